@@ -1,0 +1,53 @@
+# Shared compile settings and helpers for every target of the suite.
+
+# Text in the programs is GBK; sources are UTF-8. GB18030 gives GBK's bytes for
+# every GBK character and, unlike GBK, can encode every literal in libstdc++.
+add_compile_options(-Wall -Wextra -fexec-charset=GB18030 -finput-charset=UTF-8)
+# Floating-point results must not depend on the compiler's choice to fuse operations.
+add_compile_options(-ffp-contract=off)
+
+if(LAB_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# lab_sources(<var> <dir>...) collects the .cpp files under each dir, tests excluded.
+function(lab_sources out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "/tests/")
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# lab_test(<name> <dir> LIBS ...) builds every .cpp under <dir> into one test
+# program and registers its tests with CTest, run on Qt's offscreen platform.
+function(lab_test name dir)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${dir})
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_TEST_DATA=${dir}/data"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# lab_library(<name> <dir>) makes a static library of the .cpp files under dir
+# (tests excluded) whose headers are found from dir.
+function(lab_library name dir)
+  lab_sources(srcs ${dir})
+  list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${dir})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${dir})
+  endif()
+endfunction()

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "vcl/ansistring.h"
+#include "vcl/sysutils.h"
+
+TEST(AnsiString, OneBasedOperations) {
+  AnsiString s("  abc=12  ");
+  EXPECT_EQ(s.Trim(), "abc=12");
+  AnsiString t = s.Trim();
+  EXPECT_EQ(t.Pos("="), 4);
+  EXPECT_EQ(t.SubString(1, t.Pos("=") - 1), "abc");
+  EXPECT_EQ(t.SubString(5, 100), "12");
+  EXPECT_EQ(t.SubString(0, 2), "a");
+  EXPECT_EQ(t.SubString(9, 2), "");
+  EXPECT_EQ(t[1], 'a');
+  EXPECT_THROW(t[0], ERangeError);
+  EXPECT_EQ(t.Pos("x"), 0);
+}
+
+TEST(AnsiString, UpperCaseLeavesGbkBytesAlone) {
+  AnsiString s("提示abc");  // GBK bytes; trail bytes may lie in the ASCII range
+  AnsiString u = s.UpperCase();
+  EXPECT_EQ(u.SubString(1, 4), s.SubString(1, 4));
+  EXPECT_EQ(u.SubString(5, 3), "ABC");
+}
+
+TEST(AnsiString, ConversionsRaiseOnBadText) {
+  EXPECT_EQ(AnsiString(" 42 ").ToInt(), 42);
+  EXPECT_THROW(AnsiString("4x").ToInt(), EConvertError);
+  EXPECT_DOUBLE_EQ(AnsiString("2.5").ToDouble(), 2.5);
+  EXPECT_THROW(AnsiString("abc").ToDouble(), EConvertError);
+  EXPECT_EQ(AnsiString("x").ToIntDef(7), 7);
+}

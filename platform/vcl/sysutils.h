@@ -1,0 +1,22 @@
+#pragma once
+// Number and text conversions with the platform's formats and errors.
+#include "vcl/ansistring.h"
+
+enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+
+AnsiString IntToStr(int v);
+AnsiString IntToStr(long long v);
+// "'abc' is not a valid integer value" on bad text.
+int StrToInt(const AnsiString& s);
+int StrToIntDef(const AnsiString& s, int def);
+// Honours the current decimal separator; "'abc' is not a valid floating point value".
+double StrToFloat(const AnsiString& s);
+bool TryStrToFloat(const AnsiString& s, double& out);
+// General format, 15 significant digits.
+AnsiString FloatToStr(double v);
+AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits);
+AnsiString FormatFloat(const AnsiString& format, double v);
+
+// The decimal separator in force (the locale probe sets it at start-up).
+char DecimalSeparator();
+void SetDecimalSeparator(char c);
