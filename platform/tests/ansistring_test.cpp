@@ -31,3 +31,12 @@ TEST(AnsiString, ConversionsRaiseOnBadText) {
   EXPECT_THROW(AnsiString("abc").ToDouble(), EConvertError);
   EXPECT_EQ(AnsiString("x").ToIntDef(7), 7);
 }
+
+#include "vcl/gbk.h"
+
+TEST(Gbk, RoundTripsChineseText) {
+  AnsiString gbk("提示");
+  ASSERT_EQ(gbk.Length(), 4);  // two GBK characters of two bytes
+  EXPECT_EQ(GbkToUtf8(gbk), "\xe6\x8f\x90\xe7\xa4\xba");
+  EXPECT_EQ(Utf8ToGbk("\xe6\x8f\x90\xe7\xa4\xba"), gbk);
+}

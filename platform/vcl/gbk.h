@@ -1,0 +1,9 @@
+#pragma once
+// GBK <-> Unicode at the toolkit boundary. Text inside the programs is GBK
+// (code page 936); the toolkit speaks UTF-8/UTF-16.
+#include <string>
+
+#include "vcl/ansistring.h"
+
+std::string GbkToUtf8(const AnsiString& gbk);
+AnsiString Utf8ToGbk(const std::string& utf8);
