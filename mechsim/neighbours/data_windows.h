@@ -33,11 +33,3 @@ public:
   virtual ~SnapshotMemo() = default;
   virtual void clear() {}
 };
-
-// The object box beside the canvas.
-class ComponentBox {
-public:
-  virtual ~ComponentBox() = default;
-  virtual void show() {}
-  virtual void hide() {}
-};

@@ -18,7 +18,6 @@ struct Neighbours {
   RealtimePanel* realtime_panel;
   DataCurveWindow* data_curve;
   SnapshotMemo* snapshot_memo;
-  ComponentBox* component_box;
   TrackPositionDialog* track_position;
   MainWindowView* main_window;
 };
