@@ -5,6 +5,8 @@
 // given Chinese default; id 0 means the text is shown as it is.
 #include "vcl/ansistring.h"
 
+class TFont;
+
 class MainWindowView {
 public:
   virtual ~MainWindowView() = default;
@@ -35,6 +37,9 @@ public:
   virtual bool value_editor_visible() const { return false; }
   virtual AnsiString value_editor_text() const { return AnsiString(); }
   virtual void hide_value_editor() {}
+
+  // The font of the curve objects' scale labels (the hidden label Label6).
+  virtual void assign_curve_label_font(TFont& /*font*/) {}
 
   // Starts the video tool beside the program (shell verb "open").
   virtual void start_video_tool() {}

@@ -10,7 +10,6 @@ struct Defaults {
   RealtimePanel realtime_panel;
   DataCurveWindow data_curve;
   SnapshotMemo snapshot_memo;
-  TrackPositionDialog track_position;
   MainWindowView main_window;
 };
 
@@ -23,7 +22,7 @@ Neighbours make_defaults() {
   Defaults& d = defaults();
   return Neighbours{&d.renderer,      &d.programs,      &d.variables,     &d.board,
                     &d.realtime_panel, &d.data_curve,   &d.snapshot_memo,
-                    &d.track_position, &d.main_window};
+                    &d.main_window};
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "neighbours/drawing_board.h"
 #include "neighbours/event_programs.h"
 #include "neighbours/main_window.h"
-#include "neighbours/property_dialogs.h"
 #include "neighbours/scene_renderer.h"
 #include "neighbours/variables.h"
 
@@ -18,7 +17,6 @@ struct Neighbours {
   RealtimePanel* realtime_panel;
   DataCurveWindow* data_curve;
   SnapshotMemo* snapshot_memo;
-  TrackPositionDialog* track_position;
   MainWindowView* main_window;
 };
 

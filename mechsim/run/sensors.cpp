@@ -1,10 +1,12 @@
 #include "run/sensors.h"
 
+#include "model/world.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
-double sensor_offsets[sensor_offset_count] = {};
+static_assert(sensor_offset_count == SENSOR_COUNT);
 
 float sensor_line_value(float value_a, float volts_a, float value_b, float volts_b, float reading) {
   const float s = static_cast<float>((volts_a - volts_b) / (value_a - value_b));

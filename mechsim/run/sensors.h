@@ -18,7 +18,7 @@ enum SensorOffset {
   sensor_displacement,
   sensor_offset_count
 };
-extern double sensor_offsets[sensor_offset_count];
+// The offsets themselves are the world setting sensor_offsets (model/world.h).
 
 // The value the line through (volts_a -> value_a) and (volts_b -> value_b)
 // gives for the reading, all in single precision.

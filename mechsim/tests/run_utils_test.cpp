@@ -7,6 +7,7 @@
 #include "run/ball_shading.h"
 #include "run/frame_driver.h"
 #include "run/name_utils.h"
+#include "model/world.h"
 #include "run/sensors.h"
 
 TEST(SplitDottedName, Parts) {
