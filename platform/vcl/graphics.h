@@ -322,6 +322,9 @@ public:
   void Changed();
 
 private:
+  void DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, TPoint p3, TPoint p4);
+  static int R2Copy();
+
   TBitmap* target_;
   std::unique_ptr<TPen> pen_;
   std::unique_ptr<TBrush> brush_;
