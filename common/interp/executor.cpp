@@ -90,8 +90,9 @@ bool cx_interpreter::assign_bl(std::string_view line) {
   if (idx < 0) return false;
   zx_.target = idx;
   double v = 0;
-  if (!eval_bl_expression(zx_.expression.str(), v)) return false;
-  bl_.items[static_cast<std::size_t>(idx)].value = cx_value_text(v);
+  std::string text;
+  if (!expr_.eval_bl_expression(bl_, zx_.expression.str(), v, &text)) return false;
+  bl_.items[static_cast<std::size_t>(idx)].value = AnsiString(std::move(text));
   return true;
 }
 

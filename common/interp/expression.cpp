@@ -1,6 +1,6 @@
 #include "interp/expression.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,15 +10,24 @@
 // ---- name index -----------------------------------------------------------
 
 void bl_name_index::rebuild(const allbl& tab) {
-  map_.clear();
+  valid_ = true;
   const int n = std::min<int>(tab.count, tab.capacity());
+  // Most runs find the names as the last run left them.
+  bool same = static_cast<int>(names_.size()) <= n;
+  for (std::size_t i = 0; same && i < names_.size(); ++i)
+    same = tab.items[i].name.str() == names_[i];
+  if (same && (static_cast<int>(names_.size()) == n ||
+               tab.items[names_.size()].name.IsEmpty()))
+    return;
+  map_.clear();
+  names_.clear();
   map_.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     const std::string& name = tab.items[static_cast<std::size_t>(i)].name.str();
     if (name.empty()) break;  // the lookup never looks past a free record
     map_.emplace(name, i);    // keeps the first of equal names
+    names_.push_back(name);
   }
-  valid_ = true;
 }
 
 int bl_name_index::find(const allbl& tab, std::string_view name, bool keep_commas) {
@@ -38,6 +47,31 @@ int bl_name_index::find(const allbl& tab, std::string_view name, bool keep_comma
 AnsiString cx_value_text(double v) { return FloatToStr(v); }
 
 bool cx_read_number(std::string_view text, double& out) {
+  // Fast path for the plain numbers the interpreter itself writes: digits,
+  // sign, exponent and the separator in force. from_chars rounds correctly,
+  // as the library conversion does; every other text takes the library's way.
+  const char sep = DecimalSeparator();
+  if (!text.empty() && text.size() < 64) {
+    char buf[64];
+    std::size_t n = 0;
+    bool plain = true;
+    for (char c : text) {
+      if (c == sep) c = '.';
+      else if (c == '.' || !((c >= '0' && c <= '9') || c == '-' || c == 'e' || c == 'E')) {
+        plain = false;
+        break;
+      }
+      buf[n++] = c;
+    }
+    if (plain) {
+      double v = 0;
+      const auto [end, ec] = std::from_chars(buf, buf + n, v);
+      if (ec == std::errc() && end == buf + n) {
+        out = v;
+        return true;
+      }
+    }
+  }
   return TryStrToFloat(AnsiString(text), out);
 }
 
@@ -51,12 +85,12 @@ bool is_operator_or_digit(char c) {
 
 bool ends_name(char c) { return is_blank(c) || std::string_view("><=;+-*/()").find(c) != std::string_view::npos; }
 
-constexpr const char* kFunctionWords[] = {
+constexpr std::string_view kFunctionWords[] = {
     "clock", "geta", "cos", "acos", "arccos", "sin", "asin", "arcsin", "tan", "tg", "atan", "arctan",
     "signum", "fd", "pd", "exp", "fabs", "abs", "log", "log10", "random", "sqrt", "pow"};
 
 struct function_prefix {
-  const char* word;
+  std::string_view word;
   cx_op op;
 };
 constexpr function_prefix kFunctions[] = {
@@ -115,9 +149,8 @@ std::string cx_expression::substitute_variables(const allbl& tab, std::string_vi
       continue;
     }
     bool word = false;
-    for (const char* w : kFunctionWords) {
-      const std::string_view sw = w;
-      if (dialect_has(dialect_, sw) && s.compare(p, sw.size(), sw) == 0) {
+    for (const std::string_view sw : kFunctionWords) {
+      if (sw.front() == c && s.compare(p, sw.size(), sw) == 0 && dialect_has(dialect_, sw)) {
         // The word and the character after it (its parenthesis).
         p += sw.size();
         if (p < s.size()) p += gbk_char_len(s, p);
@@ -190,10 +223,10 @@ void cx_expression::split_cx_node(int k) {
 
   bool split = split_at('+', '-', cx_op::add, cx_op::add, cx_op::sub) ||
                split_at('*', '/', cx_op::mul, cx_op::mul, cx_op::div);
-  if (!split) {
+  if (!split && t.size() > 3 && t.back() == ')') {
     for (const function_prefix& f : kFunctions) {
       const std::string_view w = f.word;
-      if (!dialect_has(dialect_, w) || t.substr(0, w.size()) != w) continue;
+      if (w.front() != t.front() || t.substr(0, w.size()) != w || !dialect_has(dialect_, w)) continue;
       // A function is its word, "(", the argument and the closing ")".
       if (t.size() < w.size() + 2 || t[w.size()] != '(' || t.back() != ')') continue;
       const std::string_view arg = t.substr(w.size() + 1, t.size() - w.size() - 2);
@@ -290,11 +323,21 @@ bool cx_expression::eval_cx_nodes(double& out) {
   return true;
 }
 
-bool cx_expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out) {
+bool cx_expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out,
+                                       std::string* value_text) {
   try {
     const std::string replaced = substitute_variables(tab, text);
     parse_cx_expression(replaced);
-    return eval_cx_nodes(out);
+    double v = 0;
+    if (!eval_cx_nodes(v)) return false;
+    if (value_text) {
+      // A folded result already is in the value form: formatting the number
+      // read back from 15 digits gives the same text again.
+      if (node_count_ > 1) *value_text = nodes_[0].text;
+      else *value_text = cx_value_text(v).str();
+    }
+    out = v;
+    return true;
   } catch (...) {
     return false;
   }

@@ -27,6 +27,7 @@ private:
 
   bool valid_ = false;
   std::unordered_map<std::string, int, hash, std::equal_to<>> map_;
+  std::vector<std::string> names_;  // the names the map was built from
   std::string scratch_;
 };
 
@@ -49,8 +50,10 @@ public:
 
   // The value of an expression over the table; false when it cannot be
   // evaluated (a text that is no number, a domain error, a division by zero,
-  // an overflow). No partial result is left in `out`.
-  bool eval_bl_expression(const allbl& tab, std::string_view text, double& out);
+  // an overflow). No partial result is left in `out`. `value_text`, when
+  // given, receives the value as the table stores it.
+  bool eval_bl_expression(const allbl& tab, std::string_view text, double& out,
+                          std::string* value_text = nullptr);
 
   // The steps, public for the tests.
   std::string substitute_variables(const allbl& tab, std::string_view text);
