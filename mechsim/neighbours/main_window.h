@@ -39,7 +39,8 @@ public:
   virtual void hide_value_editor() {}
 
   // The font of the curve objects' scale labels (the hidden label Label6).
-  virtual void assign_curve_label_font(TFont& /*font*/) {}
+  // Null keeps the bitmap's own font.
+  virtual const TFont* curve_label_font() const { return nullptr; }
 
   // Starts the video tool beside the program (shell verb "open").
   virtual void start_video_tool() {}

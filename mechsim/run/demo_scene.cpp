@@ -217,7 +217,7 @@ void build_full_scene() {
   for (int k = 0; k < 6; ++k) {
     const double x = -7 + 0.8 * k;
     const int b = add_body(x + 0.1 * k, 3.2, 0, 0, 0.2 + 0.05 * k, 0.1);
-    add_hanging_spring(x, 5.5, 1.5, 20 + 5 * k, b, k % 3 + 1);
+    add_hanging_spring(x, 5.5, 1.5, 20 + 5 * k, b, k % 2 == 0 ? 3 : 1);
   }
   // Two pairs joined by springs, the upper body of each hung on a spring.  (14)
   for (int k = 0; k < 2; ++k) {
@@ -281,11 +281,11 @@ void build_full_scene() {
   }
   // Charges: two in a magnetic field, one in an electric field, one near a
   // fixed charge and a gravitation centre.  (46)
-  add_uniform_b(3.0, -4.5, 6.0, -2.0, 1, 2.0);
-  add_body(4.5, -3.0, 1.0, 0, 0.01, 0.05, 0.05);
-  add_body(4.0, -3.5, -1.0, 0.5, 0.01, 0.05, -0.05);
-  add_uniform_e(6.5, -4.5, 9.0, -2.0, pi / 2, 1.0);
-  add_body(7.5, -3.0, 0.3, 0, 0.01, 0.05, 0.1);
+  add_uniform_b(3.0, -4.5, 6.0, -2.0, 1, 5000.0);
+  add_body(4.5, -3.0, 1.0, 0, 0.01, 0.05, 2e-6);
+  add_body(4.0, -3.5, -1.0, 0.5, 0.01, 0.05, -2e-6);
+  add_uniform_e(6.5, -4.5, 9.0, -2.0, pi / 2, 5e4);
+  add_body(7.5, -3.0, 0.3, 0, 0.01, 0.05, 2e-6);
   add_point_charge(-5.0, -2.0, 1e-5);
   add_gravitation_centre(-5.0, -2.0, 1e10);
   add_body(-4.0, -2.0, 0, 1.5, 0.05, 0.08, -1e-6);
