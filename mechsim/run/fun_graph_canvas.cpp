@@ -17,19 +17,21 @@ int pixel(double v) {
   return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
 }
 
-// First k >= 1 for which start + step * k can lie within [lo, hi]; the lines
+// First k >= 1 for which start + step * k can lie within [lo, hi], or 0 when
+// no k within reach does (an origin far outside the bitmap). The lines
 // before it fall outside the bitmap and would only cost time.
 int first_k(double start, double step, double lo, double hi) {
+  if (!std::isfinite(start)) return 0;
   double k = 1;
   if (step > 0 && start + step < lo) k = std::ceil((lo - start) / step);
   if (step < 0 && start + step > hi) k = std::ceil((hi - start) / step);
-  if (std::isnan(k)) return 1;
-  return static_cast<int>(std::clamp(k, 1.0, 1.0e8));
+  if (!(k <= 1.0e7)) return 0;
+  return static_cast<int>(std::max(k, 1.0));
 }
 
 void grid_lines(TCanvas& c, int w, int h, double ox, double oy) {
   const double base_y = h - oy;
-  for (int k = first_k(base_y, -grid, 0, h);; ++k) {
+  for (int k = first_k(base_y, -grid, 0, h); k > 0; ++k) {
     const int y = pixel(base_y - grid * double(k));
     if (!(y >= 0)) break;
     if (y <= h) {
@@ -37,7 +39,7 @@ void grid_lines(TCanvas& c, int w, int h, double ox, double oy) {
       c.LineTo(w, y);
     }
   }
-  for (int k = first_k(base_y, grid, 0, h);; ++k) {
+  for (int k = first_k(base_y, grid, 0, h); k > 0; ++k) {
     const int y = pixel(base_y + grid * double(k));
     if (y > h || y == -1000000) break;
     if (y >= 0) {
@@ -45,7 +47,7 @@ void grid_lines(TCanvas& c, int w, int h, double ox, double oy) {
       c.LineTo(w, y);
     }
   }
-  for (int k = first_k(ox, -grid, 0, w);; ++k) {
+  for (int k = first_k(ox, -grid, 0, w); k > 0; ++k) {
     const int x = pixel(ox - grid * double(k));
     if (!(x >= 0)) break;
     if (x <= w) {
@@ -53,7 +55,7 @@ void grid_lines(TCanvas& c, int w, int h, double ox, double oy) {
       c.LineTo(x, h);
     }
   }
-  for (int k = first_k(ox, grid, 0, w);; ++k) {
+  for (int k = first_k(ox, grid, 0, w); k > 0; ++k) {
     const int x = pixel(ox + grid * double(k));
     if (x > w || x == -1000000) break;
     if (x >= 0) {
@@ -68,19 +70,19 @@ void scale_labels(TCanvas& c, const FunGraphFrame& f, int w, int h) {
   const double base_y = h - f.plot_origin_y;
   const int label_y = pixel(base_y);
   c.TextOut(pixel(ox + 2), label_y, "0");
-  for (int k = first_k(ox, grid, 0, w); ox + grid * double(k) <= w; ++k) {
+  for (int k = first_k(ox, grid, 0, w); k > 0 && ox + grid * double(k) <= w; ++k) {
     const double x = ox + grid * double(k);
     if (0 < x && x < w) c.TextOut(pixel(x - 2), label_y, FloatToStr(k * f.x_per_grid));
   }
   // Negative x labels are drawn even where they start left of the bitmap;
   // those that would start right of it cannot show and are skipped.
-  for (int k = first_k(ox - 2, -grid, -1.0e9, w); ox - grid * double(k) >= 0; ++k)
+  for (int k = first_k(ox - 2, -grid, -1.0e9, w); k > 0 && ox - grid * double(k) >= 0; ++k)
     c.TextOut(pixel(ox - grid * double(k) - 2), label_y, FloatToStr(-k * f.x_per_grid));
-  for (int k = first_k(base_y, -grid, 0, h); base_y - grid * double(k) >= 0; ++k) {
+  for (int k = first_k(base_y, -grid, 0, h); k > 0 && base_y - grid * double(k) >= 0; ++k) {
     const double y = base_y - grid * double(k);
     if (0 < y && y < h) c.TextOut(pixel(ox + 3), pixel(y - 8), FloatToStr(k * f.y_per_grid));
   }
-  for (int k = first_k(base_y, grid, 0, h); base_y + grid * double(k) <= h; ++k) {
+  for (int k = first_k(base_y, grid, 0, h); k > 0 && base_y + grid * double(k) <= h; ++k) {
     const double y = base_y + grid * double(k);
     if (0 < y && y < h) c.TextOut(pixel(ox + 3), pixel(y - 8), FloatToStr(-k * f.y_per_grid));
   }
