@@ -43,6 +43,7 @@ protected:
     clear_all_obj();
   }
 
+public:
   // A display entry for an object of a small kind, nail or pulley.
   static void add_entry(int kind, const char* name, int enable = 1) {
     SUB_STRUCT e;
