@@ -3,19 +3,30 @@
 #include "model/ui_hooks.h"
 #include "model/world.h"
 
+namespace {
+
+// The count as far as the list can hold it (a damaged document cannot make
+// a loop run past the array).
+int used_entries() { return sub_struct_count < 0 ? 0 : (sub_struct_count > SUB_STRUCT_CAP ? SUB_STRUCT_CAP : sub_struct_count); }
+
+}  // namespace
+
 int find_sub_struct(const AnsiString& name) {
-  for (int i = 0; i < sub_struct_count; ++i)
+  const int n = used_entries();
+  for (int i = 0; i < n; ++i)
     if (sub_struct_list[i] && sub_struct_list[i]->name == name) return i;
   return -1;
 }
 
 int rename_sub_struct(const AnsiString& old_name, const AnsiString& new_name) {
-  for (int i = 0; i < sub_struct_count; ++i)
+  const int n = used_entries();
+  for (int i = 0; i < n; ++i)
     if (sub_struct_list[i] && sub_struct_list[i]->name == old_name) sub_struct_list[i]->name = new_name;
   return 0;
 }
 
 void del_empty_sub_struct() {
+  sub_struct_count = used_entries();
   int i = 0;
   while (i < sub_struct_count) {
     SUB_STRUCT* e = sub_struct_list[i];
@@ -31,7 +42,7 @@ void del_empty_sub_struct() {
 }
 
 int append_sub_struct(const SUB_STRUCT& entry) {
-  if (sub_struct_count > SUB_STRUCT_CAP - 2) {
+  if (used_entries() > SUB_STRUCT_CAP - 2) {
     model_message(model_translate(44, "您已经创建了太多的对象。"), model_translate(2, "提示"));
     return -1;
   }
@@ -50,7 +61,8 @@ bool sub_struct_enabled(const AnsiString& name) {
 }
 
 void free_sub_structs() {
-  for (int i = 0; i < sub_struct_count; ++i) {
+  const int n = used_entries();
+  for (int i = 0; i < n; ++i) {
     delete sub_struct_list[i];
     sub_struct_list[i] = nullptr;
   }

@@ -179,6 +179,8 @@ TEST_F(Compaction, ObjectVariablesGoByTheirOwnerName) {
     bl_tab.items[bl_tab.count].name = n;
     ++bl_tab.count;
   }
+  delete_bl(bl_tab, -1);
+  ASSERT_EQ(bl_tab.count, 6);
   ASSERT_TRUE(del_obj(0));
   ASSERT_EQ(bl_tab.count, 4);
   EXPECT_EQ(bl_tab.items[0].name, "t");

@@ -90,9 +90,14 @@ TEST_F(WorldTables, DisplayListRefusesBeyondItsCapacity) {
   EXPECT_EQ(messages[0].text, std::string("您已经创建了太多的对象。"));
   EXPECT_EQ(messages[0].caption, std::string("提示"));
 
+  // A document may fill the last place; emptying frees every entry once.
+  sub_struct_list[SUB_STRUCT_CAP - 1] = new SUB_STRUCT(extra);
+  sub_struct_count = SUB_STRUCT_CAP;
+  EXPECT_EQ(find_sub_struct("overflow"), SUB_STRUCT_CAP - 1);
   clear_all_obj();
   EXPECT_EQ(sub_struct_count, 0);
   EXPECT_EQ(find_sub_struct("q0"), -1);
+  EXPECT_EQ(sub_struct_list[SUB_STRUCT_CAP - 1], nullptr);
 }
 
 TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
