@@ -56,6 +56,7 @@ public:
 
   static S_OBJ& add_body(int slot, double x, double y, double r = 0.1, double m = 1.0) {
     S_OBJ& o = s_obj_tab[slot];
+    o = S_OBJ{};  // creation sets every field
     o.sub_kind = SK_BODY;
     o.name = ("ball" + std::to_string(slot + 1)).c_str();
     o.x = o.x0 = o.x_prev = x;
