@@ -255,10 +255,24 @@ Mask ShapeRegion(const ShapeSpec& spec, const TRect& box, const TRect& window, c
       Mask m = raster::EllipseRegion(box, window);
       const raster::Sweep sw = raster::SweepOf(radialBox, spec.p3, spec.p4);
       if (sw.extent >= 2 * std::numbers::pi) return m;
+      const Mask whole = m;
       const TRect& b = m.Bounds();
       for (int y = b.Top; y < b.Bottom; ++y)
         for (int x = b.Left; x < b.Right; ++x)
           if (m.Get(x, y) && !sw.Contains(raster::PixelAngle(radialBox, x, y))) m.Set(x, y, false);
+      // The two radii belong to the pie, the centre pixel included.
+      const double cx = (double(box.Left) + box.Right) / 2, cy = (double(box.Top) + box.Bottom) / 2;
+      const double a = box.Width() / 2.0, bb = box.Height() / 2.0;
+      const TPoint centre{int(std::floor(cx)), int(std::floor(cy))};
+      for (double angle : {sw.start, sw.start + sw.extent}) {
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        const double t = 1.0 / std::sqrt(dx * dx / (a * a) + dy * dy / (bb * bb));
+        const TPoint end{int(std::floor(cx + t * dx)), int(std::floor(cy - t * dy))};
+        std::vector<TPoint> line = raster::LinePixels(centre, end);
+        line.push_back(end);
+        for (const TPoint& q : line)
+          if (whole.Get(q.x, q.y)) m.Set(q.x, q.y);
+      }
       return m;
     }
     case ShapeKind::Chord: {
