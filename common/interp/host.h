@@ -112,4 +112,7 @@ public:
   virtual bool set_visible(const AnsiString& /*object_name*/, bool /*visible*/) { return false; }
   // End the whole program at once, saving and asking nothing.
   virtual void exit_program() {}
+  // Asked after every host statement: true when the program's document has
+  // gone (another one was opened in place), so the run must end.
+  virtual bool run_should_end() { return false; }
 };
