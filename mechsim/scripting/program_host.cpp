@@ -35,10 +35,10 @@ int mechsim_program_host::cycle(int n) {
   // A statement may run program 0 again (Stop does) before it returns.
   if (depth_ == 0) document_replaced_ = false;
   ++depth_;
-  if (publish_fn) publish_fn();
+  publish_bl();
   const int r = run_cx(n);
   // A document opened by the program brought its own values.
-  if (!document_replaced_ && write_back_fn) write_back_fn();
+  if (!document_replaced_) write_bl_back();
   --depth_;
   return r;
 }
@@ -55,7 +55,11 @@ bool mechsim_program_host::show_editor(int program, int line) {
 void mechsim_program_host::run_frame_program() {
   if (editor_open_) return;
   if (cycle(0) != 0 || document_replaced_) return;
-  const cx_error_record e = error_;
+  report_error(error_);
+}
+
+void mechsim_program_host::report_error(const cx_error_record& error) {
+  const cx_error_record e = error;  // the reaction may run programs again
   if (e.code == cx_err_missing) {
     const AnsiString text = "请先保存,当前的实验。";
     show_message(translate_fn ? translate_fn(15, text) : text);
@@ -86,6 +90,9 @@ void mechsim_program_host::run_click_program(int label, bool mouse_release) {
 }
 
 // ---- services ---------------------------------------------------------------
+
+void mechsim_program_host::publish_bl() { if (publish_fn) publish_fn(); }
+void mechsim_program_host::write_bl_back() { if (write_back_fn) write_back_fn(); }
 
 AnsiString mechsim_program_host::document_path() { return document_path_fn ? document_path_fn() : AnsiString(); }
 void mechsim_program_host::show_message(const AnsiString& text) { if (message_fn) message_fn(text); }

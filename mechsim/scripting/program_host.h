@@ -64,6 +64,11 @@ public:
   const cx_error_record& last_error() const { return error_; }
 
   // ---- cx_host -------------------------------------------------------------
+  void publish_bl() override;
+  void write_bl_back() override;
+  // Code 100: the unsaved-experiment message and Stop; otherwise the editor,
+  // and Stop when the user asks for it.
+  void report_error(const cx_error_record& error) override;
   AnsiString document_path() override;
   void show_message(const AnsiString& text) override;
   void play_sound(const std::string& file) override;
