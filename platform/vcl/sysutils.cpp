@@ -1,5 +1,6 @@
 #include "vcl/sysutils.h"
 
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -7,10 +8,25 @@
 #include <cstdlib>
 #include <string>
 
-static char g_decimal_separator = '.';
+// Defined with the locale settings (win/locale.cpp).
+char EnvironmentDecimalSeparator();
+char EnvironmentThousandSeparator();
 
-char DecimalSeparator() { return g_decimal_separator; }
-void SetDecimalSeparator(char c) { g_decimal_separator = c; }
+namespace {
+struct Separators {
+  char decimal = EnvironmentDecimalSeparator();
+  char thousand = EnvironmentThousandSeparator();
+};
+Separators& separators() {
+  static Separators s;
+  return s;
+}
+}  // namespace
+
+char DecimalSeparator() { return separators().decimal; }
+void SetDecimalSeparator(char c) { separators().decimal = c; }
+char ThousandSeparator() { return separators().thousand; }
+void SetThousandSeparator(char c) { separators().thousand = c; }
 
 AnsiString IntToStr(int v) { return AnsiString(std::to_string(v)); }
 AnsiString IntToStr(long long v) { return AnsiString(std::to_string(v)); }
@@ -37,20 +53,46 @@ int StrToIntDef(const AnsiString& s, int def) {
   return parse_int(s, v) ? v : def;
 }
 
+// [blanks][sign]digits[sep digits][(e|E)[sign]digits][blanks], with at
+// least one mantissa digit; only the separator in force is a decimal point.
+// Independent of the C library's locale.
 bool TryStrToFloat(const AnsiString& text, double& out) {
   std::string s = text.Trim().str();
-  if (s.empty()) return false;
-  // Only the separator in force is a decimal point.
-  for (char& c : s) {
-    if (c == g_decimal_separator) c = '.';
-    else if (c == '.' && g_decimal_separator != '.') return false;
+  const char sep = DecimalSeparator();
+  std::string canon;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int mantissaDigits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') { canon += s[i++]; ++mantissaDigits; }
+  if (i < s.size() && s[i] == sep) {
+    canon += '.';
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { canon += s[i++]; ++mantissaDigits; }
   }
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return false;
-  char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0') return false;
-  out = v;
+  if (mantissaDigits == 0) return false;
+  bool negativeExponent = false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    canon += 'e';
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+      negativeExponent = s[i] == '-';
+      canon += s[i++];
+    }
+    int expDigits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { canon += s[i++]; ++expDigits; }
+    if (expDigits == 0) return false;
+  }
+  if (i != s.size()) return false;
+  double v = 0;
+  auto r = std::from_chars(canon.data(), canon.data() + canon.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (!negativeExponent) return false;  // too large for a double
+    v = 0;                                // too small: it is zero
+  } else if (r.ec != std::errc() || r.ptr != canon.data() + canon.size()) {
+    return false;
+  }
+  out = negative ? -v : v;
   return true;
 }
 

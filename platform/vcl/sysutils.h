@@ -17,6 +17,9 @@ AnsiString FloatToStr(double v);
 AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits);
 AnsiString FormatFloat(const AnsiString& format, double v);
 
-// The decimal separator in force (the locale probe sets it at start-up).
+// The separators in force. They start as the environment locale's
+// (win/locale.h) and follow the settings-changed broadcast.
 char DecimalSeparator();
 void SetDecimalSeparator(char c);
+char ThousandSeparator();
+void SetThousandSeparator(char c);
