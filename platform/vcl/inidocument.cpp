@@ -136,7 +136,10 @@ void IniDocument::Set(const AnsiString& section, const AnsiString& key, const An
   if (!sec) {
     // Keep a blank line between sections, as hand-written files have.
     Section& last = sections_.back();
-    if (!last.lines.empty() && !last.lines.back().raw.Trim().IsEmpty()) last.lines.push_back(Line{});
+    if (!last.lines.empty()) {
+      const Line& tail = last.lines.back();
+      if (tail.kind == Line::Entry || !tail.raw.Trim().IsEmpty()) last.lines.push_back(Line{});
+    }
     Section s;
     s.name = one_line(section).Trim();
     s.hasHeader = true;
