@@ -68,6 +68,14 @@ TEST_F(ProgramLanguage, TheProgramsLanguageFileReplacesTexts) {
   EXPECT_EQ(Translate(55, "打开不成功。"), "打开不成功。");
 }
 
+TEST_F(ProgramLanguage, WithoutANameTheExecutablesNameIsUsed) {
+  AnsiString exe = ChangeFileExt(ExtractFileName(ProgramPath()), "");
+  ASSERT_FALSE(exe.IsEmpty());
+  WriteRaw(dir.native(exe.str() + ".eng"), "20=Cannot delete this atom\n");
+  EXPECT_TRUE(lang::LoadProgramLanguage());
+  EXPECT_EQ(Translate(20, "不能删除该原子").str(), "Cannot delete this atom");
+}
+
 TEST(Locale, ProbeAndSettingsChange) {
   char buf[20] = {};
   SetLocaleInfoA(GetSystemDefaultLCID(), LOCALE_SDECIMAL, ",");

@@ -48,6 +48,8 @@ int StrToInt(const AnsiString& s) {
   return v;
 }
 
+bool TryStrToInt(const AnsiString& s, int& out) { return parse_int(s, out); }
+
 int StrToIntDef(const AnsiString& s, int def) {
   int v = 0;
   return parse_int(s, v) ? v : def;
@@ -99,6 +101,12 @@ bool TryStrToFloat(const AnsiString& text, double& out) {
 double StrToFloat(const AnsiString& s) {
   double v = 0;
   if (!TryStrToFloat(s, v)) throw EConvertError("'" + s.str() + "' is not a valid floating point value");
+  return v;
+}
+
+double StrToFloatDef(const AnsiString& s, double def) {
+  double v = def;
+  TryStrToFloat(s, v);
   return v;
 }
 
