@@ -70,6 +70,7 @@ bool IniDocument::ParseHeader(const AnsiString& t, AnsiString& name) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // an editor's byte-order mark
   doc.sections_.push_back(Section{});
   std::size_t start = 0, i = 0;
   auto take = [&](std::size_t end) {

@@ -201,6 +201,42 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatTable, ::testing::Values(
     ParseCase{',', "2.5", false, 0},
     ParseCase{',', "1,5,", false, 0}));
 
+struct IntCase {
+  const char* text;
+  bool ok;
+  int value;
+};
+
+class StrToIntTable : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(StrToIntTable, ReadsDecimalAndHexadecimal) {
+  const IntCase& c = GetParam();
+  int v = 12345;
+  ASSERT_EQ(TryStrToInt(c.text, v), c.ok) << c.text;
+  EXPECT_EQ(v, c.ok ? c.value : 12345) << c.text;
+  EXPECT_EQ(StrToIntDef(c.text, -7), c.ok ? c.value : -7) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTable, ::testing::Values(
+    IntCase{"42", true, 42},
+    IntCase{" -17 ", true, -17},
+    IntCase{"+5", true, 5},
+    IntCase{"2147483647", true, 2147483647},
+    IntCase{"-2147483648", true, -2147483647 - 1},
+    IntCase{"2147483648", false, 0},
+    IntCase{"$1F", true, 31},
+    IntCase{"0x10", true, 16},
+    IntCase{"-$10", true, -16},
+    IntCase{"$FFFFFFFF", true, -1},
+    IntCase{"$100000000", false, 0},
+    IntCase{"", false, 0},
+    IntCase{"-", false, 0},
+    IntCase{"$", false, 0},
+    IntCase{"1.5", false, 0},
+    IntCase{"1 2", false, 0},
+    IntCase{"--1", false, 0},
+    IntCase{"12abc", false, 0}));
+
 TEST(StrToFloat, BadTextRaisesWithThePlatformMessage) {
   try {
     StrToFloat("12a");
