@@ -37,6 +37,11 @@ INSTANTIATE_TEST_SUITE_P(General, FloatToStrFTable, ::testing::Values(
     FloatCase{2.0 / 3.0, ffGeneral, 15, 0, "0.666666666666667"},
     FloatCase{0.49999999999999994, ffGeneral, 5, 0, "0.5"},
     FloatCase{0.8660254, ffGeneral, 5, 0, "0.86603"},
+    // Single-precision values widened to double show their binary error.
+    FloatCase{static_cast<double>(10.7f), ffGeneral, 15, 0, "10.6999998092651"},
+    FloatCase{static_cast<double>(0.55f), ffGeneral, 15, 0, "0.550000011920929"},
+    FloatCase{1e15, ffGeneral, 15, 0, "1E15"},
+    FloatCase{999999999999999.0, ffGeneral, 15, 0, "999999999999999"},
     // Rounding half away from zero on the value's own digits.
     FloatCase{0.125, ffGeneral, 2, 0, "0.13"},
     FloatCase{-0.125, ffGeneral, 2, 0, "-0.13"},
