@@ -256,7 +256,7 @@ int cx_interpreter::run_cx(int n, cx_host& host, const cx_run_options& options) 
         // The host may have changed the table behind the statement.
         expr_.invalidate_names();
         if (r == line_result::fail) return 0;
-        if (r == line_result::end_run) return 1;
+        if (r == line_result::end_run || host.run_should_end()) return 1;
         done = true;
         break;
       }

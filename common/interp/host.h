@@ -84,6 +84,14 @@ class cx_host {
 public:
   virtual ~cx_host() = default;
 
+  // Object values into the variable table before a run, and the values the
+  // program assigned back into the objects after it.
+  virtual void publish_bl() {}
+  virtual void write_bl_back() {}
+  // The laboratory's reaction to a failed run of its clock program: a
+  // message, the program editor at the failing line, stopping the run.
+  virtual void report_error(const cx_error_record& /*error*/) {}
+
   // Full path of the current document (or the program folder), empty when
   // the document has not been saved yet.
   virtual AnsiString document_path() { return AnsiString(); }
@@ -112,4 +120,7 @@ public:
   virtual bool set_visible(const AnsiString& /*object_name*/, bool /*visible*/) { return false; }
   // End the whole program at once, saving and asking nothing.
   virtual void exit_program() {}
+  // Asked after every host statement: true when the program's document has
+  // gone (another one was opened in place), so the run must end.
+  virtual bool run_should_end() { return false; }
 };

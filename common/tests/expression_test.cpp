@@ -115,3 +115,27 @@ TEST(ExpressionDialect, ChemistryPlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The interpreter's quick number reading answers as the library conversion.
+TEST(NumberReading, AgreesWithTheLibrary) {
+  const char* texts[] = {"0", "12.5", "-3", "1E-5", "1e+308", "1e400", "-0", ".5", "5.", "1,5", "+2",
+                         " 7 ", "1.2.3", "--1", "e5", "1e", "12,5,1", "0x10", "abc", "", "-", "3e-400",
+                         "0.333333333333333", "123456789012345678"};
+  for (char sep : {'.', ','}) {
+    SetDecimalSeparator(sep);
+    for (const char* t : texts) {
+      double a = -1, b = -1;
+      const bool ra = cx_read_number(t, a);
+      const bool rb = TryStrToFloat(t, b);
+      EXPECT_EQ(ra, rb) << sep << " " << t;
+      if (ra && rb) {
+        EXPECT_EQ(a, b) << sep << " " << t;
+      }
+    }
+  }
+  SetDecimalSeparator('.');
+}
+
+}  // namespace

@@ -185,6 +185,7 @@ inline constexpr int WINDING = 2;
 
 class TCanvas;
 class TBitmap;
+class TStream;
 // A device context is the canvas itself.
 using HDC = TCanvas*;
 
@@ -398,6 +399,16 @@ public:
   void LoadFromBytes(const std::uint8_t* data, std::size_t size);
   void LoadFromBytes(const std::vector<std::uint8_t>& data) { LoadFromBytes(data.data(), data.size()); }
   std::vector<std::uint8_t> SaveToBytes() const;
+  // A BMP file image at the stream's position (as embedded in documents).
+  // Exactly the picture's bytes are read: file header, info header, colour
+  // table (and bit-field masks), then the pixel bytes the info header
+  // sizes, so that what follows the picture can be read next. Damage or an
+  // early end raises EInvalidGraphic.
+  void LoadFromStream(TStream& s);
+  void LoadFromStream(TStream* s) { LoadFromStream(*s); }
+  // Writes the BMP file image (as SaveToFile) at the stream's position.
+  void SaveToStream(TStream& s) const;
+  void SaveToStream(TStream* s) const { SaveToStream(*s); }
 
   const TBitmap* PixelSource() const override { return Empty() ? nullptr : this; }
   void Changed();
