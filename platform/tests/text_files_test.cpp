@@ -71,6 +71,8 @@ TEST_F(MapPathTest, WindowsPathsFindFilesWhateverTheirCase) {
   EXPECT_TRUE(DirectoryExists("res\\pictures\\"));
   EXPECT_FALSE(FileExists("res\\pictures"));
   EXPECT_FALSE(FileExists("res\\nothing.pic"));
+  EXPECT_TRUE(FileExists("res\\pictures\\..\\MUWEN1.bmp"));
+  EXPECT_TRUE(FileExists(".\\res\\.\\muwen1.bmp"));
 }
 
 TEST_F(MapPathTest, ANewFileKeepsItsNameInTheMappedFolder) {
