@@ -89,6 +89,20 @@ TEST_F(MapPathTest, GbkNamesAreUtf8OnDisk) {
   EXPECT_EQ(ProgramFolder().str(), dir.folder());
 }
 
+TEST(Files, TheWindowsFolderIsPrivateAndHasATempFolder) {
+  AnsiString win = WindowsFolder();
+  ASSERT_FALSE(win.IsEmpty());
+  EXPECT_NE(win[win.Length()], '/');
+  EXPECT_EQ(WindowsFolder(), win);
+  EXPECT_TRUE(DirectoryExists(win + "\\temp"));
+  auto perms = std::filesystem::status(NativePath(win)).permissions();
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+  WriteFileAtomically(win + "\\temp\\qvrmap.tmp", "x");
+  EXPECT_TRUE(FileExists(win + "\\temp\\qvrmap.tmp"));
+  EXPECT_TRUE(DeleteFile(win + "\\temp\\qvrmap.tmp"));
+}
+
 TEST(Files, CopyRenameDeleteAndForceDirectories) {
   TempDir dir;
   EXPECT_TRUE(ForceDirectories(dir.path("a\\b\\c")));

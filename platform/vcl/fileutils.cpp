@@ -257,6 +257,37 @@ AnsiString TempFolder() {
   return from_native_text(s);
 }
 
+namespace {
+
+// A folder we own alone: a real directory (not a link), ours, mode 0700.
+bool is_private_folder(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+std::string make_windows_folder() {
+  std::string tmp = NativePath(TempFolder());
+  std::string p = tmp + "lab-windows-" + std::to_string(getuid());
+  mkdir(p.c_str(), 0700);
+  if (!is_private_folder(p)) {
+    // Someone else's folder (or a link) has that name: use a fresh one.
+    std::string tmpl = tmp + "lab-windows-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    p = mkdtemp(buf.data()) ? std::string(buf.data()) : tmp.substr(0, tmp.size() - 1);
+  }
+  mkdir((p + "/temp").c_str(), 0700);
+  return p;
+}
+
+}  // namespace
+
+AnsiString WindowsFolder() {
+  static const std::string folder = make_windows_folder();
+  mkdir((folder + "/temp").c_str(), 0700);  // in case it was cleaned away
+  return from_native_text(folder);
+}
+
 std::string ReadFileBytes(const AnsiString& path) {
   std::string p = MapPath(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);

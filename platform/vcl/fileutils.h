@@ -48,6 +48,11 @@ AnsiString ProgramPath();
 void SetProgramFolder(const AnsiString& folder);
 // The system's temporary folder, with a trailing '/'.
 AnsiString TempFolder();
+// Stands in for the Windows folder, where the programs keep fixed-name
+// temporary files in its "temp" folder: a private folder of this user
+// (mode 0700, created on first use, "temp" inside it). Without a trailing
+// separator, as the system reports the Windows folder.
+AnsiString WindowsFolder();
 
 // The whole file as bytes; EFOpenError naming the file when it cannot be read.
 std::string ReadFileBytes(const AnsiString& path);
