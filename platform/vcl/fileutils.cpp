@@ -193,12 +193,12 @@ bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists) {
 }
 
 AnsiString ExtractFilePath(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, "\\/:");
+  int i = path.LastDelimiter("\\/:");
   return path.SubString(1, i);
 }
 
 AnsiString ExtractFileDir(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, "\\/:");
+  int i = path.LastDelimiter("\\/:");
   // Drop the separator, but keep a root "/" and a drive's "X:\\".
   bool sep = i > 0 && (path[i] == '\\' || path[i] == '/');
   if (sep && i > 1 && !(i == 3 && path[2] == ':')) --i;
@@ -206,18 +206,18 @@ AnsiString ExtractFileDir(const AnsiString& path) {
 }
 
 AnsiString ExtractFileName(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, "\\/:");
+  int i = path.LastDelimiter("\\/:");
   return path.SubString(i + 1, path.Length() - i);
 }
 
 AnsiString ExtractFileExt(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, ".\\/:");
+  int i = path.LastDelimiter(".\\/:");
   if (i > 0 && path[i] == '.') return path.SubString(i, path.Length() - i + 1);
   return AnsiString();
 }
 
 AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext) {
-  int i = fileimpl::LastDelimiter(path, ".\\/:");
+  int i = path.LastDelimiter(".\\/:");
   if (i == 0 || path[i] != '.') i = path.Length() + 1;
   return path.SubString(1, i - 1) + ext;
 }
@@ -319,20 +319,6 @@ namespace fileimpl {
 std::string ErrorText(int err) {
   const char* d = strerrordesc_np(err);
   return d ? d : "Unknown error";
-}
-
-int LastDelimiter(const AnsiString& text, const char* delims) {
-  const std::string& s = text.str();
-  int last = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {  // a GBK pair: its trail byte is no delimiter
-      ++i;
-      continue;
-    }
-    if (std::strchr(delims, s[i])) last = static_cast<int>(i) + 1;
-  }
-  return last;
 }
 
 // Where a replacement for the file at native path target is staged: the
