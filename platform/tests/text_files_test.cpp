@@ -89,6 +89,19 @@ TEST_F(MapPathTest, GbkNamesAreUtf8OnDisk) {
   EXPECT_EQ(ProgramFolder().str(), dir.folder());
 }
 
+TEST(Files, WorkingFolderAndExpandedNames) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.native("Examples"));
+  AnsiString saved = GetCurrentDir();
+  ASSERT_TRUE(SetCurrentDir(dir.path("examples")));  // found whatever the case
+  const std::string real = std::filesystem::canonical(dir.native("Examples")).string();
+  EXPECT_EQ(GetCurrentDir().str(), real);
+  EXPECT_EQ(ExpandFileName("a\\b.exp").str(), real + "/a/b.exp");
+  EXPECT_EQ(ExpandFileName("/x/y").str(), "/x/y");
+  EXPECT_FALSE(SetCurrentDir(dir.path("none")));
+  ASSERT_TRUE(SetCurrentDir(saved));
+}
+
 TEST(Files, TheWindowsFolderIsPrivateAndHasATempFolder) {
   AnsiString win = WindowsFolder();
   ASSERT_FALSE(win.IsEmpty());

@@ -234,6 +234,13 @@ AnsiString ExpandFileName(const AnsiString& path) {
   return from_native_text(cwd + s);
 }
 
+AnsiString GetCurrentDir() {
+  std::vector<char> buf(PATH_MAX + 1);
+  return getcwd(buf.data(), buf.size()) ? from_native_text(buf.data()) : AnsiString();
+}
+
+bool SetCurrentDir(const AnsiString& path) { return chdir(MapPath(path).c_str()) == 0; }
+
 AnsiString ProgramFolder() { return from_native_text(native_program_folder()); }
 
 AnsiString ProgramPath() {

@@ -40,6 +40,10 @@ AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext);
 // paths the user typed or gave on the command line).
 AnsiString ExpandFileName(const AnsiString& path);
 
+// The process's current working folder, without a trailing separator.
+AnsiString GetCurrentDir();
+bool SetCurrentDir(const AnsiString& path);
+
 // Folder of the running executable, with a trailing '/' (GBK).
 AnsiString ProgramFolder();
 // The executable's own path.
