@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/object_pictures.h"
 #include "model/world.h"
 #include "neighbours/neighbours.h"
 #include "run/fun_graph_canvas.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-// The bitmap of curve slot i.
-// TODO(engine-run): the world's fun_graph_bitmaps table once it exists.
-TBitmap* fun_graph_bitmap(int) { return nullptr; }
+// The bitmap of curve slot i; null before the main window made the pictures.
+TBitmap* fun_graph_bitmap(int i) { return fun_graph_bitmaps[i]; }
 
 bool in_use(int i) { return fun_graph_tab[i].in_use != 0; }
 
