@@ -300,3 +300,24 @@ TEST_F(RunControl, ResetObjectStateTakesFlagsFromFirstRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunControl, FullSceneHoldsEveryKindAndRuns) {
+  demo::build_full_scene();
+  int moving = 0;
+  while (moving < S_OBJ_CAP && s_obj_tab[moving].sub_kind != SK_EMPTY) ++moving;
+  EXPECT_EQ(moving, S_OBJ_CAP - 1);
+  prepar_obj();
+  for (std::uint8_t f : {has_z, has_m, has_e, has_ea, has_ba, has_tb, has_ct, has_th, has_e_th, has_sh, has_e_sh,
+                         has_gan, has_e_gan})
+    EXPECT_EQ(f, 1);
+  EXPECT_GT(e_sh_path_tab[1].count, 1);  // a rope over two pulleys
+  SpeedButton1Click();
+  for (int k = 0; k < 20; ++k) Timing();
+  EXPECT_EQ(run_state, 1);  // nothing left the range within a second
+  EXPECT_TRUE(ui.status_ids.empty() || ui.status_ids.back() != 16);
+  for (int i = 0; i < moving; ++i) EXPECT_TRUE(std::isfinite(s_obj_tab[i].x) && std::isfinite(s_obj_tab[i].y)) << i;
+}
+
+}  // namespace
