@@ -16,6 +16,8 @@ class EConvertError : public Exception { using Exception::Exception; };
 class ERangeError : public Exception { using Exception::Exception; };
 // A file that cannot be opened, read or written.
 class EFOpenError : public Exception { using Exception::Exception; };
+// A file that cannot be created (or replaced).
+class EFCreateError : public EFOpenError { using EFOpenError::EFOpenError; };
 class EReadError : public Exception { using Exception::Exception; };
 class EWriteError : public Exception { using Exception::Exception; };
 // A picture file that is missing, truncated or not a picture.

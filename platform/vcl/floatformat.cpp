@@ -1,14 +1,307 @@
-#include <cstdio>
+// Real-to-text conversions with the platform's digit rules.
+//
+// Every conversion starts from the value's decimal digits rounded to 18
+// significant digits (what the platform's extended-precision conversion
+// sees), then rounds half away from zero to the digits asked for. So 0.125
+// to two digits is 0.13, and 2.675 (really 2.67499999999999982...) is 2.67.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "vcl/sysutils.h"
 
-// Rough first cut; the exact digit rules come with the text conversions.
-AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits) {
+namespace {
+
+constexpr int kMaxDigits = 18;
+constexpr int kNoLimit = 9999;
+
+// value = (negative ? -1 : 1) * 0.d1d2d3... * 10^exponent; no digits: zero.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+  bool zero() const { return digits.empty(); }
+};
+
+// Rounded to at most `precision` significant digits and to at most
+// `decimals` digits after the point; trailing zeros removed.
+Decimal to_decimal(double v, int precision, int decimals) {
+  Decimal d;
+  if (v == 0) return d;
+  d.negative = std::signbit(v);
   char buf[64];
-  if (format == ffFixed) std::snprintf(buf, sizeof buf, "%.*f", digits, v);
-  else std::snprintf(buf, sizeof buf, "%.*G", precision, v);
-  std::string s = buf;
-  for (char& c : s) if (c == '.') c = DecimalSeparator();
-  return AnsiString(s);
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kMaxDigits - 1);
+  std::string s(buf, r.ptr);  // "d.ddddddddddddddddde+XX"
+  std::size_t e = s.find('e');
+  d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+  d.exponent = std::atoi(s.c_str() + e + 1) + 1;
+
+  long keep = std::min<long>(precision, static_cast<long>(d.exponent) + decimals);
+  if (keep < static_cast<long>(d.digits.size())) {
+    if (keep < 0) return Decimal{};
+    bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+      int i = static_cast<int>(keep) - 1;
+      while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+      if (i >= 0) {
+        ++d.digits[static_cast<std::size_t>(i)];
+      } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exponent;
+      }
+    }
+  }
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) return Decimal{};
+  return d;
+}
+
+std::string exponent_text(int e, int minDigits, bool plusSign) {
+  std::string n = std::to_string(std::abs(e));
+  if (static_cast<int>(n.size()) < minDigits) n.insert(0, static_cast<std::size_t>(minDigits) - n.size(), '0');
+  return (e < 0 ? "-" : plusSign ? "+" : "") + n;
+}
+
+// Digit k (0-based from the first significant digit), '0' past the end.
+char digit_at(const Decimal& d, int k) {
+  return (k >= 0 && k < static_cast<int>(d.digits.size())) ? d.digits[static_cast<std::size_t>(k)] : '0';
+}
+
+std::string integer_part(const Decimal& d) {
+  if (d.zero() || d.exponent <= 0) return "0";
+  std::string s;
+  for (int k = 0; k < d.exponent; ++k) s += digit_at(d, k);
+  return s;
+}
+
+std::string group_thousands(const std::string& digits, char sep) {
+  std::string out;
+  int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += sep;
+    out += digits[static_cast<std::size_t>(i)];
+  }
+  return out;
+}
+
+std::string format_general(const Decimal& d, int precision, int expDigits) {
+  if (d.zero()) return "0";
+  const char sep = DecimalSeparator();
+  std::string out = d.negative ? "-" : "";
+  int e = d.exponent;
+  if (e > precision || e < -3) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) out += sep + d.digits.substr(1);
+    return out + "E" + exponent_text(e - 1, expDigits, false);
+  }
+  if (e <= 0) return out + "0" + sep + std::string(static_cast<std::size_t>(-e), '0') + d.digits;
+  out += integer_part(d);
+  if (static_cast<int>(d.digits.size()) > e) out += sep + d.digits.substr(static_cast<std::size_t>(e));
+  return out;
+}
+
+std::string format_exponent(double v, int precision, int expDigits) {
+  Decimal d = to_decimal(v, precision, kNoLimit);
+  std::string out = d.negative ? "-" : "";
+  out += digit_at(d, 0);
+  if (precision > 1) {
+    out += DecimalSeparator();
+    for (int k = 1; k < precision; ++k) out += digit_at(d, k);
+  }
+  return out + "E" + exponent_text(d.zero() ? 0 : d.exponent - 1, expDigits, true);
+}
+
+std::string format_fixed(double v, int precision, int digits, bool thousands) {
+  Decimal d = to_decimal(v, precision, digits);
+  if (!d.zero() && d.exponent > precision) return format_general(d, precision, 0);
+  std::string out = d.negative ? "-" : "";
+  std::string ip = integer_part(d);
+  out += thousands ? group_thousands(ip, ThousandSeparator()) : ip;
+  if (digits > 0) {
+    out += DecimalSeparator();
+    for (int k = 0; k < digits; ++k) out += digit_at(d, d.exponent + k);
+  }
+  return out;
+}
+
+}  // namespace
+
+AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits) {
+  if (std::isnan(v)) return "NAN";
+  if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+  precision = std::clamp(precision, 1, kMaxDigits);
+  switch (format) {
+    case ffGeneral:
+      return AnsiString(format_general(to_decimal(v, precision, kNoLimit), precision, std::clamp(digits, 0, 4)));
+    case ffExponent:
+      return AnsiString(format_exponent(v, precision, std::clamp(digits, 0, 4)));
+    case ffFixed:
+      return AnsiString(format_fixed(v, precision, std::clamp(digits, 0, kMaxDigits), false));
+    case ffNumber:
+    case ffCurrency:  // no currency symbol: the programs show plain numbers
+      return AnsiString(format_fixed(v, precision, std::clamp(digits, 0, kMaxDigits), true));
+  }
+  return AnsiString();
+}
+
+// ---- FormatFloat ----
+
+namespace {
+
+// One section of a format picture, e.g. "#,##0.00" or "0.###E+00".
+struct Picture {
+  std::string text;
+  int intZeros = 0;         // '0' placeholders before the point, from the first '0'
+  int intPlaceholders = 0;  // '0' and '#' before the point
+  int minDecimals = 0;      // '0' after the point
+  int maxDecimals = 0;      // '0' and '#' after the point
+  bool thousands = false;
+  bool scientific = false;
+  bool expPlus = false;  // "E+": sign always
+  int expDigits = 0;
+};
+
+// Splits at ';' outside quotes.
+std::vector<std::string> split_sections(const std::string& f) {
+  std::vector<std::string> out(1);
+  char quote = 0;
+  for (char c : f) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == ';') {
+      out.emplace_back();
+      continue;
+    }
+    out.back() += c;
+  }
+  return out;
+}
+
+Picture analyse(const std::string& f) {
+  Picture p;
+  p.text = f;
+  bool afterPoint = false;
+  bool seenZero = false;
+  char quote = 0;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    char c = f[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (p.scientific) {
+      if (c == '0') ++p.expDigits;
+    } else if (c == '0' || c == '#') {
+      if (afterPoint) {
+        ++p.maxDecimals;
+        if (c == '0') p.minDecimals = p.maxDecimals;
+      } else {
+        ++p.intPlaceholders;
+        if (c == '0') seenZero = true;
+        if (seenZero) ++p.intZeros;
+      }
+    } else if (c == '.') {
+      afterPoint = true;
+    } else if (c == ',') {
+      if (!afterPoint) p.thousands = true;
+    } else if ((c == 'E' || c == 'e') && i + 1 < f.size() && (f[i + 1] == '+' || f[i + 1] == '-')) {
+      p.scientific = true;
+      p.expPlus = f[i + 1] == '+';
+      ++i;
+    }
+  }
+  return p;
+}
+
+std::string apply(const Picture& p, double v, bool withSign) {
+  const char sep = DecimalSeparator();
+  std::string intDigits, fracDigits, expText;
+  bool negative = false;
+  if (p.scientific) {
+    int lead = std::max(1, p.intPlaceholders);
+    Decimal d = to_decimal(v, std::min(kMaxDigits, lead + p.maxDecimals), kNoLimit);
+    negative = d.negative;
+    for (int k = 0; k < lead; ++k) intDigits += digit_at(d, k);
+    for (int k = 0; k < p.maxDecimals; ++k) fracDigits += digit_at(d, lead + k);
+    expText = "E" + exponent_text(d.zero() ? 0 : d.exponent - lead, p.expDigits, p.expPlus);
+  } else {
+    Decimal d = to_decimal(v, kMaxDigits, p.maxDecimals);
+    negative = d.negative;
+    if (!d.zero() && d.exponent > 0) intDigits = integer_part(d);
+    for (int k = 0; k < p.maxDecimals; ++k) fracDigits += digit_at(d, d.exponent + k);
+    if (static_cast<int>(intDigits.size()) < p.intZeros)
+      intDigits.insert(0, static_cast<std::size_t>(p.intZeros) - intDigits.size(), '0');
+    if (p.thousands) intDigits = group_thousands(intDigits, ThousandSeparator());
+  }
+  while (static_cast<int>(fracDigits.size()) > p.minDecimals && fracDigits.back() == '0') fracDigits.pop_back();
+
+  // Walk the picture: literals stay where they are, the integer digits go
+  // at the first integer placeholder, the fraction at the point.
+  std::string out;
+  bool intDone = false, afterPoint = false, expDone = false;
+  char quote = 0;
+  const std::string& f = p.text;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    char c = f[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+      else out += c;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '0' || c == '#') {
+      if (!afterPoint && !intDone && !expDone) {
+        out += intDigits;
+        intDone = true;
+      }
+    } else if (c == '.' && !afterPoint && !expDone) {
+      if (!intDone) {
+        out += intDigits;
+        intDone = true;
+      }
+      afterPoint = true;
+      if (!fracDigits.empty()) out += sep + fracDigits;
+    } else if (c == ',' && !expDone) {
+      // grouping already applied
+    } else if ((c == 'E' || c == 'e') && p.scientific && !expDone && i + 1 < f.size() &&
+               (f[i + 1] == '+' || f[i + 1] == '-')) {
+      if (!intDone) {
+        out += intDigits;
+        intDone = true;
+      }
+      out += expText;
+      expDone = true;
+      ++i;
+      while (i + 1 < f.size() && f[i + 1] == '0') ++i;
+    } else {
+      out += c;
+    }
+  }
+  if (!intDone) out = intDigits + out;
+  bool allZero = true;
+  for (char c : intDigits + fracDigits)
+    if (c >= '1' && c <= '9') allZero = false;
+  if (withSign && negative && !allZero) out.insert(0, "-");
+  return out;
+}
+
+}  // namespace
+
+AnsiString FormatFloat(const AnsiString& format, double v) {
+  if (std::isnan(v) || std::isinf(v) || format.IsEmpty()) return FloatToStrF(v, ffGeneral, 15, 0);
+  std::vector<std::string> sections = split_sections(format.str());
+  // Sections: positive;negative;zero. The negative section carries its own
+  // sign; an empty section falls back to the first.
+  if (v == 0 && sections.size() >= 3 && !sections[2].empty()) return AnsiString(apply(analyse(sections[2]), 0, false));
+  if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return AnsiString(apply(analyse(sections[1]), -v, false));
+  return AnsiString(apply(analyse(sections[0]), v, true));
 }

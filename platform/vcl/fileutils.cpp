@@ -1,0 +1,402 @@
+#include "vcl/fileutils.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "vcl/gbk.h"
+#include "vcl/fileutils_p.h"
+
+namespace {
+
+std::string g_program_folder_override;  // native, with trailing '/'
+
+bool is_ascii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// GBK program text -> native (UTF-8) text, nothing else.
+std::string to_native_text(const AnsiString& path) {
+  return is_ascii(path.str()) ? path.str() : GbkToUtf8(path);
+}
+
+AnsiString from_native_text(const std::string& s) { return is_ascii(s) ? AnsiString(s) : Utf8ToGbk(s); }
+
+std::string native_program_folder() {
+  if (!g_program_folder_override.empty()) return g_program_folder_override;
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return "./";
+  std::string exe(buf.data(), static_cast<std::size_t>(n));
+  return exe.substr(0, exe.rfind('/') + 1);
+}
+
+bool exists_no_follow(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0;
+}
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The entry of dir whose name equals name ignoring ASCII case; "" if none.
+std::string find_entry_ignoring_case(const std::string& dir, const std::string& name) {
+  DIR* d = opendir(dir.empty() ? "/" : dir.c_str());
+  if (!d) return {};
+  std::string found;
+  while (dirent* e = readdir(d)) {
+    if (ascii_iequal(e->d_name, name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+
+[[noreturn]] void raise_open(const AnsiString& path, int err) {
+  throw EFOpenError("Cannot open file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+}
+
+[[noreturn]] void raise_create(const AnsiString& path, int err) {
+  throw EFCreateError("Cannot create file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+}
+
+[[noreturn]] void raise_write(const AnsiString& path, int err) {
+  throw EWriteError("Cannot write file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+}
+
+bool write_all(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+mode_t default_file_mode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+}  // namespace
+
+std::string NativePath(const AnsiString& path) {
+  std::string s = to_native_text(path);
+  // In UTF-8 a '\\' byte is always the character itself.
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (c == '\\') c = '/';
+    if (c == '/' && !out.empty() && out.back() == '/') continue;
+    out += c;
+  }
+  if (out.empty() || out[0] != '/') out = native_program_folder() + out;
+  return out;
+}
+
+std::string MapPath(const AnsiString& path) {
+  std::string full = NativePath(path);
+  if (exists_no_follow(full)) return full;
+  // Walk the components; fix the case of each one that is not found as written.
+  std::string cur;  // mapped prefix, without trailing '/'
+  std::size_t pos = 1;
+  while (pos <= full.size()) {
+    std::size_t end = full.find('/', pos);
+    if (end == std::string::npos) end = full.size();
+    std::string comp = full.substr(pos, end - pos);
+    pos = end + 1;
+    if (comp.empty()) continue;
+    std::string candidate = cur + "/" + comp;
+    if (comp != "." && comp != ".." && !exists_no_follow(candidate)) {
+      std::string match = find_entry_ignoring_case(cur, comp);
+      if (match.empty()) {
+        // Nothing matches: keep the rest as written.
+        return candidate + (end < full.size() ? full.substr(end) : std::string());
+      }
+      candidate = cur + "/" + match;
+    }
+    cur = candidate;
+  }
+  if (!full.empty() && full.back() == '/') cur += '/';
+  return cur.empty() ? std::string("/") : cur;
+}
+
+bool FileExists(const AnsiString& path) {
+  struct stat st;
+  return stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const AnsiString& path) {
+  struct stat st;
+  return stat(MapPath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const AnsiString& path) {
+  std::string p = MapPath(path);
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  for (std::size_t i = 1; i <= p.size(); ++i) {
+    if (i == p.size() || p[i] == '/') {
+      std::string part = p.substr(0, i);
+      if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+  }
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DeleteFile(const AnsiString& path) {
+  std::string p = MapPath(path);
+  struct stat st;
+  if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return unlink(p.c_str()) == 0;
+}
+
+bool RenameFile(const AnsiString& from, const AnsiString& to) {
+  std::string src = MapPath(from), dst = MapPath(to);
+  if (exists_no_follow(dst) && src != dst) return false;
+  return ::rename(src.c_str(), dst.c_str()) == 0;
+}
+
+bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists) {
+  if (failIfExists && exists_no_follow(MapPath(to))) return false;
+  try {
+    WriteFileAtomically(to, ReadFileBytes(from));
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+AnsiString ExtractFilePath(const AnsiString& path) {
+  int i = path.LastDelimiter("\\/:");
+  return path.SubString(1, i);
+}
+
+AnsiString ExtractFileDir(const AnsiString& path) {
+  int i = path.LastDelimiter("\\/:");
+  // Drop the separator, but keep a root "/" and a drive's "X:\\".
+  bool sep = i > 0 && (path[i] == '\\' || path[i] == '/');
+  if (sep && i > 1 && !(i == 3 && path[2] == ':')) --i;
+  return path.SubString(1, i);
+}
+
+AnsiString ExtractFileName(const AnsiString& path) {
+  int i = path.LastDelimiter("\\/:");
+  return path.SubString(i + 1, path.Length() - i);
+}
+
+AnsiString ExtractFileExt(const AnsiString& path) {
+  int i = path.LastDelimiter(".\\/:");
+  if (i > 0 && path[i] == '.') return path.SubString(i, path.Length() - i + 1);
+  return AnsiString();
+}
+
+AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext) {
+  int i = path.LastDelimiter(".\\/:");
+  if (i == 0 || path[i] != '.') i = path.Length() + 1;
+  return path.SubString(1, i - 1) + ext;
+}
+
+AnsiString ExpandFileName(const AnsiString& path) {
+  std::string s = to_native_text(path);
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  if (!s.empty() && s[0] == '/') return from_native_text(s);
+  std::vector<char> buf(PATH_MAX + 1);
+  if (!getcwd(buf.data(), buf.size())) return path;
+  std::string cwd = buf.data();
+  if (cwd.empty() || cwd.back() != '/') cwd += '/';
+  return from_native_text(cwd + s);
+}
+
+AnsiString GetCurrentDir() {
+  std::vector<char> buf(PATH_MAX + 1);
+  return getcwd(buf.data(), buf.size()) ? from_native_text(buf.data()) : AnsiString();
+}
+
+bool SetCurrentDir(const AnsiString& path) { return chdir(MapPath(path).c_str()) == 0; }
+
+AnsiString ProgramFolder() { return from_native_text(native_program_folder()); }
+
+AnsiString ProgramPath() {
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  return n > 0 ? from_native_text(std::string(buf.data(), static_cast<std::size_t>(n))) : AnsiString();
+}
+
+void SetProgramFolder(const AnsiString& folder) {
+  std::string s = folder.IsEmpty() ? std::string() : to_native_text(folder);
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  if (!s.empty() && s.back() != '/') s += '/';
+  g_program_folder_override = s;
+}
+
+AnsiString TempFolder() {
+  const char* t = std::getenv("TMPDIR");
+  std::string s = (t && *t) ? t : "/tmp";
+  if (s.back() != '/') s += '/';
+  return from_native_text(s);
+}
+
+namespace {
+
+// A folder we own alone: a real directory (not a link), ours, mode 0700.
+bool is_private_folder(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+std::string make_windows_folder() {
+  std::string tmp = NativePath(TempFolder());
+  std::string p = tmp + "lab-windows-" + std::to_string(getuid());
+  mkdir(p.c_str(), 0700);
+  if (!is_private_folder(p)) {
+    // Someone else's folder (or a link) has that name: use a fresh one.
+    std::string tmpl = tmp + "lab-windows-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    p = mkdtemp(buf.data()) ? std::string(buf.data()) : tmp.substr(0, tmp.size() - 1);
+  }
+  mkdir((p + "/temp").c_str(), 0700);
+  return p;
+}
+
+}  // namespace
+
+AnsiString WindowsFolder() {
+  static const std::string folder = make_windows_folder();
+  mkdir((folder + "/temp").c_str(), 0700);  // in case it was cleaned away
+  return from_native_text(folder);
+}
+
+std::string ReadFileBytes(const AnsiString& path) {
+  std::string p = MapPath(path);
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise_open(path, errno);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    raise_open(path, EISDIR);
+  }
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      throw EReadError("Cannot read file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
+}
+
+namespace fileimpl {
+
+std::string ErrorText(int err) {
+  const char* d = strerrordesc_np(err);
+  return d ? d : "Unknown error";
+}
+
+// Where a replacement for the file at native path target is staged: the
+// real file behind a link, so that the link survives.
+std::string ResolveTarget(const std::string& target) {
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = realpath(target.c_str(), nullptr)) {
+      std::string r = real;
+      std::free(real);
+      return r;
+    }
+  }
+  return target;
+}
+
+int CreateTempBeside(const std::string& target, std::string& tempPath) {
+  std::size_t slash = target.rfind('/');
+  std::string dir = target.substr(0, slash + 1);
+  std::string name = target.substr(slash + 1);
+  std::string tmpl = dir + "." + name + ".tmp-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = mkostemp(buf.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  tempPath = buf.data();
+  struct stat st;
+  mode_t mode = (stat(target.c_str(), &st) == 0) ? (st.st_mode & 07777) : default_file_mode();
+  fchmod(fd, mode);
+  return fd;
+}
+
+int FinishTemp(int fd, const std::string& tempPath, const std::string& target) {
+  if (fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    unlink(tempPath.c_str());
+    return err;
+  }
+  if (::close(fd) != 0) {
+    int err = errno;
+    unlink(tempPath.c_str());
+    return err;
+  }
+  if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+    int err = errno;
+    unlink(tempPath.c_str());
+    return err;
+  }
+  // Make the rename itself durable.
+  std::string dir = target.substr(0, target.rfind('/') + 1);
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    ::close(dfd);
+  }
+  return 0;
+}
+
+}  // namespace fileimpl
+
+void WriteFileAtomically(const AnsiString& path, std::string_view bytes) {
+  std::string target = fileimpl::ResolveTarget(MapPath(path));
+  std::string temp;
+  int fd = fileimpl::CreateTempBeside(target, temp);
+  if (fd < 0) raise_create(path, errno);
+  if (!write_all(fd, bytes.data(), bytes.size())) {
+    int err = errno;
+    ::close(fd);
+    unlink(temp.c_str());
+    raise_write(path, err);
+  }
+  if (int err = fileimpl::FinishTemp(fd, temp, target)) raise_write(path, err);
+}

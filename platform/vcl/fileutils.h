@@ -1,0 +1,66 @@
+#pragma once
+// Files and paths. The programs write Windows paths in GBK ("res\\ground.pic",
+// ExtractFilePath(exe) + "\\res\\muwen1.bmp"); every call here takes such a
+// program path and maps it onto the file system with MapPath.
+#include <string>
+#include <string_view>
+
+#include "vcl/ansistring.h"
+
+// The native (UTF-8, '/'-separated) path for a program path:
+//  - '\\' becomes '/', runs of separators collapse to one;
+//  - a relative path is taken relative to the program folder;
+//  - each component that does not exist as written is matched against the
+//    directory's entries ignoring ASCII case; the first component that
+//    matches nothing, and everything after it, stay as written (so a path of
+//    a file to be created maps its existing folders).
+std::string MapPath(const AnsiString& path);
+// The same text rules without touching the disk: separators normalised,
+// GBK turned into UTF-8. For paths of files that need not exist.
+std::string NativePath(const AnsiString& path);
+
+bool FileExists(const AnsiString& path);       // a regular file (or a link to one)
+bool DirectoryExists(const AnsiString& path);
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool ForceDirectories(const AnsiString& path);
+bool DeleteFile(const AnsiString& path);
+// Renames (moves) a file; false when the target exists or the move fails.
+bool RenameFile(const AnsiString& from, const AnsiString& to);
+// Copies a file; with failIfExists, an existing target is left alone and the
+// call fails. The target is written atomically.
+bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists);
+
+// Path text helpers; '\\', '/' and ':' all count as separators.
+AnsiString ExtractFilePath(const AnsiString& path);  // keeps the separator
+AnsiString ExtractFileDir(const AnsiString& path);   // without it
+AnsiString ExtractFileName(const AnsiString& path);
+AnsiString ExtractFileExt(const AnsiString& path);   // with the dot, "" if none
+AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext);
+// An absolute path for a path relative to the current working folder (for
+// paths the user typed or gave on the command line).
+AnsiString ExpandFileName(const AnsiString& path);
+
+// The process's current working folder, without a trailing separator.
+AnsiString GetCurrentDir();
+bool SetCurrentDir(const AnsiString& path);
+
+// Folder of the running executable, with a trailing '/' (GBK).
+AnsiString ProgramFolder();
+// The executable's own path.
+AnsiString ProgramPath();
+// For tests and tools: use this folder as the program folder ("" restores).
+void SetProgramFolder(const AnsiString& folder);
+// The system's temporary folder, with a trailing '/'.
+AnsiString TempFolder();
+// Stands in for the Windows folder, where the programs keep fixed-name
+// temporary files in its "temp" folder: a private folder of this user
+// (mode 0700, created on first use, "temp" inside it). Without a trailing
+// separator, as the system reports the Windows folder.
+AnsiString WindowsFolder();
+
+// The whole file as bytes; EFOpenError naming the file when it cannot be read.
+std::string ReadFileBytes(const AnsiString& path);
+// Writes bytes to a temporary file beside the target, flushes it to disk and
+// renames it over the target. On failure the target is untouched, the
+// temporary file removed, and EFCreateError / EWriteError names the file.
+void WriteFileAtomically(const AnsiString& path, std::string_view bytes);

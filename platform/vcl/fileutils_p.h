@@ -1,0 +1,20 @@
+#pragma once
+// Internals shared by the file helpers and the file stream.
+#include <string>
+
+#include "vcl/ansistring.h"
+
+namespace fileimpl {
+
+// A short English description of an errno value.
+std::string ErrorText(int err);
+// The file a write to native path target must replace (a link's target).
+std::string ResolveTarget(const std::string& target);
+// Opens a new temporary file beside target (same folder, target's mode);
+// -1 with errno set on failure.
+int CreateTempBeside(const std::string& target, std::string& tempPath);
+// Flushes and closes fd and renames the temporary file over target; 0 or the
+// errno of the failure (the temporary file is removed then).
+int FinishTemp(int fd, const std::string& tempPath, const std::string& target);
+
+}  // namespace fileimpl

@@ -1,0 +1,181 @@
+#include "vcl/stringlist.h"
+
+#include "vcl/fileutils.h"
+#include "vcl/streams.h"
+
+void TStrings::check(int i) const {
+  if (i < 0 || i >= Count()) throw ERangeError("List index out of bounds (" + std::to_string(i) + ")");
+}
+
+void TStrings::changed() {
+  if (updating_ > 0) {
+    pending_ = true;
+    return;
+  }
+  if (hook_) hook_();
+  if (OnChange) OnChange(this);
+}
+
+void TStrings::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0 && pending_) {
+    pending_ = false;
+    changed();
+  }
+}
+
+const AnsiString& TStrings::Strings(int i) const {
+  check(i);
+  return items_[static_cast<std::size_t>(i)].text;
+}
+
+void TStrings::SetStrings(int i, const AnsiString& s) {
+  check(i);
+  items_[static_cast<std::size_t>(i)].text = s;
+  changed();
+}
+
+TObject* TStrings::Objects(int i) const {
+  check(i);
+  return items_[static_cast<std::size_t>(i)].object;
+}
+
+void TStrings::SetObjects(int i, TObject* obj) {
+  check(i);
+  items_[static_cast<std::size_t>(i)].object = obj;
+  changed();
+}
+
+int TStrings::Add(const AnsiString& s) { return AddObject(s, nullptr); }
+
+int TStrings::AddObject(const AnsiString& s, TObject* obj) {
+  items_.push_back(Item{s, obj});
+  changed();
+  return Count() - 1;
+}
+
+void TStrings::AddStrings(const TStrings& other) {
+  if (other.items_.empty()) return;
+  std::vector<Item> copy = other.items_;  // other may be this list
+  items_.insert(items_.end(), copy.begin(), copy.end());
+  changed();
+}
+
+void TStrings::Insert(int i, const AnsiString& s) {
+  if (i < 0 || i > Count()) throw ERangeError("List index out of bounds (" + std::to_string(i) + ")");
+  items_.insert(items_.begin() + i, Item{s, nullptr});
+  changed();
+}
+
+void TStrings::Delete(int i) {
+  check(i);
+  items_.erase(items_.begin() + i);
+  changed();
+}
+
+void TStrings::Clear() {
+  if (items_.empty()) return;
+  items_.clear();
+  changed();
+}
+
+void TStrings::Exchange(int i, int j) {
+  check(i);
+  check(j);
+  std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
+  changed();
+}
+
+void TStrings::Assign(const TStrings& other) {
+  if (&other == this) return;
+  items_ = other.items_;
+  changed();
+}
+
+int TStrings::IndexOf(const AnsiString& s) const {
+  AnsiString key = s.LowerCase();
+  for (int i = 0; i < Count(); ++i) {
+    const AnsiString& t = items_[static_cast<std::size_t>(i)].text;
+    if (t.Length() == key.Length() && t.LowerCase() == key) return i;
+  }
+  return -1;
+}
+
+AnsiString TStrings::Names(int i) const {
+  const AnsiString& s = Strings(i);
+  int eq = s.Pos("=");  // '=' is never a GBK trail byte
+  return eq > 0 ? s.SubString(1, eq - 1) : AnsiString();
+}
+
+AnsiString TStrings::ValueFromIndex(int i) const {
+  const AnsiString& s = Strings(i);
+  int eq = s.Pos("=");
+  return eq > 0 ? s.SubString(eq + 1, s.Length() - eq) : AnsiString();
+}
+
+int TStrings::IndexOfName(const AnsiString& name) const {
+  AnsiString key = name.LowerCase();
+  for (int i = 0; i < Count(); ++i) {
+    const AnsiString& s = items_[static_cast<std::size_t>(i)].text;
+    int eq = s.Pos("=");
+    if (eq == key.Length() + 1 && s.SubString(1, eq - 1).LowerCase() == key) return i;
+  }
+  return -1;
+}
+
+AnsiString TStrings::Values(const AnsiString& name) const {
+  int i = IndexOfName(name);
+  return i < 0 ? AnsiString() : ValueFromIndex(i);
+}
+
+void TStrings::SetValues(const AnsiString& name, const AnsiString& value) {
+  int i = IndexOfName(name);
+  if (value.IsEmpty()) {
+    if (i >= 0) Delete(i);
+  } else if (i >= 0) {
+    SetStrings(i, name + "=" + value);
+  } else {
+    Add(name + "=" + value);
+  }
+}
+
+AnsiString TStrings::Text() const {
+  std::string out;
+  std::size_t n = 0;
+  for (const Item& it : items_) n += it.text.str().size() + 2;
+  out.reserve(n);
+  for (const Item& it : items_) {
+    out += it.text.str();
+    out += "\r\n";
+  }
+  return AnsiString(std::move(out));
+}
+
+void TStrings::SetText(const AnsiString& text) {
+  const std::string& s = text.str();
+  std::vector<Item> lines;
+  std::size_t start = 0, i = 0;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(Item{AnsiString(s.substr(start, i - start)), nullptr});
+      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < s.size()) lines.push_back(Item{AnsiString(s.substr(start)), nullptr});
+  items_ = std::move(lines);
+  changed();
+}
+
+void TStrings::LoadFromFile(const AnsiString& fileName) { SetText(AnsiString(ReadFileBytes(fileName))); }
+
+void TStrings::SaveToFile(const AnsiString& fileName) const { WriteFileAtomically(fileName, Text().str()); }
+
+void TStrings::LoadFromStream(TStream& stream) { SetText(AnsiString(stream.ReadRest())); }
+
+void TStrings::SaveToStream(TStream& stream) const {
+  AnsiString t = Text();
+  if (!t.IsEmpty()) stream.WriteBuffer(t.c_str(), t.Length());
+}
