@@ -8,6 +8,7 @@
 
 #include "engine/collisions.h"
 #include "engine/damping.h"
+#include "engine/enabled_cache.h"
 #include "engine/engine_support.h"
 #include "engine/field_forces.h"
 #include "engine/link_forces.h"
@@ -360,6 +361,7 @@ bool screen_position(int slot) {
 }
 
 void kernel() {
+  const EnabledCacheScope switches;
   step_dt = time_step;
   const double dt = step_dt;
 
