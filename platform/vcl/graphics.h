@@ -299,7 +299,8 @@ public:
   // Text in Font with its top-left at (x, y) (rotated by Font->Orientation
   // about that point). The background is painted in the brush colour unless
   // the brush is bsClear or the background mode is TRANSPARENT.
-  // PenPos moves to the end of the text, as with a GDI text cursor.
+  // PenPos moves to the end of the text, as with a GDI text cursor. As in
+  // GDI, text ignores Pen->Mode.
   void TextOut(int x, int y, const AnsiString& text);
   // Text at (x, y), clipped to r; r is filled first when opaque.
   void TextRect(const TRect& r, int x, int y, const AnsiString& text);
