@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vcl/ansistring.h"
@@ -304,6 +305,8 @@ public:
   void TextOut(int x, int y, const AnsiString& text);
   // Text at (x, y), clipped to r; r is filled first when opaque.
   void TextRect(const TRect& r, int x, int y, const AnsiString& text);
+  // The same for UTF-16 text (the wide-character GDI calls).
+  void TextOutW(int x, int y, const std::u16string& text);
   int TextWidth(const AnsiString& text) const;
   int TextHeight(const AnsiString& text) const;
   TPoint TextExtent(const AnsiString& text) const;

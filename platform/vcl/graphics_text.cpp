@@ -81,12 +81,11 @@ TRect Intersect(const TRect& a, const TRect& b) {
 // Renders text at (x, y) into bmp inside clip; background is painted with
 // bk when given.
 // Returns the advance width of the text.
-int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const AnsiString& text, const TRect& clip,
+int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs, const TRect& clip,
                std::optional<std::uint32_t> bk) {
-  if (text.IsEmpty()) return 0;
+  if (qs.isEmpty()) return 0;
   const QFont qf = MakeFont(font);
   const QFontMetrics fm(qf);
-  const QString qs = ToQt(text);
   const int tw = fm.horizontalAdvance(qs), th = fm.height();
   const double angle = font.Orientation / 10.0;
   QTransform t;
@@ -137,7 +136,16 @@ int TCanvas::TextHeight(const AnsiString& text) const { return TextExtent(text).
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   std::optional<std::uint32_t> bk;
   if (Brush->Style == bsSolid && bkMode_ != TRANSPARENT) bk = ColorToPixel(ColorToRGB(Brush->Color));
-  const int width = RenderText(*target_, *Font, x, y, text, ClipRect(), bk);
+  const int width = RenderText(*target_, *Font, x, y, ToQt(text), ClipRect(), bk);
+  penPos_ = TPoint{x + width, y};
+  Changed();
+}
+
+void TCanvas::TextOutW(int x, int y, const std::u16string& text) {
+  std::optional<std::uint32_t> bk;
+  if (Brush->Style == bsSolid && bkMode_ != TRANSPARENT) bk = ColorToPixel(ColorToRGB(Brush->Color));
+  const QString qs = QString::fromUtf16(text.data(), qsizetype(text.size()));
+  const int width = RenderText(*target_, *Font, x, y, qs, ClipRect(), bk);
   penPos_ = TPoint{x + width, y};
   Changed();
 }
@@ -149,6 +157,6 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
     for (int yy = f.Top; yy < f.Bottom; ++yy)
       for (int xx = f.Left; xx < f.Right; ++xx) target_->Row(yy)[xx] = bk;
   }
-  RenderText(*target_, *Font, x, y, text, r, std::nullopt);
+  RenderText(*target_, *Font, x, y, ToQt(text), r, std::nullopt);
   Changed();
 }
