@@ -150,3 +150,40 @@ TEST(GdiCalls, DeviceContextStateAndChangeHooks) {
   b->SetSize(12, 12);
   EXPECT_EQ(bitmapChanges, 3);
 }
+
+TEST(GdiCalls, SelectedFontDrawsAndIsPutBack) {
+  auto viaCanvas = MakeBitmap(120, 40), viaGdi = MakeBitmap(120, 40);
+  viaCanvas->Canvas->Font->Name = "宋体";
+  viaCanvas->Canvas->Font->Height = -18;
+  viaCanvas->Canvas->Font->Style = TFontStyles() << fsBold;
+  viaCanvas->Canvas->Font->Color = clBlue;
+  viaCanvas->Canvas->Brush->Style = bsClear;
+  viaCanvas->Canvas->TextOut(4, 6, "U=1.5V");
+
+  HDC dc = viaGdi->Canvas->Handle;
+  viaGdi->Canvas->Font->Name = "Arial";
+  viaGdi->Canvas->Font->Height = -11;
+  const COLORREF oldText = GetTextColor(dc), oldBk = GetBkColor(dc);
+  const int oldMode = GetBkMode(dc);
+  HFONT font = CreateFont(-18, 0, 0, 0, FW_BOLD, 0, 0, 0, 1, 0, 0, 0, 0, "宋体");
+  HFONT previous = SelectObject(dc, font);
+  EXPECT_FALSE(DeleteObject(previous));  // owned by the canvas's selection
+  SetTextColor(dc, clBlue);
+  SetBkColor(dc, clYellow);
+  SetBkMode(dc, TRANSPARENT);
+  const WCHAR text[] = u"U=1.5V";
+  ASSERT_TRUE(TextOutW(dc, 4, 6, text, 6));
+  SelectObject(dc, previous);
+  EXPECT_TRUE(DeleteObject(font));
+  SetTextColor(dc, oldText);
+  SetBkColor(dc, oldBk);
+  SetBkMode(dc, oldMode);
+
+  const ImageCompareResult r = CompareBitmaps(*viaCanvas, *viaGdi, {0, 0, "font_object"});
+  EXPECT_TRUE(r) << r.message;
+  EXPECT_GT(CountColour(*viaGdi, clBlue), 0);
+  EXPECT_EQ(viaGdi->Canvas->Font->Name, "Arial");
+  EXPECT_EQ(viaGdi->Canvas->Font->Height, -11);
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  EXPECT_EQ(GetBkColor(dc), oldBk);
+}

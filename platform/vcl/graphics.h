@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vcl/ansistring.h"
@@ -299,10 +300,13 @@ public:
   // Text in Font with its top-left at (x, y) (rotated by Font->Orientation
   // about that point). The background is painted in the brush colour unless
   // the brush is bsClear or the background mode is TRANSPARENT.
-  // PenPos moves to the end of the text, as with a GDI text cursor.
+  // PenPos moves to the end of the text, as with a GDI text cursor. As in
+  // GDI, text ignores Pen->Mode.
   void TextOut(int x, int y, const AnsiString& text);
   // Text at (x, y), clipped to r; r is filled first when opaque.
   void TextRect(const TRect& r, int x, int y, const AnsiString& text);
+  // The same for UTF-16 text (the wide-character GDI calls).
+  void TextOutW(int x, int y, const std::u16string& text);
   int TextWidth(const AnsiString& text) const;
   int TextHeight(const AnsiString& text) const;
   TPoint TextExtent(const AnsiString& text) const;
