@@ -1,6 +1,7 @@
 // Emptying the world, the display list's capacity and the nail compaction.
 #include <gtest/gtest.h>
 
+#include "model/compaction.h"
 #include "model/display_list.h"
 #include "model/world.h"
 #include "model_world_fixture.h"
@@ -181,4 +182,12 @@ TEST_F(WorldTables, EnableLookupFollowsEveryChangeOfTheList) {
   add_entry(2, "z", 0);
   EXPECT_FALSE(sub_struct_enabled(names[1]));
   EXPECT_TRUE(sub_struct_enabled(names[2]));
+}
+
+TEST_F(WorldTables, FullMovingObjectTableEndsAtItsCapacity) {
+  for (int i = 0; i < S_OBJ_CAP; ++i) add_body(i, i, 0);
+  EXPECT_EQ(used_s_obj_count(), S_OBJ_CAP);
+  pack_obj();  // no free slot among the first 49: nothing moves
+  EXPECT_EQ(s_obj_tab[0].name, "ball1");
+  EXPECT_EQ(s_obj_tab[S_OBJ_CAP - 1].name, numbered("ball", S_OBJ_CAP));
 }
