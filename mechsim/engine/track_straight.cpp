@@ -29,6 +29,10 @@ template <class F>
 void for_each_touched_edge(int i, F f) {
   const S_OBJ& o = s_obj_tab[i];
   for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
+    // Only plates and slopes have an edge; most slots hold bodies, so they
+    // are passed over before any call.
+    const int kind = s_obj_tab[p].sub_kind;
+    if (kind != SK_PLATE && kind != SK_SLOPE) continue;
     TrackSegment seg;
     if (p == i || !edge_points(p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) continue;
     form_line(seg);

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/engine_support.h"
 #include "model/display_list.h"
 #include "model/world.h"
+
+using engine_support::entry_enabled;
 
 namespace {
 
@@ -149,8 +152,10 @@ double arc_position_angle(double x, double y, double cx, double cy, double& dist
 
 bool ct_in_use(int k) { return k >= 0 && k < KIND_CAP && ct_tab[k].radius != 0; }
 bool tb_in_use(int k) { return k >= 0 && k < KIND_CAP && (tb_tab[k].line_a != 0 || tb_tab[k].line_b != 0); }
-bool tb_enabled(int k) { return sub_struct_enabled(tb_names[k]); }
-bool ct_enabled(int k) { return sub_struct_enabled(ct_names[k]); }
+// Inside a sub-step these read the sub-step's copy of the switches: the
+// contact tests ask for every track and every body several times per step.
+bool tb_enabled(int k) { return entry_enabled(enabled_cache.tb, tb_names, k); }
+bool ct_enabled(int k) { return entry_enabled(enabled_cache.ct, ct_names, k); }
 
 bool touches_arc(int k, double x, double y, double r) {
   if (!ct_enabled(k)) return false;
@@ -189,9 +194,9 @@ int on_CT(int i) {
 
 int is_hung(int i) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(sh_tab[k].active) != 0; ++k)
-    if (sub_struct_enabled(sh_names[k]) && slot_of(sh_tab[k].obj_index) == i) return 1;
+    if (entry_enabled(enabled_cache.sh, sh_names, k) && slot_of(sh_tab[k].obj_index) == i) return 1;
   for (int k = 0; k < KIND_CAP && static_cast<int>(gan_tab[k].active) != 0; ++k)
-    if (sub_struct_enabled(gan_names[k]) && slot_of(gan_tab[k].obj_index) == i) return 1;
+    if (entry_enabled(enabled_cache.gan, gan_names, k) && slot_of(gan_tab[k].obj_index) == i) return 1;
   return 0;
 }
 
@@ -214,11 +219,11 @@ double rope_span(int k) {
 
 int is_pulled_by_link(int i) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(e_gan_tab[k].active) != 0; ++k) {
-    if (!sub_struct_enabled(e_gan_names[k])) continue;
+    if (!entry_enabled(enabled_cache.e_gan, e_gan_names, k)) continue;
     if (slot_of(e_gan_tab[k].obj_a) == i || slot_of(e_gan_tab[k].obj_b) == i) return 1;
   }
   for (int k = 0; k < KIND_CAP && static_cast<int>(e_sh_tab[k].active) != 0; ++k) {
-    if (!sub_struct_enabled(e_sh_names[k])) continue;
+    if (!entry_enabled(enabled_cache.e_sh, e_sh_names, k)) continue;
     if (slot_of(e_sh_tab[k].obj_a) != i && slot_of(e_sh_tab[k].obj_b) != i) continue;
     if (rope_span(k) > 0.98 * e_sh_tab[k].length) return 1;
   }
