@@ -6,6 +6,7 @@
 // evaluation. No display entry changes inside a sub-step, so the sub-step
 // reads every switch once at its start and the routines use that copy while
 // it is active. Called outside a sub-step, they look the entry up.
+// The copy also lists the slots of plates and slopes.
 #include "model/records_objects.h"
 
 struct EnabledCache {
@@ -13,6 +14,11 @@ struct EnabledCache {
   bool z[KIND_CAP], m[KIND_CAP], e[KIND_CAP], ea[KIND_CAP], ba[KIND_CAP];
   bool th[KIND_CAP], e_th[KIND_CAP], sh[KIND_CAP], e_sh[KIND_CAP], gan[KIND_CAP], e_gan[KIND_CAP];
   bool tb[KIND_CAP], ct[KIND_CAP];
+  // Slots of the plates and slopes, in slot order: their edges act as
+  // tracks, and the contact tests would otherwise scan the whole table for
+  // every body. No slot changes kind inside a sub-step.
+  int edge_slots[S_OBJ_CAP];
+  int edge_count = 0;
 };
 
 extern EnabledCache enabled_cache;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/enabled_cache.h"
 #include "engine/track_geometry_p.h"
 #include "model/contact_queries.h"
 #include "model/world.h"
@@ -26,18 +27,22 @@ bool contact_segment(TrackSegment& seg) {
 // Plates and slopes whose edges body i touches, in slot order. The box part
 // of the test comes first, so the line is formed only for edges nearby.
 template <class F>
-void for_each_touched_edge(int i, F f) {
+void visit_edge(int i, int p, F& f) {
   const S_OBJ& o = s_obj_tab[i];
-  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
-    // Only plates and slopes have an edge; most slots hold bodies, so they
-    // are passed over before any call.
-    const int kind = s_obj_tab[p].sub_kind;
-    if (kind != SK_PLATE && kind != SK_SLOPE) continue;
-    TrackSegment seg;
-    if (p == i || !edge_points(p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) continue;
-    form_line(seg);
-    if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
+  TrackSegment seg;
+  if (p == i || !edge_points(p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
+  form_line(seg);
+  if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
+}
+
+template <class F>
+void for_each_touched_edge(int i, F f) {
+  // Inside a sub-step the list of plate and slope slots is at hand.
+  if (enabled_cache.active) {
+    for (int n = 0; n < enabled_cache.edge_count; ++n) visit_edge(i, enabled_cache.edge_slots[n], f);
+    return;
   }
+  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) visit_edge(i, p, f);
 }
 
 bool is_contact(int kind, int index) { return track_contact_kind == kind && track_contact_index == index; }

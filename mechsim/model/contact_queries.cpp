@@ -160,9 +160,13 @@ bool ct_enabled(int k) { return entry_enabled(enabled_cache.ct, ct_names, k); }
 bool touches_arc(int k, double x, double y, double r) {
   if (!ct_enabled(k)) return false;
   const CT_OBJ& c = ct_tab[k];
+  // The distance test first: most bodies are nowhere near the arc, and the
+  // position angle costs an asin. The distance is formed as
+  // arc_position_angle forms it.
+  const double dx = x - c.cx, dy = y - c.cy;
+  if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
   double dist = 0;
   const double phi = arc_position_angle(x, y, c.cx, c.cy, dist);
-  if (std::fabs(c.radius - dist) > r) return false;
   return (c.start_angle <= phi && phi <= c.end_angle) ||
          (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi);
 }
