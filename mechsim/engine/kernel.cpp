@@ -27,6 +27,17 @@ namespace {
 
 bool occupied(int i) { return i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; }
 
+// Slots of the bodies in slot order, listed at the start of the sub-step for
+// the impact scan (no slot changes kind inside a sub-step).
+int body_slots[S_OBJ_CAP];
+int body_count = 0;
+
+void list_bodies() {
+  body_count = 0;
+  for (int i = 0; occupied(i); ++i)
+    if (s_obj_tab[i].sub_kind == SK_BODY) body_slots[body_count++] = i;
+}
+
 bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
 
 // Clears what one sub-step records afresh. The friction values and the link
@@ -301,8 +312,9 @@ void advance_object(int i, double dt) {
   if (body) {
     ding_zi_bounce(i);
     if (use_collision) {
-      for (int j = 0; occupied(j); ++j) {
-        if (j == i || s_obj_tab[j].sub_kind != SK_BODY) continue;
+      for (int n = 0; n < body_count; ++n) {
+        const int j = body_slots[n];
+        if (j == i) continue;
         const S_OBJ& other = s_obj_tab[j];
         const double dx = other.x - o.x, dy = other.y - o.y, reach = other.r + o.r;
         if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
@@ -366,6 +378,7 @@ void kernel() {
   const double dt = step_dt;
 
   for (int i = 0; occupied(i); ++i) clear_records(i);
+  list_bodies();
 
   int order[S_OBJ_CAP];
   const int n = build_order(order);
