@@ -28,6 +28,11 @@ EnabledCacheScope::EnabledCacheScope() {
   read_switches(c.e_gan, e_gan_names);
   read_switches(c.tb, tb_names);
   read_switches(c.ct, ct_names);
+  c.tb_used = 0;
+  while (c.tb_used < KIND_CAP && tb_in_use(c.tb_used)) {
+    c.tb_seg[c.tb_used] = tb_segment(c.tb_used);
+    ++c.tb_used;
+  }
   c.edge_count = 0;
   for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
     if (s_obj_tab[p].sub_kind == SK_PLATE || s_obj_tab[p].sub_kind == SK_SLOPE) c.edge_slots[c.edge_count++] = p;

@@ -6,7 +6,9 @@
 // evaluation. No display entry changes inside a sub-step, so the sub-step
 // reads every switch once at its start and the routines use that copy while
 // it is active. Called outside a sub-step, they look the entry up.
-// The copy also lists the slots of plates and slopes.
+// The copy also lists the slots of plates and slopes and the segments of the
+// straight tracks.
+#include "model/contact_queries.h"
 #include "model/records_objects.h"
 
 struct EnabledCache {
@@ -19,6 +21,10 @@ struct EnabledCache {
   // every body. No slot changes kind inside a sub-step.
   int edge_slots[S_OBJ_CAP];
   int edge_count = 0;
+  // The straight tracks in use (a prefix of the table) with their segments:
+  // tracks do not move, and every body asks for them several times a step.
+  TrackSegment tb_seg[KIND_CAP];
+  int tb_used = 0;
 };
 
 extern EnabledCache enabled_cache;

@@ -45,6 +45,19 @@ void for_each_touched_edge(int i, F f) {
   for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) visit_edge(i, p, f);
 }
 
+// Calls f(k, segment) for every enabled straight track in use, in table
+// order, until f returns true; inside a sub-step from the sub-step's copy.
+template <class F>
+void for_each_enabled_track(F f) {
+  if (enabled_cache.active) {
+    for (int k = 0; k < enabled_cache.tb_used; ++k)
+      if (enabled_cache.tb[k] && f(k, enabled_cache.tb_seg[k])) return;
+    return;
+  }
+  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k)
+    if (tb_enabled(k) && f(k, tb_segment(k))) return;
+}
+
 bool is_contact(int kind, int index) { return track_contact_kind == kind && track_contact_index == index; }
 
 // Impact of the body with one touched segment: the normal part of this step's
@@ -92,13 +105,13 @@ void advance_off(S_OBJ& o, const TrackSegment& seg) {
 void find_TB_contact(int i) {
   track_contact_kind = 0;
   const S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
-    if (tb_enabled(k) && touches_segment(o.x, o.y, o.r, tb_segment(k))) {
-      track_contact_kind = 1;
-      track_contact_index = k;
-      return;
-    }
-  }
+  for_each_enabled_track([&](int k, const TrackSegment& seg) {
+    if (!touches_segment(o.x, o.y, o.r, seg)) return false;
+    track_contact_kind = 1;
+    track_contact_index = k;
+    return true;
+  });
+  if (track_contact_kind != 0) return;
   for_each_touched_edge(i, [](int p, const TrackSegment&) {
     if (track_contact_kind != 0) return;
     track_contact_kind = s_obj_tab[p].sub_kind;
@@ -218,11 +231,10 @@ void TB_constrain_v(int i) {
 
 void TB_bounce(int i) {
   S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
-    if (is_contact(1, k) || !tb_enabled(k)) continue;
-    const TrackSegment seg = tb_segment(k);
-    if (touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
-  }
+  for_each_enabled_track([&](int k, const TrackSegment& seg) {
+    if (!is_contact(1, k) && touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
+    return false;
+  });
   for_each_touched_edge(i, [&](int p, const TrackSegment& seg) {
     if (!is_contact(s_obj_tab[p].sub_kind, p)) bounce_off(o, seg);
   });
@@ -230,11 +242,10 @@ void TB_bounce(int i) {
 
 void TB_bounce_advance(int i) {
   S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
-    if (is_contact(1, k) || !tb_enabled(k)) continue;
-    const TrackSegment seg = tb_segment(k);
-    if (touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
-  }
+  for_each_enabled_track([&](int k, const TrackSegment& seg) {
+    if (!is_contact(1, k) && touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
+    return false;
+  });
   for_each_touched_edge(i, [&](int p, const TrackSegment& seg) {
     if (!is_contact(s_obj_tab[p].sub_kind, p)) advance_off(o, seg);
   });
