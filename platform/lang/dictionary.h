@@ -10,8 +10,10 @@
 //   N2.Caption=&File
 //
 // - Text ids (decimal numbers) live in section [Texts], or before any section
-//   header. Other sections hold whatever the forms choose to look up there
-//   (captions, hints and list items by control), found with Find().
+//   header. The texts a form was designed with are looked up (Find) in the
+//   section named after the form's class, by "Caption" for the form's own
+//   caption and "<Component>.Caption", "<Component>.Hint" and
+//   "<Component>.Items.<n>" (0-based) for its controls.
 // - A value is the text after the first '=', trimmed; a value in double
 //   quotes keeps its blanks. Escapes: \n line break, \t tab, \\ backslash;
 //   any other backslash stays as written.

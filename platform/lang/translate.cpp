@@ -18,8 +18,9 @@ ActiveLanguage& active() {
 }  // namespace
 
 bool LoadProgramLanguage(const AnsiString& programName) {
+  AnsiString name = programName.IsEmpty() ? ChangeFileExt(ExtractFileName(ProgramPath()), "") : programName;
   Dictionary d;
-  if (!d.LoadFromFile(ProgramFolder() + programName + ".eng")) return IsActive();
+  if (name.IsEmpty() || !d.LoadFromFile(ProgramFolder() + name + ".eng")) return IsActive();
   SetActive(std::move(d), ".eng");
   return true;
 }

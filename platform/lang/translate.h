@@ -9,8 +9,8 @@ namespace lang {
 
 // Loads "<program folder><programName>.eng" when it exists and makes it the
 // active language; returns whether a language file is now in use. A missing
-// file leaves the built-in texts.
-bool LoadProgramLanguage(const AnsiString& programName);
+// file leaves the built-in texts. Without a name, the executable's name.
+bool LoadProgramLanguage(const AnsiString& programName = AnsiString());
 // Makes dict the active language (ext names it, e.g. ".eng").
 void SetActive(Dictionary dict, const AnsiString& ext = ".eng");
 // Back to the built-in texts.

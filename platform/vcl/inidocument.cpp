@@ -70,6 +70,7 @@ bool IniDocument::ParseHeader(const AnsiString& t, AnsiString& name) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // an editor's byte-order mark
   doc.sections_.push_back(Section{});
   std::size_t start = 0, i = 0;
   auto take = [&](std::size_t end) {
@@ -136,7 +137,10 @@ void IniDocument::Set(const AnsiString& section, const AnsiString& key, const An
   if (!sec) {
     // Keep a blank line between sections, as hand-written files have.
     Section& last = sections_.back();
-    if (!last.lines.empty() && !last.lines.back().raw.Trim().IsEmpty()) last.lines.push_back(Line{});
+    if (!last.lines.empty()) {
+      const Line& tail = last.lines.back();
+      if (tail.kind == Line::Entry || !tail.raw.Trim().IsEmpty()) last.lines.push_back(Line{});
+    }
     Section s;
     s.name = one_line(section).Trim();
     s.hasHeader = true;

@@ -28,18 +28,7 @@ AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& ide
 }
 
 int TIniFile::ReadInteger(const AnsiString& section, const AnsiString& ident, int def) const {
-  AnsiString s = ReadString(section, ident, "").Trim();
-  if (s.Length() > 2 && s[1] == '0' && (s[2] == 'x' || s[2] == 'X')) {
-    try {
-      std::size_t used = 0;
-      long long v = std::stoll(s.SubString(3, s.Length()).str(), &used, 16);
-      if (used == static_cast<std::size_t>(s.Length() - 2) && v >= -2147483648LL && v <= 4294967295LL)
-        return static_cast<int>(static_cast<unsigned>(v));
-    } catch (const std::exception&) {
-    }
-    return def;
-  }
-  return StrToIntDef(s, def);
+  return StrToIntDef(ReadString(section, ident, ""), def);
 }
 
 double TIniFile::ReadFloat(const AnsiString& section, const AnsiString& ident, double def) const {

@@ -28,7 +28,7 @@ public:
   const AnsiString& FileName() const { return fileName_; }
 
   AnsiString ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& def) const;
-  // Decimal, or hexadecimal written 0x...; the default when not a number.
+  // Decimal, or hexadecimal after "$" or "0x"; the default when not a number.
   int ReadInteger(const AnsiString& section, const AnsiString& ident, int def) const;
   // The decimal separator in force; the default when not a number.
   double ReadFloat(const AnsiString& section, const AnsiString& ident, double def) const;

@@ -59,7 +59,9 @@ public:
 // fmCreate writes into a temporary file beside the target; Commit() (or the
 // destructor, when no exception is in flight) flushes it to disk and renames
 // it over the target, so a failed or interrupted write leaves the old file.
-// Call Commit() where a failure must be reported: it raises EWriteError.
+// Call Commit() where a failure must be reported: it raises EWriteError. A
+// handler that catches a failure of the writing and still holds the stream
+// calls Discard() before letting it go.
 class TFileStream : public TStream {
 public:
   TFileStream(const AnsiString& fileName, unsigned mode);

@@ -31,14 +31,32 @@ void SetThousandSeparator(char c) { separators().thousand = c; }
 AnsiString IntToStr(int v) { return AnsiString(std::to_string(v)); }
 AnsiString IntToStr(long long v) { return AnsiString(std::to_string(v)); }
 
+// Decimal, or hexadecimal after "$" or "0x", with an optional sign, as the
+// platform's integer conversion reads them.
 static bool parse_int(const AnsiString& text, int& out) {
   std::string s = text.Trim().str();
-  if (s.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
-  out = static_cast<int>(v);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int base = 10;
+  if (i < s.size() && s[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= s.size()) return false;
+  unsigned long long v = 0;
+  auto r = std::from_chars(s.data() + i, s.data() + s.size(), v, base);
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+  if (base == 16 && !negative && v <= 0xFFFFFFFFull) {
+    out = static_cast<int>(static_cast<unsigned>(v));  // "$FFFFFFFF" is -1
+    return true;
+  }
+  long long signedValue = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+  if (v > 0x80000000ull || signedValue < INT_MIN || signedValue > INT_MAX) return false;
+  out = static_cast<int>(signedValue);
   return true;
 }
 
@@ -47,6 +65,8 @@ int StrToInt(const AnsiString& s) {
   if (!parse_int(s, v)) throw EConvertError("'" + s.str() + "' is not a valid integer value");
   return v;
 }
+
+bool TryStrToInt(const AnsiString& s, int& out) { return parse_int(s, out); }
 
 int StrToIntDef(const AnsiString& s, int def) {
   int v = 0;
@@ -99,6 +119,12 @@ bool TryStrToFloat(const AnsiString& text, double& out) {
 double StrToFloat(const AnsiString& s) {
   double v = 0;
   if (!TryStrToFloat(s, v)) throw EConvertError("'" + s.str() + "' is not a valid floating point value");
+  return v;
+}
+
+double StrToFloatDef(const AnsiString& s, double def) {
+  double v = def;
+  TryStrToFloat(s, v);
   return v;
 }
 

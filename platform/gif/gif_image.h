@@ -1,0 +1,46 @@
+#pragma once
+// GIF pictures with all their frames. Every frame is a full picture of the
+// image's size (earlier frames composed under it as the file's disposal
+// asks), transparent pixels white, with its delay.
+#include <memory>
+#include <vector>
+
+#include "vcl/graphics.h"
+
+class TGIFImage : public TGraphic {
+public:
+  TGIFImage();
+  ~TGIFImage() override;
+  TGIFImage(const TGIFImage&) = delete;
+  TGIFImage& operator=(const TGIFImage&) = delete;
+
+  int Width() const override;
+  int Height() const override;
+  // The current frame.
+  const TBitmap* PixelSource() const override;
+
+  // Damaged or non-GIF data raises EInvalidGraphic, a missing file
+  // EFOpenError; the image is unchanged after a failure.
+  void LoadFromFile(const AnsiString& path) override;
+  void LoadFromBytes(const std::uint8_t* data, std::size_t size);
+  // Saves the current frame as a BMP or JPEG picture by extension; GIF
+  // writing is not offered.
+  void SaveToFile(const AnsiString& path) const override;
+
+  int FrameCount() const { return int(frames_.size()); }
+  // Null outside 0 ... FrameCount() - 1.
+  const TBitmap* Frame(int i) const;
+  // Delay of frame i in milliseconds (the file's hundredths times 10); 0
+  // outside the frames.
+  int FrameDelay(int i) const;
+  int CurrentFrame() const { return current_; }
+  void SetCurrentFrame(int i);  // clamped into the frames
+
+  void Assign(const TGIFImage* src);
+  void Clear();
+
+private:
+  std::vector<std::unique_ptr<TBitmap>> frames_;
+  std::vector<int> delays_;
+  int current_ = 0;
+};

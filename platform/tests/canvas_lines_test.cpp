@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "canvas_test_util.h"
+#include "testing/image_compare.h"
+
+TEST(CanvasLines, LineToLeavesOutItsLastPixel) {
+  struct Case { TPoint from, to; };
+  const Case cases[] = {
+      {{2, 5}, {20, 5}},  {{20, 5}, {2, 5}},  {{7, 1}, {7, 30}}, {{7, 30}, {7, 1}},
+      {{1, 1}, {25, 25}}, {{25, 1}, {1, 25}}, {{3, 2}, {9, 29}}, {{30, 4}, {0, 11}},
+  };
+  for (const Case& c : cases) {
+    auto b = MakeBitmap(32, 32);
+    b->Canvas->MoveTo(c.from.x, c.from.y);
+    b->Canvas->LineTo(c.to.x, c.to.y);
+    SCOPED_TRACE(::testing::Message() << "(" << c.from.x << "," << c.from.y << ")-(" << c.to.x << "," << c.to.y << ")");
+    EXPECT_EQ(At(*b, c.from.x, c.from.y), clBlack);
+    EXPECT_EQ(At(*b, c.to.x, c.to.y), clWhite);
+    EXPECT_EQ(CountColour(*b, clBlack), std::max(std::abs(c.to.x - c.from.x), std::abs(c.to.y - c.from.y)));
+    EXPECT_EQ(b->Canvas->PenPos(), c.to);
+    const TRect ink = InkBounds(*b);
+    EXPECT_GE(ink.Left, std::min(c.from.x, c.to.x));
+    EXPECT_LE(ink.Right, std::max(c.from.x, c.to.x) + 1);
+    EXPECT_GE(ink.Top, std::min(c.from.y, c.to.y));
+    EXPECT_LE(ink.Bottom, std::max(c.from.y, c.to.y) + 1);
+  }
+}
+
+TEST(CanvasLines, ConnectedLinesAndPolylineShareTheirCorners) {
+  auto a = MakeBitmap(40, 40);
+  a->Canvas->MoveTo(5, 5);
+  a->Canvas->LineTo(30, 5);
+  a->Canvas->LineTo(30, 30);
+  a->Canvas->LineTo(5, 30);
+  EXPECT_EQ(CountColour(*a, clBlack), 25 * 3);
+  EXPECT_EQ(At(*a, 30, 5), clBlack);
+  EXPECT_EQ(At(*a, 5, 30), clWhite);
+
+  auto b = MakeBitmap(40, 40);
+  const std::vector<TPoint> pts{{5, 5}, {30, 5}, {30, 30}, {5, 30}};
+  b->Canvas->MoveTo(1, 1);
+  b->Canvas->Polyline(pts);
+  EXPECT_TRUE(CompareBitmaps(*a, *b)) << CompareBitmaps(*a, *b).message;
+  EXPECT_EQ(b->Canvas->PenPos(), (TPoint{1, 1}));  // Polyline keeps the pen position
+}
+
+TEST(CanvasLines, PenModesCombinePenAndDestination) {
+  struct Case {
+    TPenMode mode;
+    std::function<std::uint32_t(std::uint32_t, std::uint32_t)> f;  // (pen, dst) as 0xBBGGRR
+  };
+  const Case cases[] = {
+      {pmCopy, [](auto p, auto) { return p; }},       {pmNotCopy, [](auto p, auto) { return ~p; }},
+      {pmXor, [](auto p, auto d) { return p ^ d; }},  {pmNotXor, [](auto p, auto d) { return ~(p ^ d); }},
+      {pmMerge, [](auto p, auto d) { return p | d; }}, {pmMask, [](auto p, auto d) { return p & d; }},
+      {pmNot, [](auto, auto d) { return ~d; }},        {pmNop, [](auto, auto d) { return d; }},
+      {pmBlack, [](auto, auto) { return 0u; }},        {pmWhite, [](auto, auto) { return 0xFFFFFFu; }},
+      {pmMergePenNot, [](auto p, auto d) { return p | ~d; }}, {pmMaskNotPen, [](auto p, auto d) { return ~p & d; }},
+  };
+  const TColor dst = 0x3C96F0, pen = 0x55AA0F;
+  for (const Case& c : cases) {
+    auto b = MakeBitmap(8, 8, dst);
+    b->Canvas->Pen->Color = pen;
+    b->Canvas->Pen->Mode = c.mode;
+    b->Canvas->MoveTo(1, 3);
+    b->Canvas->LineTo(6, 3);
+    const TColor want = TColor(c.f(std::uint32_t(pen), std::uint32_t(dst)) & 0xFFFFFF);
+    EXPECT_EQ(At(*b, 3, 3), want) << "mode " << c.mode;
+    EXPECT_EQ(At(*b, 3, 4), dst) << "mode " << c.mode;
+  }
+}
+
+TEST(CanvasLines, XorTwiceRestoresThePicture) {
+  auto original = MakeBitmap(64, 48, 0x208040);
+  original->Canvas->Brush->Color = clYellow;
+  original->Canvas->Ellipse(5, 5, 40, 30);
+  auto b = std::make_unique<TBitmap>();
+  b->Assign(original.get());
+  TCanvas* c = b->Canvas;
+  const std::vector<TPoint> star{{32, 2}, {44, 40}, {12, 16}, {52, 16}, {20, 40}};
+  auto drawAll = [&](TPenMode mode) {
+    c->Pen->Mode = mode;
+    c->Pen->Color = 0x7F3F1F;
+    c->Brush->Color = 0x102030;
+    c->Pen->Width = 1;
+    c->MoveTo(0, 0);
+    c->LineTo(63, 47);
+    c->Rectangle(10, 10, 50, 40);
+    c->Ellipse(20, 4, 60, 44);
+    c->Polygon(star);
+    c->Arc(2, 2, 62, 46, 60, 2, 2, 46);
+    c->Pen->Width = 4;
+    c->MoveTo(5, 40);
+    c->LineTo(60, 8);
+    c->Pen->Width = 1;
+    c->Pen->Style = psDot;
+    c->Brush->Style = bsClear;
+    c->Rectangle(3, 3, 30, 20);
+    c->Pen->Style = psSolid;
+    c->Brush->Style = bsSolid;
+  };
+  for (TPenMode mode : {pmXor, pmNotXor, pmNot}) {
+    drawAll(mode);
+    EXPECT_FALSE(CompareBitmaps(*original, *b)) << "mode " << mode << " drew nothing";
+    drawAll(mode);
+    const ImageCompareResult r = CompareBitmaps(*original, *b, {0, 0, "xor_twice"});
+    EXPECT_TRUE(r) << "mode " << mode << ": " << r.message;
+  }
+}
+
+TEST(CanvasLines, DashedPenLeavesGapsOrFillsThemWithTheBrush) {
+  for (TPenStyle style : {psDash, psDot, psDashDot, psDashDotDot}) {
+    auto b = MakeBitmap(200, 10);
+    b->Canvas->Pen->Style = style;
+    b->Canvas->Brush->Style = bsClear;
+    b->Canvas->MoveTo(0, 5);
+    b->Canvas->LineTo(200, 5);
+    const int black = CountColour(*b, clBlack);
+    EXPECT_GT(black, 40) << "style " << style;
+    EXPECT_LT(black, 190) << "style " << style;
+    // Runs alternate: no gap is longer than the longest off run of the patterns.
+    int run = 0, longest = 0;
+    for (int x = 0; x < 200; ++x) {
+      run = At(*b, x, 5) == clWhite ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    EXPECT_LE(longest, 6) << "style " << style;
+
+    auto o = MakeBitmap(200, 10);
+    o->Canvas->Pen->Style = style;
+    o->Canvas->Brush->Color = clRed;
+    o->Canvas->MoveTo(0, 5);
+    o->Canvas->LineTo(200, 5);
+    EXPECT_EQ(CountColour(*o, clBlack), black) << "style " << style;
+    EXPECT_EQ(CountColour(*o, clRed), 200 - black) << "style " << style;
+  }
+  // A wide pen is always solid.
+  auto w = MakeBitmap(100, 10);
+  w->Canvas->Pen->Style = psDash;
+  w->Canvas->Pen->Width = 2;
+  w->Canvas->MoveTo(0, 5);
+  w->Canvas->LineTo(99, 5);
+  for (int x = 1; x < 98; ++x) ASSERT_EQ(At(*w, x, 5), clBlack) << x;
+}
+
+TEST(CanvasLines, WidePenCoversItsWidthAcrossTheLine) {
+  for (int width : {2, 3, 4, 5}) {
+    auto b = MakeBitmap(60, 40);
+    b->Canvas->Pen->Width = width;
+    b->Canvas->MoveTo(10, 20);
+    b->Canvas->LineTo(50, 20);
+    int covered = 0;
+    for (int y = 0; y < 40; ++y) covered += At(*b, 30, y) == clBlack;
+    EXPECT_EQ(covered, width);
+    const TRect ink = InkBounds(*b);
+    EXPECT_EQ(ink.Height(), width);
+    EXPECT_LE(ink.Left, 10);
+    EXPECT_GE(ink.Right, 50);  // wide lines end in a cap
+  }
+}
+
+TEST(CanvasLines, PixelsReadAndWriteAndIgnoreOutside) {
+  auto b = MakeBitmap(4, 3);
+  b->Canvas->Pixels[2][1] = clRed;
+  EXPECT_EQ(TColor(b->Canvas->Pixels[2][1]), clRed);
+  EXPECT_EQ(b->Canvas->Pixel(2, 1), clRed);
+  b->Canvas->SetPixel(0, 2, clBtnFace);  // system colours resolve
+  EXPECT_EQ(b->Canvas->Pixel(0, 2), ColorToRGB(clBtnFace));
+  EXPECT_EQ(b->ScanLine(1)[2 * 4 + 2], 0xFF);  // B, G, R, A: red in the third byte
+  EXPECT_EQ(b->ScanLine(1)[2 * 4 + 0], 0x00);
+  b->Canvas->Pixels[4][0] = clRed;
+  b->Canvas->Pixels[-1][0] = clRed;
+  EXPECT_EQ(TColor(b->Canvas->Pixels[4][0]), -1);
+  EXPECT_EQ(CountColour(*b, clRed), 1);
+}

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "text_tempdir.h"
+#include "vcl/fileutils.h"
+#include "vcl/gbk.h"
+#include "vcl/streams.h"
+
+namespace {
+
+int entries_in(const std::string& folder) {
+  int n = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+struct PathCase {
+  const char* path;
+  const char* dir;
+  const char* name;
+  const char* ext;
+};
+
+class PathTextTable : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathTextTable, SplitsAtTheLastSeparator) {
+  const PathCase& c = GetParam();
+  EXPECT_EQ(ExtractFilePath(c.path).str(), c.dir);
+  EXPECT_EQ(ExtractFileName(c.path).str(), c.name);
+  EXPECT_EQ(ExtractFileExt(c.path).str(), c.ext);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathTextTable, ::testing::Values(
+    PathCase{"res\\ground.pic", "res\\", "ground.pic", ".pic"},
+    PathCase{"/opt/lab/mechsim", "/opt/lab/", "mechsim", ""},
+    PathCase{"C:\\a.b\\file", "C:\\a.b\\", "file", ""},
+    PathCase{"d:x.exp", "d:", "x.exp", ".exp"},
+    PathCase{"a/b.tar.gz", "a/", "b.tar.gz", ".gz"},
+    PathCase{"name", "", "name", ""},
+    // A GBK character whose trail byte is '\\' is no separator.
+    PathCase{"doc\\\x81\x5c.exp", "doc\\", "\x81\x5c.exp", ".exp"}));
+
+TEST(PathText, ChangeFileExtAndFileDir) {
+  EXPECT_EQ(ChangeFileExt("a\\b.exp", ".bak").str(), "a\\b.bak");
+  EXPECT_EQ(ChangeFileExt("a.d\\b", ".eng").str(), "a.d\\b.eng");
+  EXPECT_EQ(ExtractFileDir("/opt/lab/x").str(), "/opt/lab");
+  EXPECT_EQ(ExtractFileDir("/x").str(), "/");
+  EXPECT_EQ(ExtractFileDir("C:\\x").str(), "C:\\");
+}
+
+class MapPathTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.native("Res/Pictures"));
+    WriteRaw(dir.native("Res/Pictures/Ground.PIC"), "pic");
+    WriteRaw(dir.native("Res/muwen1.bmp"), "bmp");
+    SetProgramFolder(dir.path(""));
+  }
+  void TearDown() override { SetProgramFolder(""); }
+  TempDir dir;
+};
+
+TEST_F(MapPathTest, WindowsPathsFindFilesWhateverTheirCase) {
+  EXPECT_EQ(MapPath("res\\pictures\\ground.pic"), dir.native("Res/Pictures/Ground.PIC"));
+  EXPECT_EQ(MapPath(ExtractFilePath(dir.path("x")) + "\\RES\\\\muwen1.BMP"), dir.native("Res/muwen1.bmp"));
+  EXPECT_TRUE(FileExists("RES\\PICTURES\\GROUND.PIC"));
+  EXPECT_TRUE(DirectoryExists("res\\pictures\\"));
+  EXPECT_FALSE(FileExists("res\\pictures"));
+  EXPECT_FALSE(FileExists("res\\nothing.pic"));
+}
+
+TEST_F(MapPathTest, ANewFileKeepsItsNameInTheMappedFolder) {
+  EXPECT_EQ(MapPath("res\\pictures\\New.bmp"), dir.native("Res/Pictures/New.bmp"));
+  EXPECT_EQ(MapPath("res\\missing\\a.bmp"), dir.native("Res/missing/a.bmp"));
+  WriteFileAtomically("res\\Out.txt", "x");
+  EXPECT_EQ(ReadRaw(dir.native("Res/Out.txt")), "x");
+}
+
+TEST_F(MapPathTest, GbkNamesAreUtf8OnDisk) {
+  WriteRaw(dir.native("\xe4\xbe\x8b\xe5\xad\x90.exp"), "doc");  // "例子.exp" in UTF-8
+  EXPECT_TRUE(FileExists("例子.exp"));                          // the literal is GBK
+  EXPECT_EQ(ReadFileBytes(dir.path("") + "例子.exp"), "doc");
+  EXPECT_EQ(ProgramFolder().str(), dir.folder());
+}
+
+TEST(Files, CopyRenameDeleteAndForceDirectories) {
+  TempDir dir;
+  EXPECT_TRUE(ForceDirectories(dir.path("a\\b\\c")));
+  EXPECT_TRUE(DirectoryExists(dir.path("a/b/c")));
+  WriteFileAtomically(dir.path("a/one.txt"), "1");
+  EXPECT_TRUE(CopyFile(dir.path("a/one.txt"), dir.path("a/two.txt"), true));
+  EXPECT_FALSE(CopyFile(dir.path("a/one.txt"), dir.path("a/two.txt"), true));
+  EXPECT_FALSE(CopyFile(dir.path("a/none.txt"), dir.path("a/three.txt"), false));
+  EXPECT_FALSE(RenameFile(dir.path("a/one.txt"), dir.path("a/two.txt"))) << "the target exists";
+  EXPECT_TRUE(RenameFile(dir.path("a/one.txt"), dir.path("a/b/moved.txt")));
+  EXPECT_EQ(ReadRaw(dir.native("a/b/moved.txt")), "1");
+  EXPECT_TRUE(DeleteFile(dir.path("a/two.txt")));
+  EXPECT_FALSE(DeleteFile(dir.path("a/two.txt")));
+  EXPECT_FALSE(DeleteFile(dir.path("a/b")));
+}
+
+TEST(Files, AtomicWriteReplacesTheFileAndKeepsItsMode) {
+  TempDir dir;
+  WriteRaw(dir.native("doc.exp"), "old");
+  std::filesystem::permissions(dir.native("doc.exp"), std::filesystem::perms(0640));
+  WriteFileAtomically(dir.path("doc.exp"), "new contents");
+  EXPECT_EQ(ReadRaw(dir.native("doc.exp")), "new contents");
+  EXPECT_EQ(std::filesystem::status(dir.native("doc.exp")).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0640));
+  EXPECT_EQ(entries_in(dir.folder()), 1) << "no temporary file is left";
+}
+
+// Writes beyond a small file-size limit fail for real (EFBIG), as on a full disk.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r = saved_;
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*old_)(int) = nullptr;
+};
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+  TempDir dir;
+  WriteRaw(dir.native("doc.exp"), "old");
+  std::string big(4096, 'x');
+  bool raised = false;
+  std::string message;
+  {
+    FileSizeLimit limit(64);
+    try {
+      WriteFileAtomically(dir.path("doc.exp"), big);
+    } catch (const EWriteError& e) {
+      raised = true;
+      message = e.what();
+    }
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_NE(message.find("doc.exp"), std::string::npos) << message;
+  EXPECT_EQ(ReadRaw(dir.native("doc.exp")), "old");
+  EXPECT_EQ(entries_in(dir.folder()), 1) << "the temporary file is removed";
+}
+
+TEST(Files, WritingIntoAMissingFolderRaisesAndCreatesNothing) {
+  TempDir dir;
+  EXPECT_THROW(WriteFileAtomically(dir.path("no/such/doc.exp"), "x"), EFCreateError);
+  EXPECT_EQ(entries_in(dir.folder()), 0);
+}
+
+TEST(Streams, MemoryStreamReadsWritesAndSeeks) {
+  TMemoryStream ms;
+  std::int32_t v = 0x01020304;
+  ms.WriteBuffer(&v, 4);
+  ms.WriteBuffer("abc", 3);
+  EXPECT_EQ(ms.Size(), 7);
+  EXPECT_EQ(ms.Position(), 7);
+  ms.SetPosition(0);
+  std::int32_t r = 0;
+  ms.ReadBuffer(&r, 4);
+  EXPECT_EQ(r, v);
+  char buf[8] = {};
+  EXPECT_EQ(ms.Read(buf, 8), 3) << "a read stops at the end";
+  ms.SetPosition(5);
+  EXPECT_THROW(ms.ReadBuffer(buf, 3), EReadError);
+  ms.SetSize(2);
+  EXPECT_EQ(ms.Position(), 2);
+  ms.Seek(4, soBeginning);
+  ms.WriteBuffer("z", 1);
+  EXPECT_EQ(std::string(static_cast<const char*>(ms.Memory()), 5), std::string("\x04\x03\0\0z", 5));
+}
+
+TEST(Streams, FileStreamOpenErrorsNameTheFile) {
+  TempDir dir;
+  try {
+    TFileStream fs(dir.path("absent.exo"), fmOpenRead | fmShareDenyNone);
+    FAIL() << "opened a missing file";
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(std::string(e.what()).find("absent.exo"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(TFileStream(dir.path(""), fmOpenRead), EFOpenError) << "a folder is no file";
+}
+
+TEST(Streams, FileStreamCreateReplacesOnlyWhenTheWriteSucceeds) {
+  TempDir dir;
+  WriteRaw(dir.native("doc.exo"), "old");
+  try {
+    TFileStream fs(dir.path("doc.exo"), fmCreate);
+    fs.WriteBuffer("half", 4);
+    EXPECT_EQ(ReadRaw(dir.native("doc.exo")), "old") << "nothing replaced while writing";
+    throw EWriteError("the writer gave up");
+  } catch (const EWriteError&) {
+  }
+  EXPECT_EQ(ReadRaw(dir.native("doc.exo")), "old");
+  EXPECT_EQ(entries_in(dir.folder()), 1);
+
+  {
+    TFileStream fs(dir.path("doc.exo"), fmCreate);
+    fs.WriteBuffer("new", 3);
+    fs.Commit();
+    EXPECT_EQ(ReadRaw(dir.native("doc.exo")), "new");
+  }
+  {
+    TFileStream fs(dir.path("doc.exo"), fmOpenReadWrite);
+    fs.Seek(0, soEnd);
+    fs.WriteBuffer("er", 2);
+    fs.SetPosition(0);
+    char buf[5];
+    fs.ReadBuffer(buf, 5);
+    EXPECT_EQ(std::string(buf, 5), "newer");
+    EXPECT_EQ(fs.Size(), 5);
+  }
+}
+
+TEST(Streams, MemoryStreamFilesRoundTrip) {
+  TempDir dir;
+  TMemoryStream ms;
+  ms.WriteBuffer("\0\x01\xff", 3);
+  ms.SaveToFile(dir.path("blob.bin"));
+  TMemoryStream back;
+  back.LoadFromFile(dir.path("blob.bin"));
+  EXPECT_EQ(back.Bytes(), ms.Bytes());
+  EXPECT_EQ(back.Position(), 0);
+  TFileStream fs(dir.path("blob.bin"), fmOpenRead);
+  TMemoryStream copy;
+  EXPECT_EQ(copy.CopyFrom(fs, 0), 3);
+  EXPECT_EQ(copy.Bytes(), ms.Bytes());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "vcl/bmp_codec_p.h"
+#include "vcl/graphics.h"
+#include "vcl/picture_file_p.h"
+
+TBitmap::TBitmap() : Canvas(new TCanvas(this)), canvas_(Canvas) {}
+
+TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w == width_ && h == height_) return;
+  if (std::size_t(w) * std::size_t(h) > bmp_codec::kMaxPixels)
+    throw EInvalidGraphic("Bitmap size " + std::to_string(w) + " x " + std::to_string(h) + " is too large");
+  std::vector<std::uint32_t> next(std::size_t(w) * std::size_t(h), 0x00FFFFFFu);
+  const int cw = std::min(w, width_), ch = std::min(h, height_);
+  for (int y = 0; y < ch; ++y)
+    std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
+  pixels_.swap(next);
+  width_ = w;
+  height_ = h;
+  Changed();
+}
+
+std::uint8_t* TBitmap::ScanLine(int y) {
+  if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
+  return reinterpret_cast<std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
+}
+
+const std::uint8_t* TBitmap::ScanLine(int y) const {
+  if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
+  return reinterpret_cast<const std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
+}
+
+TColor TBitmap::TransparentColor() const {
+  if (transparentMode_ == tmFixed) return ColorToRGB(transparentColor_);
+  if (width_ == 0 || height_ == 0) return clWhite;
+  return PixelToColor(pixels_[std::size_t(height_ - 1) * std::size_t(width_)]) & 0x00FFFFFF;
+}
+
+void TBitmap::SetTransparentColor(TColor c) {
+  transparentColor_ = c;
+  transparentMode_ = tmFixed;
+}
+
+void TBitmap::Assign(const TBitmap* src) {
+  if (src == this) return;
+  if (!src) {
+    pixels_.clear();
+    width_ = height_ = 0;
+    Changed();
+    return;
+  }
+  pixels_ = src->pixels_;
+  width_ = src->width_;
+  height_ = src->height_;
+  pixelFormat_ = src->pixelFormat_;
+  transparent_ = src->transparent_;
+  transparentMode_ = src->transparentMode_;
+  transparentColor_ = src->transparentColor_;
+  Changed();
+}
+
+void TBitmap::Assign(const TGraphic* src) {
+  if (const auto* b = dynamic_cast<const TBitmap*>(src)) {
+    Assign(b);
+    return;
+  }
+  const TBitmap* pixels = src ? src->PixelSource() : nullptr;
+  if (!pixels) {
+    Assign(static_cast<const TBitmap*>(nullptr));
+    return;
+  }
+  pixels_ = pixels->pixels_;
+  width_ = pixels->width_;
+  height_ = pixels->height_;
+  pixelFormat_ = pf24bit;
+  Changed();
+}
+
+void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
+  bmp_codec::Decoded d = bmp_codec::Decode(data, size);
+  pixels_.swap(d.pixels);
+  width_ = d.width;
+  height_ = d.height;
+  pixelFormat_ = d.format;
+  Changed();
+}
+
+std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
+  const int bits = pixelFormat_ == pf32bit ? 32 : 24;
+  return bmp_codec::Encode(pixels_.data(), width_, height_, bits);
+}
+
+void TBitmap::LoadFromFile(const AnsiString& path) {
+  const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
+  try {
+    LoadFromBytes(data.data(), data.size());
+  } catch (const EInvalidGraphic& e) {
+    throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
+  }
+}
+
+void TBitmap::SaveToFile(const AnsiString& path) const { picture_file::WriteAll(path, SaveToBytes()); }
+
+void TBitmap::Changed() {
+  if (OnChange) OnChange(this);
+}

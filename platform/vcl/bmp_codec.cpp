@@ -1,0 +1,215 @@
+#include "vcl/bmp_codec_p.h"
+
+#include <string>
+
+#include "vcl/exceptions.h"
+
+namespace bmp_codec {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw EInvalidGraphic("Invalid bitmap: " + what); }
+
+class Reader {
+public:
+  Reader(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
+  bool Has(std::uint64_t off, std::uint64_t len) const { return off <= n_ && len <= n_ - off; }
+  std::uint16_t U16(std::size_t off) const {
+    if (!Has(off, 2)) Fail("the file ends inside the header");
+    return std::uint16_t(d_[off] | (d_[off + 1] << 8));
+  }
+  std::uint32_t U32(std::size_t off) const {
+    if (!Has(off, 4)) Fail("the file ends inside the header");
+    return std::uint32_t(d_[off]) | (std::uint32_t(d_[off + 1]) << 8) | (std::uint32_t(d_[off + 2]) << 16) |
+           (std::uint32_t(d_[off + 3]) << 24);
+  }
+  std::int32_t I32(std::size_t off) const { return std::int32_t(U32(off)); }
+  const std::uint8_t* At(std::size_t off) const { return d_ + off; }
+
+private:
+  const std::uint8_t* d_;
+  std::size_t n_;
+};
+
+// A channel from a bit-field mask, scaled to 8 bits.
+struct Field {
+  int shift = 0;
+  int bits = 0;
+  explicit Field(std::uint32_t mask) {
+    if (!mask) return;
+    while (!((mask >> shift) & 1u)) ++shift;
+    while (shift + bits < 32 && ((mask >> (shift + bits)) & 1u)) ++bits;
+  }
+  std::uint32_t Get(std::uint32_t v) const {
+    if (!bits) return 0;
+    const std::uint32_t x = (v >> shift) & ((bits >= 32) ? 0xFFFFFFFFu : ((1u << bits) - 1));
+    if (bits >= 8) return x >> (bits - 8);
+    // Spread the few bits over 0 ... 255.
+    return (x * 255u + ((1u << bits) - 1) / 2) / ((1u << bits) - 1);
+  }
+};
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+}
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+  out.push_back(std::uint8_t(v));
+  out.push_back(std::uint8_t(v >> 8));
+}
+
+}  // namespace
+
+Decoded Decode(const std::uint8_t* data, std::size_t size) {
+  const Reader r(data, size);
+  if (size < 2 || data[0] != 'B' || data[1] != 'M') Fail("not a BMP file (no \"BM\" signature)");
+  if (size < 14 + 12) Fail("the file ends inside the header");
+  const std::uint32_t offBits = r.U32(10);
+  const std::uint32_t headerSize = r.U32(14);
+  std::int64_t width = 0, height = 0;
+  unsigned bpp = 0, compression = 0, colorsUsed = 0;
+  std::size_t paletteEntry = 4;
+  if (headerSize == 12) {  // OS/2 core header
+    width = r.U16(18);
+    height = std::int16_t(r.U16(20));
+    if (r.U16(22) != 1) Fail("the number of planes is not 1");
+    bpp = r.U16(24);
+    paletteEntry = 3;
+  } else if (headerSize >= 40 && headerSize <= 1024) {
+    if (!r.Has(14, headerSize)) Fail("the file ends inside the header");
+    width = r.I32(18);
+    height = r.I32(22);
+    if (r.U16(26) != 1) Fail("the number of planes is not 1");
+    bpp = r.U16(28);
+    compression = r.U32(30);
+    colorsUsed = r.U32(46);
+  } else {
+    Fail("unknown header size " + std::to_string(headerSize));
+  }
+  const bool topDown = height < 0;
+  if (topDown) height = -height;
+  if (width <= 0 || height <= 0) Fail("width or height is not positive");
+  if (std::uint64_t(width) * std::uint64_t(height) > kMaxPixels) Fail("the picture is too large");
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
+    Fail("unsupported bit depth " + std::to_string(bpp));
+
+  // Bit-field masks for 16 and 32 bits.
+  std::uint32_t masks[4] = {0, 0, 0, 0};
+  bool hasAlphaMask = false;
+  if (compression == 3 || compression == 6) {
+    if (bpp != 16 && bpp != 32) Fail("bit-field masks with " + std::to_string(bpp) + " bits");
+    const std::size_t at = 14 + 40;  // right after a 40-byte header, or inside a longer one
+    const int n = (compression == 6 || headerSize >= 56) ? 4 : 3;
+    for (int i = 0; i < n; ++i) masks[i] = r.U32(at + 4 * std::size_t(i));
+    hasAlphaMask = n == 4 && masks[3] != 0;
+  } else if (compression != 0) {
+    Fail("compressed bitmaps (method " + std::to_string(compression) + ") are not supported");
+  } else if (bpp == 16) {
+    masks[0] = 0x7C00; masks[1] = 0x03E0; masks[2] = 0x001F;
+  }
+
+  // Palette.
+  std::vector<std::uint32_t> palette;
+  if (bpp <= 8) {
+    const std::uint32_t maxColors = 1u << bpp;
+    const std::uint32_t n = colorsUsed == 0 ? maxColors : colorsUsed;
+    if (n > 256) Fail("palette of " + std::to_string(n) + " colours");
+    std::size_t at = 14 + std::size_t(headerSize);
+    if (compression == 3 && headerSize == 40) at += 12;
+    if (!r.Has(at, std::uint64_t(n) * paletteEntry)) Fail("the file ends inside the palette");
+    palette.resize(maxColors, 0);
+    for (std::uint32_t i = 0; i < n && i < maxColors; ++i) {
+      const std::uint8_t* e = r.At(at + i * paletteEntry);
+      palette[i] = std::uint32_t(e[0]) | (std::uint32_t(e[1]) << 8) | (std::uint32_t(e[2]) << 16);
+    }
+  }
+
+  const std::uint64_t rowBytes = ((std::uint64_t(width) * bpp + 31) / 32) * 4;
+  if (offBits < 14 + headerSize) Fail("the pixel data offset points into the header");
+  if (!r.Has(offBits, rowBytes * std::uint64_t(height))) Fail("the file ends inside the pixel data (truncated)");
+
+  Decoded out;
+  out.width = int(width);
+  out.height = int(height);
+  switch (bpp) {
+    case 1: out.format = pf1bit; break;
+    case 4: out.format = pf4bit; break;
+    case 8: out.format = pf8bit; break;
+    case 16: out.format = (masks[1] == 0x07E0) ? pf16bit : pf15bit; break;
+    case 24: out.format = pf24bit; break;
+    default: out.format = pf32bit; break;
+  }
+  out.pixels.resize(std::size_t(width) * std::size_t(height));
+  const Field fr(masks[0]), fg(masks[1]), fb(masks[2]), fa(masks[3]);
+  for (std::int64_t row = 0; row < height; ++row) {
+    const std::int64_t y = topDown ? row : height - 1 - row;
+    const std::uint8_t* src = r.At(std::size_t(offBits + rowBytes * std::uint64_t(row)));
+    std::uint32_t* dst = out.pixels.data() + std::size_t(y) * std::size_t(width);
+    for (std::int64_t x = 0; x < width; ++x) {
+      std::uint32_t p = 0;
+      switch (bpp) {
+        case 1: p = palette[(src[x >> 3] >> (7 - (x & 7))) & 1u]; break;
+        case 4: p = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15u]; break;
+        case 8: p = palette[src[x]]; break;
+        case 16: {
+          const std::uint32_t v = std::uint32_t(src[2 * x]) | (std::uint32_t(src[2 * x + 1]) << 8);
+          p = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v);
+          break;
+        }
+        case 24: p = std::uint32_t(src[3 * x]) | (std::uint32_t(src[3 * x + 1]) << 8) | (std::uint32_t(src[3 * x + 2]) << 16); break;
+        default: {
+          const std::uint8_t* q = src + 4 * x;
+          const std::uint32_t v = std::uint32_t(q[0]) | (std::uint32_t(q[1]) << 8) | (std::uint32_t(q[2]) << 16) |
+                                  (std::uint32_t(q[3]) << 24);
+          if (compression == 0) p = v;  // B, G, R and the fourth byte as stored
+          else p = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v) | (hasAlphaMask ? fa.Get(v) << 24 : 0);
+          break;
+        }
+      }
+      dst[x] = p;
+    }
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> Encode(const std::uint32_t* pixels, int width, int height, int bits) {
+  const int bpp = bits == 32 ? 32 : 24;
+  const std::uint64_t rowBytes = ((std::uint64_t(width) * bpp + 31) / 32) * 4;
+  const std::uint64_t image = rowBytes * std::uint64_t(height);
+  std::vector<std::uint8_t> out;
+  out.reserve(std::size_t(54 + image));
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, std::uint32_t(54 + image));
+  Put32(out, 0);
+  Put32(out, 54);
+  Put32(out, 40);
+  Put32(out, std::uint32_t(width));
+  Put32(out, std::uint32_t(height));
+  Put16(out, 1);
+  Put16(out, std::uint16_t(bpp));
+  Put32(out, 0);  // uncompressed
+  Put32(out, std::uint32_t(image));
+  Put32(out, 3780);  // 96 pixels per inch
+  Put32(out, 3780);
+  Put32(out, 0);
+  Put32(out, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    const std::uint32_t* row = pixels + std::size_t(y) * std::size_t(width);
+    std::size_t written = 0;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = row[x];
+      out.push_back(std::uint8_t(p));
+      out.push_back(std::uint8_t(p >> 8));
+      out.push_back(std::uint8_t(p >> 16));
+      written += 3;
+      if (bpp == 32) {
+        out.push_back(std::uint8_t(p >> 24));
+        ++written;
+      }
+    }
+    for (; written < rowBytes; ++written) out.push_back(0);
+  }
+  return out;
+}
+
+}  // namespace bmp_codec

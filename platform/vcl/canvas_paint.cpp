@@ -1,0 +1,105 @@
+#include "vcl/canvas_paint_p.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace paint {
+
+std::optional<std::uint32_t> BrushPixel(const TBrush& brush, int x, int y) {
+  const std::uint32_t c = ColorToPixel(ColorToRGB(brush.Color));
+  const int hx = x & 7, hy = y & 7;
+  switch (brush.Style) {
+    case bsSolid: return c;
+    case bsClear: return std::nullopt;
+    case bsHorizontal: if (hy == 0) return c; break;
+    case bsVertical: if (hx == 0) return c; break;
+    case bsFDiagonal: if (hx == hy) return c; break;                // top-left to bottom-right
+    case bsBDiagonal: if (hx == ((8 - hy) & 7)) return c; break;    // bottom-left to top-right
+    case bsCross: if (hx == 0 || hy == 0) return c; break;
+    case bsDiagCross: if (hx == hy || hx == ((8 - hy) & 7)) return c; break;
+  }
+  return std::nullopt;
+}
+
+void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2) {
+  const TRect r = raster::Intersect(m.Bounds(), TRect{0, 0, dst.Width(), dst.Height()});
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::uint32_t* row = dst.Row(y);
+    for (int x = r.Left; x < r.Right; ++x)
+      if (m.Get(x, y)) row[x] = raster::Rop2(r2, colour, row[x]);
+  }
+}
+
+void PaintBrush(TBitmap& dst, const raster::Mask& m, const TBrush& brush, int r2) {
+  if (brush.Style == bsClear) return;
+  const TRect r = raster::Intersect(m.Bounds(), TRect{0, 0, dst.Width(), dst.Height()});
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::uint32_t* row = dst.Row(y);
+    for (int x = r.Left; x < r.Right; ++x) {
+      if (!m.Get(x, y)) continue;
+      if (const auto c = BrushPixel(brush, x, y)) row[x] = raster::Rop2(r2, *c, row[x]);
+    }
+  }
+}
+
+bool DoBlit(TBitmap& dst, const Blit& b0) {
+  Blit b = b0;
+  if (b.w == 0 || b.h == 0) return true;
+  const bool useSource = raster::Rop3UsesSource(b.rop) || b.key.has_value();
+  if (useSource && !b.src) return false;
+  if (!useSource) {  // PatBlt-like: the source rectangle follows the destination
+    b.sw = b.w;
+    b.sh = b.h;
+  }
+  bool flipX = false, flipY = false;
+  if (b.w < 0) { b.x += b.w; b.w = -b.w; flipX = !flipX; }
+  if (b.h < 0) { b.y += b.h; b.h = -b.h; flipY = !flipY; }
+  if (b.sw < 0) { b.sx += b.sw; b.sw = -b.sw; flipX = !flipX; }
+  if (b.sh < 0) { b.sy += b.sh; b.sh = -b.sh; flipY = !flipY; }
+  if (useSource && (b.sw == 0 || b.sh == 0)) return true;
+
+  // A copy of the source rectangle, so that a blit within one bitmap reads
+  // the pixels as they were before it.
+  std::vector<std::uint32_t> source;
+  std::vector<std::uint8_t> present;
+  if (useSource) {
+    source.assign(std::size_t(b.sw) * std::size_t(b.sh), 0);
+    present.assign(source.size(), 0);
+    for (int j = 0; j < b.sh; ++j) {
+      const int yy = b.sy + j;
+      if (yy < 0 || yy >= b.src->Height()) continue;
+      const std::uint32_t* row = b.src->Row(yy);
+      for (int i = 0; i < b.sw; ++i) {
+        const int xx = b.sx + i;
+        if (xx < 0 || xx >= b.src->Width()) continue;
+        source[std::size_t(j) * std::size_t(b.sw) + std::size_t(i)] = row[xx];
+        present[std::size_t(j) * std::size_t(b.sw) + std::size_t(i)] = 1;
+      }
+    }
+  }
+  const TRect clip = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, TRect{0, 0, dst.Width(), dst.Height()});
+  static const TBrush kBlack{clBlack, bsSolid};
+  const TBrush& pattern = b.pattern ? *b.pattern : kBlack;
+  for (int y = clip.Top; y < clip.Bottom; ++y) {
+    std::uint32_t* row = dst.Row(y);
+    int j = int((long long)(2 * (y - b.y) + 1) * b.sh / (2LL * b.h));
+    if (flipY) j = b.sh - 1 - j;
+    for (int x = clip.Left; x < clip.Right; ++x) {
+      std::uint32_t s = 0;
+      if (useSource) {
+        int i = int((long long)(2 * (x - b.x) + 1) * b.sw / (2LL * b.w));
+        if (flipX) i = b.sw - 1 - i;
+        const std::size_t k = std::size_t(j) * std::size_t(b.sw) + std::size_t(i);
+        if (!present[k]) continue;  // outside the source bitmap: left alone
+        s = source[k];
+        if (b.key && ((s ^ *b.key) & 0x00FFFFFFu) == 0) continue;
+      }
+      const std::uint32_t p = BrushPixel(pattern, x, y).value_or(0x00FFFFFFu);
+      row[x] = raster::Rop3(b.rop, p, s, row[x]);
+    }
+  }
+  return true;
+}
+
+}  // namespace paint

@@ -1,0 +1,440 @@
+// Lines, shapes, fills and pixels of TCanvas.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "vcl/canvas_paint_p.h"
+#include "vcl/graphics.h"
+#include "vcl/raster_p.h"
+
+using raster::Mask;
+
+namespace {
+
+// Cosmetic dash patterns (on, off, on, off ...), in pixels.
+const std::vector<int>* DashPattern(const TPen& pen) {
+  static const std::vector<int> dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6}, dashDotDot{9, 3, 3, 3, 3, 3};
+  if (pen.Width > 1) return nullptr;  // wide pens are always solid
+  switch (pen.Style) {
+    case psDash: return &dash;
+    case psDot: return &dot;
+    case psDashDot: return &dashDot;
+    case psDashDotDot: return &dashDotDot;
+    default: return nullptr;
+  }
+}
+
+class Dasher {
+public:
+  explicit Dasher(const std::vector<int>* pattern) : p_(pattern), left_(pattern ? (*pattern)[0] : 0) {}
+  // Whether the next pixel is drawn with the pen (else with the background).
+  bool Next() {
+    if (!p_) return true;
+    const bool on = (index_ % 2) == 0;
+    if (--left_ == 0) {
+      index_ = (index_ + 1) % p_->size();
+      left_ = (*p_)[index_];
+    }
+    return on;
+  }
+
+private:
+  const std::vector<int>* p_;
+  std::size_t index_ = 0;
+  int left_;
+};
+
+void StampDisc(Mask& m, int cx, int cy, int w) {
+  if (w <= 1) {
+    m.Set(cx, cy);
+    return;
+  }
+  const int k = w / 2;
+  if (w % 2) {
+    for (int dy = -k; dy <= k; ++dy)
+      for (int dx = -k; dx <= k; ++dx)
+        if (dx * dx + dy * dy <= k * k + k) m.Set(cx + dx, cy + dy);
+  } else {
+    for (int dy = -k; dy < k; ++dy)
+      for (int dx = -k; dx < k; ++dx)
+        if ((2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1) <= 4 * k * k) m.Set(cx + dx, cy + dy);
+  }
+}
+
+// Brings a very long segment back near the window so that no absurd number
+// of pixels is walked; ordinary segments are left exactly as they are.
+void ClipLong(TPoint& a, TPoint& b, const TRect& win) {
+  const long long dx = (long long)b.x - a.x, dy = (long long)b.y - a.y;
+  if (std::max(std::llabs(dx), std::llabs(dy)) <= 65536) return;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-double(dx), double(dx), -double(dy), double(dy)};
+  const double q[4] = {double(a.x) - win.Left, double(win.Right) - a.x, double(a.y) - win.Top, double(win.Bottom) - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) { t0 = 1; t1 = 0; }
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t); else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) { b = a = TPoint{win.Left - 10, win.Top - 10}; return; }
+  const TPoint na{int(std::lround(a.x + t0 * dx)), int(std::lround(a.y + t0 * dy))};
+  const TPoint nb{int(std::lround(a.x + t1 * dx)), int(std::lround(a.y + t1 * dy))};
+  a = na;
+  b = nb;
+}
+
+struct Stroke {
+  Mask on, off;
+};
+
+TRect Grow(const TRect& r, int by) { return TRect{r.Left - by, r.Top - by, r.Right + by, r.Bottom + by}; }
+
+// The pixels a pen puts along the polyline pts (the last point left out).
+Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TRect& bitmapRect) {
+  const int w = std::max(1, pen.Width);
+  const TRect win = Grow(bitmapRect, w + 2);
+  std::vector<std::pair<TPoint, TPoint>> segs;
+  TRect box{0, 0, 0, 0};
+  bool first = true;
+  for (std::size_t i = 0; i + 1 < pts0.size(); ++i) {
+    TPoint a = pts0[i], b = pts0[i + 1];
+    ClipLong(a, b, win);
+    segs.emplace_back(a, b);
+    for (const TPoint& p : {a, b}) {
+      if (first) { box = TRect{p.x, p.y, p.x + 1, p.y + 1}; first = false; }
+      box.Left = std::min(box.Left, p.x);
+      box.Top = std::min(box.Top, p.y);
+      box.Right = std::max(box.Right, p.x + 1);
+      box.Bottom = std::max(box.Bottom, p.y + 1);
+    }
+  }
+  const TRect bounds = raster::Intersect(Grow(box, w + 1), bitmapRect);
+  Stroke s{Mask(bounds), Mask(bounds)};
+  if (w == 1) {
+    Dasher dash(DashPattern(pen));
+    for (const auto& [a, b] : segs)
+      for (const TPoint& p : raster::LinePixels(a, b)) (dash.Next() ? s.on : s.off).Set(p.x, p.y);
+    s.off.Subtract(s.on);
+  } else {
+    for (const auto& [a, b] : segs) {
+      for (const TPoint& p : raster::LinePixels(a, b)) StampDisc(s.on, p.x, p.y, w);
+      StampDisc(s.on, b.x, b.y, w);  // round cap at the end of a wide line
+    }
+  }
+  return s;
+}
+
+TRect Normalised(int x1, int y1, int x2, int y2) {
+  return TRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+}  // namespace
+
+TCanvas::TCanvas(TBitmap* target)
+    : Pen(new TPen), Brush(new TBrush), Font(new TFont), Handle(this), Pixels(this), target_(target),
+      pen_(Pen), brush_(Brush), font_(Font) {}
+
+TCanvas::~TCanvas() = default;
+
+TRect TCanvas::ClipRect() const { return TRect{0, 0, target_->Width(), target_->Height()}; }
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+  target_->Changed();
+}
+
+// ---------------------------------------------------------------- shared painting
+
+namespace {
+
+struct PaintContext {
+  TBitmap& bmp;
+  const TPen& pen;
+  const TBrush& brush;
+  bool opaque;  // background of dashes painted
+  int r2;
+};
+
+void PaintStroke(const PaintContext& c, const Stroke& s) {
+  if (c.pen.Style == psClear) return;
+  paint::PaintMask(c.bmp, s.on, ColorToPixel(ColorToRGB(c.pen.Color)), c.r2);
+  if (c.opaque) paint::PaintMask(c.bmp, s.off, ColorToPixel(ColorToRGB(c.brush.Color)), c.r2);
+}
+
+// Splits a one-pixel outline into dashes, walking it by angle around the
+// centre of box from the angle start.
+Stroke DashOutline(const TPen& pen, const Mask& outline, const TRect& box, double start) {
+  Stroke s{outline, Mask(outline.Bounds())};
+  const std::vector<int>* pattern = DashPattern(pen);
+  if (!pattern) return s;
+  struct P { double a; TPoint p; };
+  std::vector<P> pts;
+  const TRect& b = outline.Bounds();
+  for (int y = b.Top; y < b.Bottom; ++y)
+    for (int x = b.Left; x < b.Right; ++x)
+      if (outline.Get(x, y)) {
+        double a = raster::PixelAngle(box, x, y) - start;
+        if (a < 0) a += 2 * std::numbers::pi;
+        pts.push_back({a, {x, y}});
+      }
+  std::sort(pts.begin(), pts.end(), [](const P& l, const P& r) { return l.a < r.a; });
+  s.on = Mask(b);
+  Dasher dash(pattern);
+  for (const P& q : pts) (dash.Next() ? s.on : s.off).Set(q.p.x, q.p.y);
+  return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- pen position and lines
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint to{x, y};
+  const Stroke s = StrokePolyline(*Pen, {penPos_, to}, ClipRect());
+  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
+  penPos_ = to;
+  Changed();
+}
+
+void TCanvas::Polyline(const TPoint* pts, int count) {
+  if (count < 2) return;
+  const Stroke s = StrokePolyline(*Pen, std::vector<TPoint>(pts, pts + count), ClipRect());
+  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
+  Changed();
+}
+
+void TCanvas::PolyBezier(const TPoint* pts, int count) {
+  if (count < 4) return;
+  const std::vector<TPoint> flat = raster::FlattenBezier(pts, count);
+  Polyline(flat.data(), int(flat.size()));
+}
+
+void TCanvas::Polygon(const TPoint* pts, int count) {
+  if (count < 2) return;
+  const PaintContext c{*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid,
+                       raster::PenModeToRop2(Pen->Mode)};
+  std::vector<TPoint> ring(pts, pts + count);
+  ring.push_back(pts[0]);
+  Stroke s;
+  if (Pen->Style != psClear) s = StrokePolyline(*Pen, ring, ClipRect());
+  if (count >= 3 && Brush->Style != bsClear) {
+    Mask fill = raster::PolygonRegion(pts, count, polyFillMode_, ClipRect());
+    if (Pen->Style != psClear) {
+      fill.Subtract(s.on);
+      if (c.opaque) fill.Subtract(s.off);
+    }
+    paint::PaintBrush(*target_, fill, *Brush, c.r2);
+  }
+  PaintStroke(c, s);
+  Changed();
+}
+
+// ---------------------------------------------------------------- closed shapes
+
+namespace {
+
+enum class ShapeKind { Rect, Ellipse, RoundRect, Pie, Chord };
+
+struct ShapeSpec {
+  ShapeKind kind = ShapeKind::Rect;
+  int cw = 0, ch = 0;      // round-rect corners
+  TPoint p3{}, p4{};       // pie / chord radials
+};
+
+// The pixels of a shape of the given kind in box.
+Mask ShapeRegion(const ShapeSpec& spec, const TRect& box, const TRect& window, const TRect& radialBox) {
+  switch (spec.kind) {
+    case ShapeKind::Rect: return raster::RectRegion(box, window);
+    case ShapeKind::RoundRect: return raster::RoundRectRegion(box, spec.cw, spec.ch, window);
+    case ShapeKind::Ellipse: return raster::EllipseRegion(box, window);
+    case ShapeKind::Pie: {
+      Mask m = raster::EllipseRegion(box, window);
+      const raster::Sweep sw = raster::SweepOf(radialBox, spec.p3, spec.p4);
+      if (sw.extent >= 2 * std::numbers::pi) return m;
+      const Mask whole = m;
+      const TRect& b = m.Bounds();
+      for (int y = b.Top; y < b.Bottom; ++y)
+        for (int x = b.Left; x < b.Right; ++x)
+          if (m.Get(x, y) && !sw.Contains(raster::PixelAngle(radialBox, x, y))) m.Set(x, y, false);
+      // The two radii belong to the pie, the centre pixel included.
+      const double cx = (double(box.Left) + box.Right) / 2, cy = (double(box.Top) + box.Bottom) / 2;
+      const double a = box.Width() / 2.0, bb = box.Height() / 2.0;
+      const TPoint centre{int(std::floor(cx)), int(std::floor(cy))};
+      for (double angle : {sw.start, sw.start + sw.extent}) {
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        const double t = 1.0 / std::sqrt(dx * dx / (a * a) + dy * dy / (bb * bb));
+        const TPoint end{int(std::floor(cx + t * dx)), int(std::floor(cy - t * dy))};
+        std::vector<TPoint> line = raster::LinePixels(centre, end);
+        line.push_back(end);
+        for (const TPoint& q : line)
+          if (whole.Get(q.x, q.y)) m.Set(q.x, q.y);
+      }
+      return m;
+    }
+    case ShapeKind::Chord: {
+      Mask m = raster::EllipseRegion(box, window);
+      const raster::Sweep sw = raster::SweepOf(radialBox, spec.p3, spec.p4);
+      if (sw.extent >= 2 * std::numbers::pi) return m;
+      // Ends of the arc on the ellipse, in y-up coordinates about the centre.
+      const double a = radialBox.Width() / 2.0, bb = radialBox.Height() / 2.0;
+      auto onEllipse = [&](double angle) {
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        const double t = 1.0 / std::sqrt(dx * dx / (a * a) + dy * dy / (bb * bb));
+        return std::pair<double, double>{t * dx, t * dy};
+      };
+      const auto [sx, sy] = onEllipse(sw.start);
+      const auto [ex, ey] = onEllipse(sw.start + sw.extent);
+      const double cx = (double(radialBox.Left) + radialBox.Right) / 2, cy = (double(radialBox.Top) + radialBox.Bottom) / 2;
+      const TRect& b = m.Bounds();
+      for (int y = b.Top; y < b.Bottom; ++y)
+        for (int x = b.Left; x < b.Right; ++x) {
+          if (!m.Get(x, y)) continue;
+          const double px = x + 0.5 - cx, py = -(y + 0.5 - cy);
+          // The arc lies to the right of the chord from its start to its end.
+          const double cross = (ex - sx) * (py - sy) - (ey - sy) * (px - sx);
+          if (cross > 1e-9) m.Set(x, y, false);
+        }
+      return m;
+    }
+  }
+  return Mask();
+}
+
+}  // namespace
+
+void TCanvas::DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, TPoint p3, TPoint p4) {
+  ShapeSpec spec;
+  spec.kind = ShapeKind(kind);
+  spec.cw = a;
+  spec.ch = b;
+  spec.p3 = p3;
+  spec.p4 = p4;
+  const TRect box = Normalised(x1, y1, x2, y2);
+  const PaintContext c{*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid,
+                       raster::PenModeToRop2(Pen->Mode)};
+  const int w = std::max(1, Pen->Width);
+  const TRect window = Grow(ClipRect(), w + 2);
+  if (Pen->Style == psClear) {
+    // Without a pen the filled area is one pixel smaller to the right and bottom.
+    const TRect inner{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
+    paint::PaintBrush(*target_, ShapeRegion(spec, inner, window, inner), *Brush, c.r2);
+    Changed();
+    return;
+  }
+  TRect outer = box;
+  if (Pen->Style != psInsideFrame && w > 1) {
+    outer = TRect{box.Left - (w - 1) / 2, box.Top - (w - 1) / 2, box.Right + w / 2, box.Bottom + w / 2};
+  }
+  Mask region = ShapeRegion(spec, outer, window, box);
+  Mask inner = region;
+  for (int i = 0; i < w; ++i) inner = inner.Eroded();
+  Mask outline = region;
+  outline.Subtract(inner);
+  double start = 0;
+  if (spec.kind == ShapeKind::Pie || spec.kind == ShapeKind::Chord) start = raster::SweepOf(box, p3, p4).start;
+  const Stroke s = DashOutline(*Pen, outline, box, start);
+  paint::PaintBrush(*target_, inner, *Brush, c.r2);
+  PaintStroke(c, s);
+  Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DrawShape(int(ShapeKind::Rect), x1, y1, x2, y2, 0, 0, {}, {}); }
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { DrawShape(int(ShapeKind::Ellipse), x1, y1, x2, y2, 0, 0, {}, {}); }
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH) {
+  DrawShape(int(ShapeKind::RoundRect), x1, y1, x2, y2, cornerW, cornerH, {}, {});
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawShape(int(ShapeKind::Pie), x1, y1, x2, y2, 0, 0, {x3, y3}, {x4, y4});
+}
+
+void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawShape(int(ShapeKind::Chord), x1, y1, x2, y2, 0, 0, {x3, y3}, {x4, y4});
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (Pen->Style == psClear) return;
+  const TRect box = Normalised(x1, y1, x2, y2);
+  const int w = std::max(1, Pen->Width);
+  const TRect window = Grow(ClipRect(), w + 2);
+  TRect outer = box;
+  if (Pen->Style != psInsideFrame && w > 1)
+    outer = TRect{box.Left - (w - 1) / 2, box.Top - (w - 1) / 2, box.Right + w / 2, box.Bottom + w / 2};
+  const Mask region = raster::EllipseRegion(outer, window);
+  Mask inner = region;
+  for (int i = 0; i < w; ++i) inner = inner.Eroded();
+  Mask outline = region;
+  outline.Subtract(inner);
+  const raster::Sweep sw = raster::SweepOf(box, {x3, y3}, {x4, y4});
+  const TRect& b = outline.Bounds();
+  for (int y = b.Top; y < b.Bottom; ++y)
+    for (int x = b.Left; x < b.Right; ++x)
+      if (outline.Get(x, y) && !sw.Contains(raster::PixelAngle(box, x, y))) outline.Set(x, y, false);
+  const Stroke s = DashOutline(*Pen, outline, box, sw.start);
+  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
+  Changed();
+}
+
+// ---------------------------------------------------------------- brush-only fills
+
+void TCanvas::FillRect(const TRect& r) {
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  paint::PaintBrush(*target_, raster::RectRegion(r, ClipRect()), *Brush, R2Copy());
+  Changed();
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  Mask m = raster::RectRegion(r, Grow(ClipRect(), 2));
+  m.Subtract(m.Eroded());
+  paint::PaintMask(*target_, m, ColorToPixel(ColorToRGB(Brush->Color)), R2Copy());
+  Changed();
+}
+
+int TCanvas::R2Copy() { return raster::PenModeToRop2(pmCopy); }
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  const int W = target_->Width(), H = target_->Height();
+  if (x < 0 || y < 0 || x >= W || y >= H || Brush->Style == bsClear) return;
+  const std::uint32_t ref = ColorToPixel(ColorToRGB(color)) & 0x00FFFFFFu;
+  auto fillable = [&](int px, int py) {
+    const bool same = (target_->Row(py)[px] & 0x00FFFFFFu) == ref;
+    return style == fsSurface ? same : !same;
+  };
+  if (!fillable(x, y)) return;
+  // Mark first, paint afterwards: the brush may have the colour being searched.
+  Mask m(ClipRect());
+  std::vector<TPoint> stack{{x, y}};
+  m.Set(x, y);
+  while (!stack.empty()) {
+    const TPoint p = stack.back();
+    stack.pop_back();
+    const TPoint next[4] = {{p.x - 1, p.y}, {p.x + 1, p.y}, {p.x, p.y - 1}, {p.x, p.y + 1}};
+    for (const TPoint& q : next) {
+      if (q.x < 0 || q.y < 0 || q.x >= W || q.y >= H || m.Get(q.x, q.y) || !fillable(q.x, q.y)) continue;
+      m.Set(q.x, q.y);
+      stack.push_back(q);
+    }
+  }
+  paint::PaintBrush(*target_, m, *Brush, R2Copy());
+  Changed();
+}
+
+// ---------------------------------------------------------------- pixels
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= target_->Width() || y >= target_->Height()) return -1;
+  return PixelToColor(target_->Row(y)[x]) & 0x00FFFFFF;
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  if (x < 0 || y < 0 || x >= target_->Width() || y >= target_->Height()) return;
+  target_->Row(y)[x] = ColorToPixel(ColorToRGB(color));
+  Changed();
+}

@@ -1,0 +1,92 @@
+#include "vcl/picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+
+#include <memory>
+
+#include "gif/gif_image.h"
+#include "vcl/jpeg.h"
+#include "vcl/picture_file_p.h"
+
+namespace {
+
+void LoadByToolkit(const std::vector<std::uint8_t>& data, TBitmap* dst) {
+  QByteArray bytes(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  QImage img;
+  if (!reader.read(&img) || img.isNull())
+    throw EInvalidGraphic("Unknown or damaged picture: " + reader.errorString().toStdString());
+  img = img.convertToFormat(QImage::Format_ARGB32);
+  TBitmap next(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    std::uint32_t* row = next.Row(y);
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb v = src[x];
+      const unsigned a = unsigned(qAlpha(v));
+      auto mix = [a](unsigned c) { return (c * a + 255u * (255u - a) + 127u) / 255u; };  // onto white
+      row[x] = (mix(unsigned(qRed(v))) << 16) | (mix(unsigned(qGreen(v))) << 8) | mix(unsigned(qBlue(v)));
+    }
+  }
+  next.SetPixelFormat(pf24bit);
+  dst->Assign(&next);
+}
+
+}  // namespace
+
+void LoadPictureFile(const AnsiString& path, TBitmap* dst) {
+  const std::string ext = picture_file::Extension(path);
+  const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
+  try {
+    if (ext == ".bmp" || ext == ".dib") {
+      TBitmap next;
+      next.LoadFromBytes(data);
+      dst->Assign(&next);
+    } else if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe" || ext == ".jfif") {
+      TJPEGImage jpg;
+      jpg.LoadFromBytes(data.data(), data.size());
+      jpg.AssignTo(dst);
+    } else if (ext == ".gif") {
+      TGIFImage gif;
+      gif.LoadFromBytes(data.data(), data.size());
+      dst->Assign(gif.Frame(0));
+    } else {
+      LoadByToolkit(data, dst);
+    }
+  } catch (const EInvalidGraphic& e) {
+    throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
+  }
+}
+
+TPicture::TPicture() : Bitmap(new TBitmap) {
+  Bitmap->OnChange = [this](TObject*) {
+    if (OnChange) OnChange(this);
+  };
+}
+
+TPicture::~TPicture() { delete Bitmap; }
+
+int TPicture::Width() const { return Bitmap->Width(); }
+int TPicture::Height() const { return Bitmap->Height(); }
+
+void TPicture::LoadFromFile(const AnsiString& path) { LoadPictureFile(path, Bitmap); }
+
+void TPicture::SaveToFile(const AnsiString& path) const {
+  const std::string ext = picture_file::Extension(path);
+  if (ext == ".jpg" || ext == ".jpeg") {
+    TJPEGImage jpg;
+    jpg.Assign(Bitmap);
+    jpg.SaveToFile(path);
+  } else {
+    Bitmap->SaveToFile(path);
+  }
+}
+
+void TPicture::Assign(const TGraphic* g) { Bitmap->Assign(g); }
+
+void TPicture::Assign(const TPicture* p) { Bitmap->Assign(p ? p->Bitmap : nullptr); }

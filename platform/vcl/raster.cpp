@@ -1,0 +1,238 @@
+#include "vcl/raster_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace raster {
+
+namespace {
+using Wide = __int128;
+}  // namespace
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+  if (r.Right < r.Left) r.Right = r.Left;
+  if (r.Bottom < r.Top) r.Bottom = r.Top;
+  return r;
+}
+
+Mask::Mask(const TRect& bounds) : bounds_(bounds) {
+  if (bounds_.Right < bounds_.Left) bounds_.Right = bounds_.Left;
+  if (bounds_.Bottom < bounds_.Top) bounds_.Bottom = bounds_.Top;
+  bits_.assign(std::size_t(bounds_.Width()) * std::size_t(bounds_.Height()), 0);
+}
+
+void Mask::SetSpan(int y, int x0, int x1) {
+  if (y < bounds_.Top || y >= bounds_.Bottom) return;
+  x0 = std::max(x0, bounds_.Left);
+  x1 = std::min(x1, bounds_.Right);
+  for (int x = x0; x < x1; ++x) bits_[Index(x, y)] = 1;
+}
+
+bool Mask::Any() const {
+  return std::any_of(bits_.begin(), bits_.end(), [](std::uint8_t b) { return b != 0; });
+}
+
+Mask Mask::Boundary() const {
+  Mask out(bounds_);
+  for (int y = bounds_.Top; y < bounds_.Bottom; ++y)
+    for (int x = bounds_.Left; x < bounds_.Right; ++x)
+      if (Get(x, y) && (!Get(x - 1, y) || !Get(x + 1, y) || !Get(x, y - 1) || !Get(x, y + 1))) out.Set(x, y);
+  return out;
+}
+
+Mask Mask::Eroded() const {
+  Mask out = *this;
+  out.Subtract(Boundary());
+  return out;
+}
+
+void Mask::Subtract(const Mask& other) {
+  const TRect r = Intersect(bounds_, other.bounds_);
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x)
+      if (other.Get(x, y)) bits_[Index(x, y)] = 0;
+}
+
+int PenModeToRop2(TPenMode m) {
+  static const int table[] = {1, 16, 11, 6, 13, 4, 14, 5, 12, 3, 15, 2, 9, 8, 7, 10};
+  const int i = int(m);
+  return (i >= 0 && i < 16) ? table[i] : 13;
+}
+
+TPenMode Rop2ToPenMode(int r2) {
+  for (int i = 0; i < 16; ++i)
+    if (PenModeToRop2(TPenMode(i)) == r2) return TPenMode(i);
+  return pmCopy;
+}
+
+std::vector<TPoint> LinePixels(TPoint a, TPoint b) {
+  std::vector<TPoint> out;
+  const long long dx = std::llabs((long long)b.x - a.x), dy = std::llabs((long long)b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  const long long n = std::max(dx, dy);
+  out.reserve(std::size_t(std::min<long long>(n, 1 << 20)));
+  long long err = dx - dy;
+  int x = a.x, y = a.y;
+  for (long long i = 0; i < n; ++i) {
+    out.push_back({x, y});
+    const long long e2 = 2 * err;
+    if (e2 > -dy) { err -= dy; x += sx; }
+    if (e2 < dx) { err += dx; y += sy; }
+  }
+  return out;
+}
+
+namespace {
+// Is the centre of pixel (x, y) inside the ellipse inscribed in box?
+inline bool InEllipse(const TRect& box, int x, int y) {
+  const Wide w = Wide(box.Right) - box.Left, h = Wide(box.Bottom) - box.Top;
+  const Wide u = Wide(2) * x + 1 - (Wide(box.Left) + box.Right);
+  const Wide v = Wide(2) * y + 1 - (Wide(box.Top) + box.Bottom);
+  return u * u * h * h + v * v * w * w <= w * w * h * h;
+}
+}  // namespace
+
+Mask RectRegion(const TRect& box, const TRect& window) {
+  Mask m(Intersect(box, window));
+  for (int y = m.Bounds().Top; y < m.Bounds().Bottom; ++y) m.SetSpan(y, box.Left, box.Right);
+  return m;
+}
+
+Mask EllipseRegion(const TRect& box, const TRect& window) {
+  Mask m(Intersect(box, window));
+  if (box.Width() <= 0 || box.Height() <= 0) return m;
+  for (int y = m.Bounds().Top; y < m.Bounds().Bottom; ++y) {
+    // The row's pixels inside form one run around the centre; find its start.
+    const int mid = int((Wide(box.Left) + box.Right) / 2);
+    if (!InEllipse(box, mid, y) && !InEllipse(box, mid - 1, y)) continue;
+    int lo = box.Left, hi = InEllipse(box, mid, y) ? mid : mid - 1;  // InEllipse(hi) holds
+    while (lo < hi) {
+      const int m2 = lo + (hi - lo) / 2;
+      if (InEllipse(box, m2, y)) hi = m2; else lo = m2 + 1;
+    }
+    const int x0 = lo;
+    const int x1 = int(Wide(box.Left) + box.Right - x0);  // mirror of x0, exclusive
+    m.SetSpan(y, x0, x1);
+  }
+  return m;
+}
+
+Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window) {
+  const int w = box.Width(), h = box.Height();
+  cw = std::clamp(cw, 0, std::max(w, 0));
+  ch = std::clamp(ch, 0, std::max(h, 0));
+  if (cw < 2 || ch < 2) return RectRegion(box, window);
+  Mask m(Intersect(box, window));
+  const TRect tl{box.Left, box.Top, box.Left + cw, box.Top + ch};
+  const TRect tr{box.Right - cw, box.Top, box.Right, box.Top + ch};
+  const TRect bl{box.Left, box.Bottom - ch, box.Left + cw, box.Bottom};
+  const TRect br{box.Right - cw, box.Bottom - ch, box.Right, box.Bottom};
+  const TRect& mb = m.Bounds();
+  for (int y = mb.Top; y < mb.Bottom; ++y)
+    for (int x = mb.Left; x < mb.Right; ++x) {
+      const bool left = x < box.Left + cw / 2, right = x >= box.Right - cw / 2;
+      const bool top = y < box.Top + ch / 2, bottom = y >= box.Bottom - ch / 2;
+      bool in = true;
+      if (left && top) in = InEllipse(tl, x, y);
+      else if (right && top) in = InEllipse(tr, x, y);
+      else if (left && bottom) in = InEllipse(bl, x, y);
+      else if (right && bottom) in = InEllipse(br, x, y);
+      if (in) m.Set(x, y);
+    }
+  return m;
+}
+
+Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& window) {
+  if (count < 3) return Mask();
+  TRect b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+  for (int i = 1; i < count; ++i) {
+    b.Left = std::min(b.Left, pts[i].x);
+    b.Top = std::min(b.Top, pts[i].y);
+    b.Right = std::max(b.Right, pts[i].x);
+    b.Bottom = std::max(b.Bottom, pts[i].y);
+  }
+  Mask m(Intersect(b, window));
+  b = m.Bounds();
+  struct Cross { double x; int dir; };
+  std::vector<Cross> xs;
+  for (int y = b.Top; y < b.Bottom; ++y) {
+    const double yc = y + 0.5;
+    xs.clear();
+    for (int i = 0; i < count; ++i) {
+      const TPoint p = pts[i], q = pts[(i + 1) % count];
+      if (p.y == q.y) continue;
+      const bool down = q.y > p.y;
+      const double y0 = down ? p.y : q.y, y1 = down ? q.y : p.y;
+      if (yc < y0 || yc >= y1) continue;
+      const double x = p.x + (yc - p.y) * double(q.x - p.x) / double(q.y - p.y);
+      xs.push_back({x, down ? 1 : -1});
+    }
+    std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& c) { return a.x < c.x; });
+    int wind = 0;
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+      wind += (fillMode == WINDING) ? xs[k].dir : 1;
+      const bool inside = (fillMode == WINDING) ? wind != 0 : (wind & 1) != 0;
+      if (inside && k + 1 < xs.size()) {
+        // Pixel centres x + 0.5 in [xa, xb).
+        const int x0 = int(std::ceil(xs[k].x - 0.5));
+        const int x1 = int(std::ceil(xs[k + 1].x - 0.5));
+        m.SetSpan(y, x0, x1);
+      }
+    }
+  }
+  return m;
+}
+
+namespace {
+constexpr double kTwoPi = 2 * std::numbers::pi;
+double Normalise(double a) {
+  a = std::fmod(a, kTwoPi);
+  if (a < 0) a += kTwoPi;
+  return a;
+}
+double AngleFromCentre(const TRect& box, double px, double py) {
+  const double cx = (double(box.Left) + box.Right) / 2, cy = (double(box.Top) + box.Bottom) / 2;
+  return Normalise(std::atan2(-(py - cy), px - cx));
+}
+}  // namespace
+
+bool Sweep::Contains(double angle) const {
+  const double d = Normalise(angle - start);
+  return d <= extent + 1e-9 || d >= kTwoPi - 1e-9;
+}
+
+Sweep SweepOf(const TRect& box, TPoint p3, TPoint p4) {
+  Sweep s;
+  s.start = AngleFromCentre(box, p3.x, p3.y);
+  const double end = AngleFromCentre(box, p4.x, p4.y);
+  s.extent = Normalise(end - s.start);
+  if (s.extent < 1e-12) s.extent = kTwoPi;
+  return s;
+}
+
+double PixelAngle(const TRect& box, int x, int y) { return AngleFromCentre(box, x + 0.5, y + 0.5); }
+
+std::vector<TPoint> FlattenBezier(const TPoint* pts, int count) {
+  std::vector<TPoint> out;
+  if (count < 1) return out;
+  out.push_back(pts[0]);
+  for (int i = 0; i + 3 < count; i += 3) {
+    const TPoint p0 = pts[i], p1 = pts[i + 1], p2 = pts[i + 2], p3 = pts[i + 3];
+    const double len = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
+                       std::hypot(p3.x - p2.x, p3.y - p2.y);
+    const int n = std::clamp(int(len / 4) + 1, 1, 1000);
+    for (int k = 1; k <= n; ++k) {
+      const double t = double(k) / n, u = 1 - t;
+      const double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
+      const double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
+      const TPoint q{int(std::lround(x)), int(std::lround(y))};
+      if (!(q == out.back())) out.push_back(q);
+    }
+  }
+  return out;
+}
+
+}  // namespace raster

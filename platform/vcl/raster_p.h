@@ -1,0 +1,108 @@
+#pragma once
+// Integer rasteriser behind TCanvas, the GDI calls and regions: pixel masks,
+// digital lines, ellipse and polygon coverage, and the raster operations.
+#include <cstdint>
+#include <vector>
+
+#include "vcl/graphics.h"
+
+namespace raster {
+
+// A boolean pixel set over a bounding rectangle.
+class Mask {
+public:
+  Mask() = default;
+  explicit Mask(const TRect& bounds);
+  const TRect& Bounds() const { return bounds_; }
+  bool Get(int x, int y) const {
+    if (x < bounds_.Left || y < bounds_.Top || x >= bounds_.Right || y >= bounds_.Bottom) return false;
+    return bits_[Index(x, y)] != 0;
+  }
+  void Set(int x, int y, bool on = true) {
+    if (x < bounds_.Left || y < bounds_.Top || x >= bounds_.Right || y >= bounds_.Bottom) return;
+    bits_[Index(x, y)] = on ? 1 : 0;
+  }
+  // Sets x0 <= x < x1 on row y.
+  void SetSpan(int y, int x0, int x1);
+  bool Any() const;
+  // Pixels of this mask with a 4-neighbour outside it.
+  Mask Boundary() const;
+  // Removes the boundary (one 4-neighbour erosion step).
+  Mask Eroded() const;
+  // this minus other.
+  void Subtract(const Mask& other);
+
+private:
+  std::size_t Index(int x, int y) const {
+    return std::size_t(y - bounds_.Top) * std::size_t(bounds_.Width()) + std::size_t(x - bounds_.Left);
+  }
+  TRect bounds_;
+  std::vector<std::uint8_t> bits_;
+};
+
+// Binary raster operation (R2_ code 1 ... 16) of pen p on destination d.
+inline std::uint32_t Rop2(int r2, std::uint32_t p, std::uint32_t d) {
+  const unsigned t = unsigned(r2 - 1) & 15u;
+  std::uint32_t r = 0;
+  if (t & 1u) r |= ~p & ~d;
+  if (t & 2u) r |= ~p & d;
+  if (t & 4u) r |= p & ~d;
+  if (t & 8u) r |= p & d;
+  return r & 0x00FFFFFFu;
+}
+int PenModeToRop2(TPenMode m);
+TPenMode Rop2ToPenMode(int r2);
+
+// Ternary raster operation: the truth table is bits 16..23 of rop, indexed
+// by pattern * 4 + source * 2 + destination.
+inline std::uint32_t Rop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+  const unsigned code = (rop >> 16) & 0xFFu;
+  switch (code) {  // the common ones directly
+    case 0xCC: return s;  // a plain copy keeps the fourth byte, as GDI does
+    case 0x88: return s & d & 0x00FFFFFFu;
+    case 0xEE: return (s | d) & 0x00FFFFFFu;
+    case 0x66: return (s ^ d) & 0x00FFFFFFu;
+    default: break;
+  }
+  std::uint32_t r = 0;
+  for (unsigned i = 0; i < 8; ++i) {
+    if (!((code >> i) & 1u)) continue;
+    r |= ((i & 4u) ? p : ~p) & ((i & 2u) ? s : ~s) & ((i & 1u) ? d : ~d);
+  }
+  return r & 0x00FFFFFFu;
+}
+inline bool Rop3UsesSource(std::uint32_t rop) {
+  const unsigned c = (rop >> 16) & 0xFFu;
+  return ((c >> 2) & 0x33u) != (c & 0x33u);
+}
+
+// Pixels of a digital line from a to b in drawing order, b left out.
+std::vector<TPoint> LinePixels(TPoint a, TPoint b);
+
+// Ellipse inscribed in box (right/bottom exclusive): the pixels whose centres
+// lie inside it.
+// Every region is computed only inside window (the mask's bounds are the
+// shape's bounds clipped to it).
+inline constexpr TRect kNoWindow{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
+Mask EllipseRegion(const TRect& box, const TRect& window);
+// Rectangle with elliptic corners of size cw x ch.
+Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window);
+Mask RectRegion(const TRect& box, const TRect& window);
+// Pixels whose centres lie inside the polygon (ALTERNATE or WINDING).
+Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& window);
+TRect Intersect(const TRect& a, const TRect& b);
+
+// Angles of radial points measured counter-clockwise on screen (y down)
+// from the centre of box.
+struct Sweep {
+  double start = 0;  // radians, [0, 2pi)
+  double extent = 0; // radians, (0, 2pi]
+  bool Contains(double angle) const;
+};
+Sweep SweepOf(const TRect& box, TPoint p3, TPoint p4);
+double PixelAngle(const TRect& box, int x, int y);
+
+// Flattens cubic Bezier segments (1 + 3n control points) into a polyline.
+std::vector<TPoint> FlattenBezier(const TPoint* pts, int count);
+
+}  // namespace raster
