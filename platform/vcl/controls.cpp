@@ -52,20 +52,31 @@ void TComponent::SetTexts(TTextKind, const std::vector<AnsiString>&) {}
 // ---- toolkit helpers --------------------------------------------------------
 
 QColor ToQColor(TColor c) {
-  auto u = static_cast<std::uint32_t>(c);
-  if (u & 0xFF000000u) {
-    const QPalette pal = QApplication::palette();
-    switch (u & 0xFF) {
-      case 5: return pal.color(QPalette::Base);             // window background
-      case 8: return pal.color(QPalette::Text);             // window text
-      case 13: return pal.color(QPalette::Highlight);
-      case 14: return pal.color(QPalette::HighlightedText);
-      case 18: return pal.color(QPalette::ButtonText);
-      case 24: return pal.color(QPalette::ToolTipBase);
-      default: return pal.color(QPalette::Button);          // button face and the rest
+  const TColor rgb = ColorToRGB(c);  // system colours by the canvas's fixed scheme
+  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QImage ToQImage(const TBitmap& b, const std::uint32_t* key) {
+  QImage img(b.Width(), b.Height(), key ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  for (int y = 0; y < b.Height(); ++y) {
+    const std::uint32_t* src = b.Row(y);
+    auto* dst = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+    for (int x = 0; x < b.Width(); ++x) {
+      const std::uint32_t p = src[x] & 0x00FFFFFFu;
+      dst[x] = key && p == (*key & 0x00FFFFFFu) ? 0u : (p | 0xFF000000u);
     }
   }
-  return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
+  return img;
+}
+
+QFont ToQFont(const TFont& f) {
+  QFont q(ToQ(f.Name));
+  q.setBold(f.Style.Contains(fsBold));
+  q.setItalic(f.Style.Contains(fsItalic));
+  q.setUnderline(f.Style.Contains(fsUnderline));
+  q.setStrikeOut(f.Style.Contains(fsStrikeOut));
+  q.setPixelSize(std::max(1, f.Height < 0 ? -f.Height : f.Height * 4 / 5));
+  return q;
 }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
@@ -160,8 +171,26 @@ void AttachWidget(TControl* c, QWidget* w, QWidget* container) {
 
 // ---- TControl ---------------------------------------------------------------
 
-TControl::TControl(TComponent* owner) : TComponent(owner), impl_(std::make_unique<TControlImpl>()) {
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), Font(new TFont), impl_(std::make_unique<TControlImpl>()) {
   EnsureApplication();
+}
+
+void TControl::FontChanged() {
+  QWidget* w = impl_->widget;
+  if (!w) return;
+  if (shown_font_ && shown_font_->Name == Font->Name && shown_font_->Height == Font->Height &&
+      shown_font_->Style == Font->Style && shown_font_->Color == Font->Color)
+    return;
+  if (!shown_font_) shown_font_ = std::make_unique<TFont>();
+  *shown_font_ = *Font;
+  w->setFont(ToQFont(*Font));
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, ToQColor(Font->Color));
+  pal.setColor(QPalette::Text, ToQColor(Font->Color));
+  pal.setColor(QPalette::ButtonText, ToQColor(Font->Color));
+  w->setPalette(pal);
+  FontApplied();
 }
 
 TControl::~TControl() {
@@ -172,6 +201,7 @@ TControl::~TControl() {
     if (auto* link = dynamic_cast<ControlLink*>(w)) link->detach();
     delete w;
   }
+  delete Font;
 }
 
 #define WIDGET_OR(value) \
@@ -205,7 +235,7 @@ void TControl::SetVisible(bool v) {
   visible_ = v;
   QWidget* w = impl_->widget;
   if (w && parent_) w->setVisible(v);
-  if (parent_ && align_ != alNone) parent_->Realign();
+  if (parent_) parent_->Realign();
 }
 
 void TControl::SetEnabled(bool v) {

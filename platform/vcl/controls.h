@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vcl/ansistring.h"
+#include "vcl/graphics.h"
 #include "vcl/property.h"
 #include "vcl/types.h"
 
@@ -91,6 +92,10 @@ class TControl : public TComponent {
 public:
   explicit TControl(TComponent* owner);
   ~TControl() override;
+
+  // The control's font; changes show at the next paint (or FontChanged()).
+  TFont* const Font;
+  void FontChanged();
 
   virtual int GetLeft() const;
   virtual void SetLeft(int v);
@@ -204,6 +209,8 @@ protected:
   virtual void AttachToParent();
   // Plain surfaces (panels, images, paint boxes) click on a left release.
   void SetClickOnRelease(bool v) { click_on_release_ = v; }
+  // Called after a new font was given to the widget (labels re-fit).
+  virtual void FontApplied() {}
   // Edits hold the user's text, not a caption to translate.
   void SetCaptionTranslatable(bool v) { caption_translatable_ = v; }
 
@@ -215,13 +222,14 @@ private:
   bool enabled_ = true;
   bool show_hint_ = false;
   AnsiString hint_;
-  TColor color_ = static_cast<TColor>(0xFF00000F);  // clBtnFace
+  TColor color_ = clBtnFace;
   TAlign align_ = alNone;
   TCursor cursor_ = crDefault;
   TPopupMenu* popup_ = nullptr;
   bool click_on_release_ = false;
   bool pressed_for_click_ = false;
   bool caption_translatable_ = true;
+  std::unique_ptr<TFont> shown_font_;
 };
 
 class TWinControl : public TControl {
@@ -244,7 +252,7 @@ public:
   VCL_PROP(TWinControl, int, TabOrder);
 
   // Lays the aligned child controls out in the client area.
-  void Realign();
+  virtual void Realign();
   void DispatchResize() override;
 
   TKeyEvent OnKeyDown;

@@ -10,6 +10,12 @@
 
 class TBitmap;
 
+// FixedRows or FixedCols that leave no scrollable row or column.
+class EInvalidGrid : public Exception {
+public:
+  using Exception::Exception;
+};
+
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // A flat tool button. Buttons with the same non-zero GroupIndex on one parent
@@ -174,6 +180,7 @@ public:
   VCL_PROP(TToolBar, bool, ShowCaptions);
   // Lines the controls up again (after one was added, shown or resized).
   void Arrange();
+  void Realign() override { Arrange(); }
   void DispatchResize() override;
 
 private:

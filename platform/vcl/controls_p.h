@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFont>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -18,6 +20,10 @@ inline AnsiString FromQ(const QString& s) { return Utf8ToGbk(s.toStdString()); }
 
 // A colour of the program (0x00BBGGRR or a system colour) for the toolkit.
 QColor ToQColor(TColor c);
+// A copy of a bitmap's pixels; `key` (a pixel word) becomes transparent.
+QImage ToQImage(const TBitmap& b, const std::uint32_t* key = nullptr);
+// A font of the program for the toolkit's widgets.
+QFont ToQFont(const TFont& f);
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 TMouseButton ButtonOf(Qt::MouseButton b);
 // Virtual-key code of a key event, 0 when it has none.
@@ -131,6 +137,10 @@ protected:
     }
     Base::keyReleaseEvent(e);
     e->accept();
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Paint && ctl_) ctl_->FontChanged();
+    return Base::event(e);
   }
   void resizeEvent(QResizeEvent* e) override {
     Base::resizeEvent(e);

@@ -91,6 +91,7 @@ void TLabel::SetText(AnsiString v) {
 
 void TLabel::Fit() {
   if (!auto_size_ || word_wrap_) return;
+  FontChanged();
   QSize s = WidgetAs<QLabel>(this)->sizeHint();
   SetBounds(GetLeft(), GetTop(), s.width(), s.height());
 }

@@ -31,6 +31,9 @@ public:
   VCL_PROP(TLabel, bool, Transparent);
   VCL_PROP(TLabel, TAlignment, Alignment);
 
+protected:
+  void FontApplied() override { Fit(); }
+
 private:
   void Fit();
   AnsiString caption_;
