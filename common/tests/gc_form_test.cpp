@@ -28,8 +28,10 @@ std::vector<std::string> memo_lines(const TMemo& m) {
 }
 
 void set_memo(TMemo& m, const std::vector<std::string>& lines) {
+  m.Lines->BeginUpdate();
   m.Lines->Clear();
   for (const std::string& l : lines) m.Lines->Add(AnsiString(l));
+  m.Lines->EndUpdate();
 }
 
 bool same_record(const cx_record& a, const cx_record& b) {
@@ -282,38 +284,45 @@ INSTANTIATE_TEST_SUITE_P(Lines, GcFormLimit, ::testing::Values(LimitCase{500, tr
 
 // ---- inserting at the caret ---------------------------------------------------
 
-enum class Insert { GridDoubleClick, Template, Function, Statement };
+enum class Insert { GridDoubleClick, GridClick, Template, Function, Statement };
 
 struct InsertCase {
   const char* what;
+  const gc_variant& (*variant)();
   Insert insert;
   int choice;  // grid row or list item
+  int sel_start, sel_length;  // in "a=1\r\nb=\r\n"
   std::vector<std::string> expected;
   const char* clipboard;
 };
 
 class GcFormInsert : public GcFormTest, public ::testing::WithParamInterface<InsertCase> {};
 
-TEST_P(GcFormInsert, PutsTheTextAtTheCaretThroughTheClipboard) {
+TEST_P(GcFormInsert, PutsTheTextAtTheCaretAsTheVariantInserts) {
   const InsertCase& c = GetParam();
-  TGcForm form(nullptr, mechsim_gc_variant(), programs, variables);
+  editor::put_clipboard_text("(before)");
+  TGcForm form(nullptr, c.variant(), programs, variables);
   std::vector<std::string> after;
   edit(form, 2, [&](TGcForm& f) {
     set_memo(*f.Memo1, {"a=1", "b="});
-    f.Memo1->SelStart = 7;  // after "b=" (the line break counts two)
+    f.Memo1->SelStart = c.sel_start;
+    f.Memo1->SelLength = c.sel_length;
+    // Where a row's first cell is drawn.
+    const int row_y = c.choice * f.StringGrid1->DefaultRowHeight + f.StringGrid1->DefaultRowHeight / 2;
     switch (c.insert) {
-      case Insert::GridDoubleClick: {
-        // Where the row's first cell is drawn (rows are 20 pixels high).
-        const int y = c.choice * f.StringGrid1->DefaultRowHeight + 10;
-        seam::MouseDoubleClick(f.StringGrid1, 20, y);
+      case Insert::GridDoubleClick:
+        seam::MouseDoubleClick(f.StringGrid1, 20, row_y);
         EXPECT_EQ(f.StringGrid1->Row, c.choice);
         break;
-      }
+      case Insert::GridClick:
+        seam::MouseClick(f.StringGrid1, 20, row_y);
+        EXPECT_EQ(f.StringGrid1->Row, c.choice);
+        break;
       case Insert::Template: f.TemplateButtons.at(static_cast<std::size_t>(c.choice))->Click(); break;
       case Insert::Function:
         f.ComboBox1->ItemIndex = c.choice;
         f.ComboBox1->OnSelect(f.ComboBox1);
-        EXPECT_EQ(f.ComboBox1->Text(), "Math function") << "the prompt comes back";
+        EXPECT_EQ(f.ComboBox1->Text(), c.variant().function_prompt.shown()) << "the prompt comes back";
         break;
       case Insert::Statement:
         f.ComboBox2->ItemIndex = c.choice;
@@ -328,18 +337,31 @@ TEST_P(GcFormInsert, PutsTheTextAtTheCaretThroughTheClipboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mechsim, GcFormInsert,
+    Variants, GcFormInsert,
     ::testing::Values(
-        InsertCase{"grid_row_2", Insert::GridDoubleClick, 2, {"a=1", "b=A.x"}, "A.x"},
-        InsertCase{"grid_row_3", Insert::GridDoubleClick, 3, {"a=1", "b=v0"}, "v0"},
+        InsertCase{"grid_row_2", mechsim_gc_variant, Insert::GridDoubleClick, 2, 7, 0, {"a=1", "b=A.x"}, "A.x"},
+        InsertCase{"grid_row_3", mechsim_gc_variant, Insert::GridDoubleClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
+        InsertCase{"grid_click_inserts_nothing", mechsim_gc_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b="},
+                   "(before)"},
+        InsertCase{"selecting_a_row_inserts", reactsim_gc_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
+        InsertCase{"double_click_inserts_once", reactsim_gc_variant, Insert::GridDoubleClick, 2, 7, 0,
+                   {"a=1", "b=A.x"}, "A.x"},
         InsertCase{"if_template",
+                   mechsim_gc_variant,
                    Insert::Template,
+                   0,
+                   7,
                    0,
                    // the line break after "b=" stays after the block
                    {"a=1", "b=if(    )", "                      ", "endif", ""},
                    "if(    )\r\n                      \r\nendif\r\n"},
-        InsertCase{"pow", Insert::Function, 11, {"a=1", "b=pow(;)"}, "pow(;)"},
-        InsertCase{"rerun", Insert::Statement, 3, {"a=1", "b=rerun"}, "rerun"}),
+        InsertCase{"pow", mechsim_gc_variant, Insert::Function, 11, 7, 0, {"a=1", "b=pow(;)"}, "pow(;)"},
+        InsertCase{"rerun", mechsim_gc_variant, Insert::Statement, 3, 7, 0, {"a=1", "b=rerun"}, "rerun"},
+        InsertCase{"paste_replaces_selection", mechsim_gc_variant, Insert::Statement, 0, 2, 1, {"a=beep", "b="},
+                   "beep"},
+        // The geometry editor writes its lists' items over the selection itself.
+        InsertCase{"replace_selection", geomsim_gc_variant, Insert::Function, 10, 2, 1, {"a=sqrt()", "b="},
+                   "(before)"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
