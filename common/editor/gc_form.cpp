@@ -118,7 +118,8 @@ TGcForm::TGcForm(TComponent* owner, const gc_variant& variant, allcx& programs, 
   }
 
   OnShow = [this](TObject* s) { FormShow(s); };
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  // Hiding is the one step every way of closing takes.
+  OnHide = [this](TObject* s) { FormHide(s); };
   DoCreate();
 }
 
@@ -162,7 +163,7 @@ void TGcForm::FormShow(TObject*) {
   ok_flag = false;
 }
 
-void TGcForm::FormClose(TObject*, TCloseAction&) {
+void TGcForm::FormHide(TObject*) {
   message = AnsiString();
   busy_flag = false;
 }

@@ -63,7 +63,7 @@ public:
 
   // ---- handlers -----------------------------------------------------------
   void FormShow(TObject* sender);
-  void FormClose(TObject* sender, TCloseAction& action);
+  void FormHide(TObject* sender);
   void OkButtonClick(TObject* sender);
   void CancelButtonClick(TObject* sender);
   void StopButtonClick(TObject* sender);

@@ -241,6 +241,28 @@ TEST_F(GcFormTest, ShowingClearsAStaleStopChoice) {
   EXPECT_FALSE(during);
 }
 
+TEST_F(GcFormTest, ClosingInAnyWayEmptiesTheMessageAndTheBusyFlag) {
+  TGcForm form(nullptr, circsim_gc_variant(), programs, variables);
+  const std::vector<std::function<void(TGcForm&)>> ways{
+      [](TGcForm& f) { f.Close(); },  // the close box
+      [](TGcForm&) {},                // the driver ends the dialog unanswered
+      [](TGcForm& f) { f.OkButton->Click(); },
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    form.message = "(程序中第3行有误)";
+    form.busy_flag = true;
+    AnsiString caption;
+    edit(form, 0, [&](TGcForm& f) {
+      caption = f.Caption;
+      ways[i](f);
+    });
+    EXPECT_EQ(caption.str(), "程序编辑器-系统时钟事件(程序中第3行有误)") << i;
+    EXPECT_TRUE(form.message.IsEmpty()) << i;
+    EXPECT_FALSE(form.busy_flag) << i;
+  }
+  EXPECT_FALSE(form.StopButton->Visible()) << "this variant keeps running after a failure";
+}
+
 struct LimitCase {
   int lines;
   bool accepted;
