@@ -50,10 +50,11 @@ TGcForm::TGcForm(TComponent* owner, const gc_variant& variant, allcx& programs, 
     : TForm(owner), variant_(variant), programs_(programs), variables_(variables) {
   Name = "GcForm";
   Caption = variant_.design_caption;
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 640;
   ClientHeight = variant_.caret_label ? 500 : 480;
+  // After the size: a dialog border keeps the size the window has then.
+  BorderStyle = bsDialog;
 
   StringGrid1 = new TStringGrid(this);
   StringGrid1->Parent = this;

@@ -18,8 +18,8 @@ const std::vector<const char*> lab_functions{"cos()", "arccos()", "sin()",   "ar
 const std::vector<gc_column> index_name_explain_value(int index, int name, int explain, int value) {
   return {{{index, "编号"}, gc_field::index, 48},
           {{name, "名称"}, gc_field::name, 120},
-          {{explain, "说明"}, gc_field::explain, 160},
-          {{value, "当前值"}, gc_field::value, 100}};
+          {{explain, "说明"}, gc_field::explain, 260},
+          {{value, "当前值"}, gc_field::value, 150}};
 }
 
 }  // namespace
