@@ -1,6 +1,7 @@
 #include "interp/keywords.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "interp/text_scan.h"
 
@@ -63,36 +64,80 @@ int decimal_separator_kind_of(char separator) {
 namespace {
 
 // Replaces `phrase` by `with` inside s[from, to) where it starts on a
-// character boundary; returns the change of length.
-long replace_in(std::string& s, std::size_t from, std::size_t to, std::string_view phrase,
-                std::string_view with, bool isolated) {
-  long delta = 0;
-  std::size_t i = 0;
-  while (i < s.size() && i < to) {
-    if (i >= from && s.compare(i, phrase.size(), phrase) == 0 && i + phrase.size() <= to) {
-      // A condition word must not be glued to other Chinese characters,
-      // where it would be part of a name (温和度 keeps its 和).
-      bool ok = true;
-      if (isolated) {
-        bool before_gbk = false;
-        for (std::size_t k = 0; k < i; k += gbk_char_len(s, k))
-          before_gbk = is_gbk_lead(s[k]) && k + 2 == i;
-        const std::size_t end = i + phrase.size();
-        const bool after_gbk = end < s.size() && is_gbk_lead(s[end]);
-        ok = !before_gbk && !after_gbk;
-      }
-      if (ok) {
+// character boundary.
+void replace_in(std::string& s, std::size_t from, std::size_t to, std::string_view phrase,
+                std::string_view with) {
+  std::size_t i = from;
+  while (i < to && i < s.size()) {
+    if (i + phrase.size() <= to && s.compare(i, phrase.size(), phrase) == 0) {
+      s.replace(i, phrase.size(), with);
+      to = to + with.size() - phrase.size();
+      i += with.size();
+    } else {
+      i += gbk_char_len(s, i);
+    }
+  }
+}
+
+bool holds_comparison(std::string_view t) { return t.find_first_of("<>=") != std::string_view::npos; }
+
+// The end of the parenthesis group that position i lies in (exclusive).
+std::size_t group_end(std::string_view s, std::size_t i, std::size_t to) {
+  int depth = 0;
+  for (; i < to; ++i) {
+    if (s[i] == '(') ++depth;
+    else if (s[i] == ')' && --depth < 0) return i;
+  }
+  return to;
+}
+
+// A logical word of a condition (和, 或) is an operator only where it joins
+// two comparisons: the text since the previous logical operator or word of
+// its group and the text after it up to the group's end both compare
+// something. So in 速度>1和时间<2 it is replaced, in the name 温和度 it is not.
+void replace_logical_word(std::string& s, std::size_t from, std::size_t to, std::string_view phrase,
+                          std::string_view with, const std::vector<std::string_view>& words) {
+  std::vector<std::size_t> seg_start{from};  // per depth
+  std::size_t i = from;
+  while (i < to && i < s.size()) {
+    const char c = s[i];
+    if (c == '(') {
+      seg_start.push_back(i + 1);
+      ++i;
+      continue;
+    }
+    if (c == ')') {
+      if (seg_start.size() > 1) seg_start.pop_back();
+      ++i;
+      continue;
+    }
+    if (s.compare(i, 2, "&&") == 0 || s.compare(i, 2, "||") == 0) {
+      i += 2;
+      seg_start.back() = i;
+      continue;
+    }
+    if (i + phrase.size() <= to && s.compare(i, phrase.size(), phrase) == 0) {
+      const std::string_view sv = s;
+      const std::size_t after = i + phrase.size();
+      if (holds_comparison(sv.substr(seg_start.back(), i - seg_start.back())) &&
+          holds_comparison(sv.substr(after, group_end(sv, after, to) - after))) {
         s.replace(i, phrase.size(), with);
-        const long d = static_cast<long>(with.size()) - static_cast<long>(phrase.size());
-        delta += d;
-        to = static_cast<std::size_t>(static_cast<long>(to) + d);
+        to = to + with.size() - phrase.size();
         i += with.size();
+        seg_start.back() = i;
         continue;
       }
     }
-    i += gbk_char_len(s, i);
+    bool other = false;
+    for (std::string_view w : words)
+      if (w != phrase && s.compare(i, w.size(), w) == 0) {
+        i += w.size();
+        seg_start.back() = i;
+        other = true;
+        break;
+      }
+    if (!other) i += gbk_char_len(s, i);
   }
-  return delta;
 }
 
 bool is_name_statement(std::string_view stored, std::string_view bare) {
@@ -102,20 +147,44 @@ bool is_name_statement(std::string_view stored, std::string_view bare) {
   return false;
 }
 
+// Whether the group opened just before `from` holds `c` at its own depth.
+bool group_holds(std::string_view s, std::size_t from, char c) {
+  int depth = 0;
+  for (std::size_t i = from; i < s.size(); ++i) {
+    if (s[i] == '(') ++depth;
+    else if (s[i] == ')' && --depth < 0) return false;
+    else if (depth == 0 && s[i] == c) return true;
+  }
+  return false;
+}
+
 void decimal_pass(std::string& line, int kind) {
   if (kind != 1 && kind != 2) return;
   const std::string bare = cx_without_blanks(line);
   // File and object names keep their full stops; comments stay as written.
   if (is_name_statement(line, bare)) return;
   const bool dot = cx_is_statement(line, bare, "drawdot");
-  int depth = 0;
+  // What each open parenthesis belongs to: 'p' a power, 'd' the point
+  // statement's coordinates, '(' anything else.
+  std::string opens;
   for (std::size_t i = 0; i < line.size(); i += gbk_char_len(line, i)) {
     char& c = line[i];
-    if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    else if (kind == 1 && c == ',') {
-      // The comma between the two coordinates of a point is no decimal comma.
-      if (!(dot && depth == 1)) c = '.';
+    if (c == '(') {
+      const std::string_view before = std::string_view(line).substr(0, i);
+      const std::string_view word = trim_view(before);
+      // A power already written with ";" has decimal commas only.
+      const bool is_pow = word.size() >= 3 && word.substr(word.size() - 3) == "pow" &&
+                          !group_holds(line, i + 1, ';');
+      opens += is_pow ? 'p' : (dot && opens.empty()) ? 'd' : '(';
+    } else if (c == ')') {
+      if (!opens.empty()) opens.pop_back();
+    } else if (kind == 1 && c == ',') {
+      // The comma between a power's two arguments (as the editor's template
+      // writes it) is their separator; the one between the two coordinates
+      // of a point stays; every other comma is a decimal comma.
+      const char owner = opens.empty() ? ' ' : opens.back();
+      if (owner == 'p') c = ';';
+      else if (owner != 'd') c = '.';
     } else if (kind == 2 && c == '.') {
       c = ',';
     }
@@ -129,6 +198,9 @@ std::string translate_cx_line(std::string_view line, const cx_host_profile& prof
   std::string s(line);
   std::size_t lead = 0;
   while (lead < s.size() && is_space(s[lead])) ++lead;
+  std::vector<std::string_view> logical_words;
+  for (const cx_keyword& k : profile.keywords)
+    if (k.place == cx_keyword_place::condition) logical_words.push_back(k.phrase);
   for (const cx_keyword& k : profile.keywords) {
     const std::string_view phrase = k.phrase;
     switch (k.place) {
@@ -158,11 +230,11 @@ std::string translate_cx_line(std::string_view line, const cx_host_profile& prof
         const std::size_t open = s.find('(', lead);
         const std::size_t close = s.rfind(')');
         if (k.place == cx_keyword_place::if_label) {
-          replace_in(s, lead, open == std::string::npos ? s.size() : open, phrase, k.replacement, false);
+          replace_in(s, lead, open == std::string::npos ? s.size() : open, phrase, k.replacement);
         } else if (k.place == cx_keyword_place::if_tail) {
-          if (close != std::string::npos && close > open) replace_in(s, close + 1, s.size(), phrase, k.replacement, false);
+          if (close != std::string::npos && close > open) replace_in(s, close + 1, s.size(), phrase, k.replacement);
         } else if (open != std::string::npos && close != std::string::npos && close > open) {
-          replace_in(s, open + 1, close, phrase, k.replacement, true);
+          replace_logical_word(s, open + 1, close, phrase, k.replacement, logical_words);
         }
         break;
       }
