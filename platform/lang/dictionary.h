@@ -7,13 +7,13 @@
 //   76=All multi-line notes are in use.
 //   221=" volt"
 //   [TForm1]
+//   Form1.Caption=Mechanics
 //   N2.Caption=&File
 //
 // - Text ids (decimal numbers) live in section [Texts], or before any section
 //   header. The texts a form was designed with are looked up (Find) in the
-//   section named after the form's class, by "Caption" for the form's own
-//   caption and "<Component>.Caption", "<Component>.Hint" and
-//   "<Component>.Items.<n>" (0-based) for its controls.
+//   form's own section by component name and property: "Form1.Caption",
+//   "N1.Caption", "SpeedButton7.Hint", "RadioGroup1.Items.0" (0-based).
 // - A value is the text after the first '=', trimmed; a value in double
 //   quotes keeps its blanks. Escapes: \n line break, \t tab, \\ backslash;
 //   any other backslash stays as written.

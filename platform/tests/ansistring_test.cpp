@@ -24,6 +24,15 @@ TEST(AnsiString, UpperCaseLeavesGbkBytesAlone) {
   EXPECT_EQ(u.SubString(5, 3), "ABC");
 }
 
+TEST(AnsiString, SearchesNeverStartInsideAGbkCharacter) {
+  AnsiString s("\x81\x41" "A\x81\x5c\\");  // pairs with trail bytes 'A' and '\\'
+  EXPECT_EQ(s.Pos("A"), 3);
+  EXPECT_EQ(s.Pos("\\"), 6);
+  EXPECT_EQ(s.LastDelimiter("\\"), 6);
+  EXPECT_EQ(AnsiString("\x81\x5c").LastDelimiter("\\"), 0);
+  EXPECT_EQ(AnsiString("提示:是").Pos("是"), 6);
+}
+
 TEST(AnsiString, ConversionsRaiseOnBadText) {
   EXPECT_EQ(AnsiString(" 42 ").ToInt(), 42);
   EXPECT_THROW(AnsiString("4x").ToInt(), EConvertError);

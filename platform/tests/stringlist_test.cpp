@@ -83,6 +83,22 @@ TEST(StringList, IndexOfIgnoresAsciiCaseButNotGbkTrailBytes) {
   EXPECT_EQ(l.IndexOf("Alph"), -1);
 }
 
+TEST(StringList, NameValueLines) {
+  TStringList l;
+  l.SetText("Width=120\r\nno pair\r\n标题=单摆=1\r\n=empty name\r\n");
+  EXPECT_EQ(l.Names(0), "Width");
+  EXPECT_EQ(l.Names(1), "");
+  EXPECT_EQ(l.ValueFromIndex(2), "单摆=1");
+  EXPECT_EQ(l.Values("WIDTH"), "120");
+  EXPECT_EQ(l.Values("标题"), "单摆=1");
+  EXPECT_EQ(l.Values("Height"), "");
+  EXPECT_EQ(l.IndexOfName(""), 3);
+  l.SetValues("width", "80");
+  l.SetValues("Height", "60");
+  l.SetValues("标题", "");
+  EXPECT_EQ(l.Text().str(), "width=80\r\nno pair\r\n=empty name\r\nHeight=60\r\n");
+}
+
 TEST(StringList, ObjectsTravelWithTheirLines) {
   TObject a, b;
   TStringList l;

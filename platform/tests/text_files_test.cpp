@@ -71,6 +71,8 @@ TEST_F(MapPathTest, WindowsPathsFindFilesWhateverTheirCase) {
   EXPECT_TRUE(DirectoryExists("res\\pictures\\"));
   EXPECT_FALSE(FileExists("res\\pictures"));
   EXPECT_FALSE(FileExists("res\\nothing.pic"));
+  EXPECT_TRUE(FileExists("res\\pictures\\..\\MUWEN1.bmp"));
+  EXPECT_TRUE(FileExists(".\\res\\.\\muwen1.bmp"));
 }
 
 TEST_F(MapPathTest, ANewFileKeepsItsNameInTheMappedFolder) {
@@ -85,6 +87,33 @@ TEST_F(MapPathTest, GbkNamesAreUtf8OnDisk) {
   EXPECT_TRUE(FileExists("例子.exp"));                          // the literal is GBK
   EXPECT_EQ(ReadFileBytes(dir.path("") + "例子.exp"), "doc");
   EXPECT_EQ(ProgramFolder().str(), dir.folder());
+}
+
+TEST(Files, WorkingFolderAndExpandedNames) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.native("Examples"));
+  AnsiString saved = GetCurrentDir();
+  ASSERT_TRUE(SetCurrentDir(dir.path("examples")));  // found whatever the case
+  const std::string real = std::filesystem::canonical(dir.native("Examples")).string();
+  EXPECT_EQ(GetCurrentDir().str(), real);
+  EXPECT_EQ(ExpandFileName("a\\b.exp").str(), real + "/a/b.exp");
+  EXPECT_EQ(ExpandFileName("/x/y").str(), "/x/y");
+  EXPECT_FALSE(SetCurrentDir(dir.path("none")));
+  ASSERT_TRUE(SetCurrentDir(saved));
+}
+
+TEST(Files, TheWindowsFolderIsPrivateAndHasATempFolder) {
+  AnsiString win = WindowsFolder();
+  ASSERT_FALSE(win.IsEmpty());
+  EXPECT_NE(win[win.Length()], '/');
+  EXPECT_EQ(WindowsFolder(), win);
+  EXPECT_TRUE(DirectoryExists(win + "\\temp"));
+  auto perms = std::filesystem::status(NativePath(win)).permissions();
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+  WriteFileAtomically(win + "\\temp\\qvrmap.tmp", "x");
+  EXPECT_TRUE(FileExists(win + "\\temp\\qvrmap.tmp"));
+  EXPECT_TRUE(DeleteFile(win + "\\temp\\qvrmap.tmp"));
 }
 
 TEST(Files, CopyRenameDeleteAndForceDirectories) {

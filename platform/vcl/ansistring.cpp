@@ -25,10 +25,30 @@ AnsiString AnsiString::SubString(int start, int count) const {
   return AnsiString(s_.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
+// Matches start on character boundaries only, so that an ASCII byte never
+// matches the trail byte of a GBK character.
 int AnsiString::Pos(const AnsiString& sub) const {
-  if (sub.IsEmpty()) return 0;
-  auto p = s_.find(sub.s_);
-  return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+  if (sub.IsEmpty() || sub.s_.size() > s_.size()) return 0;
+  const std::size_t last = s_.size() - sub.s_.size();
+  for (std::size_t i = 0; i <= last; ++i) {
+    if (s_.compare(i, sub.s_.size(), sub.s_) == 0) return static_cast<int>(i) + 1;
+    unsigned char c = static_cast<unsigned char>(s_[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < s_.size()) ++i;
+  }
+  return 0;
+}
+
+int AnsiString::LastDelimiter(const AnsiString& delims) const {
+  int last = 0;
+  for (std::size_t i = 0; i < s_.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s_[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < s_.size()) {  // lead byte: skip the pair
+      ++i;
+      continue;
+    }
+    if (delims.s_.find(s_[i]) != std::string::npos) last = static_cast<int>(i) + 1;
+  }
+  return last;
 }
 
 AnsiString& AnsiString::Delete(int start, int count) {

@@ -31,8 +31,12 @@ public:
 
   // Up to count bytes from 1-based start; out-of-range parts are clipped.
   AnsiString SubString(int start, int count) const;
-  // 1-based position of the first occurrence of sub, 0 if absent.
+  // 1-based position of the first occurrence of sub that starts on a
+  // character (not inside a GBK pair), 0 if absent.
   int Pos(const AnsiString& sub) const;
+  // 1-based position of the last byte that is one of delims, 0 if none; the
+  // trail byte of a GBK character never counts.
+  int LastDelimiter(const AnsiString& delims) const;
   AnsiString& Delete(int start, int count);
   AnsiString& Insert(const AnsiString& sub, int index);
   void SetLength(int n);

@@ -193,12 +193,12 @@ bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists) {
 }
 
 AnsiString ExtractFilePath(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, "\\/:");
+  int i = path.LastDelimiter("\\/:");
   return path.SubString(1, i);
 }
 
 AnsiString ExtractFileDir(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, "\\/:");
+  int i = path.LastDelimiter("\\/:");
   // Drop the separator, but keep a root "/" and a drive's "X:\\".
   bool sep = i > 0 && (path[i] == '\\' || path[i] == '/');
   if (sep && i > 1 && !(i == 3 && path[2] == ':')) --i;
@@ -206,18 +206,18 @@ AnsiString ExtractFileDir(const AnsiString& path) {
 }
 
 AnsiString ExtractFileName(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, "\\/:");
+  int i = path.LastDelimiter("\\/:");
   return path.SubString(i + 1, path.Length() - i);
 }
 
 AnsiString ExtractFileExt(const AnsiString& path) {
-  int i = fileimpl::LastDelimiter(path, ".\\/:");
+  int i = path.LastDelimiter(".\\/:");
   if (i > 0 && path[i] == '.') return path.SubString(i, path.Length() - i + 1);
   return AnsiString();
 }
 
 AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext) {
-  int i = fileimpl::LastDelimiter(path, ".\\/:");
+  int i = path.LastDelimiter(".\\/:");
   if (i == 0 || path[i] != '.') i = path.Length() + 1;
   return path.SubString(1, i - 1) + ext;
 }
@@ -233,6 +233,13 @@ AnsiString ExpandFileName(const AnsiString& path) {
   if (cwd.empty() || cwd.back() != '/') cwd += '/';
   return from_native_text(cwd + s);
 }
+
+AnsiString GetCurrentDir() {
+  std::vector<char> buf(PATH_MAX + 1);
+  return getcwd(buf.data(), buf.size()) ? from_native_text(buf.data()) : AnsiString();
+}
+
+bool SetCurrentDir(const AnsiString& path) { return chdir(MapPath(path).c_str()) == 0; }
 
 AnsiString ProgramFolder() { return from_native_text(native_program_folder()); }
 
@@ -255,6 +262,37 @@ AnsiString TempFolder() {
   std::string s = (t && *t) ? t : "/tmp";
   if (s.back() != '/') s += '/';
   return from_native_text(s);
+}
+
+namespace {
+
+// A folder we own alone: a real directory (not a link), ours, mode 0700.
+bool is_private_folder(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+std::string make_windows_folder() {
+  std::string tmp = NativePath(TempFolder());
+  std::string p = tmp + "lab-windows-" + std::to_string(getuid());
+  mkdir(p.c_str(), 0700);
+  if (!is_private_folder(p)) {
+    // Someone else's folder (or a link) has that name: use a fresh one.
+    std::string tmpl = tmp + "lab-windows-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    p = mkdtemp(buf.data()) ? std::string(buf.data()) : tmp.substr(0, tmp.size() - 1);
+  }
+  mkdir((p + "/temp").c_str(), 0700);
+  return p;
+}
+
+}  // namespace
+
+AnsiString WindowsFolder() {
+  static const std::string folder = make_windows_folder();
+  mkdir((folder + "/temp").c_str(), 0700);  // in case it was cleaned away
+  return from_native_text(folder);
 }
 
 std::string ReadFileBytes(const AnsiString& path) {
@@ -288,20 +326,6 @@ namespace fileimpl {
 std::string ErrorText(int err) {
   const char* d = strerrordesc_np(err);
   return d ? d : "Unknown error";
-}
-
-int LastDelimiter(const AnsiString& text, const char* delims) {
-  const std::string& s = text.str();
-  int last = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {  // a GBK pair: its trail byte is no delimiter
-      ++i;
-      continue;
-    }
-    if (std::strchr(delims, s[i])) last = static_cast<int>(i) + 1;
-  }
-  return last;
 }
 
 // Where a replacement for the file at native path target is staged: the

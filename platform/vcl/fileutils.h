@@ -40,6 +40,10 @@ AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext);
 // paths the user typed or gave on the command line).
 AnsiString ExpandFileName(const AnsiString& path);
 
+// The process's current working folder, without a trailing separator.
+AnsiString GetCurrentDir();
+bool SetCurrentDir(const AnsiString& path);
+
 // Folder of the running executable, with a trailing '/' (GBK).
 AnsiString ProgramFolder();
 // The executable's own path.
@@ -48,6 +52,11 @@ AnsiString ProgramPath();
 void SetProgramFolder(const AnsiString& folder);
 // The system's temporary folder, with a trailing '/'.
 AnsiString TempFolder();
+// Stands in for the Windows folder, where the programs keep fixed-name
+// temporary files in its "temp" folder: a private folder of this user
+// (mode 0700, created on first use, "temp" inside it). Without a trailing
+// separator, as the system reports the Windows folder.
+AnsiString WindowsFolder();
 
 // The whole file as bytes; EFOpenError naming the file when it cannot be read.
 std::string ReadFileBytes(const AnsiString& path);

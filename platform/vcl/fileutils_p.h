@@ -8,9 +8,6 @@ namespace fileimpl {
 
 // A short English description of an errno value.
 std::string ErrorText(int err);
-// 1-based index of the last byte of text that is one of delims, 0 if none;
-// trail bytes of GBK characters never count.
-int LastDelimiter(const AnsiString& text, const char* delims);
 // The file a write to native path target must replace (a link's target).
 std::string ResolveTarget(const std::string& target);
 // Opens a new temporary file beside target (same folder, target's mode);

@@ -100,6 +100,44 @@ int TStrings::IndexOf(const AnsiString& s) const {
   return -1;
 }
 
+AnsiString TStrings::Names(int i) const {
+  const AnsiString& s = Strings(i);
+  int eq = s.Pos("=");  // '=' is never a GBK trail byte
+  return eq > 0 ? s.SubString(1, eq - 1) : AnsiString();
+}
+
+AnsiString TStrings::ValueFromIndex(int i) const {
+  const AnsiString& s = Strings(i);
+  int eq = s.Pos("=");
+  return eq > 0 ? s.SubString(eq + 1, s.Length() - eq) : AnsiString();
+}
+
+int TStrings::IndexOfName(const AnsiString& name) const {
+  AnsiString key = name.LowerCase();
+  for (int i = 0; i < Count(); ++i) {
+    const AnsiString& s = items_[static_cast<std::size_t>(i)].text;
+    int eq = s.Pos("=");
+    if (eq == key.Length() + 1 && s.SubString(1, eq - 1).LowerCase() == key) return i;
+  }
+  return -1;
+}
+
+AnsiString TStrings::Values(const AnsiString& name) const {
+  int i = IndexOfName(name);
+  return i < 0 ? AnsiString() : ValueFromIndex(i);
+}
+
+void TStrings::SetValues(const AnsiString& name, const AnsiString& value) {
+  int i = IndexOfName(name);
+  if (value.IsEmpty()) {
+    if (i >= 0) Delete(i);
+  } else if (i >= 0) {
+    SetStrings(i, name + "=" + value);
+  } else {
+    Add(name + "=" + value);
+  }
+}
+
 AnsiString TStrings::Text() const {
   std::string out;
   std::size_t n = 0;

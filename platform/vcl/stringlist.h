@@ -40,6 +40,16 @@ public:
   // -1 if none.
   int IndexOf(const AnsiString& s) const;
 
+  // "name=value" lines (value lists): the name is the text before the first
+  // '=', "" for a line without one; names compare ignoring ASCII case.
+  AnsiString Names(int i) const;
+  AnsiString ValueFromIndex(int i) const;
+  int IndexOfName(const AnsiString& name) const;
+  AnsiString Values(const AnsiString& name) const;  // "" when absent
+  // Replaces the first line of that name, or adds one; an empty value
+  // deletes the line.
+  void SetValues(const AnsiString& name, const AnsiString& value);
+
   // Every line followed by CR LF.
   AnsiString Text() const;
   // Splits at CR LF, LF or CR; a final line break adds no empty line.

@@ -6,7 +6,8 @@ enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 AnsiString IntToStr(int v);
 AnsiString IntToStr(long long v);
-// "'abc' is not a valid integer value" on bad text.
+// Decimal, or hexadecimal after "$" or "0x", optional sign, outer blanks
+// ignored; "'abc' is not a valid integer value" on bad text.
 int StrToInt(const AnsiString& s);
 int StrToIntDef(const AnsiString& s, int def);
 bool TryStrToInt(const AnsiString& s, int& out);

@@ -1,0 +1,344 @@
+#include "interp/expression.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "interp/text_scan.h"
+#include "vcl/sysutils.h"
+
+// ---- name index -----------------------------------------------------------
+
+void bl_name_index::rebuild(const allbl& tab) {
+  valid_ = true;
+  const int n = std::min<int>(tab.count, tab.capacity());
+  // Most runs find the names as the last run left them.
+  bool same = static_cast<int>(names_.size()) <= n;
+  for (std::size_t i = 0; same && i < names_.size(); ++i)
+    same = tab.items[i].name.str() == names_[i];
+  if (same && (static_cast<int>(names_.size()) == n ||
+               tab.items[names_.size()].name.IsEmpty()))
+    return;
+  map_.clear();
+  names_.clear();
+  map_.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const std::string& name = tab.items[static_cast<std::size_t>(i)].name.str();
+    if (name.empty()) break;  // the lookup never looks past a free record
+    map_.emplace(name, i);    // keeps the first of equal names
+    names_.push_back(name);
+  }
+}
+
+int bl_name_index::find(const allbl& tab, std::string_view name, bool keep_commas) {
+  if (!valid_) rebuild(tab);
+  if (!keep_commas && name.find(',') != std::string_view::npos) {
+    scratch_.assign(name);
+    for (char& c : scratch_)
+      if (c == ',') c = '.';
+    name = scratch_;
+  }
+  const auto it = map_.find(name);
+  return it == map_.end() ? -1 : it->second;
+}
+
+// ---- numbers --------------------------------------------------------------
+
+AnsiString cx_value_text(double v) { return FloatToStr(v); }
+
+bool cx_read_number(std::string_view text, double& out) {
+  // Fast path for the plain numbers the interpreter itself writes: digits,
+  // sign, exponent and the separator in force. from_chars rounds correctly,
+  // as the library conversion does; every other text takes the library's way.
+  const char sep = DecimalSeparator();
+  if (!text.empty() && text.size() < 64) {
+    char buf[64];
+    std::size_t n = 0;
+    bool plain = true;
+    for (char c : text) {
+      if (c == sep) c = '.';
+      else if (c == '.' || !((c >= '0' && c <= '9') || c == '-' || c == 'e' || c == 'E')) {
+        plain = false;
+        break;
+      }
+      buf[n++] = c;
+    }
+    if (plain) {
+      double v = 0;
+      const auto [end, ec] = std::from_chars(buf, buf + n, v);
+      if (ec == std::errc() && end == buf + n) {
+        out = v;
+        return true;
+      }
+    }
+  }
+  return TryStrToFloat(AnsiString(text), out);
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_operator_or_digit(char c) {
+  return is_digit(c) || is_blank(c) || std::string_view("><=;.,+-*/()").find(c) != std::string_view::npos;
+}
+
+bool ends_name(char c) { return is_blank(c) || std::string_view("><=;+-*/()").find(c) != std::string_view::npos; }
+
+constexpr std::string_view kFunctionWords[] = {
+    "clock", "geta", "cos", "acos", "arccos", "sin", "asin", "arcsin", "tan", "tg", "atan", "arctan",
+    "signum", "fd", "pd", "exp", "fabs", "abs", "log", "log10", "random", "sqrt", "pow"};
+
+struct function_prefix {
+  std::string_view word;
+  cx_op op;
+};
+constexpr function_prefix kFunctions[] = {
+    {"clock", cx_op::f_clock}, {"cos", cx_op::f_cos},     {"acos", cx_op::f_acos},
+    {"arccos", cx_op::f_acos}, {"sin", cx_op::f_sin},     {"asin", cx_op::f_asin},
+    {"arcsin", cx_op::f_asin}, {"tan", cx_op::f_tan},     {"tg", cx_op::f_tan},
+    {"atan", cx_op::f_atan},   {"arctan", cx_op::f_atan}, {"signum", cx_op::f_sign},
+    {"fd", cx_op::f_sign},     {"exp", cx_op::f_exp},     {"fabs", cx_op::f_abs},
+    {"abs", cx_op::f_abs},     {"log10", cx_op::f_log10}, {"log", cx_op::f_log},
+    {"random", cx_op::f_random}, {"sqrt", cx_op::f_sqrt}, {"pow", cx_op::power}};
+
+bool dialect_has(const cx_dialect& d, std::string_view word) {
+  return d.clock_random_geta || (word != "clock" && word != "random" && word != "geta");
+}
+
+bool apply_function(cx_op op, double x, double& out) {
+  switch (op) {
+    case cx_op::f_clock: out = 0; return true;
+    case cx_op::f_cos: out = std::cos(x); return true;
+    case cx_op::f_acos: if (std::fabs(x) > 1) return false; out = std::acos(x); return true;
+    case cx_op::f_sin: out = std::sin(x); return true;
+    case cx_op::f_asin: if (std::fabs(x) > 1) return false; out = std::asin(x); return true;
+    case cx_op::f_tan: out = std::tan(x); return true;
+    case cx_op::f_atan: out = std::atan(x); return true;
+    case cx_op::f_sign: out = x > 0 ? 1 : x < 0 ? -1 : 0; return true;
+    case cx_op::f_exp: out = std::exp(x); return true;
+    case cx_op::f_abs: out = std::fabs(x); return true;
+    case cx_op::f_log10: if (!(x > 0)) return false; out = std::log10(x); return true;
+    case cx_op::f_log: if (!(x > 0)) return false; out = std::log(x); return true;
+    case cx_op::f_sqrt: if (!(x > 0)) return false; out = std::sqrt(x); return true;
+    case cx_op::f_random: {
+      const double m = std::trunc(std::fabs(x));
+      if (!(m < 2147483648.0)) return false;
+      const long n = static_cast<long>(m);
+      out = n == 0 ? 0 : static_cast<double>((std::rand() & 0x7fffffff) % n);
+      return true;
+    }
+    default: out = x; return true;
+  }
+}
+
+}  // namespace
+
+// ---- replacement of variables ---------------------------------------------
+
+std::string cx_expression::substitute_variables(const allbl& tab, std::string_view text) {
+  std::string s(text);
+  std::size_t p = 0;
+  while (p < s.size()) {
+    const char c = s[p];
+    if (is_operator_or_digit(c)) { ++p; continue; }
+    // The exponent of a number such as 1e-5 or 2E+3.
+    if ((c == 'e' || c == 'E') && p > 0 && is_digit(s[p - 1]) && p + 1 < s.size() &&
+        (s[p + 1] == '+' || s[p + 1] == '-' || is_digit(s[p + 1]))) {
+      ++p;
+      continue;
+    }
+    bool word = false;
+    for (const std::string_view sw : kFunctionWords) {
+      if (sw.front() == c && s.compare(p, sw.size(), sw) == 0 && dialect_has(dialect_, sw)) {
+        // The word and the character after it (its parenthesis).
+        p += sw.size();
+        if (p < s.size()) p += gbk_char_len(s, p);
+        word = true;
+        break;
+      }
+    }
+    if (word) continue;
+    std::size_t end = p;
+    while (end < s.size() && !ends_name(s[end])) end += gbk_char_len(s, end);
+    const int idx = names_.find(tab, std::string_view(s).substr(p, end - p), dialect_.keep_commas);
+    if (idx >= 0) {
+      const std::string& value = tab.items[static_cast<std::size_t>(idx)].value.str();
+      double v = 0;
+      if (cx_read_number(value, v)) {
+        if (std::fabs(v) < 1e-20) s.replace(p, end - p, dialect_.tiny_value);
+        // A negative value must work after any operator: 2*x with x = -3.
+        else if (v < 0) s.replace(p, end - p, "(0" + value + ")");
+        else s.replace(p, end - p, value);
+      }
+    }
+    // A name that is not a variable is looked at again from its next
+    // character, so a variable name that ends it may still be replaced.
+    p += gbk_char_len(s, p);
+  }
+  return s;
+}
+
+// ---- splitting ------------------------------------------------------------
+
+cx_node& cx_expression::add_node(int parent, cx_op op, std::string_view text) {
+  if (node_count_ == static_cast<int>(nodes_.size())) nodes_.emplace_back();
+  cx_node& n = nodes_[static_cast<std::size_t>(node_count_++)];
+  n.parent = parent;
+  n.group = group_count_;
+  n.op = op;
+  n.text.assign(text);
+  return n;
+}
+
+void cx_expression::split_cx_node(int k) {
+  copy_ = nodes_[static_cast<std::size_t>(k)].text;
+  // Every enclosing pair goes: ((1+2)) is 1+2.
+  std::string_view t = copy_;
+  for (std::string_view inner = strip_enclosing_parens(t); inner.size() != t.size();
+       inner = strip_enclosing_parens(t))
+    t = inner;
+
+  const auto split_at = [&](char a, char b, cx_op first, cx_op opa, cx_op opb) {
+    int depth = 0;
+    std::size_t start = 0;
+    cx_op op = first;
+    bool any = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const char c = t[i];
+      if (c == '(') ++depth;
+      else if (c == ')') --depth;
+      else if (depth == 0 && (c == a || c == b)) {
+        if (a == '+' && i > 0 && (t[i - 1] == 'e' || t[i - 1] == 'E')) continue;
+        any = true;
+        add_node(k, op, t.substr(start, i - start));
+        op = c == a ? opa : opb;
+        start = i + 1;
+      }
+    }
+    if (!any) return false;
+    add_node(k, op, t.substr(start));
+    return true;
+  };
+
+  bool split = split_at('+', '-', cx_op::add, cx_op::add, cx_op::sub) ||
+               split_at('*', '/', cx_op::mul, cx_op::mul, cx_op::div);
+  if (!split && t.size() > 3 && t.back() == ')') {
+    for (const function_prefix& f : kFunctions) {
+      const std::string_view w = f.word;
+      if (w.front() != t.front() || t.substr(0, w.size()) != w || !dialect_has(dialect_, w)) continue;
+      // A function is its word, "(", the argument and the closing ")".
+      if (t.size() < w.size() + 2 || t[w.size()] != '(' || t.back() != ')') continue;
+      const std::string_view arg = t.substr(w.size() + 1, t.size() - w.size() - 2);
+      if (f.op == cx_op::power) {
+        // The separator at the argument's own depth, so pow(pow(2;3);2) works.
+        int depth = 0;
+        std::size_t sep = std::string_view::npos;
+        for (std::size_t i = 0; i < arg.size() && sep == std::string_view::npos; ++i) {
+          if (arg[i] == '(') ++depth;
+          else if (arg[i] == ')') --depth;
+          else if (depth == 0 && arg[i] == dialect_.pow_separator) sep = i;
+        }
+        if (sep == std::string_view::npos) {
+          parse_failed_ = true;  // a power needs two arguments
+          return;
+        }
+        add_node(k, cx_op::none, arg.substr(0, sep));
+        add_node(k, cx_op::power, arg.substr(sep + 1));
+      } else {
+        add_node(k, f.op, arg);
+      }
+      split = true;
+      break;
+    }
+  }
+  if (split) {
+    ++group_count_;
+  } else if (t.size() != copy_.size()) {
+    // A leaf keeps its text without the parentheses, so 2*(5) is 10.
+    nodes_[static_cast<std::size_t>(k)].text.assign(t);
+  }
+}
+
+void cx_expression::parse_cx_expression(std::string_view text) {
+  node_count_ = 0;
+  group_count_ = 0;
+  parse_failed_ = false;
+  add_node(-1, cx_op::none, text);
+  group_count_ = 1;
+  for (int k = 0; k < node_count_ && !parse_failed_; ++k) split_cx_node(k);
+}
+
+// ---- folding --------------------------------------------------------------
+
+bool cx_expression::fold_group(int first, int last) {
+  const cx_node& head = nodes_[static_cast<std::size_t>(first)];
+  double acc = 0;
+  if (head.op == cx_op::f_clock) {
+    acc = 0;  // whatever the argument
+  } else if (head.text.empty() || (dialect_.quoted_first_is_zero && head.text.front() == '"')) {
+    acc = 0;
+  } else if (!cx_read_number(head.text, acc)) {
+    return false;
+  }
+  if (head.op >= cx_op::f_clock && !apply_function(head.op, acc, acc)) return false;
+  for (int i = first + 1; i <= last; ++i) {
+    const cx_node& n = nodes_[static_cast<std::size_t>(i)];
+    double v = 0;
+    if (!cx_read_number(n.text, v)) return false;
+    switch (n.op) {
+      case cx_op::add: acc += v; break;
+      case cx_op::sub: acc -= v; break;
+      case cx_op::mul: acc *= v; break;
+      case cx_op::div:
+        if (v == 0) return false;
+        acc /= v;
+        break;
+      case cx_op::power: {
+        const double ip = std::trunc(v);
+        acc = std::pow(acc, std::fabs(v - ip) < 1e-20 ? ip : v);
+        break;
+      }
+      default: return false;
+    }
+  }
+  if (!std::isfinite(acc)) return false;  // overflow or a domain error
+  nodes_[static_cast<std::size_t>(head.parent)].text = cx_value_text(acc).str();
+  return true;
+}
+
+bool cx_expression::eval_cx_nodes(double& out) {
+  if (parse_failed_ || node_count_ == 0) return false;
+  int i = node_count_ - 1;
+  while (i > 0) {
+    const int g = nodes_[static_cast<std::size_t>(i)].group;
+    int j = i;
+    while (j - 1 > 0 && nodes_[static_cast<std::size_t>(j - 1)].group == g) --j;
+    if (!fold_group(j, i)) return false;
+    i = j - 1;
+  }
+  double v = 0;
+  if (!cx_read_number(nodes_[0].text, v) || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool cx_expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out,
+                                       std::string* value_text) {
+  try {
+    const std::string replaced = substitute_variables(tab, text);
+    parse_cx_expression(replaced);
+    double v = 0;
+    if (!eval_cx_nodes(v)) return false;
+    if (value_text) {
+      // A folded result already is in the value form: formatting the number
+      // read back from 15 digits gives the same text again.
+      if (node_count_ > 1) *value_text = nodes_[0].text;
+      else *value_text = cx_value_text(v).str();
+    }
+    out = v;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

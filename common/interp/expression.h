@@ -1,0 +1,88 @@
+#pragma once
+// Arithmetic expressions of event programs: variable names are replaced by
+// their value texts, the text is split into a tree of nodes and folded from
+// the leaves up. Every intermediate value passes through its 15-digit text
+// form, as the values in the variable table do.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "interp/host.h"
+#include "interp/vars.h"
+
+// First-match index of the names of a variable table, with the same answers
+// as find_bl_index; rebuilt whenever the table may have changed.
+class bl_name_index {
+public:
+  void invalidate() { valid_ = false; }
+  int find(const allbl& tab, std::string_view name, bool keep_commas);
+
+private:
+  struct hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void rebuild(const allbl& tab);
+
+  bool valid_ = false;
+  std::unordered_map<std::string, int, hash, std::equal_to<>> map_;
+  std::vector<std::string> names_;  // the names the map was built from
+  std::string scratch_;
+};
+
+enum class cx_op {
+  none, add, sub, mul, div, power,
+  f_clock, f_cos, f_acos, f_sin, f_asin, f_tan, f_atan, f_sign, f_exp, f_abs, f_log10, f_log,
+  f_random, f_sqrt,
+};
+
+struct cx_node {
+  int parent = -1;
+  int group = 0;
+  cx_op op = cx_op::none;
+  std::string text;
+};
+
+class cx_expression {
+public:
+  explicit cx_expression(const cx_dialect& dialect = {}) : dialect_(dialect) {}
+
+  // The value of an expression over the table; false when it cannot be
+  // evaluated (a text that is no number, a domain error, a division by zero,
+  // an overflow). No partial result is left in `out`. `value_text`, when
+  // given, receives the value as the table stores it.
+  bool eval_bl_expression(const allbl& tab, std::string_view text, double& out,
+                          std::string* value_text = nullptr);
+
+  // The steps, public for the tests.
+  std::string substitute_variables(const allbl& tab, std::string_view text);
+  void parse_cx_expression(std::string_view text);
+  bool eval_cx_nodes(double& out);
+
+  const std::vector<cx_node>& nodes() const { return nodes_; }
+  int node_count() const { return node_count_; }
+  void invalidate_names() { names_.invalidate(); }
+  // find_bl_index through the index of names.
+  int find_variable(const allbl& tab, std::string_view name) {
+    return names_.find(tab, name, dialect_.keep_commas);
+  }
+
+private:
+  void split_cx_node(int k);
+  cx_node& add_node(int parent, cx_op op, std::string_view text);
+  bool fold_group(int first, int last);
+
+  const cx_dialect dialect_;
+  bl_name_index names_;
+  std::vector<cx_node> nodes_;  // reused: grows, never shrinks
+  int node_count_ = 0;
+  int group_count_ = 0;
+  bool parse_failed_ = false;
+  std::string copy_;
+};
+
+// The general float-to-text form used for every value the interpreter writes.
+AnsiString cx_value_text(double v);
+// A value text read as a number with the locale's separator.
+bool cx_read_number(std::string_view text, double& out);

@@ -1,0 +1,48 @@
+#include "interp/vars.h"
+
+#include <algorithm>
+#include <string_view>
+
+int find_bl_index(const allbl& tab, const AnsiString& name, bool keep_commas) {
+  std::string_view wanted = name.str();
+  std::string fixed;
+  if (!keep_commas && wanted.find(',') != std::string_view::npos) {
+    fixed.assign(wanted);
+    for (char& c : fixed)
+      if (c == ',') c = '.';
+    wanted = fixed;
+  }
+  const int n = std::min<int>(tab.count, tab.capacity());
+  for (int i = 0; i < n; ++i) {
+    const std::string& have = tab.items[static_cast<std::size_t>(i)].name.str();
+    if (have.empty()) return -1;
+    if (have == wanted) return i;
+  }
+  return -1;
+}
+
+void reset_bl_tab(allbl& tab) {
+  for (bl_record& r : tab.items) {
+    r.name = AnsiString();
+    r.explain = AnsiString();
+    r.value = "0";
+    r.init_value = "0";
+  }
+  if (tab.items.empty()) {
+    tab.count = 0;
+    return;
+  }
+  tab.items[0].name = "t";
+  tab.items[0].explain = "Time";
+  tab.count = 1;
+}
+
+void reset_cx_tab(allcx& tab) {
+  for (cx_record& r : tab.items) r.line_count = 0;
+  if (tab.items.empty()) {
+    tab.count = 0;
+    return;
+  }
+  tab.items[0].event_kind = 3;
+  tab.count = 1;
+}

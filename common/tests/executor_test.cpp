@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "interp/keywords.h"
+#include "interp_fixture.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+using lines = std::vector<std::string>;
+
+TEST(Executor, EmptyProgramAndAssignments) {
+  interp_bench b;
+  add_variable(b.bl, "a", "0");
+  EXPECT_EQ(b.run({}), 1);
+  EXPECT_EQ(b.run({"a = 1 + 2", "", "   ", "// a=9", "注释 a=9", "a=a*2"}), 1);
+  EXPECT_EQ(value_of(b.bl, "a"), "6");
+}
+
+TEST(Executor, IfBlocks) {
+  struct Case { lines prog; int result; const char* a; } cases[] = {
+      {{"if1(1>0)", "a=1", "endif1", "b=1"}, 1, "1"},
+      {{"if1(1<0)", "a=1", "this is not a line at all", "endif1", "b=1"}, 1, "0"},
+      {{"if1(1>0)", "if2(1<0)", "a=5", "endif2", "a=a+1", "endif1"}, 1, "1"},
+      {{"if1(1<0)", "if2(1>0)", "a=5", "endif2", "a=a+1", "endif1", "b=1"}, 1, "0"},
+      // endif12 ends a block of its own, not the block of if1
+      {{"if1(1<0)", "if12(1>0)", "a=5", "endif12", "a=7", "endif1", "b=1"}, 1, "0"},
+      {{"if1(1<0)", "a=1", " endif1 ", "b=1"}, 1, "0"},
+      {{"if(a<1)", "a=4", "endif"}, 1, "4"},
+  };
+  for (const Case& c : cases) {
+    interp_bench b;
+    add_variable(b.bl, "a", "0");
+    add_variable(b.bl, "b", "0");
+    EXPECT_EQ(b.run(c.prog), c.result) << c.prog[0];
+    EXPECT_EQ(value_of(b.bl, "a"), c.a) << c.prog[1];
+  }
+}
+
+TEST(Executor, ErrorCodes) {
+  struct Case { const cx_host_profile* profile; lines prog; int code; int line; std::string doc = "/lab/one.exp"; };
+  const Case cases[] = {
+      {&mechsim_profile(), {"a=1", "nosuch=2"}, cx_err_assignment, 1},
+      {&mechsim_profile(), {"a=1", "a=1/0"}, cx_err_assignment, 1},
+      {&mechsim_profile(), {"run"}, cx_err_assignment, 0},  // not a mechanics statement
+      {&mechsim_profile(), {"a"}, cx_err_assignment, 0},
+      {&mechsim_profile(), {"a=1", "if1(a>)", "endif1"}, cx_err_condition, 1},
+      {&mechsim_profile(), {"if1(a>1", "endif1"}, cx_err_condition, 0},
+      {&mechsim_profile(), {"if1(a<0)", "a=1", "endif 1", "a=2"}, cx_err_no_end, 4},
+      {&mechsim_profile(), {"a=1", "playsnd(ding.wav)"}, cx_err_missing, 1, ""},
+      {&geomsim_profile(), {"hide(B)"}, cx_err_missing, 0},
+      {&geomsim_profile(), {"a=1", "drawdot(1,q)"}, cx_err_point, 1},
+      {&geomsim_profile(), {"drawdot(1)"}, cx_err_point, 0},
+      {&mechsim_profile(), {"a=1", "stop"}, cx_err_exception, 1},
+  };
+  for (const Case& c : cases) {
+    struct throwing_host : recording_host {
+      void stop() override { throw std::runtime_error("boom"); }
+    };
+    interp_bench b(*c.profile);
+    add_variable(b.bl, "a", "0");
+    throwing_host host;
+    host.doc = c.doc;
+    set_program(b.cx, 2, c.prog);
+    b.err = {};
+    EXPECT_EQ(b.it.run_cx(2, host), 0) << c.prog.back();
+    EXPECT_EQ(b.err.code, c.code) << c.prog.back();
+    EXPECT_EQ(b.err.program, 2) << c.prog.back();
+    EXPECT_EQ(b.err.line, c.line) << c.prog.back();
+  }
+}
+
+TEST(Executor, FailureKeepsEarlierValues) {
+  interp_bench b;
+  add_variable(b.bl, "a", "0");
+  EXPECT_EQ(b.run({"a=3", "x=1", "a=4"}), 0);
+  EXPECT_EQ(value_of(b.bl, "a"), "3");
+}
+
+TEST(Executor, MechanicsStatements) {
+  struct Case { const char* line; std::vector<std::string> calls; bool goes_on = true; };
+  const Case cases[] = {
+      {"stop", {"stop"}},
+      {"stop()", {"stop"}},
+      {"pause", {"pause"}},
+      {"rerun", {"run"}},
+      {"beep", {"beep"}},
+      {"闪照(Ball 1)", {"flash Ball1"}},
+      {"exit", {"exit"}, false},
+      {"stopx=2", {}},  // assignments to variables named like statements
+      {"exitv=1", {}},
+      {"stop = 5", {}},
+      {"playsnd(ding.wav)", {"sound /lab/docs/ding.wav"}},
+      {"playsnd(sub\\ding.wav)", {}},
+      {"playsnd(../ding.wav)", {}},
+      {"playsnd(/etc/ding.wav)", {}},
+      {"open(http://127.0.0.1/a.htm)", {"shell http://127.0.0.1/a.htm"}},
+      {"open(https://127.0.0.1/)", {"shell https://127.0.0.1/"}},
+      {"open(mailto:a@b.c)", {"mailto:a@b.c"}},
+      {"open(notes.htm)", {"shell /lab/docs/notes.htm"}},
+      {"open(pages\\notes.htm)", {"shell /lab/docs/pages/notes.htm"}},
+      {"open(..\\x.htm)", {}},
+      {"open(/etc/passwd)", {}},
+      {"open(C:\\x.doc)", {}},
+      {"open(tool.exe)", {}},
+      {"open(setup.BAT)", {}},
+      {"open(next.exp)", {"load /lab/docs/next.exp"}, false},
+  };
+  for (const Case& c : cases) {
+    interp_bench b;
+    add_variable(b.bl, "stopx", "0");
+    add_variable(b.bl, "exitv", "0");
+    add_variable(b.bl, "stop", "0");
+    add_variable(b.bl, "after", "0");
+    std::vector<std::string> want = c.calls;
+    if (!want.empty() && want[0].rfind("mailto", 0) == 0) want[0] = "shell " + want[0];
+    EXPECT_EQ(b.run({c.line, "after=1"}), 1) << c.line;
+    EXPECT_EQ(b.host.calls, want) << c.line;
+    EXPECT_EQ(value_of(b.bl, "after"), c.goes_on ? "1" : "0") << c.line;
+  }
+}
+
+TEST(Executor, AssignmentsToStatementNames) {
+  interp_bench b;
+  add_variable(b.bl, "stopx", "0");
+  add_variable(b.bl, "exitv", "0");
+  EXPECT_EQ(b.run({"stopx=2", "exitv=1"}), 1);
+  EXPECT_EQ(value_of(b.bl, "stopx"), "2");
+  EXPECT_EQ(value_of(b.bl, "exitv"), "1");
+  EXPECT_TRUE(b.host.calls.empty());
+}
+
+TEST(Executor, OpenWithoutDocumentOpensNothing) {
+  interp_bench b;
+  b.host.doc = "";
+  EXPECT_EQ(b.run({"open(notes.htm)", "open(http://127.0.0.1/)"}), 1);
+  EXPECT_EQ(b.host.calls, (std::vector<std::string>{"message 请先保存当前的实验。", "shell http://127.0.0.1/"}));
+
+  interp_bench c(circsim_profile());
+  c.host.doc = "";
+  EXPECT_EQ(c.run({"open(notes.htm)"}), 1);
+  EXPECT_TRUE(c.host.calls.empty());
+
+  interp_bench r(reactsim_profile());
+  EXPECT_EQ(r.run({"open(notes.htm)", "pause"}), 1);
+  EXPECT_EQ(r.host.calls, std::vector<std::string>{"pause"});
+}
+
+TEST(Executor, OpenSuppressedForDocumentReadRun) {
+  interp_bench b;
+  set_program(b.cx, 0, {"open(next.exp)", "open(http://127.0.0.1/)", "beep"});
+  cx_run_options quiet;
+  quiet.allow_open = false;
+  EXPECT_EQ(b.it.run_cx(0, b.host, quiet), 1);
+  EXPECT_EQ(b.host.calls, std::vector<std::string>{"beep"});
+}
+
+TEST(Executor, GeometryStatements) {
+  interp_bench b(geomsim_profile());
+  add_variable(b.bl, "px", "2");
+  EXPECT_EQ(b.run({"pauseclock", "stopclock", "startclock", "run", "stop", "drawdot(px*2, 1.5)",
+                   "hide(A)", "show(A)"}),
+            1);
+  EXPECT_EQ(b.host.calls, (std::vector<std::string>{"pauseclock", "stopclock", "startclock", "run", "stop",
+                                                    "dot 4 " + cx_value_text(1.5).str(), "hide A", "show A"}));
+}
+
+TEST(Executor, StatementSetsDiffer) {
+  // A word a host lacks is read as an assignment and fails.
+  struct Case { const cx_host_profile* p; const char* line; int result; } cases[] = {
+      {&circsim_profile(), "stop", 0},    {&circsim_profile(), "beep", 1},
+      {&reactsim_profile(), "rerun", 1},  {&reactsim_profile(), "闪照(A)", 0},
+      {&mechsim_profile(), "hide(A)", 0}, {&geomsim_profile(), "pause", 0},
+  };
+  for (const Case& c : cases) {
+    interp_bench b(*c.p);
+    EXPECT_EQ(b.run({c.line}), c.result) << c.p->name << " " << c.line;
+  }
+}
+
+TEST(Executor, ReenteringRunsKeepTheirPlace) {
+  // A host's Stop runs program 0 before it returns.
+  struct nesting_host : recording_host {
+    cx_interpreter* it = nullptr;
+    void stop() override {
+      calls.push_back("stop");
+      it->run_cx(0, *this);
+    }
+  };
+  interp_bench b;
+  add_variable(b.bl, "a", "0");
+  add_variable(b.bl, "b", "0");
+  nesting_host host;
+  host.it = &b.it;
+  set_program(b.cx, 0, {"a=a+1"});
+  set_program(b.cx, 1, {"b=1", "stop", "b=b+a"});
+  EXPECT_EQ(b.it.run_cx(1, host), 1);
+  EXPECT_EQ(value_of(b.bl, "b"), "2");
+}
+
+TEST(Executor, ChineseAndEnglishFormsAgree) {
+  const lines chinese = {"判断1:如果(a<5和b=0)则执行", "a=a+1", "停止", "结束判断1",
+                         "判断2:如果(a>100或b>0)则执行", "a=0", "结束判断2", "播放声音(打开.wav)", "暂停",
+                         "重新运行", "简单发声", "打开(说明和练习.htm)", "温和度=a*2", "退出", "a=99"};
+  const lines english = {"if1(a<5&&b=0)", "a=a+1", "stop", "endif1", "if2(a>100||b>0)", "a=0", "endif2",
+                         "playsnd(打开.wav)", "pause", "rerun", "beep", "open(说明和练习.htm)", "温和度=a*2",
+                         "exit", "a=99"};
+  auto run = [](const lines& prog, bool translate) {
+    interp_bench b;
+    add_variable(b.bl, "a", "1");
+    add_variable(b.bl, "b", "0");
+    add_variable(b.bl, "温和度", "0");
+    set_program(b.cx, 0, prog);
+    if (translate) b.it.translate_cx_keywords(decimal_separator_kind_of('.'));
+    const int r = b.it.run_cx(0, b.host);
+    return std::make_tuple(r, b.host.calls, value_of(b.bl, "a").str(), value_of(b.bl, "温和度").str(),
+                           b.cx.items[0].lines[0].str());
+  };
+  const auto zh = run(chinese, true);
+  const auto en = run(english, false);
+  EXPECT_EQ(std::get<0>(zh), 1);
+  EXPECT_EQ(std::get<2>(zh), "2");
+  EXPECT_EQ(std::get<3>(zh), "4");
+  EXPECT_EQ(std::get<4>(zh), "if1(a<5&&b=0)");
+  EXPECT_EQ(zh, en);
+  // The English forms pass the keyword pass unchanged.
+  EXPECT_EQ(run(english, true), en);
+}
+
+TEST(Executor, CommaLocale) {
+  SetDecimalSeparator(',');
+  interp_bench b;
+  add_variable(b.bl, "A.x", "1,5");
+  set_program(b.cx, 0, {"A.x = A.x + 0.25", "open(a.htm)"});
+  b.it.translate_cx_keywords(decimal_separator_kind_of(DecimalSeparator()));
+  EXPECT_EQ(b.cx.items[0].lines[0], "A,x = A,x + 0,25");
+  EXPECT_EQ(b.it.run_cx(0, b.host), 1);
+  EXPECT_EQ(value_of(b.bl, "A.x"), "1,75");
+  EXPECT_EQ(b.host.calls, std::vector<std::string>{"shell /lab/docs/a.htm"});
+  SetDecimalSeparator('.');
+}
+
+}  // namespace

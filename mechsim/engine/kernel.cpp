@@ -1,0 +1,401 @@
+// The integration sub-step: Heun's scheme over every moving object, with the
+// constraints of links, tracks, supports and impacts between the updates.
+#include "engine/kernel.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "engine/collisions.h"
+#include "engine/damping.h"
+#include "engine/engine_support.h"
+#include "engine/field_forces.h"
+#include "engine/link_forces.h"
+#include "engine/rods.h"
+#include "engine/sliders.h"
+#include "engine/springs.h"
+#include "engine/strings_ropes.h"
+#include "engine/track_arc.h"
+#include "engine/track_straight.h"
+
+using engine_support::is_body_or_slider;
+using engine_support::kPi;
+using engine_support::obj_slot;
+
+namespace {
+
+bool occupied(int i) { return i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; }
+
+bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
+
+// Clears what one sub-step records afresh. The friction values and the link
+// angles stay; fric_state says whether the friction values are current.
+void clear_records(int i) {
+  support_normal[i] = support_friction[i] = slope_tangent_fy[i] = 0;
+  OBJ_FORCE& f = obj_force_tab[i];
+  std::memset(f.th_fx, 0, sizeof f.th_fx);
+  std::memset(f.th_fy, 0, sizeof f.th_fy);
+  std::memset(f.eth_fx, 0, sizeof f.eth_fx);
+  std::memset(f.eth_fy, 0, sizeof f.eth_fy);
+  std::memset(f.tb_nx, 0, sizeof f.tb_nx);
+  std::memset(f.tb_ny, 0, sizeof f.tb_ny);
+  std::memset(f.ct_nx, 0, sizeof f.ct_nx);
+  std::memset(f.ct_ny, 0, sizeof f.ct_ny);
+  std::memset(f.plate_nx, 0, sizeof f.plate_nx);
+  std::memset(f.plate_ny, 0, sizeof f.plate_ny);
+  std::memset(f.slope_nx, 0, sizeof f.slope_nx);
+  std::memset(f.slope_ny, 0, sizeof f.slope_ny);
+  f.base_fx = f.base_fy = 0;
+  f.elec_fx = f.elec_fy = 0;
+  f.lorentz_fx = f.lorentz_fy = 0;
+  f.fric_state = 0;
+  f.link_a_fx = f.link_a_fy = 0;
+  f.link_a_used = 0;
+  f.link_b_fx = f.link_b_fy = 0;
+  f.link_b_used = 0;
+}
+
+// Processing order: bodies and free sliders, then sliders fixed on their
+// support, then plates and slopes (so that a support sees its sliders'
+// forces of this sub-step).
+int build_order(int order[S_OBJ_CAP]) {
+  int n = 0;
+  for (int i = 0; occupied(i); ++i) {
+    const S_OBJ& o = s_obj_tab[i];
+    if (!is_support(o) && !(o.sub_kind == SK_SLIDER && o.fixed_on_support == 1)) order[n++] = i;
+  }
+  for (int i = 0; occupied(i); ++i)
+    if (s_obj_tab[i].sub_kind == SK_SLIDER && s_obj_tab[i].fixed_on_support == 1) order[n++] = i;
+  for (int i = 0; occupied(i); ++i)
+    if (is_support(s_obj_tab[i])) order[n++] = i;
+  return n;
+}
+
+// One force evaluation of object i at its present state; `record` keeps the
+// electric and magnetic parts for display (first evaluation only).
+void evaluate_forces(int i, bool record) {
+  S_OBJ& o = s_obj_tab[i];
+  OBJ_FORCE& f = obj_force_tab[i];
+  o.m = o.m0;
+  o.fx = o.fx_ext;
+  o.fy = o.fy_ext;
+  if (use_gravity) o.fy -= o.m * const_g;
+  f.base_fx = o.fx;
+  f.base_fy = o.fy;
+
+  if (is_body_or_slider(o)) {
+    if (has_m) add_gravitation_centres(i);
+    if (use_gravitation) add_gravitation_objects(i);
+    double px = o.fx, py = o.fy;
+    if (has_e) add_point_charges(i);
+    if (has_ea) add_uniform_e(i);
+    if (use_coulomb) add_coulomb_objects(i);
+    if (record) {
+      f.elec_fx = o.fx - px;
+      f.elec_fy = o.fy - py;
+    }
+    px = o.fx;
+    py = o.fy;
+    if (has_ba) add_uniform_b(i);
+    if (record) {
+      f.lorentz_fx = o.fx - px;
+      f.lorentz_fy = o.fy - py;
+    }
+    if (has_e_th) add_connecting_springs(i);
+    if (has_th) add_hanging_springs(i);
+    if (has_z) add_damping(i);
+    f.base_fx = o.fx;
+    f.base_fy = o.fy;
+    if (o.sub_kind == SK_BODY) {
+      if (has_ct) {
+        find_CT_contact(i);
+        CT_force(i);
+      }
+      find_TB_contact(i);
+      TB_force(i);
+    }
+    if (use_relativity) apply_relativity(i);
+  }
+  if (o.sub_kind != SK_BODY) {
+    slider_contact(i);
+    ground_friction(i);
+  }
+}
+
+// Bodies rolling on a track advance with x += v dt: the trapezoidal rule
+// would cut the corner of the track. The contact globals describe the body
+// last evaluated, so they are read for bodies only.
+bool on_track_now(const S_OBJ& o) {
+  return o.sub_kind == SK_BODY &&
+         ((on_arc == 1 && has_ct == 1) || (track_contact_kind == 1 && has_tb == 1));
+}
+
+void constrain_velocity_links(int i) {
+  if (has_sh) sh_constrain_v(i);
+  if (has_gan) gan_constrain_v(i);
+}
+
+void constrain_velocity_tracks(int i) {
+  if (has_ct) CT_constrain_v(i);
+  TB_constrain_v(i);
+}
+
+void bounce_tracks(int i) {
+  TB_bounce(i);
+  TB_bounce_advance(i);
+}
+
+// A body tied by a connecting rope to another moving body.
+bool roped_to_body(int i) {
+  for (int k = 0; k < KIND_CAP && static_cast<int>(e_sh_tab[k].active) != 0; ++k) {
+    const int a = obj_slot(e_sh_tab[k].obj_a), b = obj_slot(e_sh_tab[k].obj_b);
+    if (a < 0 || b < 0) continue;
+    const int other = a == i ? b : (b == i ? a : -1);
+    if (other >= 0 && other != i && s_obj_tab[other].sub_kind == SK_BODY) return true;
+  }
+  return false;
+}
+
+void constrain_rope_positions(int i) {
+  const S_OBJ& o = s_obj_tab[i];
+  if (rope_taut == 0) {
+    e_sh_constrain_xy(i);
+    return;
+  }
+  const bool body = o.sub_kind == SK_BODY;
+  if (!(body && roped_to_body(i))) e_sh_constrain_xy_taut(i);
+  // A body held by a track gets the taut correction (again), since its
+  // partner is not allowed to move it.
+  if (body && (on_TB(i) != 0 || on_CT(i) != 0)) e_sh_constrain_xy_taut(i);
+}
+
+double slope_angle_radians(const S_OBJ& slope) {
+  const double deg = slope.slope_side == 1 ? slope.slope_angle_right : slope.slope_angle_left;
+  return deg * (1.0 / 180.0) * kPi;
+}
+
+// A slider carried by its plate or slope moves with it; it starts sliding
+// once the static friction can no longer hold it.
+void carry_slider(int i, double dt) {
+  S_OBJ& o = s_obj_tab[i];
+  const int p = o.support;
+  if (p < 0 || p >= S_OBJ_CAP || p == i || !is_support(s_obj_tab[p])) return;
+  const S_OBJ& sup = s_obj_tab[p];
+  OBJ_FORCE& f = obj_force_tab[i];
+  o.ax = sup.ax;
+  o.ay = sup.ay;
+  o.vx = sup.vx;
+  o.vy = sup.vy;
+  o.vx_prev = sup.vx_prev;
+  o.vy_prev = sup.vy_prev;
+  o.x = o.x_prev + (o.vx_prev + o.vx) * dt * 0.5;
+  o.y = o.y_prev + (o.vy_prev + o.vy) * dt * 0.5;
+  if (sup.sub_kind == SK_PLATE) {
+    const bool fixed = o.fixed_on_support == 1;
+    if (fixed) {
+      o.x = sup.x + o.fix_dx;
+      o.y = sup.y + o.fix_dy;
+    }
+    screen_position(i);
+    if (fixed) return;
+    const double need = o.ax * o.m;
+    const double limit = std::fabs(o.fy * sup.mu_slider);
+    const bool holds = need > 0 ? o.fx + limit >= need : o.fx - limit <= need;
+    if (holds) f.fric_state = 2;
+    else o.contact = 0;
+    return;
+  }
+  screen_position(i);
+  const double limit = std::fabs(std::sin(slope_angle_radians(sup)) * support_normal[p] * sup.mu_slider);
+  if (std::fabs(slope_tangent_fy[i]) > limit) o.contact = 0;
+  else f.fric_state = 2;
+}
+
+// Advances object i by one step (the per-object part of the sub-step).
+void advance_object(int i, double dt) {
+  S_OBJ& o = s_obj_tab[i];
+  const bool body = o.sub_kind == SK_BODY;
+  const bool body_or_slider = is_body_or_slider(o);
+  const bool support = is_support(o);
+
+  halt_flag = 0;
+  bool halted = false;
+  const double x0 = o.x, y0 = o.y, vx0 = o.vx, vy0 = o.vy;
+
+  // First force evaluation and trial velocity.
+  evaluate_forces(i, true);
+  o.ax = o.fx / o.m;
+  o.ay = o.fy / o.m;
+  o.vx += o.ax * dt;
+  o.vy += o.ay * dt;
+  if (halt_flag == 1) {
+    o.vx = o.vy = 0;
+    halted = true;
+  }
+  if (body_or_slider) constrain_velocity_links(i);
+  if (body) constrain_velocity_tracks(i);
+  if (support) o.vy = 0;
+
+  // A carried slider keeps this velocity: it moves with its support.
+  const bool carried = o.sub_kind == SK_SLIDER && o.contact == 1;
+  if (!carried) {
+    deal_mukuai_sudu(i, 1);
+    if (on_track_now(o)) {
+      o.x += o.vx * dt;
+      o.y += o.vy * dt;
+    } else {
+      o.x += (o.vx_prev + o.vx) * dt / 2;
+      o.y += (o.vy_prev + o.vy) * dt / 2;
+    }
+    if (body_or_slider) {
+      if (has_sh) sh_constrain_xy(i);
+      if (has_gan) gan_constrain_xy(i);
+    }
+    if (body) {
+      bounce_tracks(i);
+      if (has_ct) {
+        CT_bounce(i);
+        CT_constrain_xy(i);
+      }
+    }
+    const double a1x = o.ax, a1y = o.ay;
+
+    // Second force evaluation at the trial state (at the initial state for
+    // the preview).
+    o.m = o.m0;
+    if (run_state == 0) {
+      o.x = o.x0;
+      o.y = o.y0;
+      o.vx = o.vx0;
+      o.vy = o.vy0;
+    }
+    evaluate_forces(i, false);
+    const double a2x = o.fx / o.m, a2y = o.fy / o.m;
+
+    // Heun: the mean of the two accelerations from the saved state.
+    o.x = x0;
+    o.y = y0;
+    o.vx = vx0;
+    o.vy = vy0;
+    o.ax = (a1x + a2x) * 0.5;
+    o.ay = (a1y + a2y) * 0.5;
+    o.vx += o.ax * dt;
+    o.vy += o.ay * dt;
+    if (halt_flag == 1 || halted) o.vx = o.vy = 0;
+  }
+
+  // Velocity constraints and impacts.
+  if (body_or_slider) {
+    constrain_velocity_links(i);
+    if (has_e_sh) e_sh_constrain_v(i);
+    if (has_e_gan) e_gan_constrain_v(i);
+    if (use_collision) slider_collision(i);
+  }
+  if (body) {
+    ding_zi_bounce(i);
+    if (use_collision) {
+      for (int j = 0; occupied(j); ++j) {
+        if (j == i || s_obj_tab[j].sub_kind != SK_BODY) continue;
+        const S_OBJ& other = s_obj_tab[j];
+        const double dx = other.x - o.x, dy = other.y - o.y, reach = other.r + o.r;
+        if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
+          collide_obj(i, j);
+      }
+    }
+    constrain_velocity_tracks(i);
+  }
+  if (support) o.vy = 0;
+  deal_mukuai_sudu(i, 1);
+
+  // Position.
+  if (on_track_now(o) || halt_flag == 1 || halted) {
+    o.x += o.vx * dt;
+    o.y += o.vy * dt;
+  } else {
+    o.x += (o.vx_prev + o.vx) * dt * 0.5;
+    o.y += (o.vy_prev + o.vy) * dt * 0.5;
+  }
+
+  // Position constraints.
+  if (body_or_slider) {
+    if (has_sh) sh_constrain_xy(i);
+    if (has_gan) gan_constrain_xy(i);
+    if (has_e_sh) constrain_rope_positions(i);
+    if (has_e_gan) e_gan_constrain_xy(i);
+  }
+  if (body) {
+    bounce_tracks(i);
+    TB_constrain_xy(i);
+    if (has_ct) {
+      CT_bounce(i);
+      CT_constrain_xy(i);
+    }
+  }
+
+  o.ax = (o.vx - vx0) / dt;
+  o.ay = (o.vy - vy0) / dt;
+  if (run_state == 1) screen_position(i);
+}
+
+}  // namespace
+
+bool screen_position(int slot) {
+  S_OBJ& o = s_obj_tab[slot];
+  const double sx = origin_x + o.x / metres_per_pixel + 0.5;
+  const double sy = origin_y - o.y / metres_per_pixel + 0.5;
+  // Converting a value outside int (or not a number) is undefined; the
+  // object is shown at the corner instead, and the frame loop's range test
+  // stops the run.
+  const bool ok = std::isfinite(sx) && std::isfinite(sy) && std::fabs(sx) < INT_MAX &&
+                  std::fabs(sy) < INT_MAX;
+  o.sx = ok ? static_cast<int>(sx) : 0;
+  o.sy = ok ? static_cast<int>(sy) : 0;
+  return ok;
+}
+
+void kernel() {
+  step_dt = time_step;
+  const double dt = step_dt;
+
+  for (int i = 0; occupied(i); ++i) clear_records(i);
+
+  int order[S_OBJ_CAP];
+  const int n = build_order(order);
+
+  // Strings wind on or unwind nails before any object moves, and their angle
+  // tables then describe the start of this sub-step.
+  for (int k = 0; k < KIND_CAP && static_cast<int>(sh_tab[k].active) != 0; ++k) sh_wrap_nails(k);
+  for (int k = 0; k < KIND_CAP && static_cast<int>(sh_tab[k].active) != 0; ++k) sh_path_angles(k, 1);
+
+  for (int n_i = 0; n_i < n; ++n_i) advance_object(order[n_i], dt);
+
+  for (int i = 0; i < S_OBJ_CAP; ++i) {
+    if (s_obj_tab[i].sub_kind != SK_SLIDER || s_obj_tab[i].contact == -1) continue;
+    deal_mukuai_sudu(i, 1);
+    deal_mukuai_positoin(i, 1);
+    if (run_state == 1) screen_position(i);
+  }
+
+  for (int i = 0; occupied(i); ++i) {
+    S_OBJ& o = s_obj_tab[i];
+    o.ax = (o.vx - o.vx_prev) / dt;
+    o.ay = (o.vy - o.vy_prev) / dt;
+  }
+
+  ji_suan_jing_ding();
+
+  if (run_state == 0) return;
+
+  for (int i = 0; occupied(i); ++i)
+    if (s_obj_tab[i].sub_kind == SK_SLIDER && s_obj_tab[i].contact == 1) carry_slider(i, dt);
+
+  for (int i = 0; occupied(i); ++i) {
+    S_OBJ& o = s_obj_tab[i];
+    if (o.enable != 0) continue;
+    o.x = o.x0;
+    o.y = o.y0;
+    o.vx = o.vx0;
+    o.vy = o.vy0;
+    o.ax = o.ay = 0;
+  }
+}

@@ -1,0 +1,121 @@
+// Rigid rods: hanging rods to a fixed pivot and connecting rods between two
+// moving objects.
+#include "engine/rods.h"
+
+#include <cmath>
+
+#include "engine/engine_support.h"
+
+using engine_support::asin_direction;
+using engine_support::entry_enabled;
+using engine_support::kPi;
+using engine_support::obj_slot;
+using engine_support::release_slider;
+
+namespace {
+
+bool hanging_rod_of(int k, int i) {
+  return obj_slot(gan_tab[k].obj_index) == i && entry_enabled(gan_names[k]);
+}
+bool hanging_rod_used(int k) { return k < KIND_CAP && static_cast<int>(gan_tab[k].active) != 0; }
+bool connecting_rod_used(int k) {
+  return k < KIND_CAP && static_cast<int>(e_gan_tab[k].active) != 0;
+}
+
+// The other end of connecting rod k when i is one of its ends, else -1.
+int other_end(int k, int i) {
+  if (!entry_enabled(e_gan_names[k])) return -1;
+  const int a = obj_slot(e_gan_tab[k].obj_a), b = obj_slot(e_gan_tab[k].obj_b);
+  if (a < 0 || b < 0) return -1;
+  if (a == i) return b;
+  if (b == i) return a;
+  return -1;
+}
+
+}  // namespace
+
+void gan_constrain_v(int i) {
+  S_OBJ& o = s_obj_tab[i];
+  for (int k = 0; hanging_rod_used(k); ++k) {
+    if (!hanging_rod_of(k, i)) continue;
+    double dx = o.x - gan_tab[k].hang_x, dy = o.y - gan_tab[k].hang_y;
+    if (dx > 1e100) dx = 0;
+    if (dy > 1e100) dy = 0;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    // At the pivot the rod has no direction to keep the velocity across.
+    if (dist < 1e-20) continue;
+    const double speed = std::sqrt(o.vx * o.vx + o.vy * o.vy);
+    if (speed <= 1e-100) continue;
+    const double ts = asin_direction(dx, dy, 1e-50);
+    const double tv = asin_direction(o.vx, o.vy, 1e-50);
+    // A rod pushes as well as pulls: the radial part goes either way.
+    const double t = speed * std::cos(tv - (ts + kPi / 2.0));
+    o.vx = -t * dy / dist;
+    o.vy = t * dx / dist;
+  }
+}
+
+void gan_constrain_xy(int i) {
+  S_OBJ& o = s_obj_tab[i];
+  for (int k = 0; hanging_rod_used(k); ++k) {
+    if (!hanging_rod_of(k, i)) continue;
+    const GAN_OBJ& rod = gan_tab[k];
+    double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
+    if (dx > 1e70) dx = 0;
+    if (dy > 1e70) dy = 0;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    if (dist > 1e-8) {
+      o.x = rod.hang_x + rod.length * dx / dist;
+      o.y = rod.hang_y + rod.length * dy / dist;
+    }
+    release_slider(o);
+  }
+}
+
+void e_gan_constrain_v(int i) {
+  for (int k = 0; connecting_rod_used(k); ++k) {
+    const int j = other_end(k, i);
+    if (j < 0) continue;
+    S_OBJ& oi = s_obj_tab[i];
+    S_OBJ& oj = s_obj_tab[j];
+    const double nx = oj.x - oi.x, ny = oj.y - oi.y;
+    const double dist = std::sqrt(nx * nx + ny * ny);
+    if (dist <= 1e-20) continue;
+    const double ux = nx / dist, uy = ny / dist;
+    // Both ends share one velocity along the rod (momentum kept) and keep
+    // their own motion across it.
+    const double w = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) /
+                     (oi.m + oj.m);
+    const double ti = -uy * oi.vx + ux * oi.vy, tj = -uy * oj.vx + ux * oj.vy;
+    oi.vx = w * ux - ti * uy;
+    oi.vy = w * uy + ti * ux;
+    oj.vx = w * ux - tj * uy;
+    oj.vy = w * uy + tj * ux;
+  }
+}
+
+void e_gan_constrain_xy(int i) {
+  for (int k = 0; connecting_rod_used(k); ++k) {
+    const int j = other_end(k, i);
+    if (j < 0) continue;
+    S_OBJ& oi = s_obj_tab[i];
+    S_OBJ& oj = s_obj_tab[j];
+    const double nx = oj.x - oi.x, ny = oj.y - oi.y;
+    const double dist = std::sqrt(nx * nx + ny * ny);
+    // Coincident ends give the correction no direction.
+    if (dist <= 1e-20) continue;
+    const double e = dist - e_gan_tab[k].length;  // positive when too long
+    if (std::fabs(e) <= 1e-12) continue;
+    const double ux = nx / dist, uy = ny / dist;
+    const double mi = oi.m, mj = oj.m;
+    const double share_i = e * mj / (mi + mj), share_j = e * mi / (mi + mj);
+    oi.x += share_i * ux;
+    oi.y += share_i * uy;
+    release_slider(oi);
+    // An end held by a track or a hanging link is not moved by the other end.
+    if (on_TB(j) != 0 || on_CT(j) != 0 || is_hung(j) != 0) continue;
+    oj.x -= share_j * ux;
+    oj.y -= share_j * uy;
+    release_slider(oj);
+  }
+}

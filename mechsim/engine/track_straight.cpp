@@ -1,0 +1,274 @@
+#include "engine/track_straight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/track_geometry_p.h"
+#include "model/contact_queries.h"
+#include "model/world.h"
+
+using track_detail::line_foot;
+using track_detail::towards_zero;
+
+namespace {
+
+// The contact line or edge of the current contact, if any.
+bool contact_segment(TrackSegment& seg) {
+  if (track_contact_kind == 1) {
+    if (!tb_in_use(track_contact_index)) return false;
+    seg = tb_segment(track_contact_index);
+    return true;
+  }
+  if (track_contact_kind == 3 || track_contact_kind == 4) return edge_segment(track_contact_index, seg);
+  return false;
+}
+
+// Plates and slopes whose edges act as tracks, in slot order.
+template <class F>
+void for_each_edge(F f) {
+  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
+    TrackSegment seg;
+    if (edge_segment(p, seg)) f(p, seg);
+  }
+}
+
+bool is_contact(int kind, int index) { return track_contact_kind == kind && track_contact_index == index; }
+
+// Impact of the body with one touched segment: the normal part of this step's
+// motion is undone and the normal velocity reflected, scaled by e.
+void bounce_off(S_OBJ& o, const TrackSegment& seg) {
+  const double dt = step_dt;
+  const double e = 1 - o.loss;
+  const double a = seg.line.angle;
+  if (line_is_horizontal(a)) {
+    o.y -= o.vy * dt;
+    o.vy = -e * o.vy_prev;
+  } else if (line_is_vertical(a)) {
+    o.x -= o.vx * dt;
+    o.vx = -e * o.vx_prev;
+  } else {
+    const double tx = std::cos(a), ty = std::sin(a);
+    const double nx = -ty, ny = tx;
+    const double vn = o.vx * nx + o.vy * ny;
+    o.x -= vn * dt * nx;
+    o.y -= vn * dt * ny;
+    const double pt = o.vx_prev * tx + o.vy_prev * ty;
+    const double pn = o.vx_prev * nx + o.vy_prev * ny;
+    o.vx = pt * tx - e * pn * nx;
+    o.vy = pt * ty - e * pn * ny;
+  }
+}
+
+void advance_off(S_OBJ& o, const TrackSegment& seg) {
+  const double dt = step_dt;
+  const double a = seg.line.angle;
+  if (line_is_horizontal(a)) {
+    o.y += o.vy * dt;
+  } else if (line_is_vertical(a)) {
+    o.x += o.vx * dt;
+  } else {
+    const double nx = -std::sin(a), ny = std::cos(a);
+    const double vn = o.vx * nx + o.vy * ny;
+    o.x += vn * dt * nx;
+    o.y += vn * dt * ny;
+  }
+}
+
+}  // namespace
+
+void find_TB_contact(int i) {
+  track_contact_kind = 0;
+  const S_OBJ& o = s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
+    if (tb_enabled(k) && touches_segment(o.x, o.y, o.r, tb_segment(k))) {
+      track_contact_kind = 1;
+      track_contact_index = k;
+      return;
+    }
+  }
+  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
+    TrackSegment seg;
+    if (p != i && edge_segment(p, seg) && touches_segment(o.x, o.y, o.r, seg)) {
+      track_contact_kind = s_obj_tab[p].sub_kind;
+      track_contact_index = p;
+      return;
+    }
+  }
+}
+
+void TB_force(int i) {
+  if (track_contact_kind != 1 || !tb_in_use(track_contact_index)) return;
+  const int k = track_contact_index;
+  const TB_OBJ& tr = tb_tab[k];
+  S_OBJ& o = s_obj_tab[i];
+  OBJ_FORCE& f = obj_force_tab[i];
+  const double dt = step_dt;
+
+  if (line_is_horizontal(tr.angle)) {
+    if (leaving_horizontal(o.y, o.r, o.vy, tr.y1)) return;
+    f.tb_ny[k] = -o.fy;
+    f.base_fy += -o.fy;
+    const double fn = std::fabs(o.fy * tr.mu), fs = std::fabs(o.fy * tr.mu_static);
+    f.fric_x = o.vx > 0 ? -fn : (o.vx < 0 ? fn : 0.0);
+    f.fric_y = 0;
+    f.fric_state = 1;
+    if (std::fabs(o.vx) < 1e-10) {
+      f.fric_state = 2;
+      o.fx = towards_zero(o.fx, std::max(fn, fs));
+      return;
+    }
+    if (o.vx > 0) o.fx -= fn;
+    if (o.vx < 0) o.fx += fn;
+    if (o.vx * (o.vx + o.fx / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(i) == 0) {
+      o.fx = 0;
+      o.vx = 0;
+      halt_flag = 1;
+      f.fric_state = 2;
+    }
+    return;
+  }
+
+  if (line_is_vertical(tr.angle)) {
+    if (leaving_vertical(o.x, o.r, o.vx, tr.x1)) return;
+    f.tb_nx[k] = -o.fx;
+    f.base_fx += -o.fx;
+    const double fn = std::fabs(o.fx * tr.mu), fs = std::fabs(o.fx * tr.mu_static);
+    f.fric_y = o.vy > 0 ? -fn : (o.vy < 0 ? fn : 0.0);
+    f.fric_x = 0;
+    f.fric_state = 1;
+    if (std::fabs(o.vy) < 1e-10) {
+      f.fric_state = 2;
+      o.fy = towards_zero(o.fy, std::max(fn, fs));
+      return;
+    }
+    if (o.vy > 0) o.fy -= fn;
+    if (o.vy < 0) o.fy += fn;
+    if (o.vy * (o.vy + o.fy / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(i) == 0) {
+      o.fy = 0;
+      o.vy = 0;
+      halt_flag = 1;
+      f.fric_state = 2;
+    }
+    return;
+  }
+
+  const double c = std::cos(tr.angle), s = std::sin(tr.angle);
+  const double nx = -s, ny = c;
+  const double fx0 = o.fx, fy0 = o.fy;
+  const double vt = o.vx * c + o.vy * s;
+  const double Ft = fx0 * c + fy0 * s;
+  const double Fn = fx0 * nx + fy0 * ny;
+  f.tb_nx[k] = -Fn * nx;
+  f.tb_ny[k] = -Fn * ny;
+  f.base_fx += -Fn * nx;
+  f.base_fy += -Fn * ny;
+  const double fn = std::fabs(Fn * tr.mu), fs = std::fabs(Fn * tr.mu_static);
+  const double fcx = std::fabs(fn * c), fcy = std::fabs(fn * s);
+  f.fric_x = o.vx > 1e-10 ? -fcx : (o.vx < -1e-10 ? fcx : 0.0);
+  f.fric_y = o.vy > 1e-10 ? -fcy : (o.vy < -1e-10 ? fcy : 0.0);
+  f.fric_state = 1;
+  if (std::fabs(vt) < 1e-10) {
+    f.fric_state = 2;
+    const double Ft2 = towards_zero(Ft, std::max(fn, fs));
+    o.fx -= (Ft - Ft2) * c;
+    o.fy -= (Ft - Ft2) * s;
+    return;
+  }
+  if (o.vx > 0) o.fx -= fcx;
+  if (o.vx < 0) o.fx += fcx;
+  if (o.vy > 0) o.fy -= fcy;
+  if (o.vy < 0) o.fy += fcy;
+  const double Ft_new = o.fx * c + o.fy * s;
+  if (vt * (vt + Ft_new / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(i) == 0) {
+    o.fx = fx0 - Ft * c;
+    o.fy = fy0 - Ft * s;
+    o.vx = 0;
+    o.vy = 0;
+    halt_flag = 1;
+    f.fric_state = 2;
+  }
+}
+
+void TB_constrain_v(int i) {
+  TrackSegment seg;
+  if (!contact_segment(seg)) return;
+  S_OBJ& o = s_obj_tab[i];
+  const double a = seg.line.angle;
+  if (line_is_horizontal(a)) {
+    if (!leaving_horizontal(o.y, o.r, o.vy, seg.y1)) o.vy = 0;
+  } else if (line_is_vertical(a)) {
+    if (!leaving_vertical(o.x, o.r, o.vx, seg.x1)) o.vx = 0;
+  } else {
+    const double tx = std::cos(a), ty = std::sin(a);
+    const double vt = o.vx * tx + o.vy * ty;
+    o.vx = vt * tx;
+    o.vy = vt * ty;
+  }
+}
+
+void TB_bounce(int i) {
+  S_OBJ& o = s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
+    if (is_contact(1, k) || !tb_enabled(k)) continue;
+    const TrackSegment seg = tb_segment(k);
+    if (touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
+  }
+  for_each_edge([&](int p, const TrackSegment& seg) {
+    if (p == i || is_contact(s_obj_tab[p].sub_kind, p)) return;
+    if (touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
+  });
+}
+
+void TB_bounce_advance(int i) {
+  S_OBJ& o = s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
+    if (is_contact(1, k) || !tb_enabled(k)) continue;
+    const TrackSegment seg = tb_segment(k);
+    if (touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
+  }
+  for_each_edge([&](int p, const TrackSegment& seg) {
+    if (p == i || is_contact(s_obj_tab[p].sub_kind, p)) return;
+    if (touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
+  });
+}
+
+void TB_constrain_xy(int i) {
+  TrackSegment seg;
+  if (!contact_segment(seg)) return;
+  S_OBJ& o = s_obj_tab[i];
+  const TrackLine& l = seg.line;
+  if (line_is_horizontal(l.angle)) {
+    if (!leaving_horizontal(o.y, o.r, o.vy, seg.y1)) o.y = o.y_prev;
+    return;
+  }
+  if (line_is_vertical(l.angle)) {
+    if (!leaving_vertical(o.x, o.r, o.vx, seg.x1)) o.x = o.x_prev;
+    return;
+  }
+  const double tx = std::cos(l.angle), ty = std::sin(l.angle);
+  const double vt = o.vx * tx + o.vy * ty;
+  o.vx = vt * tx;
+  o.vy = vt * ty;
+  const double s_prev = (l.a * o.x_prev + l.b * o.y_prev + l.c) / std::sqrt(l.a * l.a + l.b * l.b);
+  const double d0 = std::fabs(s_prev);
+  double fx = 0, fy = 0;
+  line_foot(l, o.x, o.y, fx, fy);
+  if (d0 >= 0.0001 * o.r) {
+    double ux = o.x - fx, uy = o.y - fy;
+    const double len = std::hypot(ux, uy);
+    if (len > 0) {
+      ux /= len;
+      uy /= len;
+    } else {
+      // Centre exactly on the line: keep the side the step started from.
+      const double side = s_prev >= 0 ? 1.0 : -1.0;
+      ux = side * l.a / l.norm;
+      uy = side * l.b / l.norm;
+    }
+    o.x = fx + d0 * ux;
+    o.y = fy + d0 * uy;
+  } else {
+    o.x = fx;
+    o.y = fy;
+  }
+}

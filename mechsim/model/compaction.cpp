@@ -1,0 +1,368 @@
+#include "model/compaction.h"
+
+#include "model/ui_hooks.h"
+#include "model/world.h"
+
+namespace {
+
+void (*shift_obj_pictures_hook)(int) = nullptr;
+void (*shift_fun_graph_pictures_hook)(int) = nullptr;
+
+// First free slot of the moving-object table, S_OBJ_CAP when all are used.
+int first_free_obj() {
+  int n = 0;
+  while (n < S_OBJ_CAP && s_obj_tab[n].sub_kind != 0) ++n;
+  return n;
+}
+
+// Moves records from+1 .. cap-1 one place down. The last slot is normally the
+// reserved free one and keeps its content; when a document filled it, it is
+// emptied by `free_last` so that no record appears twice.
+template <class T, class FreeLast>
+void shift_down(T* tab, int cap, int from, FreeLast free_last, bool last_used) {
+  for (int j = from; j < cap - 1; ++j) tab[j] = tab[j + 1];
+  if (last_used) free_last(tab[cap - 1]);
+}
+
+// Step 1 of the small-kind family: every slot with an empty name is closed by
+// moving the following records and names down, scanning on with the next slot.
+template <class R>
+void close_small_kind(R (&tab)[KIND_CAP], AnsiString (&names)[KIND_CAP]) {
+  for (int k = 0; k < KIND_CAP; ++k) {
+    if (!names[k].IsEmpty()) continue;
+    const bool last_used = k < KIND_CAP - 1 && !names[KIND_CAP - 1].IsEmpty();
+    for (int m = k; m < KIND_CAP - 1; ++m) {
+      tab[m] = tab[m + 1];
+      names[m] = names[m + 1];
+    }
+    if (last_used) {
+      tab[KIND_CAP - 1] = R{};
+      names[KIND_CAP - 1] = AnsiString();
+    }
+  }
+}
+
+template <class R, class P>
+void close_small_kind_with_path(R (&tab)[KIND_CAP], AnsiString (&names)[KIND_CAP], P (&paths)[KIND_CAP]) {
+  for (int k = 0; k < KIND_CAP; ++k) {
+    if (!names[k].IsEmpty()) continue;
+    const bool last_used = k < KIND_CAP - 1 && !names[KIND_CAP - 1].IsEmpty();
+    for (int m = k; m < KIND_CAP - 1; ++m) {
+      tab[m] = tab[m + 1];
+      names[m] = names[m + 1];
+      paths[m] = paths[m + 1];
+    }
+    if (last_used) {
+      tab[KIND_CAP - 1] = R{};
+      names[KIND_CAP - 1] = AnsiString();
+      paths[KIND_CAP - 1] = P{};
+    }
+  }
+}
+
+// An object slot held as a double follows its object when it lies behind n.
+void renumber(double& slot, int n) {
+  if (slot >= n) slot -= 1.0;
+}
+
+template <class R>
+void renumber_hung(R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
+  const int n = first_free_obj();
+  for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) renumber(tab[k].obj_index, n);
+}
+
+template <class R>
+void renumber_ends(R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
+  const int n = first_free_obj();
+  for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
+    renumber(tab[k].obj_a, n);
+    renumber(tab[k].obj_b, n);
+  }
+}
+
+// A record links object i when its slot, read by truncation, is i.
+bool names_slot(double v, int i) { return v > -1.0 && v < S_OBJ_CAP && static_cast<int>(v) == i; }
+
+bool obj_has_link(int i) {
+  for (int k = 0; k < KIND_CAP && !th_names[k].IsEmpty(); ++k)
+    if (names_slot(th_tab[k].obj_index, i)) return true;
+  for (int k = 0; k < KIND_CAP && !e_th_names[k].IsEmpty(); ++k)
+    if (names_slot(e_th_tab[k].obj_a, i) || names_slot(e_th_tab[k].obj_b, i)) return true;
+  for (int k = 0; k < KIND_CAP && !sh_names[k].IsEmpty(); ++k)
+    if (names_slot(sh_tab[k].obj_index, i)) return true;
+  for (int k = 0; k < KIND_CAP && !e_sh_names[k].IsEmpty(); ++k)
+    if (names_slot(e_sh_tab[k].obj_a, i) || names_slot(e_sh_tab[k].obj_b, i)) return true;
+  for (int k = 0; k < KIND_CAP && !gan_names[k].IsEmpty(); ++k)
+    if (names_slot(gan_tab[k].obj_index, i)) return true;
+  for (int k = 0; k < KIND_CAP && !e_gan_names[k].IsEmpty(); ++k)
+    if (names_slot(e_gan_tab[k].obj_a, i) || names_slot(e_gan_tab[k].obj_b, i)) return true;
+  return false;
+}
+
+}  // namespace
+
+void set_picture_shift_hooks(void (*shift_obj_pictures)(int), void (*shift_fun_graph_pictures)(int)) {
+  shift_obj_pictures_hook = shift_obj_pictures;
+  shift_fun_graph_pictures_hook = shift_fun_graph_pictures;
+}
+
+int find_obj_by_name(int kind, const AnsiString& name) {
+  if (kind == 1) {
+    for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != 0; ++i)
+      if (s_obj_tab[i].name == name) return i;
+  } else if (kind == 2) {
+    for (int i = 0; i < GU_DING_DIAN_CAP && gu_ding_dian_tab[i].in_use != 0; ++i)
+      if (gu_ding_dian_tab[i].name == name) return i;
+  }
+  return -1;
+}
+
+void rename_bl_in_du_liang(const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < DU_LIANG_CAP && du_liang_tab[i].kind != 0; ++i)
+    if (du_liang_tab[i].var_name == old_name) du_liang_tab[i].var_name = new_name;
+}
+
+void rename_bl_in_gu_ding_dian(const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < GU_DING_DIAN_CAP && gu_ding_dian_tab[i].in_use != 0; ++i) {
+    GU_DING_DIAN& g = gu_ding_dian_tab[i];
+    if (g.vec_var1 == old_name) g.vec_var1 = new_name;
+    if (g.vec_var2 == old_name) g.vec_var2 = new_name;
+  }
+}
+
+void rename_obj_in_du_liang(const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < DU_LIANG_CAP && du_liang_tab[i].kind != 0; ++i) {
+    DU_LIANG& d = du_liang_tab[i];
+    if (d.obj_name1 == old_name) d.obj_name1 = new_name;
+    if (d.obj_name2 == old_name) d.obj_name2 = new_name;
+    if (d.obj_name3 == old_name) d.obj_name3 = new_name;
+  }
+}
+
+void delete_bl(allbl& tab, int index) {
+  if (index < 0 || index >= tab.capacity() || index >= tab.count) return;
+  for (int j = index; j + 1 < tab.capacity(); ++j) tab.items[j] = tab.items[j + 1];
+  --tab.count;
+}
+
+void del_du_liang_by_bl(const AnsiString& name) {
+  int i = 0;
+  while (i < DU_LIANG_CAP && du_liang_tab[i].kind != 0) {
+    if (du_liang_tab[i].var_name == name) {
+      du_liang_tab[i].kind = 0;
+      pack_du_liang();
+      continue;  // the next measurement moved into slot i
+    }
+    ++i;
+  }
+}
+
+void pack_du_liang() {
+  for (;;) {
+    // 1. Close the first free slot, removing the variable it wrote.
+    int i = 0;
+    while (i < DU_LIANG_CAP && du_liang_tab[i].kind != 0) ++i;
+    if (i < DU_LIANG_CAP) {
+      if (!du_liang_tab[i].var_name.IsEmpty()) delete_bl(bl_tab, find_bl_index(bl_tab, du_liang_tab[i].var_name));
+      const bool last_used = i < DU_LIANG_CAP - 1 && du_liang_tab[DU_LIANG_CAP - 1].kind != 0;
+      shift_down(du_liang_tab, DU_LIANG_CAP, i, [](DU_LIANG& d) { d = DU_LIANG{}; }, last_used);
+    }
+    // 2. A measurement whose measured object is gone is removed as well.
+    bool removed = false;
+    for (int k = 0; k < DU_LIANG_CAP && du_liang_tab[k].kind != 0 && !removed; ++k) {
+      DU_LIANG& d = du_liang_tab[k];
+      const std::int32_t kinds[3] = {d.obj_kind1, d.obj_kind2, d.obj_kind3};
+      const AnsiString* names[3] = {&d.obj_name1, &d.obj_name2, &d.obj_name3};
+      for (int e = 0; e < 3; ++e) {
+        if (!names[e]->IsEmpty() && find_obj_by_name(kinds[e], *names[e]) == -1) {
+          d.kind = 0;
+          removed = true;
+          break;
+        }
+      }
+    }
+    if (removed) continue;
+    // 3. Auxiliary points whose vector variables are gone read "0".
+    for (int k = 0; k < GU_DING_DIAN_CAP && gu_ding_dian_tab[k].in_use != 0; ++k) {
+      GU_DING_DIAN& g = gu_ding_dian_tab[k];
+      if (find_bl_index(bl_tab, g.vec_var1) == -1) g.vec_var1 = "0";
+      if (find_bl_index(bl_tab, g.vec_var2) == -1) g.vec_var2 = "0";
+    }
+    return;
+  }
+}
+
+void pack_obj() {
+  int i = 0;
+  while (i < S_OBJ_CAP - 1 && s_obj_tab[i].sub_kind != 0) ++i;
+  if (i >= S_OBJ_CAP - 1) return;
+  if (followed_obj == i)
+    followed_obj = -1;
+  else if (followed_obj > i)
+    --followed_obj;
+  const bool last_used = s_obj_tab[S_OBJ_CAP - 1].sub_kind != 0;
+  for (int j = i; j < S_OBJ_CAP - 1; ++j) {
+    s_obj_tab[j] = s_obj_tab[j + 1];
+    gif_frame_index[j] = gif_frame_index[j + 1];
+    gif_frame_clock[j] = gif_frame_clock[j + 1];
+  }
+  if (last_used) s_obj_tab[S_OBJ_CAP - 1] = S_OBJ{};
+  if (shift_obj_pictures_hook) shift_obj_pictures_hook(i);
+  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != 0; ++j)
+    if (s_obj_tab[j].sub_kind == SK_SLIDER && s_obj_tab[j].support >= i) --s_obj_tab[j].support;
+}
+
+void pack_E() { close_small_kind(e_tab, e_names); }
+void pack_M() { close_small_kind(m_tab, m_names); }
+void pack_EA() { close_small_kind(ea_tab, ea_names); }
+void pack_BA() { close_small_kind(ba_tab, ba_names); }
+void pack_Z() { close_small_kind(z_tab, z_names); }
+void pack_TB() { close_small_kind(tb_tab, tb_names); }
+void pack_CT() { close_small_kind(ct_tab, ct_names); }
+
+void pack_TH() {
+  close_small_kind(th_tab, th_names);
+  renumber_hung(th_tab, th_names);
+}
+void pack_E_TH() {
+  close_small_kind(e_th_tab, e_th_names);
+  renumber_ends(e_th_tab, e_th_names);
+}
+void pack_SH() {
+  close_small_kind_with_path(sh_tab, sh_names, sh_path_tab);
+  renumber_hung(sh_tab, sh_names);
+}
+void pack_E_SH() {
+  close_small_kind_with_path(e_sh_tab, e_sh_names, e_sh_path_tab);
+  renumber_ends(e_sh_tab, e_sh_names);
+}
+void pack_GAN() {
+  close_small_kind(gan_tab, gan_names);
+  renumber_hung(gan_tab, gan_names);
+}
+void pack_E_GAN() {
+  close_small_kind(e_gan_tab, e_gan_names);
+  renumber_ends(e_gan_tab, e_gan_names);
+}
+
+void pack_hua_lun() {
+  int p = 0;
+  while (p < HUA_LUN_CAP - 1 && hua_lun_tab[p].used != 0) ++p;
+  if (p >= HUA_LUN_CAP - 1) return;
+  for (int r = 0; r < KIND_CAP && !e_sh_names[r].IsEmpty(); ++r) {
+    E_SH_PATH& path = e_sh_path_tab[r];
+    if (path.count < 0) path.count = 0;
+    if (path.count > 20) path.count = 20;
+    int k = 0;
+    while (k < path.count && k < 19) {
+      if (path.pulley[k] == p) {
+        for (int m = k; m + 1 < path.count && m + 1 < 20; ++m) path.pulley[m] = path.pulley[m + 1];
+        --path.count;
+        continue;  // the entry moved into k is examined too
+      }
+      ++k;
+    }
+    for (int m = 0; m < path.count; ++m)
+      if (path.pulley[m] > p) --path.pulley[m];
+  }
+  const bool last_used = hua_lun_tab[HUA_LUN_CAP - 1].used != 0;
+  shift_down(hua_lun_tab, HUA_LUN_CAP, p, [](HUA_LUN& h) { h = HUA_LUN{}; }, last_used);
+}
+
+void pack_gu_ding_dian() {
+  int i = 0;
+  while (i < GU_DING_DIAN_CAP - 1 && gu_ding_dian_tab[i].in_use != 0) ++i;
+  if (i >= GU_DING_DIAN_CAP - 1) return;
+  const bool last_used = gu_ding_dian_tab[GU_DING_DIAN_CAP - 1].in_use != 0;
+  shift_down(gu_ding_dian_tab, GU_DING_DIAN_CAP, i, [](GU_DING_DIAN& g) { g = GU_DING_DIAN{}; }, last_used);
+}
+
+void pack_zhu_shi() {
+  for (int i = 0; i < ZHU_SHI_CAP; ++i) {
+    if (zhu_shi_tab[i].frame != 0) continue;
+    const bool last_used = i < ZHU_SHI_CAP - 1 && zhu_shi_tab[ZHU_SHI_CAP - 1].frame != 0;
+    shift_down(zhu_shi_tab, ZHU_SHI_CAP, i, [](ZHU_SHI& z) { z = ZHU_SHI{}; }, last_used);
+  }
+}
+
+void pack_zhu_shi_s() {
+  int i = 0;
+  while (i < ZHU_SHI_S_CAP - 1 && zhu_shi_s_tab[i].in_use != 0) ++i;
+  if (i >= ZHU_SHI_S_CAP - 1) return;
+  const bool last_used = zhu_shi_s_tab[ZHU_SHI_S_CAP - 1].in_use != 0;
+  // The line list moves with its note; the last record gets a list of its own.
+  for (int j = i; j < ZHU_SHI_S_CAP - 1; ++j) zhu_shi_s_tab[j] = std::move(zhu_shi_s_tab[j + 1]);
+  zhu_shi_s_tab[ZHU_SHI_S_CAP - 1].lines = LineList();
+  if (last_used) zhu_shi_s_tab[ZHU_SHI_S_CAP - 1] = ZHU_SHI_S{};
+}
+
+void pack_fun_graph() {
+  int i = 0;
+  while (i < FUN_GRAPH_CAP - 1 && fun_graph_tab[i].in_use != 0) ++i;
+  if (i >= FUN_GRAPH_CAP - 1) return;
+  const bool last_used = fun_graph_tab[FUN_GRAPH_CAP - 1].in_use != 0;
+  for (int j = i; j < FUN_GRAPH_CAP - 1; ++j) {
+    fun_graph_tab[j] = fun_graph_tab[j + 1];
+    geta_set_tab[j] = geta_set_tab[j + 1];
+  }
+  if (last_used) {
+    fun_graph_tab[FUN_GRAPH_CAP - 1] = FUN_GRAPH{};
+    geta_set_tab[FUN_GRAPH_CAP - 1] = GETA_SET{};
+  }
+  if (shift_fun_graph_pictures_hook) shift_fun_graph_pictures_hook(i);
+}
+
+bool del_obj(int i) {
+  if (i < 0 || i >= S_OBJ_CAP || s_obj_tab[i].sub_kind == 0) return false;
+
+  // 1. Refusals: a connector linked with the object, or a slider resting on it.
+  if (obj_has_link(i)) {
+    model_message("Please delete the Sping(String or Pole) which linked with the object first.", "Tip");
+    return false;
+  }
+  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != 0; ++j) {
+    if (s_obj_tab[j].sub_kind == SK_SLIDER && s_obj_tab[j].support == i) {
+      if (s_obj_tab[i].sub_kind == SK_PLATE || s_obj_tab[i].sub_kind == SK_SLOPE)
+        model_message("Please delete the Slider which put on the object first.", "Tip");
+      return false;
+    }
+  }
+
+  // 2. Confirmation.
+  if (del_confirmed != 1) {
+    const bool english = model_language_file_active();
+    const int answer = english ? model_message("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
+                               : model_message("您确定删除这个运动对象吗?", "提示", MsgButtons::ok_cancel);
+    if (answer != MSG_OK) return false;
+  }
+
+  // 3. Free the slot.
+  sel_kind = 0;
+  const AnsiString name = s_obj_tab[i].name;
+  s_obj_tab[i].m0 = 0;
+  s_obj_tab[i].sub_kind = 0;
+
+  // 4. Its variables: "name.property".
+  int v = 0;
+  while (v < bl_tab.count && v < bl_tab.capacity()) {
+    const std::string& n = bl_tab.items[v].name.str();
+    const std::size_t dot = n.find('.');
+    if (dot != std::string::npos && n.compare(0, dot, name.str()) == 0 && dot == name.str().size()) {
+      delete_bl(bl_tab, v);
+      continue;
+    }
+    ++v;
+  }
+
+  // 5. Connectors first: they take the first free moving-object slot as the
+  // one just removed.
+  pack_TH();
+  pack_E_TH();
+  pack_SH();
+  pack_E_SH();
+  pack_GAN();
+  pack_E_GAN();
+  pack_obj();
+  pack_du_liang();
+  return true;
+}

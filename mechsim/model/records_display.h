@@ -1,0 +1,29 @@
+#pragma once
+// The display-list entry: appearance and enable/visible switches of one
+// small-kind object, nail or pulley, found by the object's name.
+#include <cstdint>
+
+#include "model/records_common.h"
+
+inline constexpr int SUB_STRUCT_CAP = 1000;
+
+struct SUB_STRUCT {
+  std::int32_t kind = 0;      // object kind code; 0 marks an entry to purge
+  std::int32_t enable = 0;    // 1 takes part in the simulation
+  std::int32_t visible = 0;   // 1 drawn
+  std::int32_t style1 = 0, style2 = 0, style3 = 0;
+  std::int32_t size = 0;      // drawn size or density, 0..20
+  TColor colour1 = 0, colour2 = 0, colour3 = 0;
+  std::int32_t words[14] = {};  // kept and copied with the entry
+  // Font of the object's caption.
+  std::uint8_t font_charset = 0;
+  TColor font_colour = 0;
+  std::int32_t font_height = 0;
+  std::uint8_t font_pitch = 0;
+  std::int32_t font_size = 0;
+  std::uint8_t font_style = 0;
+  AnsiString font_name;
+  LineList lines;
+  AnsiString name;            // the key of the entry
+  AnsiString texts[3];        // kept and copied with the entry
+};

@@ -1,0 +1,78 @@
+#pragma once
+// A small world for engine tests: an emptied world with helpers that place
+// objects and advance it the way the frame loop does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/kernel.h"
+#include "model/display_list.h"
+#include "model/world.h"
+
+class EngineWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clear_all_obj();
+    time_step = step_dt = 0.001;
+    run_state = 1;
+  }
+  void TearDown() override {
+    run_state = 0;
+    clear_all_obj();
+  }
+
+  // Places a moving object in the first free slot, in its initial state.
+  int object(int sub_kind, double x, double y, double vx = 0, double vy = 0, double m = 1,
+             double r = 0.1) {
+    const int i = used_s_obj_count();
+    S_OBJ& o = s_obj_tab[i];
+    o.sub_kind = sub_kind;
+    o.enable = 1;
+    o.visible = 1;
+    o.x = o.x0 = o.x_prev = x;
+    o.y = o.y0 = o.y_prev = y;
+    o.vx = o.vx0 = o.vx_prev = vx;
+    o.vy = o.vy0 = o.vy_prev = vy;
+    o.m = o.m0 = m;
+    o.r = r;
+    o.name = AnsiString(("obj" + std::to_string(i)).c_str());
+    return i;
+  }
+  int body(double x, double y, double vx = 0, double vy = 0, double m = 1, double r = 0.1) {
+    return object(SK_BODY, x, y, vx, vy, m, r);
+  }
+
+  // A display-list entry: small-kind objects take part only while theirs is enabled.
+  static void entry(const AnsiString& name, int kind, int enable = 1) {
+    SUB_STRUCT e;
+    e.kind = kind;
+    e.enable = enable;
+    e.visible = 1;
+    e.name = name;
+    ASSERT_GE(append_sub_struct(e), 0);
+  }
+
+  // n sub-steps with the bookkeeping the frame loop does after each of them.
+  static void step(int n = 1) {
+    for (int s = 0; s < n; ++s) {
+      sim_time += time_step;
+      kernel();
+      for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+        S_OBJ& o = s_obj_tab[i];
+        o.ax_step = (o.vx - o.vx_prev) / step_dt;
+        o.ay_step = (o.vy - o.vy_prev) / step_dt;
+        o.vx_prev = o.vx;
+        o.vy_prev = o.vy;
+        o.x_prev = o.x;
+        o.y_prev = o.y;
+      }
+    }
+  }
+
+  // Clears the force accumulator, as the sub-step does before the fields act.
+  static S_OBJ& zero_force(int i) {
+    S_OBJ& o = s_obj_tab[i];
+    o.fx = o.fy = 0;
+    return o;
+  }
+};

@@ -1,0 +1,148 @@
+// Emptying the world, the display list's capacity and the nail compaction.
+#include <gtest/gtest.h>
+
+#include "model/display_list.h"
+#include "model/world.h"
+#include "model_world_fixture.h"
+
+class WorldTables : public WorldTest {};
+
+TEST_F(WorldTables, ClearAllObjEmptiesEveryTableAndResetsSettings) {
+  add_body(0, 1, 2);
+  s_obj_count = 7;
+  e_names[0] = "q1";
+  e_count = 3;
+  th_names[0] = "s1";
+  th_tab[0].stiffness = 5;
+  sh_path_tab[0].count = 2;
+  e_sh_path_tab[0].count = 1;
+  ding_zi_tab[0].used = 1;
+  hua_lun_tab[0].used = 1;
+  gu_ding_dian_tab[0].in_use = 1;
+  du_liang_tab[0].kind = 1;
+  zhu_shi_tab[0].frame = 1;
+  zhu_shi_s_tab[0].in_use = 1;
+  zhu_shi_s_tab[0].lines = {"a", "b"};
+  fun_graph_tab[0].in_use = 1;
+  add_entry(2, "q1");
+  time_step = 0.01;
+  frame_steps = 7;
+  followed_obj = 0;
+  use_gravity = 1;
+  has_e = 1;
+  origin_x = 5;
+  metres_per_pixel = 2;
+  operate.kind = 2;
+
+  clear_all_obj();
+
+  EXPECT_EQ(s_obj_tab[0].sub_kind, 0);
+  EXPECT_TRUE(s_obj_tab[0].name.IsEmpty());
+  EXPECT_EQ(s_obj_tab[0].anim_speed, 10.0);
+  EXPECT_EQ(s_obj_tab[0].flash_period, 1.0);
+  EXPECT_EQ(s_obj_count, 0);
+  EXPECT_TRUE(e_names[0].IsEmpty());
+  EXPECT_EQ(e_count, 0);
+  EXPECT_TRUE(th_names[0].IsEmpty());
+  EXPECT_EQ(th_tab[0].stiffness, 0);
+  EXPECT_EQ(sh_path_tab[0].count, 0);
+  EXPECT_EQ(e_sh_path_tab[0].count, 0);
+  EXPECT_EQ(ding_zi_tab[0].used, 0);
+  EXPECT_EQ(hua_lun_tab[0].used, 0);
+  EXPECT_EQ(gu_ding_dian_tab[0].in_use, 0);
+  EXPECT_EQ(gu_ding_dian_tab[0].vec_var1, "0");
+  EXPECT_EQ(du_liang_tab[0].kind, 0);
+  EXPECT_EQ(zhu_shi_tab[0].frame, 0);
+  EXPECT_EQ(zhu_shi_s_tab[0].in_use, 0);
+  EXPECT_TRUE(zhu_shi_s_tab[0].lines.empty());
+  EXPECT_EQ(fun_graph_tab[0].in_use, 0);
+  EXPECT_EQ(fun_graph_tab[0].curve_colour[4], 0x800000);
+  EXPECT_EQ(sub_struct_count, 0);
+  EXPECT_EQ(sub_struct_list[0], nullptr);
+  EXPECT_EQ(time_step, 0.0005);
+  EXPECT_EQ(frame_steps, 100);
+  EXPECT_EQ(followed_obj, -1);
+  EXPECT_EQ(use_gravity, 0);
+  EXPECT_EQ(has_e, 0);
+  EXPECT_EQ(origin_x, 200);
+  EXPECT_EQ(metres_per_pixel, 0.1);
+  EXPECT_EQ(operate.kind, 0);
+  EXPECT_EQ(graph_set.title, "未命名曲线");
+  EXPECT_EQ(graph_set.t_end, 10.0);
+  EXPECT_EQ(graph_set.v_quantity, 1);
+  ASSERT_EQ(bl_tab.count, 1);
+  EXPECT_EQ(bl_tab.items[0].name, "t");
+  EXPECT_EQ(bl_tab.items[0].value, "0");
+}
+
+TEST_F(WorldTables, DisplayListRefusesBeyondItsCapacity) {
+  for (int i = 0; i < SUB_STRUCT_CAP - 1; ++i) add_entry(2, ("q" + std::to_string(i)).c_str());
+  ASSERT_EQ(sub_struct_count, SUB_STRUCT_CAP - 1);
+  EXPECT_TRUE(messages.empty());
+
+  SUB_STRUCT extra;
+  extra.kind = 2;
+  extra.name = "overflow";
+  EXPECT_EQ(append_sub_struct(extra), -1);
+  EXPECT_EQ(sub_struct_count, SUB_STRUCT_CAP - 1);
+  EXPECT_EQ(sub_struct_list[SUB_STRUCT_CAP - 1], nullptr);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, std::string("您已经创建了太多的对象。"));
+  EXPECT_EQ(messages[0].caption, std::string("提示"));
+
+  clear_all_obj();
+  EXPECT_EQ(sub_struct_count, 0);
+  EXPECT_EQ(find_sub_struct("q0"), -1);
+}
+
+TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
+  struct Case {
+    int used_until;  // slots 0 .. used_until-1 used
+    int freed;       // slot emptied, -1 none
+  };
+  const Case cases[] = {{8, 3}, {19, -1}, {19, 0}, {1, 0}};
+  for (const Case& c : cases) {
+    clear_all_obj();
+    for (int i = 0; i < c.used_until; ++i) ding_zi_tab[i] = DING_ZI{1, double(i), double(-i), ("n" + std::to_string(i)).c_str()};
+    if (c.freed >= 0) ding_zi_tab[c.freed].used = 0;
+    pack_ding_zi();
+    int expect_slot = 0;
+    for (int i = 0; i < c.used_until; ++i) {
+      if (i == c.freed) continue;
+      EXPECT_EQ(ding_zi_tab[expect_slot].used, 1) << "case freed " << c.freed;
+      EXPECT_EQ(ding_zi_tab[expect_slot].x, double(i));
+      EXPECT_EQ(ding_zi_tab[expect_slot].name, ("n" + std::to_string(i)).c_str());
+      ++expect_slot;
+    }
+    EXPECT_EQ(ding_zi_tab[expect_slot].used, 0) << "the table stays a prefix";
+  }
+}
+
+TEST_F(WorldTables, DisplayListLookupRenameAndPurge) {
+  add_entry(2, "a");
+  add_entry(3, "b");
+  add_entry(5, "b");
+  add_entry(6, "c");
+  add_entry(7, "d");
+  EXPECT_EQ(find_sub_struct("b"), 1);
+  EXPECT_EQ(find_sub_struct("missing"), -1);
+  EXPECT_EQ(find_sub_struct(""), -1);
+  EXPECT_EQ(find_sub_struct("B"), -1);
+
+  rename_sub_struct("b", "e");
+  EXPECT_EQ(find_sub_struct("b"), -1);
+  EXPECT_EQ(sub_struct_list[1]->name, "e");
+  EXPECT_EQ(sub_struct_list[2]->name, "e");
+
+  // Two neighbours with kind 0 and one with an empty name go in one call.
+  sub_struct_list[1]->kind = 0;
+  sub_struct_list[2]->kind = 0;
+  sub_struct_list[4]->name = "";
+  del_empty_sub_struct();
+  ASSERT_EQ(sub_struct_count, 2);
+  EXPECT_EQ(sub_struct_list[0]->name, "a");
+  EXPECT_EQ(sub_struct_list[1]->name, "c");
+  EXPECT_EQ(sub_struct_list[2], nullptr);
+  EXPECT_FALSE(sub_struct_enabled("e"));
+  EXPECT_TRUE(sub_struct_enabled("c"));
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "canvas_test_util.h"
+#include "testing/image_compare.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Le(Bytes& b, std::uint32_t v, int n) {
+  for (int i = 0; i < n; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
+}
+
+// A palette BMP written field by field: indices[y][x] top row first.
+Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<std::vector<int>>& indices,
+                 bool topDown = false) {
+  const int h = int(indices.size()), w = int(indices[0].size());
+  const int rowBytes = ((w * bpp + 31) / 32) * 4;
+  const int off = 14 + 40 + 4 * int(palette.size());
+  Bytes b{'B', 'M'};
+  Le(b, std::uint32_t(off + rowBytes * h), 4);
+  Le(b, 0, 4);
+  Le(b, std::uint32_t(off), 4);
+  Le(b, 40, 4);
+  Le(b, std::uint32_t(w), 4);
+  Le(b, std::uint32_t(topDown ? -h : h), 4);
+  Le(b, 1, 2);
+  Le(b, std::uint32_t(bpp), 2);
+  Le(b, 0, 4);
+  Le(b, std::uint32_t(rowBytes * h), 4);
+  Le(b, 2835, 4);
+  Le(b, 2835, 4);
+  Le(b, std::uint32_t(palette.size()), 4);
+  Le(b, 0, 4);
+  for (TColor c : palette) {
+    b.push_back(std::uint8_t(GetBValue(c)));
+    b.push_back(std::uint8_t(GetGValue(c)));
+    b.push_back(std::uint8_t(GetRValue(c)));
+    b.push_back(0);
+  }
+  for (int r = 0; r < h; ++r) {
+    const auto& row = indices[std::size_t(topDown ? r : h - 1 - r)];
+    Bytes packed(std::size_t(rowBytes), 0);
+    for (int x = 0; x < w; ++x) {
+      const int bit = x * bpp;
+      packed[std::size_t(bit / 8)] |= std::uint8_t(row[std::size_t(x)] << (8 - bpp - bit % 8));
+    }
+    b.insert(b.end(), packed.begin(), packed.end());
+  }
+  return b;
+}
+
+// A picture with every channel value varied, deterministic.
+std::unique_ptr<TBitmap> Noise(int w, int h, std::uint32_t seed) {
+  auto b = std::make_unique<TBitmap>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      b->Row(y)[x] = seed;
+    }
+  return b;
+}
+
+std::filesystem::path TempFile(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / "canvas_tests";
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+}  // namespace
+
+TEST(BitmapBmp, RoundTripsAreExact) {
+  for (int bits : {24, 32}) {
+    for (auto [w, h] : {std::pair{13, 7}, std::pair{1, 1}, std::pair{64, 3}}) {
+      auto src = Noise(w, h, std::uint32_t(w * 31 + h + bits));
+      src->SetPixelFormat(bits == 32 ? pf32bit : pf24bit);
+      const std::filesystem::path file = TempFile("round" + std::to_string(bits) + ".bmp");
+      src->SaveToFile(file.string().c_str());
+      EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp~"));
+      TBitmap back;
+      back.LoadFromFile(file.string().c_str());
+      const ImageCompareResult r = CompareBitmaps(*src, back);
+      EXPECT_TRUE(r) << bits << " bits: " << r.message;
+      EXPECT_EQ(back.PixelFormat(), bits == 32 ? pf32bit : pf24bit);
+      if (bits == 32) {  // the fourth byte survives too
+        for (int y = 0; y < h; ++y) ASSERT_EQ(0, std::memcmp(src->ScanLine(y), back.ScanLine(y), std::size_t(w) * 4));
+      }
+      EXPECT_EQ(std::filesystem::file_size(file), 54u + std::uint64_t(((w * bits + 31) / 32) * 4 * h));
+    }
+  }
+}
+
+TEST(BitmapBmp, ReadsPaletteBitmaps) {
+  const std::vector<TColor> pal{clNavy, clYellow, RGB(10, 200, 30), clFuchsia, clWhite, clTeal};
+  struct Case {
+    int bpp;
+    std::vector<std::vector<int>> idx;
+    bool topDown;
+  };
+  const Case cases[] = {
+      {1, {{0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}, false},
+      {4, {{0, 1, 2, 3, 4}, {5, 4, 3, 2, 1}, {2, 2, 5, 5, 0}}, false},
+      {8, {{5, 0, 3}, {1, 4, 2}}, false},
+      {8, {{5, 0, 3}, {1, 4, 2}}, true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TColor> palette(pal.begin(), pal.begin() + (c.bpp == 1 ? 2 : 6));
+    TBitmap b;
+    b.LoadFromBytes(PaletteBmp(c.bpp, palette, c.idx, c.topDown));
+    ASSERT_EQ(b.Height(), int(c.idx.size()));
+    ASSERT_EQ(b.Width(), int(c.idx[0].size()));
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x)
+        EXPECT_EQ(b.Canvas->Pixel(x, y), palette[std::size_t(c.idx[std::size_t(y)][std::size_t(x)])])
+            << c.bpp << " bits, top-down " << c.topDown << " at " << x << "," << y;
+  }
+}
+
+TEST(BitmapBmp, DamagedDataRaisesAndLeavesTheBitmapAlone) {
+  const Bytes good = PaletteBmp(8, {clRed, clBlue}, {{0, 1, 0}, {1, 0, 1}});
+  auto patched = [&](std::size_t at, std::uint32_t v, int n) {
+    Bytes b = good;
+    for (int i = 0; i < n && at + std::size_t(i) < b.size(); ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
+    return b;
+  };
+  struct Case { const char* what; Bytes data; };
+  const Case cases[] = {
+      {"empty", {}},
+      {"signature only", {'B', 'M'}},
+      {"not a bitmap", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"header cut", Bytes(good.begin(), good.begin() + 30)},
+      {"palette cut", Bytes(good.begin(), good.begin() + 56)},
+      {"pixels cut", Bytes(good.begin(), good.end() - 1)},
+      {"odd depth", patched(28, 7, 2)},
+      {"zero width", patched(18, 0, 4)},
+      {"negative width", patched(18, 0xFFFFFFF0u, 4)},
+      {"huge size", patched(18, 1u << 20, 4)},
+      {"offset past the end", patched(10, 0x7FFFFFF0u, 4)},
+      {"offset inside header", patched(10, 20, 4)},
+      {"run-length compressed", patched(30, 1, 4)},
+      {"palette too long", patched(46, 100000, 4)},
+      {"unknown header size", patched(14, 77, 4)},
+      {"planes", patched(26, 3, 2)},
+  };
+  for (const Case& c : cases) {
+    TBitmap b(3, 2);
+    b.Canvas->Pixels[1][1] = clLime;
+    EXPECT_THROW(b.LoadFromBytes(c.data), EInvalidGraphic) << c.what;
+    EXPECT_EQ(b.Width(), 3) << c.what;
+    EXPECT_EQ(b.Canvas->Pixel(1, 1), clLime) << c.what;
+  }
+}
+
+TEST(BitmapBmp, FileErrorsNameTheFile) {
+  TBitmap b;
+  EXPECT_THROW(b.LoadFromFile("/nonexistent/folder/none.bmp"), EFOpenError);
+  const std::filesystem::path junk = TempFile("junk.bmp");
+  std::ofstream(junk, std::ios::binary) << "this is not a picture at all";
+  try {
+    b.LoadFromFile(junk.string().c_str());
+    FAIL() << "no error";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(e.Message().find("junk.bmp"), std::string::npos) << e.Message();
+  }
+  // A Windows-style path works too.
+  std::string windows = junk.string();
+  for (char& ch : windows)
+    if (ch == '/') ch = '\\';
+  EXPECT_THROW(b.LoadFromFile(windows.c_str()), EInvalidGraphic);
+}
+
+TEST(BitmapBmp, ResizeKeepsPixelsAndTransparencyFollowsItsMode) {
+  TBitmap b(2, 2);
+  b.Canvas->Pixels[0][1] = clRed;
+  b.Canvas->Pixels[1][0] = clBlue;
+  b.SetSize(3, 3);
+  EXPECT_EQ(b.Canvas->Pixel(0, 1), clRed);
+  EXPECT_EQ(b.Canvas->Pixel(1, 0), clBlue);
+  EXPECT_EQ(b.Canvas->Pixel(2, 2), clWhite);
+  b.Canvas->Pixels[0][2] = clGreen;
+  EXPECT_EQ(b.TransparentMode(), tmAuto);
+  EXPECT_EQ(b.TransparentColor(), clGreen);  // bottom-left pixel
+  b.SetTransparentColor(clBlack);
+  EXPECT_EQ(b.TransparentMode(), tmFixed);
+  EXPECT_EQ(b.TransparentColor(), clBlack);
+  EXPECT_THROW(b.ScanLine(3), ERangeError);
+}
