@@ -17,35 +17,37 @@ char* g_default_argv[] = {g_arg0, nullptr};
 char** g_argv = g_default_argv;
 
 // Runs OnIdle when the event queue runs empty, and again at once (after any
-// message that came in meanwhile) while the handler leaves `done` false.
+// message that came in meanwhile) while the handler leaves `done` false. Once
+// it is done, the next idle call waits until some message has been handled.
+// As the application's event filter it also hands key messages to
+// Application->OnMessage before any control sees them.
 class IdleDriver : public QObject {
 public:
   IdleDriver() {
     timer_.setSingleShot(true);
     timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      if (!Application->Idle()) Rearm();
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (Application->Idle()) {
+        done_ = true;
+        serial_at_done_ = serial_;
+      } else {
+        done_ = false;
+        timer_.start();
+      }
     });
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
-      if (Application->OnIdle) Rearm();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+      if (!Application->OnIdle || timer_.isActive()) return;
+      if (done_ && serial_ == serial_at_done_) return;
+      timer_.start();
     });
   }
-  static void Rearm();
-  QTimer timer_;
-};
 
-IdleDriver* g_idle = nullptr;
-void IdleDriver::Rearm() {
-  if (g_idle && !g_idle->timer_.isActive()) g_idle->timer_.start();
-}
-
-// Hands key messages to Application->OnMessage before any control sees them.
-class MessageFilter : public QObject {
 protected:
   bool eventFilter(QObject* target, QEvent* e) override {
+    if (target != &timer_) ++serial_;
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-    if (!target->isWidgetType() || e == last_) return false;
-    last_ = e;  // one event reaches several widgets while it propagates
+    if (!target->isWidgetType() || e == last_key_) return false;
+    last_key_ = e;  // one event reaches several widgets while it propagates
     auto* k = static_cast<QKeyEvent*>(e);
     unsigned short vk = VirtualKeyOf(k);
     if (!vk) return false;
@@ -54,8 +56,13 @@ protected:
   }
 
 private:
-  const QEvent* last_ = nullptr;
+  QTimer timer_;
+  bool done_ = false;
+  unsigned long long serial_ = 0, serial_at_done_ = 0;
+  const QEvent* last_key_ = nullptr;
 };
+
+IdleDriver* g_idle = nullptr;
 
 }  // namespace
 
@@ -66,7 +73,7 @@ void EnsureApplication() {
   }
   if (!g_idle) {
     g_idle = new IdleDriver;
-    qApp->installEventFilter(new MessageFilter);
+    qApp->installEventFilter(g_idle);
   }
 }
 

@@ -220,6 +220,9 @@ void TControl::SetHeight(int v) { SetBounds(GetLeft(), GetTop(), GetWidth(), v);
 void TControl::SetBounds(int left, int top, int width, int height) {
   WIDGET_OR();
   w->setGeometry(left, top, std::max(0, width), std::max(0, height));
+  // A hidden widget gets no resize event until shown; lay its children out now.
+  if (!w->isVisible())
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
   if (parent_ && align_ != alNone) parent_->Realign();
 }
 
@@ -477,7 +480,11 @@ void TWinControl::Realign() {
   realigning_ = true;
   int l = 0, t = 0, r = box->width(), b = box->height();
   auto place = [](TControl* c, int x, int y, int w, int h) {
-    if (QWidget* cw = c->Impl()->widget) cw->setGeometry(x, y, std::max(0, w), std::max(0, h));
+    QWidget* cw = c->Impl()->widget;
+    if (!cw) return;
+    cw->setGeometry(x, y, std::max(0, w), std::max(0, h));
+    // Hidden widgets get no resize event; their children are laid out here.
+    if (auto* wc = dynamic_cast<TWinControl*>(c); wc && !cw->isVisible()) wc->Realign();
   };
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {

@@ -70,7 +70,7 @@ public:
 protected:
   void mousePressEvent(QMouseEvent* e) override {
     Base::mousePressEvent(e);
-    if (ctl_) {
+    if (ctl_ && !in_double_click_) {
       auto p = e->position().toPoint();
       ctl_->DispatchMouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
     }
@@ -93,7 +93,10 @@ protected:
     e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // The toolkit's default turns a double click into a press; ours is below.
+    in_double_click_ = true;
     Base::mouseDoubleClickEvent(e);
+    in_double_click_ = false;
     if (ctl_) {
       auto p = e->position().toPoint();
       ctl_->DispatchDblClick(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
@@ -147,6 +150,9 @@ protected:
     if (ctl_) ctl_->DispatchResize();
   }
   void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+  bool in_double_click_ = false;
 };
 
 // Opens a control's pop-up menu at a screen point (menus.cpp).

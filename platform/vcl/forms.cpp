@@ -52,6 +52,8 @@ public:
     const int mh = MenuHeight();
     if (menu_bar) menu_bar->setGeometry(0, 0, width(), mh);
     if (client) client->setGeometry(0, mh, width(), std::max(0, height() - mh));
+    // Hidden windows get no resize events; keep their controls laid out.
+    if (client && !client->isVisible() && ctl_) static_cast<TWinControl*>(ctl_)->Realign();
   }
 
 protected:
@@ -110,10 +112,15 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   w->Arrange();
 }
 
-int TForm::GetClientWidth() const { return WindowOf(this) ? WindowOf(this)->width() : 0; }
+int TForm::GetClientWidth() const {
+  FormWindow* w = WindowOf(this);
+  return w && w->client ? w->client->width() : 0;
+}
 int TForm::GetClientHeight() const {
   FormWindow* w = WindowOf(this);
-  return w ? std::max(0, w->height() - w->MenuHeight()) : 0;
+  if (!w || !w->client) return 0;
+  w->Arrange();  // the menu bar's height may have changed since
+  return w->client->height();
 }
 void TForm::SetClientWidth(int v) { SetWidth(v); }
 void TForm::SetClientHeight(int v) {

@@ -179,7 +179,10 @@ void TMenuItem::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) {
 
 TMenuItem* NewItem(TMenuItem* parent, const AnsiString& caption, TNotifyEvent on_click, TShortCut shortcut,
                    const AnsiString& name) {
-  auto* item = new TMenuItem(parent->GetOwner());
+  // Items hang under the menu's owner (the form), as designed menus do.
+  TComponent* owner = parent->GetOwner();
+  if (auto* menu = dynamic_cast<TMenu*>(owner)) owner = menu->GetOwner() ? menu->GetOwner() : menu;
+  auto* item = new TMenuItem(owner);
   item->SetName(name);
   item->SetCaption(caption);
   item->SetShortCut(shortcut);

@@ -36,6 +36,7 @@ public:
   T get() const { return (o_->*Get)(); }
   T operator()() const { return get(); }
   operator T() const { return get(); }
+  T operator->() const requires std::is_pointer_v<T> { return get(); }
 
 private:
   O* o_;
