@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/clipboard_text.h"
+#include "vcl/clipboard.h"
 
 TCaretMemo::TCaretMemo(TComponent* owner) : TMemo(owner) {}
 
@@ -46,7 +46,7 @@ void TCaretMemo::SelectAll() {
 }
 
 void TCaretMemo::CopyToClipboard() const {
-  if (GetSelLength() > 0) editor::put_clipboard_text(GetSelText());
+  if (GetSelLength() > 0) Clipboard()->SetAsText(GetSelText());
 }
 
-void TCaretMemo::PasteFromClipboard() { SetSelText(editor::clipboard_text()); }
+void TCaretMemo::PasteFromClipboard() { SetSelText(Clipboard()->GetAsText()); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/clipboard_text.h"
+#include "vcl/clipboard.h"
 #include "vcl/dialogs.h"
 #include "vcl/sysutils.h"
 
@@ -201,7 +201,7 @@ AnsiString TGcForm::row_name(int row) const {
 void TGcForm::insert_text(const AnsiString& text, gc_insert_mode mode) {
   if (text.IsEmpty()) return;
   if (mode == gc_insert_mode::clipboard) {
-    editor::put_clipboard_text(text);
+    Clipboard()->SetAsText(text);
     Memo1->PasteFromClipboard();
   } else {
     Memo1->SelText = text;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/clipboard_text.h"
 #include "editor/gc_form.h"
 #include "lang/translate.h"
 #include "testing/input.h"
 #include "testing/modal.h"
 #include "testing/responders.h"
+#include "vcl/clipboard.h"
 
 namespace {
 
@@ -322,7 +322,7 @@ class GcFormInsert : public GcFormTest, public ::testing::WithParamInterface<Ins
 
 TEST_P(GcFormInsert, PutsTheTextAtTheCaretAsTheVariantInserts) {
   const InsertCase& c = GetParam();
-  editor::put_clipboard_text("(before)");
+  Clipboard()->SetAsText("(before)");
   TGcForm form(nullptr, c.variant(), programs, variables);
   std::vector<std::string> after;
   edit(form, 2, [&](TGcForm& f) {
@@ -355,7 +355,7 @@ TEST_P(GcFormInsert, PutsTheTextAtTheCaretAsTheVariantInserts) {
     f.CancelButton->Click();
   });
   EXPECT_EQ(after, c.expected);
-  EXPECT_EQ(editor::clipboard_text().str(), c.clipboard) << "the clipboard keeps the inserted text";
+  EXPECT_EQ(Clipboard()->GetAsText().str(), c.clipboard) << "the clipboard keeps the inserted text";
 }
 
 INSTANTIATE_TEST_SUITE_P(
