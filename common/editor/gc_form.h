@@ -41,7 +41,7 @@ public:
   // Fills the grid's rows for hosts whose grid lists something other than the
   // variable table; the first row after the header is row 1.
   std::function<void(TStringGrid& grid)> fill_grid_fn;
-  // The caption's event part (between title and message) for a program other
+  // The caption's event text (between title and message) for a program other
   // than the clock program, for hosts that name it after the program's object.
   std::function<AnsiString(const cx_record& program)> click_caption_fn;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What differs between the laboratories' event-program editors. One editor
-// class (TGcForm) is built from one of these descriptions; the host-specific
-// pieces that are not plain data (the geometry laboratory's grid of variable
+// class (TGcForm) is built from one of these descriptions; what a host does
+// beyond plain data (the geometry laboratory's grid of variable
 // objects and caption, the chemistry laboratory's Stop) are hooks on the form.
 #include <vector>
 
