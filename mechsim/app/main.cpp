@@ -1,9 +1,19 @@
-#include <cstdio>
+// The mechanics laboratory's entry point.
+#include "mainwindow/main_form.h"
+#include "vcl/application.h"
 
-#include "vcl/ansistring.h"
-
-int main() {
-  AnsiString title("Kestavon");
-  std::puts(title.c_str());
+int main(int argc, char** argv) {
+  Application->SetArgs(argc, argv);
+  Application->Initialize();
+  Application->Title = "Kestavon";
+  try {
+    Application->CreateForm(Form1);
+    if (argc > 1 && !set_command_line(argv[1]))
+      ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
+    Application->Run();
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  }
+  Application->DestroyForms();
   return 0;
 }

@@ -1,0 +1,62 @@
+// The main window comes up headless with its menus, and closing it ends the
+// message loop cleanly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mainwindow/main_form.h"
+#include "vcl/application.h"
+#include "vcl/timer.h"
+
+namespace {
+
+TEST(MainForm, StartsWithTitleAndMenusAndEndsWhenClosed) {
+  Application->Initialize();
+  Application->Title = "Kestavon";
+  Application->CreateForm(Form1);
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_EQ(Application->MainForm, Form1);
+  EXPECT_EQ(Form1->Menu, Form1->MainMenu1);
+
+  const char* top[] = {"文件", "编辑", "度量", "程序", "运行", "视图", "帮助"};
+  TMenuItem* bar = Form1->MainMenu1->Items;
+  ASSERT_EQ(bar->Count, 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(bar->Items(i)->Caption(), top[i]) << i;
+  EXPECT_EQ(Form1->N5->Caption(), "另存为...");
+  EXPECT_FALSE(Form1->N4->Enabled);  // nothing to save before an experiment is open
+  EXPECT_TRUE(Form1->N93->Checked);
+  EXPECT_EQ(Form1->N65->ShortCut, TextToShortCut("Ctrl+C"));
+
+  // Run the loop; the user chooses "退出" once the window is up.
+  bool shown = false;
+  Form1->OnShow = [&](TObject*) { shown = true; };
+  TTimer quit(nullptr);
+  quit.Interval = 1;
+  quit.OnTimer = [&](TObject*) {
+    quit.Enabled = false;
+    Form1->N6->Click();
+  };
+  Application->Run();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Application->Terminated);
+  EXPECT_FALSE(Form1->Visible);
+  // The canvas fills the client area between the tool bar and the status bar.
+  EXPECT_EQ(Form1->Image1->Width, Form1->ClientWidth);
+  EXPECT_EQ(Form1->Image1->Height,
+            Form1->ClientHeight - Form1->ToolBar->Height - Form1->StatusBar1->Height);
+  Application->DestroyForms();
+  EXPECT_EQ(Application->ComponentCount, 0);
+}
+
+TEST(MainForm, CommandLineThatDoesNotFitIsRefused) {
+  EXPECT_TRUE(set_command_line("/exp/弹簧振子.exp"));
+  EXPECT_STREQ(command_line_buffer, "/exp/弹簧振子.exp");
+  const std::string longest(kCommandLineSize - 1, 'a');
+  EXPECT_TRUE(set_command_line(longest.c_str()));
+  EXPECT_EQ(std::string(command_line_buffer), longest);
+  const std::string too_long(kCommandLineSize, 'a');
+  EXPECT_FALSE(set_command_line(too_long.c_str()));
+  EXPECT_STREQ(command_line_buffer, "");
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Test seam: user input delivered through the toolkit, so that tests run the
+// same event path as a real mouse, keyboard or menu choice.
+#include "vcl/ansistring.h"
+#include "vcl/types.h"
+
+class TControl;
+class TMenuItem;
+
+namespace seam {
+
+void MousePress(TControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState s = 0);
+void MouseRelease(TControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState s = 0);
+void MouseMove(TControl* c, int x, int y, TShiftState s = 0);
+// Press and release.
+void MouseClick(TControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState s = 0);
+// Press, release, double click, release: the sequence of a real double click.
+void MouseDoubleClick(TControl* c, int x, int y);
+void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s = 0);
+// A key press and release on the control (the form's focus aside).
+void PressKey(TControl* c, unsigned short vk, TShiftState s = 0);
+// Types GBK text into the control as key presses.
+void TypeText(TControl* c, const AnsiString& text);
+// Chooses the item as the toolkit's menu would.
+void ChooseMenuItem(TMenuItem* item);
+// Handles pending events.
+void ProcessEvents();
+
+}  // namespace seam

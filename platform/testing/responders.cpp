@@ -1,0 +1,91 @@
+#include "testing/responders.h"
+
+#include <QGuiApplication>
+
+namespace seam {
+namespace {
+MessageBoxResponder* current_box = nullptr;
+DialogResponder* current_dialog = nullptr;
+}  // namespace
+
+bool Headless() {
+  const QString p = QGuiApplication::platformName();
+  return p == "offscreen" || p == "minimal";
+}
+
+std::vector<ShownMessage>& UnansweredMessages() {
+  static std::vector<ShownMessage> log;
+  return log;
+}
+
+MessageBoxResponder::MessageBoxResponder() : previous_(current_box) { current_box = this; }
+MessageBoxResponder::~MessageBoxResponder() { current_box = previous_; }
+MessageBoxResponder* MessageBoxResponder::Current() { return current_box; }
+
+MessageBoxResponder& MessageBoxResponder::Answer(int id) {
+  answers_.push_back(id);
+  return *this;
+}
+
+int MessageBoxResponder::Respond(const AnsiString& text, const AnsiString& caption, int flags) {
+  int answer = MessageBoxDefaultAnswer(flags);
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  }
+  shown_.push_back(ShownMessage{text, caption, flags, answer});
+  return answer;
+}
+
+DialogResponder::DialogResponder() : previous_(current_dialog) { current_dialog = this; }
+DialogResponder::~DialogResponder() { current_dialog = previous_; }
+DialogResponder* DialogResponder::Current() { return current_dialog; }
+
+DialogResponder& DialogResponder::FileName(const AnsiString& name) {
+  answers_.push_back(Answer{Kind::File, name, 0});
+  return *this;
+}
+DialogResponder& DialogResponder::Color(TColor c) {
+  answers_.push_back(Answer{Kind::Color, {}, c});
+  return *this;
+}
+DialogResponder& DialogResponder::Cancel() {
+  answers_.push_back(Answer{Kind::Cancel, {}, 0});
+  return *this;
+}
+DialogResponder& DialogResponder::Confirm() {
+  answers_.push_back(Answer{Kind::Confirm, {}, 0});
+  return *this;
+}
+
+bool DialogResponder::Respond(TCommonDialog& dlg) {
+  DialogRequest req{dlg.Kind(), dlg.Title, {}, {}, false};
+  auto* file = dynamic_cast<TOpenDialog*>(&dlg);
+  if (file) {
+    req.filter = file->Filter;
+    req.initial_dir = file->InitialDir;
+  }
+  bool ok = false;
+  if (!answers_.empty()) {
+    Answer a = answers_.front();
+    answers_.pop_front();
+    if (a.kind == Kind::File && file) {
+      file->FileName = file->WithDefaultExt(a.name);
+      file->Files = {file->FileName};
+      if (file->OnSelectionChange) file->OnSelectionChange(file);
+      ok = true;
+    } else if (a.kind == Kind::Color) {
+      if (auto* c = dynamic_cast<TColorDialog*>(&dlg)) {
+        c->Color = a.color;
+        ok = true;
+      }
+    } else if (a.kind == Kind::Confirm) {
+      ok = dlg.Kind() == TDialogKind::Print || dlg.Kind() == TDialogKind::PrinterSetup;
+    }
+  }
+  req.answered = ok;
+  requests_.push_back(req);
+  return ok;
+}
+
+}  // namespace seam

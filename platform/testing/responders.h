@@ -1,0 +1,91 @@
+#pragma once
+// Test seams for message boxes and common dialogs. A responder is installed
+// for its lifetime (the newest one answers); it records every box or dialog
+// it is asked and answers from its queue, or with the default when the queue
+// is empty.
+#include <deque>
+#include <vector>
+
+#include "vcl/ansistring.h"
+#include "vcl/dialogs.h"
+
+namespace seam {
+
+struct ShownMessage {
+  AnsiString text;     // GBK, as the program passed it
+  AnsiString caption;  // GBK
+  int flags = 0;       // MB_* flags (MessageDlg maps its buttons onto them)
+  int answer = 0;      // the ID* answer given
+};
+
+class MessageBoxResponder {
+public:
+  MessageBoxResponder();
+  ~MessageBoxResponder();
+  MessageBoxResponder(const MessageBoxResponder&) = delete;
+  MessageBoxResponder& operator=(const MessageBoxResponder&) = delete;
+
+  // Queues the answer of the next box (IDOK / mrOk, IDYES / mrYes ...).
+  MessageBoxResponder& Answer(int id);
+  const std::vector<ShownMessage>& Shown() const { return shown_; }
+  int Count() const { return static_cast<int>(shown_.size()); }
+  const ShownMessage& Last() const { return shown_.back(); }
+  void Clear() { shown_.clear(); }
+
+  static MessageBoxResponder* Current();
+  int Respond(const AnsiString& text, const AnsiString& caption, int flags);
+
+private:
+  std::deque<int> answers_;
+  std::vector<ShownMessage> shown_;
+  MessageBoxResponder* previous_;
+};
+
+// Boxes shown on a headless display while no responder was installed.
+std::vector<ShownMessage>& UnansweredMessages();
+
+struct DialogRequest {
+  TDialogKind kind;
+  AnsiString title;
+  AnsiString filter;
+  AnsiString initial_dir;
+  bool answered = false;  // false: cancelled
+};
+
+class DialogResponder {
+public:
+  DialogResponder();
+  ~DialogResponder();
+  DialogResponder(const DialogResponder&) = delete;
+  DialogResponder& operator=(const DialogResponder&) = delete;
+
+  // The next open/save dialog answers with this name (GBK).
+  DialogResponder& FileName(const AnsiString& name);
+  // The next colour dialog answers with this colour.
+  DialogResponder& Color(TColor c);
+  // The next dialog of any kind is cancelled.
+  DialogResponder& Cancel();
+  // The next print or printer set-up dialog is confirmed.
+  DialogResponder& Confirm();
+  const std::vector<DialogRequest>& Requests() const { return requests_; }
+
+  static DialogResponder* Current();
+  // Answers `dlg`; false when cancelled (also when nothing is queued).
+  bool Respond(TCommonDialog& dlg);
+
+private:
+  enum class Kind { File, Color, Cancel, Confirm };
+  struct Answer {
+    Kind kind;
+    AnsiString name;
+    TColor color = 0;
+  };
+  std::deque<Answer> answers_;
+  std::vector<DialogRequest> requests_;
+  DialogResponder* previous_;
+};
+
+// True on the headless display of the tests (nothing may wait for a user).
+bool Headless();
+
+}  // namespace seam

@@ -1,0 +1,280 @@
+// Controls: ownership, alignment, mouse and key events through the toolkit,
+// and the state of the standard controls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/input.h"
+#include "vcl/controls_extra.h"
+#include "vcl/controls_image.h"
+#include "vcl/controls_std.h"
+#include "vcl/forms.h"
+#include "win/keys.h"
+
+namespace {
+
+struct Tracked : TComponent {
+  Tracked(TComponent* owner, int& freed) : TComponent(owner), freed_(freed) {}
+  ~Tracked() override { ++freed_; }
+  int& freed_;
+};
+
+TEST(Components, OwnedComponentsAreFreedWithTheirOwnerOnce) {
+  int freed = 0;
+  {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->Parent = &form;
+    auto* a = new Tracked(panel, freed);
+    a->Name = "A";
+    new Tracked(&form, freed);
+    auto* early = new Tracked(&form, freed);
+    delete early;  // leaves its owner's list
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(form.ComponentCount, 2);
+    EXPECT_EQ(panel->FindComponent("a"), a);
+    // A control on a panel but owned by the form survives the panel.
+    auto* label = new TLabel(&form);
+    label->Parent = panel;
+    delete panel;
+    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(label->Parent, nullptr);
+    label->Caption = "still usable";
+  }
+  EXPECT_EQ(freed, 3);
+}
+
+TEST(Controls, AlignedControlsShareTheClientArea) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* bar = new TToolBar(&form);
+  bar->Parent = &form;
+  bar->Height = 40;
+  auto* status = new TStatusBar(&form);
+  status->Parent = &form;
+  auto* side = new TPanel(&form);
+  side->Parent = &form;
+  side->Width = 100;
+  side->Align = alRight;
+  auto* canvas = new TImage(&form);
+  canvas->Parent = &form;
+  canvas->Align = alClient;
+  form.Show();
+  const int ch = form.ClientHeight;
+  EXPECT_EQ(bar->BoundsRect(), Rect(0, 0, 400, 40));
+  EXPECT_EQ(status->BoundsRect(), Rect(0, ch - status->Height, 400, ch));
+  EXPECT_EQ(side->BoundsRect(), Rect(300, 40, 400, ch - status->Height));
+  EXPECT_EQ(canvas->BoundsRect(), Rect(0, 40, 300, ch - status->Height));
+  form.ClientHeight = 500;
+  EXPECT_EQ(form.ClientHeight, 500);
+  EXPECT_EQ(canvas->Height, 500 - 40 - status->Height);
+  status->Visible = false;
+  EXPECT_EQ(canvas->Height, 460);
+}
+
+TEST(Controls, MouseSequenceOfADoubleClick) {
+  TForm form(nullptr);
+  auto* image = new TImage(&form);
+  image->Parent = &form;
+  std::vector<std::string> seen;
+  image->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    seen.push_back("down" + std::to_string(x) + "," + std::to_string(y) + ((s & ssDouble) ? "d" : "") +
+                   (b == mbRight ? "R" : ""));
+  };
+  image->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { seen.push_back("up"); };
+  image->OnClick = [&](TObject*) { seen.push_back("click"); };
+  image->OnDblClick = [&](TObject*) { seen.push_back("dbl"); };
+  image->OnMouseMove = [&](TObject*, TShiftState s, int x, int) {
+    seen.push_back("move" + std::to_string(x) + ((s & ssLeft) ? "L" : ""));
+  };
+  seam::MouseDoubleClick(image, 5, 7);
+  seam::MouseMove(image, 9, 7, ssLeft);
+  seam::MouseClick(image, 1, 1, mbRight);
+  const std::vector<std::string> expected = {"down5,7", "up", "click", "dbl", "down5,7d", "up",
+                                             "move9L", "down1,1R", "up"};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(Controls, WheelReachesTheHandler) {
+  TForm form(nullptr);
+  auto* box = new TPaintBox(&form);
+  box->Parent = &form;
+  int got = 0;
+  box->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+    got = delta;
+    handled = true;
+  };
+  seam::MouseWheel(box, 3, 3, -120);
+  EXPECT_EQ(got, -120);
+}
+
+TEST(Controls, KeyPreviewLetsTheFormSeeAndEatKeysFirst) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->Parent = &form;
+  std::vector<std::string> seen;
+  form.OnKeyDown = [&](TObject*, unsigned short& key, TShiftState) {
+    seen.push_back("form" + std::to_string(key));
+    if (key == VK_F5) key = 0;
+  };
+  edit->OnKeyDown = [&](TObject*, unsigned short& key, TShiftState) { seen.push_back("edit" + std::to_string(key)); };
+  seam::PressKey(edit, 'A');
+  form.KeyPreview = true;
+  seam::PressKey(edit, 'B');
+  seam::PressKey(edit, VK_F5);
+  const std::vector<std::string> expected = {"edit65", "form66", "edit66", "form116"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(edit->Text(), "ab");
+}
+
+TEST(Controls, CheckAndRadioChangesRunOnClick) {
+  TForm form(nullptr);
+  auto* check = new TCheckBox(&form);
+  check->Parent = &form;
+  int check_clicks = 0;
+  check->OnClick = [&](TObject*) { ++check_clicks; };
+  check->Checked = true;
+  check->Checked = true;  // no change, no click
+  EXPECT_EQ(check_clicks, 1);
+  auto* r1 = new TRadioButton(&form);
+  auto* r2 = new TRadioButton(&form);
+  r1->Parent = &form;
+  r2->Parent = &form;
+  r1->Checked = true;
+  r2->Checked = true;
+  EXPECT_FALSE(r1->Checked);
+  auto* group = new TRadioGroup(&form);
+  group->Parent = &form;
+  group->Items->Add("左上对齐");
+  group->Items->Add("居中");
+  int group_clicks = 0;
+  group->OnClick = [&](TObject*) { ++group_clicks; };
+  group->ItemIndex = 1;
+  group->ItemIndex = 5;  // out of range: none
+  EXPECT_EQ(group->ItemIndex, -1);
+  EXPECT_EQ(group_clicks, 2);
+}
+
+TEST(Controls, MemoLinesAndTypedTextStayInStep) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->Parent = &form;
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  memo->Lines->Add("x=1");
+  memo->Lines->Add("y=2");
+  EXPECT_EQ(memo->Text(), "x=1\r\ny=2\r\n");
+  memo->Text = "";
+  seam::TypeText(memo, "速度v");
+  ASSERT_EQ(memo->Lines->Count(), 1);
+  EXPECT_EQ(memo->Lines->Strings(0), "速度v");
+  EXPECT_GE(changes, 3);
+}
+
+TEST(Controls, ComboBoxItemsIndexAndText) {
+  TForm form(nullptr);
+  auto* combo = new TComboBox(&form);
+  combo->Parent = &form;
+  combo->Items->Add("标尺");
+  combo->Items->Add("网格");
+  EXPECT_EQ(combo->ItemIndex, -1);
+  combo->ItemIndex = 1;
+  EXPECT_EQ(combo->Text(), "网格");
+  combo->Text = "其他";
+  EXPECT_EQ(combo->ItemIndex, -1);
+  combo->Style = csDropDownList;
+  combo->Text = "标尺";
+  EXPECT_EQ(combo->ItemIndex, 0);
+  combo->Items->Clear();
+  EXPECT_EQ(combo->ItemIndex, -1);
+}
+
+TEST(Controls, SpeedButtonGroupsLatch) {
+  TForm form(nullptr);
+  TSpeedButton* b[3];
+  for (auto*& x : b) {
+    x = new TSpeedButton(&form);
+    x->Parent = &form;
+    x->GroupIndex = 1;
+  }
+  int clicks = 0;
+  b[0]->OnClick = [&](TObject*) { ++clicks; };
+  b[0]->Click();
+  EXPECT_TRUE(b[0]->Down);
+  b[1]->Click();
+  EXPECT_FALSE(b[0]->Down);
+  EXPECT_TRUE(b[1]->Down);
+  b[1]->Click();  // without AllowAllUp it stays down
+  EXPECT_TRUE(b[1]->Down);
+  b[1]->AllowAllUp = true;
+  b[1]->Click();
+  EXPECT_FALSE(b[1]->Down);
+  EXPECT_EQ(clicks, 1);
+  auto* plain = new TSpeedButton(&form);
+  plain->Parent = &form;
+  plain->Down = true;  // only grouped buttons latch
+  EXPECT_FALSE(plain->Down);
+}
+
+TEST(Controls, StringGridCellsAndSelectCell) {
+  TForm form(nullptr);
+  auto* grid = new TStringGrid(&form);
+  grid->Parent = &form;
+  grid->ColCount = 2;
+  grid->RowCount = 4;
+  grid->Cells(0, 0) = "参数";
+  grid->Cells(1, 2) = "9.8";
+  EXPECT_EQ(grid->Cells(1, 2).get(), "9.8");
+  EXPECT_EQ(AnsiString(grid->Cells(0, 1)), "");
+  std::vector<int> asked;
+  grid->OnSelectCell = [&](TObject*, int c, int r, bool& can) {
+    asked.push_back(c * 10 + r);
+    can = r != 3;
+  };
+  grid->Row = 3;
+  EXPECT_EQ(grid->Row, 1);
+  grid->Row = 2;
+  EXPECT_EQ(grid->Row, 2);
+  EXPECT_EQ(asked, (std::vector<int>{13, 12}));
+  grid->RowCount = 2;  // cells beyond the grid are gone
+  grid->RowCount = 4;
+  EXPECT_EQ(grid->Cells(1, 2).get(), "");
+  EXPECT_THROW(grid->FixedRows = 4, EInvalidGrid);
+}
+
+TEST(Controls, StatusBarPanelsAndTrackBar) {
+  TForm form(nullptr);
+  auto* status = new TStatusBar(&form);
+  status->Parent = &form;
+  status->Panels->Add()->Width = 120;
+  status->Panels->Add();
+  status->Panels->Items[1]->Text = "请在框中选择需要调整的项目.";
+  EXPECT_EQ(status->Panels->Items[1]->Text(), "请在框中选择需要调整的项目.");
+  EXPECT_EQ(status->Panels->Items[0]->Width, 120);
+  EXPECT_THROW(status->Panels->Items[2], ERangeError);
+  auto* track = new TTrackBar(&form);
+  track->Parent = &form;
+  track->Max = 100;
+  int changes = 0;
+  track->OnChange = [&](TObject*) { ++changes; };
+  track->Position = 150;
+  EXPECT_EQ(track->Position, 100);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(Controls, ImageCanvasTakesTheControlSizeAndAutoSizeFollowsThePicture) {
+  TForm form(nullptr);
+  auto* image = new TImage(&form);
+  image->Parent = &form;
+  image->SetBounds(0, 0, 64, 48);
+  image->Canvas->Pixels[3][4] = clRed;
+  EXPECT_EQ(image->Picture->Width(), 64);
+  EXPECT_EQ(image->Picture->Bitmap->Canvas->Pixel(3, 4), clRed);
+  image->AutoSize = true;
+  image->Picture->Bitmap->SetSize(20, 10);
+  EXPECT_EQ(image->Width, 20);
+  EXPECT_EQ(image->Height, 10);
+}
+
+}  // namespace

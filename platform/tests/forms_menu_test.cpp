@@ -1,0 +1,107 @@
+// Menus: items chosen through the toolkit's actions run their handlers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testing/input.h"
+#include "vcl/forms.h"
+#include "vcl/menus.h"
+#include "win/keys.h"
+
+namespace {
+
+struct MenuFixture : ::testing::Test {
+  TForm form{nullptr};
+  TMainMenu* menu = new TMainMenu(&form);
+  std::vector<TObject*> clicks;
+  TMenuItem* file = NewItem(menu->Items, "文件(&F)");
+  TMenuItem* open = NewItem(file, "打开", [this](TObject* s) { clicks.push_back(s); }, ShortCut('O', ssCtrl), "N3");
+  TMenuItem* save = NewItem(file, "保存", [this](TObject* s) { clicks.push_back(s); }, 0, "N4");
+};
+
+TEST_F(MenuFixture, ChosenItemRunsItsHandlerWithItselfAsSender) {
+  EXPECT_EQ(form.Menu, menu);  // the first main menu of a form is its bar
+  seam::ChooseMenuItem(open);
+  seam::ChooseMenuItem(save);
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0], open);
+  EXPECT_EQ(clicks[1], save);
+}
+
+TEST_F(MenuFixture, DisabledOrHiddenItemsDoNotRun) {
+  save->Enabled = false;
+  seam::ChooseMenuItem(save);
+  save->Click();
+  EXPECT_TRUE(clicks.empty());
+  save->Enabled = true;
+  save->Click();
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(MenuFixture, StructureAddsInsertsAndFreesSubItems) {
+  EXPECT_EQ(menu->Items->Count, 1);
+  ASSERT_EQ(file->Count, 2);
+  EXPECT_EQ(file->Items(1), save);
+  auto* sep = new TMenuItem(&form);
+  sep->Caption = "-";
+  file->Insert(1, sep);
+  EXPECT_TRUE(file->Items(1)->IsLine());
+  EXPECT_EQ(save->MenuIndex, 2);
+  const int owned = form.ComponentCount;
+  file->Delete(1);  // freed, and gone from its owner
+  EXPECT_EQ(file->Count, 2);
+  EXPECT_EQ(form.ComponentCount, owned - 1);
+  EXPECT_EQ(form.FindComponent("N4"), save);
+}
+
+TEST_F(MenuFixture, RadioItemsOfAGroupExcludeEachOtherAndAutoCheckToggles) {
+  auto* a = NewItem(file, "甲");
+  auto* b = NewItem(file, "乙");
+  for (TMenuItem* i : {a, b}) {
+    i->RadioItem = true;
+    i->GroupIndex = 3;
+  }
+  a->Checked = true;
+  b->Checked = true;
+  EXPECT_FALSE(a->Checked);
+  EXPECT_TRUE(b->Checked);
+  // A plain item does not toggle itself; its handler sets Checked.
+  open->Checked = true;
+  seam::ChooseMenuItem(open);
+  EXPECT_TRUE(open->Checked);
+  save->AutoCheck = true;
+  seam::ChooseMenuItem(save);
+  EXPECT_TRUE(save->Checked);
+  seam::ChooseMenuItem(save);
+  EXPECT_FALSE(save->Checked);
+}
+
+TEST_F(MenuFixture, PopupRunsOnPopupFirst) {
+  TPopupMenu popup(&form);
+  int opened = 0;
+  popup.OnPopup = [&](TObject*) { ++opened; };
+  NewItem(popup.Items, "属性", [this](TObject* s) { clicks.push_back(s); });
+  popup.Popup(10, 20);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(popup.PopupCount(), 1);
+  EXPECT_EQ(popup.LastPopupPoint(), Point(10, 20));
+  seam::ChooseMenuItem(popup.Items->Items(0));
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST(ShortCuts, TextToShortCut) {
+  struct {
+    const char* text;
+    TShortCut sc;
+  } cases[] = {{"Ctrl+C", static_cast<TShortCut>('C' | scCtrl)},
+               {"Del", VK_DELETE},
+               {"F5", VK_F5},
+               {"Shift+Ctrl+Z", static_cast<TShortCut>('Z' | scCtrl | scShift)},
+               {"ctrl+a", static_cast<TShortCut>('A' | scCtrl)},
+               {"Ctrl+", 0},
+               {"Hyper+Q", 0}};
+  for (auto& c : cases) EXPECT_EQ(TextToShortCut(c.text), c.sc) << c.text;
+  EXPECT_EQ(ShortCut('V', ssCtrl), TextToShortCut("Ctrl+V"));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Message boxes: the responder answers and records, MessageDlg maps its
+// button sets, nothing blocks on a headless display.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "testing/responders.h"
+#include "vcl/application.h"
+#include "vcl/controls_std.h"
+#include "vcl/dialogs.h"
+#include "vcl/forms.h"
+
+namespace {
+
+TEST(MessageBoxResponder, RecordsGbkTextAndAnswersFromItsQueue) {
+  seam::MessageBoxResponder r;
+  r.Answer(IDNO).Answer(mrCancel);
+  EXPECT_EQ(ShowMessageBox("您确定删除这个运动对象吗?", "提示", MB_YESNO), IDNO);
+  EXPECT_EQ(Application->MessageBox("保存修改吗?", "提示", MB_YESNOCANCEL), IDCANCEL);
+  // Queue empty: the default button answers.
+  EXPECT_EQ(ShowMessageBox("x", "提示", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+  ASSERT_EQ(r.Count(), 3);
+  EXPECT_EQ(r.Shown()[0].caption, AnsiString("\xCC\xE1\xCA\xBE"));  // "提示" in GBK
+  EXPECT_EQ(r.Shown()[0].text, "您确定删除这个运动对象吗?");
+  EXPECT_EQ(r.Shown()[1].answer, IDCANCEL);
+  EXPECT_EQ(r.Last().flags & 0xF, MB_OKCANCEL);
+}
+
+TEST(MessageBoxResponder, NewestResponderAnswersAndTheOlderOneReturns) {
+  seam::MessageBoxResponder outer;
+  outer.Answer(IDYES);
+  {
+    seam::MessageBoxResponder inner;
+    inner.Answer(IDNO);
+    EXPECT_EQ(ShowMessageBox("a", "b", MB_YESNO), IDNO);
+    EXPECT_EQ(inner.Count(), 1);
+  }
+  EXPECT_EQ(ShowMessageBox("a", "b", MB_YESNO), IDYES);
+  EXPECT_EQ(outer.Count(), 1);
+}
+
+struct DlgCase {
+  TMsgDlgType type;
+  TMsgDlgButtons buttons;
+  int answer;
+  int expected_kind;  // MB_* button kind shown
+  const char* caption;
+};
+
+TEST(MessageDlg, MapsButtonSetsAndTypes) {
+  const DlgCase cases[] = {
+      {mtConfirmation, mbYesNo, IDNO, MB_YESNO, "Confirm"},
+      {mtConfirmation, mbYesNoCancel, IDCANCEL, MB_YESNOCANCEL, "Confirm"},
+      {mtWarning, mbOKCancel, IDOK, MB_OKCANCEL, "Warning"},
+      {mtError, MsgDlgButtons({mbOK}), IDOK, MB_OK, "Error"},
+      {mtInformation, MsgDlgButtons({mbOK}), IDOK, MB_OK, "Information"},
+  };
+  for (const DlgCase& c : cases) {
+    seam::MessageBoxResponder r;
+    r.Answer(c.answer);
+    EXPECT_EQ(MessageDlg("m", c.type, c.buttons, 0), c.answer);  // mr* and ID* agree
+    ASSERT_EQ(r.Count(), 1);
+    EXPECT_EQ(r.Last().flags & 0xF, c.expected_kind) << c.caption;
+    EXPECT_EQ(r.Last().caption, c.caption);
+  }
+}
+
+TEST(MessageBoxes, HeadlessWithoutResponderTakesTheDefaultAndRecords) {
+  ASSERT_EQ(seam::MessageBoxResponder::Current(), nullptr);
+  auto& log = seam::UnansweredMessages();
+  const std::size_t before = log.size();
+  EXPECT_EQ(ShowMessageBox("继续吗?", "提示", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  Application->Title = "Kestavon";
+  ShowMessage("完成");
+  ASSERT_EQ(log.size(), before + 2);
+  EXPECT_EQ(log[before].caption, "提示");
+  EXPECT_EQ(log[before + 1].caption, "Kestavon");
+  EXPECT_EQ(log[before + 1].text, "完成");
+}
+
+TEST(MessageBoxes, AnExceptionEscapingAHandlerIsShownNotPropagated) {
+  seam::MessageBoxResponder r;
+  Application->Title = "Kestavon";
+  TForm form(nullptr);
+  auto* b = new TButton(&form);
+  b->Parent = &form;
+  int after = 0;
+  b->OnClick = [&](TObject*) {
+    throw EConvertError("'abc' is not a valid floating point value");
+  };
+  b->Click();
+  ++after;
+  EXPECT_EQ(after, 1);
+  ASSERT_EQ(r.Count(), 1);
+  EXPECT_EQ(r.Last().text, "'abc' is not a valid floating point value.");
+  EXPECT_EQ(r.Last().caption, "Kestavon");
+}
+
+TEST(CommonDialogs, ResponderAnswersFilesColoursAndCancels) {
+  seam::DialogResponder r;
+  r.FileName("/tmp/实验").Cancel().Color(0x00FF8000);
+  TSaveDialog save(nullptr);
+  save.Filter = "(实验文件 *.exp)|*.exp";
+  save.DefaultExt = "*.exp";
+  save.Title = "保存实验";
+  int changes = 0;
+  save.OnSelectionChange = [&](TObject*) { ++changes; };
+  ASSERT_TRUE(save.Execute());
+  EXPECT_EQ(save.FileName, "/tmp/实验.exp");
+  EXPECT_EQ(changes, 1);
+  TOpenDialog open(nullptr);
+  open.FileName = "keep.exp";
+  EXPECT_FALSE(open.Execute());
+  EXPECT_EQ(open.FileName, "keep.exp");
+  TColorDialog colour(nullptr);
+  ASSERT_TRUE(colour.Execute());
+  EXPECT_EQ(colour.Color, 0x00FF8000);
+  // Nothing queued: cancelled.
+  TPrintDialog print(nullptr);
+  EXPECT_FALSE(print.Execute());
+  ASSERT_EQ(r.Requests().size(), 4u);
+  EXPECT_EQ(r.Requests()[0].title, "保存实验");
+  EXPECT_EQ(r.Requests()[0].filter, "(实验文件 *.exp)|*.exp");
+  EXPECT_EQ(r.Requests()[0].kind, TDialogKind::Save);
+}
+
+TEST(CommonDialogs, FilterSplitsIntoPairsAndDefaultExtOnlyFillsAMissingOne) {
+  auto pairs = SplitDialogFilter("图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg;*.jpeg");
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[1].first, "图片文件(*.jpg)");
+  EXPECT_EQ(pairs[1].second, "*.jpg;*.jpeg");
+  TSaveDialog d(nullptr);
+  d.DefaultExt = "bmp";
+  EXPECT_EQ(d.WithDefaultExt("/a.b/pic"), "/a.b/pic.bmp");
+  EXPECT_EQ(d.WithDefaultExt("/a/pic.jpg"), "/a/pic.jpg");
+}
+
+}  // namespace

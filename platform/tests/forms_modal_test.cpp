@@ -1,0 +1,126 @@
+// Modal dialogs driven as a user would: through the modal driver (no loop)
+// and through a real nested loop ended by a timer.
+#include <gtest/gtest.h>
+
+#include "testing/input.h"
+#include "testing/modal.h"
+#include "testing/responders.h"
+#include "vcl/controls_std.h"
+#include "vcl/forms.h"
+#include "vcl/timer.h"
+#include "win/keys.h"
+
+namespace {
+
+// A dialog as the programs build them: an edit, OK refuses an empty text.
+class TInputDlg : public TForm {
+public:
+  explicit TInputDlg(TComponent* owner) : TForm(owner) {
+    Name = "InputDlg";
+    Caption = "输入";
+    Edit1 = new TEdit(this);
+    Edit1->Parent = this;
+    OkButton = new TButton(this);
+    OkButton->Parent = this;
+    OkButton->Caption = "确定";
+    OkButton->ModalResult = mrOk;
+    OkButton->Default = true;
+    OkButton->OnClick = [this](TObject*) { OkClick(); };
+    CancelButton = new TButton(this);
+    CancelButton->Parent = this;
+    CancelButton->ModalResult = mrCancel;
+    CancelButton->Cancel = true;
+    OnCreate = [this](TObject*) { ++created; };
+    DoCreate();
+  }
+  void OkClick() {
+    if (Edit1->Text().Trim().IsEmpty()) {
+      ShowMessageBox("请输入数值", "提示", MB_OK);
+      ModalResult = mrNone;  // stays open
+    }
+  }
+  TEdit* Edit1;
+  TButton* OkButton;
+  TButton* CancelButton;
+  int created = 0;
+};
+
+enum class Act { Ok, Cancel, Enter, Escape, Nothing };
+
+struct ModalCase {
+  const char* text;
+  Act act;
+  int result;
+  int boxes;  // message boxes the dialog showed
+};
+
+class ModalDriven : public ::testing::TestWithParam<ModalCase> {};
+
+TEST_P(ModalDriven, ReturnsTheResultTheUserGave) {
+  const ModalCase& c = GetParam();
+  seam::MessageBoxResponder boxes;
+  TInputDlg dlg(nullptr);
+  bool shown = false;
+  dlg.OnShow = [&](TObject*) { shown = true; };
+  seam::ModalDriver driver([&](TForm& f) {
+    auto& d = dynamic_cast<TInputDlg&>(f);
+    d.Edit1->Text = c.text;
+    switch (c.act) {
+      case Act::Ok: d.OkButton->Click(); break;
+      case Act::Cancel: d.CancelButton->Click(); break;
+      case Act::Enter: seam::PressKey(d.Edit1, VK_RETURN); break;
+      case Act::Escape: seam::PressKey(d.Edit1, VK_ESCAPE); break;
+      case Act::Nothing: break;
+    }
+  });
+  EXPECT_EQ(dlg.ShowModal(), c.result);
+  EXPECT_EQ(driver.Count(), 1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(dlg.created, 1);
+  EXPECT_FALSE(dlg.Visible);
+  EXPECT_EQ(dlg.Edit1->Text(), AnsiString(c.text));
+  EXPECT_EQ(boxes.Count(), c.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ModalDriven,
+                         ::testing::Values(ModalCase{"12.5", Act::Ok, mrOk, 0},
+                                           ModalCase{"  ", Act::Ok, mrCancel, 1},
+                                           ModalCase{"x", Act::Cancel, mrCancel, 0},
+                                           ModalCase{"3", Act::Enter, mrOk, 0},
+                                           ModalCase{"3", Act::Escape, mrCancel, 0},
+                                           ModalCase{"7", Act::Nothing, mrCancel, 0}));
+
+TEST(ModalLoop, NestedLoopEndsWhenAButtonSetsTheResult) {
+  seam::MessageBoxResponder boxes;
+  TInputDlg dlg(nullptr);
+  int close_queries = 0;
+  dlg.OnCloseQuery = [&](TObject*, bool& can_close) { can_close = ++close_queries > 1; };
+  // The "user" acts from the loop: an empty OK (refused by the dialog), then
+  // a valid OK that the first close query refuses, then OK again.
+  TTimer clicker(nullptr);
+  clicker.Interval = 1;
+  int step = 0;
+  clicker.OnTimer = [&](TObject*) {
+    switch (step++) {
+      case 0: dlg.OkButton->Click(); break;
+      case 1: dlg.Edit1->Text = "42"; dlg.OkButton->Click(); break;
+      case 2: dlg.OkButton->Click(); break;
+      default: clicker.Enabled = false; break;
+    }
+  };
+  EXPECT_EQ(dlg.ShowModal(), mrOk);
+  EXPECT_EQ(step, 3);
+  EXPECT_EQ(close_queries, 2);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(dlg.Edit1->Text(), "42");
+}
+
+TEST(ModalLoop, CloseEndsAModalFormWithCancel) {
+  TInputDlg dlg(nullptr);
+  TTimer closer(nullptr);
+  closer.Interval = 1;
+  closer.OnTimer = [&](TObject*) { dlg.Close(); };
+  EXPECT_EQ(dlg.ShowModal(), mrCancel);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "vcl/application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "vcl/controls_p.h"
+#include "vcl/forms.h"
+#include "win/keys.h"
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "lab";
+char* g_default_argv[] = {g_arg0, nullptr};
+char** g_argv = g_default_argv;
+
+// Runs OnIdle when the event queue runs empty, and again at once (after any
+// message that came in meanwhile) while the handler leaves `done` false. Once
+// it is done, the next idle call waits until some message has been handled.
+// As the application's event filter it also hands key messages to
+// Application->OnMessage before any control sees them.
+class IdleDriver : public QObject {
+public:
+  IdleDriver() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (Application->Idle()) {
+        done_ = true;
+        serial_at_done_ = serial_;
+      } else {
+        done_ = false;
+        timer_.start();
+      }
+    });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] {
+      if (!Application->OnIdle || timer_.isActive()) return;
+      if (done_ && serial_ == serial_at_done_) return;
+      timer_.start();
+    });
+  }
+
+protected:
+  bool eventFilter(QObject* target, QEvent* e) override {
+    if (target != &timer_) ++serial_;
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    if (!target->isWidgetType() || e == last_key_) return false;
+    last_key_ = e;  // one event reaches several widgets while it propagates
+    auto* k = static_cast<QKeyEvent*>(e);
+    unsigned short vk = VirtualKeyOf(k);
+    if (!vk) return false;
+    TMsg msg{e->type() == QEvent::KeyPress ? unsigned{WM_KEYDOWN} : unsigned{WM_KEYUP}, vk, 0};
+    return Application->DispatchMessage(msg);
+  }
+
+private:
+  QTimer timer_;
+  bool done_ = false;
+  unsigned long long serial_ = 0, serial_at_done_ = 0;
+  const QEvent* last_key_ = nullptr;
+};
+
+IdleDriver* g_idle = nullptr;
+
+}  // namespace
+
+void EnsureApplication() {
+  if (!QApplication::instance()) {
+    // Lives for the whole process: controls may be freed from static tear-down.
+    new QApplication(g_argc, g_argv);
+  }
+  if (!g_idle) {
+    g_idle = new IdleDriver;
+    qApp->installEventFilter(g_idle);
+  }
+}
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+void TApplication::SetArgs(int argc, char** argv) {
+  if (argc > 0 && argv) {
+    g_argc = argc;
+    g_argv = argv;
+  }
+}
+
+void TApplication::Initialize() { EnsureApplication(); }
+
+void TApplication::SetTitle(AnsiString t) {
+  title_ = std::move(t);
+  if (QCoreApplication::instance()) QCoreApplication::setApplicationName(ToQ(title_));
+}
+
+AnsiString TApplication::GetExeName() const {
+  if (!QCoreApplication::instance()) return AnsiString();
+  return FromQ(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::FormCreated(TForm* f) {
+  if (!main_form_) main_form_ = f;
+  f->DoCreate();
+}
+
+void TApplication::Run() {
+  EnsureApplication();
+  if (terminated_) return;
+  if (main_form_ && show_main_form_) Guard([&] { main_form_->Show(); });
+  if (terminated_) return;
+  QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+void TApplication::MainFormClosed() { Terminate(); }
+
+void TApplication::ProcessMessages() {
+  EnsureApplication();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::HandleMessage() {
+  EnsureApplication();
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool TApplication::Idle() {
+  if (!OnIdle || in_idle_) return true;
+  in_idle_ = true;
+  bool done = true;
+  Guard([&] { OnIdle(this, done); });
+  in_idle_ = false;
+  return done;
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  AnsiString msg(e.what());
+  if (!msg.IsEmpty() && msg[msg.Length()] != '.') msg += ".";
+  ShowMessageBox(msg, title_, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::HandleException(const std::exception& e) {
+  if (OnException) OnException(this, e);
+  else ShowException(e);
+}
+
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    HandleException(e);
+  } catch (...) {
+    HandleException(Exception("Unknown exception"));
+  }
+}
+
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
+  return ShowMessageBox(text, caption, flags);
+}
+
+void TApplication::BringToFront() {
+  if (main_form_) main_form_->BringToFront();
+}
+
+bool TApplication::DispatchMessage(TMsg& msg) {
+  if (!OnMessage) return false;
+  bool handled = false;
+  Guard([&] { OnMessage(msg, handled); });
+  return handled;
+}
+
+namespace {
+TApplication& TheApplication() {
+  static TApplication* app = new TApplication;  // never freed: see EnsureApplication
+  return *app;
+}
+}  // namespace
+
+TApplication* Application = &TheApplication();

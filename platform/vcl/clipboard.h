@@ -1,0 +1,24 @@
+#pragma once
+// The system clipboard: text (GBK) and pictures.
+#include "vcl/ansistring.h"
+#include "vcl/graphics.h"
+#include "vcl/property.h"
+
+enum : unsigned { CF_TEXT = 1, CF_BITMAP = 2 };
+
+class TClipboard {
+public:
+  AnsiString GetAsText() const;
+  void SetAsText(AnsiString text);
+  VCL_PROP(TClipboard, AnsiString, AsText);
+  // Puts a copy of the picture on the clipboard.
+  void Assign(const TGraphic* picture);
+  // Copies the clipboard's picture into dst; false (dst unchanged) when none.
+  bool GetBitmap(TBitmap* dst) const;
+  bool HasFormat(unsigned format) const;
+  void Clear();
+  void Open() {}
+  void Close() {}
+};
+
+TClipboard* Clipboard();

@@ -1,0 +1,49 @@
+#pragma once
+// Picture surfaces: TImage shows a picture the program draws on; TPaintBox
+// asks the program to paint it (OnPaint) on a canvas backed by a bitmap.
+#include "vcl/controls.h"
+#include "vcl/picture.h"
+
+class TImage : public TControl {
+public:
+  explicit TImage(TComponent* owner);
+  ~TImage() override;
+  // The picture shown; drawing on it (Picture->Bitmap->Canvas) shows at once.
+  TPicture* const Picture;
+  // The picture's canvas; an empty picture first gets the control's size.
+  TCanvas* GetCanvas() const;
+  VCL_RO_PROP(TImage, TCanvas*, Canvas);
+  bool GetAutoSize() const { return auto_size_; }
+  void SetAutoSize(bool v);
+  bool GetStretch() const { return stretch_; }
+  void SetStretch(bool v);
+  bool GetCenter() const { return center_; }
+  void SetCenter(bool v);
+  bool GetTransparent() const { return transparent_; }
+  void SetTransparent(bool v);
+  VCL_PROP(TImage, bool, AutoSize);
+  VCL_PROP(TImage, bool, Stretch);
+  VCL_PROP(TImage, bool, Center);
+  VCL_PROP(TImage, bool, Transparent);
+  void DispatchPaint() override;
+
+private:
+  void PictureChanged();
+  bool auto_size_ = false, stretch_ = false, center_ = false, transparent_ = false;
+};
+
+class TPaintBox : public TControl {
+public:
+  explicit TPaintBox(TComponent* owner);
+  ~TPaintBox() override;
+  // Drawn on by OnPaint; it is cleared to Color before each paint and is
+  // the size of the control.
+  TCanvas* GetCanvas() const;
+  VCL_RO_PROP(TPaintBox, TCanvas*, Canvas);
+  TNotifyEvent OnPaint;
+  void DispatchPaint() override;
+
+private:
+  TBitmap* surface_;
+  bool painting_ = false;
+};

@@ -1,0 +1,168 @@
+#pragma once
+// Private to the layer: the toolkit side of the controls.
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QString>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "vcl/controls.h"
+#include "vcl/gbk.h"
+
+inline QString ToQ(const AnsiString& s) { return QString::fromStdString(GbkToUtf8(s)); }
+inline AnsiString FromQ(const QString& s) { return Utf8ToGbk(s.toStdString()); }
+
+// A colour of the program (0x00BBGGRR or a system colour) for the toolkit.
+QColor ToQColor(TColor c);
+// A copy of a bitmap's pixels; `key` (a pixel word) becomes transparent.
+QImage ToQImage(const TBitmap& b, const std::uint32_t* key = nullptr);
+// A font of the program for the toolkit's widgets.
+QFont ToQFont(const TFont& f);
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
+TMouseButton ButtonOf(Qt::MouseButton b);
+// Virtual-key code of a key event, 0 when it has none.
+unsigned short VirtualKeyOf(const QKeyEvent* e);
+Qt::CursorShape CursorShapeOf(TCursor c);
+struct TCursorData;
+QCursor CursorOfHandle(TCursorData* h);
+
+struct TControlImpl {
+  QPointer<QWidget> widget;
+  // Where child controls go (a form's client area, a scroll box's viewport).
+  QPointer<QWidget> container;
+  QWidget* Container() const { return container ? container.data() : widget.data(); }
+};
+
+// Sets the widget a control stands on. Call once from the control's constructor.
+void AttachWidget(TControl* c, QWidget* w, QWidget* container = nullptr);
+
+// Routes a widget's input to its control. Native widgets (buttons, edits) keep
+// their own handling; plain surfaces (panels, images) take everything.
+class ControlLink {
+public:
+  explicit ControlLink(TControl* c) : ctl_(c) {}
+  virtual ~ControlLink() = default;
+  TControl* control() const { return ctl_; }
+  void detach() { ctl_ = nullptr; }
+
+protected:
+  TControl* ctl_;
+};
+
+// The control a widget stands for, or null.
+inline TControl* ControlOf(QObject* o) {
+  auto* l = dynamic_cast<ControlLink*>(o);
+  return l ? l->control() : nullptr;
+}
+
+template <class Base>
+class ControlWidget : public Base, public ControlLink {
+public:
+  template <class... A>
+  explicit ControlWidget(TControl* c, A&&... a) : Base(std::forward<A>(a)...), ControlLink(c) {}
+
+protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    Base::mousePressEvent(e);
+    if (ctl_ && !in_double_click_) {
+      auto p = e->position().toPoint();
+      ctl_->DispatchMouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+    }
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    Base::mouseMoveEvent(e);
+    if (ctl_) {
+      auto p = e->position().toPoint();
+      ctl_->DispatchMouseMove(ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+    }
+    e->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    Base::mouseReleaseEvent(e);
+    if (ctl_) {
+      auto p = e->position().toPoint();
+      ctl_->DispatchMouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+    }
+    e->accept();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // The toolkit's default turns a double click into a press; ours is below.
+    in_double_click_ = true;
+    Base::mouseDoubleClickEvent(e);
+    in_double_click_ = false;
+    if (ctl_) {
+      auto p = e->position().toPoint();
+      ctl_->DispatchDblClick(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
+    }
+    e->accept();
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    if (ctl_ && ctl_->DispatchMouseWheel(ShiftOf(e->modifiers(), e->buttons()), e->angleDelta().y(),
+                                         TPoint{e->position().toPoint().x(), e->position().toPoint().y()})) {
+      e->accept();
+      return;
+    }
+    Base::wheelEvent(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (ctl_) {
+      unsigned short key = VirtualKeyOf(e);
+      TShiftState s = ShiftOf(e->modifiers(), Qt::NoButton);
+      bool go = true;
+      if (key) go = ctl_->DispatchKeyDown(key, s);
+      QString t = e->text();
+      if (go && t.size() == 1 && t[0].unicode() < 0x80 && t[0].unicode() != 0) {
+        char ch = static_cast<char>(t[0].unicode());
+        go = ctl_->DispatchKeyPress(ch);
+      }
+      if (!go) {
+        e->accept();
+        return;
+      }
+    }
+    Base::keyPressEvent(e);
+    e->accept();  // keys never bubble to the parent control
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if (ctl_) {
+      unsigned short key = VirtualKeyOf(e);
+      if (key && !ctl_->DispatchKeyUp(key, ShiftOf(e->modifiers(), Qt::NoButton))) {
+        e->accept();
+        return;
+      }
+    }
+    Base::keyReleaseEvent(e);
+    e->accept();
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Paint && ctl_) ctl_->FontChanged();
+    return Base::event(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    Base::resizeEvent(e);
+    if (ctl_) ctl_->DispatchResize();
+  }
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+  bool in_double_click_ = false;
+};
+
+// Opens a control's pop-up menu at a screen point (menus.cpp).
+bool PopupControlMenu(TControl* c, QPoint global);
+
+template <class Base>
+void ControlWidget<Base>::contextMenuEvent(QContextMenuEvent* e) {
+  if (ctl_ && PopupControlMenu(ctl_, e->globalPos())) {
+    e->accept();
+    return;
+  }
+  Base::contextMenuEvent(e);
+}

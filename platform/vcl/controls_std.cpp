@@ -1,0 +1,590 @@
+#include "vcl/controls_std.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "vcl/application.h"
+#include "vcl/controls_p.h"
+#include "vcl/forms.h"
+
+namespace {
+
+template <class W>
+W* WidgetAs(const TControl* c) {
+  return static_cast<W*>(c->Impl()->widget.data());
+}
+
+Qt::Alignment QtAlignOf(TAlignment a) {
+  switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+QStringList QtLinesOf(const TStrings& s) {
+  QStringList out;
+  for (const AnsiString& line : s) out << ToQ(line);
+  return out;
+}
+
+std::vector<AnsiString> LinesOf(const TStrings& s) {
+  std::vector<AnsiString> out;
+  for (const AnsiString& line : s) out.push_back(line);
+  return out;
+}
+
+void ReplaceLines(TStrings& s, const std::vector<AnsiString>& lines) {
+  s.BeginUpdate();
+  for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < s.Count(); ++i)
+    s.SetStrings(static_cast<int>(i), lines[i]);
+  s.EndUpdate();
+}
+
+class PanelWidget : public ControlWidget<QFrame> {
+public:
+  using ControlWidget<QFrame>::ControlWidget;
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    if (ctl_) ctl_->DispatchPaint();
+  }
+};
+
+}  // namespace
+
+// ---- TLabel -----------------------------------------------------------------
+
+TLabel::TLabel(TComponent* owner) : TControl(owner) {
+  auto* w = new ControlWidget<QLabel>(this);
+  w->setTextFormat(Qt::PlainText);
+  w->setMouseTracking(true);
+  AttachWidget(this, w);
+  SetClickOnRelease(true);
+  SetBounds(0, 0, 65, 13);
+}
+
+void TLabel::SetText(AnsiString v) {
+  caption_ = std::move(v);
+  // '&' marks a mnemonic on labels; "&&" is a plain ampersand.
+  QString t = ToQ(caption_);
+  t.replace("&&", QString(QChar(1)));
+  t.remove('&');
+  t.replace(QChar(1), '&');
+  WidgetAs<QLabel>(this)->setText(t);
+  Fit();
+}
+
+void TLabel::Fit() {
+  if (!auto_size_ || word_wrap_) return;
+  FontChanged();
+  QSize s = WidgetAs<QLabel>(this)->sizeHint();
+  SetBounds(GetLeft(), GetTop(), s.width(), s.height());
+}
+
+void TLabel::SetAutoSize(bool v) {
+  auto_size_ = v;
+  Fit();
+}
+
+void TLabel::SetWordWrap(bool v) {
+  word_wrap_ = v;
+  WidgetAs<QLabel>(this)->setWordWrap(v);
+}
+
+void TLabel::SetTransparent(bool v) {
+  transparent_ = v;
+  WidgetAs<QLabel>(this)->setAutoFillBackground(!v);
+}
+
+void TLabel::SetAlignment(TAlignment a) {
+  alignment_ = a;
+  WidgetAs<QLabel>(this)->setAlignment(QtAlignOf(a) | Qt::AlignTop);
+}
+
+void TLabel::SetColor(TColor c) {
+  TControl::SetColor(c);
+  if (transparent_) WidgetAs<QLabel>(this)->setAutoFillBackground(false);
+}
+
+// ---- TEdit ------------------------------------------------------------------
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ControlWidget<QLineEdit>(this);
+  SetCaptionTranslatable(false);
+  AttachWidget(this, w);
+  QObject::connect(w, &QLineEdit::textChanged, [this] {
+    if (OnChange) Application->Guard([&] { OnChange(this); });
+  });
+  SetBounds(0, 0, 121, 21);
+}
+
+AnsiString TEdit::GetText() const { return FromQ(WidgetAs<QLineEdit>(this)->text()); }
+void TEdit::SetText(AnsiString v) { WidgetAs<QLineEdit>(this)->setText(ToQ(v)); }
+bool TEdit::GetReadOnly() const { return WidgetAs<QLineEdit>(this)->isReadOnly(); }
+void TEdit::SetReadOnly(bool v) { WidgetAs<QLineEdit>(this)->setReadOnly(v); }
+
+void TEdit::SetMaxLength(int v) {
+  max_length_ = v;
+  WidgetAs<QLineEdit>(this)->setMaxLength(v > 0 ? v : 32767);
+}
+
+void TEdit::SetPasswordChar(char c) {
+  password_char_ = c;
+  WidgetAs<QLineEdit>(this)->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+int TEdit::GetSelStart() const {
+  auto* w = WidgetAs<QLineEdit>(this);
+  return w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+}
+void TEdit::SetSelStart(int v) { WidgetAs<QLineEdit>(this)->setCursorPosition(v); }
+int TEdit::GetSelLength() const { return static_cast<int>(WidgetAs<QLineEdit>(this)->selectedText().size()); }
+void TEdit::SetSelLength(int v) { WidgetAs<QLineEdit>(this)->setSelection(GetSelStart(), v); }
+void TEdit::SelectAll() { WidgetAs<QLineEdit>(this)->selectAll(); }
+
+// ---- TMemo ------------------------------------------------------------------
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner), Lines(new TStringList) {
+  auto* w = new ControlWidget<QPlainTextEdit>(this);
+  SetCaptionTranslatable(false);
+  AttachWidget(this, w);
+  Lines->SetChangeHook([this] {
+    if (!syncing_) ShowLines();
+  });
+  QObject::connect(w, &QPlainTextEdit::textChanged, [this, w] {
+    if (syncing_) return;
+    syncing_ = true;
+    Lines->SetText(FromQ(w->toPlainText()));
+    syncing_ = false;
+    if (OnChange) Application->Guard([&] { OnChange(this); });
+  });
+  SetBounds(0, 0, 185, 89);
+}
+
+TMemo::~TMemo() { delete Lines; }
+
+void TMemo::ShowLines() {
+  syncing_ = true;
+  WidgetAs<QPlainTextEdit>(this)->setPlainText(QtLinesOf(*Lines).join('\n'));
+  syncing_ = false;
+  if (OnChange) Application->Guard([&] { OnChange(this); });
+}
+
+bool TMemo::GetReadOnly() const { return WidgetAs<QPlainTextEdit>(this)->isReadOnly(); }
+void TMemo::SetReadOnly(bool v) { WidgetAs<QPlainTextEdit>(this)->setReadOnly(v); }
+
+void TMemo::SetWordWrap(bool v) {
+  word_wrap_ = v;
+  WidgetAs<QPlainTextEdit>(this)->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle s) {
+  scroll_bars_ = s;
+  auto* w = WidgetAs<QPlainTextEdit>(this);
+  w->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  w->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
+
+// ---- TButton ----------------------------------------------------------------
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ControlWidget<QPushButton>(this);
+  w->setAutoDefault(false);
+  AttachWidget(this, w);
+  QObject::connect(w, &QPushButton::clicked, [this] { Click(); });
+  SetBounds(0, 0, 75, 25);
+}
+
+AnsiString TButton::GetText() const { return FromQ(WidgetAs<QPushButton>(this)->text()); }
+void TButton::SetText(AnsiString v) { WidgetAs<QPushButton>(this)->setText(ToQ(v)); }
+
+void TButton::SetDefault(bool v) {
+  default_ = v;
+  WidgetAs<QPushButton>(this)->setDefault(v);
+}
+
+void TButton::Click() {
+  if (!GetEnabled()) return;
+  if (TForm* f = GetParentForm()) {
+    if (modal_result_ != mrNone) f->SetModalResult(modal_result_);
+  }
+  TControl::Click();
+}
+
+// ---- TCheckBox, TRadioButton, TGroupBox -------------------------------------
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ControlWidget<QCheckBox>(this);
+  AttachWidget(this, w);
+  QObject::connect(w, &QCheckBox::stateChanged, [this] { TControl::Click(); });
+  SetBounds(0, 0, 97, 17);
+}
+
+AnsiString TCheckBox::GetText() const { return FromQ(WidgetAs<QCheckBox>(this)->text()); }
+void TCheckBox::SetText(AnsiString v) { WidgetAs<QCheckBox>(this)->setText(ToQ(v)); }
+bool TCheckBox::GetChecked() const { return WidgetAs<QCheckBox>(this)->checkState() == Qt::Checked; }
+void TCheckBox::SetChecked(bool v) { WidgetAs<QCheckBox>(this)->setCheckState(v ? Qt::Checked : Qt::Unchecked); }
+
+TCheckBoxState TCheckBox::GetState() const {
+  switch (WidgetAs<QCheckBox>(this)->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+  }
+}
+
+void TCheckBox::SetState(TCheckBoxState s) {
+  auto* w = WidgetAs<QCheckBox>(this);
+  if (s == cbGrayed) w->setTristate(true);
+  w->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ControlWidget<QRadioButton>(this);
+  AttachWidget(this, w);
+  QObject::connect(w, &QRadioButton::toggled, [this](bool on) {
+    if (on) TControl::Click();
+  });
+  SetBounds(0, 0, 113, 17);
+}
+
+AnsiString TRadioButton::GetText() const { return FromQ(WidgetAs<QRadioButton>(this)->text()); }
+void TRadioButton::SetText(AnsiString v) { WidgetAs<QRadioButton>(this)->setText(ToQ(v)); }
+bool TRadioButton::GetChecked() const { return WidgetAs<QRadioButton>(this)->isChecked(); }
+
+void TRadioButton::SetChecked(bool v) {
+  auto* w = WidgetAs<QRadioButton>(this);
+  if (v) {
+    w->setChecked(true);
+    return;
+  }
+  // An exclusive radio button cannot be unchecked on its own.
+  w->setAutoExclusive(false);
+  w->setChecked(false);
+  w->setAutoExclusive(true);
+}
+
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
+  AttachWidget(this, new ControlWidget<QGroupBox>(this));
+  SetBounds(0, 0, 185, 105);
+}
+
+AnsiString TGroupBox::GetText() const { return FromQ(WidgetAs<QGroupBox>(this)->title()); }
+void TGroupBox::SetText(AnsiString v) { WidgetAs<QGroupBox>(this)->setTitle(ToQ(v)); }
+
+// ---- TRadioGroup ------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TWinControl(owner), Items(new TStringList) {
+  auto* w = new ControlWidget<QGroupBox>(this);
+  new QGridLayout(w);
+  AttachWidget(this, w);
+  Items->SetChangeHook([this] { Rebuild(); });
+  SetBounds(0, 0, 185, 105);
+}
+
+TRadioGroup::~TRadioGroup() { delete Items; }
+
+AnsiString TRadioGroup::GetText() const { return FromQ(WidgetAs<QGroupBox>(this)->title()); }
+void TRadioGroup::SetText(AnsiString v) { WidgetAs<QGroupBox>(this)->setTitle(ToQ(v)); }
+
+void TRadioGroup::Rebuild() {
+  auto* w = WidgetAs<QGroupBox>(this);
+  auto* grid = static_cast<QGridLayout*>(w->layout());
+  while (QLayoutItem* it = grid->takeAt(0)) {
+    delete it->widget();
+    delete it;
+  }
+  if (item_index_ >= Items->Count()) item_index_ = -1;
+  const int n = Items->Count();
+  const int cols = std::max(1, columns_);
+  const int rows = (n + cols - 1) / cols;
+  for (int i = 0; i < n; ++i) {
+    auto* b = new QRadioButton(ToQ(Items->Strings(i)), w);
+    b->setChecked(i == item_index_);
+    QObject::connect(b, &QRadioButton::toggled, [this, i](bool on) {
+      if (on && i != item_index_) SetItemIndex(i);
+    });
+    grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+  }
+}
+
+void TRadioGroup::SetItemIndex(int i) {
+  if (i < -1 || i >= Items->Count()) i = -1;
+  if (i == item_index_) return;
+  item_index_ = i;
+  auto* grid = WidgetAs<QGroupBox>(this)->layout();
+  for (int k = 0; k < grid->count(); ++k) {
+    auto* b = static_cast<QRadioButton*>(grid->itemAt(k)->widget());
+    const QSignalBlocker block(b);
+    b->setAutoExclusive(false);
+    b->setChecked(k == i);
+    b->setAutoExclusive(true);
+  }
+  TControl::Click();
+}
+
+void TRadioGroup::SetColumns(int n) {
+  columns_ = std::max(1, n);
+  Rebuild();
+}
+
+std::vector<AnsiString> TRadioGroup::GetTexts(TTextKind kind) const {
+  return kind == TTextKind::Items ? LinesOf(*Items) : TWinControl::GetTexts(kind);
+}
+
+void TRadioGroup::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) {
+  if (kind == TTextKind::Items) ReplaceLines(*Items, texts);
+  else TWinControl::SetTexts(kind, texts);
+}
+
+// ---- TComboBox --------------------------------------------------------------
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), Items(new TStringList) {
+  auto* w = new ControlWidget<QComboBox>(this);
+  SetCaptionTranslatable(false);
+  w->setEditable(true);
+  w->setInsertPolicy(QComboBox::NoInsert);
+  AttachWidget(this, w);
+  Items->SetChangeHook([this] { ShowItems(); });
+  QObject::connect(w, &QComboBox::activated, [this] {
+    if (syncing_) return;
+    if (OnSelect) Application->Guard([&] { OnSelect(this); });
+    if (OnChange) Application->Guard([&] { OnChange(this); });
+    TControl::Click();
+  });
+  QObject::connect(w, &QComboBox::editTextChanged, [this, w] {
+    if (syncing_ || !w->lineEdit() || !w->lineEdit()->hasFocus()) return;
+    if (OnChange) Application->Guard([&] { OnChange(this); });
+  });
+  SetBounds(0, 0, 145, 21);
+}
+
+TComboBox::~TComboBox() { delete Items; }
+
+void TComboBox::ShowItems() {
+  auto* w = WidgetAs<QComboBox>(this);
+  syncing_ = true;
+  const QString text = w->currentText();
+  const int index = w->currentIndex();
+  w->clear();
+  w->addItems(QtLinesOf(*Items));
+  w->setCurrentIndex(index < w->count() ? index : -1);
+  if (w->isEditable()) w->setEditText(index >= 0 && index < w->count() ? w->itemText(index) : text);
+  syncing_ = false;
+}
+
+AnsiString TComboBox::GetText() const { return FromQ(WidgetAs<QComboBox>(this)->currentText()); }
+
+void TComboBox::SetText(AnsiString v) {
+  auto* w = WidgetAs<QComboBox>(this);
+  syncing_ = true;
+  const QString t = ToQ(v);
+  if (w->isEditable()) {
+    w->setCurrentIndex(w->findText(t, Qt::MatchFixedString));
+    w->setEditText(t);
+  } else {
+    // A drop-down list can only show one of its items.
+    w->setCurrentIndex(w->findText(t, Qt::MatchFixedString));
+  }
+  syncing_ = false;
+}
+
+int TComboBox::GetItemIndex() const {
+  auto* w = WidgetAs<QComboBox>(this);
+  const int i = w->currentIndex();
+  // An edited text that is no longer the item's text selects nothing.
+  if (i >= 0 && w->isEditable() && w->currentText() != w->itemText(i)) return -1;
+  return i;
+}
+
+void TComboBox::SetItemIndex(int i) {
+  auto* w = WidgetAs<QComboBox>(this);
+  syncing_ = true;
+  w->setCurrentIndex(i >= 0 && i < w->count() ? i : -1);
+  if (w->isEditable() && i < 0) w->setEditText(QString());
+  syncing_ = false;
+}
+
+void TComboBox::SetStyle(TComboBoxStyle s) {
+  style_ = s;
+  auto* w = WidgetAs<QComboBox>(this);
+  syncing_ = true;
+  w->setEditable(s == csDropDown || s == csSimple);
+  if (w->isEditable()) w->setInsertPolicy(QComboBox::NoInsert);
+  syncing_ = false;
+}
+
+void TComboBox::SetDropDownCount(int n) {
+  drop_down_count_ = n;
+  WidgetAs<QComboBox>(this)->setMaxVisibleItems(std::max(1, n));
+}
+
+void TComboBox::Clear() {
+  Items->Clear();
+  SetText(AnsiString());
+}
+
+std::vector<AnsiString> TComboBox::GetTexts(TTextKind kind) const {
+  return kind == TTextKind::Items ? LinesOf(*Items) : TWinControl::GetTexts(kind);
+}
+
+void TComboBox::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) {
+  if (kind == TTextKind::Items) ReplaceLines(*Items, texts);
+  else if (kind == TTextKind::Hint) TWinControl::SetTexts(kind, texts);
+}
+
+// ---- TListBox ---------------------------------------------------------------
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner), Items(new TStringList) {
+  auto* w = new ControlWidget<QListWidget>(this);
+  SetCaptionTranslatable(false);
+  AttachWidget(this, w);
+  Items->SetChangeHook([this] { ShowItems(); });
+  QObject::connect(w, &QListWidget::itemClicked, [this] {
+    if (!syncing_) TControl::Click();
+  });
+  SetBounds(0, 0, 121, 97);
+}
+
+TListBox::~TListBox() { delete Items; }
+
+void TListBox::ShowItems() {
+  auto* w = WidgetAs<QListWidget>(this);
+  syncing_ = true;
+  const int index = w->currentRow();
+  w->clear();
+  w->addItems(QtLinesOf(*Items));
+  if (index < w->count()) w->setCurrentRow(index);
+  syncing_ = false;
+}
+
+int TListBox::GetItemIndex() const { return WidgetAs<QListWidget>(this)->currentRow(); }
+
+void TListBox::SetItemIndex(int i) {
+  auto* w = WidgetAs<QListWidget>(this);
+  syncing_ = true;
+  w->setCurrentRow(i >= 0 && i < w->count() ? i : -1);
+  if (i < 0) w->clearSelection();
+  syncing_ = false;
+}
+
+void TListBox::SetMultiSelect(bool v) {
+  multi_select_ = v;
+  WidgetAs<QListWidget>(this)->setSelectionMode(v ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+}
+
+int TListBox::GetSelCount() const {
+  if (!multi_select_) return -1;  // as the original platform answers for single selection
+  return static_cast<int>(WidgetAs<QListWidget>(this)->selectedItems().size());
+}
+
+bool TListBox::Selected(int i) const {
+  auto* item = WidgetAs<QListWidget>(this)->item(i);
+  if (!item) throw ERangeError("List index out of bounds (" + std::to_string(i) + ")");
+  return item->isSelected();
+}
+
+void TListBox::SetSelected(int i, bool v) {
+  auto* item = WidgetAs<QListWidget>(this)->item(i);
+  if (!item) throw ERangeError("List index out of bounds (" + std::to_string(i) + ")");
+  item->setSelected(v);
+}
+
+std::vector<AnsiString> TListBox::GetTexts(TTextKind kind) const {
+  return kind == TTextKind::Items ? LinesOf(*Items) : TWinControl::GetTexts(kind);
+}
+
+void TListBox::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) {
+  if (kind == TTextKind::Items) ReplaceLines(*Items, texts);
+  else if (kind == TTextKind::Hint) TWinControl::SetTexts(kind, texts);
+}
+
+// ---- TPanel -----------------------------------------------------------------
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  auto* w = new PanelWidget(this);
+  w->setMouseTracking(true);
+  w->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  AttachWidget(this, w);
+  SetClickOnRelease(true);
+  SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::SetText(AnsiString v) {
+  caption_ = std::move(v);
+  Invalidate();
+}
+
+void TPanel::SetBevelOuter(TBevelCut b) {
+  bevel_outer_ = b;
+  auto* w = WidgetAs<QFrame>(this);
+  switch (b) {
+    case bvNone: w->setFrameStyle(QFrame::NoFrame); break;
+    case bvLowered: w->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    default: w->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+  }
+}
+
+void TPanel::SetAlignment(TAlignment a) {
+  alignment_ = a;
+  Invalidate();
+}
+
+void TPanel::DispatchPaint() {
+  if (!caption_.IsEmpty()) {
+    auto* w = WidgetAs<QFrame>(this);
+    QPainter p(w);
+    p.drawText(w->contentsRect(), static_cast<int>(QtAlignOf(alignment_) | Qt::AlignVCenter), ToQ(caption_));
+  }
+  if (OnPaint) Application->Guard([&] { OnPaint(this); });
+}
+
+// ---- TScrollBox -------------------------------------------------------------
+
+TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ControlWidget<QScrollArea>(this);
+  auto* content = new QWidget;
+  w->setWidget(content);
+  w->setWidgetResizable(false);
+  AttachWidget(this, w, content);
+  SetBounds(0, 0, 185, 41);
+}
+
+void TScrollBox::UpdateScrollRange() {
+  auto* w = WidgetAs<QScrollArea>(this);
+  QWidget* content = w->widget();
+  int right = w->viewport()->width(), bottom = w->viewport()->height();
+  for (int i = 0; i < GetControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!c->GetVisible() || c->GetAlign() != alNone) continue;
+    right = std::max(right, c->GetLeft() + c->GetWidth());
+    bottom = std::max(bottom, c->GetTop() + c->GetHeight());
+  }
+  content->resize(right, bottom);
+}
+
+void TScrollBox::DispatchResize() {
+  UpdateScrollRange();
+  TWinControl::DispatchResize();
+}
+
+int TScrollBox::GetHorzPosition() const { return WidgetAs<QScrollArea>(this)->horizontalScrollBar()->value(); }
+void TScrollBox::SetHorzPosition(int v) { WidgetAs<QScrollArea>(this)->horizontalScrollBar()->setValue(v); }
+int TScrollBox::GetVertPosition() const { return WidgetAs<QScrollArea>(this)->verticalScrollBar()->value(); }
+void TScrollBox::SetVertPosition(int v) { WidgetAs<QScrollArea>(this)->verticalScrollBar()->setValue(v); }

@@ -1,0 +1,230 @@
+#include "vcl/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "testing/responders.h"
+#include "vcl/application.h"
+#include "vcl/controls_p.h"
+
+// ---- message boxes ----------------------------------------------------------
+
+std::vector<int> MessageBoxAnswers(int flags) {
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
+int MessageBoxDefaultAnswer(int flags) {
+  const std::vector<int> answers = MessageBoxAnswers(flags);
+  std::size_t i = static_cast<std::size_t>((flags & 0xF00) >> 8);
+  return i < answers.size() ? answers[i] : answers.front();
+}
+
+namespace {
+
+QMessageBox::StandardButton QtButtonOf(int id) {
+  switch (id) {
+    case IDCANCEL: return QMessageBox::Cancel;
+    case IDABORT: return QMessageBox::Abort;
+    case IDRETRY: return QMessageBox::Retry;
+    case IDIGNORE: return QMessageBox::Ignore;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+  }
+}
+
+int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
+  QMessageBox box;
+  box.setWindowTitle(ToQ(caption));
+  box.setText(ToQ(text));
+  switch (flags & 0xF0) {
+    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  const std::vector<int> answers = MessageBoxAnswers(flags);
+  for (int id : answers) box.addButton(QtButtonOf(id));
+  box.setDefaultButton(QtButtonOf(MessageBoxDefaultAnswer(flags)));
+  // The close box answers Cancel where there is one, else the only button.
+  const bool has_cancel = std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end();
+  box.setEscapeButton(QtButtonOf(has_cancel ? IDCANCEL : answers.size() == 1 ? answers[0] : answers.back()));
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (int id : answers)
+    if (clicked == box.button(QtButtonOf(id))) return id;
+  return has_cancel ? IDCANCEL : answers.front();
+}
+
+}  // namespace
+
+int ShowMessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
+  EnsureApplication();
+  if (auto* r = seam::MessageBoxResponder::Current()) return r->Respond(text, caption, flags);
+  if (seam::Headless()) {
+    int answer = MessageBoxDefaultAnswer(flags);
+    seam::UnansweredMessages().push_back(seam::ShownMessage{text, caption, flags, answer});
+    return answer;
+  }
+  return ShowQtMessageBox(text, caption, flags);
+}
+
+int MessageBox(void*, const AnsiString& text, const AnsiString& caption, int flags) {
+  return ShowMessageBox(text, caption, flags);
+}
+
+TMsgDlgButtons MsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons) {
+  TMsgDlgButtons s;
+  for (TMsgDlgBtn b : buttons) s << b;
+  return s;
+}
+const TMsgDlgButtons mbYesNoCancel = MsgDlgButtons({mbYes, mbNo, mbCancel});
+const TMsgDlgButtons mbOKCancel = MsgDlgButtons({mbOK, mbCancel});
+const TMsgDlgButtons mbYesNo = MsgDlgButtons({mbYes, mbNo});
+
+int MessageDlg(const AnsiString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int) {
+  static const char* const captions[] = {"Warning", "Error", "Information", "Confirm", ""};
+  static const int icons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION, 0};
+  // The button sets the programs use map onto the box kinds of the same buttons.
+  int kind = MB_OK;
+  const bool yes = buttons.Contains(mbYes), no = buttons.Contains(mbNo), cancel = buttons.Contains(mbCancel);
+  if (yes && no && cancel) kind = MB_YESNOCANCEL;
+  else if (yes || no) kind = MB_YESNO;
+  else if (buttons.Contains(mbAbort) || buttons.Contains(mbIgnore)) kind = MB_ABORTRETRYIGNORE;
+  else if (buttons.Contains(mbRetry)) kind = MB_RETRYCANCEL;
+  else if (cancel) kind = MB_OKCANCEL;
+  const AnsiString caption = type == mtCustom ? Application->Title.get() : AnsiString(captions[type]);
+  // ID* answers and mr* results share their values.
+  return ShowMessageBox(msg, caption, kind | icons[type]);
+}
+
+void ShowMessage(const AnsiString& msg) { ShowMessageBox(msg, Application->Title.get(), MB_OK); }
+
+// ---- common dialogs ---------------------------------------------------------
+
+std::vector<std::pair<AnsiString, AnsiString>> SplitDialogFilter(const AnsiString& filter) {
+  std::vector<AnsiString> parts;
+  const std::string& s = filter.str();
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t bar = s.find('|', start);
+    parts.emplace_back(s.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::vector<std::pair<AnsiString, AnsiString>> pairs;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) pairs.emplace_back(parts[i], parts[i + 1]);
+  if (parts.size() % 2 == 1 && !parts.back().IsEmpty()) pairs.emplace_back(parts.back(), parts.back());
+  return pairs;
+}
+
+AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
+  AnsiString ext = DefaultExt;
+  while (!ext.IsEmpty() && (ext[1] == '*' || ext[1] == '.')) ext.Delete(1, 1);
+  if (ext.IsEmpty() || name.IsEmpty()) return name;
+  const std::string& s = name.str();
+  std::size_t slash = s.find_last_of("/\\");
+  std::size_t dot = s.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return name;
+  return name + "." + ext;
+}
+
+namespace {
+
+QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
+  QStringList out;
+  auto pairs = SplitDialogFilter(filter);
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    QString patterns = ToQ(pairs[i].second);
+    patterns.replace(';', ' ');
+    QString entry = ToQ(pairs[i].first) + " (" + patterns + ")";
+    out << entry;
+    if (static_cast<int>(i) + 1 == index) *selected = entry;
+  }
+  return out.join(";;");
+}
+
+}  // namespace
+
+bool TOpenDialog::Execute() {
+  EnsureApplication();
+  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (seam::Headless()) return false;
+  const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  QFileDialog dlg(nullptr, ToQ(Title));
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (save) {
+    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  }
+  QString selected;
+  QString f = QtFilterOf(Filter, &selected, FilterIndex);
+  if (!f.isEmpty()) dlg.setNameFilter(f);
+  if (!selected.isEmpty()) dlg.selectNameFilter(selected);
+  QString start = ToQ(InitialDir);
+  if (!FileName.IsEmpty()) {
+    QFileInfo fi(ToQ(FileName));
+    if (start.isEmpty() || fi.isAbsolute()) start = fi.absolutePath();
+    dlg.selectFile(fi.fileName());
+  }
+  if (!start.isEmpty()) dlg.setDirectory(start);
+  QObject::connect(&dlg, &QFileDialog::currentChanged, [this](const QString& path) {
+    FileName = FromQ(path);
+    if (OnSelectionChange) Application->Guard([&] { OnSelectionChange(this); });
+  });
+  const AnsiString before = FileName;
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+    FileName = before;
+    return false;
+  }
+  Files.clear();
+  for (const QString& s : dlg.selectedFiles()) Files.push_back(save ? WithDefaultExt(FromQ(s)) : FromQ(s));
+  FileName = Files.front();
+  const QStringList filters = f.split(";;");
+  FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+  return true;
+}
+
+bool TColorDialog::Execute() {
+  EnsureApplication();
+  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (seam::Headless()) return false;
+  QColor c = QColorDialog::getColor(ToQColor(Color), nullptr, ToQ(Title));
+  if (!c.isValid()) return false;
+  Color = static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  return true;
+}
+
+QPrinter& SharedPrinter();  // printer.cpp
+
+bool TPrintDialog::Execute() {
+  EnsureApplication();
+  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (seam::Headless()) return false;
+  QPrintDialog dlg(&SharedPrinter());
+  if (dlg.exec() != QDialog::Accepted) return false;
+  Copies = SharedPrinter().copyCount();
+  return true;
+}
+
+bool TPrinterSetupDialog::Execute() {
+  EnsureApplication();
+  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (seam::Headless()) return false;
+  QPrintDialog dlg(&SharedPrinter());
+  return dlg.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Message boxes and the common dialogs (open, save, pictures, colour, print).
+#include <functional>
+#include <vector>
+
+#include "vcl/ansistring.h"
+#include "vcl/controls.h"
+#include "vcl/set.h"
+
+// Message-box flags and answers, with the values of the original platform.
+enum : int {
+  MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+  MB_RETRYCANCEL = 0x5, MB_ICONHAND = 0x10, MB_ICONSTOP = 0x10, MB_ICONERROR = 0x10,
+  MB_ICONQUESTION = 0x20, MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40, MB_ICONASTERISK = 0x40, MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100,
+  MB_DEFBUTTON3 = 0x200, MB_APPLMODAL = 0x0, MB_SYSTEMMODAL = 0x1000, MB_TASKMODAL = 0x2000,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+// The answers a message box of these flags offers, and the one Enter gives.
+std::vector<int> MessageBoxAnswers(int flags);
+int MessageBoxDefaultAnswer(int flags);
+
+// Shows a modal message box; returns the ID* answer. A test's responder
+// answers in its place; without one, on a headless display, the default
+// answer is taken and the box is recorded, so nothing blocks.
+int ShowMessageBox(const AnsiString& text, const AnsiString& caption, int flags);
+// As the Windows call (the window handle is not used).
+int MessageBox(void* owner_window, const AnsiString& text, const AnsiString& caption, int flags);
+inline int MessageBoxA(void* owner_window, const AnsiString& text, const AnsiString& caption, int flags) {
+  return MessageBox(owner_window, text, caption, flags);
+}
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
+using TMsgDlgButtons = TSet<TMsgDlgBtn>;
+TMsgDlgButtons MsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons);
+extern const TMsgDlgButtons mbYesNoCancel;
+extern const TMsgDlgButtons mbOKCancel;
+extern const TMsgDlgButtons mbYesNo;
+
+// Returns mrYes, mrNo, mrOk, mrCancel ...; the caption names the type.
+int MessageDlg(const AnsiString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int help_context = 0);
+// An OK box captioned with the application's title.
+void ShowMessage(const AnsiString& msg);
+
+// ---- common dialogs ---------------------------------------------------------
+
+enum TOpenOption {
+  ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate,
+  ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt,
+  ofShareAware, ofNoReadOnlyReturn, ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames,
+  ofOldStyleDialog, ofNoDereferenceLinks, ofEnableIncludeNotify, ofEnableSizing
+};
+using TOpenOptions = TSet<TOpenOption>;
+
+enum class TDialogKind { Open, Save, OpenPicture, SavePicture, Color, Font, Print, PrinterSetup };
+
+class TCommonDialog : public TComponent {
+public:
+  using TComponent::TComponent;
+  virtual bool Execute() = 0;
+  virtual TDialogKind Kind() const = 0;
+  AnsiString Title;
+};
+
+class TOpenDialog : public TCommonDialog {
+public:
+  using TCommonDialog::TCommonDialog;
+  bool Execute() override;
+  TDialogKind Kind() const override { return TDialogKind::Open; }
+
+  AnsiString FileName;
+  // "(实验文件 *.exp)|*.exp|所有文件|*.*": description and patterns, in pairs.
+  AnsiString Filter;
+  int FilterIndex = 1;  // 1-based
+  AnsiString InitialDir;
+  // Added (without its "*." or ".") to a chosen name that has no extension.
+  AnsiString DefaultExt;
+  TOpenOptions Options;
+  // All chosen files when ofAllowMultiSelect is on.
+  std::vector<AnsiString> Files;
+  // Runs whenever the highlighted file changes while the dialog is open.
+  TNotifyEvent OnSelectionChange;
+
+  // The chosen name with DefaultExt added when it has no extension.
+  AnsiString WithDefaultExt(const AnsiString& name) const;
+};
+
+class TSaveDialog : public TOpenDialog {
+public:
+  using TOpenDialog::TOpenDialog;
+  TDialogKind Kind() const override { return TDialogKind::Save; }
+};
+class TOpenPictureDialog : public TOpenDialog {
+public:
+  using TOpenDialog::TOpenDialog;
+  TDialogKind Kind() const override { return TDialogKind::OpenPicture; }
+};
+class TSavePictureDialog : public TOpenDialog {
+public:
+  using TOpenDialog::TOpenDialog;
+  TDialogKind Kind() const override { return TDialogKind::SavePicture; }
+};
+
+class TColorDialog : public TCommonDialog {
+public:
+  using TCommonDialog::TCommonDialog;
+  bool Execute() override;
+  TDialogKind Kind() const override { return TDialogKind::Color; }
+  TColor Color = 0;
+};
+
+class TPrintDialog : public TCommonDialog {
+public:
+  using TCommonDialog::TCommonDialog;
+  bool Execute() override;
+  TDialogKind Kind() const override { return TDialogKind::Print; }
+  int Copies = 1;
+};
+
+class TPrinterSetupDialog : public TCommonDialog {
+public:
+  using TCommonDialog::TCommonDialog;
+  bool Execute() override;
+  TDialogKind Kind() const override { return TDialogKind::PrinterSetup; }
+};
+
+// Splits a dialog filter into (description, patterns) pairs.
+std::vector<std::pair<AnsiString, AnsiString>> SplitDialogFilter(const AnsiString& filter);

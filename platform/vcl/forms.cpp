@@ -1,0 +1,467 @@
+#include "vcl/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "lang/form_translator.h"
+#include "lang/translate.h"
+#include "testing/modal.h"
+#include "vcl/application.h"
+#include "vcl/controls_p.h"
+#include "vcl/menus.h"
+#include "vcl/menus_p.h"
+#include "vcl/controls_std.h"
+#include "win/keys.h"
+
+namespace {
+
+// The form's client area: child controls, mouse input and painting.
+class FormClient : public ControlWidget<QWidget> {
+public:
+  explicit FormClient(TForm* f, QWidget* parent) : ControlWidget<QWidget>(f, parent) {
+    setMouseTracking(true);
+  }
+
+protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (ctl_) ctl_->DispatchResize();
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (ctl_) ctl_->DispatchPaint();
+  }
+};
+
+// The window: holds the menu bar above the client area and reports closing
+// and activation.
+class FormWindow : public ControlWidget<QWidget> {
+public:
+  explicit FormWindow(TForm* f) : ControlWidget<QWidget>(f) {}
+  QPointer<QWidget> client;
+  QPointer<QMenuBar> menu_bar;
+
+  int MenuHeight() const { return menu_bar && !menu_bar->isHidden() ? menu_bar->sizeHint().height() : 0; }
+  void Arrange() {
+    const int mh = MenuHeight();
+    if (menu_bar) menu_bar->setGeometry(0, 0, width(), mh);
+    if (client) client->setGeometry(0, mh, width(), std::max(0, height() - mh));
+    // Hidden windows get no resize events; keep their controls laid out.
+    if (client && !client->isVisible() && ctl_) static_cast<TWinControl*>(ctl_)->Realign();
+  }
+
+protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    Arrange();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();  // the form hides or frees itself as its close handlers decide
+    if (auto* f = static_cast<TForm*>(ctl_)) f->DispatchCloseRequest();
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && ctl_)
+      static_cast<TForm*>(ctl_)->DispatchActivate(isActiveWindow());
+  }
+};
+
+FormWindow* WindowOf(const TForm* f) { return static_cast<FormWindow*>(f->Impl()->widget.data()); }
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  auto* win = new FormWindow(this);
+  win->client = new FormClient(this, win);
+  win->resize(400, 300);
+  win->Arrange();
+  AttachWidget(this, win, win->client);
+  win->client->show();
+  Screen->forms_.push_back(this);
+}
+
+TForm::~TForm() {
+  if (OnDestroy) Application->Guard([&] { OnDestroy(this); });
+  auto& v = Screen->forms_;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  Application->FormDestroyed(this);
+  if (auto* loop = static_cast<QEventLoop*>(modal_loop_)) loop->quit();
+  DestroyComponents();
+}
+
+int TForm::GetLeft() const { return WindowOf(this) ? WindowOf(this)->x() : 0; }
+int TForm::GetTop() const { return WindowOf(this) ? WindowOf(this)->y() : 0; }
+int TForm::GetWidth() const { return WindowOf(this) ? WindowOf(this)->width() : 0; }
+int TForm::GetHeight() const { return WindowOf(this) ? WindowOf(this)->height() : 0; }
+void TForm::SetLeft(int v) { SetBounds(v, GetTop(), GetWidth(), GetHeight()); }
+void TForm::SetTop(int v) { SetBounds(GetLeft(), v, GetWidth(), GetHeight()); }
+void TForm::SetWidth(int v) { SetBounds(GetLeft(), GetTop(), v, GetHeight()); }
+void TForm::SetHeight(int v) { SetBounds(GetLeft(), GetTop(), GetWidth(), v); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  FormWindow* w = WindowOf(this);
+  if (!w) return;
+  w->move(left, top);
+  w->resize(std::max(1, width), std::max(1, height));
+  w->Arrange();
+}
+
+int TForm::GetClientWidth() const {
+  FormWindow* w = WindowOf(this);
+  return w && w->client ? w->client->width() : 0;
+}
+int TForm::GetClientHeight() const {
+  FormWindow* w = WindowOf(this);
+  if (!w || !w->client) return 0;
+  w->Arrange();  // the menu bar's height may have changed since
+  return w->client->height();
+}
+void TForm::SetClientWidth(int v) { SetWidth(v); }
+void TForm::SetClientHeight(int v) {
+  FormWindow* w = WindowOf(this);
+  if (w) SetHeight(v + w->MenuHeight());
+}
+
+AnsiString TForm::GetText() const { return WindowOf(this) ? FromQ(WindowOf(this)->windowTitle()) : AnsiString(); }
+void TForm::SetText(AnsiString v) {
+  if (FormWindow* w = WindowOf(this)) w->setWindowTitle(ToQ(v));
+}
+
+void TForm::SetColor(TColor c) {
+  TControl::SetColor(c);
+  FormWindow* w = WindowOf(this);
+  if (w && w->client) {
+    QPalette pal = w->client->palette();
+    pal.setColor(QPalette::Window, ToQColor(c));
+    w->client->setPalette(pal);
+    w->client->setAutoFillBackground(true);
+  }
+}
+
+void TForm::SetParent(TWinControl* p) {
+  // Forms stay top-level windows; a parent only ties their lifetime.
+  TControl::SetParent(p);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle b) {
+  border_style_ = b;
+  FormWindow* w = WindowOf(this);
+  if (!w) return;
+  const bool shown = w->isVisible();
+  Qt::WindowFlags flags = Qt::Window;
+  switch (b) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case bsToolWindow: case bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+  }
+  if (form_style_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  w->setWindowFlags(flags);
+  if (b == bsDialog || b == bsSingle || b == bsToolWindow) w->setFixedSize(w->size());
+  else w->setMinimumSize(0, 0), w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (shown) w->show();
+}
+
+void TForm::SetFormStyle(TFormStyle s) {
+  form_style_ = s;
+  SetBorderStyle(border_style_);
+}
+
+TWindowState TForm::GetWindowState() const {
+  FormWindow* w = WindowOf(this);
+  if (!w) return wsNormal;
+  if (w->isMinimized()) return wsMinimized;
+  if (w->isMaximized()) return wsMaximized;
+  return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState s) {
+  FormWindow* w = WindowOf(this);
+  if (!w) return;
+  Qt::WindowStates st = w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (s == wsMinimized) st |= Qt::WindowMinimized;
+  if (s == wsMaximized) st |= Qt::WindowMaximized;
+  w->setWindowState(st);
+}
+
+void TForm::SetModalResult(TModalResult r) {
+  modal_result_ = r;
+  if (modal_ && r != mrNone)
+    if (auto* loop = static_cast<QEventLoop*>(modal_loop_)) loop->quit();
+}
+
+void TForm::SetMenu(TMainMenu* m) {
+  menu_ = m;
+  FormWindow* w = WindowOf(this);
+  if (!w) return;
+  if (w->menu_bar) {
+    w->menu_bar->hide();
+    w->menu_bar->setParent(nullptr);
+  }
+  w->menu_bar = m ? MenuBarOf(m) : nullptr;
+  if (w->menu_bar) {
+    w->menu_bar->setParent(w);
+    w->menu_bar->show();
+  }
+  w->Arrange();
+}
+
+bool TForm::GetActive() const {
+  FormWindow* w = WindowOf(this);
+  return w && w->isActiveWindow();
+}
+
+void TForm::DoCreate() {
+  if (created_) return;
+  created_ = true;
+  // Forms come up in the active language, before their creation handler runs.
+  if (lang::IsActive()) lang::TranslateForm(*this);
+  if (OnCreate) Application->Guard([&] { OnCreate(this); });
+}
+
+void TForm::PlaceOnShow() {
+  FormWindow* w = WindowOf(this);
+  if (!w) return;
+  QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                : QRect(0, 0, 1024, 768);
+  TForm* around = nullptr;
+  if (position_ == poMainFormCenter) around = Application->MainForm;
+  if (position_ == poOwnerFormCenter) around = dynamic_cast<TForm*>(GetOwner());
+  if (around == this) around = nullptr;
+  if (around && WindowOf(around)) area = WindowOf(around)->geometry();
+  if (position_ == poScreenCenter || position_ == poDesktopCenter || around)
+    w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+}
+
+void TForm::SetVisible(bool v) {
+  FormWindow* w = WindowOf(this);
+  const bool was = w && w->isVisible();
+  TControl::SetVisible(v);
+  if (!w || v == was) return;
+  if (v) {
+    DoCreate();
+    if (!shown_once_) PlaceOnShow();
+    shown_once_ = true;
+    if (OnShow) Application->Guard([&] { OnShow(this); });
+    w->show();
+    w->Arrange();
+    Realign();
+    w->raise();
+    w->activateWindow();
+    DispatchActivate(true);
+  } else {
+    w->hide();
+    if (OnHide) Application->Guard([&] { OnHide(this); });
+    active_ = false;
+  }
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  if (FormWindow* w = WindowOf(this)) w->raise();
+}
+
+void TForm::DispatchActivate(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (active && OnActivate) Application->Guard([&] { OnActivate(this); });
+  if (!active && OnDeactivate) Application->Guard([&] { OnDeactivate(this); });
+}
+
+bool TForm::CloseQuery() {
+  bool can_close = true;
+  if (OnCloseQuery) Application->Guard([&] { OnCloseQuery(this, can_close); });
+  return can_close;
+}
+
+bool TForm::CloseModal() {
+  if (!CloseQuery()) return false;
+  TCloseAction action = caHide;
+  if (OnClose) Application->Guard([&] { OnClose(this, action); });
+  return action != caNone;
+}
+
+void TForm::Close() {
+  if (modal_) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (closing_) return;
+  closing_ = true;
+  struct Reset { bool& b; ~Reset() { b = false; } } reset{closing_};
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) Application->Guard([&] { OnClose(this, action); });
+  if (action == caNone) return;
+  if (Application->MainForm == this) {
+    SetVisible(false);
+    Application->MainFormClosed();
+    return;
+  }
+  switch (action) {
+    case caMinimize: SetWindowState(wsMinimized); break;
+    case caFree: SetVisible(false); Release(); break;
+    default: SetVisible(false); break;
+  }
+}
+
+bool TForm::DispatchCloseRequest() {
+  Close();
+  return !GetVisible();
+}
+
+void TForm::Release() {
+  FormWindow* w = WindowOf(this);
+  if (!w) return;
+  // Tied to the window, so a form freed meanwhile by its owner is not freed twice.
+  QTimer::singleShot(0, w, [this] { delete this; });
+}
+
+TModalResult TForm::ShowModal() {
+  EnsureApplication();
+  FormWindow* w = WindowOf(this);
+  DoCreate();
+  modal_ = true;
+  modal_result_ = mrNone;
+  struct EndModal { bool& m; ~EndModal() { m = false; } } end_modal{modal_};
+
+  if (seam::ModalDriver* driver = seam::ModalDriver::Current()) {
+    SetVisible(true);
+    driver->Drive(*this);
+    TModalResult r = modal_result_;
+    if (r == mrNone) r = mrCancel;
+    else if (!CloseModal()) r = mrNone;  // the form refused to close
+    modal_result_ = r;
+    modal_ = false;
+    SetVisible(false);
+    return r;
+  }
+
+  if (w) w->setWindowModality(Qt::ApplicationModal);
+  SetVisible(true);
+  QEventLoop loop;
+  modal_loop_ = &loop;
+  QPointer<QWidget> alive = w;
+  for (;;) {
+    if (modal_result_ == mrNone) loop.exec();
+    if (!alive) return mrCancel;  // freed while shown
+    if (modal_result_ == mrNone) {
+      if (!Application->Terminated) continue;
+      modal_result_ = mrCancel;
+    }
+    if (Application->Terminated || CloseModal()) break;
+    modal_result_ = mrNone;
+  }
+  modal_loop_ = nullptr;
+  modal_ = false;
+  SetVisible(false);
+  if (w) w->setWindowModality(Qt::NonModal);
+  return modal_result_;
+}
+
+bool TForm::HandleDialogKey(unsigned short key, TControl* from) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (key == VK_RETURN && from && from->WantsReturn()) return false;
+  if (key == VK_RETURN) {
+    if (auto* b = dynamic_cast<TButton*>(from)) {
+      b->Click();
+      return true;
+    }
+  }
+  // Depth-first over the controls standing on this form.
+  std::vector<TWinControl*> todo{this};
+  while (!todo.empty()) {
+    TWinControl* box = todo.back();
+    todo.pop_back();
+    for (int i = 0; i < box->GetControlCount(); ++i) {
+      TControl* c = box->Controls(i);
+      if (!c->GetVisible() || !c->GetEnabled()) continue;
+      if (auto* b = dynamic_cast<TButton*>(c)) {
+        if ((key == VK_RETURN && b->GetDefault()) || (key == VK_ESCAPE && b->GetCancel())) {
+          b->Click();
+          return true;
+        }
+      } else if (auto* wc = dynamic_cast<TWinControl*>(c)) {
+        todo.push_back(wc);
+      }
+    }
+  }
+  return false;
+}
+
+void TForm::DispatchPaint() {
+  if (OnPaint) Application->Guard([&] { OnPaint(this); });
+}
+
+// ---- screen and cursors -----------------------------------------------------
+
+struct TCursorData {
+  QCursor cursor;
+};
+
+QCursor CursorOfHandle(TCursorData* h) { return h ? h->cursor : QCursor(); }
+
+HCURSOR CreateCursorFromFile(const AnsiString& path, int hot_x, int hot_y) {
+  EnsureApplication();
+  QPixmap pm(ToQ(path));
+  if (pm.isNull()) return nullptr;
+  return new TCursorData{QCursor(pm, hot_x, hot_y)};
+}
+
+HCURSOR StandardCursor(TCursor shape) {
+  EnsureApplication();
+  return new TCursorData{QCursor(CursorShapeOf(shape))};
+}
+
+HCURSOR& TScreen::CursorTable::operator[](int index) {
+  if (index < 0) throw ERangeError("Cursor index out of range");
+  if (static_cast<std::size_t>(index) >= slots_.size()) slots_.resize(static_cast<std::size_t>(index) + 1, nullptr);
+  return slots_[static_cast<std::size_t>(index)];
+}
+
+HCURSOR TScreen::CursorTable::Get(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= slots_.size()) return nullptr;
+  return slots_[static_cast<std::size_t>(index)];
+}
+
+int TScreen::GetWidth() const {
+  EnsureApplication();
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 0;
+}
+
+int TScreen::GetHeight() const {
+  EnsureApplication();
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 0;
+}
+
+void TScreen::SetCursor(TCursor c) {
+  EnsureApplication();
+  if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+  cursor_ = c;
+  if (c == crDefault) return;
+  HCURSOR h = c > 0 ? Cursors.Get(c) : nullptr;
+  QApplication::setOverrideCursor(h ? h->cursor : QCursor(CursorShapeOf(c)));
+}
+
+TForm* TScreen::GetActiveForm() const {
+  for (TForm* f : forms_)
+    if (f->GetActive()) return f;
+  return nullptr;
+}
+
+namespace {
+TScreen& TheScreen() {
+  static TScreen* s = new TScreen;  // never freed, like the application object
+  return *s;
+}
+}  // namespace
+
+TScreen* Screen = &TheScreen();

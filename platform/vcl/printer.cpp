@@ -1,0 +1,128 @@
+#include "vcl/printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "testing/responders.h"
+#include "vcl/application.h"
+#include "vcl/controls_p.h"
+
+namespace {
+// Pages are drawn at this resolution: fine enough for lines and text, small
+// enough that an A4 page stays a few tens of megabytes.
+constexpr int kDpi = 150;
+}  // namespace
+
+struct TPrinterImpl {
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QPainter> painter;
+  TBitmap page;
+  bool printing = false;
+  int page_number = 0;
+  AnsiString output_file;
+};
+
+QPrinter& SharedPrinter() { return *Printer()->Impl()->printer; }
+
+TPrinter::TPrinter() : impl_(std::make_unique<TPrinterImpl>()) {
+  EnsureApplication();
+  impl_->printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+  impl_->printer->setResolution(kDpi);
+  impl_->printer->setPageSize(QPageSize(QPageSize::A4));
+  impl_->printer->setFullPage(false);
+}
+
+TPrinter::~TPrinter() = default;
+
+int TPrinter::PageWidth() const {
+  return static_cast<int>(impl_->printer->pageRect(QPrinter::DevicePixel).width());
+}
+int TPrinter::PageHeight() const {
+  return static_cast<int>(impl_->printer->pageRect(QPrinter::DevicePixel).height());
+}
+int TPrinter::PageNumber() const { return impl_->page_number; }
+bool TPrinter::Printing() const { return impl_->printing; }
+int TPrinter::Resolution() const { return impl_->printer->resolution(); }
+
+TPrinterOrientation TPrinter::Orientation() const {
+  return impl_->printer->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation o) {
+  if (impl_->printing) throw Exception("Cannot perform this operation while printing");
+  impl_->printer->setPageOrientation(o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TPrinter::SetOutputFile(const AnsiString& path) {
+  impl_->output_file = path;
+  impl_->printer->setOutputFormat(path.IsEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+  impl_->printer->setOutputFileName(ToQ(path));
+}
+
+AnsiString TPrinter::OutputFile() const { return impl_->output_file; }
+
+TCanvas* TPrinter::Canvas() {
+  if (impl_->page.Width() != PageWidth() || impl_->page.Height() != PageHeight()) {
+    impl_->page.SetSize(PageWidth(), PageHeight());
+  }
+  return impl_->page.Canvas;
+}
+
+void TPrinter::BeginDoc() {
+  if (impl_->printing) throw Exception("Printing in progress");
+  impl_->printer->setDocName(ToQ(Title));
+  // A headless run without a PDF file has no printer to talk to.
+  if (!impl_->output_file.IsEmpty() || !seam::Headless()) {
+    impl_->painter = std::make_unique<QPainter>();
+    if (!impl_->painter->begin(impl_->printer.get())) {
+      impl_->painter.reset();
+      throw Exception("Printer selected is not valid");
+    }
+  }
+  impl_->printing = true;
+  impl_->page_number = 1;
+  impl_->page.SetSize(0, 0);
+  TCanvas* c = Canvas();
+  c->Brush->Color = clWhite;
+  c->Brush->Style = bsSolid;
+  c->FillRect(Rect(0, 0, PageWidth(), PageHeight()));
+}
+
+void TPrinter::SendPage() {
+  if (impl_->painter) impl_->painter->drawImage(0, 0, ToQImage(impl_->page));
+}
+
+void TPrinter::NewPage() {
+  if (!impl_->printing) throw Exception("Printer is not currently printing");
+  SendPage();
+  if (impl_->painter) impl_->printer->newPage();
+  ++impl_->page_number;
+  TCanvas* c = Canvas();
+  TBrush saved = *c->Brush;
+  c->Brush->Color = clWhite;
+  c->Brush->Style = bsSolid;
+  c->FillRect(Rect(0, 0, PageWidth(), PageHeight()));
+  *c->Brush = saved;
+}
+
+void TPrinter::EndDoc() {
+  if (!impl_->printing) throw Exception("Printer is not currently printing");
+  SendPage();
+  if (impl_->painter) impl_->painter->end();
+  impl_->painter.reset();
+  impl_->printing = false;
+}
+
+void TPrinter::Abort() {
+  if (impl_->painter) {
+    impl_->printer->abort();
+    impl_->painter->end();
+  }
+  impl_->painter.reset();
+  impl_->printing = false;
+}
+
+TPrinter* Printer() {
+  static TPrinter* p = new TPrinter;  // lives as long as the program
+  return p;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The printer: pages are drawn on a canvas the size of the printable page
+// (in printer pixels) and sent to the printer at NewPage and EndDoc.
+#include <memory>
+
+#include "vcl/graphics.h"
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+struct TPrinterImpl;
+
+class TPrinter {
+public:
+  TPrinter();
+  ~TPrinter();
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
+
+  // Starts a document; the canvas is a blank first page.
+  void BeginDoc();
+  // Sends the last page and ends the document.
+  void EndDoc();
+  // Sends the page and starts a blank one.
+  void NewPage();
+  // Drops the document without sending the page in progress.
+  void Abort();
+
+  // Valid between BeginDoc and EndDoc (and before, for measuring).
+  TCanvas* Canvas();
+  int PageWidth() const;
+  int PageHeight() const;
+  int PageNumber() const;
+  bool Printing() const;
+  // Printer pixels per inch.
+  int Resolution() const;
+  TPrinterOrientation Orientation() const;
+  void SetOrientation(TPrinterOrientation o);
+  AnsiString Title;
+
+  // Prints into a PDF file instead of the printer (empty: the printer).
+  void SetOutputFile(const AnsiString& path);
+  AnsiString OutputFile() const;
+
+  TPrinterImpl* Impl() const { return impl_.get(); }
+
+private:
+  void SendPage();
+  std::unique_ptr<TPrinterImpl> impl_;
+};
+
+TPrinter* Printer();

@@ -1,0 +1,8 @@
+#pragma once
+// Small system calls: the beep and a pause of the calling thread.
+
+// Sounds the system beep (frequency and duration are not used).
+void Beep(unsigned frequency = 0, unsigned duration = 0);
+void MessageBeep(unsigned type);
+// Suspends the user-interface thread; the message queue waits meanwhile.
+void Sleep(unsigned milliseconds);

@@ -1,0 +1,26 @@
+#pragma once
+// Opening documents and web pages with the desktop's default program. Only
+// the verb "open" is known; nothing is ever run through a command shell.
+#include <cstdint>
+#include <vector>
+
+#include "vcl/ansistring.h"
+
+enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOW = 5, SW_SHOWMAXIMIZED = 3 };
+// Results below 33 are errors, as on the original platform.
+enum : int { SE_ERR_FNF = 2, SE_ERR_PNF = 3, SE_ERR_ACCESSDENIED = 5, SE_ERR_NOASSOC = 31 };
+
+// "open" of an http, https or mailto address, or of an existing file (a
+// program path, mapped like every other); returns 42 when handed to the
+// desktop, or an SE_ERR_* code. Parameters and folder are not used.
+std::intptr_t ShellExecute(void* window, const char* verb, const char* file, const char* params,
+                           const char* dir, int show);
+inline std::intptr_t ShellExecuteA(void* window, const char* verb, const char* file, const char* params,
+                                   const char* dir, int show) {
+  return ShellExecute(window, verb, file, params, dir, show);
+}
+
+namespace seam {
+// What was opened while the display was headless (nothing is launched then).
+std::vector<AnsiString>& ShellOpened();
+}  // namespace seam

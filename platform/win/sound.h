@@ -1,0 +1,17 @@
+#pragma once
+// Sounds. This build has no audio output: a sound is checked (the file must
+// exist and be a RIFF WAVE file) and the call reports whether it could have
+// been played, but nothing is heard.
+#include "vcl/ansistring.h"
+
+enum : unsigned {
+  SND_SYNC = 0x0000, SND_ASYNC = 0x0001, SND_NODEFAULT = 0x0002, SND_MEMORY = 0x0004,
+  SND_LOOP = 0x0008, SND_NOSTOP = 0x0010, SND_PURGE = 0x0040, SND_FILENAME = 0x00020000,
+};
+
+// Plays a WAV file (or stops the sound playing when name is null); true when
+// the sound was accepted.
+bool sndPlaySound(const char* name, unsigned flags);
+bool PlaySound(const char* name, void* module, unsigned flags);
+// True when the file exists and starts with a RIFF WAVE header.
+bool IsWaveFile(const AnsiString& path);
