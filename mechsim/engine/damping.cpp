@@ -44,7 +44,7 @@ void add_damping(int i) {
   S_OBJ& o = s_obj_tab[i];
   const double vx0 = o.vx, vy0 = o.vy;
   for (int k = 0; k < KIND_CAP && !z_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(z_names[k])) continue;
+    if (!entry_enabled(enabled_cache.z, z_names, k)) continue;
     const Z_OBJ& z = z_tab[k];
     if (!(z.left <= o.x && o.x <= z.right && z.bottom <= o.y && o.y <= z.top)) continue;
     double scale;

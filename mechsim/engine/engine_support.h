@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/enabled_cache.h"
 #include "model/contact_queries.h"
 #include "model/display_list.h"
 #include "model/world.h"
@@ -15,6 +16,10 @@ inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // An object of the small kinds takes part only while its display-list entry
 // is enabled; an object without an entry takes no part.
 inline bool entry_enabled(const AnsiString& name) { return sub_struct_enabled(name); }
+// The same for record k of a kind, from the sub-step's copy when it is active.
+inline bool entry_enabled(const bool (&cached)[KIND_CAP], const AnsiString (&names)[KIND_CAP], int k) {
+  return enabled_cache.active ? cached[k] : sub_struct_enabled(names[k]);
+}
 
 // A moving-object slot stored as a double in a small-kind record, read by
 // truncation. A value outside the table or naming a free slot gives -1, so a

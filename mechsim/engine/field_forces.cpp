@@ -21,7 +21,7 @@ void add_along(S_OBJ& o, double f, double dx, double dy, double dist) {
 void add_gravitation_centres(int i) {
   S_OBJ& o = s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !m_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(m_names[k])) continue;
+    if (!entry_enabled(enabled_cache.m, m_names, k)) continue;
     const double dx = m_tab[k].cx - o.x, dy = m_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-10) continue;
@@ -43,8 +43,9 @@ void add_gravitation_objects(int i) {
 
 void add_point_charges(int i) {
   S_OBJ& o = s_obj_tab[i];
+  if (o.q == 0) return;  // an uncharged object feels no electric force
   for (int k = 0; k < KIND_CAP && !e_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(e_names[k])) continue;
+    if (!entry_enabled(enabled_cache.e, e_names, k)) continue;
     const double dx = e_tab[k].cx - o.x, dy = e_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-20) continue;
@@ -55,6 +56,7 @@ void add_point_charges(int i) {
 
 void add_coulomb_objects(int i) {
   S_OBJ& o = s_obj_tab[i];
+  if (o.q == 0) return;  // an uncharged object feels no electric force
   for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
     const S_OBJ& other = s_obj_tab[j];
     // Positions at the start of the sub-step, so that the order in which the
@@ -69,7 +71,7 @@ void add_coulomb_objects(int i) {
 void add_uniform_e(int i) {
   S_OBJ& o = s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !ea_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(ea_names[k])) continue;
+    if (!entry_enabled(enabled_cache.ea, ea_names, k)) continue;
     const EA_OBJ& f = ea_tab[k];
     if (f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top) {
       o.fx += std::cos(f.angle) * o.q * f.strength;
@@ -84,7 +86,7 @@ void add_uniform_b(int i) {
   if (v < 1e-80) return;
   double s = 0.0;
   for (int k = 0; k < KIND_CAP && !ba_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(ba_names[k])) continue;
+    if (!entry_enabled(enabled_cache.ba, ba_names, k)) continue;
     const BA_OBJ& f = ba_tab[k];
     const double mag = std::fabs(f.shape);
     bool inside = false;

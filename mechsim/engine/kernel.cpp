@@ -8,6 +8,7 @@
 
 #include "engine/collisions.h"
 #include "engine/damping.h"
+#include "engine/enabled_cache.h"
 #include "engine/engine_support.h"
 #include "engine/field_forces.h"
 #include "engine/link_forces.h"
@@ -198,9 +199,15 @@ void carry_slider(int i, double dt) {
     }
     screen_position(i);
     if (fixed) return;
+    // The plate's static friction must make up the difference between the
+    // force that moves the slider with the plate and the other forces on it
+    // (fx less the friction the contact routine took off). It holds while
+    // that difference is within the limit, in either direction; a one-sided
+    // test would keep a slider carried however hard it is pushed.
     const double need = o.ax * o.m;
     const double limit = std::fabs(o.fy * sup.mu_slider);
-    const bool holds = need > 0 ? o.fx + limit >= need : o.fx - limit <= need;
+    const double applied = o.fx - f.fric_x;
+    const bool holds = std::fabs(need - applied) <= limit;
     if (holds) f.fric_state = 2;
     else o.contact = 0;
     return;
@@ -354,6 +361,7 @@ bool screen_position(int slot) {
 }
 
 void kernel() {
+  const EnabledCacheScope switches;
   step_dt = time_step;
   const double dt = step_dt;
 

@@ -89,13 +89,13 @@ int resolve_pass(int i, const bool excluded[KIND_CAP]) {
   clear_slots(f);
 
   for (int k = 0; k < KIND_CAP && !sh_names[k].IsEmpty(); ++k) {
-    if (excluded[k] || obj_slot(sh_tab[k].obj_index) != i || !entry_enabled(sh_names[k])) continue;
+    if (excluded[k] || obj_slot(sh_tab[k].obj_index) != i || !entry_enabled(enabled_cache.sh, sh_names, k)) continue;
     double angle;
     if (taut_string_direction(k, o, angle)) string_slot[k] = take_slot(f, angle);
   }
   for (int k = 0; k < KIND_CAP && !gan_names[k].IsEmpty(); ++k) {
     const GAN_OBJ& rod = gan_tab[k];
-    if (obj_slot(rod.obj_index) != i || !entry_enabled(gan_names[k])) continue;
+    if (obj_slot(rod.obj_index) != i || !entry_enabled(enabled_cache.gan, gan_names, k)) continue;
     const double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
     take_slot(f, link_direction(dx, dy, std::sqrt(dx * dx + dy * dy)));
   }

@@ -15,7 +15,7 @@ using engine_support::release_slider;
 namespace {
 
 bool hanging_rod_of(int k, int i) {
-  return obj_slot(gan_tab[k].obj_index) == i && entry_enabled(gan_names[k]);
+  return obj_slot(gan_tab[k].obj_index) == i && entry_enabled(enabled_cache.gan, gan_names, k);
 }
 bool hanging_rod_used(int k) { return k < KIND_CAP && static_cast<int>(gan_tab[k].active) != 0; }
 bool connecting_rod_used(int k) {
@@ -24,7 +24,7 @@ bool connecting_rod_used(int k) {
 
 // The other end of connecting rod k when i is one of its ends, else -1.
 int other_end(int k, int i) {
-  if (!entry_enabled(e_gan_names[k])) return -1;
+  if (!entry_enabled(enabled_cache.e_gan, e_gan_names, k)) return -1;
   const int a = obj_slot(e_gan_tab[k].obj_a), b = obj_slot(e_gan_tab[k].obj_b);
   if (a < 0 || b < 0) return -1;
   if (a == i) return b;

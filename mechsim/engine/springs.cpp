@@ -43,7 +43,7 @@ void add_hanging_springs(int i) {
   OBJ_FORCE& rec = obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !th_names[k].IsEmpty(); ++k) {
     const TH_OBJ& s = th_tab[k];
-    if (s.obj_index != i || !entry_enabled(th_names[k])) continue;
+    if (s.obj_index != i || !entry_enabled(enabled_cache.th, th_names, k)) continue;
     const double dx = clamp_far(o.x - s.hang_x), dy = clamp_far(o.y - s.hang_y);
     // The object's centre must lie outside its own radius around the anchor.
     if (!(std::sqrt(dx * dx + dy * dy) > o.r)) continue;
@@ -64,7 +64,7 @@ void add_connecting_springs(int i) {
     const int a = obj_slot(s.obj_a), b = obj_slot(s.obj_b);
     if (a != i && b != i) continue;
     const int other = a == i ? b : a;
-    if (other < 0 || !entry_enabled(e_th_names[k])) continue;
+    if (other < 0 || !entry_enabled(enabled_cache.e_th, e_th_names, k)) continue;
     // Each end gets its force from the positions at the moment it is evaluated.
     const double dx = clamp_far(o.x - s_obj_tab[other].x);
     const double dy = clamp_far(o.y - s_obj_tab[other].y);

@@ -80,7 +80,7 @@ bool taut_string(int k, int i, StringPull& sp) {
 }
 
 bool string_acts_on(int k, int i) {
-  return obj_slot(sh_tab[k].obj_index) == i && entry_enabled(sh_names[k]);
+  return obj_slot(sh_tab[k].obj_index) == i && entry_enabled(enabled_cache.sh, sh_names, k);
 }
 
 // --- connecting ropes ---
@@ -130,7 +130,7 @@ void shift(S_OBJ& o, double amount, WorldPt dir) {
 // hangs on a string or rod.
 void rope_position(int i, bool careful) {
   for (int k = 0; rope_active(k); ++k) {
-    if (!entry_enabled(e_sh_names[k])) continue;
+    if (!entry_enabled(enabled_cache.e_sh, e_sh_names, k)) continue;
     const E_SH_OBJ& rope = e_sh_tab[k];
     const int a = obj_slot(rope.obj_a), b = obj_slot(rope.obj_b);
     if (a < 0 || b < 0 || (a != i && b != i)) continue;
@@ -294,7 +294,7 @@ void sh_constrain_xy(int i) {
 void e_sh_constrain_v(int i) {
   rope_taut = 0;
   for (int k = 0; rope_named(k); ++k) {
-    if (!entry_enabled(e_sh_names[k])) continue;
+    if (!entry_enabled(enabled_cache.e_sh, e_sh_names, k)) continue;
     const E_SH_OBJ& rope = e_sh_tab[k];
     const int a = obj_slot(rope.obj_a), b = obj_slot(rope.obj_b);
     if (a < 0 || b < 0 || (a != i && b != i)) continue;

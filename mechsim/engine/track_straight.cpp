@@ -23,12 +23,16 @@ bool contact_segment(TrackSegment& seg) {
   return false;
 }
 
-// Plates and slopes whose edges act as tracks, in slot order.
+// Plates and slopes whose edges body i touches, in slot order. The box part
+// of the test comes first, so the line is formed only for edges nearby.
 template <class F>
-void for_each_edge(F f) {
+void for_each_touched_edge(int i, F f) {
+  const S_OBJ& o = s_obj_tab[i];
   for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
     TrackSegment seg;
-    if (edge_segment(p, seg)) f(p, seg);
+    if (p == i || !edge_points(p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) continue;
+    form_line(seg);
+    if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
   }
 }
 
@@ -86,14 +90,11 @@ void find_TB_contact(int i) {
       return;
     }
   }
-  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
-    TrackSegment seg;
-    if (p != i && edge_segment(p, seg) && touches_segment(o.x, o.y, o.r, seg)) {
-      track_contact_kind = s_obj_tab[p].sub_kind;
-      track_contact_index = p;
-      return;
-    }
-  }
+  for_each_touched_edge(i, [](int p, const TrackSegment&) {
+    if (track_contact_kind != 0) return;
+    track_contact_kind = s_obj_tab[p].sub_kind;
+    track_contact_index = p;
+  });
 }
 
 void TB_force(int i) {
@@ -213,9 +214,8 @@ void TB_bounce(int i) {
     const TrackSegment seg = tb_segment(k);
     if (touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
   }
-  for_each_edge([&](int p, const TrackSegment& seg) {
-    if (p == i || is_contact(s_obj_tab[p].sub_kind, p)) return;
-    if (touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
+  for_each_touched_edge(i, [&](int p, const TrackSegment& seg) {
+    if (!is_contact(s_obj_tab[p].sub_kind, p)) bounce_off(o, seg);
   });
 }
 
@@ -226,9 +226,8 @@ void TB_bounce_advance(int i) {
     const TrackSegment seg = tb_segment(k);
     if (touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
   }
-  for_each_edge([&](int p, const TrackSegment& seg) {
-    if (p == i || is_contact(s_obj_tab[p].sub_kind, p)) return;
-    if (touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
+  for_each_touched_edge(i, [&](int p, const TrackSegment& seg) {
+    if (!is_contact(s_obj_tab[p].sub_kind, p)) advance_off(o, seg);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "model/compaction.h"
 
+#include <utility>
+
 #include "model/ui_hooks.h"
 #include "model/world.h"
 
@@ -141,7 +143,9 @@ void rename_obj_in_du_liang(const AnsiString& old_name, const AnsiString& new_na
 
 void delete_bl(allbl& tab, int index) {
   if (index < 0 || index >= tab.capacity() || index >= tab.count) return;
-  for (int j = index; j + 1 < tab.capacity(); ++j) tab.items[j] = tab.items[j + 1];
+  const int last = tab.capacity() - 1;
+  for (int j = index; j + 1 < last; ++j) tab.items[j] = std::move(tab.items[j + 1]);
+  if (index < last) tab.items[last - 1] = tab.items[last];  // the last record keeps its content
   --tab.count;
 }
 

@@ -75,7 +75,7 @@ TrackSegment tb_segment(int k) {
   return s;
 }
 
-bool edge_segment(int p, TrackSegment& seg) {
+bool edge_points(int p, TrackSegment& seg) {
   if (p < 0 || p >= S_OBJ_CAP) return false;
   const S_OBJ& o = s_obj_tab[p];
   const double L = o.length, H = o.height;
@@ -97,7 +97,14 @@ bool edge_segment(int p, TrackSegment& seg) {
   } else {
     return false;
   }
-  seg.line = line_through(seg.x1, seg.y1, seg.x2, seg.y2);
+  return true;
+}
+
+void form_line(TrackSegment& seg) { seg.line = line_through(seg.x1, seg.y1, seg.x2, seg.y2); }
+
+bool edge_segment(int p, TrackSegment& seg) {
+  if (!edge_points(p, seg)) return false;
+  form_line(seg);
   return true;
 }
 

@@ -26,6 +26,10 @@ struct TrackSegment {
 TrackSegment tb_segment(int k);
 // Top edge of a plate or slanted side of a slope in slot p (false for other kinds).
 bool edge_segment(int p, TrackSegment& seg);
+// The same end points without the line, for a quick box test first.
+bool edge_points(int p, TrackSegment& seg);
+// Forms seg.line from its end points.
+void form_line(TrackSegment& seg);
 
 // Horizontal / vertical tests of a line's angle (1e-20).
 bool line_is_horizontal(double angle);

@@ -9,6 +9,3 @@
 // A list of text lines owned by the record that holds it (multi-line notes,
 // display entries, the clipboard). Copying the record copies the lines.
 using LineList = std::vector<AnsiString>;
-
-// Font style bits as the documents store them (one byte).
-enum : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -13,6 +13,11 @@
 //   and the later main window share one copy without any window type.
 // - The variable and program tables `bl_tab` and `cx_tab` are the
 //   interpreter's (scripting/tables.h); this header re-exports them.
+// - Everything here is built by static construction before main() runs and
+//   destroyed after it returns (the display list frees its heap entries
+//   then); there is no separate start-up or shut-down call.
+// - Message boxes and the one question the model asks go through model_ui
+//   (model/ui_hooks.h), never to a window.
 // - The per-slot pictures (`obj_bitmaps`, `obj_gifs`, `fun_graph_bitmaps`)
 //   live in model/object_pictures.h, apart, so that this header needs no
 //   picture type.

@@ -25,6 +25,9 @@ class EngineWorld : public ::testing::Test {
   int object(int sub_kind, double x, double y, double vx = 0, double vy = 0, double m = 1,
              double r = 0.1) {
     const int i = used_s_obj_count();
+    // clear_all_obj keeps some fields of a record; a test starts from zero.
+    s_obj_tab[i] = S_OBJ{};
+    obj_force_tab[i] = OBJ_FORCE{};
     S_OBJ& o = s_obj_tab[i];
     o.sub_kind = sub_kind;
     o.enable = 1;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/enabled_cache.h"
 #include "engine/springs.h"
 #include "engine_fixture.h"
 
@@ -79,6 +80,26 @@ TEST_F(Springs, ConnectingSpringToAMissingObjectIsIgnored) {
   add_connecting_springs(a);
   EXPECT_EQ(s_obj_tab[a].fx, 0.0);
   EXPECT_EQ(s_obj_tab[a].fy, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sub-step reads the enable switches afresh each time: switching a
+// spring off between sub-steps takes effect at the next one.
+TEST_F(Springs, SwitchingASpringOffTakesEffectAtTheNextSubStep) {
+  run_state = 0;
+  const int i = body(0, -1.2);
+  hanging(0, i);
+  kernel();
+  EXPECT_NEAR(obj_force_tab[i].th_fy[0], 10.0, 1e-9);
+  sub_struct_of("TH1")->enable = 0;
+  kernel();
+  EXPECT_EQ(obj_force_tab[i].th_fy[0], 0.0);
+  EXPECT_EQ(enabled_cache.active, false);
+  add_hanging_springs(i);  // outside a sub-step the entry itself is read
+  EXPECT_EQ(obj_force_tab[i].th_fy[0], 0.0);
 }
 
 }  // namespace

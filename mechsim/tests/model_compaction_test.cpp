@@ -179,6 +179,8 @@ TEST_F(Compaction, ObjectVariablesGoByTheirOwnerName) {
     bl_tab.items[bl_tab.count].name = n;
     ++bl_tab.count;
   }
+  delete_bl(bl_tab, -1);
+  ASSERT_EQ(bl_tab.count, 6);
   ASSERT_TRUE(del_obj(0));
   ASSERT_EQ(bl_tab.count, 4);
   EXPECT_EQ(bl_tab.items[0].name, "t");
@@ -228,9 +230,9 @@ TEST_F(Compaction, MeasurementsOfRemovedObjectsGoWithTheirVariables) {
 TEST_F(Compaction, SmallKindsCloseOneGapAndKeepPaths) {
   for (int k = 0; k < 4; ++k) {
     e_tab[k] = E_OBJ{double(k), 0, 1e-6};
-    e_names[k] = ("q" + std::to_string(k)).c_str();
+    e_names[k] = numbered("q", k).c_str();
     sh_tab[k] = SH_OBJ{double(k), 0, 1, 1, 1, 0};
-    sh_names[k] = ("s" + std::to_string(k)).c_str();
+    sh_names[k] = numbered("s", k).c_str();
     sh_path_tab[k].count = k;
     sh_path_tab[k].wrap_diff[0] = k;
   }
@@ -253,7 +255,7 @@ TEST_F(Compaction, SmallKindsCloseOneGapAndKeepPaths) {
 TEST_F(Compaction, LastSlotFilledByADocumentIsNotDuplicated) {
   for (int k = 0; k < KIND_CAP; ++k) {
     m_tab[k] = M_OBJ{double(k), 0, 1};
-    m_names[k] = ("g" + std::to_string(k)).c_str();
+    m_names[k] = numbered("g", k).c_str();
   }
   m_names[5] = "";
   pack_M();
@@ -262,7 +264,7 @@ TEST_F(Compaction, LastSlotFilledByADocumentIsNotDuplicated) {
 }
 
 TEST_F(Compaction, PulleyRemovalRepairsRopePaths) {
-  for (int p = 0; p < 4; ++p) hua_lun_tab[p] = HUA_LUN{1, double(p), 1, 0, ("p" + std::to_string(p)).c_str(), ""};
+  for (int p = 0; p < 4; ++p) hua_lun_tab[p] = HUA_LUN{1, double(p), 1, 0, numbered("p", p).c_str(), ""};
   e_sh_names[0] = "r1";
   e_sh_path_tab[0].count = 3;
   e_sh_path_tab[0].pulley[0] = 0;
@@ -289,13 +291,13 @@ TEST_F(Compaction, PulleyRemovalRepairsRopePaths) {
 TEST_F(Compaction, NotesAuxiliaryPointsAndCurveObjectsMoveWithTheirParts) {
   for (int i = 0; i < 3; ++i) {
     zhu_shi_s_tab[i].in_use = 1;
-    zhu_shi_s_tab[i].lines = {("line" + std::to_string(i)).c_str()};
+    zhu_shi_s_tab[i].lines = {numbered("line", i).c_str()};
     zhu_shi_tab[i].frame = 1;
-    zhu_shi_tab[i].text = ("note" + std::to_string(i)).c_str();
+    zhu_shi_tab[i].text = numbered("note", i).c_str();
     gu_ding_dian_tab[i].in_use = 1;
-    gu_ding_dian_tab[i].name = ("p" + std::to_string(i)).c_str();
+    gu_ding_dian_tab[i].name = numbered("p", i).c_str();
     fun_graph_tab[i].in_use = 1;
-    fun_graph_tab[i].x_var[0] = ("x" + std::to_string(i)).c_str();
+    fun_graph_tab[i].x_var[0] = numbered("x", i).c_str();
     geta_set_tab[i].values[0] = i;
   }
   zhu_shi_s_tab[0].in_use = 0;

@@ -11,6 +11,9 @@
 #include "model/ui_hooks.h"
 #include "model/world.h"
 
+// "prefix" followed by n in decimal.
+inline AnsiString numbered(const char* prefix, int n) { return AnsiString(prefix) + AnsiString(n); }
+
 struct RecordedMessage {
   std::string text;
   std::string caption;
@@ -56,8 +59,9 @@ public:
 
   static S_OBJ& add_body(int slot, double x, double y, double r = 0.1, double m = 1.0) {
     S_OBJ& o = s_obj_tab[slot];
+    o = S_OBJ{};  // creation sets every field
     o.sub_kind = SK_BODY;
-    o.name = ("ball" + std::to_string(slot + 1)).c_str();
+    o.name = numbered("ball", slot + 1).c_str();
     o.x = o.x0 = o.x_prev = x;
     o.y = o.y0 = o.y_prev = y;
     o.vx = o.vy = o.vx_prev = o.vy_prev = 0;
@@ -86,14 +90,14 @@ public:
     t.mu = mu;
     t.mu_static = mu_static;
     set_TB_line(k);
-    tb_names[k] = ("track" + std::to_string(k + 1)).c_str();
+    tb_names[k] = numbered("track", k + 1).c_str();
     add_entry(14, tb_names[k].c_str());
   }
 
   static void add_arc(int k, double cx, double cy, double radius, double start, double end, double mu = 0,
                       double mu_static = 0) {
     ct_tab[k] = CT_OBJ{cx, cy, start, end, radius, mu, mu_static};
-    ct_names[k] = ("arc" + std::to_string(k + 1)).c_str();
+    ct_names[k] = numbered("arc", k + 1).c_str();
     add_entry(15, ct_names[k].c_str());
   }
 };

@@ -1,6 +1,7 @@
 // Emptying the world, the display list's capacity and the nail compaction.
 #include <gtest/gtest.h>
 
+#include "model/compaction.h"
 #include "model/display_list.h"
 #include "model/world.h"
 #include "model_world_fixture.h"
@@ -76,7 +77,7 @@ TEST_F(WorldTables, ClearAllObjEmptiesEveryTableAndResetsSettings) {
 }
 
 TEST_F(WorldTables, DisplayListRefusesBeyondItsCapacity) {
-  for (int i = 0; i < SUB_STRUCT_CAP - 1; ++i) add_entry(2, ("q" + std::to_string(i)).c_str());
+  for (int i = 0; i < SUB_STRUCT_CAP - 1; ++i) add_entry(2, numbered("q", i).c_str());
   ASSERT_EQ(sub_struct_count, SUB_STRUCT_CAP - 1);
   EXPECT_TRUE(messages.empty());
 
@@ -90,9 +91,14 @@ TEST_F(WorldTables, DisplayListRefusesBeyondItsCapacity) {
   EXPECT_EQ(messages[0].text, std::string("您已经创建了太多的对象。"));
   EXPECT_EQ(messages[0].caption, std::string("提示"));
 
+  // A document may fill the last place; emptying frees every entry once.
+  sub_struct_list[SUB_STRUCT_CAP - 1] = new SUB_STRUCT(extra);
+  sub_struct_count = SUB_STRUCT_CAP;
+  EXPECT_EQ(find_sub_struct("overflow"), SUB_STRUCT_CAP - 1);
   clear_all_obj();
   EXPECT_EQ(sub_struct_count, 0);
   EXPECT_EQ(find_sub_struct("q0"), -1);
+  EXPECT_EQ(sub_struct_list[SUB_STRUCT_CAP - 1], nullptr);
 }
 
 TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
@@ -103,7 +109,7 @@ TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
   const Case cases[] = {{8, 3}, {19, -1}, {19, 0}, {1, 0}};
   for (const Case& c : cases) {
     clear_all_obj();
-    for (int i = 0; i < c.used_until; ++i) ding_zi_tab[i] = DING_ZI{1, double(i), double(-i), ("n" + std::to_string(i)).c_str()};
+    for (int i = 0; i < c.used_until; ++i) ding_zi_tab[i] = DING_ZI{1, double(i), double(-i), numbered("n", i).c_str()};
     if (c.freed >= 0) ding_zi_tab[c.freed].used = 0;
     pack_ding_zi();
     int expect_slot = 0;
@@ -111,7 +117,7 @@ TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
       if (i == c.freed) continue;
       EXPECT_EQ(ding_zi_tab[expect_slot].used, 1) << "case freed " << c.freed;
       EXPECT_EQ(ding_zi_tab[expect_slot].x, double(i));
-      EXPECT_EQ(ding_zi_tab[expect_slot].name, ("n" + std::to_string(i)).c_str());
+      EXPECT_EQ(ding_zi_tab[expect_slot].name, numbered("n", i).c_str());
       ++expect_slot;
     }
     EXPECT_EQ(ding_zi_tab[expect_slot].used, 0) << "the table stays a prefix";
@@ -145,4 +151,43 @@ TEST_F(WorldTables, DisplayListLookupRenameAndPurge) {
   EXPECT_EQ(sub_struct_list[2], nullptr);
   EXPECT_FALSE(sub_struct_enabled("e"));
   EXPECT_TRUE(sub_struct_enabled("c"));
+}
+
+TEST_F(WorldTables, EnableLookupFollowsEveryChangeOfTheList) {
+  AnsiString names[3] = {"a", "b", "c"};
+  for (int i = 0; i < 3; ++i) add_entry(2, names[i].c_str());
+  EXPECT_TRUE(sub_struct_enabled(names[1]));
+  sub_struct_list[1]->enable = 0;  // written in place, as a dialog does
+  EXPECT_FALSE(sub_struct_enabled(names[1]));
+  sub_struct_list[1]->enable = 1;
+
+  // The entries move: the flag is still read from the right entry.
+  sub_struct_list[0]->kind = 0;
+  sub_struct_list[2]->enable = 0;
+  del_empty_sub_struct();
+  EXPECT_TRUE(sub_struct_enabled(names[1]));
+  EXPECT_FALSE(sub_struct_enabled(names[2]));
+  EXPECT_FALSE(sub_struct_enabled(names[0]));
+
+  // The entry is renamed in place; the old name has no entry any more.
+  sub_struct_list[0]->name = "z";
+  EXPECT_FALSE(sub_struct_enabled(names[1]));
+  names[1] = "z";
+  EXPECT_TRUE(sub_struct_enabled(names[1]));
+
+  // A document replaces the list wholesale.
+  free_sub_structs();
+  EXPECT_FALSE(sub_struct_enabled(names[1]));
+  add_entry(2, "c");
+  add_entry(2, "z", 0);
+  EXPECT_FALSE(sub_struct_enabled(names[1]));
+  EXPECT_TRUE(sub_struct_enabled(names[2]));
+}
+
+TEST_F(WorldTables, FullMovingObjectTableEndsAtItsCapacity) {
+  for (int i = 0; i < S_OBJ_CAP; ++i) add_body(i, i, 0);
+  EXPECT_EQ(used_s_obj_count(), S_OBJ_CAP);
+  pack_obj();  // no free slot among the first 49: nothing moves
+  EXPECT_EQ(s_obj_tab[0].name, "ball1");
+  EXPECT_EQ(s_obj_tab[S_OBJ_CAP - 1].name, numbered("ball", S_OBJ_CAP));
 }

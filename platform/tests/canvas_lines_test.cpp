@@ -176,3 +176,22 @@ TEST(CanvasLines, PixelsReadAndWriteAndIgnoreOutside) {
   EXPECT_EQ(TColor(b->Canvas->Pixels[4][0]), -1);
   EXPECT_EQ(CountColour(*b, clRed), 1);
 }
+
+TEST(CanvasLines, BezierRunsFromFirstToLastPoint) {
+  // Control points on one line: the curve is that line.
+  auto a = MakeBitmap(60, 20), b = MakeBitmap(60, 20);
+  a->Canvas->PolyBezier(std::vector<TPoint>{{5, 9}, {20, 9}, {35, 9}, {50, 9}});
+  b->Canvas->MoveTo(5, 9);
+  b->Canvas->LineTo(50, 9);
+  EXPECT_TRUE(CompareBitmaps(*b, *a)) << CompareBitmaps(*b, *a).message;
+
+  // A bent curve keeps to the hull of its control points and meets its ends.
+  auto c = MakeBitmap(60, 60);
+  c->Canvas->PolyBezier(std::vector<TPoint>{{5, 50}, {5, 5}, {50, 5}, {50, 50}});
+  EXPECT_EQ(At(*c, 5, 50), clBlack);
+  const TRect ink = InkBounds(*c);
+  EXPECT_GE(ink.Left, 5);
+  EXPECT_LE(ink.Right, 51);
+  EXPECT_GE(ink.Top, 5);
+  EXPECT_LT(ink.Top, 20);  // the curve bulges up to three quarters of the hull
+}

@@ -197,3 +197,18 @@ TEST(CanvasShapes, HatchedBrushLeavesGaps) {
     EXPECT_EQ(blue + CountColour(*b, clWhite), 32 * 32) << s;
   }
 }
+
+TEST(CanvasShapes, RoundRectCutsItsCorners) {
+  auto b = MakeBitmap(40, 30);
+  b->Canvas->Brush->Color = clLime;
+  b->Canvas->RoundRect(2, 2, 38, 28, 12, 10);
+  for (const TPoint p : {TPoint{2, 2}, TPoint{37, 2}, TPoint{2, 27}, TPoint{37, 27}}) EXPECT_EQ(At(*b, p.x, p.y), clWhite);
+  EXPECT_EQ(At(*b, 20, 2), clBlack);   // straight edges stay
+  EXPECT_EQ(At(*b, 2, 15), clBlack);
+  EXPECT_EQ(At(*b, 20, 15), clLime);
+  // Corners larger than the box make an ellipse.
+  auto r = MakeBitmap(40, 30), e = MakeBitmap(40, 30);
+  r->Canvas->RoundRect(2, 2, 38, 28, 100, 100);
+  e->Canvas->Ellipse(2, 2, 38, 28);
+  EXPECT_EQ(CountColour(*r, clBlack), CountColour(*e, clBlack));
+}

@@ -22,17 +22,56 @@ std::optional<std::uint32_t> BrushPixel(const TBrush& brush, int x, int y) {
   return std::nullopt;
 }
 
+namespace {
+constexpr int kR2Copy = 13;
+}
+
 void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2) {
   const TRect r = raster::Intersect(m.Bounds(), TRect{0, 0, dst.Width(), dst.Height()});
+  colour &= 0x00FFFFFFu;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::uint32_t* row = dst.Row(y);
+    if (r2 == kR2Copy) {
+      for (int x = r.Left; x < r.Right; ++x)
+        if (m.Get(x, y)) row[x] = colour;
+    } else {
+      for (int x = r.Left; x < r.Right; ++x)
+        if (m.Get(x, y)) row[x] = raster::Rop2(r2, colour, row[x]);
+    }
+  }
+}
+
+void FillRectColour(TBitmap& dst, const TRect& r0, std::uint32_t colour, int r2) {
+  const TRect r = raster::Intersect(r0, TRect{0, 0, dst.Width(), dst.Height()});
+  colour &= 0x00FFFFFFu;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::uint32_t* row = dst.Row(y);
+    if (r2 == kR2Copy) std::fill(row + r.Left, row + r.Right, colour);
+    else
+      for (int x = r.Left; x < r.Right; ++x) row[x] = raster::Rop2(r2, colour, row[x]);
+  }
+}
+
+void FillRectBrush(TBitmap& dst, const TRect& r0, const TBrush& brush, int r2) {
+  if (brush.Style == bsClear) return;
+  if (brush.Style == bsSolid) {
+    FillRectColour(dst, r0, ColorToPixel(ColorToRGB(brush.Color)), r2);
+    return;
+  }
+  const TRect r = raster::Intersect(r0, TRect{0, 0, dst.Width(), dst.Height()});
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
     for (int x = r.Left; x < r.Right; ++x)
-      if (m.Get(x, y)) row[x] = raster::Rop2(r2, colour, row[x]);
+      if (const auto c = BrushPixel(brush, x, y)) row[x] = raster::Rop2(r2, *c, row[x]);
   }
 }
 
 void PaintBrush(TBitmap& dst, const raster::Mask& m, const TBrush& brush, int r2) {
   if (brush.Style == bsClear) return;
+  if (brush.Style == bsSolid) {
+    PaintMask(dst, m, ColorToPixel(ColorToRGB(brush.Color)), r2);
+    return;
+  }
   const TRect r = raster::Intersect(m.Bounds(), TRect{0, 0, dst.Width(), dst.Height()});
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
@@ -59,6 +98,38 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
   if (b.sh < 0) { b.sy += b.sh; b.sh = -b.sh; flipY = !flipY; }
   if (useSource && (b.sw == 0 || b.sh == 0)) return true;
 
+  static const TBrush kBlack{clBlack, bsSolid};
+  const TBrush& pattern = b.pattern ? *b.pattern : kBlack;
+  const bool usePattern = raster::Rop3UsesPattern(b.rop);
+  const bool solid = pattern.Style == bsSolid;
+  const std::uint32_t solidColour = ColorToPixel(ColorToRGB(pattern.Color));
+  auto patternAt = [&](int x, int y) -> std::uint32_t {
+    if (!usePattern) return 0;
+    if (solid) return solidColour;
+    return BrushPixel(pattern, x, y).value_or(0x00FFFFFFu);
+  };
+
+  // Unscaled copies between two bitmaps read the source in place.
+  if (useSource && b.src != &dst && b.sw == b.w && b.sh == b.h && !flipX && !flipY) {
+    TRect r = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, TRect{0, 0, dst.Width(), dst.Height()});
+    r = raster::Intersect(r, TRect{b.x - b.sx, b.y - b.sy, b.x - b.sx + b.src->Width(), b.y - b.sy + b.src->Height()});
+    const bool plainCopy = b.rop == cmSrcCopy && !b.key;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      const std::uint32_t* src = b.src->Row(y - b.y + b.sy) + (r.Left - b.x + b.sx);
+      std::uint32_t* row = dst.Row(y);
+      if (plainCopy) {
+        std::copy(src, src + (r.Right - r.Left), row + r.Left);
+        continue;
+      }
+      for (int x = r.Left; x < r.Right; ++x) {
+        const std::uint32_t sp = src[x - r.Left];
+        if (b.key && ((sp ^ *b.key) & 0x00FFFFFFu) == 0) continue;
+        row[x] = raster::Rop3(b.rop, patternAt(x, y), sp, row[x]);
+      }
+    }
+    return true;
+  }
+
   // A copy of the source rectangle, so that a blit within one bitmap reads
   // the pixels as they were before it.
   std::vector<std::uint32_t> source;
@@ -79,8 +150,6 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
     }
   }
   const TRect clip = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, TRect{0, 0, dst.Width(), dst.Height()});
-  static const TBrush kBlack{clBlack, bsSolid};
-  const TBrush& pattern = b.pattern ? *b.pattern : kBlack;
   for (int y = clip.Top; y < clip.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
     int j = int((long long)(2 * (y - b.y) + 1) * b.sh / (2LL * b.h));
@@ -95,8 +164,7 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
         s = source[k];
         if (b.key && ((s ^ *b.key) & 0x00FFFFFFu) == 0) continue;
       }
-      const std::uint32_t p = BrushPixel(pattern, x, y).value_or(0x00FFFFFFu);
-      row[x] = raster::Rop3(b.rop, p, s, row[x]);
+      row[x] = raster::Rop3(b.rop, patternAt(x, y), s, row[x]);
     }
   }
   return true;

@@ -15,6 +15,9 @@ std::optional<std::uint32_t> BrushPixel(const TBrush& brush, int x, int y);
 
 // Applies the binary raster operation r2 with colour to every pixel of m.
 void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2);
+// The same over a rectangle (right/bottom exclusive), clipped to dst.
+void FillRectColour(TBitmap& dst, const TRect& r, std::uint32_t colour, int r2);
+void FillRectBrush(TBitmap& dst, const TRect& r, const TBrush& brush, int r2);
 // Paints the brush (with r2) over every pixel of m.
 void PaintBrush(TBitmap& dst, const raster::Mask& m, const TBrush& brush, int r2);
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vcl/ansistring.h"
@@ -185,6 +186,7 @@ inline constexpr int WINDING = 2;
 
 class TCanvas;
 class TBitmap;
+class TStream;
 // A device context is the canvas itself.
 using HDC = TCanvas*;
 
@@ -298,10 +300,13 @@ public:
   // Text in Font with its top-left at (x, y) (rotated by Font->Orientation
   // about that point). The background is painted in the brush colour unless
   // the brush is bsClear or the background mode is TRANSPARENT.
-  // PenPos moves to the end of the text, as with a GDI text cursor.
+  // PenPos moves to the end of the text, as with a GDI text cursor. As in
+  // GDI, text ignores Pen->Mode.
   void TextOut(int x, int y, const AnsiString& text);
   // Text at (x, y), clipped to r; r is filled first when opaque.
   void TextRect(const TRect& r, int x, int y, const AnsiString& text);
+  // The same for UTF-16 text (the wide-character GDI calls).
+  void TextOutW(int x, int y, const std::u16string& text);
   int TextWidth(const AnsiString& text) const;
   int TextHeight(const AnsiString& text) const;
   TPoint TextExtent(const AnsiString& text) const;
@@ -398,6 +403,16 @@ public:
   void LoadFromBytes(const std::uint8_t* data, std::size_t size);
   void LoadFromBytes(const std::vector<std::uint8_t>& data) { LoadFromBytes(data.data(), data.size()); }
   std::vector<std::uint8_t> SaveToBytes() const;
+  // A BMP file image at the stream's position (as embedded in documents).
+  // Exactly the picture's bytes are read: file header, info header, colour
+  // table (and bit-field masks), then the pixel bytes the info header
+  // sizes, so that what follows the picture can be read next. Damage or an
+  // early end raises EInvalidGraphic.
+  void LoadFromStream(TStream& s);
+  void LoadFromStream(TStream* s) { LoadFromStream(*s); }
+  // Writes the BMP file image (as SaveToFile) at the stream's position.
+  void SaveToStream(TStream& s) const;
+  void SaveToStream(TStream* s) const { SaveToStream(*s); }
 
   const TBitmap* PixelSource() const override { return Empty() ? nullptr : this; }
   void Changed();

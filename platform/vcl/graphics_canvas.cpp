@@ -85,8 +85,11 @@ void ClipLong(TPoint& a, TPoint& b, const TRect& win) {
   b = nb;
 }
 
+// What a pen puts down: masks for wide pens and shape outlines, plain pixel
+// lists (in drawing order) for one-pixel lines, which need no mask.
 struct Stroke {
   Mask on, off;
+  std::vector<TPoint> onPts, offPts;
 };
 
 TRect Grow(const TRect& r, int by) { return TRect{r.Left - by, r.Top - by, r.Right + by, r.Bottom + by}; }
@@ -110,14 +113,14 @@ Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TR
       box.Bottom = std::max(box.Bottom, p.y + 1);
     }
   }
-  const TRect bounds = raster::Intersect(Grow(box, w + 1), bitmapRect);
-  Stroke s{Mask(bounds), Mask(bounds)};
+  Stroke s;
   if (w == 1) {
     Dasher dash(DashPattern(pen));
     for (const auto& [a, b] : segs)
-      for (const TPoint& p : raster::LinePixels(a, b)) (dash.Next() ? s.on : s.off).Set(p.x, p.y);
-    s.off.Subtract(s.on);
+      for (const TPoint& p : raster::LinePixels(a, b)) (dash.Next() ? s.onPts : s.offPts).push_back(p);
   } else {
+    const TRect bounds = raster::Intersect(Grow(box, w + 1), bitmapRect);
+    s.on = Mask(bounds);
     for (const auto& [a, b] : segs) {
       for (const TPoint& p : raster::LinePixels(a, b)) StampDisc(s.on, p.x, p.y, w);
       StampDisc(s.on, b.x, b.y, w);  // round cap at the end of a wide line
@@ -157,16 +160,32 @@ struct PaintContext {
   int r2;
 };
 
+void PaintPoints(TBitmap& bmp, const std::vector<TPoint>& pts, std::uint32_t colour, int r2) {
+  const int w = bmp.Width(), h = bmp.Height();
+  for (const TPoint& p : pts) {
+    if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+    std::uint32_t& d = bmp.Row(p.y)[p.x];
+    d = raster::Rop2(r2, colour, d);
+  }
+}
+
 void PaintStroke(const PaintContext& c, const Stroke& s) {
   if (c.pen.Style == psClear) return;
-  paint::PaintMask(c.bmp, s.on, ColorToPixel(ColorToRGB(c.pen.Color)), c.r2);
-  if (c.opaque) paint::PaintMask(c.bmp, s.off, ColorToPixel(ColorToRGB(c.brush.Color)), c.r2);
+  const std::uint32_t pen = ColorToPixel(ColorToRGB(c.pen.Color)), bk = ColorToPixel(ColorToRGB(c.brush.Color));
+  paint::PaintMask(c.bmp, s.on, pen, c.r2);
+  PaintPoints(c.bmp, s.onPts, pen, c.r2);
+  if (c.opaque) {
+    paint::PaintMask(c.bmp, s.off, bk, c.r2);
+    PaintPoints(c.bmp, s.offPts, bk, c.r2);
+  }
 }
 
 // Splits a one-pixel outline into dashes, walking it by angle around the
 // centre of box from the angle start.
 Stroke DashOutline(const TPen& pen, const Mask& outline, const TRect& box, double start) {
-  Stroke s{outline, Mask(outline.Bounds())};
+  Stroke s;
+  s.on = outline;
+  s.off = Mask(outline.Bounds());
   const std::vector<int>* pattern = DashPattern(pen);
   if (!pattern) return s;
   struct P { double a; TPoint p; };
@@ -225,7 +244,9 @@ void TCanvas::Polygon(const TPoint* pts, int count) {
     Mask fill = raster::PolygonRegion(pts, count, polyFillMode_, ClipRect());
     if (Pen->Style != psClear) {
       fill.Subtract(s.on);
-      if (c.opaque) fill.Subtract(s.off);
+      for (const TPoint& p : s.onPts) fill.Set(p.x, p.y, false);
+      if (c.opaque)
+        for (const TPoint& p : s.offPts) fill.Set(p.x, p.y, false);
     }
     paint::PaintBrush(*target_, fill, *Brush, c.r2);
   }
@@ -318,6 +339,27 @@ void TCanvas::DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, 
                        raster::PenModeToRop2(Pen->Mode)};
   const int w = std::max(1, Pen->Width);
   const TRect window = Grow(ClipRect(), w + 2);
+  if (spec.kind == ShapeKind::Rect && !DashPattern(*Pen)) {
+    // Rectangles are spans; no masks needed.
+    if (Pen->Style == psClear) {
+      paint::FillRectBrush(*target_, TRect{box.Left, box.Top, box.Right - 1, box.Bottom - 1}, *Brush, c.r2);
+    } else {
+      TRect o = box;
+      if (Pen->Style != psInsideFrame && w > 1)
+        o = TRect{box.Left - (w - 1) / 2, box.Top - (w - 1) / 2, box.Right + w / 2, box.Bottom + w / 2};
+      const TRect in{o.Left + w, o.Top + w, o.Right - w, o.Bottom - w};
+      if (in.Right > in.Left && in.Bottom > in.Top) paint::FillRectBrush(*target_, in, *Brush, c.r2);
+      const std::uint32_t pen = ColorToPixel(ColorToRGB(Pen->Color));
+      const int topEnd = std::min(o.Top + w, o.Bottom), bottomStart = std::max(o.Bottom - w, topEnd);
+      const int leftEnd = std::min(o.Left + w, o.Right), rightStart = std::max(o.Right - w, leftEnd);
+      paint::FillRectColour(*target_, TRect{o.Left, o.Top, o.Right, topEnd}, pen, c.r2);
+      paint::FillRectColour(*target_, TRect{o.Left, bottomStart, o.Right, o.Bottom}, pen, c.r2);
+      paint::FillRectColour(*target_, TRect{o.Left, topEnd, leftEnd, bottomStart}, pen, c.r2);
+      paint::FillRectColour(*target_, TRect{rightStart, topEnd, o.Right, bottomStart}, pen, c.r2);
+    }
+    Changed();
+    return;
+  }
   if (Pen->Style == psClear) {
     // Without a pen the filled area is one pixel smaller to the right and bottom.
     const TRect inner{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
@@ -385,7 +427,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 void TCanvas::FillRect(const TRect& r) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  paint::PaintBrush(*target_, raster::RectRegion(r, ClipRect()), *Brush, R2Copy());
+  paint::FillRectBrush(*target_, r, *Brush, R2Copy());
   Changed();
 }
 

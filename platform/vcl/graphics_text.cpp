@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "vcl/gbk.h"
 #include "vcl/graphics.h"
@@ -33,8 +34,7 @@ QString ResolveFamily(const AnsiString& name) {
   return family;
 }
 
-QFont MakeFont(const TFont& f) {
-  EnsureQtApplication();
+QFont BuildFont(const TFont& f) {
   QFont q(ResolveFamily(f.Name));
   q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
   q.setHintingPreference(QFont::PreferFullHinting);
@@ -55,6 +55,20 @@ QFont MakeFont(const TFont& f) {
   return q;
 }
 
+// Fonts are made once per name, height and style.
+QFont MakeFont(const TFont& f) {
+  EnsureQtApplication();
+  static std::map<std::tuple<std::string, int, bool, bool, bool, bool>, QFont> cache;
+  const auto key = std::make_tuple(f.Name.str(), f.Height, f.Style.Contains(fsBold), f.Style.Contains(fsItalic),
+                                   f.Style.Contains(fsUnderline), f.Style.Contains(fsStrikeOut));
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    if (cache.size() > 256) cache.clear();
+    it = cache.emplace(key, BuildFont(f)).first;
+  }
+  return it->second;
+}
+
 QString ToQt(const AnsiString& s) { return QString::fromStdString(GbkToUtf8(s)); }
 
 TRect Intersect(const TRect& a, const TRect& b) {
@@ -66,12 +80,12 @@ TRect Intersect(const TRect& a, const TRect& b) {
 
 // Renders text at (x, y) into bmp inside clip; background is painted with
 // bk when given.
-void RenderText(TBitmap& bmp, const TFont& font, int x, int y, const AnsiString& text, const TRect& clip,
-                std::optional<std::uint32_t> bk) {
-  if (text.IsEmpty()) return;
+// Returns the advance width of the text.
+int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs, const TRect& clip,
+               std::optional<std::uint32_t> bk) {
+  if (qs.isEmpty()) return 0;
   const QFont qf = MakeFont(font);
   const QFontMetrics fm(qf);
-  const QString qs = ToQt(text);
   const int tw = fm.horizontalAdvance(qs), th = fm.height();
   const double angle = font.Orientation / 10.0;
   QTransform t;
@@ -80,7 +94,7 @@ void RenderText(TBitmap& bmp, const TFont& font, int x, int y, const AnsiString&
   const QRect mapped = t.mapRect(QRect(0, 0, std::max(tw, 1), std::max(th, 1))).adjusted(-2, -2, 2, 2);
   const TRect area = Intersect(TRect{mapped.left(), mapped.top(), mapped.left() + mapped.width(), mapped.top() + mapped.height()},
                                Intersect(clip, TRect{0, 0, bmp.Width(), bmp.Height()}));
-  if (area.Width() <= 0 || area.Height() <= 0) return;
+  if (area.Width() <= 0 || area.Height() <= 0) return tw;
   QImage img(area.Width(), area.Height(), QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   {
@@ -105,6 +119,7 @@ void RenderText(TBitmap& bmp, const TFont& font, int x, int y, const AnsiString&
       else if (bk) dst[i] = *bk;
     }
   }
+  return tw;
 }
 
 }  // namespace
@@ -121,8 +136,17 @@ int TCanvas::TextHeight(const AnsiString& text) const { return TextExtent(text).
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   std::optional<std::uint32_t> bk;
   if (Brush->Style == bsSolid && bkMode_ != TRANSPARENT) bk = ColorToPixel(ColorToRGB(Brush->Color));
-  RenderText(*target_, *Font, x, y, text, ClipRect(), bk);
-  penPos_ = TPoint{x + TextWidth(text), y};
+  const int width = RenderText(*target_, *Font, x, y, ToQt(text), ClipRect(), bk);
+  penPos_ = TPoint{x + width, y};
+  Changed();
+}
+
+void TCanvas::TextOutW(int x, int y, const std::u16string& text) {
+  std::optional<std::uint32_t> bk;
+  if (Brush->Style == bsSolid && bkMode_ != TRANSPARENT) bk = ColorToPixel(ColorToRGB(Brush->Color));
+  const QString qs = QString::fromUtf16(text.data(), qsizetype(text.size()));
+  const int width = RenderText(*target_, *Font, x, y, qs, ClipRect(), bk);
+  penPos_ = TPoint{x + width, y};
   Changed();
 }
 
@@ -133,6 +157,6 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
     for (int yy = f.Top; yy < f.Bottom; ++yy)
       for (int xx = f.Left; xx < f.Right; ++xx) target_->Row(yy)[xx] = bk;
   }
-  RenderText(*target_, *Font, x, y, text, r, std::nullopt);
+  RenderText(*target_, *Font, x, y, ToQt(text), r, std::nullopt);
   Changed();
 }

@@ -23,6 +23,11 @@ public:
   void SaveToFile(const AnsiString& path) const override;
   void LoadFromBytes(const std::uint8_t* data, std::size_t size);
   std::vector<std::uint8_t> SaveToBytes() const;
+  // The JPEG data from the stream's position to its end.
+  void LoadFromStream(TStream& s);
+  void LoadFromStream(TStream* s) { LoadFromStream(*s); }
+  void SaveToStream(TStream& s) const;
+  void SaveToStream(TStream* s) const { SaveToStream(*s); }
 
   // Takes the pixels of a bitmap (to be saved as JPEG).
   void Assign(const TBitmap* src);

@@ -1,5 +1,6 @@
 #pragma once
-// Reading and writing whole picture files for the codecs.
+// Whole picture files for the codecs, on the layer's file helpers (program
+// paths mapped onto the file system, atomic writes).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,12 +9,10 @@
 
 namespace picture_file {
 
-// The program's path (GBK, '\' or '/') as a path of this system.
-std::string NativePath(const AnsiString& path);
-// The whole file; EFOpenError when it cannot be opened or read.
+// The whole file; EFOpenError naming the file when it cannot be read.
 std::vector<std::uint8_t> ReadAll(const AnsiString& path);
-// Writes to a temporary file beside path and renames it over path;
-// EFOpenError / EWriteError on failure, path untouched then.
+// Writes through a temporary file renamed over path; the old file survives a
+// failure.
 void WriteAll(const AnsiString& path, const std::vector<std::uint8_t>& bytes);
 // Lower-case extension with its dot (".bmp"), empty when none.
 std::string Extension(const AnsiString& path);

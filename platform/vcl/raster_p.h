@@ -71,6 +71,10 @@ inline std::uint32_t Rop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, s
   }
   return r & 0x00FFFFFFu;
 }
+inline bool Rop3UsesPattern(std::uint32_t rop) {
+  const unsigned c = (rop >> 16) & 0xFFu;
+  return ((c >> 4) & 0x0Fu) != (c & 0x0Fu);
+}
 inline bool Rop3UsesSource(std::uint32_t rop) {
   const unsigned c = (rop >> 16) & 0xFFu;
   return ((c >> 2) & 0x33u) != (c & 0x33u);

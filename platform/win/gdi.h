@@ -54,6 +54,42 @@ int SetROP2(HDC dc, int r2);      // returns the previous R2_ code
 int GetROP2(HDC dc);
 int SetPolyFillMode(HDC dc, int mode);
 COLORREF SetTextColor(HDC dc, COLORREF c);  // returns the previous colour
+COLORREF GetTextColor(HDC dc);
+// The background colour of opaque text and dashes is the canvas's brush
+// colour (as the canvas ties them); these set and read that colour.
+COLORREF SetBkColor(HDC dc, COLORREF c);
+COLORREF GetBkColor(HDC dc);
+
+// Fonts as GDI objects. A font handle holds a TFont; selecting it copies it
+// into the canvas's Font and returns a handle to the font it replaced,
+// which stays valid until the next selection on that canvas and must not be
+// deleted. Handles from CreateFont are freed with DeleteObject.
+struct FontObject;
+using HFONT = FontObject*;
+using WCHAR = char16_t;
+inline constexpr int FW_NORMAL = 400;
+inline constexpr int FW_BOLD = 700;
+// Height as TFont::Height; escapement in tenths of a degree; a weight of
+// 600 or more is bold; the face is GBK text. Width, orientation, character
+// set, precisions, quality and pitch are accepted and ignored.
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, const char* face);
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, const WCHAR* face);
+inline HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                        DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                        DWORD quality, DWORD pitchAndFamily, const char* face) {
+  return CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
+                     outPrecision, clipPrecision, quality, pitchAndFamily, face);
+}
+HFONT SelectObject(HDC dc, HFONT font);
+bool DeleteObject(HFONT font);
+// Text at (x, y) in the selected font: count bytes of GBK text, or count
+// UTF-16 units.
+bool TextOutA(HDC dc, int x, int y, const char* text, int count);
+bool TextOutW(HDC dc, int x, int y, const WCHAR* text, int count);
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF c);
 COLORREF GetPixel(HDC dc, int x, int y);
