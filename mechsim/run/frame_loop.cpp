@@ -111,6 +111,15 @@ AnsiString time_label_text() {
 
 }  // namespace
 
+void end_sub_step(S_OBJ& o) {
+  o.ax_step = (o.vx - o.vx_prev) / step_dt;
+  o.ay_step = (o.vy - o.vy_prev) / step_dt;
+  o.vx_prev = o.vx;
+  o.vy_prev = o.vy;
+  o.x_prev = o.x;
+  o.y_prev = o.y;
+}
+
 int movin() {
   step_dt = time_step;
   bool pause_hit = false;
@@ -132,12 +141,7 @@ int movin() {
       if (out_of_range(o)) return movin_out_of_range;
       if (last_step || (o.flash == 1 && due(o.flash_next)) || (next_pause_time > 0 && due(next_pause_time)))
         output_sample(i, o);
-      o.ax_step = (o.vx - o.vx_prev) / step_dt;
-      o.ay_step = (o.vy - o.vy_prev) / step_dt;
-      o.vx_prev = o.vx;
-      o.vy_prev = o.vy;
-      o.x_prev = o.x;
-      o.y_prev = o.y;
+      end_sub_step(o);
     }
     if (pause_hit) {
       next_pause_time += pause_period;

@@ -13,6 +13,11 @@ enum MovinResult {
   movin_pause = 3,         // the automatic pause time was reached; the frame ended early
 };
 
+struct S_OBJ;
+// What every sub-step leaves behind for the next one: the acceleration over
+// the step and the start state of the next step.
+void end_sub_step(S_OBJ& o);
+
 // The sub-steps of one frame.
 int movin();
 // One frame.

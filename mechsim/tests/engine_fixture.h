@@ -8,6 +8,7 @@
 #include "engine/kernel.h"
 #include "model/display_list.h"
 #include "model/world.h"
+#include "run/frame_loop.h"
 
 class EngineWorld : public ::testing::Test {
  protected:
@@ -60,15 +61,7 @@ class EngineWorld : public ::testing::Test {
     for (int s = 0; s < n; ++s) {
       sim_time += time_step;
       kernel();
-      for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
-        S_OBJ& o = s_obj_tab[i];
-        o.ax_step = (o.vx - o.vx_prev) / step_dt;
-        o.ay_step = (o.vy - o.vy_prev) / step_dt;
-        o.vx_prev = o.vx;
-        o.vy_prev = o.vy;
-        o.x_prev = o.x;
-        o.y_prev = o.y;
-      }
+      for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; ++i) end_sub_step(s_obj_tab[i]);
     }
   }
 

@@ -42,19 +42,23 @@ DialogResponder::~DialogResponder() { current_dialog = previous_; }
 DialogResponder* DialogResponder::Current() { return current_dialog; }
 
 DialogResponder& DialogResponder::FileName(const AnsiString& name) {
-  answers_.push_back(Answer{Kind::File, name, 0});
+  answers_.push_back(Answer{Kind::File, name, 0, {}});
   return *this;
 }
 DialogResponder& DialogResponder::Color(TColor c) {
-  answers_.push_back(Answer{Kind::Color, {}, c});
+  answers_.push_back(Answer{Kind::Color, {}, c, {}});
+  return *this;
+}
+DialogResponder& DialogResponder::Font(const TFont& f) {
+  answers_.push_back(Answer{Kind::Font, {}, 0, f});
   return *this;
 }
 DialogResponder& DialogResponder::Cancel() {
-  answers_.push_back(Answer{Kind::Cancel, {}, 0});
+  answers_.push_back(Answer{Kind::Cancel, {}, 0, {}});
   return *this;
 }
 DialogResponder& DialogResponder::Confirm() {
-  answers_.push_back(Answer{Kind::Confirm, {}, 0});
+  answers_.push_back(Answer{Kind::Confirm, {}, 0, {}});
   return *this;
 }
 
@@ -77,6 +81,11 @@ bool DialogResponder::Respond(TCommonDialog& dlg) {
     } else if (a.kind == Kind::Color) {
       if (auto* c = dynamic_cast<TColorDialog*>(&dlg)) {
         c->Color = a.color;
+        ok = true;
+      }
+    } else if (a.kind == Kind::Font) {
+      if (auto* f = dynamic_cast<TFontDialog*>(&dlg)) {
+        f->Font->Assign(a.font);
         ok = true;
       }
     } else if (a.kind == Kind::Confirm) {

@@ -63,6 +63,8 @@ public:
   DialogResponder& FileName(const AnsiString& name);
   // The next colour dialog answers with this colour.
   DialogResponder& Color(TColor c);
+  // The next font dialog answers with this font.
+  DialogResponder& Font(const TFont& f);
   // The next dialog of any kind is cancelled.
   DialogResponder& Cancel();
   // The next print or printer set-up dialog is confirmed.
@@ -74,11 +76,12 @@ public:
   bool Respond(TCommonDialog& dlg);
 
 private:
-  enum class Kind { File, Color, Cancel, Confirm };
+  enum class Kind { File, Color, Font, Cancel, Confirm };
   struct Answer {
     Kind kind;
     AnsiString name;
     TColor color = 0;
+    TFont font;
   };
   std::deque<Answer> answers_;
   std::vector<DialogRequest> requests_;

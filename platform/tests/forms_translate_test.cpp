@@ -4,6 +4,7 @@
 
 #include "lang/dictionary.h"
 #include "lang/form_translator.h"
+#include "lang/translate.h"
 #include "vcl/controls_std.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
@@ -77,6 +78,30 @@ TEST_F(TranslateFixture, TranslatingAgainStartsFromTheBuiltInTexts) {
   EXPECT_EQ(quit->Caption(), "E&xit");
   EXPECT_EQ(group->Items->Strings(1), "居中");
   EXPECT_EQ(group->ItemIndex, 1);  // the choice survives new item texts
+}
+
+}  // namespace
+
+namespace {
+
+class TAboutBox : public TForm {
+public:
+  explicit TAboutBox(TComponent* owner) : TForm(owner) {
+    Name = "AboutBox";
+    Caption = "关于";
+    OnCreate = [this](TObject*) { caption_at_create = Caption; };
+    DoCreate();
+  }
+  AnsiString caption_at_create;
+};
+
+TEST(FormTranslation, FormsComeUpInTheActiveLanguageBeforeTheirCreationHandler) {
+  lang::SetActive(lang::Dictionary::FromBytes("[TAboutBox]\nAboutBox.Caption=About\n"));
+  TAboutBox english(nullptr);
+  lang::ResetActive();
+  TAboutBox chinese(nullptr);
+  EXPECT_EQ(english.caption_at_create, "About");
+  EXPECT_EQ(chinese.caption_at_create, "关于");
 }
 
 }  // namespace

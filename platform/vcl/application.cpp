@@ -182,3 +182,8 @@ TApplication& TheApplication() {
 }  // namespace
 
 TApplication* Application = &TheApplication();
+
+// The font configuration library keeps caches it never frees; they are not
+// leaks of ours, so the leak checker of sanitizer builds is told to skip them.
+// It lives here because every program and test that draws text links this file.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -206,6 +207,26 @@ bool TColorDialog::Execute() {
   QColor c = QColorDialog::getColor(ToQColor(Color), nullptr, ToQ(Title));
   if (!c.isValid()) return false;
   Color = static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  return true;
+}
+
+TFontDialog::TFontDialog(TComponent* owner) : TCommonDialog(owner), Font(new TFont) {}
+TFontDialog::~TFontDialog() { delete Font; }
+
+bool TFontDialog::Execute() {
+  EnsureApplication();
+  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (seam::Headless()) return false;
+  bool ok = false;
+  QFont f = QFontDialog::getFont(&ok, ToQFont(*Font), nullptr, ToQ(Title));
+  if (!ok) return false;
+  Font->Name = FromQ(f.family());
+  Font->Height = -(f.pixelSize() > 0 ? f.pixelSize() : f.pointSize() * 96 / 72);
+  Font->Style.Clear();
+  if (f.bold()) Font->Style << fsBold;
+  if (f.italic()) Font->Style << fsItalic;
+  if (f.underline()) Font->Style << fsUnderline;
+  if (f.strikeOut()) Font->Style << fsStrikeOut;
   return true;
 }
 

@@ -111,6 +111,16 @@ public:
   TColor Color = 0;
 };
 
+class TFontDialog : public TCommonDialog {
+public:
+  explicit TFontDialog(TComponent* owner);
+  ~TFontDialog() override;
+  bool Execute() override;
+  TDialogKind Kind() const override { return TDialogKind::Font; }
+  // The font shown at the start and chosen at the end.
+  TFont* const Font;
+};
+
 class TPrintDialog : public TCommonDialog {
 public:
   using TCommonDialog::TCommonDialog;

@@ -15,7 +15,7 @@
 
 #include "vcl/gbk.h"
 #include "vcl/graphics.h"
-#include "vcl/qtapp_p.h"
+#include "vcl/application.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ QFont BuildFont(const TFont& f) {
 
 // Fonts are made once per name, height and style.
 QFont MakeFont(const TFont& f) {
-  EnsureQtApplication();
+  EnsureApplication();  // text needs the toolkit application (fonts)
   static std::map<std::tuple<std::string, int, bool, bool, bool, bool>, QFont> cache;
   const auto key = std::make_tuple(f.Name.str(), f.Height, f.Style.Contains(fsBold), f.Style.Contains(fsItalic),
                                    f.Style.Contains(fsUnderline), f.Style.Contains(fsStrikeOut));

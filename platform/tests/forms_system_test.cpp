@@ -1,0 +1,174 @@
+// Printer into a PDF file, clipboard, sound checks, shell open, the
+// application's message hook and the font dialog seam.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "testing/input.h"
+#include "testing/responders.h"
+#include "vcl/application.h"
+#include "vcl/clipboard.h"
+#include "vcl/controls_std.h"
+#include "vcl/forms.h"
+#include "vcl/printer.h"
+#include "win/keys.h"
+#include "win/shell.h"
+#include "win/sound.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TempDir(const char* name) {
+  fs::path d = fs::temp_directory_path() / ("forms_system_" + std::to_string(::getpid()) + "_" + name);
+  fs::create_directories(d);
+  return d;
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Printer, PagesGoIntoAPdfFile) {
+  const fs::path pdf = TempDir("print") / "page.pdf";
+  TPrinter* p = Printer();
+  p->SetOutputFile(pdf.string());
+  p->Title = "实验";
+  EXPECT_FALSE(p->Printing());
+  p->BeginDoc();
+  EXPECT_TRUE(p->Printing());
+  ASSERT_GT(p->PageWidth(), 1000);  // A4 at the printer's resolution
+  EXPECT_GT(p->PageHeight(), p->PageWidth());
+  EXPECT_EQ(p->Canvas()->Pixel(10, 10), clWhite);
+  p->Canvas()->Rectangle(100, 100, 400, 300);
+  p->NewPage();
+  EXPECT_EQ(p->PageNumber(), 2);
+  EXPECT_EQ(p->Canvas()->Pixel(100, 100), clWhite);  // a blank new page
+  p->Canvas()->TextOut(100, 100, "第二页");
+  p->EndDoc();
+  EXPECT_FALSE(p->Printing());
+  EXPECT_THROW(p->NewPage(), Exception);
+  const std::string bytes = ReadFile(pdf);
+  ASSERT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  p->SetOutputFile("");
+  fs::remove_all(pdf.parent_path());
+}
+
+TEST(Clipboard, TextAndPicturesRoundTrip) {
+  Clipboard()->AsText = "速度 v=3";
+  EXPECT_EQ(Clipboard()->AsText(), "速度 v=3");
+  EXPECT_TRUE(Clipboard()->HasFormat(CF_TEXT));
+  TBitmap pic(4, 3);
+  pic.Canvas->Brush->Color = clBlue;
+  pic.Canvas->FillRect(Rect(0, 0, 4, 3));
+  pic.Canvas->Pixels[1][2] = clRed;
+  Clipboard()->Assign(&pic);
+  EXPECT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+  TBitmap back;
+  ASSERT_TRUE(Clipboard()->GetBitmap(&back));
+  EXPECT_EQ(back.Width(), 4);
+  EXPECT_EQ(back.Height(), 3);
+  EXPECT_EQ(back.Canvas->Pixel(1, 2), clRed);
+  EXPECT_EQ(back.Canvas->Pixel(0, 0), clBlue);
+  Clipboard()->Clear();
+  TBitmap untouched(2, 2);
+  EXPECT_FALSE(Clipboard()->GetBitmap(&untouched));
+  EXPECT_EQ(untouched.Width(), 2);
+}
+
+TEST(Sound, OnlyRiffWaveFilesAreAccepted) {
+  const fs::path d = TempDir("sound");
+  WriteFile(d / "bell.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+  WriteFile(d / "fake.wav", "this is not a sound");
+  WriteFile(d / "short.wav", "RIFF");
+  struct {
+    const char* file;
+    bool ok;
+  } cases[] = {{"bell.wav", true}, {"fake.wav", false}, {"short.wav", false}, {"missing.wav", false}};
+  for (auto& c : cases) {
+    const std::string path = (d / c.file).string();
+    EXPECT_EQ(sndPlaySound(path.c_str(), SND_ASYNC), c.ok) << c.file;
+    EXPECT_EQ(PlaySound(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC), c.ok) << c.file;
+  }
+  EXPECT_TRUE(sndPlaySound(nullptr, 0));  // stop
+  fs::remove_all(d);
+}
+
+TEST(Shell, OpensOnlyUrlsOfKnownSchemesAndExistingFiles) {
+  const fs::path d = TempDir("shell");
+  WriteFile(d / "Manual.doc", "x");
+  auto& opened = seam::ShellOpened();
+  const std::size_t before = opened.size();
+  const std::string doc = (d / "Manual.doc").string();
+  const std::string missing = (d / "phyhelp.chm").string();
+  struct {
+    const char* verb;
+    std::string file;
+    bool ok;
+  } cases[] = {{"open", "https://127.0.0.1/help.html", true},
+               {"open", "mailto:teacher@example.org", true},
+               {"open", doc, true},
+               {"Open", doc, true},
+               {"open", missing, false},
+               {"open", "ftp://127.0.0.1/x", false},
+               {"open", "file:///etc/passwd", false},
+               {"print", doc, false},
+               {"open", "", false}};
+  int ok = 0;
+  for (auto& c : cases) {
+    const std::intptr_t r = ShellExecute(nullptr, c.verb, c.file.c_str(), nullptr, nullptr, SW_SHOW);
+    EXPECT_EQ(r > 32, c.ok) << c.verb << " " << c.file;
+    ok += r > 32;
+  }
+  ASSERT_EQ(opened.size(), before + static_cast<std::size_t>(ok));
+  EXPECT_EQ(opened[before], "https://127.0.0.1/help.html");
+  EXPECT_EQ(opened[before + 2].Pos("file://"), 1);
+  fs::remove_all(d);
+}
+
+TEST(ApplicationMessages, KeyDownReachesTheHookBeforeTheControl) {
+  TForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->Parent = &form;
+  std::vector<unsigned> keys;
+  int edit_keys = 0;
+  edit->OnKeyDown = [&](TObject*, unsigned short&, TShiftState) { ++edit_keys; };
+  Application->OnMessage = [&](TMsg& msg, bool& handled) {
+    if (msg.message == WM_KEYDOWN) keys.push_back(msg.wParam);
+    handled = msg.message == WM_KEYDOWN && msg.wParam == VK_F2;
+  };
+  seam::PressKey(edit, VK_ESCAPE);
+  seam::PressKey(edit, VK_F2);
+  Application->OnMessage = nullptr;
+  EXPECT_EQ(keys, (std::vector<unsigned>{VK_ESCAPE, VK_F2}));
+  EXPECT_EQ(edit_keys, 1);  // the handled key went no further
+}
+
+TEST(CommonDialogs, FontDialogTakesTheQueuedFont) {
+  seam::DialogResponder r;
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -16;
+  chosen.Style << fsBold;
+  r.Font(chosen).Cancel();
+  TFontDialog dlg(nullptr);
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(dlg.Font->Name, "宋体");
+  EXPECT_EQ(dlg.Font->Height, -16);
+  EXPECT_TRUE(dlg.Font->Style.Contains(fsBold));
+  dlg.Font->Height = -12;
+  EXPECT_FALSE(dlg.Execute());
+  EXPECT_EQ(dlg.Font->Height, -12);
+}
+
+}  // namespace
