@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/track_geometry_p.h"
 #include "model/contact_queries.h"
 #include "model/world.h"
+
+using track_detail::bounce_off_surface;
 
 namespace {
 
@@ -140,14 +143,7 @@ void CT_bounce(int i) {
     } else {
       double nx = 0, ny = 0;
       arc_normal(o, c, nx, ny, dist);
-      const double tx = -ny, ty = nx;
-      const double vn = o.vx * nx + o.vy * ny;
-      o.x -= vn * dt * nx;
-      o.y -= vn * dt * ny;
-      const double pt = o.vx_prev * tx + o.vy_prev * ty;
-      const double pn = o.vx_prev * nx + o.vy_prev * ny;
-      o.vx = pt * tx - e * pn * nx;
-      o.vy = pt * ty - e * pn * ny;
+      bounce_off_surface(o, nx, ny, e, dt);
     }
   }
 }

@@ -10,6 +10,7 @@
 
 using track_detail::line_foot;
 using track_detail::towards_zero;
+using track_detail::bounce_off_surface;
 
 namespace {
 
@@ -73,15 +74,7 @@ void bounce_off(S_OBJ& o, const TrackSegment& seg) {
     o.x -= o.vx * dt;
     o.vx = -e * o.vx_prev;
   } else {
-    const double tx = std::cos(a), ty = std::sin(a);
-    const double nx = -ty, ny = tx;
-    const double vn = o.vx * nx + o.vy * ny;
-    o.x -= vn * dt * nx;
-    o.y -= vn * dt * ny;
-    const double pt = o.vx_prev * tx + o.vy_prev * ty;
-    const double pn = o.vx_prev * nx + o.vy_prev * ny;
-    o.vx = pt * tx - e * pn * nx;
-    o.vy = pt * ty - e * pn * ny;
+    bounce_off_surface(o, -std::sin(a), std::cos(a), e, dt);
   }
 }
 
