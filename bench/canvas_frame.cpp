@@ -3,8 +3,8 @@
 // discs and a label.
 #include <benchmark/benchmark.h>
 
-#include "vcl/graphics.h"
-#include "win/gdi.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/gdi.h"
 
 namespace {
 constexpr int W = 800, H = 600;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "interp/executor.h"
+#include "common/interp/executor.h"
 
 namespace {
 

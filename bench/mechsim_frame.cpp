@@ -6,10 +6,10 @@
 // A frame must stay far inside the 16 ms of a 60 Hz display.
 #include <benchmark/benchmark.h>
 
-#include "model/world.h"
-#include "run/demo_scene.h"
-#include "run/frame_loop.h"
-#include "run/run_control.h"
+#include "mechsim/model/world.h"
+#include "mechsim/run/demo_scene.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/run/run_control.h"
 
 namespace {
 

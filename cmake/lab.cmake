@@ -32,22 +32,24 @@ function(lab_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${dir})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_TEST_DATA=${dir}/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # lab_library(<name> <dir>) makes a static library of the .cpp files under dir
-# (tests excluded) whose headers are found from dir.
+# (tests excluded). Every include starts at the repository root
+# ("mechsim/model/world.h", "platform/vcl/forms.h"), so two laboratories'
+# folders of the same name never collide.
 function(lab_library name dir)
   lab_sources(srcs ${dir})
   list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${dir})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${dir})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
   endif()
 endfunction()

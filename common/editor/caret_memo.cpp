@@ -1,8 +1,8 @@
-#include "editor/caret_memo.h"
+#include "common/editor/caret_memo.h"
 
 #include <algorithm>
 
-#include "vcl/clipboard.h"
+#include "platform/vcl/clipboard.h"
 
 TCaretMemo::TCaretMemo(TComponent* owner) : TMemo(owner) {}
 

@@ -5,7 +5,7 @@
 // the editors keep it here: the program and the tests place it, insertions
 // move it past the inserted text, and it is kept inside the text when the
 // user's typing shortens it.
-#include "vcl/controls_std.h"
+#include "platform/vcl/controls_std.h"
 
 class TCaretMemo : public TMemo {
 public:

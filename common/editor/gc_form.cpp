@@ -1,10 +1,10 @@
-#include "editor/gc_form.h"
+#include "common/editor/gc_form.h"
 
 #include <algorithm>
 
-#include "vcl/clipboard.h"
-#include "vcl/dialogs.h"
-#include "vcl/sysutils.h"
+#include "platform/vcl/clipboard.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 // must do itself comes in through the hooks below.
 #include <functional>
 
-#include "editor/caret_memo.h"
-#include "editor/gc_variant.h"
-#include "interp/vars.h"
-#include "vcl/controls_extra.h"
-#include "vcl/controls_std.h"
-#include "vcl/forms.h"
+#include "common/editor/caret_memo.h"
+#include "common/editor/gc_variant.h"
+#include "common/interp/vars.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
 
 class TGcForm : public TForm {
 public:

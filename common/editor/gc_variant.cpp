@@ -1,6 +1,6 @@
-#include "editor/gc_variant.h"
+#include "common/editor/gc_variant.h"
 
-#include "lang/translate.h"
+#include "platform/lang/translate.h"
 
 AnsiString gc_text::shown() const { return id != 0 ? Translate(id, text) : AnsiString(text); }
 

@@ -5,7 +5,7 @@
 // objects and caption, the chemistry laboratory's Stop) are hooks on the form.
 #include <vector>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 // A text shown through Translate(id, text); id 0 shows the text as it is.
 struct gc_text {

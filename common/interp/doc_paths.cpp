@@ -1,9 +1,9 @@
-#include "interp/doc_paths.h"
+#include "common/interp/doc_paths.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "interp/text_scan.h"
+#include "common/interp/text_scan.h"
 
 std::string cx_document_folder(std::string_view document_path) {
   const std::size_t cut = document_path.find_last_of("/\\");

@@ -1,12 +1,12 @@
-#include "interp/executor.h"
+#include "common/interp/executor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "interp/doc_paths.h"
-#include "interp/keywords.h"
-#include "interp/text_scan.h"
-#include "vcl/sysutils.h"
+#include "common/interp/doc_paths.h"
+#include "common/interp/keywords.h"
+#include "common/interp/text_scan.h"
+#include "platform/vcl/sysutils.h"
 
 cx_interpreter::cx_interpreter(const cx_host_profile& profile, allbl& bl, allcx& cx,
                                cx_error_record& error, zx_record& zx)

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "interp/expression.h"
-#include "interp/host.h"
-#include "interp/vars.h"
+#include "common/interp/expression.h"
+#include "common/interp/host.h"
+#include "common/interp/vars.h"
 
 struct cx_run_options {
   // The run that follows the reading of a document opens nothing: merely

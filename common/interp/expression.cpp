@@ -1,11 +1,11 @@
-#include "interp/expression.h"
+#include "common/interp/expression.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "interp/text_scan.h"
-#include "vcl/sysutils.h"
+#include "common/interp/text_scan.h"
+#include "platform/vcl/sysutils.h"
 
 // ---- name index -----------------------------------------------------------
 

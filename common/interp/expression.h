@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "interp/host.h"
-#include "interp/vars.h"
+#include "common/interp/host.h"
+#include "common/interp/vars.h"
 
 // First-match index of the names of a variable table, with the same answers
 // as find_bl_index; rebuilt whenever the table may have changed.

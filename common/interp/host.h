@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "interp/vars.h"
-#include "vcl/ansistring.h"
+#include "common/interp/vars.h"
+#include "platform/vcl/ansistring.h"
 
 // Host statements; conditional blocks, comments and assignments are common.
 enum class cx_statement {

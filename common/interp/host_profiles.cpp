@@ -1,4 +1,4 @@
-#include "interp/host.h"
+#include "common/interp/host.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "interp/keywords.h"
+#include "common/interp/keywords.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "interp/text_scan.h"
+#include "common/interp/text_scan.h"
 
 bool cx_starts_with(std::string_view text, std::string_view word) {
   return text.substr(0, word.size()) == word;

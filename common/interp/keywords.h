@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "interp/host.h"
-#include "interp/vars.h"
-#include "vcl/ansistring.h"
+#include "common/interp/host.h"
+#include "common/interp/vars.h"
+#include "platform/vcl/ansistring.h"
 
 // True when the text begins with the word.
 bool cx_starts_with(std::string_view text, std::string_view word);

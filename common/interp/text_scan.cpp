@@ -1,4 +1,4 @@
-#include "interp/text_scan.h"
+#include "common/interp/text_scan.h"
 
 std::size_t gbk_find(std::string_view s, std::string_view needle, std::size_t from) {
   if (needle.empty()) return from <= s.size() ? from : std::string_view::npos;

@@ -1,4 +1,4 @@
-#include "interp/vars.h"
+#include "common/interp/vars.h"
 
 #include <algorithm>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 struct bl_record {
   int32_t ref = 0;

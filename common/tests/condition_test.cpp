@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interp_fixture.h"
+#include "common/tests/interp_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "interp/doc_paths.h"
+#include "common/interp/doc_paths.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "interp/keywords.h"
-#include "interp_fixture.h"
-#include "vcl/sysutils.h"
+#include "common/interp/keywords.h"
+#include "common/tests/interp_fixture.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

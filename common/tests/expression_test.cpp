@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "interp/expression.h"
-#include "interp_fixture.h"
-#include "vcl/sysutils.h"
+#include "common/interp/expression.h"
+#include "common/tests/interp_fixture.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

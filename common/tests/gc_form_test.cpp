@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/gc_form.h"
-#include "lang/translate.h"
-#include "testing/input.h"
-#include "testing/modal.h"
-#include "testing/responders.h"
-#include "vcl/clipboard.h"
+#include "common/editor/gc_form.h"
+#include "platform/lang/translate.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/clipboard.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "interp/executor.h"
-#include "interp/host.h"
-#include "interp/vars.h"
+#include "common/interp/executor.h"
+#include "common/interp/host.h"
+#include "common/interp/vars.h"
 
 inline void add_variable(allbl& t, const char* name, const char* value) {
   bl_record& r = t.items[static_cast<std::size_t>(t.count++)];

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "interp/keywords.h"
-#include "interp_fixture.h"
+#include "common/interp/keywords.h"
+#include "common/tests/interp_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interp/vars.h"
+#include "common/interp/vars.h"
 
 namespace {
 

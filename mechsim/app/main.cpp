@@ -1,6 +1,6 @@
 // The mechanics laboratory's entry point.
-#include "mainwindow/main_form.h"
-#include "vcl/application.h"
+#include "mechsim/mainwindow/main_form.h"
+#include "platform/vcl/application.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);

@@ -1,9 +1,9 @@
 // Impacts of moving bodies with nails and with each other.
-#include "engine/collisions.h"
+#include "mechsim/engine/collisions.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 void ding_zi_bounce(int i) {
   S_OBJ& o = s_obj_tab[i];

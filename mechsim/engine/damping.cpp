@@ -1,9 +1,9 @@
 // Resistance of damping media.
-#include "engine/damping.h"
+#include "mechsim/engine/damping.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 using engine_support::entry_enabled;
 using engine_support::kPi;

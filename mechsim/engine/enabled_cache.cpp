@@ -1,7 +1,7 @@
-#include "engine/enabled_cache.h"
+#include "mechsim/engine/enabled_cache.h"
 
-#include "model/display_list.h"
-#include "model/world.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
 
 EnabledCache enabled_cache;
 

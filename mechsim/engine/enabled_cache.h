@@ -8,8 +8,8 @@
 // it is active. Called outside a sub-step, they look the entry up.
 // The copy also lists the slots of plates and slopes and the segments of the
 // straight tracks.
-#include "model/contact_queries.h"
-#include "model/records_objects.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/records_objects.h"
 
 struct EnabledCache {
   bool active = false;

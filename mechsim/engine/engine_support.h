@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/enabled_cache.h"
-#include "model/contact_queries.h"
-#include "model/display_list.h"
-#include "model/world.h"
+#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
 
 namespace engine_support {
 

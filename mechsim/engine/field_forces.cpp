@@ -1,10 +1,10 @@
 // Forces of gravitation centres, point charges, uniform electric and magnetic
 // fields and of the other moving objects, and the relativistic mass.
-#include "engine/field_forces.h"
+#include "mechsim/engine/field_forces.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 using engine_support::entry_enabled;
 

@@ -1,23 +1,23 @@
 // The integration sub-step: Heun's scheme over every moving object, with the
 // constraints of links, tracks, supports and impacts between the updates.
-#include "engine/kernel.h"
+#include "mechsim/engine/kernel.h"
 
 #include <climits>
 #include <cmath>
 #include <cstring>
 
-#include "engine/collisions.h"
-#include "engine/damping.h"
-#include "engine/enabled_cache.h"
-#include "engine/engine_support.h"
-#include "engine/field_forces.h"
-#include "engine/link_forces.h"
-#include "engine/rods.h"
-#include "engine/sliders.h"
-#include "engine/springs.h"
-#include "engine/strings_ropes.h"
-#include "engine/track_arc.h"
-#include "engine/track_straight.h"
+#include "mechsim/engine/collisions.h"
+#include "mechsim/engine/damping.h"
+#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/engine_support.h"
+#include "mechsim/engine/field_forces.h"
+#include "mechsim/engine/link_forces.h"
+#include "mechsim/engine/rods.h"
+#include "mechsim/engine/sliders.h"
+#include "mechsim/engine/springs.h"
+#include "mechsim/engine/strings_ropes.h"
+#include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/track_straight.h"
 
 using engine_support::is_body_or_slider;
 using engine_support::kPi;

@@ -1,10 +1,10 @@
 // Link forces for display: the tensions of strings and rods and the static
 // friction of a carried slider, reconstructed as a statics problem.
-#include "engine/link_forces.h"
+#include "mechsim/engine/link_forces.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 using engine_support::entry_enabled;
 using engine_support::kPi;

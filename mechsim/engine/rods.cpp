@@ -1,10 +1,10 @@
 // Rigid rods: hanging rods to a fixed pivot and connecting rods between two
 // moving objects.
-#include "engine/rods.h"
+#include "mechsim/engine/rods.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 using engine_support::asin_direction;
 using engine_support::entry_enabled;

@@ -1,12 +1,12 @@
 // Sliders on plates and slopes: contact, friction, reaction on the support,
 // ground friction, slider impacts and the rules that keep a slider on its
 // support surface.
-#include "engine/sliders.h"
+#include "mechsim/engine/sliders.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
-#include "engine/kernel.h"
+#include "mechsim/engine/engine_support.h"
+#include "mechsim/engine/kernel.h"
 
 using engine_support::kPi;
 

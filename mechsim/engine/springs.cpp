@@ -1,9 +1,9 @@
 // Hanging and connecting springs (Hooke's law along the spring axis).
-#include "engine/springs.h"
+#include "mechsim/engine/springs.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 using engine_support::entry_enabled;
 using engine_support::kPi;

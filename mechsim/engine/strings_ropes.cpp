@@ -1,9 +1,9 @@
 // Hanging strings over nails and connecting ropes over pulleys.
-#include "engine/strings_ropes.h"
+#include "mechsim/engine/strings_ropes.h"
 
 #include <cmath>
 
-#include "engine/engine_support.h"
+#include "mechsim/engine/engine_support.h"
 
 using engine_support::asin_direction;
 using engine_support::entry_enabled;

@@ -1,12 +1,12 @@
-#include "engine/track_arc.h"
+#include "mechsim/engine/track_arc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "engine/track_geometry_p.h"
-#include "model/contact_queries.h"
-#include "model/world.h"
+#include "mechsim/engine/track_geometry_p.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/world.h"
 
 using track_detail::bounce_off_surface;
 

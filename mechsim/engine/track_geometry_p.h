@@ -2,8 +2,8 @@
 // Helpers shared by the straight-track, arc and placement routines.
 #include <cmath>
 
-#include "model/contact_queries.h"
-#include "model/records_objects.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/records_objects.h"
 
 namespace track_detail {
 

@@ -1,12 +1,12 @@
-#include "engine/track_placement.h"
+#include "mechsim/engine/track_placement.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "engine/track_geometry_p.h"
-#include "model/contact_queries.h"
-#include "model/ui_hooks.h"
-#include "model/world.h"
+#include "mechsim/engine/track_geometry_p.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/ui_hooks.h"
+#include "mechsim/model/world.h"
 
 using track_detail::line_foot;
 

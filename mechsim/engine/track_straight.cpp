@@ -1,12 +1,12 @@
-#include "engine/track_straight.h"
+#include "mechsim/engine/track_straight.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/enabled_cache.h"
-#include "engine/track_geometry_p.h"
-#include "model/contact_queries.h"
-#include "model/world.h"
+#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/track_geometry_p.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/world.h"
 
 using track_detail::line_foot;
 using track_detail::towards_zero;

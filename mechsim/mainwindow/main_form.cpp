@@ -1,4 +1,4 @@
-#include "mainwindow/main_form.h"
+#include "mechsim/mainwindow/main_form.h"
 
 #include <cstring>
 

@@ -2,11 +2,11 @@
 // The main window of the mechanics laboratory: menu bar, tool bar, the
 // canvas and the status bar. Commands are its published handlers; this file
 // holds the window's build and life cycle, the commands live beside it.
-#include "vcl/controls_extra.h"
-#include "vcl/controls_image.h"
-#include "vcl/controls_std.h"
-#include "vcl/forms.h"
-#include "vcl/menus.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 
 // The raw command line (one document path) as WinMain copies it.
 inline constexpr int kCommandLineSize = 1024;

@@ -1,9 +1,9 @@
-#include "model/compaction.h"
+#include "mechsim/model/compaction.h"
 
 #include <utility>
 
-#include "model/ui_hooks.h"
-#include "model/world.h"
+#include "mechsim/model/ui_hooks.h"
+#include "mechsim/model/world.h"
 
 namespace {
 

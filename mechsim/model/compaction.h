@@ -5,8 +5,8 @@
 // The caller marks the slot free first (for the small kinds: empties the
 // name), then calls the table's routine. Every routine is safe to call when
 // nothing was removed.
-#include "interp/vars.h"
-#include "vcl/ansistring.h"
+#include "common/interp/vars.h"
+#include "platform/vcl/ansistring.h"
 
 // Slot of the moving object (kind 1) or auxiliary point (kind 2) named
 // `name`; -1 if none or for any other kind.

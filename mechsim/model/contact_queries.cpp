@@ -1,11 +1,11 @@
-#include "model/contact_queries.h"
+#include "mechsim/model/contact_queries.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine_support.h"
-#include "model/display_list.h"
-#include "model/world.h"
+#include "mechsim/engine/engine_support.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
 
 using engine_support::entry_enabled;
 

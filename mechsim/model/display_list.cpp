@@ -1,9 +1,9 @@
-#include "model/display_list.h"
+#include "mechsim/model/display_list.h"
 
 #include <cstdint>
 
-#include "model/ui_hooks.h"
-#include "model/world.h"
+#include "mechsim/model/ui_hooks.h"
+#include "mechsim/model/world.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Routines over the display list (sub_struct_list, sub_struct_count).
-#include "model/records_display.h"
+#include "mechsim/model/records_display.h"
 
 // Index of the first entry named `name`, -1 if none (exact byte comparison).
 int find_sub_struct(const AnsiString& name);

@@ -1,8 +1,8 @@
-#include "model/object_pictures.h"
+#include "mechsim/model/object_pictures.h"
 
-#include "gif/gif_image.h"
-#include "model/compaction.h"
-#include "vcl/graphics.h"
+#include "platform/gif/gif_image.h"
+#include "mechsim/model/compaction.h"
+#include "platform/vcl/graphics.h"
 
 TBitmap* obj_bitmaps[S_OBJ_CAP] = {};
 TGIFImage* obj_gifs[S_OBJ_CAP] = {};

@@ -4,8 +4,8 @@
 // copies. They are created by the main window when it is created and live
 // until it closes; compaction copies their contents along with their records
 // (the picture objects themselves stay in their slots).
-#include "model/records_objects.h"
-#include "model/world.h"
+#include "mechsim/model/records_objects.h"
+#include "mechsim/model/world.h"
 
 class TBitmap;
 class TGIFImage;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 // A list of text lines owned by the record that holds it (multi-line notes,
 // display entries, the clipboard). Copying the record copies the lines.

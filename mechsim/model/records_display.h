@@ -3,7 +3,7 @@
 // small-kind object, nail or pulley, found by the object's name.
 #include <cstdint>
 
-#include "model/records_common.h"
+#include "mechsim/model/records_common.h"
 
 inline constexpr int SUB_STRUCT_CAP = 1000;
 

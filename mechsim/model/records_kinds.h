@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/records_common.h"
+#include "mechsim/model/records_common.h"
 
 // Damping medium.
 struct Z_OBJ {

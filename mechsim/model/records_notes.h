@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/records_common.h"
+#include "mechsim/model/records_common.h"
 
 // Measurement.
 struct DU_LIANG_BLOCK {

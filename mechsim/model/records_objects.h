@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/records_common.h"
+#include "mechsim/model/records_common.h"
 
 inline constexpr int S_OBJ_CAP = 50;
 

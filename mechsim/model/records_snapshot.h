@@ -2,10 +2,10 @@
 // The world snapshot taken by Run and restored by Stop, and the clipboard.
 #include <cstdint>
 
-#include "model/records_display.h"
-#include "model/records_kinds.h"
-#include "model/records_notes.h"
-#include "model/records_objects.h"
+#include "mechsim/model/records_display.h"
+#include "mechsim/model/records_kinds.h"
+#include "mechsim/model/records_notes.h"
+#include "mechsim/model/records_objects.h"
 
 inline constexpr int GU_DING_DIAN_CAP = 100;
 

@@ -1,4 +1,4 @@
-#include "model/ui_hooks.h"
+#include "mechsim/model/ui_hooks.h"
 
 ModelUi model_ui;
 

@@ -6,7 +6,7 @@
 // The defaults show nothing, answer OK and keep the first choice.
 #include <functional>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 enum class MsgButtons { ok, ok_cancel };
 enum : int { MSG_OK = 1, MSG_CANCEL = 2 };

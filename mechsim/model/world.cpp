@@ -1,10 +1,10 @@
-#include "model/world.h"
+#include "mechsim/model/world.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-#include "model/display_list.h"
+#include "mechsim/model/display_list.h"
 
 ALS_DATA_SOURCE als_data_tab1[ALS_DATA_CAP];
 ALS_DATA_SOURCE als_data_tab2[ALS_DATA_CAP];

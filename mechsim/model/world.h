@@ -23,13 +23,13 @@
 //   picture type.
 #include <cstdint>
 
-#include "model/records_common.h"
-#include "model/records_display.h"
-#include "model/records_kinds.h"
-#include "model/records_notes.h"
-#include "model/records_objects.h"
-#include "model/records_snapshot.h"
-#include "scripting/tables.h"
+#include "mechsim/model/records_common.h"
+#include "mechsim/model/records_display.h"
+#include "mechsim/model/records_kinds.h"
+#include "mechsim/model/records_notes.h"
+#include "mechsim/model/records_objects.h"
+#include "mechsim/model/records_snapshot.h"
+#include "mechsim/scripting/tables.h"
 
 // ---- capacities -----------------------------------------------------------
 inline constexpr int DING_ZI_CAP = 20;

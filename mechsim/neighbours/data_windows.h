@@ -1,6 +1,6 @@
 #pragma once
 // What the engine asks of the data, measurement and settings windows.
-#include "vcl/types.h"
+#include "platform/vcl/types.h"
 
 // The real-time data panel. It owns its display rules (number format,
 // direction pictures); the frame loop hands it one sample at a time.

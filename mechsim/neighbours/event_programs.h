@@ -2,7 +2,7 @@
 // What the engine asks of the event-program interpreter and its editor. The
 // variable and program tables themselves are plain globals (bl_tab, cx_tab,
 // cx_error); this is the part that runs and edits programs.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 class EventPrograms {
 public:

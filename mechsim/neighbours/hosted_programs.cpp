@@ -1,6 +1,6 @@
-#include "neighbours/hosted_programs.h"
+#include "mechsim/neighbours/hosted_programs.h"
 
-#include "scripting/program_host.h"
+#include "mechsim/scripting/program_host.h"
 
 bool HostedPrograms::run_cx(int n) { return host_.run_cx(n) != 0; }
 

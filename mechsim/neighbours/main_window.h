@@ -3,7 +3,7 @@
 // touch. The main window implements this; by default nothing is shown.
 // Texts given with an id pass through the language file (Translate) with the
 // given Chinese default; id 0 means the text is shown as it is.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 class TFont;
 

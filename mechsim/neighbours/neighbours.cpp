@@ -1,4 +1,4 @@
-#include "neighbours/neighbours.h"
+#include "mechsim/neighbours/neighbours.h"
 
 namespace {
 

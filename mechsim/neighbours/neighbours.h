@@ -2,12 +2,12 @@
 // The services of the rest of the mechanics laboratory that the engine calls.
 // The main window installs its implementations; until then every slot holds
 // a do-nothing default, so the engine runs headless in tests and benchmarks.
-#include "neighbours/data_windows.h"
-#include "neighbours/drawing_board.h"
-#include "neighbours/event_programs.h"
-#include "neighbours/main_window.h"
-#include "neighbours/scene_renderer.h"
-#include "neighbours/variables.h"
+#include "mechsim/neighbours/data_windows.h"
+#include "mechsim/neighbours/drawing_board.h"
+#include "mechsim/neighbours/event_programs.h"
+#include "mechsim/neighbours/main_window.h"
+#include "mechsim/neighbours/scene_renderer.h"
+#include "mechsim/neighbours/variables.h"
 
 struct Neighbours {
   SceneRenderer* renderer;

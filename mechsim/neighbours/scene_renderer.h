@@ -3,8 +3,8 @@
 // picture of the main window at the current origin, scale and zoom; the engine
 // only decides when and in which order. Every method does nothing by default,
 // so the engine runs without a canvas (tests, benchmarks).
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 class SceneRenderer {
 public:

@@ -1,9 +1,9 @@
-#include "run/ball_bitmap.h"
+#include "mechsim/run/ball_bitmap.h"
 
 #include <vector>
 
-#include "run/ball_shading.h"
-#include "vcl/graphics.h"
+#include "mechsim/run/ball_shading.h"
+#include "platform/vcl/graphics.h"
 
 void paint_ball_bitmap(TBitmap& bitmap, double r, double metres_per_pixel, int red, int green, int blue) {
   const int b = ball_pixel_radius(r, metres_per_pixel);

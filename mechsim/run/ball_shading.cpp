@@ -1,4 +1,4 @@
-#include "run/ball_shading.h"
+#include "mechsim/run/ball_shading.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "run/clock.h"
+#include "mechsim/run/clock.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,13 +1,13 @@
-#include "run/demo_scene.h"
+#include "mechsim/run/demo_scene.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "model/contact_queries.h"
-#include "model/display_list.h"
-#include "model/world.h"
-#include "run/run_control.h"
-#include "vcl/sysutils.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
+#include "mechsim/run/run_control.h"
+#include "platform/vcl/sysutils.h"
 
 namespace demo {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/frame_driver.h"
+#include "mechsim/run/frame_driver.h"
 
 #include <charconv>
 #include <fstream>

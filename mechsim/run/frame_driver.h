@@ -1,7 +1,7 @@
 #pragma once
 // Choice of the frame driver. The first line of "set.txt" beside the program
 // selects it: 1 the 1 ms timer, 0 the idle handler, anything else none.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 enum FrameDriver { driver_idle = 0, driver_timer = 1 };
 

@@ -1,17 +1,17 @@
-#include "run/frame_loop.h"
+#include "mechsim/run/frame_loop.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/kernel.h"
-#include "model/world.h"
-#include "neighbours/neighbours.h"
-#include "run/frame_driver.h"
-#include "run/fun_graph.h"
-#include "run/preparation.h"
-#include "run/run_control.h"
-#include "run/screen.h"
-#include "vcl/sysutils.h"
+#include "mechsim/engine/kernel.h"
+#include "mechsim/model/world.h"
+#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/run/frame_driver.h"
+#include "mechsim/run/fun_graph.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/run_control.h"
+#include "mechsim/run/screen.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

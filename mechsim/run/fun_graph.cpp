@@ -1,13 +1,13 @@
-#include "run/fun_graph.h"
+#include "mechsim/run/fun_graph.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/object_pictures.h"
-#include "model/world.h"
-#include "neighbours/neighbours.h"
-#include "run/fun_graph_canvas.h"
-#include "vcl/sysutils.h"
+#include "mechsim/model/object_pictures.h"
+#include "mechsim/model/world.h"
+#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/run/fun_graph_canvas.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

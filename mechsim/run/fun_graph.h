@@ -2,7 +2,7 @@
 // Curve objects: small plotters on the canvas, each tracing up to five
 // curves of one variable against another into its own bitmap, one segment
 // per paint of the scene.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 class TBitmap;
 

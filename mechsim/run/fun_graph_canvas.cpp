@@ -1,10 +1,10 @@
-#include "run/fun_graph_canvas.h"
+#include "mechsim/run/fun_graph_canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "vcl/graphics.h"
-#include "vcl/sysutils.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

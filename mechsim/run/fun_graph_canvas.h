@@ -1,7 +1,7 @@
 #pragma once
 // Drawing of curve objects on their bitmaps, apart from the world tables
 // (the canvas header and the world headers are kept out of each other's way).
-#include "vcl/types.h"
+#include "platform/vcl/types.h"
 
 class TBitmap;
 class TFont;

@@ -1,4 +1,4 @@
-#include "run/name_utils.h"
+#include "mechsim/run/name_utils.h"
 
 AnsiString split_dotted_name(int part, const AnsiString& text) {
   const std::string& s = text.str();

@@ -1,6 +1,6 @@
 #pragma once
 // Small text helpers of the world model.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 // Part 0 is the text before the first '.', part 1 everything after it
 // (further dots included); any other part, or a text without '.', gives "".

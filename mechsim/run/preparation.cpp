@@ -1,11 +1,11 @@
-#include "run/preparation.h"
+#include "mechsim/run/preparation.h"
 
-#include "engine/kernel.h"
-#include "engine/sliders.h"
-#include "engine/strings_ropes.h"
-#include "model/world.h"
-#include "neighbours/neighbours.h"
-#include "run/screen.h"
+#include "mechsim/engine/kernel.h"
+#include "mechsim/engine/sliders.h"
+#include "mechsim/engine/strings_ropes.h"
+#include "mechsim/model/world.h"
+#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/run/screen.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "run/run_control.h"
+#include "mechsim/run/run_control.h"
 
 #include <cmath>
 
-#include "model/world.h"
-#include "neighbours/neighbours.h"
-#include "run/clock.h"
-#include "run/fun_graph.h"
-#include "run/preparation.h"
-#include "run/screen.h"
-#include "run/world_snapshot.h"
-#include "vcl/sysutils.h"
+#include "mechsim/model/world.h"
+#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/run/clock.h"
+#include "mechsim/run/fun_graph.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/screen.h"
+#include "mechsim/run/world_snapshot.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

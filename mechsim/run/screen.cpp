@@ -1,8 +1,8 @@
-#include "run/screen.h"
+#include "mechsim/run/screen.h"
 
 #include <cmath>
 
-#include "model/world.h"
+#include "mechsim/model/world.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "run/sensors.h"
+#include "mechsim/run/sensors.h"
 
-#include "model/world.h"
+#include "mechsim/model/world.h"
 
 #include <algorithm>
 #include <cstddef>

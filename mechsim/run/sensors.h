@@ -1,7 +1,7 @@
 #pragma once
 // Conversion of data-collector readings (volts) into the physical values of
 // the named sensors.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 // Calibration offsets, one per calibrated sensor, 0 at start.
 enum SensorOffset {

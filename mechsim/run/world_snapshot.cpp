@@ -1,8 +1,8 @@
-#include "run/world_snapshot.h"
+#include "mechsim/run/world_snapshot.h"
 
 #include <algorithm>
 
-#include "model/world.h"
+#include "mechsim/model/world.h"
 
 namespace {
 

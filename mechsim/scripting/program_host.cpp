@@ -1,10 +1,10 @@
-#include "scripting/program_host.h"
+#include "mechsim/scripting/program_host.h"
 
 #include <cstdlib>
 
-#include "interp/keywords.h"
-#include "interp/text_scan.h"
-#include "vcl/sysutils.h"
+#include "common/interp/keywords.h"
+#include "common/interp/text_scan.h"
+#include "platform/vcl/sysutils.h"
 
 mechsim_program_host::mechsim_program_host() : mechsim_program_host(bl_tab, cx_tab, cx_error, zx) {}
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "interp/executor.h"
-#include "interp/host.h"
-#include "scripting/tables.h"
+#include "common/interp/executor.h"
+#include "common/interp/host.h"
+#include "mechsim/scripting/tables.h"
 
 class mechsim_program_host : public cx_host {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The mechanics laboratory's interpreter tables, one instance of each.
-#include "interp/vars.h"
+#include "common/interp/vars.h"
 
 extern allbl bl_tab;
 extern allcx cx_tab;

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/collisions.h"
-#include "engine_fixture.h"
+#include "mechsim/engine/collisions.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

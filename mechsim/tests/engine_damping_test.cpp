@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/damping.h"
-#include "engine_fixture.h"
+#include "mechsim/engine/damping.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/kernel.h"
-#include "model/display_list.h"
-#include "model/world.h"
-#include "run/frame_loop.h"
+#include "mechsim/engine/kernel.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
+#include "mechsim/run/frame_loop.h"
 
 class EngineWorld : public ::testing::Test {
  protected:

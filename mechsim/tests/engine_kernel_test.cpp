@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine_fixture.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/link_forces.h"
-#include "engine_fixture.h"
+#include "mechsim/engine/link_forces.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

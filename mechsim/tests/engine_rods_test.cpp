@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/rods.h"
-#include "engine_fixture.h"
+#include "mechsim/engine/rods.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

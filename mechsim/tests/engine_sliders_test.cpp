@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/sliders.h"
-#include "engine_fixture.h"
+#include "mechsim/engine/sliders.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

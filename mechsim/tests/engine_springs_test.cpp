@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/enabled_cache.h"
-#include "engine/springs.h"
-#include "engine_fixture.h"
+#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/springs.h"
+#include "mechsim/tests/engine_fixture.h"
 
 namespace {
 

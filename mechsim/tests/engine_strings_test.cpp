@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/strings_ropes.h"
-#include "engine_fixture.h"
-#include "model/contact_queries.h"
+#include "mechsim/engine/strings_ropes.h"
+#include "mechsim/tests/engine_fixture.h"
+#include "mechsim/model/contact_queries.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "mainwindow/main_form.h"
-#include "vcl/application.h"
-#include "vcl/timer.h"
+#include "mechsim/mainwindow/main_form.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/timer.h"
 
 namespace {
 

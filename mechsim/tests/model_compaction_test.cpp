@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "model/compaction.h"
-#include "model_world_fixture.h"
+#include "mechsim/model/compaction.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/contact_queries.h"
-#include "model_world_fixture.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

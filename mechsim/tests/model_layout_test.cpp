@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "model/compaction.h"
-#include "model/world.h"
-#include "model_world_fixture.h"
+#include "mechsim/model/compaction.h"
+#include "mechsim/model/world.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 namespace {
 

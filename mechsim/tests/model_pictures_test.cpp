@@ -1,10 +1,10 @@
 // Per-slot pictures move with their records when a table is compacted.
 #include <gtest/gtest.h>
 
-#include "model/compaction.h"
-#include "model/object_pictures.h"
-#include "vcl/graphics.h"
-#include "model_world_fixture.h"
+#include "mechsim/model/compaction.h"
+#include "mechsim/model/object_pictures.h"
+#include "platform/vcl/graphics.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 class ObjectPictures : public WorldTest {
 protected:

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/contact_queries.h"
-#include "model/display_list.h"
-#include "model/ui_hooks.h"
-#include "model/world.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/ui_hooks.h"
+#include "mechsim/model/world.h"
 
 // "prefix" followed by n in decimal.
 inline AnsiString numbered(const char* prefix, int n) { return AnsiString(prefix) + AnsiString(n); }

@@ -1,10 +1,10 @@
 // Emptying the world, the display list's capacity and the nail compaction.
 #include <gtest/gtest.h>
 
-#include "model/compaction.h"
-#include "model/display_list.h"
-#include "model/world.h"
-#include "model_world_fixture.h"
+#include "mechsim/model/compaction.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 class WorldTables : public WorldTest {};
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/gc_form.h"
-#include "scripting/program_host.h"
-#include "testing/modal.h"
+#include "common/editor/gc_form.h"
+#include "mechsim/scripting/program_host.h"
+#include "platform/testing/modal.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "run/demo_scene.h"
-#include "run/frame_loop.h"
-#include "run/preparation.h"
-#include "run/run_control.h"
-#include "run_fakes.h"
+#include "mechsim/run/demo_scene.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/run_control.h"
+#include "mechsim/tests/run_fakes.h"
 
 namespace {
 

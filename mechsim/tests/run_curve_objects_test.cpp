@@ -1,12 +1,12 @@
 // Curve objects read their variables by name and trace into their bitmaps.
 #include <gtest/gtest.h>
 
-#include "model/object_pictures.h"
-#include "model/world.h"
-#include "run/ball_bitmap.h"
-#include "run/fun_graph.h"
-#include "run/fun_graph_canvas.h"
-#include "vcl/graphics.h"
+#include "mechsim/model/object_pictures.h"
+#include "mechsim/model/world.h"
+#include "mechsim/run/ball_bitmap.h"
+#include "mechsim/run/fun_graph.h"
+#include "mechsim/run/fun_graph_canvas.h"
+#include "platform/vcl/graphics.h"
 
 namespace {
 

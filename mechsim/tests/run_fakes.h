@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/world.h"
-#include "neighbours/neighbours.h"
+#include "mechsim/model/world.h"
+#include "mechsim/neighbours/neighbours.h"
 
 struct RecordingUi : MainWindowView {
   std::vector<int> messages;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "neighbours/hosted_programs.h"
-#include "scripting/program_host.h"
+#include "mechsim/neighbours/hosted_programs.h"
+#include "mechsim/scripting/program_host.h"
 
 TEST(HostedPrograms, RunsTheHostsProgramsAndItsEditor) {
   allbl bl(20);

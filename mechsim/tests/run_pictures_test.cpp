@@ -2,9 +2,9 @@
 // Kept apart from the world headers, which this file does not need.
 #include <gtest/gtest.h>
 
-#include "run/ball_bitmap.h"
-#include "run/fun_graph_canvas.h"
-#include "vcl/graphics.h"
+#include "mechsim/run/ball_bitmap.h"
+#include "mechsim/run/fun_graph_canvas.h"
+#include "platform/vcl/graphics.h"
 
 namespace {
 

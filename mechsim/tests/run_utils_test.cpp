@@ -4,11 +4,11 @@
 #include <fstream>
 #include <vector>
 
-#include "run/ball_shading.h"
-#include "run/frame_driver.h"
-#include "run/name_utils.h"
-#include "model/world.h"
-#include "run/sensors.h"
+#include "mechsim/run/ball_shading.h"
+#include "mechsim/run/frame_driver.h"
+#include "mechsim/run/name_utils.h"
+#include "mechsim/model/world.h"
+#include "mechsim/run/sensors.h"
 
 TEST(SplitDottedName, Parts) {
   struct Case {

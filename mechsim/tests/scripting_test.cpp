@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "interp/keywords.h"
-#include "scripting/program_host.h"
+#include "common/interp/keywords.h"
+#include "mechsim/scripting/program_host.h"
 
 namespace {
 

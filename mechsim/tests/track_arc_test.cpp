@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/track_arc.h"
-#include "model/contact_queries.h"
-#include "model_world_fixture.h"
+#include "mechsim/engine/track_arc.h"
+#include "mechsim/model/contact_queries.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/track_placement.h"
-#include "model_world_fixture.h"
+#include "mechsim/engine/track_placement.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

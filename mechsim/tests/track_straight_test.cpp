@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/track_straight.h"
-#include "model_world_fixture.h"
+#include "mechsim/engine/track_straight.h"
+#include "mechsim/tests/model_world_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gif/gif_image.h"
+#include "platform/gif/gif_image.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "vcl/picture_file_p.h"
-#include "vcl/picture.h"
+#include "platform/vcl/picture_file_p.h"
+#include "platform/vcl/picture.h"
 
 namespace {
 

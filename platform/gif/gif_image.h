@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 class TGIFImage : public TGraphic {
 public:

@@ -1,7 +1,7 @@
-#include "lang/dictionary.h"
+#include "platform/lang/dictionary.h"
 
-#include "vcl/fileutils.h"
-#include "vcl/inidocument.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/inidocument.h"
 
 namespace lang {
 namespace {

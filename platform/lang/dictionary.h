@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 namespace lang {
 

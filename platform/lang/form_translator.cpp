@@ -1,9 +1,9 @@
-#include "lang/form_translator.h"
+#include "platform/lang/form_translator.h"
 
 #include <vector>
 
-#include "lang/translate.h"
-#include "vcl/forms.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/forms.h"
 
 namespace lang {
 namespace {

@@ -14,8 +14,8 @@
 //
 // The untranslated texts are kept at the first translation, so translating
 // again (another language, or none) starts from them.
-#include "lang/dictionary.h"
-#include "vcl/ansistring.h"
+#include "platform/lang/dictionary.h"
+#include "platform/vcl/ansistring.h"
 
 class TForm;
 class TComponent;

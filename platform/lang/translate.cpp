@@ -1,6 +1,6 @@
-#include "lang/translate.h"
+#include "platform/lang/translate.h"
 
-#include "vcl/fileutils.h"
+#include "platform/vcl/fileutils.h"
 
 namespace lang {
 namespace {

@@ -2,8 +2,8 @@
 // The program's active language and the translation call every text passes
 // through: Translate(id, default) gives the active language file's text for
 // the id, or the default (the built-in Chinese text) when there is none.
-#include "lang/dictionary.h"
-#include "vcl/ansistring.h"
+#include "platform/lang/dictionary.h"
+#include "platform/vcl/ansistring.h"
 
 namespace lang {
 

@@ -1,4 +1,4 @@
-#include "testing/image_compare.h"
+#include "platform/testing/image_compare.h"
 
 #include <QImage>
 #include <QString>

@@ -3,7 +3,7 @@
 // PNG files so the difference can be looked at.
 #include <string>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 struct ImageCompareOptions {
   // Largest allowed difference of one channel (R, G or B; alpha ignored).

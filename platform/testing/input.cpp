@@ -1,4 +1,4 @@
-#include "testing/input.h"
+#include "platform/testing/input.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -7,11 +7,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
-#include "vcl/menus.h"
-#include "vcl/menus_p.h"
-#include "win/keys.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/menus_p.h"
+#include "platform/win/keys.h"
 
 namespace seam {
 namespace {

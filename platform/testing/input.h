@@ -1,8 +1,8 @@
 #pragma once
 // Test seam: user input delivered through the toolkit, so that tests run the
 // same event path as a real mouse, keyboard or menu choice.
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 class TControl;
 class TMenuItem;

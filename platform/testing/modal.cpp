@@ -1,4 +1,4 @@
-#include "testing/modal.h"
+#include "platform/testing/modal.h"
 
 namespace seam {
 namespace {

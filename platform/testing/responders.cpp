@@ -1,4 +1,4 @@
-#include "testing/responders.h"
+#include "platform/testing/responders.h"
 
 #include <QGuiApplication>
 

@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/dialogs.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/dialogs.h"
 
 namespace seam {
 

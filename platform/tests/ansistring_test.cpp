@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "vcl/ansistring.h"
-#include "vcl/sysutils.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/sysutils.h"
 
 TEST(AnsiString, OneBasedOperations) {
   AnsiString s("  abc=12  ");
@@ -41,7 +41,7 @@ TEST(AnsiString, ConversionsRaiseOnBadText) {
   EXPECT_EQ(AnsiString("x").ToIntDef(7), 7);
 }
 
-#include "vcl/gbk.h"
+#include "platform/vcl/gbk.h"
 
 TEST(Gbk, RoundTripsChineseText) {
   AnsiString gbk("提示");

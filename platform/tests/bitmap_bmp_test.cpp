@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas_test_util.h"
-#include "testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/testing/image_compare.h"
 
 namespace {
 

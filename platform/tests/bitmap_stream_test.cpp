@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "canvas_test_util.h"
-#include "testing/image_compare.h"
-#include "vcl/jpeg.h"
-#include "vcl/streams.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/testing/image_compare.h"
+#include "platform/vcl/jpeg.h"
+#include "platform/vcl/streams.h"
 
 namespace {
 std::unique_ptr<TBitmap> Pattern(int w, int h, TPixelFormat f) {

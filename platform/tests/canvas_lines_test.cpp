@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "canvas_test_util.h"
-#include "testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/testing/image_compare.h"
 
 TEST(CanvasLines, LineToLeavesOutItsLastPixel) {
   struct Case { TPoint from, to; };

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "canvas_test_util.h"
-#include "win/gdi.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/win/gdi.h"
 
 namespace {
 struct ShapeCase {

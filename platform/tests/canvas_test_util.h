@@ -2,7 +2,7 @@
 // Small helpers for the canvas tests.
 #include <memory>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 // A w x h bitmap filled with colour.
 inline std::unique_ptr<TBitmap> MakeBitmap(int w, int h, TColor fill = clWhite) {

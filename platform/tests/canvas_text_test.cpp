@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "canvas_test_util.h"
-#include "win/gdi.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/win/gdi.h"
 
 namespace {
 std::set<TColor> Colours(const TBitmap& b) {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "testing/input.h"
-#include "vcl/controls_extra.h"
-#include "vcl/controls_image.h"
-#include "vcl/controls_std.h"
-#include "vcl/forms.h"
-#include "win/keys.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/win/keys.h"
 
 namespace {
 

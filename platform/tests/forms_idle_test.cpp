@@ -2,8 +2,8 @@
 // handler leaves done false, and not again until a message arrives once done.
 #include <gtest/gtest.h>
 
-#include "vcl/application.h"
-#include "vcl/timer.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/timer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "testing/input.h"
-#include "vcl/forms.h"
-#include "vcl/menus.h"
-#include "win/keys.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/win/keys.h"
 
 namespace {
 

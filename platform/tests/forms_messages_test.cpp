@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "testing/responders.h"
-#include "vcl/application.h"
-#include "vcl/controls_std.h"
-#include "vcl/dialogs.h"
-#include "vcl/forms.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // and through a real nested loop ended by a timer.
 #include <gtest/gtest.h>
 
-#include "testing/input.h"
-#include "testing/modal.h"
-#include "testing/responders.h"
-#include "vcl/controls_std.h"
-#include "vcl/forms.h"
-#include "vcl/timer.h"
-#include "win/keys.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/timer.h"
+#include "platform/win/keys.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <unistd.h>
 
-#include "testing/input.h"
-#include "testing/responders.h"
-#include "vcl/application.h"
-#include "vcl/clipboard.h"
-#include "vcl/controls_std.h"
-#include "vcl/forms.h"
-#include "vcl/printer.h"
-#include "win/keys.h"
-#include "win/shell.h"
-#include "win/sound.h"
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/clipboard.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/printer.h"
+#include "platform/win/keys.h"
+#include "platform/win/shell.h"
+#include "platform/win/sound.h"
 
 namespace fs = std::filesystem;
 

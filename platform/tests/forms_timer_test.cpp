@@ -1,8 +1,8 @@
 // Timer granularity as a pure computation, and timers firing in the loop.
 #include <gtest/gtest.h>
 
-#include "vcl/application.h"
-#include "vcl/timer.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/timer.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // back to the built-in texts.
 #include <gtest/gtest.h>
 
-#include "lang/dictionary.h"
-#include "lang/form_translator.h"
-#include "lang/translate.h"
-#include "vcl/controls_std.h"
-#include "vcl/forms.h"
-#include "vcl/menus.h"
+#include "platform/lang/dictionary.h"
+#include "platform/lang/form_translator.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "canvas_test_util.h"
-#include "testing/image_compare.h"
-#include "win/gdi.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/testing/image_compare.h"
+#include "platform/win/gdi.h"
 
 namespace {
 // Distinct test values per pixel, so every bit combination occurs.

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "canvas_test_util.h"
-#include "testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/testing/image_compare.h"
 
 TEST(ImageCompare, ToleranceCountAndFirstDifference) {
   auto a = MakeBitmap(6, 4, RGB(100, 100, 100));

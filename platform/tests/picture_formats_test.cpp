@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "canvas_test_util.h"
-#include "gif/gif_image.h"
-#include "testing/image_compare.h"
-#include "vcl/jpeg.h"
-#include "vcl/picture.h"
+#include "platform/tests/canvas_test_util.h"
+#include "platform/gif/gif_image.h"
+#include "platform/testing/image_compare.h"
+#include "platform/vcl/jpeg.h"
+#include "platform/vcl/picture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "win/region.h"
+#include "platform/win/region.h"
 
 TEST(Regions, ConcavePolygonHoldsOnlyItsInside) {
   // A U shape: two prongs joined at the bottom.

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "text_tempdir.h"
-#include "vcl/gbk.h"
-#include "vcl/streams.h"
-#include "vcl/stringlist.h"
+#include "platform/tests/text_tempdir.h"
+#include "platform/vcl/gbk.h"
+#include "platform/vcl/streams.h"
+#include "platform/vcl/stringlist.h"
 
 namespace {
 

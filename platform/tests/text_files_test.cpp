@@ -5,10 +5,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "text_tempdir.h"
-#include "vcl/fileutils.h"
-#include "vcl/gbk.h"
-#include "vcl/streams.h"
+#include "platform/tests/text_tempdir.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
+#include "platform/vcl/streams.h"
 
 namespace {
 

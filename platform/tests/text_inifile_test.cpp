@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "text_tempdir.h"
-#include "vcl/inifile.h"
-#include "vcl/stringlist.h"
-#include "win/locale.h"
+#include "platform/tests/text_tempdir.h"
+#include "platform/vcl/inifile.h"
+#include "platform/vcl/stringlist.h"
+#include "platform/win/locale.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "lang/translate.h"
-#include "text_tempdir.h"
-#include "vcl/fileutils.h"
-#include "vcl/sysutils.h"
-#include "win/locale.h"
+#include "platform/lang/translate.h"
+#include "platform/tests/text_tempdir.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/locale.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "vcl/sysutils.h"
-#include "win/locale.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/locale.h"
 
 namespace {
 

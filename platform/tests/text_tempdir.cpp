@@ -1,4 +1,4 @@
-#include "text_tempdir.h"
+#include "platform/tests/text_tempdir.h"
 
 #include <fstream>
 #include <iterator>

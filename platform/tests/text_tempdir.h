@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 class TempDir {
 public:

@@ -1,10 +1,10 @@
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
-#include "vcl/sysutils.h"
+#include "platform/vcl/sysutils.h"
 
 AnsiString::AnsiString(int v) : s_(std::to_string(v)) {}
 AnsiString::AnsiString(double v) : s_(FloatToStr(v).str()) {}

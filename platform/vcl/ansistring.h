@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/exceptions.h"
+#include "platform/vcl/exceptions.h"
 
 class AnsiString {
 public:

@@ -1,13 +1,13 @@
-#include "vcl/application.h"
+#include "platform/vcl/application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "vcl/controls_p.h"
-#include "vcl/forms.h"
-#include "win/keys.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/forms.h"
+#include "platform/win/keys.h"
 
 namespace {
 

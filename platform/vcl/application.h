@@ -4,9 +4,9 @@
 #include <functional>
 #include <new>
 
-#include "vcl/ansistring.h"
-#include "vcl/controls.h"
-#include "vcl/dialogs.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/dialogs.h"
 
 // A message as the programs' message hooks see it (key messages only).
 struct TMsg {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "vcl/bmp_codec_p.h"
-#include "vcl/graphics.h"
-#include "vcl/picture_file_p.h"
+#include "platform/vcl/bmp_codec_p.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/picture_file_p.h"
 
 TBitmap::TBitmap() : Canvas(new TCanvas(this)), canvas_(Canvas) {}
 

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
-#include "vcl/bmp_codec_p.h"
-#include "vcl/graphics.h"
-#include "vcl/jpeg.h"
-#include "vcl/streams.h"
+#include "platform/vcl/bmp_codec_p.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/jpeg.h"
+#include "platform/vcl/streams.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "vcl/bmp_codec_p.h"
+#include "platform/vcl/bmp_codec_p.h"
 
 #include <string>
 
-#include "vcl/exceptions.h"
+#include "platform/vcl/exceptions.h"
 
 namespace bmp_codec {
 

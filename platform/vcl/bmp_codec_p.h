@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 namespace bmp_codec {
 

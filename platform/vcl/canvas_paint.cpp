@@ -1,4 +1,4 @@
-#include "vcl/canvas_paint_p.h"
+#include "platform/vcl/canvas_paint_p.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "vcl/graphics.h"
-#include "vcl/raster_p.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/raster_p.h"
 
 namespace paint {
 

@@ -1,11 +1,11 @@
-#include "vcl/clipboard.h"
+#include "platform/vcl/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
 
 AnsiString TClipboard::GetAsText() const {
   EnsureApplication();

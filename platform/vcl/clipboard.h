@@ -1,8 +1,8 @@
 #pragma once
 // The system clipboard: text (GBK) and pictures.
-#include "vcl/ansistring.h"
-#include "vcl/graphics.h"
-#include "vcl/property.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/property.h"
 
 enum : unsigned { CF_TEXT = 1, CF_BITMAP = 2 };
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/graphics.h"
-#include "vcl/property.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/property.h"
+#include "platform/vcl/types.h"
 
 // Texts a form translator may replace.
 enum class TTextKind { Caption, Hint, Items };

@@ -1,4 +1,4 @@
-#include "vcl/controls_extra.h"
+#include "platform/vcl/controls_extra.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
 
 namespace {
 

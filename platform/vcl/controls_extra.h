@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "vcl/controls.h"
+#include "platform/vcl/controls.h"
 
 class TBitmap;
 

@@ -1,10 +1,10 @@
-#include "vcl/controls_image.h"
+#include "platform/vcl/controls_image.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
 
 namespace {
 

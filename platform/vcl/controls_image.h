@@ -1,8 +1,8 @@
 #pragma once
 // Picture surfaces: TImage shows a picture the program draws on; TPaintBox
 // asks the program to paint it (OnPaint) on a canvas backed by a bitmap.
-#include "vcl/controls.h"
-#include "vcl/picture.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/picture.h"
 
 class TImage : public TControl {
 public:

@@ -12,8 +12,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "vcl/controls.h"
-#include "vcl/gbk.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/gbk.h"
 
 inline QString ToQ(const AnsiString& s) { return QString::fromStdString(GbkToUtf8(s)); }
 inline AnsiString FromQ(const QString& s) { return Utf8ToGbk(s.toStdString()); }

@@ -1,4 +1,4 @@
-#include "vcl/controls_std.h"
+#include "platform/vcl/controls_std.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,9 +16,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
-#include "vcl/forms.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/forms.h"
 
 namespace {
 

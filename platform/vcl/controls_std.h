@@ -3,8 +3,8 @@
 // buttons, radio groups, combo and list boxes, panels, group and scroll boxes.
 #include <memory>
 
-#include "vcl/controls.h"
-#include "vcl/stringlist.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/stringlist.h"
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };

@@ -1,4 +1,4 @@
-#include "vcl/dialogs.h"
+#include "platform/vcl/dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -8,9 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "testing/responders.h"
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
 
 // ---- message boxes ----------------------------------------------------------
 

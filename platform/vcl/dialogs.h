@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/controls.h"
-#include "vcl/set.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/set.h"
 
 // Message-box flags and answers, with the values of the original platform.
 enum : int {

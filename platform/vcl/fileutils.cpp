@@ -1,4 +1,4 @@
-#include "vcl/fileutils.h"
+#include "platform/vcl/fileutils.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "vcl/gbk.h"
-#include "vcl/fileutils_p.h"
+#include "platform/vcl/gbk.h"
+#include "platform/vcl/fileutils_p.h"
 
 namespace {
 

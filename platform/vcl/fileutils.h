@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 // The native (UTF-8, '/'-separated) path for a program path:
 //  - '\\' becomes '/', runs of separators collapse to one;

@@ -2,7 +2,7 @@
 // Internals shared by the file helpers and the file stream.
 #include <string>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 namespace fileimpl {
 

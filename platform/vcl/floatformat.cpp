@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/sysutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

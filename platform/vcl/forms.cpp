@@ -1,4 +1,4 @@
-#include "vcl/forms.h"
+#include "platform/vcl/forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,15 +10,15 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "lang/form_translator.h"
-#include "lang/translate.h"
-#include "testing/modal.h"
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
-#include "vcl/menus.h"
-#include "vcl/menus_p.h"
-#include "vcl/controls_std.h"
-#include "win/keys.h"
+#include "platform/lang/form_translator.h"
+#include "platform/lang/translate.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/menus_p.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/win/keys.h"
 
 namespace {
 

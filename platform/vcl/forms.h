@@ -21,7 +21,7 @@
 #include <functional>
 #include <vector>
 
-#include "vcl/controls.h"
+#include "platform/vcl/controls.h"
 
 enum TPosition {
   poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,

@@ -1,4 +1,4 @@
-#include "vcl/gbk.h"
+#include "platform/vcl/gbk.h"
 
 #include <iconv.h>
 

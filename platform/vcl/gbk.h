@@ -3,7 +3,7 @@
 // (code page 936); the toolkit speaks UTF-8/UTF-16.
 #include <string>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 std::string GbkToUtf8(const AnsiString& gbk);
 AnsiString Utf8ToGbk(const std::string& utf8);

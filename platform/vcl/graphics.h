@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 // ---------------------------------------------------------------- colours
 

@@ -1,6 +1,6 @@
 // Copying pictures onto a canvas: Draw, StretchDraw and CopyRect.
-#include "vcl/canvas_paint_p.h"
-#include "vcl/graphics.h"
+#include "platform/vcl/canvas_paint_p.h"
+#include "platform/vcl/graphics.h"
 
 void TCanvas::Draw(int x, int y, const TGraphic* g) {
   const TBitmap* src = g ? g->PixelSource() : nullptr;

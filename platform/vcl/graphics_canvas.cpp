@@ -4,9 +4,9 @@
 #include <numbers>
 #include <vector>
 
-#include "vcl/canvas_paint_p.h"
-#include "vcl/graphics.h"
-#include "vcl/raster_p.h"
+#include "platform/vcl/canvas_paint_p.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/raster_p.h"
 
 using raster::Mask;
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <tuple>
 
-#include "vcl/gbk.h"
-#include "vcl/graphics.h"
-#include "vcl/application.h"
+#include "platform/vcl/gbk.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/application.h"
 
 namespace {
 

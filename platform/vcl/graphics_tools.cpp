@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 namespace {
 // The fixed colour scheme system colours resolve to.

@@ -1,4 +1,4 @@
-#include "vcl/inidocument.h"
+#include "platform/vcl/inidocument.h"
 
 namespace {
 

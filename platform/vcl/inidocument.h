@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 class IniDocument {
 public:

@@ -1,9 +1,9 @@
-#include "vcl/inifile.h"
+#include "platform/vcl/inifile.h"
 
-#include "vcl/fileutils.h"
-#include "vcl/inidocument.h"
-#include "vcl/stringlist.h"
-#include "vcl/sysutils.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/inidocument.h"
+#include "platform/vcl/stringlist.h"
+#include "platform/vcl/sysutils.h"
 
 TIniFile::TIniFile(const AnsiString& fileName) : fileName_(fileName) {
   std::string bytes;

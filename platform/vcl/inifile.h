@@ -12,8 +12,8 @@
 // UpdateFile().
 #include <memory>
 
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 class TStrings;
 class IniDocument;

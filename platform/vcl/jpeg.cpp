@@ -1,4 +1,4 @@
-#include "vcl/jpeg.h"
+#include "platform/vcl/jpeg.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -10,7 +10,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "vcl/picture_file_p.h"
+#include "platform/vcl/picture_file_p.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 class TJPEGImage : public TGraphic {
 public:

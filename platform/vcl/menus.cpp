@@ -1,12 +1,12 @@
-#include "vcl/menus.h"
+#include "platform/vcl/menus.h"
 
 #include <algorithm>
 
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
-#include "vcl/forms.h"
-#include "vcl/menus_p.h"
-#include "win/keys.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus_p.h"
+#include "platform/win/keys.h"
 
 QKeySequence KeySequenceOf(TShortCut s) {
   const unsigned key = s & 0x0FFF & 0xFF;

@@ -2,7 +2,7 @@
 // Menus: the main menu bar, pop-up menus and their items.
 #include <vector>
 
-#include "vcl/controls.h"
+#include "platform/vcl/controls.h"
 
 struct TMenuItemImpl;
 class TMenu;

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "vcl/menus.h"
+#include "platform/vcl/menus.h"
 
 struct TMenuItemImpl {
   QPointer<QAction> action;

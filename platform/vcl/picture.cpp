@@ -1,4 +1,4 @@
-#include "vcl/picture.h"
+#include "platform/vcl/picture.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "gif/gif_image.h"
-#include "vcl/jpeg.h"
-#include "vcl/picture_file_p.h"
+#include "platform/gif/gif_image.h"
+#include "platform/vcl/jpeg.h"
+#include "platform/vcl/picture_file_p.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A picture loaded from a file of any supported kind, held as a bitmap:
 // ".bmp" by the bitmap codec, ".jpg"/".jpeg" by the JPEG codec, ".gif"
 // (first frame) and whatever else the image readers know (PNG ...).
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 class TPicture : public TObject {
 public:

@@ -1,8 +1,8 @@
-#include "vcl/picture_file_p.h"
+#include "platform/vcl/picture_file_p.h"
 
 #include <string_view>
 
-#include "vcl/fileutils.h"
+#include "platform/vcl/fileutils.h"
 
 namespace picture_file {
 

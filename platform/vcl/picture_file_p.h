@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 namespace picture_file {
 

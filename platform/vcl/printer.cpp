@@ -1,11 +1,11 @@
-#include "vcl/printer.h"
+#include "platform/vcl/printer.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-#include "testing/responders.h"
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
 
 namespace {
 // Pages are drawn at this resolution: fine enough for lines and text, small

@@ -3,7 +3,7 @@
 // (in printer pixels) and sent to the printer at NewPage and EndDoc.
 #include <memory>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 

@@ -1,4 +1,4 @@
-#include "vcl/raster_p.h"
+#include "platform/vcl/raster_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vcl/streams.h"
+#include "platform/vcl/streams.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <exception>
 
-#include "vcl/fileutils.h"
-#include "vcl/fileutils_p.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/fileutils_p.h"
 
 // ---- TStream ----
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 enum TSeekOrigin { soBeginning = 0, soCurrent = 1, soEnd = 2 };
 

@@ -1,7 +1,7 @@
-#include "vcl/stringlist.h"
+#include "platform/vcl/stringlist.h"
 
-#include "vcl/fileutils.h"
-#include "vcl/streams.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/streams.h"
 
 void TStrings::check(int i) const {
   if (i < 0 || i >= Count()) throw ERangeError("List index out of bounds (" + std::to_string(i) + ")");

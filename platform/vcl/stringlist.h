@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "vcl/ansistring.h"
-#include "vcl/types.h"
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 class TStream;
 

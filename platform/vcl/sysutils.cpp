@@ -1,4 +1,4 @@
-#include "vcl/sysutils.h"
+#include "platform/vcl/sysutils.h"
 
 #include <charconv>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 // Number and text conversions with the platform's formats and errors.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 

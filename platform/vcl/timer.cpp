@@ -1,10 +1,10 @@
-#include "vcl/timer.h"
+#include "platform/vcl/timer.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
 
-#include "vcl/application.h"
+#include "platform/vcl/application.h"
 
 double TimerPeriodMs(unsigned interval) {
   if (interval == 0) return 0.0;

@@ -4,7 +4,7 @@
 // a whole number of 15.625 ms ticks, so a 1 ms timer fires once per tick.
 #include <memory>
 
-#include "vcl/controls.h"
+#include "platform/vcl/controls.h"
 
 // One tick of the system clock, in milliseconds.
 inline constexpr double kTimerTickMs = 15.625;

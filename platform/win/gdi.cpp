@@ -1,14 +1,14 @@
-#include "win/gdi.h"
+#include "platform/win/gdi.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "vcl/gbk.h"
+#include "platform/vcl/gbk.h"
 
-#include "vcl/canvas_paint_p.h"
-#include "vcl/raster_p.h"
+#include "platform/vcl/canvas_paint_p.h"
+#include "platform/vcl/raster_p.h"
 
 namespace {
 bool Blit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop,

@@ -4,8 +4,8 @@
 // the canvas's pen, brush and font.
 #include <cstdint>
 
-#include "vcl/graphics.h"
-#include "win/region.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/region.h"
 
 using DWORD = std::uint32_t;
 using UINT = unsigned;

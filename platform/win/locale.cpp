@@ -1,4 +1,4 @@
-#include "win/locale.h"
+#include "platform/win/locale.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include "vcl/sysutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace {
 

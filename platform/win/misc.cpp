@@ -1,10 +1,10 @@
-#include "win/misc.h"
+#include "platform/win/misc.h"
 
 #include <QApplication>
 #include <chrono>
 #include <thread>
 
-#include "vcl/application.h"
+#include "platform/vcl/application.h"
 
 void Beep(unsigned, unsigned) {
   EnsureApplication();

@@ -1,8 +1,8 @@
-#include "win/region.h"
+#include "platform/win/region.h"
 
 #include <algorithm>
 
-#include "vcl/raster_p.h"
+#include "platform/vcl/raster_p.h"
 
 namespace {
 // Regions are kept within a window of this size around the origin, so that

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/graphics.h"
+#include "platform/vcl/graphics.h"
 
 using POINT = TPoint;
 using RECT = TRect;

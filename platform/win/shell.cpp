@@ -1,12 +1,12 @@
-#include "win/shell.h"
+#include "platform/win/shell.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "testing/responders.h"
-#include "vcl/application.h"
-#include "vcl/controls_p.h"
-#include "vcl/fileutils.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 
 namespace seam {
 std::vector<AnsiString>& ShellOpened() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOW = 5, SW_SHOWMAXIMIZED = 3 };
 // Results below 33 are errors, as on the original platform.

@@ -1,9 +1,9 @@
-#include "win/sound.h"
+#include "platform/win/sound.h"
 
 #include <cstring>
 #include <fstream>
 
-#include "vcl/fileutils.h"
+#include "platform/vcl/fileutils.h"
 
 bool IsWaveFile(const AnsiString& path) {
   std::ifstream in(MapPath(path), std::ios::binary);

@@ -2,7 +2,7 @@
 // Sounds. This build has no audio output: a sound is checked (the file must
 // exist and be a RIFF WAVE file) and the call reports whether it could have
 // been played, but nothing is heard.
-#include "vcl/ansistring.h"
+#include "platform/vcl/ansistring.h"
 
 enum : unsigned {
   SND_SYNC = 0x0000, SND_ASYNC = 0x0001, SND_NODEFAULT = 0x0002, SND_MEMORY = 0x0004,
