@@ -38,18 +38,22 @@ function(lab_test name dir)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# lab_library(<name> <dir>) makes a static library of the .cpp files under dir
-# (tests excluded). Every include starts at the repository root
-# ("mechsim/model/world.h", "platform/vcl/forms.h"), so two laboratories'
-# folders of the same name never collide.
+# lab_library(<name> <dir> [DEPS lib...]) makes a static library of the .cpp
+# files under dir (tests and app/main.cpp excluded) linked to DEPS. Every include
+# starts at the repository root ("mechsim/model/world.h", "platform/vcl/forms.h"),
+# so two laboratories' folders of the same name never collide. A folder with
+# no sources yet gives an interface library with the same links.
 function(lab_library name dir)
+  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   lab_sources(srcs ${dir})
   list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_DEPS})
   endif()
 endfunction()
