@@ -4,7 +4,7 @@
 
 #include "mechsim/model/world.h"
 #include "mechsim/neighbours/neighbours.h"
-#include "mechsim/run/clock.h"
+#include "platform/win/clock.h"
 #include "mechsim/run/fun_graph.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/screen.h"

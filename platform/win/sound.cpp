@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/testing/sound.h"
 #include "platform/vcl/fileutils.h"
 
 bool IsWaveFile(const AnsiString& path) {
@@ -13,6 +14,8 @@ bool IsWaveFile(const AnsiString& path) {
 }
 
 bool sndPlaySound(const char* name, unsigned flags) {
+  if (seam::SoundRecorder* rec = seam::SoundRecorder::Current())
+    rec->Record(name && !(flags & SND_MEMORY) ? AnsiString(name) : AnsiString(), flags);
   if (!name) return true;  // stop: nothing is playing
   if (flags & SND_MEMORY) {
     const char* p = name;

@@ -1,4 +1,0 @@
-#pragma once
-// Millisecond clock of the program (steady; wraps like the platform's tick
-// count), read for the GIF animation of moving objects.
-int clock_ms();
