@@ -124,6 +124,12 @@ TBlForm::TBlForm(TComponent* owner, allbl& table, BlFormOptions options)
   DoCreate();
 }
 
+TBlForm::~TBlForm() {
+  // The grid's current cell can still move while the controls are freed
+  // (focus leaves a grid that is hidden), after the edits are gone.
+  StringGrid1->OnSelectCell = nullptr;
+}
+
 void TBlForm::build_two_lines() {
   const int w = options_.client_width;
   const int h = options_.client_height;

@@ -64,6 +64,7 @@ struct BlFormOptions {
 class TBlForm : public TForm {
 public:
   TBlForm(TComponent* owner, allbl& table, BlFormOptions options = {});
+  ~TBlForm() override;
 
   // The host is not owned; null restores the do-nothing host.
   void set_host(BlFormHost* host) { host_ = host ? host : &no_bl_form_host(); }

@@ -9,6 +9,7 @@
 
 #include "common/dialogs/bl_form.h"
 #include "platform/lang/translate.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 
@@ -272,6 +273,16 @@ TEST_F(BlFormTest, CloseEndsTheModalShow) {
   });
   EXPECT_EQ(before, mrNone);
   EXPECT_EQ(after, mrCancel);
+}
+
+TEST_F(BlFormTest, FreeingTheShownFormWithTheGridFocusedIsSafe) {
+  auto* form = new TBlForm(nullptr, table);
+  form->Show();
+  form->StringGrid1->Row = 3;
+  form->StringGrid1->SetFocus();
+  seam::ProcessEvents();
+  delete form;
+  EXPECT_EQ(table.count, 4);
 }
 
 TEST_F(BlFormTest, OneEditLineAddsWithExplanationAndShowsKinds) {
