@@ -93,7 +93,8 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   SpeedButton1->Hint = "画笔";
   SpeedButton1->ShowHint = true;
   SpeedButton1->GroupIndex = 1;
-  SpeedButton1->Down = true;
+  SpeedButton1->AllowAllUp = !options_.arm_pen_on_show;
+  SpeedButton1->Down = options_.arm_pen_on_show;
   fill_glyph(SpeedButton1->Glyph, 20, 20);
   draw_pen_picture(SpeedButton1->Glyph->Canvas, 1, 1);
   SpeedButton1->GlyphChanged();
@@ -103,6 +104,7 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   SpeedButton2->Hint = "橡皮";
   SpeedButton2->ShowHint = true;
   SpeedButton2->GroupIndex = 1;
+  SpeedButton2->AllowAllUp = !options_.arm_pen_on_show;
   fill_glyph(SpeedButton2->Glyph, 20, 20);
   draw_eraser_picture(SpeedButton2->Glyph->Canvas, 1, 1);
   SpeedButton2->GlyphChanged();
@@ -234,8 +236,14 @@ void TForm43::create_overlay() {
 
 void TForm43::FormShow(TObject*) {
   pen_state = eraser_state = 0;
-  SpeedButton1->Down = true;
-  SpeedButton1Click(SpeedButton1);
+  if (options_.arm_pen_on_show) {
+    SpeedButton1->Down = true;
+    SpeedButton1Click(SpeedButton1);
+  } else {
+    cursor_id = 0;
+    SpeedButton1->Down = false;
+    SpeedButton2->Down = false;
+  }
   if (!shown_once_) {
     shown_once_ = true;
     create_overlay();

@@ -65,6 +65,8 @@ struct DrawingBoardOptions {
   int place_dy = 86;
   // On each show, give an unselected width or size box its default item.
   bool select_boxes_on_show = true;
+  // Showing arms the pen; else it ends both modes until a button is chosen.
+  bool arm_pen_on_show = true;
   const char* show_strokes_caption = "显示笔迹";
   std::vector<EraserChoice> erasers{{"小", 10}, {"中", 22}, {"大", 32}};
   int eraser_default_index = 1;

@@ -324,11 +324,18 @@ TEST(DrawingBoardOptionsTest, CentredEraserFromTheFirstMoveAndRedrawOnClose) {
   o.redraw_on_close = true;
   o.select_boxes_on_show = false;
   o.show_strokes_caption = "    显示笔迹";
+  o.arm_pen_on_show = false;
   RecordingHost host;
   TForm43 board(nullptr, o);
   board.set_host(&host);
   board.Show();
   EXPECT_EQ(board.CheckBox1->Caption(), "    显示笔迹");
+  // Showing ends both modes: the mouse draws nothing until a button is chosen.
+  EXPECT_FALSE(board.is_armed());
+  EXPECT_FALSE(board.SpeedButton1->Down());
+  EXPECT_EQ(board.cursor_id, 0);
+  board.board_mouse_down(100, 100);
+  EXPECT_FALSE(board.is_stroking());
   EXPECT_EQ(board.ComboBox1->Items->Strings(0), "大");
   TCanvas* c = board.overlay()->Canvas;
   c->Brush->Color = clBlue;
