@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
 
 namespace common {
@@ -104,6 +105,7 @@ TBlForm::TBlForm(TComponent* owner, allbl& table, BlFormOptions options)
   StringGrid1->DefaultRowHeight = 20;
   for (std::size_t c = 0; c < options_.columns.size(); ++c)
     StringGrid1->SetColWidths(static_cast<int>(c), options_.columns[c].width);
+  SetGridRowSelect(*StringGrid1, true);
   StringGrid1->OnSelectCell = [this](TObject* s, int col, int row, bool& can) { StringGrid1SelectCell(s, col, row, can); };
 
   if (options_.one_edit_line) build_one_line();
