@@ -51,7 +51,10 @@ CoursewarePage courseware_page_of(const Tnetbuilder_set& settings) {
 AnsiString courseware_page_path(const AnsiString& package_path) {
   const std::string& p = package_path.str();
   const std::size_t keep = p.size() >= 3 ? p.size() - 3 : 0;
-  return AnsiString(p.substr(0, keep) + "htm");
+  std::string page = p.substr(0, keep) + "htm";
+  // A package that itself ends in "htm" must not be written over by its page.
+  if (AnsiString(page).LowerCase() == package_path.LowerCase()) page = p + ".htm";
+  return AnsiString(page);
 }
 
 AnsiString courseware_package_name(const AnsiString& package_path) {

@@ -25,7 +25,9 @@ struct CoursewarePage {
 };
 CoursewarePage courseware_page_of(const Tnetbuilder_set& settings);
 
-// The package path with its last three characters replaced by "htm".
+// The package path with its last three characters replaced by "htm"; a
+// package ending in "htm" gets ".htm" added instead, so that the page never
+// replaces the package.
 AnsiString courseware_page_path(const AnsiString& package_path);
 // The package's name without its folder (after the last '\\' or '/').
 AnsiString courseware_package_name(const AnsiString& package_path);

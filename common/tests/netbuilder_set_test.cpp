@@ -240,6 +240,7 @@ TEST(CoursewarePage, PathAndPackageName) {
       {"/home/t/lesson.nle", "/home/t/lesson.htm", "lesson.nle"},
       {"lesson.exo", "lesson.htm", "lesson.exo"},
       {"a/b\\c.nem", "a/b\\c.htm", "c.nem"},
+      {"/t/lesson.HTM", "/t/lesson.HTM.htm", "lesson.HTM"},  // never the package itself
       // A GBK character whose second byte is '\\' does not end the folder.
       {"/t/\x81\x5c.nxp", "/t/\x81\x5c.htm", "\x81\x5c.nxp"},
   };
