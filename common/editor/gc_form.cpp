@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/dialogs/bl_form.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -263,5 +264,6 @@ void TGcForm::StopButtonClick(TObject*) {
 
 void TGcForm::VariableButtonClick(TObject*) {
   if (variable_editor_fn) variable_editor_fn();
+  else if (variable_editor) variable_editor->ShowModal();
   fill_grid();
 }

@@ -16,6 +16,10 @@
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 
+namespace common {
+class TBlForm;
+}
+
 class TGcForm : public TForm {
 public:
   // `programs` is edited in place; `variables` is listed in the grid.
@@ -36,6 +40,9 @@ public:
   // ---- host hooks ---------------------------------------------------------
   // Shows the laboratory's variable editor modally (the button's action).
   std::function<void()> variable_editor_fn;
+  // The shared variable editor, shown modally by the button when no
+  // variable_editor_fn is set (not owned).
+  common::TBlForm* variable_editor = nullptr;
   // The laboratory's Stop, for variants whose stop button stops the run itself.
   std::function<void()> stop_fn;
   // Fills the grid's rows for hosts whose grid lists something other than the

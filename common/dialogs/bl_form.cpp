@@ -1,0 +1,293 @@
+#include "common/dialogs/bl_form.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/grid_row_select.h"
+#include "platform/vcl/sysutils.h"
+
+namespace common {
+
+namespace {
+
+AnsiString field_text(const bl_record& rec, int index, BlField field) {
+  switch (field) {
+    case BlField::index: return IntToStr(index);
+    case BlField::name: return rec.name;
+    case BlField::explain: return rec.explain;
+    case BlField::init_value: return rec.init_value;
+    case BlField::kind: return IntToStr(rec.kind);
+    case BlField::value_kind: return IntToStr(rec.value_kind);
+  }
+  return AnsiString();
+}
+
+// A name as the table compares it: "," stands for "." (as find_bl_index).
+std::string comparable(const AnsiString& name) {
+  std::string s = name.str();
+  std::replace(s.begin(), s.end(), ',', '.');
+  return s;
+}
+
+// Whether a record other than `self` is called `name`.
+bool other_has_name(const allbl& tab, const AnsiString& name, int self) {
+  const std::string wanted = comparable(name);
+  const int n = std::min<int>(tab.count, tab.capacity());
+  for (int i = 0; i < n; ++i) {
+    if (i == self) continue;
+    const std::string& have = tab.items[static_cast<std::size_t>(i)].name.str();
+    if (have.empty()) return false;
+    if (have == wanted) return true;
+  }
+  return false;
+}
+
+// Removes record `index`: the following records move down one place and the
+// freed last slot is cleared.
+void remove_record(allbl& tab, int index) {
+  const int n = std::min<int>(tab.count, tab.capacity());
+  if (index < 0 || index >= n) return;
+  for (int i = index; i + 1 < n; ++i)
+    tab.items[static_cast<std::size_t>(i)] = std::move(tab.items[static_cast<std::size_t>(i + 1)]);
+  tab.items[static_cast<std::size_t>(n - 1)] = bl_record{};
+  tab.count = n - 1;
+}
+
+TLabel* make_label(TForm* f, const char* caption, int left, int top) {
+  auto* l = new TLabel(f);
+  l->Parent = f;
+  l->Caption = caption;
+  l->Left = left;
+  l->Top = top;
+  return l;
+}
+
+TEdit* make_edit(TForm* f, int left, int top, int width) {
+  auto* e = new TEdit(f);
+  e->Parent = f;
+  e->SetBounds(left, top, width, 22);
+  return e;
+}
+
+TSpeedButton* make_button(TForm* f, const char* caption, int left, int top, int width) {
+  auto* b = new TSpeedButton(f);
+  b->Parent = f;
+  b->Caption = caption;
+  b->SetBounds(left, top, width, 26);
+  return b;
+}
+
+}  // namespace
+
+BlFormHost& no_bl_form_host() {
+  static BlFormHost host;
+  return host;
+}
+
+TBlForm::TBlForm(TComponent* owner, allbl& table, BlFormOptions options)
+    : TForm(owner), table_(table), options_(std::move(options)), host_(&no_bl_form_host()) {
+  Name = "BlForm";
+  Caption = "变量编辑器";
+  ClientWidth = options_.client_width;
+  ClientHeight = options_.client_height;
+  BorderStyle = bsDialog;
+  Position = poScreenCenter;
+  Font->Name = "MS Sans Serif";
+  Font->Height = -11;
+
+  StringGrid1 = new TStringGrid(this);
+  StringGrid1->Parent = this;
+  StringGrid1->ColCount = static_cast<int>(std::max<std::size_t>(1, options_.columns.size()));
+  StringGrid1->RowCount = 2;
+  StringGrid1->FixedRows = 1;
+  StringGrid1->FixedCols = 0;
+  StringGrid1->DefaultRowHeight = 20;
+  for (std::size_t c = 0; c < options_.columns.size(); ++c)
+    StringGrid1->SetColWidths(static_cast<int>(c), options_.columns[c].width);
+  SetGridRowSelect(*StringGrid1, true);
+  StringGrid1->OnSelectCell = [this](TObject* s, int col, int row, bool& can) { StringGrid1SelectCell(s, col, row, can); };
+
+  if (options_.one_edit_line) build_one_line();
+  else build_two_lines();
+
+  Label4 = make_label(this, "类别：", 8, 8);
+  Label4->Visible = false;
+  ComboBox1 = new TComboBox(this);
+  ComboBox1->Parent = this;
+  ComboBox1->Items->Add("数值");
+  ComboBox1->Visible = false;
+
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  DoCreate();
+}
+
+TBlForm::~TBlForm() {
+  // The grid's current cell can still move while the controls are freed
+  // (focus leaves a grid that is hidden), after the edits are gone.
+  StringGrid1->OnSelectCell = nullptr;
+}
+
+void TBlForm::build_two_lines() {
+  const int w = options_.client_width;
+  const int h = options_.client_height;
+  StringGrid1->SetBounds(8, 8, w - 16, h - 120);
+  const int y1 = h - 102;
+  Label1 = make_label(this, "变量名称:", 8, y1 + 4);
+  Edit1 = make_edit(this, 72, y1, 140);
+  Label3 = make_label(this, "初始值:", 226, y1 + 4);
+  Edit2 = make_edit(this, 276, y1, 110);
+  SpeedButton1 = make_button(this, "添加", w - 176, y1 - 2, 80);
+  SpeedButton2 = make_button(this, "删除", w - 88, y1 - 2, 80);
+
+  const int y2 = h - 66;
+  Label6 = make_label(this, "变量名称:", 8, y2 + 4);
+  Edit3 = make_edit(this, 72, y2, 140);
+  Label7 = make_label(this, "初始值:", 226, y2 + 4);
+  Edit4 = make_edit(this, 276, y2, 110);
+  Label5 = make_label(this, "说明:", 400, y2 + 4);
+  Edit5 = make_edit(this, 436, y2, w - 444);
+
+  const int y3 = h - 34;
+  SpeedButton4 = make_button(this, "修改", w - 176, y3, 80);
+  SpeedButton3 = make_button(this, "关闭", w - 88, y3, 80);
+
+  add_name_ = Edit1;
+  add_value_ = Edit2;
+  add_explain_ = nullptr;
+  edit_name_ = Edit3;
+  edit_value_ = Edit4;
+  edit_explain_ = Edit5;
+}
+
+void TBlForm::build_one_line() {
+  const int w = options_.client_width;
+  const int h = options_.client_height;
+  Label1 = make_label(this, "变量名称：", 8, 12);
+  Edit1 = make_edit(this, 72, 8, 100);
+  Label3 = make_label(this, "初始值：", 182, 12);
+  Edit2 = make_edit(this, 234, 8, 80);
+  Label6 = make_label(this, "说明：", 324, 12);
+  Edit3 = make_edit(this, 364, 8, w - 372);
+  Label7 = nullptr;
+  Edit4 = nullptr;
+  Label5 = nullptr;
+  Edit5 = nullptr;
+  StringGrid1->SetBounds(8, 40, w - 112, h - 48);
+  const int bx = w - 96;
+  SpeedButton1 = make_button(this, "添加", bx, 40, 88);
+  SpeedButton2 = make_button(this, "删除", bx, 74, 88);
+  SpeedButton4 = make_button(this, "修改", bx, 108, 88);
+  SpeedButton3 = make_button(this, "关闭", bx, h - 34, 88);
+
+  add_name_ = Edit1;
+  add_value_ = Edit2;
+  add_explain_ = Edit3;
+  edit_name_ = Edit1;
+  edit_value_ = Edit2;
+  edit_explain_ = Edit3;
+}
+
+void TBlForm::FormShow(TObject*) { fill_grid(); }
+
+void TBlForm::fill_grid() {
+  const int n = std::clamp(table_.count, 0, table_.capacity());
+  const int cols = static_cast<int>(options_.columns.size());
+  StringGrid1->RowCount = std::max(2, n + 1);
+  for (int c = 0; c < cols; ++c) {
+    StringGrid1->Cells(c, 0) = options_.columns[static_cast<std::size_t>(c)].caption.shown();
+    if (n == 0) StringGrid1->Cells(c, 1) = AnsiString();
+  }
+  for (int r = 0; r < n; ++r) {
+    const bl_record& rec = table_.items[static_cast<std::size_t>(r)];
+    for (int c = 0; c < cols; ++c)
+      StringGrid1->Cells(c, r + 1) = field_text(rec, r, options_.columns[static_cast<std::size_t>(c)].field);
+  }
+  if (options_.one_edit_line) {
+    Edit1->Clear();
+    Edit2->Clear();
+    Edit3->Clear();
+  }
+}
+
+int TBlForm::record_of_row(int row) const {
+  const int n = std::clamp(table_.count, 0, table_.capacity());
+  return row >= 1 && row <= n ? row - 1 : -1;
+}
+
+void TBlForm::StringGrid1SelectCell(TObject*, int, int row, bool&) {
+  const int i = record_of_row(row);
+  if (i >= 0) {
+    const bl_record& rec = table_.items[static_cast<std::size_t>(i)];
+    edit_name_->Text = rec.name;
+    edit_value_->Text = rec.init_value;
+    edit_explain_->Text = rec.explain;
+  }
+  SpeedButton4->Enabled = row >= 2;
+}
+
+void TBlForm::refuse(const DialogText& message, TEdit* edit) {
+  ShowMessage(message.shown());
+  if (edit->CanFocus()) edit->SetFocus();
+}
+
+void TBlForm::SpeedButton1Click(TObject*) {
+  const AnsiString name = add_name_->Text;
+  const AnsiString value = add_value_->Text;
+  double number = 0;
+  if (name.IsEmpty()) return refuse(options_.add_no_name, add_name_);
+  if (value.IsEmpty() || !TryStrToFloat(value, number)) return refuse(options_.add_bad_value, add_value_);
+  if (find_bl_index(table_, name) >= 0) return refuse(options_.add_duplicate, add_name_);
+  if (table_.count < 0 || table_.count >= table_.capacity()) return refuse(options_.table_full, add_name_);
+
+  // A fresh record: a slot freed earlier keeps nothing of its former variable.
+  bl_record& rec = table_.items[static_cast<std::size_t>(table_.count)];
+  rec = bl_record{};
+  rec.kind = 0;
+  rec.value_kind = 0;
+  rec.init_value = value;
+  rec.value = value;
+  rec.name = name;
+  if (add_explain_) rec.explain = add_explain_->Text;
+  ++table_.count;
+  fill_grid();
+}
+
+void TBlForm::SpeedButton2Click(TObject*) {
+  const int row = StringGrid1->Row;
+  if (row < 2) return;
+  const int i = record_of_row(row);
+  if (i < 0) return;
+  const AnsiString name = table_.items[static_cast<std::size_t>(i)].name;
+  remove_record(table_, i);
+  host_->variable_deleted(name);
+  fill_grid();
+}
+
+void TBlForm::SpeedButton4Click(TObject*) {
+  const int row = StringGrid1->Row;
+  if (row < 2) return;
+  const int i = record_of_row(row);
+  if (i < 0) return;
+  if (edit_name_->Text().IsEmpty()) return refuse(options_.modify_no_name, edit_name_);
+  if (edit_value_->Text().IsEmpty()) return refuse(options_.modify_no_value, edit_value_);
+  if (other_has_name(table_, edit_name_->Text, i)) return refuse(options_.modify_duplicate, edit_name_);
+
+  bl_record& rec = table_.items[static_cast<std::size_t>(i)];
+  const AnsiString old_name = rec.name;
+  // The initial value need not be a number here: it is kept as typed.
+  rec.init_value = edit_value_->Text;
+  rec.value = rec.init_value;
+  rec.name = edit_name_->Text;
+  rec.explain = edit_explain_->Text;
+  host_->variable_modified(old_name, rec);
+  fill_grid();
+}
+
+void TBlForm::SpeedButton3Click(TObject*) { Close(); }
+
+}  // namespace common

@@ -1,0 +1,116 @@
+#include "common/dialogs/courseware_page.h"
+
+#include <string>
+
+#include "common/dialogs/netbuilder_set.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/fileutils.h"
+
+namespace common {
+
+namespace {
+
+// A GBK lead byte: the next byte belongs to the same character (and may be
+// a '\\' that separates nothing).
+bool is_lead_byte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// The name inside the page's script string: a quote or "<" in it would end
+// the string or the script early.
+std::string script_string(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (is_lead_byte(c) && i + 1 < s.size()) {
+      out += s[i];
+      out += s[++i];
+    } else if (c == '"') {
+      out += "\\x22";
+    } else if (c == '<') {
+      out += "\\x3c";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const CoursewareViewer& default_courseware_viewer() {
+  static const CoursewareViewer viewer{"6F3A2C1E-8B4D-4E7A-9C25-1D0B7E9A4F63", "http://127.0.0.1/"};
+  return viewer;
+}
+
+CoursewarePage courseware_page_of(const Tnetbuilder_set& settings) {
+  return CoursewarePage{settings.title, settings.introduction, settings.author, settings.width_text(),
+                        settings.height_text()};
+}
+
+AnsiString courseware_page_path(const AnsiString& package_path) {
+  const std::string& p = package_path.str();
+  const std::size_t keep = p.size() >= 3 ? p.size() - 3 : 0;
+  std::string page = p.substr(0, keep) + "htm";
+  // A package that itself ends in "htm" must not be written over by its page.
+  if (AnsiString(page).LowerCase() == package_path.LowerCase()) page = p + ".htm";
+  return AnsiString(page);
+}
+
+AnsiString courseware_package_name(const AnsiString& package_path) {
+  const std::string& p = package_path.str();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(p[i]);
+    if (is_lead_byte(c)) ++i;
+    else if (c == '\\' || c == '/') start = i + 1;
+  }
+  return AnsiString(p.substr(std::min(start, p.size())));
+}
+
+AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& package_path,
+                                const CoursewareViewer& viewer) {
+  const std::string q = "\"";
+  const std::string lines[] = {
+      "<HTML>",
+      "<title>" + page.title.str() + "</title>",
+      "<H1 align=" + q + "center" + q + ">" + page.title.str() + "</H1>",
+      "<p>" + page.introduction.str(),
+      "<P>",
+      "<p>" + page.author.str(),
+      "<P>",
+      "<OBJECT",
+      "  id=" + q + "vorp1" + q,
+      "    classid=" + q + "clsid:" + viewer.class_id.str() + q,
+      "    width=" + page.width.str(),
+      "    height=" + page.height.str(),
+      "    align=center",
+      "    hspace=0",
+      "    vspace=0",
+      "></OBJECT>",
+      "<script>",
+      "    vorp1.caption=location.href",
+      "    vorp1.filename=" + q + script_string(courseware_package_name(package_path).str()) + q,
+      "</script>",
+      "<p align=" + q + "center" + q + "><a href=" + q + viewer.site.str() + q + ">访问：" + viewer.site.str() +
+          "</a></p>",
+      "</HTML>",
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return AnsiString(text);
+}
+
+bool write_courseware_page(const CoursewarePage& page, const AnsiString& package_path, AnsiString* error,
+                           const CoursewareViewer& viewer) {
+  const AnsiString path = courseware_page_path(package_path);
+  try {
+    WriteFileAtomically(path, courseware_page_text(page, package_path, viewer).str());
+    return true;
+  } catch (const Exception&) {
+    if (error) *error = AnsiString("不能写入网页文件 ") + path;
+    return false;
+  }
+}
+
+}  // namespace common

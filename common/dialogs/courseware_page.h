@@ -1,0 +1,43 @@
+#pragma once
+// The web page of network courseware: written beside the package, it embeds
+// the courseware viewer control, which plays the package. Every host's
+// courseware export writes its package itself and then this page.
+#include "platform/vcl/ansistring.h"
+
+namespace common {
+
+class Tnetbuilder_set;
+
+// The viewer control the page embeds, and the site its closing link names.
+struct CoursewareViewer {
+  AnsiString class_id;
+  AnsiString site;
+};
+const CoursewareViewer& default_courseware_viewer();
+
+// What the page shows, as the settings dialog took it.
+struct CoursewarePage {
+  AnsiString title;
+  AnsiString introduction;
+  AnsiString author;
+  AnsiString width;   // as typed
+  AnsiString height;  // as typed
+};
+CoursewarePage courseware_page_of(const Tnetbuilder_set& settings);
+
+// The package path with its last three characters replaced by "htm"; a
+// package ending in "htm" gets ".htm" added instead, so that the page never
+// replaces the package.
+AnsiString courseware_page_path(const AnsiString& package_path);
+// The package's name without its folder (after the last '\\' or '/').
+AnsiString courseware_package_name(const AnsiString& package_path);
+// The page's lines, CR LF after each.
+AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& package_path,
+                                const CoursewareViewer& viewer = default_courseware_viewer());
+// Writes the page beside the package, replacing one that exists; a failed
+// write leaves an existing page untouched. False with `error` set to a
+// message naming the file when the page cannot be written.
+bool write_courseware_page(const CoursewarePage& page, const AnsiString& package_path, AnsiString* error = nullptr,
+                           const CoursewareViewer& viewer = default_courseware_viewer());
+
+}  // namespace common
