@@ -38,37 +38,40 @@ void MarkMoved(World& w, int molecule, float x, float y, float z) {
 
 void CentreMolecules(World& w, int projection_style) {
   const int mc = molecules_in_use(w);
+  // One pass for the count of slots in use and the box of all slot ends.
   int used = 0;
-  for (int i = 0; i < mc; ++i) {
-    const Molecule& m = w.Molecules[i];
-    for (int r = 0; r < rows_in_use(m.RowCount); ++r)
-      for (const auto& s : m.Rows[r].Slots) used += s.Kind != 0;
-  }
-  if (used < 5) return;
   float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+  const bool z_min = projection_style == 2;
   for (int i = 0; i < mc; ++i) {
     const Molecule& m = w.Molecules[i];
-    for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
-      for (const auto& s : m.Rows[r].Slots) {
-        const float v[3] = {s.NeighbourX, s.NeighbourY, s.NeighbourZ};
-        for (int k = 0; k < 3; ++k) {
-          if (!std::isfinite(v[k])) continue;  // a damaged document must not move everything to NaN
-          if (k < 2 || projection_style == 2) lo[k] = v[k] < lo[k] ? v[k] : lo[k];
-          hi[k] = v[k] > hi[k] ? v[k] : hi[k];
-        }
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      for (const BondSlot& s : m.Rows[r].Slots) {
+        used += s.Kind != 0;
+        // A damaged document's NaN must not carry into every position.
+        if (s.NeighbourX < lo[0]) lo[0] = s.NeighbourX;
+        if (s.NeighbourX > hi[0]) hi[0] = s.NeighbourX;
+        if (s.NeighbourY < lo[1]) lo[1] = s.NeighbourY;
+        if (s.NeighbourY > hi[1]) hi[1] = s.NeighbourY;
+        if (z_min && s.NeighbourZ < lo[2]) lo[2] = s.NeighbourZ;
+        if (s.NeighbourZ > hi[2]) hi[2] = s.NeighbourZ;
       }
     }
   }
+  if (used < 5) return;
+  for (int k = 0; k < 3; ++k) {
+    if (!std::isfinite(lo[k])) lo[k] = 0;
+    if (!std::isfinite(hi[k])) hi[k] = 0;
+  }
   const float cx = (lo[0] + hi[0]) * 0.5f, cy = (lo[1] + hi[1]) * 0.5f, cz = (lo[2] + hi[2]) * 0.5f;
-  static constexpr int ORDER[4] = {0, 1, 3, 2};
   for (int i = 0; i < mc; ++i) {
     Molecule& m = w.Molecules[i];
-    for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
       Atom& a = m.Rows[r];
       a.X -= cx; a.Y -= cy; a.Z -= cz;
       a.Moved = 1;
-      for (int k : ORDER) {
-        BondSlot& s = a.Slots[k];
+      for (BondSlot& s : a.Slots) {
         s.NeighbourX -= cx; s.NeighbourY -= cy; s.NeighbourZ -= cz;
         s.Moved = 1;
       }

@@ -13,7 +13,14 @@ bool next_serial(Serial& s) {
 
 namespace {
 // Compares the text at positions 2..4 of a name as a C string of at most 3.
-int compare3(const char* a, const char* b) { return std::strncmp(a, b, 3); }
+int compare3(const char* a, const char* b) {
+  for (int i = 0; i < 3; ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+  return 0;
+}
 }  // namespace
 
 Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
