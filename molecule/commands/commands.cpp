@@ -40,7 +40,7 @@ bool attach(World& w, uint8_t mode) {
   Molecule& mol = w.Molecules[m];
   const int n = mol.RowCount;
   // The rows must fit; the order goes into row n, which fluorine alone may lack.
-  if (n < 0 || n + added > MAX_ROWS || (n >= MAX_ROWS && mode != 10)) return false;
+  if (n < 0 || n > MAX_ROWS - added || (n >= MAX_ROWS && mode != 10)) return false;
   if (n < MAX_ROWS) mol.Rows[n].Slots[0].Order = MODES[mode].order;
   if (!run_builder(mode, mol.Rows, n, w.SelectedAtom, static_cast<uint8_t>(m + 1))) return false;
   mol.RowCount += added;

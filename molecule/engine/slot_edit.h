@@ -92,7 +92,7 @@ inline void clear_picked(Atom& a) {
   for (auto& s : a.Slots) s.Picked = 0;
 }
 // Whether `count` new rows starting at `new_row` fit in the molecule.
-inline bool rows_fit(int new_row, int count) { return new_row >= 0 && new_row + count <= MAX_ROWS; }
+inline bool rows_fit(int new_row, int count) { return new_row >= 0 && new_row <= MAX_ROWS - count; }
 inline bool row_valid(int row, int row_count) { return row >= 0 && row < rows_in_use(row_count); }
 
 // Directions of the methane layout, slots 0..3.
