@@ -167,6 +167,39 @@ TEST(DeleteAtom, AlleneMiddleGivesTwoMethanesAndAnEndIsRefused) {
   EXPECT_EQ(ends->Molecules[0], before);
 }
 
+TEST(DeleteAtom, CumulatedNeighbourBecomesAMethyleneEnd) {
+  // Buta-1,2-diene CH2=C=CH-CH3, deleting the =CH-: the middle carbon takes
+  // the directions of the deleted carbon's bonds to its methyl and hydrogen.
+  auto w = fresh_world();
+  methane(*w);
+  ASSERT_TRUE(build(*w, 0, 0, 0, 2));
+  ASSERT_TRUE(build(*w, 0, 1, first_h(w->Molecules[0].Rows[1]), 2));
+  ASSERT_TRUE(build(*w, 0, 2, first_h(w->Molecules[0].Rows[2]), 1));
+  const Molecule before = w->Molecules[0];
+  ASSERT_TRUE(del(*w, 2));
+  const Molecule& m = w->Molecules[0];
+  EXPECT_EQ(hydrogens(m.Rows[1]), 2);
+  EXPECT_EQ(hydrogens(m.Rows[3]), 4);
+  const Atom& r = before.Rows[2];
+  const int to_methyl = find_slot(r, str(before.Rows[3].Name));
+  bool along_methyl = false;
+  for (const auto& s : m.Rows[1].Slots)
+    if (s.Kind == KIND_H && angle_deg(add(pos(m.Rows[1]), dir(s)), pos(m.Rows[1]), add(pos(m.Rows[1]), dir(r.Slots[to_methyl]))) < 0.01)
+      along_methyl = true;
+  EXPECT_TRUE(along_methyl);
+  EXPECT_SOUND(m);
+  // Butatriene, deleting a middle carbon: the other middle carbon mirrors the far end.
+  auto b = fresh_world();
+  methane(*b);
+  ASSERT_TRUE(build(*b, 0, 0, 0, 2));
+  ASSERT_TRUE(build(*b, 0, 1, first_h(b->Molecules[0].Rows[1]), 2));
+  ASSERT_TRUE(build(*b, 0, 2, first_h(b->Molecules[0].Rows[2]), 2));
+  ASSERT_TRUE(del(*b, 1));
+  EXPECT_EQ(hydrogens(b->Molecules[0].Rows[0]), 4);
+  EXPECT_EQ(hydrogens(b->Molecules[0].Rows[2]), 2);
+  EXPECT_SOUND(b->Molecules[0]);
+}
+
 TEST(DeleteAtom, TripleBondPartnerBecomesAMethane) {
   auto w = fresh_world();
   methane(*w);

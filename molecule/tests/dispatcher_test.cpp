@@ -131,6 +131,16 @@ TEST(AttachGroup, OutOfRangeRowIsRefused) {
   EXPECT_EQ(rec.messages.size(), 2u);
 }
 
+TEST(AttachGroup, ExhaustedSerialsAreRefused) {
+  auto w = fresh_world();
+  methane(*w);
+  std::strcpy(w->Molecules[0].Rows[0].Slots[3].NeighbourName, "H1ZZX");
+  const Molecule before = w->Molecules[0];
+  EXPECT_FALSE(attach(*w, 0, 0, 0, 4));  // needs three new serials
+  EXPECT_EQ(w->Molecules[0].RowCount, 1);
+  EXPECT_EQ(str(w->Molecules[0].Rows[0].Slots[0].NeighbourName), str(before.Rows[0].Slots[0].NeighbourName));
+}
+
 TEST(Formula, EthanolAndSeparatedMolecules) {
   auto w = fresh_world();
   methane(*w);

@@ -28,6 +28,8 @@ TEST(Rotation, RightHandedForEveryMember) {
   expect_point(a, b.x, b.y, b.z, 0);
   EXPECT_NEAR(dist(a, {1, 2, 3}), dist({4, -1, 2}, {1, 2, 3}), 1e-4);
   // About the origin, whatever point is given.
+  RotateAboutAxis(0, 0, 0, 1, 1, 1, 4, -1, 2, 0.7f, a);  // no axis: the point stays
+  expect_point(a, 4, -1, 2, 0);
   RotateAboutOriginAxis(0.3f, -0.5f, 0.8f, 7, 8, 9, 4, -1, 2, 0.7f, a);
   RotateAboutAxis(0.3f, -0.5f, 0.8f, 0, 0, 0, 4, -1, 2, 0.7f, b);
   expect_point(a, b.x, b.y, b.z, 1e-5f);

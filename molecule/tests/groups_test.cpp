@@ -87,6 +87,25 @@ TEST(Groups, CyanoStraightOnAndRefusedOnAnUnknownParent) {
   EXPECT_EQ(z->Molecules[0].RowCount, 1);
 }
 
+TEST(Groups, ReferenceAlongTheBondStillGivesFiniteGeometry) {
+  for (uint8_t mode : {4, 5, 6, 7, 8}) {
+    auto w = fresh_world();
+    methane(*w);
+    BondSlot& ref = w->Molecules[0].Rows[0].Slots[1];
+    ref.DirX = 0; ref.DirY = -1; ref.DirZ = 0;  // opposite the picked slot 0
+    ASSERT_TRUE(build(*w, 0, 0, 0, mode));
+    const Molecule& m = w->Molecules[0];
+    for (int r = 1; r < m.RowCount; ++r)
+      for (const auto& s : m.Rows[r].Slots) {
+        EXPECT_TRUE(std::isfinite(s.NeighbourX) && std::isfinite(s.NeighbourY) && std::isfinite(s.NeighbourZ));
+        EXPECT_TRUE(std::isfinite(s.DirX) && std::isfinite(s.DirY) && std::isfinite(s.DirZ));
+        if (s.Kind) {
+          EXPECT_GT(dist(end_pos(s), pos(m.Rows[r])), 9.0);
+        }
+      }
+  }
+}
+
 TEST(Groups, NoPickedSlotIsRefused) {
   auto w = fresh_world();
   methane(*w);
