@@ -30,15 +30,14 @@ Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
   for (int r = 0; r < n; ++r) {
     for (int k : ORDER) {
       const char* name = rows[r].Slots[k].NeighbourName;
-      char text[4] = {0, 0, 0, 0};
-      // Positions 2..4, stopping at the terminator (names may be short).
-      for (int i = 0; i < 3; ++i) {
-        bool ended = false;
-        for (int j = 0; j <= 1 + i; ++j) ended = ended || name[j] == 0;
-        if (ended) break;
-        text[i] = name[2 + i];
+      // The text at positions 2..4; a name shorter than three has none.
+      if (name[0] == 0 || name[1] == 0) continue;
+      if (compare3(name + 2, best) > 0) {
+        for (int i = 0; i < 3; ++i) best[i] = name[2 + i];
+        // Stop the copy at the name's end, as a text would.
+        if (best[0] == 0) best[1] = 0;
+        if (best[1] == 0) best[2] = 0;
       }
-      if (compare3(text, best) > 0) std::memcpy(best, text, 4);
     }
   }
   if (found) *found = best[0] != 0;

@@ -3,6 +3,12 @@
 namespace molecule::test {
 namespace {
 
+int hydrogens_of(const Atom& a) {
+  int n = 0;
+  for (const auto& s : a.Slots) n += s.Kind == KIND_H;
+  return n;
+}
+
 TEST(Methyl, EthaneIsStaggeredWithTetrahedralAngles) {
   auto w = fresh_world();
   methane(*w);
@@ -45,6 +51,19 @@ TEST(Methyl, OnOxygenAndSulphurParents) {
   EXPECT_EQ(c.Slots[0].Kind, KIND_O);
   EXPECT_NEAR(dist(pos(c), pos(m.Rows[o])), 14.2, 1e-3);
   for (int k = 1; k < 4; ++k) EXPECT_NEAR(angle_deg(end_pos(c.Slots[k]), pos(c), pos(m.Rows[o])), 109.5, 0.1);
+  EXPECT_SOUND(m);
+}
+
+TEST(Methyl, OnANitrogenParent) {
+  auto w = fresh_world();
+  methane(*w);
+  ASSERT_TRUE(build(*w, 0, 0, 0, 6));  // methylamine, N1AAB with hydrogens in slots 2 and 1
+  ASSERT_TRUE(build(*w, 0, 1, 1, 1));
+  const Molecule& m = w->Molecules[0];
+  const Atom& c = m.Rows[2];
+  EXPECT_EQ(c.Slots[0].Kind, KIND_N);
+  EXPECT_NEAR(dist(pos(c), pos(m.Rows[1])), 14.2, 1e-3);
+  for (int k = 1; k < 4; ++k) EXPECT_NEAR(angle_deg(end_pos(c.Slots[k]), pos(c), pos(m.Rows[1])), 109.5, 0.1);
   EXPECT_SOUND(m);
 }
 
@@ -111,6 +130,24 @@ TEST(Vinyl, OnMethylStaysInThePlaneOfItsBonds) {
   const Molecule& p = e->Molecules[0];
   EXPECT_NEAR(angle_deg(pos(p.Rows[0]), pos(p.Rows[1]), pos(p.Rows[2])), 180.0, 0.01);
   EXPECT_SOUND(p);
+}
+
+TEST(Vinyl, OnAMethyleneBetweenTwoCarbons) {
+  auto w = fresh_world();
+  methane(*w);
+  ASSERT_TRUE(build(*w, 0, 0, 0, 1));
+  ASSERT_TRUE(build(*w, 0, 1, 2, 1));  // propane
+  ASSERT_TRUE(build(*w, 0, 1, first_h(w->Molecules[0].Rows[1]), 2));
+  const Molecule& m = w->Molecules[0];
+  const Atom& mid = m.Rows[1];
+  const Atom& end = m.Rows[3];
+  EXPECT_EQ(hydrogens_of(mid), 0);
+  EXPECT_NEAR(dist(pos(mid), pos(end)), 13.4, 1e-3);
+  // The new double bond lies in the plane of the two kept bonds.
+  EXPECT_LT(off_plane(pos(end), pos(m.Rows[0]), pos(mid), pos(m.Rows[2])), 1e-3);
+  const double u = angle_deg(pos(m.Rows[0]), pos(mid), pos(end)), v = angle_deg(pos(m.Rows[2]), pos(mid), pos(end));
+  EXPECT_NEAR(std::fmin(u, v), 125.0, 0.1);
+  EXPECT_SOUND(m);
 }
 
 TEST(Vinyl, RefusalsLeaveTheMoleculeAsItWas) {
