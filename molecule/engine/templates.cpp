@@ -68,7 +68,7 @@ bool NewMethane(float x, float y, float z, Rows& rows, int32_t rowIndex, uint8_t
 
 bool NewBenzene(float x, float y, uint8_t moleculeNumber, Rows& rows) {
   const char digit = molecule_digit(moleculeNumber);
-  struct RowSpec {
+  struct RingRow {
     float cx, cy, hx, hy;
     const char* h_serial;
     const char* ring_bond;  // slot 0: bond to ring carbon k + 1
@@ -76,7 +76,7 @@ bool NewBenzene(float x, float y, uint8_t moleculeNumber, Rows& rows) {
     float d[3][2];          // directions of slots 0, 1, 2 (z is 0)
   };
   // The closing bond 5-0 carries BDAAB in both of its slots.
-  static const RowSpec spec[6] = {
+  static const RingRow ring[6] = {
       {0, -14, 0, -24.7f, "AAG", "AAA", "AAC", {{-0.866f, 0.5f}, {0, -1}, {0.866f, 0.5f}}},
       {-12.124f, -7, -21.39f, -12.35f, "AAH", "AAD", "AAE", {{0, 1}, {-0.866f, -0.5f}, {0.866f, -0.5f}}},
       {-12.124f, 7, -21.39f, 12.35f, "AAI", "AAF", "AAG", {{0.866f, 0.5f}, {-0.866f, 0.5f}, {0, -1}}},
@@ -86,9 +86,9 @@ bool NewBenzene(float x, float y, uint8_t moleculeNumber, Rows& rows) {
   };
   static const char* C_SERIAL[6] = {"AAA", "AAB", "AAC", "AAD", "AAE", "AAF"};
   Point3 cpos[6];
-  for (int k = 0; k < 6; ++k) cpos[k] = {x + spec[k].cx, y + spec[k].cy, 0.0f};
+  for (int k = 0; k < 6; ++k) cpos[k] = {x + ring[k].cx, y + ring[k].cy, 0.0f};
   for (int k = 0; k < 6; ++k) {
-    const RowSpec& r = spec[k];
+    const RingRow& r = ring[k];
     const int next = (k + 1) % 6, prev = (k + 5) % 6;
     Atom& a = rows[k];
     a.Id = k;
@@ -114,7 +114,7 @@ bool NewBenzene(float x, float y, uint8_t moleculeNumber, Rows& rows) {
     atom_name(s2.NeighbourName, 'C', digit, C_SERIAL[prev], "*");
     set_end(s2, cpos[prev]);
     s2.Order = k % 2 == 0 ? 2 : 1;
-    bond_name(s2.BondName, digit, spec[prev].ring_bond, "*");
+    bond_name(s2.BondName, digit, ring[prev].ring_bond, "*");
     set_dir(s2, {r.d[2][0], r.d[2][1], 0.0f});
     a.Slots[3].Kind = 0;
     a.Slots[3].Order = 0;
