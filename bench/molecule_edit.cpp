@@ -1,0 +1,183 @@
+// Molecule editing speed.
+// 1. Growing ten molecules to 100 rows with our builders (methyl, phenyl,
+//    hydroxyl through the dispatcher, which centres after each), side by side
+//    with Open Babel adding hydrogens with coordinates and counting the formula
+//    on the same heavy-atom skeletons, loaded beforehand. Goal: ours at most
+//    1/20 of its time.
+// 2. One dispatcher call plus the MarkDrawn calls of one scene rebuild on a
+//    full table (10 x 100 rows). Goal: under 1/8 of a 15.625 ms tick (1.95 ms).
+#include <benchmark/benchmark.h>
+
+#include <openbabel/atom.h>
+#include <openbabel/bond.h>
+#include <openbabel/mol.h>
+#include <openbabel/obfunctions.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "molecule/commands/commands.h"
+#include "molecule/engine/builders.h"
+#include "molecule/engine/table_utils.h"
+#include "molecule/engine/templates.h"
+
+namespace {
+
+using namespace molecule;
+
+class Armed : public MainWindowPort {
+ public:
+  bool AttachArmed() const override { return armed; }
+  void SetAttachArmed(bool v) override { armed = v; }
+  bool armed = false;
+};
+
+// A hydrogen end to build on: the last row's first hydrogen, else any.
+bool pick_hydrogen(World& w, int mol) {
+  Molecule& m = w.Molecules[mol];
+  for (int r = m.RowCount - 1; r >= 0; --r) {
+    for (int k = 0; k < 4; ++k) {
+      if (m.Rows[r].Slots[k].Kind == KIND_H) {
+        m.Rows[r].Slots[k].Picked = 1;
+        w.SelectedMolecule = mol;
+        w.SelectedAtom = r;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Ten molecules grown to (nearly) 100 rows: methyl, phenyl, hydroxyl in turn,
+// through the dispatcher (with its centring) or, for comparison, the builders alone.
+void grow_ten(World& w, bool dispatcher = true) {
+  Armed window;
+  const Ports base = Ports::defaults();
+  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  static constexpr uint8_t CYCLE[3] = {1, 8, 4};
+  for (int i = 0; i < MAX_MOLECULES; ++i) {
+    PlaceMethane(w, 30.0f * i, 0);
+    for (int step = 0; w.Molecules[i].RowCount < MAX_ROWS; ++step) {
+      uint8_t mode = CYCLE[step % 3];
+      if (mode == 8 && w.Molecules[i].RowCount + 6 > MAX_ROWS) mode = 1;
+      if (!pick_hydrogen(w, i)) break;
+      const int before = w.Molecules[i].RowCount;
+      if (dispatcher) {
+        w.ConnectMode = mode;
+        window.armed = true;
+        AttachGroup(w, p);
+      } else {
+        Molecule& m = w.Molecules[i];
+        const int n = m.RowCount;
+        const auto number = static_cast<uint8_t>(i + 1);
+        m.Rows[n].Slots[0].Order = 1;
+        const bool ok = mode == 1   ? AttachAlkyl(m.Rows, n, w.SelectedAtom, number, n)
+                        : mode == 8 ? AttachPhenyl(m.Rows, n, w.SelectedAtom, number, n)
+                                    : AttachHydroxyl(m.Rows, n, w.SelectedAtom, number, n);
+        if (ok) m.RowCount += rows_added(mode);
+        for (auto& s : m.Rows[w.SelectedAtom].Slots) s.Picked = 0;
+      }
+      if (w.Molecules[i].RowCount == before) break;
+    }
+  }
+}
+
+void BM_OursGrowTenMolecules(benchmark::State& state) {
+  auto w = std::make_unique<World>();
+  for (auto _ : state) {
+    *w = World{};
+    grow_ten(*w);
+    benchmark::DoNotOptimize(w->Molecules[9].RowCount);
+  }
+}
+BENCHMARK(BM_OursGrowTenMolecules)->Unit(benchmark::kMillisecond);
+
+void BM_OursGrowTenMoleculesBuildersOnly(benchmark::State& state) {
+  auto w = std::make_unique<World>();
+  for (auto _ : state) {
+    *w = World{};
+    grow_ten(*w, false);
+    benchmark::DoNotOptimize(w->Molecules[9].RowCount);
+  }
+}
+BENCHMARK(BM_OursGrowTenMoleculesBuildersOnly)->Unit(benchmark::kMillisecond);
+
+// The heavy-atom skeletons of our ten molecules as Open Babel molecules.
+std::vector<OpenBabel::OBMol> skeletons() {
+  auto w = std::make_unique<World>();
+  grow_ten(*w);
+  std::vector<OpenBabel::OBMol> mols;
+  for (int i = 0; i < w->MoleculeCount; ++i) {
+    const Molecule& m = w->Molecules[i];
+    OpenBabel::OBMol mol;
+    mol.BeginModify();
+    std::vector<int> index(MAX_ROWS, 0);
+    for (int r = 0; r < m.RowCount; ++r) {
+      OpenBabel::OBAtom* a = mol.NewAtom();
+      a->SetAtomicNum(m.Rows[r].Name[0] == 'O' ? 8 : 6);
+      a->SetVector(m.Rows[r].X / 10, m.Rows[r].Y / 10, m.Rows[r].Z / 10);
+      index[r] = static_cast<int>(a->GetIdx());
+    }
+    for (int r = 0; r < m.RowCount; ++r)
+      for (const auto& s : m.Rows[r].Slots)
+        for (int o = r + 1; o < m.RowCount; ++o)
+          if (s.Kind >= KIND_C && std::strncmp(s.NeighbourName, m.Rows[o].Name, NAME_COPY) == 0)
+            mol.AddBond(index[r], index[o], s.Order);
+    mol.EndModify();
+    mol.SetDimension(3);
+    mols.push_back(mol);
+  }
+  return mols;
+}
+
+void BM_OpenBabelAddHydrogensAndFormula(benchmark::State& state) {
+  const std::vector<OpenBabel::OBMol> loaded = skeletons();
+  double atoms = 0;
+  for (auto _ : state) {
+    for (const OpenBabel::OBMol& skeleton : loaded) {
+      OpenBabel::OBMol mol(skeleton);
+      for (auto it = mol.BeginAtoms(); it != mol.EndAtoms(); ++it) OpenBabel::OBAtomAssignTypicalImplicitHydrogens(*it);
+      mol.AddHydrogens(false, false);
+      atoms += mol.NumAtoms();
+      benchmark::DoNotOptimize(mol.GetFormula());
+    }
+  }
+  state.counters["atoms"] = benchmark::Counter(atoms, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenBabelAddHydrogensAndFormula)->Unit(benchmark::kMillisecond);
+
+// One attachment and one scene rebuild's marks on a full table.
+void BM_DispatchAndMarkFullTable(benchmark::State& state) {
+  auto full = std::make_unique<World>();
+  grow_ten(*full);
+  // Make room for one methyl in the last molecule.
+  Molecule& last = full->Molecules[MAX_MOLECULES - 1];
+  last.RowCount = MAX_ROWS - 1;
+  auto w = std::make_unique<World>();
+  Armed window;
+  const Ports base = Ports::defaults();
+  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  for (auto _ : state) {
+    *w = *full;
+    pick_hydrogen(*w, MAX_MOLECULES - 1);
+    w->ConnectMode = 1;
+    window.armed = true;
+    ClearMarks(*w);
+    AttachGroup(*w, p);
+    // The scene builder marks every atom it draws: rows, then ends not yet drawn.
+    for (int i = 0; i < w->MoleculeCount; ++i) {
+      Molecule& m = w->Molecules[i];
+      for (int r = 0; r < m.RowCount; ++r) {
+        Atom& a = m.Rows[r];
+        if (!a.Drawn) MarkDrawn(*w, i, a.X, a.Y, a.Z);
+        for (auto& s : a.Slots)
+          if (s.Kind && !s.Drawn) MarkDrawn(*w, i, s.NeighbourX, s.NeighbourY, s.NeighbourZ);
+      }
+    }
+    benchmark::DoNotOptimize(w->Molecules[0].Rows[0].Drawn);
+  }
+}
+BENCHMARK(BM_DispatchAndMarkFullTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

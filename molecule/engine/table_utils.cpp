@@ -1,0 +1,133 @@
+#include "molecule/engine/table_utils.h"
+
+#include <cmath>
+#include <unordered_set>
+
+namespace molecule {
+
+namespace {
+
+bool at(float ax, float ay, float az, float x, float y, float z) {
+  return std::fabs(ax - x) < 0.00001f && std::fabs(ay - y) < 0.00001f && std::fabs(az - z) < 0.00001f;
+}
+
+void mark(World& w, int molecule, float x, float y, float z, bool drawn) {
+  if (molecule < 0 || molecule >= MAX_MOLECULES) return;
+  Molecule& m = w.Molecules[molecule];
+  const int n = rows_in_use(m.RowCount);
+  static constexpr int ORDER[4] = {0, 2, 1, 3};
+  for (int r = 0; r < n; ++r) {
+    Atom& a = m.Rows[r];
+    if (at(a.X, a.Y, a.Z, x, y, z)) (drawn ? a.Drawn : a.Moved) = 1;
+    for (int k : ORDER) {
+      BondSlot& s = a.Slots[k];
+      if (at(s.NeighbourX, s.NeighbourY, s.NeighbourZ, x, y, z)) (drawn ? s.Drawn : s.Moved) = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void MarkDrawn(World& w, int molecule, float x, float y, float z) {
+  mark(w, molecule, x, y, z, true);
+}
+
+void MarkMoved(World& w, int molecule, float x, float y, float z) {
+  mark(w, molecule, x, y, z, false);
+}
+
+void CentreMolecules(World& w, int projection_style) {
+  const int mc = molecules_in_use(w);
+  // One pass for the count of slots in use and the box of all slot ends.
+  int used = 0;
+  float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+  const bool z_min = projection_style == 2;
+  for (int i = 0; i < mc; ++i) {
+    const Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      for (const BondSlot& s : m.Rows[r].Slots) {
+        used += s.Kind != 0;
+        // A damaged document's NaN must not carry into every position.
+        if (s.NeighbourX < lo[0]) lo[0] = s.NeighbourX;
+        if (s.NeighbourX > hi[0]) hi[0] = s.NeighbourX;
+        if (s.NeighbourY < lo[1]) lo[1] = s.NeighbourY;
+        if (s.NeighbourY > hi[1]) hi[1] = s.NeighbourY;
+        if (z_min && s.NeighbourZ < lo[2]) lo[2] = s.NeighbourZ;
+        if (s.NeighbourZ > hi[2]) hi[2] = s.NeighbourZ;
+      }
+    }
+  }
+  if (used < 5) return;
+  for (int k = 0; k < 3; ++k) {
+    if (!std::isfinite(lo[k])) lo[k] = 0;
+    if (!std::isfinite(hi[k])) hi[k] = 0;
+  }
+  const float cx = (lo[0] + hi[0]) * 0.5f, cy = (lo[1] + hi[1]) * 0.5f, cz = (lo[2] + hi[2]) * 0.5f;
+  for (int i = 0; i < mc; ++i) {
+    Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      Atom& a = m.Rows[r];
+      a.X -= cx; a.Y -= cy; a.Z -= cz;
+      a.Moved = 1;
+      for (BondSlot& s : a.Slots) {
+        s.NeighbourX -= cx; s.NeighbourY -= cy; s.NeighbourZ -= cz;
+        s.Moved = 1;
+      }
+    }
+  }
+}
+
+std::string molecular_formula(const std::vector<std::string>& object_names) {
+  struct Kind { char letter, digit; long count; };
+  std::vector<Kind> kinds;
+  std::unordered_set<std::string> seen;
+  for (const std::string& name : object_names) {
+    if (name.empty() || static_cast<unsigned char>(name[0]) < 'A') break;
+    if (name[0] == 'B') continue;
+    if (!seen.insert(name).second) continue;
+    const char digit = name.size() > 1 ? name[1] : 0;
+    bool counted = false;
+    for (Kind& k : kinds) {
+      if (k.letter == name[0] && k.digit == digit) {
+        ++k.count;
+        counted = true;
+        break;
+      }
+    }
+    if (!counted) kinds.push_back({name[0], digit, 1});
+  }
+  std::string text;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0 && kinds[i].digit != kinds[i - 1].digit) text += "   ";
+    text += kinds[i].letter;
+    if (kinds[i].count >= 2) text += std::to_string(kinds[i].count);
+  }
+  return text;
+}
+
+std::string structure_formula(const std::vector<std::string>& sphere_names) {
+  std::string symbols;
+  for (const std::string& name : sphere_names) {
+    const size_t p = name.find('(');
+    if (p != std::string::npos) symbols += name.substr(0, p);
+  }
+  if (symbols.size() > sphere_names.size()) symbols.resize(sphere_names.size());
+  struct Count { char c; long n; };
+  std::vector<Count> counts;
+  for (char c : symbols) {
+    bool found = false;
+    for (Count& k : counts)
+      if (k.c == c) { ++k.n; found = true; break; }
+    if (!found) counts.push_back({c, 1});
+  }
+  std::string text;
+  for (const Count& k : counts) {
+    text += k.c;
+    if (k.n >= 2) text += std::to_string(k.n);
+  }
+  return text;
+}
+
+}  // namespace molecule

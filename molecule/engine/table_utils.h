@@ -1,0 +1,28 @@
+#pragma once
+// Position marks, centring and the molecular formula over the molecule tables.
+#include <string>
+#include <vector>
+
+#include "molecule/model/world.h"
+
+namespace molecule {
+
+// Sets Drawn of every entry (row position, slot neighbour position) of the
+// molecule that lies at (x, y, z) within 0.00001 per coordinate.
+void MarkDrawn(World& w, int molecule, float x, float y, float z);
+// The same with the Moved marks.
+void MarkMoved(World& w, int molecule, float x, float y, float z);
+// Moves all molecules so that the box of their slot ends, which always holds
+// the origin, is centred; the z minimum counts only with projection style 2.
+// Nothing moves while fewer than five slots are in use.
+void CentreMolecules(World& w, int projection_style);
+
+// The formula of the scene's atoms from their object names in list order
+// (bond objects begin with B); kinds per element letter and molecule digit,
+// molecules set apart by three spaces. Empty when no atom is named.
+std::string molecular_formula(const std::vector<std::string>& object_names);
+// A library structure's element counts from its sphere names (the part of
+// each before its first '(').
+std::string structure_formula(const std::vector<std::string>& sphere_names);
+
+}  // namespace molecule

@@ -1,0 +1,77 @@
+#pragma once
+// What the model's commands need of the main window, its scene and its undo
+// list, which are built elsewhere. Every member has a do-nothing default; the
+// program installs the real main window, tests install recorders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/ansistring.h"
+
+namespace molecule {
+
+// Undo snapshots of the main window.
+class SnapshotPort {
+ public:
+  virtual ~SnapshotPort() = default;
+  // Writes the whole document as the next undo snapshot.
+  virtual void SaveSnapshot() {}
+};
+
+// The 3-D scene objects built from the tables.
+class ScenePort {
+ public:
+  virtual ~ScenePort() = default;
+  // Names of the scene objects in list order (atoms, ends, bonds).
+  virtual std::vector<std::string> ObjectNames() const { return {}; }
+  virtual void ClearSelection() {}
+  // Frees every scene object and text.
+  virtual void FreeObjects() {}
+  virtual void BuildScene() {}
+  virtual void BuildStructureScene() {}
+  // Projection style of the main scene: 0 planar, 1 perspective, 2 orthographic
+  // with near and far planes.
+  virtual int ProjectionStyle() const { return 0; }
+};
+
+// The loaded model-library structures (at most four).
+class StructurePort {
+ public:
+  virtual ~StructurePort() = default;
+  virtual int StructureCount() const { return 0; }
+  // The name text of each sphere of structure i, in order.
+  virtual std::vector<std::string> SphereNames(int) const { return {}; }
+};
+
+// Flags, counters and controls of the main window.
+class MainWindowPort {
+ public:
+  virtual ~MainWindowPort() = default;
+  virtual bool AttachArmed() const { return false; }
+  virtual void SetAttachArmed(bool) {}
+  virtual bool AtomRowPicked() const { return false; }
+  virtual bool SelectMode() const { return false; }
+  virtual void SetPlaceMethaneArmed(bool) {}
+  virtual void SetPlaceBenzeneArmed(bool) {}
+  virtual void AddChangeCount(int) {}
+  virtual void StopRotationTimer() {}
+  virtual void SetRedrawPending() {}
+  // Panel 1 of the status bar.
+  virtual void SetStatusPanel1(const AnsiString&) {}
+  // A message box owned by the main window, OK button, default caption.
+  virtual void ShowMessageBox(const AnsiString&) {}
+  // Releases the group tool buttons (all up).
+  virtual void ReleaseGroupButtons() {}
+};
+
+// The neighbours a command talks to; any may be left at its default.
+struct Ports {
+  SnapshotPort* snapshot;
+  ScenePort* scene;
+  StructurePort* structures;
+  MainWindowPort* window;
+  // All four do-nothing defaults.
+  static Ports defaults();
+};
+
+}  // namespace molecule
