@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "mechsim/model/world.h"
-#include "mechsim/run/demo_scene.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
 

@@ -8,7 +8,7 @@
 // it is active. Called outside a sub-step, they look the entry up.
 // The copy also lists the slots of plates and slopes and the segments of the
 // straight tracks.
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
 
 struct EnabledCache {

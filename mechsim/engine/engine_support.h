@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "mechsim/engine/enabled_cache.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "mechsim/engine/track_geometry_p.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/world.h"
 
 using track_detail::bounce_off_surface;

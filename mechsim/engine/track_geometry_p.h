@@ -2,7 +2,7 @@
 // Helpers shared by the straight-track, arc and placement routines.
 #include <cmath>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
 
 namespace track_detail {

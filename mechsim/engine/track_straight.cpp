@@ -5,7 +5,7 @@
 
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/track_geometry_p.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/world.h"
 
 using track_detail::line_foot;

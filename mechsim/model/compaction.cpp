@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "mechsim/model/ui_hooks.h"
 #include "mechsim/model/world.h"
 
 namespace {
@@ -85,6 +84,8 @@ void renumber_ends(R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
 // A record links object i when its slot, read by truncation, is i.
 bool names_slot(double v, int i) { return v > -1.0 && v < S_OBJ_CAP && static_cast<int>(v) == i; }
 
+}  // namespace
+
 bool obj_has_link(int i) {
   for (int k = 0; k < KIND_CAP && !th_names[k].IsEmpty(); ++k)
     if (names_slot(th_tab[k].obj_index, i)) return true;
@@ -100,8 +101,6 @@ bool obj_has_link(int i) {
     if (names_slot(e_gan_tab[k].obj_a, i) || names_slot(e_gan_tab[k].obj_b, i)) return true;
   return false;
 }
-
-}  // namespace
 
 void set_picture_shift_hooks(void (*shift_obj_pictures)(int), void (*shift_fun_graph_pictures)(int)) {
   shift_obj_pictures_hook = shift_obj_pictures;
@@ -316,37 +315,16 @@ void pack_fun_graph() {
   if (shift_fun_graph_pictures_hook) shift_fun_graph_pictures_hook(i);
 }
 
-bool del_obj(int i) {
+bool remove_obj(int i) {
   if (i < 0 || i >= S_OBJ_CAP || s_obj_tab[i].sub_kind == 0) return false;
 
-  // 1. Refusals: a connector linked with the object, or a slider resting on it.
-  if (obj_has_link(i)) {
-    model_message("Please delete the Sping(String or Pole) which linked with the object first.", "Tip");
-    return false;
-  }
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != 0; ++j) {
-    if (s_obj_tab[j].sub_kind == SK_SLIDER && s_obj_tab[j].support == i) {
-      if (s_obj_tab[i].sub_kind == SK_PLATE || s_obj_tab[i].sub_kind == SK_SLOPE)
-        model_message("Please delete the Slider which put on the object first.", "Tip");
-      return false;
-    }
-  }
-
-  // 2. Confirmation.
-  if (del_confirmed != 1) {
-    const bool english = model_language_file_active();
-    const int answer = english ? model_message("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
-                               : model_message("您确定删除这个运动对象吗?", "提示", MsgButtons::ok_cancel);
-    if (answer != MSG_OK) return false;
-  }
-
-  // 3. Free the slot.
+  // Free the slot.
   sel_kind = 0;
   const AnsiString name = s_obj_tab[i].name;
   s_obj_tab[i].m0 = 0;
   s_obj_tab[i].sub_kind = 0;
 
-  // 4. Its variables: "name.property".
+  // Its variables: "name.property".
   int v = 0;
   while (v < bl_tab.count && v < bl_tab.capacity()) {
     const std::string& n = bl_tab.items[v].name.str();
@@ -358,7 +336,7 @@ bool del_obj(int i) {
     ++v;
   }
 
-  // 5. Connectors first: they take the first free moving-object slot as the
+  // Connectors first: they take the first free moving-object slot as the
   // one just removed.
   pack_TH();
   pack_E_TH();

@@ -42,9 +42,12 @@ void pack_fun_graph();
 // place down and the count drops by one; index -1 (or out of range) does nothing.
 void delete_bl(allbl& tab, int index);
 
-// Removes moving object i after its refusals and the confirmation.
-// Returns true when the object was removed.
-bool del_obj(int i);
+// True when a spring, string, rope or rod names moving object i.
+bool obj_has_link(int i);
+// Removes moving object i, its variables, and closes the gaps; the refusals
+// and the question come first, from the editing layer (del_obj). Returns
+// false for a free or invalid slot.
+bool remove_obj(int i);
 
 // Hook for pack_obj and pack_fun_graph to move the per-slot pictures with
 // their records (installed by model/object_pictures.cpp). Each is called with

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "mechsim/model/ui_hooks.h"
+#include "mechsim/ports/user_prompts.h"
 #include "mechsim/model/world.h"
 
 namespace {

@@ -12,12 +12,12 @@
 //   here as well, under their own names, so that the engine, the run control
 //   and the later main window share one copy without any window type.
 // - The variable and program tables `bl_tab` and `cx_tab` are the
-//   interpreter's (scripting/tables.h); this header re-exports them.
+//   interpreter's, held here (model/program_tables.h).
 // - Everything here is built by static construction before main() runs and
 //   destroyed after it returns (the display list frees its heap entries
 //   then); there is no separate start-up or shut-down call.
 // - Message boxes and the one question the model asks go through model_ui
-//   (model/ui_hooks.h), never to a window.
+//   (ports/user_prompts.h), never to a window.
 // - The per-slot pictures (`obj_bitmaps`, `obj_gifs`, `fun_graph_bitmaps`)
 //   live in model/object_pictures.h, apart, so that this header needs no
 //   picture type.
@@ -29,7 +29,7 @@
 #include "mechsim/model/records_notes.h"
 #include "mechsim/model/records_objects.h"
 #include "mechsim/model/records_snapshot.h"
-#include "mechsim/scripting/tables.h"
+#include "mechsim/model/program_tables.h"
 
 // ---- capacities -----------------------------------------------------------
 inline constexpr int DING_ZI_CAP = 20;

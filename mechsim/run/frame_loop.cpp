@@ -5,12 +5,12 @@
 
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/ports/ports.h"
 #include "mechsim/run/frame_driver.h"
-#include "mechsim/run/fun_graph.h"
+#include "mechsim/drawing/fun_graph.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
-#include "mechsim/run/screen.h"
+#include "mechsim/drawing/screen.h"
 #include "platform/vcl/sysutils.h"
 
 namespace {

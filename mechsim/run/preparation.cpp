@@ -4,8 +4,8 @@
 #include "mechsim/engine/sliders.h"
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
-#include "mechsim/run/screen.h"
+#include "mechsim/ports/ports.h"
+#include "mechsim/drawing/screen.h"
 
 namespace {
 

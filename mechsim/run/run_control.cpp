@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
-#include "mechsim/run/clock.h"
-#include "mechsim/run/fun_graph.h"
+#include "mechsim/ports/ports.h"
+#include "mechsim/drawing/clock.h"
+#include "mechsim/drawing/fun_graph.h"
 #include "mechsim/run/preparation.h"
-#include "mechsim/run/screen.h"
+#include "mechsim/drawing/screen.h"
 #include "mechsim/run/world_snapshot.h"
 #include "platform/vcl/sysutils.h"
 

@@ -7,7 +7,7 @@
 
 #include "common/interp/executor.h"
 #include "common/interp/host.h"
-#include "mechsim/scripting/tables.h"
+#include "mechsim/model/program_tables.h"
 
 class mechsim_program_host : public cx_host {
 public:

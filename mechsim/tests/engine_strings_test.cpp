@@ -2,7 +2,7 @@
 
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/tests/engine_fixture.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 
 namespace {
 

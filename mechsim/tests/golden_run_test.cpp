@@ -10,7 +10,7 @@
 
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/demo_scene.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "mechsim/editing/object_deletion.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/tests/model_world_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/tests/model_world_fixture.h"
 
 namespace {

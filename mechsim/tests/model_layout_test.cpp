@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "mechsim/editing/object_deletion.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/world.h"
 #include "mechsim/tests/model_world_fixture.h"

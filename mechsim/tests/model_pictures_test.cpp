@@ -1,6 +1,7 @@
 // Per-slot pictures move with their records when a table is compacted.
 #include <gtest/gtest.h>
 
+#include "mechsim/editing/object_deletion.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/object_pictures.h"
 #include "platform/vcl/graphics.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
-#include "mechsim/model/ui_hooks.h"
+#include "mechsim/ports/user_prompts.h"
 #include "mechsim/model/world.h"
 
 // "prefix" followed by n in decimal.

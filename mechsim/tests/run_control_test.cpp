@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "mechsim/run/demo_scene.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"

@@ -3,9 +3,9 @@
 
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/ball_bitmap.h"
-#include "mechsim/run/fun_graph.h"
-#include "mechsim/run/fun_graph_canvas.h"
+#include "mechsim/drawing/ball_bitmap.h"
+#include "mechsim/drawing/fun_graph.h"
+#include "mechsim/drawing/fun_graph_canvas.h"
 #include "platform/vcl/graphics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/ports/ports.h"
 
 struct RecordingUi : MainWindowView {
   std::vector<int> messages;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mechsim/neighbours/hosted_programs.h"
+#include "mechsim/scripting/hosted_programs.h"
 #include "mechsim/scripting/program_host.h"
 
 TEST(HostedPrograms, RunsTheHostsProgramsAndItsEditor) {

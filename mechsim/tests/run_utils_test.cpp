@@ -4,11 +4,11 @@
 #include <fstream>
 #include <vector>
 
-#include "mechsim/run/ball_shading.h"
+#include "mechsim/drawing/ball_shading.h"
 #include "mechsim/run/frame_driver.h"
-#include "mechsim/run/name_utils.h"
+#include "mechsim/model/names.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/sensors.h"
+#include "mechsim/sensors/sensors.h"
 
 TEST(SplitDottedName, Parts) {
   struct Case {

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "mechsim/engine/track_arc.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/tests/model_world_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/engine/track_placement.h"
+#include "mechsim/editing/track_placement.h"
 #include "mechsim/tests/model_world_fixture.h"
 
 namespace {

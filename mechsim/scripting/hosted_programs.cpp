@@ -1,4 +1,4 @@
-#include "mechsim/neighbours/hosted_programs.h"
+#include "mechsim/scripting/hosted_programs.h"
 
 #include "mechsim/scripting/program_host.h"
 

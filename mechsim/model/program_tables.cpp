@@ -1,4 +1,4 @@
-#include "mechsim/scripting/tables.h"
+#include "mechsim/model/program_tables.h"
 
 // Allocated once at start-up; nothing in a run resizes them.
 allbl bl_tab(mechsim_capacity.variables);

@@ -1,4 +1,4 @@
-#include "mechsim/run/ball_shading.h"
+#include "mechsim/drawing/ball_shading.h"
 
 #include <algorithm>
 #include <cmath>

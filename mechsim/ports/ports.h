@@ -2,12 +2,12 @@
 // The services of the rest of the mechanics laboratory that the engine calls.
 // The main window installs its implementations; until then every slot holds
 // a do-nothing default, so the engine runs headless in tests and benchmarks.
-#include "mechsim/neighbours/data_windows.h"
-#include "mechsim/neighbours/drawing_board.h"
-#include "mechsim/neighbours/event_programs.h"
-#include "mechsim/neighbours/main_window.h"
-#include "mechsim/neighbours/scene_renderer.h"
-#include "mechsim/neighbours/variables.h"
+#include "mechsim/ports/data_windows.h"
+#include "mechsim/ports/drawing_board.h"
+#include "mechsim/ports/event_programs.h"
+#include "mechsim/ports/main_window.h"
+#include "mechsim/ports/scene_renderer.h"
+#include "mechsim/ports/variables.h"
 
 struct Neighbours {
   SceneRenderer* renderer;

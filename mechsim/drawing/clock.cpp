@@ -1,4 +1,4 @@
-#include "mechsim/run/clock.h"
+#include "mechsim/drawing/clock.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/ports/ports.h"
 
 namespace {
 

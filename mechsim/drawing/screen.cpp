@@ -1,4 +1,4 @@
-#include "mechsim/run/screen.h"
+#include "mechsim/drawing/screen.h"
 
 #include <cmath>
 

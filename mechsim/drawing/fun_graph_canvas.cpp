@@ -1,4 +1,4 @@
-#include "mechsim/run/fun_graph_canvas.h"
+#include "mechsim/drawing/fun_graph_canvas.h"
 
 #include <algorithm>
 #include <cmath>

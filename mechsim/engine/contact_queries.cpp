@@ -1,4 +1,4 @@
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "mechsim/model/ui_hooks.h"
+#include "mechsim/ports/user_prompts.h"
 
 ModelUi model_ui;
 

@@ -1,8 +1,8 @@
-#include "mechsim/run/ball_bitmap.h"
+#include "mechsim/drawing/ball_bitmap.h"
 
 #include <vector>
 
-#include "mechsim/run/ball_shading.h"
+#include "mechsim/drawing/ball_shading.h"
 #include "platform/vcl/graphics.h"
 
 void paint_ball_bitmap(TBitmap& bitmap, double r, double metres_per_pixel, int red, int green, int blue) {

@@ -1,12 +1,12 @@
-#include "mechsim/run/fun_graph.h"
+#include "mechsim/drawing/fun_graph.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
-#include "mechsim/run/fun_graph_canvas.h"
+#include "mechsim/ports/ports.h"
+#include "mechsim/drawing/fun_graph_canvas.h"
 #include "platform/vcl/sysutils.h"
 
 namespace {

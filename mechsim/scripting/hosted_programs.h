@@ -1,6 +1,6 @@
 #pragma once
 // The engine's program service over the laboratory's interpreter host.
-#include "mechsim/neighbours/event_programs.h"
+#include "mechsim/ports/event_programs.h"
 
 class mechsim_program_host;
 

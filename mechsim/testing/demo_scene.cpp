@@ -1,9 +1,9 @@
-#include "mechsim/run/demo_scene.h"
+#include "mechsim/testing/demo_scene.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/run_control.h"

@@ -1,4 +1,4 @@
-#include "mechsim/run/sensors.h"
+#include "mechsim/sensors/sensors.h"
 
 #include "mechsim/model/world.h"
 

@@ -1,4 +1,4 @@
-#include "mechsim/run/name_utils.h"
+#include "mechsim/model/names.h"
 
 AnsiString split_dotted_name(int part, const AnsiString& text) {
   const std::string& s = text.str();

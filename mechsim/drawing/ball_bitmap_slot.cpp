@@ -1,6 +1,6 @@
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/ball_bitmap.h"
+#include "mechsim/drawing/ball_bitmap.h"
 
 void make_ball_bitmap(int slot) {
   if (slot < 0 || slot >= S_OBJ_CAP || !obj_bitmaps[slot]) return;

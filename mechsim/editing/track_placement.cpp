@@ -1,11 +1,11 @@
-#include "mechsim/engine/track_placement.h"
+#include "mechsim/editing/track_placement.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "mechsim/engine/track_geometry_p.h"
-#include "mechsim/model/contact_queries.h"
-#include "mechsim/model/ui_hooks.h"
+#include "mechsim/engine/contact_queries.h"
+#include "mechsim/ports/user_prompts.h"
 #include "mechsim/model/world.h"
 
 using track_detail::line_foot;
