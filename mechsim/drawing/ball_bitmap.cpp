@@ -5,6 +5,8 @@
 #include "mechsim/drawing/ball_shading.h"
 #include "platform/vcl/graphics.h"
 
+namespace mechsim {
+
 void paint_ball_bitmap(TBitmap& bitmap, double r, double metres_per_pixel, int red, int green, int blue) {
   const int b = ball_pixel_radius(r, metres_per_pixel);
   const int side = 2 * b;
@@ -34,3 +36,5 @@ void paint_ball_bitmap(TBitmap& bitmap, double r, double metres_per_pixel, int r
   }
   bitmap.Changed();
 }
+
+}  // namespace mechsim

@@ -1,6 +1,12 @@
 #pragma once
-// The shaded ball of a moving object that has no picture.
+
 class TBitmap;
+
+namespace mechsim {
+
+struct World;
+
+// The shaded ball of a moving object that has no picture.
 
 // Makes `bitmap` a 2b x 2b ball (b from the radius and the scale, at least 3)
 // of the colour (red, green, blue), its corners black. The caller makes
@@ -9,4 +15,6 @@ void paint_ball_bitmap(TBitmap& bitmap, double r, double metres_per_pixel, int r
 
 // The ball of moving object `slot` into its slot bitmap (obj_bitmaps), from
 // its radius and colour at the present scale. Nothing without the bitmap.
-void make_ball_bitmap(int slot);
+void make_ball_bitmap(World& w, int slot);
+
+}  // namespace mechsim

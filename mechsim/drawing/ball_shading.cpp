@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mechsim {
+
 int ball_pixel_radius(double r, double metres_per_pixel) {
   const double b = r / metres_per_pixel + 1;
   if (!(b >= 3)) return 3;  // also a radius that is not a number
@@ -34,3 +36,5 @@ void shade_ball(std::uint32_t* pixels, int b, int red, int green, int blue) {
     }
   }
 }
+
+}  // namespace mechsim

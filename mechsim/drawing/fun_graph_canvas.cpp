@@ -6,6 +6,8 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 
+namespace mechsim {
+
 namespace {
 
 constexpr int grid = 30;
@@ -149,3 +151,5 @@ void paint_fun_graph_segment(TBitmap& bitmap, int x0, int y0, int x1, int y1, TC
   c.LineTo(x1, y1);
   c.Pen->Width = 1;
 }
+
+}  // namespace mechsim

@@ -6,6 +6,8 @@
 class TBitmap;
 class TFont;
 
+namespace mechsim {
+
 struct FunGraphFrame {
   double plot_origin_x;  // pixels from the bitmap's left edge to (0, 0)
   double plot_origin_y;  // pixels from the bitmap's bottom edge to (0, 0)
@@ -25,3 +27,5 @@ TColor fun_graph_grid_colour(TColor back, TColor axis);
 int bitmap_height(const TBitmap& bitmap);
 // One curve segment between two bitmap pixels, pen 2 pixels wide.
 void paint_fun_graph_segment(TBitmap& bitmap, int x0, int y0, int x1, int y1, TColor colour);
+
+}  // namespace mechsim

@@ -5,8 +5,9 @@
 
 #include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/ports/user_prompts.h"
 #include "mechsim/model/world.h"
+
+namespace mechsim {
 
 using track_detail::line_foot;
 
@@ -36,15 +37,15 @@ bool near_line(const S_OBJ& o, const TrackSegment& seg) {
 
 }  // namespace
 
-void s_obj_TB_CT_position(int i) {
+void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
   if (i < 0 || i >= S_OBJ_CAP) return;
-  S_OBJ& o = s_obj_tab[i];
+  S_OBJ& o = w.s_obj_tab[i];
   if (o.sub_kind != SK_BODY) return;
 
   // Plates and slopes: snapped without a question, each near one in turn.
-  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) {
+  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) {
     TrackSegment seg;
-    if (!edge_segment(p, seg)) continue;
+    if (!edge_segment(w, p, seg)) continue;
     if (!touches_segment_box(o.x, o.y, o.r, seg) || !near_line(o, seg)) continue;
     if (line_is_horizontal(seg.line.angle))
       o.y0 = seg.y1 <= o.y0 ? seg.y1 + o.r : seg.y1 - o.r;
@@ -55,10 +56,10 @@ void s_obj_TB_CT_position(int i) {
   }
 
   // Straight tracks: the first near one asks, then the routine ends.
-  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
-    const TrackSegment seg = tb_segment(k);
+  for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k) {
+    const TrackSegment seg = tb_segment(w, k);
     if (!touches_segment_box(o.x, o.y, o.r, seg) || !near_line(o, seg)) continue;
-    const int choice = model_ask_track_position(last_mouse_x, last_mouse_y + 10);
+    const int choice = w.ports.prompts->ask_track_position(ed.last_mouse_x, ed.last_mouse_y + 10);
     const double a = seg.line.angle;
     if (choice == 2) {
       if (line_is_horizontal(a))
@@ -85,13 +86,13 @@ void s_obj_TB_CT_position(int i) {
   // Arc tracks: every near one asks; the distance and angle are those the
   // body had when the arcs were reached.
   const double bx = o.x0, by = o.y0;
-  for (int k = 0; k < KIND_CAP && ct_in_use(k); ++k) {
-    const CT_OBJ& c = ct_tab[k];
+  for (int k = 0; k < KIND_CAP && ct_in_use(w, k); ++k) {
+    const CT_OBJ& c = w.ct_tab[k];
     const double ox = bx - c.cx, oy = by - c.cy;
     const double dist = std::hypot(ox, oy);
     const double t = angle_of_xy(ox, oy);
     if (!(std::fabs(dist - c.radius) < 1.5 * o.r && c.start_angle <= t && t <= c.end_angle)) continue;
-    const int choice = model_ask_track_position(-1, -1);
+    const int choice = w.ports.prompts->ask_track_position(-1, -1);
     double rr = 0;
     if (choice == 2) {
       if (std::fabs(dist - c.radius) < 1e-12)
@@ -109,3 +110,5 @@ void s_obj_TB_CT_position(int i) {
     o.y0 = c.cy + rr * std::sin(t);
   }
 }
+
+}  // namespace mechsim

@@ -1,4 +1,5 @@
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,6 +7,8 @@
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
+
+namespace mechsim {
 
 using engine_support::entry_enabled;
 
@@ -52,9 +55,9 @@ TrackLine line_through(double x1, double y1, double x2, double y2) {
   return l;
 }
 
-void set_TB_line(int i) {
+void set_TB_line(World& w, int i) {
   if (i < 0 || i >= KIND_CAP) return;
-  TB_OBJ& t = tb_tab[i];
+  TB_OBJ& t = w.tb_tab[i];
   const TrackLine l = line_through(t.x1, t.y1, t.x2, t.y2);
   t.line_a = l.a;
   t.line_b = l.b;
@@ -63,8 +66,8 @@ void set_TB_line(int i) {
   t.angle = l.angle;
 }
 
-TrackSegment tb_segment(int k) {
-  const TB_OBJ& t = tb_tab[k];
+TrackSegment tb_segment(World& w, int k) {
+  const TB_OBJ& t = w.tb_tab[k];
   TrackSegment s;
   s.x1 = t.x1;
   s.y1 = t.y1;
@@ -78,9 +81,9 @@ TrackSegment tb_segment(int k) {
   return s;
 }
 
-bool edge_points(int p, TrackSegment& seg) {
+bool edge_points(World& w, int p, TrackSegment& seg) {
   if (p < 0 || p >= S_OBJ_CAP) return false;
-  const S_OBJ& o = s_obj_tab[p];
+  const S_OBJ& o = w.s_obj_tab[p];
   const double L = o.length, H = o.height;
   if (o.sub_kind == SK_PLATE) {
     seg.x1 = o.x - L / 2;
@@ -105,8 +108,8 @@ bool edge_points(int p, TrackSegment& seg) {
 
 void form_line(TrackSegment& seg) { seg.line = line_through(seg.x1, seg.y1, seg.x2, seg.y2); }
 
-bool edge_segment(int p, TrackSegment& seg) {
-  if (!edge_points(p, seg)) return false;
+bool edge_segment(World& w, int p, TrackSegment& seg) {
+  if (!edge_points(w, p, seg)) return false;
   form_line(seg);
   return true;
 }
@@ -150,16 +153,16 @@ double arc_position_angle(double x, double y, double cx, double cy, double& dist
   return phi;
 }
 
-bool ct_in_use(int k) { return k >= 0 && k < KIND_CAP && ct_tab[k].radius != 0; }
-bool tb_in_use(int k) { return k >= 0 && k < KIND_CAP && (tb_tab[k].line_a != 0 || tb_tab[k].line_b != 0); }
+bool ct_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && w.ct_tab[k].radius != 0; }
+bool tb_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && (w.tb_tab[k].line_a != 0 || w.tb_tab[k].line_b != 0); }
 // Inside a sub-step these read the sub-step's copy of the switches: the
 // contact tests ask for every track and every body several times per step.
-bool tb_enabled(int k) { return entry_enabled(enabled_cache.tb, tb_names, k); }
-bool ct_enabled(int k) { return entry_enabled(enabled_cache.ct, ct_names, k); }
+bool tb_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.tb, w.tb_names, k); }
+bool ct_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.ct, w.ct_names, k); }
 
-bool touches_arc(int k, double x, double y, double r) {
-  if (!ct_enabled(k)) return false;
-  const CT_OBJ& c = ct_tab[k];
+bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r) {
+  if (!ct_enabled(w, sc, k)) return false;
+  const CT_OBJ& c = w.ct_tab[k];
   // The distance test first: most bodies are nowhere near the arc, and the
   // position angle costs an asin. The distance is formed as
   // arc_position_angle forms it.
@@ -180,56 +183,58 @@ double arc_tangent_angle(double phi) {
 bool tangent_is_horizontal(double t) { return std::fabs(t) < 1e-20 || std::fabs(t - kPi) < 1e-20; }
 bool tangent_is_vertical(double t) { return std::fabs(t - kPi / 2) < 1e-20 || std::fabs(t - 3 * kPi / 2) < 1e-20; }
 
-int on_TB(int i) {
-  const S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k) {
-    if (!tb_enabled(k)) continue;
-    if (touches_segment(o.x, o.y, o.r, tb_segment(k))) return 1;
+int on_TB(World& w, EngineScratch& sc, int i) {
+  const S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k) {
+    if (!tb_enabled(w, sc, k)) continue;
+    if (touches_segment(o.x, o.y, o.r, tb_segment(w, k))) return 1;
   }
   return 0;
 }
 
-int on_CT(int i) {
-  const S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && ct_in_use(k); ++k)
-    if (touches_arc(k, o.x, o.y, o.r)) return 1;
+int on_CT(World& w, EngineScratch& sc, int i) {
+  const S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && ct_in_use(w, k); ++k)
+    if (touches_arc(w, sc, k, o.x, o.y, o.r)) return 1;
   return 0;
 }
 
-int is_hung(int i) {
-  for (int k = 0; k < KIND_CAP && static_cast<int>(sh_tab[k].active) != 0; ++k)
-    if (entry_enabled(enabled_cache.sh, sh_names, k) && slot_of(sh_tab[k].obj_index) == i) return 1;
-  for (int k = 0; k < KIND_CAP && static_cast<int>(gan_tab[k].active) != 0; ++k)
-    if (entry_enabled(enabled_cache.gan, gan_names, k) && slot_of(gan_tab[k].obj_index) == i) return 1;
+int is_hung(World& w, EngineScratch& sc, int i) {
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k)
+    if (entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k) && slot_of(w.sh_tab[k].obj_index) == i) return 1;
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.gan_tab[k].active) != 0; ++k)
+    if (entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k) && slot_of(w.gan_tab[k].obj_index) == i) return 1;
   return 0;
 }
 
-double rope_span(int k) {
-  const int a = slot_of(e_sh_tab[k].obj_a);
-  const int b = slot_of(e_sh_tab[k].obj_b);
+double rope_span(World& w, int k) {
+  const int a = slot_of(w.e_sh_tab[k].obj_a);
+  const int b = slot_of(w.e_sh_tab[k].obj_b);
   if (a < 0 || b < 0) return 0.0;
-  const E_SH_PATH& p = e_sh_path_tab[k];
+  const E_SH_PATH& p = w.e_sh_path_tab[k];
   const int n = p.count < 0 ? 0 : (p.count > 20 ? 20 : p.count);
-  double px = s_obj_tab[a].x, py = s_obj_tab[a].y, len = 0;
+  double px = w.s_obj_tab[a].x, py = w.s_obj_tab[a].y, len = 0;
   for (int j = 0; j < n; ++j) {
     const int h = p.pulley[j];
     if (h < 0 || h >= HUA_LUN_CAP) continue;
-    len += distance(px, py, hua_lun_tab[h].x, hua_lun_tab[h].y);
-    px = hua_lun_tab[h].x;
-    py = hua_lun_tab[h].y;
+    len += distance(px, py, w.hua_lun_tab[h].x, w.hua_lun_tab[h].y);
+    px = w.hua_lun_tab[h].x;
+    py = w.hua_lun_tab[h].y;
   }
-  return len + distance(px, py, s_obj_tab[b].x, s_obj_tab[b].y);
+  return len + distance(px, py, w.s_obj_tab[b].x, w.s_obj_tab[b].y);
 }
 
-int is_pulled_by_link(int i) {
-  for (int k = 0; k < KIND_CAP && static_cast<int>(e_gan_tab[k].active) != 0; ++k) {
-    if (!entry_enabled(enabled_cache.e_gan, e_gan_names, k)) continue;
-    if (slot_of(e_gan_tab[k].obj_a) == i || slot_of(e_gan_tab[k].obj_b) == i) return 1;
+int is_pulled_by_link(World& w, EngineScratch& sc, int i) {
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0; ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.e_gan, w.e_gan_names, k)) continue;
+    if (slot_of(w.e_gan_tab[k].obj_a) == i || slot_of(w.e_gan_tab[k].obj_b) == i) return 1;
   }
-  for (int k = 0; k < KIND_CAP && static_cast<int>(e_sh_tab[k].active) != 0; ++k) {
-    if (!entry_enabled(enabled_cache.e_sh, e_sh_names, k)) continue;
-    if (slot_of(e_sh_tab[k].obj_a) != i && slot_of(e_sh_tab[k].obj_b) != i) continue;
-    if (rope_span(k) > 0.98 * e_sh_tab[k].length) return 1;
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_sh_tab[k].active) != 0; ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.e_sh, w.e_sh_names, k)) continue;
+    if (slot_of(w.e_sh_tab[k].obj_a) != i && slot_of(w.e_sh_tab[k].obj_b) != i) continue;
+    if (rope_span(w, k) > 0.98 * w.e_sh_tab[k].length) return 1;
   }
   return 0;
 }
+
+}  // namespace mechsim

@@ -11,6 +11,8 @@
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
 
+namespace mechsim {
+
 struct EnabledCache {
   bool active = false;
   bool z[KIND_CAP], m[KIND_CAP], e[KIND_CAP], ea[KIND_CAP], ba[KIND_CAP];
@@ -27,13 +29,18 @@ struct EnabledCache {
   int tb_used = 0;
 };
 
-extern EnabledCache enabled_cache;
+struct World;
 
 // Reads every switch and makes the copy active until the guard ends.
 class EnabledCacheScope {
  public:
-  EnabledCacheScope();
+  EnabledCacheScope(World& w, EnabledCache& cache);
   ~EnabledCacheScope();
   EnabledCacheScope(const EnabledCacheScope&) = delete;
   EnabledCacheScope& operator=(const EnabledCacheScope&) = delete;
+
+ private:
+  EnabledCache& cache_;
 };
+
+}  // namespace mechsim

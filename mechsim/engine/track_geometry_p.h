@@ -5,6 +5,8 @@
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
 
+namespace mechsim {
+
 namespace track_detail {
 
 // Foot of the perpendicular from (x, y) to the line a x + b y + c = 0.
@@ -36,3 +38,5 @@ inline void bounce_off_surface(S_OBJ& o, double nx, double ny, double e, double 
 }
 
 }  // namespace track_detail
+
+}  // namespace mechsim

@@ -1,5 +1,7 @@
 #include "mechsim/model/names.h"
 
+namespace mechsim {
+
 AnsiString split_dotted_name(int part, const AnsiString& text) {
   const std::string& s = text.str();
   const std::size_t dot = s.find('.');
@@ -25,3 +27,5 @@ AnsiString pic_type_of_file(const AnsiString& name) {
       return AnsiString();
   }
 }
+
+}  // namespace mechsim

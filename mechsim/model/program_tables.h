@@ -1,8 +1,4 @@
 #pragma once
-// The mechanics laboratory's interpreter tables, one instance of each.
+// The event programs' tables held by the world (bl_tab, cx_tab, cx_error,
+// zx): the interpreter's types, with the laboratory's capacities.
 #include "common/interp/vars.h"
-
-extern allbl bl_tab;
-extern allcx cx_tab;
-extern cx_error_record cx_error;
-extern zx_record zx;

@@ -2,6 +2,8 @@
 // What the engine asks of the data, measurement and settings windows.
 #include "platform/vcl/types.h"
 
+namespace mechsim {
+
 // The real-time data panel. It owns its display rules (number format,
 // direction pictures); the frame loop hands it one sample at a time.
 class RealtimePanel {
@@ -33,3 +35,5 @@ public:
   virtual ~SnapshotMemo() = default;
   virtual void clear() {}
 };
+
+}  // namespace mechsim

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace mechsim {
+
 // What the engine asks of the drawing board, the free-hand overlay window.
 class DrawingBoard {
 public:
@@ -14,3 +17,5 @@ public:
   bool tool_chosen() const { return pen_mode() != 0 || eraser_mode() != 0; }
   bool stroke_in_progress() const { return pen_mode() == 2 || eraser_mode() == 2; }
 };
+
+}  // namespace mechsim

@@ -7,6 +7,8 @@
 
 class TFont;
 
+namespace mechsim {
+
 class MainWindowView {
 public:
   virtual ~MainWindowView() = default;
@@ -30,11 +32,13 @@ public:
   // Run, Stop and Pause of the main tool bar together (while the real-time
   // data panel is open).
   virtual void set_run_buttons_enabled(bool /*enabled*/) {}
-  // Shows the object box again and checks its menu item.
+  // Shows the object box again and checks its menu item, when it was open
+  // before Run.
   virtual void show_component_box() {}
 
-  // The in-place value editor over the canvas (its variable is edit_var_name).
+  // The in-place value editor over the canvas and the variable it edits.
   virtual bool value_editor_visible() const { return false; }
+  virtual AnsiString value_editor_var_name() const { return AnsiString(); }
   virtual AnsiString value_editor_text() const { return AnsiString(); }
   virtual void hide_value_editor() {}
 
@@ -45,3 +49,5 @@ public:
   // Starts the video tool beside the program (shell verb "open").
   virtual void start_video_tool() {}
 };
+
+}  // namespace mechsim

@@ -1,5 +1,6 @@
 #include "mechsim/ports/ports.h"
 
+namespace mechsim {
 namespace {
 
 struct Defaults {
@@ -11,6 +12,7 @@ struct Defaults {
   DataCurveWindow data_curve;
   SnapshotMemo snapshot_memo;
   MainWindowView main_window;
+  UserPrompts prompts;
 };
 
 Defaults& defaults() {
@@ -18,18 +20,12 @@ Defaults& defaults() {
   return d;
 }
 
-Neighbours make_defaults() {
-  Defaults& d = defaults();
-  return Neighbours{&d.renderer,      &d.programs,      &d.variables,     &d.board,
-                    &d.realtime_panel, &d.data_curve,   &d.snapshot_memo,
-                    &d.main_window};
-}
-
 }  // namespace
 
-Neighbours& neighbours() {
-  static Neighbours n = make_defaults();
-  return n;
+Ports default_ports() {
+  Defaults& d = defaults();
+  return Ports{&d.renderer,       &d.programs,   &d.variables,     &d.board,       &d.realtime_panel,
+               &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts};
 }
 
-void reset_neighbours() { neighbours() = make_defaults(); }
+}  // namespace mechsim

@@ -6,6 +6,8 @@
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/types.h"
 
+namespace mechsim {
+
 class SceneRenderer {
 public:
   virtual ~SceneRenderer() = default;
@@ -64,3 +66,5 @@ public:
   virtual void Draw_deng_shi_mian() {}
   virtual void Auto_Draw_dianlixian(int /*lines_per_charge*/) {}
 };
+
+}  // namespace mechsim

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace mechsim {
+
 // What the engine asks of the object variables: publishing the world into
 // the variable table and writing the programs' assignments back.
 class VariableService {
@@ -12,3 +15,5 @@ public:
   // named objects.
   virtual void write_bl_back() {}
 };
+
+}  // namespace mechsim

@@ -2,6 +2,8 @@
 // The engine's program service over the laboratory's interpreter host.
 #include "mechsim/ports/event_programs.h"
 
+namespace mechsim {
+
 class mechsim_program_host;
 
 class HostedPrograms : public EventPrograms {
@@ -14,3 +16,5 @@ public:
 private:
   mechsim_program_host& host_;
 };
+
+}  // namespace mechsim

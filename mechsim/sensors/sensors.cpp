@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace mechsim {
+
 static_assert(sensor_offset_count == SENSOR_COUNT);
 
 float sensor_line_value(float value_a, float volts_a, float value_b, float volts_b, float reading) {
@@ -53,11 +55,11 @@ bool names_sensor(const std::string& name, const char* sensor) {
 
 }  // namespace
 
-long double convert_sensor_data(double reading, const AnsiString& sensor_name) {
+long double convert_sensor_data(World& w, double reading, const AnsiString& sensor_name) {
   const float v = static_cast<float>(reading);
   const long double lv = v;
   const std::string& name = sensor_name.str();
-  const double* off = sensor_offsets;
+  const double* off = w.sensor_offsets;
   if (names_sensor(name, "力")) return limited((lv - 2.5L) * 8, off[sensor_force], -20, 20);
   if (names_sensor(name, "水平加速度"))
     return limited((lv - 2.5L) * 9.82L * 0.5L, off[sensor_h_accel], -9.82, 9.82);
@@ -77,3 +79,5 @@ long double convert_sensor_data(double reading, const AnsiString& sensor_name) {
   if (names_sensor(name, "声波传感器")) return (lv - 2.22L) * 100 * 0.4L;
   return 0.0L;
 }
+
+}  // namespace mechsim

@@ -3,6 +3,10 @@
 // the named sensors.
 #include "platform/vcl/ansistring.h"
 
+namespace mechsim {
+
+struct World;
+
 // Calibration offsets, one per calibrated sensor, 0 at start.
 enum SensorOffset {
   sensor_force,
@@ -26,4 +30,6 @@ float sensor_line_value(float value_a, float volts_a, float value_b, float volts
 
 // The physical value of a reading for the sensor whose Chinese name is given
 // bare or in double quotes; 0 for an unknown name.
-long double convert_sensor_data(double reading, const AnsiString& name);
+long double convert_sensor_data(World& w, double reading, const AnsiString& name);
+
+}  // namespace mechsim

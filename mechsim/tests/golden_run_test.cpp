@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
+
+namespace mechsim {
 
 namespace {
 
@@ -35,12 +38,12 @@ struct StateHash {
 // Every number the engine moves: the used moving objects' stored blocks, their
 // force records (field by field: the record has padding), the small kinds,
 // the string and rope paths, the contact work values and the clock.
-std::uint64_t world_state_hash() {
+std::uint64_t world_state_hash(World& w) {
   StateHash s;
-  s.value(sim_time);
+  s.value(w.sim_time);
   // Used slots only: a free slot keeps whatever an earlier world left in it.
-  for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; ++i) s.value(s_obj_tab[i].block());
-  for (const OBJ_FORCE& f : obj_force_tab) {
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) s.value(w.s_obj_tab[i].block());
+  for (const OBJ_FORCE& f : w.obj_force_tab) {
     s.value(f.base_fx), s.value(f.base_fy);
     s.value(f.th_fx), s.value(f.th_fy), s.value(f.eth_fx), s.value(f.eth_fy);
     s.value(f.elec_fx), s.value(f.elec_fy), s.value(f.lorentz_fx), s.value(f.lorentz_fy);
@@ -50,36 +53,39 @@ std::uint64_t world_state_hash() {
     s.value(f.link_a_fx), s.value(f.link_a_fy), s.value(f.link_a_angle), s.value(f.link_a_used);
     s.value(f.link_b_fx), s.value(f.link_b_fy), s.value(f.link_b_angle), s.value(f.link_b_used);
   }
-  s.value(z_tab), s.value(m_tab), s.value(e_tab), s.value(ea_tab), s.value(ba_tab);
-  s.value(th_tab), s.value(e_th_tab), s.value(tb_tab), s.value(ct_tab);
-  s.value(sh_tab), s.value(e_sh_tab), s.value(gan_tab), s.value(e_gan_tab);
-  s.value(sh_path_tab), s.value(e_sh_path_tab);
-  s.value(contact_work_a), s.value(contact_work_b), s.value(contact_work_c);
-  for (const DING_ZI& d : ding_zi_tab) s.value(d.used), s.value(d.x), s.value(d.y);
-  for (const HUA_LUN& p : hua_lun_tab) s.value(p.used), s.value(p.x), s.value(p.y);
-  for (int i = 0; i < sub_struct_count; ++i) s.value(sub_struct_list[i]->enable);
+  s.value(w.z_tab), s.value(w.m_tab), s.value(w.e_tab), s.value(w.ea_tab), s.value(w.ba_tab);
+  s.value(w.th_tab), s.value(w.e_th_tab), s.value(w.tb_tab), s.value(w.ct_tab);
+  s.value(w.sh_tab), s.value(w.e_sh_tab), s.value(w.gan_tab), s.value(w.e_gan_tab);
+  s.value(w.sh_path_tab), s.value(w.e_sh_path_tab);
+  s.value(w.contact_work_a), s.value(w.contact_work_b), s.value(w.contact_work_c);
+  for (const DING_ZI& d : w.ding_zi_tab) s.value(d.used), s.value(d.x), s.value(d.y);
+  for (const HUA_LUN& p : w.hua_lun_tab) s.value(p.used), s.value(p.x), s.value(p.y);
+  for (int i = 0; i < w.sub_struct_count; ++i) s.value(w.sub_struct_list[i]->enable);
   return s.h;
 }
 
 TEST(GoldenRun, FullSceneEndsInTheSameState) {
-  demo::build_full_scene();
-  frame_steps = 100;
-  time_step = 0.0005;
-  driver_mode = 0;
-  SpeedButton1Click();
-  ASSERT_EQ(run_state, 1);
+  const auto world = std::make_unique<World>();
+  World& w = *world;
+  demo::build_full_scene(w);
+  w.frame_steps = 100;
+  w.time_step = 0.0005;
+  w.driver_mode = 0;
+  SpeedButton1Click(w);
+  ASSERT_EQ(w.run_state, 1);
   for (int f = 0; f < GOLDEN_FRAMES; ++f) {
-    Timing();
-    ASSERT_EQ(run_state, 1) << "the run stopped at frame " << f;
+    Timing(w);
+    ASSERT_EQ(w.run_state, 1) << "the run stopped at frame " << f;
   }
-  const std::uint64_t hash = world_state_hash();
+  const std::uint64_t hash = world_state_hash(w);
   EXPECT_EQ(hash, GOLDEN_HASH) << "state hash 0x" << std::hex << hash;
   // A second run of the same scene gives the same state.
-  SpeedButton1Click();
-  for (int f = 0; f < GOLDEN_FRAMES; ++f) Timing();
-  EXPECT_EQ(world_state_hash(), hash);
-  SpeedButton2Click();
-  clear_all_obj();
+  SpeedButton1Click(w);
+  for (int f = 0; f < GOLDEN_FRAMES; ++f) Timing(w);
+  EXPECT_EQ(world_state_hash(w), hash);
+  SpeedButton2Click(w);
 }
 
 }  // namespace
+
+}  // namespace mechsim

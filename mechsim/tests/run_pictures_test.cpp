@@ -6,6 +6,8 @@
 #include "mechsim/drawing/fun_graph_canvas.h"
 #include "platform/vcl/graphics.h"
 
+namespace mechsim {
+
 namespace {
 
 TColor at(const TBitmap& b, int x, int y) { return PixelToColor(b.Row(y)[x]) & 0xFFFFFF; }
@@ -77,3 +79,5 @@ TEST(FunGraphFrame, SegmentIsTwoPixelsWide) {
 }
 
 }  // namespace
+
+}  // namespace mechsim
