@@ -1,47 +1,54 @@
 // One frame (frame_steps = 100 sub-steps) of the full scene: all 49 usable
 // moving objects with springs, strings over nails, ropes over pulleys, rods,
 // straight and arc tracks, fields, charges and damping media, gravity and
-// collisions on. The renderer and the other neighbours are the do-nothing
+// collisions on. The renderer and the other ports are the do-nothing
 // defaults, so the time is that of the engine and the frame loop.
 // A frame must stay far inside the 16 ms of a 60 Hz display.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "mechsim/model/world.h"
-#include "mechsim/run/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/testing/demo_scene.h"
+
+namespace mechsim {
 
 namespace {
 
 constexpr int frames_per_run = 200;  // restart now and then so the scene stays lively
 
 void BM_MechsimFrame(benchmark::State& state) {
-  demo::build_full_scene();
-  frame_steps = 100;
-  time_step = 0.0005;
-  driver_mode = 0;
-  SpeedButton1Click();
+  const auto world = std::make_unique<World>();
+  World& w = *world;
+  demo::build_full_scene(w);
+  w.frame_steps = 100;
+  w.time_step = 0.0005;
+  w.driver_mode = 0;
+  SpeedButton1Click(w);
   int moving = 0;
-  while (moving < S_OBJ_CAP && s_obj_tab[moving].sub_kind != SK_EMPTY) ++moving;
+  while (moving < S_OBJ_CAP && w.s_obj_tab[moving].sub_kind != SK_EMPTY) ++moving;
 
   int frames = 0;
   for (auto _ : state) {
-    if (run_state == 0 || frames == frames_per_run) {
+    if (w.run_state == 0 || frames == frames_per_run) {
       state.PauseTiming();
-      SpeedButton1Click();  // restart from the world saved by the first Run
+      SpeedButton1Click(w);  // restart from the world saved by the first Run
       frames = 0;
       state.ResumeTiming();
     }
-    Timing();
+    Timing(w);
     ++frames;
-    benchmark::DoNotOptimize(s_obj_tab[0].x);
+    benchmark::DoNotOptimize(w.s_obj_tab[0].x);
   }
   state.counters["moving_objects"] = moving;
-  state.counters["sub_steps"] = frame_steps;
-  SpeedButton2Click();
-  clear_all_obj();
+  state.counters["sub_steps"] = w.frame_steps;
+  SpeedButton2Click(w);
 }
 
 }  // namespace
 
 BENCHMARK(BM_MechsimFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace mechsim

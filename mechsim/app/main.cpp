@@ -7,8 +7,8 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->Title = "Kestavon";
   try {
-    Application->CreateForm(Form1);
-    if (argc > 1 && !set_command_line(argv[1]))
+    Application->CreateForm(mechsim::Form1);
+    if (argc > 1 && !mechsim::set_command_line(argv[1]))
       ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
     Application->Run();
   } catch (const std::exception& e) {

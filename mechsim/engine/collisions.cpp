@@ -5,10 +5,12 @@
 
 #include "mechsim/engine/engine_support.h"
 
-void ding_zi_bounce(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < DING_ZI_CAP && ding_zi_tab[k].used != 0; ++k) {
-    const double dx = ding_zi_tab[k].x - o.x, dy = ding_zi_tab[k].y - o.y;
+namespace mechsim {
+
+void ding_zi_bounce(World& w, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; k < DING_ZI_CAP && w.ding_zi_tab[k].used != 0; ++k) {
+    const double dx = w.ding_zi_tab[k].x - o.x, dy = w.ding_zi_tab[k].y - o.y;
     if (!(std::fabs(dx) <= o.r && std::fabs(dy) <= o.r && dx * dx + dy * dy <= o.r * o.r)) continue;
     const double dist = std::sqrt(dx * dx + dy * dy);
     // A nail at the very centre gives no line of impact: it is passed over
@@ -24,9 +26,9 @@ void ding_zi_bounce(int i) {
   }
 }
 
-void collide_obj(int a, int b) {
-  S_OBJ& oa = s_obj_tab[a];
-  S_OBJ& ob = s_obj_tab[b];
+void collide_obj(World& w, int a, int b) {
+  S_OBJ& oa = w.s_obj_tab[a];
+  S_OBJ& ob = w.s_obj_tab[b];
   const double dx = ob.x - oa.x, dy = ob.y - oa.y;
   const double dist = std::sqrt(dx * dx + dy * dy);
   // Coincident centres give no line of impact: the pair is left alone rather
@@ -51,3 +53,5 @@ void collide_obj(int a, int b) {
   oa.vx = na2 * nx - ta * ny;
   oa.vy = na2 * ny + ta * nx;
 }
+
+}  // namespace mechsim

@@ -1,9 +1,12 @@
 // Resistance of damping media.
 #include "mechsim/engine/damping.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 
 #include "mechsim/engine/engine_support.h"
+
+namespace mechsim {
 
 using engine_support::entry_enabled;
 using engine_support::kPi;
@@ -40,12 +43,12 @@ double reduce_towards_zero(double f, double d) {
 
 }  // namespace
 
-void add_damping(int i) {
-  S_OBJ& o = s_obj_tab[i];
+void add_damping(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
   const double vx0 = o.vx, vy0 = o.vy;
-  for (int k = 0; k < KIND_CAP && !z_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(enabled_cache.z, z_names, k)) continue;
-    const Z_OBJ& z = z_tab[k];
+  for (int k = 0; k < KIND_CAP && !w.z_names[k].IsEmpty(); ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.z, w.z_names, k)) continue;
+    const Z_OBJ& z = w.z_tab[k];
     if (!(z.left <= o.x && o.x <= z.right && z.bottom <= o.y && o.y <= z.top)) continue;
     double scale;
     if (!method_scale(z, o, scale)) continue;
@@ -78,12 +81,14 @@ void add_damping(int i) {
     if (!along_y(a)) o.fx += std::cos(a) * d;
     // When the resistance would reverse both velocity components within the
     // step, the object stops instead of oscillating about rest.
-    const double vx1 = vx0 + (o.fx / o.m) * step_dt;
-    const double vy1 = vy0 + (o.fy / o.m) * step_dt;
+    const double vx1 = vx0 + (o.fx / o.m) * w.step_dt;
+    const double vy1 = vy0 + (o.fy / o.m) * w.step_dt;
     if (vx1 * vx0 < -1e-100 && vy1 * vy0 < -1e-100) {
       o.fy = 0;
       o.vy = 0;
-      halt_flag = 1;
+      sc.halt_flag = 1;
     }
   }
 }
+
+}  // namespace mechsim

@@ -8,8 +8,10 @@
 // it is active. Called outside a sub-step, they look the entry up.
 // The copy also lists the slots of plates and slopes and the segments of the
 // straight tracks.
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
+
+namespace mechsim {
 
 struct EnabledCache {
   bool active = false;
@@ -27,13 +29,18 @@ struct EnabledCache {
   int tb_used = 0;
 };
 
-extern EnabledCache enabled_cache;
+struct World;
 
 // Reads every switch and makes the copy active until the guard ends.
 class EnabledCacheScope {
  public:
-  EnabledCacheScope();
+  EnabledCacheScope(World& w, EnabledCache& cache);
   ~EnabledCacheScope();
   EnabledCacheScope(const EnabledCacheScope&) = delete;
   EnabledCacheScope& operator=(const EnabledCacheScope&) = delete;
+
+ private:
+  EnabledCache& cache_;
 };
+
+}  // namespace mechsim

@@ -4,9 +4,14 @@
 #include <numbers>
 
 #include "mechsim/engine/enabled_cache.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/engine_scratch.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
+
+namespace mechsim {
+
+struct EngineScratch;
 
 namespace engine_support {
 
@@ -14,20 +19,19 @@ inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // An object of the small kinds takes part only while its display-list entry
-// is enabled; an object without an entry takes no part.
-inline bool entry_enabled(const AnsiString& name) { return sub_struct_enabled(name); }
-// The same for record k of a kind, from the sub-step's copy when it is active.
-inline bool entry_enabled(const bool (&cached)[KIND_CAP], const AnsiString (&names)[KIND_CAP], int k) {
-  return enabled_cache.active ? cached[k] : sub_struct_enabled(names[k]);
+// is enabled; an object without an entry takes no part. Record k of a kind is
+// read from the sub-step's copy when it is active.
+inline bool entry_enabled(World& w, EngineScratch& sc, const bool (&cached)[KIND_CAP], const AnsiString (&names)[KIND_CAP], int k) {
+  return sc.enabled_cache.active ? cached[k] : sub_struct_enabled(w, names[k]);
 }
 
 // A moving-object slot stored as a double in a small-kind record, read by
 // truncation. A value outside the table or naming a free slot gives -1, so a
 // damaged reference never indexes past the table.
-inline int obj_slot(double v) {
+inline int obj_slot(World& w, double v) {
   if (!(v > -1.0 && v < S_OBJ_CAP)) return -1;
   const int slot = static_cast<int>(v);
-  return s_obj_tab[slot].sub_kind != SK_EMPTY ? slot : -1;
+  return w.s_obj_tab[slot].sub_kind != SK_EMPTY ? slot : -1;
 }
 
 inline bool is_body_or_slider(const S_OBJ& o) {
@@ -61,3 +65,5 @@ inline bool within_quarter_turn(double a, double b) {
 }
 
 }  // namespace engine_support
+
+}  // namespace mechsim

@@ -1,10 +1,13 @@
 // Forces of gravitation centres, point charges, uniform electric and magnetic
 // fields and of the other moving objects, and the relativistic mass.
 #include "mechsim/engine/field_forces.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 
 #include "mechsim/engine/engine_support.h"
+
+namespace mechsim {
 
 using engine_support::entry_enabled;
 
@@ -18,61 +21,61 @@ void add_along(S_OBJ& o, double f, double dx, double dy, double dist) {
 
 }  // namespace
 
-void add_gravitation_centres(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && !m_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(enabled_cache.m, m_names, k)) continue;
-    const double dx = m_tab[k].cx - o.x, dy = m_tab[k].cy - o.y;
+void add_gravitation_centres(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && !w.m_names[k].IsEmpty(); ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.m, w.m_names, k)) continue;
+    const double dx = w.m_tab[k].cx - o.x, dy = w.m_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-10) continue;
-    add_along(o, const_G * o.m * m_tab[k].mass / (dist * dist), dx, dy, dist);
+    add_along(o, w.const_G * o.m * w.m_tab[k].mass / (dist * dist), dx, dy, dist);
   }
 }
 
-void add_gravitation_objects(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+void add_gravitation_objects(World& w, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
     if (j == i) continue;
-    const S_OBJ& other = s_obj_tab[j];
+    const S_OBJ& other = w.s_obj_tab[j];
     const double dx = other.x - o.x, dy = other.y - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-10) continue;
-    add_along(o, const_G * o.m * other.m / (dist * dist), dx, dy, dist);
+    add_along(o, w.const_G * o.m * other.m / (dist * dist), dx, dy, dist);
   }
 }
 
-void add_point_charges(int i) {
-  S_OBJ& o = s_obj_tab[i];
+void add_point_charges(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
   if (o.q == 0) return;  // an uncharged object feels no electric force
-  for (int k = 0; k < KIND_CAP && !e_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(enabled_cache.e, e_names, k)) continue;
-    const double dx = e_tab[k].cx - o.x, dy = e_tab[k].cy - o.y;
+  for (int k = 0; k < KIND_CAP && !w.e_names[k].IsEmpty(); ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.e, w.e_names, k)) continue;
+    const double dx = w.e_tab[k].cx - o.x, dy = w.e_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-20) continue;
     // Like charges repel: the force points away from the source.
-    add_along(o, -const_k * o.q * e_tab[k].charge / (dist * dist) / coulomb_eps, dx, dy, dist);
+    add_along(o, -w.const_k * o.q * w.e_tab[k].charge / (dist * dist) / w.coulomb_eps, dx, dy, dist);
   }
 }
 
-void add_coulomb_objects(int i) {
-  S_OBJ& o = s_obj_tab[i];
+void add_coulomb_objects(World& w, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
   if (o.q == 0) return;  // an uncharged object feels no electric force
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
-    const S_OBJ& other = s_obj_tab[j];
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+    const S_OBJ& other = w.s_obj_tab[j];
     // Positions at the start of the sub-step, so that the order in which the
     // objects are advanced does not change the forces between them.
     const double dx = other.x_prev - o.x_prev, dy = other.y_prev - o.y_prev;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-20) continue;  // also drops the object itself
-    add_along(o, -const_k * o.q * other.q / (dist * dist) / coulomb_eps, dx, dy, dist);
+    add_along(o, -w.const_k * o.q * other.q / (dist * dist) / w.coulomb_eps, dx, dy, dist);
   }
 }
 
-void add_uniform_e(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && !ea_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(enabled_cache.ea, ea_names, k)) continue;
-    const EA_OBJ& f = ea_tab[k];
+void add_uniform_e(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && !w.ea_names[k].IsEmpty(); ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.ea, w.ea_names, k)) continue;
+    const EA_OBJ& f = w.ea_tab[k];
     if (f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top) {
       o.fx += std::cos(f.angle) * o.q * f.strength;
       o.fy += std::sin(f.angle) * o.q * f.strength;
@@ -80,14 +83,14 @@ void add_uniform_e(int i) {
   }
 }
 
-void add_uniform_b(int i) {
-  S_OBJ& o = s_obj_tab[i];
+void add_uniform_b(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
   const double v = std::sqrt(o.vx * o.vx + o.vy * o.vy);
   if (v < 1e-80) return;
   double s = 0.0;
-  for (int k = 0; k < KIND_CAP && !ba_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(enabled_cache.ba, ba_names, k)) continue;
-    const BA_OBJ& f = ba_tab[k];
+  for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty(); ++k) {
+    if (!entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k)) continue;
+    const BA_OBJ& f = w.ba_tab[k];
     const double mag = std::fabs(f.shape);
     bool inside = false;
     if (mag < 5) {
@@ -105,16 +108,18 @@ void add_uniform_b(int i) {
   o.fy += s * o.vx / v;
 }
 
-void apply_relativity(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  if (!(const_c > 0)) {
+void apply_relativity(World& w, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  if (!(w.const_c > 0)) {
     o.m = o.m0;
     return;
   }
   // At or above the speed of light (or with a speed that is not a number) the
   // moving mass is taken at a speed just below c instead of becoming NaN.
   constexpr double kMaxBeta2 = 1.0 - 1e-12;
-  double beta2 = (o.vx * o.vx + o.vy * o.vy) / (const_c * const_c);
+  double beta2 = (o.vx * o.vx + o.vy * o.vy) / (w.const_c * w.const_c);
   if (!(beta2 < kMaxBeta2)) beta2 = kMaxBeta2;
   o.m = o.m0 / std::sqrt(1.0 - beta2);
 }
+
+}  // namespace mechsim

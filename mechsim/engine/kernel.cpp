@@ -9,6 +9,7 @@
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
 #include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/engine/field_forces.h"
 #include "mechsim/engine/link_forces.h"
@@ -19,32 +20,29 @@
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/track_straight.h"
 
+namespace mechsim {
+
 using engine_support::is_body_or_slider;
 using engine_support::kPi;
 using engine_support::obj_slot;
 
 namespace {
 
-bool occupied(int i) { return i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; }
+bool occupied(World& w, int i) { return i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; }
 
-// Slots of the bodies in slot order, listed at the start of the sub-step for
-// the impact scan (no slot changes kind inside a sub-step).
-int body_slots[S_OBJ_CAP];
-int body_count = 0;
-
-void list_bodies() {
-  body_count = 0;
-  for (int i = 0; occupied(i); ++i)
-    if (s_obj_tab[i].sub_kind == SK_BODY) body_slots[body_count++] = i;
+void list_bodies(World& w, EngineScratch& sc) {
+  sc.body_count = 0;
+  for (int i = 0; occupied(w, i); ++i)
+    if (w.s_obj_tab[i].sub_kind == SK_BODY) sc.body_slots[sc.body_count++] = i;
 }
 
 bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
 
 // Clears what one sub-step records afresh. The friction values and the link
 // angles stay; fric_state says whether the friction values are current.
-void clear_records(int i) {
-  support_normal[i] = support_friction[i] = slope_tangent_fy[i] = 0;
-  OBJ_FORCE& f = obj_force_tab[i];
+void clear_records(World& w, EngineScratch& sc, int i) {
+  sc.support_normal[i] = sc.support_friction[i] = sc.slope_tangent_fy[i] = 0;
+  OBJ_FORCE& f = w.obj_force_tab[i];
   std::memset(f.th_fx, 0, sizeof f.th_fx);
   std::memset(f.th_fy, 0, sizeof f.th_fy);
   std::memset(f.eth_fx, 0, sizeof f.eth_fx);
@@ -70,115 +68,115 @@ void clear_records(int i) {
 // Processing order: bodies and free sliders, then sliders fixed on their
 // support, then plates and slopes (so that a support sees its sliders'
 // forces of this sub-step).
-int build_order(int order[S_OBJ_CAP]) {
+int build_order(World& w, int order[S_OBJ_CAP]) {
   int n = 0;
-  for (int i = 0; occupied(i); ++i) {
-    const S_OBJ& o = s_obj_tab[i];
+  for (int i = 0; occupied(w, i); ++i) {
+    const S_OBJ& o = w.s_obj_tab[i];
     if (!is_support(o) && !(o.sub_kind == SK_SLIDER && o.fixed_on_support == 1)) order[n++] = i;
   }
-  for (int i = 0; occupied(i); ++i)
-    if (s_obj_tab[i].sub_kind == SK_SLIDER && s_obj_tab[i].fixed_on_support == 1) order[n++] = i;
-  for (int i = 0; occupied(i); ++i)
-    if (is_support(s_obj_tab[i])) order[n++] = i;
+  for (int i = 0; occupied(w, i); ++i)
+    if (w.s_obj_tab[i].sub_kind == SK_SLIDER && w.s_obj_tab[i].fixed_on_support == 1) order[n++] = i;
+  for (int i = 0; occupied(w, i); ++i)
+    if (is_support(w.s_obj_tab[i])) order[n++] = i;
   return n;
 }
 
 // One force evaluation of object i at its present state; `record` keeps the
 // electric and magnetic parts for display (first evaluation only).
-void evaluate_forces(int i, bool record) {
-  S_OBJ& o = s_obj_tab[i];
-  OBJ_FORCE& f = obj_force_tab[i];
+void evaluate_forces(World& w, EngineScratch& sc, int i, bool record) {
+  S_OBJ& o = w.s_obj_tab[i];
+  OBJ_FORCE& f = w.obj_force_tab[i];
   o.m = o.m0;
   o.fx = o.fx_ext;
   o.fy = o.fy_ext;
-  if (use_gravity) o.fy -= o.m * const_g;
+  if (w.use_gravity) o.fy -= o.m * w.const_g;
   f.base_fx = o.fx;
   f.base_fy = o.fy;
 
   if (is_body_or_slider(o)) {
-    if (has_m) add_gravitation_centres(i);
-    if (use_gravitation) add_gravitation_objects(i);
+    if (w.has_m) add_gravitation_centres(w, sc, i);
+    if (w.use_gravitation) add_gravitation_objects(w, i);
     double px = o.fx, py = o.fy;
-    if (has_e) add_point_charges(i);
-    if (has_ea) add_uniform_e(i);
-    if (use_coulomb) add_coulomb_objects(i);
+    if (w.has_e) add_point_charges(w, sc, i);
+    if (w.has_ea) add_uniform_e(w, sc, i);
+    if (w.use_coulomb) add_coulomb_objects(w, i);
     if (record) {
       f.elec_fx = o.fx - px;
       f.elec_fy = o.fy - py;
     }
     px = o.fx;
     py = o.fy;
-    if (has_ba) add_uniform_b(i);
+    if (w.has_ba) add_uniform_b(w, sc, i);
     if (record) {
       f.lorentz_fx = o.fx - px;
       f.lorentz_fy = o.fy - py;
     }
-    if (has_e_th) add_connecting_springs(i);
-    if (has_th) add_hanging_springs(i);
-    if (has_z) add_damping(i);
+    if (w.has_e_th) add_connecting_springs(w, sc, i);
+    if (w.has_th) add_hanging_springs(w, sc, i);
+    if (w.has_z) add_damping(w, sc, i);
     f.base_fx = o.fx;
     f.base_fy = o.fy;
     if (o.sub_kind == SK_BODY) {
-      if (has_ct) {
-        find_CT_contact(i);
-        CT_force(i);
+      if (w.has_ct) {
+        find_CT_contact(w, sc, i);
+        CT_force(w, sc, i);
       }
-      find_TB_contact(i);
-      TB_force(i);
+      find_TB_contact(w, sc, i);
+      TB_force(w, sc, i);
     }
-    if (use_relativity) apply_relativity(i);
+    if (w.use_relativity) apply_relativity(w, i);
   }
   if (o.sub_kind != SK_BODY) {
-    slider_contact(i);
-    ground_friction(i);
+    slider_contact(w, sc, i);
+    ground_friction(w, sc, i);
   }
 }
 
 // Bodies rolling on a track advance with x += v dt: the trapezoidal rule
-// would cut the corner of the track. The contact globals describe the body
+// would cut the corner of the track. The contact scratch values describe the body
 // last evaluated, so they are read for bodies only.
-bool on_track_now(const S_OBJ& o) {
+bool on_track_now(World& w, EngineScratch& sc, const S_OBJ& o) {
   return o.sub_kind == SK_BODY &&
-         ((on_arc == 1 && has_ct == 1) || (track_contact_kind == 1 && has_tb == 1));
+         ((sc.on_arc == 1 && w.has_ct == 1) || (sc.track_contact_kind == 1 && w.has_tb == 1));
 }
 
-void constrain_velocity_links(int i) {
-  if (has_sh) sh_constrain_v(i);
-  if (has_gan) gan_constrain_v(i);
+void constrain_velocity_links(World& w, EngineScratch& sc, int i) {
+  if (w.has_sh) sh_constrain_v(w, sc, i);
+  if (w.has_gan) gan_constrain_v(w, sc, i);
 }
 
-void constrain_velocity_tracks(int i) {
-  if (has_ct) CT_constrain_v(i);
-  TB_constrain_v(i);
+void constrain_velocity_tracks(World& w, EngineScratch& sc, int i) {
+  if (w.has_ct) CT_constrain_v(w, sc, i);
+  TB_constrain_v(w, sc, i);
 }
 
-void bounce_tracks(int i) {
-  TB_bounce(i);
-  TB_bounce_advance(i);
+void bounce_tracks(World& w, EngineScratch& sc, int i) {
+  TB_bounce(w, sc, i);
+  TB_bounce_advance(w, sc, i);
 }
 
 // A body tied by a connecting rope to another moving body.
-bool roped_to_body(int i) {
-  for (int k = 0; k < KIND_CAP && static_cast<int>(e_sh_tab[k].active) != 0; ++k) {
-    const int a = obj_slot(e_sh_tab[k].obj_a), b = obj_slot(e_sh_tab[k].obj_b);
+bool roped_to_body(World& w, int i) {
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_sh_tab[k].active) != 0; ++k) {
+    const int a = obj_slot(w, w.e_sh_tab[k].obj_a), b = obj_slot(w, w.e_sh_tab[k].obj_b);
     if (a < 0 || b < 0) continue;
     const int other = a == i ? b : (b == i ? a : -1);
-    if (other >= 0 && other != i && s_obj_tab[other].sub_kind == SK_BODY) return true;
+    if (other >= 0 && other != i && w.s_obj_tab[other].sub_kind == SK_BODY) return true;
   }
   return false;
 }
 
-void constrain_rope_positions(int i) {
-  const S_OBJ& o = s_obj_tab[i];
-  if (rope_taut == 0) {
-    e_sh_constrain_xy(i);
+void constrain_rope_positions(World& w, EngineScratch& sc, int i) {
+  const S_OBJ& o = w.s_obj_tab[i];
+  if (sc.rope_taut == 0) {
+    e_sh_constrain_xy(w, sc, i);
     return;
   }
   const bool body = o.sub_kind == SK_BODY;
-  if (!(body && roped_to_body(i))) e_sh_constrain_xy_taut(i);
+  if (!(body && roped_to_body(w, i))) e_sh_constrain_xy_taut(w, sc, i);
   // A body held by a track gets the taut correction (again), since its
   // partner is not allowed to move it.
-  if (body && (on_TB(i) != 0 || on_CT(i) != 0)) e_sh_constrain_xy_taut(i);
+  if (body && (on_TB(w, sc, i) != 0 || on_CT(w, sc, i) != 0)) e_sh_constrain_xy_taut(w, sc, i);
 }
 
 double slope_angle_radians(const S_OBJ& slope) {
@@ -188,12 +186,12 @@ double slope_angle_radians(const S_OBJ& slope) {
 
 // A slider carried by its plate or slope moves with it; it starts sliding
 // once the static friction can no longer hold it.
-void carry_slider(int i, double dt) {
-  S_OBJ& o = s_obj_tab[i];
+void carry_slider(World& w, EngineScratch& sc, int i, double dt) {
+  S_OBJ& o = w.s_obj_tab[i];
   const int p = o.support;
-  if (p < 0 || p >= S_OBJ_CAP || p == i || !is_support(s_obj_tab[p])) return;
-  const S_OBJ& sup = s_obj_tab[p];
-  OBJ_FORCE& f = obj_force_tab[i];
+  if (p < 0 || p >= S_OBJ_CAP || p == i || !is_support(w.s_obj_tab[p])) return;
+  const S_OBJ& sup = w.s_obj_tab[p];
+  OBJ_FORCE& f = w.obj_force_tab[i];
   o.ax = sup.ax;
   o.ay = sup.ay;
   o.vx = sup.vx;
@@ -208,7 +206,7 @@ void carry_slider(int i, double dt) {
       o.x = sup.x + o.fix_dx;
       o.y = sup.y + o.fix_dy;
     }
-    screen_position(i);
+    screen_position(w, i);
     if (fixed) return;
     // The plate's static friction must make up the difference between the
     // force that moves the slider with the plate and the other forces on it
@@ -223,42 +221,42 @@ void carry_slider(int i, double dt) {
     else o.contact = 0;
     return;
   }
-  screen_position(i);
-  const double limit = std::fabs(std::sin(slope_angle_radians(sup)) * support_normal[p] * sup.mu_slider);
-  if (std::fabs(slope_tangent_fy[i]) > limit) o.contact = 0;
+  screen_position(w, i);
+  const double limit = std::fabs(std::sin(slope_angle_radians(sup)) * sc.support_normal[p] * sup.mu_slider);
+  if (std::fabs(sc.slope_tangent_fy[i]) > limit) o.contact = 0;
   else f.fric_state = 2;
 }
 
 // Advances object i by one step (the per-object part of the sub-step).
-void advance_object(int i, double dt) {
-  S_OBJ& o = s_obj_tab[i];
+void advance_object(World& w, EngineScratch& sc, int i, double dt) {
+  S_OBJ& o = w.s_obj_tab[i];
   const bool body = o.sub_kind == SK_BODY;
   const bool body_or_slider = is_body_or_slider(o);
   const bool support = is_support(o);
 
-  halt_flag = 0;
+  sc.halt_flag = 0;
   bool halted = false;
   const double x0 = o.x, y0 = o.y, vx0 = o.vx, vy0 = o.vy;
 
   // First force evaluation and trial velocity.
-  evaluate_forces(i, true);
+  evaluate_forces(w, sc, i, true);
   o.ax = o.fx / o.m;
   o.ay = o.fy / o.m;
   o.vx += o.ax * dt;
   o.vy += o.ay * dt;
-  if (halt_flag == 1) {
+  if (sc.halt_flag == 1) {
     o.vx = o.vy = 0;
     halted = true;
   }
-  if (body_or_slider) constrain_velocity_links(i);
-  if (body) constrain_velocity_tracks(i);
+  if (body_or_slider) constrain_velocity_links(w, sc, i);
+  if (body) constrain_velocity_tracks(w, sc, i);
   if (support) o.vy = 0;
 
   // A carried slider keeps this velocity: it moves with its support.
   const bool carried = o.sub_kind == SK_SLIDER && o.contact == 1;
   if (!carried) {
-    deal_mukuai_sudu(i, 1);
-    if (on_track_now(o)) {
+    deal_mukuai_sudu(w, i, 1);
+    if (on_track_now(w, sc, o)) {
       o.x += o.vx * dt;
       o.y += o.vy * dt;
     } else {
@@ -266,14 +264,14 @@ void advance_object(int i, double dt) {
       o.y += (o.vy_prev + o.vy) * dt / 2;
     }
     if (body_or_slider) {
-      if (has_sh) sh_constrain_xy(i);
-      if (has_gan) gan_constrain_xy(i);
+      if (w.has_sh) sh_constrain_xy(w, sc, i);
+      if (w.has_gan) gan_constrain_xy(w, sc, i);
     }
     if (body) {
-      bounce_tracks(i);
-      if (has_ct) {
-        CT_bounce(i);
-        CT_constrain_xy(i);
+      bounce_tracks(w, sc, i);
+      if (w.has_ct) {
+        CT_bounce(w, sc, i);
+        CT_constrain_xy(w, sc, i);
       }
     }
     const double a1x = o.ax, a1y = o.ay;
@@ -281,13 +279,13 @@ void advance_object(int i, double dt) {
     // Second force evaluation at the trial state (at the initial state for
     // the preview).
     o.m = o.m0;
-    if (run_state == 0) {
+    if (w.run_state == 0) {
       o.x = o.x0;
       o.y = o.y0;
       o.vx = o.vx0;
       o.vy = o.vy0;
     }
-    evaluate_forces(i, false);
+    evaluate_forces(w, sc, i, false);
     const double a2x = o.fx / o.m, a2y = o.fy / o.m;
 
     // Heun: the mean of the two accelerations from the saved state.
@@ -299,35 +297,35 @@ void advance_object(int i, double dt) {
     o.ay = (a1y + a2y) * 0.5;
     o.vx += o.ax * dt;
     o.vy += o.ay * dt;
-    if (halt_flag == 1 || halted) o.vx = o.vy = 0;
+    if (sc.halt_flag == 1 || halted) o.vx = o.vy = 0;
   }
 
   // Velocity constraints and impacts.
   if (body_or_slider) {
-    constrain_velocity_links(i);
-    if (has_e_sh) e_sh_constrain_v(i);
-    if (has_e_gan) e_gan_constrain_v(i);
-    if (use_collision) slider_collision(i);
+    constrain_velocity_links(w, sc, i);
+    if (w.has_e_sh) e_sh_constrain_v(w, sc, i);
+    if (w.has_e_gan) e_gan_constrain_v(w, sc, i);
+    if (w.use_collision) slider_collision(w, i);
   }
   if (body) {
-    ding_zi_bounce(i);
-    if (use_collision) {
-      for (int n = 0; n < body_count; ++n) {
-        const int j = body_slots[n];
+    ding_zi_bounce(w, i);
+    if (w.use_collision) {
+      for (int n = 0; n < sc.body_count; ++n) {
+        const int j = sc.body_slots[n];
         if (j == i) continue;
-        const S_OBJ& other = s_obj_tab[j];
+        const S_OBJ& other = w.s_obj_tab[j];
         const double dx = other.x - o.x, dy = other.y - o.y, reach = other.r + o.r;
         if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
-          collide_obj(i, j);
+          collide_obj(w, i, j);
       }
     }
-    constrain_velocity_tracks(i);
+    constrain_velocity_tracks(w, sc, i);
   }
   if (support) o.vy = 0;
-  deal_mukuai_sudu(i, 1);
+  deal_mukuai_sudu(w, i, 1);
 
   // Position.
-  if (on_track_now(o) || halt_flag == 1 || halted) {
+  if (on_track_now(w, sc, o) || sc.halt_flag == 1 || halted) {
     o.x += o.vx * dt;
     o.y += o.vy * dt;
   } else {
@@ -337,31 +335,31 @@ void advance_object(int i, double dt) {
 
   // Position constraints.
   if (body_or_slider) {
-    if (has_sh) sh_constrain_xy(i);
-    if (has_gan) gan_constrain_xy(i);
-    if (has_e_sh) constrain_rope_positions(i);
-    if (has_e_gan) e_gan_constrain_xy(i);
+    if (w.has_sh) sh_constrain_xy(w, sc, i);
+    if (w.has_gan) gan_constrain_xy(w, sc, i);
+    if (w.has_e_sh) constrain_rope_positions(w, sc, i);
+    if (w.has_e_gan) e_gan_constrain_xy(w, sc, i);
   }
   if (body) {
-    bounce_tracks(i);
-    TB_constrain_xy(i);
-    if (has_ct) {
-      CT_bounce(i);
-      CT_constrain_xy(i);
+    bounce_tracks(w, sc, i);
+    TB_constrain_xy(w, sc, i);
+    if (w.has_ct) {
+      CT_bounce(w, sc, i);
+      CT_constrain_xy(w, sc, i);
     }
   }
 
   o.ax = (o.vx - vx0) / dt;
   o.ay = (o.vy - vy0) / dt;
-  if (run_state == 1) screen_position(i);
+  if (w.run_state == 1) screen_position(w, i);
 }
 
 }  // namespace
 
-bool screen_position(int slot) {
-  S_OBJ& o = s_obj_tab[slot];
-  const double sx = origin_x + o.x / metres_per_pixel + 0.5;
-  const double sy = origin_y - o.y / metres_per_pixel + 0.5;
+bool screen_position(World& w, int slot) {
+  S_OBJ& o = w.s_obj_tab[slot];
+  const double sx = w.origin_x + o.x / w.metres_per_pixel + 0.5;
+  const double sy = w.origin_y - o.y / w.metres_per_pixel + 0.5;
   // Converting a value outside int (or not a number) is undefined; the
   // object is shown at the corner instead, and the frame loop's range test
   // stops the run.
@@ -372,46 +370,47 @@ bool screen_position(int slot) {
   return ok;
 }
 
-void kernel() {
-  const EnabledCacheScope switches;
-  step_dt = time_step;
-  const double dt = step_dt;
+void kernel(World& w) {
+  EngineScratch sc;
+  const EnabledCacheScope switches(w, sc.enabled_cache);
+  w.step_dt = w.time_step;
+  const double dt = w.step_dt;
 
-  for (int i = 0; occupied(i); ++i) clear_records(i);
-  list_bodies();
+  for (int i = 0; occupied(w, i); ++i) clear_records(w, sc, i);
+  list_bodies(w, sc);
 
   int order[S_OBJ_CAP];
-  const int n = build_order(order);
+  const int n = build_order(w, order);
 
   // Strings wind on or unwind nails before any object moves, and their angle
   // tables then describe the start of this sub-step.
-  for (int k = 0; k < KIND_CAP && static_cast<int>(sh_tab[k].active) != 0; ++k) sh_wrap_nails(k);
-  for (int k = 0; k < KIND_CAP && static_cast<int>(sh_tab[k].active) != 0; ++k) sh_path_angles(k, 1);
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k) sh_wrap_nails(w, k);
+  for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k) sh_path_angles(w, k, 1);
 
-  for (int n_i = 0; n_i < n; ++n_i) advance_object(order[n_i], dt);
+  for (int n_i = 0; n_i < n; ++n_i) advance_object(w, sc, order[n_i], dt);
 
   for (int i = 0; i < S_OBJ_CAP; ++i) {
-    if (s_obj_tab[i].sub_kind != SK_SLIDER || s_obj_tab[i].contact == -1) continue;
-    deal_mukuai_sudu(i, 1);
-    deal_mukuai_positoin(i, 1);
-    if (run_state == 1) screen_position(i);
+    if (w.s_obj_tab[i].sub_kind != SK_SLIDER || w.s_obj_tab[i].contact == -1) continue;
+    deal_mukuai_sudu(w, i, 1);
+    deal_mukuai_positoin(w, i, 1);
+    if (w.run_state == 1) screen_position(w, i);
   }
 
-  for (int i = 0; occupied(i); ++i) {
-    S_OBJ& o = s_obj_tab[i];
+  for (int i = 0; occupied(w, i); ++i) {
+    S_OBJ& o = w.s_obj_tab[i];
     o.ax = (o.vx - o.vx_prev) / dt;
     o.ay = (o.vy - o.vy_prev) / dt;
   }
 
-  ji_suan_jing_ding();
+  ji_suan_jing_ding(w, sc);
 
-  if (run_state == 0) return;
+  if (w.run_state == 0) return;
 
-  for (int i = 0; occupied(i); ++i)
-    if (s_obj_tab[i].sub_kind == SK_SLIDER && s_obj_tab[i].contact == 1) carry_slider(i, dt);
+  for (int i = 0; occupied(w, i); ++i)
+    if (w.s_obj_tab[i].sub_kind == SK_SLIDER && w.s_obj_tab[i].contact == 1) carry_slider(w, sc, i, dt);
 
-  for (int i = 0; occupied(i); ++i) {
-    S_OBJ& o = s_obj_tab[i];
+  for (int i = 0; occupied(w, i); ++i) {
+    S_OBJ& o = w.s_obj_tab[i];
     if (o.enable != 0) continue;
     o.x = o.x0;
     o.y = o.y0;
@@ -420,3 +419,5 @@ void kernel() {
     o.ax = o.ay = 0;
   }
 }
+
+}  // namespace mechsim

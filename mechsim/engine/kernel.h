@@ -1,4 +1,9 @@
 #pragma once
+
+namespace mechsim {
+
+struct World;
+
 // The integration sub-step of the mechanics engine and the small helpers the
 // frame loop and the scene preparation share with it.
 //
@@ -19,11 +24,13 @@
 // up to date after every sub-step; kernel() reads them.
 //
 // Plain code over the world tables: no allocation, main thread only.
-void kernel();
+void kernel(World& w);
 
 // Sets sx, sy of moving object `slot` from x, y:
 //   sx = trunc(origin_x + x / metres_per_pixel + 0.5)
 //   sy = trunc(origin_y - y / metres_per_pixel + 0.5)
 // A value that is not finite or does not fit an int (the original raised a
 // floating-point exception there) gives sx = sy = 0 and the result false.
-bool screen_position(int slot);
+bool screen_position(World& w, int slot);
+
+}  // namespace mechsim

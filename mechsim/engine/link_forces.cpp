@@ -1,10 +1,13 @@
 // Link forces for display: the tensions of strings and rods and the static
 // friction of a carried slider, reconstructed as a statics problem.
 #include "mechsim/engine/link_forces.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 
 #include "mechsim/engine/engine_support.h"
+
+namespace mechsim {
 
 using engine_support::entry_enabled;
 using engine_support::kPi;
@@ -48,20 +51,20 @@ void clear_slots(OBJ_FORCE& f) {
 
 // A taut hanging string k of object o: the direction from its pivot to the
 // object, or false when slack.
-bool taut_string_direction(int k, const S_OBJ& o, double& angle) {
-  const SH_OBJ& s = sh_tab[k];
-  const SH_PATH& path = sh_path_tab[k];
+bool taut_string_direction(World& w, int k, const S_OBJ& o, double& angle) {
+  const SH_OBJ& s = w.sh_tab[k];
+  const SH_PATH& path = w.sh_path_tab[k];
   int count = path.count < 0 ? 0 : (path.count > 100 ? 100 : path.count);
   for (int n = 0; n < count; ++n) {
     const int j = path.nail[n];
-    if (j < 0 || j >= DING_ZI_CAP || ding_zi_tab[j].used == 0) {
+    if (j < 0 || j >= DING_ZI_CAP || w.ding_zi_tab[j].used == 0) {
       count = n;
       break;
     }
   }
   double px = s.hang_x, py = s.hang_y, wound = 0.0;
   for (int n = 0; n < count; ++n) {
-    const DING_ZI& nail = ding_zi_tab[path.nail[n]];
+    const DING_ZI& nail = w.ding_zi_tab[path.nail[n]];
     wound += std::hypot(nail.x - px, nail.y - py);
     px = nail.x;
     py = nail.y;
@@ -81,21 +84,21 @@ bool pushes(double fx, double fy, double link_angle) {
 
 // One resolution pass for object i. Returns the string to drop, or -1 when
 // the pass stands.
-int resolve_pass(int i, const bool excluded[KIND_CAP]) {
-  const S_OBJ& o = s_obj_tab[i];
-  OBJ_FORCE& f = obj_force_tab[i];
+int resolve_pass(World& w, EngineScratch& sc, int i, const bool excluded[KIND_CAP]) {
+  const S_OBJ& o = w.s_obj_tab[i];
+  OBJ_FORCE& f = w.obj_force_tab[i];
   Slot string_slot[KIND_CAP] = {};
   Slot friction_slot = kNone;
   clear_slots(f);
 
-  for (int k = 0; k < KIND_CAP && !sh_names[k].IsEmpty(); ++k) {
-    if (excluded[k] || obj_slot(sh_tab[k].obj_index) != i || !entry_enabled(enabled_cache.sh, sh_names, k)) continue;
+  for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k) {
+    if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i || !entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k)) continue;
     double angle;
-    if (taut_string_direction(k, o, angle)) string_slot[k] = take_slot(f, angle);
+    if (taut_string_direction(w, k, o, angle)) string_slot[k] = take_slot(f, angle);
   }
-  for (int k = 0; k < KIND_CAP && !gan_names[k].IsEmpty(); ++k) {
-    const GAN_OBJ& rod = gan_tab[k];
-    if (obj_slot(rod.obj_index) != i || !entry_enabled(enabled_cache.gan, gan_names, k)) continue;
+  for (int k = 0; k < KIND_CAP && !w.gan_names[k].IsEmpty(); ++k) {
+    const GAN_OBJ& rod = w.gan_tab[k];
+    if (obj_slot(w, rod.obj_index) != i || !entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k)) continue;
     const double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
     take_slot(f, link_direction(dx, dy, std::sqrt(dx * dx + dy * dy)));
   }
@@ -148,16 +151,18 @@ int resolve_pass(int i, const bool excluded[KIND_CAP]) {
 
 }  // namespace
 
-void ji_suan_jing_ding() {
-  for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
-    if (s_obj_tab[i].enable == 0) continue;
+void ji_suan_jing_ding(World& w, EngineScratch& sc) {
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+    if (w.s_obj_tab[i].enable == 0) continue;
     bool excluded[KIND_CAP] = {};
     // Each pass either stands or drops one more string, so this ends after
     // at most one pass per string plus one.
     for (int pass = 0; pass <= KIND_CAP; ++pass) {
-      const int dropped = resolve_pass(i, excluded);
+      const int dropped = resolve_pass(w, sc, i, excluded);
       if (dropped < 0) break;
       excluded[dropped] = true;
     }
   }
 }
+
+}  // namespace mechsim

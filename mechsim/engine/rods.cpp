@@ -1,10 +1,13 @@
 // Rigid rods: hanging rods to a fixed pivot and connecting rods between two
 // moving objects.
 #include "mechsim/engine/rods.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 
 #include "mechsim/engine/engine_support.h"
+
+namespace mechsim {
 
 using engine_support::asin_direction;
 using engine_support::entry_enabled;
@@ -14,18 +17,18 @@ using engine_support::release_slider;
 
 namespace {
 
-bool hanging_rod_of(int k, int i) {
-  return obj_slot(gan_tab[k].obj_index) == i && entry_enabled(enabled_cache.gan, gan_names, k);
+bool hanging_rod_of(World& w, EngineScratch& sc, int k, int i) {
+  return obj_slot(w, w.gan_tab[k].obj_index) == i && entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k);
 }
-bool hanging_rod_used(int k) { return k < KIND_CAP && static_cast<int>(gan_tab[k].active) != 0; }
-bool connecting_rod_used(int k) {
-  return k < KIND_CAP && static_cast<int>(e_gan_tab[k].active) != 0;
+bool hanging_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.gan_tab[k].active) != 0; }
+bool connecting_rod_used(World& w, int k) {
+  return k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0;
 }
 
 // The other end of connecting rod k when i is one of its ends, else -1.
-int other_end(int k, int i) {
-  if (!entry_enabled(enabled_cache.e_gan, e_gan_names, k)) return -1;
-  const int a = obj_slot(e_gan_tab[k].obj_a), b = obj_slot(e_gan_tab[k].obj_b);
+int other_end(World& w, EngineScratch& sc, int k, int i) {
+  if (!entry_enabled(w, sc, sc.enabled_cache.e_gan, w.e_gan_names, k)) return -1;
+  const int a = obj_slot(w, w.e_gan_tab[k].obj_a), b = obj_slot(w, w.e_gan_tab[k].obj_b);
   if (a < 0 || b < 0) return -1;
   if (a == i) return b;
   if (b == i) return a;
@@ -34,11 +37,11 @@ int other_end(int k, int i) {
 
 }  // namespace
 
-void gan_constrain_v(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; hanging_rod_used(k); ++k) {
-    if (!hanging_rod_of(k, i)) continue;
-    double dx = o.x - gan_tab[k].hang_x, dy = o.y - gan_tab[k].hang_y;
+void gan_constrain_v(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; hanging_rod_used(w, k); ++k) {
+    if (!hanging_rod_of(w, sc, k, i)) continue;
+    double dx = o.x - w.gan_tab[k].hang_x, dy = o.y - w.gan_tab[k].hang_y;
     if (dx > 1e100) dx = 0;
     if (dy > 1e100) dy = 0;
     const double dist = std::sqrt(dx * dx + dy * dy);
@@ -55,11 +58,11 @@ void gan_constrain_v(int i) {
   }
 }
 
-void gan_constrain_xy(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; hanging_rod_used(k); ++k) {
-    if (!hanging_rod_of(k, i)) continue;
-    const GAN_OBJ& rod = gan_tab[k];
+void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; hanging_rod_used(w, k); ++k) {
+    if (!hanging_rod_of(w, sc, k, i)) continue;
+    const GAN_OBJ& rod = w.gan_tab[k];
     double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
     if (dx > 1e70) dx = 0;
     if (dy > 1e70) dy = 0;
@@ -72,39 +75,39 @@ void gan_constrain_xy(int i) {
   }
 }
 
-void e_gan_constrain_v(int i) {
-  for (int k = 0; connecting_rod_used(k); ++k) {
-    const int j = other_end(k, i);
+void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
+  for (int k = 0; connecting_rod_used(w, k); ++k) {
+    const int j = other_end(w, sc, k, i);
     if (j < 0) continue;
-    S_OBJ& oi = s_obj_tab[i];
-    S_OBJ& oj = s_obj_tab[j];
+    S_OBJ& oi = w.s_obj_tab[i];
+    S_OBJ& oj = w.s_obj_tab[j];
     const double nx = oj.x - oi.x, ny = oj.y - oi.y;
     const double dist = std::sqrt(nx * nx + ny * ny);
     if (dist <= 1e-20) continue;
     const double ux = nx / dist, uy = ny / dist;
     // Both ends share one velocity along the rod (momentum kept) and keep
     // their own motion across it.
-    const double w = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) /
+    const double wn = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) /
                      (oi.m + oj.m);
     const double ti = -uy * oi.vx + ux * oi.vy, tj = -uy * oj.vx + ux * oj.vy;
-    oi.vx = w * ux - ti * uy;
-    oi.vy = w * uy + ti * ux;
-    oj.vx = w * ux - tj * uy;
-    oj.vy = w * uy + tj * ux;
+    oi.vx = wn * ux - ti * uy;
+    oi.vy = wn * uy + ti * ux;
+    oj.vx = wn * ux - tj * uy;
+    oj.vy = wn * uy + tj * ux;
   }
 }
 
-void e_gan_constrain_xy(int i) {
-  for (int k = 0; connecting_rod_used(k); ++k) {
-    const int j = other_end(k, i);
+void e_gan_constrain_xy(World& w, EngineScratch& sc, int i) {
+  for (int k = 0; connecting_rod_used(w, k); ++k) {
+    const int j = other_end(w, sc, k, i);
     if (j < 0) continue;
-    S_OBJ& oi = s_obj_tab[i];
-    S_OBJ& oj = s_obj_tab[j];
+    S_OBJ& oi = w.s_obj_tab[i];
+    S_OBJ& oj = w.s_obj_tab[j];
     const double nx = oj.x - oi.x, ny = oj.y - oi.y;
     const double dist = std::sqrt(nx * nx + ny * ny);
     // Coincident ends give the correction no direction.
     if (dist <= 1e-20) continue;
-    const double e = dist - e_gan_tab[k].length;  // positive when too long
+    const double e = dist - w.e_gan_tab[k].length;  // positive when too long
     if (std::fabs(e) <= 1e-12) continue;
     const double ux = nx / dist, uy = ny / dist;
     const double mi = oi.m, mj = oj.m;
@@ -113,9 +116,11 @@ void e_gan_constrain_xy(int i) {
     oi.y += share_i * uy;
     release_slider(oi);
     // An end held by a track or a hanging link is not moved by the other end.
-    if (on_TB(j) != 0 || on_CT(j) != 0 || is_hung(j) != 0) continue;
+    if (on_TB(w, sc, j) != 0 || on_CT(w, sc, j) != 0 || is_hung(w, sc, j) != 0) continue;
     oj.x -= share_j * ux;
     oj.y -= share_j * uy;
     release_slider(oj);
   }
 }
+
+}  // namespace mechsim

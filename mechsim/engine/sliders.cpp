@@ -2,21 +2,24 @@
 // ground friction, slider impacts and the rules that keep a slider on its
 // support surface.
 #include "mechsim/engine/sliders.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/engine/kernel.h"
 
+namespace mechsim {
+
 using engine_support::kPi;
 
 namespace {
 
 // The support of slider i when it is a plate or a slope, else -1.
-int support_of(const S_OBJ& o) {
+int support_of(World& w, const S_OBJ& o) {
   const int p = o.support;
   if (p < 0 || p >= S_OBJ_CAP) return -1;
-  const int k = s_obj_tab[p].sub_kind;
+  const int k = w.s_obj_tab[p].sub_kind;
   return k == SK_PLATE || k == SK_SLOPE ? p : -1;
 }
 
@@ -77,13 +80,13 @@ bool reverses(double rel, double rel_after) {
   return (rel > 0 && rel_after < 0) || (rel < 0 && rel_after > 0);
 }
 
-void contact_on_plate(int i, int pi) {
-  S_OBJ& o = s_obj_tab[i];
-  S_OBJ& p = s_obj_tab[pi];
-  OBJ_FORCE& rec = obj_force_tab[i];
+void contact_on_plate(World& w, EngineScratch& sc, int i, int pi) {
+  S_OBJ& o = w.s_obj_tab[i];
+  S_OBJ& p = w.s_obj_tab[pi];
+  OBJ_FORCE& rec = w.obj_force_tab[i];
   const bool fixed = o.fixed_on_support == 1;
   const double fx0 = o.fx, vx0 = o.vx;
-  const double dt = step_dt;
+  const double dt = w.step_dt;
 
   const double top = p.y + p.height / 2.0, bottom = o.y - o.height / 2.0;
   const bool in_window = p.x - p.length / 2.0 - 0.2 * o.length <= o.x &&
@@ -108,7 +111,7 @@ void contact_on_plate(int i, int pi) {
     o.contact = 1;
     return;
   }
-  const bool pulled = is_pulled_by_link(i) != 0;
+  const bool pulled = is_pulled_by_link(w, sc, i) != 0;
   const double rel = o.vx - p.vx;
   if (std::fabs(rel) < 1e-10 && p.mu_slider > 1e-10) {
     if (std::fabs(o.fx / o.m0) < 1e-10 && !pulled) {
@@ -117,7 +120,7 @@ void contact_on_plate(int i, int pi) {
       rec.fric_x = 0;
       return;
     }
-    if (run_state == 0 && !pulled) o.contact = 1;
+    if (w.run_state == 0 && !pulled) o.contact = 1;
     // Static friction against the applied force.
     const double held = hold_against(o.fx, limit);
     if (held == 0.0) {
@@ -156,14 +159,14 @@ void contact_on_plate(int i, int pi) {
   }
 }
 
-void contact_on_slope(int i, int pi) {
-  S_OBJ& o = s_obj_tab[i];
-  S_OBJ& p = s_obj_tab[pi];
-  OBJ_FORCE& rec = obj_force_tab[i];
+void contact_on_slope(World& w, EngineScratch& sc, int i, int pi) {
+  S_OBJ& o = w.s_obj_tab[i];
+  S_OBJ& p = w.s_obj_tab[pi];
+  OBJ_FORCE& rec = w.obj_force_tab[i];
   const SlopeGeometry g = slope_geometry(p, p.x, p.y);
   const double st = std::sin(g.th), ct = std::cos(g.th), tt = std::tan(g.th);
   const double fx0 = o.fx, fy0 = o.fy, vy0 = o.vy;
-  const double dt = step_dt;
+  const double dt = w.step_dt;
 
   if (!in_slope_window(o, p, g, 0.05 * o.height)) {
     o.contact = -1;
@@ -200,12 +203,12 @@ void contact_on_slope(int i, int pi) {
     const double band = (g.right ? o.height : o.length) * 0.05;
     if (in_slope_window(o, p, g, band) && o.contact == -1 && o.fixed_on_support != 1) o.contact = 0;
   }
-  support_normal[pi] = n;
+  sc.support_normal[pi] = n;
   o.fx += g.right ? st * n : -st * n;
   o.fy += ct * n;
-  slope_tangent_fy[i] = o.fy;
+  sc.slope_tangent_fy[i] = o.fy;
 
-  const bool pulled = is_pulled_by_link(i) != 0;
+  const bool pulled = is_pulled_by_link(w, sc, i) != 0;
   const double friction_limit = std::fabs(n * p.mu_slider);
   if (std::fabs(o.vy) < 1e-12 && st * friction_limit >= std::fabs(o.fy) && !pulled) {
     o.contact = 1;
@@ -221,7 +224,7 @@ void contact_on_slope(int i, int pi) {
   }
   // Kinetic friction along the incline, against the motion.
   const double f = o.vy < 0 ? friction_limit : (o.vy > 0 ? -friction_limit : 0.0);
-  support_friction[pi] = -f;
+  sc.support_friction[pi] = -f;
   const double fric_x = g.right ? -ct * f : ct * f;
   o.fx += fric_x;
   o.fy += st * f;
@@ -244,11 +247,11 @@ bool rests_on(const S_OBJ& j, int p) { return j.sub_kind == SK_SLIDER && j.suppo
 
 // Reaction of the sliders on plate p: the kinetic friction of the sliding
 // ones, and the mass and force of the carried ones.
-void plate_reaction(int pi) {
-  S_OBJ& p = s_obj_tab[pi];
+void plate_reaction(World& w, int pi) {
+  S_OBJ& p = w.s_obj_tab[pi];
   double s = 0.0;
   for (int j = 0; j < S_OBJ_CAP; ++j) {
-    const S_OBJ& sl = s_obj_tab[j];
+    const S_OBJ& sl = w.s_obj_tab[j];
     if (!rests_on(sl, pi)) continue;
     if (sl.contact == 0) {
       const double f = std::fabs(sl.fy * p.mu_slider);
@@ -258,22 +261,22 @@ void plate_reaction(int pi) {
     } else if (sl.contact == 1) {
       p.m += sl.m;
       if (sl.fixed_on_support == 1) p.fx += sl.fx;
-      else p.fx -= obj_force_tab[j].fric_x;
+      else p.fx -= w.obj_force_tab[j].fric_x;
     }
   }
   p.fx += s;
 }
 
 // Reaction of the first slider resting on slope p.
-void slope_reaction(int pi) {
-  S_OBJ& p = s_obj_tab[pi];
+void slope_reaction(World& w, EngineScratch& sc, int pi) {
+  S_OBJ& p = w.s_obj_tab[pi];
   const SlopeGeometry g = slope_geometry(p, p.x, p.y);
   const double st = std::sin(g.th), ct = std::cos(g.th);
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
-    const S_OBJ& sl = s_obj_tab[j];
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+    const S_OBJ& sl = w.s_obj_tab[j];
     if (!rests_on(sl, pi) || (sl.contact != 0 && sl.contact != 1)) continue;
     if (sl.contact == 0) {
-      const double n = support_normal[pi], f = support_friction[pi];
+      const double n = sc.support_normal[pi], f = sc.support_friction[pi];
       if (g.right) {
         p.fx -= st * n;
         p.fy -= ct * n;
@@ -296,10 +299,10 @@ void slope_reaction(int pi) {
 
 // Mass of the group that moves with fixed slider j: its plate and every
 // slider fixed on that plate.
-double fixed_group_mass(int pi) {
-  double m = s_obj_tab[pi].m0;
+double fixed_group_mass(World& w, int pi) {
+  double m = w.s_obj_tab[pi].m0;
   for (int k = 0; k < S_OBJ_CAP; ++k) {
-    const S_OBJ& o = s_obj_tab[k];
+    const S_OBJ& o = w.s_obj_tab[k];
     if (rests_on(o, pi) && o.fixed_on_support == 1) m += o.m0;
   }
   return m;
@@ -307,34 +310,34 @@ double fixed_group_mass(int pi) {
 
 }  // namespace
 
-void slider_contact(int i) {
-  S_OBJ& o = s_obj_tab[i];
+void slider_contact(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
   switch (o.sub_kind) {
     case SK_SLIDER: {
-      const int p = support_of(o);
+      const int p = support_of(w, o);
       if (p < 0 || p == i) {
         o.contact = -1;  // no usable support: the slider flies free
         return;
       }
-      if (s_obj_tab[p].sub_kind == SK_PLATE) contact_on_plate(i, p);
-      else contact_on_slope(i, p);
+      if (w.s_obj_tab[p].sub_kind == SK_PLATE) contact_on_plate(w, sc, i, p);
+      else contact_on_slope(w, sc, i, p);
       return;
     }
-    case SK_PLATE: plate_reaction(i); return;
-    case SK_SLOPE: slope_reaction(i); return;
+    case SK_PLATE: plate_reaction(w, i); return;
+    case SK_SLOPE: slope_reaction(w, sc, i); return;
     default: return;
   }
 }
 
-void ground_friction(int i) {
-  S_OBJ& p = s_obj_tab[i];
+void ground_friction(World& w, EngineScratch& sc, int i) {
+  S_OBJ& p = w.s_obj_tab[i];
   if (p.sub_kind != SK_PLATE && p.sub_kind != SK_SLOPE) return;
   // A slope's sliders already pressed on it through slope_reaction; only a
   // plate adds the weight of its sliders here.
   double load = 0.0;
   if (p.sub_kind == SK_PLATE) {
     for (int j = 0; j < S_OBJ_CAP; ++j) {
-      const S_OBJ& sl = s_obj_tab[j];
+      const S_OBJ& sl = w.s_obj_tab[j];
       if (rests_on(sl, i) && sl.contact != -1) load += sl.fy;
     }
   }
@@ -347,25 +350,25 @@ void ground_friction(int i) {
   }
   if (p.vx > 0) p.fx -= limit;
   else p.fx += limit;
-  if ((p.vx + (p.fx / p.m) * step_dt) * p.vx < -1e-100) {
+  if ((p.vx + (p.fx / p.m) * w.step_dt) * p.vx < -1e-100) {
     p.fx = 0;
     p.vx = 0;
-    halt_flag = 1;
+    sc.halt_flag = 1;
   }
 }
 
-void slider_collision(int i) {
-  S_OBJ& a = s_obj_tab[i];
+void slider_collision(World& w, int i) {
+  S_OBJ& a = w.s_obj_tab[i];
   if (a.sub_kind != SK_SLIDER || a.fixed_on_support == 1) return;
-  const int pi = support_of(a);
-  if (pi < 0 || s_obj_tab[pi].sub_kind != SK_PLATE) return;
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+  const int pi = support_of(w, a);
+  if (pi < 0 || w.s_obj_tab[pi].sub_kind != SK_PLATE) return;
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
     if (j == i) continue;
-    S_OBJ& b = s_obj_tab[j];
+    S_OBJ& b = w.s_obj_tab[j];
     if (!rests_on(b, pi)) continue;
     const bool b_fixed = b.fixed_on_support == 1;
     const double ma = a.m0;
-    const double mb = b_fixed ? fixed_group_mass(pi) : b.m0;
+    const double mb = b_fixed ? fixed_group_mass(w, pi) : b.m0;
     const double d = b.x - a.x;
     const double touch = a.length / 2.0 + b.length / 2.0;
     if (!(touch > std::fabs(d) && std::fabs(d) > 1e-50)) continue;
@@ -382,15 +385,15 @@ void slider_collision(int i) {
 
     const double old_bx = b.x;
     b.x = a.x + touch * n;
-    b.x += b.vx * step_dt;
+    b.x += b.vx * w.step_dt;
     if (b_fixed) {
       // The fixed group moves as one body with the plate.
-      S_OBJ& p = s_obj_tab[pi];
+      S_OBJ& p = w.s_obj_tab[pi];
       const double shift = b.x - old_bx;
       p.vx = p.vx_prev = b.vx;
       p.x = b.x - b.fix_dx;
       for (int k = 0; k < S_OBJ_CAP; ++k) {
-        S_OBJ& o = s_obj_tab[k];
+        S_OBJ& o = w.s_obj_tab[k];
         if (k != j && rests_on(o, pi) && o.fixed_on_support == 1) o.x += shift;
       }
     }
@@ -398,12 +401,12 @@ void slider_collision(int i) {
   }
 }
 
-void deal_mukuai_sudu(int i, int flag) {
-  S_OBJ& o = s_obj_tab[i];
+void deal_mukuai_sudu(World& w, int i, int flag) {
+  S_OBJ& o = w.s_obj_tab[i];
   if (o.sub_kind != SK_SLIDER) return;
-  const int pi = support_of(o);
+  const int pi = support_of(w, o);
   if (pi < 0 || pi == i) return;
-  const S_OBJ& p = s_obj_tab[pi];
+  const S_OBJ& p = w.s_obj_tab[pi];
   if (flag == 1 && o.contact == -1) return;
   if (p.sub_kind == SK_PLATE) {
     if (o.vy < 0) o.vy = 0;
@@ -429,12 +432,12 @@ void deal_mukuai_sudu(int i, int flag) {
   if (s > 1e-12) o.contact = -1;  // the slider leaves the incline
 }
 
-void deal_mukuai_positoin(int i, int flag) {
-  S_OBJ& o = s_obj_tab[i];
+void deal_mukuai_positoin(World& w, int i, int flag) {
+  S_OBJ& o = w.s_obj_tab[i];
   if (o.sub_kind != SK_SLIDER) return;
-  const int pi = support_of(o);
+  const int pi = support_of(w, o);
   if (pi < 0 || pi == i) return;
-  const S_OBJ& p = s_obj_tab[pi];
+  const S_OBJ& p = w.s_obj_tab[pi];
   const double half_h = o.height / 2.0;
 
   if (flag == 1) {
@@ -460,7 +463,7 @@ void deal_mukuai_positoin(int i, int flag) {
   }
 
   // Preparing or editing: put the initial position on the support.
-  const bool support_dragged = sel_kind == 1 && cur_index == pi;
+  const bool support_dragged = w.sel_kind == 1 && w.cur_index == pi;
   if (p.sub_kind == SK_PLATE) {
     o.y0 = p.height / 2.0 + p.y0 + half_h;
     if (support_dragged) o.x0 = p.x0 + o.fix_dx;
@@ -489,5 +492,7 @@ void deal_mukuai_positoin(int i, int flag) {
   }
   o.x = o.x0;
   o.y = o.y0;
-  screen_position(i);
+  screen_position(w, i);
 }
+
+}  // namespace mechsim

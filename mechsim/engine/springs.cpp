@@ -1,9 +1,12 @@
 // Hanging and connecting springs (Hooke's law along the spring axis).
 #include "mechsim/engine/springs.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <cmath>
 
 #include "mechsim/engine/engine_support.h"
+
+namespace mechsim {
 
 using engine_support::entry_enabled;
 using engine_support::kPi;
@@ -38,12 +41,12 @@ bool spring_force(double dx, double dy, double rest_length, double stiffness, do
 
 }  // namespace
 
-void add_hanging_springs(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  OBJ_FORCE& rec = obj_force_tab[i];
-  for (int k = 0; k < KIND_CAP && !th_names[k].IsEmpty(); ++k) {
-    const TH_OBJ& s = th_tab[k];
-    if (s.obj_index != i || !entry_enabled(enabled_cache.th, th_names, k)) continue;
+void add_hanging_springs(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  OBJ_FORCE& rec = w.obj_force_tab[i];
+  for (int k = 0; k < KIND_CAP && !w.th_names[k].IsEmpty(); ++k) {
+    const TH_OBJ& s = w.th_tab[k];
+    if (s.obj_index != i || !entry_enabled(w, sc, sc.enabled_cache.th, w.th_names, k)) continue;
     const double dx = clamp_far(o.x - s.hang_x), dy = clamp_far(o.y - s.hang_y);
     // The object's centre must lie outside its own radius around the anchor.
     if (!(std::sqrt(dx * dx + dy * dy) > o.r)) continue;
@@ -56,18 +59,18 @@ void add_hanging_springs(int i) {
   }
 }
 
-void add_connecting_springs(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  OBJ_FORCE& rec = obj_force_tab[i];
-  for (int k = 0; k < KIND_CAP && !e_th_names[k].IsEmpty(); ++k) {
-    const E_TH_OBJ& s = e_th_tab[k];
-    const int a = obj_slot(s.obj_a), b = obj_slot(s.obj_b);
+void add_connecting_springs(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  OBJ_FORCE& rec = w.obj_force_tab[i];
+  for (int k = 0; k < KIND_CAP && !w.e_th_names[k].IsEmpty(); ++k) {
+    const E_TH_OBJ& s = w.e_th_tab[k];
+    const int a = obj_slot(w, s.obj_a), b = obj_slot(w, s.obj_b);
     if (a != i && b != i) continue;
     const int other = a == i ? b : a;
-    if (other < 0 || !entry_enabled(enabled_cache.e_th, e_th_names, k)) continue;
+    if (other < 0 || !entry_enabled(w, sc, sc.enabled_cache.e_th, w.e_th_names, k)) continue;
     // Each end gets its force from the positions at the moment it is evaluated.
-    const double dx = clamp_far(o.x - s_obj_tab[other].x);
-    const double dy = clamp_far(o.y - s_obj_tab[other].y);
+    const double dx = clamp_far(o.x - w.s_obj_tab[other].x);
+    const double dy = clamp_far(o.y - w.s_obj_tab[other].y);
     double fx, fy;
     if (!spring_force(dx, dy, s.rest_length, s.stiffness, s.mode, 1e-18, fx, fy)) continue;
     o.fx += fx;
@@ -76,3 +79,5 @@ void add_connecting_springs(int i) {
     rec.eth_fy[k] = fy;
   }
 }
+
+}  // namespace mechsim

@@ -1,12 +1,15 @@
 #include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "mechsim/engine/track_geometry_p.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/world.h"
+
+namespace mechsim {
 
 using track_detail::bounce_off_surface;
 
@@ -30,27 +33,27 @@ bool arc_normal(const S_OBJ& o, const CT_OBJ& c, double& nx, double& ny, double&
 
 }  // namespace
 
-void find_CT_contact(int i) {
-  on_arc = 0;
-  const S_OBJ& o = s_obj_tab[i];
-  for (int k = 0; k < KIND_CAP && ct_in_use(k); ++k) {
-    if (touches_arc(k, o.x, o.y, o.r)) {
+void find_CT_contact(World& w, EngineScratch& sc, int i) {
+  sc.on_arc = 0;
+  const S_OBJ& o = w.s_obj_tab[i];
+  for (int k = 0; k < KIND_CAP && ct_in_use(w, k); ++k) {
+    if (touches_arc(w, sc, k, o.x, o.y, o.r)) {
       double dist = 0;
-      arc_position_angle(o.x, o.y, ct_tab[k].cx, ct_tab[k].cy, dist);
-      on_arc = 1;
-      arc_index = k;
-      arc_dist = dist;
+      arc_position_angle(o.x, o.y, w.ct_tab[k].cx, w.ct_tab[k].cy, dist);
+      sc.on_arc = 1;
+      sc.arc_index = k;
+      sc.arc_dist = dist;
       return;
     }
   }
 }
 
-void CT_force(int i) {
-  if (on_arc != 1 || !ct_in_use(arc_index)) return;
-  const int k = arc_index;
-  const CT_OBJ& c = ct_tab[k];
-  S_OBJ& o = s_obj_tab[i];
-  OBJ_FORCE& f = obj_force_tab[i];
+void CT_force(World& w, EngineScratch& sc, int i) {
+  if (sc.on_arc != 1 || !ct_in_use(w, sc.arc_index)) return;
+  const int k = sc.arc_index;
+  const CT_OBJ& c = w.ct_tab[k];
+  S_OBJ& o = w.s_obj_tab[i];
+  OBJ_FORCE& f = w.obj_force_tab[i];
   double nx = 0, ny = 0, dist = 0;
   arc_normal(o, c, nx, ny, dist);
   const double tx = -ny, ty = nx;
@@ -73,12 +76,12 @@ void CT_force(int i) {
     if (o.vy > 0) o.fy -= fcy;
     if (o.vy < 0) o.fy += fcy;
     const double Ft_new = o.fx * tx + o.fy * ty;
-    if (vt * (vt + Ft_new / o.m * step_dt) < -1e-100 && is_pulled_by_link(i) == 0) {
+    if (vt * (vt + Ft_new / o.m * w.step_dt) < -1e-100 && is_pulled_by_link(w, sc, i) == 0) {
       o.fx = fx0 - Ft * tx;
       o.fy = fy0 - Ft * ty;
       o.vx = 0;
       o.vy = 0;
-      halt_flag = 1;
+      sc.halt_flag = 1;
       f.fric_state = 2;
     }
   } else {
@@ -90,10 +93,10 @@ void CT_force(int i) {
   }
 }
 
-void CT_constrain_v(int i) {
-  if (on_arc != 1 || !ct_in_use(arc_index)) return;
-  const CT_OBJ& c = ct_tab[arc_index];
-  S_OBJ& o = s_obj_tab[i];
+void CT_constrain_v(World& w, EngineScratch& sc, int i) {
+  if (sc.on_arc != 1 || !ct_in_use(w, sc.arc_index)) return;
+  const CT_OBJ& c = w.ct_tab[sc.arc_index];
+  S_OBJ& o = w.s_obj_tab[i];
   double nx = 0, ny = 0, dist = 0;
   // A body on the arc's centre has no tangent; its velocity is left alone.
   if (!arc_normal(o, c, nx, ny, dist)) return;
@@ -124,14 +127,14 @@ void CT_constrain_v(int i) {
   }
 }
 
-void CT_bounce(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  const double dt = step_dt;
+void CT_bounce(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  const double dt = w.step_dt;
   const double e = 1 - o.loss;
-  for (int k = 0; k < KIND_CAP && ct_in_use(k); ++k) {
-    if (on_arc == 1 && k == arc_index) continue;
-    if (!touches_arc(k, o.x, o.y, o.r)) continue;
-    const CT_OBJ& c = ct_tab[k];
+  for (int k = 0; k < KIND_CAP && ct_in_use(w, k); ++k) {
+    if (sc.on_arc == 1 && k == sc.arc_index) continue;
+    if (!touches_arc(w, sc, k, o.x, o.y, o.r)) continue;
+    const CT_OBJ& c = w.ct_tab[k];
     double dist = 0;
     const double theta_t = arc_tangent_angle(arc_position_angle(o.x, o.y, c.cx, c.cy, dist));
     if (tangent_is_horizontal(theta_t)) {
@@ -148,10 +151,10 @@ void CT_bounce(int i) {
   }
 }
 
-void CT_constrain_xy(int i) {
-  if (on_arc != 1 || !ct_in_use(arc_index)) return;
-  const CT_OBJ& c = ct_tab[arc_index];
-  S_OBJ& o = s_obj_tab[i];
+void CT_constrain_xy(World& w, EngineScratch& sc, int i) {
+  if (sc.on_arc != 1 || !ct_in_use(w, sc.arc_index)) return;
+  const CT_OBJ& c = w.ct_tab[sc.arc_index];
+  S_OBJ& o = w.s_obj_tab[i];
   double dx = o.x - c.cx, dy = o.y - c.cy;
   if (dx > 1e70) dx = 0;
   if (dy > 1e70) dy = 0;
@@ -161,28 +164,30 @@ void CT_constrain_xy(int i) {
   if (dist <= 1e-20) return;
   const double nx = dx / dist, ny = dy / dist;
   if (std::fabs(nx) < 1e-12) {
-    o.y = c.cy + arc_dist * ny;
+    o.y = c.cy + sc.arc_dist * ny;
   } else if (std::fabs(ny) < 1e-12) {
-    o.x = c.cx + arc_dist * nx;
+    o.x = c.cx + sc.arc_dist * nx;
   } else {
-    o.x = c.cx + arc_dist * nx;
-    o.y = c.cy + arc_dist * ny;
+    o.x = c.cx + sc.arc_dist * nx;
+    o.y = c.cy + sc.arc_dist * ny;
   }
 }
 
-int hit_CT(int k, int px, int py) {
+int hit_CT(World& w, int k, int px, int py) {
   if (k < 0 || k >= KIND_CAP) return 0;
-  const CT_OBJ& c = ct_tab[k];
-  const double scx = origin_x + c.cx / metres_per_pixel;
-  const double scy = origin_y - c.cy / metres_per_pixel;
-  if (std::fabs(std::hypot(px - scx, py - scy) - c.radius / metres_per_pixel) > 6) return 0;
-  const double u = (px - origin_x) * metres_per_pixel - c.cx;
-  const double w = (origin_y - py) * metres_per_pixel - c.cy;
-  if (std::hypot(u, w) < 1e-10) return 0;
+  const CT_OBJ& c = w.ct_tab[k];
+  const double scx = w.origin_x + c.cx / w.metres_per_pixel;
+  const double scy = w.origin_y - c.cy / w.metres_per_pixel;
+  if (std::fabs(std::hypot(px - scx, py - scy) - c.radius / w.metres_per_pixel) > 6) return 0;
+  const double u = (px - w.origin_x) * w.metres_per_pixel - c.cx;
+  const double wy = (w.origin_y - py) * w.metres_per_pixel - c.cy;
+  if (std::hypot(u, wy) < 1e-10) return 0;
   double dist = 0;
-  const double phi = arc_position_angle(u, w, 0, 0, dist);
+  const double phi = arc_position_angle(u, wy, 0, 0, dist);
   return ((c.start_angle <= phi && phi <= c.end_angle) ||
           (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi))
              ? 1
              : 0;
 }
+
+}  // namespace mechsim

@@ -2,8 +2,10 @@
 // Helpers shared by the straight-track, arc and placement routines.
 #include <cmath>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
+
+namespace mechsim {
 
 namespace track_detail {
 
@@ -36,3 +38,5 @@ inline void bounce_off_surface(S_OBJ& o, double nx, double ny, double e, double 
 }
 
 }  // namespace track_detail
+
+}  // namespace mechsim

@@ -1,12 +1,15 @@
 #include "mechsim/engine/track_straight.h"
+#include "mechsim/engine/engine_scratch.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/track_geometry_p.h"
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/world.h"
+
+namespace mechsim {
 
 using track_detail::line_foot;
 using track_detail::towards_zero;
@@ -15,56 +18,56 @@ using track_detail::bounce_off_surface;
 namespace {
 
 // The contact line or edge of the current contact, if any.
-bool contact_segment(TrackSegment& seg) {
-  if (track_contact_kind == 1) {
-    if (!tb_in_use(track_contact_index)) return false;
-    seg = tb_segment(track_contact_index);
+bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
+  if (sc.track_contact_kind == 1) {
+    if (!tb_in_use(w, sc.track_contact_index)) return false;
+    seg = tb_segment(w, sc.track_contact_index);
     return true;
   }
-  if (track_contact_kind == 3 || track_contact_kind == 4) return edge_segment(track_contact_index, seg);
+  if (sc.track_contact_kind == 3 || sc.track_contact_kind == 4) return edge_segment(w, sc.track_contact_index, seg);
   return false;
 }
 
 // Plates and slopes whose edges body i touches, in slot order. The box part
 // of the test comes first, so the line is formed only for edges nearby.
 template <class F>
-void visit_edge(int i, int p, F& f) {
-  const S_OBJ& o = s_obj_tab[i];
+void visit_edge(World& w, int i, int p, F& f) {
+  const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
-  if (p == i || !edge_points(p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
+  if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
   form_line(seg);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
 template <class F>
-void for_each_touched_edge(int i, F f) {
+void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
   // Inside a sub-step the list of plate and slope slots is at hand.
-  if (enabled_cache.active) {
-    for (int n = 0; n < enabled_cache.edge_count; ++n) visit_edge(i, enabled_cache.edge_slots[n], f);
+  if (sc.enabled_cache.active) {
+    for (int n = 0; n < sc.enabled_cache.edge_count; ++n) visit_edge(w, i, sc.enabled_cache.edge_slots[n], f);
     return;
   }
-  for (int p = 0; p < S_OBJ_CAP && s_obj_tab[p].sub_kind != 0; ++p) visit_edge(i, p, f);
+  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f);
 }
 
 // Calls f(k, segment) for every enabled straight track in use, in table
 // order, until f returns true; inside a sub-step from the sub-step's copy.
 template <class F>
-void for_each_enabled_track(F f) {
-  if (enabled_cache.active) {
-    for (int k = 0; k < enabled_cache.tb_used; ++k)
-      if (enabled_cache.tb[k] && f(k, enabled_cache.tb_seg[k])) return;
+void for_each_enabled_track(World& w, EngineScratch& sc, F f) {
+  if (sc.enabled_cache.active) {
+    for (int k = 0; k < sc.enabled_cache.tb_used; ++k)
+      if (sc.enabled_cache.tb[k] && f(k, sc.enabled_cache.tb_seg[k])) return;
     return;
   }
-  for (int k = 0; k < KIND_CAP && tb_in_use(k); ++k)
-    if (tb_enabled(k) && f(k, tb_segment(k))) return;
+  for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k)
+    if (tb_enabled(w, sc, k) && f(k, tb_segment(w, k))) return;
 }
 
-bool is_contact(int kind, int index) { return track_contact_kind == kind && track_contact_index == index; }
+bool is_contact(EngineScratch& sc, int kind, int index) { return sc.track_contact_kind == kind && sc.track_contact_index == index; }
 
 // Impact of the body with one touched segment: the normal part of this step's
 // motion is undone and the normal velocity reflected, scaled by e.
-void bounce_off(S_OBJ& o, const TrackSegment& seg) {
-  const double dt = step_dt;
+void bounce_off(World& w, S_OBJ& o, const TrackSegment& seg) {
+  const double dt = w.step_dt;
   const double e = 1 - o.loss;
   const double a = seg.line.angle;
   if (line_is_horizontal(a)) {
@@ -78,8 +81,8 @@ void bounce_off(S_OBJ& o, const TrackSegment& seg) {
   }
 }
 
-void advance_off(S_OBJ& o, const TrackSegment& seg) {
-  const double dt = step_dt;
+void advance_off(World& w, S_OBJ& o, const TrackSegment& seg) {
+  const double dt = w.step_dt;
   const double a = seg.line.angle;
   if (line_is_horizontal(a)) {
     o.y += o.vy * dt;
@@ -95,30 +98,30 @@ void advance_off(S_OBJ& o, const TrackSegment& seg) {
 
 }  // namespace
 
-void find_TB_contact(int i) {
-  track_contact_kind = 0;
-  const S_OBJ& o = s_obj_tab[i];
-  for_each_enabled_track([&](int k, const TrackSegment& seg) {
+void find_TB_contact(World& w, EngineScratch& sc, int i) {
+  sc.track_contact_kind = 0;
+  const S_OBJ& o = w.s_obj_tab[i];
+  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
     if (!touches_segment(o.x, o.y, o.r, seg)) return false;
-    track_contact_kind = 1;
-    track_contact_index = k;
+    sc.track_contact_kind = 1;
+    sc.track_contact_index = k;
     return true;
   });
-  if (track_contact_kind != 0) return;
-  for_each_touched_edge(i, [](int p, const TrackSegment&) {
-    if (track_contact_kind != 0) return;
-    track_contact_kind = s_obj_tab[p].sub_kind;
-    track_contact_index = p;
+  if (sc.track_contact_kind != 0) return;
+  for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment&) {
+    if (sc.track_contact_kind != 0) return;
+    sc.track_contact_kind = w.s_obj_tab[p].sub_kind;
+    sc.track_contact_index = p;
   });
 }
 
-void TB_force(int i) {
-  if (track_contact_kind != 1 || !tb_in_use(track_contact_index)) return;
-  const int k = track_contact_index;
-  const TB_OBJ& tr = tb_tab[k];
-  S_OBJ& o = s_obj_tab[i];
-  OBJ_FORCE& f = obj_force_tab[i];
-  const double dt = step_dt;
+void TB_force(World& w, EngineScratch& sc, int i) {
+  if (sc.track_contact_kind != 1 || !tb_in_use(w, sc.track_contact_index)) return;
+  const int k = sc.track_contact_index;
+  const TB_OBJ& tr = w.tb_tab[k];
+  S_OBJ& o = w.s_obj_tab[i];
+  OBJ_FORCE& f = w.obj_force_tab[i];
+  const double dt = w.step_dt;
 
   if (line_is_horizontal(tr.angle)) {
     if (leaving_horizontal(o.y, o.r, o.vy, tr.y1)) return;
@@ -135,10 +138,10 @@ void TB_force(int i) {
     }
     if (o.vx > 0) o.fx -= fn;
     if (o.vx < 0) o.fx += fn;
-    if (o.vx * (o.vx + o.fx / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(i) == 0) {
+    if (o.vx * (o.vx + o.fx / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(w, sc, i) == 0) {
       o.fx = 0;
       o.vx = 0;
-      halt_flag = 1;
+      sc.halt_flag = 1;
       f.fric_state = 2;
     }
     return;
@@ -159,10 +162,10 @@ void TB_force(int i) {
     }
     if (o.vy > 0) o.fy -= fn;
     if (o.vy < 0) o.fy += fn;
-    if (o.vy * (o.vy + o.fy / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(i) == 0) {
+    if (o.vy * (o.vy + o.fy / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(w, sc, i) == 0) {
       o.fy = 0;
       o.vy = 0;
-      halt_flag = 1;
+      sc.halt_flag = 1;
       f.fric_state = 2;
     }
     return;
@@ -195,20 +198,20 @@ void TB_force(int i) {
   if (o.vy > 0) o.fy -= fcy;
   if (o.vy < 0) o.fy += fcy;
   const double Ft_new = o.fx * c + o.fy * s;
-  if (vt * (vt + Ft_new / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(i) == 0) {
+  if (vt * (vt + Ft_new / o.m * dt) < -1e-100 && tr.mu > 1e-10 && is_pulled_by_link(w, sc, i) == 0) {
     o.fx = fx0 - Ft * c;
     o.fy = fy0 - Ft * s;
     o.vx = 0;
     o.vy = 0;
-    halt_flag = 1;
+    sc.halt_flag = 1;
     f.fric_state = 2;
   }
 }
 
-void TB_constrain_v(int i) {
+void TB_constrain_v(World& w, EngineScratch& sc, int i) {
   TrackSegment seg;
-  if (!contact_segment(seg)) return;
-  S_OBJ& o = s_obj_tab[i];
+  if (!contact_segment(w, sc, seg)) return;
+  S_OBJ& o = w.s_obj_tab[i];
   const double a = seg.line.angle;
   if (line_is_horizontal(a)) {
     if (!leaving_horizontal(o.y, o.r, o.vy, seg.y1)) o.vy = 0;
@@ -222,32 +225,32 @@ void TB_constrain_v(int i) {
   }
 }
 
-void TB_bounce(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for_each_enabled_track([&](int k, const TrackSegment& seg) {
-    if (!is_contact(1, k) && touches_segment(o.x, o.y, o.r, seg)) bounce_off(o, seg);
+void TB_bounce(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
+    if (!is_contact(sc, 1, k) && touches_segment(o.x, o.y, o.r, seg)) bounce_off(w, o, seg);
     return false;
   });
-  for_each_touched_edge(i, [&](int p, const TrackSegment& seg) {
-    if (!is_contact(s_obj_tab[p].sub_kind, p)) bounce_off(o, seg);
+  for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment& seg) {
+    if (!is_contact(sc, w.s_obj_tab[p].sub_kind, p)) bounce_off(w, o, seg);
   });
 }
 
-void TB_bounce_advance(int i) {
-  S_OBJ& o = s_obj_tab[i];
-  for_each_enabled_track([&](int k, const TrackSegment& seg) {
-    if (!is_contact(1, k) && touches_segment(o.x, o.y, o.r, seg)) advance_off(o, seg);
+void TB_bounce_advance(World& w, EngineScratch& sc, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
+    if (!is_contact(sc, 1, k) && touches_segment(o.x, o.y, o.r, seg)) advance_off(w, o, seg);
     return false;
   });
-  for_each_touched_edge(i, [&](int p, const TrackSegment& seg) {
-    if (!is_contact(s_obj_tab[p].sub_kind, p)) advance_off(o, seg);
+  for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment& seg) {
+    if (!is_contact(sc, w.s_obj_tab[p].sub_kind, p)) advance_off(w, o, seg);
   });
 }
 
-void TB_constrain_xy(int i) {
+void TB_constrain_xy(World& w, EngineScratch& sc, int i) {
   TrackSegment seg;
-  if (!contact_segment(seg)) return;
-  S_OBJ& o = s_obj_tab[i];
+  if (!contact_segment(w, sc, seg)) return;
+  S_OBJ& o = w.s_obj_tab[i];
   const TrackLine& l = seg.line;
   if (line_is_horizontal(l.angle)) {
     if (!leaving_horizontal(o.y, o.r, o.vy, seg.y1)) o.y = o.y_prev;
@@ -284,3 +287,5 @@ void TB_constrain_xy(int i) {
     o.y = fy;
   }
 }
+
+}  // namespace mechsim

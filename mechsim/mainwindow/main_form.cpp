@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace mechsim {
+
 char command_line_buffer[kCommandLineSize] = {};
 TForm1* Form1 = nullptr;
 
@@ -168,3 +170,5 @@ void TForm1::N6Click(TObject*) { Close(); }
 void TForm1::FormClose(TObject*, TCloseAction&) {
   // The platform ends the program when its main window closes.
 }
+
+}  // namespace mechsim

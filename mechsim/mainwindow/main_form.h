@@ -2,11 +2,17 @@
 // The main window of the mechanics laboratory: menu bar, tool bar, the
 // canvas and the status bar. Commands are its published handlers; this file
 // holds the window's build and life cycle, the commands live beside it.
+#include <memory>
+
+#include "mechsim/editing/editing_state.h"
+#include "mechsim/model/world.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
+
+namespace mechsim {
 
 // The raw command line (one document path) as WinMain copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -33,6 +39,10 @@ public:
   TPanel* Panel2;  // the canvas panel
   TImage* Image1;  // the canvas
 
+  // The open experiment, and the window's own mouse, drag and pick state.
+  std::unique_ptr<World> world = std::make_unique<World>();
+  EditingState editing;
+
   void N6Click(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
 
@@ -42,3 +52,5 @@ private:
 };
 
 extern TForm1* Form1;
+
+}  // namespace mechsim

@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "mechsim/model/ui_hooks.h"
+#include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
+
+namespace mechsim {
 
 namespace {
 
-void (*shift_obj_pictures_hook)(int) = nullptr;
-void (*shift_fun_graph_pictures_hook)(int) = nullptr;
 
 // First free slot of the moving-object table, S_OBJ_CAP when all are used.
-int first_free_obj() {
+int first_free_obj(World& w) {
   int n = 0;
-  while (n < S_OBJ_CAP && s_obj_tab[n].sub_kind != 0) ++n;
+  while (n < S_OBJ_CAP && w.s_obj_tab[n].sub_kind != 0) ++n;
   return n;
 }
 
@@ -68,14 +68,14 @@ void renumber(double& slot, int n) {
 }
 
 template <class R>
-void renumber_hung(R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
-  const int n = first_free_obj();
+void renumber_hung(World& w, R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
+  const int n = first_free_obj(w);
   for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) renumber(tab[k].obj_index, n);
 }
 
 template <class R>
-void renumber_ends(R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
-  const int n = first_free_obj();
+void renumber_ends(World& w, R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
+  const int n = first_free_obj(w);
   for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
     renumber(tab[k].obj_a, n);
     renumber(tab[k].obj_b, n);
@@ -85,56 +85,51 @@ void renumber_ends(R (&tab)[KIND_CAP], const AnsiString (&names)[KIND_CAP]) {
 // A record links object i when its slot, read by truncation, is i.
 bool names_slot(double v, int i) { return v > -1.0 && v < S_OBJ_CAP && static_cast<int>(v) == i; }
 
-bool obj_has_link(int i) {
-  for (int k = 0; k < KIND_CAP && !th_names[k].IsEmpty(); ++k)
-    if (names_slot(th_tab[k].obj_index, i)) return true;
-  for (int k = 0; k < KIND_CAP && !e_th_names[k].IsEmpty(); ++k)
-    if (names_slot(e_th_tab[k].obj_a, i) || names_slot(e_th_tab[k].obj_b, i)) return true;
-  for (int k = 0; k < KIND_CAP && !sh_names[k].IsEmpty(); ++k)
-    if (names_slot(sh_tab[k].obj_index, i)) return true;
-  for (int k = 0; k < KIND_CAP && !e_sh_names[k].IsEmpty(); ++k)
-    if (names_slot(e_sh_tab[k].obj_a, i) || names_slot(e_sh_tab[k].obj_b, i)) return true;
-  for (int k = 0; k < KIND_CAP && !gan_names[k].IsEmpty(); ++k)
-    if (names_slot(gan_tab[k].obj_index, i)) return true;
-  for (int k = 0; k < KIND_CAP && !e_gan_names[k].IsEmpty(); ++k)
-    if (names_slot(e_gan_tab[k].obj_a, i) || names_slot(e_gan_tab[k].obj_b, i)) return true;
+}  // namespace
+
+bool obj_has_link(World& w, int i) {
+  for (int k = 0; k < KIND_CAP && !w.th_names[k].IsEmpty(); ++k)
+    if (names_slot(w.th_tab[k].obj_index, i)) return true;
+  for (int k = 0; k < KIND_CAP && !w.e_th_names[k].IsEmpty(); ++k)
+    if (names_slot(w.e_th_tab[k].obj_a, i) || names_slot(w.e_th_tab[k].obj_b, i)) return true;
+  for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k)
+    if (names_slot(w.sh_tab[k].obj_index, i)) return true;
+  for (int k = 0; k < KIND_CAP && !w.e_sh_names[k].IsEmpty(); ++k)
+    if (names_slot(w.e_sh_tab[k].obj_a, i) || names_slot(w.e_sh_tab[k].obj_b, i)) return true;
+  for (int k = 0; k < KIND_CAP && !w.gan_names[k].IsEmpty(); ++k)
+    if (names_slot(w.gan_tab[k].obj_index, i)) return true;
+  for (int k = 0; k < KIND_CAP && !w.e_gan_names[k].IsEmpty(); ++k)
+    if (names_slot(w.e_gan_tab[k].obj_a, i) || names_slot(w.e_gan_tab[k].obj_b, i)) return true;
   return false;
 }
 
-}  // namespace
-
-void set_picture_shift_hooks(void (*shift_obj_pictures)(int), void (*shift_fun_graph_pictures)(int)) {
-  shift_obj_pictures_hook = shift_obj_pictures;
-  shift_fun_graph_pictures_hook = shift_fun_graph_pictures;
-}
-
-int find_obj_by_name(int kind, const AnsiString& name) {
+int find_obj_by_name(World& w, int kind, const AnsiString& name) {
   if (kind == 1) {
-    for (int i = 0; i < S_OBJ_CAP && s_obj_tab[i].sub_kind != 0; ++i)
-      if (s_obj_tab[i].name == name) return i;
+    for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i)
+      if (w.s_obj_tab[i].name == name) return i;
   } else if (kind == 2) {
-    for (int i = 0; i < GU_DING_DIAN_CAP && gu_ding_dian_tab[i].in_use != 0; ++i)
-      if (gu_ding_dian_tab[i].name == name) return i;
+    for (int i = 0; i < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[i].in_use != 0; ++i)
+      if (w.gu_ding_dian_tab[i].name == name) return i;
   }
   return -1;
 }
 
-void rename_bl_in_du_liang(const AnsiString& old_name, const AnsiString& new_name) {
-  for (int i = 0; i < DU_LIANG_CAP && du_liang_tab[i].kind != 0; ++i)
-    if (du_liang_tab[i].var_name == old_name) du_liang_tab[i].var_name = new_name;
+void rename_bl_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < DU_LIANG_CAP && w.du_liang_tab[i].kind != 0; ++i)
+    if (w.du_liang_tab[i].var_name == old_name) w.du_liang_tab[i].var_name = new_name;
 }
 
-void rename_bl_in_gu_ding_dian(const AnsiString& old_name, const AnsiString& new_name) {
-  for (int i = 0; i < GU_DING_DIAN_CAP && gu_ding_dian_tab[i].in_use != 0; ++i) {
-    GU_DING_DIAN& g = gu_ding_dian_tab[i];
+void rename_bl_in_gu_ding_dian(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[i].in_use != 0; ++i) {
+    GU_DING_DIAN& g = w.gu_ding_dian_tab[i];
     if (g.vec_var1 == old_name) g.vec_var1 = new_name;
     if (g.vec_var2 == old_name) g.vec_var2 = new_name;
   }
 }
 
-void rename_obj_in_du_liang(const AnsiString& old_name, const AnsiString& new_name) {
-  for (int i = 0; i < DU_LIANG_CAP && du_liang_tab[i].kind != 0; ++i) {
-    DU_LIANG& d = du_liang_tab[i];
+void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name) {
+  for (int i = 0; i < DU_LIANG_CAP && w.du_liang_tab[i].kind != 0; ++i) {
+    DU_LIANG& d = w.du_liang_tab[i];
     if (d.obj_name1 == old_name) d.obj_name1 = new_name;
     if (d.obj_name2 == old_name) d.obj_name2 = new_name;
     if (d.obj_name3 == old_name) d.obj_name3 = new_name;
@@ -149,36 +144,36 @@ void delete_bl(allbl& tab, int index) {
   --tab.count;
 }
 
-void del_du_liang_by_bl(const AnsiString& name) {
+void del_du_liang_by_bl(World& w, const AnsiString& name) {
   int i = 0;
-  while (i < DU_LIANG_CAP && du_liang_tab[i].kind != 0) {
-    if (du_liang_tab[i].var_name == name) {
-      du_liang_tab[i].kind = 0;
-      pack_du_liang();
+  while (i < DU_LIANG_CAP && w.du_liang_tab[i].kind != 0) {
+    if (w.du_liang_tab[i].var_name == name) {
+      w.du_liang_tab[i].kind = 0;
+      pack_du_liang(w);
       continue;  // the next measurement moved into slot i
     }
     ++i;
   }
 }
 
-void pack_du_liang() {
+void pack_du_liang(World& w) {
   for (;;) {
     // 1. Close the first free slot, removing the variable it wrote.
     int i = 0;
-    while (i < DU_LIANG_CAP && du_liang_tab[i].kind != 0) ++i;
+    while (i < DU_LIANG_CAP && w.du_liang_tab[i].kind != 0) ++i;
     if (i < DU_LIANG_CAP) {
-      if (!du_liang_tab[i].var_name.IsEmpty()) delete_bl(bl_tab, find_bl_index(bl_tab, du_liang_tab[i].var_name));
-      const bool last_used = i < DU_LIANG_CAP - 1 && du_liang_tab[DU_LIANG_CAP - 1].kind != 0;
-      shift_down(du_liang_tab, DU_LIANG_CAP, i, [](DU_LIANG& d) { d = DU_LIANG{}; }, last_used);
+      if (!w.du_liang_tab[i].var_name.IsEmpty()) delete_bl(w.bl_tab, find_bl_index(w.bl_tab, w.du_liang_tab[i].var_name));
+      const bool last_used = i < DU_LIANG_CAP - 1 && w.du_liang_tab[DU_LIANG_CAP - 1].kind != 0;
+      shift_down(w.du_liang_tab, DU_LIANG_CAP, i, [](DU_LIANG& d) { d = DU_LIANG{}; }, last_used);
     }
     // 2. A measurement whose measured object is gone is removed as well.
     bool removed = false;
-    for (int k = 0; k < DU_LIANG_CAP && du_liang_tab[k].kind != 0 && !removed; ++k) {
-      DU_LIANG& d = du_liang_tab[k];
+    for (int k = 0; k < DU_LIANG_CAP && w.du_liang_tab[k].kind != 0 && !removed; ++k) {
+      DU_LIANG& d = w.du_liang_tab[k];
       const std::int32_t kinds[3] = {d.obj_kind1, d.obj_kind2, d.obj_kind3};
       const AnsiString* names[3] = {&d.obj_name1, &d.obj_name2, &d.obj_name3};
       for (int e = 0; e < 3; ++e) {
-        if (!names[e]->IsEmpty() && find_obj_by_name(kinds[e], *names[e]) == -1) {
+        if (!names[e]->IsEmpty() && find_obj_by_name(w, kinds[e], *names[e]) == -1) {
           d.kind = 0;
           removed = true;
           break;
@@ -187,74 +182,74 @@ void pack_du_liang() {
     }
     if (removed) continue;
     // 3. Auxiliary points whose vector variables are gone read "0".
-    for (int k = 0; k < GU_DING_DIAN_CAP && gu_ding_dian_tab[k].in_use != 0; ++k) {
-      GU_DING_DIAN& g = gu_ding_dian_tab[k];
-      if (find_bl_index(bl_tab, g.vec_var1) == -1) g.vec_var1 = "0";
-      if (find_bl_index(bl_tab, g.vec_var2) == -1) g.vec_var2 = "0";
+    for (int k = 0; k < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[k].in_use != 0; ++k) {
+      GU_DING_DIAN& g = w.gu_ding_dian_tab[k];
+      if (find_bl_index(w.bl_tab, g.vec_var1) == -1) g.vec_var1 = "0";
+      if (find_bl_index(w.bl_tab, g.vec_var2) == -1) g.vec_var2 = "0";
     }
     return;
   }
 }
 
-void pack_obj() {
+void pack_obj(World& w) {
   int i = 0;
-  while (i < S_OBJ_CAP - 1 && s_obj_tab[i].sub_kind != 0) ++i;
+  while (i < S_OBJ_CAP - 1 && w.s_obj_tab[i].sub_kind != 0) ++i;
   if (i >= S_OBJ_CAP - 1) return;
-  if (followed_obj == i)
-    followed_obj = -1;
-  else if (followed_obj > i)
-    --followed_obj;
-  const bool last_used = s_obj_tab[S_OBJ_CAP - 1].sub_kind != 0;
+  if (w.followed_obj == i)
+    w.followed_obj = -1;
+  else if (w.followed_obj > i)
+    --w.followed_obj;
+  const bool last_used = w.s_obj_tab[S_OBJ_CAP - 1].sub_kind != 0;
   for (int j = i; j < S_OBJ_CAP - 1; ++j) {
-    s_obj_tab[j] = s_obj_tab[j + 1];
-    gif_frame_index[j] = gif_frame_index[j + 1];
-    gif_frame_clock[j] = gif_frame_clock[j + 1];
+    w.s_obj_tab[j] = w.s_obj_tab[j + 1];
+    w.gif_frame_index[j] = w.gif_frame_index[j + 1];
+    w.gif_frame_clock[j] = w.gif_frame_clock[j + 1];
   }
-  if (last_used) s_obj_tab[S_OBJ_CAP - 1] = S_OBJ{};
-  if (shift_obj_pictures_hook) shift_obj_pictures_hook(i);
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != 0; ++j)
-    if (s_obj_tab[j].sub_kind == SK_SLIDER && s_obj_tab[j].support >= i) --s_obj_tab[j].support;
+  if (last_used) w.s_obj_tab[S_OBJ_CAP - 1] = S_OBJ{};
+  shift_obj_pictures(w, i);
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != 0; ++j)
+    if (w.s_obj_tab[j].sub_kind == SK_SLIDER && w.s_obj_tab[j].support >= i) --w.s_obj_tab[j].support;
 }
 
-void pack_E() { close_small_kind(e_tab, e_names); }
-void pack_M() { close_small_kind(m_tab, m_names); }
-void pack_EA() { close_small_kind(ea_tab, ea_names); }
-void pack_BA() { close_small_kind(ba_tab, ba_names); }
-void pack_Z() { close_small_kind(z_tab, z_names); }
-void pack_TB() { close_small_kind(tb_tab, tb_names); }
-void pack_CT() { close_small_kind(ct_tab, ct_names); }
+void pack_E(World& w) { close_small_kind(w.e_tab, w.e_names); }
+void pack_M(World& w) { close_small_kind(w.m_tab, w.m_names); }
+void pack_EA(World& w) { close_small_kind(w.ea_tab, w.ea_names); }
+void pack_BA(World& w) { close_small_kind(w.ba_tab, w.ba_names); }
+void pack_Z(World& w) { close_small_kind(w.z_tab, w.z_names); }
+void pack_TB(World& w) { close_small_kind(w.tb_tab, w.tb_names); }
+void pack_CT(World& w) { close_small_kind(w.ct_tab, w.ct_names); }
 
-void pack_TH() {
-  close_small_kind(th_tab, th_names);
-  renumber_hung(th_tab, th_names);
+void pack_TH(World& w) {
+  close_small_kind(w.th_tab, w.th_names);
+  renumber_hung(w, w.th_tab, w.th_names);
 }
-void pack_E_TH() {
-  close_small_kind(e_th_tab, e_th_names);
-  renumber_ends(e_th_tab, e_th_names);
+void pack_E_TH(World& w) {
+  close_small_kind(w.e_th_tab, w.e_th_names);
+  renumber_ends(w, w.e_th_tab, w.e_th_names);
 }
-void pack_SH() {
-  close_small_kind_with_path(sh_tab, sh_names, sh_path_tab);
-  renumber_hung(sh_tab, sh_names);
+void pack_SH(World& w) {
+  close_small_kind_with_path(w.sh_tab, w.sh_names, w.sh_path_tab);
+  renumber_hung(w, w.sh_tab, w.sh_names);
 }
-void pack_E_SH() {
-  close_small_kind_with_path(e_sh_tab, e_sh_names, e_sh_path_tab);
-  renumber_ends(e_sh_tab, e_sh_names);
+void pack_E_SH(World& w) {
+  close_small_kind_with_path(w.e_sh_tab, w.e_sh_names, w.e_sh_path_tab);
+  renumber_ends(w, w.e_sh_tab, w.e_sh_names);
 }
-void pack_GAN() {
-  close_small_kind(gan_tab, gan_names);
-  renumber_hung(gan_tab, gan_names);
+void pack_GAN(World& w) {
+  close_small_kind(w.gan_tab, w.gan_names);
+  renumber_hung(w, w.gan_tab, w.gan_names);
 }
-void pack_E_GAN() {
-  close_small_kind(e_gan_tab, e_gan_names);
-  renumber_ends(e_gan_tab, e_gan_names);
+void pack_E_GAN(World& w) {
+  close_small_kind(w.e_gan_tab, w.e_gan_names);
+  renumber_ends(w, w.e_gan_tab, w.e_gan_names);
 }
 
-void pack_hua_lun() {
+void pack_hua_lun(World& w) {
   int p = 0;
-  while (p < HUA_LUN_CAP - 1 && hua_lun_tab[p].used != 0) ++p;
+  while (p < HUA_LUN_CAP - 1 && w.hua_lun_tab[p].used != 0) ++p;
   if (p >= HUA_LUN_CAP - 1) return;
-  for (int r = 0; r < KIND_CAP && !e_sh_names[r].IsEmpty(); ++r) {
-    E_SH_PATH& path = e_sh_path_tab[r];
+  for (int r = 0; r < KIND_CAP && !w.e_sh_names[r].IsEmpty(); ++r) {
+    E_SH_PATH& path = w.e_sh_path_tab[r];
     if (path.count < 0) path.count = 0;
     if (path.count > 20) path.count = 20;
     int k = 0;
@@ -269,104 +264,85 @@ void pack_hua_lun() {
     for (int m = 0; m < path.count; ++m)
       if (path.pulley[m] > p) --path.pulley[m];
   }
-  const bool last_used = hua_lun_tab[HUA_LUN_CAP - 1].used != 0;
-  shift_down(hua_lun_tab, HUA_LUN_CAP, p, [](HUA_LUN& h) { h = HUA_LUN{}; }, last_used);
+  const bool last_used = w.hua_lun_tab[HUA_LUN_CAP - 1].used != 0;
+  shift_down(w.hua_lun_tab, HUA_LUN_CAP, p, [](HUA_LUN& h) { h = HUA_LUN{}; }, last_used);
 }
 
-void pack_gu_ding_dian() {
+void pack_gu_ding_dian(World& w) {
   int i = 0;
-  while (i < GU_DING_DIAN_CAP - 1 && gu_ding_dian_tab[i].in_use != 0) ++i;
+  while (i < GU_DING_DIAN_CAP - 1 && w.gu_ding_dian_tab[i].in_use != 0) ++i;
   if (i >= GU_DING_DIAN_CAP - 1) return;
-  const bool last_used = gu_ding_dian_tab[GU_DING_DIAN_CAP - 1].in_use != 0;
-  shift_down(gu_ding_dian_tab, GU_DING_DIAN_CAP, i, [](GU_DING_DIAN& g) { g = GU_DING_DIAN{}; }, last_used);
+  const bool last_used = w.gu_ding_dian_tab[GU_DING_DIAN_CAP - 1].in_use != 0;
+  shift_down(w.gu_ding_dian_tab, GU_DING_DIAN_CAP, i, [](GU_DING_DIAN& g) { g = GU_DING_DIAN{}; }, last_used);
 }
 
-void pack_zhu_shi() {
+void pack_zhu_shi(World& w) {
   for (int i = 0; i < ZHU_SHI_CAP; ++i) {
-    if (zhu_shi_tab[i].frame != 0) continue;
-    const bool last_used = i < ZHU_SHI_CAP - 1 && zhu_shi_tab[ZHU_SHI_CAP - 1].frame != 0;
-    shift_down(zhu_shi_tab, ZHU_SHI_CAP, i, [](ZHU_SHI& z) { z = ZHU_SHI{}; }, last_used);
+    if (w.zhu_shi_tab[i].frame != 0) continue;
+    const bool last_used = i < ZHU_SHI_CAP - 1 && w.zhu_shi_tab[ZHU_SHI_CAP - 1].frame != 0;
+    shift_down(w.zhu_shi_tab, ZHU_SHI_CAP, i, [](ZHU_SHI& z) { z = ZHU_SHI{}; }, last_used);
   }
 }
 
-void pack_zhu_shi_s() {
+void pack_zhu_shi_s(World& w) {
   int i = 0;
-  while (i < ZHU_SHI_S_CAP - 1 && zhu_shi_s_tab[i].in_use != 0) ++i;
+  while (i < ZHU_SHI_S_CAP - 1 && w.zhu_shi_s_tab[i].in_use != 0) ++i;
   if (i >= ZHU_SHI_S_CAP - 1) return;
-  const bool last_used = zhu_shi_s_tab[ZHU_SHI_S_CAP - 1].in_use != 0;
+  const bool last_used = w.zhu_shi_s_tab[ZHU_SHI_S_CAP - 1].in_use != 0;
   // The line list moves with its note; the last record gets a list of its own.
-  for (int j = i; j < ZHU_SHI_S_CAP - 1; ++j) zhu_shi_s_tab[j] = std::move(zhu_shi_s_tab[j + 1]);
-  zhu_shi_s_tab[ZHU_SHI_S_CAP - 1].lines = LineList();
-  if (last_used) zhu_shi_s_tab[ZHU_SHI_S_CAP - 1] = ZHU_SHI_S{};
+  for (int j = i; j < ZHU_SHI_S_CAP - 1; ++j) w.zhu_shi_s_tab[j] = std::move(w.zhu_shi_s_tab[j + 1]);
+  w.zhu_shi_s_tab[ZHU_SHI_S_CAP - 1].lines = LineList();
+  if (last_used) w.zhu_shi_s_tab[ZHU_SHI_S_CAP - 1] = ZHU_SHI_S{};
 }
 
-void pack_fun_graph() {
+void pack_fun_graph(World& w) {
   int i = 0;
-  while (i < FUN_GRAPH_CAP - 1 && fun_graph_tab[i].in_use != 0) ++i;
+  while (i < FUN_GRAPH_CAP - 1 && w.fun_graph_tab[i].in_use != 0) ++i;
   if (i >= FUN_GRAPH_CAP - 1) return;
-  const bool last_used = fun_graph_tab[FUN_GRAPH_CAP - 1].in_use != 0;
+  const bool last_used = w.fun_graph_tab[FUN_GRAPH_CAP - 1].in_use != 0;
   for (int j = i; j < FUN_GRAPH_CAP - 1; ++j) {
-    fun_graph_tab[j] = fun_graph_tab[j + 1];
-    geta_set_tab[j] = geta_set_tab[j + 1];
+    w.fun_graph_tab[j] = w.fun_graph_tab[j + 1];
+    w.geta_set_tab[j] = w.geta_set_tab[j + 1];
   }
   if (last_used) {
-    fun_graph_tab[FUN_GRAPH_CAP - 1] = FUN_GRAPH{};
-    geta_set_tab[FUN_GRAPH_CAP - 1] = GETA_SET{};
+    w.fun_graph_tab[FUN_GRAPH_CAP - 1] = FUN_GRAPH{};
+    w.geta_set_tab[FUN_GRAPH_CAP - 1] = GETA_SET{};
   }
-  if (shift_fun_graph_pictures_hook) shift_fun_graph_pictures_hook(i);
+  shift_fun_graph_pictures(w, i);
 }
 
-bool del_obj(int i) {
-  if (i < 0 || i >= S_OBJ_CAP || s_obj_tab[i].sub_kind == 0) return false;
+bool remove_obj(World& w, int i) {
+  if (i < 0 || i >= S_OBJ_CAP || w.s_obj_tab[i].sub_kind == 0) return false;
 
-  // 1. Refusals: a connector linked with the object, or a slider resting on it.
-  if (obj_has_link(i)) {
-    model_message("Please delete the Sping(String or Pole) which linked with the object first.", "Tip");
-    return false;
-  }
-  for (int j = 0; j < S_OBJ_CAP && s_obj_tab[j].sub_kind != 0; ++j) {
-    if (s_obj_tab[j].sub_kind == SK_SLIDER && s_obj_tab[j].support == i) {
-      if (s_obj_tab[i].sub_kind == SK_PLATE || s_obj_tab[i].sub_kind == SK_SLOPE)
-        model_message("Please delete the Slider which put on the object first.", "Tip");
-      return false;
-    }
-  }
+  // Free the slot.
+  w.sel_kind = 0;
+  const AnsiString name = w.s_obj_tab[i].name;
+  w.s_obj_tab[i].m0 = 0;
+  w.s_obj_tab[i].sub_kind = 0;
 
-  // 2. Confirmation.
-  if (del_confirmed != 1) {
-    const bool english = model_language_file_active();
-    const int answer = english ? model_message("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
-                               : model_message("您确定删除这个运动对象吗?", "提示", MsgButtons::ok_cancel);
-    if (answer != MSG_OK) return false;
-  }
-
-  // 3. Free the slot.
-  sel_kind = 0;
-  const AnsiString name = s_obj_tab[i].name;
-  s_obj_tab[i].m0 = 0;
-  s_obj_tab[i].sub_kind = 0;
-
-  // 4. Its variables: "name.property".
+  // Its variables: "name.property".
   int v = 0;
-  while (v < bl_tab.count && v < bl_tab.capacity()) {
-    const std::string& n = bl_tab.items[v].name.str();
+  while (v < w.bl_tab.count && v < w.bl_tab.capacity()) {
+    const std::string& n = w.bl_tab.items[v].name.str();
     const std::size_t dot = n.find('.');
     if (dot != std::string::npos && n.compare(0, dot, name.str()) == 0 && dot == name.str().size()) {
-      delete_bl(bl_tab, v);
+      delete_bl(w.bl_tab, v);
       continue;
     }
     ++v;
   }
 
-  // 5. Connectors first: they take the first free moving-object slot as the
+  // Connectors first: they take the first free moving-object slot as the
   // one just removed.
-  pack_TH();
-  pack_E_TH();
-  pack_SH();
-  pack_E_SH();
-  pack_GAN();
-  pack_E_GAN();
-  pack_obj();
-  pack_du_liang();
+  pack_TH(w);
+  pack_E_TH(w);
+  pack_SH(w);
+  pack_E_SH(w);
+  pack_GAN(w);
+  pack_E_GAN(w);
+  pack_obj(w);
+  pack_du_liang(w);
   return true;
 }
+
+}  // namespace mechsim

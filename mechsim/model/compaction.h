@@ -8,45 +8,49 @@
 #include "common/interp/vars.h"
 #include "platform/vcl/ansistring.h"
 
+namespace mechsim {
+
+struct World;
+
 // Slot of the moving object (kind 1) or auxiliary point (kind 2) named
 // `name`; -1 if none or for any other kind.
-int find_obj_by_name(int kind, const AnsiString& name);
+int find_obj_by_name(World& w, int kind, const AnsiString& name);
 
-void rename_bl_in_du_liang(const AnsiString& old_name, const AnsiString& new_name);
-void rename_bl_in_gu_ding_dian(const AnsiString& old_name, const AnsiString& new_name);
-void rename_obj_in_du_liang(const AnsiString& old_name, const AnsiString& new_name);
-void del_du_liang_by_bl(const AnsiString& name);
-void pack_du_liang();
+void rename_bl_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
+void rename_bl_in_gu_ding_dian(World& w, const AnsiString& old_name, const AnsiString& new_name);
+void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiString& new_name);
+void del_du_liang_by_bl(World& w, const AnsiString& name);
+void pack_du_liang(World& w);
 
-void pack_obj();
-void pack_E();
-void pack_M();
-void pack_EA();
-void pack_BA();
-void pack_Z();
-void pack_TB();
-void pack_CT();
-void pack_TH();
-void pack_E_TH();
-void pack_SH();
-void pack_E_SH();
-void pack_GAN();
-void pack_E_GAN();
-void pack_hua_lun();
-void pack_gu_ding_dian();
-void pack_zhu_shi();
-void pack_zhu_shi_s();
-void pack_fun_graph();
+void pack_obj(World& w);
+void pack_E(World& w);
+void pack_M(World& w);
+void pack_EA(World& w);
+void pack_BA(World& w);
+void pack_Z(World& w);
+void pack_TB(World& w);
+void pack_CT(World& w);
+void pack_TH(World& w);
+void pack_E_TH(World& w);
+void pack_SH(World& w);
+void pack_E_SH(World& w);
+void pack_GAN(World& w);
+void pack_E_GAN(World& w);
+void pack_hua_lun(World& w);
+void pack_gu_ding_dian(World& w);
+void pack_zhu_shi(World& w);
+void pack_zhu_shi_s(World& w);
+void pack_fun_graph(World& w);
 
 // Removes record `index` of a variable table: the following records move one
 // place down and the count drops by one; index -1 (or out of range) does nothing.
 void delete_bl(allbl& tab, int index);
 
-// Removes moving object i after its refusals and the confirmation.
-// Returns true when the object was removed.
-bool del_obj(int i);
+// True when a spring, string, rope or rod names moving object i.
+bool obj_has_link(World& w, int i);
+// Removes moving object i, its variables, and closes the gaps; the refusals
+// and the question come first, from the editing layer (del_obj). Returns
+// false for a free or invalid slot.
+bool remove_obj(World& w, int i);
 
-// Hook for pack_obj and pack_fun_graph to move the per-slot pictures with
-// their records (installed by model/object_pictures.cpp). Each is called with
-// the first slot of the gap; the hook moves j+1 into j for j = from .. last-1.
-void set_picture_shift_hooks(void (*shift_obj_pictures)(int from), void (*shift_fun_graph_pictures)(int from));
+}  // namespace mechsim

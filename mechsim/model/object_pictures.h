@@ -7,17 +7,18 @@
 #include "mechsim/model/records_objects.h"
 #include "mechsim/model/world.h"
 
-class TBitmap;
-class TGIFImage;
+namespace mechsim {
 
-extern TBitmap* obj_bitmaps[S_OBJ_CAP];
-extern TGIFImage* obj_gifs[S_OBJ_CAP];
-extern TBitmap* fun_graph_bitmaps[FUN_GRAPH_CAP];
-extern TBitmap* clip_bitmap;
-extern TGIFImage* clip_gif;
+// The pictures themselves are members of the world (obj_bitmaps, obj_gifs,
+// fun_graph_bitmaps, clip_bitmap, clip_gif).
 
-// Creates every picture that does not exist yet (32-bit bitmaps) and lets the
-// compaction move their contents.
-void create_object_pictures();
+// Creates every picture that does not exist yet (32-bit bitmaps).
+void create_object_pictures(World& w);
 // Destroys them all and sets their places to null.
-void free_object_pictures();
+void free_object_pictures(World& w);
+
+// Compaction: copies the contents of slot j+1 into j for j = from .. last-1.
+void shift_obj_pictures(World& w, int from);
+void shift_fun_graph_pictures(World& w, int from);
+
+}  // namespace mechsim

@@ -5,6 +5,8 @@
 
 #include "mechsim/model/records_common.h"
 
+namespace mechsim {
+
 inline constexpr int SUB_STRUCT_CAP = 1000;
 
 struct SUB_STRUCT {
@@ -27,3 +29,23 @@ struct SUB_STRUCT {
   AnsiString name;            // the key of the entry
   AnsiString texts[3];        // kept and copied with the entry
 };
+
+// The engine asks for the enable flag of every field, connector and track at
+// every step of every object; scanning the display list by name each time
+// costs more than the physics. A direct-mapped memo keyed by the address of
+// the name remembers where that name was found. A hit is taken only while the
+// entry still carries the name, the list kept its length and no routine of
+// the display list changed it since; anything else falls back to the scan.
+struct SubStructLookup {
+  struct Slot {
+    const AnsiString* key = nullptr;
+    int index = -1;
+    int count = -1;
+    unsigned generation = 0;
+  };
+  static constexpr int SIZE = 1024;
+  Slot slots[SIZE];
+  unsigned generation = 1;
+};
+
+}  // namespace mechsim

@@ -10,6 +10,8 @@
 
 #include "mechsim/model/records_common.h"
 
+namespace mechsim {
+
 // Damping medium.
 struct Z_OBJ {
   double left, bottom, right, top;
@@ -165,3 +167,5 @@ struct HUA_LUN {
   AnsiString name;
   AnsiString kept_text;    // kept with the record; not used by the simulation
 };
+
+}  // namespace mechsim

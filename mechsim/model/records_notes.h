@@ -8,6 +8,8 @@
 
 #include "mechsim/model/records_common.h"
 
+namespace mechsim {
+
 // Measurement.
 struct DU_LIANG_BLOCK {
   std::int32_t kind;          // 0 free, 1 value of one object, -1 not drawn, 2 distance, 3 angle
@@ -233,3 +235,5 @@ struct REC_SAMPLE {
   double time = -1.0;
   std::int16_t samples[8] = {};
 };
+
+}  // namespace mechsim

@@ -11,6 +11,8 @@
 
 #include "mechsim/model/records_common.h"
 
+namespace mechsim {
+
 inline constexpr int S_OBJ_CAP = 50;
 
 // Moving-object sub-kinds.
@@ -197,3 +199,5 @@ struct OBJ_FORCE {
   double link_b_angle;
   std::int32_t link_b_used;
 };
+
+}  // namespace mechsim

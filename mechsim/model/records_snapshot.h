@@ -7,6 +7,8 @@
 #include "mechsim/model/records_notes.h"
 #include "mechsim/model/records_objects.h"
 
+namespace mechsim {
+
 inline constexpr int GU_DING_DIAN_CAP = 100;
 
 // Not in the snapshot: counts, small-kind names, string and rope paths,
@@ -50,3 +52,5 @@ struct OPERATE {
   DING_ZI ding_zi;
   HUA_LUN hua_lun;
 };
+
+}  // namespace mechsim

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+namespace mechsim {
+
 int read_driver_mode(const AnsiString& path) {
   std::ifstream in(path.str(), std::ios::binary);
   std::string line;
@@ -21,3 +23,5 @@ int read_driver_mode(const AnsiString& path) {
   if (ec != std::errc() || ptr != last || first == last) return driver_idle;
   return mode;
 }
+
+}  // namespace mechsim

@@ -1,4 +1,9 @@
 #pragma once
+
+namespace mechsim {
+
+struct World;
+
 // The frame loop of a run. One frame (Timing) runs frame_steps sub-steps
 // (movin, each one kernel step of step_dt), keeps trails and the data
 // windows up to date, publishes the variables, runs the clock program,
@@ -16,14 +21,16 @@ enum MovinResult {
 struct S_OBJ;
 // What every sub-step leaves behind for the next one: the acceleration over
 // the step and the start state of the next step.
-void end_sub_step(S_OBJ& o);
+void end_sub_step(World& w, S_OBJ& o);
 
 // The sub-steps of one frame.
-int movin();
+int movin(World& w);
 // One frame.
-void Timing();
+void Timing(World& w);
 
 // Timer1 (1 ms) event.
-void Timer1Timer();
+void Timer1Timer(World& w);
 // Application idle handler; `done` reports the idle work as done.
-void on_idle(bool& done);
+void on_idle(World& w, bool& done);
+
+}  // namespace mechsim

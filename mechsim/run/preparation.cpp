@@ -4,73 +4,75 @@
 #include "mechsim/engine/sliders.h"
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
-#include "mechsim/run/screen.h"
+#include "mechsim/ports/ports.h"
+#include "mechsim/drawing/screen.h"
+
+namespace mechsim {
 
 namespace {
 
-bool occupied(int i) { return s_obj_tab[i].sub_kind != SK_EMPTY; }
+bool occupied(World& w, int i) { return w.s_obj_tab[i].sub_kind != SK_EMPTY; }
 
-void set_presence_flags() {
-  has_z = !z_names[0].IsEmpty();
-  has_m = !m_names[0].IsEmpty();
-  has_e = !e_names[0].IsEmpty();
-  has_ea = !ea_names[0].IsEmpty();
-  has_ba = !ba_names[0].IsEmpty();
-  has_tb = !tb_names[0].IsEmpty();
-  has_ct = !ct_names[0].IsEmpty();
-  has_th = !th_names[0].IsEmpty();
-  has_e_th = !e_th_names[0].IsEmpty();
-  has_sh = !sh_names[0].IsEmpty();
-  has_e_sh = !e_sh_names[0].IsEmpty();
-  has_gan = !gan_names[0].IsEmpty();
-  has_e_gan = !e_gan_names[0].IsEmpty();
+void set_presence_flags(World& w) {
+  w.has_z = !w.z_names[0].IsEmpty();
+  w.has_m = !w.m_names[0].IsEmpty();
+  w.has_e = !w.e_names[0].IsEmpty();
+  w.has_ea = !w.ea_names[0].IsEmpty();
+  w.has_ba = !w.ba_names[0].IsEmpty();
+  w.has_tb = !w.tb_names[0].IsEmpty();
+  w.has_ct = !w.ct_names[0].IsEmpty();
+  w.has_th = !w.th_names[0].IsEmpty();
+  w.has_e_th = !w.e_th_names[0].IsEmpty();
+  w.has_sh = !w.sh_names[0].IsEmpty();
+  w.has_e_sh = !w.e_sh_names[0].IsEmpty();
+  w.has_gan = !w.gan_names[0].IsEmpty();
+  w.has_e_gan = !w.e_gan_names[0].IsEmpty();
 }
 
 // Position, velocity and mass back to the initial values.
-void reset_motion(int i) {
-  S_OBJ& o = s_obj_tab[i];
+void reset_motion(World& w, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
   o.m = o.m0;
   o.x = o.x_prev = o.x0;
   o.y = o.y_prev = o.y0;
   o.vx = o.vx0;
   o.vy = o.vy0;
-  deal_mukuai_sudu(i, 0);
+  deal_mukuai_sudu(w, i, 0);
 }
 
-void reset_initial_state() {
-  for (int i = 0; i < S_OBJ_CAP && occupied(i); ++i) {
-    S_OBJ& o = s_obj_tab[i];
-    reset_motion(i);
+void reset_initial_state(World& w) {
+  for (int i = 0; i < S_OBJ_CAP && occupied(w, i); ++i) {
+    S_OBJ& o = w.s_obj_tab[i];
+    reset_motion(w, i);
     o.ax = o.ay = 0;
     o.vx_prev = o.vx;
     o.vy_prev = o.vy;
     o.ax_step = o.ay_step = 0;
-    o.sx = screen_x_of(o.x);
-    o.sy = screen_y_of(o.y);
-    o.sr = screen_radius_of(o.r);
+    o.sx = screen_x_of(w, o.x);
+    o.sy = screen_y_of(w, o.y);
+    o.sr = screen_radius_of(w, o.r);
   }
 }
 
 // After the preview: the initial state again, keeping the preview's
 // accelerations and recorded forces.
-void restore_after_preview() {
-  for (int i = 0; i < S_OBJ_CAP && occupied(i); ++i) {
-    reset_motion(i);
-    s_obj_tab[i].sx = screen_x_of(s_obj_tab[i].x);
-    s_obj_tab[i].sy = screen_y_of(s_obj_tab[i].y);
+void restore_after_preview(World& w) {
+  for (int i = 0; i < S_OBJ_CAP && occupied(w, i); ++i) {
+    reset_motion(w, i);
+    w.s_obj_tab[i].sx = screen_x_of(w, w.s_obj_tab[i].x);
+    w.s_obj_tab[i].sy = screen_y_of(w, w.s_obj_tab[i].y);
   }
 }
 
-void publish_and_run_clock_program() {
-  Neighbours& nb = neighbours();
+void publish_and_run_clock_program(World& w) {
+  Ports& nb = w.ports;
   nb.variables->jisuan_du_liang();
   nb.programs->run_cx(0);  // a failure is ignored here
   nb.variables->write_bl_back();
 }
 
-void draw_editing_scene() {
-  Neighbours& nb = neighbours();
+void draw_editing_scene(World& w) {
+  Ports& nb = w.ports;
   SceneRenderer& r = *nb.renderer;
   r.Draw_ding_zi();
   r.Draw_hua_lun();
@@ -98,10 +100,10 @@ void draw_editing_scene() {
   if (!(nb.board->pen_mode() == 2 && nb.board->eraser_mode() == 2)) nb.board->draw_board_to_canvas();
 }
 
-void empty_recording_buffers() {
-  for (REC_SAMPLE& s : rec_buffer) s = REC_SAMPLE{};
-  rec_count = 0;
-  for (GETA_SET& g : geta_set_tab) {
+void empty_recording_buffers(World& w) {
+  for (REC_SAMPLE& s : w.rec_buffer) s = REC_SAMPLE{};
+  w.rec_count = 0;
+  for (GETA_SET& g : w.geta_set_tab) {
     for (int list = 0; list < 2; ++list)
       for (AnsiString& t : g.texts[list]) t = AnsiString();
     g.words[0] = g.words[1] = 0;
@@ -110,16 +112,16 @@ void empty_recording_buffers() {
 
 }  // namespace
 
-void prepar_obj() {
-  Neighbours& nb = neighbours();
+void prepar_obj(World& w) {
+  Ports& nb = w.ports;
   SceneRenderer& r = *nb.renderer;
   nb.main_window->set_caption(10, "Kestavon");
 
-  r.clear_canvas(canvas_colour);
+  r.clear_canvas(w.canvas_colour);
   r.draw_background_picture();
 
-  set_presence_flags();
-  for (int i = 0; i < S_OBJ_CAP && occupied(i); ++i) deal_mukuai_positoin(i, 0);
+  set_presence_flags(w);
+  for (int i = 0; i < S_OBJ_CAP && occupied(w, i); ++i) deal_mukuai_positoin(w, i, 0);
 
   r.Draw_Cross(0);
   r.Draw_zhu_shi_s();
@@ -127,24 +129,26 @@ void prepar_obj() {
   r.Draw_Z();
   r.copy_canvas_to_trail();
 
-  reset_initial_state();
-  for (int k = 0; k < KIND_CAP && !sh_names[k].IsEmpty(); ++k) sh_path_angles(k, 0);
+  reset_initial_state(w);
+  for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k) sh_path_angles(w, k, 0);
 
-  if (run_state == 0) {
-    publish_and_run_clock_program();
-    kernel();
-    restore_after_preview();
-    publish_and_run_clock_program();
-    update_screen_positions();
-    draw_editing_scene();
-  } else if (run_state == 1) {
-    publish_and_run_clock_program();
+  if (w.run_state == 0) {
+    publish_and_run_clock_program(w);
+    kernel(w);
+    restore_after_preview(w);
+    publish_and_run_clock_program(w);
+    update_screen_positions(w);
+    draw_editing_scene(w);
+  } else if (w.run_state == 1) {
+    publish_and_run_clock_program(w);
   }
 
-  if (run_state == 0 && followed_obj >= 0 && followed_obj < S_OBJ_CAP && occupied(followed_obj)) {
-    const S_OBJ& o = s_obj_tab[followed_obj];
+  if (w.run_state == 0 && w.followed_obj >= 0 && w.followed_obj < S_OBJ_CAP && occupied(w, w.followed_obj)) {
+    const S_OBJ& o = w.s_obj_tab[w.followed_obj];
     r.draw_followed_marker(o.sx, o.sy, o.sr);
   }
 
-  empty_recording_buffers();
+  empty_recording_buffers(w);
 }
+
+}  // namespace mechsim

@@ -4,9 +4,12 @@
 
 #include "common/interp/keywords.h"
 #include "common/interp/text_scan.h"
+#include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
 
-mechsim_program_host::mechsim_program_host() : mechsim_program_host(bl_tab, cx_tab, cx_error, zx) {}
+namespace mechsim {
+
+mechsim_program_host::mechsim_program_host(World& w) : mechsim_program_host(w.bl_tab, w.cx_tab, w.cx_error, w.zx) {}
 
 mechsim_program_host::mechsim_program_host(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx)
     : error_(error), interp_(mechsim_profile(), bl, cx, error, zx) {}
@@ -122,3 +125,5 @@ void mechsim_program_host::exit_program() {
   if (exit_fn) exit_fn();
   else std::exit(1);
 }
+
+}  // namespace mechsim

@@ -7,12 +7,16 @@
 
 #include "common/interp/executor.h"
 #include "common/interp/host.h"
-#include "mechsim/scripting/tables.h"
+#include "mechsim/model/program_tables.h"
+
+namespace mechsim {
+
+struct World;
 
 class mechsim_program_host : public cx_host {
 public:
   // The laboratory's tables by default; tests give their own.
-  mechsim_program_host();
+  explicit mechsim_program_host(World& w);
   mechsim_program_host(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx);
 
   // ---- services, set by the main window ----------------------------------
@@ -95,3 +99,5 @@ private:
   bool document_replaced_ = false;  // during the outermost run
   int depth_ = 0;
 };
+
+}  // namespace mechsim

@@ -4,24 +4,26 @@
 #include "mechsim/engine/damping.h"
 #include "mechsim/tests/engine_fixture.h"
 
+namespace mechsim {
+
 namespace {
 
 class Damping : public EngineWorld {
  protected:
   // A medium over the square [-1, 1] x [-1, 1].
   void medium(int k, double n, double exp_k, double method, int enable = 1) {
-    z_names[k] = AnsiString(k == 0 ? "Z1" : (k == 1 ? "Z2" : "Z3"));
-    z_tab[k] = {-1, -1, 1, 1, n, exp_k, method};
-    entry(z_names[k], 7, enable);
+    w.z_names[k] = AnsiString(k == 0 ? "Z1" : (k == 1 ? "Z2" : "Z3"));
+    w.z_tab[k] = {-1, -1, 1, 1, n, exp_k, method};
+    entry(w.z_names[k], 7, enable);
   }
   // The damping force on a body at (x, y) with velocity v and applied force f.
   S_OBJ& damp(double x, double y, double vx, double vy, double fx = 0, double fy = 0) {
     const int i = body(x, y, vx, vy, 2.0, 0.5);
-    S_OBJ& o = s_obj_tab[i];
+    S_OBJ& o = w.s_obj_tab[i];
     o.fx = fx;
     o.fy = fy;
-    halt_flag = 0;
-    add_damping(i);
+    sc.halt_flag = 0;
+    add_damping(w, sc, i);
     return o;
   }
 };
@@ -96,13 +98,15 @@ TEST_F(Damping, OutsideOrDisabledMediaGiveNothing) {
 TEST_F(Damping, ResistanceThatWouldReverseBothComponentsStopsTheObject) {
   medium(0, 1e4, 1, 0);
   const S_OBJ& o = damp(0, 0, 1, 1);
-  EXPECT_EQ(halt_flag, 1);
+  EXPECT_EQ(sc.halt_flag, 1);
   EXPECT_EQ(o.vy, 0.0);
   EXPECT_EQ(o.fy, 0.0);
   SetUp();
   medium(0, 0.1, 1, 0);
   damp(0, 0, 1, 1);
-  EXPECT_EQ(halt_flag, 0);
+  EXPECT_EQ(sc.halt_flag, 0);
 }
 
 }  // namespace
+
+}  // namespace mechsim

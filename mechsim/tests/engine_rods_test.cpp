@@ -3,21 +3,23 @@
 #include "mechsim/engine/rods.h"
 #include "mechsim/tests/engine_fixture.h"
 
+namespace mechsim {
+
 namespace {
 
 class Rods : public EngineWorld {
  protected:
   void connecting_rod(int a, int b, double length) {
-    e_gan_names[0] = "EG1";
-    e_gan_tab[0] = {static_cast<double>(a), static_cast<double>(b), length, 1, 0};
+    w.e_gan_names[0] = "EG1";
+    w.e_gan_tab[0] = {static_cast<double>(a), static_cast<double>(b), length, 1, 0};
     entry("EG1", 19);
-    has_e_gan = 1;
+    w.has_e_gan = 1;
   }
   void hanging_rod(int k, double hx, double hy, double length, int obj) {
-    gan_names[k] = k == 0 ? "G1" : "G2";
-    gan_tab[k] = {hx, hy, length, 1, 0, static_cast<double>(obj)};
-    entry(gan_names[k], 18);
-    has_gan = 1;
+    w.gan_names[k] = k == 0 ? "G1" : "G2";
+    w.gan_tab[k] = {hx, hy, length, 1, 0, static_cast<double>(obj)};
+    entry(w.gan_names[k], 18);
+    w.has_gan = 1;
   }
 };
 
@@ -35,58 +37,60 @@ TEST_F(Rods, ConnectingRodLengthRepairIsSplitByMass) {
     const int light = body(0, 0, 0, 0, 1.0), heavy = body(c.gap, 0, 0, 0, 3.0);
     connecting_rod(light, heavy, 1.0);
     if (c.heavy_hung) hanging_rod(0, c.gap, 1.0, 1.0, heavy);
-    e_gan_constrain_xy(light);
-    EXPECT_NEAR(s_obj_tab[light].x, c.light_x, 1e-12) << c.gap << " " << c.heavy_hung;
-    EXPECT_NEAR(s_obj_tab[heavy].x, c.heavy_x, 1e-12) << c.gap << " " << c.heavy_hung;
+    e_gan_constrain_xy(w, sc, light);
+    EXPECT_NEAR(w.s_obj_tab[light].x, c.light_x, 1e-12) << c.gap << " " << c.heavy_hung;
+    EXPECT_NEAR(w.s_obj_tab[heavy].x, c.heavy_x, 1e-12) << c.gap << " " << c.heavy_hung;
   }
 }
 
 TEST_F(Rods, ConnectingRodSharesTheVelocityAlongItWithMomentumKept) {
   const int a = body(0, 0, 2.0, 1.0), b = body(1, 0, 0, -0.5);
   connecting_rod(a, b, 1.0);
-  e_gan_constrain_v(a);
-  EXPECT_NEAR(s_obj_tab[a].vx, 1.0, 1e-12);
-  EXPECT_NEAR(s_obj_tab[b].vx, 1.0, 1e-12);
-  EXPECT_NEAR(s_obj_tab[a].vy, 1.0, 1e-12);   // across the rod: kept
-  EXPECT_NEAR(s_obj_tab[b].vy, -0.5, 1e-12);
+  e_gan_constrain_v(w, sc, a);
+  EXPECT_NEAR(w.s_obj_tab[a].vx, 1.0, 1e-12);
+  EXPECT_NEAR(w.s_obj_tab[b].vx, 1.0, 1e-12);
+  EXPECT_NEAR(w.s_obj_tab[a].vy, 1.0, 1e-12);   // across the rod: kept
+  EXPECT_NEAR(w.s_obj_tab[b].vy, -0.5, 1e-12);
 }
 
 TEST_F(Rods, HangingRodPushesBackAndKeepsItsLength) {
   const int i = body(0, -1, 0.3, 2.0);  // moving towards the pivot
   hanging_rod(0, 0, 0, 1.0, i);
-  gan_constrain_v(i);
-  EXPECT_NEAR(s_obj_tab[i].vx, 0.3, 1e-12);
-  EXPECT_NEAR(s_obj_tab[i].vy, 0.0, 1e-12);
+  gan_constrain_v(w, sc, i);
+  EXPECT_NEAR(w.s_obj_tab[i].vx, 0.3, 1e-12);
+  EXPECT_NEAR(w.s_obj_tab[i].vy, 0.0, 1e-12);
 
   SetUp();
-  use_gravity = 1;
+  w.use_gravity = 1;
   const int p = body(1, 0);
   hanging_rod(0, 0, 0, 1.0, p);
   double worst = 0;
   for (int s = 0; s < 3000; ++s) {
     step();
-    worst = std::fmax(worst, std::fabs(std::hypot(s_obj_tab[p].x, s_obj_tab[p].y) - 1.0));
+    worst = std::fmax(worst, std::fabs(std::hypot(w.s_obj_tab[p].x, w.s_obj_tab[p].y) - 1.0));
   }
   EXPECT_LT(worst, 1e-12);
-  EXPECT_LT(s_obj_tab[p].y, -0.5);  // it did swing down
+  EXPECT_LT(w.s_obj_tab[p].y, -0.5);  // it did swing down
 }
 
 TEST_F(Rods, ObjectAtThePivotOrCoincidentEndsAreLeftAlone) {
   const int i = body(0, 0, 1.0, 1.0);
   hanging_rod(0, 0, 0, 1.0, i);
-  gan_constrain_v(i);
-  gan_constrain_xy(i);
-  EXPECT_EQ(s_obj_tab[i].vx, 1.0);
-  EXPECT_EQ(s_obj_tab[i].x, 0.0);
+  gan_constrain_v(w, sc, i);
+  gan_constrain_xy(w, sc, i);
+  EXPECT_EQ(w.s_obj_tab[i].vx, 1.0);
+  EXPECT_EQ(w.s_obj_tab[i].x, 0.0);
 
   SetUp();
   const int a = body(2, 2, 1, 0), b = body(2, 2, -1, 0);
   connecting_rod(a, b, 1.0);
-  e_gan_constrain_v(a);
-  e_gan_constrain_xy(a);
-  EXPECT_EQ(s_obj_tab[a].vx, 1.0);
-  EXPECT_EQ(s_obj_tab[b].x, 2.0);
-  EXPECT_TRUE(std::isfinite(s_obj_tab[a].x));
+  e_gan_constrain_v(w, sc, a);
+  e_gan_constrain_xy(w, sc, a);
+  EXPECT_EQ(w.s_obj_tab[a].vx, 1.0);
+  EXPECT_EQ(w.s_obj_tab[b].x, 2.0);
+  EXPECT_TRUE(std::isfinite(w.s_obj_tab[a].x));
 }
 
 }  // namespace
+
+}  // namespace mechsim

@@ -8,6 +8,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/timer.h"
 
+namespace mechsim {
+
 namespace {
 
 TEST(MainForm, StartsWithTitleAndMenusAndEndsWhenClosed) {
@@ -60,3 +62,5 @@ TEST(MainForm, CommandLineThatDoesNotFitIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace mechsim

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/tests/model_world_fixture.h"
+
+namespace mechsim {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -46,81 +48,83 @@ class ContactQueries : public WorldTest {};
 
 TEST_F(ContactQueries, TouchingIsInclusiveAndNeedsAnEnabledTrack) {
   add_track(0, 0, 0, 10, 0);
-  add_body(0, 5, 0.5, 0.5);  // distance to the line equals the radius
-  EXPECT_EQ(on_TB(0), 1);
-  s_obj_tab[0].y = 0.5000001;
-  EXPECT_EQ(on_TB(0), 0);
-  s_obj_tab[0].y = 0.5;
-  s_obj_tab[0].x = 10.6;  // beyond the end of the track
-  EXPECT_EQ(on_TB(0), 0);
-  s_obj_tab[0].x = 5;
-  sub_struct_list[0]->enable = 0;
-  EXPECT_EQ(on_TB(0), 0);
+  add_body(w, 0, 5, 0.5, 0.5);  // distance to the line equals the radius
+  EXPECT_EQ(on_TB(w, sc, 0), 1);
+  w.s_obj_tab[0].y = 0.5000001;
+  EXPECT_EQ(on_TB(w, sc, 0), 0);
+  w.s_obj_tab[0].y = 0.5;
+  w.s_obj_tab[0].x = 10.6;  // beyond the end of the track
+  EXPECT_EQ(on_TB(w, sc, 0), 0);
+  w.s_obj_tab[0].x = 5;
+  w.sub_struct_list[0]->enable = 0;
+  EXPECT_EQ(on_TB(w, sc, 0), 0);
   // A track whose display entry is missing takes no part either.
-  free_sub_structs();
-  EXPECT_EQ(on_TB(0), 0);
+  free_sub_structs(w);
+  EXPECT_EQ(on_TB(w, sc, 0), 0);
 }
 
 TEST_F(ContactQueries, ArcTouchOnlyAlongItsAngles) {
   add_arc(0, 0, 0, 1.0, 0, kPi / 2);
-  add_body(0, std::cos(0.3), std::sin(0.3), 0.125);
-  EXPECT_EQ(on_CT(0), 1);
-  s_obj_tab[0].x = -std::cos(0.3);  // second quadrant: not on the arc
-  EXPECT_EQ(on_CT(0), 0);
-  s_obj_tab[0].x = 0;
-  s_obj_tab[0].y = 1.125;  // exactly r outside, at the end angle
-  EXPECT_EQ(on_CT(0), 1);
-  s_obj_tab[0].y = 1.1251;
-  EXPECT_EQ(on_CT(0), 0);
+  add_body(w, 0, std::cos(0.3), std::sin(0.3), 0.125);
+  EXPECT_EQ(on_CT(w, sc, 0), 1);
+  w.s_obj_tab[0].x = -std::cos(0.3);  // second quadrant: not on the arc
+  EXPECT_EQ(on_CT(w, sc, 0), 0);
+  w.s_obj_tab[0].x = 0;
+  w.s_obj_tab[0].y = 1.125;  // exactly r outside, at the end angle
+  EXPECT_EQ(on_CT(w, sc, 0), 1);
+  w.s_obj_tab[0].y = 1.1251;
+  EXPECT_EQ(on_CT(w, sc, 0), 0);
 }
 
 TEST_F(ContactQueries, PlateAndSlopeEdges) {
   add_box(0, SK_PLATE, 1, 2, 4, 1);
   TrackSegment seg;
-  ASSERT_TRUE(edge_segment(0, seg));
+  ASSERT_TRUE(edge_segment(w, 0, seg));
   EXPECT_DOUBLE_EQ(seg.x1, -1);
   EXPECT_DOUBLE_EQ(seg.y1, 2.5);
   EXPECT_DOUBLE_EQ(seg.x2, 3);
   EXPECT_TRUE(line_is_horizontal(seg.line.angle));
 
   add_box(1, SK_SLOPE, 0, 0, 3, 3);
-  ASSERT_TRUE(edge_segment(1, seg));
+  ASSERT_TRUE(edge_segment(w, 1, seg));
   EXPECT_NEAR(seg.line.angle, kPi / 4, 1e-12);  // left slope rises to the right
-  s_obj_tab[1].slope_side = 1;
-  ASSERT_TRUE(edge_segment(1, seg));
+  w.s_obj_tab[1].slope_side = 1;
+  ASSERT_TRUE(edge_segment(w, 1, seg));
   EXPECT_NEAR(seg.line.angle, -kPi / 4, 1e-12);
-  EXPECT_FALSE(edge_segment(2, seg));  // a free slot has no edge
+  EXPECT_FALSE(edge_segment(w, 2, seg));  // a free slot has no edge
 }
 
 TEST_F(ContactQueries, LinksThatHoldAndPull) {
-  add_body(0, 0, 0);
-  add_body(1, 0.98, 0);
-  add_body(2, 5, 5);
+  add_body(w, 0, 0, 0);
+  add_body(w, 1, 0.98, 0);
+  add_body(w, 2, 5, 5);
   // A rope of length 1 whose ends are 0.98 apart does not pull.
-  e_sh_tab[0] = E_SH_OBJ{0, 1, 1.0, 1, 1};
-  e_sh_names[0] = "rope1";
-  add_entry(17, "rope1");
-  EXPECT_EQ(is_pulled_by_link(0), 0);
-  s_obj_tab[1].x = 0.99;
-  EXPECT_EQ(is_pulled_by_link(0), 1);
-  EXPECT_EQ(is_pulled_by_link(1), 1);
-  EXPECT_EQ(is_pulled_by_link(2), 0);
+  w.e_sh_tab[0] = E_SH_OBJ{0, 1, 1.0, 1, 1};
+  w.e_sh_names[0] = "rope1";
+  add_entry(w, 17, "rope1");
+  EXPECT_EQ(is_pulled_by_link(w, sc, 0), 0);
+  w.s_obj_tab[1].x = 0.99;
+  EXPECT_EQ(is_pulled_by_link(w, sc, 0), 1);
+  EXPECT_EQ(is_pulled_by_link(w, sc, 1), 1);
+  EXPECT_EQ(is_pulled_by_link(w, sc, 2), 0);
   // Over a pulley the rope is measured through it.
-  hua_lun_tab[0] = HUA_LUN{1, 0, 3, 0, "p1", ""};
-  e_sh_path_tab[0].count = 1;
-  e_sh_path_tab[0].pulley[0] = 0;
-  EXPECT_NEAR(rope_span(0), 3 + std::hypot(0.99, 3), 1e-12);
+  w.hua_lun_tab[0] = HUA_LUN{1, 0, 3, 0, "p1", ""};
+  w.e_sh_path_tab[0].count = 1;
+  w.e_sh_path_tab[0].pulley[0] = 0;
+  EXPECT_NEAR(rope_span(w, 0), 3 + std::hypot(0.99, 3), 1e-12);
   // A connecting rod always pulls both ends.
-  e_gan_tab[0] = E_GAN_OBJ{2, 1, 100.0, 1, 0};
-  e_gan_names[0] = "rod1";
-  add_entry(19, "rod1");
-  EXPECT_EQ(is_pulled_by_link(2), 1);
+  w.e_gan_tab[0] = E_GAN_OBJ{2, 1, 100.0, 1, 0};
+  w.e_gan_names[0] = "rod1";
+  add_entry(w, 19, "rod1");
+  EXPECT_EQ(is_pulled_by_link(w, sc, 2), 1);
 
-  EXPECT_EQ(is_hung(2), 0);
-  gan_tab[0] = GAN_OBJ{0, 10, 5, 1, 0, 2.0};
-  gan_names[0] = "rod2";
-  add_entry(18, "rod2");
-  EXPECT_EQ(is_hung(2), 1);
-  sub_struct_list[find_sub_struct("rod2")]->enable = 0;
-  EXPECT_EQ(is_hung(2), 0);
+  EXPECT_EQ(is_hung(w, sc, 2), 0);
+  w.gan_tab[0] = GAN_OBJ{0, 10, 5, 1, 0, 2.0};
+  w.gan_names[0] = "rod2";
+  add_entry(w, 18, "rod2");
+  EXPECT_EQ(is_hung(w, sc, 2), 1);
+  w.sub_struct_list[find_sub_struct(w, "rod2")]->enable = 0;
+  EXPECT_EQ(is_hung(w, sc, 2), 0);
 }
+
+}  // namespace mechsim

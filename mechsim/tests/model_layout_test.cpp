@@ -7,9 +7,12 @@
 #include <random>
 #include <vector>
 
+#include "mechsim/editing/object_deletion.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/world.h"
 #include "mechsim/tests/model_world_fixture.h"
+
+namespace mechsim {
 
 namespace {
 
@@ -72,17 +75,19 @@ class StoredLayoutWorld : public WorldTest {};
 TEST_F(StoredLayoutWorld, MovingObjectBlockSurvivesCompaction) {
   // Slot 2 holds a block from a document; removing slot 1 moves it to slot 1
   // with every byte, including its unused words.
-  add_body(0, 0, 0);
-  add_body(1, 1, 0);
+  add_body(w, 0, 0, 0);
+  add_body(w, 1, 1, 0);
   auto raw = random_bytes(480, 11);
   const std::int32_t body = SK_BODY;
   std::memcpy(&raw[0], &body, 4);
-  std::memcpy(&s_obj_tab[2].block(), raw.data(), 480);
-  s_obj_tab[2].name = "ball3";
-  del_confirmed = 1;
-  ASSERT_TRUE(del_obj(1));
+  std::memcpy(&w.s_obj_tab[2].block(), raw.data(), 480);
+  w.s_obj_tab[2].name = "ball3";
+  w.del_confirmed = 1;
+  ASSERT_TRUE(del_obj(w, 1));
   std::vector<unsigned char> out(480);
-  std::memcpy(out.data(), &s_obj_tab[1].block(), 480);
+  std::memcpy(out.data(), &w.s_obj_tab[1].block(), 480);
   EXPECT_EQ(raw, out);
-  EXPECT_EQ(s_obj_tab[1].name, "ball3");
+  EXPECT_EQ(w.s_obj_tab[1].name, "ball3");
 }
+
+}  // namespace mechsim

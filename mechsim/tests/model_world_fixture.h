@@ -3,13 +3,18 @@
 // question recorded instead of shown.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "mechsim/model/contact_queries.h"
+#include "mechsim/editing/editing_state.h"
+#include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/engine_scratch.h"
 #include "mechsim/model/display_list.h"
-#include "mechsim/model/ui_hooks.h"
 #include "mechsim/model/world.h"
+#include "mechsim/ports/user_prompts.h"
+
+namespace mechsim {
 
 // "prefix" followed by n in decimal.
 inline AnsiString numbered(const char* prefix, int n) { return AnsiString(prefix) + AnsiString(n); }
@@ -22,43 +27,55 @@ struct RecordedMessage {
 
 class WorldTest : public ::testing::Test {
 protected:
+  // A fresh world for every test, on the heap: it is large.
+  const std::unique_ptr<World> world = std::make_unique<World>();
+  World& w = *world;
+  // The scratch of a sub-step, for the engine queries a test calls directly.
+  EngineScratch sc;
+  EditingState ed;
+
   std::vector<RecordedMessage> messages;
   int message_answer = MSG_OK;
   std::vector<int> track_questions;  // left coordinate of each question
   int track_answer = 1;
 
+  struct RecordingPrompts : UserPrompts {
+    WorldTest* t = nullptr;
+    int message_box(const AnsiString& text, const AnsiString& caption, MsgButtons b) override {
+      t->messages.push_back({text.str(), caption.str(), b});
+      return t->message_answer;
+    }
+    int ask_track_position(int left, int) override {
+      t->track_questions.push_back(left);
+      return t->track_answer;
+    }
+  } prompts;
+
   void SetUp() override {
-    clear_all_obj();
-    run_state = 0;
-    snapshot_taken = 0;
-    model_ui = ModelUi{};
-    model_ui.message_box = [this](const AnsiString& text, const AnsiString& caption, MsgButtons b) {
-      messages.push_back({text.str(), caption.str(), b});
-      return message_answer;
-    };
-    model_ui.ask_track_position = [this](int left, int) {
-      track_questions.push_back(left);
-      return track_answer;
-    };
+    clear_all_obj(w);
+    w.run_state = 0;
+    w.snapshot_taken = 0;
+    prompts.t = this;
+    w.ports.prompts = &prompts;
   }
   void TearDown() override {
-    model_ui = ModelUi{};
-    clear_all_obj();
+    w.ports = default_ports();
+    clear_all_obj(w);
   }
 
 public:
   // A display entry for an object of a small kind, nail or pulley.
-  static void add_entry(int kind, const char* name, int enable = 1) {
+  static void add_entry(World& w, int kind, const char* name, int enable = 1) {
     SUB_STRUCT e;
     e.kind = kind;
     e.enable = enable;
     e.visible = 1;
     e.name = name;
-    ASSERT_GE(append_sub_struct(e), 0);
+    ASSERT_GE(append_sub_struct(w, e), 0);
   }
 
-  static S_OBJ& add_body(int slot, double x, double y, double r = 0.1, double m = 1.0) {
-    S_OBJ& o = s_obj_tab[slot];
+  static S_OBJ& add_body(World& w, int slot, double x, double y, double r = 0.1, double m = 1.0) {
+    S_OBJ& o = w.s_obj_tab[slot];
     o = S_OBJ{};  // creation sets every field
     o.sub_kind = SK_BODY;
     o.name = numbered("ball", slot + 1).c_str();
@@ -72,8 +89,8 @@ public:
     return o;
   }
 
-  static S_OBJ& add_box(int slot, int sub_kind, double x, double y, double length, double height) {
-    S_OBJ& o = add_body(slot, x, y, 0.1, 1.0);
+  S_OBJ& add_box(int slot, int sub_kind, double x, double y, double length, double height) {
+    S_OBJ& o = add_body(w, slot, x, y, 0.1, 1.0);
     o.sub_kind = sub_kind;
     o.length = length;
     o.height = height;
@@ -81,23 +98,25 @@ public:
   }
 
   // A straight track from (x1, y1) to (x2, y2) with its display entry.
-  static void add_track(int k, double x1, double y1, double x2, double y2, double mu = 0, double mu_static = 0) {
-    TB_OBJ& t = tb_tab[k];
+  void add_track(int k, double x1, double y1, double x2, double y2, double mu = 0, double mu_static = 0) {
+    TB_OBJ& t = w.tb_tab[k];
     t.x1 = x1;
     t.y1 = y1;
     t.x2 = x2;
     t.y2 = y2;
     t.mu = mu;
     t.mu_static = mu_static;
-    set_TB_line(k);
-    tb_names[k] = numbered("track", k + 1).c_str();
-    add_entry(14, tb_names[k].c_str());
+    set_TB_line(w, k);
+    w.tb_names[k] = numbered("track", k + 1).c_str();
+    add_entry(w, 14, w.tb_names[k].c_str());
   }
 
-  static void add_arc(int k, double cx, double cy, double radius, double start, double end, double mu = 0,
+  void add_arc(int k, double cx, double cy, double radius, double start, double end, double mu = 0,
                       double mu_static = 0) {
-    ct_tab[k] = CT_OBJ{cx, cy, start, end, radius, mu, mu_static};
-    ct_names[k] = numbered("arc", k + 1).c_str();
-    add_entry(15, ct_names[k].c_str());
+    w.ct_tab[k] = CT_OBJ{cx, cy, start, end, radius, mu, mu_static};
+    w.ct_names[k] = numbered("arc", k + 1).c_str();
+    add_entry(w, 15, w.ct_names[k].c_str());
   }
 };
+
+}  // namespace mechsim

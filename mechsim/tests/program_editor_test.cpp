@@ -9,6 +9,8 @@
 #include "mechsim/scripting/program_host.h"
 #include "platform/testing/modal.h"
 
+namespace mechsim {
+
 namespace {
 
 class ProgramEditorOnFailure : public ::testing::Test {
@@ -70,3 +72,5 @@ TEST_F(ProgramEditorOnFailure, StopChoiceStopsTheRunAndKeepsTheProgram) {
 }
 
 }  // namespace
+
+}  // namespace mechsim

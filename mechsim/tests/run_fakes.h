@@ -1,13 +1,16 @@
 #pragma once
-// Recording stand-ins for the neighbours of the run control and frame loop,
+// Recording stand-ins for the ports of the run control and frame loop,
 // and a fixture that empties the world around each test.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "mechsim/model/world.h"
-#include "mechsim/neighbours/neighbours.h"
+#include "mechsim/ports/ports.h"
+
+namespace mechsim {
 
 struct RecordingUi : MainWindowView {
   std::vector<int> messages;
@@ -15,6 +18,7 @@ struct RecordingUi : MainWindowView {
   AnsiString time_label;
   bool editor_visible = false;
   AnsiString editor_text;
+  AnsiString editor_var_name;
   int video_starts = 0;
   int pause_down = -1;
 
@@ -24,6 +28,7 @@ struct RecordingUi : MainWindowView {
   void set_pause_down(bool down) override { pause_down = down ? 1 : 0; }
   bool value_editor_visible() const override { return editor_visible; }
   AnsiString value_editor_text() const override { return editor_text; }
+  AnsiString value_editor_var_name() const override { return editor_var_name; }
   void hide_value_editor() override { editor_visible = false; }
   void start_video_tool() override { ++video_starts; }
 };
@@ -34,13 +39,14 @@ struct ScriptedPrograms : EventPrograms {
   int fail_line = 0;
   bool editor_stops = false;
   std::vector<std::string> editor_texts;
+  World* world = nullptr;  // whose error record a failed run fills in
 
   bool run_cx(int n) override {
     ++runs;
     if (fail_code == 0) return true;
-    cx_error.code = fail_code;
-    cx_error.program = n;
-    cx_error.line = fail_line;
+    world->cx_error.code = fail_code;
+    world->cx_error.program = n;
+    world->cx_error.line = fail_line;
     return false;
   }
   bool show_error_editor(int, int, const AnsiString& text) override {
@@ -101,6 +107,9 @@ struct RecordingCurveWindow : DataCurveWindow {
 // editing; the defaults go back afterwards.
 class RunFixture : public ::testing::Test {
 protected:
+  // A fresh world for every test, on the heap: it is large.
+  const std::unique_ptr<World> world = std::make_unique<World>();
+  World& w = *world;
   RecordingUi ui;
   ScriptedPrograms programs;
   CountingVariables variables;
@@ -117,16 +126,17 @@ protected:
     board = RecordingBoard();
     panel = RecordingPanel();
     curve_window = RecordingCurveWindow();
-    clear_all_obj();
-    run_state = 0;
-    snapshot_taken = 0;
-    run_enabled = 1;
-    recording = 0;
-    frame_no = 0;
-    driver_mode = 0;
-    prepar_pending = 0;
-    curve_recording = 0;
-    Neighbours& n = neighbours();
+    clear_all_obj(w);
+    w.run_state = 0;
+    w.snapshot_taken = 0;
+    w.run_enabled = 1;
+    w.recording = 0;
+    w.frame_no = 0;
+    w.driver_mode = 0;
+    w.prepar_pending = 0;
+    w.curve_recording = 0;
+    programs.world = &w;
+    Ports& n = w.ports;
     n.main_window = &ui;
     n.programs = &programs;
     n.variables = &variables;
@@ -136,9 +146,11 @@ protected:
     n.data_curve = &curve_window;
   }
   void TearDown() override {
-    reset_neighbours();
-    clear_all_obj();
-    run_state = 0;
-    snapshot_taken = 0;
+    w.ports = default_ports();
+    clear_all_obj(w);
+    w.run_state = 0;
+    w.snapshot_taken = 0;
   }
 };
+
+}  // namespace mechsim

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "mechsim/run/demo_scene.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/tests/run_fakes.h"
+
+namespace mechsim {
 
 namespace {
 
@@ -16,70 +18,70 @@ protected:
   int body = -1;
   void SetUp() override {
     RunFixture::SetUp();
-    use_gravity = 1;
-    body = demo::add_body(1.0, 100.0, 2.0, 3.0, 0.5, 0.1);
+    w.use_gravity = 1;
+    body = demo::add_body(w, 1.0, 100.0, 2.0, 3.0, 0.5, 0.1);
   }
   void run_frames(int n) {
-    for (int k = 0; k < n; ++k) Timing();
+    for (int k = 0; k < n; ++k) Timing(w);
   }
 };
 
 TEST_F(FrameLoop, FreeFallUnderHeunIsExact) {
-  SpeedButton1Click();
-  ASSERT_EQ(run_state, 1);
-  const S_OBJ& o = s_obj_tab[body];
+  SpeedButton1Click(w);
+  ASSERT_EQ(w.run_state, 1);
+  const S_OBJ& o = w.s_obj_tab[body];
   for (int frames : {1, 19}) {
     run_frames(frames);
-    const double t = sim_time;
+    const double t = w.sim_time;
     EXPECT_NEAR(o.x, 1.0 + 2.0 * t, 1e-9);
-    EXPECT_NEAR(o.y, 100.0 + 3.0 * t - 0.5 * const_g * t * t, 1e-9);
+    EXPECT_NEAR(o.y, 100.0 + 3.0 * t - 0.5 * w.const_g * t * t, 1e-9);
     EXPECT_NEAR(o.vx, 2.0, 1e-9);
-    EXPECT_NEAR(o.vy, 3.0 - const_g * t, 1e-9);
+    EXPECT_NEAR(o.vy, 3.0 - w.const_g * t, 1e-9);
   }
-  EXPECT_NEAR(sim_time, 20 * frame_steps * time_step, 1e-9);
-  EXPECT_NEAR(s_obj_tab[body].y, 100.0 + 3.0 - 0.5 * const_g, 1e-9);
+  EXPECT_NEAR(w.sim_time, 20 * w.frame_steps * w.time_step, 1e-9);
+  EXPECT_NEAR(w.s_obj_tab[body].y, 100.0 + 3.0 - 0.5 * w.const_g, 1e-9);
 }
 
 TEST_F(FrameLoop, EachFrameAdvancesTheClockAndItsLabel) {
-  SpeedButton1Click();
-  Timing();
-  EXPECT_NEAR(sim_time, 0.05, 1e-12);
+  SpeedButton1Click(w);
+  Timing(w);
+  EXPECT_NEAR(w.sim_time, 0.05, 1e-12);
   EXPECT_EQ(ui.time_label, AnsiString("  t = 0.05"));
-  Timing();
+  Timing(w);
   EXPECT_EQ(ui.time_label, AnsiString("  t = 0.1"));
   EXPECT_EQ(variables.published, variables.written_back);
 }
 
 TEST_F(FrameLoop, AutomaticPauseEveryPausePeriod) {
-  pause_period = 0.3;
-  SpeedButton1Click();
+  w.pause_period = 0.3;
+  SpeedButton1Click(w);
   int frames = 0;
-  while (run_state == 1 && frames < 100) {
-    Timing();
+  while (w.run_state == 1 && frames < 100) {
+    Timing(w);
     ++frames;
   }
   EXPECT_EQ(frames, 6);
-  EXPECT_NEAR(sim_time, 0.3, 1e-9);
-  EXPECT_NEAR(next_pause_time, 0.6, 1e-12);
-  EXPECT_EQ(snapshot_taken, 1);  // paused, not stopped
+  EXPECT_NEAR(w.sim_time, 0.3, 1e-9);
+  EXPECT_NEAR(w.next_pause_time, 0.6, 1e-12);
+  EXPECT_EQ(w.snapshot_taken, 1);  // paused, not stopped
   EXPECT_EQ(ui.pause_down, 1);
 
-  SpeedButton3Click();  // continue
+  SpeedButton3Click(w);  // continue
   frames = 0;
-  while (run_state == 1 && frames < 100) {
-    Timing();
+  while (w.run_state == 1 && frames < 100) {
+    Timing(w);
     ++frames;
   }
   EXPECT_EQ(frames, 6);
-  EXPECT_NEAR(sim_time, 0.6, 1e-9);
+  EXPECT_NEAR(w.sim_time, 0.6, 1e-9);
 }
 
 TEST_F(FrameLoop, PauseTimeBetweenSubStepsNeverPauses) {
-  pause_period = 0.00075;
-  SpeedButton1Click();
+  w.pause_period = 0.00075;
+  SpeedButton1Click(w);
   run_frames(10);
-  EXPECT_EQ(run_state, 1);
-  EXPECT_NEAR(sim_time, 0.5, 1e-9);
+  EXPECT_EQ(w.run_state, 1);
+  EXPECT_NEAR(w.sim_time, 0.5, 1e-9);
 }
 
 TEST_F(FrameLoop, LeavingTheRangeStopsTheRunAndRestoresTheWorld) {
@@ -98,22 +100,22 @@ TEST_F(FrameLoop, LeavingTheRangeStopsTheRunAndRestoresTheWorld) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    s_obj_tab[body].x0 = c.x0;
-    s_obj_tab[body].vx0 = c.vx0;
-    SpeedButton1Click();
+    w.s_obj_tab[body].x0 = c.x0;
+    w.s_obj_tab[body].vx0 = c.vx0;
+    SpeedButton1Click(w);
     int frames = 0;
-    while (run_state == 1 && frames < 10) {
-      Timing();
+    while (w.run_state == 1 && frames < 10) {
+      Timing(w);
       ++frames;
     }
     EXPECT_EQ(frames, c.frames_before_stop);
     ASSERT_FALSE(ui.status_ids.empty());
     EXPECT_EQ(ui.status_ids.back(), 16);
-    EXPECT_EQ(snapshot_taken, 0);
-    EXPECT_EQ(sim_time, 0);
-    EXPECT_EQ(bl_tab.items[0].value, AnsiString("0"));
-    EXPECT_EQ(s_obj_tab[body].x, c.x0);
-    EXPECT_EQ(s_obj_tab[body].y, 100.0);
+    EXPECT_EQ(w.snapshot_taken, 0);
+    EXPECT_EQ(w.sim_time, 0);
+    EXPECT_EQ(w.bl_tab.items[0].value, AnsiString("0"));
+    EXPECT_EQ(w.s_obj_tab[body].x, c.x0);
+    EXPECT_EQ(w.s_obj_tab[body].y, 100.0);
   }
 }
 
@@ -134,13 +136,13 @@ TEST_F(FrameLoop, ClockProgramFailures) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    SpeedButton1Click();
+    SpeedButton1Click(w);
     programs.fail_code = c.code;
     programs.fail_line = 3;
     programs.editor_stops = c.editor_stops;
-    Timing();
-    EXPECT_EQ(run_state == 1, c.still_running);
-    EXPECT_EQ(run_enabled, c.run_enabled_after);
+    Timing(w);
+    EXPECT_EQ(w.run_state == 1, c.still_running);
+    EXPECT_EQ(w.run_enabled, c.run_enabled_after);
     if (c.message) {
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0], c.message);
@@ -150,52 +152,52 @@ TEST_F(FrameLoop, ClockProgramFailures) {
       EXPECT_EQ(programs.editor_texts[0], "(程序中第4行有误)");
     }
     if (!c.still_running) {
-      EXPECT_EQ(s_obj_tab[body].y, 100.0);
+      EXPECT_EQ(w.s_obj_tab[body].y, 100.0);
     }
   }
 }
 
 TEST_F(FrameLoop, ProgramStopInTheFrameOfAnAutomaticPauseEndsTheRun) {
-  pause_period = 0.05;
-  SpeedButton1Click();
+  w.pause_period = 0.05;
+  SpeedButton1Click(w);
   programs.fail_code = cx_err_missing;
-  Timing();
-  EXPECT_EQ(run_state, 0);
-  EXPECT_EQ(snapshot_taken, 0);
+  Timing(w);
+  EXPECT_EQ(w.run_state, 0);
+  EXPECT_EQ(w.snapshot_taken, 0);
 }
 
 TEST_F(FrameLoop, RealTimePanelAndDataCurveGetTheFrameEndSample) {
-  followed_obj = body;
-  curve_recording = 1;
-  s_obj_tab[body].in_data_curve = 1;
-  graph_set.t_start = 0;
-  graph_set.t_end = 10;
-  graph_set.h_origin = 0;
-  graph_set.h_scale = 0.05;
-  graph_set.v_origin = 90;
-  graph_set.v_scale = 5;
-  SpeedButton1Click();
+  w.followed_obj = body;
+  w.curve_recording = 1;
+  w.s_obj_tab[body].in_data_curve = 1;
+  w.graph_set.t_start = 0;
+  w.graph_set.t_end = 10;
+  w.graph_set.h_origin = 0;
+  w.graph_set.h_scale = 0.05;
+  w.graph_set.v_origin = 90;
+  w.graph_set.v_scale = 5;
+  SpeedButton1Click(w);
   panel.samples.clear();
-  Timing();
+  Timing(w);
   ASSERT_EQ(panel.samples.size(), 1u);
   const Sample& s = panel.samples[0];
-  const S_OBJ& o = s_obj_tab[body];
-  EXPECT_EQ(s.t, sim_time);
+  const S_OBJ& o = w.s_obj_tab[body];
+  EXPECT_EQ(s.t, w.sim_time);
   EXPECT_EQ(s.y, o.y);
-  EXPECT_NEAR(s.ay, -const_g, 1e-6);  // difference quotient over the last sub-step
+  EXPECT_NEAR(s.ay, -w.const_g, 1e-6);  // difference quotient over the last sub-step
   EXPECT_NEAR(s.ax, 0, 1e-6);
   ASSERT_EQ(curve_window.dots.size(), 1u);
   const Dot& d = curve_window.dots[0];
-  EXPECT_EQ(d.px, static_cast<int>(sim_time / 0.05 * 40 + 30));
+  EXPECT_EQ(d.px, static_cast<int>(w.sim_time / 0.05 * 40 + 30));
   EXPECT_EQ(d.py, static_cast<int>(226 - (o.y - 90) / 5 * 40));
   EXPECT_EQ(d.colour, (o.red / 2) + (o.green / 2) * 256 + (o.blue / 2) * 65536);
 
   // Outside the time range, or beyond the picture's margins, nothing is plotted.
-  graph_set.v_origin = 1000;
-  Timing();
-  graph_set.v_origin = 90;
-  graph_set.t_end = sim_time;
-  Timing();
+  w.graph_set.v_origin = 1000;
+  Timing(w);
+  w.graph_set.v_origin = 90;
+  w.graph_set.t_end = w.sim_time;
+  Timing(w);
   EXPECT_EQ(curve_window.dots.size(), 1u);
 }
 
@@ -206,36 +208,36 @@ TEST_F(FrameLoop, TrailsOnlyForVisibleObjectsWithTrail) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    s_obj_tab[body].trail = c.trail;
-    s_obj_tab[body].visible = c.visible;
-    SpeedButton1Click();
-    Timing();
+    w.s_obj_tab[body].trail = c.trail;
+    w.s_obj_tab[body].visible = c.visible;
+    SpeedButton1Click(w);
+    Timing(w);
     EXPECT_EQ(renderer.trail_lines, c.lines_per_frame) << c.trail << c.visible;
   }
 }
 
 TEST_F(FrameLoop, RecordingSavesEveryFrameAndStopStartsTheVideoTool) {
-  exe_dir = "/opt/lab";
-  SpeedButton1Click();
-  recording = 1;
-  Timing();
-  Timing();
+  w.exe_dir = "/opt/lab";
+  SpeedButton1Click(w);
+  w.recording = 1;
+  Timing(w);
+  Timing(w);
   ASSERT_EQ(renderer.saved_pictures.size(), 2u);
   EXPECT_EQ(renderer.saved_pictures[0], "/opt/lab/picture/0.bmp");
   EXPECT_EQ(renderer.saved_pictures[1], "/opt/lab/picture/1.bmp");
-  SpeedButton2Click();
+  SpeedButton2Click(w);
   EXPECT_EQ(ui.video_starts, 1);
-  EXPECT_EQ(recording, 0);
-  EXPECT_EQ(frame_no, 0);
+  EXPECT_EQ(w.recording, 0);
+  EXPECT_EQ(w.frame_no, 0);
 }
 
 TEST_F(FrameLoop, BoardOverlayIsLeftOutDuringAStroke) {
-  SpeedButton1Click();
+  SpeedButton1Click(w);
   board.overlays = 0;
-  Timing();
+  Timing(w);
   EXPECT_EQ(board.overlays, 1);
   board.pen = 2;
-  Timing();
+  Timing(w);
   EXPECT_EQ(board.overlays, 1);
 }
 
@@ -248,40 +250,42 @@ TEST_F(FrameLoop, DriversFollowTheDriverMode) {
     SCOPED_TRACE(c.mode);
     TearDown();
     SetUp();
-    driver_mode = c.mode;
-    SpeedButton1Click();
-    Timer1Timer();
-    EXPECT_EQ(sim_time > 0, c.timer_runs);
-    const double after_timer = sim_time;
+    w.driver_mode = c.mode;
+    SpeedButton1Click(w);
+    Timer1Timer(w);
+    EXPECT_EQ(w.sim_time > 0, c.timer_runs);
+    const double after_timer = w.sim_time;
     bool done = false;
-    on_idle(done);
+    on_idle(w, done);
     EXPECT_TRUE(done);
-    EXPECT_EQ(sim_time > after_timer, c.idle_runs);
-    run_enabled = 0;  // a program-error stop: no driver calls the frame
-    const double before = sim_time;
-    Timer1Timer();
-    on_idle(done);
-    EXPECT_EQ(sim_time, before);
+    EXPECT_EQ(w.sim_time > after_timer, c.idle_runs);
+    w.run_enabled = 0;  // a program-error stop: no driver calls the frame
+    const double before = w.sim_time;
+    Timer1Timer(w);
+    on_idle(w, done);
+    EXPECT_EQ(w.sim_time, before);
   }
 }
 
 TEST_F(FrameLoop, IdleHandlerWaitsForTheBoardAndPreparesAfterDrags) {
-  driver_mode = 0;
-  SpeedButton1Click();
+  w.driver_mode = 0;
+  SpeedButton1Click(w);
   board.pen = 1;
   bool done = false;
-  on_idle(done);
-  EXPECT_EQ(sim_time, 0);
+  on_idle(w, done);
+  EXPECT_EQ(w.sim_time, 0);
   EXPECT_FALSE(done);
   board.pen = 0;
-  SpeedButton2Click();
+  SpeedButton2Click(w);
 
   // Outside a run a pending drag preparation runs once.
-  s_obj_tab[body].x = 42;
-  prepar_pending = 1;
-  on_idle(done);
-  EXPECT_EQ(prepar_pending, 0);
-  EXPECT_EQ(s_obj_tab[body].x, s_obj_tab[body].x0);
+  w.s_obj_tab[body].x = 42;
+  w.prepar_pending = 1;
+  on_idle(w, done);
+  EXPECT_EQ(w.prepar_pending, 0);
+  EXPECT_EQ(w.s_obj_tab[body].x, w.s_obj_tab[body].x0);
 }
 
 }  // namespace
+
+}  // namespace mechsim

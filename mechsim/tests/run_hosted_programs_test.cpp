@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "mechsim/neighbours/hosted_programs.h"
+#include "mechsim/scripting/hosted_programs.h"
 #include "mechsim/scripting/program_host.h"
+
+namespace mechsim {
 
 TEST(HostedPrograms, RunsTheHostsProgramsAndItsEditor) {
   allbl bl(20);
@@ -23,3 +25,5 @@ TEST(HostedPrograms, RunsTheHostsProgramsAndItsEditor) {
   EXPECT_TRUE(programs.show_error_editor(0, 3, "(程序中第4行有误)"));
   EXPECT_EQ(shown_line, 3);
 }
+
+}  // namespace mechsim

@@ -2,9 +2,11 @@
 // Kept apart from the world headers, which this file does not need.
 #include <gtest/gtest.h>
 
-#include "mechsim/run/ball_bitmap.h"
-#include "mechsim/run/fun_graph_canvas.h"
+#include "mechsim/drawing/ball_bitmap.h"
+#include "mechsim/drawing/fun_graph_canvas.h"
 #include "platform/vcl/graphics.h"
+
+namespace mechsim {
 
 namespace {
 
@@ -77,3 +79,5 @@ TEST(FunGraphFrame, SegmentIsTwoPixelsWide) {
 }
 
 }  // namespace
+
+}  // namespace mechsim

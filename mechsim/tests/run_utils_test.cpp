@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
-#include "mechsim/run/ball_shading.h"
+#include "mechsim/drawing/ball_shading.h"
 #include "mechsim/run/frame_driver.h"
-#include "mechsim/run/name_utils.h"
+#include "mechsim/model/names.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/sensors.h"
+#include "mechsim/sensors/sensors.h"
+
+namespace mechsim {
 
 TEST(SplitDottedName, Parts) {
   struct Case {
@@ -38,7 +42,10 @@ TEST(PicTypeOfFile, ByLastLetter) {
 
 class SensorTest : public ::testing::Test {
 protected:
-  void SetUp() override { std::fill(std::begin(sensor_offsets), std::end(sensor_offsets), 0.0); }
+  // A fresh world for every test, on the heap: it is large.
+  const std::unique_ptr<World> world = std::make_unique<World>();
+  World& w = *world;
+  void SetUp() override { std::fill(std::begin(w.sensor_offsets), std::end(w.sensor_offsets), 0.0); }
   void TearDown() override { SetUp(); }
 };
 
@@ -56,17 +63,17 @@ TEST_F(SensorTest, LinearSensorsAndLimits) {
       {"\"力\"", 3.0, 4},       {"未知", 3.0, 0},           {"\"力", 3.0, 0},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(static_cast<double>(convert_sensor_data(c.volts, c.name)), c.want, 1e-5) << c.name << " " << c.volts;
+    EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, c.volts, c.name)), c.want, 1e-5) << c.name << " " << c.volts;
 }
 
 TEST_F(SensorTest, OffsetsAddBeforeTheLimit) {
-  sensor_offsets[sensor_force] = 0.75;
-  EXPECT_NEAR(static_cast<double>(convert_sensor_data(2.5, "力")), 0.75, 1e-6);
-  EXPECT_NEAR(static_cast<double>(convert_sensor_data(5.0, "力")), 20, 1e-6);
-  sensor_offsets[sensor_force] = -3;
-  EXPECT_NEAR(static_cast<double>(convert_sensor_data(5.0, "力")), 17, 1e-6);
-  sensor_offsets[sensor_temperature] = 2;
-  EXPECT_NEAR(static_cast<double>(convert_sensor_data(0.2, "温度")), -18, 1e-6);
+  w.sensor_offsets[sensor_force] = 0.75;
+  EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, 2.5, "力")), 0.75, 1e-6);
+  EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, 5.0, "力")), 20, 1e-6);
+  w.sensor_offsets[sensor_force] = -3;
+  EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, 5.0, "力")), 17, 1e-6);
+  w.sensor_offsets[sensor_temperature] = 2;
+  EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, 0.2, "温度")), -18, 1e-6);
 }
 
 TEST_F(SensorTest, LinesThroughNodes) {
@@ -82,7 +89,7 @@ TEST_F(SensorTest, LinesThroughNodes) {
       {"光强传感器", 0, 0, 1e-5},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(static_cast<double>(convert_sensor_data(c.volts, c.name)), c.want, c.tol) << c.name << " " << c.volts;
+    EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, c.volts, c.name)), c.want, c.tol) << c.name << " " << c.volts;
 }
 
 TEST(BallShading, HighlightAndFallOff) {
@@ -119,3 +126,5 @@ TEST(FrameDriver, FirstLineOfSettings) {
   std::remove(path.c_str());
   EXPECT_EQ(read_driver_mode(AnsiString(path)), driver_idle);
 }
+
+}  // namespace mechsim

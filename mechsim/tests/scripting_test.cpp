@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 #include "common/interp/keywords.h"
+#include "mechsim/model/world.h"
 #include "mechsim/scripting/program_host.h"
+
+namespace mechsim {
 
 namespace {
 
@@ -138,8 +143,12 @@ TEST(MechsimScripting, KeywordPassAfterReading) {
 }
 
 TEST(MechsimScripting, LaboratoryTables) {
-  EXPECT_EQ(bl_tab.capacity(), 10001);
-  EXPECT_EQ(cx_tab.capacity(), 101);
+  const auto world = std::make_unique<World>();
+  World& w = *world;
+  EXPECT_EQ(w.bl_tab.capacity(), 10001);
+  EXPECT_EQ(w.cx_tab.capacity(), 101);
 }
 
 }  // namespace
+
+}  // namespace mechsim

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/engine/track_placement.h"
+#include "mechsim/editing/track_placement.h"
 #include "mechsim/tests/model_world_fixture.h"
+
+namespace mechsim {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -15,22 +17,22 @@ class Placement : public WorldTest {};
 
 TEST_F(Placement, SnapsOntoAPlateWithoutAsking) {
   add_box(0, SK_PLATE, 0, 0, 4, 1);  // top at 0.5
-  S_OBJ& o = add_body(1, 0.3, 0.5 + 0.2 * 0.1, 0.1);
-  s_obj_TB_CT_position(1);
+  S_OBJ& o = add_body(w, 1, 0.3, 0.5 + 0.2 * 0.1, 0.1);
+  s_obj_TB_CT_position(w, ed, 1);
   EXPECT_DOUBLE_EQ(o.y0, 0.6);
   EXPECT_EQ(o.x0, 0.3);
   EXPECT_TRUE(track_questions.empty());
 
   // Below the top it goes under it.
   o.y = o.y0 = 0.45;
-  s_obj_TB_CT_position(1);
+  s_obj_TB_CT_position(w, ed, 1);
   EXPECT_DOUBLE_EQ(o.y0, 0.4);
 }
 
 TEST_F(Placement, SnapsAgainstASlopeSide) {
   add_box(0, SK_SLOPE, 0, 0, 3, 3);  // left slope: side from (-2, -1) to (1, 2) at 45 degrees
-  S_OBJ& o = add_body(1, -0.55, 0.55, 0.1);
-  s_obj_TB_CT_position(1);
+  S_OBJ& o = add_body(w, 1, -0.55, 0.55, 0.1);
+  s_obj_TB_CT_position(w, ed, 1);
   // Against the side, above it, at r x 1.0000001.
   const double dist = std::fabs(o.x0 - o.y0 + 1) / std::sqrt(2.0);
   EXPECT_NEAR(dist, 0.1 * 1.0000001, 1e-12);
@@ -57,14 +59,14 @@ TEST_F(Placement, StraightTrackAsksOnceAndAppliesTheChoice) {
       {3, -5, -5, 5, 5, 1.0 - 0.1, 1.0 + 0.1, 1.0, 1.0},
   };
   for (const Case& c : cases) {
-    clear_all_obj();
+    clear_all_obj(w);
     track_questions.clear();
     track_answer = c.choice;
-    last_mouse_x = 40;
+    ed.last_mouse_x = 40;
     add_track(0, c.x1, c.y1, c.x2, c.y2);
     add_track(1, c.x1, c.y1, c.x2, c.y2);  // a second near track is not asked about
-    S_OBJ& o = add_body(0, c.bx, c.by, 0.1);
-    s_obj_TB_CT_position(0);
+    S_OBJ& o = add_body(w, 0, c.bx, c.by, 0.1);
+    s_obj_TB_CT_position(w, ed, 0);
     EXPECT_EQ(track_questions.size(), 1u);
     EXPECT_EQ(track_questions[0], 40);
     EXPECT_NEAR(o.x0, c.ex, 1e-9) << "choice " << c.choice;
@@ -87,13 +89,13 @@ TEST_F(Placement, ArcChoices) {
       {1, 0.95, 0.95},
   };
   for (const Case& c : cases) {
-    clear_all_obj();
+    clear_all_obj(w);
     track_questions.clear();
     track_answer = c.choice;
     add_arc(0, 0, 0, R, 0, kPi / 2);
     const double a = kPi / 4;
-    S_OBJ& o = add_body(0, c.dist * std::cos(a), c.dist * std::sin(a), r);
-    s_obj_TB_CT_position(0);
+    S_OBJ& o = add_body(w, 0, c.dist * std::cos(a), c.dist * std::sin(a), r);
+    s_obj_TB_CT_position(w, ed, 0);
     EXPECT_EQ(track_questions.size(), 1u);
     EXPECT_NEAR(std::hypot(o.x0, o.y0), c.expect, 1e-12) << c.choice << " at " << c.dist;
     EXPECT_NEAR(std::atan2(o.y0, o.x0), a, 1e-12);
@@ -104,13 +106,15 @@ TEST_F(Placement, FarBodiesAndOtherKindsAreLeftAlone) {
   add_track(0, -5, 0, 5, 0);
   add_arc(0, 0, 0, 1.0, 0, 2 * kPi);
   add_box(0, SK_PLATE, 20, 0, 4, 1);
-  S_OBJ& far = add_body(1, 3, 0.16, 0.1);  // beyond 1.5 r from the track line
-  s_obj_TB_CT_position(1);
+  S_OBJ& far = add_body(w, 1, 3, 0.16, 0.1);  // beyond 1.5 r from the track line
+  s_obj_TB_CT_position(w, ed, 1);
   EXPECT_EQ(far.x0, 3);
   EXPECT_EQ(far.y0, 0.16);
 
   S_OBJ& slider = add_box(2, SK_SLIDER, 0, 0.05, 0.5, 0.2);
-  s_obj_TB_CT_position(2);
+  s_obj_TB_CT_position(w, ed, 2);
   EXPECT_EQ(slider.y0, 0.05);
   EXPECT_TRUE(track_questions.empty());
 }
+
+}  // namespace mechsim

@@ -1,0 +1,25 @@
+#pragma once
+// The main window's editing state: mouse, drag, pick and the in-place value
+// editor. Not part of the world: nothing of it is stored or simulated.
+#include <cstdint>
+
+#include "platform/vcl/ansistring.h"
+
+namespace mechsim {
+
+struct EditingState {
+  int drag_handle = 0;
+  int anchor_x = 0, anchor_y = 0;
+  int grab_dx = 0, grab_dy = 0;
+  std::uint8_t left_down = 0, world_open = 0, placing_origin = 0, creating = 0, box_open = 0;
+  std::uint8_t click_phase = 0;
+  double first_x = 0, first_y = 0, second_x = 0, second_y = 0;
+  int pick_index[4]{}, pick_kind[4]{};  // entries 1 to 3 are used
+  double pick_x = 0, pick_y = 0;
+  int last_mouse_x = 0, last_mouse_y = 0;
+  int mouse_skip_count = 0;
+  int main_closing = 0;
+  AnsiString edit_var_name{};
+};
+
+}  // namespace mechsim

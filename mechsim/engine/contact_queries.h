@@ -1,0 +1,82 @@
+#pragma once
+
+namespace mechsim {
+
+struct World;
+struct EngineScratch;
+
+// Geometry questions that the connector, track and slider routines ask of
+// one another: directions, track lines, edges of plates and slopes, touching
+// tests, and whether a body hangs on or is pulled by a link.
+
+// Direction of (x, y) in [0, 2 pi); 0 for the zero vector.
+double angle_of_xy(double x, double y);
+
+// A line a x + b y + c = 0 (a is always 1) with its norm and inclination.
+struct TrackLine {
+  double a = 1, b = 0, c = 0;
+  double norm = 1;
+  double angle = 0;
+};
+// The line through (x1, y1) and (x2, y2), formed as set_TB_line forms it.
+TrackLine line_through(double x1, double y1, double x2, double y2);
+// Recomputes line_a .. angle of straight track i from its end points.
+void set_TB_line(World& w, int i);
+
+// A segment with its line: a straight track or the edge of a plate or slope.
+struct TrackSegment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  TrackLine line;
+};
+// Segment of straight track k.
+TrackSegment tb_segment(World& w, int k);
+// Top edge of a plate or slanted side of a slope in slot p (false for other kinds).
+bool edge_segment(World& w, int p, TrackSegment& seg);
+// The same end points without the line, for a quick box test first.
+bool edge_points(World& w, int p, TrackSegment& seg);
+// Forms seg.line from its end points.
+void form_line(TrackSegment& seg);
+
+// Horizontal / vertical tests of a line's angle (1e-20).
+bool line_is_horizontal(double angle);
+bool line_is_vertical(double angle);
+// Steps 1 and 2 of the touching test (the box part).
+bool touches_segment_box(double x, double y, double r, const TrackSegment& seg);
+// The full touching test of a body (x, y, r) with a segment (inclusive).
+bool touches_segment(double x, double y, double r, const TrackSegment& seg);
+// Signed distance of (x, y) from the line.
+double line_distance(const TrackLine& line, double x, double y);
+// The body is leaving a horizontal line at height y1 (or a vertical one at x1).
+bool leaving_horizontal(double y, double r, double vy, double y1);
+bool leaving_vertical(double x, double r, double vx, double x1);
+
+// Position angle of (x, y) relative to (cx, cy) in [0, 2 pi), and the
+// distance; the angle is 0 when the point is on the centre.
+double arc_position_angle(double x, double y, double cx, double cy, double& dist);
+// Arc k is enabled, |R - dist| <= r and the angle lies on the arc.
+bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r);
+// Tangent direction at position angle phi, in [0, 2 pi).
+double arc_tangent_angle(double phi);
+bool tangent_is_horizontal(double theta_t);
+bool tangent_is_vertical(double theta_t);
+
+// Straight track and arc records in use.
+bool tb_in_use(World& w, int k);
+bool ct_in_use(World& w, int k);
+// The track (or connector) named in slot k of its names array is enabled in
+// the display list.
+bool tb_enabled(World& w, EngineScratch& sc, int k);
+bool ct_enabled(World& w, EngineScratch& sc, int k);
+
+// 1 when object i touches an enabled straight track / arc, else 0.
+int on_TB(World& w, EngineScratch& sc, int i);
+int on_CT(World& w, EngineScratch& sc, int i);
+// 1 when object i hangs on a used hanging string or hanging rod.
+int is_hung(World& w, EngineScratch& sc, int i);
+// 1 when a connecting rod ends at i, or a connecting rope ends at i and is
+// longer than 0.98 of its length.
+int is_pulled_by_link(World& w, EngineScratch& sc, int i);
+// Length of connecting rope k through its pulleys, from the current positions.
+double rope_span(World& w, int k);
+
+}  // namespace mechsim

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace mechsim {
+
+// What the engine asks of the drawing board, the free-hand overlay window.
+class DrawingBoard {
+public:
+  virtual ~DrawingBoard() = default;
+
+  // 0 off, 1 armed, 2 a stroke in progress.
+  virtual int pen_mode() const { return 0; }
+  virtual int eraser_mode() const { return 0; }
+  // Paints the board's overlay over the canvas; nothing without an overlay.
+  virtual void draw_board_to_canvas() {}
+  virtual void Close() {}
+
+  bool tool_chosen() const { return pen_mode() != 0 || eraser_mode() != 0; }
+  bool stroke_in_progress() const { return pen_mode() == 2 || eraser_mode() == 2; }
+};
+
+}  // namespace mechsim

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace mechsim {
+
+// What the engine asks of the object variables: publishing the world into
+// the variable table and writing the programs' assignments back.
+class VariableService {
+public:
+  virtual ~VariableService() = default;
+
+  // Evaluates the measurements and writes every object-property variable and
+  // measurement value into bl_tab from the current world.
+  virtual void jisuan_du_liang() {}
+  // Writes the current values of the object-property variables back into the
+  // named objects.
+  virtual void write_bl_back() {}
+};
+
+}  // namespace mechsim
