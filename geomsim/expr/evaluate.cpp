@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geomsim/expr/math_cal.h"
-#include "geomsim/expr/math_error.h"
+#include "platform/vcl/math_check.h"
 #include "geomsim/expr/messages.h"
 #include "geomsim/ports/locale_port.h"
 #include "platform/vcl/dialogs.h"
@@ -50,7 +50,7 @@ bool power_rule(double base, double exponent, double& value) {
   if (negative) exponent = -exponent;
   const double k = std::trunc(exponent + 0.000000001);
   double r;
-  if (!math_call(r, [&] { return std::fabs(exponent - k) < 0.00001 ? std::pow(base, k) : std::pow(base, exponent); }))
+  if (!CheckedMathCall(r, [&] { return std::fabs(exponent - k) < 0.00001 ? std::pow(base, k) : std::pow(base, exponent); }))
     return false;
   return finish_power(r, negative, value);
 }
@@ -65,8 +65,8 @@ bool root_rule(double radicand, double index, double& value) {
   double result;
   const bool odd = whole > 0 && std::fmod(whole, 2.0) == 1.0;
   if (std::fabs(t - whole) < 0.00001 && radicand < 0 && odd) {
-    if (!math_call(result, [&] { return -std::pow(-radicand, r); })) return false;
-  } else if (!math_call(result, [&] { return std::pow(radicand, r); })) {
+    if (!CheckedMathCall(result, [&] { return -std::pow(-radicand, r); })) return false;
+  } else if (!CheckedMathCall(result, [&] { return std::pow(radicand, r); })) {
     return false;
   }
   return finish_power(result, negative, value);
@@ -226,7 +226,7 @@ bool MathCal::eval_node(TreeNode* node, EvalContext& ctx) {
     case NodeOp::Sh: v = std::sinh(a); break;
     case NodeOp::Ch: v = std::cosh(a); break;
     case NodeOp::Th: v = std::tanh(a); break;
-    case NodeOp::Exp: if (!math_call(v, [&] { return std::exp(a); })) return false; break;
+    case NodeOp::Exp: if (!CheckedMathCall(v, [&] { return std::exp(a); })) return false; break;
     case NodeOp::Ln: if (a <= 0) return false; v = std::log(a); break;
     case NodeOp::Lg: if (a <= 0) return false; v = std::log10(a); break;
     case NodeOp::Log: {

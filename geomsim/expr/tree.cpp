@@ -157,10 +157,11 @@ TreeNode* MathCal::parse_at(const std::string& s, int depth_level) {
     std::size_t take = 0;
     if (name != "con") {
       ok = ok && node->second && read_count(node->second->text.str(), columns);
-      // Each count is bounded by the cells present; a shorter chain reuses
-      // its last cell when drawn.
-      ok = ok && std::size_t(rows) <= pieces.size() && std::size_t(columns) <= pieces.size();
-      if (ok) take = std::min<std::size_t>(std::size_t(rows * columns), pieces.size());
+      // The counts are bounded by the cells present: rows × columns more
+      // than the text holds is a bad count.
+      ok = ok && rows <= (long long)pieces.size() && columns <= (long long)pieces.size() &&
+           std::size_t(rows * columns) <= pieces.size();
+      if (ok) take = std::size_t(rows * columns);
     } else if (ok) {
       take = std::min<std::size_t>(std::size_t(rows), pieces.size());
     }
