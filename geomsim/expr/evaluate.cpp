@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "geomsim/expr/apply_op.h"
 #include "geomsim/expr/math_cal.h"
+#include "geomsim/expr/program.h"
 #include "platform/vcl/math_check.h"
 #include "geomsim/expr/messages.h"
 #include "geomsim/ports/locale_port.h"
@@ -21,16 +23,7 @@ struct MathCal::EvalContext {
 
 namespace {
 
-constexpr double ARCCOT_HALF_PI = 1.5707963;
 constexpr double POWER_LIMIT = 1e10;
-
-// 1 × 2 × ... × k for every integer k <= a; infinite beyond 170!.
-double factorial(double a) {
-  if (a >= 171) return HUGE_VAL;
-  double r = 1.0;
-  for (double k = 2; k <= a; k += 1) r *= k;
-  return r;
-}
 
 // The negative-exponent and limit steps shared by the power and root rules.
 bool finish_power(double result, bool negative, double& value) {
@@ -43,6 +36,15 @@ bool finish_power(double result, bool negative, double& value) {
   }
   value = result;
   return true;
+}
+
+}  // namespace
+
+double factorial(double a) {
+  if (a >= 171) return HUGE_VAL;
+  double r = 1.0;
+  for (double k = 2; k <= a; k += 1) r *= k;
+  return r;
 }
 
 bool power_rule(double base, double exponent, double& value) {
@@ -72,6 +74,8 @@ bool root_rule(double radicand, double index, double& value) {
   return finish_power(result, negative, value);
 }
 
+namespace {
+
 // The number text with the locale's separator, as the conversion reads it.
 std::string with_separator(std::string s, int kind) {
   for (char& c : s) {
@@ -85,8 +89,23 @@ std::string with_separator(std::string s, int kind) {
 
 bool MathCal::evaluate(TreeNode* node, double x) {
   if (job_failed_) return false;
-  EvalContext ctx{x, decimal_separator_kind()};
-  return eval_chain(node, ctx);
+  const int kind = decimal_separator_kind();
+  if (node && node == program_root_ && kind == program_kind_ && variable_count == 0) return program_->run(x);
+  EvalContext ctx{x, kind};
+  const bool ok = eval_chain(node, ctx);
+  // A tree sampled again and again runs as a flat program after its first
+  // success (its numbers are converted by then).
+  if (ok && node && node != program_tried_ && !node->parent && variable_count == 0) {
+    program_tried_ = node;
+    if (!program_) program_ = std::make_unique<EvalProgram>();
+    if (program_->compile(node)) {
+      program_root_ = node;
+      program_kind_ = kind;
+    } else {
+      program_root_ = nullptr;
+    }
+  }
+  return ok;
 }
 
 bool MathCal::eval_chain(TreeNode* node, EvalContext& ctx) {
@@ -169,100 +188,15 @@ bool MathCal::eval_integral(TreeNode* node, EvalContext& ctx) {
 }
 
 bool MathCal::eval_node(TreeNode* node, EvalContext& ctx) {
-  math_ok_ = true;
   if (node->broken) return false;
   if (node->op == NodeOp::Integral && node->first) return eval_integral(node, ctx);
   if (node->first && !eval_chain(node->first, ctx)) return false;
   if (node->second && !eval_chain(node->second, ctx)) return false;
   if (node->third && !eval_chain(node->third, ctx)) return false;
   if (!node->first) return eval_leaf(node, ctx);
-
-  const double a = node->first->value;
-  const bool has_b = node->second != nullptr;
-  const double b = has_b ? node->second->value : 0.0;
   double v = node->value;
-  auto need_b = [has_b] { return has_b; };
-  switch (node->op) {
-    case NodeOp::Leaf:
-    case NodeOp::NoValue:
-      return true;  // value not written
-    case NodeOp::AlwaysFails:
-      return false;
-    case NodeOp::Bracket: v = a; break;
-    case NodeOp::Add: if (!need_b()) return false; v = a + b; break;
-    case NodeOp::Sub: if (!need_b()) return false; v = a - b; break;
-    case NodeOp::Mul: if (!need_b()) return false; v = a * b; break;
-    case NodeOp::Div: if (!need_b() || b == 0) return false; v = a / b; break;
-    case NodeOp::Sqrt: if (a < 0) return false; v = std::sqrt(a); break;
-    case NodeOp::Sin: v = std::sin(a); break;
-    case NodeOp::Cos: v = std::cos(a); break;
-    case NodeOp::Tan: v = std::tan(a); break;
-    case NodeOp::Cot: {
-      const double t = std::tan(a);
-      if (t == 0) return false;
-      v = 1 / t;
-      break;
-    }
-    case NodeOp::Abs: v = std::fabs(a); break;
-    case NodeOp::Mus: v = -a; break;
-    case NodeOp::Pos: v = a; break;
-    case NodeOp::Arcsin: if (a < -1 || a > 1) return false; v = std::asin(a); break;
-    case NodeOp::Arccos: if (a < -1 || a > 1) return false; v = std::acos(a); break;
-    case NodeOp::Arctan: v = std::atan(a); break;
-    case NodeOp::Arccot: v = ARCCOT_HALF_PI - std::atan(a); break;
-    case NodeOp::Sec: {
-      const double c = std::cos(a);
-      if (c == 0) return false;
-      v = 1 / c;
-      break;
-    }
-    case NodeOp::Csc: {
-      const double s = std::sin(a);
-      if (s == 0) return false;
-      v = 1 / s;
-      break;
-    }
-    case NodeOp::Sgn: v = a > 0 ? 1 : (a == 0 ? 0 : -1); break;
-    case NodeOp::Sh: v = std::sinh(a); break;
-    case NodeOp::Ch: v = std::cosh(a); break;
-    case NodeOp::Th: v = std::tanh(a); break;
-    case NodeOp::Exp: if (!CheckedMathCall(v, [&] { return std::exp(a); })) return false; break;
-    case NodeOp::Ln: if (a <= 0) return false; v = std::log(a); break;
-    case NodeOp::Lg: if (a <= 0) return false; v = std::log10(a); break;
-    case NodeOp::Log: {
-      if (!need_b() || a <= 0 || b <= 0) return false;
-      const double base = std::log10(a);
-      if (base == 0) return false;  // base 1: division fault
-      v = std::log10(b) / base;
-      break;
-    }
-    case NodeOp::Fac: if (a < 0) return false; v = factorial(a); break;
-    case NodeOp::Pd: v = a == 1 ? 1 : 0; break;
-    case NodeOp::Les: if (!need_b()) return false; v = a <= b ? 1 : 0; break;
-    case NodeOp::Ges: if (!need_b()) return false; v = a >= b ? 1 : 0; break;
-    case NodeOp::Lts: if (!need_b()) return false; v = a < b ? 1 : 0; break;
-    case NodeOp::Gts: if (!need_b()) return false; v = a > b ? 1 : 0; break;
-    case NodeOp::Eql: if (!need_b()) return false; v = a == b ? 1 : 0; break;
-    case NodeOp::Nes: if (!need_b()) return false; v = a != b ? 1 : 0; break;
-    case NodeOp::Comb:
-    case NodeOp::Perm: {
-      // Swapped slots: n (the first argument) is in second, k in first.
-      if (!need_b()) return false;
-      const double n = b, k = a;
-      if (k < 0 || n < 0 || k > n) return false;
-      v = node->op == NodeOp::Comb ? factorial(n) / (factorial(k) * factorial(n - k)) : factorial(n) / factorial(n - k);
-      break;
-    }
-    case NodeOp::Power:
-      if (!need_b() || !power_rule(b, a, v)) return false;
-      break;
-    case NodeOp::Root:
-      if (!need_b() || !root_rule(b, a, v)) return false;
-      break;
-    case NodeOp::Integral:
-      return false;  // without its limits
-  }
-  if (!std::isfinite(v)) return false;
+  if (!apply_op(node->op, node->first->value, node->second ? node->second->value : 0.0, node->second != nullptr, v))
+    return false;
   node->value = v;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "geomsim/expr/math_cal.h"
 
+#include "geomsim/expr/program.h"
+
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {

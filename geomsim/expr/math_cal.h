@@ -9,6 +9,7 @@
 // Nothing raises out of the checks, conversion, parse, evaluate, measuring
 // or drawing: failures are results.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "geomsim/expr/tree_node.h"
@@ -19,6 +20,8 @@ class TCanvas;
 class TFont;
 
 namespace geomsim {
+
+class EvalProgram;
 
 class MathCal {
 public:
@@ -117,7 +120,12 @@ private:
 
   bool job_failed_ = false;
   bool unknown_reported_ = false;  // message 454 once per job
-  bool math_ok_ = true;
+  // The root last evaluated, flattened after its first success; dropped
+  // whenever a tree is freed.
+  std::unique_ptr<EvalProgram> program_;
+  TreeNode* program_root_ = nullptr;
+  TreeNode* program_tried_ = nullptr;
+  int program_kind_ = -1;
 };
 
 // True when the text converts to a number under the locale's separator.

@@ -223,6 +223,7 @@ void MathCal::link_parents(TreeNode* node) {
 
 void MathCal::free_tree(TreeNode* node) {
   if (!node) return;
+  program_root_ = program_tried_ = nullptr;
   const bool was_root = node == root;
   // The node's own list (its next) goes with it, as its slots do.
   free_chain(node);

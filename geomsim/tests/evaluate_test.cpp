@@ -223,3 +223,38 @@ TEST(TreeTest, ShapesAndParents) {
 
 }  // namespace
 }  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+// The flat program a sampled tree runs as gives exactly the tree walk's
+// results, failures included.
+TEST(EvaluateTest, SampledProgramMatchesTheTreeWalk) {
+  DecimalSeparatorScope dot('.');
+  seam::MessageBoxResponder boxes;
+  const char* texts[] = {"x*x*sin(x)+exp(x/3)-1/(x+5)", "sqrt(x)+ln(x)", "cub(x;mus(2))", "ext(x;3)",
+                         "tan(x)/cot(x)", "fac(x)+c(5;2)", "log(x;8)", "arcsin(x/4)", "π*x", "x", "3.5",
+                         "div(1;sub(x;1))", "gts(x;0)*x", "abs(x)-sgn(x)", "exp(x*300)", "cub(x;0.5)"};
+  for (const char* text : texts) {
+    MathCal program, walk;
+    walk.variable_names[0] = "unused";
+    walk.variable_count = 1;  // a variable table keeps the tree walk
+    program.root = program.parse(program.to_function_notation(text));
+    walk.root = walk.parse(walk.to_function_notation(text));
+    program.link_parents(program.root);
+    walk.link_parents(walk.root);
+    for (int i = 0; i <= 400; ++i) {
+      const double x = -4 + 0.02 * i;
+      const bool a = program.evaluate(program.root, x), b = walk.evaluate(walk.root, x);
+      ASSERT_EQ(a, b) << text << " at " << x;
+      if (a) {
+        ASSERT_EQ(program.root->value, walk.root->value) << text << " at " << x;
+      }
+    }
+    program.free_tree(program.root);
+    walk.free_tree(walk.root);
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
