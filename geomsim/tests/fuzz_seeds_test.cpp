@@ -1,5 +1,5 @@
 // Replays the seeds of the expression fuzz harness, and a few inputs a
-// fuzzer finds quickly, through the same harness.
+// fuzzer finds quickly, through the harness's pipeline.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +7,14 @@
 #include <iterator>
 #include <string>
 
-#include "fuzz/geomsim_expression.cpp"
+#include "geomsim/tests/expression_pipeline.h"
 
 namespace {
 
+// The harness in fuzz/geomsim_expression.cpp runs the same pipeline.
 int replay(const std::string& bytes) {
-  return LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  geomsim::testing::run_expression_pipeline(bytes);
+  return 0;
 }
 
 TEST(FuzzSeedsTest, CorpusReplaysCleanly) {
