@@ -258,3 +258,23 @@ TEST(EvaluateTest, SampledProgramMatchesTheTreeWalk) {
 
 }  // namespace
 }  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(LocalePortTest, DefaultReadsThePlatformSeparator) {
+  {
+    DecimalSeparatorScope dot('.');
+    EXPECT_EQ(decimal_separator_kind(), 1);
+  }
+  {
+    DecimalSeparatorScope comma(',');
+    EXPECT_EQ(decimal_separator_kind(), 2);
+  }
+  set_decimal_separator_kind_source([] { return 0; });
+  EXPECT_EQ(decimal_separator_kind(), 0);
+  set_decimal_separator_kind_source(nullptr);
+}
+
+}  // namespace
+}  // namespace geomsim
