@@ -86,6 +86,20 @@ TEST(DrawTest, PowerOfACompoundBase) {
   EXPECT_EQ(d.m.cursor_x, t[5]->call.points[0].x + d.m.root->first->box_width + 5);
 }
 
+TEST(DrawTest, PowerOfASineRaisesTheExponentAfterTheName) {
+  Drawn d("cub(sin(x);2)");
+  const auto t = d.texts();
+  // The sine draws its name and argument first, leaving room for the
+  // exponent, which goes right after the name.
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0]->call.text, AnsiString("sin"));
+  EXPECT_EQ(t[1]->call.text, AnsiString("x"));
+  EXPECT_EQ(t[2]->call.text, AnsiString("2"));
+  const TreeNode* sine = d.m.root->second;
+  EXPECT_EQ(t[2]->call.points[0].x, 5 + sine->head_width);
+  EXPECT_EQ(t[1]->call.points[0].x, 5 + d.tw("sin") + d.m.root->first->box_width + 5);
+}
+
 TEST(DrawTest, DerivativeWithoutVariableHasNoBar) {
   Drawn d("derive(add(a;b);)");
   for (const auto& r : d.picture.Records()) EXPECT_NE(r.call.kind, CanvasCall::Line);
