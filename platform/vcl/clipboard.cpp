@@ -6,6 +6,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/metafile.h"
 
 AnsiString TClipboard::GetAsText() const {
   EnsureApplication();
@@ -19,12 +20,30 @@ void TClipboard::SetAsText(AnsiString text) {
 
 void TClipboard::Assign(const TGraphic* picture) {
   EnsureApplication();
+  if (const auto* mf = dynamic_cast<const TMetafile*>(picture); mf && !mf->Empty()) {
+    auto* data = new QMimeData;
+    const std::string svg = mf->ToSvg();
+    data->setData("image/svg+xml", QByteArray(svg.data(), qsizetype(svg.size())));
+    const std::vector<std::uint8_t> png = mf->ToPng();
+    data->setData("image/png", QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
+    data->setImageData(ToQImage(*mf->PixelSource()));
+    QGuiApplication::clipboard()->setMimeData(data);
+    return;
+  }
   const TBitmap* src = picture ? picture->PixelSource() : nullptr;
   if (!src) {
     Clear();
     return;
   }
   QGuiApplication::clipboard()->setImage(ToQImage(*src));
+}
+
+std::vector<std::uint8_t> TClipboard::GetFormatData(const AnsiString& mimeType) const {
+  EnsureApplication();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return {};
+  const QByteArray bytes = data->data(QString::fromStdString(mimeType.str()));
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 bool TClipboard::GetBitmap(TBitmap* dst) const {

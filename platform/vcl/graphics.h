@@ -187,6 +187,7 @@ inline constexpr int WINDING = 2;
 class TCanvas;
 class TBitmap;
 class TStream;
+class CanvasRecorder;  // vcl/canvas_record.h
 // A device context is the canvas itself.
 using HDC = TCanvas*;
 
@@ -224,6 +225,9 @@ public:
   TCopyMode CopyMode = cmSrcCopy;
   // Called after every drawing operation, so that a control can repaint.
   TNotifyEvent OnChange;
+  // Told of every drawing call before it paints (a metafile canvas records
+  // through it); null for a plain canvas.
+  CanvasRecorder* Recorder = nullptr;
 
   TBitmap* Target() const { return target_; }
   // The drawable area: the whole bitmap.

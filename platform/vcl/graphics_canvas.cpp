@@ -6,6 +6,7 @@
 
 #include "platform/vcl/canvas_paint_p.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/canvas_record.h"
 #include "platform/vcl/raster_p.h"
 
 using raster::Mask;
@@ -213,6 +214,7 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Line, {penPos_, to}, {}, {}});
   const Stroke s = StrokePolyline(*Pen, {penPos_, to}, ClipRect());
   PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
   penPos_ = to;
@@ -221,6 +223,7 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::Polyline(const TPoint* pts, int count) {
   if (count < 2) return;
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Polyline, std::vector<TPoint>(pts, pts + count), {}, {}});
   const Stroke s = StrokePolyline(*Pen, std::vector<TPoint>(pts, pts + count), ClipRect());
   PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
   Changed();
@@ -234,6 +237,7 @@ void TCanvas::PolyBezier(const TPoint* pts, int count) {
 
 void TCanvas::Polygon(const TPoint* pts, int count) {
   if (count < 2) return;
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Polygon, std::vector<TPoint>(pts, pts + count), {}, {}});
   const PaintContext c{*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid,
                        raster::PenModeToRop2(Pen->Mode)};
   std::vector<TPoint> ring(pts, pts + count);
@@ -384,9 +388,13 @@ void TCanvas::DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, 
   Changed();
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DrawShape(int(ShapeKind::Rect), x1, y1, x2, y2, 0, 0, {}, {}); }
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Rectangle, {}, TRect{x1, y1, x2, y2}, {}});
+  DrawShape(int(ShapeKind::Rect), x1, y1, x2, y2, 0, 0, {}, {}); }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { DrawShape(int(ShapeKind::Ellipse), x1, y1, x2, y2, 0, 0, {}, {}); }
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Ellipse, {}, TRect{x1, y1, x2, y2}, {}});
+  DrawShape(int(ShapeKind::Ellipse), x1, y1, x2, y2, 0, 0, {}, {}); }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH) {
   DrawShape(int(ShapeKind::RoundRect), x1, y1, x2, y2, cornerW, cornerH, {}, {});
@@ -427,6 +435,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 void TCanvas::FillRect(const TRect& r) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::FillRect, {}, r, {}});
   paint::FillRectBrush(*target_, r, *Brush, R2Copy());
   Changed();
 }

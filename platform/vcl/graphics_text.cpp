@@ -15,6 +15,7 @@
 
 #include "platform/vcl/gbk.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/canvas_record.h"
 #include "platform/vcl/application.h"
 
 namespace {
@@ -134,6 +135,7 @@ int TCanvas::TextWidth(const AnsiString& text) const { return TextExtent(text).x
 int TCanvas::TextHeight(const AnsiString& text) const { return TextExtent(text).y; }
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Text, {TPoint{x, y}}, {}, text});
   std::optional<std::uint32_t> bk;
   if (Brush->Style == bsSolid && bkMode_ != TRANSPARENT) bk = ColorToPixel(ColorToRGB(Brush->Color));
   const int width = RenderText(*target_, *Font, x, y, ToQt(text), ClipRect(), bk);

@@ -1,0 +1,130 @@
+// The mathematics laboratory's expression engine and polygon area.
+//  - sampling a function at 1,000 points, side by side with muparser
+//    (goal: ratio <= 1);
+//  - the area of a 100-vertex comb spanning 1000 x 1000 px (goal: < 2 ms);
+//  - measuring and drawing a 40-node formula (goal: < 15.625 / 4 ms).
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "geomsim/expr/math_cal.h"
+#include "geomsim/numeric/polygon_area.h"
+#include "platform/vcl/graphics.h"
+
+namespace {
+
+const char* const SAMPLED = "x*x*sin(x)+exp(x/3)-1/(x+5)";
+constexpr int SAMPLES = 1000;
+
+double sample_x(int i) { return -4.0 + 8.0 * i / (SAMPLES - 1); }
+
+double run_mathcal() {
+  geomsim::MathCal m;
+  m.root = m.parse(m.to_function_notation(SAMPLED));
+  m.link_parents(m.root);
+  double sum = 0;
+  for (int i = 0; i < SAMPLES; ++i)
+    if (m.evaluate(m.root, sample_x(i))) sum += m.root->value;
+  m.free_tree(m.root);
+  return sum;
+}
+
+double run_muparser() {
+  mu::Parser p;
+  double x = 0;
+  p.DefineVar("x", &x);
+  p.SetExpr(SAMPLED);
+  double sum = 0;
+  for (int i = 0; i < SAMPLES; ++i) {
+    x = sample_x(i);
+    sum += p.Eval();
+  }
+  return sum;
+}
+
+void BM_MathCalSampling(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(run_mathcal());
+}
+BENCHMARK(BM_MathCalSampling);
+
+void BM_MuparserSampling(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(run_muparser());
+}
+BENCHMARK(BM_MuparserSampling);
+
+// Both workloads timed in turn; "ratio" is the engine's time over muparser's.
+void BM_SamplingRatioToMuparser(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  clock::duration ours{}, theirs{};
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    benchmark::DoNotOptimize(run_mathcal());
+    auto t1 = clock::now();
+    benchmark::DoNotOptimize(run_muparser());
+    auto t2 = clock::now();
+    ours += t1 - t0;
+    theirs += t2 - t1;
+  }
+  state.counters["ratio"] = double(ours.count()) / double(theirs.count());
+  state.counters["results_agree"] = std::fabs(run_mathcal() - run_muparser()) < 1e-9 ? 1 : 0;
+}
+BENCHMARK(BM_SamplingRatioToMuparser);
+
+geomsim::Values comb() {
+  geomsim::Values v;
+  auto add = [&v](double x, double y) { v.insert(v.end(), {x, y, 0.0}); };
+  add(0, 1000);
+  add(1000, 1000);
+  double x = 1000;
+  for (int tooth = 0; tooth < 24; ++tooth, x -= 40) {
+    add(x, 0);
+    add(x - 20, 0);
+    add(x - 20, 800);
+    add(x - 40, 800);
+  }
+  add(x, 0);
+  add(0, 0);
+  return v;
+}
+
+void BM_CombPolygonArea(benchmark::State& state) {
+  const geomsim::Values pts = comb();
+  double area = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(area = geomsim::geo_polygon_area(3, pts));
+  state.counters["vertices"] = double(pts.size() / 3);
+  state.counters["area"] = area;
+}
+BENCHMARK(BM_CombPolygonArea)->Unit(benchmark::kMillisecond);
+
+const char* const FORMULA =
+    "add(div(add(muw(3;cub(x;2));sin(add(x;1)));sub(ext(add(x;2);3);cos(abs(x))));"
+    "add(sum(i;n;div(1;cub(i;2)));muw(2;sqrt(add(cub(a;2);cub(b;2))))))";
+
+int count_nodes(const geomsim::TreeNode* n) {
+  if (!n) return 0;
+  return 1 + count_nodes(n->first) + count_nodes(n->second) + count_nodes(n->third) + count_nodes(n->next);
+}
+
+void BM_TypesetFormula(benchmark::State& state) {
+  TBitmap picture(400, 120);
+  picture.Canvas->Font->Name = "Times New Roman";
+  picture.Canvas->Font->SetSize(12);
+  geomsim::MathCal m;
+  m.root = m.parse(FORMULA);
+  m.link_parents(m.root);
+  for (auto _ : state) {
+    m.bracket_count = 0;
+    m.measure_heights(m.root, picture.Canvas);
+    m.measure_widths(m.root, picture.Canvas);
+    m.cursor_x = 5;
+    m.cursor_y = m.root->box_height / 2 + 5;
+    m.draw_tree(m.root, picture.Canvas);
+  }
+  state.counters["nodes"] = count_nodes(m.root);
+  m.free_tree(m.root);
+}
+BENCHMARK(BM_TypesetFormula)->Unit(benchmark::kMillisecond);
+
+}  // namespace

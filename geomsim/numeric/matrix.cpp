@@ -1,0 +1,148 @@
+#include "geomsim/numeric/matrix.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace geomsim {
+
+namespace {
+
+std::size_t square_side(std::size_t size) {
+  std::size_t n = static_cast<std::size_t>(std::sqrt(static_cast<double>(size)));
+  // Guard the rounding of sqrt for large sizes.
+  while (n * n > size) --n;
+  while ((n + 1) * (n + 1) <= size) ++n;
+  return n;
+}
+
+}  // namespace
+
+double mat_determinant(Values a) {
+  const std::size_t n = square_side(a.size());
+  if (n == 0) return 0.0;
+  if (n == 1) return a[0];
+  if (n == 2) return a[0] * a[3] - a[1] * a[2];
+  if (n == 3)
+    return a[0] * a[4] * a[8] + a[1] * a[5] * a[6] + a[2] * a[3] * a[7] - a[2] * a[4] * a[6] - a[1] * a[3] * a[8] -
+           a[0] * a[5] * a[7];
+  double sum = 0.0;
+  Values minor;
+  minor.reserve((n - 1) * (n - 1));
+  for (std::size_t i = 0; i < n; ++i) {
+    const double e = a[i * n];
+    if (std::fabs(e) <= 0.0000001) continue;
+    minor.clear();
+    for (std::size_t r = 0; r < n; ++r) {
+      if (r == i) continue;
+      for (std::size_t c = 1; c < n; ++c) minor.push_back(a[r * n + c]);
+    }
+    const double sign = (i % 2 == 0) ? 1.0 : -1.0;  // (-1)^(i+2)
+    sum += sign * e * mat_determinant(minor);
+  }
+  return sum;
+}
+
+Values mat_solve(Values a, Values b) {
+  const std::size_t n = square_side(a.size());
+  if (b.size() != n || n == 0) return {};
+  // Forward elimination; the row with the largest magnitude in the column
+  // becomes the pivot so that a zero on the diagonal of a regular system
+  // does not stop the solution.
+  for (std::size_t s = 0; s < n; ++s) {
+    std::size_t best = s;
+    for (std::size_t k = s + 1; k < n; ++k)
+      if (std::fabs(a[k * n + s]) > std::fabs(a[best * n + s])) best = k;
+    if (a[best * n + s] == 0.0) return {};
+    if (best != s) {
+      for (std::size_t c = 0; c < n; ++c) std::swap(a[s * n + c], a[best * n + c]);
+      std::swap(b[s], b[best]);
+    }
+    const double pivot = a[s * n + s];
+    for (std::size_t c = s; c < n; ++c) a[s * n + c] /= pivot;
+    b[s] /= pivot;
+    for (std::size_t k = s + 1; k < n; ++k) {
+      const double f = a[k * n + s];
+      if (f == 0.0) continue;
+      for (std::size_t c = s; c < n; ++c) a[k * n + c] -= f * a[s * n + c];
+      b[k] -= f * b[s];
+    }
+  }
+  for (std::size_t p = n - 1; p-- > 0;) {
+    for (std::size_t m = 0; m <= p; ++m) {
+      b[m] -= a[m * n + p + 1] * b[p + 1];
+      a[m * n + p + 1] = 0.0;
+    }
+  }
+  for (double v : b)
+    if (!std::isfinite(v)) return {};
+  return b;
+}
+
+namespace {
+
+bool shape_ok(unsigned r, unsigned c, const Values& d) {
+  return static_cast<unsigned long long>(r) * c == d.size();
+}
+
+}  // namespace
+
+Values mat_add(unsigned r1, unsigned c1, Values d1, unsigned r2, unsigned c2, Values d2) {
+  if (r1 != r2 || c1 != c2 || !shape_ok(r1, c1, d1) || !shape_ok(r2, c2, d2)) return {};
+  for (std::size_t i = 0; i < d1.size(); ++i) d1[i] += d2[i];
+  return d1;
+}
+
+Values mat_sub(unsigned r1, unsigned c1, Values d1, unsigned r2, unsigned c2, Values d2) {
+  if (r1 != r2 || c1 != c2 || !shape_ok(r1, c1, d1) || !shape_ok(r2, c2, d2)) return {};
+  for (std::size_t i = 0; i < d1.size(); ++i) d1[i] -= d2[i];
+  return d1;
+}
+
+Values mat_mul(unsigned r1, unsigned c1, Values d1, unsigned r2, unsigned c2, Values d2) {
+  if (!shape_ok(r1, c1, d1) || !shape_ok(r2, c2, d2) || c1 != r2) return {};
+  Values out;
+  out.reserve(static_cast<std::size_t>(r1) * c2);
+  for (unsigned i = 0; i < r1; ++i)
+    for (unsigned j = 0; j < c2; ++j) {
+      double sum = 0.0;
+      for (unsigned k = 0; k < c1; ++k) sum += d1[std::size_t(i) * c1 + k] * d2[std::size_t(k) * c2 + j];
+      out.push_back(sum);
+    }
+  return out;
+}
+
+Values mat_inverse(unsigned r, unsigned c, Values data) {
+  // The calculators pass square matrices; any other shape has no inverse.
+  if (r != c || !shape_ok(r, c, data) || r == 0) return {};
+  const double d = mat_determinant(data);
+  if (std::fabs(d) < 0.00001) return {};
+  Values cof;
+  cof.reserve(data.size());
+  Values minor;
+  for (unsigned i = 0; i < r; ++i)
+    for (unsigned s = 0; s < c; ++s) {
+      double m = 1.0;  // the empty minor of a 1 x 1 matrix counts as 1
+      if (r > 1) {
+        minor.clear();
+        for (unsigned j = 0; j < r; ++j) {
+          if (j == i) continue;
+          for (unsigned k = 0; k < c; ++k)
+            if (k != s) minor.push_back(data[std::size_t(j) * r + k]);
+        }
+        m = mat_determinant(minor);
+      }
+      cof.push_back(((i + s) % 2 ? -m : m) / d);
+    }
+  return mat_transpose(r, c, cof);
+}
+
+Values mat_transpose(unsigned r, unsigned c, Values data) {
+  if (!shape_ok(r, c, data)) return {};
+  Values out;
+  out.reserve(data.size());
+  for (unsigned i = 0; i < c; ++i)
+    for (unsigned j = 0; j < r; ++j) out.push_back(data[std::size_t(j) * c + i]);
+  return out;
+}
+
+}  // namespace geomsim
