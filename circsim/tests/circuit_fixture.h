@@ -13,6 +13,7 @@
 #include "circsim/model/world.h"
 #include "circsim/ports/editor_state.h"
 #include "circsim/ports/neighbours.h"
+#include "circsim/scripting/program_host.h"
 
 namespace circsim::testing {
 
@@ -32,6 +33,7 @@ protected:
     clear_all_obj(w);
   }
   void TearDown() override {
+    release_program_host(w);
     model_ui() = ModelUi{};
     editor_state() = EditorState{};
     neighbours() = Neighbours{};
@@ -124,6 +126,16 @@ protected:
   }
 
   bool solve() { return solve_network(w, s); }
+
+  // A variable bound to `binding` ("part word"); returns its index.
+  int bind(const char* binding) {
+    const int k = w.bl_tab.count++;
+    bl_record& r = w.bl_tab.items[static_cast<std::size_t>(k)];
+    r.name = AnsiString("v") + AnsiString(k);
+    r.obj_name = binding;
+    return k;
+  }
+  std::string value(int k) const { return w.bl_tab.items[static_cast<std::size_t>(k)].value.str(); }
 };
 
 }  // namespace circsim::testing
