@@ -1,5 +1,6 @@
 #include "circsim/engine/solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "circsim/engine/network.h"
@@ -11,12 +12,14 @@ namespace circsim {
 
 namespace {
 
-// Largest magnitude of row r over columns 1..m and the last column holding it.
-void scan_row(SolverArrays& s, int r, int m) {
+// Largest magnitude of row r and the last column holding it. Outside the
+// row's span every entry is zero.
+void scan_row(SolverArrays& s, int r) {
   const double* row = s.row(r);
   double best = 0;
   int arg = 0;
-  for (int c = 1; c <= m; ++c) {
+  const int lo = s.row_lo[static_cast<std::size_t>(r)], hi = s.row_hi[static_cast<std::size_t>(r)];
+  for (int c = lo; c <= hi; ++c) {
     const double v = std::fabs(row[c]);
     if (v >= best) {
       best = v;
@@ -27,6 +30,14 @@ void scan_row(SolverArrays& s, int r, int m) {
   s.row_arg[static_cast<std::size_t>(r)] = arg;
 }
 
+// row[k] -= f * prow[k] over n entries, in the plain loop's order of
+// operations (no fused multiply-add), vectorised.
+__attribute__((optimize("tree-vectorize"))) void subtract_span(double* __restrict row,
+                                                                const double* __restrict prow, double f,
+                                                                int n) {
+  for (int k = 0; k < n; ++k) row[k] = row[k] - f * prow[k];
+}
+
 }  // namespace
 
 void gauss_jordan(SolverArrays& s) {
@@ -35,7 +46,19 @@ void gauss_jordan(SolverArrays& s) {
   std::fill_n(s.pivot_rows.begin(), n + 1, 0);
   std::fill_n(s.is_pivot.begin(), n + 1, std::uint8_t{0});
   std::fill_n(s.nz_mark.begin(), m + 1, 0);
-  for (int r = 1; r <= n; ++r) scan_row(s, r, m);
+  for (int r = 1; r <= n; ++r) {
+    // The span of the row's non-zero entries; it only ever widens.
+    const double* row = s.row(r);
+    int lo = 1, hi = 0;
+    for (int c = 1; c <= m; ++c)
+      if (row[c] != 0) {
+        if (hi == 0) lo = c;
+        hi = c;
+      }
+    s.row_lo[static_cast<std::size_t>(r)] = lo;
+    s.row_hi[static_cast<std::size_t>(r)] = hi;
+    scan_row(s, r);
+  }
 
   int pivots = 0;
   for (;;) {
@@ -59,7 +82,7 @@ void gauss_jordan(SolverArrays& s) {
     double* prow = s.row(pr);
     const double p = prow[pc];
     int nnz = 0;
-    for (int c = 1; c <= m; ++c) {
+    for (int c = s.row_lo[static_cast<std::size_t>(pr)]; c <= s.row_hi[static_cast<std::size_t>(pr)]; ++c) {
       if (prow[c] == 0) continue;
       prow[c] /= p;
       s.nz_cols[static_cast<std::size_t>(nnz++)] = c;
@@ -67,17 +90,28 @@ void gauss_jordan(SolverArrays& s) {
     }
     s.eq_rhs[static_cast<std::size_t>(pr)] /= p;
     const double prhs = s.eq_rhs[static_cast<std::size_t>(pr)];
+    const int span_lo = nnz > 0 ? s.nz_cols[0] : 1;
+    const int span_hi = nnz > 0 ? s.nz_cols[static_cast<std::size_t>(nnz - 1)] : 0;
+    const bool dense = nnz >= 8 && 2 * nnz >= span_hi - span_lo + 1;
 
     for (int r = 1; r <= n; ++r) {
       if (r == pr) continue;
       double* row = s.row(r);
       const double f = row[pc];
       if (f == 0) continue;
-      for (int k = 0; k < nnz; ++k) {
-        const int c = s.nz_cols[static_cast<std::size_t>(k)];
-        row[c] = row[c] - f * prow[c];
+      if (dense) {
+        // Over the span of the pivot row: a zero of the pivot row changes
+        // an entry by nothing but the sign of a zero, as in the plain loop.
+        subtract_span(row + span_lo, prow + span_lo, f, span_hi - span_lo + 1);
+      } else {
+        for (int k = 0; k < nnz; ++k) {
+          const int c = s.nz_cols[static_cast<std::size_t>(k)];
+          row[c] = row[c] - f * prow[c];
+        }
       }
       s.eq_rhs[static_cast<std::size_t>(r)] = s.eq_rhs[static_cast<std::size_t>(r)] - f * prhs;
+      s.row_lo[static_cast<std::size_t>(r)] = std::min(s.row_lo[static_cast<std::size_t>(r)], span_lo);
+      s.row_hi[static_cast<std::size_t>(r)] = std::max(s.row_hi[static_cast<std::size_t>(r)], span_hi);
       if (s.is_pivot[static_cast<std::size_t>(r)]) continue;
 
       // Keep the row's maximum: only the touched columns changed.
@@ -92,7 +126,7 @@ void gauss_jordan(SolverArrays& s) {
         best_r = -1;
         arg = 0;
       } else {
-        scan_row(s, r, m);
+        scan_row(s, r);
         continue;
       }
       for (int k = 0; k < nnz; ++k) {
@@ -110,7 +144,7 @@ void gauss_jordan(SolverArrays& s) {
 
   for (int r = 1; r <= n; ++r) {
     const double* row = s.row(r);
-    for (int c = 1; c <= m; ++c) {
+    for (int c = s.row_lo[static_cast<std::size_t>(r)]; c <= s.row_hi[static_cast<std::size_t>(r)]; ++c) {
       if (row[c] != 0) {
         s.eq_solution[static_cast<std::size_t>(c)] = s.eq_rhs[static_cast<std::size_t>(r)] / row[c];
         break;

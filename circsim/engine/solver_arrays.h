@@ -48,6 +48,7 @@ struct SolverArrays {
   // Elimination: per-row largest magnitude and its last column; pivot-row columns.
   std::array<double, EQ_DIM> row_max{};
   std::array<std::int32_t, EQ_DIM> row_arg{};
+  std::array<std::int32_t, EQ_DIM> row_lo{}, row_hi{};  // span of a row's non-zero entries
   std::array<std::uint8_t, EQ_DIM> is_pivot{};
   std::array<std::int32_t, EQ_DIM> nz_cols{};
   std::array<std::int32_t, EQ_DIM> nz_mark{};  // pivot step that last touched a column
