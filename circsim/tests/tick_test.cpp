@@ -183,7 +183,13 @@ TEST_F(TickTest, WithoutPartsTheStepStillRepaintsAndRunsProgramZero) {
   EXPECT_EQ(value(1), "2");
 }
 
-TEST_F(TickTest, CodeHundredShowsMessage15EveryStep) {
+TEST_F(TickTest, CodeHundredShowsMessage15EveryStepButNeverNested) {
+  int nested = 0;
+  model_ui().message_box = [&](const AnsiString& text) {
+    messages.push_back(text.str());
+    // A step inside the box's message loop meets the same failure.
+    if (nested++ < 2) program_host(w).report_error(cx_error_record{100, 0, 3});
+  };
   for (int k = 0; k < 2; ++k) program_host(w).report_error(cx_error_record{100, 0, 3});
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], "请先保存,当前的实验。");
