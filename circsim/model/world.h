@@ -12,7 +12,7 @@
 
 #include "circsim/model/owned.h"
 #include "circsim/model/records.h"
-#include "common/interp/vars.h"
+#include "circsim/model/interp_tables.h"
 #include "platform/vcl/ansistring.h"
 
 namespace circsim {
@@ -63,8 +63,8 @@ struct World {
   std::array<FUN_GRAPH, FUN_GRAPH_CAP> fun_graph_tab;
   std::array<PIC_OBJ, PIC_CAP> pic_tab;
   std::array<BRANCH, BRANCH_CAP> branch_tab;  // rebuilt by every solve
-  allbl bl_tab{circsim_capacity.variables};
-  allcx cx_tab{circsim_capacity.programs};
+  allbl bl_tab{BL_CAPACITY};
+  allcx cx_tab{CX_CAPACITY};
 
   // ---- pictures ---------------------------------------------------------------
   std::array<OwnedBitmap, TWO_OBJ_CAP> two_obj_bmp;     // rendered part pictures

@@ -36,7 +36,7 @@ void ProgramHost::run_clock_program() {
 
 void ProgramHost::report_error(const cx_error_record& error) {
   EditorState& ed = editor_state();
-  if (error.code == cx_err_missing) {
+  if (error.code == CX_ERR_NEEDS_DOCUMENT) {
     // One box at a time: steps that run inside its message loop show none.
     if (ed.solver_message_open) return;
     ed.solver_message_open = true;

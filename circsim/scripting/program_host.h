@@ -14,6 +14,9 @@
 
 namespace circsim {
 
+// The shared editor as this laboratory names it.
+using ::TGcForm;
+
 class ProgramHost : public cx_host {
 public:
   explicit ProgramHost(World& w);
