@@ -7,7 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
-#include <chrono>
+#include <ctime>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -94,6 +95,14 @@ struct Network {
   }
 };
 
+// Seconds of this thread's processor time: the ratios do not depend on how
+// busy the machine is.
+double cpu_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 int quiet_print(char*, int, void*) { return 0; }
 int quiet_stat(char*, int, void*) { return 0; }
 int no_exit(int, bool, bool, int, void*) { return 0; }
@@ -113,6 +122,11 @@ struct Spice {
     char cmd[] = "op";
     return ngSpice_Command(cmd) == 0;
   }
+  // Every op leaves a plot behind; they are dropped between timings.
+  void drop_plots() {
+    char cmd[] = "destroy all";
+    ngSpice_Command(cmd);
+  }
   double v(int node) {
     std::string name = "n" + std::to_string(node);
     pvector_info info = ngGet_Vec_Info(name.data());
@@ -131,9 +145,14 @@ double spice_op_seconds(const Network& net) {
     Spice& s = spice(net);
     if (!s.ok) return 0.0;
     const int n = 200;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int k = 0; k < n; ++k) s.op();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+    double total = 0;
+    for (int k = 0; k < n; ++k) {
+      const double t0 = cpu_seconds();
+      s.op();
+      total += cpu_seconds() - t0;
+      s.drop_plots();
+    }
+    return total / n;
   }();
   return seconds;
 }
@@ -156,21 +175,26 @@ void BM_solve_step(benchmark::State& state) {
     return;
   }
   if (s.ok && s.op()) {
+    double worst = 0;
     for (int k = 1; k < NODES; ++k) {
-      if (!(std::fabs(net.potential(k) - s.v(k)) <= 1e-9)) {
+      const double d = std::fabs(net.potential(k) - s.v(k));
+      if (!(d <= 1e-9)) {
         state.SkipWithError(("potential differs from ngspice at node " + std::to_string(k)).c_str());
         return;
       }
+      worst = std::max(worst, d);
     }
+    state.counters["max_dv"] = worst;
+    s.drop_plots();
   }
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = cpu_seconds();
   std::int64_t n = 0;
   for (auto _ : state) {
     net.solve();
     benchmark::DoNotOptimize(net.arrays->eq_solution.data());
     ++n;
   }
-  const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+  const double per = (cpu_seconds() - t0) / static_cast<double>(n);
   const double spice_s = spice_op_seconds(net);
   state.counters["unknowns"] = net.unknowns();
   if (spice_s > 0) {
@@ -187,7 +211,12 @@ void BM_ngspice_op(benchmark::State& state) {
     state.SkipWithError("libngspice could not load the netlist");
     return;
   }
-  for (auto _ : state) s.op();
+  for (auto _ : state) {
+    s.op();
+    state.PauseTiming();
+    s.drop_plots();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_ngspice_op)->Unit(benchmark::kMicrosecond);
 
@@ -198,14 +227,14 @@ void BM_largest_admitted(benchmark::State& state) {
     state.SkipWithError("not the largest admitted circuit");
     return;
   }
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = cpu_seconds();
   std::int64_t n = 0;
   for (auto _ : state) {
     net.solve();
     benchmark::DoNotOptimize(net.arrays->eq_solution.data());
     ++n;
   }
-  const double per = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / n;
+  const double per = (cpu_seconds() - t0) / static_cast<double>(n);
   state.counters["tick_share"] = per / 15.625e-3;  // goal: at most 0.125
 }
 BENCHMARK(BM_largest_admitted)->Unit(benchmark::kMicrosecond);

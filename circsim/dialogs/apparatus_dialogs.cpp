@@ -32,6 +32,12 @@ TButton* make_button(TForm* form, const char* caption, int l, int t, TModalResul
   return b;
 }
 
+// A small caption beside a slider.
+void make_caption(TForm* form, const char* text, int l, int t) {
+  auto* label = make<TLabel>(form, form, l, t, 40, 14);
+  label->Caption = text;
+}
+
 TTrackBar* make_track(TForm* form, int l, int t, int max) {
   auto* tb = make<TTrackBar>(form, form, l, t, 200, 30);
   tb->Min = 0;
@@ -87,7 +93,11 @@ TForm26::TForm26(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), s
   RadioButton4 = make<TRadioButton>(this, GroupBox2, 100, 18, 88, 20);
   RadioButton4->Caption = "磁铁二";
   TrackBar1 = make_track(this, 8, 160, 11);
+  make_caption(this, "少", 8, 190);
+  make_caption(this, "多", 190, 190);
   TrackBar2 = make_track(this, 210, 160, 11);
+  make_caption(this, "弱", 210, 190);
+  make_caption(this, "强", 392, 190);
   Edit1 = make<TEdit>(this, this, 8, 210, 120, 22);
   BitBtn1 = make_button(this, "确定", 240, 260, mrNone);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
@@ -211,12 +221,19 @@ TGeneratorForm::TGeneratorForm(TComponent* owner, World& w, int slot, bool dc)
   Label1 = make<TLabel>(this, this, 8, 8, 120, 16);
   Label1->Caption = "磁感应强度：";
   TrackBar1 = make_track(this, 8, 26, 10);
+  make_caption(this, "小", 212, 26);
+  make_caption(this, "大", 240, 26);
   Label2 = make<TLabel>(this, this, 8, 62, 120, 16);
   Label2->Caption = "线圈的转动速率：";
   TrackBar2 = make_track(this, 8, 80, 21);
+  make_caption(this, dc ? "慢" : "反", 212, 80);
+  make_caption(this, "0", 104, 98);
+  make_caption(this, dc ? "快" : "正", 240, 80);
   Label3 = make<TLabel>(this, this, 8, 116, 120, 16);
   Label3->Caption = "线圈角度：";
   TrackBar3 = make_track(this, 8, 134, 36);
+  make_caption(this, "0", 212, 134);
+  make_caption(this, "360", 240, 134);
   CheckBox1 = make<TCheckBox>(this, this, 8, 170, 160, 20);
   CheckBox1->Caption = "显示电动势方向";
   BitBtn1 = make_button(this, "确定", 100, ClientHeight - 33, mrNone);

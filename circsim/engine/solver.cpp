@@ -96,6 +96,8 @@ void gauss_jordan(SolverArrays& s) {
 
     for (int r = 1; r <= n; ++r) {
       if (r == pr) continue;
+      // Outside its span a row holds zeros: no need to look.
+      if (pc < s.row_lo[static_cast<std::size_t>(r)] || pc > s.row_hi[static_cast<std::size_t>(r)]) continue;
       double* row = s.row(r);
       const double f = row[pc];
       if (f == 0) continue;
