@@ -259,12 +259,15 @@ TEST_F(SolverTest, EqualLargestEntriesPickTheLaterRowThenTheLaterColumn) {
   EXPECT_DOUBLE_EQ(s.eq_solution[1], 5.0 / 3);
   EXPECT_DOUBLE_EQ(s.eq_solution[2], 1.0 / 3);
 
-  // ... and within one row the later column: row 1 divided by its column-2 entry.
-  load(s, {{3, 3}, {1, 0}}, {6, 1});
+  // ... and within one row the later column: row 1 is divided by its
+  // column-2 entry (-2), which its right-hand side shows.
+  load(s, {{2, -2, 0}, {0, 0, 0}, {0, 0, 0}}, {6, 0, 0});
   gauss_jordan(s);
   EXPECT_EQ(s.pivot_rows[0], 1);
-  EXPECT_EQ(s.a(1, 2), 1);
-  EXPECT_EQ(s.a(1, 1), 0);
+  EXPECT_EQ(s.pivot_rows[1], 0);
+  EXPECT_EQ(s.eq_rhs[1], -3);
+  EXPECT_EQ(s.eq_solution[1], 3);
+  EXPECT_EQ(s.eq_solution[2], 0);
 }
 
 TEST_F(SolverTest, UnknownsNoPivotRowNamesReadZero) {
