@@ -235,6 +235,40 @@ TEST_F(SolverTest, DevicesTakeTheirPotentials) {
   EXPECT_NEAR(vm.v_link - vm.v_com, 3.0 * 990 / 4990, 1e-9);
 }
 
+TEST_F(SolverTest, RelayCoilAndContactAndDoubleThrowSwitch) {
+  // Cell -> relay coil (10 ohm) -> back; the closed contact and the switch's
+  // contact 2 carry a second loop through a 5 ohm load.
+  const int cell = add_part(T_DRY_CELL, 0, 2, "cell");
+  FACT_dcjdq& rl = w.dcjdq_tab[0];
+  rl.state = 1;
+  rl.coil_r = 10;
+  rl.closed = 1;
+  rl.c1.id = w.next_id();
+  rl.c2.id = w.next_id();
+  rl.coil_id = w.next_id();
+  rl.k1.id = w.next_id();
+  rl.k2.id = w.next_id();
+  rl.contact_id = w.next_id();
+  add_wire(part(cell).term_b, rl.c1.id);
+  add_wire(rl.c2.id, part(cell).term_a);
+  const int sw = add_switch(2);
+  const int load = add_part(T_RESISTOR, 5, 0, "load");
+  add_wire(part(cell).term_b, rl.k1.id);
+  add_wire(rl.k2.id, w.ddszkg_tab[sw].link_term);
+  add_wire(w.ddszkg_tab[sw].t3.id, part(load).term_a);
+  add_wire(part(load).term_b, part(cell).term_a);
+  ASSERT_TRUE(solve());
+  EXPECT_NEAR(rl.coil_i, 0.2, 1e-12);
+  EXPECT_NEAR(part(load).i, 0.4, 1e-12);
+  EXPECT_NEAR(rl.v_k1 - rl.v_c2, 2, 1e-9);
+  EXPECT_NEAR(w.ddszkg_tab[sw].v_t3 - part(cell).va, 2, 1e-9);
+
+  w.ddszkg_tab[sw].pos = 1;  // contact 2 opens
+  ASSERT_TRUE(solve());
+  EXPECT_NEAR(part(load).i, 0, 1e-12);
+  EXPECT_NEAR(rl.coil_i, 0.2, 1e-12);
+}
+
 // ---- elimination ---------------------------------------------------------------------
 
 void load(SolverArrays& s, std::initializer_list<std::initializer_list<double>> rows,
