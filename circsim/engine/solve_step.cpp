@@ -1,0 +1,42 @@
+#include "circsim/engine/solve_step.h"
+
+#include "circsim/engine/apparatus.h"
+#include "circsim/engine/solver.h"
+#include "circsim/ports/editor_state.h"
+#include "circsim/ports/neighbours.h"
+#include "circsim/scripting/program_host.h"
+#include "platform/win/sound.h"
+
+namespace circsim {
+
+namespace {
+
+// The 140 x 140 square of the canvas about the magnifier's centre into its
+// capture picture.
+void refresh_magnifier(World& w) {
+  MagnifierPort& mag = magnifier_port();
+  if (!mag.visible()) return;
+  const EditorState& ed = editor_state();
+  TBitmap* capture = w.obj_bmp[BMP_MAGNIFIER].get();
+  if (ed.canvas && capture) {
+    const TRect src{ed.magnifier_x - 70, ed.magnifier_y - 70, ed.magnifier_x + 70, ed.magnifier_y + 70};
+    capture->Canvas->CopyRect(TRect{0, 0, 140, 140}, ed.canvas, src);
+  }
+  mag.repaint(w);
+}
+
+}  // namespace
+
+int doing(World& w) { return doing(w, solver_arrays()); }
+
+int doing(World& w, SolverArrays& s) {
+  w.need_solve = 0;
+  solve_network(w, s);
+  sndPlaySound(nullptr, SND_NOSTOP);
+  draw_obj(w);
+  refresh_magnifier(w);
+  if (w.activation_done) program_host(w).run_clock_program();
+  return 0;
+}
+
+}  // namespace circsim

@@ -1,0 +1,14 @@
+#pragma once
+// The one solve step through which the laboratory recomputes its circuit
+// (TForm1::doing): solve, stop a playing sound, repaint, refresh the
+// magnifier, run the clock program.
+#include "circsim/engine/solver_arrays.h"
+#include "circsim/model/world.h"
+
+namespace circsim {
+
+// Always answers 0.
+int doing(World& w);
+int doing(World& w, SolverArrays& s);
+
+}  // namespace circsim

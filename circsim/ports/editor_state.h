@@ -1,0 +1,48 @@
+#pragma once
+// The main window's editing state that the solver, the tick and the
+// apparatus drawing read: view, selection, drag flags, program folder, the
+// canvas and the fonts of its labels. The editor owns and sets it; until it
+// exists the defaults stand (no canvas: nothing is drawn).
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/graphics.h"
+
+class TForm;
+
+namespace circsim {
+
+struct EditorState {
+  // View: a model point (mx, my) lies on screen at
+  // (trunc(mx * view_zoom + view_dx), trunc(my * view_zoom + view_dy)).
+  double view_zoom = 1.0;
+  double view_dx = 0;
+  double view_dy = 0;
+
+  // Selected object: type code and slot.
+  int sel_type = 0;
+  int sel_index = -1;
+
+  // Mouse flags of the canvas, set on press and cleared on release.
+  bool mouse_down = false;    // any press or drag
+  bool wire_drawing = false;  // a wire is being drawn
+  bool slider_drag = false;   // a rheostat slider
+  bool gauge_drag = false;    // the level of a water-level gauge or thermometer
+  bool magnet_drag = false;   // the magnet of a coil apparatus
+
+  // Where the magnifier looks (canvas pixels), stored by the mouse press.
+  int magnifier_x = 0;
+  int magnifier_y = 0;
+
+  // A message box of the solver or the tick is open: the steps that run
+  // inside its message loop show no further box.
+  bool solver_message_open = false;
+
+  AnsiString exe_dir;   // program folder, no trailing separator
+  TCanvas* canvas = nullptr;  // the main form's Image1 canvas
+  TForm* main_form = nullptr; // owner of the modal windows
+  TFont label2_font;    // texts beside the rod
+  TFont label6_font;    // the rod's current letter
+};
+
+EditorState& editor_state();
+
+}  // namespace circsim

@@ -1,0 +1,59 @@
+#pragma once
+// Neighbours of the solver that belong to other parts of the laboratory (the
+// renderer, the curve objects, the magnifier, the short-circuit warning
+// window). Each is an interface whose default does nothing; the program
+// installs the real ones at start-up and tests install recorders.
+#include "platform/vcl/ansistring.h"
+
+namespace circsim {
+
+struct World;
+
+// The full repaint of the canvas (TForm1::Draw_obj). When none is installed
+// the solver paints the apparatus it owns, so the machines still turn.
+class RendererPort {
+public:
+  virtual ~RendererPort() = default;
+  virtual void Draw_obj(World& w) = 0;
+};
+
+// Recording curve objects: the next segment of every recording curve.
+class CurvesPort {
+public:
+  virtual ~CurvesPort() = default;
+  virtual void sample_fun_graphs(World& /*w*/) {}
+};
+
+// The magnifier window (TForm_big).
+class MagnifierPort {
+public:
+  virtual ~MagnifierPort() = default;
+  virtual bool visible() { return false; }
+  // The capture square (obj_bmp[0]) has been refreshed: repaint.
+  virtual void repaint(World& /*w*/) {}
+};
+
+// The short-circuit warning window (TForm4).
+class WarningPort {
+public:
+  virtual ~WarningPort() = default;
+  virtual bool visible() { return false; }
+  virtual void set_text(const AnsiString& /*text*/) {}
+  virtual void show_modal() {}
+};
+
+struct Neighbours {
+  RendererPort* renderer = nullptr;  // null: the apparatus alone
+  CurvesPort* curves = nullptr;
+  MagnifierPort* magnifier = nullptr;
+  WarningPort* warning = nullptr;
+};
+
+// The installed neighbours; null entries act as the inert defaults.
+Neighbours& neighbours();
+
+CurvesPort& curves_port();
+MagnifierPort& magnifier_port();
+WarningPort& warning_port();
+
+}  // namespace circsim

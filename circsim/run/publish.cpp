@@ -1,0 +1,132 @@
+#include "circsim/run/publish.h"
+
+#include <cmath>
+
+#include "circsim/model/ui_hooks.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/clock.h"
+
+namespace circsim {
+
+namespace {
+
+double clock_seconds() { return clock_ms() / 1000.0; }
+
+// A quantity word as the variable definitions write it: the Chinese word, or
+// its text in the active language file.
+struct Word {
+  int id;
+  const char* chinese;
+  bool matches(const AnsiString& word) const {
+    return word == chinese || word == model_translate(id, chinese);
+  }
+};
+constexpr Word VOLTAGE{136, "电压"}, CURRENT{137, "电流"};
+constexpr Word LEFT_V{147, "左电压"}, LEFT_I{148, "左电流"}, LEFT_R{149, "左电阻"};
+constexpr Word RIGHT_V{150, "右电压"}, RIGHT_I{151, "右电流"}, RIGHT_R{152, "右电阻"};
+
+enum class Quantity { voltage, current, other };
+
+Quantity quantity_of(const AnsiString& word) {
+  if (VOLTAGE.matches(word)) return Quantity::voltage;
+  if (CURRENT.matches(word)) return Quantity::current;
+  return Quantity::other;
+}
+
+// Splits a binding text at its first blank; false when it has none.
+bool split_binding(const AnsiString& binding, AnsiString& part, AnsiString& word) {
+  const int blank = binding.Pos(" ");
+  if (blank == 0) return false;
+  part = binding.SubString(1, blank - 1);
+  word = binding.SubString(blank + 1, binding.Length() - blank);
+  return true;
+}
+
+// Calls f(record, word) for every variable bound to the object `name`.
+template <class F>
+void for_bound(World& w, const AnsiString& name, F f) {
+  const int n = std::min(w.bl_tab.count, w.bl_tab.capacity());
+  for (int k = 0; k < n; ++k) {
+    bl_record& rec = w.bl_tab.items[static_cast<std::size_t>(k)];
+    AnsiString part, word;
+    if (!split_binding(rec.obj_name, part, word) || !(part == name)) continue;
+    f(rec, word);
+  }
+}
+
+void publish_part(World& w, const FACT_TWO_OBJ& p) {
+  const double va = p.va, vb = p.vb, i = p.i;
+  for_bound(w, p.name, [&](bl_record& rec, const AnsiString& word) {
+    const Quantity q = quantity_of(word);
+    double value;
+    switch (p.type) {
+      case T_RESISTOR: case T_LAMP: case T_RES_WIRE: case T_RES_BOX: case T_SIGNAL_LAMP: case T_BELL:
+        value = q == Quantity::voltage ? va - vb : q == Quantity::current ? i : std::fabs(va - vb) * std::fabs(i);
+        break;
+      case T_SUPPLY: case T_DRY_CELL: case T_STORAGE: case T_DRY_PACK: case T_STORAGE_PACK: case T_BATTERY_9V:
+      case T_OHMMETER:
+        value = q == Quantity::voltage ? vb - va : q == Quantity::current ? i : (vb - va) * i;
+        break;
+      case T_VOLTMETER: value = vb - va; break;
+      case T_AMMETER: value = -i; break;
+      case T_GALVANOMETER: case T_MILLIAMMETER:
+        value = q == Quantity::voltage ? vb - va : q == Quantity::current ? -i : -(vb - va) * i;
+        break;
+      default: return;
+    }
+    rec.value = FloatToStr(value);
+  });
+}
+
+void publish_meter(World& w, const FACT_3_15VBIAO& m) {
+  double u, r;
+  if (std::fabs(m.v_r1 - m.v_r2) >= 1e-10) {  // the second range terminal is wired
+    u = m.v_r2 - m.v_com;
+    r = m.r1 + m.r2;
+  } else {
+    u = m.v_link - m.v_com;
+    r = m.r1;
+  }
+  for_bound(w, m.name, [&](bl_record& rec, const AnsiString& word) {
+    const Quantity q = quantity_of(word);
+    rec.value = FloatToStr(q == Quantity::voltage ? u : q == Quantity::current ? u / r : u * u / r);
+  });
+}
+
+void publish_rheostat(World& w, const FACT_HDBZQ& h) {
+  // Visible terminals: A end a, B end b, C end a, D end b.
+  const double va = h.v[0], vb = h.v[3], vc = h.v[4], vd = h.v[7];
+  const double ul = vc - va, ur = vd - vb;
+  const double rl = h.r_left, rr = h.r_right;
+  for_bound(w, h.name, [&](bl_record& rec, const AnsiString& word) {
+    if (LEFT_V.matches(word)) rec.value = FloatToStr(ul);
+    else if (LEFT_I.matches(word)) rec.value = rl >= 1e-10 ? FloatToStr(ul / rl) : AnsiString("0");
+    else if (LEFT_R.matches(word)) rec.value = FloatToStr(rl);
+    else if (RIGHT_V.matches(word)) rec.value = FloatToStr(ur);
+    else if (RIGHT_I.matches(word)) rec.value = rr >= 1e-10 ? FloatToStr(ur / rr) : AnsiString("0");
+    else if (RIGHT_R.matches(word)) rec.value = FloatToStr(rr);
+    else if (rl >= 1e-10 && rr >= 1e-10) rec.value = FloatToStr(ul * ul / rl + ur * ur / rr);
+    else if (rl >= 1e-10 || rr >= 1e-10) rec.value = FloatToStr((ul + ur) * (ul + ur) / (rl + rr));
+    else rec.value = "0";
+  });
+}
+
+}  // namespace
+
+void update_v(World& w) {
+  // Time: a value text that is not a number counts as 0.
+  bl_record& t = w.bl_tab.items[0];
+  double tv = 0;
+  if (!TryStrToFloat(t.value, tv) || !std::isfinite(tv)) tv = 0;
+  t.value = FloatToStr(tv + clock_seconds() - w.last_clock);
+  for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k)
+    w.fun_graph_tab[k].time += clock_seconds() - w.last_clock;
+  w.last_clock = clock_seconds();
+
+  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) publish_part(w, w.fact_two_obj_tab[k]);
+  for (int k = 0; k < METER_CAP && w.fact_3_15vbiao_tab[k].state != 0; ++k) publish_meter(w, w.fact_3_15vbiao_tab[k]);
+  for (int k = 0; k < METER_CAP && w.fact_06_3abiao_tab[k].state != 0; ++k) publish_meter(w, w.fact_06_3abiao_tab[k]);
+  for (int k = 0; k < HDBZQ_CAP && w.hdbzq_tab[k].state != 0; ++k) publish_rheostat(w, w.hdbzq_tab[k]);
+}
+
+}  // namespace circsim

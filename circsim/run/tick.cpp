@@ -1,0 +1,106 @@
+#include "circsim/run/tick.h"
+
+#include <cmath>
+
+#include "circsim/engine/apparatus.h"
+#include "circsim/engine/solve_step.h"
+#include "circsim/model/ui_hooks.h"
+#include "circsim/ports/editor_state.h"
+#include "circsim/ports/neighbours.h"
+#include "circsim/run/publish.h"
+#include "circsim/scripting/program_host.h"
+#include "platform/win/misc.h"
+#include "platform/win/sound.h"
+
+namespace circsim {
+
+AnsiString short_circuit_text(int type) {
+  switch (type) {
+    case T_SUPPLY: return model_translate(164, "您使电源短路了！");
+    case T_DRY_CELL: return model_translate(165, "您使干电池短路了！");
+    case T_STORAGE: return model_translate(166, "您使蓄电池短路了！");
+    case T_DRY_PACK: return model_translate(167, "您使干电池组短路了！");
+    case T_STORAGE_PACK: return model_translate(168, "您使蓄电池组短路了！");
+    case T_BATTERY_9V: return model_translate(169, "您使9V电池短路了！");
+    default: return AnsiString();
+  }
+}
+
+AnsiString bell_sound_path() { return editor_state().exe_dir + "\\obj\\Bells.wav"; }
+
+namespace {
+
+template <class F>
+bool any_part(const World& w, F f) {
+  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k)
+    if (f(w.fact_two_obj_tab[k])) return true;
+  return false;
+}
+
+void warn_of_short_circuits(World& w) {
+  WarningPort& warning = warning_port();
+  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) {
+    const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
+    if (!(std::fabs(p.i) > 1e10)) continue;
+    const AnsiString text = short_circuit_text(p.type);
+    if (text.IsEmpty()) continue;
+    warning.set_text(text);
+    if (!warning.visible() && w.need_solve != -1) {
+      w.need_solve = -1;
+      warning.show_modal();
+    }
+  }
+}
+
+}  // namespace
+
+void Timer1Timer(World& w) {
+  const EditorState& ed = editor_state();
+  // An ordinary drag or a wire being drawn freezes the circuit; dragging a
+  // slider, a gauge level or a magnet keeps it live.
+  if ((ed.mouse_down || ed.wire_drawing) && !(ed.slider_drag || ed.gauge_drag || ed.magnet_drag)) return;
+
+  if (any_part(w, [](const FACT_TWO_OBJ& p) { return p.type == T_ROD; })) draw_obj(w);
+  if (any_part(w, [](const FACT_TWO_OBJ& p) {
+        return p.type == T_AC_GENERATOR || p.type == T_DC_MOTOR || p.type == T_DC_GENERATOR;
+      }))
+    w.need_solve = 1;
+  update_v(w);
+  bool recording = false;
+  for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k)
+    if (w.fun_graph_tab[k].state == 1) recording = true;
+  if (recording) {
+    curves_port().sample_fun_graphs(w);
+    w.need_solve = 1;
+  }
+  for (int k = 0; k < ZHU_SHI_S_CAP && w.zhu_shi_s_tab[k].in_use != 0; ++k)
+    if (w.zhu_shi_s_tab[k].live) w.need_solve = 1;
+
+  if (w.need_solve == 1) {
+    doing(w);
+  } else {
+    if (w.activation_done) program_host(w).run_clock_program();
+    draw_obj(w);
+    warn_of_short_circuits(w);
+  }
+
+  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) {
+    const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
+    if (p.type == T_BELL && p.p2 != 0 && std::fabs(p.i) >= p.p2) {
+      // Played to its end before the call returns; a missing file is silence.
+      sndPlaySound(bell_sound_path().c_str(), SND_SYNC | SND_NOSTOP);
+      w.need_solve = 1;
+      break;
+    }
+  }
+  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) {
+    FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
+    if (p.type == T_COIL_MAGNET && std::fabs(p.emf) > 1e-5) {
+      p.emf = 0;
+      w.need_solve = 1;
+    }
+  }
+  Sleep(10);
+}
+
+}  // namespace circsim

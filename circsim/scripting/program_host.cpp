@@ -1,0 +1,96 @@
+#include "circsim/scripting/program_host.h"
+
+#include <map>
+
+#include "circsim/model/ui_hooks.h"
+#include "circsim/ports/editor_state.h"
+#include "common/editor/gc_variant.h"
+#include "platform/vcl/application.h"
+#include "platform/win/misc.h"
+#include "platform/win/shell.h"
+#include "platform/win/sound.h"
+
+namespace circsim {
+
+ProgramHost::ProgramHost(World& w)
+    : w_(w), interp_(circsim_profile(), w.bl_tab, w.cx_tab, error_, zx_) {}
+
+ProgramHost::~ProgramHost() = default;
+
+AnsiString ProgramHost::failure_caption(int line) {
+  return AnsiString("(程序中第") + AnsiString(line + 1) + AnsiString("行有误)");
+}
+
+AnsiString ProgramHost::save_first_text() { return model_translate(15, "请先保存,当前的实验。"); }
+
+TGcForm& ProgramHost::editor() {
+  if (!editor_)
+    editor_ = std::make_unique<TGcForm>(editor_state().main_form, circsim_gc_variant(), w_.cx_tab, w_.bl_tab);
+  return *editor_;
+}
+
+void ProgramHost::run_clock_program() {
+  if (editor_busy()) return;  // the editor is open for an earlier failure
+  if (interp_.run_cx(0, *this) == 0) report_error(error_);
+}
+
+void ProgramHost::report_error(const cx_error_record& error) {
+  EditorState& ed = editor_state();
+  if (error.code == CX_ERR_NEEDS_DOCUMENT) {
+    // One box at a time: steps that run inside its message loop show none.
+    if (ed.solver_message_open) return;
+    ed.solver_message_open = true;
+    model_message(save_first_text());
+    ed.solver_message_open = false;
+    return;
+  }
+  TGcForm& form = editor();
+  if (form.busy_flag) return;
+  form.busy_flag = true;  // no program runs until the editor closes
+  form.show_failure(error.program, error.line, failure_caption(error.line));
+  form.busy_flag = false;
+}
+
+AnsiString ProgramHost::document_path() {
+  // Sounds and documents are found beside the program, never beside the
+  // experiment; the folder is never empty.
+  const AnsiString dir = editor_state().exe_dir;
+  return dir + "/";
+}
+
+void ProgramHost::show_message(const AnsiString& text) { model_message(text); }
+
+void ProgramHost::play_sound(const std::string& file) {
+  // Plays to its end; does nothing while another sound plays.
+  sndPlaySound(file.c_str(), SND_SYNC | SND_NOSTOP);
+}
+
+void ProgramHost::beep() { Beep(); }
+
+void ProgramHost::shell_open(const std::string& target) {
+  ShellExecute(nullptr, "open", target.c_str(), nullptr, nullptr, 1);
+}
+
+void ProgramHost::exit_program() {
+  if (exit_fn)
+    exit_fn();
+  else
+    Application->Terminate();
+}
+
+namespace {
+std::map<const World*, std::unique_ptr<ProgramHost>>& hosts() {
+  static std::map<const World*, std::unique_ptr<ProgramHost>> h;
+  return h;
+}
+}  // namespace
+
+void release_program_host(const World& w) { hosts().erase(&w); }
+
+ProgramHost& program_host(World& w) {
+  auto& h = hosts()[&w];
+  if (!h) h = std::make_unique<ProgramHost>(w);
+  return *h;
+}
+
+}  // namespace circsim
