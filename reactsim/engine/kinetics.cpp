@@ -57,42 +57,60 @@ double concentration(double mol, double volume, bool& ok) {
 
 }  // namespace
 
-bool calc_fcs_concentrations(const World& w, int v, const FANGCHENGSHI& e, double rc[10], double pc[10]) {
+namespace {
+
+struct PhaseTotals {
+  double liquid = 0, gas = 0, solid = 0;
+};
+
+PhaseTotals phase_totals(const World& w, int v) {
   const RONGQI& r = w.rq[v];
-  double L = 0, G = 0, S = 0;
+  PhaseTotals t;
   for (int k = 0; k < r.yp_count; ++k) {
     const int st = w.yp[r.yp[k]].state;
-    if (st == ST_LIQUID) L += r.volume[k];
-    else if (st == ST_GAS) G += r.volume[k];
-    else if (st == ST_SOLID) S += r.volume[k];
+    if (st == ST_LIQUID) t.liquid += r.volume[k];
+    else if (st == ST_GAS) t.gas += r.volume[k];
+    else if (st == ST_SOLID) t.solid += r.volume[k];
   }
+  return t;
+}
+
+// Concentrations of e's terms from their slots and the phase volumes (which
+// stay as they are while an equilibrium step searches).
+bool concentrations(const World& w, int v, const FANGCHENGSHI& e, const TermSlots& slots, const PhaseTotals& t,
+                    double rc[10], double pc[10]) {
+  const RONGQI& r = w.rq[v];
   bool ok = true;
-  auto conc = [&](int y, bool product) -> double {
-    if (y == NO_YP) return 0;
-    const int k = find_yp_slot(w, v, y);
-    if (k < 0) return 0;
+  auto conc = [&](int y, int k, bool product) -> double {
+    if (y == NO_YP || k < 0) return 0;
     switch (w.yp[y].state) {
       case ST_DISSOLVED:
       case ST_ION:
       case ST_LIQUID:
-        return concentration(r.mol[k], L, ok);
+        return concentration(r.mol[k], t.liquid, ok);
       case ST_GAS:
-        return concentration(r.mol[k], G, ok);
+        return concentration(r.mol[k], t.gas, ok);
       case ST_SOLID:
-        if (product && !(S > 1e-10)) return 0;  // an unset concentration counts as 0
-        return concentration(r.mol[k], S, ok);
+        if (product && !(t.solid > 1e-10)) return 0;  // an unset concentration counts as 0
+        return concentration(r.mol[k], t.solid, ok);
       default:
         return 0;  // indicators take no part in the quotient
     }
   };
-  for (int j = 0; j < e.reactant_count; ++j) rc[j] = conc(e.reactant_yp[j], false);
-  for (int j = 0; j < e.product_count; ++j) pc[j] = conc(e.product_yp[j], true);
+  for (int j = 0; j < e.reactant_count; ++j) rc[j] = conc(e.reactant_yp[j], slots.reactant[j], false);
+  for (int j = 0; j < e.product_count; ++j) pc[j] = conc(e.product_yp[j], slots.product[j], true);
   if (!ok) return false;
   for (int j = 0; j < e.reactant_count; ++j)
     if (!(std::fabs(rc[j]) <= 1e200)) return false;
   for (int j = 0; j < e.product_count; ++j)
     if (!(std::fabs(pc[j]) <= 1e200)) return false;
   return true;
+}
+
+}  // namespace
+
+bool calc_fcs_concentrations(const World& w, int v, const FANGCHENGSHI& e, double rc[10], double pc[10]) {
+  return concentrations(w, v, e, term_slots(w, v, e), phase_totals(w, v), rc, pc);
 }
 
 void forward_step(World& w, int v, int i, double factor) {
@@ -144,6 +162,7 @@ int reversible_step(World& w, int v, int i, double factor) {
   const FANGCHENGSHI& e = r.fcs[i];
   const TermSlots s = term_slots(w, v, e);
   const double limit = e.rate * w.sim_dt * factor;
+  const PhaseTotals totals = phase_totals(w, v);
   double step = 0;
   int passes = 0;
   while (passes < REVERSIBLE_MAX_PASSES) {
@@ -171,7 +190,7 @@ int reversible_step(World& w, int v, int i, double factor) {
       }
     }
     double rc[10] = {}, pc[10] = {};
-    if (!calc_fcs_concentrations(w, v, e, rc, pc)) break;
+    if (!concentrations(w, v, e, s, totals, rc, pc)) break;
     double qr = 1, qp = 1;
     for (int j = 0; j < e.reactant_count; ++j) qr *= std::pow(rc[j], e.reactant_coef[j]);
     for (int j = 0; j < e.product_count; ++j) qp *= std::pow(pc[j], e.product_coef[j]);

@@ -58,6 +58,46 @@ int count_pairs(const std::array<int16_t, MAX_FCS_TERMS>& a, int na, const std::
   return n;
 }
 
+// The vessel's presence by reagent while react_step scans the database: for
+// each yp index the slots holding more than 1e-20 mol and whether a slot
+// holds less. Valid for the vessel and generation it was built for.
+struct PresenceMap {
+  std::array<uint32_t, MAX_YP> stamp{};
+  std::array<int16_t, MAX_YP> present{};
+  std::array<bool, MAX_YP> empty{};
+  uint32_t generation = 0;
+
+  void build(const World& w, int v) {
+    ++generation;
+    const RONGQI& r = w.rq[v];
+    for (int k = 0; k < r.yp_count; ++k) {
+      const int y = r.yp[k];
+      if (y < 0) continue;
+      if (stamp[y] != generation) {
+        stamp[y] = generation;
+        present[y] = 0;
+        empty[y] = false;
+      }
+      if (r.mol[k] > 1e-20)
+        ++present[y];
+      else
+        empty[y] = true;
+    }
+  }
+  int terms(const std::array<int16_t, MAX_FCS_TERMS>& t, int count) const {
+    int found = 0;
+    for (int j = 0; j < count; ++j) {
+      const int y = t[j];
+      if (y < 0 || stamp[y] != generation) return -1;
+      if (empty[y]) return -1;
+      found += present[y];
+    }
+    return found == count ? 1 : -1;
+  }
+};
+
+PresenceMap presence;
+
 }  // namespace
 
 int reactants_present(const World& w, int v, int i) {
@@ -106,15 +146,17 @@ void react_step(World& w, int v) {
   RONGQI& r = w.rq[v];
   if (r.auto_select == 1) {
     const uint64_t present = present_mask(w, v);
+    presence.build(w, v);
     for (int i = 0; i < w.fcs_count; ++i) {
       const FANGCHENGSHI& e = w.fcs[i];
       // The pure tests first, cheapest first; the condition (which may
       // report a bad number) only for a candidate that passed them all.
       if (ion_mode(r) == 0 && e.ionic) continue;
-      if (!fully_resolved(e)) continue;
-      const bool by_reactants = (e.reactant_mask & ~present) == 0 && reactants_present(w, v, i) == 1;
-      if (!by_reactants &&
-          !(e.mode == "可逆" && (e.product_mask & ~present) == 0 && products_present(w, v, i) == 1))
+      if (!e.complete) continue;
+      const bool by_reactants =
+          (e.reactant_mask & ~present) == 0 && presence.terms(e.reactant_yp, e.reactant_count) == 1;
+      if (!by_reactants && !(e.mode_reversible && (e.product_mask & ~present) == 0 &&
+                             presence.terms(e.product_yp, e.product_count) == 1))
         continue;
       bool listed = false;
       for (int k = 0; k < r.fcs_count && !listed; ++k) listed = same_fcs(r.fcs[k], e);
@@ -122,6 +164,7 @@ void react_step(World& w, int v) {
       if (!check_condition(w, v, e)) continue;
       if (r.fcs_count < MAX_RQ_FCS) r.fcs[r.fcs_count++] = e;
       add_fcs_yp_to_rq(w, v, i);
+      presence.build(w, v);
     }
   }
   if (dissolve_mode(r) == 1) phase_step(w, v);

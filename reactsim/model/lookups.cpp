@@ -63,8 +63,12 @@ void resolve_with(FANGCHENGSHI& e, Find find) {
     e.reactant_mask |= yp_bit(e.reactant_yp[j]);
     e.product_mask |= yp_bit(e.product_yp[j]);
   }
+  e.complete = true;
+  for (int j = 0; j < e.reactant_count; ++j) e.complete = e.complete && e.reactant_yp[j] != NO_YP;
+  for (int j = 0; j < e.product_count; ++j) e.complete = e.complete && e.product_yp[j] != NO_YP;
   e.ionic = e.fcs_type == "离子";
   e.one_way = e.mode == "单向";
+  e.mode_reversible = e.mode == "可逆";
   e.reversible = !e.one_way && (e.mode == "可逆" || e.fcs_text4 == "水的电离");
   e.burning = e.condition == "点燃" && e.reactant_count == 2;
   e.resolved = true;

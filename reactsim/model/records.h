@@ -75,9 +75,11 @@ struct FANGCHENGSHI {
   uint64_t reactant_mask = 0;
   uint64_t product_mask = 0;
   bool resolved = false;
+  bool complete = false;     // every term names a reagent of the table
   bool ionic = false;        // fcs_type == "离子"
   bool one_way = false;      // mode == "单向"
   bool reversible = false;   // mode == "可逆" or tag "水的电离"
+  bool mode_reversible = false;  // mode == "可逆"
   bool burning = false;      // condition exactly "点燃" with two reactants
 };
 
