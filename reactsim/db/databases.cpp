@@ -190,6 +190,7 @@ void install_yp_table(World& w, const YpTable& table, int count) {
   w.yp_count = count;
   for (int v = 0; v < w.rq_count; ++v) {
     RONGQI& r = w.rq[v];
+    int kept = 0;
     for (int k = 0; k < r.yp_count; ++k) {
       if (r.yp[k] < 0) continue;
       const int old = r.yp[k];
@@ -199,8 +200,20 @@ void install_yp_table(World& w, const YpTable& table, int count) {
         w.yp[w.yp_count] = (*old_records)[old];
         now = w.yp_count++;
       }
-      r.yp[k] = now;
+      if (now < 0) continue;  // no room for it at all: the slot goes
+      if (kept != k) {
+        r.mass[kept] = r.mass[k];
+        r.volume[kept] = r.volume[k];
+        r.mol[kept] = r.mol[k];
+        r.ref_mol[kept] = r.ref_mol[k];
+        r.mass_bl[kept] = r.mass_bl[k];
+        r.mol_bl[kept] = r.mol_bl[k];
+        r.deposit_amount[kept] = r.deposit_amount[k];
+        r.deposit_amount2[kept] = r.deposit_amount2[k];
+      }
+      r.yp[kept++] = now;
     }
+    r.yp_count = kept;
   }
   resolve_all_keys(w);
 }

@@ -28,7 +28,7 @@ int find_rq_dipped_in(const World& w, int n) {
   const RONGQI& a = w.rq[n];
   const int wn = work_width(w, n) / 2, hn = work_height(w, n) / 2;
   for (int i = 0; i < w.rq_count; ++i) {
-    if (i == n) continue;
+    if (i == n || work_width(w, i) == 0) continue;
     const RONGQI& b = w.rq[i];
     const int wi = work_width(w, i) / 2, hi = work_height(w, i) / 2;
     const int left = b.x - wi + 3, right = b.x + wi - 3;

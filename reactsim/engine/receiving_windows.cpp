@@ -170,6 +170,7 @@ int find_receiver(World& w, WindowTable table, int px, int py) {
       }
       continue;
     }
+    if (work_width(w, c) == 0 || work_height(w, c) == 0) continue;  // no picture: catches nothing
     double ref = 0;
     if (!window_accepts(w, c, table, px, py, ref)) continue;
     const double score = py - ref;

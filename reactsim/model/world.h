@@ -77,7 +77,12 @@ struct World {
 
   // Selection and bench editing state the engine reads.
   int32_t sel_type = 0, sel_index = 0, sel_part = 0;
+  RONGQI clip_rq;  // the object held for paste
   int32_t clip_type = 0;
+  int32_t palette_type = 0, palette_variant = 0;
+  int32_t background_mode = 0;
+  AnsiString picture_folder;
+  int32_t document_modified = 0;
   int32_t vessel_dialog_open = 0;
 
   // Main-window members the run control and the tick keep.

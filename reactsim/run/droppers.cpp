@@ -128,6 +128,7 @@ int find_drop_target(const World& w, int tx, int ty, bool portion) {
   int kept = 0;
   for (int i = 0; i < w.rq_count; ++i) {
     const RONGQI& r = w.rq[i];
+    if (work_width(w, i) == 0 || work_height(w, i) == 0) continue;  // no picture: catches nothing
     const Box b = box_of(w, i);
     const double z = b.z;
     double M = 50;

@@ -37,6 +37,12 @@ public:
   explicit ProgramRunner(World& w);
   // One pass of program n; 1 on success, 0 with w.cx_error filled in.
   int run_cx(int n);
+  // The click program of dynamic label k (program k + 1), as a mouse release
+  // or double click runs it: publish, run, write back; a failure is handled
+  // as in the tick (message 30 and Stop, or the editor).
+  void run_click_program(int k);
+  // After an experiment document has been read: the keyword pass.
+  void after_document_read();
   ReactsimProgramHost& host() { return host_; }
 
 private:

@@ -304,3 +304,24 @@ TEST_F(RunStop, PackingClosesOneGap) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(RunStop, AClickProgramRunsBetweenPublishAndWriteBack) {
+  InterpreterDialogPort programs(w, &dialogs);
+  ports().dialogs = &programs;
+  const int v = add(102, 100, 100);
+  const int k = put(v, "H2O(液体)", 1);
+  w.rq[v].mol_bl[k] = "n";
+  w.bl_tab.items[1].name = "n";
+  w.bl_tab.count = 2;
+  w.cx_tab.count = 2;
+  w.cx_tab.items[1].line_count = 1;
+  w.cx_tab.items[1].lines[0] = "n=n*3";
+  programs.runner().run_click_program(0);
+  EXPECT_DOUBLE_EQ(w.rq[v].mol[k], 3);
+}
+
+}  // namespace
+}  // namespace reactsim::test
