@@ -126,7 +126,6 @@ void alkali_metal_step(World& w, int i) {
   }
   react_step(w, i);
   for (int k = 1; k < piece.yp_count; ++k) {
-    if (!(piece.mol[k] != 0)) continue;
     const int t = slot_for_transfer(w, v, piece.yp[k]);
     if (t < 0) continue;
     vessel.mol[t] += piece.mol[k];
