@@ -307,3 +307,35 @@ TEST_F(Droppers, BuretteButtonsWorkTheTap) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(Flows, AStreamOnASlantedRodRunsIntoTheVesselUnderItsTip) {
+  const int rod = add(311, 2, 0, 200, 100, 40, 80);
+  RONGQI& r = w.rq[rod];
+  r.mouth_x1 = 1 - 20;
+  r.mouth_y1 = -40;
+  r.mouth_x2 = 20 - 1;
+  r.mouth_y2 = 40;
+  const int src = add(102, 100, 100, 229, 61, 60, 80);  // spout (200, 100) on the rod
+  w.rq[src].pose = 2;
+  put(src, "H2O(液体)", 50.0 / 18);
+  calc_rq_amounts(w, src);
+  const int beaker = add(102, 100, 100, 219, 170, 60, 80);
+  flow_step(w);
+  EXPECT_EQ(w.rq[rod].stopper, 1);
+  EXPECT_EQ(w.rq[rod].stopper2, 1);
+  EXPECT_EQ(rod_contact_x(w.rq[rod]), 200);
+  EXPECT_EQ(rod_contact_y(w.rq[rod]), 100);
+  EXPECT_NEAR(w.rq[beaker].liquid_volume, 2.5, 1e-12);
+  EXPECT_EQ(rod_surface_y(w.rq[rod]), 210);
+  // A vertical rod takes no stream: it falls on the beaker's mouth instead.
+  w.rq[rod].variant = 1;
+  flow_step(w);
+  EXPECT_NEAR(w.rq[beaker].liquid_volume, 5, 1e-12);
+  EXPECT_NEAR(w.rq[rod].liquid_volume, 0, 1e-12);
+}
+
+}  // namespace
+}  // namespace reactsim::test

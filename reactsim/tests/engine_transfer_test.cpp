@@ -204,3 +204,44 @@ TEST_F(Balance, TheRiderAndGasesWeigh) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(Gases, GasFromAFlaskBubblesIntoATroughThroughADippedEnd) {
+  const int flask = add(105, 100, 100, 100, 100, 40, 80);
+  w.rq[flask].stopper = 1;
+  put(flask, "H2(气体)", 150.0 / 22400);
+  calc_rq_amounts(w, flask);
+  const int trough = add(212, 1000, 1000, 300, 300, 300, 100);
+  put(trough, "H2O(液体)", 500.0 / 18);
+  put(trough, "惰性气体(气体)", 500.0 / 22400);
+  calc_rq_amounts(w, trough);
+  w.rq[trough].liquid_height = 50;  // surface at y 300
+  DAOGUAN& d = w.dg[w.dg_count++];
+  d.name = "导管0";
+  d.end1_name = w.rq[flask].name;
+  d.end1_type = 105;
+  d.y1 = 70;
+  d.end2_name = w.rq[trough].name;
+  d.end2_type = 212;
+  d.y2 = 330;
+  dg_flow_step(w);
+  ASSERT_EQ(w.big_dg_count, 1);
+  EXPECT_EQ(w.big_dg_tab[0].kind, 21);
+  EXPECT_EQ(w.big_dg_tab[0].from_name.str(), w.rq[trough].name.str());
+  gas_collect_step(w);
+  EXPECT_NEAR(w.big_dg_tab[0].flow, 20, 1e-12);
+  EXPECT_NEAR(w.rq[flask].gas_volume, 130, 1e-9);
+  EXPECT_GT(mol(trough, "H2(气体)"), 0);
+  EXPECT_EQ(w.dg[0].flow_kind, 0);  // bubbles at the exit
+  // Drawn the other way round the far end is not tested: the gas space.
+  std::swap(d.end1_name, d.end2_name);
+  std::swap(d.end1_type, d.end2_type);
+  std::swap(d.y1, d.y2);
+  dg_flow_step(w);
+  EXPECT_EQ(w.big_dg_tab[0].kind, 11);
+}
+
+}  // namespace
+}  // namespace reactsim::test
