@@ -12,11 +12,11 @@ void rq_data_to_bl(World& w) {
     const RONGQI& r = w.rq[v];
     for (int k = 0; k < r.yp_count; ++k) {
       if (!r.mol_bl[k].IsEmpty()) {
-        const int b = find_bl_index(w.bl_tab, r.mol_bl[k]);
+        const int b = find_variable(w.bl_tab, r.mol_bl[k]);
         if (b >= 0) w.bl_tab.items[b].value = w.bl_tab.items[b].init_value = FloatToStr(r.mol[k]);
       }
       if (!r.mass_bl[k].IsEmpty()) {
-        const int b = find_bl_index(w.bl_tab, r.mass_bl[k]);
+        const int b = find_variable(w.bl_tab, r.mass_bl[k]);
         if (b >= 0) w.bl_tab.items[b].value = w.bl_tab.items[b].init_value = FloatToStr(r.mass[k]);
       }
     }
@@ -32,7 +32,7 @@ bool bl_to_rq_data(World& w) {
       for (int pass = 0; pass < 2 && ok; ++pass) {
         const AnsiString& name = pass == 0 ? r.mol_bl[k] : r.mass_bl[k];
         if (name.IsEmpty()) continue;
-        const int b = find_bl_index(w.bl_tab, name);
+        const int b = find_variable(w.bl_tab, name);
         if (b < 0) continue;
         double value = 0;
         if (!TryStrToFloat(w.bl_tab.items[b].value, value)) {

@@ -3,8 +3,8 @@
 namespace reactsim {
 
 World::World() {
-  reset_bl_tab(bl_tab);
-  reset_cx_tab(cx_tab);
+  reset_variables(bl_tab);
+  reset_programs(cx_tab);
 }
 
 void init_rq(World& w, int n) {

@@ -6,10 +6,10 @@
 #include <array>
 #include <memory>
 
-#include "common/interp/vars.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
 #include "reactsim/model/records.h"
+#include "reactsim/model/script_tables.h"
 
 namespace reactsim {
 
@@ -63,9 +63,9 @@ struct World {
   std::array<std::shared_ptr<TBitmap>, BITMAP_SLOTS> bitmap;
 
   // Interpreter tables.
-  allbl bl_tab{reactsim_capacity.variables};
-  allcx cx_tab{reactsim_capacity.programs};
-  cx_error_record cx_error;
+  VariableTable bl_tab{VARIABLE_CAPACITY};
+  ProgramTable cx_tab{PROGRAM_CAPACITY};
+  ProgramError cx_error;
 
   // Run state and clock.
   int32_t run_state = RUN_STOPPED;

@@ -11,8 +11,8 @@ void BenchPort::clear_lab(World& w) {
   for (auto& n : w.zhu_shi_s_tab) n = ZHU_SHI_S{};
   for (auto& b : w.button_tab) b = BUTTON{};
   for (auto& g : w.fun_graph_tab) g = FUN_GRAPH{};
-  reset_bl_tab(w.bl_tab);
-  reset_cx_tab(w.cx_tab);
+  reset_variables(w.bl_tab);
+  reset_programs(w.cx_tab);
   w.run_state = RUN_STOPPED;
   w.sim_total = w.sim_dt = 0;
   w.sel_type = w.sel_index = w.sel_part = 0;

@@ -27,7 +27,7 @@ void ProgramRunner::run_click_program(int k) {
   rq_data_to_bl(w_);
   if (interp_.run_cx(k + 1, host_) == 0) {
     DialogPort& d = *ports().dialogs;
-    if (w_.cx_error.code == cx_err_missing) {
+    if (w_.cx_error.code == PROGRAM_NEEDS_DOCUMENT) {
       w_.run_state = RUN_STOPPED;
       d.show_message(Translate(30, "请先保存,当前的实验。"));
       stop_experiment(w_);

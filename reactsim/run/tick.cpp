@@ -76,7 +76,7 @@ void refresh_vessel_dialog(World& w) {
 void run_clock_program(World& w) {
   DialogPort& d = *ports().dialogs;
   if (d.run_cx(w, 0) != 0) return;
-  if (w.cx_error.code == cx_err_missing) {
+  if (w.cx_error.code == PROGRAM_NEEDS_DOCUMENT) {
     w.run_state = RUN_STOPPED;
     d.show_message(Translate(30, "请先保存,当前的实验。"));
     stop_experiment(w);

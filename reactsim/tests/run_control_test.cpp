@@ -221,7 +221,7 @@ TEST_F(RunStop, AProgramNeedingASavedExperimentStopsTheRunOnce) {
 TEST_F(RunStop, AFailingLineOpensTheEditorAndTheRunGoesOnUnlessStopped) {
   FailingPrograms programs;
   programs.world = &w;
-  programs.code = cx_err_assignment;
+  programs.code = 5;  // an assignment that cannot be executed
   ports().dialogs = &programs;
   add(102, 100, 100);
   run_experiment(w);
