@@ -3,6 +3,7 @@
 #include "common/interp/keywords.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/misc.h"
 #include "platform/win/sound.h"
 #include "reactsim/engine/binding.h"
 #include "reactsim/run/run_control.h"
@@ -14,6 +15,7 @@ void ReactsimProgramHost::write_bl_back() { bl_to_rq_data(w_); }
 void ReactsimProgramHost::play_sound(const std::string& file) {
   PlaySound(file.c_str(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
 }
+void ReactsimProgramHost::beep() { Beep(); }
 void ReactsimProgramHost::run() { run_experiment(w_); }
 void ReactsimProgramHost::stop() { stop_experiment(w_); }
 void ReactsimProgramHost::pause() { pause_experiment(w_); }

@@ -23,6 +23,7 @@ public:
   AnsiString document_path() override { return document_path_fn ? document_path_fn() : AnsiString(); }
   void show_message(const AnsiString& text) override { ports().dialogs->show_message(text); }
   void play_sound(const std::string& file) override;
+  void beep() override;
   void run() override;
   void stop() override;
   void pause() override;

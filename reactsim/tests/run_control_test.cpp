@@ -325,3 +325,31 @@ TEST_F(RunStop, AClickProgramRunsBetweenPublishAndWriteBack) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(RunStop, TheStatementsStopPauseAndRerunWorkTheRun) {
+  InterpreterDialogPort programs(w, &dialogs);
+  ports().dialogs = &programs;
+  const int v = add(102, 100, 100);
+  w.cx_tab.items[0].line_count = 1;
+  w.cx_tab.items[0].lines[0] = "pause";
+  run_experiment(w);
+  ticks(1);
+  EXPECT_EQ(w.run_state, RUN_PAUSED);
+  pause_experiment(w);
+  w.cx_tab.items[0].lines[0] = "rerun";
+  w.rq[v].temperature = 42;
+  ticks(1);
+  EXPECT_EQ(w.run_state, RUN_RUNNING);
+  EXPECT_EQ(w.sim_total, 0);  // the clock starts again
+  w.cx_tab.items[0].lines[0] = "stop";
+  w.rq[v].temperature = 60;
+  ticks(1);
+  EXPECT_EQ(w.run_state, RUN_STOPPED);
+  EXPECT_NEAR(w.rq[v].temperature, 42 - 5 * 0.01, 1e-12);  // the bench as the rerun found it
+}
+
+}  // namespace
+}  // namespace reactsim::test
