@@ -339,3 +339,21 @@ TEST_F(Flows, AStreamOnASlantedRodRunsIntoTheVesselUnderItsTip) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(Flows, AVesselWithoutItsPictureCatchesNothing) {
+  const int src = add(102, 100, 100, 100, 100, 60, 80);
+  w.rq[src].pose = 2;
+  put(src, "H2O(液体)", 50.0 / 18);
+  calc_rq_amounts(w, src);
+  const int tube = add(101, 0, 50, 71, 160, 20, 60);  // would catch the spout (71, 139)
+  w.bitmap[BMP_RQ_WORK + tube].reset();
+  flow_step(w);
+  EXPECT_EQ(w.rq[tube].liquid_volume, 0);
+  EXPECT_NEAR(w.rq[src].liquid_volume, 50, 1e-12);
+}
+
+}  // namespace
+}  // namespace reactsim::test
