@@ -1,0 +1,18 @@
+#pragma once
+// Line and number reading shared by the two database readers.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reactsim {
+
+// Splits text at CR LF, lone LF or lone CR. A last line without an end counts.
+std::vector<std::string_view> split_db_lines(std::string_view text);
+// A decimal real with "." and an optional exponent, blanks around allowed;
+// false for anything else (locale never matters).
+bool parse_db_real(std::string_view s, double& out);
+bool parse_db_int(std::string_view s, int& out);
+// Whole file into memory; false when it cannot be read.
+bool read_db_file(const std::string& native_path, std::string& out);
+
+}  // namespace reactsim

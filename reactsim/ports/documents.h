@@ -1,0 +1,52 @@
+#pragma once
+// The experiment document in memory, the dialogs, the translation of names
+// and the event-program editor.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "reactsim/model/world.h"
+
+namespace reactsim {
+
+// The experiment document in memory. Until the document format lands, the
+// default keeps a value copy of the bench.
+class DocumentPort {
+public:
+  virtual ~DocumentPort() = default;
+  // TForm1::save_file("") / open_file(""): the pre-run text.
+  virtual void save_file_to_memory(const World& w);
+  virtual void open_file_from_memory(World& w);
+
+private:
+  std::shared_ptr<World> snapshot_;
+};
+
+// The vessel dialog's live refresh, built by the tick.
+struct VesselDialogView {
+  std::vector<std::array<AnsiString, 4>> reagent_rows;  // row 0 is the header, left empty
+  std::vector<AnsiString> equation_rows;                 // column 1 of rows 1..
+  bool has_equation = false;
+  AnsiString heat, condition, rate, k;
+  int mode_index = 2;  // 0 单向, 1 可逆, -1 unchanged, 2 for an empty list
+};
+
+// Dialogs, messages, translation and the program editor.
+class DialogPort {
+public:
+  virtual ~DialogPort() = default;
+  virtual void show_message(const AnsiString& /*text*/) {}
+  virtual AnsiString yp_name_to_lang(const AnsiString& name) { return name; }
+  virtual AnsiString condition_to_lang(const AnsiString& text) { return text; }
+  virtual void refresh_vessel_dialog(const VesselDialogView&) {}
+  // The vessel dialog's current equation row (1-based).
+  virtual int vessel_dialog_equation_row() { return 1; }
+  // The event-program editor shown modally at a failing line; true when the
+  // user asked to stop the run.
+  virtual bool show_program_editor(int /*program*/, int /*line*/, const AnsiString& /*text*/) { return false; }
+  // Runs event program n once (the interpreter); 1 on success, 0 with
+  // w.cx_error filled in. The default runs nothing and succeeds.
+  virtual int run_cx(World&, int /*program*/) { return 1; }
+};
+
+}  // namespace reactsim
