@@ -23,7 +23,8 @@ function(lab_sources out)
 endfunction()
 
 # lab_test(<name> <dir> LIBS ...) builds every .cpp under <dir> into one test
-# program and registers its tests with CTest, run on Qt's offscreen platform.
+# program and registers its tests with CTest, run on Qt's offscreen platform;
+# LAB_TEST_DATA names <dir>/data.
 function(lab_test name dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -33,8 +34,10 @@ function(lab_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # The test's data folder, wherever the tests are run from.
+  target_compile_definitions(${name} PRIVATE LAB_TEST_DATA="${dir}/data")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LAB_TEST_DATA=${dir}/data"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
