@@ -88,7 +88,7 @@ public:
     if (std::fabs(u) < 1e-6) return r;
     const double f = (u > 0) == (fp > 0) ? -std::fabs(fp) : std::fabs(fp);
     const double u_abs = std::fabs(u);
-    const double height = PointDistance(ray.Behind, foot);
+    const double height = PointDistance(foot, o);
     const float chief = LineAngleF(ray.Behind, o);
 
     // In the focal plane the image lies at infinity: leave parallel to the
