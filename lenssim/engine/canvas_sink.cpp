@@ -1,8 +1,54 @@
 #include "lenssim/engine/trace_sink.h"
 
+#include <cmath>
+
 #include "lenssim/model/gdi_plus.h"
 
 namespace lenssim {
+
+namespace {
+
+// Clips the segment a-b to the rectangle (Liang-Barsky); false when nothing
+// of it lies inside.
+bool clip_segment(FloatPoint& a, FloatPoint& b, float l, float t, float r, float btm) {
+  const float dx = b.X - a.X, dy = b.Y - a.Y;
+  float t0 = 0, t1 = 1;
+  const float p[4] = {-dx, dx, -dy, dy};
+  const float q[4] = {a.X - l, r - a.X, a.Y - t, btm - a.Y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const float u = q[i] / p[i];
+    if (p[i] < 0) {
+      if (u > t1) return false;
+      if (u > t0) t0 = u;
+    } else {
+      if (u < t0) return false;
+      if (u < t1) t1 = u;
+    }
+  }
+  const FloatPoint a0 = a;
+  a = {a0.X + t0 * dx, a0.Y + t0 * dy};
+  b = {a0.X + t1 * dx, a0.Y + t1 * dy};
+  return true;
+}
+
+// The canvas paints a line through its bounding box, so a long slanted line
+// is drawn as a chain of short pieces; the pixels stay within a pixel of
+// the single line.
+void chain_line(TCanvas* c, FloatPoint a, FloatPoint b) {
+  const double len = PointDistance(a, b);
+  const int pieces = len > 64 ? int(len / 48) + 1 : 1;
+  c->MoveTo(int(a.X), int(a.Y));
+  for (int i = 1; i <= pieces; ++i) {
+    const float t = float(i) / pieces;
+    c->LineTo(int(a.X + (b.X - a.X) * t), int(a.Y + (b.Y - a.Y) * t));
+  }
+}
+
+}  // namespace
 
 void CanvasSink::Line(const TraceLine& l) {
   if (l.high_quality) {
@@ -27,8 +73,12 @@ void CanvasSink::Line(const TraceLine& l) {
     pen->Style = psSolid;
     pen->Mode = l.merge ? pmMerge : pmCopy;
   }
-  canvas_->MoveTo(int(l.a.X), int(l.a.Y));
-  canvas_->LineTo(int(l.b.X), int(l.b.Y));
+  FloatPoint a = l.a, b = l.b;
+  if (!std::isfinite(a.X) || !std::isfinite(a.Y) || !std::isfinite(b.X) || !std::isfinite(b.Y)) return;
+  const TRect clip = canvas_->ClipRect();
+  const float m = float(pen->Width + 2);
+  if (!clip_segment(a, b, clip.Left - m, clip.Top - m, clip.Right + m, clip.Bottom + m)) return;
+  chain_line(canvas_, a, b);
   pen->Mode = pmCopy;
   pen->Style = psSolid;
 }
