@@ -83,7 +83,14 @@ void CanvasSink::Line(const TraceLine& l) {
   pen->Style = psSolid;
 }
 
+namespace {
+// Marks far off the image are not drawn (their pixel positions would not
+// even fit an int).
+bool drawable(FloatPoint p) { return std::fabs(p.X) < 1e6f && std::fabs(p.Y) < 1e6f; }
+}  // namespace
+
 void CanvasSink::AngleText(FloatPoint centre, const AnsiString& text, TColor color) {
+  if (!drawable(centre)) return;
   TFont* f = canvas_->Font;
   f->SetSize(10);
   f->Style = TFontStyles() << fsBold;
@@ -95,6 +102,7 @@ void CanvasSink::AngleText(FloatPoint centre, const AnsiString& text, TColor col
 }
 
 void CanvasSink::ImagePoint(FloatPoint at, TColor color, int pen_width) {
+  if (!drawable(at)) return;
   canvas_->Pen->Color = color;
   canvas_->Pen->Width = pen_width;
   canvas_->Pen->Style = psSolid;
@@ -105,6 +113,7 @@ void CanvasSink::ImagePoint(FloatPoint at, TColor color, int pen_width) {
 }
 
 void CanvasSink::ImageLabel(FloatPoint top_left, const AnsiString& text, TColor color) {
+  if (!drawable(top_left)) return;
   TFont* f = canvas_->Font;
   f->Name = "Arial";
   f->SetSize(8);

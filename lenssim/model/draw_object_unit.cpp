@@ -37,6 +37,10 @@ bool DrawObjectUnit::ReadBase(TStream& s) {
     LoadError = "base record: " + r.reason();
     return false;
   }
+  if (LineWidth < 0 || LineWidth > MAX_LINE_WIDTH || HandleSize < 0 || HandleSize > MAX_HANDLE_SIZE) {
+    LoadError = "base record: line width or handle size out of range";
+    return false;
+  }
   return true;
 }
 
@@ -58,6 +62,7 @@ bool DrawObjectUnit::LoadFromStream(TStream& s) {
   auto table = ClassFields();
   if (!table.empty()) {
     RecordReader r(s);
+    r.set_float_limit(MAX_STORED_FLOAT);
     auto addrs = ClassFieldAddrs();
     if (!read_fields(r, table, addrs)) {
       LoadError = TypeName + ": " + r.reason();

@@ -26,6 +26,11 @@ static_assert(fixed_size(BASE_FIELDS) - 12 == 31);
 static_assert(offset_of(BASE_FIELDS, 4) == 13 && offset_of(BASE_FIELDS, 12) == 42);
 
 inline constexpr int RESERVED_BYTES = 40;
+// Limits of a stored record: positions and sizes beyond them mean nothing
+// on a drawing and would make the canvas work without end.
+inline constexpr double MAX_STORED_FLOAT = 1e7;
+inline constexpr int MAX_LINE_WIDTH = 100;
+inline constexpr int MAX_HANDLE_SIZE = 256;
 
 class DrawObjectUnit {
 public:

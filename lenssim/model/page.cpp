@@ -84,8 +84,8 @@ bool TNewPage::ApplyProperties(World& w) {
   w.HighQualityDrawing = yes(103, "是否使用高质图画(不推荐)");
   w.ShowAngles = yes(188, "是否显示角度");
   HighQuality = w.HighQualityDrawing;
-  w.LensGroupHighQuality = w.HighQualityDrawing;
-  w.ImageGroupHighQuality = w.HighQualityDrawing;
+  SetLensGroupHighQuality(w, *this);
+  SetImageGroupHighQuality(w, *this);
   ShowAxes = yes(102, "是否显示坐标轴");
   if (DrawObjectUnit* axes = FindObjectByName(w, "ReferenceFrame")) axes->Visible = ShowAxes != 0;
   SetLineWidthOfScene(w, w.ToolLineWidth);
@@ -114,5 +114,8 @@ bool TNewPage::LoadFromStream(World& w, TStream& s, AnsiString* reason) {
   w.ShowAngles = angles != 0;
   return true;
 }
+
+void SetLensGroupHighQuality(World& w, const TNewPage& page) { w.LensGroupHighQuality = page.HighQuality != 0; }
+void SetImageGroupHighQuality(World& w, const TNewPage& page) { w.ImageGroupHighQuality = page.HighQuality != 0; }
 
 }  // namespace lenssim

@@ -40,4 +40,8 @@ struct TNewPage {
 
 inline constexpr int PAGE_RECORD_SIZE = 108;
 
+// The high-quality flag of each group of scene classes, copied from the page.
+void SetLensGroupHighQuality(World& w, const TNewPage& page);
+void SetImageGroupHighQuality(World& w, const TNewPage& page);
+
 }  // namespace lenssim

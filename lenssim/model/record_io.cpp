@@ -1,5 +1,6 @@
 #include "lenssim/model/record_io.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -96,7 +97,13 @@ bool read_fields(RecordReader& r, std::span<const FieldSpec> table, FieldAddrs a
         for (int k = 0; k < f.count; ++k) {
           std::uint32_t v = 0;
           if (!get_u32(r, v)) break;
-          std::memcpy(static_cast<float*>(p) + k, &v, 4);
+          float f;
+          std::memcpy(&f, &v, 4);
+          if (r.float_limit() > 0 && !(std::fabs(f) <= r.float_limit())) {
+            r.fail("number out of range");
+            break;
+          }
+          static_cast<float*>(p)[k] = f;
         }
         break;
       case FieldKind::Surface:

@@ -120,8 +120,12 @@ public:
   void fail(const AnsiString& why);
   std::int64_t remaining() const { return remaining_; }
   bool bytes(void* dst, int n);
+  // When set, every float read must be finite and within +-limit.
+  void set_float_limit(double limit) { float_limit_ = limit; }
+  double float_limit() const { return float_limit_; }
 
 private:
+  double float_limit_ = 0;
   TStream& s_;
   std::int64_t remaining_;
   bool ok_ = true;

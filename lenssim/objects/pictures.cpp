@@ -338,6 +338,7 @@ bool DrawImage::LoadFromStream(TStream& s) {
   if (!ReadBase(s)) return false;
   {
     RecordReader r(s);
+    r.set_float_limit(MAX_STORED_FLOAT);
     if (!read_fields(r, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw})) {
       LoadError = "DrawImage: " + r.reason();
       return false;
@@ -410,6 +411,9 @@ void ImagingSystem::ComputeImage() {
   };
   // An object end in the focal plane has its image at infinity: no image.
   has_image_ = image_of(a, ImageA) & image_of(b, ImageB);
+  // Nearly in the focal plane the image lies too far away to draw.
+  for (const FloatPoint& p : {ImageA, ImageB})
+    if (!(std::fabs(p.X) < 1e6f && std::fabs(p.Y) < 1e6f)) has_image_ = false;
 }
 
 bool ImagingSystem::ImageIsReal() const { return has_image_ && ImageA.X > BenchPoints[6].X; }
@@ -593,13 +597,14 @@ void ImagingSystem::Draw(int mode) {
     // FocalLength is at least 1 (checked on load and in the dialog), so
     // both loops end.
     const float step = FocalLength >= 1 ? FocalLength : 1;
+    // Marks beyond 10000 steps lie far outside any drawing.
     int k = 0;
-    for (int x = int(o.X); x < ar.X; x = int(x + step), ++k) {
+    for (int x = int(o.X); x < ar.X && k < 10000; x = int(x + step), ++k) {
       Canvas->Ellipse(x - 2, int(al.Y) - 2, x + 2, int(al.Y) + 2);
       if (k >= 1) Canvas->TextOut(x, int(al.Y + 15), IntToStr(k) + "f");
     }
     k = 0;
-    for (int x = int(o.X); x > al.X; x = int(x - step), ++k) {
+    for (int x = int(o.X); x > al.X && k < 10000; x = int(x - step), ++k) {
       Canvas->Ellipse(x - 2, int(al.Y) - 2, x + 2, int(al.Y) + 2);
       if (k >= 1) Canvas->TextOut(x, int(al.Y + 15), IntToStr(k) + "f");
     }

@@ -205,19 +205,22 @@ void ReferenceFrame::Draw(int mode) {
   Canvas->Pen->Color = LineColor;
   axes();
   const int iox = int(ox), ioy = int(oy);
-  for (int x = int(ox + 50); x <= W; x += 50) {
+  // Ticks off the image are skipped in whole steps of 50.
+  auto first_up = [](int from, int limit) { return from < limit - 50 ? from + (limit - 50 - from) / 50 * 50 : from; };
+  auto first_down = [](int from, int limit) { return from > limit + 50 ? from - (from - limit - 50) / 50 * 50 : from; };
+  for (int x = first_up(int(ox + 50), 0); x <= W; x += 50) {
     plain_line(Canvas, {float(x), oy}, {float(x), oy - 3});
     Canvas->TextOut(x - 2, ioy + 2, FloatToStr(double(x) - ox));
   }
-  for (int x = int(ox - 50); x >= 0; x -= 50) {
+  for (int x = first_down(int(ox - 50), W); x >= 0; x -= 50) {
     plain_line(Canvas, {float(x), oy}, {float(x), oy - 3});
     Canvas->TextOut(x - 2, ioy + 2, FloatToStr(double(x) - ox));
   }
-  for (int y = int(oy + 50); y <= H; y += 50) {
+  for (int y = first_up(int(oy + 50), 0); y <= H; y += 50) {
     plain_line(Canvas, {ox, float(y)}, {ox - 3, float(y)});
     Canvas->TextOut(iox + 2, y - 2, FloatToStr(-(double(y) - oy)));
   }
-  for (int y = int(oy - 50); y >= 0; y -= 50) {
+  for (int y = first_down(int(oy - 50), H); y >= 0; y -= 50) {
     plain_line(Canvas, {ox, float(y)}, {ox - 3, float(y)});
     Canvas->TextOut(iox + 2, y - 2, FloatToStr(-(double(y) - oy)));
   }
