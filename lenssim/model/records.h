@@ -94,6 +94,16 @@ inline void AppendSurfaces(SurfaceList& head, const SurfaceList& more) { head.in
 inline void AppendRay(RayList& head, const DrawBaseRayDataStruct& r) { head.push_back(r); }
 inline void AppendRays(RayList& head, const RayList& more) { head.insert(head.end(), more.begin(), more.end()); }
 
+inline void AppendHit(HitList& head, const TLinkIntersection& h) { head.push_back(h); }
+// Releasing a chain empties it.
+inline void FreeSurfaceList(SurfaceList& l) { l.clear(); }
+inline void FreeRayList(RayList& l) { l.clear(); }
+inline void FreeHitList(HitList& l) { l.clear(); }
+// The last record of a chain; null for an empty one.
+inline const DrawObjectLineDataStruct* LastSurface(const SurfaceList& l) { return l.empty() ? nullptr : &l.back(); }
+inline const DrawBaseRayDataStruct* LastRay(const RayList& l) { return l.empty() ? nullptr : &l.back(); }
+inline const TLinkIntersection* LastHit(const HitList& l) { return l.empty() ? nullptr : &l.back(); }
+
 int SideOfLine(const DrawObjectLineDataStruct& line, FloatPoint p);
 bool SurfacesCross(const DrawObjectLineDataStruct& a, const DrawObjectLineDataStruct& b, FloatPoint* out);
 int IntersectRaySurface(const DrawBaseRayDataStruct& ray, const DrawObjectLineDataStruct& s, FloatPoint* out);

@@ -340,7 +340,7 @@ void PointLampHouse::Draw(int mode) {
   }
   for (int i = 1; i <= 3; ++i) plain_line(Canvas, s, Points[i]);
   Canvas->Brush->Color = LineColor;
-  Canvas->Pen->Color = mode == 1 ? RubberBandColor : LineColor;
+  Canvas->Pen->Color = LineColor;
   Canvas->Ellipse(int(s.X - 5), int(s.Y - 5), int(s.X + 5), int(s.Y + 5));
   for (int i = 1; i <= Rays(); ++i) head_strokes_plain(s, Points[i]);
   Canvas->Brush->Style = bsClear;
@@ -472,7 +472,7 @@ void RealObject::Draw(int mode) {
   shaft(Canvas, g, b, Points[4]);
   shaft(Canvas, g, b, Points[5]);
   Canvas->Brush->Color = LineColor;
-  Canvas->Pen->Color = mode == 1 ? RubberBandColor : LineColor;
+  Canvas->Pen->Color = LineColor;
   Canvas->Ellipse(int(a.X - 5), int(a.Y - 5), int(a.X + 5), int(a.Y + 5));
   for (int i = 1; i <= 3; ++i) head(Canvas, g, Points[i], LineAngleF(a, Points[i]));
   for (int i = 4; i <= 5; ++i) head(Canvas, g, Points[i], LineAngleF(b, Points[i]));
