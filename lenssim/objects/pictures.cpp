@@ -5,6 +5,7 @@
 
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/jpeg.h"
+#include "platform/win/region.h"
 
 namespace lenssim {
 
@@ -504,13 +505,15 @@ void ImagingSystem::DrawPanels() {
   const TRect r = ScreenPictureRect();
   if (r.Width() <= 0 || r.Height() <= 0) return;
   // Only the part inside the screen panel is drawn.
-  TBitmap shown(r.Width(), r.Height());
-  shown.Canvas->StretchDraw(TRect{0, 0, r.Width(), r.Height()}, ScreenPicture.get());
-  const TRect vis{std::max(r.Left, scr.Left), std::max(r.Top, scr.Top), std::min(r.Right, scr.Right),
-                  std::min(r.Bottom, scr.Bottom)};
-  if (vis.Width() > 0 && vis.Height() > 0)
-    Canvas->CopyRect(vis, shown.Canvas,
-                     TRect{vis.Left - r.Left, vis.Top - r.Top, vis.Right - r.Left, vis.Bottom - r.Top});
+  clip_to(scr);
+  Canvas->StretchDraw(r, ScreenPicture.get());
+  SelectClipRgn(Canvas, nullptr);
+}
+
+void ImagingSystem::clip_to(const TRect& r) {
+  HRGN rgn = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
+  SelectClipRgn(Canvas, rgn);
+  DeleteObject(rgn);
 }
 
 void ImagingSystem::Draw(int mode) {
@@ -547,11 +550,15 @@ void ImagingSystem::Draw(int mode) {
     plain_line(Canvas, t, u);
     Canvas->Pen->Style = psSolid;
   };
+  const TRect frame = NormalizeRect(TRect{int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X),
+                                          int(BenchPoints[2].Y)});
   if (mode == 1) {
     Canvas->Pen->Color = RubberBandColor;
     Canvas->Pen->Mode = pmXor;
     if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
     const int part = int(DragPart);
+    clip_to(frame);
+    if (part == 4 || part == 5) SelectClipRgn(Canvas, nullptr);
     if (part <= 0) {
       if (!ShowFrame) Canvas->Rectangle(int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y));
     } else if (part == 1) {
@@ -569,12 +576,15 @@ void ImagingSystem::Draw(int mode) {
       const int w = part == 4 ? ObjectPanelWidth : ScreenPanelWidth, h = part == 4 ? ObjectPanelHeight : ScreenPanelHeight;
       Canvas->Rectangle(int(p.X), int(p.Y), int(p.X) + w, int(p.Y) + h);
     }
+    SelectClipRgn(Canvas, nullptr);
     return;
   }
   if (mode != 2) return;
   if (SkipFirstDraw) {
     SkipFirstDraw = 0;
   } else {
+    // The bench is drawn inside its frame only.
+    clip_to(frame);
     if (ShowFrame) Canvas->Rectangle(int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y));
     Canvas->Pen->Color = clGreen;
     object_arrow();
@@ -609,6 +619,7 @@ void ImagingSystem::Draw(int mode) {
       if (k >= 1) Canvas->TextOut(x, int(al.Y + 15), IntToStr(k) + "f");
     }
     if (ShowRays) DrawImagingRays();
+    SelectClipRgn(Canvas, nullptr);
   }
   if (ShowPanels) DrawPanels();
 }

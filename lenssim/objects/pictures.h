@@ -168,6 +168,7 @@ private:
                                                      I32(),   I32(),  I32(),  U8(),   BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(record_) == 188);
   bool has_image_ = false;
+  void clip_to(const TRect& r);
   FloatPoint axis_left() const { return MidPoint(BenchPoints[0], BenchPoints[3]); }
   FloatPoint axis_right() const { return MidPoint(BenchPoints[1], BenchPoints[2]); }
 };

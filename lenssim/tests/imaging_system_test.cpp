@@ -85,6 +85,22 @@ TEST(ImagingSystem, MissingPicturesGiveOneMessageAndAWhitePanel) {
   EXPECT_EQ(b.messages.shown.size(), 1u);
 }
 
+TEST(ImagingSystem, TheBenchIsDrawnInsideItsFrameOnly) {
+  ImagingBench b;
+  auto& s = b.system();
+  s.ShowPanels = 0;
+  place_object(s, 290);  // the image lies far beyond the right side
+  s.Draw(2);
+  ASSERT_TRUE(s.ImageIsReal());
+  // The ray from the lens towards A' leaves the frame near (800, 430).
+  for (int dy = -3; dy <= 3; ++dy) EXPECT_EQ(b.image.Canvas->Pixels[800][430 + dy], clBlack) << dy;
+  // Inside the frame it is drawn.
+  bool drawn = false;
+  for (int dy = -3; dy <= 3; ++dy) drawn |= b.image.Canvas->Pixels[550][255 + dy] != clBlack;
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(b.image.Canvas->ClipRect(), Rect(0, 0, 1024, 768));
+}
+
 TEST(ImagingSystem, FocalLengthBelowOneIsRefused) {
   ImagingBench b;
   auto& s = b.system();
