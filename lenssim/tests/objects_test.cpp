@@ -21,6 +21,27 @@ TEST(Objects, FirstDrawAfterConstructionDrawsNothing) {
   EXPECT_NE(b.image.Canvas->Pixels[150][100], clBlack);
 }
 
+TEST(Objects, HighQualityDrawingIsSmoothed) {
+  auto blended = [](bool smooth) {
+    Bench b;
+    b.world.HighQualityDrawing = smooth;
+    auto& m = b.make<FlatMirror>();
+    m.LineColor = clWhite;
+    m.Points = {FloatPoint{100.3f, 100}, {300, 170.6f}};
+    m.SkipNextDraw = 0;
+    m.Draw(2);
+    int partial = 0;
+    for (int x = 150; x < 250; ++x)
+      for (int y = 100; y < 180; ++y) {
+        const int r = GetRValue(b.image.Canvas->Pixels[x][y]);
+        partial += r > 0 && r < 255;
+      }
+    return partial;
+  };
+  EXPECT_EQ(blended(false), 0);
+  EXPECT_GT(blended(true), 50);
+}
+
 TEST(Objects, FlatMirrorHandlesBodyCloneOffsetAndScale) {
   Bench b;
   auto& m = b.make<FlatMirror>();
