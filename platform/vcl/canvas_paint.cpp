@@ -27,7 +27,7 @@ constexpr int kR2Copy = 13;
 }
 
 void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2) {
-  const TRect r = raster::Intersect(m.Bounds(), TRect{0, 0, dst.Width(), dst.Height()});
+  const TRect r = raster::Intersect(m.Bounds(), dst.Canvas->ClipRect());
   colour &= 0x00FFFFFFu;
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
@@ -42,7 +42,7 @@ void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2
 }
 
 void FillRectColour(TBitmap& dst, const TRect& r0, std::uint32_t colour, int r2) {
-  const TRect r = raster::Intersect(r0, TRect{0, 0, dst.Width(), dst.Height()});
+  const TRect r = raster::Intersect(r0, dst.Canvas->ClipRect());
   colour &= 0x00FFFFFFu;
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
@@ -58,7 +58,7 @@ void FillRectBrush(TBitmap& dst, const TRect& r0, const TBrush& brush, int r2) {
     FillRectColour(dst, r0, ColorToPixel(ColorToRGB(brush.Color)), r2);
     return;
   }
-  const TRect r = raster::Intersect(r0, TRect{0, 0, dst.Width(), dst.Height()});
+  const TRect r = raster::Intersect(r0, dst.Canvas->ClipRect());
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
     for (int x = r.Left; x < r.Right; ++x)
@@ -72,7 +72,7 @@ void PaintBrush(TBitmap& dst, const raster::Mask& m, const TBrush& brush, int r2
     PaintMask(dst, m, ColorToPixel(ColorToRGB(brush.Color)), r2);
     return;
   }
-  const TRect r = raster::Intersect(m.Bounds(), TRect{0, 0, dst.Width(), dst.Height()});
+  const TRect r = raster::Intersect(m.Bounds(), dst.Canvas->ClipRect());
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
     for (int x = r.Left; x < r.Right; ++x) {
@@ -111,7 +111,7 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
 
   // Unscaled copies between two bitmaps read the source in place.
   if (useSource && b.src != &dst && b.sw == b.w && b.sh == b.h && !flipX && !flipY) {
-    TRect r = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, TRect{0, 0, dst.Width(), dst.Height()});
+    TRect r = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, dst.Canvas->ClipRect());
     r = raster::Intersect(r, TRect{b.x - b.sx, b.y - b.sy, b.x - b.sx + b.src->Width(), b.y - b.sy + b.src->Height()});
     const bool plainCopy = b.rop == cmSrcCopy && !b.key;
     for (int y = r.Top; y < r.Bottom; ++y) {
@@ -149,7 +149,7 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
       }
     }
   }
-  const TRect clip = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, TRect{0, 0, dst.Width(), dst.Height()});
+  const TRect clip = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, dst.Canvas->ClipRect());
   for (int y = clip.Top; y < clip.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
     int j = int((long long)(2 * (y - b.y) + 1) * b.sh / (2LL * b.h));

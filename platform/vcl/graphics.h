@@ -230,8 +230,11 @@ public:
   CanvasRecorder* Recorder = nullptr;
 
   TBitmap* Target() const { return target_; }
-  // The drawable area: the whole bitmap.
+  // The drawable area: the whole bitmap, or the part of it the selected
+  // clip rectangle leaves (SelectClipRgn). Every drawing call stays inside.
   TRect ClipRect() const;
+  void SetClipRect(const TRect& r);
+  void ClearClipRect() { clipped_ = false; }
 
   TPoint PenPos() const { return penPos_; }
   void SetPenPos(TPoint p) { penPos_ = p; }
@@ -340,6 +343,8 @@ private:
   std::unique_ptr<TFont> font_;
   TPoint penPos_;
   int bkMode_ = OPAQUE;
+  TRect clip_;
+  bool clipped_ = false;
   int polyFillMode_ = ALTERNATE;
 };
 

@@ -142,7 +142,15 @@ TCanvas::TCanvas(TBitmap* target)
 
 TCanvas::~TCanvas() = default;
 
-TRect TCanvas::ClipRect() const { return TRect{0, 0, target_->Width(), target_->Height()}; }
+TRect TCanvas::ClipRect() const {
+  const TRect all{0, 0, target_->Width(), target_->Height()};
+  return clipped_ ? raster::Intersect(all, clip_) : all;
+}
+
+void TCanvas::SetClipRect(const TRect& r) {
+  clip_ = r;
+  clipped_ = true;
+}
 
 void TCanvas::Changed() {
   if (OnChange) OnChange(this);
@@ -162,9 +170,9 @@ struct PaintContext {
 };
 
 void PaintPoints(TBitmap& bmp, const std::vector<TPoint>& pts, std::uint32_t colour, int r2) {
-  const int w = bmp.Width(), h = bmp.Height();
+  const TRect c = bmp.Canvas->ClipRect();
   for (const TPoint& p : pts) {
-    if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
+    if (p.x < c.Left || p.y < c.Top || p.x >= c.Right || p.y >= c.Bottom) continue;
     std::uint32_t& d = bmp.Row(p.y)[p.x];
     d = raster::Rop2(r2, colour, d);
   }

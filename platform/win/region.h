@@ -42,3 +42,11 @@ bool RectInRegion(HRGN rgn, const RECT* r);
 // Frees a region made by one of the Create calls; null is ignored.
 bool DeleteObject(HRGN rgn);
 const Region* RegionOf(HRGN rgn);
+
+// Clips every later drawing on the canvas to the region's bounding
+// rectangle (a copy is taken; the region may be deleted); null removes the
+// clip. Returns SIMPLEREGION, NULLREGION for an empty clip, ERROR (0) for a
+// null canvas.
+inline constexpr int NULLREGION = 1;
+inline constexpr int SIMPLEREGION = 2;
+int SelectClipRgn(HDC dc, HRGN rgn);

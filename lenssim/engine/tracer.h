@@ -1,0 +1,37 @@
+#pragma once
+// The ray tracer of run mode: the rays of every light source are followed
+// generation by generation through the surfaces of every scene object, and
+// every mark goes to a sink. Nothing of a trace is kept.
+#include "lenssim/engine/trace_sink.h"
+#include "lenssim/model/records.h"
+#include "lenssim/model/world.h"
+
+namespace lenssim {
+
+inline constexpr int TRACE_DEPTH = 500;
+
+// Working storage of a trace, kept by the caller so that a repaint does not
+// allocate once the vectors have grown.
+struct TraceScratch {
+  RayList current;
+  RayList next;
+  HitList hits;
+};
+
+// Clears the list, then appends GetSurfaces / EmitRays of every scene object
+// in scene order (visible or not).
+void CollectSurfaces(World& w, SurfaceList& list);
+void CollectRays(World& w, RayList& list);
+
+// The hit nearest to the point; on equal distances the earlier one; null
+// for an empty list.
+const TLinkIntersection* NearestHit(const HitList& hits, FloatPoint p);
+
+void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int depth, TraceSink& sink,
+               TraceScratch& scratch);
+void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int depth, TraceSink& sink);
+
+// Text of an angle value: its shortest decimal text cut to four characters.
+AnsiString AngleValueText(double degrees);
+
+}  // namespace lenssim

@@ -1,0 +1,150 @@
+#pragma once
+// The light sources: parallel beam, compound (white) beam, point source and
+// object arrow.
+#include "lenssim/objects/object_support.h"
+
+namespace lenssim {
+
+inline constexpr int MAX_BEAM_RAYS = 10;
+
+class LampHouse : public DrawObjectUnit {
+public:
+  LampHouse(TCanvas* canvas, World& w);
+  DrawBaseRayDataStruct RayTemplate;
+  std::int32_t RayCount = 1;
+  float RaySpacing = 10.0f;
+  std::uint8_t SkipNextDraw = 1;
+
+  FloatPoint& P0() { return RayTemplate.Behind; }
+  FloatPoint& P1() { return RayTemplate.Start; }
+
+  void Draw(int mode) override;
+  void DrawHandles() override;
+  int HitTest(int x, int y) override;
+  bool HitTestRect(int x1, int y1, int x2, int y2) override;
+  void BeginCreate(int x, int y) override;
+  void DragCreate(int x, int y) override;
+  void EndCreate(int x, int y) override;
+  void EmitRays(RayList& out) override;
+  std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }
+  void Move(int mode, int x, int y) override;
+  int ShowProperties() override;
+  bool ApplyProperties() override;
+  void Scale(float cx, float cy, float f) override;
+
+  static constexpr std::array<FieldSpec, 5> FIELDS{RAY(), I32(), F32(), U8(), BYTES(RESERVED_BYTES)};
+  static_assert(fixed_size(FIELDS) == 129);
+  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::vector<void*> ClassFieldAddrs() override {
+    return {&RayTemplate, &RayCount, &RaySpacing, &SkipNextDraw, Reserved.data()};
+  }
+  AnsiString CheckLoaded() const override;
+};
+
+class ComplexlH : public DrawObjectUnit {
+public:
+  ComplexlH(TCanvas* canvas, World& w);
+  DrawBaseRayDataStruct RayTemplate;
+  std::int32_t RayCount = 1;
+  float RaySpacing = 10.0f;
+  std::array<std::int32_t, 7> RayColours{0xFF, 0x80FF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF0080};
+  std::array<float, 7> IndexFactors{1.00f, 1.01f, 1.02f, 1.03f, 1.04f, 1.05f, 1.06f};
+  std::uint8_t SkipNextDraw = 1;
+
+  FloatPoint& P0() { return RayTemplate.Behind; }
+  FloatPoint& P1() { return RayTemplate.Start; }
+
+  void Draw(int mode) override;
+  void DrawHandles() override;
+  int HitTest(int x, int y) override;
+  bool HitTestRect(int x1, int y1, int x2, int y2) override;
+  void BeginCreate(int x, int y) override;
+  void DragCreate(int x, int y) override;
+  void EndCreate(int x, int y) override;
+  void EmitRays(RayList& out) override;
+  std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }
+  void Move(int mode, int x, int y) override;
+  int ShowProperties() override;
+  bool ApplyProperties() override;
+  void Scale(float cx, float cy, float f) override;
+
+  static constexpr std::array<FieldSpec, 7> FIELDS{RAY(), I32(), F32(), I32(7), F32(7), U8(), BYTES(RESERVED_BYTES)};
+  static_assert(fixed_size(FIELDS) == 185);
+  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::vector<void*> ClassFieldAddrs() override {
+    return {&RayTemplate, &RayCount, &RaySpacing, RayColours.data(), IndexFactors.data(), &SkipNextDraw,
+            Reserved.data()};
+  }
+  AnsiString CheckLoaded() const override;
+};
+
+// The point source and the object arrow share one record layout.
+class PointSourceBase : public DrawObjectUnit {
+public:
+  PointSourceBase(TCanvas* canvas, World& w);
+  DrawBaseRayDataStruct RayTemplate;
+  std::array<FloatPoint, 11> Points{};
+  std::int32_t RayCount = 3;
+  float RaySpacing = 10.0f;
+  std::uint8_t SkipNextDraw = 1;
+  AnsiString Label = "S";
+
+  static constexpr std::array<FieldSpec, 7> FIELDS{RAY(), I32(), F32(), U8(), F32(22), TEXT(MAX_NAME_BYTES),
+                                                   BYTES(RESERVED_BYTES)};
+  static_assert(fixed_size(FIELDS) == 221);
+  static_assert(offset_of(FIELDS, 4) == 89);
+  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::vector<void*> ClassFieldAddrs() override {
+    return {&RayTemplate, &RayCount, &RaySpacing, &SkipNextDraw, &Points[0].X, &Label, Reserved.data()};
+  }
+  AnsiString CheckLoaded() const override;
+
+protected:
+  void head_strokes_plain(FloatPoint from, FloatPoint at);
+};
+
+class PointLampHouse : public PointSourceBase {
+public:
+  PointLampHouse(TCanvas* canvas, World& w);
+  // Ray ends in use: 1 .. RayCount (at most 10).
+  int Rays() const { return RayCount < 0 ? 0 : (RayCount > MAX_BEAM_RAYS ? MAX_BEAM_RAYS : RayCount); }
+
+  void Draw(int mode) override;
+  void DrawHandles() override;
+  int HitTest(int x, int y) override;
+  bool HitTestRect(int x1, int y1, int x2, int y2) override;
+  void BeginCreate(int x, int y) override;
+  void EndCreate(int x, int y) override;
+  void EmitRays(RayList& out) override;
+  std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }
+  void Move(int mode, int x, int y) override;
+  int ShowProperties() override;
+  bool ApplyProperties() override;
+  void Scale(float cx, float cy, float f) override;
+};
+
+class RealObject : public PointSourceBase {
+public:
+  RealObject(TCanvas* canvas, World& w);
+
+  void Draw(int mode) override;
+  void DrawHandles() override;
+  int HitTest(int x, int y) override;
+  bool HitTestRect(int x1, int y1, int x2, int y2) override;
+  void BeginCreate(int x, int y) override;
+  void DragCreate(int x, int y) override;
+  void EndCreate(int x, int y) override;
+  void EmitRays(RayList& out) override;
+  std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }
+  void Move(int mode, int x, int y) override;
+  int ShowProperties() override;
+  bool ApplyProperties() override;
+  void Scale(float cx, float cy, float f) override;
+
+private:
+  // Handle points in use: B and the ray ends, 1 .. RayCount + 1 (at most 10).
+  int Last() const { return RayCount + 1 > 10 ? 10 : (RayCount + 1 < 1 ? 1 : RayCount + 1); }
+  void place_ray_ends();
+};
+
+}  // namespace lenssim

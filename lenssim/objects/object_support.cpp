@@ -1,0 +1,72 @@
+#include "lenssim/objects/object_support.h"
+
+namespace lenssim {
+
+RowWriter::RowWriter(World& w, const AnsiString& caption) : w_(w), g_(w.PropertiesForm().ShowProperTiesList) {
+  g_.Clear();
+  w.PropertiesForm().Caption = caption;
+}
+
+void RowWriter::text(const AnsiString& key, const AnsiString& value) { g_.InsertRow(key, value); }
+
+void RowWriter::read_only(const AnsiString& key, const AnsiString& value) {
+  g_.InsertRow(key, value);
+  g_.ItemProps(key)->ReadOnly = true;
+}
+
+void RowWriter::colour(const AnsiString& key, TColor value) {
+  g_.InsertRow(key, IntToStr(int(value)));
+  ItemProp* p = g_.ItemProps(key);
+  p->Style = EditStyle::Ellipsis;
+  p->ReadOnly = true;
+}
+
+void RowWriter::yes_no(const AnsiString& key, bool value) {
+  g_.InsertRow(key, YesNoText(value));
+  ItemProp* p = g_.ItemProps(key);
+  p->Style = EditStyle::PickList;
+  p->ReadOnly = true;
+  p->PickList = {Translate(55, "是"), Translate(56, "否")};
+}
+
+void RowWriter::ellipsis_text(const AnsiString& key, const AnsiString& value) {
+  g_.InsertRow(key, value);
+  g_.ItemProps(key)->Style = EditStyle::Ellipsis;
+}
+
+int RowWriter::show() { return w_.PropertiesForm().ShowModal(); }
+
+bool RowReader::unchanged(const AnsiString& key) const {
+  const PropertyRow* r = g_.Find(key);
+  return r && r->Value == r->Shown;
+}
+
+bool RowReader::integer(const AnsiString& key, int& out) const { return TryStrToInt(g_.Value(key), out); }
+
+bool RowReader::real(const AnsiString& key, double& out) const { return TryStrToFloat(g_.Value(key), out); }
+
+bool RowReader::colour(const AnsiString& key, std::int32_t& out) const {
+  int v;
+  if (!TryStrToInt(g_.Value(key), v)) {
+    w_.Message(key + "=" + g_.Value(key) + Translate(115, ",不是有用的整数,请输入一个整数."));
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+AnsiString AxisX(const World& w, float x) { return IntToStr(ScreenToAxis(w, int(x), 1)); }
+AnsiString AxisY(const World& w, float y) { return IntToStr(ScreenToAxis(w, int(y), 2)); }
+AnsiString Cut6(float v) { return FloatToStr(double(v)).SubString(1, 6); }
+AnsiString General(double v) { return FloatToStr(v); }
+
+TGDIPlusCanvas MakeGdiCanvas(TCanvas* canvas, int width, TColor color) {
+  TGDIPlusCanvas g(canvas);
+  g.Pen.SetWidth(float(width));
+  g.Pen.SetDefaultColor(false);
+  g.Pen.SetColor(color);
+  g.Brush.SetOutlineOnly(true);
+  return g;
+}
+
+}  // namespace lenssim

@@ -1,0 +1,105 @@
+#pragma once
+// What the scene classes share: property rows in and out, handle drawing,
+// and point-list moves.
+#include <memory>
+
+#include "lenssim/model/draw_object_unit.h"
+#include "lenssim/model/gdi_plus.h"
+#include "lenssim/ports/ports.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
+namespace lenssim {
+
+// Filling the property grid: every row goes on top, so callers add rows
+// bottom first.
+class RowWriter {
+public:
+  explicit RowWriter(World& w, const AnsiString& caption);
+  void text(const AnsiString& key, const AnsiString& value);
+  void read_only(const AnsiString& key, const AnsiString& value);
+  void colour(const AnsiString& key, TColor value);
+  void yes_no(const AnsiString& key, bool value);
+  void ellipsis_text(const AnsiString& key, const AnsiString& value);
+  int show();
+
+private:
+  World& w_;
+  PropertyList& g_;
+};
+
+// Reading the grid back, with the messages of failed rows.
+class RowReader {
+public:
+  explicit RowReader(World& w) : w_(w), g_(w.PropertiesForm().ShowProperTiesList) {}
+  AnsiString value(const AnsiString& key) const { return g_.Value(key); }
+  // Whether the row still holds the text it was shown with.
+  bool unchanged(const AnsiString& key) const;
+  bool integer(const AnsiString& key, int& out) const;
+  bool real(const AnsiString& key, double& out) const;
+  // A colour cell (filled by the colour editor): refused with a message when
+  // it is not an integer, instead of raising a conversion error.
+  bool colour(const AnsiString& key, std::int32_t& out) const;
+  void message(const AnsiString& text) const { w_.Message(text); }
+  World& world() const { return w_; }
+
+private:
+  World& w_;
+  const PropertyList& g_;
+};
+
+// Texts of the grid.
+AnsiString AxisX(const World& w, float x);
+AnsiString AxisY(const World& w, float y);
+// General text of the single-precision value, cut to six characters.
+AnsiString Cut6(float v);
+AnsiString General(double v);
+
+inline void MovePoints(FloatPoint* p, int n, float dx, float dy) {
+  for (int i = 0; i < n; ++i) p[i] = p[i].Plus(dx, dy);
+}
+inline void ScalePoints(FloatPoint* p, int n, float cx, float cy, float f) {
+  for (int i = 0; i < n; ++i) p[i] = ScalePointAbout(p[i], {cx, cy}, f, f);
+}
+
+// A smoothed-drawing canvas set up as the classes use it.
+TGDIPlusCanvas MakeGdiCanvas(TCanvas* canvas, int width, TColor color);
+
+// Clone through the copy constructor of the class.
+template <class T>
+std::unique_ptr<DrawObjectUnit> CloneOf(const T& o) {
+  return std::make_unique<T>(o);
+}
+
+}  // namespace lenssim
+
+namespace lenssim {
+
+// A bitmap owned by an object; copying the object copies the pixels.
+class OwnedPicture {
+public:
+  OwnedPicture() = default;
+  OwnedPicture(const OwnedPicture& o) { *this = o; }
+  OwnedPicture& operator=(const OwnedPicture& o) {
+    if (this == &o) return *this;
+    if (o.bmp_) {
+      bmp_ = std::make_unique<TBitmap>();
+      bmp_->Assign(o.bmp_.get());
+    } else {
+      bmp_.reset();
+    }
+    return *this;
+  }
+  TBitmap* get() const { return bmp_.get(); }
+  TBitmap& make() {
+    if (!bmp_) bmp_ = std::make_unique<TBitmap>();
+    return *bmp_;
+  }
+  void reset() { bmp_.reset(); }
+  explicit operator bool() const { return bmp_ != nullptr; }
+
+private:
+  std::unique_ptr<TBitmap> bmp_;
+};
+
+}  // namespace lenssim

@@ -1,0 +1,14 @@
+#include "lenssim/ports/ports.h"
+
+namespace lenssim {
+
+Ports DefaultPorts() {
+  static TStringEditFrm string_edit;
+  static ToolImageList images;
+  static MessageBox messages;
+  static ProgramFolder folder;
+  // Each world gets its own property form so that two worlds never share a grid.
+  return Ports{nullptr, &string_edit, &images, &messages, &folder};
+}
+
+}  // namespace lenssim

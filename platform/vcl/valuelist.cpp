@@ -1,0 +1,94 @@
+#include "platform/vcl/valuelist.h"
+
+#include <algorithm>
+
+TValueListEditor::TValueListEditor(TComponent* owner) : TStringGrid(owner) {
+  SetColCount(2);
+  SetFixedCols(0);
+  SetFixedRows(1);
+  Sync();
+}
+
+void TValueListEditor::Sync() {
+  SetRowCount(std::max(2, int(items_.size()) + 1));
+  SetCell(0, 0, "Key");
+  SetCell(1, 0, "Value");
+  for (int r = 1; r < GetRowCount(); ++r) {
+    const bool have = r - 1 < int(items_.size());
+    SetCell(0, r, have ? items_[r - 1].key : AnsiString());
+    SetCell(1, r, have ? items_[r - 1].value : AnsiString());
+  }
+}
+
+void TValueListEditor::Clear() {
+  items_.clear();
+  Sync();
+}
+
+int TValueListEditor::InsertRow(const AnsiString& key, const AnsiString& value, bool append) {
+  Item it{key, value, {}};
+  if (append) {
+    items_.push_back(std::move(it));
+    Sync();
+    return int(items_.size());
+  }
+  items_.insert(items_.begin(), std::move(it));
+  Sync();
+  return 1;
+}
+
+void TValueListEditor::DeleteRow(int row) {
+  if (row < 1 || row > int(items_.size())) return;
+  items_.erase(items_.begin() + (row - 1));
+  Sync();
+}
+
+int TValueListEditor::FindRow(const AnsiString& key) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].key == key) return int(i) + 1;
+  return 0;
+}
+
+AnsiString TValueListEditor::Keys(int row) const {
+  return row >= 1 && row <= int(items_.size()) ? items_[row - 1].key : AnsiString();
+}
+
+AnsiString TValueListEditor::Values(const AnsiString& key) const {
+  const int r = FindRow(key);
+  return r ? items_[r - 1].value : AnsiString();
+}
+
+void TValueListEditor::SetValues(const AnsiString& key, const AnsiString& value) {
+  const int r = FindRow(key);
+  if (r) {
+    items_[r - 1].value = value;
+    SetCell(1, r, value);
+  } else {
+    InsertRow(key, value, true);
+  }
+}
+
+TItemProp* TValueListEditor::ItemProps(const AnsiString& key) { return ItemProps(FindRow(key)); }
+
+TItemProp* TValueListEditor::ItemProps(int row) {
+  return row >= 1 && row <= int(items_.size()) ? &items_[row - 1].props : nullptr;
+}
+
+bool TValueListEditor::ClickEditButton(int row) {
+  TItemProp* p = ItemProps(row);
+  if (!p || p->EditStyle != esEllipsis) return false;
+  SetRow(row);
+  if (OnEditButtonClick) OnEditButtonClick(this);
+  return true;
+}
+
+bool TValueListEditor::TypeValue(int row, const AnsiString& text) {
+  TItemProp* p = ItemProps(row);
+  if (!p || p->ReadOnly) return false;
+  if (p->EditStyle == esPickList && !p->PickList.empty() &&
+      std::find(p->PickList.begin(), p->PickList.end(), text) == p->PickList.end())
+    return false;
+  items_[row - 1].value = text;
+  SetCell(1, row, text);
+  return true;
+}
