@@ -14,19 +14,9 @@ namespace {
 bool occupied(World& w, int i) { return w.s_obj_tab[i].sub_kind != SK_EMPTY; }
 
 void set_presence_flags(World& w) {
-  w.has_z = !w.z_names[0].IsEmpty();
-  w.has_m = !w.m_names[0].IsEmpty();
-  w.has_e = !w.e_names[0].IsEmpty();
-  w.has_ea = !w.ea_names[0].IsEmpty();
-  w.has_ba = !w.ba_names[0].IsEmpty();
-  w.has_tb = !w.tb_names[0].IsEmpty();
-  w.has_ct = !w.ct_names[0].IsEmpty();
-  w.has_th = !w.th_names[0].IsEmpty();
-  w.has_e_th = !w.e_th_names[0].IsEmpty();
-  w.has_sh = !w.sh_names[0].IsEmpty();
-  w.has_e_sh = !w.e_sh_names[0].IsEmpty();
-  w.has_gan = !w.gan_names[0].IsEmpty();
-  w.has_e_gan = !w.e_gan_names[0].IsEmpty();
+#define MECHSIM_PRESENCE(R, k, code) w.has_##k = !w.k##_names[0].IsEmpty();
+  MECHSIM_SMALL_KINDS(MECHSIM_PRESENCE)
+#undef MECHSIM_PRESENCE
 }
 
 // Position, velocity and mass back to the initial values.
