@@ -6,6 +6,7 @@
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
 #include "mechsim/drawing/screen.h"
+#include "mechsim/run/scene_layers.h"
 
 namespace mechsim {
 
@@ -61,35 +62,6 @@ void publish_and_run_clock_program(World& w) {
   nb.variables->write_bl_back();
 }
 
-void draw_editing_scene(World& w) {
-  Ports& nb = w.ports;
-  SceneRenderer& r = *nb.renderer;
-  r.Draw_ding_zi();
-  r.Draw_hua_lun();
-  r.Draw_Z();
-  r.Draw_M();
-  r.Draw_E();
-  r.Draw_EA();
-  r.Draw_BA();
-  r.Draw_TB();
-  r.Draw_CT();
-  r.Draw_fun_graph();
-  r.Draw_TH(0);
-  r.Draw_E_TH(0);
-  r.Draw_SH(0);
-  r.Draw_E_SH(0);
-  r.Draw_GAN(0);
-  r.Draw_E_GAN(0);
-  r.Draw_gu_ding_dian();
-  r.Draw_gdd_v(0);
-  r.Draw_du_lianxian(0);
-  r.Draw_du_liang(0);
-  r.Draw_zhu_shi(0);
-  r.Draw_obj();
-  r.Draw_obj_v(0);
-  if (!(nb.board->pen_mode() == 2 && nb.board->eraser_mode() == 2)) nb.board->draw_board_to_canvas();
-}
-
 void empty_recording_buffers(World& w) {
   for (REC_SAMPLE& s : w.rec_buffer) s = REC_SAMPLE{};
   w.rec_count = 0;
@@ -128,7 +100,7 @@ void prepar_obj(World& w) {
     restore_after_preview(w);
     publish_and_run_clock_program(w);
     update_screen_positions(w);
-    draw_editing_scene(w);
+    draw_scene_layers(w, ScenePass::editing);
   } else if (w.run_state == 1) {
     publish_and_run_clock_program(w);
   }
