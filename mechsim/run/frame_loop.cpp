@@ -8,7 +8,6 @@
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
 #include "mechsim/run/frame_driver.h"
-#include "mechsim/drawing/fun_graph.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/run/scene_layers.h"

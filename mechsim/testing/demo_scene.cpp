@@ -7,6 +7,7 @@
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/testing/scene_builders.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
@@ -15,14 +16,7 @@ namespace demo {
 namespace {
 
 // Display entry of a new small-kind object, nail or pulley.
-bool add_entry(World& w, int kind_code, const AnsiString& name) {
-  SUB_STRUCT entry;
-  entry.kind = kind_code;
-  entry.enable = 1;
-  entry.visible = 1;
-  entry.name = name;
-  return append_sub_struct(w, entry) >= 0;
-}
+bool add_entry(World& w, int kind_code, const AnsiString& name) { return add_display_entry(w, kind_code, name) >= 0; }
 
 // First free record of a small kind (its name is empty), leaving the last free.
 int free_kind_slot(const AnsiString (&names)[KIND_CAP]) {
