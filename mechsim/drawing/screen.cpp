@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
@@ -15,8 +16,8 @@ int to_pixel(double v) {
 
 }  // namespace
 
-int screen_x_of(World& w, double x) { return to_pixel(w.origin_x + x / w.metres_per_pixel + 0.5); }
-int screen_y_of(World& w, double y) { return to_pixel(w.origin_y - y / w.metres_per_pixel + 0.5); }
+int screen_x_of(World& w, double x) { return to_pixel(screen_px(w, x)); }
+int screen_y_of(World& w, double y) { return to_pixel(screen_py(w, y)); }
 
 int screen_radius_of(World& w, double r) {
   const int sr = to_pixel(r / w.metres_per_pixel + 0.5);

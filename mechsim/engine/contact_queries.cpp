@@ -24,8 +24,6 @@ int slot_of(double v) {
   return s >= 0 ? s : -1;
 }
 
-bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
-
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
 }  // namespace
@@ -81,55 +79,12 @@ TrackSegment tb_segment(World& w, int k) {
   return s;
 }
 
-bool edge_points(World& w, int p, TrackSegment& seg) {
-  if (p < 0 || p >= S_OBJ_CAP) return false;
-  const S_OBJ& o = w.s_obj_tab[p];
-  const double L = o.length, H = o.height;
-  if (o.sub_kind == SK_PLATE) {
-    seg.x1 = o.x - L / 2;
-    seg.y1 = o.y + H / 2;
-    seg.x2 = o.x + L / 2;
-    seg.y2 = o.y + H / 2;
-  } else if (o.sub_kind == SK_SLOPE && o.slope_side == 0) {
-    seg.x1 = o.x - 2 * L / 3;
-    seg.y1 = o.y - H / 3;
-    seg.x2 = o.x + L / 3;
-    seg.y2 = o.y + 2 * H / 3;
-  } else if (o.sub_kind == SK_SLOPE) {
-    seg.x1 = o.x - L / 3;
-    seg.y1 = o.y + 2 * H / 3;
-    seg.x2 = o.x + 2 * L / 3;
-    seg.y2 = o.y - H / 3;
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void form_line(TrackSegment& seg) { seg.line = line_through(seg.x1, seg.y1, seg.x2, seg.y2); }
 
 bool edge_segment(World& w, int p, TrackSegment& seg) {
   if (!edge_points(w, p, seg)) return false;
   form_line(seg);
   return true;
-}
-
-bool line_is_horizontal(double angle) { return std::fabs(angle) < 1e-20; }
-bool line_is_vertical(double angle) { return std::fabs(std::fabs(angle) - kPi / 2) < 1e-20; }
-
-bool touches_segment_box(double x, double y, double r, const TrackSegment& s) {
-  if (!between(x, s.x1, s.x2) && !between(y, s.y1, s.y2)) return false;
-  if (s.y1 > s.y2 && !(y - r <= s.y1 && y + r >= s.y2)) return false;
-  if (s.y1 < s.y2 && !(y - r <= s.y2 && y + r >= s.y1)) return false;
-  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
-  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
-  return true;
-}
-
-double line_distance(const TrackLine& l, double x, double y) { return (l.a * x + l.b * y + l.c) / l.norm; }
-
-bool touches_segment(double x, double y, double r, const TrackSegment& s) {
-  return touches_segment_box(x, y, r, s) && std::fabs(line_distance(s.line, x, y)) <= r;
 }
 
 bool leaving_horizontal(double y, double r, double vy, double y1) {
@@ -153,8 +108,6 @@ double arc_position_angle(double x, double y, double cx, double cy, double& dist
   return phi;
 }
 
-bool ct_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && w.ct_tab[k].radius != 0; }
-bool tb_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && (w.tb_tab[k].line_a != 0 || w.tb_tab[k].line_b != 0); }
 // Inside a sub-step these read the sub-step's copy of the switches: the
 // contact tests ask for every track and every body several times per step.
 bool tb_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.tb, w.tb_names, k); }

@@ -1,13 +1,21 @@
 #pragma once
+// Geometry questions that the connector, track and slider routines ask of
+// one another: directions, track lines, edges of plates and slopes, touching
+// tests, and whether a body hangs on or is pulled by a link. The small
+// tests the engine asks most often are inline.
+#include <cmath>
+#include <numbers>
+
+#include "mechsim/model/world.h"
 
 namespace mechsim {
 
-struct World;
+namespace detail {
+inline bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+}  // namespace detail
+
 struct EngineScratch;
 
-// Geometry questions that the connector, track and slider routines ask of
-// one another: directions, track lines, edges of plates and slopes, touching
-// tests, and whether a body hangs on or is pulled by a link.
 
 // Direction of (x, y) in [0, 2 pi); 0 for the zero vector.
 double angle_of_xy(double x, double y);
@@ -33,19 +41,51 @@ TrackSegment tb_segment(World& w, int k);
 // Top edge of a plate or slanted side of a slope in slot p (false for other kinds).
 bool edge_segment(World& w, int p, TrackSegment& seg);
 // The same end points without the line, for a quick box test first.
-bool edge_points(World& w, int p, TrackSegment& seg);
+inline bool edge_points(World& w, int p, TrackSegment& seg) {
+  if (p < 0 || p >= S_OBJ_CAP) return false;
+  const S_OBJ& o = w.s_obj_tab[p];
+  const double L = o.length, H = o.height;
+  if (o.sub_kind == SK_PLATE) {
+    seg.x1 = o.x - L / 2;
+    seg.y1 = o.y + H / 2;
+    seg.x2 = o.x + L / 2;
+    seg.y2 = o.y + H / 2;
+  } else if (o.sub_kind == SK_SLOPE && o.slope_side == 0) {
+    seg.x1 = o.x - 2 * L / 3;
+    seg.y1 = o.y - H / 3;
+    seg.x2 = o.x + L / 3;
+    seg.y2 = o.y + 2 * H / 3;
+  } else if (o.sub_kind == SK_SLOPE) {
+    seg.x1 = o.x - L / 3;
+    seg.y1 = o.y + 2 * H / 3;
+    seg.x2 = o.x + 2 * L / 3;
+    seg.y2 = o.y - H / 3;
+  } else {
+    return false;
+  }
+  return true;
+}
 // Forms seg.line from its end points.
 void form_line(TrackSegment& seg);
 
 // Horizontal / vertical tests of a line's angle (1e-20).
-bool line_is_horizontal(double angle);
-bool line_is_vertical(double angle);
+inline bool line_is_horizontal(double angle) { return std::fabs(angle) < 1e-20; }
+inline bool line_is_vertical(double angle) { return std::fabs(std::fabs(angle) - std::numbers::pi / 2) < 1e-20; }
 // Steps 1 and 2 of the touching test (the box part).
-bool touches_segment_box(double x, double y, double r, const TrackSegment& seg);
-// The full touching test of a body (x, y, r) with a segment (inclusive).
-bool touches_segment(double x, double y, double r, const TrackSegment& seg);
+inline bool touches_segment_box(double x, double y, double r, const TrackSegment& s) {
+  if (!detail::between(x, s.x1, s.x2) && !detail::between(y, s.y1, s.y2)) return false;
+  if (s.y1 > s.y2 && !(y - r <= s.y1 && y + r >= s.y2)) return false;
+  if (s.y1 < s.y2 && !(y - r <= s.y2 && y + r >= s.y1)) return false;
+  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
+  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
+  return true;
+}
 // Signed distance of (x, y) from the line.
-double line_distance(const TrackLine& line, double x, double y);
+inline double line_distance(const TrackLine& l, double x, double y) { return (l.a * x + l.b * y + l.c) / l.norm; }
+// The full touching test of a body (x, y, r) with a segment (inclusive).
+inline bool touches_segment(double x, double y, double r, const TrackSegment& s) {
+  return touches_segment_box(x, y, r, s) && std::fabs(line_distance(s.line, x, y)) <= r;
+}
 // The body is leaving a horizontal line at height y1 (or a vertical one at x1).
 bool leaving_horizontal(double y, double r, double vy, double y1);
 bool leaving_vertical(double x, double r, double vx, double x1);
@@ -61,8 +101,8 @@ bool tangent_is_horizontal(double theta_t);
 bool tangent_is_vertical(double theta_t);
 
 // Straight track and arc records in use.
-bool tb_in_use(World& w, int k);
-bool ct_in_use(World& w, int k);
+inline bool tb_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && (w.tb_tab[k].line_a != 0 || w.tb_tab[k].line_b != 0); }
+inline bool ct_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && w.ct_tab[k].radius != 0; }
 // The track (or connector) named in slot k of its names array is enabled in
 // the display list.
 bool tb_enabled(World& w, EngineScratch& sc, int k);

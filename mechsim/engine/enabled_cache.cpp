@@ -15,19 +15,9 @@ void read_switches(World& w, bool (&out)[KIND_CAP], const AnsiString (&names)[KI
 
 EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cache) {
   EnabledCache& c = cache;
-  read_switches(w, c.z, w.z_names);
-  read_switches(w, c.m, w.m_names);
-  read_switches(w, c.e, w.e_names);
-  read_switches(w, c.ea, w.ea_names);
-  read_switches(w, c.ba, w.ba_names);
-  read_switches(w, c.th, w.th_names);
-  read_switches(w, c.e_th, w.e_th_names);
-  read_switches(w, c.sh, w.sh_names);
-  read_switches(w, c.e_sh, w.e_sh_names);
-  read_switches(w, c.gan, w.gan_names);
-  read_switches(w, c.e_gan, w.e_gan_names);
-  read_switches(w, c.tb, w.tb_names);
-  read_switches(w, c.ct, w.ct_names);
+#define MECHSIM_READ_SWITCHES(R, k, code) read_switches(w, c.k, w.k##_names);
+  MECHSIM_SMALL_KINDS(MECHSIM_READ_SWITCHES)
+#undef MECHSIM_READ_SWITCHES
   c.tb_used = 0;
   while (c.tb_used < KIND_CAP && tb_in_use(w, c.tb_used)) {
     c.tb_seg[c.tb_used] = tb_segment(w, c.tb_used);

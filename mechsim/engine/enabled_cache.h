@@ -10,14 +10,15 @@
 // straight tracks.
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
+#include "mechsim/model/small_kinds.h"
 
 namespace mechsim {
 
 struct EnabledCache {
   bool active = false;
-  bool z[KIND_CAP], m[KIND_CAP], e[KIND_CAP], ea[KIND_CAP], ba[KIND_CAP];
-  bool th[KIND_CAP], e_th[KIND_CAP], sh[KIND_CAP], e_sh[KIND_CAP], gan[KIND_CAP], e_gan[KIND_CAP];
-  bool tb[KIND_CAP], ct[KIND_CAP];
+#define MECHSIM_KIND_SWITCHES(R, k, code) bool k[KIND_CAP];
+  MECHSIM_SMALL_KINDS(MECHSIM_KIND_SWITCHES)
+#undef MECHSIM_KIND_SWITCHES
   // Slots of the plates and slopes, in slot order: their edges act as
   // tracks, and the contact tests would otherwise scan the whole table for
   // every body. No slot changes kind inside a sub-step.

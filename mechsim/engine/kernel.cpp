@@ -19,6 +19,7 @@
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/track_straight.h"
+#include "mechsim/model/screen_mapping.h"
 
 namespace mechsim {
 
@@ -358,8 +359,8 @@ void advance_object(World& w, EngineScratch& sc, int i, double dt) {
 
 bool screen_position(World& w, int slot) {
   S_OBJ& o = w.s_obj_tab[slot];
-  const double sx = w.origin_x + o.x / w.metres_per_pixel + 0.5;
-  const double sy = w.origin_y - o.y / w.metres_per_pixel + 0.5;
+  const double sx = screen_px(w, o.x);
+  const double sy = screen_py(w, o.y);
   // Converting a value outside int (or not a number) is undefined; the
   // object is shown at the corner instead, and the frame loop's range test
   // stops the run.

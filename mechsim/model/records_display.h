@@ -9,6 +9,25 @@ namespace mechsim {
 
 inline constexpr int SUB_STRUCT_CAP = 1000;
 
+// Kind codes of the display entries (SUB_STRUCT::kind), as documents store them.
+enum DisplayKind : std::int32_t {
+  DK_POINT_CHARGE = 2,
+  DK_UNIFORM_E = 3,
+  DK_UNIFORM_B = 5,
+  DK_GRAVITATION = 6,
+  DK_DAMPING = 7,
+  DK_HANGING_SPRING = 12,
+  DK_CONNECTING_SPRING = 13,
+  DK_STRAIGHT_TRACK = 14,
+  DK_ARC_TRACK = 15,
+  DK_HANGING_STRING = 16,
+  DK_CONNECTING_ROPE = 17,
+  DK_HANGING_ROD = 18,
+  DK_CONNECTING_ROD = 19,
+  DK_NAIL = 20,
+  DK_PULLEY = 21,
+};
+
 struct SUB_STRUCT {
   std::int32_t kind = 0;      // object kind code; 0 marks an entry to purge
   std::int32_t enable = 0;    // 1 takes part in the simulation

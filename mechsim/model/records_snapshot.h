@@ -6,6 +6,7 @@
 #include "mechsim/model/records_kinds.h"
 #include "mechsim/model/records_notes.h"
 #include "mechsim/model/records_objects.h"
+#include "mechsim/model/small_kinds.h"
 
 namespace mechsim {
 
@@ -16,19 +17,9 @@ inline constexpr int GU_DING_DIAN_CAP = 100;
 struct PROTECT {
   S_OBJ s_obj[S_OBJ_CAP];
   GU_DING_DIAN gu_ding_dian[GU_DING_DIAN_CAP];
-  Z_OBJ z[KIND_CAP];
-  M_OBJ m[KIND_CAP];
-  E_OBJ e[KIND_CAP];
-  EA_OBJ ea[KIND_CAP];
-  BA_OBJ ba[KIND_CAP];
-  TH_OBJ th[KIND_CAP];
-  E_TH_OBJ e_th[KIND_CAP];
-  TB_OBJ tb[KIND_CAP];
-  CT_OBJ ct[KIND_CAP];
-  SH_OBJ sh[KIND_CAP];
-  E_SH_OBJ e_sh[KIND_CAP];
-  GAN_OBJ gan[KIND_CAP];
-  E_GAN_OBJ e_gan[KIND_CAP];
+#define MECHSIM_KIND_SNAPSHOT(R, k, code) R k[KIND_CAP];
+  MECHSIM_SMALL_KINDS(MECHSIM_KIND_SNAPSHOT)
+#undef MECHSIM_KIND_SNAPSHOT
   std::int32_t disp_enable[SUB_STRUCT_CAP];
   std::int32_t disp_visible[SUB_STRUCT_CAP];
 };

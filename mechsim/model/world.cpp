@@ -46,7 +46,6 @@ void clear_all_obj(World& w) {
   w.const_g = 9.8;
   w.const_c = 3e8;
   w.use_gravity = w.use_gravitation = w.use_coulomb = w.use_relativity = w.use_collision = 0;
-  w.has_z = w.has_m = w.has_e = w.has_ea = w.has_ba = w.has_th = w.has_e_th = w.has_tb = w.has_ct = 0;
   w.followed_obj = -1;
   w.time_step = 0.0005;
   w.next_pause_time = 0;
@@ -133,19 +132,12 @@ void clear_all_obj(World& w) {
   w.s_obj_count = 0;
 
   // 10. The small kinds with their paths.
-  clear_kind(w.m_tab, w.m_names, w.m_count);
-  clear_kind(w.z_tab, w.z_names, w.z_count);
-  clear_kind(w.e_tab, w.e_names, w.e_count);
-  clear_kind(w.ea_tab, w.ea_names, w.ea_count);
-  clear_kind(w.ba_tab, w.ba_names, w.ba_count);
-  clear_kind(w.tb_tab, w.tb_names, w.tb_count);
-  clear_kind(w.ct_tab, w.ct_names, w.ct_count);
-  clear_kind(w.th_tab, w.th_names, w.th_count);
-  clear_kind(w.e_th_tab, w.e_th_names, w.e_th_count);
-  clear_kind(w.sh_tab, w.sh_names, w.sh_count);
-  clear_kind(w.e_sh_tab, w.e_sh_names, w.e_sh_count);
-  clear_kind(w.gan_tab, w.gan_names, w.gan_count);
-  clear_kind(w.e_gan_tab, w.e_gan_names, w.e_gan_count);
+  // Their presence flags go too: all thirteen of them.
+#define MECHSIM_CLEAR_KIND(R, k, code) \
+  clear_kind(w.k##_tab, w.k##_names, w.k##_count); \
+  w.has_##k = 0;
+  MECHSIM_SMALL_KINDS(MECHSIM_CLEAR_KIND)
+#undef MECHSIM_CLEAR_KIND
   for (SH_PATH& p : w.sh_path_tab) p = SH_PATH{};
   for (E_SH_PATH& p : w.e_sh_path_tab) p = E_SH_PATH{};
 

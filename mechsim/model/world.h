@@ -26,6 +26,7 @@
 #include "mechsim/model/records_notes.h"
 #include "mechsim/model/records_objects.h"
 #include "mechsim/model/records_snapshot.h"
+#include "mechsim/model/small_kinds.h"
 #include "mechsim/ports/ports.h"
 
 class TBitmap;
@@ -99,27 +100,23 @@ struct World {
   ZHU_SHI zhu_shi_tab[ZHU_SHI_CAP]{};
   int zhu_shi_count = 0;
 
-  // The thirteen small kinds: records, names (empty name = free slot), name
-  // serial; strings and ropes also have a path per record.
-  Z_OBJ z_tab[KIND_CAP]{};        AnsiString z_names[KIND_CAP]{};     int z_count = 0;
-  M_OBJ m_tab[KIND_CAP]{};        AnsiString m_names[KIND_CAP]{};     int m_count = 0;
-  E_OBJ e_tab[KIND_CAP]{};        AnsiString e_names[KIND_CAP]{};     int e_count = 0;
-  EA_OBJ ea_tab[KIND_CAP]{};      AnsiString ea_names[KIND_CAP]{};    int ea_count = 0;
-  BA_OBJ ba_tab[KIND_CAP]{};      AnsiString ba_names[KIND_CAP]{};    int ba_count = 0;
-  TH_OBJ th_tab[KIND_CAP]{};      AnsiString th_names[KIND_CAP]{};    int th_count = 0;
-  E_TH_OBJ e_th_tab[KIND_CAP]{};  AnsiString e_th_names[KIND_CAP]{};  int e_th_count = 0;
-  TB_OBJ tb_tab[KIND_CAP]{};      AnsiString tb_names[KIND_CAP]{};    int tb_count = 0;
-  CT_OBJ ct_tab[KIND_CAP]{};      AnsiString ct_names[KIND_CAP]{};    int ct_count = 0;
-  SH_OBJ sh_tab[KIND_CAP]{};      AnsiString sh_names[KIND_CAP]{};    int sh_count = 0;
+  // The thirteen small kinds (model/small_kinds.h): for each prefix k the
+  // records k_tab, their names k_names (empty name = free slot) and the name
+  // serial k_count; strings and ropes also have a path per record.
+#define MECHSIM_KIND_TABLES(R, k, code) \
+  R k##_tab[KIND_CAP]{};                 \
+  AnsiString k##_names[KIND_CAP]{};      \
+  int k##_count = 0;
+  MECHSIM_SMALL_KINDS(MECHSIM_KIND_TABLES)
+#undef MECHSIM_KIND_TABLES
   SH_PATH sh_path_tab[KIND_CAP]{};
-  E_SH_OBJ e_sh_tab[KIND_CAP]{};  AnsiString e_sh_names[KIND_CAP]{};  int e_sh_count = 0;
   E_SH_PATH e_sh_path_tab[KIND_CAP]{};
-  GAN_OBJ gan_tab[KIND_CAP]{};    AnsiString gan_names[KIND_CAP]{};   int gan_count = 0;
-  E_GAN_OBJ e_gan_tab[KIND_CAP]{}; AnsiString e_gan_names[KIND_CAP]{}; int e_gan_count = 0;
 
-  // Presence flags: the engine runs a kind's routine only while its flag is set.
-  std::uint8_t has_z = 0, has_m = 0, has_e = 0, has_ea = 0, has_ba = 0, has_th = 0, has_e_th = 0;
-  std::uint8_t has_tb = 0, has_ct = 0, has_sh = 0, has_e_sh = 0, has_gan = 0, has_e_gan = 0;
+  // Presence flags has_k: the engine runs a kind's routine only while its
+  // flag is set.
+#define MECHSIM_KIND_FLAG(R, k, code) std::uint8_t has_##k = 0;
+  MECHSIM_SMALL_KINDS(MECHSIM_KIND_FLAG)
+#undef MECHSIM_KIND_FLAG
 
   PROTECT protect{};          // world snapshot of Run
   OPERATE operate{};          // clipboard record

@@ -4,12 +4,13 @@
 #include <cstdlib>
 
 #include "mechsim/engine/kernel.h"
+#include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
 #include "mechsim/run/frame_driver.h"
-#include "mechsim/drawing/fun_graph.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/run/scene_layers.h"
 #include "mechsim/drawing/screen.h"
 #include "platform/vcl/sysutils.h"
 
@@ -23,8 +24,8 @@ bool due(World& w, double when) { return std::fabs(w.sim_time - when) < w.step_d
 
 // The object left the drawable range, or its position is no longer a number.
 bool out_of_range(World& w, const S_OBJ& o) {
-  const double px = w.origin_x + o.x / w.metres_per_pixel + 0.5;
-  const double py = w.origin_y - o.y / w.metres_per_pixel + 0.5;
+  const double px = screen_px(w, o.x);
+  const double py = screen_py(w, o.y);
   if (!std::isfinite(px) || !std::isfinite(py)) return true;
   return std::fabs(px) > range_limit || std::fabs(py) > range_limit;
 }
@@ -74,35 +75,11 @@ void output_sample(World& w, int i, const S_OBJ& o) {
 }
 
 void paint_frame(World& w) {
-  Ports& nb = w.ports;
-  SceneRenderer& r = *nb.renderer;
+  SceneRenderer& r = *w.ports.renderer;
   r.clear_canvas(w.canvas_colour);
   r.draw_trail_bitmap();
   update_screen_positions(w);
-  r.Draw_ding_zi();
-  r.Draw_hua_lun();
-  r.Draw_M();
-  r.Draw_E();
-  r.Draw_EA();
-  r.Draw_BA();
-  r.Draw_TB();
-  r.Draw_CT();
-  plot_fun_graph(w);
-  r.Draw_fun_graph();
-  r.Draw_TH(0);
-  r.Draw_E_TH(0);
-  r.Draw_SH(0);
-  r.Draw_E_SH(0);
-  r.Draw_GAN(0);
-  r.Draw_E_GAN(0);
-  r.Draw_gu_ding_dian();
-  r.Draw_gdd_v(0);
-  r.Draw_du_lianxian(0);
-  r.Draw_du_liang(0);
-  r.Draw_zhu_shi(0);
-  r.draw_moving_objects();
-  r.Draw_obj_v(0);
-  if (!nb.board->stroke_in_progress()) nb.board->draw_board_to_canvas();
+  draw_scene_layers(w, ScenePass::running);
 }
 
 AnsiString time_label_text(World& w) {

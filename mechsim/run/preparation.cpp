@@ -6,6 +6,7 @@
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
 #include "mechsim/drawing/screen.h"
+#include "mechsim/run/scene_layers.h"
 
 namespace mechsim {
 
@@ -14,19 +15,9 @@ namespace {
 bool occupied(World& w, int i) { return w.s_obj_tab[i].sub_kind != SK_EMPTY; }
 
 void set_presence_flags(World& w) {
-  w.has_z = !w.z_names[0].IsEmpty();
-  w.has_m = !w.m_names[0].IsEmpty();
-  w.has_e = !w.e_names[0].IsEmpty();
-  w.has_ea = !w.ea_names[0].IsEmpty();
-  w.has_ba = !w.ba_names[0].IsEmpty();
-  w.has_tb = !w.tb_names[0].IsEmpty();
-  w.has_ct = !w.ct_names[0].IsEmpty();
-  w.has_th = !w.th_names[0].IsEmpty();
-  w.has_e_th = !w.e_th_names[0].IsEmpty();
-  w.has_sh = !w.sh_names[0].IsEmpty();
-  w.has_e_sh = !w.e_sh_names[0].IsEmpty();
-  w.has_gan = !w.gan_names[0].IsEmpty();
-  w.has_e_gan = !w.e_gan_names[0].IsEmpty();
+#define MECHSIM_PRESENCE(R, k, code) w.has_##k = !w.k##_names[0].IsEmpty();
+  MECHSIM_SMALL_KINDS(MECHSIM_PRESENCE)
+#undef MECHSIM_PRESENCE
 }
 
 // Position, velocity and mass back to the initial values.
@@ -71,35 +62,6 @@ void publish_and_run_clock_program(World& w) {
   nb.variables->write_bl_back();
 }
 
-void draw_editing_scene(World& w) {
-  Ports& nb = w.ports;
-  SceneRenderer& r = *nb.renderer;
-  r.Draw_ding_zi();
-  r.Draw_hua_lun();
-  r.Draw_Z();
-  r.Draw_M();
-  r.Draw_E();
-  r.Draw_EA();
-  r.Draw_BA();
-  r.Draw_TB();
-  r.Draw_CT();
-  r.Draw_fun_graph();
-  r.Draw_TH(0);
-  r.Draw_E_TH(0);
-  r.Draw_SH(0);
-  r.Draw_E_SH(0);
-  r.Draw_GAN(0);
-  r.Draw_E_GAN(0);
-  r.Draw_gu_ding_dian();
-  r.Draw_gdd_v(0);
-  r.Draw_du_lianxian(0);
-  r.Draw_du_liang(0);
-  r.Draw_zhu_shi(0);
-  r.Draw_obj();
-  r.Draw_obj_v(0);
-  if (!(nb.board->pen_mode() == 2 && nb.board->eraser_mode() == 2)) nb.board->draw_board_to_canvas();
-}
-
 void empty_recording_buffers(World& w) {
   for (REC_SAMPLE& s : w.rec_buffer) s = REC_SAMPLE{};
   w.rec_count = 0;
@@ -138,7 +100,7 @@ void prepar_obj(World& w) {
     restore_after_preview(w);
     publish_and_run_clock_program(w);
     update_screen_positions(w);
-    draw_editing_scene(w);
+    draw_scene_layers(w, ScenePass::editing);
   } else if (w.run_state == 1) {
     publish_and_run_clock_program(w);
   }

@@ -7,6 +7,7 @@
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/testing/scene_builders.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
@@ -15,14 +16,7 @@ namespace demo {
 namespace {
 
 // Display entry of a new small-kind object, nail or pulley.
-bool add_entry(World& w, int kind_code, const AnsiString& name) {
-  SUB_STRUCT entry;
-  entry.kind = kind_code;
-  entry.enable = 1;
-  entry.visible = 1;
-  entry.name = name;
-  return append_sub_struct(w, entry) >= 0;
-}
+bool add_entry(World& w, int kind_code, const AnsiString& name) { return add_display_entry(w, kind_code, name) >= 0; }
 
 // First free record of a small kind (its name is empty), leaving the last free.
 int free_kind_slot(const AnsiString (&names)[KIND_CAP]) {
@@ -120,7 +114,7 @@ int add_nail(World& w, double x, double y) {
   for (int i = 0; i < DING_ZI_CAP - 1; ++i) {
     if (w.ding_zi_tab[i].used != 0) continue;
     const AnsiString name = AnsiString("钉子") + IntToStr(++w.ding_zi_count);
-    if (!add_entry(w, 20, name)) return -1;
+    if (!add_entry(w, DK_NAIL, name)) return -1;
     w.ding_zi_tab[i] = DING_ZI{1, x, y, name};
     return i;
   }
@@ -131,7 +125,7 @@ int add_pulley(World& w, double x, double y) {
   for (int i = 0; i < HUA_LUN_CAP - 1; ++i) {
     if (w.hua_lun_tab[i].used != 0) continue;
     const AnsiString name = AnsiString("滑轮") + IntToStr(++w.hua_lun_count);
-    if (!add_entry(w, 21, name)) return -1;
+    if (!add_entry(w, DK_PULLEY, name)) return -1;
     w.hua_lun_tab[i] = HUA_LUN{1, x, y, 0, name, AnsiString()};
     return i;
   }
@@ -139,35 +133,35 @@ int add_pulley(World& w, double x, double y) {
 }
 
 int add_gravitation_centre(World& w, double x, double y, double mass) {
-  return add_kind(w, w.m_tab, w.m_names, w.m_count, 6, "万有引力", M_OBJ{x, y, mass});
+  return add_kind(w, w.m_tab, w.m_names, w.m_count, DK_GRAVITATION, "万有引力", M_OBJ{x, y, mass});
 }
 int add_point_charge(World& w, double x, double y, double charge) {
-  return add_kind(w, w.e_tab, w.e_names, w.e_count, 2, "点电荷", E_OBJ{x, y, charge});
+  return add_kind(w, w.e_tab, w.e_names, w.e_count, DK_POINT_CHARGE, "点电荷", E_OBJ{x, y, charge});
 }
 int add_uniform_e(World& w, double left, double bottom, double right, double top, double angle, double strength) {
-  return add_kind(w, w.ea_tab, w.ea_names, w.ea_count, 3, "匀强电场", EA_OBJ{left, bottom, right, top, angle, strength});
+  return add_kind(w, w.ea_tab, w.ea_names, w.ea_count, DK_UNIFORM_E, "匀强电场", EA_OBJ{left, bottom, right, top, angle, strength});
 }
 int add_uniform_b(World& w, double left, double bottom, double right, double top, double shape, double strength) {
-  return add_kind(w, w.ba_tab, w.ba_names, w.ba_count, 5, "匀强磁场", BA_OBJ{left, bottom, right, top, shape, strength});
+  return add_kind(w, w.ba_tab, w.ba_names, w.ba_count, DK_UNIFORM_B, "匀强磁场", BA_OBJ{left, bottom, right, top, shape, strength});
 }
 int add_damping(World& w, double left, double bottom, double right, double top, double n, double k, double method) {
-  return add_kind(w, w.z_tab, w.z_names, w.z_count, 7, "阻尼介质", Z_OBJ{left, bottom, right, top, n, k, method});
+  return add_kind(w, w.z_tab, w.z_names, w.z_count, DK_DAMPING, "阻尼介质", Z_OBJ{left, bottom, right, top, n, k, method});
 }
 int add_hanging_spring(World& w, double hx, double hy, double rest_length, double stiffness, int obj, double mode) {
-  return add_kind(w, w.th_tab, w.th_names, w.th_count, 12, "悬挂弹簧",
+  return add_kind(w, w.th_tab, w.th_names, w.th_count, DK_HANGING_SPRING, "悬挂弹簧",
                   TH_OBJ{hx, hy, rest_length, stiffness, mode, double(obj)});
 }
 int add_connecting_spring(World& w, int a, int b, double rest_length, double stiffness, double mode) {
-  return add_kind(w, w.e_th_tab, w.e_th_names, w.e_th_count, 13, "连接弹簧",
+  return add_kind(w, w.e_th_tab, w.e_th_names, w.e_th_count, DK_CONNECTING_SPRING, "连接弹簧",
                   E_TH_OBJ{double(a), double(b), rest_length, stiffness, mode});
 }
 int add_hanging_string(World& w, double hx, double hy, int obj) {
-  const int k = add_kind(w, w.sh_tab, w.sh_names, w.sh_count, 16, "悬挂细绳", SH_OBJ{hx, hy, 0, 1, 1, double(obj)});
+  const int k = add_kind(w, w.sh_tab, w.sh_names, w.sh_count, DK_HANGING_STRING, "悬挂细绳", SH_OBJ{hx, hy, 0, 1, 1, double(obj)});
   if (k >= 0) w.sh_path_tab[k] = SH_PATH{};
   return k;
 }
 int add_connecting_rope(World& w, int a, int b, const int* pulleys, int pulley_count) {
-  const int k = add_kind(w, w.e_sh_tab, w.e_sh_names, w.e_sh_count, 17, "连接细绳", E_SH_OBJ{double(a), double(b), 0, 1, 1});
+  const int k = add_kind(w, w.e_sh_tab, w.e_sh_names, w.e_sh_count, DK_CONNECTING_ROPE, "连接细绳", E_SH_OBJ{double(a), double(b), 0, 1, 1});
   if (k < 0) return -1;
   E_SH_PATH& path = w.e_sh_path_tab[k];
   path = E_SH_PATH{};
@@ -176,10 +170,10 @@ int add_connecting_rope(World& w, int a, int b, const int* pulleys, int pulley_c
   return k;
 }
 int add_hanging_rod(World& w, double hx, double hy, int obj) {
-  return add_kind(w, w.gan_tab, w.gan_names, w.gan_count, 18, "悬挂刚杆", GAN_OBJ{hx, hy, 0, 1, 0, double(obj)});
+  return add_kind(w, w.gan_tab, w.gan_names, w.gan_count, DK_HANGING_ROD, "悬挂刚杆", GAN_OBJ{hx, hy, 0, 1, 0, double(obj)});
 }
 int add_connecting_rod(World& w, int a, int b) {
-  return add_kind(w, w.e_gan_tab, w.e_gan_names, w.e_gan_count, 19, "连接刚杆", E_GAN_OBJ{double(a), double(b), 0, 1, 0});
+  return add_kind(w, w.e_gan_tab, w.e_gan_names, w.e_gan_count, DK_CONNECTING_ROD, "连接刚杆", E_GAN_OBJ{double(a), double(b), 0, 1, 0});
 }
 int add_straight_track(World& w, double x1, double y1, double x2, double y2, double mu, double mu_static) {
   TB_OBJ t{};
@@ -189,13 +183,13 @@ int add_straight_track(World& w, double x1, double y1, double x2, double y2, dou
   t.y2 = y2;
   t.mu = mu;
   t.mu_static = mu_static;
-  const int k = add_kind(w, w.tb_tab, w.tb_names, w.tb_count, 14, "直线轨道", t);
+  const int k = add_kind(w, w.tb_tab, w.tb_names, w.tb_count, DK_STRAIGHT_TRACK, "直线轨道", t);
   if (k >= 0) set_TB_line(w, k);
   return k;
 }
 int add_arc_track(World& w, double cx, double cy, double start_angle, double end_angle, double radius, double mu,
                   double mu_static) {
-  return add_kind(w, w.ct_tab, w.ct_names, w.ct_count, 15, "圆弧轨道",
+  return add_kind(w, w.ct_tab, w.ct_names, w.ct_count, DK_ARC_TRACK, "圆弧轨道",
                   CT_OBJ{cx, cy, start_angle, end_angle, radius, mu, mu_static});
 }
 

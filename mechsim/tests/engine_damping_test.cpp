@@ -14,7 +14,7 @@ class Damping : public EngineWorld {
   void medium(int k, double n, double exp_k, double method, int enable = 1) {
     w.z_names[k] = AnsiString(k == 0 ? "Z1" : (k == 1 ? "Z2" : "Z3"));
     w.z_tab[k] = {-1, -1, 1, 1, n, exp_k, method};
-    entry(w.z_names[k], 7, enable);
+    entry(w.z_names[k], DK_DAMPING, enable);
   }
   // The damping force on a body at (x, y) with velocity v and applied force f.
   S_OBJ& damp(double x, double y, double vx, double vy, double fx = 0, double fy = 0) {

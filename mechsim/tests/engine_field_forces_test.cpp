@@ -13,7 +13,7 @@ using FieldForces = EngineWorld;
 TEST_F(FieldForces, GravitationCentrePullsWithInverseSquareAndIgnoresACoincidentBody) {
   w.m_names[0] = "M1";
   w.m_tab[0] = {3.0, 4.0, 1e12};
-  entry("M1", 6);
+  entry("M1", DK_GRAVITATION);
   const int i = body(0, 0, 0, 0, 2.0);
   add_gravitation_centres(w, sc, i);
   const double f = w.const_G * 2.0 * 1e12 / 25.0;
@@ -31,10 +31,10 @@ TEST_F(FieldForces, GravitationCentrePullsWithInverseSquareAndIgnoresACoincident
 TEST_F(FieldForces, PointChargesRepelLikeChargesAndSkipDisabledEntries) {
   w.e_names[0] = "Q1";
   w.e_tab[0] = {1.0, 0.0, 1e-6};
-  entry("Q1", 2);
+  entry("Q1", DK_POINT_CHARGE);
   w.e_names[1] = "Q2";  // disabled: takes no part
   w.e_tab[1] = {-1.0, 0.0, 1.0};
-  entry("Q2", 2, 0);
+  entry("Q2", DK_POINT_CHARGE, 0);
   w.e_names[2] = "Q3";  // no display entry at all: takes no part
   w.e_tab[2] = {0.0, 1.0, 1.0};
   const int i = body(0, 0);
@@ -56,10 +56,10 @@ TEST_F(FieldForces, CoulombBetweenObjectsUsesStartOfStepPositions) {
 TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
   w.ea_names[0] = "E1";
   w.ea_tab[0] = {-1, -1, 1, 1, std::numbers::pi / 2, 100.0};
-  entry("E1", 3);
+  entry("E1", DK_UNIFORM_E);
   w.ea_names[1] = "E2";  // left beyond right: contains nothing
   w.ea_tab[1] = {1, -1, -1, 1, 0.0, 100.0};
-  entry("E2", 3);
+  entry("E2", DK_UNIFORM_E);
   struct Case { double x, y, fy; } cases[] = {{0, 0, 0.2}, {1, 1, 0.2}, {1.01, 0, 0}, {0, -2, 0}};
   for (const auto& c : cases) {
     const int i = body(c.x, c.y);
@@ -84,7 +84,7 @@ TEST_F(FieldForces, ChargeInUniformMagneticFieldTurnsOnItsCircle) {
     SetUp();
     w.ba_names[0] = "B1";
     w.ba_tab[0] = {-5, -5, 5, 5, c.shape, 0.5};
-    entry("B1", 5);
+    entry("B1", DK_UNIFORM_B);
     w.has_ba = 1;
     // m v / (|q| B) = 0.5 * 1 / (1 * 0.5) = 1 m
     const int i = body(0, 0, 1.0, 0, 0.5);
@@ -101,7 +101,7 @@ TEST_F(FieldForces, ChargeInUniformMagneticFieldTurnsOnItsCircle) {
     SetUp();
     w.ba_names[0] = "B1";
     w.ba_tab[0] = {-5, -5, 5, 5, c.shape, 0.5};
-    entry("B1", 5);
+    entry("B1", DK_UNIFORM_B);
     w.has_ba = 1;
     const int j = body(0, 0, 1.0, 0, 0.5);
     w.s_obj_tab[j].q = c.q;
@@ -115,7 +115,7 @@ TEST_F(FieldForces, ChargeInUniformMagneticFieldTurnsOnItsCircle) {
 TEST_F(FieldForces, MagneticShapeOfMagnitudeFiveOrAStillChargeFeelsNothing) {
   w.ba_names[0] = "B1";
   w.ba_tab[0] = {-5, -5, 5, 5, 5.0, 2.0};
-  entry("B1", 5);
+  entry("B1", DK_UNIFORM_B);
   const int moving = body(0, 0, 1, 1);
   w.s_obj_tab[moving].q = 1;
   add_uniform_b(w, sc, moving);

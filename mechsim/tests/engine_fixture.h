@@ -11,6 +11,7 @@
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/frame_loop.h"
+#include "mechsim/testing/scene_builders.h"
 
 namespace mechsim {
 
@@ -37,19 +38,8 @@ class EngineWorld : public ::testing::Test {
              double r = 0.1) {
     const int i = used_s_obj_count(w);
     // clear_all_obj keeps some fields of a record; a test starts from zero.
-    w.s_obj_tab[i] = S_OBJ{};
     w.obj_force_tab[i] = OBJ_FORCE{};
-    S_OBJ& o = w.s_obj_tab[i];
-    o.sub_kind = sub_kind;
-    o.enable = 1;
-    o.visible = 1;
-    o.x = o.x0 = o.x_prev = x;
-    o.y = o.y0 = o.y_prev = y;
-    o.vx = o.vx0 = o.vx_prev = vx;
-    o.vy = o.vy0 = o.vy_prev = vy;
-    o.m = o.m0 = m;
-    o.r = r;
-    o.name = AnsiString(("obj" + std::to_string(i)).c_str());
+    place_object(w, i, sub_kind, x, y, vx, vy, m, r, AnsiString(("obj" + std::to_string(i)).c_str()));
     return i;
   }
   int body(double x, double y, double vx = 0, double vy = 0, double m = 1, double r = 0.1) {
@@ -58,12 +48,7 @@ class EngineWorld : public ::testing::Test {
 
   // A display-list entry: small-kind objects take part only while theirs is enabled.
   void entry(const AnsiString& name, int kind, int enable = 1) {
-    SUB_STRUCT e;
-    e.kind = kind;
-    e.enable = enable;
-    e.visible = 1;
-    e.name = name;
-    ASSERT_GE(append_sub_struct(w, e), 0);
+    ASSERT_GE(add_display_entry(w, kind, name, enable), 0);
   }
 
   // n sub-steps with the bookkeeping the frame loop does after each of them.

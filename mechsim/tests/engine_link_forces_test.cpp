@@ -13,7 +13,7 @@ class LinkForces : public EngineWorld {
   void string_to(int k, double hx, double hy, double length, int obj) {
     w.sh_names[k] = k == 0 ? "SH1" : "SH2";
     w.sh_tab[k] = {hx, hy, length, 1, 1, static_cast<double>(obj)};
-    entry(w.sh_names[k], 16);
+    entry(w.sh_names[k], DK_HANGING_STRING);
     w.has_sh = 1;
   }
   // An object at (x, y) with acceleration a and known forces base.

@@ -12,13 +12,13 @@ class Rods : public EngineWorld {
   void connecting_rod(int a, int b, double length) {
     w.e_gan_names[0] = "EG1";
     w.e_gan_tab[0] = {static_cast<double>(a), static_cast<double>(b), length, 1, 0};
-    entry("EG1", 19);
+    entry("EG1", DK_CONNECTING_ROD);
     w.has_e_gan = 1;
   }
   void hanging_rod(int k, double hx, double hy, double length, int obj) {
     w.gan_names[k] = k == 0 ? "G1" : "G2";
     w.gan_tab[k] = {hx, hy, length, 1, 0, static_cast<double>(obj)};
-    entry(w.gan_names[k], 18);
+    entry(w.gan_names[k], DK_HANGING_ROD);
     w.has_gan = 1;
   }
 };

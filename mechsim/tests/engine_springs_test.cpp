@@ -14,7 +14,7 @@ class Springs : public EngineWorld {
   void hanging(double mode, int obj, int enable = 1) {
     w.th_names[0] = "TH1";
     w.th_tab[0] = {0, 0, 1.0, 50.0, mode, static_cast<double>(obj)};
-    entry("TH1", 12, enable);
+    entry("TH1", DK_HANGING_SPRING, enable);
     w.has_th = 1;
   }
 };
@@ -62,7 +62,7 @@ TEST_F(Springs, ConnectingSpringActsOnEachEndFromThePositionsWhenItIsEvaluated) 
   const int a = body(0, 0), b = body(3, 4);
   w.e_th_names[0] = "ETH1";
   w.e_th_tab[0] = {static_cast<double>(a), static_cast<double>(b), 4.0, 10.0, 0};
-  entry("ETH1", 13);
+  entry("ETH1", DK_CONNECTING_SPRING);
   add_connecting_springs(w, sc, a);  // stretched by 1 m: pulls a towards b
   EXPECT_NEAR(w.s_obj_tab[a].fx, 6.0, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[a].fy, 8.0, 1e-12);
@@ -78,7 +78,7 @@ TEST_F(Springs, ConnectingSpringToAMissingObjectIsIgnored) {
   const int a = body(0, 0);
   w.e_th_names[0] = "ETH1";
   w.e_th_tab[0] = {static_cast<double>(a), 37.0, 1.0, 10.0, 0};  // slot 37 is free
-  entry("ETH1", 13);
+  entry("ETH1", DK_CONNECTING_SPRING);
   add_connecting_springs(w, sc, a);
   EXPECT_EQ(w.s_obj_tab[a].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[a].fy, 0.0);

@@ -13,7 +13,7 @@ class Strings : public EngineWorld {
   void hanging_string(double hx, double hy, double length, int obj) {
     w.sh_names[0] = "SH1";
     w.sh_tab[0] = {hx, hy, length, 1, 1, static_cast<double>(obj)};
-    entry("SH1", 16);
+    entry("SH1", DK_HANGING_STRING);
     w.has_sh = 1;
     sh_path_angles(w, 0, 0);
   }
@@ -78,7 +78,7 @@ class Ropes : public EngineWorld {
     w.e_sh_tab[0] = {static_cast<double>(a), static_cast<double>(b), length, 1, 1};
     w.e_sh_path_tab[0].count = pulleys;
     for (int n = 0; n < pulleys; ++n) w.e_sh_path_tab[0].pulley[n] = n;
-    entry("ESH1", 17);
+    entry("ESH1", DK_CONNECTING_ROPE);
     w.has_e_sh = 1;
   }
   void pulley(int k, double x, double y) {
@@ -112,7 +112,7 @@ TEST_F(Ropes, EndOnATrackIsNotPulledByTheOtherEnd) {
   w.tb_tab[0].x2 = 5;
   w.tb_tab[0].y2 = -0.1;
   set_TB_line(w, 0);
-  entry("TB1", 14);
+  entry("TB1", DK_STRAIGHT_TRACK);
   w.has_tb = 1;
   const int light = body(0, 3, 0, 0, 1.0), heavy = body(1.01, 0, 0, 0, 3.0);
   ASSERT_EQ(on_TB(w, sc, heavy), 1);
@@ -165,7 +165,7 @@ TEST_F(Ropes, DisabledRopeHasNoEffect) {
   const int a = body(0, 0), b = body(1.5, 0, 2.0, 0);
   w.e_sh_names[0] = "ESH1";
   w.e_sh_tab[0] = {0, 1, 1.0, 1, 1};
-  entry("ESH1", 17, 0);
+  entry("ESH1", DK_CONNECTING_ROPE, 0);
   e_sh_constrain_v(w, sc, b);
   e_sh_constrain_xy_taut(w, sc, a);
   EXPECT_EQ(w.s_obj_tab[b].vx, 2.0);

@@ -23,26 +23,26 @@ struct ConnectorKind {
 };
 
 const ConnectorKind kConnectors[] = {
-    {"hanging spring", 12,
+    {"hanging spring", DK_HANGING_SPRING,
      [](World& w, int a, int) { w.th_tab[0] = TH_OBJ{0, 5, 1, 10, 0, double(a)}; w.th_names[0] = "k"; },
      [](World& w) { return w.th_tab[0].obj_index; }, nullptr},
-    {"connecting spring", 13,
+    {"connecting spring", DK_CONNECTING_SPRING,
      [](World& w, int a, int b) { w.e_th_tab[0] = E_TH_OBJ{double(a), double(b), 1, 10, 0}; w.e_th_names[0] = "k"; },
      [](World& w) { return w.e_th_tab[0].obj_a; }, [](World& w) { return w.e_th_tab[0].obj_b; }},
-    {"hanging string", 16,
+    {"hanging string", DK_HANGING_STRING,
      [](World& w, int a, int) {
        w.sh_tab[0] = SH_OBJ{0, 5, 1, 1, 1, double(a)};
        w.sh_names[0] = "k";
        w.sh_path_tab[0].count = 0;
      },
      [](World& w) { return w.sh_tab[0].obj_index; }, nullptr},
-    {"connecting rope", 17,
+    {"connecting rope", DK_CONNECTING_ROPE,
      [](World& w, int a, int b) { w.e_sh_tab[0] = E_SH_OBJ{double(a), double(b), 1, 1, 1}; w.e_sh_names[0] = "k"; },
      [](World& w) { return w.e_sh_tab[0].obj_a; }, [](World& w) { return w.e_sh_tab[0].obj_b; }},
-    {"hanging rod", 18,
+    {"hanging rod", DK_HANGING_ROD,
      [](World& w, int a, int) { w.gan_tab[0] = GAN_OBJ{0, 5, 1, 1, 0, double(a)}; w.gan_names[0] = "k"; },
      [](World& w) { return w.gan_tab[0].obj_index; }, nullptr},
-    {"connecting rod", 19,
+    {"connecting rod", DK_CONNECTING_ROD,
      [](World& w, int a, int b) { w.e_gan_tab[0] = E_GAN_OBJ{double(a), double(b), 1, 1, 0}; w.e_gan_names[0] = "k"; },
      [](World& w) { return w.e_gan_tab[0].obj_a; }, [](World& w) { return w.e_gan_tab[0].obj_b; }},
 };

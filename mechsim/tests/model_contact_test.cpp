@@ -101,7 +101,7 @@ TEST_F(ContactQueries, LinksThatHoldAndPull) {
   // A rope of length 1 whose ends are 0.98 apart does not pull.
   w.e_sh_tab[0] = E_SH_OBJ{0, 1, 1.0, 1, 1};
   w.e_sh_names[0] = "rope1";
-  add_entry(w, 17, "rope1");
+  add_entry(w, DK_CONNECTING_ROPE, "rope1");
   EXPECT_EQ(is_pulled_by_link(w, sc, 0), 0);
   w.s_obj_tab[1].x = 0.99;
   EXPECT_EQ(is_pulled_by_link(w, sc, 0), 1);
@@ -115,13 +115,13 @@ TEST_F(ContactQueries, LinksThatHoldAndPull) {
   // A connecting rod always pulls both ends.
   w.e_gan_tab[0] = E_GAN_OBJ{2, 1, 100.0, 1, 0};
   w.e_gan_names[0] = "rod1";
-  add_entry(w, 19, "rod1");
+  add_entry(w, DK_CONNECTING_ROD, "rod1");
   EXPECT_EQ(is_pulled_by_link(w, sc, 2), 1);
 
   EXPECT_EQ(is_hung(w, sc, 2), 0);
   w.gan_tab[0] = GAN_OBJ{0, 10, 5, 1, 0, 2.0};
   w.gan_names[0] = "rod2";
-  add_entry(w, 18, "rod2");
+  add_entry(w, DK_HANGING_ROD, "rod2");
   EXPECT_EQ(is_hung(w, sc, 2), 1);
   w.sub_struct_list[find_sub_struct(w, "rod2")]->enable = 0;
   EXPECT_EQ(is_hung(w, sc, 2), 0);

@@ -13,6 +13,7 @@
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/user_prompts.h"
+#include "mechsim/testing/scene_builders.h"
 
 namespace mechsim {
 
@@ -66,27 +67,11 @@ protected:
 public:
   // A display entry for an object of a small kind, nail or pulley.
   static void add_entry(World& w, int kind, const char* name, int enable = 1) {
-    SUB_STRUCT e;
-    e.kind = kind;
-    e.enable = enable;
-    e.visible = 1;
-    e.name = name;
-    ASSERT_GE(append_sub_struct(w, e), 0);
+    ASSERT_GE(add_display_entry(w, kind, name, enable), 0);
   }
 
   static S_OBJ& add_body(World& w, int slot, double x, double y, double r = 0.1, double m = 1.0) {
-    S_OBJ& o = w.s_obj_tab[slot];
-    o = S_OBJ{};  // creation sets every field
-    o.sub_kind = SK_BODY;
-    o.name = numbered("ball", slot + 1).c_str();
-    o.x = o.x0 = o.x_prev = x;
-    o.y = o.y0 = o.y_prev = y;
-    o.vx = o.vy = o.vx_prev = o.vy_prev = 0;
-    o.r = r;
-    o.m = o.m0 = m;
-    o.enable = 1;
-    o.visible = 1;
-    return o;
+    return place_object(w, slot, SK_BODY, x, y, 0, 0, m, r, numbered("ball", slot + 1));
   }
 
   S_OBJ& add_box(int slot, int sub_kind, double x, double y, double length, double height) {
@@ -99,23 +84,14 @@ public:
 
   // A straight track from (x1, y1) to (x2, y2) with its display entry.
   void add_track(int k, double x1, double y1, double x2, double y2, double mu = 0, double mu_static = 0) {
-    TB_OBJ& t = w.tb_tab[k];
-    t.x1 = x1;
-    t.y1 = y1;
-    t.x2 = x2;
-    t.y2 = y2;
-    t.mu = mu;
-    t.mu_static = mu_static;
-    set_TB_line(w, k);
-    w.tb_names[k] = numbered("track", k + 1).c_str();
-    add_entry(w, 14, w.tb_names[k].c_str());
+    place_straight_track(w, k, x1, y1, x2, y2, mu, mu_static, numbered("track", k + 1));
   }
 
   void add_arc(int k, double cx, double cy, double radius, double start, double end, double mu = 0,
                       double mu_static = 0) {
     w.ct_tab[k] = CT_OBJ{cx, cy, start, end, radius, mu, mu_static};
     w.ct_names[k] = numbered("arc", k + 1).c_str();
-    add_entry(w, 15, w.ct_names[k].c_str());
+    add_entry(w, DK_ARC_TRACK, w.ct_names[k].c_str());
   }
 };
 

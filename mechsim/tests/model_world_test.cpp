@@ -1,6 +1,8 @@
 // Emptying the world, the display list's capacity and the nail compaction.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
@@ -9,6 +11,17 @@
 namespace mechsim {
 
 class WorldTables : public WorldTest {};
+
+// Emptying the world turns every presence flag off; it used to leave those
+// of strings, ropes and rods set from the last experiment.
+TEST_F(WorldTables, ClearAllObjTurnsEveryPresenceFlagOff) {
+  std::uint8_t* flags[] = {&w.has_z,  &w.has_m,  &w.has_e,    &w.has_ea,  &w.has_ba,
+                           &w.has_th, &w.has_e_th, &w.has_tb, &w.has_ct,  &w.has_sh,
+                           &w.has_e_sh, &w.has_gan, &w.has_e_gan};
+  for (std::uint8_t* f : flags) *f = 1;
+  clear_all_obj(w);
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(*flags[k], 0) << "flag " << k;
+}
 
 TEST_F(WorldTables, ClearAllObjEmptiesEveryTableAndResetsSettings) {
   add_body(w, 0, 1, 2);
@@ -27,7 +40,7 @@ TEST_F(WorldTables, ClearAllObjEmptiesEveryTableAndResetsSettings) {
   w.zhu_shi_s_tab[0].in_use = 1;
   w.zhu_shi_s_tab[0].lines = {"a", "b"};
   w.fun_graph_tab[0].in_use = 1;
-  add_entry(w, 2, "q1");
+  add_entry(w, DK_POINT_CHARGE, "q1");
   w.time_step = 0.01;
   w.frame_steps = 7;
   w.followed_obj = 0;
@@ -79,7 +92,7 @@ TEST_F(WorldTables, ClearAllObjEmptiesEveryTableAndResetsSettings) {
 }
 
 TEST_F(WorldTables, DisplayListRefusesBeyondItsCapacity) {
-  for (int i = 0; i < SUB_STRUCT_CAP - 1; ++i) add_entry(w, 2, numbered("q", i).c_str());
+  for (int i = 0; i < SUB_STRUCT_CAP - 1; ++i) add_entry(w, DK_POINT_CHARGE, numbered("q", i).c_str());
   ASSERT_EQ(w.sub_struct_count, SUB_STRUCT_CAP - 1);
   EXPECT_TRUE(messages.empty());
 
@@ -127,11 +140,11 @@ TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
 }
 
 TEST_F(WorldTables, DisplayListLookupRenameAndPurge) {
-  add_entry(w, 2, "a");
-  add_entry(w, 3, "b");
-  add_entry(w, 5, "b");
-  add_entry(w, 6, "c");
-  add_entry(w, 7, "d");
+  add_entry(w, DK_POINT_CHARGE, "a");
+  add_entry(w, DK_UNIFORM_E, "b");
+  add_entry(w, DK_UNIFORM_B, "b");
+  add_entry(w, DK_GRAVITATION, "c");
+  add_entry(w, DK_DAMPING, "d");
   EXPECT_EQ(find_sub_struct(w, "b"), 1);
   EXPECT_EQ(find_sub_struct(w, "missing"), -1);
   EXPECT_EQ(find_sub_struct(w, ""), -1);
@@ -157,7 +170,7 @@ TEST_F(WorldTables, DisplayListLookupRenameAndPurge) {
 
 TEST_F(WorldTables, EnableLookupFollowsEveryChangeOfTheList) {
   AnsiString names[3] = {"a", "b", "c"};
-  for (int i = 0; i < 3; ++i) add_entry(w, 2, names[i].c_str());
+  for (int i = 0; i < 3; ++i) add_entry(w, DK_POINT_CHARGE, names[i].c_str());
   EXPECT_TRUE(sub_struct_enabled(w, names[1]));
   w.sub_struct_list[1]->enable = 0;  // written in place, as a dialog does
   EXPECT_FALSE(sub_struct_enabled(w, names[1]));
@@ -180,8 +193,8 @@ TEST_F(WorldTables, EnableLookupFollowsEveryChangeOfTheList) {
   // A document replaces the list wholesale.
   free_sub_structs(w);
   EXPECT_FALSE(sub_struct_enabled(w, names[1]));
-  add_entry(w, 2, "c");
-  add_entry(w, 2, "z", 0);
+  add_entry(w, DK_POINT_CHARGE, "c");
+  add_entry(w, DK_POINT_CHARGE, "z", 0);
   EXPECT_FALSE(sub_struct_enabled(w, names[1]));
   EXPECT_TRUE(sub_struct_enabled(w, names[2]));
 }
