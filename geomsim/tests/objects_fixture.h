@@ -3,6 +3,7 @@
 // the way the construction tools do: gather parents, construct, name,
 // append to the page.
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "geomsim/objects/base_transfer.h"
@@ -12,6 +13,9 @@
 #include "geomsim/objects/line.h"
 #include "geomsim/objects/world.h"
 #include "platform/vcl/stringlist.h"
+
+// Readable failures: AnsiString compared in tests prints its bytes as text.
+inline void PrintTo(const AnsiString& s, std::ostream* os) { *os << '"' << s.str() << '"'; }
 
 namespace geomsim::testing {
 
