@@ -88,7 +88,7 @@ bool Photograph::set_picture_bytes(const Bytes& bytes) {
       bitmap = std::move(b);
       jpeg_image = std::make_unique<TJPEGImage>();
     }
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     return false;
   }
   jpeg_pixels_.reset();

@@ -1,0 +1,88 @@
+// Replays the fuzz seeds of the record and media-block readers, checking
+// what each seed is there to show.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include "geomsim/objects/media_pack.h"
+#include "geomsim/objects/object_factory.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/tests/objects_fixture.h"
+#include "platform/testing/responders.h"
+
+namespace geomsim {
+namespace {
+
+TStringList* seed(TStringList& l, const std::string& reader, const std::string& name) {
+  std::ifstream in(std::string(GEOMSIM_FUZZ_CORPUS) + "/" + reader + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  l.SetText(AnsiString(text));
+  return &l;
+}
+
+TEST(ObjectsFuzzSeeds, RecordPages) {
+  struct Case {
+    const char* file;
+    bool reads;
+    int objects;
+  };
+  const Case cases[] = {{"page.txt", true, 10}, {"later_parent.txt", true, 4}, {"truncated.txt", false, 0},
+                        {"picture.txt", true, 1}};
+  for (const Case& c : cases) {
+    World w;
+    TStringList l;
+    EXPECT_EQ(read_object_records(w, seed(l, "geomsim_records", c.file)), c.reads) << c.file;
+    EXPECT_EQ(int(w.object_list.size()), c.objects) << c.file;
+    // Every object read writes back to the same record.
+    for (Base_Transfer* o : w.object_list) {
+      TStringList out;
+      o->write_record(&out);
+      TStringList again;
+      auto fresh = make_object(w, o->type_code);
+      w.batch_list = w.object_list;
+      ASSERT_TRUE(fresh->read_record(&out, false)) << c.file << " " << o->name.str();
+      fresh->write_record(&again);
+      TStringList first;
+      o->write_record(&first);
+      EXPECT_EQ(testing::lines_of(again), testing::lines_of(first)) << c.file << " " << o->name.str();
+    }
+  }
+  // A parent saved after its dependant is linked once the page is read.
+  World w;
+  TStringList l;
+  ASSERT_TRUE(read_object_records(w, seed(l, "geomsim_records", "later_parent.txt")));
+  EXPECT_EQ(w.object_list[0]->parents, (BASE_Transfer_LIST{w.object_list[3]}));
+  EXPECT_EQ(w.object_list[0]->pending_parent_count, 0);
+}
+
+TEST(ObjectsFuzzSeeds, MediaBlocks) {
+  seam::MessageBoxResponder boxes;
+  struct Case {
+    const char* file;
+    std::size_t bytes;
+    int messages;
+  };
+  for (const Case& c : {Case{"block.txt", 1027, 0}, Case{"empty.txt", 0, 0}, Case{"lower.txt", 2, 1}}) {
+    boxes.Clear();
+    TStringList l;
+    Bytes out;
+    ASSERT_TRUE(unpack_media_bytes(seed(l, "geomsim_media", c.file), out)) << c.file;
+    EXPECT_EQ(out.size(), c.bytes) << c.file;
+    EXPECT_EQ(l.Count(), 0) << c.file;
+    EXPECT_EQ(boxes.Count(), c.messages) << c.file;
+  }
+}
+
+TEST(ObjectsFuzzSeeds, UnknownTypeCodeFailsThePage) {
+  World w;
+  TStringList l;
+  seed(l, "geomsim_records", "page.txt");
+  l.SetStrings(0, "77");
+  EXPECT_FALSE(read_object_records(w, &l));
+  EXPECT_TRUE(w.object_list.empty());
+  EXPECT_TRUE(w.batch_list.empty());
+}
+
+}  // namespace
+}  // namespace geomsim
