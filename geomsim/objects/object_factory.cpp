@@ -6,12 +6,12 @@
 #include "geomsim/objects/fill_area.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/line.h"
+#include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/photograph.h"
 #include "geomsim/objects/process_obj.h"
 #include "geomsim/objects/record_lines.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
-#include "geomsim/objects/object_kinds.h"
 
 namespace geomsim {
 
@@ -27,9 +27,10 @@ std::unique_ptr<Base_Transfer> make_object(World& w, int code) {
     case TYPE_LABELS: return std::make_unique<Labels>(w);
     case TYPE_FILL_AREA: return std::make_unique<FillArea>(w);
     case TYPE_STANDARD_CURVE: return std::make_unique<Standard_Curve>(w);
+    case TYPE_OTHER_CURVE: return std::make_unique<Other_Curve>(w);
     case TYPE_PHOTOGRAPH: return std::make_unique<Photograph>(w);
     case TYPE_PROCESS_OBJ: return std::make_unique<Process_Obj>(w);
-    default: return make_later_object(w, code);
+    default: return nullptr;
   }
 }
 
