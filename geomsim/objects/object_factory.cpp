@@ -1,5 +1,6 @@
 #include "geomsim/objects/object_factory.h"
 
+#include "geomsim/objects/active_button.h"
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/expression_routines.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Base_Transfer> make_object(World& w, int code) {
     case TYPE_FILL_AREA: return std::make_unique<FillArea>(w);
     case TYPE_STANDARD_CURVE: return std::make_unique<Standard_Curve>(w);
     case TYPE_OTHER_CURVE: return std::make_unique<Other_Curve>(w);
+    case TYPE_ACTIVE_BUTTON: return std::make_unique<Active_Button>(w);
     case TYPE_PHOTOGRAPH: return std::make_unique<Photograph>(w);
     case TYPE_PROCESS_OBJ: return std::make_unique<Process_Obj>(w);
     default: return nullptr;
