@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include "geomsim/tests/objects_fixture.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -149,6 +150,14 @@ TEST(ObjectsPoint, ExpressionPointsAndUndefinedParents) {
   e->bhs2 = "1/0";
   page.refresh(e);
   EXPECT_FALSE(e->defined);
+  // A name that is no parent and no built-in name: message 454 each step.
+  seam::MessageBoxResponder boxes;
+  e->bhs2 = "1+unknown";
+  page.refresh(e);
+  page.refresh(e);
+  EXPECT_FALSE(e->defined);
+  EXPECT_EQ(boxes.Count(), 2);
+  if (boxes.Count() > 0) EXPECT_EQ(boxes.Last().text, "表达式中含有不知道值的变量！");
   // Dependants of an undefined point become undefined in the same pass.
   Dot* m = page.point("M", 1, 1);
   Line* l = page.line("l", TYPE_SEGMENT, e, m);

@@ -3,6 +3,7 @@
 
 #include "geomsim/objects/text_formats.h"
 #include "geomsim/tests/objects_fixture.h"
+#include "geomsim/ports/objects_host.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/win/locale.h"
 
@@ -83,6 +84,24 @@ TEST(ObjectsRecord, ReadsBackWhatItWrites) {
   EXPECT_EQ(back.font->Name, "宋体");
   EXPECT_FALSE(back.selected);
   EXPECT_EQ(back.mark, 0);
+}
+
+TEST(ObjectsRecord, HostUpgradesEveryRecordRead) {
+  struct Recorder : ObjectsHost {
+    std::vector<std::string> names;
+    void upgrade_old_expression_text(Base_Transfer& o) override { names.push_back(o.name.str()); }
+  } host;
+  set_objects_host(&host);
+  Page page;
+  const auto rec = record_of(*page.point("A", 1, 2));
+  Dot back(*page.w);
+  TStringList l;
+  EXPECT_TRUE(back.read_record(to_list(l, rec), false));
+  auto bad = rec;
+  bad[0] = "x";
+  EXPECT_FALSE(back.read_record(to_list(l, bad), false));
+  set_objects_host(nullptr);
+  EXPECT_EQ(host.names, (std::vector<std::string>{"A"}));
 }
 
 TEST(ObjectsRecord, WritesDotsWhateverTheLocale) {
