@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include "geomsim/objects/media_pack.h"
 #include "geomsim/objects/object_factory.h"
 #include "geomsim/objects/dot.h"
@@ -72,6 +73,52 @@ TEST(ObjectsFuzzSeeds, MediaBlocks) {
     EXPECT_EQ(l.Count(), 0) << c.file;
     EXPECT_EQ(boxes.Count(), c.messages) << c.file;
   }
+}
+
+// Damaged pages of every shape, read and then used in every way the page
+// uses objects. Run under the sanitizers this finds reads past the end.
+TEST(ObjectsFuzzSeeds, MutatedPagesAreRefusedOrUsable) {
+  const char* pool[] = {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "100",
+                        "-1", "x", "1e308", "-9999", "A;", "s;c;", "B;A;", "d;", "3;", "1;2;", "nan", "2147483648",
+                        "res file", "FF"};
+  std::mt19937 rng(20261215);
+  int usable = 0;
+  for (int round = 0; round < 600; ++round) {
+    TStringList base;
+    seed(base, "geomsim_records", round % 2 ? "page.txt" : "later_parent.txt");
+    std::vector<std::string> lines = testing::lines_of(base);
+    const int edits = 1 + int(rng() % 4);
+    for (int e = 0; e < edits && !lines.empty(); ++e) {
+      const std::size_t at = rng() % lines.size();
+      switch (rng() % 3) {
+        case 0: lines[at] = pool[rng() % (sizeof pool / sizeof *pool)]; break;
+        case 1: lines.erase(lines.begin() + long(at)); break;
+        default: lines[at] = lines[rng() % lines.size()]; break;
+      }
+    }
+    World w;
+    w.run_mode = int(rng() % 2);
+    TStringList l;
+    if (!read_object_records(w, testing::to_list(l, lines))) continue;
+    ++usable;
+    for (Base_Transfer* o : w.object_list) o->moving = true;
+    update_pass(w);
+    TBitmap canvas(64, 48);
+    for (Base_Transfer* o : w.object_list) {
+      o->draw(canvas.Canvas);
+      o->hit_test(canvas.Canvas, {0.1, 0.1});
+      o->hit_label(canvas.Canvas, {1, 1});
+      o->select_in_region(canvas.Canvas, TRect{0, 0, 30, 30});
+      o->move_label_by({3, 3});
+      o->drag_by({0.5, -0.5}, false);
+      o->run_step(64, 48);
+      TStringList out;
+      o->write_record(&out);
+    }
+    update_pass(w);
+    delete_with_dependants(w, {w.object_list.front()});
+  }
+  EXPECT_GT(usable, 50);
 }
 
 TEST(ObjectsFuzzSeeds, UnknownTypeCodeFailsThePage) {
