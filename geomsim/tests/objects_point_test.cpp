@@ -156,8 +156,8 @@ TEST(ObjectsPoint, ExpressionPointsAndUndefinedParents) {
   page.refresh(e);
   page.refresh(e);
   EXPECT_FALSE(e->defined);
-  EXPECT_EQ(boxes.Count(), 2);
-  if (boxes.Count() > 0) EXPECT_EQ(boxes.Last().text, "表达式中含有不知道值的变量！");
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().text, "表达式中含有不知道值的变量！");
   // Dependants of an undefined point become undefined in the same pass.
   Dot* m = page.point("M", 1, 1);
   Line* l = page.line("l", TYPE_SEGMENT, e, m);

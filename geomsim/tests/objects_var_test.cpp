@@ -86,14 +86,17 @@ TEST(ObjectsVar, AreasOfFills) {
   auto* under = page.add(new AreaStub(*page.w, 4), "under", {curve});
   EXPECT_NEAR(measure(page, "ca", VAR_FILL_AREA, {under})->values[0], 1 + 2, 1e-9);
 
-  // An outline crossing itself beyond measure: undefined, not 0.
-  std::vector<Base_Transfer*> zig;
-  const double pts[][2] = {{0, 0}, {4, 4}, {4, 0}, {0, 4}, {2, -1}, {2, 5}, {-1, 2}, {5, 2}};
-  for (auto& q : pts) zig.push_back(page.point("z", q[0], q[1]));
-  auto* wild = page.add(new AreaStub(*page.w, 1), "wild", zig);
+  // An outline crossing itself more often than it has corners (the star
+  // polygon {9/4}, 27 crossings) cannot be measured: undefined, not 0.
+  std::vector<Base_Transfer*> star;
+  for (int k = 0; k < 9; ++k) {
+    const double a = k * 4 * GEO_TWO_PI / 9;
+    star.push_back(page.point("z", 3 * std::cos(a), 3 * std::sin(a)));
+  }
+  auto* wild = page.add(new AreaStub(*page.w, 1), "wild", star);
   Var* wa = measure(page, "wa", VAR_FILL_AREA, {wild});
-  if (!wa->defined) EXPECT_EQ(wa->values[0], 0);  // the old value is kept
-  else EXPECT_GT(wa->values[0], 0);
+  EXPECT_FALSE(wa->defined);
+  EXPECT_EQ(wa->values[0], 0);  // the old value is kept
 }
 
 TEST(ObjectsVar, CalculatedVariablesAndRecords) {
