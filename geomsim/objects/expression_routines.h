@@ -1,0 +1,36 @@
+#pragma once
+// Expression helpers shared by the classes, the dialogs and the main window:
+// putting variable values into an expression text, checking what a typed
+// expression names, resolving saved name lists, and where a ray leaves a
+// rectangle. Expression texts are GBK infix texts.
+#include "geomsim/numeric/vec.h"
+#include "geomsim/objects/world.h"
+#include "platform/vcl/ansistring.h"
+
+namespace geomsim {
+
+// Every occurrence of the variable name that ends a run of name bytes, not
+// followed by "(" and not inside double quotes, becomes "(" value ")".
+AnsiString replace_var_in_expr(const AnsiString& expression, const AnsiString& name, const AnsiString& value);
+
+// kind 0: variables and numbers; 1: also x, X; 2: also Φ, p. Variables it
+// names (other than own_name) are appended to parent_list once each; with
+// collect the list is emptied first.
+bool check_simple_expression(World& w, const AnsiString& own_name, const AnsiString& expression, int kind,
+                             bool collect);
+
+// Looks up the first count names of "A;B;" in objects, filling parent_list;
+// false at the first name not found.
+bool resolve_parent_names(World& w, const AnsiString& names, int count, BASE_Transfer_LIST objects);
+
+// Where the ray from P along line (angle, intercept) leaves the rectangle
+// (world units, top above bottom); empty for an angle outside [0, 2π).
+Values ray_exit_point(double left, double top, double right, double bottom, const Values& p, const Values& line);
+
+// Evaluates an expression after putting in the values of the given
+// variables (skipping those named in `keep`, which stay the engine's own x).
+// False when it cannot be evaluated.
+bool evaluate_with_variables(const AnsiString& expression, const BASE_Transfer_LIST& variables,
+                             std::size_t first_variable, double x, double& result, bool keep_x = false);
+
+}  // namespace geomsim

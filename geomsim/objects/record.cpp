@@ -1,0 +1,138 @@
+// The common record: lines 1 to 37 of every object, then its own lines.
+#include <exception>
+#include "geomsim/objects/base_transfer.h"
+#include "geomsim/objects/expression_routines.h"
+#include "geomsim/objects/record_lines.h"
+#include "geomsim/objects/text_formats.h"
+#include "geomsim/ports/objects_host.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/locale.h"
+
+namespace geomsim {
+
+namespace {
+
+const char* const LINE_BREAK_MARK = "#%%#";
+
+AnsiString names_text(const BASE_Transfer_LIST& list) {
+  AnsiString s;
+  for (const Base_Transfer* o : list) {
+    s += o->name;
+    s += ';';
+  }
+  return s;
+}
+
+// How many names the line holds (each ends with ";").
+int names_in(const AnsiString& line) {
+  int n = 0;
+  for (char c : line.str())
+    if (c == ';') ++n;
+  return n;
+}
+
+}  // namespace
+
+void Base_Transfer::write_record(TStringList* list) {
+  DecimalSeparatorScope dot('.');
+  list->Add(IntToStr(type_code));
+  list->Add(name);
+  list->Add(number_list_text(values));
+  list->Add(bound_to);
+  list->Add("0");
+  list->Add(defined ? "1" : "0");
+  list->Add(visible ? "1" : "0");
+  list->Add(deleted ? "1" : "0");
+  list->Add(draggable ? "1" : "0");
+  list->Add("0");
+  list->Add("0");
+  list->Add(moving ? "1" : "0");
+  list->Add(IntToStr(int(color)));
+  list->Add(IntToStr(int(parents.size())));
+  list->Add(names_text(parents));
+  list->Add(IntToStr(int(template_objects.size())));
+  list->Add(names_text(template_objects));
+  list->Add(IntToStr(int(template_inputs.size())));
+  list->Add(names_text(template_inputs));
+  list->Add(replace_all_text(text, "\r\n", LINE_BREAK_MARK));
+  list->Add(spare_text);
+  list->Add(number_list_text(label_top_left));
+  list->Add(number_list_text(label_bottom_right));
+  list->Add(font_to_text(font.get()));
+  list->Add(label_visible ? "1" : "0");
+  list->Add(real_text(label_pos));
+  list->Add(real_text(label_dist));
+  for (int i = 0; i < 10; ++i) list->Add("");
+  save_own(list);
+}
+
+bool Base_Transfer::read_record(TStringList* list, bool keep_links) {
+  try {
+    DecimalSeparatorScope dot('.');
+    AnsiString s;
+    auto flag = [&](bool& f) {
+      if (!take_line(list, s)) return false;
+      f = (s == "1");
+      return true;
+    };
+    if (!take_line(list, s) || !read_int(s, type_code)) return false;
+    if (!take_line(list, name)) return false;
+    if (!take_line(list, s)) return false;
+    values = parse_number_list(s);
+    if (!take_line(list, bound_to)) return false;
+    if (!take_line(list, s)) return false;
+    mark = 0;
+    if (!flag(defined) || !flag(visible) || !flag(deleted) || !flag(draggable)) return false;
+    if (!take_line(list, s)) return false;
+    moved = false;
+    if (!flag(selected) || !flag(moving)) return false;
+    int c;
+    if (!take_line(list, s) || !read_int(s, c)) return false;
+    color = TColor(c);
+
+    BASE_Transfer_LIST* lists[3] = {&parents, &template_objects, &template_inputs};
+    for (int k = 0; k < 3; ++k) {
+      int n;
+      if (!take_line(list, s) || !read_int(s, n)) return false;
+      AnsiString names;
+      if (!take_line(list, names)) return false;
+      if (keep_links) continue;
+      lists[k]->clear();
+      if (n <= 0) continue;
+      // A count beyond the names the line holds can never resolve.
+      if (n > names_in(names)) return false;
+      if (resolve_parent_names(world(), names, n, world().batch_list)) {
+        *lists[k] = world().parent_list;
+      } else if (k == 0) {
+        pending_parents = names;
+        pending_parent_count = n;
+      } else {
+        return false;
+      }
+    }
+    if (!take_line(list, s)) return false;
+    text = replace_all_text(s, LINE_BREAK_MARK, "\r\n");
+    if (!take_line(list, spare_text)) return false;
+    if (!take_line(list, s)) return false;
+    label_top_left = parse_number_list(s);
+    if (!take_line(list, s)) return false;
+    label_bottom_right = parse_number_list(s);
+    if (!take_line(list, s)) return false;
+    auto f = text_to_font(s);
+    if (!f) return false;
+    font = std::move(f);
+    if (!flag(label_visible)) return false;
+    if (!take_line(list, s) || !read_real(s, label_pos)) return false;
+    if (!take_line(list, s) || !read_real(s, label_dist)) return false;
+    for (int i = 0; i < 10; ++i)
+      if (!take_line(list, s)) return false;
+    if (!load_own(list)) return false;
+    objects_host().upgrade_old_expression_text(*this);
+    return true;
+  } catch (const std::exception&) {
+    // A class's reader that meets something it cannot convert.
+    return false;
+  }
+}
+
+}  // namespace geomsim

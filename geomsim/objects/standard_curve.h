@@ -1,0 +1,60 @@
+#pragma once
+// Standard_Curve: the graph of y = f(x) sampled over a range, its
+// derivative and running integral, and its rotated, scaled, translated and
+// mirrored copies. The graph lives only as its samples.
+#include "geomsim/objects/base_transfer.h"
+#include "geomsim/objects/record_lines.h"
+
+namespace geomsim {
+
+enum CurveKind : int {
+  CURVE_FUNCTION = 1,
+  CURVE_DERIVATIVE = 2,
+  CURVE_INTEGRAL = 3,
+  CURVE_ROTATED = 8,
+  CURVE_SCALED = 9,
+  CURVE_TRANSLATED = 10,
+  CURVE_MIRRORED = 11,
+};
+
+inline constexpr int STANDARD_CURVE_OWN_LINES = 19;
+
+class Standard_Curve : public Base_Transfer {
+public:
+  explicit Standard_Curve(World& w);
+  Standard_Curve(World& w, int kind, const AnsiString& expression, int samples, double from, double to,
+                 int joined, int pen);
+  Standard_Curve(World& w, const Base_Transfer& src);
+
+  double begin_x = 0;
+  double end_x = 0;
+  int draw_dot_num = 0;
+  int need_cal = 0;
+  int type = CURVE_FUNCTION;
+  int line_type = 1;
+  int draw_style = 1;
+  AnsiString bhcs1, bhcs2;
+
+  int hit_test(TCanvas* canvas, Values point) override;
+  bool select_in_region(TCanvas* canvas, TRect band) override;
+  int drag_by(Values offset, bool flag) override;
+  void draw(TCanvas* canvas) override;
+  void save_own(TStringList* list) override;
+  bool load_own(TStringList* list) override;
+  void recompute() override;
+  void mark_needed(int mark) override;
+  TStringList* get_properties(TStringList* keys) override;
+  void set_properties(TStringList* pairs) override;
+
+  void compute_points();
+  RecordTable own_lines();
+
+private:
+  PropertyTable properties();
+};
+
+// Draws sampled curves as graphs do: joined (gaps at undefined samples and
+// at jumps of more than 100 pixels) or as small circles.
+void draw_samples(TCanvas* canvas, const World& w, const Values& samples, bool joined);
+
+}  // namespace geomsim

@@ -1,0 +1,79 @@
+#include "geomsim/objects/world.h"
+
+#include <algorithm>
+#include "geomsim/objects/base_transfer.h"
+
+namespace geomsim {
+
+World::~World() { clear_page(*this); }
+
+void init_object_lists(World& w) {
+  w.locus_list.clear();
+  w.object_list.clear();
+  w.parent_list.clear();
+  w.selected_list.clear();
+  w.batch_list.clear();
+}
+
+void free_object_lists(World& w) { init_object_lists(w); }
+
+void clear_page(World& w) {
+  BASE_Transfer_LIST page;
+  page.swap(w.object_list);
+  init_object_lists(w);
+  for (auto it = page.rbegin(); it != page.rend(); ++it) delete *it;
+}
+
+Values screen_to_world(const World& w, const Values& p) {
+  if (p.size() < 2) return {};
+  return {screen_to_world_x(w, p[0]), screen_to_world_y(w, p[1])};
+}
+
+Values world_to_screen(const World& w, const Values& p) {
+  if (p.size() < 2) return {};
+  return {world_to_screen_x(w, p[0]), world_to_screen_y(w, p[1])};
+}
+
+double screen_to_world_x(const World& w, double x) { return (x - w.origin_x) / w.scale_x; }
+double screen_to_world_y(const World& w, double y) { return (w.origin_y - y) / w.scale_y; }
+double world_to_screen_x(const World& w, double x) { return x * w.scale_x + w.origin_x; }
+double world_to_screen_y(const World& w, double y) { return w.origin_y - y * w.scale_y; }
+
+Base_Transfer* find_by_name(const BASE_Transfer_LIST& list, const AnsiString& name) {
+  for (Base_Transfer* o : list)
+    if (o->name == name) return o;
+  return nullptr;
+}
+
+void update_pass(World& w) {
+  for (Base_Transfer* o : w.object_list) o->recompute();
+  for (Base_Transfer* o : w.object_list) o->moving = false;
+}
+
+void recompute_locus_list(World& w) {
+  for (Base_Transfer* o : w.locus_list) o->recompute();
+  for (Base_Transfer* o : w.locus_list) {
+    o->moving = false;
+    o->moved = false;
+  }
+}
+
+int delete_with_dependants(World& w, const BASE_Transfer_LIST& chosen) {
+  for (Base_Transfer* o : chosen) o->deleted = true;
+  for (Base_Transfer* o : w.object_list) o->inherit_deletion();
+  BASE_Transfer_LIST doomed;
+  for (Base_Transfer* o : w.object_list)
+    if (o->deleted) doomed.push_back(o);
+  auto drop = [&](BASE_Transfer_LIST& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](Base_Transfer* o) { return o->deleted; }), list.end());
+  };
+  drop(w.object_list);
+  drop(w.selected_list);
+  drop(w.parent_list);
+  drop(w.batch_list);
+  drop(w.locus_list);
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) delete *it;
+  return int(doomed.size());
+}
+
+}  // namespace geomsim
