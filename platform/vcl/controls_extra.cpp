@@ -308,6 +308,12 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 320, 120);
 }
 
+// The widget outlives this object while the control is freed and can still
+// report a cell change (focus leaves it); nothing of the grid may answer then.
+TStringGrid::~TStringGrid() {
+  if (QWidget* w = Impl() ? Impl()->widget.data() : nullptr) QObject::disconnect(w, nullptr, nullptr, nullptr);
+}
+
 void TStringGrid::Shape() {
   auto* w = WidgetAs<QTableWidget>(this);
   syncing_ = true;

@@ -201,6 +201,7 @@ using TSelectCellEvent = std::function<void(TObject* sender, int col, int row, b
 class TStringGrid : public TWinControl {
 public:
   explicit TStringGrid(TComponent* owner);
+  ~TStringGrid() override;
   int GetColCount() const { return cols_; }
   void SetColCount(int n);
   int GetRowCount() const { return rows_; }

@@ -29,8 +29,14 @@ TMouseButton ButtonOf(Qt::MouseButton b);
 // Virtual-key code of a key event, 0 when it has none.
 unsigned short VirtualKeyOf(const QKeyEvent* e);
 Qt::CursorShape CursorShapeOf(TCursor c);
-struct TCursorData;
+// A cursor handle. Like the platform's, a handle lives until the program
+// ends: the handles are kept in one arena, so a table slot written over or a
+// handle a caller drops never dangles and never leaks.
+struct TCursorData {
+  QCursor cursor;
+};
 QCursor CursorOfHandle(TCursorData* h);
+TCursorData* KeepCursor(const QCursor& cursor);
 
 struct TControlImpl {
   QPointer<QWidget> widget;

@@ -8,11 +8,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 
-// The same definition as the one beside CreateCursorFromFile (forms.cpp).
-struct TCursorData {
-  QCursor cursor;
-};
-
 HCURSOR CreateCursorFromBitmap(const TBitmap& picture, int hot_x, int hot_y) {
   if (picture.Empty()) return nullptr;
   EnsureApplication();
@@ -21,7 +16,7 @@ HCURSOR CreateCursorFromBitmap(const TBitmap& picture, int hot_x, int hot_y) {
   const std::uint32_t key = static_cast<std::uint32_t>((GetRValue(key_colour) << 16) | (GetGValue(key_colour) << 8) |
                                                        GetBValue(key_colour));
   const QImage img = ToQImage(picture, picture.Transparent() ? &key : nullptr);
-  return new TCursorData{QCursor(QPixmap::fromImage(img), hot_x, hot_y)};
+  return KeepCursor(QCursor(QPixmap::fromImage(img), hot_x, hot_y));
 }
 
 bool CursorPixels(HCURSOR cursor, TBitmap& out, TColor see_through) {

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/lang/form_translator.h"
 #include "platform/lang/translate.h"
@@ -401,22 +403,24 @@ void TForm::DispatchPaint() {
 
 // ---- screen and cursors -----------------------------------------------------
 
-struct TCursorData {
-  QCursor cursor;
-};
-
 QCursor CursorOfHandle(TCursorData* h) { return h ? h->cursor : QCursor(); }
+
+TCursorData* KeepCursor(const QCursor& cursor) {
+  static std::vector<std::unique_ptr<TCursorData>> arena;
+  arena.push_back(std::make_unique<TCursorData>(TCursorData{cursor}));
+  return arena.back().get();
+}
 
 HCURSOR CreateCursorFromFile(const AnsiString& path, int hot_x, int hot_y) {
   EnsureApplication();
   QPixmap pm(ToQ(path));
   if (pm.isNull()) return nullptr;
-  return new TCursorData{QCursor(pm, hot_x, hot_y)};
+  return KeepCursor(QCursor(pm, hot_x, hot_y));
 }
 
 HCURSOR StandardCursor(TCursor shape) {
   EnsureApplication();
-  return new TCursorData{QCursor(CursorShapeOf(shape))};
+  return KeepCursor(QCursor(CursorShapeOf(shape)));
 }
 
 HCURSOR& TScreen::CursorTable::operator[](int index) {

@@ -139,7 +139,8 @@ private:
   void* modal_loop_ = nullptr;
 };
 
-// A cursor made by the program (Screen->Cursors[n]).
+// A cursor made by the program (Screen->Cursors[n]); a handle lives until the
+// program ends.
 struct TCursorData;
 using HCURSOR = TCursorData*;
 // A cursor from a picture file (any format the toolkit reads), hot spot given.
