@@ -4,17 +4,17 @@
 
 namespace mechsim {
 
-class mechsim_program_host;
+class ProgramHost;
 
 class HostedPrograms : public EventPrograms {
 public:
-  explicit HostedPrograms(mechsim_program_host& host) : host_(host) {}
+  explicit HostedPrograms(ProgramHost& host) : host_(host) {}
   bool run_cx(int n) override;
   // The host's editor service; without one the run goes on.
   bool show_error_editor(int program, int line, const AnsiString& text) override;
 
 private:
-  mechsim_program_host& host_;
+  ProgramHost& host_;
 };
 
 }  // namespace mechsim

@@ -9,14 +9,14 @@
 
 namespace mechsim {
 
-mechsim_program_host::mechsim_program_host(World& w) : mechsim_program_host(w.bl_tab, w.cx_tab, w.cx_error, w.zx) {}
+ProgramHost::ProgramHost(World& w) : ProgramHost(w.bl_tab, w.cx_tab, w.cx_error, w.zx) {}
 
-mechsim_program_host::mechsim_program_host(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx)
+ProgramHost::ProgramHost(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx)
     : error_(error), interp_(mechsim_profile(), bl, cx, error, zx) {}
 
-bool mechsim_program_host::run_should_end() { return document_replaced_; }
+bool ProgramHost::run_should_end() { return document_replaced_; }
 
-int mechsim_program_host::run_cx(int n) {
+int ProgramHost::run_cx(int n) {
   if (depth_ == 0) document_replaced_ = false;
   cx_run_options options;
   options.allow_open = opening_ == 0;
@@ -26,15 +26,15 @@ int mechsim_program_host::run_cx(int n) {
   return r;
 }
 
-void mechsim_program_host::after_document_read() {
+void ProgramHost::after_document_read() {
   interp_.translate_cx_keywords(decimal_separator_kind_of(DecimalSeparator()));
 }
 
-AnsiString mechsim_program_host::failure_caption(int line) {
+AnsiString ProgramHost::failure_caption(int line) {
   return AnsiString("(程序中第") + IntToStr(line + 1) + "行有误)";
 }
 
-int mechsim_program_host::cycle(int n) {
+int ProgramHost::cycle(int n) {
   // A statement may run program 0 again (Stop does) before it returns.
   if (depth_ == 0) document_replaced_ = false;
   ++depth_;
@@ -46,7 +46,7 @@ int mechsim_program_host::cycle(int n) {
   return r;
 }
 
-bool mechsim_program_host::show_editor(int program, int line) {
+bool ProgramHost::show_editor(int program, int line) {
   if (!show_editor_fn) return false;
   // Frames keep coming while the modal editor is shown; they run nothing.
   editor_open_ = true;
@@ -55,13 +55,13 @@ bool mechsim_program_host::show_editor(int program, int line) {
   return stop_chosen;
 }
 
-void mechsim_program_host::run_frame_program() {
+void ProgramHost::run_frame_program() {
   if (editor_open_) return;
   if (cycle(0) != 0 || document_replaced_) return;
   report_error(error_);
 }
 
-void mechsim_program_host::report_error(const cx_error_record& error) {
+void ProgramHost::report_error(const cx_error_record& error) {
   const cx_error_record e = error;  // the reaction may run programs again
   if (e.code == cx_err_missing) {
     const AnsiString text = "请先保存,当前的实验。";
@@ -72,12 +72,12 @@ void mechsim_program_host::report_error(const cx_error_record& error) {
   }
 }
 
-void mechsim_program_host::run_program0_quietly() {
+void ProgramHost::run_program0_quietly() {
   if (editor_open_) return;
   cycle(0);
 }
 
-void mechsim_program_host::run_click_program(int label, bool mouse_release) {
+void ProgramHost::run_click_program(int label, bool mouse_release) {
   if (editor_open_) return;
   const int r = cycle(label + 1);
   if (document_replaced_) return;  // the label belonged to the old document
@@ -94,20 +94,20 @@ void mechsim_program_host::run_click_program(int label, bool mouse_release) {
 
 // ---- services ---------------------------------------------------------------
 
-void mechsim_program_host::publish_bl() { if (publish_fn) publish_fn(); }
-void mechsim_program_host::write_bl_back() { if (write_back_fn) write_back_fn(); }
+void ProgramHost::publish_bl() { if (publish_fn) publish_fn(); }
+void ProgramHost::write_bl_back() { if (write_back_fn) write_back_fn(); }
 
-AnsiString mechsim_program_host::document_path() { return document_path_fn ? document_path_fn() : AnsiString(); }
-void mechsim_program_host::show_message(const AnsiString& text) { if (message_fn) message_fn(text); }
-void mechsim_program_host::play_sound(const std::string& file) { if (play_sound_fn) play_sound_fn(file); }
-void mechsim_program_host::beep() { if (beep_fn) beep_fn(); }
-void mechsim_program_host::shell_open(const std::string& target) { if (shell_open_fn) shell_open_fn(target); }
+AnsiString ProgramHost::document_path() { return document_path_fn ? document_path_fn() : AnsiString(); }
+void ProgramHost::show_message(const AnsiString& text) { if (message_fn) message_fn(text); }
+void ProgramHost::play_sound(const std::string& file) { if (play_sound_fn) play_sound_fn(file); }
+void ProgramHost::beep() { if (beep_fn) beep_fn(); }
+void ProgramHost::shell_open(const std::string& target) { if (shell_open_fn) shell_open_fn(target); }
 
-bool mechsim_program_host::is_own_document(const std::string& file) {
+bool ProgramHost::is_own_document(const std::string& file) {
   return ends_with_nocase(file, ".exp");
 }
 
-void mechsim_program_host::open_own_document(const std::string& file) {
+void ProgramHost::open_own_document(const std::string& file) {
   if (!open_file_by_name_fn) return;
   // The new document's reading runs its program 0: that run opens nothing.
   begin_document_open();
@@ -116,12 +116,12 @@ void mechsim_program_host::open_own_document(const std::string& file) {
   document_replaced_ = true;
 }
 
-void mechsim_program_host::run() { if (run_fn) run_fn(); }
-void mechsim_program_host::stop() { if (stop_fn) stop_fn(); }
-void mechsim_program_host::pause() { if (pause_fn) pause_fn(); }
-void mechsim_program_host::flash(const AnsiString& name) { if (flash_fn) flash_fn(name); }
+void ProgramHost::run() { if (run_fn) run_fn(); }
+void ProgramHost::stop() { if (stop_fn) stop_fn(); }
+void ProgramHost::pause() { if (pause_fn) pause_fn(); }
+void ProgramHost::flash(const AnsiString& name) { if (flash_fn) flash_fn(name); }
 
-void mechsim_program_host::exit_program() {
+void ProgramHost::exit_program() {
   if (exit_fn) exit_fn();
   else std::exit(1);
 }

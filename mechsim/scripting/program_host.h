@@ -13,11 +13,11 @@ namespace mechsim {
 
 struct World;
 
-class mechsim_program_host : public cx_host {
+class ProgramHost : public cx_host {
 public:
   // The laboratory's tables by default; tests give their own.
-  explicit mechsim_program_host(World& w);
-  mechsim_program_host(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx);
+  explicit ProgramHost(World& w);
+  ProgramHost(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx);
 
   // ---- services, set by the main window ----------------------------------
   std::function<AnsiString()> document_path_fn;            // current experiment path

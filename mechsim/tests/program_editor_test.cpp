@@ -49,7 +49,7 @@ protected:
   allcx cx{8};
   cx_error_record err;
   zx_record zx;
-  mechsim_program_host host{bl, cx, err, zx};
+  ProgramHost host{bl, cx, err, zx};
   TGcForm editor{nullptr, mechsim_gc_variant(), cx, bl};
   int stops = 0;
   AnsiString caption;

@@ -12,7 +12,7 @@ TEST(HostedPrograms, RunsTheHostsProgramsAndItsEditor) {
   zx_record zx;
   reset_bl_tab(bl);
   reset_cx_tab(cx);
-  mechsim_program_host host(bl, cx, error, zx);
+  ProgramHost host(bl, cx, error, zx);
   HostedPrograms programs(host);
   EXPECT_TRUE(programs.run_cx(0));  // an empty clock program succeeds
 

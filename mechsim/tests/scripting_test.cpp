@@ -19,7 +19,7 @@ struct fake_window {
   allcx cx{8};
   cx_error_record err;
   zx_record zx;
-  mechsim_program_host host{bl, cx, err, zx};
+  ProgramHost host{bl, cx, err, zx};
   std::vector<std::string> log;
   std::string doc = "/lab/one.exp";
   bool editor_answer = false;

@@ -112,7 +112,7 @@ TEST_F(Compaction, RefusalLooksAtEveryNamedRecord) {
   EXPECT_EQ(w.s_obj_tab[2].sub_kind, SK_BODY);
 }
 
-TEST_F(Compaction, PartExampleWithSpringSliderAndFollowedObject) {
+TEST_F(Compaction, RemovingABodyRenumbersSpringSliderAndFollowedObject) {
   bodies(4);
   add_box(4, SK_SLIDER, 4, 1, 0.5, 0.2);
   add_box(5, SK_PLATE, 4, 0, 3, 0.5);
