@@ -6,6 +6,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/vcl/picture_file_p.h"
 #include "platform/vcl/picture.h"
@@ -13,8 +15,8 @@
 namespace {
 
 // A frame as a bitmap, transparent pixels laid on white.
-std::unique_ptr<TBitmap> ToBitmap(const QImage& frame) {
-  const QImage img = frame.convertToFormat(QImage::Format_ARGB32);
+std::unique_ptr<TBitmap> ToBitmap(QImage frame) {
+  const QImage img = std::move(frame).convertToFormat(QImage::Format_ARGB32);
   auto bmp = std::make_unique<TBitmap>(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {
     const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -28,6 +30,49 @@ std::unique_ptr<TBitmap> ToBitmap(const QImage& frame) {
   }
   bmp->SetPixelFormat(pf24bit);
   return bmp;
+}
+
+// The pixels the frames of a GIF file will take once decoded, from its
+// blocks alone: each frame is a picture of the screen (or of the frame's own
+// rectangle where that reaches further). Walks the blocks as far as they
+// are whole; the decoder reads no frame beyond that.
+std::uint64_t FramePixels(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
+  auto u16 = [data](std::size_t at) { return std::uint64_t(data[at] | (data[at + 1] << 8)); };
+  if (size < 13) return 0;
+  const std::uint64_t sw = u16(6), sh = u16(8);
+  std::size_t at = 13;
+  if (data[10] & 0x80) at += 3u << ((data[10] & 7) + 1);
+  // Sub-blocks up to their terminator; false when the data ends first.
+  auto skip_sub_blocks = [&]() {
+    while (at < size) {
+      const std::size_t n = data[at++];
+      if (n == 0) return true;
+      at += n;
+    }
+    return false;
+  };
+  std::uint64_t total = 0;
+  while (at < size) {
+    const std::uint8_t kind = data[at++];
+    if (kind == 0x21) {  // extension: label, sub-blocks
+      if (at >= size) break;
+      ++at;
+      if (!skip_sub_blocks()) break;
+    } else if (kind == 0x2C) {  // image descriptor
+      if (at + 9 > size) break;
+      const std::uint64_t left = u16(at), top = u16(at + 2), w = u16(at + 4), h = u16(at + 6);
+      const std::uint8_t flags = data[at + 8];
+      total += std::max(sw, left + w) * std::max(sh, top + h);
+      if (first_frame_only) break;
+      at += 9;
+      if (flags & 0x80) at += 3u << ((flags & 7) + 1);
+      ++at;  // code size
+      if (at > size || !skip_sub_blocks()) break;
+    } else {
+      break;  // trailer, or bytes the decoder stops at
+    }
+  }
+  return total;
 }
 
 }  // namespace
@@ -51,22 +96,32 @@ int TGIFImage::FrameDelay(int i) const { return (i >= 0 && i < FrameCount()) ? d
 
 void TGIFImage::SetCurrentFrame(int i) { current_ = FrameCount() == 0 ? 0 : std::clamp(i, 0, FrameCount() - 1); }
 
-void TGIFImage::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
+void TGIFImage::LoadFromBytes(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
   if (size < 6 || data[0] != 'G' || data[1] != 'I' || data[2] != 'F' || data[3] != '8')
     throw EInvalidGraphic("Invalid GIF: not a GIF file");
+  const auto too_large = [](std::uint64_t pixels) {
+    return EInvalidGraphic("Invalid GIF: the frames are too large (" + std::to_string(pixels) +
+                           " pixels in all, at most " + std::to_string(kMaxPixels) + ")");
+  };
+  const std::uint64_t expected = FramePixels(data, size, first_frame_only);
+  if (expected > kMaxPixels) throw too_large(expected);
   QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "gif");
   std::vector<std::unique_ptr<TBitmap>> frames;
   std::vector<int> delays;
+  std::uint64_t pixels = 0;
   for (;;) {
     QImage img;
     if (!reader.read(&img)) break;
     if (img.isNull()) break;
+    // The decoder's own frames count too, whatever the blocks said.
+    pixels += std::uint64_t(img.width()) * std::uint64_t(img.height());
+    if (pixels > kMaxPixels) throw too_large(pixels);
     delays.push_back(std::max(0, reader.nextImageDelay()));
-    frames.push_back(ToBitmap(img));
-    if (frames.size() > 10000) break;
+    frames.push_back(ToBitmap(std::move(img)));
+    if (first_frame_only || frames.size() > 10000) break;
   }
   if (frames.empty()) {
     const std::string why = reader.errorString().toStdString();

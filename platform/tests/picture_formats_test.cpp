@@ -99,6 +99,38 @@ Bytes MakeGif(int w, int h, const std::vector<TColor>& palette, const std::vecto
   return b;
 }
 
+// A GIF of a large screen and many one-pixel frames: a small file whose
+// frames, each a picture of the screen, would take screen x frames pixels.
+Bytes ScreenOfSmallFrames(int screen, int frames) {
+  Bytes b{'G', 'I', 'F', '8', '9', 'a', std::uint8_t(screen), std::uint8_t(screen >> 8), std::uint8_t(screen),
+          std::uint8_t(screen >> 8), 0xF1, 0, 0};
+  for (int i = 0; i < 4; ++i) b.insert(b.end(), {std::uint8_t(i * 60), 0, 0});
+  for (int i = 0; i < frames; ++i) {
+    b.insert(b.end(), {0x21, 0xF9, 4, 0x04, 1, 0, 0, 0});               // keep, 10 ms
+    b.insert(b.end(), {0x2C, std::uint8_t(i), 0, 0, 0, 1, 0, 1, 0, 0});  // 1 x 1 at (i, 0)
+    b.insert(b.end(), {2, 2, 0x44, 0x01, 0});                         // clear, pixel 0, end
+  }
+  b.push_back(0x3B);
+  return b;
+}
+
+// A BMP file header and info header for a 24-bit picture, followed by only
+// `pixelBytes` bytes of its pixels.
+Bytes TruncatedBmp(int w, int h, std::size_t pixelBytes) {
+  Bytes b{'B', 'M'};
+  auto le32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+  le32(std::uint32_t(54 + pixelBytes));
+  le32(0);
+  le32(54);
+  le32(40);
+  le32(std::uint32_t(w));
+  le32(std::uint32_t(h));
+  b.insert(b.end(), {1, 0, 24, 0});
+  for (int i = 0; i < 6; ++i) le32(0);
+  b.resize(b.size() + pixelBytes, 0x7F);
+  return b;
+}
+
 }  // namespace
 
 TEST(PictureJpeg, RoundTripStaysCloseAndQualityMatters) {
@@ -147,6 +179,73 @@ TEST(PictureJpeg, DamagedDataRaisesAndLeavesTheImageAlone) {
   TJPEGImage img;
   EXPECT_THROW(img.LoadFromFile("/nonexistent/picture.jpg"), EFOpenError);
   EXPECT_THROW(img.SaveToBytes(), EInvalidGraphic);  // nothing to save
+}
+
+TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
+  // A small picture whose header is made to declare 15107 x 10220: its
+  // compressed data runs into the end marker long before the picture is
+  // complete. libjpeg would invent the rest; it is refused instead.
+  auto src = Scene(8, 8, false);
+  TJPEGImage jpg;
+  jpg.Assign(src.get());
+  Bytes data = jpg.SaveToBytes();
+  std::size_t sof = 2;
+  while (sof + 9 < data.size() && !(data[sof] == 0xFF && data[sof + 1] == 0xC0)) ++sof;
+  ASSERT_LT(sof + 9, data.size());
+  data[sof + 5] = 10220 >> 8;
+  data[sof + 6] = 10220 & 0xFF;
+  data[sof + 7] = 15107 >> 8;
+  data[sof + 8] = 15107 & 0xFF;
+  TJPEGImage img;
+  img.Assign(src.get());
+  try {
+    img.LoadFromBytes(data.data(), data.size());
+    FAIL() << "no exception";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(e.Message().find("premature end of data segment"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(img.Width(), 8);
+  // The same through the picture loader, which shares the codec.
+  TBitmap pic(3, 3);
+  EXPECT_THROW(LoadPictureBytes(data.data(), data.size(), ".jpg", &pic), EInvalidGraphic);
+  EXPECT_EQ(pic.Width(), 3);
+}
+
+TEST(PictureGif, FramesBeyondThePixelBudgetAreRefused) {
+  // 100 frames on a 1200 x 1200 screen are 144 million pixels: refused. A
+  // still picture decodes only the first frame, which fits.
+  const Bytes data = ScreenOfSmallFrames(1200, 100);
+  ASSERT_LT(data.size(), 2500u);
+  TGIFImage gif;
+  EXPECT_THROW(gif.LoadFromBytes(data.data(), data.size()), EInvalidGraphic);
+  EXPECT_EQ(gif.FrameCount(), 0);
+  gif.LoadFromBytes(data.data(), data.size(), true);
+  EXPECT_EQ(gif.FrameCount(), 1);
+  TBitmap pic;
+  LoadPictureBytes(data.data(), data.size(), ".gif", &pic);
+  EXPECT_EQ(pic.Width(), 1200);
+  EXPECT_EQ(pic.Height(), 1200);
+  // Fewer frames of the same screen fit.
+  const Bytes few = ScreenOfSmallFrames(1200, 2);
+  gif.LoadFromBytes(few.data(), few.size());
+  EXPECT_EQ(gif.FrameCount(), 2);
+}
+
+TEST(PictureFile, BmpDataUnderAnyNameGoesToTheCheckedCodec) {
+  // A BMP header of 329730 x 78 with a few pixel bytes, under names the
+  // layer does not know: refused, never filled with invented pixels.
+  const Bytes data = TruncatedBmp(329730, 78, 64);
+  for (const char* ext : {".dat", ".pic", ""}) {
+    TBitmap pic(2, 2);
+    EXPECT_THROW(LoadPictureBytes(data.data(), data.size(), ext, &pic), EInvalidGraphic) << ext;
+    EXPECT_EQ(pic.Width(), 2) << ext;
+  }
+  // Whole, the same kind of file reads under any name.
+  const Bytes whole = TruncatedBmp(3, 2, 2 * 12);
+  TBitmap pic;
+  LoadPictureBytes(whole.data(), whole.size(), ".pic", &pic);
+  EXPECT_EQ(pic.Width(), 3);
+  EXPECT_EQ(pic.Height(), 2);
 }
 
 TEST(PictureGif, LoadsEveryFrameWithItsDelay) {

@@ -187,6 +187,9 @@ inline constexpr int WINDING = 2;
 class TCanvas;
 class TBitmap;
 class TStream;
+namespace bmp_codec {
+struct Decoded;
+}
 // A device context is the canvas itself.
 using HDC = TCanvas*;
 
@@ -416,6 +419,8 @@ public:
 
   const TBitmap* PixelSource() const override { return Empty() ? nullptr : this; }
   void Changed();
+  // Takes the pixels a codec decoded, without copying them.
+  void TakeDecoded(bmp_codec::Decoded&& d);
 
 private:
   int width_ = 0;
