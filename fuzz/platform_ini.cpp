@@ -10,13 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const IniDocument doc = IniDocument::Parse(fuzz_support::bytes_of(data, size));
-  // What is written reads back to the same entries.
+  // What is written reads back to the same values (of the entries a
+  // lookup finds: the first section and key of a name).
   const IniDocument again = IniDocument::Parse(doc.Serialize());
   for (const IniDocument::Section& s : doc.Sections())
     for (const IniDocument::Line& l : s.lines) {
       if (l.kind != IniDocument::Line::Entry) continue;
+      const IniDocument::Line* found = doc.FindEntry(s.name, l.key);
+      if (!found) continue;  // behind an earlier section of the same name
       const IniDocument::Line* back = again.FindEntry(s.name, l.key);
-      if (!back) fuzz_support::broken("an entry was lost on writing", l.key.str());
+      if (!back || back->value != found->value) fuzz_support::broken("a value changed on writing", l.key.str());
     }
 
   const std::string path = fuzz_support::scratch_file("settings.ini");

@@ -9,27 +9,32 @@
 #include <string>
 #include <utility>
 
+#include "platform/gif/gif_codec_p.h"
+#include "platform/vcl/bmp_codec_p.h"
 #include "platform/vcl/picture_file_p.h"
 #include "platform/vcl/picture.h"
 
 namespace {
 
-// A frame as a bitmap, transparent pixels laid on white.
-std::unique_ptr<TBitmap> ToBitmap(QImage frame) {
+// A frame's pixels for a bitmap, transparent pixels laid on white.
+bmp_codec::Decoded ToPixels(QImage frame) {
   const QImage img = std::move(frame).convertToFormat(QImage::Format_ARGB32);
-  auto bmp = std::make_unique<TBitmap>(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y) {
+  bmp_codec::Decoded d;
+  d.width = img.width();
+  d.height = img.height();
+  d.format = pf24bit;
+  d.pixels.resize(std::size_t(d.width) * std::size_t(d.height));
+  std::uint32_t* dst = d.pixels.data();
+  for (int y = 0; y < d.height; ++y) {
     const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    std::uint32_t* dst = bmp->Row(y);
-    for (int x = 0; x < img.width(); ++x) {
+    for (int x = 0; x < d.width; ++x) {
       const QRgb v = src[x];
       const unsigned a = unsigned(qAlpha(v));
       auto mix = [a](unsigned c) { return (c * a + 255u * (255u - a) + 127u) / 255u; };
-      dst[x] = (mix(unsigned(qRed(v))) << 16) | (mix(unsigned(qGreen(v))) << 8) | mix(unsigned(qBlue(v)));
+      *dst++ = (mix(unsigned(qRed(v))) << 16) | (mix(unsigned(qGreen(v))) << 8) | mix(unsigned(qBlue(v)));
     }
   }
-  bmp->SetPixelFormat(pf24bit);
-  return bmp;
+  return d;
 }
 
 // The pixels the frames of a GIF file will take once decoded, from its
@@ -96,21 +101,25 @@ int TGIFImage::FrameDelay(int i) const { return (i >= 0 && i < FrameCount()) ? d
 
 void TGIFImage::SetCurrentFrame(int i) { current_ = FrameCount() == 0 ? 0 : std::clamp(i, 0, FrameCount() - 1); }
 
-void TGIFImage::LoadFromBytes(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
+namespace gif_codec {
+
+std::vector<Frame> Decode(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
   if (size < 6 || data[0] != 'G' || data[1] != 'I' || data[2] != 'F' || data[3] != '8')
     throw EInvalidGraphic("Invalid GIF: not a GIF file");
-  const auto too_large = [](std::uint64_t pixels) {
+  const std::uint64_t budget = TGIFImage::kMaxPixels;
+  const auto too_large = [budget](std::uint64_t pixels) {
     return EInvalidGraphic("Invalid GIF: the frames are too large (" + std::to_string(pixels) +
-                           " pixels in all, at most " + std::to_string(kMaxPixels) + ")");
+                           " pixels in all, at most " + std::to_string(budget) + ")");
   };
   const std::uint64_t expected = FramePixels(data, size, first_frame_only);
-  if (expected > kMaxPixels) throw too_large(expected);
+  if (expected > budget) throw too_large(expected);
   QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "gif");
-  std::vector<std::unique_ptr<TBitmap>> frames;
-  std::vector<int> delays;
+  // The decoder's own canvas stays within the budget too (in whole MB).
+  reader.setAllocationLimit(int((budget * 4) >> 20) + 1);
+  std::vector<Frame> frames;
   std::uint64_t pixels = 0;
   for (;;) {
     QImage img;
@@ -118,14 +127,29 @@ void TGIFImage::LoadFromBytes(const std::uint8_t* data, std::size_t size, bool f
     if (img.isNull()) break;
     // The decoder's own frames count too, whatever the blocks said.
     pixels += std::uint64_t(img.width()) * std::uint64_t(img.height());
-    if (pixels > kMaxPixels) throw too_large(pixels);
-    delays.push_back(std::max(0, reader.nextImageDelay()));
-    frames.push_back(ToBitmap(std::move(img)));
+    if (pixels > budget) throw too_large(pixels);
+    const int delay = std::max(0, reader.nextImageDelay());
+    frames.push_back(Frame{ToPixels(std::move(img)), delay});
     if (first_frame_only || frames.size() > 10000) break;
   }
   if (frames.empty()) {
     const std::string why = reader.errorString().toStdString();
     throw EInvalidGraphic("Invalid GIF: " + (why.empty() ? std::string("no frame can be read") : why));
+  }
+  return frames;
+}
+
+}  // namespace gif_codec
+
+void TGIFImage::LoadFromBytes(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
+  std::vector<gif_codec::Frame> decoded = gif_codec::Decode(data, size, first_frame_only);
+  std::vector<std::unique_ptr<TBitmap>> frames;
+  std::vector<int> delays;
+  for (gif_codec::Frame& f : decoded) {
+    auto bmp = std::make_unique<TBitmap>();
+    bmp->TakeDecoded(std::move(f.pixels));
+    frames.push_back(std::move(bmp));
+    delays.push_back(f.delay);
   }
   frames_.swap(frames);
   delays_.swap(delays);

@@ -102,16 +102,28 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
   d->out.width = int(w);
   d->out.height = int(h);
   d->out.format = pf24bit;
-  // Reserved, not filled: the pixels take memory only as the rows arrive,
-  // so a damaged file is refused before it costs the whole picture.
-  d->out.pixels.reserve(w * h);
+  // The pixels grow with the rows that arrive (at most half again more
+  // than needed), so a damaged file is refused before it costs the whole
+  // picture.
   d->row.resize(w * 3);
+  // A single-scan picture is decoded as its data is read, at most two MCU
+  // rows ahead of the rows handed out: the end of the data (any marker but
+  // a restart) met earlier than that means the rest would be made up. The
+  // arithmetic decoder fills in zeros there without a warning.
+  const std::size_t ahead = 3 * std::size_t(d->cinfo.max_v_samp_factor) * DCTSIZE;
+  const bool one_scan = !jpeg_has_multiple_scans(&d->cinfo);
   while (d->cinfo.output_scanline < d->cinfo.output_height) {
     JSAMPROW row = d->row.data();
     if (jpeg_read_scanlines(&d->cinfo, &row, 1) != 1) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
+    const int marker = d->cinfo.unread_marker;
+    if (one_scan && marker != 0 && (marker < 0xD0 || marker > 0xD7) &&
+        d->cinfo.output_height - d->cinfo.output_scanline > ahead)
+      ERREXIT(&d->cinfo, JERR_INPUT_EOF);
+    std::vector<std::uint32_t>& px = d->out.pixels;
+    if (px.capacity() - px.size() < w) px.reserve(std::min(w * h, std::max(px.size() + px.size() / 2, px.size() + 64 * w)));
     const std::uint8_t* src = d->row.data();
     for (std::size_t x = 0; x < w; ++x, src += 3)
-      d->out.pixels.push_back((std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2]);
+      px.push_back((std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2]);
   }
   jpeg_finish_decompress(&d->cinfo);
   jpeg_destroy_decompress(&d->cinfo);

@@ -9,8 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "platform/gif/gif_image.h"
+#include "platform/gif/gif_codec_p.h"
 #include "platform/vcl/bmp_codec_p.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/jpeg_codec_p.h"
@@ -65,9 +66,7 @@ void LoadPictureBytes(const std::uint8_t* data, std::size_t size, const std::str
     dst->TakeDecoded(jpeg_codec::Decode(data, size));
   } else if (gif) {
     // A still picture shows the first frame: the others are not decoded.
-    TGIFImage img;
-    img.LoadFromBytes(data, size, true);
-    dst->Assign(img.Frame(0));
+    dst->TakeDecoded(std::move(gif_codec::Decode(data, size, true).front().pixels));
   } else {
     LoadByToolkit(data, size, dst);
   }
