@@ -106,8 +106,8 @@ namespace gif_codec {
 std::vector<Frame> Decode(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
   if (size < 6 || data[0] != 'G' || data[1] != 'I' || data[2] != 'F' || data[3] != '8')
     throw EInvalidGraphic("Invalid GIF: not a GIF file");
-  const std::uint64_t budget = TGIFImage::kMaxPixels;
-  const auto too_large = [budget](std::uint64_t pixels) {
+  constexpr std::uint64_t budget = TGIFImage::kMaxPixels;
+  const auto too_large = [](std::uint64_t pixels) {
     return EInvalidGraphic("Invalid GIF: the frames are too large (" + std::to_string(pixels) +
                            " pixels in all, at most " + std::to_string(budget) + ")");
   };
@@ -120,13 +120,17 @@ std::vector<Frame> Decode(const std::uint8_t* data, std::size_t size, bool first
   // The decoder's own canvas stays within the budget too (in whole MB).
   reader.setAllocationLimit(int((budget * 4) >> 20) + 1);
   std::vector<Frame> frames;
-  std::uint64_t pixels = 0;
+  std::uint64_t pixels = 0, last = 0;
   for (;;) {
+    // The decoder's own frames count too, whatever the blocks said: the
+    // next frame is refused before it is decoded when one more frame of
+    // the last one's size goes beyond the budget.
+    if (last > 0 && reader.canRead() && pixels + last > budget) throw too_large(pixels + last);
     QImage img;
     if (!reader.read(&img)) break;
     if (img.isNull()) break;
-    // The decoder's own frames count too, whatever the blocks said.
-    pixels += std::uint64_t(img.width()) * std::uint64_t(img.height());
+    last = std::uint64_t(img.width()) * std::uint64_t(img.height());
+    pixels += last;
     if (pixels > budget) throw too_large(pixels);
     const int delay = std::max(0, reader.nextImageDelay());
     frames.push_back(Frame{ToPixels(std::move(img)), delay});

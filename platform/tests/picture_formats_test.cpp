@@ -182,33 +182,39 @@ TEST(PictureJpeg, DamagedDataRaisesAndLeavesTheImageAlone) {
 }
 
 TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
-  // A small picture whose header is made to declare 15107 x 10220: its
+  // A small picture whose header is made to declare a larger one: its
   // compressed data runs into the end marker long before the picture is
-  // complete. libjpeg would invent the rest; it is refused instead.
+  // complete. libjpeg would invent the rest; it is refused instead. At
+  // 15107 x 10220 the data is too short for even one bit per block; at
+  // 256 x 256 the decoder meets the marker.
   auto src = Scene(8, 8, false);
   TJPEGImage jpg;
   jpg.Assign(src.get());
-  Bytes data = jpg.SaveToBytes();
+  const Bytes good = jpg.SaveToBytes();
   std::size_t sof = 2;
-  while (sof + 9 < data.size() && !(data[sof] == 0xFF && data[sof + 1] == 0xC0)) ++sof;
-  ASSERT_LT(sof + 9, data.size());
-  data[sof + 5] = 10220 >> 8;
-  data[sof + 6] = 10220 & 0xFF;
-  data[sof + 7] = 15107 >> 8;
-  data[sof + 8] = 15107 & 0xFF;
-  TJPEGImage img;
-  img.Assign(src.get());
-  try {
-    img.LoadFromBytes(data.data(), data.size());
-    FAIL() << "no exception";
-  } catch (const EInvalidGraphic& e) {
-    EXPECT_NE(e.Message().find("premature end of data segment"), std::string::npos) << e.Message();
+  while (sof + 9 < good.size() && !(good[sof] == 0xFF && good[sof + 1] == 0xC0)) ++sof;
+  ASSERT_LT(sof + 9, good.size());
+  struct Case { int w, h; const char* message; };
+  for (const Case& c : {Case{15107, 10220, "remature end of input"}, Case{256, 256, "premature end of data segment"}}) {
+    Bytes data = good;
+    data[sof + 5] = std::uint8_t(c.h >> 8);
+    data[sof + 6] = std::uint8_t(c.h);
+    data[sof + 7] = std::uint8_t(c.w >> 8);
+    data[sof + 8] = std::uint8_t(c.w);
+    TJPEGImage img;
+    img.Assign(src.get());
+    try {
+      img.LoadFromBytes(data.data(), data.size());
+      ADD_FAILURE() << c.w << " x " << c.h << ": no exception";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(img.Width(), 8);
+    // The same through the picture loader, which shares the codec.
+    TBitmap pic(3, 3);
+    EXPECT_THROW(LoadPictureBytes(data.data(), data.size(), ".jpg", &pic), EInvalidGraphic);
+    EXPECT_EQ(pic.Width(), 3);
   }
-  EXPECT_EQ(img.Width(), 8);
-  // The same through the picture loader, which shares the codec.
-  TBitmap pic(3, 3);
-  EXPECT_THROW(LoadPictureBytes(data.data(), data.size(), ".jpg", &pic), EInvalidGraphic);
-  EXPECT_EQ(pic.Width(), 3);
 }
 
 TEST(PictureGif, FramesBeyondThePixelBudgetAreRefused) {

@@ -80,6 +80,7 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
       Section sec;
       sec.name = name;
       sec.hasHeader = true;
+      sec.rawHeader = raw;
       doc.sections_.push_back(std::move(sec));
     } else {
       doc.sections_.back().lines.push_back(parse_line(raw));
@@ -102,7 +103,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
 std::string IniDocument::Serialize() const {
   std::string out;
   for (const Section& sec : sections_) {
-    if (sec.hasHeader) out += "[" + sec.name.str() + "]\r\n";
+    // A header read is written as it was: a name trimmed of what followed
+    // it may end in a lone GBK lead byte, which would swallow the "]".
+    if (sec.hasHeader) out += (sec.rawHeader.IsEmpty() ? "[" + sec.name.str() + "]" : sec.rawHeader.str()) + "\r\n";
     for (const Line& l : sec.lines) {
       if (l.kind == Line::Entry && l.raw.IsEmpty()) out += l.key.str() + "=" + quoted_if_needed(l.value);
       else out += l.raw.str();

@@ -94,6 +94,16 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
   // Refused before libjpeg sets up anything of the picture's size.
   if (std::uint64_t(d->cinfo.image_width) * std::uint64_t(d->cinfo.image_height) > kMaxPixels)
     ERREXIT(&d->cinfo, JERR_IMAGE_TOO_BIG);
+  // Huffman-coded data spends at least one bit on every 8 x 8 block of
+  // every component: data shorter than that cannot hold the picture it
+  // declares, and libjpeg would make up the rest (after setting up buffers
+  // of the whole picture's size for a progressive file).
+  if (!d->cinfo.arith_code) {
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < d->cinfo.num_components; ++c)
+      blocks += std::uint64_t(d->cinfo.comp_info[c].width_in_blocks) * d->cinfo.comp_info[c].height_in_blocks;
+    if (blocks > std::uint64_t(size) * 8) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
+  }
   d->cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d->cinfo);
   if (d->cinfo.output_components != 3) ERREXIT(&d->cinfo, JERR_BAD_J_COLORSPACE);
