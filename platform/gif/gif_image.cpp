@@ -77,7 +77,9 @@ std::uint64_t FramePixels(const std::uint8_t* data, std::size_t size, bool first
       break;  // trailer, or bytes the decoder stops at
     }
   }
-  return total;
+  // Whatever the walk found, a frame the decoder makes is a picture of the
+  // screen at least.
+  return std::max(total, sw * sh);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
   // Most pixels all frames together may hold: every frame is a picture of
   // the whole screen, so a small file of many frames on a large screen is
   // refused before it is decoded.
-  static constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 22;
+  static constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 21;
 
   // Damaged or non-GIF data, or frames beyond kMaxPixels, raise
   // EInvalidGraphic, a missing file EFOpenError; the image is unchanged

@@ -218,9 +218,9 @@ TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
 }
 
 TEST(PictureGif, FramesBeyondThePixelBudgetAreRefused) {
-  // 100 frames on a 1200 x 1200 screen are 144 million pixels: refused. A
+  // 100 frames on a 1000 x 1000 screen are 100 million pixels: refused. A
   // still picture decodes only the first frame, which fits.
-  const Bytes data = ScreenOfSmallFrames(1200, 100);
+  const Bytes data = ScreenOfSmallFrames(1000, 100);
   ASSERT_LT(data.size(), 2500u);
   TGIFImage gif;
   EXPECT_THROW(gif.LoadFromBytes(data.data(), data.size()), EInvalidGraphic);
@@ -229,10 +229,10 @@ TEST(PictureGif, FramesBeyondThePixelBudgetAreRefused) {
   EXPECT_EQ(gif.FrameCount(), 1);
   TBitmap pic;
   LoadPictureBytes(data.data(), data.size(), ".gif", &pic);
-  EXPECT_EQ(pic.Width(), 1200);
-  EXPECT_EQ(pic.Height(), 1200);
+  EXPECT_EQ(pic.Width(), 1000);
+  EXPECT_EQ(pic.Height(), 1000);
   // Fewer frames of the same screen fit.
-  const Bytes few = ScreenOfSmallFrames(1200, 2);
+  const Bytes few = ScreenOfSmallFrames(1000, 2);
   gif.LoadFromBytes(few.data(), few.size());
   EXPECT_EQ(gif.FrameCount(), 2);
 }
