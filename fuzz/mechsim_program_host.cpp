@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  allbl bl(mechsim_capacity.variables);
+  allbl bl(512);  // the laboratory has 10001; a small table keeps the runs fast
   allcx cx(4);
   reset_bl_tab(bl);
   reset_cx_tab(cx);

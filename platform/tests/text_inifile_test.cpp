@@ -108,3 +108,13 @@ TEST(IniDocument, AHeaderIsWrittenBackAsItWasRead) {
   ASSERT_NE(y, nullptr);
   EXPECT_EQ(y->value, "0e5");
 }
+
+TEST(IniDocument, AByteOrderMarkIsWrittenBack) {
+  // Reading drops one mark; writing puts it back, so a first key that
+  // itself begins with the mark's bytes keeps them.
+  const std::string text = "\xEF\xBB\xBF\xEF\xBB\xBFkey=1\r\n[s]\r\nb=2\r\n";
+  const IniDocument doc = IniDocument::Parse(text);
+  EXPECT_EQ(doc.Serialize(), text);
+  ASSERT_NE(IniDocument::Parse(doc.Serialize()).FindEntry("", "\xEF\xBB\xBFkey"), nullptr);
+  EXPECT_EQ(IniDocument::Parse("a=1\r\n").Serialize(), "a=1\r\n");
+}

@@ -70,7 +70,10 @@ bool IniDocument::ParseHeader(const AnsiString& t, AnsiString& name) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // an editor's byte-order mark
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {  // an editor's byte-order mark
+    bytes.remove_prefix(3);
+    doc.byteOrderMark_ = true;
+  }
   doc.sections_.push_back(Section{});
   std::size_t start = 0, i = 0;
   auto take = [&](std::size_t end) {
@@ -101,7 +104,9 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
 }
 
 std::string IniDocument::Serialize() const {
-  std::string out;
+  // The mark goes back where it was: without it, a first key that begins
+  // with the mark's bytes would lose them on the next reading.
+  std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
   for (const Section& sec : sections_) {
     // A header read is written as it was: a name trimmed of what followed
     // it may end in a lone GBK lead byte, which would swallow the "]".

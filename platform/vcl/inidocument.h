@@ -45,4 +45,5 @@ public:
 
 private:
   std::vector<Section> sections_;
+  bool byteOrderMark_ = false;  // read, and written back
 };

@@ -94,16 +94,21 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
   // Refused before libjpeg sets up anything of the picture's size.
   if (std::uint64_t(d->cinfo.image_width) * std::uint64_t(d->cinfo.image_height) > kMaxPixels)
     ERREXIT(&d->cinfo, JERR_IMAGE_TOO_BIG);
+  // Arithmetic coding (rare: common viewers never read it) can declare a
+  // huge flat picture in a few bytes, and its decoder makes up data that
+  // ends early without a word. It is refused.
+  if (d->cinfo.arith_code) {
+    std::snprintf(d->err.message, sizeof d->err.message, "arithmetic-coded JPEG is not supported");
+    std::longjmp(d->err.jump, 1);
+  }
   // Huffman-coded data spends at least one bit on every 8 x 8 block of
   // every component: data shorter than that cannot hold the picture it
   // declares, and libjpeg would make up the rest (after setting up buffers
   // of the whole picture's size for a progressive file).
-  if (!d->cinfo.arith_code) {
-    std::uint64_t blocks = 0;
-    for (int c = 0; c < d->cinfo.num_components; ++c)
-      blocks += std::uint64_t(d->cinfo.comp_info[c].width_in_blocks) * d->cinfo.comp_info[c].height_in_blocks;
-    if (blocks > std::uint64_t(size) * 8) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
-  }
+  std::uint64_t blocks = 0;
+  for (int c = 0; c < d->cinfo.num_components; ++c)
+    blocks += std::uint64_t(d->cinfo.comp_info[c].width_in_blocks) * d->cinfo.comp_info[c].height_in_blocks;
+  if (blocks > std::uint64_t(size) * 8) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
   d->cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d->cinfo);
   if (d->cinfo.output_components != 3) ERREXIT(&d->cinfo, JERR_BAD_J_COLORSPACE);
@@ -118,15 +123,16 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
   d->row.resize(w * 3);
   // A single-scan picture is decoded as its data is read, at most two MCU
   // rows ahead of the rows handed out: the end of the data (any marker but
-  // a restart) met earlier than that means the rest would be made up. The
-  // arithmetic decoder fills in zeros there without a warning.
+  // the restart markers the file announced) met earlier than that means the
+  // rest would be made up.
   const std::size_t ahead = 3 * std::size_t(d->cinfo.max_v_samp_factor) * DCTSIZE;
   const bool one_scan = !jpeg_has_multiple_scans(&d->cinfo);
   while (d->cinfo.output_scanline < d->cinfo.output_height) {
     JSAMPROW row = d->row.data();
     if (jpeg_read_scanlines(&d->cinfo, &row, 1) != 1) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
     const int marker = d->cinfo.unread_marker;
-    if (one_scan && marker != 0 && (marker < 0xD0 || marker > 0xD7) &&
+    const bool restart = d->cinfo.restart_interval != 0 && marker >= 0xD0 && marker <= 0xD7;
+    if (one_scan && marker != 0 && !restart &&
         d->cinfo.output_height - d->cinfo.output_scanline > ahead)
       ERREXIT(&d->cinfo, JERR_INPUT_EOF);
     std::vector<std::uint32_t>& px = d->out.pixels;
