@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ const Harness kHarnesses[] = {
 #include "fuzz_harnesses.inc"
 #undef FUZZ_HARNESS
 };
+
+void PrintTo(const Harness& h, std::ostream* os) { *os << h.name; }
 
 class Replay : public ::testing::TestWithParam<Harness> {};
 
