@@ -43,6 +43,17 @@ int cx_interpreter::compare_cx(std::string_view text) {
 }
 
 int cx_interpreter::eval_cx_condition(std::string_view text) {
+  // Each level of parentheses scans the rest of the text again and recurses:
+  // a condition whose depth times length exceeds the budget (far beyond any
+  // line a program holds) is refused before it costs that much time or
+  // stack.
+  constexpr std::size_t work_budget = std::size_t(1) << 22;
+  std::size_t depth_now = 0, max_depth = 0;
+  for (const char c : text) {
+    if (c == '(' && ++depth_now > max_depth) max_depth = depth_now;
+    else if (c == ')' && depth_now > 0) --depth_now;
+  }
+  if (max_depth * text.size() > work_budget) return -1;
   const std::string_view t = strip_enclosing_parens(text);
   const std::string_view and_w = profile_.dialect.and_word, or_w = profile_.dialect.or_word;
   if (gbk_find(t, and_w) == std::string_view::npos && gbk_find(t, or_w) == std::string_view::npos)

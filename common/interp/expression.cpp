@@ -192,6 +192,25 @@ cx_node& cx_expression::add_node(int parent, cx_op op, std::string_view text) {
 }
 
 void cx_expression::split_cx_node(int k) {
+  // Every level of nesting copies and scans the rest of the text again, and
+  // the copies stay in the node table: the work grows with depth times
+  // length. Node 0 holds the whole expression; one whose depth times length
+  // exceeds the budget (far beyond the language's 500 nodes of 499
+  // characters) fails before any of that work. Long flat expressions (depth
+  // 0) cost only their length.
+  constexpr std::size_t work_budget = std::size_t(1) << 22;
+  if (k == 0) {
+    const std::string& whole = nodes_[0].text;
+    std::size_t depth = 0, max_depth = 0;
+    for (const char c : whole) {
+      if (c == '(' && ++depth > max_depth) max_depth = depth;
+      else if (c == ')' && depth > 0) --depth;
+    }
+    if (max_depth * whole.size() > work_budget) {
+      parse_failed_ = true;
+      return;
+    }
+  }
   copy_ = nodes_[static_cast<std::size_t>(k)].text;
   // Every enclosing pair goes: ((1+2)) is 1+2.
   std::string_view t = copy_;

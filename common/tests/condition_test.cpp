@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/tests/interp_fixture.h"
 
 namespace {
@@ -21,6 +23,28 @@ TEST(Condition, ComparisonsAndLogic) {
       {"(a>1&&b<1)+1>0", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(b.it.eval_cx_condition(c.text), c.want) << c.text;
+}
+
+// "(1>0&&(1>0&&( ... 1>0)))", nested `depth` levels.
+std::string nested_condition(int depth) {
+  std::string t;
+  for (int i = 0; i < depth; ++i) t += "(1>0&&";
+  t += "1>0";
+  t.append(static_cast<std::size_t>(depth), ')');
+  return t;
+}
+
+TEST(Condition, DeepNestingIsASyntaxError) {
+  // Each level recursed and scanned the rest of the line again; 4000 levels
+  // are refused at once, as a condition that cannot be evaluated.
+  interp_bench b;
+  EXPECT_EQ(b.it.eval_cx_condition(nested_condition(4000)), -1);
+  EXPECT_EQ(b.run({"if1(" + nested_condition(4000) + ")", "endif1"}), 0);
+  EXPECT_EQ(b.err.code, cx_err_condition);
+  EXPECT_EQ(b.err.line, 0);
+  // Nesting far beyond a program line's still works.
+  EXPECT_EQ(b.it.eval_cx_condition(nested_condition(100)), 1);
+  EXPECT_EQ(b.it.eval_cx_condition(nested_condition(100) + "&&1<0"), 0);
 }
 
 TEST(Assignment, FillsTheCurrentAssignment) {

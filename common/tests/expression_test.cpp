@@ -99,6 +99,28 @@ TEST_F(ExpressionTest, LongValuesNeverOverflow) {
   EXPECT_NEAR(*v, 701 * 0.111111111111111, 1e-9);
 }
 
+TEST_F(ExpressionTest, DeepNestingFailsWithoutQuadraticWork) {
+  // "1+(1+(1+( ... 1)))": every level copied the rest of the text into the
+  // node table. Nested thousands deep it fails at once; a few hundred
+  // levels still evaluate.
+  const auto nested = [](int depth) {
+    std::string t;
+    for (int i = 0; i < depth; ++i) t += "1+(";
+    t += "1";
+    t.append(static_cast<std::size_t>(depth), ')');
+    return t;
+  };
+  EXPECT_FALSE(eval(nested(20000).c_str()));
+  EXPECT_EQ(eval(nested(300).c_str()), 301);
+  std::string sines;
+  for (int i = 0; i < 20000; ++i) sines += "sin(";
+  sines += "0";
+  sines.append(20000, ')');
+  EXPECT_FALSE(eval(sines.c_str()));
+  // The expression object is reused afterwards as before.
+  EXPECT_EQ(eval("2*(3+4)"), 14);
+}
+
 TEST(ExpressionDialect, ChemistryPlayer) {
   allbl bl(4);
   reset_bl_tab(bl);

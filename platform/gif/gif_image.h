@@ -2,6 +2,8 @@
 // GIF pictures with all their frames. Every frame is a full picture of the
 // image's size (earlier frames composed under it as the file's disposal
 // asks), transparent pixels white, with its delay.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,10 +21,17 @@ public:
   // The current frame.
   const TBitmap* PixelSource() const override;
 
-  // Damaged or non-GIF data raises EInvalidGraphic, a missing file
-  // EFOpenError; the image is unchanged after a failure.
+  // Most pixels all frames together may hold: every frame is a picture of
+  // the whole screen, so a small file of many frames on a large screen is
+  // refused before it is decoded.
+  static constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 21;
+
+  // Damaged or non-GIF data, or frames beyond kMaxPixels, raise
+  // EInvalidGraphic, a missing file EFOpenError; the image is unchanged
+  // after a failure. With first_frame_only (for a still picture) only the
+  // first frame is decoded and counted.
   void LoadFromFile(const AnsiString& path) override;
-  void LoadFromBytes(const std::uint8_t* data, std::size_t size);
+  void LoadFromBytes(const std::uint8_t* data, std::size_t size, bool first_frame_only = false);
   // Saves the current frame as a BMP or JPEG picture by extension; GIF
   // writing is not offered.
   void SaveToFile(const AnsiString& path) const override;

@@ -99,6 +99,38 @@ Bytes MakeGif(int w, int h, const std::vector<TColor>& palette, const std::vecto
   return b;
 }
 
+// A GIF of a large screen and many one-pixel frames: a small file whose
+// frames, each a picture of the screen, would take screen x frames pixels.
+Bytes ScreenOfSmallFrames(int screen, int frames) {
+  Bytes b{'G', 'I', 'F', '8', '9', 'a', std::uint8_t(screen), std::uint8_t(screen >> 8), std::uint8_t(screen),
+          std::uint8_t(screen >> 8), 0xF1, 0, 0};
+  for (int i = 0; i < 4; ++i) b.insert(b.end(), {std::uint8_t(i * 60), 0, 0});
+  for (int i = 0; i < frames; ++i) {
+    b.insert(b.end(), {0x21, 0xF9, 4, 0x04, 1, 0, 0, 0});               // keep, 10 ms
+    b.insert(b.end(), {0x2C, std::uint8_t(i), 0, 0, 0, 1, 0, 1, 0, 0});  // 1 x 1 at (i, 0)
+    b.insert(b.end(), {2, 2, 0x44, 0x01, 0});                         // clear, pixel 0, end
+  }
+  b.push_back(0x3B);
+  return b;
+}
+
+// A BMP file header and info header for a 24-bit picture, followed by only
+// `pixelBytes` bytes of its pixels.
+Bytes TruncatedBmp(int w, int h, std::size_t pixelBytes) {
+  Bytes b{'B', 'M'};
+  auto le32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+  le32(std::uint32_t(54 + pixelBytes));
+  le32(0);
+  le32(54);
+  le32(40);
+  le32(std::uint32_t(w));
+  le32(std::uint32_t(h));
+  b.insert(b.end(), {1, 0, 24, 0});
+  for (int i = 0; i < 6; ++i) le32(0);
+  b.resize(b.size() + pixelBytes, 0x7F);
+  return b;
+}
+
 }  // namespace
 
 TEST(PictureJpeg, RoundTripStaysCloseAndQualityMatters) {
@@ -147,6 +179,103 @@ TEST(PictureJpeg, DamagedDataRaisesAndLeavesTheImageAlone) {
   TJPEGImage img;
   EXPECT_THROW(img.LoadFromFile("/nonexistent/picture.jpg"), EFOpenError);
   EXPECT_THROW(img.SaveToBytes(), EInvalidGraphic);  // nothing to save
+}
+
+TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
+  // A small picture whose header is made to declare a larger one: its
+  // compressed data runs into the end marker long before the picture is
+  // complete. libjpeg would invent the rest; it is refused instead. At
+  // 15107 x 10220 the data is too short for even one bit per block; at
+  // 256 x 256 the decoder meets the marker.
+  auto src = Scene(8, 8, false);
+  TJPEGImage jpg;
+  jpg.Assign(src.get());
+  const Bytes good = jpg.SaveToBytes();
+  std::size_t sof = 2;
+  while (sof + 9 < good.size() && !(good[sof] == 0xFF && good[sof + 1] == 0xC0)) ++sof;
+  ASSERT_LT(sof + 9, good.size());
+  struct Case { int w, h; const char* message; };
+  for (const Case& c : {Case{15107, 10220, "remature end of input"}, Case{256, 256, "premature end of data segment"}}) {
+    Bytes data = good;
+    data[sof + 5] = std::uint8_t(c.h >> 8);
+    data[sof + 6] = std::uint8_t(c.h);
+    data[sof + 7] = std::uint8_t(c.w >> 8);
+    data[sof + 8] = std::uint8_t(c.w);
+    TJPEGImage img;
+    img.Assign(src.get());
+    try {
+      img.LoadFromBytes(data.data(), data.size());
+      ADD_FAILURE() << c.w << " x " << c.h << ": no exception";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(img.Width(), 8);
+    // The same through the picture loader, which shares the codec.
+    TBitmap pic(3, 3);
+    EXPECT_THROW(LoadPictureBytes(data.data(), data.size(), ".jpg", &pic), EInvalidGraphic);
+    EXPECT_EQ(pic.Width(), 3);
+  }
+}
+
+TEST(PictureJpeg, ArithmeticCodingIsRefused) {
+  // An 8 x 8 grey picture, arithmetic-coded: a few bytes can declare a huge
+  // flat picture this way, and the decoder makes up data that ends early.
+  const Bytes data{
+      0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01,
+      0x00, 0x01, 0x00, 0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x08, 0x06, 0x06, 0x07, 0x06, 0x05, 0x08,
+      0x07, 0x07, 0x07, 0x09, 0x09, 0x08, 0x0A, 0x0C, 0x14, 0x0D, 0x0C, 0x0B, 0x0B, 0x0C, 0x19, 0x12,
+      0x13, 0x0F, 0x14, 0x1D, 0x1A, 0x1F, 0x1E, 0x1D, 0x1A, 0x1C, 0x1C, 0x20, 0x24, 0x2E, 0x27, 0x20,
+      0x22, 0x2C, 0x23, 0x1C, 0x1C, 0x28, 0x37, 0x29, 0x2C, 0x30, 0x31, 0x34, 0x34, 0x34, 0x1F, 0x27,
+      0x39, 0x3D, 0x38, 0x32, 0x3C, 0x2E, 0x33, 0x34, 0x32, 0xFF, 0xC9, 0x00, 0x0B, 0x08, 0x00, 0x08,
+      0x00, 0x08, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xCC, 0x00, 0x06, 0x00, 0x10, 0x10, 0x05, 0xFF, 0xDA,
+      0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xFE, 0xAF, 0x52, 0x07, 0xDD, 0xE7, 0xD0, 0xFF,
+      0xD9,
+  };
+  TJPEGImage img;
+  try {
+    img.LoadFromBytes(data.data(), data.size());
+    FAIL() << "no exception";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(e.Message().find("arithmetic"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(img.Width(), 0);
+}
+
+TEST(PictureGif, FramesBeyondThePixelBudgetAreRefused) {
+  // 100 frames on a 1000 x 1000 screen are 100 million pixels: refused. A
+  // still picture decodes only the first frame, which fits.
+  const Bytes data = ScreenOfSmallFrames(1000, 100);
+  ASSERT_LT(data.size(), 2500u);
+  TGIFImage gif;
+  EXPECT_THROW(gif.LoadFromBytes(data.data(), data.size()), EInvalidGraphic);
+  EXPECT_EQ(gif.FrameCount(), 0);
+  gif.LoadFromBytes(data.data(), data.size(), true);
+  EXPECT_EQ(gif.FrameCount(), 1);
+  TBitmap pic;
+  LoadPictureBytes(data.data(), data.size(), ".gif", &pic);
+  EXPECT_EQ(pic.Width(), 1000);
+  EXPECT_EQ(pic.Height(), 1000);
+  // Fewer frames of the same screen fit.
+  const Bytes few = ScreenOfSmallFrames(1000, 2);
+  gif.LoadFromBytes(few.data(), few.size());
+  EXPECT_EQ(gif.FrameCount(), 2);
+}
+
+TEST(PictureFile, BmpDataUnderAnyNameGoesToTheCheckedCodec) {
+  // A BMP header of 329730 x 78 with a few pixel bytes, under names the
+  // layer does not know: refused, never filled with invented pixels.
+  const Bytes data = TruncatedBmp(329730, 78, 64);
+  for (const char* ext : {".dat", ".pic", ""}) {
+    TBitmap pic(2, 2);
+    EXPECT_THROW(LoadPictureBytes(data.data(), data.size(), ext, &pic), EInvalidGraphic) << ext;
+    EXPECT_EQ(pic.Width(), 2) << ext;
+  }
+  // Whole, the same kind of file reads under any name.
+  const Bytes whole = TruncatedBmp(3, 2, 2 * 12);
+  TBitmap pic;
+  LoadPictureBytes(whole.data(), whole.size(), ".pic", &pic);
+  EXPECT_EQ(pic.Width(), 3);
+  EXPECT_EQ(pic.Height(), 2);
 }
 
 TEST(PictureGif, LoadsEveryFrameWithItsDelay) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/text_tempdir.h"
+#include "platform/vcl/inidocument.h"
 #include "platform/vcl/inifile.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/win/locale.h"
@@ -94,3 +95,26 @@ TEST(IniFile, EraseAndDeleteAreWrittenOnUpdate) {
 }
 
 }  // namespace
+
+TEST(IniDocument, AHeaderIsWrittenBackAsItWasRead) {
+  // The name ends in a GBK lead byte once the control bytes after it are
+  // trimmed; "[name]" would make "]" its trail byte and lose the section.
+  const std::string text = std::string("[ab\xBF\x01]\r\ny=0e5\r\n");
+  const IniDocument doc = IniDocument::Parse(text);
+  ASSERT_NE(doc.FindEntry("ab\xBF", "y"), nullptr);
+  EXPECT_EQ(doc.Serialize(), text);
+  const IniDocument again = IniDocument::Parse(doc.Serialize());
+  const IniDocument::Line* y = again.FindEntry("ab\xBF", "y");
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(y->value, "0e5");
+}
+
+TEST(IniDocument, AByteOrderMarkIsWrittenBack) {
+  // Reading drops one mark; writing puts it back, so a first key that
+  // itself begins with the mark's bytes keeps them.
+  const std::string text = "\xEF\xBB\xBF\xEF\xBB\xBFkey=1\r\n[s]\r\nb=2\r\n";
+  const IniDocument doc = IniDocument::Parse(text);
+  EXPECT_EQ(doc.Serialize(), text);
+  ASSERT_NE(IniDocument::Parse(doc.Serialize()).FindEntry("", "\xEF\xBB\xBFkey"), nullptr);
+  EXPECT_EQ(IniDocument::Parse("a=1\r\n").Serialize(), "a=1\r\n");
+}

@@ -116,6 +116,27 @@ TEST(FloatToStr, TextReadsBackToTheSameDigits) {
   }
 }
 
+TEST(FloatToStr, TheLargestValuesReadBack) {
+  // The largest double has 17 digits; at 15 it rounds up to a text just
+  // above it, which must still read back (as the largest double).
+  DecimalSeparatorScope dot('.');
+  const double max = std::numeric_limits<double>::max();
+  EXPECT_EQ(FloatToStr(max).str(), "1.79769313486232E308");
+  for (double v : {max, -max, std::nextafter(max, 0.0), 1.797693134862315e308, std::numeric_limits<double>::min(),
+                   std::numeric_limits<double>::denorm_min()}) {
+    const AnsiString t = FloatToStr(v);
+    double back = 0;
+    ASSERT_TRUE(TryStrToFloat(t, back)) << t.str();
+    EXPECT_EQ(FloatToStr(back), t);
+  }
+  double v = 0;
+  ASSERT_TRUE(TryStrToFloat("-1.79769313486232E308", v));
+  EXPECT_EQ(v, -max);
+  // Beyond what the writer can produce it stays too large.
+  EXPECT_FALSE(TryStrToFloat("1.79769313486233E308", v));
+  EXPECT_FALSE(TryStrToFloat("1.8E308", v));
+}
+
 TEST(FloatToStrF, NotANumberAndInfinity) {
   EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()).str(), "NAN");
   EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()).str(), "-INF");
@@ -229,6 +250,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTable, ::testing::Values(
     IntCase{"2147483647", true, 2147483647},
     IntCase{"-2147483648", true, -2147483647 - 1},
     IntCase{"2147483648", false, 0},
+    IntCase{"-2147483649", false, 0},
+    // Magnitudes a long long cannot negate or hold are refused before any
+    // conversion (the sanitizer build sees the difference).
+    IntCase{"-9223372036854775808", false, 0},
+    IntCase{"9223372036854775808", false, 0},
+    IntCase{"-18446744073709551615", false, 0},
+    IntCase{"-$8000000000000000", false, 0},
+    IntCase{"-$80000000", true, -2147483647 - 1},
     IntCase{"$1F", true, 31},
     IntCase{"0x10", true, 16},
     IntCase{"-$10", true, -16},

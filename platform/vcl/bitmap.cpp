@@ -82,14 +82,15 @@ void TBitmap::Assign(const TGraphic* src) {
   Changed();
 }
 
-void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
-  bmp_codec::Decoded d = bmp_codec::Decode(data, size);
+void TBitmap::TakeDecoded(bmp_codec::Decoded&& d) {
   pixels_.swap(d.pixels);
   width_ = d.width;
   height_ = d.height;
   pixelFormat_ = d.format;
   Changed();
 }
+
+void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t size) { TakeDecoded(bmp_codec::Decode(data, size)); }
 
 std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
   const int bits = pixelFormat_ == pf32bit ? 32 : 24;

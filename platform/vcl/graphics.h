@@ -188,6 +188,9 @@ class TCanvas;
 class TBitmap;
 class TStream;
 class CanvasRecorder;  // vcl/canvas_record.h
+namespace bmp_codec {
+struct Decoded;
+}
 // A device context is the canvas itself.
 using HDC = TCanvas*;
 
@@ -425,6 +428,8 @@ public:
 
   const TBitmap* PixelSource() const override { return Empty() ? nullptr : this; }
   void Changed();
+  // Takes the pixels a codec decoded, without copying them.
+  void TakeDecoded(bmp_codec::Decoded&& d);
 
 private:
   int width_ = 0;

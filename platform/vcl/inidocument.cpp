@@ -70,7 +70,10 @@ bool IniDocument::ParseHeader(const AnsiString& t, AnsiString& name) {
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // an editor's byte-order mark
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {  // an editor's byte-order mark
+    bytes.remove_prefix(3);
+    doc.byteOrderMark_ = true;
+  }
   doc.sections_.push_back(Section{});
   std::size_t start = 0, i = 0;
   auto take = [&](std::size_t end) {
@@ -80,6 +83,7 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
       Section sec;
       sec.name = name;
       sec.hasHeader = true;
+      sec.rawHeader = raw;
       doc.sections_.push_back(std::move(sec));
     } else {
       doc.sections_.back().lines.push_back(parse_line(raw));
@@ -100,9 +104,13 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
 }
 
 std::string IniDocument::Serialize() const {
-  std::string out;
+  // The mark goes back where it was: without it, a first key that begins
+  // with the mark's bytes would lose them on the next reading.
+  std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
   for (const Section& sec : sections_) {
-    if (sec.hasHeader) out += "[" + sec.name.str() + "]\r\n";
+    // A header read is written as it was: a name trimmed of what followed
+    // it may end in a lone GBK lead byte, which would swallow the "]".
+    if (sec.hasHeader) out += (sec.rawHeader.IsEmpty() ? "[" + sec.name.str() + "]" : sec.rawHeader.str()) + "\r\n";
     for (const Line& l : sec.lines) {
       if (l.kind == Line::Entry && l.raw.IsEmpty()) out += l.key.str() + "=" + quoted_if_needed(l.value);
       else out += l.raw.str();

@@ -19,6 +19,7 @@ public:
   struct Section {
     AnsiString name;  // "" for the lines before the first header
     bool hasHeader = false;
+    AnsiString rawHeader;  // the header line as read; empty for a section written here
     std::vector<Line> lines;
   };
 
@@ -44,4 +45,5 @@ public:
 
 private:
   std::vector<Section> sections_;
+  bool byteOrderMark_ = false;  // read, and written back
 };

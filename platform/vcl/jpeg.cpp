@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "platform/vcl/jpeg_codec_p.h"
 #include "platform/vcl/picture_file_p.h"
 
 namespace {
@@ -29,20 +32,22 @@ void OnError(j_common_ptr cinfo) {
 }
 
 void OnMessage(j_common_ptr cinfo, int level) {
-  // A file that ends early is only a warning to libjpeg (it pads the rest
-  // with grey); here it is damage like any other.
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) OnError(cinfo);
+  // A file that ends early, or whose compressed data stops at a marker, is
+  // only a warning to libjpeg: it makes up the rest of the picture (grey or
+  // flat) and goes on decoding all of it. Here it is damage like any other.
+  const int code = cinfo->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) OnError(cinfo);
 }
 
 void Silent(j_common_ptr) {}
 
 // State of one decode kept off the stack frame that calls setjmp, so that
 // nothing it changes is lost by the jump.
-struct Decode {
+struct DecodeState {
   jpeg_decompress_struct cinfo;
   ErrorManager err;
-  int width = 0, height = 0;
-  std::unique_ptr<std::uint8_t[]> rgb;
+  bmp_codec::Decoded out;
+  std::vector<std::uint8_t> row;
 };
 
 struct Encode {
@@ -70,9 +75,11 @@ int TJPEGImage::Width() const { return pixels_->Width(); }
 int TJPEGImage::Height() const { return pixels_->Height(); }
 const TBitmap* TJPEGImage::PixelSource() const { return pixels_->PixelSource(); }
 
-void TJPEGImage::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
+namespace jpeg_codec {
+
+bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
   if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) throw EInvalidGraphic("Invalid JPEG: not a JPEG file");
-  const std::unique_ptr<Decode> d(new Decode);
+  const std::unique_ptr<DecodeState> d(new DecodeState);
   d->cinfo.err = &d->err.base;
   InstallErrors(d->err);
   if (setjmp(d->err.jump)) {
@@ -81,31 +88,69 @@ void TJPEGImage::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
     throw EInvalidGraphic("Invalid JPEG: " + msg);
   }
   jpeg_create_decompress(&d->cinfo);
+  d->cinfo.mem->max_memory_to_use = kMaxWorkingMemory;
   jpeg_mem_src(&d->cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&d->cinfo, TRUE);
+  // Refused before libjpeg sets up anything of the picture's size.
+  if (std::uint64_t(d->cinfo.image_width) * std::uint64_t(d->cinfo.image_height) > kMaxPixels)
+    ERREXIT(&d->cinfo, JERR_IMAGE_TOO_BIG);
+  // Arithmetic coding (rare: common viewers never read it) can declare a
+  // huge flat picture in a few bytes, and its decoder makes up data that
+  // ends early without a word. It is refused.
+  if (d->cinfo.arith_code) {
+    std::snprintf(d->err.message, sizeof d->err.message, "arithmetic-coded JPEG is not supported");
+    std::longjmp(d->err.jump, 1);
+  }
+  // Huffman-coded data spends at least one bit on every 8 x 8 block of
+  // every component: data shorter than that cannot hold the picture it
+  // declares, and libjpeg would make up the rest (after setting up buffers
+  // of the whole picture's size for a progressive file).
+  std::uint64_t blocks = 0;
+  for (int c = 0; c < d->cinfo.num_components; ++c)
+    blocks += std::uint64_t(d->cinfo.comp_info[c].width_in_blocks) * d->cinfo.comp_info[c].height_in_blocks;
+  if (blocks > std::uint64_t(size) * 8) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
   d->cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d->cinfo);
   if (d->cinfo.output_components != 3) ERREXIT(&d->cinfo, JERR_BAD_J_COLORSPACE);
-  d->width = int(d->cinfo.output_width);
-  d->height = int(d->cinfo.output_height);
-  if (std::uint64_t(d->width) * std::uint64_t(d->height) > (std::uint64_t(1) << 28)) ERREXIT(&d->cinfo, JERR_IMAGE_TOO_BIG);
-  d->rgb.reset(new std::uint8_t[std::size_t(d->width) * std::size_t(d->height) * 3]);
+  const std::size_t w = d->cinfo.output_width, h = d->cinfo.output_height;
+  if (std::uint64_t(w) * std::uint64_t(h) > kMaxPixels) ERREXIT(&d->cinfo, JERR_IMAGE_TOO_BIG);
+  d->out.width = int(w);
+  d->out.height = int(h);
+  d->out.format = pf24bit;
+  // The pixels grow with the rows that arrive (at most half again more
+  // than needed), so a damaged file is refused before it costs the whole
+  // picture.
+  d->row.resize(w * 3);
+  // A single-scan picture is decoded as its data is read, at most two MCU
+  // rows ahead of the rows handed out: the end of the data (any marker but
+  // the restart markers the file announced) met earlier than that means the
+  // rest would be made up.
+  const std::size_t ahead = 3 * std::size_t(d->cinfo.max_v_samp_factor) * DCTSIZE;
+  const bool one_scan = !jpeg_has_multiple_scans(&d->cinfo);
   while (d->cinfo.output_scanline < d->cinfo.output_height) {
-    JSAMPROW row = d->rgb.get() + std::size_t(d->cinfo.output_scanline) * std::size_t(d->width) * 3;
-    jpeg_read_scanlines(&d->cinfo, &row, 1);
+    JSAMPROW row = d->row.data();
+    if (jpeg_read_scanlines(&d->cinfo, &row, 1) != 1) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
+    const int marker = d->cinfo.unread_marker;
+    const bool restart = d->cinfo.restart_interval != 0 && marker >= 0xD0 && marker <= 0xD7;
+    if (one_scan && marker != 0 && !restart &&
+        d->cinfo.output_height - d->cinfo.output_scanline > ahead)
+      ERREXIT(&d->cinfo, JERR_INPUT_EOF);
+    std::vector<std::uint32_t>& px = d->out.pixels;
+    if (px.capacity() - px.size() < w) px.reserve(std::min(w * h, std::max(px.size() + px.size() / 2, px.size() + 64 * w)));
+    const std::uint8_t* src = d->row.data();
+    for (std::size_t x = 0; x < w; ++x, src += 3)
+      px.push_back((std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2]);
   }
   jpeg_finish_decompress(&d->cinfo);
   jpeg_destroy_decompress(&d->cinfo);
+  return std::move(d->out);
+}
 
-  TBitmap next(d->width, d->height);
-  for (int y = 0; y < d->height; ++y) {
-    std::uint32_t* dst = next.Row(y);
-    const std::uint8_t* src = d->rgb.get() + std::size_t(y) * std::size_t(d->width) * 3;
-    for (int x = 0; x < d->width; ++x)
-      dst[x] = (std::uint32_t(src[3 * x]) << 16) | (std::uint32_t(src[3 * x + 1]) << 8) | src[3 * x + 2];
-  }
-  next.SetPixelFormat(pf24bit);
-  pixels_->Assign(&next);
+}  // namespace jpeg_codec
+
+void TJPEGImage::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
+  bmp_codec::Decoded decoded = jpeg_codec::Decode(data, size);
+  pixels_->TakeDecoded(std::move(decoded));
 }
 
 std::vector<std::uint8_t> TJPEGImage::SaveToBytes() const {

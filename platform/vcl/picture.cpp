@@ -5,16 +5,22 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
-#include "platform/gif/gif_image.h"
+#include "platform/gif/gif_codec_p.h"
+#include "platform/vcl/bmp_codec_p.h"
 #include "platform/vcl/jpeg.h"
+#include "platform/vcl/jpeg_codec_p.h"
 #include "platform/vcl/picture_file_p.h"
 
 namespace {
 
-void LoadByToolkit(const std::vector<std::uint8_t>& data, TBitmap* dst) {
-  QByteArray bytes(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+void LoadByToolkit(const std::uint8_t* data, std::size_t size, TBitmap* dst) {
+  QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
@@ -39,25 +45,38 @@ void LoadByToolkit(const std::vector<std::uint8_t>& data, TBitmap* dst) {
 
 }  // namespace
 
+void LoadPictureBytes(const std::uint8_t* data, std::size_t size, const std::string& ext, TBitmap* dst) {
+  // The layer's own codecs check every size against the data. A name of
+  // theirs holds them to their kind (a JPEG called .bmp is refused); any
+  // other name is read by content, so BMP, JPEG and GIF data never reach
+  // the toolkit's readers, which make up pixels for a damaged file.
+  const auto starts = [&](std::string_view magic) {
+    return size >= magic.size() && std::memcmp(data, magic.data(), magic.size()) == 0;
+  };
+  const bool bmp_name = ext == ".bmp" || ext == ".dib";
+  const bool jpeg_name = ext == ".jpg" || ext == ".jpeg" || ext == ".jpe" || ext == ".jfif";
+  const bool gif_name = ext == ".gif";
+  const bool by_content = !bmp_name && !jpeg_name && !gif_name;
+  const bool bmp = bmp_name || (by_content && starts("BM"));
+  const bool jpeg = jpeg_name || (by_content && starts("\xFF\xD8"));
+  const bool gif = gif_name || (by_content && starts("GIF8"));
+  if (bmp) {
+    dst->TakeDecoded(bmp_codec::Decode(data, size));
+  } else if (jpeg) {
+    dst->TakeDecoded(jpeg_codec::Decode(data, size));
+  } else if (gif) {
+    // A still picture shows the first frame: the others are not decoded.
+    dst->TakeDecoded(std::move(gif_codec::Decode(data, size, true).front().pixels));
+  } else {
+    LoadByToolkit(data, size, dst);
+  }
+}
+
 void LoadPictureFile(const AnsiString& path, TBitmap* dst) {
   const std::string ext = picture_file::Extension(path);
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
-    if (ext == ".bmp" || ext == ".dib") {
-      TBitmap next;
-      next.LoadFromBytes(data);
-      dst->Assign(&next);
-    } else if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe" || ext == ".jfif") {
-      TJPEGImage jpg;
-      jpg.LoadFromBytes(data.data(), data.size());
-      jpg.AssignTo(dst);
-    } else if (ext == ".gif") {
-      TGIFImage gif;
-      gif.LoadFromBytes(data.data(), data.size());
-      dst->Assign(gif.Frame(0));
-    } else {
-      LoadByToolkit(data, dst);
-    }
+    LoadPictureBytes(data.data(), data.size(), ext, dst);
   } catch (const EInvalidGraphic& e) {
     throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
   }

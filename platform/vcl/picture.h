@@ -1,7 +1,12 @@
 #pragma once
 // A picture loaded from a file of any supported kind, held as a bitmap:
 // ".bmp" by the bitmap codec, ".jpg"/".jpeg" by the JPEG codec, ".gif"
-// (first frame) and whatever else the image readers know (PNG ...).
+// (first frame); under any other name BMP, JPEG and GIF data are known by
+// their first bytes, and the rest goes to the image readers (PNG ...).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "platform/vcl/graphics.h"
 
 class TPicture : public TObject {
@@ -33,3 +38,6 @@ public:
 
 // Loads any supported picture file into a bitmap (as TPicture::LoadFromFile).
 void LoadPictureFile(const AnsiString& path, TBitmap* dst);
+// The same for a picture file's bytes; `ext` is the file's lower-case
+// extension with its dot (".bmp"). The bitmap is unchanged after a failure.
+void LoadPictureBytes(const std::uint8_t* data, std::size_t size, const std::string& ext, TBitmap* dst);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 // Defined with the locale settings (win/locale.cpp).
@@ -54,9 +55,11 @@ static bool parse_int(const AnsiString& text, int& out) {
     out = static_cast<int>(static_cast<unsigned>(v));  // "$FFFFFFFF" is -1
     return true;
   }
-  long long signedValue = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
-  if (v > 0x80000000ull || signedValue < INT_MIN || signedValue > INT_MAX) return false;
-  out = static_cast<int>(signedValue);
+  // The magnitude is checked before it is converted or negated: 2^63 and
+  // more have no negative long long.
+  if (v > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return false;
+  const long long magnitude = static_cast<long long>(v);
+  out = static_cast<int>(negative ? -magnitude : magnitude);
   return true;
 }
 
@@ -71,6 +74,16 @@ bool TryStrToInt(const AnsiString& s, int& out) { return parse_int(s, out); }
 int StrToIntDef(const AnsiString& s, int def) {
   int v = 0;
   return parse_int(s, v) ? v : def;
+}
+
+// The largest double written with 15 significant digits, as FloatToStr
+// writes it, is 1.79769313486232E308: a little above the largest double.
+// Texts from there down to the largest double read as the largest double,
+// so every text FloatToStr writes reads back.
+static bool at_most_written_maximum(const std::string& canon) {
+  long double v = 0;
+  const auto r = std::from_chars(canon.data(), canon.data() + canon.size(), v, std::chars_format::general);
+  return r.ec == std::errc() && v <= 1.79769313486232e308L;
 }
 
 // [blanks][sign]digits[sep digits][(e|E)[sign]digits][blanks], with at
@@ -107,8 +120,13 @@ bool TryStrToFloat(const AnsiString& text, double& out) {
   double v = 0;
   auto r = std::from_chars(canon.data(), canon.data() + canon.size(), v, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    if (!negativeExponent) return false;  // too large for a double
-    v = 0;                                // too small: it is zero
+    if (negativeExponent) {
+      v = 0;  // too small: it is zero
+    } else if (!at_most_written_maximum(canon)) {
+      return false;  // too large for a double
+    } else {
+      v = std::numeric_limits<double>::max();
+    }
   } else if (r.ec != std::errc() || r.ptr != canon.data() + canon.size()) {
     return false;
   }
