@@ -38,7 +38,6 @@ const std::vector<ComponentButton>& component_buttons() {
 TForm31::TForm31(TComponent* owner) : TForm(owner) {
   Name = "Form31";
   Caption = "器件箱";
-  BorderStyle = bsToolWindow;
   const AnsiString res = ExtractFilePath(Application->ExeName) + "res/";
   const int cols = 2, size = 40;
   int i = 0;
@@ -68,8 +67,11 @@ TForm31::TForm31(TComponent* owner) : TForm(owner) {
     Buttons.push_back(sb);
     ++i;
   }
+  SetBounds(0, 0, 8 + cols * size, 8 + ((i + cols - 1) / cols) * size);
   ClientWidth = 8 + cols * size;
   ClientHeight = 8 + ((i + cols - 1) / cols) * size;
+  // A tool window keeps the size it has when it becomes one.
+  BorderStyle = bsToolWindow;
   OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 

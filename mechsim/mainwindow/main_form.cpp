@@ -515,6 +515,7 @@ void TForm1::FormActivate(TObject*) {
       set_open_commands(true);
       editing.box_open = 1;
       ComponentBox->Show();
+      ComponentBox->BringToFront();
       N94->Checked = true;
       clear_all_obj(w);
       editing.placing_origin = 0;
