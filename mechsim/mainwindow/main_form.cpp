@@ -453,7 +453,7 @@ void TForm1::FormCreate(TObject*) {
   create_object_pictures(w);
   w.recording = 0;
   w.frame_no = 0;
-  Screen->Cursors[1] = CreateCursorFromFile(w.exe_dir + "/res/cur_cross.bmp", 8, 8);
+  Screen->Cursors[1] = CreateCursorFromFile(w.exe_dir + "/res/cur_cross.png", 8, 8);
   Image1->Cursor = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
 }
 

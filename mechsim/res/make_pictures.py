@@ -216,9 +216,23 @@ def wood(name, seed, base):
 
 
 def cursor():
-    p = Picture(16, 16, (255, 255, 255))
-    p.line(8, 0, 8, 15, (0, 0, 0)); p.line(0, 8, 15, 8, (0, 0, 0))
-    p.save('cur_cross.bmp')
+    # A PNG with an alpha channel: only the cross itself is drawn.
+    import zlib
+    size = 17
+    rows = []
+    for y in range(size):
+        row = bytearray(b'\x00')
+        for x in range(size):
+            on = (x == 8 or y == 8) and not (7 <= x <= 9 and 7 <= y <= 9 and not (x == 8 and y == 8))
+            rim = not on and (abs(x - 8) == 1 or abs(y - 8) == 1) and (abs(x - 8) <= 1 or abs(y - 8) <= 1)
+            row += bytes((0, 0, 0, 255)) if on else bytes((255, 255, 255, 255)) if rim else bytes(4)
+        rows.append(bytes(row))
+    def chunk(t, data):
+        return struct.pack('>I', len(data)) + t + data + struct.pack('>I', zlib.crc32(t + data) & 0xffffffff)
+    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0))
+    png += chunk(b'IDAT', zlib.compress(b''.join(rows))) + chunk(b'IEND', b'')
+    with open(os.path.join(HERE, 'cur_cross.png'), 'wb') as f:
+        f.write(png)
 
 
 if __name__ == '__main__':
