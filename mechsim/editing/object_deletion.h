@@ -12,3 +12,13 @@ struct World;
 bool del_obj(World& w, int i);
 
 }  // namespace mechsim
+
+namespace mechsim {
+
+// The delete command on the selection (sel_kind, cur_index): moving objects
+// through del_obj; the small kinds, nails and pulleys after their question
+// with their variables and display entry; points, notes, measurements and
+// curve objects at once. Returns true when something was removed.
+bool delete_selection(World& w);
+
+}  // namespace mechsim

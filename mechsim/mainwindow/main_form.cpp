@@ -2,6 +2,30 @@
 
 #include <cstring>
 
+#include "common/editor/gc_form.h"
+#include "common/editor/gc_variant.h"
+#include "mechsim/editing/object_creation.h"
+#include "mechsim/editing/object_deletion.h"
+#include "mechsim/editing/selection.h"
+#include "mechsim/editing/track_placement.h"
+#include "mechsim/engine/contact_queries.h"
+#include "mechsim/mainwindow/component_box.h"
+#include "mechsim/mainwindow/plain_renderer.h"
+#include "mechsim/model/object_pictures.h"
+#include "mechsim/run/frame_driver.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/run_control.h"
+#include "mechsim/scripting/hosted_programs.h"
+#include "mechsim/scripting/program_host.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/sound.h"
+
 namespace mechsim {
 
 char command_line_buffer[kCommandLineSize] = {};
@@ -16,10 +40,77 @@ bool set_command_line(const char* text) {
   return true;
 }
 
+// ---- services the window gives the world ------------------------------------
+
+struct TForm1::View : MainWindowView {
+  TForm1& f;
+  explicit View(TForm1& form) : f(form) {}
+  void show_message(int id, const AnsiString& text) override { ShowMessage(f.tr(id, text)); }
+  void set_status_text(int id, const AnsiString& text) override {
+    f.StatusBar1->Panels->Items[1]->Text = id ? f.tr(id, text) : text;
+  }
+  void set_caption(int id, const AnsiString& text) override {
+    AnsiString c = id ? f.tr(id, text) : text;
+    if (!f.world->file_name.IsEmpty()) c = c + " - " + ExtractFileName(f.world->file_name);
+    f.Caption = c;
+  }
+  void show_time_label(bool shown) override { f.Panel_t->Visible = shown; }
+  void set_time_label(const AnsiString& text) override { f.Label4->Caption = text; }
+  void set_running_controls(bool running) override {
+    for (TMenuItem* i : {f.N2, f.N3, f.N10, f.N7, f.N70, f.N76, f.N92}) i->Enabled = !running;
+    for (TSpeedButton* b : {f.SpeedButton7, f.SpeedButton4, f.SpeedButton6, f.SpeedButton8, f.SpeedButton10,
+                            f.SpeedButton5})
+      b->Enabled = !running;
+    f.SpeedButton2->Enabled = running;
+    f.N43->Enabled = running;
+    f.SpeedButton3->Enabled = running;
+    f.N44->Enabled = running;
+    if (!running) f.SpeedButton3->Down = false;
+    if (running && f.ComponentBox) f.ComponentBox->Hide();
+    f.update_edit_commands();
+  }
+  void set_pause_enabled(bool enabled) override {
+    f.SpeedButton3->Enabled = enabled;
+    f.N44->Enabled = enabled;
+  }
+  void set_pause_down(bool down) override {
+    f.SpeedButton3->Down = down;
+    f.update_edit_commands();
+  }
+  void set_run_buttons_enabled(bool enabled) override {
+    for (TSpeedButton* b : {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3}) b->Enabled = enabled;
+  }
+  void show_component_box() override {
+    if (f.ComponentBox && f.editing.box_open) {
+      f.ComponentBox->Show();
+      f.N94->Checked = true;
+    }
+  }
+  bool value_editor_visible() const override { return f.Edit->Visible; }
+  AnsiString value_editor_var_name() const override { return f.editing.edit_var_name; }
+  AnsiString value_editor_text() const override { return f.Edit->Text; }
+  void hide_value_editor() override { f.Edit->Visible = false; }
+};
+
+struct TForm1::Prompts : UserPrompts {
+  TForm1& f;
+  explicit Prompts(TForm1& form) : f(form) {}
+  int message_box(const AnsiString& text, const AnsiString& caption, MsgButtons buttons) override {
+    const int r = ShowMessageBox(text, caption, buttons == MsgButtons::ok ? MB_OK : MB_OKCANCEL);
+    return r == IDOK ? MSG_OK : MSG_CANCEL;
+  }
+  AnsiString translate(int id, const AnsiString& def) override { return Translate(id, def); }
+  bool language_file_active() override { return lang::IsActive(); }
+};
+
+AnsiString TForm1::tr(int id, const AnsiString& def) const { return Translate(id, def); }
+
+// ---- construction -----------------------------------------------------------
+
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Name = "Form1";
   Caption = "Kestavon";
-  SetBounds(0, 0, 800, 600);
+  SetBounds(0, 0, 900, 640);
 
   MainMenu1 = new TMainMenu(this);
   MainMenu1->Name = "MainMenu1";
@@ -30,7 +121,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ToolBar = new TToolBar(this);
   ToolBar->Name = "ToolBar";
   ToolBar->Parent = this;
-  ToolBar->Height = 42;
+  ToolBar->Height = 30;
+  ToolBar->ButtonWidth = 26;
+  ToolBar->ButtonHeight = 26;
+  BuildToolBar();
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
   StatusBar1->Parent = this;
@@ -46,9 +140,75 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Name = "Image1";
   Image1->Parent = Panel2;
   Image1->Align = alClient;
+  Edit = new TEdit(this);
+  Edit->Name = "Edit";
+  Edit->Parent = Panel2;
+  Edit->Visible = false;
+  Edit->OnKeyDown = [this](TObject* s, unsigned short& k, TShiftState sh) { EditKeyDown(s, k, sh); };
 
+  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseDown(s, b, sh, x, y); };
+  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseUp(s, b, sh, x, y); };
+  Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
+
+  Timer1 = new TTimer(this);
+  Timer1->Name = "Timer1";
+  Timer1->Interval = 1;
+  Timer1->Enabled = false;
+  Timer1->OnTimer = [this](TObject*) { Timer1Timer(*world); };
+  // The idle driver is installed with the window; it runs frames only while
+  // driver_mode selects it.
+  Application->OnIdle = [this](TObject*, bool& done) {
+    if (world) on_idle(*world, done);
+  };
+
+  ComponentBox = new TForm31(this);
+  ComponentBox->on_tool = [this](int tool, int kind) { select_tool(tool, kind); };
+  ComponentBox->current_tool = [this] { return world->cur_tool; };
+  ComponentBox->current_body_kind = [this] { return editing.body_kind; };
+
+  InstallServices();
+
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+  OnResize = [this](TObject* s) { FormResize(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   DoCreate();
+}
+
+TForm1::~TForm1() {
+  Application->OnIdle = nullptr;
+  if (world) world->ports = default_ports();
+}
+
+void TForm1::InstallServices() {
+  World& w = *world;
+  view_ = std::make_unique<View>(*this);
+  prompts_ = std::make_unique<Prompts>(*this);
+  renderer_ = std::make_unique<PlainRenderer>(w, *Image1);
+  host_ = std::make_unique<mechsim_program_host>(w);
+  programs_ = std::make_unique<HostedPrograms>(*host_);
+  w.ports.main_window = view_.get();
+  w.ports.prompts = prompts_.get();
+  w.ports.renderer = renderer_.get();
+  w.ports.programs = programs_.get();
+  w.ports.dialogs = &dialogs;
+
+  GcForm = new TGcForm(this, mechsim_gc_variant(), w.cx_tab, w.bl_tab);
+  mechsim_program_host& h = *host_;
+  h.document_path_fn = [this] { return world->file_name; };
+  h.message_fn = [](const AnsiString& t) { ShowMessage(t); };
+  h.translate_fn = [](int id, const AnsiString& def) { return Translate(id, def); };
+  h.play_sound_fn = [](const std::string& file) { sndPlaySound(file.c_str(), SND_ASYNC); };
+  h.beep_fn = [] {};
+  h.run_fn = [this] { SpeedButton1Click(nullptr); };
+  h.stop_fn = [this] { SpeedButton2Click(nullptr); };
+  h.pause_fn = [this] { SpeedButton3Click(nullptr); };
+  h.exit_fn = [this] { Close(); };
+  h.show_editor_fn = [this](int program, int line, const AnsiString& text) {
+    return GcForm->show_failure(program, line, text);
+  };
+  h.prepared_fn = [this] { prepar_obj(*world); };
 }
 
 TMenuItem* TForm1::Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut) {
@@ -69,45 +229,63 @@ void TForm1::BuildMenus() {
   N88 = Item(N1, "N88", "打印设置");
   N89 = Item(N1, "N89", "打印");
   N6 = Item(N1, "N6", "退出");
+  N2->OnClick = [this](TObject* s) { N2Click(s); };
   N6->OnClick = [this](TObject* s) { N6Click(s); };
 
   N7 = Item(bar, "N7", "编辑");
+  N7->OnClick = [this](TObject* s) { PopupMenu1Popup(s); };
   N8 = Item(N7, "N8", "实验设置");
+  N8->OnClick = [this](TObject* s) { N8Click(s); };
   N9 = Item(N7, "N9", "创建");
-  Item(N9, "N12", "运动对象");
-  Item(N9, "N42", "滑块");
-  Item(N9, "N83", "平板");
-  Item(N9, "N84", "斜面");
-  TMenuItem* electric = Item(N9, "N20", "电场");
-  Item(electric, "N21", "点电荷电场");
-  Item(electric, "N22", "匀强电场");
-  Item(N9, "N14", "匀强磁场");
-  Item(N9, "N15", "万有引力场");
-  Item(N9, "N16", "阻尼介质");
-  TMenuItem* string = Item(N9, "N17", "轻质细绳");
-  Item(string, "N18", "悬挂型");
-  Item(string, "N36", "连接型");
-  TMenuItem* rod = Item(N9, "N38", "刚体连杆");
-  Item(rod, "N40", "悬挂型");
-  Item(rod, "N41", "连接型");
-  TMenuItem* spring = Item(N9, "N19", "弹簧");
-  Item(spring, "N24", "悬挂型");
-  Item(spring, "N25", "连接型");
-  TMenuItem* track = Item(N9, "N11", "轨道");
-  Item(track, "N26", "直线型");
-  Item(track, "N27", "圆弧型");
-  Item(N9, "N82", "辅助点");
-  Item(N9, "N58", "行注释");
-  Item(N9, "N75", "段落注解");
+  struct Create {
+    const char* parent;
+    const char* name;
+    const char* caption;
+    int tool, kind;
+  };
+  static const Create creates[] = {
+      {nullptr, "N12", "运动对象", 1, 1}, {nullptr, "N42", "滑块", 1, 2}, {nullptr, "N83", "平板", 1, 3},
+      {nullptr, "N84", "斜面", 1, 4},    {"电场", "N21", "点电荷电场", 2, 1}, {"电场", "N22", "匀强电场", 3, 1},
+      {nullptr, "N14", "匀强磁场", 5, 1}, {nullptr, "N15", "万有引力场", 6, 1}, {nullptr, "N16", "阻尼介质", 7, 1},
+      {"轻质细绳", "N18", "悬挂型", 16, 1}, {"轻质细绳", "N36", "连接型", 17, 1},
+      {"刚体连杆", "N40", "悬挂型", 18, 1}, {"刚体连杆", "N41", "连接型", 19, 1},
+      {"弹簧", "N24", "悬挂型", 12, 1},   {"弹簧", "N25", "连接型", 13, 1},
+      {"轨道", "N26", "直线型", 14, 1},   {"轨道", "N27", "圆弧型", 15, 1},
+      {nullptr, "N82", "辅助点", 51, 1},  {nullptr, "N58", "行注释", 62, 1}, {nullptr, "N75", "段落注解", 1000, 1},
+  };
+  static const struct { const char* caption; const char* name; } groups[] = {
+      {"电场", "N20"}, {"轻质细绳", "N17"}, {"刚体连杆", "N38"}, {"弹簧", "N19"}, {"轨道", "N11"}};
+  TMenuItem* group_items[5] = {};
+  auto group_of = [&](const char* caption) -> TMenuItem* {
+    for (int g = 0; g < 5; ++g) {
+      if (std::strcmp(groups[g].caption, caption) != 0) continue;
+      if (!group_items[g]) group_items[g] = Item(N9, groups[g].name, groups[g].caption);
+      return group_items[g];
+    }
+    return N9;
+  };
+  for (const Create& c : creates) {
+    TMenuItem* parent = c.parent ? group_of(c.parent) : N9;
+    TMenuItem* item = Item(parent, c.name, c.caption);
+    const int tool = c.tool, kind = c.kind;
+    item->OnClick = [this, tool, kind](TObject*) { select_tool(tool, kind); };
+  }
   N29 = Item(N7, "N29", "调整参数");
   N65 = Item(N7, "N65", "复制", TextToShortCut("Ctrl+C"));
   N66 = Item(N7, "N66", "剪切", TextToShortCut("Ctrl+X"));
   N67 = Item(N7, "N67", "粘贴", TextToShortCut("Ctrl+V"));
   N68 = Item(N7, "N68", "删除", TextToShortCut("Del"));
   N69 = Item(N7, "N69", "属性", TextToShortCut("Ctrl+A"));
+  N65->OnClick = [this](TObject* s) { N65Click(s); };
+  N66->OnClick = [this](TObject* s) { N66Click(s); };
+  N67->OnClick = [this](TObject* s) { N51Click(s); };
+  N68->OnClick = [this](TObject* s) { N68Click(s); };
+  N69->OnClick = [this](TObject* s) { N69Click(s); };
   N80 = Item(N7, "N80", "设置底色");
+  N80->OnClick = [this](TObject* s) { N80Click(s); };
   N31 = Item(N7, "N31", "放置底图");
   N32 = Item(N7, "N32", "清除底图");
+  N32->OnClick = [this](TObject* s) { N32Click(s); };
   N98 = Item(N7, "N98", "等势面");
   N99 = Item(N7, "N99", "电力线");
   N97 = Item(N7, "N97", "画布");
@@ -119,10 +297,15 @@ void TForm1::BuildMenus() {
   N73 = Item(N70, "N73", "角度(°)");
   N71->Visible = false;
   N79->Visible = false;
+  N71->OnClick = [this](TObject*) { pick_mode(101, 99, "请用鼠标点取需要度量的运动对象。"); };
+  N72->OnClick = [this](TObject*) { pick_mode(102, 100, "请用鼠标点取需要度量距离的一个对象。"); };
+  N73->OnClick = [this](TObject*) { pick_mode(103, 101, "请用鼠标点取需要度量角度的对象1。"); };
+  N79->OnClick = [this](TObject*) { pick_mode(104, 102, "请用鼠标点取需要度量参数的辅助点。"); };
 
   N76 = Item(bar, "N76", "程序");
   N77 = Item(N76, "N77", "变量编辑器");
   N78 = Item(N76, "N78", "程序编辑器");
+  N78->OnClick = [this](TObject* s) { N78Click(s); };
 
   N34 = Item(bar, "N34", "运行");
   N45 = Item(N34, "N45", "运行实验");
@@ -132,6 +315,14 @@ void TForm1::BuildMenus() {
   N39 = Item(N34, "N39", "实验数据曲线");
   N23 = Item(N34, "N23", "查看闪照时刻实验数据");
   N39->Visible = false;
+  N45->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  N43->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  N44->OnClick = [this](TObject* s) {
+    // The menu item works the latching button.
+    SpeedButton3->Down = !SpeedButton3->Down;
+    SpeedButton3Click(s);
+  };
+  N37->OnClick = [this](TObject*) { pick_mode(60, 35, "请用鼠标点取即时数据输出的对象。"); };
 
   N92 = Item(bar, "N92", "视图");
   N93 = Item(N92, "N93", "工具栏");
@@ -142,6 +333,10 @@ void TForm1::BuildMenus() {
   N49->Checked = true;
   N96->Checked = true;
   N96->Visible = false;
+  N93->OnClick = [this](TObject* s) { N93Click(s); };
+  N94->OnClick = [this](TObject* s) { N94Click(s); };
+  N49->OnClick = [this](TObject* s) { N49Click(s); };
+  N96->OnClick = [this](TObject*) { N96->Checked = !N96->Checked; };
 
   N52 = Item(bar, "N52", "帮助");
   N54 = Item(N52, "N54", "帮助");
@@ -153,22 +348,590 @@ void TForm1::BuildMenus() {
 
   // At start no experiment is open: its commands wait for one.
   for (TMenuItem* i : {N4, N5, N86, N46, N28, N88, N89, N7, N70, N76, N34}) i->Enabled = false;
+  N43->Enabled = false;
+  N44->Enabled = false;
 
   TMenuItem* pop = PopupMenu1->Items;
-  Item(pop, "N50", "复制");
-  Item(pop, "N53", "剪切");
-  Item(pop, "N51", "粘贴");
-  Item(pop, "N62", "删除 ");
+  N50 = Item(pop, "N50", "复制");
+  N53 = Item(pop, "N53", "剪切");
+  N51 = Item(pop, "N51", "粘贴");
+  N62 = Item(pop, "N62", "删除 ");
   Item(pop, "N60", "-");
-  Item(pop, "N63", "属性");
+  N63 = Item(pop, "N63", "属性");
   Item(pop, "N64", "-");
-  Item(pop, "NPal", "画布");
+  NPal = Item(pop, "NPal", "画布");
+  N50->OnClick = [this](TObject* s) { N65Click(s); };
+  N53->OnClick = [this](TObject* s) { N66Click(s); };
+  N51->OnClick = [this](TObject* s) { N51Click(s); };
+  N62->OnClick = [this](TObject* s) { N68Click(s); };
+  N63->OnClick = [this](TObject* s) { N69Click(s); };
+  PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
 }
+
+TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* glyph, TNotifyEvent click) {
+  auto* b = new TSpeedButton(this);
+  b->Name = name;
+  b->Parent = ToolBar;
+  b->Hint = hint;
+  b->ShowHint = true;
+  b->SetBounds(0, 0, 26, 26);
+  const AnsiString file = ExtractFilePath(Application->ExeName) + "res/" + glyph;
+  bool shown = false;
+  if (FileExists(file)) {
+    try {
+      b->Glyph->LoadFromFile(file);
+      b->GlyphChanged();
+      shown = true;
+    } catch (const std::exception&) {
+      shown = false;
+    }
+  }
+  if (!shown) b->Caption = hint;
+  b->OnClick = std::move(click);
+  return b;
+}
+
+void TForm1::Separator() {
+  auto* bevel = new TBevel(this);
+  bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
+  bevel->Parent = ToolBar;
+  bevel->SetBounds(0, 0, 6, 26);
+}
+
+void TForm1::BuildToolBar() {
+  SpeedButton7 = Button("SpeedButton7", "新建实验", "tb_new.bmp", [this](TObject* s) { N2Click(s); });
+  SpeedButton4 = Button("SpeedButton4", "打开实验", "tb_open.bmp", {});
+  SpeedButton6 = Button("SpeedButton6", "保存实验", "tb_save.bmp", {});
+  SpeedButton9 = Button("SpeedButton9", "打印", "tb_print.bmp", {});
+  Separator();
+  SpeedButton16 = Button("SpeedButton16", "复制", "tb_copy.bmp", [this](TObject* s) { N65Click(s); });
+  SpeedButton17 = Button("SpeedButton17", "粘贴", "tb_paste.bmp", [this](TObject* s) { N51Click(s); });
+  SpeedButton18 = Button("SpeedButton18", "删除", "tb_delete.bmp", [this](TObject* s) { N68Click(s); });
+  SpeedButton19 = Button("SpeedButton19", "属性", "tb_props.bmp", [this](TObject* s) { N69Click(s); });
+  Separator();
+  SpeedButton8 = Button("SpeedButton8", "设置", "tb_settings.bmp", [this](TObject* s) { N8Click(s); });
+  Separator();
+  SpeedButton1 = Button("SpeedButton1", "运行实验", "tb_run.bmp", [this](TObject* s) { SpeedButton1Click(s); });
+  SpeedButton2 = Button("SpeedButton2", "停止实验", "tb_stop.bmp", [this](TObject* s) { SpeedButton2Click(s); });
+  SpeedButton3 = Button("SpeedButton3", "暂停/继续", "tb_pause.bmp", [this](TObject* s) { SpeedButton3Click(s); });
+  SpeedButton3->GroupIndex = 7;
+  SpeedButton3->AllowAllUp = true;
+  Separator();
+  SpeedButton10 = Button("SpeedButton10", "放大", "tb_zoom_in.bmp", [this](TObject* s) { SpeedButton10Click(s); });
+  SpeedButton5 = Button("SpeedButton5", "缩小", "tb_zoom_out.bmp", [this](TObject* s) { SpeedButton5Click(s); });
+  Separator();
+  SpeedButton13 = Button("SpeedButton13", "帮助", "tb_help.bmp", {});
+  Panel_t = new TPanel(this);
+  Panel_t->Name = "Panel_t";
+  Panel_t->Parent = ToolBar;
+  Panel_t->SetBounds(0, 0, 120, 26);
+  Panel_t->BevelOuter = bvNone;
+  Label4 = new TLabel(this);
+  Label4->Name = "Label4";
+  Label4->Parent = Panel_t;
+  Label4->SetBounds(6, 5, 110, 16);
+  Label4->Caption = "";
+  SpeedButton6->Enabled = false;
+  SpeedButton3->Enabled = false;
+  SpeedButton2->Enabled = false;
+}
+
+// ---- life cycle ------------------------------------------------------------
+
+void TForm1::FormCreate(TObject*) {
+  World& w = *world;
+  AnsiString exe = Application->ExeName;
+  AnsiString dir = ExtractFilePath(exe);
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\')) dir = dir.SubString(1, dir.Length() - 1);
+  w.exe_dir = dir;
+  // A missing or unreadable set.txt selects the idle driver.
+  w.driver_mode = read_driver_mode(w.exe_dir + "/set.txt");
+  Timer1->Enabled = w.driver_mode == driver_timer;
+  w.run_state = 0;
+  w.run_enabled = 1;
+  editing.anchor_x = editing.anchor_y = 0;
+  create_object_pictures(w);
+  w.recording = 0;
+  w.frame_no = 0;
+  Screen->Cursors[1] = CreateCursorFromFile(w.exe_dir + "/res/cur_cross.png", 8, 8);
+  Image1->Cursor = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+}
+
+void TForm1::set_open_commands(bool enabled) {
+  for (TMenuItem* i : {N4, N5, N7, N34, N46, N28, N88, N89, N86, N70, N76, N92}) i->Enabled = enabled;
+  for (TSpeedButton* b : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton1}) b->Enabled = enabled;
+}
+
+void TForm1::draw_ground_picture() {
+  const AnsiString file = world->exe_dir + "/res/ground.pic";
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (bm->Width() != Image1->Width || bm->Height() != Image1->Height) bm->SetSize(Image1->Width, Image1->Height);
+  if (!FileExists(file)) return;
+  try {
+    TBitmap ground;
+    ground.LoadFromFile(file);
+    Image1->Canvas->Draw((Image1->Width - ground.Width()) / 2, (Image1->Height - ground.Height()) / 2, &ground);
+  } catch (const std::exception&) {
+    // An unreadable picture: nothing is drawn.
+  }
+}
+
+void TForm1::FormActivate(TObject*) {
+  World& w = *world;
+  if (!activated_once) {
+    activated_once = 1;
+    set_open_commands(false);
+    SpeedButton2->Enabled = false;
+    SpeedButton3->Enabled = false;
+    clear_all_obj(w);
+    reset_bl_tab(w.bl_tab);
+    w.back_pic_mode = 1;
+    editing.world_open = 0;
+    open_path = command_line_buffer;
+    if (!open_path.IsEmpty()) {
+      if (!FileExists(open_path)) {
+        ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
+        return;
+      }
+      set_open_commands(true);
+      editing.box_open = 1;
+      ComponentBox->Show();
+      N94->Checked = true;
+      clear_all_obj(w);
+      if (!open_document || !open_document(w, open_path)) {
+        ShowMessage(tr(18, "这是一个无效的实验文件，或版本不同。"));
+        set_open_commands(false);
+        editing.world_open = 0;
+        return;
+      }
+      host_->after_document_read();
+      w.file_name = open_path;
+      for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i);
+      editing.placing_origin = 0;
+      editing.world_open = 1;
+      w.cur_tool = 0;
+      ComponentBox->FormActivate(ComponentBox);
+    } else {
+      set_open_commands(true);
+      editing.box_open = 1;
+      ComponentBox->Show();
+      ComponentBox->BringToFront();
+      N94->Checked = true;
+      clear_all_obj(w);
+      editing.placing_origin = 0;
+      editing.world_open = 1;
+      w.cur_tool = 0;
+      ComponentBox->FormActivate(ComponentBox);
+      w.origin_x = Image1->Width / 2 - ComponentBox->Width;
+      w.origin_y = Image1->Height / 2;
+    }
+    FormResize(this);
+    return;
+  }
+  if (editing.world_open) {
+    if (w.run_state == 1) renderer_->deal_going_pic();
+    else prepar_obj(w);
+  } else {
+    draw_ground_picture();
+  }
+}
+
+void TForm1::FormResize(TObject*) {
+  if (editing.main_closing == 1) return;
+  if (ComponentBox) {
+    ComponentBox->Left = Left + Width - ComponentBox->Width;
+    ComponentBox->Top = Top + Panel2->Top + (Height - ClientHeight) - 3;
+  }
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (Image1->Width > 0 && Image1->Height > 0) bm->SetSize(Image1->Width, Image1->Height);
+  if (editing.world_open) {
+    if (world->run_state == 1) renderer_->deal_going_pic();
+    else prepar_obj(*world);
+  } else {
+    draw_ground_picture();
+  }
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  editing.main_closing = 1;
+  Timer1->Enabled = false;
+  World& w = *world;
+  w.cur_tool = 0;
+  if (ComponentBox) ComponentBox->Hide();
+  w.run_state = 0;
+  clear_all_obj(w);
+  free_object_pictures(w);
+  // The platform ends the program when its main window closes.
+}
+
+// ---- tools and enabling ------------------------------------------------------
+
+void TForm1::select_tool(int tool, int body_kind) {
+  World& w = *world;
+  if (!editing_view() || !editing.world_open) return;
+  w.cur_tool = tool;
+  editing.body_kind = body_kind;
+  editing.click_phase = 0;
+  if (tool != 0) w.sel_kind = 0;
+  StatusBar1->Panels->Items[1]->Text = "";
+  if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+}
+
+void TForm1::pick_mode(int tool, int id, const AnsiString& prompt) {
+  StatusBar1->Panels->Items[1]->Text = tr(id, prompt);
+  world->cur_tool = tool;
+  world->sel_kind = 0;
+}
+
+bool TForm1::editing_view() const { return world->run_state == 0 && world->sim_time == 0; }
+
+void TForm1::update_edit_commands() {
+  PopupMenu1Popup(this);
+}
+
+void TForm1::PopupMenu1Popup(TObject*) {
+  const World& w = *world;
+  const bool editable = editing_view();
+  const bool clip = w.operate.kind != 0;
+  N51->Enabled = clip && editable;
+  N67->Enabled = clip && editable;
+  const bool sel = w.sel_kind != 0 && editable;
+  for (TMenuItem* i : {N50, N53, N62, N63, N65, N66, N68, N69}) i->Enabled = sel;
+  const int k = w.sel_kind;
+  if (k == 12 || k == 13 || k == 16 || k == 17 || k == 18 || k == 19)
+    for (TMenuItem* i : {N50, N53, N65, N66}) i->Enabled = false;
+  if (k == 101)
+    for (TMenuItem* i : {N50, N53, N63}) i->Enabled = false;
+  // The tool-bar buttons follow only the run: they must not act on a running world.
+  for (TSpeedButton* b : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19}) b->Enabled = editable;
+}
+
+// ---- canvas ------------------------------------------------------------------
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  if (editing.mouse_skip_count != 0) {
+    --editing.mouse_skip_count;
+    return;
+  }
+  if (Edit->Visible) {
+    const int i = find_bl_index(w.bl_tab, ed.edit_var_name);
+    if (i != -1) {
+      double v = 0;
+      if (!TryStrToFloat(Edit->Text, v)) {
+        ShowMessage(tr(25, "请输入一个实数。"));
+        return;
+      }
+      w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
+      w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
+    }
+    Edit->Visible = false;
+  }
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
+  ed.drag_handle = 0;
+  if (w.run_state != 0 || w.sim_time != 0) return;
+  if (button != mbLeft) return;
+  ed.left_down = 1;
+  if (!ed.world_open) return;
+  if (w.cur_tool == 0) {
+    select_at(w, ed, X, Y);
+    if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+    prepar_obj(w);
+  } else {
+    CreationContext ctx;
+    ctx.owner = this;
+    ctx.self = this;
+    ctx.tool_changed = [](void* self) {
+      auto* f = static_cast<TForm1*>(self);
+      if (f->ComponentBox) f->ComponentBox->FormActivate(f->ComponentBox);
+    };
+    place_with_tool(w, ed, ctx, X, Y);
+  }
+  update_edit_commands();
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  if (ed.world_open && w.run_state == 0 && w.sim_time == 0) {
+    const double x = world_x_of(w, X), y = world_y_of(w, Y);
+    StatusBar1->Panels->Items[0]->Text = AnsiString("x=") + FormatFloat("0.000", x) + "  y=" + FormatFloat("0.000", y);
+  }
+  if (ed.left_down != 1 || !ed.world_open || w.cur_tool != 0 || w.sel_kind == 0) return;
+  if (w.run_state != 0 || w.sim_time != 0) return;
+  drag_to(w, ed, X, Y);
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  if (ed.mouse_skip_count != 0) {
+    --ed.mouse_skip_count;
+    return;
+  }
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
+  if (w.run_state != 0 || w.sim_time != 0) {
+    for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
+      const ZHU_SHI& z = w.zhu_shi_tab[k];
+      if (z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height) {
+        run_note_program(k);
+        return;
+      }
+    }
+    if (button == mbRight && w.run_state == 0) {
+      PopupMenu1Popup(this);
+      const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
+      PopupMenu1->Popup(p.x, p.y);
+    }
+    return;
+  }
+  const bool was_down = ed.left_down;
+  ed.left_down = 0;
+  if (button == mbLeft) {
+    if (!was_down || w.sel_kind == 0 || w.cur_tool != 0) return;
+    const int p = X - ed.grab_dx, q = Y - ed.grab_dy;
+    const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
+    const int i = w.cur_index;
+    switch (w.sel_kind) {
+      case -1: w.origin_x = X - ed.anchor_x; w.origin_y = Y - ed.anchor_y; break;
+      case 1: s_obj_TB_CT_position(w, ed, i); break;
+      case 2: w.e_tab[i].cx = wx; w.e_tab[i].cy = wy; break;
+      case 6: w.m_tab[i].cx = wx; w.m_tab[i].cy = wy; break;
+      case 12: w.th_tab[i].hang_x = wx; w.th_tab[i].hang_y = wy; break;
+      case 14: set_TB_line(w, i); break;
+      case 15: w.ct_tab[i].cx = wx; w.ct_tab[i].cy = wy; break;
+      case 16: w.sh_tab[i].hang_x = wx; w.sh_tab[i].hang_y = wy; break;
+      case 18: w.gan_tab[i].hang_x = wx; w.gan_tab[i].hang_y = wy; break;
+      case 20: w.ding_zi_tab[i].x = wx; w.ding_zi_tab[i].y = wy; break;
+      case 21: w.hua_lun_tab[i].x = wx; w.hua_lun_tab[i].y = wy; break;
+      case 51: w.gu_ding_dian_tab[i].x = wx; w.gu_ding_dian_tab[i].y = wy; break;
+      case 62: w.zhu_shi_tab[i].left = p; w.zhu_shi_tab[i].top = q; break;
+      case 101: w.du_liang_tab[i].label_x = p; w.du_liang_tab[i].label_y = q; break;
+      case 1000: w.zhu_shi_s_tab[i].left = p; w.zhu_shi_s_tab[i].top = q; break;
+      default: break;
+    }
+    set_link_length(w);
+    w.prepar_pending = 0;
+    prepar_obj(w);
+    return;
+  }
+  // Right or middle button: pick what lies under the pointer, then the menu.
+  StatusBar1->Panels->Items[1]->Text = "";
+  if (!ed.world_open) return;
+  if (w.cur_tool == 0) {
+    select_at(w, ed, X, Y);
+    prepar_obj(w);
+  }
+  if (button == mbRight) {
+    PopupMenu1Popup(this);
+    const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
+    PopupMenu1->Popup(p.x, p.y);
+  }
+}
+
+void TForm1::run_note_program(int k) {
+  World& w = *world;
+  w.cur_index = k;
+  w.sel_kind = 62;
+  const bool from_release = w.sim_time == 0;
+  host_->run_click_program(k, from_release);
+  w.sel_kind = 0;
+}
+
+void TForm1::Image1DblClick(TObject*) {
+  World& w = *world;
+  editing.mouse_skip_count = 2;
+  editing.left_down = 0;
+  if (w.run_state != 0 || w.sim_time != 0 || !editing.world_open) return;
+  const int X = editing.last_mouse_x, Y = editing.last_mouse_y;
+  for (int k = 0; k < ZHU_SHI_CAP; ++k) {
+    ZHU_SHI& z = w.zhu_shi_tab[k];
+    if (z.frame != 1) continue;
+    if (!(z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height)) continue;
+    const int o = z.text.Pos("{"), c = z.text.Pos("}");
+    editing.edit_var_name = c - o - 1 > 0 ? z.text.SubString(o + 1, c - o - 1) : AnsiString();
+    const int vi = find_bl_index(w.bl_tab, editing.edit_var_name);
+    if (!editing.edit_var_name.IsEmpty() && vi != -1) {
+      const AnsiString prefix = o > 1 ? z.text.SubString(1, o - 1) : AnsiString();
+      TCanvas* cv = Image1->Canvas;
+      Edit->Left = z.left + cv->TextWidth(prefix);
+      Edit->Top = z.top - 2;
+      Edit->Text = w.bl_tab.items[static_cast<std::size_t>(vi)].value;
+      Edit->Width = cv->TextWidth(Edit->Text) + 10 > 30 ? cv->TextWidth(Edit->Text) + 10 : 30;
+      Edit->Visible = true;
+    }
+    break;
+  }
+  // The object under the pointer opens its properties, as a teacher expects
+  // of a double click on a ball, spring or track.
+  if (w.sel_kind > 0 && w.sel_kind != 62 && w.sel_kind != 101 && !Edit->Visible) N69Click(this);
+}
+
+void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
+  World& w = *world;
+  if (key == 13 && Edit->Visible) {
+    const int i = find_bl_index(w.bl_tab, editing.edit_var_name);
+    if (i != -1) {
+      double v = 0;
+      if (!TryStrToFloat(Edit->Text, v)) {
+        ShowMessageBox(tr(25, "请输入一个实数。"), tr(2, "提示"), MB_OK);
+        return;
+      }
+      w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
+      w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
+    }
+    Edit->Visible = false;
+    prepar_obj(w);
+  }
+  if (key == 27) {
+    Edit->Visible = false;
+    prepar_obj(w);
+  }
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void TForm1::N2Click(TObject*) { Image1->Stretch = false; }
 
 void TForm1::N6Click(TObject*) { Close(); }
 
-void TForm1::FormClose(TObject*, TCloseAction&) {
-  // The platform ends the program when its main window closes.
+void TForm1::N8Click(TObject*) {
+  if (editing.world_open && dialogs.has(6000)) dialogs.show(6000, this);
+  prepar_obj(*world);
+}
+
+void TForm1::N80Click(TObject*) {
+  TColorDialog dlg(this);
+  dlg.Color = world->canvas_colour;
+  if (dlg.Execute()) world->canvas_colour = dlg.Color;
+  prepar_obj(*world);
+}
+
+void TForm1::N32Click(TObject*) {
+  world->back_pic_mode = 0;
+  prepar_obj(*world);
+}
+
+void TForm1::N65Click(TObject*) {
+  PopupMenu1Popup(this);
+  if (!N65->Enabled) return;
+  // The clipboard record is filled by the copy of the documents layer.
+}
+
+void TForm1::N66Click(TObject*) {
+  PopupMenu1Popup(this);
+  // Kinds that cannot be copied are not cut either: cutting would delete
+  // them and leave nothing to paste.
+  if (!N66->Enabled) return;
+  N65Click(this);
+  N68Click(this);
+}
+
+void TForm1::N51Click(TObject*) {
+  PopupMenu1Popup(this);
+  if (!N67->Enabled) return;
+}
+
+void TForm1::N68Click(TObject*) {
+  PopupMenu1Popup(this);
+  if (!N68->Enabled) return;
+  World& w = *world;
+  if (delete_selection(w)) {
+    w.sel_kind = 0;
+    prepar_obj(w);
+  }
+  update_edit_commands();
+}
+
+void TForm1::N69Click(TObject*) {
+  PopupMenu1Popup(this);
+  if (!N69->Enabled) return;
+  World& w = *world;
+  const int kind = w.sel_kind;
+  if (kind > 0 && dialogs.has(kind)) {
+    const int saved_tool = w.cur_tool;
+    w.cur_tool = 0;  // an existing object: the dialog keeps its name
+    dialogs.show(kind, this);
+    w.cur_tool = saved_tool;
+  }
+  prepar_obj(w);
+}
+
+void TForm1::N78Click(TObject*) {
+  World& w = *world;
+  // The click programs of the single-line notes stay counted.
+  int notes = 0;
+  for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) ++notes;
+  const int count = 1 + notes;
+  if (w.cx_tab.count < count && count <= w.cx_tab.capacity()) w.cx_tab.count = count;
+  if (w.cx_tab.count < 1) w.cx_tab.count = 1;
+  GcForm->program_index = 0;
+  GcForm->ShowModal();
+  if (w.run_state == 0) prepar_obj(w);
+}
+
+void TForm1::N93Click(TObject*) {
+  N93->Checked = !N93->Checked;
+  ToolBar->Visible = N93->Checked;
+  prepar_obj(*world);
+}
+
+void TForm1::N49Click(TObject*) {
+  N49->Checked = !N49->Checked;
+  StatusBar1->Visible = N49->Checked;
+  prepar_obj(*world);
+}
+
+void TForm1::N94Click(TObject*) {
+  if (!ComponentBox) return;
+  if (N94->Checked) {
+    N94->Checked = false;
+    editing.box_open = 0;
+    ComponentBox->Hide();
+  } else {
+    N94->Checked = true;
+    editing.box_open = 1;
+    ComponentBox->Show();
+  }
+}
+
+void TForm1::SpeedButton1Click(TObject*) {
+  World& w = *world;
+  if (!editing.world_open) return;
+  if (ComponentBox) ComponentBox->Hide();
+  mechsim::SpeedButton1Click(w);
+  update_edit_commands();
+}
+
+void TForm1::SpeedButton2Click(TObject*) {
+  World& w = *world;
+  mechsim::SpeedButton2Click(w);
+  if (editing.box_open && ComponentBox) ComponentBox->Show();
+  update_edit_commands();
+}
+
+void TForm1::SpeedButton3Click(TObject*) {
+  mechsim::SpeedButton3Click(*world);
+  update_edit_commands();
+}
+
+void TForm1::SpeedButton10Click(TObject*) {
+  World& w = *world;
+  w.metres_per_pixel *= 5.0 / 6.0;
+  w.view_zoom *= 5.0 / 6.0;
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i);
+  if (w.run_state == 0) prepar_obj(w);
+}
+
+void TForm1::SpeedButton5Click(TObject*) {
+  World& w = *world;
+  w.metres_per_pixel *= 1.2;
+  w.view_zoom *= 1.2;
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i);
+  if (w.run_state == 0) prepar_obj(w);
 }
 
 }  // namespace mechsim

@@ -1,18 +1,28 @@
 #pragma once
 // The main window of the mechanics laboratory: menu bar, tool bar, the
-// canvas and the status bar. Commands are its published handlers; this file
-// holds the window's build and life cycle, the commands live beside it.
+// canvas and the status bar, the component box beside it, and the window's
+// life cycle. Commands are its published handlers; the editing routines they
+// call live in mechsim/editing/, the run in mechsim/run/.
 #include <memory>
 
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/model/world.h"
+#include "mechsim/ports/object_dialogs.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/timer.h"
+
+class TGcForm;
 
 namespace mechsim {
+
+class mechsim_program_host;
+class HostedPrograms;
+class PlainRenderer;
+class TForm31;
 
 // The raw command line (one document path) as WinMain copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -21,9 +31,14 @@ extern char command_line_buffer[kCommandLineSize];
 // is left empty) rather than cut into the path of another file.
 bool set_command_line(const char* text);
 
+// Opens a document into the world; installed by the documents layer. Returns
+// false (having told the user) when the file could not be read.
+using DocumentReader = bool (*)(World& w, const AnsiString& path);
+
 class TForm1 : public TForm {
 public:
   explicit TForm1(TComponent* owner);
+  ~TForm1() override;
 
   TMainMenu* MainMenu1;
   TMenuItem *N1, *N2, *N3, *N10, *N4, *N5, *N86, *N46, *N28, *N88, *N89, *N6;
@@ -34,21 +49,100 @@ public:
   TMenuItem *N92, *N93, *N94, *N49, *N96;
   TMenuItem *N52, *N54, *N_talk, *N35, *N56;
   TPopupMenu* PopupMenu1;
+  TMenuItem *N50, *N53, *N51, *N62, *N63, *NPal;
   TToolBar* ToolBar;
+  // Tool-bar buttons, named as the handlers know them.
+  TSpeedButton *SpeedButton7, *SpeedButton4, *SpeedButton6, *SpeedButton9;     // new, open, save, print
+  TSpeedButton *SpeedButton16, *SpeedButton17, *SpeedButton18, *SpeedButton19;  // copy, paste, delete, properties
+  TSpeedButton* SpeedButton8;                                                // settings
+  TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;                  // run, stop, pause
+  TSpeedButton *SpeedButton10, *SpeedButton5;                                // zoom in, out
+  TSpeedButton* SpeedButton13;                                               // help
+  TPanel* Panel_t;
+  TLabel* Label4;  // the time read-out
   TStatusBar* StatusBar1;
   TPanel* Panel2;  // the canvas panel
   TImage* Image1;  // the canvas
+  TEdit* Edit;     // the in-place value editor
+  TTimer* Timer1;
+  TForm31* ComponentBox = nullptr;
 
   // The open experiment, and the window's own mouse, drag and pick state.
   std::unique_ptr<World> world = std::make_unique<World>();
   EditingState editing;
+  // Property dialogs by kind; dialogs register here.
+  ObjectDialogs dialogs;
+  // The reader of experiment documents; none until the documents layer is in.
+  DocumentReader open_document = nullptr;
+  AnsiString open_path;
+  int activated_once = 0;
+  TGcForm* GcForm = nullptr;
 
-  void N6Click(TObject* sender);
+  // ---- life cycle ------------------------------------------------------------
+  void FormCreate(TObject* sender);
+  void FormActivate(TObject* sender);
+  void FormResize(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
 
+  // ---- canvas ----------------------------------------------------------------
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1DblClick(TObject* sender);
+  void EditKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
+
+  // ---- commands ----------------------------------------------------------------
+  void N2Click(TObject* sender);   // new
+  void N6Click(TObject* sender);   // exit
+  void N8Click(TObject* sender);   // experiment settings
+  void N65Click(TObject* sender);  // copy
+  void N66Click(TObject* sender);  // cut
+  void N51Click(TObject* sender);  // paste
+  void N68Click(TObject* sender);  // delete
+  void N69Click(TObject* sender);  // properties
+  void N78Click(TObject* sender);  // program editor
+  void N80Click(TObject* sender);  // canvas colour
+  void N32Click(TObject* sender);  // clear background picture
+  void N93Click(TObject* sender);  // tool bar
+  void N94Click(TObject* sender);  // component box
+  void N49Click(TObject* sender);  // status bar
+  void SpeedButton1Click(TObject* sender);   // run
+  void SpeedButton2Click(TObject* sender);   // stop
+  void SpeedButton3Click(TObject* sender);   // pause
+  void SpeedButton10Click(TObject* sender);  // zoom in
+  void SpeedButton5Click(TObject* sender);   // zoom out
+  void PopupMenu1Popup(TObject* sender);
+  // Pick modes of the measure and run menus.
+  void pick_mode(int tool, int id, const AnsiString& prompt);
+
+  // Selects a placing tool as the component box and the "创建" menu do.
+  void select_tool(int tool, int body_kind = 1);
+  // Whether the selection commands may act now: only in the editing view.
+  bool editing_view() const;
+  // Applies the enabling rules of the edit commands (menus and tool bar).
+  void update_edit_commands();
+
+  // Text of a language id.
+  AnsiString tr(int id, const AnsiString& def) const;
+
 private:
+  struct View;
+  struct Prompts;
   void BuildMenus();
+  void BuildToolBar();
+  void InstallServices();
   TMenuItem* Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut = 0);
+  TSpeedButton* Button(const char* name, const char* hint, const char* glyph, TNotifyEvent click);
+  void Separator();
+  void set_open_commands(bool enabled);
+  void run_note_program(int k);
+  void draw_ground_picture();
+  std::unique_ptr<View> view_;
+  std::unique_ptr<Prompts> prompts_;
+  std::unique_ptr<PlainRenderer> renderer_;
+  std::unique_ptr<mechsim_program_host> host_;
+  std::unique_ptr<HostedPrograms> programs_;
+  int separators_ = 0;
 };
 
 extern TForm1* Form1;

@@ -13,6 +13,7 @@ struct Defaults {
   SnapshotMemo snapshot_memo;
   MainWindowView main_window;
   UserPrompts prompts;
+  ObjectDialogs dialogs;
 };
 
 Defaults& defaults() {
@@ -25,7 +26,8 @@ Defaults& defaults() {
 Ports default_ports() {
   Defaults& d = defaults();
   return Ports{&d.renderer,       &d.programs,   &d.variables,     &d.board,       &d.realtime_panel,
-               &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts};
+               &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts,
+               &d.dialogs};
 }
 
 }  // namespace mechsim

@@ -1,0 +1,364 @@
+#include "mechsim/editing/selection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "mechsim/drawing/screen.h"
+#include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/track_arc.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
+
+namespace mechsim {
+
+namespace {
+
+bool in_square(int X, int Y, double px, double py) { return px - 8 < X && X < px + 8 && py - 8 < Y && Y < py + 8; }
+bool in_disc(int X, int Y, double px, double py, double r) {
+  return (X - px) * (X - px) + (Y - py) * (Y - py) <= r * r;
+}
+// The press lies on segment AB: |PA| + |PB| exceeds |AB| by less than 2 pixels.
+bool on_segment(int X, int Y, double ax, double ay, double bx, double by) {
+  const long pa = static_cast<long>(std::hypot(X - ax, Y - ay));
+  const long pb = static_cast<long>(std::hypot(X - bx, Y - by));
+  const long ab = static_cast<long>(std::hypot(ax - bx, ay - by));
+  const long d = pa + pb - ab;
+  return d >= -1 && d <= 1;
+}
+
+struct Hit {
+  World& w;
+  EditingState& ed;
+  int X, Y;
+  // Sets the selection; the anchor's grab offset when `grab`.
+  void set(int kind, int index, int handle, int ax, int ay, bool grab) {
+    w.sel_kind = kind;
+    w.cur_index = index;
+    ed.drag_handle = handle;
+    ed.anchor_x = ax;
+    ed.anchor_y = ay;
+    if (grab) {
+      ed.grab_dx = X - ax;
+      ed.grab_dy = Y - ay;
+    } else {
+      ed.grab_dx = ed.grab_dy = 0;
+    }
+  }
+};
+
+int sx(World& w, double x) { return screen_x_of(w, x); }
+int sy(World& w, double y) { return screen_y_of(w, y); }
+
+double zoom(const World& w) { return w.view_zoom > 0 ? w.view_zoom : 1.0; }
+
+bool body_box(const World& w, const S_OBJ& o, int X, int Y, bool divide) {
+  const double z = divide ? zoom(w) : 1.0;
+  return o.sx + o.pic_left / z < X && X < o.sx + o.pic_right / z && o.sy + o.pic_top / z < Y &&
+         Y < o.sy + o.pic_bottom / z;
+}
+
+bool in_triangle(const S_OBJ& o, int X, int Y) {
+  const double lx = o.sx + o.pic_left, rx = o.sx + o.pic_right;
+  const double by = o.sy + o.pic_bottom, ty = o.sy + o.pic_top;
+  const double ax = o.slope_side == 0 ? rx : lx;
+  auto side = [&](double x1, double y1, double x2, double y2) { return (x2 - x1) * (Y - y1) - (y2 - y1) * (X - x1); };
+  const double s1 = side(lx, by, rx, by), s2 = side(rx, by, ax, ty), s3 = side(ax, ty, lx, by);
+  return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+}
+
+bool select_hits(World& w, EditingState& ed, int X, int Y) {
+  Hit h{w, ed, X, Y};
+  // Rows 3: plate corners and slope vertices.
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
+    const S_OBJ& o = w.s_obj_tab[i];
+    if (o.sub_kind == SK_PLATE) {
+      const double z = zoom(w);
+      const double l = o.sx + o.pic_left / z, r = o.sx + o.pic_right / z, t = o.sy + o.pic_top / z,
+                   b = o.sy + o.pic_bottom / z;
+      const double cx[4] = {l, r, l, r}, cy[4] = {t, t, b, b};
+      for (int c = 0; c < 4; ++c)
+        if (in_square(X, Y, cx[c], cy[c])) { h.set(1, i, c + 1, X, Y, false); return true; }
+    } else if (o.sub_kind == SK_SLOPE) {
+      const double apex = o.slope_side == 0 ? o.sx + o.pic_right : o.sx + o.pic_left;
+      const double cx[3] = {double(o.sx + o.pic_left), double(o.sx + o.pic_right), apex};
+      const double cy[3] = {double(o.sy + o.pic_bottom), double(o.sy + o.pic_bottom), double(o.sy + o.pic_top)};
+      for (int c = 0; c < 3; ++c)
+        if (in_square(X, Y, cx[c], cy[c])) { h.set(1, i, c + 1, X, Y, false); return true; }
+    }
+  }
+  // Row 4: straight-track ends.
+  for (int k = 0; k < KIND_CAP && !w.tb_names[k].IsEmpty(); ++k) {
+    const TB_OBJ& t = w.tb_tab[k];
+    if (in_square(X, Y, sx(w, t.x1), sy(w, t.y1))) { h.set(14, k, 1, sx(w, t.x1), sy(w, t.y1), true); return true; }
+    if (in_square(X, Y, sx(w, t.x2), sy(w, t.y2))) { h.set(14, k, 2, sx(w, t.x2), sy(w, t.y2), true); return true; }
+  }
+  // Row 5: area corners, the last matching corner counts.
+  struct Area { AnsiString* names; int kind; };
+  const Area corners[3] = {{w.ea_names, 3}, {w.ba_names, 5}, {w.z_names, 7}};
+  for (const Area& a : corners) {
+    for (int k = 0; k < KIND_CAP && !a.names[k].IsEmpty(); ++k) {
+      const double* b = a.kind == 3 ? &w.ea_tab[k].left : a.kind == 5 ? &w.ba_tab[k].left : &w.z_tab[k].left;
+      const int l = sx(w, b[0]), bo = sy(w, b[1]), r = sx(w, b[2]), t = sy(w, b[3]);
+      const int px[4] = {l, r, l, r}, py[4] = {t, t, bo, bo};
+      int found = 0;
+      for (int c = 0; c < 4; ++c)
+        if (in_square(X, Y, px[c], py[c])) found = c + 1;
+      if (found) { h.set(a.kind, k, found, px[found - 1], py[found - 1], true); return true; }
+    }
+  }
+  // Rows 6-8: nails, pulleys, auxiliary points.
+  for (int k = 0; k < DING_ZI_CAP && w.ding_zi_tab[k].used != 0; ++k) {
+    const int px = sx(w, w.ding_zi_tab[k].x), py = sy(w, w.ding_zi_tab[k].y);
+    if (in_disc(X, Y, px, py, 8)) { h.set(20, k, 0, px, py, true); return true; }
+  }
+  for (int k = 0; k < HUA_LUN_CAP && w.hua_lun_tab[k].used != 0; ++k) {
+    const int px = sx(w, w.hua_lun_tab[k].x), py = sy(w, w.hua_lun_tab[k].y);
+    if (in_disc(X, Y, px, py, 8)) { h.set(21, k, 0, px, py, true); return true; }
+  }
+  for (int k = 0; k < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[k].in_use != 0; ++k) {
+    const int px = sx(w, w.gu_ding_dian_tab[k].x), py = sy(w, w.gu_ding_dian_tab[k].y);
+    if (in_disc(X, Y, px, py, 8)) { h.set(51, k, 0, px, py, true); return true; }
+  }
+  // Rows 10-11: charges and gravitation centres, by the size of their entry.
+  for (int k = 0; k < KIND_CAP && !w.e_names[k].IsEmpty(); ++k) {
+    const SUB_STRUCT* e = sub_struct_of(w, w.e_names[k]);
+    const int px = sx(w, w.e_tab[k].cx), py = sy(w, w.e_tab[k].cy);
+    if (e && in_disc(X, Y, px, py, e->size)) { h.set(2, k, 0, px, py, true); return true; }
+  }
+  for (int k = 0; k < KIND_CAP && !w.m_names[k].IsEmpty(); ++k) {
+    const SUB_STRUCT* e = sub_struct_of(w, w.m_names[k]);
+    const int px = sx(w, w.m_tab[k].cx), py = sy(w, w.m_tab[k].cy);
+    if (e && in_disc(X, Y, px, py, e->size)) { h.set(6, k, 0, px, py, true); return true; }
+  }
+  // Row 12: bodies and sliders; row 13: plates and slopes.
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
+    const S_OBJ& o = w.s_obj_tab[i];
+    if ((o.sub_kind == SK_BODY || o.sub_kind == SK_SLIDER) && body_box(w, o, X, Y, true)) {
+      h.set(1, i, 0, o.sx, o.sy, true);
+      return true;
+    }
+  }
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
+    const S_OBJ& o = w.s_obj_tab[i];
+    if ((o.sub_kind == SK_PLATE && body_box(w, o, X, Y, true)) ||
+        (o.sub_kind == SK_SLOPE && body_box(w, o, X, Y, false) && in_triangle(o, X, Y))) {
+      h.set(1, i, 0, o.sx, o.sy, true);
+      return true;
+    }
+  }
+  auto obj_xy = [&](double idx, double& ox, double& oy) {
+    const int i = static_cast<int>(idx);
+    if (i < 0 || i >= S_OBJ_CAP) return false;
+    ox = w.s_obj_tab[i].sx;
+    oy = w.s_obj_tab[i].sy;
+    return true;
+  };
+  // Rows 14-19: connectors.
+  auto hanging = [&](AnsiString* names, auto* tab, int kind) {
+    for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
+      double ox = 0, oy = 0;
+      const int ax = sx(w, tab[k].hang_x), ay = sy(w, tab[k].hang_y);
+      const bool has = obj_xy(tab[k].obj_index, ox, oy);
+      if ((has && on_segment(X, Y, ox, oy, ax, ay)) || in_disc(X, Y, ax, ay, 6)) {
+        h.set(kind, k, 0, ax, ay, true);
+        return true;
+      }
+    }
+    return false;
+  };
+  auto linking = [&](AnsiString* names, auto* tab, int kind) {
+    for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
+      double ax = 0, ay = 0, bx = 0, by = 0;
+      if (!obj_xy(tab[k].obj_a, ax, ay) || !obj_xy(tab[k].obj_b, bx, by)) continue;
+      bool hit = false;
+      if constexpr (std::is_same_v<std::remove_pointer_t<decltype(tab)>, E_SH_OBJ>) {
+        const E_SH_PATH& p = w.e_sh_path_tab[k];
+        double px = ax, py = ay;
+        for (int j = 0; j < p.count && j < 20 && !hit; ++j) {
+          const int q = p.pulley[j];
+          if (q < 0 || q >= HUA_LUN_CAP) break;
+          const double qx = sx(w, w.hua_lun_tab[q].x), qy = sy(w, w.hua_lun_tab[q].y);
+          hit = on_segment(X, Y, px, py, qx, qy);
+          px = qx;
+          py = qy;
+        }
+        hit = hit || on_segment(X, Y, px, py, bx, by);
+      } else {
+        hit = on_segment(X, Y, ax, ay, bx, by);
+      }
+      if (hit) {
+        w.sel_kind = kind;
+        w.cur_index = k;
+        ed.drag_handle = 0;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (hanging(w.th_names, w.th_tab, 12)) return true;
+  if (linking(w.e_th_names, w.e_th_tab, 13)) return true;
+  if (hanging(w.sh_names, w.sh_tab, 16)) return true;
+  if (linking(w.e_sh_names, w.e_sh_tab, 17)) return true;
+  if (hanging(w.gan_names, w.gan_tab, 18)) return true;
+  if (linking(w.e_gan_names, w.e_gan_tab, 19)) return true;
+  // Rows 20-21: tracks.
+  for (int k = 0; k < KIND_CAP && !w.tb_names[k].IsEmpty(); ++k) {
+    const TB_OBJ& t = w.tb_tab[k];
+    if (on_segment(X, Y, sx(w, t.x1), sy(w, t.y1), sx(w, t.x2), sy(w, t.y2))) {
+      h.set(14, k, 0, sx(w, t.x1), sy(w, t.y1), true);
+      return true;
+    }
+  }
+  for (int k = 0; k < KIND_CAP && !w.ct_names[k].IsEmpty(); ++k) {
+    if (hit_CT(w, k, X, Y)) {
+      h.set(15, k, 0, sx(w, w.ct_tab[k].cx), sy(w, w.ct_tab[k].cy), true);
+      return true;
+    }
+  }
+  // Row 22: measurement labels; row 23: single-line notes.
+  for (int k = 0; k < DU_LIANG_CAP && w.du_liang_tab[k].kind != 0; ++k) {
+    const DU_LIANG& d = w.du_liang_tab[k];
+    if (d.label_x < X && X < d.label_x + d.label_w && d.label_y < Y && Y < d.label_y + d.label_h) {
+      h.set(101, k, 0, d.label_x, d.label_y, true);
+      return true;
+    }
+  }
+  for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
+    const ZHU_SHI& z = w.zhu_shi_tab[k];
+    if (z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height) {
+      h.set(62, k, 0, z.left, z.top, true);
+      return true;
+    }
+  }
+  // Row 24: inside an area: electric fields, damping media, magnetic fields.
+  const Area insides[3] = {{w.ea_names, 3}, {w.z_names, 7}, {w.ba_names, 5}};
+  for (const Area& a : insides) {
+    for (int k = 0; k < KIND_CAP && !a.names[k].IsEmpty(); ++k) {
+      const double* b = a.kind == 3 ? &w.ea_tab[k].left : a.kind == 5 ? &w.ba_tab[k].left : &w.z_tab[k].left;
+      if (sx(w, b[0]) < X && X < sx(w, b[2]) && sy(w, b[3]) < Y && Y < sy(w, b[1])) {
+        h.set(a.kind, k, 0, sx(w, b[0]), sy(w, b[1]), true);
+        return true;
+      }
+    }
+  }
+  // Row 25: multi-line notes.
+  for (int k = 0; k < ZHU_SHI_S_CAP && w.zhu_shi_s_tab[k].in_use != 0; ++k) {
+    const ZHU_SHI_S& z = w.zhu_shi_s_tab[k];
+    if (z.left < X && X < z.left + z.box_w && z.top < Y && Y < z.top + z.box_h) {
+      h.set(1000, k, 0, z.left, z.top, true);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void select_at(World& w, EditingState& ed, int X, int Y) {
+  ed.creating = 0;
+  w.cur_tool = 0;
+  w.sel_kind = 0;
+  ed.click_phase = 0;
+  for (int e = 1; e < 4; ++e) ed.pick_index[e] = ed.pick_kind[e] = 0;
+  ed.first_x = ed.first_y = ed.second_x = ed.second_y = 0;
+  if (select_hits(w, ed, X, Y)) return;
+  w.sel_kind = -1;
+  ed.anchor_x = X - w.origin_x;
+  ed.anchor_y = Y - w.origin_y;
+  ed.drag_handle = 0;
+}
+
+namespace {
+
+void normalise_area(double* b, int& handle) {
+  if (b[0] > b[2]) {
+    std::swap(b[0], b[2]);
+    static const int side[5] = {0, 2, 1, 4, 3};
+    handle = side[handle];
+  }
+  if (b[1] > b[3]) {
+    std::swap(b[1], b[3]);
+    static const int updown[5] = {0, 3, 4, 1, 2};
+    handle = updown[handle];
+  }
+}
+
+}  // namespace
+
+void drag_to(World& w, EditingState& ed, int X, int Y) {
+  const int ax = X - ed.grab_dx, ay = Y - ed.grab_dy;
+  const double wx = (ax - w.origin_x) * w.metres_per_pixel;
+  const double wy = (w.origin_y - ay) * w.metres_per_pixel;
+  const int i = w.cur_index;
+  auto anchor = [&] { ed.anchor_x = ax; ed.anchor_y = ay; };
+  switch (w.sel_kind) {
+    case 1:
+      if (i >= 0 && i < S_OBJ_CAP && ed.drag_handle == 0) {
+        anchor();
+        w.s_obj_tab[i].x0 = wx;
+        w.s_obj_tab[i].y0 = wy;
+      }
+      break;
+    case 2: anchor(); w.e_tab[i].cx = wx; w.e_tab[i].cy = wy; break;
+    case 6: anchor(); w.m_tab[i].cx = wx; w.m_tab[i].cy = wy; break;
+    case 3: case 5: case 7: {
+      anchor();
+      double* b = w.sel_kind == 3 ? &w.ea_tab[i].left : w.sel_kind == 5 ? &w.ba_tab[i].left : &w.z_tab[i].left;
+      if (ed.drag_handle == 0) {
+        const double width = b[2] - b[0], height = b[3] - b[1];
+        b[0] = wx; b[1] = wy; b[2] = wx + width; b[3] = wy + height;
+        break;
+      }
+      switch (ed.drag_handle) {
+        case 1: b[0] = wx; b[3] = wy; break;
+        case 2: b[2] = wx; b[3] = wy; break;
+        case 3: b[0] = wx; b[1] = wy; break;
+        case 4: b[2] = wx; b[1] = wy; break;
+      }
+      if (w.sel_kind == 5 && std::fabs(w.ba_tab[i].shape) >= 5) {
+        const double s = std::min(std::fabs(b[2] - b[0]), std::fabs(b[3] - b[1]));
+        switch (ed.drag_handle) {
+          case 1: b[0] = b[2] - s; b[3] = b[1] + s; break;
+          case 2: b[2] = b[0] + s; b[3] = b[1] + s; break;
+          case 3: b[0] = b[2] - s; b[1] = b[3] - s; break;
+          case 4: b[2] = b[0] + s; b[1] = b[3] - s; break;
+        }
+      }
+      normalise_area(b, ed.drag_handle);
+      break;
+    }
+    case 12: anchor(); w.th_tab[i].hang_x = wx; w.th_tab[i].hang_y = wy; break;
+    case 16: anchor(); w.sh_tab[i].hang_x = wx; w.sh_tab[i].hang_y = wy; break;
+    case 18: anchor(); w.gan_tab[i].hang_x = wx; w.gan_tab[i].hang_y = wy; break;
+    case 14: {
+      anchor();
+      TB_OBJ& t = w.tb_tab[i];
+      if (ed.drag_handle == 0) {
+        const double dx = t.x2 - t.x1, dy = t.y2 - t.y1;
+        t.x1 = wx; t.y1 = wy; t.x2 = wx + dx; t.y2 = wy + dy;
+      } else if (ed.drag_handle == 1) {
+        t.x1 = wx; t.y1 = wy;
+      } else {
+        t.x2 = wx; t.y2 = wy;
+      }
+      set_TB_line(w, i);
+      break;
+    }
+    case 15: anchor(); w.ct_tab[i].cx = wx; w.ct_tab[i].cy = wy; break;
+    case 20: anchor(); w.ding_zi_tab[i].x = wx; w.ding_zi_tab[i].y = wy; break;
+    case 21: anchor(); w.hua_lun_tab[i].x = wx; w.hua_lun_tab[i].y = wy; break;
+    case 51: anchor(); w.gu_ding_dian_tab[i].x = wx; w.gu_ding_dian_tab[i].y = wy; break;
+    case 62: anchor(); w.zhu_shi_tab[i].left = ax; w.zhu_shi_tab[i].top = ay; break;
+    case 1000: anchor(); w.zhu_shi_s_tab[i].left = ax; w.zhu_shi_s_tab[i].top = ay; break;
+    case 101: anchor(); break;
+    case -1:
+      w.origin_x = X - ed.anchor_x;
+      w.origin_y = Y - ed.anchor_y;
+      break;
+    default: break;
+  }
+  w.prepar_pending = 1;
+}
+
+}  // namespace mechsim

@@ -1,0 +1,19 @@
+#pragma once
+// The arrow tool's press: which object lies under the pointer, which part of
+// it was grabbed and where, in a fixed order of hit tests; and the drag that
+// follows while the button stays down.
+#include "mechsim/editing/editing_state.h"
+
+namespace mechsim {
+
+struct World;
+
+// Hit tests of an arrow press at canvas pixel (X, Y): sets sel_kind,
+// cur_index, drag_handle, anchor and grab. Nothing hit: sel_kind -1 and the
+// anchor relative to the origin (a drag pans). Resets the multi-press state.
+void select_at(World& w, EditingState& ed, int X, int Y);
+
+// One drag move to (X, Y) of the selection; raises prepar_pending.
+void drag_to(World& w, EditingState& ed, int X, int Y);
+
+}  // namespace mechsim

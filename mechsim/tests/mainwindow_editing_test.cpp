@@ -1,0 +1,288 @@
+// The main window as a teacher uses it: start-up, placing, selecting,
+// dragging, deleting, the enabling of the edit commands, zoom and the
+// in-place value editor.
+#include <cmath>
+
+#include "mechsim/model/display_list.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/win/keys.h"
+
+namespace mechsim {
+
+namespace {
+
+TEST_F(MainWindowTest, StartsWithAnOpenEmptyWorldAndTheBoxShown) {
+  EXPECT_EQ(f->editing.world_open, 1);
+  EXPECT_EQ(used_s_obj_count(*w), 0);
+  EXPECT_EQ(w->origin_x, f->Image1->Width / 2 - f->ComponentBox->Width);
+  EXPECT_EQ(w->origin_y, f->Image1->Height / 2);
+  EXPECT_TRUE(f->ComponentBox->Visible);
+  EXPECT_TRUE(f->N94->Checked);
+  EXPECT_TRUE(f->N7->Enabled);
+  EXPECT_TRUE(f->N34->Enabled);
+  EXPECT_FALSE(f->SpeedButton2->Enabled);  // nothing to stop yet
+  EXPECT_FALSE(f->SpeedButton3->Enabled);
+}
+
+TEST_F(MainWindowTest, PlacingNamesObjectsByKindAndSerialAndHandsTheToolBack) {
+  const int b = place_ball(300, 200);
+  ASSERT_EQ(b, 0);
+  EXPECT_EQ(w->s_obj_tab[0].name, "运动对象1");
+  EXPECT_EQ(w->cur_tool, 0);
+  EXPECT_NEAR(w->s_obj_tab[0].x0, (300 - w->origin_x) * w->metres_per_pixel, 1e-12);
+  EXPECT_NEAR(w->s_obj_tab[0].y0, (w->origin_y - 200) * w->metres_per_pixel, 1e-12);
+  EXPECT_NEAR(w->s_obj_tab[0].r, 10 * w->metres_per_pixel, 1e-12);
+  EXPECT_TRUE(f->ComponentBox->button_of(0, 1)->Down);  // the arrow again
+
+  tool(2);
+  click(450, 120);
+  tool(2);
+  click(500, 120);
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+  EXPECT_EQ(w->e_names[1], "点电荷2");
+  ASSERT_GE(find_sub_struct(*w, "点电荷2"), 0);
+  EXPECT_EQ(sub_struct_of(*w, "点电荷2")->size, 15);
+
+  // A name taken by hand is skipped.
+  w->s_obj_tab[0].name = "运动对象2";
+  place_ball(350, 260);
+  EXPECT_EQ(w->s_obj_tab[1].name, "运动对象3");
+}
+
+TEST_F(MainWindowTest, TheLastSlotStaysFreeAndThePressSaysSo) {
+  for (int i = 0; i < S_OBJ_CAP - 1; ++i) place_ball(20 + (i % 10) * 30, 20 + (i / 10) * 30);
+  EXPECT_EQ(used_s_obj_count(*w), S_OBJ_CAP - 1);
+  boxes.Clear();
+  tool(1, 1);
+  click(600, 400);
+  EXPECT_EQ(used_s_obj_count(*w), S_OBJ_CAP - 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "实验室中的这种元件已经用完了。");
+  EXPECT_EQ(boxes.Last().caption, "提示");
+  EXPECT_EQ(w->cur_tool, 1);  // the tool stays, every further press says it again
+}
+
+TEST_F(MainWindowTest, TwoPressKindsWaitForTheirSecondPoint) {
+  tool(14);
+  click(100, 300);
+  EXPECT_TRUE(w->tb_names[0].IsEmpty());
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "再用鼠标确定它的另一个端点.");
+  click(400, 350);
+  ASSERT_EQ(w->tb_names[0], "直线轨道1");
+  EXPECT_LT(w->tb_tab[0].x1, w->tb_tab[0].x2);
+  EXPECT_NE(w->tb_tab[0].line_norm, 0);
+
+  // A hanging spring on a ball: first the ball, then the hanging point.
+  const int b = place_ball(500, 250);
+  tool(12);
+  click(200, 200);  // no ball there: the tool waits
+  EXPECT_EQ(f->editing.click_phase, 0);
+  click(500, 250);
+  EXPECT_EQ(f->editing.click_phase, 1);
+  click(500, 100);
+  ASSERT_EQ(w->th_names[0], "悬挂弹簧1");
+  EXPECT_EQ(static_cast<int>(w->th_tab[0].obj_index), b);
+  EXPECT_NEAR(w->th_tab[0].rest_length, 150 * w->metres_per_pixel, 1e-9);
+  EXPECT_EQ(w->th_tab[0].stiffness, 5.0);
+}
+
+struct HitCase {
+  const char* what;
+  int dx, dy;     // press offset from the object's pixel
+  int sel_kind;
+};
+
+TEST_F(MainWindowTest, APressSelectsByTheHitRules) {
+  place_ball(300, 200);
+  tool(2);
+  click(500, 200);
+  tool(12);
+  click(300, 200);
+  click(300, 80);  // spring hung 120 pixels above the ball
+  const HitCase cases[] = {
+      {"ball centre", 0, 0, 1},
+      {"ball edge", 9, 0, 1},
+      {"on the spring's line", 0, -60, 12},
+      {"near the hanging point, off the line", 5, -120, 12},
+      {"charge inside its radius", 200 + 14, 0, 2},
+      {"charge outside its radius", 200 + 17, 0, -1},
+      {"empty canvas", 100, 100, -1},
+  };
+  for (const HitCase& c : cases) {
+    click(300 + c.dx, 200 + c.dy);
+    EXPECT_EQ(w->sel_kind, c.sel_kind) << c.what;
+  }
+  click(400, 300);
+  EXPECT_EQ(f->editing.anchor_x, 400 - w->origin_x);
+  EXPECT_EQ(f->editing.anchor_y, 300 - w->origin_y);
+}
+
+TEST_F(MainWindowTest, DraggingMovesTheObjectOrPansTheCanvas) {
+  place_ball(300, 200);
+  drag(303, 202, 353, 152);  // the grab offset is kept
+  EXPECT_EQ(w->s_obj_tab[0].sx, 350);
+  EXPECT_EQ(w->s_obj_tab[0].sy, 150);
+  EXPECT_NEAR(w->s_obj_tab[0].x0, (350 - w->origin_x) * w->metres_per_pixel, 1e-12);
+
+  const int ox = w->origin_x, oy = w->origin_y;
+  const double x0 = w->s_obj_tab[0].x0;
+  drag(600, 400, 640, 380);
+  EXPECT_EQ(w->origin_x, ox + 40);
+  EXPECT_EQ(w->origin_y, oy - 20);
+  EXPECT_EQ(w->s_obj_tab[0].x0, x0);  // world objects keep their world place
+  EXPECT_EQ(w->s_obj_tab[0].sx, 390);
+}
+
+TEST_F(MainWindowTest, MovingThePointerShowsItsWorldPoint) {
+  seam::MouseMove(f->Image1, w->origin_x + 20, w->origin_y - 30);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "x=2.000  y=3.000");
+}
+
+TEST_F(MainWindowTest, DeletingAskForTheSmallKindsAndTakesTheirVariables) {
+  tool(2);
+  click(400, 200);
+  // A variable of the charge and one of another object.
+  w->bl_tab.items[1].name = "点电荷1.q";
+  w->bl_tab.items[2].name = "点电荷10.q";
+  w->bl_tab.count = 3;
+  click(400, 200);
+  ASSERT_EQ(w->sel_kind, 2);
+  boxes.Answer(IDCANCEL);
+  f->N68->Click();
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+  EXPECT_EQ(boxes.Last().text, "确定删除选定的点电荷？");
+  boxes.Answer(IDOK);
+  f->SpeedButton18->Click();
+  EXPECT_TRUE(w->e_names[0].IsEmpty());
+  EXPECT_EQ(find_sub_struct(*w, "点电荷1"), -1);
+  EXPECT_EQ(find_bl_index(w->bl_tab, "点电荷1.q"), -1);
+  EXPECT_NE(find_bl_index(w->bl_tab, "点电荷10.q"), -1);
+}
+
+TEST_F(MainWindowTest, ABallHeldByASpringIsNotDeleted) {
+  place_ball(300, 200);
+  tool(12);
+  click(300, 200);
+  click(300, 80);
+  click(300, 200);
+  ASSERT_EQ(w->sel_kind, 1);
+  f->N68->Click();
+  EXPECT_EQ(used_s_obj_count(*w), 1);
+  EXPECT_EQ(boxes.Last().text, "Please delete the Sping(String or Pole) which linked with the object first.");
+}
+
+TEST_F(MainWindowTest, EditCommandsFollowTheSelectionAndTheRun) {
+  f->PopupMenu1Popup(f);
+  EXPECT_FALSE(f->N50->Enabled);  // nothing selected
+  EXPECT_FALSE(f->N62->Enabled);
+  EXPECT_FALSE(f->N51->Enabled);  // empty clipboard
+  EXPECT_TRUE(f->NPal->Enabled);
+
+  place_ball(300, 200);
+  tool(12);
+  click(300, 200);
+  click(300, 80);
+  click(300, 140);  // the spring
+  ASSERT_EQ(w->sel_kind, 12);
+  f->PopupMenu1Popup(f);
+  EXPECT_FALSE(f->N50->Enabled);
+  EXPECT_FALSE(f->N66->Enabled);
+  EXPECT_TRUE(f->N62->Enabled);
+  EXPECT_TRUE(f->N69->Enabled);
+  // Cut of a spring is refused: the spring stays.
+  f->N66->Click();
+  EXPECT_EQ(w->th_names[0], "悬挂弹簧1");
+
+  w->sel_kind = 101;
+  f->PopupMenu1Popup(f);
+  EXPECT_FALSE(f->N63->Enabled);
+  EXPECT_TRUE(f->N69->Enabled);
+
+  // During a run and while paused the selection commands do nothing.
+  click(300, 200);
+  ASSERT_EQ(w->sel_kind, 1);
+  f->SpeedButton1->Click();
+  EXPECT_EQ(w->run_state, 1);
+  EXPECT_FALSE(f->N7->Enabled);
+  for (TSpeedButton* b : {f->SpeedButton16, f->SpeedButton17, f->SpeedButton18, f->SpeedButton19})
+    EXPECT_FALSE(b->Enabled) << b->Name().str();
+  EXPECT_FALSE(f->SpeedButton10->Enabled);
+  EXPECT_TRUE(f->SpeedButton2->Enabled);
+  w->sel_kind = 1;
+  w->cur_index = 0;
+  seam::PressKey(f, VK_DELETE);
+  f->N68Click(nullptr);
+  EXPECT_EQ(used_s_obj_count(*w), 1);
+  Timing(*w);
+  f->SpeedButton3->Click();  // pause
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_NE(w->sim_time, 0);
+  f->N68Click(nullptr);
+  EXPECT_EQ(used_s_obj_count(*w), 1);
+  EXPECT_FALSE(f->SpeedButton18->Enabled);
+  f->SpeedButton2->Click();  // stop
+  EXPECT_EQ(w->sim_time, 0);
+  EXPECT_TRUE(f->N7->Enabled);
+  EXPECT_TRUE(f->SpeedButton18->Enabled);
+  EXPECT_FALSE(f->SpeedButton2->Enabled);
+}
+
+TEST_F(MainWindowTest, ZoomInAndOutComesBackToTheStartingScale) {
+  place_ball(300, 200);
+  const double mpp = w->metres_per_pixel, zoom = w->view_zoom;
+  for (int i = 0; i < 3; ++i) f->SpeedButton10->Click();
+  EXPECT_NEAR(w->metres_per_pixel, mpp * std::pow(5.0 / 6.0, 3), 1e-15);
+  EXPECT_GT(w->s_obj_tab[0].sr, 10);  // drawn larger
+  for (int i = 0; i < 3; ++i) f->SpeedButton5->Click();
+  EXPECT_NEAR(w->metres_per_pixel, mpp, 1e-14);
+  EXPECT_NEAR(w->view_zoom, zoom, 1e-14);
+  EXPECT_EQ(w->s_obj_tab[0].sx, 300);
+}
+
+TEST_F(MainWindowTest, TheInPlaceEditorRefusesABadNumberAndStoresAGoodOneVerbatim) {
+  w->bl_tab.items[1].name = "k";
+  w->bl_tab.items[1].value = "1";
+  w->bl_tab.count = 2;
+  tool(62);
+  click(100, 100);
+  ZHU_SHI& z = w->zhu_shi_tab[0];
+  ASSERT_NE(z.frame, 0);
+  z.text = "k={k}";
+  z.text_width = 60;
+  seam::MouseDoubleClick(f->Image1, 110, 105);
+  ASSERT_TRUE(f->Edit->Visible);
+  EXPECT_EQ(f->editing.edit_var_name, "k");
+  EXPECT_EQ(f->Edit->Text, "1");
+
+  f->Edit->Text = "abc";
+  unsigned short enter = 13;
+  f->EditKeyDown(f->Edit, enter, 0);
+  EXPECT_TRUE(f->Edit->Visible);
+  EXPECT_EQ(boxes.Last().text, "请输入一个实数。");
+  EXPECT_EQ(w->bl_tab.items[1].value, "1");
+
+  f->Edit->Text = "2.5e3";
+  f->EditKeyDown(f->Edit, enter, 0);
+  EXPECT_FALSE(f->Edit->Visible);
+  EXPECT_EQ(w->bl_tab.items[1].value, "2.5e3");
+  EXPECT_EQ(w->bl_tab.items[1].init_value, "2.5e3");
+}
+
+TEST_F(MainWindowTest, TheProgramEditorKeepsTheNotesClickPrograms) {
+  tool(62);
+  click(100, 100);
+  tool(62);
+  click(100, 140);
+  EXPECT_EQ(w->cx_tab.count, 3);
+  w->cx_tab.count = 1;  // as an older document might leave it
+  seam::ModalDriver driver([](TForm& form) { form.ModalResult = mrCancel; });
+  f->N78->Click();
+  EXPECT_EQ(w->cx_tab.count, 3);
+}
+
+}  // namespace
+
+}  // namespace mechsim

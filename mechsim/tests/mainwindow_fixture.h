@@ -1,0 +1,64 @@
+#pragma once
+// The main window brought up headless as at start-up without a document,
+// driven through the platform's input simulation.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "mechsim/mainwindow/component_box.h"
+#include "mechsim/mainwindow/main_form.h"
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+
+namespace mechsim {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    if (!f->activated_once) f->FormActivate(f);
+    w = f->world.get();
+  }
+  void TearDown() override {
+    f->Close();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+
+  // Picks a tool as the component box's button does.
+  void tool(int code, int body_kind = 1) {
+    TSpeedButton* b = f->ComponentBox->button_of(code, body_kind);
+    ASSERT_NE(b, nullptr) << code;
+    b->Click();
+  }
+  void press(int x, int y, TMouseButton b = mbLeft) { seam::MousePress(f->Image1, x, y, b); }
+  void release(int x, int y, TMouseButton b = mbLeft) { seam::MouseRelease(f->Image1, x, y, b); }
+  void click(int x, int y, TMouseButton b = mbLeft) {
+    press(x, y, b);
+    release(x, y, b);
+  }
+  void drag(int x0, int y0, int x1, int y1) {
+    press(x0, y0);
+    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2);
+    seam::MouseMove(f->Image1, x1, y1);
+    release(x1, y1);
+  }
+  // Places a body with its centre at pixel (x, y).
+  int place_ball(int x, int y) {
+    tool(1, 1);
+    click(x, y);
+    return used_s_obj_count(*w) - 1;
+  }
+
+  seam::MessageBoxResponder boxes;
+  TForm1* f = nullptr;
+  World* w = nullptr;
+};
+
+}  // namespace mechsim

@@ -1,0 +1,194 @@
+// Building an experiment of every kind with the mouse, running it and
+// stopping it; and the creation protocol with a registered dialog.
+#include <cstring>
+#include <vector>
+
+#include "mechsim/model/display_list.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/controls_extra.h"
+
+namespace mechsim {
+
+namespace {
+
+// The stored part of the world that a run must give back.
+struct Picture {
+  std::vector<S_OBJ_BLOCK> objs;
+  std::vector<AnsiString> names;
+  std::vector<double> small;
+  int origin_x, origin_y;
+};
+
+Picture picture(World& w) {
+  Picture p;
+  for (int i = 0; i < S_OBJ_CAP; ++i) {
+    S_OBJ_BLOCK b = w.s_obj_tab[i].block();
+    // Run-time values: where the run left them does not matter after Stop.
+    b.x = b.y = b.vx = b.vy = b.ax = b.ay = b.fx = b.fy = b.m = 0;
+    b.x_prev = b.y_prev = b.vx_prev = b.vy_prev = b.ax_step = b.ay_step = 0;
+    b.sx = b.sy = b.contact = 0;
+    b.flash_next = 0;
+    p.objs.push_back(b);
+    p.names.push_back(w.s_obj_tab[i].name);
+  }
+  for (AnsiString* names : {w.e_names, w.m_names, w.ea_names, w.ba_names, w.z_names, w.th_names, w.e_th_names,
+                            w.tb_names, w.ct_names, w.sh_names, w.e_sh_names, w.gan_names, w.e_gan_names})
+    for (int k = 0; k < KIND_CAP; ++k) p.names.push_back(names[k]);
+  auto add = [&](const auto& rec) {
+    const double* d = reinterpret_cast<const double*>(&rec);
+    p.small.insert(p.small.end(), d, d + sizeof(rec) / sizeof(double));
+  };
+  for (int k = 0; k < KIND_CAP; ++k) {
+    add(w.e_tab[k]); add(w.m_tab[k]); add(w.ea_tab[k]); add(w.ba_tab[k]); add(w.z_tab[k]); add(w.th_tab[k]);
+    add(w.e_th_tab[k]); add(w.tb_tab[k]); add(w.ct_tab[k]); add(w.e_gan_tab[k]); add(w.gan_tab[k]);
+    p.small.push_back(w.sh_tab[k].hang_x); p.small.push_back(w.sh_tab[k].hang_y);
+    p.small.push_back(w.e_sh_tab[k].obj_a); p.small.push_back(w.e_sh_tab[k].obj_b);
+  }
+  for (int k = 0; k < DING_ZI_CAP; ++k) { p.small.push_back(w.ding_zi_tab[k].x); p.small.push_back(w.ding_zi_tab[k].used); }
+  for (int k = 0; k < HUA_LUN_CAP; ++k) { p.small.push_back(w.hua_lun_tab[k].x); p.small.push_back(w.hua_lun_tab[k].used); }
+  for (int k = 0; k < GU_DING_DIAN_CAP; ++k) p.small.push_back(w.gu_ding_dian_tab[k].x);
+  p.origin_x = w.origin_x;
+  p.origin_y = w.origin_y;
+  return p;
+}
+
+TEST_F(MainWindowTest, EveryKindPlacedRunTenFramesAndStopGivesTheWorldBack) {
+  place_ball(200, 150);                 // 0
+  place_ball(320, 150);                 // 1
+  place_ball(440, 150);                 // 2
+  tool(1, 3); click(300, 420);          // plate 3
+  tool(1, 2); click(300, 420);          // slider on the plate
+  tool(1, 4); click(560, 420);          // slope
+  tool(2); click(80, 300);
+  tool(3); click(20, 20); click(120, 100);
+  tool(5); click(20, 450); click(120, 520);
+  tool(6); click(650, 80);
+  tool(7); click(620, 300); click(700, 380);
+  tool(12); click(200, 150); click(200, 40);
+  tool(13); click(200, 150); click(320, 150);
+  tool(16); click(320, 150); click(320, 40);
+  tool(18); click(440, 150); click(440, 40);
+  tool(19); click(320, 150); click(440, 150);
+  tool(21); click(380, 60);
+  tool(17); click(200, 150); click(380, 60); click(440, 150);
+  tool(14); click(100, 500); click(400, 540);
+  tool(15); click(600, 500); click(650, 500);
+  tool(20); click(150, 250);
+  tool(51); click(700, 200);
+  tool(62); click(20, 560);
+
+  EXPECT_EQ(used_s_obj_count(*w), 6);
+  EXPECT_EQ(w->s_obj_tab[4].sub_kind, SK_SLIDER);
+  EXPECT_EQ(w->s_obj_tab[4].support, 3);
+  for (AnsiString* names : {w->e_names, w->m_names, w->ea_names, w->ba_names, w->z_names, w->th_names,
+                            w->e_th_names, w->tb_names, w->ct_names, w->sh_names, w->e_sh_names, w->gan_names,
+                            w->e_gan_names})
+    EXPECT_FALSE(names[0].IsEmpty());
+  EXPECT_EQ(w->e_sh_path_tab[0].count, 1);  // the rope runs over the pulley
+  EXPECT_EQ(w->ding_zi_tab[0].used, 1);
+  EXPECT_EQ(w->hua_lun_tab[0].used, 1);
+  EXPECT_EQ(w->gu_ding_dian_tab[0].in_use, 1);
+  EXPECT_EQ(w->zhu_shi_tab[0].frame, 1);
+  EXPECT_EQ(w->sub_struct_count, 15);  // the small kinds, the nail and the pulley
+
+  const Picture before = picture(*w);
+  f->SpeedButton1->Click();
+  ASSERT_EQ(w->run_state, 1);
+  for (int i = 0; i < 10; ++i) Timing(*w);
+  EXPECT_GT(w->sim_time, 0);
+  EXPECT_NE(w->s_obj_tab[0].y, w->s_obj_tab[0].y0);  // the hanging ball moved
+  f->SpeedButton2->Click();
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_EQ(w->sim_time, 0);
+  const Picture after = picture(*w);
+  ASSERT_EQ(before.objs.size(), after.objs.size());
+  for (std::size_t i = 0; i < before.objs.size(); ++i)
+    EXPECT_EQ(std::memcmp(&before.objs[i], &after.objs[i], sizeof(S_OBJ_BLOCK)), 0) << "slot " << i;
+  EXPECT_EQ(before.names, after.names);
+  EXPECT_EQ(before.small, after.small);
+  EXPECT_EQ(before.origin_x, after.origin_x);
+}
+
+// A stand-in for a property dialog: a name box and the parameter grid.
+class FakeChargeDialog : public TForm {
+public:
+  FakeChargeDialog(TComponent* owner, World& w, bool ok) : TForm(owner), w_(w), ok_(ok) {
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->Name = "StringGrid1";
+    StringGrid1->Parent = this;
+    OnActivate = [this](TObject*) {
+      name_ = w_.e_names[w_.cur_index];
+      if (w_.cur_tool != 0) w_.e_names[w_.cur_index] = AnsiString();  // cancelled unless OK
+    };
+  }
+  void ok() {
+    w_.e_names[w_.cur_index] = name_;
+    StringGrid1->RowCount = 3;
+    StringGrid1->Cells(0, 1) = "电量";
+    StringGrid1->Cells(1, 1) = name_ + ".q";
+    StringGrid1->Cells(0, 2) = "x";
+    StringGrid1->Cells(1, 2) = name_ + ".x";
+    ModalResult = mrOk;
+  }
+  bool ok_;
+  TStringGrid* StringGrid1;
+
+private:
+  World& w_;
+  AnsiString name_;
+};
+
+TEST_F(MainWindowTest, ARegisteredDialogDecidesAndItsGridBecomesVariables) {
+  bool confirm = true;
+  f->dialogs.add(2, [&](TComponent* owner) { return new FakeChargeDialog(owner, *w, confirm); });
+  seam::ModalDriver driver([](TForm& form) {
+    auto& d = dynamic_cast<FakeChargeDialog&>(form);
+    if (d.ok_) d.ok();
+    else d.ModalResult = mrCancel;
+  });
+  const int before = w->bl_tab.count;
+  tool(2);
+  click(400, 200);
+  EXPECT_EQ(driver.Count(), 1);
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+  ASSERT_EQ(w->bl_tab.count, before + 2);
+  const bl_record& q = w->bl_tab.items[static_cast<std::size_t>(before)];
+  EXPECT_EQ(q.name, "点电荷1.q");
+  EXPECT_EQ(q.explain, "点电荷1 电量");
+  EXPECT_EQ(q.ref, 3);
+  EXPECT_EQ(q.obj_kind, 2);
+  EXPECT_EQ(q.obj_name, "点电荷1");
+
+  confirm = false;
+  tool(2);
+  click(500, 200);
+  EXPECT_EQ(driver.Count(), 2);
+  EXPECT_TRUE(w->e_names[1].IsEmpty());
+  EXPECT_EQ(find_sub_struct(*w, "点电荷2"), -1);
+  EXPECT_EQ(w->bl_tab.count, before + 2);
+
+  // The next charge takes the next serial: names number, they do not count.
+  confirm = true;
+  tool(2);
+  click(500, 260);
+  EXPECT_EQ(w->e_names[1], "点电荷3");
+}
+
+TEST_F(MainWindowTest, AFullVariableTableIsReportedOnce) {
+  f->dialogs.add(2, [&](TComponent* owner) { return new FakeChargeDialog(owner, *w, true); });
+  seam::ModalDriver driver([](TForm& form) { dynamic_cast<FakeChargeDialog&>(form).ok(); });
+  w->bl_tab.count = 9999;
+  tool(2);
+  click(400, 200);
+  EXPECT_EQ(w->e_names[0], "点电荷1");  // the charge is still made
+  EXPECT_EQ(w->bl_tab.count, 9999);
+  int shown = 0;
+  for (const auto& m : boxes.Shown()) shown += m.text == "变量数量溢出。";
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+
+}  // namespace mechsim
