@@ -124,7 +124,9 @@ void CanvasRenderer::draw_moving_objects() {
     advance_gif(i);
     const TBitmap* bmp = w_.obj_bitmaps[i];
     if (!bmp || bmp->Empty()) continue;
-    if (std::fabs(z - 1) >= 0.1 && z > 0) {
+    // A zoom of 0.9 lies a rounding error short of a tenth from 1 and must
+    // stretch like 1.1 does.
+    if (std::fabs(z - 1) >= 0.1 - 1e-9 && z > 0) {
       const int W = bmp->Width(), H = bmp->Height();
       TRect r{};
       if (o.sub_kind == SK_SLOPE) {

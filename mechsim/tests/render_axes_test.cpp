@@ -160,18 +160,58 @@ TEST_F(Render, SlotBitmapsAreStretchedOnlyFromATenthOfZoom) {
   o.sy = 100;
   o.pic_left = -10;
   o.pic_top = -5;
-  for (double zoom : {1.05, 2.0}) {
+  for (double zoom : {1.05, 2.0, 0.9}) {
     SCOPED_TRACE(zoom);
     r.clear_canvas(clBlack);
     w->view_zoom = zoom;
     r.draw_moving_objects();
-    EXPECT_EQ(px(91, 96), zoom < 1.1 ? clRed : clBlack);
+    EXPECT_EQ(px(91, 96), zoom != 2.0 ? clRed : clBlack);
+    EXPECT_EQ(px(89, 100), zoom == 0.9 ? clRed : clBlack);
     EXPECT_EQ(px(100, 100), clRed);
   }
   o.visible = 0;
   r.clear_canvas(clBlack);
   r.draw_moving_objects();
   EXPECT_EQ(px(100, 100), clBlack);
+}
+
+struct StrokeBoard : DrawingBoard {
+  int pen = 0;
+  mutable int painted = 0;
+  int pen_mode() const override { return pen; }
+  void draw_board_to_canvas() override { ++painted; }
+};
+
+TEST_F(Render, BackgroundRepaintDuringARunIsBlackAroundThePicture) {
+  TBitmap pic(50, 40);
+  pic.Canvas->Brush->Color = clWhite;
+  pic.Canvas->FillRect(TRect{0, 0, 50, 40});
+  r.set_targets(CanvasTargets{&canvas, &trail, &pic, nullptr, 400, 300});
+  StrokeBoard board;
+  w->ports.board = &board;
+  w->show_axes = 0;
+  w->back_pic_mode = 2;
+  r.clear_canvas(clBlue);
+  r.deal_going_pic();
+  EXPECT_EQ(px(175, 130), clWhite);  // 200 - 25, 150 - 20
+  EXPECT_EQ(px(174, 130), clBlack);
+  EXPECT_EQ(px(10, 10), clBlack);
+  EXPECT_EQ(board.painted, 1);
+  board.pen = 2;  // a stroke in progress keeps its own overlay
+  r.deal_going_pic();
+  EXPECT_EQ(board.painted, 1);
+  w->ports = default_ports();
+}
+
+TEST_F(Render, TrailLinesPersistInTheTrailPicture) {
+  r.clear_canvas(clNavy);
+  r.copy_canvas_to_trail();
+  r.trail_line(10, 10, 60, 10, clLime, 1);
+  r.clear_canvas(clBlack);
+  EXPECT_EQ(px(30, 10), clBlack);  // drawn into the trail only
+  r.draw_trail_bitmap();
+  EXPECT_EQ(px(30, 10), clLime);
+  EXPECT_EQ(px(30, 30), clNavy);
 }
 
 }  // namespace
