@@ -186,7 +186,7 @@ void TForm1::InstallServices() {
   view_ = std::make_unique<View>(*this);
   prompts_ = std::make_unique<Prompts>(*this);
   renderer_ = std::make_unique<PlainRenderer>(w, *Image1);
-  host_ = std::make_unique<mechsim_program_host>(w);
+  host_ = std::make_unique<ProgramHost>(w);
   programs_ = std::make_unique<HostedPrograms>(*host_);
   w.ports.main_window = view_.get();
   w.ports.prompts = prompts_.get();
@@ -195,7 +195,7 @@ void TForm1::InstallServices() {
   w.ports.dialogs = &dialogs;
 
   GcForm = new TGcForm(this, mechsim_gc_variant(), w.cx_tab, w.bl_tab);
-  mechsim_program_host& h = *host_;
+  ProgramHost& h = *host_;
   h.document_path_fn = [this] { return world->file_name; };
   h.message_fn = [](const AnsiString& t) { ShowMessage(t); };
   h.translate_fn = [](int id, const AnsiString& def) { return Translate(id, def); };

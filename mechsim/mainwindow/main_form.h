@@ -19,7 +19,7 @@ class TGcForm;
 
 namespace mechsim {
 
-class mechsim_program_host;
+class ProgramHost;
 class HostedPrograms;
 class PlainRenderer;
 class TForm31;
@@ -140,7 +140,7 @@ private:
   std::unique_ptr<View> view_;
   std::unique_ptr<Prompts> prompts_;
   std::unique_ptr<PlainRenderer> renderer_;
-  std::unique_ptr<mechsim_program_host> host_;
+  std::unique_ptr<ProgramHost> host_;
   std::unique_ptr<HostedPrograms> programs_;
   int separators_ = 0;
 };

@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, EveryKindPlacedRunTenFramesAndStopGivesTheWorldBack) {
 // A stand-in for a property dialog: a name box and the parameter grid.
 class FakeChargeDialog : public TForm {
 public:
-  FakeChargeDialog(TComponent* owner, World& w, bool ok) : TForm(owner), w_(w), ok_(ok) {
+  FakeChargeDialog(TComponent* owner, World& w, bool ok) : TForm(owner), ok_(ok), w_(w) {
     StringGrid1 = new TStringGrid(this);
     StringGrid1->Name = "StringGrid1";
     StringGrid1->Parent = this;
