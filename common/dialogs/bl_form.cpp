@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
@@ -52,15 +53,6 @@ void remove_record(allbl& tab, int index) {
     tab.items[static_cast<std::size_t>(i)] = std::move(tab.items[static_cast<std::size_t>(i + 1)]);
   tab.items[static_cast<std::size_t>(n - 1)] = bl_record{};
   tab.count = n - 1;
-}
-
-TLabel* make_label(TForm* f, const char* caption, int left, int top) {
-  auto* l = new TLabel(f);
-  l->Parent = f;
-  l->Caption = caption;
-  l->Left = left;
-  l->Top = top;
-  return l;
 }
 
 TEdit* make_edit(TForm* f, int left, int top, int width) {

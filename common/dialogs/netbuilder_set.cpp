@@ -1,20 +1,12 @@
 #include "common/dialogs/netbuilder_set.h"
 
+#include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace common {
 
 namespace {
-
-TLabel* make_label(TForm* f, const char* caption, int left, int top) {
-  auto* l = new TLabel(f);
-  l->Parent = f;
-  l->Caption = caption;
-  l->Left = left;
-  l->Top = top;
-  return l;
-}
 
 TEdit* make_edit(TForm* f, const char* text, int left, int top, int width) {
   auto* e = new TEdit(f);
