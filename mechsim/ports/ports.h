@@ -7,6 +7,7 @@
 #include "mechsim/ports/drawing_board.h"
 #include "mechsim/ports/event_programs.h"
 #include "mechsim/ports/main_window.h"
+#include "mechsim/ports/object_dialogs.h"
 #include "mechsim/ports/scene_renderer.h"
 #include "mechsim/ports/user_prompts.h"
 #include "mechsim/ports/variables.h"
@@ -23,6 +24,7 @@ struct Ports {
   SnapshotMemo* snapshot_memo;
   MainWindowView* main_window;
   UserPrompts* prompts;
+  ObjectDialogs* object_dialogs;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults
