@@ -1,6 +1,7 @@
 #include "mechsim/dialogs/objects/registration.h"
 
 #include "mechsim/dialogs/objects/field_dialogs.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
 
 namespace mechsim {
 
@@ -12,6 +13,7 @@ struct Entry {
 };
 
 const Entry ENTRIES[] = {
+    {1, &TForm4::create},
     {3, &TForm11::create},
     {5, &TForm13::create},
 };
