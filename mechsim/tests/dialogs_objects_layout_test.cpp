@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/dialogs/objects/registration.h"
+#include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/tests/dialogs_objects_fixture.h"
 #include "mechsim/tests/dialogs_objects_scenes.h"
 #include "platform/testing/input.h"
@@ -64,6 +67,10 @@ void each_page(TForm& form, const std::function<void(const std::string&)>& look)
     }
   };
   find(form);
+  if (controls.empty()) {
+    look("window");
+    return;
+  }
   // The outer control first, then each inner one on its own.
   for (PageControl* pc : controls)
     for (int i = 0; i < pc->PageCount(); ++i) {
@@ -81,6 +88,26 @@ void each_page(TForm& form, const std::function<void(const std::string&)>& look)
   controls.front()->SetActivePageIndex(0);
 }
 
+// Shows the form, checks every page and, when asked, takes the pictures.
+void check_form(TForm& form, const std::string& label) {
+  form.Show();
+  seam::ProcessEvents();
+  const char* shots = std::getenv("MECHSIM_DIALOG_SHOTS");
+  each_page(form, [&](const std::string& page) {
+    seam::ProcessEvents();
+    std::vector<std::string> faults;
+    check_children(form, faults);
+    for (const std::string& f : faults) ADD_FAILURE() << label << " " << page << ": " << f;
+    if (shots) {
+      const std::string cmd = std::string(shots) + " " + label + "-" + page + ".png " +
+                              std::to_string(form.GetLeft()) + " " + std::to_string(form.GetTop()) + " " +
+                              std::to_string(form.GetWidth()) + " " + std::to_string(form.GetHeight());
+      EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+  });
+  form.Hide();
+}
+
 class DialogLayout : public DialogTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DialogLayout, NothingClippedOrOverlapping) {
@@ -91,25 +118,34 @@ TEST_P(DialogLayout, NothingClippedOrOverlapping) {
   std::unique_ptr<ObjectDialog> d = registry.create(kind, w, DialogOpening{kind, true});
   ASSERT_NE(d, nullptr);
   auto& form = dynamic_cast<TForm&>(*d);
-  form.Show();
-  seam::ProcessEvents();
-  const char* shots = std::getenv("MECHSIM_DIALOG_SHOTS");
-  each_page(form, [&](const std::string& page) {
-    seam::ProcessEvents();
-    std::vector<std::string> faults;
-    check_children(form, faults);
-    for (const std::string& f : faults) ADD_FAILURE() << form.GetName().str() << " " << page << ": " << f;
-    if (shots) {
-      const std::string cmd = std::string(shots) + " " + form.GetName().str() + "-" + page + ".png " +
-                              std::to_string(form.GetLeft()) + " " + std::to_string(form.GetTop()) + " " +
-                              std::to_string(form.GetWidth()) + " " + std::to_string(form.GetHeight());
-      EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-  });
-  form.Hide();
+  check_form(form, form.GetName().str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DialogLayout, ::testing::ValuesIn(object_dialog_kinds()));
+
+// The moving object dialog shapes itself by sub-kind: slider (on a plate and
+// on a slope), plate, slope.
+TEST_F(DialogTest, MovingObjectDialogOfEverySubKindIsLaidOut) {
+  create_object_pictures(w);
+  put_moving_object(w, 0, SK_PLATE, "平板1", 0, 0);
+  put_moving_object(w, 1, SK_SLOPE, "斜面1", 5, 0);
+  put_moving_object(w, 2, SK_SLIDER, "木块1", 0, 1).support = 0;
+  put_moving_object(w, 3, SK_SLIDER, "木块2", 5, 1).support = 1;
+  for (int slot : {0, 1, 2, 3}) {
+    w.cur_index = slot;
+    TForm4 d(w, DialogOpening{});
+    check_form(d, "Form4-" + std::to_string(w.s_obj_tab[slot].sub_kind) + "-" + std::to_string(slot));
+  }
+}
+
+TEST_F(DialogTest, SettingsAndPositionDialogsAreLaidOut) {
+  TForm42 lines(w, nullptr);
+  check_form(lines, "Form42");
+  TForm40 bands(w, nullptr);
+  check_form(bands, "Form40");
+  TForm38 position(nullptr);
+  check_form(position, "Form38");
+}
 
 }  // namespace
 }  // namespace mechsim

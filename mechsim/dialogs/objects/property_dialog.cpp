@@ -87,7 +87,11 @@ void PropertyDialog::FormActivate() {
 
 void PropertyDialog::ok_click() {
   accepted_ = ok();
-  if (accepted_ && IsModal()) ModalResult = mrOk;
+  if (!accepted_ || !IsModal()) return;
+  if (ok_closes_window)
+    Close();
+  else
+    ModalResult = mrOk;
 }
 
 int PropertyDialog::show_modal() { return ShowModal(); }
@@ -98,7 +102,9 @@ AnsiString PropertyDialog::grid_cell(int col, int row) const {
   return StringGrid1 ? StringGrid1->GetCell(col, row) : AnsiString();
 }
 
-AnsiString PropertyDialog::tr(int id, const char* def) const { return w.ports.prompts->translate(id, def); }
+AnsiString PropertyDialog::tr(int id, const char* def) const {
+  return id != 0 ? w.ports.prompts->translate(id, def) : AnsiString(def);
+}
 
 void PropertyDialog::box(const AnsiString& text, const AnsiString& caption) const {
   ShowMessageBox(text, caption, MB_OKCANCEL);

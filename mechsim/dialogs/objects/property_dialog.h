@@ -86,7 +86,7 @@ protected:
   bool mouse_placing() const { return opening_.mouse_placing; }
   bool on_screen() const { return GetVisible(); }
 
-  // Text through the main window's translation.
+  // Text through the main window's translation; id 0 shows the text as it is.
   AnsiString tr(int id, const char* def) const;
   // Message boxes: OK and Cancel (answer unused), OK only, plain (the
   // platform's simple box), and the Yes / No warning; true for Yes.
@@ -142,6 +142,9 @@ protected:
   World& w;
   AnsiString old_name;
   LookControls look;
+  // A successful OK closes the window instead of setting the modal result
+  // OK (the nail and pulley dialogs: their callers go by the record).
+  bool ok_closes_window = false;
 
 private:
   DialogOpening opening_;
