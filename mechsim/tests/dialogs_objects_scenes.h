@@ -108,7 +108,7 @@ inline void prepare_demo_slot(World& w, int kind) {
       put_entry(w, kind, w.tb_names[0]);
       return;
     case 15:
-      w.ct_tab[0] = CT_OBJ{0, 0, 0, 0, 3, 0, 0};
+      w.ct_tab[0] = CT_OBJ{0, 0, 0, 6.283185307179586, 3, 0, 0};
       w.ct_names[0] = "圆弧轨道1";
       put_entry(w, kind, w.ct_names[0]);
       return;
