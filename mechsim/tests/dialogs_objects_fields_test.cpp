@@ -9,7 +9,7 @@
 namespace mechsim {
 namespace {
 
-class ElectricFieldDialog : public DialogTest {
+class ElectricFieldDialog : public ObjectDialogTest {
 protected:
   // A field just drawn with the mouse, as the editor leaves it.
   void place_field(int slot, const char* name) {
@@ -235,7 +235,7 @@ TEST_F(ElectricFieldDialog, ColourPickingChangesTheEntryOnlyOnOk) {
   EXPECT_EQ(sub_struct_of(w, "匀强电场1")->colour2, 0x123456);
 }
 
-class MagneticFieldDialog : public DialogTest {
+class MagneticFieldDialog : public ObjectDialogTest {
 protected:
   void place_field(double shape) {
     w.cur_index = 0;

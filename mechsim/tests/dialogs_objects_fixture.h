@@ -18,7 +18,7 @@
 
 namespace mechsim {
 
-class DialogTest : public ::testing::Test {
+class ObjectDialogTest : public ::testing::Test {
 protected:
   const std::unique_ptr<World> world = std::make_unique<World>();
   World& w = *world;

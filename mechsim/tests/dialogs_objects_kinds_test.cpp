@@ -20,7 +20,7 @@ const DialogOpening EDITING{};
 
 // ---- point charge and gravitation centre ----------------------------------------
 
-TEST_F(DialogTest, ChargeAndMassQuestionsWhilePlacingOnly) {
+TEST_F(ObjectDialogTest, ChargeAndMassQuestionsWhilePlacingOnly) {
   struct Case {
     int kind;
     bool placing;
@@ -56,7 +56,7 @@ TEST_F(DialogTest, ChargeAndMassQuestionsWhilePlacingOnly) {
   }
 }
 
-TEST_F(DialogTest, CentrePositionIsReadWhileTypedWithoutErrorBoxes) {
+TEST_F(ObjectDialogTest, CentrePositionIsReadWhileTypedWithoutErrorBoxes) {
   prepare_demo_slot(w, 6);
   TForm9 d(w, EDITING);
   d.FormActivate();
@@ -77,7 +77,7 @@ TEST_F(DialogTest, CentrePositionIsReadWhileTypedWithoutErrorBoxes) {
   EXPECT_EQ(d.grid_cell(1, 3), "万有引力质心1.m");
 }
 
-TEST_F(DialogTest, ChargeDialogLeavesTheMarkStyleAlone) {
+TEST_F(ObjectDialogTest, ChargeDialogLeavesTheMarkStyleAlone) {
   prepare_demo_slot(w, 2);
   sub_struct_of(w, "点电荷1")->style3 = 7;
   TForm7 d(w, EDITING);
@@ -89,7 +89,7 @@ TEST_F(DialogTest, ChargeDialogLeavesTheMarkStyleAlone) {
 
 // ---- damping medium ---------------------------------------------------------------
 
-TEST_F(DialogTest, MediumLawsCoefficientAndCancel) {
+TEST_F(ObjectDialogTest, MediumLawsCoefficientAndCancel) {
   prepare_demo_slot(w, 7);
   w.z_tab[0].method = 1.7;
   {
@@ -121,7 +121,7 @@ TEST_F(DialogTest, MediumLawsCoefficientAndCancel) {
 
 // ---- springs ----------------------------------------------------------------------
 
-TEST_F(DialogTest, HangingSpringChecks) {
+TEST_F(ObjectDialogTest, HangingSpringChecks) {
   struct Case {
     bool placing;
     const char* length;
@@ -156,7 +156,7 @@ TEST_F(DialogTest, HangingSpringChecks) {
   }
 }
 
-TEST_F(DialogTest, HangingSpringObjectAndMode) {
+TEST_F(ObjectDialogTest, HangingSpringObjectAndMode) {
   prepare_demo_slot(w, 12);
   w.th_tab[0].mode = 7;  // no such action type
   TForm15 d(w, EDITING);
@@ -181,7 +181,7 @@ TEST_F(DialogTest, HangingSpringObjectAndMode) {
   EXPECT_EQ(w.th_tab[0].obj_index, -1);
 }
 
-TEST_F(DialogTest, ConnectingSpringEndsMustDiffer) {
+TEST_F(ObjectDialogTest, ConnectingSpringEndsMustDiffer) {
   prepare_demo_slot(w, 13);
   TForm17 d(w, EDITING);
   d.FormActivate();
@@ -204,7 +204,7 @@ TEST_F(DialogTest, ConnectingSpringEndsMustDiffer) {
 
 // ---- strings, ropes, rods -----------------------------------------------------------
 
-TEST_F(DialogTest, HangingStringPullsItsObjectTaut) {
+TEST_F(ObjectDialogTest, HangingStringPullsItsObjectTaut) {
   struct Case {
     double ox, oy;
     double ex, ey;
@@ -226,7 +226,7 @@ TEST_F(DialogTest, HangingStringPullsItsObjectTaut) {
   }
 }
 
-TEST_F(DialogTest, RoundedLengthIsNotStoredUnlessEdited) {
+TEST_F(ObjectDialogTest, RoundedLengthIsNotStoredUnlessEdited) {
   for (int kind : {16, 18}) {
     clear_all_obj(w);
     prepare_demo_slot(w, kind);
@@ -249,7 +249,7 @@ TEST_F(DialogTest, RoundedLengthIsNotStoredUnlessEdited) {
   }
 }
 
-TEST_F(DialogTest, HangingLinkRefusals) {
+TEST_F(ObjectDialogTest, HangingLinkRefusals) {
   struct Case {
     int kind;
     const char* length;
@@ -294,7 +294,7 @@ TEST_F(DialogTest, HangingLinkRefusals) {
   EXPECT_TRUE(lost.Label4->Caption().IsEmpty());
 }
 
-TEST_F(DialogTest, HangingRodMovesItsObjectAlongItsLine) {
+TEST_F(ObjectDialogTest, HangingRodMovesItsObjectAlongItsLine) {
   prepare_demo_slot(w, 18);
   w.s_obj_tab[0].x0 = 0;
   w.s_obj_tab[0].y0 = -1;
@@ -310,7 +310,7 @@ TEST_F(DialogTest, HangingRodMovesItsObjectAlongItsLine) {
   EXPECT_EQ(w.gan_tab[0].reserved, 0);
 }
 
-TEST_F(DialogTest, ConnectingRodMarkerCannotVanish) {
+TEST_F(ObjectDialogTest, ConnectingRodMarkerCannotVanish) {
   for (double small_mass : {0.5, 1e-6}) {
     clear_all_obj(w);
     prepare_demo_slot(w, 19);
@@ -338,7 +338,7 @@ TEST_F(DialogTest, ConnectingRodMarkerCannotVanish) {
 
 // ---- nails and pulleys ------------------------------------------------------------
 
-TEST_F(DialogTest, NailChecksInTheirOrder) {
+TEST_F(ObjectDialogTest, NailChecksInTheirOrder) {
   struct Case {
     const char* name;
     const char* x;
@@ -367,7 +367,7 @@ TEST_F(DialogTest, NailChecksInTheirOrder) {
   }
 }
 
-TEST_F(DialogTest, NailOkClosesTheWindowAndKeepsTheNail) {
+TEST_F(ObjectDialogTest, NailOkClosesTheWindowAndKeepsTheNail) {
   prepare_demo_slot(w, 20);
   TForm_ding_zi d(w, DialogOpening{20, true});
   const int result = run_shown(d, [&](TForm&) {
@@ -384,7 +384,7 @@ TEST_F(DialogTest, NailOkClosesTheWindowAndKeepsTheNail) {
   EXPECT_EQ(d.grid_cell(1, 2), "钉子A.y");
 }
 
-TEST_F(DialogTest, CancelledPulleyLeavesNoGhost) {
+TEST_F(ObjectDialogTest, CancelledPulleyLeavesNoGhost) {
   prepare_demo_slot(w, 21);
   w.hua_lun_tab[0].used = 1;  // one pulley placed before
   w.hua_lun_tab[1].x = 3;
@@ -404,10 +404,10 @@ TEST_F(DialogTest, CancelledPulleyLeavesNoGhost) {
 
 // ---- straight track ---------------------------------------------------------------
 
-class StraightTrackDialog : public DialogTest {
+class StraightTrackDialog : public ObjectDialogTest {
 protected:
   void SetUp() override {
-    DialogTest::SetUp();
+    ObjectDialogTest::SetUp();
     prepare_demo_slot(w, 14);
   }
 };
@@ -509,7 +509,7 @@ TEST_F(StraightTrackDialog, ChecksAndTheDerivedLine) {
 
 // ---- arc track ------------------------------------------------------------------
 
-TEST_F(DialogTest, NewArcIsProposedAsAFullCircle) {
+TEST_F(ObjectDialogTest, NewArcIsProposedAsAFullCircle) {
   prepare_demo_slot(w, 15);
   w.ct_tab[0].start_angle = w.ct_tab[0].end_angle = 0;
   TForm21 d(w, DialogOpening{15, true});
@@ -522,7 +522,7 @@ TEST_F(DialogTest, NewArcIsProposedAsAFullCircle) {
   EXPECT_EQ(w.ct_tab[0].end_angle, 2 * PI);
 }
 
-TEST_F(DialogTest, ArcChecksInTheirOrder) {
+TEST_F(ObjectDialogTest, ArcChecksInTheirOrder) {
   struct Case {
     const char* r;
     const char* start;
@@ -559,7 +559,7 @@ TEST_F(DialogTest, ArcChecksInTheirOrder) {
   EXPECT_EQ(w.ct_tab[0].radius, 3);
 }
 
-TEST_F(DialogTest, CancelledArcIsDroppedFromTheTable) {
+TEST_F(ObjectDialogTest, CancelledArcIsDroppedFromTheTable) {
   prepare_demo_slot(w, 15);
   TForm21 d(w, DialogOpening{15, true});
   run_shown(d, [&](TForm&) { d.CancelButton->Click(); });
@@ -569,7 +569,7 @@ TEST_F(DialogTest, CancelledArcIsDroppedFromTheTable) {
   EXPECT_EQ(w.sub_struct_count, 0);
 }
 
-TEST_F(DialogTest, PositionQuestionStartsAtKeepingThePlace) {
+TEST_F(ObjectDialogTest, PositionQuestionStartsAtKeepingThePlace) {
   TForm38 q(nullptr);
   seam::ModalDriver driver([&](TForm&) {
     EXPECT_TRUE(q.RadioButton1->Checked);
@@ -584,7 +584,7 @@ TEST_F(DialogTest, PositionQuestionStartsAtKeepingThePlace) {
 
 // ---- field-line and equipotential settings -------------------------------------------
 
-TEST_F(DialogTest, FieldLineSettingsStoredOnOkOnly) {
+TEST_F(ObjectDialogTest, FieldLineSettingsStoredOnOkOnly) {
   TBitmap background(20, 10);
   w.canvas_colour = 0x102030;
   {
@@ -622,7 +622,7 @@ TEST_F(DialogTest, FieldLineSettingsStoredOnOkOnly) {
   EXPECT_EQ(background.Canvas->Pixel(19, 9), 0x102030);
 }
 
-TEST_F(DialogTest, EquipotentialSettingsKeepAnExistingBackground) {
+TEST_F(ObjectDialogTest, EquipotentialSettingsKeepAnExistingBackground) {
   TBitmap background(8, 8);
   background.Canvas->SetPixel(3, 3, clRed);
   w.back_pic_mode = 2;

@@ -108,7 +108,7 @@ void check_form(TForm& form, const std::string& label) {
   form.Hide();
 }
 
-class DialogLayout : public DialogTest, public ::testing::WithParamInterface<int> {};
+class DialogLayout : public ObjectDialogTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DialogLayout, NothingClippedOrOverlapping) {
   const int kind = GetParam();
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DialogLayout, ::testing::ValuesIn(object_dia
 
 // The moving object dialog shapes itself by sub-kind: slider (on a plate and
 // on a slope), plate, slope.
-TEST_F(DialogTest, MovingObjectDialogOfEverySubKindIsLaidOut) {
+TEST_F(ObjectDialogTest, MovingObjectDialogOfEverySubKindIsLaidOut) {
   create_object_pictures(w);
   put_moving_object(w, 0, SK_PLATE, "平板1", 0, 0);
   put_moving_object(w, 1, SK_SLOPE, "斜面1", 5, 0);
@@ -138,7 +138,7 @@ TEST_F(DialogTest, MovingObjectDialogOfEverySubKindIsLaidOut) {
   }
 }
 
-TEST_F(DialogTest, SettingsAndPositionDialogsAreLaidOut) {
+TEST_F(ObjectDialogTest, SettingsAndPositionDialogsAreLaidOut) {
   TForm42 lines(w, nullptr);
   check_form(lines, "Form42");
   TForm40 bands(w, nullptr);

@@ -2,6 +2,9 @@
 // write-back, the polar input, Cancel, the custom variables, the slider on
 // its support, the slot pictures and the ball preview.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/dialogs/objects/wood_texture.h"
@@ -12,10 +15,10 @@
 namespace mechsim {
 namespace {
 
-class MovingObjectDialog : public DialogTest {
+class MovingObjectDialog : public ObjectDialogTest {
 protected:
   void SetUp() override {
-    DialogTest::SetUp();
+    ObjectDialogTest::SetUp();
     create_object_pictures(w);
     w.exe_dir = "/nonexistent";  // no texture files: the painted grain stands in
   }
@@ -464,6 +467,154 @@ TEST_F(MovingObjectDialog, OddBlockWidthPutsTheExtraPixelRight) {
   EXPECT_EQ(w.obj_bitmaps[0]->Width(), 7);
   EXPECT_EQ(plate.pic_left, -3);
   EXPECT_EQ(plate.pic_right, 4);
+}
+
+// ---- pictures -----------------------------------------------------------------------
+
+// A GIF of two 1 x 1 frames (black, then white), each lasting 10 hundredths.
+const unsigned char TWO_FRAME_GIF[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF,
+    0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00,
+    0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x2C,
+    0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x4C, 0x01, 0x00, 0x3B};
+
+std::string temp_path(const char* name) {
+  const char* dir = std::getenv("TEST_TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/" + name;
+}
+
+TEST_F(MovingObjectDialog, LoadedPictureIsCentredAndBecomesTheSlotPicture) {
+  S_OBJ& o = place_body(0, "A");
+  const std::string path = temp_path("dialogs_objects_ball.BMP");  // typed by the last letter, any case
+  {
+    TBitmap picture(9, 5);
+    picture.Canvas->Brush->Color = clRed;
+    picture.Canvas->FillRect(Rect(0, 0, 9, 5));
+    picture.SaveToFile(path.c_str());
+  }
+  TForm4 d(w, DialogOpening{});
+  d.FormActivate();
+  d.PageControl1->SetActivePage(d.TabSheet2);
+  d.load_picture(path.c_str());
+  EXPECT_EQ(d.edit_rec.pic_mode, 1);
+  EXPECT_EQ(d.edit_rec.pic_left, -4);
+  EXPECT_EQ(d.edit_rec.pic_top, -2);
+  EXPECT_EQ(d.edit_rec.pic_right, 4);
+  EXPECT_EQ(d.pic_w, 9);
+  EXPECT_FALSE(d.TrackBar1->Visible);  // no speed for a still picture
+  // A double click on the picture's top-left pixel puts the centre there.
+  d.Image2MouseMove(d.Image2->Width / 2 - 9 / 2, d.Image2->Height / 2 - 5 / 2);
+  d.Image2DblClick();
+  EXPECT_EQ(d.edit_rec.pic_left, 0);
+  EXPECT_EQ(d.edit_rec.pic_top, 0);
+  EXPECT_EQ(d.edit_rec.pic_bottom, 5);
+  d.ok_click();
+  ASSERT_TRUE(d.accepted());
+  EXPECT_EQ(o.pic_mode, 1);
+  EXPECT_EQ(o.pic_name, path.c_str());
+  EXPECT_EQ(w.obj_bitmaps[0]->Width(), 9);
+  EXPECT_EQ(w.obj_bitmaps[0]->Canvas->Pixel(4, 2), clRed);
+  EXPECT_EQ(o.pic_left, 0);
+
+  // Cleared, with the picture page still shown: a ball again.
+  TForm4 again(w, DialogOpening{});
+  again.FormActivate();
+  EXPECT_EQ(again.PageControl1->ActivePage(), again.TabSheet2);
+  again.Button2Click();
+  again.ok_click();
+  EXPECT_EQ(o.pic_mode, 0);
+  EXPECT_TRUE(o.pic_name.IsEmpty());
+  std::remove(path.c_str());
+}
+
+TEST_F(MovingObjectDialog, GifPreviewCyclesItsFramesAtTheSlidersSpeed) {
+  S_OBJ& o = place_body(0, "A");
+  const std::string path = temp_path("dialogs_objects_anim.gif");
+  {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(TWO_FRAME_GIF, 1, sizeof TWO_FRAME_GIF, f);
+    std::fclose(f);
+  }
+  TForm4 d(w, DialogOpening{});
+  d.FormActivate();
+  d.Pages->SetActivePage(d.LookPage);
+  d.PageControl1->SetActivePage(d.TabSheet2);
+  d.load_picture(path.c_str());
+  ASSERT_EQ(d.gif->FrameCount(), 2);
+  EXPECT_EQ(d.Timer1->Interval, 100u);  // 10 hundredths at speed 10
+  EXPECT_TRUE(d.RadioButton7->Checked);
+  EXPECT_EQ(d.edit_rec.gif_mode, 2);
+  EXPECT_TRUE(d.TrackBar1->Visible);
+  d.TrackBar1->Position = 20;
+  EXPECT_EQ(d.Timer1->Interval, 50u);
+  d.TrackBar1->Position = 0;  // the least speed is 1
+  EXPECT_EQ(d.TrackBar1->Position, 1);
+  EXPECT_EQ(d.Timer1->Interval, 1000u);
+  TColor shown[3];
+  for (TColor& c : shown) {
+    d.Timer1Timer();
+    c = d.preview_bitmap->Canvas->Pixel(0, 0);
+  }
+  EXPECT_EQ(shown[0], clBlack);
+  EXPECT_EQ(shown[1], clWhite);
+  EXPECT_EQ(shown[2], clBlack);  // and round again
+  d.RadioButton9->Checked = true;  // "始终静止": frame 0 only
+  d.Timer1Timer();
+  d.Timer1Timer();
+  EXPECT_EQ(d.preview_bitmap->Canvas->Pixel(0, 0), clBlack);
+  EXPECT_EQ(d.edit_rec.gif_mode, 0);
+  d.ok_click();
+  ASSERT_TRUE(d.accepted());
+  EXPECT_EQ(w.obj_gifs[0]->FrameCount(), 2);
+  EXPECT_EQ(w.obj_bitmaps[0]->Width(), 1);
+  EXPECT_EQ(o.gif_mode, 0);
+  EXPECT_EQ(o.anim_speed, 1);
+  std::remove(path.c_str());
+}
+
+TEST_F(MovingObjectDialog, UnreadablePictureKeepsTheFields) {
+  place_body(0, "A");
+  TForm4 d(w, DialogOpening{});
+  d.FormActivate();
+  d.load_picture("/nonexistent/picture.jpg");
+  EXPECT_EQ(d.edit_rec.pic_mode, 0);
+  EXPECT_TRUE(d.edit_rec.pic_name.IsEmpty());
+}
+
+TEST_F(MovingObjectDialog, ActivationReadsFlagsAndSpeedAsStored) {
+  S_OBJ& plate = put_moving_object(w, 0, SK_PLATE, "平板", 0, 0);
+  plate.anim_speed = 7.9;
+  plate.flash = 1;
+  plate.vector_show[VS_V] = 2;  // not 1: shown clear
+  plate.flash_show[FS_X] = 1;
+  plate.loss = 0.25;
+  w.cur_index = 0;
+  TForm4 d(w, DialogOpening{});
+  d.FormActivate();
+  EXPECT_EQ(d.TrackBar1->Position, 7);
+  EXPECT_EQ(d.Edit27->Text(), "0.75");
+  EXPECT_FALSE(d.show_vector_box[0]->Checked);
+  EXPECT_TRUE(d.flash_value_box[1]->Checked);
+  EXPECT_TRUE(d.numbered_box[21]->Enabled);
+  EXPECT_FALSE(d.numbered_box[37]->Enabled);  // force vectors: not for plates
+  EXPECT_FALSE(d.numbered_box[12]->Enabled);
+  EXPECT_FALSE(d.GroupBox21->Visible);
+  EXPECT_FALSE(d.Edit2->Visible);
+  d.CheckBox2->Checked = false;
+  EXPECT_FALSE(d.Edit15->Enabled);
+  EXPECT_FALSE(d.numbered_box[21]->Enabled);
+  d.CheckBox2->Checked = true;
+  EXPECT_FALSE(d.numbered_box[45]->Enabled);
+  d.ok_click();
+  ASSERT_TRUE(d.accepted());
+  EXPECT_EQ(plate.vector_show[VS_V], 0);
+  EXPECT_EQ(plate.anim_speed, 7);
+
+  TForm4 zero(w, DialogOpening{});
+  plate.anim_speed = 0;
+  zero.FormActivate();
+  EXPECT_EQ(zero.TrackBar1->Position, 1);
 }
 
 // ---- previews ---------------------------------------------------------------------

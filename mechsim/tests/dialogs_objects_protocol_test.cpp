@@ -64,11 +64,11 @@ const std::map<int, int> VARIABLES_OF_KIND = {{1, 13}, {2, 5},  {3, 8},  {5, 8},
                                               {12, 7}, {13, 5}, {14, 8}, {15, 7}, {16, 5}, {17, 2},
                                               {18, 5}, {19, 2}, {20, 4}, {21, 4}};
 
-class Protocol : public DialogTest, public ::testing::WithParamInterface<int> {
+class Protocol : public ObjectDialogTest, public ::testing::WithParamInterface<int> {
 protected:
   ObjectDialogRegistry registry;
   void SetUp() override {
-    DialogTest::SetUp();
+    ObjectDialogTest::SetUp();
     register_object_dialogs(registry);
     w.ports.object_dialogs = &registry;
     w.exe_dir = "/nonexistent";
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Protocol, ::testing::ValuesIn(object_dialog_
 // Paste runs with no placing in progress, whatever the editor's tool and
 // placing flag are: a pasted arc keeps its angles, a pasted magnetic field
 // its circle, a pasted ball its colour.
-TEST_F(DialogTest, PasteAfterAPlacingKeepsTheCopiedValues) {
+TEST_F(ObjectDialogTest, PasteAfterAPlacingKeepsTheCopiedValues) {
   ObjectDialogRegistry registry;
   register_object_dialogs(registry);
   w.cur_tool = 15;  // a placing tool still chosen
@@ -192,7 +192,7 @@ TEST_F(DialogTest, PasteAfterAPlacingKeepsTheCopiedValues) {
   EXPECT_EQ(w.s_obj_tab[0].trail, 0);
 }
 
-TEST_F(DialogTest, RegistrationStopsAtAFullTable) {
+TEST_F(ObjectDialogTest, RegistrationStopsAtAFullTable) {
   ObjectDialogRegistry registry;
   register_object_dialogs(registry);
   prepare_demo_slot(w, 2);
