@@ -227,6 +227,15 @@ TEST_F(MovingObjectDialog, CancelWhilePlacingRemovesTheObject) {
   EXPECT_EQ(w.s_obj_tab[0].m0, 1);
 }
 
+TEST_F(MovingObjectDialog, ClosingThePlacingWindowGivesThePlacingUp) {
+  place_body(0, "A");
+  TForm4 d(w, placing);
+  EXPECT_EQ(run_shown(d, [&](TForm& f) { f.Close(); }), mrCancel);
+  EXPECT_FALSE(d.object_kept());
+  EXPECT_EQ(w.s_obj_tab[0].sub_kind, 0);
+  EXPECT_EQ(w.s_obj_count, 0);
+}
+
 TEST_F(MovingObjectDialog, PreviewTimerStopsWhenTheDialogCloses) {
   place_body(0, "A");
   TForm4 d(w, DialogOpening{});

@@ -65,11 +65,15 @@ void PropertyDialog::finish_build(const char* ok_name, const char* cancel_name, 
   EnableBox->Name = enable_name;
   VisibleBox->Name = visible_name;
   OkButton->OnClick = [this](TObject*) { ok_click(); };
-  CancelButton->OnClick = [this](TObject*) { cancel_click(); };
+  CancelButton->OnClick = [this](TObject*) { handle_cancel(); };
   Pages->OnChange = [this](TObject*) { make_bl(); };
   OnShow = [this](TObject*) { FormShow(); };
   OnActivate = [this](TObject*) { FormActivate(); };
-  OnClose = [this](TObject*, TCloseAction&) { form_close(); };
+  OnClose = [this](TObject*, TCloseAction&) {
+    // The close box is Cancel: a placing closed that way is given up too.
+    if (!accepted_) handle_cancel();
+    form_close();
+  };
   DoCreate();
   lang::TranslateForm(*this);
 }
@@ -95,6 +99,12 @@ void PropertyDialog::ok_click() {
 }
 
 int PropertyDialog::show_modal() { return ShowModal(); }
+
+void PropertyDialog::handle_cancel() {
+  if (cancel_handled_) return;
+  cancel_handled_ = true;
+  cancel_click();
+}
 
 int PropertyDialog::grid_row_count() const { return StringGrid1 ? StringGrid1->RowCount() : 0; }
 

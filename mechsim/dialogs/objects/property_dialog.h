@@ -147,9 +147,12 @@ protected:
   bool ok_closes_window = false;
 
 private:
+  // Cancel, by its button or by closing the window without OK, once.
+  void handle_cancel();
   DialogOpening opening_;
   bool activated_ = false;
   bool accepted_ = false;
+  bool cancel_handled_ = false;
 };
 
 // The number formats of the dialogs: general format with at most 15
