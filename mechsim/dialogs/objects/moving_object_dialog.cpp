@@ -11,8 +11,9 @@ namespace mechsim {
 
 namespace {
 
-// Boxes of the live vectors and of the snapshots, by position (Part of the
-// record: show_vectors / flash_vectors), with their numbers and captions.
+// Boxes of the live vectors and of the snapshots, by their position in the
+// record's vector_show and in flash_show after the 11 values, with their
+// numbers and captions.
 struct VectorBox {
   int position;
   int show_number;

@@ -101,7 +101,7 @@ protected:
   // on failure shows text + suffix, focuses the edit and returns false.
   bool parse(TEdit* e, double& out, const AnsiString& suffix, const AnsiString& caption) const;
 
-  // Header (ids 218, 219) and one row per spec, column 1 being the name
+  // Header (ids 218, 219) and one row per entry of `rows`, column 1 being the name
   // edit's text followed by the suffix.
   void fill_grid(const std::vector<GridRowSpec>& rows, int header_id0 = 218, const char* header0 = "变量说明",
                  int header_id1 = 219, const char* header1 = "变量名");
