@@ -20,6 +20,7 @@ struct EditingState {
   int mouse_skip_count = 0;
   int main_closing = 0;
   AnsiString edit_var_name{};
+  int body_kind = 1;  // sub-kind tool 1 places: 1 body, 2 slider, 3 plate, 4 slope
 };
 
 }  // namespace mechsim
