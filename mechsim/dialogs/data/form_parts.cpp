@@ -6,8 +6,18 @@
 
 namespace mechsim::data_dialogs {
 
+namespace {
+
+// Controls on a panel belong to the form, so the form finds them by name.
+TComponent* owner_of(TWinControl* parent) {
+  TForm* f = parent->GetParentForm();
+  return f ? static_cast<TComponent*>(f) : parent;
+}
+
+}  // namespace
+
 TLabel* add_label(TWinControl* parent, const char* caption, int left, int top) {
-  auto* l = new TLabel(parent);
+  auto* l = new TLabel(owner_of(parent));
   l->Parent = parent;
   l->Caption = caption;
   l->Left = left;
@@ -16,7 +26,7 @@ TLabel* add_label(TWinControl* parent, const char* caption, int left, int top) {
 }
 
 TEdit* add_edit(TWinControl* parent, const char* name, int left, int top, int width) {
-  auto* e = new TEdit(parent);
+  auto* e = new TEdit(owner_of(parent));
   e->Name = name;
   e->Parent = parent;
   e->SetBounds(left, top, width, 22);
@@ -25,7 +35,7 @@ TEdit* add_edit(TWinControl* parent, const char* name, int left, int top, int wi
 
 TButton* add_button(TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
                     int height) {
-  auto* b = new TButton(parent);
+  auto* b = new TButton(owner_of(parent));
   b->Name = name;
   b->Parent = parent;
   b->Caption = caption;
@@ -34,7 +44,7 @@ TButton* add_button(TWinControl* parent, const char* name, const char* caption, 
 }
 
 TCheckBox* add_check(TWinControl* parent, const char* name, const char* caption, int left, int top, int width) {
-  auto* c = new TCheckBox(parent);
+  auto* c = new TCheckBox(owner_of(parent));
   c->Name = name;
   c->Parent = parent;
   c->Caption = caption;
@@ -43,7 +53,7 @@ TCheckBox* add_check(TWinControl* parent, const char* name, const char* caption,
 }
 
 TRadioButton* add_radio(TWinControl* parent, const char* name, const char* caption, int left, int top, int width) {
-  auto* r = new TRadioButton(parent);
+  auto* r = new TRadioButton(owner_of(parent));
   r->Name = name;
   r->Parent = parent;
   r->Caption = caption;
@@ -52,7 +62,7 @@ TRadioButton* add_radio(TWinControl* parent, const char* name, const char* capti
 }
 
 TComboBox* add_combo(TWinControl* parent, const char* name, int left, int top, int width, TComboBoxStyle style) {
-  auto* c = new TComboBox(parent);
+  auto* c = new TComboBox(owner_of(parent));
   c->Name = name;
   c->Parent = parent;
   c->Style = style;
@@ -61,7 +71,7 @@ TComboBox* add_combo(TWinControl* parent, const char* name, int left, int top, i
 }
 
 TPanel* add_swatch(TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  auto* p = new TPanel(parent);
+  auto* p = new TPanel(owner_of(parent));
   p->Name = name;
   p->Parent = parent;
   p->BevelOuter = bvLowered;
@@ -86,6 +96,20 @@ void plain_box(const AnsiString& text) { ShowMessage(text); }
 
 void focus(TWinControl* control) {
   if (control && control->CanFocus()) control->SetFocus();
+}
+
+TFontStyles style_of_bits(std::uint8_t bits) {
+  TFontStyles s;
+  if (bits & 1) s << fsBold;
+  if (bits & 2) s << fsItalic;
+  if (bits & 4) s << fsUnderline;
+  if (bits & 8) s << fsStrikeOut;
+  return s;
+}
+
+std::uint8_t bits_of_style(const TFontStyles& s) {
+  return static_cast<std::uint8_t>((s.Contains(fsBold) ? 1 : 0) | (s.Contains(fsItalic) ? 2 : 0) |
+                                   (s.Contains(fsUnderline) ? 4 : 0) | (s.Contains(fsStrikeOut) ? 8 : 0));
 }
 
 AnsiString real_text(double v) { return FloatToStr(v); }
