@@ -22,6 +22,8 @@ protected:
 };
 
 TEST_F(SettingsDialog, ShowsTheSettingsInTheirFormats) {
+  EXPECT_EQ(dlg.ClientWidth, 640);  // the dialog frame keeps the size it was given
+  EXPECT_EQ(dlg.ClientHeight, 380);
   EXPECT_EQ(dlg.Edit1->Text, "0.0005");
   EXPECT_EQ(dlg.Edit2->Text, "100");
   EXPECT_EQ(dlg.Edit3->Text, "0");

@@ -34,10 +34,10 @@ AnsiString selected_name(TComboBox* c) {
 TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Name = "F_gdd";
   Caption = "辅助点设置";
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 460;
   ClientHeight = 420;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
 
   add_label(this, "名称：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 80, 12, 160);

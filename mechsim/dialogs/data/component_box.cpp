@@ -70,10 +70,10 @@ const ComponentTool* component_tools(int& count) {
 TForm31::TForm31(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_(w), ed_(ed) {
   Name = "Form31";
   Caption = "器件箱";
-  BorderStyle = bsDialog;
   FormStyle = fsStayOnTop;
   ClientWidth = BUTTON_W + 24;
   ClientHeight = 480;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
 
   ScrollBox1 = new TScrollBox(this);
   ScrollBox1->Name = "ScrollBox1";

@@ -64,10 +64,10 @@ void paint_arrow(TImage* img, TColor colour) {
 TForm6::TForm6(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Name = "Form6";
   Caption = "实验设置";
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 640;
   ClientHeight = 380;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
 
   add_label(this, "功能设置:", 12, 10);
   CheckBox2 = box(this, "CheckBox2", "考虑重力作用", 32);
@@ -286,10 +286,10 @@ void TForm6::RadioButton2Click(TObject*) {
 TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Name = "Form6_sl_set";
   Caption = "矢量显示设置";
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 470;
   ClientHeight = 330;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
 
   add_label(this, "速度：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 70, 12, 80);

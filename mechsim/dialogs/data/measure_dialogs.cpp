@@ -26,10 +26,10 @@ const char* const NAME_USED = "此变量名已存在，请重新定义变量名�
 
 TMeasureDialog::TMeasureDialog(TComponent* owner, World& w, const char* caption) : TForm(owner), w_(w) {
   Caption = caption;
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 330;
   ClientHeight = 250;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
   add_label(this, "定义变量名：", 12, 124);
   Edit2 = add_edit(this, "Edit2", 100, 120, 210);
   add_label(this, "标记说明：", 12, 154);

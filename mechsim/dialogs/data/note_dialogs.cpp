@@ -51,10 +51,10 @@ int note_box_height(int count, int font_height) {
 TForm27::TForm27(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Name = "Form27";
   Caption = "注释设置";
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 420;
   ClientHeight = 180;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
   add_label(this, "注释字段：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 90, 12, 318);
   CheckBox1 = add_check(this, "CheckBox1", "显示边框", 90, 44, 120);
@@ -113,10 +113,10 @@ void TForm27::BitBtn2Click(TObject*) { choose_font(FontDialog1, Label2); }
 TF_zhu_shi_s::TF_zhu_shi_s(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Name = "F_zhu_shi_s";
   Caption = "多行注释筐";
-  BorderStyle = bsDialog;
   Position = poScreenCenter;
   ClientWidth = 440;
   ClientHeight = 320;
+  BorderStyle = bsDialog;  // fixes the size: after it is set
   add_label(this, "多行注释文本：", 12, 10);
   Memo1 = new TMemo(this);
   Memo1->Name = "Memo1";
