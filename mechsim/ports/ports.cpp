@@ -13,6 +13,8 @@ struct Defaults {
   SnapshotMemo snapshot_memo;
   MainWindowView main_window;
   UserPrompts prompts;
+  DocumentWindow document_window;
+  UnshownDialogs unshown_dialogs;
 };
 
 Defaults& defaults() {
@@ -25,7 +27,8 @@ Defaults& defaults() {
 Ports default_ports() {
   Defaults& d = defaults();
   return Ports{&d.renderer,       &d.programs,   &d.variables,     &d.board,       &d.realtime_panel,
-               &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts};
+               &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts,
+               &d.document_window, &d.unshown_dialogs};
 }
 
 }  // namespace mechsim

@@ -4,10 +4,12 @@
 // implementations into the world's `ports`; until then every slot holds a
 // do-nothing default, so the laboratory runs headless in tests and benchmarks.
 #include "mechsim/ports/data_windows.h"
+#include "mechsim/ports/documents_window.h"
 #include "mechsim/ports/drawing_board.h"
 #include "mechsim/ports/event_programs.h"
 #include "mechsim/ports/main_window.h"
 #include "mechsim/ports/scene_renderer.h"
+#include "mechsim/ports/unshown_dialogs.h"
 #include "mechsim/ports/user_prompts.h"
 #include "mechsim/ports/variables.h"
 
@@ -23,6 +25,8 @@ struct Ports {
   SnapshotMemo* snapshot_memo;
   MainWindowView* main_window;
   UserPrompts* prompts;
+  DocumentWindow* document_window;
+  UnshownDialogs* unshown_dialogs;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults

@@ -2,6 +2,7 @@
 // GIF pictures with all their frames. Every frame is a full picture of the
 // image's size (earlier frames composed under it as the file's disposal
 // asks), transparent pixels white, with its delay.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,10 +37,16 @@ public:
   int CurrentFrame() const { return current_; }
   void SetCurrentFrame(int i);  // clamped into the frames
 
+  // The GIF file the image was loaded from, byte for byte (empty when it was
+  // not loaded from GIF data): GIF writing is not offered, so whoever stores
+  // the picture again writes these bytes.
+  const std::vector<std::uint8_t>& SourceBytes() const { return source_; }
+
   void Assign(const TGIFImage* src);
   void Clear();
 
 private:
+  std::vector<std::uint8_t> source_;
   std::vector<std::unique_ptr<TBitmap>> frames_;
   std::vector<int> delays_;
   int current_ = 0;
