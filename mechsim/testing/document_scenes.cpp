@@ -136,6 +136,16 @@ void fill_every_table(World& w, TableFill fill, unsigned seed) {
   for (int i = 0; i < objects; ++i) {
     S_OBJ& o = w.s_obj_tab[i];
     f.bytes(o.block(), sizeof(S_OBJ_BLOCK), 0, 1 + i % 4);
+    // The values the preparation and the drawing use are those of a real
+    // object; the other bytes stay random.
+    o.x = o.x0 = f.real() / 100;
+    o.y = o.y0 = f.real() / 100;
+    o.vx = o.vx0 = f.real() / 100;
+    o.vy = o.vy0 = f.real() / 100;
+    o.m = o.m0 = 1 + i;
+    o.r = 0.05 + 0.01 * (i % 10);
+    o.length = 0.5;
+    o.height = 0.25;
     o.pic_mode = i % 2;  // every second object a picture
     o.name = f.text("运动对象", i);
     o.pic_name = i % 4 == 1 ? AnsiString("ball") + IntToStr(i) + ".GiF" : AnsiString("pic") + IntToStr(i) + ".bmp";

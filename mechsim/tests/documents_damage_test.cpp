@@ -33,7 +33,7 @@ protected:
   void expect_refused(const std::string& bad, const std::string& why) {
     const OpenResult r = read_bytes(*open, bad, "bad.exp");
     EXPECT_EQ(r.outcome, OpenOutcome::refused) << why;
-    EXPECT_EQ(document_bytes(*open), before) << why;
+    EXPECT_TRUE(document_bytes(*open) == before) << why;
     EXPECT_EQ(open->file_name, "open.exp") << why;
   }
 
@@ -97,7 +97,7 @@ TEST_F(DamagedDocument, UnknownSignatureIsRefusedWithItsMessage) {
   bad[9] = '1';
   const OpenResult r = read_bytes(*open, bad);
   EXPECT_EQ(r.layout, DocumentLayout::unknown);
-  EXPECT_EQ(document_bytes(*open), before);
+  EXPECT_TRUE(document_bytes(*open) == before);
   expect_refused("", "empty file");
 }
 
@@ -121,7 +121,7 @@ TEST_F(DamagedDocument, MessagesNameTheKindOfFailure) {
     ASSERT_EQ(prompts.shown.size(), 1u) << c.message;
     EXPECT_EQ(prompts.shown[0].text, c.message);
     EXPECT_EQ(prompts.shown[0].caption, "提示");
-    EXPECT_EQ(document_bytes(*open), before) << c.message;
+    EXPECT_TRUE(document_bytes(*open) == before) << c.message;
   }
 }
 

@@ -16,7 +16,7 @@ TEST(DocumentFormat, EveryRecordKindComesBackByteForByte) {
 
   auto back = new_document_world();
   ASSERT_EQ(read_bytes(*back, first).outcome, OpenOutcome::opened);
-  EXPECT_EQ(document_bytes(*back), first);
+  EXPECT_TRUE(document_bytes(*back) == first);
 
   // A few of the values by name, so that a writer and reader that agree on
   // a wrong layout still fail here.
@@ -50,7 +50,7 @@ TEST(DocumentFormat, EveryTableAtCapacityComesBackByteForByte) {
   const std::string first = document_bytes(*w);
   auto back = new_document_world();
   ASSERT_EQ(read_bytes(*back, first).outcome, OpenOutcome::opened);
-  EXPECT_EQ(document_bytes(*back), first);
+  EXPECT_TRUE(document_bytes(*back) == first);
   EXPECT_EQ(back->s_obj_tab[49].sub_kind, w->s_obj_tab[49].sub_kind);
   EXPECT_EQ(back->sub_struct_count, SUB_STRUCT_CAP);
   EXPECT_EQ(back->bl_tab.count, 10001);
@@ -81,7 +81,7 @@ TEST(DocumentFormat, EmptiedWorldHasTheSizeOfTheLayout) {
   EXPECT_EQ(back->bl_tab.count, 1);
   EXPECT_EQ(back->bl_tab.items[0].name, "t");
   EXPECT_EQ(back->cx_tab.count, 1);
-  EXPECT_EQ(document_bytes(*back), doc);
+  EXPECT_TRUE(document_bytes(*back) == doc);
 }
 
 TEST(DocumentFormat, ReaderGivesTheStoredValuesTheirMeaning) {
@@ -170,7 +170,7 @@ TEST(DocumentFormat, BackgroundBytesAreKeptUntilThePictureChanges) {
   const std::string first = document_bytes(*w);
   auto back = new_document_world();
   ASSERT_EQ(read_bytes(*back, first).outcome, OpenOutcome::opened);
-  EXPECT_EQ(document_bytes(*back), first);
+  EXPECT_TRUE(document_bytes(*back) == first);
   // A new picture is encoded anew.
   back->back_pic_bitmap->SetSize(16, 4);
   const std::string changed = document_bytes(*back);
