@@ -1,6 +1,7 @@
 // Older documents (versions 2.0, 2.5/3.0, 3.2/3.5), built here from their
 // layouts, read into the expected tables, and their objects named.
 #include "mechsim/documents/document_layout.h"
+#include "mechsim/documents/old_naming.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "platform/vcl/graphics.h"
 
@@ -376,6 +377,38 @@ TEST_F(OlderDocument, TruncatedOlderDocumentsAreRefused) {
       EXPECT_EQ(read_bytes(*w, doc.substr(0, cut)).outcome, OpenOutcome::refused) << cut;
       EXPECT_TRUE(document_bytes(*w) == before);
     }
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+struct ScriptedDialogs : UnshownDialogs {
+  std::vector<int> kinds;
+  bool drive(int kind_code, std::vector<DialogGridRow>& rows) override {
+    kinds.push_back(kind_code);
+    if (kind_code != 2) return false;
+    rows = {{"坐标x", "q.x"}, {"电量", "q.q"}};
+    return true;
+  }
+};
+
+TEST_F(OlderDocument, NamingUsesTheDialogsAndStopsAtTheTableLimit) {
+  ScriptedDialogs dialogs;
+  w->ports.unshown_dialogs = &dialogs;
+  w->e_tab[0] = E_OBJ{1, 2, 3};
+  w->tb_tab[0].line_norm = 1;  // named by its 4th double
+  w->bl_tab.count = 9998;
+  make_name_in_old_version(*w);
+  EXPECT_EQ(dialogs.kinds, (std::vector<int>{2, 14}));
+  EXPECT_EQ(w->bl_tab.items[9998].name, "q.x");  // the dialog's rows
+  EXPECT_EQ(w->bl_tab.items[9998].explain, "点电荷1 坐标x");
+  EXPECT_EQ(w->bl_tab.count, 9999);
+  ASSERT_EQ(prompts.shown.size(), 2u);  // once for the charge, once for the track
+  EXPECT_EQ(prompts.shown[0].text, "变量数量溢出。");
+  EXPECT_EQ(w->tb_names[0], "直线轨道1");
 }
 
 }  // namespace
