@@ -58,20 +58,20 @@ bool names_gif_picture(const AnsiString& pic_name) {
 }
 
 std::uint64_t picture_key(const TBitmap* picture) {
-  // FNV-1a over the size and the pixel words.
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-      h ^= (v >> (8 * i)) & 0xFF;
-      h *= 1099511628211ull;
-    }
+  // A multiply-rotate hash over the size and the pixel words.
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  auto mix = [&h](std::uint64_t v) {
+    h ^= v * 0xC2B2AE3D27D4EB4Full;
+    h = ((h << 31) | (h >> 33)) * 0x9E3779B97F4A7C15ull;
   };
   if (!picture) return h;
-  mix(std::uint32_t(picture->Width()));
-  mix(std::uint32_t(picture->Height()));
+  mix(std::uint64_t(std::uint32_t(picture->Width())) << 32 | std::uint32_t(picture->Height()));
   for (int y = 0; y < picture->Height(); ++y) {
     const std::uint32_t* row = picture->Row(y);
-    for (int x = 0; x < picture->Width(); ++x) mix(row[x]);
+    const int w = picture->Width();
+    int x = 0;
+    for (; x + 1 < w; x += 2) mix(std::uint64_t(row[x]) << 32 | row[x + 1]);
+    if (x < w) mix(row[x]);
   }
   return h;
 }

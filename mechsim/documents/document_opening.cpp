@@ -1,5 +1,6 @@
 #include "mechsim/documents/document_opening.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -16,6 +17,35 @@
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
+
+namespace {
+
+// The keyword pass over the programs' lines (translate_cx_keywords). Its
+// phrases all hold GBK characters, and its decimal pass changes only ','
+// (with the "." separator) or '.' (with ","): a line without any of them
+// comes out as it went in and is passed over. Documents this program saved
+// hold the English words already, so opening them again costs little.
+void keyword_pass(allcx& tab) {
+  const int kind = decimal_separator_kind_of(DecimalSeparator());
+  const char decimal = kind == 1 ? ',' : kind == 2 ? '.' : '\0';
+  const int n = std::min<int>(tab.count, tab.capacity());
+  for (int p = 0; p < n; ++p) {
+    cx_record& r = tab.items[std::size_t(p)];
+    const int lines = std::clamp<int>(r.line_count, 0, int(r.lines.size()));
+    for (int i = 0; i < lines; ++i) {
+      AnsiString& line = r.lines[std::size_t(i)];
+      bool may_change = false;
+      for (char c : line.str())
+        if (static_cast<unsigned char>(c) >= 0x80 || (decimal && c == decimal)) {
+          may_change = true;
+          break;
+        }
+      if (may_change) line = AnsiString(translate_cx_line(line.str(), mechsim_profile(), kind));
+    }
+  }
+}
+
+}  // namespace
 
 OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t size, const AnsiString& path,
                                std::unique_ptr<World>* replaced) {
@@ -46,7 +76,7 @@ OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t s
   take_experiment(w, *fresh);
   w.file_name = path;
   if (result.layout != DocumentLayout::current) make_name_in_old_version(w);
-  translate_cx_keywords(w.cx_tab, mechsim_profile(), decimal_separator_kind_of(DecimalSeparator()));
+  keyword_pass(w.cx_tab);
   for (int i = 0; i < FUN_GRAPH_CAP && w.fun_graph_tab[i].in_use != 0; ++i)
     if (w.fun_graph_bitmaps[i]) draw_fun_graph_frame(w, w.fun_graph_bitmaps[i], i);
   result.outcome = OpenOutcome::opened;

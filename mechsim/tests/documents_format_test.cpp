@@ -196,3 +196,33 @@ TEST(DocumentFormat, SaveReplacesTheFileWhole) {
 
 }  // namespace
 }  // namespace mechsim
+
+#include "common/interp/host.h"
+#include "common/interp/keywords.h"
+#include "platform/vcl/sysutils.h"
+
+namespace mechsim {
+namespace {
+
+TEST(DocumentFormat, TheKeywordPassRunsOverEveryReadProgram) {
+  const std::vector<std::string> lines = {"播放声音(bell.wav)", "x=1,5", "A.x=A.x+0.1", "判断 (x>1)", "y = 2"};
+  auto w = new_document_world();
+  cx_record& c = w->cx_tab.items[0];
+  c.line_count = int(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) c.lines[i] = lines[i];
+  const std::string doc = document_bytes(*w);
+  const char saved = DecimalSeparator();
+  for (char separator : {'.', ','}) {
+    SetDecimalSeparator(separator);
+    auto back = new_document_world();
+    ASSERT_EQ(read_bytes(*back, doc).outcome, OpenOutcome::opened);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(back->cx_tab.items[0].lines[i].str(),
+                translate_cx_line(lines[i], mechsim_profile(), decimal_separator_kind_of(separator)))
+          << lines[i] << " with " << separator;
+  }
+  SetDecimalSeparator(saved);
+}
+
+}  // namespace
+}  // namespace mechsim
