@@ -86,15 +86,20 @@ TEST(FuzzCorpus, EveryKeptInputIsReadSafely) {
   for (const auto& e : fs::directory_iterator(corpus / "mechsim_document")) {
     const std::string bytes = read_file(e.path());
     const bool opened = opens(bytes);
-    if (e.path().filename().string().rfind("seed_", 0) == 0) EXPECT_TRUE(opened) << e.path();
+    if (e.path().filename().string().rfind("seed_", 0) == 0) {
+      EXPECT_TRUE(opened) << e.path();
+    }
     ++documents;
   }
   for (const auto& e : fs::directory_iterator(corpus / "mechsim_packed")) {
     const std::string bytes = read_file(e.path());
     PackedExperiment p;
     const bool whole = read_packed_payload(bytes, p);
-    if (e.path().filename().string().rfind("seed_", 0) == 0) EXPECT_TRUE(whole && opens(p.document)) << e.path();
-    else if (whole) opens(p.document);
+    if (e.path().filename().string().rfind("seed_", 0) == 0) {
+      EXPECT_TRUE(whole && opens(p.document)) << e.path();
+    } else if (whole) {
+      opens(p.document);
+    }
     ++packed;
   }
   EXPECT_GE(documents, 7);
