@@ -567,14 +567,14 @@ DialogOutcome run_creation_dialog(World& w, int kind) {
     d->discard_placing();
     return out;
   }
-  for (int r = 1; r < d->grid_row_count(); ++r) out.variables.push_back({d->grid_cell(0, r), d->grid_cell(1, r)});
+  out.variables = grid_rows(*d);
   return out;
 }
 
 int add_object_variables(World& w, int kind, const AnsiString& owner, const DialogOutcome& outcome) {
   int added = 0;
   allbl& bl = w.bl_tab;
-  for (const DialogVariable& v : outcome.variables) {
+  for (const DialogGridRow& v : outcome.variables) {
     if (bl.count > 9998 || bl.count >= bl.capacity()) {
       w.ports.main_window->show_message(43, "变量数量溢出。");
       break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mechsim/editing/editing_state.h"
+#include "mechsim/ports/object_dialogs.h"
 #include "platform/vcl/ansistring.h"
 
 class TComponent;
@@ -47,17 +48,11 @@ bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int
 // slope's base from its height and angle.
 void make_default_obj_picture(World& w, int slot);
 
-// One row of a property dialog's parameter grid.
-struct DialogVariable {
-  AnsiString explanation;  // column 0
-  AnsiString name;         // column 1: object name, '.', property
-};
-
 // How the property dialog of a new object ended.
 struct DialogOutcome {
   bool shown = false;  // the kind has a dialog and it was shown
   int modal_result = 0;
-  std::vector<DialogVariable> variables;  // its grid, when the object was kept
+  std::vector<DialogGridRow> variables;  // its grid, when the object was kept
 };
 
 // Shows the registered dialog of `kind` on the new object at w.cur_index.

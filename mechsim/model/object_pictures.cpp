@@ -36,6 +36,7 @@ void create_object_pictures(World& w) {
     if (!b) b = new_bitmap();
   if (!w.clip_bitmap) w.clip_bitmap = new_bitmap();
   if (!w.clip_gif) w.clip_gif = new TGIFImage();
+  if (!w.back_pic_bitmap) w.back_pic_bitmap = new TBitmap();
 }
 
 void free_object_pictures(World& w) {
@@ -53,6 +54,8 @@ void free_object_pictures(World& w) {
   w.clip_bitmap = nullptr;
   delete w.clip_gif;
   w.clip_gif = nullptr;
+  delete w.back_pic_bitmap;
+  w.back_pic_bitmap = nullptr;
 }
 
 }  // namespace mechsim

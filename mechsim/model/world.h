@@ -18,6 +18,7 @@
 // - Message boxes and the services of windows not built yet go through the
 //   installed ports (`ports`, ports/ports.h), never to a window.
 #include <cstdint>
+#include <string>
 
 #include "mechsim/model/program_tables.h"
 #include "mechsim/model/records_common.h"
@@ -182,6 +183,20 @@ struct World {
   TBitmap* fun_graph_bitmaps[FUN_GRAPH_CAP]{};
   TBitmap* clip_bitmap = nullptr;
   TGIFImage* clip_gif = nullptr;
+  // The background picture drawn by back_pic_mode.
+  TBitmap* back_pic_bitmap = nullptr;
+
+  // ---- kept for the documents (mechsim/documents/) -------------------------------
+  // Values a document carries that nothing else uses; written back as read.
+  std::uint8_t obj_doc_bytes[S_OBJ_CAP]{};   // one per moving-object slot
+  TColor reserved_force_colours[2]{};       // two vector colours no arrow uses
+  std::uint8_t als_in_document = 0;         // 1: the data-logger section is written
+  int als_samples = 0;                      // samples of als_data_tab1 it carries
+  // The JPEG bytes the background was read from, and a key of the pixels they
+  // gave: while the picture still has those pixels the bytes are written back
+  // unchanged instead of being encoded again (which would lose quality).
+  std::string back_pic_jpeg{};
+  std::uint64_t back_pic_jpeg_key = 0;
 
   // ---- lookup memo of the display list (display_list.cpp) -----------------------
   SubStructLookup sub_struct_lookup{};

@@ -14,6 +14,12 @@ std::unique_ptr<ObjectDialog> ObjectDialogRegistry::create(int kind, World& w, c
   return it->second(w, opening);
 }
 
+std::vector<DialogGridRow> grid_rows(const ObjectDialog& dialog) {
+  std::vector<DialogGridRow> rows;
+  for (int r = 1; r < dialog.grid_row_count(); ++r) rows.push_back({dialog.grid_cell(0, r), dialog.grid_cell(1, r)});
+  return rows;
+}
+
 std::unique_ptr<ObjectDialog> run_unshown(ObjectDialogs& dialogs, int kind, World& w) {
   std::unique_ptr<ObjectDialog> d = dialogs.create(kind, w, DialogOpening{});
   if (d) d->run_unshown();

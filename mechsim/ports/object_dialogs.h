@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/vcl/ansistring.h"
 
@@ -69,6 +70,13 @@ public:
   virtual int grid_row_count() const = 0;
   virtual AnsiString grid_cell(int col, int row) const = 0;
 };
+
+// One row of a dialog's parameter grid (rows from 1).
+struct DialogGridRow {
+  AnsiString explanation;  // column 0, such as "坐标x"
+  AnsiString name;         // column 1: object name, '.', property
+};
+std::vector<DialogGridRow> grid_rows(const ObjectDialog& dialog);
 
 using ObjectDialogFactory = std::function<std::unique_ptr<ObjectDialog>(World& w, const DialogOpening& opening)>;
 

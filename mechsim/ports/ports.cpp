@@ -14,6 +14,7 @@ struct Defaults {
   MainWindowView main_window;
   UserPrompts prompts;
   ObjectDialogs object_dialogs;
+  DocumentWindow document_window;
 };
 
 Defaults& defaults() {
@@ -27,7 +28,7 @@ Ports default_ports() {
   Defaults& d = defaults();
   return Ports{&d.renderer,       &d.programs,   &d.variables,     &d.board,       &d.realtime_panel,
                &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts,
-               &d.object_dialogs};
+               &d.object_dialogs, &d.document_window};
 }
 
 }  // namespace mechsim

@@ -4,6 +4,7 @@
 // implementations into the world's `ports`; until then every slot holds a
 // do-nothing default, so the laboratory runs headless in tests and benchmarks.
 #include "mechsim/ports/data_windows.h"
+#include "mechsim/ports/documents_window.h"
 #include "mechsim/ports/drawing_board.h"
 #include "mechsim/ports/event_programs.h"
 #include "mechsim/ports/main_window.h"
@@ -25,6 +26,7 @@ struct Ports {
   MainWindowView* main_window;
   UserPrompts* prompts;
   ObjectDialogs* object_dialogs;
+  DocumentWindow* document_window;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/vcl/ansistring.h"
 
 namespace mechsim {
 
@@ -14,6 +15,11 @@ public:
   // Writes the current values of the object-property variables back into the
   // named objects.
   virtual void write_bl_back() {}
+  // A value that had to be skipped (a text that does not convert, a mass
+  // that would be zero or negative, an object without its display entry):
+  // the installed service shows `text` once per run for each `key`, not at
+  // every frame.
+  virtual void report_once(const AnsiString& /*key*/, const AnsiString& /*text*/) {}
 };
 
 }  // namespace mechsim

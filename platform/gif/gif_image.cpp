@@ -159,6 +159,7 @@ void TGIFImage::LoadFromBytes(const std::uint8_t* data, std::size_t size, bool f
   }
   frames_.swap(frames);
   delays_.swap(delays);
+  source_.assign(data, data + size);
   current_ = 0;
 }
 
@@ -187,11 +188,13 @@ void TGIFImage::Assign(const TGIFImage* src) {
     frames_.push_back(std::move(copy));
   }
   delays_ = src->delays_;
+  source_ = src->source_;
   current_ = src->current_;
 }
 
 void TGIFImage::Clear() {
   frames_.clear();
   delays_.clear();
+  source_.clear();
   current_ = 0;
 }

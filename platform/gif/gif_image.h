@@ -45,10 +45,16 @@ public:
   int CurrentFrame() const { return current_; }
   void SetCurrentFrame(int i);  // clamped into the frames
 
+  // The GIF file the image was loaded from, byte for byte (empty when it was
+  // not loaded from GIF data): GIF writing is not offered, so whoever stores
+  // the picture again writes these bytes.
+  const std::vector<std::uint8_t>& SourceBytes() const { return source_; }
+
   void Assign(const TGIFImage* src);
   void Clear();
 
 private:
+  std::vector<std::uint8_t> source_;
   std::vector<std::unique_ptr<TBitmap>> frames_;
   std::vector<int> delays_;
   int current_ = 0;

@@ -101,6 +101,18 @@ void TPicture::SaveToFile(const AnsiString& path) const {
     TJPEGImage jpg;
     jpg.Assign(Bitmap);
     jpg.SaveToFile(path);
+  } else if (ext == ".png") {
+    QImage img(Bitmap->Width(), Bitmap->Height(), QImage::Format_RGB32);
+    for (int y = 0; y < Bitmap->Height(); ++y) {
+      const std::uint32_t* src = Bitmap->Row(y);
+      QRgb* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
+      for (int x = 0; x < Bitmap->Width(); ++x) dst[x] = 0xFF000000u | (src[x] & 0xFFFFFFu);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!img.save(&buffer, "PNG")) throw EInvalidGraphic("\"" + path.str() + "\": the PNG picture cannot be encoded");
+    picture_file::WriteAll(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   } else {
     Bitmap->SaveToFile(path);
   }

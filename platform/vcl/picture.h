@@ -29,7 +29,7 @@ public:
   // raises EInvalidGraphic, a missing file EFOpenError. The picture is
   // unchanged after a failure.
   void LoadFromFile(const AnsiString& path);
-  // ".jpg"/".jpeg" saves JPEG, anything else a BMP.
+  // ".jpg"/".jpeg" saves JPEG, ".png" PNG, anything else a BMP.
   void SaveToFile(const AnsiString& path) const;
   // Copies any graphic's pixels; null empties the picture.
   void Assign(const TGraphic* g);

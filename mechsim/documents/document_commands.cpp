@@ -1,0 +1,280 @@
+#include "mechsim/documents/document_commands.h"
+
+#include <exception>
+
+#include "mechsim/documents/document_layout.h"
+#include "mechsim/documents/document_opening.h"
+#include "mechsim/documents/document_writer.h"
+#include "mechsim/drawing/ball_bitmap.h"
+#include "mechsim/model/world.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/run_control.h"
+#include "mechsim/variables/user_messages.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/graphics.h"
+
+namespace mechsim {
+
+namespace {
+
+constexpr std::size_t MAX_KEPT_WORLDS = 4;
+
+std::uint64_t bytes_key(const std::string& bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Anything at all in the experiment.
+bool has_content(const World& w) {
+  if (used_s_obj(w) || used_du_liang(w) || used_zhu_shi_s(w) || used_gu_ding_dian(w) || used_zhu_shi(w) ||
+      used_fun_graph(w) || used_ding_zi(w) || used_hua_lun(w) || w.sub_struct_count > 0 || w.bl_tab.count > 1 ||
+      w.cx_tab.count > 1)
+    return true;
+  bool small = false;
+  for_each_small_kind(w, [&](int, const auto&, const auto& names, int) { small = small || used_small(names) > 0; });
+  if (small) return true;
+  for (const AnsiString& line : w.cx_tab.items[0].lines)
+    if (!line.IsEmpty()) return true;
+  return false;
+}
+
+// The folder part of a path: up to and including its last separator; a
+// path without one stays whole.
+AnsiString folder_of(const AnsiString& path) {
+  const std::string& s = path.str();
+  const std::size_t cut = s.find_last_of("\\/");
+  return cut == std::string::npos ? path : AnsiString(s.substr(0, cut + 1));
+}
+
+bool ends_with_exp(const AnsiString& name) {
+  const std::string& s = name.str();
+  if (s.size() < 4 || s[s.size() - 4] != '.') return false;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+  return lower(s[s.size() - 3]) == 'e' && lower(s[s.size() - 2]) == 'x' && lower(s[s.size() - 1]) == 'p';
+}
+
+}  // namespace
+
+void prepare_object_bitmaps(World& w) {
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
+    S_OBJ& o = w.s_obj_tab[i];
+    TBitmap* b = w.obj_bitmaps[i];
+    if (o.pic_mode == 0) {
+      try {
+        make_ball_bitmap(w, i);
+      } catch (const std::exception&) {
+        if (b) b->Clear();  // a radius no picture can be made for
+      }
+      o.back_color = 0;
+      o.transparent = 1;
+      if (b) {
+        b->SetTransparent(true);
+        b->SetTransparentColor(0);
+      }
+    }
+    if (!b) continue;
+    if (o.pic_mode == 1 || o.sub_kind == SK_BODY) {
+      b->SetTransparent(true);
+      b->SetTransparentColor(o.back_color);
+    }
+    if (o.sub_kind == SK_SLIDER || o.sub_kind == SK_SLOPE) {
+      b->SetTransparent(true);
+      b->SetTransparentColor(0xFFFFFF);
+    }
+  }
+}
+
+DocumentCommands::DocumentCommands(World& w) : w_(w) {}
+DocumentCommands::~DocumentCommands() = default;
+
+AnsiString DocumentCommands::examples_folder() const {
+  const bool english = w_.ports.prompts->language_file_active();
+  return GetCurrentDir() + (english ? "\\Examples" : "\\主模块例子");
+}
+
+std::uint64_t DocumentCommands::current_key() const { return bytes_key(document_bytes(w_)); }
+
+void DocumentCommands::mark_saved() {
+  baseline_ = true;
+  saved_key_ = current_key();
+}
+
+bool DocumentCommands::modified() const { return baseline_ ? current_key() != saved_key_ : has_content(w_); }
+
+bool DocumentCommands::may_discard() {
+  if (!modified()) return true;
+  const int answer = ShowMessageBox(tr(w_, 0, "当前的实验已经修改,是否保存?"), tr(w_, 2, "提示"),
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDYES) return save();
+  return answer == IDNO;
+}
+
+bool DocumentCommands::open_into_world(const AnsiString& path, bool tell_missing) {
+  std::unique_ptr<World> replaced;
+  const OpenResult r = read_by_signature(w_, path, tell_missing, &replaced);
+  if (r.outcome != OpenOutcome::opened) return false;
+  if (replaced) {
+    if (replaced_.size() >= MAX_KEPT_WORLDS) replaced_.erase(replaced_.begin());
+    replaced_.push_back(std::move(replaced));
+  }
+  return true;
+}
+
+void DocumentCommands::after_opening(bool with_box, bool with_window, bool press_tool) {
+  DocumentWindow& win = *w_.ports.document_window;
+  win.enable_document_commands();  // A
+  if (with_box) win.show_component_box();  // B
+  win.set_component_box_checked(true);
+  win.clear_origin_drag();  // E (the keyword pass ran with the reading)
+  win.set_document_open(true);
+  w_.cur_tool = 0;
+  if (press_tool) win.press_current_tool_button();
+  prepare_object_bitmaps(w_);  // F
+  w_.ports.variables->jisuan_du_liang();  // G
+  w_.ports.programs->run_cx(0);
+  w_.ports.variables->write_bl_back();
+  prepar_obj(w_);
+  if (with_window) {  // H
+    win.form_resize();
+    win.close_and_clear_drawing_board();
+  }
+  win.show_document_name(w_.file_name);
+  mark_saved();
+}
+
+void DocumentCommands::N3Click() {
+  w_.ports.document_window->set_canvas_stretched(false);
+  if (!may_discard()) return;
+  TOpenDialog dialog(nullptr);
+  dialog.Title = "打开实验";
+  dialog.Filter = DOCUMENT_FILTER;
+  dialog.DefaultExt = "*.exp";
+  dialog.Options = TOpenOptions() << ofHideReadOnly << ofPathMustExist << ofFileMustExist;
+  dialog.InitialDir = examples_folder();
+  if (!dialog.Execute()) return;
+  // A document that cannot be read leaves the experiment and its path as they were.
+  if (!open_into_world(dialog.FileName, true)) return;
+  replaced_.erase(replaced_.begin(), replaced_.end() - 1);
+  after_opening(true, true, true);
+}
+
+bool DocumentCommands::open_at_start(const AnsiString& path) {
+  if (!open_into_world(path, true)) return false;
+  after_opening(true, true, false);
+  return true;
+}
+
+void DocumentCommands::AutoOpen() { auto_open(w_.file_name); }
+
+bool DocumentCommands::auto_open(const AnsiString& path) {
+  if (!open_into_world(path, false)) return false;
+  previewed_ = true;
+  after_opening(false, false, false);
+  return true;
+}
+
+void DocumentCommands::OpenDialog2SelectionChange(const AnsiString& file_name) {
+  const AnsiString name = file_name.Length() > 1000 ? file_name.SubString(1, 1000) : file_name;
+  if (!ends_with_exp(name) || !FileExists(name)) return;
+  auto_open(name);
+}
+
+bool DocumentCommands::start_browse() {
+  if (!may_discard()) return false;
+  browse_remembered_ = w_.file_name;
+  w_.ports.document_window->close_component_box();
+  previewed_ = false;
+  return true;
+}
+
+void DocumentCommands::finish_browse(bool confirmed, const AnsiString& chosen) {
+  DocumentWindow& win = *w_.ports.document_window;
+  if (confirmed) {
+    auto_open(chosen);
+    win.show_component_box();
+    win.close_and_clear_drawing_board();
+    return;
+  }
+  // Cancelled: the experiment that was open before the previews comes back.
+  const AnsiString remembered = browse_remembered_;
+  if (!previewed_) return;
+  if (!remembered.IsEmpty()) {
+    auto_open(remembered);
+    return;
+  }
+  win.set_canvas_stretched(true);
+  clear_all_obj(w_);
+  w_.file_name = AnsiString();
+  win.set_document_open(false);
+  win.clear_origin_drag();
+  if (win.component_box_checked()) win.hide_component_box();
+  win.form_resize();
+  mark_saved();
+}
+
+void DocumentCommands::N10Click() {
+  if (!start_browse()) return;
+  TOpenDialog dialog(nullptr);
+  dialog.Title = "浏览打开";
+  dialog.Filter = DOCUMENT_FILTER;
+  dialog.DefaultExt = "*.exp";
+  dialog.Options = TOpenOptions() << ofHideReadOnly << ofPathMustExist << ofFileMustExist;
+  dialog.InitialDir = examples_folder();
+  dialog.OnSelectionChange = [this, &dialog](TObject*) { OpenDialog2SelectionChange(dialog.FileName); };
+  const bool confirmed = dialog.Execute();
+  finish_browse(confirmed, dialog.FileName);
+}
+
+void DocumentCommands::OpenFile_By_Name(const AnsiString& name) {
+  if (w_.file_name.IsEmpty()) {
+    show_plain_message(w_, tr(w_, 3, "请先保存当前的实验。"));
+    return;
+  }
+  const AnsiString path = folder_of(w_.file_name) + name;
+  if (w_.run_state != 0 || w_.snapshot_taken != 0) SpeedButton2Click(w_);
+  if (!open_into_world(path, true)) return;
+  after_opening(true, false, false);
+}
+
+bool DocumentCommands::save() {
+  if (w_.file_name.IsEmpty()) return save_as();
+  AnsiString error;
+  if (!Save_Write(w_, w_.file_name, &error)) {
+    show_plain_message(w_, tr(w_, 108, "保存失败。请检查文件是否为只读属性。"));
+    return false;
+  }
+  mark_saved();
+  return true;
+}
+
+bool DocumentCommands::save_as() {
+  TSaveDialog dialog(nullptr);
+  dialog.Title = "保存实验";
+  dialog.Filter = DOCUMENT_FILTER;
+  dialog.DefaultExt = "*.exp";
+  dialog.Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly << ofPathMustExist;
+  if (!w_.file_name.IsEmpty()) {
+    dialog.InitialDir = ExtractFileDir(w_.file_name);
+    dialog.FileName = ExtractFileName(w_.file_name);
+  } else {
+    dialog.InitialDir = examples_folder();
+  }
+  if (!dialog.Execute()) return false;
+  const AnsiString path = dialog.WithDefaultExt(dialog.FileName);
+  AnsiString error;
+  if (!Save_Write(w_, path, &error)) {
+    show_plain_message(w_, tr(w_, 108, "保存失败。请检查文件是否为只读属性。"));
+    return false;
+  }
+  w_.file_name = path;
+  w_.ports.document_window->show_document_name(path);
+  mark_saved();
+  return true;
+}
+
+}  // namespace mechsim

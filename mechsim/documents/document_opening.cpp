@@ -1,0 +1,114 @@
+#include "mechsim/documents/document_opening.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "common/interp/host.h"
+#include "common/interp/keywords.h"
+#include "mechsim/documents/byte_io.h"
+#include "mechsim/documents/document_readers.h"
+#include "mechsim/documents/old_naming.h"
+#include "mechsim/documents/world_transfer.h"
+#include "mechsim/drawing/fun_graph.h"
+#include "mechsim/model/world.h"
+#include "mechsim/variables/user_messages.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
+
+namespace mechsim {
+
+namespace {
+
+// The keyword pass over the programs' lines (translate_cx_keywords). Its
+// phrases all hold GBK characters, and its decimal pass changes only ','
+// (with the "." separator) or '.' (with ","): a line without any of them
+// comes out as it went in and is passed over. Documents this program saved
+// hold the English words already, so opening them again costs little.
+void keyword_pass(allcx& tab) {
+  const int kind = decimal_separator_kind_of(DecimalSeparator());
+  const char decimal = kind == 1 ? ',' : kind == 2 ? '.' : '\0';
+  const int n = std::min<int>(tab.count, tab.capacity());
+  for (int p = 0; p < n; ++p) {
+    cx_record& r = tab.items[std::size_t(p)];
+    const int lines = std::clamp<int>(r.line_count, 0, int(r.lines.size()));
+    for (int i = 0; i < lines; ++i) {
+      AnsiString& line = r.lines[std::size_t(i)];
+      bool may_change = false;
+      for (char c : line.str())
+        if (static_cast<unsigned char>(c) >= 0x80 || (decimal && c == decimal)) {
+          may_change = true;
+          break;
+        }
+      if (may_change) line = AnsiString(translate_cx_line(line.str(), mechsim_profile(), kind));
+    }
+  }
+}
+
+}  // namespace
+
+OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t size, const AnsiString& path,
+                               std::unique_ptr<World>* replaced) {
+  OpenResult result;
+  result.layout = layout_of_signature(data, size);
+  if (result.layout == DocumentLayout::unknown) {
+    result.why = "no known signature";
+    return result;
+  }
+  auto fresh = std::make_unique<World>();
+  prepare_reading_world(*fresh, w);
+  ReadNotes notes;
+  try {
+    ByteReader r(data, size);
+    switch (result.layout) {
+      case DocumentLayout::current: Read_file_5(*fresh, r, notes); break;
+      case DocumentLayout::v320:
+      case DocumentLayout::v350: Read_file_320(*fresh, r, notes); break;
+      case DocumentLayout::v250: Read_file_250(*fresh, r, notes); break;
+      case DocumentLayout::v200: Read_file_200(*fresh, r, path, notes); break;
+      case DocumentLayout::unknown: break;
+    }
+  } catch (const DocumentDamaged& e) {
+    result.why = e.what();
+    return result;
+  }
+
+  take_experiment(w, *fresh);
+  w.file_name = path;
+  if (result.layout != DocumentLayout::current) make_name_in_old_version(w);
+  keyword_pass(w.cx_tab);
+  for (int i = 0; i < FUN_GRAPH_CAP && w.fun_graph_tab[i].in_use != 0; ++i)
+    if (w.fun_graph_bitmaps[i]) draw_fun_graph_frame(w, w.fun_graph_bitmaps[i], i);
+  result.outcome = OpenOutcome::opened;
+  result.undecodable_pictures = notes.undecodable_pictures;
+  if (replaced) *replaced = std::move(fresh);
+  return result;
+}
+
+OpenResult read_by_signature(World& w, const AnsiString& path, bool tell_missing, std::unique_ptr<World>* replaced) {
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const std::exception&) {
+    OpenResult result;
+    result.outcome = OpenOutcome::cannot_open;
+    if (tell_missing)
+      w.ports.prompts->message_box(tr(w, 4, "不能打开这个文件,请检查这个文件是否存在."), tr(w, 2, "提示"),
+                                   MsgButtons::ok_cancel);
+    return result;
+  }
+  OpenResult result =
+      read_document_bytes(w, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), path, replaced);
+  if (result.outcome == OpenOutcome::opened) {
+    if (result.undecodable_pictures > 0)
+      show_plain_message(w, "实验中有图片已经损坏,不能显示。");
+  } else if (result.layout == DocumentLayout::unknown) {
+    w.ports.prompts->message_box(tr(w, 1, "当前的版本不能打开这个高版本的文件;或这是一个无效的实验文件."),
+                                 tr(w, 2, "提示"), MsgButtons::ok);
+  } else {
+    w.ports.prompts->message_box(tr(w, 18, "这是一个无效的实验文件，或版本不同。"), tr(w, 2, "提示"), MsgButtons::ok);
+  }
+  return result;
+}
+
+}  // namespace mechsim

@@ -1,0 +1,58 @@
+#pragma once
+// Finding the objects a variable names, by kind code (internal).
+#include <string>
+
+#include "mechsim/model/display_list.h"
+#include "mechsim/model/world.h"
+
+namespace mechsim::detail {
+
+// The names of the small kind with this code; null for the other codes.
+inline AnsiString* small_kind_names(World& w, int code) {
+  switch (code) {
+    case 2: return w.e_names;
+    case 3: return w.ea_names;
+    case 5: return w.ba_names;
+    case 6: return w.m_names;
+    case 7: return w.z_names;
+    case 12: return w.th_names;
+    case 13: return w.e_th_names;
+    case 14: return w.tb_names;
+    case 15: return w.ct_names;
+    case 16: return w.sh_names;
+    case 17: return w.e_sh_names;
+    case 18: return w.gan_names;
+    case 19: return w.e_gan_names;
+    default: return nullptr;
+  }
+}
+
+// Calls f(slot) for every object of kind `code` named `name`: moving objects
+// up to the first free slot, small kinds up to the first empty name, nails
+// and pulleys up to the first unused record.
+template <class F>
+void for_each_named(World& w, int code, const AnsiString& name, F&& f) {
+  if (code == 1) {
+    for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i)
+      if (w.s_obj_tab[i].name == name) f(i);
+  } else if (code == 20) {
+    for (int i = 0; i < DING_ZI_CAP && w.ding_zi_tab[i].used != 0; ++i)
+      if (w.ding_zi_tab[i].name == name) f(i);
+  } else if (code == 21) {
+    for (int i = 0; i < HUA_LUN_CAP && w.hua_lun_tab[i].used != 0; ++i)
+      if (w.hua_lun_tab[i].name == name) f(i);
+  } else if (AnsiString* names = small_kind_names(w, code)) {
+    for (int i = 0; i < KIND_CAP && !names[i].IsEmpty(); ++i)
+      if (names[i] == name) f(i);
+  }
+}
+
+// Shape of a uniform magnetic field by its code: 1 rectangle, 10 circle, 0 neither.
+inline int magnetic_shape(double code) {
+  const double m = code < 0 ? -code : code;
+  if (m > 0.5 && m < 1.5) return 1;
+  if (m > 9.5 && m < 10.5) return 10;
+  return 0;
+}
+
+}  // namespace mechsim::detail
