@@ -75,19 +75,38 @@ struct FontEntry {
 };
 
 constexpr std::size_t kTextsPerFont = 4096;
+// Pictures are kept up to this many bytes in all; larger texts are not kept.
+constexpr std::size_t kPictureBytes = std::size_t(16) << 20;
+constexpr std::size_t kLargestPicture = std::size_t(256) << 10;
 
 bool g_text_cache = true;
+std::size_t g_picture_bytes = 0;
+
+using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
+std::map<FontKey, std::unique_ptr<FontEntry>>& Fonts() {
+  static std::map<FontKey, std::unique_ptr<FontEntry>> fonts;
+  return fonts;
+}
+
+void ForgetPictures() {
+  for (auto& [key, e] : Fonts())
+    for (auto& p : e->pictures) p.clear();
+  g_picture_bytes = 0;
+}
 
 // Fonts are made once per name, height and style.
 FontEntry& FontFor(const TFont& f) {
   EnsureApplication();  // text needs the toolkit application (fonts)
-  using Key = std::tuple<std::string, int, bool, bool, bool, bool>;
-  static std::map<Key, std::unique_ptr<FontEntry>> cache;
+  using Key = FontKey;
+  auto& cache = Fonts();
   const Key key = std::make_tuple(f.Name.str(), f.Height, f.Style.Contains(fsBold), f.Style.Contains(fsItalic),
                                   f.Style.Contains(fsUnderline), f.Style.Contains(fsStrikeOut));
   auto it = cache.find(key);
   if (it == cache.end()) {
-    if (cache.size() > 256) cache.clear();
+    if (cache.size() > 256) {
+      cache.clear();
+      g_picture_bytes = 0;
+    }
     auto e = std::make_unique<FontEntry>();
     e->font = BuildFont(f);
     const QFontMetrics fm(e->font);
@@ -181,7 +200,8 @@ int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs,
       }
     }
   };
-  if (!g_text_cache || font.Orientation != 0) {
+  const std::size_t bytes = std::size_t(whole.Width()) * std::size_t(whole.Height());
+  if (!g_text_cache || font.Orientation != 0 || bytes > kLargestPicture) {
     std::vector<std::uint8_t> codes;
     PaintCodes(e, t, area, tw, qs, bk.has_value(), codes);
     put(codes.data(), area.Width(), area.Left, area.Top);
@@ -192,7 +212,8 @@ int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs,
   auto& pictures = e.pictures[bk ? 1 : 0];
   auto it = pictures.find(qs);
   if (it == pictures.end()) {
-    if (pictures.size() >= kTextsPerFont) pictures.clear();
+    if (pictures.size() >= kTextsPerFont || g_picture_bytes + bytes > kPictureBytes) ForgetPictures();
+    g_picture_bytes += bytes;
     RenderedText r;
     r.left = whole.Left - x;
     r.top = whole.Top - y;
