@@ -24,6 +24,20 @@ std::vector<AnsiString> table(const char* const (&names)[N]) {
   return t;
 }
 
+// Every engine starts from copies of these.
+const std::vector<AnsiString>& one_arg_table() {
+  static const std::vector<AnsiString> t = table(ONE_ARG);
+  return t;
+}
+const std::vector<AnsiString>& two_arg_table() {
+  static const std::vector<AnsiString> t = table(TWO_ARG);
+  return t;
+}
+const std::vector<AnsiString>& multi_arg_table() {
+  static const std::vector<AnsiString> t = table(MULTI_ARG);
+  return t;
+}
+
 static_assert(sizeof(ONE_ARG) / sizeof(ONE_ARG[0]) == 26);
 static_assert(sizeof(TWO_ARG) / sizeof(TWO_ARG[0]) == 36);
 static_assert(sizeof(MULTI_ARG) / sizeof(MULTI_ARG[0]) == 10);
@@ -31,11 +45,7 @@ static_assert(sizeof(MULTI_ARG) / sizeof(MULTI_ARG[0]) == 10);
 }  // namespace
 
 MathCal::MathCal()
-    : variable_names(VARIABLE_CAPACITY),
-      variable_values(VARIABLE_CAPACITY, 0.0),
-      one_arg_names(table(ONE_ARG)),
-      two_arg_names(table(TWO_ARG)),
-      multi_arg_names(table(MULTI_ARG)) {}
+    : one_arg_names(one_arg_table()), two_arg_names(two_arg_table()), multi_arg_names(multi_arg_table()) {}
 
 MathCal::~MathCal() = default;
 

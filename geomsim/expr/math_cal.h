@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geomsim/expr/tree_node.h"
+#include "geomsim/expr/variable_table.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/types.h"
 
@@ -36,8 +37,8 @@ public:
 
   // Variable table, looked up by exact name during evaluation.
   std::int32_t variable_count = 0;
-  std::vector<AnsiString> variable_names;  // VARIABLE_CAPACITY entries
-  std::vector<double> variable_values;     // VARIABLE_CAPACITY entries
+  VariableTable<AnsiString, VARIABLE_CAPACITY> variable_names;
+  VariableTable<double, VARIABLE_CAPACITY> variable_values;
 
   // Typesetting pen: x of the next thing drawn, and its vertical centre line.
   std::int32_t cursor_x = 0, cursor_y = 0;

@@ -1,6 +1,8 @@
 #include "geomsim/objects/other_curve.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/numeric/points.h"
 #include "geomsim/objects/drawing.h"
@@ -246,9 +248,12 @@ void Other_Curve::trace_locus() {
     return;
   }
   w.locus_list.push_back(t);
-  TStringList snapshot;
-  for (Base_Transfer* o : w.locus_list) {
-    o->write_record(&snapshot);
+  // One record list per object: each is read back from its own front.
+  const BASE_Transfer_LIST touched = w.locus_list;
+  std::vector<std::unique_ptr<TStringList>> snapshot;
+  for (Base_Transfer* o : touched) {
+    snapshot.push_back(std::make_unique<TStringList>());
+    o->write_record(snapshot.back().get());
     o->moving = false;
   }
   auto move_to = [&](double x, double y) {
@@ -346,7 +351,7 @@ void Other_Curve::trace_locus() {
     }
   }
   // Everything touched goes back exactly as it was.
-  for (Base_Transfer* x : w.locus_list) x->read_record(&snapshot, true);
+  for (std::size_t i = 0; i < touched.size(); ++i) touched[i]->read_record(snapshot[i].get(), true);
   for (Base_Transfer* s : w.selected_list)
     if (Base_Transfer* f = find_by_name(w.object_list, s->name)) f->selected = true;
 }

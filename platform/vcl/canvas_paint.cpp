@@ -29,15 +29,48 @@ constexpr int kR2Copy = 13;
 void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2) {
   const TRect r = raster::Intersect(m.Bounds(), dst.Canvas->ClipRect());
   colour &= 0x00FFFFFFu;
+  const int n = r.Right - r.Left;
+  if (n <= 0) return;
   for (int y = r.Top; y < r.Bottom; ++y) {
-    std::uint32_t* row = dst.Row(y);
+    std::uint32_t* row = dst.Row(y) + r.Left;
+    const std::uint8_t* bits = m.RowBits(y) + (r.Left - m.Bounds().Left);
     if (r2 == kR2Copy) {
-      for (int x = r.Left; x < r.Right; ++x)
-        if (m.Get(x, y)) row[x] = colour;
+      for (int i = 0; i < n; ++i)
+        if (bits[i]) row[i] = colour;
     } else {
-      for (int x = r.Left; x < r.Right; ++x)
-        if (m.Get(x, y)) row[x] = raster::Rop2(r2, colour, row[x]);
+      for (int i = 0; i < n; ++i)
+        if (bits[i]) row[i] = raster::Rop2(r2, colour, row[i]);
     }
+  }
+}
+
+void PaintSpans(TBitmap& dst, const raster::Spans& s, std::uint32_t colour, int r2) {
+  const TRect c = raster::Intersect(s.bounds, dst.Canvas->ClipRect());
+  colour &= 0x00FFFFFFu;
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    const std::size_t i = std::size_t(y - s.bounds.Top);
+    const int x0 = std::max(s.left[i], c.Left), x1 = std::min(s.right[i], c.Right);
+    if (x0 >= x1) continue;
+    std::uint32_t* row = dst.Row(y);
+    if (r2 == kR2Copy) std::fill(row + x0, row + x1, colour);
+    else
+      for (int x = x0; x < x1; ++x) row[x] = raster::Rop2(r2, colour, row[x]);
+  }
+}
+
+void PaintBrush(TBitmap& dst, const raster::Spans& s, const TBrush& brush, int r2) {
+  if (brush.Style == bsClear) return;
+  if (brush.Style == bsSolid) {
+    PaintSpans(dst, s, ColorToPixel(ColorToRGB(brush.Color)), r2);
+    return;
+  }
+  const TRect c = raster::Intersect(s.bounds, dst.Canvas->ClipRect());
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    const std::size_t i = std::size_t(y - s.bounds.Top);
+    const int x0 = std::max(s.left[i], c.Left), x1 = std::min(s.right[i], c.Right);
+    std::uint32_t* row = dst.Row(y);
+    for (int x = x0; x < x1; ++x)
+      if (const auto p = BrushPixel(brush, x, y)) row[x] = raster::Rop2(r2, *p, row[x]);
   }
 }
 

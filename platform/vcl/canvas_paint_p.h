@@ -20,6 +20,9 @@ void FillRectColour(TBitmap& dst, const TRect& r, std::uint32_t colour, int r2);
 void FillRectBrush(TBitmap& dst, const TRect& r, const TBrush& brush, int r2);
 // Paints the brush (with r2) over every pixel of m.
 void PaintBrush(TBitmap& dst, const raster::Mask& m, const TBrush& brush, int r2);
+// The same two for a region held as runs.
+void PaintSpans(TBitmap& dst, const raster::Spans& s, std::uint32_t colour, int r2);
+void PaintBrush(TBitmap& dst, const raster::Spans& s, const TBrush& brush, int r2);
 
 // A blit: source rectangle (sx, sy, sw, sh) of src scaled onto (x, y, w, h)
 // of dst through the ternary raster operation rop with the pattern brush;

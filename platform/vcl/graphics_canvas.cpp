@@ -375,13 +375,34 @@ void TCanvas::DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, 
   if (Pen->Style == psClear) {
     // Without a pen the filled area is one pixel smaller to the right and bottom.
     const TRect inner{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
-    paint::PaintBrush(*target_, ShapeRegion(spec, inner, window, inner), *Brush, c.r2);
+    if (spec.kind == ShapeKind::Ellipse) paint::PaintBrush(*target_, raster::EllipseSpans(inner, window), *Brush, c.r2);
+    else paint::PaintBrush(*target_, ShapeRegion(spec, inner, window, inner), *Brush, c.r2);
     Changed();
     return;
   }
   TRect outer = box;
   if (Pen->Style != psInsideFrame && w > 1) {
     outer = TRect{box.Left - (w - 1) / 2, box.Top - (w - 1) / 2, box.Right + w / 2, box.Bottom + w / 2};
+  }
+  if (spec.kind == ShapeKind::Ellipse) {
+    // An ellipse and its erosions have one run per row: worked on as runs.
+    const raster::Spans region = raster::EllipseSpans(outer, window);
+    raster::Spans inner = region;
+    for (int i = 0; i < w; ++i) inner = raster::Eroded(inner);
+    const auto [left, right] = raster::Difference(region, inner);
+    paint::PaintBrush(*target_, inner, *Brush, c.r2);
+    if (!DashPattern(*Pen)) {
+      const std::uint32_t pen = ColorToPixel(ColorToRGB(Pen->Color));
+      paint::PaintSpans(*target_, left, pen, c.r2);
+      paint::PaintSpans(*target_, right, pen, c.r2);
+    } else {
+      Mask outline(region.bounds);
+      raster::AddTo(outline, left);
+      raster::AddTo(outline, right);
+      PaintStroke(c, DashOutline(*Pen, outline, box, 0));
+    }
+    Changed();
+    return;
   }
   Mask region = ShapeRegion(spec, outer, window, box);
   Mask inner = region;
@@ -424,11 +445,13 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   TRect outer = box;
   if (Pen->Style != psInsideFrame && w > 1)
     outer = TRect{box.Left - (w - 1) / 2, box.Top - (w - 1) / 2, box.Right + w / 2, box.Bottom + w / 2};
-  const Mask region = raster::EllipseRegion(outer, window);
-  Mask inner = region;
-  for (int i = 0; i < w; ++i) inner = inner.Eroded();
-  Mask outline = region;
-  outline.Subtract(inner);
+  const raster::Spans region = raster::EllipseSpans(outer, window);
+  raster::Spans inner = region;
+  for (int i = 0; i < w; ++i) inner = raster::Eroded(inner);
+  const auto [left, right] = raster::Difference(region, inner);
+  Mask outline(region.bounds);
+  raster::AddTo(outline, left);
+  raster::AddTo(outline, right);
   const raster::Sweep sw = raster::SweepOf(box, {x3, y3}, {x4, y4});
   const TRect& b = outline.Bounds();
   for (int y = b.Top; y < b.Bottom; ++y)

@@ -9,12 +9,16 @@
 #include <QString>
 
 #include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "platform/vcl/gbk.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/graphics_text_p.h"
 #include "platform/vcl/canvas_record.h"
 #include "platform/vcl/application.h"
 
@@ -56,21 +60,81 @@ QFont BuildFont(const TFont& f) {
   return q;
 }
 
-// Fonts are made once per name, height and style.
-QFont MakeFont(const TFont& f) {
-  EnsureApplication();  // text needs the toolkit application (fonts)
-  static std::map<std::tuple<std::string, int, bool, bool, bool, bool>, QFont> cache;
-  const auto key = std::make_tuple(f.Name.str(), f.Height, f.Style.Contains(fsBold), f.Style.Contains(fsItalic),
-                                   f.Style.Contains(fsUnderline), f.Style.Contains(fsStrikeOut));
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    if (cache.size() > 256) cache.clear();
-    it = cache.emplace(key, BuildFont(f)).first;
-  }
-  return it->second;
+// What one font needs again and again: the font, its metrics, and the
+// advance widths and pictures of the texts drawn in it.
+struct RenderedText {
+  int left = 0, top = 0, width = 0, height = 0;  // relative to the text's origin
+  std::vector<std::uint8_t> codes;                // 0 untouched, 1 text, 2 background
+};
+
+struct FontEntry {
+  QFont font;
+  int height = 0, ascent = 0;
+  std::unordered_map<QString, int> advances;
+  std::unordered_map<QString, RenderedText> pictures[2];  // without, with background
+};
+
+constexpr std::size_t kTextsPerFont = 4096;
+// Pictures are kept up to this many bytes in all; larger texts are not kept.
+constexpr std::size_t kPictureBytes = std::size_t(16) << 20;
+constexpr std::size_t kLargestPicture = std::size_t(256) << 10;
+
+bool g_text_cache = true;
+std::size_t g_picture_bytes = 0;
+
+using FontKey = std::tuple<std::string, int, bool, bool, bool, bool>;
+std::map<FontKey, std::unique_ptr<FontEntry>>& Fonts() {
+  static std::map<FontKey, std::unique_ptr<FontEntry>> fonts;
+  return fonts;
 }
 
-QString ToQt(const AnsiString& s) { return QString::fromStdString(GbkToUtf8(s)); }
+void ForgetPictures() {
+  for (auto& [key, e] : Fonts())
+    for (auto& p : e->pictures) p.clear();
+  g_picture_bytes = 0;
+}
+
+// Fonts are made once per name, height and style.
+FontEntry& FontFor(const TFont& f) {
+  EnsureApplication();  // text needs the toolkit application (fonts)
+  using Key = FontKey;
+  auto& cache = Fonts();
+  const Key key = std::make_tuple(f.Name.str(), f.Height, f.Style.Contains(fsBold), f.Style.Contains(fsItalic),
+                                  f.Style.Contains(fsUnderline), f.Style.Contains(fsStrikeOut));
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    if (cache.size() > 256) {
+      cache.clear();
+      g_picture_bytes = 0;
+    }
+    auto e = std::make_unique<FontEntry>();
+    e->font = BuildFont(f);
+    const QFontMetrics fm(e->font);
+    e->height = fm.height();
+    e->ascent = fm.ascent();
+    it = cache.emplace(key, std::move(e)).first;
+  }
+  return *it->second;
+}
+
+int Advance(FontEntry& e, const QString& qs) {
+  if (!g_text_cache) return QFontMetrics(e.font).horizontalAdvance(qs);
+  auto it = e.advances.find(qs);
+  if (it != e.advances.end()) return it->second;
+  if (e.advances.size() >= kTextsPerFont) e.advances.clear();
+  const int w = QFontMetrics(e.font).horizontalAdvance(qs);
+  e.advances.emplace(qs, w);
+  return w;
+}
+
+QString ToQt(const AnsiString& s) {
+  if (!g_text_cache) return QString::fromStdString(GbkToUtf8(s));
+  static std::unordered_map<std::string, QString> cache;
+  auto it = cache.find(s.str());
+  if (it != cache.end()) return it->second;
+  if (cache.size() >= 8192) cache.clear();
+  return cache.emplace(s.str(), QString::fromStdString(GbkToUtf8(s))).first->second;
+}
 
 TRect Intersect(const TRect& a, const TRect& b) {
   TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
@@ -79,23 +143,10 @@ TRect Intersect(const TRect& a, const TRect& b) {
   return r;
 }
 
-// Renders text at (x, y) into bmp inside clip; background is painted with
-// bk when given.
-// Returns the advance width of the text.
-int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs, const TRect& clip,
-               std::optional<std::uint32_t> bk) {
-  if (qs.isEmpty()) return 0;
-  const QFont qf = MakeFont(font);
-  const QFontMetrics fm(qf);
-  const int tw = fm.horizontalAdvance(qs), th = fm.height();
-  const double angle = font.Orientation / 10.0;
-  QTransform t;
-  t.translate(x, y);
-  t.rotate(-angle);  // counter-clockwise on screen
-  const QRect mapped = t.mapRect(QRect(0, 0, std::max(tw, 1), std::max(th, 1))).adjusted(-2, -2, 2, 2);
-  const TRect area = Intersect(TRect{mapped.left(), mapped.top(), mapped.left() + mapped.width(), mapped.top() + mapped.height()},
-                               Intersect(clip, TRect{0, 0, bmp.Width(), bmp.Height()}));
-  if (area.Width() <= 0 || area.Height() <= 0) return tw;
+// Draws the text with its origin at (ox, oy) of an image covering area (in
+// the same coordinates) and classifies each pixel.
+void PaintCodes(const FontEntry& e, const QTransform& t, const TRect& area, int tw, const QString& qs, bool bk,
+                std::vector<std::uint8_t>& codes) {
   QImage img(area.Width(), area.Height(), QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   {
@@ -104,30 +155,85 @@ int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs,
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.translate(-area.Left, -area.Top);
     p.setTransform(t, true);
-    if (bk) p.fillRect(QRect(0, 0, tw, th), QColor(0, 0, 255));
-    p.setFont(qf);
+    if (bk) p.fillRect(QRect(0, 0, tw, e.height), QColor(0, 0, 255));
+    p.setFont(e.font);
     p.setPen(QColor(255, 0, 0));
-    p.drawText(0, fm.ascent(), qs);
+    p.drawText(0, e.ascent, qs);
   }
-  const std::uint32_t fg = ColorToPixel(ColorToRGB(font.Color));
+  codes.assign(std::size_t(area.Width()) * std::size_t(area.Height()), 0);
   for (int j = 0; j < area.Height(); ++j) {
     const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(j));
-    std::uint32_t* dst = bmp.Row(area.Top + j) + area.Left;
+    std::uint8_t* out = codes.data() + std::size_t(j) * std::size_t(area.Width());
     for (int i = 0; i < area.Width(); ++i) {
       const QRgb v = src[i];
       if (qAlpha(v) < 128) continue;
-      if (qRed(v) >= 128) dst[i] = fg;
-      else if (bk) dst[i] = *bk;
+      out[i] = qRed(v) >= 128 ? 1 : (bk ? 2 : 0);
     }
   }
+}
+
+// Renders text at (x, y) into bmp inside clip; background is painted with
+// bk when given.
+// Returns the advance width of the text.
+int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs, const TRect& clip,
+               std::optional<std::uint32_t> bk) {
+  if (qs.isEmpty()) return 0;
+  FontEntry& e = FontFor(font);
+  const int tw = Advance(e, qs), th = e.height;
+  const double angle = font.Orientation / 10.0;
+  QTransform t;
+  t.translate(x, y);
+  t.rotate(-angle);  // counter-clockwise on screen
+  const QRect mapped = t.mapRect(QRect(0, 0, std::max(tw, 1), std::max(th, 1))).adjusted(-2, -2, 2, 2);
+  const TRect whole{mapped.left(), mapped.top(), mapped.left() + mapped.width(), mapped.top() + mapped.height()};
+  const TRect area = Intersect(whole, Intersect(clip, TRect{0, 0, bmp.Width(), bmp.Height()}));
+  if (area.Width() <= 0 || area.Height() <= 0) return tw;
+  const std::uint32_t fg = ColorToPixel(ColorToRGB(font.Color));
+  auto put = [&](const std::uint8_t* codes, int stride, int ox, int oy) {
+    // codes[(j - oy) * stride + (i - ox)] is the code of bitmap pixel (i, j).
+    for (int j = area.Top; j < area.Bottom; ++j) {
+      const std::uint8_t* src = codes + std::size_t(j - oy) * std::size_t(stride) + std::size_t(area.Left - ox);
+      std::uint32_t* dst = bmp.Row(j) + area.Left;
+      for (int i = 0; i < area.Width(); ++i) {
+        if (src[i] == 1) dst[i] = fg;
+        else if (src[i] == 2) dst[i] = *bk;
+      }
+    }
+  };
+  const std::size_t bytes = std::size_t(whole.Width()) * std::size_t(whole.Height());
+  if (!g_text_cache || font.Orientation != 0 || bytes > kLargestPicture) {
+    std::vector<std::uint8_t> codes;
+    PaintCodes(e, t, area, tw, qs, bk.has_value(), codes);
+    put(codes.data(), area.Width(), area.Left, area.Top);
+    return tw;
+  }
+  // Upright text looks the same wherever it is put: its picture is drawn once
+  // about the origin and copied.
+  auto& pictures = e.pictures[bk ? 1 : 0];
+  auto it = pictures.find(qs);
+  if (it == pictures.end()) {
+    if (pictures.size() >= kTextsPerFont || g_picture_bytes + bytes > kPictureBytes) ForgetPictures();
+    g_picture_bytes += bytes;
+    RenderedText r;
+    r.left = whole.Left - x;
+    r.top = whole.Top - y;
+    r.width = whole.Width();
+    r.height = whole.Height();
+    PaintCodes(e, QTransform(), TRect{r.left, r.top, r.left + r.width, r.top + r.height}, tw, qs, bk.has_value(), r.codes);
+    it = pictures.emplace(qs, std::move(r)).first;
+  }
+  const RenderedText& r = it->second;
+  put(r.codes.data(), r.width, x + r.left, y + r.top);
   return tw;
 }
 
 }  // namespace
 
+void SetTextCaches(bool on) { g_text_cache = on; }
+
 TPoint TCanvas::TextExtent(const AnsiString& text) const {
-  const QFontMetrics fm(MakeFont(*Font));
-  return TPoint{fm.horizontalAdvance(ToQt(text)), fm.height()};
+  FontEntry& e = FontFor(*Font);
+  return TPoint{Advance(e, ToQt(text)), e.height};
 }
 
 int TCanvas::TextWidth(const AnsiString& text) const { return TextExtent(text).x; }

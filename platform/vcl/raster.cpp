@@ -28,7 +28,7 @@ void Mask::SetSpan(int y, int x0, int x1) {
   if (y < bounds_.Top || y >= bounds_.Bottom) return;
   x0 = std::max(x0, bounds_.Left);
   x1 = std::min(x1, bounds_.Right);
-  for (int x = x0; x < x1; ++x) bits_[Index(x, y)] = 1;
+  if (x0 < x1) std::fill(bits_.begin() + std::ptrdiff_t(Index(x0, y)), bits_.begin() + std::ptrdiff_t(Index(x1, y)), 1);
 }
 
 bool Mask::Any() const {
@@ -37,9 +37,19 @@ bool Mask::Any() const {
 
 Mask Mask::Boundary() const {
   Mask out(bounds_);
-  for (int y = bounds_.Top; y < bounds_.Bottom; ++y)
-    for (int x = bounds_.Left; x < bounds_.Right; ++x)
-      if (Get(x, y) && (!Get(x - 1, y) || !Get(x + 1, y) || !Get(x, y - 1) || !Get(x, y + 1))) out.Set(x, y);
+  const int w = bounds_.Width();
+  if (w <= 0) return out;
+  for (int y = bounds_.Top; y < bounds_.Bottom; ++y) {
+    const std::uint8_t* row = RowBits(y);
+    const std::uint8_t* up = y > bounds_.Top ? RowBits(y - 1) : nullptr;
+    const std::uint8_t* down = y + 1 < bounds_.Bottom ? RowBits(y + 1) : nullptr;
+    std::uint8_t* o = out.RowBits(y);
+    for (int i = 0; i < w; ++i) {
+      if (!row[i]) continue;
+      const bool inside = (i > 0 && row[i - 1]) && (i + 1 < w && row[i + 1]) && (up && up[i]) && (down && down[i]);
+      if (!inside) o[i] = 1;
+    }
+  }
   return out;
 }
 
@@ -51,9 +61,54 @@ Mask Mask::Eroded() const {
 
 void Mask::Subtract(const Mask& other) {
   const TRect r = Intersect(bounds_, other.bounds_);
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x)
-      if (other.Get(x, y)) bits_[Index(x, y)] = 0;
+  const int n = r.Right - r.Left;
+  if (n <= 0) return;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    std::uint8_t* row = bits_.data() + Index(r.Left, y);
+    const std::uint8_t* take = other.bits_.data() + other.Index(r.Left, y);
+    for (int i = 0; i < n; ++i) row[i] &= std::uint8_t(take[i] ^ 1u);
+  }
+}
+
+Spans Eroded(const Spans& s) {
+  Spans out;
+  out.bounds = s.bounds;
+  const std::size_t n = s.left.size();
+  out.left.assign(n, 0);
+  out.right.assign(n, 0);
+  auto empty = [&](std::size_t i) { return s.left[i] >= s.right[i]; };
+  for (std::size_t i = 0; i < n; ++i) {
+    // A pixel stays when it and its four neighbours are in the region: the
+    // row's run narrowed by one each side, cut to the runs above and below.
+    if (empty(i) || i == 0 || i + 1 == n || empty(i - 1) || empty(i + 1)) continue;
+    const int l = std::max({s.left[i] + 1, s.left[i - 1], s.left[i + 1]});
+    const int r = std::min({s.right[i] - 1, s.right[i - 1], s.right[i + 1]});
+    if (l < r) {
+      out.left[i] = l;
+      out.right[i] = r;
+    }
+  }
+  return out;
+}
+
+void AddTo(Mask& m, const Spans& s) {
+  for (std::size_t i = 0; i < s.left.size(); ++i)
+    if (s.left[i] < s.right[i]) m.SetSpan(s.bounds.Top + int(i), s.left[i], s.right[i]);
+}
+
+std::pair<Spans, Spans> Difference(const Spans& region, const Spans& inner) {
+  std::pair<Spans, Spans> out{region, region};
+  Spans& lo = out.first;
+  Spans& hi = out.second;
+  for (std::size_t i = 0; i < region.left.size(); ++i) {
+    if (region.left[i] >= region.right[i] || inner.left[i] >= inner.right[i]) {
+      hi.left[i] = hi.right[i] = 0;  // the whole run is outline; lo holds it
+      continue;
+    }
+    lo.right[i] = inner.left[i];
+    hi.left[i] = inner.right[i];
+  }
+  return out;
 }
 
 int PenModeToRop2(TPenMode m) {
@@ -101,10 +156,14 @@ Mask RectRegion(const TRect& box, const TRect& window) {
   return m;
 }
 
-Mask EllipseRegion(const TRect& box, const TRect& window) {
-  Mask m(Intersect(box, window));
-  if (box.Width() <= 0 || box.Height() <= 0) return m;
-  for (int y = m.Bounds().Top; y < m.Bounds().Bottom; ++y) {
+Spans EllipseSpans(const TRect& box, const TRect& window) {
+  Spans s;
+  s.bounds = Intersect(box, window);
+  const std::size_t rows = std::size_t(s.bounds.Height());
+  s.left.assign(rows, 0);
+  s.right.assign(rows, 0);
+  if (box.Width() <= 0 || box.Height() <= 0 || s.bounds.Width() <= 0) return s;
+  for (int y = s.bounds.Top; y < s.bounds.Bottom; ++y) {
     // The row's pixels inside form one run around the centre; find its start.
     const int mid = int((Wide(box.Left) + box.Right) / 2);
     if (!InEllipse(box, mid, y) && !InEllipse(box, mid - 1, y)) continue;
@@ -113,10 +172,20 @@ Mask EllipseRegion(const TRect& box, const TRect& window) {
       const int m2 = lo + (hi - lo) / 2;
       if (InEllipse(box, m2, y)) hi = m2; else lo = m2 + 1;
     }
-    const int x0 = lo;
-    const int x1 = int(Wide(box.Left) + box.Right - x0);  // mirror of x0, exclusive
-    m.SetSpan(y, x0, x1);
+    const int x0 = std::max(lo, s.bounds.Left);
+    const int x1 = std::min(int(Wide(box.Left) + box.Right - lo), s.bounds.Right);  // mirror of lo, exclusive
+    if (x0 < x1) {
+      s.left[std::size_t(y - s.bounds.Top)] = x0;
+      s.right[std::size_t(y - s.bounds.Top)] = x1;
+    }
   }
+  return s;
+}
+
+Mask EllipseRegion(const TRect& box, const TRect& window) {
+  const Spans s = EllipseSpans(box, window);
+  Mask m(s.bounds);
+  AddTo(m, s);
   return m;
 }
 

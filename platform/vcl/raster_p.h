@@ -2,6 +2,7 @@
 // Integer rasteriser behind TCanvas, the GDI calls and regions: pixel masks,
 // digital lines, ellipse and polygon coverage, and the raster operations.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/graphics.h"
@@ -31,6 +32,9 @@ public:
   Mask Eroded() const;
   // this minus other.
   void Subtract(const Mask& other);
+  // Row y of the mask from Bounds().Left (Bounds().Width() bytes, 0 or 1).
+  std::uint8_t* RowBits(int y) { return bits_.data() + Index(bounds_.Left, y); }
+  const std::uint8_t* RowBits(int y) const { return bits_.data() + Index(bounds_.Left, y); }
 
 private:
   std::size_t Index(int x, int y) const {
@@ -83,12 +87,34 @@ inline bool Rop3UsesSource(std::uint32_t rop) {
 // Pixels of a digital line from a to b in drawing order, b left out.
 std::vector<TPoint> LinePixels(TPoint a, TPoint b);
 
+// A region with at most one run of pixels per row (an ellipse, a rectangle),
+// kept as the runs: row y holds left[i] <= x < right[i], i = y - bounds.Top,
+// empty where left >= right. Runs lie within bounds.
+struct Spans {
+  TRect bounds{0, 0, 0, 0};
+  std::vector<int> left, right;
+  bool Has(int y, int x) const {
+    if (y < bounds.Top || y >= bounds.Bottom) return false;
+    const std::size_t i = std::size_t(y - bounds.Top);
+    return x >= left[i] && x < right[i];
+  }
+};
+// The pixels with a 4-neighbour outside the region removed (what Mask::Eroded
+// does to the same pixels).
+Spans Eroded(const Spans& s);
+// Sets the pixels of s in m (those inside m's bounds).
+void AddTo(Mask& m, const Spans& s);
+// The pixels of region not in inner, which lies within region: per row the
+// run left of inner's run and the run right of it.
+std::pair<Spans, Spans> Difference(const Spans& region, const Spans& inner);
+
 // Ellipse inscribed in box (right/bottom exclusive): the pixels whose centres
 // lie inside it.
 // Every region is computed only inside window (the mask's bounds are the
 // shape's bounds clipped to it).
 inline constexpr TRect kNoWindow{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
 Mask EllipseRegion(const TRect& box, const TRect& window);
+Spans EllipseSpans(const TRect& box, const TRect& window);
 // Rectangle with elliptic corners of size cw x ch.
 Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window);
 Mask RectRegion(const TRect& box, const TRect& window);
