@@ -12,6 +12,7 @@
 #include "mechsim/editing/object_deletion.h"
 #include "mechsim/editing/selection.h"
 #include "mechsim/editing/track_placement.h"
+#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/mainwindow/plain_renderer.h"
 #include "mechsim/model/object_pictures.h"
@@ -89,6 +90,13 @@ struct TForm1::View : MainWindowView {
       f.N94->Checked = true;
     }
   }
+  void open_properties() override { f.N69Click(nullptr); }
+  void show_program_editor(int program) override {
+    f.GcForm->program_index = program;
+    f.GcForm->ShowModal();
+  }
+  void save_bianyi(const CompileSettings& settings) override { f.documents_->save_bianyi(settings); }
+  void set_component_box_checked(bool checked) override { f.N94->Checked = checked; }
   bool value_editor_visible() const override { return f.Edit->Visible; }
   AnsiString value_editor_var_name() const override { return f.editing.edit_var_name; }
   AnsiString value_editor_text() const override { return f.Edit->Text; }
@@ -171,6 +179,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnCloseQuery = [this](TObject* s, bool& can_close) { FormCloseQuery(s, can_close); };
   DoCreate();
 }
 
@@ -212,6 +221,14 @@ void TForm1::InstallServices() {
     return GcForm->show_failure(program, line, text);
   };
   h.prepared_fn = [this] { prepar_obj(*world); };
+  h.open_file_by_name_fn = [this](const std::string& name) {
+    documents_->commands.OpenFile_By_Name(AnsiString(name.c_str()));
+  };
+  h.publish_fn = [this] { world->ports.variables->jisuan_du_liang(); };
+  h.write_back_fn = [this] { world->ports.variables->write_bl_back(); };
+
+  documents_ = std::make_unique<DocumentServices>(*this, w);
+  documents_->wire_commands();
 }
 
 TMenuItem* TForm1::Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut) {
@@ -496,24 +513,8 @@ void TForm1::FormActivate(TObject*) {
         ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
         return;
       }
-      set_open_commands(true);
-      editing.box_open = 1;
-      ComponentBox->Show();
-      N94->Checked = true;
-      clear_all_obj(w);
-      if (!open_document || !open_document(w, open_path)) {
-        ShowMessage(tr(18, "这是一个无效的实验文件，或版本不同。"));
-        set_open_commands(false);
-        editing.world_open = 0;
-        return;
-      }
-      host_->after_document_read();
-      w.file_name = open_path;
-      for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i);
-      editing.placing_origin = 0;
-      editing.world_open = 1;
-      w.cur_tool = 0;
-      ComponentBox->FormActivate(ComponentBox);
+      // A document that cannot be read is reported; the canvas stays empty.
+      if (!documents_->commands.open_at_start(open_path)) editing.world_open = 0;
     } else {
       set_open_commands(true);
       editing.box_open = 1;
@@ -800,6 +801,11 @@ void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
 void TForm1::N2Click(TObject*) { Image1->Stretch = false; }
 
 void TForm1::N6Click(TObject*) { Close(); }
+
+void TForm1::FormCloseQuery(TObject*, bool& can_close) {
+  // An experiment with unsaved changes is saved, dropped or kept open as the user says.
+  can_close = !editing.world_open || documents_->commands.may_discard();
+}
 
 void TForm1::N8Click(TObject*) {
   if (editing.world_open) {

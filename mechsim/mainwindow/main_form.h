@@ -24,6 +24,7 @@ class HostedPrograms;
 class PlainRenderer;
 class TForm31;
 struct DataWindows;
+class DocumentServices;
 
 // The raw command line (one document path) as WinMain copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -31,10 +32,6 @@ extern char command_line_buffer[kCommandLineSize];
 // Copies the document path; a path that does not fit is refused (the buffer
 // is left empty) rather than cut into the path of another file.
 bool set_command_line(const char* text);
-
-// Opens a document into the world; installed by the documents layer. Returns
-// false (having told the user) when the file could not be read.
-using DocumentReader = bool (*)(World& w, const AnsiString& path);
 
 class TForm1 : public TForm {
 public:
@@ -74,8 +71,6 @@ public:
   // Property dialogs by kind: every kind's own dialog is registered at
   // construction; a later registration for a kind replaces it.
   ObjectDialogRegistry object_dialogs;
-  // The reader of experiment documents; none until the documents layer is in.
-  DocumentReader open_document = nullptr;
   AnsiString open_path;
   int activated_once = 0;
   TGcForm* GcForm = nullptr;
@@ -85,6 +80,7 @@ public:
   void FormActivate(TObject* sender);
   void FormResize(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
+  void FormCloseQuery(TObject* sender, bool& can_close);
 
   // ---- canvas ----------------------------------------------------------------
   void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
@@ -126,6 +122,11 @@ public:
 
   // Text of a language id.
   AnsiString tr(int id, const AnsiString& def) const;
+  // The commands of an open experiment ("保存", "编辑", "运行", ...) enabled or not.
+  void set_open_commands(bool enabled);
+
+  DataWindows& data_windows() { return *data_windows_; }
+  DocumentServices& documents() { return *documents_; }
 
 private:
   struct View;
@@ -136,11 +137,11 @@ private:
   TMenuItem* Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut = 0);
   TSpeedButton* Button(const char* name, const char* hint, const char* glyph, TNotifyEvent click);
   void Separator();
-  void set_open_commands(bool enabled);
   void run_note_program(int k);
   void draw_ground_picture();
   std::unique_ptr<View> view_;
   std::unique_ptr<DataWindows> data_windows_;
+  std::unique_ptr<DocumentServices> documents_;
   std::unique_ptr<Prompts> prompts_;
   std::unique_ptr<PlainRenderer> renderer_;
   std::unique_ptr<ProgramHost> host_;

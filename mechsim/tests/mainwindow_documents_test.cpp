@@ -1,0 +1,65 @@
+// The main window's document commands: an experiment saved with the tool
+// bar opens again from the command line with its objects, and closing or
+// replacing an experiment with unsaved changes asks first.
+#include <filesystem>
+
+#include "mechsim/mainwindow/document_services.h"
+#include "mechsim/tests/documents_fixture.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+
+namespace mechsim {
+namespace {
+
+using MainWindowDocuments = MainWindowTest;
+
+TEST_F(MainWindowDocuments, ASavedExperimentOpensAgainFromTheCommandLine) {
+  TempFolder folder;
+  const AnsiString path = folder.file("charges.exp");
+  tool(2);
+  click(300, 200);
+  tool(2);
+  click(420, 260);
+  ASSERT_EQ(w->e_names[1], "点电荷2");
+  const double q_x = w->e_tab[1].cx;
+  {
+    seam::DialogResponder files;
+    files.FileName(path);
+    f->SpeedButton6->Click();  // no path yet: saves as
+  }
+  ASSERT_TRUE(std::filesystem::exists(path.c_str()));
+  EXPECT_FALSE(f->documents().commands.modified());
+
+  // The program started again with the document on its command line.
+  f->Close();
+  Application->DestroyForms();
+  ASSERT_TRUE(set_command_line(path.c_str()));
+  Application->CreateForm(Form1);
+  f = Form1;
+  f->Show();
+  seam::ProcessEvents();
+  if (!f->activated_once) f->FormActivate(f);
+  w = f->world.get();
+  EXPECT_EQ(w->file_name, path);
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+  EXPECT_EQ(w->e_names[1], "点电荷2");
+  EXPECT_EQ(w->e_tab[1].cx, q_x);
+  EXPECT_TRUE(f->N4->Enabled);  // the document commands are on
+  EXPECT_FALSE(f->documents().commands.modified());
+}
+
+TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
+  EXPECT_TRUE(f->CloseQuery());  // nothing placed: nothing to ask
+  EXPECT_EQ(boxes.Count(), 0);
+  tool(2);
+  click(300, 200);
+  boxes.Answer(IDCANCEL);
+  EXPECT_FALSE(f->CloseQuery());  // Cancel keeps the experiment open
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "当前的实验已经修改,是否保存?");
+  boxes.Answer(IDNO);
+  EXPECT_TRUE(f->CloseQuery());  // No lets it go unsaved
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+}
+
+}  // namespace
+}  // namespace mechsim
