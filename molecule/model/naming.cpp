@@ -13,14 +13,12 @@ bool next_serial(Serial& s) {
 
 namespace {
 // The text at positions 2..4 of a name (a C string of at most three) as a
-// number that orders as the texts do: bytes after the end count as 0. A name
-// shorter than three has no text and gives 0.
+// number that orders as the texts do: bytes after the end count as 0.
 inline uint32_t serial_key(const char* name) {
-  const auto byte = [name](int i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i])); };
-  const uint32_t a = byte(2);
-  const uint32_t b = byte(3) & (a ? 0xffu : 0u);
-  const uint32_t c = byte(4) & (b ? 0xffu : 0u);
-  return (byte(0) && byte(1)) ? (a << 16 | b << 8 | c) : 0;
+  const uint32_t a = static_cast<unsigned char>(name[2]);
+  const uint32_t b = a ? static_cast<unsigned char>(name[3]) : 0;
+  const uint32_t c = b ? static_cast<unsigned char>(name[4]) : 0;
+  return a << 16 | b << 8 | c;
 }
 }  // namespace
 
@@ -30,8 +28,11 @@ Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
   const int n = rows_in_use(scan_count);
   for (int r = 0; r < n; ++r) {
     for (const BondSlot& slot : rows[r].Slots) {
-      const uint32_t key = serial_key(slot.NeighbourName);
-      best = key > best ? key : best;
+      const char* name = slot.NeighbourName;
+      // The text at positions 2..4; a name shorter than three has none.
+      if (name[0] == 0 || name[1] == 0) continue;
+      const uint32_t key = serial_key(name);
+      if (key > best) best = key;
     }
   }
   if (found) *found = best != 0;
