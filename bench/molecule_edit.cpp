@@ -51,7 +51,9 @@ bool pick_hydrogen(World& w, int mol) {
 
 // Ten molecules grown to (nearly) 100 rows: methyl, phenyl, hydroxyl in turn,
 // through the dispatcher (with its centring) or, for comparison, the builders alone.
-void grow_ten(World& w, bool dispatcher = true) {
+// Returns the number of attachments made.
+int grow_ten(World& w, bool dispatcher = true) {
+  int attachments = 0;
   Armed window;
   const Ports base = Ports::defaults();
   const Ports p{base.snapshot, base.scene, base.structures, &window};
@@ -79,17 +81,21 @@ void grow_ten(World& w, bool dispatcher = true) {
         for (auto& s : m.Rows[w.SelectedAtom].Slots) s.Picked = 0;
       }
       if (w.Molecules[i].RowCount == before) break;
+      ++attachments;
     }
   }
+  return attachments;
 }
 
 void BM_OursGrowTenMolecules(benchmark::State& state) {
   auto w = std::make_unique<World>();
+  int attachments = 0;
   for (auto _ : state) {
     *w = World{};
-    grow_ten(*w);
+    attachments = grow_ten(*w);
     benchmark::DoNotOptimize(w->Molecules[9].RowCount);
   }
+  state.counters["attachments"] = attachments;
 }
 BENCHMARK(BM_OursGrowTenMolecules)->Unit(benchmark::kMillisecond);
 
@@ -126,18 +132,24 @@ std::vector<OpenBabel::OBMol> skeletons() {
             mol.AddBond(index[r], index[o], s.Order);
     mol.EndModify();
     mol.SetDimension(3);
+    // As a file reader leaves it: every heavy atom knows its implicit hydrogens.
+    for (auto it = mol.BeginAtoms(); it != mol.EndAtoms(); ++it) OpenBabel::OBAtomAssignTypicalImplicitHydrogens(*it);
     mols.push_back(mol);
   }
   return mols;
 }
 
+// Only adding the hydrogens and the formula are timed; the copies to work on
+// are made with the clock stopped.
 void BM_OpenBabelAddHydrogensAndFormula(benchmark::State& state) {
   const std::vector<OpenBabel::OBMol> loaded = skeletons();
+  std::vector<OpenBabel::OBMol> work;
   double atoms = 0;
   for (auto _ : state) {
-    for (const OpenBabel::OBMol& skeleton : loaded) {
-      OpenBabel::OBMol mol(skeleton);
-      for (auto it = mol.BeginAtoms(); it != mol.EndAtoms(); ++it) OpenBabel::OBAtomAssignTypicalImplicitHydrogens(*it);
+    state.PauseTiming();
+    work = loaded;
+    state.ResumeTiming();
+    for (OpenBabel::OBMol& mol : work) {
       mol.AddHydrogens(false, false);
       atoms += mol.NumAtoms();
       benchmark::DoNotOptimize(mol.GetFormula());
@@ -154,6 +166,9 @@ void BM_DispatchAndMarkFullTable(benchmark::State& state) {
   // Make room for one methyl in the last molecule.
   Molecule& last = full->Molecules[MAX_MOLECULES - 1];
   last.RowCount = MAX_ROWS - 1;
+  int rows = 0;
+  for (const Molecule& m : full->Molecules) rows += m.RowCount;
+  state.counters["rows"] = rows;
   auto w = std::make_unique<World>();
   Armed window;
   const Ports base = Ports::defaults();

@@ -47,14 +47,6 @@ bool attach(World& w, uint8_t mode) {
   return true;
 }
 
-void clear_all_picked(World& w) {
-  for (int i = 0; i < molecules_in_use(w); ++i) {
-    Molecule& m = w.Molecules[i];
-    for (int r = 0; r < rows_in_use(m.RowCount); ++r)
-      for (auto& s : m.Rows[r].Slots) s.Picked = 0;
-  }
-}
-
 }  // namespace
 
 int rows_added(uint8_t connect_mode) { return connect_mode >= 1 && connect_mode <= 14 ? MODES[connect_mode].added : -1; }
@@ -84,11 +76,11 @@ void AttachGroup(World& w, const Ports& p) {
     win.SetAttachArmed(false);
   }
   win.ReleaseGroupButtons();
-  CentreMolecules(w, p.scene->ProjectionStyle());
+  // The centring walk also clears every slot's pick.
+  CentreMoleculesClearingPicks(w, p.scene->ProjectionStyle());
   win.ReleaseGroupButtons();
   win.SetAttachArmed(false);
   p.scene->ClearSelection();
-  clear_all_picked(w);
   p.snapshot->SaveSnapshot();
 }
 

@@ -1,11 +1,31 @@
 #include "molecule/engine/table_utils.h"
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unordered_set>
 
 namespace molecule {
 
 namespace {
+
+// Entries are shifted four floats at a time: the three coordinates and the
+// field after them, which is carried through unchanged.
+// Every lane goes through the same single-precision operation as the scalar
+// form, so results are the same to the bit.
+#if defined(__SSE2__)
+inline __m128 load4(const float* p) { return _mm_loadu_ps(p); }
+inline void store4(float* p, __m128 v) { _mm_storeu_ps(p, v); }
+const __m128 XYZ_MASK = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+
+// p - c on x, y, z; the fourth field kept as it was.
+inline void shift3(float* p, __m128 c) {
+  const __m128 v = load4(p);
+  const __m128 moved = _mm_sub_ps(v, c);
+  store4(p, _mm_or_ps(_mm_and_ps(XYZ_MASK, moved), _mm_andnot_ps(XYZ_MASK, v)));
+}
+#endif
 
 bool at(float ax, float ay, float az, float x, float y, float z) {
   return std::fabs(ax - x) < 0.00001f && std::fabs(ay - y) < 0.00001f && std::fabs(az - z) < 0.00001f;
@@ -26,6 +46,131 @@ void mark(World& w, int molecule, float x, float y, float z, bool drawn) {
   }
 }
 
+// The count of slots in use (counted up to 5 where that is all that is
+// asked) and the box of all slot ends, from 0 on each axis. The box only takes values strictly below its minimum or above its
+// maximum (a NaN never), so it holds neither a NaN nor a -0 and the order in
+// which ends are visited does not matter.
+struct Box {
+  int used = 0;
+  float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+};
+
+// Whether at least five slots are in use; stops as soon as it knows.
+bool five_slots_used(const World& w) {
+  int used = 0;
+  const int mc = molecules_in_use(w);
+  for (int i = 0; i < mc; ++i) {
+    const Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      for (const BondSlot& s : m.Rows[r].Slots) used += s.Kind != 0;
+      if (used >= 5) return true;
+    }
+  }
+  return false;
+}
+
+Box slot_end_box(const World& w, bool z_min) {
+  Box b;
+  const int mc = molecules_in_use(w);
+#if defined(__SSE2__)
+  b.used = five_slots_used(w) ? 5 : 0;
+  if (b.used < 5) return b;
+  // One pair of accumulators per slot index keeps the chains short.
+  const __m128 zero = _mm_setzero_ps();
+  __m128 lo[4] = {zero, zero, zero, zero}, hi[4] = {zero, zero, zero, zero};
+  for (int i = 0; i < mc; ++i) {
+    const Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      const BondSlot* s = m.Rows[r].Slots;
+      for (int k = 0; k < 4; ++k) {
+        const __m128 v = load4(&s[k].NeighbourX);
+        lo[k] = _mm_min_ps(v, lo[k]);  // v < lo ? v : lo
+        hi[k] = _mm_max_ps(v, hi[k]);  // v > hi ? v : hi
+      }
+    }
+  }
+  const __m128 l = _mm_min_ps(_mm_min_ps(lo[0], lo[1]), _mm_min_ps(lo[2], lo[3]));
+  const __m128 h = _mm_max_ps(_mm_max_ps(hi[0], hi[1]), _mm_max_ps(hi[2], hi[3]));
+  float lv[4], hv[4];
+  _mm_storeu_ps(lv, l);
+  _mm_storeu_ps(hv, h);
+  for (int k = 0; k < 3; ++k) { b.lo[k] = lv[k]; b.hi[k] = hv[k]; }
+  if (!z_min) b.lo[2] = 0;
+#else
+  for (int i = 0; i < mc; ++i) {
+    const Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      for (const BondSlot& s : m.Rows[r].Slots) {
+        b.used += s.Kind != 0;
+        if (s.NeighbourX < b.lo[0]) b.lo[0] = s.NeighbourX;
+        if (s.NeighbourX > b.hi[0]) b.hi[0] = s.NeighbourX;
+        if (s.NeighbourY < b.lo[1]) b.lo[1] = s.NeighbourY;
+        if (s.NeighbourY > b.hi[1]) b.hi[1] = s.NeighbourY;
+        if (z_min && s.NeighbourZ < b.lo[2]) b.lo[2] = s.NeighbourZ;
+        if (s.NeighbourZ > b.hi[2]) b.hi[2] = s.NeighbourZ;
+      }
+    }
+  }
+#endif
+  return b;
+}
+
+// Shifts every entry of every row in use by -c and marks it moved; with
+// `clear_picks` also clears the slots' Picked marks on the way.
+void shift_all(World& w, float cx, float cy, float cz, bool clear_picks) {
+  const int mc = molecules_in_use(w);
+#if defined(__SSE2__)
+  const __m128 c = _mm_setr_ps(cx, cy, cz, 0.0f);
+#endif
+  for (int i = 0; i < mc; ++i) {
+    Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      Atom& a = m.Rows[r];
+#if defined(__SSE2__)
+      shift3(&a.X, c);
+#else
+      a.X -= cx; a.Y -= cy; a.Z -= cz;
+#endif
+      a.Moved = 1;
+      for (BondSlot& s : a.Slots) {
+#if defined(__SSE2__)
+        shift3(&s.NeighbourX, c);
+#else
+        s.NeighbourX -= cx; s.NeighbourY -= cy; s.NeighbourZ -= cz;
+#endif
+        s.Moved = 1;
+        if (clear_picks) s.Picked = 0;
+      }
+    }
+  }
+}
+
+void clear_picks(World& w) {
+  for (int i = 0; i < molecules_in_use(w); ++i) {
+    Molecule& m = w.Molecules[i];
+    for (int r = 0; r < rows_in_use(m.RowCount); ++r)
+      for (auto& s : m.Rows[r].Slots) s.Picked = 0;
+  }
+}
+
+void centre(World& w, int projection_style, bool clear) {
+  Box b = slot_end_box(w, projection_style == 2);
+  if (b.used < 5) {
+    if (clear) clear_picks(w);
+    return;
+  }
+  // A damaged document's infinity must not carry into every position.
+  for (int k = 0; k < 3; ++k) {
+    if (!std::isfinite(b.lo[k])) b.lo[k] = 0;
+    if (!std::isfinite(b.hi[k])) b.hi[k] = 0;
+  }
+  shift_all(w, (b.lo[0] + b.hi[0]) * 0.5f, (b.lo[1] + b.hi[1]) * 0.5f, (b.lo[2] + b.hi[2]) * 0.5f, clear);
+}
+
 }  // namespace
 
 void MarkDrawn(World& w, int molecule, float x, float y, float z) {
@@ -36,48 +181,9 @@ void MarkMoved(World& w, int molecule, float x, float y, float z) {
   mark(w, molecule, x, y, z, false);
 }
 
-void CentreMolecules(World& w, int projection_style) {
-  const int mc = molecules_in_use(w);
-  // One pass for the count of slots in use and the box of all slot ends.
-  int used = 0;
-  float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-  const bool z_min = projection_style == 2;
-  for (int i = 0; i < mc; ++i) {
-    const Molecule& m = w.Molecules[i];
-    const int n = rows_in_use(m.RowCount);
-    for (int r = 0; r < n; ++r) {
-      for (const BondSlot& s : m.Rows[r].Slots) {
-        used += s.Kind != 0;
-        // A damaged document's NaN must not carry into every position.
-        if (s.NeighbourX < lo[0]) lo[0] = s.NeighbourX;
-        if (s.NeighbourX > hi[0]) hi[0] = s.NeighbourX;
-        if (s.NeighbourY < lo[1]) lo[1] = s.NeighbourY;
-        if (s.NeighbourY > hi[1]) hi[1] = s.NeighbourY;
-        if (z_min && s.NeighbourZ < lo[2]) lo[2] = s.NeighbourZ;
-        if (s.NeighbourZ > hi[2]) hi[2] = s.NeighbourZ;
-      }
-    }
-  }
-  if (used < 5) return;
-  for (int k = 0; k < 3; ++k) {
-    if (!std::isfinite(lo[k])) lo[k] = 0;
-    if (!std::isfinite(hi[k])) hi[k] = 0;
-  }
-  const float cx = (lo[0] + hi[0]) * 0.5f, cy = (lo[1] + hi[1]) * 0.5f, cz = (lo[2] + hi[2]) * 0.5f;
-  for (int i = 0; i < mc; ++i) {
-    Molecule& m = w.Molecules[i];
-    const int n = rows_in_use(m.RowCount);
-    for (int r = 0; r < n; ++r) {
-      Atom& a = m.Rows[r];
-      a.X -= cx; a.Y -= cy; a.Z -= cz;
-      a.Moved = 1;
-      for (BondSlot& s : a.Slots) {
-        s.NeighbourX -= cx; s.NeighbourY -= cy; s.NeighbourZ -= cz;
-        s.Moved = 1;
-      }
-    }
-  }
-}
+void CentreMolecules(World& w, int projection_style) { centre(w, projection_style, false); }
+
+void CentreMoleculesClearingPicks(World& w, int projection_style) { centre(w, projection_style, true); }
 
 std::string molecular_formula(const std::vector<std::string>& object_names) {
   struct Kind { char letter, digit; long count; };

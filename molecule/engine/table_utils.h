@@ -16,6 +16,9 @@ void MarkMoved(World& w, int molecule, float x, float y, float z);
 // the origin, is centred; the z minimum counts only with projection style 2.
 // Nothing moves while fewer than five slots are in use.
 void CentreMolecules(World& w, int projection_style);
+// CentreMolecules, then clears Picked in every slot of every row in use; one
+// walk over the tables instead of two.
+void CentreMoleculesClearingPicks(World& w, int projection_style);
 
 // The formula of the scene's atoms from their object names in list order
 // (bond objects begin with B); kinds per element letter and molecule digit,

@@ -12,37 +12,34 @@ bool next_serial(Serial& s) {
 }
 
 namespace {
-// Compares the text at positions 2..4 of a name as a C string of at most 3.
-int compare3(const char* a, const char* b) {
-  for (int i = 0; i < 3; ++i) {
-    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-    if (x == 0) return 0;
-  }
-  return 0;
+// The text at positions 2..4 of a name (a C string of at most three) as a
+// number that orders as the texts do: bytes after the end count as 0.
+inline uint32_t serial_key(const char* name) {
+  const uint32_t a = static_cast<unsigned char>(name[2]);
+  const uint32_t b = a ? static_cast<unsigned char>(name[3]) : 0;
+  const uint32_t c = b ? static_cast<unsigned char>(name[4]) : 0;
+  return a << 16 | b << 8 | c;
 }
 }  // namespace
 
 Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
-  static constexpr int ORDER[4] = {1, 0, 2, 3};
-  char best[4] = {0, 0, 0, 0};
+  // The greatest key; the order of visits does not change the greatest.
+  uint32_t best = 0;
   const int n = rows_in_use(scan_count);
   for (int r = 0; r < n; ++r) {
-    for (int k : ORDER) {
-      const char* name = rows[r].Slots[k].NeighbourName;
+    for (const BondSlot& slot : rows[r].Slots) {
+      const char* name = slot.NeighbourName;
       // The text at positions 2..4; a name shorter than three has none.
       if (name[0] == 0 || name[1] == 0) continue;
-      if (compare3(name + 2, best) > 0) {
-        for (int i = 0; i < 3; ++i) best[i] = name[2 + i];
-        // Stop the copy at the name's end, as a text would.
-        if (best[0] == 0) best[1] = 0;
-        if (best[1] == 0) best[2] = 0;
-      }
+      const uint32_t key = serial_key(name);
+      if (key > best) best = key;
     }
   }
-  if (found) *found = best[0] != 0;
+  if (found) *found = best != 0;
+  const char text[3] = {static_cast<char>(best >> 16), static_cast<char>(best >> 8 & 0xff),
+                        static_cast<char>(best & 0xff)};
   Serial s{'A', 'A', 'A'};
-  for (int i = 0; i < 3 && best[i]; ++i) s[i] = best[i];
+  for (int i = 0; i < 3 && text[i]; ++i) s[i] = text[i];
   return s;
 }
 
