@@ -1,8 +1,14 @@
 #include "platform/vcl/application.h"
 
+#include <cstdlib>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/vcl/controls_p.h"
@@ -108,6 +114,29 @@ void TApplication::Run() {
   if (terminated_) return;
   if (main_form_ && show_main_form_) Guard([&] { main_form_->Show(); });
   if (terminated_) return;
+  // LAB_WINDOW_PICTURE=<file.png> [LAB_WINDOW_PICTURE_MS=<delay>]: the screen
+  // is saved as a picture once the program has run that long, and the program
+  // ends; for looking at a laboratory's windows on a display without a user.
+  if (const char* picture = std::getenv("LAB_WINDOW_PICTURE")) {
+    const char* delay = std::getenv("LAB_WINDOW_PICTURE_MS");
+    const int ms = delay ? std::atoi(delay) : 2000;
+    const QString file = QString::fromLocal8Bit(picture);
+    QTimer::singleShot(ms > 0 ? ms : 2000, [file] {
+      // Every visible window drawn at its place, the stay-on-top ones last, as
+      // a window manager would stack them (a virtual display has none).
+      QScreen* screen = QGuiApplication::primaryScreen();
+      QImage picture(screen ? screen->size() : QSize(1280, 800), QImage::Format_RGB32);
+      picture.fill(Qt::black);
+      QPainter painter(&picture);
+      for (bool on_top : {false, true})
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->isVisible() && bool(top->windowFlags() & Qt::WindowStaysOnTopHint) == on_top)
+            painter.drawPixmap(top->pos(), top->grab());
+      painter.end();
+      picture.save(file, "PNG");
+      QCoreApplication::exit(0);
+    });
+  }
   QApplication::exec();
 }
 
