@@ -13,6 +13,7 @@
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/variables/object_properties.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 
@@ -572,27 +573,7 @@ DialogOutcome run_creation_dialog(World& w, int kind) {
 }
 
 int add_object_variables(World& w, int kind, const AnsiString& owner, const DialogOutcome& outcome) {
-  int added = 0;
-  allbl& bl = w.bl_tab;
-  for (const DialogGridRow& v : outcome.variables) {
-    if (bl.count > 9998 || bl.count >= bl.capacity()) {
-      w.ports.main_window->show_message(43, "变量数量溢出。");
-      break;
-    }
-    bl_record& r = bl.items[static_cast<std::size_t>(bl.count)];
-    r = bl_record{};
-    r.ref = 3;
-    r.kind = 0;
-    r.obj_kind = kind;
-    r.obj_name = owner;
-    r.name = v.name;
-    r.explain = owner + " " + v.explanation;
-    r.value = "0";
-    r.init_value = "0";
-    ++bl.count;
-    ++added;
-  }
-  return added;
+  return register_obj_bl(w, kind, owner, outcome.variables);
 }
 
 void make_default_obj_picture(World& w, int slot) {

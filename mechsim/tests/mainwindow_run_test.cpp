@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, ARegisteredDialogDecidesAndItsGridBecomesVariables) {
   const bl_record& q = w->bl_tab.items[static_cast<std::size_t>(before)];
   EXPECT_EQ(q.name, "点电荷1.q");
   EXPECT_EQ(q.explain, "点电荷1 电量");
-  EXPECT_EQ(q.ref, 3);
+  EXPECT_EQ(q.kind, 3);  // class 3: an object property
   EXPECT_EQ(q.obj_kind, 2);
   EXPECT_EQ(q.obj_name, "点电荷1");
 

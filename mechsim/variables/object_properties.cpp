@@ -88,6 +88,7 @@ int register_obj_bl(World& w, int kind_code, const AnsiString& obj_name, const s
       break;
     }
     bl_record& b = t.items[std::size_t(t.count)];
+    b = bl_record{};  // nothing of an earlier variable in this slot stays
     b.value_kind = 0;
     b.kind = VC_PROPERTY;
     b.obj_kind = kind_code;
