@@ -141,6 +141,7 @@ void gauss_jordan(SolverArrays& s) {
     // each row's update depends on nothing but itself and the pivot row, so
     // visiting them in row order as the plain loop does is all it takes.
     const std::uint64_t* pcol = col_rows + pc * W;
+    std::uint64_t changed[W] = {};
     for (int wi = 0; wi < words; ++wi) {
       for (std::uint64_t bits = pcol[wi]; bits != 0; bits &= bits - 1) {
         const int r = wi * 64 + std::countr_zero(bits);
@@ -149,16 +150,12 @@ void gauss_jordan(SolverArrays& s) {
         const double f = row[pc];
         if (f == 0) continue;
         // Where the pivot row is zero the plain loop changes nothing but
-        // the sign of a zero. An entry that becomes non-zero puts the row in
-        // its column's list.
-        const int word = r >> 6;
-        const int shift = r & 63;
+        // the sign of a zero.
         for (int k = 0; k < nnz; ++k) {
           const int c = nz_cols[k];
-          const double old = row[c];
-          row[c] = old - f * nz_vals[k];
-          col_rows[c * W + word] |= std::uint64_t{old == 0} << shift;
+          row[c] = row[c] - f * nz_vals[k];
         }
+        changed[r >> 6] |= std::uint64_t{1} << (r & 63);
         s.eq_rhs[r] = s.eq_rhs[r] - f * prhs;
         s.row_lo[r] = std::min(s.row_lo[r], span_lo);
         s.row_hi[r] = std::max(s.row_hi[r], span_hi);
@@ -190,6 +187,11 @@ void gauss_jordan(SolverArrays& s) {
         s.row_max[r] = best_r;
         s.row_arg[r] = arg;
       }
+    }
+    // A changed row may now be non-zero in every column of the pivot row.
+    for (int k = 0; k < nnz; ++k) {
+      std::uint64_t* list = col_rows + nz_cols[k] * W;
+      for (int wi = 0; wi < words; ++wi) list[wi] |= changed[wi];
     }
   }
 
