@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include <emmintrin.h>
+
 #include "circsim/engine/network.h"
 #include "circsim/model/maintenance.h"
 
@@ -54,18 +56,17 @@ void scan_row(SolverArrays& s, int r) {
 // 0 when that is not positive: no row left, or only zeros.
 int pivot_row(const SolverArrays& s, int n) {
   const double* mx = s.row_max.data();
-  double m0 = -1, m1 = -1, m2 = -1, m3 = -1;
+  __m128d m0 = _mm_set1_pd(-1), m1 = m0, m2 = m0, m3 = m0;
   int r = 1;
-  for (; r + 3 <= n; r += 4) {
-    m0 = mx[r] > m0 ? mx[r] : m0;
-    m1 = mx[r + 1] > m1 ? mx[r + 1] : m1;
-    m2 = mx[r + 2] > m2 ? mx[r + 2] : m2;
-    m3 = mx[r + 3] > m3 ? mx[r + 3] : m3;
+  for (; r + 7 <= n; r += 8) {
+    m0 = _mm_max_pd(m0, _mm_loadu_pd(mx + r));
+    m1 = _mm_max_pd(m1, _mm_loadu_pd(mx + r + 2));
+    m2 = _mm_max_pd(m2, _mm_loadu_pd(mx + r + 4));
+    m3 = _mm_max_pd(m3, _mm_loadu_pd(mx + r + 6));
   }
-  for (; r <= n; ++r) m0 = mx[r] > m0 ? mx[r] : m0;
-  m0 = m1 > m0 ? m1 : m0;
-  m2 = m3 > m2 ? m3 : m2;
-  const double best = m2 > m0 ? m2 : m0;
+  m0 = _mm_max_pd(_mm_max_pd(m0, m1), _mm_max_pd(m2, m3));
+  double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
+  for (; r <= n; ++r) best = std::max(best, mx[r]);
   if (!(best > 0)) return 0;
   for (r = n; mx[r] != best; --r) {
   }
