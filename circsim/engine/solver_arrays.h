@@ -45,6 +45,12 @@ struct SolverArrays {
   int term_count = 0;
   std::array<std::int32_t, BRANCH_CAP> parent{};  // union-find over branches
   std::array<std::int32_t, DIANXIAN_CAP> wire_pot1{}, wire_pot2{};  // potential unknowns of the ends
+  struct WireEnd {
+    std::int32_t id;       // terminal id
+    std::int32_t unknown;  // the wire's current
+    std::int32_t sign;     // +1 at its first end, -1 at its second
+  };
+  std::array<WireEnd, 2 * DIANXIAN_CAP> wire_ends{};
   // Elimination: per-row largest magnitude and its last column; pivot-row columns.
   std::array<double, EQ_DIM> row_max{};
   std::array<std::int32_t, EQ_DIM> row_arg{};
