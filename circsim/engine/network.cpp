@@ -305,20 +305,26 @@ int build_equations(World& w, SolverArrays& s) {
     s.a(r, wire.unknown) = -1e-80;
     s.eq_rhs[r] = 0;
   }
+  // The wire currents at each terminal: +1 where the wire starts there,
+  // otherwise -1 where it ends there; each wire has its own column.
+  int ends = 0;
+  for (int d = 0; d < wires; ++d) {
+    const DIANXIAN& wire = w.dianxian_tab[d];
+    if (wire.unknown == 0) continue;
+    s.wire_ends[ends++] = {wire.end1, wire.unknown, 1};
+    if (wire.end2 != wire.end1) s.wire_ends[ends++] = {wire.end2, wire.unknown, -1};
+  }
+  std::sort(s.wire_ends.begin(), s.wire_ends.begin() + ends,
+            [](const auto& x, const auto& y) { return x.id < y.id; });
   for (int end = 0; end < 2; ++end) {
     for (int k = 0; k < branches; ++k) {
       const BRANCH& b = w.branch_tab[k];
       const std::int32_t t = end == 0 ? b.term_a : b.term_b;
       ++r;
       s.a(r, b.ui) = end == 0 ? 1 : -1;
-      for (int d = 0; d < wires; ++d) {
-        const DIANXIAN& wire = w.dianxian_tab[d];
-        if (wire.unknown == 0) continue;
-        if (wire.end1 == t)
-          s.a(r, wire.unknown) = 1;
-        else if (wire.end2 == t)
-          s.a(r, wire.unknown) = -1;
-      }
+      const auto* e = std::lower_bound(s.wire_ends.data(), s.wire_ends.data() + ends, t,
+                                       [](const auto& x, std::int32_t v) { return x.id < v; });
+      for (; e != s.wire_ends.data() + ends && e->id == t; ++e) s.a(r, e->unknown) = e->sign;
       s.eq_rhs[r] = 0;
     }
   }

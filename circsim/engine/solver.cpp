@@ -1,7 +1,10 @@
 #include "circsim/engine/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#include <emmintrin.h>
 
 #include "circsim/engine/network.h"
 #include "circsim/model/maintenance.h"
@@ -12,30 +15,62 @@ namespace circsim {
 
 namespace {
 
+// Whether any of the four entries from p is non-zero (a NaN counts).
+bool any_of_four(const double* p) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(p[0]) | std::bit_cast<std::uint64_t>(p[1]) |
+                             std::bit_cast<std::uint64_t>(p[2]) | std::bit_cast<std::uint64_t>(p[3]);
+  return (bits << 1) != 0;  // the sign bit alone is a zero
+}
+
 // Largest magnitude of row r and the last column holding it. Outside the
-// row's span every entry is zero.
+// row's span every entry is zero; so is every run of four passed over (an
+// all-zero row reads 0 whatever its column).
 void scan_row(SolverArrays& s, int r) {
   const double* row = s.row(r);
   double best = 0;
   int arg = 0;
-  const int lo = s.row_lo[static_cast<std::size_t>(r)], hi = s.row_hi[static_cast<std::size_t>(r)];
-  for (int c = lo; c <= hi; ++c) {
+  const int lo = s.row_lo[r], hi = s.row_hi[r];
+  int c = lo;
+  for (; c + 3 <= hi; c += 4) {
+    if (!any_of_four(row + c)) continue;
+    for (int k = c; k < c + 4; ++k) {
+      const double v = std::fabs(row[k]);
+      if (v >= best) {
+        best = v;
+        arg = k;
+      }
+    }
+  }
+  for (; c <= hi; ++c) {
     const double v = std::fabs(row[c]);
     if (v >= best) {
       best = v;
       arg = c;
     }
   }
-  s.row_max[static_cast<std::size_t>(r)] = best;
-  s.row_arg[static_cast<std::size_t>(r)] = arg;
+  s.row_max[r] = best;
+  s.row_arg[r] = arg;
 }
 
-// row[k] -= f * prow[k] over n entries, in the plain loop's order of
-// operations (no fused multiply-add), vectorised.
-__attribute__((optimize("tree-vectorize"))) void subtract_span(double* __restrict row,
-                                                                const double* __restrict prow, double f,
-                                                                int n) {
-  for (int k = 0; k < n; ++k) row[k] = row[k] - f * prow[k];
+// The last row holding the largest of row_max[1..n] (pivot rows hold -1);
+// 0 when that is not positive: no row left, or only zeros.
+int pivot_row(const SolverArrays& s, int n) {
+  const double* mx = s.row_max.data();
+  __m128d m0 = _mm_set1_pd(-1), m1 = m0, m2 = m0, m3 = m0;
+  int r = 1;
+  for (; r + 7 <= n; r += 8) {
+    m0 = _mm_max_pd(m0, _mm_loadu_pd(mx + r));
+    m1 = _mm_max_pd(m1, _mm_loadu_pd(mx + r + 2));
+    m2 = _mm_max_pd(m2, _mm_loadu_pd(mx + r + 4));
+    m3 = _mm_max_pd(m3, _mm_loadu_pd(mx + r + 6));
+  }
+  m0 = _mm_max_pd(_mm_max_pd(m0, m1), _mm_max_pd(m2, m3));
+  double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
+  for (; r <= n; ++r) best = std::max(best, mx[r]);
+  if (!(best > 0)) return 0;
+  for (r = n; mx[r] != best; --r) {
+  }
+  return r;
 }
 
 }  // namespace
@@ -43,112 +78,129 @@ __attribute__((optimize("tree-vectorize"))) void subtract_span(double* __restric
 void gauss_jordan(SolverArrays& s) {
   const int n = s.eq_count;
   const int m = s.eq_cols;
+  constexpr int W = SolverArrays::COL_WORDS;
+  const int words = n / 64 + 1;  // rows 0..n
   std::fill_n(s.pivot_rows.begin(), n + 1, 0);
-  std::fill_n(s.is_pivot.begin(), n + 1, std::uint8_t{0});
   std::fill_n(s.nz_mark.begin(), m + 1, 0);
+  std::uint64_t* const col_rows = s.col_rows.data();
+  for (int c = 0; c <= m; ++c) std::fill_n(col_rows + c * W, words, 0);
   for (int r = 1; r <= n; ++r) {
-    // The span of the row's non-zero entries; it only ever widens.
+    // The span of the row's non-zero entries (it only ever widens), and
+    // the row in the lists of its columns.
     const double* row = s.row(r);
+    const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     int lo = 1, hi = 0;
-    for (int c = 1; c <= m; ++c)
-      if (row[c] != 0) {
-        if (hi == 0) lo = c;
-        hi = c;
-      }
-    s.row_lo[static_cast<std::size_t>(r)] = lo;
-    s.row_hi[static_cast<std::size_t>(r)] = hi;
+    int c = 1;
+    for (; c <= m; c += 4) {
+      if (c + 3 <= m && !any_of_four(row + c)) continue;
+      for (int k = c; k < c + 4 && k <= m; ++k)
+        if (row[k] != 0) {
+          if (hi == 0) lo = k;
+          hi = k;
+          col_rows[k * W + (r >> 6)] |= bit;
+        }
+    }
+    s.row_lo[r] = lo;
+    s.row_hi[r] = hi;
     scan_row(s, r);
   }
 
   int pivots = 0;
   for (;;) {
-    // The largest entry of the rows not yet used: the row maxima stand for
-    // the row-major search, later rows winning ties as later columns do.
-    double best = 0;
-    int pr = 0, pc = 0;
-    for (int r = 1; r <= n; ++r) {
-      if (s.is_pivot[static_cast<std::size_t>(r)]) continue;
-      if (s.row_max[static_cast<std::size_t>(r)] >= best) {
-        best = s.row_max[static_cast<std::size_t>(r)];
-        pr = r;
-        pc = s.row_arg[static_cast<std::size_t>(r)];
-      }
-    }
-    if (best == 0) break;
-    s.pivot_rows[static_cast<std::size_t>(pivots++)] = pr;
-    s.is_pivot[static_cast<std::size_t>(pr)] = 1;
+    const int pr = pivot_row(s, n);
+    if (pr == 0) break;
+    const int pc = s.row_arg[pr];
+    s.pivot_rows[pivots++] = pr;
+    s.row_max[pr] = -1;  // no longer a candidate
     const int step = pivots;
 
     double* prow = s.row(pr);
     const double p = prow[pc];
     int nnz = 0;
-    for (int c = s.row_lo[static_cast<std::size_t>(pr)]; c <= s.row_hi[static_cast<std::size_t>(pr)]; ++c) {
-      if (prow[c] == 0) continue;
-      prow[c] /= p;
-      s.nz_cols[static_cast<std::size_t>(nnz++)] = c;
-      s.nz_mark[static_cast<std::size_t>(c)] = step;
+    {
+      const int hi = s.row_hi[pr];
+      int c = s.row_lo[pr];
+      for (; c <= hi; c += 4) {
+        if (c + 3 <= hi && !any_of_four(prow + c)) continue;
+        for (int k = c; k < c + 4 && k <= hi; ++k) {
+          if (prow[k] == 0) continue;
+          prow[k] /= p;
+          s.nz_cols[nnz] = k;
+          s.nz_vals[nnz++] = prow[k];
+          s.nz_mark[k] = step;
+        }
+      }
     }
-    s.eq_rhs[static_cast<std::size_t>(pr)] /= p;
-    const double prhs = s.eq_rhs[static_cast<std::size_t>(pr)];
+    s.eq_rhs[pr] /= p;
+    const double prhs = s.eq_rhs[pr];
     const int span_lo = nnz > 0 ? s.nz_cols[0] : 1;
-    const int span_hi = nnz > 0 ? s.nz_cols[static_cast<std::size_t>(nnz - 1)] : 0;
-    const bool dense = nnz >= 8 && 2 * nnz >= span_hi - span_lo + 1;
+    const int span_hi = nnz > 0 ? s.nz_cols[nnz - 1] : 0;
+    const std::int32_t* nz_cols = s.nz_cols.data();
+    const double* nz_vals = s.nz_vals.data();
 
-    for (int r = 1; r <= n; ++r) {
-      if (r == pr) continue;
-      // Outside its span a row holds zeros: no need to look.
-      if (pc < s.row_lo[static_cast<std::size_t>(r)] || pc > s.row_hi[static_cast<std::size_t>(r)]) continue;
-      double* row = s.row(r);
-      const double f = row[pc];
-      if (f == 0) continue;
-      if (dense) {
-        // Over the span of the pivot row: a zero of the pivot row changes
-        // an entry by nothing but the sign of a zero, as in the plain loop.
-        subtract_span(row + span_lo, prow + span_lo, f, span_hi - span_lo + 1);
-      } else {
+    // Only the rows that may hold a non-zero in the pivot column change;
+    // each row's update depends on nothing but itself and the pivot row, so
+    // visiting them in row order as the plain loop does is all it takes.
+    const std::uint64_t* pcol = col_rows + pc * W;
+    std::uint64_t changed[W] = {};
+    for (int wi = 0; wi < words; ++wi) {
+      for (std::uint64_t bits = pcol[wi]; bits != 0; bits &= bits - 1) {
+        const int r = wi * 64 + std::countr_zero(bits);
+        if (r == pr) continue;
+        double* row = s.row(r);
+        const double f = row[pc];
+        if (f == 0) continue;
+        // Where the pivot row is zero the plain loop changes nothing but
+        // the sign of a zero.
         for (int k = 0; k < nnz; ++k) {
-          const int c = s.nz_cols[static_cast<std::size_t>(k)];
-          row[c] = row[c] - f * prow[c];
+          const int c = nz_cols[k];
+          row[c] = row[c] - f * nz_vals[k];
         }
-      }
-      s.eq_rhs[static_cast<std::size_t>(r)] = s.eq_rhs[static_cast<std::size_t>(r)] - f * prhs;
-      s.row_lo[static_cast<std::size_t>(r)] = std::min(s.row_lo[static_cast<std::size_t>(r)], span_lo);
-      s.row_hi[static_cast<std::size_t>(r)] = std::max(s.row_hi[static_cast<std::size_t>(r)], span_hi);
-      if (s.is_pivot[static_cast<std::size_t>(r)]) continue;
+        changed[r >> 6] |= std::uint64_t{1} << (r & 63);
+        s.eq_rhs[r] = s.eq_rhs[r] - f * prhs;
+        s.row_lo[r] = std::min(s.row_lo[r], span_lo);
+        s.row_hi[r] = std::max(s.row_hi[r], span_hi);
+        if (s.row_max[r] < 0) continue;  // a pivot row
 
-      // Keep the row's maximum: only the touched columns changed.
-      const double old = s.row_max[static_cast<std::size_t>(r)];
-      const int oarg = s.row_arg[static_cast<std::size_t>(r)];
-      double best_r;
-      int arg;
-      if (s.nz_mark[static_cast<std::size_t>(oarg)] != step) {
-        best_r = old;
-        arg = oarg;
-      } else if (std::fabs(row[oarg]) >= old) {
-        best_r = -1;
-        arg = 0;
-      } else {
-        scan_row(s, r);
-        continue;
-      }
-      for (int k = 0; k < nnz; ++k) {
-        const int c = s.nz_cols[static_cast<std::size_t>(k)];
-        const double v = std::fabs(row[c]);
-        if (v > best_r || (v == best_r && c > arg)) {
-          best_r = v;
-          arg = c;
+        // Keep the row's maximum: only the pivot row's columns changed.
+        const double old = s.row_max[r];
+        const int oarg = s.row_arg[r];
+        double best_r;
+        int arg;
+        if (s.nz_mark[oarg] != step) {
+          best_r = old;
+          arg = oarg;
+        } else if (std::fabs(row[oarg]) >= old) {
+          best_r = -1;
+          arg = 0;
+        } else {
+          scan_row(s, r);
+          continue;
         }
+        for (int k = 0; k < nnz; ++k) {
+          const int c = nz_cols[k];
+          const double v = std::fabs(row[c]);
+          if (v > best_r || (v == best_r && c > arg)) {
+            best_r = v;
+            arg = c;
+          }
+        }
+        s.row_max[r] = best_r;
+        s.row_arg[r] = arg;
       }
-      s.row_max[static_cast<std::size_t>(r)] = best_r;
-      s.row_arg[static_cast<std::size_t>(r)] = arg;
+    }
+    // A changed row may now be non-zero in every column of the pivot row.
+    for (int k = 0; k < nnz; ++k) {
+      std::uint64_t* list = col_rows + nz_cols[k] * W;
+      for (int wi = 0; wi < words; ++wi) list[wi] |= changed[wi];
     }
   }
 
   for (int r = 1; r <= n; ++r) {
     const double* row = s.row(r);
-    for (int c = s.row_lo[static_cast<std::size_t>(r)]; c <= s.row_hi[static_cast<std::size_t>(r)]; ++c) {
+    for (int c = s.row_lo[r]; c <= s.row_hi[r]; ++c) {
       if (row[c] != 0) {
-        s.eq_solution[static_cast<std::size_t>(c)] = s.eq_rhs[static_cast<std::size_t>(r)] / row[c];
+        s.eq_solution[c] = s.eq_rhs[r] / row[c];
         break;
       }
     }

@@ -45,13 +45,23 @@ struct SolverArrays {
   int term_count = 0;
   std::array<std::int32_t, BRANCH_CAP> parent{};  // union-find over branches
   std::array<std::int32_t, DIANXIAN_CAP> wire_pot1{}, wire_pot2{};  // potential unknowns of the ends
+  struct WireEnd {
+    std::int32_t id;       // terminal id
+    std::int32_t unknown;  // the wire's current
+    std::int32_t sign;     // +1 at its first end, -1 at its second
+  };
+  std::array<WireEnd, 2 * DIANXIAN_CAP> wire_ends{};
   // Elimination: per-row largest magnitude and its last column; pivot-row columns.
   std::array<double, EQ_DIM> row_max{};
   std::array<std::int32_t, EQ_DIM> row_arg{};
   std::array<std::int32_t, EQ_DIM> row_lo{}, row_hi{};  // span of a row's non-zero entries
-  std::array<std::uint8_t, EQ_DIM> is_pivot{};
   std::array<std::int32_t, EQ_DIM> nz_cols{};
+  std::array<double, EQ_DIM> nz_vals{};
   std::array<std::int32_t, EQ_DIM> nz_mark{};  // pivot step that last touched a column
+  // For every column, the rows that may hold a non-zero entry there (a
+  // superset: a bit is set whenever an entry may have become non-zero).
+  static constexpr int COL_WORDS = (EQ_DIM + 63) / 64;
+  std::array<std::uint64_t, static_cast<std::size_t>(EQ_DIM) * COL_WORDS> col_rows{};
 };
 
 // The engine's own set, made on first use.

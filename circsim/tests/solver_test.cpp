@@ -340,6 +340,22 @@ TEST_F(SolverTest, FastEliminationEqualsThePlainLoopsOnRandomCircuits) {
     ASSERT_EQ(build_branches(w), 0);
     ASSERT_EQ(ground_floating_branches(w, s), 0);
     ASSERT_EQ(build_equations(w, s), 0);
+    // The balance rows against the plain walk over every wire (the last
+    // row is the reference potential instead).
+    const int branches = branch_count(w);
+    for (int end = 0; end < 2; ++end)
+      for (int k = 0; k < branches; ++k) {
+        const int r = s.eq_count - 2 * branches + end * branches + k + 1;
+        if (r == s.eq_count) continue;
+        const BRANCH& b = w.branch_tab[k];
+        const std::int32_t t = end == 0 ? b.term_a : b.term_b;
+        for (int d = 0; d < wire_count(w); ++d) {
+          const DIANXIAN& wire = w.dianxian_tab[d];
+          if (wire.unknown == 0) continue;
+          const double expect = wire.end1 == t ? 1 : wire.end2 == t ? -1 : 0;
+          ASSERT_EQ(s.a(r, wire.unknown), expect) << round << " row " << r << " wire " << d;
+        }
+      }
     s.eq_cols = s.eq_count;
     auto plain = std::make_unique<SolverArrays>(s);
     gauss_jordan(s);
