@@ -89,6 +89,8 @@ int register_obj_bl(World& w, int kind_code, const AnsiString& obj_name, const s
     }
     bl_record& b = t.items[std::size_t(t.count)];
     b = bl_record{};  // nothing of an earlier variable in this slot stays
+    b.value = "0";    // as the emptied table holds them
+    b.init_value = "0";
     b.value_kind = 0;
     b.kind = VC_PROPERTY;
     b.obj_kind = kind_code;
