@@ -7,6 +7,8 @@
 #include "common/interp/text_scan.h"
 #include "platform/vcl/sysutils.h"
 
+namespace common {
+
 // ---- name index -----------------------------------------------------------
 
 void bl_name_index::rebuild(const allbl& tab) {
@@ -102,7 +104,7 @@ constexpr function_prefix kFunctions[] = {
     {"abs", cx_op::f_abs},     {"log10", cx_op::f_log10}, {"log", cx_op::f_log},
     {"random", cx_op::f_random}, {"sqrt", cx_op::f_sqrt}, {"pow", cx_op::power}};
 
-bool dialect_has(const cx_dialect& d, std::string_view word) {
+bool dialect_has(const Dialect& d, std::string_view word) {
   return d.clock_random_geta || (word != "clock" && word != "random" && word != "geta");
 }
 
@@ -361,3 +363,5 @@ bool cx_expression::eval_bl_expression(const allbl& tab, std::string_view text, 
     return false;
   }
 }
+
+}  // namespace common

@@ -11,6 +11,8 @@
 #include "common/interp/host.h"
 #include "common/interp/vars.h"
 
+namespace common {
+
 // First-match index of the names of a variable table, with the same answers
 // as find_bl_index; rebuilt whenever the table may have changed.
 class bl_name_index {
@@ -46,7 +48,7 @@ struct cx_node {
 
 class cx_expression {
 public:
-  explicit cx_expression(const cx_dialect& dialect = {}) : dialect_(dialect) {}
+  explicit cx_expression(const Dialect& dialect = {}) : dialect_(dialect) {}
 
   // The value of an expression over the table; false when it cannot be
   // evaluated (a text that is no number, a domain error, a division by zero,
@@ -73,7 +75,7 @@ private:
   cx_node& add_node(int parent, cx_op op, std::string_view text);
   bool fold_group(int first, int last);
 
-  const cx_dialect dialect_;
+  const Dialect dialect_;
   bl_name_index names_;
   std::vector<cx_node> nodes_;  // reused: grows, never shrinks
   int node_count_ = 0;
@@ -86,3 +88,5 @@ private:
 AnsiString cx_value_text(double v);
 // A value text read as a number with the locale's separator.
 bool cx_read_number(std::string_view text, double& out);
+
+}  // namespace common

@@ -17,6 +17,7 @@
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/scripting/hosted_programs.h"
+#include "mechsim/scripting/script_profile.h"
 #include "mechsim/scripting/program_host.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -194,7 +195,7 @@ void TForm1::InstallServices() {
   w.ports.programs = programs_.get();
   w.ports.dialogs = &dialogs;
 
-  GcForm = new TGcForm(this, mechsim_gc_variant(), w.cx_tab, w.bl_tab);
+  GcForm = new common::TGcForm(this, editor_variant(), w.cx_tab, w.bl_tab);
   ProgramHost& h = *host_;
   h.document_path_fn = [this] { return world->file_name; };
   h.message_fn = [](const AnsiString& t) { ShowMessage(t); };

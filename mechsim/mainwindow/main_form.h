@@ -15,7 +15,9 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
 
+namespace common {
 class TGcForm;
+}
 
 namespace mechsim {
 
@@ -76,7 +78,7 @@ public:
   DocumentReader open_document = nullptr;
   AnsiString open_path;
   int activated_once = 0;
-  TGcForm* GcForm = nullptr;
+  common::TGcForm* GcForm = nullptr;
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);
