@@ -209,3 +209,56 @@ TEST(Executor, CommaLocale) {
 }
 
 }  // namespace
+
+namespace {
+
+// A statement a laboratory brings itself: "ring(n)" evaluates its argument,
+// fails with its own code below 1, and ends the run at 3.
+StatementResult ring(StatementCall& call) {
+  double n = 0;
+  if (!call.interpreter.eval_bl_expression(call.argument(), n) || n < 1) return StatementResult::fail(77);
+  for (int i = 0; i < static_cast<int>(n); ++i) call.host.beep();
+  return n >= 3 ? StatementResult::end_run() : StatementResult::next();
+}
+
+const ScriptProfile& ringing_profile() {
+  static const ScriptProfile p{
+      .name = "ringing",
+      .keywords = {{"响铃", "ring", KeywordPlace::statement}},
+      .statements = {{"ring", {.run = &ring}}, {"note", {.run = &ring, .arguments = ArgumentText::names}}},
+  };
+  return p;
+}
+
+TEST(Executor, StatementsOfTheProfilesOwn) {
+  struct Case { lines prog; int result; int beeps; int code; int line; const char* a; } cases[] = {
+      {{"a=2", "ring(a)", "a=9"}, 1, 2, 0, 0, "9"},
+      {{"ring (1)", "ring(a*3)", "a=9"}, 1, 4, 0, 0, "1"},  // the second ends the run
+      {{"ring(0)"}, 0, 0, 77, 0, "1"},
+      {{"a=5", "ring(q)"}, 0, 0, 77, 1, "5"},
+      {{"ringer=1"}, 1, 0, 0, 0, "1"},  // an assignment, not the statement
+      {{"stop"}, 0, 0, cx_err_assignment, 0, "1"},  // not a word of this profile
+  };
+  for (const Case& c : cases) {
+    InterpBench b(ringing_profile());
+    add_variable(b.bl, "a", "1");
+    add_variable(b.bl, "ringer", "0");
+    b.err = {};
+    EXPECT_EQ(b.run(c.prog), c.result) << c.prog.back();
+    EXPECT_EQ(b.host.calls, std::vector<std::string>(static_cast<std::size_t>(c.beeps), "beep")) << c.prog.back();
+    EXPECT_EQ(b.err.code, c.code) << c.prog.back();
+    EXPECT_EQ(b.err.line, c.line) << c.prog.back();
+    EXPECT_EQ(value_of(b.bl, "a"), c.a) << c.prog.back();
+  }
+}
+
+TEST(KeywordPassOfAProfile, OwnKeywordsAndHowArgumentsRead) {
+  // Under a decimal comma, a statement of names keeps its full stops; one of
+  // expressions gets the comma.
+  EXPECT_EQ(translate_cx_line("响铃(1.5)", ringing_profile(), 2), "ring(1,5)");
+  EXPECT_EQ(translate_cx_line("note(a.wav)", ringing_profile(), 2), "note(a.wav)");
+  // Words of other profiles mean nothing here.
+  EXPECT_EQ(translate_cx_line("停止", ringing_profile(), 1), "停止");
+}
+
+}  // namespace
