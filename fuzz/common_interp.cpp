@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r == 0 && error.code == 0) fuzz_support::broken("a failed run without an error code");
 
   // The chemistry player's expression dialect over the same lines.
-  cx_expression chem(reactsim::player_dialect());
+  Expression chem(reactsim::player_dialect());
   for (int i = 0; i < prog.line_count && i < 16; ++i) {
     double v = 0;
     chem.eval_bl_expression(bl, prog.lines[static_cast<std::size_t>(i)].str(), v);

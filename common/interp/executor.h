@@ -49,7 +49,7 @@ private:
   allcx& cx_;
   cx_error_record& error_;
   zx_record& zx_;
-  cx_expression expr_;
+  Expression expr_;
 };
 
 }  // namespace common

@@ -28,7 +28,7 @@ struct ExpressionTest : ::testing::Test {
     return v;
   }
   allbl bl;
-  cx_expression expr;
+  Expression expr;
 };
 
 TEST_F(ExpressionTest, OperatorsFunctionsAndPrecedence) {

@@ -34,7 +34,7 @@ TEST(ReactsimScript, PlayerDialect) {
   common::allbl bl(4);
   common::reset_bl_tab(bl);
   add_variable(bl, "A,b", "2");
-  common::cx_expression e(reactsim::player_dialect());
+  common::Expression e(reactsim::player_dialect());
   double v = 0;
   ASSERT_TRUE(e.eval_bl_expression(bl, "pow(A,b,3)", v) == false);  // "," splits the power first
   ASSERT_TRUE(e.eval_bl_expression(bl, "pow(2,3)", v));
