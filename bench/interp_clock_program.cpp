@@ -5,13 +5,17 @@
 #include <string>
 
 #include "common/interp/executor.h"
+#include "mechsim/model/program_tables.h"
+#include "mechsim/scripting/script_profile.h"
+
+using namespace common;
 
 namespace {
 
 struct quiet_host : cx_host {};
 
 struct clock_program {
-  clock_program() : bl(mechsim_capacity.variables), cx(mechsim_capacity.programs), it(mechsim_profile(), bl, cx, err, zx) {
+  clock_program() : bl(mechsim::SCRIPT_CAPACITY.variables), cx(mechsim::SCRIPT_CAPACITY.programs), it(mechsim::script_profile(), bl, cx, err, zx) {
     reset_bl_tab(bl);
     reset_cx_tab(cx);
     bl.items[0].value = "1.25";
@@ -40,7 +44,7 @@ struct clock_program {
   allcx cx;
   cx_error_record err;
   zx_record zx;
-  cx_interpreter it;
+  Interpreter it;
   quiet_host host;
 };
 

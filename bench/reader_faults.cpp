@@ -18,12 +18,15 @@
 #include <unistd.h>
 
 #include "common/interp/executor.h"
+#include "mechsim/scripting/script_profile.h"
 #include "platform/gif/gif_image.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/picture.h"
 #include "platform/vcl/sysutils.h"
+
+using namespace common;
 
 namespace {
 
@@ -165,7 +168,7 @@ void BM_GifLargeScreenManyFrames(benchmark::State& state) {
 }
 
 struct Tables {
-  Tables() : bl(64), cx(2), it(mechsim_profile(), bl, cx, err, zx) {
+  Tables() : bl(64), cx(2), it(mechsim::script_profile(), bl, cx, err, zx) {
     reset_bl_tab(bl);
     reset_cx_tab(cx);
   }
@@ -173,7 +176,7 @@ struct Tables {
   allcx cx;
   cx_error_record err;
   zx_record zx;
-  cx_interpreter it;
+  Interpreter it;
 };
 
 void BM_ConditionNested4000(benchmark::State& state) {

@@ -12,7 +12,13 @@
 #include "common/interp/host.h"
 #include "common/interp/keywords.h"
 #include "common/interp/vars.h"
+#include "circsim/scripting/script_profile.h"
 #include "fuzz/fuzz_support.h"
+#include "geomsim/scripting/script_profile.h"
+#include "mechsim/scripting/script_profile.h"
+#include "reactsim/run/script_profile.h"
+
+using namespace common;
 
 namespace {
 
@@ -34,9 +40,9 @@ void add_variable(allbl& t, const char* name, const char* value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const cx_host_profile* const profiles[] = {&geomsim_profile(), &mechsim_profile(), &circsim_profile(),
-                                             &reactsim_profile()};
-  const cx_host_profile& profile = *profiles[data[0] % 4];
+  const ScriptProfile* const profiles[] = {&geomsim::script_profile(), &mechsim::script_profile(),
+                                           &circsim::script_profile(), &reactsim::script_profile()};
+  const ScriptProfile& profile = *profiles[data[0] % 4];
   allbl bl(64);
   allcx cx(4);
   reset_bl_tab(bl);
@@ -57,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   cx_error_record error;
   zx_record zx;
-  cx_interpreter it(profile, bl, cx, error, zx);
+  Interpreter it(profile, bl, cx, error, zx);
   it.translate_cx_keywords(decimal_separator_kind_of(data[0] & 4 ? ',' : '.'));
   quiet_host host;
   const int r = it.run_cx(0, host);
@@ -65,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r == 0 && error.code == 0) fuzz_support::broken("a failed run without an error code");
 
   // The chemistry player's expression dialect over the same lines.
-  cx_expression chem(reactplay_dialect());
+  Expression chem(reactsim::player_dialect());
   for (int i = 0; i < prog.line_count && i < 16; ++i) {
     double v = 0;
     chem.eval_bl_expression(bl, prog.lines[static_cast<std::size_t>(i)].str(), v);

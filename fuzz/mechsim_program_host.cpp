@@ -8,6 +8,8 @@
 #include "fuzz/fuzz_support.h"
 #include "mechsim/scripting/program_host.h"
 
+using namespace common;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   allbl bl(512);  // the laboratory has 10001; a small table keeps the runs fast

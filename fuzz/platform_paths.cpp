@@ -9,6 +9,8 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/vcl/fileutils.h"
 
+using namespace common;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(fuzz_support::bytes_of(data, size));
   const AnsiString path(text);

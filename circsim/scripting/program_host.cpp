@@ -4,6 +4,7 @@
 
 #include "circsim/model/ui_hooks.h"
 #include "circsim/ports/editor_state.h"
+#include "circsim/scripting/script_profile.h"
 #include "common/editor/gc_variant.h"
 #include "platform/vcl/application.h"
 #include "platform/win/misc.h"
@@ -13,7 +14,7 @@
 namespace circsim {
 
 ProgramHost::ProgramHost(World& w)
-    : w_(w), interp_(circsim_profile(), w.bl_tab, w.cx_tab, error_, zx_) {}
+    : w_(w), interp_(script_profile(), w.bl_tab, w.cx_tab, error_, zx_) {}
 
 ProgramHost::~ProgramHost() = default;
 
@@ -23,9 +24,9 @@ AnsiString ProgramHost::failure_caption(int line) {
 
 AnsiString ProgramHost::save_first_text() { return model_translate(15, "请先保存,当前的实验。"); }
 
-TGcForm& ProgramHost::editor() {
+common::TGcForm& ProgramHost::editor() {
   if (!editor_)
-    editor_ = std::make_unique<TGcForm>(editor_state().main_form, circsim_gc_variant(), w_.cx_tab, w_.bl_tab);
+    editor_ = std::make_unique<common::TGcForm>(editor_state().main_form, editor_variant(), w_.cx_tab, w_.bl_tab);
   return *editor_;
 }
 
@@ -44,7 +45,7 @@ void ProgramHost::report_error(const cx_error_record& error) {
     ed.solver_message_open = false;
     return;
   }
-  TGcForm& form = editor();
+  common::TGcForm& form = editor();
   if (form.busy_flag) return;
   form.busy_flag = true;  // no program runs until the editor closes
   form.show_failure(error.program, error.line, failure_caption(error.line));

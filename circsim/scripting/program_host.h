@@ -15,9 +15,9 @@
 namespace circsim {
 
 // The shared editor as this laboratory names it.
-using ::TGcForm;
+using common::TGcForm;
 
-class ProgramHost : public cx_host {
+class ProgramHost : public common::cx_host {
 public:
   explicit ProgramHost(World& w);
   ~ProgramHost() override;
@@ -28,10 +28,10 @@ public:
   void run_clock_program();
 
   // The event-program editor, made on first use with the main form as owner.
-  TGcForm& editor();
+  common::TGcForm& editor();
   bool editor_busy() const { return editor_ && editor_->busy_flag; }
   const cx_error_record& last_error() const { return error_; }
-  cx_interpreter& interpreter() { return interp_; }
+  common::Interpreter& interpreter() { return interp_; }
 
   // "(程序中第" N "行有误)" for a failing line index.
   static AnsiString failure_caption(int line);
@@ -53,9 +53,9 @@ public:
 private:
   World& w_;
   cx_error_record error_;
-  zx_record zx_;
-  cx_interpreter interp_;
-  std::unique_ptr<TGcForm> editor_;
+  common::zx_record zx_;
+  common::Interpreter interp_;
+  std::unique_ptr<common::TGcForm> editor_;
 };
 
 // The laboratory's program host for a world (one per world, made on first use).

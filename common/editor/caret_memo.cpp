@@ -4,6 +4,8 @@
 
 #include "platform/vcl/clipboard.h"
 
+namespace common {
+
 TCaretMemo::TCaretMemo(TComponent* owner) : TMemo(owner) {}
 
 int TCaretMemo::GetSelStart() const { return std::clamp(sel_start_, 0, Lines->Text().Length()); }
@@ -50,3 +52,5 @@ void TCaretMemo::CopyToClipboard() const {
 }
 
 void TCaretMemo::PasteFromClipboard() { SetSelText(Clipboard()->GetAsText()); }
+
+}  // namespace common

@@ -7,6 +7,8 @@
 // user's typing shortens it.
 #include "platform/vcl/controls_std.h"
 
+namespace common {
+
 class TCaretMemo : public TMemo {
 public:
   explicit TCaretMemo(TComponent* owner);
@@ -30,3 +32,5 @@ private:
   int sel_start_ = 0;
   int sel_length_ = 0;
 };
+
+}  // namespace common

@@ -7,23 +7,25 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 
+namespace common {
+
 namespace {
 
-AnsiString template_text(const gc_template& t) {
+AnsiString template_text(const GcTemplate& t) {
   AnsiString text;
   for (const char* line : t.lines) text += AnsiString(line) + "\r\n";
   return text;
 }
 
-AnsiString field_text(const bl_record& rec, int index, gc_field field) {
+AnsiString field_text(const bl_record& rec, int index, GcField field) {
   switch (field) {
-    case gc_field::index: return IntToStr(index);
-    case gc_field::name: return rec.name;
-    case gc_field::explain: return rec.explain;
-    case gc_field::value: return rec.value;
-    case gc_field::kind: return IntToStr(rec.kind);
-    case gc_field::value_kind: return IntToStr(rec.value_kind);
-    case gc_field::host: break;
+    case GcField::index: return IntToStr(index);
+    case GcField::name: return rec.name;
+    case GcField::explain: return rec.explain;
+    case GcField::value: return rec.value;
+    case GcField::kind: return IntToStr(rec.kind);
+    case GcField::value_kind: return IntToStr(rec.value_kind);
+    case GcField::host: break;
   }
   return AnsiString();
 }
@@ -47,7 +49,7 @@ TComboBox* make_combo(TForm* form, const std::vector<const char*>& items, int to
 
 }  // namespace
 
-TGcForm::TGcForm(TComponent* owner, const gc_variant& variant, allcx& programs, allbl& variables)
+TGcForm::TGcForm(TComponent* owner, const GcVariant& variant, allcx& programs, allbl& variables)
     : TForm(owner), variant_(variant), programs_(programs), variables_(variables) {
   Name = "GcForm";
   Caption = variant_.design_caption;
@@ -98,8 +100,8 @@ TGcForm::TGcForm(TComponent* owner, const gc_variant& variant, allcx& programs, 
 
   StopButton = make_button(this, variant_.stop_caption.shown(), 500, 372, 132);
   StopButton->ModalResult = mrAbort;
-  StopButton->Visible = variant_.stop_button != gc_stop_button::hidden;
-  StopButton->Enabled = variant_.stop_button == gc_stop_button::shown;
+  StopButton->Visible = variant_.stop_button != GcStopButton::hidden;
+  StopButton->Enabled = variant_.stop_button == GcStopButton::shown;
   StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
 
   OkButton = make_button(this, variant_.ok_caption, 500, 412, 132);
@@ -195,13 +197,13 @@ void TGcForm::fill_grid() {
 AnsiString TGcForm::row_name(int row) const {
   if (row < 1 || row >= StringGrid1->RowCount) return AnsiString();
   for (std::size_t c = 0; c < variant_.columns.size(); ++c)
-    if (variant_.columns[c].field == gc_field::name) return StringGrid1->GetCell(static_cast<int>(c), row);
+    if (variant_.columns[c].field == GcField::name) return StringGrid1->GetCell(static_cast<int>(c), row);
   return AnsiString();
 }
 
-void TGcForm::insert_text(const AnsiString& text, gc_insert_mode mode) {
+void TGcForm::insert_text(const AnsiString& text, GcInsertMode mode) {
   if (text.IsEmpty()) return;
-  if (mode == gc_insert_mode::clipboard) {
+  if (mode == GcInsertMode::clipboard) {
     Clipboard()->SetAsText(text);
     Memo1->PasteFromClipboard();
   } else {
@@ -210,7 +212,7 @@ void TGcForm::insert_text(const AnsiString& text, gc_insert_mode mode) {
   if (Visible()) Memo1->SetFocus();
 }
 
-void TGcForm::insert_combo_item(TComboBox* combo, const gc_text& prompt) {
+void TGcForm::insert_combo_item(TComboBox* combo, const GcText& prompt) {
   const int i = combo->ItemIndex;
   if (i < 0 || i >= combo->Items->Count()) return;
   insert_text(combo->Items->Strings(i), variant_.insert_mode);
@@ -227,13 +229,13 @@ void TGcForm::ComboBox1Select(TObject*) { insert_combo_item(ComboBox1, variant_.
 void TGcForm::ComboBox2Select(TObject*) { insert_combo_item(ComboBox2, variant_.statement_prompt); }
 
 void TGcForm::StringGrid1DblClick(TObject*) {
-  if (variant_.grid_insert == gc_grid_insert::double_click)
-    insert_text(row_name(StringGrid1->Row), gc_insert_mode::clipboard);
+  if (variant_.grid_insert == GcGridInsert::double_click)
+    insert_text(row_name(StringGrid1->Row), GcInsertMode::clipboard);
 }
 
 void TGcForm::StringGrid1SelectCell(TObject*, int, int row, bool&) {
-  if (variant_.grid_insert == gc_grid_insert::select_row && !filling_)
-    insert_text(row_name(row), gc_insert_mode::clipboard);
+  if (variant_.grid_insert == GcGridInsert::select_row && !filling_)
+    insert_text(row_name(row), GcInsertMode::clipboard);
 }
 
 void TGcForm::OkButtonClick(TObject*) {
@@ -267,3 +269,5 @@ void TGcForm::VariableButtonClick(TObject*) {
   else if (variable_editor) variable_editor->ShowModal();
   fill_grid();
 }
+
+}  // namespace common

@@ -5,7 +5,7 @@
 // and closes with OK (the memo becomes the program), Cancel (the program stays
 // as it was) or Stop (after a failed run: the opener stops the experiment).
 //
-// The laboratories differ only as their gc_variant describes; what a host
+// The laboratories differ only as their GcVariant describes; what a host
 // must do itself comes in through the hooks below.
 #include <functional>
 
@@ -17,13 +17,13 @@
 #include "platform/vcl/forms.h"
 
 namespace common {
+
 class TBlForm;
-}
 
 class TGcForm : public TForm {
 public:
   // `programs` is edited in place; `variables` is listed in the grid.
-  TGcForm(TComponent* owner, const gc_variant& variant, allcx& programs, allbl& variables);
+  TGcForm(TComponent* owner, const GcVariant& variant, allcx& programs, allbl& variables);
 
   // ---- dialog state, set by the opener ------------------------------------
   int program_index = 0;
@@ -52,7 +52,7 @@ public:
   // than the clock program, for hosts that name it after the program's object.
   std::function<AnsiString(const cx_record& program)> click_caption_fn;
 
-  const gc_variant& variant() const { return variant_; }
+  const GcVariant& variant() const { return variant_; }
   // The caption for the current program index and message.
   AnsiString event_caption() const;
 
@@ -87,11 +87,13 @@ private:
   // The variable name shown in a grid row, empty for the header or a free row.
   AnsiString row_name(int row) const;
   // Puts the text at the caret as the variant inserts.
-  void insert_text(const AnsiString& text, gc_insert_mode mode);
-  void insert_combo_item(TComboBox* combo, const gc_text& prompt);
+  void insert_text(const AnsiString& text, GcInsertMode mode);
+  void insert_combo_item(TComboBox* combo, const GcText& prompt);
 
-  const gc_variant& variant_;
+  const GcVariant& variant_;
   allcx& programs_;
   allbl& variables_;
   bool filling_ = false;
 };
+
+}  // namespace common

@@ -5,6 +5,8 @@
 
 #include "common/interp/text_scan.h"
 
+namespace common {
+
 std::string cx_document_folder(std::string_view document_path) {
   const std::size_t cut = document_path.find_last_of("/\\");
   if (cut == std::string_view::npos) return std::string();
@@ -68,3 +70,5 @@ bool cx_is_executable_file(const std::string& path) {
   const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   return (st.permissions() & exec) != fs::perms::none;
 }
+
+}  // namespace common

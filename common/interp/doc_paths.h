@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace common {
+
 // The folder of a document path with its trailing separator ("/" or "\"),
 // empty when the path holds no separator.
 std::string cx_document_folder(std::string_view document_path);
@@ -21,3 +23,5 @@ bool cx_resolve_in_folder(std::string_view folder, std::string_view target, bool
 // A file the desktop would run rather than show: a program or script by its
 // extension, or a file marked executable.
 bool cx_is_executable_file(const std::string& path);
+
+}  // namespace common

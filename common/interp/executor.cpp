@@ -3,26 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/interp/doc_paths.h"
 #include "common/interp/keywords.h"
 #include "common/interp/text_scan.h"
 #include "platform/vcl/sysutils.h"
 
-cx_interpreter::cx_interpreter(const cx_host_profile& profile, allbl& bl, allcx& cx,
-                               cx_error_record& error, zx_record& zx)
+namespace common {
+
+Interpreter::Interpreter(const ScriptProfile& profile, allbl& bl, allcx& cx, cx_error_record& error,
+                         zx_record& zx)
     : profile_(profile), bl_(bl), cx_(cx), error_(error), zx_(zx), expr_(profile.dialect) {}
 
-void cx_interpreter::translate_cx_keywords(int decimal_separator_kind) {
-  ::translate_cx_keywords(cx_, profile_, decimal_separator_kind);
+void Interpreter::translate_cx_keywords(int decimal_separator_kind) {
+  common::translate_cx_keywords(cx_, profile_, decimal_separator_kind);
 }
 
-bool cx_interpreter::eval_bl_expression(std::string_view text, double& out) {
+bool Interpreter::eval_bl_expression(std::string_view text, double& out) {
   return expr_.eval_bl_expression(bl_, text, out);
 }
 
 // ---- conditions -------------------------------------------------------------
 
-int cx_interpreter::compare_cx(std::string_view text) {
+int Interpreter::compare_cx(std::string_view text) {
   const std::string_view t = strip_enclosing_parens(text);
   std::size_t at = std::string_view::npos, len = 0;
   for (std::size_t i = 0; i < t.size() && at == std::string_view::npos; i += gbk_char_len(t, i)) {
@@ -42,7 +43,7 @@ int cx_interpreter::compare_cx(std::string_view text) {
   return std::fabs(a - b) < 0.01;
 }
 
-int cx_interpreter::eval_cx_condition(std::string_view text) {
+int Interpreter::eval_cx_condition(std::string_view text) {
   // Each level of parentheses scans the rest of the text again and recurses:
   // a condition whose depth times length exceeds the budget (far beyond any
   // line a program holds) is refused before it costs that much time or
@@ -90,7 +91,7 @@ int cx_interpreter::eval_cx_condition(std::string_view text) {
   return bad ? -1 : (value ? 1 : 0);
 }
 
-bool cx_interpreter::assign_bl(std::string_view line) {
+bool Interpreter::assign_bl(std::string_view line) {
   zx_.statement = AnsiString(line);
   const std::size_t eq = line.find('=');
   zx_.target_name = AnsiString(line.substr(0, eq));
@@ -107,120 +108,13 @@ bool cx_interpreter::assign_bl(std::string_view line) {
   return true;
 }
 
-// ---- statements -------------------------------------------------------------
-
-namespace {
-
-// The text between "word(" and the first ")" of the blank-free line.
-std::string_view argument_of(std::string_view bare, std::string_view word) {
-  std::string_view rest = bare.substr(std::min(bare.size(), word.size()));
-  if (rest.empty() || rest.front() != '(') return {};
-  rest.remove_prefix(1);
-  return rest.substr(0, rest.find(')'));
-}
-
-// The text between "word(" and the last ")" of the stored line: object names
-// may hold blanks.
-std::string_view name_argument_of(std::string_view stored, std::string_view word) {
-  std::string_view t = trim_view(stored).substr(word.size());
-  t = trim_view(t);
-  if (t.empty() || t.front() != '(') return {};
-  t.remove_prefix(1);
-  const std::size_t close = t.rfind(')');
-  return close == std::string_view::npos ? t : t.substr(0, close);
-}
-
-}  // namespace
-
-cx_interpreter::line_result cx_interpreter::run_open(const std::string& bare, cx_host& host,
-                                                     const cx_run_options& options) {
-  if (profile_.open_does_nothing || !options.allow_open) return line_result::next;
-  const std::string target(argument_of(bare, "open"));
-  if (target.empty()) return line_result::next;
-  if (cx_is_web_address(target)) {
-    host.shell_open(target);
-    return line_result::next;
-  }
-  const AnsiString doc = host.document_path();
-  if (doc.IsEmpty()) {
-    // Without a saved document there is no folder to look in.
-    if (profile_.unsaved_open_message) host.show_message("请先保存当前的实验。");
-    return line_result::next;
-  }
-  std::string file;
-  if (!cx_resolve_in_folder(cx_document_folder(doc.str()), target, false, file)) return line_result::next;
-  if (host.is_own_document(file)) {
-    // The program belongs to the document being replaced: it ends here.
-    host.open_own_document(file);
-    return line_result::end_run;
-  }
-  if (!cx_is_executable_file(file)) host.shell_open(file);
-  return line_result::next;
-}
-
-cx_interpreter::line_result cx_interpreter::run_statement(cx_statement st, int program, int line,
-                                                          const std::string& stored,
-                                                          const std::string& bare, cx_host& host,
-                                                          const cx_run_options& options) {
-  switch (st) {
-    case cx_statement::playsnd: {
-      const AnsiString doc = host.document_path();
-      if (doc.IsEmpty()) {
-        fail(cx_err_missing, program, line);
-        return line_result::fail;
-      }
-      std::string file;
-      if (cx_resolve_in_folder(cx_document_folder(doc.str()), argument_of(bare, "playsnd"), true, file))
-        host.play_sound(file);
-      return line_result::next;
-    }
-    case cx_statement::open: return run_open(bare, host, options);
-    case cx_statement::flash: host.flash(AnsiString(argument_of(bare, "闪照"))); break;
-    case cx_statement::beep: host.beep(); break;
-    case cx_statement::pause: host.pause(); break;
-    case cx_statement::stop: host.stop(); break;
-    case cx_statement::rerun:
-    case cx_statement::run: host.run(); break;
-    case cx_statement::pauseclock: host.pause_clock(); break;
-    case cx_statement::stopclock: host.stop_clock(); break;
-    case cx_statement::startclock: host.start_clock(); break;
-    case cx_statement::drawdot: {
-      const std::string_view rest = std::string_view(bare).substr(std::string_view("drawdot").size());
-      std::string_view arg = rest.empty() ? rest : rest.substr(1);
-      if (!arg.empty() && arg.back() == ')') arg.remove_suffix(1);
-      const std::size_t comma = arg.find(',');
-      double x = 0, y = 0;
-      if (comma == std::string_view::npos || !eval_bl_expression(arg.substr(0, comma), x) ||
-          !eval_bl_expression(arg.substr(comma + 1), y)) {
-        fail(cx_err_point, program, line);
-        return line_result::fail;
-      }
-      host.draw_dot(x, y);
-      break;
-    }
-    case cx_statement::hide:
-    case cx_statement::show: {
-      const bool visible = st == cx_statement::show;
-      if (!host.set_visible(AnsiString(name_argument_of(stored, visible ? "show" : "hide")), visible)) {
-        fail(cx_err_missing, program, line);
-        return line_result::fail;
-      }
-      break;
-    }
-    case cx_statement::exit:
-      host.exit_program();
-      return line_result::end_run;
-  }
-  return line_result::next;
-}
-
-void cx_interpreter::fail(int code, int program, int line) {
+void Interpreter::fail(int code, int program, int line) {
   error_.code = code;
   error_.program = program;
   error_.line = line;
 }
 
-int cx_interpreter::run_cx(int n, cx_host& host, const cx_run_options& options) {
+int Interpreter::run_cx(int n, cx_host& host, const RunOptions& options) {
   if (n < 0 || n >= cx_.capacity()) {
     fail(cx_err_exception, n, 0);
     return 0;
@@ -261,13 +155,17 @@ int cx_interpreter::run_cx(int n, cx_host& host, const cx_run_options& options) 
       if (cx_is_passive_line(bare)) continue;
 
       bool done = false;
-      for (const cx_statement_word& w : profile_.statements) {
-        if (!cx_is_statement(stored, bare, w.word)) continue;
-        const line_result r = run_statement(w.statement, n, i, stored, bare, host, options);
+      for (const Statement& st : profile_.statements) {
+        if (!cx_is_statement(stored, bare, st.word)) continue;
+        StatementCall call{*this, host, options, st.word, stored, bare};
+        const StatementResult r = st.action.run(call);
         // The host may have changed the table behind the statement.
         expr_.invalidate_names();
-        if (r == line_result::fail) return 0;
-        if (r == line_result::end_run || host.run_should_end()) return 1;
+        if (r.kind == StatementResult::Kind::fail) {
+          fail(r.error_code, n, i);
+          return 0;
+        }
+        if (r.kind == StatementResult::Kind::end_run || host.run_should_end()) return 1;
         done = true;
         break;
       }
@@ -283,3 +181,5 @@ int cx_interpreter::run_cx(int n, cx_host& host, const cx_run_options& options) 
   }
   return 1;
 }
+
+}  // namespace common

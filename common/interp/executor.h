@@ -1,6 +1,6 @@
 #pragma once
 // Runs one event program of the program table, line by line, once: if
-// blocks, comments, the host's statements and assignments. The first failing
+// blocks, comments, the statements of the profile and assignments. The first failing
 // line ends the run with the error record filled in.
 #include <string>
 #include <string_view>
@@ -9,21 +9,23 @@
 #include "common/interp/host.h"
 #include "common/interp/vars.h"
 
-struct cx_run_options {
+namespace common {
+
+struct RunOptions {
   // The run that follows the reading of a document opens nothing: merely
   // opening a document must not open further documents or pages.
   bool allow_open = true;
 };
 
-class cx_interpreter {
+class Interpreter {
 public:
-  cx_interpreter(const cx_host_profile& profile, allbl& bl, allcx& cx, cx_error_record& error,
+  Interpreter(const ScriptProfile& profile, allbl& bl, allcx& cx, cx_error_record& error,
                  zx_record& zx);
 
   // 1 when the program ran to its end (or ended by exit or by opening a
   // document in place), 0 when a line failed; then the error record holds the
   // code, the program and the line.
-  int run_cx(int program, cx_host& host, const cx_run_options& options = {});
+  int run_cx(int program, cx_host& host, const RunOptions& options = {});
 
   // The keyword pass over every stored program.
   void translate_cx_keywords(int decimal_separator_kind);
@@ -35,21 +37,19 @@ public:
   bool assign_bl(std::string_view line);
   bool eval_bl_expression(std::string_view text, double& out);
 
-  const cx_host_profile& profile() const { return profile_; }
+  const ScriptProfile& profile() const { return profile_; }
   // The host changed the variable names between runs.
   void names_changed() { expr_.invalidate_names(); }
 
 private:
-  enum class line_result { next, fail, end_run };
-  line_result run_statement(cx_statement st, int program, int line, const std::string& stored,
-                            const std::string& bare, cx_host& host, const cx_run_options& options);
-  line_result run_open(const std::string& bare, cx_host& host, const cx_run_options& options);
   void fail(int code, int program, int line);
 
-  const cx_host_profile& profile_;
+  const ScriptProfile& profile_;
   allbl& bl_;
   allcx& cx_;
   cx_error_record& error_;
   zx_record& zx_;
-  cx_expression expr_;
+  Expression expr_;
 };
+
+}  // namespace common

@@ -7,9 +7,11 @@
 #include "common/interp/text_scan.h"
 #include "platform/vcl/sysutils.h"
 
+namespace common {
+
 // ---- name index -----------------------------------------------------------
 
-void bl_name_index::rebuild(const allbl& tab) {
+void NameIndex::rebuild(const allbl& tab) {
   valid_ = true;
   const int n = std::min<int>(tab.count, tab.capacity());
   // Most runs find the names as the last run left them.
@@ -30,7 +32,7 @@ void bl_name_index::rebuild(const allbl& tab) {
   }
 }
 
-int bl_name_index::find(const allbl& tab, std::string_view name, bool keep_commas) {
+int NameIndex::find(const allbl& tab, std::string_view name, bool keep_commas) {
   if (!valid_) rebuild(tab);
   if (!keep_commas && name.find(',') != std::string_view::npos) {
     scratch_.assign(name);
@@ -91,37 +93,37 @@ constexpr std::string_view kFunctionWords[] = {
 
 struct function_prefix {
   std::string_view word;
-  cx_op op;
+  ExpressionOp op;
 };
 constexpr function_prefix kFunctions[] = {
-    {"clock", cx_op::f_clock}, {"cos", cx_op::f_cos},     {"acos", cx_op::f_acos},
-    {"arccos", cx_op::f_acos}, {"sin", cx_op::f_sin},     {"asin", cx_op::f_asin},
-    {"arcsin", cx_op::f_asin}, {"tan", cx_op::f_tan},     {"tg", cx_op::f_tan},
-    {"atan", cx_op::f_atan},   {"arctan", cx_op::f_atan}, {"signum", cx_op::f_sign},
-    {"fd", cx_op::f_sign},     {"exp", cx_op::f_exp},     {"fabs", cx_op::f_abs},
-    {"abs", cx_op::f_abs},     {"log10", cx_op::f_log10}, {"log", cx_op::f_log},
-    {"random", cx_op::f_random}, {"sqrt", cx_op::f_sqrt}, {"pow", cx_op::power}};
+    {"clock", ExpressionOp::f_clock}, {"cos", ExpressionOp::f_cos},     {"acos", ExpressionOp::f_acos},
+    {"arccos", ExpressionOp::f_acos}, {"sin", ExpressionOp::f_sin},     {"asin", ExpressionOp::f_asin},
+    {"arcsin", ExpressionOp::f_asin}, {"tan", ExpressionOp::f_tan},     {"tg", ExpressionOp::f_tan},
+    {"atan", ExpressionOp::f_atan},   {"arctan", ExpressionOp::f_atan}, {"signum", ExpressionOp::f_sign},
+    {"fd", ExpressionOp::f_sign},     {"exp", ExpressionOp::f_exp},     {"fabs", ExpressionOp::f_abs},
+    {"abs", ExpressionOp::f_abs},     {"log10", ExpressionOp::f_log10}, {"log", ExpressionOp::f_log},
+    {"random", ExpressionOp::f_random}, {"sqrt", ExpressionOp::f_sqrt}, {"pow", ExpressionOp::power}};
 
-bool dialect_has(const cx_dialect& d, std::string_view word) {
+bool dialect_has(const Dialect& d, std::string_view word) {
   return d.clock_random_geta || (word != "clock" && word != "random" && word != "geta");
 }
 
-bool apply_function(cx_op op, double x, double& out) {
+bool apply_function(ExpressionOp op, double x, double& out) {
   switch (op) {
-    case cx_op::f_clock: out = 0; return true;
-    case cx_op::f_cos: out = std::cos(x); return true;
-    case cx_op::f_acos: if (std::fabs(x) > 1) return false; out = std::acos(x); return true;
-    case cx_op::f_sin: out = std::sin(x); return true;
-    case cx_op::f_asin: if (std::fabs(x) > 1) return false; out = std::asin(x); return true;
-    case cx_op::f_tan: out = std::tan(x); return true;
-    case cx_op::f_atan: out = std::atan(x); return true;
-    case cx_op::f_sign: out = x > 0 ? 1 : x < 0 ? -1 : 0; return true;
-    case cx_op::f_exp: out = std::exp(x); return true;
-    case cx_op::f_abs: out = std::fabs(x); return true;
-    case cx_op::f_log10: if (!(x > 0)) return false; out = std::log10(x); return true;
-    case cx_op::f_log: if (!(x > 0)) return false; out = std::log(x); return true;
-    case cx_op::f_sqrt: if (!(x > 0)) return false; out = std::sqrt(x); return true;
-    case cx_op::f_random: {
+    case ExpressionOp::f_clock: out = 0; return true;
+    case ExpressionOp::f_cos: out = std::cos(x); return true;
+    case ExpressionOp::f_acos: if (std::fabs(x) > 1) return false; out = std::acos(x); return true;
+    case ExpressionOp::f_sin: out = std::sin(x); return true;
+    case ExpressionOp::f_asin: if (std::fabs(x) > 1) return false; out = std::asin(x); return true;
+    case ExpressionOp::f_tan: out = std::tan(x); return true;
+    case ExpressionOp::f_atan: out = std::atan(x); return true;
+    case ExpressionOp::f_sign: out = x > 0 ? 1 : x < 0 ? -1 : 0; return true;
+    case ExpressionOp::f_exp: out = std::exp(x); return true;
+    case ExpressionOp::f_abs: out = std::fabs(x); return true;
+    case ExpressionOp::f_log10: if (!(x > 0)) return false; out = std::log10(x); return true;
+    case ExpressionOp::f_log: if (!(x > 0)) return false; out = std::log(x); return true;
+    case ExpressionOp::f_sqrt: if (!(x > 0)) return false; out = std::sqrt(x); return true;
+    case ExpressionOp::f_random: {
       const double m = std::trunc(std::fabs(x));
       if (!(m < 2147483648.0)) return false;
       const long n = static_cast<long>(m);
@@ -136,7 +138,7 @@ bool apply_function(cx_op op, double x, double& out) {
 
 // ---- replacement of variables ---------------------------------------------
 
-std::string cx_expression::substitute_variables(const allbl& tab, std::string_view text) {
+std::string Expression::substitute_variables(const allbl& tab, std::string_view text) {
   std::string s(text);
   std::size_t p = 0;
   while (p < s.size()) {
@@ -181,9 +183,9 @@ std::string cx_expression::substitute_variables(const allbl& tab, std::string_vi
 
 // ---- splitting ------------------------------------------------------------
 
-cx_node& cx_expression::add_node(int parent, cx_op op, std::string_view text) {
+ExpressionNode& Expression::add_node(int parent, ExpressionOp op, std::string_view text) {
   if (node_count_ == static_cast<int>(nodes_.size())) nodes_.emplace_back();
-  cx_node& n = nodes_[static_cast<std::size_t>(node_count_++)];
+  ExpressionNode& n = nodes_[static_cast<std::size_t>(node_count_++)];
   n.parent = parent;
   n.group = group_count_;
   n.op = op;
@@ -191,7 +193,7 @@ cx_node& cx_expression::add_node(int parent, cx_op op, std::string_view text) {
   return n;
 }
 
-void cx_expression::split_cx_node(int k) {
+void Expression::split_cx_node(int k) {
   // Every level of nesting copies and scans the rest of the text again, and
   // the copies stay in the node table: the work grows with depth times
   // length. Node 0 holds the whole expression; one whose depth times length
@@ -218,10 +220,10 @@ void cx_expression::split_cx_node(int k) {
        inner = strip_enclosing_parens(t))
     t = inner;
 
-  const auto split_at = [&](char a, char b, cx_op first, cx_op opa, cx_op opb) {
+  const auto split_at = [&](char a, char b, ExpressionOp first, ExpressionOp opa, ExpressionOp opb) {
     int depth = 0;
     std::size_t start = 0;
-    cx_op op = first;
+    ExpressionOp op = first;
     bool any = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
       const char c = t[i];
@@ -240,8 +242,8 @@ void cx_expression::split_cx_node(int k) {
     return true;
   };
 
-  bool split = split_at('+', '-', cx_op::add, cx_op::add, cx_op::sub) ||
-               split_at('*', '/', cx_op::mul, cx_op::mul, cx_op::div);
+  bool split = split_at('+', '-', ExpressionOp::add, ExpressionOp::add, ExpressionOp::sub) ||
+               split_at('*', '/', ExpressionOp::mul, ExpressionOp::mul, ExpressionOp::div);
   if (!split && t.size() > 3 && t.back() == ')') {
     for (const function_prefix& f : kFunctions) {
       const std::string_view w = f.word;
@@ -249,7 +251,7 @@ void cx_expression::split_cx_node(int k) {
       // A function is its word, "(", the argument and the closing ")".
       if (t.size() < w.size() + 2 || t[w.size()] != '(' || t.back() != ')') continue;
       const std::string_view arg = t.substr(w.size() + 1, t.size() - w.size() - 2);
-      if (f.op == cx_op::power) {
+      if (f.op == ExpressionOp::power) {
         // The separator at the argument's own depth, so pow(pow(2;3);2) works.
         int depth = 0;
         std::size_t sep = std::string_view::npos;
@@ -262,8 +264,8 @@ void cx_expression::split_cx_node(int k) {
           parse_failed_ = true;  // a power needs two arguments
           return;
         }
-        add_node(k, cx_op::none, arg.substr(0, sep));
-        add_node(k, cx_op::power, arg.substr(sep + 1));
+        add_node(k, ExpressionOp::none, arg.substr(0, sep));
+        add_node(k, ExpressionOp::power, arg.substr(sep + 1));
       } else {
         add_node(k, f.op, arg);
       }
@@ -279,41 +281,41 @@ void cx_expression::split_cx_node(int k) {
   }
 }
 
-void cx_expression::parse_cx_expression(std::string_view text) {
+void Expression::parse_cx_expression(std::string_view text) {
   node_count_ = 0;
   group_count_ = 0;
   parse_failed_ = false;
-  add_node(-1, cx_op::none, text);
+  add_node(-1, ExpressionOp::none, text);
   group_count_ = 1;
   for (int k = 0; k < node_count_ && !parse_failed_; ++k) split_cx_node(k);
 }
 
 // ---- folding --------------------------------------------------------------
 
-bool cx_expression::fold_group(int first, int last) {
-  const cx_node& head = nodes_[static_cast<std::size_t>(first)];
+bool Expression::fold_group(int first, int last) {
+  const ExpressionNode& head = nodes_[static_cast<std::size_t>(first)];
   double acc = 0;
-  if (head.op == cx_op::f_clock) {
+  if (head.op == ExpressionOp::f_clock) {
     acc = 0;  // whatever the argument
   } else if (head.text.empty() || (dialect_.quoted_first_is_zero && head.text.front() == '"')) {
     acc = 0;
   } else if (!cx_read_number(head.text, acc)) {
     return false;
   }
-  if (head.op >= cx_op::f_clock && !apply_function(head.op, acc, acc)) return false;
+  if (head.op >= ExpressionOp::f_clock && !apply_function(head.op, acc, acc)) return false;
   for (int i = first + 1; i <= last; ++i) {
-    const cx_node& n = nodes_[static_cast<std::size_t>(i)];
+    const ExpressionNode& n = nodes_[static_cast<std::size_t>(i)];
     double v = 0;
     if (!cx_read_number(n.text, v)) return false;
     switch (n.op) {
-      case cx_op::add: acc += v; break;
-      case cx_op::sub: acc -= v; break;
-      case cx_op::mul: acc *= v; break;
-      case cx_op::div:
+      case ExpressionOp::add: acc += v; break;
+      case ExpressionOp::sub: acc -= v; break;
+      case ExpressionOp::mul: acc *= v; break;
+      case ExpressionOp::div:
         if (v == 0) return false;
         acc /= v;
         break;
-      case cx_op::power: {
+      case ExpressionOp::power: {
         const double ip = std::trunc(v);
         acc = std::pow(acc, std::fabs(v - ip) < 1e-20 ? ip : v);
         break;
@@ -326,7 +328,7 @@ bool cx_expression::fold_group(int first, int last) {
   return true;
 }
 
-bool cx_expression::eval_cx_nodes(double& out) {
+bool Expression::eval_cx_nodes(double& out) {
   if (parse_failed_ || node_count_ == 0) return false;
   int i = node_count_ - 1;
   while (i > 0) {
@@ -342,7 +344,7 @@ bool cx_expression::eval_cx_nodes(double& out) {
   return true;
 }
 
-bool cx_expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out,
+bool Expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out,
                                        std::string* value_text) {
   try {
     const std::string replaced = substitute_variables(tab, text);
@@ -361,3 +363,5 @@ bool cx_expression::eval_bl_expression(const allbl& tab, std::string_view text, 
     return false;
   }
 }
+
+}  // namespace common

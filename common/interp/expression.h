@@ -11,42 +11,44 @@
 #include "common/interp/host.h"
 #include "common/interp/vars.h"
 
+namespace common {
+
 // First-match index of the names of a variable table, with the same answers
 // as find_bl_index; rebuilt whenever the table may have changed.
-class bl_name_index {
+class NameIndex {
 public:
   void invalidate() { valid_ = false; }
   int find(const allbl& tab, std::string_view name, bool keep_commas);
 
 private:
-  struct hash {
+  struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   void rebuild(const allbl& tab);
 
   bool valid_ = false;
-  std::unordered_map<std::string, int, hash, std::equal_to<>> map_;
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> map_;
   std::vector<std::string> names_;  // the names the map was built from
   std::string scratch_;
 };
 
-enum class cx_op {
+enum class ExpressionOp {
   none, add, sub, mul, div, power,
   f_clock, f_cos, f_acos, f_sin, f_asin, f_tan, f_atan, f_sign, f_exp, f_abs, f_log10, f_log,
   f_random, f_sqrt,
 };
 
-struct cx_node {
+struct ExpressionNode {
   int parent = -1;
   int group = 0;
-  cx_op op = cx_op::none;
+  ExpressionOp op = ExpressionOp::none;
   std::string text;
 };
 
-class cx_expression {
+class Expression {
 public:
-  explicit cx_expression(const cx_dialect& dialect = {}) : dialect_(dialect) {}
+  explicit Expression(const Dialect& dialect = {}) : dialect_(dialect) {}
 
   // The value of an expression over the table; false when it cannot be
   // evaluated (a text that is no number, a domain error, a division by zero,
@@ -60,7 +62,7 @@ public:
   void parse_cx_expression(std::string_view text);
   bool eval_cx_nodes(double& out);
 
-  const std::vector<cx_node>& nodes() const { return nodes_; }
+  const std::vector<ExpressionNode>& nodes() const { return nodes_; }
   int node_count() const { return node_count_; }
   void invalidate_names() { names_.invalidate(); }
   // find_bl_index through the index of names.
@@ -70,12 +72,12 @@ public:
 
 private:
   void split_cx_node(int k);
-  cx_node& add_node(int parent, cx_op op, std::string_view text);
+  ExpressionNode& add_node(int parent, ExpressionOp op, std::string_view text);
   bool fold_group(int first, int last);
 
-  const cx_dialect dialect_;
-  bl_name_index names_;
-  std::vector<cx_node> nodes_;  // reused: grows, never shrinks
+  const Dialect dialect_;
+  NameIndex names_;
+  std::vector<ExpressionNode> nodes_;  // reused: grows, never shrinks
   int node_count_ = 0;
   int group_count_ = 0;
   bool parse_failed_ = false;
@@ -86,3 +88,5 @@ private:
 AnsiString cx_value_text(double v);
 // A value text read as a number with the locale's separator.
 bool cx_read_number(std::string_view text, double& out);
+
+}  // namespace common

@@ -2,53 +2,37 @@
 // What a laboratory offers the event-program interpreter: the statements it
 // understands (and in which order they are tested), how its keyword pass
 // reads, and the services those statements call. One interpreter serves
-// every laboratory through this interface.
+// every laboratory through this interface; each laboratory describes its own
+// flavour in a ScriptProfile kept in its own folder.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/interp/vars.h"
 #include "platform/vcl/ansistring.h"
 
-// Host statements; conditional blocks, comments and assignments are common.
-enum class cx_statement {
-  playsnd,
-  open,
-  flash,  // "闪照(name)": a snapshot of a moving object
-  beep,
-  pause,
-  stop,
-  rerun,
-  pauseclock,
-  stopclock,
-  startclock,
-  run,
-  drawdot,
-  hide,
-  show,
-  exit,
-};
+namespace common {
 
-struct cx_statement_word {
-  const char* word;
-  cx_statement statement;
-};
+class Interpreter;
+class cx_host;
+struct RunOptions;
 
 // Where a keyword of the keyword pass may stand.
-enum class cx_keyword_place {
+enum class KeywordPlace {
   statement,   // the first word of a line
   if_label,    // between the label of an if line and its "("
   if_tail,     // after the closing ")" of an if line
   condition,   // a logical operator inside the condition of an if line
 };
 
-struct cx_keyword {
+struct Keyword {
   const char* phrase;       // as users write it
   const char* replacement;  // the interpreter's word
-  cx_keyword_place place;
+  KeywordPlace place;
 };
 
 // The differences of the expression routines between laboratories.
-struct cx_dialect {
+struct Dialect {
   bool keep_commas = false;         // "," in a name is not read as "."
   char pow_separator = ';';
   bool clock_random_geta = true;    // the words clock, random and geta exist
@@ -58,25 +42,63 @@ struct cx_dialect {
   const char* or_word = "||";
 };
 
-// The fixed description of one laboratory's flavour of the language.
-struct cx_host_profile {
-  const char* name;
-  table_capacity capacity;
-  std::vector<cx_keyword> keywords;          // applied in this order
-  std::vector<cx_statement_word> statements; // tested in this order
-  bool keyword_pass_before_run = false;
-  bool open_does_nothing = false;      // the statement is recognised only
-  bool unsaved_open_message = true;    // say so when a relative open has no document
-  cx_dialect dialect;
+// One statement line as the interpreter hands it to the statement's action.
+struct StatementCall {
+  Interpreter& interpreter;  // evaluates the arguments
+  cx_host& host;
+  const RunOptions& options;
+  std::string_view word;     // the statement word that matched
+  std::string_view stored;   // the line as written
+  std::string_view bare;     // its blank-free copy
+
+  // The text between "word(" and the first ")" of the blank-free line.
+  std::string_view argument() const;
+  // The text between "word(" and the last ")" of the stored line: object
+  // names may hold blanks.
+  std::string_view name_argument() const;
 };
 
-const cx_host_profile& geomsim_profile();
-const cx_host_profile& mechsim_profile();
-const cx_host_profile& circsim_profile();
-const cx_host_profile& reactsim_profile();
-// The chemistry player runs programs with its own executor; only its
-// expression dialect and capacities are shared.
-const cx_dialect& reactplay_dialect();
+// What a statement's action tells the interpreter: go on with the next line,
+// fail the line with an error code, or end the run successfully.
+struct StatementResult {
+  enum class Kind { next, fail, end_run };
+  Kind kind = Kind::next;
+  int error_code = 0;
+
+  static StatementResult next() { return {}; }
+  static StatementResult end_run() { return {Kind::end_run, 0}; }
+  static StatementResult fail(int code) { return {Kind::fail, code}; }
+};
+
+// How the decimal pass of the keyword pass treats a statement's arguments.
+enum class ArgumentText {
+  expressions,  // numbers: the locale's decimal separator is rewritten
+  names,        // file and object names: the line is left as written
+  point,        // two coordinates: the comma between them stays
+};
+
+// What a statement does, and how its arguments read.
+struct StatementAction {
+  StatementResult (*run)(StatementCall& call) = nullptr;
+  ArgumentText arguments = ArgumentText::expressions;
+};
+
+// One word of a laboratory's statement set.
+struct Statement {
+  const char* word;
+  StatementAction action;
+};
+
+// The fixed description of one laboratory's flavour of the language.
+struct ScriptProfile {
+  const char* name = "";
+  TableCapacity capacity{};
+  std::vector<Keyword> keywords{};      // applied in this order
+  std::vector<Statement> statements{};  // tested in this order
+  bool keyword_pass_before_run = false;
+  bool unsaved_open_message = true;     // say so when a relative open has no document
+  Dialect dialect{};
+};
 
 // Services of the laboratory's main window. Every default does nothing, so a
 // host overrides what its statement set needs.
@@ -124,3 +146,5 @@ public:
   // gone (another one was opened in place), so the run must end.
   virtual bool run_should_end() { return false; }
 };
+
+}  // namespace common

@@ -5,6 +5,8 @@
 
 #include "common/interp/text_scan.h"
 
+namespace common {
+
 bool cx_starts_with(std::string_view text, std::string_view word) {
   return text.substr(0, word.size()) == word;
 }
@@ -140,11 +142,11 @@ void replace_logical_word(std::string& s, std::size_t from, std::size_t to, std:
   }
 }
 
-bool is_name_statement(std::string_view stored, std::string_view bare) {
-  if (cx_starts_with(bare, "//") || cx_starts_with(bare, "注释")) return true;
-  for (const char* w : {"playsnd", "open", "闪照", "hide", "show"})
-    if (cx_is_statement(stored, bare, w)) return true;
-  return false;
+// The statement of the profile the line begins with, or null.
+const Statement* statement_of(std::string_view stored, std::string_view bare, const ScriptProfile& profile) {
+  for (const Statement& st : profile.statements)
+    if (cx_is_statement(stored, bare, st.word)) return &st;
+  return nullptr;
 }
 
 // Whether the group opened just before `from` holds `c` at its own depth.
@@ -158,12 +160,14 @@ bool group_holds(std::string_view s, std::size_t from, char c) {
   return false;
 }
 
-void decimal_pass(std::string& line, int kind) {
+void decimal_pass(std::string& line, int kind, const ScriptProfile& profile) {
   if (kind != 1 && kind != 2) return;
   const std::string bare = cx_without_blanks(line);
-  // File and object names keep their full stops; comments stay as written.
-  if (is_name_statement(line, bare)) return;
-  const bool dot = cx_is_statement(line, bare, "drawdot");
+  // Comments stay as written; file and object names keep their full stops.
+  if (cx_starts_with(bare, "//") || cx_starts_with(bare, "注释")) return;
+  const Statement* st = statement_of(line, bare, profile);
+  if (st != nullptr && st->action.arguments == ArgumentText::names) return;
+  const bool dot = st != nullptr && st->action.arguments == ArgumentText::point;
   // What each open parenthesis belongs to: 'p' a power, 'd' the point
   // statement's coordinates, '(' anything else.
   std::string opens;
@@ -193,18 +197,18 @@ void decimal_pass(std::string& line, int kind) {
 
 }  // namespace
 
-std::string translate_cx_line(std::string_view line, const cx_host_profile& profile,
+std::string translate_cx_line(std::string_view line, const ScriptProfile& profile,
                               int decimal_separator_kind) {
   std::string s(line);
   std::size_t lead = 0;
   while (lead < s.size() && is_space(s[lead])) ++lead;
   std::vector<std::string_view> logical_words;
-  for (const cx_keyword& k : profile.keywords)
-    if (k.place == cx_keyword_place::condition) logical_words.push_back(k.phrase);
-  for (const cx_keyword& k : profile.keywords) {
+  for (const Keyword& k : profile.keywords)
+    if (k.place == KeywordPlace::condition) logical_words.push_back(k.phrase);
+  for (const Keyword& k : profile.keywords) {
     const std::string_view phrase = k.phrase;
     switch (k.place) {
-      case cx_keyword_place::statement: {
+      case KeywordPlace::statement: {
         if (s.compare(lead, phrase.size(), phrase) != 0) break;
         const std::string_view stored = std::string_view(s).substr(lead);
         const std::string bare = cx_without_blanks(stored);
@@ -222,16 +226,16 @@ std::string translate_cx_line(std::string_view line, const cx_host_profile& prof
         if (take) s.replace(lead, phrase.size(), repl);
         break;
       }
-      case cx_keyword_place::if_label:
-      case cx_keyword_place::if_tail:
-      case cx_keyword_place::condition: {
+      case KeywordPlace::if_label:
+      case KeywordPlace::if_tail:
+      case KeywordPlace::condition: {
         const std::string bare = cx_without_blanks(std::string_view(s).substr(lead));
         if (!cx_is_if_line(bare)) break;
         const std::size_t open = s.find('(', lead);
         const std::size_t close = s.rfind(')');
-        if (k.place == cx_keyword_place::if_label) {
+        if (k.place == KeywordPlace::if_label) {
           replace_in(s, lead, open == std::string::npos ? s.size() : open, phrase, k.replacement);
-        } else if (k.place == cx_keyword_place::if_tail) {
+        } else if (k.place == KeywordPlace::if_tail) {
           if (close != std::string::npos && close > open) replace_in(s, close + 1, s.size(), phrase, k.replacement);
         } else if (open != std::string::npos && close != std::string::npos && close > open) {
           replace_logical_word(s, open + 1, close, phrase, k.replacement, logical_words);
@@ -240,11 +244,11 @@ std::string translate_cx_line(std::string_view line, const cx_host_profile& prof
       }
     }
   }
-  decimal_pass(s, decimal_separator_kind);
+  decimal_pass(s, decimal_separator_kind, profile);
   return s;
 }
 
-void translate_cx_keywords(allcx& tab, const cx_host_profile& profile, int decimal_separator_kind) {
+void translate_cx_keywords(allcx& tab, const ScriptProfile& profile, int decimal_separator_kind) {
   const int n = std::min<int>(tab.count, tab.capacity());
   for (int p = 0; p < n; ++p) {
     cx_record& r = tab.items[static_cast<std::size_t>(p)];
@@ -255,3 +259,5 @@ void translate_cx_keywords(allcx& tab, const cx_host_profile& profile, int decim
     }
   }
 }
+
+}  // namespace common

@@ -8,6 +8,8 @@
 #include "common/interp/vars.h"
 #include "platform/vcl/ansistring.h"
 
+namespace common {
+
 // True when the text begins with the word.
 bool cx_starts_with(std::string_view text, std::string_view word);
 // Removes every blank (code 32) in place; other white space stays.
@@ -33,7 +35,9 @@ int decimal_separator_kind_of(char separator);
 
 // Rewrites one stored line: the profile's keywords where they stand as
 // keywords (never inside names or file names), then the decimal pass.
-std::string translate_cx_line(std::string_view line, const cx_host_profile& profile,
+std::string translate_cx_line(std::string_view line, const ScriptProfile& profile,
                               int decimal_separator_kind);
 // Rewrites every line of programs 0 .. count-1 in place.
-void translate_cx_keywords(allcx& tab, const cx_host_profile& profile, int decimal_separator_kind);
+void translate_cx_keywords(allcx& tab, const ScriptProfile& profile, int decimal_separator_kind);
+
+}  // namespace common

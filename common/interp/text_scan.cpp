@@ -1,5 +1,7 @@
 #include "common/interp/text_scan.h"
 
+namespace common {
+
 std::size_t gbk_find(std::string_view s, std::string_view needle, std::size_t from) {
   if (needle.empty()) return from <= s.size() ? from : std::string_view::npos;
   for (std::size_t i = 0; i < s.size(); i += gbk_char_len(s, i)) {
@@ -38,3 +40,5 @@ bool starts_with_nocase(std::string_view s, std::string_view prefix) {
 bool ends_with_nocase(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && starts_with_nocase(s.substr(s.size() - suffix.size()), suffix);
 }
+
+}  // namespace common

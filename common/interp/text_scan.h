@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace common {
+
 inline std::size_t gbk_char_len(std::string_view s, std::size_t i) {
   const unsigned char c = static_cast<unsigned char>(s[i]);
   return (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) ? 2 : 1;
@@ -31,3 +33,5 @@ std::string_view strip_enclosing_parens(std::string_view s);
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix);
 bool ends_with_nocase(std::string_view s, std::string_view suffix);
+
+}  // namespace common

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace common {
+
 int find_bl_index(const allbl& tab, const AnsiString& name, bool keep_commas) {
   std::string_view wanted = name.str();
   std::string fixed;
@@ -46,3 +48,5 @@ void reset_cx_tab(allcx& tab) {
   tab.items[0].event_kind = 3;
   tab.count = 1;
 }
+
+}  // namespace common

@@ -8,6 +8,8 @@
 
 #include "platform/vcl/ansistring.h"
 
+namespace common {
+
 struct bl_record {
   int32_t ref = 0;
   int32_t kind = 0;
@@ -73,16 +75,11 @@ struct zx_record {
   AnsiString expression;
 };
 
-// Capacities of each deliverable.
-struct table_capacity {
+// The table sizes a laboratory chooses for itself (its profile carries them).
+struct TableCapacity {
   int variables;
   int programs;
 };
-inline constexpr table_capacity geomsim_capacity{501, 101};
-inline constexpr table_capacity mechsim_capacity{10001, 101};
-inline constexpr table_capacity circsim_capacity{10001, 101};
-inline constexpr table_capacity reactsim_capacity{301, 101};
-inline constexpr table_capacity reactplay_capacity{300, 110};
 
 // Index of the variable called `name`, or -1. A "," in the name stands for "."
 // (the decimal pass turned it into one) unless `keep_commas` is set, as the
@@ -95,3 +92,5 @@ void reset_bl_tab(allbl& tab);
 
 // One clock program (kind 3); every record's line count becomes 0.
 void reset_cx_tab(allcx& tab);
+
+}  // namespace common

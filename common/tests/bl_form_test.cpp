@@ -13,6 +13,8 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 
+using namespace common;
+
 using common::BlField;
 using common::BlFormHost;
 using common::BlFormOptions;

@@ -4,10 +4,12 @@
 
 #include "common/tests/interp_fixture.h"
 
+using namespace interp_test;
+
 namespace {
 
 TEST(Condition, ComparisonsAndLogic) {
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "a", "2");
   add_variable(b.bl, "b", "0");
   add_variable(b.bl, "c", "0");
@@ -37,7 +39,7 @@ std::string nested_condition(int depth) {
 TEST(Condition, DeepNestingIsASyntaxError) {
   // Each level recursed and scanned the rest of the line again; 4000 levels
   // are refused at once, as a condition that cannot be evaluated.
-  interp_bench b;
+  InterpBench b;
   EXPECT_EQ(b.it.eval_cx_condition(nested_condition(4000)), -1);
   EXPECT_EQ(b.run({"if1(" + nested_condition(4000) + ")", "endif1"}), 0);
   EXPECT_EQ(b.err.code, cx_err_condition);
@@ -48,7 +50,7 @@ TEST(Condition, DeepNestingIsASyntaxError) {
 }
 
 TEST(Assignment, FillsTheCurrentAssignment) {
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "v", "1");
   ASSERT_TRUE(b.it.assign_bl("v=(1/3)*3"));
   EXPECT_EQ(value_of(b.bl, "v"), "0.999999999999999");

@@ -6,6 +6,8 @@
 
 #include "common/interp/doc_paths.h"
 
+using namespace common;
+
 namespace {
 
 namespace fs = std::filesystem;

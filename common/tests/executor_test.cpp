@@ -6,12 +6,14 @@
 #include "common/tests/interp_fixture.h"
 #include "platform/vcl/sysutils.h"
 
+using namespace interp_test;
+
 namespace {
 
 using lines = std::vector<std::string>;
 
 TEST(Executor, EmptyProgramAndAssignments) {
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "a", "0");
   EXPECT_EQ(b.run({}), 1);
   EXPECT_EQ(b.run({"a = 1 + 2", "", "   ", "// a=9", "注释 a=9", "a=a*2"}), 1);
@@ -30,7 +32,7 @@ TEST(Executor, IfBlocks) {
       {{"if(a<1)", "a=4", "endif"}, 1, "4"},
   };
   for (const Case& c : cases) {
-    interp_bench b;
+    InterpBench b;
     add_variable(b.bl, "a", "0");
     add_variable(b.bl, "b", "0");
     EXPECT_EQ(b.run(c.prog), c.result) << c.prog[0];
@@ -39,26 +41,22 @@ TEST(Executor, IfBlocks) {
 }
 
 TEST(Executor, ErrorCodes) {
-  struct Case { const cx_host_profile* profile; lines prog; int code; int line; std::string doc = "/lab/one.exp"; };
+  struct Case { const ScriptProfile* profile; lines prog; int code; int line; std::string doc = "/lab/one.exp"; };
   const Case cases[] = {
-      {&mechsim_profile(), {"a=1", "nosuch=2"}, cx_err_assignment, 1},
-      {&mechsim_profile(), {"a=1", "a=1/0"}, cx_err_assignment, 1},
-      {&mechsim_profile(), {"run"}, cx_err_assignment, 0},  // not a mechanics statement
-      {&mechsim_profile(), {"a"}, cx_err_assignment, 0},
-      {&mechsim_profile(), {"a=1", "if1(a>)", "endif1"}, cx_err_condition, 1},
-      {&mechsim_profile(), {"if1(a>1", "endif1"}, cx_err_condition, 0},
-      {&mechsim_profile(), {"if1(a<0)", "a=1", "endif 1", "a=2"}, cx_err_no_end, 4},
-      {&mechsim_profile(), {"a=1", "playsnd(ding.wav)"}, cx_err_missing, 1, ""},
-      {&geomsim_profile(), {"hide(B)"}, cx_err_missing, 0},
-      {&geomsim_profile(), {"a=1", "drawdot(1,q)"}, cx_err_point, 1},
-      {&geomsim_profile(), {"drawdot(1)"}, cx_err_point, 0},
-      {&mechsim_profile(), {"a=1", "stop"}, cx_err_exception, 1},
+      {&sample_profile(), {"a=1", "nosuch=2"}, cx_err_assignment, 1},
+      {&sample_profile(), {"a=1", "a=1/0"}, cx_err_assignment, 1},
+      {&sample_profile(), {"a"}, cx_err_assignment, 0},
+      {&sample_profile(), {"a=1", "if1(a>)", "endif1"}, cx_err_condition, 1},
+      {&sample_profile(), {"if1(a>1", "endif1"}, cx_err_condition, 0},
+      {&sample_profile(), {"if1(a<0)", "a=1", "endif 1", "a=2"}, cx_err_no_end, 4},
+      {&sample_profile(), {"a=1", "playsnd(ding.wav)"}, cx_err_missing, 1, ""},
+      {&sample_profile(), {"a=1", "stop"}, cx_err_exception, 1},
   };
   for (const Case& c : cases) {
-    struct throwing_host : recording_host {
+    struct throwing_host : RecordingHost {
       void stop() override { throw std::runtime_error("boom"); }
     };
-    interp_bench b(*c.profile);
+    InterpBench b(*c.profile);
     add_variable(b.bl, "a", "0");
     throwing_host host;
     host.doc = c.doc;
@@ -72,13 +70,13 @@ TEST(Executor, ErrorCodes) {
 }
 
 TEST(Executor, FailureKeepsEarlierValues) {
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "a", "0");
   EXPECT_EQ(b.run({"a=3", "x=1", "a=4"}), 0);
   EXPECT_EQ(value_of(b.bl, "a"), "3");
 }
 
-TEST(Executor, MechanicsStatements) {
+TEST(Executor, ReadyStatements) {
   struct Case { const char* line; std::vector<std::string> calls; bool goes_on = true; };
   const Case cases[] = {
       {"stop", {"stop"}},
@@ -108,7 +106,7 @@ TEST(Executor, MechanicsStatements) {
       {"open(next.exp)", {"load /lab/docs/next.exp"}, false},
   };
   for (const Case& c : cases) {
-    interp_bench b;
+    InterpBench b;
     add_variable(b.bl, "stopx", "0");
     add_variable(b.bl, "exitv", "0");
     add_variable(b.bl, "stop", "0");
@@ -122,7 +120,7 @@ TEST(Executor, MechanicsStatements) {
 }
 
 TEST(Executor, AssignmentsToStatementNames) {
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "stopx", "0");
   add_variable(b.bl, "exitv", "0");
   EXPECT_EQ(b.run({"stopx=2", "exitv=1"}), 1);
@@ -132,63 +130,32 @@ TEST(Executor, AssignmentsToStatementNames) {
 }
 
 TEST(Executor, OpenWithoutDocumentOpensNothing) {
-  interp_bench b;
+  InterpBench b;
   b.host.doc = "";
   EXPECT_EQ(b.run({"open(notes.htm)", "open(http://127.0.0.1/)"}), 1);
   EXPECT_EQ(b.host.calls, (std::vector<std::string>{"message 请先保存当前的实验。", "shell http://127.0.0.1/"}));
 
-  interp_bench c(circsim_profile());
-  c.host.doc = "";
-  EXPECT_EQ(c.run({"open(notes.htm)"}), 1);
-  EXPECT_TRUE(c.host.calls.empty());
-
-  interp_bench r(reactsim_profile());
-  EXPECT_EQ(r.run({"open(notes.htm)", "pause"}), 1);
-  EXPECT_EQ(r.host.calls, std::vector<std::string>{"pause"});
 }
 
 TEST(Executor, OpenSuppressedForDocumentReadRun) {
-  interp_bench b;
+  InterpBench b;
   set_program(b.cx, 0, {"open(next.exp)", "open(http://127.0.0.1/)", "beep"});
-  cx_run_options quiet;
+  RunOptions quiet;
   quiet.allow_open = false;
   EXPECT_EQ(b.it.run_cx(0, b.host, quiet), 1);
   EXPECT_EQ(b.host.calls, std::vector<std::string>{"beep"});
 }
 
-TEST(Executor, GeometryStatements) {
-  interp_bench b(geomsim_profile());
-  add_variable(b.bl, "px", "2");
-  EXPECT_EQ(b.run({"pauseclock", "stopclock", "startclock", "run", "stop", "drawdot(px*2, 1.5)",
-                   "hide(A)", "show(A)"}),
-            1);
-  EXPECT_EQ(b.host.calls, (std::vector<std::string>{"pauseclock", "stopclock", "startclock", "run", "stop",
-                                                    "dot 4 " + cx_value_text(1.5).str(), "hide A", "show A"}));
-}
-
-TEST(Executor, StatementSetsDiffer) {
-  // A word a host lacks is read as an assignment and fails.
-  struct Case { const cx_host_profile* p; const char* line; int result; } cases[] = {
-      {&circsim_profile(), "stop", 0},    {&circsim_profile(), "beep", 1},
-      {&reactsim_profile(), "rerun", 1},  {&reactsim_profile(), "闪照(A)", 0},
-      {&mechsim_profile(), "hide(A)", 0}, {&geomsim_profile(), "pause", 0},
-  };
-  for (const Case& c : cases) {
-    interp_bench b(*c.p);
-    EXPECT_EQ(b.run({c.line}), c.result) << c.p->name << " " << c.line;
-  }
-}
-
 TEST(Executor, ReenteringRunsKeepTheirPlace) {
   // A host's Stop runs program 0 before it returns.
-  struct nesting_host : recording_host {
-    cx_interpreter* it = nullptr;
+  struct nesting_host : RecordingHost {
+    Interpreter* it = nullptr;
     void stop() override {
       calls.push_back("stop");
       it->run_cx(0, *this);
     }
   };
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "a", "0");
   add_variable(b.bl, "b", "0");
   nesting_host host;
@@ -207,7 +174,7 @@ TEST(Executor, ChineseAndEnglishFormsAgree) {
                          "playsnd(打开.wav)", "pause", "rerun", "beep", "open(说明和练习.htm)", "温和度=a*2",
                          "exit", "a=99"};
   auto run = [](const lines& prog, bool translate) {
-    interp_bench b;
+    InterpBench b;
     add_variable(b.bl, "a", "1");
     add_variable(b.bl, "b", "0");
     add_variable(b.bl, "温和度", "0");
@@ -230,7 +197,7 @@ TEST(Executor, ChineseAndEnglishFormsAgree) {
 
 TEST(Executor, CommaLocale) {
   SetDecimalSeparator(',');
-  interp_bench b;
+  InterpBench b;
   add_variable(b.bl, "A.x", "1,5");
   set_program(b.cx, 0, {"A.x = A.x + 0.25", "open(a.htm)"});
   b.it.translate_cx_keywords(decimal_separator_kind_of(DecimalSeparator()));
@@ -239,6 +206,59 @@ TEST(Executor, CommaLocale) {
   EXPECT_EQ(value_of(b.bl, "A.x"), "1,75");
   EXPECT_EQ(b.host.calls, std::vector<std::string>{"shell /lab/docs/a.htm"});
   SetDecimalSeparator('.');
+}
+
+}  // namespace
+
+namespace {
+
+// A statement a laboratory brings itself: "ring(n)" evaluates its argument,
+// fails with its own code below 1, and ends the run at 3.
+StatementResult ring(StatementCall& call) {
+  double n = 0;
+  if (!call.interpreter.eval_bl_expression(call.argument(), n) || n < 1) return StatementResult::fail(77);
+  for (int i = 0; i < static_cast<int>(n); ++i) call.host.beep();
+  return n >= 3 ? StatementResult::end_run() : StatementResult::next();
+}
+
+const ScriptProfile& ringing_profile() {
+  static const ScriptProfile p{
+      .name = "ringing",
+      .keywords = {{"响铃", "ring", KeywordPlace::statement}},
+      .statements = {{"ring", {.run = &ring}}, {"note", {.run = &ring, .arguments = ArgumentText::names}}},
+  };
+  return p;
+}
+
+TEST(Executor, StatementsOfTheProfilesOwn) {
+  struct Case { lines prog; int result; int beeps; int code; int line; const char* a; } cases[] = {
+      {{"a=2", "ring(a)", "a=9"}, 1, 2, 0, 0, "9"},
+      {{"ring (1)", "ring(a*3)", "a=9"}, 1, 4, 0, 0, "1"},  // the second ends the run
+      {{"ring(0)"}, 0, 0, 77, 0, "1"},
+      {{"a=5", "ring(q)"}, 0, 0, 77, 1, "5"},
+      {{"ringer=1"}, 1, 0, 0, 0, "1"},  // an assignment, not the statement
+      {{"stop"}, 0, 0, cx_err_assignment, 0, "1"},  // not a word of this profile
+  };
+  for (const Case& c : cases) {
+    InterpBench b(ringing_profile());
+    add_variable(b.bl, "a", "1");
+    add_variable(b.bl, "ringer", "0");
+    b.err = {};
+    EXPECT_EQ(b.run(c.prog), c.result) << c.prog.back();
+    EXPECT_EQ(b.host.calls, std::vector<std::string>(static_cast<std::size_t>(c.beeps), "beep")) << c.prog.back();
+    EXPECT_EQ(b.err.code, c.code) << c.prog.back();
+    EXPECT_EQ(b.err.line, c.line) << c.prog.back();
+    EXPECT_EQ(value_of(b.bl, "a"), c.a) << c.prog.back();
+  }
+}
+
+TEST(KeywordPassOfAProfile, OwnKeywordsAndHowArgumentsRead) {
+  // Under a decimal comma, a statement of names keeps its full stops; one of
+  // expressions gets the comma.
+  EXPECT_EQ(translate_cx_line("响铃(1.5)", ringing_profile(), 2), "ring(1,5)");
+  EXPECT_EQ(translate_cx_line("note(a.wav)", ringing_profile(), 2), "note(a.wav)");
+  // Words of other profiles mean nothing here.
+  EXPECT_EQ(translate_cx_line("停止", ringing_profile(), 1), "停止");
 }
 
 }  // namespace

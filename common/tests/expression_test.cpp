@@ -7,6 +7,8 @@
 #include "common/tests/interp_fixture.h"
 #include "platform/vcl/sysutils.h"
 
+using namespace interp_test;
+
 namespace {
 
 struct ExpressionTest : ::testing::Test {
@@ -26,7 +28,7 @@ struct ExpressionTest : ::testing::Test {
     return v;
   }
   allbl bl;
-  cx_expression expr;
+  Expression expr;
 };
 
 TEST_F(ExpressionTest, OperatorsFunctionsAndPrecedence) {
@@ -119,21 +121,6 @@ TEST_F(ExpressionTest, DeepNestingFailsWithoutQuadraticWork) {
   EXPECT_FALSE(eval(sines.c_str()));
   // The expression object is reused afterwards as before.
   EXPECT_EQ(eval("2*(3+4)"), 14);
-}
-
-TEST(ExpressionDialect, ChemistryPlayer) {
-  allbl bl(4);
-  reset_bl_tab(bl);
-  add_variable(bl, "A,b", "2");
-  cx_expression e(reactplay_dialect());
-  double v = 0;
-  ASSERT_TRUE(e.eval_bl_expression(bl, "pow(A,b,3)", v) == false);  // "," splits the power first
-  ASSERT_TRUE(e.eval_bl_expression(bl, "pow(2,3)", v));
-  EXPECT_EQ(v, 8);
-  EXPECT_FALSE(e.eval_bl_expression(bl, "\"q\"+1", v));
-  EXPECT_FALSE(e.eval_bl_expression(bl, "clock(1)", v));
-  ASSERT_TRUE(e.eval_bl_expression(bl, "A,b*2", v));  // the comma stays part of the name
-  EXPECT_EQ(v, 4);
 }
 
 }  // namespace

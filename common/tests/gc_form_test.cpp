@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "common/editor/gc_form.h"
+#include "common/tests/sample_variants.h"
 #include "platform/lang/translate.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
+
+using namespace common;
 
 namespace {
 
@@ -41,7 +44,7 @@ bool same_record(const cx_record& a, const cx_record& b) {
 
 class GcFormTest : public ::testing::Test {
 protected:
-  GcFormTest() : programs(mechsim_capacity.programs), variables(301) {
+  GcFormTest() : programs(101), variables(301) {
     reset_bl_tab(variables);
     add("A.x", "物体A的x坐标", "1.5");
     add("v0", "初速度", "3");
@@ -82,7 +85,7 @@ protected:
 // ---- captions ---------------------------------------------------------------
 
 struct CaptionCase {
-  const gc_variant& (*variant)();
+  const GcVariant& (*variant)();
   int program;
   const char* message;
   bool english;  // a language file is active
@@ -114,21 +117,21 @@ TEST_P(GcFormCaption, NamesTheEventAndEndsWithTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, GcFormCaption,
-    ::testing::Values(CaptionCase{mechsim_gc_variant, 0, "", false, "程序编辑器-系统时钟事件"},
-                      CaptionCase{mechsim_gc_variant, 2, "", false, "程序编辑器-动态标签点击事件"},
-                      CaptionCase{mechsim_gc_variant, 0, "(程序中第2行有误)", false,
+    ::testing::Values(CaptionCase{sample::stop_shown_variant, 0, "", false, "程序编辑器-系统时钟事件"},
+                      CaptionCase{sample::stop_shown_variant, 2, "", false, "程序编辑器-动态标签点击事件"},
+                      CaptionCase{sample::stop_shown_variant, 0, "(程序中第2行有误)", false,
                                   "程序编辑器-系统时钟事件(程序中第2行有误)"},
-                      CaptionCase{mechsim_gc_variant, 1, "(程序中第5行有误)", false,
+                      CaptionCase{sample::stop_shown_variant, 1, "(程序中第5行有误)", false,
                                   "程序编辑器-动态标签点击事件(程序中第5行有误)"},
-                      CaptionCase{mechsim_gc_variant, 1, "!", true, "Program editor-label click!"},
-                      CaptionCase{reactsim_gc_variant, 0, "!", true, "Editor:clock!"},
-                      CaptionCase{circsim_gc_variant, 0, "!", true, "程序编辑器-系统时钟事件!"}));
+                      CaptionCase{sample::stop_shown_variant, 1, "!", true, "Program editor-label click!"},
+                      CaptionCase{sample::stop_calls_host_variant, 0, "!", true, "Editor:clock!"},
+                      CaptionCase{sample::stop_hidden_variant, 0, "!", true, "程序编辑器-系统时钟事件!"}));
 
 // ---- the grid -----------------------------------------------------------------
 
 TEST_F(GcFormTest, GridListsEveryVariableUnderTranslatedHeadings) {
   lang::SetActive(lang::Dictionary::FromBytes("164=No.\r\n165=Name\r\n166=Explanation\r\n173=Value\r\n"));
-  TGcForm form(nullptr, mechsim_gc_variant(), programs, variables);
+  TGcForm form(nullptr, sample::stop_shown_variant(), programs, variables);
   std::vector<std::vector<std::string>> full, empty;
   auto rows = [](TStringGrid& g) {
     std::vector<std::vector<std::string>> out;
@@ -152,7 +155,7 @@ TEST_F(GcFormTest, GridListsEveryVariableUnderTranslatedHeadings) {
 }
 
 TEST_F(GcFormTest, VariableEditorButtonShowsTheHostsEditorThenListsAgain) {
-  TGcForm form(nullptr, mechsim_gc_variant(), programs, variables);
+  TGcForm form(nullptr, sample::stop_shown_variant(), programs, variables);
   int shown = 0;
   form.variable_editor_fn = [&] {
     ++shown;
@@ -176,7 +179,7 @@ enum class Leave { Ok, Cancel, Stop };
 
 struct LeaveCase {
   const char* what;
-  const gc_variant& (*variant)();
+  const GcVariant& (*variant)();
   std::vector<std::string> typed;  // the memo's lines when the user leaves
   Leave leave;
   TModalResult result;
@@ -225,16 +228,16 @@ TEST_P(GcFormLeave, OkWritesBackCancelAndStopLeaveTheProgram) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GcFormLeave,
     ::testing::Values(
-        LeaveCase{"ok", mechsim_gc_variant, {"if(v0>3)", "  A.x = 0", "endif"}, Leave::Ok, mrOk, true, false, 0},
-        LeaveCase{"ok_empty", mechsim_gc_variant, {}, Leave::Ok, mrOk, true, false, 0},
-        LeaveCase{"cancel", mechsim_gc_variant, {"v0=99", "beep"}, Leave::Cancel, mrCancel, false, false, 0},
-        LeaveCase{"cancel_emptied", mechsim_gc_variant, {}, Leave::Cancel, mrCancel, false, false, 0},
-        LeaveCase{"stop", mechsim_gc_variant, {"v0=1"}, Leave::Stop, mrAbort, false, true, 0},
-        LeaveCase{"stop_calls_host", reactsim_gc_variant, {"v0=1"}, Leave::Stop, mrAbort, false, true, 1}),
+        LeaveCase{"ok", sample::stop_shown_variant, {"if(v0>3)", "  A.x = 0", "endif"}, Leave::Ok, mrOk, true, false, 0},
+        LeaveCase{"ok_empty", sample::stop_shown_variant, {}, Leave::Ok, mrOk, true, false, 0},
+        LeaveCase{"cancel", sample::stop_shown_variant, {"v0=99", "beep"}, Leave::Cancel, mrCancel, false, false, 0},
+        LeaveCase{"cancel_emptied", sample::stop_shown_variant, {}, Leave::Cancel, mrCancel, false, false, 0},
+        LeaveCase{"stop", sample::stop_shown_variant, {"v0=1"}, Leave::Stop, mrAbort, false, true, 0},
+        LeaveCase{"stop_calls_host", sample::stop_calls_host_variant, {"v0=1"}, Leave::Stop, mrAbort, false, true, 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GcFormTest, ShowingClearsAStaleStopChoice) {
-  TGcForm form(nullptr, mechsim_gc_variant(), programs, variables);
+  TGcForm form(nullptr, sample::stop_shown_variant(), programs, variables);
   form.stop_flag = true;
   bool during = true;
   edit(form, 0, [&](TGcForm& f) { during = f.stop_flag; });
@@ -242,7 +245,7 @@ TEST_F(GcFormTest, ShowingClearsAStaleStopChoice) {
 }
 
 TEST_F(GcFormTest, ClosingInAnyWayEmptiesTheMessageAndTheBusyFlag) {
-  TGcForm form(nullptr, circsim_gc_variant(), programs, variables);
+  TGcForm form(nullptr, sample::stop_hidden_variant(), programs, variables);
   const std::vector<std::function<void(TGcForm&)>> ways{
       [](TGcForm& f) { f.Close(); },  // the close box
       [](TGcForm&) {},                // the driver ends the dialog unanswered
@@ -273,7 +276,7 @@ class GcFormLimit : public GcFormTest, public ::testing::WithParamInterface<Limi
 TEST_P(GcFormLimit, OkRefusesMoreLinesThanAProgramHoldsAndKeepsTheText) {
   const LimitCase& c = GetParam();
   seam::MessageBoxResponder boxes;
-  TGcForm form(nullptr, mechsim_gc_variant(), programs, variables);
+  TGcForm form(nullptr, sample::stop_shown_variant(), programs, variables);
   const cx_record before = programs.items[0];
   std::vector<std::string> typed;
   for (int i = 0; i < c.lines; ++i) typed.push_back("v0=" + std::to_string(i));
@@ -310,7 +313,7 @@ enum class Insert { GridDoubleClick, GridClick, Template, Function, Statement };
 
 struct InsertCase {
   const char* what;
-  const gc_variant& (*variant)();
+  const GcVariant& (*variant)();
   Insert insert;
   int choice;  // grid row or list item
   int sel_start, sel_length;  // in "a=1\r\nb=\r\n"
@@ -361,15 +364,15 @@ TEST_P(GcFormInsert, PutsTheTextAtTheCaretAsTheVariantInserts) {
 INSTANTIATE_TEST_SUITE_P(
     Variants, GcFormInsert,
     ::testing::Values(
-        InsertCase{"grid_row_2", mechsim_gc_variant, Insert::GridDoubleClick, 2, 7, 0, {"a=1", "b=A.x"}, "A.x"},
-        InsertCase{"grid_row_3", mechsim_gc_variant, Insert::GridDoubleClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
-        InsertCase{"grid_click_inserts_nothing", mechsim_gc_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b="},
+        InsertCase{"grid_row_2", sample::stop_shown_variant, Insert::GridDoubleClick, 2, 7, 0, {"a=1", "b=A.x"}, "A.x"},
+        InsertCase{"grid_row_3", sample::stop_shown_variant, Insert::GridDoubleClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
+        InsertCase{"grid_click_inserts_nothing", sample::stop_shown_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b="},
                    "(before)"},
-        InsertCase{"selecting_a_row_inserts", reactsim_gc_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
-        InsertCase{"double_click_inserts_once", reactsim_gc_variant, Insert::GridDoubleClick, 2, 7, 0,
+        InsertCase{"selecting_a_row_inserts", sample::stop_calls_host_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
+        InsertCase{"double_click_inserts_once", sample::stop_calls_host_variant, Insert::GridDoubleClick, 2, 7, 0,
                    {"a=1", "b=A.x"}, "A.x"},
         InsertCase{"if_template",
-                   mechsim_gc_variant,
+                   sample::stop_shown_variant,
                    Insert::Template,
                    0,
                    7,
@@ -377,12 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
                    // the line break after "b=" stays after the block
                    {"a=1", "b=if(    )", "                      ", "endif", ""},
                    "if(    )\r\n                      \r\nendif\r\n"},
-        InsertCase{"pow", mechsim_gc_variant, Insert::Function, 11, 7, 0, {"a=1", "b=pow(;)"}, "pow(;)"},
-        InsertCase{"rerun", mechsim_gc_variant, Insert::Statement, 3, 7, 0, {"a=1", "b=rerun"}, "rerun"},
-        InsertCase{"paste_replaces_selection", mechsim_gc_variant, Insert::Statement, 0, 2, 1, {"a=beep", "b="},
+        InsertCase{"pow", sample::stop_shown_variant, Insert::Function, 11, 7, 0, {"a=1", "b=pow(;)"}, "pow(;)"},
+        InsertCase{"rerun", sample::stop_shown_variant, Insert::Statement, 3, 7, 0, {"a=1", "b=rerun"}, "rerun"},
+        InsertCase{"paste_replaces_selection", sample::stop_shown_variant, Insert::Statement, 0, 2, 1, {"a=beep", "b="},
                    "beep"},
-        // The geometry editor writes its lists' items over the selection itself.
-        InsertCase{"replace_selection", geomsim_gc_variant, Insert::Function, 10, 2, 1, {"a=sqrt()", "b="},
+        // An editor that writes its lists' items over the selection itself.
+        InsertCase{"replace_selection", sample::replace_selection_variant, Insert::Function, 10, 2, 1, {"a=sqrt()", "b="},
                    "(before)"}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -4,15 +4,18 @@
 
 #include "common/dialogs/bl_form.h"
 #include "common/editor/gc_form.h"
+#include "common/tests/sample_variants.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 
+using namespace common;
+
 TEST(GcFormVariableEditor, ButtonOpensTheVariableEditorThenListsItsVariables) {
-  allcx programs(mechsim_capacity.programs);
+  allcx programs(101);
   allbl variables(301);
   reset_cx_tab(programs);
   reset_bl_tab(variables);
-  TGcForm editor(nullptr, mechsim_gc_variant(), programs, variables);
+  TGcForm editor(nullptr, sample::stop_shown_variant(), programs, variables);
   common::TBlForm bl_form(nullptr, variables);
   editor.variable_editor = &bl_form;
 

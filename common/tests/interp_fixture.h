@@ -1,12 +1,46 @@
 #pragma once
-// A small variable table and a recording host for the interpreter tests.
+// A small variable table, a recording host and a sample language for the
+// interpreter tests (the laboratories' tests use them with their own profiles).
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/interp/executor.h"
 #include "common/interp/host.h"
+#include "common/interp/statements.h"
 #include "common/interp/vars.h"
+
+namespace interp_test {
+
+using namespace common;
+
+// A language as a laboratory would describe it: the shared keywords with
+// pause, stop, rerun and exit, and the statements bound to the ready actions.
+inline const ScriptProfile& sample_profile() {
+  using P = KeywordPlace;
+  static const ScriptProfile p{
+      .name = "sample",
+      .capacity = {.variables = 200, .programs = 8},
+      .keywords =
+          [] {
+            std::vector<Keyword> k = core_keywords();
+            k.insert(k.end(), {{"暂停", "pause", P::statement},
+                               {"停止", "stop", P::statement},
+                               {"重新运行", "rerun", P::statement},
+                               {"退出", "exit", P::statement}});
+            return k;
+          }(),
+      .statements = {{"playsnd", PLAY_SOUND},
+                     {"open", OPEN_TARGET},
+                     {"闪照", FLASH},
+                     {"beep", BEEP},
+                     {"pause", PAUSE},
+                     {"stop", STOP},
+                     {"rerun", RUN},
+                     {"exit", EXIT_PROGRAM}},
+  };
+  return p;
+}
 
 inline void add_variable(allbl& t, const char* name, const char* value) {
   bl_record& r = t.items[static_cast<std::size_t>(t.count++)];
@@ -27,7 +61,7 @@ inline void set_program(allcx& tab, int n, const std::vector<std::string>& lines
 }
 
 // Records every service call as one text, in order.
-class recording_host : public cx_host {
+class RecordingHost : public cx_host {
 public:
   std::vector<std::string> calls;
   std::string doc = "/lab/docs/one.exp";
@@ -62,8 +96,8 @@ public:
 };
 
 // Tables of a laboratory with its interpreter.
-struct interp_bench {
-  explicit interp_bench(const cx_host_profile& p = mechsim_profile())
+struct InterpBench {
+  explicit InterpBench(const ScriptProfile& p = sample_profile())
       : bl(200), cx(8), it(p, bl, cx, err, zx) {
     reset_bl_tab(bl);
     reset_cx_tab(cx);
@@ -76,6 +110,8 @@ struct interp_bench {
   allcx cx;
   cx_error_record err;
   zx_record zx;
-  cx_interpreter it;
-  recording_host host;
+  Interpreter it;
+  RecordingHost host;
 };
+
+}  // namespace interp_test

@@ -2,6 +2,8 @@
 
 #include "common/interp/vars.h"
 
+using namespace common;
+
 namespace {
 
 allbl table_of(std::initializer_list<const char*> names, int capacity = 8) {
@@ -62,14 +64,6 @@ TEST(ResetTables, VariablesAndPrograms) {
   EXPECT_EQ(p.count, 1);
   EXPECT_EQ(p.items[0].event_kind, 3);
   for (const cx_record& r : p.items) EXPECT_EQ(r.line_count, 0);
-}
-
-TEST(Capacities, PerDeliverable) {
-  allbl b(mechsim_capacity.variables);
-  allcx c(reactplay_capacity.programs);
-  EXPECT_EQ(b.capacity(), 10001);
-  EXPECT_EQ(c.capacity(), 110);
-  EXPECT_EQ(static_cast<int>(c.items[109].lines.size()), cx_max_lines);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mechsim/documents/world_transfer.h"
 #include "mechsim/drawing/fun_graph.h"
 #include "mechsim/model/world.h"
+#include "mechsim/scripting/script_profile.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
@@ -26,7 +27,7 @@ namespace {
 // comes out as it went in and is passed over. Documents this program saved
 // hold the English words already, so opening them again costs little.
 void keyword_pass(allcx& tab) {
-  const int kind = decimal_separator_kind_of(DecimalSeparator());
+  const int kind = common::decimal_separator_kind_of(DecimalSeparator());
   const char decimal = kind == 1 ? ',' : kind == 2 ? '.' : '\0';
   const int n = std::min<int>(tab.count, tab.capacity());
   for (int p = 0; p < n; ++p) {
@@ -40,7 +41,7 @@ void keyword_pass(allcx& tab) {
           may_change = true;
           break;
         }
-      if (may_change) line = AnsiString(translate_cx_line(line.str(), mechsim_profile(), kind));
+      if (may_change) line = AnsiString(common::translate_cx_line(line.str(), script_profile(), kind));
     }
   }
 }

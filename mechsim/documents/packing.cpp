@@ -80,12 +80,12 @@ std::string sound_block(const World& w, std::vector<AnsiString>* missing) {
   ByteWriter out;
   const std::vector<AnsiString> names = collect_sound_names(w);
   out.u32(std::uint32_t(names.size()));
-  const std::string folder = cx_document_folder(w.file_name.str());
+  const std::string folder = common::cx_document_folder(w.file_name.str());
   for (const AnsiString& name : names) {
     out.text(name);
     std::string file, bytes;
     bool found = false;
-    if (cx_resolve_in_folder(folder, name.str(), true, file)) {
+    if (common::cx_resolve_in_folder(folder, name.str(), true, file)) {
       try {
         bytes = ReadFileBytes(AnsiString(file));
         found = true;
@@ -241,7 +241,7 @@ bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, P
     WriteFileAtomically(doc, p.document);
     for (const auto& [name, bytes] : p.sounds) {
       std::string file;
-      if (cx_resolve_in_folder(folder, name.str(), true, file)) WriteFileAtomically(AnsiString(file), bytes);
+      if (common::cx_resolve_in_folder(folder, name.str(), true, file)) WriteFileAtomically(AnsiString(file), bytes);
     }
     document_path = doc;
   } catch (const std::exception&) {

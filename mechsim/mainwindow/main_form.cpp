@@ -21,6 +21,7 @@
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/scripting/hosted_programs.h"
+#include "mechsim/scripting/script_profile.h"
 #include "mechsim/scripting/program_host.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -206,7 +207,7 @@ void TForm1::InstallServices() {
   register_data_dialogs(object_dialogs);
   w.ports.object_dialogs = &object_dialogs;
 
-  GcForm = new TGcForm(this, mechsim_gc_variant(), w.cx_tab, w.bl_tab);
+  GcForm = new common::TGcForm(this, editor_variant(), w.cx_tab, w.bl_tab);
   ProgramHost& h = *host_;
   h.document_path_fn = [this] { return world->file_name; };
   h.message_fn = [](const AnsiString& t) { ShowMessage(t); };

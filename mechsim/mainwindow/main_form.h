@@ -15,7 +15,9 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
 
+namespace common {
 class TGcForm;
+}
 
 namespace mechsim {
 
@@ -73,7 +75,7 @@ public:
   ObjectDialogRegistry object_dialogs;
   AnsiString open_path;
   int activated_once = 0;
-  TGcForm* GcForm = nullptr;
+  common::TGcForm* GcForm = nullptr;
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);

@@ -5,7 +5,7 @@
 // The caller marks the slot free first (for the small kinds: empties the
 // name), then calls the table's routine. Every routine is safe to call when
 // nothing was removed.
-#include "common/interp/vars.h"
+#include "mechsim/model/program_tables.h"
 #include "platform/vcl/ansistring.h"
 
 namespace mechsim {

@@ -171,8 +171,8 @@ struct World {
   AnsiString exe_dir{};       // the program folder
 
   // ---- event programs ---------------------------------------------------------
-  allbl bl_tab{mechsim_capacity.variables};
-  allcx cx_tab{mechsim_capacity.programs};
+  allbl bl_tab{SCRIPT_CAPACITY.variables};
+  allcx cx_tab{SCRIPT_CAPACITY.programs};
   cx_error_record cx_error{};
   zx_record zx{};
 

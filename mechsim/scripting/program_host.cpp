@@ -5,6 +5,7 @@
 #include "common/interp/keywords.h"
 #include "common/interp/text_scan.h"
 #include "mechsim/model/world.h"
+#include "mechsim/scripting/script_profile.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
@@ -12,13 +13,13 @@ namespace mechsim {
 ProgramHost::ProgramHost(World& w) : ProgramHost(w.bl_tab, w.cx_tab, w.cx_error, w.zx) {}
 
 ProgramHost::ProgramHost(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx)
-    : error_(error), interp_(mechsim_profile(), bl, cx, error, zx) {}
+    : error_(error), interp_(script_profile(), bl, cx, error, zx) {}
 
 bool ProgramHost::run_should_end() { return document_replaced_; }
 
 int ProgramHost::run_cx(int n) {
   if (depth_ == 0) document_replaced_ = false;
-  cx_run_options options;
+  common::RunOptions options;
   options.allow_open = opening_ == 0;
   ++depth_;
   const int r = interp_.run_cx(n, *this, options);
@@ -27,7 +28,7 @@ int ProgramHost::run_cx(int n) {
 }
 
 void ProgramHost::after_document_read() {
-  interp_.translate_cx_keywords(decimal_separator_kind_of(DecimalSeparator()));
+  interp_.translate_cx_keywords(common::decimal_separator_kind_of(DecimalSeparator()));
 }
 
 AnsiString ProgramHost::failure_caption(int line) {
@@ -104,7 +105,7 @@ void ProgramHost::beep() { if (beep_fn) beep_fn(); }
 void ProgramHost::shell_open(const std::string& target) { if (shell_open_fn) shell_open_fn(target); }
 
 bool ProgramHost::is_own_document(const std::string& file) {
-  return ends_with_nocase(file, ".exp");
+  return common::ends_with_nocase(file, ".exp");
 }
 
 void ProgramHost::open_own_document(const std::string& file) {

@@ -13,7 +13,7 @@ namespace mechsim {
 
 struct World;
 
-class ProgramHost : public cx_host {
+class ProgramHost : public common::cx_host {
 public:
   // The laboratory's tables by default; tests give their own.
   explicit ProgramHost(World& w);
@@ -64,7 +64,7 @@ public:
   // "(程序中第" N "行有误)" for a failing line index.
   static AnsiString failure_caption(int line);
 
-  cx_interpreter& interpreter() { return interp_; }
+  common::Interpreter& interpreter() { return interp_; }
   const cx_error_record& last_error() const { return error_; }
 
   // ---- cx_host -------------------------------------------------------------
@@ -93,7 +93,7 @@ private:
   bool show_editor(int program, int line);
 
   cx_error_record& error_;
-  cx_interpreter interp_;
+  common::Interpreter interp_;
   int opening_ = 0;
   bool editor_open_ = false;
   bool document_replaced_ = false;  // during the outermost run

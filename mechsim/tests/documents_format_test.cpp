@@ -199,6 +199,7 @@ TEST(DocumentFormat, SaveReplacesTheFileWhole) {
 
 #include "common/interp/host.h"
 #include "common/interp/keywords.h"
+#include "mechsim/scripting/script_profile.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
@@ -218,7 +219,7 @@ TEST(DocumentFormat, TheKeywordPassRunsOverEveryReadProgram) {
     ASSERT_EQ(read_bytes(*back, doc).outcome, OpenOutcome::opened);
     for (std::size_t i = 0; i < lines.size(); ++i)
       EXPECT_EQ(back->cx_tab.items[0].lines[i].str(),
-                translate_cx_line(lines[i], mechsim_profile(), decimal_separator_kind_of(separator)))
+                common::translate_cx_line(lines[i], script_profile(), common::decimal_separator_kind_of(separator)))
           << lines[i] << " with " << separator;
   }
   SetDecimalSeparator(saved);

@@ -7,6 +7,7 @@
 
 #include "common/editor/gc_form.h"
 #include "mechsim/scripting/program_host.h"
+#include "mechsim/scripting/script_profile.h"
 #include "platform/testing/modal.h"
 
 namespace mechsim {
@@ -33,7 +34,7 @@ protected:
   // OK or Stop is pressed.
   void failing_frame(const char* typed, bool choose_stop) {
     seam::ModalDriver user([&](TForm& f) {
-      auto& e = dynamic_cast<TGcForm&>(f);
+      auto& e = dynamic_cast<common::TGcForm&>(f);
       caption = e.Caption;
       frames_held = host.editor_open();
       e.Memo1->Lines->SetText(typed);
@@ -50,7 +51,7 @@ protected:
   cx_error_record err;
   zx_record zx;
   ProgramHost host{bl, cx, err, zx};
-  TGcForm editor{nullptr, mechsim_gc_variant(), cx, bl};
+  common::TGcForm editor{nullptr, editor_variant(), cx, bl};
   int stops = 0;
   AnsiString caption;
   bool frames_held = false;

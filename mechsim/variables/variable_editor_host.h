@@ -16,7 +16,7 @@ public:
   // Carries a new name into the measurements and the auxiliary points'
   // vector variables; the measurements of the variable then show its new
   // initial value and take its explanation as their caption.
-  void variable_modified(const AnsiString& old_name, const bl_record& now) override;
+  void variable_modified(const AnsiString& old_name, const common::bl_record& now) override;
 
 private:
   World& w_;

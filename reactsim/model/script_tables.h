@@ -6,16 +6,20 @@
 
 namespace reactsim {
 
-using VariableTable = allbl;
-using ProgramTable = allcx;
-using ProgramError = cx_error_record;
+using VariableTable = common::allbl;
+using ProgramTable = common::allcx;
+using ProgramError = common::cx_error_record;
 
-inline constexpr int VARIABLE_CAPACITY = reactsim_capacity.variables;
-inline constexpr int PROGRAM_CAPACITY = reactsim_capacity.programs;
-inline constexpr int32_t PROGRAM_NEEDS_DOCUMENT = cx_err_missing;  // code 100
+// The bench's tables; the interpreter profile (run/script_profile.h) carries
+// the same. The chemistry player, built from these sources, has its own.
+inline constexpr common::TableCapacity SCRIPT_CAPACITY{.variables = 301, .programs = 101};
+inline constexpr common::TableCapacity PLAYER_SCRIPT_CAPACITY{.variables = 300, .programs = 110};
+inline constexpr int VARIABLE_CAPACITY = SCRIPT_CAPACITY.variables;
+inline constexpr int PROGRAM_CAPACITY = SCRIPT_CAPACITY.programs;
+inline constexpr int32_t PROGRAM_NEEDS_DOCUMENT = common::cx_err_missing;  // code 100
 
-inline int find_variable(const VariableTable& t, const AnsiString& name) { return find_bl_index(t, name); }
-inline void reset_variables(VariableTable& t) { reset_bl_tab(t); }
-inline void reset_programs(ProgramTable& t) { reset_cx_tab(t); }
+inline int find_variable(const VariableTable& t, const AnsiString& name) { return common::find_bl_index(t, name); }
+inline void reset_variables(VariableTable& t) { common::reset_bl_tab(t); }
+inline void reset_programs(ProgramTable& t) { common::reset_cx_tab(t); }
 
 }  // namespace reactsim

@@ -7,6 +7,7 @@
 #include "platform/win/sound.h"
 #include "reactsim/engine/binding.h"
 #include "reactsim/run/run_control.h"
+#include "reactsim/run/script_profile.h"
 
 namespace reactsim {
 
@@ -21,7 +22,7 @@ void ReactsimProgramHost::stop() { stop_experiment(w_); }
 void ReactsimProgramHost::pause() { pause_experiment(w_); }
 
 ProgramRunner::ProgramRunner(World& w)
-    : w_(w), host_(w), interp_(reactsim_profile(), w.bl_tab, w.cx_tab, w.cx_error, zx_) {}
+    : w_(w), host_(w), interp_(script_profile(), w.bl_tab, w.cx_tab, w.cx_error, zx_) {}
 
 int ProgramRunner::run_cx(int n) { return interp_.run_cx(n, host_); }
 
@@ -48,6 +49,6 @@ void ProgramRunner::run_click_program(int k) {
   bl_to_rq_data(w_);
 }
 
-void ProgramRunner::after_document_read() { interp_.translate_cx_keywords(decimal_separator_kind_of(DecimalSeparator())); }
+void ProgramRunner::after_document_read() { interp_.translate_cx_keywords(common::decimal_separator_kind_of(DecimalSeparator())); }
 
 }  // namespace reactsim

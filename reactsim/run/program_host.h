@@ -12,7 +12,7 @@
 
 namespace reactsim {
 
-class ReactsimProgramHost : public cx_host {
+class ReactsimProgramHost : public common::cx_host {
 public:
   explicit ReactsimProgramHost(World& w) : w_(w) {}
 
@@ -49,8 +49,8 @@ public:
 private:
   World& w_;
   ReactsimProgramHost host_;
-  zx_record zx_;
-  cx_interpreter interp_;
+  common::zx_record zx_;
+  common::Interpreter interp_;
 };
 
 // A dialog port whose run_cx runs the world's programs; the other dialog
