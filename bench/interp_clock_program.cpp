@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/interp/executor.h"
+#include "bench/tick_share.h"
 
 namespace {
 
@@ -58,3 +59,8 @@ void BM_ClockProgram(benchmark::State& state) {
 BENCHMARK(BM_ClockProgram)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}

@@ -56,6 +56,7 @@ void add_hanging_springs(World& w, EngineScratch& sc, int i) {
     o.fy += fy;
     rec.th_fx[k] = fx;
     rec.th_fy[k] = fy;
+    engine_support::mark_entry(rec.th_set, k);
   }
 }
 
@@ -77,6 +78,7 @@ void add_connecting_springs(World& w, EngineScratch& sc, int i) {
     o.fy += fy;
     rec.eth_fx[k] = fx;
     rec.eth_fy[k] = fy;
+    engine_support::mark_entry(rec.eth_set, k);
   }
 }
 
