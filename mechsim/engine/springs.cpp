@@ -42,6 +42,7 @@ bool spring_force(double dx, double dy, double rest_length, double stiffness, do
 }  // namespace
 
 void add_hanging_springs(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_th, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.th_names[k].IsEmpty(); ++k) {
@@ -61,6 +62,7 @@ void add_hanging_springs(World& w, EngineScratch& sc, int i) {
 }
 
 void add_connecting_springs(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_th, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.e_th_names[k].IsEmpty(); ++k) {
