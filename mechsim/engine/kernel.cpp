@@ -34,8 +34,12 @@ bool occupied(World& w, int i) { return i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind
 
 void list_bodies(World& w, EngineScratch& sc) {
   sc.body_count = 0;
-  for (int i = 0; occupied(w, i); ++i)
-    if (w.s_obj_tab[i].sub_kind == SK_BODY) sc.body_slots[sc.body_count++] = i;
+  sc.body_r_max = 0;
+  for (int i = 0; occupied(w, i); ++i) {
+    if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
+    sc.body_slots[sc.body_count++] = i;
+    if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
+  }
 }
 
 bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
@@ -318,11 +322,17 @@ void advance_object(World& w, EngineScratch& sc, int i, double dt) {
   if (body) {
     ding_zi_bounce(w, i);
     if (w.use_collision) {
+      // No other body reaches farther than r_max + o.r (the sum rounds
+      // monotonically), so a pair that far apart is passed over before its
+      // radius is read.
+      const double reach_max = sc.body_r_max + o.r;
       for (int n = 0; n < sc.body_count; ++n) {
         const int j = sc.body_slots[n];
         if (j == i) continue;
         const S_OBJ& other = w.s_obj_tab[j];
-        const double dx = other.x - o.x, dy = other.y - o.y, reach = other.r + o.r;
+        const double dx = other.x - o.x, dy = other.y - o.y;
+        if (std::fabs(dx) > reach_max || std::fabs(dy) > reach_max) continue;
+        const double reach = other.r + o.r;
         if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
           collide_obj(w, i, j);
       }
