@@ -130,7 +130,9 @@ TEST(ExpressionReuse, ShortDecimalsReadAsTheGeneralReadingDoes) {
   const char sep = DecimalSeparator();
   for (int n = 0; n < 200000; ++n) {
     std::string t = (rng() % 3 == 0) ? "-" : "";
-    const int before = static_cast<int>(rng() % 9), after = static_cast<int>(rng() % 10);
+    const int before = static_cast<int>(rng() % 9), after = static_cast<int>(rng() % 24);
+    const int zeros = static_cast<int>(rng() % 4);  // leading zeros count as digits
+    for (int i = 0; i < zeros; ++i) t += '0';
     for (int i = 0; i < before; ++i) t += static_cast<char>('0' + rng() % 10);
     if (after > 0 || rng() % 2) t += sep;
     for (int i = 0; i < after; ++i) t += static_cast<char>('0' + rng() % 10);
