@@ -69,6 +69,10 @@ void BM_OurEngine(benchmark::State& state) {
     SpeedButton1Click(w);  // back to the saved start
     state.ResumeTiming();
     Timing(w);  // one frame: STEPS sub-steps
+    if (w.run_state != 1) {
+      state.SkipWithError("the run stopped: a ball left the box");
+      break;
+    }
     benchmark::DoNotOptimize(w.s_obj_tab[0].x);
   }
   SpeedButton2Click(w);
