@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/tick_share.h"
 #include "common/interp/executor.h"
 #include "mechsim/model/program_tables.h"
 #include "mechsim/scripting/script_profile.h"
@@ -62,3 +63,8 @@ void BM_ClockProgram(benchmark::State& state) {
 BENCHMARK(BM_ClockProgram)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}

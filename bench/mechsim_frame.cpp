@@ -3,7 +3,7 @@
 // straight and arc tracks, fields, charges and damping media, gravity and
 // collisions on. The renderer and the other ports are the do-nothing
 // defaults, so the time is that of the engine and the frame loop.
-// A frame must stay far inside the 16 ms of a 60 Hz display.
+// A frame must stay far inside the 15.625 ms timer tick (tick_share).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/testing/demo_scene.h"
+#include "bench/tick_share.h"
 
 namespace mechsim {
 
@@ -52,3 +53,8 @@ void BM_MechsimFrame(benchmark::State& state) {
 BENCHMARK(BM_MechsimFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace mechsim
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}

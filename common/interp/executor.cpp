@@ -92,10 +92,11 @@ int Interpreter::eval_cx_condition(std::string_view text) {
 }
 
 bool Interpreter::assign_bl(std::string_view line) {
-  zx_.statement = AnsiString(line);
+  // Assigned in place: the record keeps its buffers from line to line.
+  zx_.statement.str().assign(line);
   const std::size_t eq = line.find('=');
-  zx_.target_name = AnsiString(line.substr(0, eq));
-  zx_.expression = AnsiString(eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1));
+  zx_.target_name.str().assign(line.substr(0, eq));
+  zx_.expression.str().assign(eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1));
   // A line without "=" is no assignment, even when it names a variable.
   if (eq == std::string_view::npos) return false;
   const int idx = expr_.find_variable(bl_, zx_.target_name.str());
@@ -114,6 +115,32 @@ void Interpreter::fail(int code, int program, int line) {
   error_.line = line;
 }
 
+const Interpreter::line_form& Interpreter::form_of(int program, int line, const std::string& stored) {
+  if (forms_.size() <= static_cast<std::size_t>(program)) forms_.resize(static_cast<std::size_t>(program) + 1);
+  std::vector<line_form>& lines = forms_[static_cast<std::size_t>(program)];
+  if (lines.size() <= static_cast<std::size_t>(line)) lines.resize(static_cast<std::size_t>(line) + 1);
+  line_form& f = lines[static_cast<std::size_t>(line)];
+  if (f.known && f.stored == stored) return f;
+  f.known = true;
+  f.stored = stored;
+  f.bare = cx_without_blanks(stored);
+  f.statement = -1;
+  if (cx_is_if_line(f.bare)) {
+    f.form = line_form::kind::if_line;
+  } else if (cx_is_passive_line(f.bare)) {
+    f.form = line_form::kind::passive;
+  } else {
+    f.form = line_form::kind::other;
+    for (std::size_t k = 0; k < profile_.statements.size(); ++k) {
+      if (!cx_is_statement(stored, f.bare, profile_.statements[k].word)) continue;
+      f.form = line_form::kind::statement;
+      f.statement = static_cast<int>(k);
+      break;
+    }
+  }
+  return f;
+}
+
 int Interpreter::run_cx(int n, cx_host& host, const RunOptions& options) {
   if (n < 0 || n >= cx_.capacity()) {
     fail(cx_err_exception, n, 0);
@@ -125,11 +152,10 @@ int Interpreter::run_cx(int n, cx_host& host, const RunOptions& options) {
   try {
     for (; i < std::min(cx_.items[static_cast<std::size_t>(n)].line_count, cx_max_lines); ++i) {
       const cx_record& prog = cx_.items[static_cast<std::size_t>(n)];
-      // Copies: a host statement may run another program or load a document.
-      const std::string stored = prog.lines[static_cast<std::size_t>(i)].str();
-      const std::string bare = cx_without_blanks(stored);
+      const line_form& form = form_of(n, i, prog.lines[static_cast<std::size_t>(i)].str());
+      const std::string& bare = form.bare;
 
-      if (cx_is_if_line(bare)) {
+      if (form.form == line_form::kind::if_line) {
         const std::size_t open = bare.find('(');
         const std::size_t close = bare.rfind(')');
         const std::string marker = "end" + bare.substr(0, open);
@@ -152,12 +178,13 @@ int Interpreter::run_cx(int n, cx_host& host, const RunOptions& options) {
         }
         continue;
       }
-      if (cx_is_passive_line(bare)) continue;
+      if (form.form == line_form::kind::passive) continue;
 
-      bool done = false;
-      for (const Statement& st : profile_.statements) {
-        if (!cx_is_statement(stored, bare, st.word)) continue;
-        StatementCall call{*this, host, options, st.word, stored, bare};
+      if (form.form == line_form::kind::statement) {
+        // Copies: a host statement may run another program or load a document.
+        const std::string stored = form.stored, bare_copy = form.bare;
+        const Statement& st = profile_.statements[static_cast<std::size_t>(form.statement)];
+        StatementCall call{*this, host, options, st.word, stored, bare_copy};
         const StatementResult r = st.action.run(call);
         // The host may have changed the table behind the statement.
         expr_.invalidate_names();
@@ -166,10 +193,9 @@ int Interpreter::run_cx(int n, cx_host& host, const RunOptions& options) {
           return 0;
         }
         if (r.kind == StatementResult::Kind::end_run || host.run_should_end()) return 1;
-        done = true;
-        break;
+        continue;
       }
-      if (done || bare.empty()) continue;
+      if (bare.empty()) continue;
       if (!assign_bl(bare)) {
         fail(cx_err_assignment, n, i);
         return 0;

@@ -4,6 +4,7 @@
 // line ends the run with the error record filled in.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/interp/expression.h"
 #include "common/interp/host.h"
@@ -44,6 +45,17 @@ public:
 private:
   void fail(int code, int program, int line);
 
+  // What each stored line is, kept while its text stays the same: its
+  // blank-free copy, its form and the first statement word it matches.
+  struct line_form {
+    std::string stored, bare;
+    enum class kind { if_line, passive, statement, other } form = kind::other;
+    int statement = -1;  // index into the profile's statements
+    bool known = false;
+  };
+  const line_form& form_of(int program, int line, const std::string& stored);
+
+  std::vector<std::vector<line_form>> forms_;
   const ScriptProfile& profile_;
   allbl& bl_;
   allcx& cx_;

@@ -1,9 +1,11 @@
 #include "common/interp/expression.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 
+#include "common/interp/expression_cache_p.h"
 #include "common/interp/text_scan.h"
 #include "platform/vcl/sysutils.h"
 
@@ -21,6 +23,7 @@ void NameIndex::rebuild(const allbl& tab) {
   if (same && (static_cast<int>(names_.size()) == n ||
                tab.items[names_.size()].name.IsEmpty()))
     return;
+  ++generation_;
   map_.clear();
   names_.clear();
   map_.reserve(static_cast<std::size_t>(n));
@@ -53,6 +56,38 @@ bool cx_read_number(std::string_view text, double& out) {
   // sign, exponent and the separator in force. from_chars rounds correctly,
   // as the library conversion does; every other text takes the library's way.
   const char sep = DecimalSeparator();
+  // Most values are short decimals: [-]digits[sep digits]. When their
+  // digits form an integer of at most 2^53 and the divisor 10^k (k <= 22)
+  // is exact, the one rounded division gives the correctly rounded value,
+  // the same double the general reading gives.
+  {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    std::uint64_t m = 0;
+    int digits = 0, fraction = -1;
+    bool plain = i < text.size();
+    for (; i < text.size() && plain; ++i) {
+      const char c = text[i];
+      if (c >= '0' && c <= '9') {
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        ++digits;
+        if (fraction >= 0) ++fraction;
+      } else if (c == sep && fraction < 0) {
+        fraction = 0;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0 && digits <= 19 && m <= (std::uint64_t(1) << 53) && fraction != 0 && fraction <= 22) {
+      double v = static_cast<double>(m);
+      if (fraction > 0) v /= kTens[fraction];
+      out = negative ? -v : v;
+      return true;
+    }
+  }
   if (!text.empty() && text.size() < 64) {
     char buf[64];
     std::size_t n = 0;
@@ -138,7 +173,29 @@ bool apply_function(ExpressionOp op, double x, double& out) {
 
 // ---- replacement of variables ---------------------------------------------
 
+int cx_site_kind(const Dialect& d, std::string_view value, double v) {
+  if (std::fabs(v) < 1e-20) return 2;
+  const char sep = DecimalSeparator();
+  const bool sep_plain = (sep == '.' || sep == ',') && sep != d.pow_separator;
+  std::size_t i = v < 0 ? 1 : 0;
+  if (v < 0 && (value.empty() || value.front() != '-')) return -1;
+  if (i >= value.size()) return -1;
+  for (; i < value.size(); ++i) {
+    const char c = value[i];
+    if (!(is_digit(c) || (sep_plain && c == sep))) return -1;
+  }
+  return v < 0 ? 1 : 0;
+}
+
 std::string Expression::substitute_variables(const allbl& tab, std::string_view text) {
+  return substitute(tab, text, nullptr);
+}
+
+// The replacement of variables; `sites`, when given, receives where each
+// value went, with its kind (-1 for a value whose text the kept parsed forms
+// cannot stand for).
+std::string Expression::substitute(const allbl& tab, std::string_view text, std::vector<Site>* sites) {
+  if (sites) sites->clear();
   std::string s(text);
   std::size_t p = 0;
   while (p < s.size()) {
@@ -172,6 +229,16 @@ std::string Expression::substitute_variables(const allbl& tab, std::string_view 
         // A negative value must work after any operator: 2*x with x = -3.
         else if (v < 0) s.replace(p, end - p, "(0" + value + ")");
         else s.replace(p, end - p, value);
+        if (sites) {
+          const std::size_t size = std::fabs(v) < 1e-20 ? std::string_view(dialect_.tiny_value).size()
+                                   : v < 0               ? value.size() + 3
+                                                         : value.size();
+          sites->push_back({p, size, idx, cx_site_kind(dialect_, value, v)});
+        }
+      } else if (sites) {
+        // Left in place, so the scan goes on inside the name: what follows
+        // depends on this value.
+        sites->push_back({p, 0, idx, -1});
       }
     }
     // A name that is not a variable is looked at again from its next
@@ -185,6 +252,11 @@ std::string Expression::substitute_variables(const allbl& tab, std::string_view 
 
 ExpressionNode& Expression::add_node(int parent, ExpressionOp op, std::string_view text) {
   if (node_count_ == static_cast<int>(nodes_.size())) nodes_.emplace_back();
+  // A child's text lies inside its parent's, which split_cx_node holds in copy_.
+  const std::size_t first =
+      parent < 0 ? 0 : spans_[static_cast<std::size_t>(parent)].first + static_cast<std::size_t>(text.data() - copy_.data());
+  if (static_cast<std::size_t>(node_count_) >= spans_.size()) spans_.resize(static_cast<std::size_t>(node_count_) + 1);
+  spans_[static_cast<std::size_t>(node_count_)] = {first, text.size()};
   ExpressionNode& n = nodes_[static_cast<std::size_t>(node_count_++)];
   n.parent = parent;
   n.group = group_count_;
@@ -278,6 +350,8 @@ void Expression::split_cx_node(int k) {
   } else if (t.size() != copy_.size()) {
     // A leaf keeps its text without the parentheses, so 2*(5) is 10.
     nodes_[static_cast<std::size_t>(k)].text.assign(t);
+    auto& span = spans_[static_cast<std::size_t>(k)];
+    span = {span.first + static_cast<std::size_t>(t.data() - copy_.data()), t.size()};
   }
 }
 
@@ -347,6 +421,8 @@ bool Expression::eval_cx_nodes(double& out) {
 bool Expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out,
                                        std::string* value_text) {
   try {
+    const cache_answer cached = eval_cached(tab, text, out, value_text);
+    if (cached != cache_answer::not_cached) return cached == cache_answer::evaluated;
     const std::string replaced = substitute_variables(tab, text);
     parse_cx_expression(replaced);
     double v = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "common/interp/host.h"
@@ -19,6 +21,11 @@ class NameIndex {
 public:
   void invalidate() { valid_ = false; }
   int find(const allbl& tab, std::string_view name, bool keep_commas);
+  // Changes whenever a lookup may answer differently from before.
+  unsigned generation(const allbl& tab) {
+    if (!valid_) rebuild(tab);
+    return generation_;
+  }
 
 private:
   struct Hash {
@@ -28,6 +35,7 @@ private:
   void rebuild(const allbl& tab);
 
   bool valid_ = false;
+  unsigned generation_ = 0;
   std::unordered_map<std::string, int, Hash, std::equal_to<>> map_;
   std::vector<std::string> names_;  // the names the map was built from
   std::string scratch_;
@@ -74,6 +82,37 @@ private:
   void split_cx_node(int k);
   ExpressionNode& add_node(int parent, ExpressionOp op, std::string_view text);
   bool fold_group(int first, int last);
+  // Parsed forms kept between evaluations (expression_cache.cpp): the nodes
+  // of a text with its variables' values in place, valid for any values of
+  // the same sign class while the names stay as they were.
+  struct Site {
+    std::size_t at, size;  // the replaced text in the parsed text
+    int variable;
+    int kind;  // 0 positive, 1 negative, 2 near zero
+  };
+  struct cached_node {
+    int parent, group;
+    ExpressionOp op;
+    std::size_t first, size;  // in the parsed text
+    int first_shift, end_shift;  // sites whose change of length moves each end
+  };
+  struct cached_parse {
+    unsigned generation = 0;
+    std::vector<Site> sites;
+    std::vector<std::string> pieces;  // the text around the sites
+    std::vector<cached_node> nodes;
+    int group_count = 0;
+    bool parse_failed = false;
+    std::size_t max_depth = 0;
+  };
+  struct text_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  enum class cache_answer { evaluated, failed, not_cached };
+  cache_answer eval_cached(const allbl& tab, std::string_view text, double& out, std::string* value_text);
+  bool fill_cached(cached_parse& c, const allbl& tab, std::string_view text);
+  std::string substitute(const allbl& tab, std::string_view text, std::vector<Site>* sites);
 
   const Dialect dialect_;
   NameIndex names_;
@@ -82,6 +121,11 @@ private:
   int group_count_ = 0;
   bool parse_failed_ = false;
   std::string copy_;
+  // Where each node's text lies in the parsed text (first, size).
+  std::vector<std::pair<std::size_t, std::size_t>> spans_;
+  std::unordered_map<std::string, cached_parse, text_hash, std::equal_to<>> cache_;
+  std::string assembled_;
+  std::vector<std::ptrdiff_t> shifts_;
 };
 
 // The general float-to-text form used for every value the interpreter writes.

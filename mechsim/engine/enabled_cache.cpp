@@ -11,6 +11,12 @@ void read_switches(World& w, bool (&out)[KIND_CAP], const AnsiString (&names)[KI
   for (int k = 0; k < KIND_CAP; ++k) out[k] = !names[k].IsEmpty() && sub_struct_enabled(w, names[k]);
 }
 
+// The slot a record's object field may name, read as obj_slot reads it and
+// as the springs compare it.
+void name_slot(std::uint64_t& named, double v) {
+  if (v > -1.0 && v < S_OBJ_CAP) named |= std::uint64_t(1) << static_cast<int>(v);
+}
+
 }  // namespace
 
 EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cache) {
@@ -26,6 +32,16 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   c.edge_count = 0;
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
     if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) c.edge_slots[c.edge_count++] = p;
+  c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = 0;
+  for (int k = 0; k < KIND_CAP; ++k) {
+    name_slot(c.named_by_th, w.th_tab[k].obj_index);
+    name_slot(c.named_by_e_th, w.e_th_tab[k].obj_a);
+    name_slot(c.named_by_e_th, w.e_th_tab[k].obj_b);
+    name_slot(c.named_by_sh, w.sh_tab[k].obj_index);
+    name_slot(c.named_by_gan, w.gan_tab[k].obj_index);
+    name_slot(c.named_by_e_gan, w.e_gan_tab[k].obj_a);
+    name_slot(c.named_by_e_gan, w.e_gan_tab[k].obj_b);
+  }
   c.active = true;
 }
 

@@ -8,6 +8,8 @@
 // it is active. Called outside a sub-step, they look the entry up.
 // The copy also lists the slots of plates and slopes and the segments of the
 // straight tracks.
+#include <cstdint>
+
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/records_objects.h"
 #include "mechsim/model/small_kinds.h"
@@ -28,6 +30,13 @@ struct EnabledCache {
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];
   int tb_used = 0;
+  // Bit i is set when some record of the kind names moving object i (any
+  // record, used or not, enabled or not): an object whose bit is clear has
+  // none of these links, and the routines that look for its links return at
+  // once. Records do not change inside a sub-step.
+  std::uint64_t named_by_th = 0, named_by_e_th = 0, named_by_sh = 0, named_by_gan = 0, named_by_e_gan = 0;
+  // False only inside a sub-step for an object no record of the kind names.
+  bool may_name(std::uint64_t named, int i) const { return !active || i < 0 || i >= 64 || ((named >> i) & 1) != 0; }
 };
 
 struct World;

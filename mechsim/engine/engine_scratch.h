@@ -24,6 +24,13 @@ struct EngineScratch {
   // for the impact scan (no slot changes kind inside a sub-step).
   int body_slots[S_OBJ_CAP];
   int body_count = 0;
+  double body_r_max = 0;  // the largest radius among them
+  // The Coulomb terms of the other objects on object coulomb_owner, in the
+  // order they were added. They depend only on the positions at the start of
+  // the sub-step, so the second force evaluation adds the same terms again.
+  int coulomb_owner = -1;
+  int coulomb_count = 0;
+  double coulomb_fx[S_OBJ_CAP], coulomb_fy[S_OBJ_CAP];
   EnabledCache enabled_cache;
 };
 

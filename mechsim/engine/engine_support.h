@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the force and constraint routines of the engine.
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "mechsim/engine/enabled_cache.h"
@@ -33,6 +34,9 @@ inline int obj_slot(World& w, double v) {
   const int slot = static_cast<int>(v);
   return w.s_obj_tab[slot].sub_kind != SK_EMPTY ? slot : -1;
 }
+
+// Marks entry k of a per-kind force array of OBJ_FORCE as written.
+inline void mark_entry(std::uint64_t& set, int k) { set |= std::uint64_t(1) << k; }
 
 inline bool is_body_or_slider(const S_OBJ& o) {
   return o.sub_kind == SK_BODY || o.sub_kind == SK_SLIDER;

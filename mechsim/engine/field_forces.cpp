@@ -71,6 +71,34 @@ void add_coulomb_objects(World& w, int i) {
   }
 }
 
+void add_coulomb_objects(World& w, EngineScratch& sc, int i, bool again) {
+  S_OBJ& o = w.s_obj_tab[i];
+  if (o.q == 0) return;
+  if (again && sc.coulomb_owner == i) {
+    for (int n = 0; n < sc.coulomb_count; ++n) {
+      o.fx += sc.coulomb_fx[n];
+      o.fy += sc.coulomb_fy[n];
+    }
+    return;
+  }
+  sc.coulomb_owner = i;
+  sc.coulomb_count = 0;
+  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+    const S_OBJ& other = w.s_obj_tab[j];
+    // As add_coulomb_objects above, term by term.
+    const double dx = other.x_prev - o.x_prev, dy = other.y_prev - o.y_prev;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    if (dist < 1e-20) continue;
+    const double f = -w.const_k * o.q * other.q / (dist * dist) / w.coulomb_eps;
+    const double tx = f * dx / dist, ty = f * dy / dist;
+    o.fx += tx;
+    o.fy += ty;
+    sc.coulomb_fx[sc.coulomb_count] = tx;
+    sc.coulomb_fy[sc.coulomb_count] = ty;
+    ++sc.coulomb_count;
+  }
+}
+
 void add_uniform_e(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !w.ea_names[k].IsEmpty(); ++k) {

@@ -2,9 +2,10 @@
 // constraints of links, tracks, supports and impacts between the updates.
 #include "mechsim/engine/kernel.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
-#include <cstring>
 
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
@@ -33,29 +34,39 @@ bool occupied(World& w, int i) { return i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind
 
 void list_bodies(World& w, EngineScratch& sc) {
   sc.body_count = 0;
-  for (int i = 0; occupied(w, i); ++i)
-    if (w.s_obj_tab[i].sub_kind == SK_BODY) sc.body_slots[sc.body_count++] = i;
+  sc.body_r_max = 0;
+  for (int i = 0; occupied(w, i); ++i) {
+    if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
+    sc.body_slots[sc.body_count++] = i;
+    if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
+  }
 }
 
 bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
 
+// Zeroes the entries of a pair of per-kind arrays that the mask marks, and
+// the mask.
+template <std::size_t N>
+void clear_marked(double (&x)[N], double (&y)[N], std::uint64_t& set) {
+  for (std::uint64_t m = set; m != 0; m &= m - 1) {
+    const int k = std::countr_zero(m);
+    x[k] = y[k] = 0;
+  }
+  set = 0;
+}
+
 // Clears what one sub-step records afresh. The friction values and the link
 // angles stay; fric_state says whether the friction values are current.
+// Only the per-kind entries written since the last clear can be non-zero.
 void clear_records(World& w, EngineScratch& sc, int i) {
   sc.support_normal[i] = sc.support_friction[i] = sc.slope_tangent_fy[i] = 0;
   OBJ_FORCE& f = w.obj_force_tab[i];
-  std::memset(f.th_fx, 0, sizeof f.th_fx);
-  std::memset(f.th_fy, 0, sizeof f.th_fy);
-  std::memset(f.eth_fx, 0, sizeof f.eth_fx);
-  std::memset(f.eth_fy, 0, sizeof f.eth_fy);
-  std::memset(f.tb_nx, 0, sizeof f.tb_nx);
-  std::memset(f.tb_ny, 0, sizeof f.tb_ny);
-  std::memset(f.ct_nx, 0, sizeof f.ct_nx);
-  std::memset(f.ct_ny, 0, sizeof f.ct_ny);
-  std::memset(f.plate_nx, 0, sizeof f.plate_nx);
-  std::memset(f.plate_ny, 0, sizeof f.plate_ny);
-  std::memset(f.slope_nx, 0, sizeof f.slope_nx);
-  std::memset(f.slope_ny, 0, sizeof f.slope_ny);
+  clear_marked(f.th_fx, f.th_fy, f.th_set);
+  clear_marked(f.eth_fx, f.eth_fy, f.eth_set);
+  clear_marked(f.tb_nx, f.tb_ny, f.tb_set);
+  clear_marked(f.ct_nx, f.ct_ny, f.ct_set);
+  clear_marked(f.plate_nx, f.plate_ny, f.plate_set);
+  clear_marked(f.slope_nx, f.slope_ny, f.slope_set);
   f.base_fx = f.base_fy = 0;
   f.elec_fx = f.elec_fy = 0;
   f.lorentz_fx = f.lorentz_fy = 0;
@@ -100,7 +111,7 @@ void evaluate_forces(World& w, EngineScratch& sc, int i, bool record) {
     double px = o.fx, py = o.fy;
     if (w.has_e) add_point_charges(w, sc, i);
     if (w.has_ea) add_uniform_e(w, sc, i);
-    if (w.use_coulomb) add_coulomb_objects(w, i);
+    if (w.use_coulomb) add_coulomb_objects(w, sc, i, !record);
     if (record) {
       f.elec_fx = o.fx - px;
       f.elec_fy = o.fy - py;
@@ -311,11 +322,17 @@ void advance_object(World& w, EngineScratch& sc, int i, double dt) {
   if (body) {
     ding_zi_bounce(w, i);
     if (w.use_collision) {
+      // No other body reaches farther than r_max + o.r (the sum rounds
+      // monotonically), so a pair that far apart is passed over before its
+      // radius is read.
+      const double reach_max = sc.body_r_max + o.r;
       for (int n = 0; n < sc.body_count; ++n) {
         const int j = sc.body_slots[n];
         if (j == i) continue;
         const S_OBJ& other = w.s_obj_tab[j];
-        const double dx = other.x - o.x, dy = other.y - o.y, reach = other.r + o.r;
+        const double dx = other.x - o.x, dy = other.y - o.y;
+        if (std::fabs(dx) > reach_max || std::fabs(dy) > reach_max) continue;
+        const double reach = other.r + o.r;
         if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
           collide_obj(w, i, j);
       }

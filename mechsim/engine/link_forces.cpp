@@ -154,6 +154,13 @@ int resolve_pass(World& w, EngineScratch& sc, int i, const bool excluded[KIND_CA
 void ji_suan_jing_ding(World& w, EngineScratch& sc) {
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
     if (w.s_obj_tab[i].enable == 0) continue;
+    // Without strings, rods or holding friction a pass finds nothing to
+    // resolve: it only clears the slots.
+    const EnabledCache& c = sc.enabled_cache;
+    if (!c.may_name(c.named_by_sh, i) && !c.may_name(c.named_by_gan, i) && w.obj_force_tab[i].fric_state != 2) {
+      clear_slots(w.obj_force_tab[i]);
+      continue;
+    }
     bool excluded[KIND_CAP] = {};
     // Each pass either stands or drops one more string, so this ends after
     // at most one pass per string plus one.

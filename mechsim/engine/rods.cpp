@@ -38,6 +38,7 @@ int other_end(World& w, EngineScratch& sc, int k, int i) {
 }  // namespace
 
 void gan_constrain_v(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_gan, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; hanging_rod_used(w, k); ++k) {
     if (!hanging_rod_of(w, sc, k, i)) continue;
@@ -59,6 +60,7 @@ void gan_constrain_v(World& w, EngineScratch& sc, int i) {
 }
 
 void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_gan, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; hanging_rod_used(w, k); ++k) {
     if (!hanging_rod_of(w, sc, k, i)) continue;
@@ -76,6 +78,7 @@ void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
 }
 
 void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_gan, i)) return;
   for (int k = 0; connecting_rod_used(w, k); ++k) {
     const int j = other_end(w, sc, k, i);
     if (j < 0) continue;
@@ -98,6 +101,7 @@ void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
 }
 
 void e_gan_constrain_xy(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_gan, i)) return;
   for (int k = 0; connecting_rod_used(w, k); ++k) {
     const int j = other_end(w, sc, k, i);
     if (j < 0) continue;

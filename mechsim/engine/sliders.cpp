@@ -105,6 +105,7 @@ void contact_on_plate(World& w, EngineScratch& sc, int i, int pi) {
   // The normal force is recorded for display, not applied: the position rule
   // keeps the slider on the plate.
   rec.plate_ny[pi] = -o.fy;
+  engine_support::mark_entry(rec.plate_set, pi);
   rec.base_fy -= o.fy;
   const double limit = std::fabs(o.fy * p.mu_slider);
   if (fixed) {
@@ -189,6 +190,7 @@ void contact_on_slope(World& w, EngineScratch& sc, int i, int pi) {
     rec.slope_nx[pi] = -n * st;
   }
   rec.slope_ny[pi] = n * ct;
+  engine_support::mark_entry(rec.slope_set, pi);
   rec.base_fx += rec.slope_nx[pi];
   rec.base_fy += rec.slope_ny[pi];
   if (n < 0) {  // pulled off the incline

@@ -42,6 +42,7 @@ bool spring_force(double dx, double dy, double rest_length, double stiffness, do
 }  // namespace
 
 void add_hanging_springs(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_th, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.th_names[k].IsEmpty(); ++k) {
@@ -56,10 +57,12 @@ void add_hanging_springs(World& w, EngineScratch& sc, int i) {
     o.fy += fy;
     rec.th_fx[k] = fx;
     rec.th_fy[k] = fy;
+    engine_support::mark_entry(rec.th_set, k);
   }
 }
 
 void add_connecting_springs(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_th, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.e_th_names[k].IsEmpty(); ++k) {
@@ -77,6 +80,7 @@ void add_connecting_springs(World& w, EngineScratch& sc, int i) {
     o.fy += fy;
     rec.eth_fx[k] = fx;
     rec.eth_fy[k] = fy;
+    engine_support::mark_entry(rec.eth_set, k);
   }
 }
 

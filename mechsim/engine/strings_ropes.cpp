@@ -259,6 +259,7 @@ void sh_wrap_nails(World& w, int k) {
 }
 
 void sh_constrain_v(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_sh, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; string_used(w, k); ++k) {
     if (!string_acts_on(w, sc, k, i)) continue;
@@ -279,6 +280,7 @@ void sh_constrain_v(World& w, EngineScratch& sc, int i) {
 }
 
 void sh_constrain_xy(World& w, EngineScratch& sc, int i) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_sh, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; string_used(w, k); ++k) {
     if (!string_acts_on(w, sc, k, i)) continue;

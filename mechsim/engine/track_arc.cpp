@@ -7,6 +7,7 @@
 
 #include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/engine_support.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
@@ -63,6 +64,7 @@ void CT_force(World& w, EngineScratch& sc, int i) {
   const double N = -(fx0 * nx + fy0 * ny) - o.m * vt * vt / c.radius;
   f.ct_nx[k] = N * nx;
   f.ct_ny[k] = N * ny;
+  engine_support::mark_entry(f.ct_set, k);
   f.base_fx += N * nx;
   f.base_fy += N * ny;
   const double fn = std::fabs(N) * c.mu, fs = std::fabs(N) * c.mu_static;

@@ -7,6 +7,7 @@
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/engine_support.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
@@ -126,6 +127,7 @@ void TB_force(World& w, EngineScratch& sc, int i) {
   if (line_is_horizontal(tr.angle)) {
     if (leaving_horizontal(o.y, o.r, o.vy, tr.y1)) return;
     f.tb_ny[k] = -o.fy;
+    engine_support::mark_entry(f.tb_set, k);
     f.base_fy += -o.fy;
     const double fn = std::fabs(o.fy * tr.mu), fs = std::fabs(o.fy * tr.mu_static);
     f.fric_x = o.vx > 0 ? -fn : (o.vx < 0 ? fn : 0.0);
@@ -150,6 +152,7 @@ void TB_force(World& w, EngineScratch& sc, int i) {
   if (line_is_vertical(tr.angle)) {
     if (leaving_vertical(o.x, o.r, o.vx, tr.x1)) return;
     f.tb_nx[k] = -o.fx;
+    engine_support::mark_entry(f.tb_set, k);
     f.base_fx += -o.fx;
     const double fn = std::fabs(o.fx * tr.mu), fs = std::fabs(o.fx * tr.mu_static);
     f.fric_y = o.vy > 0 ? -fn : (o.vy < 0 ? fn : 0.0);
@@ -179,6 +182,7 @@ void TB_force(World& w, EngineScratch& sc, int i) {
   const double Fn = fx0 * nx + fy0 * ny;
   f.tb_nx[k] = -Fn * nx;
   f.tb_ny[k] = -Fn * ny;
+  engine_support::mark_entry(f.tb_set, k);
   f.base_fx += -Fn * nx;
   f.base_fy += -Fn * ny;
   const double fn = std::fabs(Fn * tr.mu), fs = std::fabs(Fn * tr.mu_static);

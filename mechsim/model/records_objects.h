@@ -198,6 +198,11 @@ struct OBJ_FORCE {
   double link_b_fx, link_b_fy;
   double link_b_angle;
   std::int32_t link_b_used;
+  // Bit k is set while entry k of the per-kind arrays above may be non-zero:
+  // the engine marks every entry it writes, so the sub-step clears only
+  // those. Entries whose bit is clear are zero.
+  std::uint64_t th_set, eth_set, tb_set, ct_set, plate_set, slope_set;
 };
+static_assert(KIND_CAP <= 64 && S_OBJ_CAP <= 64, "OBJ_FORCE entry masks hold one bit per entry");
 
 }  // namespace mechsim
