@@ -21,7 +21,7 @@ namespace mechsim {
 
 class ProgramHost;
 class HostedPrograms;
-class PlainRenderer;
+class CanvasRenderer;
 class TForm31;
 
 // The raw command line (one document path) as WinMain copies it.
@@ -139,7 +139,7 @@ private:
   void draw_ground_picture();
   std::unique_ptr<View> view_;
   std::unique_ptr<Prompts> prompts_;
-  std::unique_ptr<PlainRenderer> renderer_;
+  std::unique_ptr<CanvasRenderer> renderer_;
   std::unique_ptr<ProgramHost> host_;
   std::unique_ptr<HostedPrograms> programs_;
   int separators_ = 0;

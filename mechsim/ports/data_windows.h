@@ -1,5 +1,6 @@
 #pragma once
 // What the engine asks of the data, measurement and settings windows.
+#include "platform/vcl/ansistring.h"
 #include "platform/vcl/types.h"
 
 namespace mechsim {
@@ -34,6 +35,8 @@ class SnapshotMemo {
 public:
   virtual ~SnapshotMemo() = default;
   virtual void clear() {}
+  // Appends one line of text.
+  virtual void add_line(const AnsiString& /*line*/) {}
 };
 
 }  // namespace mechsim

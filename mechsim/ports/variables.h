@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/vcl/ansistring.h"
 
 namespace mechsim {
 
@@ -14,6 +15,9 @@ public:
   // Writes the current values of the object-property variables back into the
   // named objects.
   virtual void write_bl_back() {}
+  // A note or label text with its object and variable references replaced
+  // by their present values; by default the text as it stands.
+  virtual AnsiString str_bl_to_str(const AnsiString& text) { return text; }
 };
 
 }  // namespace mechsim
