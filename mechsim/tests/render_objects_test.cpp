@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mechsim/testing/demo_scene.h"
+#include "platform/gif/gif_image.h"
 #include "mechsim/tests/render_support.h"
 
 namespace mechsim {
@@ -164,6 +165,102 @@ TEST_F(Objects, ProgramSnapshotOfAStringWithoutLineDrawsItsMark) {
   EXPECT_EQ(t.Pixel(200, 150) & 0xFFFFFF, clLime);
   EXPECT_EQ(t.Pixel(205, 155) & 0xFFFFFF, clLime);  // a 12-pixel square
   EXPECT_EQ(t.Pixel(225, 175) & 0xFFFFFF, BG) << "no line towards the object";
+}
+
+// A 2 x 2 GIF, one frame per colour, each of one palette index, with the
+// given delay (hundredths). Codes are 3-bit literals, a clear before each.
+std::vector<std::uint8_t> solid_gif(const std::vector<int>& frames, int delay) {
+  std::vector<std::uint8_t> b{'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0xF1, 0, 0};
+  for (TColor c : {clWhite, clRed, clBlue, clLime})
+    b.insert(b.end(), {std::uint8_t(GetRValue(c)), std::uint8_t(GetGValue(c)), std::uint8_t(GetBValue(c))});
+  for (int index : frames) {
+    b.insert(b.end(), {0x21, 0xF9, 4, 0x04, std::uint8_t(delay), 0, 0, 0, 0x2C, 0, 0, 0, 0, 2, 0, 2, 0, 0, 2});
+    std::vector<std::uint8_t> data;
+    std::uint32_t acc = 0;
+    int nbits = 0;
+    auto code = [&](int c) {
+      acc |= std::uint32_t(c) << nbits;
+      nbits += 3;
+      while (nbits >= 8) {
+        data.push_back(std::uint8_t(acc));
+        acc >>= 8;
+        nbits -= 8;
+      }
+    };
+    for (int i = 0; i < 4; ++i) {
+      if (i % 2 == 0) code(4);
+      code(index);
+    }
+    code(5);
+    if (nbits > 0) data.push_back(std::uint8_t(acc));
+    b.push_back(std::uint8_t(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    b.push_back(0);
+  }
+  b.push_back(0x3B);
+  return b;
+}
+
+int fake_now = 0;
+int fake_clock() { return fake_now; }
+
+TEST_F(Objects, AnimatedPicturesAdvanceByTheirSpeed) {
+  const int b = demo::add_body(w, 0, 0, 0, 0, 1, 0.1);
+  S_OBJ& o = w.s_obj_tab[b];
+  o.pic_name = "walker.gif";
+  o.gif_mode = 1;
+  square_picture(b, 2, clLime);
+  const std::vector<std::uint8_t> bytes = solid_gif({1, 2}, 10);  // red, blue; 100 ms
+  w.obj_gifs[b]->LoadFromBytes(bytes.data(), bytes.size());
+  ASSERT_EQ(w.obj_gifs[b]->FrameCount(), 2);
+  s.r.set_clock(fake_clock);
+  o.sx = o.sy = 100;  // placed by the frame paint before the objects
+  struct Step { int now; double speed; TColor shown; };
+  // At speed 10 a frame lasts its delay; at 5 twice as long; at 0 for ever.
+  const Step steps[] = {{150, 10, clRed}, {200, 10, clRed}, {300, 10, clBlue}, {350, 10, clBlue},
+                        {420, 5, clBlue}, {520, 5, clRed},  {5000, 0, clRed}};
+  for (const Step& k : steps) {
+    SCOPED_TRACE(k.now);
+    fake_now = k.now;
+    o.anim_speed = k.speed;
+    s.r.clear_canvas(BG);
+    s.r.draw_moving_objects();
+    EXPECT_EQ(s.px(100, 100), k.shown);
+  }
+  // Still pictures and single-frame GIFs keep the prepared bitmap.
+  square_picture(b, 2, clLime);
+  o.anim_speed = 10;
+  o.gif_mode = 0;
+  fake_now = 100000;
+  s.r.draw_moving_objects();
+  EXPECT_EQ(s.px(100, 100), clLime);
+  const std::vector<std::uint8_t> one = solid_gif({1}, 10);
+  w.obj_gifs[b]->LoadFromBytes(one.data(), one.size());
+  o.gif_mode = 2;
+  fake_now = 200000;
+  s.r.draw_moving_objects();
+  EXPECT_EQ(s.px(100, 100), clLime);
+}
+
+TEST_F(Objects, RedrawHandsOverToThePreparationUnlessPaused) {
+  int prepared = 0;
+  s.r.set_preparation([&] { ++prepared; });
+  s.r.redraw();
+  EXPECT_EQ(prepared, 1) << "never run";
+  w.sim_time = 1;
+  w.run_state = 1;
+  s.r.redraw();
+  EXPECT_EQ(prepared, 2) << "running";
+  w.run_state = 0;
+  const int b = demo::add_body(w, 0, 0, 0, 0, 1, 0.1);
+  square_picture(b, 10, clRed);
+  w.s_obj_tab[b].x = 0.5;  // paused away from its start
+  w.origin_x = 100;
+  w.origin_y = 100;
+  s.r.redraw();
+  EXPECT_EQ(prepared, 2);
+  EXPECT_EQ(s.px(150, 100), clRed);
+  EXPECT_EQ(s.px(100, 100), w.canvas_colour);
 }
 
 }  // namespace
