@@ -162,22 +162,29 @@ void CanvasRenderer::equipotential_pass(TBitmap& bmp) {
   // Without a quantum there are no bands to draw.
   if (!(sigma > 0) || !std::isfinite(sigma)) return;
   const int threshold = 250 - 12 * s.equipot_band;
-  const double near2 = 20.0 * 20.0;
+  // Within 20 pixels of a charge nothing is coloured: squared distance in metres.
+  const double near2 = 20.0 * 20.0 * m * m;
+  double cx[KIND_CAP], kq[KIND_CAP], dy2[KIND_CAP];
+  for (int i = 0; i < n; ++i) {
+    cx[i] = w.e_tab[i].cx;
+    kq[i] = w.const_k * w.e_tab[i].charge;
+  }
   for (int y = 0; y < H; ++y) {
     std::uint32_t* row = bmp.Row(y);
     const double py = wy(y);
+    for (int i = 0; i < n; ++i) dy2[i] = (w.e_tab[i].cy - py) * (w.e_tab[i].cy - py);
     for (int x = 0; x < W; ++x) {
       const double px = wx(x);
       double v = 0;
       bool close = false;
       for (int i = 0; i < n; ++i) {
-        const double dx = w.e_tab[i].cx - px, dy = w.e_tab[i].cy - py;
-        const double r = std::sqrt(dx * dx + dy * dy);
-        if ((dx * dx + dy * dy) / (m * m) < near2) {
+        const double dx = cx[i] - px, r2 = dx * dx + dy2[i];
+        if (r2 < near2) {
           close = true;
           break;
         }
-        if (r > 1e-5) v -= w.const_k * w.e_tab[i].charge / r;
+        const double r = std::sqrt(r2);
+        if (r > 1e-5) v -= kq[i] / r;
         else v = 0;
       }
       if (close) continue;
