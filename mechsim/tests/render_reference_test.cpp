@@ -43,6 +43,7 @@ TEST(RenderReference, FieldOverAxesAndGrid) {
 
 // The full scene of the benchmark as the editing view shows it.
 void build_demo(RenderWorld& s) {
+  std::srand(1);  // the damping media's specks, the same at every run
   demo::build_full_scene(*s.w);
   dress_entries(*s.w);
   s.w->canvas_colour = RGB(0, 0, 48);
