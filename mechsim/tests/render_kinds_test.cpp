@@ -178,6 +178,26 @@ TEST_F(Kinds, StringsBendAtNailsAndRopesAtPulleys) {
   EXPECT_EQ(s.px(250, 200), clWhite);
 }
 
+TEST_F(Kinds, RopesRunThroughThePulleyCentresInOrder) {
+  const int a = demo::add_body(w, -1, -1, 0, 0, 1, 0.05);
+  const int b = demo::add_body(w, 1, -1, 0, 0, 1, 0.05);
+  const int pulleys[2] = {demo::add_pulley(w, -1, 1), demo::add_pulley(w, 1, 1)};
+  demo::add_connecting_rope(w, a, b, pulleys, 2);
+  SUB_STRUCT& e = entry(w.e_sh_names[0]);
+  e.style2 = 2;
+  e.colour2 = clWhite;
+  w.s_obj_tab[a].sx = 100;
+  w.s_obj_tab[a].sy = 250;
+  w.s_obj_tab[b].sx = 300;
+  w.s_obj_tab[b].sy = 250;
+  s.r.Draw_E_SH(0);
+  EXPECT_EQ(s.px(100, 150), clWhite) << "up to the first pulley";
+  EXPECT_EQ(s.px(200, 50), clWhite) << "across to the second";
+  EXPECT_EQ(s.px(300, 150), clWhite) << "down to the other object";
+  EXPECT_EQ(s.px(200, 250), BG);
+  EXPECT_EQ(s.canvas.Canvas->Pen->Width, 1) << "the pen's width is put back";
+}
+
 TEST_F(Kinds, NailWithoutDisplayEntryIsSkippedSilently) {
   demo::add_nail(w, 0, 0);
   entry(w.ding_zi_tab[0].name).colour2 = clWhite;
