@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "mechsim/drawing/draw_rules.h"
+#include "mechsim/drawing/fun_graph.h"
+#include "mechsim/drawing/screen.h"
 #include "mechsim/model/world.h"
 #include "platform/gif/gif_image.h"
 #include "platform/vcl/graphics.h"
@@ -33,7 +36,43 @@ int renderer_clock_ms() {
   return static_cast<int>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
-TCanvas* CanvasRenderer::canvas() const { return t_.canvas ? t_.canvas->Canvas : nullptr; }
+CanvasRenderer::CanvasRenderer(World& w, const CanvasTargets& t) : w_(w) {
+  measure_font.Color = clWhite;
+  measure_font.Height = -11;
+  centre_font.Name = "Arial";
+  centre_font.Style = TFontStyles() << fsBold;
+  centre_font.Height = -13;
+  centre_font.Color = clNavy;
+  gravity_font.Name = "Arial";
+  gravity_font.Style = TFontStyles() << fsBold;
+  gravity_font.Height = -16;
+  gravity_font.Color = clYellow;
+  set_targets(t);
+}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+void CanvasRenderer::set_targets(const CanvasTargets& t) {
+  t_ = t;
+  if (t.trail) {
+    trail_ = t.trail;
+  } else {
+    if (!own_trail_) own_trail_ = std::make_unique<TBitmap>();
+    trail_ = own_trail_.get();
+  }
+  if (t.background) {
+    background_ = t.background;
+  } else {
+    if (!own_background_) own_background_ = std::make_unique<TBitmap>();
+    background_ = own_background_.get();
+  }
+}
+
+TCanvas* CanvasRenderer::canvas() const {
+  return t_.canvas && !t_.canvas->Empty() ? t_.canvas->Canvas : nullptr;
+}
+int CanvasRenderer::canvas_width() const { return t_.canvas ? t_.canvas->Width() : 0; }
+int CanvasRenderer::canvas_height() const { return t_.canvas ? t_.canvas->Height() : 0; }
 
 CrossFrame CanvasRenderer::cross_frame() const {
   const int W = t_.canvas ? t_.canvas->Width() : 0, H = t_.canvas ? t_.canvas->Height() : 0;
@@ -54,7 +93,7 @@ void CanvasRenderer::clear_canvas(TColor colour) {
 
 void CanvasRenderer::draw_background_picture() {
   TCanvas* c = canvas();
-  const TBitmap* pic = t_.background;
+  const TBitmap* pic = background_;
   if (!c || !pic || pic->Empty()) return;
   const int W = t_.canvas->Width(), H = t_.canvas->Height();
   switch (w_.back_pic_mode) {
@@ -66,16 +105,16 @@ void CanvasRenderer::draw_background_picture() {
 }
 
 void CanvasRenderer::copy_canvas_to_trail() {
-  if (t_.canvas && t_.trail) t_.trail->Assign(t_.canvas);
+  if (t_.canvas && trail_) trail_->Assign(t_.canvas);
 }
 
 void CanvasRenderer::draw_trail_bitmap() {
-  if (TCanvas* c = canvas(); c && t_.trail && !t_.trail->Empty()) c->Draw(0, 0, t_.trail);
+  if (TCanvas* c = canvas(); c && trail_ && !trail_->Empty()) c->Draw(0, 0, trail_);
 }
 
 void CanvasRenderer::trail_line(int x0, int y0, int x1, int y1, TColor colour, int width) {
-  if (!t_.trail || t_.trail->Empty()) return;
-  TCanvas* c = t_.trail->Canvas;
+  if (!trail_ || trail_->Empty()) return;
+  TCanvas* c = trail_->Canvas;
   c->Pen->Mode = pmCopy;
   c->Pen->Style = psSolid;
   c->Pen->Color = colour;
@@ -169,8 +208,52 @@ void CanvasRenderer::deal_going_pic() {
   Draw_BA();
   Draw_TB();
   Draw_CT();
+  draw_board();
+}
+
+void CanvasRenderer::draw_board() {
   DrawingBoard& board = *w_.ports.board;
-  if (board.pen_mode() != 2 && board.eraser_mode() != 2) board.draw_board_to_canvas();
+  if (!board.stroke_in_progress()) board.draw_board_to_canvas();
+}
+
+void CanvasRenderer::redraw() {
+  if (w_.sim_time == 0 || w_.run_state != 0) {
+    if (prepare_) prepare_();
+    return;
+  }
+  frame_paint(true);
+}
+
+// The scene of a paused run: the trail picture, then every kind over it in
+// the order of a run frame, the board's overlay, the objects, their vectors.
+void CanvasRenderer::frame_paint(bool with_board) {
+  if (!canvas()) return;
+  clear_canvas(w_.canvas_colour);
+  draw_trail_bitmap();
+  update_screen_positions(w_);
+  Draw_ding_zi();
+  Draw_hua_lun();
+  Draw_M();
+  Draw_E();
+  Draw_EA();
+  Draw_BA();
+  Draw_TB();
+  Draw_CT();
+  Draw_fun_graph();
+  Draw_TH(0);
+  Draw_E_TH(0);
+  Draw_SH(0);
+  Draw_E_SH(0);
+  Draw_GAN(0);
+  Draw_E_GAN(0);
+  Draw_gu_ding_dian();
+  Draw_gdd_v(0);
+  Draw_du_lianxian(0);
+  Draw_du_liang(0);
+  Draw_zhu_shi(0);
+  if (with_board) draw_board();
+  draw_moving_objects();
+  Draw_obj_v(0);
 }
 
 }  // namespace mechsim

@@ -14,7 +14,7 @@
 #include "mechsim/editing/track_placement.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/mainwindow/plain_renderer.h"
+#include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/run/frame_driver.h"
 #include "mechsim/run/frame_loop.h"
@@ -193,7 +193,9 @@ void TForm1::InstallServices() {
   World& w = *world;
   view_ = std::make_unique<View>(*this);
   prompts_ = std::make_unique<Prompts>(*this);
-  renderer_ = std::make_unique<PlainRenderer>(w, *Image1);
+  renderer_ = std::make_unique<CanvasRenderer>(w, CanvasTargets{Image1->Picture->Bitmap});
+  renderer_->set_preparation([this] { prepar_obj(*world); });
+  renderer_->set_message_pump([] { Application->ProcessMessages(); });
   host_ = std::make_unique<ProgramHost>(w);
   programs_ = std::make_unique<HostedPrograms>(*host_);
   w.ports.main_window = view_.get();
@@ -230,6 +232,7 @@ void TForm1::InstallServices() {
 
   documents_ = std::make_unique<DocumentServices>(*this, w);
   documents_->wire_commands();
+  h.flash_fn = [this](const AnsiString& name) { renderer_->program_flash(name); };
 }
 
 TMenuItem* TForm1::Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut) {

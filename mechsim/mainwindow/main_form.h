@@ -23,7 +23,7 @@ namespace mechsim {
 
 class ProgramHost;
 class HostedPrograms;
-class PlainRenderer;
+class CanvasRenderer;
 class TForm31;
 struct DataWindows;
 class DocumentServices;
@@ -145,7 +145,7 @@ private:
   std::unique_ptr<DataWindows> data_windows_;
   std::unique_ptr<DocumentServices> documents_;
   std::unique_ptr<Prompts> prompts_;
-  std::unique_ptr<PlainRenderer> renderer_;
+  std::unique_ptr<CanvasRenderer> renderer_;
   std::unique_ptr<ProgramHost> host_;
   std::unique_ptr<HostedPrograms> programs_;
   int separators_ = 0;

@@ -36,6 +36,7 @@ class SnapshotMemo {
 public:
   virtual ~SnapshotMemo() = default;
   virtual void clear() {}
+  // Appends one line of text.
   virtual void add_line(const AnsiString& /*line*/) {}
 };
 

@@ -18,6 +18,9 @@ public:
   virtual void deal_going_pic() {}
   // Stroboscopic snapshots into the trail picture and onto the canvas.
   virtual void draw_flash() {}
+  // Snapshot of the moving objects and hanging strings of that name at once
+  // (the programs' snapshot statement).
+  virtual void program_flash(const AnsiString& /*name*/) {}
 
   // Canvas layers used by the preparation and by every frame.
   virtual void clear_canvas(TColor /*colour*/) {}          // pen mode copy, pen and solid brush
@@ -65,6 +68,7 @@ public:
   // Field lines and equipotential lines of the point charges.
   virtual void Draw_deng_shi_mian() {}
   virtual void Auto_Draw_dianlixian(int /*lines_per_charge*/) {}
+  virtual void Draw_dianlixian(int /*px*/, int /*py*/) {}
 };
 
 }  // namespace mechsim

@@ -20,6 +20,9 @@ public:
   // the installed service shows `text` once per run for each `key`, not at
   // every frame.
   virtual void report_once(const AnsiString& /*key*/, const AnsiString& /*text*/) {}
+  // A note or label text with its object and variable references replaced
+  // by their present values; by default the text as it stands.
+  virtual AnsiString str_bl_to_str(const AnsiString& text) { return text; }
 };
 
 }  // namespace mechsim

@@ -2,6 +2,7 @@
 
 #include "mechsim/model/world.h"
 #include "mechsim/variables/publishing.h"
+#include "mechsim/variables/references.h"
 #include "mechsim/variables/user_messages.h"
 #include "mechsim/variables/write_back.h"
 
@@ -21,5 +22,7 @@ void ObjectVariables::report_once(const AnsiString& key, const AnsiString& text)
   if (!reported_.insert(key.str()).second) return;
   show_plain_message(w_, text);
 }
+
+AnsiString ObjectVariables::str_bl_to_str(const AnsiString& text) { return mechsim::str_bl_to_str(w_, text); }
 
 }  // namespace mechsim

@@ -20,6 +20,7 @@ public:
   // Shown through the world's prompts the first time a key comes in a run;
   // a new run (Run pressed again) shows it again.
   void report_once(const AnsiString& key, const AnsiString& text) override;
+  AnsiString str_bl_to_str(const AnsiString& text) override;
 
 private:
   World& w_;

@@ -17,7 +17,10 @@ std::filesystem::path DumpDir() {
   return p / "image_compare";
 }
 
-void SavePng(const TBitmap& b, const std::filesystem::path& file) {
+}  // namespace
+
+void SaveBitmapPng(const TBitmap& b, const std::string& path) {
+  const std::filesystem::path file(path);
   QImage img(std::max(b.Width(), 1), std::max(b.Height(), 1), QImage::Format_RGB32);
   img.fill(Qt::white);
   for (int y = 0; y < b.Height(); ++y) {
@@ -26,6 +29,28 @@ void SavePng(const TBitmap& b, const std::filesystem::path& file) {
     for (int x = 0; x < b.Width(); ++x) dst[x] = 0xFF000000u | (src[x] & 0x00FFFFFFu);
   }
   img.save(QString::fromStdString(file.string()), "PNG");
+}
+
+namespace {
+
+void SavePng(const TBitmap& b, const std::filesystem::path& file) { SaveBitmapPng(b, file.string()); }
+
+// The actual picture dimmed, with every pixel beyond the tolerance in red.
+void SaveDifference(const TBitmap& expected, const TBitmap& actual, int tolerance, const std::filesystem::path& file) {
+  TBitmap d(actual.Width(), actual.Height());
+  for (int y = 0; y < actual.Height(); ++y) {
+    const std::uint32_t* e = expected.Row(y);
+    const std::uint32_t* a = actual.Row(y);
+    std::uint32_t* o = d.Row(y);
+    for (int x = 0; x < actual.Width(); ++x) {
+      int worst = 0;
+      for (int shift = 0; shift < 24; shift += 8)
+        worst = std::max(worst, std::abs(int((e[x] >> shift) & 0xFFu) - int((a[x] >> shift) & 0xFFu)));
+      const std::uint32_t dim = (a[x] >> 2) & 0x003F3F3Fu;
+      o[x] = worst > tolerance ? 0xFFFF0000u : (0xFF000000u | dim);
+    }
+  }
+  SavePng(d, file);
 }
 
 std::string Hex(TColor c) {
@@ -75,6 +100,11 @@ ImageCompareResult CompareBitmaps(const TBitmap& expected, const TBitmap& actual
     SavePng(expected, pe);
     SavePng(actual, pa);
     msg << "; pictures: " << pe.string() << ", " << pa.string();
+    if (r.differing > 0) {
+      const std::filesystem::path pd = dir / (options.dumpName + "_diff.png");
+      SaveDifference(expected, actual, options.channelTolerance, pd);
+      msg << ", " << pd.string();
+    }
   }
   r.message = msg.str();
   return r;

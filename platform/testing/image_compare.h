@@ -24,5 +24,10 @@ struct ImageCompareResult {
   explicit operator bool() const { return match; }
 };
 
+// Writes the picture as a PNG file (opaque).
+void SaveBitmapPng(const TBitmap& bitmap, const std::string& path);
+
+// On a mismatch of equal sizes a third file "<name>_diff.png" shows the
+// actual picture dimmed with the differing pixels in red.
 ImageCompareResult CompareBitmaps(const TBitmap& expected, const TBitmap& actual,
                                   const ImageCompareOptions& options = {});
