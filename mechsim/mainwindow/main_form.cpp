@@ -6,6 +6,7 @@
 #include "common/editor/gc_variant.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
+#include "mechsim/editing/resizing.h"
 #include "mechsim/editing/selection.h"
 #include "mechsim/editing/track_placement.h"
 #include "mechsim/engine/contact_queries.h"
@@ -691,6 +692,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   const bool was_down = ed.left_down;
   ed.left_down = 0;
   if (button == mbLeft) {
+    free_wood_textures(ed);
     if (!was_down || w.sel_kind == 0 || w.cur_tool != 0) return;
     const int p = X - ed.grab_dx, q = Y - ed.grab_dy;
     const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
