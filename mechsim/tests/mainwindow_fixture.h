@@ -26,7 +26,9 @@ protected:
     w = f->world.get();
   }
   void TearDown() override {
-    f->Close();
+    // Closing the main window would end the application's message loop for
+    // every later test of the program; the window is destroyed instead.
+    f->Hide();
     Application->DestroyForms();
     Form1 = nullptr;
   }
