@@ -185,13 +185,8 @@ void finish_small(World& w, EditingState& ed, const CreationContext& ctx, int to
     tool_changed(ctx);
   }
   w.cur_index = k;
-  ObjectDialogs& dialogs = *w.ports.dialogs;
-  DialogOutcome outcome;
-  if (dialogs.has(tool)) {
-    outcome = dialogs.show(tool, ctx.owner);
-  } else {
-    confirm_small_defaults(w, tool, k);
-  }
+  const DialogOutcome outcome = run_creation_dialog(w, tool);
+  if (!outcome.shown) confirm_small_defaults(w, tool, k);
   if (sk.names[k].IsEmpty()) {
     drop_entry(w, name);
     sk.pack(w);
@@ -293,11 +288,8 @@ bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X,
   w.cur_tool = 0;
   tool_changed(ctx);
   ed.creating = 1;
-  ObjectDialogs& dialogs = *w.ports.dialogs;
-  DialogOutcome outcome;
-  if (dialogs.has(TOOL_MOVING)) {
-    outcome = dialogs.show(TOOL_MOVING, ctx.owner);
-  } else {
+  const DialogOutcome outcome = run_creation_dialog(w, TOOL_MOVING);
+  if (!outcome.shown) {
     o.sx = screen_x_of(w, o.x0);
     o.sy = screen_y_of(w, o.y0);
     make_default_obj_picture(w, n);
@@ -340,9 +332,8 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     status(w, 0, "");
     w.cur_tool = 0;
     tool_changed(ctx);
-    DialogOutcome outcome;
-    if (w.ports.dialogs->has(tool)) outcome = w.ports.dialogs->show(tool, ctx.owner);
-    else (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) = 1;
+    const DialogOutcome outcome = run_creation_dialog(w, tool);
+    if (!outcome.shown) (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) = 1;
     const bool kept = (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) != 0;
     if (kept) add_object_variables(w, tool, name, outcome);
     else drop_entry(w, name);  // nothing reads a cancelled nail's entry
@@ -364,8 +355,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     status(w, 0, "");
     w.cur_tool = 0;
     tool_changed(ctx);
-    if (w.ports.dialogs->has(tool)) w.ports.dialogs->show(tool, ctx.owner);
-    else g.in_use = 1;
+    if (!run_creation_dialog(w, tool).shown) g.in_use = 1;
     return true;
   }
   if (tool == TOOL_NOTE) {
@@ -382,9 +372,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     status(w, 0, "");
     w.cur_tool = 0;
     tool_changed(ctx);
-    if (w.ports.dialogs->has(tool)) {
-      w.ports.dialogs->show(tool, ctx.owner);
-    } else {
+    if (!run_creation_dialog(w, tool).shown) {
       z.frame = 1;
       if (z.text.IsEmpty()) z.text = z.name;
       if (z.font_height == 0) z.font_height = -13;
@@ -568,6 +556,20 @@ bool place_connector(World& w, EditingState& ed, const CreationContext& ctx, int
 
 double world_x_of(const World& w, int X) { return (X - w.origin_x) * w.metres_per_pixel; }
 double world_y_of(const World& w, int Y) { return (w.origin_y - Y) * w.metres_per_pixel; }
+
+DialogOutcome run_creation_dialog(World& w, int kind) {
+  DialogOutcome out;
+  std::unique_ptr<ObjectDialog> d = w.ports.object_dialogs->create(kind, w, DialogOpening{kind, true});
+  if (!d) return out;
+  out.shown = true;
+  out.modal_result = d->show_modal();
+  if (!d->object_kept()) {
+    d->discard_placing();
+    return out;
+  }
+  for (int r = 1; r < d->grid_row_count(); ++r) out.variables.push_back({d->grid_cell(0, r), d->grid_cell(1, r)});
+  return out;
+}
 
 int add_object_variables(World& w, int kind, const AnsiString& owner, const DialogOutcome& outcome) {
   int added = 0;

@@ -4,6 +4,8 @@
 // unique name, record defaults, display entry, the kind's property dialog,
 // variables from the dialog's parameter grid) and the presses of the
 // one-press and multi-press kinds.
+#include <vector>
+
 #include "mechsim/editing/editing_state.h"
 #include "platform/vcl/ansistring.h"
 
@@ -45,9 +47,26 @@ bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int
 // slope's base from its height and angle.
 void make_default_obj_picture(World& w, int slot);
 
+// One row of a property dialog's parameter grid.
+struct DialogVariable {
+  AnsiString explanation;  // column 0
+  AnsiString name;         // column 1: object name, '.', property
+};
+
+// How the property dialog of a new object ended.
+struct DialogOutcome {
+  bool shown = false;  // the kind has a dialog and it was shown
+  int modal_result = 0;
+  std::vector<DialogVariable> variables;  // its grid, when the object was kept
+};
+
+// Shows the registered dialog of `kind` on the new object at w.cur_index.
+// An object the dialog did not keep is removed with what the dialog left of
+// it; a kind without a dialog gives an outcome that was not shown.
+DialogOutcome run_creation_dialog(World& w, int kind);
+
 // Registers the variables the dialog's grid named for a new object. Returns
 // the number registered; shows "变量数量溢出。" once when the table is full.
-struct DialogVariable;
-int add_object_variables(World& w, int kind, const AnsiString& owner, const struct DialogOutcome& outcome);
+int add_object_variables(World& w, int kind, const AnsiString& owner, const DialogOutcome& outcome);
 
 }  // namespace mechsim

@@ -4,6 +4,7 @@
 
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
+#include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
 #include "mechsim/editing/resizing.h"
@@ -193,7 +194,8 @@ void TForm1::InstallServices() {
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.programs = programs_.get();
-  w.ports.dialogs = &dialogs;
+  register_object_dialogs(object_dialogs);
+  w.ports.object_dialogs = &object_dialogs;
 
   GcForm = new TGcForm(this, mechsim_gc_variant(), w.cx_tab, w.bl_tab);
   ProgramHost& h = *host_;
@@ -801,7 +803,8 @@ void TForm1::N2Click(TObject*) { Image1->Stretch = false; }
 void TForm1::N6Click(TObject*) { Close(); }
 
 void TForm1::N8Click(TObject*) {
-  if (editing.world_open && dialogs.has(6000)) dialogs.show(6000, this);
+  if (editing.world_open)
+    if (std::unique_ptr<ObjectDialog> d = object_dialogs.create(6000, *world, DialogOpening{})) d->show_modal();
   prepar_obj(*world);
 }
 
@@ -853,10 +856,10 @@ void TForm1::N69Click(TObject*) {
   if (!N69->Enabled) return;
   World& w = *world;
   const int kind = w.sel_kind;
-  if (kind > 0 && dialogs.has(kind)) {
+  if (kind > 0) {
     const int saved_tool = w.cur_tool;
     w.cur_tool = 0;  // an existing object: the dialog keeps its name
-    dialogs.show(kind, this);
+    if (std::unique_ptr<ObjectDialog> d = object_dialogs.create(kind, w, DialogOpening{})) d->show_modal();
     w.cur_tool = saved_tool;
   }
   prepar_obj(w);

@@ -70,8 +70,9 @@ public:
   // The open experiment, and the window's own mouse, drag and pick state.
   std::unique_ptr<World> world = std::make_unique<World>();
   EditingState editing;
-  // Property dialogs by kind; dialogs register here.
-  ObjectDialogs dialogs;
+  // Property dialogs by kind: every kind's own dialog is registered at
+  // construction; a later registration for a kind replaces it.
+  ObjectDialogRegistry object_dialogs;
   // The reader of experiment documents; none until the documents layer is in.
   DocumentReader open_document = nullptr;
   AnsiString open_path;

@@ -1,33 +1,23 @@
 #include "mechsim/ports/object_dialogs.h"
 
-#include <memory>
-
-#include "platform/vcl/controls_extra.h"
-#include "platform/vcl/forms.h"
-
 namespace mechsim {
 
-std::vector<DialogVariable> ObjectDialogs::grid_variables(TForm& dialog) {
-  std::vector<DialogVariable> out;
-  auto* grid = dynamic_cast<TStringGrid*>(dialog.FindComponent("StringGrid1"));
-  if (!grid) return out;
-  for (int r = 1; r < grid->RowCount; ++r) {
-    const TStringGrid& g = *grid;
-    out.push_back(DialogVariable{g.Cells(0, r), g.Cells(1, r)});
-  }
-  return out;
+void ObjectDialogRegistry::add(int kind, ObjectDialogFactory factory) {
+  if (kind >= 1 && factory != nullptr) factories_[kind] = factory;
 }
 
-DialogOutcome ObjectDialogs::show(int kind, TComponent* owner) {
-  DialogOutcome outcome;
+bool ObjectDialogRegistry::has(int kind) const { return factories_.count(kind) != 0; }
+
+std::unique_ptr<ObjectDialog> ObjectDialogRegistry::create(int kind, World& w, const DialogOpening& opening) {
   auto it = factories_.find(kind);
-  if (it == factories_.end() || !it->second) return outcome;
-  std::unique_ptr<TForm> dialog(it->second(owner));
-  if (!dialog) return outcome;
-  outcome.shown = true;
-  outcome.modal_result = dialog->ShowModal();
-  outcome.variables = grid_variables(*dialog);
-  return outcome;
+  if (it == factories_.end()) return nullptr;
+  return it->second(w, opening);
+}
+
+std::unique_ptr<ObjectDialog> run_unshown(ObjectDialogs& dialogs, int kind, World& w) {
+  std::unique_ptr<ObjectDialog> d = dialogs.create(kind, w, DialogOpening{});
+  if (d) d->run_unshown();
+  return d;
 }
 
 }  // namespace mechsim

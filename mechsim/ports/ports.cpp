@@ -13,7 +13,7 @@ struct Defaults {
   SnapshotMemo snapshot_memo;
   MainWindowView main_window;
   UserPrompts prompts;
-  ObjectDialogs dialogs;
+  ObjectDialogs object_dialogs;
 };
 
 Defaults& defaults() {
@@ -27,7 +27,7 @@ Ports default_ports() {
   Defaults& d = defaults();
   return Ports{&d.renderer,       &d.programs,   &d.variables,     &d.board,       &d.realtime_panel,
                &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts,
-               &d.dialogs};
+               &d.object_dialogs};
 }
 
 }  // namespace mechsim

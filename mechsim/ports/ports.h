@@ -24,7 +24,7 @@ struct Ports {
   SnapshotMemo* snapshot_memo;
   MainWindowView* main_window;
   UserPrompts* prompts;
-  ObjectDialogs* dialogs;  // property dialogs by kind; none registered by default
+  ObjectDialogs* object_dialogs;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults

@@ -24,6 +24,9 @@ protected:
     seam::ProcessEvents();
     if (!f->activated_once) f->FormActivate(f);
     w = f->world.get();
+    // The editor on its own: kinds are created with their defaults as if
+    // confirmed. The tests with the real dialogs keep them registered.
+    if (!with_dialogs) f->object_dialogs = ObjectDialogRegistry{};
   }
   void TearDown() override {
     // Closing the main window would end the application's message loop for
@@ -58,6 +61,7 @@ protected:
     return used_s_obj_count(*w) - 1;
   }
 
+  bool with_dialogs = false;
   seam::MessageBoxResponder boxes;
   TForm1* f = nullptr;
   World* w = nullptr;

@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, EveryKindPlacedRunTenFramesAndStopGivesTheWorldBack) {
 }
 
 // A stand-in for a property dialog: a name box and the parameter grid.
-class FakeChargeDialog : public TForm {
+class FakeChargeDialog : public TForm, public ObjectDialog {
 public:
   FakeChargeDialog(TComponent* owner, World& w, bool ok) : TForm(owner), ok_(ok), w_(w) {
     StringGrid1 = new TStringGrid(this);
@@ -135,6 +135,16 @@ public:
   bool ok_;
   TStringGrid* StringGrid1;
 
+  void FormShow() override {}
+  void FormActivate() override { OnActivate(this); }
+  void ok_click() override { ok(); }
+  int show_modal() override { return ShowModal(); }
+  bool accepted() const override { return ModalResult == mrOk; }
+  bool object_kept() const override { return !w_.e_names[w_.cur_index].IsEmpty(); }
+  void discard_placing() override {}
+  int grid_row_count() const override { return StringGrid1->RowCount; }
+  AnsiString grid_cell(int col, int row) const override { return StringGrid1->Cells(col, row); }
+
 private:
   World& w_;
   AnsiString name_;
@@ -142,7 +152,9 @@ private:
 
 TEST_F(MainWindowTest, ARegisteredDialogDecidesAndItsGridBecomesVariables) {
   bool confirm = true;
-  f->dialogs.add(2, [&](TComponent* owner) { return new FakeChargeDialog(owner, *w, confirm); });
+  f->object_dialogs.add(2, [&](World& world, const DialogOpening&) {
+    return std::make_unique<FakeChargeDialog>(nullptr, world, confirm);
+  });
   seam::ModalDriver driver([](TForm& form) {
     auto& d = dynamic_cast<FakeChargeDialog&>(form);
     if (d.ok_) d.ok();
@@ -177,7 +189,9 @@ TEST_F(MainWindowTest, ARegisteredDialogDecidesAndItsGridBecomesVariables) {
 }
 
 TEST_F(MainWindowTest, AFullVariableTableIsReportedOnce) {
-  f->dialogs.add(2, [&](TComponent* owner) { return new FakeChargeDialog(owner, *w, true); });
+  f->object_dialogs.add(2, [](World& world, const DialogOpening&) {
+    return std::make_unique<FakeChargeDialog>(nullptr, world, true);
+  });
   seam::ModalDriver driver([](TForm& form) { dynamic_cast<FakeChargeDialog&>(form).ok(); });
   w->bl_tab.count = 9999;
   tool(2);

@@ -1,0 +1,74 @@
+// The main window with the real property dialogs registered: placing a kind
+// opens its dialog, OK keeps the object with the variables of its grid,
+// Cancel leaves nothing of it behind.
+#include <memory>
+
+#include "mechsim/model/display_list.h"
+#include "mechsim/ports/object_dialogs.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+
+namespace mechsim {
+namespace {
+
+class MainWindowDialogsTest : public MainWindowTest {
+protected:
+  MainWindowDialogsTest() { with_dialogs = true; }
+};
+
+// Answers every property dialog with OK (accept) or Cancel.
+seam::ModalDriver::Hook answer(bool ok) {
+  return [ok](TForm& form) {
+    auto* d = dynamic_cast<ObjectDialog*>(&form);
+    ASSERT_NE(d, nullptr);
+    if (ok) d->ok_click();
+    else form.ModalResult = mrCancel;
+  };
+}
+
+struct Case {
+  int tool;
+  int variables;  // rows of the kind's grid
+};
+
+TEST_F(MainWindowDialogsTest, PlacingWithOkKeepsTheObjectAndCancelLeavesNothing) {
+  const Case cases[] = {{2, 5}, {6, 5}, {20, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    const int vars_before = w->bl_tab.count;
+    const int entries_before = w->sub_struct_count;
+    {
+      seam::ModalDriver driver(answer(true));
+      tool(c.tool);
+      click(300 + 40 * c.tool, 200);
+      EXPECT_EQ(driver.Count(), 1);
+    }
+    EXPECT_EQ(w->bl_tab.count, vars_before + c.variables);
+    EXPECT_EQ(w->sub_struct_count, entries_before + 1);
+    const bl_record& first = w->bl_tab.items[static_cast<std::size_t>(vars_before)];
+    EXPECT_EQ(first.obj_kind, c.tool);
+    EXPECT_EQ(find_sub_struct(*w, first.obj_name), entries_before);
+
+    {
+      seam::ModalDriver driver(answer(false));
+      tool(c.tool);
+      click(300 + 40 * c.tool, 300);
+      EXPECT_EQ(driver.Count(), 1);
+    }
+    EXPECT_EQ(w->bl_tab.count, vars_before + c.variables);
+    EXPECT_EQ(w->sub_struct_count, entries_before + 1);
+  }
+}
+
+TEST_F(MainWindowDialogsTest, ABallPlacedWithOkHasItsVariables) {
+  const int before = w->bl_tab.count;
+  seam::ModalDriver driver(answer(true));
+  const int slot = place_ball(400, 200);
+  EXPECT_EQ(driver.Count(), 1);
+  ASSERT_EQ(slot, 0);
+  EXPECT_FALSE(w->s_obj_tab[0].name.IsEmpty());
+  EXPECT_EQ(w->bl_tab.count, before + 13);
+}
+
+}  // namespace
+}  // namespace mechsim
