@@ -5,6 +5,7 @@
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
 #include "mechsim/dialogs/objects/registration.h"
+#include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
 #include "mechsim/editing/resizing.h"
@@ -586,7 +587,11 @@ void TForm1::pick_mode(int tool, int id, const AnsiString& prompt) {
   world->sel_kind = 0;
 }
 
-bool TForm1::editing_view() const { return world->run_state == 0 && world->sim_time == 0; }
+// A run paused before its first frame is still a run: Stop restores the
+// world it saved, so nothing may be edited until then.
+bool TForm1::editing_view() const {
+  return world->run_state == 0 && world->sim_time == 0 && world->snapshot_taken == 0;
+}
 
 void TForm1::update_edit_commands() {
   PopupMenu1Popup(this);
@@ -658,6 +663,8 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
   if (ed.world_open && w.run_state == 0 && w.sim_time == 0) {
     const double x = world_x_of(w, X), y = world_y_of(w, Y);
     StatusBar1->Panels->Items[0]->Text = AnsiString("x=") + FormatFloat("0.000", x) + "  y=" + FormatFloat("0.000", y);
@@ -820,24 +827,39 @@ void TForm1::N32Click(TObject*) {
   prepar_obj(*world);
 }
 
-void TForm1::N65Click(TObject*) {
+void TForm1::N65Click(TObject* sender) {
   PopupMenu1Popup(this);
-  if (!N65->Enabled) return;
-  // The clipboard record is filled by the copy of the documents layer.
+  // The menus follow their enabling rules; the tool-bar button copies
+  // whatever is selected, so that a copy with nothing selected empties the
+  // clipboard. Nothing is copied while a run is under way or paused.
+  if (!editing_view()) return;
+  if (sender != SpeedButton16 && !N65->Enabled) return;
+  copy_selection(*world);
+  update_edit_commands();
 }
 
 void TForm1::N66Click(TObject*) {
   PopupMenu1Popup(this);
+  World& w = *world;
   // Kinds that cannot be copied are not cut either: cutting would delete
   // them and leave nothing to paste.
-  if (!N66->Enabled) return;
-  N65Click(this);
+  if (!N66->Enabled || !clipboard_copyable(w.sel_kind)) return;
+  copy_selection(w);
+  const int asked = w.del_confirmed;
+  w.del_confirmed = 1;  // the cut object goes without a question
   N68Click(this);
+  w.del_confirmed = asked;
+  update_edit_commands();
 }
 
 void TForm1::N51Click(TObject*) {
   PopupMenu1Popup(this);
-  if (!N67->Enabled) return;
+  if (!editing_view()) return;
+  World& w = *world;
+  if (!paste_clipboard(w, editing.last_mouse_x, editing.last_mouse_y)) return;
+  prepar_obj(w);
+  w.ports.renderer->Draw_gu_ding_dian();
+  update_edit_commands();
 }
 
 void TForm1::N68Click(TObject*) {
