@@ -4,6 +4,9 @@
 
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
+#include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/dialogs/data/registration.h"
 #include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/object_creation.h"
@@ -12,7 +15,6 @@
 #include "mechsim/editing/selection.h"
 #include "mechsim/editing/track_placement.h"
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/mainwindow/component_box.h"
 #include "mechsim/mainwindow/plain_renderer.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/run/frame_driver.h"
@@ -165,11 +167,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     if (world) on_idle(*world, done);
   };
 
-  ComponentBox = new TForm31(this);
-  ComponentBox->on_tool = [this](int tool, int kind) { select_tool(tool, kind); };
-  ComponentBox->current_tool = [this] { return world->cur_tool; };
-  ComponentBox->current_body_kind = [this] { return editing.body_kind; };
-
   InstallServices();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -192,10 +189,14 @@ void TForm1::InstallServices() {
   host_ = std::make_unique<ProgramHost>(w);
   programs_ = std::make_unique<HostedPrograms>(*host_);
   w.ports.main_window = view_.get();
+  data_windows_ = std::make_unique<DataWindows>(this, w, editing, [this] { return Image1->GetCanvas(); });
+  ComponentBox = data_windows_->component_box;
+  ComponentBox->on_choose = [this] { editing.click_phase = 0; };
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.programs = programs_.get();
   register_object_dialogs(object_dialogs);
+  register_data_dialogs(object_dialogs);
   w.ports.object_dialogs = &object_dialogs;
 
   GcForm = new TGcForm(this, mechsim_gc_variant(), w.cx_tab, w.bl_tab);
@@ -810,8 +811,10 @@ void TForm1::N2Click(TObject*) { Image1->Stretch = false; }
 void TForm1::N6Click(TObject*) { Close(); }
 
 void TForm1::N8Click(TObject*) {
-  if (editing.world_open)
-    if (std::unique_ptr<ObjectDialog> d = object_dialogs.create(6000, *world, DialogOpening{})) d->show_modal();
+  if (editing.world_open) {
+    TForm6 settings(this, *world);
+    settings.ShowModal();
+  }
   prepar_obj(*world);
 }
 

@@ -23,6 +23,7 @@ class ProgramHost;
 class HostedPrograms;
 class PlainRenderer;
 class TForm31;
+struct DataWindows;
 
 // The raw command line (one document path) as WinMain copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -139,6 +140,7 @@ private:
   void run_note_program(int k);
   void draw_ground_picture();
   std::unique_ptr<View> view_;
+  std::unique_ptr<DataWindows> data_windows_;
   std::unique_ptr<Prompts> prompts_;
   std::unique_ptr<PlainRenderer> renderer_;
   std::unique_ptr<ProgramHost> host_;

@@ -1,5 +1,6 @@
 #pragma once
 // What the engine asks of the data, measurement and settings windows.
+#include "platform/vcl/ansistring.h"
 #include "platform/vcl/types.h"
 
 namespace mechsim {
@@ -29,11 +30,13 @@ public:
   virtual void plot_dot(int /*px*/, int /*py*/, TColor /*colour*/) {}
 };
 
-// The snapshot-data output memo.
+// The snapshot-data output memo. Run empties it; every snapshot of a moving
+// object appends its block of lines.
 class SnapshotMemo {
 public:
   virtual ~SnapshotMemo() = default;
   virtual void clear() {}
+  virtual void add_line(const AnsiString& /*line*/) {}
 };
 
 }  // namespace mechsim

@@ -3,6 +3,7 @@
 // touch. The main window implements this; by default nothing is shown.
 // Texts given with an id pass through the language file (Translate) with the
 // given Chinese default; id 0 means the text is shown as it is.
+#include "mechsim/ports/compile_settings.h"
 #include "platform/vcl/ansistring.h"
 
 class TFont;
@@ -48,6 +49,18 @@ public:
 
   // Starts the video tool beside the program (shell verb "open").
   virtual void start_video_tool() {}
+
+  // ---- asked by the data, measurement and settings dialogs -------------------
+  // The properties command ("属性") on the object of sel_kind at cur_index;
+  // returns when its dialog has closed.
+  virtual void open_properties() {}
+  // The event-program editor shown modally on program `program`.
+  virtual void show_program_editor(int /*program*/) {}
+  // Packs the experiment into a standalone executable with these window
+  // settings (asks for the target file itself).
+  virtual void save_bianyi(const CompileSettings& /*settings*/) {}
+  // The check mark of the menu item "器件箱".
+  virtual void set_component_box_checked(bool /*checked*/) {}
 };
 
 }  // namespace mechsim

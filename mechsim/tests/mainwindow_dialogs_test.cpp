@@ -3,6 +3,7 @@
 // Cancel leaves nothing of it behind.
 #include <memory>
 
+#include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -68,6 +69,34 @@ TEST_F(MainWindowDialogsTest, ABallPlacedWithOkHasItsVariables) {
   ASSERT_EQ(slot, 0);
   EXPECT_FALSE(w->s_obj_tab[0].name.IsEmpty());
   EXPECT_EQ(w->bl_tab.count, before + 13);
+}
+
+TEST_F(MainWindowDialogsTest, PointsAndNotesExistFromTheirFirstOk) {
+  {
+    seam::ModalDriver cancel(answer(false));
+    tool(51);
+    click(200, 200);
+    tool(62);
+    click(200, 300);
+    EXPECT_EQ(cancel.Count(), 2);
+  }
+  EXPECT_EQ(w->gu_ding_dian_tab[0].in_use, 0);
+  EXPECT_EQ(w->zhu_shi_tab[0].frame, 0);
+  {
+    // The note's text is typed in: an empty one is refused.
+    seam::ModalDriver ok([](TForm& form) {
+      if (auto* note = dynamic_cast<TForm27*>(&form)) note->Edit1->Text = "小球";
+      answer(true)(form);
+    });
+    tool(51);
+    click(200, 200);
+    tool(62);
+    click(200, 300);
+    EXPECT_EQ(ok.Count(), 2);
+  }
+  EXPECT_EQ(w->gu_ding_dian_tab[0].in_use, 1);
+  EXPECT_NE(w->zhu_shi_tab[0].frame, 0);
+  EXPECT_EQ(w->zhu_shi_tab[0].text, "小球");
 }
 
 }  // namespace

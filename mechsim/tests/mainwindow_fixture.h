@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "mechsim/mainwindow/component_box.h"
+#include "mechsim/dialogs/data/component_box.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"

@@ -1,0 +1,32 @@
+#pragma once
+// The shared drawing board with the mechanics laboratory's options, and the
+// port through which the frame loop and the run control reach it.
+#include <functional>
+
+#include "common/dialogs/drawing_board.h"
+#include "mechsim/ports/drawing_board.h"
+
+namespace mechsim {
+
+// 1200 x 900 overlay whatever the canvas size; opens 10 pixels right of and
+// 100 below the main window's corner; the width and size boxes keep the
+// user's last choice between shows.
+common::DrawingBoardOptions mechsim_drawing_board_options();
+
+// The board as the world's DrawingBoard port; `canvas` gives the canvas the
+// overlay is painted on (null: nothing is painted).
+class DrawingBoardWindow : public DrawingBoard {
+public:
+  DrawingBoardWindow(common::TForm43& board, std::function<TCanvas*()> canvas)
+      : board_(board), canvas_(std::move(canvas)) {}
+  int pen_mode() const override { return board_.pen_state; }
+  int eraser_mode() const override { return board_.eraser_state; }
+  void draw_board_to_canvas() override;
+  void Close() override { board_.Close(); }
+
+private:
+  common::TForm43& board_;
+  std::function<TCanvas*()> canvas_;
+};
+
+}  // namespace mechsim
