@@ -23,11 +23,11 @@ struct EditingState {
   int mouse_skip_count = 0;
   int main_closing = 0;
   AnsiString edit_var_name{};
-  int body_kind = 1;
+  int body_kind = 1;  // sub-kind tool 1 places: 1 body, 2 slider, 3 plate, 4 slope
   // Wood textures of a plate or slope resize, from the press to the release.
   std::shared_ptr<TBitmap> wood_bitmap1, wood_bitmap2;
   // The object picked by the measurement tools 101 and 104.
-  int measure_target = 0;  // sub-kind tool 1 places: 1 body, 2 slider, 3 plate, 4 slope
+  int measure_target = 0;
 };
 
 }  // namespace mechsim

@@ -9,6 +9,8 @@
 #include "mechsim/dialogs/data/registration.h"
 #include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/editing/clipboard.h"
+#include "mechsim/editing/measure_picks.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
 #include "mechsim/editing/resizing.h"
@@ -648,6 +650,8 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     select_at(w, ed, X, Y);
     if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
     prepar_obj(w);
+  } else if (w.cur_tool == 60 || (w.cur_tool >= 101 && w.cur_tool <= 104)) {
+    measure_press_here(X, Y);
   } else {
     CreationContext ctx;
     ctx.owner = this;
@@ -659,6 +663,38 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     place_with_tool(w, ed, ctx, X, Y);
   }
   update_edit_commands();
+}
+
+void TForm1::measure_press_here(int X, int Y) {
+  World& w = *world;
+  const MeasureNext next = measure_press(w, editing, X, Y);
+  switch (next) {
+    case MeasureNext::nothing: return;
+    case MeasureNext::quantity: {
+      TF_duliangqj d(this, w, editing.measure_target);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::aux_quantity: {
+      TF_duliangfzd d(this, w, editing.measure_target);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::distance: {
+      TF_duliangjl d(this, w);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::angle: {
+      TF_duliangjd d(this, w);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::realtime: data_windows_->realtime_settings->ShowModal(); break;
+  }
+  prepar_obj(w);
+  if (next == MeasureNext::distance || next == MeasureNext::angle) end_measure_picks(w, editing);
+  if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {

@@ -138,6 +138,8 @@ private:
   void Separator();
   void set_open_commands(bool enabled);
   void run_note_program(int k);
+  // A press of a measuring tool or of the real-time data pick.
+  void measure_press_here(int X, int Y);
   void draw_ground_picture();
   std::unique_ptr<View> view_;
   std::unique_ptr<DataWindows> data_windows_;
