@@ -1,5 +1,6 @@
 #include "mechsim/mainwindow/main_form.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "common/editor/gc_form.h"
@@ -9,6 +10,7 @@
 #include "mechsim/dialogs/data/registration.h"
 #include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/editing/clipboard.h"
+#include "mechsim/editing/hover.h"
 #include "mechsim/editing/measure_picks.h"
 #include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/object_creation.h"
@@ -18,6 +20,7 @@
 #include "mechsim/editing/track_placement.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/mainwindow/plain_renderer.h"
+#include "mechsim/mainwindow/rubber_band.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/run/frame_driver.h"
 #include "mechsim/run/frame_loop.h"
@@ -642,7 +645,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
   ed.drag_handle = 0;
-  if (w.run_state != 0 || w.sim_time != 0) return;
+  if (!editing_view()) return;
   if (button != mbLeft) return;
   ed.left_down = 1;
   if (!ed.world_open) return;
@@ -700,14 +703,26 @@ void TForm1::measure_press_here(int X, int Y) {
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
+  // The drawing board takes its own moves while one of its tools is chosen.
+  if (w.ports.board->tool_chosen()) return;
+  if (ed.mouse_skip_count != 0) return;
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
-  if (ed.world_open && w.run_state == 0 && w.sim_time == 0) {
-    const double x = world_x_of(w, X), y = world_y_of(w, Y);
-    StatusBar1->Panels->Items[0]->Text = AnsiString("x=") + FormatFloat("0.000", x) + "  y=" + FormatFloat("0.000", y);
+  const TCursor cross = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+  TCursor cursor = note_under(w, X, Y) ? crHandPoint : cross;
+  if (!editing_view()) {
+    Image1->Cursor = cursor;
+    return;
   }
+  if (ed.world_open) {
+    char xy[80];
+    std::snprintf(xy, sizeof xy, ":(%.3f,%.3f)", world_x_of(w, X), world_y_of(w, Y));
+    StatusBar1->Panels->Items[0]->Text = tr(332, "坐标") + xy;
+    if (w.cur_tool == 0) cursor = hover_hits(w, X, Y) ? crHandPoint : cross;
+    else if (w.sel_kind == 0) draw_rubber_band(w, ed, *Image1->Canvas, X, Y);
+  }
+  Image1->Cursor = cursor;
   if (ed.left_down != 1 || !ed.world_open || w.cur_tool != 0 || w.sel_kind == 0) return;
-  if (w.run_state != 0 || w.sim_time != 0) return;
   drag_to(w, ed, X, Y);
 }
 
@@ -720,7 +735,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   }
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
-  if (w.run_state != 0 || w.sim_time != 0) {
+  if (!editing_view()) {
     for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
       const ZHU_SHI& z = w.zhu_shi_tab[k];
       if (z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height) {
