@@ -12,6 +12,7 @@
 #include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/hover.h"
 #include "mechsim/editing/measure_picks.h"
+#include "mechsim/editing/object_properties.h"
 #include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
@@ -927,16 +928,31 @@ void TForm1::N68Click(TObject*) {
   update_edit_commands();
 }
 
-void TForm1::N69Click(TObject*) {
+void TForm1::N69Click(TObject* sender) {
   PopupMenu1Popup(this);
-  if (!N69->Enabled) return;
+  // Not during a run, nor paused after Run: the dialogs would change the
+  // running world behind the snapshot. The menus follow their rules; the
+  // tool-bar button also opens the settings with nothing selected.
+  if (!editing_view()) return;
+  if (sender == N63 ? !N63->Enabled : sender != SpeedButton19 && !N69->Enabled) return;
   World& w = *world;
   const int kind = w.sel_kind;
-  if (kind > 0) {
+  const int i = w.cur_index;
+  if (kind == 0) {
+    TForm6 settings(this, w);
+    settings.ShowModal();
+  } else if (kind > 0) {
+    const bool named = kind_has_name(kind);
+    const AnsiString old_name = named ? object_name(w, kind, i) : AnsiString();
     const int saved_tool = w.cur_tool;
     w.cur_tool = 0;  // an existing object: the dialog keeps its name
     if (std::unique_ptr<ObjectDialog> d = object_dialogs.create(kind, w, DialogOpening{})) d->show_modal();
     w.cur_tool = saved_tool;
+    if (named) {
+      const AnsiString new_name = object_name(w, kind, i);
+      if (new_name != old_name) carry_variables_to_name(w, old_name, new_name);
+    }
+    if (kind == 1) w.ports.renderer->Draw_obj();
   }
   prepar_obj(w);
 }
