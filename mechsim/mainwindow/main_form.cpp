@@ -5,7 +5,11 @@
 
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
+#include "mechsim/dialogs/data/about_box.h"
+#include "mechsim/dialogs/data/data_curve.h"
 #include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/data/parameter_adjust.h"
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/data/registration.h"
 #include "mechsim/dialogs/objects/registration.h"
@@ -35,6 +39,8 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
+#include "platform/win/shell.h"
 #include "platform/win/sound.h"
 
 namespace mechsim {
@@ -169,6 +175,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Timer1->OnTimer = [this](TObject*) { Timer1Timer(*world); };
   // The idle driver is installed with the window; it runs frames only while
   // driver_mode selects it.
+  // Esc stops a field-line drawing after its current line; the key still
+  // reaches its control.
+  Application->OnMessage = [this](TMsg& msg, bool&) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == 27 && world) world->field_line_drawing = 0;
+  };
   Application->OnIdle = [this](TObject*, bool& done) {
     if (world) on_idle(*world, done);
   };
@@ -184,6 +195,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
 TForm1::~TForm1() {
   Application->OnIdle = nullptr;
+  Application->OnMessage = nullptr;
   if (world) world->ports = default_ports();
 }
 
@@ -282,6 +294,7 @@ void TForm1::BuildMenus() {
     item->OnClick = [this, tool, kind](TObject*) { select_tool(tool, kind); };
   }
   N29 = Item(N7, "N29", "调整参数");
+  N29->OnClick = [this](TObject* s) { N29Click(s); };
   N65 = Item(N7, "N65", "复制", TextToShortCut("Ctrl+C"));
   N66 = Item(N7, "N66", "剪切", TextToShortCut("Ctrl+X"));
   N67 = Item(N7, "N67", "粘贴", TextToShortCut("Ctrl+V"));
@@ -299,6 +312,8 @@ void TForm1::BuildMenus() {
   N32->OnClick = [this](TObject* s) { N32Click(s); };
   N98 = Item(N7, "N98", "等势面");
   N99 = Item(N7, "N99", "电力线");
+  N98->OnClick = [this](TObject* s) { N98Click(s); };
+  N99->OnClick = [this](TObject* s) { N99Click(s); };
   N97 = Item(N7, "N97", "画布");
 
   N70 = Item(bar, "N70", "度量");
@@ -325,6 +340,11 @@ void TForm1::BuildMenus() {
   N37 = Item(N34, "N37", "实时数据输出设置");
   N39 = Item(N34, "N39", "实验数据曲线");
   N23 = Item(N34, "N23", "查看闪照时刻实验数据");
+  N23->OnClick = [this](TObject*) { data_windows_->snapshot_log->ShowModal(); };
+  N39->OnClick = [this](TObject*) {
+    TForm29 curve(this, *world);
+    curve.ShowModal();
+  };
   N39->Visible = false;
   N45->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   N43->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -354,6 +374,11 @@ void TForm1::BuildMenus() {
   N_talk = Item(N52, "N_talk", "我要交流");
   N35 = Item(N52, "N35", "传感器与物理教学");
   N56 = Item(N52, "N56", "关于Kestavon");
+  N54->OnClick = [this](TObject* s) { N54Click(s); };
+  N56->OnClick = [this](TObject*) {
+    TForm28 about(this);
+    about.ShowModal();
+  };
   N_talk->Visible = false;
   N35->Visible = false;
 
@@ -431,7 +456,7 @@ void TForm1::BuildToolBar() {
   SpeedButton10 = Button("SpeedButton10", "放大", "tb_zoom_in.bmp", [this](TObject* s) { SpeedButton10Click(s); });
   SpeedButton5 = Button("SpeedButton5", "缩小", "tb_zoom_out.bmp", [this](TObject* s) { SpeedButton5Click(s); });
   Separator();
-  SpeedButton13 = Button("SpeedButton13", "帮助", "tb_help.bmp", {});
+  SpeedButton13 = Button("SpeedButton13", "帮助", "tb_help.bmp", [this](TObject* s) { N54Click(s); });
   Panel_t = new TPanel(this);
   Panel_t->Name = "Panel_t";
   Panel_t->Parent = ToolBar;
@@ -870,6 +895,47 @@ void TForm1::N8Click(TObject*) {
   prepar_obj(*world);
 }
 
+void TForm1::N29Click(TObject*) {
+  StatusBar1->Panels->Items[1]->Text = tr(37, "请在框中选择需要调整的项目.");
+  {
+    TForm32 adjust(this, *world, editing);
+    adjust.ShowModal();
+  }
+  StatusBar1->Panels->Items[1]->Text = "";
+  prepar_obj(*world);
+}
+
+void TForm1::N98Click(TObject*) {
+  World& w = *world;
+  {
+    TForm40 settings(w, nullptr);
+    settings.ShowModal();
+  }
+  Image1->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  w.ports.renderer->Draw_deng_shi_mian();
+  Image1->Cursor = crCross;
+  Application->ProcessMessages();
+}
+
+void TForm1::N99Click(TObject*) {
+  World& w = *world;
+  {
+    TForm42 settings(w, nullptr);
+    settings.ShowModal();
+  }
+  w.field_line_drawing = 1;
+  w.ports.renderer->Auto_Draw_dianlixian(w.field_line_settings.field_line_density);
+  w.field_line_drawing = 0;
+  // Later field lines are drawn 2 pixels wide until the dialog says otherwise.
+  w.field_line_settings.field_line_width = 1;
+}
+
+void TForm1::N54Click(TObject*) {
+  const AnsiString file = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
+  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
 void TForm1::N80Click(TObject*) {
   TColorDialog dlg(this);
   dlg.Color = world->canvas_colour;
@@ -973,12 +1039,14 @@ void TForm1::N78Click(TObject*) {
 void TForm1::N93Click(TObject*) {
   N93->Checked = !N93->Checked;
   ToolBar->Visible = N93->Checked;
+  if (Image1->Width > 0 && Image1->Height > 0) Image1->Picture->Bitmap->SetSize(Image1->Width, Image1->Height);
   prepar_obj(*world);
 }
 
 void TForm1::N49Click(TObject*) {
   N49->Checked = !N49->Checked;
   StatusBar1->Visible = N49->Checked;
+  if (Image1->Width > 0 && Image1->Height > 0) Image1->Picture->Bitmap->SetSize(Image1->Width, Image1->Height);
   prepar_obj(*world);
 }
 
@@ -991,6 +1059,13 @@ void TForm1::N94Click(TObject*) {
   } else {
     N94->Checked = true;
     editing.box_open = 1;
+    if (!box_placed) {
+      // Once along the right edge; afterwards the box stays where the user puts it.
+      ComponentBox->Left = Left + Width - ComponentBox->Width;
+      ComponentBox->Top = Top + Panel2->Top + Height - ClientHeight - 3;
+      ComponentBox->Height = Image1->Height;
+      box_placed = 1;
+    }
     ComponentBox->Show();
   }
 }

@@ -78,6 +78,7 @@ public:
   DocumentReader open_document = nullptr;
   AnsiString open_path;
   int activated_once = 0;
+  std::uint8_t box_placed = 0;  // the object box was placed beside the window once
   TGcForm* GcForm = nullptr;
 
   // ---- life cycle ------------------------------------------------------------
@@ -104,6 +105,10 @@ public:
   void N69Click(TObject* sender);  // properties
   void N78Click(TObject* sender);  // program editor
   void N80Click(TObject* sender);  // canvas colour
+  void N29Click(TObject* sender);  // adjust parameters
+  void N98Click(TObject* sender);  // equipotential lines
+  void N99Click(TObject* sender);  // field lines
+  void N54Click(TObject* sender);  // help
   void N32Click(TObject* sender);  // clear background picture
   void N93Click(TObject* sender);  // tool bar
   void N94Click(TObject* sender);  // component box
