@@ -2,8 +2,11 @@
 // The main window's editing state: mouse, drag, pick and the in-place value
 // editor. Not part of the world: nothing of it is stored or simulated.
 #include <cstdint>
+#include <memory>
 
 #include "platform/vcl/ansistring.h"
+
+class TBitmap;
 
 namespace mechsim {
 
@@ -21,6 +24,10 @@ struct EditingState {
   int main_closing = 0;
   AnsiString edit_var_name{};
   int body_kind = 1;  // sub-kind tool 1 places: 1 body, 2 slider, 3 plate, 4 slope
+  // Wood textures of a plate or slope resize, from the press to the release.
+  std::shared_ptr<TBitmap> wood_bitmap1, wood_bitmap2;
+  // The object picked by the measurement tools 101 and 104.
+  int measure_target = 0;
 };
 
 }  // namespace mechsim

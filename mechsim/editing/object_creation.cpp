@@ -385,6 +385,52 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     if (1 + notes <= w.cx_tab.capacity()) w.cx_tab.count = 1 + notes;
     return true;
   }
+  if (tool == TOOL_TEXT_BOX) {
+    int k = -1;
+    for (int i = 0; i < ZHU_SHI_S_CAP - 1; ++i)
+      if (w.zhu_shi_s_tab[i].in_use == 0) { k = i; break; }
+    if (k < 0) {
+      w.ports.main_window->show_message(40, "您已经使用完了100个注释筐。");
+      return false;
+    }
+    w.cur_index = k;
+    ZHU_SHI_S& z = w.zhu_shi_s_tab[k];
+    ++w.zhu_shi_s_count;
+    z.name = AnsiString("多行注释") + IntToStr(w.zhu_shi_s_count);
+    z.in_use = 0;
+    z.lines.clear();
+    z.left = X;
+    z.top = Y;
+    z.font_colour = w.canvas_colour == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
+    status(w, 0, "");
+    if (!run_creation_dialog(w, tool).shown) {
+      z.in_use = 1;
+      z.lines = {z.name};
+      if (z.box_w <= 0) z.box_w = 120;
+      if (z.box_h <= 0) z.box_h = 40;
+    }
+    w.cur_tool = 0;
+    return true;
+  }
+  if (tool == TOOL_CURVE) {
+    int k = -1;
+    for (int i = 0; i < FUN_GRAPH_USABLE; ++i)
+      if (w.fun_graph_tab[i].in_use == 0) { k = i; break; }
+    if (k < 0) {
+      w.ports.main_window->show_message(39, "您已经用完了实验室中的函数对象。");
+      return false;
+    }
+    w.cur_index = k;
+    FUN_GRAPH& g = w.fun_graph_tab[k];
+    g.in_use = 1;
+    g.centre_x = X;
+    g.centre_y = Y;
+    status(w, 0, "");
+    // The dialog frees the slot on Cancel while cur_tool is still 300.
+    run_creation_dialog(w, tool);
+    w.cur_tool = 0;
+    return true;
+  }
   return true;
 }
 
@@ -638,6 +684,7 @@ bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int
   switch (w.cur_tool) {
     case TOOL_MOVING: prepare = place_moving(w, ed, ctx, X, Y); break;
     case TOOL_CHARGE: case TOOL_GRAVITY: case TOOL_NAIL: case TOOL_PULLEY: case TOOL_POINT: case TOOL_NOTE:
+    case TOOL_TEXT_BOX: case TOOL_CURVE:
       prepare = place_point_kind(w, ed, ctx, X, Y);
       break;
     case TOOL_E_FIELD: case TOOL_B_FIELD: case TOOL_DAMPING: prepare = place_area(w, ed, ctx, X, Y); break;

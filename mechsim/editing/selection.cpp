@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "mechsim/drawing/screen.h"
+#include "mechsim/editing/resizing.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/model/display_list.h"
@@ -78,13 +79,21 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
                    b = o.sy + o.pic_bottom / z;
       const double cx[4] = {l, r, l, r}, cy[4] = {t, t, b, b};
       for (int c = 0; c < 4; ++c)
-        if (in_square(X, Y, cx[c], cy[c])) { h.set(1, i, c + 1, X, Y, false); return true; }
+        if (in_square(X, Y, cx[c], cy[c])) {
+          h.set(1, i, c + 1, X, Y, false);
+          load_wood_textures(w, ed, false);
+          return true;
+        }
     } else if (o.sub_kind == SK_SLOPE) {
       const double apex = o.slope_side == 0 ? o.sx + o.pic_right : o.sx + o.pic_left;
       const double cx[3] = {double(o.sx + o.pic_left), double(o.sx + o.pic_right), apex};
       const double cy[3] = {double(o.sy + o.pic_bottom), double(o.sy + o.pic_bottom), double(o.sy + o.pic_top)};
       for (int c = 0; c < 3; ++c)
-        if (in_square(X, Y, cx[c], cy[c])) { h.set(1, i, c + 1, X, Y, false); return true; }
+        if (in_square(X, Y, cx[c], cy[c])) {
+          h.set(1, i, c + 1, X, Y, false);
+          load_wood_textures(w, ed, true);
+          return true;
+        }
     }
   }
   // Row 4: straight-track ends.
@@ -294,10 +303,18 @@ void drag_to(World& w, EditingState& ed, int X, int Y) {
   auto anchor = [&] { ed.anchor_x = ax; ed.anchor_y = ay; };
   switch (w.sel_kind) {
     case 1:
-      if (i >= 0 && i < S_OBJ_CAP && ed.drag_handle == 0) {
+      if (i < 0 || i >= S_OBJ_CAP) break;
+      if (ed.drag_handle == 0) {
         anchor();
         w.s_obj_tab[i].x0 = wx;
         w.s_obj_tab[i].y0 = wy;
+      } else {
+        resize_step(w, ed, X, Y);
+      }
+      if (w.s_obj_tab[i].sub_kind == SK_SLOPE) {
+        // A plain move rebuilds the sliders' pictures too: give it the texture.
+        if (!ed.wood_bitmap2) load_wood_textures(w, ed, true);
+        follow_slope(w, ed, i);
       }
       break;
     case 2: anchor(); w.e_tab[i].cx = wx; w.e_tab[i].cy = wy; break;

@@ -1,20 +1,32 @@
 #include "mechsim/mainwindow/main_form.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
+#include "mechsim/dialogs/data/about_box.h"
+#include "mechsim/dialogs/data/data_curve.h"
 #include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/data/parameter_adjust.h"
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/data/registration.h"
 #include "mechsim/dialogs/objects/registration.h"
+#include "mechsim/editing/clipboard.h"
+#include "mechsim/editing/hover.h"
+#include "mechsim/editing/measure_picks.h"
+#include "mechsim/editing/object_properties.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
+#include "mechsim/editing/resizing.h"
 #include "mechsim/editing/selection.h"
 #include "mechsim/editing/track_placement.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/drawing/canvas_renderer.h"
+#include "mechsim/mainwindow/rubber_band.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/run/frame_driver.h"
 #include "mechsim/run/frame_loop.h"
@@ -29,6 +41,8 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
+#include "platform/win/shell.h"
 #include "platform/win/sound.h"
 
 namespace mechsim {
@@ -170,6 +184,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Timer1->OnTimer = [this](TObject*) { Timer1Timer(*world); };
   // The idle driver is installed with the window; it runs frames only while
   // driver_mode selects it.
+  // Esc stops a field-line drawing after its current line; the key still
+  // reaches its control.
+  Application->OnMessage = [this](TMsg& msg, bool&) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == 27 && world) world->field_line_drawing = 0;
+  };
   Application->OnIdle = [this](TObject*, bool& done) {
     if (world) on_idle(*world, done);
   };
@@ -186,6 +205,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
 TForm1::~TForm1() {
   Application->OnIdle = nullptr;
+  Application->OnMessage = nullptr;
   if (world) world->ports = default_ports();
 }
 
@@ -295,6 +315,7 @@ void TForm1::BuildMenus() {
     item->OnClick = [this, tool, kind](TObject*) { select_tool(tool, kind); };
   }
   N29 = Item(N7, "N29", "调整参数");
+  N29->OnClick = [this](TObject* s) { N29Click(s); };
   N65 = Item(N7, "N65", "复制", TextToShortCut("Ctrl+C"));
   N66 = Item(N7, "N66", "剪切", TextToShortCut("Ctrl+X"));
   N67 = Item(N7, "N67", "粘贴", TextToShortCut("Ctrl+V"));
@@ -312,6 +333,8 @@ void TForm1::BuildMenus() {
   N32->OnClick = [this](TObject* s) { N32Click(s); };
   N98 = Item(N7, "N98", "等势面");
   N99 = Item(N7, "N99", "电力线");
+  N98->OnClick = [this](TObject* s) { N98Click(s); };
+  N99->OnClick = [this](TObject* s) { N99Click(s); };
   N97 = Item(N7, "N97", "画布");
 
   N70 = Item(bar, "N70", "度量");
@@ -338,6 +361,11 @@ void TForm1::BuildMenus() {
   N37 = Item(N34, "N37", "实时数据输出设置");
   N39 = Item(N34, "N39", "实验数据曲线");
   N23 = Item(N34, "N23", "查看闪照时刻实验数据");
+  N23->OnClick = [this](TObject*) { data_windows_->snapshot_log->ShowModal(); };
+  N39->OnClick = [this](TObject*) {
+    TForm29 curve(this, *world);
+    curve.ShowModal();
+  };
   N39->Visible = false;
   N45->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   N43->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -367,6 +395,11 @@ void TForm1::BuildMenus() {
   N_talk = Item(N52, "N_talk", "我要交流");
   N35 = Item(N52, "N35", "传感器与物理教学");
   N56 = Item(N52, "N56", "关于Kestavon");
+  N54->OnClick = [this](TObject* s) { N54Click(s); };
+  N56->OnClick = [this](TObject*) {
+    TForm28 about(this);
+    about.ShowModal();
+  };
   N_talk->Visible = false;
   N35->Visible = false;
 
@@ -444,7 +477,7 @@ void TForm1::BuildToolBar() {
   SpeedButton10 = Button("SpeedButton10", "放大", "tb_zoom_in.bmp", [this](TObject* s) { SpeedButton10Click(s); });
   SpeedButton5 = Button("SpeedButton5", "缩小", "tb_zoom_out.bmp", [this](TObject* s) { SpeedButton5Click(s); });
   Separator();
-  SpeedButton13 = Button("SpeedButton13", "帮助", "tb_help.bmp", {});
+  SpeedButton13 = Button("SpeedButton13", "帮助", "tb_help.bmp", [this](TObject* s) { N54Click(s); });
   Panel_t = new TPanel(this);
   Panel_t->Name = "Panel_t";
   Panel_t->Parent = ToolBar;
@@ -591,7 +624,11 @@ void TForm1::pick_mode(int tool, int id, const AnsiString& prompt) {
   world->sel_kind = 0;
 }
 
-bool TForm1::editing_view() const { return world->run_state == 0 && world->sim_time == 0; }
+// A run paused before its first frame is still a run: Stop restores the
+// world it saved, so nothing may be edited until then.
+bool TForm1::editing_view() const {
+  return world->run_state == 0 && world->sim_time == 0 && world->snapshot_taken == 0;
+}
 
 void TForm1::update_edit_commands() {
   PopupMenu1Popup(this);
@@ -639,7 +676,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
   ed.drag_handle = 0;
-  if (w.run_state != 0 || w.sim_time != 0) return;
+  if (!editing_view()) return;
   if (button != mbLeft) return;
   ed.left_down = 1;
   if (!ed.world_open) return;
@@ -647,6 +684,8 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     select_at(w, ed, X, Y);
     if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
     prepar_obj(w);
+  } else if (w.cur_tool == 60 || (w.cur_tool >= 101 && w.cur_tool <= 104)) {
+    measure_press_here(X, Y);
   } else {
     CreationContext ctx;
     ctx.owner = this;
@@ -660,15 +699,61 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   update_edit_commands();
 }
 
+void TForm1::measure_press_here(int X, int Y) {
+  World& w = *world;
+  const MeasureNext next = measure_press(w, editing, X, Y);
+  switch (next) {
+    case MeasureNext::nothing: return;
+    case MeasureNext::quantity: {
+      TF_duliangqj d(this, w, editing.measure_target);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::aux_quantity: {
+      TF_duliangfzd d(this, w, editing.measure_target);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::distance: {
+      TF_duliangjl d(this, w);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::angle: {
+      TF_duliangjd d(this, w);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::realtime: data_windows_->realtime_settings->ShowModal(); break;
+  }
+  prepar_obj(w);
+  if (next == MeasureNext::distance || next == MeasureNext::angle) end_measure_picks(w, editing);
+  if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+}
+
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
-  if (ed.world_open && w.run_state == 0 && w.sim_time == 0) {
-    const double x = world_x_of(w, X), y = world_y_of(w, Y);
-    StatusBar1->Panels->Items[0]->Text = AnsiString("x=") + FormatFloat("0.000", x) + "  y=" + FormatFloat("0.000", y);
+  // The drawing board takes its own moves while one of its tools is chosen.
+  if (w.ports.board->tool_chosen()) return;
+  if (ed.mouse_skip_count != 0) return;
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
+  const TCursor cross = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+  TCursor cursor = note_under(w, X, Y) ? crHandPoint : cross;
+  if (!editing_view()) {
+    Image1->Cursor = cursor;
+    return;
   }
+  if (ed.world_open) {
+    char xy[80];
+    std::snprintf(xy, sizeof xy, ":(%.3f,%.3f)", world_x_of(w, X), world_y_of(w, Y));
+    StatusBar1->Panels->Items[0]->Text = tr(332, "坐标") + xy;
+    if (w.cur_tool == 0) cursor = hover_hits(w, X, Y) ? crHandPoint : cross;
+    else if (w.sel_kind == 0) draw_rubber_band(w, ed, *Image1->Canvas, X, Y);
+  }
+  Image1->Cursor = cursor;
   if (ed.left_down != 1 || !ed.world_open || w.cur_tool != 0 || w.sel_kind == 0) return;
-  if (w.run_state != 0 || w.sim_time != 0) return;
   drag_to(w, ed, X, Y);
 }
 
@@ -681,7 +766,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   }
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
-  if (w.run_state != 0 || w.sim_time != 0) {
+  if (!editing_view()) {
     for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
       const ZHU_SHI& z = w.zhu_shi_tab[k];
       if (z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height) {
@@ -699,6 +784,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   const bool was_down = ed.left_down;
   ed.left_down = 0;
   if (button == mbLeft) {
+    free_wood_textures(ed);
     if (!was_down || w.sel_kind == 0 || w.cur_tool != 0) return;
     const int p = X - ed.grab_dx, q = Y - ed.grab_dy;
     const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
@@ -819,6 +905,47 @@ void TForm1::N8Click(TObject*) {
   prepar_obj(*world);
 }
 
+void TForm1::N29Click(TObject*) {
+  StatusBar1->Panels->Items[1]->Text = tr(37, "请在框中选择需要调整的项目.");
+  {
+    TForm32 adjust(this, *world, editing);
+    adjust.ShowModal();
+  }
+  StatusBar1->Panels->Items[1]->Text = "";
+  prepar_obj(*world);
+}
+
+void TForm1::N98Click(TObject*) {
+  World& w = *world;
+  {
+    TForm40 settings(w, nullptr);
+    settings.ShowModal();
+  }
+  Image1->Cursor = crHourGlass;
+  Application->ProcessMessages();
+  w.ports.renderer->Draw_deng_shi_mian();
+  Image1->Cursor = crCross;
+  Application->ProcessMessages();
+}
+
+void TForm1::N99Click(TObject*) {
+  World& w = *world;
+  {
+    TForm42 settings(w, nullptr);
+    settings.ShowModal();
+  }
+  w.field_line_drawing = 1;
+  w.ports.renderer->Auto_Draw_dianlixian(w.field_line_settings.field_line_density);
+  w.field_line_drawing = 0;
+  // Later field lines are drawn 2 pixels wide until the dialog says otherwise.
+  w.field_line_settings.field_line_width = 1;
+}
+
+void TForm1::N54Click(TObject*) {
+  const AnsiString file = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
+  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
 void TForm1::N80Click(TObject*) {
   TColorDialog dlg(this);
   dlg.Color = world->canvas_colour;
@@ -831,24 +958,39 @@ void TForm1::N32Click(TObject*) {
   prepar_obj(*world);
 }
 
-void TForm1::N65Click(TObject*) {
+void TForm1::N65Click(TObject* sender) {
   PopupMenu1Popup(this);
-  if (!N65->Enabled) return;
-  // The clipboard record is filled by the copy of the documents layer.
+  // The menus follow their enabling rules; the tool-bar button copies
+  // whatever is selected, so that a copy with nothing selected empties the
+  // clipboard. Nothing is copied while a run is under way or paused.
+  if (!editing_view()) return;
+  if (sender != SpeedButton16 && !N65->Enabled) return;
+  copy_selection(*world);
+  update_edit_commands();
 }
 
 void TForm1::N66Click(TObject*) {
   PopupMenu1Popup(this);
+  World& w = *world;
   // Kinds that cannot be copied are not cut either: cutting would delete
   // them and leave nothing to paste.
-  if (!N66->Enabled) return;
-  N65Click(this);
+  if (!N66->Enabled || !clipboard_copyable(w.sel_kind)) return;
+  copy_selection(w);
+  const int asked = w.del_confirmed;
+  w.del_confirmed = 1;  // the cut object goes without a question
   N68Click(this);
+  w.del_confirmed = asked;
+  update_edit_commands();
 }
 
 void TForm1::N51Click(TObject*) {
   PopupMenu1Popup(this);
-  if (!N67->Enabled) return;
+  if (!editing_view()) return;
+  World& w = *world;
+  if (!paste_clipboard(w, editing.last_mouse_x, editing.last_mouse_y)) return;
+  prepar_obj(w);
+  w.ports.renderer->Draw_gu_ding_dian();
+  update_edit_commands();
 }
 
 void TForm1::N68Click(TObject*) {
@@ -862,16 +1004,31 @@ void TForm1::N68Click(TObject*) {
   update_edit_commands();
 }
 
-void TForm1::N69Click(TObject*) {
+void TForm1::N69Click(TObject* sender) {
   PopupMenu1Popup(this);
-  if (!N69->Enabled) return;
+  // Not during a run, nor paused after Run: the dialogs would change the
+  // running world behind the snapshot. The menus follow their rules; the
+  // tool-bar button also opens the settings with nothing selected.
+  if (!editing_view()) return;
+  if (sender == N63 ? !N63->Enabled : sender != SpeedButton19 && !N69->Enabled) return;
   World& w = *world;
   const int kind = w.sel_kind;
-  if (kind > 0) {
+  const int i = w.cur_index;
+  if (kind == 0) {
+    TForm6 settings(this, w);
+    settings.ShowModal();
+  } else if (kind > 0) {
+    const bool named = kind_has_name(kind);
+    const AnsiString old_name = named ? object_name(w, kind, i) : AnsiString();
     const int saved_tool = w.cur_tool;
     w.cur_tool = 0;  // an existing object: the dialog keeps its name
     if (std::unique_ptr<ObjectDialog> d = object_dialogs.create(kind, w, DialogOpening{})) d->show_modal();
     w.cur_tool = saved_tool;
+    if (named) {
+      const AnsiString new_name = object_name(w, kind, i);
+      if (new_name != old_name) carry_variables_to_name(w, old_name, new_name);
+    }
+    if (kind == 1) w.ports.renderer->Draw_obj();
   }
   prepar_obj(w);
 }
@@ -892,12 +1049,14 @@ void TForm1::N78Click(TObject*) {
 void TForm1::N93Click(TObject*) {
   N93->Checked = !N93->Checked;
   ToolBar->Visible = N93->Checked;
+  if (Image1->Width > 0 && Image1->Height > 0) Image1->Picture->Bitmap->SetSize(Image1->Width, Image1->Height);
   prepar_obj(*world);
 }
 
 void TForm1::N49Click(TObject*) {
   N49->Checked = !N49->Checked;
   StatusBar1->Visible = N49->Checked;
+  if (Image1->Width > 0 && Image1->Height > 0) Image1->Picture->Bitmap->SetSize(Image1->Width, Image1->Height);
   prepar_obj(*world);
 }
 
@@ -910,6 +1069,13 @@ void TForm1::N94Click(TObject*) {
   } else {
     N94->Checked = true;
     editing.box_open = 1;
+    if (!box_placed) {
+      // Once along the right edge; afterwards the box stays where the user puts it.
+      ComponentBox->Left = Left + Width - ComponentBox->Width;
+      ComponentBox->Top = Top + Panel2->Top + Height - ClientHeight - 3;
+      ComponentBox->Height = Image1->Height;
+      box_placed = 1;
+    }
     ComponentBox->Show();
   }
 }

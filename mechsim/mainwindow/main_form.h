@@ -75,6 +75,7 @@ public:
   ObjectDialogRegistry object_dialogs;
   AnsiString open_path;
   int activated_once = 0;
+  std::uint8_t box_placed = 0;  // the object box was placed beside the window once
   common::TGcForm* GcForm = nullptr;
 
   // ---- life cycle ------------------------------------------------------------
@@ -102,6 +103,10 @@ public:
   void N69Click(TObject* sender);  // properties
   void N78Click(TObject* sender);  // program editor
   void N80Click(TObject* sender);  // canvas colour
+  void N29Click(TObject* sender);  // adjust parameters
+  void N98Click(TObject* sender);  // equipotential lines
+  void N99Click(TObject* sender);  // field lines
+  void N54Click(TObject* sender);  // help
   void N32Click(TObject* sender);  // clear background picture
   void N93Click(TObject* sender);  // tool bar
   void N94Click(TObject* sender);  // component box
@@ -140,6 +145,8 @@ private:
   TSpeedButton* Button(const char* name, const char* hint, const char* glyph, TNotifyEvent click);
   void Separator();
   void run_note_program(int k);
+  // A press of a measuring tool or of the real-time data pick.
+  void measure_press_here(int X, int Y);
   void draw_ground_picture();
   std::unique_ptr<View> view_;
   std::unique_ptr<DataWindows> data_windows_;

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, DraggingMovesTheObjectOrPansTheCanvas) {
 
 TEST_F(MainWindowTest, MovingThePointerShowsItsWorldPoint) {
   seam::MouseMove(f->Image1, w->origin_x + 20, w->origin_y - 30);
-  EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "x=2.000  y=3.000");
+  EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "坐标:(2.000,3.000)");
 }
 
 TEST_F(MainWindowTest, DeletingAskForTheSmallKindsAndTakesTheirVariables) {

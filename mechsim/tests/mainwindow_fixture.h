@@ -29,7 +29,9 @@ protected:
     if (!with_dialogs) f->object_dialogs = ObjectDialogRegistry{};
   }
   void TearDown() override {
-    f->Close();
+    // Closing the main window would end the application's message loop for
+    // every later test of the program; the window is destroyed instead.
+    f->Hide();
     Application->DestroyForms();
     Form1 = nullptr;
   }

@@ -1,7 +1,8 @@
 #pragma once
-// Sounds. This build has no audio output: a sound is checked (the file must
-// exist and be a RIFF WAVE file) and the call reports whether it could have
-// been played, but nothing is heard.
+// Sounds. A sound is checked (the file must exist and be a RIFF WAVE file)
+// and played through Qt Multimedia, one at a time, without waiting for its
+// end. Where no audio output exists, or the build has no Qt Multimedia, the
+// check is all that happens and nothing is reported.
 #include "platform/vcl/ansistring.h"
 
 enum : unsigned {

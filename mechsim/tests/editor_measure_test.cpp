@@ -1,0 +1,100 @@
+// The measuring tools and the real-time data pick: what a press picks, the
+// free measurement slot and the dialog that follows.
+#include "mechsim/editing/measure_picks.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+
+namespace mechsim {
+namespace {
+
+class MeasureTest : public MainWindowTest {
+protected:
+  MeasureTest()
+      : driver_([this](TForm& form) {
+          shown_.push_back(form.Caption);
+          form.ModalResult = mrCancel;
+        }) {}
+  void place_point(int x, int y) {
+    tool(51);
+    click(x, y);
+  }
+  seam::ModalDriver driver_;
+  std::vector<AnsiString> shown_;
+};
+
+TEST_F(MeasureTest, AQuantityPickReachesOnePixelBeyondTheBall) {
+  const int b = place_ball(300, 200);
+  ASSERT_EQ(w->s_obj_tab[b].sr, 10);
+  const int dialogs = driver_.Count();
+  f->pick_mode(101, 99, "请用鼠标点取需要度量的运动对象。");
+  click(312, 200);
+  EXPECT_EQ(driver_.Count(), dialogs);
+  EXPECT_EQ(w->cur_tool, 101);  // nothing hit: the tool waits
+  click(311, 200);
+  EXPECT_EQ(driver_.Count(), dialogs + 1);
+  EXPECT_EQ(f->editing.measure_target, b);
+  EXPECT_EQ(w->cur_tool, 0);
+  EXPECT_EQ(w->du_liang_tab[0].kind, 0);  // cancelled: the slot stays free
+}
+
+TEST_F(MeasureTest, ADistanceTakesTheBallOverAPointAndNamesBothEnds) {
+  place_ball(300, 200);
+  place_point(300, 200);
+  place_point(420, 260);
+  ASSERT_NE(w->gu_ding_dian_tab[1].in_use, 0);
+  seam::ChooseMenuItem(f->N70);
+  seam::ChooseMenuItem(f->N72);
+  ASSERT_EQ(w->cur_tool, 102);
+  const int dialogs = driver_.Count();
+  click(300, 200);
+  EXPECT_EQ(f->editing.click_phase, 1);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "再用鼠标点击度量距离的另一个对象");
+  click(421, 261);
+  EXPECT_EQ(driver_.Count(), dialogs + 1);
+  const DU_LIANG& d = w->du_liang_tab[0];
+  EXPECT_EQ(d.obj_kind1, 1);
+  EXPECT_EQ(d.obj_name1, w->s_obj_tab[0].name);
+  EXPECT_EQ(d.obj_kind2, 2);
+  EXPECT_EQ(d.obj_name2, w->gu_ding_dian_tab[1].name);
+  EXPECT_EQ(w->cur_tool, 0);
+  EXPECT_EQ(f->editing.pick_index[1], 0);
+}
+
+TEST_F(MeasureTest, NinetyNineMeasurementsAreTheMost) {
+  place_ball(300, 200);
+  for (int k = 0; k <= MEASURE_SLOT_LIMIT; ++k) w->du_liang_tab[k].kind = -1;
+  const int dialogs = driver_.Count();
+  boxes.Clear();
+  f->pick_mode(102, 100, "");
+  click(300, 200);
+  click(300, 200);
+  EXPECT_EQ(driver_.Count(), dialogs);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "实验室中的度量已经用完了。");
+  EXPECT_EQ(w->cur_tool, 0);
+
+  boxes.Clear();
+  f->pick_mode(101, 99, "");
+  click(300, 200);
+  EXPECT_EQ(driver_.Count(), dialogs);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().caption, "提示");
+}
+
+TEST_F(MeasureTest, TheRealTimePickTakesTheHigherOfTwoOverlappingObjects) {
+  place_ball(300, 200);
+  place_ball(304, 200);
+  f->pick_mode(60, 35, "");
+  const int dialogs = driver_.Count();
+  click(302, 200);
+  EXPECT_EQ(driver_.Count(), dialogs + 1);
+  EXPECT_EQ(w->cur_index, 1);
+  f->pick_mode(60, 35, "");
+  click(600, 60);
+  EXPECT_EQ(driver_.Count(), dialogs + 2);
+  EXPECT_EQ(w->cur_index, -1);
+  EXPECT_EQ(w->cur_tool, 0);
+}
+
+}  // namespace
+}  // namespace mechsim

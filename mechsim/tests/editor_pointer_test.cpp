@@ -1,0 +1,85 @@
+// Pointer moves over the canvas: the coordinate read-out, the hand over what
+// a press would pick, and the rubber band of a placing tool.
+#include <vector>
+
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/vcl/graphics.h"
+
+namespace mechsim {
+namespace {
+
+class PointerTest : public MainWindowTest {
+protected:
+  void move(int x, int y) { seam::MouseMove(f->Image1, x, y); }
+  bool hand_at(int x, int y) {
+    move(x, y);
+    return f->Image1->Cursor == crHandPoint;
+  }
+  std::vector<std::uint32_t> pixels() {
+    TBitmap* bm = f->Image1->Picture->Bitmap;
+    std::vector<std::uint32_t> p;
+    for (int y = 0; y < bm->Height(); ++y) p.insert(p.end(), bm->Row(y), bm->Row(y) + bm->Width());
+    return p;
+  }
+};
+
+TEST_F(PointerTest, TheStatusBarShowsTheWorldPointUnderThePointer) {
+  move(w->origin_x + 10, w->origin_y - 20);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "坐标:(1.000,2.000)");
+  EXPECT_EQ(f->editing.last_mouse_x, w->origin_x + 10);
+}
+
+TEST_F(PointerTest, TheHandShowsOverWhatAPressWouldPick) {
+  EXPECT_TRUE(hand_at(w->origin_x + 4, w->origin_y - 4));
+  EXPECT_FALSE(hand_at(w->origin_x + 5, w->origin_y));
+  place_ball(500, 150);
+  EXPECT_TRUE(hand_at(505, 150));
+  EXPECT_FALSE(hand_at(530, 150));
+
+  tool(1, 3);
+  click(300, 330);
+  const S_OBJ& plate = w->s_obj_tab[1];
+  ASSERT_EQ(plate.sub_kind, SK_PLATE);
+  const int right = plate.sx + plate.pic_right, top = plate.sy + plate.pic_top;
+  EXPECT_TRUE(hand_at(right + 7, top));
+  EXPECT_FALSE(hand_at(right + 8, top));  // the corner box is open
+
+  // A hanging spring: on its line and within 6 pixels of the hanging point.
+  tool(12);
+  click(500, 150);
+  click(500, 60);
+  ASSERT_FALSE(w->th_names[0].IsEmpty());
+  EXPECT_TRUE(hand_at(500, 100));
+  EXPECT_TRUE(hand_at(500, 55));
+  EXPECT_FALSE(hand_at(500, 50));
+}
+
+TEST_F(PointerTest, DuringARunOnlyNotesShowTheHandAndTheReadOutStays) {
+  place_ball(500, 150);
+  tool(62);
+  click(100, 100);
+  const ZHU_SHI& z = w->zhu_shi_tab[0];
+  ASSERT_NE(z.frame, 0);
+  move(w->origin_x, w->origin_y - 10);
+  const AnsiString readout = f->StatusBar1->Panels->Items[0]->Text;
+  f->SpeedButton1Click(nullptr);
+  f->SpeedButton3Click(nullptr);
+  EXPECT_FALSE(hand_at(500, 150));
+  EXPECT_TRUE(hand_at(z.left + 2, z.top + 2));
+  EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, readout);
+}
+
+TEST_F(PointerTest, TheRubberBandErasesItselfAsThePointerMoves) {
+  tool(14);
+  click(100, 300);
+  ASSERT_EQ(f->editing.click_phase, 1);
+  move(250, 360);
+  const std::vector<std::uint32_t> at_first = pixels();
+  move(400, 200);
+  EXPECT_NE(pixels(), at_first);
+  move(250, 360);
+  EXPECT_EQ(pixels(), at_first);
+}
+
+}  // namespace
+}  // namespace mechsim

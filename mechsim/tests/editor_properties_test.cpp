@@ -1,0 +1,90 @@
+// The properties command: the selected object's dialog, the variables that
+// follow a renamed object, and the settings with nothing selected.
+#include "mechsim/dialogs/objects/property_dialog.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+
+namespace mechsim {
+namespace {
+
+class PropertiesTest : public MainWindowTest {
+protected:
+  PropertiesTest() { with_dialogs = true; }
+  // Places a charge with OK in its dialog and selects it.
+  void selected_charge(int x, int y) {
+    seam::ModalDriver ok([](TForm& form) {
+      if (auto* d = dynamic_cast<ObjectDialog*>(&form)) d->ok_click();
+    });
+    tool(2);
+    click(x, y);
+    click(x, y);
+    ASSERT_EQ(w->sel_kind, 2);
+  }
+  void properties() {
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N69);
+  }
+};
+
+TEST_F(PropertiesTest, ARenamedChargeTakesItsVariablesAlong) {
+  selected_charge(300, 200);
+  const AnsiString old_name = w->e_names[0];
+  ASSERT_NE(find_bl_index(w->bl_tab, old_name + ".q"), -1);
+  {
+    seam::ModalDriver rename([](TForm& form) {
+      auto* d = dynamic_cast<PropertyDialog*>(&form);
+      ASSERT_NE(d, nullptr);
+      d->NameEdit->Text = "小球电荷";
+      d->ok_click();
+    });
+    properties();
+    EXPECT_EQ(rename.Count(), 1);
+  }
+  EXPECT_EQ(w->e_names[0], "小球电荷");
+  EXPECT_EQ(find_bl_index(w->bl_tab, old_name + ".q"), -1);
+  const int q = find_bl_index(w->bl_tab, "小球电荷.q");
+  ASSERT_NE(q, -1);
+  EXPECT_EQ(w->bl_tab.items[static_cast<std::size_t>(q)].explain.Pos("小球电荷 "), 1);
+  EXPECT_NE(find_bl_index(w->bl_tab, "小球电荷.x"), -1);
+
+  // Cancel changes no name and no variable.
+  const int count = w->bl_tab.count;
+  {
+    seam::ModalDriver cancel([](TForm& form) { form.ModalResult = mrCancel; });
+    properties();
+    EXPECT_EQ(cancel.Count(), 1);
+  }
+  EXPECT_EQ(w->e_names[0], "小球电荷");
+  EXPECT_EQ(w->bl_tab.count, count);
+  EXPECT_NE(find_bl_index(w->bl_tab, "小球电荷.q"), -1);
+}
+
+TEST_F(PropertiesTest, NothingSelectedOpensTheSettingsOnlyFromTheToolBar) {
+  click(700, 60);  // empty canvas
+  ASSERT_EQ(w->sel_kind, -1);
+  std::vector<AnsiString> shown;
+  seam::ModalDriver record([&](TForm& form) {
+    shown.push_back(form.Name);
+    form.ModalResult = mrCancel;
+  });
+  f->SpeedButton19->Click();  // -1: no dialog at all
+  EXPECT_EQ(record.Count(), 0);
+  w->sel_kind = 0;
+  f->update_edit_commands();
+  EXPECT_FALSE(f->N69->Enabled);
+  f->SpeedButton19->Click();
+  ASSERT_EQ(record.Count(), 1);
+  EXPECT_EQ(shown[0], "Form6");
+}
+
+TEST_F(PropertiesTest, NoDialogOpensDuringARun) {
+  selected_charge(300, 200);
+  seam::ModalDriver record([](TForm& form) { form.ModalResult = mrCancel; });
+  f->SpeedButton1Click(nullptr);
+  f->SpeedButton19->Click();
+  f->N69Click(f->SpeedButton19);
+  EXPECT_EQ(record.Count(), 0);
+}
+
+}  // namespace
+}  // namespace mechsim

@@ -1,0 +1,116 @@
+// Resizing plates by a corner and slopes by a vertex with the mouse.
+#include <cmath>
+
+#include "mechsim/editing/object_creation.h"
+#include "mechsim/editing/selection.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+
+namespace mechsim {
+
+namespace {
+
+class ResizeTest : public MainWindowTest {
+protected:
+  int place(int body_kind, int x, int y) {
+    tool(1, body_kind);
+    click(x, y);
+    return used_s_obj_count(*w) - 1;
+  }
+  void move(int x, int y) { seam::MouseMove(f->Image1, x, y); }
+  double mpp() const { return w->metres_per_pixel; }
+};
+
+TEST_F(ResizeTest, APlateCornerStepBelowTheLimitIsLostNotDeferred) {
+  const int i = place(3, 300, 200);
+  S_OBJ& o = w->s_obj_tab[i];
+  o.length = 21 * mpp();
+  make_default_obj_picture(*w, i);
+  prepar_obj(*w);
+  const int cx = o.sx + o.pic_left, cy = o.sy + o.pic_top;
+  press(cx, cy);
+  ASSERT_EQ(w->sel_kind, 1);
+  ASSERT_EQ(f->editing.drag_handle, 1);
+  move(cx + 2, cy);  // 19 pixels long: refused
+  EXPECT_NEAR(o.length, 21 * mpp(), 1e-12);
+  move(cx, cy);      // back again: grows from 21
+  EXPECT_NEAR(o.length, 23 * mpp(), 1e-12);
+  release(cx, cy);
+  EXPECT_FALSE(f->editing.wood_bitmap1);  // the texture lives only while the button is down
+}
+
+TEST_F(ResizeTest, APlateCornerKeepsTheOppositeCornerInPlace) {
+  const int i = place(3, 300, 200);
+  S_OBJ& o = w->s_obj_tab[i];
+  const double left = o.x0 - o.length / 2, bottom = o.y0 - o.height / 2;
+  const double length = o.length, height = o.height;
+  const int cx = o.sx + o.pic_right, cy = o.sy + o.pic_top;  // top-right
+  press(cx, cy);
+  ASSERT_EQ(f->editing.drag_handle, 2);
+  move(cx + 10, cy - 4);
+  release(cx + 10, cy - 4);
+  EXPECT_NEAR(o.length, length + 10 * mpp(), 1e-12);
+  EXPECT_NEAR(o.height, height + 4 * mpp(), 1e-12);
+  EXPECT_NEAR(o.x0 - o.length / 2, left, 1e-12);
+  EXPECT_NEAR(o.y0 - o.height / 2, bottom, 1e-12);
+  // The picture has the new size in pixels, centred on the reference point.
+  const int W = static_cast<int>(o.length / mpp()), H = static_cast<int>(o.height / mpp());
+  EXPECT_EQ(o.pic_right - o.pic_left, W);
+  EXPECT_EQ(o.pic_bottom - o.pic_top, H);
+  EXPECT_EQ(o.pic_left, -(W / 2));
+  ASSERT_NE(w->obj_bitmaps[i], nullptr);
+  EXPECT_EQ(w->obj_bitmaps[i]->Width(), W);
+}
+
+TEST_F(ResizeTest, APlateReachesItsUpperLimitAtTheCurrentScale) {
+  const int i = place(3, 300, 200);
+  S_OBJ& o = w->s_obj_tab[i];
+  o.length = 799 * mpp();
+  make_default_obj_picture(*w, i);
+  prepar_obj(*w);
+  EditingState& ed = f->editing;
+  w->sel_kind = 1;
+  w->cur_index = i;
+  ed.drag_handle = 4;
+  ed.anchor_x = 100;
+  ed.anchor_y = 100;
+  const double before = o.length;
+  drag_to(*w, ed, 102, 100);  // 801 pixels: refused
+  EXPECT_NEAR(o.length, before, 1e-12);
+  EXPECT_EQ(ed.anchor_x, 102);
+  w->metres_per_pixel *= 2;  // the same plate is 400 pixels at the coarser scale
+  drag_to(*w, ed, 104, 100);
+  EXPECT_NEAR(o.length, before + 2 * w->metres_per_pixel, 1e-12);
+}
+
+TEST_F(ResizeTest, RaisingASlopeApexKeepsTheFeetAndTiltsItsSlider) {
+  const int s = place(4, 300, 250);
+  S_OBJ& o = w->s_obj_tab[s];
+  ASSERT_EQ(o.slope_side, 0);
+  const int slider = place(2, o.sx + o.pic_right - 25, o.sy + o.pic_bottom - 8);
+  ASSERT_EQ(w->s_obj_tab[slider].sub_kind, SK_SLIDER);
+  ASSERT_EQ(w->s_obj_tab[slider].support, s);
+  const double length = o.length, height = o.height, x0 = o.x0, y0 = o.y0;
+  const int ax = o.sx + o.pic_right, ay = o.sy + o.pic_top;
+  press(ax, ay);
+  ASSERT_EQ(f->editing.drag_handle, 3);
+  move(ax, ay - 30);
+  release(ax, ay - 30);
+  EXPECT_NEAR(o.height, height + 30 * mpp(), 1e-12);
+  EXPECT_NEAR(o.length, length, 1e-12);
+  EXPECT_NEAR(o.y0, y0 + 10 * mpp(), 1e-12);
+  EXPECT_NEAR(o.x0, x0, 1e-12);
+  const double angle = std::atan2(o.height, o.length) * 180.0 / 3.14159265358979323846;
+  EXPECT_NEAR(o.slope_angle_left, angle, 1e-9);
+  const S_OBJ& sl = w->s_obj_tab[slider];
+  EXPECT_NEAR(sl.slope_angle_left, angle, 1e-9);
+  EXPECT_EQ(sl.pic_mode, 1);
+  const double a = angle * 3.14159265358979323846 / 180.0;
+  const double wl = sl.length / mpp(), hl = sl.height / mpp();
+  ASSERT_NE(w->obj_bitmaps[slider], nullptr);
+  EXPECT_EQ(w->obj_bitmaps[slider]->Width(), static_cast<int>(std::cos(a) * wl + std::sin(a) * hl));
+}
+
+}  // namespace
+
+}  // namespace mechsim
