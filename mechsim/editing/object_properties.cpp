@@ -41,21 +41,4 @@ AnsiString object_name(const World& w, int kind, int i) {
   }
 }
 
-int carry_variables_to_name(World& w, const AnsiString& old_name, const AnsiString& new_name) {
-  int changed = 0;
-  allbl& bl = w.bl_tab;
-  const int n = bl.count < bl.capacity() ? bl.count : bl.capacity();
-  // Splits `text` at the first `sep`; renames when the part before it is the old name.
-  auto carry = [&](AnsiString& text, const char* sep) {
-    const int at = text.Pos(sep);
-    if (at <= 1) return;
-    if (text.SubString(1, at - 1) != old_name) return;
-    text = new_name + text.SubString(at, text.Length() - at + 1);
-    ++changed;
-  };
-  for (int r = 1; r < n; ++r) carry(bl.items[static_cast<std::size_t>(r)].name, ".");
-  for (int r = 1; r < n; ++r) carry(bl.items[static_cast<std::size_t>(r)].explain, " ");
-  return changed;
-}
-
 }  // namespace mechsim

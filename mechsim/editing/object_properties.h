@@ -15,10 +15,4 @@ bool kind_has_name(int kind);
 // slot out of range.
 AnsiString object_name(const World& w, int kind, int index);
 
-// Every variable (from record 1 on) whose name's part before its first '.'
-// is `old_name` takes `new_name` with the same property; then every variable
-// whose explanation's part before its first blank is `old_name` takes the new
-// name with the same rest. Returns the number of records changed.
-int carry_variables_to_name(World& w, const AnsiString& old_name, const AnsiString& new_name);
-
 }  // namespace mechsim

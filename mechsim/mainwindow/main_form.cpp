@@ -29,6 +29,7 @@
 #include "mechsim/mainwindow/rubber_band.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/run/frame_driver.h"
+#include "mechsim/variables/object_properties.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
@@ -1026,7 +1027,7 @@ void TForm1::N69Click(TObject* sender) {
     w.cur_tool = saved_tool;
     if (named) {
       const AnsiString new_name = object_name(w, kind, i);
-      if (new_name != old_name) carry_variables_to_name(w, old_name, new_name);
+      if (new_name != old_name) rename_obj_bl(w, old_name, new_name);
     }
     if (kind == 1) w.ports.renderer->Draw_obj();
   }
