@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/dialogs/bl_form.h"
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
 #include "mechsim/dialogs/data/about_box.h"
@@ -331,6 +332,7 @@ void TForm1::BuildMenus() {
   N80->OnClick = [this](TObject* s) { N80Click(s); };
   N31 = Item(N7, "N31", "放置底图");
   N32 = Item(N7, "N32", "清除底图");
+  N31->OnClick = [this](TObject* s) { N31Click(s); };
   N32->OnClick = [this](TObject* s) { N32Click(s); };
   N98 = Item(N7, "N98", "等势面");
   N99 = Item(N7, "N99", "电力线");
@@ -353,6 +355,7 @@ void TForm1::BuildMenus() {
   N76 = Item(bar, "N76", "程序");
   N77 = Item(N76, "N77", "变量编辑器");
   N78 = Item(N76, "N78", "程序编辑器");
+  N77->OnClick = [this](TObject* s) { N77Click(s); };
   N78->OnClick = [this](TObject* s) { N78Click(s); };
 
   N34 = Item(bar, "N34", "运行");
@@ -952,6 +955,38 @@ void TForm1::N80Click(TObject*) {
   dlg.Color = world->canvas_colour;
   if (dlg.Execute()) world->canvas_colour = dlg.Color;
   prepar_obj(*world);
+}
+
+void TForm1::N31Click(TObject*) {
+  World& w = *world;
+  TOpenDialog dialog(this);
+  dialog.Title = "放置底图";
+  dialog.Filter = "(*.bmp)|*.bmp";
+  dialog.DefaultExt = "bmp";
+  dialog.Options = TOpenOptions() << ofHideReadOnly << ofFileMustExist;
+  if (dialog.Execute()) {
+    // The picture is read before anything changes: one that cannot be read
+    // leaves the experiment's background as it was.
+    TBitmap picture;
+    try {
+      picture.LoadFromFile(dialog.FileName);
+    } catch (const std::exception& e) {
+      ShowMessage(AnsiString(e.what()));
+      return;
+    }
+    w.back_pic_file = dialog.FileName;
+    w.back_pic_mode = 1;
+    if (w.back_pic_bitmap) w.back_pic_bitmap->Assign(&picture);
+    TForm36& choice = *data_windows_->background_settings;
+    choice.ShowModal();
+    w.back_pic_mode = choice.background_mode();
+  }
+  FormResize(this);
+}
+
+void TForm1::N77Click(TObject*) {
+  documents_->BlForm->ShowModal();
+  if (world->run_state == 0) prepar_obj(*world);
 }
 
 void TForm1::N32Click(TObject*) {

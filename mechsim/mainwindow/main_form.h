@@ -107,7 +107,9 @@ public:
   void N98Click(TObject* sender);  // equipotential lines
   void N99Click(TObject* sender);  // field lines
   void N54Click(TObject* sender);  // help
+  void N31Click(TObject* sender);  // place a background picture
   void N32Click(TObject* sender);  // clear background picture
+  void N77Click(TObject* sender);  // variable editor
   void N93Click(TObject* sender);  // tool bar
   void N94Click(TObject* sender);  // component box
   void N49Click(TObject* sender);  // status bar

@@ -1,11 +1,15 @@
 // The main window's document commands: an experiment saved with the tool
 // bar opens again from the command line with its objects, and closing or
 // replacing an experiment with unsaved changes asks first.
+#include <cstdio>
 #include <filesystem>
 
+#include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/graphics.h"
 
 namespace mechsim {
 namespace {
@@ -59,6 +63,49 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
   boxes.Answer(IDNO);
   EXPECT_TRUE(f->CloseQuery());  // No lets it go unsaved
   EXPECT_EQ(w->e_names[0], "点电荷1");
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+TEST_F(MainWindowDocuments, ABackgroundPictureIsPlacedAsChosenAndABadOneChangesNothing) {
+  TempFolder folder;
+  const AnsiString good = folder.file("back.bmp"), bad = folder.file("bad.bmp");
+  {
+    TBitmap b;
+    b.SetSize(8, 6);
+    b.SaveToFile(good);
+    FILE* f = std::fopen(bad.c_str(), "wb");
+    std::fputs("not a picture", f);
+    std::fclose(f);
+  }
+  {
+    seam::DialogResponder files;
+    files.FileName(good);
+    seam::ModalDriver choose([](TForm& form) {
+      auto& d = dynamic_cast<TForm36&>(form);
+      d.RadioButton3->Checked = true;  // "拉伸"
+      d.ModalResult = mrOk;
+    });
+    f->N31Click(nullptr);
+    EXPECT_EQ(choose.Count(), 1);
+  }
+  EXPECT_EQ(w->back_pic_file, good);
+  EXPECT_EQ(w->back_pic_mode, 3);
+  ASSERT_NE(w->back_pic_bitmap, nullptr);
+  EXPECT_EQ(w->back_pic_bitmap->Width(), 8);
+  {
+    seam::DialogResponder files;
+    files.FileName(bad);
+    f->N31Click(nullptr);
+  }
+  EXPECT_EQ(w->back_pic_file, good);
+  EXPECT_EQ(w->back_pic_mode, 3);
+  EXPECT_EQ(w->back_pic_bitmap->Width(), 8);
+  EXPECT_GE(boxes.Count() + static_cast<int>(seam::UnansweredMessages().size()), 1);  // the reason was shown
 }
 
 }  // namespace
