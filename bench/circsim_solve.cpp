@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
-#include <ctime>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>

@@ -16,7 +16,10 @@ namespace {
 struct quiet_host : cx_host {};
 
 struct clock_program {
-  clock_program() : bl(mechsim::SCRIPT_CAPACITY.variables), cx(mechsim::SCRIPT_CAPACITY.programs), it(mechsim::script_profile(), bl, cx, err, zx) {
+  clock_program()
+      : bl(mechsim::SCRIPT_CAPACITY.variables),
+        cx(mechsim::SCRIPT_CAPACITY.programs),
+        it(mechsim::script_profile(), bl, cx, err, zx) {
     reset_bl_tab(bl);
     reset_cx_tab(cx);
     bl.items[0].value = "1.25";

@@ -8,11 +8,11 @@
 
 #include <memory>
 
+#include "bench/tick_share.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/testing/demo_scene.h"
-#include "bench/tick_share.h"
 
 namespace mechsim {
 

@@ -27,7 +27,7 @@ namespace {
 using namespace molecule;
 
 class Armed : public MainWindowPort {
- public:
+public:
   bool AttachArmed() const override { return armed; }
   void SetAttachArmed(bool v) override { armed = v; }
   bool armed = false;

@@ -99,7 +99,9 @@ Bytes huge_jpeg_stopping_at_marker() {
 
 Bytes truncated_wide_bmp() {
   Bytes b{'B', 'M'};
-  auto le32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+  auto le32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
+  };
   for (std::uint32_t v : {54u + 64u, 0u, 54u, 40u, 329730u, 78u}) le32(v);
   b.insert(b.end(), {1, 0, 24, 0});
   for (int i = 0; i < 6; ++i) le32(0);
@@ -138,8 +140,7 @@ void BM_JpegStoppingAtMarker(benchmark::State& state) {
     try {
       img.LoadFromBytes(data.data(), data.size());
       std::abort();
-    } catch (const EInvalidGraphic&) {
-    }
+    } catch (const EInvalidGraphic&) {}
   });
 }
 
@@ -150,8 +151,7 @@ void BM_TruncatedBmpUnknownName(benchmark::State& state) {
     try {
       LoadPictureBytes(data.data(), data.size(), ".dat", &pic);
       std::abort();
-    } catch (const EInvalidGraphic&) {
-    }
+    } catch (const EInvalidGraphic&) {}
   });
 }
 
@@ -162,8 +162,7 @@ void BM_GifLargeScreenManyFrames(benchmark::State& state) {
     try {
       gif.LoadFromBytes(data.data(), data.size());
       std::abort();
-    } catch (const EInvalidGraphic&) {
-    }
+    } catch (const EInvalidGraphic&) {}
   });
 }
 

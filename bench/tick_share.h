@@ -14,7 +14,7 @@ inline constexpr double TIMER_TICK_SECONDS = 0.015625;
 // The usual console output, keeping the least processor time per iteration
 // of each benchmark, in seconds.
 class TickShareReporter : public benchmark::ConsoleReporter {
- public:
+public:
   TickShareReporter() : ConsoleReporter(OO_None) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);

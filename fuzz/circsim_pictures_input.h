@@ -24,8 +24,8 @@ inline void fuzz_pictures_one_input(const std::uint8_t* data, std::size_t size) 
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("circsim-pictures-" + std::to_string(getpid()));
   fs::create_directories(dir / "obj");
-  for (const char* name : {"xianquan0.obj", "xianquan1.obj", "citie0.obj", "citie1.obj", "qiege0.obj",
-                           "qiege1.obj", "jinshugan.obj", "djct_n.obj", "djct_s.obj"}) {
+  for (const char* name : {"xianquan0.obj", "xianquan1.obj", "citie0.obj", "citie1.obj", "qiege0.obj", "qiege1.obj",
+                           "jinshugan.obj", "djct_n.obj", "djct_s.obj"}) {
     std::ofstream f(dir / "obj" / name, std::ios::binary);
     f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "circsim/scripting/script_profile.h"
 #include "common/interp/executor.h"
 #include "common/interp/expression.h"
 #include "common/interp/host.h"
 #include "common/interp/keywords.h"
 #include "common/interp/vars.h"
-#include "circsim/scripting/script_profile.h"
 #include "fuzz/fuzz_support.h"
 #include "geomsim/scripting/script_profile.h"
 #include "mechsim/scripting/script_profile.h"

@@ -31,7 +31,7 @@ inline std::string_view bytes_of(const std::uint8_t* data, std::size_t size) {
 inline std::string scratch_file(const std::string& name) {
   static const std::filesystem::path dir = [] {
     std::filesystem::path base = std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                      : std::filesystem::temp_directory_path();
+                                                                     : std::filesystem::temp_directory_path();
     std::filesystem::path d = base / ("lab-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     return d;

@@ -18,14 +18,14 @@
 namespace {
 
 class ArmedWindow : public molecule::MainWindowPort {
- public:
+public:
   bool AttachArmed() const override { return true; }
   bool AtomRowPicked() const override { return true; }
   bool SelectMode() const override { return true; }
 };
 
 class NamedScene : public molecule::ScenePort {
- public:
+public:
   explicit NamedScene(const molecule::World& w) : w_(w) {}
   std::vector<std::string> ObjectNames() const override {
     std::vector<std::string> names;
@@ -39,7 +39,7 @@ class NamedScene : public molecule::ScenePort {
   }
   int ProjectionStyle() const override { return 2; }
 
- private:
+private:
   const molecule::World& w_;
 };
 
@@ -80,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 4: AttachSulfo(copy->Rows, n, row, 1, n); break;
         case 5: AttachCyano(copy->Rows, n, row, 1, n); break;
         case 6: AttachPhenyl(copy->Rows, n, row, 1, n); break;
-        case 7: case 8: case 9: case 10: AttachHalogen(copy->Rows, n, row, 1, n, k - 6); break;
+        case 7:
+        case 8:
+        case 9:
+        case 10: AttachHalogen(copy->Rows, n, row, 1, n, k - 6); break;
         default: AttachAlkyl(copy->Rows, n, row, 1, n); break;
       }
     }

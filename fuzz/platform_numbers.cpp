@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ok ? a != b : (a != 12345 || b != 7)) fuzz_support::broken("integer readers disagree", text.str());
   try {
     StrToInt(text);
-  } catch (const EConvertError&) {
-  }
+  } catch (const EConvertError&) {}
   double v = 0;
   if (TryStrToFloat(text, v)) {
     check_reads_back(v);

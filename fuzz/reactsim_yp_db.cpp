@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static auto table = std::make_unique<reactsim::YpTable>();
   int count = 0;
-  const auto rep = reactsim::parse_yp_db(std::string_view(reinterpret_cast<const char*>(data), size), "allyp.txt",
-                                         *table, count);
+  const auto rep =
+      reactsim::parse_yp_db(std::string_view(reinterpret_cast<const char*>(data), size), "allyp.txt", *table, count);
   if (count < 0 || count > reactsim::MAX_YP) __builtin_trap();
   if (rep.loaded == !rep.error.IsEmpty()) __builtin_trap();
   return 0;

@@ -210,8 +210,7 @@ void TForm27::BitBtn1Click(TObject*) {
 
 // ---- generators -------------------------------------------------------------------------
 
-TGeneratorForm::TGeneratorForm(TComponent* owner, World& w, int slot, bool dc)
-    : TForm(owner), w_(w), slot_(slot) {
+TGeneratorForm::TGeneratorForm(TComponent* owner, World& w, int slot, bool dc) : TForm(owner), w_(w), slot_(slot) {
   Name = dc ? "Form29" : "Form28";
   Caption = dc ? "直流发电机" : "交流发电机";
   Position = poScreenCenter;

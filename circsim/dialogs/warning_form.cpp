@@ -51,9 +51,7 @@ void TForm4::FormActivate(TObject*) {
   const AnsiString path = Edit1->Text + "//warning.bmp";
   try {
     if (FileExists(path)) Image1->Picture->LoadFromFile(path);
-  } catch (const std::exception&) {
-    Image1->Picture->Assign(static_cast<const TGraphic*>(nullptr));
-  }
+  } catch (const std::exception&) { Image1->Picture->Assign(static_cast<const TGraphic*>(nullptr)); }
 }
 
 void TForm4::FormClose(TObject*) { Image1->Picture->Assign(static_cast<const TGraphic*>(nullptr)); }

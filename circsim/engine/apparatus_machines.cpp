@@ -140,10 +140,9 @@ void draw_dc_machine(TCanvas& c, const World& w, const FACT_TWO_OBJ& p, bool arr
   const double cx = x - 52.8, cy = y + 64.8;
   draw_poles_axis(c, v, w, p, true);
   draw_axis(c, v, p);
-  draw_leads(c,
-             {{v.P(x - 46.8, y + 64.8), v.P(x - 38.8, y + 72.8), v.P(x + 3.2, y + 72.8)},
-              {v.P(x - 58.8, y + 64.8), v.P(x - 66.8, y + 72.8), v.P(x - 66.8, y + 94.4), v.P(x - 53.4, y + 94.4),
-               v.P(x - 11.4, y + 94.4)}});
+  draw_leads(c, {{v.P(x - 46.8, y + 64.8), v.P(x - 38.8, y + 72.8), v.P(x + 3.2, y + 72.8)},
+                 {v.P(x - 58.8, y + 64.8), v.P(x - 66.8, y + 72.8), v.P(x - 66.8, y + 94.4), v.P(x - 53.4, y + 94.4),
+                  v.P(x - 11.4, y + 94.4)}});
   draw_terminal_discs(c, v, w, p);
   // The coil's own alternating EMF: the arrows turn every half turn.
   const double amplitude = 0.1 * p.p3 * p.p4;
@@ -185,9 +184,8 @@ void Draw_JLFDJ(World& w, int slot) {
   const double r1x = x - 48.4, r1y = y + 59.4, r2x = x - 70.4, r2y = y + 86.4;
   draw_poles_axis(c, v, w, p, true);
   draw_axis(c, v, p);
-  draw_leads(c,
-             {{v.P(x - 42.4, y + 59.4), v.P(x - 34.4, y + 67.4), v.P(x + 7.6, y + 67.4)},
-              {v.P(x - 61.4, y + 86.4), v.P(x - 53.4, y + 94.4), v.P(x - 11.4, y + 94.4)}});
+  draw_leads(c, {{v.P(x - 42.4, y + 59.4), v.P(x - 34.4, y + 67.4), v.P(x + 7.6, y + 67.4)},
+                 {v.P(x - 61.4, y + 86.4), v.P(x - 53.4, y + 94.4), v.P(x - 11.4, y + 94.4)}});
   draw_terminal_discs(c, v, w, p);
   const double amplitude = 0.1 * p.p3 * p.p4;
   draw_half(c, coil_half(v, r, r1x, r1y, 6, 1), RGB(200, 50, 50), RGB(250, 150, 150));

@@ -63,12 +63,32 @@ void apply_type_rules(FACT_TWO_OBJ& p) {
       const double sel = p.p2 + 0.5;
       if (!(std::fabs(sel) < 1e9)) break;  // not a selector position
       switch (static_cast<int>(sel)) {
-        case 0: p.r = 148; p.emf = 1; break;
-        case 1: p.r = 14.8; p.emf = 1; break;
-        case 2: p.r = 1e-50; p.emf = 0; break;
-        case 3: case 4: case 5: p.r = 1e8; p.emf = 0; break;
-        case 6: p.emf = 0; p.broken = 1; break;
-        case 7: p.r = 1480; p.emf = 1; break;
+        case 0:
+          p.r = 148;
+          p.emf = 1;
+          break;
+        case 1:
+          p.r = 14.8;
+          p.emf = 1;
+          break;
+        case 2:
+          p.r = 1e-50;
+          p.emf = 0;
+          break;
+        case 3:
+        case 4:
+        case 5:
+          p.r = 1e8;
+          p.emf = 0;
+          break;
+        case 6:
+          p.emf = 0;
+          p.broken = 1;
+          break;
+        case 7:
+          p.r = 1480;
+          p.emf = 1;
+          break;
         default: break;
       }
       break;
@@ -81,8 +101,8 @@ void apply_type_rules(FACT_TWO_OBJ& p) {
 
 int build_branches(World& w) {
   for (auto& b : w.branch_tab) b = BRANCH{};
-  const int switches = ddszkg_count(w), parts = two_obj_count(w), relays = dcjdq_count(w),
-            rheostats = hdbzq_count(w), vmeters = vbiao_count(w), ameters = abiao_count(w);
+  const int switches = ddszkg_count(w), parts = two_obj_count(w), relays = dcjdq_count(w), rheostats = hdbzq_count(w),
+            vmeters = vbiao_count(w), ameters = abiao_count(w);
   const int needed = 2 * switches + parts + 2 * relays + 4 * rheostats + 2 * vmeters + 2 * ameters;
   if (needed > BRANCH_CAP) {
     for (int k = 0; k < parts; ++k) w.fact_two_obj_tab[k].i = 0;
@@ -135,8 +155,10 @@ int branch_reaches_ground(World& w, int k) {
   for (int d = 0; d < DIANXIAN_CAP && w.dianxian_tab[d].kind != 0; ++d) {
     const DIANXIAN& wire = w.dianxian_tab[d];
     // (branch end, wire end, the wire's other end), in the order tried.
-    const std::int32_t pairs[4][3] = {{bk.term_a, wire.end1, wire.end2}, {bk.term_a, wire.end2, wire.end1},
-                                      {bk.term_b, wire.end1, wire.end2}, {bk.term_b, wire.end2, wire.end1}};
+    const std::int32_t pairs[4][3] = {{bk.term_a, wire.end1, wire.end2},
+                                      {bk.term_a, wire.end2, wire.end1},
+                                      {bk.term_b, wire.end1, wire.end2},
+                                      {bk.term_b, wire.end2, wire.end1}};
     for (const auto& pr : pairs) {
       if (pr[0] != pr[1]) continue;
       const std::int32_t other = pr[2];
@@ -169,8 +191,7 @@ void index_terminals(const World& w, SolverArrays& s, int branches) {
 }
 
 // The entries of terminal `id`, the lowest branch and end first.
-std::pair<const SolverArrays::TermRef*, const SolverArrays::TermRef*> terminal(const SolverArrays& s,
-                                                                              std::int32_t id) {
+std::pair<const SolverArrays::TermRef*, const SolverArrays::TermRef*> terminal(const SolverArrays& s, std::int32_t id) {
   const auto* first = s.terms.data();
   const auto* last = first + s.term_count;
   const auto* lo = std::lower_bound(first, last, id, [](const auto& t, std::int32_t v) { return t.id < v; });
@@ -314,8 +335,7 @@ int build_equations(World& w, SolverArrays& s) {
     s.wire_ends[ends++] = {wire.end1, wire.unknown, 1};
     if (wire.end2 != wire.end1) s.wire_ends[ends++] = {wire.end2, wire.unknown, -1};
   }
-  std::sort(s.wire_ends.begin(), s.wire_ends.begin() + ends,
-            [](const auto& x, const auto& y) { return x.id < y.id; });
+  std::sort(s.wire_ends.begin(), s.wire_ends.begin() + ends, [](const auto& x, const auto& y) { return x.id < y.id; });
   for (int end = 0; end < 2; ++end) {
     for (int k = 0; k < branches; ++k) {
       const BRANCH& b = w.branch_tab[k];

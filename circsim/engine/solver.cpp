@@ -68,8 +68,7 @@ int pivot_row(const SolverArrays& s, int n) {
   double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
   for (; r <= n; ++r) best = std::max(best, mx[r]);
   if (!(best > 0)) return 0;
-  for (r = n; mx[r] != best; --r) {
-  }
+  for (r = n; mx[r] != best; --r) {}
   return r;
 }
 

@@ -43,7 +43,7 @@ struct SolverArrays {
   };
   std::array<TermRef, 2 * BRANCH_CAP> terms{};
   int term_count = 0;
-  std::array<std::int32_t, BRANCH_CAP> parent{};  // union-find over branches
+  std::array<std::int32_t, BRANCH_CAP> parent{};                    // union-find over branches
   std::array<std::int32_t, DIANXIAN_CAP> wire_pot1{}, wire_pot2{};  // potential unknowns of the ends
   struct WireEnd {
     std::int32_t id;       // terminal id

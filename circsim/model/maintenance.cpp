@@ -152,9 +152,7 @@ auto no_also = [](int, int) {};
 
 // Deletes the wires of kind 2 whose two ends are both among `ids`.
 void delete_internal_wires(World& w, std::initializer_list<std::int32_t> ids) {
-  auto own = [&](std::int32_t id) {
-    return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end();
-  };
+  auto own = [&](std::int32_t id) { return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end(); };
   int k = 0;
   while (k < DIANXIAN_CAP && w.dianxian_tab[k].kind != 0) {
     DIANXIAN& d = w.dianxian_tab[k];
@@ -177,29 +175,31 @@ int first_free(const T& tab, auto in_use, int last) {
 }  // namespace
 
 void compact_heihezi(World& w) {
-  close_gap(w.heihezi_tab, HEIHEZI_CAP - 1, [](const HEIHEZI& b) { return b.in_use != 0; }, no_also,
-            [](HEIHEZI& b, int) { b.in_use = 0; });
+  close_gap(
+      w.heihezi_tab, HEIHEZI_CAP - 1, [](const HEIHEZI& b) { return b.in_use != 0; }, no_also,
+      [](HEIHEZI& b, int) { b.in_use = 0; });
 }
 
 void compact_zhu_shi_s(World& w) {
-  close_gap(w.zhu_shi_s_tab, ZHU_SHI_S_CAP - 1, [](const ZHU_SHI_S& z) { return z.in_use != 0; },
-            no_also, [](ZHU_SHI_S& z, int) {
-              z.in_use = 0;
-              z.live = false;
-              z.lines->Clear();
-            });
+  close_gap(
+      w.zhu_shi_s_tab, ZHU_SHI_S_CAP - 1, [](const ZHU_SHI_S& z) { return z.in_use != 0; }, no_also,
+      [](ZHU_SHI_S& z, int) {
+        z.in_use = 0;
+        z.live = false;
+        z.lines->Clear();
+      });
 }
 
 void compact_dianxian(World& w) {
-  close_gap(w.dianxian_tab, DIANXIAN_CAP - 2, [](const DIANXIAN& d) { return d.kind != 0; }, no_also,
-            [](DIANXIAN& d, int) { d.kind = 0; });
+  close_gap(
+      w.dianxian_tab, DIANXIAN_CAP - 2, [](const DIANXIAN& d) { return d.kind != 0; }, no_also,
+      [](DIANXIAN& d, int) { d.kind = 0; });
 }
 
 void compact_fact_two_obj(World& w) {
   close_gap(
       w.fact_two_obj_tab, TWO_OBJ_CAP - 2, [](const FACT_TWO_OBJ& p) { return p.state != 0; },
-      [&](int a, int b) { std::swap(w.two_obj_bmp[a], w.two_obj_bmp[b]); },
-      [](FACT_TWO_OBJ& p, int) { p.state = 0; });
+      [&](int a, int b) { std::swap(w.two_obj_bmp[a], w.two_obj_bmp[b]); }, [](FACT_TWO_OBJ& p, int) { p.state = 0; });
 }
 
 void compact_ddszkg(World& w) {
@@ -212,8 +212,9 @@ void compact_ddszkg(World& w) {
 }
 
 void compact_dcjdq(World& w) {
-  close_gap(w.dcjdq_tab, DCJDQ_CAP - 1, [](const FACT_dcjdq& r) { return r.state != 0; }, no_also,
-            [](FACT_dcjdq& r, int) { r.state = 0; });
+  close_gap(
+      w.dcjdq_tab, DCJDQ_CAP - 1, [](const FACT_dcjdq& r) { return r.state != 0; }, no_also,
+      [](FACT_dcjdq& r, int) { r.state = 0; });
 }
 
 void compact_hdbzq(World& w) {
@@ -331,12 +332,8 @@ void set_extents(FACT_TWO_OBJ& p, Pair e, ExtentRule rule) {
     case ExtentRule::first_two_orientations:
       for (int k = 0; k < 4; ++k) p.extent[k] = e;
       break;
-    case ExtentRule::mode0_only:
-      p.extent[0] = e;
-      break;
-    case ExtentRule::both_modes_only:
-      p.extent[0] = p.extent[1] = e;
-      break;
+    case ExtentRule::mode0_only: p.extent[0] = e; break;
+    case ExtentRule::both_modes_only: p.extent[0] = p.extent[1] = e; break;
   }
 }
 

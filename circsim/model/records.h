@@ -39,7 +39,7 @@ struct FACT_TWO_OBJ {
   std::int32_t term_a = 0;
   std::int32_t term_b = 0;
   std::int32_t id = 0;
-  Pair pin_a[PIN_PAIRS];   // pair state - 1 + display_mode is in force
+  Pair pin_a[PIN_PAIRS];  // pair state - 1 + display_mode is in force
   Pair pin_b[PIN_PAIRS];
   Pair extent[PIN_PAIRS];  // half width, half height
   double r = 0;

@@ -11,10 +11,8 @@ ModelUi& model_ui() {
 }
 
 void model_message(const AnsiString& text) {
-  if (model_ui().message_box)
-    model_ui().message_box(text);
-  else
-    ShowMessage(text);
+  if (model_ui().message_box) model_ui().message_box(text);
+  else ShowMessage(text);
 }
 
 AnsiString model_translate(int id, const AnsiString& def) {

@@ -10,9 +10,9 @@
 #include <array>
 #include <cstdint>
 
+#include "circsim/model/interp_tables.h"
 #include "circsim/model/owned.h"
 #include "circsim/model/records.h"
-#include "circsim/model/interp_tables.h"
 #include "platform/vcl/ansistring.h"
 
 namespace circsim {
@@ -67,9 +67,9 @@ struct World {
   allcx cx_tab{CX_CAPACITY};
 
   // ---- pictures ---------------------------------------------------------------
-  std::array<OwnedBitmap, TWO_OBJ_CAP> two_obj_bmp;     // rendered part pictures
-  std::array<OwnedBitmap, OBJ_BMP_COUNT> obj_bmp;       // part and working pictures
-  std::array<OwnedBitmap, FUN_GRAPH_CAP> fun_graph_bmp; // one per curve in use
+  std::array<OwnedBitmap, TWO_OBJ_CAP> two_obj_bmp;      // rendered part pictures
+  std::array<OwnedBitmap, OBJ_BMP_COUNT> obj_bmp;        // part and working pictures
+  std::array<OwnedBitmap, FUN_GRAPH_CAP> fun_graph_bmp;  // one per curve in use
 
   // ---- model globals ----------------------------------------------------------
   std::int32_t id_counter = 0;

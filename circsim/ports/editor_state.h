@@ -36,11 +36,11 @@ struct EditorState {
   // inside its message loop show no further box.
   bool solver_message_open = false;
 
-  AnsiString exe_dir;   // program folder, no trailing separator
-  TCanvas* canvas = nullptr;  // the main form's Image1 canvas
-  TForm* main_form = nullptr; // owner of the modal windows
-  TFont label2_font;    // texts beside the rod
-  TFont label6_font;    // the rod's current letter
+  AnsiString exe_dir;          // program folder, no trailing separator
+  TCanvas* canvas = nullptr;   // the main form's Image1 canvas
+  TForm* main_form = nullptr;  // owner of the modal windows
+  TFont label2_font;           // texts beside the rod
+  TFont label6_font;           // the rod's current letter
 };
 
 EditorState& editor_state();

@@ -17,9 +17,7 @@ double clock_seconds() { return clock_ms() / 1000.0; }
 struct Word {
   int id;
   const char* chinese;
-  bool matches(const AnsiString& word) const {
-    return word == chinese || word == model_translate(id, chinese);
-  }
+  bool matches(const AnsiString& word) const { return word == chinese || word == model_translate(id, chinese); }
 };
 constexpr Word VOLTAGE{136, "电压"}, CURRENT{137, "电流"};
 constexpr Word LEFT_V{147, "左电压"}, LEFT_I{148, "左电流"}, LEFT_R{149, "左电阻"};
@@ -60,16 +58,25 @@ void publish_part(World& w, const FACT_TWO_OBJ& p) {
     const Quantity q = quantity_of(word);
     double value;
     switch (p.type) {
-      case T_RESISTOR: case T_LAMP: case T_RES_WIRE: case T_RES_BOX: case T_SIGNAL_LAMP: case T_BELL:
+      case T_RESISTOR:
+      case T_LAMP:
+      case T_RES_WIRE:
+      case T_RES_BOX:
+      case T_SIGNAL_LAMP:
+      case T_BELL:
         value = q == Quantity::voltage ? va - vb : q == Quantity::current ? i : std::fabs(va - vb) * std::fabs(i);
         break;
-      case T_SUPPLY: case T_DRY_CELL: case T_STORAGE: case T_DRY_PACK: case T_STORAGE_PACK: case T_BATTERY_9V:
-      case T_OHMMETER:
-        value = q == Quantity::voltage ? vb - va : q == Quantity::current ? i : (vb - va) * i;
-        break;
+      case T_SUPPLY:
+      case T_DRY_CELL:
+      case T_STORAGE:
+      case T_DRY_PACK:
+      case T_STORAGE_PACK:
+      case T_BATTERY_9V:
+      case T_OHMMETER: value = q == Quantity::voltage ? vb - va : q == Quantity::current ? i : (vb - va) * i; break;
       case T_VOLTMETER: value = vb - va; break;
       case T_AMMETER: value = -i; break;
-      case T_GALVANOMETER: case T_MILLIAMMETER:
+      case T_GALVANOMETER:
+      case T_MILLIAMMETER:
         value = q == Quantity::voltage ? vb - va : q == Quantity::current ? -i : -(vb - va) * i;
         break;
       default: return;

@@ -13,8 +13,7 @@
 
 namespace circsim {
 
-ProgramHost::ProgramHost(World& w)
-    : w_(w), interp_(script_profile(), w.bl_tab, w.cx_tab, error_, zx_) {}
+ProgramHost::ProgramHost(World& w) : w_(w), interp_(script_profile(), w.bl_tab, w.cx_tab, error_, zx_) {}
 
 ProgramHost::~ProgramHost() = default;
 
@@ -73,10 +72,8 @@ void ProgramHost::shell_open(const std::string& target) {
 }
 
 void ProgramHost::exit_program() {
-  if (exit_fn)
-    exit_fn();
-  else
-    Application->Terminate();
+  if (exit_fn) exit_fn();
+  else Application->Terminate();
 }
 
 namespace {

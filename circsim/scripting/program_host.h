@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "circsim/model/world.h"
 #include "common/editor/gc_form.h"
 #include "common/interp/executor.h"
 #include "common/interp/host.h"
-#include "circsim/model/world.h"
 
 namespace circsim {
 

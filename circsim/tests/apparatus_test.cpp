@@ -60,8 +60,8 @@ TEST_F(ApparatusTest, GeneratorEmfByAngle) {
   struct Case {
     int type;
     double angle, rate, emf;
-  } cases[] = {{T_DC_GENERATOR, 0, 5, -2.5},     {T_DC_GENERATOR, PI / 2, 5, 0}, {T_DC_GENERATOR, PI, 5, -2.5},
-               {T_DC_GENERATOR, 0, -5, 2.5},     {T_AC_GENERATOR, 0, 5, -2.5},   {T_AC_GENERATOR, PI, 5, 2.5},
+  } cases[] = {{T_DC_GENERATOR, 0, 5, -2.5},      {T_DC_GENERATOR, PI / 2, 5, 0}, {T_DC_GENERATOR, PI, 5, -2.5},
+               {T_DC_GENERATOR, 0, -5, 2.5},      {T_AC_GENERATOR, 0, 5, -2.5},   {T_AC_GENERATOR, PI, 5, 2.5},
                {T_AC_GENERATOR, 2 * PI, 5, -2.5}, {T_AC_GENERATOR, 1, 0, 0}};
   for (const Case& c : cases) {
     clear_all_obj(w);
@@ -78,8 +78,11 @@ TEST_F(ApparatusTest, GeneratorEmfByAngle) {
 TEST_F(ApparatusTest, MotorTurnsWithItsCurrent) {
   struct Case {
     double current, speed, step;
-  } cases[] = {{25, 10, 0.5}, {-3, -3, -0.15}, {std::numeric_limits<double>::quiet_NaN(), -10, -0.5},
-               {0, 0, 0}, {-40, -10, -0.5}};
+  } cases[] = {{25, 10, 0.5},
+               {-3, -3, -0.15},
+               {std::numeric_limits<double>::quiet_NaN(), -10, -0.5},
+               {0, 0, 0},
+               {-40, -10, -0.5}};
   for (const Case& c : cases) {
     clear_all_obj(w);
     const int m = place_machine(w, T_DC_MOTOR, 0, 0);
@@ -181,10 +184,10 @@ TEST(ViewMapping, TruncatesTowardZero) {
   ed.view_dx = -30.4;
   ed.view_dy = 10.75;
   const View v(ed);
-  EXPECT_EQ(v.X(-73), -139);  // -139.9
-  EXPECT_EQ(v.X(21), 1);      // 1.1
-  EXPECT_EQ(v.Y(-7), 0);      // -0.25
-  EXPECT_EQ(v.Y(3), 15);      // 15.25
+  EXPECT_EQ(v.X(-73), -139);          // -139.9
+  EXPECT_EQ(v.X(21), 1);              // 1.1
+  EXPECT_EQ(v.Y(-7), 0);              // -0.25
+  EXPECT_EQ(v.Y(3), 15);              // 15.25
   EXPECT_EQ(v.Pt(-0.9, 2.9).x, -30);  // turned points: whole units first
 }
 

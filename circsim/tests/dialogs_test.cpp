@@ -78,8 +78,8 @@ TEST_F(DialogTest, RodDialogStoresNothingUntilEveryFieldPasses) {
     EXPECT_EQ(d.Edit2->Text, "0.5");
     EXPECT_FALSE(d.CheckBox1->Checked);
     EXPECT_TRUE(d.CheckBox2->Checked);
-    d.Edit1->Text = "3";     // would pass
-    d.Edit2->Text = "-1";    // fails
+    d.Edit1->Text = "3";   // would pass
+    d.Edit2->Text = "-1";  // fails
     d.BitBtn1Click(nullptr);
     EXPECT_EQ(d.ModalResult, mrNone);
     EXPECT_EQ(messages.back(), "磁感应强度必须是大于零的实数。");

@@ -18,8 +18,7 @@ namespace {
 // else the first folder above the test program that holds circsim/res.
 std::filesystem::path repo_root() {
   namespace fs = std::filesystem;
-  if (const char* data = std::getenv("LAB_TEST_DATA"))
-    return fs::path(data).parent_path().parent_path().parent_path();
+  if (const char* data = std::getenv("LAB_TEST_DATA")) return fs::path(data).parent_path().parent_path().parent_path();
   std::error_code ec;
   for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); !p.empty() && p != p.root_path();
        p = p.parent_path()) {

@@ -26,7 +26,10 @@ TEST(CircsimScript, OpenWithoutDocumentSaysNothing) {
 
 TEST(CircsimScript, StatementSet) {
   // A word the laboratory lacks is read as an assignment and fails.
-  struct Case { const char* line; int result; } cases[] = {{"stop", 0}, {"beep", 1}};
+  struct Case {
+    const char* line;
+    int result;
+  } cases[] = {{"stop", 0}, {"beep", 1}};
   for (const Case& c : cases) {
     InterpBench b(circsim::script_profile());
     EXPECT_EQ(b.run({c.line}), c.result) << c.line;

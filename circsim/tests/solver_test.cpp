@@ -201,7 +201,7 @@ TEST_F(SolverTest, MultimeterSelector) {
     double emf;
     int broken;
   } cases[] = {{0, 148, 1, 0}, {1.4, 14.8, 1, 0}, {2, 1e-50, 0, 0}, {6.6, 1480, 1, 0},
-               {3, 1e8, 0, 0}, {5.49, 1e8, 0, 0}, {6, 77, 0, 1},  {9, 77, 0.25, 0}};
+               {3, 1e8, 0, 0}, {5.49, 1e8, 0, 0}, {6, 77, 0, 1},    {9, 77, 0.25, 0}};
   for (const Case& c : cases) {
     clear_all_obj(w);
     const int k = add_part(T_MULTIMETER, 77, 0.25);

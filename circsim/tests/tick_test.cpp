@@ -163,7 +163,7 @@ TEST_F(TickTest, TheCoilPulseActsForOneFurtherSolve) {
 TEST_F(TickTest, TimeGainsAQuarterSecondIn250ms) {
   w.fun_graph_tab[0].in_use = 1;
   w.fun_graph_tab[0].state = 2;
-  for (int k = 0; k < 25; ++k) Timer1Timer(w);  // 10 ms sleep per tick
+  for (int k = 0; k < 25; ++k) Timer1Timer(w);    // 10 ms sleep per tick
   EXPECT_NEAR(std::stod(value(0)), 0.24, 1e-12);  // the 25th sleep follows its update
   EXPECT_NEAR(w.fun_graph_tab[0].time, 0.24, 1e-12);
 }

@@ -76,10 +76,8 @@ void coil(const std::string& path, bool second_way) {
   pen(b, RGB(180, 90, 20), 2);
   for (int k = 0; k < 9; ++k) {
     const int y = 10 + 8 * k;
-    if (second_way)
-      line(b, 8, y + 6, 72, y);
-    else
-      line(b, 8, y, 72, y + 6);
+    if (second_way) line(b, 8, y + 6, 72, y);
+    else line(b, 8, y, 72, y + 6);
   }
   // Leads to the terminals on the right.
   pen(b, clBlack, 2);
@@ -107,8 +105,8 @@ void field(const std::string& path, bool into_page) {
   TBitmap b(270, 88);
   fill(b, clWhite);
   pen(b, RGB(40, 40, 40), 3);
-  line(b, 0, 6, 262, 6);   // upper rail
-  line(b, 0, 82, 262, 82); // lower rail
+  line(b, 0, 6, 262, 6);    // upper rail
+  line(b, 0, 82, 262, 82);  // lower rail
   line(b, 262, 6, 262, 82);
   pen(b, RGB(60, 60, 200), 1);
   for (int y = 20; y <= 70; y += 16)
@@ -173,7 +171,8 @@ void bell(const std::string& path) {
   for (int k = 0; k < samples; ++k) {
     const double t = static_cast<double>(k) / rate;
     double v = 0;
-    for (const auto& p : partials) v += p[1] * std::sin(2 * std::numbers::pi * p[0] * t) * std::exp(-t * (3 + p[0] / 900));
+    for (const auto& p : partials)
+      v += p[1] * std::sin(2 * std::numbers::pi * p[0] * t) * std::exp(-t * (3 + p[0] / 900));
     pcm[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(std::lround(v / 2.05 * 26000));
   }
   std::ofstream f(path, std::ios::binary);

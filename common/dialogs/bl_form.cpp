@@ -98,7 +98,9 @@ TBlForm::TBlForm(TComponent* owner, allbl& table, BlFormOptions options)
   for (std::size_t c = 0; c < options_.columns.size(); ++c)
     StringGrid1->SetColWidths(static_cast<int>(c), options_.columns[c].width);
   SetGridRowSelect(*StringGrid1, true);
-  StringGrid1->OnSelectCell = [this](TObject* s, int col, int row, bool& can) { StringGrid1SelectCell(s, col, row, can); };
+  StringGrid1->OnSelectCell = [this](TObject* s, int col, int row, bool& can) {
+    StringGrid1SelectCell(s, col, row, can);
+  };
 
   if (options_.one_edit_line) build_one_line();
   else build_two_lines();

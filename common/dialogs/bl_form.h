@@ -81,7 +81,7 @@ public:
   TLabel* Label7;
   TEdit* Edit4;  // its initial value; null with one edit line
   TLabel* Label5;
-  TEdit* Edit5;  // its explanation; null with one edit line
+  TEdit* Edit5;                // its explanation; null with one edit line
   TSpeedButton* SpeedButton1;  // 添加
   TSpeedButton* SpeedButton2;  // 删除
   TSpeedButton* SpeedButton4;  // 修改

@@ -249,8 +249,8 @@ void TForm43::FormShow(TObject*) {
     create_overlay();
   }
   const TRect h = host_->window_bounds();
-  const int left = options_.place_from_right ? h.Left + h.Width() - Width() - options_.place_dx
-                                             : h.Left + options_.place_dx;
+  const int left =
+      options_.place_from_right ? h.Left + h.Width() - Width() - options_.place_dx : h.Left + options_.place_dx;
   Left = std::max(0, left);
   Top = std::max(0, h.Top + options_.place_dy);
   if (options_.select_boxes_on_show) {
@@ -350,10 +350,8 @@ void TForm43::erase_square(int x, int y) {
   c->Brush->Style = bsSolid;
   c->Brush->Color = transparent_colour;
   const int s = eraser_size;
-  if (options_.eraser_shape == EraserShape::centred)
-    c->FillRect(Rect(x - s, y - s, x + s + 1, y + s + 1));
-  else
-    c->FillRect(Rect(x - 1, y - 1, x + s, y + s));
+  if (options_.eraser_shape == EraserShape::centred) c->FillRect(Rect(x - s, y - s, x + s + 1, y + s + 1));
+  else c->FillRect(Rect(x - 1, y - 1, x + s, y + s));
 }
 
 void TForm43::erase_band(int x, int y) {

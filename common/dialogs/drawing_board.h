@@ -128,11 +128,11 @@ public:
   TSpeedButton* SpeedButton2;  // eraser
   TSpeedButton* SpeedButton3;  // colour
   TLabel* Label2;
-  TComboBox* ComboBox2;        // pen width
-  TCheckBox* CheckBox1;        // show the stroke's speed in its width
+  TComboBox* ComboBox2;  // pen width
+  TCheckBox* CheckBox1;  // show the stroke's speed in its width
   TLabel* Label1;
-  TComboBox* ComboBox1;        // eraser size
-  TButton* Button1;            // clear
+  TComboBox* ComboBox1;  // eraser size
+  TButton* Button1;      // clear
   TColorDialog* ColorDialog1;
 
   // ---- handlers -----------------------------------------------------------

@@ -70,18 +70,18 @@ public:
   TLabel* Label2;
   TMemo* Memo1;  // introduction
   TLabel* Label3;
-  TEdit* Edit2;  // author
-  TLabel* Label4;  // "课件尺寸:"
-  TLabel* Label5;  // "宽度:"
-  TEdit* Edit3;    // width
-  TLabel* Label6;  // "像素"
-  TLabel* Label7;  // "高度:"
-  TEdit* Edit4;    // height
-  TLabel* Label8;  // "像素"
+  TEdit* Edit2;                // author
+  TLabel* Label4;              // "课件尺寸:"
+  TLabel* Label5;              // "宽度:"
+  TEdit* Edit3;                // width
+  TLabel* Label6;              // "像素"
+  TLabel* Label7;              // "高度:"
+  TEdit* Edit4;                // height
+  TLabel* Label8;              // "像素"
   TRadioButton* RadioButton1;  // 全屏方式; null without a mode choice
   TRadioButton* RadioButton2;  // 带有工具条; null without a mode choice
-  TButton* BitBtn1;  // 确定
-  TButton* BitBtn2;  // 取消
+  TButton* BitBtn1;            // 确定
+  TButton* BitBtn2;            // 取消
 
   // ---- handlers -----------------------------------------------------------
   void FormShow(TObject* sender);

@@ -19,15 +19,13 @@ void TCaretMemo::SetSelStart(int v) {
   sel_length_ = 0;
 }
 
-int TCaretMemo::GetSelLength() const {
-  return std::clamp(sel_length_, 0, Lines->Text().Length() - GetSelStart());
-}
+int TCaretMemo::GetSelLength() const { return std::clamp(sel_length_, 0, Lines->Text().Length() - GetSelStart()); }
 
 void TCaretMemo::SetSelLength(int v) { sel_length_ = std::max(0, v); }
 
 AnsiString TCaretMemo::GetSelText() const {
-  return AnsiString(Lines->Text().str().substr(static_cast<std::size_t>(GetSelStart()),
-                                               static_cast<std::size_t>(GetSelLength())));
+  return AnsiString(
+      Lines->Text().str().substr(static_cast<std::size_t>(GetSelStart()), static_cast<std::size_t>(GetSelLength())));
 }
 
 void TCaretMemo::SetSelText(AnsiString text) {

@@ -144,7 +144,8 @@ AnsiString TGcForm::event_caption() const {
   AnsiString event;
   const bool in_table = program_index >= 0 && program_index < programs_.capacity();
   if (program_index == 0) event = variant_.clock_event.shown();
-  else if (click_caption_fn && in_table) event = click_caption_fn(programs_.items[static_cast<std::size_t>(program_index)]);
+  else if (click_caption_fn && in_table)
+    event = click_caption_fn(programs_.items[static_cast<std::size_t>(program_index)]);
   else event = variant_.click_event.shown();
   return variant_.title.shown() + event + message;
 }
@@ -190,7 +191,8 @@ void TGcForm::fill_grid() {
         StringGrid1->Cells(c, r + 1) = field_text(rec, r, variant_.columns[static_cast<std::size_t>(c)].field);
     }
   }
-  for (int c = 0; c < cols; ++c) StringGrid1->Cells(c, 0) = variant_.columns[static_cast<std::size_t>(c)].caption.shown();
+  for (int c = 0; c < cols; ++c)
+    StringGrid1->Cells(c, 0) = variant_.columns[static_cast<std::size_t>(c)].caption.shown();
   filling_ = false;
 }
 

@@ -66,7 +66,7 @@ public:
   TButton* StopButton;
   TButton* OkButton;
   TButton* CancelButton;
-  TLabel* CaretLabel;    // only when the variant shows the caret position
+  TLabel* CaretLabel;  // only when the variant shows the caret position
 
   // ---- handlers -----------------------------------------------------------
   void FormShow(TObject* sender);

@@ -12,9 +12,9 @@ const GcTemplate& if_template() {
 }
 
 const std::vector<const char*>& table_functions() {
-  static const std::vector<const char*> f{"cos()", "arccos()", "sin()",    "arcsin()", "tan()",
-                                          "arctan()", "exp()", "fabs()",  "log()",    "log10()",
-                                          "sqrt()", "pow(;)",  "signum()", "random()"};
+  static const std::vector<const char*> f{"cos()",    "arccos()", "sin()",    "arcsin()", "tan()",
+                                          "arctan()", "exp()",    "fabs()",   "log()",    "log10()",
+                                          "sqrt()",   "pow(;)",   "signum()", "random()"};
   return f;
 }
 

@@ -38,8 +38,8 @@ enum class GcInsertMode { clipboard, replace_selection };
 enum class GcStopButton { shown, disabled, hidden };
 
 struct GcTemplate {
-  const char* caption;              // the button's text
-  std::vector<const char*> lines;   // inserted as whole lines
+  const char* caption;             // the button's text
+  std::vector<const char*> lines;  // inserted as whole lines
 };
 
 // One laboratory's editor, written by the laboratory with designated
@@ -59,19 +59,19 @@ struct GcVariant {
   GcInsertMode insert_mode = GcInsertMode::clipboard;
 
   std::vector<GcTemplate> templates{};
-  std::vector<const char*> functions{};    // first list
-  std::vector<const char*> statements{};   // second list
+  std::vector<const char*> functions{};   // first list
+  std::vector<const char*> statements{};  // second list
   GcText function_prompt{};
   GcText statement_prompt{};
 
-  bool variable_editor_button = true;   // "变量编辑器"
+  bool variable_editor_button = true;  // "变量编辑器"
   GcText stop_caption{};
   GcStopButton stop_button = GcStopButton::shown;
-  bool stop_calls_host = false;         // the stop button runs the host's Stop itself
+  bool stop_calls_host = false;  // the stop button runs the host's Stop itself
   bool clear_stop_on_show = true;
   const char* ok_caption = "确定";
   const char* cancel_caption = "取消";
-  bool caret_label = false;             // line and line-count label under the memo
+  bool caret_label = false;  // line and line-count label under the memo
 };
 
 // The pieces several laboratories' editors share.

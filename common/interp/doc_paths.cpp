@@ -21,8 +21,7 @@ bool cx_is_web_address(std::string_view target) {
          starts_with_nocase(target, "mailto:");
 }
 
-bool cx_resolve_in_folder(std::string_view folder, std::string_view target, bool plain_name,
-                          std::string& out) {
+bool cx_resolve_in_folder(std::string_view folder, std::string_view target, bool plain_name, std::string& out) {
   if (folder.empty() || target.empty()) return false;
   if (target.front() == '/' || target.front() == '\\') return false;
   std::string rel;
@@ -57,10 +56,10 @@ bool cx_resolve_in_folder(std::string_view folder, std::string_view target, bool
 }
 
 bool cx_is_executable_file(const std::string& path) {
-  static const char* const kPrograms[] = {
-      ".exe", ".com", ".bat", ".cmd", ".pif", ".scr", ".msi", ".msp", ".cpl", ".vbs", ".vbe", ".js",
-      ".jse", ".wsf", ".wsh", ".hta", ".lnk", ".ps1", ".sh", ".bash", ".py", ".pl", ".jar", ".desktop",
-      ".appimage", ".run", ".bin", ".elf", ".so", ".dll", ".reg", ".inf"};
+  static const char* const kPrograms[] = {".exe",      ".com", ".bat", ".cmd",  ".pif", ".scr", ".msi", ".msp",
+                                          ".cpl",      ".vbs", ".vbe", ".js",   ".jse", ".wsf", ".wsh", ".hta",
+                                          ".lnk",      ".ps1", ".sh",  ".bash", ".py",  ".pl",  ".jar", ".desktop",
+                                          ".appimage", ".run", ".bin", ".elf",  ".so",  ".dll", ".reg", ".inf"};
   for (const char* ext : kPrograms)
     if (ends_with_nocase(path, ext)) return true;
   std::error_code ec;

@@ -17,8 +17,7 @@ bool cx_is_web_address(std::string_view target);
 // The file `target` inside `folder`, when it stays there: relative, no ".."
 // part, no drive or scheme, no empty name; with `plain_name` no sub-folder
 // either. "\" separators of stored documents are read as "/".
-bool cx_resolve_in_folder(std::string_view folder, std::string_view target, bool plain_name,
-                          std::string& out);
+bool cx_resolve_in_folder(std::string_view folder, std::string_view target, bool plain_name, std::string& out);
 
 // A file the desktop would run rather than show: a program or script by its
 // extension, or a file marked executable.

@@ -9,8 +9,7 @@
 
 namespace common {
 
-Interpreter::Interpreter(const ScriptProfile& profile, allbl& bl, allcx& cx, cx_error_record& error,
-                         zx_record& zx)
+Interpreter::Interpreter(const ScriptProfile& profile, allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx)
     : profile_(profile), bl_(bl), cx_(cx), error_(error), zx_(zx), expr_(profile.dialect) {}
 
 void Interpreter::translate_cx_keywords(int decimal_separator_kind) {
@@ -57,8 +56,7 @@ int Interpreter::eval_cx_condition(std::string_view text) {
   if (max_depth * text.size() > work_budget) return -1;
   const std::string_view t = strip_enclosing_parens(text);
   const std::string_view and_w = profile_.dialect.and_word, or_w = profile_.dialect.or_word;
-  if (gbk_find(t, and_w) == std::string_view::npos && gbk_find(t, or_w) == std::string_view::npos)
-    return compare_cx(t);
+  if (gbk_find(t, and_w) == std::string_view::npos && gbk_find(t, or_w) == std::string_view::npos) return compare_cx(t);
   // Parts at depth 0, combined strictly from left to right, all evaluated.
   bool value = true, any_split = false, bad = false;
   bool op_and = true;

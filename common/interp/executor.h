@@ -20,8 +20,7 @@ struct RunOptions {
 
 class Interpreter {
 public:
-  Interpreter(const ScriptProfile& profile, allbl& bl, allcx& cx, cx_error_record& error,
-                 zx_record& zx);
+  Interpreter(const ScriptProfile& profile, allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx);
 
   // 1 when the program ran to its end (or ended by exit or by opening a
   // document in place), 0 when a line failed; then the error record holds the

@@ -1,8 +1,8 @@
 #include "common/interp/expression.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/interp/expression_cache_p.h"
@@ -18,11 +18,8 @@ void NameIndex::rebuild(const allbl& tab) {
   const int n = std::min<int>(tab.count, tab.capacity());
   // Most runs find the names as the last run left them.
   bool same = static_cast<int>(names_.size()) <= n;
-  for (std::size_t i = 0; same && i < names_.size(); ++i)
-    same = tab.items[i].name.str() == names_[i];
-  if (same && (static_cast<int>(names_.size()) == n ||
-               tab.items[names_.size()].name.IsEmpty()))
-    return;
+  for (std::size_t i = 0; same && i < names_.size(); ++i) same = tab.items[i].name.str() == names_[i];
+  if (same && (static_cast<int>(names_.size()) == n || tab.items[names_.size()].name.IsEmpty())) return;
   ++generation_;
   map_.clear();
   names_.clear();
@@ -122,22 +119,22 @@ bool is_operator_or_digit(char c) {
 
 bool ends_name(char c) { return is_blank(c) || std::string_view("><=;+-*/()").find(c) != std::string_view::npos; }
 
-constexpr std::string_view kFunctionWords[] = {
-    "clock", "geta", "cos", "acos", "arccos", "sin", "asin", "arcsin", "tan", "tg", "atan", "arctan",
-    "signum", "fd", "pd", "exp", "fabs", "abs", "log", "log10", "random", "sqrt", "pow"};
+constexpr std::string_view kFunctionWords[] = {"clock", "geta", "cos",  "acos",   "arccos", "sin",  "asin", "arcsin",
+                                               "tan",   "tg",   "atan", "arctan", "signum", "fd",   "pd",   "exp",
+                                               "fabs",  "abs",  "log",  "log10",  "random", "sqrt", "pow"};
 
 struct function_prefix {
   std::string_view word;
   ExpressionOp op;
 };
 constexpr function_prefix kFunctions[] = {
-    {"clock", ExpressionOp::f_clock}, {"cos", ExpressionOp::f_cos},     {"acos", ExpressionOp::f_acos},
-    {"arccos", ExpressionOp::f_acos}, {"sin", ExpressionOp::f_sin},     {"asin", ExpressionOp::f_asin},
-    {"arcsin", ExpressionOp::f_asin}, {"tan", ExpressionOp::f_tan},     {"tg", ExpressionOp::f_tan},
-    {"atan", ExpressionOp::f_atan},   {"arctan", ExpressionOp::f_atan}, {"signum", ExpressionOp::f_sign},
-    {"fd", ExpressionOp::f_sign},     {"exp", ExpressionOp::f_exp},     {"fabs", ExpressionOp::f_abs},
-    {"abs", ExpressionOp::f_abs},     {"log10", ExpressionOp::f_log10}, {"log", ExpressionOp::f_log},
-    {"random", ExpressionOp::f_random}, {"sqrt", ExpressionOp::f_sqrt}, {"pow", ExpressionOp::power}};
+    {"clock", ExpressionOp::f_clock},   {"cos", ExpressionOp::f_cos},     {"acos", ExpressionOp::f_acos},
+    {"arccos", ExpressionOp::f_acos},   {"sin", ExpressionOp::f_sin},     {"asin", ExpressionOp::f_asin},
+    {"arcsin", ExpressionOp::f_asin},   {"tan", ExpressionOp::f_tan},     {"tg", ExpressionOp::f_tan},
+    {"atan", ExpressionOp::f_atan},     {"arctan", ExpressionOp::f_atan}, {"signum", ExpressionOp::f_sign},
+    {"fd", ExpressionOp::f_sign},       {"exp", ExpressionOp::f_exp},     {"fabs", ExpressionOp::f_abs},
+    {"abs", ExpressionOp::f_abs},       {"log10", ExpressionOp::f_log10}, {"log", ExpressionOp::f_log},
+    {"random", ExpressionOp::f_random}, {"sqrt", ExpressionOp::f_sqrt},   {"pow", ExpressionOp::power}};
 
 bool dialect_has(const Dialect& d, std::string_view word) {
   return d.clock_random_geta || (word != "clock" && word != "random" && word != "geta");
@@ -147,17 +144,32 @@ bool apply_function(ExpressionOp op, double x, double& out) {
   switch (op) {
     case ExpressionOp::f_clock: out = 0; return true;
     case ExpressionOp::f_cos: out = std::cos(x); return true;
-    case ExpressionOp::f_acos: if (std::fabs(x) > 1) return false; out = std::acos(x); return true;
+    case ExpressionOp::f_acos:
+      if (std::fabs(x) > 1) return false;
+      out = std::acos(x);
+      return true;
     case ExpressionOp::f_sin: out = std::sin(x); return true;
-    case ExpressionOp::f_asin: if (std::fabs(x) > 1) return false; out = std::asin(x); return true;
+    case ExpressionOp::f_asin:
+      if (std::fabs(x) > 1) return false;
+      out = std::asin(x);
+      return true;
     case ExpressionOp::f_tan: out = std::tan(x); return true;
     case ExpressionOp::f_atan: out = std::atan(x); return true;
     case ExpressionOp::f_sign: out = x > 0 ? 1 : x < 0 ? -1 : 0; return true;
     case ExpressionOp::f_exp: out = std::exp(x); return true;
     case ExpressionOp::f_abs: out = std::fabs(x); return true;
-    case ExpressionOp::f_log10: if (!(x > 0)) return false; out = std::log10(x); return true;
-    case ExpressionOp::f_log: if (!(x > 0)) return false; out = std::log(x); return true;
-    case ExpressionOp::f_sqrt: if (!(x > 0)) return false; out = std::sqrt(x); return true;
+    case ExpressionOp::f_log10:
+      if (!(x > 0)) return false;
+      out = std::log10(x);
+      return true;
+    case ExpressionOp::f_log:
+      if (!(x > 0)) return false;
+      out = std::log(x);
+      return true;
+    case ExpressionOp::f_sqrt:
+      if (!(x > 0)) return false;
+      out = std::sqrt(x);
+      return true;
     case ExpressionOp::f_random: {
       const double m = std::trunc(std::fabs(x));
       if (!(m < 2147483648.0)) return false;
@@ -200,7 +212,10 @@ std::string Expression::substitute(const allbl& tab, std::string_view text, std:
   std::size_t p = 0;
   while (p < s.size()) {
     const char c = s[p];
-    if (is_operator_or_digit(c)) { ++p; continue; }
+    if (is_operator_or_digit(c)) {
+      ++p;
+      continue;
+    }
     // The exponent of a number such as 1e-5 or 2E+3.
     if ((c == 'e' || c == 'E') && p > 0 && is_digit(s[p - 1]) && p + 1 < s.size() &&
         (s[p + 1] == '+' || s[p + 1] == '-' || is_digit(s[p + 1]))) {
@@ -231,8 +246,8 @@ std::string Expression::substitute(const allbl& tab, std::string_view text, std:
         else s.replace(p, end - p, value);
         if (sites) {
           const std::size_t size = std::fabs(v) < 1e-20 ? std::string_view(dialect_.tiny_value).size()
-                                   : v < 0               ? value.size() + 3
-                                                         : value.size();
+                                   : v < 0              ? value.size() + 3
+                                                        : value.size();
           sites->push_back({p, size, idx, cx_site_kind(dialect_, value, v)});
         }
       } else if (sites) {
@@ -253,8 +268,9 @@ std::string Expression::substitute(const allbl& tab, std::string_view text, std:
 ExpressionNode& Expression::add_node(int parent, ExpressionOp op, std::string_view text) {
   if (node_count_ == static_cast<int>(nodes_.size())) nodes_.emplace_back();
   // A child's text lies inside its parent's, which split_cx_node holds in copy_.
-  const std::size_t first =
-      parent < 0 ? 0 : spans_[static_cast<std::size_t>(parent)].first + static_cast<std::size_t>(text.data() - copy_.data());
+  const std::size_t first = parent < 0 ? 0
+                                       : spans_[static_cast<std::size_t>(parent)].first +
+                                             static_cast<std::size_t>(text.data() - copy_.data());
   if (static_cast<std::size_t>(node_count_) >= spans_.size()) spans_.resize(static_cast<std::size_t>(node_count_) + 1);
   spans_[static_cast<std::size_t>(node_count_)] = {first, text.size()};
   ExpressionNode& n = nodes_[static_cast<std::size_t>(node_count_++)];
@@ -288,8 +304,7 @@ void Expression::split_cx_node(int k) {
   copy_ = nodes_[static_cast<std::size_t>(k)].text;
   // Every enclosing pair goes: ((1+2)) is 1+2.
   std::string_view t = copy_;
-  for (std::string_view inner = strip_enclosing_parens(t); inner.size() != t.size();
-       inner = strip_enclosing_parens(t))
+  for (std::string_view inner = strip_enclosing_parens(t); inner.size() != t.size(); inner = strip_enclosing_parens(t))
     t = inner;
 
   const auto split_at = [&](char a, char b, ExpressionOp first, ExpressionOp opa, ExpressionOp opb) {
@@ -418,8 +433,7 @@ bool Expression::eval_cx_nodes(double& out) {
   return true;
 }
 
-bool Expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out,
-                                       std::string* value_text) {
+bool Expression::eval_bl_expression(const allbl& tab, std::string_view text, double& out, std::string* value_text) {
   try {
     const cache_answer cached = eval_cached(tab, text, out, value_text);
     if (cached != cache_answer::not_cached) return cached == cache_answer::evaluated;
@@ -435,9 +449,7 @@ bool Expression::eval_bl_expression(const allbl& tab, std::string_view text, dou
     }
     out = v;
     return true;
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }
 
 }  // namespace common

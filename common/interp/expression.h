@@ -3,10 +3,10 @@
 // their value texts, the text is split into a tree of nodes and folded from
 // the leaves up. Every intermediate value passes through its 15-digit text
 // form, as the values in the variable table do.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -42,9 +42,26 @@ private:
 };
 
 enum class ExpressionOp {
-  none, add, sub, mul, div, power,
-  f_clock, f_cos, f_acos, f_sin, f_asin, f_tan, f_atan, f_sign, f_exp, f_abs, f_log10, f_log,
-  f_random, f_sqrt,
+  none,
+  add,
+  sub,
+  mul,
+  div,
+  power,
+  f_clock,
+  f_cos,
+  f_acos,
+  f_sin,
+  f_asin,
+  f_tan,
+  f_atan,
+  f_sign,
+  f_exp,
+  f_abs,
+  f_log10,
+  f_log,
+  f_random,
+  f_sqrt,
 };
 
 struct ExpressionNode {
@@ -62,8 +79,7 @@ public:
   // evaluated (a text that is no number, a domain error, a division by zero,
   // an overflow). No partial result is left in `out`. `value_text`, when
   // given, receives the value as the table stores it.
-  bool eval_bl_expression(const allbl& tab, std::string_view text, double& out,
-                          std::string* value_text = nullptr);
+  bool eval_bl_expression(const allbl& tab, std::string_view text, double& out, std::string* value_text = nullptr);
 
   // The steps, public for the tests.
   std::string substitute_variables(const allbl& tab, std::string_view text);
@@ -74,9 +90,7 @@ public:
   int node_count() const { return node_count_; }
   void invalidate_names() { names_.invalidate(); }
   // find_bl_index through the index of names.
-  int find_variable(const allbl& tab, std::string_view name) {
-    return names_.find(tab, name, dialect_.keep_commas);
-  }
+  int find_variable(const allbl& tab, std::string_view name) { return names_.find(tab, name, dialect_.keep_commas); }
 
 private:
   void split_cx_node(int k);
@@ -93,7 +107,7 @@ private:
   struct cached_node {
     int parent, group;
     ExpressionOp op;
-    std::size_t first, size;  // in the parsed text
+    std::size_t first, size;     // in the parsed text
     int first_shift, end_shift;  // sites whose change of length moves each end
   };
   struct cached_parse {

@@ -17,7 +17,7 @@ namespace common {
 
 namespace {
 
-constexpr std::size_t kCachedTexts = 4096;     // kept texts before the cache starts over
+constexpr std::size_t kCachedTexts = 4096;                 // kept texts before the cache starts over
 constexpr std::size_t kWorkBudget = std::size_t(1) << 22;  // as split_cx_node
 
 std::size_t max_paren_depth(std::string_view s) {
@@ -48,14 +48,16 @@ bool Expression::fill_cached(cached_parse& c, const allbl&, std::string_view par
   // negative value's "(0" ... ")" to the start or the end of that value.
   const auto shift_of = [&](std::size_t pos, int& shift) {
     int n = 0;
-    while (n < static_cast<int>(sites.size()) && sites[static_cast<std::size_t>(n)].at + sites[static_cast<std::size_t>(n)].size <= pos) ++n;
+    while (n < static_cast<int>(sites.size()) &&
+           sites[static_cast<std::size_t>(n)].at + sites[static_cast<std::size_t>(n)].size <= pos)
+      ++n;
     shift = n;
     if (n == static_cast<int>(sites.size())) return true;
     const Site& st = sites[static_cast<std::size_t>(n)];
     if (pos <= st.at) return true;
-    if (st.kind == 2) return true;  // a fixed text
+    if (st.kind == 2) return true;                      // a fixed text
     if (st.kind == 1 && pos - st.at <= 3) return true;  // within "(0-"
-    if (st.kind == 1 && pos == st.at + st.size - 1) {    // before ")"
+    if (st.kind == 1 && pos == st.at + st.size - 1) {   // before ")"
       shift = n + 1;
       return true;
     }
@@ -75,7 +77,7 @@ bool Expression::fill_cached(cached_parse& c, const allbl&, std::string_view par
 }
 
 Expression::cache_answer Expression::eval_cached(const allbl& tab, std::string_view text, double& out,
-                                                       std::string* value_text) {
+                                                 std::string* value_text) {
   const unsigned generation = names_.generation(tab);
   auto it = cache_.find(text);
   bool replay = it != cache_.end() && it->second.generation == generation && !it->second.nodes.empty();
@@ -123,8 +125,10 @@ Expression::cache_answer Expression::eval_cached(const allbl& tab, std::string_v
         n.parent = cn.parent;
         n.group = cn.group;
         n.op = cn.op;
-        const std::size_t first = cn.first + static_cast<std::size_t>(shifts_[static_cast<std::size_t>(cn.first_shift)]);
-        const std::size_t end = cn.first + cn.size + static_cast<std::size_t>(shifts_[static_cast<std::size_t>(cn.end_shift)]);
+        const std::size_t first =
+            cn.first + static_cast<std::size_t>(shifts_[static_cast<std::size_t>(cn.first_shift)]);
+        const std::size_t end =
+            cn.first + cn.size + static_cast<std::size_t>(shifts_[static_cast<std::size_t>(cn.end_shift)]);
         n.text.assign(assembled_, first, end - first);
       }
     }

@@ -19,10 +19,10 @@ struct RunOptions;
 
 // Where a keyword of the keyword pass may stand.
 enum class KeywordPlace {
-  statement,   // the first word of a line
-  if_label,    // between the label of an if line and its "("
-  if_tail,     // after the closing ")" of an if line
-  condition,   // a logical operator inside the condition of an if line
+  statement,  // the first word of a line
+  if_label,   // between the label of an if line and its "("
+  if_tail,    // after the closing ")" of an if line
+  condition,  // a logical operator inside the condition of an if line
 };
 
 struct Keyword {
@@ -33,11 +33,11 @@ struct Keyword {
 
 // The differences of the expression routines between laboratories.
 struct Dialect {
-  bool keep_commas = false;         // "," in a name is not read as "."
+  bool keep_commas = false;  // "," in a name is not read as "."
   char pow_separator = ';';
-  bool clock_random_geta = true;    // the words clock, random and geta exist
-  const char* tiny_value = "0";     // text of a value below 1e-20 in magnitude
-  bool quoted_first_is_zero = true; // a first operand "..." counts as 0
+  bool clock_random_geta = true;     // the words clock, random and geta exist
+  const char* tiny_value = "0";      // text of a value below 1e-20 in magnitude
+  bool quoted_first_is_zero = true;  // a first operand "..." counts as 0
   const char* and_word = "&&";
   const char* or_word = "||";
 };
@@ -47,9 +47,9 @@ struct StatementCall {
   Interpreter& interpreter;  // evaluates the arguments
   cx_host& host;
   const RunOptions& options;
-  std::string_view word;     // the statement word that matched
-  std::string_view stored;   // the line as written
-  std::string_view bare;     // its blank-free copy
+  std::string_view word;    // the statement word that matched
+  std::string_view stored;  // the line as written
+  std::string_view bare;    // its blank-free copy
 
   // The text between "word(" and the first ")" of the blank-free line.
   std::string_view argument() const;
@@ -96,7 +96,7 @@ struct ScriptProfile {
   std::vector<Keyword> keywords{};      // applied in this order
   std::vector<Statement> statements{};  // tested in this order
   bool keyword_pass_before_run = false;
-  bool unsaved_open_message = true;     // say so when a relative open has no document
+  bool unsaved_open_message = true;  // say so when a relative open has no document
   Dialect dialect{};
 };
 

@@ -7,9 +7,7 @@
 
 namespace common {
 
-bool cx_starts_with(std::string_view text, std::string_view word) {
-  return text.substr(0, word.size()) == word;
-}
+bool cx_starts_with(std::string_view text, std::string_view word) { return text.substr(0, word.size()) == word; }
 
 std::string cx_without_blanks(std::string_view line) {
   std::string out;
@@ -49,8 +47,7 @@ bool cx_is_passive_line(std::string_view bare) {
 }
 
 static bool is_label_char(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-         is_gbk_lead(c);
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || is_gbk_lead(c);
 }
 
 bool cx_is_end_line(std::string_view stored, std::string_view marker) {
@@ -59,16 +56,13 @@ bool cx_is_end_line(std::string_view stored, std::string_view marker) {
   return t.size() == marker.size() || !is_label_char(t[marker.size()]);
 }
 
-int decimal_separator_kind_of(char separator) {
-  return separator == '.' ? 1 : separator == ',' ? 2 : 0;
-}
+int decimal_separator_kind_of(char separator) { return separator == '.' ? 1 : separator == ',' ? 2 : 0; }
 
 namespace {
 
 // Replaces `phrase` by `with` inside s[from, to) where it starts on a
 // character boundary.
-void replace_in(std::string& s, std::size_t from, std::size_t to, std::string_view phrase,
-                std::string_view with) {
+void replace_in(std::string& s, std::size_t from, std::size_t to, std::string_view phrase, std::string_view with) {
   std::size_t i = from;
   while (i < to && i < s.size()) {
     if (i + phrase.size() <= to && s.compare(i, phrase.size(), phrase) == 0) {
@@ -177,8 +171,7 @@ void decimal_pass(std::string& line, int kind, const ScriptProfile& profile) {
       const std::string_view before = std::string_view(line).substr(0, i);
       const std::string_view word = trim_view(before);
       // A power already written with ";" has decimal commas only.
-      const bool is_pow = word.size() >= 3 && word.substr(word.size() - 3) == "pow" &&
-                          !group_holds(line, i + 1, ';');
+      const bool is_pow = word.size() >= 3 && word.substr(word.size() - 3) == "pow" && !group_holds(line, i + 1, ';');
       opens += is_pow ? 'p' : (dot && opens.empty()) ? 'd' : '(';
     } else if (c == ')') {
       if (!opens.empty()) opens.pop_back();
@@ -197,8 +190,7 @@ void decimal_pass(std::string& line, int kind, const ScriptProfile& profile) {
 
 }  // namespace
 
-std::string translate_cx_line(std::string_view line, const ScriptProfile& profile,
-                              int decimal_separator_kind) {
+std::string translate_cx_line(std::string_view line, const ScriptProfile& profile, int decimal_separator_kind) {
   std::string s(line);
   std::size_t lead = 0;
   while (lead < s.size() && is_space(s[lead])) ++lead;

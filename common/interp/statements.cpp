@@ -84,30 +84,62 @@ R set_visible(StatementCall& c, bool visible) {
 constinit const StatementAction PLAY_SOUND{.run = &play_sound, .arguments = ArgumentText::names};
 constinit const StatementAction OPEN_TARGET{.run = &open_target, .arguments = ArgumentText::names};
 constinit const StatementAction IGNORE_OPEN{.run = [](StatementCall&) { return R::next(); },
-                                  .arguments = ArgumentText::names};
-constinit const StatementAction BEEP{.run = [](StatementCall& c) { c.host.beep(); return R::next(); }};
-constinit const StatementAction PAUSE{.run = [](StatementCall& c) { c.host.pause(); return R::next(); }};
-constinit const StatementAction STOP{.run = [](StatementCall& c) { c.host.stop(); return R::next(); }};
-constinit const StatementAction RUN{.run = [](StatementCall& c) { c.host.run(); return R::next(); }};
-constinit const StatementAction FLASH{.run = [](StatementCall& c) { c.host.flash(AnsiString(c.argument())); return R::next(); },
-                            .arguments = ArgumentText::names};
-constinit const StatementAction START_CLOCK{.run = [](StatementCall& c) { c.host.start_clock(); return R::next(); }};
-constinit const StatementAction PAUSE_CLOCK{.run = [](StatementCall& c) { c.host.pause_clock(); return R::next(); }};
-constinit const StatementAction STOP_CLOCK{.run = [](StatementCall& c) { c.host.stop_clock(); return R::next(); }};
+                                            .arguments = ArgumentText::names};
+constinit const StatementAction BEEP{.run = [](StatementCall& c) {
+  c.host.beep();
+  return R::next();
+}};
+constinit const StatementAction PAUSE{.run = [](StatementCall& c) {
+  c.host.pause();
+  return R::next();
+}};
+constinit const StatementAction STOP{.run = [](StatementCall& c) {
+  c.host.stop();
+  return R::next();
+}};
+constinit const StatementAction RUN{.run = [](StatementCall& c) {
+  c.host.run();
+  return R::next();
+}};
+constinit const StatementAction FLASH{.run =
+                                          [](StatementCall& c) {
+                                            c.host.flash(AnsiString(c.argument()));
+                                            return R::next();
+                                          },
+                                      .arguments = ArgumentText::names};
+constinit const StatementAction START_CLOCK{.run = [](StatementCall& c) {
+  c.host.start_clock();
+  return R::next();
+}};
+constinit const StatementAction PAUSE_CLOCK{.run = [](StatementCall& c) {
+  c.host.pause_clock();
+  return R::next();
+}};
+constinit const StatementAction STOP_CLOCK{.run = [](StatementCall& c) {
+  c.host.stop_clock();
+  return R::next();
+}};
 constinit const StatementAction DRAW_DOT{.run = &draw_dot, .arguments = ArgumentText::point};
 constinit const StatementAction HIDE{.run = [](StatementCall& c) { return set_visible(c, false); },
-                           .arguments = ArgumentText::names};
+                                     .arguments = ArgumentText::names};
 constinit const StatementAction SHOW{.run = [](StatementCall& c) { return set_visible(c, true); },
-                           .arguments = ArgumentText::names};
-constinit const StatementAction EXIT_PROGRAM{.run = [](StatementCall& c) { c.host.exit_program(); return R::end_run(); }};
+                                     .arguments = ArgumentText::names};
+constinit const StatementAction EXIT_PROGRAM{.run = [](StatementCall& c) {
+  c.host.exit_program();
+  return R::end_run();
+}};
 
 std::vector<Keyword> core_keywords() {
   using P = KeywordPlace;
   return {
-      {"结束判断", "endif", P::statement}, {"判断", "if", P::statement},
-      {":如果", "", P::if_label},          {"则执行", "", P::if_tail},
-      {"和", "&&", P::condition},          {"或", "||", P::condition},
-      {"播放声音", "playsnd", P::statement}, {"打开", "open", P::statement},
+      {"结束判断", "endif", P::statement},
+      {"判断", "if", P::statement},
+      {":如果", "", P::if_label},
+      {"则执行", "", P::if_tail},
+      {"和", "&&", P::condition},
+      {"或", "||", P::condition},
+      {"播放声音", "playsnd", P::statement},
+      {"打开", "open", P::statement},
       {"简单发声", "beep", P::statement},
   };
 }

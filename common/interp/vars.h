@@ -54,12 +54,12 @@ struct allcx {
 
 // Failure codes of a program run.
 enum cx_error_code : int32_t {
-  cx_err_exception = 1,      // unexpected failure inside the run
-  cx_err_assignment = 5,     // an assignment that cannot be executed
-  cx_err_condition = 30,     // a condition that cannot be evaluated
-  cx_err_no_end = 31,        // a false condition without its end line
-  cx_err_missing = 100,      // empty document path, or no such object
-  cx_err_point = 101,        // point coordinates that cannot be evaluated
+  cx_err_exception = 1,   // unexpected failure inside the run
+  cx_err_assignment = 5,  // an assignment that cannot be executed
+  cx_err_condition = 30,  // a condition that cannot be evaluated
+  cx_err_no_end = 31,     // a false condition without its end line
+  cx_err_missing = 100,   // empty document path, or no such object
+  cx_err_point = 101,     // point coordinates that cannot be evaluated
 };
 
 struct cx_error_record {

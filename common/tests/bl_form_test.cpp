@@ -37,7 +37,7 @@ BlFormOptions one_line_options() {
   o.one_edit_line = true;
   o.client_width = 554;
   o.client_height = 280;
-  o.columns = {{{65, "编号"}, BlField::index, 37},       {{66, "名称"}, BlField::name, 71},
+  o.columns = {{{65, "编号"}, BlField::index, 37},        {{66, "名称"}, BlField::name, 71},
                {{76, "初始值"}, BlField::init_value, 58}, {{67, "说明"}, BlField::explain, 125},
                {{69, "类型"}, BlField::kind, 70},         {{70, "值类型"}, BlField::value_kind, 67}};
   o.add_no_name = {77, "请输入名称"};
@@ -107,7 +107,11 @@ TEST_F(BlFormTest, ShowListsTheWholeTableUnderTranslatedHeadings) {
 }
 
 TEST_F(BlFormTest, AddRefusesBadInputAndKeepsTheTable) {
-  struct Case { const char* name; const char* value; const char* message; } cases[] = {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* message;
+  } cases[] = {
       {"", "1", "请输入名称"},
       {"v", "abc", "输入的值有误,请检查"},
       {"v", "", "输入的值有误,请检查"},
@@ -216,7 +220,12 @@ TEST_F(BlFormTest, DeleteRemovesTheRowsVariableAndTellsTheHost) {
 }
 
 TEST_F(BlFormTest, ModifyChecksTheNameAgainstEveryOtherVariable) {
-  struct Case { int row; const char* name; const char* value; const char* message; } cases[] = {
+  struct Case {
+    int row;
+    const char* name;
+    const char* value;
+    const char* message;
+  } cases[] = {
       {3, "", "1", "请输入名称"},
       {3, "v1", "", "请输入值"},
       {3, "A.x", "1", "已经有此名称的变量,请用另外一个名称"},  // a variable before it
@@ -261,8 +270,7 @@ TEST_F(BlFormTest, ModifyStoresNameValueAndExplanationAsTyped) {
   EXPECT_EQ(v0.value, "x+1");
   EXPECT_EQ(v0.explain, "初速度 m/s");
   EXPECT_EQ(table.items[3].name, "k");
-  EXPECT_EQ(host.modified,
-            (std::vector<std::pair<std::string, std::string>>{{"v0", "v0"}, {"w", "k"}}));
+  EXPECT_EQ(host.modified, (std::vector<std::pair<std::string, std::string>>{{"v0", "v0"}, {"w", "k"}}));
 }
 
 TEST_F(BlFormTest, CloseEndsTheModalShow) {

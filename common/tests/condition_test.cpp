@@ -13,15 +13,33 @@ TEST(Condition, ComparisonsAndLogic) {
   add_variable(b.bl, "a", "2");
   add_variable(b.bl, "b", "0");
   add_variable(b.bl, "c", "0");
-  struct Case { const char* text; int want; } cases[] = {
-      {"1>0", 1},         {"1<0", 0},          {"1>=1", 1},        {"1<=0", 0},
-      {"1!=2", 1},        {"2!=2", 0},         {"a=2.005", 1},     {"a=1.995", 1},
-      {"a=2.02", 0},      {"(a>1)", 1},        {"((a>1))", 1},     {"a>=b+2", 1},
+  struct Case {
+    const char* text;
+    int want;
+  } cases[] = {
+      {"1>0", 1},
+      {"1<0", 0},
+      {"1>=1", 1},
+      {"1<=0", 0},
+      {"1!=2", 1},
+      {"2!=2", 0},
+      {"a=2.005", 1},
+      {"a=1.995", 1},
+      {"a=2.02", 0},
+      {"(a>1)", 1},
+      {"((a>1))", 1},
+      {"a>=b+2", 1},
       // strictly left to right: (a>1 || b>2) && c>3
-      {"a>1||b>2&&c>3", 0}, {"c>3&&b>2||a>1", 1}, {"(a>1||b>2)&&c<3", 1},
-      {"a>1&&(b>2||c<1)", 1}, {"a>1&&(b>2||c>1)", 0},
+      {"a>1||b>2&&c>3", 0},
+      {"c>3&&b>2||a>1", 1},
+      {"(a>1||b>2)&&c<3", 1},
+      {"a>1&&(b>2||c<1)", 1},
+      {"a>1&&(b>2||c>1)", 0},
       // a part that cannot be evaluated spoils the whole, even after a decided part
-      {"a>1||q>1", -1},   {"1>", -1},          {"abc", -1},        {"a>1&&", -1},
+      {"a>1||q>1", -1},
+      {"1>", -1},
+      {"abc", -1},
+      {"a>1&&", -1},
       {"(a>1&&b<1)+1>0", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(b.it.eval_cx_condition(c.text), c.want) << c.text;
@@ -58,9 +76,9 @@ TEST(Assignment, FillsTheCurrentAssignment) {
   EXPECT_EQ(b.zx.target_name, "v");
   EXPECT_EQ(b.zx.expression, "(1/3)*3");
   EXPECT_EQ(b.zx.statement, "v=(1/3)*3");
-  EXPECT_FALSE(b.it.assign_bl("w=1"));   // no such variable
+  EXPECT_FALSE(b.it.assign_bl("w=1"));  // no such variable
   EXPECT_FALSE(b.it.assign_bl("v=2*-3"));
-  EXPECT_FALSE(b.it.assign_bl("v"));     // a bare name is no assignment
+  EXPECT_FALSE(b.it.assign_bl("v"));  // a bare name is no assignment
   EXPECT_EQ(value_of(b.bl, "v"), "0.999999999999999");
 }
 

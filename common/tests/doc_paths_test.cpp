@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "common/interp/doc_paths.h"
 
@@ -24,22 +24,24 @@ TEST(DocPaths, FolderAndWebAddresses) {
 }
 
 TEST(DocPaths, StayInsideTheFolder) {
-  struct Case { const char* target; bool plain; const char* want; } cases[] = {
-      {"a.htm", false, "/d/a.htm"},     {"sub\\a.htm", false, "/d/sub/a.htm"},
+  struct Case {
+    const char* target;
+    bool plain;
+    const char* want;
+  } cases[] = {
+      {"a.htm", false, "/d/a.htm"},         {"sub\\a.htm", false, "/d/sub/a.htm"},
       {"sub/a.htm", false, "/d/sub/a.htm"}, {"sub/a.htm", true, nullptr},
-      {"a.wav", true, "/d/a.wav"},      {"../a.htm", false, nullptr},
-      {"sub\\..\\..\\a", false, nullptr}, {"/etc/passwd", false, nullptr},
-      {"\\\\host\\share", false, nullptr}, {"C:\\a.doc", false, nullptr},
-      {"file:a", false, nullptr},       {"", false, nullptr},
-      {"sub//a", false, nullptr},       {"./a", false, nullptr},
+      {"a.wav", true, "/d/a.wav"},          {"../a.htm", false, nullptr},
+      {"sub\\..\\..\\a", false, nullptr},   {"/etc/passwd", false, nullptr},
+      {"\\\\host\\share", false, nullptr},  {"C:\\a.doc", false, nullptr},
+      {"file:a", false, nullptr},           {"", false, nullptr},
+      {"sub//a", false, nullptr},           {"./a", false, nullptr},
   };
   for (const Case& c : cases) {
     std::string out;
     const bool ok = cx_resolve_in_folder("/d/", c.target, c.plain, out);
     EXPECT_EQ(ok, c.want != nullptr) << c.target;
-    if (ok && c.want) {
-      EXPECT_EQ(out, c.want) << c.target;
-    }
+    if (ok && c.want) { EXPECT_EQ(out, c.want) << c.target; }
   }
   std::string out;
   EXPECT_FALSE(cx_resolve_in_folder("", "a.htm", false, out));

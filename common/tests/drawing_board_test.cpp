@@ -121,7 +121,10 @@ TEST_F(DrawingBoardTest, StrokeWidthFollowsTheSpeedWhileShowStrokesIsOn) {
   show();
   board->CheckBox1->Checked = true;
   EXPECT_FALSE(board->ComboBox2->Enabled());
-  struct Case { int dx; int width; } cases[] = {{2, 9}, {10, 6}, {25, 0}, {30, 0}, {4, 8}, {30, 8}, {0, 10}};
+  struct Case {
+    int dx;
+    int width;
+  } cases[] = {{2, 9}, {10, 6}, {25, 0}, {30, 0}, {4, 8}, {30, 8}, {0, 10}};
   board->board_mouse_down(100, 100);
   int x = 100;
   for (const Case& c : cases) {
@@ -161,7 +164,9 @@ TEST_F(DrawingBoardTest, FastEraserDragLeavesNoGap) {
   board->ComboBox1->ItemIndex = 0;  // "小": 10 pixels
   board->ComboBox1Change(board->ComboBox1);
   EXPECT_EQ(board->cursor_id, common::FIRST_ERASER_CURSOR_ID);
-  struct Drag { TPoint from, to; } drags[] = {{{100, 100}, {500, 300}}, {{600, 700}, {200, 400}}, {{50, 900}, {50, 500}}};
+  struct Drag {
+    TPoint from, to;
+  } drags[] = {{{100, 100}, {500, 300}}, {{600, 700}, {200, 400}}, {{50, 900}, {50, 500}}};
   for (const Drag& d : drags) {
     board->board_mouse_down(d.from.x, d.from.y);
     board->board_mouse_move(d.to.x, d.to.y);
@@ -299,7 +304,11 @@ TEST(DrawingBoardOptionsTest, PlacementFromLeftOrRightNeverOffScreen) {
   right.place_from_right = true;
   right.place_dx = 10;
   right.place_dy = 100;
-  struct Case { DrawingBoardOptions options; TRect host; int left, top; } cases[] = {
+  struct Case {
+    DrawingBoardOptions options;
+    TRect host;
+    int left, top;
+  } cases[] = {
       {{}, Rect(100, 50, 900, 650), 169, 136},
       {{}, Rect(-200, -300, 600, 300), 0, 0},
       {right, Rect(100, 50, 900, 650), -1, 150},

@@ -21,7 +21,11 @@ TEST(Executor, EmptyProgramAndAssignments) {
 }
 
 TEST(Executor, IfBlocks) {
-  struct Case { lines prog; int result; const char* a; } cases[] = {
+  struct Case {
+    lines prog;
+    int result;
+    const char* a;
+  } cases[] = {
       {{"if1(1>0)", "a=1", "endif1", "b=1"}, 1, "1"},
       {{"if1(1<0)", "a=1", "this is not a line at all", "endif1", "b=1"}, 1, "0"},
       {{"if1(1>0)", "if2(1<0)", "a=5", "endif2", "a=a+1", "endif1"}, 1, "1"},
@@ -41,7 +45,13 @@ TEST(Executor, IfBlocks) {
 }
 
 TEST(Executor, ErrorCodes) {
-  struct Case { const ScriptProfile* profile; lines prog; int code; int line; std::string doc = "/lab/one.exp"; };
+  struct Case {
+    const ScriptProfile* profile;
+    lines prog;
+    int code;
+    int line;
+    std::string doc = "/lab/one.exp";
+  };
   const Case cases[] = {
       {&sample_profile(), {"a=1", "nosuch=2"}, cx_err_assignment, 1},
       {&sample_profile(), {"a=1", "a=1/0"}, cx_err_assignment, 1},
@@ -77,7 +87,11 @@ TEST(Executor, FailureKeepsEarlierValues) {
 }
 
 TEST(Executor, ReadyStatements) {
-  struct Case { const char* line; std::vector<std::string> calls; bool goes_on = true; };
+  struct Case {
+    const char* line;
+    std::vector<std::string> calls;
+    bool goes_on = true;
+  };
   const Case cases[] = {
       {"stop", {"stop"}},
       {"stop()", {"stop"}},
@@ -134,7 +148,6 @@ TEST(Executor, OpenWithoutDocumentOpensNothing) {
   b.host.doc = "";
   EXPECT_EQ(b.run({"open(notes.htm)", "open(http://127.0.0.1/)"}), 1);
   EXPECT_EQ(b.host.calls, (std::vector<std::string>{"message 请先保存当前的实验。", "shell http://127.0.0.1/"}));
-
 }
 
 TEST(Executor, OpenSuppressedForDocumentReadRun) {
@@ -167,12 +180,25 @@ TEST(Executor, ReenteringRunsKeepTheirPlace) {
 }
 
 TEST(Executor, ChineseAndEnglishFormsAgree) {
-  const lines chinese = {"判断1:如果(a<5和b=0)则执行", "a=a+1", "停止", "结束判断1",
-                         "判断2:如果(a>100或b>0)则执行", "a=0", "结束判断2", "播放声音(打开.wav)", "暂停",
-                         "重新运行", "简单发声", "打开(说明和练习.htm)", "温和度=a*2", "退出", "a=99"};
-  const lines english = {"if1(a<5&&b=0)", "a=a+1", "stop", "endif1", "if2(a>100||b>0)", "a=0", "endif2",
-                         "playsnd(打开.wav)", "pause", "rerun", "beep", "open(说明和练习.htm)", "温和度=a*2",
-                         "exit", "a=99"};
+  const lines chinese = {"判断1:如果(a<5和b=0)则执行",
+                         "a=a+1",
+                         "停止",
+                         "结束判断1",
+                         "判断2:如果(a>100或b>0)则执行",
+                         "a=0",
+                         "结束判断2",
+                         "播放声音(打开.wav)",
+                         "暂停",
+                         "重新运行",
+                         "简单发声",
+                         "打开(说明和练习.htm)",
+                         "温和度=a*2",
+                         "退出",
+                         "a=99"};
+  const lines english = {"if1(a<5&&b=0)",   "a=a+1", "stop",   "endif1",
+                         "if2(a>100||b>0)", "a=0",   "endif2", "playsnd(打开.wav)",
+                         "pause",           "rerun", "beep",   "open(说明和练习.htm)",
+                         "温和度=a*2",      "exit",  "a=99"};
   auto run = [](const lines& prog, bool translate) {
     InterpBench b;
     add_variable(b.bl, "a", "1");
@@ -231,12 +257,19 @@ const ScriptProfile& ringing_profile() {
 }
 
 TEST(Executor, StatementsOfTheProfilesOwn) {
-  struct Case { lines prog; int result; int beeps; int code; int line; const char* a; } cases[] = {
+  struct Case {
+    lines prog;
+    int result;
+    int beeps;
+    int code;
+    int line;
+    const char* a;
+  } cases[] = {
       {{"a=2", "ring(a)", "a=9"}, 1, 2, 0, 0, "9"},
       {{"ring (1)", "ring(a*3)", "a=9"}, 1, 4, 0, 0, "1"},  // the second ends the run
       {{"ring(0)"}, 0, 0, 77, 0, "1"},
       {{"a=5", "ring(q)"}, 0, 0, 77, 1, "5"},
-      {{"ringer=1"}, 1, 0, 0, 0, "1"},  // an assignment, not the statement
+      {{"ringer=1"}, 1, 0, 0, 0, "1"},              // an assignment, not the statement
       {{"stop"}, 0, 0, cx_err_assignment, 0, "1"},  // not a word of this profile
   };
   for (const Case& c : cases) {

@@ -41,12 +41,34 @@ void expect_same(const Outcome& kept, const Outcome& fresh, const std::string& w
 }
 
 const char* const kTexts[] = {
-    "a+b*c",          "(a+b)*c",         "a-b-c",           "a/b/c",         "2*a",
-    "a*-b",           "2*(a)",           "((a+b))*(c)",     "sin(a)*2+abs(b)/3",
-    "pow(a;2)+pow(pow(b;2);c)",          "sqrt(a*a+b*b)",   "a>b",           "B1.x+B1.vx*0.01",
-    "ab+a",           "xa*b",            "cos(a+sin(b-c))", "a+1e-5*b",      "exp(a/100)-log(b*b+1)",
-    "(a)(b)",         "a*(b+(c-(a*b)))", "-a+b",            "fd(a-b)+signum(c)", "atan(a)/tg(b)",
-    "a;b",            "2E+3/a",          "a+",              "(a+b",          "random(0)+a",
+    "a+b*c",
+    "(a+b)*c",
+    "a-b-c",
+    "a/b/c",
+    "2*a",
+    "a*-b",
+    "2*(a)",
+    "((a+b))*(c)",
+    "sin(a)*2+abs(b)/3",
+    "pow(a;2)+pow(pow(b;2);c)",
+    "sqrt(a*a+b*b)",
+    "a>b",
+    "B1.x+B1.vx*0.01",
+    "ab+a",
+    "xa*b",
+    "cos(a+sin(b-c))",
+    "a+1e-5*b",
+    "exp(a/100)-log(b*b+1)",
+    "(a)(b)",
+    "a*(b+(c-(a*b)))",
+    "-a+b",
+    "fd(a-b)+signum(c)",
+    "atan(a)/tg(b)",
+    "a;b",
+    "2E+3/a",
+    "a+",
+    "(a+b",
+    "random(0)+a",
 };
 
 // Values of every kind a table holds: plain decimals of both signs, zero and
@@ -142,9 +164,7 @@ TEST(ExpressionReuse, ShortDecimalsReadAsTheGeneralReadingDoes) {
     double quick = 0, general = 0;
     const bool a = cx_read_number(t, quick), b = TryStrToFloat(AnsiString(t), general);
     ASSERT_EQ(a, b) << t;
-    if (a) {
-      ASSERT_EQ(std::memcmp(&quick, &general, sizeof(double)), 0) << t;
-    }
+    if (a) { ASSERT_EQ(std::memcmp(&quick, &general, sizeof(double)), 0) << t; }
   }
 }
 

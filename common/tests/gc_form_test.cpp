@@ -97,8 +97,9 @@ class GcFormCaption : public GcFormTest, public ::testing::WithParamInterface<Ca
 TEST_P(GcFormCaption, NamesTheEventAndEndsWithTheMessage) {
   const CaptionCase& c = GetParam();
   if (c.english)
-    lang::SetActive(lang::Dictionary::FromBytes("174=Program editor\r\n175=-clock event\r\n"
-                                                "176=-label click\r\n73=Editor\r\n71=:clock\r\n72=:click\r\n"));
+    lang::SetActive(
+        lang::Dictionary::FromBytes("174=Program editor\r\n175=-clock event\r\n"
+                                    "176=-label click\r\n73=Editor\r\n71=:clock\r\n72=:click\r\n"));
   TGcForm form(nullptr, c.variant(), programs, variables);
   EXPECT_EQ(form.Caption(), AnsiString(c.variant().design_caption));
   AnsiString shown;
@@ -146,10 +147,9 @@ TEST_F(GcFormTest, GridListsEveryVariableUnderTranslatedHeadings) {
   edit(form, 0, [&](TGcForm& f) { empty = rows(*f.StringGrid1); });
 
   const std::vector<std::string> heading{"No.", "Name", "Explanation", "Value"};
-  EXPECT_EQ(full, (std::vector<std::vector<std::string>>{heading,
-                                                         {"0", "t", "Time", "0"},
-                                                         {"1", "A.x", "物体A的x坐标", "1.5"},
-                                                         {"2", "v0", "初速度", "3"}}));
+  EXPECT_EQ(full,
+            (std::vector<std::vector<std::string>>{
+                heading, {"0", "t", "Time", "0"}, {"1", "A.x", "物体A的x坐标", "1.5"}, {"2", "v0", "初速度", "3"}}));
   // An empty table still shows one empty row under the heading.
   EXPECT_EQ(empty, (std::vector<std::vector<std::string>>{heading, {"", "", "", ""}}));
 }
@@ -183,9 +183,9 @@ struct LeaveCase {
   std::vector<std::string> typed;  // the memo's lines when the user leaves
   Leave leave;
   TModalResult result;
-  bool written;      // the program now holds the typed lines
+  bool written;  // the program now holds the typed lines
   bool stop_flag;
-  int host_stops;    // calls of the host's Stop hook
+  int host_stops;  // calls of the host's Stop hook
 };
 
 class GcFormLeave : public GcFormTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -228,7 +228,8 @@ TEST_P(GcFormLeave, OkWritesBackCancelAndStopLeaveTheProgram) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GcFormLeave,
     ::testing::Values(
-        LeaveCase{"ok", sample::stop_shown_variant, {"if(v0>3)", "  A.x = 0", "endif"}, Leave::Ok, mrOk, true, false, 0},
+        LeaveCase{
+            "ok", sample::stop_shown_variant, {"if(v0>3)", "  A.x = 0", "endif"}, Leave::Ok, mrOk, true, false, 0},
         LeaveCase{"ok_empty", sample::stop_shown_variant, {}, Leave::Ok, mrOk, true, false, 0},
         LeaveCase{"cancel", sample::stop_shown_variant, {"v0=99", "beep"}, Leave::Cancel, mrCancel, false, false, 0},
         LeaveCase{"cancel_emptied", sample::stop_shown_variant, {}, Leave::Cancel, mrCancel, false, false, 0},
@@ -315,7 +316,7 @@ struct InsertCase {
   const char* what;
   const GcVariant& (*variant)();
   Insert insert;
-  int choice;  // grid row or list item
+  int choice;                 // grid row or list item
   int sel_start, sel_length;  // in "a=1\r\nb=\r\n"
   std::vector<std::string> expected;
   const char* clipboard;
@@ -366,11 +367,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InsertCase{"grid_row_2", sample::stop_shown_variant, Insert::GridDoubleClick, 2, 7, 0, {"a=1", "b=A.x"}, "A.x"},
         InsertCase{"grid_row_3", sample::stop_shown_variant, Insert::GridDoubleClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
-        InsertCase{"grid_click_inserts_nothing", sample::stop_shown_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b="},
+        InsertCase{"grid_click_inserts_nothing",
+                   sample::stop_shown_variant,
+                   Insert::GridClick,
+                   3,
+                   7,
+                   0,
+                   {"a=1", "b="},
                    "(before)"},
-        InsertCase{"selecting_a_row_inserts", sample::stop_calls_host_variant, Insert::GridClick, 3, 7, 0, {"a=1", "b=v0"}, "v0"},
-        InsertCase{"double_click_inserts_once", sample::stop_calls_host_variant, Insert::GridDoubleClick, 2, 7, 0,
-                   {"a=1", "b=A.x"}, "A.x"},
+        InsertCase{"selecting_a_row_inserts",
+                   sample::stop_calls_host_variant,
+                   Insert::GridClick,
+                   3,
+                   7,
+                   0,
+                   {"a=1", "b=v0"},
+                   "v0"},
+        InsertCase{"double_click_inserts_once",
+                   sample::stop_calls_host_variant,
+                   Insert::GridDoubleClick,
+                   2,
+                   7,
+                   0,
+                   {"a=1", "b=A.x"},
+                   "A.x"},
         InsertCase{"if_template",
                    sample::stop_shown_variant,
                    Insert::Template,
@@ -382,10 +402,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "if(    )\r\n                      \r\nendif\r\n"},
         InsertCase{"pow", sample::stop_shown_variant, Insert::Function, 11, 7, 0, {"a=1", "b=pow(;)"}, "pow(;)"},
         InsertCase{"rerun", sample::stop_shown_variant, Insert::Statement, 3, 7, 0, {"a=1", "b=rerun"}, "rerun"},
-        InsertCase{"paste_replaces_selection", sample::stop_shown_variant, Insert::Statement, 0, 2, 1, {"a=beep", "b="},
+        InsertCase{"paste_replaces_selection",
+                   sample::stop_shown_variant,
+                   Insert::Statement,
+                   0,
+                   2,
+                   1,
+                   {"a=beep", "b="},
                    "beep"},
         // An editor that writes its lists' items over the selection itself.
-        InsertCase{"replace_selection", sample::replace_selection_variant, Insert::Function, 10, 2, 1, {"a=sqrt()", "b="},
+        InsertCase{"replace_selection",
+                   sample::replace_selection_variant,
+                   Insert::Function,
+                   10,
+                   2,
+                   1,
+                   {"a=sqrt()", "b="},
                    "(before)"}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -97,8 +97,7 @@ public:
 
 // Tables of a laboratory with its interpreter.
 struct InterpBench {
-  explicit InterpBench(const ScriptProfile& p = sample_profile())
-      : bl(200), cx(8), it(p, bl, cx, err, zx) {
+  explicit InterpBench(const ScriptProfile& p = sample_profile()) : bl(200), cx(8), it(p, bl, cx, err, zx) {
     reset_bl_tab(bl);
     reset_cx_tab(cx);
   }

@@ -8,7 +8,12 @@ using namespace interp_test;
 namespace {
 
 TEST(KeywordPass, ReplacesOnlyKeywords) {
-  struct Case { const ScriptProfile* p; int kind; const char* line; const char* want; } cases[] = {
+  struct Case {
+    const ScriptProfile* p;
+    int kind;
+    const char* line;
+    const char* want;
+  } cases[] = {
       {&sample_profile(), 1, "判断1:如果(    )则执行", "if1(    )"},
       {&sample_profile(), 1, "结束判断1", "endif1"},
       {&sample_profile(), 1, "  判断2:如果(a>1和b<2或c=3)则执行", "  if2(a>1&&b<2||c=3)"},
@@ -39,8 +44,7 @@ TEST(KeywordPass, ReplacesOnlyKeywords) {
       {&sample_profile(), 2, "播放声音(a.wav)", "playsnd(a.wav)"},
       {&sample_profile(), 0, "a=1,5", "a=1,5"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(translate_cx_line(c.line, *c.p, c.kind), c.want) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(translate_cx_line(c.line, *c.p, c.kind), c.want) << c.line;
 }
 
 TEST(KeywordPass, RewritesStoredPrograms) {
@@ -58,14 +62,16 @@ TEST(KeywordPass, RewritesStoredPrograms) {
 }
 
 TEST(LineForms, StatementWordsAreWholeWords) {
-  struct Case { const char* line; const char* word; bool want; } cases[] = {
-      {"stop", "stop", true},       {"  stop  ", "stop", true},   {"stop()", "stop", true},
-      {"stop (1)", "stop", true},   {"stopx=2", "stop", false},   {"stop=2", "stop", false},
-      {"stop = 2", "stop", false},  {"stopclock", "stop", false}, {"exitv=1", "exit", false},
-      {"闪照(A)", "闪照", true},    {"闪照光=1", "闪照", false},
+  struct Case {
+    const char* line;
+    const char* word;
+    bool want;
+  } cases[] = {
+      {"stop", "stop", true},     {"  stop  ", "stop", true}, {"stop()", "stop", true},    {"stop (1)", "stop", true},
+      {"stopx=2", "stop", false}, {"stop=2", "stop", false},  {"stop = 2", "stop", false}, {"stopclock", "stop", false},
+      {"exitv=1", "exit", false}, {"闪照(A)", "闪照", true},  {"闪照光=1", "闪照", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(cx_is_statement(c.line, cx_without_blanks(c.line), c.word), c.want) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(cx_is_statement(c.line, cx_without_blanks(c.line), c.word), c.want) << c.line;
   EXPECT_TRUE(cx_is_if_line("if1(a>1)"));
   EXPECT_FALSE(cx_is_if_line("ifa=sin(1)"));
   EXPECT_FALSE(cx_is_if_line("iff=2"));

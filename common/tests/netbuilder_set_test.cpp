@@ -208,34 +208,39 @@ TEST(CoursewarePage, LinesInOrder) {
   const common::CoursewarePage page{"单摆", "第一行second", "制作:王老师", "700", "500"};
   const common::CoursewareViewer viewer{"1111-2222", "http://127.0.0.1/lab/"};
   const std::string text = common::courseware_page_text(page, "D:\\课件\\lesson.nxp", viewer).str();
-  EXPECT_EQ(lines_of(text), (std::vector<std::string>{
-                                "<HTML>",
-                                "<title>单摆</title>",
-                                "<H1 align=\"center\">单摆</H1>",
-                                "<p>第一行second",
-                                "<P>",
-                                "<p>制作:王老师",
-                                "<P>",
-                                "<OBJECT",
-                                "  id=\"vorp1\"",
-                                "    classid=\"clsid:1111-2222\"",
-                                "    width=700",
-                                "    height=500",
-                                "    align=center",
-                                "    hspace=0",
-                                "    vspace=0",
-                                "></OBJECT>",
-                                "<script>",
-                                "    vorp1.caption=location.href",
-                                "    vorp1.filename=\"lesson.nxp\"",
-                                "</script>",
-                                "<p align=\"center\"><a href=\"http://127.0.0.1/lab/\">访问：http://127.0.0.1/lab/</a></p>",
-                                "</HTML>",
-                            }));
+  EXPECT_EQ(lines_of(text),
+            (std::vector<std::string>{
+                "<HTML>",
+                "<title>单摆</title>",
+                "<H1 align=\"center\">单摆</H1>",
+                "<p>第一行second",
+                "<P>",
+                "<p>制作:王老师",
+                "<P>",
+                "<OBJECT",
+                "  id=\"vorp1\"",
+                "    classid=\"clsid:1111-2222\"",
+                "    width=700",
+                "    height=500",
+                "    align=center",
+                "    hspace=0",
+                "    vspace=0",
+                "></OBJECT>",
+                "<script>",
+                "    vorp1.caption=location.href",
+                "    vorp1.filename=\"lesson.nxp\"",
+                "</script>",
+                "<p align=\"center\"><a href=\"http://127.0.0.1/lab/\">访问：http://127.0.0.1/lab/</a></p>",
+                "</HTML>",
+            }));
 }
 
 TEST(CoursewarePage, PathAndPackageName) {
-  struct Case { const char* package; const char* page; const char* name; } cases[] = {
+  struct Case {
+    const char* package;
+    const char* page;
+    const char* name;
+  } cases[] = {
       {"D:\\课件\\lesson.nxp", "D:\\课件\\lesson.htm", "lesson.nxp"},
       {"/home/t/lesson.nle", "/home/t/lesson.htm", "lesson.nle"},
       {"lesson.exo", "lesson.htm", "lesson.exo"},
@@ -290,7 +295,6 @@ TEST_F(CoursewarePageFile, AFolderThatIsNotThereIsReported) {
   AnsiString error;
   EXPECT_FALSE(common::write_courseware_page({}, package.c_str(), &error));
   EXPECT_NE(error.str().find("lesson.htm"), std::string::npos);
-
 }
 
 }  // namespace

@@ -14,14 +14,15 @@ allbl table_of(std::initializer_list<const char*> names, int capacity = 8) {
 
 TEST(FindBlIndex, Lookups) {
   const allbl t = table_of({"t", "A.x", "v", "v", "", "late"});
-  struct Case { const char* name; bool keep_commas; int want; } cases[] = {
-      {"t", false, 0},      {"A.x", false, 1},    {"A,x", false, 1},
-      {"A,x", true, -1},    {"v", false, 2},      {"late", false, -1},
-      {"", false, -1},      {"a.x", false, -1},   {"A.x ", false, -1},
-      {"missing", false, -1},
+  struct Case {
+    const char* name;
+    bool keep_commas;
+    int want;
+  } cases[] = {
+      {"t", false, 0},     {"A.x", false, 1}, {"A,x", false, 1},  {"A,x", true, -1},   {"v", false, 2},
+      {"late", false, -1}, {"", false, -1},   {"a.x", false, -1}, {"A.x ", false, -1}, {"missing", false, -1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(find_bl_index(t, c.name, c.keep_commas), c.want) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(find_bl_index(t, c.name, c.keep_commas), c.want) << c.name;
 }
 
 TEST(FindBlIndex, CountBoundsTheSearch) {
@@ -47,9 +48,7 @@ TEST(ResetTables, VariablesAndPrograms) {
   for (int i = 0; i < t.capacity(); ++i) {
     EXPECT_EQ(t.items[i].value, "0");
     EXPECT_EQ(t.items[i].init_value, "0");
-    if (i > 0) {
-      EXPECT_TRUE(t.items[i].name.IsEmpty());
-    }
+    if (i > 0) { EXPECT_TRUE(t.items[i].name.IsEmpty()); }
   }
   EXPECT_EQ(t.items[2].kind, 3);  // integers and other texts are kept
   EXPECT_EQ(t.items[2].obj_name, "A");

@@ -49,9 +49,7 @@ TEST_P(Replay, EveryStoredInputIsReadOrRefused) {
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
       h.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << f << ": " << e.what();
-    } catch (...) {
+    } catch (const std::exception& e) { ADD_FAILURE() << f << ": " << e.what(); } catch (...) {
       ADD_FAILURE() << f << ": an exception of unknown type";
     }
   }

@@ -27,16 +27,29 @@ inline constexpr double ARCCOT_HALF_PI = 1.5707963;
   auto need_b = [has_b] { return has_b; };
   switch (op) {
     case NodeOp::Leaf:
-    case NodeOp::NoValue:
-      return true;  // value not written
-    case NodeOp::AlwaysFails:
-      return false;
+    case NodeOp::NoValue: return true;  // value not written
+    case NodeOp::AlwaysFails: return false;
     case NodeOp::Bracket: v = a; break;
-    case NodeOp::Add: if (!need_b()) return false; v = a + b; break;
-    case NodeOp::Sub: if (!need_b()) return false; v = a - b; break;
-    case NodeOp::Mul: if (!need_b()) return false; v = a * b; break;
-    case NodeOp::Div: if (!need_b() || b == 0) return false; v = a / b; break;
-    case NodeOp::Sqrt: if (a < 0) return false; v = std::sqrt(a); break;
+    case NodeOp::Add:
+      if (!need_b()) return false;
+      v = a + b;
+      break;
+    case NodeOp::Sub:
+      if (!need_b()) return false;
+      v = a - b;
+      break;
+    case NodeOp::Mul:
+      if (!need_b()) return false;
+      v = a * b;
+      break;
+    case NodeOp::Div:
+      if (!need_b() || b == 0) return false;
+      v = a / b;
+      break;
+    case NodeOp::Sqrt:
+      if (a < 0) return false;
+      v = std::sqrt(a);
+      break;
     case NodeOp::Sin: v = std::sin(a); break;
     case NodeOp::Cos: v = std::cos(a); break;
     case NodeOp::Tan: v = std::tan(a); break;
@@ -49,8 +62,14 @@ inline constexpr double ARCCOT_HALF_PI = 1.5707963;
     case NodeOp::Abs: v = std::fabs(a); break;
     case NodeOp::Mus: v = -a; break;
     case NodeOp::Pos: v = a; break;
-    case NodeOp::Arcsin: if (a < -1 || a > 1) return false; v = std::asin(a); break;
-    case NodeOp::Arccos: if (a < -1 || a > 1) return false; v = std::acos(a); break;
+    case NodeOp::Arcsin:
+      if (a < -1 || a > 1) return false;
+      v = std::asin(a);
+      break;
+    case NodeOp::Arccos:
+      if (a < -1 || a > 1) return false;
+      v = std::acos(a);
+      break;
     case NodeOp::Arctan: v = std::atan(a); break;
     case NodeOp::Arccot: v = ARCCOT_HALF_PI - std::atan(a); break;
     case NodeOp::Sec: {
@@ -69,9 +88,17 @@ inline constexpr double ARCCOT_HALF_PI = 1.5707963;
     case NodeOp::Sh: v = std::sinh(a); break;
     case NodeOp::Ch: v = std::cosh(a); break;
     case NodeOp::Th: v = std::tanh(a); break;
-    case NodeOp::Exp: if (!CheckedMathCall(v, [&] { return std::exp(a); })) return false; break;
-    case NodeOp::Ln: if (a <= 0) return false; v = std::log(a); break;
-    case NodeOp::Lg: if (a <= 0) return false; v = std::log10(a); break;
+    case NodeOp::Exp:
+      if (!CheckedMathCall(v, [&] { return std::exp(a); })) return false;
+      break;
+    case NodeOp::Ln:
+      if (a <= 0) return false;
+      v = std::log(a);
+      break;
+    case NodeOp::Lg:
+      if (a <= 0) return false;
+      v = std::log10(a);
+      break;
     case NodeOp::Log: {
       if (!need_b() || a <= 0 || b <= 0) return false;
       const double base = std::log10(a);
@@ -79,14 +106,35 @@ inline constexpr double ARCCOT_HALF_PI = 1.5707963;
       v = std::log10(b) / base;
       break;
     }
-    case NodeOp::Fac: if (a < 0) return false; v = factorial(a); break;
+    case NodeOp::Fac:
+      if (a < 0) return false;
+      v = factorial(a);
+      break;
     case NodeOp::Pd: v = a == 1 ? 1 : 0; break;
-    case NodeOp::Les: if (!need_b()) return false; v = a <= b ? 1 : 0; break;
-    case NodeOp::Ges: if (!need_b()) return false; v = a >= b ? 1 : 0; break;
-    case NodeOp::Lts: if (!need_b()) return false; v = a < b ? 1 : 0; break;
-    case NodeOp::Gts: if (!need_b()) return false; v = a > b ? 1 : 0; break;
-    case NodeOp::Eql: if (!need_b()) return false; v = a == b ? 1 : 0; break;
-    case NodeOp::Nes: if (!need_b()) return false; v = a != b ? 1 : 0; break;
+    case NodeOp::Les:
+      if (!need_b()) return false;
+      v = a <= b ? 1 : 0;
+      break;
+    case NodeOp::Ges:
+      if (!need_b()) return false;
+      v = a >= b ? 1 : 0;
+      break;
+    case NodeOp::Lts:
+      if (!need_b()) return false;
+      v = a < b ? 1 : 0;
+      break;
+    case NodeOp::Gts:
+      if (!need_b()) return false;
+      v = a > b ? 1 : 0;
+      break;
+    case NodeOp::Eql:
+      if (!need_b()) return false;
+      v = a == b ? 1 : 0;
+      break;
+    case NodeOp::Nes:
+      if (!need_b()) return false;
+      v = a != b ? 1 : 0;
+      break;
     case NodeOp::Comb:
     case NodeOp::Perm: {
       // Swapped slots: n (the first argument) is in second, k in first.
@@ -102,12 +150,9 @@ inline constexpr double ARCCOT_HALF_PI = 1.5707963;
     case NodeOp::Root:
       if (!need_b() || !root_rule(b, a, v)) return false;
       break;
-    case NodeOp::Integral:
-      return false;  // without its limits
+    case NodeOp::Integral: return false;  // without its limits
   }
   return std::isfinite(v);
 }
-
-
 
 }  // namespace geomsim

@@ -166,7 +166,8 @@ bool MathCal::check_brackets(const AnsiString& text, int quiet) {
   }
   for (std::size_t p = 0; p < s.size(); ++p) {
     if (!is_opener(s[p]) || s[partner[p]] == partner_of(s[p])) continue;
-    show(quiet, AnsiString(s[p]) + msg::text(msg::PAIR_AND) + AnsiString(s[partner[p]]) + msg::text(msg::PAIR_MISMATCH));
+    show(quiet,
+         AnsiString(s[p]) + msg::text(msg::PAIR_AND) + AnsiString(s[partner[p]]) + msg::text(msg::PAIR_MISMATCH));
     return false;
   }
   return true;

@@ -1,8 +1,8 @@
 // Infix signs to prefix notation, and equation systems to pd-weighted sums.
 #include <string>
 
-#include "geomsim/expr/math_cal.h"
 #include "geomsim/expr/counts.h"
+#include "geomsim/expr/math_cal.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {
@@ -13,16 +13,23 @@ using U8 = unsigned char;
 
 constexpr U8 LEAD = 0xA1;
 // Second bytes of the eleven two-byte signs.
-constexpr U8 NE = 0xD9, EQUIV = 0xD4, APPROX = 0xD6, TO = 0xFA, PLUSMINUS = 0xC0, DOT = 0xA4, TIMES = 0xC1,
-             PERP = 0xCD, PARALLEL = 0xCE, CONG = 0xD5, SIMILAR = 0xD7;
+constexpr U8 NE = 0xD9, EQUIV = 0xD4, APPROX = 0xD6, TO = 0xFA, PLUSMINUS = 0xC0, DOT = 0xA4, TIMES = 0xC1, PERP = 0xCD,
+             PARALLEL = 0xCE, CONG = 0xD5, SIMILAR = 0xD7;
 
 bool is_sign_trail(U8 c) {
   switch (c) {
-    case NE: case EQUIV: case APPROX: case TO: case PLUSMINUS: case DOT: case TIMES:
-    case PERP: case PARALLEL: case CONG: case SIMILAR:
-      return true;
-    default:
-      return false;
+    case NE:
+    case EQUIV:
+    case APPROX:
+    case TO:
+    case PLUSMINUS:
+    case DOT:
+    case TIMES:
+    case PERP:
+    case PARALLEL:
+    case CONG:
+    case SIMILAR: return true;
+    default: return false;
   }
 }
 
@@ -48,18 +55,16 @@ bool delimits(Walk w, const std::string& s, std::size_t i) {
       if (c == '-') return !(i == 0 || s[i - 1] == '(');
       return c == ';' || c == ' ' || c == ':' || c == '+' || c == '>' || c == '<' || c == '=';
     case Walk::RightMul:
-      return c == '+' || c == '-' || c == ';' || c == ' ' || c == ':' || c == '*' || c == '/' || c == '>' ||
-             c == '<' || c == '=';
+      return c == '+' || c == '-' || c == ';' || c == ' ' || c == ':' || c == '*' || c == '/' || c == '>' || c == '<' ||
+             c == '=';
     case Walk::LeftFac:
-      return c == ';' || c == ' ' || c == '+' || c == '-' || c == '*' || c == '/' || c == ':' || c == '>' ||
-             c == '<' || c == '%' || c == '=';
+      return c == ';' || c == ' ' || c == '+' || c == '-' || c == '*' || c == '/' || c == ':' || c == '>' || c == '<' ||
+             c == '%' || c == '=';
     case Walk::RightSign:
-      return c == '=' || c == ';' || c == '+' || c == '-' || c == '*' || c == '/' || c == '>' || c == '<' ||
-             c == '%' || c == ' ' || c == ':';
-    case Walk::LeftRel:
-      return c == ';' || c == ':';
-    case Walk::RightRel:
-      return c == ';' || c == ' ' || c == ':';
+      return c == '=' || c == ';' || c == '+' || c == '-' || c == '*' || c == '/' || c == '>' || c == '<' || c == '%' ||
+             c == ' ' || c == ':';
+    case Walk::LeftRel: return c == ';' || c == ':';
+    case Walk::RightRel: return c == ';' || c == ' ' || c == ':';
   }
   return false;
 }
@@ -215,7 +220,8 @@ bool read_count(const std::string& text, long long& count) {
     return true;
   }
   double d = 0;
-  if (!TryStrToFloat(AnsiString(text), d) || !(d >= 0) || d > 2147483647.0 || d != static_cast<double>(static_cast<long long>(d)))
+  if (!TryStrToFloat(AnsiString(text), d) || !(d >= 0) || d > 2147483647.0 ||
+      d != static_cast<double>(static_cast<long long>(d)))
     return false;
   count = static_cast<long long>(d);
   return true;

@@ -1,17 +1,17 @@
 // Evaluation of a parsed tree for one value of x.
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <numbers>
-#include <algorithm>
 #include <string>
 
 #include "geomsim/expr/apply_op.h"
 #include "geomsim/expr/math_cal.h"
-#include "geomsim/expr/program.h"
-#include "platform/vcl/math_check.h"
 #include "geomsim/expr/messages.h"
+#include "geomsim/expr/program.h"
 #include "geomsim/ports/locale_port.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/math_check.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {
@@ -52,7 +52,8 @@ bool power_rule(double base, double exponent, double& value) {
   if (negative) exponent = -exponent;
   const double k = std::trunc(exponent + 0.000000001);
   double r;
-  if (!CheckedMathCall(r, [&] { return std::fabs(exponent - k) < 0.00001 ? std::pow(base, k) : std::pow(base, exponent); }))
+  if (!CheckedMathCall(
+          r, [&] { return std::fabs(exponent - k) < 0.00001 ? std::pow(base, k) : std::pow(base, exponent); }))
     return false;
   return finish_power(r, negative, value);
 }
@@ -122,14 +123,9 @@ void MathCal::report_unknown_name() {
 
 bool MathCal::eval_leaf(TreeNode* node, EvalContext& ctx) {
   switch (node->leaf) {
-    case LeafKind::X:
-      node->value = ctx.x;
-      return true;
-    case LeafKind::Pi:
-      node->value = std::numbers::pi;
-      return true;
-    case LeafKind::Other:
-      break;
+    case LeafKind::X: node->value = ctx.x; return true;
+    case LeafKind::Pi: node->value = std::numbers::pi; return true;
+    case LeafKind::Other: break;
   }
   const int count = std::clamp<int>(variable_count, 0, VARIABLE_CAPACITY);
   for (int i = 0; i < count; ++i)

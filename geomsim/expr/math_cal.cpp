@@ -11,10 +11,10 @@ namespace {
 const char* const ONE_ARG[] = {"sqrt", "abs",    "sin",    "cos",    "vec",    "tan", "mus", "pos", "pom",
                                "cot",  "arcsin", "arccos", "arctan", "arccot", "sec", "csc", "sgn", "sh",
                                "ch",   "th",     "exp",    "ln",     "lg",     "fac", "f",   "pd"};
-const char* const TWO_ARG[] = {"add", "cub", "bus", "lus", "rus", "ind", "aoc", "sup",    "suf",     "les",
-                               "ges", "lts", "gts", "f",   "p",   "c",   "eql", "nes",    "usu",     "app",
-                               "inc", "div", "mul", "mud", "muw", "sub", "mod", "ext",    "log",     "derive",
-                               "pderive", "upr", "par", "res", "gru", "lak"};
+const char* const TWO_ARG[] = {"add", "cub", "bus",    "lus",     "rus", "ind", "aoc", "sup", "suf",
+                               "les", "ges", "lts",    "gts",     "f",   "p",   "c",   "eql", "nes",
+                               "usu", "app", "inc",    "div",     "mul", "mud", "muw", "sub", "mod",
+                               "ext", "log", "derive", "pderive", "upr", "par", "res", "gru", "lak"};
 const char* const MULTI_ARG[] = {"con", "ing1", "ing2", "tab", "sum", "matrix", "f", "range", "prod", "lim"};
 
 template <std::size_t N>

@@ -9,9 +9,7 @@ namespace geomsim {
 bool EvalProgram::leaf_operand(TreeNode* n, Operand& operand) {
   if (n->second || n->third || n->op != NodeOp::Leaf || n->broken) return false;
   switch (n->leaf) {
-    case LeafKind::X:
-      operand = {Operand::X, 0};
-      return true;
+    case LeafKind::X: operand = {Operand::X, 0}; return true;
     case LeafKind::Pi:
       operand = {Operand::Constant, constants_.size()};
       constants_.push_back(std::numbers::pi);
@@ -50,7 +48,8 @@ bool EvalProgram::compile(TreeNode* root) {
     }
     return &zero_;
   };
-  for (const Draft& d : drafts) steps_.push_back({d.op, d.has_b, {resolve(d.in[0]), resolve(d.in[1])}, &slots_[d.out], d.node});
+  for (const Draft& d : drafts)
+    steps_.push_back({d.op, d.has_b, {resolve(d.in[0]), resolve(d.in[1])}, &slots_[d.out], d.node});
   return true;
 }
 

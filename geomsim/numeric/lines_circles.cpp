@@ -161,9 +161,15 @@ int geo_line_circle_intersection(const Values& p, const Values& l, const Values&
   else if (far && behind(e1)) swap = true;
   else if (far && ahead(e1) && ahead(e2) && d2 < d1) swap = true;
   if (swap) {
-    out[0] = x2; out[1] = y2; out[2] = x1; out[3] = y1;
+    out[0] = x2;
+    out[1] = y2;
+    out[2] = x1;
+    out[3] = y1;
   } else {
-    out[0] = x1; out[1] = y1; out[2] = x2; out[3] = y2;
+    out[0] = x1;
+    out[1] = y1;
+    out[2] = x2;
+    out[3] = y2;
   }
   return n;
 }
@@ -183,8 +189,8 @@ int geo_circle_circle_intersection(const Values& c1, double r1, const Values& c2
   double x1, y1, x2, y2;
   if (std::fabs(c1[1] - c2[1]) >= 1e-5) {
     const double k = (c1[0] - c2[0]) / (c2[1] - c1[1]);
-    const double j = (c1[0] * c1[0] - c2[0] * c2[0] + c1[1] * c1[1] - c2[1] * c2[1] + r2 * r2 - r1 * r1) /
-                     (2 * (c2[1] - c1[1]));
+    const double j =
+        (c1[0] * c1[0] - c2[0] * c2[0] + c1[1] * c1[1] - c2[1] * c2[1] + r2 * r2 - r1 * r1) / (2 * (c2[1] - c1[1]));
     const double Q = 2 * (c1[0] + k * (c1[1] + j));
     double D = Q * Q - 4 * (k * k + 1) * (c1[0] * c1[0] + (c1[1] + j) * (c1[1] + j) - r1 * r1);
     if (D < 0.0001) D = 0;
@@ -208,9 +214,15 @@ int geo_circle_circle_intersection(const Values& c1, double r1, const Values& c2
   else if (t1 < tc && tc < t2) swap = true;
   else swap = t1 > t2;
   if (swap) {
-    out[0] = x2; out[1] = y2; out[2] = x1; out[3] = y1;
+    out[0] = x2;
+    out[1] = y2;
+    out[2] = x1;
+    out[3] = y1;
   } else {
-    out[0] = x1; out[1] = y1; out[2] = x2; out[3] = y2;
+    out[0] = x1;
+    out[1] = y1;
+    out[2] = x2;
+    out[3] = y2;
   }
   return 2;
 }

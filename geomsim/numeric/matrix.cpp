@@ -80,9 +80,7 @@ Values mat_solve(Values a, Values b) {
 
 namespace {
 
-bool shape_ok(unsigned r, unsigned c, const Values& d) {
-  return static_cast<unsigned long long>(r) * c == d.size();
-}
+bool shape_ok(unsigned r, unsigned c, const Values& d) { return static_cast<unsigned long long>(r) * c == d.size(); }
 
 }  // namespace
 

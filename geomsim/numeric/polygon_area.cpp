@@ -146,7 +146,8 @@ double geo_simple_polygon_area(int n, Values points) {
     Values rest;
     rest.reserve(points.size() - std::size_t(n));
     for (std::size_t k = 0; k < m; ++k)
-      if (k != j) rest.insert(rest.end(), points.begin() + std::ptrdiff_t(k * n), points.begin() + std::ptrdiff_t((k + 1) * n));
+      if (k != j)
+        rest.insert(rest.end(), points.begin() + std::ptrdiff_t(k * n), points.begin() + std::ptrdiff_t((k + 1) * n));
     return geo_simple_polygon_area(n, std::move(rest)) - notch;
   }
   return geo_fan_area(n, points);

@@ -62,9 +62,9 @@ void Active_Button::set_properties(TStringList* pairs) {
 RecordTable Active_Button::own_lines() {
   // end_move reads "0" as running and anything else as idle; it is stored
   // as its own line after the table.
-  RecordTable t{int_line(type),      int_line(style),     int_line(speed),     real_line(acc),
-                real_line(angle),    int_line(move_sign), int_line(move_num),  int_line(width),
-                int_line(height),    text_line(connect_str), int_line(move_type)};
+  RecordTable t{int_line(type),   int_line(style),        int_line(speed),    real_line(acc),
+                real_line(angle), int_line(move_sign),    int_line(move_num), int_line(width),
+                int_line(height), text_line(connect_str), int_line(move_type)};
   return t;
 }
 

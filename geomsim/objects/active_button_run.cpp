@@ -65,7 +65,8 @@ void Active_Button::step_move() {
   end_move = true;
   if (parents.size() < 2) return;
   const double step = speed / scale_norm(world());
-  const double big_d = has_xy(parents[0]) && has_xy(parents[1]) ? geo_distance(parents[0]->values, parents[1]->values) : 0;
+  const double big_d =
+      has_xy(parents[0]) && has_xy(parents[1]) ? geo_distance(parents[0]->values, parents[1]->values) : 0;
   double rr = big_d;
   for (std::size_t j = 0; j + 1 < parents.size(); j += 2) {
     Base_Transfer* m = parents[j];
@@ -137,11 +138,15 @@ void Active_Button::animate_on_line(Base_Transfer* point, Base_Transfer* path, i
   else if (style == 1 && !forward && geo_distance(pos, e1) < step) target = e1;
   if (target.empty()) {
     const bool vertical = std::fabs(a - GEO_HALF_PI) < 0.00001 || std::fabs(a - GEO_THREE_HALF_PI) < 0.00001;
-    const bool off = vertical ? std::fabs(pos[0] - p1[0]) >= 0.0001 : geo_point_line_distance(pos, p1, path->values) >= 0.0001;
+    const bool off =
+        vertical ? std::fabs(pos[0] - p1[0]) >= 0.0001 : geo_point_line_distance(pos, p1, path->values) >= 0.0001;
     if (off) {
       const Values foot = geo_foot_of_perpendicular(pos, p1, path->values);
       if (foot.size() >= 2 && on_line_object(foot, TYPE_SEGMENT, e1, e2, path->values)) target = foot;
-      else if (foot.size() >= 2) target = geo_distance(foot, p1) > geo_distance(foot, path->parents.size() > 1 ? path->parents[1]->values : p1) ? e2 : e1;
+      else if (foot.size() >= 2)
+        target = geo_distance(foot, p1) > geo_distance(foot, path->parents.size() > 1 ? path->parents[1]->values : p1)
+                     ? e2
+                     : e1;
       else target = e1;
     } else {
       target = toward(pos, a, move_sign * step);

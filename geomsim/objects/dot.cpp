@@ -41,10 +41,9 @@ TStringList* Dot::get_properties(TStringList* keys) { return get_by_table(keys, 
 void Dot::set_properties(TStringList* pairs) { set_by_table(pairs, properties()); }
 
 RecordTable Dot::own_lines() {
-  RecordTable t{int_line(brush_style),         int_line(type),
-                int_line(zuobiao_type),        real_line(scale),
-                real_line(parallel_move_x),    real_line(parallel_move_y),
-                text_line(bhs1),               text_line(bhs2)};
+  RecordTable t{
+      int_line(brush_style),      int_line(type),  int_line(zuobiao_type), real_line(scale), real_line(parallel_move_x),
+      real_line(parallel_move_y), text_line(bhs1), text_line(bhs2)};
   add_reserved_lines(t);
   return t;
 }

@@ -25,9 +25,9 @@ inline constexpr int DOT_OWN_LINES = 18;
 
 class Dot : public Base_Transfer {
 public:
-  explicit Dot(World& w);                        // for the reader
-  Dot(World& w, const Values& coordinates);      // for the tools
-  Dot(World& w, const Base_Transfer& src);       // copy of a template
+  explicit Dot(World& w);                    // for the reader
+  Dot(World& w, const Values& coordinates);  // for the tools
+  Dot(World& w, const Base_Transfer& src);   // copy of a template
 
   int brush_style = 1;  // 0 hollow, 1 filled
   int type = DOT_FREE;

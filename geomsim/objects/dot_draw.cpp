@@ -52,9 +52,7 @@ void Dot::draw(TCanvas* canvas) {
 int Dot::hit_test(TCanvas*, Values point) {
   if (!visible || values.size() < 2 || point.size() < 2) return 0;
   const World& w = world();
-  return (std::fabs(point[0] - values[0]) <= 5 / w.scale_x && std::fabs(point[1] - values[1]) <= 5 / w.scale_y)
-             ? 1
-             : 0;
+  return (std::fabs(point[0] - values[0]) <= 5 / w.scale_x && std::fabs(point[1] - values[1]) <= 5 / w.scale_y) ? 1 : 0;
 }
 
 int Dot::hit_label(TCanvas*, Values point) { return label_box_hit(point); }
@@ -64,8 +62,8 @@ bool Dot::select_in_region(TCanvas*, TRect band) {
   const World& w = world();
   const double sx = world_to_screen_x(w, values[0]), sy = world_to_screen_y(w, values[1]);
   if (!finite_pixel(sx) || !finite_pixel(sy)) return false;
-  const TPoint corners[4] = {{band.Left, band.Top}, {band.Right, band.Top}, {band.Right, band.Bottom},
-                             {band.Left, band.Bottom}};
+  const TPoint corners[4] = {
+      {band.Left, band.Top}, {band.Right, band.Top}, {band.Right, band.Bottom}, {band.Left, band.Bottom}};
   HRGN rgn = CreatePolygonRgn(corners, 4, ALTERNATE);
   const bool in = PtInRegion(rgn, pixel(sx), pixel(sy));
   DeleteObject(rgn);

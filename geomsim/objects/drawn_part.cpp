@@ -6,9 +6,7 @@
 namespace geomsim {
 
 bool on_line_object(const Values& x, int type_code, const Values& p1, const Values& p2, const Values& line) {
-  if (type_code == 2) {
-    return std::fabs(geo_distance(p1, p2) - geo_distance(x, p1) - geo_distance(x, p2)) <= 0.001;
-  }
+  if (type_code == 2) { return std::fabs(geo_distance(p1, p2) - geo_distance(x, p1) - geo_distance(x, p2)) <= 0.001; }
   if (type_code == 4) {
     if (line.empty()) return false;
     const double d = std::fabs(geo_direction_angle(p1, x) - line[0]);

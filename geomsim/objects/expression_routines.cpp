@@ -25,10 +25,9 @@ bool starts_name(const std::string& s, std::size_t i) {
 
 bool is_name_terminator(char c) { return c == ' ' || std::strchr("+-*/();=><", c) != nullptr; }
 
-const char* const FUNCTION_NAMES[] = {"cos", "arccos", "sin", "arcsin", "tan", "arctan", "cot", "arccot",
-                                      "sec", "csc",    "sgn", "sh",     "ch",  "th",     "ext", "P",
-                                      "C",   "abs",    "sqrt", "exp",   "ind", "cub",    "ln",  "log",
-                                      "lg",  "lak",    "con"};
+const char* const FUNCTION_NAMES[] = {"cos",  "arccos", "sin", "arcsin", "tan", "arctan", "cot", "arccot", "sec",
+                                      "csc",  "sgn",    "sh",  "ch",     "th",  "ext",    "P",   "C",      "abs",
+                                      "sqrt", "exp",    "ind", "cub",    "ln",  "log",    "lg",  "lak",    "con"};
 
 bool is_function_name(const std::string& t) {
   for (const char* f : FUNCTION_NAMES)

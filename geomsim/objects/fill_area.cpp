@@ -79,8 +79,8 @@ Region FillArea::build_region(TCanvas*) const {
     case FILL_SEGMENT: {
       if (f->values.size() < 3) return Region();
       const double r = f->values[0], cx = f->values[1], cy = f->values[2];
-      if (!ok(world_to_screen_x(w, cx - r)) || !ok(world_to_screen_x(w, cx + r)) ||
-          !ok(world_to_screen_y(w, cy - r)) || !ok(world_to_screen_y(w, cy + r)))
+      if (!ok(world_to_screen_x(w, cx - r)) || !ok(world_to_screen_x(w, cx + r)) || !ok(world_to_screen_y(w, cy - r)) ||
+          !ok(world_to_screen_y(w, cy + r)))
         return Region();
       const TRect box{rx(cx - r), ry(cy + r), rx(cx + r), ry(cy - r)};
       if (type == FILL_CIRCLE) return Region::FromEllipse(box);

@@ -9,8 +9,14 @@
 
 namespace geomsim {
 
-enum FillKind : int { FILL_CIRCLE = 0, FILL_POLYGON = 1, FILL_SECTOR = 2, FILL_SEGMENT = 3, FILL_UNDER_GRAPH = 4,
-                      FILL_UNDER_CURVE = 5 };
+enum FillKind : int {
+  FILL_CIRCLE = 0,
+  FILL_POLYGON = 1,
+  FILL_SECTOR = 2,
+  FILL_SEGMENT = 3,
+  FILL_UNDER_GRAPH = 4,
+  FILL_UNDER_CURVE = 5
+};
 
 inline constexpr int FILL_AREA_OWN_LINES = 11;
 

@@ -137,8 +137,7 @@ void Labels::recompute() {
     case LABEL_CALCULATION:
       if (text.IsEmpty())
         text = v->name + "=" + v->property_text("expression") + "=" + format_number(value, effect_num);
-      else
-        text = prefix_before_last_equals(text) + "=" + format_number(value, effect_num) + v->property_text("v_unit");
+      else text = prefix_before_last_equals(text) + "=" + format_number(value, effect_num) + v->property_text("v_unit");
       return;
     case LABEL_FUNCTION_FORMULA: text = v->text; return;
     default: return;

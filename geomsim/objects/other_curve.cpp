@@ -43,14 +43,22 @@ Other_Curve::Other_Curve(World& w, const Base_Transfer& src) : Base_Transfer(w) 
 
 PropertyTable Other_Curve::properties() {
   return {
-      {"type", LineFormat::INT, &type},           {"a", LineFormat::TEXT, &a},
-      {"b", LineFormat::TEXT, &b},                {"r", LineFormat::TEXT, &r},
-      {"begin_rad", LineFormat::REAL, &begin_rad}, {"end_rad", LineFormat::REAL, &end_rad},
-      {"begin_y", LineFormat::REAL, &begin_y},     {"end_y", LineFormat::REAL, &end_y},
-      {"str_x", LineFormat::TEXT, &str_x},         {"str_y", LineFormat::TEXT, &str_y},
-      {"draw_dot_num", LineFormat::INT, &draw_dot_num}, {"need_cal", LineFormat::INT, &need_cal},
-      {"line_type", LineFormat::INT, &line_type},  {"draw_style", LineFormat::INT, &draw_style},
-      {"bhcs1", LineFormat::TEXT, &bhcs1},         {"bhcs2", LineFormat::TEXT, &bhcs2},
+      {"type", LineFormat::INT, &type},
+      {"a", LineFormat::TEXT, &a},
+      {"b", LineFormat::TEXT, &b},
+      {"r", LineFormat::TEXT, &r},
+      {"begin_rad", LineFormat::REAL, &begin_rad},
+      {"end_rad", LineFormat::REAL, &end_rad},
+      {"begin_y", LineFormat::REAL, &begin_y},
+      {"end_y", LineFormat::REAL, &end_y},
+      {"str_x", LineFormat::TEXT, &str_x},
+      {"str_y", LineFormat::TEXT, &str_y},
+      {"draw_dot_num", LineFormat::INT, &draw_dot_num},
+      {"need_cal", LineFormat::INT, &need_cal},
+      {"line_type", LineFormat::INT, &line_type},
+      {"draw_style", LineFormat::INT, &draw_style},
+      {"bhcs1", LineFormat::TEXT, &bhcs1},
+      {"bhcs2", LineFormat::TEXT, &bhcs2},
   };
 }
 
@@ -58,10 +66,10 @@ TStringList* Other_Curve::get_properties(TStringList* keys) { return get_by_tabl
 void Other_Curve::set_properties(TStringList* pairs) { set_by_table(pairs, properties()); }
 
 RecordTable Other_Curve::own_lines() {
-  RecordTable t{int_line(type),        text_line(a),          text_line(b),        text_line(r),
-                real_line(begin_rad),  real_line(end_rad),    real_line(begin_y),  real_line(end_y),
-                text_line(str_x),      text_line(str_y),      int_line(draw_dot_num), int_line(need_cal),
-                int_line(line_type),   int_line(draw_style),  text_line(bhcs1),    text_line(bhcs2)};
+  RecordTable t{int_line(type),       text_line(a),         text_line(b),           text_line(r),
+                real_line(begin_rad), real_line(end_rad),   real_line(begin_y),     real_line(end_y),
+                text_line(str_x),     text_line(str_y),     int_line(draw_dot_num), int_line(need_cal),
+                int_line(line_type),  int_line(draw_style), text_line(bhcs1),       text_line(bhcs2)};
   add_reserved_lines(t);
   return t;
 }
@@ -159,7 +167,9 @@ void Other_Curve::transform_copy() {
       if (!defined) return;
       const Values c = parents[1]->values;
       const bool rotate = type == OTHER_ROTATED;
-      each([&](const Values& p) { return rotate ? geo_rotate_point(p, c, begin_rad) : geo_ratio_point(p, c, begin_rad); });
+      each([&](const Values& p) {
+        return rotate ? geo_rotate_point(p, c, begin_rad) : geo_ratio_point(p, c, begin_rad);
+      });
       return;
     }
     case OTHER_TRANSLATED: {

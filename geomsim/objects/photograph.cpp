@@ -48,8 +48,10 @@ Photograph::Photograph(World& w, const Base_Transfer& src) : Photograph(w) {
 
 PropertyTable Photograph::properties() {
   return {
-      {"type", LineFormat::INT, &type},     {"style", LineFormat::INT, &style},
-      {"width", LineFormat::INT, &width},   {"height", LineFormat::INT, &height},
+      {"type", LineFormat::INT, &type},
+      {"style", LineFormat::INT, &style},
+      {"width", LineFormat::INT, &width},
+      {"height", LineFormat::INT, &height},
       {"connect_file_name", LineFormat::TEXT, &connect_file_name},
   };
 }
@@ -88,9 +90,7 @@ bool Photograph::set_picture_bytes(const Bytes& bytes) {
       bitmap = std::move(b);
       jpeg_image = std::make_unique<TJPEGImage>();
     }
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
   jpeg_pixels_.reset();
   encoded_ = bytes;
   return true;
@@ -118,7 +118,8 @@ void Photograph::save_own(TStringList* list) {
 }
 
 bool Photograph::load_own(TStringList* list) {
-  if (!read_lines(list, {int_line(type), int_line(style), int_line(width), int_line(height), text_line(connect_file_name)}))
+  if (!read_lines(list,
+                  {int_line(type), int_line(style), int_line(width), int_line(height), text_line(connect_file_name)}))
     return false;
   Bytes bytes;
   if (!unpack_media_bytes(list, bytes)) return false;
@@ -205,7 +206,9 @@ bool Photograph::select_in_region(TCanvas*, TRect band) {
   if (!visible || !defined || values.size() < 2) return false;
   if (!finite_pixel(values[0] + width) || !finite_pixel(values[1] + height)) return false;
   const int l = pixel(values[0]), t = pixel(values[1]);
-  const TPoint c[4] = {{l, t}, {l, pixel(values[1] + height)}, {pixel(values[0] + width), pixel(values[1] + height)},
+  const TPoint c[4] = {{l, t},
+                       {l, pixel(values[1] + height)},
+                       {pixel(values[0] + width), pixel(values[1] + height)},
                        {pixel(values[0] + width), t}};
   HRGN rgn = CreatePolygonRgn(c, 4, ALTERNATE);
   const bool hit = RectInRegion(rgn, &band);

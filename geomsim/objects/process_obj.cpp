@@ -5,8 +5,8 @@ namespace geomsim {
 Process_Obj::Process_Obj(World& w) : Base_Transfer(w) { type_code = TYPE_PROCESS_OBJ; }
 
 Process_Obj::Process_Obj(World& w, const BASE_Transfer_LIST& inputs, const BASE_Transfer_LIST& templates,
-                         const BASE_Transfer_LIST& first_parents, const BASE_Transfer_LIST& generated,
-                         int repetitions, int kind)
+                         const BASE_Transfer_LIST& first_parents, const BASE_Transfer_LIST& generated, int repetitions,
+                         int kind)
     : Base_Transfer(w) {
   template_inputs = inputs;
   template_objects = templates;

@@ -14,8 +14,7 @@ public:
   explicit Process_Obj(World& w);
   // Takes ownership of the generated objects.
   Process_Obj(World& w, const BASE_Transfer_LIST& inputs, const BASE_Transfer_LIST& templates,
-              const BASE_Transfer_LIST& first_parents, const BASE_Transfer_LIST& generated, int repetitions,
-              int kind);
+              const BASE_Transfer_LIST& first_parents, const BASE_Transfer_LIST& generated, int repetitions, int kind);
   Process_Obj(World& w, const Base_Transfer& src);
   ~Process_Obj() override;
 

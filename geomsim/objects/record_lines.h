@@ -10,11 +10,11 @@
 namespace geomsim {
 
 enum class LineFormat {
-  INT,           // decimal integer
-  REAL,          // FloatToStr under "."
-  FLAG,          // "1" / "0"; exactly "1" reads true
-  TEXT,          // as it stands
-  RESERVED,      // written empty, skipped whatever it holds
+  INT,       // decimal integer
+  REAL,      // FloatToStr under "."
+  FLAG,      // "1" / "0"; exactly "1" reads true
+  TEXT,      // as it stands
+  RESERVED,  // written empty, skipped whatever it holds
 };
 
 struct RecordLine {

@@ -11,8 +11,8 @@ namespace geomsim {
 
 Standard_Curve::Standard_Curve(World& w) : Base_Transfer(w) { type_code = TYPE_STANDARD_CURVE; }
 
-Standard_Curve::Standard_Curve(World& w, int kind, const AnsiString& expression, int samples, double from,
-                               double to, int joined, int pen)
+Standard_Curve::Standard_Curve(World& w, int kind, const AnsiString& expression, int samples, double from, double to,
+                               int joined, int pen)
     : Base_Transfer(w) {
   type_code = TYPE_STANDARD_CURVE;
   type = kind;
@@ -32,17 +32,16 @@ Standard_Curve::Standard_Curve(World& w, const Base_Transfer& src) : Base_Transf
   visible = src.visible;
   defined = src.defined;
   TStringList keys;
-  for (const char* k : {"type", "begin_x", "end_x", "draw_dot_num", "draw_style", "line_type", "need_cal"})
-    keys.Add(k);
+  for (const char* k : {"type", "begin_x", "end_x", "draw_dot_num", "draw_style", "line_type", "need_cal"}) keys.Add(k);
   if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
 }
 
 PropertyTable Standard_Curve::properties() {
   return {
-      {"line_type", LineFormat::INT, &line_type},       {"type", LineFormat::INT, &type},
-      {"draw_style", LineFormat::INT, &draw_style},     {"draw_dot_num", LineFormat::INT, &draw_dot_num},
-      {"need_cal", LineFormat::INT, &need_cal},         {"begin_x", LineFormat::REAL, &begin_x},
-      {"end_x", LineFormat::REAL, &end_x},              {"bhcs1", LineFormat::TEXT, &bhcs1},
+      {"line_type", LineFormat::INT, &line_type},   {"type", LineFormat::INT, &type},
+      {"draw_style", LineFormat::INT, &draw_style}, {"draw_dot_num", LineFormat::INT, &draw_dot_num},
+      {"need_cal", LineFormat::INT, &need_cal},     {"begin_x", LineFormat::REAL, &begin_x},
+      {"end_x", LineFormat::REAL, &end_x},          {"bhcs1", LineFormat::TEXT, &bhcs1},
       {"bhcs2", LineFormat::TEXT, &bhcs2},
   };
 }
@@ -51,9 +50,8 @@ TStringList* Standard_Curve::get_properties(TStringList* keys) { return get_by_t
 void Standard_Curve::set_properties(TStringList* pairs) { set_by_table(pairs, properties()); }
 
 RecordTable Standard_Curve::own_lines() {
-  RecordTable t{real_line(begin_x),    real_line(end_x),     int_line(draw_dot_num),
-                int_line(need_cal),    int_line(type),       int_line(line_type),
-                int_line(draw_style),  text_line(bhcs1),     text_line(bhcs2)};
+  RecordTable t{real_line(begin_x),  real_line(end_x),     int_line(draw_dot_num), int_line(need_cal), int_line(type),
+                int_line(line_type), int_line(draw_style), text_line(bhcs1),       text_line(bhcs2)};
   add_reserved_lines(t);
   return t;
 }
@@ -134,7 +132,8 @@ void Standard_Curve::compute_points() {
       const Values& s = src->values;
       for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
         Values p{s[i], s[i + 1]};
-        if (both_defined(s, i)) p = type == CURVE_ROTATED ? geo_rotate_point(p, c, begin_x) : geo_ratio_point(p, c, begin_x);
+        if (both_defined(s, i))
+          p = type == CURVE_ROTATED ? geo_rotate_point(p, c, begin_x) : geo_ratio_point(p, c, begin_x);
         if (p.size() < 2) p = {s[i], s[i + 1]};
         values.push_back(p[0]);
         values.push_back(p[1]);

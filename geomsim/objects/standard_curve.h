@@ -22,8 +22,8 @@ inline constexpr int STANDARD_CURVE_OWN_LINES = 19;
 class Standard_Curve : public Base_Transfer {
 public:
   explicit Standard_Curve(World& w);
-  Standard_Curve(World& w, int kind, const AnsiString& expression, int samples, double from, double to,
-                 int joined, int pen);
+  Standard_Curve(World& w, int kind, const AnsiString& expression, int samples, double from, double to, int joined,
+                 int pen);
   Standard_Curve(World& w, const Base_Transfer& src);
 
   double begin_x = 0;

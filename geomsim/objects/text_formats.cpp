@@ -13,10 +13,8 @@ AnsiString format_number(double value, int code) {
   char buf[512];
   std::to_chars_result r;
   if (!std::isfinite(value)) return value != value ? "nan" : (value > 0 ? "inf" : "-inf");
-  if (code > 0)
-    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, code > 40 ? 40 : code);
-  else
-    r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, code < -9 ? 10 : -code);
+  if (code > 0) r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, code > 40 ? 40 : code);
+  else r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, code < -9 ? 10 : -code);
   if (r.ec != std::errc()) return AnsiString();
   return AnsiString(buf, std::size_t(r.ptr - buf));
 }

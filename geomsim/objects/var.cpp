@@ -101,9 +101,7 @@ Measured fill_measure(World& w, Base_Transfer* area, bool perimeter, double& out
   Base_Transfer* f = area->parents[0];
   const double r = f->values.empty() ? 0 : f->values[0];
   switch (kind) {
-    case 0:
-      out = perimeter ? GEO_TWO_PI * r : GEO_PI * r * r;
-      return Measured::OK;
+    case 0: out = perimeter ? GEO_TWO_PI * r : GEO_PI * r * r; return Measured::OK;
     case 1: {
       const auto& vs = area->parents;
       if (perimeter) {
@@ -176,7 +174,8 @@ void Var::measure() {
       return;
     }
     case VAR_SEGMENT_LENGTH:
-      if (p(0) && p(0)->parents.size() >= 2) set_value(geo_distance(p(0)->parents[0]->values, p(0)->parents[1]->values));
+      if (p(0) && p(0)->parents.size() >= 2)
+        set_value(geo_distance(p(0)->parents[0]->values, p(0)->parents[1]->values));
       return;
     case VAR_RADIUS:
       if (p(0)) set_value(first(0));

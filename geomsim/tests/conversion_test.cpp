@@ -6,7 +6,10 @@ namespace geomsim {
 namespace {
 
 TEST(ConversionTest, InfixToPrefix) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
       {"2*x+1", "add(muw(2;x);1)"},
       {"a+b*c", "add(a;muw(b;c))"},
@@ -41,7 +44,10 @@ TEST(ConversionTest, InfixToPrefix) {
 }
 
 TEST(ConversionTest, FlattenSystems) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
       {"lak(2;a:b)", "add(a;b)"},
       {"lak(1;add(x;y))", "add(x;y)"},

@@ -57,14 +57,17 @@ TEST(DrawTest, InfixOperatorWithoutBrackets) {
 }
 
 TEST(DrawTest, BracketShapes) {
-  struct Case { const char* text; const char* sequence; };
+  struct Case {
+    const char* text;
+    const char* sequence;
+  };
   const Case cases[] = {
-      {"div((a);b)", "ab"},                 // a bracket under a bar loses its brackets
-      {"cub(add(a;b);2)", "(a+b)2"},        // a compound base in parentheses
-      {"cub(add((a);b);2)", "[(a)+b]2"},    // around parentheses: square brackets
-      {"cub(add([a];b);2)", "{[a]+b}2"},    // around square brackets: braces
-      {"sum(i;n;sin(x))", "inΣsinx"},       // no brackets round a function body
-      {"derive(add(a;b);)", "d(a+b)"},       // empty variable: once, no bar
+      {"div((a);b)", "ab"},               // a bracket under a bar loses its brackets
+      {"cub(add(a;b);2)", "(a+b)2"},      // a compound base in parentheses
+      {"cub(add((a);b);2)", "[(a)+b]2"},  // around parentheses: square brackets
+      {"cub(add([a];b);2)", "{[a]+b}2"},  // around square brackets: braces
+      {"sum(i;n;sin(x))", "inΣsinx"},     // no brackets round a function body
+      {"derive(add(a;b);)", "d(a+b)"},    // empty variable: once, no bar
   };
   for (const Case& c : cases) {
     Drawn d(c.text);
@@ -110,12 +113,36 @@ TEST(DrawTest, DerivativeWithoutVariableHasNoBar) {
 }
 
 TEST(DrawTest, CursorReturnsToItsLine) {
-  const char* texts[] = {"add(a;b)", "div(a;b)", "sqrt(x)", "ext(3;x)", "cub(x;2)", "cub(sin(x);2)",
-                         "cub(add(a;b);2)", "exp(x)", "ind(x;2)", "log(2;x)", "lim(x;0;sin(x))",
-                         "sum(i;n;x)", "prod(i;n;add(x;1))", "ing1(1:0;x;x)", "matrix(2;2;a:b:c:d)",
-                         "range(2;2;a:b:c:d)", "lak(2;eql(x;1):eql(y;2))", "con(1;x;gts(x;0))", "vec(a)",
-                         "abs(x)", "fac(n)", "c(5;2)", "tab(i;j;a)", "x_1_2", "f(a;b)", "derive(y;x)",
-                         "bus(a;b)", "mus(x)", "sin(add(x;1))", "div(div(a;b);c)"};
+  const char* texts[] = {"add(a;b)",
+                         "div(a;b)",
+                         "sqrt(x)",
+                         "ext(3;x)",
+                         "cub(x;2)",
+                         "cub(sin(x);2)",
+                         "cub(add(a;b);2)",
+                         "exp(x)",
+                         "ind(x;2)",
+                         "log(2;x)",
+                         "lim(x;0;sin(x))",
+                         "sum(i;n;x)",
+                         "prod(i;n;add(x;1))",
+                         "ing1(1:0;x;x)",
+                         "matrix(2;2;a:b:c:d)",
+                         "range(2;2;a:b:c:d)",
+                         "lak(2;eql(x;1):eql(y;2))",
+                         "con(1;x;gts(x;0))",
+                         "vec(a)",
+                         "abs(x)",
+                         "fac(n)",
+                         "c(5;2)",
+                         "tab(i;j;a)",
+                         "x_1_2",
+                         "f(a;b)",
+                         "derive(y;x)",
+                         "bus(a;b)",
+                         "mus(x)",
+                         "sin(add(x;1))",
+                         "div(div(a;b);c)"};
   for (const char* text : texts) {
     Drawn d(text);
     EXPECT_EQ(d.m.cursor_y, 100) << text;

@@ -27,7 +27,11 @@ std::optional<double> value_of(const char* text, double x = 0, int* messages = n
 
 TEST(EvaluateTest, ValuesAndDomainRules) {
   DecimalSeparatorScope dot('.');
-  struct Case { const char* text; double x; std::optional<double> want; };
+  struct Case {
+    const char* text;
+    double x;
+    std::optional<double> want;
+  };
   const Case cases[] = {
       {"add(muw(2;x);1)", 3, 7},
       {"div(1;x)", 0, std::nullopt},
@@ -69,9 +73,7 @@ TEST(EvaluateTest, ValuesAndDomainRules) {
   for (const Case& c : cases) {
     const std::optional<double> got = value_of(c.text, c.x);
     ASSERT_EQ(got.has_value(), c.want.has_value()) << c.text;
-    if (c.want) {
-      EXPECT_NEAR(*got, *c.want, 1e-12) << c.text;
-    }
+    if (c.want) { EXPECT_NEAR(*got, *c.want, 1e-12) << c.text; }
   }
   EXPECT_NEAR(*value_of("arccot(1)"), 0.78539814, 1e-7);
 }
@@ -154,8 +156,8 @@ TEST(EvaluateTest, IntegralComputedOnceAndFailuresStay) {
 TEST(EvaluateTest, BadTextsFailWithoutThrowing) {
   DecimalSeparatorScope dot('.');
   seam::MessageBoxResponder boxes;
-  for (const char* text : {"matrix(100000;100000;x)", "lak(1.5;x)", "con(x;x;x)", "range(2;2;a)", "sin(x",
-                           "add(x;", ")))", "", "((((", "ing1(;x;x)", "cub(2)", "ext(2;0)"}) {
+  for (const char* text : {"matrix(100000;100000;x)", "lak(1.5;x)", "con(x;x;x)", "range(2;2;a)", "sin(x", "add(x;",
+                           ")))", "", "((((", "ing1(;x;x)", "cub(2)", "ext(2;0)"}) {
     MathCal m;
     EXPECT_NO_THROW({
       m.root = m.parse(text);
@@ -232,9 +234,22 @@ namespace {
 TEST(EvaluateTest, SampledProgramMatchesTheTreeWalk) {
   DecimalSeparatorScope dot('.');
   seam::MessageBoxResponder boxes;
-  const char* texts[] = {"x*x*sin(x)+exp(x/3)-1/(x+5)", "sqrt(x)+ln(x)", "cub(x;mus(2))", "ext(x;3)",
-                         "tan(x)/cot(x)", "fac(x)+c(5;2)", "log(x;8)", "arcsin(x/4)", "π*x", "x", "3.5",
-                         "div(1;sub(x;1))", "gts(x;0)*x", "abs(x)-sgn(x)", "exp(x*300)", "cub(x;0.5)"};
+  const char* texts[] = {"x*x*sin(x)+exp(x/3)-1/(x+5)",
+                         "sqrt(x)+ln(x)",
+                         "cub(x;mus(2))",
+                         "ext(x;3)",
+                         "tan(x)/cot(x)",
+                         "fac(x)+c(5;2)",
+                         "log(x;8)",
+                         "arcsin(x/4)",
+                         "π*x",
+                         "x",
+                         "3.5",
+                         "div(1;sub(x;1))",
+                         "gts(x;0)*x",
+                         "abs(x)-sgn(x)",
+                         "exp(x*300)",
+                         "cub(x;0.5)"};
   for (const char* text : texts) {
     MathCal program, walk;
     walk.variable_names[0] = "unused";
@@ -247,9 +262,7 @@ TEST(EvaluateTest, SampledProgramMatchesTheTreeWalk) {
       const double x = -4 + 0.02 * i;
       const bool a = program.evaluate(program.root, x), b = walk.evaluate(walk.root, x);
       ASSERT_EQ(a, b) << text << " at " << x;
-      if (a) {
-        ASSERT_EQ(program.root->value, walk.root->value) << text << " at " << x;
-      }
+      if (a) { ASSERT_EQ(program.root->value, walk.root->value) << text << " at " << x; }
     }
     program.free_tree(program.root);
     walk.free_tree(walk.root);

@@ -6,7 +6,10 @@ namespace geomsim {
 namespace {
 
 TEST(MatrixTest, DeterminantBySizeAndExpansion) {
-  struct Case { Values a; double det; };
+  struct Case {
+    Values a;
+    double det;
+  };
   const Case cases[] = {
       {{}, 0.0},
       {{5}, 5},

@@ -61,7 +61,8 @@ TEST(MeasureTest, HeightsOfStackedConstructs) {
   // 2 px taller than limits plus sign.
   Typeset big("sum(i;n;x)");
   const int t = big.root()->first->box_height + big.root()->second->box_height + big.root()->head_height;
-  EXPECT_EQ(big.root()->box_height, std::max(t, big.root()->third->box_height >= t + 2 ? big.root()->third->box_height : t));
+  EXPECT_EQ(big.root()->box_height,
+            std::max(t, big.root()->third->box_height >= t + 2 ? big.root()->third->box_height : t));
   Typeset tall("sum(i;n;div(div(a;b);div(c;d)))");
   const TreeNode* r = tall.root();
   const int t2 = r->first->box_height + r->second->box_height + r->head_height;
@@ -107,9 +108,9 @@ TEST(SymbolsTest, DisplaySymbolsAndBracketNames) {
 
 // Every symbol of the table is a glyph of the installed fonts: it draws ink.
 TEST(SymbolsTest, EverySymbolRendersInk) {
-  const char* names[] = {"add", "mul", "mud", "sub", "derive", "pderive", "mod", "pom", "abs", "eql", "par",
-                         "sum", "p", "ing1", "usu", "app", "inc", "exp", "fac", "les", "ges", "lts", "gts", "nes",
-                         "upr", "res", "prod", "c", "gru"};
+  const char* names[] = {"add", "mul", "mud", "sub",  "derive", "pderive", "mod",  "pom", "abs", "eql",
+                         "par", "sum", "p",   "ing1", "usu",    "app",     "inc",  "exp", "fac", "les",
+                         "ges", "lts", "gts", "nes",  "upr",    "res",     "prod", "c",   "gru"};
   for (const char* n : names) {
     const AnsiString sym = MathCal::display_symbol(n);
     TBitmap b(60, 40);

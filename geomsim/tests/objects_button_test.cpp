@@ -55,9 +55,7 @@ TEST(ObjectsButton, MovePairsArriveTogether) {
     b->run_step(600, 400);
     update_pass(*page.w);
     ++ticks;
-    if (!b->end_move) {
-      EXPECT_NEAR(m1->values[0] / 1.0, m2->values[0] / 3.0, 1e-9) << ticks;
-    }
+    if (!b->end_move) { EXPECT_NEAR(m1->values[0] / 1.0, m2->values[0] / 3.0, 1e-9) << ticks; }
   }
   EXPECT_TRUE(b->end_move);
   EXPECT_EQ(m1->values, t1->values);

@@ -98,8 +98,8 @@ TEST(ObjectsDraw, LineHitsAndSelection) {
     double x, y;
     int hit;
   };
-  const Case cases[] = {{seg, 2, six * 0.9, 1}, {seg, 2, six * 1.1, 0}, {seg, 4.2, 0, 0}, {ray, 40, 0, 1},
-                        {ray, -0.2, 0, 0},      {full, -40, 0.05, 1}};
+  const Case cases[] = {{seg, 2, six * 0.9, 1}, {seg, 2, six * 1.1, 0}, {seg, 4.2, 0, 0},
+                        {ray, 40, 0, 1},        {ray, -0.2, 0, 0},      {full, -40, 0.05, 1}};
   for (const Case& c : cases) EXPECT_EQ(c.l->hit_test(nullptr, {c.x, c.y}), c.hit) << c.l->name.str() << c.x;
   // A band across the segment's middle selects it; one beyond its end does not.
   EXPECT_TRUE(seg->select_in_region(nullptr, TRect{390, 190, 410, 210}));

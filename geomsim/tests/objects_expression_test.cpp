@@ -30,8 +30,9 @@ TEST(ObjectsExpression, ReplaceVarInExpr) {
       {"a+ab*a", "a", "2", "(2)+ab*(2)"},
       {"ab+b", "b", "3", "a(3)+(3)"},
       {"sin(a)", "sin", "5", "sin(a)"},
-      {"sin(a)", "a", "3", "sin((3)"
-                            ")"},
+      {"sin(a)", "a", "3",
+       "sin((3)"
+       ")"},
       {"a", "a", "3", "(3)"},
       {"a×b", "b", "3", "a×(3)"},
       {"a·b", "a", "1", "(1)·b"},
@@ -61,10 +62,9 @@ TEST(ObjectsExpression, CheckSimpleExpression) {
     const char* own;
     bool ok;
   };
-  const Case cases[] = {{"foo(a)", 0, "", false}, {"a^2", 0, "", false}, {"x+1", 0, "", false},
-                        {"x+1", 1, "", true},     {"Φ*p", 2, "", true},  {"Φ*p", 1, "", false},
-                        {"a+1", 0, "a", false},   {"", 0, "", false},    {"2.5*(3)", 0, "", true},
-                        {"a=1", 0, "", false}};
+  const Case cases[] = {{"foo(a)", 0, "", false}, {"a^2", 0, "", false}, {"x+1", 0, "", false},  {"x+1", 1, "", true},
+                        {"Φ*p", 2, "", true},     {"Φ*p", 1, "", false}, {"a+1", 0, "a", false}, {"", 0, "", false},
+                        {"2.5*(3)", 0, "", true}, {"a=1", 0, "", false}};
   for (const Case& c : cases) EXPECT_EQ(check_simple_expression(w, c.own, c.text, c.kind, true), c.ok) << c.text;
 }
 
@@ -86,8 +86,9 @@ TEST(ObjectsExpression, RayExitPoint) {
     double a;
     double x, y;
   };
-  const Case cases[] = {{0, 5, 0}, {GEO_PI, -5, 0}, {GEO_HALF_PI, 0, 5}, {GEO_THREE_HALF_PI, 0, -5},
-                        {GEO_PI / 4, 5, 5}, {3 * GEO_PI / 4, -5, 5}, {5 * GEO_PI / 4, -5, -5}};
+  const Case cases[] = {
+      {0, 5, 0},          {GEO_PI, -5, 0},         {GEO_HALF_PI, 0, 5},     {GEO_THREE_HALF_PI, 0, -5},
+      {GEO_PI / 4, 5, 5}, {3 * GEO_PI / 4, -5, 5}, {5 * GEO_PI / 4, -5, -5}};
   for (const Case& c : cases) {
     const Values r = ray_exit_point(-5, 5, 5, -5, {0, 0}, {c.a, 0});
     ASSERT_EQ(r.size(), 2u) << c.a;
@@ -103,8 +104,8 @@ TEST(ObjectsExpression, DrawnParts) {
   EXPECT_FALSE(on_line_object({4.01, 0}, 2, a, b, seg));
   EXPECT_TRUE(on_line_object({9, 0}, 4, a, {}, seg));
   EXPECT_FALSE(on_line_object({-1, 0}, 4, a, {}, seg));
-  EXPECT_TRUE(on_line_object({0, 0}, 4, a, {}, seg));            // the start: angle 0
-  EXPECT_FALSE(on_line_object({0, 0}, 4, a, {}, {GEO_PI, 0}));   // not for a ray pointing left
+  EXPECT_TRUE(on_line_object({0, 0}, 4, a, {}, seg));           // the start: angle 0
+  EXPECT_FALSE(on_line_object({0, 0}, 4, a, {}, {GEO_PI, 0}));  // not for a ray pointing left
   EXPECT_TRUE(on_line_object({-100, 0}, 3, a, {}, seg));
   auto dir = [](double t) { return Values{std::cos(t), std::sin(t)}; };
   EXPECT_TRUE(angle_in_arc(dir(6.0), a, 5.5, 0.5));

@@ -39,8 +39,8 @@ TEST(ObjectsFill, StarLeavesItsPentagonEmpty) {
   star->color = clRed;
   Canvas cv;
   star->draw(cv.c);
-  EXPECT_EQ(cv.at(300, 200), clWhite);               // the pentagon inside
-  EXPECT_EQ(cv.at(300, 200 - 130), clRed);           // a point of the star
+  EXPECT_EQ(cv.at(300, 200), clWhite);      // the pentagon inside
+  EXPECT_EQ(cv.at(300, 200 - 130), clRed);  // a point of the star
   EXPECT_EQ(star->hit_test(nullptr, {0, 0}), 0);
   EXPECT_EQ(star->hit_test(nullptr, {0, 2.6}), 1);
   // Mask: what is under the area darkens but stays.

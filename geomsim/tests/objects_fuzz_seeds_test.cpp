@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include "geomsim/objects/dot.h"
 #include "geomsim/objects/media_pack.h"
 #include "geomsim/objects/object_factory.h"
-#include "geomsim/objects/dot.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "platform/testing/responders.h"
 
@@ -28,8 +28,8 @@ TEST(ObjectsFuzzSeeds, RecordPages) {
     bool reads;
     int objects;
   };
-  const Case cases[] = {{"page.txt", true, 10}, {"later_parent.txt", true, 4}, {"truncated.txt", false, 0},
-                        {"picture.txt", true, 1}};
+  const Case cases[] = {
+      {"page.txt", true, 10}, {"later_parent.txt", true, 4}, {"truncated.txt", false, 0}, {"picture.txt", true, 1}};
   for (const Case& c : cases) {
     World w;
     TStringList l;
@@ -78,9 +78,9 @@ TEST(ObjectsFuzzSeeds, MediaBlocks) {
 // Damaged pages of every shape, read and then used in every way the page
 // uses objects. Run under the sanitizers this finds reads past the end.
 TEST(ObjectsFuzzSeeds, MutatedPagesAreRefusedOrUsable) {
-  const char* pool[] = {"", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "100",
-                        "-1", "x", "1e308", "-9999", "A;", "s;c;", "B;A;", "d;", "3;", "1;2;", "nan", "2147483648",
-                        "res file", "FF"};
+  const char* pool[] = {"",     "0",    "1",  "2",  "3",    "4",   "5",          "6",        "7",     "8",     "9",
+                        "10",   "11",   "12", "13", "14",   "100", "-1",         "x",        "1e308", "-9999", "A;",
+                        "s;c;", "B;A;", "d;", "3;", "1;2;", "nan", "2147483648", "res file", "FF"};
   std::mt19937 rng(20261215);
   int usable = 0;
   for (int round = 0; round < 600; ++round) {

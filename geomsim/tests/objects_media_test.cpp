@@ -31,7 +31,8 @@ TEST(ObjectsMedia, BlockLayout) {
     std::size_t lines;
     std::size_t last_digits;
   };
-  const Case cases[] = {{0, "0", "0", 5, 0}, {1024, "1", "0", 6, 0}, {1025, "1", "1", 6, 2}, {3000, "2", "952", 7, 1904}};
+  const Case cases[] = {
+      {0, "0", "0", 5, 0}, {1024, "1", "0", 6, 0}, {1025, "1", "1", 6, 2}, {3000, "2", "952", 7, 1904}};
   for (const Case& c : cases) {
     TStringList l;
     const Bytes b = counting(c.size);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "geomsim/objects/text_formats.h"
-#include "geomsim/tests/objects_fixture.h"
 #include "geomsim/ports/objects_host.h"
+#include "geomsim/tests/objects_fixture.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/win/locale.h"
 
@@ -57,8 +57,10 @@ TEST(ObjectsRecord, ReadsBackWhatItWrites) {
     std::size_t own;
   };
   World& w = *page.w;
-  const Case cases[] = {{a, new Dot(w), DOT_OWN_LINES},   {seg, new Line(w), LINE_OWN_LINES},
-                        {c, new Cir(w), CIR_OWN_LINES},   {arc, new Cir(w), CIR_OWN_LINES},
+  const Case cases[] = {{a, new Dot(w), DOT_OWN_LINES},
+                        {seg, new Line(w), LINE_OWN_LINES},
+                        {c, new Cir(w), CIR_OWN_LINES},
+                        {arc, new Cir(w), CIR_OWN_LINES},
                         {lab, new Labels(w), LABELS_OWN_LINES}};
   for (const Case& k : cases) {
     std::unique_ptr<Base_Transfer> fresh(k.fresh);
@@ -155,9 +157,15 @@ TEST(ObjectsRecord, DamagedRecordsReturnFalse) {
     std::size_t line;
     const char* text;
   };
-  const Case cases[] = {{"type code", 0, "x"},        {"colour", 12, "red"},         {"parent count", 13, "two"},
-                        {"count above names", 13, "3"}, {"font", 23, "1##2##3"},      {"label pos", 25, "1e999"},
-                        {"own integer", 37, "1.5"},    {"own real", 40, "abc"},       {"font number", 23, "a##0##-11##8##0##0##0##0##0##Arial"}};
+  const Case cases[] = {{"type code", 0, "x"},
+                        {"colour", 12, "red"},
+                        {"parent count", 13, "two"},
+                        {"count above names", 13, "3"},
+                        {"font", 23, "1##2##3"},
+                        {"label pos", 25, "1e999"},
+                        {"own integer", 37, "1.5"},
+                        {"own real", 40, "abc"},
+                        {"font number", 23, "a##0##-11##8##0##0##0##0##0##Arial"}};
   for (const Case& c : cases) {
     auto rec = good;
     rec[c.line] = c.text;
@@ -187,7 +195,7 @@ TEST(ObjectsRecord, NumberListsAndTexts) {
     int code;
     const char* out;
   };
-  const Case cases[] = {{3.14159, -2, "3.14"}, {3.14159, 0, "3"},      {3.14159, 3, "3.14"},
+  const Case cases[] = {{3.14159, -2, "3.14"},      {3.14159, 0, "3"},          {3.14159, 3, "3.14"},
                         {2.5, -12, "2.5000000000"}, {0.00001234, 2, "1.2e-05"}, {-1.005, -1, "-1.0"}};
   for (const Case& c : cases) EXPECT_EQ(format_number(c.v, c.code), c.out) << c.v << " " << c.code;
 }

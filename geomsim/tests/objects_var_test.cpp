@@ -46,12 +46,18 @@ TEST(ObjectsVar, Measurements) {
     std::vector<Base_Transfer*> parents;
     double value;
   };
-  const Case cases[] = {{VAR_ANGLE_DEG, {a, b, c}, 90},       {VAR_ANGLE_RAD, {a, b, c}, 1.5707963},
-                        {VAR_DISTANCE, {c, h}, 1},            {VAR_DISTANCE, {a, c}, std::sqrt(2.0)},
-                        {VAR_SLOPE, {h}, 0},                  {VAR_ARC_ANGLE_RAD, {k}, GEO_PI},
-                        {VAR_ARC_LENGTH, {k}, 2 * GEO_PI},    {VAR_X, {a}, 1},
-                        {VAR_POLAR_ANGLE, {c}, GEO_HALF_PI},  {VAR_VISIBILITY, {a}, 1}};
-  for (const Case& cs : cases) EXPECT_NEAR(measure(page, "m", cs.kind, cs.parents)->values[0], cs.value, 1e-6) << cs.kind;
+  const Case cases[] = {{VAR_ANGLE_DEG, {a, b, c}, 90},
+                        {VAR_ANGLE_RAD, {a, b, c}, 1.5707963},
+                        {VAR_DISTANCE, {c, h}, 1},
+                        {VAR_DISTANCE, {a, c}, std::sqrt(2.0)},
+                        {VAR_SLOPE, {h}, 0},
+                        {VAR_ARC_ANGLE_RAD, {k}, GEO_PI},
+                        {VAR_ARC_LENGTH, {k}, 2 * GEO_PI},
+                        {VAR_X, {a}, 1},
+                        {VAR_POLAR_ANGLE, {c}, GEO_HALF_PI},
+                        {VAR_VISIBILITY, {a}, 1}};
+  for (const Case& cs : cases)
+    EXPECT_NEAR(measure(page, "m", cs.kind, cs.parents)->values[0], cs.value, 1e-6) << cs.kind;
 
   // A vertical line makes the slope undefined, keeping the old value.
   Var* slope = measure(page, "s", VAR_SLOPE, {h});

@@ -8,7 +8,10 @@ namespace geomsim {
 namespace {
 
 TEST(PointsTest, DirectionAngles) {
-  struct Case { Values to; double angle; };
+  struct Case {
+    Values to;
+    double angle;
+  };
   const Case cases[] = {
       {{0, 5}, 1.5707963},
       {{0, -5}, 4.7123889},
@@ -17,7 +20,8 @@ TEST(PointsTest, DirectionAngles) {
       {{0.0000001, 0.0000001}, 0},
       {{1, 1}, std::atan2(1.0, 1.0)},
   };
-  for (const Case& c : cases) EXPECT_NEAR(geo_direction_angle({0, 0}, c.to), c.angle, 1e-12) << c.to[0] << "," << c.to[1];
+  for (const Case& c : cases)
+    EXPECT_NEAR(geo_direction_angle({0, 0}, c.to), c.angle, 1e-12) << c.to[0] << "," << c.to[1];
 }
 
 TEST(PointsTest, LinesDistancesAndAngles) {

@@ -16,7 +16,11 @@ Values with_z(std::initializer_list<std::pair<double, double>> pts) {
 }
 
 TEST(PolygonAreaTest, Outlines) {
-  struct Case { const char* name; Values pts; double area; };
+  struct Case {
+    const char* name;
+    Values pts;
+    double area;
+  };
   const Case cases[] = {
       {"square", with_z({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), 100},
       {"convex quadrilateral", with_z({{0, 0}, {40, 0}, {50, 30}, {0, 20}}), 1100},

@@ -51,12 +51,13 @@ std::unique_ptr<TMetafile> typeset_picture(const char* text) {
 std::string data_dir() { return GEOMSIM_TEST_DATA; }
 
 TEST(ReferencesTest, ConstructsMatchTheirPictures) {
-  struct Case { const char* name; const char* text; };
+  struct Case {
+    const char* name;
+    const char* text;
+  };
   const Case cases[] = {
-      {"fraction", "div(add(a;1);sub(b;2))"},
-      {"root", "ext(add(x;1);3)"},
-      {"matrix", "matrix(2;3;1:2:3:a:b:c)"},
-      {"system", "lak(2;eql(add(x;y);1):eql(sub(x;y);3))"},
+      {"fraction", "div(add(a;1);sub(b;2))"}, {"root", "ext(add(x;1);3)"},
+      {"matrix", "matrix(2;3;1:2:3:a:b:c)"},  {"system", "lak(2;eql(add(x;y);1):eql(sub(x;y);3))"},
       {"limit", "lim(x;0;div(sin(x);x))"},
   };
   const bool write = std::getenv("GEOMSIM_WRITE_REFERENCES") != nullptr;
@@ -65,7 +66,8 @@ TEST(ReferencesTest, ConstructsMatchTheirPictures) {
     const std::string path = data_dir() + "/typeset_" + c.name + ".png";
     if (write) {
       const std::vector<std::uint8_t> png = picture->ToPng();
-      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
       continue;
     }
     TBitmap expected;

@@ -17,7 +17,11 @@ using interp_test::InterpBench;
 using interp_test::set_program;
 
 TEST(GeomsimScript, KeywordsOfTheClockPointsAndVisibility) {
-  struct Case { int kind; const char* line; const char* want; } cases[] = {
+  struct Case {
+    int kind;
+    const char* line;
+    const char* want;
+  } cases[] = {
       {1, "暂停时钟", "pauseclock"},
       {1, "停止时钟", "stopclock"},
       {1, "启动时钟", "startclock"},
@@ -33,7 +37,11 @@ TEST(GeomsimScript, KeywordsOfTheClockPointsAndVisibility) {
 }
 
 TEST(GeomsimScript, ErrorCodes) {
-  struct Case { std::vector<std::string> prog; int code; int line; } cases[] = {
+  struct Case {
+    std::vector<std::string> prog;
+    int code;
+    int line;
+  } cases[] = {
       {{"hide(B)"}, common::cx_err_missing, 0},
       {{"a=1", "drawdot(1,q)"}, common::cx_err_point, 1},
       {{"drawdot(1)"}, common::cx_err_point, 0},
@@ -52,8 +60,7 @@ TEST(GeomsimScript, ErrorCodes) {
 TEST(GeomsimScript, GeometryStatements) {
   InterpBench b(geomsim::script_profile());
   add_variable(b.bl, "px", "2");
-  EXPECT_EQ(b.run({"pauseclock", "stopclock", "startclock", "run", "stop", "drawdot(px*2, 1.5)",
-                   "hide(A)", "show(A)"}),
+  EXPECT_EQ(b.run({"pauseclock", "stopclock", "startclock", "run", "stop", "drawdot(px*2, 1.5)", "hide(A)", "show(A)"}),
             1);
   EXPECT_EQ(b.host.calls, (std::vector<std::string>{"pauseclock", "stopclock", "startclock", "run", "stop",
                                                     "dot 4 " + common::cx_value_text(1.5).str(), "hide A", "show A"}));

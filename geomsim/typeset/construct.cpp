@@ -36,8 +36,8 @@ Construct construct_of(const TreeNode* node) {
     put({"fac"}, Construct::Factorial);
     put({"sqrt"}, Construct::SquareRoot);
     put({"ext"}, Construct::NthRoot);
-    put({"add", "sub", "mul", "mod", "les", "ges", "lts", "gts", "nes", "eql", "upr", "par", "res", "gru", "usu",
-         "app", "inc", "aoc", "mud", "muw"},
+    put({"add", "sub", "mul", "mod", "les", "ges", "lts", "gts", "nes", "eql",
+         "upr", "par", "res", "gru", "usu", "app", "inc", "aoc", "mud", "muw"},
         Construct::Infix);
     put({"(", "[", "{"}, Construct::Bracket);
     put({"matrix", "range"}, Construct::Matrix);

@@ -8,9 +8,33 @@ class TCanvas;
 namespace geomsim::typeset {
 
 enum class Construct {
-  None, Leaf, Underscored, System, Conditional, Fraction, Derivative, DoubleArrow, Integral, Vector, Power,
-  Exponential, PrefixSign, NamedFunction, Logarithm, Limit, BigOperator, Absolute, Factorial, SquareRoot,
-  NthRoot, Infix, Bracket, Matrix, Indices, PermComb, UserFunction
+  None,
+  Leaf,
+  Underscored,
+  System,
+  Conditional,
+  Fraction,
+  Derivative,
+  DoubleArrow,
+  Integral,
+  Vector,
+  Power,
+  Exponential,
+  PrefixSign,
+  NamedFunction,
+  Logarithm,
+  Limit,
+  BigOperator,
+  Absolute,
+  Factorial,
+  SquareRoot,
+  NthRoot,
+  Infix,
+  Bracket,
+  Matrix,
+  Indices,
+  PermComb,
+  UserFunction
 };
 
 Construct construct_of(const TreeNode* node);

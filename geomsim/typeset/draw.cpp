@@ -56,11 +56,11 @@ int MathCal::bracket_level(const TreeNode* n) {
   if (!n) return -1;
   const std::string& t = n->text.str();
   const int own = t == "(" ? 1 : (t == "[" ? 2 : (t == "{" ? 3 : 0));
-  static const char* const nesting[] = {"add", "sub", "mul", "mud", "muw", "(", "[", "{", "f", "aoc",
-                                        "pom", "mus", "pos", "log", "sin", "cos", "tan", "cot", "arcsin",
-                                        "arccos", "arctan", "arccot", "th", "ch", "sh", "lg", "ln", "cub"};
-  static const char* const functions[] = {"log", "sin", "cos", "ln", "cub", "tan", "cot", "arcsin",
-                                          "arccos", "arctan", "arccot", "th", "ch", "sh", "lg"};
+  static const char* const nesting[] = {
+      "add", "sub", "mul", "mud", "muw",    "(",      "[",      "{",      "f",  "aoc", "pom", "mus", "pos", "log",
+      "sin", "cos", "tan", "cot", "arcsin", "arccos", "arctan", "arccot", "th", "ch",  "sh",  "lg",  "ln",  "cub"};
+  static const char* const functions[] = {"log",    "sin",    "cos",    "ln", "cub", "tan", "cot", "arcsin",
+                                          "arccos", "arctan", "arccot", "th", "ch",  "sh",  "lg"};
   bool nests = false;
   for (const char* s : nesting) nests = nests || t == s;
   if (!nests) return -1;
@@ -212,7 +212,8 @@ void MathCal::draw_vector_arrow(TreeNode* n, TCanvas* c) {
     c->Polygon(std::vector<TPoint>{{xh, y1 - d}, {xh, y1 + 3 * d}, {n->pos_x + b, y1 + a}});
   } else {
     const int cc = int(5 * k + 0.5);
-    c->Polygon(std::vector<TPoint>{{n->pos_x + b, y1 + a}, {n->pos_x + b - cc, y1 - a}, {n->pos_x + b - cc, y1 + 3 * a}});
+    c->Polygon(
+        std::vector<TPoint>{{n->pos_x + b, y1 + a}, {n->pos_x + b - cc, y1 - a}, {n->pos_x + b - cc, y1 + 3 * a}});
   }
   c->Brush->Style = saved_style;
   c->Pen->Width = saved_width;
@@ -222,9 +223,12 @@ void MathCal::draw_vector_arrow(TreeNode* n, TCanvas* c) {
 void MathCal::draw_matrix_brackets(TreeNode* n, TCanvas* c) {
   c->Brush->Style = bsClear;
   const int top = n->pos_y - n->head_height / 2, bottom = n->pos_y + n->head_height / 2;
-  c->Polyline(std::vector<TPoint>{{int(n->pos_x + 7.5), top}, {n->pos_x, top}, {n->pos_x, bottom}, {int(n->pos_x + 7.5), bottom}});
+  c->Polyline(std::vector<TPoint>{
+      {int(n->pos_x + 7.5), top}, {n->pos_x, top}, {n->pos_x, bottom}, {int(n->pos_x + 7.5), bottom}});
   const int r = n->pos_x + n->head_width;
-  c->Polyline(std::vector<TPoint>{{int(n->pos_x - 7.5 + n->head_width), top}, {r, top}, {r, bottom},
+  c->Polyline(std::vector<TPoint>{{int(n->pos_x - 7.5 + n->head_width), top},
+                                  {r, top},
+                                  {r, bottom},
                                   {int(n->pos_x - 7.5 + n->head_width), bottom}});
 }
 
@@ -285,8 +289,7 @@ void MathCal::draw_at(TreeNode* n, TCanvas* c, int depth) {
   };
 
   switch (construct_of(n)) {
-    case Construct::None:
-      break;
+    case Construct::None: break;
     case Construct::Leaf:
       pos_here();
       draw_text(n->text, c);
@@ -469,8 +472,8 @@ void MathCal::draw_at(TreeNode* n, TCanvas* c, int depth) {
       n->pos_y = y0;
       const TFont font_copy = *c->Font;
       const int r = glyph_ink_row(n, -1, font_copy);
-      cursor_y = r + n->pos_y +
-                 std::max(n->first->box_height, n->second ? n->second->box_height : 0) / 2 - n->head_height / 2;
+      cursor_y =
+          r + n->pos_y + std::max(n->first->box_height, n->second ? n->second->box_height : 0) / 2 - n->head_height / 2;
       cursor_x = n->pos_x + (n->head_width - s) / 2;
       int e;
       {
@@ -728,7 +731,8 @@ void MathCal::draw_at(TreeNode* n, TCanvas* c, int depth) {
     case Construct::Conditional: {
       draw(n->second);
       cursor_y = y0;
-      const TColor saved[6] = {text_color, bracket_color, condition_color, operator_color, function_color, script_color};
+      const TColor saved[6] = {text_color,     bracket_color,  condition_color,
+                               operator_color, function_color, script_color};
       text_color = bracket_color = operator_color = function_color = script_color = condition_color;
       cursor_x += 5 * n->list_count;
       TreeNode* cond = n->third;

@@ -32,11 +32,8 @@ int MathCal::measure_heights_at(TreeNode* n, TCanvas* c, int depth) {
   };
   int hh = 0, bh = 0;
   switch (construct_of(n)) {
-    case Construct::None:
-      break;
-    case Construct::Leaf:
-      hh = bh = th(c, n->text);
-      break;
+    case Construct::None: break;
+    case Construct::Leaf: hh = bh = th(c, n->text); break;
     case Construct::System: {
       int k = 0;
       for (TreeNode* e = n->second; e && k < n->list_count; e = e->next, ++k) bh += h(e);
@@ -70,9 +67,7 @@ int MathCal::measure_heights_at(TreeNode* n, TCanvas* c, int depth) {
       bh = std::max({hh, h(n->second), h(n->third)});
       break;
     }
-    case Construct::Vector:
-      bh = hh = h(n->first) + 5;
-      break;
+    case Construct::Vector: bh = hh = h(n->first) + 5; break;
     case Construct::Power:
       hh = h(n->second);
       bh = hh + small(n->first) / 2;
@@ -107,16 +102,12 @@ int MathCal::measure_heights_at(TreeNode* n, TCanvas* c, int depth) {
       bh = body >= t + 2 ? body : t;
       break;
     }
-    case Construct::Absolute:
-      bh = hh = h(n->first);
-      break;
+    case Construct::Absolute: bh = hh = h(n->first); break;
     case Construct::Factorial:
       bh = h(n->first);
       hh = th(c, "!");
       break;
-    case Construct::SquareRoot:
-      bh = hh = h(n->first) + 5;
-      break;
+    case Construct::SquareRoot: bh = hh = h(n->first) + 5; break;
     case Construct::NthRoot:
       hh = h(n->second) + 5;
       bh = hh + small(n->first);
@@ -125,9 +116,7 @@ int MathCal::measure_heights_at(TreeNode* n, TCanvas* c, int depth) {
       bh = std::max(h(n->first), h(n->second));
       hh = th(c, display_symbol(lower_ascii(n->text)));
       break;
-    case Construct::Bracket:
-      bh = hh = std::max(h(n->first), th(c, n->text));
-      break;
+    case Construct::Bracket: bh = hh = std::max(h(n->first), th(c, n->text)); break;
     case Construct::Matrix: {
       CellWalker cells(n);
       for (int r = 0; r < n->rows; ++r) {
@@ -184,11 +173,8 @@ int MathCal::measure_widths_at(TreeNode* n, TCanvas* c, int depth) {
   const AnsiString name = lower_ascii(n->text);
   int hw = 0, bw = 0;
   switch (construct_of(n)) {
-    case Construct::None:
-      break;
-    case Construct::Leaf:
-      hw = bw = tw(c, n->text);
-      break;
+    case Construct::None: break;
+    case Construct::Leaf: hw = bw = tw(c, n->text); break;
     case Construct::System: {
       int widest = 0, k = 0;
       for (TreeNode* e = n->second; e && k < n->list_count; e = e->next, ++k) widest = std::max(widest, w(e));
@@ -236,9 +222,7 @@ int MathCal::measure_widths_at(TreeNode* n, TCanvas* c, int depth) {
       else hw = tw(c, "f()") + w(n->first);
       bw = hw;
       break;
-    case Construct::Vector:
-      hw = bw = w(n->first);
-      break;
+    case Construct::Vector: hw = bw = w(n->first); break;
     case Construct::Power:
       hw = w(n->second);
       bw = hw + small(n->first) + brackets(n->second);
@@ -287,8 +271,8 @@ int MathCal::measure_widths_at(TreeNode* n, TCanvas* c, int depth) {
     }
     case Construct::Bracket:
     case Construct::Absolute: {
-      const bool under_fraction = construct_of(n) == Construct::Bracket && n->parent &&
-                                  lower_ascii(n->parent->text) == "div";
+      const bool under_fraction =
+          construct_of(n) == Construct::Bracket && n->parent && lower_ascii(n->parent->text) == "div";
       const int inner = w(n->first);
       hw = under_fraction ? 0 : tw(c, "()");
       bw = inner + hw;

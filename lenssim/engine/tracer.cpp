@@ -166,8 +166,7 @@ public:
       e1 = PointAtAngle(x, A + 90, 70);
       e2 = PointAtAngle(x, A + 90, -70);
     }
-    if (page_.DrawNormals)
-      sink_.Line({TraceMark::Normal, e1, e2, page_.NormalColor, page_.RayWidth, false, hq(ray)});
+    if (page_.DrawNormals) sink_.Line({TraceMark::Normal, e1, e2, page_.NormalColor, page_.RayWidth, false, hq(ray)});
     if (w_.ShowAngles) angle_text(x, LineAngleF(x, ray.Start), e1, e2, clWhite);
 
     bool go = false;
@@ -214,8 +213,7 @@ public:
         F = ideal_lens(S, ray, x, r);
         go = true;
         break;
-      default:
-        break;
+      default: break;
     }
     if (!go) return;
     F = wrap360(F);
@@ -319,7 +317,8 @@ void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int d
   if (rays.empty() || depth <= 0) return;
   Tracer t(w, surfaces, sink);
   if (surfaces.empty()) {
-    for (const auto& r : rays) t.ray_line_mark(TraceMark::FreeRay, r.Start, PointAtAngle(r.Start, r.Direction, 1000), r);
+    for (const auto& r : rays)
+      t.ray_line_mark(TraceMark::FreeRay, r.Start, PointAtAngle(r.Start, r.Direction, 1000), r);
     return;
   }
   scratch.current.assign(rays.begin(), rays.end());

@@ -20,9 +20,9 @@ void DrawObjectUnit::WriteTypeName(TStream& s) {
 
 namespace {
 std::array<void*, 13> base_addrs(DrawObjectUnit& o) {
-  return {&o.Name, &o.SpareText1, &o.SpareText2, &o.SpareFlag1, &o.RubberBandColor, &o.LineColor,
-          &o.HighlightColor, &o.LineWidth, &o.Filled, &o.FillColor, &o.HandleSize, &o.HandleColor,
-          &o.SpareFlag2};
+  return {&o.Name,       &o.SpareText1,     &o.SpareText2, &o.SpareFlag1, &o.RubberBandColor,
+          &o.LineColor,  &o.HighlightColor, &o.LineWidth,  &o.Filled,     &o.FillColor,
+          &o.HandleSize, &o.HandleColor,    &o.SpareFlag2};
 }
 }  // namespace
 

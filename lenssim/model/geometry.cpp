@@ -17,9 +17,7 @@ FloatPoint ScalePointAbout(FloatPoint p, FloatPoint c, float sx, float sy) {
   return {c.X + (p.X - c.X) * sx, c.Y + (p.Y - c.Y) * sy};
 }
 
-FloatPoint MidPoint(float x1, float y1, float x2, float y2) {
-  return {(x1 + x2) * 0.5f, (y1 + y2) * 0.5f};
-}
+FloatPoint MidPoint(float x1, float y1, float x2, float y2) { return {(x1 + x2) * 0.5f, (y1 + y2) * 0.5f}; }
 
 double Distance(float x1, float y1, float x2, float y2) {
   const double dx = double(x1) - x2, dy = double(y1) - y2;

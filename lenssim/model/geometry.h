@@ -12,7 +12,11 @@ struct FloatPoint {
   float Y = 0;
   FloatPoint() = default;
   FloatPoint(float x, float y) : X(x), Y(y) {}
-  FloatPoint Set(float x, float y) { X = x; Y = y; return *this; }
+  FloatPoint Set(float x, float y) {
+    X = x;
+    Y = y;
+    return *this;
+  }
   FloatPoint Minus(float dx, float dy) const { return {X - dx, Y - dy}; }
   FloatPoint Plus(float dx, float dy) const { return {X + dx, Y + dy}; }
   friend bool operator==(const FloatPoint&, const FloatPoint&) = default;

@@ -14,15 +14,18 @@ TLinkObjectUnit* LinkList::Append(DrawObjectUnit* object) {
   auto* node = new TLinkObjectUnit;
   node->Object = object;
   node->Prev = tail_;
-  if (tail_) tail_->Next = node; else head_ = node;
+  if (tail_) tail_->Next = node;
+  else head_ = node;
   tail_ = node;
   return node;
 }
 
 void LinkList::Remove(TLinkObjectUnit* node, bool free_object) {
   if (!node) return;
-  if (node->Prev) node->Prev->Next = node->Next; else head_ = node->Next;
-  if (node->Next) node->Next->Prev = node->Prev; else tail_ = node->Prev;
+  if (node->Prev) node->Prev->Next = node->Next;
+  else head_ = node->Next;
+  if (node->Next) node->Next->Prev = node->Prev;
+  else tail_ = node->Prev;
   if (free_object && owns_) delete node->Object;
   delete node;
 }

@@ -10,8 +10,8 @@ namespace lenssim {
 namespace {
 
 inline constexpr std::array<FieldSpec, 13> PAGE_FIELDS{
-    F32(), U8(), I32(), I32(), U8(), U8(), U8(), I32(), I32(), I32(),
-    U8(), BYTES(3),  // angle texts: lowest byte, then three bytes kept as read
+    F32(),    U8(),  I32(), I32(), U8(), U8(),
+    U8(),     I32(), I32(), I32(), U8(), BYTES(3),  // angle texts: lowest byte, then three bytes kept as read
     BYTES(76)};
 static_assert(fixed_size(PAGE_FIELDS) == PAGE_RECORD_SIZE);
 static_assert(offset_of(PAGE_FIELDS, 2) == 5 && offset_of(PAGE_FIELDS, 4) == 13);
@@ -19,9 +19,9 @@ static_assert(offset_of(PAGE_FIELDS, 7) == 16 && offset_of(PAGE_FIELDS, 10) == 2
 static_assert(offset_of(PAGE_FIELDS, 12) == 32);
 
 std::array<void*, 13> page_addrs(TNewPage& p, std::uint8_t* angles) {
-  return {&p.ReservedValue, &p.HighQuality, &p.RayWidth, &p.EnvironmentColor, &p.DrawNormals,
-          &p.DrawReverseLines, &p.ShowAxes, &p.ReservedColor, &p.NormalColor, &p.ReverseLineColor,
-          angles, p.AngleHigh.data(), p.Reserved.data()};
+  return {&p.ReservedValue, &p.HighQuality,   &p.RayWidth,    &p.EnvironmentColor, &p.DrawNormals, &p.DrawReverseLines,
+          &p.ShowAxes,      &p.ReservedColor, &p.NormalColor, &p.ReverseLineColor, angles,         p.AngleHigh.data(),
+          p.Reserved.data()};
 }
 
 void add_row(PropertyList& g, const AnsiString& key, const AnsiString& value, EditStyle style,

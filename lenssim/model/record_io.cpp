@@ -131,15 +131,15 @@ bool read_fields(RecordReader& r, std::span<const FieldSpec> table, FieldAddrs a
 namespace {
 
 std::array<void*, 17> surface_addrs(DrawObjectLineDataStruct& s) {
-  return {&s.Point1.X, &s.Slope, &s.Intercept, &s.Direction, &s.Vertical, s.Pad29.data(), &s.VerticalX,
-          &s.Kind, &s.Shape, &s.Orientation, &s.Index, &s.Id, &s.Radius, s.Pad60.data(), &s.Centre.X,
-          &s.Focus2.X, s.Links.data()};
+  return {&s.Point1.X,  &s.Slope,       &s.Intercept, &s.Direction,   &s.Vertical,   s.Pad29.data(),
+          &s.VerticalX, &s.Kind,        &s.Shape,     &s.Orientation, &s.Index,      &s.Id,
+          &s.Radius,    s.Pad60.data(), &s.Centre.X,  &s.Focus2.X,    s.Links.data()};
 }
 
 std::array<void*, 17> ray_addrs(DrawBaseRayDataStruct& r) {
-  return {&r.Behind.X, &r.Slope, &r.Intercept, &r.Direction, &r.Vertical, r.Pad29.data(), &r.VerticalX,
-          &r.IndexFactor, &r.Color, &r.MergeDraw, r.Pad45.data(), &r.ImageMode, r.NameRef.data(),
-          &r.Group, &r.LastSurfaceId, &r.LineWidth, r.Tail.data()};
+  return {&r.Behind.X,      &r.Slope,       &r.Intercept,     &r.Direction, &r.Vertical,    r.Pad29.data(),
+          &r.VerticalX,     &r.IndexFactor, &r.Color,         &r.MergeDraw, r.Pad45.data(), &r.ImageMode,
+          r.NameRef.data(), &r.Group,       &r.LastSurfaceId, &r.LineWidth, r.Tail.data()};
 }
 
 // Point1 and Point2 (Behind and Start) must be adjacent for the F32(4) entry.

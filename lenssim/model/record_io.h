@@ -71,15 +71,15 @@ constexpr int offset_of(const std::array<FieldSpec, N>& t, std::size_t i) {
 
 // Surface record: 88 bytes.
 inline constexpr std::array<FieldSpec, 17> SURFACE_FIELDS{
-    F32(4),     // Point1, Point2
-    F32(), F32(), F32(),  // Slope/ArcFrom, Intercept/ArcTo, Direction
-    U8(), BYTES(3),       // Vertical, reserved
-    F32(),                // VerticalX
-    I32(), I32(), I32(),  // Kind, Shape, Orientation
-    F32(), I32(), F32(),  // Index, Id, Radius
-    BYTES(4),             // reserved
-    F32(2), F32(2),       // Centre/Focus1, Focus2
-    BYTES(8)              // Next, Prev (not interpreted)
+    F32(4),                     // Point1, Point2
+    F32(),    F32(),    F32(),  // Slope/ArcFrom, Intercept/ArcTo, Direction
+    U8(),     BYTES(3),         // Vertical, reserved
+    F32(),                      // VerticalX
+    I32(),    I32(),    I32(),  // Kind, Shape, Orientation
+    F32(),    I32(),    F32(),  // Index, Id, Radius
+    BYTES(4),                   // reserved
+    F32(2),   F32(2),           // Centre/Focus1, Focus2
+    BYTES(8)                    // Next, Prev (not interpreted)
 };
 static_assert(fixed_size(SURFACE_FIELDS) == 88);
 static_assert(offset_of(SURFACE_FIELDS, 4) == 28);
@@ -92,14 +92,14 @@ static_assert(offset_of(SURFACE_FIELDS, 16) == 80);
 
 // Ray record: 80 bytes.
 inline constexpr std::array<FieldSpec, 17> RAY_FIELDS{
-    F32(4),               // Behind, Start
-    F32(), F32(), F32(),  // Slope, Intercept, Direction
-    U8(), BYTES(3),       // Vertical, reserved
-    F32(), F32(), I32(),  // VerticalX, IndexFactor, Color
-    U8(), BYTES(3),       // MergeDraw, reserved
-    I32(), BYTES(4),      // ImageMode, SourceName reference
-    I32(), I32(), I32(),  // Group, LastSurfaceId, LineWidth
-    BYTES(12)             // Next, Prev, reserved
+    F32(4),                     // Behind, Start
+    F32(),    F32(),    F32(),  // Slope, Intercept, Direction
+    U8(),     BYTES(3),         // Vertical, reserved
+    F32(),    F32(),    I32(),  // VerticalX, IndexFactor, Color
+    U8(),     BYTES(3),         // MergeDraw, reserved
+    I32(),    BYTES(4),         // ImageMode, SourceName reference
+    I32(),    I32(),    I32(),  // Group, LastSurfaceId, LineWidth
+    BYTES(12)                   // Next, Prev, reserved
 };
 static_assert(fixed_size(RAY_FIELDS) == 80);
 static_assert(offset_of(RAY_FIELDS, 6) == 32);
@@ -135,7 +135,9 @@ private:
 class RecordWriter {
 public:
   explicit RecordWriter(TStream& s) : s_(s) {}
-  void bytes(const void* src, int n) { if (n > 0) s_.WriteBuffer(src, n); }
+  void bytes(const void* src, int n) {
+    if (n > 0) s_.WriteBuffer(src, n);
+  }
 
 private:
   TStream& s_;

@@ -28,11 +28,27 @@ Line line_of(FloatPoint p1, FloatPoint p2) {
 // Crossing of two lines by the stated cases; false for parallel lines.
 bool cross(const Line& a, const Line& b, double& x, double& y) {
   if (a.vertical && b.vertical) return false;
-  if (a.vertical) { x = a.x; y = b.k * x + b.b; return true; }
-  if (b.vertical) { x = b.x; y = a.k * x + a.b; return true; }
+  if (a.vertical) {
+    x = a.x;
+    y = b.k * x + b.b;
+    return true;
+  }
+  if (b.vertical) {
+    x = b.x;
+    y = a.k * x + a.b;
+    return true;
+  }
   if (std::fabs(a.k - b.k) < 1e-7) return false;
-  if (std::fabs(a.k) < 1e-8) { y = a.b; x = (y - b.b) / b.k; return true; }
-  if (std::fabs(b.k) < 1e-7) { y = b.b; x = (y - a.b) / a.k; return true; }
+  if (std::fabs(a.k) < 1e-8) {
+    y = a.b;
+    x = (y - b.b) / b.k;
+    return true;
+  }
+  if (std::fabs(b.k) < 1e-7) {
+    y = b.b;
+    x = (y - a.b) / a.k;
+    return true;
+  }
   x = (b.b - a.b) / (a.k - b.k);
   y = a.b + a.k * x;
   return true;
@@ -209,7 +225,8 @@ int IntersectRaySurface(const DrawBaseRayDataStruct& ray, const DrawObjectLineDa
 bool SegmentSurfaceCrossesRect(const DrawObjectLineDataStruct& s, float x1, float y1, float x2, float y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  const FloatPoint sides[4][2] = {{{x1, y1}, {x1, y2}}, {{x1, y1}, {x2, y1}}, {{x2, y2}, {x2, y1}}, {{x2, y2}, {x1, y2}}};
+  const FloatPoint sides[4][2] = {
+      {{x1, y1}, {x1, y2}}, {{x1, y1}, {x2, y1}}, {{x2, y2}, {x2, y1}}, {{x2, y2}, {x1, y2}}};
   for (const auto& e : sides) {
     DrawObjectLineDataStruct side;
     side.Point1 = e[0];

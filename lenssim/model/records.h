@@ -39,7 +39,10 @@ struct DrawObjectLineDataStruct {
 
   float ArcFrom() const { return Slope; }
   float ArcTo() const { return Intercept; }
-  void SetArc(float from, float to) { Slope = from; Intercept = to; }
+  void SetArc(float from, float to) {
+    Slope = from;
+    Intercept = to;
+  }
   FloatPoint& Focus1() { return Centre; }
   const FloatPoint& Focus1() const { return Centre; }
 };
@@ -90,7 +93,9 @@ DrawBaseRayDataStruct CopyRay(const DrawBaseRayDataStruct& r);
 DrawBaseRayDataStruct MakeContinuationRay(const DrawBaseRayDataStruct& r, FloatPoint p, float a);
 
 inline void AppendSurface(SurfaceList& head, const DrawObjectLineDataStruct& s) { head.push_back(s); }
-inline void AppendSurfaces(SurfaceList& head, const SurfaceList& more) { head.insert(head.end(), more.begin(), more.end()); }
+inline void AppendSurfaces(SurfaceList& head, const SurfaceList& more) {
+  head.insert(head.end(), more.begin(), more.end());
+}
 inline void AppendRay(RayList& head, const DrawBaseRayDataStruct& r) { head.push_back(r); }
 inline void AppendRays(RayList& head, const RayList& more) { head.insert(head.end(), more.begin(), more.end()); }
 

@@ -237,7 +237,10 @@ SphericalMirror::SphericalMirror(TCanvas* canvas, World& w, bool concave) : ArcE
 
 void SphericalMirror::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   const float m = (StartAngle + EndAngle) * 0.5f;
   FloatPoint axis_end;
   float s;
@@ -277,7 +280,9 @@ int SphericalMirror::HitTest(int x, int y) {
 
 bool SphericalMirror::HitTestRect(int x1, int y1, int x2, int y2) { return arc_meets_rect(x1, y1, x2, y2); }
 
-void SphericalMirror::GetSurfaces(SurfaceList& out) { AppendSurface(out, arc_surface(SK_REFLECTING, concave_ ? 1 : 2)); }
+void SphericalMirror::GetSurfaces(SurfaceList& out) {
+  AppendSurface(out, arc_surface(SK_REFLECTING, concave_ ? 1 : 2));
+}
 
 int SphericalMirror::ShowProperties() {
   RowWriter g(world(), concave_ ? Translate(138, "凹面镜属性") : Translate(142, "凸面镜属性"));
@@ -315,7 +320,10 @@ std::vector<FloatPoint> Magnifier::Outline() const {
 
 void Magnifier::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   const float m = (StartAngle + EndAngle) * 0.5f;
   const int width = Canvas->Pen->Width;
   dash_dot_axis(Canvas);
@@ -403,7 +411,10 @@ std::vector<FloatPoint> Concave::Outline() const {
 
 void Concave::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   const float m = (StartAngle + EndAngle) * 0.5f;
   const int width = Canvas->Pen->Width;
   dash_dot_axis(Canvas);
@@ -418,8 +429,7 @@ void Concave::Draw(int mode) {
   line_via(Canvas, g, Corners[1], Corners[2]);
   line_via(Canvas, g, Corners[2], Corners[3]);
   centre_mark(Canvas, Centre);
-  if (smooth)
-    gc.Pie(Centre.X - Radius, Centre.Y - Radius, Centre.X + Radius, Centre.Y + Radius, -EndAngle, Sweep);
+  if (smooth) gc.Pie(Centre.X - Radius, Centre.Y - Radius, Centre.X + Radius, Centre.Y + Radius, -EndAngle, Sweep);
   else
     DrawArc(Canvas, Centre.X - Radius, Centre.Y - Radius, Centre.X + Radius, Centre.Y + Radius, StartAngle, EndAngle);
   if (Filled && mode == 2) merge_fill(Canvas, Outline(), FillColor);
@@ -436,8 +446,14 @@ int Concave::HitTest(int x, int y) {
   const auto o = Outline();
   int result = PointInPolygon(x, y, o.data(), int(o.size())) ? 2 : 0;
   const FloatPoint p{float(x), float(y)};
-  if (PointDistance(p, Corners[0]) < HandleSize / 2) { ActiveHandle = 0; result = 1; }
-  if (PointDistance(p, Corners[3]) < HandleSize / 2) { ActiveHandle = 3; result = 1; }
+  if (PointDistance(p, Corners[0]) < HandleSize / 2) {
+    ActiveHandle = 0;
+    result = 1;
+  }
+  if (PointDistance(p, Corners[3]) < HandleSize / 2) {
+    ActiveHandle = 3;
+    result = 1;
+  }
   return result;
 }
 
@@ -604,7 +620,10 @@ void IdealLens::PlaceFocalPoints() {
 
 void IdealLens::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   PlaceFocalPoints();
   const float b = LineAngleF(LensPoints[2], LensPoints[3]);
   const FloatPoint q1 = PointAtAngle(LensPoints[2], b, -200), q2 = PointAtAngle(LensPoints[3], b, 200);
@@ -638,8 +657,14 @@ int IdealLens::HitTest(int x, int y) {
   const FloatPoint p{float(x), float(y)};
   const double d1 = PointDistance(p, LensPoints[0]), d2 = PointDistance(p, LensPoints[1]);
   int result = PointDistance(LensPoints[0], LensPoints[1]) + 0.5 > d1 + d2 ? 2 : 0;
-  if (d1 < HandleSize / 2) { ActiveHandle = 0; return 1; }
-  if (d2 < HandleSize / 2) { ActiveHandle = 1; return 1; }
+  if (d1 < HandleSize / 2) {
+    ActiveHandle = 0;
+    return 1;
+  }
+  if (d2 < HandleSize / 2) {
+    ActiveHandle = 1;
+    return 1;
+  }
   return result;
 }
 

@@ -57,16 +57,21 @@ int beam_hit(DrawObjectUnit& o, FloatPoint p0, FloatPoint p1, int x, int y) {
   const double d0 = Distance(float(x), float(y), p0.X, p0.Y), d1 = Distance(float(x), float(y), p1.X, p1.Y);
   const double l = PointDistance(p0, p1);
   const int h = o.HandleSize / 2;
-  if (d0 < h) { o.ActiveHandle = 0; return 1; }
-  if (d1 < h) { o.ActiveHandle = 1; return 1; }
+  if (d0 < h) {
+    o.ActiveHandle = 0;
+    return 1;
+  }
+  if (d1 < h) {
+    o.ActiveHandle = 1;
+    return 1;
+  }
   if (l + 0.5 > d0 + d1) return 2;
   o.ActiveHandle = -1;
   return 0;
 }
 
 bool two_point_rect(FloatPoint p0, FloatPoint p1, int x1, int y1, int x2, int y2) {
-  return PointInBox(p0, x1, y1, x2, y2) || PointInBox(p1, x1, y1, x2, y2) ||
-         SegmentCrossesRect(p0, p1, x1, y1, x2, y2);
+  return PointInBox(p0, x1, y1, x2, y2) || PointInBox(p1, x1, y1, x2, y2) || SegmentCrossesRect(p0, p1, x1, y1, x2, y2);
 }
 
 void two_point_move(DrawObjectUnit& o, FloatPoint& p0, FloatPoint& p1, int mode, int x, int y) {
@@ -93,13 +98,25 @@ AnsiString check_count(int n, int lo, int hi) {
 bool read_beam_rows(RowReader& r, FloatPoint& p0, FloatPoint& p1, std::int32_t& count, float& spacing) {
   World& w = r.world();
   int v;
-  if (!r.integer("X1", v)) { r.message(Translate(71, "x1,不是有用的整数,请输入一个整数.")); return false; }
+  if (!r.integer("X1", v)) {
+    r.message(Translate(71, "x1,不是有用的整数,请输入一个整数."));
+    return false;
+  }
   p0.X = float(AxisToScreen(w, v, 1));
-  if (!r.integer("X2", v)) { r.message(Translate(72, "x2,不是有用的整数,请输入一个整数.")); return false; }
+  if (!r.integer("X2", v)) {
+    r.message(Translate(72, "x2,不是有用的整数,请输入一个整数."));
+    return false;
+  }
   p1.X = float(AxisToScreen(w, v, 1));
-  if (!r.integer("Y1", v)) { r.message(Translate(73, "y1,不是有用的整数,请输入一个整数.")); return false; }
+  if (!r.integer("Y1", v)) {
+    r.message(Translate(73, "y1,不是有用的整数,请输入一个整数."));
+    return false;
+  }
   p0.Y = float(AxisToScreen(w, v, 2));
-  if (!r.integer("Y2", v)) { r.message(Translate(74, "y2,不是有用的整数,请输入一个整数.")); return false; }
+  if (!r.integer("Y2", v)) {
+    r.message(Translate(74, "y2,不是有用的整数,请输入一个整数."));
+    return false;
+  }
   p1.Y = float(AxisToScreen(w, v, 2));
   const AnsiString count_key = Translate(81, "平行光线的条数");
   if (!r.integer(count_key, v) || v < 1 || v > MAX_BEAM_RAYS) {
@@ -146,7 +163,10 @@ LampHouse::LampHouse(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {
 
 void LampHouse::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   draw_beam(*this, P0(), P1(), RayCount, RaySpacing, mode, false);
 }
 
@@ -229,7 +249,10 @@ ComplexlH::ComplexlH(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {
 
 void ComplexlH::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   draw_beam(*this, P0(), P1(), RayCount, RaySpacing, mode, true);
 }
 
@@ -326,7 +349,10 @@ PointLampHouse::PointLampHouse(TCanvas* canvas, World& w) : PointSourceBase(canv
 
 void PointLampHouse::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   const FloatPoint s = Points[0];
   if (world().HighQualityDrawing && mode == 2) {
     TGDIPlusCanvas g = MakeGdiCanvas(Canvas, LineWidth, LineColor);
@@ -366,12 +392,24 @@ int PointLampHouse::HitTest(int x, int y) {
   const FloatPoint p{float(x), float(y)};
   const int h = HandleSize / 2;
   for (int i = 1; i <= Rays(); ++i)
-    if (PointDistance(p, Points[i]) < h) { ActiveHandle = i; return 1; }
+    if (PointDistance(p, Points[i]) < h) {
+      ActiveHandle = i;
+      return 1;
+    }
   const double d0 = PointDistance(p, Points[0]);
-  if (d0 < 4) { ActiveHandle = 0; return 1; }
-  if (d0 < 10) { ActiveHandle = 0; return 2; }
+  if (d0 < 4) {
+    ActiveHandle = 0;
+    return 1;
+  }
+  if (d0 < 10) {
+    ActiveHandle = 0;
+    return 2;
+  }
   for (int i = 1; i <= Rays(); ++i)
-    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) { ActiveHandle = 0; return 2; }
+    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) {
+      ActiveHandle = 0;
+      return 2;
+    }
   ActiveHandle = -1;
   return 0;
 }
@@ -456,7 +494,10 @@ RealObject::RealObject(TCanvas* canvas, World& w) : PointSourceBase(canvas, w) {
 
 void RealObject::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   const FloatPoint a = Points[0], b = Points[1];
   const bool smooth = world().HighQualityDrawing && mode == 2;
   TGDIPlusCanvas gc = MakeGdiCanvas(Canvas, LineWidth, LineColor);
@@ -502,12 +543,24 @@ int RealObject::HitTest(int x, int y) {
   const FloatPoint p{float(x), float(y)};
   const int h = HandleSize / 2;
   for (int i = 1; i <= 5 && i < HandleCount; ++i)
-    if (PointDistance(p, Points[i]) < h) { ActiveHandle = i; return 1; }
+    if (PointDistance(p, Points[i]) < h) {
+      ActiveHandle = i;
+      return 1;
+    }
   const double d0 = PointDistance(p, Points[0]);
-  if (d0 < 4) { ActiveHandle = 0; return 1; }
-  if (d0 < 10) { ActiveHandle = 0; return 2; }
+  if (d0 < 4) {
+    ActiveHandle = 0;
+    return 1;
+  }
+  if (d0 < 10) {
+    ActiveHandle = 0;
+    return 2;
+  }
   for (int i = 1; i <= Last(); ++i)
-    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) { ActiveHandle = 0; return 2; }
+    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) {
+      ActiveHandle = 0;
+      return 2;
+    }
   ActiveHandle = -1;
   return 0;
 }

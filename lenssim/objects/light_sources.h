@@ -72,8 +72,8 @@ public:
   static_assert(fixed_size(FIELDS) == 185);
   std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
-    return {&RayTemplate, &RayCount, &RaySpacing, RayColours.data(), IndexFactors.data(), &SkipNextDraw,
-            Reserved.data()};
+    return {&RayTemplate,        &RayCount,     &RaySpacing,    RayColours.data(),
+            IndexFactors.data(), &SkipNextDraw, Reserved.data()};
   }
   AnsiString CheckLoaded() const override;
 };
@@ -89,8 +89,8 @@ public:
   std::uint8_t SkipNextDraw = 1;
   AnsiString Label = "S";
 
-  static constexpr std::array<FieldSpec, 7> FIELDS{RAY(), I32(), F32(), U8(), F32(22), TEXT(MAX_NAME_BYTES),
-                                                   BYTES(RESERVED_BYTES)};
+  static constexpr std::array<FieldSpec, 7> FIELDS{
+      RAY(), I32(), F32(), U8(), F32(22), TEXT(MAX_NAME_BYTES), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 221);
   static_assert(offset_of(FIELDS, 4) == 89);
   std::span<const FieldSpec> ClassFields() const override { return FIELDS; }

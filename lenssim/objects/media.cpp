@@ -41,7 +41,10 @@ template <int N>
 void Prism<N>::Draw(int mode) {
   const auto pts = MakeIntPolygon(Vertices.data(), N, true);
   this->SetDrawPen(mode);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   if (N == 3 && mode == 2 && this->world().LensGroupHighQuality) {
     TGDIPlusCanvas g = MakeGdiCanvas(this->Canvas, this->LineWidth, this->LineColor);
     g.Polygon(Vertices.data(), N);
@@ -108,7 +111,8 @@ void Prism<N>::EndCreate(int x, int y) {
 
 template <int N>
 void Prism<N>::GetSurfaces(SurfaceList& out) {
-  const FloatPoint r = N == 3 ? MidPoint(Vertices[2], MidPoint(Vertices[0], Vertices[1])) : MidPoint(Vertices[0], Vertices[2]);
+  const FloatPoint r =
+      N == 3 ? MidPoint(Vertices[2], MidPoint(Vertices[0], Vertices[1])) : MidPoint(Vertices[0], Vertices[2]);
   auto edge = [&](int a, int b) {
     DrawObjectLineDataStruct s;
     s.Point1 = Vertices[a];
@@ -218,12 +222,24 @@ bool FourPrism::ApplyProperties() {
   if (!r.colour(Translate(58, "颜色"), LineColor) || !r.colour(Translate(112, "填充颜色"), FillColor)) return false;
   Filled = ParseYesNo(r.value(Translate(113, "是否填充")));
   int v, h, wd;
-  if (!r.integer("X1", v)) { r.message(Translate(119, "X1,不是有用的数值型,请输入一个数值型.")); return false; }
+  if (!r.integer("X1", v)) {
+    r.message(Translate(119, "X1,不是有用的数值型,请输入一个数值型."));
+    return false;
+  }
   Vertices[0].X = float(AxisToScreen(w, v, 1));
-  if (!r.integer("Y1", v)) { r.message(Translate(120, "Y1,不是有用的数值型,请输入一个数值型.")); return false; }
+  if (!r.integer("Y1", v)) {
+    r.message(Translate(120, "Y1,不是有用的数值型,请输入一个数值型."));
+    return false;
+  }
   Vertices[0].Y = float(AxisToScreen(w, v, 2));
-  if (!r.integer(Translate(121, "高度"), h)) { r.message(Translate(122, "高度,不是有用的数值型,请输入一个数值型.")); return false; }
-  if (!r.integer(Translate(123, "宽度"), wd)) { r.message(Translate(124, "宽度,不是有用的数值型,请输入一个数值型.")); return false; }
+  if (!r.integer(Translate(121, "高度"), h)) {
+    r.message(Translate(122, "高度,不是有用的数值型,请输入一个数值型."));
+    return false;
+  }
+  if (!r.integer(Translate(123, "宽度"), wd)) {
+    r.message(Translate(124, "宽度,不是有用的数值型,请输入一个数值型."));
+    return false;
+  }
   const FloatPoint p = Vertices[0];
   Vertices[1] = {p.X + wd, p.Y};
   Vertices[2] = {p.X + wd, p.Y + h};
@@ -250,7 +266,10 @@ void FitfulObject::Draw(int mode) {
   SetDrawPen(mode);
   const int n = PointCount;
   auto pts = MakeIntPolygon(Vertices.data(), n, Closed != 0);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   const int last = std::min<int>(OutlineLastIndex, n);
   if (n <= 0) return;
   if (mode == 2 && world().ImageGroupHighQuality) {
@@ -381,7 +400,8 @@ void RayFibre::RebuildWalls() {
   const int n = PointCount;
   if (n < 2) return;
   for (int i = 0; i < n; ++i) {
-    const float theta = i < n - 1 ? LineAngleF(CentreLine[i], CentreLine[i + 1]) : LineAngleF(CentreLine[n - 2], CentreLine[n - 1]);
+    const float theta =
+        i < n - 1 ? LineAngleF(CentreLine[i], CentreLine[i + 1]) : LineAngleF(CentreLine[n - 2], CentreLine[n - 1]);
     LeftWall[i] = PointAtAngle(CentreLine[i], theta + 90, Diameter / 2);
     RightWall[i] = PointAtAngle(CentreLine[i], theta - 90, Diameter / 2);
   }
@@ -432,7 +452,8 @@ int RayFibre::HitTest(int x, int y) {
   ActiveHandle = -1;
   const FloatPoint p{float(x), float(y)};
   for (int j = 0; j + 1 < PointCount; ++j)
-    if (PointOnSegment(p, RightWall[j], RightWall[j + 1], 0.5f) || PointOnSegment(p, LeftWall[j], LeftWall[j + 1], 0.5f) ||
+    if (PointOnSegment(p, RightWall[j], RightWall[j + 1], 0.5f) ||
+        PointOnSegment(p, LeftWall[j], LeftWall[j + 1], 0.5f) ||
         PointOnSegment(p, CentreLine[j], CentreLine[j + 1], 0.5f))
       return 2;
   if (PointHandles)
@@ -528,13 +549,22 @@ bool RayFibre::ApplyProperties() {
   double v;
   const AnsiString ik = Translate(114, "折射率");
   if (!r.unchanged(ik)) {
-    if (!r.real(ik, v)) { r.message(Translate(179, "折射率,不是有用的数值型,请输入一个数值型")); return false; }
-    if (v < 1) { r.message(Translate(178, "折射率不能小于1")); return false; }
+    if (!r.real(ik, v)) {
+      r.message(Translate(179, "折射率,不是有用的数值型,请输入一个数值型"));
+      return false;
+    }
+    if (v < 1) {
+      r.message(Translate(178, "折射率不能小于1"));
+      return false;
+    }
     Index = float(v);
   }
   const AnsiString dk = Translate(180, "光导纤维直径");
   if (!r.unchanged(dk)) {
-    if (!r.real(dk, v)) { r.message(Translate(182, "光导纤维直径,不是有用的数值型,请输入一个数值型")); return false; }
+    if (!r.real(dk, v)) {
+      r.message(Translate(182, "光导纤维直径,不是有用的数值型,请输入一个数值型"));
+      return false;
+    }
     Diameter = float(v);
   }
   RebuildWalls();

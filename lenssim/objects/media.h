@@ -118,14 +118,20 @@ public:
   bool ApplyProperties() override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 9> FIELDS{F32(2 * MAX_OUTLINE_POINTS), F32(), F32(2 * MAX_OUTLINE_POINTS),
-                                                   F32(2 * MAX_OUTLINE_POINTS), F32(), U8(), U8(), I32(),
+  static constexpr std::array<FieldSpec, 9> FIELDS{F32(2 * MAX_OUTLINE_POINTS),
+                                                   F32(),
+                                                   F32(2 * MAX_OUTLINE_POINTS),
+                                                   F32(2 * MAX_OUTLINE_POINTS),
+                                                   F32(),
+                                                   U8(),
+                                                   U8(),
+                                                   I32(),
                                                    BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 12054 && offset_of(FIELDS, 7) == 12010);
   std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
-    return {&CentreLine[0].X, &Diameter, &RightWall[0].X, &LeftWall[0].X, &Index, &PointHandles, &SpareFlag,
-            &PointCount, Reserved.data()};
+    return {&CentreLine[0].X, &Diameter,  &RightWall[0].X, &LeftWall[0].X, &Index,
+            &PointHandles,    &SpareFlag, &PointCount,     Reserved.data()};
   }
   AnsiString CheckLoaded() const override;
 };

@@ -122,7 +122,10 @@ AnsiString trimmed_text(const AnsiString& t) {
 
 void DrawString::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   if (mode == 1) {
     outline();
     return;
@@ -180,9 +183,8 @@ int DrawString::ShowProperties() {
   g.yes_no(Translate(170, "是否有边框"), Framed);
   g.colour(Translate(172, "设置字体"), 0);
   w.PropertiesForm().ShowProperTiesList.SetValue(
-      Translate(172, "设置字体"),
-      Translate(143, "大小:") + IntToStr(TextFont.Size()) + ";" + Translate(58, "颜色:") + IntToStr(int(TextFont.Color)) +
-          ";..........");
+      Translate(172, "设置字体"), Translate(143, "大小:") + IntToStr(TextFont.Size()) + ";" + Translate(58, "颜色:") +
+                                      IntToStr(int(TextFont.Color)) + ";..........");
   g.ellipsis_text(Translate(166, "编辑字符串"), trimmed_text(ListText()));
   w.PropertiesForm().FontDialog = TextFont;
   return g.show();
@@ -243,13 +245,19 @@ void DrawImage::Draw(int mode) {
   if (mode == 1) {
     Canvas->Pen->Color = RubberBandColor;
     Canvas->Pen->Mode = pmXor;
-    if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+    if (SkipFirstDraw) {
+      SkipFirstDraw = 0;
+      return;
+    }
     outline();
     return;
   }
   Canvas->Pen->Mode = pmCopy;
   Canvas->Pen->Color = LineColor;
-  if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+  if (SkipFirstDraw) {
+    SkipFirstDraw = 0;
+    return;
+  }
   const TRect r = NormalizeRect(TRect{int(Corners[0].X), int(Corners[0].Y), int(Corners[2].X), int(Corners[2].Y)});
   Canvas->Brush->Style = bsClear;
   if (TBitmap* b = Picture.get()) {
@@ -538,8 +546,11 @@ void ImagingSystem::Draw(int mode) {
     for (float d : {30.0f, -30.0f}) plain_line(Canvas, top, PointAtAngle(top, th + d, 10));
   };
   auto screen = [&] {
-    const TPoint poly[5] = {{int(t.X - 10), int(t.Y - 5)}, {int(u.X - 10), int(u.Y - 5)}, {int(u.X + 10), int(u.Y + 5)},
-                            {int(t.X + 10), int(t.Y + 5)}, {int(t.X - 10), int(t.Y - 5)}};
+    const TPoint poly[5] = {{int(t.X - 10), int(t.Y - 5)},
+                            {int(u.X - 10), int(u.Y - 5)},
+                            {int(u.X + 10), int(u.Y + 5)},
+                            {int(t.X + 10), int(t.Y + 5)},
+                            {int(t.X - 10), int(t.Y - 5)}};
     Canvas->Pen->Width = 1;
     Canvas->Polyline(poly, 5);
     plain_line(Canvas, u, {u.X, u.Y + 10});
@@ -550,17 +561,21 @@ void ImagingSystem::Draw(int mode) {
     plain_line(Canvas, t, u);
     Canvas->Pen->Style = psSolid;
   };
-  const TRect frame = NormalizeRect(TRect{int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X),
-                                          int(BenchPoints[2].Y)});
+  const TRect frame =
+      NormalizeRect(TRect{int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y)});
   if (mode == 1) {
     Canvas->Pen->Color = RubberBandColor;
     Canvas->Pen->Mode = pmXor;
-    if (SkipFirstDraw) { SkipFirstDraw = 0; return; }
+    if (SkipFirstDraw) {
+      SkipFirstDraw = 0;
+      return;
+    }
     const int part = int(DragPart);
     clip_to(frame);
     if (part == 4 || part == 5) SelectClipRgn(Canvas, nullptr);
     if (part <= 0) {
-      if (!ShowFrame) Canvas->Rectangle(int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y));
+      if (!ShowFrame)
+        Canvas->Rectangle(int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y));
     } else if (part == 1) {
       Canvas->Pen->Color = clGreen;
       object_arrow();
@@ -573,7 +588,8 @@ void ImagingSystem::Draw(int mode) {
       Canvas->Pen->Width = 1;
       Canvas->Pen->Color = LineColor;
       const FloatPoint p = part == 4 ? ObjectPanelPos : ScreenPanelPos;
-      const int w = part == 4 ? ObjectPanelWidth : ScreenPanelWidth, h = part == 4 ? ObjectPanelHeight : ScreenPanelHeight;
+      const int w = part == 4 ? ObjectPanelWidth : ScreenPanelWidth,
+                h = part == 4 ? ObjectPanelHeight : ScreenPanelHeight;
       Canvas->Rectangle(int(p.X), int(p.Y), int(p.X) + w, int(p.Y) + h);
     }
     SelectClipRgn(Canvas, nullptr);
@@ -585,7 +601,8 @@ void ImagingSystem::Draw(int mode) {
   } else {
     // The bench is drawn inside its frame only.
     clip_to(frame);
-    if (ShowFrame) Canvas->Rectangle(int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y));
+    if (ShowFrame)
+      Canvas->Rectangle(int(BenchPoints[0].X), int(BenchPoints[0].Y), int(BenchPoints[2].X), int(BenchPoints[2].Y));
     Canvas->Pen->Color = clGreen;
     object_arrow();
     Canvas->TextOut(int(b.X - 10), int(b.Y + 10), Translate(154, "物体"));
@@ -639,7 +656,8 @@ void ImagingSystem::DrawHandles() {
     DrawHandleSquare(BenchPoints[3 + 2 * part]);
   } else if (part == 4 || part == 5) {
     const FloatPoint p = part == 4 ? ObjectPanelPos : ScreenPanelPos;
-    const float w = float(part == 4 ? ObjectPanelWidth : ScreenPanelWidth), h = float(part == 4 ? ObjectPanelHeight : ScreenPanelHeight);
+    const float w = float(part == 4 ? ObjectPanelWidth : ScreenPanelWidth),
+                h = float(part == 4 ? ObjectPanelHeight : ScreenPanelHeight);
     for (const FloatPoint c : {p, p.Plus(w, 0), p.Plus(w, h), p.Plus(0, h)}) DrawHandleSquare(c);
   }
 }
@@ -649,7 +667,10 @@ int ImagingSystem::HitTest(int x, int y) {
   DragPart = -1;
   int result = 0;
   const FloatPoint p{float(x), float(y)};
-  auto set = [&](int part) { result = 2; DragPart = float(part); };
+  auto set = [&](int part) {
+    result = 2;
+    DragPart = float(part);
+  };
   if (PointInBox(p, BenchPoints[0].X, BenchPoints[0].Y, BenchPoints[2].X, BenchPoints[2].Y)) set(0);
   if (PointOnSegment(p, BenchPoints[5], BenchPoints[4], 0.5f)) set(1);
   if (const TBitmap* pic = ObjectPicture.get()) {
@@ -733,8 +754,14 @@ void ImagingSystem::Move(int mode, int x, int y) {
   switch (part) {
     case 0: MovePoints(bp.data(), 10, dx, dy); break;
     case 1: MovePoints(&bp[4], 2, dx, dy); break;
-    case 2: bp[6].X += dx; bp[7].X += dx; break;
-    case 3: bp[8].X += dx; bp[9].X += dx; break;
+    case 2:
+      bp[6].X += dx;
+      bp[7].X += dx;
+      break;
+    case 3:
+      bp[8].X += dx;
+      bp[9].X += dx;
+      break;
     case 4: ObjectPanelPos = ObjectPanelPos.Plus(dx, dy); break;
     case 5: ScreenPanelPos = ScreenPanelPos.Plus(dx, dy); break;
   }

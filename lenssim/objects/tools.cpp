@@ -59,8 +59,14 @@ int TwoPointObject::HitTest(int x, int y) {
   const FloatPoint p{float(x), float(y)};
   const int h = HandleSize / 2;
   const double d0 = PointDistance(p, End(0)), d1 = PointDistance(p, End(1));
-  if (d0 < h) { ActiveHandle = 0; return 1; }
-  if (d1 < h) { ActiveHandle = 1; return 1; }
+  if (d0 < h) {
+    ActiveHandle = 0;
+    return 1;
+  }
+  if (d1 < h) {
+    ActiveHandle = 1;
+    return 1;
+  }
   if (PointDistance(End(0), End(1)) + 0.5 > d0 + d1) return 2;
   ActiveHandle = -1;
   return 0;
@@ -135,7 +141,10 @@ FlatMirror::FlatMirror(TCanvas* canvas, World& w) : TwoPointObject(canvas, w) {
 
 void FlatMirror::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   const float theta = LineAngleF(Points[0], Points[1]);
   const float len = float(PointDistance(Points[0], Points[1]));
   const bool smooth = world().HighQualityDrawing && mode == 2;
@@ -323,7 +332,10 @@ int Protractor::HitTest(int x, int y) {
   const FloatPoint p{float(x), float(y)};
   const int h = HandleSize / 2;
   for (int i = 0; i < 3; ++i)
-    if (PointDistance(p, Points[i]) < h) { ActiveHandle = i; return 1; }
+    if (PointDistance(p, Points[i]) < h) {
+      ActiveHandle = i;
+      return 1;
+    }
   if (PointOnSegment(p, Points[0], Points[1], 0.5f) || PointOnSegment(p, Points[1], Points[2], 0.5f)) return 2;
   ActiveHandle = -1;
   return 0;
@@ -381,7 +393,10 @@ Ruler::Ruler(TCanvas* canvas, World& w) : TwoPointObject(canvas, w), LineData(In
 
 void Ruler::Draw(int mode) {
   SetDrawPen(mode);
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   const FloatPoint p0 = End(0), p1 = End(1);
   const float theta = LineAngleF(p0, p1);
   const float len = float(PointDistance(p0, p1));
@@ -465,7 +480,10 @@ void OPticsLine::Draw(int mode) {
     Canvas->Pen->Mode = pmCopy;
     Canvas->Pen->Color = LineColor;
   }
-  if (SkipNextDraw) { SkipNextDraw = 0; return; }
+  if (SkipNextDraw) {
+    SkipNextDraw = 0;
+    return;
+  }
   if (world().HighQualityDrawing && mode == 2) {
     TGDIPlusCanvas g = MakeGdiCanvas(Canvas, LineWidth, LineColor);
     g.MoveTo(End(0).X, End(0).Y);

@@ -28,12 +28,14 @@ void box_blur(TBitmap& b, int radius) {
           sum[2] += (p >> 16) & 0xFF;
           ++n;
         }
-        out[std::size_t(y) * w + x] = std::uint32_t(sum[0] / n) | std::uint32_t(sum[1] / n) << 8 | std::uint32_t(sum[2] / n) << 16;
+        out[std::size_t(y) * w + x] =
+            std::uint32_t(sum[0] / n) | std::uint32_t(sum[1] / n) << 8 | std::uint32_t(sum[2] / n) << 16;
       }
   };
   pass(src, tmp, true);
   pass(tmp, src, false);
-  for (int y = 0; y < h; ++y) std::copy(src.begin() + std::size_t(y) * w, src.begin() + std::size_t(y + 1) * w, b.Row(y));
+  for (int y = 0; y < h; ++y)
+    std::copy(src.begin() + std::size_t(y) * w, src.begin() + std::size_t(y + 1) * w, b.Row(y));
   b.Changed();
 }
 

@@ -6,7 +6,10 @@ namespace lenssim {
 namespace {
 
 TEST(Geometry, LineAngleCoversTheCompassAndTheZeroStep) {
-  struct Case { float x2, y2; double want; };
+  struct Case {
+    float x2, y2;
+    double want;
+  };
   const Case cases[] = {{10, 0, 0}, {0, -10, 90}, {-10, 0, 180}, {0, 10, 270}, {10, -10, 45}, {10, 10, 315}};
   for (const auto& c : cases) EXPECT_NEAR(LineAngle(0, 0, c.x2, c.y2), c.want, 1e-4) << c.x2 << "," << c.y2;
   EXPECT_EQ(LineAngle(5, 5, 5, 5), 0.0);

@@ -91,7 +91,10 @@ TEST(Objects, ProtractorMeasuresCounterClockwiseFromTheFirstArm) {
   Bench b;
   auto& p = b.make<Protractor>();
   EXPECT_NEAR(p.Angle(), 45, 1e-3);
-  struct Case { FloatPoint p2; double want; };
+  struct Case {
+    FloatPoint p2;
+    double want;
+  };
   for (const Case c : {Case{{300, 220}, 90}, Case{{220, 300}, 180}, Case{{300, 380}, 270}}) {
     p.Points[2] = c.p2;
     EXPECT_NEAR(p.Angle(), c.want, 1e-3);
@@ -263,7 +266,7 @@ TEST(Objects, SphericalMirrorArcWrapsThroughZero) {
   m.StartAngle = 300;
   m.EndAngle = 60;
   m.RecomputeEnds();
-  EXPECT_EQ(m.HitTest(100, 200), 0);                 // direction 180
+  EXPECT_EQ(m.HitTest(100, 200), 0);                                // direction 180
   EXPECT_EQ(m.HitTest(int(200 + 100 * 0.866f), int(200 + 50)), 2);  // direction 330
 }
 

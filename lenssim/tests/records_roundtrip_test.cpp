@@ -59,13 +59,17 @@ TEST(RecordRoundTrip, EveryClassReadsBackByteForByteAndClonesEqual) {
 }
 
 TEST(RecordRoundTrip, RecordSizesAfterTheBaseAreTheDocumentsOnes) {
-  struct Case { const char* name; int size; };
-  const Case cases[] = {{"LampHouse", 129},   {"ComplexlH", 185},  {"FlatMirror", 81},      {"ReferenceFrame", 48},
-                        {"Protractor", 96},   {"Ruler", 138},      {"OPticsLine", 135},     {"ThreePrism", 69},
-                        {"FourPrism", 77},    {"FitfulObject", 4051}, {"RayFibre", 12054}, {"ConcaveMirror", 85},
-                        {"ConvexityMirror", 85}, {"Magnifier", 85}, {"Concave", 105},       {"IdealMagnifier", 77},
-                        {"IdealConcave", 77}, {"ImagingSystem", 188}, {"DrawImage", 75},
-                        {"PointLampHouse", 221 + 1}, {"RealObject", 221 + 1}, {"DrawString", 187 + 20}};
+  struct Case {
+    const char* name;
+    int size;
+  };
+  const Case cases[] = {
+      {"LampHouse", 129},      {"ComplexlH", 185},      {"FlatMirror", 81},  {"ReferenceFrame", 48},
+      {"Protractor", 96},      {"Ruler", 138},          {"OPticsLine", 135}, {"ThreePrism", 69},
+      {"FourPrism", 77},       {"FitfulObject", 4051},  {"RayFibre", 12054}, {"ConcaveMirror", 85},
+      {"ConvexityMirror", 85}, {"Magnifier", 85},       {"Concave", 105},    {"IdealMagnifier", 77},
+      {"IdealConcave", 77},    {"ImagingSystem", 188},  {"DrawImage", 75},   {"PointLampHouse", 221 + 1},
+      {"RealObject", 221 + 1}, {"DrawString", 187 + 20}};
   for (const auto& c : cases) {
     Bench b;
     auto o = CreateObjectByName(c.name, b.image.Canvas, b.world);
@@ -99,12 +103,16 @@ std::vector<char> with_int(const DrawObjectUnit& o, std::vector<char> bytes, int
 }
 
 TEST(RecordRoundTrip, CountsOutsideTheirRangesAreRefused) {
-  struct Case { const char* name; int offset; std::int32_t bad; };
+  struct Case {
+    const char* name;
+    int offset;
+    std::int32_t bad;
+  };
   const Case cases[] = {
-      {"LampHouse", 80, 11},        {"LampHouse", 80, 0},          {"ComplexlH", 80, -3},
-      {"PointLampHouse", 80, 11},   {"RealObject", 80, 1000000},   {"FitfulObject", 4007, 501},
-      {"FitfulObject", 4000, -1},   {"RayFibre", 12010, 501},      {"RayFibre", 12010, -2},
-      {"PointLampHouse", 177, -1},  {"DrawString", 143, -5},       {"DrawString", 143, 1 << 30},
+      {"LampHouse", 80, 11},       {"LampHouse", 80, 0},        {"ComplexlH", 80, -3},
+      {"PointLampHouse", 80, 11},  {"RealObject", 80, 1000000}, {"FitfulObject", 4007, 501},
+      {"FitfulObject", 4000, -1},  {"RayFibre", 12010, 501},    {"RayFibre", 12010, -2},
+      {"PointLampHouse", 177, -1}, {"DrawString", 143, -5},     {"DrawString", 143, 1 << 30},
   };
   for (const auto& c : cases) {
     Bench b;

@@ -63,9 +63,9 @@ TEST(Records, ArcHitPrefersTheNearCandidateAndDropsOneAtTheStart) {
 TEST(Records, SideOfLineAndCrossings) {
   World w;
   const auto s = NewSegmentSurface(w, 0, 0, 100, 0);
-  EXPECT_EQ(SideOfLine(s, {50, 10}), 1);   // below on screen: right of a rightward line
+  EXPECT_EQ(SideOfLine(s, {50, 10}), 1);  // below on screen: right of a rightward line
   EXPECT_EQ(SideOfLine(s, {50, -10}), 2);
-  EXPECT_EQ(SideOfLine(s, {200, 0}), 2);   // on the extension
+  EXPECT_EQ(SideOfLine(s, {200, 0}), 2);  // on the extension
   const auto overlap = NewSegmentSurface(w, 50, 0, 150, 0);
   EXPECT_FALSE(SurfacesCross(s, overlap, nullptr));
   const auto cross = NewSegmentSurface(w, 50, -50, 50, 50);

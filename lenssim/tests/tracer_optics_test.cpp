@@ -81,7 +81,11 @@ TEST(TracerOptics, GlassSlabRefractsBySnellsLaw) {
 }
 
 TEST(TracerOptics, TotalReflectionInsideTheSlabBeyondTheCriticalAngle) {
-  struct Case { double from_normal; bool leaves; double out_from_normal; };
+  struct Case {
+    double from_normal;
+    bool leaves;
+    double out_from_normal;
+  };
   for (const Case c : {Case{41, true, 79.77}, Case{42, false, 42}}) {
     Bench b;
     auto& slab = b.make<FourPrism>();
@@ -129,7 +133,8 @@ struct LensBench {
   IdealLens* lens;
   PointLampHouse* source;
   LensBench(bool converging, float f, FloatPoint s) {
-    if (converging) lens = &b.make<IdealMagnifier>(); else lens = &b.make<IdealConcave>();
+    if (converging) lens = &b.make<IdealMagnifier>();
+    else lens = &b.make<IdealConcave>();
     lens->FocalLength = f;
     lens->BeginCreate(300, 100);
     lens->EndCreate(300, 300);
@@ -148,9 +153,9 @@ struct ImageCase {
 
 TEST(TracerOptics, IdealLensesFormImagesWhereTheLensEquationPutsThem) {
   const ImageCase cases[] = {
-      {true, 100, {100, 180}, {500, 220}, clYellow},        // real, inverted
-      {true, 100, {100, 200}, {500, 200}, clYellow},        // on the axis
-      {true, 150, {200, 180}, {0, 140}, 0x969696},          // inside f: virtual
+      {true, 100, {100, 180}, {500, 220}, clYellow},           // real, inverted
+      {true, 100, {100, 200}, {500, 200}, clYellow},           // on the axis
+      {true, 150, {200, 180}, {0, 140}, 0x969696},             // inside f: virtual
       {false, 100, {100, 180}, {233.33f, 193.33f}, 0x969696},  // diverging
   };
   for (const auto& c : cases) {

@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
     } else if (argc > 1 && !mechsim::set_command_line(argv[1]))
       ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
     Application->Run();
-  } catch (const std::exception& e) {
-    Application->ShowException(e);
-  }
+  } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();
   return 0;
 }

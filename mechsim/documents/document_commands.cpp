@@ -108,8 +108,8 @@ bool DocumentCommands::modified() const { return baseline_ ? current_key() != sa
 
 bool DocumentCommands::may_discard() {
   if (!modified()) return true;
-  const int answer = ShowMessageBox(tr(w_, 0, "当前的实验已经修改,是否保存?"), tr(w_, 2, "提示"),
-                                    MB_YESNOCANCEL | MB_ICONQUESTION);
+  const int answer =
+      ShowMessageBox(tr(w_, 0, "当前的实验已经修改,是否保存?"), tr(w_, 2, "提示"), MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDYES) return save();
   return answer == IDNO;
 }
@@ -127,14 +127,14 @@ bool DocumentCommands::open_into_world(const AnsiString& path, bool tell_missing
 
 void DocumentCommands::after_opening(bool with_box, bool with_window, bool press_tool) {
   DocumentWindow& win = *w_.ports.document_window;
-  win.enable_document_commands();  // A
+  win.enable_document_commands();          // A
   if (with_box) win.show_component_box();  // B
   win.set_component_box_checked(true);
   win.clear_origin_drag();  // E (the keyword pass ran with the reading)
   win.set_document_open(true);
   w_.cur_tool = 0;
   if (press_tool) win.press_current_tool_button();
-  prepare_object_bitmaps(w_);  // F
+  prepare_object_bitmaps(w_);             // F
   w_.ports.variables->jisuan_du_liang();  // G
   w_.ports.programs->run_cx(0);
   w_.ports.variables->write_bl_back();

@@ -39,16 +39,30 @@ int used_prefix(const R (&tab)[N], Lead lead) {
 
 }  // namespace
 
-int used_du_liang(const World& w) { return used_prefix(w.du_liang_tab, [](const DU_LIANG& r) { return r.kind; }); }
-int used_zhu_shi_s(const World& w) { return used_prefix(w.zhu_shi_s_tab, [](const ZHU_SHI_S& r) { return r.in_use; }); }
-int used_s_obj(const World& w) { return used_prefix(w.s_obj_tab, [](const S_OBJ& r) { return r.sub_kind; }); }
+int used_du_liang(const World& w) {
+  return used_prefix(w.du_liang_tab, [](const DU_LIANG& r) { return r.kind; });
+}
+int used_zhu_shi_s(const World& w) {
+  return used_prefix(w.zhu_shi_s_tab, [](const ZHU_SHI_S& r) { return r.in_use; });
+}
+int used_s_obj(const World& w) {
+  return used_prefix(w.s_obj_tab, [](const S_OBJ& r) { return r.sub_kind; });
+}
 int used_gu_ding_dian(const World& w) {
   return used_prefix(w.gu_ding_dian_tab, [](const GU_DING_DIAN& r) { return r.in_use; });
 }
-int used_zhu_shi(const World& w) { return used_prefix(w.zhu_shi_tab, [](const ZHU_SHI& r) { return r.frame; }); }
-int used_fun_graph(const World& w) { return used_prefix(w.fun_graph_tab, [](const FUN_GRAPH& r) { return r.in_use; }); }
-int used_ding_zi(const World& w) { return used_prefix(w.ding_zi_tab, [](const DING_ZI& r) { return r.used; }); }
-int used_hua_lun(const World& w) { return used_prefix(w.hua_lun_tab, [](const HUA_LUN& r) { return r.used; }); }
+int used_zhu_shi(const World& w) {
+  return used_prefix(w.zhu_shi_tab, [](const ZHU_SHI& r) { return r.frame; });
+}
+int used_fun_graph(const World& w) {
+  return used_prefix(w.fun_graph_tab, [](const FUN_GRAPH& r) { return r.in_use; });
+}
+int used_ding_zi(const World& w) {
+  return used_prefix(w.ding_zi_tab, [](const DING_ZI& r) { return r.used; });
+}
+int used_hua_lun(const World& w) {
+  return used_prefix(w.hua_lun_tab, [](const HUA_LUN& r) { return r.used; });
+}
 
 bool names_gif_picture(const AnsiString& pic_name) {
   const std::string& s = pic_name.str();

@@ -43,7 +43,7 @@ DocumentLayout layout_of_signature(const std::uint8_t* sig, std::size_t size);
 std::string current_signature(bool data_logger);
 
 // Stored sizes.
-inline constexpr std::size_t SETTINGS_END = 178;       // current and 3.2/3.5
+inline constexpr std::size_t SETTINGS_END = 178;  // current and 3.2/3.5
 inline constexpr std::size_t SETTINGS_END_250 = 126;
 inline constexpr std::size_t SETTINGS_END_200 = 112;
 inline constexpr std::size_t DU_LIANG_STORED = sizeof(DU_LIANG_BLOCK);    // 64
@@ -60,10 +60,10 @@ inline constexpr std::size_t PROGRAM_HEAD = 16;
 inline constexpr std::size_t SUB_STRUCT_FIXED = 111;  // a display entry's numbers
 inline constexpr std::size_t HELD_BYTES = S_OBJ_CAP;  // section 8
 inline constexpr std::size_t HELD_BYTES_2X = 20;
-inline constexpr int PROGRAM_LINES = cx_max_lines;   // every program stores 500 lines
-inline constexpr int DATA_LOGGER_SAMPLES = 999;      // samples kept of the data-logger section
+inline constexpr int PROGRAM_LINES = cx_max_lines;  // every program stores 500 lines
+inline constexpr int DATA_LOGGER_SAMPLES = 999;     // samples kept of the data-logger section
 inline constexpr int GETA_SET_ENTRIES = 8;
-inline constexpr int GETA_SET_TEXT_ARRAYS = 5;       // of the record's text arrays, stored
+inline constexpr int GETA_SET_TEXT_ARRAYS = 5;  // of the record's text arrays, stored
 static_assert(sizeof(GU_DING_DIAN_BLOCK) >= GU_DING_DIAN_STORED);
 static_assert(sizeof(SH_PATH) == 1864 && sizeof(E_SH_PATH) == 120);
 static_assert(sizeof(SUB_STRUCT::words) == 56);

@@ -261,8 +261,7 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
   mark("program lines");
   for (int i = 0; i < programs; ++i) {
     const cx_record& c = w.cx_tab.items[std::size_t(i)];
-    for (int k = 0; k < PROGRAM_LINES; ++k)
-      out.text(k < int(c.lines.size()) ? c.lines[std::size_t(k)] : AnsiString());
+    for (int k = 0; k < PROGRAM_LINES; ++k) out.text(k < int(c.lines.size()) ? c.lines[std::size_t(k)] : AnsiString());
   }
   mark("name lists");
   write_name_lists(out, w);

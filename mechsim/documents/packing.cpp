@@ -53,7 +53,7 @@ AnsiString find_wav_file(const World& w, int j, int k) {
   if (at == std::string::npos) return AnsiString();
   std::size_t i = at + skip;
   if (i >= line.size()) return AnsiString();  // the phrase ends the line
-  ++i;                                         // the character after it, normally "("
+  ++i;                                        // the character after it, normally "("
   while (i < line.size() && line[i] == ' ') ++i;
   std::size_t end = i;
   while (end < line.size() && line[end] != ')' && line[end] != ' ') ++end;
@@ -89,8 +89,7 @@ std::string sound_block(const World& w, std::vector<AnsiString>* missing) {
       try {
         bytes = ReadFileBytes(AnsiString(file));
         found = true;
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
     }
     if (!found && missing) missing->push_back(name);
     out.block(bytes.data(), bytes.size());
@@ -139,9 +138,7 @@ bool read_packed_payload(const std::string& program, PackedExperiment& out) {
     if (p.stub_length != stub || !r.at_end()) return false;
     out = std::move(p);
     return true;
-  } catch (const DocumentDamaged&) {
-    return false;
-  }
+  } catch (const DocumentDamaged&) { return false; }
 }
 
 bool pack_experiment(const World& w, const CompileSettings& settings, std::int32_t frame_driver_mode,
@@ -210,8 +207,8 @@ bool may_carry_payload(const AnsiString& program_path) {
   unsigned char b[4];
   f.seekg(size - 4);
   if (!f.read(reinterpret_cast<char*>(b), 4)) return false;
-  const std::uint32_t stub = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
-                             (std::uint32_t(b[3]) << 24);
+  const std::uint32_t stub =
+      std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
   if (std::streamoff(stub) + 4 + 4 + std::streamoff(SIGNATURE_SIZE) > size - 4) return false;
   unsigned char head[4 + SIGNATURE_SIZE];
   f.seekg(stub);
@@ -226,9 +223,7 @@ bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, P
   std::string program;
   try {
     program = ReadFileBytes(program_path);
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
   PackedExperiment p;
   if (!read_packed_payload(program, p)) return false;
   // A folder of this user's own for the document and its sounds.
@@ -244,9 +239,7 @@ bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, P
       if (common::cx_resolve_in_folder(folder, name.str(), true, file)) WriteFileAtomically(AnsiString(file), bytes);
     }
     document_path = doc;
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
   if (out) *out = std::move(p);
   return true;
 }

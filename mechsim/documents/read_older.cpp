@@ -66,7 +66,7 @@ void convert_250_object(const std::uint8_t* p, S_OBJ_BLOCK& o) {
 // A 2.0 moving object (126 bytes), field by field.
 void convert_200_object(const std::uint8_t* p, S_OBJ_BLOCK& o) {
   auto* b = reinterpret_cast<std::uint8_t*>(&o);
-  std::memcpy(b + 224, p, 72);       // q, x0, y0, vx0, vy0, m0, applied force, r
+  std::memcpy(b + 224, p, 72);  // q, x0, y0, vx0, vy0, m0, applied force, r
   b[344] = p[72];
   std::memcpy(b + 348, p + 73, 36);  // sx, sy, sr, colour and its parts, trail, a kept word
   b[412] = p[109];
@@ -151,9 +151,7 @@ void Read_file_200(World& w, ByteReader& r, const AnsiString& doc_path, ReadNote
     try {
       w.back_pic_bitmap->LoadFromFile(bmp);
       w.back_pic_mode = 1;
-    } catch (const std::exception&) {
-      w.back_pic_bitmap->Clear();
-    }
+    } catch (const std::exception&) { w.back_pic_bitmap->Clear(); }
   }
   r.skip(SIGNATURE_SIZE);
   read_settings(r, w, DocumentLayout::v200);

@@ -184,7 +184,7 @@ void read_program_lines(ByteReader& r, World& w, int programs) {
 }
 
 void read_name_lists(ByteReader& r, World& w) {
-  auto list = [&r](AnsiString (&names)[KIND_CAP]) {
+  auto list = [&r](AnsiString(&names)[KIND_CAP]) {
     const std::uint32_t n = r.count(KIND_CAP, "name list");
     for (std::uint32_t i = 0; i < n; ++i) names[i] = r.text();
   };
@@ -226,9 +226,7 @@ void read_object_pictures(ByteReader& r, World& w, int n, bool with_gif, ReadNot
     if (TGIFImage* g = w.obj_gifs[i]) {
       try {
         if (size > 0) g->LoadFromBytes(gif, size);
-      } catch (const std::exception&) {
-        ++notes.undecodable_pictures;
-      }
+      } catch (const std::exception&) { ++notes.undecodable_pictures; }
     }
   }
 }
@@ -247,9 +245,7 @@ void read_background(ByteReader& r, World& w, ReadNotes& notes) {
         TJPEGImage jpeg;
         jpeg.LoadFromBytes(p, size);
         jpeg.AssignTo(b);
-      } catch (const std::exception&) {
-        ++notes.undecodable_pictures;
-      }
+      } catch (const std::exception&) { ++notes.undecodable_pictures; }
     } else if (size > 0) {
       ++notes.undecodable_pictures;
     }

@@ -11,9 +11,17 @@ namespace {
 template <class World_>
 auto* force_colour(World_& w, int i) {
   auto& v = w.vector_settings;
-  decltype(&v.v_color) order[11] = {&v.applied_force_color, &v.total_force_color, &v.gravity_color, &v.electric_force_color,
-                       &w.reserved_force_colours[0], &v.lorentz_force_color, &w.reserved_force_colours[1],
-                       &v.spring_force_color, &v.normal_force_color, &v.friction_color, &v.link_force_color};
+  decltype(&v.v_color) order[11] = {&v.applied_force_color,
+                                    &v.total_force_color,
+                                    &v.gravity_color,
+                                    &v.electric_force_color,
+                                    &w.reserved_force_colours[0],
+                                    &v.lorentz_force_color,
+                                    &w.reserved_force_colours[1],
+                                    &v.spring_force_color,
+                                    &v.normal_force_color,
+                                    &v.friction_color,
+                                    &v.link_force_color};
   return order[i];
 }
 

@@ -119,8 +119,8 @@ void CanvasRenderer::Draw_zhu_shi(int) {
         n.Pen->Width = 1;
         n.Pen->Mode = pmCopy;
         n.Rectangle(x - 2, y - 2, x + tw + 2, y - z.font_height + 2);
-        const TPoint shadow[5] = {{x + 1, y + h + 1}, {x + 1, y + h + 3}, {x + tw + 3, y + h + 3},
-                                  {x + tw + 3, y + 1}, {x + tw + 1, y + 1}};
+        const TPoint shadow[5] = {
+            {x + 1, y + h + 1}, {x + 1, y + h + 3}, {x + tw + 3, y + h + 3}, {x + tw + 3, y + 1}, {x + tw + 1, y + 1}};
         n.Polyline(shadow, 5);
       }
       c->CopyRect(r, note_bitmap_.Canvas, r);

@@ -61,9 +61,7 @@ void set_line_pen(TCanvas& c, int style, TColor colour) {
 }  // namespace
 
 TColor fine_grid_colour(TColor axis) { return RGB(r_of(axis) / 3, g_of(axis) / 3, b_of(axis) / 3); }
-TColor coarse_grid_colour(TColor axis) {
-  return RGB(2 * r_of(axis) / 3, 2 * g_of(axis) / 3, 2 * b_of(axis) / 3);
-}
+TColor coarse_grid_colour(TColor axis) { return RGB(2 * r_of(axis) / 3, 2 * g_of(axis) / 3, 2 * b_of(axis) / 3); }
 
 void Draw_Cross(World& w, TCanvas& c, const CrossFrame& f, int mode) {
   c.Brush->Style = bsClear;

@@ -1,6 +1,6 @@
+#include "mechsim/drawing/ball_bitmap.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
-#include "mechsim/drawing/ball_bitmap.h"
 
 namespace mechsim {
 

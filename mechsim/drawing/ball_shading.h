@@ -6,7 +6,6 @@
 
 namespace mechsim {
 
-
 // Pixel radius of the ball bitmap: trunc(r / metres_per_pixel + 1), at least 3.
 int ball_pixel_radius(double r, double metres_per_pixel);
 

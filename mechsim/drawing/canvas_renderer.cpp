@@ -68,9 +68,7 @@ void CanvasRenderer::set_targets(const CanvasTargets& t) {
   }
 }
 
-TCanvas* CanvasRenderer::canvas() const {
-  return t_.canvas && !t_.canvas->Empty() ? t_.canvas->Canvas : nullptr;
-}
+TCanvas* CanvasRenderer::canvas() const { return t_.canvas && !t_.canvas->Empty() ? t_.canvas->Canvas : nullptr; }
 int CanvasRenderer::canvas_width() const { return t_.canvas ? t_.canvas->Width() : 0; }
 int CanvasRenderer::canvas_height() const { return t_.canvas ? t_.canvas->Height() : 0; }
 

@@ -20,11 +20,11 @@ struct World;
 struct GU_DING_DIAN;
 
 struct CanvasTargets {
-  TBitmap* canvas = nullptr;              // the picture the window shows
-  TBitmap* trail = nullptr;               // what persists between frames; null: the renderer's own
-  TBitmap* background = nullptr;          // the experiment's background picture; null: the renderer's own
-  const TFont* label_font = nullptr;      // font of the axis labels
-  int form_width = 0, form_height = 0;    // the main window (bounds of the grid loops)
+  TBitmap* canvas = nullptr;            // the picture the window shows
+  TBitmap* trail = nullptr;             // what persists between frames; null: the renderer's own
+  TBitmap* background = nullptr;        // the experiment's background picture; null: the renderer's own
+  const TFont* label_font = nullptr;    // font of the axis labels
+  int form_width = 0, form_height = 0;  // the main window (bounds of the grid loops)
 };
 
 // Milliseconds of a monotonic clock; the GIF animation is paced by it.

@@ -18,10 +18,22 @@ double yf_of(const World& w, double y) { return w.origin_y - y / w.metres_per_pi
 
 void set_pen_code(TCanvas& c, int code) {
   switch (code) {
-    case 0: c.Pen->Style = psClear; c.Pen->Width = 1; break;
-    case 1: c.Pen->Style = psSolid; c.Pen->Width = 1; break;
-    case 2: c.Pen->Style = psSolid; c.Pen->Width = 2; break;
-    case 3: c.Pen->Style = psDot; c.Pen->Width = 1; break;
+    case 0:
+      c.Pen->Style = psClear;
+      c.Pen->Width = 1;
+      break;
+    case 1:
+      c.Pen->Style = psSolid;
+      c.Pen->Width = 1;
+      break;
+    case 2:
+      c.Pen->Style = psSolid;
+      c.Pen->Width = 2;
+      break;
+    case 3:
+      c.Pen->Style = psDot;
+      c.Pen->Width = 1;
+      break;
     default: break;
   }
 }

@@ -102,8 +102,8 @@ void CanvasRenderer::Draw_dianlixian(int px, int py) {
   if (!c) return;
   World& w = w_;
   const FIELD_LINE_SETTINGS& s = w.field_line_settings;
-  TCanvas* back = s.field_line_to_background == 1 && background_ && !background_->Empty() ? background_->Canvas
-                                                                                          : nullptr;
+  TCanvas* back =
+      s.field_line_to_background == 1 && background_ && !background_->Empty() ? background_->Canvas : nullptr;
   for (TCanvas* t : {c, back}) {
     if (!t) continue;
     t->Pen->Width = s.field_line_width + 1;
@@ -155,10 +155,10 @@ void CanvasRenderer::equipotential_pass(TBitmap& bmp) {
   const double m = w.metres_per_pixel;
   auto wx = [&](double x) { return (x - w.origin_x) * m; };
   auto wy = [&](double y) { return (w.origin_y - y) * m; };
-  const double sigma = (std::fabs(potential(w, n, wx(-1), wy(-1))) + std::fabs(potential(w, n, wx(W + 1), wy(-1))) +
-                        std::fabs(potential(w, n, wx(-1), wy(H + 1))) +
-                        std::fabs(potential(w, n, wx(W + 1), wy(H + 1)))) *
-                       0.25 * 0.0078125;
+  const double sigma =
+      (std::fabs(potential(w, n, wx(-1), wy(-1))) + std::fabs(potential(w, n, wx(W + 1), wy(-1))) +
+       std::fabs(potential(w, n, wx(-1), wy(H + 1))) + std::fabs(potential(w, n, wx(W + 1), wy(H + 1)))) *
+      0.25 * 0.0078125;
   // Without a quantum there are no bands to draw.
   if (!(sigma > 0) || !std::isfinite(sigma)) return;
   const int threshold = 250 - 12 * s.equipot_band;
@@ -214,8 +214,7 @@ void CanvasRenderer::equipotential_pass(TBitmap& bmp) {
 
 void CanvasRenderer::Draw_deng_shi_mian() {
   World& w = w_;
-  if (w.equipotential_settings.equipot_given == 0 || w.e_tab[0].charge == 0 || !t_.canvas || t_.canvas->Empty())
-    return;
+  if (w.equipotential_settings.equipot_given == 0 || w.e_tab[0].charge == 0 || !t_.canvas || t_.canvas->Empty()) return;
   const bool to_background = w.equipotential_settings.equipot_to_background == 1 && background_;
   if (to_background) {
     background_->Assign(t_.canvas);

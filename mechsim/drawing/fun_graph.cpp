@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mechsim/drawing/fun_graph_canvas.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
-#include "mechsim/drawing/fun_graph_canvas.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
@@ -52,7 +52,7 @@ void draw_fun_graph_frame(World& w, TBitmap* bitmap, int slot) {
   if (!bitmap || slot < 0 || slot >= FUN_GRAPH_CAP) return;
   const FUN_GRAPH& g = w.fun_graph_tab[slot];
   FunGraphFrame f{g.plot_origin_x, g.plot_origin_y, g.x_per_grid, g.y_per_grid,
-                  g.back_colour,   g.axis_colour,   w.line_width,   w.ports.main_window->curve_label_font()};
+                  g.back_colour,   g.axis_colour,   w.line_width, w.ports.main_window->curve_label_font()};
   paint_fun_graph_frame(*bitmap, f);
 }
 

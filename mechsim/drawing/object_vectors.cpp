@@ -84,8 +84,8 @@ TColor force_colour(const World& w, ForceKind kind) {
 namespace {
 
 // Switch byte of each force kind in vector_show.
-constexpr int FORCE_SWITCH[FK_COUNT] = {VS_GRAVITY, VS_APPLIED, VS_ELECTRIC, VS_LORENTZ, VS_SPRING,
-                                        VS_SUPPORT, VS_FRICTION, VS_LINK, VS_RESULTANT};
+constexpr int FORCE_SWITCH[FK_COUNT] = {VS_GRAVITY, VS_APPLIED,  VS_ELECTRIC, VS_LORENTZ,  VS_SPRING,
+                                        VS_SUPPORT, VS_FRICTION, VS_LINK,     VS_RESULTANT};
 
 void set_arrow_pen(const World& w, TCanvas& c, int mode, TColor colour) {
   if (mode == 1) {
@@ -98,8 +98,8 @@ void set_arrow_pen(const World& w, TCanvas& c, int mode, TColor colour) {
   c.Pen->Width = w.line_width;
 }
 
-void motion_group(const World& w, TCanvas& c, int mode, int X, int Y, const std::uint8_t* show, double u,
-                  double v, double scale, TColor colour) {
+void motion_group(const World& w, TCanvas& c, int mode, int X, int Y, const std::uint8_t* show, double u, double v,
+                  double scale, TColor colour) {
   if (show[0] != 1 && show[1] != 1 && show[2] != 1) return;
   set_arrow_pen(w, c, mode, colour);
   const double m = std::sqrt(u * u + v * v);

@@ -28,8 +28,18 @@ struct ForceList {
 
 // The force kinds in drawing order: gravity, applied, electric, Lorentz,
 // springs, normal forces, friction, strings and rods, resultant.
-enum ForceKind { FK_GRAVITY, FK_APPLIED, FK_ELECTRIC, FK_LORENTZ, FK_SPRING, FK_NORMAL, FK_FRICTION, FK_LINK,
-                 FK_TOTAL, FK_COUNT };
+enum ForceKind {
+  FK_GRAVITY,
+  FK_APPLIED,
+  FK_ELECTRIC,
+  FK_LORENTZ,
+  FK_SPRING,
+  FK_NORMAL,
+  FK_FRICTION,
+  FK_LINK,
+  FK_TOTAL,
+  FK_COUNT
+};
 
 // The vectors of one kind for slot i; `running` picks the resultant as
 // mass times acceleration.

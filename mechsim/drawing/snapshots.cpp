@@ -1,8 +1,8 @@
 // Stroboscopic snapshots: the object's picture blended into the trail
 // picture with its arrows and value rows, and its values in the memo.
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 #include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/drawing/draw_rules.h"
@@ -111,7 +111,10 @@ void CanvasRenderer::snapshot(int i) {
   memo.add_line("ax = " + num(w, o.ax) + "   ay = " + num(w, o.ay));
 
   const double deg = 180 / PI;
-  struct Row { int a, b; AnsiString ta, tb; };
+  struct Row {
+    int a, b;
+    AnsiString ta, tb;
+  };
   const Row rows[6] = {
       {FS_TIME, -1, "T = " + num(w, w.sim_time), ""},
       {FS_X, FS_Y, "x = " + num(w, o.x), "   y = " + num(w, o.y)},
@@ -130,8 +133,8 @@ void CanvasRenderer::snapshot(int i) {
   }
 
   if (o.sub_kind != SK_BODY && o.sub_kind != SK_SLIDER) return;
-  constexpr int FORCE_SWITCH[FK_COUNT] = {FS_GRAVITY, FS_APPLIED, FS_ELECTRIC, FS_LORENTZ, FS_SPRING,
-                                          FS_SUPPORT, FS_FRICTION, FS_LINK, FS_RESULTANT};
+  constexpr int FORCE_SWITCH[FK_COUNT] = {FS_GRAVITY, FS_APPLIED,  FS_ELECTRIC, FS_LORENTZ,  FS_SPRING,
+                                          FS_SUPPORT, FS_FRICTION, FS_LINK,     FS_RESULTANT};
   ForceList list;
   for (int k = 0; k < FK_COUNT; ++k) {
     if (!on(o, FORCE_SWITCH[k])) continue;

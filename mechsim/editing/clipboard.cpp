@@ -118,7 +118,8 @@ bool paste_moving(World& w, double px, double py) {
       if (j != n && w.s_obj_tab[j].name == name) return true;
     return false;
   });
-  run_dialog(w, 1, [&] { return w.s_obj_tab[n].sub_kind != 0; }, o.name);
+  run_dialog(
+      w, 1, [&] { return w.s_obj_tab[n].sub_kind != 0; }, o.name);
   set_link_length(w);
   return true;
 }
@@ -140,32 +141,58 @@ bool paste_small(World& w, int kind, double px, double py) {
   }
   const OPERATE& op = w.operate;
   switch (kind) {
-    case 2: w.e_tab[k] = op.e; w.e_tab[k].cx = px; w.e_tab[k].cy = py; break;
-    case 6: w.m_tab[k] = op.m; w.m_tab[k].cx = px; w.m_tab[k].cy = py; break;
-    case 3: w.ea_tab[k] = op.ea; centre_box(&w.ea_tab[k].left, px, py); break;
-    case 5: w.ba_tab[k] = op.ba; centre_box(&w.ba_tab[k].left, px, py); break;
-    case 7: w.z_tab[k] = op.z; centre_box(&w.z_tab[k].left, px, py); break;
+    case 2:
+      w.e_tab[k] = op.e;
+      w.e_tab[k].cx = px;
+      w.e_tab[k].cy = py;
+      break;
+    case 6:
+      w.m_tab[k] = op.m;
+      w.m_tab[k].cx = px;
+      w.m_tab[k].cy = py;
+      break;
+    case 3:
+      w.ea_tab[k] = op.ea;
+      centre_box(&w.ea_tab[k].left, px, py);
+      break;
+    case 5:
+      w.ba_tab[k] = op.ba;
+      centre_box(&w.ba_tab[k].left, px, py);
+      break;
+    case 7:
+      w.z_tab[k] = op.z;
+      centre_box(&w.z_tab[k].left, px, py);
+      break;
     case 14: {
       TB_OBJ& t = w.tb_tab[k];
       t = op.tb;
       double b[4] = {t.x1, t.y1, t.x2, t.y2};
       centre_box(b, px, py);
-      t.x1 = b[0]; t.y1 = b[1]; t.x2 = b[2]; t.y2 = b[3];
+      t.x1 = b[0];
+      t.y1 = b[1];
+      t.x2 = b[2];
+      t.y2 = b[3];
       set_TB_line(w, k);
       break;
     }
-    case 15: w.ct_tab[k] = op.ct; w.ct_tab[k].cx = px; w.ct_tab[k].cy = py; break;
+    case 15:
+      w.ct_tab[k] = op.ct;
+      w.ct_tab[k].cx = px;
+      w.ct_tab[k].cy = py;
+      break;
     default: return true;
   }
   w.cur_index = k;
-  const AnsiString name = next_name(w, *pk.counter, pk.id, pk.word, [&](const AnsiString& n) { return name_in_list(w, n); });
+  const AnsiString name =
+      next_name(w, *pk.counter, pk.id, pk.word, [&](const AnsiString& n) { return name_in_list(w, n); });
   pk.names[k] = name;
   if (!append_entry(w, name)) {
     // A full display list: the object could be neither drawn nor enabled.
     pk.names[k] = AnsiString();
     return true;
   }
-  run_dialog(w, kind, [&] { return !pk.names[k].IsEmpty(); }, name);
+  run_dialog(
+      w, kind, [&] { return !pk.names[k].IsEmpty(); }, name);
   return true;
 }
 
@@ -192,7 +219,8 @@ bool paste_nail_like(World& w, int kind, Rec* tab, int cap, int& counter, int id
     tab[k] = Rec{};
     return true;
   }
-  run_dialog(w, kind, [&] { return tab[k].used != 0; }, name);
+  run_dialog(
+      w, kind, [&] { return tab[k].used != 0; }, name);
   return true;
 }
 
@@ -200,10 +228,20 @@ bool paste_nail_like(World& w, int kind, Rec* tab, int cap, int& counter, int id
 
 bool clipboard_copyable(int kind) {
   switch (kind) {
-    case 1: case 2: case 3: case 5: case 6: case 7: case 14: case 15: case 20: case 21: case 51: case 62: case 1000:
-      return true;
-    default:
-      return false;
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 14:
+    case 15:
+    case 20:
+    case 21:
+    case 51:
+    case 62:
+    case 1000: return true;
+    default: return false;
   }
 }
 
@@ -229,15 +267,42 @@ bool copy_selection(World& w) {
       if (w.clip_bitmap && w.obj_bitmaps[i]) w.clip_bitmap->Assign(w.obj_bitmaps[i]);
       if (w.clip_gif && w.obj_gifs[i]) w.clip_gif->Assign(w.obj_gifs[i]);
       break;
-    case 2: op.e = w.e_tab[i]; copy_entry(w.e_names[i]); break;
-    case 3: op.ea = w.ea_tab[i]; copy_entry(w.ea_names[i]); break;
-    case 5: op.ba = w.ba_tab[i]; copy_entry(w.ba_names[i]); break;
-    case 6: op.m = w.m_tab[i]; copy_entry(w.m_names[i]); break;
-    case 7: op.z = w.z_tab[i]; copy_entry(w.z_names[i]); break;
-    case 14: op.tb = w.tb_tab[i]; copy_entry(w.tb_names[i]); break;
-    case 15: op.ct = w.ct_tab[i]; copy_entry(w.ct_names[i]); break;
-    case 20: op.ding_zi = w.ding_zi_tab[i]; copy_entry(w.ding_zi_tab[i].name); break;
-    case 21: op.hua_lun = w.hua_lun_tab[i]; copy_entry(w.hua_lun_tab[i].name); break;
+    case 2:
+      op.e = w.e_tab[i];
+      copy_entry(w.e_names[i]);
+      break;
+    case 3:
+      op.ea = w.ea_tab[i];
+      copy_entry(w.ea_names[i]);
+      break;
+    case 5:
+      op.ba = w.ba_tab[i];
+      copy_entry(w.ba_names[i]);
+      break;
+    case 6:
+      op.m = w.m_tab[i];
+      copy_entry(w.m_names[i]);
+      break;
+    case 7:
+      op.z = w.z_tab[i];
+      copy_entry(w.z_names[i]);
+      break;
+    case 14:
+      op.tb = w.tb_tab[i];
+      copy_entry(w.tb_names[i]);
+      break;
+    case 15:
+      op.ct = w.ct_tab[i];
+      copy_entry(w.ct_names[i]);
+      break;
+    case 20:
+      op.ding_zi = w.ding_zi_tab[i];
+      copy_entry(w.ding_zi_tab[i].name);
+      break;
+    case 21:
+      op.hua_lun = w.hua_lun_tab[i];
+      copy_entry(w.hua_lun_tab[i].name);
+      break;
     case 51: op.gdd = w.gu_ding_dian_tab[i]; break;
     case 62: op.zhu_shi = w.zhu_shi_tab[i]; break;
     case 1000: {
@@ -260,13 +325,20 @@ bool paste_clipboard(World& w, int X, int Y) {
   const OPERATE& op = w.operate;
   switch (op.kind) {
     case 1: return paste_moving(w, px, py);
-    case 2: case 3: case 5: case 6: case 7: case 14: case 15: return paste_small(w, op.kind, px, py);
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 14:
+    case 15: return paste_small(w, op.kind, px, py);
     case 20:
       return paste_nail_like(w, 20, w.ding_zi_tab, DING_ZI_CAP, w.ding_zi_count, 351, "钉子", op.ding_zi, px, py);
     case 21:
       return paste_nail_like(w, 21, w.hua_lun_tab, HUA_LUN_CAP, w.hua_lun_count, 352, "滑轮", op.hua_lun, px, py);
     case 51: {
-      const int k = free_slot(GU_DING_DIAN_CAP, GU_DING_DIAN_CAP - 2, [&](int s) { return w.gu_ding_dian_tab[s].in_use == 0; });
+      const int k =
+          free_slot(GU_DING_DIAN_CAP, GU_DING_DIAN_CAP - 2, [&](int s) { return w.gu_ding_dian_tab[s].in_use == 0; });
       if (k < 0) {
         used_up(w, 75, "实验室中的辅助点已经用完了。");
         return false;

@@ -17,9 +17,7 @@ namespace {
 double scr_x(const World& w, double x) { return w.origin_x + x / w.metres_per_pixel; }
 double scr_y(const World& w, double y) { return w.origin_y - y / w.metres_per_pixel; }
 
-bool near_sq(int X, int Y, double px, double py, double r2) {
-  return (X - px) * (X - px) + (Y - py) * (Y - py) <= r2;
-}
+bool near_sq(int X, int Y, double px, double py, double r2) { return (X - px) * (X - px) + (Y - py) * (Y - py) <= r2; }
 // |X - px| < b and |Y - py| < b.
 bool in_box(int X, int Y, double px, double py, double b) { return std::fabs(X - px) < b && std::fabs(Y - py) < b; }
 
@@ -90,7 +88,8 @@ bool linking(const World& w, const AnsiString* names, const Rec* tab, int X, int
   bool hit = false;
   for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
     double ax = 0, ay = 0, bx = 0, by = 0;
-    if (obj_xy(w, tab[k].obj_a, ax, ay) && obj_xy(w, tab[k].obj_b, bx, by) && on_segment(X, Y, ax, ay, bx, by)) hit = true;
+    if (obj_xy(w, tab[k].obj_a, ax, ay) && obj_xy(w, tab[k].obj_b, bx, by) && on_segment(X, Y, ax, ay, bx, by))
+      hit = true;
   }
   return hit;
 }
@@ -118,7 +117,10 @@ bool ropes(const World& w, int X, int Y) {
 
 bool areas(const World& w, int X, int Y) {
   bool hit = false;
-  const struct { const AnsiString* names; const double* (*box)(const World&, int); } kinds[] = {
+  const struct {
+    const AnsiString* names;
+    const double* (*box)(const World&, int);
+  } kinds[] = {
       {w.ea_names, [](const World& v, int k) { return &v.ea_tab[k].left; }},
       {w.z_names, [](const World& v, int k) { return &v.z_tab[k].left; }},
       {w.ba_names, [](const World& v, int k) { return &v.ba_tab[k].left; }},
@@ -156,7 +158,10 @@ bool hover_hits(World& w, int X, int Y) {
       const double a = var_value(w, g.vec_var1), b = var_value(w, g.vec_var2);
       double dx = 0, dy = 0;
       if (g.vec_mode != 0) {
-        if (a >= 0) { dx = std::cos(b) * a * k50; dy = std::sin(b) * a * k50; }
+        if (a >= 0) {
+          dx = std::cos(b) * a * k50;
+          dy = std::sin(b) * a * k50;
+        }
       } else {
         dx = a * k50;
         dy = b * k50;

@@ -10,12 +10,12 @@ namespace mechsim {
 struct World;
 
 enum class MeasureNext {
-  nothing,        // the press hit nothing, waits for another pick, or was refused
-  quantity,       // TF_duliangqj on ed.measure_target (a moving object)
-  aux_quantity,   // TF_duliangfzd on ed.measure_target (an auxiliary point)
-  distance,       // TF_duliangjl on the slot cur_index
-  angle,          // TF_duliangjd on the slot cur_index
-  realtime,       // TForm26 with cur_index the picked moving object or -1
+  nothing,       // the press hit nothing, waits for another pick, or was refused
+  quantity,      // TF_duliangqj on ed.measure_target (a moving object)
+  aux_quantity,  // TF_duliangfzd on ed.measure_target (an auxiliary point)
+  distance,      // TF_duliangjl on the slot cur_index
+  angle,         // TF_duliangjd on the slot cur_index
+  realtime,      // TForm26 with cur_index the picked moving object or -1
 };
 
 // Measurement slots the tools may fill: 0 to 98.

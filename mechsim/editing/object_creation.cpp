@@ -50,8 +50,8 @@ AnsiString make_name(World& w, int& counter, int id, const AnsiString& word, boo
   do {
     ++counter;
     name = base + IntToStr(counter);
-  } while (unique && (find_sub_struct(w, name) != -1 ||
-                      (s_obj_slot != -2 && name_taken_in_s_obj(w, name, s_obj_slot))));
+  } while (unique &&
+           (find_sub_struct(w, name) != -1 || (s_obj_slot != -2 && name_taken_in_s_obj(w, name, s_obj_slot))));
   return name;
 }
 
@@ -102,19 +102,27 @@ struct SmallKind {
 
 SmallKind small_kind(World& w, int tool) {
   switch (tool) {
-    case TOOL_CHARGE: return {w.e_names, &w.e_count, 338, "点电荷", pack_E, {1, 1, 0, 15, 10485760, 15723992, 10485760}};
-    case TOOL_GRAVITY: return {w.m_names, &w.m_count, 341, "引力质心", pack_M, {1, 1, 1, 15, 4210816, 13825011, 4210816}};
-    case TOOL_E_FIELD: return {w.ea_names, &w.ea_count, 339, "电场", pack_EA, {1, 1, 1, 10, 16425120, 16430260, 7928440}};
+    case TOOL_CHARGE:
+      return {w.e_names, &w.e_count, 338, "点电荷", pack_E, {1, 1, 0, 15, 10485760, 15723992, 10485760}};
+    case TOOL_GRAVITY:
+      return {w.m_names, &w.m_count, 341, "引力质心", pack_M, {1, 1, 1, 15, 4210816, 13825011, 4210816}};
+    case TOOL_E_FIELD:
+      return {w.ea_names, &w.ea_count, 339, "电场", pack_EA, {1, 1, 1, 10, 16425120, 16430260, 7928440}};
     case TOOL_B_FIELD: return {w.ba_names, &w.ba_count, 340, "磁场", pack_BA, {1, 1, 1, 10, 10549920, 13158600, 0}};
     case TOOL_DAMPING: return {w.z_names, &w.z_count, 342, "阻尼介质", pack_Z, {1, 0, 1, 10, 53473, 8421504, 12632256}};
-    case TOOL_HANG_SPRING: return {w.th_names, &w.th_count, 343, "悬挂弹簧", pack_TH, {4, 1, 10, 5, 16425120, 16430260, 0}};
-    case TOOL_LINK_SPRING: return {w.e_th_names, &w.e_th_count, 344, "连接弹簧", pack_E_TH, {0, 1, 10, 5, 0, 16430260, 0}};
+    case TOOL_HANG_SPRING:
+      return {w.th_names, &w.th_count, 343, "悬挂弹簧", pack_TH, {4, 1, 10, 5, 16425120, 16430260, 0}};
+    case TOOL_LINK_SPRING:
+      return {w.e_th_names, &w.e_th_count, 344, "连接弹簧", pack_E_TH, {0, 1, 10, 5, 0, 16430260, 0}};
     case TOOL_TRACK: return {w.tb_names, &w.tb_count, 345, "直线轨道", pack_TB, {2, 0, 0, 0, 9894650, 0, 0}};
     case TOOL_ARC: return {w.ct_names, &w.ct_count, 346, "圆弧轨道", pack_CT, {2, 0, 0, 0, 9894650, 0, 0}};
-    case TOOL_HANG_STRING: return {w.sh_names, &w.sh_count, 347, "悬挂细绳", pack_SH, {4, 1, 0, 0, 13816530, 13816530, 0}};
+    case TOOL_HANG_STRING:
+      return {w.sh_names, &w.sh_count, 347, "悬挂细绳", pack_SH, {4, 1, 0, 0, 13816530, 13816530, 0}};
     case TOOL_ROPE: return {w.e_sh_names, &w.e_sh_count, 348, "连接细绳", pack_E_SH, {0, 1, 0, 0, 0, 13816530, 0}};
-    case TOOL_HANG_ROD: return {w.gan_names, &w.gan_count, 349, "悬挂刚杆", pack_GAN, {4, 2, 0, 0, 13824240, 13824240, 0}};
-    case TOOL_LINK_ROD: return {w.e_gan_names, &w.e_gan_count, 350, "连接刚杆", pack_E_GAN, {0, 2, 0, 0, 0, 13824240, 0}};
+    case TOOL_HANG_ROD:
+      return {w.gan_names, &w.gan_count, 349, "悬挂刚杆", pack_GAN, {4, 2, 0, 0, 13824240, 13824240, 0}};
+    case TOOL_LINK_ROD:
+      return {w.e_gan_names, &w.e_gan_count, 350, "连接刚杆", pack_E_GAN, {0, 2, 0, 0, 0, 13824240, 0}};
     default: return {nullptr, nullptr, 0, "", nullptr, {}};
   }
 }
@@ -156,8 +164,14 @@ void confirm_small_defaults(World& w, int tool, int k) {
       s.reserved = 1;
       break;
     }
-    case TOOL_ROPE: w.e_sh_tab[k].active = 1; w.e_sh_tab[k].reserved = 1; break;
-    case TOOL_HANG_ROD: w.gan_tab[k].active = 1; w.gan_tab[k].reserved = 0; break;
+    case TOOL_ROPE:
+      w.e_sh_tab[k].active = 1;
+      w.e_sh_tab[k].reserved = 1;
+      break;
+    case TOOL_HANG_ROD:
+      w.gan_tab[k].active = 1;
+      w.gan_tab[k].reserved = 0;
+      break;
     case TOOL_LINK_ROD: {
       E_GAN_OBJ& g = w.e_gan_tab[k];
       const int o = static_cast<int>(g.obj_a);
@@ -256,7 +270,10 @@ bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X,
   }
   int n = -1;
   for (int i = 0; i < S_OBJ_CAP - 1; ++i)
-    if (w.s_obj_tab[i].sub_kind == 0) { n = i; break; }
+    if (w.s_obj_tab[i].sub_kind == 0) {
+      n = i;
+      break;
+    }
   if (n < 0) {
     used_up(w);
     return false;
@@ -274,15 +291,23 @@ bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X,
   switch (bk) {
     case SK_BODY: o.r = 10 * mpp; break;
     case SK_SLIDER: o.length = o.height = 40 * mpp; break;
-    case SK_PLATE: o.length = 400 * mpp; o.height = 20 * mpp; break;
-    case SK_SLOPE: o.slope_angle_left = 30.0; o.height = 150 * mpp; break;
+    case SK_PLATE:
+      o.length = 400 * mpp;
+      o.height = 20 * mpp;
+      break;
+    case SK_SLOPE:
+      o.slope_angle_left = 30.0;
+      o.height = 150 * mpp;
+      break;
   }
   o.x0 = o.x = world_x_of(w, X);
   o.y0 = o.y = world_y_of(w, Y);
   o.enable = 1;
   o.visible = 1;
   if (o.red == 0 && o.green == 0 && o.blue == 0) {
-    o.red = 255; o.green = 64; o.blue = 64;
+    o.red = 255;
+    o.green = 64;
+    o.blue = 64;
     o.color = o.red + 256 * o.green + 65536 * o.blue;
   }
   status(w, 0, "");
@@ -307,12 +332,22 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   const double x = world_x_of(w, X), y = world_y_of(w, Y);
   if (tool == TOOL_CHARGE || tool == TOOL_GRAVITY) {
     const int k = free_small_slot(w, tool);
-    if (k < 0) { used_up(w); return false; }
+    if (k < 0) {
+      used_up(w);
+      return false;
+    }
     w.cur_index = k;
     SmallKind sk = small_kind(w, tool);
     const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
-    if (tool == TOOL_CHARGE) { w.e_tab[k].cx = x; w.e_tab[k].cy = y; if (w.e_tab[k].charge == 0) w.e_tab[k].charge = 1e-6; }
-    else { w.m_tab[k].cx = x; w.m_tab[k].cy = y; if (w.m_tab[k].mass == 0) w.m_tab[k].mass = 1e12; }
+    if (tool == TOOL_CHARGE) {
+      w.e_tab[k].cx = x;
+      w.e_tab[k].cy = y;
+      if (w.e_tab[k].charge == 0) w.e_tab[k].charge = 1e-6;
+    } else {
+      w.m_tab[k].cx = x;
+      w.m_tab[k].cy = y;
+      if (w.m_tab[k].mass == 0) w.m_tab[k].mass = 1e12;
+    }
     finish_small(w, ed, ctx, tool, k, name, false);
     return true;
   }
@@ -320,15 +355,28 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     const bool nail = tool == TOOL_NAIL;
     int k = -1;
     for (int i = 0; i < (nail ? DING_ZI_CAP : HUA_LUN_CAP) - 1; ++i)
-      if ((nail ? w.ding_zi_tab[i].used : w.hua_lun_tab[i].used) == 0) { k = i; break; }
-    if (k < 0) { used_up(w); return false; }
+      if ((nail ? w.ding_zi_tab[i].used : w.hua_lun_tab[i].used) == 0) {
+        k = i;
+        break;
+      }
+    if (k < 0) {
+      used_up(w);
+      return false;
+    }
     w.cur_index = k;
-    const AnsiString name = nail ? make_name(w, w.ding_zi_count, 351, "钉子", true)
-                                 : make_name(w, w.hua_lun_count, 352, "滑轮", true);
-    if (nail) { w.ding_zi_tab[k].x = x; w.ding_zi_tab[k].y = y; w.ding_zi_tab[k].name = name; }
-    else { w.hua_lun_tab[k].x = x; w.hua_lun_tab[k].y = y; w.hua_lun_tab[k].name = name; }
-    const EntryStyle st = nail ? EntryStyle{1, 1, 1, 10, 10485760, 15723992, 8404992}
-                               : EntryStyle{1, 1, 0, 6, 11858677, 15723992, 0};
+    const AnsiString name =
+        nail ? make_name(w, w.ding_zi_count, 351, "钉子", true) : make_name(w, w.hua_lun_count, 352, "滑轮", true);
+    if (nail) {
+      w.ding_zi_tab[k].x = x;
+      w.ding_zi_tab[k].y = y;
+      w.ding_zi_tab[k].name = name;
+    } else {
+      w.hua_lun_tab[k].x = x;
+      w.hua_lun_tab[k].y = y;
+      w.hua_lun_tab[k].name = name;
+    }
+    const EntryStyle st =
+        nail ? EntryStyle{1, 1, 1, 10, 10485760, 15723992, 8404992} : EntryStyle{1, 1, 0, 6, 11858677, 15723992, 0};
     if (!add_entry(w, tool, name, st)) return true;
     status(w, 0, "");
     w.cur_tool = 0;
@@ -343,8 +391,14 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   if (tool == TOOL_POINT) {
     int k = -1;
     for (int i = 0; i < GU_DING_DIAN_CAP - 1; ++i)
-      if (w.gu_ding_dian_tab[i].in_use == 0) { k = i; break; }
-    if (k < 0) { used_up(w); return false; }
+      if (w.gu_ding_dian_tab[i].in_use == 0) {
+        k = i;
+        break;
+      }
+    if (k < 0) {
+      used_up(w);
+      return false;
+    }
     w.cur_index = k;
     GU_DING_DIAN& g = w.gu_ding_dian_tab[k];
     g.name = make_name(w, w.gu_ding_dian_count, 333, "辅助点", false);
@@ -362,8 +416,14 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   if (tool == TOOL_NOTE) {
     int k = -1;
     for (int i = 0; i < ZHU_SHI_CAP - 1; ++i)
-      if (w.zhu_shi_tab[i].frame == 0) { k = i; break; }
-    if (k < 0) { message_box(w, 51, "实验室中的注释已经用完了。"); return false; }
+      if (w.zhu_shi_tab[i].frame == 0) {
+        k = i;
+        break;
+      }
+    if (k < 0) {
+      message_box(w, 51, "实验室中的注释已经用完了。");
+      return false;
+    }
     w.cur_index = k;
     ZHU_SHI& z = w.zhu_shi_tab[k];
     z.name = make_name(w, w.zhu_shi_count, 353, "注释", false);
@@ -388,7 +448,10 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   if (tool == TOOL_TEXT_BOX) {
     int k = -1;
     for (int i = 0; i < ZHU_SHI_S_CAP - 1; ++i)
-      if (w.zhu_shi_s_tab[i].in_use == 0) { k = i; break; }
+      if (w.zhu_shi_s_tab[i].in_use == 0) {
+        k = i;
+        break;
+      }
     if (k < 0) {
       w.ports.main_window->show_message(40, "您已经使用完了100个注释筐。");
       return false;
@@ -415,7 +478,10 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   if (tool == TOOL_CURVE) {
     int k = -1;
     for (int i = 0; i < FUN_GRAPH_USABLE; ++i)
-      if (w.fun_graph_tab[i].in_use == 0) { k = i; break; }
+      if (w.fun_graph_tab[i].in_use == 0) {
+        k = i;
+        break;
+      }
     if (k < 0) {
       w.ports.main_window->show_message(39, "您已经用完了实验室中的函数对象。");
       return false;
@@ -452,7 +518,10 @@ bool place_area(World& w, EditingState& ed, const CreationContext& ctx, int X, i
   if (ed.first_x > ed.second_x) std::swap(ed.first_x, ed.second_x);
   if (ed.first_y > ed.second_y) std::swap(ed.first_y, ed.second_y);
   const int k = free_small_slot(w, tool);
-  if (k < 0) { used_up(w); return false; }
+  if (k < 0) {
+    used_up(w);
+    return false;
+  }
   if (tool == TOOL_E_FIELD && w.sub_struct_count > SUB_STRUCT_CAP - 2) {
     message_box(w, 44, "您已经创建了太多的对象。");
     return false;
@@ -470,7 +539,11 @@ bool place_area(World& w, EditingState& ed, const CreationContext& ctx, int X, i
     w.ba_tab[k].strength = 3.0;
     if (w.ba_tab[k].shape == 0) w.ba_tab[k].shape = 1;
   }
-  if (tool == TOOL_DAMPING) { w.z_tab[k].coef_n = 0.1; w.z_tab[k].exp_k = 2.0; w.z_tab[k].method = 0; }
+  if (tool == TOOL_DAMPING) {
+    w.z_tab[k].coef_n = 0.1;
+    w.z_tab[k].exp_k = 2.0;
+    w.z_tab[k].method = 0;
+  }
   ed.first_x = ed.first_y = ed.second_x = ed.second_y = 0;
   finish_small(w, ed, ctx, tool, k, name, false);
   return true;
@@ -496,14 +569,23 @@ bool place_track(World& w, EditingState& ed, const CreationContext& ctx, int X, 
     return true;
   }
   const int k = free_small_slot(w, tool);
-  if (k < 0) { used_up(w); return false; }
+  if (k < 0) {
+    used_up(w);
+    return false;
+  }
   w.cur_index = k;
   SmallKind sk = small_kind(w, tool);
   const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
   if (tool == TOOL_TRACK) {
     TB_OBJ& t = w.tb_tab[k];
-    t.x1 = ed.first_x; t.y1 = ed.first_y; t.x2 = ed.second_x; t.y2 = ed.second_y;
-    if (!(t.x2 > t.x1)) { std::swap(t.x1, t.x2); std::swap(t.y1, t.y2); }
+    t.x1 = ed.first_x;
+    t.y1 = ed.first_y;
+    t.x2 = ed.second_x;
+    t.y2 = ed.second_y;
+    if (!(t.x2 > t.x1)) {
+      std::swap(t.x1, t.x2);
+      std::swap(t.y1, t.y2);
+    }
   } else {
     CT_OBJ& c = w.ct_tab[k];
     c.cx = ed.first_x;
@@ -553,7 +635,10 @@ bool place_connector(World& w, EditingState& ed, const CreationContext& ctx, int
   const int first_pulley_entry = 2;
   ed.click_phase = 0;
   const int k = free_small_slot(w, tool);
-  if (k < 0) { used_up(w); return false; }
+  if (k < 0) {
+    used_up(w);
+    return false;
+  }
   w.cur_index = k;
   SmallKind sk = small_kind(w, tool);
   const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
@@ -639,7 +724,10 @@ void make_default_obj_picture(World& w, int slot) {
       bm->SetTransparent(true);
       bm->SetTransparentColor(0);
     }
-    o.pic_left = -b; o.pic_top = -b; o.pic_right = b; o.pic_bottom = b;
+    o.pic_left = -b;
+    o.pic_top = -b;
+    o.pic_right = b;
+    o.pic_bottom = b;
     o.back_color = 0;
     o.transparent = 1;
     return;
@@ -653,8 +741,10 @@ void make_default_obj_picture(World& w, int slot) {
     o.pic_top = -2 * hpx / 3;
     o.pic_bottom = o.pic_top + hpx;
   } else {
-    o.pic_left = -wpx / 2; o.pic_right = o.pic_left + wpx;
-    o.pic_top = -hpx / 2; o.pic_bottom = o.pic_top + hpx;
+    o.pic_left = -wpx / 2;
+    o.pic_right = o.pic_left + wpx;
+    o.pic_top = -hpx / 2;
+    o.pic_bottom = o.pic_top + hpx;
   }
   if (!bm) return;
   bm->SetSize(wpx, hpx);
@@ -683,16 +773,25 @@ bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int
   bool prepare = true;
   switch (w.cur_tool) {
     case TOOL_MOVING: prepare = place_moving(w, ed, ctx, X, Y); break;
-    case TOOL_CHARGE: case TOOL_GRAVITY: case TOOL_NAIL: case TOOL_PULLEY: case TOOL_POINT: case TOOL_NOTE:
-    case TOOL_TEXT_BOX: case TOOL_CURVE:
-      prepare = place_point_kind(w, ed, ctx, X, Y);
-      break;
-    case TOOL_E_FIELD: case TOOL_B_FIELD: case TOOL_DAMPING: prepare = place_area(w, ed, ctx, X, Y); break;
-    case TOOL_TRACK: case TOOL_ARC: prepare = place_track(w, ed, ctx, X, Y); break;
-    case TOOL_HANG_SPRING: case TOOL_LINK_SPRING: case TOOL_HANG_STRING: case TOOL_ROPE: case TOOL_HANG_ROD:
-    case TOOL_LINK_ROD:
-      prepare = place_connector(w, ed, ctx, X, Y);
-      break;
+    case TOOL_CHARGE:
+    case TOOL_GRAVITY:
+    case TOOL_NAIL:
+    case TOOL_PULLEY:
+    case TOOL_POINT:
+    case TOOL_NOTE:
+    case TOOL_TEXT_BOX:
+    case TOOL_CURVE: prepare = place_point_kind(w, ed, ctx, X, Y); break;
+    case TOOL_E_FIELD:
+    case TOOL_B_FIELD:
+    case TOOL_DAMPING: prepare = place_area(w, ed, ctx, X, Y); break;
+    case TOOL_TRACK:
+    case TOOL_ARC: prepare = place_track(w, ed, ctx, X, Y); break;
+    case TOOL_HANG_SPRING:
+    case TOOL_LINK_SPRING:
+    case TOOL_HANG_STRING:
+    case TOOL_ROPE:
+    case TOOL_HANG_ROD:
+    case TOOL_LINK_ROD: prepare = place_connector(w, ed, ctx, X, Y); break;
     default: break;
   }
   if (prepare) prepar_obj(w);

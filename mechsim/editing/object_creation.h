@@ -18,17 +18,37 @@ struct World;
 
 // Tool codes (cur_tool); the kind codes of the objects they place are the same.
 enum Tool : int {
-  TOOL_ARROW = 0, TOOL_MOVING = 1, TOOL_CHARGE = 2, TOOL_E_FIELD = 3, TOOL_B_FIELD = 5,
-  TOOL_GRAVITY = 6, TOOL_DAMPING = 7, TOOL_HANG_SPRING = 12, TOOL_LINK_SPRING = 13,
-  TOOL_TRACK = 14, TOOL_ARC = 15, TOOL_HANG_STRING = 16, TOOL_ROPE = 17, TOOL_HANG_ROD = 18,
-  TOOL_LINK_ROD = 19, TOOL_NAIL = 20, TOOL_PULLEY = 21, TOOL_POINT = 51, TOOL_REALTIME = 60,
-  TOOL_NOTE = 62, TOOL_MEASURE_OBJ = 101, TOOL_MEASURE_DIST = 102, TOOL_MEASURE_ANGLE = 103,
-  TOOL_MEASURE_POINT = 104, TOOL_CURVE = 300, TOOL_TEXT_BOX = 1000
+  TOOL_ARROW = 0,
+  TOOL_MOVING = 1,
+  TOOL_CHARGE = 2,
+  TOOL_E_FIELD = 3,
+  TOOL_B_FIELD = 5,
+  TOOL_GRAVITY = 6,
+  TOOL_DAMPING = 7,
+  TOOL_HANG_SPRING = 12,
+  TOOL_LINK_SPRING = 13,
+  TOOL_TRACK = 14,
+  TOOL_ARC = 15,
+  TOOL_HANG_STRING = 16,
+  TOOL_ROPE = 17,
+  TOOL_HANG_ROD = 18,
+  TOOL_LINK_ROD = 19,
+  TOOL_NAIL = 20,
+  TOOL_PULLEY = 21,
+  TOOL_POINT = 51,
+  TOOL_REALTIME = 60,
+  TOOL_NOTE = 62,
+  TOOL_MEASURE_OBJ = 101,
+  TOOL_MEASURE_DIST = 102,
+  TOOL_MEASURE_ANGLE = 103,
+  TOOL_MEASURE_POINT = 104,
+  TOOL_CURVE = 300,
+  TOOL_TEXT_BOX = 1000
 };
 
 // What the creating press needs of the main window.
 struct CreationContext {
-  TComponent* owner = nullptr;              // owner of the property dialogs
+  TComponent* owner = nullptr;                 // owner of the property dialogs
   void (*tool_changed)(void* self) = nullptr;  // the object box shows cur_tool again
   void* self = nullptr;
 };

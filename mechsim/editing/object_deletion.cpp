@@ -28,8 +28,9 @@ bool del_obj(World& w, int i) {
   if (w.del_confirmed != 1) {
     UserPrompts& prompts = *w.ports.prompts;
     const bool english = prompts.language_file_active();
-    const int answer = english ? prompts.message_box("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
-                               : prompts.message_box("您确定删除这个运动对象吗?", "提示", MsgButtons::ok_cancel);
+    const int answer =
+        english ? prompts.message_box("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
+                : prompts.message_box("您确定删除这个运动对象吗?", "提示", MsgButtons::ok_cancel);
     if (answer != MSG_OK) return false;
   }
 
@@ -49,9 +50,9 @@ struct NamedKind {
 };
 
 constexpr NamedKind kNamed[] = {
-    {2, 61, "确定删除选定的点电荷？"},     {3, 62, "确定删除选定的匀强电场？"},
-    {5, 63, "确定删除选定的匀强磁场？"},   {6, 64, "确定删除选定的引力质心？"},
-    {7, 65, "确定删除选定的阻尼介质？"},   {12, 66, "确定删除选定的悬挂型弹簧？"},
+    {2, 61, "确定删除选定的点电荷？"},      {3, 62, "确定删除选定的匀强电场？"},
+    {5, 63, "确定删除选定的匀强磁场？"},    {6, 64, "确定删除选定的引力质心？"},
+    {7, 65, "确定删除选定的阻尼介质？"},    {12, 66, "确定删除选定的悬挂型弹簧？"},
     {13, 67, "确定删除选定的连接型弹簧？"}, {14, 68, "确定删除选定的直线型轨道？"},
     {15, 69, "确定删除选定的圆弧型轨道？"}, {16, 70, "确定删除选定的悬挂型绳子？"},
     {17, 71, "确定删除选定的连接型绳子？"}, {18, 72, "确定删除选定的悬挂型杆件？"},
@@ -130,8 +131,8 @@ bool named_removal(World& w, const NamedKind& nk, int k) {
   if (name.IsEmpty() && nk.kind != 20 && nk.kind != 21) return false;
   if (w.del_confirmed != 1) {
     UserPrompts& p = *w.ports.prompts;
-    const AnsiString question = nk.kind == 21 ? AnsiString("确定删除选定的滑轮") + name + "吗？"
-                                              : p.translate(nk.id, nk.question);
+    const AnsiString question =
+        nk.kind == 21 ? AnsiString("确定删除选定的滑轮") + name + "吗？" : p.translate(nk.id, nk.question);
     if (p.message_box(question, p.translate(2, "提示"), MsgButtons::ok_cancel) != MSG_OK) return false;
   }
   w.sel_kind = 0;

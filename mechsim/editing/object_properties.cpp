@@ -6,11 +6,23 @@ namespace mechsim {
 
 bool kind_has_name(int kind) {
   switch (kind) {
-    case 1: case 2: case 3: case 5: case 6: case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
-    case 19: case 20: case 21:
-      return true;
-    default:
-      return false;
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return true;
+    default: return false;
   }
 }
 

@@ -20,9 +20,7 @@ std::shared_ptr<TBitmap> load_texture(const World& w, const char* file) {
   auto bm = std::make_shared<TBitmap>();
   try {
     bm->LoadFromFile(path);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  } catch (const std::exception&) { return nullptr; }
   return bm;
 }
 
@@ -143,26 +141,52 @@ bool resize_step(World& w, EditingState& ed, int X, int Y) {
   double dx = 0, dy = 0, mx = 0, my = 0;  // size change; reference-point move
   if (o.sub_kind == SK_PLATE) {
     switch (h) {
-      case 1: dx = (ed.anchor_x - X) * mpp; dy = (ed.anchor_y - Y) * mpp; mx = -dx / 2; my = dy / 2; break;
-      case 2: dx = (X - ed.anchor_x) * mpp; dy = (ed.anchor_y - Y) * mpp; mx = dx / 2; my = dy / 2; break;
-      case 3: dx = (ed.anchor_x - X) * mpp; dy = (Y - ed.anchor_y) * mpp; mx = -dx / 2; my = -dy / 2; break;
-      case 4: dx = (X - ed.anchor_x) * mpp; dy = (Y - ed.anchor_y) * mpp; mx = dx / 2; my = -dy / 2; break;
+      case 1:
+        dx = (ed.anchor_x - X) * mpp;
+        dy = (ed.anchor_y - Y) * mpp;
+        mx = -dx / 2;
+        my = dy / 2;
+        break;
+      case 2:
+        dx = (X - ed.anchor_x) * mpp;
+        dy = (ed.anchor_y - Y) * mpp;
+        mx = dx / 2;
+        my = dy / 2;
+        break;
+      case 3:
+        dx = (ed.anchor_x - X) * mpp;
+        dy = (Y - ed.anchor_y) * mpp;
+        mx = -dx / 2;
+        my = -dy / 2;
+        break;
+      case 4:
+        dx = (X - ed.anchor_x) * mpp;
+        dy = (Y - ed.anchor_y) * mpp;
+        mx = dx / 2;
+        my = -dy / 2;
+        break;
       default: return false;
     }
   } else if (o.sub_kind == SK_SLOPE) {
     const int side = o.slope_side;
     switch (h) {
       case 1:
-        dx = (ed.anchor_x - X) * mpp; dy = (Y - ed.anchor_y) * mpp;
-        mx = side == 0 ? -dx / 3 : -2 * dx / 3; my = -2 * dy / 3;
+        dx = (ed.anchor_x - X) * mpp;
+        dy = (Y - ed.anchor_y) * mpp;
+        mx = side == 0 ? -dx / 3 : -2 * dx / 3;
+        my = -2 * dy / 3;
         break;
       case 2:
-        dx = (X - ed.anchor_x) * mpp; dy = (Y - ed.anchor_y) * mpp;
-        mx = side == 0 ? 2 * dx / 3 : dx / 3; my = -2 * dy / 3;
+        dx = (X - ed.anchor_x) * mpp;
+        dy = (Y - ed.anchor_y) * mpp;
+        mx = side == 0 ? 2 * dx / 3 : dx / 3;
+        my = -2 * dy / 3;
         break;
       case 3:
-        dx = side == 0 ? (X - ed.anchor_x) * mpp : (ed.anchor_x - X) * mpp; dy = (ed.anchor_y - Y) * mpp;
-        mx = side == 0 ? 2 * dx / 3 : -2 * dx / 3; my = dy / 3;
+        dx = side == 0 ? (X - ed.anchor_x) * mpp : (ed.anchor_x - X) * mpp;
+        dy = (ed.anchor_y - Y) * mpp;
+        mx = side == 0 ? 2 * dx / 3 : -2 * dx / 3;
+        my = dy / 3;
         break;
       default: return false;
     }

@@ -99,11 +99,20 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
   // Row 4: straight-track ends.
   for (int k = 0; k < KIND_CAP && !w.tb_names[k].IsEmpty(); ++k) {
     const TB_OBJ& t = w.tb_tab[k];
-    if (in_square(X, Y, sx(w, t.x1), sy(w, t.y1))) { h.set(14, k, 1, sx(w, t.x1), sy(w, t.y1), true); return true; }
-    if (in_square(X, Y, sx(w, t.x2), sy(w, t.y2))) { h.set(14, k, 2, sx(w, t.x2), sy(w, t.y2), true); return true; }
+    if (in_square(X, Y, sx(w, t.x1), sy(w, t.y1))) {
+      h.set(14, k, 1, sx(w, t.x1), sy(w, t.y1), true);
+      return true;
+    }
+    if (in_square(X, Y, sx(w, t.x2), sy(w, t.y2))) {
+      h.set(14, k, 2, sx(w, t.x2), sy(w, t.y2), true);
+      return true;
+    }
   }
   // Row 5: area corners, the last matching corner counts.
-  struct Area { AnsiString* names; int kind; };
+  struct Area {
+    AnsiString* names;
+    int kind;
+  };
   const Area corners[3] = {{w.ea_names, 3}, {w.ba_names, 5}, {w.z_names, 7}};
   for (const Area& a : corners) {
     for (int k = 0; k < KIND_CAP && !a.names[k].IsEmpty(); ++k) {
@@ -113,32 +122,50 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
       int found = 0;
       for (int c = 0; c < 4; ++c)
         if (in_square(X, Y, px[c], py[c])) found = c + 1;
-      if (found) { h.set(a.kind, k, found, px[found - 1], py[found - 1], true); return true; }
+      if (found) {
+        h.set(a.kind, k, found, px[found - 1], py[found - 1], true);
+        return true;
+      }
     }
   }
   // Rows 6-8: nails, pulleys, auxiliary points.
   for (int k = 0; k < DING_ZI_CAP && w.ding_zi_tab[k].used != 0; ++k) {
     const int px = sx(w, w.ding_zi_tab[k].x), py = sy(w, w.ding_zi_tab[k].y);
-    if (in_disc(X, Y, px, py, 8)) { h.set(20, k, 0, px, py, true); return true; }
+    if (in_disc(X, Y, px, py, 8)) {
+      h.set(20, k, 0, px, py, true);
+      return true;
+    }
   }
   for (int k = 0; k < HUA_LUN_CAP && w.hua_lun_tab[k].used != 0; ++k) {
     const int px = sx(w, w.hua_lun_tab[k].x), py = sy(w, w.hua_lun_tab[k].y);
-    if (in_disc(X, Y, px, py, 8)) { h.set(21, k, 0, px, py, true); return true; }
+    if (in_disc(X, Y, px, py, 8)) {
+      h.set(21, k, 0, px, py, true);
+      return true;
+    }
   }
   for (int k = 0; k < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[k].in_use != 0; ++k) {
     const int px = sx(w, w.gu_ding_dian_tab[k].x), py = sy(w, w.gu_ding_dian_tab[k].y);
-    if (in_disc(X, Y, px, py, 8)) { h.set(51, k, 0, px, py, true); return true; }
+    if (in_disc(X, Y, px, py, 8)) {
+      h.set(51, k, 0, px, py, true);
+      return true;
+    }
   }
   // Rows 10-11: charges and gravitation centres, by the size of their entry.
   for (int k = 0; k < KIND_CAP && !w.e_names[k].IsEmpty(); ++k) {
     const SUB_STRUCT* e = sub_struct_of(w, w.e_names[k]);
     const int px = sx(w, w.e_tab[k].cx), py = sy(w, w.e_tab[k].cy);
-    if (e && in_disc(X, Y, px, py, e->size)) { h.set(2, k, 0, px, py, true); return true; }
+    if (e && in_disc(X, Y, px, py, e->size)) {
+      h.set(2, k, 0, px, py, true);
+      return true;
+    }
   }
   for (int k = 0; k < KIND_CAP && !w.m_names[k].IsEmpty(); ++k) {
     const SUB_STRUCT* e = sub_struct_of(w, w.m_names[k]);
     const int px = sx(w, w.m_tab[k].cx), py = sy(w, w.m_tab[k].cy);
-    if (e && in_disc(X, Y, px, py, e->size)) { h.set(6, k, 0, px, py, true); return true; }
+    if (e && in_disc(X, Y, px, py, e->size)) {
+      h.set(6, k, 0, px, py, true);
+      return true;
+    }
   }
   // Row 12: bodies and sliders; row 13: plates and slopes.
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
@@ -300,7 +327,10 @@ void drag_to(World& w, EditingState& ed, int X, int Y) {
   const double wx = (ax - w.origin_x) * w.metres_per_pixel;
   const double wy = (w.origin_y - ay) * w.metres_per_pixel;
   const int i = w.cur_index;
-  auto anchor = [&] { ed.anchor_x = ax; ed.anchor_y = ay; };
+  auto anchor = [&] {
+    ed.anchor_x = ax;
+    ed.anchor_y = ay;
+  };
   switch (w.sel_kind) {
     case 1:
       if (i < 0 || i >= S_OBJ_CAP) break;
@@ -317,57 +347,135 @@ void drag_to(World& w, EditingState& ed, int X, int Y) {
         follow_slope(w, ed, i);
       }
       break;
-    case 2: anchor(); w.e_tab[i].cx = wx; w.e_tab[i].cy = wy; break;
-    case 6: anchor(); w.m_tab[i].cx = wx; w.m_tab[i].cy = wy; break;
-    case 3: case 5: case 7: {
+    case 2:
+      anchor();
+      w.e_tab[i].cx = wx;
+      w.e_tab[i].cy = wy;
+      break;
+    case 6:
+      anchor();
+      w.m_tab[i].cx = wx;
+      w.m_tab[i].cy = wy;
+      break;
+    case 3:
+    case 5:
+    case 7: {
       anchor();
       double* b = w.sel_kind == 3 ? &w.ea_tab[i].left : w.sel_kind == 5 ? &w.ba_tab[i].left : &w.z_tab[i].left;
       if (ed.drag_handle == 0) {
         const double width = b[2] - b[0], height = b[3] - b[1];
-        b[0] = wx; b[1] = wy; b[2] = wx + width; b[3] = wy + height;
+        b[0] = wx;
+        b[1] = wy;
+        b[2] = wx + width;
+        b[3] = wy + height;
         break;
       }
       switch (ed.drag_handle) {
-        case 1: b[0] = wx; b[3] = wy; break;
-        case 2: b[2] = wx; b[3] = wy; break;
-        case 3: b[0] = wx; b[1] = wy; break;
-        case 4: b[2] = wx; b[1] = wy; break;
+        case 1:
+          b[0] = wx;
+          b[3] = wy;
+          break;
+        case 2:
+          b[2] = wx;
+          b[3] = wy;
+          break;
+        case 3:
+          b[0] = wx;
+          b[1] = wy;
+          break;
+        case 4:
+          b[2] = wx;
+          b[1] = wy;
+          break;
       }
       if (w.sel_kind == 5 && std::fabs(w.ba_tab[i].shape) >= 5) {
         const double s = std::min(std::fabs(b[2] - b[0]), std::fabs(b[3] - b[1]));
         switch (ed.drag_handle) {
-          case 1: b[0] = b[2] - s; b[3] = b[1] + s; break;
-          case 2: b[2] = b[0] + s; b[3] = b[1] + s; break;
-          case 3: b[0] = b[2] - s; b[1] = b[3] - s; break;
-          case 4: b[2] = b[0] + s; b[1] = b[3] - s; break;
+          case 1:
+            b[0] = b[2] - s;
+            b[3] = b[1] + s;
+            break;
+          case 2:
+            b[2] = b[0] + s;
+            b[3] = b[1] + s;
+            break;
+          case 3:
+            b[0] = b[2] - s;
+            b[1] = b[3] - s;
+            break;
+          case 4:
+            b[2] = b[0] + s;
+            b[1] = b[3] - s;
+            break;
         }
       }
       normalise_area(b, ed.drag_handle);
       break;
     }
-    case 12: anchor(); w.th_tab[i].hang_x = wx; w.th_tab[i].hang_y = wy; break;
-    case 16: anchor(); w.sh_tab[i].hang_x = wx; w.sh_tab[i].hang_y = wy; break;
-    case 18: anchor(); w.gan_tab[i].hang_x = wx; w.gan_tab[i].hang_y = wy; break;
+    case 12:
+      anchor();
+      w.th_tab[i].hang_x = wx;
+      w.th_tab[i].hang_y = wy;
+      break;
+    case 16:
+      anchor();
+      w.sh_tab[i].hang_x = wx;
+      w.sh_tab[i].hang_y = wy;
+      break;
+    case 18:
+      anchor();
+      w.gan_tab[i].hang_x = wx;
+      w.gan_tab[i].hang_y = wy;
+      break;
     case 14: {
       anchor();
       TB_OBJ& t = w.tb_tab[i];
       if (ed.drag_handle == 0) {
         const double dx = t.x2 - t.x1, dy = t.y2 - t.y1;
-        t.x1 = wx; t.y1 = wy; t.x2 = wx + dx; t.y2 = wy + dy;
+        t.x1 = wx;
+        t.y1 = wy;
+        t.x2 = wx + dx;
+        t.y2 = wy + dy;
       } else if (ed.drag_handle == 1) {
-        t.x1 = wx; t.y1 = wy;
+        t.x1 = wx;
+        t.y1 = wy;
       } else {
-        t.x2 = wx; t.y2 = wy;
+        t.x2 = wx;
+        t.y2 = wy;
       }
       set_TB_line(w, i);
       break;
     }
-    case 15: anchor(); w.ct_tab[i].cx = wx; w.ct_tab[i].cy = wy; break;
-    case 20: anchor(); w.ding_zi_tab[i].x = wx; w.ding_zi_tab[i].y = wy; break;
-    case 21: anchor(); w.hua_lun_tab[i].x = wx; w.hua_lun_tab[i].y = wy; break;
-    case 51: anchor(); w.gu_ding_dian_tab[i].x = wx; w.gu_ding_dian_tab[i].y = wy; break;
-    case 62: anchor(); w.zhu_shi_tab[i].left = ax; w.zhu_shi_tab[i].top = ay; break;
-    case 1000: anchor(); w.zhu_shi_s_tab[i].left = ax; w.zhu_shi_s_tab[i].top = ay; break;
+    case 15:
+      anchor();
+      w.ct_tab[i].cx = wx;
+      w.ct_tab[i].cy = wy;
+      break;
+    case 20:
+      anchor();
+      w.ding_zi_tab[i].x = wx;
+      w.ding_zi_tab[i].y = wy;
+      break;
+    case 21:
+      anchor();
+      w.hua_lun_tab[i].x = wx;
+      w.hua_lun_tab[i].y = wy;
+      break;
+    case 51:
+      anchor();
+      w.gu_ding_dian_tab[i].x = wx;
+      w.gu_ding_dian_tab[i].y = wy;
+      break;
+    case 62:
+      anchor();
+      w.zhu_shi_tab[i].left = ax;
+      w.zhu_shi_tab[i].top = ay;
+      break;
+    case 1000:
+      anchor();
+      w.zhu_shi_s_tab[i].left = ax;
+      w.zhu_shi_s_tab[i].top = ay;
+      break;
     case 101: anchor(); break;
     case -1:
       w.origin_x = X - ed.anchor_x;

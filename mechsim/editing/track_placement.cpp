@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
@@ -47,12 +47,9 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
     TrackSegment seg;
     if (!edge_segment(w, p, seg)) continue;
     if (!touches_segment_box(o.x, o.y, o.r, seg) || !near_line(o, seg)) continue;
-    if (line_is_horizontal(seg.line.angle))
-      o.y0 = seg.y1 <= o.y0 ? seg.y1 + o.r : seg.y1 - o.r;
-    else if (line_is_vertical(seg.line.angle))
-      o.x0 = seg.x1 <= o.x0 ? seg.x1 + o.r : seg.x1 - o.r;
-    else
-      put_against(o, seg);
+    if (line_is_horizontal(seg.line.angle)) o.y0 = seg.y1 <= o.y0 ? seg.y1 + o.r : seg.y1 - o.r;
+    else if (line_is_vertical(seg.line.angle)) o.x0 = seg.x1 <= o.x0 ? seg.x1 + o.r : seg.x1 - o.r;
+    else put_against(o, seg);
   }
 
   // Straight tracks: the first near one asks, then the routine ends.
@@ -62,12 +59,9 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
     const int choice = w.ports.prompts->ask_track_position(ed.last_mouse_x, ed.last_mouse_y + 10);
     const double a = seg.line.angle;
     if (choice == 2) {
-      if (line_is_horizontal(a))
-        o.y0 = o.y0 >= seg.y1 ? seg.y1 + o.r : seg.y1 - o.r;
-      else if (line_is_vertical(a))
-        o.x0 = o.x0 >= seg.x1 ? seg.x1 + o.r : seg.x1 - o.r;
-      else
-        put_against(o, seg);
+      if (line_is_horizontal(a)) o.y0 = o.y0 >= seg.y1 ? seg.y1 + o.r : seg.y1 - o.r;
+      else if (line_is_vertical(a)) o.x0 = o.x0 >= seg.x1 ? seg.x1 + o.r : seg.x1 - o.r;
+      else put_against(o, seg);
     } else if (choice == 3) {
       if (line_is_horizontal(a)) {
         o.y0 = seg.y1;
@@ -95,12 +89,9 @@ void s_obj_TB_CT_position(World& w, const EditingState& ed, int i) {
     const int choice = w.ports.prompts->ask_track_position(-1, -1);
     double rr = 0;
     if (choice == 2) {
-      if (std::fabs(dist - c.radius) < 1e-12)
-        rr = c.radius - o.r;
-      else if (dist < c.radius)
-        rr = (c.radius - o.r) * 0.999999999;
-      else
-        rr = c.radius + o.r;
+      if (std::fabs(dist - c.radius) < 1e-12) rr = c.radius - o.r;
+      else if (dist < c.radius) rr = (c.radius - o.r) * 0.999999999;
+      else rr = c.radius + o.r;
     } else if (choice == 3) {
       rr = c.radius;
     } else {

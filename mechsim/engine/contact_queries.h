@@ -16,7 +16,6 @@ inline bool between(double v, double a, double b) { return (a <= v && v <= b) ||
 
 struct EngineScratch;
 
-
 // Direction of (x, y) in [0, 2 pi); 0 for the zero vector.
 double angle_of_xy(double x, double y);
 
@@ -101,7 +100,9 @@ bool tangent_is_horizontal(double theta_t);
 bool tangent_is_vertical(double theta_t);
 
 // Straight track and arc records in use.
-inline bool tb_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && (w.tb_tab[k].line_a != 0 || w.tb_tab[k].line_b != 0); }
+inline bool tb_in_use(World& w, int k) {
+  return k >= 0 && k < KIND_CAP && (w.tb_tab[k].line_a != 0 || w.tb_tab[k].line_b != 0);
+}
 inline bool ct_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && w.ct_tab[k].radius != 0; }
 // The track (or connector) named in slot k of its names array is enabled in
 // the display list.

@@ -43,13 +43,13 @@ struct World;
 
 // Reads every switch and makes the copy active until the guard ends.
 class EnabledCacheScope {
- public:
+public:
   EnabledCacheScope(World& w, EnabledCache& cache);
   ~EnabledCacheScope();
   EnabledCacheScope(const EnabledCacheScope&) = delete;
   EnabledCacheScope& operator=(const EnabledCacheScope&) = delete;
 
- private:
+private:
   EnabledCache& cache_;
 };
 

@@ -13,13 +13,13 @@ struct EngineScratch {
   double support_normal[S_OBJ_CAP]{};    // by slot of a slope
   double support_friction[S_OBJ_CAP]{};  // by slot of a slope
   double slope_tangent_fy[S_OBJ_CAP]{};  // by slot of a slider
-  std::int32_t halt_flag = 0;              // the object came to rest in this sub-step
-  int track_contact_kind = 0;              // 0 none, 1 straight track, 3 plate edge, 4 slope side
-  int track_contact_index = 0;             // track record or plate/slope slot
-  int on_arc = 0;                          // 1 the current body touches an arc
+  std::int32_t halt_flag = 0;            // the object came to rest in this sub-step
+  int track_contact_kind = 0;            // 0 none, 1 straight track, 3 plate edge, 4 slope side
+  int track_contact_index = 0;           // track record or plate/slope slot
+  int on_arc = 0;                        // 1 the current body touches an arc
   int arc_index = 0;
-  double arc_dist = 0;                     // centre distance when the contact was found
-  int rope_taut = 0;                       // set by e_sh_constrain_v
+  double arc_dist = 0;  // centre distance when the contact was found
+  int rope_taut = 0;    // set by e_sh_constrain_v
   // Slots of the bodies in slot order, listed at the start of the sub-step
   // for the impact scan (no slot changes kind inside a sub-step).
   int body_slots[S_OBJ_CAP];

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <numbers>
 
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/engine_scratch.h"
-#include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 
@@ -22,7 +22,8 @@ inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // An object of the small kinds takes part only while its display-list entry
 // is enabled; an object without an entry takes no part. Record k of a kind is
 // read from the sub-step's copy when it is active.
-inline bool entry_enabled(World& w, EngineScratch& sc, const bool (&cached)[KIND_CAP], const AnsiString (&names)[KIND_CAP], int k) {
+inline bool entry_enabled(World& w, EngineScratch& sc, const bool (&cached)[KIND_CAP],
+                          const AnsiString (&names)[KIND_CAP], int k) {
   return sc.enabled_cache.active ? cached[k] : sub_struct_enabled(w, names[k]);
 }
 
@@ -38,9 +39,7 @@ inline int obj_slot(World& w, double v) {
 // Marks entry k of a per-kind force array of OBJ_FORCE as written.
 inline void mark_entry(std::uint64_t& set, int k) { set |= std::uint64_t(1) << k; }
 
-inline bool is_body_or_slider(const S_OBJ& o) {
-  return o.sub_kind == SK_BODY || o.sub_kind == SK_SLIDER;
-}
+inline bool is_body_or_slider(const S_OBJ& o) { return o.sub_kind == SK_BODY || o.sub_kind == SK_SLIDER; }
 
 // A carried slider that a link pulls into place starts sliding on its support.
 inline void release_slider(S_OBJ& o) {

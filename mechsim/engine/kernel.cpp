@@ -4,8 +4,8 @@
 
 #include <bit>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
@@ -148,8 +148,7 @@ void evaluate_forces(World& w, EngineScratch& sc, int i, bool record) {
 // would cut the corner of the track. The contact scratch values describe the body
 // last evaluated, so they are read for bodies only.
 bool on_track_now(World& w, EngineScratch& sc, const S_OBJ& o) {
-  return o.sub_kind == SK_BODY &&
-         ((sc.on_arc == 1 && w.has_ct == 1) || (sc.track_contact_kind == 1 && w.has_tb == 1));
+  return o.sub_kind == SK_BODY && ((sc.on_arc == 1 && w.has_ct == 1) || (sc.track_contact_kind == 1 && w.has_tb == 1));
 }
 
 void constrain_velocity_links(World& w, EngineScratch& sc, int i) {
@@ -381,8 +380,7 @@ bool screen_position(World& w, int slot) {
   // Converting a value outside int (or not a number) is undefined; the
   // object is shown at the corner instead, and the frame loop's range test
   // stops the run.
-  const bool ok = std::isfinite(sx) && std::isfinite(sy) && std::fabs(sx) < INT_MAX &&
-                  std::fabs(sy) < INT_MAX;
+  const bool ok = std::isfinite(sx) && std::isfinite(sy) && std::fabs(sx) < INT_MAX && std::fabs(sy) < INT_MAX;
   o.sx = ok ? static_cast<int>(sx) : 0;
   o.sy = ok ? static_cast<int>(sy) : 0;
   return ok;

@@ -78,9 +78,7 @@ bool taut_string_direction(World& w, int k, const S_OBJ& o, double& angle) {
 
 // A resolved string force that points from the pivot towards the object
 // would push: the string is slack.
-bool pushes(double fx, double fy, double link_angle) {
-  return std::fabs(angle_of_xy(fx, fy) - link_angle) < 1.0;
-}
+bool pushes(double fx, double fy, double link_angle) { return std::fabs(angle_of_xy(fx, fy) - link_angle) < 1.0; }
 
 // One resolution pass for object i. Returns the string to drop, or -1 when
 // the pass stands.
@@ -92,7 +90,9 @@ int resolve_pass(World& w, EngineScratch& sc, int i, const bool excluded[KIND_CA
   clear_slots(f);
 
   for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k) {
-    if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i || !entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k)) continue;
+    if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i ||
+        !entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k))
+      continue;
     double angle;
     if (taut_string_direction(w, k, o, angle)) string_slot[k] = take_slot(f, angle);
   }

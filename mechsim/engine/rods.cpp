@@ -21,9 +21,7 @@ bool hanging_rod_of(World& w, EngineScratch& sc, int k, int i) {
   return obj_slot(w, w.gan_tab[k].obj_index) == i && entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k);
 }
 bool hanging_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.gan_tab[k].active) != 0; }
-bool connecting_rod_used(World& w, int k) {
-  return k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0;
-}
+bool connecting_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0; }
 
 // The other end of connecting rod k when i is one of its ends, else -1.
 int other_end(World& w, EngineScratch& sc, int k, int i) {
@@ -90,8 +88,7 @@ void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
     const double ux = nx / dist, uy = ny / dist;
     // Both ends share one velocity along the rod (momentum kept) and keep
     // their own motion across it.
-    const double wn = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) /
-                     (oi.m + oj.m);
+    const double wn = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) / (oi.m + oj.m);
     const double ti = -uy * oi.vx + ux * oi.vy, tj = -uy * oj.vx + ux * oj.vy;
     oi.vx = wn * ux - ti * uy;
     oi.vy = wn * uy + ti * ux;

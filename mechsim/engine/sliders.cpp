@@ -29,9 +29,9 @@ double radians(double deg) { return deg * (1.0 / 180.0) * kPi; }
 // rises from (left slope: rises to the right; right slope: to the left).
 struct SlopeGeometry {
   bool right;
-  double th;             // incline angle, radians
+  double th;  // incline angle, radians
   double corner_x, corner_y;
-  double phi;            // direction of the incline going up: th or pi - th
+  double phi;  // direction of the incline going up: th or pi - th
 };
 
 SlopeGeometry slope_geometry(const S_OBJ& p, double px, double py) {
@@ -76,9 +76,7 @@ double hold_against(double f, double limit) {
 }
 
 // True when the relative velocity rel would change sign to rel_after.
-bool reverses(double rel, double rel_after) {
-  return (rel > 0 && rel_after < 0) || (rel < 0 && rel_after > 0);
-}
+bool reverses(double rel, double rel_after) { return (rel > 0 && rel_after < 0) || (rel < 0 && rel_after > 0); }
 
 void contact_on_plate(World& w, EngineScratch& sc, int i, int pi) {
   S_OBJ& o = w.s_obj_tab[i];
@@ -89,8 +87,7 @@ void contact_on_plate(World& w, EngineScratch& sc, int i, int pi) {
   const double dt = w.step_dt;
 
   const double top = p.y + p.height / 2.0, bottom = o.y - o.height / 2.0;
-  const bool in_window = p.x - p.length / 2.0 - 0.2 * o.length <= o.x &&
-                         o.x <= p.x + p.length / 2.0 + 0.2 * o.length &&
+  const bool in_window = p.x - p.length / 2.0 - 0.2 * o.length <= o.x && o.x <= p.x + p.length / 2.0 + 0.2 * o.length &&
                          top - 0.05 * o.height <= bottom && bottom <= top + 0.05 * o.height;
   if (!in_window) {
     if (!fixed) o.contact = -1;

@@ -21,8 +21,8 @@ namespace {
 // overflow the length.
 double clamp_far(double d) { return d > 1e70 ? 0.0 : d; }
 
-bool spring_force(double dx, double dy, double rest_length, double stiffness, double mode,
-                  double dir_eps, double& fx, double& fy) {
+bool spring_force(double dx, double dy, double rest_length, double stiffness, double mode, double dir_eps, double& fx,
+                  double& fy) {
   const double length = std::sqrt(dx * dx + dy * dy);
   const double e = rest_length - length;
   if (std::fabs(e) < 1e-24) return false;

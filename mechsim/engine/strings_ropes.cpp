@@ -254,8 +254,7 @@ void sh_wrap_nails(World& w, int k) {
   const double reach = distance(prev, p);
   if (!(distance(p, nail) < reach && distance(nail, prev) < reach)) return;
   const double sdiff = direction(prev, p) - direction(prev, nail);
-  if (sdiff * path.prev_diff[n] < 0 && near_zero_angle(sdiff) && sdiff * path.wrap_diff[c - 1] < 0)
-    path.count = c - 1;
+  if (sdiff * path.prev_diff[n] < 0 && near_zero_angle(sdiff) && sdiff * path.wrap_diff[c - 1] < 0) path.count = c - 1;
 }
 
 void sh_constrain_v(World& w, EngineScratch& sc, int i) {
@@ -320,8 +319,7 @@ void e_sh_constrain_v(World& w, EngineScratch& sc, int i) {
       // velocity along it, with the momentum along the rope kept.
       const double ux = nx / dist, uy = ny / dist;
       const double ti = -uy * oi.vx + ux * oi.vy, tj = -uy * oj.vx + ux * oj.vy;
-      const double wn = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) /
-                       (oi.m + oj.m);
+      const double wn = (oi.m * (oi.vx * ux + oi.vy * uy) + oj.m * (oj.vx * ux + oj.vy * uy)) / (oi.m + oj.m);
       oi.vx = wn * ux - ti * uy;
       oi.vy = wn * uy + ti * ux;
       oj.vx = wn * ux - tj * uy;

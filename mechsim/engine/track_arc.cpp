@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/engine_support.h"
+#include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {

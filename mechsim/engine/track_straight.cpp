@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mechsim/engine/enabled_cache.h"
-#include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/engine_support.h"
+#include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
 
+using track_detail::bounce_off_surface;
 using track_detail::line_foot;
 using track_detail::towards_zero;
-using track_detail::bounce_off_surface;
 
 namespace {
 
@@ -63,7 +63,9 @@ void for_each_enabled_track(World& w, EngineScratch& sc, F f) {
     if (tb_enabled(w, sc, k) && f(k, tb_segment(w, k))) return;
 }
 
-bool is_contact(EngineScratch& sc, int kind, int index) { return sc.track_contact_kind == kind && sc.track_contact_index == index; }
+bool is_contact(EngineScratch& sc, int kind, int index) {
+  return sc.track_contact_kind == kind && sc.track_contact_index == index;
+}
 
 // Impact of the body with one touched segment: the normal part of this step's
 // motion is undone and the normal velocity reflected, scaled by e.

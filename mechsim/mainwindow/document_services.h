@@ -43,8 +43,8 @@ public:
   ObjectVariables variables;
   VariableEditorHost variable_host;
   CoursewareExport courseware;
-  common::TBlForm* BlForm;             // owned by the window
-  common::Tnetbuilder_set* NetForm;    // owned by the window
+  common::TBlForm* BlForm;           // owned by the window
+  common::Tnetbuilder_set* NetForm;  // owned by the window
 
 private:
   class Window;

@@ -9,34 +9,34 @@
 #include "mechsim/dialogs/data/about_box.h"
 #include "mechsim/dialogs/data/data_curve.h"
 #include "mechsim/dialogs/data/data_windows.h"
-#include "mechsim/dialogs/data/parameter_adjust.h"
-#include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
+#include "mechsim/dialogs/data/parameter_adjust.h"
 #include "mechsim/dialogs/data/registration.h"
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/objects/registration.h"
+#include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/hover.h"
 #include "mechsim/editing/measure_picks.h"
-#include "mechsim/editing/object_properties.h"
-#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/object_deletion.h"
+#include "mechsim/editing/object_properties.h"
 #include "mechsim/editing/resizing.h"
 #include "mechsim/editing/selection.h"
 #include "mechsim/editing/track_placement.h"
-#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/drawing/canvas_renderer.h"
+#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/mainwindow/rubber_band.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/run/frame_driver.h"
-#include "mechsim/variables/object_properties.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/scripting/hosted_programs.h"
-#include "mechsim/scripting/script_profile.h"
 #include "mechsim/scripting/program_host.h"
+#include "mechsim/scripting/script_profile.h"
+#include "mechsim/variables/object_properties.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -79,8 +79,8 @@ struct TForm1::View : MainWindowView {
   void set_time_label(const AnsiString& text) override { f.Label4->Caption = text; }
   void set_running_controls(bool running) override {
     for (TMenuItem* i : {f.N2, f.N3, f.N10, f.N7, f.N70, f.N76, f.N92}) i->Enabled = !running;
-    for (TSpeedButton* b : {f.SpeedButton7, f.SpeedButton4, f.SpeedButton6, f.SpeedButton8, f.SpeedButton10,
-                            f.SpeedButton5})
+    for (TSpeedButton* b :
+         {f.SpeedButton7, f.SpeedButton4, f.SpeedButton6, f.SpeedButton8, f.SpeedButton10, f.SpeedButton5})
       b->Enabled = !running;
     f.SpeedButton2->Enabled = running;
     f.N43->Enabled = running;
@@ -174,9 +174,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Edit->Visible = false;
   Edit->OnKeyDown = [this](TObject* s, unsigned short& k, TShiftState sh) { EditKeyDown(s, k, sh); };
 
-  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseDown(s, b, sh, x, y); };
+  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseDown(s, b, sh, x, y);
+  };
   Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { Image1MouseUp(s, b, sh, x, y); };
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseUp(s, b, sh, x, y);
+  };
   Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
 
   Timer1 = new TTimer(this);
@@ -290,17 +294,18 @@ void TForm1::BuildMenus() {
     int tool, kind;
   };
   static const Create creates[] = {
-      {nullptr, "N12", "运动对象", 1, 1}, {nullptr, "N42", "滑块", 1, 2}, {nullptr, "N83", "平板", 1, 3},
-      {nullptr, "N84", "斜面", 1, 4},    {"电场", "N21", "点电荷电场", 2, 1}, {"电场", "N22", "匀强电场", 3, 1},
-      {nullptr, "N14", "匀强磁场", 5, 1}, {nullptr, "N15", "万有引力场", 6, 1}, {nullptr, "N16", "阻尼介质", 7, 1},
-      {"轻质细绳", "N18", "悬挂型", 16, 1}, {"轻质细绳", "N36", "连接型", 17, 1},
-      {"刚体连杆", "N40", "悬挂型", 18, 1}, {"刚体连杆", "N41", "连接型", 19, 1},
-      {"弹簧", "N24", "悬挂型", 12, 1},   {"弹簧", "N25", "连接型", 13, 1},
-      {"轨道", "N26", "直线型", 14, 1},   {"轨道", "N27", "圆弧型", 15, 1},
-      {nullptr, "N82", "辅助点", 51, 1},  {nullptr, "N58", "行注释", 62, 1}, {nullptr, "N75", "段落注解", 1000, 1},
+      {nullptr, "N12", "运动对象", 1, 1},   {nullptr, "N42", "滑块", 1, 2},        {nullptr, "N83", "平板", 1, 3},
+      {nullptr, "N84", "斜面", 1, 4},       {"电场", "N21", "点电荷电场", 2, 1},   {"电场", "N22", "匀强电场", 3, 1},
+      {nullptr, "N14", "匀强磁场", 5, 1},   {nullptr, "N15", "万有引力场", 6, 1},  {nullptr, "N16", "阻尼介质", 7, 1},
+      {"轻质细绳", "N18", "悬挂型", 16, 1}, {"轻质细绳", "N36", "连接型", 17, 1},  {"刚体连杆", "N40", "悬挂型", 18, 1},
+      {"刚体连杆", "N41", "连接型", 19, 1}, {"弹簧", "N24", "悬挂型", 12, 1},      {"弹簧", "N25", "连接型", 13, 1},
+      {"轨道", "N26", "直线型", 14, 1},     {"轨道", "N27", "圆弧型", 15, 1},      {nullptr, "N82", "辅助点", 51, 1},
+      {nullptr, "N58", "行注释", 62, 1},    {nullptr, "N75", "段落注解", 1000, 1},
   };
-  static const struct { const char* caption; const char* name; } groups[] = {
-      {"电场", "N20"}, {"轻质细绳", "N17"}, {"刚体连杆", "N38"}, {"弹簧", "N19"}, {"轨道", "N11"}};
+  static const struct {
+    const char* caption;
+    const char* name;
+  } groups[] = {{"电场", "N20"}, {"轻质细绳", "N17"}, {"刚体连杆", "N38"}, {"弹簧", "N19"}, {"轨道", "N11"}};
   TMenuItem* group_items[5] = {};
   auto group_of = [&](const char* caption) -> TMenuItem* {
     for (int g = 0; g < 5; ++g) {
@@ -443,9 +448,7 @@ TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* gly
       b->Glyph->LoadFromFile(file);
       b->GlyphChanged();
       shown = true;
-    } catch (const std::exception&) {
-      shown = false;
-    }
+    } catch (const std::exception&) { shown = false; }
   }
   if (!shown) b->Caption = hint;
   b->OnClick = std::move(click);
@@ -503,7 +506,8 @@ void TForm1::FormCreate(TObject*) {
   World& w = *world;
   AnsiString exe = Application->ExeName;
   AnsiString dir = ExtractFilePath(exe);
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\')) dir = dir.SubString(1, dir.Length() - 1);
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
   w.exe_dir = dir;
   // A missing or unreadable set.txt selects the idle driver.
   w.driver_mode = read_driver_mode(w.exe_dir + "/set.txt");
@@ -634,9 +638,7 @@ bool TForm1::editing_view() const {
   return world->run_state == 0 && world->sim_time == 0 && world->snapshot_taken == 0;
 }
 
-void TForm1::update_edit_commands() {
-  PopupMenu1Popup(this);
-}
+void TForm1::update_edit_commands() { PopupMenu1Popup(this); }
 
 void TForm1::PopupMenu1Popup(TObject*) {
   const World& w = *world;
@@ -794,21 +796,60 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
     const int i = w.cur_index;
     switch (w.sel_kind) {
-      case -1: w.origin_x = X - ed.anchor_x; w.origin_y = Y - ed.anchor_y; break;
+      case -1:
+        w.origin_x = X - ed.anchor_x;
+        w.origin_y = Y - ed.anchor_y;
+        break;
       case 1: s_obj_TB_CT_position(w, ed, i); break;
-      case 2: w.e_tab[i].cx = wx; w.e_tab[i].cy = wy; break;
-      case 6: w.m_tab[i].cx = wx; w.m_tab[i].cy = wy; break;
-      case 12: w.th_tab[i].hang_x = wx; w.th_tab[i].hang_y = wy; break;
+      case 2:
+        w.e_tab[i].cx = wx;
+        w.e_tab[i].cy = wy;
+        break;
+      case 6:
+        w.m_tab[i].cx = wx;
+        w.m_tab[i].cy = wy;
+        break;
+      case 12:
+        w.th_tab[i].hang_x = wx;
+        w.th_tab[i].hang_y = wy;
+        break;
       case 14: set_TB_line(w, i); break;
-      case 15: w.ct_tab[i].cx = wx; w.ct_tab[i].cy = wy; break;
-      case 16: w.sh_tab[i].hang_x = wx; w.sh_tab[i].hang_y = wy; break;
-      case 18: w.gan_tab[i].hang_x = wx; w.gan_tab[i].hang_y = wy; break;
-      case 20: w.ding_zi_tab[i].x = wx; w.ding_zi_tab[i].y = wy; break;
-      case 21: w.hua_lun_tab[i].x = wx; w.hua_lun_tab[i].y = wy; break;
-      case 51: w.gu_ding_dian_tab[i].x = wx; w.gu_ding_dian_tab[i].y = wy; break;
-      case 62: w.zhu_shi_tab[i].left = p; w.zhu_shi_tab[i].top = q; break;
-      case 101: w.du_liang_tab[i].label_x = p; w.du_liang_tab[i].label_y = q; break;
-      case 1000: w.zhu_shi_s_tab[i].left = p; w.zhu_shi_s_tab[i].top = q; break;
+      case 15:
+        w.ct_tab[i].cx = wx;
+        w.ct_tab[i].cy = wy;
+        break;
+      case 16:
+        w.sh_tab[i].hang_x = wx;
+        w.sh_tab[i].hang_y = wy;
+        break;
+      case 18:
+        w.gan_tab[i].hang_x = wx;
+        w.gan_tab[i].hang_y = wy;
+        break;
+      case 20:
+        w.ding_zi_tab[i].x = wx;
+        w.ding_zi_tab[i].y = wy;
+        break;
+      case 21:
+        w.hua_lun_tab[i].x = wx;
+        w.hua_lun_tab[i].y = wy;
+        break;
+      case 51:
+        w.gu_ding_dian_tab[i].x = wx;
+        w.gu_ding_dian_tab[i].y = wy;
+        break;
+      case 62:
+        w.zhu_shi_tab[i].left = p;
+        w.zhu_shi_tab[i].top = q;
+        break;
+      case 101:
+        w.du_liang_tab[i].label_x = p;
+        w.du_liang_tab[i].label_y = q;
+        break;
+      case 1000:
+        w.zhu_shi_s_tab[i].left = p;
+        w.zhu_shi_s_tab[i].top = q;
+        break;
       default: break;
     }
     set_link_length(w);

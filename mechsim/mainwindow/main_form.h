@@ -52,12 +52,12 @@ public:
   TMenuItem *N50, *N53, *N51, *N62, *N63, *NPal;
   TToolBar* ToolBar;
   // Tool-bar buttons, named as the handlers know them.
-  TSpeedButton *SpeedButton7, *SpeedButton4, *SpeedButton6, *SpeedButton9;     // new, open, save, print
+  TSpeedButton *SpeedButton7, *SpeedButton4, *SpeedButton6, *SpeedButton9;      // new, open, save, print
   TSpeedButton *SpeedButton16, *SpeedButton17, *SpeedButton18, *SpeedButton19;  // copy, paste, delete, properties
-  TSpeedButton* SpeedButton8;                                                // settings
-  TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;                  // run, stop, pause
-  TSpeedButton *SpeedButton10, *SpeedButton5;                                // zoom in, out
-  TSpeedButton* SpeedButton13;                                               // help
+  TSpeedButton* SpeedButton8;                                                   // settings
+  TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;                     // run, stop, pause
+  TSpeedButton *SpeedButton10, *SpeedButton5;                                   // zoom in, out
+  TSpeedButton* SpeedButton13;                                                  // help
   TPanel* Panel_t;
   TLabel* Label4;  // the time read-out
   TStatusBar* StatusBar1;
@@ -93,26 +93,26 @@ public:
   void EditKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
 
   // ---- commands ----------------------------------------------------------------
-  void N2Click(TObject* sender);   // new
-  void N6Click(TObject* sender);   // exit
-  void N8Click(TObject* sender);   // experiment settings
-  void N65Click(TObject* sender);  // copy
-  void N66Click(TObject* sender);  // cut
-  void N51Click(TObject* sender);  // paste
-  void N68Click(TObject* sender);  // delete
-  void N69Click(TObject* sender);  // properties
-  void N78Click(TObject* sender);  // program editor
-  void N80Click(TObject* sender);  // canvas colour
-  void N29Click(TObject* sender);  // adjust parameters
-  void N98Click(TObject* sender);  // equipotential lines
-  void N99Click(TObject* sender);  // field lines
-  void N54Click(TObject* sender);  // help
-  void N31Click(TObject* sender);  // place a background picture
-  void N32Click(TObject* sender);  // clear background picture
-  void N77Click(TObject* sender);  // variable editor
-  void N93Click(TObject* sender);  // tool bar
-  void N94Click(TObject* sender);  // component box
-  void N49Click(TObject* sender);  // status bar
+  void N2Click(TObject* sender);             // new
+  void N6Click(TObject* sender);             // exit
+  void N8Click(TObject* sender);             // experiment settings
+  void N65Click(TObject* sender);            // copy
+  void N66Click(TObject* sender);            // cut
+  void N51Click(TObject* sender);            // paste
+  void N68Click(TObject* sender);            // delete
+  void N69Click(TObject* sender);            // properties
+  void N78Click(TObject* sender);            // program editor
+  void N80Click(TObject* sender);            // canvas colour
+  void N29Click(TObject* sender);            // adjust parameters
+  void N98Click(TObject* sender);            // equipotential lines
+  void N99Click(TObject* sender);            // field lines
+  void N54Click(TObject* sender);            // help
+  void N31Click(TObject* sender);            // place a background picture
+  void N32Click(TObject* sender);            // clear background picture
+  void N77Click(TObject* sender);            // variable editor
+  void N93Click(TObject* sender);            // tool bar
+  void N94Click(TObject* sender);            // component box
+  void N49Click(TObject* sender);            // status bar
   void SpeedButton1Click(TObject* sender);   // run
   void SpeedButton2Click(TObject* sender);   // stop
   void SpeedButton3Click(TObject* sender);   // pause

@@ -45,10 +45,22 @@ Band band_of(const World& w, const EditingState& ed) {
     }
   };
   switch (w.cur_tool) {
-    case 3: if (phase == 1) from_first(Figure::rectangle, rgb(160, 160, 255)); break;
-    case 5: if (phase == 1) from_first(Figure::rectangle, rgb(180, 255, 160)); break;
-    case 7: if (phase == 1) from_first(Figure::rectangle, rgb(220, 220, 200)); break;
-    case 12: case 13: case 16: case 18: case 19: if (phase == 1) from_object(ed.pick_index[1]); break;
+    case 3:
+      if (phase == 1) from_first(Figure::rectangle, rgb(160, 160, 255));
+      break;
+    case 5:
+      if (phase == 1) from_first(Figure::rectangle, rgb(180, 255, 160));
+      break;
+    case 7:
+      if (phase == 1) from_first(Figure::rectangle, rgb(220, 220, 200));
+      break;
+    case 12:
+    case 13:
+    case 16:
+    case 18:
+    case 19:
+      if (phase == 1) from_object(ed.pick_index[1]);
+      break;
     case 14:
       if (phase == 1) {
         from_first(Figure::line, rgb(250, 250, 150));
@@ -75,7 +87,8 @@ Band band_of(const World& w, const EditingState& ed) {
         }
       }
       break;
-    case 102: case 103:
+    case 102:
+    case 103:
       if (phase == 1 || (w.cur_tool == 103 && phase == 2)) {
         b.figure = Figure::line;
         b.colour = grey;
@@ -91,7 +104,10 @@ Band band_of(const World& w, const EditingState& ed) {
 void draw_figure(TCanvas& c, const Band& b, int X, int Y) {
   switch (b.figure) {
     case Figure::rectangle: c.Rectangle(b.x, b.y, X, Y); break;
-    case Figure::line: c.MoveTo(b.x, b.y); c.LineTo(X, Y); break;
+    case Figure::line:
+      c.MoveTo(b.x, b.y);
+      c.LineTo(X, Y);
+      break;
     case Figure::circle: {
       const int r = static_cast<int>(std::hypot(X - b.x, Y - b.y));
       c.Ellipse(b.x - r, b.y - r, b.x + r, b.y + r);

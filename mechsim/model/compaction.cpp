@@ -9,7 +9,6 @@ namespace mechsim {
 
 namespace {
 
-
 // First free slot of the moving-object table, S_OBJ_CAP when all are used.
 int first_free_obj(World& w) {
   int n = 0;
@@ -162,9 +161,11 @@ void pack_du_liang(World& w) {
     int i = 0;
     while (i < DU_LIANG_CAP && w.du_liang_tab[i].kind != 0) ++i;
     if (i < DU_LIANG_CAP) {
-      if (!w.du_liang_tab[i].var_name.IsEmpty()) delete_bl(w.bl_tab, find_bl_index(w.bl_tab, w.du_liang_tab[i].var_name));
+      if (!w.du_liang_tab[i].var_name.IsEmpty())
+        delete_bl(w.bl_tab, find_bl_index(w.bl_tab, w.du_liang_tab[i].var_name));
       const bool last_used = i < DU_LIANG_CAP - 1 && w.du_liang_tab[DU_LIANG_CAP - 1].kind != 0;
-      shift_down(w.du_liang_tab, DU_LIANG_CAP, i, [](DU_LIANG& d) { d = DU_LIANG{}; }, last_used);
+      shift_down(
+          w.du_liang_tab, DU_LIANG_CAP, i, [](DU_LIANG& d) { d = DU_LIANG{}; }, last_used);
     }
     // 2. A measurement whose measured object is gone is removed as well.
     bool removed = false;
@@ -195,10 +196,8 @@ void pack_obj(World& w) {
   int i = 0;
   while (i < S_OBJ_CAP - 1 && w.s_obj_tab[i].sub_kind != 0) ++i;
   if (i >= S_OBJ_CAP - 1) return;
-  if (w.followed_obj == i)
-    w.followed_obj = -1;
-  else if (w.followed_obj > i)
-    --w.followed_obj;
+  if (w.followed_obj == i) w.followed_obj = -1;
+  else if (w.followed_obj > i) --w.followed_obj;
   const bool last_used = w.s_obj_tab[S_OBJ_CAP - 1].sub_kind != 0;
   for (int j = i; j < S_OBJ_CAP - 1; ++j) {
     w.s_obj_tab[j] = w.s_obj_tab[j + 1];
@@ -265,7 +264,8 @@ void pack_hua_lun(World& w) {
       if (path.pulley[m] > p) --path.pulley[m];
   }
   const bool last_used = w.hua_lun_tab[HUA_LUN_CAP - 1].used != 0;
-  shift_down(w.hua_lun_tab, HUA_LUN_CAP, p, [](HUA_LUN& h) { h = HUA_LUN{}; }, last_used);
+  shift_down(
+      w.hua_lun_tab, HUA_LUN_CAP, p, [](HUA_LUN& h) { h = HUA_LUN{}; }, last_used);
 }
 
 void pack_gu_ding_dian(World& w) {
@@ -273,14 +273,16 @@ void pack_gu_ding_dian(World& w) {
   while (i < GU_DING_DIAN_CAP - 1 && w.gu_ding_dian_tab[i].in_use != 0) ++i;
   if (i >= GU_DING_DIAN_CAP - 1) return;
   const bool last_used = w.gu_ding_dian_tab[GU_DING_DIAN_CAP - 1].in_use != 0;
-  shift_down(w.gu_ding_dian_tab, GU_DING_DIAN_CAP, i, [](GU_DING_DIAN& g) { g = GU_DING_DIAN{}; }, last_used);
+  shift_down(
+      w.gu_ding_dian_tab, GU_DING_DIAN_CAP, i, [](GU_DING_DIAN& g) { g = GU_DING_DIAN{}; }, last_used);
 }
 
 void pack_zhu_shi(World& w) {
   for (int i = 0; i < ZHU_SHI_CAP; ++i) {
     if (w.zhu_shi_tab[i].frame != 0) continue;
     const bool last_used = i < ZHU_SHI_CAP - 1 && w.zhu_shi_tab[ZHU_SHI_CAP - 1].frame != 0;
-    shift_down(w.zhu_shi_tab, ZHU_SHI_CAP, i, [](ZHU_SHI& z) { z = ZHU_SHI{}; }, last_used);
+    shift_down(
+        w.zhu_shi_tab, ZHU_SHI_CAP, i, [](ZHU_SHI& z) { z = ZHU_SHI{}; }, last_used);
   }
 }
 

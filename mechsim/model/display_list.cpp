@@ -10,7 +10,9 @@ namespace {
 
 // The count as far as the list can hold it (a damaged document cannot make
 // a loop run past the array).
-int used_entries(World& w) { return w.sub_struct_count < 0 ? 0 : (w.sub_struct_count > SUB_STRUCT_CAP ? SUB_STRUCT_CAP : w.sub_struct_count); }
+int used_entries(World& w) {
+  return w.sub_struct_count < 0 ? 0 : (w.sub_struct_count > SUB_STRUCT_CAP ? SUB_STRUCT_CAP : w.sub_struct_count);
+}
 
 void list_changed(World& w) { ++w.sub_struct_lookup.generation; }
 
@@ -55,7 +57,8 @@ void del_empty_sub_struct(World& w) {
 int append_sub_struct(World& w, const SUB_STRUCT& entry) {
   if (used_entries(w) > SUB_STRUCT_CAP - 2) {
     UserPrompts& prompts = *w.ports.prompts;
-    prompts.message_box(prompts.translate(44, "您已经创建了太多的对象。"), prompts.translate(2, "提示"), MsgButtons::ok);
+    prompts.message_box(prompts.translate(44, "您已经创建了太多的对象。"), prompts.translate(2, "提示"),
+                        MsgButtons::ok);
     return -1;
   }
   w.sub_struct_list[w.sub_struct_count] = new SUB_STRUCT(entry);
@@ -70,7 +73,8 @@ SUB_STRUCT* sub_struct_of(World& w, const AnsiString& name) {
 
 bool sub_struct_enabled(World& w, const AnsiString& name) {
   SubStructLookup::Slot& c = cache_slot(w, &name);
-  if (c.key == &name && c.generation == w.sub_struct_lookup.generation && c.count == w.sub_struct_count && c.index < c.count) {
+  if (c.key == &name && c.generation == w.sub_struct_lookup.generation && c.count == w.sub_struct_count &&
+      c.index < c.count) {
     const SUB_STRUCT* e = w.sub_struct_list[c.index];
     if (e != nullptr && e->name == name) return e->enable != 0;
   }

@@ -15,16 +15,12 @@ AnsiString pic_type_of_file(const AnsiString& name) {
   if (name.IsEmpty()) return AnsiString();
   switch (name.str().back()) {
     case 'p':
-    case 'P':
-      return AnsiString("bmp");
+    case 'P': return AnsiString("bmp");
     case 'g':
-    case 'G':
-      return AnsiString("jpg");
+    case 'G': return AnsiString("jpg");
     case 'f':
-    case 'F':
-      return AnsiString("gif");
-    default:
-      return AnsiString();
+    case 'F': return AnsiString("gif");
+    default: return AnsiString();
   }
 }
 

@@ -14,7 +14,8 @@ void shift_obj_pictures(World& w, int from) {
 
 void shift_fun_graph_pictures(World& w, int from) {
   for (int j = from; j < FUN_GRAPH_CAP - 1; ++j)
-    if (w.fun_graph_bitmaps[j] && w.fun_graph_bitmaps[j + 1]) w.fun_graph_bitmaps[j]->Assign(w.fun_graph_bitmaps[j + 1]);
+    if (w.fun_graph_bitmaps[j] && w.fun_graph_bitmaps[j + 1])
+      w.fun_graph_bitmaps[j]->Assign(w.fun_graph_bitmaps[j + 1]);
 }
 
 namespace {

@@ -8,19 +8,19 @@ namespace mechsim {
 using common::allbl;
 using common::allcx;
 using common::bl_record;
+using common::cx_err_assignment;
+using common::cx_err_condition;
+using common::cx_err_exception;
+using common::cx_err_missing;
+using common::cx_err_no_end;
+using common::cx_err_point;
 using common::cx_error_record;
-using common::cx_record;
-using common::zx_record;
 using common::cx_max_lines;
+using common::cx_record;
 using common::find_bl_index;
 using common::reset_bl_tab;
 using common::reset_cx_tab;
-using common::cx_err_exception;
-using common::cx_err_assignment;
-using common::cx_err_condition;
-using common::cx_err_no_end;
-using common::cx_err_missing;
-using common::cx_err_point;
+using common::zx_record;
 
 // 10001 variables, 101 programs; the interpreter profile carries the same.
 inline constexpr common::TableCapacity SCRIPT_CAPACITY{.variables = 10001, .programs = 101};

@@ -29,11 +29,11 @@ enum DisplayKind : std::int32_t {
 };
 
 struct SUB_STRUCT {
-  std::int32_t kind = 0;      // object kind code; 0 marks an entry to purge
-  std::int32_t enable = 0;    // 1 takes part in the simulation
-  std::int32_t visible = 0;   // 1 drawn
+  std::int32_t kind = 0;     // object kind code; 0 marks an entry to purge
+  std::int32_t enable = 0;   // 1 takes part in the simulation
+  std::int32_t visible = 0;  // 1 drawn
   std::int32_t style1 = 0, style2 = 0, style3 = 0;
-  std::int32_t size = 0;      // drawn size or density, 0..20
+  std::int32_t size = 0;  // drawn size or density, 0..20
   TColor colour1 = 0, colour2 = 0, colour3 = 0;
   std::int32_t words[14] = {};  // kept and copied with the entry
   // Font of the object's caption.
@@ -45,8 +45,8 @@ struct SUB_STRUCT {
   std::uint8_t font_style = 0;
   AnsiString font_name;
   LineList lines;
-  AnsiString name;            // the key of the entry
-  AnsiString texts[3];        // kept and copied with the entry
+  AnsiString name;      // the key of the entry
+  AnsiString texts[3];  // kept and copied with the entry
 };
 
 // The engine asks for the enable flag of every field, connector and track at

@@ -15,9 +15,9 @@ namespace mechsim {
 // Damping medium.
 struct Z_OBJ {
   double left, bottom, right, top;
-  double coef_n;   // N
-  double exp_k;    // exponent K of the speed
-  double method;   // 0 N v^K, 1 N m v^K, 2 N (4/3 pi r^3) v^K
+  double coef_n;  // N
+  double exp_k;   // exponent K of the speed
+  double method;  // 0 N v^K, 1 N m v^K, 2 N (4/3 pi r^3) v^K
 };
 // Gravitation centre.
 struct M_OBJ {
@@ -46,7 +46,7 @@ struct TH_OBJ {
   double hang_x, hang_y;
   double rest_length;
   double stiffness;
-  double mode;       // 1 stretched only, 2 compressed only, else both ways
+  double mode;  // 1 stretched only, 2 compressed only, else both ways
   double obj_index;
 };
 // Connecting spring.
@@ -60,7 +60,7 @@ struct E_TH_OBJ {
 struct TB_OBJ {
   double line_a, line_b, line_c;
   double line_norm;
-  double angle;      // inclination in (-pi/2, pi/2]
+  double angle;  // inclination in (-pi/2, pi/2]
   double x1, y1;
   double x2, y2;
   double mu;
@@ -70,7 +70,7 @@ struct TB_OBJ {
 struct CT_OBJ {
   double cx, cy;
   double start_angle, end_angle;
-  double radius;     // 0 marks a free record
+  double radius;  // 0 marks a free record
   double mu;
   double mu_static;
 };
@@ -106,7 +106,8 @@ struct E_GAN_OBJ {
 };
 
 // Doubles per record, as stored in documents.
-template <class R> inline constexpr int doubles_of = sizeof(R) / sizeof(double);
+template <class R>
+inline constexpr int doubles_of = sizeof(R) / sizeof(double);
 static_assert(sizeof(Z_OBJ) == 7 * 8 && sizeof(M_OBJ) == 3 * 8 && sizeof(E_OBJ) == 3 * 8);
 static_assert(sizeof(EA_OBJ) == 6 * 8 && sizeof(BA_OBJ) == 6 * 8 && sizeof(TH_OBJ) == 6 * 8);
 static_assert(sizeof(E_TH_OBJ) == 5 * 8 && sizeof(TB_OBJ) == 11 * 8 && sizeof(CT_OBJ) == 7 * 8);
@@ -125,16 +126,16 @@ static_assert(offsetof(E_GAN_OBJ, active) == 24 && offsetof(E_GAN_OBJ, reserved)
 
 // Nail path of a hanging string, stored byte for byte (1864 bytes).
 struct SH_PATH {
-  std::int32_t nail[100];          // ding_zi_tab slots, from the hanging point outwards
-  std::int32_t count;              // wound nails, 0..100
+  std::int32_t nail[100];  // ding_zi_tab slots, from the hanging point outwards
+  std::int32_t count;      // wound nails, 0..100
   std::uint8_t pad404[4];
-  double obj_angle;                // current pivot -> object
-  double nail_angle[20];           // current pivot -> nail slot j
-  double diff[20];                 // obj_angle - nail_angle[j]
-  double prev_obj_angle;           // previous pivot -> object
+  double obj_angle;       // current pivot -> object
+  double nail_angle[20];  // current pivot -> nail slot j
+  double diff[20];        // obj_angle - nail_angle[j]
+  double prev_obj_angle;  // previous pivot -> object
   double prev_nail_angle[20];
   double prev_diff[20];
-  double wrap_diff[100];           // angle difference when entry c was wound on
+  double wrap_diff[100];  // angle difference when entry c was wound on
 };
 static_assert(sizeof(SH_PATH) == 1864);
 static_assert(offsetof(SH_PATH, count) == 400 && offsetof(SH_PATH, pad404) == 404);
@@ -145,8 +146,8 @@ static_assert(offsetof(SH_PATH, wrap_diff) == 1064);
 
 // Pulley list of a connecting rope, stored byte for byte (120 bytes).
 struct E_SH_PATH {
-  std::int32_t pulley[20];         // hua_lun_tab slots, from obj_a towards obj_b
-  std::int32_t count;              // 0: the rope runs straight
+  std::int32_t pulley[20];  // hua_lun_tab slots, from obj_a towards obj_b
+  std::int32_t count;       // 0: the rope runs straight
   std::int32_t unused[9];
 };
 static_assert(sizeof(E_SH_PATH) == 120);
@@ -154,7 +155,7 @@ static_assert(offsetof(E_SH_PATH, count) == 80 && offsetof(E_SH_PATH, unused) ==
 
 // Nail: a fixed point.
 struct DING_ZI {
-  std::int32_t used = 0;   // the first 0 ends the table
+  std::int32_t used = 0;  // the first 0 ends the table
   double x = 0, y = 0;
   AnsiString name;
 };
@@ -163,9 +164,9 @@ struct DING_ZI {
 struct HUA_LUN {
   std::int32_t used = 0;
   double x = 0, y = 0;
-  std::int32_t kept = 0;   // kept with the record; not used by the simulation
+  std::int32_t kept = 0;  // kept with the record; not used by the simulation
   AnsiString name;
-  AnsiString kept_text;    // kept with the record; not used by the simulation
+  AnsiString kept_text;  // kept with the record; not used by the simulation
 };
 
 }  // namespace mechsim

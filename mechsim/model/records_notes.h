@@ -12,15 +12,15 @@ namespace mechsim {
 
 // Measurement.
 struct DU_LIANG_BLOCK {
-  std::int32_t kind;          // 0 free, 1 value of one object, -1 not drawn, 2 distance, 3 angle
+  std::int32_t kind;  // 0 free, 1 value of one object, -1 not drawn, 2 distance, 3 angle
   std::int32_t show_lines;
   std::int32_t label_x, label_y;
   TColor colour;
   std::int32_t label_w, label_h;
   std::int32_t kept28;
   double value;
-  std::int32_t obj_kind1;     // 1 moving object, 2 auxiliary point
-  std::int32_t quantity;      // 100..115
+  std::int32_t obj_kind1;  // 1 moving object, 2 auxiliary point
+  std::int32_t quantity;   // 100..115
   std::int32_t obj_kind2;
   std::int32_t kept52;
   std::int32_t obj_kind3;
@@ -33,9 +33,9 @@ static_assert(offsetof(DU_LIANG_BLOCK, quantity) == 44 && offsetof(DU_LIANG_BLOC
 static_assert(offsetof(DU_LIANG_BLOCK, obj_kind3) == 56 && offsetof(DU_LIANG_BLOCK, kept60) == 60);
 
 struct DU_LIANG : DU_LIANG_BLOCK {
-  AnsiString var_name;        // variable that carries the value; empty for none
-  AnsiString label_text;      // drawn before the value
-  AnsiString value_text;      // kept
+  AnsiString var_name;    // variable that carries the value; empty for none
+  AnsiString label_text;  // drawn before the value
+  AnsiString value_text;  // kept
   AnsiString obj_name1, obj_name2, obj_name3;
 };
 
@@ -53,7 +53,7 @@ struct ZHU_SHI_BLOCK {
   std::int32_t font_size;
   std::uint8_t font_style;
   std::uint8_t pad37[3];
-  std::int32_t frame;         // 0 free (ends the table), 1 plain, 2 framed
+  std::int32_t frame;  // 0 free (ends the table), 1 plain, 2 framed
 };
 static_assert(sizeof(ZHU_SHI_BLOCK) == 44);
 static_assert(offsetof(ZHU_SHI_BLOCK, font_charset) == 16 && offsetof(ZHU_SHI_BLOCK, font_colour) == 20);
@@ -89,7 +89,7 @@ static_assert(offsetof(ZHU_SHI_S_BLOCK, font_size) == 36 && offsetof(ZHU_SHI_S_B
 
 struct ZHU_SHI_S : ZHU_SHI_S_BLOCK {
   AnsiString font_name;
-  LineList lines;             // owned; moves with the note
+  LineList lines;  // owned; moves with the note
   AnsiString name;
 };
 
@@ -100,9 +100,9 @@ struct GU_DING_DIAN_BLOCK {
   std::uint8_t pad4[4];
   double x, y;
   std::int32_t screen_x, screen_y;
-  double vec_scale;           // value drawn 50 pixels long
+  double vec_scale;  // value drawn 50 pixels long
   TColor colour;
-  std::int32_t vec_mode;      // 0 components, else length and direction
+  std::int32_t vec_mode;  // 0 components, else length and direction
   std::int32_t show_vec;
   std::int32_t show_trace;
   std::int32_t text_w;
@@ -138,11 +138,11 @@ struct GU_DING_DIAN : GU_DING_DIAN_BLOCK {
 // Curve object: up to five x/y variable curves plotted into a bitmap.
 struct FUN_GRAPH_BLOCK {
   std::int32_t in_use;
-  std::int32_t centre_x, centre_y;   // canvas pixels of the bitmap's centre
+  std::int32_t centre_x, centre_y;  // canvas pixels of the bitmap's centre
   std::uint8_t pad12[4];
-  double x_per_grid, y_per_grid;     // value of one 30-pixel grid step
-  double plot_origin_x;              // pixels from the bitmap's left edge
-  double plot_origin_y;              // pixels from the bitmap's bottom edge
+  double x_per_grid, y_per_grid;  // value of one 30-pixel grid step
+  double plot_origin_x;           // pixels from the bitmap's left edge
+  double plot_origin_y;           // pixels from the bitmap's bottom edge
   TColor back_colour;
   TColor axis_colour;
   std::int32_t back_transparent;

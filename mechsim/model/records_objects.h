@@ -19,79 +19,112 @@ inline constexpr int S_OBJ_CAP = 50;
 enum : std::int32_t { SK_EMPTY = 0, SK_BODY = 1, SK_SLIDER = 2, SK_PLATE = 3, SK_SLOPE = 4 };
 
 struct S_OBJ_BLOCK {
-  std::int32_t sub_kind;            // 0 free slot (ends the table)
+  std::int32_t sub_kind;  // 0 free slot (ends the table)
   std::uint8_t pad4[4];
-  double length;                    // slider / plate length, slope base (m)
-  double height;                    // m
-  double mu_ground;                 // plate or slope against the ground
-  double mu_slider;                 // plate or slope against a slider on it
+  double length;     // slider / plate length, slope base (m)
+  double height;     // m
+  double mu_ground;  // plate or slope against the ground
+  double mu_slider;  // plate or slope against a slider on it
   double unused40;
-  double drag;                      // kept for the dialog; no physics reads it
-  double slope_angle_left;          // degrees, used when slope_side is 0
-  double slope_angle_right;         // degrees, used when slope_side is 1
-  std::int32_t support;             // slider: slot of its plate or slope
-  std::int32_t slope_side;          // slope: 0 left, 1 right
-  std::int32_t contact;             // slider: -1 off, 0 sliding, 1 carried
+  double drag;               // kept for the dialog; no physics reads it
+  double slope_angle_left;   // degrees, used when slope_side is 0
+  double slope_angle_right;  // degrees, used when slope_side is 1
+  std::int32_t support;      // slider: slot of its plate or slope
+  std::int32_t slope_side;   // slope: 0 left, 1 right
+  std::int32_t contact;      // slider: -1 off, 0 sliding, 1 carried
   std::uint8_t unused84[8];
-  std::int32_t fixed_on_support;    // slider: 1 fixed on its support
-  double fix_dx;                    // fixed slider: offset from the support
+  std::int32_t fixed_on_support;  // slider: 1 fixed on its support
+  double fix_dx;                  // fixed slider: offset from the support
   double fix_dy;
-  std::int32_t gif_mode;            // 0 still, 1 animated while running, 2 always
-  std::int32_t enable;              // 1 takes part in a run
-  std::int32_t visible;             // 1 drawn
+  std::int32_t gif_mode;  // 0 still, 1 animated while running, 2 always
+  std::int32_t enable;    // 1 takes part in a run
+  std::int32_t visible;   // 1 drawn
   std::uint8_t unused124[4];
-  double loss;                      // 1 - elasticity
-  double anim_speed;                // 0..20, 10 plays a GIF at its own speed
+  double loss;        // 1 - elasticity
+  double anim_speed;  // 0..20, 10 plays a GIF at its own speed
   double unused144;
-  double x, y;                      // position
-  double vx, vy;                    // velocity
-  double ax, ay;                    // acceleration
-  double fx, fy;                    // resultant-force accumulator
-  double m;                         // current mass
-  double q;                         // charge
-  double x0, y0;                    // initial position
-  double vx0, vy0;                  // initial velocity
-  double m0;                        // rest mass entered by the user
-  double fx_ext, fy_ext;            // applied force
-  double r;                         // radius
-  double x_prev, y_prev;            // state at the start of the sub-step
+  double x, y;            // position
+  double vx, vy;          // velocity
+  double ax, ay;          // acceleration
+  double fx, fy;          // resultant-force accumulator
+  double m;               // current mass
+  double q;               // charge
+  double x0, y0;          // initial position
+  double vx0, vy0;        // initial velocity
+  double m0;              // rest mass entered by the user
+  double fx_ext, fy_ext;  // applied force
+  double r;               // radius
+  double x_prev, y_prev;  // state at the start of the sub-step
   double vx_prev, vy_prev;
-  double ax_step, ay_step;          // (v - v_prev) / dt of the last sub-step
-  std::uint8_t in_data_curve;       // 1: the data-curve window plots this object
+  double ax_step, ay_step;     // (v - v_prev) / dt of the last sub-step
+  std::uint8_t in_data_curve;  // 1: the data-curve window plots this object
   std::uint8_t pad345[3];
-  std::int32_t sx, sy;              // screen position, pixels
-  std::int32_t sr;                  // screen radius, at least 3
-  std::int32_t color;               // red + 256 green + 65536 blue
+  std::int32_t sx, sy;  // screen position, pixels
+  std::int32_t sr;      // screen radius, at least 3
+  std::int32_t color;   // red + 256 green + 65536 blue
   std::int32_t red, green, blue;
-  std::int32_t trail;               // 1 draw the trajectory
+  std::int32_t trail;  // 1 draw the trajectory
   std::uint8_t unused380[4];
-  std::int32_t pic_mode;            // 0 shaded ball, 1 picture
-  std::int32_t pic_left, pic_top;   // bitmap offsets from (sx, sy)
+  std::int32_t pic_mode;           // 0 shaded ball, 1 picture
+  std::int32_t pic_left, pic_top;  // bitmap offsets from (sx, sy)
   std::int32_t pic_right, pic_bottom;
-  std::int32_t back_color;          // picture background colour
-  std::int32_t transparent;         // 1 picture background transparent
-  std::uint8_t flash;               // 1 stroboscopic snapshots
+  std::int32_t back_color;   // picture background colour
+  std::int32_t transparent;  // 1 picture background transparent
+  std::uint8_t flash;        // 1 stroboscopic snapshots
   std::uint8_t pad413[3];
-  double flash_period;              // s
-  double flash_next;                // time of the next snapshot
-  std::uint8_t flash_show[28];      // items a snapshot shows (FS_* below)
-  std::uint8_t vector_show[17];     // live vectors drawn (VS_* below)
+  double flash_period;           // s
+  double flash_next;             // time of the next snapshot
+  std::uint8_t flash_show[28];   // items a snapshot shows (FS_* below)
+  std::uint8_t vector_show[17];  // live vectors drawn (VS_* below)
   std::uint8_t pad477[3];
 };
 
 // Byte positions in flash_show.
 enum {
-  FS_TIME = 0, FS_X = 1, FS_Y = 2, FS_SPEED = 3, FS_VX = 4, FS_VY = 5, FS_V_DIR = 6, FS_A = 7,
-  FS_AX = 8, FS_AY = 9, FS_A_DIR = 10, FS_V_VEC = 11, FS_VX_VEC = 12, FS_VY_VEC = 13,
-  FS_A_VEC = 14, FS_AX_VEC = 15, FS_AY_VEC = 16, FS_APPLIED = 17, FS_RESULTANT = 18,
-  FS_GRAVITY = 19, FS_ELECTRIC = 20, FS_LORENTZ = 22, FS_SPRING = 24, FS_SUPPORT = 25,
-  FS_FRICTION = 26, FS_LINK = 27
+  FS_TIME = 0,
+  FS_X = 1,
+  FS_Y = 2,
+  FS_SPEED = 3,
+  FS_VX = 4,
+  FS_VY = 5,
+  FS_V_DIR = 6,
+  FS_A = 7,
+  FS_AX = 8,
+  FS_AY = 9,
+  FS_A_DIR = 10,
+  FS_V_VEC = 11,
+  FS_VX_VEC = 12,
+  FS_VY_VEC = 13,
+  FS_A_VEC = 14,
+  FS_AX_VEC = 15,
+  FS_AY_VEC = 16,
+  FS_APPLIED = 17,
+  FS_RESULTANT = 18,
+  FS_GRAVITY = 19,
+  FS_ELECTRIC = 20,
+  FS_LORENTZ = 22,
+  FS_SPRING = 24,
+  FS_SUPPORT = 25,
+  FS_FRICTION = 26,
+  FS_LINK = 27
 };
 // Byte positions in vector_show.
 enum {
-  VS_V = 0, VS_VX = 1, VS_VY = 2, VS_A = 3, VS_AX = 4, VS_AY = 5, VS_APPLIED = 6, VS_RESULTANT = 7,
-  VS_GRAVITY = 8, VS_ELECTRIC = 9, VS_LORENTZ = 11, VS_SPRING = 13, VS_SUPPORT = 14,
-  VS_FRICTION = 15, VS_LINK = 16
+  VS_V = 0,
+  VS_VX = 1,
+  VS_VY = 2,
+  VS_A = 3,
+  VS_AX = 4,
+  VS_AY = 5,
+  VS_APPLIED = 6,
+  VS_RESULTANT = 7,
+  VS_GRAVITY = 8,
+  VS_ELECTRIC = 9,
+  VS_LORENTZ = 11,
+  VS_SPRING = 13,
+  VS_SUPPORT = 14,
+  VS_FRICTION = 15,
+  VS_LINK = 16
 };
 
 static_assert(sizeof(S_OBJ_BLOCK) == 480);
@@ -181,17 +214,17 @@ inline constexpr int KIND_CAP = 20;
 
 struct OBJ_FORCE {
   double base_fx, base_fy;
-  double th_fx[KIND_CAP], th_fy[KIND_CAP];      // hanging spring k
-  double eth_fx[KIND_CAP], eth_fy[KIND_CAP];    // connecting spring k
-  double elec_fx, elec_fy;                      // electric force, first evaluation
-  double lorentz_fx, lorentz_fy;                // magnetic force, first evaluation
-  double tb_nx[KIND_CAP], tb_ny[KIND_CAP];      // straight track k
-  double ct_nx[KIND_CAP], ct_ny[KIND_CAP];      // arc track k
+  double th_fx[KIND_CAP], th_fy[KIND_CAP];          // hanging spring k
+  double eth_fx[KIND_CAP], eth_fy[KIND_CAP];        // connecting spring k
+  double elec_fx, elec_fy;                          // electric force, first evaluation
+  double lorentz_fx, lorentz_fy;                    // magnetic force, first evaluation
+  double tb_nx[KIND_CAP], tb_ny[KIND_CAP];          // straight track k
+  double ct_nx[KIND_CAP], ct_ny[KIND_CAP];          // arc track k
   double plate_nx[S_OBJ_CAP], plate_ny[S_OBJ_CAP];  // plate in slot k on a slider
   double slope_nx[S_OBJ_CAP], slope_ny[S_OBJ_CAP];  // slope in slot k on a slider
   double fric_x, fric_y;
   double fric_angle;
-  std::int32_t fric_state;                      // 0 none, 1 valid, 2 static friction holds
+  std::int32_t fric_state;  // 0 none, 1 valid, 2 static friction holds
   double link_a_fx, link_a_fy;
   double link_a_angle;
   std::int32_t link_a_used;

@@ -39,7 +39,7 @@ struct OPERATE {
   BA_OBJ ba{};
   TB_OBJ tb{};
   CT_OBJ ct{};
-  SUB_STRUCT sub;         // its lines stand in for clipboard_list
+  SUB_STRUCT sub;  // its lines stand in for clipboard_list
   DING_ZI ding_zi;
   HUA_LUN hua_lun;
 };

@@ -133,7 +133,7 @@ void clear_all_obj(World& w) {
 
   // 10. The small kinds with their paths.
   // Their presence flags go too: all thirteen of them.
-#define MECHSIM_CLEAR_KIND(R, k, code) \
+#define MECHSIM_CLEAR_KIND(R, k, code)             \
   clear_kind(w.k##_tab, w.k##_names, w.k##_count); \
   w.has_##k = 0;
   MECHSIM_SMALL_KINDS(MECHSIM_CLEAR_KIND)

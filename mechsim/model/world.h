@@ -42,7 +42,7 @@ inline constexpr int DU_LIANG_CAP = 100;
 inline constexpr int ZHU_SHI_CAP = 100;
 inline constexpr int ZHU_SHI_S_CAP = 100;
 inline constexpr int FUN_GRAPH_CAP = 10;
-inline constexpr int FUN_GRAPH_USABLE = 8;   // placing stops at 8 curve objects
+inline constexpr int FUN_GRAPH_USABLE = 8;  // placing stops at 8 curve objects
 inline constexpr int GETA_SET_CAP = 10;
 inline constexpr int ALS_DATA_CAP = 1000;
 inline constexpr int REC_BUFFER_CAP = 1000;
@@ -59,11 +59,11 @@ struct World {
   // ---- tables, in the order they lie in memory -------------------------------
   ALS_DATA_SOURCE als_data_tab1[ALS_DATA_CAP]{};  // samples read from documents
   ALS_DATA_SOURCE als_data_tab2[ALS_DATA_CAP]{};  // samples of the sensor path
-  double als_sample_period = 0.002;                     // held beside the samples (0.002)
+  double als_sample_period = 0.002;               // held beside the samples (0.002)
   std::int32_t als_word1 = 0, als_word2 = 0;
   double als_value = 0;
 
-  GETA_SET geta_set_tab[GETA_SET_CAP]{};          // paired with fun_graph_tab
+  GETA_SET geta_set_tab[GETA_SET_CAP]{};  // paired with fun_graph_tab
 
   DING_ZI ding_zi_tab[DING_ZI_CAP]{};
   int ding_zi_count = 0;
@@ -76,7 +76,7 @@ struct World {
 
   EQUIPOTENTIAL_SETTINGS equipotential_settings{};
   FIELD_LINE_SETTINGS field_line_settings{};
-  int field_line_drawing = 0;                        // 1 while a field-line pass runs
+  int field_line_drawing = 0;  // 1 while a field-line pass runs
 
   DU_LIANG du_liang_tab[DU_LIANG_CAP]{};
   DU_LIANG du_liang_tab2[DU_LIANG_CAP]{};
@@ -84,8 +84,8 @@ struct World {
   ZHU_SHI_S zhu_shi_s_tab[ZHU_SHI_S_CAP]{};
   int zhu_shi_s_count = 0;
 
-  int gif_frame_index[S_OBJ_CAP]{};               // GIF frame shown next
-  int gif_frame_clock[S_OBJ_CAP]{};               // ms clock of the last frame change
+  int gif_frame_index[S_OBJ_CAP]{};  // GIF frame shown next
+  int gif_frame_clock[S_OBJ_CAP]{};  // ms clock of the last frame change
 
   S_OBJ s_obj_tab[S_OBJ_CAP]{};
   int s_obj_count = 0;
@@ -105,8 +105,8 @@ struct World {
   // records k_tab, their names k_names (empty name = free slot) and the name
   // serial k_count; strings and ropes also have a path per record.
 #define MECHSIM_KIND_TABLES(R, k, code) \
-  R k##_tab[KIND_CAP]{};                 \
-  AnsiString k##_names[KIND_CAP]{};      \
+  R k##_tab[KIND_CAP]{};                \
+  AnsiString k##_names[KIND_CAP]{};     \
   int k##_count = 0;
   MECHSIM_SMALL_KINDS(MECHSIM_KIND_TABLES)
 #undef MECHSIM_KIND_TABLES
@@ -127,38 +127,38 @@ struct World {
   double contact_work_a[S_OBJ_CAP]{}, contact_work_b[S_OBJ_CAP]{}, contact_work_c[S_OBJ_CAP]{};
 
   // ---- settings --------------------------------------------------------------
-  double sim_time = 0;          // s
-  double time_step = 0.0005;         // dt, s
-  int frame_steps = 100;          // sub-steps per frame
-  double pause_period = 0;      // 0: no automatic pause
+  double sim_time = 0;        // s
+  double time_step = 0.0005;  // dt, s
+  int frame_steps = 100;      // sub-steps per frame
+  double pause_period = 0;    // 0: no automatic pause
   double next_pause_time = 0;
-  double step_dt = 0.0005;           // the step in force during a frame
+  double step_dt = 0.0005;  // the step in force during a frame
   double const_G = 6.672e-11, const_k = 9e9, coulomb_eps = 1.0, const_g = 9.8, const_c = 3e8;
-  int origin_x = 200, origin_y = 150;   // screen pixel of the world origin
+  int origin_x = 200, origin_y = 150;  // screen pixel of the world origin
   double metres_per_pixel = 0.1;
   double view_zoom = 1.0;
-  int data_digits = 3;          // > 0 significant digits, < 0 decimals
+  int data_digits = 3;  // > 0 significant digits, < 0 decimals
   std::uint8_t show_axes = 1, show_grid = 1, show_fine_grid = 0;
   TColor axes_colour = 0xFFFFFF, canvas_colour = 0;
   int line_width = 1;
-  int followed_obj = -1;         // object of the real-time data panel, -1 none
+  int followed_obj = -1;  // object of the real-time data panel, -1 none
   VECTOR_SETTINGS vector_settings{};
   std::uint8_t back_pic_mode = 0;  // 0 none, 1 top-left, 2 centred, 3 stretched
   AnsiString back_pic_file{};
   int cur_tool = 0, sel_kind = 0;
-  int del_confirmed = 0;        // 1: the next deletion asks nothing
+  int del_confirmed = 0;  // 1: the next deletion asks nothing
   std::uint8_t use_gravity = 0, use_gravitation = 0, use_coulomb = 0, use_relativity = 0, use_collision = 0;
   double sensor_offsets[SENSOR_COUNT]{};
 
   // ---- run state -------------------------------------------------------------
-  std::uint8_t run_state = 0;   // 1 while the run advances
-  int snapshot_taken = 0;       // 1 while `protect` holds the world saved by Run
-  int run_enabled = 1;          // the drivers call the frame only while set
-  int recording = 0;            // 1 while frame pictures are saved
-  int frame_no = 0;             // next saved frame picture
-  int driver_mode = 0;          // 1 timer, 0 idle handler, else none
-  int prepar_pending = 0;       // a drag waits for its preparation
-  int curve_recording = 0;      // 1 while the data-curve window records
+  std::uint8_t run_state = 0;               // 1 while the run advances
+  int snapshot_taken = 0;                   // 1 while `protect` holds the world saved by Run
+  int run_enabled = 1;                      // the drivers call the frame only while set
+  int recording = 0;                        // 1 while frame pictures are saved
+  int frame_no = 0;                         // next saved frame picture
+  int driver_mode = 0;                      // 1 timer, 0 idle handler, else none
+  int prepar_pending = 0;                   // a drag waits for its preparation
+  int curve_recording = 0;                  // 1 while the data-curve window records
   REC_SAMPLE rec_buffer[REC_BUFFER_CAP]{};  // data-collection buffer
   int rec_count = 0;
 
@@ -166,9 +166,9 @@ struct World {
   // The selection is read by the engine (a dragged support) and cleared by
   // deletion and Stop; the rest of the editing state is the main window's
   // (editing/editing_state.h).
-  int cur_index = 0;            // slot of the selection in its kind's table (kind: sel_kind)
-  AnsiString file_name{};     // path of the open experiment
-  AnsiString exe_dir{};       // the program folder
+  int cur_index = 0;       // slot of the selection in its kind's table (kind: sel_kind)
+  AnsiString file_name{};  // path of the open experiment
+  AnsiString exe_dir{};    // the program folder
 
   // ---- event programs ---------------------------------------------------------
   allbl bl_tab{SCRIPT_CAPACITY.variables};
@@ -188,7 +188,7 @@ struct World {
 
   // ---- kept for the documents (mechsim/documents/) -------------------------------
   // Values a document carries that nothing else uses; written back as read.
-  std::uint8_t obj_doc_bytes[S_OBJ_CAP]{};   // one per moving-object slot
+  std::uint8_t obj_doc_bytes[S_OBJ_CAP]{};  // one per moving-object slot
   TColor reserved_force_colours[2]{};       // two vector colours no arrow uses
   std::uint8_t als_in_document = 0;         // 1: the data-logger section is written
   int als_samples = 0;                      // samples of als_data_tab1 it carries

@@ -10,8 +10,8 @@ namespace mechsim {
 class RealtimePanel {
 public:
   virtual ~RealtimePanel() = default;
-  virtual void show_sample(double /*t*/, double /*x*/, double /*y*/, double /*vx*/, double /*vy*/,
-                           double /*ax*/, double /*ay*/) {}
+  virtual void show_sample(double /*t*/, double /*x*/, double /*y*/, double /*vx*/, double /*vy*/, double /*ax*/,
+                           double /*ay*/) {}
   // Created with the main window as owner, shown modally, destroyed on close.
   // The frame drivers keep running while it is open.
   virtual void show_modal() {}

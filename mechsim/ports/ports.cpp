@@ -26,9 +26,8 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.renderer,       &d.programs,   &d.variables,     &d.board,       &d.realtime_panel,
-               &d.data_curve,     &d.snapshot_memo, &d.main_window, &d.prompts,
-               &d.object_dialogs, &d.document_window};
+  return Ports{&d.renderer,      &d.programs,    &d.variables, &d.board,          &d.realtime_panel, &d.data_curve,
+               &d.snapshot_memo, &d.main_window, &d.prompts,   &d.object_dialogs, &d.document_window};
 }
 
 }  // namespace mechsim

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "mechsim/drawing/screen.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"
@@ -11,7 +12,6 @@
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/run/scene_layers.h"
-#include "mechsim/drawing/screen.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {

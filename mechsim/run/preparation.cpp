@@ -1,11 +1,11 @@
 #include "mechsim/run/preparation.h"
 
+#include "mechsim/drawing/screen.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/engine/sliders.h"
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
-#include "mechsim/drawing/screen.h"
 #include "mechsim/run/scene_layers.h"
 
 namespace mechsim {

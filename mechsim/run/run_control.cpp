@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "mechsim/drawing/fun_graph.h"
+#include "mechsim/drawing/screen.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/ports.h"
-#include "mechsim/drawing/fun_graph.h"
 #include "mechsim/run/preparation.h"
-#include "mechsim/drawing/screen.h"
 #include "mechsim/run/world_snapshot.h"
-#include "platform/win/clock.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/clock.h"
 
 namespace mechsim {
 

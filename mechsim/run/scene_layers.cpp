@@ -37,10 +37,8 @@ void draw_scene_layers(World& w, ScenePass pass) {
   r.Draw_zhu_shi(0);
   // A frame draws the objects as they move (GIF frames advance); the editing
   // view draws them still, with their selection.
-  if (running)
-    r.draw_moving_objects();
-  else
-    r.Draw_obj();
+  if (running) r.draw_moving_objects();
+  else r.Draw_obj();
   r.Draw_obj_v(0);
   // The board's overlay waits while a stroke is being drawn (running) or
   // while both the pen and the eraser are in their drawing mode (editing).

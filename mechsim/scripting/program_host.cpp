@@ -31,9 +31,7 @@ void ProgramHost::after_document_read() {
   interp_.translate_cx_keywords(common::decimal_separator_kind_of(DecimalSeparator()));
 }
 
-AnsiString ProgramHost::failure_caption(int line) {
-  return AnsiString("(程序中第") + IntToStr(line + 1) + "行有误)";
-}
+AnsiString ProgramHost::failure_caption(int line) { return AnsiString("(程序中第") + IntToStr(line + 1) + "行有误)"; }
 
 int ProgramHost::cycle(int n) {
   // A statement may run program 0 again (Stop does) before it returns.
@@ -95,18 +93,28 @@ void ProgramHost::run_click_program(int label, bool mouse_release) {
 
 // ---- services ---------------------------------------------------------------
 
-void ProgramHost::publish_bl() { if (publish_fn) publish_fn(); }
-void ProgramHost::write_bl_back() { if (write_back_fn) write_back_fn(); }
+void ProgramHost::publish_bl() {
+  if (publish_fn) publish_fn();
+}
+void ProgramHost::write_bl_back() {
+  if (write_back_fn) write_back_fn();
+}
 
 AnsiString ProgramHost::document_path() { return document_path_fn ? document_path_fn() : AnsiString(); }
-void ProgramHost::show_message(const AnsiString& text) { if (message_fn) message_fn(text); }
-void ProgramHost::play_sound(const std::string& file) { if (play_sound_fn) play_sound_fn(file); }
-void ProgramHost::beep() { if (beep_fn) beep_fn(); }
-void ProgramHost::shell_open(const std::string& target) { if (shell_open_fn) shell_open_fn(target); }
-
-bool ProgramHost::is_own_document(const std::string& file) {
-  return common::ends_with_nocase(file, ".exp");
+void ProgramHost::show_message(const AnsiString& text) {
+  if (message_fn) message_fn(text);
 }
+void ProgramHost::play_sound(const std::string& file) {
+  if (play_sound_fn) play_sound_fn(file);
+}
+void ProgramHost::beep() {
+  if (beep_fn) beep_fn();
+}
+void ProgramHost::shell_open(const std::string& target) {
+  if (shell_open_fn) shell_open_fn(target);
+}
+
+bool ProgramHost::is_own_document(const std::string& file) { return common::ends_with_nocase(file, ".exp"); }
 
 void ProgramHost::open_own_document(const std::string& file) {
   if (!open_file_by_name_fn) return;
@@ -117,10 +125,18 @@ void ProgramHost::open_own_document(const std::string& file) {
   document_replaced_ = true;
 }
 
-void ProgramHost::run() { if (run_fn) run_fn(); }
-void ProgramHost::stop() { if (stop_fn) stop_fn(); }
-void ProgramHost::pause() { if (pause_fn) pause_fn(); }
-void ProgramHost::flash(const AnsiString& name) { if (flash_fn) flash_fn(name); }
+void ProgramHost::run() {
+  if (run_fn) run_fn();
+}
+void ProgramHost::stop() {
+  if (stop_fn) stop_fn();
+}
+void ProgramHost::pause() {
+  if (pause_fn) pause_fn();
+}
+void ProgramHost::flash(const AnsiString& name) {
+  if (flash_fn) flash_fn(name);
+}
 
 void ProgramHost::exit_program() {
   if (exit_fn) exit_fn();

@@ -20,20 +20,20 @@ public:
   ProgramHost(allbl& bl, allcx& cx, cx_error_record& error, zx_record& zx);
 
   // ---- services, set by the main window ----------------------------------
-  std::function<AnsiString()> document_path_fn;            // current experiment path
-  std::function<void(const AnsiString&)> message_fn;        // message box
+  std::function<AnsiString()> document_path_fn;                    // current experiment path
+  std::function<void(const AnsiString&)> message_fn;               // message box
   std::function<AnsiString(int, const AnsiString&)> translate_fn;  // language file text by id
-  std::function<void(const std::string&)> play_sound_fn;    // asynchronous
+  std::function<void(const std::string&)> play_sound_fn;           // asynchronous
   std::function<void()> beep_fn;
-  std::function<void(const std::string&)> shell_open_fn;    // web address or document file
+  std::function<void(const std::string&)> shell_open_fn;         // web address or document file
   std::function<void(const std::string&)> open_file_by_name_fn;  // TForm1::OpenFile_By_Name
-  std::function<void()> run_fn;                             // the Run button
-  std::function<void()> stop_fn;                            // the Stop button
-  std::function<void()> pause_fn;                           // the Pause button
-  std::function<void(const AnsiString&)> flash_fn;          // TForm1::program_flash
-  std::function<void()> exit_fn;                            // ends the program; default exit(1)
-  std::function<void()> publish_fn;                         // TForm1::jisuan_du_liang
-  std::function<void()> write_back_fn;                      // TForm1::write_bl_back
+  std::function<void()> run_fn;                                  // the Run button
+  std::function<void()> stop_fn;                                 // the Stop button
+  std::function<void()> pause_fn;                                // the Pause button
+  std::function<void(const AnsiString&)> flash_fn;               // TForm1::program_flash
+  std::function<void()> exit_fn;                                 // ends the program; default exit(1)
+  std::function<void()> publish_fn;                              // TForm1::jisuan_du_liang
+  std::function<void()> write_back_fn;                           // TForm1::write_bl_back
   // The program editor shown modally after a failure: program, failing line,
   // caption text; returns true when the user chose to stop the experiment.
   std::function<bool(int, int, const AnsiString&)> show_editor_fn;
@@ -45,7 +45,9 @@ public:
   void after_document_read();
   // While a document is being opened, its programs open nothing.
   void begin_document_open() { ++opening_; }
-  void end_document_open() { if (opening_ > 0) --opening_; }
+  void end_document_open() {
+    if (opening_ > 0) --opening_;
+  }
 
   // The frame's clock program: publish, run, write back, react to a failure
   // (code 100: the unsaved-experiment message and Stop; otherwise the editor,

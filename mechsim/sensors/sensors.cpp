@@ -23,10 +23,10 @@ struct TemperatureNode {
   float volts;
 };
 
-constexpr TemperatureNode temperature_nodes[] = {
-    {-20, 0.2608f}, {-10, 0.6091f}, {0, 0.9859f},   {10, 1.3316f},  {20, 1.6764f},
-    {30, 2.0203f},  {40, 2.3633f},  {50, 2.7055f},  {60, 3.0459f},  {70, 3.3855f},
-    {80, 3.7242f},  {90, 4.062f},   {100, 4.3989f}, {110, 4.735f},  {120, 5.0693f}};
+constexpr TemperatureNode temperature_nodes[] = {{-20, 0.2608f}, {-10, 0.6091f}, {0, 0.9859f},  {10, 1.3316f},
+                                                 {20, 1.6764f},  {30, 2.0203f},  {40, 2.3633f}, {50, 2.7055f},
+                                                 {60, 3.0459f},  {70, 3.3855f},  {80, 3.7242f}, {90, 4.062f},
+                                                 {100, 4.3989f}, {110, 4.735f},  {120, 5.0693f}};
 // Range tests compare with the node voltages in double precision.
 constexpr double temperature_volts[] = {0.2608, 0.6091, 0.9859, 1.3316, 1.6764, 2.0203, 2.3633, 2.7055,
                                         3.0459, 3.3855, 3.7242, 4.062,  4.3989, 4.735,  5.0693};
@@ -49,8 +49,7 @@ long double limited(long double value, double offset, double low, double high) {
 
 bool names_sensor(const std::string& name, const char* sensor) {
   if (name == sensor) return true;
-  return name.size() >= 2 && name.front() == '"' && name.back() == '"' &&
-         name.compare(1, name.size() - 2, sensor) == 0;
+  return name.size() >= 2 && name.front() == '"' && name.back() == '"' && name.compare(1, name.size() - 2, sensor) == 0;
 }
 
 }  // namespace
@@ -61,10 +60,8 @@ long double convert_sensor_data(World& w, double reading, const AnsiString& sens
   const std::string& name = sensor_name.str();
   const double* off = w.sensor_offsets;
   if (names_sensor(name, "力")) return limited((lv - 2.5L) * 8, off[sensor_force], -20, 20);
-  if (names_sensor(name, "水平加速度"))
-    return limited((lv - 2.5L) * 9.82L * 0.5L, off[sensor_h_accel], -9.82, 9.82);
-  if (names_sensor(name, "竖直加速度"))
-    return limited((lv - 2.5L) * 9.82L - 9.82L, off[sensor_v_accel], -19.64, 9.82);
+  if (names_sensor(name, "水平加速度")) return limited((lv - 2.5L) * 9.82L * 0.5L, off[sensor_h_accel], -9.82, 9.82);
+  if (names_sensor(name, "竖直加速度")) return limited((lv - 2.5L) * 9.82L - 9.82L, off[sensor_v_accel], -19.64, 9.82);
   if (names_sensor(name, "电压")) return limited((lv - 2.5L) * 24 * 0.2L, off[sensor_voltage], -10, 10);
   if (names_sensor(name, "电流")) return limited((lv - 2.5L) * 2, off[sensor_current], -3, 3);
   if (names_sensor(name, "微电流")) return limited((lv - 2.5L) * 40, off[sensor_micro_current], -100, 100);

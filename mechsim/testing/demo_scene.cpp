@@ -78,7 +78,8 @@ int add_body(World& w, double x0, double y0, double vx0, double vy0, double m0, 
   return i;
 }
 
-int add_plate(World& w, double x0, double y0, double length, double height, double m0, double mu_ground, double mu_slider) {
+int add_plate(World& w, double x0, double y0, double length, double height, double m0, double mu_ground,
+              double mu_slider) {
   const int i = add_moving(w, SK_PLATE, x0, y0, m0);
   if (i < 0) return -1;
   S_OBJ& o = w.s_obj_tab[i];
@@ -89,7 +90,8 @@ int add_plate(World& w, double x0, double y0, double length, double height, doub
   return i;
 }
 
-int add_slope(World& w, double x0, double y0, double length, double height, double m0, double mu_ground, double mu_slider) {
+int add_slope(World& w, double x0, double y0, double length, double height, double m0, double mu_ground,
+              double mu_slider) {
   const int i = add_plate(w, x0, y0, length, height, m0, mu_ground, mu_slider);
   if (i < 0) return -1;
   S_OBJ& o = w.s_obj_tab[i];
@@ -139,13 +141,16 @@ int add_point_charge(World& w, double x, double y, double charge) {
   return add_kind(w, w.e_tab, w.e_names, w.e_count, DK_POINT_CHARGE, "点电荷", E_OBJ{x, y, charge});
 }
 int add_uniform_e(World& w, double left, double bottom, double right, double top, double angle, double strength) {
-  return add_kind(w, w.ea_tab, w.ea_names, w.ea_count, DK_UNIFORM_E, "匀强电场", EA_OBJ{left, bottom, right, top, angle, strength});
+  return add_kind(w, w.ea_tab, w.ea_names, w.ea_count, DK_UNIFORM_E, "匀强电场",
+                  EA_OBJ{left, bottom, right, top, angle, strength});
 }
 int add_uniform_b(World& w, double left, double bottom, double right, double top, double shape, double strength) {
-  return add_kind(w, w.ba_tab, w.ba_names, w.ba_count, DK_UNIFORM_B, "匀强磁场", BA_OBJ{left, bottom, right, top, shape, strength});
+  return add_kind(w, w.ba_tab, w.ba_names, w.ba_count, DK_UNIFORM_B, "匀强磁场",
+                  BA_OBJ{left, bottom, right, top, shape, strength});
 }
 int add_damping(World& w, double left, double bottom, double right, double top, double n, double k, double method) {
-  return add_kind(w, w.z_tab, w.z_names, w.z_count, DK_DAMPING, "阻尼介质", Z_OBJ{left, bottom, right, top, n, k, method});
+  return add_kind(w, w.z_tab, w.z_names, w.z_count, DK_DAMPING, "阻尼介质",
+                  Z_OBJ{left, bottom, right, top, n, k, method});
 }
 int add_hanging_spring(World& w, double hx, double hy, double rest_length, double stiffness, int obj, double mode) {
   return add_kind(w, w.th_tab, w.th_names, w.th_count, DK_HANGING_SPRING, "悬挂弹簧",
@@ -156,12 +161,14 @@ int add_connecting_spring(World& w, int a, int b, double rest_length, double sti
                   E_TH_OBJ{double(a), double(b), rest_length, stiffness, mode});
 }
 int add_hanging_string(World& w, double hx, double hy, int obj) {
-  const int k = add_kind(w, w.sh_tab, w.sh_names, w.sh_count, DK_HANGING_STRING, "悬挂细绳", SH_OBJ{hx, hy, 0, 1, 1, double(obj)});
+  const int k = add_kind(w, w.sh_tab, w.sh_names, w.sh_count, DK_HANGING_STRING, "悬挂细绳",
+                         SH_OBJ{hx, hy, 0, 1, 1, double(obj)});
   if (k >= 0) w.sh_path_tab[k] = SH_PATH{};
   return k;
 }
 int add_connecting_rope(World& w, int a, int b, const int* pulleys, int pulley_count) {
-  const int k = add_kind(w, w.e_sh_tab, w.e_sh_names, w.e_sh_count, DK_CONNECTING_ROPE, "连接细绳", E_SH_OBJ{double(a), double(b), 0, 1, 1});
+  const int k = add_kind(w, w.e_sh_tab, w.e_sh_names, w.e_sh_count, DK_CONNECTING_ROPE, "连接细绳",
+                         E_SH_OBJ{double(a), double(b), 0, 1, 1});
   if (k < 0) return -1;
   E_SH_PATH& path = w.e_sh_path_tab[k];
   path = E_SH_PATH{};
@@ -170,10 +177,12 @@ int add_connecting_rope(World& w, int a, int b, const int* pulleys, int pulley_c
   return k;
 }
 int add_hanging_rod(World& w, double hx, double hy, int obj) {
-  return add_kind(w, w.gan_tab, w.gan_names, w.gan_count, DK_HANGING_ROD, "悬挂刚杆", GAN_OBJ{hx, hy, 0, 1, 0, double(obj)});
+  return add_kind(w, w.gan_tab, w.gan_names, w.gan_count, DK_HANGING_ROD, "悬挂刚杆",
+                  GAN_OBJ{hx, hy, 0, 1, 0, double(obj)});
 }
 int add_connecting_rod(World& w, int a, int b) {
-  return add_kind(w, w.e_gan_tab, w.e_gan_names, w.e_gan_count, DK_CONNECTING_ROD, "连接刚杆", E_GAN_OBJ{double(a), double(b), 0, 1, 0});
+  return add_kind(w, w.e_gan_tab, w.e_gan_names, w.e_gan_count, DK_CONNECTING_ROD, "连接刚杆",
+                  E_GAN_OBJ{double(a), double(b), 0, 1, 0});
 }
 int add_straight_track(World& w, double x1, double y1, double x2, double y2, double mu, double mu_static) {
   TB_OBJ t{};

@@ -47,12 +47,12 @@ void picture(TBitmap* b, int w, int h, std::uint32_t seed) {
 const char* tiny_gif_bytes(unsigned& size) {
   // GIF89a, 1 x 1, a two-colour table, two frames of 1 x 1 pixel.
   static const unsigned char gif[] = {
-      'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,  // screen, global table of 2
-      0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00,                    // white, black
-      0x21, 0xF9, 4, 0, 10, 0, 0, 0,                         // frame 1: delay 10
-      0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,  //
-      0x21, 0xF9, 4, 0, 20, 0, 0, 0,                         // frame 2: delay 20
-      0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,  //
+      'G',  'I',  'F',  '8',  '9',  'a',  1, 0, 1, 0, 0x80, 0, 0,              // screen, global table of 2
+      0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00,                                      // white, black
+      0x21, 0xF9, 4,    0,    10,   0,    0, 0,                                // frame 1: delay 10
+      0x2C, 0,    0,    0,    0,    1,    0, 1, 0, 0, 2,    2, 0x44, 0x01, 0,  //
+      0x21, 0xF9, 4,    0,    20,   0,    0, 0,                                // frame 2: delay 20
+      0x2C, 0,    0,    0,    0,    1,    0, 1, 0, 0, 2,    2, 0x44, 0x01, 0,  //
       0x3B};
   size = sizeof gif;
   return reinterpret_cast<const char*>(gif);

@@ -15,8 +15,8 @@ int add_display_entry(World& w, int kind_code, const AnsiString& name, int enabl
   return append_sub_struct(w, entry);
 }
 
-S_OBJ& place_object(World& w, int slot, int sub_kind, double x, double y, double vx, double vy, double m,
-                    double r, const AnsiString& name) {
+S_OBJ& place_object(World& w, int slot, int sub_kind, double x, double y, double vx, double vy, double m, double r,
+                    const AnsiString& name) {
   S_OBJ& o = w.s_obj_tab[slot];
   o = S_OBJ{};  // creation sets every field
   o.sub_kind = sub_kind;
@@ -32,8 +32,8 @@ S_OBJ& place_object(World& w, int slot, int sub_kind, double x, double y, double
   return o;
 }
 
-void place_straight_track(World& w, int k, double x1, double y1, double x2, double y2, double mu,
-                          double mu_static, const AnsiString& name) {
+void place_straight_track(World& w, int k, double x1, double y1, double x2, double y2, double mu, double mu_static,
+                          const AnsiString& name) {
   TB_OBJ& t = w.tb_tab[k];
   t.x1 = x1;
   t.y1 = y1;

@@ -17,12 +17,12 @@ int add_display_entry(World& w, int kind_code, const AnsiString& name, int enabl
 // Puts a moving object into `slot` from a zero record: kind, initial and
 // current state (the start of the sub-step too), mass, radius and name,
 // enabled and visible.
-S_OBJ& place_object(World& w, int slot, int sub_kind, double x, double y, double vx, double vy, double m,
-                    double r, const AnsiString& name);
+S_OBJ& place_object(World& w, int slot, int sub_kind, double x, double y, double vx, double vy, double m, double r,
+                    const AnsiString& name);
 
 // Straight track k from (x1, y1) to (x2, y2) with its line, named `name`,
 // with its display entry.
-void place_straight_track(World& w, int k, double x1, double y1, double x2, double y2, double mu,
-                          double mu_static, const AnsiString& name);
+void place_straight_track(World& w, int k, double x1, double y1, double x2, double y2, double mu, double mu_static,
+                          const AnsiString& name);
 
 }  // namespace mechsim

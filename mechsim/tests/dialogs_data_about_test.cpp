@@ -75,14 +75,10 @@ TEST_F(MathHook, FixedResultsForExpPowAndLog) {
   };
   const double big = 1000, neg = -8;
   const Case cases[] = {
-      {"exp overflow", hooked_exp(big), -1.0},
-      {"exp underflow", hooked_exp(-big), 0.0},
-      {"pow domain", hooked_pow(neg, 1.0 / 3), -1.0},
-      {"pow overflow", hooked_pow(10, 400), -1.0},
-      {"pow underflow", hooked_pow(10, -400), 0.0},
-      {"log domain", hooked_log(-1), -1.0},
-      {"clean exp", hooked_exp(1), std::exp(1.0)},
-      {"clean pow", hooked_pow(neg, 2), 64},
+      {"exp overflow", hooked_exp(big), -1.0},        {"exp underflow", hooked_exp(-big), 0.0},
+      {"pow domain", hooked_pow(neg, 1.0 / 3), -1.0}, {"pow overflow", hooked_pow(10, 400), -1.0},
+      {"pow underflow", hooked_pow(10, -400), 0.0},   {"log domain", hooked_log(-1), -1.0},
+      {"clean exp", hooked_exp(1), std::exp(1.0)},    {"clean pow", hooked_pow(neg, 2), 64},
       {"clean log", hooked_log(std::exp(2.0)), 2},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(c.got, c.expected) << c.what;

@@ -27,11 +27,10 @@ TEST_F(ComponentBox, EveryButtonChoosesItsTool) {
   struct Case {
     int button, tool, body_kind, hint_id;
   };
-  const Case cases[] = {{16, 0, -1, 0},    {1, 1, 1, 177},    {4, 1, 2, 0},      {18, 1, 3, 0},
-                        {19, 1, 4, 0},     {2, 2, -1, 178},   {6, 6, -1, 181},   {3, 3, -1, 179},
-                        {5, 5, -1, 180},   {7, 7, -1, 182},   {12, 12, -1, 183}, {13, 13, -1, 184},
-                        {8, 16, -1, 183},  {9, 17, -1, 184},  {11, 18, -1, 183}, {10, 19, -1, 184},
-                        {14, 14, -1, 185}, {15, 15, -1, 186}, {20, 51, -1, 0},   {17, 62, -1, 187},
+  const Case cases[] = {{16, 0, -1, 0},      {1, 1, 1, 177},    {4, 1, 2, 0},      {18, 1, 3, 0},    {19, 1, 4, 0},
+                        {2, 2, -1, 178},     {6, 6, -1, 181},   {3, 3, -1, 179},   {5, 5, -1, 180},  {7, 7, -1, 182},
+                        {12, 12, -1, 183},   {13, 13, -1, 184}, {8, 16, -1, 183},  {9, 17, -1, 184}, {11, 18, -1, 183},
+                        {10, 19, -1, 184},   {14, 14, -1, 185}, {15, 15, -1, 186}, {20, 51, -1, 0},  {17, 62, -1, 187},
                         {21, 1000, -1, 196}, {22, 300, -1, 197}};
   for (const Case& c : cases) {
     w.sel_kind = 7;
@@ -73,7 +72,7 @@ TEST_F(ComponentBox, MenuCallsChooseTheToolWithoutPressingTheButton) {
 TEST_F(ComponentBox, ActivationPressesTheButtonOfTheTool) {
   box.button(4)->Click();  // slider
   box.FormActivate(nullptr);
-  EXPECT_EQ(down(), 1);  // the moving-object button stands for every sub-kind
+  EXPECT_EQ(down(), 1);     // the moving-object button stands for every sub-kind
   box.button(17)->Click();  // single-line note, chosen in the box
   box.FormActivate(nullptr);
   EXPECT_EQ(down(), 17);

@@ -70,7 +70,7 @@ TEST_F(CurveWindow, OpensOnTheStoredSettingsAndBecomesThePort) {
 
 TEST_F(CurveWindow, EmptyGraph) {
   EXPECT_EQ(at(250, 5), RGB(240, 240, 240));
-  EXPECT_EQ(at(28, 223), RGB(40, 40, 200));   // origin mark
+  EXPECT_EQ(at(28, 223), RGB(40, 40, 200));    // origin mark
   EXPECT_EQ(at(38, 100), RGB(190, 190, 190));  // fine grid
   EXPECT_EQ(at(70, 100), RGB(100, 100, 100));  // coarse grid
   EXPECT_EQ(at(240, 225), RGB(255, 0, 0));     // zero line over the horizontal axis

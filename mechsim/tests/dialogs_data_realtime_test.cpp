@@ -22,8 +22,13 @@ TEST(DirectionBlock, AnglesAndMagnitudes) {
     const char* angle;  // shown with 3 significant digits
     double magnitude;
   };
-  const Case cases[] = {{3, 0, "0", 3},   {-3, 0, "180", 3}, {0, 2, "90", 2},         {0, -2, "-90", 2},
-                        {0, 0, "", 0},    {-1, -1, "225", std::sqrt(2.0)}, {1, 1, "45", std::sqrt(2.0)}};
+  const Case cases[] = {{3, 0, "0", 3},
+                        {-3, 0, "180", 3},
+                        {0, 2, "90", 2},
+                        {0, -2, "-90", 2},
+                        {0, 0, "", 0},
+                        {-1, -1, "225", std::sqrt(2.0)},
+                        {1, 1, "45", std::sqrt(2.0)}};
   for (const Case& c : cases) {
     const DirectionBlock b = direction_block(c.u, c.w);
     const AnsiString shown = b.angle_numeric ? FloatToStrF(b.angle_deg, ffGeneral, 3, 0) : b.angle_text;
@@ -179,7 +184,7 @@ TEST_F(RealtimePanelTest, RunOpensThePanelAndTheRunGoesOnBehindIt) {
     auto& panel = dynamic_cast<TForm25&>(f);
     EXPECT_EQ(port.open_panel(), &panel);
     EXPECT_EQ(panel.Edit7->Text, "");  // nothing until the first sample
-    Timing(w);  // the frame driver runs while the panel is up
+    Timing(w);                         // the frame driver runs while the panel is up
     Timing(w);
     shown_t = panel.Edit7->Text;
     shown_x = panel.Edit1->Text;

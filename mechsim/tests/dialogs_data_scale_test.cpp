@@ -35,8 +35,11 @@ TEST_F(ScaleDialog, RefusesWhatGivesNoScale) {
     const char* text;
     const char* message;
   };
-  const Case cases[] = {{"0", "0  必须大于零!"}, {"-3", "-3  必须大于零!"}, {"ten", "ten  不是一个有效的实数!"},
-                        {"", "  不是一个有效的实数!"}, {"1e999", "1e999  不是一个有效的实数!"}};
+  const Case cases[] = {{"0", "0  必须大于零!"},
+                        {"-3", "-3  必须大于零!"},
+                        {"ten", "ten  不是一个有效的实数!"},
+                        {"", "  不是一个有效的实数!"},
+                        {"1e999", "1e999  不是一个有效的实数!"}};
   for (const Case& c : cases) {
     TForm3 dlg(nullptr, w, ed);
     dlg.FormActivate(nullptr);
@@ -66,8 +69,8 @@ protected:
   Tbianyi_set dlg{nullptr, w};
   CompileSettings packed() const { return ui.packed.back(); }
   std::vector<int> values(const CompileSettings& s) const {
-    return {s.full_screen, s.with_toolbar, s.settings_button, s.realtime_button,
-            s.curve_button, s.run_buttons, s.show_time, s.exit_button};
+    return {s.full_screen,  s.with_toolbar, s.settings_button, s.realtime_button,
+            s.curve_button, s.run_buttons,  s.show_time,       s.exit_button};
   }
 };
 

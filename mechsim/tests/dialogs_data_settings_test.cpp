@@ -91,9 +91,9 @@ TEST_F(SettingsDialog, OkStoresEverySetting) {
 }
 
 struct Refusal {
-  const char* field;   // edit name
+  const char* field;  // edit name
   const char* text;
-  const char* message; // expected box text
+  const char* message;  // expected box text
 };
 
 class SettingsRefusal : public SettingsDialog, public ::testing::WithParamInterface<Refusal> {};
@@ -113,19 +113,18 @@ TEST_P(SettingsRefusal, KeepsTheDialogOpenAndStoresNothing) {
   EXPECT_EQ(w.time_step, 0.0005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, SettingsRefusal,
-    ::testing::Values(Refusal{"Edit7", "6.6e", "6.6e  不是一个有效的实数!"},
-                      Refusal{"Edit9", "0", "真空光速必须大于零。"},
-                      Refusal{"Edit9", "-3e8", "真空光速必须大于零。"},
-                      Refusal{"Edit10", "11", "请输入一个小于10的正整数。"},
-                      Refusal{"Edit10", "0", "请输入一个小于10的正整数。"},
-                      Refusal{"Edit1", "abc", "abc  不是一个有效的实数!"},
-                      Refusal{"Edit2", "1.5", "1.5  不是一个有效的整数!"},
-                      Refusal{"Edit3", "x", "x  不是一个有效的整数!"},
-                      Refusal{"Edit1", "0", "实验最小扫描时间必须大于零。"},
-                      Refusal{"Edit2", "0", "每脉扫描次数必须大于1。"},
-                      Refusal{"Edit3", "-0.1", "暂停时刻必须大于或等于零，等于零时不考虑暂停。"}));
+INSTANTIATE_TEST_SUITE_P(Fields, SettingsRefusal,
+                         ::testing::Values(Refusal{"Edit7", "6.6e", "6.6e  不是一个有效的实数!"},
+                                           Refusal{"Edit9", "0", "真空光速必须大于零。"},
+                                           Refusal{"Edit9", "-3e8", "真空光速必须大于零。"},
+                                           Refusal{"Edit10", "11", "请输入一个小于10的正整数。"},
+                                           Refusal{"Edit10", "0", "请输入一个小于10的正整数。"},
+                                           Refusal{"Edit1", "abc", "abc  不是一个有效的实数!"},
+                                           Refusal{"Edit2", "1.5", "1.5  不是一个有效的整数!"},
+                                           Refusal{"Edit3", "x", "x  不是一个有效的整数!"},
+                                           Refusal{"Edit1", "0", "实验最小扫描时间必须大于零。"},
+                                           Refusal{"Edit2", "0", "每脉扫描次数必须大于1。"},
+                                           Refusal{"Edit3", "-0.1", "暂停时刻必须大于或等于零，等于零时不考虑暂停。"}));
 
 TEST_F(SettingsDialog, TenSignificantDigitsAreAccepted) {
   dlg.Edit10->Text = "10";
@@ -147,7 +146,8 @@ TEST_F(SettingsDialog, DefaultConstantsFillTheEditsOnly) {
 
 TEST_F(SettingsDialog, HelpButtonsShowTheirTexts) {
   dlg.SpeedButton3Click(nullptr);
-  EXPECT_EQ(last_box(), "如果把它设置成一个非零的值，软件将每隔等于此值的时间暂停一次，以便于分析和研究实验现象和数据。");
+  EXPECT_EQ(last_box(),
+            "如果把它设置成一个非零的值，软件将每隔等于此值的时间暂停一次，以便于分析和研究实验现象和数据。");
 }
 
 class VectorDialog : public DialogsTest {

@@ -48,9 +48,9 @@ TEST_F(ElectricFieldDialog, OkWritesRecordNameAppearanceAndGrid) {
   place_field(0, "匀强电场1");
   TForm11 d(w, placing);
   const int result = run_shown(d, [&](TForm&) {
-    type(d.Edit2, "1");   // top below bottom: swapped
+    type(d.Edit2, "1");  // top below bottom: swapped
     type(d.Edit3, "5");
-    type(d.Edit4, "7");   // left right of right: swapped
+    type(d.Edit4, "7");  // left right of right: swapped
     type(d.Edit5, "2");
     type(d.Edit7, "359.9");
     type(d.Edit1, "E场");
@@ -189,9 +189,7 @@ TEST_F(ElectricFieldDialog, NamesFollowTheRuleOfTheMode) {
     d.Edit1->Text = c.name;
     d.ok_click();
     EXPECT_EQ(d.accepted(), !c.refused);
-    if (c.refused) {
-      EXPECT_EQ(last_text(), "您输入的对象名称与以有的对象名称重复，请重新输入。");
-    }
+    if (c.refused) { EXPECT_EQ(last_text(), "您输入的对象名称与以有的对象名称重复，请重新输入。"); }
     // Back to the two names for the next case.
     if (d.accepted()) {
       rename_sub_struct(w, c.name, c.slot == 0 ? "甲" : "乙");

@@ -25,12 +25,11 @@ TEST_F(ObjectDialogTest, ChargeAndMassQuestionsWhilePlacingOnly) {
     int kind;
     bool placing;
     const char* value;
-    int answer;         // 0: no question expected
+    int answer;  // 0: no question expected
     bool accepted;
   } cases[] = {
-      {2, true, "0", IDNO, false},  {2, true, "0", IDYES, true},   {2, true, "-1e-6", 0, true},
-      {2, false, "0", 0, true},     {6, true, "-5", IDYES, true},  {6, true, "0", IDNO, false},
-      {6, false, "-5", 0, true},
+      {2, true, "0", IDNO, false},  {2, true, "0", IDYES, true}, {2, true, "-1e-6", 0, true}, {2, false, "0", 0, true},
+      {6, true, "-5", IDYES, true}, {6, true, "0", IDNO, false}, {6, false, "-5", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " " + c.value);
@@ -39,8 +38,7 @@ TEST_F(ObjectDialogTest, ChargeAndMassQuestionsWhilePlacingOnly) {
     boxes.Clear();
     if (c.answer) boxes.Answer(c.answer);
     const DialogOpening opening{c.placing ? c.kind : 0, c.placing};
-    std::unique_ptr<ObjectDialog> d =
-        c.kind == 2 ? TForm7::create(w, opening) : TForm9::create(w, opening);
+    std::unique_ptr<ObjectDialog> d = c.kind == 2 ? TForm7::create(w, opening) : TForm9::create(w, opening);
     d->FormActivate();
     TEdit* value = c.kind == 2 ? static_cast<TForm7&>(*d).Edit4 : static_cast<TForm9&>(*d).Edit4;
     value->Text = c.value;
@@ -50,9 +48,7 @@ TEST_F(ObjectDialogTest, ChargeAndMassQuestionsWhilePlacingOnly) {
     if (c.answer) {
       EXPECT_EQ(last_text(), c.kind == 2 ? "您确定这个点电荷电量为 0 吗?" : "您确定这个万有引力质心的质量为 0 吗?");
     }
-    if (c.accepted) {
-      EXPECT_EQ(c.kind == 2 ? w.e_tab[0].charge : w.m_tab[0].mass, std::stod(c.value));
-    }
+    if (c.accepted) { EXPECT_EQ(c.kind == 2 ? w.e_tab[0].charge : w.m_tab[0].mass, std::stod(c.value)); }
   }
 }
 
@@ -60,7 +56,7 @@ TEST_F(ObjectDialogTest, CentrePositionIsReadWhileTypedWithoutErrorBoxes) {
   prepare_demo_slot(w, 6);
   TForm9 d(w, EDITING);
   d.FormActivate();
-  type(d.Edit2, "");   // emptied: no box, the working copy keeps 1
+  type(d.Edit2, "");  // emptied: no box, the working copy keeps 1
   type(d.Edit2, "-");
   EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(d.edit_rec.cx, 1);
@@ -255,11 +251,8 @@ TEST_F(ObjectDialogTest, HangingLinkRefusals) {
     const char* length;
     const char* message;
   } cases[] = {
-      {16, "0", "绳子的长度必须大于零。"},
-      {16, "-1", "绳子的长度必须大于零。"},
-      {16, "x", "x  不是一个有效的实数!"},
-      {18, "0", "刚杆的长度必须大于零。"},
-      {18, "abc", "abc  不是一个有效的实数!"},
+      {16, "0", "绳子的长度必须大于零。"}, {16, "-1", "绳子的长度必须大于零。"},    {16, "x", "x  不是一个有效的实数!"},
+      {18, "0", "刚杆的长度必须大于零。"}, {18, "abc", "abc  不是一个有效的实数!"},
   };
   for (const Case& c : cases) {
     clear_all_obj(w);
@@ -485,9 +478,7 @@ TEST_F(StraightTrackDialog, ChecksAndTheDerivedLine) {
     type(d.Edit9, c.u0);
     d.ok_click();
     EXPECT_EQ(d.accepted(), c.message == nullptr);
-    if (c.message) {
-      EXPECT_EQ(last_text(), c.message);
-    }
+    if (c.message) { EXPECT_EQ(last_text(), c.message); }
   }
   // The vertical track accepted first: x = 2, direction -pi/2.
   clear_all_obj(w);

@@ -99,9 +99,9 @@ void check_form(TForm& form, const std::string& label) {
     check_children(form, faults);
     for (const std::string& f : faults) ADD_FAILURE() << label << " " << page << ": " << f;
     if (shots) {
-      const std::string cmd = std::string(shots) + " " + label + "-" + page + ".png " +
-                              std::to_string(form.GetLeft()) + " " + std::to_string(form.GetTop()) + " " +
-                              std::to_string(form.GetWidth()) + " " + std::to_string(form.GetHeight());
+      const std::string cmd = std::string(shots) + " " + label + "-" + page + ".png " + std::to_string(form.GetLeft()) +
+                              " " + std::to_string(form.GetTop()) + " " + std::to_string(form.GetWidth()) + " " +
+                              std::to_string(form.GetHeight());
       EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
   });

@@ -98,7 +98,8 @@ struct MovingRefusal {
 TEST_F(MovingObjectDialog, EachBadFieldIsRefusedInItsOrder) {
   const MovingRefusal cases[] = {
       {"empty name", SK_BODY, &TForm4::Edit10, "", "请输入运动对象的名称。", false},
-      {"name of another moving object", SK_BODY, &TForm4::Edit10, "运动对象2", "已经有同名的运动对象，请输入其它的名称。", false},
+      {"name of another moving object", SK_BODY, &TForm4::Edit10, "运动对象2",
+       "已经有同名的运动对象，请输入其它的名称。", false},
       {"radius no number", SK_BODY, &TForm4::Edit2, "r", "这是一个无效的数据! 运动对象的半径不能小于零!", false},
       // 5 m passes the live check at 0.1 m per pixel; OK runs at 0.04.
       {"radius above 100 pixels", SK_BODY, &TForm4::Edit2, "5", "在当前坐标设置中,运动对象的半径必需小于4米", false},
@@ -163,8 +164,8 @@ TEST_F(MovingObjectDialog, LiveRadiusCheckWaitsForANumber) {
   TForm4 d(w, placing);
   d.FormActivate();
   boxes.Clear();
-  type(d.Edit2, "-");   // typed before the digits: no box
-  type(d.Edit2, "");    // empty: radius 0
+  type(d.Edit2, "-");  // typed before the digits: no box
+  type(d.Edit2, "");   // empty: radius 0
   EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(d.edit_rec.r, 0);
   type(d.Edit2, "20");  // 200 pixels: refused and reset
@@ -182,7 +183,8 @@ TEST_F(MovingObjectDialog, PolarInputConvertsBothWays) {
     const char* y;
     const char* magnitude;
     const char* angle;
-  } cases[] = {{"0", "0", "0", "0"}, {"-1", "0", "1", "180"}, {"0", "-2", "2", "270"}, {"1", "-1", "1.4142135623731", "315"}};
+  } cases[] = {
+      {"0", "0", "0", "0"}, {"-1", "0", "1", "180"}, {"0", "-2", "2", "270"}, {"1", "-1", "1.4142135623731", "315"}};
   for (const Case& c : cases) {
     d.RadioButton1->Checked = true;
     type(d.Edit6, c.x);
@@ -567,7 +569,7 @@ TEST_F(MovingObjectDialog, GifPreviewCyclesItsFramesAtTheSlidersSpeed) {
   }
   EXPECT_EQ(shown[0], clBlack);
   EXPECT_EQ(shown[1], clWhite);
-  EXPECT_EQ(shown[2], clBlack);  // and round again
+  EXPECT_EQ(shown[2], clBlack);    // and round again
   d.RadioButton9->Checked = true;  // "始终静止": frame 0 only
   d.Timer1Timer();
   d.Timer1Timer();

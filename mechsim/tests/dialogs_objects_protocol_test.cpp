@@ -60,9 +60,8 @@ AnsiString slot_name(World& w, int kind) {
   }
 }
 
-const std::map<int, int> VARIABLES_OF_KIND = {{1, 13}, {2, 5},  {3, 8},  {5, 8},  {6, 5},  {7, 9},
-                                              {12, 7}, {13, 5}, {14, 8}, {15, 7}, {16, 5}, {17, 2},
-                                              {18, 5}, {19, 2}, {20, 4}, {21, 4}};
+const std::map<int, int> VARIABLES_OF_KIND = {{1, 13}, {2, 5},  {3, 8},  {5, 8},  {6, 5},  {7, 9},  {12, 7}, {13, 5},
+                                              {14, 8}, {15, 7}, {16, 5}, {17, 2}, {18, 5}, {19, 2}, {20, 4}, {21, 4}};
 
 class Protocol : public ObjectDialogTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -80,8 +79,7 @@ TEST(ProtocolPort, KindsWithoutADialogGiveNone) {
   EXPECT_EQ(world->ports.object_dialogs->create(3, *world, DialogOpening{}), nullptr);
   ObjectDialogRegistry registry;
   register_object_dialogs(registry);
-  for (int kind = 0; kind <= 22; ++kind)
-    EXPECT_EQ(registry.has(kind), VARIABLES_OF_KIND.count(kind) == 1) << kind;
+  for (int kind = 0; kind <= 22; ++kind) EXPECT_EQ(registry.has(kind), VARIABLES_OF_KIND.count(kind) == 1) << kind;
   EXPECT_EQ(run_unshown(registry, 4, *world), nullptr);
 }
 
@@ -136,9 +134,7 @@ TEST_P(Protocol, PropertiesRunWithCancelChangesNothing) {
   EXPECT_TRUE(d->object_kept());
   EXPECT_EQ(slot_name(w, kind), name);
   EXPECT_EQ(find_sub_struct(w, "另一个名字"), -1);
-  if (kind != 1) {
-    EXPECT_NE(find_sub_struct(w, name), -1);
-  }
+  if (kind != 1) { EXPECT_NE(find_sub_struct(w, name), -1); }
   EXPECT_EQ(record_bytes(w, kind), before);
 }
 

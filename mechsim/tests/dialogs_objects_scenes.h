@@ -53,9 +53,7 @@ inline void prepare_demo_slot(World& w, int kind) {
   create_object_pictures(w);
   w.cur_index = 0;
   switch (kind) {
-    case 1:
-      put_moving_object(w, 0, SK_BODY, "运动对象1", 0, 0);
-      return;
+    case 1: put_moving_object(w, 0, SK_BODY, "运动对象1", 0, 0); return;
     case 2:
       w.e_tab[0] = E_OBJ{1, 2, 1e-6};
       w.e_names[0] = "点电荷1";
@@ -81,8 +79,7 @@ inline void prepare_demo_slot(World& w, int kind) {
       w.z_names[0] = "阻尼介质1";
       put_entry(w, kind, w.z_names[0]);
       return;
-    default:
-      break;
+    default: break;
   }
   // The connectors link the moving objects of slots 0 and 1.
   put_moving_object(w, 0, SK_BODY, "运动对象1", 0, -1);
@@ -144,8 +141,7 @@ inline void prepare_demo_slot(World& w, int kind) {
       w.hua_lun_tab[0].name = "滑轮1";
       put_entry(w, kind, "滑轮1");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

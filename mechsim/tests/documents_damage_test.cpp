@@ -54,10 +54,10 @@ TEST_F(DamagedDocument, TruncatedAtEverySectionBoundaryIsRefused) {
 
 TEST_F(DamagedDocument, CountsBeyondTheirTablesAreRefused) {
   const std::map<std::string, std::uint32_t> capacity = {
-      {"small-kind block", KIND_CAP},   {"measurements", DU_LIANG_CAP},    {"multi-line notes", ZHU_SHI_S_CAP},
-      {"moving objects", S_OBJ_CAP},    {"auxiliary points", 100},         {"single-line notes", ZHU_SHI_CAP},
-      {"variable heads", 10001},        {"program heads", 101},            {"curve objects", FUN_GRAPH_CAP},
-      {"nails", DING_ZI_CAP},           {"pulleys", HUA_LUN_CAP},          {"display list", SUB_STRUCT_CAP}};
+      {"small-kind block", KIND_CAP}, {"measurements", DU_LIANG_CAP}, {"multi-line notes", ZHU_SHI_S_CAP},
+      {"moving objects", S_OBJ_CAP},  {"auxiliary points", 100},      {"single-line notes", ZHU_SHI_CAP},
+      {"variable heads", 10001},      {"program heads", 101},         {"curve objects", FUN_GRAPH_CAP},
+      {"nails", DING_ZI_CAP},         {"pulleys", HUA_LUN_CAP},       {"display list", SUB_STRUCT_CAP}};
   for (const auto& m : marks.marks) {
     const auto c = capacity.find(m.what);
     if (c == capacity.end()) continue;
@@ -112,9 +112,10 @@ TEST_F(DamagedDocument, MessagesNameTheKindOfFailure) {
     OpenOutcome outcome;
     const char* message;
   };
-  const Case cases[] = {{damaged, OpenOutcome::refused, "这是一个无效的实验文件，或版本不同。"},
-                        {unknown, OpenOutcome::refused, "当前的版本不能打开这个高版本的文件;或这是一个无效的实验文件."},
-                        {dir.file("missing.exp"), OpenOutcome::cannot_open, "不能打开这个文件,请检查这个文件是否存在."}};
+  const Case cases[] = {
+      {damaged, OpenOutcome::refused, "这是一个无效的实验文件，或版本不同。"},
+      {unknown, OpenOutcome::refused, "当前的版本不能打开这个高版本的文件;或这是一个无效的实验文件."},
+      {dir.file("missing.exp"), OpenOutcome::cannot_open, "不能打开这个文件,请检查这个文件是否存在."}};
   for (const Case& c : cases) {
     prompts.shown.clear();
     EXPECT_EQ(read_by_signature(*open, c.path).outcome, c.outcome) << c.message;

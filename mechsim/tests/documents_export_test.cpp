@@ -35,8 +35,8 @@ TEST_F(CanvasExport, TheExtensionChoosesTheFormat) {
     const char* name;
     const char* starts;
   };
-  const Case cases[] = {{"scene.bmp", "BM"},          {"SCENE.BMP", "BM"},  {"scene.jpg", "\xFF\xD8"},
-                        {"scene.jpeg", "\xFF\xD8"},   {"SCENE.JPG", "\xFF\xD8"}, {"scene.png", "\x89PNG"}};
+  const Case cases[] = {{"scene.bmp", "BM"},        {"SCENE.BMP", "BM"},       {"scene.jpg", "\xFF\xD8"},
+                        {"scene.jpeg", "\xFF\xD8"}, {"SCENE.JPG", "\xFF\xD8"}, {"scene.png", "\x89PNG"}};
   for (const Case& c : cases) {
     dialogs.FileName(dir.file(c.name));
     N86Click(*w);

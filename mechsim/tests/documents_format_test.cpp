@@ -61,18 +61,18 @@ TEST(DocumentFormat, EmptiedWorldHasTheSizeOfTheLayout) {
   auto w = new_document_world();
   const std::string doc = document_bytes(*w);
   const std::size_t empty_text = 4 + 1;
-  const std::size_t expected = 10 + 168                                  // signature, settings
-                               + 13 * (4 + 4)                            // small kinds: n and counter
-                               + 4 + (4 + 4) + (4 + 4) + (4 + 4) + (4 + 4)  // record tables and counters
-                               + 50                                      // held bytes
-                               + 4 + 40 + 4 + 16                         // the time variable, the clock program
-                               + 50                                      // data-curve settings
-                               + 4                                       // curve objects
+  const std::size_t expected = 10 + 168                                        // signature, settings
+                               + 13 * (4 + 4)                                  // small kinds: n and counter
+                               + 4 + (4 + 4) + (4 + 4) + (4 + 4) + (4 + 4)     // record tables and counters
+                               + 50                                            // held bytes
+                               + 4 + 40 + 4 + 16                               // the time variable, the clock program
+                               + 50                                            // data-curve settings
+                               + 4                                             // curve objects
                                + (4 + 2) + (4 + 5) + (4 + 2) + 3 * empty_text  // "t", "Time", "0", three empty
-                               + 500 * empty_text                        // the clock program's lines
-                               + 14 * 4                                  // name lists and notes
-                               + (4 + 4) + (4 + 4) + 4                   // nails, pulleys, display list
-                               + 1 + 4;                                  // background mode, precision
+                               + 500 * empty_text                              // the clock program's lines
+                               + 14 * 4                                        // name lists and notes
+                               + (4 + 4) + (4 + 4) + 4                         // nails, pulleys, display list
+                               + 1 + 4;                                        // background mode, precision
   EXPECT_EQ(doc.size(), expected);
   EXPECT_EQ(doc.substr(7, 3), "5.0");
 
@@ -116,8 +116,8 @@ TEST(DocumentFormat, PictureBlocksFollowAppearanceAndName) {
     const char* pic_name;
     int blocks;
   };
-  const Case cases[] = {{1, "ball.gif", 2}, {1, "BALL.GiF", 2}, {1, "ball.jpg", 1}, {1, "ball.bmp", 1},
-                        {0, "ball.gif", 0}, {1, "if", 1}};
+  const Case cases[] = {{1, "ball.gif", 2}, {1, "BALL.GiF", 2}, {1, "ball.jpg", 1},
+                        {1, "ball.bmp", 1}, {0, "ball.gif", 0}, {1, "if", 1}};
   for (const Case& c : cases) {
     auto w = new_document_world();
     w->s_obj_tab[0].sub_kind = 1;

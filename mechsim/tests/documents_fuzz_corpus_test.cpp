@@ -86,9 +86,7 @@ TEST(FuzzCorpus, EveryKeptInputIsReadSafely) {
   for (const auto& e : fs::directory_iterator(corpus / "mechsim_document")) {
     const std::string bytes = read_file(e.path());
     const bool opened = opens(bytes);
-    if (e.path().filename().string().rfind("seed_", 0) == 0) {
-      EXPECT_TRUE(opened) << e.path();
-    }
+    if (e.path().filename().string().rfind("seed_", 0) == 0) { EXPECT_TRUE(opened) << e.path(); }
     ++documents;
   }
   for (const auto& e : fs::directory_iterator(corpus / "mechsim_packed")) {

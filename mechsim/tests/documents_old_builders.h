@@ -31,35 +31,35 @@ struct OldDocument {
   }
 
   void settings() {
-    i32(50);                  // frame steps
-    i32(100);                 // origin x
+    i32(50);   // frame steps
+    i32(100);  // origin x
     if (layout == DocumentLayout::current) return;
-    i32(80);                  // origin y
-    f64(0.05);                // metres per pixel
-    f64(0.001);               // time step
-    u8(0);                    // show axes
+    i32(80);     // origin y
+    f64(0.05);   // metres per pixel
+    f64(0.001);  // time step
+    u8(0);       // show axes
     if (layout != DocumentLayout::v200) {
-      u8(0);                  // grid
-      u8(1);                  // fine grid
-      i32(0x111111);          // axes colour
-      i32(2);                 // line width
-      i32(0x222222);          // background
+      u8(0);          // grid
+      u8(1);          // fine grid
+      i32(0x111111);  // axes colour
+      i32(2);         // line width
+      i32(0x222222);  // background
     }
-    f64(4);                   // velocity scale
-    f64(5);                   // acceleration scale
+    f64(4);  // velocity scale
+    f64(5);  // acceleration scale
     i32(0x333333);
     i32(0x444444);
     if (layout == DocumentLayout::v320 || layout == DocumentLayout::v350) {
-      f64(6);                 // force scale
+      f64(6);  // force scale
       for (int i = 0; i < 11; ++i) i32(0x500000 + i);
     }
-    f64(1.5);                 // pause
-    f64(9.7);                 // g
+    f64(1.5);  // pause
+    f64(9.7);  // g
     f64(6e-11);
     f64(8e9);
     f64(2e8);
     for (int i = 0; i < 5; ++i) u8(i % 2);
-    i32(0);                   // followed object
+    i32(0);  // followed object
   }
 
   // Point charges (x, y, Q), one straight track, one circular magnetic
@@ -224,6 +224,5 @@ inline std::string doc_200(int objects) {
   d.name_lists(2);
   return d.s;
 }
-
 
 }  // namespace mechsim

@@ -20,14 +20,13 @@ TEST_F(OlderDocument, SignaturesChooseTheirReaders) {
     const char* sig;
     DocumentLayout layout;
   };
-  const Case cases[] = {
-      {"qkbdXY2Z00", DocumentLayout::v200},   {"qkbd..2.50", DocumentLayout::v250},
-      {"qkbd..3.00", DocumentLayout::v250},   {"tavel.y3.0", DocumentLayout::v250},
-      {"tavel.y3.2", DocumentLayout::v320},   {"tavel.y3.5", DocumentLayout::v350},
-      {"anythin5.0", DocumentLayout::current}, {".......5s0", DocumentLayout::current},
-      {"tavel.y3.1", DocumentLayout::unknown}, {"tavel.y3.5", DocumentLayout::v350},
-      {"qkbd..3.50", DocumentLayout::unknown}, {"tavel.y5.1", DocumentLayout::unknown},
-      {"qkbdXY2550", DocumentLayout::v250}};
+  const Case cases[] = {{"qkbdXY2Z00", DocumentLayout::v200},    {"qkbd..2.50", DocumentLayout::v250},
+                        {"qkbd..3.00", DocumentLayout::v250},    {"tavel.y3.0", DocumentLayout::v250},
+                        {"tavel.y3.2", DocumentLayout::v320},    {"tavel.y3.5", DocumentLayout::v350},
+                        {"anythin5.0", DocumentLayout::current}, {".......5s0", DocumentLayout::current},
+                        {"tavel.y3.1", DocumentLayout::unknown}, {"tavel.y3.5", DocumentLayout::v350},
+                        {"qkbd..3.50", DocumentLayout::unknown}, {"tavel.y5.1", DocumentLayout::unknown},
+                        {"qkbdXY2550", DocumentLayout::v250}};
   for (const Case& c : cases)
     EXPECT_EQ(layout_of_signature(reinterpret_cast<const std::uint8_t*>(c.sig), 10), c.layout) << c.sig;
   EXPECT_EQ(layout_of_signature(reinterpret_cast<const std::uint8_t*>("tavel.y3.5"), 9), DocumentLayout::unknown);
@@ -160,8 +159,8 @@ TEST_F(OlderDocument, OlderDocumentsAreSavedInTheCurrentLayout) {
 
 TEST_F(OlderDocument, TruncatedOlderDocumentsAreRefused) {
   const std::string before = document_bytes(*w);
-  for (const std::string& doc : {doc_25_to_35("tavel.y3.5", DocumentLayout::v350),
-                                 doc_25_to_35("qkbd..2.50", DocumentLayout::v250), doc_200(2)})
+  for (const std::string& doc :
+       {doc_25_to_35("tavel.y3.5", DocumentLayout::v350), doc_25_to_35("qkbd..2.50", DocumentLayout::v250), doc_200(2)})
     for (std::size_t cut = 10; cut < doc.size(); cut += 97) {
       EXPECT_EQ(read_bytes(*w, doc.substr(0, cut)).outcome, OpenOutcome::refused) << cut;
       EXPECT_TRUE(document_bytes(*w) == before);

@@ -52,7 +52,7 @@ TEST_F(OpeningCommands, OpenShowsItsDialogAndBringsTheWindowUpToDate) {
   EXPECT_EQ(w->file_name, a);
   EXPECT_EQ(first_object(), object_of(a));
   EXPECT_EQ(w->cur_tool, 0);
-  const std::vector<std::string> expected = {"not stretched", "enable",     "show box", "check box", "no origin drag",
+  const std::vector<std::string> expected = {"not stretched", "enable",     "show box", "check box",   "no origin drag",
                                              "doc open",      "press tool", "resize",   "board closed"};
   EXPECT_EQ(window.calls, expected);
   EXPECT_FALSE(commands.modified());
@@ -119,7 +119,7 @@ TEST_F(OpeningCommands, BrowsePreviewsDocumentsByTheirExtension) {
   WriteFileAtomically(dir.file("C.EXP"), ReadFileBytes(b));
   commands.OpenDialog2SelectionChange(dir.file("C.EXP"));  // capitals: previewed
   EXPECT_EQ(first_object(), object_of(b));
-  commands.OpenDialog2SelectionChange(dir.file("a.ex"));  // no such document: nothing
+  commands.OpenDialog2SelectionChange(dir.file("a.ex"));                 // no such document: nothing
   commands.OpenDialog2SelectionChange(AnsiString(dir.path().string()));  // a folder: nothing
   EXPECT_EQ(first_object(), object_of(b));
   // Cancelling brings back the document that was open.

@@ -41,9 +41,12 @@ TEST_F(Packing, SoundNamesAreFoundInBothForms) {
     const char* line;
     const char* sound;
   };
-  const Case cases[] = {{"播放声音(bell.wav)", "bell.wav"}, {"播放声音( bell.wav )", "bell.wav"},
-                        {"播放声音", ""},                    {"playsnd(ding.wav)", "ding.wav"},
-                        {"x=1", ""},                         {"如果(x>1)播放声音(a b.wav)", "a"}};
+  const Case cases[] = {{"播放声音(bell.wav)", "bell.wav"},
+                        {"播放声音( bell.wav )", "bell.wav"},
+                        {"播放声音", ""},
+                        {"playsnd(ding.wav)", "ding.wav"},
+                        {"x=1", ""},
+                        {"如果(x>1)播放声音(a b.wav)", "a"}};
   for (const Case& c : cases) {
     program(0, {c.line});
     EXPECT_EQ(find_wav_file(*w, 0, 0), c.sound) << c.line;

@@ -33,9 +33,11 @@ protected:
 class ClipboardDialogsTest : public ClipboardTest {
 protected:
   ClipboardDialogsTest() { with_dialogs = true; }
-  void ok_all() { driver_ = std::make_unique<seam::ModalDriver>([](TForm& form) {
-    if (auto* d = dynamic_cast<ObjectDialog*>(&form)) d->ok_click();
-  }); }
+  void ok_all() {
+    driver_ = std::make_unique<seam::ModalDriver>([](TForm& form) {
+      if (auto* d = dynamic_cast<ObjectDialog*>(&form)) d->ok_click();
+    });
+  }
   std::unique_ptr<seam::ModalDriver> driver_;
 };
 
@@ -77,7 +79,9 @@ TEST_F(ClipboardDialogsTest, ACopiedBallComesBackAfterItsSourceIsDeleted) {
   ok_all();
   const int b = place_ball(300, 200);
   S_OBJ& src = w->s_obj_tab[b];
-  src.red = 10; src.green = 200; src.blue = 30;
+  src.red = 10;
+  src.green = 200;
+  src.blue = 30;
   src.m0 = 2.5;
   const int pic_w = w->obj_bitmaps[b]->Width();
   click(300, 200);
@@ -173,7 +177,8 @@ TEST_F(ClipboardTest, CopyAndCutOnlyTakeWhatCanBePasted) {
 
   // A spring is neither copied nor cut: Cut would delete it for nothing.
   const int a = place_ball(200, 300), b = place_ball(320, 300);
-  (void)a; (void)b;
+  (void)a;
+  (void)b;
   tool(13);
   click(200, 300);
   click(320, 300);
@@ -244,7 +249,10 @@ TEST_F(ClipboardTest, PastedNotesTakeThePointerAndTheirOwnProgramSlot) {
 
   ZHU_SHI_S& m = w->zhu_shi_s_tab[0];
   m.in_use = 1;
-  m.left = 10; m.top = 10; m.box_w = 80; m.box_h = 40;
+  m.left = 10;
+  m.top = 10;
+  m.box_w = 80;
+  m.box_h = 40;
   m.lines = {"第一行", "第二行"};
   w->sel_kind = 1000;
   w->cur_index = 0;

@@ -8,10 +8,11 @@ namespace {
 
 class CommandsTest : public MainWindowTest {
 protected:
-  CommandsTest() : cancel_([this](TForm& form) {
-    shown_.push_back(form.Caption);
-    form.ModalResult = mrCancel;
-  }) {}
+  CommandsTest()
+      : cancel_([this](TForm& form) {
+          shown_.push_back(form.Caption);
+          form.ModalResult = mrCancel;
+        }) {}
   seam::ModalDriver cancel_;
   std::vector<AnsiString> shown_;
 };

@@ -33,7 +33,7 @@ TEST_F(ResizeTest, APlateCornerStepBelowTheLimitIsLostNotDeferred) {
   ASSERT_EQ(f->editing.drag_handle, 1);
   move(cx + 2, cy);  // 19 pixels long: refused
   EXPECT_NEAR(o.length, 21 * mpp(), 1e-12);
-  move(cx, cy);      // back again: grows from 21
+  move(cx, cy);  // back again: grows from 21
   EXPECT_NEAR(o.length, 23 * mpp(), 1e-12);
   release(cx, cy);
   EXPECT_FALSE(f->editing.wood_bitmap1);  // the texture lives only while the button is down

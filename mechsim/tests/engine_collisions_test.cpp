@@ -10,12 +10,13 @@ namespace {
 using Collisions = EngineWorld;
 
 TEST_F(Collisions, HeadOnImpactsKeepMomentumWithTheirRestitution) {
-  struct Case { double ma, mb, loss_a, loss_b, va, vb, want_a, want_b; } cases[] = {
-      {1, 1, 0, 0, 2, -1, -1, 2},         // elastic, equal masses: exchange
-      {1, 1, 1, 0, 2, -1, 0.5, 0.5},      // fully inelastic: common velocity
-      {1, 1, 0, 1, 2, -1, 0.5, 0.5},
-      {1, 3, 0, 0, 4, 0, -2, 2},          // elastic, 1 kg on 3 kg at rest
-      {2, 1, 0.5, 0, 3, 0, 1.5, 3},       // e = 0.5
+  struct Case {
+    double ma, mb, loss_a, loss_b, va, vb, want_a, want_b;
+  } cases[] = {
+      {1, 1, 0, 0, 2, -1, -1, 2},                                // elastic, equal masses: exchange
+      {1, 1, 1, 0, 2, -1, 0.5, 0.5},                             // fully inelastic: common velocity
+      {1, 1, 0, 1, 2, -1, 0.5, 0.5}, {1, 3, 0, 0, 4, 0, -2, 2},  // elastic, 1 kg on 3 kg at rest
+      {2, 1, 0.5, 0, 3, 0, 1.5, 3},                              // e = 0.5
   };
   for (const auto& c : cases) {
     SetUp();
@@ -48,7 +49,7 @@ TEST_F(Collisions, CoincidentCentresAreLeftAlone) {
 }
 
 class Nails : public EngineWorld {
- protected:
+protected:
   void nail(int k, double x, double y) {
     w.ding_zi_tab[k].used = 1;
     w.ding_zi_tab[k].x = x;
@@ -75,7 +76,7 @@ TEST_F(Nails, BallMovingAwayEndsTheScanAndANailAtTheCentreIsPassedOver) {
   EXPECT_EQ(w.s_obj_tab[i].vx, 1.0);
 
   SetUp();
-  nail(0, 0, 0);      // at the very centre: no line of impact, skipped
+  nail(0, 0, 0);  // at the very centre: no line of impact, skipped
   nail(1, 0.05, 0);
   const int j = body(0, 0, 1, 0);
   ding_zi_bounce(w, j);

@@ -9,7 +9,7 @@ namespace mechsim {
 namespace {
 
 class Damping : public EngineWorld {
- protected:
+protected:
   // A medium over the square [-1, 1] x [-1, 1].
   void medium(int k, double n, double exp_k, double method, int enable = 1) {
     w.z_names[k] = AnsiString(k == 0 ? "Z1" : (k == 1 ? "Z2" : "Z3"));
@@ -30,13 +30,15 @@ class Damping : public EngineWorld {
 
 TEST_F(Damping, MovingBodyFeelsAPowerOfItsSpeedAgainstItsVelocity) {
   const double volume = 4.0 / 3.0 * std::numbers::pi * 0.125;
-  struct Case { double exp_k, method, vx, vy, fx, fy; } cases[] = {
-      {1, 0, 0, 3, 0, -0.3},                  // straight up: purely vertical
-      {1, 0, -3, 0, 0.3, 0},                  // along -x: purely horizontal
-      {2, 0, 3, 0, -0.9, 0},                  // grows with the square of the speed
-      {1, 1, 3, 0, -0.6, 0},                  // times the mass (2 kg)
-      {1, 2, 3, 0, -0.3 * volume, 0},         // times the volume of the ball (r 0.5)
-      {1, 0, 3, 4, -0.3, -0.4},               // along the velocity
+  struct Case {
+    double exp_k, method, vx, vy, fx, fy;
+  } cases[] = {
+      {1, 0, 0, 3, 0, -0.3},           // straight up: purely vertical
+      {1, 0, -3, 0, 0.3, 0},           // along -x: purely horizontal
+      {2, 0, 3, 0, -0.9, 0},           // grows with the square of the speed
+      {1, 1, 3, 0, -0.6, 0},           // times the mass (2 kg)
+      {1, 2, 3, 0, -0.3 * volume, 0},  // times the volume of the ball (r 0.5)
+      {1, 0, 3, 4, -0.3, -0.4},        // along the velocity
   };
   for (const auto& c : cases) {
     SetUp();
@@ -59,13 +61,15 @@ TEST_F(Damping, UnknownMethodGivesNoForce) {
 }
 
 TEST_F(Damping, AtRestAMediumWithExponentZeroHoldsLikeStaticFriction) {
-  struct Case { double exp_k, fx, fy, want_fx, want_fy; } cases[] = {
-      {0, 0.3, 0, 0, 0},          // smaller than N: held
-      {0, 1.5, 0, 0.5, 0},        // larger: reduced by N along itself
-      {0, 0, -2.0, 0, -1.0},      // straight down
-      {0, 0.6, 0.8, 0, 0},        // magnitude 1 = N: held exactly
-      {0, 1.2, 1.6, 0.6, 0.8},    // reduced by N along its direction
-      {2, 1.5, 0, 1.5, 0},        // a power law gives nothing at rest
+  struct Case {
+    double exp_k, fx, fy, want_fx, want_fy;
+  } cases[] = {
+      {0, 0.3, 0, 0, 0},        // smaller than N: held
+      {0, 1.5, 0, 0.5, 0},      // larger: reduced by N along itself
+      {0, 0, -2.0, 0, -1.0},    // straight down
+      {0, 0.6, 0.8, 0, 0},      // magnitude 1 = N: held exactly
+      {0, 1.2, 1.6, 0.6, 0.8},  // reduced by N along its direction
+      {2, 1.5, 0, 1.5, 0},      // a power law gives nothing at rest
   };
   for (const auto& c : cases) {
     SetUp();

@@ -97,7 +97,9 @@ TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
   w.ea_names[1] = "E2";  // left beyond right: contains nothing
   w.ea_tab[1] = {1, -1, -1, 1, 0.0, 100.0};
   entry("E2", DK_UNIFORM_E);
-  struct Case { double x, y, fy; } cases[] = {{0, 0, 0.2}, {1, 1, 0.2}, {1.01, 0, 0}, {0, -2, 0}};
+  struct Case {
+    double x, y, fy;
+  } cases[] = {{0, 0, 0.2}, {1, 1, 0.2}, {1.01, 0, 0}, {0, -2, 0}};
   for (const auto& c : cases) {
     const int i = body(c.x, c.y);
     w.s_obj_tab[i].q = 2e-3;
@@ -111,11 +113,13 @@ TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
 // radius m v / (|q| B); with the field out of the screen a positive charge
 // turns clockwise.
 TEST_F(FieldForces, ChargeInUniformMagneticFieldTurnsOnItsCircle) {
-  struct Case { double shape, q, centre_y; } cases[] = {
-      {1, 1.0, -1.0},    // out of the screen, positive: clockwise, centre below
-      {-1, 1.0, 1.0},    // into the screen: counter-clockwise
-      {1, -1.0, 1.0},    // negative charge turns the other way
-      {10, 1.0, -1.0},   // circular region, large enough to hold the orbit
+  struct Case {
+    double shape, q, centre_y;
+  } cases[] = {
+      {1, 1.0, -1.0},   // out of the screen, positive: clockwise, centre below
+      {-1, 1.0, 1.0},   // into the screen: counter-clockwise
+      {1, -1.0, 1.0},   // negative charge turns the other way
+      {10, 1.0, -1.0},  // circular region, large enough to hold the orbit
   };
   for (const auto& c : cases) {
     SetUp();
@@ -167,7 +171,10 @@ TEST_F(FieldForces, MagneticShapeOfMagnitudeFiveOrAStillChargeFeelsNothing) {
 }
 
 TEST_F(FieldForces, RelativisticMassStaysFiniteAtAndBeyondTheSpeedOfLight) {
-  struct Case { double v; double gamma; } cases[] = {{0, 1.0}, {0.6, 1.25}, {0.8, 1.0 / 0.6}};
+  struct Case {
+    double v;
+    double gamma;
+  } cases[] = {{0, 1.0}, {0.6, 1.25}, {0.8, 1.0 / 0.6}};
   const int i = body(0, 0, 0, 0, 2.0);
   for (const auto& c : cases) {
     w.s_obj_tab[i].vx = c.v * w.const_c;

@@ -16,7 +16,7 @@
 namespace mechsim {
 
 class EngineWorld : public ::testing::Test {
- protected:
+protected:
   // A fresh world for every test, on the heap: it is large.
   const std::unique_ptr<World> world = std::make_unique<World>();
   World& w = *world;
@@ -34,8 +34,7 @@ class EngineWorld : public ::testing::Test {
   }
 
   // Places a moving object in the first free slot, in its initial state.
-  int object(int sub_kind, double x, double y, double vx = 0, double vy = 0, double m = 1,
-             double r = 0.1) {
+  int object(int sub_kind, double x, double y, double vx = 0, double vy = 0, double m = 1, double r = 0.1) {
     const int i = used_s_obj_count(w);
     // clear_all_obj keeps some fields of a record; a test starts from zero.
     w.obj_force_tab[i] = OBJ_FORCE{};

@@ -9,7 +9,7 @@ namespace mechsim {
 namespace {
 
 class LinkForces : public EngineWorld {
- protected:
+protected:
   void string_to(int k, double hx, double hy, double length, int obj) {
     w.sh_names[k] = k == 0 ? "SH1" : "SH2";
     w.sh_tab[k] = {hx, hy, length, 1, 1, static_cast<double>(obj)};
@@ -55,7 +55,7 @@ TEST_F(LinkForces, TwoTautStringsShareTheRequiredForce) {
   ji_suan_jing_ding(w, sc);
   const OBJ_FORCE& f = w.obj_force_tab[i];
   ASSERT_EQ(f.link_a_used + f.link_b_used, 2);
-  EXPECT_NEAR(f.link_a_fx + f.link_b_fx, 1.0, 1e-9);   // m a - base
+  EXPECT_NEAR(f.link_a_fx + f.link_b_fx, 1.0, 1e-9);  // m a - base
   EXPECT_NEAR(f.link_a_fy + f.link_b_fy, 19.6, 1e-9);
   // Each pulls along its own string, towards its hanging point.
   EXPECT_NEAR(f.link_a_fx, -f.link_a_fy, 1e-9);
@@ -68,8 +68,8 @@ TEST_F(LinkForces, StringThatWouldPushIsDroppedAndTheOtherCarriesTheForce) {
   // The links must supply (-10, -5): string 1 can give the x part, but the
   // y part would need string 0 to push the ball down from its pivot.
   const int i = loaded(0, -1, 0, 0, 10.0, 5.0);
-  string_to(0, 0, 0, 1.0, i);           // straight above: would have to push
-  string_to(1, -1, -1, 1.0, i);         // to the left: pulls
+  string_to(0, 0, 0, 1.0, i);    // straight above: would have to push
+  string_to(1, -1, -1, 1.0, i);  // to the left: pulls
   ji_suan_jing_ding(w, sc);
   const OBJ_FORCE& f = w.obj_force_tab[i];
   EXPECT_EQ(f.link_a_used, 1);

@@ -8,7 +8,7 @@ namespace mechsim {
 namespace {
 
 class Rods : public EngineWorld {
- protected:
+protected:
   void connecting_rod(int a, int b, double length) {
     w.e_gan_names[0] = "EG1";
     w.e_gan_tab[0] = {static_cast<double>(a), static_cast<double>(b), length, 1, 0};
@@ -26,10 +26,14 @@ class Rods : public EngineWorld {
 // The length error is removed in inverse proportion to the masses; an end
 // held by a hanging link is not moved.
 TEST_F(Rods, ConnectingRodLengthRepairIsSplitByMass) {
-  struct Case { double gap; bool heavy_hung; double light_x, heavy_x; } cases[] = {
-      {1.01, false, 0.0075, 1.0075},      // 1 cm too long: 7.5 mm and 2.5 mm
-      {0.99, false, -0.0075, 0.9925},     // 1 cm too short: pushed apart
-      {1.01, true, 0.0075, 1.01},         // the heavy end hangs on a rod: stays
+  struct Case {
+    double gap;
+    bool heavy_hung;
+    double light_x, heavy_x;
+  } cases[] = {
+      {1.01, false, 0.0075, 1.0075},           // 1 cm too long: 7.5 mm and 2.5 mm
+      {0.99, false, -0.0075, 0.9925},          // 1 cm too short: pushed apart
+      {1.01, true, 0.0075, 1.01},              // the heavy end hangs on a rod: stays
       {1.0 + 1e-13, false, 0.0, 1.0 + 1e-13},  // below 1e-12: left alone
   };
   for (const auto& c : cases) {
@@ -49,7 +53,7 @@ TEST_F(Rods, ConnectingRodSharesTheVelocityAlongItWithMomentumKept) {
   e_gan_constrain_v(w, sc, a);
   EXPECT_NEAR(w.s_obj_tab[a].vx, 1.0, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[b].vx, 1.0, 1e-12);
-  EXPECT_NEAR(w.s_obj_tab[a].vy, 1.0, 1e-12);   // across the rod: kept
+  EXPECT_NEAR(w.s_obj_tab[a].vy, 1.0, 1e-12);  // across the rod: kept
   EXPECT_NEAR(w.s_obj_tab[b].vy, -0.5, 1e-12);
 }
 

@@ -9,7 +9,7 @@ namespace mechsim {
 namespace {
 
 class Sliders : public EngineWorld {
- protected:
+protected:
   // A plate of 4 m by 0.2 m centred on (x, 0) and a 0.4 m by 0.2 m slider on it.
   int plate(double x = 0, double vx = 0, double mu_slider = 0.5, double mu_ground = 0) {
     const int p = object(SK_PLATE, x, 0, vx, 0, 10.0);
@@ -44,8 +44,9 @@ class Sliders : public EngineWorld {
 
 TEST_F(Sliders, SliderPlacedOnAPlateSitsOnItsTopWithinItsLength) {
   const int p = plate(1.0);
-  struct Case { double x0, want_x0; } cases[] = {
-      {1.5, 1.5}, {-2.0, -1.0 + 0.008}, {4.0, 3.0 - 0.008}};
+  struct Case {
+    double x0, want_x0;
+  } cases[] = {{1.5, 1.5}, {-2.0, -1.0 + 0.008}, {4.0, 3.0 - 0.008}};
   for (const auto& c : cases) {
     const int i = slider_on(p, c.x0);
     EXPECT_NEAR(w.s_obj_tab[i].x0, c.want_x0, 1e-12) << c.x0;
@@ -72,9 +73,13 @@ TEST_F(Sliders, SliderAtRestOnAMovingPlateIsCarriedAlong) {
 // kinetic friction of that size, whichever way it is pushed and whether or
 // not it was already carried by the plate.
 TEST_F(Sliders, PushedSliderStaysBelowTheFrictionLimitAndSlidesAboveIt) {
-  struct Case { double push; bool carried_first; double want_a; } cases[] = {
-      {3.0, false, 0.0},       {7.0, false, 7.0 - 4.9},    {-7.0, false, -(7.0 - 4.9)},
-      {3.0, true, 0.0},        {7.0, true, 7.0 - 4.9},     {-7.0, true, -(7.0 - 4.9)},
+  struct Case {
+    double push;
+    bool carried_first;
+    double want_a;
+  } cases[] = {
+      {3.0, false, 0.0}, {7.0, false, 7.0 - 4.9}, {-7.0, false, -(7.0 - 4.9)},
+      {3.0, true, 0.0},  {7.0, true, 7.0 - 4.9},  {-7.0, true, -(7.0 - 4.9)},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -99,7 +104,10 @@ TEST_F(Sliders, PushedSliderStaysBelowTheFrictionLimitAndSlidesAboveIt) {
 // which the slider's static friction can no longer give it the plate's
 // acceleration.
 TEST_F(Sliders, CarriedSliderIsReleasedOnceThePlateAcceleratesBeyondTheFrictionLimit) {
-  struct Case { double pull; bool released; } cases[] = {{33.0, false}, {110.0, true}};
+  struct Case {
+    double pull;
+    bool released;
+  } cases[] = {{33.0, false}, {110.0, true}};
   for (const auto& c : cases) {
     SetUp();
     w.use_gravity = 1;
@@ -116,7 +124,10 @@ TEST_F(Sliders, CarriedSliderIsReleasedOnceThePlateAcceleratesBeyondTheFrictionL
 }
 
 TEST_F(Sliders, SliderOnASlopeSlidesOnlyWhenSteeperThanItsFrictionAngle) {
-  struct Case { double deg, mu; bool slides; } cases[] = {{30, 0.1, true}, {30, 0.8, false}};
+  struct Case {
+    double deg, mu;
+    bool slides;
+  } cases[] = {{30, 0.1, true}, {30, 0.8, false}};
   for (const auto& c : cases) {
     SetUp();
     w.use_gravity = 1;

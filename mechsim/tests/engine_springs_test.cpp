@@ -9,7 +9,7 @@ namespace mechsim {
 namespace {
 
 class Springs : public EngineWorld {
- protected:
+protected:
   // Hanging spring from (0, 0), natural length 1 m, K = 50 N/m.
   void hanging(double mode, int obj, int enable = 1) {
     w.th_names[0] = "TH1";
@@ -22,11 +22,15 @@ class Springs : public EngineWorld {
 // The preview of the scene preparation (run_state 0) reports the forces of
 // the initial state: gravity plus the spring, gated by the spring's mode.
 TEST_F(Springs, HangingSpringPreviewForceAndModeGates) {
-  struct Case { double mode; double y; bool acts; } cases[] = {
-      {0, -1.2, true},  {0, -0.8, true},    // both ways
-      {1, -1.2, true},  {1, -0.8, false},   // stretched only
-      {2, -1.2, false}, {2, -0.8, true},    // compressed only
-      {0, -1.0, false},                     // at its natural length
+  struct Case {
+    double mode;
+    double y;
+    bool acts;
+  } cases[] = {
+      {0, -1.2, true},  {0, -0.8, true},   // both ways
+      {1, -1.2, true},  {1, -0.8, false},  // stretched only
+      {2, -1.2, false}, {2, -0.8, true},   // compressed only
+      {0, -1.0, false},                    // at its natural length
   };
   for (const auto& c : cases) {
     SetUp();

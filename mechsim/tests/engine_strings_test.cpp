@@ -1,15 +1,15 @@
 #include <cmath>
 
+#include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/tests/engine_fixture.h"
-#include "mechsim/engine/contact_queries.h"
 
 namespace mechsim {
 
 namespace {
 
 class Strings : public EngineWorld {
- protected:
+protected:
   void hanging_string(double hx, double hy, double length, int obj) {
     w.sh_names[0] = "SH1";
     w.sh_tab[0] = {hx, hy, length, 1, 1, static_cast<double>(obj)};
@@ -72,7 +72,7 @@ TEST_F(Strings, SwingingPastANailWindsOnAndShortensTheFreeLength) {
 }
 
 class Ropes : public EngineWorld {
- protected:
+protected:
   void rope(int a, int b, double length, int pulleys = 0) {
     w.e_sh_names[0] = "ESH1";
     w.e_sh_tab[0] = {static_cast<double>(a), static_cast<double>(b), length, 1, 1};
@@ -89,11 +89,14 @@ class Ropes : public EngineWorld {
 };
 
 TEST_F(Ropes, StraightRopeLengthRepairIsSplitByMass) {
-  struct Case { double gap; double light_x, heavy_x; } cases[] = {
-      {1.01, 0.0075, 1.0075},   // 1 cm too long: 7.5 mm and 2.5 mm
-      {1.001, 0.0, 1.001},      // 0.001 L over: left alone
+  struct Case {
+    double gap;
+    double light_x, heavy_x;
+  } cases[] = {
+      {1.01, 0.0075, 1.0075},  // 1 cm too long: 7.5 mm and 2.5 mm
+      {1.001, 0.0, 1.001},     // 0.001 L over: left alone
       {1.0011, 0.0011 * 0.75, 1.0011 - 0.0011 * 0.25},
-      {0.9, 0.0, 0.9},          // slack
+      {0.9, 0.0, 0.9},  // slack
   };
   for (const auto& c : cases) {
     SetUp();
@@ -120,8 +123,7 @@ TEST_F(Ropes, EndOnATrackIsNotPulledByTheOtherEnd) {
   e_sh_constrain_xy_taut(w, sc, light);
   EXPECT_EQ(w.s_obj_tab[heavy].x, 1.01);
   EXPECT_EQ(w.s_obj_tab[heavy].y, 0.0);
-  EXPECT_NEAR(std::hypot(w.s_obj_tab[light].x - 1.01, w.s_obj_tab[light].y), std::hypot(1.01, 3.0) - 0.0075,
-              1e-12);
+  EXPECT_NEAR(std::hypot(w.s_obj_tab[light].x - 1.01, w.s_obj_tab[light].y), std::hypot(1.01, 3.0) - 0.0075, 1e-12);
 }
 
 TEST_F(Ropes, RopeOverAPulleyTakesUpItsExcessAtBothEndsByMass) {

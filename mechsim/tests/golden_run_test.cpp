@@ -11,9 +11,9 @@
 
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
-#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/testing/demo_scene.h"
 
 namespace mechsim {
 
@@ -32,7 +32,10 @@ struct StateHash {
       h *= 1099511628211ull;
     }
   }
-  template <class T> void value(const T& v) { bytes(&v, sizeof v); }
+  template <class T>
+  void value(const T& v) {
+    bytes(&v, sizeof v);
+  }
 };
 
 // Every number the engine moves: the used moving objects' stored blocks, their

@@ -44,8 +44,7 @@ TEST(MainForm, StartsWithTitleAndMenusAndEndsWhenClosed) {
   EXPECT_FALSE(Form1->Visible);
   // The canvas fills the client area between the tool bar and the status bar.
   EXPECT_EQ(Form1->Image1->Width, Form1->ClientWidth);
-  EXPECT_EQ(Form1->Image1->Height,
-            Form1->ClientHeight - Form1->ToolBar->Height - Form1->StatusBar1->Height);
+  EXPECT_EQ(Form1->Image1->Height, Form1->ClientHeight - Form1->ToolBar->Height - Form1->StatusBar1->Height);
   Application->DestroyForms();
   EXPECT_EQ(Application->ComponentCount, 0);
 }

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, TwoPressKindsWaitForTheirSecondPoint) {
 
 struct HitCase {
   const char* what;
-  int dx, dy;     // press offset from the object's pixel
+  int dx, dy;  // press offset from the object's pixel
   int sel_kind;
 };
 

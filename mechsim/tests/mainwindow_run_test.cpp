@@ -41,13 +41,30 @@ Picture picture(World& w) {
     p.small.insert(p.small.end(), d, d + sizeof(rec) / sizeof(double));
   };
   for (int k = 0; k < KIND_CAP; ++k) {
-    add(w.e_tab[k]); add(w.m_tab[k]); add(w.ea_tab[k]); add(w.ba_tab[k]); add(w.z_tab[k]); add(w.th_tab[k]);
-    add(w.e_th_tab[k]); add(w.tb_tab[k]); add(w.ct_tab[k]); add(w.e_gan_tab[k]); add(w.gan_tab[k]);
-    p.small.push_back(w.sh_tab[k].hang_x); p.small.push_back(w.sh_tab[k].hang_y);
-    p.small.push_back(w.e_sh_tab[k].obj_a); p.small.push_back(w.e_sh_tab[k].obj_b);
+    add(w.e_tab[k]);
+    add(w.m_tab[k]);
+    add(w.ea_tab[k]);
+    add(w.ba_tab[k]);
+    add(w.z_tab[k]);
+    add(w.th_tab[k]);
+    add(w.e_th_tab[k]);
+    add(w.tb_tab[k]);
+    add(w.ct_tab[k]);
+    add(w.e_gan_tab[k]);
+    add(w.gan_tab[k]);
+    p.small.push_back(w.sh_tab[k].hang_x);
+    p.small.push_back(w.sh_tab[k].hang_y);
+    p.small.push_back(w.e_sh_tab[k].obj_a);
+    p.small.push_back(w.e_sh_tab[k].obj_b);
   }
-  for (int k = 0; k < DING_ZI_CAP; ++k) { p.small.push_back(w.ding_zi_tab[k].x); p.small.push_back(w.ding_zi_tab[k].used); }
-  for (int k = 0; k < HUA_LUN_CAP; ++k) { p.small.push_back(w.hua_lun_tab[k].x); p.small.push_back(w.hua_lun_tab[k].used); }
+  for (int k = 0; k < DING_ZI_CAP; ++k) {
+    p.small.push_back(w.ding_zi_tab[k].x);
+    p.small.push_back(w.ding_zi_tab[k].used);
+  }
+  for (int k = 0; k < HUA_LUN_CAP; ++k) {
+    p.small.push_back(w.hua_lun_tab[k].x);
+    p.small.push_back(w.hua_lun_tab[k].used);
+  }
   for (int k = 0; k < GU_DING_DIAN_CAP; ++k) p.small.push_back(w.gu_ding_dian_tab[k].x);
   p.origin_x = w.origin_x;
   p.origin_y = w.origin_y;
@@ -55,36 +72,67 @@ Picture picture(World& w) {
 }
 
 TEST_F(MainWindowTest, EveryKindPlacedRunTenFramesAndStopGivesTheWorldBack) {
-  place_ball(200, 150);                 // 0
-  place_ball(320, 150);                 // 1
-  place_ball(440, 150);                 // 2
-  tool(1, 3); click(300, 420);          // plate 3
-  tool(1, 2); click(300, 420);          // slider on the plate
-  tool(1, 4); click(560, 420);          // slope
-  tool(2); click(80, 300);
-  tool(3); click(20, 20); click(120, 100);
-  tool(5); click(20, 450); click(120, 520);
-  tool(6); click(650, 80);
-  tool(7); click(620, 300); click(700, 380);
-  tool(12); click(200, 150); click(200, 40);
-  tool(13); click(200, 150); click(320, 150);
-  tool(16); click(320, 150); click(320, 40);
-  tool(18); click(440, 150); click(440, 40);
-  tool(19); click(320, 150); click(440, 150);
-  tool(21); click(380, 60);
-  tool(17); click(200, 150); click(380, 60); click(440, 150);
-  tool(14); click(100, 500); click(400, 540);
-  tool(15); click(600, 500); click(650, 500);
-  tool(20); click(150, 250);
-  tool(51); click(700, 200);
-  tool(62); click(20, 560);
+  place_ball(200, 150);  // 0
+  place_ball(320, 150);  // 1
+  place_ball(440, 150);  // 2
+  tool(1, 3);
+  click(300, 420);  // plate 3
+  tool(1, 2);
+  click(300, 420);  // slider on the plate
+  tool(1, 4);
+  click(560, 420);  // slope
+  tool(2);
+  click(80, 300);
+  tool(3);
+  click(20, 20);
+  click(120, 100);
+  tool(5);
+  click(20, 450);
+  click(120, 520);
+  tool(6);
+  click(650, 80);
+  tool(7);
+  click(620, 300);
+  click(700, 380);
+  tool(12);
+  click(200, 150);
+  click(200, 40);
+  tool(13);
+  click(200, 150);
+  click(320, 150);
+  tool(16);
+  click(320, 150);
+  click(320, 40);
+  tool(18);
+  click(440, 150);
+  click(440, 40);
+  tool(19);
+  click(320, 150);
+  click(440, 150);
+  tool(21);
+  click(380, 60);
+  tool(17);
+  click(200, 150);
+  click(380, 60);
+  click(440, 150);
+  tool(14);
+  click(100, 500);
+  click(400, 540);
+  tool(15);
+  click(600, 500);
+  click(650, 500);
+  tool(20);
+  click(150, 250);
+  tool(51);
+  click(700, 200);
+  tool(62);
+  click(20, 560);
 
   EXPECT_EQ(used_s_obj_count(*w), 6);
   EXPECT_EQ(w->s_obj_tab[4].sub_kind, SK_SLIDER);
   EXPECT_EQ(w->s_obj_tab[4].support, 3);
-  for (AnsiString* names : {w->e_names, w->m_names, w->ea_names, w->ba_names, w->z_names, w->th_names,
-                            w->e_th_names, w->tb_names, w->ct_names, w->sh_names, w->e_sh_names, w->gan_names,
-                            w->e_gan_names})
+  for (AnsiString* names : {w->e_names, w->m_names, w->ea_names, w->ba_names, w->z_names, w->th_names, w->e_th_names,
+                            w->tb_names, w->ct_names, w->sh_names, w->e_sh_names, w->gan_names, w->e_gan_names})
     EXPECT_FALSE(names[0].IsEmpty());
   EXPECT_EQ(w->e_sh_path_tab[0].count, 1);  // the rope runs over the pulley
   EXPECT_EQ(w->ding_zi_tab[0].used, 1);
@@ -189,9 +237,8 @@ TEST_F(MainWindowTest, ARegisteredDialogDecidesAndItsGridBecomesVariables) {
 }
 
 TEST_F(MainWindowTest, AFullVariableTableIsReportedOnce) {
-  f->object_dialogs.add(2, [](World& world, const DialogOpening&) {
-    return std::make_unique<FakeChargeDialog>(nullptr, world, true);
-  });
+  f->object_dialogs.add(
+      2, [](World& world, const DialogOpening&) { return std::make_unique<FakeChargeDialog>(nullptr, world, true); });
   seam::ModalDriver driver([](TForm& form) { dynamic_cast<FakeChargeDialog&>(form).ok(); });
   w->bl_tab.count = 9999;
   tool(2);

@@ -17,9 +17,15 @@ TEST(AngleOfXy, CoversEveryQuadrantAndTheAxes) {
   struct Case {
     double x, y, expect;
   };
-  const Case cases[] = {{0, 0, 0},          {0, 1, kPi / 2},       {0, -1, 3 * kPi / 2},
-                        {-1, 0, kPi},       {1, -1, 7 * kPi / 4},  {1, 1, kPi / 4},
-                        {-1, 1, 3 * kPi / 4}, {-1, -1, 5 * kPi / 4}, {1e-101, -2, 3 * kPi / 2}};
+  const Case cases[] = {{0, 0, 0},
+                        {0, 1, kPi / 2},
+                        {0, -1, 3 * kPi / 2},
+                        {-1, 0, kPi},
+                        {1, -1, 7 * kPi / 4},
+                        {1, 1, kPi / 4},
+                        {-1, 1, 3 * kPi / 4},
+                        {-1, -1, 5 * kPi / 4},
+                        {1e-101, -2, 3 * kPi / 2}};
   for (const Case& c : cases) EXPECT_NEAR(angle_of_xy(c.x, c.y), c.expect, 1e-12) << c.x << "," << c.y;
 }
 

@@ -4,8 +4,8 @@
 #include "mechsim/editing/object_deletion.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/object_pictures.h"
-#include "platform/vcl/graphics.h"
 #include "mechsim/tests/model_world_fixture.h"
+#include "platform/vcl/graphics.h"
 
 namespace mechsim {
 

@@ -17,17 +17,23 @@ namespace {
 struct ConnectorKind {
   const char* name;
   int kind_code;
-  std::function<void(World& w, int hung_or_a, int b)> place;   // record 0 links the objects
+  std::function<void(World& w, int hung_or_a, int b)> place;  // record 0 links the objects
   std::function<double(World& w)> slot_a;
-  std::function<double(World& w)> slot_b;                    // nullptr for hanging kinds
+  std::function<double(World& w)> slot_b;  // nullptr for hanging kinds
 };
 
 const ConnectorKind kConnectors[] = {
     {"hanging spring", DK_HANGING_SPRING,
-     [](World& w, int a, int) { w.th_tab[0] = TH_OBJ{0, 5, 1, 10, 0, double(a)}; w.th_names[0] = "k"; },
+     [](World& w, int a, int) {
+       w.th_tab[0] = TH_OBJ{0, 5, 1, 10, 0, double(a)};
+       w.th_names[0] = "k";
+     },
      [](World& w) { return w.th_tab[0].obj_index; }, nullptr},
     {"connecting spring", DK_CONNECTING_SPRING,
-     [](World& w, int a, int b) { w.e_th_tab[0] = E_TH_OBJ{double(a), double(b), 1, 10, 0}; w.e_th_names[0] = "k"; },
+     [](World& w, int a, int b) {
+       w.e_th_tab[0] = E_TH_OBJ{double(a), double(b), 1, 10, 0};
+       w.e_th_names[0] = "k";
+     },
      [](World& w) { return w.e_th_tab[0].obj_a; }, [](World& w) { return w.e_th_tab[0].obj_b; }},
     {"hanging string", DK_HANGING_STRING,
      [](World& w, int a, int) {
@@ -37,13 +43,22 @@ const ConnectorKind kConnectors[] = {
      },
      [](World& w) { return w.sh_tab[0].obj_index; }, nullptr},
     {"connecting rope", DK_CONNECTING_ROPE,
-     [](World& w, int a, int b) { w.e_sh_tab[0] = E_SH_OBJ{double(a), double(b), 1, 1, 1}; w.e_sh_names[0] = "k"; },
+     [](World& w, int a, int b) {
+       w.e_sh_tab[0] = E_SH_OBJ{double(a), double(b), 1, 1, 1};
+       w.e_sh_names[0] = "k";
+     },
      [](World& w) { return w.e_sh_tab[0].obj_a; }, [](World& w) { return w.e_sh_tab[0].obj_b; }},
     {"hanging rod", DK_HANGING_ROD,
-     [](World& w, int a, int) { w.gan_tab[0] = GAN_OBJ{0, 5, 1, 1, 0, double(a)}; w.gan_names[0] = "k"; },
+     [](World& w, int a, int) {
+       w.gan_tab[0] = GAN_OBJ{0, 5, 1, 1, 0, double(a)};
+       w.gan_names[0] = "k";
+     },
      [](World& w) { return w.gan_tab[0].obj_index; }, nullptr},
     {"connecting rod", DK_CONNECTING_ROD,
-     [](World& w, int a, int b) { w.e_gan_tab[0] = E_GAN_OBJ{double(a), double(b), 1, 1, 0}; w.e_gan_names[0] = "k"; },
+     [](World& w, int a, int b) {
+       w.e_gan_tab[0] = E_GAN_OBJ{double(a), double(b), 1, 1, 0};
+       w.e_gan_names[0] = "k";
+     },
      [](World& w) { return w.e_gan_tab[0].obj_a; }, [](World& w) { return w.e_gan_tab[0].obj_b; }},
 };
 
@@ -74,9 +89,7 @@ TEST_F(Compaction, ConnectorsFollowTheirObjectsForEveryKind) {
       kind.place(w, 2, 4);
       ASSERT_TRUE(del_obj(w, r.removed)) << kind.name;
       EXPECT_EQ(kind.slot_a(w), r.expect_a) << kind.name << " removing " << r.removed;
-      if (kind.slot_b) {
-        EXPECT_EQ(kind.slot_b(w), r.expect_b) << kind.name << " removing " << r.removed;
-      }
+      if (kind.slot_b) { EXPECT_EQ(kind.slot_b(w), r.expect_b) << kind.name << " removing " << r.removed; }
       EXPECT_EQ(w.s_obj_tab[5].sub_kind, 0) << "the table stays a prefix";
     }
   }

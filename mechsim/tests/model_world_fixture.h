@@ -88,7 +88,7 @@ public:
   }
 
   void add_arc(int k, double cx, double cy, double radius, double start, double end, double mu = 0,
-                      double mu_static = 0) {
+               double mu_static = 0) {
     w.ct_tab[k] = CT_OBJ{cx, cy, start, end, radius, mu, mu_static};
     w.ct_names[k] = numbered("arc", k + 1).c_str();
     add_entry(w, DK_ARC_TRACK, w.ct_names[k].c_str());

@@ -15,9 +15,8 @@ class WorldTables : public WorldTest {};
 // Emptying the world turns every presence flag off; it used to leave those
 // of strings, ropes and rods set from the last experiment.
 TEST_F(WorldTables, ClearAllObjTurnsEveryPresenceFlagOff) {
-  std::uint8_t* flags[] = {&w.has_z,  &w.has_m,  &w.has_e,    &w.has_ea,  &w.has_ba,
-                           &w.has_th, &w.has_e_th, &w.has_tb, &w.has_ct,  &w.has_sh,
-                           &w.has_e_sh, &w.has_gan, &w.has_e_gan};
+  std::uint8_t* flags[] = {&w.has_z,  &w.has_m,  &w.has_e,  &w.has_ea,   &w.has_ba,  &w.has_th,   &w.has_e_th,
+                           &w.has_tb, &w.has_ct, &w.has_sh, &w.has_e_sh, &w.has_gan, &w.has_e_gan};
   for (std::uint8_t* f : flags) *f = 1;
   clear_all_obj(w);
   for (int k = 0; k < 13; ++k) EXPECT_EQ(*flags[k], 0) << "flag " << k;
@@ -124,7 +123,8 @@ TEST_F(WorldTables, PackDingZiClosesTheFirstGap) {
   const Case cases[] = {{8, 3}, {19, -1}, {19, 0}, {1, 0}};
   for (const Case& c : cases) {
     clear_all_obj(w);
-    for (int i = 0; i < c.used_until; ++i) w.ding_zi_tab[i] = DING_ZI{1, double(i), double(-i), numbered("n", i).c_str()};
+    for (int i = 0; i < c.used_until; ++i)
+      w.ding_zi_tab[i] = DING_ZI{1, double(i), double(-i), numbered("n", i).c_str()};
     if (c.freed >= 0) w.ding_zi_tab[c.freed].used = 0;
     pack_ding_zi(w);
     int expect_slot = 0;

@@ -17,7 +17,7 @@ constexpr TColor COARSE = RGB(170, 170, 170);
 constexpr TColor AXIS = RGB(255, 255, 255);
 
 class Render : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     canvas.SetSize(400, 300);
     trail.SetSize(400, 300);
@@ -42,7 +42,10 @@ TEST_F(Render, GridStepsShrinkWithTheZoom) {
   w->show_axes = 0;
   w->show_grid = 1;
   w->show_fine_grid = 1;
-  struct Case { double zoom; int coarse_x, fine_x, blank_x; };
+  struct Case {
+    double zoom;
+    int coarse_x, fine_x, blank_x;
+  };
   for (const Case& k : {Case{1.0, 300, 210, 205}, Case{2.0, 250, 205, 202}}) {
     SCOPED_TRACE(k.zoom);
     r.clear_canvas(clBlack);
@@ -105,12 +108,16 @@ TEST_F(Render, ArrowheadStyles) {
 TEST_F(Render, UniformFieldLinesAndArrowheadsByDirection) {
   TCanvas& c = *canvas.Canvas;
   const ZLineStyle style{clGreen, clYellow, clRed, 1, 1, 1, 0};  // step trunc(7.5) = 7
-  struct Case { double angle; int lx, ly; int hx, hy; };
+  struct Case {
+    double angle;
+    int lx, ly;
+    int hx, hy;
+  };
   // (lx, ly) on a field line; (hx, hy) inside its arrowhead near the tip.
   const double pi = 3.14159265358979323846;
-  for (const Case& k : {Case{0, 150, 57, 198, 57}, Case{pi, 150, 57, 102, 57}, Case{-pi, 150, 57, 102, 57},
-                        Case{pi / 2, 107, 100, 107, 52}, Case{-pi / 2, 107, 100, 107, 148},
-                        Case{3 * pi / 2, 107, 100, 107, 148}}) {
+  for (const Case& k :
+       {Case{0, 150, 57, 198, 57}, Case{pi, 150, 57, 102, 57}, Case{-pi, 150, 57, 102, 57},
+        Case{pi / 2, 107, 100, 107, 52}, Case{-pi / 2, 107, 100, 107, 148}, Case{3 * pi / 2, 107, 100, 107, 148}}) {
     SCOPED_TRACE(k.angle);
     r.clear_canvas(clBlack);
     _z_line(c, 100, 50, 200, 150, k.angle, style);

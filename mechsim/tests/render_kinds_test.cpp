@@ -14,7 +14,7 @@ constexpr TColor BG = RGB(0, 0, 0);
 constexpr double PI = 3.14159265358979323846;
 
 class Kinds : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     w.origin_x = 200;
     w.origin_y = 150;
@@ -33,7 +33,9 @@ TEST_F(Kinds, DampingSpecksFollowTheDensityAndChangeEveryBuild) {
   e.style2 = 0;
   e.style3 = 1;
   e.colour3 = clWhite;
-  struct Case { int size, dots; };
+  struct Case {
+    int size, dots;
+  };
   for (const Case& k : {Case{20, 10}, Case{0, 0}}) {
     e.size = k.size;
     s.r.clear_canvas(BG);
@@ -41,9 +43,7 @@ TEST_F(Kinds, DampingSpecksFollowTheDensityAndChangeEveryBuild) {
     const int lit = s.count(clWhite);
     // Each speck is 1 to 2 pixels each way; specks may overlap.
     EXPECT_LE(lit, 4 * k.dots);
-    if (k.dots) {
-      EXPECT_GE(lit, 4);
-    }
+    if (k.dots) { EXPECT_GE(lit, 4); }
     EXPECT_EQ(s.count(clWhite, 0, 0, 150, 300) + s.count(clWhite, 251, 0, 400, 300), 0) << "outside the region";
   }
   e.size = 20;
@@ -218,7 +218,9 @@ TEST_F(Kinds, ArcTracksRunCounterClockwise) {
   e.colour1 = clWhite;
   s.r.Draw_CT();
   const double d = 100 / std::sqrt(2.0);
-  auto lit_near = [&](double x, double y) { return s.count(clWhite, int(x) - 2, int(y) - 2, int(x) + 3, int(y) + 3) > 0; };
+  auto lit_near = [&](double x, double y) {
+    return s.count(clWhite, int(x) - 2, int(y) - 2, int(x) + 3, int(y) + 3) > 0;
+  };
   EXPECT_TRUE(lit_near(200 + d, 150 - d)) << "upper right quarter";
   EXPECT_FALSE(lit_near(200 - d, 150 + d));
   w.ct_tab[0].start_angle = PI / 2;
@@ -269,7 +271,11 @@ TEST_F(Kinds, MeasurementLabelsUseTheSignificantDigits) {
   d.label_x = 10;
   d.label_y = 10;
   d.colour = clWhite;
-  struct Case { int digits; double value; const char* text; };
+  struct Case {
+    int digits;
+    double value;
+    const char* text;
+  };
   for (const Case& k : {Case{3, 12.345, "12.3"}, Case{3, 0.0012345, "0.00123"}, Case{-2, 12.345, "12"}}) {
     w.data_digits = k.digits;
     d.value = k.value;

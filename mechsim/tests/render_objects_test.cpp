@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "mechsim/testing/demo_scene.h"
-#include "platform/gif/gif_image.h"
 #include "mechsim/tests/render_support.h"
+#include "platform/gif/gif_image.h"
 
 namespace mechsim {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr TColor BG = RGB(0, 0, 0);
 
 class Objects : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     w.metres_per_pixel = 0.01;
     s.r.clear_canvas(BG);
@@ -36,7 +36,10 @@ class Objects : public ::testing::Test {
 TEST_F(Objects, SlotPicturesStretchOnlyFromATenthOfZoom) {
   const int b = demo::add_body(w, 0, 0, 0, 0, 1, 0.1);
   square_picture(b, 20, clRed);
-  struct Case { double zoom; int side; };
+  struct Case {
+    double zoom;
+    int side;
+  };
   for (const Case& k : {Case{1.0, 20}, Case{1.05, 20}, Case{2.0, 10}, Case{0.5, 40}}) {
     SCOPED_TRACE(k.zoom);
     w.view_zoom = k.zoom;
@@ -215,7 +218,11 @@ TEST_F(Objects, AnimatedPicturesAdvanceByTheirSpeed) {
   ASSERT_EQ(w.obj_gifs[b]->FrameCount(), 2);
   s.r.set_clock(fake_clock);
   o.sx = o.sy = 100;  // placed by the frame paint before the objects
-  struct Step { int now; double speed; TColor shown; };
+  struct Step {
+    int now;
+    double speed;
+    TColor shown;
+  };
   // At speed 10 a frame lasts its delay; at 5 twice as long; at 0 for ever.
   const Step steps[] = {{150, 10, clRed}, {200, 10, clRed}, {300, 10, clBlue}, {350, 10, clBlue},
                         {420, 5, clBlue}, {520, 5, clRed},  {5000, 0, clRed}};

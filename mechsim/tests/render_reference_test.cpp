@@ -6,13 +6,13 @@
 #include <string>
 
 #include "mechsim/drawing/axes_grid.h"
-#include "mechsim/tests/render_support.h"
 #include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 #include "mechsim/testing/demo_scene.h"
+#include "mechsim/tests/render_support.h"
 #include "platform/testing/image_compare.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/picture.h"

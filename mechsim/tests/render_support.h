@@ -43,7 +43,10 @@ inline void check_against_reference(const TBitmap& actual, const std::string& na
 
 // Appearance of a new object of each kind, as its dialog sets it.
 inline void dress_entry(SUB_STRUCT& e) {
-  struct Style { int kind, s1, s2, s3, size; TColor c1, c2, c3; };
+  struct Style {
+    int kind, s1, s2, s3, size;
+    TColor c1, c2, c3;
+  };
   static const Style styles[] = {
       {DK_POINT_CHARGE, 1, 1, 0, 15, 10485760, 15723992, 10485760},
       {DK_GRAVITATION, 1, 1, 1, 15, 4210816, 13825011, 4210816},

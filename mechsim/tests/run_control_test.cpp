@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/tests/run_fakes.h"
 
 namespace mechsim {
@@ -35,7 +35,8 @@ struct WorldCopy {
     std::memcpy(kinds.e_sh, w.e_sh_tab, sizeof w.e_sh_tab);
     std::memcpy(kinds.gan, w.gan_tab, sizeof w.gan_tab);
     std::memcpy(kinds.e_gan, w.e_gan_tab, sizeof w.e_gan_tab);
-    for (int i = 0; i < w.sub_struct_count; ++i) flags.emplace_back(w.sub_struct_list[i]->enable, w.sub_struct_list[i]->visible);
+    for (int i = 0; i < w.sub_struct_count; ++i)
+      flags.emplace_back(w.sub_struct_list[i]->enable, w.sub_struct_list[i]->visible);
   }
 };
 
@@ -148,7 +149,7 @@ TEST_F(RunControl, StopWithoutRunResetsVariablesOnly) {
   EXPECT_EQ(w.sim_time, 0);
   EXPECT_EQ(w.bl_tab.items[0].value, AnsiString("0"));
   EXPECT_EQ(w.s_obj_tab[b].x, 0);  // prepared from x0, nothing restored
-  EXPECT_EQ(programs.runs, 3);   // once at Stop, twice in the preparation
+  EXPECT_EQ(programs.runs, 3);     // once at Stop, twice in the preparation
 }
 
 TEST_F(RunControl, LinkLengthsAreSetAtRun) {
@@ -162,8 +163,8 @@ TEST_F(RunControl, LinkLengthsAreSetAtRun) {
   const int over = demo::add_connecting_rope(w, c, d, p, 2);
   const int string = demo::add_hanging_string(w, 3, 4, c);
   const int hanging_rod = demo::add_hanging_rod(w, 3, 4, c);
-  w.e_gan_tab[rod].active = 1.7;   // a dialog's mass-over-length value; truncates to 1
-  w.sh_tab[string].active = 123;   // likewise for strings
+  w.e_gan_tab[rod].active = 1.7;  // a dialog's mass-over-length value; truncates to 1
+  w.sh_tab[string].active = 123;  // likewise for strings
   SpeedButton1Click(w);
   EXPECT_DOUBLE_EQ(w.e_sh_tab[rope].length, 1.99999998);
   EXPECT_DOUBLE_EQ(w.e_gan_tab[rod].length, 2.0);
@@ -212,9 +213,7 @@ TEST_F(RunControl, ValueEditorIsCommittedBeforeTheRun) {
     EXPECT_EQ(w.bl_tab.items[1].value, AnsiString(c.value_after));
     EXPECT_EQ(ui.editor_visible, !c.runs);
     EXPECT_EQ(ui.messages.size(), c.runs ? 0u : 1u);
-    if (!c.runs) {
-      EXPECT_EQ(ui.messages[0], 25);
-    }
+    if (!c.runs) { EXPECT_EQ(ui.messages[0], 25); }
   }
 }
 
@@ -277,7 +276,8 @@ TEST_F(RunControl, PreparationSetsPresenceFlagsFromNames) {
   prepar_obj(w);
   EXPECT_EQ(w.has_z, 1);
   EXPECT_EQ(w.has_ba, 1);
-  for (std::uint8_t f : {w.has_m, w.has_e, w.has_ea, w.has_tb, w.has_ct, w.has_th, w.has_e_th, w.has_sh, w.has_e_sh, w.has_gan, w.has_e_gan})
+  for (std::uint8_t f : {w.has_m, w.has_e, w.has_ea, w.has_tb, w.has_ct, w.has_th, w.has_e_th, w.has_sh, w.has_e_sh,
+                         w.has_gan, w.has_e_gan})
     EXPECT_EQ(f, 0);
   clear_all_obj(w);
   prepar_obj(w);  // an empty world prepares without error
@@ -311,8 +311,8 @@ TEST_F(RunControl, FullSceneHoldsEveryKindAndRuns) {
   while (moving < S_OBJ_CAP && w.s_obj_tab[moving].sub_kind != SK_EMPTY) ++moving;
   EXPECT_EQ(moving, S_OBJ_CAP - 1);
   prepar_obj(w);
-  for (std::uint8_t f : {w.has_z, w.has_m, w.has_e, w.has_ea, w.has_ba, w.has_tb, w.has_ct, w.has_th, w.has_e_th, w.has_sh, w.has_e_sh,
-                         w.has_gan, w.has_e_gan})
+  for (std::uint8_t f : {w.has_z, w.has_m, w.has_e, w.has_ea, w.has_ba, w.has_tb, w.has_ct, w.has_th, w.has_e_th,
+                         w.has_sh, w.has_e_sh, w.has_gan, w.has_e_gan})
     EXPECT_EQ(f, 1);
   EXPECT_GT(w.e_sh_path_tab[1].count, 1);  // a rope over two pulleys
   SpeedButton1Click(w);

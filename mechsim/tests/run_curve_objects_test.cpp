@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "mechsim/model/object_pictures.h"
-#include "mechsim/model/world.h"
 #include "mechsim/drawing/ball_bitmap.h"
 #include "mechsim/drawing/fun_graph.h"
 #include "mechsim/drawing/fun_graph_canvas.h"
+#include "mechsim/model/object_pictures.h"
+#include "mechsim/model/world.h"
 #include "platform/vcl/graphics.h"
 
 namespace mechsim {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "mechsim/testing/demo_scene.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/tests/run_fakes.h"
 
 namespace mechsim {
@@ -151,9 +151,7 @@ TEST_F(FrameLoop, ClockProgramFailures) {
       ASSERT_EQ(programs.editor_texts.size(), 1u);
       EXPECT_EQ(programs.editor_texts[0], "(程序中第4行有误)");
     }
-    if (!c.still_running) {
-      EXPECT_EQ(w.s_obj_tab[body].y, 100.0);
-    }
+    if (!c.still_running) { EXPECT_EQ(w.s_obj_tab[body].y, 100.0); }
   }
 }
 

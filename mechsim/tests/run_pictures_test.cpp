@@ -34,9 +34,7 @@ TEST(BallBitmap, SizeHighlightAndBlackCorners) {
   EXPECT_GE(GetRValue(at(b, 10, 19)), 48);
 }
 
-FunGraphFrame frame(double ox, double oy) {
-  return FunGraphFrame{ox, oy, 1.0, 2.0, clWhite, clBlack, 1, nullptr};
-}
+FunGraphFrame frame(double ox, double oy) { return FunGraphFrame{ox, oy, 1.0, 2.0, clWhite, clBlack, 1, nullptr}; }
 
 TEST(FunGraphFrame, GridAndAxes) {
   EXPECT_EQ(fun_graph_grid_colour(clWhite, clBlack), RGB(189, 189, 189));

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "mechsim/drawing/ball_shading.h"
-#include "mechsim/run/frame_driver.h"
 #include "mechsim/model/names.h"
 #include "mechsim/model/world.h"
+#include "mechsim/run/frame_driver.h"
 #include "mechsim/sensors/sensors.h"
 
 namespace mechsim {
@@ -20,11 +20,18 @@ TEST(SplitDottedName, Parts) {
     int part;
     const char* want;
   } cases[] = {
-      {"运动对象1.vx", 0, "运动对象1"}, {"运动对象1.vx", 1, "vx"}, {"运动对象1.vx", 2, ""},
-      {"novalue", 0, ""},               {"novalue", 1, ""},      {"a.b.c", 0, "a"},
-      {"a.b.c", 1, "b.c"},              {".x", 0, ""},           {".x", 1, "x"},
+      {"运动对象1.vx", 0, "运动对象1"},
+      {"运动对象1.vx", 1, "vx"},
+      {"运动对象1.vx", 2, ""},
+      {"novalue", 0, ""},
+      {"novalue", 1, ""},
+      {"a.b.c", 0, "a"},
+      {"a.b.c", 1, "b.c"},
+      {".x", 0, ""},
+      {".x", 1, "x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(split_dotted_name(c.part, c.text), AnsiString(c.want)) << c.text << " " << c.part;
+  for (const Case& c : cases)
+    EXPECT_EQ(split_dotted_name(c.part, c.text), AnsiString(c.want)) << c.text << " " << c.part;
   // Names longer than any fixed buffer are split whole.
   const std::string long_name(5000, 'n');
   EXPECT_EQ(split_dotted_name(1, AnsiString(long_name + ".y")), AnsiString("y"));
@@ -36,7 +43,7 @@ TEST(PicTypeOfFile, ByLastLetter) {
     const char* name;
     const char* want;
   } cases[] = {{"ball.bmp", "bmp"}, {"BALL.BMP", "bmp"}, {"a.jpg", "jpg"}, {"a.png", "jpg"},
-               {"cat.GIF", "gif"},  {"x.txt", ""},       {"", ""},        {"f", "gif"}};
+               {"cat.GIF", "gif"},  {"x.txt", ""},       {"", ""},         {"f", "gif"}};
   for (const Case& c : cases) EXPECT_EQ(pic_type_of_file(c.name), AnsiString(c.want)) << c.name;
 }
 
@@ -55,12 +62,24 @@ TEST_F(SensorTest, LinearSensorsAndLimits) {
     double volts;
     double want;
   } cases[] = {
-      {"力", 5.0, 20},         {"力", 0.0, -20},          {"力", 3.0, 4},
-      {"水平加速度", 5.0, 9.82}, {"竖直加速度", 2.5, -9.82}, {"竖直加速度", 0.0, -19.64},
-      {"电压", 4.0, 7.2},       {"电压", 5.0, 10},          {"电流", 5.0, 3},
-      {"微电流", 3.0, 20},      {"磁", 3.0, 3},             {"光电门", 2.5, 1},
-      {"光电门", 2.49, 0},      {"位移传感器", 1.0, 0.3071}, {"声波传感器", 2.72, 20},
-      {"\"力\"", 3.0, 4},       {"未知", 3.0, 0},           {"\"力", 3.0, 0},
+      {"力", 5.0, 20},
+      {"力", 0.0, -20},
+      {"力", 3.0, 4},
+      {"水平加速度", 5.0, 9.82},
+      {"竖直加速度", 2.5, -9.82},
+      {"竖直加速度", 0.0, -19.64},
+      {"电压", 4.0, 7.2},
+      {"电压", 5.0, 10},
+      {"电流", 5.0, 3},
+      {"微电流", 3.0, 20},
+      {"磁", 3.0, 3},
+      {"光电门", 2.5, 1},
+      {"光电门", 2.49, 0},
+      {"位移传感器", 1.0, 0.3071},
+      {"声波传感器", 2.72, 20},
+      {"\"力\"", 3.0, 4},
+      {"未知", 3.0, 0},
+      {"\"力", 3.0, 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, c.volts, c.name)), c.want, 1e-5) << c.name << " " << c.volts;
@@ -83,13 +102,13 @@ TEST_F(SensorTest, LinesThroughNodes) {
     double want;
     double tol;
   } cases[] = {
-      {"温度", 1.5040, 15, 0.01},   {"温度", 0.9859, 0, 0.01},  {"温度", 4.9, 115, 0.1},
-      {"温度", 5.07, -20, 0},      {"温度", 0.2, -20, 0},      {"气压", 0.8, 100, 1e-3},
-      {"气压", 4.7, 700, 1e-2},    {"气压", 2.75, 400, 1e-2},  {"光强传感器", 4.95, 20, 1e-4},
-      {"光强传感器", 0, 0, 1e-5},
+      {"温度", 1.5040, 15, 0.01},     {"温度", 0.9859, 0, 0.01},  {"温度", 4.9, 115, 0.1},  {"温度", 5.07, -20, 0},
+      {"温度", 0.2, -20, 0},          {"气压", 0.8, 100, 1e-3},   {"气压", 4.7, 700, 1e-2}, {"气压", 2.75, 400, 1e-2},
+      {"光强传感器", 4.95, 20, 1e-4}, {"光强传感器", 0, 0, 1e-5},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, c.volts, c.name)), c.want, c.tol) << c.name << " " << c.volts;
+    EXPECT_NEAR(static_cast<double>(convert_sensor_data(w, c.volts, c.name)), c.want, c.tol)
+        << c.name << " " << c.volts;
 }
 
 TEST(BallShading, HighlightAndFallOff) {

@@ -16,7 +16,10 @@ using interp_test::InterpBench;
 using interp_test::set_program;
 
 TEST(MechsimScript, WordsOfOtherLaboratoriesAreAssignments) {
-  struct Case { const char* line; int line_index; } cases[] = {{"run", 0}, {"hide(A)", 0}};
+  struct Case {
+    const char* line;
+    int line_index;
+  } cases[] = {{"run", 0}, {"hide(A)", 0}};
   for (const Case& c : cases) {
     InterpBench b(mechsim::script_profile());
     add_variable(b.bl, "a", "0");

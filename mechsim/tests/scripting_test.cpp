@@ -68,12 +68,18 @@ TEST(MechsimScripting, StatementSet) {
 }
 
 TEST(MechsimScripting, FrameFailureReactions) {
-  struct Case { std::vector<std::string> prog; std::string doc; bool answer; log_t want; };
+  struct Case {
+    std::vector<std::string> prog;
+    std::string doc;
+    bool answer;
+    log_t want;
+  };
   const Case cases[] = {
-      {{"a=1", "playsnd(ding.wav)"}, "", false,
-       {"publish", "write back", "message 请先保存,当前的实验。", "stop"}},
+      {{"a=1", "playsnd(ding.wav)"}, "", false, {"publish", "write back", "message 请先保存,当前的实验。", "stop"}},
       {{"a=1", "nosuch=1"}, "/lab/one.exp", false, {"publish", "write back", "editor 0 1 (程序中第2行有误)"}},
-      {{"a=1", "if1(a>1", "endif1"}, "/lab/one.exp", true,
+      {{"a=1", "if1(a>1", "endif1"},
+       "/lab/one.exp",
+       true,
        {"publish", "write back", "editor 0 1 (程序中第2行有误)", "stop"}},
       {{"a=1"}, "/lab/one.exp", true, {"publish", "write back"}},
   };

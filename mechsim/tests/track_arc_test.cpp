@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/track_arc.h"
 #include "mechsim/tests/model_world_fixture.h"
 
 namespace mechsim {

@@ -82,11 +82,7 @@ TEST_F(Placement, ArcChoices) {
   };
   const double R = 1.0, r = 0.1;
   const Case cases[] = {
-      {2, 0.95, (R - r) * 0.999999999},
-      {2, 1.05, R + r},
-      {2, 1.0, R - r},
-      {3, 0.95, R},
-      {1, 0.95, 0.95},
+      {2, 0.95, (R - r) * 0.999999999}, {2, 1.05, R + r}, {2, 1.0, R - r}, {3, 0.95, R}, {1, 0.95, 0.95},
   };
   for (const Case& c : cases) {
     clear_all_obj(w);

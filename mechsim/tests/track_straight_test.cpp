@@ -44,7 +44,8 @@ void track_step(World& w, EngineScratch& sc, int i) {
 // metres up it, its centre a hair inside the touching distance.
 S_OBJ& ball_on_incline(World& w, int slot, double th, double along, double r) {
   const double d = r * (1 - 1e-9);
-  return WorldTest::add_body(w, slot, along * std::cos(th) - d * std::sin(th), along * std::sin(th) + d * std::cos(th), r);
+  return WorldTest::add_body(w, slot, along * std::cos(th) - d * std::sin(th), along * std::sin(th) + d * std::cos(th),
+                             r);
 }
 
 }  // namespace

@@ -13,9 +13,8 @@ TEST_F(VariablesTest, ReferencesReadInitialValuesBeforeARun) {
     const char* text;
     double expected;
   };
-  const Case before[] = {{"运动对象,A,x", 1},   {"运动对象，A，x", 1}, {"运动对象,A", 0},
-                         {"物体,A,x", 0},       {"辅助点,P,y", 5},     {"运动对象,B,x", 0},
-                         {"运动对象,A,deg", 0}, {"运动对象,A,zz", 0}};
+  const Case before[] = {{"运动对象,A,x", 1}, {"运动对象，A，x", 1}, {"运动对象,A", 0},     {"物体,A,x", 0},
+                         {"辅助点,P,y", 5},   {"运动对象,B,x", 0},   {"运动对象,A,deg", 0}, {"运动对象,A,zz", 0}};
   for (const Case& c : before) EXPECT_EQ(text_obj_bl(w, c.text), c.expected) << c.text;
   w.run_state = 1;
   EXPECT_EQ(text_obj_bl(w, "运动对象,A,x"), 3);

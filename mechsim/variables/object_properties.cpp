@@ -19,35 +19,55 @@ const P X312{"x", 312, "坐标x"}, Y313{"y", 313, "坐标y"};
 }  // namespace
 
 const std::vector<ObjectProperty>& object_properties(int kind_code, bool circular) {
-  static const std::vector<P> moving{{"m", 141, "质量"},        {"q", 142, "电量"},         {"k", 143, "弹性系数"},
-                                     {"x", 144, "位移x"},       {"y", 145, "位移y"},        {"vx", 146, "速度vx"},
-                                     {"vy", 147, "速度vy"},     {"ax", 148, "加速度ax"},    {"ay", 149, "加速度ay"},
-                                     {"fx", 150, "其它外力fx"}, {"fy", 151, "其它外力fy"},  {"enable", 152, "有效性"},
+  static const std::vector<P> moving{{"m", 141, "质量"},        {"q", 142, "电量"},        {"k", 143, "弹性系数"},
+                                     {"x", 144, "位移x"},       {"y", 145, "位移y"},       {"vx", 146, "速度vx"},
+                                     {"vy", 147, "速度vy"},     {"ax", 148, "加速度ax"},   {"ay", 149, "加速度ay"},
+                                     {"fx", 150, "其它外力fx"}, {"fy", 151, "其它外力fy"}, {"enable", 152, "有效性"},
                                      {"visible", 153, "可见性"}};
   static const std::vector<P> charge{X312, Y313, {"q", 314, "电量"}, ENABLE_294, VISIBLE};
-  static const std::vector<P> field_e{TOP, BOTTOM, LEFT, RIGHT, {"e", 224, "电场强度"}, {"deg", 225, "电场方向(度)"},
-                                      ENABLE_226, VISIBLE};
-  static const std::vector<P> field_b{TOP, BOTTOM, LEFT, RIGHT, {"b", 232, "磁感应强度"}, {"deg", 233, "磁场方向"},
-                                      ENABLE_226, VISIBLE};
-  static const std::vector<P> field_b_circle{{"x", 234, "圆心坐标x"}, {"y", 235, "圆心坐标y"}, {"r", 236, "半径"},
-                                             {"b", 232, "磁感应强度"}, {"deg", 233, "磁场方向"}, ENABLE_226, VISIBLE};
+  static const std::vector<P> field_e{
+      TOP, BOTTOM, LEFT, RIGHT, {"e", 224, "电场强度"}, {"deg", 225, "电场方向(度)"}, ENABLE_226, VISIBLE};
+  static const std::vector<P> field_b{
+      TOP, BOTTOM, LEFT, RIGHT, {"b", 232, "磁感应强度"}, {"deg", 233, "磁场方向"}, ENABLE_226, VISIBLE};
+  static const std::vector<P> field_b_circle{{"x", 234, "圆心坐标x"},
+                                             {"y", 235, "圆心坐标y"},
+                                             {"r", 236, "半径"},
+                                             {"b", 232, "磁感应强度"},
+                                             {"deg", 233, "磁场方向"},
+                                             ENABLE_226,
+                                             VISIBLE};
   static const std::vector<P> gravitation{X312, Y313, {"m", 317, "质量"}, ENABLE_294, VISIBLE};
-  static const std::vector<P> damping{TOP, BOTTOM, LEFT, RIGHT, {"type", 281, "计算类型"}, {"n", 282, "参数n"},
-                                      {"k", 283, "参数k"}, ENABLE_226, VISIBLE};
-  static const std::vector<P> hanging_spring{{"x", 241, "固定端坐标x"}, {"y", 242, "固定端坐标y"},
-                                             {"k", 243, "倔强系数"},    {"l", 244, "弹簧原长"},
-                                             {"type", 245, "作用类型"}, ENABLE_226, VISIBLE};
-  static const std::vector<P> connecting_spring{{"k", 243, "倔强系数"}, {"l", 244, "弹簧原长"},
-                                                {"type", 245, "作用类型"}, ENABLE_226, VISIBLE};
-  static const std::vector<P> straight{{"x1", 259, "端点1坐标x"}, {"y1", 260, "端点1坐标y"}, {"x2", 261, "端点2坐标x"},
-                                       {"y2", 262, "端点2坐标y"}, {"u", 263, "摩擦系数"},     {"u0", 264, "静摩擦系数"},
-                                       ENABLE_226, VISIBLE};
-  static const std::vector<P> arc{{"x", 273, "中心坐标x"},     {"y", 274, "中心坐标y"},     {"r", 275, "半径"},
-                                  {"s_deg", 276, "起始角(度)"}, {"e_deg", 277, "终止角(度)"}, ENABLE_226, VISIBLE};
-  static const std::vector<P> string_hanging{{"x", 291, "固定端坐标x"}, {"y", 292, "固定端坐标y"},
-                                             {"l", 293, "细绳长度"}, ENABLE_294, VISIBLE};
-  static const std::vector<P> rod_hanging{{"x", 301, "固定端坐标x"}, {"y", 302, "固定端坐标y"}, {"l", 303, "刚杆长度"},
-                                          ENABLE_294, VISIBLE};
+  static const std::vector<P> damping{
+      TOP,        BOTTOM, LEFT, RIGHT, {"type", 281, "计算类型"}, {"n", 282, "参数n"}, {"k", 283, "参数k"},
+      ENABLE_226, VISIBLE};
+  static const std::vector<P> hanging_spring{{"x", 241, "固定端坐标x"},
+                                             {"y", 242, "固定端坐标y"},
+                                             {"k", 243, "倔强系数"},
+                                             {"l", 244, "弹簧原长"},
+                                             {"type", 245, "作用类型"},
+                                             ENABLE_226,
+                                             VISIBLE};
+  static const std::vector<P> connecting_spring{
+      {"k", 243, "倔强系数"}, {"l", 244, "弹簧原长"}, {"type", 245, "作用类型"}, ENABLE_226, VISIBLE};
+  static const std::vector<P> straight{{"x1", 259, "端点1坐标x"},
+                                       {"y1", 260, "端点1坐标y"},
+                                       {"x2", 261, "端点2坐标x"},
+                                       {"y2", 262, "端点2坐标y"},
+                                       {"u", 263, "摩擦系数"},
+                                       {"u0", 264, "静摩擦系数"},
+                                       ENABLE_226,
+                                       VISIBLE};
+  static const std::vector<P> arc{{"x", 273, "中心坐标x"},
+                                  {"y", 274, "中心坐标y"},
+                                  {"r", 275, "半径"},
+                                  {"s_deg", 276, "起始角(度)"},
+                                  {"e_deg", 277, "终止角(度)"},
+                                  ENABLE_226,
+                                  VISIBLE};
+  static const std::vector<P> string_hanging{
+      {"x", 291, "固定端坐标x"}, {"y", 292, "固定端坐标y"}, {"l", 293, "细绳长度"}, ENABLE_294, VISIBLE};
+  static const std::vector<P> rod_hanging{
+      {"x", 301, "固定端坐标x"}, {"y", 302, "固定端坐标y"}, {"l", 303, "刚杆长度"}, ENABLE_294, VISIBLE};
   static const std::vector<P> link_only{ENABLE_294, VISIBLE};
   static const std::vector<P> point{X312, Y313, ENABLE_294, VISIBLE};
   static const std::vector<P> none;

@@ -14,10 +14,22 @@ struct World;
 
 // Kind codes of the objects that carry variables.
 enum ObjectKindCode : int {
-  OK_MOVING = 1, OK_POINT_CHARGE = 2, OK_UNIFORM_E = 3, OK_UNIFORM_B = 5, OK_GRAVITATION = 6, OK_DAMPING = 7,
-  OK_HANGING_SPRING = 12, OK_CONNECTING_SPRING = 13, OK_STRAIGHT_TRACK = 14, OK_ARC_TRACK = 15,
-  OK_HANGING_STRING = 16, OK_CONNECTING_ROPE = 17, OK_HANGING_ROD = 18, OK_CONNECTING_ROD = 19,
-  OK_NAIL = 20, OK_PULLEY = 21,
+  OK_MOVING = 1,
+  OK_POINT_CHARGE = 2,
+  OK_UNIFORM_E = 3,
+  OK_UNIFORM_B = 5,
+  OK_GRAVITATION = 6,
+  OK_DAMPING = 7,
+  OK_HANGING_SPRING = 12,
+  OK_CONNECTING_SPRING = 13,
+  OK_STRAIGHT_TRACK = 14,
+  OK_ARC_TRACK = 15,
+  OK_HANGING_STRING = 16,
+  OK_CONNECTING_ROPE = 17,
+  OK_HANGING_ROD = 18,
+  OK_CONNECTING_ROD = 19,
+  OK_NAIL = 20,
+  OK_PULLEY = 21,
 };
 
 // Variable classes (bl_record::kind) as this laboratory uses them.

@@ -133,13 +133,10 @@ PropertyField property_field(World& w, int code, int slot, std::string_view p, S
       if (p == "e_deg") return real(r.end_angle);
       return switches(entry, p);
     }
-    case 16:
-      return hanging(w.sh_tab[slot], p, entry);
-    case 18:
-      return hanging(w.gan_tab[slot], p, entry);
+    case 16: return hanging(w.sh_tab[slot], p, entry);
+    case 18: return hanging(w.gan_tab[slot], p, entry);
     case 17:
-    case 19:
-      return switches(entry, p);
+    case 19: return switches(entry, p);
     case 20:
     case 21: {
       double& x = code == 20 ? w.ding_zi_tab[slot].x : w.hua_lun_tab[slot].x;
@@ -148,8 +145,7 @@ PropertyField property_field(World& w, int code, int slot, std::string_view p, S
       if (p == "y") return real(y);
       return switches(entry, p);
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

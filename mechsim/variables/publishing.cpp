@@ -36,8 +36,9 @@ void publish_property(World& w, bl_record& b, int code, int slot, const std::str
     case detail::PropertyField::integer: b.value = IntToStr(*f.i); return;
     case detail::PropertyField::circle: {
       const BA_OBJ& r = w.ba_tab[slot];
-      const double v = prop == "x" ? (r.left + r.right) / 2 : prop == "y" ? (r.bottom + r.top) / 2
-                                                                          : std::fabs(r.left - r.right) / 2;
+      const double v = prop == "x"   ? (r.left + r.right) / 2
+                       : prop == "y" ? (r.bottom + r.top) / 2
+                                     : std::fabs(r.left - r.right) / 2;
       b.value = value_text(v);
       return;
     }
@@ -114,7 +115,8 @@ bool measurement_value(World& w, const DU_LIANG& d, double& v) {
   const double a1 = angle_of_xy(b.x - a.x, b.y - a.y);
   const double a2 = angle_of_xy(b.x - c.x, b.y - c.y);
   double diff = a1 - a2;
-  if (std::fabs(diff) > std::numbers::pi) diff = a1 >= a2 ? a2 - a1 + 2 * std::numbers::pi : a1 - a2 + 2 * std::numbers::pi;
+  if (std::fabs(diff) > std::numbers::pi)
+    diff = a1 >= a2 ? a2 - a1 + 2 * std::numbers::pi : a1 - a2 + 2 * std::numbers::pi;
   v = std::fabs(diff) * RAD_TO_DEG;
   return true;
 }

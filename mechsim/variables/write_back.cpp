@@ -52,7 +52,8 @@ void write_circle(World& w, int slot, const std::string& prop, const AnsiString&
   }
 }
 
-void write_property(World& w, const bl_record& b, int code, int slot, const std::string& prop, const AnsiString& object) {
+void write_property(World& w, const bl_record& b, int code, int slot, const std::string& prop,
+                    const AnsiString& object) {
   SUB_STRUCT* entry = nullptr;
   if (code != 1) {
     entry = sub_struct_of(w, object);
@@ -79,8 +80,8 @@ void write_property(World& w, const bl_record& b, int code, int slot, const std:
   if (code == 1 && prop == "m") {
     // The engine divides by the mass: a program cannot make it zero or negative.
     if (!(v > 0)) {
-      w.ports.variables->report_once("mass:" + b.name, "变量 " + b.name + " 的值 \"" + b.value +
-                                                           "\" 不大于零,运动对象的质量保持不变。");
+      w.ports.variables->report_once("mass:" + b.name,
+                                     "变量 " + b.name + " 的值 \"" + b.value + "\" 不大于零,运动对象的质量保持不变。");
       return;
     }
     if (v < 1e-50) v = 1e-50;
@@ -140,11 +141,17 @@ void move_measured_object(World& w, const DU_LIANG& d, int i) {
     case 100: o.x0 = o.x; break;
     case 101: o.y0 = o.y; break;
     case 102:
-    case 103: o.x0 = o.x; o.y0 = o.y; break;
+    case 103:
+      o.x0 = o.x;
+      o.y0 = o.y;
+      break;
     case 104: o.vx0 = o.vx; break;
     case 105: o.vy0 = o.vy; break;
     case 106:
-    case 107: o.vx0 = o.vx; o.vy0 = o.vy; break;
+    case 107:
+      o.vx0 = o.vx;
+      o.vy0 = o.vy;
+      break;
     default: break;
   }
 }

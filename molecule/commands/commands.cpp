@@ -19,14 +19,19 @@ constexpr Mode MODES[15] = {{0, -1}, {1, 1}, {2, 1}, {3, 1}, {1, 1}, {1, 1}, {1,
 
 bool run_builder(uint8_t mode, Rows& rows, int n, int selected, uint8_t number) {
   switch (mode) {
-    case 1: case 2: case 3: return AttachAlkyl(rows, n, selected, number, n);
+    case 1:
+    case 2:
+    case 3: return AttachAlkyl(rows, n, selected, number, n);
     case 4: return AttachHydroxyl(rows, n, selected, number, n);
     case 5: return AttachAldehyde(rows, n, selected, number, n);
     case 6: return AttachAmino(rows, n, selected, number, n);
     case 7: return AttachNitro(rows, n, selected, number, n);
     case 8: return AttachPhenyl(rows, n, selected, number, n);
     case 9: return AttachSulfo(rows, n, selected, number, n);
-    case 10: case 11: case 12: case 13: return AttachHalogen(rows, n, selected, number, n, mode - 9);
+    case 10:
+    case 11:
+    case 12:
+    case 13: return AttachHalogen(rows, n, selected, number, n, mode - 9);
     case 14: return AttachCyano(rows, n, selected, number, n);
     default: return false;
   }
@@ -49,7 +54,9 @@ bool attach(World& w, uint8_t mode) {
 
 }  // namespace
 
-int rows_added(uint8_t connect_mode) { return connect_mode >= 1 && connect_mode <= 14 ? MODES[connect_mode].added : -1; }
+int rows_added(uint8_t connect_mode) {
+  return connect_mode >= 1 && connect_mode <= 14 ? MODES[connect_mode].added : -1;
+}
 
 void ClearMarks(World& w) {
   for (int i = 0; i < molecules_in_use(w); ++i) {
@@ -71,8 +78,7 @@ void AttachGroup(World& w, const Ports& p) {
   }
   win.AddChangeCount(1);
   if (win.AttachArmed()) {
-    if (!attach(w, w.ConnectMode))
-      win.ShowMessageBox(Translate(MSG_INVALID_CONNECTION, "这是一个无效的连接"));
+    if (!attach(w, w.ConnectMode)) win.ShowMessageBox(Translate(MSG_INVALID_CONNECTION, "这是一个无效的连接"));
     win.SetAttachArmed(false);
   }
   win.ReleaseGroupButtons();

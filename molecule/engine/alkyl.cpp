@@ -136,7 +136,11 @@ bool methyl(Ctx& c, int32_t newRow) {
   Atom& a = c.parent;
   const char letter = a.Name[0];
   // Nitrogen, sulphur and oxygen parents take the methyl on their own slots.
-  struct Hetero { char letter; int slots; float length; };
+  struct Hetero {
+    char letter;
+    int slots;
+    float length;
+  };
   static constexpr Hetero HETERO[3] = {{'N', 3, 14.2f}, {'S', 1, 17.84f}, {'O', 2, 14.2f}};
   for (const Hetero& h : HETERO) {
     if (letter != h.letter) continue;
@@ -152,19 +156,31 @@ bool methyl(Ctx& c, int32_t newRow) {
   }
   if (all_kind(a, KIND_H)) {  // a lone methane carbon
     const int k = picked_slot(a);
-    if (k < 0) { clear_both(c); return false; }
+    if (k < 0) {
+      clear_both(c);
+      return false;
+    }
     Point3 dirs[4];
     staggered_dirs(a, k, dirs);
     replace_by_carbon(c, k, 15.3f);
     return finish_methyl(c, dirs);
   }
   if (any_order(a, 3)) {
-    if (!any_end_h_or_x(a)) { clear_both(c); return false; }
+    if (!any_end_h_or_x(a)) {
+      clear_both(c);
+      return false;
+    }
     static constexpr int ORDER[4] = {1, 2, 0, 3};
     int k = -1;
     for (int s : ORDER)
-      if (a.Slots[s].Order == 1 && ends_h_or_x(a.Slots[s])) { k = s; break; }
-    if (k < 0) { clear_both(c); return false; }
+      if (a.Slots[s].Order == 1 && ends_h_or_x(a.Slots[s])) {
+        k = s;
+        break;
+      }
+    if (k < 0) {
+      clear_both(c);
+      return false;
+    }
     const Point3 d = dir(a.Slots[k]);
     replace_by_carbon(c, k, 15.3f);
     a.Slots[k].NeighbourName[1] = c.digit;
@@ -195,11 +211,17 @@ bool methyl(Ctx& c, int32_t newRow) {
     return finish_methyl(c, dirs);
   }
   if (any_order(a, 2)) {
-    if (count_order(a, 2) > 1 || count_heavy(a) > 2) { clear_both(c); return false; }
+    if (count_order(a, 2) > 1 || count_heavy(a) > 2) {
+      clear_both(c);
+      return false;
+    }
     static constexpr int ORDER[4] = {0, 2, 3, 1};
     for (int k : ORDER) {
       if (!a.Slots[k].Picked) continue;
-      if (!is_end_kind(a.Slots[k].Kind)) { clear_both(c); return false; }
+      if (!is_end_kind(a.Slots[k].Kind)) {
+        clear_both(c);
+        return false;
+      }
       const Point3 d = dir(a.Slots[k]);
       replace_by_carbon(c, k, 15.3f);
       a.Slots[k].Order = 1;
@@ -211,7 +233,10 @@ bool methyl(Ctx& c, int32_t newRow) {
     return false;  // nothing picked
   }
   if (all_order(a, 1)) {
-    if (!any_end_h_or_x(a)) { clear_both(c); return false; }
+    if (!any_end_h_or_x(a)) {
+      clear_both(c);
+      return false;
+    }
     // A pick on a heavy neighbour moves to a hydrogen of the same atom.
     static constexpr int ORDER[4] = {0, 2, 3, 1};
     static constexpr int OTHERS[4][3] = {{2, 3, 1}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
@@ -301,7 +326,10 @@ bool vinyl(Ctx& c) {
   c.fresh.Slots[1].Drawn = 0;
   c.fresh.Slots[2].Drawn = 0;
   const char letter = a.Name[0];
-  auto fail = [&] { clear_both(c); return false; };
+  auto fail = [&] {
+    clear_both(c);
+    return false;
+  };
   if (letter == 'O' || letter == 'N' || letter == 'S') return fail();
   if (all_kind(a, KIND_H)) {
     const int p = picked_slot(a);
@@ -346,7 +374,8 @@ bool vinyl(Ctx& c) {
     int u = -1, v = -1;
     for (int s : ORDER) {
       if (!heavy(a.Slots[s])) continue;
-      if (u < 0) u = s; else v = s;
+      if (u < 0) u = s;
+      else v = s;
     }
     const Point3 U = dir(a.Slots[u]), V = dir(a.Slots[v]);
     const Point3 n = axis_or_perpendicular(V, U);
@@ -354,12 +383,25 @@ bool vinyl(Ctx& c) {
     // Emptied slot and carbon slot by the pair of heavy slots.
     int emptied, carbon;
     const int lo = u < v ? u : v, hi = u < v ? v : u;
-    if (lo == 0 && hi == 2) { emptied = 3; carbon = 1; }
-    else if (lo == 0 && hi == 3) { emptied = 2; carbon = 1; }
-    else if (lo == 0 && hi == 1) { emptied = 3; carbon = 2; }
-    else if (lo == 2 && hi == 3) { emptied = 0; carbon = 1; }
-    else if (lo == 1 && hi == 2) { emptied = 3; carbon = 0; }
-    else { emptied = 2; carbon = 0; }  // 1 and 3
+    if (lo == 0 && hi == 2) {
+      emptied = 3;
+      carbon = 1;
+    } else if (lo == 0 && hi == 3) {
+      emptied = 2;
+      carbon = 1;
+    } else if (lo == 0 && hi == 1) {
+      emptied = 3;
+      carbon = 2;
+    } else if (lo == 2 && hi == 3) {
+      emptied = 0;
+      carbon = 1;
+    } else if (lo == 1 && hi == 2) {
+      emptied = 3;
+      carbon = 0;
+    } else {
+      emptied = 2;
+      carbon = 0;
+    }  // 1 and 3
     empty_slot(a.Slots[emptied]);
     join(c, carbon, 2, 13.4f, R);
     const Point3 g = dir(c.fresh.Slots[0]);
@@ -400,7 +442,10 @@ bool ethynyl(Ctx& c) {
   c.fresh.Slots[0].Drawn = 1;
   c.fresh.Slots[1].Drawn = 0;
   const char letter = a.Name[0];
-  auto fail = [&] { clear_both(c); return false; };
+  auto fail = [&] {
+    clear_both(c);
+    return false;
+  };
   if (letter == 'O' || letter == 'N' || letter == 'S') return fail();
   if (all_kind(a, KIND_H)) {
     const int A = picked_slot(a);
@@ -418,7 +463,10 @@ bool ethynyl(Ctx& c) {
     static constexpr int ORDER[4] = {1, 0, 2, 3};
     int h = -1;
     for (int s : ORDER)
-      if (heavy(a.Slots[s])) { h = s; break; }
+      if (heavy(a.Slots[s])) {
+        h = s;
+        break;
+      }
     static constexpr int T[4][3] = {{1, 2, 3}, {0, 2, 3}, {1, 0, 3}, {1, 0, 2}};  // carbon, cleared pair
     const Point3 u = neg(dir(a.Slots[h]));
     clear_slot(a.Slots[T[h][1]]);

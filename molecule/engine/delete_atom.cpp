@@ -86,7 +86,8 @@ bool DeleteAtom(Rows& rows, int32_t row, int32_t rowCount) {
   copy_name(in.saved, r.Name);
   bool ok;
   if (all_single) ok = repair_single(in);
-  else if (any_double) ok = hydrogens == 2 ? repair_methylene(in) : (hydrogens < 2 ? repair_double(in, hydrogens) : true);
+  else if (any_double)
+    ok = hydrogens == 2 ? repair_methylene(in) : (hydrogens < 2 ? repair_double(in, hydrogens) : true);
   else ok = repair_triple(in);
   if (!ok) return false;
   BlankRow(work->Rows[row]);

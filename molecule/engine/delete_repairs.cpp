@@ -54,7 +54,8 @@ bool repair_methylene(RepairInput& in) {
   static constexpr int H_ORDER[4] = {2, 1, 0, 3};
   for (int k : H_ORDER) {
     if (r.Slots[k].Kind != KIND_H) continue;
-    if (h_first < 0) h_first = k; else if (h_second < 0) h_second = k;
+    if (h_first < 0) h_first = k;
+    else if (h_second < 0) h_second = k;
   }
   for (int k = 0; k < 4 && dbl < 0; ++k)
     if (r.Slots[k].Order == 2) dbl = k;
@@ -104,7 +105,8 @@ bool repair_methylene(RepairInput& in) {
       int A = -1, B = -1;
       for (int s : ORDER) {
         if (!substituent(N.Slots[s])) continue;
-        if (A < 0) A = s; else if (B < 0) B = s;
+        if (A < 0) A = s;
+        else if (B < 0) B = s;
       }
       if (B < 0) continue;
       const Point3 p = pos(N);
@@ -117,15 +119,27 @@ bool repair_methylene(RepairInput& in) {
       // Free slots for the plus and minus hydrogens by the pair kept.
       int ps = -1, ms = -1;
       const int lo = A < B ? A : B, hi = A < B ? B : A;
-      if (lo == 0 && hi == 2) { ps = 3; ms = 1; }
-      else if (lo == 0 && hi == 3) { ps = 2; ms = 1; }
-      else if (lo == 0 && hi == 1) { ps = 2; ms = 3; }
-      else if (lo == 2 && hi == 3) { ps = 0; ms = 1; }
-      else if (lo == 1 && hi == 2) { ps = 0; ms = 3; }
-      else { ps = 0; ms = 2; }  // 1 and 3
+      if (lo == 0 && hi == 2) {
+        ps = 3;
+        ms = 1;
+      } else if (lo == 0 && hi == 3) {
+        ps = 2;
+        ms = 1;
+      } else if (lo == 0 && hi == 1) {
+        ps = 2;
+        ms = 3;
+      } else if (lo == 2 && hi == 3) {
+        ps = 0;
+        ms = 1;
+      } else if (lo == 1 && hi == 2) {
+        ps = 0;
+        ms = 3;
+      } else {
+        ps = 0;
+        ms = 2;
+      }  // 1 and 3
       hydrogen_at(N.Slots[ps], plus, unit(sub(plus, p)), r.Slots[h_first].NeighbourName, r.Slots[h_first].BondName);
-      hydrogen_at(N.Slots[ms], minus, unit(sub(minus, p)), r.Slots[h_second].NeighbourName,
-                  r.Slots[h_second].BondName);
+      hydrogen_at(N.Slots[ms], minus, unit(sub(minus, p)), r.Slots[h_second].NeighbourName, r.Slots[h_second].BondName);
       return true;
     }
   }
@@ -185,8 +199,7 @@ bool repair_double(RepairInput& in, int c) {
           if (k != h && k != target[0]) rest[nr++] = k;
         target[1] = rest[1];  // the higher-numbered
         target[2] = rest[0];
-        for (int i = 0; i < 3; ++i)
-          hydrogen_pair(N.Slots[target[i]], P[i], unit(sub(P[i], p)), names, i + 1);
+        for (int i = 0; i < 3; ++i) hydrogen_pair(N.Slots[target[i]], P[i], unit(sub(P[i], p)), names, i + 1);
         continue;
       }
       // nh == 0
@@ -247,7 +260,8 @@ bool repair_double(RepairInput& in, int c) {
             int first = -1, last = -1;
             for (int k : S_ORDER) {
               if (in.rows[F].Slots[k].Order != 1) continue;
-              if (first < 0) first = k; else last = k;
+              if (first < 0) first = k;
+              else last = k;
             }
             if (first >= 0 && last >= 0) {
               a = neg(dir(in.rows[F].Slots[first]));
@@ -317,8 +331,7 @@ bool repair_triple(RepairInput& in) {
         static constexpr int REST[3] = {3, 2, 1};
         for (int k : REST)
           if (k != anchor && k != target[0] && i < 3) target[i++] = k;
-        for (int j = 0; j < 3; ++j)
-          hydrogen_pair(N.Slots[target[j]], P[j], unit(sub(P[j], pos(N))), names, j + 1);
+        for (int j = 0; j < 3; ++j) hydrogen_pair(N.Slots[target[j]], P[j], unit(sub(P[j], pos(N))), names, j + 1);
         break;  // this row is finished
       }
     }

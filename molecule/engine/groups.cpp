@@ -95,19 +95,31 @@ bool AttachHydroxyl(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t mol
 }
 
 bool AttachAldehyde(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
-  static const Group g{'C', KIND_C, 15.3f, true, {'O', KIND_O, 1, -2.1380284f, 0.0f, 12.09f, 2},
+  static const Group g{'C',
+                       KIND_C,
+                       15.3f,
+                       true,
+                       {'O', KIND_O, 1, -2.1380284f, 0.0f, 12.09f, 2},
                        {'H', KIND_H, 2, 2.0751965f, 0.27401668f, 11.09f, 1}};
   return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
 
 bool AttachAmino(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
-  static const Group g{'N', KIND_N, 14.7f, true, {'H', KIND_H, 1, 1.9285889f, 0.0f, 10.2f, 1},
+  static const Group g{'N',
+                       KIND_N,
+                       14.7f,
+                       true,
+                       {'H', KIND_H, 1, 1.9285889f, 0.0f, 10.2f, 1},
                        {'H', KIND_H, 2, -1.9285889f, -1.1641346f, 10.2f, 1}};
   return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
 
 bool AttachNitro(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
-  static const Group g{'N', KIND_N, 14.7f, true, {'O', KIND_O, 1, 2.0943952f, 0.0f, 13.2f, 2},
+  static const Group g{'N',
+                       KIND_N,
+                       14.7f,
+                       true,
+                       {'O', KIND_O, 1, 2.0943952f, 0.0f, 13.2f, 2},
                        {'O', KIND_O, 2, -2.0856686f, -0.32637656f, 13.2f, 2}};
   return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
@@ -126,7 +138,11 @@ bool AttachSulfo(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t molecu
   PointsAroundAxis(d.x, d.y, d.z, centre.x, centre.y, centre.z, 16.03f, p);
   Point3 u[3];
   for (int i = 0; i < 3; ++i) u[i] = unit(sub(p[i], S));
-  struct { int slot; int32_t order; float length; } const O[3] = {{2, 2, 14.5f}, {3, 2, 14.5f}, {1, 1, 16.6f}};
+  struct {
+    int slot;
+    int32_t order;
+    float length;
+  } const O[3] = {{2, 2, 14.5f}, {3, 2, 14.5f}, {1, 1, 16.6f}};
   for (int i = 0; i < 3; ++i) {
     BondSlot& s = sulfur.Slots[O[i].slot];
     s.Kind = KIND_O;
@@ -180,16 +196,40 @@ bool AttachCyano(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t molecu
   float l = 0.0f;
   int32_t back_kind = 0;
   switch (parent.Name[0]) {
-    case 'C': l = 15.3f; back_kind = KIND_C; break;
-    case 'N': l = 14.7f; back_kind = KIND_N; break;
-    case 'O': l = 14.0f; back_kind = KIND_O; break;
-    case 'S': l = 17.8f; back_kind = KIND_S; break;
+    case 'C':
+      l = 15.3f;
+      back_kind = KIND_C;
+      break;
+    case 'N':
+      l = 14.7f;
+      back_kind = KIND_N;
+      break;
+    case 'O':
+      l = 14.0f;
+      back_kind = KIND_O;
+      break;
+    case 'S':
+      l = 17.8f;
+      back_kind = KIND_S;
+      break;
     case 'X':
       switch (parent.Name[7]) {
-        case 'F': l = 13.9f; back_kind = KIND_F; break;
-        case 'C': l = 17.6f; back_kind = KIND_CL; break;
-        case 'B': l = 19.4f; back_kind = KIND_BR; break;
-        case 'I': l = 21.4f; back_kind = KIND_I; break;
+        case 'F':
+          l = 13.9f;
+          back_kind = KIND_F;
+          break;
+        case 'C':
+          l = 17.6f;
+          back_kind = KIND_CL;
+          break;
+        case 'B':
+          l = 19.4f;
+          back_kind = KIND_BR;
+          break;
+        case 'I':
+          l = 21.4f;
+          back_kind = KIND_I;
+          break;
         default: break;
       }
       break;

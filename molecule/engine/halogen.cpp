@@ -18,7 +18,11 @@ bool AttachHalogen(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t, int
     for (auto& s : stamp.Slots) s.Drawn = 0;
   }
   Atom& parent = rows[selectedRow];
-  struct Parent { char letter; int slots; float length[4]; };
+  struct Parent {
+    char letter;
+    int slots;
+    float length[4];
+  };
   static constexpr Parent PARENTS[4] = {{'C', 4, {13.9f, 17.6f, 19.4f, 21.4f}},
                                         {'O', 2, {13.6f, 16.3f, 17.8f, 19.7f}},
                                         {'N', 3, {14.0f, 16.7f, 18.2f, 20.1f}},

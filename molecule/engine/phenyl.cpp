@@ -37,8 +37,7 @@ Point3 turned_dir(Point3 axis, Point3 centre, Point3 from, float angle) {
   return unit(sub(rot_through(axis, centre, from, angle), centre));
 }
 
-void set_neighbour(BondSlot& s, int32_t kind, int32_t order, const char* name, const char* bond, Point3 end,
-                   Point3 d) {
+void set_neighbour(BondSlot& s, int32_t kind, int32_t order, const char* name, const char* bond, Point3 end, Point3 d) {
   s.Kind = kind;
   s.Order = order;
   copy_name(s.NeighbourName, name);

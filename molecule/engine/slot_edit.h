@@ -14,9 +14,21 @@ inline double deg(double d) { return d * 3.1415927 / 180.0; }
 inline Point3 pos(const Atom& a) { return {a.X, a.Y, a.Z}; }
 inline Point3 end_pos(const BondSlot& s) { return {s.NeighbourX, s.NeighbourY, s.NeighbourZ}; }
 inline Point3 dir(const BondSlot& s) { return {s.DirX, s.DirY, s.DirZ}; }
-inline void set_pos(Atom& a, Point3 p) { a.X = p.x; a.Y = p.y; a.Z = p.z; }
-inline void set_end(BondSlot& s, Point3 p) { s.NeighbourX = p.x; s.NeighbourY = p.y; s.NeighbourZ = p.z; }
-inline void set_dir(BondSlot& s, Point3 d) { s.DirX = d.x; s.DirY = d.y; s.DirZ = d.z; }
+inline void set_pos(Atom& a, Point3 p) {
+  a.X = p.x;
+  a.Y = p.y;
+  a.Z = p.z;
+}
+inline void set_end(BondSlot& s, Point3 p) {
+  s.NeighbourX = p.x;
+  s.NeighbourY = p.y;
+  s.NeighbourZ = p.z;
+}
+inline void set_dir(BondSlot& s, Point3 d) {
+  s.DirX = d.x;
+  s.DirY = d.y;
+  s.DirZ = d.z;
+}
 
 inline Point3 add(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline Point3 sub(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -68,9 +80,7 @@ inline int32_t element_kind(char letter) {
     default: return 0;
   }
 }
-inline bool is_end_kind(int32_t k) {
-  return k == KIND_H || k == KIND_F || k == KIND_CL || k == KIND_BR || k == KIND_I;
-}
+inline bool is_end_kind(int32_t k) { return k == KIND_H || k == KIND_F || k == KIND_CL || k == KIND_BR || k == KIND_I; }
 inline bool ends_h_or_x(const BondSlot& s) { return s.NeighbourName[0] == 'H' || s.NeighbourName[0] == 'X'; }
 
 // Slot k becomes a hydrogen end at q with direction u and name pair k (1-based).

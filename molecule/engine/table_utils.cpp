@@ -47,9 +47,9 @@ void mark(World& w, int molecule, float x, float y, float z, bool drawn) {
 }
 
 // The count of slots in use (counted up to 5 where that is all that is
-// asked) and the box of all slot ends, from 0 on each axis. The box only takes values strictly below its minimum or above its
-// maximum (a NaN never), so it holds neither a NaN nor a -0 and the order in
-// which ends are visited does not matter.
+// asked) and the box of all slot ends, from 0 on each axis. The box only takes values strictly below its minimum or
+// above its maximum (a NaN never), so it holds neither a NaN nor a -0 and the order in which ends are visited does not
+// matter.
 struct Box {
   int used = 0;
   float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
@@ -96,7 +96,10 @@ Box slot_end_box(const World& w, bool z_min) {
   float lv[4], hv[4];
   _mm_storeu_ps(lv, l);
   _mm_storeu_ps(hv, h);
-  for (int k = 0; k < 3; ++k) { b.lo[k] = lv[k]; b.hi[k] = hv[k]; }
+  for (int k = 0; k < 3; ++k) {
+    b.lo[k] = lv[k];
+    b.hi[k] = hv[k];
+  }
   if (!z_min) b.lo[2] = 0;
 #else
   for (int i = 0; i < mc; ++i) {
@@ -133,14 +136,18 @@ void shift_all(World& w, float cx, float cy, float cz, bool clear_picks) {
 #if defined(__SSE2__)
       shift3(&a.X, c);
 #else
-      a.X -= cx; a.Y -= cy; a.Z -= cz;
+      a.X -= cx;
+      a.Y -= cy;
+      a.Z -= cz;
 #endif
       a.Moved = 1;
       for (BondSlot& s : a.Slots) {
 #if defined(__SSE2__)
         shift3(&s.NeighbourX, c);
 #else
-        s.NeighbourX -= cx; s.NeighbourY -= cy; s.NeighbourZ -= cz;
+        s.NeighbourX -= cx;
+        s.NeighbourY -= cy;
+        s.NeighbourZ -= cz;
 #endif
         s.Moved = 1;
         if (clear_picks) s.Picked = 0;
@@ -173,20 +180,19 @@ void centre(World& w, int projection_style, bool clear) {
 
 }  // namespace
 
-void MarkDrawn(World& w, int molecule, float x, float y, float z) {
-  mark(w, molecule, x, y, z, true);
-}
+void MarkDrawn(World& w, int molecule, float x, float y, float z) { mark(w, molecule, x, y, z, true); }
 
-void MarkMoved(World& w, int molecule, float x, float y, float z) {
-  mark(w, molecule, x, y, z, false);
-}
+void MarkMoved(World& w, int molecule, float x, float y, float z) { mark(w, molecule, x, y, z, false); }
 
 void CentreMolecules(World& w, int projection_style) { centre(w, projection_style, false); }
 
 void CentreMoleculesClearingPicks(World& w, int projection_style) { centre(w, projection_style, true); }
 
 std::string molecular_formula(const std::vector<std::string>& object_names) {
-  struct Kind { char letter, digit; long count; };
+  struct Kind {
+    char letter, digit;
+    long count;
+  };
   std::vector<Kind> kinds;
   std::unordered_set<std::string> seen;
   for (const std::string& name : object_names) {
@@ -220,12 +226,19 @@ std::string structure_formula(const std::vector<std::string>& sphere_names) {
     if (p != std::string::npos) symbols += name.substr(0, p);
   }
   if (symbols.size() > sphere_names.size()) symbols.resize(sphere_names.size());
-  struct Count { char c; long n; };
+  struct Count {
+    char c;
+    long n;
+  };
   std::vector<Count> counts;
   for (char c : symbols) {
     bool found = false;
     for (Count& k : counts)
-      if (k.c == c) { ++k.n; found = true; break; }
+      if (k.c == c) {
+        ++k.n;
+        found = true;
+        break;
+      }
     if (!found) counts.push_back({c, 1});
   }
   std::string text;

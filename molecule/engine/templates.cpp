@@ -46,11 +46,16 @@ bool NewMethane(float x, float y, float z, Rows& rows, int32_t rowIndex, uint8_t
   const char digit = molecule_digit(moleculeNumber);
   Atom& a = rows[0];
   a.Drawn = 0;
-  for (auto& s : a.Slots) { s.Picked = 0; s.Drawn = 0; }
+  for (auto& s : a.Slots) {
+    s.Picked = 0;
+    s.Drawn = 0;
+  }
   a.Id = 0;
   a.SlotCount = 4;
   atom_name(a.Name, 'C', digit, "AAA");
-  a.X = x; a.Y = y; a.Z = z;
+  a.X = x;
+  a.Y = y;
+  a.Z = z;
   static const char* H[4] = {"AAB", "AAC", "AAD", "AAE"};
   static const char* B[4] = {"AAA", "AAB", "AAC", "AAD"};
   for (int k = 0; k < 4; ++k) {
@@ -73,7 +78,7 @@ bool NewBenzene(float x, float y, uint8_t moleculeNumber, Rows& rows) {
     const char* h_serial;
     const char* ring_bond;  // slot 0: bond to ring carbon k + 1
     const char* ch_bond;
-    float d[3][2];          // directions of slots 0, 1, 2 (z is 0)
+    float d[3][2];  // directions of slots 0, 1, 2 (z is 0)
   };
   // The closing bond 5-0 carries BDAAB in both of its slots.
   static const RingRow ring[6] = {
@@ -124,7 +129,11 @@ bool NewBenzene(float x, float y, uint8_t moleculeNumber, Rows& rows) {
 
 void click_to_model(int px, int py, int width, int height, float& x, float& y) {
   const double z = 20.0;
-  if (width <= 0 || height <= 0) { x = 0; y = 0; return; }
+  if (width <= 0 || height <= 0) {
+    x = 0;
+    y = 0;
+    return;
+  }
   const int h = height - 20;
   x = static_cast<float>((2.0 * width / z) * (px - width / 2) / width);
   y = static_cast<float>((2.0 * h / z) * ((h - py) - h / 2) / height);

@@ -42,7 +42,9 @@ void into_frame(const Frame& f, float& x, float& y, float& z) {
   }
   const float x2 = x * f.ca + z1 * f.sa;
   const float z2 = z1 * f.ca - x * f.sa;
-  x = x2; y = y1; z = z2;
+  x = x2;
+  y = y1;
+  z = z2;
 }
 
 void out_of_frame(const Frame& f, float& x, float& y, float& z) {
@@ -53,7 +55,9 @@ void out_of_frame(const Frame& f, float& x, float& y, float& z) {
     y2 = y * f.cz + z1 * f.cy;
     z2 = z1 * f.cz - y * f.cy;
   }
-  x = x1; y = y2; z = z2;
+  x = x1;
+  y = y2;
+  z = z2;
 }
 
 void rotate(float dx, float dy, float dz, float px, float py, float pz, float qx, float qy, float qz, float angle,
@@ -64,13 +68,18 @@ void rotate(float dx, float dy, float dz, float px, float py, float pz, float qx
     return;
   }
   float x = qx - px, y = qy - py, z = qz - pz;
-  if (through_origin) { x = qx + px - px; y = qy + py - py; z = qz + pz - pz; }
+  if (through_origin) {
+    x = qx + px - px;
+    y = qy + py - py;
+    z = qz + pz - pz;
+  }
   into_frame(f, x, y, z);
   const double c = std::cos(static_cast<double>(angle));
   const double s = std::sin(static_cast<double>(angle));
   const float xr = static_cast<float>(x * c - y * s);
   const float yr = static_cast<float>(x * s + y * c);
-  x = xr; y = yr;
+  x = xr;
+  y = yr;
   out_of_frame(f, x, y, z);
   if (through_origin) out = {x + px - px, y + py - py, z + pz - pz};
   else out = {x + px, y + py, z + pz};
@@ -85,9 +94,21 @@ Point3 any_perpendicular(float x, float y, float z) {
   // Cross with the axis least aligned with the vector.
   const float ax = std::fabs(x), ay = std::fabs(y), az = std::fabs(z);
   float px, py, pz;
-  if (ax <= ay && ax <= az) { px = 0; py = z; pz = -y; }       // v × (1,0,0)
-  else if (ay <= az) { px = -z; py = 0; pz = x; }             // v × (0,1,0)
-  else { px = y; py = -x; pz = 0; }                           // v × (0,0,1)
+  if (ax <= ay && ax <= az) {
+    px = 0;
+    py = z;
+    pz = -y;
+  }  // v × (1,0,0)
+  else if (ay <= az) {
+    px = -z;
+    py = 0;
+    pz = x;
+  }  // v × (0,1,0)
+  else {
+    px = y;
+    py = -x;
+    pz = 0;
+  }  // v × (0,0,1)
   const float l = length(px, py, pz);
   if (!(l > 0.0f)) return {0, 1, 0};
   return {px / l, py / l, pz / l};
@@ -174,8 +195,15 @@ void BondSideLines(float x1, float y1, float z1, float x2, float y2, float z2, f
   const float u = length(x1 - x2, y1 - y2, z1 - z2);
   const float dx = x2 - x1, dy = y2 - y1, dz = z2 - z1;
   float ex, ey, ez;
-  if (u > 0.0f) { ex = dx / u; ey = dy / u; ez = dz / u; }
-  else { ex = 1; ey = 0; ez = 0; }  // no bond: any side will do
+  if (u > 0.0f) {
+    ex = dx / u;
+    ey = dy / u;
+    ez = dz / u;
+  } else {
+    ex = 1;
+    ey = 0;
+    ez = 0;
+  }  // no bond: any side will do
   const float rx = (x1 + x2) * 0.5f + 5.0f, ry = (y1 + y2) * 0.5f + 5.0f, rz = (z1 + z2) * 0.5f + 5.0f;
   float gx = rx - x1, gy = ry - y1, gz = rz - z1;
   float nx = dy * gz - gy * dz, ny = dz * gx - dx * gz, nz = dx * gy - gx * dy;
@@ -191,7 +219,8 @@ void BondSideLines(float x1, float y1, float z1, float x2, float y2, float z2, f
   const float ox = f * (ey * k.z - k.y * ez), oy = f * (ez * k.x - k.z * ex), oz = f * (ex * k.y - k.x * ey);
   const float ax = x1 + ox, ay = y1 + oy, az = z1 + oz;
   const float bx = x1 - ox, by = y1 - oy, bz = z1 - oz;
-  const float v[12] = {ax, ay, az, bx, by, bz, ax + u * ex, ay + u * ey, az + u * ez, bx + u * ex, by + u * ey, bz + u * ez};
+  const float v[12] = {ax,          ay,          az,          bx,          by,          bz,
+                       ax + u * ex, ay + u * ey, az + u * ez, bx + u * ex, by + u * ey, bz + u * ez};
   for (int i = 0; i < 12; ++i) out[i] = v[i];
 }
 

@@ -30,8 +30,7 @@ void UnitFromMidpoint(float ax, float ay, float az, float bx, float by, float bz
                       Point3& out);
 // The negated unit normal of the plane through three points (unnormalised
 // when the points are nearly on a line).
-void PlaneNormal(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3,
-                 Point3& out);
+void PlaneNormal(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3, float z3, Point3& out);
 // Angle between a and b, for vectors of equal length.
 float VectorAngle(float ax, float ay, float az, float bx, float by, float bz);
 // Two segments parallel to the bond p1-p2, one on each side: out holds

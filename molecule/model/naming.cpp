@@ -5,9 +5,21 @@
 namespace molecule {
 
 bool next_serial(Serial& s) {
-  if (s[2] < 'Z') { ++s[2]; return true; }
-  if (s[1] < 'Z') { s[2] = 'A'; ++s[1]; return true; }
-  if (s[0] < 'Z') { s[2] = 'A'; s[1] = 'A'; ++s[0]; return true; }
+  if (s[2] < 'Z') {
+    ++s[2];
+    return true;
+  }
+  if (s[1] < 'Z') {
+    s[2] = 'A';
+    ++s[1];
+    return true;
+  }
+  if (s[0] < 'Z') {
+    s[2] = 'A';
+    s[1] = 'A';
+    ++s[0];
+    return true;
+  }
   return false;
 }
 
@@ -53,8 +65,17 @@ bool form_names(const Serial& highest, char digit, int count, NameSet& out) {
     char* b = out.B[k];
     std::memset(h, 0, NAME_COPY);
     std::memset(b, 0, NAME_COPY);
-    h[0] = 'H'; h[1] = digit; h[2] = s[0]; h[3] = s[1]; h[4] = s[2];
-    b[0] = 'B'; b[1] = 'D'; b[2] = s[0]; b[3] = s[1]; b[4] = s[2]; b[5] = digit;
+    h[0] = 'H';
+    h[1] = digit;
+    h[2] = s[0];
+    h[3] = s[1];
+    h[4] = s[2];
+    b[0] = 'B';
+    b[1] = 'D';
+    b[2] = s[0];
+    b[3] = s[1];
+    b[4] = s[2];
+    b[5] = digit;
     out.count = k + 1;
   }
   return true;

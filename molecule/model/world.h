@@ -9,8 +9,8 @@ namespace molecule {
 
 inline constexpr int MAX_MOLECULES = 10;
 inline constexpr int MAX_ROWS = 100;
-inline constexpr int NAME_BYTES = 12;   // name fields as stored
-inline constexpr int NAME_COPY = 10;    // name copies move this many bytes
+inline constexpr int NAME_BYTES = 12;  // name fields as stored
+inline constexpr int NAME_COPY = 10;   // name copies move this many bytes
 
 // Atomic numbers used as slot kinds.
 inline constexpr int32_t KIND_EMPTY = 0;
@@ -26,12 +26,12 @@ inline constexpr int32_t KIND_I = 53;
 
 // One bond of a row's atom, with what is at its other end.
 struct BondSlot {
-  int32_t Kind;                 // atomic number of the neighbour; 0 empty
+  int32_t Kind;  // atomic number of the neighbour; 0 empty
   char NeighbourName[NAME_BYTES];
   float NeighbourX, NeighbourY, NeighbourZ;
-  int32_t Order;                // 1, 2 or 3
+  int32_t Order;  // 1, 2 or 3
   char BondName[NAME_BYTES];
-  float DirX, DirY, DirZ;       // unit vector towards the neighbour
+  float DirX, DirY, DirZ;  // unit vector towards the neighbour
   uint8_t Picked;
   uint8_t Drawn;
   uint8_t Moved;
@@ -40,7 +40,7 @@ struct BondSlot {
 
 // One skeleton atom (C, N, O or S).
 struct Atom {
-  int32_t Id;                   // own index; -1 marks a deleted row
+  int32_t Id;  // own index; -1 marks a deleted row
   int32_t SlotCount;
   char Name[NAME_BYTES];
   float X, Y, Z;
@@ -51,7 +51,7 @@ struct Atom {
 };
 
 struct Molecule {
-  int32_t RowCount;             // rows in use, deleted rows included
+  int32_t RowCount;  // rows in use, deleted rows included
   Atom Rows[MAX_ROWS];
   bool operator==(const Molecule&) const = default;
 };
@@ -77,9 +77,7 @@ static_assert(sizeof(Molecule) == 4 + 276 * MAX_ROWS);
 
 // Rows a walk over a molecule may visit: RowCount from a document may lie
 // outside 0..MAX_ROWS.
-inline int rows_in_use(int32_t row_count) {
-  return row_count < 0 ? 0 : (row_count > MAX_ROWS ? MAX_ROWS : row_count);
-}
+inline int rows_in_use(int32_t row_count) { return row_count < 0 ? 0 : (row_count > MAX_ROWS ? MAX_ROWS : row_count); }
 inline int molecules_in_use(const World& w) {
   return w.MoleculeCount < 0 ? 0 : (w.MoleculeCount > MAX_MOLECULES ? MAX_MOLECULES : w.MoleculeCount);
 }

@@ -12,7 +12,7 @@ namespace molecule {
 
 // Undo snapshots of the main window.
 class SnapshotPort {
- public:
+public:
   virtual ~SnapshotPort() = default;
   // Writes the whole document as the next undo snapshot.
   virtual void SaveSnapshot() {}
@@ -20,7 +20,7 @@ class SnapshotPort {
 
 // The 3-D scene objects built from the tables.
 class ScenePort {
- public:
+public:
   virtual ~ScenePort() = default;
   // Names of the scene objects in list order (atoms, ends, bonds).
   virtual std::vector<std::string> ObjectNames() const { return {}; }
@@ -36,7 +36,7 @@ class ScenePort {
 
 // The loaded model-library structures (at most four).
 class StructurePort {
- public:
+public:
   virtual ~StructurePort() = default;
   virtual int StructureCount() const { return 0; }
   // The name text of each sphere of structure i, in order.
@@ -45,7 +45,7 @@ class StructurePort {
 
 // Flags, counters and controls of the main window.
 class MainWindowPort {
- public:
+public:
   virtual ~MainWindowPort() = default;
   virtual bool AttachArmed() const { return false; }
   virtual void SetAttachArmed(bool) {}

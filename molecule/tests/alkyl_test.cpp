@@ -119,7 +119,8 @@ TEST(Vinyl, OnMethylStaysInThePlaneOfItsBonds) {
   const Atom& end = m.Rows[2];
   EXPECT_NEAR(dist(pos(mid), pos(end)), 13.4, 1e-3);
   EXPECT_NEAR(angle_deg(pos(m.Rows[0]), pos(mid), pos(end)), 120.0, 0.01);
-  for (int k : end_slots(m, end, KIND_H)) EXPECT_LT(off_plane(end_pos(end.Slots[k]), pos(m.Rows[0]), pos(mid), pos(end)), 1e-3);
+  for (int k : end_slots(m, end, KIND_H))
+    EXPECT_LT(off_plane(end_pos(end.Slots[k]), pos(m.Rows[0]), pos(mid), pos(end)), 1e-3);
   EXPECT_SOUND(m);
   // Propadiene from ethene: straight on past the double bond.
   auto e = fresh_world();
@@ -154,12 +155,16 @@ TEST(Vinyl, RefusalsLeaveTheMoleculeAsItWas) {
   auto w = fresh_world();
   methane(*w);
   ASSERT_TRUE(build(*w, 0, 0, 0, 1));
-  ASSERT_TRUE(build(*w, 0, 1, 2, 2));   // propene, =CH- in row 1
-  ASSERT_TRUE(build(*w, 0, 0, 1, 4));   // an oxygen row
+  ASSERT_TRUE(build(*w, 0, 1, 2, 2));  // propene, =CH- in row 1
+  ASSERT_TRUE(build(*w, 0, 0, 1, 4));  // an oxygen row
   const Molecule before = w->Molecules[0];
   const int o = find_row(before, "O1AAC");
   ASSERT_GE(o, 0);
-  struct Case { int row; int slot; uint8_t mode; };
+  struct Case {
+    int row;
+    int slot;
+    uint8_t mode;
+  };
   const int mid_h = first_h(before.Rows[1]);
   for (const Case& c : {Case{1, mid_h, 2}, Case{o, first_h(before.Rows[o]), 2}, Case{o, first_h(before.Rows[o]), 3},
                         Case{1, mid_h, 3}}) {
@@ -210,10 +215,10 @@ TEST(Alkyl, RefusesWithoutPickRowsOrOrder) {
   m.Rows[1].Slots[0].Order = 1;
   EXPECT_FALSE(AttachAlkyl(m.Rows, 1, 0, 1, 1));  // nothing picked
   m.Rows[0].Slots[0].Picked = 1;
-  EXPECT_FALSE(AttachAlkyl(m.Rows, 1, 5, 1, 1));   // parent outside the molecule
-  EXPECT_FALSE(AttachAlkyl(m.Rows, 100, 0, 1, 1)); // no room
+  EXPECT_FALSE(AttachAlkyl(m.Rows, 1, 5, 1, 1));    // parent outside the molecule
+  EXPECT_FALSE(AttachAlkyl(m.Rows, 100, 0, 1, 1));  // no room
   m.Rows[1].Slots[0].Order = 0;
-  EXPECT_FALSE(AttachAlkyl(m.Rows, 1, 0, 1, 1));   // no group order
+  EXPECT_FALSE(AttachAlkyl(m.Rows, 1, 0, 1, 1));  // no group order
   EXPECT_EQ(m.Rows[0].Slots[0].Picked, 0);
   EXPECT_EQ(str(m.Rows[0].Slots[0].NeighbourName), "H1AAB");
 }

@@ -3,9 +3,9 @@
 // counts of our formula and no atoms on top of one another.
 #ifdef MOLECULE_HAVE_OPENBABEL
 #include <openbabel/atom.h>
+#include <openbabel/bond.h>
 #include <openbabel/mol.h>
 #include <openbabel/obconversion.h>
-#include <openbabel/bond.h>
 
 #include <cctype>
 #include <functional>
@@ -140,26 +140,60 @@ void on_methane(World& w, std::initializer_list<std::array<int, 3>> steps) {
 }
 void on_benzene(World& w, uint8_t mode) {
   ASSERT_TRUE(PlaceBenzene(w, 0, 0));
-  if (mode) {
-    ASSERT_TRUE(build(w, 0, 0, 1, mode));
-  }
+  if (mode) { ASSERT_TRUE(build(w, 0, 0, 1, mode)); }
 }
 
 TEST(CrossCheck, MoleculesAndTheirDeletionsAgreeWithOpenBabel) {
   const Recipe recipes[] = {
       {"methane", [](World& w) { on_methane(w, {}); }},
-      {"ethane", [](World& w) { on_methane(w, {{0, 0, 1}}); }},
-      {"propane", [](World& w) { on_methane(w, {{0, 0, 1}, {1, -1, 1}}); }},
-      {"ethene", [](World& w) { on_methane(w, {{0, 0, 2}}); }},
-      {"propadiene", [](World& w) { on_methane(w, {{0, 0, 2}, {1, -1, 2}}); }},
-      {"ethyne", [](World& w) { on_methane(w, {{0, 0, 3}}); }},
-      {"propyne", [](World& w) { on_methane(w, {{0, 0, 1}, {1, -1, 3}}); }},
-      {"methanol", [](World& w) { on_methane(w, {{0, 0, 4}}); }},
-      {"methylamine", [](World& w) { on_methane(w, {{0, 0, 6}}); }},
-      {"acetaldehyde", [](World& w) { on_methane(w, {{0, 0, 5}}); }},
-      {"nitromethane", [](World& w) { on_methane(w, {{0, 0, 7}}); }},
-      {"methanesulfonic acid", [](World& w) { on_methane(w, {{0, 0, 9}}); }},
-      {"acetonitrile", [](World& w) { on_methane(w, {{0, 0, 14}}); }},
+      {"ethane",
+       [](World& w) {
+         on_methane(w, {{0, 0, 1}});
+       }},
+      {"propane",
+       [](World& w) {
+         on_methane(w, {{0, 0, 1}, {1, -1, 1}});
+       }},
+      {"ethene",
+       [](World& w) {
+         on_methane(w, {{0, 0, 2}});
+       }},
+      {"propadiene",
+       [](World& w) {
+         on_methane(w, {{0, 0, 2}, {1, -1, 2}});
+       }},
+      {"ethyne",
+       [](World& w) {
+         on_methane(w, {{0, 0, 3}});
+       }},
+      {"propyne",
+       [](World& w) {
+         on_methane(w, {{0, 0, 1}, {1, -1, 3}});
+       }},
+      {"methanol",
+       [](World& w) {
+         on_methane(w, {{0, 0, 4}});
+       }},
+      {"methylamine",
+       [](World& w) {
+         on_methane(w, {{0, 0, 6}});
+       }},
+      {"acetaldehyde",
+       [](World& w) {
+         on_methane(w, {{0, 0, 5}});
+       }},
+      {"nitromethane",
+       [](World& w) {
+         on_methane(w, {{0, 0, 7}});
+       }},
+      {"methanesulfonic acid",
+       [](World& w) {
+         on_methane(w, {{0, 0, 9}});
+       }},
+      {"acetonitrile",
+       [](World& w) {
+         on_methane(w, {{0, 0, 14}});
+       }},
       {"benzene", [](World& w) { on_benzene(w, 0); }},
       {"toluene", [](World& w) { on_benzene(w, 1); }},
       {"phenol", [](World& w) { on_benzene(w, 4); }},

@@ -184,7 +184,8 @@ TEST(DeleteAtom, CumulatedNeighbourBecomesAMethyleneEnd) {
   const int to_methyl = find_slot(r, str(before.Rows[3].Name));
   bool along_methyl = false;
   for (const auto& s : m.Rows[1].Slots)
-    if (s.Kind == KIND_H && angle_deg(add(pos(m.Rows[1]), dir(s)), pos(m.Rows[1]), add(pos(m.Rows[1]), dir(r.Slots[to_methyl]))) < 0.01)
+    if (s.Kind == KIND_H &&
+        angle_deg(add(pos(m.Rows[1]), dir(s)), pos(m.Rows[1]), add(pos(m.Rows[1]), dir(r.Slots[to_methyl]))) < 0.01)
       along_methyl = true;
   EXPECT_TRUE(along_methyl);
   EXPECT_SOUND(m);
@@ -244,10 +245,10 @@ TEST(DeleteAtom, RefusalsWriteNothing) {
   const auto before = std::make_unique<World>(*w);
   Molecule& ring = w->Molecules[0];
   Molecule& meth = w->Molecules[1];
-  EXPECT_FALSE(DeleteAtom(ring.Rows, 2, ring.RowCount));   // ring carbon
-  EXPECT_FALSE(DeleteAtom(meth.Rows, 1, meth.RowCount));   // oxygen
+  EXPECT_FALSE(DeleteAtom(ring.Rows, 2, ring.RowCount));  // ring carbon
+  EXPECT_FALSE(DeleteAtom(meth.Rows, 1, meth.RowCount));  // oxygen
   EXPECT_FALSE(DeleteAtom(meth.Rows, -1, meth.RowCount));
-  EXPECT_FALSE(DeleteAtom(meth.Rows, 2, meth.RowCount));   // beyond the rows in use
+  EXPECT_FALSE(DeleteAtom(meth.Rows, 2, meth.RowCount));  // beyond the rows in use
   EXPECT_FALSE(DeleteAtom(meth.Rows, 500, 5000));
   EXPECT_EQ(w->Molecules[0], before->Molecules[0]);
   EXPECT_EQ(w->Molecules[1], before->Molecules[1]);

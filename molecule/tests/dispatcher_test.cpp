@@ -22,9 +22,12 @@ std::vector<std::string> table_names(const World& w) {
 }
 
 TEST(AttachGroup, RowCountGrowsByTheGroupsRows) {
-  struct Case { uint8_t mode; int rows; };
-  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 1}, Case{5, 1}, Case{6, 1}, Case{7, 1},
-                        Case{8, 6}, Case{9, 2}, Case{10, 0}, Case{11, 1}, Case{12, 1}, Case{13, 1}, Case{14, 1}}) {
+  struct Case {
+    uint8_t mode;
+    int rows;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 1}, Case{5, 1}, Case{6, 1}, Case{7, 1}, Case{8, 6},
+                        Case{9, 2}, Case{10, 0}, Case{11, 1}, Case{12, 1}, Case{13, 1}, Case{14, 1}}) {
     auto w = fresh_world();
     methane(*w);
     Recorder rec;
@@ -87,7 +90,11 @@ TEST(AttachGroup, NothingPickedOrNotArmed) {
 }
 
 TEST(AttachGroup, GroupsThatDoNotFitAreRefusedUntouched) {
-  struct Case { int rows; uint8_t mode; bool fits; };
+  struct Case {
+    int rows;
+    uint8_t mode;
+    bool fits;
+  };
   for (const Case& c : {Case{95, 8, false}, Case{94, 8, true}, Case{99, 9, false}, Case{99, 11, true},
                         Case{100, 11, false}, Case{100, 10, true}, Case{100, 1, false}}) {
     auto w = fresh_world();
@@ -107,10 +114,9 @@ TEST(AttachGroup, GroupsThatDoNotFitAreRefusedUntouched) {
     if (!c.fits) {
       EXPECT_EQ(m.RowCount, before.RowCount);
       for (int r = 0; r < before.RowCount; ++r)
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(str(m.Rows[r].Slots[k].NeighbourName), str(before.Rows[r].Slots[k].NeighbourName));
-      if (c.rows < MAX_ROWS) {
-        EXPECT_EQ(m.Rows[c.rows], before.Rows[c.rows]);
-      }
+        for (int k = 0; k < 4; ++k)
+          EXPECT_EQ(str(m.Rows[r].Slots[k].NeighbourName), str(before.Rows[r].Slots[k].NeighbourName));
+      if (c.rows < MAX_ROWS) { EXPECT_EQ(m.Rows[c.rows], before.Rows[c.rows]); }
     }
   }
 }
@@ -183,7 +189,7 @@ TEST(Centring, BoxStartsAtTheOriginAndZMinimumByStyle) {
   EXPECT_EQ(w->Molecules[0], lone);  // four slots: never centred
   ASSERT_TRUE(attach(*w, 0, 0, 0, 1));
   const Atom& c = w->Molecules[0].Rows[0];
-  EXPECT_GT(c.X, 0.0f);   // only part of the way to the origin
+  EXPECT_GT(c.X, 0.0f);  // only part of the way to the origin
   EXPECT_LT(c.X, 50.0f);
   for (int r = 0; r < 2; ++r) {
     EXPECT_EQ(w->Molecules[0].Rows[r].Moved, 1);

@@ -40,7 +40,9 @@ TEST(PointsAroundAxis, CircleSquareToTheAxisAlsoAlongX) {
   PointsAroundAxis(0, 1, 0, 1, 2, 3, 2, p);
   expect_point(p[0], 3, 2, 3);
   expect_point(p[1], 1 + 2 * std::cos(2.0943952f), 2, 3 - 2 * std::sin(2.0943952f));
-  struct Axis { float x, y, z; };
+  struct Axis {
+    float x, y, z;
+  };
   for (Axis d : {Axis{1, 0, 0}, Axis{-1, 0, 0}, Axis{0.3f, -0.2f, 0.9f}, Axis{0, 0, 0}}) {
     PointsAroundAxis(d.x, d.y, d.z, 1, 2, 3, 5, p);
     for (int i = 0; i < 3; ++i) {
@@ -80,7 +82,9 @@ TEST(BondSideLines, ParallelSegmentsOnBothSides) {
   const float want[12] = {0, -0.495f, -0.495f, 0, 0.495f, 0.495f, 10, -0.495f, -0.495f, 10, 0.495f, 0.495f};
   for (int i = 0; i < 12; ++i) EXPECT_NEAR(out[i], want[i], 1e-3) << i;
   // Degenerate bonds still give finite lines.
-  struct Bond { float x1, y1, z1, x2, y2, z2; };
+  struct Bond {
+    float x1, y1, z1, x2, y2, z2;
+  };
   for (Bond b : {Bond{1, 1, 1, 1, 1, 1}, Bond{0, 0, 0, 3, 3, 3}}) {
     BondSideLines(b.x1, b.y1, b.z1, b.x2, b.y2, b.z2, 2, out);
     for (float v : out) EXPECT_TRUE(std::isfinite(v));
@@ -96,7 +100,9 @@ TEST(DihedralAngle, TurnBringsTheSecondPairOppositeTheFirst) {
   const Point3 A{-1, 5, 0}, B{1, 5, 0};
   EXPECT_NEAR(DihedralAngle(A, B, C, D, {9, -5, 0}, {11, -5, 0}), 0, 1e-3);
   EXPECT_NEAR(std::fabs(DihedralAngle(A, B, C, D, {9, 5, 0}, {11, 5, 0})), 3.14159, 1e-3);
-  struct Case { Point3 e, f; };
+  struct Case {
+    Point3 e, f;
+  };
   for (const Case& c : {Case{{9, 0, 5}, {11, 0, 5}}, Case{{9, 0, -5}, {11, 0, -5}}, Case{{9, 3, 4}, {11, 3, 4}}}) {
     const float t = DihedralAngle(A, B, C, D, c.e, c.f);
     Point3 e2;

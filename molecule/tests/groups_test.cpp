@@ -34,9 +34,9 @@ TEST(Groups, SubstituentAnglesOnAMethane) {
     const char* name2;
     const char* name1;
   };
-  for (const Case& c : {Case{5, 122.5, 118.9, 12.09, 11.09, "O1AAF", "H1AAG"},
-                        Case{6, 110.5, 110.5, 10.2, 10.2, "H1AAF", "H1AAG"},
-                        Case{7, 120.0, 119.5, 13.2, 13.2, "O1AAF", "O1AAG"}}) {
+  for (const Case& c :
+       {Case{5, 122.5, 118.9, 12.09, 11.09, "O1AAF", "H1AAG"}, Case{6, 110.5, 110.5, 10.2, 10.2, "H1AAF", "H1AAG"},
+        Case{7, 120.0, 119.5, 13.2, 13.2, "O1AAF", "O1AAG"}}) {
     auto w = methane_with(c.mode, 0);
     const Molecule& m = w->Molecules[0];
     const Atom& x = m.Rows[1];
@@ -92,16 +92,16 @@ TEST(Groups, ReferenceAlongTheBondStillGivesFiniteGeometry) {
     auto w = fresh_world();
     methane(*w);
     BondSlot& ref = w->Molecules[0].Rows[0].Slots[1];
-    ref.DirX = 0; ref.DirY = -1; ref.DirZ = 0;  // opposite the picked slot 0
+    ref.DirX = 0;
+    ref.DirY = -1;
+    ref.DirZ = 0;  // opposite the picked slot 0
     ASSERT_TRUE(build(*w, 0, 0, 0, mode));
     const Molecule& m = w->Molecules[0];
     for (int r = 1; r < m.RowCount; ++r)
       for (const auto& s : m.Rows[r].Slots) {
         EXPECT_TRUE(std::isfinite(s.NeighbourX) && std::isfinite(s.NeighbourY) && std::isfinite(s.NeighbourZ));
         EXPECT_TRUE(std::isfinite(s.DirX) && std::isfinite(s.DirY) && std::isfinite(s.DirZ));
-        if (s.Kind) {
-          EXPECT_GT(dist(end_pos(s), pos(m.Rows[r])), 9.0);
-        }
+        if (s.Kind) { EXPECT_GT(dist(end_pos(s), pos(m.Rows[r])), 9.0); }
       }
   }
 }
@@ -118,7 +118,12 @@ TEST(Groups, NoPickedSlotIsRefused) {
 }
 
 TEST(Halogen, CarbonParentLengthsAndNames) {
-  struct Case { uint8_t mode; float y; int32_t kind; const char* name; };
+  struct Case {
+    uint8_t mode;
+    float y;
+    int32_t kind;
+    const char* name;
+  };
   for (const Case& c : {Case{10, 13.9f, KIND_F, "X1AAB--F "}, Case{11, 17.6f, KIND_CL, "X1AAB--Cl"},
                         Case{12, 19.4f, KIND_BR, "X1AAB--Br"}, Case{13, 21.4f, KIND_I, "X1AAB--I "}}) {
     auto w = methane_with(c.mode, 0);
@@ -132,10 +137,16 @@ TEST(Halogen, CarbonParentLengthsAndNames) {
 }
 
 TEST(Halogen, RingCarbonTiltsOutOfThePlane) {
-  struct Case { uint8_t mode; Point3 at; const char* name; double tilt; };
-  for (const Case& c : {Case{10, {0, -27.9f, 0}, "X1AAG--F ", 0.0}, Case{11, {0, -30.2081f, -6.8599f}, "X1AAG--C*", 22.94},
-                        Case{12, {0, -31.5072f, -8.3580f}, "X1AAG--B*", 25.52},
-                        Case{13, {0, -33.2342f, -9.3811f}, "X1AAG--I*", 26.0}}) {
+  struct Case {
+    uint8_t mode;
+    Point3 at;
+    const char* name;
+    double tilt;
+  };
+  for (const Case& c :
+       {Case{10, {0, -27.9f, 0}, "X1AAG--F ", 0.0}, Case{11, {0, -30.2081f, -6.8599f}, "X1AAG--C*", 22.94},
+        Case{12, {0, -31.5072f, -8.3580f}, "X1AAG--B*", 25.52},
+        Case{13, {0, -33.2342f, -9.3811f}, "X1AAG--I*", 26.0}}) {
     auto w = fresh_world();
     ASSERT_TRUE(PlaceBenzene(*w, 0, 0));
     ASSERT_TRUE(build(*w, 0, 0, 1, c.mode));
@@ -173,8 +184,11 @@ TEST(Phenyl, RingOnMethaneMatchesTheTable) {
   const Point3 ring[6] = {{0, 14, 0}, {-6.0622f, 21, -10.5f}, {-6.0622f, 35, -10.5f},
                           {0, 42, 0}, {6.0622f, 35, 10.5f},   {6.0622f, 21, 10.5f}};
   const char* names[6] = {"C1AAB*", "C1AAF*", "C1AAI*", "C1AAK*", "C1AAM*", "C1AAG*"};
-  const Point3 hs[5] = {{-10.6954f, 15.65f, -18.525f}, {-10.6954f, 40.35f, -18.525f}, {0, 52.7f, 0},
-                        {10.6954f, 40.35f, 18.525f},   {10.6954f, 15.65f, 18.525f}};
+  const Point3 hs[5] = {{-10.6954f, 15.65f, -18.525f},
+                        {-10.6954f, 40.35f, -18.525f},
+                        {0, 52.7f, 0},
+                        {10.6954f, 40.35f, 18.525f},
+                        {10.6954f, 15.65f, 18.525f}};
   const char* hnames[5] = {"H1AAH", "H1AAJ", "H1AAL", "H1AAN", "H1AAP"};
   for (int k = 0; k < 6; ++k) {
     const Atom& a = m.Rows[1 + k];
@@ -221,18 +235,31 @@ TEST(DoubleBondTest, MatchesTheFirstSlotInDirection) {
     a.Slots[k].DirY = d[k][1];
     a.Slots[k].DirZ = d[k][2];
   }
-  struct Case { int o0, o1, o2, o3; int slot; bool want; };
+  struct Case {
+    int o0, o1, o2, o3;
+    int slot;
+    bool want;
+  };
   for (const Case& c : {Case{1, 1, 1, 1, 0, false}, Case{2, 1, 1, 0, 0, true}, Case{2, 1, 1, 0, 1, true},
                         Case{2, 2, 0, 0, 0, false}, Case{2, 2, 0, 0, 1, false}, Case{2, 0, 0, 1, 2, true}}) {
-    a.Slots[0].Order = c.o0; a.Slots[1].Order = c.o1; a.Slots[2].Order = c.o2; a.Slots[3].Order = c.o3;
+    a.Slots[0].Order = c.o0;
+    a.Slots[1].Order = c.o1;
+    a.Slots[2].Order = c.o2;
+    a.Slots[3].Order = c.o3;
     EXPECT_EQ(HasDoubleBondAt(a, d[c.slot][0], d[c.slot][1], d[c.slot][2]), c.want) << c.o0 << c.o1 << c.o2 << c.o3;
   }
-  a.Slots[0].Order = 2; a.Slots[1].Order = 1;
+  a.Slots[0].Order = 2;
+  a.Slots[1].Order = 1;
   EXPECT_TRUE(HasDoubleBondAt(a, 1.00009f, 0, 0));
   EXPECT_FALSE(HasDoubleBondAt(a, 1.0001f, 0, 0));
   // Two slots in one direction: the first in the order 0, 2, 3, 1 decides.
-  a.Slots[2].DirX = 0; a.Slots[2].DirY = 1; a.Slots[2].DirZ = 0;  // as slot 1
-  a.Slots[0].Order = 0; a.Slots[1].Order = 1; a.Slots[2].Order = 2; a.Slots[3].Order = 0;
+  a.Slots[2].DirX = 0;
+  a.Slots[2].DirY = 1;
+  a.Slots[2].DirZ = 0;  // as slot 1
+  a.Slots[0].Order = 0;
+  a.Slots[1].Order = 1;
+  a.Slots[2].Order = 2;
+  a.Slots[3].Order = 0;
   EXPECT_TRUE(HasDoubleBondAt(a, 0, 1, 0));  // slot 2 decides; slot 1 would have answered false
 }
 

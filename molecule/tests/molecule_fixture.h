@@ -34,8 +34,8 @@ inline double dist(Point3 a, Point3 b) {
 inline double angle_deg(Point3 a, Point3 b, Point3 c) {
   const double ux = a.x - b.x, uy = a.y - b.y, uz = a.z - b.z;
   const double vx = c.x - b.x, vy = c.y - b.y, vz = c.z - b.z;
-  const double d = (ux * vx + uy * vy + uz * vz) /
-                   (std::sqrt(ux * ux + uy * uy + uz * uz) * std::sqrt(vx * vx + vy * vy + vz * vz));
+  const double d =
+      (ux * vx + uy * vy + uz * vz) / (std::sqrt(ux * ux + uy * uy + uz * uz) * std::sqrt(vx * vx + vy * vy + vz * vz));
   return std::acos(std::fmax(-1.0, std::fmin(1.0, d))) * RAD;
 }
 // Dihedral a-b-c-d in degrees, 0..180.
@@ -71,7 +71,7 @@ inline std::vector<int> end_slots(const Molecule& m, const Atom& a, int32_t kind
 
 // Ports that record what the commands asked of the main window.
 class Recorder : public SnapshotPort, public ScenePort, public StructurePort, public MainWindowPort {
- public:
+public:
   bool armed = true, row_picked = false, select_mode = true;
   int change_count = 0, snapshots = 0, releases = 0, builds = 0, projection = 0;
   std::vector<std::string> messages;
@@ -121,14 +121,19 @@ inline bool build(World& w, int mol, int row, int slot, uint8_t mode) {
   bool ok = false;
   const auto number = static_cast<uint8_t>(mol + 1);
   switch (mode) {
-    case 1: case 2: case 3: ok = AttachAlkyl(m.Rows, n, row, number, n); break;
+    case 1:
+    case 2:
+    case 3: ok = AttachAlkyl(m.Rows, n, row, number, n); break;
     case 4: ok = AttachHydroxyl(m.Rows, n, row, number, n); break;
     case 5: ok = AttachAldehyde(m.Rows, n, row, number, n); break;
     case 6: ok = AttachAmino(m.Rows, n, row, number, n); break;
     case 7: ok = AttachNitro(m.Rows, n, row, number, n); break;
     case 8: ok = AttachPhenyl(m.Rows, n, row, number, n); break;
     case 9: ok = AttachSulfo(m.Rows, n, row, number, n); break;
-    case 10: case 11: case 12: case 13: ok = AttachHalogen(m.Rows, n, row, number, n, mode - 9); break;
+    case 10:
+    case 11:
+    case 12:
+    case 13: ok = AttachHalogen(m.Rows, n, row, number, n, mode - 9); break;
     case 14: ok = AttachCyano(m.Rows, n, row, number, n); break;
   }
   if (ok) m.RowCount += rows_added(mode);
@@ -204,10 +209,10 @@ inline std::vector<std::string> invariant_faults(const Molecule& m) {
   return faults;
 }
 
-#define EXPECT_SOUND(mol)                                                  \
-  do {                                                                     \
-    const auto faults_ = ::molecule::test::invariant_faults(mol);          \
-    EXPECT_TRUE(faults_.empty()) << ::testing::PrintToString(faults_);     \
+#define EXPECT_SOUND(mol)                                              \
+  do {                                                                 \
+    const auto faults_ = ::molecule::test::invariant_faults(mol);      \
+    EXPECT_TRUE(faults_.empty()) << ::testing::PrintToString(faults_); \
   } while (0)
 
 }  // namespace molecule::test

@@ -4,7 +4,10 @@ namespace molecule::test {
 namespace {
 
 TEST(Naming, SerialSuccessorCarriesAndStopsAtZZZ) {
-  struct Case { const char* from; const char* to; };
+  struct Case {
+    const char* from;
+    const char* to;
+  };
   for (const Case& c : {Case{"AAA", "AAB"}, Case{"AAZ", "ABA"}, Case{"AZZ", "BAA"}, Case{"BZY", "BZZ"}}) {
     Serial s{c.from[0], c.from[1], c.from[2]};
     ASSERT_TRUE(next_serial(s)) << c.from;

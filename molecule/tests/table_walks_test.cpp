@@ -40,10 +40,14 @@ void plain_centre(World& w, int projection_style) {
     Molecule& m = w.Molecules[i];
     for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
       Atom& a = m.Rows[r];
-      a.X -= cx; a.Y -= cy; a.Z -= cz;
+      a.X -= cx;
+      a.Y -= cy;
+      a.Z -= cz;
       a.Moved = 1;
       for (BondSlot& s : a.Slots) {
-        s.NeighbourX -= cx; s.NeighbourY -= cy; s.NeighbourZ -= cz;
+        s.NeighbourX -= cx;
+        s.NeighbourY -= cy;
+        s.NeighbourZ -= cz;
         s.Moved = 1;
       }
     }
@@ -95,9 +99,13 @@ std::unique_ptr<World> odd_world(std::mt19937& rng) {
   for (Molecule& m : w->Molecules) {
     m.RowCount = static_cast<int32_t>(rng() % 130) - 10;
     for (Atom& a : m.Rows) {
-      a.X = value(); a.Y = value(); a.Z = value();
+      a.X = value();
+      a.Y = value();
+      a.Z = value();
       for (BondSlot& s : a.Slots) {
-        s.NeighbourX = value(); s.NeighbourY = value(); s.NeighbourZ = value();
+        s.NeighbourX = value();
+        s.NeighbourY = value();
+        s.NeighbourZ = value();
         s.Kind = rng() % 3 == 0 ? 0 : KIND_H;
       }
     }

@@ -52,8 +52,8 @@ void SmoothPolygon(TBitmap& bmp, const float* xy, int n, float width, TColor col
   }
 }
 
-void SmoothArc(TBitmap& bmp, float x, float y, float w, float h, float start, float sweep, float width,
-               TColor color, const TRect& clip) {
+void SmoothArc(TBitmap& bmp, float x, float y, float w, float h, float start, float sweep, float width, TColor color,
+               const TRect& clip) {
   if (!std::isfinite(sweep) || !std::isfinite(start)) return;
   const double cx = x + w * 0.5, cy = y + h * 0.5, rx = w * 0.5, ry = h * 0.5;
   const int steps = std::clamp(int(std::fabs(sweep) / 3) + 1, 1, 360);

@@ -13,7 +13,7 @@ void SmoothLine(TBitmap& bmp, float x1, float y1, float x2, float y2, float widt
 void SmoothPolygon(TBitmap& bmp, const float* xy, int n, float width, TColor color, const TRect& clip);
 // Arc of the ellipse in the box (x, y, w, h) from start degrees sweeping
 // sweep degrees, both clockwise on screen from the +x direction.
-void SmoothArc(TBitmap& bmp, float x, float y, float w, float h, float start, float sweep, float width,
-               TColor color, const TRect& clip);
+void SmoothArc(TBitmap& bmp, float x, float y, float w, float h, float start, float sweep, float width, TColor color,
+               const TRect& clip);
 
 }  // namespace gdiplus

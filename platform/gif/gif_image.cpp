@@ -11,8 +11,8 @@
 
 #include "platform/gif/gif_codec_p.h"
 #include "platform/vcl/bmp_codec_p.h"
-#include "platform/vcl/picture_file_p.h"
 #include "platform/vcl/picture.h"
+#include "platform/vcl/picture_file_p.h"
 
 namespace {
 
@@ -167,9 +167,7 @@ void TGIFImage::LoadFromFile(const AnsiString& path) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());
-  } catch (const EInvalidGraphic& e) {
-    throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
-  }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
 }
 
 void TGIFImage::SaveToFile(const AnsiString& path) const {

@@ -82,9 +82,7 @@ bool Dictionary::LoadFromFile(const AnsiString& path) {
   try {
     *this = FromBytes(ReadFileBytes(path));
     return true;
-  } catch (const Exception&) {
-    return false;
-  }
+  } catch (const Exception&) { return false; }
 }
 
 const AnsiString* Dictionary::FindText(const AnsiString& id) const {

@@ -51,7 +51,7 @@ int TranslateComponent(TComponent* c, const Dictionary& dict, const AnsiString& 
 }  // namespace
 
 int TranslateForm(TForm& form, const Dictionary& dict, const AnsiString& section) {
-  const AnsiString sec = !section.IsEmpty() ? section
+  const AnsiString sec = !section.IsEmpty()         ? section
                          : form.GetName().IsEmpty() ? AnsiString()
                                                     : AnsiString("T") + form.GetName();
   std::vector<TComponent*> all;

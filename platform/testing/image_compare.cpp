@@ -65,8 +65,8 @@ ImageCompareResult CompareBitmaps(const TBitmap& expected, const TBitmap& actual
   ImageCompareResult r;
   std::ostringstream msg;
   if (expected.Width() != actual.Width() || expected.Height() != actual.Height()) {
-    msg << "sizes differ: expected " << expected.Width() << " x " << expected.Height() << ", actual "
-        << actual.Width() << " x " << actual.Height();
+    msg << "sizes differ: expected " << expected.Width() << " x " << expected.Height() << ", actual " << actual.Width()
+        << " x " << actual.Height();
     r.differing = -1;
   } else {
     for (int y = 0; y < expected.Height(); ++y) {

@@ -17,10 +17,10 @@ struct ImageCompareOptions {
 
 struct ImageCompareResult {
   bool match = false;
-  int differing = 0;          // pixels beyond the tolerance
-  TPoint firstDiff{-1, -1};   // first such pixel in row order
+  int differing = 0;         // pixels beyond the tolerance
+  TPoint firstDiff{-1, -1};  // first such pixel in row order
   TColor expected = 0, actual = 0;
-  std::string message;        // what differs and where the pictures went
+  std::string message;  // what differs and where the pictures went
   explicit operator bool() const { return match; }
 };
 

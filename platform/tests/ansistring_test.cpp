@@ -25,7 +25,9 @@ TEST(AnsiString, UpperCaseLeavesGbkBytesAlone) {
 }
 
 TEST(AnsiString, SearchesNeverStartInsideAGbkCharacter) {
-  AnsiString s("\x81\x41" "A\x81\x5c\\");  // pairs with trail bytes 'A' and '\\'
+  AnsiString s(
+      "\x81\x41"
+      "A\x81\x5c\\");  // pairs with trail bytes 'A' and '\\'
   EXPECT_EQ(s.Pos("A"), 3);
   EXPECT_EQ(s.Pos("\\"), 6);
   EXPECT_EQ(s.LastDelimiter("\\"), 6);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/canvas_test_util.h"
 #include "platform/testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ TEST(BitmapBmp, ReadsPaletteBitmaps) {
     bool topDown;
   };
   const Case cases[] = {
-      {1, {{0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}, false},
+      {1,
+       {{0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+       false},
       {4, {{0, 1, 2, 3, 4}, {5, 4, 3, 2, 1}, {2, 2, 5, 5, 0}}, false},
       {8, {{5, 0, 3}, {1, 4, 2}}, false},
       {8, {{5, 0, 3}, {1, 4, 2}}, true},
@@ -130,11 +132,15 @@ TEST(BitmapBmp, DamagedDataRaisesAndLeavesTheBitmapAlone) {
     for (int i = 0; i < n && at + std::size_t(i) < b.size(); ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
     return b;
   };
-  struct Case { const char* what; Bytes data; };
+  struct Case {
+    const char* what;
+    Bytes data;
+  };
   const Case cases[] = {
       {"empty", {}},
       {"signature only", {'B', 'M'}},
-      {"not a bitmap", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"not a bitmap",
+       {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"header cut", Bytes(good.begin(), good.begin() + 30)},
       {"palette cut", Bytes(good.begin(), good.begin() + 56)},
       {"pixels cut", Bytes(good.begin(), good.end() - 1)},
@@ -166,9 +172,7 @@ TEST(BitmapBmp, FileErrorsNameTheFile) {
   try {
     b.LoadFromFile(junk.string().c_str());
     FAIL() << "no error";
-  } catch (const EInvalidGraphic& e) {
-    EXPECT_NE(e.Message().find("junk.bmp"), std::string::npos) << e.Message();
-  }
+  } catch (const EInvalidGraphic& e) { EXPECT_NE(e.Message().find("junk.bmp"), std::string::npos) << e.Message(); }
   // A Windows-style path works too.
   std::string windows = junk.string();
   for (char& ch : windows)

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/tests/canvas_test_util.h"
 #include "platform/testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/streams.h"
 
@@ -53,7 +53,10 @@ TEST(BitmapStream, ZeroImageSizeAndDamage) {
   EXPECT_TRUE(CompareBitmaps(*a, r));
   EXPECT_EQ(m.ReadRest(), "tail");
 
-  struct Case { const char* what; std::size_t keep; };
+  struct Case {
+    const char* what;
+    std::size_t keep;
+  };
   for (const Case& c : {Case{"file header", 10}, Case{"info header", 30}, Case{"pixels", bytes.size() - 2}}) {
     TMemoryStream t;
     t.WriteBuffer(bytes.data(), int(c.keep));

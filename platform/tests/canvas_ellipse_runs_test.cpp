@@ -107,7 +107,8 @@ TEST(CanvasEllipseRuns, CanvasEllipseEqualsOutlineAndFillByMasks) {
     const TRect clipRect = rc->ClipRect();
     const int r2 = raster::PenModeToRop2(c->Pen->Mode);
     const int pw = style == psClear ? 1 : w;
-    const TRect window{clipRect.Left - pw - 2, clipRect.Top - pw - 2, clipRect.Right + pw + 2, clipRect.Bottom + pw + 2};
+    const TRect window{clipRect.Left - pw - 2, clipRect.Top - pw - 2, clipRect.Right + pw + 2,
+                       clipRect.Bottom + pw + 2};
     TBrush fill;
     fill.Color = clBlue;
     fill.Style = brush;

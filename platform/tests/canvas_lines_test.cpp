@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/tests/canvas_test_util.h"
 #include "platform/testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
 
 TEST(CanvasLines, LineToLeavesOutItsLastPixel) {
-  struct Case { TPoint from, to; };
+  struct Case {
+    TPoint from, to;
+  };
   const Case cases[] = {
       {{2, 5}, {20, 5}},  {{20, 5}, {2, 5}},  {{7, 1}, {7, 30}}, {{7, 30}, {7, 1}},
       {{1, 1}, {25, 25}}, {{25, 1}, {1, 25}}, {{3, 2}, {9, 29}}, {{30, 4}, {0, 11}},
@@ -53,12 +55,18 @@ TEST(CanvasLines, PenModesCombinePenAndDestination) {
     std::function<std::uint32_t(std::uint32_t, std::uint32_t)> f;  // (pen, dst) as 0xBBGGRR
   };
   const Case cases[] = {
-      {pmCopy, [](auto p, auto) { return p; }},       {pmNotCopy, [](auto p, auto) { return ~p; }},
-      {pmXor, [](auto p, auto d) { return p ^ d; }},  {pmNotXor, [](auto p, auto d) { return ~(p ^ d); }},
-      {pmMerge, [](auto p, auto d) { return p | d; }}, {pmMask, [](auto p, auto d) { return p & d; }},
-      {pmNot, [](auto, auto d) { return ~d; }},        {pmNop, [](auto, auto d) { return d; }},
-      {pmBlack, [](auto, auto) { return 0u; }},        {pmWhite, [](auto, auto) { return 0xFFFFFFu; }},
-      {pmMergePenNot, [](auto p, auto d) { return p | ~d; }}, {pmMaskNotPen, [](auto p, auto d) { return ~p & d; }},
+      {pmCopy, [](auto p, auto) { return p; }},
+      {pmNotCopy, [](auto p, auto) { return ~p; }},
+      {pmXor, [](auto p, auto d) { return p ^ d; }},
+      {pmNotXor, [](auto p, auto d) { return ~(p ^ d); }},
+      {pmMerge, [](auto p, auto d) { return p | d; }},
+      {pmMask, [](auto p, auto d) { return p & d; }},
+      {pmNot, [](auto, auto d) { return ~d; }},
+      {pmNop, [](auto, auto d) { return d; }},
+      {pmBlack, [](auto, auto) { return 0u; }},
+      {pmWhite, [](auto, auto) { return 0xFFFFFFu; }},
+      {pmMergePenNot, [](auto p, auto d) { return p | ~d; }},
+      {pmMaskNotPen, [](auto p, auto d) { return ~p & d; }},
   };
   const TColor dst = 0x3C96F0, pen = 0x55AA0F;
   for (const Case& c : cases) {

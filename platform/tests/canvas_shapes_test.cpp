@@ -127,10 +127,10 @@ TEST(CanvasShapes, PolygonFillRuleDecidesTheInnerStar) {
   auto a = MakeBitmap(100, 100);
   a->Canvas->Brush->Color = clLime;
   a->Canvas->Polygon(star);
-  EXPECT_EQ(At(*a, 50, 55), clWhite);   // the inner pentagon: crossed twice
-  EXPECT_EQ(At(*a, 50, 20), clLime);    // a point of the star
+  EXPECT_EQ(At(*a, 50, 55), clWhite);  // the inner pentagon: crossed twice
+  EXPECT_EQ(At(*a, 50, 20), clLime);   // a point of the star
   EXPECT_EQ(At(*a, 5, 5), clWhite);
-  EXPECT_EQ(At(*a, 50, 2), clBlack);    // vertices are on the outline
+  EXPECT_EQ(At(*a, 50, 2), clBlack);  // vertices are on the outline
 
   auto w = MakeBitmap(100, 100);
   w->Canvas->Brush->Color = clLime;
@@ -202,8 +202,9 @@ TEST(CanvasShapes, RoundRectCutsItsCorners) {
   auto b = MakeBitmap(40, 30);
   b->Canvas->Brush->Color = clLime;
   b->Canvas->RoundRect(2, 2, 38, 28, 12, 10);
-  for (const TPoint p : {TPoint{2, 2}, TPoint{37, 2}, TPoint{2, 27}, TPoint{37, 27}}) EXPECT_EQ(At(*b, p.x, p.y), clWhite);
-  EXPECT_EQ(At(*b, 20, 2), clBlack);   // straight edges stay
+  for (const TPoint p : {TPoint{2, 2}, TPoint{37, 2}, TPoint{2, 27}, TPoint{37, 27}})
+    EXPECT_EQ(At(*b, p.x, p.y), clWhite);
+  EXPECT_EQ(At(*b, 20, 2), clBlack);  // straight edges stay
   EXPECT_EQ(At(*b, 2, 15), clBlack);
   EXPECT_EQ(At(*b, 20, 15), clLime);
   // Corners larger than the box make an ellipse.

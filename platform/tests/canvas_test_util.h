@@ -21,7 +21,10 @@ inline TRect InkBounds(const TBitmap& b, TColor bg = clWhite) {
   for (int y = 0; y < b.Height(); ++y)
     for (int x = 0; x < b.Width(); ++x) {
       if ((PixelToColor(b.Row(y)[x]) & 0xFFFFFF) == bg) continue;
-      if (!any) { r = TRect{x, y, x + 1, y + 1}; any = true; }
+      if (!any) {
+        r = TRect{x, y, x + 1, y + 1};
+        any = true;
+      }
       r.Left = std::min(r.Left, x);
       r.Top = std::min(r.Top, y);
       r.Right = std::max(r.Right, x + 1);

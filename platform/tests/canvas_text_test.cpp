@@ -39,7 +39,11 @@ TEST(CanvasText, TextLiesInsideItsExtentInTwoColours) {
 
 TEST(CanvasText, BackgroundFollowsBrushAndBackgroundMode) {
   const AnsiString text = "Mm";
-  struct Case { TBrushStyle brush; int bkMode; bool filled; };
+  struct Case {
+    TBrushStyle brush;
+    int bkMode;
+    bool filled;
+  };
   const Case cases[] = {{bsSolid, OPAQUE, true}, {bsClear, OPAQUE, false}, {bsSolid, TRANSPARENT, false}};
   for (const Case& k : cases) {
     auto b = MakeBitmap(80, 40);

@@ -91,8 +91,8 @@ TEST(Controls, MouseSequenceOfADoubleClick) {
   seam::MouseDoubleClick(image, 5, 7);
   seam::MouseMove(image, 9, 7, ssLeft);
   seam::MouseClick(image, 1, 1, mbRight);
-  const std::vector<std::string> expected = {"down5,7", "up", "click", "dbl", "down5,7d", "up",
-                                             "move9L", "down1,1R", "up"};
+  const std::vector<std::string> expected = {"down5,7", "up",     "click",    "dbl", "down5,7d",
+                                             "up",      "move9L", "down1,1R", "up"};
   EXPECT_EQ(seen, expected);
 }
 

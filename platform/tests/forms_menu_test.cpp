@@ -15,8 +15,10 @@ struct MenuFixture : ::testing::Test {
   TMainMenu* menu = new TMainMenu(&form);
   std::vector<TObject*> clicks;
   TMenuItem* file = NewItem(menu->Items, "文件(&F)");
-  TMenuItem* open = NewItem(file, "打开", [this](TObject* s) { clicks.push_back(s); }, ShortCut('O', ssCtrl), "N3");
-  TMenuItem* save = NewItem(file, "保存", [this](TObject* s) { clicks.push_back(s); }, 0, "N4");
+  TMenuItem* open = NewItem(
+      file, "打开", [this](TObject* s) { clicks.push_back(s); }, ShortCut('O', ssCtrl), "N3");
+  TMenuItem* save = NewItem(
+      file, "保存", [this](TObject* s) { clicks.push_back(s); }, 0, "N4");
 };
 
 TEST_F(MenuFixture, ChosenItemRunsItsHandlerWithItselfAsSender) {

@@ -85,9 +85,7 @@ TEST(MessageBoxes, AnExceptionEscapingAHandlerIsShownNotPropagated) {
   auto* b = new TButton(&form);
   b->Parent = &form;
   int after = 0;
-  b->OnClick = [&](TObject*) {
-    throw EConvertError("'abc' is not a valid floating point value");
-  };
+  b->OnClick = [&](TObject*) { throw EConvertError("'abc' is not a valid floating point value"); };
   b->Click();
   ++after;
   EXPECT_EQ(after, 1);

@@ -83,8 +83,7 @@ TEST_P(ModalDriven, ReturnsTheResultTheUserGave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModalDriven,
-                         ::testing::Values(ModalCase{"12.5", Act::Ok, mrOk, 0},
-                                           ModalCase{"  ", Act::Ok, mrCancel, 1},
+                         ::testing::Values(ModalCase{"12.5", Act::Ok, mrOk, 0}, ModalCase{"  ", Act::Ok, mrCancel, 1},
                                            ModalCase{"x", Act::Cancel, mrCancel, 0},
                                            ModalCase{"3", Act::Enter, mrOk, 0},
                                            ModalCase{"3", Act::Escape, mrCancel, 0},
@@ -103,7 +102,10 @@ TEST(ModalLoop, NestedLoopEndsWhenAButtonSetsTheResult) {
   clicker.OnTimer = [&](TObject*) {
     switch (step++) {
       case 0: dlg.OkButton->Click(); break;
-      case 1: dlg.Edit1->Text = "42"; dlg.OkButton->Click(); break;
+      case 1:
+        dlg.Edit1->Text = "42";
+        dlg.OkButton->Click();
+        break;
       case 2: dlg.OkButton->Click(); break;
       default: clicker.Enabled = false; break;
     }

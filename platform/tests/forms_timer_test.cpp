@@ -10,17 +10,19 @@ TEST(TimerGranularity, IntervalsRoundUpToWholeTicks) {
   struct {
     unsigned interval;
     double period;
-  } cases[] = {{0, 0.0},     {1, 15.625},   {15, 15.625},  {16, 31.25},
-               {20, 31.25},  {31, 31.25},   {32, 46.875},  {100, 109.375},
-               {1000, 1000}, {1001, 1015.625}};
+  } cases[] = {{0, 0.0},    {1, 15.625},  {15, 15.625},   {16, 31.25},  {20, 31.25},
+               {31, 31.25}, {32, 46.875}, {100, 109.375}, {1000, 1000}, {1001, 1015.625}};
   for (auto& c : cases) EXPECT_DOUBLE_EQ(TimerPeriodMs(c.interval), c.period) << c.interval;
 }
 
 TEST(TimerGranularity, LateTicksAreDroppedNotQueued) {
   struct {
     double period, elapsed, next;
-  } cases[] = {{15.625, 0, 15.625}, {15.625, 15.625, 31.25}, {15.625, 40, 46.875},
-               {15.625, 1000, 1015.625}, {31.25, 31.0, 31.25}};
+  } cases[] = {{15.625, 0, 15.625},
+               {15.625, 15.625, 31.25},
+               {15.625, 40, 46.875},
+               {15.625, 1000, 1015.625},
+               {31.25, 31.0, 31.25}};
   for (auto& c : cases) EXPECT_DOUBLE_EQ(NextTimerDeadlineMs(c.period, c.elapsed), c.next) << c.elapsed;
   // Sixty-four ticks of a 1 ms timer span exactly one second on average.
   double t = 0;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/tests/canvas_test_util.h"
 #include "platform/testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
 #include "platform/win/gdi.h"
 
 namespace {
@@ -21,7 +21,11 @@ std::unique_ptr<TBitmap> Row(const TColor* values) {
 
 TEST(GdiBlit, RasterOperationsCombineSourcePatternAndDestination) {
   using F = std::function<std::uint32_t(std::uint32_t s, std::uint32_t p, std::uint32_t d)>;
-  struct Case { const char* name; DWORD rop; F f; };
+  struct Case {
+    const char* name;
+    DWORD rop;
+    F f;
+  };
   const Case cases[] = {
       {"SRCCOPY", SRCCOPY, [](auto s, auto, auto) { return s; }},
       {"SRCAND", SRCAND, [](auto s, auto, auto d) { return s & d; }},
@@ -135,8 +139,14 @@ TEST(GdiCalls, DeviceContextStateAndChangeHooks) {
   EXPECT_EQ(b->Canvas->Font->Color, clRed);
 
   int canvasChanges = 0, bitmapChanges = 0;
-  b->Canvas->OnChange = [&](TObject* sender) { EXPECT_EQ(sender, b->Canvas); ++canvasChanges; };
-  b->OnChange = [&](TObject* sender) { EXPECT_EQ(sender, b.get()); ++bitmapChanges; };
+  b->Canvas->OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, b->Canvas);
+    ++canvasChanges;
+  };
+  b->OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, b.get());
+    ++bitmapChanges;
+  };
   SetROP2(dc, R2_COPYPEN);
   POINT old{};
   MoveToEx(dc, 1, 1, &old);

@@ -3,15 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/tests/canvas_test_util.h"
 #include "platform/testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
 
 TEST(ImageCompare, ToleranceCountAndFirstDifference) {
   auto a = MakeBitmap(6, 4, RGB(100, 100, 100));
   auto b = MakeBitmap(6, 4, RGB(100, 100, 100));
   b->Canvas->Pixels[4][1] = RGB(103, 100, 98);
   b->Canvas->Pixels[2][3] = RGB(100, 120, 100);
-  struct Case { int tolerance, allowed; bool match; int differing; };
+  struct Case {
+    int tolerance, allowed;
+    bool match;
+    int differing;
+  };
   const Case cases[] = {{0, 0, false, 2}, {3, 0, false, 1}, {3, 1, true, 1}, {20, 0, true, 0}, {0, 2, true, 2}};
   for (const Case& c : cases) {
     const ImageCompareResult r = CompareBitmaps(*a, *b, {c.tolerance, c.allowed, ""});

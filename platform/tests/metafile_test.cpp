@@ -99,8 +99,8 @@ TEST(MathCheckTest, ReportsTheLibrarysErrors) {
   EXPECT_TRUE(CheckedMathCall(r, [] { return std::exp(1.0); }));
   EXPECT_DOUBLE_EQ(r, std::exp(1.0));
   volatile double big = 1000, tiny = -1000, neg = -8, third = 1.0 / 3;
-  EXPECT_FALSE(CheckedMathCall(r, [&] { return std::exp(big); }));    // overflow
-  EXPECT_FALSE(CheckedMathCall(r, [&] { return std::exp(tiny); }));   // underflow
+  EXPECT_FALSE(CheckedMathCall(r, [&] { return std::exp(big); }));         // overflow
+  EXPECT_FALSE(CheckedMathCall(r, [&] { return std::exp(tiny); }));        // underflow
   EXPECT_FALSE(CheckedMathCall(r, [&] { return std::pow(neg, third); }));  // domain
   EXPECT_FALSE(CheckedMathCall(r, [&] { return std::log(0.0 * big); }));   // singularity
   EXPECT_TRUE(CheckedMathCall(r, [&] { return std::pow(neg, 2.0); }));

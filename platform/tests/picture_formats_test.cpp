@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/canvas_test_util.h"
 #include "platform/gif/gif_image.h"
 #include "platform/testing/image_compare.h"
+#include "platform/tests/canvas_test_util.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/picture.h"
 
@@ -50,7 +50,10 @@ struct GifFrame {
 };
 Bytes MakeGif(int w, int h, const std::vector<TColor>& palette, const std::vector<GifFrame>& frames) {
   Bytes b{'G', 'I', 'F', '8', '9', 'a'};
-  auto le16 = [&](int v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); };
+  auto le16 = [&](int v) {
+    b.push_back(std::uint8_t(v));
+    b.push_back(std::uint8_t(v >> 8));
+  };
   le16(w);
   le16(h);
   b.push_back(0xF1);  // global colour table of 4 entries
@@ -80,7 +83,11 @@ Bytes MakeGif(int w, int h, const std::vector<TColor>& palette, const std::vecto
     auto code = [&](int c) {
       acc |= std::uint32_t(c) << nbits;
       nbits += 3;
-      while (nbits >= 8) { data.push_back(std::uint8_t(acc)); acc >>= 8; nbits -= 8; }
+      while (nbits >= 8) {
+        data.push_back(std::uint8_t(acc));
+        acc >>= 8;
+        nbits -= 8;
+      }
     };
     for (std::size_t i = 0; i < f.pixels.size(); ++i) {
       if (i % 2 == 0) code(4);  // clear
@@ -102,13 +109,24 @@ Bytes MakeGif(int w, int h, const std::vector<TColor>& palette, const std::vecto
 // A GIF of a large screen and many one-pixel frames: a small file whose
 // frames, each a picture of the screen, would take screen x frames pixels.
 Bytes ScreenOfSmallFrames(int screen, int frames) {
-  Bytes b{'G', 'I', 'F', '8', '9', 'a', std::uint8_t(screen), std::uint8_t(screen >> 8), std::uint8_t(screen),
-          std::uint8_t(screen >> 8), 0xF1, 0, 0};
+  Bytes b{'G',
+          'I',
+          'F',
+          '8',
+          '9',
+          'a',
+          std::uint8_t(screen),
+          std::uint8_t(screen >> 8),
+          std::uint8_t(screen),
+          std::uint8_t(screen >> 8),
+          0xF1,
+          0,
+          0};
   for (int i = 0; i < 4; ++i) b.insert(b.end(), {std::uint8_t(i * 60), 0, 0});
   for (int i = 0; i < frames; ++i) {
-    b.insert(b.end(), {0x21, 0xF9, 4, 0x04, 1, 0, 0, 0});               // keep, 10 ms
+    b.insert(b.end(), {0x21, 0xF9, 4, 0x04, 1, 0, 0, 0});                // keep, 10 ms
     b.insert(b.end(), {0x2C, std::uint8_t(i), 0, 0, 0, 1, 0, 1, 0, 0});  // 1 x 1 at (i, 0)
-    b.insert(b.end(), {2, 2, 0x44, 0x01, 0});                         // clear, pixel 0, end
+    b.insert(b.end(), {2, 2, 0x44, 0x01, 0});                            // clear, pixel 0, end
   }
   b.push_back(0x3B);
   return b;
@@ -118,7 +136,9 @@ Bytes ScreenOfSmallFrames(int screen, int frames) {
 // `pixelBytes` bytes of its pixels.
 Bytes TruncatedBmp(int w, int h, std::size_t pixelBytes) {
   Bytes b{'B', 'M'};
-  auto le32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+  auto le32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
+  };
   le32(std::uint32_t(54 + pixelBytes));
   le32(0);
   le32(54);
@@ -159,7 +179,10 @@ TEST(PictureJpeg, DamagedDataRaisesAndLeavesTheImageAlone) {
   TJPEGImage jpg;
   jpg.Assign(src.get());
   const Bytes good = jpg.SaveToBytes();
-  struct Case { const char* what; Bytes data; };
+  struct Case {
+    const char* what;
+    Bytes data;
+  };
   Bytes flipped = good;
   for (std::size_t i = 2; i < 40 && i < flipped.size(); ++i) flipped[i] = 0xFF;
   const Case cases[] = {
@@ -194,7 +217,10 @@ TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
   std::size_t sof = 2;
   while (sof + 9 < good.size() && !(good[sof] == 0xFF && good[sof + 1] == 0xC0)) ++sof;
   ASSERT_LT(sof + 9, good.size());
-  struct Case { int w, h; const char* message; };
+  struct Case {
+    int w, h;
+    const char* message;
+  };
   for (const Case& c : {Case{15107, 10220, "remature end of input"}, Case{256, 256, "premature end of data segment"}}) {
     Bytes data = good;
     data[sof + 5] = std::uint8_t(c.h >> 8);
@@ -206,9 +232,7 @@ TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
     try {
       img.LoadFromBytes(data.data(), data.size());
       ADD_FAILURE() << c.w << " x " << c.h << ": no exception";
-    } catch (const EInvalidGraphic& e) {
-      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
-    }
+    } catch (const EInvalidGraphic& e) { EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message(); }
     EXPECT_EQ(img.Width(), 8);
     // The same through the picture loader, which shares the codec.
     TBitmap pic(3, 3);
@@ -221,23 +245,19 @@ TEST(PictureJpeg, ArithmeticCodingIsRefused) {
   // An 8 x 8 grey picture, arithmetic-coded: a few bytes can declare a huge
   // flat picture this way, and the decoder makes up data that ends early.
   const Bytes data{
-      0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01,
-      0x00, 0x01, 0x00, 0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x08, 0x06, 0x06, 0x07, 0x06, 0x05, 0x08,
-      0x07, 0x07, 0x07, 0x09, 0x09, 0x08, 0x0A, 0x0C, 0x14, 0x0D, 0x0C, 0x0B, 0x0B, 0x0C, 0x19, 0x12,
-      0x13, 0x0F, 0x14, 0x1D, 0x1A, 0x1F, 0x1E, 0x1D, 0x1A, 0x1C, 0x1C, 0x20, 0x24, 0x2E, 0x27, 0x20,
-      0x22, 0x2C, 0x23, 0x1C, 0x1C, 0x28, 0x37, 0x29, 0x2C, 0x30, 0x31, 0x34, 0x34, 0x34, 0x1F, 0x27,
-      0x39, 0x3D, 0x38, 0x32, 0x3C, 0x2E, 0x33, 0x34, 0x32, 0xFF, 0xC9, 0x00, 0x0B, 0x08, 0x00, 0x08,
-      0x00, 0x08, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xCC, 0x00, 0x06, 0x00, 0x10, 0x10, 0x05, 0xFF, 0xDA,
-      0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xFE, 0xAF, 0x52, 0x07, 0xDD, 0xE7, 0xD0, 0xFF,
-      0xD9,
+      0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00,
+      0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x08, 0x06, 0x06, 0x07, 0x06, 0x05, 0x08, 0x07, 0x07, 0x07, 0x09, 0x09, 0x08,
+      0x0A, 0x0C, 0x14, 0x0D, 0x0C, 0x0B, 0x0B, 0x0C, 0x19, 0x12, 0x13, 0x0F, 0x14, 0x1D, 0x1A, 0x1F, 0x1E, 0x1D, 0x1A,
+      0x1C, 0x1C, 0x20, 0x24, 0x2E, 0x27, 0x20, 0x22, 0x2C, 0x23, 0x1C, 0x1C, 0x28, 0x37, 0x29, 0x2C, 0x30, 0x31, 0x34,
+      0x34, 0x34, 0x1F, 0x27, 0x39, 0x3D, 0x38, 0x32, 0x3C, 0x2E, 0x33, 0x34, 0x32, 0xFF, 0xC9, 0x00, 0x0B, 0x08, 0x00,
+      0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xCC, 0x00, 0x06, 0x00, 0x10, 0x10, 0x05, 0xFF, 0xDA, 0x00, 0x08,
+      0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xFE, 0xAF, 0x52, 0x07, 0xDD, 0xE7, 0xD0, 0xFF, 0xD9,
   };
   TJPEGImage img;
   try {
     img.LoadFromBytes(data.data(), data.size());
     FAIL() << "no exception";
-  } catch (const EInvalidGraphic& e) {
-    EXPECT_NE(e.Message().find("arithmetic"), std::string::npos) << e.Message();
-  }
+  } catch (const EInvalidGraphic& e) { EXPECT_NE(e.Message().find("arithmetic"), std::string::npos) << e.Message(); }
   EXPECT_EQ(img.Width(), 0);
 }
 
@@ -296,7 +316,8 @@ TEST(PictureGif, LoadsEveryFrameWithItsDelay) {
     const TBitmap* frame = gif.Frame(f);
     ASSERT_NE(frame, nullptr);
     for (int i = 0; i < 12; ++i)
-      EXPECT_EQ(PixelToColor(frame->Row(i / 4)[i % 4]) & 0xFFFFFF, pal[std::size_t(frames[std::size_t(f)].pixels[std::size_t(i)])])
+      EXPECT_EQ(PixelToColor(frame->Row(i / 4)[i % 4]) & 0xFFFFFF,
+                pal[std::size_t(frames[std::size_t(f)].pixels[std::size_t(i)])])
           << "frame " << f << " pixel " << i;
   }
   EXPECT_EQ(gif.Frame(3), nullptr);
@@ -319,8 +340,7 @@ TEST(PictureGif, LoadsEveryFrameWithItsDelay) {
 TEST(PictureGif, TransparentPixelsShowTheFrameBelow) {
   const std::vector<TColor> pal{clWhite, clRed, clBlue, clLime};
   const std::vector<GifFrame> frames{
-      {{1, 1, 1, 1}, 10, -1},
-      {{2, 3, 3, 2}, 10, 3},  // index 3 transparent
+      {{1, 1, 1, 1}, 10, -1}, {{2, 3, 3, 2}, 10, 3},  // index 3 transparent
   };
   TGIFImage gif;
   const Bytes data = MakeGif(2, 2, pal, frames);

@@ -6,11 +6,13 @@ TEST(Regions, ConcavePolygonHoldsOnlyItsInside) {
   // A U shape: two prongs joined at the bottom.
   const POINT u[] = {{0, 0}, {10, 0}, {10, 20}, {20, 20}, {20, 0}, {30, 0}, {30, 30}, {0, 30}};
   HRGN rgn = CreatePolygonRgn(u, 8, ALTERNATE);
-  struct Case { int x, y; bool in; };
+  struct Case {
+    int x, y;
+    bool in;
+  };
   const Case cases[] = {
-      {5, 5, true},   {25, 5, true},  {15, 5, false},  {15, 19, false}, {15, 20, true}, {15, 25, true},
-      {0, 0, true},   {29, 29, true}, {30, 15, false}, {5, 30, false},  {9, 10, true},  {10, 10, false},
-      {-1, 5, false}, {20, 10, true},
+      {5, 5, true},   {25, 5, true},   {15, 5, false}, {15, 19, false}, {15, 20, true},  {15, 25, true}, {0, 0, true},
+      {29, 29, true}, {30, 15, false}, {5, 30, false}, {9, 10, true},   {10, 10, false}, {-1, 5, false}, {20, 10, true},
   };
   for (const Case& c : cases) EXPECT_EQ(PtInRegion(rgn, c.x, c.y), c.in) << c.x << "," << c.y;
   const RECT gap{12, 2, 18, 18}, across{12, 2, 18, 22};

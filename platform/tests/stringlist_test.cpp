@@ -28,15 +28,11 @@ TEST_P(SetTextTable, SplitsAtEveryLineEnd) {
   EXPECT_EQ(lines_of(l), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, SetTextTable, ::testing::Values(
-    SplitCase{"", {}},
-    SplitCase{"a", {"a"}},
-    SplitCase{"a\r\nb\r\n", {"a", "b"}},
-    SplitCase{"a\nb", {"a", "b"}},
-    SplitCase{"a\rb\r", {"a", "b"}},
-    SplitCase{"a\r\n\r\nb", {"a", "", "b"}},
-    SplitCase{"\n", {""}},
-    SplitCase{"a\n\r\nb", {"a", "", "b"}}));
+INSTANTIATE_TEST_SUITE_P(LineEnds, SetTextTable,
+                         ::testing::Values(SplitCase{"", {}}, SplitCase{"a", {"a"}},
+                                           SplitCase{"a\r\nb\r\n", {"a", "b"}}, SplitCase{"a\nb", {"a", "b"}},
+                                           SplitCase{"a\rb\r", {"a", "b"}}, SplitCase{"a\r\n\r\nb", {"a", "", "b"}},
+                                           SplitCase{"\n", {""}}, SplitCase{"a\n\r\nb", {"a", "", "b"}}));
 
 TEST(StringList, TextEndsEveryLineWithCrLf) {
   TStringList l;
@@ -65,9 +61,7 @@ TEST(StringList, EditingAndIndexErrors) {
   EXPECT_THROW(l.Delete(3), ERangeError);
   try {
     l.Delete(7);
-  } catch (const ERangeError& e) {
-    EXPECT_STREQ(e.what(), "List index out of bounds (7)");
-  }
+  } catch (const ERangeError& e) { EXPECT_STREQ(e.what(), "List index out of bounds (7)"); }
   EXPECT_EQ(l.Count(), 3);
 }
 
@@ -116,8 +110,14 @@ TEST(StringList, ChangeHookRunsAfterEveryChangeAndOncePerBatch) {
   TStringList l;
   int hook = 0, events = 0;
   int countSeen = -1;
-  l.SetChangeHook([&] { ++hook; countSeen = l.Count(); });
-  l.OnChange = [&](TObject* sender) { ++events; EXPECT_EQ(sender, &l); };
+  l.SetChangeHook([&] {
+    ++hook;
+    countSeen = l.Count();
+  });
+  l.OnChange = [&](TObject* sender) {
+    ++events;
+    EXPECT_EQ(sender, &l);
+  };
   l.Add("a");
   EXPECT_EQ(countSeen, 1) << "the hook sees the list after the change";
   l.SetStrings(0, "b");

@@ -34,15 +34,15 @@ TEST_P(PathTextTable, SplitsAtTheLastSeparator) {
   EXPECT_EQ(ExtractFileExt(c.path).str(), c.ext);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PathTextTable, ::testing::Values(
-    PathCase{"res\\ground.pic", "res\\", "ground.pic", ".pic"},
-    PathCase{"/opt/lab/mechsim", "/opt/lab/", "mechsim", ""},
-    PathCase{"C:\\a.b\\file", "C:\\a.b\\", "file", ""},
-    PathCase{"d:x.exp", "d:", "x.exp", ".exp"},
-    PathCase{"a/b.tar.gz", "a/", "b.tar.gz", ".gz"},
-    PathCase{"name", "", "name", ""},
-    // A GBK character whose trail byte is '\\' is no separator.
-    PathCase{"doc\\\x81\x5c.exp", "doc\\", "\x81\x5c.exp", ".exp"}));
+INSTANTIATE_TEST_SUITE_P(Paths, PathTextTable,
+                         ::testing::Values(PathCase{"res\\ground.pic", "res\\", "ground.pic", ".pic"},
+                                           PathCase{"/opt/lab/mechsim", "/opt/lab/", "mechsim", ""},
+                                           PathCase{"C:\\a.b\\file", "C:\\a.b\\", "file", ""},
+                                           PathCase{"d:x.exp", "d:", "x.exp", ".exp"},
+                                           PathCase{"a/b.tar.gz", "a/", "b.tar.gz", ".gz"},
+                                           PathCase{"name", "", "name", ""},
+                                           // A GBK character whose trail byte is '\\' is no separator.
+                                           PathCase{"doc\\\x81\x5c.exp", "doc\\", "\x81\x5c.exp", ".exp"}));
 
 TEST(PathText, ChangeFileExtAndFileDir) {
   EXPECT_EQ(ChangeFileExt("a\\b.exp", ".bak").str(), "a\\b.bak");
@@ -217,9 +217,7 @@ TEST(Streams, FileStreamOpenErrorsNameTheFile) {
   try {
     TFileStream fs(dir.path("absent.exo"), fmOpenRead | fmShareDenyNone);
     FAIL() << "opened a missing file";
-  } catch (const EFOpenError& e) {
-    EXPECT_NE(std::string(e.what()).find("absent.exo"), std::string::npos) << e.what();
-  }
+  } catch (const EFOpenError& e) { EXPECT_NE(std::string(e.what()).find("absent.exo"), std::string::npos) << e.what(); }
   EXPECT_THROW(TFileStream(dir.path(""), fmOpenRead), EFOpenError) << "a folder is no file";
 }
 
@@ -231,8 +229,7 @@ TEST(Streams, FileStreamCreateReplacesOnlyWhenTheWriteSucceeds) {
     fs.WriteBuffer("half", 4);
     EXPECT_EQ(ReadRaw(dir.native("doc.exo")), "old") << "nothing replaced while writing";
     throw EWriteError("the writer gave up");
-  } catch (const EWriteError&) {
-  }
+  } catch (const EWriteError&) {}
   EXPECT_EQ(ReadRaw(dir.native("doc.exo")), "old");
   EXPECT_EQ(entries_in(dir.folder()), 1);
 

@@ -66,8 +66,9 @@ TEST(IniFile, GbkWritesRoundTripWithCrLfAndKeepComments) {
     }
     ini.UpdateFile();
   }
-  EXPECT_EQ(ReadRaw(dir.native("lab.ini")),
-            std::string("; keep me\r\n[Old]\r\nA=2\r\nB=1\r\nG=9.8\r\n\r\n[实验]\r\n标题=单摆 实验\r\nLead=\" x\"\r\n"));
+  EXPECT_EQ(
+      ReadRaw(dir.native("lab.ini")),
+      std::string("; keep me\r\n[Old]\r\nA=2\r\nB=1\r\nG=9.8\r\n\r\n[实验]\r\n标题=单摆 实验\r\nLead=\" x\"\r\n"));
   TIniFile back(dir.path("lab.ini"));
   EXPECT_EQ(back.ReadString("实验", "标题", ""), "单摆 实验");
   EXPECT_EQ(back.ReadString("实验", "Lead", ""), " x");

@@ -99,8 +99,7 @@ TEST(Locale, ProbeAndSettingsChange) {
     EXPECT_EQ(GetLocaleInfoA(GetSystemDefaultLCID(), LOCALE_SDECIMAL, buf, sizeof buf), 2);
     EXPECT_STREQ(buf, ".");
     throw std::runtime_error("damaged document");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_EQ(DecimalSeparator(), ',');
   GetLocaleInfoA(GetSystemDefaultLCID(), LOCALE_SDECIMAL, buf, sizeof buf);
   EXPECT_STREQ(buf, ",");

@@ -20,7 +20,10 @@ char& AnsiString::operator[](int i) {
 }
 
 AnsiString AnsiString::SubString(int start, int count) const {
-  if (start < 1) { count += start - 1; start = 1; }
+  if (start < 1) {
+    count += start - 1;
+    start = 1;
+  }
   if (count <= 0 || start > Length()) return AnsiString();
   return AnsiString(s_.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
@@ -89,7 +92,10 @@ static AnsiString map_ascii(const std::string& s, F f) {
   std::string r = s;
   for (std::size_t i = 0; i < r.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(r[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < r.size()) { ++i; continue; }
+    if (c >= 0x81 && c <= 0xFE && i + 1 < r.size()) {
+      ++i;
+      continue;
+    }
     r[i] = static_cast<char>(f(c));
   }
   return AnsiString(r);

@@ -53,9 +53,18 @@ public:
   int ToIntDef(int def) const;
   double ToDouble() const;
 
-  AnsiString& operator+=(const AnsiString& o) { s_ += o.s_; return *this; }
-  AnsiString& operator+=(const char* o) { s_ += o; return *this; }
-  AnsiString& operator+=(char c) { s_ += c; return *this; }
+  AnsiString& operator+=(const AnsiString& o) {
+    s_ += o.s_;
+    return *this;
+  }
+  AnsiString& operator+=(const char* o) {
+    s_ += o;
+    return *this;
+  }
+  AnsiString& operator+=(char c) {
+    s_ += c;
+    return *this;
+  }
   friend AnsiString operator+(const AnsiString& a, const AnsiString& b) { return AnsiString(a.s_ + b.s_); }
   friend AnsiString operator+(const AnsiString& a, const char* b) { return AnsiString(a.s_ + b); }
   friend AnsiString operator+(const char* a, const AnsiString& b) { return AnsiString(a + b.s_); }

@@ -4,8 +4,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -181,9 +181,7 @@ void TApplication::HandleException(const std::exception& e) {
 void TApplication::Guard(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (const std::exception& e) {
-    HandleException(e);
-  } catch (...) {
+  } catch (const std::exception& e) { HandleException(e); } catch (...) {
     HandleException(Exception("Unknown exception"));
   }
 }

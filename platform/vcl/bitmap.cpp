@@ -101,9 +101,7 @@ void TBitmap::LoadFromFile(const AnsiString& path) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());
-  } catch (const EInvalidGraphic& e) {
-    throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
-  }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
 }
 
 void TBitmap::SaveToFile(const AnsiString& path) const { picture_file::WriteAll(path, SaveToBytes()); }

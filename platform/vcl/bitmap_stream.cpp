@@ -40,7 +40,8 @@ void TBitmap::LoadFromStream(TStream& s) {
   ReadExactly(s, buf, 14 + 4);
   if (buf[0] != 'B' || buf[1] != 'M') Fail("not a BMP file image (no \"BM\" signature)");
   const std::uint32_t headerSize = U32(buf, 14);
-  if (headerSize != 12 && (headerSize < 40 || headerSize > 1024)) Fail("unknown header size " + std::to_string(headerSize));
+  if (headerSize != 12 && (headerSize < 40 || headerSize > 1024))
+    Fail("unknown header size " + std::to_string(headerSize));
   ReadExactly(s, buf, headerSize - 4);
   std::int64_t width, height;
   unsigned bpp, compression = 0;

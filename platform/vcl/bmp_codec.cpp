@@ -104,7 +104,9 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
   } else if (compression != 0) {
     Fail("compressed bitmaps (method " + std::to_string(compression) + ") are not supported");
   } else if (bpp == 16) {
-    masks[0] = 0x7C00; masks[1] = 0x03E0; masks[2] = 0x001F;
+    masks[0] = 0x7C00;
+    masks[1] = 0x03E0;
+    masks[2] = 0x001F;
   }
 
   // Palette.
@@ -155,7 +157,9 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
           p = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v);
           break;
         }
-        case 24: p = std::uint32_t(src[3 * x]) | (std::uint32_t(src[3 * x + 1]) << 8) | (std::uint32_t(src[3 * x + 2]) << 16); break;
+        case 24:
+          p = std::uint32_t(src[3 * x]) | (std::uint32_t(src[3 * x + 1]) << 8) | (std::uint32_t(src[3 * x + 2]) << 16);
+          break;
         default: {
           const std::uint8_t* q = src + 4 * x;
           const std::uint32_t v = std::uint32_t(q[0]) | (std::uint32_t(q[1]) << 8) | (std::uint32_t(q[2]) << 16) |

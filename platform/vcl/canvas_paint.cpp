@@ -12,12 +12,24 @@ std::optional<std::uint32_t> BrushPixel(const TBrush& brush, int x, int y) {
   switch (brush.Style) {
     case bsSolid: return c;
     case bsClear: return std::nullopt;
-    case bsHorizontal: if (hy == 0) return c; break;
-    case bsVertical: if (hx == 0) return c; break;
-    case bsFDiagonal: if (hx == hy) return c; break;                // top-left to bottom-right
-    case bsBDiagonal: if (hx == ((8 - hy) & 7)) return c; break;    // bottom-left to top-right
-    case bsCross: if (hx == 0 || hy == 0) return c; break;
-    case bsDiagCross: if (hx == hy || hx == ((8 - hy) & 7)) return c; break;
+    case bsHorizontal:
+      if (hy == 0) return c;
+      break;
+    case bsVertical:
+      if (hx == 0) return c;
+      break;
+    case bsFDiagonal:
+      if (hx == hy) return c;
+      break;  // top-left to bottom-right
+    case bsBDiagonal:
+      if (hx == ((8 - hy) & 7)) return c;
+      break;  // bottom-left to top-right
+    case bsCross:
+      if (hx == 0 || hy == 0) return c;
+      break;
+    case bsDiagCross:
+      if (hx == hy || hx == ((8 - hy) & 7)) return c;
+      break;
   }
   return std::nullopt;
 }
@@ -125,10 +137,26 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
     b.sh = b.h;
   }
   bool flipX = false, flipY = false;
-  if (b.w < 0) { b.x += b.w; b.w = -b.w; flipX = !flipX; }
-  if (b.h < 0) { b.y += b.h; b.h = -b.h; flipY = !flipY; }
-  if (b.sw < 0) { b.sx += b.sw; b.sw = -b.sw; flipX = !flipX; }
-  if (b.sh < 0) { b.sy += b.sh; b.sh = -b.sh; flipY = !flipY; }
+  if (b.w < 0) {
+    b.x += b.w;
+    b.w = -b.w;
+    flipX = !flipX;
+  }
+  if (b.h < 0) {
+    b.y += b.h;
+    b.h = -b.h;
+    flipY = !flipY;
+  }
+  if (b.sw < 0) {
+    b.sx += b.sw;
+    b.sw = -b.sw;
+    flipX = !flipX;
+  }
+  if (b.sh < 0) {
+    b.sy += b.sh;
+    b.sh = -b.sh;
+    flipY = !flipY;
+  }
   if (useSource && (b.sw == 0 || b.sh == 0)) return true;
 
   static const TBrush kBlack{clBlack, bsSolid};

@@ -108,8 +108,10 @@ unsigned short VirtualKeyOf(const QKeyEvent* e) {
   if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<unsigned short>(VK_F1 + (k - Qt::Key_F1));
   switch (k) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
@@ -149,10 +151,13 @@ Qt::CursorShape CursorShapeOf(TCursor c) {
     case crSizeNWSE: return Qt::SizeFDiagCursor;
     case crSizeWE: return Qt::SizeHorCursor;
     case crUpArrow: return Qt::UpArrowCursor;
-    case crHourGlass: case crSQLWait: return Qt::WaitCursor;
+    case crHourGlass:
+    case crSQLWait: return Qt::WaitCursor;
     case crAppStart: return Qt::BusyCursor;
-    case crDrag: case crMultiDrag: return Qt::DragCopyCursor;
-    case crNoDrop: case crNo: return Qt::ForbiddenCursor;
+    case crDrag:
+    case crMultiDrag: return Qt::DragCopyCursor;
+    case crNoDrop:
+    case crNo: return Qt::ForbiddenCursor;
     case crHSplit: return Qt::SplitHCursor;
     case crVSplit: return Qt::SplitVCursor;
     case crHelp: return Qt::WhatsThisCursor;
@@ -171,8 +176,7 @@ void AttachWidget(TControl* c, QWidget* w, QWidget* container) {
 
 // ---- TControl ---------------------------------------------------------------
 
-TControl::TControl(TComponent* owner)
-    : TComponent(owner), Font(new TFont), impl_(std::make_unique<TControlImpl>()) {
+TControl::TControl(TComponent* owner) : TComponent(owner), Font(new TFont), impl_(std::make_unique<TControlImpl>()) {
   EnsureApplication();
 }
 
@@ -204,14 +208,26 @@ TControl::~TControl() {
   delete Font;
 }
 
-#define WIDGET_OR(value) \
+#define WIDGET_OR(value)      \
   QWidget* w = impl_->widget; \
   if (!w) return value
 
-int TControl::GetLeft() const { WIDGET_OR(0); return w->x(); }
-int TControl::GetTop() const { WIDGET_OR(0); return w->y(); }
-int TControl::GetWidth() const { WIDGET_OR(0); return w->width(); }
-int TControl::GetHeight() const { WIDGET_OR(0); return w->height(); }
+int TControl::GetLeft() const {
+  WIDGET_OR(0);
+  return w->x();
+}
+int TControl::GetTop() const {
+  WIDGET_OR(0);
+  return w->y();
+}
+int TControl::GetWidth() const {
+  WIDGET_OR(0);
+  return w->width();
+}
+int TControl::GetHeight() const {
+  WIDGET_OR(0);
+  return w->height();
+}
 void TControl::SetLeft(int v) { SetBounds(v, GetTop(), GetWidth(), GetHeight()); }
 void TControl::SetTop(int v) { SetBounds(GetLeft(), v, GetWidth(), GetHeight()); }
 void TControl::SetWidth(int v) { SetBounds(GetLeft(), GetTop(), v, GetHeight()); }
@@ -327,11 +343,21 @@ void TControl::SetCursor(TCursor c) {
   else w->setCursor(QCursor(CursorShapeOf(c)));
 }
 
-void TControl::Invalidate() { if (QWidget* w = impl_->widget) w->update(); }
-void TControl::Repaint() { if (QWidget* w = impl_->widget) w->repaint(); }
-void TControl::Update() { if (QWidget* w = impl_->widget) w->repaint(); }
-void TControl::BringToFront() { if (QWidget* w = impl_->widget) w->raise(); }
-void TControl::SendToBack() { if (QWidget* w = impl_->widget) w->lower(); }
+void TControl::Invalidate() {
+  if (QWidget* w = impl_->widget) w->update();
+}
+void TControl::Repaint() {
+  if (QWidget* w = impl_->widget) w->repaint();
+}
+void TControl::Update() {
+  if (QWidget* w = impl_->widget) w->repaint();
+}
+void TControl::BringToFront() {
+  if (QWidget* w = impl_->widget) w->raise();
+}
+void TControl::SendToBack() {
+  if (QWidget* w = impl_->widget) w->lower();
+}
 
 TPoint TControl::ClientToScreen(TPoint p) const {
   QWidget* w = impl_->widget;
@@ -357,7 +383,8 @@ TForm* TControl::GetParentForm() const {
 }
 
 std::vector<AnsiString> TControl::GetTexts(TTextKind kind) const {
-  if (kind == TTextKind::Caption) return caption_translatable_ ? std::vector<AnsiString>{GetCaption()} : std::vector<AnsiString>{};
+  if (kind == TTextKind::Caption)
+    return caption_translatable_ ? std::vector<AnsiString>{GetCaption()} : std::vector<AnsiString>{};
   if (kind == TTextKind::Hint) return {hint_};
   return {};
 }
@@ -491,10 +518,22 @@ void TWinControl::Realign() {
       if (c->align_ != pass || !c->visible_) continue;
       const int h = c->GetHeight(), w = c->GetWidth();
       switch (pass) {
-        case alTop: place(c, l, t, r - l, h); t += h; break;
-        case alBottom: place(c, l, b - h, r - l, h); b -= h; break;
-        case alLeft: place(c, l, t, w, b - t); l += w; break;
-        case alRight: place(c, r - w, t, w, b - t); r -= w; break;
+        case alTop:
+          place(c, l, t, r - l, h);
+          t += h;
+          break;
+        case alBottom:
+          place(c, l, b - h, r - l, h);
+          b -= h;
+          break;
+        case alLeft:
+          place(c, l, t, w, b - t);
+          l += w;
+          break;
+        case alRight:
+          place(c, r - w, t, w, b - t);
+          r -= w;
+          break;
         default: place(c, l, t, r - l, b - t); break;
       }
     }
@@ -525,22 +564,29 @@ TShortCut TextToShortCut(const AnsiString& text) {
   std::string s = text.UpperCase().str();
   unsigned short mods = 0;
   for (;;) {
-    if (s.rfind("CTRL+", 0) == 0) { mods |= scCtrl; s.erase(0, 5); }
-    else if (s.rfind("SHIFT+", 0) == 0) { mods |= scShift; s.erase(0, 6); }
-    else if (s.rfind("ALT+", 0) == 0) { mods |= scAlt; s.erase(0, 4); }
-    else break;
+    if (s.rfind("CTRL+", 0) == 0) {
+      mods |= scCtrl;
+      s.erase(0, 5);
+    } else if (s.rfind("SHIFT+", 0) == 0) {
+      mods |= scShift;
+      s.erase(0, 6);
+    } else if (s.rfind("ALT+", 0) == 0) {
+      mods |= scAlt;
+      s.erase(0, 4);
+    } else break;
   }
   unsigned short key = 0;
-  if (s.size() == 1 && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= '0' && s[0] <= '9'))) key = static_cast<unsigned char>(s[0]);
+  if (s.size() == 1 && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= '0' && s[0] <= '9')))
+    key = static_cast<unsigned char>(s[0]);
   else if (s.size() >= 2 && s[0] == 'F' && std::all_of(s.begin() + 1, s.end(), ::isdigit)) {
     int n = std::stoi(s.substr(1));
     if (n >= 1 && n <= 12) key = static_cast<unsigned short>(VK_F1 + n - 1);
   } else {
     static const std::pair<const char*, unsigned short> names[] = {
-        {"DEL", VK_DELETE}, {"DELETE", VK_DELETE}, {"INS", VK_INSERT}, {"INSERT", VK_INSERT},
-        {"ESC", VK_ESCAPE}, {"ENTER", VK_RETURN}, {"SPACE", VK_SPACE}, {"TAB", VK_TAB},
-        {"BKSP", VK_BACK}, {"HOME", VK_HOME}, {"END", VK_END}, {"PGUP", VK_PRIOR}, {"PGDN", VK_NEXT},
-        {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP}, {"DOWN", VK_DOWN}};
+        {"DEL", VK_DELETE},   {"DELETE", VK_DELETE}, {"INS", VK_INSERT}, {"INSERT", VK_INSERT}, {"ESC", VK_ESCAPE},
+        {"ENTER", VK_RETURN}, {"SPACE", VK_SPACE},   {"TAB", VK_TAB},    {"BKSP", VK_BACK},     {"HOME", VK_HOME},
+        {"END", VK_END},      {"PGUP", VK_PRIOR},    {"PGDN", VK_NEXT},  {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},
+        {"UP", VK_UP},        {"DOWN", VK_DOWN}};
     for (auto& [name, vk] : names)
       if (s == name) key = vk;
   }

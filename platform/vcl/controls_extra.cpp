@@ -419,7 +419,7 @@ void TStringGrid::SetDefaultRowHeight(int h) {
 void TStringGrid::SetEditing(bool v) {
   editing_ = v;
   WidgetAs<QTableWidget>(this)->setEditTriggers(v ? QAbstractItemView::AllEditTriggers
-                                                   : QAbstractItemView::NoEditTriggers);
+                                                  : QAbstractItemView::NoEditTriggers);
   Shape();
 }
 
@@ -452,8 +452,10 @@ void TBevel::SetShape(TBevelShape s) {
   shape_ = s;
   auto* w = WidgetAs<QFrame>(this);
   switch (s) {
-    case bsLeftLine: case bsRightLine: w->setFrameStyle(QFrame::VLine | QFrame::Sunken); break;
-    case bsTopLine: case bsBottomLine: w->setFrameStyle(QFrame::HLine | QFrame::Sunken); break;
+    case bsLeftLine:
+    case bsRightLine: w->setFrameStyle(QFrame::VLine | QFrame::Sunken); break;
+    case bsTopLine:
+    case bsBottomLine: w->setFrameStyle(QFrame::HLine | QFrame::Sunken); break;
     case bsSpacer: w->setFrameStyle(QFrame::NoFrame); break;
     default: w->setFrameStyle(QFrame::Box | QFrame::Sunken); break;
   }

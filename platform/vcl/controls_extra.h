@@ -189,9 +189,21 @@ private:
 };
 
 enum TGridOption {
-  goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
-  goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect,
-  goAlwaysShowEditor, goThumbTracking
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking
 };
 
 using TSelectCellEvent = std::function<void(TObject* sender, int col, int row, bool& can_select)>;
@@ -237,7 +249,10 @@ public:
     CellRef(TStringGrid* g, int c, int r) : g_(g), c_(c), r_(r) {}
     operator AnsiString() const { return g_->GetCell(c_, r_); }
     AnsiString get() const { return g_->GetCell(c_, r_); }
-    CellRef& operator=(const AnsiString& v) { g_->SetCell(c_, r_, v); return *this; }
+    CellRef& operator=(const AnsiString& v) {
+      g_->SetCell(c_, r_, v);
+      return *this;
+    }
     CellRef& operator=(const CellRef& o) { return *this = o.get(); }
 
   private:

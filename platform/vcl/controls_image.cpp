@@ -45,8 +45,7 @@ TCanvas* TImage::GetCanvas() const {
 }
 
 void TImage::PictureChanged() {
-  if (auto_size_ && !Picture->Bitmap->Empty() &&
-      (GetWidth() != Picture->Width() || GetHeight() != Picture->Height()))
+  if (auto_size_ && !Picture->Bitmap->Empty() && (GetWidth() != Picture->Width() || GetHeight() != Picture->Height()))
     SetBounds(GetLeft(), GetTop(), Picture->Width(), Picture->Height());
   Invalidate();
 }

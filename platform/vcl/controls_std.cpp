@@ -486,7 +486,7 @@ void TListBox::SetItemIndex(int i) {
 void TListBox::SetMultiSelect(bool v) {
   multi_select_ = v;
   WidgetAs<QListWidget>(this)->setSelectionMode(v ? QAbstractItemView::ExtendedSelection
-                                                   : QAbstractItemView::SingleSelection);
+                                                  : QAbstractItemView::SingleSelection);
 }
 
 int TListBox::GetSelCount() const {

@@ -13,8 +13,8 @@ HCURSOR CreateCursorFromBitmap(const TBitmap& picture, int hot_x, int hot_y) {
   EnsureApplication();
   const TColor key_colour = ColorToRGB(picture.TransparentColor());
   // Pixel words are 0x00RRGGBB; a TColor is 0x00BBGGRR.
-  const std::uint32_t key = static_cast<std::uint32_t>((GetRValue(key_colour) << 16) | (GetGValue(key_colour) << 8) |
-                                                       GetBValue(key_colour));
+  const std::uint32_t key =
+      static_cast<std::uint32_t>((GetRValue(key_colour) << 16) | (GetGValue(key_colour) << 8) | GetBValue(key_colour));
   const QImage img = ToQImage(picture, picture.Transparent() ? &key : nullptr);
   return KeepCursor(QCursor(QPixmap::fromImage(img), hot_x, hot_y));
 }

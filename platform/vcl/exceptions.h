@@ -11,14 +11,28 @@ public:
 };
 
 // Text that is not a number of the asked kind.
-class EConvertError : public Exception { using Exception::Exception; };
+class EConvertError : public Exception {
+  using Exception::Exception;
+};
 // An index outside a string or a list.
-class ERangeError : public Exception { using Exception::Exception; };
+class ERangeError : public Exception {
+  using Exception::Exception;
+};
 // A file that cannot be opened, read or written.
-class EFOpenError : public Exception { using Exception::Exception; };
+class EFOpenError : public Exception {
+  using Exception::Exception;
+};
 // A file that cannot be created (or replaced).
-class EFCreateError : public EFOpenError { using EFOpenError::EFOpenError; };
-class EReadError : public Exception { using Exception::Exception; };
-class EWriteError : public Exception { using Exception::Exception; };
+class EFCreateError : public EFOpenError {
+  using EFOpenError::EFOpenError;
+};
+class EReadError : public Exception {
+  using Exception::Exception;
+};
+class EWriteError : public Exception {
+  using Exception::Exception;
+};
 // A picture file that is missing, truncated or not a picture.
-class EInvalidGraphic : public Exception { using Exception::Exception; };
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
+};

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/vcl/gbk.h"
 #include "platform/vcl/fileutils_p.h"
+#include "platform/vcl/gbk.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ bool is_ascii(const std::string& s) {
 }
 
 // GBK program text -> native (UTF-8) text, nothing else.
-std::string to_native_text(const AnsiString& path) {
-  return is_ascii(path.str()) ? path.str() : GbkToUtf8(path);
-}
+std::string to_native_text(const AnsiString& path) { return is_ascii(path.str()) ? path.str() : GbkToUtf8(path); }
 
 AnsiString from_native_text(const std::string& s) { return is_ascii(s) ? AnsiString(s) : Utf8ToGbk(s); }
 
@@ -70,7 +68,6 @@ std::string find_entry_ignoring_case(const std::string& dir, const std::string& 
   closedir(d);
   return found;
 }
-
 
 [[noreturn]] void raise_open(const AnsiString& path, int err) {
   throw EFOpenError("Cannot open file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
@@ -187,9 +184,7 @@ bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists) {
   try {
     WriteFileAtomically(to, ReadFileBytes(from));
     return true;
-  } catch (const Exception&) {
-    return false;
-  }
+  } catch (const Exception&) { return false; }
 }
 
 AnsiString ExtractFilePath(const AnsiString& path) {

@@ -19,7 +19,7 @@ std::string MapPath(const AnsiString& path);
 // GBK turned into UTF-8. For paths of files that need not exist.
 std::string NativePath(const AnsiString& path);
 
-bool FileExists(const AnsiString& path);       // a regular file (or a link to one)
+bool FileExists(const AnsiString& path);  // a regular file (or a link to one)
 bool DirectoryExists(const AnsiString& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool ForceDirectories(const AnsiString& path);
@@ -34,7 +34,7 @@ bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists);
 AnsiString ExtractFilePath(const AnsiString& path);  // keeps the separator
 AnsiString ExtractFileDir(const AnsiString& path);   // without it
 AnsiString ExtractFileName(const AnsiString& path);
-AnsiString ExtractFileExt(const AnsiString& path);   // with the dot, "" if none
+AnsiString ExtractFileExt(const AnsiString& path);  // with the dot, "" if none
 AnsiString ChangeFileExt(const AnsiString& path, const AnsiString& ext);
 // An absolute path for a path relative to the current working folder (for
 // paths the user typed or gave on the command line).

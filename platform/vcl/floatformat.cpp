@@ -137,10 +137,8 @@ AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits)
   switch (format) {
     case ffGeneral:
       return AnsiString(format_general(to_decimal(v, precision, kNoLimit), precision, std::clamp(digits, 0, 4)));
-    case ffExponent:
-      return AnsiString(format_exponent(v, precision, std::clamp(digits, 0, 4)));
-    case ffFixed:
-      return AnsiString(format_fixed(v, precision, std::clamp(digits, 0, kMaxDigits), false));
+    case ffExponent: return AnsiString(format_exponent(v, precision, std::clamp(digits, 0, 4)));
+    case ffFixed: return AnsiString(format_fixed(v, precision, std::clamp(digits, 0, kMaxDigits), false));
     case ffNumber:
     case ffCurrency:  // no currency symbol: the programs show plain numbers
       return AnsiString(format_fixed(v, precision, std::clamp(digits, 0, kMaxDigits), true));

@@ -17,9 +17,9 @@
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/controls_std.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
-#include "platform/vcl/controls_std.h"
 #include "platform/win/keys.h"
 
 namespace {
@@ -27,9 +27,7 @@ namespace {
 // The form's client area: child controls, mouse input and painting.
 class FormClient : public ControlWidget<QWidget> {
 public:
-  explicit FormClient(TForm* f, QWidget* parent) : ControlWidget<QWidget>(f, parent) {
-    setMouseTracking(true);
-  }
+  explicit FormClient(TForm* f, QWidget* parent) : ControlWidget<QWidget>(f, parent) { setMouseTracking(true); }
 
 protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -69,8 +67,7 @@ protected:
   }
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && ctl_)
-      static_cast<TForm*>(ctl_)->DispatchActivate(isActiveWindow());
+    if (e->type() == QEvent::ActivationChange && ctl_) static_cast<TForm*>(ctl_)->DispatchActivate(isActiveWindow());
   }
 };
 
@@ -160,7 +157,8 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
   switch (b) {
     case bsNone: flags |= Qt::FramelessWindowHint; break;
     case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
-    case bsToolWindow: case bsSizeToolWin: flags = Qt::Tool; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
   }
   if (form_style_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
@@ -230,8 +228,8 @@ void TForm::DoCreate() {
 void TForm::PlaceOnShow() {
   FormWindow* w = WindowOf(this);
   if (!w) return;
-  QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                : QRect(0, 0, 1024, 768);
+  QRect area =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
   TForm* around = nullptr;
   if (position_ == poMainFormCenter) around = Application->MainForm;
   if (position_ == poOwnerFormCenter) around = dynamic_cast<TForm*>(GetOwner());
@@ -296,7 +294,10 @@ void TForm::Close() {
   }
   if (closing_) return;
   closing_ = true;
-  struct Reset { bool& b; ~Reset() { b = false; } } reset{closing_};
+  struct Reset {
+    bool& b;
+    ~Reset() { b = false; }
+  } reset{closing_};
   if (!CloseQuery()) return;
   TCloseAction action = caHide;
   if (OnClose) Application->Guard([&] { OnClose(this, action); });
@@ -308,7 +309,10 @@ void TForm::Close() {
   }
   switch (action) {
     case caMinimize: SetWindowState(wsMinimized); break;
-    case caFree: SetVisible(false); Release(); break;
+    case caFree:
+      SetVisible(false);
+      Release();
+      break;
     default: SetVisible(false); break;
   }
 }
@@ -331,7 +335,10 @@ TModalResult TForm::ShowModal() {
   DoCreate();
   modal_ = true;
   modal_result_ = mrNone;
-  struct EndModal { bool& m; ~EndModal() { m = false; } } end_modal{modal_};
+  struct EndModal {
+    bool& m;
+    ~EndModal() { m = false; }
+  } end_modal{modal_};
 
   if (seam::ModalDriver* driver = seam::ModalDriver::Current()) {
     SetVisible(true);

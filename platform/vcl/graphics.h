@@ -22,9 +22,7 @@
 
 // ---------------------------------------------------------------- colours
 
-inline constexpr TColor RGB(int r, int g, int b) {
-  return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
+inline constexpr TColor RGB(int r, int g, int b) { return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16)); }
 inline constexpr int GetRValue(TColor c) { return c & 0xFF; }
 inline constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
 inline constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
@@ -92,8 +90,22 @@ TColor ColorToRGB(TColor c);
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 // Binary raster operations of the pen (P = pen, D = destination).
 enum TPenMode {
-  pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-  pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+  pmBlack,
+  pmWhite,
+  pmNop,
+  pmNot,
+  pmCopy,
+  pmNotCopy,
+  pmMergePenNot,
+  pmMaskPenNot,
+  pmMergeNotPen,
+  pmMaskNotPen,
+  pmMerge,
+  pmNotMerge,
+  pmMask,
+  pmNotMask,
+  pmXor,
+  pmNotXor
 };
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
@@ -104,8 +116,14 @@ enum TFillStyle { fsSurface, fsBorder };
 class TFontStyles {
 public:
   TFontStyles() = default;
-  TFontStyles& operator<<(TFontStyle s) { bits_ |= 1u << s; return *this; }
-  TFontStyles& operator>>(TFontStyle s) { bits_ &= ~(1u << s); return *this; }
+  TFontStyles& operator<<(TFontStyle s) {
+    bits_ |= 1u << s;
+    return *this;
+  }
+  TFontStyles& operator>>(TFontStyle s) {
+    bits_ &= ~(1u << s);
+    return *this;
+  }
   bool Contains(TFontStyle s) const { return (bits_ >> s) & 1u; }
   bool Empty() const { return bits_ == 0; }
   void Clear() { bits_ = 0; }
@@ -284,8 +302,12 @@ public:
   public:
     PixelRef(TCanvas* c, int x, int y) : c_(c), x_(x), y_(y) {}
     operator TColor() const { return c_->Pixel(x_, y_); }
-    PixelRef& operator=(TColor v) { c_->SetPixel(x_, y_, v); return *this; }
+    PixelRef& operator=(TColor v) {
+      c_->SetPixel(x_, y_, v);
+      return *this;
+    }
     PixelRef& operator=(const PixelRef& o) { return *this = TColor(o); }
+
   private:
     TCanvas* c_;
     int x_, y_;
@@ -294,6 +316,7 @@ public:
   public:
     PixelColumn(TCanvas* c, int x) : c_(c), x_(x) {}
     PixelRef operator[](int y) const { return PixelRef(c_, x_, y); }
+
   private:
     TCanvas* c_;
     int x_;
@@ -302,6 +325,7 @@ public:
   public:
     explicit PixelGrid(TCanvas* c) : c_(c) {}
     PixelColumn operator[](int x) const { return PixelColumn(c_, x); }
+
   private:
     TCanvas* c_;
   };

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/vcl/canvas_paint_p.h"
-#include "platform/vcl/graphics.h"
 #include "platform/vcl/canvas_record.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/raster_p.h"
 
 using raster::Mask;
@@ -70,16 +70,24 @@ void ClipLong(TPoint& a, TPoint& b, const TRect& win) {
   if (std::max(std::llabs(dx), std::llabs(dy)) <= 65536) return;
   double t0 = 0, t1 = 1;
   const double p[4] = {-double(dx), double(dx), -double(dy), double(dy)};
-  const double q[4] = {double(a.x) - win.Left, double(win.Right) - a.x, double(a.y) - win.Top, double(win.Bottom) - a.y};
+  const double q[4] = {double(a.x) - win.Left, double(win.Right) - a.x, double(a.y) - win.Top,
+                       double(win.Bottom) - a.y};
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
-      if (q[i] < 0) { t0 = 1; t1 = 0; }
+      if (q[i] < 0) {
+        t0 = 1;
+        t1 = 0;
+      }
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t); else t1 = std::min(t1, t);
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
   }
-  if (t0 > t1) { b = a = TPoint{win.Left - 10, win.Top - 10}; return; }
+  if (t0 > t1) {
+    b = a = TPoint{win.Left - 10, win.Top - 10};
+    return;
+  }
   const TPoint na{int(std::lround(a.x + t0 * dx)), int(std::lround(a.y + t0 * dy))};
   const TPoint nb{int(std::lround(a.x + t1 * dx)), int(std::lround(a.y + t1 * dy))};
   a = na;
@@ -107,7 +115,10 @@ Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TR
     ClipLong(a, b, win);
     segs.emplace_back(a, b);
     for (const TPoint& p : {a, b}) {
-      if (first) { box = TRect{p.x, p.y, p.x + 1, p.y + 1}; first = false; }
+      if (first) {
+        box = TRect{p.x, p.y, p.x + 1, p.y + 1};
+        first = false;
+      }
       box.Left = std::min(box.Left, p.x);
       box.Top = std::min(box.Top, p.y);
       box.Right = std::max(box.Right, p.x + 1);
@@ -137,8 +148,15 @@ TRect Normalised(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 TCanvas::TCanvas(TBitmap* target)
-    : Pen(new TPen), Brush(new TBrush), Font(new TFont), Handle(this), Pixels(this), target_(target),
-      pen_(Pen), brush_(Brush), font_(Font) {}
+    : Pen(new TPen),
+      Brush(new TBrush),
+      Font(new TFont),
+      Handle(this),
+      Pixels(this),
+      target_(target),
+      pen_(Pen),
+      brush_(Brush),
+      font_(Font) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -197,7 +215,10 @@ Stroke DashOutline(const TPen& pen, const Mask& outline, const TRect& box, doubl
   s.off = Mask(outline.Bounds());
   const std::vector<int>* pattern = DashPattern(pen);
   if (!pattern) return s;
-  struct P { double a; TPoint p; };
+  struct P {
+    double a;
+    TPoint p;
+  };
   std::vector<P> pts;
   const TRect& b = outline.Bounds();
   for (int y = b.Top; y < b.Bottom; ++y)
@@ -224,16 +245,19 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
   if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Line, {penPos_, to}, {}, {}});
   const Stroke s = StrokePolyline(*Pen, {penPos_, to}, ClipRect());
-  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
+  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)},
+              s);
   penPos_ = to;
   Changed();
 }
 
 void TCanvas::Polyline(const TPoint* pts, int count) {
   if (count < 2) return;
-  if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Polyline, std::vector<TPoint>(pts, pts + count), {}, {}});
+  if (Recorder)
+    Recorder->Record(*this, CanvasCall{CanvasCall::Polyline, std::vector<TPoint>(pts, pts + count), {}, {}});
   const Stroke s = StrokePolyline(*Pen, std::vector<TPoint>(pts, pts + count), ClipRect());
-  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
+  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)},
+              s);
   Changed();
 }
 
@@ -274,8 +298,8 @@ enum class ShapeKind { Rect, Ellipse, RoundRect, Pie, Chord };
 
 struct ShapeSpec {
   ShapeKind kind = ShapeKind::Rect;
-  int cw = 0, ch = 0;      // round-rect corners
-  TPoint p3{}, p4{};       // pie / chord radials
+  int cw = 0, ch = 0;  // round-rect corners
+  TPoint p3{}, p4{};   // pie / chord radials
 };
 
 // The pixels of a shape of the given kind in box.
@@ -321,7 +345,8 @@ Mask ShapeRegion(const ShapeSpec& spec, const TRect& box, const TRect& window, c
       };
       const auto [sx, sy] = onEllipse(sw.start);
       const auto [ex, ey] = onEllipse(sw.start + sw.extent);
-      const double cx = (double(radialBox.Left) + radialBox.Right) / 2, cy = (double(radialBox.Top) + radialBox.Bottom) / 2;
+      const double cx = (double(radialBox.Left) + radialBox.Right) / 2,
+                   cy = (double(radialBox.Top) + radialBox.Bottom) / 2;
       const TRect& b = m.Bounds();
       for (int y = b.Top; y < b.Bottom; ++y)
         for (int x = b.Left; x < b.Right; ++x) {
@@ -419,11 +444,13 @@ void TCanvas::DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, 
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Rectangle, {}, TRect{x1, y1, x2, y2}, {}});
-  DrawShape(int(ShapeKind::Rect), x1, y1, x2, y2, 0, 0, {}, {}); }
+  DrawShape(int(ShapeKind::Rect), x1, y1, x2, y2, 0, 0, {}, {});
+}
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Ellipse, {}, TRect{x1, y1, x2, y2}, {}});
-  DrawShape(int(ShapeKind::Ellipse), x1, y1, x2, y2, 0, 0, {}, {}); }
+  DrawShape(int(ShapeKind::Ellipse), x1, y1, x2, y2, 0, 0, {}, {});
+}
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerW, int cornerH) {
   DrawShape(int(ShapeKind::RoundRect), x1, y1, x2, y2, cornerW, cornerH, {}, {});
@@ -458,7 +485,8 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     for (int x = b.Left; x < b.Right; ++x)
       if (outline.Get(x, y) && !sw.Contains(raster::PixelAngle(box, x, y))) outline.Set(x, y, false);
   const Stroke s = DashOutline(*Pen, outline, box, sw.start);
-  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)}, s);
+  PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)},
+              s);
   Changed();
 }
 

@@ -10,17 +10,17 @@
 
 #include <map>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/vcl/application.h"
+#include "platform/vcl/canvas_record.h"
 #include "platform/vcl/gbk.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/graphics_text_p.h"
-#include "platform/vcl/canvas_record.h"
-#include "platform/vcl/application.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ QFont BuildFont(const TFont& f) {
 // advance widths and pictures of the texts drawn in it.
 struct RenderedText {
   int left = 0, top = 0, width = 0, height = 0;  // relative to the text's origin
-  std::vector<std::uint8_t> codes;                // 0 untouched, 1 text, 2 background
+  std::vector<std::uint8_t> codes;               // 0 untouched, 1 text, 2 background
 };
 
 struct FontEntry {
@@ -219,7 +219,8 @@ int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs,
     r.top = whole.Top - y;
     r.width = whole.Width();
     r.height = whole.Height();
-    PaintCodes(e, QTransform(), TRect{r.left, r.top, r.left + r.width, r.top + r.height}, tw, qs, bk.has_value(), r.codes);
+    PaintCodes(e, QTransform(), TRect{r.left, r.top, r.left + r.width, r.top + r.height}, tw, qs, bk.has_value(),
+               r.codes);
     it = pictures.emplace(qs, std::move(r)).first;
   }
   const RenderedText& r = it->second;

@@ -20,8 +20,9 @@ void SetGridRowSelect(TStringGrid& grid, bool on) {
   const int row = w->currentRow(), col = w->currentColumn();
   if (row >= 0 && col >= 0) {
     w->clearSelection();
-    w->setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect |
-                                    (on ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+    w->setCurrentCell(
+        row, col,
+        QItemSelectionModel::ClearAndSelect | (on ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
   }
 }
 

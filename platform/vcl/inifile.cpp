@@ -18,8 +18,7 @@ TIniFile::TIniFile(const AnsiString& fileName) : fileName_(fileName) {
 TIniFile::~TIniFile() {
   try {
     UpdateFile();
-  } catch (const Exception&) {
-  }
+  } catch (const Exception&) {}
 }
 
 AnsiString TIniFile::ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& def) const {

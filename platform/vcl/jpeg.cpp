@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "platform/vcl/jpeg_codec_p.h"
 #include "platform/vcl/picture_file_p.h"
@@ -132,11 +132,11 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
     if (jpeg_read_scanlines(&d->cinfo, &row, 1) != 1) ERREXIT(&d->cinfo, JERR_INPUT_EOF);
     const int marker = d->cinfo.unread_marker;
     const bool restart = d->cinfo.restart_interval != 0 && marker >= 0xD0 && marker <= 0xD7;
-    if (one_scan && marker != 0 && !restart &&
-        d->cinfo.output_height - d->cinfo.output_scanline > ahead)
+    if (one_scan && marker != 0 && !restart && d->cinfo.output_height - d->cinfo.output_scanline > ahead)
       ERREXIT(&d->cinfo, JERR_INPUT_EOF);
     std::vector<std::uint32_t>& px = d->out.pixels;
-    if (px.capacity() - px.size() < w) px.reserve(std::min(w * h, std::max(px.size() + px.size() / 2, px.size() + 64 * w)));
+    if (px.capacity() - px.size() < w)
+      px.reserve(std::min(w * h, std::max(px.size() + px.size() / 2, px.size() + 64 * w)));
     const std::uint8_t* src = d->row.data();
     for (std::size_t x = 0; x < w; ++x, src += 3)
       px.push_back((std::uint32_t(src[0]) << 16) | (std::uint32_t(src[1]) << 8) | src[2]);
@@ -196,9 +196,7 @@ void TJPEGImage::LoadFromFile(const AnsiString& path) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());
-  } catch (const EInvalidGraphic& e) {
-    throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
-  }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
 }
 
 void TJPEGImage::SaveToFile(const AnsiString& path) const { picture_file::WriteAll(path, SaveToBytes()); }

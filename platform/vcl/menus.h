@@ -125,5 +125,5 @@ private:
 };
 
 // Creates a menu item with the given caption and click handler under `parent`.
-TMenuItem* NewItem(TMenuItem* parent, const AnsiString& caption, TNotifyEvent on_click = {},
-                   TShortCut shortcut = 0, const AnsiString& name = AnsiString());
+TMenuItem* NewItem(TMenuItem* parent, const AnsiString& caption, TNotifyEvent on_click = {}, TShortCut shortcut = 0,
+                   const AnsiString& name = AnsiString());

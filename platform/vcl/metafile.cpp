@@ -109,7 +109,8 @@ std::string escape(const std::string& s) {
 
 std::string stroke_of(const TPen& pen) {
   if (pen.Style == psClear) return "stroke=\"none\"";
-  std::string s = "stroke=\"" + colour(pen.Color) + "\" stroke-width=\"" + std::to_string(std::max(1, pen.Width)) + "\"";
+  std::string s =
+      "stroke=\"" + colour(pen.Color) + "\" stroke-width=\"" + std::to_string(std::max(1, pen.Width)) + "\"";
   if (pen.Style == psDot) s += " stroke-dasharray=\"1,2\"";
   else if (pen.Style == psDash) s += " stroke-dasharray=\"6,2\"";
   return s;
@@ -151,8 +152,8 @@ std::string TMetafile::ToSvg() const {
       case CanvasCall::Rectangle:
         svg += "<rect x=\"" + std::to_string(b.Left) + ".5\" y=\"" + std::to_string(b.Top) + ".5\" width=\"" +
                std::to_string(std::max(0, b.Right - b.Left - 1)) + "\" height=\"" +
-               std::to_string(std::max(0, b.Bottom - b.Top - 1)) + "\" " + fill_of(r.brush) + " " +
-               stroke_of(r.pen) + "/>\n";
+               std::to_string(std::max(0, b.Bottom - b.Top - 1)) + "\" " + fill_of(r.brush) + " " + stroke_of(r.pen) +
+               "/>\n";
         break;
       case CanvasCall::Ellipse:
         svg += "<ellipse cx=\"" + std::to_string((b.Left + b.Right) / 2.0) + "\" cy=\"" +

@@ -77,9 +77,7 @@ void LoadPictureFile(const AnsiString& path, TBitmap* dst) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadPictureBytes(data.data(), data.size(), ext, dst);
-  } catch (const EInvalidGraphic& e) {
-    throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message());
-  }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
 }
 
 TPicture::TPicture() : Bitmap(new TBitmap) {

@@ -6,7 +6,6 @@
 
 namespace picture_file {
 
-
 std::vector<std::uint8_t> ReadAll(const AnsiString& path) {
   const std::string bytes = ReadFileBytes(path);
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());

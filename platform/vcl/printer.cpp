@@ -34,12 +34,8 @@ TPrinter::TPrinter() : impl_(std::make_unique<TPrinterImpl>()) {
 
 TPrinter::~TPrinter() = default;
 
-int TPrinter::PageWidth() const {
-  return static_cast<int>(impl_->printer->pageRect(QPrinter::DevicePixel).width());
-}
-int TPrinter::PageHeight() const {
-  return static_cast<int>(impl_->printer->pageRect(QPrinter::DevicePixel).height());
-}
+int TPrinter::PageWidth() const { return static_cast<int>(impl_->printer->pageRect(QPrinter::DevicePixel).width()); }
+int TPrinter::PageHeight() const { return static_cast<int>(impl_->printer->pageRect(QPrinter::DevicePixel).height()); }
 int TPrinter::PageNumber() const { return impl_->page_number; }
 bool TPrinter::Printing() const { return impl_->printing; }
 int TPrinter::Resolution() const { return impl_->printer->resolution(); }

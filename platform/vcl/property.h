@@ -10,18 +10,30 @@ class Property {
 public:
   explicit Property(O* owner) : o_(owner) {}
   Property(const Property&) = delete;
-  Property& operator=(const Property& other) { (o_->*Set)(other.get()); return *this; }
+  Property& operator=(const Property& other) {
+    (o_->*Set)(other.get());
+    return *this;
+  }
 
   T get() const { return (o_->*Get)(); }
   T operator()() const { return get(); }
   operator T() const { return get(); }
   T operator->() const requires std::is_pointer_v<T> { return get(); }
-  Property& operator=(T v) { (o_->*Set)(std::move(v)); return *this; }
+  Property& operator=(T v) {
+    (o_->*Set)(std::move(v));
+    return *this;
+  }
 
   template <class U = T, class = std::enable_if_t<std::is_arithmetic_v<U>>>
-  Property& operator+=(U v) { (o_->*Set)(get() + v); return *this; }
+  Property& operator+=(U v) {
+    (o_->*Set)(get() + v);
+    return *this;
+  }
   template <class U = T, class = std::enable_if_t<std::is_arithmetic_v<U>>>
-  Property& operator-=(U v) { (o_->*Set)(get() - v); return *this; }
+  Property& operator-=(U v) {
+    (o_->*Set)(get() - v);
+    return *this;
+  }
 
 private:
   O* o_;

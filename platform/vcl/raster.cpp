@@ -134,8 +134,14 @@ std::vector<TPoint> LinePixels(TPoint a, TPoint b) {
   for (long long i = 0; i < n; ++i) {
     out.push_back({x, y});
     const long long e2 = 2 * err;
-    if (e2 > -dy) { err -= dy; x += sx; }
-    if (e2 < dx) { err += dx; y += sy; }
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
   }
   return out;
 }
@@ -170,7 +176,8 @@ Spans EllipseSpans(const TRect& box, const TRect& window) {
     int lo = box.Left, hi = InEllipse(box, mid, y) ? mid : mid - 1;  // InEllipse(hi) holds
     while (lo < hi) {
       const int m2 = lo + (hi - lo) / 2;
-      if (InEllipse(box, m2, y)) hi = m2; else lo = m2 + 1;
+      if (InEllipse(box, m2, y)) hi = m2;
+      else lo = m2 + 1;
     }
     const int x0 = std::max(lo, s.bounds.Left);
     const int x1 = std::min(int(Wide(box.Left) + box.Right - lo), s.bounds.Right);  // mirror of lo, exclusive
@@ -225,7 +232,10 @@ Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& wind
   }
   Mask m(Intersect(b, window));
   b = m.Bounds();
-  struct Cross { double x; int dir; };
+  struct Cross {
+    double x;
+    int dir;
+  };
   std::vector<Cross> xs;
   for (int y = b.Top; y < b.Bottom; ++y) {
     const double yc = y + 0.5;

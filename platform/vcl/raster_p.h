@@ -61,7 +61,7 @@ TPenMode Rop2ToPenMode(int r2);
 // by pattern * 4 + source * 2 + destination.
 inline std::uint32_t Rop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
   const unsigned code = (rop >> 16) & 0xFFu;
-  switch (code) {  // the common ones directly
+  switch (code) {         // the common ones directly
     case 0xCC: return s;  // a plain copy keeps the fourth byte, as GDI does
     case 0x88: return s & d & 0x00FFFFFFu;
     case 0xEE: return (s | d) & 0x00FFFFFFu;
@@ -125,8 +125,8 @@ TRect Intersect(const TRect& a, const TRect& b);
 // Angles of radial points measured counter-clockwise on screen (y down)
 // from the centre of box.
 struct Sweep {
-  double start = 0;  // radians, [0, 2pi)
-  double extent = 0; // radians, (0, 2pi]
+  double start = 0;   // radians, [0, 2pi)
+  double extent = 0;  // radians, (0, 2pi]
   bool Contains(double angle) const;
 };
 Sweep SweepOf(const TRect& box, TPoint p3, TPoint p4);

@@ -7,8 +7,14 @@ template <class E>
 class TSet {
 public:
   TSet() = default;
-  TSet& operator<<(E e) { bits_ |= Bit(e); return *this; }
-  TSet& operator>>(E e) { bits_ &= ~Bit(e); return *this; }
+  TSet& operator<<(E e) {
+    bits_ |= Bit(e);
+    return *this;
+  }
+  TSet& operator>>(E e) {
+    bits_ &= ~Bit(e);
+    return *this;
+  }
   bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   bool Empty() const { return bits_ == 0; }
   void Clear() { bits_ = 0; }

@@ -64,8 +64,7 @@ TFileStream::TFileStream(const AnsiString& fileName, unsigned mode)
   if ((mode & 0xFF00) == fmCreate) {
     target_ = fileimpl::ResolveTarget(path);
     fd_ = fileimpl::CreateTempBeside(target_, temp_);
-    if (fd_ < 0)
-      throw EFCreateError("Cannot create file \"" + fileName.str() + "\". " + fileimpl::ErrorText(errno));
+    if (fd_ < 0) throw EFCreateError("Cannot create file \"" + fileName.str() + "\". " + fileimpl::ErrorText(errno));
     return;
   }
   int flags = O_CLOEXEC;
@@ -89,7 +88,9 @@ TFileStream::~TFileStream() {
   if (!temp_.empty()) {
     // Unwinding from a failure: keep the old file.
     if (std::uncaught_exceptions() > uncaught_) Discard();
-    else try { Commit(); } catch (const Exception&) {}
+    else try {
+        Commit();
+      } catch (const Exception&) {}
   }
   if (fd_ >= 0) ::close(fd_);
 }

@@ -77,8 +77,12 @@ public:
   public:
     const_iterator(const TStrings* s, int i) : s_(s), i_(i) {}
     const AnsiString& operator*() const { return s_->Strings(i_); }
-    const_iterator& operator++() { ++i_; return *this; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
     bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
   private:
     const TStrings* s_;
     int i_;

@@ -1,7 +1,7 @@
 #include "platform/vcl/sysutils.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -97,11 +97,17 @@ bool TryStrToFloat(const AnsiString& text, double& out) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   int mantissaDigits = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') { canon += s[i++]; ++mantissaDigits; }
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    canon += s[i++];
+    ++mantissaDigits;
+  }
   if (i < s.size() && s[i] == sep) {
     canon += '.';
     ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { canon += s[i++]; ++mantissaDigits; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      canon += s[i++];
+      ++mantissaDigits;
+    }
   }
   if (mantissaDigits == 0) return false;
   bool negativeExponent = false;
@@ -113,7 +119,10 @@ bool TryStrToFloat(const AnsiString& text, double& out) {
       canon += s[i++];
     }
     int expDigits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { canon += s[i++]; ++expDigits; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      canon += s[i++];
+      ++expDigits;
+    }
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;

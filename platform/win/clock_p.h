@@ -5,8 +5,8 @@
 
 namespace clock_detail {
 
-extern bool manual;              // a test holds the clock
-extern std::int64_t manual_ms;   // its reading while held
+extern bool manual;             // a test holds the clock
+extern std::int64_t manual_ms;  // its reading while held
 std::int64_t steady_ms();
 void seed(unsigned s);
 

@@ -31,9 +31,22 @@ inline constexpr DWORD WHITENESS = cmWhiteness;
 
 // Binary raster operations of the pen (SetROP2).
 enum {
-  R2_BLACK = 1, R2_NOTMERGEPEN, R2_MASKNOTPEN, R2_NOTCOPYPEN, R2_MASKPENNOT, R2_NOT, R2_XORPEN,
-  R2_NOTMASKPEN, R2_MASKPEN, R2_NOTXORPEN, R2_NOP, R2_MERGENOTPEN, R2_COPYPEN, R2_MERGEPENNOT,
-  R2_MERGEPEN, R2_WHITE
+  R2_BLACK = 1,
+  R2_NOTMERGEPEN,
+  R2_MASKNOTPEN,
+  R2_NOTCOPYPEN,
+  R2_MASKPENNOT,
+  R2_NOT,
+  R2_XORPEN,
+  R2_NOTMASKPEN,
+  R2_MASKPEN,
+  R2_NOTXORPEN,
+  R2_NOP,
+  R2_MERGENOTPEN,
+  R2_COPYPEN,
+  R2_MERGEPENNOT,
+  R2_MERGEPEN,
+  R2_WHITE
 };
 
 // Copies w x h pixels from (sx, sy) of src to (x, y) of dst with a ternary
@@ -43,14 +56,13 @@ bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD 
 // The same with scaling (nearest pixel); negative sizes mirror.
 bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop);
 // Copies with scaling, leaving out the source pixels of colour transparent.
-bool TransparentBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh,
-                    UINT transparent);
+bool TransparentBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, UINT transparent);
 // Fills with dst's brush through a raster operation that reads no source.
 bool PatBlt(HDC dst, int x, int y, int w, int h, DWORD rop);
 
 int SetBkMode(HDC dc, int mode);  // returns the previous mode
 int GetBkMode(HDC dc);
-int SetROP2(HDC dc, int r2);      // returns the previous R2_ code
+int SetROP2(HDC dc, int r2);  // returns the previous R2_ code
 int GetROP2(HDC dc);
 int SetPolyFillMode(HDC dc, int mode);
 COLORREF SetTextColor(HDC dc, COLORREF c);  // returns the previous colour

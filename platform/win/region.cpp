@@ -10,7 +10,8 @@ namespace {
 constexpr TRect kRegionWindow{-32768, -32768, 32768, 32768};
 
 TRect Normalised(const TRect& r) {
-  return TRect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
+  return TRect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+               std::max(r.Top, r.Bottom)};
 }
 }  // namespace
 
@@ -68,7 +69,10 @@ TRect Region::Bounds() const {
   for (int y = bounds_.Top; y < bounds_.Bottom; ++y)
     for (int x = bounds_.Left; x < bounds_.Right; ++x) {
       if (!Contains(x, y)) continue;
-      if (!any) { b = TRect{x, y, x + 1, y + 1}; any = true; }
+      if (!any) {
+        b = TRect{x, y, x + 1, y + 1};
+        any = true;
+      }
       b.Left = std::min(b.Left, x);
       b.Right = std::max(b.Right, x + 1);
       b.Top = std::min(b.Top, y);

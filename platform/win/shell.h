@@ -13,8 +13,8 @@ enum : int { SE_ERR_FNF = 2, SE_ERR_PNF = 3, SE_ERR_ACCESSDENIED = 5, SE_ERR_NOA
 // "open" of an http, https or mailto address, or of an existing file (a
 // program path, mapped like every other); returns 42 when handed to the
 // desktop, or an SE_ERR_* code. Parameters and folder are not used.
-std::intptr_t ShellExecute(void* window, const char* verb, const char* file, const char* params,
-                           const char* dir, int show);
+std::intptr_t ShellExecute(void* window, const char* verb, const char* file, const char* params, const char* dir,
+                           int show);
 inline std::intptr_t ShellExecuteA(void* window, const char* verb, const char* file, const char* params,
                                    const char* dir, int show) {
   return ShellExecute(window, verb, file, params, dir, show);

@@ -8,9 +8,9 @@
 #include "platform/vcl/fileutils.h"
 
 #ifdef PLATFORM_HAS_MULTIMEDIA
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
-#include <QAudioDevice>
 #include <QSoundEffect>
 #include <QUrl>
 #endif

@@ -6,8 +6,14 @@
 #include "platform/vcl/ansistring.h"
 
 enum : unsigned {
-  SND_SYNC = 0x0000, SND_ASYNC = 0x0001, SND_NODEFAULT = 0x0002, SND_MEMORY = 0x0004,
-  SND_LOOP = 0x0008, SND_NOSTOP = 0x0010, SND_PURGE = 0x0040, SND_FILENAME = 0x00020000,
+  SND_SYNC = 0x0000,
+  SND_ASYNC = 0x0001,
+  SND_NODEFAULT = 0x0002,
+  SND_MEMORY = 0x0004,
+  SND_LOOP = 0x0008,
+  SND_NOSTOP = 0x0010,
+  SND_PURGE = 0x0040,
+  SND_FILENAME = 0x00020000,
 };
 
 // Plays a WAV file (or stops the sound playing when name is null); true when

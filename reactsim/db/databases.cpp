@@ -79,8 +79,8 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
     YAOPIN y;
     int state = 0, colour = 0;
     if (!c.text(y.yp_text) || !c.text(y.yp_name) || !c.real(y.mol_weight) || !c.real(y.valence) ||
-        !c.text(y.state_word) || !c.integer(state) || !c.integer(colour) || !c.real(y.density) ||
-        !c.real(y.yp_real1) || !c.real(y.yp_real2) || !c.text(y.yp_text2) || !c.real(y.solubility)) {
+        !c.text(y.state_word) || !c.integer(state) || !c.integer(colour) || !c.real(y.density) || !c.real(y.yp_real1) ||
+        !c.real(y.yp_real2) || !c.text(y.yp_text2) || !c.real(y.solubility)) {
       rep.error = c.error;
       return rep;
     }

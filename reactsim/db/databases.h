@@ -14,8 +14,8 @@
 namespace reactsim {
 
 struct DbReport {
-  bool loaded = false;             // the table was replaced
-  AnsiString error;                // why the file was refused or missing
+  bool loaded = false;               // the table was replaced
+  AnsiString error;                  // why the file was refused or missing
   std::vector<AnsiString> left_out;  // records left out, with their line and reason
 };
 

@@ -36,8 +36,7 @@ void calc_rq_amounts(World& w, int v) {
         r.volume[i] = r.mol[i] * 22.4 * 1000;
         r.gas_mol += r.mol[i];
         break;
-      default:
-        break;
+      default: break;
     }
   }
   r.gas_volume = r.gas_mol * 22.4 * 1000;

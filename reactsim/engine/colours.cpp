@@ -8,7 +8,9 @@ namespace reactsim {
 
 namespace {
 
-Colour scaled(Colour c, int num, int den) { return rgb(red_of(c) * num / den, green_of(c) * num / den, blue_of(c) * num / den); }
+Colour scaled(Colour c, int num, int den) {
+  return rgb(red_of(c) * num / den, green_of(c) * num / den, blue_of(c) * num / den);
+}
 
 double liquid_sum(const World& w, int v) {
   const RONGQI& r = w.rq[v];
@@ -94,29 +96,56 @@ Colour solution_colour(const World& w, int v, double lq) {
     if (name == methyl || (name == litmus && ph < 5)) {
       if (name == litmus || ph < 3.2) {
         if (clear) set(255, 127, 127);
-        else { R = (R + 220) >> 1; G = B = (R + 50) >> 1; }
+        else {
+          R = (R + 220) >> 1;
+          G = B = (R + 50) >> 1;
+        }
       } else if (ph < 4.5) {
         if (clear) set(255, 185, 127);
-        else { R = (R + 255) >> 1; G = (R + 115) >> 1; B = R >> 1; }
+        else {
+          R = (R + 255) >> 1;
+          G = (R + 115) >> 1;
+          B = R >> 1;
+        }
       } else {
         if (clear) set(255, 229, 127);
-        else { R = (R + 255) >> 1; G = (R + 204) >> 1; B = R >> 1; }
+        else {
+          R = (R + 255) >> 1;
+          G = (R + 204) >> 1;
+          B = R >> 1;
+        }
       }
     } else if (name == litmus) {
       if (ph < 8) {
         if (clear) set(195, 127, 195);
-        else { R = (R + 135) >> 1; G = R >> 1; B = (R + 135) >> 1; }
+        else {
+          R = (R + 135) >> 1;
+          G = R >> 1;
+          B = (R + 135) >> 1;
+        }
       } else {
         if (clear) set(162, 167, 217);
-        else { R = (R + 70) >> 1; G = (R + 80) >> 1; B = (R + 180) >> 1; }
+        else {
+          R = (R + 70) >> 1;
+          G = (R + 80) >> 1;
+          B = (R + 180) >> 1;
+        }
       }
     } else if (name == phenol && ph >= 8) {
       if (ph < 10) {
         if (clear) set(240, 182, 240);
-        else { R = (R + 225) >> 1; G = (R + 110) >> 1; B = (R + 225) >> 1; }
+        else {
+          R = (R + 225) >> 1;
+          G = (R + 110) >> 1;
+          B = (R + 225) >> 1;
+        }
       } else {
         if (clear) set(240, 127, 157);
-        else { R = (R + 225) >> 1; G = R >> 1; B = (R + 60) >> 1; }
+        else {
+          R = (R + 225) >> 1;
+          G = R >> 1;
+          B = (R + 60) >> 1;
+        }
       }
     }
   }
@@ -171,8 +200,8 @@ Colour get_flame_colour(const AnsiString& symbol) {
   static const struct {
     const char* symbol;
     int r, g, b;
-  } table[] = {{"Na", 240, 220, 55}, {"Li", 208, 20, 80},  {"K", 133, 128, 182}, {"Rb", 111, 40, 181},
-               {"Cs", 182, 82, 124}, {"Ca", 202, 75, 27},  {"Sr", 215, 43, 20},  {"Cu", 75, 143, 108},
+  } table[] = {{"Na", 240, 220, 55}, {"Li", 208, 20, 80},   {"K", 133, 128, 182}, {"Rb", 111, 40, 181},
+               {"Cs", 182, 82, 124}, {"Ca", 202, 75, 27},   {"Sr", 215, 43, 20},  {"Cu", 75, 143, 108},
                {"Ba", 168, 188, 80}, {"He", 252, 120, 249}, {"Ne", 249, 2, 57}};
   for (const auto& e : table)
     if (symbol == e.symbol) return rgb(e.r, e.g, e.b);
@@ -211,24 +240,28 @@ void draw_rq_liquid(World& w, TBitmap* bitmap, int v) {
   bool from_top = false;
   const double ratio = cap > 0 ? vol / cap : 0;
   switch (r.type) {
-    case 101: case 102: case 106: case 107: case 108: case 121: case 201: case 202: case 212:
-      u = H * ratio + 0.5;
-      break;
-    case 103: case 105:
-      u = H - H * std::cbrt((cap - vol) / cap);
-      break;
+    case 101:
+    case 102:
+    case 106:
+    case 107:
+    case 108:
+    case 121:
+    case 201:
+    case 202:
+    case 212: u = H * ratio + 0.5; break;
+    case 103:
+    case 105: u = H - H * std::cbrt((cap - vol) / cap); break;
     case 104:
-      if (r.pose == 1)
-        u = vol >= 25 ? (vol - 25) / (cap - 25) * 43 + 39 : vol * 0.04 * 39;
-      else
-        u = vol < cap - 25 ? vol / (cap - 25) * 44 : (vol - cap + 25) * 0.05 * 38 + 44;
+      if (r.pose == 1) u = vol >= 25 ? (vol - 25) / (cap - 25) * 43 + 39 : vol * 0.04 * 39;
+      else u = vol < cap - 25 ? vol / (cap - 25) * 44 : (vol - cap + 25) * 0.05 * 38 + 44;
       break;
     case 204:
       u = std::min(H * ratio + 0.5, 53.7);
       if (r.pose == 1) from_top = true;
       else if (r.pose != 0) draw = false;
       break;
-    case 207: case 208:
+    case 207:
+    case 208:
       u = ratio * 221 + 16;
       right = 15;
       bottom = H - 16;
@@ -250,9 +283,7 @@ void draw_rq_liquid(World& w, TBitmap* bitmap, int v) {
       u = (H - 8) * ratio + 5;
       bottom = H + 5;
       break;
-    case 214:
-      u = r.pose == 1 ? std::cbrt(ratio) * (H - 17) + 17 : H - H * std::cbrt((cap - vol) / cap);
-      break;
+    case 214: u = r.pose == 1 ? std::cbrt(ratio) * (H - 17) + 17 : H - H * std::cbrt((cap - vol) / cap); break;
     case 287:
       if (vol >= 100) {
         u = (H - 36) * (vol - 100) / (cap - 100) + 36;
@@ -261,9 +292,7 @@ void draw_rq_liquid(World& w, TBitmap* bitmap, int v) {
         u = P - P * std::cbrt((Q - vol) / Q);
       }
       break;
-    case 288:
-      u = vol >= 15 ? (vol - 15) / (cap - 15) * 50 + 100 : vol * 100 / 15;
-      break;
+    case 288: u = vol >= 15 ? (vol - 15) / (cap - 15) * 50 + 100 : vol * 100 / 15; break;
     default:
       u = 0;
       draw = false;
@@ -278,10 +307,8 @@ void draw_rq_liquid(World& w, TBitmap* bitmap, int v) {
   cv->Brush->Style = bsSolid;
   cv->Pen->Color = scaled(c, 6, 7);
   const int top = static_cast<int>(H - u);
-  if (from_top)
-    cv->FillRect(TRect{0, 0, static_cast<int>(W), static_cast<int>(u)});
-  else
-    cv->FillRect(TRect{static_cast<int>(left), top, static_cast<int>(right), static_cast<int>(bottom)});
+  if (from_top) cv->FillRect(TRect{0, 0, static_cast<int>(W), static_cast<int>(u)});
+  else cv->FillRect(TRect{static_cast<int>(left), top, static_cast<int>(right), static_cast<int>(bottom)});
 }
 
 }  // namespace reactsim

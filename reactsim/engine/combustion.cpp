@@ -164,7 +164,8 @@ void alkali_metal_step(World& w, int i) {
   piece.bubble_level = piece.tick_gas * 200000;
   if (piece.bubble_level > 10) piece.bubble_level = 10;
   if (piece.bubble_level >= 1)
-    ports().render->add_bubbles(w, v, piece.x - (vessel.x - W / 2), static_cast<int>(piece.y - (vessel.y - H / 2) + radius + 1),
+    ports().render->add_bubbles(w, v, piece.x - (vessel.x - W / 2),
+                                static_cast<int>(piece.y - (vessel.y - H / 2) + radius + 1),
                                 static_cast<int>(piece.bubble_level));
   piece.bubble_level = 0;
 }

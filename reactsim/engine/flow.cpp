@@ -19,25 +19,63 @@ bool spout_of(const World& w, int i, int& sx, int& sy) {
   const double left = r.x - W / 2 * z, bottom = r.y + H / 2 * z;
   double x = 0, y = 0;
   switch (r.type) {
-    case 101: case 121: case 290: x = left; y = bottom; break;
-    case 102: case 106: x = left + 1 * z; y = bottom - 1 * z; break;
+    case 101:
+    case 121:
+    case 290:
+      x = left;
+      y = bottom;
+      break;
+    case 102:
+    case 106:
+      x = left + 1 * z;
+      y = bottom - 1 * z;
+      break;
     case 103:
-      if (r.variant == 100) { x = left + 12 * z; y = bottom - 14 * z; }
-      else if (r.variant == 250) { x = left + 16 * z; y = bottom - 20 * z; }
-      else return false;
+      if (r.variant == 100) {
+        x = left + 12 * z;
+        y = bottom - 14 * z;
+      } else if (r.variant == 250) {
+        x = left + 16 * z;
+        y = bottom - 20 * z;
+      } else return false;
       break;
-    case 104: x = left + 9 * z; y = bottom - 15 * z; break;
-    case 105: x = left + 9 * z; y = bottom - 14 * z; break;
-    case 107: x = left + 1 * z; y = bottom - 5 * z; break;
-    case 201: case 202: x = left + 2 * z; y = bottom - 7 * z; break;
-    case 213: x = left + 2 * z; y = bottom - 1 * z; break;
+    case 104:
+      x = left + 9 * z;
+      y = bottom - 15 * z;
+      break;
+    case 105:
+      x = left + 9 * z;
+      y = bottom - 14 * z;
+      break;
+    case 107:
+      x = left + 1 * z;
+      y = bottom - 5 * z;
+      break;
+    case 201:
+    case 202:
+      x = left + 2 * z;
+      y = bottom - 7 * z;
+      break;
+    case 213:
+      x = left + 2 * z;
+      y = bottom - 1 * z;
+      break;
     case 214:
-      if (r.variant == 50) { x = r.x - 24 * z; y = r.y + 29 * z; }
-      else if (r.variant == 100) { x = r.x - 39 * z; y = r.y + 43 * z; }
-      else if (r.variant == 250) { x = r.x - 55 * z; y = r.y + 63 * z; }
-      else return false;
+      if (r.variant == 50) {
+        x = r.x - 24 * z;
+        y = r.y + 29 * z;
+      } else if (r.variant == 100) {
+        x = r.x - 39 * z;
+        y = r.y + 43 * z;
+      } else if (r.variant == 250) {
+        x = r.x - 55 * z;
+        y = r.y + 63 * z;
+      } else return false;
       break;
-    case 203: x = r.x + 90 * z; y = r.y + 30 * z; break;
+    case 203:
+      x = r.x + 90 * z;
+      y = r.y + 30 * z;
+      break;
     default: return false;
   }
   sx = static_cast<int>(x);
@@ -59,11 +97,20 @@ double receiver_level(const World& w, int r) {
   if (!(c > 0)) return 0;
   const double v = std::min(o.liquid_volume, c);
   switch (o.type) {
-    case 101: case 102: case 107: case 121: case 201: case 202: return H * v / c;
-    case 103: case 104: case 105: case 214: return H - H * std::cbrt((c - v) / c);
+    case 101:
+    case 102:
+    case 107:
+    case 121:
+    case 201:
+    case 202: return H * v / c;
+    case 103:
+    case 104:
+    case 105:
+    case 214: return H - H * std::cbrt((c - v) / c);
     case 209: return 25 * std::cbrt((c - (50 - std::min(v, 50.0))) / c) + 30;
     case 210: return 0.2 * v * 2 + 76;
-    case 207: case 208: return 221 * v / c + 16;
+    case 207:
+    case 208: return 221 * v / c + 16;
     default: return 0;
   }
 }

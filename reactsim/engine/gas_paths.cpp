@@ -63,10 +63,8 @@ AnsiString follow_dg_end(World& w, int t, int e, const AnsiString& name) {
 void calc_rq_pressure(World& w, int i) {
   RONGQI& r = w.rq[i];
   const double free = r.capacity - r.liquid_volume;
-  if (free > 1e-10)
-    r.pressure = r.gas_volume / free;
-  else
-    r.pressure = r.gas_volume < 1e-10 ? 1 : 100000;
+  if (free > 1e-10) r.pressure = r.gas_volume / free;
+  else r.pressure = r.gas_volume < 1e-10 ? 1 : 100000;
 }
 
 void dg_flow_step(World& w) {
@@ -133,8 +131,7 @@ void move_gas_by_tube(World& w, const AnsiString& from, const AnsiString& to, in
   } else {
     const RONGQI& S = w.rq[s];
     const RONGQI& T = w.rq[t];
-    if (S.gas_volume > S.free_volume && T.free_volume < 1e-20)
-      v = S.gas_volume - S.free_volume;
+    if (S.gas_volume > S.free_volume && T.free_volume < 1e-20) v = S.gas_volume - S.free_volume;
     else
       v = (S.gas_volume * T.free_volume - T.gas_volume * S.free_volume - 0.02 * S.free_volume * T.free_volume) /
           (S.free_volume + T.free_volume);
@@ -302,13 +299,10 @@ void gas_collect_step(World& w) {
         break;
       case 22:
         if (b_open) break;
-        if (pa - pb > 0.1)
-          push_liquid_by_tube(w, path.from_name, path.to_name, p);
-        else if (pb - pa > 0.1)
-          push_liquid_by_tube(w, path.to_name, path.from_name, p);
+        if (pa - pb > 0.1) push_liquid_by_tube(w, path.from_name, path.to_name, p);
+        else if (pb - pa > 0.1) push_liquid_by_tube(w, path.to_name, path.from_name, p);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

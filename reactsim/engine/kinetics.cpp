@@ -42,8 +42,10 @@ struct TermSlots {
 
 TermSlots term_slots(const World& w, int v, const FANGCHENGSHI& e) {
   TermSlots s{};
-  for (int j = 0; j < e.reactant_count; ++j) s.reactant[j] = e.reactant_yp[j] == NO_YP ? -1 : find_yp_slot(w, v, e.reactant_yp[j]);
-  for (int j = 0; j < e.product_count; ++j) s.product[j] = e.product_yp[j] == NO_YP ? -1 : find_yp_slot(w, v, e.product_yp[j]);
+  for (int j = 0; j < e.reactant_count; ++j)
+    s.reactant[j] = e.reactant_yp[j] == NO_YP ? -1 : find_yp_slot(w, v, e.reactant_yp[j]);
+  for (int j = 0; j < e.product_count; ++j)
+    s.product[j] = e.product_yp[j] == NO_YP ? -1 : find_yp_slot(w, v, e.product_yp[j]);
   return s;
 }
 
@@ -86,15 +88,12 @@ bool concentrations(const World& w, int v, const FANGCHENGSHI& e, const TermSlot
     switch (w.yp[y].state) {
       case ST_DISSOLVED:
       case ST_ION:
-      case ST_LIQUID:
-        return concentration(r.mol[k], t.liquid, ok);
-      case ST_GAS:
-        return concentration(r.mol[k], t.gas, ok);
+      case ST_LIQUID: return concentration(r.mol[k], t.liquid, ok);
+      case ST_GAS: return concentration(r.mol[k], t.gas, ok);
       case ST_SOLID:
         if (product && !(t.solid > 1e-10)) return 0;  // an unset concentration counts as 0
         return concentration(r.mol[k], t.solid, ok);
-      default:
-        return 0;  // indicators take no part in the quotient
+      default: return 0;  // indicators take no part in the quotient
     }
   };
   for (int j = 0; j < e.reactant_count; ++j) rc[j] = conc(e.reactant_yp[j], slots.reactant[j], false);
@@ -240,17 +239,13 @@ void run_kinetics(World& w, int v) {
     FANGCHENGSHI& e = r.fcs[i];
     if (!e.resolved) resolve_fcs_keys(w, e);
     if (!check_condition(w, v, e)) continue;
-    if (e.one_way)
-      forward_step(w, v, i, factor);
-    else if (e.reversible)
-      reversible_step(w, v, i, factor);
+    if (e.one_way) forward_step(w, v, i, factor);
+    else if (e.reversible) reversible_step(w, v, i, factor);
   }
   double total = 0;
   for (int k = 0; k < r.yp_count; ++k) total += r.deposit_amount[k];
-  if (total < 1e-10)
-    r.deposit_peak = 0;
-  else if (total > r.deposit_peak)
-    r.deposit_peak = total;
+  if (total < 1e-10) r.deposit_peak = 0;
+  else if (total > r.deposit_peak) r.deposit_peak = total;
 }
 
 }  // namespace reactsim

@@ -66,11 +66,14 @@ bool window_accepts(const World& w, int c, WindowTable table, int px, int py, do
           if (v == 100) return around(5) && iny(top50, yb);
           if (v == 250) return around(7) && iny(top50, yb);
           return false;
-        case 104: case 105: return around(5) && iny(top50, yb);
-        case 107: case 201: return around(7) && iny(top50, yb);
+        case 104:
+        case 105: return around(5) && iny(top50, yb);
+        case 107:
+        case 201: return around(7) && iny(top50, yb);
         case 121: return inx(f.left, f.right) && iny(top50, yb);
         case 202: return around(5) && iny(top50, yb);
-        case 207: case 208: return inx(f.x - 19 * z, f.x - 7 * z) && iny(top50, f.top - 5 * z);
+        case 207:
+        case 208: return inx(f.x - 19 * z, f.x - 7 * z) && iny(top50, f.top - 5 * z);
         case 209: return around(18) && iny(top50, yb);
         case 210: return around(10) && iny(top50, yb);
         case 213:
@@ -91,11 +94,14 @@ bool window_accepts(const World& w, int c, WindowTable table, int px, int py, do
           if (v == 100) return around(5) && iny(top50, yb);
           if (v == 250) return around(7) && iny(top50, yb);
           return false;
-        case 104: case 105: return around(7) && iny(top50, yb);
-        case 107: case 201: ref = neck_top; return around(7) && iny(neck_top, neck_bottom);
+        case 104:
+        case 105: return around(7) && iny(top50, yb);
+        case 107:
+        case 201: ref = neck_top; return around(7) && iny(neck_top, neck_bottom);
         case 202: ref = neck_top; return around(5) && iny(neck_top, neck_bottom);
         case 121: return inx(f.left, f.right) && iny(top50, yb);
-        case 207: case 208: return inx(f.x - 19 * z, f.x - 7 * z) && iny(top50, f.top + 15 * z);
+        case 207:
+        case 208: return inx(f.x - 19 * z, f.x - 7 * z) && iny(top50, f.top + 15 * z);
         case 209: return around(18) && iny(top50, f.top + 5 * z);
         case 210: return around(10) && iny(top50, f.top + 5 * z);
         case 214: {
@@ -118,31 +124,37 @@ bool window_accepts(const World& w, int c, WindowTable table, int px, int py, do
         case 103:
           if (v == 100)
             return (inside_polygon(f, {{-5, -26}, {-5, -14}, {-19, 18}, {19, 18}, {5, -14}, {5, -26}}, px, py) ||
-                    around(5)) && iny(neck_top, neck_bottom);
+                    around(5)) &&
+                   iny(neck_top, neck_bottom);
           if (v == 250)
             return (inside_polygon(f, {{-7, -33}, {-7, -20}, {-27, 29}, {27, 29}, {7, -20}, {7, -33}}, px, py) ||
-                    around(7)) && iny(neck_top, neck_bottom);
+                    around(7)) &&
+                   iny(neck_top, neck_bottom);
           return false;
-        case 104: case 105: return around(7) && iny(top50, yb);
+        case 104:
+        case 105: return around(7) && iny(top50, yb);
         case 107:
-          return inside_polygon(f, {{-8, -27}, {-8, -17}, {-17, -14}, {-17, 24}, {17, 24}, {17, -14}, {8, -17}, {8, -27}},
-                                px, py) || neck(7);
+          return inside_polygon(f,
+                                {{-8, -27}, {-8, -17}, {-17, -14}, {-17, 24}, {17, 24}, {17, -14}, {8, -17}, {8, -27}},
+                                px, py) ||
+                 neck(7);
         case 121: return inx(f.left, f.right) && iny(top50, yb);
-        case 201: case 202:
-          return inside_polygon(f, {{-7, -25}, {-7, -16}, {-14, -13}, {-14, 22}, {14, 22}, {14, -13}, {7, -16}, {7, -25}},
-                                px, py) || neck(r.type == 201 ? 7 : 5);
-        case 207: case 208:
+        case 201:
+        case 202:
+          return inside_polygon(f,
+                                {{-7, -25}, {-7, -16}, {-14, -13}, {-14, 22}, {14, 22}, {14, -13}, {7, -16}, {7, -25}},
+                                px, py) ||
+                 neck(r.type == 201 ? 7 : 5);
+        case 207:
+        case 208:
           return table == WindowTable::rod_tip_with_burettes && inx(f.x - 19 * z, f.x - 7 * z) &&
                  iny(top50, f.top + 15 * z);
         case 209:
           ref = f.top - 25 * z;
           return inside_polygon(f, {{-20, -28}, {0, 0}, {20, -28}}, px, py) ||
                  (around(18) && iny(top50, f.top + 5 * z));
-        case 210:
-          ref = f.top - 29 * z;
-          return around(12) && iny(top50, f.top + 21 * z);
-        case 214:
-          return window_accepts(w, c, WindowTable::outlet, px, py, ref);
+        case 210: ref = f.top - 29 * z; return around(12) && iny(top50, f.top + 21 * z);
+        case 214: return window_accepts(w, c, WindowTable::outlet, px, py, ref);
         default: return false;
       }
     }

@@ -23,10 +23,8 @@ int terms_present(const World& w, int v, const std::array<int16_t, MAX_FCS_TERMS
     if (terms[j] == NO_YP) return -1;
     for (int k = 0; k < r.yp_count; ++k) {
       if (r.yp[k] != terms[j]) continue;
-      if (r.mol[k] > 1e-20)
-        ++found;
-      else
-        return -1;
+      if (r.mol[k] > 1e-20) ++found;
+      else return -1;
     }
   }
   return found == count ? 1 : -1;
@@ -78,10 +76,8 @@ struct PresenceMap {
         present[y] = 0;
         empty[y] = false;
       }
-      if (r.mol[k] > 1e-20)
-        ++present[y];
-      else
-        empty[y] = true;
+      if (r.mol[k] > 1e-20) ++present[y];
+      else empty[y] = true;
     }
   }
   int terms(const std::array<int16_t, MAX_FCS_TERMS>& t, int count) const {

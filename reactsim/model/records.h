@@ -20,7 +20,7 @@ inline constexpr int MAX_FCS = 1000;
 inline constexpr int MAX_DG = 100;
 inline constexpr int MAX_FCS_TERMS = 10;
 inline constexpr int MAX_BIG_DG = 100;
-inline constexpr int MAX_NOTES = 102;      // slots 0..99 usable
+inline constexpr int MAX_NOTES = 102;  // slots 0..99 usable
 inline constexpr int MAX_BUTTONS = 102;
 inline constexpr int MAX_FUN_GRAPHS = 10;  // slots 0..7 usable
 inline constexpr int BITMAP_SLOTS = 424;
@@ -61,11 +61,11 @@ struct FANGCHENGSHI {
   AnsiString condition;
   double rate = 0;
   double k = 0;
-  AnsiString mode;      // "单向" or "可逆"
-  AnsiString fcs_type;  // "普通", "离子" or "扩展"
-  AnsiString fcs_text2; // phenomenon of a burning ("火星四射", "烟雾")
+  AnsiString mode;       // "单向" or "可逆"
+  AnsiString fcs_type;   // "普通", "离子" or "扩展"
+  AnsiString fcs_text2;  // phenomenon of a burning ("火星四射", "烟雾")
   AnsiString fcs_text3;
-  AnsiString fcs_text4; // tag, e.g. "水的电离"
+  AnsiString fcs_text4;  // tag, e.g. "水的电离"
 
   // Derived by resolve_fcs_keys (db/yp_index.h) from the names: the yp-table
   // index of every term (NO_YP when the database lacks it) and a 64-bit
@@ -75,12 +75,12 @@ struct FANGCHENGSHI {
   uint64_t reactant_mask = 0;
   uint64_t product_mask = 0;
   bool resolved = false;
-  bool complete = false;     // every term names a reagent of the table
-  bool ionic = false;        // fcs_type == "离子"
-  bool one_way = false;      // mode == "单向"
-  bool reversible = false;   // mode == "可逆" or tag "水的电离"
+  bool complete = false;         // every term names a reagent of the table
+  bool ionic = false;            // fcs_type == "离子"
+  bool one_way = false;          // mode == "单向"
+  bool reversible = false;       // mode == "可逆" or tag "水的电离"
   bool mode_reversible = false;  // mode == "可逆"
-  bool burning = false;      // condition exactly "点燃" with two reactants
+  bool burning = false;          // condition exactly "点燃" with two reactants
 };
 
 // An annotation on the bench, and the caption of every apparatus.
@@ -220,8 +220,8 @@ struct DAOGUAN {
   AnsiString end2_name;
   int32_t end2_type = 0, end2_moved = 0;
   std::array<int32_t, 3> dg_state{1, 0, 0};  // [0] new mark, [2] visited in this trace
-  Colour flow_colour = 0;  // liquid colour (flow_kind 1) or 1 for a burning gas (3)
-  int32_t lit_end = 0;     // a vessel fed through this end counts as ignited
+  Colour flow_colour = 0;                    // liquid colour (flow_kind 1) or 1 for a burning gas (3)
+  int32_t lit_end = 0;                       // a vessel fed through this end counts as ignited
   std::array<double, 3> dg_reals{};
   int32_t flow_kind = -1;  // -1 nothing, 0 bubbles at the exit, 1 liquid, 3 gas
   double flow_amount = 0;

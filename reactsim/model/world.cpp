@@ -40,7 +40,8 @@ void init_rq(World& w, int n) {
   for (auto& s : r.mass_bl) s = AnsiString();
   for (auto& s : r.mol_bl) s = AnsiString();
   r.flow_phase = 0;
-  for (int base : {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA}) w.bitmap[static_cast<std::size_t>(base + n)].reset();
+  for (int base : {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA})
+    w.bitmap[static_cast<std::size_t>(base + n)].reset();
 }
 
 int work_width(const World& w, int i) {

@@ -25,7 +25,7 @@ private:
 // The vessel dialog's live refresh, built by the tick.
 struct VesselDialogView {
   std::vector<std::array<AnsiString, 4>> reagent_rows;  // row 0 is the header, left empty
-  std::vector<AnsiString> equation_rows;                 // column 1 of rows 1..
+  std::vector<AnsiString> equation_rows;                // column 1 of rows 1..
   bool has_equation = false;
   AnsiString heat, condition, rate, k;
   int mode_index = 2;  // 0 单向, 1 可逆, -1 unchanged, 2 for an empty list

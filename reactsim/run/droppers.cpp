@@ -30,8 +30,10 @@ bool drop_x_window(const RONGQI& r, const Box& b, double tx, bool draw_up) {
     case 101: return r.variant == 0 && around(7);
     case 102: return between(b.left + 7 * z, tx, b.right - 2 * z);
     case 103: return (r.variant == 100 && around(5)) || (r.variant == 250 && around(7));
-    case 104: case 105: return around(5);
-    case 107: case 201: return around(7);
+    case 104:
+    case 105: return around(5);
+    case 107:
+    case 201: return around(7);
     case 202: return around(5);
     case 213: {
       const double lo = r.variant == 50 ? (draw_up ? 19 : 18) : (r.variant == 100 ? 24 : 25);
@@ -57,9 +59,17 @@ double surface_height(const World& w, int t) {
   if (!(C > 0)) return 0;
   const double L = std::min(r.liquid_volume, C);
   switch (r.type) {
-    case 101: case 102: case 107: case 201: case 202: return H * L / C;
-    case 103: case 104: case 105: case 214: return H - H * std::cbrt((C - L) / C);
-    case 207: case 208: return 221 * L / C + 16;
+    case 101:
+    case 102:
+    case 107:
+    case 201:
+    case 202: return H * L / C;
+    case 103:
+    case 104:
+    case 105:
+    case 214: return H - H * std::cbrt((C - L) / C);
+    case 207:
+    case 208: return 221 * L / C + 16;
     case 213: return (H - 8) * L / C + 5;
     default: return 0;
   }
@@ -135,15 +145,19 @@ int find_drop_target(const World& w, int tx, int ty, bool portion) {
     bool hit = false;
     const double standard_lo = b.top - 50 * z, standard_hi = b.bottom - 3 * z;
     switch (r.type) {
-      case 101: case 102: case 103: case 104: case 105: case 107: case 201: case 202:
-        hit = drop_x_window(r, b, tx, false) && between(standard_lo, ty, standard_hi);
-        break;
-      case 207: case 208:
+      case 101:
+      case 102:
+      case 103:
+      case 104:
+      case 105:
+      case 107:
+      case 201:
+      case 202: hit = drop_x_window(r, b, tx, false) && between(standard_lo, ty, standard_hi); break;
+      case 207:
+      case 208:
         hit = !portion && between(b.x - 19 * z, tx, b.x - 7 * z) && between(b.top - 50 * z, ty, b.top + 15 * z);
         break;
-      case 213:
-        hit = !portion && drop_x_window(r, b, tx, false) && between(b.top - 50 * z, ty, b.top + 15 * z);
-        break;
+      case 213: hit = !portion && drop_x_window(r, b, tx, false) && between(b.top - 50 * z, ty, b.top + 15 * z); break;
       case 214: {
         M = 20;
         const double hi = r.variant == 50 ? 4 : (r.variant == 100 ? 5 : 6);
@@ -156,8 +170,7 @@ int find_drop_target(const World& w, int tx, int ty, bool portion) {
         M = 60;
         hit = !portion && between(b.left + 1 * z, tx, b.right - 1 * z) && between(b.top - 60 * z, ty, b.top - 3 * z);
         break;
-      default:
-        break;
+      default: break;
     }
     if (!hit) continue;
     const double depth = ty - (b.top - M * z);

@@ -38,8 +38,7 @@ void ProgramRunner::run_click_program(int k) {
     }
     const int32_t state = w_.run_state;
     w_.run_state = RUN_STOPPED;
-    const AnsiString text =
-        Translate(31, "(程序中第") + AnsiString(w_.cx_error.line + 1) + Translate(32, "行有误)");
+    const AnsiString text = Translate(31, "(程序中第") + AnsiString(w_.cx_error.line + 1) + Translate(32, "行有误)");
     if (d.show_program_editor(w_.cx_error.program, w_.cx_error.line, text)) {
       stop_experiment(w_);
       return;
@@ -49,6 +48,8 @@ void ProgramRunner::run_click_program(int k) {
   bl_to_rq_data(w_);
 }
 
-void ProgramRunner::after_document_read() { interp_.translate_cx_keywords(common::decimal_separator_kind_of(DecimalSeparator())); }
+void ProgramRunner::after_document_read() {
+  interp_.translate_cx_keywords(common::decimal_separator_kind_of(DecimalSeparator()));
+}
 
 }  // namespace reactsim

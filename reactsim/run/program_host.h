@@ -59,7 +59,9 @@ class InterpreterDialogPort : public DialogPort {
 public:
   explicit InterpreterDialogPort(World& w, DialogPort* base = nullptr) : runner_(w), base_(base) {}
   int run_cx(World&, int program) override { return runner_.run_cx(program); }
-  void show_message(const AnsiString& t) override { if (base_) base_->show_message(t); }
+  void show_message(const AnsiString& t) override {
+    if (base_) base_->show_message(t);
+  }
   bool show_program_editor(int p, int l, const AnsiString& t) override {
     return base_ ? base_->show_program_editor(p, l, t) : false;
   }

@@ -18,14 +18,41 @@ RunConfig& run_config() {
   return config;
 }
 
-const char* const RUN_DISABLES[] = {"Menu_lab_set", "SpeedButton_new", "SpeedButton_open", "SpeedButton_save",
-                                    "SpeedButton19", "SpeedButton34", "SpeedButton35", "N23", "Menu_new",
-                                    "Menu_open", "N33", "N34", "N27", "N29", "Menu_save", "Menu_save_as", "N42",
-                                    "N43", nullptr};
+const char* const RUN_DISABLES[] = {"Menu_lab_set",
+                                    "SpeedButton_new",
+                                    "SpeedButton_open",
+                                    "SpeedButton_save",
+                                    "SpeedButton19",
+                                    "SpeedButton34",
+                                    "SpeedButton35",
+                                    "N23",
+                                    "Menu_new",
+                                    "Menu_open",
+                                    "N33",
+                                    "N34",
+                                    "N27",
+                                    "N29",
+                                    "Menu_save",
+                                    "Menu_save_as",
+                                    "N42",
+                                    "N43",
+                                    nullptr};
 const char* const RUN_ENABLES[] = {"SpeedButton20", "N24", "SpeedButton21", "N25", nullptr};
-const char* const STOP_ENABLES[] = {"Menu_lab_set", "SpeedButton_save", "N34", "N27", "N29", "Menu_save",
-                                    "Menu_save_as", "SpeedButton_open", "Menu_open", "N33", "SpeedButton_new",
-                                    "Menu_new", "SpeedButton19", "N23", nullptr};
+const char* const STOP_ENABLES[] = {"Menu_lab_set",
+                                    "SpeedButton_save",
+                                    "N34",
+                                    "N27",
+                                    "N29",
+                                    "Menu_save",
+                                    "Menu_save_as",
+                                    "SpeedButton_open",
+                                    "Menu_open",
+                                    "N33",
+                                    "SpeedButton_new",
+                                    "Menu_new",
+                                    "SpeedButton19",
+                                    "N23",
+                                    nullptr};
 const char* const STOP_DISABLES[] = {"SpeedButton20", "N24", "SpeedButton21", "N25", nullptr};
 
 namespace {

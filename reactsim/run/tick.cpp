@@ -58,7 +58,8 @@ void refresh_vessel_dialog(World& w) {
     row[3] = dialog_number(r.mass[k]);
   }
   view.equation_rows.resize(r.fcs_count == 0 ? 2 : static_cast<std::size_t>(r.fcs_count) + 1);
-  for (int k = 0; k < r.fcs_count; ++k) view.equation_rows[static_cast<std::size_t>(k) + 1] = equation_text(w, r.fcs[k]);
+  for (int k = 0; k < r.fcs_count; ++k)
+    view.equation_rows[static_cast<std::size_t>(k) + 1] = equation_text(w, r.fcs[k]);
   if (r.fcs_count > 0) {
     int row = d.vessel_dialog_equation_row();
     if (row < 1 || row > r.fcs_count) row = 1;
@@ -82,8 +83,7 @@ void run_clock_program(World& w) {
     stop_experiment(w);
     return;
   }
-  const AnsiString text =
-      Translate(31, "(程序中第") + AnsiString(w.cx_error.line + 1) + Translate(32, "行有误)");
+  const AnsiString text = Translate(31, "(程序中第") + AnsiString(w.cx_error.line + 1) + Translate(32, "行有误)");
   w.run_state = RUN_STOPPED;
   const bool stop = d.show_program_editor(w.cx_error.program, w.cx_error.line, text);
   if (stop) {
@@ -105,9 +105,7 @@ void record_frame(World& w) {
     frame.Canvas->Draw(0, 0, image);
     try {
       frame.SaveToFile(path);
-    } catch (...) {
-      ok = false;
-    }
+    } catch (...) { ok = false; }
     ok = ok && FileExists(path);
   }
   if (!ok) {
@@ -146,8 +144,7 @@ void bench_steps(World& w) {
     const RONGQI& r = w.rq[i];
     if ((is_vessel(r.type) && r.pose != 2 && r.type != 287) || (r.type == 287 && r.liquid_height > 36.0))
       react_step(w, i);
-    else if (r.type == 320 && r.yp_count > 0 && r.mol[0] > 1e-20 && r.holder_type != 0)
-      alkali_metal_step(w, i);
+    else if (r.type == 320 && r.yp_count > 0 && r.mol[0] > 1e-20 && r.holder_type != 0) alkali_metal_step(w, i);
   }
   spoon_exchange_step(w);
   calc_all_rq_amounts(w);

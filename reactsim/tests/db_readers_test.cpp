@@ -24,8 +24,9 @@ TEST_F(Databases, TheShippedFilesLoadClean) {
   EXPECT_TRUE(fcs.loaded && fcs.left_out.empty()) << db_report_text(fcs).str();
   EXPECT_GE(w.yp_count, 60);
   EXPECT_GE(w.fcs_count, 30);
-  for (const char* key : {"H2O(液体)", "惰性气体(气体)", "O2(气体)", "H+(离子)", "I2(溶解)", "蓝色淀粉(溶解)", "HClO(溶解)",
-                          "SO2(气体)", "Li(固体)", "Na(固体)", "K(固体)", "酚酞(指示剂)", "石蕊(指示剂)", "甲基橙(指示剂)"})
+  for (const char* key :
+       {"H2O(液体)", "惰性气体(气体)", "O2(气体)", "H+(离子)", "I2(溶解)", "蓝色淀粉(溶解)", "HClO(溶解)", "SO2(气体)",
+        "Li(固体)", "Na(固体)", "K(固体)", "酚酞(指示剂)", "石蕊(指示剂)", "甲基橙(指示剂)"})
     EXPECT_GE(find_yp_index(w, key), 0) << key;
   EXPECT_EQ(find_yp_index(w, "NH3(固体)"), -1);
   EXPECT_EQ(w.yp[w.inert_yp].mol_weight, 29);
@@ -71,7 +72,8 @@ TEST_F(Databases, ADamagedFileIsRefusedWithItsLineAndTheOldTableStays) {
 TEST_F(Databases, TooManyRecordsAreRefused) {
   std::string text = "//\r\n";
   for (int i = 0; i <= MAX_YP; ++i)
-    text += "</next>\r\nt\r\nX" + std::to_string(i) + "(固体)\r\n1\r\n0\r\n固体\r\n1\r\n0\r\n1\r\n100\r\n1000\r\n\r\n0\r\n";
+    text +=
+        "</next>\r\nt\r\nX" + std::to_string(i) + "(固体)\r\n1\r\n0\r\n固体\r\n1\r\n0\r\n1\r\n100\r\n1000\r\n\r\n0\r\n";
   text += "</over>\r\n";
   auto table = std::make_unique<YpTable>();
   int count = 0;
@@ -118,7 +120,8 @@ TEST_F(Databases, AReloadKeepsEveryVesselsReagentsByKey) {
 TEST(FuzzSeeds, EverySeedReplaysThroughItsReader) {
   int seeds = 0;
   for (const char* reader : {"reactsim_yp_db", "reactsim_fcs_db"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(REACTSIM_FUZZ_CORPUS) / reader)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(REACTSIM_FUZZ_CORPUS) / reader)) {
       const std::string bytes = read_all(entry.path());
       int count = -1;
       DbReport r;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/win/clock.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/sound.h"
+#include "platform/win/clock.h"
 #include "reactsim/engine/apparatus.h"
 #include "reactsim/engine/combustion.h"
 #include "reactsim/engine/flow.h"

@@ -257,9 +257,7 @@ TEST_F(RunStop, BoundVariablesCarryAmountsBothWays) {
     EXPECT_DOUBLE_EQ(w.rq[v].mol[k], c.ok ? c.mol : 0.5) << c.text;
     EXPECT_EQ(w.run_state == RUN_STOPPED, !c.ok);
     EXPECT_EQ(dialogs.messages.size(), c.ok ? 0u : 1u);
-    if (!c.ok) {
-      EXPECT_NE(dialogs.messages[0].find("m"), std::string::npos);
-    }
+    if (!c.ok) { EXPECT_NE(dialogs.messages[0].find("m"), std::string::npos); }
   }
 }
 

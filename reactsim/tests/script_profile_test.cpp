@@ -23,7 +23,10 @@ TEST(ReactsimScript, OpenDoesNothing) {
 
 TEST(ReactsimScript, StatementSet) {
   // A word the laboratory lacks is read as an assignment and fails.
-  struct Case { const char* line; int result; } cases[] = {{"rerun", 1}, {"闪照(A)", 0}};
+  struct Case {
+    const char* line;
+    int result;
+  } cases[] = {{"rerun", 1}, {"闪照(A)", 0}};
   for (const Case& c : cases) {
     InterpBench b(reactsim::script_profile());
     EXPECT_EQ(b.run({c.line}), c.result) << c.line;

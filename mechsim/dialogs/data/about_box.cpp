@@ -104,7 +104,8 @@ TForm_sen_adjust::TForm_sen_adjust(TComponent* owner) : TForm(owner) {
   ComboBox1 = add_combo(this, "ComboBox1", 12, 12, 120);
   for (int i = 1; i <= 8; ++i) ComboBox1->Items->Add(AnsiString("通道") + AnsiString(i));
   ComboBox2 = add_combo(this, "ComboBox2", 150, 12, 130);
-  for (const char* t : {"力", "位移", "水平加速度", "竖直加速度", "电压", "电流", "微电流", "温度", "气压", "磁", "光强"})
+  for (const char* t :
+       {"力", "位移", "水平加速度", "竖直加速度", "电压", "电流", "微电流", "温度", "气压", "磁", "光强"})
     ComboBox2->Items->Add(t);
   add_label(this, "校准数值：", 12, 50);
   Edit1 = add_edit(this, "Edit1", 80, 46, 100);

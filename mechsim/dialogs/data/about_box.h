@@ -38,8 +38,8 @@ public:
   explicit TForm_sen_adjust(TComponent* owner);
   TComboBox *ComboBox1, *ComboBox2;  // channel, sensor type
   TEdit* Edit1;
-  TTrackBar* ProgressBar1;           // 0 to 50
-  TButton *BitBtn1, *BitBtn2;        // "校准" (does nothing), "关闭"
+  TTrackBar* ProgressBar1;     // 0 to 50
+  TButton *BitBtn1, *BitBtn2;  // "校准" (does nothing), "关闭"
   void BitBtn1Click(TObject*) {}
 };
 

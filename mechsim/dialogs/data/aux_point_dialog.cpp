@@ -159,8 +159,7 @@ void TF_gdd::re_set() {
   if (!g) return;
   for (int i = 0; i < DU_LIANG_CAP && w_.du_liang_tab[i].kind != 0; ++i) {
     const DU_LIANG& d = w_.du_liang_tab[i];
-    if ((d.kind != 1 && d.kind != -1) || d.obj_kind1 != 2 || d.obj_name1 != g->name || d.var_name.IsEmpty())
-      continue;
+    if ((d.kind != 1 && d.kind != -1) || d.obj_kind1 != 2 || d.obj_name1 != g->name || d.var_name.IsEmpty()) continue;
     if (d.quantity == 100) x_meas_slot = i;
     if (d.quantity == 101) y_meas_slot = i;
   }

@@ -16,13 +16,13 @@ struct EditingState;
 
 // One button of the box, top to bottom.
 struct ComponentTool {
-  int button;            // n of SpeedButton<n>
+  int button;  // n of SpeedButton<n>
   const char* caption;
   const char* tooltip;
-  const char* glyph;     // picture file in res/, shown when present
-  int tool;              // cur_tool
-  int body_kind;         // sub-kind of tool 1, else 0
-  int hint_id;           // placing hint; -1: the status bar keeps its text
+  const char* glyph;  // picture file in res/, shown when present
+  int tool;           // cur_tool
+  int body_kind;      // sub-kind of tool 1, else 0
+  int hint_id;        // placing hint; -1: the status bar keeps its text
   const char* hint;
   bool clears_selection;
 };

@@ -15,7 +15,8 @@ using namespace data_dialogs;
 
 const char* const CURVE_QUANTITY_ITEMS[CURVE_QUANTITY_COUNT] = {
     "时间 T", "位移 X", "位移 Y", "位移 |r|", "速度 Vx", "速度 Vy", "速度 |V|", "加速度 ax", "加速度 ay", "加速度 |a|"};
-const char* const CURVE_AXIS_LABELS[CURVE_QUANTITY_COUNT] = {"T", "X", "Y", "|r|", "Vx", "Vy", "|V|", "ax", "ay", "|a|"};
+const char* const CURVE_AXIS_LABELS[CURVE_QUANTITY_COUNT] = {"T",  "X",   "Y",  "|r|", "Vx",
+                                                             "Vy", "|V|", "ax", "ay",  "|a|"};
 
 namespace {
 
@@ -288,8 +289,8 @@ void TForm29::ComboBox2Change(TObject*) {
 }
 
 void TForm29::set_editing(bool editing) {
-  for (TWinControl* c : std::initializer_list<TWinControl*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
-                                                            ComboBox1, ComboBox2, BitBtn1, BitBtn4})
+  for (TWinControl* c : std::initializer_list<TWinControl*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, ComboBox1,
+                                                            ComboBox2, BitBtn1, BitBtn4})
     c->Enabled = editing;
 }
 
@@ -336,7 +337,7 @@ void TForm29::SpeedButton1Click(TObject*) {
   Edit4->Text = real_text(g.h_origin);
   filling_ = false;
   set_editing(false);
-  Draw_gra_kuang();  // the points of an earlier run go
+  Draw_gra_kuang();                // the points of an earlier run go
   mechsim::SpeedButton1Click(w_);  // returns once a real-time panel it opened has closed
   SpeedButton3->Enabled = true;
   SpeedButton3->Down = false;
@@ -360,9 +361,7 @@ void TForm29::BitBtn4Click(TObject*) {
   if (!SaveDialog1->Execute()) return;
   try {
     Image1->Picture->Bitmap->SaveToFile(SaveDialog1->WithDefaultExt(SaveDialog1->FileName));
-  } catch (const Exception& e) {
-    plain_box(AnsiString(e.what()));
-  }
+  } catch (const Exception& e) { plain_box(AnsiString(e.what())); }
 }
 
 void TForm29::BitBtn5Click(TObject* sender) {

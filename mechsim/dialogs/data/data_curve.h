@@ -32,17 +32,17 @@ public:
   TForm29(TComponent* owner, World& w);
   ~TForm29() override;
 
-  TPanel* Panel1;                       // settings
-  TEdit* Edit1;                         // title
-  TEdit *Edit2, *Edit3;                 // start and end time
-  TComboBox *ComboBox2, *ComboBox1;     // vertical and horizontal quantity
-  TEdit *Edit6, *Edit7, *Edit4, *Edit5; // v origin, v scale, h origin, h scale
-  TLabel *VUnit1, *VUnit2, *HUnit1, *HUnit2;  // unit labels after origin and scale
+  TPanel* Panel1;                                     // settings
+  TEdit* Edit1;                                       // title
+  TEdit *Edit2, *Edit3;                               // start and end time
+  TComboBox *ComboBox2, *ComboBox1;                   // vertical and horizontal quantity
+  TEdit *Edit6, *Edit7, *Edit4, *Edit5;               // v origin, v scale, h origin, h scale
+  TLabel *VUnit1, *VUnit2, *HUnit1, *HUnit2;          // unit labels after origin and scale
   TLabel *VSquare1, *VSquare2, *HSquare1, *HSquare2;  // the raised 2 of m/s2
-  TPanel* Panel2;                       // graph
+  TPanel* Panel2;                                     // graph
   TImage* Image1;
   TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;  // run, stop, pause
-  TButton *BitBtn1, *BitBtn4, *BitBtn5, *Button1;  // objects, save picture, close, settings
+  TButton *BitBtn1, *BitBtn4, *BitBtn5, *Button1;            // objects, save picture, close, settings
   TSaveDialog* SaveDialog1;
 
   void Draw_gra_kuang();

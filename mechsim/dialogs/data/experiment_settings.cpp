@@ -18,7 +18,8 @@ const char* const HELP_STEP =
     "耗费大量的计算时间，演示的速度也会变慢。在研究宏观世界中，实验最小扫描时间可以设定的大一些，而研究微观世界时，"
     "应设定的非常小。例如在自由落体实验中设定为0.0002秒左右；在地球人造卫星实验中设定为1.0秒左右就可以了。而在电场"
     "对电子的加速与偏转的实验中应设定为1e-12秒左右。在具体制作过程中，可以试着找一个比较合适的数值。比如说，你觉得"
-    "实验运行得太快了，你就可以试着减小这个参数，同时仿真的精度也高了；如果你觉得实验运行太慢了，你就可以试着增大这个参数。";
+    "实验运行得太快了，你就可以试着减小这个参数，同时仿真的精度也高了；如果你觉得实验运行太慢了，你就可以试着增大这个参"
+    "数。";
 const char* const HELP_STEPS =
     "每脉扫描次数是指在一次封闭的计算中，连续计算实验最小扫描时间的次数。例如：实验最小扫描时间 是0.001秒，每脉扫描"
     "时间是100，则在演示中以0.1秒实验时间为单位进行刷新；一般设定为100比较合适。";
@@ -323,10 +324,10 @@ TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) 
     int left, top;
   };
   const Row rows[] = {
-      {&Shape12, "Shape12", "弹簧弹力：", 12, 136},   {&Shape13, "Shape13", "绳子和刚杆的力：", 12, 162},
-      {&Shape14, "Shape14", "支持力：", 12, 188},     {&Shape15, "Shape15", "摩擦力：", 12, 214},
-      {&Shape16, "Shape16", "重力：", 240, 136},      {&Shape17, "Shape17", "人为外力：", 240, 162},
-      {&Shape18, "Shape18", "合力：", 240, 188},      {&Shape19, "Shape19", "电场力：", 240, 214},
+      {&Shape12, "Shape12", "弹簧弹力：", 12, 136},  {&Shape13, "Shape13", "绳子和刚杆的力：", 12, 162},
+      {&Shape14, "Shape14", "支持力：", 12, 188},    {&Shape15, "Shape15", "摩擦力：", 12, 214},
+      {&Shape16, "Shape16", "重力：", 240, 136},     {&Shape17, "Shape17", "人为外力：", 240, 162},
+      {&Shape18, "Shape18", "合力：", 240, 188},     {&Shape19, "Shape19", "电场力：", 240, 214},
       {&Shape20, "Shape20", "洛仑兹力：", 240, 240},
   };
   for (const Row& r : rows) {
@@ -356,8 +357,8 @@ namespace {
 
 // The force colours in the order of the swatches Shape12 ... Shape20.
 TColor* force_colours(VECTOR_SETTINGS& v, int i) {
-  TColor* const all[] = {&v.spring_force_color, &v.link_force_color,   &v.normal_force_color,
-                         &v.friction_color,     &v.gravity_color,      &v.applied_force_color,
+  TColor* const all[] = {&v.spring_force_color, &v.link_force_color,     &v.normal_force_color,
+                         &v.friction_color,     &v.gravity_color,        &v.applied_force_color,
                          &v.total_force_color,  &v.electric_force_color, &v.lorentz_force_color};
   return all[i];
 }

@@ -17,17 +17,17 @@ public:
 
   // ---- controls -----------------------------------------------------------
   TCheckBox *CheckBox2, *CheckBox5, *CheckBox4, *CheckBox6, *CheckBox3;  // physics switches
-  TCheckBox* CheckBox1;  // "显示坐标系"
-  TPanel* Shape7;        // colour of the coordinate system
-  TCheckBox *CheckBox8, *CheckBox9, *CheckBox7;  // grid, fine grid, bold lines
-  TEdit *Edit6, *Edit7, *Edit8, *Edit9;          // g, G, k, c
-  TButton* BitBtn4;                              // "还原为默认值"
-  TRadioButton *RadioButton1, *RadioButton2;     // significant digits / decimals
+  TCheckBox* CheckBox1;                                                  // "显示坐标系"
+  TPanel* Shape7;                                                        // colour of the coordinate system
+  TCheckBox *CheckBox8, *CheckBox9, *CheckBox7;                          // grid, fine grid, bold lines
+  TEdit *Edit6, *Edit7, *Edit8, *Edit9;                                  // g, G, k, c
+  TButton* BitBtn4;                                                      // "还原为默认值"
+  TRadioButton *RadioButton1, *RadioButton2;                             // significant digits / decimals
   TEdit *Edit10, *Edit4;
-  TEdit *Edit1, *Edit2, *Edit3;                  // step, steps per frame, pause period
+  TEdit *Edit1, *Edit2, *Edit3;                              // step, steps per frame, pause period
   TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;  // "如何设置"
-  TButton* BitBtn3;                              // "矢量显示设置"
-  TButton *BitBtn1, *BitBtn2;                    // OK, Cancel
+  TButton* BitBtn3;                                          // "矢量显示设置"
+  TButton *BitBtn1, *BitBtn2;                                // OK, Cancel
 
   // ---- handlers -----------------------------------------------------------
   void FormActivate(TObject* sender);
@@ -49,9 +49,9 @@ class TForm6_sl_set : public TForm {
 public:
   TForm6_sl_set(TComponent* owner, World& w);
 
-  TEdit *Edit1, *Edit2, *Edit3;      // velocity, acceleration and force scales
-  TImage *Shape1, *Shape4;           // sample arrows of velocity and acceleration
-  TPanel *Shape10, *Shape11;         // velocity and acceleration colours
+  TEdit *Edit1, *Edit2, *Edit3;  // velocity, acceleration and force scales
+  TImage *Shape1, *Shape4;       // sample arrows of velocity and acceleration
+  TPanel *Shape10, *Shape11;     // velocity and acceleration colours
   // Force colours: spring, rope and rod, support, friction, gravity, applied,
   // resultant, electric, Lorentz.
   TPanel *Shape12, *Shape13, *Shape14, *Shape15, *Shape16, *Shape17, *Shape18, *Shape19, *Shape20;

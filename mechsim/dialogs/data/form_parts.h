@@ -5,22 +5,20 @@
 #include <cstdint>
 
 #include "platform/vcl/ansistring.h"
-#include "platform/vcl/graphics.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
 
 namespace mechsim::data_dialogs {
 
 TLabel* add_label(TWinControl* parent, const char* caption, int left, int top);
 TEdit* add_edit(TWinControl* parent, const char* name, int left, int top, int width);
-TButton* add_button(TWinControl* parent, const char* name, const char* caption, int left, int top,
-                    int width = 80, int height = 28);
-TCheckBox* add_check(TWinControl* parent, const char* name, const char* caption, int left, int top,
-                     int width = 180);
-TRadioButton* add_radio(TWinControl* parent, const char* name, const char* caption, int left, int top,
-                        int width = 180);
+TButton* add_button(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 80,
+                    int height = 28);
+TCheckBox* add_check(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 180);
+TRadioButton* add_radio(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 180);
 TComboBox* add_combo(TWinControl* parent, const char* name, int left, int top, int width,
                      TComboBoxStyle style = csDropDownList);
 // A colour swatch: a flat panel whose Color is the colour it shows.

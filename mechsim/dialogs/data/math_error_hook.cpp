@@ -41,7 +41,8 @@ double apply(MathErrorKind kind, const char* name, double a, double b, double re
 }  // namespace
 
 int math_error_hook(MathError& e) {
-  const bool ours = std::strcmp(e.name, "exp") == 0 || std::strcmp(e.name, "pow") == 0 || std::strcmp(e.name, "log") == 0;
+  const bool ours =
+      std::strcmp(e.name, "exp") == 0 || std::strcmp(e.name, "pow") == 0 || std::strcmp(e.name, "log") == 0;
   if (!ours) return 0;
   switch (e.type) {
     case MathErrorKind::domain:

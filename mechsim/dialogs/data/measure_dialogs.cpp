@@ -11,9 +11,9 @@ namespace mechsim {
 using namespace data_dialogs;
 
 const char* const MOVING_QUANTITY_ITEMS[MOVING_QUANTITY_COUNT] = {
-    "位移x分量",     "位移y分量",     "位移绝对值r ",     "位移角deg",     "速度Vx分量",     "速度Vy分量",
-    "速度绝对值|V|", "速度角v_deg",   "加速度ax分量",     "加速度ay分量",  "加速度绝对值|a|", "加速度角a_deg",
-    "外力 fx",       "外力 fy",       "外力 |f|",         "外力 f_deg"};
+    "位移x分量",     "位移y分量",   "位移绝对值r ", "位移角deg",    "速度Vx分量",      "速度Vy分量",
+    "速度绝对值|V|", "速度角v_deg", "加速度ax分量", "加速度ay分量", "加速度绝对值|a|", "加速度角a_deg",
+    "外力 fx",       "外力 fy",     "外力 |f|",     "外力 f_deg"};
 
 namespace {
 
@@ -95,9 +95,10 @@ void TMeasureDialog::write_common(DU_LIANG& d, bool shared, int var_class, int a
 
 // ---- quantity of one object ------------------------------------------------------
 
-TQuantityDialog::TQuantityDialog(TComponent* owner, World& w, const char* caption, int obj_kind,
-                                 int measure_obj_index)
-    : TMeasureDialog(owner, w, caption), measure_obj_index(measure_obj_index), obj_kind_(obj_kind),
+TQuantityDialog::TQuantityDialog(TComponent* owner, World& w, const char* caption, int obj_kind, int measure_obj_index)
+    : TMeasureDialog(owner, w, caption),
+      measure_obj_index(measure_obj_index),
+      obj_kind_(obj_kind),
       with_ids_(obj_kind == 1) {
   add_label(this, obj_kind == 1 ? "运动对象名：" : "辅助点名：", 12, 16);
   ComboBox1 = add_combo(this, "ComboBox1", 12, 36, 300);
@@ -113,10 +114,8 @@ void TQuantityDialog::FormActivate(TObject*) {
   Edit1->Text = "";
   Edit2->Text = "";
   fill_objects();
-  if (measure_obj_index >= 0 && measure_obj_index < ComboBox1->Items->Count())
-    ComboBox1->ItemIndex = measure_obj_index;
-  else
-    ComboBox1->ItemIndex = -1;
+  if (measure_obj_index >= 0 && measure_obj_index < ComboBox1->Items->Count()) ComboBox1->ItemIndex = measure_obj_index;
+  else ComboBox1->ItemIndex = -1;
   ComboBox2->ItemIndex = 0;
   Edit2->Enabled = true;
   variable_lookup();

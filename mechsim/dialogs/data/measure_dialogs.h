@@ -28,9 +28,9 @@ class TMeasureDialog : public TForm {
 public:
   TMeasureDialog(TComponent* owner, World& w, const char* caption);
 
-  TEdit* Edit1;         // "标记说明："
-  TEdit* Edit2;         // "定义变量名："
-  TPanel* Shape1;       // "颜色："
+  TEdit* Edit1;    // "标记说明："
+  TEdit* Edit2;    // "定义变量名："
+  TPanel* Shape1;  // "颜色："
   TCheckBox* CheckBox1;
   TButton *BitBtn1, *BitBtn2;
 

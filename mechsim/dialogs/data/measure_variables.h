@@ -11,8 +11,8 @@ struct World;
 inline constexpr int MEASURE_VARIABLE_LIMIT = 9998;
 
 // Variable classes of the measurement evaluation.
-inline constexpr int VAR_CLASS_QUANTITY = 1;   // a quantity of one object
-inline constexpr int VAR_CLASS_GEOMETRY = 2;   // a distance or an angle
+inline constexpr int VAR_CLASS_QUANTITY = 1;  // a quantity of one object
+inline constexpr int VAR_CLASS_GEOMETRY = 2;  // a distance or an angle
 
 // Appends a variable named `name` with its explanation, class code and the
 // two integers after it, current and stored value `value`. False (nothing

@@ -15,9 +15,9 @@ class TForm27 : public TForm {
 public:
   TForm27(TComponent* owner, World& w);
 
-  TEdit* Edit1;          // "注释字段："
-  TCheckBox* CheckBox1;  // "显示边框"
-  TLabel* Label2;        // font sample
+  TEdit* Edit1;                                    // "注释字段："
+  TCheckBox* CheckBox1;                            // "显示边框"
+  TLabel* Label2;                                  // font sample
   TButton *BitBtn2, *BitBtn3, *BitBtn5, *BitBtn1;  // font, program, OK, Cancel
   TFontDialog* FontDialog1;
 

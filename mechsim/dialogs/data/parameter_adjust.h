@@ -15,9 +15,9 @@ class TForm32 : public TForm {
 public:
   TForm32(TComponent* owner, World& w, EditingState& ed);
 
-  TListBox* ListBox1;  // the kinds
-  TListBox* ListBox2;  // the objects of the chosen kind, in table order
-  TLabel* Label4;      // the choice
+  TListBox* ListBox1;          // the kinds
+  TListBox* ListBox2;          // the objects of the chosen kind, in table order
+  TLabel* Label4;              // the choice
   TButton *BitBtn1, *BitBtn2;  // "调整", "关闭"
 
   void FormActivate(TObject* sender);

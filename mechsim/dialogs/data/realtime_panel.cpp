@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "mechsim/dialogs/data/form_parts.h"
+#include "mechsim/drawing/screen.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
-#include "mechsim/drawing/screen.h"
 
 namespace mechsim {
 
@@ -36,11 +36,11 @@ DirectionBlock direction_block(double u, double w) {
   if (u != 0) {
     const double theta = std::atan(w / u) + (u < 0 ? PI : 0);
     const double tx = CENTRE + SHAFT * std::cos(theta), ty = CENTRE - SHAFT * std::sin(theta);
-    b.segments.push_back({px(CENTRE - SHAFT * std::cos(theta)), px(CENTRE + SHAFT * std::sin(theta)), px(tx), px(ty),
-                          clBlack});
+    b.segments.push_back(
+        {px(CENTRE - SHAFT * std::cos(theta)), px(CENTRE + SHAFT * std::sin(theta)), px(tx), px(ty), clBlack});
     for (double side : {HEAD_ANGLE, -HEAD_ANGLE})
-      b.segments.push_back({px(tx), px(ty), px(tx - HEAD * std::cos(theta + side)),
-                            px(ty + HEAD * std::sin(theta + side)), clRed});
+      b.segments.push_back(
+          {px(tx), px(ty), px(tx - HEAD * std::cos(theta + side)), px(ty + HEAD * std::sin(theta + side)), clRed});
     b.magnitude = std::sqrt(u * u + w * w);
     b.angle_numeric = true;
     b.angle_deg = theta * 180 / PI;
@@ -137,11 +137,11 @@ TForm25::TForm25(TComponent* owner, World& w) : TForm(owner), w_(w) {
     int left, top;
   };
   const Row rows[] = {
-      {&Edit7, "Edit7", "t:", "s", 30, 40},       {&Edit1, "Edit1", "X:", "m", 30, 80},
-      {&Edit2, "Edit2", "Y:", "m", 30, 104},      {&Edit3, "Edit3", "vx:", "m/s", 30, 146},
-      {&Edit4, "Edit4", "vy:", "m/s", 30, 170},   {&Edit8, "Edit8", "|v|:", "m/s", 30, 194},
+      {&Edit7, "Edit7", "t:", "s", 30, 40},      {&Edit1, "Edit1", "X:", "m", 30, 80},
+      {&Edit2, "Edit2", "Y:", "m", 30, 104},     {&Edit3, "Edit3", "vx:", "m/s", 30, 146},
+      {&Edit4, "Edit4", "vy:", "m/s", 30, 170},  {&Edit8, "Edit8", "|v|:", "m/s", 30, 194},
       {&Edit9, "Edit9", "θ:", "deg", 30, 218},   {&Edit5, "Edit5", "ax:", "m/s", 30, 268},
-      {&Edit6, "Edit6", "ay:", "m/s", 30, 292},   {&Edit10, "Edit10", "|a|:", "m/s", 30, 316},
+      {&Edit6, "Edit6", "ay:", "m/s", 30, 292},  {&Edit10, "Edit10", "|a|:", "m/s", 30, 316},
       {&Edit11, "Edit11", "θ:", "deg", 30, 340},
   };
   add_label(this, "时刻", 4, 24);

@@ -25,9 +25,9 @@ struct DirectionBlock {
   };
   std::vector<Segment> segments;  // shaft first, then the two head lines
   double magnitude = 0;
-  bool angle_numeric = false;     // the angle field shows `angle_deg` formatted
+  bool angle_numeric = false;  // the angle field shows `angle_deg` formatted
   double angle_deg = 0;
-  AnsiString angle_text;          // used when not numeric: "90", "-90" or empty
+  AnsiString angle_text;  // used when not numeric: "90", "-90" or empty
 };
 DirectionBlock direction_block(double u, double w);
 
@@ -53,8 +53,8 @@ public:
   TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;  // restart, stop, pause
   TComboBox* ComboBox1;
   TEdit *Edit7, *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;  // t, X, Y, vx, vy, ax, ay
-  TEdit *Edit8, *Edit9, *Edit10, *Edit11;                         // |v|, angle of v, |a|, angle of a
-  TImage *Image1, *Image2;                                         // directions of v and a
+  TEdit *Edit8, *Edit9, *Edit10, *Edit11;                        // |v|, angle of v, |a|, angle of a
+  TImage *Image1, *Image2;                                       // directions of v and a
 
   void FormActivate(TObject* sender);
   void ComboBox1Change(TObject* sender);

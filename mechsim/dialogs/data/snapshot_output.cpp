@@ -41,9 +41,7 @@ void TDatatxt::BitBtn1Click(TObject*) {
   const AnsiString path = SaveDialog1->WithDefaultExt(SaveDialog1->FileName);
   try {
     Memo1->Lines->SaveToFile(path);  // written beside the target, then renamed
-  } catch (const Exception& e) {
-    plain_box(AnsiString(e.what()));
-  }
+  } catch (const Exception& e) { plain_box(AnsiString(e.what())); }
 }
 
 void TDatatxt::BitBtn2Click(TObject*) {
@@ -96,8 +94,7 @@ void TForm30::FormActivate(TObject*) {
 }
 
 void TForm30::BitBtn1Click(TObject*) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    w_.s_obj_tab[i].in_data_curve = items[i]->Checked ? 1 : 0;
+  for (std::size_t i = 0; i < items.size(); ++i) w_.s_obj_tab[i].in_data_curve = items[i]->Checked ? 1 : 0;
   ModalResult = mrOk;
 }
 

@@ -37,8 +37,8 @@ class TForm30 : public TForm {
 public:
   TForm30(TComponent* owner, World& w);
 
-  TScrollBox* CheckListBox1;          // one check box per moving object
-  std::vector<TCheckBox*> items;      // item i is moving object i
+  TScrollBox* CheckListBox1;      // one check box per moving object
+  std::vector<TCheckBox*> items;  // item i is moving object i
   TButton *BitBtn1, *BitBtn2;
 
   void FormActivate(TObject* sender);

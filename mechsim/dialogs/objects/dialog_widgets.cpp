@@ -117,23 +117,23 @@ FieldRow make_field(TComponent* owner, TWinControl* parent, const char* caption,
   return row;
 }
 
-TGroupBox* make_group(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
-                      int top, int width, int height) {
+TGroupBox* make_group(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                      int width, int height) {
   auto* g = place(new TGroupBox(owner), parent, name, left, top, width, height);
   g->Caption = caption;
   return g;
 }
 
-TComboBox* make_list(TComponent* owner, TWinControl* parent, const char* name,
-                     std::initializer_list<const char*> items, int left, int top, int width) {
+TComboBox* make_list(TComponent* owner, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
+                     int left, int top, int width) {
   auto* c = place(new TComboBox(owner), parent, name, left, top, width, ROW_HEIGHT);
   c->Style = csDropDownList;
   for (const char* item : items) c->Items->Add(item);
   return c;
 }
 
-TCheckBox* make_check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
-                      int top, int width) {
+TCheckBox* make_check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                      int width) {
   auto* c = place(new TCheckBox(owner), parent, name, left, top, width, ROW_HEIGHT - 2);
   c->Caption = caption;
   return c;
@@ -146,8 +146,8 @@ TRadioButton* make_radio(TComponent* owner, TWinControl* parent, const char* nam
   return r;
 }
 
-TTrackBar* make_slider(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
-                       int min, int max, int position) {
+TTrackBar* make_slider(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int min,
+                       int max, int position) {
   auto* t = place(new TTrackBar(owner), parent, name, left, top, width, ROW_HEIGHT + 4);
   t->Min = min;
   t->Max = max;
@@ -155,8 +155,8 @@ TTrackBar* make_slider(TComponent* owner, TWinControl* parent, const char* name,
   return t;
 }
 
-TButton* make_button(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
-                     int top, int width) {
+TButton* make_button(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                     int width) {
   auto* b = place(new TButton(owner), parent, name, left, top, width, 28);
   b->Caption = caption;
   return b;

@@ -63,20 +63,20 @@ struct FieldRow {
 TLabel* make_label(TComponent* owner, TWinControl* parent, const char* caption, int left, int top);
 TEdit* make_edit(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width);
 // "caption  [edit]  unit" on one line; the edit starts at left + caption_width.
-FieldRow make_field(TComponent* owner, TWinControl* parent, const char* caption, const char* name,
-                    const char* unit, int left, int top, int caption_width, int edit_width);
-TGroupBox* make_group(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
-                      int top, int width, int height);
-TComboBox* make_list(TComponent* owner, TWinControl* parent, const char* name,
-                     std::initializer_list<const char*> items, int left, int top, int width);
-TCheckBox* make_check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
-                      int top, int width);
+FieldRow make_field(TComponent* owner, TWinControl* parent, const char* caption, const char* name, const char* unit,
+                    int left, int top, int caption_width, int edit_width);
+TGroupBox* make_group(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                      int width, int height);
+TComboBox* make_list(TComponent* owner, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
+                     int left, int top, int width);
+TCheckBox* make_check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                      int width);
 TRadioButton* make_radio(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
                          int top, int width);
-TTrackBar* make_slider(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
-                       int min, int max, int position);
-TButton* make_button(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
-                     int top, int width);
+TTrackBar* make_slider(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int min,
+                       int max, int position);
+TButton* make_button(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                     int width);
 
 // Height of one row of edits, and the usual step between rows.
 inline constexpr int ROW_HEIGHT = 24;

@@ -11,8 +11,7 @@ namespace mechsim {
 // ---- TForm11: uniform electric field -----------------------------------------
 
 TForm11::TForm11(World& world, const DialogOpening& opening)
-    : SmallKindDialog(world, opening, &World::ea_tab, &World::ea_names, pack_EA, "Form11", "匀强电场设置", 460,
-                      400) {
+    : SmallKindDialog(world, opening, &World::ea_tab, &World::ea_names, pack_EA, "Form11", "匀强电场设置", 460, 400) {
   Edit1 = name_row(PhysPage, "名称:", "Edit1");
   TGroupBox* region = make_group(this, PhysPage, "GroupBox1", "电场区域:", 12, 50, 416, 100);
   Edit2 = make_field(this, region, "上边界:", "Edit2", "m", 12, 24, 60, 110).edit;
@@ -108,8 +107,7 @@ void TForm11::make_bl() {
 // ---- TForm13: uniform magnetic field -----------------------------------------
 
 TForm13::TForm13(World& world, const DialogOpening& opening)
-    : SmallKindDialog(world, opening, &World::ba_tab, &World::ba_names, pack_BA, "Form13", "匀强磁场设置", 460,
-                      420) {
+    : SmallKindDialog(world, opening, &World::ba_tab, &World::ba_names, pack_BA, "Form13", "匀强磁场设置", 460, 420) {
   Pages->Name = "PageControl2";
   PhysPage->Name = "TabSheet3";
   LookPage->Name = "TabSheet4";
@@ -199,8 +197,7 @@ bool TForm13::ok() {
     edit_rec.top = y - r;
   }
   if (!parse(Edit6, edit_rec.strength, suffix, caption)) return false;
-  if (edit_rec.strength == 0 && placing() &&
-      !confirm(tr(229, "您确定这个匀强磁场的磁感应强度为 0 吗?"), caption)) {
+  if (edit_rec.strength == 0 && placing() && !confirm(tr(229, "您确定这个匀强磁场的磁感应强度为 0 吗?"), caption)) {
     focus(Edit6);
     return false;
   }

@@ -39,8 +39,7 @@ HangingLinkDialog<R>::HangingLinkDialog(World& world, const DialogOpening& openi
                                         typename SmallKindDialog<R>::Table table,
                                         typename SmallKindDialog<R>::Names names, void (*pack)(World&),
                                         const Texts& texts)
-    : SmallKindDialog<R>(world, opening, table, names, pack, texts.form_name, texts.caption, 460, 340),
-      texts_(texts) {
+    : SmallKindDialog<R>(world, opening, table, names, pack, texts.form_name, texts.caption, 460, 340), texts_(texts) {
   TPanel* p = this->PhysPage;
   Edit1 = this->name_row(p, "名称:", "Edit1");
   TGroupBox* end = make_group(this, p, "GroupBox1", "固定端坐标:", 12, 48, 404, 62);
@@ -179,8 +178,7 @@ ConnectingLinkDialog<R>::ConnectingLinkDialog(World& world, const DialogOpening&
                                               typename SmallKindDialog<R>::Table table,
                                               typename SmallKindDialog<R>::Names names, void (*pack)(World&),
                                               const Texts& texts)
-    : SmallKindDialog<R>(world, opening, table, names, pack, texts.form_name, texts.caption, 460, 300),
-      texts_(texts) {
+    : SmallKindDialog<R>(world, opening, table, names, pack, texts.form_name, texts.caption, 460, 300), texts_(texts) {
   TPanel* p = this->PhysPage;
   Edit1 = this->name_row(p, "名称：", "Edit1");
   make_label(this, p, "连接：", 16, 60);
@@ -234,9 +232,9 @@ template class ConnectingLinkDialog<E_SH_OBJ>;
 template class ConnectingLinkDialog<E_GAN_OBJ>;
 
 TForm37::TForm37(World& w, const DialogOpening& opening)
-    : ConnectingLinkDialog(w, opening, &World::e_sh_tab, &World::e_sh_names, pack_E_SH,
-                           {"Form37", "连接型绳子设置", "细绳颜色：",
-                            "您输入的对象名称与以有的对象名称重复，请重新输入。"}) {}
+    : ConnectingLinkDialog(
+          w, opening, &World::e_sh_tab, &World::e_sh_names, pack_E_SH,
+          {"Form37", "连接型绳子设置", "细绳颜色：", "您输入的对象名称与以有的对象名称重复，请重新输入。"}) {}
 
 std::unique_ptr<ObjectDialog> TForm37::create(World& w, const DialogOpening& opening) {
   return std::make_unique<TForm37>(w, opening);
@@ -248,9 +246,9 @@ void TForm37::finish_record(E_SH_OBJ& r) {
 }
 
 TForm41::TForm41(World& w, const DialogOpening& opening)
-    : ConnectingLinkDialog(w, opening, &World::e_gan_tab, &World::e_gan_names, pack_E_GAN,
-                           {"Form41", "连接刚杆设置", "细绳颜色：",
-                            "您输入的对象名称与已有的对象名称重复，请重新输入。"}) {}
+    : ConnectingLinkDialog(
+          w, opening, &World::e_gan_tab, &World::e_gan_names, pack_E_GAN,
+          {"Form41", "连接刚杆设置", "细绳颜色：", "您输入的对象名称与已有的对象名称重复，请重新输入。"}) {}
 
 std::unique_ptr<ObjectDialog> TForm41::create(World& w, const DialogOpening& opening) {
   return std::make_unique<TForm41>(w, opening);

@@ -145,8 +145,7 @@ void TForm23::make_bl() {
 // ---- TForm15: hanging spring -------------------------------------------------------
 
 TForm15::TForm15(World& world, const DialogOpening& opening)
-    : SmallKindDialog(world, opening, &World::th_tab, &World::th_names, pack_TH, "Form15", "悬挂型弹簧设置", 460,
-                      400) {
+    : SmallKindDialog(world, opening, &World::th_tab, &World::th_names, pack_TH, "Form15", "悬挂型弹簧设置", 460, 400) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
   TGroupBox* end = make_group(this, p, "GroupBox1", "固定端坐标:", 12, 48, 416, 62);
@@ -253,8 +252,8 @@ void TForm15::make_bl() {
 // ---- TForm17: connecting spring ---------------------------------------------------
 
 TForm17::TForm17(World& world, const DialogOpening& opening)
-    : SmallKindDialog(world, opening, &World::e_th_tab, &World::e_th_names, pack_E_TH, "Form17", "连接型弹簧设置",
-                      460, 380) {
+    : SmallKindDialog(world, opening, &World::e_th_tab, &World::e_th_names, pack_E_TH, "Form17", "连接型弹簧设置", 460,
+                      380) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
   TGroupBox* ends = make_group(this, p, "GroupBox1", "连接的运动对象名称:", 12, 48, 416, 62);

@@ -45,9 +45,9 @@ struct ValueBox {
   const char* caption;
 };
 const ValueBox VALUE_BOXES[] = {
-    {0, 5, "闪照点显示时间"}, {1, 21, "X 分量值"},     {2, 22, "Y 分量值"},   {3, 25, "速度绝对值"},
-    {4, 23, "Vx 分量值"},     {5, 24, "Vy 分量值"},    {6, 26, "速度角(°)"},  {7, 32, "加速度绝对值"},
-    {8, 30, "ax 分量值"},     {9, 31, "ay 分量值"},    {10, 33, "加速度角(°)"},
+    {0, 5, "闪照点显示时间"}, {1, 21, "X 分量值"},  {2, 22, "Y 分量值"},     {3, 25, "速度绝对值"},
+    {4, 23, "Vx 分量值"},     {5, 24, "Vy 分量值"}, {6, 26, "速度角(°)"},    {7, 32, "加速度绝对值"},
+    {8, 30, "ax 分量值"},     {9, 31, "ay 分量值"}, {10, 33, "加速度角(°)"},
 };
 
 AnsiString box_name(int number) { return AnsiString("CheckBox") + AnsiString(number); }
@@ -115,9 +115,7 @@ std::unique_ptr<ObjectDialog> TForm4::create(World& w, const DialogOpening& open
 bool TForm4::slot_valid() const { return w.cur_index >= 0 && w.cur_index < S_OBJ_CAP; }
 S_OBJ& TForm4::slot() { return w.s_obj_tab[w.cur_index]; }
 
-bool TForm4::object_kept() const {
-  return !discarded_ && slot_valid() && w.s_obj_tab[w.cur_index].sub_kind != 0;
-}
+bool TForm4::object_kept() const { return !discarded_ && slot_valid() && w.s_obj_tab[w.cur_index].sub_kind != 0; }
 
 void TForm4::discard_placing() {
   if (discarded_ || !slot_valid()) return;
@@ -260,11 +258,11 @@ void TForm4::build_vector_pages() {
   // Snapshot boxes: number -> group, column, row.
   struct FlashPlace {
     int number, group, column, row;
-  } fplaces[] = {{21, 0, 0, 0}, {22, 0, 0, 1}, {23, 1, 0, 0}, {24, 1, 0, 1}, {25, 1, 0, 2}, {26, 1, 0, 3},
-                 {27, 1, 0, 4}, {28, 1, 0, 5}, {29, 1, 0, 6}, {30, 2, 0, 0}, {31, 2, 0, 1}, {32, 2, 0, 2},
-                 {33, 2, 0, 3}, {34, 2, 0, 4}, {35, 2, 0, 5}, {36, 2, 0, 6}, {37, 3, 0, 0}, {38, 3, 0, 1},
-                 {39, 3, 0, 2}, {40, 3, 0, 3}, {41, 4, 0, 0}, {42, 4, 0, 1}, {43, 4, 0, 2}, {44, 4, 1, 0},
-                 {45, 4, 1, 1}};
+  } fplaces[] = {{21, 0, 0, 0}, {22, 0, 0, 1}, {23, 1, 0, 0}, {24, 1, 0, 1}, {25, 1, 0, 2},
+                 {26, 1, 0, 3}, {27, 1, 0, 4}, {28, 1, 0, 5}, {29, 1, 0, 6}, {30, 2, 0, 0},
+                 {31, 2, 0, 1}, {32, 2, 0, 2}, {33, 2, 0, 3}, {34, 2, 0, 4}, {35, 2, 0, 5},
+                 {36, 2, 0, 6}, {37, 3, 0, 0}, {38, 3, 0, 1}, {39, 3, 0, 2}, {40, 3, 0, 3},
+                 {41, 4, 0, 0}, {42, 4, 0, 1}, {43, 4, 0, 2}, {44, 4, 1, 0}, {45, 4, 1, 1}};
   auto caption_of = [](int number) -> const char* {
     for (const VectorBox& v : VECTOR_BOXES)
       if (v.flash_number == number) return v.flash_caption;
@@ -363,8 +361,7 @@ void TForm4::Form_set_by_obj_type() {
       Edit25->Text = real_text(o.mu_ground);
       Edit26->Text = real_text(o.mu_slider);
       break;
-    default:
-      return;
+    default: return;
   }
   if (o.sub_kind == SK_SLIDER) {
     const bool on_slope = o.support >= 0 && o.support < S_OBJ_CAP && w.s_obj_tab[o.support].sub_kind == SK_SLOPE;
@@ -476,8 +473,7 @@ void TForm4::Edit2Change() {
   }
   const double mpp = w.metres_per_pixel;
   if (edit_rec.r / mpp > 100) {
-    box(tr(304, "在当前坐标设置中,运动对象的半径必需小于") + real_text(100 * mpp) + tr(305, "米"),
-        tr(122, "提示"));
+    box(tr(304, "在当前坐标设置中,运动对象的半径必需小于") + real_text(100 * mpp) + tr(305, "米"), tr(122, "提示"));
     focus(Edit2);
     edit_rec.r = 0;
     Edit2->Text = "0";  // runs the check again, which draws the ball at radius 0

@@ -113,7 +113,8 @@ void TForm4::activate() {
     for (int n = 37; n <= 45; ++n) numbered_box[n]->Enabled = false;
   // 17: the custom variables and the measurements of the object.
   re_set();
-  for (int c = 0; c < 16; ++c) custom_edit[c]->Text = var_rec[c] >= 0 ? w.du_liang_tab[var_rec[c]].var_name : AnsiString();
+  for (int c = 0; c < 16; ++c)
+    custom_edit[c]->Text = var_rec[c] >= 0 ? w.du_liang_tab[var_rec[c]].var_name : AnsiString();
   // 18: GIF mode.
   RadioButton9->Checked = edit_rec.gif_mode == 0;
   RadioButton8->Checked = edit_rec.gif_mode == 1;

@@ -14,10 +14,10 @@ namespace mechsim {
 namespace {
 
 // Explanation suffixes of the custom variables, codes 100 .. 115.
-const char* const CUSTOM_SUFFIX[16] = {
-    " 坐标 x ",   " 坐标 y ",        " 合位移 ",        " 位移角",        " 速度Vx分量", " 速度Vy分量",
-    " 速度绝对值", " 速度角",        " 加速度 ax 分量", " 加速度 ay 分量", " 加速度绝对值", " 加速度角",
-    " 外力 Fx",   " 外力 Fy",        " 外力绝对值",     " 外力角"};
+const char* const CUSTOM_SUFFIX[16] = {" 坐标 x ",        " 坐标 y ",        " 合位移 ",      " 位移角",
+                                       " 速度Vx分量",     " 速度Vy分量",     " 速度绝对值",   " 速度角",
+                                       " 加速度 ax 分量", " 加速度 ay 分量", " 加速度绝对值", " 加速度角",
+                                       " 外力 Fx",        " 外力 Fy",        " 外力绝对值",   " 外力角"};
 
 // The variable table keeps room for the registration of the object's own
 // variables, which stops above this count as well.
@@ -158,12 +158,9 @@ bool TForm4::ok() {
   o.sy = screen_coordinate(w.origin_y - o.y0 / mpp + 0.5);
   o.sr = screen_coordinate(o.r / mpp + 0.5);
   if (o.sr < 3) o.sr = 3;
-  if (RadioButton9->Checked)
-    o.gif_mode = 0;
-  else if (RadioButton7->Checked)
-    o.gif_mode = 2;
-  else if (RadioButton8->Checked)
-    o.gif_mode = 1;
+  if (RadioButton9->Checked) o.gif_mode = 0;
+  else if (RadioButton7->Checked) o.gif_mode = 2;
+  else if (RadioButton8->Checked) o.gif_mode = 1;
 
   // 18-19.
   rebuild_slot_picture();
@@ -177,8 +174,7 @@ bool TForm4::check_own_fields() {
   const AnsiString caption = tr(122, "提示");
   TPanel* page = PhysPage;
   // Parses the edit into v and tests it; a refusal is a plain box.
-  auto field = [&](TEdit* e, double& v, bool accepted_if(double, double), double limit,
-                   const AnsiString& message) {
+  auto field = [&](TEdit* e, double& v, bool accepted_if(double, double), double limit, const AnsiString& message) {
     if (!parse(e, v, suffix, caption)) return false;
     if (accepted_if(v, limit)) return true;
     plain(message);
@@ -210,8 +206,7 @@ bool TForm4::check_own_fields() {
              field(Edit21, edit_rec.mu_ground, not_negative, 0, tr(132, "平板与地面间的摩擦力不能是负数。")) &&
              field(Edit22, edit_rec.mu_slider, not_negative, 0, tr(133, "平板与木块间的摩擦系数不能是负数。"));
     case SK_SLOPE: {
-      if (!field(Edit23, edit_rec.height, in_range, 600 * mpp, height_text + real_text(600 * mpp) + "."))
-        return false;
+      if (!field(Edit23, edit_rec.height, in_range, 600 * mpp, height_text + real_text(600 * mpp) + ".")) return false;
       double& angle = RadioButton5->Checked ? edit_rec.slope_angle_left : edit_rec.slope_angle_right;
       auto acute = [](double v, double) { return v > 0 && v < 90; };
       if (!field(Edit24, angle, acute, 0, tr(134, "斜面的倾斜角度必须大于0且小于90度。"))) return false;
@@ -227,8 +222,7 @@ bool TForm4::check_own_fields() {
       edit_rec.slope_side = RadioButton5->Checked ? 0 : 1;
       return true;
     }
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -254,8 +248,7 @@ bool TForm4::custom_variables() {
     ++bl.count;
   };
   auto room = [&]() { return bl.count >= 0 && bl.count <= VARIABLE_LIMIT && bl.count < bl.capacity(); };
-  const double first_values[16] = {o.x,  o.y,  0, 0, o.vx, o.vy, 0, 0,
-                                   o.ax, o.ay, 0, 0, o.fx_ext, o.fy_ext, 0, 0};
+  const double first_values[16] = {o.x, o.y, 0, 0, o.vx, o.vy, 0, 0, o.ax, o.ay, 0, 0, o.fx_ext, o.fy_ext, 0, 0};
   const bool has_first_value[16] = {true, true, false, false, true, true, false, false,
                                     true, true, false, false, true, true, false, false};
   for (int c = 0; c < 16; ++c) {

@@ -8,8 +8,7 @@ namespace mechsim {
 template <class R>
 PointSourceDialog<R>::PointSourceDialog(World& world, const DialogOpening& opening,
                                         typename SmallKindDialog<R>::Table table,
-                                        typename SmallKindDialog<R>::Names names, void (*pack)(World&),
-                                        const Texts& t)
+                                        typename SmallKindDialog<R>::Names names, void (*pack)(World&), const Texts& t)
     : SmallKindDialog<R>(world, opening, table, names, pack, t.form_name, t.caption, 460, 340) {
   TPanel* p = this->PhysPage;
   Edit1 = this->name_row(p, t.name_caption, "Edit1");
@@ -92,7 +91,10 @@ bool TForm7::confirm_value() {
 }
 
 void TForm7::make_bl() {
-  fill_grid({{312, "坐标x", ".x"}, {313, "坐标y", ".y"}, {314, "电量", ".q"}, {294, "有效性", ".enable"},
+  fill_grid({{312, "坐标x", ".x"},
+             {313, "坐标y", ".y"},
+             {314, "电量", ".q"},
+             {294, "有效性", ".enable"},
              {227, "可见性", ".visible"}});
 }
 
@@ -117,7 +119,10 @@ bool TForm9::confirm_value() {
 }
 
 void TForm9::make_bl() {
-  fill_grid({{312, "坐标x", ".x"}, {313, "坐标y", ".y"}, {317, "质量", ".m"}, {294, "有效性", ".enable"},
+  fill_grid({{312, "坐标x", ".x"},
+             {313, "坐标y", ".y"},
+             {317, "质量", ".m"},
+             {294, "有效性", ".enable"},
              {227, "可见性", ".visible"}});
 }
 

@@ -27,8 +27,7 @@ PropertyDialog::PropertyDialog(World& world, const DialogOpening& opening, const
   BorderStyle = bsDialog;  // fixes the size just set
   Position = poScreenCenter;
 
-  Pages = new PageControl(this, this, "PageControl1", MARGIN, MARGIN, width - 2 * MARGIN,
-                          height - BOTTOM_BAR - MARGIN);
+  Pages = new PageControl(this, this, "PageControl1", MARGIN, MARGIN, width - 2 * MARGIN, height - BOTTOM_BAR - MARGIN);
   if (standard_pages) {
     PhysPage = Pages->AddPage("TabSheet1", "物理属性");
     LookPage = Pages->AddPage("TabSheet2", "外观属性");
@@ -92,10 +91,8 @@ void PropertyDialog::FormActivate() {
 void PropertyDialog::ok_click() {
   accepted_ = ok();
   if (!accepted_ || !IsModal()) return;
-  if (ok_closes_window)
-    Close();
-  else
-    ModalResult = mrOk;
+  if (ok_closes_window) Close();
+  else ModalResult = mrOk;
 }
 
 int PropertyDialog::show_modal() { return ShowModal(); }
@@ -213,8 +210,8 @@ TComboBox* PropertyDialog::look_list(TWinControl* page, const char* caption, con
   return make_list(this, page, name, items, x + 104, y, 96);
 }
 
-TTrackBar* PropertyDialog::look_slider(TWinControl* page, const char* caption, const char* name,
-                                       const char* left_end, const char* right_end, int row, int position) {
+TTrackBar* PropertyDialog::look_slider(TWinControl* page, const char* caption, const char* name, const char* left_end,
+                                       const char* right_end, int row, int position) {
   const int y = 16 + 36 * row;
   make_label(this, page, caption, 16, y + 5);
   make_label(this, page, left_end, 120, y + 5);

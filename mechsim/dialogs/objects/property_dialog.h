@@ -71,8 +71,7 @@ protected:
   PropertyDialog(World& w, const DialogOpening& opening, const char* form_name, const char* caption, int width,
                  int height, bool standard_pages = true);
   // Finishes the build: names, handlers, translation of the form's texts.
-  void finish_build(const char* ok_name, const char* cancel_name, const char* enable_name,
-                    const char* visible_name);
+  void finish_build(const char* ok_name, const char* cancel_name, const char* enable_name, const char* visible_name);
 
   // Kind hooks.
   virtual void activate() = 0;

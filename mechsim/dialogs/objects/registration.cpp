@@ -18,11 +18,10 @@ struct Entry {
 };
 
 const Entry ENTRIES[] = {
-    {1, &TForm4::create},        {2, &TForm7::create},         {3, &TForm11::create},  {5, &TForm13::create},
-    {6, &TForm9::create},        {7, &TForm23::create},        {12, &TForm15::create}, {13, &TForm17::create},
-    {14, &TForm19::create},      {15, &TForm21::create},       {16, &TForm33::create}, {17, &TForm37::create},
-    {18, &TForm39::create},      {19, &TForm41::create},       {20, &TForm_ding_zi::create},
-    {21, &TForm_hua_lun::create},
+    {1, &TForm4::create},   {2, &TForm7::create},   {3, &TForm11::create},        {5, &TForm13::create},
+    {6, &TForm9::create},   {7, &TForm23::create},  {12, &TForm15::create},       {13, &TForm17::create},
+    {14, &TForm19::create}, {15, &TForm21::create}, {16, &TForm33::create},       {17, &TForm37::create},
+    {18, &TForm39::create}, {19, &TForm41::create}, {20, &TForm_ding_zi::create}, {21, &TForm_hua_lun::create},
 };
 
 }  // namespace

@@ -163,10 +163,8 @@ void TForm4::rebuild_slot_picture() {
       bitmap->SetSize(bw, bh);
       bitmap->Canvas->Draw(0, 0, preview_bitmap.get());
       const bool left = o.slope_side == 0;
-      if (left)
-        paint_white(*bitmap->Canvas, {{{0, 0}, {bw, 0}, {0, bh}}});
-      else
-        paint_white(*bitmap->Canvas, {{{0, 0}, {bw, 0}, {bw, bh}}});
+      if (left) paint_white(*bitmap->Canvas, {{{0, 0}, {bw, 0}, {0, bh}}});
+      else paint_white(*bitmap->Canvas, {{{0, 0}, {bw, 0}, {bw, bh}}});
       bitmap->SetTransparent(true);
       bitmap->SetTransparentColor(clWhite);
       o.pic_mode = 1;
@@ -179,8 +177,7 @@ void TForm4::rebuild_slot_picture() {
       o.pic_bottom = static_cast<int>(std::trunc(bh - cy));
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -18,8 +18,7 @@ AnsiString short_text(double v) { return real_text_digits(v, 5); }
 // ---- TForm19: straight track --------------------------------------------------------
 
 TForm19::TForm19(World& world, const DialogOpening& opening)
-    : SmallKindDialog(world, opening, &World::tb_tab, &World::tb_names, pack_TB, "Form19", "直线型轨道设置", 460,
-                      400) {
+    : SmallKindDialog(world, opening, &World::tb_tab, &World::tb_names, pack_TB, "Form19", "直线型轨道设置", 460, 400) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
   RadioButton1 = make_radio(this, p, "RadioButton1", "直角坐标方式", 16, 48, 130);
@@ -195,8 +194,7 @@ void TForm19::make_bl() {
 // ---- TForm21: arc track ------------------------------------------------------------
 
 TForm21::TForm21(World& world, const DialogOpening& opening)
-    : SmallKindDialog(world, opening, &World::ct_tab, &World::ct_names, pack_CT, "Form21", "圆弧型轨道设置", 460,
-                      380) {
+    : SmallKindDialog(world, opening, &World::ct_tab, &World::ct_names, pack_CT, "Form21", "圆弧型轨道设置", 460, 380) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
   TGroupBox* centre = make_group(this, p, "GroupBox1", "中心坐标:", 12, 48, 416, 60);
