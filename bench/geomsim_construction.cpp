@@ -4,6 +4,8 @@
 //  - a drag step of the root point (drag_by and the update pass): 1/8 tick;
 //  - a full repaint at 1024 x 768: one tick;
 //  - a 200-step locus over a 30-object chain (rerun on every drag): 1/4 tick.
+// And reading a page's records back grows in step with the page: twice the
+// objects, about twice the time (the 8,000-object page is some 420,000 lines).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/line.h"
+#include "geomsim/objects/object_factory.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
@@ -51,14 +54,14 @@ struct PageBuilder {
 struct BigPage {
   PageBuilder b;
   Dot* root = nullptr;
-  BigPage() {
+  explicit BigPage(std::size_t objects = 2000) {
     b.w->origin_x = 512;
     b.w->origin_y = 384;
     root = b.point(0, 0);
     auto* g = b.add(new Standard_Curve(*b.w, CURVE_FUNCTION, "sin(x)*2", 500, -10, 10, 1, 1));
     g->compute_points();
     int k = 0;
-    while (b.w->object_list.size() < 2000) {
+    while (b.w->object_list.size() < objects) {
       const double x = (k % 20) - 10, y = (k / 20) % 14 - 7;
       Dot* a = b.made(DOT_TRANSLATED, {root});
       a->bhs1 = AnsiString(std::to_string(x));
@@ -131,5 +134,25 @@ void BM_Locus200Steps(benchmark::State& state) {
   state.counters["goal_ms"] = 15.625 / 4;
 }
 BENCHMARK(BM_Locus200Steps)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPageRecords(benchmark::State& state) {
+  const BigPage page(std::size_t(state.range(0)));
+  TStringList saved;
+  for (Base_Transfer* o : page.b.w->object_list) o->write_record(&saved);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TStringList lines;
+    lines.Assign(saved);
+    auto w = std::make_unique<World>();
+    state.ResumeTiming();
+    if (!read_object_records(*w, &lines)) state.SkipWithError("page did not read back");
+    benchmark::DoNotOptimize(w->object_list.data());
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = double(saved.Count());
+}
+BENCHMARK(BM_ReadPageRecords)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
