@@ -4,8 +4,9 @@
 //  - a drag step of the root point (drag_by and the update pass): 1/8 tick;
 //  - a full repaint at 1024 x 768: one tick;
 //  - a 200-step locus over a 30-object chain (rerun on every drag): 1/4 tick.
-// And reading a page's records back grows in step with the page: twice the
-// objects, about twice the time (the 8,000-object page is some 420,000 lines).
+// And reading a page's records back (the 8,000-object page is some 420,000
+// lines): the lines are read in one pass; what still grows faster than the
+// page is looking up each parent by name among the objects read so far.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -74,7 +74,7 @@ void Active_Button::save_own(TStringList* list) {
   for (int i = 0; i < 10; ++i) list->Add("");
 }
 
-bool Active_Button::load_own(TStringList* list) {
+bool Active_Button::load_own(LineCursor& list) {
   if (!read_lines(list, own_lines())) return false;
   AnsiString s;
   if (!take_line(list, s)) return false;

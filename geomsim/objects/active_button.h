@@ -45,7 +45,7 @@ public:
   void run_step(int canvas_width, int canvas_height) override;
   void draw(TCanvas* canvas) override;
   void save_own(TStringList* list) override;
-  bool load_own(TStringList* list) override;
+  bool load_own(LineCursor& list) override;
   void mark_needed(int mark) override;
   TStringList* get_properties(TStringList* keys) override;
   void set_properties(TStringList* pairs) override;

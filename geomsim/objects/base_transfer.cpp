@@ -18,7 +18,7 @@ int Base_Transfer::move_label_by(Values) { return 0; }
 void Base_Transfer::run_step(int, int) {}
 void Base_Transfer::draw(TCanvas*) {}
 void Base_Transfer::save_own(TStringList*) {}
-bool Base_Transfer::load_own(TStringList*) { return true; }
+bool Base_Transfer::load_own(LineCursor&) { return true; }
 void Base_Transfer::recompute() {}
 void Base_Transfer::mark_needed(int) {}
 TStringList* Base_Transfer::get_properties(TStringList*) { return nullptr; }

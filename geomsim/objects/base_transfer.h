@@ -4,6 +4,7 @@
 // override in this order, and the common record (record.cpp).
 #include <memory>
 #include "geomsim/numeric/vec.h"
+#include "geomsim/objects/line_cursor.h"
 #include "geomsim/objects/world.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
@@ -80,7 +81,7 @@ public:
   virtual void run_step(int canvas_width, int canvas_height);
   virtual void draw(TCanvas* canvas);
   virtual void save_own(TStringList* list);
-  virtual bool load_own(TStringList* list);
+  virtual bool load_own(LineCursor& list);
   virtual void recompute();
   virtual void mark_needed(int mark);
   virtual TStringList* get_properties(TStringList* keys);
@@ -90,7 +91,10 @@ public:
   void take_parents();
   void inherit_deletion();
   void write_record(TStringList* list);
-  // Never throws; false for a damaged record (consumed lines are gone).
+  // Never throws; false for a damaged record. The cursor ends past the
+  // lines read, including those of a damaged record.
+  bool read_record(LineCursor& lines, bool keep_links);
+  // The same off the front of a list (consumed lines are gone).
   bool read_record(TStringList* list, bool keep_links);
 
   // One property of another object through get_properties ("" if unknown).

@@ -46,7 +46,7 @@ RecordTable Cir::own_lines() {
 }
 
 void Cir::save_own(TStringList* list) { write_lines(list, own_lines()); }
-bool Cir::load_own(TStringList* list) { return read_lines(list, own_lines()); }
+bool Cir::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 bool Cir::in_arc(const Values& p) const {
   return values.size() >= 3 && angle_in_arc(p, {values[1], values[2]}, begin_rad, end_rad);

@@ -49,7 +49,7 @@ RecordTable Dot::own_lines() {
 }
 
 void Dot::save_own(TStringList* list) { write_lines(list, own_lines()); }
-bool Dot::load_own(TStringList* list) { return read_lines(list, own_lines()); }
+bool Dot::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Dot::mark_needed(int m) {
   if (type < DOT_ROTATED || m == -1) return;

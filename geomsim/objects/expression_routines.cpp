@@ -131,7 +131,7 @@ bool check_simple_expression(World& w, const AnsiString& own_name, const AnsiStr
   return true;
 }
 
-bool resolve_parent_names(World& w, const AnsiString& names, int count, BASE_Transfer_LIST objects) {
+bool resolve_parent_names(World& w, const AnsiString& names, int count, const BASE_Transfer_LIST& objects) {
   w.parent_list.clear();
   const std::string& s = names.str();
   std::size_t start = 0;

@@ -20,8 +20,8 @@ bool check_simple_expression(World& w, const AnsiString& own_name, const AnsiStr
                              bool collect);
 
 // Looks up the first count names of "A;B;" in objects, filling parent_list;
-// false at the first name not found.
-bool resolve_parent_names(World& w, const AnsiString& names, int count, BASE_Transfer_LIST objects);
+// false at the first name not found. objects is never parent_list itself.
+bool resolve_parent_names(World& w, const AnsiString& names, int count, const BASE_Transfer_LIST& objects);
 
 // Where the ray from P along line (angle, intercept) leaves the rectangle
 // (world units, top above bottom); empty for an angle outside [0, 2π).

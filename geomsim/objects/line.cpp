@@ -45,7 +45,7 @@ RecordTable Line::own_lines() {
 }
 
 void Line::save_own(TStringList* list) { write_lines(list, own_lines()); }
-bool Line::load_own(TStringList* list) { return read_lines(list, own_lines()); }
+bool Line::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 const Values& Line::p1() const {
   static const Values none;

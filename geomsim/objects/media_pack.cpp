@@ -52,11 +52,18 @@ void pack_media_file(const AnsiString& path, const AnsiString& kind, TStringList
 }
 
 bool unpack_media_bytes(TStringList* list, Bytes& bytes) {
-  if (list->Count() < 4) return false;
+  LineCursor lines(*list);
+  const bool ok = unpack_media_bytes(lines, bytes);
+  drop_front_lines(list, lines.position());
+  return ok;
+}
+
+bool unpack_media_bytes(LineCursor& list, Bytes& bytes) {
+  if (list.remaining() < 4) return false;
   int n, m;
-  if (!read_int(list->Strings(2), n) || !read_int(list->Strings(3), m)) return false;
+  if (!read_int(list.peek(2), n) || !read_int(list.peek(3), m)) return false;
   if (n < 0 || m < 0 || m >= 1024) return false;
-  if (std::int64_t(n) + 5 > list->Count()) return false;
+  if (std::int64_t(n) + 5 > list.remaining()) return false;
   Bytes out;
   out.reserve(std::size_t(n) * 1024 + std::size_t(m));
   bool bad = false;
@@ -68,9 +75,9 @@ bool unpack_media_bytes(TStringList* list, Bytes& bytes) {
       out.push_back(std::uint8_t(((hi < 0 ? 0 : hi) << 4) | (lo < 0 ? 0 : lo)));
     }
   };
-  for (int k = 0; k < n; ++k) decode(list->Strings(4 + k).str(), 1024);
-  decode(list->Strings(4 + n).str(), std::size_t(m));
-  for (int k = 0; k < n + 5; ++k) list->Delete(0);
+  for (int k = 0; k < n; ++k) decode(list.peek(4 + k).str(), 1024);
+  decode(list.peek(4 + n).str(), std::size_t(m));
+  list.skip(n + 5);
   if (bad) ShowMessage(Translate(427, "释放资源文件时数据错误."));
   bytes = std::move(out);
   return true;

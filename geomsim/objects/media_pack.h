@@ -4,6 +4,7 @@
 // of 2048 upper-case hexadecimal digits, one line of 2m digits.
 #include <cstdint>
 #include <vector>
+#include "geomsim/objects/line_cursor.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/stringlist.h"
 
@@ -23,6 +24,8 @@ void pack_media_file(const AnsiString& path, const AnsiString& kind, TStringList
 // are removed; a digit that is no upper-case hexadecimal digit (or a data
 // line too short) shows message 427 once for the block and reads as 0.
 bool unpack_media_bytes(TStringList* list, Bytes& bytes);
+// The same at a cursor, which moves past the block only on success.
+bool unpack_media_bytes(LineCursor& lines, Bytes& bytes);
 
 // The block's line count for a size: 5 + size div 1024.
 inline int media_block_lines(std::size_t size) { return 5 + int(size / 1024); }

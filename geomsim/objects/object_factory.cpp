@@ -37,6 +37,13 @@ std::unique_ptr<Base_Transfer> make_object(World& w, int code) {
 }
 
 bool read_object_records(World& w, TStringList* list) {
+  LineCursor lines(*list);
+  const bool ok = read_object_records(w, lines);
+  drop_front_lines(list, lines.position());
+  return ok;
+}
+
+bool read_object_records(World& w, LineCursor& list) {
   w.batch_list.clear();
   std::vector<std::unique_ptr<Base_Transfer>> made;
   auto fail = [&] {
@@ -44,9 +51,9 @@ bool read_object_records(World& w, TStringList* list) {
     w.parent_list.clear();
     return false;
   };
-  while (list->Count() > 0) {
+  while (!list.at_end()) {
     int code;
-    if (!read_int(list->Strings(0), code)) return fail();
+    if (!read_int(list.peek(), code)) return fail();
     std::unique_ptr<Base_Transfer> o = make_object(w, code);
     if (!o || !o->read_record(list, false)) return fail();
     w.batch_list.push_back(o.get());

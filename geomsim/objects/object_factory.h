@@ -11,10 +11,13 @@ namespace geomsim {
 // nullptr for a type code no class has.
 std::unique_ptr<Base_Transfer> make_object(World& w, int type_code);
 
-// Reads records until the list is empty. On success the objects are
+// Reads records until no line is left. On success the objects are
 // appended to object_list in their saved order and true is returned; on
 // any damaged record or unresolved name nothing is added, the new objects
 // are destroyed and false is returned.
+bool read_object_records(World& w, LineCursor& lines);
+// The same off the front of a list: the lines read are removed (all of
+// them on success).
 bool read_object_records(World& w, TStringList* list);
 
 }  // namespace geomsim

@@ -48,7 +48,7 @@ public:
   int drag_by(Values offset, bool flag) override;
   void draw(TCanvas* canvas) override;
   void save_own(TStringList* list) override;
-  bool load_own(TStringList* list) override;
+  bool load_own(LineCursor& list) override;
   void recompute() override;
   void mark_needed(int mark) override;
   TStringList* get_properties(TStringList* keys) override;

@@ -117,7 +117,7 @@ void Photograph::save_own(TStringList* list) {
   for (int i = 0; i < PHOTOGRAPH_LINES_AFTER_BLOCK; ++i) list->Add("");
 }
 
-bool Photograph::load_own(TStringList* list) {
+bool Photograph::load_own(LineCursor& list) {
   if (!read_lines(list,
                   {int_line(type), int_line(style), int_line(width), int_line(height), text_line(connect_file_name)}))
     return false;

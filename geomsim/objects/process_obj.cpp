@@ -49,7 +49,7 @@ RecordTable Process_Obj::own_lines() {
 }
 
 void Process_Obj::save_own(TStringList* list) { write_lines(list, own_lines()); }
-bool Process_Obj::load_own(TStringList* list) { return read_lines(list, own_lines()); }
+bool Process_Obj::load_own(LineCursor& list) { return read_lines(list, own_lines()); }
 
 void Process_Obj::mark_needed(int m) { mark_parents_and_bound(m, true); }
 

@@ -67,6 +67,13 @@ void Base_Transfer::write_record(TStringList* list) {
 }
 
 bool Base_Transfer::read_record(TStringList* list, bool keep_links) {
+  LineCursor lines(*list);
+  const bool ok = read_record(lines, keep_links);
+  drop_front_lines(list, lines.position());
+  return ok;
+}
+
+bool Base_Transfer::read_record(LineCursor& list, bool keep_links) {
   try {
     DecimalSeparatorScope dot('.');
     AnsiString s;

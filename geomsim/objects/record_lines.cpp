@@ -49,13 +49,6 @@ bool read_real(const AnsiString& s, double& out) {
   return true;
 }
 
-bool take_line(TStringList* list, AnsiString& out) {
-  if (list->Count() == 0) return false;
-  out = list->Strings(0);
-  list->Delete(0);
-  return true;
-}
-
 static AnsiString value_text(LineFormat format, const std::variant<int*, double*, bool*, AnsiString*>& f) {
   switch (format) {
     case LineFormat::INT: return IntToStr(*std::get<int*>(f));
@@ -79,7 +72,7 @@ void write_lines(TStringList* list, const RecordTable& table) {
   }
 }
 
-bool read_lines(TStringList* list, const RecordTable& table) {
+bool read_lines(LineCursor& list, const RecordTable& table) {
   for (const RecordLine& l : table) {
     AnsiString s;
     if (!take_line(list, s)) return false;

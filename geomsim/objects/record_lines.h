@@ -4,6 +4,7 @@
 // format), each property set a list of (key, field, format).
 #include <variant>
 #include <vector>
+#include "geomsim/objects/line_cursor.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/stringlist.h"
 
@@ -32,9 +33,9 @@ inline RecordLine text_line(AnsiString& v) { return {LineFormat::TEXT, &v}; }
 void add_reserved_lines(RecordTable& table, int count = 10);
 
 void write_lines(TStringList* list, const RecordTable& table);
-// Consumes the table's lines from the front; false at a missing line or a
+// Reads the table's lines at the cursor; false at a missing line or a
 // value that does not convert (earlier fields keep their new values).
-bool read_lines(TStringList* list, const RecordTable& table);
+bool read_lines(LineCursor& lines, const RecordTable& table);
 
 // ---- properties
 struct Property {
@@ -57,7 +58,7 @@ AnsiString real_text(double v);
 // Strict readers: false for text that is not a (finite) number.
 bool read_int(const AnsiString& s, int& out);
 bool read_real(const AnsiString& s, double& out);
-// Front line of the list, removed; false when the list is empty.
-bool take_line(TStringList* list, AnsiString& out);
+// The line at the cursor, moved past; false when none is left.
+inline bool take_line(LineCursor& lines, AnsiString& out) { return lines.take(out); }
 
 }  // namespace geomsim

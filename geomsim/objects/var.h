@@ -47,7 +47,7 @@ public:
   AnsiString v_unit;
 
   void save_own(TStringList* list) override;
-  bool load_own(TStringList* list) override;
+  bool load_own(LineCursor& list) override;
   void recompute() override;
   void mark_needed(int mark) override;
   TStringList* get_properties(TStringList* keys) override;
