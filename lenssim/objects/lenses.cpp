@@ -6,20 +6,6 @@ namespace lenssim {
 
 namespace {
 
-void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {
-  c->MoveTo(int(a.X), int(a.Y));
-  c->LineTo(int(b.X), int(b.Y));
-}
-
-void line_via(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b) {
-  if (g) {
-    g->MoveTo(a.X, a.Y);
-    g->LineTo(b.X, b.Y);
-  } else {
-    plain_line(c, a, b);
-  }
-}
-
 void centre_mark(TCanvas* c, FloatPoint p) { c->Ellipse(int(p.X - 2), int(p.Y - 2), int(p.X + 2), int(p.Y + 2)); }
 
 void merge_fill(TCanvas* c, const std::vector<FloatPoint>& outline, TColor colour) {
@@ -149,12 +135,7 @@ void ArcElement::Move(int mode, int x, int y) {
       EndPoints[0] = PointAtAngle(Centre, StartAngle, Radius);
     }
   } else if (mode == 2 || mode == 3) {
-    if (mode == 2) {
-      if (!DragDelta(x, y, dx, dy)) return;
-    } else {
-      dx = x;
-      dy = y;
-    }
+    if (!whole_move_offset(*this, mode, x, y, dx, dy)) return;
     Centre = Centre.Plus(dx, dy);
     MovePoints(EndPoints.data(), 2, dx, dy);
   }
@@ -528,12 +509,7 @@ void Concave::Move(int mode, int x, int y) {
     RecomputeCorners();
     Corners[k] = m;
   } else if (mode == 2 || mode == 3) {
-    if (mode == 2) {
-      if (!DragDelta(x, y, dx, dy)) return;
-    } else {
-      dx = x;
-      dy = y;
-    }
+    if (!whole_move_offset(*this, mode, x, y, dx, dy)) return;
     Centre = Centre.Plus(dx, dy);
     MovePoints(Corners.data(), 4, dx, dy);
   }

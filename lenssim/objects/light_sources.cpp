@@ -8,11 +8,6 @@ FloatPoint beam_offset(FloatPoint p, float theta, int k, float spacing) {
   return PointAtAngle(p, theta + 90, k * spacing);
 }
 
-void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {
-  c->MoveTo(int(a.X), int(a.Y));
-  c->LineTo(int(b.X), int(b.Y));
-}
-
 // The two head strokes at h for direction theta, plain or smoothed.
 void head(TCanvas* c, TGDIPlusCanvas* g, FloatPoint h, float theta) {
   const FloatPoint a = PointAtAngle(h, theta + 150, 10), b = PointAtAngle(h, theta - 150, 10);
@@ -27,15 +22,6 @@ void head(TCanvas* c, TGDIPlusCanvas* g, FloatPoint h, float theta) {
   }
 }
 
-void shaft(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b) {
-  if (g) {
-    g->MoveTo(a.X, a.Y);
-    g->LineTo(b.X, b.Y);
-  } else {
-    plain_line(c, a, b);
-  }
-}
-
 // Draws the arrows of a beam; `further_shafts_plain` draws the shafts of the
 // further arrows on the plain canvas even on the smoothed path.
 void draw_beam(DrawObjectUnit& o, FloatPoint p0, FloatPoint p1, int count, float spacing, int mode,
@@ -44,11 +30,11 @@ void draw_beam(DrawObjectUnit& o, FloatPoint p0, FloatPoint p1, int count, float
   TGDIPlusCanvas gc = MakeGdiCanvas(o.Canvas, o.LineWidth, o.LineColor);
   TGDIPlusCanvas* g = smooth ? &gc : nullptr;
   const float theta = LineAngleF(p0, p1);
-  shaft(o.Canvas, g, p0, p1);
+  line_via(o.Canvas, g, p0, p1);
   head(o.Canvas, g, p1, theta);
   for (int k = 1; k < count && k < MAX_BEAM_RAYS; ++k) {
     const FloatPoint a = beam_offset(p0, theta, k, spacing), b = beam_offset(p1, theta, k, spacing);
-    shaft(o.Canvas, further_shafts_plain ? nullptr : g, a, b);
+    line_via(o.Canvas, further_shafts_plain ? nullptr : g, a, b);
     head(o.Canvas, g, b, theta);
   }
 }
@@ -153,45 +139,58 @@ bool read_factor(RowReader& r, float& factor) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- LampHouse
+// ---------------------------------------------------------------- BeamSource
 
-LampHouse::LampHouse(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {
-  TypeName = "LampHouse";
-  HandleCount = 2;
-  LineColor = 255;
-}
-
-void LampHouse::Draw(int mode) {
+void BeamSource::draw_arrows(int mode, bool further_shafts_plain) {
   SetDrawPen(mode);
   if (SkipNextDraw) {
     SkipNextDraw = 0;
     return;
   }
-  draw_beam(*this, P0(), P1(), RayCount, RaySpacing, mode, false);
+  draw_beam(*this, P0(), P1(), RayCount, RaySpacing, mode, further_shafts_plain);
 }
+
+int BeamSource::HitTest(int x, int y) { return beam_hit(*this, P0(), P1(), x, y); }
+bool BeamSource::HitTestRect(int x1, int y1, int x2, int y2) { return two_point_rect(P0(), P1(), x1, y1, x2, y2); }
+
+void BeamSource::BeginCreate(int x, int y) {
+  P0() = {float(x), float(y)};
+  SetDrawPen(1);
+}
+void BeamSource::DragCreate(int x, int y) {
+  Draw(1);
+  P1() = {float(x), float(y)};
+  Draw(1);
+}
+void BeamSource::EndCreate(int x, int y) {
+  Canvas->Pen->Mode = pmCopy;
+  P1() = {float(x), float(y)};
+  DrawHandles();
+}
+
+void BeamSource::Move(int mode, int x, int y) { two_point_move(*this, P0(), P1(), mode, x, y); }
+
+void BeamSource::Scale(float cx, float cy, float f) {
+  P0() = ScalePointAbout(P0(), {cx, cy}, f, f);
+  P1() = ScalePointAbout(P1(), {cx, cy}, f, f);
+}
+
+AnsiString BeamSource::CheckLoaded() const { return check_count(RayCount, 1, MAX_BEAM_RAYS); }
+
+// ---------------------------------------------------------------- LampHouse
+
+LampHouse::LampHouse(TCanvas* canvas, World& w) : BeamSource(canvas, w) {
+  TypeName = "LampHouse";
+  HandleCount = 2;
+  LineColor = 255;
+}
+
+void LampHouse::Draw(int mode) { draw_arrows(mode, false); }
 
 void LampHouse::DrawHandles() {
   SetHandlePen();
   DrawHandleSquare(P0());
   DrawHandleSquare(P1());
-}
-
-int LampHouse::HitTest(int x, int y) { return beam_hit(*this, P0(), P1(), x, y); }
-bool LampHouse::HitTestRect(int x1, int y1, int x2, int y2) { return two_point_rect(P0(), P1(), x1, y1, x2, y2); }
-
-void LampHouse::BeginCreate(int x, int y) {
-  P0() = {float(x), float(y)};
-  SetDrawPen(1);
-}
-void LampHouse::DragCreate(int x, int y) {
-  Draw(1);
-  P1() = {float(x), float(y)};
-  Draw(1);
-}
-void LampHouse::EndCreate(int x, int y) {
-  Canvas->Pen->Mode = pmCopy;
-  P1() = {float(x), float(y)};
-  DrawHandles();
 }
 
 void LampHouse::EmitRays(RayList& out) {
@@ -202,13 +201,6 @@ void LampHouse::EmitRays(RayList& out) {
     r.Start = beam_offset(P1(), theta, k, RaySpacing);
     AppendRay(out, CopyRay(r));
   }
-}
-
-void LampHouse::Move(int mode, int x, int y) { two_point_move(*this, P0(), P1(), mode, x, y); }
-
-void LampHouse::Scale(float cx, float cy, float f) {
-  P0() = ScalePointAbout(P0(), {cx, cy}, f, f);
-  P1() = ScalePointAbout(P1(), {cx, cy}, f, f);
 }
 
 int LampHouse::ShowProperties() {
@@ -235,11 +227,9 @@ bool LampHouse::ApplyProperties() {
   return read_factor(r, RayTemplate.IndexFactor);
 }
 
-AnsiString LampHouse::CheckLoaded() const { return check_count(RayCount, 1, MAX_BEAM_RAYS); }
-
 // ---------------------------------------------------------------- ComplexlH
 
-ComplexlH::ComplexlH(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {
+ComplexlH::ComplexlH(TCanvas* canvas, World& w) : BeamSource(canvas, w) {
   TypeName = "ComplexlH";
   HandleCount = 2;
   LineColor = 0xFFFFFF;
@@ -247,14 +237,7 @@ ComplexlH::ComplexlH(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {
   RayTemplate.IndexFactor = IndexFactors[0];
 }
 
-void ComplexlH::Draw(int mode) {
-  SetDrawPen(mode);
-  if (SkipNextDraw) {
-    SkipNextDraw = 0;
-    return;
-  }
-  draw_beam(*this, P0(), P1(), RayCount, RaySpacing, mode, true);
-}
+void ComplexlH::Draw(int mode) { draw_arrows(mode, true); }
 
 void ComplexlH::DrawHandles() {
   Canvas->Pen->Width = LineWidth;
@@ -266,23 +249,6 @@ void ComplexlH::DrawHandles() {
   SetHandlePen();
   DrawHandleSquare(P0());
   DrawHandleSquare(P1());
-}
-
-int ComplexlH::HitTest(int x, int y) { return beam_hit(*this, P0(), P1(), x, y); }
-bool ComplexlH::HitTestRect(int x1, int y1, int x2, int y2) { return two_point_rect(P0(), P1(), x1, y1, x2, y2); }
-void ComplexlH::BeginCreate(int x, int y) {
-  P0() = {float(x), float(y)};
-  SetDrawPen(1);
-}
-void ComplexlH::DragCreate(int x, int y) {
-  Draw(1);
-  P1() = {float(x), float(y)};
-  Draw(1);
-}
-void ComplexlH::EndCreate(int x, int y) {
-  Canvas->Pen->Mode = pmCopy;
-  P1() = {float(x), float(y)};
-  DrawHandles();
 }
 
 void ComplexlH::EmitRays(RayList& out) {
@@ -301,12 +267,6 @@ void ComplexlH::EmitRays(RayList& out) {
       AppendRay(out, CopyRay(c));
     }
   }
-}
-
-void ComplexlH::Move(int mode, int x, int y) { two_point_move(*this, P0(), P1(), mode, x, y); }
-void ComplexlH::Scale(float cx, float cy, float f) {
-  P0() = ScalePointAbout(P0(), {cx, cy}, f, f);
-  P1() = ScalePointAbout(P1(), {cx, cy}, f, f);
 }
 
 int ComplexlH::ShowProperties() {
@@ -328,8 +288,6 @@ bool ComplexlH::ApplyProperties() {
   if (!r.colour(Translate(58, "颜色"), LineColor)) return false;
   return read_beam_rows(r, P0(), P1(), RayCount, RaySpacing);
 }
-
-AnsiString ComplexlH::CheckLoaded() const { return check_count(RayCount, 1, MAX_BEAM_RAYS); }
 
 // ---------------------------------------------------------------- point sources
 
@@ -356,7 +314,7 @@ void PointLampHouse::Draw(int mode) {
   const FloatPoint s = Points[0];
   if (world().HighQualityDrawing && mode == 2) {
     TGDIPlusCanvas g = MakeGdiCanvas(Canvas, LineWidth, LineColor);
-    for (int i = 1; i <= 3; ++i) shaft(Canvas, &g, s, Points[i]);
+    for (int i = 1; i <= 3; ++i) line_via(Canvas, &g, s, Points[i]);
     Canvas->Brush->Color = clBlue;
     Canvas->Pen->Color = clBlue;
     Canvas->Ellipse(int(s.X - 5), int(s.Y - 5), int(s.X + 5), int(s.Y + 5));
@@ -505,13 +463,13 @@ void RealObject::Draw(int mode) {
   const int pen = Canvas->Pen->Width;
   gc.Pen.SetWidth(float(3 * LineWidth));
   Canvas->Pen->Width = 3 * LineWidth;
-  shaft(Canvas, g, a, b);
+  line_via(Canvas, g, a, b);
   gc.Pen.SetWidth(float(LineWidth));
   Canvas->Pen->Width = pen;
-  shaft(Canvas, g, a, Points[2]);
-  shaft(Canvas, g, a, Points[3]);
-  shaft(Canvas, g, b, Points[4]);
-  shaft(Canvas, g, b, Points[5]);
+  line_via(Canvas, g, a, Points[2]);
+  line_via(Canvas, g, a, Points[3]);
+  line_via(Canvas, g, b, Points[4]);
+  line_via(Canvas, g, b, Points[5]);
   Canvas->Brush->Color = LineColor;
   Canvas->Pen->Color = LineColor;
   Canvas->Ellipse(int(a.X - 5), int(a.Y - 5), int(a.X + 5), int(a.Y + 5));

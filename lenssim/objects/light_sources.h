@@ -7,9 +7,12 @@ namespace lenssim {
 
 inline constexpr int MAX_BEAM_RAYS = 10;
 
-class LampHouse : public DrawObjectUnit {
+// What the parallel and the compound beam share: the ray template between
+// the two handle points, the ray count and spacing, and how the beam is
+// hit, made, moved and scaled.
+class BeamSource : public DrawObjectUnit {
 public:
-  LampHouse(TCanvas* canvas, World& w);
+  BeamSource(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {}
   DrawBaseRayDataStruct RayTemplate;
   std::int32_t RayCount = 1;
   float RaySpacing = 10.0f;
@@ -18,19 +21,31 @@ public:
   FloatPoint& P0() { return RayTemplate.Behind; }
   FloatPoint& P1() { return RayTemplate.Start; }
 
-  void Draw(int mode) override;
-  void DrawHandles() override;
   int HitTest(int x, int y) override;
   bool HitTestRect(int x1, int y1, int x2, int y2) override;
   void BeginCreate(int x, int y) override;
   void DragCreate(int x, int y) override;
   void EndCreate(int x, int y) override;
+  void Move(int mode, int x, int y) override;
+  void Scale(float cx, float cy, float f) override;
+  AnsiString CheckLoaded() const override;
+
+protected:
+  // The beam's arrows, unless the draw is the one to skip;
+  // `further_shafts_plain` as for the compound beam.
+  void draw_arrows(int mode, bool further_shafts_plain);
+};
+
+class LampHouse : public BeamSource {
+public:
+  LampHouse(TCanvas* canvas, World& w);
+
+  void Draw(int mode) override;
+  void DrawHandles() override;
   void EmitRays(RayList& out) override;
   std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }
-  void Move(int mode, int x, int y) override;
   int ShowProperties() override;
   bool ApplyProperties() override;
-  void Scale(float cx, float cy, float f) override;
 
   static constexpr std::array<FieldSpec, 5> FIELDS{RAY(), I32(), F32(), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 129);
@@ -38,35 +53,20 @@ public:
   std::vector<void*> ClassFieldAddrs() override {
     return {&RayTemplate, &RayCount, &RaySpacing, &SkipNextDraw, Reserved.data()};
   }
-  AnsiString CheckLoaded() const override;
 };
 
-class ComplexlH : public DrawObjectUnit {
+class ComplexlH : public BeamSource {
 public:
   ComplexlH(TCanvas* canvas, World& w);
-  DrawBaseRayDataStruct RayTemplate;
-  std::int32_t RayCount = 1;
-  float RaySpacing = 10.0f;
   std::array<std::int32_t, 7> RayColours{0xFF, 0x80FF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF0080};
   std::array<float, 7> IndexFactors{1.00f, 1.01f, 1.02f, 1.03f, 1.04f, 1.05f, 1.06f};
-  std::uint8_t SkipNextDraw = 1;
-
-  FloatPoint& P0() { return RayTemplate.Behind; }
-  FloatPoint& P1() { return RayTemplate.Start; }
 
   void Draw(int mode) override;
   void DrawHandles() override;
-  int HitTest(int x, int y) override;
-  bool HitTestRect(int x1, int y1, int x2, int y2) override;
-  void BeginCreate(int x, int y) override;
-  void DragCreate(int x, int y) override;
-  void EndCreate(int x, int y) override;
   void EmitRays(RayList& out) override;
   std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }
-  void Move(int mode, int x, int y) override;
   int ShowProperties() override;
   bool ApplyProperties() override;
-  void Scale(float cx, float cy, float f) override;
 
   static constexpr std::array<FieldSpec, 7> FIELDS{RAY(), I32(), F32(), I32(7), F32(7), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 185);
@@ -75,7 +75,6 @@ public:
     return {&RayTemplate,        &RayCount,     &RaySpacing,    RayColours.data(),
             IndexFactors.data(), &SkipNextDraw, Reserved.data()};
   }
-  AnsiString CheckLoaded() const override;
 };
 
 // The point source and the object arrow share one record layout.

@@ -516,12 +516,7 @@ void RayFibre::Move(int mode, int x, int y) {
   if (mode == 1) {
     if (ActiveHandle >= 0 && ActiveHandle < n) CentreLine[ActiveHandle] = {float(x), float(y)};
   } else if (mode == 2 || mode == 3) {
-    if (mode == 2) {
-      if (!DragDelta(x, y, dx, dy)) return;
-    } else {
-      dx = x;
-      dy = y;
-    }
+    if (!whole_move_offset(*this, mode, x, y, dx, dy)) return;
     MovePoints(CentreLine.data(), n, dx, dy);
     MovePoints(RightWall.data(), n, dx, dy);
     MovePoints(LeftWall.data(), n, dx, dy);

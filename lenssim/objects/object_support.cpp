@@ -60,6 +60,27 @@ AnsiString AxisY(const World& w, float y) { return IntToStr(ScreenToAxis(w, int(
 AnsiString Cut6(float v) { return FloatToStr(double(v)).SubString(1, 6); }
 AnsiString General(double v) { return FloatToStr(v); }
 
+void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {
+  c->MoveTo(int(a.X), int(a.Y));
+  c->LineTo(int(b.X), int(b.Y));
+}
+
+void line_via(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b) {
+  if (g) {
+    g->MoveTo(a.X, a.Y);
+    g->LineTo(b.X, b.Y);
+  } else {
+    plain_line(c, a, b);
+  }
+}
+
+bool whole_move_offset(DrawObjectUnit& o, int mode, int x, int y, int& dx, int& dy) {
+  if (mode == 2) return o.DragDelta(x, y, dx, dy);
+  dx = x;
+  dy = y;
+  return true;
+}
+
 TGDIPlusCanvas MakeGdiCanvas(TCanvas* canvas, int width, TColor color) {
   TGDIPlusCanvas g(canvas);
   g.Pen.SetWidth(float(width));

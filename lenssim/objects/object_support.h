@@ -62,6 +62,16 @@ inline void ScalePoints(FloatPoint* p, int n, float cx, float cy, float f) {
   for (int i = 0; i < n; ++i) p[i] = ScalePointAbout(p[i], {cx, cy}, f, f);
 }
 
+// A pixel line on the plain canvas (coordinates cut toward zero).
+void plain_line(TCanvas* c, FloatPoint a, FloatPoint b);
+// The same line on the smoothed canvas g, or on the plain one without it.
+void line_via(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b);
+
+// The offset of a whole-object move: a drag (mode 2) goes by the pointer's
+// step since the last call and gives false when there is none; an offset
+// move (mode 3) goes by (x, y).
+bool whole_move_offset(DrawObjectUnit& o, int mode, int x, int y, int& dx, int& dy);
+
 // A smoothed-drawing canvas set up as the classes use it.
 TGDIPlusCanvas MakeGdiCanvas(TCanvas* canvas, int width, TColor color);
 

@@ -9,15 +9,6 @@
 
 namespace lenssim {
 
-namespace {
-
-void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {
-  c->MoveTo(int(a.X), int(a.Y));
-  c->LineTo(int(b.X), int(b.Y));
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- boxes
 
 BoxObject::BoxObject(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) { HandleCount = 4; }

@@ -6,20 +6,6 @@ namespace lenssim {
 
 namespace {
 
-void plain_line(TCanvas* c, FloatPoint a, FloatPoint b) {
-  c->MoveTo(int(a.X), int(a.Y));
-  c->LineTo(int(b.X), int(b.Y));
-}
-
-void line_via(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b) {
-  if (g) {
-    g->MoveTo(a.X, a.Y);
-    g->LineTo(b.X, b.Y);
-  } else {
-    plain_line(c, a, b);
-  }
-}
-
 struct CoordRow {
   const char* key;
   int id;
