@@ -295,6 +295,32 @@ PointSourceBase::PointSourceBase(TCanvas* canvas, World& w) : DrawObjectUnit(can
 
 AnsiString PointSourceBase::CheckLoaded() const { return check_count(RayCount, 1, MAX_BEAM_RAYS); }
 
+int PointSourceBase::hit_from_point(int x, int y, int last_handle, int last_line) {
+  const FloatPoint p{float(x), float(y)};
+  const int h = HandleSize / 2;
+  for (int i = 1; i <= last_handle; ++i)
+    if (PointDistance(p, Points[i]) < h) {
+      ActiveHandle = i;
+      return 1;
+    }
+  const double d0 = PointDistance(p, Points[0]);
+  if (d0 < 4) {
+    ActiveHandle = 0;
+    return 1;
+  }
+  if (d0 < 10) {
+    ActiveHandle = 0;
+    return 2;
+  }
+  for (int i = 1; i <= last_line; ++i)
+    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) {
+      ActiveHandle = 0;
+      return 2;
+    }
+  ActiveHandle = -1;
+  return 0;
+}
+
 void PointSourceBase::head_strokes_plain(FloatPoint from, FloatPoint at) {
   head(Canvas, nullptr, at, LineAngleF(from, at));
 }
@@ -346,31 +372,7 @@ void PointLampHouse::DrawHandles() {
   for (int i = 1; i <= Rays(); ++i) DrawHandleSquare(Points[i]);
 }
 
-int PointLampHouse::HitTest(int x, int y) {
-  const FloatPoint p{float(x), float(y)};
-  const int h = HandleSize / 2;
-  for (int i = 1; i <= Rays(); ++i)
-    if (PointDistance(p, Points[i]) < h) {
-      ActiveHandle = i;
-      return 1;
-    }
-  const double d0 = PointDistance(p, Points[0]);
-  if (d0 < 4) {
-    ActiveHandle = 0;
-    return 1;
-  }
-  if (d0 < 10) {
-    ActiveHandle = 0;
-    return 2;
-  }
-  for (int i = 1; i <= Rays(); ++i)
-    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) {
-      ActiveHandle = 0;
-      return 2;
-    }
-  ActiveHandle = -1;
-  return 0;
-}
+int PointLampHouse::HitTest(int x, int y) { return hit_from_point(x, y, Rays(), Rays()); }
 
 bool PointLampHouse::HitTestRect(int x1, int y1, int x2, int y2) {
   for (int i = 0; i < HandleCount; ++i)
@@ -498,29 +500,7 @@ void RealObject::DrawHandles() {
 }
 
 int RealObject::HitTest(int x, int y) {
-  const FloatPoint p{float(x), float(y)};
-  const int h = HandleSize / 2;
-  for (int i = 1; i <= 5 && i < HandleCount; ++i)
-    if (PointDistance(p, Points[i]) < h) {
-      ActiveHandle = i;
-      return 1;
-    }
-  const double d0 = PointDistance(p, Points[0]);
-  if (d0 < 4) {
-    ActiveHandle = 0;
-    return 1;
-  }
-  if (d0 < 10) {
-    ActiveHandle = 0;
-    return 2;
-  }
-  for (int i = 1; i <= Last(); ++i)
-    if (PointOnSegment(p, Points[0], Points[i], 0.5f)) {
-      ActiveHandle = 0;
-      return 2;
-    }
-  ActiveHandle = -1;
-  return 0;
+  return hit_from_point(x, y, HandleCount - 1 < 5 ? HandleCount - 1 : 5, Last());
 }
 
 bool RealObject::HitTestRect(int x1, int y1, int x2, int y2) {

@@ -100,6 +100,10 @@ public:
 
 protected:
   void head_strokes_plain(FloatPoint from, FloatPoint at);
+  // The hit test from the point: a ray end 1 .. last_handle under the
+  // handle, the point itself (a handle within 4, the body within 10), or a
+  // line from it to an end 1 .. last_line.
+  int hit_from_point(int x, int y, int last_handle, int last_line);
 };
 
 class PointLampHouse : public PointSourceBase {
