@@ -1,7 +1,7 @@
 #include "geomsim/objects/active_button.h"
 
 #include "geomsim/objects/drawing.h"
-#include "platform/win/region.h"
+#include "geomsim/objects/region_fill.h"
 
 namespace geomsim {
 
@@ -134,22 +134,14 @@ bool Active_Button::select_in_region(TCanvas*, TRect band) {
   if (!visible || !defined || values.size() < 2 || !finite_pixel(values[0]) || !finite_pixel(values[1])) return false;
   const int x = pixel(values[0]), y = pixel(values[1]);
   const TPoint c[4] = {{x, y}, {x, y + height}, {x + width, y + height}, {x + width, y}};
-  HRGN rgn = CreatePolygonRgn(c, 4, ALTERNATE);
-  const bool hit = RectInRegion(rgn, &band);
-  DeleteObject(rgn);
+  const bool hit = quad_meets_band(c, band);
   if (hit) selected = true;
   return hit;
 }
 
 int Active_Button::drag_by(Values offset, bool) {
   if (values.size() < 2 || offset.size() < 2) return 1;
-  const World& w = world();
-  Values p = screen_to_world(w, values);
-  p[0] += offset[0];
-  p[1] += offset[1];
-  const Values s = world_to_screen(w, p);
-  if (w.run_mode != 0 && (s[0] != values[0] || s[1] != values[1])) moved = true;
-  values = s;
+  values = screen_moved_by(offset);
   moving = true;
   return 1;
 }

@@ -75,6 +75,27 @@ bool Base_Transfer::any_parent_undefined() const {
   return false;
 }
 
+bool Base_Transfer::parent_moved_or_later() const {
+  for (const Base_Transfer* p : parents) {
+    if (p->moving) return true;
+    for (const Base_Transfer* o : world_->object_list) {
+      if (o == this) return true;
+      if (o == p) break;
+    }
+  }
+  return false;
+}
+
+Values Base_Transfer::screen_moved_by(const Values& offset) {
+  const World& w = world();
+  Values p = screen_to_world(w, values);
+  p[0] += offset[0];
+  p[1] += offset[1];
+  const Values s = world_to_screen(w, p);
+  if (w.run_mode != 0 && (s[0] != values[0] || s[1] != values[1])) moved = true;
+  return s;
+}
+
 void Base_Transfer::copy_base_from(const Base_Transfer& src, bool with_text) {
   values = src.values;
   mark = src.mark;

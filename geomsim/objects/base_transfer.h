@@ -106,6 +106,12 @@ protected:
   // depends on changed in the pass; otherwise the object is now moving.
   bool begin_recompute();
   bool any_parent_undefined() const;
+  // Whether a parent is moving in this pass or stands after this object in
+  // the page (so its value is newer than this object's).
+  bool parent_moved_or_later() const;
+  // values[0..1] on the screen moved by offset in world units; during a run
+  // a position that changes marks the object moved.
+  Values screen_moved_by(const Values& offset);
   // The shared tail of the copying constructors.
   void copy_base_from(const Base_Transfer& src, bool with_text);
   // Label box hit shared by points, lines and circles.

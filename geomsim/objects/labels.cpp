@@ -4,9 +4,9 @@
 #include <cmath>
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/objects/drawing.h"
+#include "geomsim/objects/region_fill.h"
 #include "geomsim/objects/text_formats.h"
 #include "platform/lang/translate.h"
-#include "platform/win/region.h"
 
 namespace geomsim {
 
@@ -232,21 +232,14 @@ bool Labels::select_in_region(TCanvas*, TRect band) {
   const int x = pixel(values[0]), y = pixel(values[1]);
   const int r = pixel(values[0] + width), b = pixel(values[1] + height);
   const TPoint corners[4] = {{x, y}, {r, y}, {r, b}, {x, b}};
-  HRGN rgn = CreatePolygonRgn(corners, 4, ALTERNATE);
-  const bool hit = RectInRegion(rgn, &band);
-  DeleteObject(rgn);
+  const bool hit = quad_meets_band(corners, band);
   if (hit) selected = true;
   return hit;
 }
 
 int Labels::drag_by(Values offset, bool) {
   if (values.size() < 2 || offset.size() < 2) return 1;
-  const World& w = world();
-  Values p = screen_to_world(w, values);
-  p[0] += offset[0];
-  p[1] += offset[1];
-  const Values s = world_to_screen(w, p);
-  if (w.run_mode != 0 && (s[0] != values[0] || s[1] != values[1])) moved = true;
+  const Values s = screen_moved_by(offset);
   values[0] = s[0];
   values[1] = s[1];
   moving = true;

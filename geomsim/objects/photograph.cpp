@@ -4,9 +4,9 @@
 #include <iterator>
 #include "geomsim/objects/drawing.h"
 #include "geomsim/objects/record_lines.h"
+#include "geomsim/objects/region_fill.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/exceptions.h"
-#include "platform/win/region.h"
 
 namespace geomsim {
 
@@ -28,16 +28,7 @@ Photograph::Photograph(World& w, const AnsiString& file_name, int jpeg, int draw
 }
 
 Photograph::Photograph(World& w, const Base_Transfer& src) : Photograph(w) {
-  values = src.values;
-  mark = src.mark;
-  draggable = src.draggable;
-  type_code = src.type_code;
-  color = src.color;
-  visible = src.visible;
-  label_pos = src.label_pos;
-  label_dist = src.label_dist;
-  label_visible = src.label_visible;
-  font->Assign(*src.font);
+  copy_base_from(src, false);
   TStringList keys;
   for (const char* k : {"type", "style", "width", "height", "connect_file_name"}) keys.Add(k);
   if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
@@ -210,21 +201,13 @@ bool Photograph::select_in_region(TCanvas*, TRect band) {
                        {l, pixel(values[1] + height)},
                        {pixel(values[0] + width), pixel(values[1] + height)},
                        {pixel(values[0] + width), t}};
-  HRGN rgn = CreatePolygonRgn(c, 4, ALTERNATE);
-  const bool hit = RectInRegion(rgn, &band);
-  DeleteObject(rgn);
+  const bool hit = quad_meets_band(c, band);
   return hit;
 }
 
 int Photograph::drag_by(Values offset, bool) {
   if (values.size() < 2 || offset.size() < 2) return 1;
-  const World& w = world();
-  Values p = screen_to_world(w, values);
-  p[0] += offset[0];
-  p[1] += offset[1];
-  const Values s = world_to_screen(w, p);
-  if (w.run_mode != 0 && (s[0] != values[0] || s[1] != values[1])) moved = true;
-  values = s;
+  values = screen_moved_by(offset);
   moving = true;
   return 1;
 }

@@ -59,4 +59,11 @@ void hatch_region(TCanvas* canvas, const Region& region) {
   canvas->Changed();
 }
 
+bool quad_meets_band(const TPoint (&corners)[4], TRect band) {
+  HRGN rgn = CreatePolygonRgn(corners, 4, ALTERNATE);
+  const bool hit = RectInRegion(rgn, &band);
+  DeleteObject(rgn);
+  return hit;
+}
+
 }  // namespace geomsim

@@ -15,6 +15,9 @@ namespace geomsim {
 Region pie_region(const TRect& box, TPoint start, TPoint end);
 Region chord_region(const TRect& box, TPoint start, TPoint end);
 
+// Whether the band meets the quadrilateral with these corners in order.
+bool quad_meets_band(const TPoint (&corners)[4], TRect band);
+
 // Every pixel of the region becomes (pixel AND colour).
 void fill_region_masked(TCanvas* canvas, const Region& region, TColor colour);
 // Black diagonal-cross hatch (8-pixel pattern) over the region.

@@ -189,20 +189,7 @@ void Standard_Curve::recompute() {
     return;
   }
   if (moving) return;
-  for (Base_Transfer* p : parents) {
-    bool later = false;
-    for (Base_Transfer* o : world().object_list) {
-      if (o == this) {
-        later = true;
-        break;
-      }
-      if (o == p) break;
-    }
-    if (p->moving || later) {
-      moving = true;
-      break;
-    }
-  }
+  if (parent_moved_or_later()) moving = true;
   if (!moving) return;
   defined = !any_parent_undefined();
   if (defined) compute_points();
