@@ -19,11 +19,8 @@ Active_Button::Active_Button(World& w, const Values& position, int kind, int sub
 Active_Button::Active_Button(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   type_code = TYPE_ACTIVE_BUTTON;
   copy_base_from(src, true);
-  TStringList keys;
-  for (const char* k : {"type", "style", "speed", "acc", "angle", "move_type", "move_sign", "move_num", "end_move",
-                        "width", "height", "connect_str"})
-    keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"type", "style", "speed", "acc", "angle", "move_type", "move_sign", "move_num", "end_move",
+                             "width", "height", "connect_str"});
 }
 
 PropertyTable Active_Button::properties() {

@@ -96,6 +96,20 @@ Values Base_Transfer::screen_moved_by(const Values& offset) {
   return s;
 }
 
+void Base_Transfer::copy_flags_from(const Base_Transfer& src) {
+  mark = src.mark;
+  draggable = src.draggable;
+  color = src.color;
+  visible = src.visible;
+  defined = src.defined;
+}
+
+void Base_Transfer::copy_properties_from(const Base_Transfer& src, std::initializer_list<const char*> keys) {
+  TStringList list;
+  for (const char* k : keys) list.Add(k);
+  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&list)) set_properties(r);
+}
+
 void Base_Transfer::copy_base_from(const Base_Transfer& src, bool with_text) {
   values = src.values;
   mark = src.mark;

@@ -2,6 +2,7 @@
 // Base_Transfer: what every object of a page shares (name, parents, flags,
 // colour, text, label data, font), the fourteen operations every class may
 // override in this order, and the common record (record.cpp).
+#include <initializer_list>
 #include <memory>
 #include "geomsim/numeric/vec.h"
 #include "geomsim/objects/line_cursor.h"
@@ -114,6 +115,11 @@ protected:
   Values screen_moved_by(const Values& offset);
   // The shared tail of the copying constructors.
   void copy_base_from(const Base_Transfer& src, bool with_text);
+  // mark, draggable, colour, visibility and definedness of src.
+  void copy_flags_from(const Base_Transfer& src);
+  // The properties of src under these keys, through its get_properties and
+  // this object's set_properties.
+  void copy_properties_from(const Base_Transfer& src, std::initializer_list<const char*> keys);
   // Label box hit shared by points, lines and circles.
   int label_box_hit(const Values& point) const;
   // parents then bound-to, as points, lines and circles mark.

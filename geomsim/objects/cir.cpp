@@ -22,9 +22,7 @@ Cir::Cir(World& w, const Values& centre, double radius, int code) : Base_Transfe
 
 Cir::Cir(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   copy_base_from(src, false);
-  TStringList keys;
-  for (const char* k : {"draw_style", "type", "begin_rad", "end_rad"}) keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"draw_style", "type", "begin_rad", "end_rad"});
 }
 
 PropertyTable Cir::properties() {

@@ -18,10 +18,7 @@ Dot::Dot(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   copy_base_from(src, false);
   parallel_move_x = parallel_move_y = 0;
   zuobiao_type = 0;
-  TStringList keys;
-  for (const char* k : {"brush_style", "type", "scale", "bhs1", "bhs2", "parallel_move_x", "parallel_move_y"})
-    keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"brush_style", "type", "scale", "bhs1", "bhs2", "parallel_move_x", "parallel_move_y"});
 }
 
 PropertyTable Dot::properties() {

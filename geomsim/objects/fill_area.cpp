@@ -17,14 +17,8 @@ FillArea::FillArea(World& w, int kind) : Base_Transfer(w) {
 
 FillArea::FillArea(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   type_code = TYPE_FILL_AREA;
-  mark = src.mark;
-  draggable = src.draggable;
-  color = src.color;
-  visible = src.visible;
-  defined = src.defined;
-  TStringList keys;
-  keys.Add("type");
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_flags_from(src);
+  copy_properties_from(src, {"type"});
 }
 
 TStringList* FillArea::get_properties(TStringList* keys) {

@@ -28,9 +28,7 @@ Labels::Labels(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   visible = src.visible;
   defined = src.defined;
   type_code = TYPE_LABELS;
-  TStringList keys;
-  for (const char* k : {"type", "height", "width", "effect_num"}) keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"type", "height", "width", "effect_num"});
 }
 
 PropertyTable Labels::properties() {

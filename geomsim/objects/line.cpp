@@ -20,9 +20,7 @@ Line::Line(World& w, const Values& carrier, int code) : Base_Transfer(w) {
 
 Line::Line(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   copy_base_from(src, false);
-  TStringList keys;
-  for (const char* k : {"draw_style", "type", "begin_head", "end_head"}) keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"draw_style", "type", "begin_head", "end_head"});
 }
 
 PropertyTable Line::properties() {

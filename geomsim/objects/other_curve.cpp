@@ -29,16 +29,9 @@ Other_Curve::Other_Curve(World& w, int kind, const AnsiString& x_text, const Ans
 
 Other_Curve::Other_Curve(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   type_code = TYPE_OTHER_CURVE;
-  mark = src.mark;
-  draggable = src.draggable;
-  color = src.color;
-  visible = src.visible;
-  defined = src.defined;
-  TStringList keys;
-  for (const char* k : {"type", "begin_rad", "end_rad", "begin_y", "end_y", "draw_dot_num", "draw_style", "line_type",
-                        "need_cal", "a", "b", "r", "str_x", "str_y"})
-    keys.Add(k);
-  if (TStringList* res = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(res);
+  copy_flags_from(src);
+  copy_properties_from(src, {"type", "begin_rad", "end_rad", "begin_y", "end_y", "draw_dot_num", "draw_style",
+                             "line_type", "need_cal", "a", "b", "r", "str_x", "str_y"});
 }
 
 PropertyTable Other_Curve::properties() {

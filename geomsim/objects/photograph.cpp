@@ -29,9 +29,7 @@ Photograph::Photograph(World& w, const AnsiString& file_name, int jpeg, int draw
 
 Photograph::Photograph(World& w, const Base_Transfer& src) : Photograph(w) {
   copy_base_from(src, false);
-  TStringList keys;
-  for (const char* k : {"type", "style", "width", "height", "connect_file_name"}) keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"type", "style", "width", "height", "connect_file_name"});
   need_cal = 0;
   // The picture itself goes over in memory.
   if (auto* p = dynamic_cast<const Photograph*>(&src)) set_picture_bytes(p->picture_bytes());

@@ -24,10 +24,7 @@ Process_Obj::Process_Obj(World& w, const Base_Transfer& src) : Base_Transfer(w) 
   defined = src.defined;
   deleted = src.deleted;
   visible = src.visible;
-  TStringList keys;
-  keys.Add("type");
-  keys.Add("pro_num");
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"type", "pro_num"});
 }
 
 Process_Obj::~Process_Obj() {

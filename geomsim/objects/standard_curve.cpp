@@ -26,14 +26,8 @@ Standard_Curve::Standard_Curve(World& w, int kind, const AnsiString& expression,
 
 Standard_Curve::Standard_Curve(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   type_code = TYPE_STANDARD_CURVE;
-  mark = src.mark;
-  draggable = src.draggable;
-  color = src.color;
-  visible = src.visible;
-  defined = src.defined;
-  TStringList keys;
-  for (const char* k : {"type", "begin_x", "end_x", "draw_dot_num", "draw_style", "line_type", "need_cal"}) keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_flags_from(src);
+  copy_properties_from(src, {"type", "begin_x", "end_x", "draw_dot_num", "draw_style", "line_type", "need_cal"});
 }
 
 PropertyTable Standard_Curve::properties() {

@@ -18,16 +18,10 @@ Var::Var(World& w, const AnsiString& var_name, int kind) : Base_Transfer(w) {
 
 Var::Var(World& w, const Base_Transfer& src) : Base_Transfer(w) {
   values = src.values;
-  mark = src.mark;
-  draggable = src.draggable;
-  color = src.color;
-  visible = src.visible;
-  defined = src.defined;
+  copy_flags_from(src);
   deleted = src.deleted;
   type_code = TYPE_VAR;
-  TStringList keys;
-  for (const char* k : {"type", "explain", "expression", "v_unit"}) keys.Add(k);
-  if (TStringList* r = const_cast<Base_Transfer&>(src).get_properties(&keys)) set_properties(r);
+  copy_properties_from(src, {"type", "explain", "expression", "v_unit"});
 }
 
 PropertyTable Var::properties() {
