@@ -69,6 +69,7 @@ void Expression::compile(CompiledExpression& c, const allbl& tab) {
     value_size += st.size;
   }
   c.fixed_size = parsed.size() - value_size;
+  c.tiny_size = std::strlen(dialect_.tiny_value);
   std::vector<bool> has_children(parse.nodes.size(), false);
   for (const cached_node& n : parse.nodes)
     if (n.parent >= 0) has_children[static_cast<std::size_t>(n.parent)] = true;
@@ -133,7 +134,7 @@ bool Expression::eval_compiled(CompiledExpression& c, const allbl& tab, double& 
           break;
         }
         c.site_values[s] = v;
-        size += kind == 2 ? std::strlen(dialect_.tiny_value) : kind == 1 ? value.size() + 3 : value.size();
+        size += kind == 2 ? c.tiny_size : kind == 1 ? value.size() + 3 : value.size();
       }
       if (!same) {
         // Values of other kinds parse differently: prepare again once.

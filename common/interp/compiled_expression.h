@@ -38,6 +38,7 @@ struct CompiledExpression {
   char separator = 0;
   std::size_t fixed_size = 0;  // the parsed text's length without the values
   std::size_t max_depth = 0;
+  std::size_t tiny_size = 0;  // the dialect's near-zero text
   std::vector<site> sites;
   std::vector<node> nodes;
 

@@ -36,14 +36,8 @@ constexpr std::uint64_t kPow10[] = {1ull,
 constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-u128 pow10_128(int k) {  // k <= 38
-  u128 r = 1;
-  while (k >= 19) {
-    r *= kPow10[19];
-    k -= 19;
-  }
-  return r * kPow10[k];
-}
+// 10^k for k <= 22.
+constexpr u128 pow10_128(int k) { return k <= 19 ? u128(kPow10[k]) : u128(kPow10[19]) * kPow10[k - 19]; }
 
 // The decimal digits of |x| rounded to 15 significant digits the way the
 // general float format rounds them: first to 18 digits (nearest, ties to
@@ -63,7 +57,7 @@ bool digits15(double x, std::uint64_t& digits, int& len, int& e) {
   u128 t = 0, rem = 0, half = 0;
   int s = 0;
   for (int tries = 0; tries < 4; ++tries) {
-    if (E < -5 || E > 15) return false;
+    if (E < -5 || E > 14) return false;
     const u128 scale = pow10_128(17 - E);
     if (q >= 0) {
       t = (u128(m) << q) * scale;
