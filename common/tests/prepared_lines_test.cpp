@@ -141,6 +141,7 @@ TEST_P(PreparedLines, GiveWhatPlainRunsGive) {
         if (change == 0 && frame > 3) r.name = r.name.str() == "zz" ? "a" : "zz";
         else if (change == 1 && b->bl.count < b->bl.capacity()) add_variable(b->bl, "zz", "7");
         else if (change == 2) std::swap(b->bl.items[1].name, b->bl.items[2].name);
+        else if (change == 3 && frame > 3) r.name = AnsiString();  // a deleted record ends the lookups
         else r.value = AnsiString(v);
       }
       std::srand(static_cast<unsigned>(frame + 1));
