@@ -52,8 +52,9 @@ struct clock_program {
   quiet_host host;
 };
 
-void BM_ClockProgram(benchmark::State& state) {
+void run_frames(benchmark::State& state, bool prepared) {
   clock_program c;
+  c.it.set_prepared_lines(prepared);
   for (auto _ : state) {
     const int r = c.it.run_cx(0, c.host);
     if (r != 1) state.SkipWithError("program failed");
@@ -63,7 +64,13 @@ void BM_ClockProgram(benchmark::State& state) {
   }
   state.SetLabel("500 lines, 1000 variables");
 }
+
+void BM_ClockProgram(benchmark::State& state) { run_frames(state, true); }
 BENCHMARK(BM_ClockProgram)->Unit(benchmark::kMicrosecond);
+
+// The same frames evaluating every line from its text, for comparison.
+void BM_ClockProgramUnprepared(benchmark::State& state) { run_frames(state, false); }
+BENCHMARK(BM_ClockProgramUnprepared)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -140,7 +140,9 @@ bool dialect_has(const Dialect& d, std::string_view word) {
   return d.clock_random_geta || (word != "clock" && word != "random" && word != "geta");
 }
 
-bool apply_function(ExpressionOp op, double x, double& out) {
+}  // namespace
+
+bool cx_apply_function(ExpressionOp op, double x, double& out) {
   switch (op) {
     case ExpressionOp::f_clock: out = 0; return true;
     case ExpressionOp::f_cos: out = std::cos(x); return true;
@@ -181,7 +183,23 @@ bool apply_function(ExpressionOp op, double x, double& out) {
   }
 }
 
-}  // namespace
+bool cx_apply_operator(ExpressionOp op, double& acc, double v) {
+  switch (op) {
+    case ExpressionOp::add: acc += v; return true;
+    case ExpressionOp::sub: acc -= v; return true;
+    case ExpressionOp::mul: acc *= v; return true;
+    case ExpressionOp::div:
+      if (v == 0) return false;
+      acc /= v;
+      return true;
+    case ExpressionOp::power: {
+      const double ip = std::trunc(v);
+      acc = std::pow(acc, std::fabs(v - ip) < 1e-20 ? ip : v);
+      return true;
+    }
+    default: return false;
+  }
+}
 
 // ---- replacement of variables ---------------------------------------------
 
@@ -391,26 +409,12 @@ bool Expression::fold_group(int first, int last) {
   } else if (!cx_read_number(head.text, acc)) {
     return false;
   }
-  if (head.op >= ExpressionOp::f_clock && !apply_function(head.op, acc, acc)) return false;
+  if (head.op >= ExpressionOp::f_clock && !cx_apply_function(head.op, acc, acc)) return false;
   for (int i = first + 1; i <= last; ++i) {
     const ExpressionNode& n = nodes_[static_cast<std::size_t>(i)];
     double v = 0;
     if (!cx_read_number(n.text, v)) return false;
-    switch (n.op) {
-      case ExpressionOp::add: acc += v; break;
-      case ExpressionOp::sub: acc -= v; break;
-      case ExpressionOp::mul: acc *= v; break;
-      case ExpressionOp::div:
-        if (v == 0) return false;
-        acc /= v;
-        break;
-      case ExpressionOp::power: {
-        const double ip = std::trunc(v);
-        acc = std::pow(acc, std::fabs(v - ip) < 1e-20 ? ip : v);
-        break;
-      }
-      default: return false;
-    }
+    if (!cx_apply_operator(n.op, acc, v)) return false;
   }
   if (!std::isfinite(acc)) return false;  // overflow or a domain error
   nodes_[static_cast<std::size_t>(head.parent)].text = cx_value_text(acc).str();

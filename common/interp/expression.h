@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/interp/compiled_expression.h"
 #include "common/interp/host.h"
 #include "common/interp/vars.h"
 
@@ -89,10 +90,17 @@ public:
   const std::vector<ExpressionNode>& nodes() const { return nodes_; }
   int node_count() const { return node_count_; }
   void invalidate_names() { names_.invalidate(); }
+  // Changes whenever a name lookup may answer differently from before.
+  unsigned names_generation(const allbl& tab) { return names_.generation(tab); }
+  // The same answers as eval_bl_expression(tab, c.text, ...), through the
+  // prepared form `c` (prepared again when it no longer fits).
+  bool eval_compiled(CompiledExpression& c, const allbl& tab, double& out, std::string* value_text = nullptr);
   // find_bl_index through the index of names.
   int find_variable(const allbl& tab, std::string_view name) { return names_.find(tab, name, dialect_.keep_commas); }
 
 private:
+  void compile(CompiledExpression& c, const allbl& tab);
+  bool fold_compiled(CompiledExpression& c, double& out, std::string* value_text);
   void split_cx_node(int k);
   ExpressionNode& add_node(int parent, ExpressionOp op, std::string_view text);
   bool fold_group(int first, int last);
