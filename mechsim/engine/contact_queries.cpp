@@ -114,6 +114,11 @@ bool tb_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc
 bool ct_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.ct, w.ct_names, k); }
 
 bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r) {
+  double phi = 0, dist = 0;
+  return touches_arc(w, sc, k, x, y, r, phi, dist);
+}
+
+bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist) {
   if (!ct_enabled(w, sc, k)) return false;
   const CT_OBJ& c = w.ct_tab[k];
   // The distance test first: most bodies are nowhere near the arc, and the
@@ -121,8 +126,7 @@ bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double 
   // arc_position_angle forms it.
   const double dx = x - c.cx, dy = y - c.cy;
   if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
-  double dist = 0;
-  const double phi = arc_position_angle(x, y, c.cx, c.cy, dist);
+  phi = arc_position_angle(x, y, c.cx, c.cy, dist);
   return (c.start_angle <= phi && phi <= c.end_angle) ||
          (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi);
 }

@@ -27,11 +27,15 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   c.tb_used = 0;
   while (c.tb_used < KIND_CAP && tb_in_use(w, c.tb_used)) {
     c.tb_seg[c.tb_used] = tb_segment(w, c.tb_used);
+    fill_trig(c.tb_seg[c.tb_used]);
     ++c.tb_used;
   }
   c.edge_count = 0;
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
-    if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) c.edge_slots[c.edge_count++] = p;
+    if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) {
+      c.edge_memo_set[c.edge_count] = false;
+      c.edge_slots[c.edge_count++] = p;
+    }
   c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = 0;
   for (int k = 0; k < KIND_CAP; ++k) {
     name_slot(c.named_by_th, w.th_tab[k].obj_index);

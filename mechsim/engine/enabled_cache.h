@@ -26,6 +26,17 @@ struct EnabledCache {
   // every body. No slot changes kind inside a sub-step.
   int edge_slots[S_OBJ_CAP];
   int edge_count = 0;
+  // The last edge formed for edge_slots[n], with its end points: a plate or
+  // slope moves only when it is advanced, after the bodies, so the bodies ask
+  // for the same edge again and again. The line is a function of the end
+  // points alone; it is formed anew whenever one of them differs in any bit.
+  // (Plain values, so that the scratch of a sub-step costs nothing to set up.)
+  struct EdgeMemo {
+    double x1, y1, x2, y2;
+    double a, b, c, norm, angle, cos_a, sin_a;
+  };
+  EdgeMemo edge_memo[S_OBJ_CAP];
+  bool edge_memo_set[S_OBJ_CAP];
   // The straight tracks in use (a prefix of the table) with their segments:
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];

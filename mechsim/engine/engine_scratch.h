@@ -30,6 +30,7 @@ struct EngineScratch {
   // the sub-step, so the second force evaluation adds the same terms again.
   int coulomb_owner = -1;
   int coulomb_count = 0;
+  bool coulomb_zero_left_out = false;  // zero terms of uncharged objects were not kept
   double coulomb_fx[S_OBJ_CAP], coulomb_fy[S_OBJ_CAP];
   EnabledCache enabled_cache;
 };
