@@ -41,6 +41,19 @@ struct EnabledCache {
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];
   int tb_used = 0;
+  // The box around all of them: a body that fails its sides cannot touch
+  // any. A side is left out (box_x, box_y false) when some segment leaves
+  // it open to the touching test (equal or unordered end coordinates).
+  bool tb_box_x = false, tb_box_y = false;
+  double tb_lo_x = 0, tb_hi_x = 0, tb_lo_y = 0, tb_hi_y = 0;
+  // False only when no straight track in the copy can touch body (x, y, r):
+  // each track's own box test compares the same x - r, x + r, y - r, y + r
+  // with its end coordinates, which lie inside this box.
+  bool may_touch_tracks(double x, double y, double r) const {
+    if (tb_box_x && !(x - r <= tb_hi_x && x + r >= tb_lo_x)) return false;
+    if (tb_box_y && !(y - r <= tb_hi_y && y + r >= tb_lo_y)) return false;
+    return true;
+  }
   // Bit i is set when some record of the kind names moving object i (any
   // record, used or not, enabled or not): an object whose bit is clear has
   // none of these links, and the routines that look for its links return at

@@ -115,6 +115,18 @@ void for_each_enabled_track(World& w, EngineScratch& sc, F f) {
   }
 }
 
+// Calls f(k, segment) for every enabled straight track in use that body o
+// touches, in table order, until f returns true. f may move the body; a body
+// that touches none at the start touches none later either, since it is not
+// moved.
+template <class F>
+void for_each_touched_track(World& w, EngineScratch& sc, const S_OBJ& o, F f) {
+  if (sc.enabled_cache.active && !sc.enabled_cache.may_touch_tracks(o.x, o.y, o.r)) return;
+  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
+    return touches_segment(o.x, o.y, o.r, seg) && f(k, seg);
+  });
+}
+
 bool is_contact(EngineScratch& sc, int kind, int index) {
   return sc.track_contact_kind == kind && sc.track_contact_index == index;
 }
@@ -156,8 +168,7 @@ void advance_off(World& w, S_OBJ& o, const TrackSegment& seg) {
 void find_TB_contact(World& w, EngineScratch& sc, int i) {
   sc.track_contact_kind = 0;
   const S_OBJ& o = w.s_obj_tab[i];
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
-    if (!touches_segment(o.x, o.y, o.r, seg)) return false;
+  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment&) {
     sc.track_contact_kind = 1;
     sc.track_contact_index = k;
     return true;
@@ -292,8 +303,8 @@ void TB_constrain_v(World& w, EngineScratch& sc, int i) {
 
 void TB_bounce(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
-    if (!is_contact(sc, 1, k) && touches_segment(o.x, o.y, o.r, seg)) bounce_off(w, o, seg);
+  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment& seg) {
+    if (!is_contact(sc, 1, k)) bounce_off(w, o, seg);
     return false;
   });
   for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment& seg) {
@@ -303,8 +314,8 @@ void TB_bounce(World& w, EngineScratch& sc, int i) {
 
 void TB_bounce_advance(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
-    if (!is_contact(sc, 1, k) && touches_segment(o.x, o.y, o.r, seg)) advance_off(w, o, seg);
+  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment& seg) {
+    if (!is_contact(sc, 1, k)) advance_off(w, o, seg);
     return false;
   });
   for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment& seg) {
