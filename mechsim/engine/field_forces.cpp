@@ -132,23 +132,38 @@ void add_uniform_e(World& w, EngineScratch& sc, int i) {
   }
 }
 
+namespace {
+
+bool inside_b(const BA_OBJ& f, const S_OBJ& o) {
+  const double mag = std::fabs(f.shape);
+  if (mag < 5) return f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top;
+  if (mag > 5) {
+    const double cx = (f.left + f.right) / 2, cy = (f.bottom + f.top) / 2;
+    return std::hypot(o.x - cx, o.y - cy) < (f.right - f.left) / 2;
+  }
+  return false;
+}
+
+}  // namespace
+
 void add_uniform_b(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
+  // Outside every field the force below is a signed zero when the velocity
+  // is finite, and it leaves a non-zero force as it is: the square root and
+  // the divisions are not needed then.
+  if (o.fx != 0 && o.fy != 0 && std::isfinite(o.vx) && std::isfinite(o.vy)) {
+    bool any = false;
+    for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty() && !any; ++k)
+      any = entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k) && inside_b(w.ba_tab[k], o);
+    if (!any) return;
+  }
   const double v = std::sqrt(o.vx * o.vx + o.vy * o.vy);
   if (v < 1e-80) return;
   double s = 0.0;
   for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty(); ++k) {
     if (!entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k)) continue;
     const BA_OBJ& f = w.ba_tab[k];
-    const double mag = std::fabs(f.shape);
-    bool inside = false;
-    if (mag < 5) {
-      inside = f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top;
-    } else if (mag > 5) {
-      const double cx = (f.left + f.right) / 2, cy = (f.bottom + f.top) / 2;
-      inside = std::hypot(o.x - cx, o.y - cy) < (f.right - f.left) / 2;
-    }
-    if (!inside) continue;
+    if (!inside_b(f, o)) continue;
     const double sign = f.shape > 0 ? 1.0 : (f.shape < 0 ? -1.0 : 0.0);
     s -= v * o.q * sign * f.strength;
   }

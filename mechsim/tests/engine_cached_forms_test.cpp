@@ -239,6 +239,74 @@ TEST_F(CachedForms, CoulombTermsWithUnchargedObjectsLeftOutAddWhatThePlainRoutin
   EXPECT_GT(zero_starts, 500);
 }
 
+// The magnetic force as formed for every object, inside a field or not.
+void plain_uniform_b(World& w, S_OBJ& o) {
+  const double v = std::sqrt(o.vx * o.vx + o.vy * o.vy);
+  if (v < 1e-80) return;
+  double s = 0.0;
+  for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty(); ++k) {
+    if (!sub_struct_enabled(w, w.ba_names[k])) continue;
+    const BA_OBJ& f = w.ba_tab[k];
+    const double mag = std::fabs(f.shape);
+    bool inside = false;
+    if (mag < 5) {
+      inside = f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top;
+    } else if (mag > 5) {
+      const double cx = (f.left + f.right) / 2, cy = (f.bottom + f.top) / 2;
+      inside = std::hypot(o.x - cx, o.y - cy) < (f.right - f.left) / 2;
+    }
+    if (!inside) continue;
+    const double sign = f.shape > 0 ? 1.0 : (f.shape < 0 ? -1.0 : 0.0);
+    s -= v * o.q * sign * f.strength;
+  }
+  o.fx -= s * o.vy / v;
+  o.fy += s * o.vx / v;
+}
+
+TEST_F(CachedForms, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
+  const double shapes[] = {1, -1, 10, -10, 5, 0};
+  int inside = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int fields = 1 + pick(3);
+    for (int k = 0; k < fields; ++k) {
+      const AnsiString name(("B" + std::to_string(k)).c_str());
+      w.ba_names[k] = name;
+      const double l = uniform(-2, 1), b = uniform(-2, 1);
+      w.ba_tab[k] = BA_OBJ{};
+      w.ba_tab[k].left = l;
+      w.ba_tab[k].right = l + uniform(0.2, 2);
+      w.ba_tab[k].bottom = b;
+      w.ba_tab[k].top = b + uniform(0.2, 2);
+      w.ba_tab[k].shape = shapes[pick(6)];
+      w.ba_tab[k].strength = uniform(-100, 100);
+      entry(name, DK_UNIFORM_B, pick(5) == 0 ? 0 : 1);
+    }
+    const int i = body(0, 0);
+    S_OBJ& o = w.s_obj_tab[i];
+    o.q = uniform(-1e-3, 1e-3);
+    EngineScratch cached;
+    const EnabledCacheScope scope(w, cached.enabled_cache);
+    for (int n = 0; n < 100; ++n) {
+      o.x = uniform(-2.5, 2.5);
+      o.y = uniform(-2.5, 2.5);
+      o.vx = n % 11 == 0 ? 0.0 : uniform(-3, 3);
+      o.vy = n % 13 == 0 ? -0.0 : uniform(-3, 3);
+      const double fx = start_force(rng), fy = start_force(rng);
+      o.fx = fx, o.fy = fy;
+      add_uniform_b(w, cached, i);
+      const double got_x = o.fx, got_y = o.fy;
+      o.fx = fx, o.fy = fy;
+      plain_uniform_b(w, o);
+      ASSERT_EQ(bits(got_x), bits(o.fx)) << "seed " << seed << " point " << n;
+      ASSERT_EQ(bits(got_y), bits(o.fy)) << "seed " << seed << " point " << n;
+      inside += bits(o.fx) != bits(fx);
+    }
+  }
+  EXPECT_GT(inside, 1000);
+}
+
 }  // namespace
 
 }  // namespace mechsim
