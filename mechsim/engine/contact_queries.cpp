@@ -114,15 +114,24 @@ bool tb_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc
 bool ct_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.ct, w.ct_names, k); }
 
 bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r) {
+  double phi = 0, dist = 0;
+  return touches_arc(w, sc, k, x, y, r, phi, dist);
+}
+
+bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist) {
   if (!ct_enabled(w, sc, k)) return false;
   const CT_OBJ& c = w.ct_tab[k];
   // The distance test first: most bodies are nowhere near the arc, and the
   // position angle costs an asin. The distance is formed as
   // arc_position_angle forms it.
   const double dx = x - c.cx, dy = y - c.cy;
+  // Farther than |R| + r along an axis (with room for rounding), the centre
+  // distance exceeds |R| + r and the distance test fails; the square root is
+  // not needed. Very small reaches are left to the full test.
+  const double reach = (std::fabs(c.radius) + r) * 1.000001;
+  if (reach >= 1e-100 && reach < 1e100 && (std::fabs(dx) > reach || std::fabs(dy) > reach)) return false;
   if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
-  double dist = 0;
-  const double phi = arc_position_angle(x, y, c.cx, c.cy, dist);
+  phi = arc_position_angle(x, y, c.cx, c.cy, dist);
   return (c.start_angle <= phi && phi <= c.end_angle) ||
          (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi);
 }

@@ -31,10 +31,18 @@ TrackLine line_through(double x1, double y1, double x2, double y2);
 void set_TB_line(World& w, int i);
 
 // A segment with its line: a straight track or the edge of a plate or slope.
+// cos_a and sin_a hold the cosine and sine of line.angle once fill_trig has
+// run: the contact routines of the engine ask for them several times a step.
 struct TrackSegment {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   TrackLine line;
+  double cos_a = 1, sin_a = 0;
 };
+// Sets seg.cos_a and seg.sin_a from seg.line.angle.
+inline void fill_trig(TrackSegment& seg) {
+  seg.cos_a = std::cos(seg.line.angle);
+  seg.sin_a = std::sin(seg.line.angle);
+}
 // Segment of straight track k.
 TrackSegment tb_segment(World& w, int k);
 // Top edge of a plate or slanted side of a slope in slot p (false for other kinds).
@@ -94,6 +102,9 @@ bool leaving_vertical(double x, double r, double vx, double x1);
 double arc_position_angle(double x, double y, double cx, double cy, double& dist);
 // Arc k is enabled, |R - dist| <= r and the angle lies on the arc.
 bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r);
+// The same; when the distance test passes, phi and dist are set as
+// arc_position_angle sets them.
+bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist);
 // Tangent direction at position angle phi, in [0, 2 pi).
 double arc_tangent_angle(double phi);
 bool tangent_is_horizontal(double theta_t);

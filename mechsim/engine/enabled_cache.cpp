@@ -1,5 +1,7 @@
 #include "mechsim/engine/enabled_cache.h"
 
+#include <algorithm>
+
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 
@@ -27,11 +29,27 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   c.tb_used = 0;
   while (c.tb_used < KIND_CAP && tb_in_use(w, c.tb_used)) {
     c.tb_seg[c.tb_used] = tb_segment(w, c.tb_used);
+    fill_trig(c.tb_seg[c.tb_used]);
     ++c.tb_used;
+  }
+  c.tb_box_x = c.tb_box_y = c.tb_used > 0;
+  for (int k = 0; k < c.tb_used; ++k) {
+    const TrackSegment& t = c.tb_seg[k];
+    if (!(t.x1 < t.x2 || t.x1 > t.x2)) c.tb_box_x = false;
+    if (!(t.y1 < t.y2 || t.y1 > t.y2)) c.tb_box_y = false;
+    const double lx = std::min(t.x1, t.x2), hx = std::max(t.x1, t.x2);
+    const double ly = std::min(t.y1, t.y2), hy = std::max(t.y1, t.y2);
+    c.tb_lo_x = k == 0 ? lx : std::min(c.tb_lo_x, lx);
+    c.tb_hi_x = k == 0 ? hx : std::max(c.tb_hi_x, hx);
+    c.tb_lo_y = k == 0 ? ly : std::min(c.tb_lo_y, ly);
+    c.tb_hi_y = k == 0 ? hy : std::max(c.tb_hi_y, hy);
   }
   c.edge_count = 0;
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
-    if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) c.edge_slots[c.edge_count++] = p;
+    if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) {
+      c.edge_memo_set[c.edge_count] = c.edge_points_set[c.edge_count] = false;
+      c.edge_slots[c.edge_count++] = p;
+    }
   c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = 0;
   for (int k = 0; k < KIND_CAP; ++k) {
     name_slot(c.named_by_th, w.th_tab[k].obj_index);

@@ -26,10 +26,43 @@ struct EnabledCache {
   // every body. No slot changes kind inside a sub-step.
   int edge_slots[S_OBJ_CAP];
   int edge_count = 0;
+  // The last edge formed for edge_slots[n], with its end points: a plate or
+  // slope moves only when it is advanced, after the bodies, so the bodies ask
+  // for the same edge again and again. The line is a function of the end
+  // points alone; it is formed anew whenever one of them differs in any bit.
+  // (Plain values, so that the scratch of a sub-step costs nothing to set up.)
+  struct EdgeMemo {
+    double x1, y1, x2, y2;
+    double a, b, c, norm, angle, cos_a, sin_a;
+  };
+  EdgeMemo edge_memo[S_OBJ_CAP];
+  bool edge_memo_set[S_OBJ_CAP];
+  // Likewise the end points of edge_slots[n], a function of the object's
+  // position, size, kind and side.
+  struct EdgePointsMemo {
+    double x, y, length, height;
+    int sub_kind, slope_side;
+    double x1, y1, x2, y2;
+  };
+  EdgePointsMemo edge_points_memo[S_OBJ_CAP];
+  bool edge_points_set[S_OBJ_CAP];
   // The straight tracks in use (a prefix of the table) with their segments:
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];
   int tb_used = 0;
+  // The box around all of them: a body that fails its sides cannot touch
+  // any. A side is left out (box_x, box_y false) when some segment leaves
+  // it open to the touching test (equal or unordered end coordinates).
+  bool tb_box_x = false, tb_box_y = false;
+  double tb_lo_x = 0, tb_hi_x = 0, tb_lo_y = 0, tb_hi_y = 0;
+  // False only when no straight track in the copy can touch body (x, y, r):
+  // each track's own box test compares the same x - r, x + r, y - r, y + r
+  // with its end coordinates, which lie inside this box.
+  bool may_touch_tracks(double x, double y, double r) const {
+    if (tb_box_x && !(x - r <= tb_hi_x && x + r >= tb_lo_x)) return false;
+    if (tb_box_y && !(y - r <= tb_hi_y && y + r >= tb_lo_y)) return false;
+    return true;
+  }
   // Bit i is set when some record of the kind names moving object i (any
   // record, used or not, enabled or not): an object whose bit is clear has
   // none of these links, and the routines that look for its links return at

@@ -23,6 +23,7 @@ struct EngineScratch {
   // Slots of the bodies in slot order, listed at the start of the sub-step
   // for the impact scan (no slot changes kind inside a sub-step).
   int body_slots[S_OBJ_CAP];
+  const S_OBJ* body_records[S_OBJ_CAP];  // their records
   int body_count = 0;
   double body_r_max = 0;  // the largest radius among them
   // The Coulomb terms of the other objects on object coulomb_owner, in the
@@ -30,6 +31,7 @@ struct EngineScratch {
   // the sub-step, so the second force evaluation adds the same terms again.
   int coulomb_owner = -1;
   int coulomb_count = 0;
+  bool coulomb_zero_left_out = false;  // zero terms of uncharged objects were not kept
   double coulomb_fx[S_OBJ_CAP], coulomb_fy[S_OBJ_CAP];
   EnabledCache enabled_cache;
 };

@@ -37,6 +37,7 @@ void list_bodies(World& w, EngineScratch& sc) {
   sc.body_r_max = 0;
   for (int i = 0; occupied(w, i); ++i) {
     if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
+    sc.body_records[sc.body_count] = &w.s_obj_tab[i];
     sc.body_slots[sc.body_count++] = i;
     if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
   }
@@ -326,11 +327,12 @@ void advance_object(World& w, EngineScratch& sc, int i, double dt) {
       // radius is read.
       const double reach_max = sc.body_r_max + o.r;
       for (int n = 0; n < sc.body_count; ++n) {
+        const S_OBJ& other = *sc.body_records[n];
+        const double dx = other.x - o.x;
+        if (std::fabs(dx) > reach_max || &other == &o) continue;
+        const double dy = other.y - o.y;
+        if (std::fabs(dy) > reach_max) continue;
         const int j = sc.body_slots[n];
-        if (j == i) continue;
-        const S_OBJ& other = w.s_obj_tab[j];
-        const double dx = other.x - o.x, dy = other.y - o.y;
-        if (std::fabs(dx) > reach_max || std::fabs(dy) > reach_max) continue;
         const double reach = other.r + o.r;
         if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
           collide_obj(w, i, j);

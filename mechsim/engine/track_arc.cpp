@@ -38,9 +38,8 @@ void find_CT_contact(World& w, EngineScratch& sc, int i) {
   sc.on_arc = 0;
   const S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && ct_in_use(w, k); ++k) {
-    if (touches_arc(w, sc, k, o.x, o.y, o.r)) {
-      double dist = 0;
-      arc_position_angle(o.x, o.y, w.ct_tab[k].cx, w.ct_tab[k].cy, dist);
+    double phi = 0, dist = 0;
+    if (touches_arc(w, sc, k, o.x, o.y, o.r, phi, dist)) {
       sc.on_arc = 1;
       sc.arc_index = k;
       sc.arc_dist = dist;
@@ -135,10 +134,10 @@ void CT_bounce(World& w, EngineScratch& sc, int i) {
   const double e = 1 - o.loss;
   for (int k = 0; k < KIND_CAP && ct_in_use(w, k); ++k) {
     if (sc.on_arc == 1 && k == sc.arc_index) continue;
-    if (!touches_arc(w, sc, k, o.x, o.y, o.r)) continue;
+    double phi = 0, dist = 0;
+    if (!touches_arc(w, sc, k, o.x, o.y, o.r, phi, dist)) continue;
     const CT_OBJ& c = w.ct_tab[k];
-    double dist = 0;
-    const double theta_t = arc_tangent_angle(arc_position_angle(o.x, o.y, c.cx, c.cy, dist));
+    const double theta_t = arc_tangent_angle(phi);
     if (tangent_is_horizontal(theta_t)) {
       o.y -= o.vy * dt;
       o.vy = -e * o.vy_prev;

@@ -2,7 +2,9 @@
 #include "mechsim/engine/engine_scratch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/enabled_cache.h"
@@ -18,36 +20,105 @@ using track_detail::towards_zero;
 
 namespace {
 
-// The contact line or edge of the current contact, if any.
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Forms the line (and its trig) of an edge whose end points are in seg;
+// memo, when given, keeps the last one formed for that edge.
+void form_edge_line(TrackSegment& seg, EnabledCache::EdgeMemo* memo, bool* memo_set) {
+  if (memo != nullptr && *memo_set && same_bits(memo->x1, seg.x1) && same_bits(memo->y1, seg.y1) &&
+      same_bits(memo->x2, seg.x2) && same_bits(memo->y2, seg.y2)) {
+    seg.line.a = memo->a;
+    seg.line.b = memo->b;
+    seg.line.c = memo->c;
+    seg.line.norm = memo->norm;
+    seg.line.angle = memo->angle;
+    seg.cos_a = memo->cos_a;
+    seg.sin_a = memo->sin_a;
+    return;
+  }
+  form_line(seg);
+  fill_trig(seg);
+  if (memo == nullptr) return;
+  *memo = {seg.x1, seg.y1, seg.x2, seg.y2, seg.line.a, seg.line.b, seg.line.c, seg.line.norm, seg.line.angle,
+           seg.cos_a, seg.sin_a};
+  *memo_set = true;
+}
+
+// Position n of slot p in the sub-step's list of plates and slopes, or -1.
+int edge_list_index(EngineScratch& sc, int p) {
+  if (!sc.enabled_cache.active) return -1;
+  for (int n = 0; n < sc.enabled_cache.edge_count; ++n)
+    if (sc.enabled_cache.edge_slots[n] == p) return n;
+  return -1;
+}
+
+// The contact line or edge of the current contact, if any, with its trig.
 bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
   if (sc.track_contact_kind == 1) {
-    if (!tb_in_use(w, sc.track_contact_index)) return false;
-    seg = tb_segment(w, sc.track_contact_index);
+    const int k = sc.track_contact_index;
+    if (!tb_in_use(w, k)) return false;
+    if (sc.enabled_cache.active && k < sc.enabled_cache.tb_used) {
+      seg = sc.enabled_cache.tb_seg[k];
+    } else {
+      seg = tb_segment(w, k);
+      fill_trig(seg);
+    }
     return true;
   }
-  if (sc.track_contact_kind == 3 || sc.track_contact_kind == 4) return edge_segment(w, sc.track_contact_index, seg);
+  if (sc.track_contact_kind == 3 || sc.track_contact_kind == 4) {
+    const int p = sc.track_contact_index;
+    if (!edge_points(w, p, seg)) return false;
+    const int n = edge_list_index(sc, p);
+    if (n < 0) form_edge_line(seg, nullptr, nullptr);
+    else form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
+    return true;
+  }
   return false;
 }
 
 // Plates and slopes whose edges body i touches, in slot order. The box part
 // of the test comes first, so the line is formed only for edges nearby.
+// edge_points for entry n of the sub-step's list of plates and slopes.
+bool listed_edge_points(World& w, EnabledCache& c, int n, TrackSegment& seg) {
+  const S_OBJ& e = w.s_obj_tab[c.edge_slots[n]];
+  EnabledCache::EdgePointsMemo& m = c.edge_points_memo[n];
+  if (c.edge_points_set[n] && same_bits(m.x, e.x) && same_bits(m.y, e.y) && same_bits(m.length, e.length) &&
+      same_bits(m.height, e.height) && m.sub_kind == e.sub_kind && m.slope_side == e.slope_side) {
+    seg.x1 = m.x1;
+    seg.y1 = m.y1;
+    seg.x2 = m.x2;
+    seg.y2 = m.y2;
+    return true;
+  }
+  if (!edge_points(w, c.edge_slots[n], seg)) return false;
+  m = {e.x, e.y, e.length, e.height, e.sub_kind, e.slope_side, seg.x1, seg.y1, seg.x2, seg.y2};
+  c.edge_points_set[n] = true;
+  return true;
+}
+
 template <class F>
-void visit_edge(World& w, int i, int p, F& f) {
+void visit_edge(World& w, int i, int p, F& f, EnabledCache::EdgeMemo* memo, bool* memo_set, EnabledCache* listed,
+                int n) {
   const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
-  if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_line(seg);
+  if (p == i) return;
+  if (!(listed != nullptr ? listed_edge_points(w, *listed, n, seg) : edge_points(w, p, seg))) return;
+  if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
+  form_edge_line(seg, memo, memo_set);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
 template <class F>
 void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
   // Inside a sub-step the list of plate and slope slots is at hand.
-  if (sc.enabled_cache.active) {
-    for (int n = 0; n < sc.enabled_cache.edge_count; ++n) visit_edge(w, i, sc.enabled_cache.edge_slots[n], f);
+  EnabledCache& c = sc.enabled_cache;
+  if (c.active) {
+    for (int n = 0; n < c.edge_count; ++n)
+      visit_edge(w, i, c.edge_slots[n], f, &c.edge_memo[n], &c.edge_memo_set[n], &c, n);
     return;
   }
-  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f);
+  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p)
+    visit_edge(w, i, p, f, nullptr, nullptr, nullptr, 0);
 }
 
 // Calls f(k, segment) for every enabled straight track in use, in table
@@ -59,8 +130,24 @@ void for_each_enabled_track(World& w, EngineScratch& sc, F f) {
       if (sc.enabled_cache.tb[k] && f(k, sc.enabled_cache.tb_seg[k])) return;
     return;
   }
-  for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k)
-    if (tb_enabled(w, sc, k) && f(k, tb_segment(w, k))) return;
+  for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k) {
+    if (!tb_enabled(w, sc, k)) continue;
+    TrackSegment seg = tb_segment(w, k);
+    fill_trig(seg);
+    if (f(k, seg)) return;
+  }
+}
+
+// Calls f(k, segment) for every enabled straight track in use that body o
+// touches, in table order, until f returns true. f may move the body; a body
+// that touches none at the start touches none later either, since it is not
+// moved.
+template <class F>
+void for_each_touched_track(World& w, EngineScratch& sc, const S_OBJ& o, F f) {
+  if (sc.enabled_cache.active && !sc.enabled_cache.may_touch_tracks(o.x, o.y, o.r)) return;
+  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
+    return touches_segment(o.x, o.y, o.r, seg) && f(k, seg);
+  });
 }
 
 bool is_contact(EngineScratch& sc, int kind, int index) {
@@ -80,7 +167,7 @@ void bounce_off(World& w, S_OBJ& o, const TrackSegment& seg) {
     o.x -= o.vx * dt;
     o.vx = -e * o.vx_prev;
   } else {
-    bounce_off_surface(o, -std::sin(a), std::cos(a), e, dt);
+    bounce_off_surface(o, -seg.sin_a, seg.cos_a, e, dt);
   }
 }
 
@@ -92,7 +179,7 @@ void advance_off(World& w, S_OBJ& o, const TrackSegment& seg) {
   } else if (line_is_vertical(a)) {
     o.x += o.vx * dt;
   } else {
-    const double nx = -std::sin(a), ny = std::cos(a);
+    const double nx = -seg.sin_a, ny = seg.cos_a;
     const double vn = o.vx * nx + o.vy * ny;
     o.x += vn * dt * nx;
     o.y += vn * dt * ny;
@@ -104,8 +191,7 @@ void advance_off(World& w, S_OBJ& o, const TrackSegment& seg) {
 void find_TB_contact(World& w, EngineScratch& sc, int i) {
   sc.track_contact_kind = 0;
   const S_OBJ& o = w.s_obj_tab[i];
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
-    if (!touches_segment(o.x, o.y, o.r, seg)) return false;
+  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment&) {
     sc.track_contact_kind = 1;
     sc.track_contact_index = k;
     return true;
@@ -176,7 +262,14 @@ void TB_force(World& w, EngineScratch& sc, int i) {
     return;
   }
 
-  const double c = std::cos(tr.angle), s = std::sin(tr.angle);
+  double c, s;
+  if (sc.enabled_cache.active && k < sc.enabled_cache.tb_used) {
+    c = sc.enabled_cache.tb_seg[k].cos_a;
+    s = sc.enabled_cache.tb_seg[k].sin_a;
+  } else {
+    c = std::cos(tr.angle);
+    s = std::sin(tr.angle);
+  }
   const double nx = -s, ny = c;
   const double fx0 = o.fx, fy0 = o.fy;
   const double vt = o.vx * c + o.vy * s;
@@ -224,7 +317,7 @@ void TB_constrain_v(World& w, EngineScratch& sc, int i) {
   } else if (line_is_vertical(a)) {
     if (!leaving_vertical(o.x, o.r, o.vx, seg.x1)) o.vx = 0;
   } else {
-    const double tx = std::cos(a), ty = std::sin(a);
+    const double tx = seg.cos_a, ty = seg.sin_a;
     const double vt = o.vx * tx + o.vy * ty;
     o.vx = vt * tx;
     o.vy = vt * ty;
@@ -233,8 +326,8 @@ void TB_constrain_v(World& w, EngineScratch& sc, int i) {
 
 void TB_bounce(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
-    if (!is_contact(sc, 1, k) && touches_segment(o.x, o.y, o.r, seg)) bounce_off(w, o, seg);
+  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment& seg) {
+    if (!is_contact(sc, 1, k)) bounce_off(w, o, seg);
     return false;
   });
   for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment& seg) {
@@ -244,8 +337,8 @@ void TB_bounce(World& w, EngineScratch& sc, int i) {
 
 void TB_bounce_advance(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
-    if (!is_contact(sc, 1, k) && touches_segment(o.x, o.y, o.r, seg)) advance_off(w, o, seg);
+  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment& seg) {
+    if (!is_contact(sc, 1, k)) advance_off(w, o, seg);
     return false;
   });
   for_each_touched_edge(w, sc, i, [&](int p, const TrackSegment& seg) {
@@ -266,7 +359,7 @@ void TB_constrain_xy(World& w, EngineScratch& sc, int i) {
     if (!leaving_vertical(o.x, o.r, o.vx, seg.x1)) o.x = o.x_prev;
     return;
   }
-  const double tx = std::cos(l.angle), ty = std::sin(l.angle);
+  const double tx = seg.cos_a, ty = seg.sin_a;
   const double vt = o.vx * tx + o.vy * ty;
   o.vx = vt * tx;
   o.vy = vt * ty;

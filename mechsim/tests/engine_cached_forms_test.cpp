@@ -1,0 +1,312 @@
+// Inside a sub-step the engine reads tracks, edges and Coulomb terms from the
+// sub-step's copy and passes over what cannot matter. Over many random scenes
+// every result must equal, bit for bit, what the same routine gives outside a
+// sub-step (where it forms everything afresh) or what the plain routine adds.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/field_forces.h"
+#include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/track_straight.h"
+#include "mechsim/tests/engine_fixture.h"
+
+namespace mechsim {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+bool same_block(const S_OBJ& a, const S_OBJ& b) {
+  return std::memcmp(&a.block(), &b.block(), sizeof(S_OBJ_BLOCK)) == 0;
+}
+
+class CachedForms : public EngineWorld {
+protected:
+  std::mt19937_64 rng;
+  double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+  // Now and then a value shared with another coordinate, so that horizontal,
+  // vertical and degenerate segments and exact touches occur.
+  double coord(double lo, double hi, const double* pool, int pooled) {
+    if (pooled > 0 && pick(4) == 0) return pool[pick(pooled)];
+    return uniform(lo, hi);
+  }
+
+  // Straight tracks (named, enabled or not), plates and slopes, and bodies
+  // near them, some resting on them.
+  void track_scene(int seed) {
+    rng.seed(seed);
+    double pool[16];
+    int pooled = 0;
+    const int tracks = 1 + pick(4);
+    for (int k = 0; k < tracks; ++k) {
+      double x1 = coord(-2, 2, pool, pooled), y1 = coord(-2, 2, pool, pooled);
+      double x2 = coord(-2, 2, pool, pooled), y2 = coord(-2, 2, pool, pooled);
+      if (pick(5) == 0) y2 = y1;  // horizontal
+      if (pick(5) == 0) x2 = x1;  // vertical
+      if (pooled < 14) pool[pooled++] = x1, pool[pooled++] = y2;
+      const AnsiString name(("T" + std::to_string(k)).c_str());
+      place_straight_track(w, k, x1, y1, x2, y2, 0.1, 0.2, name);
+      if (pick(6) == 0) w.sub_struct_list[w.sub_struct_count - 1]->enable = 0;
+    }
+    const int edges = pick(3);
+    for (int n = 0; n < edges; ++n) {
+      const int p = object(n == 0 ? SK_PLATE : SK_SLOPE, uniform(-1.5, 1.5), uniform(-1.5, 1.5));
+      S_OBJ& e = w.s_obj_tab[p];
+      e.length = uniform(0.5, 2.5);
+      e.height = uniform(0.1, 1.0);
+      e.slope_side = pick(2);
+    }
+    const int bodies = 3 + pick(8);
+    for (int n = 0; n < bodies; ++n) {
+      const int i = body(uniform(-2.5, 2.5), uniform(-2.5, 2.5), uniform(-3, 3), uniform(-3, 3), 1,
+                         uniform(0.05, 0.6));
+      S_OBJ& o = w.s_obj_tab[i];
+      o.vx_prev = uniform(-3, 3);
+      o.vy_prev = uniform(-3, 3);
+      o.loss = uniform(0, 0.5);
+      if (pick(3) == 0) {  // put it on a track, at touching distance
+        const TrackSegment s = tb_segment(w, pick(tracks));
+        // Along it, or near an end (the box tests decide there).
+        const int where = pick(3);
+        const double t = where == 0 ? uniform(0, 1) : (where == 1 ? uniform(-0.1, 0.05) : uniform(0.95, 1.1));
+        const double off = o.r * (pick(2) ? 1 : -1) * uniform(0.9, 1.0);
+        o.x = s.x1 + t * (s.x2 - s.x1) + (pick(2) ? off : 0.0);
+        o.y = s.y1 + t * (s.y2 - s.y1) + (pick(2) ? off : 0.0);
+      }
+    }
+  }
+};
+
+// The track and edge routines of a body, in the order the sub-step calls them.
+void track_routines(World& w, EngineScratch& sc, int i) {
+  find_TB_contact(w, sc, i);
+  TB_force(w, sc, i);
+  TB_constrain_v(w, sc, i);
+  TB_bounce(w, sc, i);
+  TB_bounce_advance(w, sc, i);
+  TB_constrain_xy(w, sc, i);
+  find_TB_contact(w, sc, i);
+  TB_bounce(w, sc, i);
+}
+
+TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
+  int touched = 0, bounced = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    clear_all_obj(w);
+    track_scene(seed);
+    EngineScratch cached;
+    const EnabledCacheScope scope(w, cached.enabled_cache);
+    for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+      if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
+      S_OBJ& o = w.s_obj_tab[i];
+      o.fx = uniform(-5, 5);
+      o.fy = uniform(-15, 5);
+      const S_OBJ start = o;
+      const OBJ_FORCE force_start = w.obj_force_tab[i];
+      track_routines(w, cached, i);
+      const S_OBJ with_copy = o;
+      const int kind = cached.track_contact_kind, index = cached.track_contact_index;
+      o = start;
+      w.obj_force_tab[i] = force_start;
+      EngineScratch fresh;
+      track_routines(w, fresh, i);
+      ASSERT_TRUE(same_block(with_copy, o)) << "seed " << seed << " body " << i;
+      ASSERT_EQ(kind, fresh.track_contact_kind) << "seed " << seed;
+      if (kind != 0) {
+        ASSERT_EQ(index, fresh.track_contact_index) << "seed " << seed;
+      }
+      touched += kind != 0;
+      bounced += !same_block(start, o);
+      // A plate or slope moved between two bodies: its edge is formed anew.
+      if (cached.enabled_cache.edge_count > 0 && pick(2) == 0) {
+        S_OBJ& e = w.s_obj_tab[cached.enabled_cache.edge_slots[pick(cached.enabled_cache.edge_count)]];
+        e.x += uniform(-0.3, 0.3);
+        if (pick(2) == 0) e.slope_side = 1 - e.slope_side;
+      }
+    }
+  }
+  // The scenes do reach the contact and impact paths.
+  EXPECT_GT(touched, 200);
+  EXPECT_GT(bounced, 200);
+}
+
+// The plain distance and angle test of an arc, as the arc routines form it.
+bool plain_touches_arc(const CT_OBJ& c, double x, double y, double r) {
+  const double dx = x - c.cx, dy = y - c.cy;
+  if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
+  double dist = 0;
+  const double phi = arc_position_angle(x, y, c.cx, c.cy, dist);
+  return (c.start_angle <= phi && phi <= c.end_angle) ||
+         (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi);
+}
+
+TEST_F(CachedForms, ArcTouchingTestMatchesThePlainForm) {
+  w.ct_names[0] = "C1";
+  entry("C1", DK_ARC_TRACK);
+  EngineScratch cached;
+  const EnabledCacheScope scope(w, cached.enabled_cache);
+  int touching = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    rng.seed(seed);
+    CT_OBJ& c = w.ct_tab[0];
+    c.cx = uniform(-1, 1);
+    c.cy = uniform(-1, 1);
+    c.radius = seed % 10 == 0 ? 0.0 : (seed % 13 == 0 ? -1.0 : uniform(0.2, 3));
+    c.start_angle = uniform(0, 2 * kPi);
+    c.end_angle = c.start_angle + uniform(0, 2 * kPi);
+    for (int n = 0; n < 200; ++n) {
+      const double a = uniform(0, 2 * kPi), d = std::fabs(c.radius) + uniform(-1, 1) * (n % 2 ? 0.3 : 3);
+      double x = c.cx + d * std::cos(a), y = c.cy + d * std::sin(a);
+      double r = n % 17 == 0 ? 0.0 : (n % 19 == 0 ? -0.1 : uniform(0, 0.5));
+      if (n % 23 == 0) x = c.cx + c.radius + r;  // touching along the axis
+      if (n % 29 == 0) y = c.cy;
+      const bool plain = plain_touches_arc(c, x, y, r);
+      double phi = -1, dist = -1;
+      ASSERT_EQ(touches_arc(w, cached, 0, x, y, r, phi, dist), plain) << "seed " << seed << " point " << n;
+      ASSERT_EQ(touches_arc(w, cached, 0, x, y, r), plain);
+      if (plain) {
+        double plain_dist = 0;
+        const double plain_phi = arc_position_angle(x, y, c.cx, c.cy, plain_dist);
+        ASSERT_EQ(bits(phi), bits(plain_phi));
+        ASSERT_EQ(bits(dist), bits(plain_dist));
+      }
+      touching += plain;
+    }
+  }
+  EXPECT_GT(touching, 1000);
+}
+
+// Starting forces where a left-out zero term would matter: signed zeros.
+double start_force(std::mt19937_64& rng) {
+  switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
+  case 0: return 0.0;
+  case 1: return -0.0;
+  case 2: return 1e-300;
+  default: return std::uniform_real_distribution<double>(-10, 10)(rng);
+  }
+}
+
+TEST_F(CachedForms, CoulombTermsWithUnchargedObjectsLeftOutAddWhatThePlainRoutineAdds) {
+  int zero_starts = 0;
+  for (int seed = 1; seed <= 500; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int n = 2 + pick(12);
+    for (int k = 0; k < n; ++k) {
+      const int i = body(uniform(-2, 2), uniform(-2, 2));
+      S_OBJ& o = w.s_obj_tab[i];
+      const int charge = pick(4);
+      o.q = charge == 0 ? 0.0 : (charge == 1 ? -0.0 : uniform(-1e-5, 1e-5));
+      if (k > 0 && pick(6) == 0) {  // on top of another one
+        o.x_prev = w.s_obj_tab[k - 1].x_prev;
+        o.y_prev = w.s_obj_tab[k - 1].y_prev;
+      }
+    }
+    EngineScratch sc;
+    for (int i = 0; i < n; ++i) {
+      S_OBJ& o = w.s_obj_tab[i];
+      const double fx1 = start_force(rng), fy1 = start_force(rng);
+      const double fx2 = start_force(rng), fy2 = start_force(rng);
+      zero_starts += fx1 == 0 || fy1 == 0;
+      o.fx = fx1, o.fy = fy1;
+      add_coulomb_objects(w, sc, i, false);
+      const double kept_x = o.fx, kept_y = o.fy;
+      o.fx = fx2, o.fy = fy2;
+      add_coulomb_objects(w, sc, i, true);
+      const double again_x = o.fx, again_y = o.fy;
+      o.fx = fx1, o.fy = fy1;
+      add_coulomb_objects(w, i);
+      ASSERT_EQ(bits(kept_x), bits(o.fx)) << "seed " << seed << " object " << i;
+      ASSERT_EQ(bits(kept_y), bits(o.fy)) << "seed " << seed << " object " << i;
+      o.fx = fx2, o.fy = fy2;
+      add_coulomb_objects(w, i);
+      ASSERT_EQ(bits(again_x), bits(o.fx)) << "seed " << seed << " object " << i;
+      ASSERT_EQ(bits(again_y), bits(o.fy)) << "seed " << seed << " object " << i;
+    }
+  }
+  EXPECT_GT(zero_starts, 500);
+}
+
+// The magnetic force as formed for every object, inside a field or not.
+void plain_uniform_b(World& w, S_OBJ& o) {
+  const double v = std::sqrt(o.vx * o.vx + o.vy * o.vy);
+  if (v < 1e-80) return;
+  double s = 0.0;
+  for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty(); ++k) {
+    if (!sub_struct_enabled(w, w.ba_names[k])) continue;
+    const BA_OBJ& f = w.ba_tab[k];
+    const double mag = std::fabs(f.shape);
+    bool inside = false;
+    if (mag < 5) {
+      inside = f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top;
+    } else if (mag > 5) {
+      const double cx = (f.left + f.right) / 2, cy = (f.bottom + f.top) / 2;
+      inside = std::hypot(o.x - cx, o.y - cy) < (f.right - f.left) / 2;
+    }
+    if (!inside) continue;
+    const double sign = f.shape > 0 ? 1.0 : (f.shape < 0 ? -1.0 : 0.0);
+    s -= v * o.q * sign * f.strength;
+  }
+  o.fx -= s * o.vy / v;
+  o.fy += s * o.vx / v;
+}
+
+TEST_F(CachedForms, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
+  const double shapes[] = {1, -1, 10, -10, 5, 0};
+  int inside = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int fields = 1 + pick(3);
+    for (int k = 0; k < fields; ++k) {
+      const AnsiString name(("B" + std::to_string(k)).c_str());
+      w.ba_names[k] = name;
+      const double l = uniform(-2, 1), b = uniform(-2, 1);
+      w.ba_tab[k] = BA_OBJ{};
+      w.ba_tab[k].left = l;
+      w.ba_tab[k].right = l + uniform(0.2, 2);
+      w.ba_tab[k].bottom = b;
+      w.ba_tab[k].top = b + uniform(0.2, 2);
+      w.ba_tab[k].shape = shapes[pick(6)];
+      w.ba_tab[k].strength = uniform(-100, 100);
+      entry(name, DK_UNIFORM_B, pick(5) == 0 ? 0 : 1);
+    }
+    const int i = body(0, 0);
+    S_OBJ& o = w.s_obj_tab[i];
+    o.q = uniform(-1e-3, 1e-3);
+    EngineScratch cached;
+    const EnabledCacheScope scope(w, cached.enabled_cache);
+    for (int n = 0; n < 100; ++n) {
+      o.x = uniform(-2.5, 2.5);
+      o.y = uniform(-2.5, 2.5);
+      o.vx = n % 11 == 0 ? 0.0 : uniform(-3, 3);
+      o.vy = n % 13 == 0 ? -0.0 : uniform(-3, 3);
+      const double fx = start_force(rng), fy = start_force(rng);
+      o.fx = fx, o.fy = fy;
+      add_uniform_b(w, cached, i);
+      const double got_x = o.fx, got_y = o.fy;
+      o.fx = fx, o.fy = fy;
+      plain_uniform_b(w, o);
+      ASSERT_EQ(bits(got_x), bits(o.fx)) << "seed " << seed << " point " << n;
+      ASSERT_EQ(bits(got_y), bits(o.fy)) << "seed " << seed << " point " << n;
+      inside += bits(o.fx) != bits(fx);
+    }
+  }
+  EXPECT_GT(inside, 1000);
+}
+
+}  // namespace
+
+}  // namespace mechsim
