@@ -154,5 +154,34 @@ TEST(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
   EXPECT_FALSE(port.tool_chosen());
 }
 
+TEST(MechanicsDrawingBoard, TheCanvasMouseDrawsThroughThePortAsThePointerMoves) {
+  seam::DialogResponder dialogs;
+  Host host;
+  common::TForm43 board(nullptr, mechsim_drawing_board_options());
+  board.set_host(&host);
+  TBitmap canvas(400, 300);
+  canvas.Canvas->Brush->Color = clBlack;
+  canvas.Canvas->FillRect(Rect(0, 0, 400, 300));
+  DrawingBoardWindow port(board, [&] { return canvas.Canvas; });
+  board.Show();
+  ASSERT_TRUE(port.tool_chosen());
+  // A move with no stroke under way leaves the overlay and the canvas alone.
+  port.mouse_move(20, 20);
+  EXPECT_EQ(canvas.Canvas->Pixel(20, 20), clBlack);
+  port.mouse_down(50, 100);
+  port.mouse_move(150, 100);
+  // Shown on the canvas while the button is still down.
+  EXPECT_EQ(canvas.Canvas->Pixel(100, 100), clRed);
+  port.mouse_move(150, 200);
+  EXPECT_EQ(canvas.Canvas->Pixel(150, 150), clRed);
+  EXPECT_TRUE(port.stroke_in_progress());
+  port.mouse_up(150, 200);
+  EXPECT_FALSE(port.stroke_in_progress());
+  // After the release moves draw nothing.
+  port.mouse_move(300, 250);
+  EXPECT_EQ(board.overlay()->Canvas->Pixel(225, 225), board.transparent_colour);
+  EXPECT_EQ(canvas.Canvas->Pixel(225, 225), clBlack);
+}
+
 }  // namespace
 }  // namespace mechsim
