@@ -6,6 +6,7 @@
 
 #include "mechsim/drawing/ball_bitmap.h"
 #include "mechsim/drawing/screen.h"
+#include "mechsim/editing/free_slots.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/display_list.h"
@@ -268,12 +269,7 @@ bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X,
       }
     }
   }
-  int n = -1;
-  for (int i = 0; i < S_OBJ_CAP - 1; ++i)
-    if (w.s_obj_tab[i].sub_kind == 0) {
-      n = i;
-      break;
-    }
+  const int n = first_free_slot(S_OBJ_CAP, [&](int s) { return w.s_obj_tab[s].sub_kind == 0; });
   if (n < 0) {
     used_up(w);
     return false;
@@ -353,12 +349,8 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   }
   if (tool == TOOL_NAIL || tool == TOOL_PULLEY) {
     const bool nail = tool == TOOL_NAIL;
-    int k = -1;
-    for (int i = 0; i < (nail ? DING_ZI_CAP : HUA_LUN_CAP) - 1; ++i)
-      if ((nail ? w.ding_zi_tab[i].used : w.hua_lun_tab[i].used) == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot((nail ? DING_ZI_CAP : HUA_LUN_CAP),
+                                  [&](int s) { return (nail ? w.ding_zi_tab[s].used : w.hua_lun_tab[s].used) == 0; });
     if (k < 0) {
       used_up(w);
       return false;
@@ -389,12 +381,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     return true;
   }
   if (tool == TOOL_POINT) {
-    int k = -1;
-    for (int i = 0; i < GU_DING_DIAN_CAP - 1; ++i)
-      if (w.gu_ding_dian_tab[i].in_use == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot(GU_DING_DIAN_CAP, [&](int s) { return w.gu_ding_dian_tab[s].in_use == 0; });
     if (k < 0) {
       used_up(w);
       return false;
@@ -414,12 +401,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     return true;
   }
   if (tool == TOOL_NOTE) {
-    int k = -1;
-    for (int i = 0; i < ZHU_SHI_CAP - 1; ++i)
-      if (w.zhu_shi_tab[i].frame == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot(ZHU_SHI_CAP, [&](int s) { return w.zhu_shi_tab[s].frame == 0; });
     if (k < 0) {
       message_box(w, 51, "实验室中的注释已经用完了。");
       return false;
@@ -446,12 +428,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     return true;
   }
   if (tool == TOOL_TEXT_BOX) {
-    int k = -1;
-    for (int i = 0; i < ZHU_SHI_S_CAP - 1; ++i)
-      if (w.zhu_shi_s_tab[i].in_use == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot(ZHU_SHI_S_CAP, [&](int s) { return w.zhu_shi_s_tab[s].in_use == 0; });
     if (k < 0) {
       w.ports.main_window->show_message(40, "您已经使用完了100个注释筐。");
       return false;

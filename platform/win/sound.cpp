@@ -159,8 +159,7 @@ void play(const AnsiString* file, std::string wav, unsigned flags) {
     fake->Play(std::move(wav), loop);
     if (!wait) return;
     const auto deadline = wait_deadline(length);
-    while (fake->Playing() && std::chrono::steady_clock::now() < deadline) {
-    }
+    while (fake->Playing() && std::chrono::steady_clock::now() < deadline) {}
     return;
   }
   if (!audio_output_present()) return;

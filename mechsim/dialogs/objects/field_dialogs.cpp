@@ -156,8 +156,7 @@ bool TForm13::ok() {
   const AnsiString caption = tr(201, "提示");
   const bool rectangle = PageControl1->ActivePage() == TabSheet1;
   if (rectangle) {
-    if (!parse_region({Edit2, Edit3, Edit4, Edit5}, edit_rec, suffix, caption))
-      return false;
+    if (!parse_region({Edit2, Edit3, Edit4, Edit5}, edit_rec, suffix, caption)) return false;
   } else {
     double x = 0, y = 0, r = 0;
     if (!parse(Edit7, x, suffix, caption) || !parse(Edit8, y, suffix, caption) || !parse(Edit9, r, suffix, caption))
