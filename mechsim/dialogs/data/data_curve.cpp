@@ -151,10 +151,7 @@ TForm29::TForm29(TComponent* owner, World& w) : TForm(owner), w_(w), previous_po
   Panel2->Name = "Panel2";
   Panel2->Parent = this;
   Panel2->SetBounds(0, GRAPH_TOP, 411, 317);
-  Image1 = new TImage(this);
-  Image1->Name = "Image1";
-  Image1->Parent = Panel2;
-  Image1->SetBounds(8, 8, CURVE_PICTURE, CURVE_PICTURE);
+  Image1 = add_image(this, Panel2, "Image1", 8, 8, CURVE_PICTURE, CURVE_PICTURE);
   Image1->Picture->Bitmap->SetSize(CURVE_PICTURE, CURVE_PICTURE);
   const char* hints[] = {"运行实验", "停止实验", "暂停/继续"};
   const char* captions[] = {"运行", "停止", "暂停"};

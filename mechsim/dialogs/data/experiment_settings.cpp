@@ -63,12 +63,7 @@ void paint_arrow(TImage* img, TColor colour) {
 // ---- TForm6 ------------------------------------------------------------------
 
 TForm6::TForm6(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form6";
-  Caption = "实验设置";
-  Position = poScreenCenter;
-  ClientWidth = 640;
-  ClientHeight = 380;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form6", "实验设置", 640, 380);
 
   add_label(this, "功能设置:", 12, 10);
   CheckBox2 = box(this, "CheckBox2", "考虑重力作用", 32);
@@ -285,12 +280,7 @@ void TForm6::RadioButton2Click(TObject*) {
 // ---- TForm6_sl_set -----------------------------------------------------------
 
 TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form6_sl_set";
-  Caption = "矢量显示设置";
-  Position = poScreenCenter;
-  ClientWidth = 470;
-  ClientHeight = 330;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form6_sl_set", "矢量显示设置", 470, 330);
 
   add_label(this, "速度：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 70, 12, 80);
@@ -302,16 +292,10 @@ TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) 
   Edit3 = add_edit(this, "Edit3", 70, 72, 80);
   add_label(this, "(值)", 156, 76);
 
-  Shape1 = new TImage(this);
-  Shape1->Parent = this;
-  Shape1->Name = "Shape1";
-  Shape1->SetBounds(200, 10, 56, 24);
+  Shape1 = add_image(this, this, "Shape1", 200, 10, 56, 24);
   Shape10 = add_swatch(this, "Shape10", 270, 13);
   Shape10->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape10MouseDown(s); };
-  Shape4 = new TImage(this);
-  Shape4->Parent = this;
-  Shape4->Name = "Shape4";
-  Shape4->SetBounds(200, 40, 56, 24);
+  Shape4 = add_image(this, this, "Shape4", 200, 40, 56, 24);
   Shape11 = add_swatch(this, "Shape11", 270, 43);
   Shape11->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape11MouseDown(s); };
 

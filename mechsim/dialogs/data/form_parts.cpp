@@ -16,6 +16,23 @@ TComponent* owner_of(TWinControl* parent) {
 
 }  // namespace
 
+void set_up_dialog(TForm* form, const char* name, const char* caption, int width, int height) {
+  form->Name = name;
+  form->Caption = caption;
+  form->Position = poScreenCenter;
+  form->ClientWidth = width;
+  form->ClientHeight = height;
+  form->BorderStyle = bsDialog;
+}
+
+TImage* add_image(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+  auto* image = new TImage(owner);
+  image->Name = name;
+  image->Parent = parent;
+  image->SetBounds(left, top, width, height);
+  return image;
+}
+
 TLabel* add_label(TWinControl* parent, const char* caption, int left, int top) {
   auto* l = new TLabel(owner_of(parent));
   l->Parent = parent;

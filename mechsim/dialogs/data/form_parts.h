@@ -13,6 +13,12 @@
 
 namespace mechsim::data_dialogs {
 
+// A fixed-size dialog window centred on the screen, its client area
+// width x height (the size is fixed once the border style is set, so that
+// comes last).
+void set_up_dialog(TForm* form, const char* name, const char* caption, int width, int height);
+// A picture control (an arrow preview, a graph) of the given bounds.
+TImage* add_image(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height);
 TLabel* add_label(TWinControl* parent, const char* caption, int left, int top);
 TEdit* add_edit(TWinControl* parent, const char* name, int left, int top, int width);
 TButton* add_button(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 80,

@@ -17,10 +17,7 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w) : TForm(owner), w_(w) {
   BorderStyle = bsDialog;
   DoubleBuffered = true;
 
-  Image1 = new TImage(this);
-  Image1->Name = "Image1";
-  Image1->Parent = this;
-  Image1->SetBounds(8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
+  Image1 = add_image(this, this, "Image1", 8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->Cursor = crHandPoint;
   Image1->Picture->Bitmap->SetSize(FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
