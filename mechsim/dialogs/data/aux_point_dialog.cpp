@@ -299,16 +299,8 @@ void TF_gdd::BitBtn1Click(TObject*) {
   if (!gp) return;
   GU_DING_DIAN& g = *gp;
   double x = 0, y = 0, scale = g.vec_scale;
-  if (!TryStrToFloat(Edit2->Text, x)) {
-    plain_box(tr(323, "请输入一个实数。"));
-    focus(Edit2);
-    return;
-  }
-  if (!TryStrToFloat(Edit3->Text, y)) {
-    plain_box(tr(323, "请输入一个实数。"));
-    focus(Edit3);
-    return;
-  }
+  if (!read_real(Edit2, x, tr(323, "请输入一个实数。"))) return;
+  if (!read_real(Edit3, y, tr(323, "请输入一个实数。"))) return;
   const AnsiString name = Edit1->Text;
   if (name.IsEmpty()) {
     plain_box(tr(324, "请输入辅助点的名称。"));
@@ -326,11 +318,7 @@ void TF_gdd::BitBtn1Click(TObject*) {
     return;
   }
   if (CheckBox1->Checked) {
-    if (!TryStrToFloat(Edit4->Text, scale)) {
-      plain_box(tr(323, "请输入一个实数。"));
-      focus(Edit4);
-      return;
-    }
+    if (!read_real(Edit4, scale, tr(323, "请输入一个实数。"))) return;
     if (scale == 0) {
       plain_box(tr(326, "矢量比例不能为零。"));
       return;

@@ -297,11 +297,7 @@ void TForm29::SpeedButton1Click(TObject*) {
   TEdit* const order[] = {Edit2, Edit3, Edit6, Edit7, Edit4, Edit5};
   for (TEdit* e : order) {
     double v = 0;
-    if (!TryStrToFloat(e->Text, v)) {
-      ask_box(e->Text + tr(206, "  不是一个有效的实数!"), caption);
-      focus(e);
-      return;
-    }
+    if (!read_real_asking(e, v, tr(206, "  不是一个有效的实数!"), caption)) return;
     *field_value(e) = v;
   }
   struct Check {

@@ -28,14 +28,6 @@ const char* const HELP_PAUSE =
 
 AnsiString caption_6() { return tr(155, "提示"); }
 
-// Parses a real; on failure shows the edit's text and the message, focuses it.
-bool read_real(TEdit* e, int id, const char* text, const AnsiString& caption, double& out) {
-  if (TryStrToFloat(e->Text, out)) return true;
-  ask_box(e->Text + tr(id, text), caption);
-  focus(e);
-  return false;
-}
-
 TCheckBox* box(TForm* f, const char* name, const char* caption, int top, int left = 16) {
   return add_check(f, name, caption, left, top, 220);
 }
@@ -179,10 +171,10 @@ void TForm6::BitBtn1Click(TObject*) {
   // Every field is read and checked before anything is stored, so that a
   // refusal or Cancel leaves the experiment as it was.
   double g = 0, G = 0, k = 0, c = 0;
-  if (!read_real(Edit6, 154, "  不是一个有效的实数!", caption, g)) return;
-  if (!read_real(Edit7, 154, "  不是一个有效的实数!", caption, G)) return;
-  if (!read_real(Edit8, 154, "  不是一个有效的实数!", caption, k)) return;
-  if (!read_real(Edit9, 154, "  不是一个有效的实数!", caption, c)) return;
+  if (!read_real_asking(Edit6, g, tr(154, "  不是一个有效的实数!"), caption)) return;
+  if (!read_real_asking(Edit7, G, tr(154, "  不是一个有效的实数!"), caption)) return;
+  if (!read_real_asking(Edit8, k, tr(154, "  不是一个有效的实数!"), caption)) return;
+  if (!read_real_asking(Edit9, c, tr(154, "  不是一个有效的实数!"), caption)) return;
   // Relativity divides by c squared.
   if (!(c > 0)) {
     ask_box(tr(0, "真空光速必须大于零。"), caption);
@@ -201,13 +193,13 @@ void TForm6::BitBtn1Click(TObject*) {
 
   double step = 0, pause = 0;
   int steps = 0;
-  if (!read_real(Edit1, 154, "  不是一个有效的实数!", caption, step)) return;
+  if (!read_real_asking(Edit1, step, tr(154, "  不是一个有效的实数!"), caption)) return;
   if (!TryStrToInt(Edit2->Text, steps)) {
     ask_box(Edit2->Text + tr(157, "  不是一个有效的整数!"), caption);
     focus(Edit2);
     return;
   }
-  if (!read_real(Edit3, 157, "  不是一个有效的整数!", caption, pause)) return;
+  if (!read_real_asking(Edit3, pause, tr(157, "  不是一个有效的整数!"), caption)) return;
 
   if (!(step > 0)) {
     ask_box(tr(158, "实验最小扫描时间必须大于零。"), caption);
@@ -376,11 +368,7 @@ void TForm6_sl_set::BitBtn1Click(TObject*) {
   Field fields[] = {{Edit1, 308, 0}, {Edit2, 310, 0}, {Edit3, 308, 0}};
   // All three are checked before any is stored.
   for (Field& f : fields) {
-    if (!TryStrToFloat(f.edit->Text, f.value)) {
-      ask_box(f.edit->Text + tr(309, "  不是一个有效的实数!"), caption);
-      focus(f.edit);
-      return;
-    }
+    if (!read_real_asking(f.edit, f.value, tr(309, "  不是一个有效的实数!"), caption)) return;
     if (!(f.value > 0)) {
       plain_box(tr(f.range_id, "矢量的比例必须是大于零的实数。"));
       focus(f.edit);

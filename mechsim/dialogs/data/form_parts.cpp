@@ -111,6 +111,20 @@ void ask_box(const AnsiString& text, const AnsiString& caption) { ShowMessageBox
 
 void plain_box(const AnsiString& text) { ShowMessage(text); }
 
+bool read_real(TEdit* edit, double& out, const AnsiString& refusal) {
+  if (TryStrToFloat(edit->Text, out)) return true;
+  plain_box(refusal);
+  focus(edit);
+  return false;
+}
+
+bool read_real_asking(TEdit* edit, double& out, const AnsiString& suffix, const AnsiString& caption) {
+  if (TryStrToFloat(edit->Text, out)) return true;
+  ask_box(edit->Text + suffix, caption);
+  focus(edit);
+  return false;
+}
+
 void focus(TWinControl* control) {
   if (control && control->CanFocus()) control->SetFocus();
 }

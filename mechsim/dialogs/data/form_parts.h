@@ -44,6 +44,12 @@ void plain_box(const AnsiString& text);
 
 // Gives the control the focus when it can take it (a hidden form cannot).
 void focus(TWinControl* control);
+// Reads the edit's text as a real number; when it is not one, shows
+// `refusal` in a plain box, focuses the edit and returns false.
+bool read_real(TEdit* edit, double& out, const AnsiString& refusal);
+// The same with the "提示" box of the OK and Cancel buttons, showing the
+// edit's text followed by `suffix` ("  不是一个有效的实数!").
+bool read_real_asking(TEdit* edit, double& out, const AnsiString& suffix, const AnsiString& caption);
 
 // The seven font fields of a note or auxiliary point (charset, colour,
 // height, pitch, size, style set as bold 1 italic 2 underline 4 strike-out 8,

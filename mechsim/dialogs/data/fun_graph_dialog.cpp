@@ -185,16 +185,8 @@ void TF_fun_graph::BitBtn1Click(TObject*) {
   FUN_GRAPH* g = record();
   if (!g) return;
   double xs = 0, ys = 0;
-  if (!TryStrToFloat(Edit3->Text, xs)) {
-    plain_box(tr(115, "横坐标的比例必须是个实数，请输入一个实数。"));
-    focus(Edit3);
-    return;
-  }
-  if (!TryStrToFloat(Edit4->Text, ys)) {
-    plain_box(tr(116, "纵坐标的比例必须是个实数，请输入一个实数。"));
-    focus(Edit4);
-    return;
-  }
+  if (!read_real(Edit3, xs, tr(115, "横坐标的比例必须是个实数，请输入一个实数。"))) return;
+  if (!read_real(Edit4, ys, tr(116, "纵坐标的比例必须是个实数，请输入一个实数。"))) return;
   g->x_per_grid = xs;
   g->y_per_grid = ys;
   for (int j = 0; j < 5; ++j) {
