@@ -108,15 +108,23 @@ struct Host : common::DrawingBoardHost {
   TRect window_bounds() const override { return Rect(100, 50, 900, 650); }
 };
 
-TEST(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
+// The board with this laboratory's options over a black 400 x 300 canvas,
+// reached through its port.
+struct MechanicsDrawingBoard : ::testing::Test {
+  MechanicsDrawingBoard() {
+    board.set_host(&host);
+    canvas.Canvas->Brush->Color = clBlack;
+    canvas.Canvas->FillRect(Rect(0, 0, 400, 300));
+  }
+
   seam::DialogResponder dialogs;
   Host host;
-  common::TForm43 board(nullptr, mechsim_drawing_board_options());
-  board.set_host(&host);
-  TBitmap canvas(400, 300);
-  canvas.Canvas->Brush->Color = clBlack;
-  canvas.Canvas->FillRect(Rect(0, 0, 400, 300));
-  DrawingBoardWindow port(board, [&] { return canvas.Canvas; });
+  common::TForm43 board{nullptr, mechsim_drawing_board_options()};
+  TBitmap canvas{400, 300};
+  DrawingBoardWindow port{board, [this] { return canvas.Canvas; }};
+};
+
+TEST_F(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
   EXPECT_FALSE(port.tool_chosen());
   board.Show();
   EXPECT_EQ(board.overlay_width, 1200);
@@ -154,15 +162,7 @@ TEST(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
   EXPECT_FALSE(port.tool_chosen());
 }
 
-TEST(MechanicsDrawingBoard, TheCanvasMouseDrawsThroughThePortAsThePointerMoves) {
-  seam::DialogResponder dialogs;
-  Host host;
-  common::TForm43 board(nullptr, mechsim_drawing_board_options());
-  board.set_host(&host);
-  TBitmap canvas(400, 300);
-  canvas.Canvas->Brush->Color = clBlack;
-  canvas.Canvas->FillRect(Rect(0, 0, 400, 300));
-  DrawingBoardWindow port(board, [&] { return canvas.Canvas; });
+TEST_F(MechanicsDrawingBoard, TheCanvasMouseDrawsThroughThePortAsThePointerMoves) {
   board.Show();
   ASSERT_TRUE(port.tool_chosen());
   // A move with no stroke under way leaves the overlay and the canvas alone.
