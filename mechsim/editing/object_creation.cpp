@@ -142,9 +142,21 @@ bool small_slot_free(World& w, int tool, int k) {
 }
 
 int free_small_slot(World& w, int tool) {
-  for (int k = 0; k < KIND_CAP - 1; ++k)
-    if (small_slot_free(w, tool, k)) return k;
-  return -1;
+  return first_free_slot(KIND_CAP, [&](int k) { return small_slot_free(w, tool, k); });
+}
+
+// A free slot of the tool's small kind made current, and the new object's
+// name; -1 (and the used-up message) when the kind has no slot left.
+int claim_small_slot(World& w, int tool, AnsiString& name) {
+  const int k = free_small_slot(w, tool);
+  if (k < 0) {
+    used_up(w);
+    return -1;
+  }
+  w.cur_index = k;
+  SmallKind sk = small_kind(w, tool);
+  name = make_name(w, *sk.counter, sk.id, sk.word, true);
+  return k;
 }
 
 // What the OK of a kind's dialog writes that the engine relies on, for a
@@ -327,14 +339,9 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   const int tool = w.cur_tool;
   const double x = world_x_of(w, X), y = world_y_of(w, Y);
   if (tool == TOOL_CHARGE || tool == TOOL_GRAVITY) {
-    const int k = free_small_slot(w, tool);
-    if (k < 0) {
-      used_up(w);
-      return false;
-    }
-    w.cur_index = k;
-    SmallKind sk = small_kind(w, tool);
-    const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
+    AnsiString name;
+    const int k = claim_small_slot(w, tool, name);
+    if (k < 0) return false;
     if (tool == TOOL_CHARGE) {
       w.e_tab[k].cx = x;
       w.e_tab[k].cy = y;
@@ -545,14 +552,9 @@ bool place_track(World& w, EditingState& ed, const CreationContext& ctx, int X, 
     ed.first_x = ed.first_y = ed.second_x = ed.second_y = 0;
     return true;
   }
-  const int k = free_small_slot(w, tool);
-  if (k < 0) {
-    used_up(w);
-    return false;
-  }
-  w.cur_index = k;
-  SmallKind sk = small_kind(w, tool);
-  const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
+  AnsiString name;
+  const int k = claim_small_slot(w, tool, name);
+  if (k < 0) return false;
   if (tool == TOOL_TRACK) {
     TB_OBJ& t = w.tb_tab[k];
     t.x1 = ed.first_x;
@@ -611,14 +613,9 @@ bool place_connector(World& w, EditingState& ed, const CreationContext& ctx, int
   }
   const int first_pulley_entry = 2;
   ed.click_phase = 0;
-  const int k = free_small_slot(w, tool);
-  if (k < 0) {
-    used_up(w);
-    return false;
-  }
-  w.cur_index = k;
-  SmallKind sk = small_kind(w, tool);
-  const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
+  AnsiString name;
+  const int k = claim_small_slot(w, tool, name);
+  if (k < 0) return false;
   const int a = ed.pick_index[1];
   const S_OBJ& oa = w.s_obj_tab[a];
   const double hx = world_x_of(w, X), hy = world_y_of(w, Y);
