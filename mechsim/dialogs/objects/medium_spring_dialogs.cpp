@@ -27,6 +27,16 @@ void select_mode(double mode, TRadioButton* b0, TRadioButton* b1, TRadioButton* 
 
 double mode_of(TRadioButton* b1, TRadioButton* b2) { return b1->Checked ? 1 : b2->Checked ? 2 : 0; }
 
+// The three action types of a spring in a row of `group`, the first (acting
+// both ways, `always` its caption) chosen.
+void make_mode_radios(TComponent* owner, TWinControl* group, const char* always, TRadioButton*& b0, TRadioButton*& b1,
+                      TRadioButton*& b2) {
+  b0 = make_radio(owner, group, "RadioButton1", always, 12, 24, 120);
+  b1 = make_radio(owner, group, "RadioButton2", "拉伸时作用", 146, 24, 120);
+  b2 = make_radio(owner, group, "RadioButton3", "压缩时作用", 280, 24, 120);
+  b0->Checked = true;
+}
+
 }  // namespace
 
 // ---- TForm23: damping medium -----------------------------------------------------
@@ -136,10 +146,7 @@ TForm15::TForm15(World& world, const DialogOpening& opening)
   TGroupBox* stiff = make_group(this, p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
   Edit5 = make_field(this, stiff, "K:", "Edit5", "N/m", 12, 26, 24, 110).edit;
   TGroupBox* mode = make_group(this, p, "GroupBox4", "作用类型:", 12, 184, 416, 56);
-  RadioButton1 = make_radio(this, mode, "RadioButton1", "双方向作用", 12, 24, 120);
-  RadioButton2 = make_radio(this, mode, "RadioButton2", "拉伸时作用", 146, 24, 120);
-  RadioButton3 = make_radio(this, mode, "RadioButton3", "压缩时作用", 280, 24, 120);
-  RadioButton1->Checked = true;
+  make_mode_radios(this, mode, "双方向作用", RadioButton1, RadioButton2, RadioButton3);
   make_label(this, p, "悬挂的质点名称:", 16, 256);
   ComboBox1 = make_list(this, p, "ComboBox1", {}, 130, 252, 180);
 
@@ -233,10 +240,7 @@ TForm17::TForm17(World& world, const DialogOpening& opening)
   TGroupBox* stiff = make_group(this, p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
   Edit4 = make_field(this, stiff, "K:", "Edit4", "N/m", 12, 26, 24, 110).edit;
   TGroupBox* mode = make_group(this, p, "GroupBox4", "作用条件:", 12, 184, 416, 56);
-  RadioButton1 = make_radio(this, mode, "RadioButton1", "无条件作用", 12, 24, 120);
-  RadioButton2 = make_radio(this, mode, "RadioButton2", "拉伸时作用", 146, 24, 120);
-  RadioButton3 = make_radio(this, mode, "RadioButton3", "压缩时作用", 280, 24, 120);
-  RadioButton1->Checked = true;
+  make_mode_radios(this, mode, "无条件作用", RadioButton1, RadioButton2, RadioButton3);
   ComboBox1->OnChange = [this](TObject*) { edit_rec.obj_a = ComboBox1->ItemIndex; };
   ComboBox2->OnChange = [this](TObject*) { edit_rec.obj_b = ComboBox2->ItemIndex; };
 
