@@ -5,48 +5,18 @@
 #include <memory>
 
 #include "common/interp/host.h"
-#include "common/interp/keywords.h"
 #include "mechsim/documents/byte_io.h"
 #include "mechsim/documents/document_readers.h"
 #include "mechsim/documents/old_naming.h"
 #include "mechsim/documents/world_transfer.h"
 #include "mechsim/drawing/fun_graph.h"
 #include "mechsim/model/world.h"
-#include "mechsim/scripting/script_profile.h"
+#include "mechsim/scripting/program_keywords.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
-
-namespace {
-
-// The keyword pass over the programs' lines (translate_cx_keywords). Its
-// phrases all hold GBK characters, and its decimal pass changes only ','
-// (with the "." separator) or '.' (with ","): a line without any of them
-// comes out as it went in and is passed over. Documents this program saved
-// hold the English words already, so opening them again costs little.
-void keyword_pass(allcx& tab) {
-  const int kind = common::decimal_separator_kind_of(DecimalSeparator());
-  const char decimal = kind == 1 ? ',' : kind == 2 ? '.' : '\0';
-  const int n = std::min<int>(tab.count, tab.capacity());
-  for (int p = 0; p < n; ++p) {
-    cx_record& r = tab.items[std::size_t(p)];
-    const int lines = std::clamp<int>(r.line_count, 0, int(r.lines.size()));
-    for (int i = 0; i < lines; ++i) {
-      AnsiString& line = r.lines[std::size_t(i)];
-      bool may_change = false;
-      for (char c : line.str())
-        if (static_cast<unsigned char>(c) >= 0x80 || (decimal && c == decimal)) {
-          may_change = true;
-          break;
-        }
-      if (may_change) line = AnsiString(common::translate_cx_line(line.str(), script_profile(), kind));
-    }
-  }
-}
-
-}  // namespace
 
 OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t size, const AnsiString& path,
                                std::unique_ptr<World>* replaced) {
@@ -77,7 +47,7 @@ OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t s
   take_experiment(w, *fresh);
   w.file_name = path;
   if (result.layout != DocumentLayout::current) make_name_in_old_version(w);
-  keyword_pass(w.cx_tab);
+  translate_program_keywords(w.cx_tab);
   for (int i = 0; i < FUN_GRAPH_CAP && w.fun_graph_tab[i].in_use != 0; ++i)
     if (w.fun_graph_bitmaps[i]) draw_fun_graph_frame(w, w.fun_graph_bitmaps[i], i);
   result.outcome = OpenOutcome::opened;

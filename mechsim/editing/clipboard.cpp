@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "mechsim/editing/free_slots.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/run/run_control.h"
+#include "mechsim/variables/small_kind_names.h"
 #include "platform/gif/gif_image.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
@@ -41,15 +43,6 @@ PasteKind paste_kind(World& w, int kind) {
     case 15: return {w.ct_names, &w.ct_count, 346, "圆弧轨道"};
     default: return {nullptr, nullptr, 0, ""};
   }
-}
-
-// The first slot passing `is_free` below `cap`; -1 when it lies above
-// `highest` (the last slot of every table stays free).
-template <class IsFree>
-int free_slot(int cap, int highest, IsFree is_free) {
-  for (int k = 0; k < cap; ++k)
-    if (is_free(k)) return k <= highest ? k : -1;
-  return -1;
 }
 
 // Rectangle of the four first numbers (left, bottom, right, top) centred on
@@ -95,7 +88,7 @@ void run_dialog(World& w, int kind, Present present, const AnsiString& name) {
 }
 
 bool paste_moving(World& w, double px, double py) {
-  const int n = free_slot(S_OBJ_CAP, S_OBJ_CAP - 2, [&](int k) { return w.s_obj_tab[k].sub_kind == 0; });
+  const int n = first_free_slot(S_OBJ_CAP, [&](int k) { return w.s_obj_tab[k].sub_kind == 0; });
   if (n < 0) {
     used_up(w, 41, "实验室中的这种元件已经用完了。");
     return false;
@@ -132,37 +125,34 @@ bool append_entry(World& w, const AnsiString& name) {
   return append_sub_struct(w, e) >= 0;
 }
 
+// A copied record at its new place: its centre at (px, py), or its region
+// (left, top, right, bottom in a row) centred there.
+template <class R>
+void paste_centred(R& slot, const R& copied, double px, double py) {
+  slot = copied;
+  slot.cx = px;
+  slot.cy = py;
+}
+template <class R>
+void paste_region(R& slot, const R& copied, double px, double py) {
+  slot = copied;
+  centre_box(&slot.left, px, py);
+}
+
 bool paste_small(World& w, int kind, double px, double py) {
   PasteKind pk = paste_kind(w, kind);
-  const int k = free_slot(KIND_CAP, KIND_CAP - 2, [&](int s) { return pk.names[s].IsEmpty(); });
+  const int k = first_free_slot(KIND_CAP, [&](int s) { return pk.names[s].IsEmpty(); });
   if (k < 0) {
     used_up(w, 41, "实验室中的这种元件已经用完了。");
     return false;
   }
   const OPERATE& op = w.operate;
   switch (kind) {
-    case 2:
-      w.e_tab[k] = op.e;
-      w.e_tab[k].cx = px;
-      w.e_tab[k].cy = py;
-      break;
-    case 6:
-      w.m_tab[k] = op.m;
-      w.m_tab[k].cx = px;
-      w.m_tab[k].cy = py;
-      break;
-    case 3:
-      w.ea_tab[k] = op.ea;
-      centre_box(&w.ea_tab[k].left, px, py);
-      break;
-    case 5:
-      w.ba_tab[k] = op.ba;
-      centre_box(&w.ba_tab[k].left, px, py);
-      break;
-    case 7:
-      w.z_tab[k] = op.z;
-      centre_box(&w.z_tab[k].left, px, py);
-      break;
+    case 2: paste_centred(w.e_tab[k], op.e, px, py); break;
+    case 6: paste_centred(w.m_tab[k], op.m, px, py); break;
+    case 3: paste_region(w.ea_tab[k], op.ea, px, py); break;
+    case 5: paste_region(w.ba_tab[k], op.ba, px, py); break;
+    case 7: paste_region(w.z_tab[k], op.z, px, py); break;
     case 14: {
       TB_OBJ& t = w.tb_tab[k];
       t = op.tb;
@@ -175,11 +165,7 @@ bool paste_small(World& w, int kind, double px, double py) {
       set_TB_line(w, k);
       break;
     }
-    case 15:
-      w.ct_tab[k] = op.ct;
-      w.ct_tab[k].cx = px;
-      w.ct_tab[k].cy = py;
-      break;
+    case 15: paste_centred(w.ct_tab[k], op.ct, px, py); break;
     default: return true;
   }
   w.cur_index = k;
@@ -199,7 +185,7 @@ bool paste_small(World& w, int kind, double px, double py) {
 template <class Rec>
 bool paste_nail_like(World& w, int kind, Rec* tab, int cap, int& counter, int id, const char* word, const Rec& copied,
                      double px, double py) {
-  const int k = free_slot(cap, cap - 2, [&](int s) { return tab[s].used == 0; });
+  const int k = first_free_slot(cap, [&](int s) { return tab[s].used == 0; });
   if (k < 0) {
     used_up(w, 41, "实验室中的这种元件已经用完了。");
     return false;
@@ -259,6 +245,8 @@ bool copy_selection(World& w) {
       op.sub = SUB_STRUCT{};
     }
   };
+  // A small kind's display entry comes along with its record.
+  if (AnsiString* names = clipboard_copyable(op.kind) ? small_kind_names(w, op.kind) : nullptr) copy_entry(names[i]);
   switch (op.kind) {
     case 1:
       op.obj = w.s_obj_tab[i];
@@ -267,34 +255,13 @@ bool copy_selection(World& w) {
       if (w.clip_bitmap && w.obj_bitmaps[i]) w.clip_bitmap->Assign(w.obj_bitmaps[i]);
       if (w.clip_gif && w.obj_gifs[i]) w.clip_gif->Assign(w.obj_gifs[i]);
       break;
-    case 2:
-      op.e = w.e_tab[i];
-      copy_entry(w.e_names[i]);
-      break;
-    case 3:
-      op.ea = w.ea_tab[i];
-      copy_entry(w.ea_names[i]);
-      break;
-    case 5:
-      op.ba = w.ba_tab[i];
-      copy_entry(w.ba_names[i]);
-      break;
-    case 6:
-      op.m = w.m_tab[i];
-      copy_entry(w.m_names[i]);
-      break;
-    case 7:
-      op.z = w.z_tab[i];
-      copy_entry(w.z_names[i]);
-      break;
-    case 14:
-      op.tb = w.tb_tab[i];
-      copy_entry(w.tb_names[i]);
-      break;
-    case 15:
-      op.ct = w.ct_tab[i];
-      copy_entry(w.ct_names[i]);
-      break;
+    case 2: op.e = w.e_tab[i]; break;
+    case 3: op.ea = w.ea_tab[i]; break;
+    case 5: op.ba = w.ba_tab[i]; break;
+    case 6: op.m = w.m_tab[i]; break;
+    case 7: op.z = w.z_tab[i]; break;
+    case 14: op.tb = w.tb_tab[i]; break;
+    case 15: op.ct = w.ct_tab[i]; break;
     case 20:
       op.ding_zi = w.ding_zi_tab[i];
       copy_entry(w.ding_zi_tab[i].name);
@@ -337,8 +304,7 @@ bool paste_clipboard(World& w, int X, int Y) {
     case 21:
       return paste_nail_like(w, 21, w.hua_lun_tab, HUA_LUN_CAP, w.hua_lun_count, 352, "滑轮", op.hua_lun, px, py);
     case 51: {
-      const int k =
-          free_slot(GU_DING_DIAN_CAP, GU_DING_DIAN_CAP - 2, [&](int s) { return w.gu_ding_dian_tab[s].in_use == 0; });
+      const int k = first_free_slot(GU_DING_DIAN_CAP, [&](int s) { return w.gu_ding_dian_tab[s].in_use == 0; });
       if (k < 0) {
         used_up(w, 75, "实验室中的辅助点已经用完了。");
         return false;
@@ -353,7 +319,7 @@ bool paste_clipboard(World& w, int X, int Y) {
       return true;
     }
     case 62: {
-      const int k = free_slot(ZHU_SHI_CAP, ZHU_SHI_CAP - 2, [&](int s) { return w.zhu_shi_tab[s].frame == 0; });
+      const int k = first_free_slot(ZHU_SHI_CAP, [&](int s) { return w.zhu_shi_tab[s].frame == 0; });
       if (k < 0) {
         used_up(w, 41, "实验室中的这种元件已经用完了。");
         return false;
@@ -376,7 +342,7 @@ bool paste_clipboard(World& w, int X, int Y) {
       return true;
     }
     case 1000: {
-      const int k = free_slot(ZHU_SHI_S_CAP, ZHU_SHI_S_CAP - 2, [&](int s) { return w.zhu_shi_s_tab[s].in_use == 0; });
+      const int k = first_free_slot(ZHU_SHI_S_CAP, [&](int s) { return w.zhu_shi_s_tab[s].in_use == 0; });
       if (k < 0) {
         used_up(w, 76, "实验室中的多行注释已经用完了。");
         return false;

@@ -6,6 +6,7 @@
 
 #include "mechsim/drawing/ball_bitmap.h"
 #include "mechsim/drawing/screen.h"
+#include "mechsim/editing/free_slots.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/display_list.h"
@@ -141,9 +142,21 @@ bool small_slot_free(World& w, int tool, int k) {
 }
 
 int free_small_slot(World& w, int tool) {
-  for (int k = 0; k < KIND_CAP - 1; ++k)
-    if (small_slot_free(w, tool, k)) return k;
-  return -1;
+  return first_free_slot(KIND_CAP, [&](int k) { return small_slot_free(w, tool, k); });
+}
+
+// A free slot of the tool's small kind made current, and the new object's
+// name; -1 (and the used-up message) when the kind has no slot left.
+int claim_small_slot(World& w, int tool, AnsiString& name) {
+  const int k = free_small_slot(w, tool);
+  if (k < 0) {
+    used_up(w);
+    return -1;
+  }
+  w.cur_index = k;
+  SmallKind sk = small_kind(w, tool);
+  name = make_name(w, *sk.counter, sk.id, sk.word, true);
+  return k;
 }
 
 // What the OK of a kind's dialog writes that the engine relies on, for a
@@ -268,12 +281,7 @@ bool place_moving(World& w, EditingState& ed, const CreationContext& ctx, int X,
       }
     }
   }
-  int n = -1;
-  for (int i = 0; i < S_OBJ_CAP - 1; ++i)
-    if (w.s_obj_tab[i].sub_kind == 0) {
-      n = i;
-      break;
-    }
+  const int n = first_free_slot(S_OBJ_CAP, [&](int s) { return w.s_obj_tab[s].sub_kind == 0; });
   if (n < 0) {
     used_up(w);
     return false;
@@ -331,14 +339,9 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   const int tool = w.cur_tool;
   const double x = world_x_of(w, X), y = world_y_of(w, Y);
   if (tool == TOOL_CHARGE || tool == TOOL_GRAVITY) {
-    const int k = free_small_slot(w, tool);
-    if (k < 0) {
-      used_up(w);
-      return false;
-    }
-    w.cur_index = k;
-    SmallKind sk = small_kind(w, tool);
-    const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
+    AnsiString name;
+    const int k = claim_small_slot(w, tool, name);
+    if (k < 0) return false;
     if (tool == TOOL_CHARGE) {
       w.e_tab[k].cx = x;
       w.e_tab[k].cy = y;
@@ -353,12 +356,8 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
   }
   if (tool == TOOL_NAIL || tool == TOOL_PULLEY) {
     const bool nail = tool == TOOL_NAIL;
-    int k = -1;
-    for (int i = 0; i < (nail ? DING_ZI_CAP : HUA_LUN_CAP) - 1; ++i)
-      if ((nail ? w.ding_zi_tab[i].used : w.hua_lun_tab[i].used) == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot((nail ? DING_ZI_CAP : HUA_LUN_CAP),
+                                  [&](int s) { return (nail ? w.ding_zi_tab[s].used : w.hua_lun_tab[s].used) == 0; });
     if (k < 0) {
       used_up(w);
       return false;
@@ -389,12 +388,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     return true;
   }
   if (tool == TOOL_POINT) {
-    int k = -1;
-    for (int i = 0; i < GU_DING_DIAN_CAP - 1; ++i)
-      if (w.gu_ding_dian_tab[i].in_use == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot(GU_DING_DIAN_CAP, [&](int s) { return w.gu_ding_dian_tab[s].in_use == 0; });
     if (k < 0) {
       used_up(w);
       return false;
@@ -414,12 +408,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     return true;
   }
   if (tool == TOOL_NOTE) {
-    int k = -1;
-    for (int i = 0; i < ZHU_SHI_CAP - 1; ++i)
-      if (w.zhu_shi_tab[i].frame == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot(ZHU_SHI_CAP, [&](int s) { return w.zhu_shi_tab[s].frame == 0; });
     if (k < 0) {
       message_box(w, 51, "实验室中的注释已经用完了。");
       return false;
@@ -446,12 +435,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     return true;
   }
   if (tool == TOOL_TEXT_BOX) {
-    int k = -1;
-    for (int i = 0; i < ZHU_SHI_S_CAP - 1; ++i)
-      if (w.zhu_shi_s_tab[i].in_use == 0) {
-        k = i;
-        break;
-      }
+    const int k = first_free_slot(ZHU_SHI_S_CAP, [&](int s) { return w.zhu_shi_s_tab[s].in_use == 0; });
     if (k < 0) {
       w.ports.main_window->show_message(40, "您已经使用完了100个注释筐。");
       return false;
@@ -568,14 +552,9 @@ bool place_track(World& w, EditingState& ed, const CreationContext& ctx, int X, 
     ed.first_x = ed.first_y = ed.second_x = ed.second_y = 0;
     return true;
   }
-  const int k = free_small_slot(w, tool);
-  if (k < 0) {
-    used_up(w);
-    return false;
-  }
-  w.cur_index = k;
-  SmallKind sk = small_kind(w, tool);
-  const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
+  AnsiString name;
+  const int k = claim_small_slot(w, tool, name);
+  if (k < 0) return false;
   if (tool == TOOL_TRACK) {
     TB_OBJ& t = w.tb_tab[k];
     t.x1 = ed.first_x;
@@ -634,14 +613,9 @@ bool place_connector(World& w, EditingState& ed, const CreationContext& ctx, int
   }
   const int first_pulley_entry = 2;
   ed.click_phase = 0;
-  const int k = free_small_slot(w, tool);
-  if (k < 0) {
-    used_up(w);
-    return false;
-  }
-  w.cur_index = k;
-  SmallKind sk = small_kind(w, tool);
-  const AnsiString name = make_name(w, *sk.counter, sk.id, sk.word, true);
+  AnsiString name;
+  const int k = claim_small_slot(w, tool, name);
+  if (k < 0) return false;
   const int a = ed.pick_index[1];
   const S_OBJ& oa = w.s_obj_tab[a];
   const double hx = world_x_of(w, X), hy = world_y_of(w, Y);

@@ -4,6 +4,7 @@
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/names.h"
 #include "mechsim/model/world.h"
+#include "mechsim/variables/small_kind_names.h"
 
 namespace mechsim {
 
@@ -60,25 +61,6 @@ constexpr NamedKind kNamed[] = {
     {21, 0, "确定删除选定的滑轮吗？"},
 };
 
-AnsiString* names_of(World& w, int kind) {
-  switch (kind) {
-    case 2: return w.e_names;
-    case 3: return w.ea_names;
-    case 5: return w.ba_names;
-    case 6: return w.m_names;
-    case 7: return w.z_names;
-    case 12: return w.th_names;
-    case 13: return w.e_th_names;
-    case 14: return w.tb_names;
-    case 15: return w.ct_names;
-    case 16: return w.sh_names;
-    case 17: return w.e_sh_names;
-    case 18: return w.gan_names;
-    case 19: return w.e_gan_names;
-    default: return nullptr;
-  }
-}
-
 void pack_kind(World& w, int kind) {
   switch (kind) {
     case 2: pack_E(w); break;
@@ -127,7 +109,7 @@ bool named_removal(World& w, const NamedKind& nk, int k) {
   AnsiString name;
   if (nk.kind == 20) name = w.ding_zi_tab[k].name;
   else if (nk.kind == 21) name = w.hua_lun_tab[k].name;
-  else name = names_of(w, nk.kind)[k];
+  else name = small_kind_names(w, nk.kind)[k];
   if (name.IsEmpty() && nk.kind != 20 && nk.kind != 21) return false;
   if (w.del_confirmed != 1) {
     UserPrompts& p = *w.ports.prompts;
@@ -154,7 +136,7 @@ bool named_removal(World& w, const NamedKind& nk, int k) {
     w.hua_lun_tab[k].name = AnsiString();
     w.hua_lun_tab[k].used = 0;
   } else {
-    names_of(w, nk.kind)[k] = AnsiString();
+    small_kind_names(w, nk.kind)[k] = AnsiString();
     clear_record(w, nk.kind, k);
   }
   pack_kind(w, nk.kind);

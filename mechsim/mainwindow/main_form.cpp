@@ -679,6 +679,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     }
     Edit->Visible = false;
   }
+  // While one of the drawing board's tools is chosen, the left button draws
+  // on the board and does nothing to the experiment.
+  if (button == mbLeft && w.ports.board->tool_chosen()) {
+    w.ports.board->mouse_down(X, Y);
+    return;
+  }
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
   ed.drag_handle = 0;
@@ -740,8 +746,11 @@ void TForm1::measure_press_here(int X, int Y) {
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
-  // The drawing board takes its own moves while one of its tools is chosen.
-  if (w.ports.board->tool_chosen()) return;
+  // The drawing board takes the moves while one of its tools is chosen.
+  if (w.ports.board->tool_chosen()) {
+    w.ports.board->mouse_move(X, Y);
+    return;
+  }
   if (ed.mouse_skip_count != 0) return;
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
@@ -768,6 +777,12 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   EditingState& ed = editing;
   if (ed.mouse_skip_count != 0) {
     --ed.mouse_skip_count;
+    return;
+  }
+  if (button == mbLeft && w.ports.board->stroke_in_progress()) {
+    w.ports.board->mouse_up(X, Y);
+    // The whole scene again, so what the eraser took off goes from the canvas.
+    w.ports.renderer->redraw();
     return;
   }
   ed.last_mouse_x = X;

@@ -12,6 +12,11 @@ public:
   virtual int eraser_mode() const { return 0; }
   // Paints the board's overlay over the canvas; nothing without an overlay.
   virtual void draw_board_to_canvas() {}
+  // The canvas's mouse (canvas pixels) while one of the board's tools is
+  // chosen: a press starts a stroke, a move continues it, a release ends it.
+  virtual void mouse_down(int /*x*/, int /*y*/) {}
+  virtual void mouse_move(int /*x*/, int /*y*/) {}
+  virtual void mouse_up(int /*x*/, int /*y*/) {}
   virtual void Close() {}
 
   bool tool_chosen() const { return pen_mode() != 0 || eraser_mode() != 0; }

@@ -27,10 +27,6 @@ int ProgramHost::run_cx(int n) {
   return r;
 }
 
-void ProgramHost::after_document_read() {
-  interp_.translate_cx_keywords(common::decimal_separator_kind_of(DecimalSeparator()));
-}
-
 AnsiString ProgramHost::failure_caption(int line) { return AnsiString("(程序中第") + IntToStr(line + 1) + "行有误)"; }
 
 int ProgramHost::cycle(int n) {

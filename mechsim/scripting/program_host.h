@@ -41,8 +41,6 @@ public:
   // ---- runs ---------------------------------------------------------------
   // One pass of program n; 1 on success, 0 with the error record filled in.
   int run_cx(int n);
-  // After a document has been read: the keyword pass over its programs.
-  void after_document_read();
   // While a document is being opened, its programs open nothing.
   void begin_document_open() { ++opening_; }
   void end_document_open() {

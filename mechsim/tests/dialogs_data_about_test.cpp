@@ -108,15 +108,23 @@ struct Host : common::DrawingBoardHost {
   TRect window_bounds() const override { return Rect(100, 50, 900, 650); }
 };
 
-TEST(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
+// The board with this laboratory's options over a black 400 x 300 canvas,
+// reached through its port.
+struct MechanicsDrawingBoard : ::testing::Test {
+  MechanicsDrawingBoard() {
+    board.set_host(&host);
+    canvas.Canvas->Brush->Color = clBlack;
+    canvas.Canvas->FillRect(Rect(0, 0, 400, 300));
+  }
+
   seam::DialogResponder dialogs;
   Host host;
-  common::TForm43 board(nullptr, mechsim_drawing_board_options());
-  board.set_host(&host);
-  TBitmap canvas(400, 300);
-  canvas.Canvas->Brush->Color = clBlack;
-  canvas.Canvas->FillRect(Rect(0, 0, 400, 300));
-  DrawingBoardWindow port(board, [&] { return canvas.Canvas; });
+  common::TForm43 board{nullptr, mechsim_drawing_board_options()};
+  TBitmap canvas{400, 300};
+  DrawingBoardWindow port{board, [this] { return canvas.Canvas; }};
+};
+
+TEST_F(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
   EXPECT_FALSE(port.tool_chosen());
   board.Show();
   EXPECT_EQ(board.overlay_width, 1200);
@@ -152,6 +160,27 @@ TEST(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {
   EXPECT_EQ(board.overlay()->Canvas->Pixel(100, 100), board.transparent_colour);
   port.Close();
   EXPECT_FALSE(port.tool_chosen());
+}
+
+TEST_F(MechanicsDrawingBoard, TheCanvasMouseDrawsThroughThePortAsThePointerMoves) {
+  board.Show();
+  ASSERT_TRUE(port.tool_chosen());
+  // A move with no stroke under way leaves the overlay and the canvas alone.
+  port.mouse_move(20, 20);
+  EXPECT_EQ(canvas.Canvas->Pixel(20, 20), clBlack);
+  port.mouse_down(50, 100);
+  port.mouse_move(150, 100);
+  // Shown on the canvas while the button is still down.
+  EXPECT_EQ(canvas.Canvas->Pixel(100, 100), clRed);
+  port.mouse_move(150, 200);
+  EXPECT_EQ(canvas.Canvas->Pixel(150, 150), clRed);
+  EXPECT_TRUE(port.stroke_in_progress());
+  port.mouse_up(150, 200);
+  EXPECT_FALSE(port.stroke_in_progress());
+  // After the release moves draw nothing.
+  port.mouse_move(300, 250);
+  EXPECT_EQ(board.overlay()->Canvas->Pixel(225, 225), board.transparent_colour);
+  EXPECT_EQ(canvas.Canvas->Pixel(225, 225), clBlack);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // in-place value editor.
 #include <cmath>
 
+#include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -139,6 +140,26 @@ TEST_F(MainWindowTest, DraggingMovesTheObjectOrPansTheCanvas) {
 TEST_F(MainWindowTest, MovingThePointerShowsItsWorldPoint) {
   seam::MouseMove(f->Image1, w->origin_x + 20, w->origin_y - 30);
   EXPECT_EQ(f->StatusBar1->Panels->Items[0]->Text, "坐标:(2.000,3.000)");
+}
+
+TEST_F(MainWindowTest, WithTheBoardsPenChosenTheCanvasDrawsAndLeavesTheExperimentAlone) {
+  place_ball(300, 200);
+  common::TForm43& board = *f->data_windows().drawing_board;
+  board.Show();  // showing arms the pen
+  ASSERT_TRUE(w->ports.board->tool_chosen());
+  const TColor ink = board.pen_colour;
+  drag(100, 400, 200, 400);  // the half-way move is where the stroke turns
+  EXPECT_EQ(board.overlay()->Canvas->Pixel(125, 400), ink);
+  EXPECT_EQ(board.overlay()->Canvas->Pixel(175, 400), ink);
+  EXPECT_EQ(f->Image1->Canvas->Pixel(175, 400), ink);  // shown on the canvas after the release too
+  EXPECT_FALSE(w->ports.board->stroke_in_progress());
+  // A stroke across the ball neither selects nor moves it.
+  drag(300, 200, 340, 240);
+  EXPECT_EQ(w->sel_kind, 0);
+  EXPECT_EQ(w->s_obj_tab[0].sx, 300);
+  board.Close();
+  drag(300, 200, 340, 240);  // with the board closed the ball moves again
+  EXPECT_EQ(w->s_obj_tab[0].sx, 340);
 }
 
 TEST_F(MainWindowTest, DeletingAskForTheSmallKindsAndTakesTheirVariables) {

@@ -8,6 +8,7 @@
 #include "common/interp/keywords.h"
 #include "mechsim/model/world.h"
 #include "mechsim/scripting/program_host.h"
+#include "mechsim/scripting/program_keywords.h"
 
 namespace mechsim {
 
@@ -122,7 +123,7 @@ TEST(MechsimScripting, OpeningADocumentEndsTheRun) {
     // opens must not chain into further documents or pages.
     w.host.begin_document_open();
     w.program(0, {"open(first.exp)", "open(http://127.0.0.1/)", "beep", "a=5"});
-    w.host.after_document_read();
+    translate_program_keywords(w.cx);
     w.host.run_program0_quietly();
     w.host.end_document_open();
   };
@@ -141,7 +142,7 @@ TEST(MechsimScripting, OpeningADocumentEndsTheRun) {
 TEST(MechsimScripting, KeywordPassAfterReading) {
   fake_window w;
   w.program(0, {"判断1:如果(a<1和a>-1)则执行", "闪照(A)", "暂停", "结束判断1"});
-  w.host.after_document_read();
+  translate_program_keywords(w.cx);
   EXPECT_EQ(w.cx.items[0].lines[0], "if1(a<1&&a>-1)");
   EXPECT_EQ(w.cx.items[0].lines[2], "pause");
   EXPECT_EQ(w.host.run_cx(0), 1);

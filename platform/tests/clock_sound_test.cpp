@@ -1,7 +1,12 @@
 // The programs' clock, random numbers and sound requests, and their seams.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/sound.h"
@@ -55,3 +60,70 @@ TEST(Sound, RecorderSeesEveryRequestWithItsFlags) {
   EXPECT_EQ(rec.Requests()[0].flags, unsigned(SND_ASYNC));
   EXPECT_TRUE(rec.Requests()[1].file.IsEmpty());
 }
+
+namespace {
+
+// A mono 8-bit WAV of `samples` samples at 8000 Hz.
+std::string wave_of(int samples) {
+  auto le32 = [](std::uint32_t v) {
+    return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
+  };
+  std::string fmt =
+      std::string("fmt ") + le32(16) + std::string{1, 0, 1, 0} + le32(8000) + le32(8000) + std::string{1, 0, 8, 0};
+  std::string data = std::string("data") + le32(std::uint32_t(samples)) + std::string(std::size_t(samples), '\x80');
+  return std::string("RIFF") + le32(std::uint32_t(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
+}
+
+TEST(Sound, AMemoryWaveIsPlayedWholeAndTheSynchronousCallWaitsForItsEnd) {
+  seam::FakeSoundOutput out;
+  out.PlayingPolls = 4;
+  const std::string wav = wave_of(80);
+  // Bytes past the RIFF length are not the sound's.
+  const std::string held = wav + "trailing";
+  EXPECT_TRUE(sndPlaySound(held.data(), SND_MEMORY | SND_SYNC));
+  ASSERT_EQ(out.Played().size(), 1u);
+  EXPECT_EQ(out.Played()[0].wav, wav);
+  EXPECT_FALSE(out.Played()[0].loop);
+  EXPECT_EQ(out.Polls(), 4);  // asked until the output said the sound had ended
+  EXPECT_FALSE(out.Playing());
+
+  EXPECT_TRUE(sndPlaySound(wav.data(), SND_MEMORY | SND_ASYNC));
+  EXPECT_EQ(out.Polls(), 0);  // an asynchronous sound is not waited for
+  EXPECT_TRUE(PlaySound(wav.data(), nullptr, SND_MEMORY | SND_LOOP));
+  EXPECT_TRUE(out.Played().back().loop);
+  EXPECT_EQ(out.Polls(), 0);  // nor is a looping one, whatever the flags
+  PlaySound(nullptr, nullptr, SND_PURGE);
+  EXPECT_EQ(out.Stops(), 1);
+
+  const std::string not_wave = "RIFF\x04\0\0\0AVI LIST";
+  EXPECT_FALSE(sndPlaySound(not_wave.data(), SND_MEMORY));
+  EXPECT_EQ(out.Played().size(), 3u);
+}
+
+TEST(Sound, AFileIsPlayedAndWaitedForLikeMemory) {
+  seam::FakeSoundOutput out;
+  const std::string wav = wave_of(16);
+  const std::string path = testing::TempDir() + "bell.wav";
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << wav;
+  }
+  EXPECT_TRUE(sndPlaySound(path.c_str(), SND_SYNC));
+  ASSERT_EQ(out.Played().size(), 1u);
+  EXPECT_EQ(out.Played()[0].wav, wav);
+  EXPECT_EQ(out.Polls(), 3);
+  std::remove(path.c_str());
+  EXPECT_FALSE(sndPlaySound(path.c_str(), SND_SYNC));  // gone: refused, nothing played
+  EXPECT_EQ(out.Played().size(), 1u);
+}
+
+TEST(Sound, WithoutAnOutputTheSynchronousCallReturnsAtOnce) {
+  // No fake output: the real device, absent under the test runner, or a
+  // short sound on a machine that has one.
+  const std::string wav = wave_of(8);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sndPlaySound(wav.data(), SND_MEMORY | SND_SYNC));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+}  // namespace

@@ -1,8 +1,14 @@
 #include "platform/win/sound.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/testing/sound.h"
 #include "platform/vcl/fileutils.h"
@@ -10,18 +16,76 @@
 #ifdef PLATFORM_HAS_MULTIMEDIA
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTemporaryFile>
 #include <QUrl>
 #endif
 
 namespace {
 
+// A sound held in memory is taken at its RIFF length, up to this size.
+constexpr std::uint32_t MAX_MEMORY_WAVE_BYTES = 64u << 20;
+// A synchronous sound is waited for its length and this much more at the
+// most, and never longer than SYNC_WAIT_CAP_MS in all.
+constexpr int SYNC_WAIT_SLACK_MS = 1000;
+constexpr int SYNC_WAIT_CAP_MS = 60000;
+
+std::uint32_t le32(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return std::uint32_t(u[0]) | std::uint32_t(u[1]) << 8 | std::uint32_t(u[2]) << 16 | std::uint32_t(u[3]) << 24;
+}
+
+bool riff_wave_header(const char* p) { return std::memcmp(p, "RIFF", 4) == 0 && std::memcmp(p + 8, "WAVE", 4) == 0; }
+
+// The bytes of a WAV held in memory: the RIFF header and the length it gives.
+std::string memory_wave(const char* p) {
+  const std::uint32_t riff = le32(p + 4);
+  const std::uint32_t size = riff > MAX_MEMORY_WAVE_BYTES - 8 ? MAX_MEMORY_WAVE_BYTES : riff + 8;
+  return std::string(p, size);
+}
+
+std::string file_bytes(const AnsiString& name) {
+  std::ifstream in(MapPath(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// How long a WAV plays, from the byte rate of its "fmt " chunk and the size
+// of its "data" chunk; 0 when either is missing.
+int wave_length_ms(const std::string& wav) {
+  std::uint32_t byte_rate = 0;
+  std::uint64_t data = 0;
+  std::size_t at = 12;
+  while (at + 8 <= wav.size()) {
+    const std::uint32_t size = le32(wav.data() + at + 4);
+    const std::size_t body = at + 8;
+    if (std::memcmp(wav.data() + at, "fmt ", 4) == 0 && size >= 12 && body + 12 <= wav.size())
+      byte_rate = le32(wav.data() + body + 8);
+    if (std::memcmp(wav.data() + at, "data", 4) == 0) data = std::min<std::uint64_t>(size, wav.size() - body);
+    at = body + size + (size & 1);
+  }
+  if (byte_rate == 0) return 0;
+  return int(std::min<std::uint64_t>(data * 1000 / byte_rate, SYNC_WAIT_CAP_MS));
+}
+
+std::chrono::steady_clock::time_point wait_deadline(int length_ms) {
+  return std::chrono::steady_clock::now() +
+         std::chrono::milliseconds(std::min(length_ms + SYNC_WAIT_SLACK_MS, SYNC_WAIT_CAP_MS));
+}
+
 #ifdef PLATFORM_HAS_MULTIMEDIA
-// The one sound playing; a new sound replaces it, as the system call does.
-std::unique_ptr<QSoundEffect>& current_effect() {
-  static std::unique_ptr<QSoundEffect> effect;
-  return effect;
+// The one sound playing; a new sound replaces it, as the system call does. A
+// sound from memory plays from a private temporary file, removed when the
+// next sound replaces it.
+struct Player {
+  std::unique_ptr<QSoundEffect> effect;
+  std::unique_ptr<QTemporaryFile> held;
+};
+
+Player& player() {
+  static Player p;
+  return p;
 }
 
 bool audio_output_present() {
@@ -29,25 +93,80 @@ bool audio_output_present() {
   return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-void stop_sound() {
-  if (current_effect()) current_effect()->stop();
+void device_stop() {
+  if (player().effect) player().effect->stop();
 }
 
-// Plays a checked WAV file; nothing where no audio output exists (a server,
-// CI), and nothing is reported then.
-void play_file(const AnsiString& name, unsigned flags) {
-  if (!audio_output_present()) return;
-  auto& effect = current_effect();
-  if (!effect) effect = std::make_unique<QSoundEffect>();
-  effect->stop();
-  effect->setSource(QUrl::fromLocalFile(QString::fromStdString(MapPath(name))));
-  effect->setLoopCount((flags & SND_LOOP) ? QSoundEffect::Infinite : 1);
-  effect->play();
+// Plays the file, or the WAV bytes when `file` is null; false when the bytes
+// could not be put where the output can read them.
+bool device_play(const AnsiString* file, const std::string& wav, bool loop) {
+  Player& p = player();
+  if (!p.effect) p.effect = std::make_unique<QSoundEffect>();
+  p.effect->stop();
+  QString source;
+  if (file) {
+    source = QString::fromStdString(MapPath(*file));
+    p.held.reset();
+  } else {
+    auto held = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/sound-XXXXXX.wav");
+    if (!held->open() || held->write(wav.data(), qint64(wav.size())) != qint64(wav.size()) || !held->flush())
+      return false;
+    source = held->fileName();
+    p.held = std::move(held);
+  }
+  p.effect->setSource(QUrl::fromLocalFile(source));
+  p.effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
+  p.effect->play();
+  return true;
+}
+
+// Until the sound has started and ended, it fails to load, or the deadline.
+void device_wait(int length_ms) {
+  QSoundEffect* e = player().effect.get();
+  if (!e) return;
+  const auto deadline = wait_deadline(length_ms);
+  bool started = false;
+  while (std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    if (e->status() == QSoundEffect::Error) return;
+    if (e->isPlaying()) started = true;
+    else if (started) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 #else
-void stop_sound() {}
-void play_file(const AnsiString&, unsigned) {}
+bool audio_output_present() { return false; }
+void device_stop() {}
+bool device_play(const AnsiString*, const std::string&, bool) { return true; }
+void device_wait(int) {}
 #endif
+
+void stop_sound() {
+  if (seam::FakeSoundOutput* fake = seam::FakeSoundOutput::Current()) fake->Stop();
+  else device_stop();
+}
+
+// Plays a checked sound (the file, or the WAV bytes when `file` is null). A
+// synchronous sound is waited for; a looping one never is (it loops until
+// stopped). Nothing where no audio output exists (a server, CI), and nothing
+// is reported then.
+void play(const AnsiString* file, std::string wav, unsigned flags) {
+  const bool loop = (flags & SND_LOOP) != 0;
+  const bool wait = !(flags & SND_ASYNC) && !loop;
+  if (seam::FakeSoundOutput* fake = seam::FakeSoundOutput::Current()) {
+    if (file) wav = file_bytes(*file);
+    const int length = wave_length_ms(wav);
+    fake->Play(std::move(wav), loop);
+    if (!wait) return;
+    const auto deadline = wait_deadline(length);
+    while (fake->Playing() && std::chrono::steady_clock::now() < deadline) {}
+    return;
+  }
+  if (!audio_output_present()) return;
+  if (wait && file) wav = file_bytes(*file);
+  if (!device_play(file, wav, loop) || !wait) return;
+  device_wait(wave_length_ms(wav));
+}
 
 }  // namespace
 
@@ -55,7 +174,7 @@ bool IsWaveFile(const AnsiString& path) {
   std::ifstream in(MapPath(path), std::ios::binary);
   char head[12] = {};
   if (!in.read(head, sizeof head)) return false;
-  return std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+  return riff_wave_header(head);
 }
 
 bool sndPlaySound(const char* name, unsigned flags) {
@@ -66,12 +185,13 @@ bool sndPlaySound(const char* name, unsigned flags) {
     return true;
   }
   if (flags & SND_MEMORY) {
-    // Sounds held in memory are checked but not played.
-    const char* p = name;
-    return std::memcmp(p, "RIFF", 4) == 0 && std::memcmp(p + 8, "WAVE", 4) == 0;
+    if (!riff_wave_header(name)) return false;
+    play(nullptr, memory_wave(name), flags);
+    return true;
   }
   if (!IsWaveFile(name)) return false;
-  play_file(AnsiString(name), flags);
+  const AnsiString file(name);
+  play(&file, std::string(), flags);
   return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Sounds. A sound is checked (the file must exist and be a RIFF WAVE file)
-// and played through Qt Multimedia, one at a time, without waiting for its
-// end. Where no audio output exists, or the build has no Qt Multimedia, the
-// check is all that happens and nothing is reported.
+// Sounds. A sound is checked (the file must exist and be a RIFF WAVE file;
+// with SND_MEMORY, the bytes given must start with a RIFF WAVE header) and
+// played through Qt Multimedia, one at a time. Without SND_ASYNC the call
+// returns when the sound has ended (bounded by the sound's length; a looping
+// sound is never waited for). Where no audio output exists, or the build has
+// no Qt Multimedia, the check is all that happens, at once, and nothing is
+// reported.
 #include "platform/vcl/ansistring.h"
 
 enum : unsigned {

@@ -48,10 +48,7 @@ TForm28::TForm28(TComponent* owner) : TForm(owner) {
   ClientWidth = PICTURE_W;
   ClientHeight = PICTURE_H;
   BorderStyle = bsDialog;
-  Image1 = new TImage(this);
-  Image1->Name = "Image1";
-  Image1->Parent = this;
-  Image1->SetBounds(0, 0, PICTURE_W, PICTURE_H);
+  Image1 = add_image(this, this, "Image1", 0, 0, PICTURE_W, PICTURE_H);
   paint_about_picture(Image1->Picture->Bitmap);
   Image1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Image1MouseUp(s); };
   Label2 = add_label(this, "状态信息", 8, PICTURE_H - 20);

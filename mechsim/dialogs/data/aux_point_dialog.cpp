@@ -32,12 +32,7 @@ AnsiString selected_name(TComboBox* c) {
 }  // namespace
 
 TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "F_gdd";
-  Caption = "辅助点设置";
-  Position = poScreenCenter;
-  ClientWidth = 460;
-  ClientHeight = 420;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "F_gdd", "辅助点设置", 460, 420);
 
   add_label(this, "名称：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 80, 12, 160);
@@ -68,10 +63,7 @@ TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Panel2->SetBounds(12, 190, 436, 180);
   add_label(Panel2, "矢量比例：", 8, 12);
   Edit4 = add_edit(Panel2, "Edit4", 80, 8, 80);
-  Shape4 = new TImage(this);
-  Shape4->Name = "Shape4";
-  Shape4->Parent = Panel2;
-  Shape4->SetBounds(170, 6, 56, 24);
+  Shape4 = add_image(this, Panel2, "Shape4", 170, 6, 56, 24);
   add_label(Panel2, "(值)", 232, 12);
   TabSheet1Tab = new TSpeedButton(this);
   TabSheet2Tab = new TSpeedButton(this);
@@ -307,16 +299,8 @@ void TF_gdd::BitBtn1Click(TObject*) {
   if (!gp) return;
   GU_DING_DIAN& g = *gp;
   double x = 0, y = 0, scale = g.vec_scale;
-  if (!TryStrToFloat(Edit2->Text, x)) {
-    plain_box(tr(323, "请输入一个实数。"));
-    focus(Edit2);
-    return;
-  }
-  if (!TryStrToFloat(Edit3->Text, y)) {
-    plain_box(tr(323, "请输入一个实数。"));
-    focus(Edit3);
-    return;
-  }
+  if (!read_real(Edit2, x, tr(323, "请输入一个实数。"))) return;
+  if (!read_real(Edit3, y, tr(323, "请输入一个实数。"))) return;
   const AnsiString name = Edit1->Text;
   if (name.IsEmpty()) {
     plain_box(tr(324, "请输入辅助点的名称。"));
@@ -334,11 +318,7 @@ void TF_gdd::BitBtn1Click(TObject*) {
     return;
   }
   if (CheckBox1->Checked) {
-    if (!TryStrToFloat(Edit4->Text, scale)) {
-      plain_box(tr(323, "请输入一个实数。"));
-      focus(Edit4);
-      return;
-    }
+    if (!read_real(Edit4, scale, tr(323, "请输入一个实数。"))) return;
     if (scale == 0) {
       plain_box(tr(326, "矢量比例不能为零。"));
       return;

@@ -151,10 +151,7 @@ TForm29::TForm29(TComponent* owner, World& w) : TForm(owner), w_(w), previous_po
   Panel2->Name = "Panel2";
   Panel2->Parent = this;
   Panel2->SetBounds(0, GRAPH_TOP, 411, 317);
-  Image1 = new TImage(this);
-  Image1->Name = "Image1";
-  Image1->Parent = Panel2;
-  Image1->SetBounds(8, 8, CURVE_PICTURE, CURVE_PICTURE);
+  Image1 = add_image(this, Panel2, "Image1", 8, 8, CURVE_PICTURE, CURVE_PICTURE);
   Image1->Picture->Bitmap->SetSize(CURVE_PICTURE, CURVE_PICTURE);
   const char* hints[] = {"运行实验", "停止实验", "暂停/继续"};
   const char* captions[] = {"运行", "停止", "暂停"};
@@ -300,11 +297,7 @@ void TForm29::SpeedButton1Click(TObject*) {
   TEdit* const order[] = {Edit2, Edit3, Edit6, Edit7, Edit4, Edit5};
   for (TEdit* e : order) {
     double v = 0;
-    if (!TryStrToFloat(e->Text, v)) {
-      ask_box(e->Text + tr(206, "  不是一个有效的实数!"), caption);
-      focus(e);
-      return;
-    }
+    if (!read_real_asking(e, v, tr(206, "  不是一个有效的实数!"), caption)) return;
     *field_value(e) = v;
   }
   struct Check {

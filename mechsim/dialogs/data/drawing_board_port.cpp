@@ -17,4 +17,10 @@ void DrawingBoardWindow::draw_board_to_canvas() {
   if (c) board_.draw_board_to(c);
 }
 
+void DrawingBoardWindow::mouse_move(int x, int y) {
+  if (!board_.is_stroking()) return;
+  board_.board_mouse_move(x, y);
+  draw_board_to_canvas();
+}
+
 }  // namespace mechsim

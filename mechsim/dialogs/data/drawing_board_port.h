@@ -22,6 +22,10 @@ public:
   int pen_mode() const override { return board_.pen_state; }
   int eraser_mode() const override { return board_.eraser_state; }
   void draw_board_to_canvas() override;
+  void mouse_down(int x, int y) override { board_.board_mouse_down(x, y); }
+  // The stroke shows on the canvas as it is drawn.
+  void mouse_move(int x, int y) override;
+  void mouse_up(int x, int y) override { board_.board_mouse_up(x, y); }
   void Close() override { board_.Close(); }
 
 private:

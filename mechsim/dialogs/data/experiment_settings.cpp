@@ -28,14 +28,6 @@ const char* const HELP_PAUSE =
 
 AnsiString caption_6() { return tr(155, "提示"); }
 
-// Parses a real; on failure shows the edit's text and the message, focuses it.
-bool read_real(TEdit* e, int id, const char* text, const AnsiString& caption, double& out) {
-  if (TryStrToFloat(e->Text, out)) return true;
-  ask_box(e->Text + tr(id, text), caption);
-  focus(e);
-  return false;
-}
-
 TCheckBox* box(TForm* f, const char* name, const char* caption, int top, int left = 16) {
   return add_check(f, name, caption, left, top, 220);
 }
@@ -63,12 +55,7 @@ void paint_arrow(TImage* img, TColor colour) {
 // ---- TForm6 ------------------------------------------------------------------
 
 TForm6::TForm6(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form6";
-  Caption = "实验设置";
-  Position = poScreenCenter;
-  ClientWidth = 640;
-  ClientHeight = 380;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form6", "实验设置", 640, 380);
 
   add_label(this, "功能设置:", 12, 10);
   CheckBox2 = box(this, "CheckBox2", "考虑重力作用", 32);
@@ -184,10 +171,10 @@ void TForm6::BitBtn1Click(TObject*) {
   // Every field is read and checked before anything is stored, so that a
   // refusal or Cancel leaves the experiment as it was.
   double g = 0, G = 0, k = 0, c = 0;
-  if (!read_real(Edit6, 154, "  不是一个有效的实数!", caption, g)) return;
-  if (!read_real(Edit7, 154, "  不是一个有效的实数!", caption, G)) return;
-  if (!read_real(Edit8, 154, "  不是一个有效的实数!", caption, k)) return;
-  if (!read_real(Edit9, 154, "  不是一个有效的实数!", caption, c)) return;
+  if (!read_real_asking(Edit6, g, tr(154, "  不是一个有效的实数!"), caption)) return;
+  if (!read_real_asking(Edit7, G, tr(154, "  不是一个有效的实数!"), caption)) return;
+  if (!read_real_asking(Edit8, k, tr(154, "  不是一个有效的实数!"), caption)) return;
+  if (!read_real_asking(Edit9, c, tr(154, "  不是一个有效的实数!"), caption)) return;
   // Relativity divides by c squared.
   if (!(c > 0)) {
     ask_box(tr(0, "真空光速必须大于零。"), caption);
@@ -206,13 +193,13 @@ void TForm6::BitBtn1Click(TObject*) {
 
   double step = 0, pause = 0;
   int steps = 0;
-  if (!read_real(Edit1, 154, "  不是一个有效的实数!", caption, step)) return;
+  if (!read_real_asking(Edit1, step, tr(154, "  不是一个有效的实数!"), caption)) return;
   if (!TryStrToInt(Edit2->Text, steps)) {
     ask_box(Edit2->Text + tr(157, "  不是一个有效的整数!"), caption);
     focus(Edit2);
     return;
   }
-  if (!read_real(Edit3, 157, "  不是一个有效的整数!", caption, pause)) return;
+  if (!read_real_asking(Edit3, pause, tr(157, "  不是一个有效的整数!"), caption)) return;
 
   if (!(step > 0)) {
     ask_box(tr(158, "实验最小扫描时间必须大于零。"), caption);
@@ -285,12 +272,7 @@ void TForm6::RadioButton2Click(TObject*) {
 // ---- TForm6_sl_set -----------------------------------------------------------
 
 TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form6_sl_set";
-  Caption = "矢量显示设置";
-  Position = poScreenCenter;
-  ClientWidth = 470;
-  ClientHeight = 330;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form6_sl_set", "矢量显示设置", 470, 330);
 
   add_label(this, "速度：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 70, 12, 80);
@@ -302,16 +284,10 @@ TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) 
   Edit3 = add_edit(this, "Edit3", 70, 72, 80);
   add_label(this, "(值)", 156, 76);
 
-  Shape1 = new TImage(this);
-  Shape1->Parent = this;
-  Shape1->Name = "Shape1";
-  Shape1->SetBounds(200, 10, 56, 24);
+  Shape1 = add_image(this, this, "Shape1", 200, 10, 56, 24);
   Shape10 = add_swatch(this, "Shape10", 270, 13);
   Shape10->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape10MouseDown(s); };
-  Shape4 = new TImage(this);
-  Shape4->Parent = this;
-  Shape4->Name = "Shape4";
-  Shape4->SetBounds(200, 40, 56, 24);
+  Shape4 = add_image(this, this, "Shape4", 200, 40, 56, 24);
   Shape11 = add_swatch(this, "Shape11", 270, 43);
   Shape11->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape11MouseDown(s); };
 
@@ -392,11 +368,7 @@ void TForm6_sl_set::BitBtn1Click(TObject*) {
   Field fields[] = {{Edit1, 308, 0}, {Edit2, 310, 0}, {Edit3, 308, 0}};
   // All three are checked before any is stored.
   for (Field& f : fields) {
-    if (!TryStrToFloat(f.edit->Text, f.value)) {
-      ask_box(f.edit->Text + tr(309, "  不是一个有效的实数!"), caption);
-      focus(f.edit);
-      return;
-    }
+    if (!read_real_asking(f.edit, f.value, tr(309, "  不是一个有效的实数!"), caption)) return;
     if (!(f.value > 0)) {
       plain_box(tr(f.range_id, "矢量的比例必须是大于零的实数。"));
       focus(f.edit);

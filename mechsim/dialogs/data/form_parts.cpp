@@ -16,6 +16,23 @@ TComponent* owner_of(TWinControl* parent) {
 
 }  // namespace
 
+void set_up_dialog(TForm* form, const char* name, const char* caption, int width, int height) {
+  form->Name = name;
+  form->Caption = caption;
+  form->Position = poScreenCenter;
+  form->ClientWidth = width;
+  form->ClientHeight = height;
+  form->BorderStyle = bsDialog;
+}
+
+TImage* add_image(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+  auto* image = new TImage(owner);
+  image->Name = name;
+  image->Parent = parent;
+  image->SetBounds(left, top, width, height);
+  return image;
+}
+
 TLabel* add_label(TWinControl* parent, const char* caption, int left, int top) {
   auto* l = new TLabel(owner_of(parent));
   l->Parent = parent;
@@ -93,6 +110,20 @@ AnsiString tr(int id, const char* text) { return id != 0 ? Translate(id, text) :
 void ask_box(const AnsiString& text, const AnsiString& caption) { ShowMessageBox(text, caption, MB_OKCANCEL); }
 
 void plain_box(const AnsiString& text) { ShowMessage(text); }
+
+bool read_real(TEdit* edit, double& out, const AnsiString& refusal) {
+  if (TryStrToFloat(edit->Text, out)) return true;
+  plain_box(refusal);
+  focus(edit);
+  return false;
+}
+
+bool read_real_asking(TEdit* edit, double& out, const AnsiString& suffix, const AnsiString& caption) {
+  if (TryStrToFloat(edit->Text, out)) return true;
+  ask_box(edit->Text + suffix, caption);
+  focus(edit);
+  return false;
+}
 
 void focus(TWinControl* control) {
   if (control && control->CanFocus()) control->SetFocus();

@@ -13,6 +13,12 @@
 
 namespace mechsim::data_dialogs {
 
+// A fixed-size dialog window centred on the screen, its client area
+// width x height (the size is fixed once the border style is set, so that
+// comes last).
+void set_up_dialog(TForm* form, const char* name, const char* caption, int width, int height);
+// A picture control (an arrow preview, a graph) of the given bounds.
+TImage* add_image(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height);
 TLabel* add_label(TWinControl* parent, const char* caption, int left, int top);
 TEdit* add_edit(TWinControl* parent, const char* name, int left, int top, int width);
 TButton* add_button(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 80,
@@ -38,6 +44,12 @@ void plain_box(const AnsiString& text);
 
 // Gives the control the focus when it can take it (a hidden form cannot).
 void focus(TWinControl* control);
+// Reads the edit's text as a real number; when it is not one, shows
+// `refusal` in a plain box, focuses the edit and returns false.
+bool read_real(TEdit* edit, double& out, const AnsiString& refusal);
+// The same with the "提示" box of the OK and Cancel buttons, showing the
+// edit's text followed by `suffix` ("  不是一个有效的实数!").
+bool read_real_asking(TEdit* edit, double& out, const AnsiString& suffix, const AnsiString& caption);
 
 // The seven font fields of a note or auxiliary point (charset, colour,
 // height, pitch, size, style set as bold 1 italic 2 underline 4 strike-out 8,

@@ -17,10 +17,7 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w) : TForm(owner), w_(w) {
   BorderStyle = bsDialog;
   DoubleBuffered = true;
 
-  Image1 = new TImage(this);
-  Image1->Name = "Image1";
-  Image1->Parent = this;
-  Image1->SetBounds(8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
+  Image1 = add_image(this, this, "Image1", 8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->Cursor = crHandPoint;
   Image1->Picture->Bitmap->SetSize(FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -188,16 +185,8 @@ void TF_fun_graph::BitBtn1Click(TObject*) {
   FUN_GRAPH* g = record();
   if (!g) return;
   double xs = 0, ys = 0;
-  if (!TryStrToFloat(Edit3->Text, xs)) {
-    plain_box(tr(115, "横坐标的比例必须是个实数，请输入一个实数。"));
-    focus(Edit3);
-    return;
-  }
-  if (!TryStrToFloat(Edit4->Text, ys)) {
-    plain_box(tr(116, "纵坐标的比例必须是个实数，请输入一个实数。"));
-    focus(Edit4);
-    return;
-  }
+  if (!read_real(Edit3, xs, tr(115, "横坐标的比例必须是个实数，请输入一个实数。"))) return;
+  if (!read_real(Edit4, ys, tr(116, "纵坐标的比例必须是个实数，请输入一个实数。"))) return;
   g->x_per_grid = xs;
   g->y_per_grid = ys;
   for (int j = 0; j < 5; ++j) {

@@ -49,12 +49,7 @@ int note_box_height(int count, int font_height) {
 // ---- single-line note ----------------------------------------------------------
 
 TForm27::TForm27(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form27";
-  Caption = "注释设置";
-  Position = poScreenCenter;
-  ClientWidth = 420;
-  ClientHeight = 180;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form27", "注释设置", 420, 180);
   add_label(this, "注释字段：", 12, 16);
   Edit1 = add_edit(this, "Edit1", 90, 12, 318);
   CheckBox1 = add_check(this, "CheckBox1", "显示边框", 90, 44, 120);
@@ -111,12 +106,7 @@ void TForm27::BitBtn2Click(TObject*) { choose_font(FontDialog1, Label2); }
 // ---- multi-line note -----------------------------------------------------------
 
 TF_zhu_shi_s::TF_zhu_shi_s(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "F_zhu_shi_s";
-  Caption = "多行注释筐";
-  Position = poScreenCenter;
-  ClientWidth = 440;
-  ClientHeight = 320;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "F_zhu_shi_s", "多行注释筐", 440, 320);
   add_label(this, "多行注释文本：", 12, 10);
   Memo1 = new TMemo(this);
   Memo1->Name = "Memo1";

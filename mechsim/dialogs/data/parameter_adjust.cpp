@@ -74,12 +74,7 @@ void fill_names(World& w, int row, TStrings* out) {
 int TForm32::kind_code(int row) { return row >= 0 && row < ADJUST_KIND_COUNT ? ROWS[row].code : 0; }
 
 TForm32::TForm32(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_(w), ed_(ed) {
-  Name = "Form32";
-  Caption = "调整参数";
-  Position = poScreenCenter;
-  ClientWidth = 440;
-  ClientHeight = 330;
-  BorderStyle = bsDialog;
+  set_up_dialog(this, "Form32", "调整参数", 440, 330);
   add_label(this, "对象类型:", 8, 8);
   ListBox1 = new TListBox(this);
   ListBox1->Name = "ListBox1";

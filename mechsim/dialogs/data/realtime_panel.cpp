@@ -66,12 +66,7 @@ int panel_digits(int data_digits) {
 // ---- settings dialog -------------------------------------------------------------
 
 TForm26::TForm26(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form26";
-  Caption = "实时数据输出设置";
-  Position = poScreenCenter;
-  ClientWidth = 312;
-  ClientHeight = 78;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form26", "实时数据输出设置", 312, 78);
   add_label(this, "对运动对象", 8, 14);
   ComboBox1 = add_combo(this, "ComboBox1", 80, 10, 140, csDropDown);
   add_label(this, "输出实时数据。", 226, 14);
@@ -159,14 +154,8 @@ TForm25::TForm25(TComponent* owner, World& w) : TForm(owner), w_(w) {
     *r.edit = e;
   }
   for (int top : {268, 292, 316}) add_label(this, "2", 30 + 94 + 22, top - 2);  // the raised 2 of m/s2
-  Image1 = new TImage(this);
-  Image1->Name = "Image1";
-  Image1->Parent = this;
-  Image1->SetBounds(172, 150, PICTURE, PICTURE);
-  Image2 = new TImage(this);
-  Image2->Name = "Image2";
-  Image2->Parent = this;
-  Image2->SetBounds(172, 272, PICTURE, PICTURE);
+  Image1 = add_image(this, this, "Image1", 172, 150, PICTURE, PICTURE);
+  Image2 = add_image(this, this, "Image2", 172, 272, PICTURE, PICTURE);
 
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

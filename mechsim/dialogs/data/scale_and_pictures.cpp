@@ -14,12 +14,7 @@ using namespace data_dialogs;
 // ---- coordinate scale ------------------------------------------------------------
 
 TForm3::TForm3(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_(w), ed_(ed) {
-  Name = "Form3";
-  Caption = "坐标比例设置";
-  Position = poScreenCenter;
-  ClientWidth = 300;
-  ClientHeight = 170;
-  BorderStyle = bsDialog;
+  set_up_dialog(this, "Form3", "坐标比例设置", 300, 170);
   add_label(this, "请为新的实验设置恰当的坐标比例.", 12, 10);
   add_label(this, "屏幕距离:", 12, 40);
   Image1 = new TImage(this);
@@ -104,12 +99,7 @@ int TForm36::background_mode() const {
 // ---- compile settings ---------------------------------------------------------------
 
 Tbianyi_set::Tbianyi_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "bianyi_set";
-  Caption = "编译设置";
-  Position = poScreenCenter;
-  ClientWidth = 300;
-  ClientHeight = 260;
-  BorderStyle = bsDialog;
+  set_up_dialog(this, "bianyi_set", "编译设置", 300, 260);
   RadioButton1 = add_radio(this, "RadioButton1", "编译成全屏方式", 16, 12, 200);
   RadioButton2 = add_radio(this, "RadioButton2", "含有工具条方式", 16, 38, 200);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };

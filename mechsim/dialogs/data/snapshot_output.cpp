@@ -56,12 +56,7 @@ void TDatatxt::add_line(const AnsiString& line) { Memo1->Lines->Add(line); }
 // ---- curve object chooser ------------------------------------------------------
 
 TForm30::TForm30(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  Name = "Form30";
-  Caption = "曲线对象";
-  Position = poScreenCenter;
-  ClientWidth = 166;
-  ClientHeight = 185;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  set_up_dialog(this, "Form30", "曲线对象", 166, 185);
   add_label(this, "曲线对象选择:", 8, 6);
   CheckListBox1 = new TScrollBox(this);
   CheckListBox1->Name = "CheckListBox1";

@@ -29,14 +29,7 @@ TForm11::TForm11(World& world, const DialogOpening& opening)
   ComboBox2 = look_list(LookPage, "电力线样式：", "ComboBox2", {"无", "实线", "粗实线", "虚线"}, 1, 1);
   ComboBox3 = look_list(LookPage, "箭头样式：", "ComboBox3", {"无", "实心", "空心"}, 2, 1);
   TrackBar1 = look_slider(LookPage, "电力线密度：", "TrackBar1", "疏", "密", 4);
-  look.colour[0] = Shape1;
-  look.colour[1] = Shape2;
-  look.colour[2] = Shape3;
-  look.style[0] = ComboBox1;
-  look.style[1] = ComboBox2;
-  look.style[2] = ComboBox3;
-  look.size = TrackBar1;
-  look.size_inverted = true;
+  set_look_controls({Shape1, Shape2, Shape3}, {ComboBox1, ComboBox2, ComboBox3}, TrackBar1, true);
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -47,10 +40,7 @@ std::unique_ptr<ObjectDialog> TForm11::create(World& w, const DialogOpening& ope
 void TForm11::activate() {
   if (!slot_valid()) return;
   edit_rec = rec();
-  Edit2->Text = real_text(edit_rec.top);
-  Edit3->Text = real_text(edit_rec.bottom);
-  Edit4->Text = real_text(edit_rec.left);
-  Edit5->Text = real_text(edit_rec.right);
+  show_region({Edit2, Edit3, Edit4, Edit5}, edit_rec);
   Edit6->Text = real_text(edit_rec.strength);
   Edit7->Text = real_text(to_degrees(edit_rec.angle));
   activate_name(slot_name());
@@ -58,15 +48,10 @@ void TForm11::activate() {
 
 bool TForm11::ok() {
   if (!slot_valid()) return false;
-  if (Edit1->Text().IsEmpty()) {
-    box(tr(198, "请输入对象的名称。"), "提示");
-    focus(Edit1);
-    return false;
-  }
+  if (!name_given(Edit1, "提示", "请输入对象的名称。")) return false;
   const AnsiString suffix = tr(199, "  不是一个有效的实数!");
   double direction_deg = 0;
-  if (!parse(Edit2, edit_rec.top, suffix, "提示") || !parse(Edit3, edit_rec.bottom, suffix, "提示") ||
-      !parse(Edit4, edit_rec.left, suffix, "提示") || !parse(Edit5, edit_rec.right, suffix, "提示") ||
+  if (!parse_region({Edit2, Edit3, Edit4, Edit5}, edit_rec, suffix, "提示") ||
       !parse(Edit6, edit_rec.strength, suffix, "提示") || !parse(Edit7, direction_deg, suffix, "提示"))
     return false;
   edit_rec.angle = to_radians(direction_deg);
@@ -80,13 +65,8 @@ bool TForm11::ok() {
     focus(Edit7);
     return false;
   }
-  if (edit_rec.left > edit_rec.right) std::swap(edit_rec.left, edit_rec.right);
-  if (edit_rec.bottom > edit_rec.top) std::swap(edit_rec.bottom, edit_rec.top);
-  if (name_taken(Edit1->Text, slot_name())) {
-    box(tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    focus(Edit1);
-    return false;
-  }
+  order_region(edit_rec);
+  if (!name_free(Edit1, slot_name(), caption)) return false;
   rec() = edit_rec;
   write_name_and_look(slot_name());
   make_bl();
@@ -136,12 +116,7 @@ TForm13::TForm13(World& world, const DialogOpening& opening)
   ComboBox1 = look_list(LookPage, "边框样式：", "ComboBox1", {"无", "实线", "粗实线", "虚线"}, 0, 1);
   ComboBox2 = look_list(LookPage, "磁力线样式：", "ComboBox2", {"无", "实线", "粗实线"}, 1, 1);
   TrackBar1 = look_slider(LookPage, "磁力线密度：", "TrackBar1", "疏", "密", 3);
-  look.colour[0] = Shape1;
-  look.colour[1] = Shape2;
-  look.style[0] = ComboBox1;
-  look.style[1] = ComboBox2;
-  look.size = TrackBar1;
-  look.size_inverted = true;
+  set_look_controls({Shape1, Shape2}, {ComboBox1, ComboBox2}, TrackBar1, true);
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -152,10 +127,7 @@ std::unique_ptr<ObjectDialog> TForm13::create(World& w, const DialogOpening& ope
 void TForm13::activate() {
   if (!slot_valid()) return;
   edit_rec = rec();
-  Edit2->Text = real_text(edit_rec.top);
-  Edit3->Text = real_text(edit_rec.bottom);
-  Edit4->Text = real_text(edit_rec.left);
-  Edit5->Text = real_text(edit_rec.right);
+  show_region({Edit2, Edit3, Edit4, Edit5}, edit_rec);
   Edit6->Text = real_text(edit_rec.strength);
   Edit7->Text = real_text((edit_rec.left + edit_rec.right) * 0.5);
   Edit8->Text = real_text((edit_rec.bottom + edit_rec.top) * 0.5);
@@ -184,9 +156,7 @@ bool TForm13::ok() {
   const AnsiString caption = tr(201, "提示");
   const bool rectangle = PageControl1->ActivePage() == TabSheet1;
   if (rectangle) {
-    if (!parse(Edit2, edit_rec.top, suffix, caption) || !parse(Edit3, edit_rec.bottom, suffix, caption) ||
-        !parse(Edit4, edit_rec.left, suffix, caption) || !parse(Edit5, edit_rec.right, suffix, caption))
-      return false;
+    if (!parse_region({Edit2, Edit3, Edit4, Edit5}, edit_rec, suffix, caption)) return false;
   } else {
     double x = 0, y = 0, r = 0;
     if (!parse(Edit7, x, suffix, caption) || !parse(Edit8, y, suffix, caption) || !parse(Edit9, r, suffix, caption))
@@ -201,19 +171,9 @@ bool TForm13::ok() {
     focus(Edit6);
     return false;
   }
-  if (edit_rec.left > edit_rec.right) std::swap(edit_rec.left, edit_rec.right);
-  if (edit_rec.bottom > edit_rec.top) std::swap(edit_rec.bottom, edit_rec.top);
+  order_region(edit_rec);
   edit_rec.shape = (rectangle ? 1.0 : 10.0) * (RadioButton2->Checked ? -1.0 : 1.0);
-  if (Edit1->Text().IsEmpty()) {
-    box(tr(198, "请输入对象名称。"), caption);
-    focus(Edit1);
-    return false;
-  }
-  if (name_taken(Edit1->Text, slot_name())) {
-    box(tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    focus(Edit1);
-    return false;
-  }
+  if (!name_accepted(Edit1, slot_name(), caption)) return false;
   rec() = edit_rec;
   write_name_and_look(slot_name());
   make_bl();

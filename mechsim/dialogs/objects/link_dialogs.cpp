@@ -54,10 +54,7 @@ HangingLinkDialog<R>::HangingLinkDialog(World& world, const DialogOpening& openi
   ComboBox2 = this->look_list(look, "固定端样式：", "ComboBox2", {"无", "点", "圆", "矩形", "交叉线"}, 0, 1);
   Shape2 = this->look_swatch(look, texts.line_caption, "Shape2", 1);
   ComboBox3 = this->look_list(look, "细绳样式：", "ComboBox3", {"无", "实线", "粗实线", "虚线"}, 1, 1);
-  this->look.colour[0] = Shape1;
-  this->look.colour[1] = Shape2;
-  this->look.style[0] = ComboBox2;
-  this->look.style[1] = ComboBox3;
+  this->set_look_controls({Shape1, Shape2}, {ComboBox2, ComboBox3});
   this->finish_build("BitBtn2", "BitBtn3", "CheckBox1", "CheckBox2");
 }
 
@@ -88,16 +85,7 @@ bool HangingLinkDialog<R>::ok() {
     this->focus(Edit2);
     return false;
   }
-  if (Edit1->Text().IsEmpty()) {
-    this->box(this->tr(198, "请输入对象名称。"), caption);
-    this->focus(Edit1);
-    return false;
-  }
-  if (this->name_taken(Edit1->Text, this->slot_name())) {
-    this->box(this->tr(296, texts_.taken_message), caption);
-    this->focus(Edit1);
-    return false;
-  }
+  if (!this->name_accepted(Edit1, this->slot_name(), caption, texts_.taken_message)) return false;
   const int hung = used_slot(w, edit_rec.obj_index);
   if (hung < 0) {
     this->box(this->tr(0, "悬挂的运动对象不存在，请重新放置。"), caption);
@@ -187,8 +175,7 @@ ConnectingLinkDialog<R>::ConnectingLinkDialog(World& world, const DialogOpening&
   TPanel* look = this->LookPage;
   Shape2 = this->look_swatch(look, texts.line_caption, "Shape2", 0);
   ComboBox3 = this->look_list(look, "细绳样式：", "ComboBox3", {"无", "实线", "粗实线", "虚线"}, 0, 1);
-  this->look.colour[1] = Shape2;
-  this->look.style[1] = ComboBox3;
+  this->set_look_controls({nullptr, Shape2}, {nullptr, ComboBox3});
   this->finish_build("BitBtn2", "BitBtn3", "CheckBox1", "CheckBox2");
 }
 
@@ -205,16 +192,7 @@ template <class R>
 bool ConnectingLinkDialog<R>::ok() {
   if (!this->slot_valid()) return false;
   const AnsiString caption = this->tr(201, "提示");
-  if (Edit1->Text().IsEmpty()) {
-    this->box(this->tr(198, "请输入对象名称。"), caption);
-    this->focus(Edit1);
-    return false;
-  }
-  if (this->name_taken(Edit1->Text, this->slot_name())) {
-    this->box(this->tr(296, texts_.taken_message), caption);
-    this->focus(Edit1);
-    return false;
-  }
+  if (!this->name_accepted(Edit1, this->slot_name(), caption, texts_.taken_message)) return false;
   R& r = this->rec();
   r = edit_rec;
   finish_record(r);

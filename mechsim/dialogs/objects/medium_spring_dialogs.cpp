@@ -27,6 +27,16 @@ void select_mode(double mode, TRadioButton* b0, TRadioButton* b1, TRadioButton* 
 
 double mode_of(TRadioButton* b1, TRadioButton* b2) { return b1->Checked ? 1 : b2->Checked ? 2 : 0; }
 
+// The three action types of a spring in a row of `group`, the first (acting
+// both ways, `always` its caption) chosen.
+void make_mode_radios(TComponent* owner, TWinControl* group, const char* always, TRadioButton*& b0, TRadioButton*& b1,
+                      TRadioButton*& b2) {
+  b0 = make_radio(owner, group, "RadioButton1", always, 12, 24, 120);
+  b1 = make_radio(owner, group, "RadioButton2", "拉伸时作用", 146, 24, 120);
+  b2 = make_radio(owner, group, "RadioButton3", "压缩时作用", 280, 24, 120);
+  b0->Checked = true;
+}
+
 }  // namespace
 
 // ---- TForm23: damping medium -----------------------------------------------------
@@ -65,13 +75,7 @@ TForm23::TForm23(World& world, const DialogOpening& opening)
   ComboBox2 = look_list(LookPage, "填充样式：", "ComboBox2", {"不填充", "填充"}, 1, 1);
   ComboBox3 = look_list(LookPage, "杂点样式：", "ComboBox3", {"无杂点", "有杂点"}, 2, 1);
   TrackBar1 = look_slider(LookPage, "杂点密度：", "TrackBar1", "疏", "密", 4);
-  look.colour[0] = Shape1;
-  look.colour[1] = Shape2;
-  look.colour[2] = Shape3;
-  look.style[0] = ComboBox1;
-  look.style[1] = ComboBox2;
-  look.style[2] = ComboBox3;
-  look.size = TrackBar1;
+  set_look_controls({Shape1, Shape2, Shape3}, {ComboBox1, ComboBox2, ComboBox3}, TrackBar1);
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -82,10 +86,7 @@ std::unique_ptr<ObjectDialog> TForm23::create(World& w, const DialogOpening& ope
 void TForm23::activate() {
   if (!slot_valid()) return;
   edit_rec = rec();
-  Edit2->Text = real_text(edit_rec.top);
-  Edit3->Text = real_text(edit_rec.bottom);
-  Edit4->Text = real_text(edit_rec.left);
-  Edit5->Text = real_text(edit_rec.right);
+  show_region({Edit2, Edit3, Edit4, Edit5}, edit_rec);
   Edit6->Text = real_text(edit_rec.coef_n);
   Edit7->Text = real_text(edit_rec.exp_k);
   const int law = static_cast<int>(std::trunc(edit_rec.method));
@@ -99,8 +100,7 @@ bool TForm23::ok() {
   if (!slot_valid()) return false;
   const AnsiString suffix = tr(228, "  不是一个有效的实数!");
   const AnsiString caption = tr(201, "提示");
-  if (!parse(Edit2, edit_rec.top, suffix, caption) || !parse(Edit3, edit_rec.bottom, suffix, caption) ||
-      !parse(Edit4, edit_rec.left, suffix, caption) || !parse(Edit5, edit_rec.right, suffix, caption) ||
+  if (!parse_region({Edit2, Edit3, Edit4, Edit5}, edit_rec, suffix, caption) ||
       !parse(Edit6, edit_rec.coef_n, suffix, caption) || !parse(Edit7, edit_rec.exp_k, suffix, caption))
     return false;
   if (!(edit_rec.coef_n > 0) && placing() && !confirm(tr(278, "您确定这个阻尼系数'N'小于或等于 0 吗?"), caption)) {
@@ -108,18 +108,8 @@ bool TForm23::ok() {
     return false;
   }
   edit_rec.method = RadioButton2->Checked ? 1 : RadioButton3->Checked ? 2 : 0;
-  if (edit_rec.left > edit_rec.right) std::swap(edit_rec.left, edit_rec.right);
-  if (edit_rec.bottom > edit_rec.top) std::swap(edit_rec.bottom, edit_rec.top);
-  if (Edit1->Text().IsEmpty()) {
-    box(tr(198, "请输入对象名称。"), caption);
-    focus(Edit1);
-    return false;
-  }
-  if (name_taken(Edit1->Text, slot_name())) {
-    box(tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    focus(Edit1);
-    return false;
-  }
+  order_region(edit_rec);
+  if (!name_accepted(Edit1, slot_name(), caption)) return false;
   rec() = edit_rec;
   write_name_and_look(slot_name());
   make_bl();
@@ -156,10 +146,7 @@ TForm15::TForm15(World& world, const DialogOpening& opening)
   TGroupBox* stiff = make_group(this, p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
   Edit5 = make_field(this, stiff, "K:", "Edit5", "N/m", 12, 26, 24, 110).edit;
   TGroupBox* mode = make_group(this, p, "GroupBox4", "作用类型:", 12, 184, 416, 56);
-  RadioButton1 = make_radio(this, mode, "RadioButton1", "双方向作用", 12, 24, 120);
-  RadioButton2 = make_radio(this, mode, "RadioButton2", "拉伸时作用", 146, 24, 120);
-  RadioButton3 = make_radio(this, mode, "RadioButton3", "压缩时作用", 280, 24, 120);
-  RadioButton1->Checked = true;
+  make_mode_radios(this, mode, "双方向作用", RadioButton1, RadioButton2, RadioButton3);
   make_label(this, p, "悬挂的质点名称:", 16, 256);
   ComboBox1 = make_list(this, p, "ComboBox1", {}, 130, 252, 180);
 
@@ -169,11 +156,7 @@ TForm15::TForm15(World& world, const DialogOpening& opening)
   ComboBox3 = look_list(LookPage, "弹簧样式：", "ComboBox3", {"无", "细线", "粗线", "虚线"}, 1, 1);
   TrackBar1 = look_slider(LookPage, "弹簧密度：", "TrackBar1", "疏", "密", 3);
   TrackBar2 = look_slider(LookPage, "弹簧粗细：", "TrackBar2", "细", "粗", 4);
-  look.colour[0] = Shape1;
-  look.colour[1] = Shape2;
-  look.style[0] = ComboBox2;
-  look.style[1] = ComboBox3;
-  look.size = TrackBar2;
+  set_look_controls({Shape1, Shape2}, {ComboBox2, ComboBox3}, TrackBar2);
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -222,16 +205,7 @@ bool TForm15::ok() {
     return false;
   }
   edit_rec.obj_index = ComboBox1->ItemIndex;
-  if (Edit1->Text().IsEmpty()) {
-    box(tr(198, "请输入对象名称。"), caption);
-    focus(Edit1);
-    return false;
-  }
-  if (name_taken(Edit1->Text, slot_name())) {
-    box(tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    focus(Edit1);
-    return false;
-  }
+  if (!name_accepted(Edit1, slot_name(), caption)) return false;
   rec() = edit_rec;
   write_name_and_look(slot_name());
   if (SUB_STRUCT* e = sub_struct_of(w, slot_name())) e->style3 = TrackBar1->Position;
@@ -266,10 +240,7 @@ TForm17::TForm17(World& world, const DialogOpening& opening)
   TGroupBox* stiff = make_group(this, p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
   Edit4 = make_field(this, stiff, "K:", "Edit4", "N/m", 12, 26, 24, 110).edit;
   TGroupBox* mode = make_group(this, p, "GroupBox4", "作用条件:", 12, 184, 416, 56);
-  RadioButton1 = make_radio(this, mode, "RadioButton1", "无条件作用", 12, 24, 120);
-  RadioButton2 = make_radio(this, mode, "RadioButton2", "拉伸时作用", 146, 24, 120);
-  RadioButton3 = make_radio(this, mode, "RadioButton3", "压缩时作用", 280, 24, 120);
-  RadioButton1->Checked = true;
+  make_mode_radios(this, mode, "无条件作用", RadioButton1, RadioButton2, RadioButton3);
   ComboBox1->OnChange = [this](TObject*) { edit_rec.obj_a = ComboBox1->ItemIndex; };
   ComboBox2->OnChange = [this](TObject*) { edit_rec.obj_b = ComboBox2->ItemIndex; };
 
@@ -277,9 +248,7 @@ TForm17::TForm17(World& world, const DialogOpening& opening)
   ComboBox4 = look_list(LookPage, "弹簧样式：", "ComboBox4", {"无", "实线", "粗实线", "虚线"}, 0, 1);
   TrackBar1 = look_slider(LookPage, "弹簧密度：", "TrackBar1", "疏", "密", 2);
   TrackBar2 = look_slider(LookPage, "弹簧粗细：", "TrackBar2", "细", "粗", 3);
-  look.colour[1] = Shape2;
-  look.style[1] = ComboBox4;
-  look.size = TrackBar2;
+  set_look_controls({nullptr, Shape2}, {nullptr, ComboBox4}, TrackBar2);
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -324,16 +293,7 @@ bool TForm17::ok() {
     return false;
   }
   edit_rec.mode = mode_of(RadioButton2, RadioButton3);
-  if (Edit1->Text().IsEmpty()) {
-    box(tr(198, "请输入对象名称。"), caption);
-    focus(Edit1);
-    return false;
-  }
-  if (name_taken(Edit1->Text, slot_name())) {
-    box(tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    focus(Edit1);
-    return false;
-  }
+  if (!name_accepted(Edit1, slot_name(), caption)) return false;
   rec() = edit_rec;
   write_name_and_look(slot_name());
   if (SUB_STRUCT* e = sub_struct_of(w, slot_name())) e->style3 = TrackBar1->Position;

@@ -25,13 +25,7 @@ PointSourceDialog<R>::PointSourceDialog(World& world, const DialogOpening& openi
   ComboBox2 = this->look_list(look, "填充样式：", "ComboBox2", {"不填充", "填充"}, 1, 1);
   if (t.mark_style) ComboBox3 = this->look_list(look, "标记样式：", "ComboBox3", {"无", "M", "m"}, 2, 1);
   TrackBar1 = this->look_slider(look, "绘制大小：", "TrackBar1", "小", "大", 4);
-  this->look.colour[0] = Shape1;
-  this->look.colour[1] = Shape2;
-  this->look.colour[2] = Shape3;
-  this->look.style[0] = ComboBox1;
-  this->look.style[1] = ComboBox2;
-  this->look.style[2] = ComboBox3;
-  this->look.size = TrackBar1;
+  this->set_look_controls({Shape1, Shape2, Shape3}, {ComboBox1, ComboBox2, ComboBox3}, TrackBar1);
   this->finish_build("BitBtn2", "BitBtn3", "CheckBox1", "CheckBox2");
 }
 
@@ -57,16 +51,7 @@ bool PointSourceDialog<R>::ok() {
     this->focus(Edit4);
     return false;
   }
-  if (Edit1->Text().IsEmpty()) {
-    this->box(this->tr(198, "请输入对象名称。"), caption);
-    this->focus(Edit1);
-    return false;
-  }
-  if (this->name_taken(Edit1->Text, this->slot_name())) {
-    this->box(this->tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    this->focus(Edit1);
-    return false;
-  }
+  if (!this->name_accepted(Edit1, this->slot_name(), caption)) return false;
   this->rec() = edit_rec;
   this->write_name_and_look(this->slot_name());
   this->make_bl();

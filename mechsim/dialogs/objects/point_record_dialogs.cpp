@@ -31,13 +31,7 @@ FixedPointDialog<R>::FixedPointDialog(World& world, const DialogOpening& opening
     ComboBox2 = look_list(l, "内圆样式：", "ComboBox2", {"无", "空心圆", "实心圆"}, 1, 1);
   }
   TrackBar1 = look_slider(l, "绘制大小：", "TrackBar1", "小", "大", 4);
-  look.colour[0] = Shape1;
-  look.colour[1] = Shape2;
-  look.colour[2] = Shape3;
-  look.style[0] = ComboBox1;
-  look.style[1] = ComboBox2;
-  look.style[2] = ComboBox3;
-  look.size = TrackBar1;
+  set_look_controls({Shape1, Shape2, Shape3}, {ComboBox1, ComboBox2, ComboBox3}, TrackBar1);
   ok_closes_window = true;
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }

@@ -185,6 +185,31 @@ void PropertyDialog::store_look(const AnsiString& name) {
   if (look.size) e->size = look.size_inverted ? 20 - look.size->Position : look.size->Position;
 }
 
+void PropertyDialog::set_look_controls(std::array<ColourSwatch*, 3> colours, std::array<TComboBox*, 3> styles,
+                                       TTrackBar* size, bool size_inverted) {
+  for (int i = 0; i < 3; ++i) {
+    look.colour[i] = colours[i];
+    look.style[i] = styles[i];
+  }
+  look.size = size;
+  look.size_inverted = size_inverted;
+}
+
+bool PropertyDialog::name_given(TEdit* e, const AnsiString& caption, const char* empty_text) const {
+  if (!e->Text().IsEmpty()) return true;
+  box(tr(198, empty_text), caption);
+  focus(e);
+  return false;
+}
+
+bool PropertyDialog::name_free(TEdit* e, const AnsiString& slot_name, const AnsiString& caption,
+                               const char* taken_text) const {
+  if (!name_taken(e->Text, slot_name)) return true;
+  box(tr(296, taken_text), caption);
+  focus(e);
+  return false;
+}
+
 void PropertyDialog::pick_colour(ColourSwatch* s, bool preset) {
   if (preset) ColorDialog1->Color = s->Colour();
   if (ColorDialog1->Execute()) s->SetColour(ColorDialog1->Color);

@@ -9,6 +9,8 @@
 // nothing after it closes. Whether it creates or edits is given by the
 // editor when it creates the dialog (DialogOpening), never read from the
 // world, so a paste or a document pass always runs in edit mode.
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "mechsim/dialogs/objects/dialog_widgets.h"
@@ -37,6 +39,26 @@ struct LookControls {
   TTrackBar* size = nullptr;                              // style4 (SUB_STRUCT::size)
   bool size_inverted = false;                             // stored as 20 - position
 };
+
+// The number formats of the dialogs: general format with at most 15
+// significant digits, and the short forms with 4 and 5.
+AnsiString real_text(double v);
+AnsiString real_text_digits(double v, int digits);
+
+// The four edits of a rectangular region, and the record's bounds they show.
+struct RegionEdits {
+  TEdit* top;
+  TEdit* bottom;
+  TEdit* left;
+  TEdit* right;
+};
+
+// A region entered with its sides crossed is taken the right way round.
+template <class R>
+void order_region(R& r) {
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.bottom > r.top) std::swap(r.bottom, r.top);
+}
 
 class PropertyDialog : public TForm, public ObjectDialog {
 public:
@@ -99,6 +121,20 @@ protected:
   // Parses the edit's text as a real number (the user's decimal separator);
   // on failure shows text + suffix, focuses the edit and returns false.
   bool parse(TEdit* e, double& out, const AnsiString& suffix, const AnsiString& caption) const;
+  // The record's region into its edits, and back (parsed top, bottom, left,
+  // right, stopping at the first refusal).
+  template <class R>
+  void show_region(const RegionEdits& e, const R& r) const {
+    e.top->Text = real_text(r.top);
+    e.bottom->Text = real_text(r.bottom);
+    e.left->Text = real_text(r.left);
+    e.right->Text = real_text(r.right);
+  }
+  template <class R>
+  bool parse_region(const RegionEdits& e, R& r, const AnsiString& suffix, const AnsiString& caption) const {
+    return parse(e.top, r.top, suffix, caption) && parse(e.bottom, r.bottom, suffix, caption) &&
+           parse(e.left, r.left, suffix, caption) && parse(e.right, r.right, suffix, caption);
+  }
 
   // Header (ids 218, 219) and one row per entry of `rows`, column 1 being the name
   // edit's text followed by the suffix.
@@ -108,6 +144,10 @@ protected:
   // The display-list entry named `name` into the controls, and back.
   void load_look(const AnsiString& name);
   void store_look(const AnsiString& name);
+  // Which controls show the entry's items (look): colours and styles 1 to 3
+  // (null for an item the kind does not show) and the size slider.
+  void set_look_controls(std::array<ColourSwatch*, 3> colours, std::array<TComboBox*, 3> styles,
+                         TTrackBar* size = nullptr, bool size_inverted = false);
   // Colour picking on a swatch: the colour dialog, preset to the swatch.
   void pick_colour(ColourSwatch* s, bool preset = true);
   // Hooks a swatch's mouse release to pick_colour.
@@ -117,6 +157,17 @@ protected:
   // uniqueness rule of the mode: an existing object may keep its name; a new
   // one may keep the name of its own entry, the last one.
   bool name_taken(const AnsiString& name, const AnsiString& slot_name) const;
+  // The name checks of OK on the name edit `e`: an empty name (text 198) and
+  // a name another object has (text 296). Each refusal shows its message,
+  // focuses the edit and returns false.
+  bool name_given(TEdit* e, const AnsiString& caption, const char* empty_text = "请输入对象名称。") const;
+  bool name_free(TEdit* e, const AnsiString& slot_name, const AnsiString& caption,
+                 const char* taken_text = NAME_TAKEN_TEXT) const;
+  bool name_accepted(TEdit* e, const AnsiString& slot_name, const AnsiString& caption,
+                     const char* taken_text = NAME_TAKEN_TEXT) const {
+    return name_given(e, caption) && name_free(e, slot_name, caption, taken_text);
+  }
+  static constexpr const char* NAME_TAKEN_TEXT = "您输入的对象名称与以有的对象名称重复，请重新输入。";
 
   // Frame activation steps 3 to 6 for a kind with a names array: name edit,
   // appearance, old name, and the emptied slot name while placing.
@@ -153,10 +204,5 @@ private:
   bool accepted_ = false;
   bool cancel_handled_ = false;
 };
-
-// The number formats of the dialogs: general format with at most 15
-// significant digits, and the short forms with 4 and 5.
-AnsiString real_text(double v);
-AnsiString real_text_digits(double v, int digits);
 
 }  // namespace mechsim

@@ -38,6 +38,27 @@ void triangle_centroid(double x1, double y1, double x2, double y2, double x3, do
   cy = my + (y3 - my) / 3;
 }
 
+// The slot's picture offsets for a picture of w x h pixels centred on the
+// object.
+void centre_picture(S_OBJ& o, int w, int h) {
+  o.pic_left = -(w / 2);
+  o.pic_top = -(h / 2);
+  o.pic_right = w - w / 2;
+  o.pic_bottom = h - h / 2;
+}
+
+// The slot's picture: a bw x bh block of the wood texture in `file`,
+// centred on the object.
+void take_wood_block(TBitmap& bitmap, TBitmap& texture, const AnsiString& file, WoodKind kind, int bw, int bh,
+                     S_OBJ& o) {
+  load_wood_texture(texture, file, kind, bw, bh);
+  bitmap.SetSize(bw, bh);
+  bitmap.Canvas->CopyMode = cmSrcCopy;
+  bitmap.Canvas->CopyRect(Rect(0, 0, bw, bh), texture.Canvas, Rect(0, 0, bw, bh));
+  centre_picture(o, bw, bh);
+  o.pic_mode = 1;
+}
+
 }  // namespace
 
 void TForm4::rebuild_slot_picture() {
@@ -104,15 +125,7 @@ void TForm4::rebuild_slot_picture() {
       const std::int32_t support_kind = w.s_obj_tab[s].sub_kind;
       if (support_kind == SK_PLATE) {
         const int bw = trunc_int(o.length / mpp * z), bh = trunc_int(o.height / mpp * z);
-        load_wood_texture(*preview_bitmap, w.exe_dir + "/res/muwen2.bmp", WoodKind::slider, bw, bh);
-        bitmap->SetSize(bw, bh);
-        bitmap->Canvas->CopyMode = cmSrcCopy;
-        bitmap->Canvas->CopyRect(Rect(0, 0, bw, bh), preview_bitmap->Canvas, Rect(0, 0, bw, bh));
-        o.pic_left = -(bw / 2);
-        o.pic_top = -(bh / 2);
-        o.pic_right = bw - bw / 2;
-        o.pic_bottom = bh - bh / 2;
-        o.pic_mode = 1;
+        take_wood_block(*bitmap, *preview_bitmap, w.exe_dir + "/res/muwen2.bmp", WoodKind::slider, bw, bh, o);
       } else if (support_kind == SK_SLOPE) {
         if (o.slope_side != 0 && o.slope_side != 1) return;
         const double a = (o.slope_side == 0 ? o.slope_angle_left : o.slope_angle_right) * (1.0 / 180.0) * DIALOG_PI;
@@ -137,24 +150,13 @@ void TForm4::rebuild_slot_picture() {
         bitmap->SetTransparent(true);
         bitmap->SetTransparentColor(clWhite);
         o.pic_mode = 1;
-        o.pic_left = -(W / 2);
-        o.pic_top = -(H / 2);
-        o.pic_right = W - W / 2;
-        o.pic_bottom = H - H / 2;
+        centre_picture(o, W, H);
       }
       return;
     }
     case SK_PLATE: {
       const int bw = trunc_int(o.length / mpp * z), bh = trunc_int(o.height / mpp * z);
-      load_wood_texture(*preview_bitmap, w.exe_dir + "/res/muwen1.bmp", WoodKind::plate, bw, bh);
-      bitmap->SetSize(bw, bh);
-      bitmap->Canvas->CopyMode = cmSrcCopy;
-      bitmap->Canvas->CopyRect(Rect(0, 0, bw, bh), preview_bitmap->Canvas, Rect(0, 0, bw, bh));
-      o.pic_left = -(bw / 2);
-      o.pic_top = -(bh / 2);
-      o.pic_right = bw - bw / 2;
-      o.pic_bottom = bh - bh / 2;
-      o.pic_mode = 1;
+      take_wood_block(*bitmap, *preview_bitmap, w.exe_dir + "/res/muwen1.bmp", WoodKind::plate, bw, bh, o);
       return;
     }
     case SK_SLOPE: {

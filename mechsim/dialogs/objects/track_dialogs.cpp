@@ -40,8 +40,7 @@ TForm19::TForm19(World& world, const DialogOpening& opening)
 
   Shape1 = look_swatch(LookPage, "轨道颜色：", "Shape1", 0);
   ComboBox1 = look_list(LookPage, "轨道样式：", "ComboBox1", {"无", "实线", "粗实线", "虚线"}, 0, 1);
-  look.colour[0] = Shape1;
-  look.style[0] = ComboBox1;
+  set_look_controls({Shape1}, {ComboBox1});
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -208,8 +207,7 @@ TForm21::TForm21(World& world, const DialogOpening& opening)
 
   Shape1 = look_swatch(LookPage, "轨道颜色：", "Shape1", 0);
   ComboBox1 = look_list(LookPage, "轨道样式：", "ComboBox1", {"无", "实线", "粗实线", "虚线"}, 0, 1);
-  look.colour[0] = Shape1;
-  look.style[0] = ComboBox1;
+  set_look_controls({Shape1}, {ComboBox1});
   finish_build("BitBtn1", "BitBtn2", "CheckBox1", "CheckBox2");
 }
 
@@ -275,16 +273,7 @@ bool TForm21::ok() {
     focus(Edit9);
     return false;
   }
-  if (Edit1->Text().IsEmpty()) {
-    box(tr(198, "请输入对象名称。"), caption);
-    focus(Edit1);
-    return false;
-  }
-  if (name_taken(Edit1->Text, slot_name())) {
-    box(tr(296, "您输入的对象名称与以有的对象名称重复，请重新输入。"), caption);
-    focus(Edit1);
-    return false;
-  }
+  if (!name_accepted(Edit1, slot_name(), caption)) return false;
   rec() = edit_rec;
   write_name_and_look(slot_name());
   make_bl();
