@@ -7,6 +7,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "mechsim/scripting/program_host.h"
+#include "mechsim/scripting/program_keywords.h"
 
 using namespace common;
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
   }
   if (cx.count <= n) cx.count = n + 1;
-  host.after_document_read();
+  mechsim::translate_program_keywords(cx);
   if (n == 0) host.run_frame_program();
   else host.run_click_program(0, true);
   return 0;
