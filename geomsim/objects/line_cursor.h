@@ -8,7 +8,7 @@
 namespace geomsim {
 
 class LineCursor {
- public:
+public:
   explicit LineCursor(const TStringList& list) : list_(&list) {}
 
   int position() const { return at_; }
@@ -25,7 +25,7 @@ class LineCursor {
   // Moves past n lines; n <= remaining().
   void skip(int n) { at_ += n; }
 
- private:
+private:
   const TStringList* list_;
   int at_ = 0;
 };

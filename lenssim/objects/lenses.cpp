@@ -30,6 +30,14 @@ void dash_dot_axis(TCanvas* c) {
 float wrap_up(float a) { return a > 360 ? a - 360 : a; }
 float wrap_down(float a) { return a < 0 ? a + 360 : a; }
 
+// An arc being made: its radius and first angle from the centre to m, the
+// sweep on from there.
+void arc_from_centre_to(FloatPoint centre, FloatPoint m, float sweep, float& radius, float& start, float& end) {
+  radius = float(PointDistance(centre, m));
+  start = LineAngleF(centre, m);
+  end = wrap_up(start + sweep);
+}
+
 // A real row; unchanged rows keep the value they showed cut to six characters.
 bool real_row(RowReader& r, const AnsiString& key, float& out, int bad_id, const char* bad_text) {
   if (r.unchanged(key)) return true;
@@ -103,10 +111,7 @@ void ArcElement::BeginCreate(int x, int y) { Centre = {float(x), float(y)}; }
 
 void ArcElement::DragCreate(int x, int y) {
   Draw(1);
-  const FloatPoint m{float(x), float(y)};
-  Radius = float(PointDistance(Centre, m));
-  StartAngle = LineAngleF(Centre, m);
-  EndAngle = wrap_up(StartAngle + Sweep);
+  arc_from_centre_to(Centre, {float(x), float(y)}, Sweep, Radius, StartAngle, EndAngle);
   RecomputeEnds();
   Draw(1);
 }
@@ -456,10 +461,7 @@ void Concave::BeginCreate(int x, int y) { Centre = {float(x), float(y)}; }
 
 void Concave::DragCreate(int x, int y) {
   Draw(1);
-  const FloatPoint m{float(x), float(y)};
-  Radius = float(PointDistance(Centre, m));
-  StartAngle = LineAngleF(Centre, m);
-  EndAngle = wrap_up(StartAngle + Sweep);
+  arc_from_centre_to(Centre, {float(x), float(y)}, Sweep, Radius, StartAngle, EndAngle);
   RecomputeCorners();
   Draw(1);
 }

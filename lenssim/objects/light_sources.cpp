@@ -150,6 +150,19 @@ void BeamSource::draw_arrows(int mode, bool further_shafts_plain) {
   draw_beam(*this, P0(), P1(), RayCount, RaySpacing, mode, further_shafts_plain);
 }
 
+DrawBaseRayDataStruct BeamSource::beam_ray(float theta, int k) const {
+  DrawBaseRayDataStruct r = RayTemplate;
+  r.Behind = beam_offset(RayTemplate.Behind, theta, k, RaySpacing);
+  r.Start = beam_offset(RayTemplate.Start, theta, k, RaySpacing);
+  return r;
+}
+
+void BeamSource::draw_end_handles() {
+  SetHandlePen();
+  DrawHandleSquare(P0());
+  DrawHandleSquare(P1());
+}
+
 int BeamSource::HitTest(int x, int y) { return beam_hit(*this, P0(), P1(), x, y); }
 bool BeamSource::HitTestRect(int x1, int y1, int x2, int y2) { return two_point_rect(P0(), P1(), x1, y1, x2, y2); }
 
@@ -187,20 +200,11 @@ LampHouse::LampHouse(TCanvas* canvas, World& w) : BeamSource(canvas, w) {
 
 void LampHouse::Draw(int mode) { draw_arrows(mode, false); }
 
-void LampHouse::DrawHandles() {
-  SetHandlePen();
-  DrawHandleSquare(P0());
-  DrawHandleSquare(P1());
-}
+void LampHouse::DrawHandles() { draw_end_handles(); }
 
 void LampHouse::EmitRays(RayList& out) {
   const float theta = LineAngleF(P0(), P1());
-  for (int k = 0; k < RayCount && k < MAX_BEAM_RAYS; ++k) {
-    DrawBaseRayDataStruct r = RayTemplate;
-    r.Behind = beam_offset(P0(), theta, k, RaySpacing);
-    r.Start = beam_offset(P1(), theta, k, RaySpacing);
-    AppendRay(out, CopyRay(r));
-  }
+  for (int k = 0; k < RayCount && k < MAX_BEAM_RAYS; ++k) { AppendRay(out, CopyRay(beam_ray(theta, k))); }
 }
 
 int LampHouse::ShowProperties() {
@@ -246,18 +250,13 @@ void ComplexlH::DrawHandles() {
   Canvas->Pen->Color = HighlightColor;
   plain_line(Canvas, P0(), P1());
   head(Canvas, nullptr, P1(), LineAngleF(P0(), P1()));
-  SetHandlePen();
-  DrawHandleSquare(P0());
-  DrawHandleSquare(P1());
+  draw_end_handles();
 }
 
 void ComplexlH::EmitRays(RayList& out) {
   const float theta = LineAngleF(P0(), P1());
   for (int k = 0; k < RayCount && k < MAX_BEAM_RAYS; ++k) {
-    DrawBaseRayDataStruct line = RayTemplate;
-    line.Behind = beam_offset(P0(), theta, k, RaySpacing);
-    line.Start = beam_offset(P1(), theta, k, RaySpacing);
-    line = CopyRay(line);
+    DrawBaseRayDataStruct line = CopyRay(beam_ray(theta, k));
     AppendRay(out, line);
     for (int i = 1; i < 7; ++i) {
       DrawBaseRayDataStruct c = line;

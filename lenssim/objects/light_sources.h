@@ -34,6 +34,9 @@ protected:
   // The beam's arrows, unless the draw is the one to skip;
   // `further_shafts_plain` as for the compound beam.
   void draw_arrows(int mode, bool further_shafts_plain);
+  // The template moved sideways to ray k of the beam in direction theta.
+  DrawBaseRayDataStruct beam_ray(float theta, int k) const;
+  void draw_end_handles();
 };
 
 class LampHouse : public BeamSource {

@@ -74,6 +74,14 @@ void line_via(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b) {
   }
 }
 
+bool closed_outline_meets_rect(const FloatPoint* p, int n, int x1, int y1, int x2, int y2) {
+  for (int i = 0; i < n; ++i)
+    if (PointInBox(p[i], x1, y1, x2, y2)) return true;
+  for (int i = 0; i < n; ++i)
+    if (SegmentCrossesRect(p[i], p[(i + 1) % n], x1, y1, x2, y2)) return true;
+  return false;
+}
+
 bool whole_move_offset(DrawObjectUnit& o, int mode, int x, int y, int& dx, int& dy) {
   if (mode == 2) return o.DragDelta(x, y, dx, dy);
   dx = x;

@@ -67,6 +67,10 @@ void plain_line(TCanvas* c, FloatPoint a, FloatPoint b);
 // The same line on the smoothed canvas g, or on the plain one without it.
 void line_via(TCanvas* c, TGDIPlusCanvas* g, FloatPoint a, FloatPoint b);
 
+// Whether the rectangle holds a corner of the closed outline p[0..n-1] or
+// crosses one of its sides.
+bool closed_outline_meets_rect(const FloatPoint* p, int n, int x1, int y1, int x2, int y2);
+
 // The offset of a whole-object move: a drag (mode 2) goes by the pointer's
 // step since the last call and gives false when there is none; an offset
 // move (mode 3) goes by (x, y).

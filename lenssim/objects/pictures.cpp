@@ -37,11 +37,7 @@ void BoxObject::Move(int mode, int x, int y) {
 }
 
 bool BoxObject::HitTestRect(int x1, int y1, int x2, int y2) {
-  for (const auto& c : Corners)
-    if (PointInBox(c, x1, y1, x2, y2)) return true;
-  for (int i = 0; i < 4; ++i)
-    if (SegmentCrossesRect(Corners[i], Corners[(i + 1) % 4], x1, y1, x2, y2)) return true;
-  return false;
+  return closed_outline_meets_rect(Corners.data(), 4, x1, y1, x2, y2);
 }
 
 int BoxObject::hit_box(int x, int y) {
@@ -688,11 +684,7 @@ int ImagingSystem::HitTest(int x, int y) {
 }
 
 bool ImagingSystem::HitTestRect(int x1, int y1, int x2, int y2) {
-  for (const auto& c : BenchPoints)
-    if (PointInBox(c, x1, y1, x2, y2)) return true;
-  for (int i = 0; i < 10; ++i)
-    if (SegmentCrossesRect(BenchPoints[i], BenchPoints[(i + 1) % 10], x1, y1, x2, y2)) return true;
-  return false;
+  return closed_outline_meets_rect(BenchPoints.data(), 10, x1, y1, x2, y2);
 }
 
 void ImagingSystem::Move(int mode, int x, int y) {

@@ -50,6 +50,23 @@ struct LineCursor {
   }
 };
 
+// Moves past the lines before the next "</next>" and that line itself,
+// which is the record's line. False at "</over>", and at the end of the
+// file with the error that the closing line is missing.
+bool next_record(LineCursor& c, std::size_t& record_line) {
+  while (c.i < c.lines.size()) {
+    const std::string_view line = c.lines[c.i];
+    if (line == "</over>") return false;
+    if (line == "</next>") {
+      record_line = c.i++;
+      return true;
+    }
+    ++c.i;
+  }
+  c.error = c.file + ": 缺少结束行 </over>";
+  return false;
+}
+
 bool positive(double v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
@@ -59,19 +76,8 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
   const auto lines = split_db_lines(bytes);
   count = 0;
   LineCursor c{lines, 1, file, {}};
-  while (true) {
-    if (c.i >= lines.size()) {
-      rep.error = file + ": 缺少结束行 </over>";
-      return rep;
-    }
-    const std::string_view line = lines[c.i];
-    if (line == "</over>") break;
-    if (line != "</next>") {
-      ++c.i;
-      continue;
-    }
-    const std::size_t record_line = c.i;
-    ++c.i;
+  std::size_t record_line = 0;
+  while (next_record(c, record_line)) {
     if (count >= MAX_YP) {
       rep.error = at_line(file, record_line) + ": 药品超过" + AnsiString(MAX_YP) + "种";
       return rep;
@@ -103,6 +109,10 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
       out[static_cast<std::size_t>(count++)] = std::move(y);
     }
   }
+  if (!c.error.IsEmpty()) {
+    rep.error = c.error;
+    return rep;
+  }
   rep.loaded = true;
   return rep;
 }
@@ -112,19 +122,8 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
   const auto lines = split_db_lines(bytes);
   count = 0;
   LineCursor c{lines, 1, file, {}};
-  while (true) {
-    if (c.i >= lines.size()) {
-      rep.error = file + ": 缺少结束行 </over>";
-      return rep;
-    }
-    const std::string_view line = lines[c.i];
-    if (line == "</over>") break;
-    if (line != "</next>") {
-      ++c.i;
-      continue;
-    }
-    const std::size_t record_line = c.i;
-    ++c.i;
+  std::size_t record_line = 0;
+  while (next_record(c, record_line)) {
     if (count >= MAX_FCS) {
       rep.error = at_line(file, record_line) + ": 方程式超过" + AnsiString(MAX_FCS) + "个";
       return rep;
@@ -173,6 +172,10 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
     } else {
       out[static_cast<std::size_t>(count++)] = std::move(e);
     }
+  }
+  if (!c.error.IsEmpty()) {
+    rep.error = c.error;
+    return rep;
   }
   rep.loaded = true;
   return rep;

@@ -83,8 +83,9 @@ struct FANGCHENGSHI {
   bool burning = false;          // condition exactly "点燃" with two reactants
 };
 
-// An annotation on the bench, and the caption of every apparatus.
-struct ZHU_SHI_S {
+// What an annotation and a button both are: a box on the bench and the
+// font its text is drawn in.
+struct TextBox {
   int32_t in_use = 0;
   int32_t x = 0, y = 0;
   int32_t width = 0, height = 0;
@@ -95,22 +96,16 @@ struct ZHU_SHI_S {
   int32_t font_size = 9;
   uint8_t style = 0;
   AnsiString font_name;
+};
+
+// An annotation on the bench, and the caption of every apparatus.
+struct ZHU_SHI_S : TextBox {
   std::vector<AnsiString> lines;
   int32_t layer = 0;
   int32_t multi_selected = 0;
 };
 
-struct BUTTON {
-  int32_t in_use = 0;
-  int32_t x = 0, y = 0;
-  int32_t width = 0, height = 0;
-  uint8_t charset = 1;
-  Colour colour = 0;
-  int32_t font_height = -12;
-  int8_t pitch = 0;
-  int32_t font_size = 9;
-  uint8_t style = 0;
-  AnsiString font_name;
+struct BUTTON : TextBox {
   AnsiString caption;
   int32_t button_width = 0, button_height = 0;
   int32_t button_style = 1;
