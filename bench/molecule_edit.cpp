@@ -109,6 +109,68 @@ void BM_OursGrowTenMoleculesBuildersOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_OursGrowTenMoleculesBuildersOnly)->Unit(benchmark::kMillisecond);
 
+// The same growth as a teacher does it with a class: each molecule built in a
+// document of its own, so each attachment centres only that one molecule
+// (the one-scene benchmark above centres every molecule in the scene after
+// every attachment, which grows with the square of the scene). The world is
+// made fresh for each molecule, inside the timed region: only molecule 0 and
+// the edit state are ever written in a one-molecule world, so clearing those
+// gives exactly World{} (checked before timing).
+int grow_one(World& w, int i, Armed& window, const Ports& p) {
+  static constexpr uint8_t CYCLE[3] = {1, 8, 4};
+  int attachments = 0;
+  PlaceMethane(w, 30.0f * i, 0);
+  for (int step = 0; w.Molecules[0].RowCount < MAX_ROWS; ++step) {
+    uint8_t mode = CYCLE[step % 3];
+    if (mode == 8 && w.Molecules[0].RowCount + 6 > MAX_ROWS) mode = 1;
+    if (!pick_hydrogen(w, 0)) break;
+    const int before = w.Molecules[0].RowCount;
+    w.ConnectMode = mode;
+    window.armed = true;
+    AttachGroup(w, p);
+    if (w.Molecules[0].RowCount == before) break;
+    ++attachments;
+  }
+  return attachments;
+}
+
+void make_fresh(World& w) {
+  w.Molecules[0] = Molecule{};
+  w.MoleculeCount = 0;
+  w.SelectedMolecule = -1;
+  w.SelectedAtom = -1;
+  w.ConnectMode = 0;
+  w.RedrawPending = 1;
+}
+
+void BM_OursGrowTenMoleculesOnePerScene(benchmark::State& state) {
+  auto w = std::make_unique<World>();
+  Armed window;
+  const Ports base = Ports::defaults();
+  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  {
+    // The reset is a fresh world for a one-molecule world.
+    const auto blank = std::make_unique<World>();
+    grow_one(*w, 0, window, p);
+    make_fresh(*w);
+    if (std::memcmp(w.get(), blank.get(), sizeof(World)) != 0) {
+      state.SkipWithError("make_fresh does not give a fresh world");
+      return;
+    }
+  }
+  int attachments = 0;
+  for (auto _ : state) {
+    attachments = 0;
+    for (int i = 0; i < MAX_MOLECULES; ++i) {
+      make_fresh(*w);
+      attachments += grow_one(*w, i, window, p);
+      benchmark::DoNotOptimize(w->Molecules[0].RowCount);
+    }
+  }
+  state.counters["attachments"] = attachments;
+}
+BENCHMARK(BM_OursGrowTenMoleculesOnePerScene)->Unit(benchmark::kMillisecond);
+
 // The heavy-atom skeletons of our ten molecules as Open Babel molecules.
 std::vector<OpenBabel::OBMol> skeletons() {
   auto w = std::make_unique<World>();

@@ -24,32 +24,41 @@ bool next_serial(Serial& s) {
 }
 
 namespace {
-// The text at positions 2..4 of a name (a C string of at most three) as a
-// number that orders as the texts do: bytes after the end count as 0.
-inline uint32_t serial_key(const char* name) {
-  const uint32_t a = static_cast<unsigned char>(name[2]);
-  const uint32_t b = a ? static_cast<unsigned char>(name[3]) : 0;
-  const uint32_t c = b ? static_cast<unsigned char>(name[4]) : 0;
-  return a << 16 | b << 8 | c;
+// The four bytes at positions 2..5 of a name as a number that orders as the
+// texts do (position 2 the most significant byte).
+inline uint32_t text_key(const char* name) {
+  const auto* u = reinterpret_cast<const unsigned char*>(name);
+  return uint32_t{u[2]} << 24 | uint32_t{u[3]} << 16 | uint32_t{u[4]} << 8 | uint32_t{u[5]};
 }
 }  // namespace
 
 Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
-  // The greatest key; the order of visits does not change the greatest.
+  // The serial of a name is its text at positions 2..4 read as a C string:
+  // cut at the first NUL. Cutting keeps the order of keys (a greater key never
+  // cuts to a smaller serial), so the greatest serial is the cut of the
+  // greatest raw key, and the walk needs no branch per slot. A name shorter
+  // than two characters has no serial and counts as 0.
   uint32_t best = 0;
   const int n = rows_in_use(scan_count);
   for (int r = 0; r < n; ++r) {
-    for (const BondSlot& slot : rows[r].Slots) {
-      const char* name = slot.NeighbourName;
-      // The text at positions 2..4; a name shorter than three has none.
-      if (name[0] == 0 || name[1] == 0) continue;
-      const uint32_t key = serial_key(name);
-      if (key > best) best = key;
+    const BondSlot* slots = rows[r].Slots;
+    uint32_t k[4];
+    for (int s = 0; s < 4; ++s) {
+      const auto* name = reinterpret_cast<const unsigned char*>(slots[s].NeighbourName);
+      // All ones when both first characters are present, else 0.
+      const uint32_t named = 0u - (static_cast<uint32_t>(name[0] != 0) & static_cast<uint32_t>(name[1] != 0));
+      k[s] = text_key(slots[s].NeighbourName) & named;
     }
+    const uint32_t a = k[0] > k[1] ? k[0] : k[1];
+    const uint32_t b = k[2] > k[3] ? k[2] : k[3];
+    const uint32_t m = a > b ? a : b;
+    best = m > best ? m : best;
   }
-  if (found) *found = best != 0;
-  const char text[3] = {static_cast<char>(best >> 16), static_cast<char>(best >> 8 & 0xff),
-                        static_cast<char>(best & 0xff)};
+  char text[3] = {static_cast<char>(best >> 24), static_cast<char>(best >> 16 & 0xff),
+                  static_cast<char>(best >> 8 & 0xff)};
+  if (text[0] == 0) text[1] = 0;
+  if (text[1] == 0) text[2] = 0;
+  if (found) *found = text[0] != 0 || text[1] != 0 || text[2] != 0;
   Serial s{'A', 'A', 'A'};
   for (int i = 0; i < 3 && text[i]; ++i) s[i] = text[i];
   return s;
@@ -84,10 +93,5 @@ bool form_names(const Serial& highest, char digit, int count, NameSet& out) {
 bool form_molecule_names(const Rows& rows, int scan_count, char digit, int count, NameSet& out) {
   return form_names(highest_serial(rows, scan_count), digit, count, out);
 }
-
-void copy_name(char* dst, const char* src) { std::memcpy(dst, src, NAME_COPY); }
-void clear_name(char* dst) { std::memset(dst, 0, NAME_COPY); }
-bool names_equal(const char* a, const char* b) { return std::strncmp(a, b, NAME_COPY) == 0; }
-bool name_empty(const char* a) { return a[0] == 0; }
 
 }  // namespace molecule
