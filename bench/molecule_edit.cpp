@@ -4,6 +4,11 @@
 //    with Open Babel adding hydrogens with coordinates and counting the formula
 //    on the same heavy-atom skeletons, loaded beforehand. Goal: ours at most
 //    1/20 of its time.
+//    Two forms of ours: all ten molecules in one scene (every attachment
+//    centres every molecule of the scene, so the work grows with the square
+//    of the scene) and each molecule in a scene of its own, as the library
+//    works on ten separate molecules. The program ends by printing the ratio
+//    of each to the library's time (least processor time per iteration).
 // 2. One dispatcher call plus the MarkDrawn calls of one scene rebuild on a
 //    full table (10 x 100 rows). Goal: under 1/8 of a 15.625 ms tick (1.95 ms).
 #include <benchmark/benchmark.h>
@@ -13,7 +18,10 @@
 #include <openbabel/mol.h>
 #include <openbabel/obfunctions.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -258,3 +266,44 @@ void BM_DispatchAndMarkFullTable(benchmark::State& state) {
 BENCHMARK(BM_DispatchAndMarkFullTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The usual console output, then each of ours as a share of the library's time.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+      const double seconds = r.cpu_accumulated_time / static_cast<double>(r.iterations);
+      const std::string name = r.run_name.function_name;
+      const auto it = best.find(name);
+      if (it == best.end() || seconds < it->second) best[name] = seconds;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto peer = best.find("BM_OpenBabelAddHydrogensAndFormula");
+    if (peer == best.end()) return;
+    for (const char* ours : {"BM_OursGrowTenMolecules", "BM_OursGrowTenMoleculesOnePerScene"}) {
+      const auto it = best.find(ours);
+      if (it == best.end()) continue;
+      std::printf("%s: %.1f us against Open Babel's %.1f us, ratio %.3f (goal 0.05)\n", ours, it->second * 1e6,
+                  peer->second * 1e6, it->second / peer->second);
+    }
+  }
+  std::map<std::string, double> best;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
