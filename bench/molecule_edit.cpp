@@ -4,6 +4,11 @@
 //    with Open Babel adding hydrogens with coordinates and counting the formula
 //    on the same heavy-atom skeletons, loaded beforehand. Goal: ours at most
 //    1/20 of its time.
+//    Two forms of ours: all ten molecules in one scene (every attachment
+//    centres every molecule of the scene, so the work grows with the square
+//    of the scene) and each molecule in a scene of its own, as the library
+//    works on ten separate molecules. The program ends by printing the ratio
+//    of each to the library's time (least processor time per iteration).
 // 2. One dispatcher call plus the MarkDrawn calls of one scene rebuild on a
 //    full table (10 x 100 rows). Goal: under 1/8 of a 15.625 ms tick (1.95 ms).
 #include <benchmark/benchmark.h>
@@ -13,7 +18,10 @@
 #include <openbabel/mol.h>
 #include <openbabel/obfunctions.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -109,6 +117,68 @@ void BM_OursGrowTenMoleculesBuildersOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_OursGrowTenMoleculesBuildersOnly)->Unit(benchmark::kMillisecond);
 
+// The same growth as a teacher does it with a class: each molecule built in a
+// document of its own, so each attachment centres only that one molecule
+// (the one-scene benchmark above centres every molecule in the scene after
+// every attachment, which grows with the square of the scene). The world is
+// made fresh for each molecule, inside the timed region: only molecule 0 and
+// the edit state are ever written in a one-molecule world, so clearing those
+// gives exactly World{} (checked before timing).
+int grow_one(World& w, int i, Armed& window, const Ports& p) {
+  static constexpr uint8_t CYCLE[3] = {1, 8, 4};
+  int attachments = 0;
+  PlaceMethane(w, 30.0f * i, 0);
+  for (int step = 0; w.Molecules[0].RowCount < MAX_ROWS; ++step) {
+    uint8_t mode = CYCLE[step % 3];
+    if (mode == 8 && w.Molecules[0].RowCount + 6 > MAX_ROWS) mode = 1;
+    if (!pick_hydrogen(w, 0)) break;
+    const int before = w.Molecules[0].RowCount;
+    w.ConnectMode = mode;
+    window.armed = true;
+    AttachGroup(w, p);
+    if (w.Molecules[0].RowCount == before) break;
+    ++attachments;
+  }
+  return attachments;
+}
+
+void make_fresh(World& w) {
+  w.Molecules[0] = Molecule{};
+  w.MoleculeCount = 0;
+  w.SelectedMolecule = -1;
+  w.SelectedAtom = -1;
+  w.ConnectMode = 0;
+  w.RedrawPending = 1;
+}
+
+void BM_OursGrowTenMoleculesOnePerScene(benchmark::State& state) {
+  auto w = std::make_unique<World>();
+  Armed window;
+  const Ports base = Ports::defaults();
+  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  {
+    // The reset is a fresh world for a one-molecule world.
+    const auto blank = std::make_unique<World>();
+    grow_one(*w, 0, window, p);
+    make_fresh(*w);
+    if (std::memcmp(w.get(), blank.get(), sizeof(World)) != 0) {
+      state.SkipWithError("make_fresh does not give a fresh world");
+      return;
+    }
+  }
+  int attachments = 0;
+  for (auto _ : state) {
+    attachments = 0;
+    for (int i = 0; i < MAX_MOLECULES; ++i) {
+      make_fresh(*w);
+      attachments += grow_one(*w, i, window, p);
+      benchmark::DoNotOptimize(w->Molecules[0].RowCount);
+    }
+  }
+  state.counters["attachments"] = attachments;
+}
+BENCHMARK(BM_OursGrowTenMoleculesOnePerScene)->Unit(benchmark::kMillisecond);
+
 // The heavy-atom skeletons of our ten molecules as Open Babel molecules.
 std::vector<OpenBabel::OBMol> skeletons() {
   auto w = std::make_unique<World>();
@@ -196,3 +266,44 @@ void BM_DispatchAndMarkFullTable(benchmark::State& state) {
 BENCHMARK(BM_DispatchAndMarkFullTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The usual console output, then each of ours as a share of the library's time.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+      const double seconds = r.cpu_accumulated_time / static_cast<double>(r.iterations);
+      const std::string name = r.run_name.function_name;
+      const auto it = best.find(name);
+      if (it == best.end() || seconds < it->second) best[name] = seconds;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto peer = best.find("BM_OpenBabelAddHydrogensAndFormula");
+    if (peer == best.end()) return;
+    for (const char* ours : {"BM_OursGrowTenMolecules", "BM_OursGrowTenMoleculesOnePerScene"}) {
+      const auto it = best.find(ours);
+      if (it == best.end()) continue;
+      std::printf("%s: %.1f us against Open Babel's %.1f us, ratio %.3f (goal 0.05)\n", ours, it->second * 1e6,
+                  peer->second * 1e6, it->second / peer->second);
+    }
+  }
+  std::map<std::string, double> best;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -12,6 +12,12 @@ constexpr float A120 = 2.0943952f;
 constexpr float A240 = 4.1887903f;
 constexpr float A125 = 2.1816616f;
 constexpr float TRIG = 0.86603f;
+const TurnAngle TURN_120 = turn_angle(A120);
+const TurnAngle TURN_240 = turn_angle(A240);
+const TurnAngle TURN_125 = turn_angle(A125);
+
+// v turned about the axis through the origin.
+Point3 turn(const TurnAxis& axis, Point3 v, const TurnAngle& t) { return turn_through_origin(axis, t, {0, 0, 0}, v); }
 const float CONE_OFFSET = static_cast<float>(10.7 * std::cos(deg(70.5)));
 const float CONE_RADIUS = static_cast<float>(10.7 * std::sin(deg(70.5)));
 constexpr float CONE_RADIUS_DOUBLE = 10.0901f;
@@ -356,15 +362,15 @@ bool vinyl(Ctx& c) {
       const int p = picked_slot(a);
       if (p < 0) return fail();
       const Point3 ad = dir(a.Slots[h]), b = dir(a.Slots[p]);
-      const Point3 n = axis_or_perpendicular(ad, b);
-      const Point3 r120 = rot_origin(n, ad, A120), r240 = rot_origin(n, ad, A240);
+      const TurnAxis n = turn_axis(axis_or_perpendicular(ad, b));
+      const Point3 r120 = turn(n, ad, TURN_120), r240 = turn(n, ad, TURN_240);
       static constexpr int T[4][3] = {{2, 3, 1}, {2, 3, 0}, {0, 3, 1}, {0, 2, 1}};  // kept, emptied, carbon
       replace_parent_h(c, T[h][0], r240);
       empty_slot(a.Slots[T[h][1]]);
       join(c, T[h][2], 2, 13.4f, r120);
       const Point3 g = dir(c.fresh.Slots[0]);
-      place_h(c, 2, rot_origin(n, g, A240), 1);
-      place_h(c, 1, rot_origin(n, g, A120), 3);
+      place_h(c, 2, turn(n, g, TURN_240), 1);
+      place_h(c, 1, turn(n, g, TURN_120), 3);
       empty_slot(c.fresh.Slots[3]);
       clear_both(c);
       return true;
@@ -378,8 +384,8 @@ bool vinyl(Ctx& c) {
       else v = s;
     }
     const Point3 U = dir(a.Slots[u]), V = dir(a.Slots[v]);
-    const Point3 n = axis_or_perpendicular(V, U);
-    const Point3 R = rot_origin(n, U, A125);
+    const TurnAxis n = turn_axis(axis_or_perpendicular(V, U));
+    const Point3 R = turn(n, U, TURN_125);
     // Emptied slot and carbon slot by the pair of heavy slots.
     int emptied, carbon;
     const int lo = u < v ? u : v, hi = u < v ? v : u;
@@ -405,8 +411,8 @@ bool vinyl(Ctx& c) {
     empty_slot(a.Slots[emptied]);
     join(c, carbon, 2, 13.4f, R);
     const Point3 g = dir(c.fresh.Slots[0]);
-    place_h(c, 2, rot_origin(n, g, A120), 1);
-    place_h(c, 1, rot_origin(n, g, A240), 3);
+    place_h(c, 2, turn(n, g, TURN_120), 1);
+    place_h(c, 1, turn(n, g, TURN_240), 3);
     unused_slot(c.fresh.Slots[3]);
     clear_both(c);
     return true;

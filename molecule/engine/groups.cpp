@@ -45,10 +45,21 @@ Point3 reference_direction(const Atom& a, int picked) {
   return r;
 }
 
-void place_substituent(const Substituent& s, BondSlot& slot, Point3 A, Point3 parent, Point3 axis, Point3 v,
-                       const NameSet& names) {
-  Point3 u = unit(sub(rot_through(axis, A, parent, s.angle), A));
-  if (s.twist != 0.0f) u = unit(rot_origin(v, u, s.twist));
+// The turns of a group's substituents, worked out once per group.
+struct SubstituentTurns {
+  TurnAngle angle, twist;
+};
+struct GroupTurns {
+  SubstituentTurns first, second;
+};
+GroupTurns turns_of(const Group& g) {
+  return {{turn_angle(g.first.angle), turn_angle(g.first.twist)}, {turn_angle(g.second.angle), turn_angle(g.second.twist)}};
+}
+
+void place_substituent(const Substituent& s, const SubstituentTurns& t, BondSlot& slot, Point3 A, Point3 parent,
+                       const TurnAxis& axis, const TurnAxis& v, const NameSet& names) {
+  Point3 u = unit(sub(turn_about_line(axis, t.angle, A, parent), A));
+  if (s.twist != 0.0f) u = unit(turn_through_origin(v, t.twist, {0, 0, 0}, u));
   slot.Kind = s.kind;
   copy_name(slot.NeighbourName, names.H[s.name - 1]);
   slot.NeighbourName[0] = s.letter;
@@ -58,7 +69,7 @@ void place_substituent(const Substituent& s, BondSlot& slot, Point3 A, Point3 pa
   copy_name(slot.BondName, names.B[s.name - 1]);
 }
 
-bool attach_small(const Group& g, Rows& rows, int32_t n, int32_t parent_row, uint8_t number, int32_t scan) {
+bool attach_small(const Group& g, const GroupTurns& turns, Rows& rows, int32_t n, int32_t parent_row, uint8_t number, int32_t scan) {
   GroupFrame f;
   if (!begin_group(rows, n, parent_row, number, scan, 1, 4, {0, 1, 2, 3}, f)) return false;
   Atom& parent = rows[parent_row];
@@ -77,10 +88,11 @@ bool attach_small(const Group& g, Rows& rows, int32_t n, int32_t parent_row, uin
   Atom& fresh = rows[n];
   fresh.SlotCount = 4;
   const Point3 A = pos(fresh), P = pos(parent), v = neg(d);
-  const Point3 axis = axis_or_perpendicular(reference_direction(parent, f.picked), v);
-  if (g.has_first) place_substituent(g.first, fresh.Slots[2], A, P, axis, v, f.names);
+  const TurnAxis axis = turn_axis(axis_or_perpendicular(reference_direction(parent, f.picked), v));
+  const TurnAxis twist_axis = turn_axis(v);
+  if (g.has_first) place_substituent(g.first, turns.first, fresh.Slots[2], A, P, axis, twist_axis, f.names);
   else clear_slot_names(fresh.Slots[2]);
-  place_substituent(g.second, fresh.Slots[1], A, P, axis, v, f.names);
+  place_substituent(g.second, turns.second, fresh.Slots[1], A, P, axis, twist_axis, f.names);
   clear_slot_names(fresh.Slots[3]);
   clear_picked(parent);
   clear_picked(fresh);
@@ -91,7 +103,8 @@ bool attach_small(const Group& g, Rows& rows, int32_t n, int32_t parent_row, uin
 
 bool AttachHydroxyl(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
   static const Group g{'O', KIND_O, 0.0f, false, {}, {'H', KIND_H, 3, 1.8675023f, 0.0f, 9.42f, 1}};
-  return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
+  static const GroupTurns turns = turns_of(g);
+  return attach_small(g, turns, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
 
 bool AttachAldehyde(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
@@ -101,7 +114,8 @@ bool AttachAldehyde(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t mol
                        true,
                        {'O', KIND_O, 1, -2.1380284f, 0.0f, 12.09f, 2},
                        {'H', KIND_H, 2, 2.0751965f, 0.27401668f, 11.09f, 1}};
-  return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
+  static const GroupTurns turns = turns_of(g);
+  return attach_small(g, turns, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
 
 bool AttachAmino(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
@@ -111,7 +125,8 @@ bool AttachAmino(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t molecu
                        true,
                        {'H', KIND_H, 1, 1.9285889f, 0.0f, 10.2f, 1},
                        {'H', KIND_H, 2, -1.9285889f, -1.1641346f, 10.2f, 1}};
-  return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
+  static const GroupTurns turns = turns_of(g);
+  return attach_small(g, turns, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
 
 bool AttachNitro(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {
@@ -121,7 +136,8 @@ bool AttachNitro(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t molecu
                        true,
                        {'O', KIND_O, 1, 2.0943952f, 0.0f, 13.2f, 2},
                        {'O', KIND_O, 2, -2.0856686f, -0.32637656f, 13.2f, 2}};
-  return attach_small(g, rows, newRow, selectedRow, moleculeNumber, rowCount);
+  static const GroupTurns turns = turns_of(g);
+  return attach_small(g, turns, rows, newRow, selectedRow, moleculeNumber, rowCount);
 }
 
 bool AttachSulfo(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t moleculeNumber, int32_t rowCount) {

@@ -32,9 +32,14 @@ void ring_mark_atom(char* name) {
 }
 void ring_mark_bond(char* name) { name[6] = '*'; }
 
-// Slot s of a ring row pointing from `centre` along the turn of `from` by `angle`.
-Point3 turned_dir(Point3 axis, Point3 centre, Point3 from, float angle) {
-  return unit(sub(rot_through(axis, centre, from, angle), centre));
+// The ring's three turns, worked out once.
+const TurnAngle TURN_120 = turn_angle(A120);
+const TurnAngle TURN_MINUS_120 = turn_angle(-A120);
+const TurnAngle TURN_240 = turn_angle(A240);
+
+// Slot s of a ring row pointing from `centre` along the turn of `from`.
+Point3 turned_dir(const TurnAxis& axis, Point3 centre, Point3 from, const TurnAngle& turn) {
+  return unit(sub(turn_about_line(axis, turn, centre, from), centre));
 }
 
 void set_neighbour(BondSlot& s, int32_t kind, int32_t order, const char* name, const char* bond, Point3 end, Point3 d) {
@@ -105,11 +110,11 @@ bool AttachPhenyl(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t molec
     set_dir(back, neg(d));
     clear_slot_names(r1.Slots[3]);
   }
-  const Point3 axis = axis_or_perpendicular(r, neg(d));
+  const TurnAxis axis = turn_axis(axis_or_perpendicular(r, neg(d)));
   {
-    const Point3 d2 = turned_dir(axis, C1, P, A120);
+    const Point3 d2 = turned_dir(axis, C1, P, TURN_120);
     set_neighbour(r1.Slots[2], KIND_C, 2, ring_name[2], ring_bond[1], along(C1, 14.0f, d2), d2);
-    const Point3 d6 = turned_dir(axis, C1, P, -A120);
+    const Point3 d6 = turned_dir(axis, C1, P, TURN_MINUS_120);
     set_neighbour(r1.Slots[1], KIND_C, 1, ring_name[6], ring_bond[6], along(C1, 14.0f, d6), d6);
   }
   for (int k = 2; k <= 6; ++k) {
@@ -120,11 +125,11 @@ bool AttachPhenyl(Rows& rows, int32_t newRow, int32_t selectedRow, uint8_t molec
     const Point3 Ck = end_pos(via);
     set_pos(a, Ck);
     set_neighbour(a.Slots[0], KIND_C, via.Order, prev.Name, via.BondName, pos(prev), neg(dir(via)));
-    const Point3 hd = turned_dir(axis, Ck, pos(prev), A120);
+    const Point3 hd = turned_dir(axis, Ck, pos(prev), TURN_120);
     const int h = 2 * k - 1;  // hydrogen name index: 3, 5, 7, 9, 11
     set_neighbour(a.Slots[2], KIND_H, 1, atom[h - 1], bond[h - 1], along(Ck, 10.7f, hd), hd);
     if (k < 6) {
-      const Point3 nd = turned_dir(axis, Ck, pos(prev), A240);
+      const Point3 nd = turned_dir(axis, Ck, pos(prev), TURN_240);
       set_neighbour(a.Slots[1], KIND_C, k % 2 == 0 ? 1 : 2, ring_name[k + 1], ring_bond[k], along(Ck, 14.0f, nd), nd);
     } else {
       // Back to ring atom 1; both copies of the closing bond agree.

@@ -1,6 +1,8 @@
 #include "molecule/engine/table_utils.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -19,12 +21,6 @@ inline __m128 load4(const float* p) { return _mm_loadu_ps(p); }
 inline void store4(float* p, __m128 v) { _mm_storeu_ps(p, v); }
 const __m128 XYZ_MASK = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
 
-// p - c on x, y, z; the fourth field kept as it was.
-inline void shift3(float* p, __m128 c) {
-  const __m128 v = load4(p);
-  const __m128 moved = _mm_sub_ps(v, c);
-  store4(p, _mm_or_ps(_mm_and_ps(XYZ_MASK, moved), _mm_andnot_ps(XYZ_MASK, v)));
-}
 #endif
 
 bool at(float ax, float ay, float az, float x, float y, float z) {
@@ -122,38 +118,66 @@ Box slot_end_box(const World& w, bool z_min) {
 }
 
 // Shifts every entry of every row in use by -c and marks it moved; with
-// `clear_picks` also clears the slots' Picked marks on the way.
-void shift_all(World& w, float cx, float cy, float cz, bool clear_picks) {
+// `CLEAR_PICKS` also clears the slots' Picked marks on the way. One pass over
+// the rows with no branch per entry: a row's own mark rides in the store of
+// its position (the bytes after Z are Drawn, Moved and padding), and a
+// slot's three marks and padding are read and written as one word.
+#if defined(__SSE2__)
+static_assert(offsetof(Atom, Drawn) == offsetof(Atom, Z) + 4 && offsetof(Atom, Moved) == offsetof(Atom, Drawn) + 1);
+static_assert(offsetof(BondSlot, Order) == offsetof(BondSlot, NeighbourZ) + 4);
+static_assert(offsetof(BondSlot, Drawn) == offsetof(BondSlot, Picked) + 1 &&
+              offsetof(BondSlot, Moved) == offsetof(BondSlot, Picked) + 2 && sizeof(BondSlot) >= offsetof(BondSlot, Picked) + 4);
+#endif
+
+template <bool CLEAR_PICKS>
+void shift_all(World& w, float cx, float cy, float cz) {
   const int mc = molecules_in_use(w);
 #if defined(__SSE2__)
   const __m128 c = _mm_setr_ps(cx, cy, cz, 0.0f);
-#endif
+  // After a row's Z: Drawn, Moved (set to 1), padding; Moved is the byte after Drawn.
+  const __m128 row_keep = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, static_cast<int>(0xFFFF00FFu)));
+  const __m128 row_moved = _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, 0x100));
+  // After a slot's Z its Order, kept whole.
+  const __m128 keep = _mm_andnot_ps(XYZ_MASK, _mm_castsi128_ps(_mm_set1_epi32(-1)));
+  // Slot marks as one little-endian word: Picked, Drawn, Moved, padding.
+  constexpr uint32_t SLOT_MOVED = 0x10000, SLOT_KEEP = CLEAR_PICKS ? 0xFF00FF00u : 0xFF00FFFFu;
   for (int i = 0; i < mc; ++i) {
     Molecule& m = w.Molecules[i];
     const int n = rows_in_use(m.RowCount);
     for (int r = 0; r < n; ++r) {
       Atom& a = m.Rows[r];
-#if defined(__SSE2__)
-      shift3(&a.X, c);
-#else
-      a.X -= cx;
-      a.Y -= cy;
-      a.Z -= cz;
-#endif
-      a.Moved = 1;
+      const __m128 v = load4(&a.X);
+      store4(&a.X, _mm_or_ps(_mm_or_ps(_mm_and_ps(XYZ_MASK, _mm_sub_ps(v, c)), _mm_and_ps(row_keep, v)), row_moved));
       for (BondSlot& s : a.Slots) {
-#if defined(__SSE2__)
-        shift3(&s.NeighbourX, c);
-#else
-        s.NeighbourX -= cx;
-        s.NeighbourY -= cy;
-        s.NeighbourZ -= cz;
-#endif
-        s.Moved = 1;
-        if (clear_picks) s.Picked = 0;
+        const __m128 e = load4(&s.NeighbourX);
+        store4(&s.NeighbourX, _mm_or_ps(_mm_and_ps(XYZ_MASK, _mm_sub_ps(e, c)), _mm_and_ps(keep, e)));
+        uint32_t marks;
+        std::memcpy(&marks, &s.Picked, 4);
+        marks = (marks & SLOT_KEEP) | SLOT_MOVED;
+        std::memcpy(&s.Picked, &marks, 4);
       }
     }
   }
+#else
+  for (int i = 0; i < mc; ++i) {
+    Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      Atom& a = m.Rows[r];
+      a.X -= cx;
+      a.Y -= cy;
+      a.Z -= cz;
+      a.Moved = 1;
+      for (BondSlot& s : a.Slots) {
+        s.NeighbourX -= cx;
+        s.NeighbourY -= cy;
+        s.NeighbourZ -= cz;
+        s.Moved = 1;
+        if (CLEAR_PICKS) s.Picked = 0;
+      }
+    }
+  }
+#endif
 }
 
 void clear_picks(World& w) {
@@ -175,7 +199,9 @@ void centre(World& w, int projection_style, bool clear) {
     if (!std::isfinite(b.lo[k])) b.lo[k] = 0;
     if (!std::isfinite(b.hi[k])) b.hi[k] = 0;
   }
-  shift_all(w, (b.lo[0] + b.hi[0]) * 0.5f, (b.lo[1] + b.hi[1]) * 0.5f, (b.lo[2] + b.hi[2]) * 0.5f, clear);
+  const float cx = (b.lo[0] + b.hi[0]) * 0.5f, cy = (b.lo[1] + b.hi[1]) * 0.5f, cz = (b.lo[2] + b.hi[2]) * 0.5f;
+  if (clear) shift_all<true>(w, cx, cy, cz);
+  else shift_all<false>(w, cx, cy, cz);
 }
 
 }  // namespace

@@ -4,27 +4,15 @@
 
 namespace molecule {
 
-namespace {
-
-constexpr float S_LIMIT = 0.00001f;
-
-// The frame of a direction: a turn about x bringing d into the x-z plane, then
-// a turn about y bringing it onto +z. `x_turn` is false when d lies along x.
-struct Frame {
-  float cy = 0, cz = 1, sa = 0, ca = 1;
-  bool x_turn = true;
-  bool valid = true;  // false for a zero direction
-};
-
-Frame make_frame(float dx, float dy, float dz) {
-  Frame f;
+TurnAxis turn_axis(float dx, float dy, float dz) {
+  TurnAxis f;
   const float s = static_cast<float>(std::sqrt(static_cast<double>(dy * dy + dz * dz)));
   const float l = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz)));
   if (!(l > 0.0f)) {
     f.valid = false;
     return f;
   }
-  f.x_turn = s > S_LIMIT;
+  f.x_turn = s > TurnAxis::S_LIMIT;
   if (f.x_turn) {
     f.cy = dy / s;
     f.cz = dz / s;
@@ -34,55 +22,18 @@ Frame make_frame(float dx, float dy, float dz) {
   return f;
 }
 
-void into_frame(const Frame& f, float& x, float& y, float& z) {
-  float y1 = y, z1 = z;
-  if (f.x_turn) {
-    y1 = y * f.cz - z * f.cy;
-    z1 = y * f.cy + z * f.cz;
-  }
-  const float x2 = x * f.ca + z1 * f.sa;
-  const float z2 = z1 * f.ca - x * f.sa;
-  x = x2;
-  y = y1;
-  z = z2;
+TurnAngle turn_angle(float angle) {
+  return {std::cos(static_cast<double>(angle)), std::sin(static_cast<double>(angle))};
 }
 
-void out_of_frame(const Frame& f, float& x, float& y, float& z) {
-  const float x1 = x * f.ca - z * f.sa;
-  const float z1 = z * f.ca + x * f.sa;
-  float y2 = y, z2 = z1;
-  if (f.x_turn) {
-    y2 = y * f.cz + z1 * f.cy;
-    z2 = z1 * f.cz - y * f.cy;
-  }
-  x = x1;
-  y = y2;
-  z = z2;
-}
+namespace {
 
 void rotate(float dx, float dy, float dz, float px, float py, float pz, float qx, float qy, float qz, float angle,
             bool through_origin, Point3& out) {
-  const Frame f = make_frame(dx, dy, dz);
-  if (!f.valid) {  // no axis: the point stays where it is
-    out = {qx, qy, qz};
-    return;
-  }
-  float x = qx - px, y = qy - py, z = qz - pz;
-  if (through_origin) {
-    x = qx + px - px;
-    y = qy + py - py;
-    z = qz + pz - pz;
-  }
-  into_frame(f, x, y, z);
-  const double c = std::cos(static_cast<double>(angle));
-  const double s = std::sin(static_cast<double>(angle));
-  const float xr = static_cast<float>(x * c - y * s);
-  const float yr = static_cast<float>(x * s + y * c);
-  x = xr;
-  y = yr;
-  out_of_frame(f, x, y, z);
-  if (through_origin) out = {x + px - px, y + py - py, z + pz - pz};
-  else out = {x + px, y + py, z + pz};
+  const TurnAxis f = turn_axis(dx, dy, dz);
+  const TurnAngle t = turn_angle(angle);
+  out = through_origin ? turn_through_origin(f, t, {px, py, pz}, {qx, qy, qz})
+                       : turn_about_line(f, t, {px, py, pz}, {qx, qy, qz});
 }
 
 float length(float x, float y, float z) {
@@ -119,14 +70,14 @@ Point3 any_perpendicular(float x, float y, float z) {
 void PointsAroundAxis(float dx, float dy, float dz, float cx, float cy, float cz, float r, Point3 out[3]) {
   // An axis along x leaves out the x turn, as the rotation family does; a zero
   // axis counts as the z axis.
-  Frame f = make_frame(dx, dy, dz);
-  if (!f.valid) f = Frame{};
+  TurnAxis f = turn_axis(dx, dy, dz);
+  if (!f.valid) f = TurnAxis{};
   const double a1 = 2.0 * M_PI / 3.0, a2 = 4.0 * M_PI / 3.0;
   float p[3][3] = {{r, 0.0f, 0.0f},
                    {static_cast<float>(r * std::cos(a1)), static_cast<float>(r * std::sin(a1)), 0.0f},
                    {static_cast<float>(r * std::cos(a2)), static_cast<float>(r * std::sin(a2)), 0.0f}};
   for (int i = 0; i < 3; ++i) {
-    out_of_frame(f, p[i][0], p[i][1], p[i][2]);
+    f.from_frame(p[i][0], p[i][1], p[i][2]);
     out[i] = {p[i][0] + cx, p[i][1] + cy, p[i][2] + cz};
   }
 }

@@ -1,6 +1,9 @@
 #include "molecule/model/naming.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace molecule {
 
@@ -24,32 +27,71 @@ bool next_serial(Serial& s) {
 }
 
 namespace {
-// The text at positions 2..4 of a name (a C string of at most three) as a
-// number that orders as the texts do: bytes after the end count as 0.
-inline uint32_t serial_key(const char* name) {
-  const uint32_t a = static_cast<unsigned char>(name[2]);
-  const uint32_t b = a ? static_cast<unsigned char>(name[3]) : 0;
-  const uint32_t c = b ? static_cast<unsigned char>(name[4]) : 0;
-  return a << 16 | b << 8 | c;
+// The four bytes at positions 2..5 of a name as a number that orders as the
+// texts do (position 2 the most significant byte).
+inline uint32_t text_key(const char* name) {
+  const auto* u = reinterpret_cast<const unsigned char*>(name);
+  return uint32_t{u[2]} << 24 | uint32_t{u[3]} << 16 | uint32_t{u[4]} << 8 | uint32_t{u[5]};
 }
 }  // namespace
 
 Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
-  // The greatest key; the order of visits does not change the greatest.
-  uint32_t best = 0;
+  // The serial of a name is its text at positions 2..4 read as a C string:
+  // cut at the first NUL. Cutting keeps the order of keys (a greater key never
+  // cuts to a smaller serial), so the greatest serial is the cut of the
+  // greatest raw key, and the walk needs no branch per slot. A name shorter
+  // than two characters has no serial and counts as 0.
   const int n = rows_in_use(scan_count);
+#if defined(__SSE2__)
+  // Four slots a lane each. A lane holds bytes 0..3 of a name (element,
+  // molecule digit, serial 1 and 2) and bytes 4..7 (serial 3 on); the key
+  // serial1 << 16 | serial2 << 8 | serial3 is positive as a signed number.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i head = _mm_set1_epi32(0x0000FFFF), first = _mm_set1_epi32(0x00FF0000),
+                second = _mm_set1_epi32(0x0000FF00), third = _mm_set1_epi32(0x000000FF);
+  __m128i most = zero;
   for (int r = 0; r < n; ++r) {
-    for (const BondSlot& slot : rows[r].Slots) {
-      const char* name = slot.NeighbourName;
-      // The text at positions 2..4; a name shorter than three has none.
-      if (name[0] == 0 || name[1] == 0) continue;
-      const uint32_t key = serial_key(name);
-      if (key > best) best = key;
-    }
+    const BondSlot* slots = rows[r].Slots;
+    const __m128i q0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(slots[0].NeighbourName));
+    const __m128i q1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(slots[1].NeighbourName));
+    const __m128i q2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(slots[2].NeighbourName));
+    const __m128i q3 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(slots[3].NeighbourName));
+    const __m128i a = _mm_unpacklo_epi32(q0, q1), b = _mm_unpacklo_epi32(q2, q3);
+    const __m128i lo = _mm_unpacklo_epi64(a, b), hi = _mm_unpackhi_epi64(a, b);
+    // All ones where both first characters are present.
+    const __m128i named = _mm_cmpeq_epi32(_mm_and_si128(_mm_cmpeq_epi8(lo, zero), head), zero);
+    __m128i key = _mm_or_si128(_mm_or_si128(_mm_and_si128(lo, first), _mm_and_si128(_mm_srli_epi32(lo, 16), second)),
+                               _mm_and_si128(hi, third));
+    key = _mm_and_si128(key, named);
+    const __m128i above = _mm_cmpgt_epi32(key, most);
+    most = _mm_or_si128(_mm_and_si128(above, key), _mm_andnot_si128(above, most));
   }
-  if (found) *found = best != 0;
-  const char text[3] = {static_cast<char>(best >> 16), static_cast<char>(best >> 8 & 0xff),
-                        static_cast<char>(best & 0xff)};
+  uint32_t lanes[4];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), most);
+  uint32_t best = 0;
+  for (uint32_t v : lanes) best = v > best ? v : best;
+  best <<= 8;  // as the byte-wise key below: serial 1 in the top byte
+#else
+  uint32_t best = 0;
+  for (int r = 0; r < n; ++r) {
+    const BondSlot* slots = rows[r].Slots;
+    uint32_t k[4];
+    for (int s = 0; s < 4; ++s) {
+      const char* name = slots[s].NeighbourName;
+      const bool named = (name[0] != 0) & (name[1] != 0);
+      k[s] = named ? text_key(name) : 0;
+    }
+    const uint32_t a = k[0] > k[1] ? k[0] : k[1];
+    const uint32_t b = k[2] > k[3] ? k[2] : k[3];
+    const uint32_t m = a > b ? a : b;
+    best = m > best ? m : best;
+  }
+#endif
+  char text[3] = {static_cast<char>(best >> 24), static_cast<char>(best >> 16 & 0xff),
+                  static_cast<char>(best >> 8 & 0xff)};
+  if (text[0] == 0) text[1] = 0;
+  if (text[1] == 0) text[2] = 0;
+  if (found) *found = text[0] != 0 || text[1] != 0 || text[2] != 0;
   Serial s{'A', 'A', 'A'};
   for (int i = 0; i < 3 && text[i]; ++i) s[i] = text[i];
   return s;
@@ -84,10 +126,5 @@ bool form_names(const Serial& highest, char digit, int count, NameSet& out) {
 bool form_molecule_names(const Rows& rows, int scan_count, char digit, int count, NameSet& out) {
   return form_names(highest_serial(rows, scan_count), digit, count, out);
 }
-
-void copy_name(char* dst, const char* src) { std::memcpy(dst, src, NAME_COPY); }
-void clear_name(char* dst) { std::memset(dst, 0, NAME_COPY); }
-bool names_equal(const char* a, const char* b) { return std::strncmp(a, b, NAME_COPY) == 0; }
-bool name_empty(const char* a) { return a[0] == 0; }
 
 }  // namespace molecule

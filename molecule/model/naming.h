@@ -7,6 +7,7 @@
 // Ring carbons carry '*' at position 5, ring bonds '*' at position 6.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "molecule/model/world.h"
 
@@ -39,9 +40,9 @@ bool form_names(const Serial& highest, char digit, int count, NameSet& out);
 bool form_molecule_names(const Rows& rows, int scan_count, char digit, int count, NameSet& out);
 
 // Name fields: copies move the first NAME_COPY bytes, comparisons stop there.
-void copy_name(char* dst, const char* src);
-void clear_name(char* dst);
-bool names_equal(const char* a, const char* b);
-bool name_empty(const char* a);
+inline void copy_name(char* dst, const char* src) { std::memcpy(dst, src, NAME_COPY); }
+inline void clear_name(char* dst) { std::memset(dst, 0, NAME_COPY); }
+inline bool names_equal(const char* a, const char* b) { return std::strncmp(a, b, NAME_COPY) == 0; }
+inline bool name_empty(const char* a) { return a[0] == 0; }
 
 }  // namespace molecule

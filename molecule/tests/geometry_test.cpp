@@ -1,3 +1,5 @@
+#include <random>
+
 #include "molecule/tests/molecule_fixture.h"
 
 namespace molecule::test {
@@ -9,6 +11,66 @@ void expect_point(Point3 p, float x, float y, float z, float tol = 1e-5f) {
   EXPECT_NEAR(p.x, x, tol);
   EXPECT_NEAR(p.y, y, tol);
   EXPECT_NEAR(p.z, z, tol);
+}
+
+// The rotation as the routines first did it, one call per point: frame,
+// cosine and sine worked out afresh each time.
+Point3 plain_rotate(Point3 d, Point3 p, Point3 q, float angle, bool through_origin) {
+  const float s = static_cast<float>(std::sqrt(static_cast<double>(d.y * d.y + d.z * d.z)));
+  const float l = static_cast<float>(std::sqrt(static_cast<double>(d.x * d.x + d.y * d.y + d.z * d.z)));
+  if (!(l > 0.0f)) return q;
+  const bool x_turn = s > 0.00001f;
+  const float cy = x_turn ? d.y / s : 0.0f, cz = x_turn ? d.z / s : 1.0f, sa = -d.x / l, ca = s / l;
+  float x = q.x - p.x, y = q.y - p.y, z = q.z - p.z;
+  if (through_origin) {
+    x = q.x + p.x - p.x;
+    y = q.y + p.y - p.y;
+    z = q.z + p.z - p.z;
+  }
+  float y1 = y, z1 = z;
+  if (x_turn) {
+    y1 = y * cz - z * cy;
+    z1 = y * cy + z * cz;
+  }
+  float x2 = x * ca + z1 * sa, z2 = z1 * ca - x * sa;
+  const double c = std::cos(static_cast<double>(angle)), sn = std::sin(static_cast<double>(angle));
+  const float xr = static_cast<float>(x2 * c - y1 * sn), yr = static_cast<float>(x2 * sn + y1 * c);
+  const float x3 = xr * ca - z2 * sa, z3 = z2 * ca + xr * sa;
+  float y4 = yr, z4 = z3;
+  if (x_turn) {
+    y4 = yr * cz + z3 * cy;
+    z4 = z3 * cz - yr * cy;
+  }
+  if (through_origin) return {x3 + p.x - p.x, y4 + p.y - p.y, z4 + p.z - p.z};
+  return {x3 + p.x, y4 + p.y, z4 + p.z};
+}
+
+bool same_bits(Point3 a, Point3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(Rotation, TurnsWorkedOutOnceMatchTheRoutinesToTheBit) {
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<float> v(-20.0f, 20.0f);
+  const float angles[] = {2.0943952f, -2.0943952f, 4.1887903f, 2.1816616f, 1.8675023f, -1.9111356f, 0.0f, HALF_PI};
+  for (int round = 0; round < 400; ++round) {
+    // Ordinary axes, axes along x, zero axes and -0 coordinates.
+    Point3 d{v(rng), v(rng), v(rng)};
+    if (round % 7 == 1) d = {v(rng), 0.0f, -0.0f};
+    if (round % 13 == 2) d = {0, 0, 0};
+    const TurnAxis axis = turn_axis(d);
+    for (float angle : angles) {
+      const TurnAngle t = turn_angle(angle);
+      for (int k = 0; k < 3; ++k) {
+        const Point3 p{v(rng), v(rng), k == 0 ? -0.0f : v(rng)}, q{k == 1 ? -0.0f : v(rng), v(rng), v(rng)};
+        Point3 r;
+        RotateAboutAxis(d.x, d.y, d.z, p.x, p.y, p.z, q.x, q.y, q.z, angle, r);
+        ASSERT_TRUE(same_bits(r, plain_rotate(d, p, q, angle, false))) << round;
+        ASSERT_TRUE(same_bits(turn_about_line(axis, t, p, q), r)) << round;
+        RotateAboutOriginAxis(d.x, d.y, d.z, p.x, p.y, p.z, q.x, q.y, q.z, angle, r);
+        ASSERT_TRUE(same_bits(r, plain_rotate(d, p, q, angle, true))) << round;
+        ASSERT_TRUE(same_bits(turn_through_origin(axis, t, p, q), r)) << round;
+      }
+    }
+  }
 }
 
 TEST(Rotation, RightHandedForEveryMember) {
