@@ -23,30 +23,35 @@ bool any_of_four(const double* p) {
 }
 
 // Largest magnitude of row r and the last column holding it. Outside the
-// row's span every entry is zero; so is every run of four passed over (an
-// all-zero row reads 0 whatever its column).
+// row's span every entry is zero (an all-zero row reads 0 whatever its
+// column). A NaN is never the largest.
 void scan_row(SolverArrays& s, int r) {
   const double* row = s.row(r);
-  double best = 0;
-  int arg = 0;
   const int lo = s.row_lo[r], hi = s.row_hi[r];
+  const __m128d sign = _mm_set1_pd(-0.0);
+  // max(x, m) keeps m when x is a NaN.
+  __m128d m0 = _mm_setzero_pd(), m1 = m0;
   int c = lo;
   for (; c + 3 <= hi; c += 4) {
-    if (!any_of_four(row + c)) continue;
-    for (int k = c; k < c + 4; ++k) {
-      const double v = std::fabs(row[k]);
-      if (v >= best) {
-        best = v;
-        arg = k;
-      }
-    }
+    m0 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(row + c)), m0);
+    m1 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(row + c + 2)), m1);
   }
+  m0 = _mm_max_pd(m0, m1);
+  double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
   for (; c <= hi; ++c) {
     const double v = std::fabs(row[c]);
-    if (v >= best) {
-      best = v;
-      arg = c;
+    if (v > best) best = v;
+  }
+  int arg = 0;
+  if (best > 0) {
+    const __m128d b = _mm_set1_pd(best);
+    for (c = hi; c - 3 >= lo; c -= 4) {
+      const __m128d e = _mm_or_pd(_mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_loadu_pd(row + c - 3)), b),
+                                  _mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_loadu_pd(row + c - 1)), b));
+      if (_mm_movemask_pd(e) != 0) break;
     }
+    while (std::fabs(row[c]) != best) --c;
+    arg = c;
   }
   s.row_max[r] = best;
   s.row_arg[r] = arg;
@@ -68,7 +73,15 @@ int pivot_row(const SolverArrays& s, int n) {
   double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
   for (; r <= n; ++r) best = std::max(best, mx[r]);
   if (!(best > 0)) return 0;
-  for (r = n; mx[r] != best; --r) {}
+  // The last row holding it, eight rows at a time from the end.
+  const __m128d b = _mm_set1_pd(best);
+  for (r = n; r >= 8; r -= 8) {
+    const double* q = mx + r - 7;
+    const __m128d e = _mm_or_pd(_mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(q), b), _mm_cmpeq_pd(_mm_loadu_pd(q + 2), b)),
+                                _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(q + 4), b), _mm_cmpeq_pd(_mm_loadu_pd(q + 6), b)));
+    if (_mm_movemask_pd(e) != 0) break;
+  }
+  for (; mx[r] != best; --r) {}
   return r;
 }
 
