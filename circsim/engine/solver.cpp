@@ -130,13 +130,16 @@ void gauss_jordan(SolverArrays& s) {
   std::fill_n(s.nz_mark.begin(), m + 1, 0);
   std::uint64_t* const col_rows = s.col_rows.data();
   for (int c = 0; c <= m; ++c) std::fill_n(col_rows + c * W, words, 0);
+  const std::uint64_t every_group = m / G >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << (m / G)) - 1;
   for (int r = 1; r <= n; ++r) {
     // The groups of the row's non-zero entries, and the row in the lists of
     // its columns.
     const double* row = s.row(r);
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
     std::uint64_t groups = 0;
-    for (int g = 0; g * G <= m; ++g) {
+    for (std::uint64_t left = s.groups_assembled ? s.row_groups[r] & every_group : every_group; left != 0;
+         left &= left - 1) {
+      const int g = std::countr_zero(left);
       const GroupSpan span = group_span(g, m);
       if (span.whole && all_zero_8(row + span.lo)) continue;
       for (int k = span.lo; k <= span.hi; ++k)
@@ -148,6 +151,7 @@ void gauss_jordan(SolverArrays& s) {
     s.row_groups[r] = groups;
     scan_row(s, r, m);
   }
+  s.groups_assembled = false;
 
   int pivots = 0;
   for (;;) {

@@ -59,6 +59,10 @@ struct SolverArrays {
   static constexpr int COL_GROUP = 8;
   static_assert(EQ_DIM <= 64 * COL_GROUP);
   std::array<std::uint64_t, EQ_DIM> row_groups{};
+  // Set by build_equations: row_groups hold every entry it wrote, so the
+  // elimination need not search the rows for them. The elimination clears
+  // it; a system written into eq_matrix otherwise is searched in full.
+  bool groups_assembled = false;
   std::array<std::int32_t, EQ_DIM> nz_cols{};
   std::array<double, EQ_DIM> nz_vals{};
   std::array<std::int32_t, EQ_DIM> nz_mark{};  // pivot step that last touched a column
