@@ -254,6 +254,7 @@ int ground_floating_branches(World& w, SolverArrays& s) {
 // ---- equations ----------------------------------------------------------------------
 
 int build_equations(World& w, SolverArrays& s) {
+  s.groups_assembled = false;
   s.eq_count = 0;
   s.eq_cols = 0;
   const int wires = wire_count(w);
@@ -305,6 +306,13 @@ int build_equations(World& w, SolverArrays& s) {
     }
   }
   for (int r = 0; r <= n; ++r) std::fill_n(s.row(r), n + 1, 0.0);
+  std::fill_n(s.row_groups.begin(), n + 1, 0);
+  // Every entry written is noted in its row's groups, so the elimination
+  // reads only those.
+  const auto at = [&s](int row, int col) -> double& {
+    s.row_groups[static_cast<std::size_t>(row)] |= std::uint64_t{1} << (col / SolverArrays::COL_GROUP);
+    return s.a(row, col);
+  };
   std::fill_n(s.eq_rhs.begin(), n + 1, 0.0);
   std::fill_n(s.eq_solution.begin(), n + 1, 0.0);
 
@@ -312,18 +320,18 @@ int build_equations(World& w, SolverArrays& s) {
   for (int k = 0; k < branches; ++k) {
     const BRANCH& b = w.branch_tab[k];
     ++r;
-    s.a(r, b.ua) = 1;
-    s.a(r, b.ub) = -1;
-    s.a(r, b.ui) = -b.r;
+    at(r, b.ua) = 1;
+    at(r, b.ub) = -1;
+    at(r, b.ui) = -b.r;
     s.eq_rhs[r] = b.neg_emf;
   }
   for (int d = 0; d < wires; ++d) {
     const DIANXIAN& wire = w.dianxian_tab[d];
     if (wire.unknown == 0) continue;
     ++r;
-    s.a(r, s.wire_pot1[d]) += 1;
-    s.a(r, s.wire_pot2[d]) += -1;
-    s.a(r, wire.unknown) = -1e-80;
+    at(r, s.wire_pot1[d]) += 1;
+    at(r, s.wire_pot2[d]) += -1;
+    at(r, wire.unknown) = -1e-80;
     s.eq_rhs[r] = 0;
   }
   // The wire currents at each terminal: +1 where the wire starts there,
@@ -341,19 +349,21 @@ int build_equations(World& w, SolverArrays& s) {
       const BRANCH& b = w.branch_tab[k];
       const std::int32_t t = end == 0 ? b.term_a : b.term_b;
       ++r;
-      s.a(r, b.ui) = end == 0 ? 1 : -1;
+      at(r, b.ui) = end == 0 ? 1 : -1;
       const auto* e = std::lower_bound(s.wire_ends.data(), s.wire_ends.data() + ends, t,
                                        [](const auto& x, std::int32_t v) { return x.id < v; });
-      for (; e != s.wire_ends.data() + ends && e->id == t; ++e) s.a(r, e->unknown) = e->sign;
+      for (; e != s.wire_ends.data() + ends && e->id == t; ++e) at(r, e->unknown) = e->sign;
       s.eq_rhs[r] = 0;
     }
   }
   s.eq_count = r;
+  s.groups_assembled = true;
   if (r > 0) {
     // One balance row is redundant in a connected network: the reference
     // potential V(a) of branch 0 = 0 takes its place.
     std::fill_n(s.row(r) + 1, r, 0.0);
-    s.a(r, 1) = 1;
+    s.row_groups[r] = 0;
+    at(r, 1) = 1;
     s.eq_rhs[r] = 0;
   }
   return 0;

@@ -15,37 +15,76 @@ namespace circsim {
 
 namespace {
 
-// Whether any of the four entries from p is non-zero (a NaN counts).
-bool any_of_four(const double* p) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(p[0]) | std::bit_cast<std::uint64_t>(p[1]) |
-                             std::bit_cast<std::uint64_t>(p[2]) | std::bit_cast<std::uint64_t>(p[3]);
-  return (bits << 1) != 0;  // the sign bit alone is a zero
+constexpr int G = SolverArrays::COL_GROUP;
+
+// Whether every one of the eight entries from p is zero (of either sign; a
+// NaN is not).
+bool all_zero_8(const double* p) {
+  const __m128i x = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2))),
+                                 _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 6))));
+  const __m128i bits = _mm_slli_epi64(x, 1);  // the sign bit alone is a zero
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// Largest magnitude of row r and the last column holding it. Outside the
-// row's span every entry is zero; so is every run of four passed over (an
-// all-zero row reads 0 whatever its column).
-void scan_row(SolverArrays& s, int r) {
+// Columns [lo, hi] of group g that lie in 1..m; whole when it is all of them.
+struct GroupSpan {
+  int lo, hi;
+  bool whole;
+};
+GroupSpan group_span(int g, int m) {
+  const int lo = std::max(g * G, 1), hi = std::min(g * G + G - 1, m);
+  return {lo, hi, lo == g * G && hi == g * G + G - 1};
+}
+
+// Largest magnitude of row r and the last column holding it, over the
+// groups the row may use (an all-zero row reads 0 whatever its column; a
+// NaN is never the largest). Groups found all zero are dropped.
+void scan_row(SolverArrays& s, int r, int m) {
   const double* row = s.row(r);
+  const __m128d sign = _mm_set1_pd(-0.0);
+  std::uint64_t groups = s.row_groups[r];
+  // max(x, acc) keeps acc when x is a NaN.
+  __m128d m0 = _mm_setzero_pd(), m1 = m0;
   double best = 0;
-  int arg = 0;
-  const int lo = s.row_lo[r], hi = s.row_hi[r];
-  int c = lo;
-  for (; c + 3 <= hi; c += 4) {
-    if (!any_of_four(row + c)) continue;
-    for (int k = c; k < c + 4; ++k) {
-      const double v = std::fabs(row[k]);
-      if (v >= best) {
-        best = v;
-        arg = k;
+  for (std::uint64_t left = groups; left != 0; left &= left - 1) {
+    const int g = std::countr_zero(left);
+    const GroupSpan span = group_span(g, m);
+    if (span.whole) {
+      const double* q = row + span.lo;
+      if (all_zero_8(q)) {
+        groups &= ~(std::uint64_t{1} << g);
+        continue;
       }
+      m0 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q)), m0);
+      m1 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q + 2)), m1);
+      m0 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q + 4)), m0);
+      m1 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q + 6)), m1);
+    } else {
+      bool any = false;
+      for (int c = span.lo; c <= span.hi; ++c) {
+        any = any || row[c] != 0;  // a NaN counts
+        const double v = std::fabs(row[c]);
+        if (v > best) best = v;
+      }
+      if (!any) groups &= ~(std::uint64_t{1} << g);
     }
   }
-  for (; c <= hi; ++c) {
-    const double v = std::fabs(row[c]);
-    if (v >= best) {
-      best = v;
-      arg = c;
+  m0 = _mm_max_pd(m0, m1);
+  best = std::max({best, _mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0))});
+  s.row_groups[r] = groups;
+  int arg = 0;
+  if (best > 0) {
+    for (std::uint64_t left = groups; arg == 0;) {
+      const int g = 63 - std::countl_zero(left);
+      left &= ~(std::uint64_t{1} << g);
+      const GroupSpan span = group_span(g, m);
+      for (int c = span.hi; c >= span.lo; --c)
+        if (std::fabs(row[c]) == best) {
+          arg = c;
+          break;
+        }
     }
   }
   s.row_max[r] = best;
@@ -68,7 +107,15 @@ int pivot_row(const SolverArrays& s, int n) {
   double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
   for (; r <= n; ++r) best = std::max(best, mx[r]);
   if (!(best > 0)) return 0;
-  for (r = n; mx[r] != best; --r) {}
+  // The last row holding it, eight rows at a time from the end.
+  const __m128d b = _mm_set1_pd(best);
+  for (r = n; r >= 8; r -= 8) {
+    const double* q = mx + r - 7;
+    const __m128d e = _mm_or_pd(_mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(q), b), _mm_cmpeq_pd(_mm_loadu_pd(q + 2), b)),
+                                _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(q + 4), b), _mm_cmpeq_pd(_mm_loadu_pd(q + 6), b)));
+    if (_mm_movemask_pd(e) != 0) break;
+  }
+  for (; mx[r] != best; --r) {}
   return r;
 }
 
@@ -83,26 +130,28 @@ void gauss_jordan(SolverArrays& s) {
   std::fill_n(s.nz_mark.begin(), m + 1, 0);
   std::uint64_t* const col_rows = s.col_rows.data();
   for (int c = 0; c <= m; ++c) std::fill_n(col_rows + c * W, words, 0);
+  const std::uint64_t every_group = m / G >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << (m / G)) - 1;
   for (int r = 1; r <= n; ++r) {
-    // The span of the row's non-zero entries (it only ever widens), and
-    // the row in the lists of its columns.
+    // The groups of the row's non-zero entries, and the row in the lists of
+    // its columns.
     const double* row = s.row(r);
     const std::uint64_t bit = std::uint64_t{1} << (r & 63);
-    int lo = 1, hi = 0;
-    int c = 1;
-    for (; c <= m; c += 4) {
-      if (c + 3 <= m && !any_of_four(row + c)) continue;
-      for (int k = c; k < c + 4 && k <= m; ++k)
+    std::uint64_t groups = 0;
+    for (std::uint64_t left = s.groups_assembled ? s.row_groups[r] & every_group : every_group; left != 0;
+         left &= left - 1) {
+      const int g = std::countr_zero(left);
+      const GroupSpan span = group_span(g, m);
+      if (span.whole && all_zero_8(row + span.lo)) continue;
+      for (int k = span.lo; k <= span.hi; ++k)
         if (row[k] != 0) {
-          if (hi == 0) lo = k;
-          hi = k;
+          groups |= std::uint64_t{1} << g;
           col_rows[k * W + (r >> 6)] |= bit;
         }
     }
-    s.row_lo[r] = lo;
-    s.row_hi[r] = hi;
-    scan_row(s, r);
+    s.row_groups[r] = groups;
+    scan_row(s, r, m);
   }
+  s.groups_assembled = false;
 
   int pivots = 0;
   for (;;) {
@@ -116,24 +165,23 @@ void gauss_jordan(SolverArrays& s) {
     double* prow = s.row(pr);
     const double p = prow[pc];
     int nnz = 0;
-    {
-      const int hi = s.row_hi[pr];
-      int c = s.row_lo[pr];
-      for (; c <= hi; c += 4) {
-        if (c + 3 <= hi && !any_of_four(prow + c)) continue;
-        for (int k = c; k < c + 4 && k <= hi; ++k) {
-          if (prow[k] == 0) continue;
-          prow[k] /= p;
-          s.nz_cols[nnz] = k;
-          s.nz_vals[nnz++] = prow[k];
-          s.nz_mark[k] = step;
-        }
+    std::uint64_t pivot_groups = 0;
+    for (std::uint64_t left = s.row_groups[pr]; left != 0; left &= left - 1) {
+      const int g = std::countr_zero(left);
+      const GroupSpan span = group_span(g, m);
+      if (span.whole && all_zero_8(prow + span.lo)) continue;
+      for (int k = span.lo; k <= span.hi; ++k) {
+        if (prow[k] == 0) continue;
+        prow[k] /= p;
+        s.nz_cols[nnz] = k;
+        s.nz_vals[nnz++] = prow[k];
+        s.nz_mark[k] = step;
+        pivot_groups |= std::uint64_t{1} << g;
       }
     }
+    s.row_groups[pr] = pivot_groups;
     s.eq_rhs[pr] /= p;
     const double prhs = s.eq_rhs[pr];
-    const int span_lo = nnz > 0 ? s.nz_cols[0] : 1;
-    const int span_hi = nnz > 0 ? s.nz_cols[nnz - 1] : 0;
     const std::int32_t* nz_cols = s.nz_cols.data();
     const double* nz_vals = s.nz_vals.data();
 
@@ -157,8 +205,7 @@ void gauss_jordan(SolverArrays& s) {
         }
         changed[r >> 6] |= std::uint64_t{1} << (r & 63);
         s.eq_rhs[r] = s.eq_rhs[r] - f * prhs;
-        s.row_lo[r] = std::min(s.row_lo[r], span_lo);
-        s.row_hi[r] = std::max(s.row_hi[r], span_hi);
+        s.row_groups[r] |= pivot_groups;
         if (s.row_max[r] < 0) continue;  // a pivot row
 
         // Keep the row's maximum: only the pivot row's columns changed.
@@ -173,7 +220,7 @@ void gauss_jordan(SolverArrays& s) {
           best_r = -1;
           arg = 0;
         } else {
-          scan_row(s, r);
+          scan_row(s, r, m);
           continue;
         }
         for (int k = 0; k < nnz; ++k) {
@@ -195,14 +242,19 @@ void gauss_jordan(SolverArrays& s) {
     }
   }
 
+  // Each row names the unknown of its first non-zero column.
   for (int r = 1; r <= n; ++r) {
     const double* row = s.row(r);
-    for (int c = s.row_lo[r]; c <= s.row_hi[r]; ++c) {
-      if (row[c] != 0) {
-        s.eq_solution[c] = s.eq_rhs[r] / row[c];
-        break;
-      }
+    int first = 0;
+    for (std::uint64_t left = s.row_groups[r]; left != 0 && first == 0; left &= left - 1) {
+      const GroupSpan span = group_span(std::countr_zero(left), m);
+      for (int c = span.lo; c <= span.hi; ++c)
+        if (row[c] != 0) {
+          first = c;
+          break;
+        }
     }
+    if (first != 0) s.eq_solution[first] = s.eq_rhs[r] / row[first];
   }
 }
 

@@ -54,7 +54,15 @@ struct SolverArrays {
   // Elimination: per-row largest magnitude and its last column; pivot-row columns.
   std::array<double, EQ_DIM> row_max{};
   std::array<std::int32_t, EQ_DIM> row_arg{};
-  std::array<std::int32_t, EQ_DIM> row_lo{}, row_hi{};  // span of a row's non-zero entries
+  // Per row, bit g set where columns 8g..8g+7 may hold a non-zero entry
+  // (a superset: a group is dropped only when found all zero).
+  static constexpr int COL_GROUP = 8;
+  static_assert(EQ_DIM <= 64 * COL_GROUP);
+  std::array<std::uint64_t, EQ_DIM> row_groups{};
+  // Set by build_equations: row_groups hold every entry it wrote, so the
+  // elimination need not search the rows for them. The elimination clears
+  // it; a system written into eq_matrix otherwise is searched in full.
+  bool groups_assembled = false;
   std::array<std::int32_t, EQ_DIM> nz_cols{};
   std::array<double, EQ_DIM> nz_vals{};
   std::array<std::int32_t, EQ_DIM> nz_mark{};  // pivot step that last touched a column

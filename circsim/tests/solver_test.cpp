@@ -364,6 +364,12 @@ TEST_F(SolverTest, FastEliminationEqualsThePlainLoopsOnRandomCircuits) {
       ASSERT_EQ(s.pivot_rows[k], plain->pivot_rows[k]) << round << " pivot " << k;
     for (int u = 1; u <= s.eq_count; ++u)
       ASSERT_EQ(s.eq_solution[u], plain->eq_solution[u]) << round << " unknown " << u;
+    // The eliminated system itself, entry for entry (a zero may differ in
+    // sign only).
+    for (int r = 1; r <= s.eq_count; ++r) {
+      ASSERT_EQ(s.eq_rhs[r], plain->eq_rhs[r]) << round << " row " << r;
+      for (int c = 1; c <= s.eq_cols; ++c) ASSERT_EQ(s.a(r, c), plain->a(r, c)) << round << " row " << r << " col " << c;
+    }
     remove_ground_wires(w);
   }
 }
