@@ -144,4 +144,14 @@ std::vector<Keyword> core_keywords() {
   };
 }
 
+std::vector<Keyword> run_control_keywords() {
+  using P = KeywordPlace;
+  std::vector<Keyword> k = core_keywords();
+  k.insert(k.end(), {{"暂停", "pause", P::statement},
+                     {"停止", "stop", P::statement},
+                     {"重新运行", "rerun", P::statement},
+                     {"退出", "exit", P::statement}});
+  return k;
+}
+
 }  // namespace common

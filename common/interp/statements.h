@@ -38,4 +38,8 @@ extern const StatementAction EXIT_PROGRAM;
 // host has (sound, open, beep), in the order the pass applies them.
 std::vector<Keyword> core_keywords();
 
+// The core pairs followed by those of run control (pause, stop, rerun,
+// exit), for the hosts that run an experiment.
+std::vector<Keyword> run_control_keywords();
+
 }  // namespace common

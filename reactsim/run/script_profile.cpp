@@ -6,19 +6,10 @@
 namespace reactsim {
 
 const common::ScriptProfile& script_profile() {
-  using P = common::KeywordPlace;
   static const common::ScriptProfile p{
       .name = "reactsim",
       .capacity = SCRIPT_CAPACITY,
-      .keywords =
-          [] {
-            std::vector<common::Keyword> k = common::core_keywords();
-            k.insert(k.end(), {{"暂停", "pause", P::statement},
-                               {"停止", "stop", P::statement},
-                               {"重新运行", "rerun", P::statement},
-                               {"退出", "exit", P::statement}});
-            return k;
-          }(),
+      .keywords = common::run_control_keywords(),
       .statements = {{"playsnd", common::PLAY_SOUND},
                      {"open", common::IGNORE_OPEN},
                      {"beep", common::BEEP},
