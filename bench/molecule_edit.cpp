@@ -21,10 +21,11 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/tick_share.h"
 #include "molecule/commands/commands.h"
 #include "molecule/engine/builders.h"
 #include "molecule/engine/table_utils.h"
@@ -269,22 +270,11 @@ BENCHMARK(BM_DispatchAndMarkFullTable)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The usual console output, then each of ours as a share of the library's time.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The tick shares, then each of ours as a share of the library's time.
+class RatioReporter : public TickShareReporter {
 public:
-  RatioReporter() : ConsoleReporter(OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-      const double seconds = r.cpu_accumulated_time / static_cast<double>(r.iterations);
-      const std::string name = r.run_name.function_name;
-      const auto it = best.find(name);
-      if (it == best.end() || seconds < it->second) best[name] = seconds;
-    }
-  }
   void Finalize() override {
-    ConsoleReporter::Finalize();
+    TickShareReporter::Finalize();
     const auto peer = best.find("BM_OpenBabelAddHydrogensAndFormula");
     if (peer == best.end()) return;
     for (const char* ours : {"BM_OursGrowTenMolecules", "BM_OursGrowTenMoleculesOnePerScene"}) {
@@ -294,16 +284,11 @@ public:
                   peer->second * 1e6, it->second / peer->second);
     }
   }
-  std::map<std::string, double> best;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
 }

@@ -15,38 +15,6 @@ namespace {
 
 constexpr std::size_t kWorkBudget = std::size_t(1) << 22;  // as split_cx_node
 
-// The quick reading of cx_read_number, and nothing else: [-]digits[sep
-// digits] small enough to be read exactly. False for every other text.
-bool read_plain(const std::string& text, char sep, double& out, bool& has_sep) {
-  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const std::size_t size = text.size();
-  if (size == 0) return false;
-  std::size_t i = 0;
-  const bool negative = text[0] == '-';
-  if (negative) ++i;
-  std::uint64_t m = 0;
-  int digits = 0, fraction = -1;
-  for (; i < size; ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      m = m * 10 + static_cast<std::uint64_t>(c - '0');
-      ++digits;
-      if (fraction >= 0) ++fraction;
-    } else if (c == sep && fraction < 0) {
-      fraction = 0;
-    } else {
-      return false;
-    }
-  }
-  if (digits == 0 || digits > 19 || m > (std::uint64_t(1) << 53) || fraction == 0 || fraction > 22) return false;
-  double v = static_cast<double>(m);
-  if (fraction > 0) v /= kTens[fraction];
-  out = negative ? -v : v;
-  has_sep = fraction > 0;
-  return true;
-}
-
 }  // namespace
 
 void Expression::compile(CompiledExpression& c, const allbl& tab) {
@@ -82,7 +50,8 @@ void Expression::compile(CompiledExpression& c, const allbl& tab) {
       for (std::size_t s = 0; s < parse.sites.size(); ++s) {
         const Site& st = parse.sites[s];
         if (st.kind == 2) continue;  // a fixed text
-        const std::size_t from = st.kind == 1 ? st.at + 2 : st.at, to = st.kind == 1 ? st.at + st.size - 1 : st.at + st.size;
+        const std::size_t from = st.kind == 1 ? st.at + 2 : st.at,
+                          to = st.kind == 1 ? st.at + st.size - 1 : st.at + st.size;
         if (first == from && end == to) {
           cn.from = CompiledExpression::source::value;
         } else if (st.kind == 1 && first == from + 1 && end == to) {
@@ -126,7 +95,7 @@ bool Expression::eval_compiled(CompiledExpression& c, const allbl& tab, double& 
         const std::string& value = tab.items[static_cast<std::size_t>(c.sites[s].variable)].value.str();
         double v = 0;
         bool has_sep = false;
-        if (!read_plain(value, sep, v, has_sep) || (has_sep && !sep_plain && std::fabs(v) >= 1e-20))
+        if (!read_plain_decimal(value, sep, v, has_sep) || (has_sep && !sep_plain && std::fabs(v) >= 1e-20))
           return eval_bl_expression(tab, c.text, out, value_text);
         const int kind = std::fabs(v) < 1e-20 ? 2 : v < 0 ? 1 : 0;
         if (kind != c.sites[s].kind) {
@@ -163,9 +132,7 @@ bool Expression::fold_compiled(CompiledExpression& c, double& out, std::string* 
     const CompiledExpression::node& n = c.nodes[k];
     switch (n.from) {
       case S::folded: v = c.values[k]; return c.ok[k] != 0;
-      case S::constant:
-        v = head ? n.head_value : n.child_value;
-        return head ? n.head_ok : n.child_ok;
+      case S::constant: v = head ? n.head_value : n.child_value; return head ? n.head_ok : n.child_ok;
       case S::value: v = c.site_values[static_cast<std::size_t>(n.site)]; return true;
       case S::negated_value: v = -c.site_values[static_cast<std::size_t>(n.site)]; return true;
     }

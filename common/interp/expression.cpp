@@ -7,6 +7,7 @@
 
 #include "common/interp/expression_cache_p.h"
 #include "common/interp/text_scan.h"
+#include "common/interp/value_text_p.h"
 #include "platform/vcl/sysutils.h"
 
 namespace common {
@@ -53,38 +54,9 @@ bool cx_read_number(std::string_view text, double& out) {
   // sign, exponent and the separator in force. from_chars rounds correctly,
   // as the library conversion does; every other text takes the library's way.
   const char sep = DecimalSeparator();
-  // Most values are short decimals: [-]digits[sep digits]. When their
-  // digits form an integer of at most 2^53 and the divisor 10^k (k <= 22)
-  // is exact, the one rounded division gives the correctly rounded value,
-  // the same double the general reading gives.
-  {
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) ++i;
-    std::uint64_t m = 0;
-    int digits = 0, fraction = -1;
-    bool plain = i < text.size();
-    for (; i < text.size() && plain; ++i) {
-      const char c = text[i];
-      if (c >= '0' && c <= '9') {
-        m = m * 10 + static_cast<std::uint64_t>(c - '0');
-        ++digits;
-        if (fraction >= 0) ++fraction;
-      } else if (c == sep && fraction < 0) {
-        fraction = 0;
-      } else {
-        plain = false;
-      }
-    }
-    if (plain && digits > 0 && digits <= 19 && m <= (std::uint64_t(1) << 53) && fraction != 0 && fraction <= 22) {
-      double v = static_cast<double>(m);
-      if (fraction > 0) v /= kTens[fraction];
-      out = negative ? -v : v;
-      return true;
-    }
-  }
+  // Most values are short decimals, read exactly by one rounded division.
+  bool has_sep = false;
+  if (read_plain_decimal(text, sep, out, has_sep)) return true;
   if (!text.empty() && text.size() < 64) {
     char buf[64];
     std::size_t n = 0;

@@ -174,4 +174,34 @@ void write_value_text(double x, char sep, std::string& out) {
   else out = cx_value_text(x).str();
 }
 
+bool read_plain_decimal(std::string_view text, char sep, double& out, bool& has_sep) {
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const std::size_t size = text.size();
+  if (size == 0) return false;
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t m = 0;
+  int digits = 0, fraction = -1;
+  for (; i < size; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      m = m * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digits;
+      if (fraction >= 0) ++fraction;
+    } else if (c == sep && fraction < 0) {
+      fraction = 0;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 19 || m > (std::uint64_t(1) << 53) || fraction == 0 || fraction > 22) return false;
+  double v = static_cast<double>(m);
+  if (fraction > 0) v /= kTens[fraction];
+  out = negative ? -v : v;
+  has_sep = fraction > 0;
+  return true;
+}
+
 }  // namespace common

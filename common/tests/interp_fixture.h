@@ -17,19 +17,10 @@ using namespace common;
 // A language as a laboratory would describe it: the shared keywords with
 // pause, stop, rerun and exit, and the statements bound to the ready actions.
 inline const ScriptProfile& sample_profile() {
-  using P = KeywordPlace;
   static const ScriptProfile p{
       .name = "sample",
       .capacity = {.variables = 200, .programs = 8},
-      .keywords =
-          [] {
-            std::vector<Keyword> k = core_keywords();
-            k.insert(k.end(), {{"暂停", "pause", P::statement},
-                               {"停止", "stop", P::statement},
-                               {"重新运行", "rerun", P::statement},
-                               {"退出", "exit", P::statement}});
-            return k;
-          }(),
+      .keywords = run_control_keywords(),
       .statements = {{"playsnd", PLAY_SOUND},
                      {"open", OPEN_TARGET},
                      {"闪照", FLASH},
