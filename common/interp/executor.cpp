@@ -22,6 +22,38 @@ bool Interpreter::eval_bl_expression(std::string_view text, double& out) {
 
 // ---- conditions -------------------------------------------------------------
 
+namespace {
+
+// Splits a condition at the "and" and "or" words that stand outside every
+// parenthesis, handing each part with the word before it (and for the first
+// part) to take(part, op_and), strictly from left to right, the last part
+// included. False, with no part taken, when no word stands at that depth.
+template <class Take>
+bool split_condition(std::string_view t, std::string_view and_w, std::string_view or_w, Take take) {
+  bool op_and = true, any_split = false;
+  int depth = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    if (depth == 0 && (t.compare(i, and_w.size(), and_w) == 0 || t.compare(i, or_w.size(), or_w) == 0)) {
+      const bool is_and = t.compare(i, and_w.size(), and_w) == 0;
+      any_split = true;
+      take(t.substr(start, i - start), op_and);
+      op_and = is_and;
+      i += is_and ? and_w.size() : or_w.size();
+      start = i;
+      continue;
+    }
+    i += gbk_char_len(t, i);
+  }
+  if (any_split) take(t.substr(start), op_and);
+  return any_split;
+}
+
+}  // namespace
+
 int Interpreter::compare_cx(std::string_view text) {
   const std::string_view t = strip_enclosing_parens(text);
   std::size_t at = std::string_view::npos, len = 0;
@@ -58,34 +90,15 @@ int Interpreter::eval_cx_condition(std::string_view text) {
   const std::string_view and_w = profile_.dialect.and_word, or_w = profile_.dialect.or_word;
   if (gbk_find(t, and_w) == std::string_view::npos && gbk_find(t, or_w) == std::string_view::npos) return compare_cx(t);
   // Parts at depth 0, combined strictly from left to right, all evaluated.
-  bool value = true, any_split = false, bad = false;
-  bool op_and = true;
-  int depth = 0;
-  std::size_t start = 0;
-  const auto take = [&](std::string_view part) {
+  bool value = true, bad = false;
+  const bool split = split_condition(t, and_w, or_w, [&](std::string_view part, bool op_and) {
     const int r = eval_cx_condition(part);
     if (r < 0) bad = true;
     value = op_and ? (value && r == 1) : (value || r == 1);
-  };
-  for (std::size_t i = 0; i < t.size();) {
-    const char c = t[i];
-    if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    if (depth == 0 && (t.compare(i, and_w.size(), and_w) == 0 || t.compare(i, or_w.size(), or_w) == 0)) {
-      const bool is_and = t.compare(i, and_w.size(), and_w) == 0;
-      any_split = true;
-      take(t.substr(start, i - start));
-      op_and = is_and;
-      i += is_and ? and_w.size() : or_w.size();
-      start = i;
-      continue;
-    }
-    i += gbk_char_len(t, i);
-  }
+  });
   // The operators all sit inside parentheses that do not enclose the whole
   // text, such as (a>1&&b>2)+1>0: it is one comparison.
-  if (!any_split) return compare_cx(t);
-  take(t.substr(start));
+  if (!split) return compare_cx(t);
   return bad ? -1 : (value ? 1 : 0);
 }
 
@@ -185,25 +198,10 @@ int Interpreter::prepare_condition(line_form& f, std::string_view text) {
   if (gbk_find(t, and_w) == std::string_view::npos && gbk_find(t, or_w) == std::string_view::npos)
     return prepare_comparison(f, t);
   std::vector<std::pair<bool, int>> parts;
-  bool op_and = true;
-  int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    const char c = t[i];
-    if (c == '(') ++depth;
-    else if (c == ')') --depth;
-    if (depth == 0 && (t.compare(i, and_w.size(), and_w) == 0 || t.compare(i, or_w.size(), or_w) == 0)) {
-      const bool is_and = t.compare(i, and_w.size(), and_w) == 0;
-      parts.emplace_back(op_and, prepare_condition(f, t.substr(start, i - start)));
-      op_and = is_and;
-      i += is_and ? and_w.size() : or_w.size();
-      start = i;
-      continue;
-    }
-    i += gbk_char_len(t, i);
-  }
-  if (parts.empty()) return prepare_comparison(f, t);
-  parts.emplace_back(op_and, prepare_condition(f, t.substr(start)));
+  if (!split_condition(t, and_w, or_w, [&](std::string_view part, bool op_and) {
+        parts.emplace_back(op_and, prepare_condition(f, part));
+      }))
+    return prepare_comparison(f, t);
   condition_part p;
   p.form = condition_part::kind::combine;
   p.parts = std::move(parts);
