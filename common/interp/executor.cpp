@@ -24,6 +24,30 @@ bool Interpreter::eval_bl_expression(std::string_view text, double& out) {
 
 namespace {
 
+// Each level of parentheses scans the rest of the text again and recurses: a
+// condition whose depth times length exceeds the budget (far beyond any line
+// a program holds) is refused before it costs that much time or stack.
+bool beyond_work_budget(std::string_view text) {
+  constexpr std::size_t work_budget = std::size_t(1) << 22;
+  std::size_t depth_now = 0, max_depth = 0;
+  for (const char c : text) {
+    if (c == '(' && ++depth_now > max_depth) max_depth = depth_now;
+    else if (c == ')' && depth_now > 0) --depth_now;
+  }
+  return max_depth * text.size() > work_budget;
+}
+
+// The first comparison operator of t (">=", "<=", "!=", ">", "<", "="):
+// its place and length, or npos when there is none.
+std::size_t find_comparison(std::string_view t, std::size_t& len) {
+  for (std::size_t i = 0; i < t.size(); i += gbk_char_len(t, i)) {
+    const std::string_view two = t.substr(i, 2);
+    if (two == ">=" || two == "<=" || two == "!=") return len = 2, i;
+    if (t[i] == '>' || t[i] == '<' || t[i] == '=') return len = 1, i;
+  }
+  return std::string_view::npos;
+}
+
 // Splits a condition at the "and" and "or" words that stand outside every
 // parenthesis, handing each part with the word before it (and for the first
 // part) to take(part, op_and), strictly from left to right, the last part
@@ -56,12 +80,8 @@ bool split_condition(std::string_view t, std::string_view and_w, std::string_vie
 
 int Interpreter::compare_cx(std::string_view text) {
   const std::string_view t = strip_enclosing_parens(text);
-  std::size_t at = std::string_view::npos, len = 0;
-  for (std::size_t i = 0; i < t.size() && at == std::string_view::npos; i += gbk_char_len(t, i)) {
-    const std::string_view two = t.substr(i, 2);
-    if (two == ">=" || two == "<=" || two == "!=") at = i, len = 2;
-    else if (t[i] == '>' || t[i] == '<' || t[i] == '=') at = i, len = 1;
-  }
+  std::size_t len = 0;
+  const std::size_t at = find_comparison(t, len);
   if (at == std::string_view::npos) return -1;  // no comparison at all
   double a = 0, b = 0;
   if (!eval_bl_expression(t.substr(0, at), a) || !eval_bl_expression(t.substr(at + len), b)) return -1;
@@ -75,17 +95,7 @@ int Interpreter::compare_cx(std::string_view text) {
 }
 
 int Interpreter::eval_cx_condition(std::string_view text) {
-  // Each level of parentheses scans the rest of the text again and recurses:
-  // a condition whose depth times length exceeds the budget (far beyond any
-  // line a program holds) is refused before it costs that much time or
-  // stack.
-  constexpr std::size_t work_budget = std::size_t(1) << 22;
-  std::size_t depth_now = 0, max_depth = 0;
-  for (const char c : text) {
-    if (c == '(' && ++depth_now > max_depth) max_depth = depth_now;
-    else if (c == ')' && depth_now > 0) --depth_now;
-  }
-  if (max_depth * text.size() > work_budget) return -1;
+  if (beyond_work_budget(text)) return -1;
   const std::string_view t = strip_enclosing_parens(text);
   const std::string_view and_w = profile_.dialect.and_word, or_w = profile_.dialect.or_word;
   if (gbk_find(t, and_w) == std::string_view::npos && gbk_find(t, or_w) == std::string_view::npos) return compare_cx(t);
@@ -183,13 +193,7 @@ void Interpreter::prepare(line_form& f) {
 
 // The steps of eval_cx_condition, recorded instead of taken.
 int Interpreter::prepare_condition(line_form& f, std::string_view text) {
-  constexpr std::size_t work_budget = std::size_t(1) << 22;
-  std::size_t depth_now = 0, max_depth = 0;
-  for (const char c : text) {
-    if (c == '(' && ++depth_now > max_depth) max_depth = depth_now;
-    else if (c == ')' && depth_now > 0) --depth_now;
-  }
-  if (max_depth * text.size() > work_budget) {
+  if (beyond_work_budget(text)) {
     f.conditions.emplace_back();
     return static_cast<int>(f.conditions.size()) - 1;
   }
@@ -211,12 +215,8 @@ int Interpreter::prepare_condition(line_form& f, std::string_view text) {
 
 int Interpreter::prepare_comparison(line_form& f, std::string_view text) {
   const std::string_view t = strip_enclosing_parens(text);
-  std::size_t at = std::string_view::npos, len = 0;
-  for (std::size_t i = 0; i < t.size() && at == std::string_view::npos; i += gbk_char_len(t, i)) {
-    const std::string_view two = t.substr(i, 2);
-    if (two == ">=" || two == "<=" || two == "!=") at = i, len = 2;
-    else if (t[i] == '>' || t[i] == '<' || t[i] == '=') at = i, len = 1;
-  }
+  std::size_t len = 0;
+  const std::size_t at = find_comparison(t, len);
   condition_part p;
   if (at != std::string_view::npos) {
     const std::string_view op = t.substr(at, len);
