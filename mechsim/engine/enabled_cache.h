@@ -37,15 +37,6 @@ struct EnabledCache {
   };
   EdgeMemo edge_memo[S_OBJ_CAP];
   bool edge_memo_set[S_OBJ_CAP];
-  // Likewise the end points of edge_slots[n], a function of the object's
-  // position, size, kind and side.
-  struct EdgePointsMemo {
-    double x, y, length, height;
-    int sub_kind, slope_side;
-    double x1, y1, x2, y2;
-  };
-  EdgePointsMemo edge_points_memo[S_OBJ_CAP];
-  bool edge_points_set[S_OBJ_CAP];
   // The straight tracks in use (a prefix of the table) with their segments:
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];

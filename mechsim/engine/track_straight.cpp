@@ -78,32 +78,11 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
 
 // Plates and slopes whose edges body i touches, in slot order. The box part
 // of the test comes first, so the line is formed only for edges nearby.
-// edge_points for entry n of the sub-step's list of plates and slopes.
-bool listed_edge_points(World& w, EnabledCache& c, int n, TrackSegment& seg) {
-  const S_OBJ& e = w.s_obj_tab[c.edge_slots[n]];
-  EnabledCache::EdgePointsMemo& m = c.edge_points_memo[n];
-  if (c.edge_points_set[n] && same_bits(m.x, e.x) && same_bits(m.y, e.y) && same_bits(m.length, e.length) &&
-      same_bits(m.height, e.height) && m.sub_kind == e.sub_kind && m.slope_side == e.slope_side) {
-    seg.x1 = m.x1;
-    seg.y1 = m.y1;
-    seg.x2 = m.x2;
-    seg.y2 = m.y2;
-    return true;
-  }
-  if (!edge_points(w, c.edge_slots[n], seg)) return false;
-  m = {e.x, e.y, e.length, e.height, e.sub_kind, e.slope_side, seg.x1, seg.y1, seg.x2, seg.y2};
-  c.edge_points_set[n] = true;
-  return true;
-}
-
 template <class F>
-void visit_edge(World& w, int i, int p, F& f, EnabledCache::EdgeMemo* memo, bool* memo_set, EnabledCache* listed,
-                int n) {
+void visit_edge(World& w, int i, int p, F& f, EnabledCache::EdgeMemo* memo, bool* memo_set) {
   const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
-  if (p == i) return;
-  if (!(listed != nullptr ? listed_edge_points(w, *listed, n, seg) : edge_points(w, p, seg))) return;
-  if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
+  if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
   form_edge_line(seg, memo, memo_set);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
@@ -113,12 +92,10 @@ void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
   // Inside a sub-step the list of plate and slope slots is at hand.
   EnabledCache& c = sc.enabled_cache;
   if (c.active) {
-    for (int n = 0; n < c.edge_count; ++n)
-      visit_edge(w, i, c.edge_slots[n], f, &c.edge_memo[n], &c.edge_memo_set[n], &c, n);
+    for (int n = 0; n < c.edge_count; ++n) visit_edge(w, i, c.edge_slots[n], f, &c.edge_memo[n], &c.edge_memo_set[n]);
     return;
   }
-  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p)
-    visit_edge(w, i, p, f, nullptr, nullptr, nullptr, 0);
+  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f, nullptr, nullptr);
 }
 
 // Calls f(k, segment) for every enabled straight track in use, in table
