@@ -26,6 +26,7 @@
 #include "mechsim/editing/selection.h"
 #include "mechsim/editing/track_placement.h"
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/mainwindow/board_host.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/mainwindow/rubber_band.h"
 #include "mechsim/model/object_pictures.h"
@@ -213,6 +214,8 @@ TForm1::~TForm1() {
   Application->OnIdle = nullptr;
   Application->OnMessage = nullptr;
   if (world) world->ports = default_ports();
+  // The board outlives this window's members (its owner frees it later).
+  if (data_windows_) data_windows_->drawing_board->set_host(nullptr);
 }
 
 void TForm1::InstallServices() {
@@ -227,6 +230,8 @@ void TForm1::InstallServices() {
   w.ports.main_window = view_.get();
   data_windows_ = std::make_unique<DataWindows>(this, w, editing, [this] { return Image1->GetCanvas(); });
   ComponentBox = data_windows_->component_box;
+  board_host_ = std::make_unique<MainWindowBoardHost>(*this);
+  data_windows_->drawing_board->set_host(board_host_.get());
   ComponentBox->on_choose = [this] { editing.click_phase = 0; };
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
@@ -748,7 +753,9 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   EditingState& ed = editing;
   // The drawing board takes the moves while one of its tools is chosen.
   if (w.ports.board->tool_chosen()) {
-    w.ports.board->mouse_move(X, Y);
+    // A stroke goes on under the pointer; an armed tool shows its cursor.
+    if (w.ports.board->stroke_in_progress()) w.ports.board->mouse_move(X, Y);
+    else Image1->Cursor = w.ports.board->cursor();
     return;
   }
   if (ed.mouse_skip_count != 0) return;

@@ -27,6 +27,7 @@ class CanvasRenderer;
 class TForm31;
 struct DataWindows;
 class DocumentServices;
+class MainWindowBoardHost;
 
 // The raw command line (one document path) as WinMain copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -152,6 +153,7 @@ private:
   void draw_ground_picture();
   std::unique_ptr<View> view_;
   std::unique_ptr<DataWindows> data_windows_;
+  std::unique_ptr<MainWindowBoardHost> board_host_;
   std::unique_ptr<DocumentServices> documents_;
   std::unique_ptr<Prompts> prompts_;
   std::unique_ptr<CanvasRenderer> renderer_;

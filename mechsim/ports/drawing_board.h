@@ -10,6 +10,8 @@ public:
   // 0 off, 1 armed, 2 a stroke in progress.
   virtual int pen_mode() const { return 0; }
   virtual int eraser_mode() const { return 0; }
+  // The cursor the canvas shows while a tool is chosen (0: the default).
+  virtual int cursor() const { return 0; }
   // Paints the board's overlay over the canvas; nothing without an overlay.
   virtual void draw_board_to_canvas() {}
   // The canvas's mouse (canvas pixels) while one of the board's tools is

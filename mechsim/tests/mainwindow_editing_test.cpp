@@ -162,6 +162,25 @@ TEST_F(MainWindowTest, WithTheBoardsPenChosenTheCanvasDrawsAndLeavesTheExperimen
   EXPECT_EQ(w->s_obj_tab[0].sx, 340);
 }
 
+TEST_F(MainWindowTest, TheBoardOpensBesideTheWindowShowsItsCursorAndClearingRedrawsTheCanvas) {
+  f->Left = 40;
+  f->Top = 30;
+  common::TForm43& board = *f->data_windows().drawing_board;
+  board.Show();
+  EXPECT_EQ(board.Left, 50);
+  EXPECT_EQ(board.Top, 130);
+  seam::MouseMove(f->Image1, 120, 300);  // armed, no stroke: the pen's cursor
+  EXPECT_EQ(f->Image1->Cursor, common::PEN_CURSOR_ID);
+  const TColor ink = board.pen_colour;
+  drag(100, 400, 200, 400);
+  ASSERT_EQ(f->Image1->Canvas->Pixel(175, 400), ink);
+  board.Button1->Click();  // clear: the scene is drawn again without the stroke
+  EXPECT_NE(f->Image1->Canvas->Pixel(175, 400), ink);
+  EXPECT_NE(board.overlay()->Canvas->Pixel(175, 400), ink);
+  board.Close();
+  EXPECT_EQ(f->Image1->Cursor, crDefault);
+}
+
 TEST_F(MainWindowTest, DeletingAskForTheSmallKindsAndTakesTheirVariables) {
   tool(2);
   click(400, 200);

@@ -21,6 +21,7 @@ public:
       : board_(board), canvas_(std::move(canvas)) {}
   int pen_mode() const override { return board_.pen_state; }
   int eraser_mode() const override { return board_.eraser_state; }
+  int cursor() const override { return board_.cursor_id; }
   void draw_board_to_canvas() override;
   void mouse_down(int x, int y) override { board_.board_mouse_down(x, y); }
   // The stroke shows on the canvas as it is drawn.
