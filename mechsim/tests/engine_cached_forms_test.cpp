@@ -378,7 +378,7 @@ void crowded_scene(World& w, int seed) {
   }
   const int first_body = count;
   const int bodies = 5 + pick(40);
-  const double box = uniform(0.5, 1.5);
+  const double box = pick(3) == 0 ? uniform(3, 8) : uniform(0.5, 1.5);  // wide: many strips
   for (int n = 0; n < bodies; ++n) {
     const int i = demo::add_body(w, uniform(-box, box), uniform(-box, box), uniform(-3, 3), uniform(-3, 3),
                                  uniform(0.1, 2), uniform(0.05, 0.3), pick(3) == 0 ? uniform(-1e-6, 1e-6) : 0.0);
