@@ -50,7 +50,7 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
       c.edge_memo_set[c.edge_count] = false;
       c.edge_slots[c.edge_count++] = p;
     }
-  c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = 0;
+  c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = c.named_by_e_sh = 0;
   for (int k = 0; k < KIND_CAP; ++k) {
     name_slot(c.named_by_th, w.th_tab[k].obj_index);
     name_slot(c.named_by_e_th, w.e_th_tab[k].obj_a);
@@ -59,6 +59,8 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
     name_slot(c.named_by_gan, w.gan_tab[k].obj_index);
     name_slot(c.named_by_e_gan, w.e_gan_tab[k].obj_a);
     name_slot(c.named_by_e_gan, w.e_gan_tab[k].obj_b);
+    name_slot(c.named_by_e_sh, w.e_sh_tab[k].obj_a);
+    name_slot(c.named_by_e_sh, w.e_sh_tab[k].obj_b);
   }
   c.active = true;
 }

@@ -1,13 +1,20 @@
 #pragma once
-// The enable switches of the small-kind objects, read once per sub-step.
+// The enable switches of the small-kind objects, read once per frame.
 //
 // Finding a display entry by name compares strings over the whole display
 // list; the force and constraint routines ask for every object and every
-// evaluation. No display entry changes inside a sub-step, so the sub-step
-// reads every switch once at its start and the routines use that copy while
+// evaluation. The copy reads every switch once and the routines use it while
 // it is active. Called outside a sub-step, they look the entry up.
-// The copy also lists the slots of plates and slopes and the segments of the
-// straight tracks.
+// The copy also lists the slots of plates and slopes, the segments of the
+// straight tracks and which objects the link records name.
+//
+// What it copies (display entries and their switches, the names of the small
+// kinds, the straight tracks, the link records' object fields, which slots
+// hold plates and slopes) is changed only by the user, the documents, the
+// variables written back and the frame program, never by the engine: none of
+// them runs between the sub-steps of one frame. So the frame loop makes one
+// copy for all sub-steps of a frame (movin), and kernel() called on its own
+// (the preparation, tests) makes its own for its one sub-step.
 #include <cstdint>
 
 #include "mechsim/engine/contact_queries.h"
@@ -23,7 +30,7 @@ struct EnabledCache {
 #undef MECHSIM_KIND_SWITCHES
   // Slots of the plates and slopes, in slot order: their edges act as
   // tracks, and the contact tests would otherwise scan the whole table for
-  // every body. No slot changes kind inside a sub-step.
+  // every body. No slot changes kind inside a frame.
   int edge_slots[S_OBJ_CAP];
   int edge_count = 0;
   // The last edge formed for edge_slots[n], with its end points: a plate or
@@ -57,8 +64,11 @@ struct EnabledCache {
   // Bit i is set when some record of the kind names moving object i (any
   // record, used or not, enabled or not): an object whose bit is clear has
   // none of these links, and the routines that look for its links return at
-  // once. Records do not change inside a sub-step.
+  // once. Records do not change inside a frame.
   std::uint64_t named_by_th = 0, named_by_e_th = 0, named_by_sh = 0, named_by_gan = 0, named_by_e_gan = 0;
+  // The same for the connecting ropes (their positions routine moves the far
+  // end, as that of the connecting rods does).
+  std::uint64_t named_by_e_sh = 0;
   // False only inside a sub-step for an object no record of the kind names.
   bool may_name(std::uint64_t named, int i) const { return !active || i < 0 || i >= 64 || ((named >> i) & 1) != 0; }
 };

@@ -26,6 +26,12 @@ struct World;
 // Plain code over the world tables: no allocation, main thread only.
 void kernel(World& w);
 
+// The same sub-step with the scratch `sc`, fresh for this sub-step. When its
+// switch copy is already active (the frame loop keeps one for a whole frame)
+// the sub-step reads that one; otherwise it makes its own.
+struct EngineScratch;
+void kernel(World& w, EngineScratch& sc);
+
 // Sets sx, sy of moving object `slot` from x, y:
 //   sx = trunc(origin_x + x / metres_per_pixel + 0.5)
 //   sy = trunc(origin_y - y / metres_per_pixel + 0.5)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "mechsim/drawing/screen.h"
+#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"
@@ -105,6 +107,10 @@ int movin(World& w) {
   int prev_sx[S_OBJ_CAP];
   int prev_sy[S_OBJ_CAP];
   SceneRenderer& r = *w.ports.renderer;
+  // Nothing the switch copy reads changes between the sub-steps of a frame
+  // (see enabled_cache.h): one copy serves them all.
+  EnabledCache switches;
+  const EnabledCacheScope switches_scope(w, switches);
   for (int s = 0; s < w.frame_steps; ++s) {
     w.sim_time += w.step_dt;
     if (w.next_pause_time > 0 && due(w, w.next_pause_time)) pause_hit = true;
@@ -113,7 +119,8 @@ int movin(World& w) {
       prev_sx[i] = w.s_obj_tab[i].sx;
       prev_sy[i] = w.s_obj_tab[i].sy;
     }
-    kernel(w);
+    EngineScratch sc(switches);
+    kernel(w, sc);
     for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       S_OBJ& o = w.s_obj_tab[i];
       if (o.trail != 0 && o.visible != 0) r.trail_line(prev_sx[i], prev_sy[i], o.sx, o.sy, o.color, w.line_width);

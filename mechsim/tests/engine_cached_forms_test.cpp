@@ -2,21 +2,32 @@
 // sub-step's copy and passes over what cannot matter. Over many random scenes
 // every result must equal, bit for bit, what the same routine gives outside a
 // sub-step (where it forms everything afresh) or what the plain routine adds.
+// The same holds for whole sub-steps: the impact scan over its copy of the
+// bodies' positions against the scan over the records, and a frame that
+// shares one switch copy among its sub-steps against sub-steps that each make
+// their own.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
 
 #include "mechsim/engine/contact_queries.h"
+#include "mechsim/engine/engine_scratch.h"
+#include "mechsim/engine/kernel.h"
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/field_forces.h"
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/track_straight.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/run_control.h"
+#include "mechsim/testing/demo_scene.h"
 #include "mechsim/tests/engine_fixture.h"
 
 namespace mechsim {
@@ -305,6 +316,193 @@ TEST_F(CachedForms, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
     }
   }
   EXPECT_GT(inside, 1000);
+}
+
+// --- Whole sub-steps and frames ---
+
+// The used moving objects and their force records, bit for bit.
+::testing::AssertionResult same_motion(const World& a, const World& b) {
+  for (int i = 0; i < S_OBJ_CAP; ++i) {
+    const S_OBJ &oa = a.s_obj_tab[i], &ob = b.s_obj_tab[i];
+    if (oa.sub_kind == SK_EMPTY && ob.sub_kind == SK_EMPTY) break;
+    if (!same_block(oa, ob)) return ::testing::AssertionFailure() << "object " << i << " differs";
+    const OBJ_FORCE &fa = a.obj_force_tab[i], &fb = b.obj_force_tab[i];
+    const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const bool forces = same(fa.base_fx, fb.base_fx) && same(fa.base_fy, fb.base_fy) && same(fa.th_fx, fb.th_fx) &&
+                        same(fa.th_fy, fb.th_fy) && same(fa.eth_fx, fb.eth_fx) && same(fa.eth_fy, fb.eth_fy) &&
+                        same(fa.tb_nx, fb.tb_nx) && same(fa.tb_ny, fb.tb_ny) && same(fa.ct_nx, fb.ct_nx) &&
+                        same(fa.ct_ny, fb.ct_ny) && same(fa.plate_nx, fb.plate_nx) &&
+                        same(fa.plate_ny, fb.plate_ny) && same(fa.slope_nx, fb.slope_nx) &&
+                        same(fa.slope_ny, fb.slope_ny) && same(fa.fric_x, fb.fric_x) &&
+                        same(fa.fric_y, fb.fric_y) && same(fa.fric_state, fb.fric_state) &&
+                        same(fa.link_a_fx, fb.link_a_fx) && same(fa.link_a_fy, fb.link_a_fy) &&
+                        same(fa.link_b_fx, fb.link_b_fx) && same(fa.link_b_fy, fb.link_b_fy);
+    if (!forces) return ::testing::AssertionFailure() << "forces of object " << i << " differ";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void end_sub_steps(World& w) {
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) end_sub_step(w, w.s_obj_tab[i]);
+}
+
+// Pairs of bodies that overlap now.
+int touching_pairs(const World& w) {
+  int n = 0;
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i)
+    for (int j = i + 1; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
+      const S_OBJ &a = w.s_obj_tab[i], &b = w.s_obj_tab[j];
+      if (a.sub_kind != SK_BODY || b.sub_kind != SK_BODY) continue;
+      n += std::hypot(a.x - b.x, a.y - b.y) <= a.r + b.r;
+    }
+  return n;
+}
+
+// Many bodies crowded into a small box, joined in places by connecting rods
+// and ropes (straight or over a pulley, to bodies and to sliders on a plate),
+// some of them hung on rods or lying on a track; the links a little short,
+// so that their position corrections move the far ends.
+void crowded_scene(World& w, int seed) {
+  std::mt19937_64 rng(seed);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  clear_all_obj(w);
+  w.use_gravity = pick(2);
+  w.use_collision = 1;
+  w.time_step = w.step_dt = 0.001;
+  int ends[S_OBJ_CAP];
+  int count = 0;
+  if (pick(2) == 0) {
+    const int plate = demo::add_plate(w, 0, -1.2, 2.0, 0.2, 2.0, 0.1, 0.3);
+    for (int k = 0; k < 2; ++k) ends[count++] = demo::add_slider(w, plate, uniform(-0.8, 0.8), -1.0, 0.3, 0.2, 0.5);
+  }
+  const int first_body = count;
+  const int bodies = 5 + pick(40);
+  const double box = pick(3) == 0 ? uniform(3, 8) : uniform(0.5, 1.5);  // wide: many strips
+  for (int n = 0; n < bodies; ++n) {
+    const int i = demo::add_body(w, uniform(-box, box), uniform(-box, box), uniform(-3, 3), uniform(-3, 3),
+                                 uniform(0.1, 2), uniform(0.05, 0.3), pick(3) == 0 ? uniform(-1e-6, 1e-6) : 0.0);
+    if (i < 0) break;
+    S_OBJ& o = w.s_obj_tab[i];
+    o.loss = uniform(0, 0.5);
+    if (n > 0 && pick(10) == 0) {  // on top of another one
+      o.x0 = o.x = w.s_obj_tab[ends[count - 1]].x;
+      o.y0 = o.y = w.s_obj_tab[ends[count - 1]].y;
+    }
+    ends[count++] = i;
+  }
+  const int pulley = demo::add_pulley(w, 0, box + 0.5);
+  const int links = pick(8);
+  for (int k = 0; k < links; ++k) {
+    const int a = ends[pick(count)], b = ends[pick(count)];
+    if (a == b) continue;
+    switch (pick(3)) {
+    case 0: demo::add_connecting_rod(w, a, b); break;
+    case 1: demo::add_connecting_rope(w, a, b); break;
+    default: demo::add_connecting_rope(w, a, b, &pulley, 1); break;
+    }
+    if (pick(6) == 0) w.sub_struct_list[w.sub_struct_count - 1]->enable = 0;
+  }
+  for (int k = pick(3); k > 0; --k) demo::add_hanging_rod(w, uniform(-box, box), box, ends[first_body + pick(bodies)]);
+  if (pick(2) == 0) demo::add_straight_track(w, -box, -box, box, -box + uniform(-0.5, 0.5), 0.05, 0.1);
+  set_link_length(w);
+  for (int k = 0; k < KIND_CAP; ++k) {
+    w.e_gan_tab[k].length *= uniform(0.3, 1.0);
+    w.e_sh_tab[k].length *= uniform(0.3, 1.0);
+  }
+  w.run_state = 0;
+  prepar_obj(w);
+  w.run_state = 1;
+}
+
+TEST(WholeSubSteps, ImpactScanOverTheCopyOfPositionsMatchesTheScanOverTheRecords) {
+  const auto copy_world = std::make_unique<World>();
+  const auto plain_world = std::make_unique<World>();
+  World& a = *copy_world;
+  World& b = *plain_world;
+  long touching = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    crowded_scene(a, seed);
+    crowded_scene(b, seed);
+    ASSERT_TRUE(same_motion(a, b));
+    for (int s = 0; s < 40; ++s) {
+      touching += touching_pairs(a);
+      EngineScratch with_copy;
+      with_copy.check_position_copy = true;
+      kernel(a, with_copy);
+      ASSERT_EQ(with_copy.position_copy_faults, 0) << "seed " << seed << " sub-step " << s;
+      EngineScratch plain;
+      plain.plain_impact_scan = true;
+      kernel(b, plain);
+      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " sub-step " << s;
+      end_sub_steps(a);
+      end_sub_steps(b);
+    }
+    a.run_state = b.run_state = 0;
+  }
+  // The scenes do reach the impacts.
+  EXPECT_GT(touching, 20000);
+}
+
+// What the program and the user may change between frames, done alike to
+// both worlds: a display switch, a track's end, the far end of a link cut or
+// joined again (far_ends: those of the scene as built).
+void change_between_frames(World& w, std::mt19937_64& rng, const double (&far_ends)[4]) {
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const int k = pick(2);
+  switch (pick(4)) {
+  case 0: {
+    SUB_STRUCT* e = w.sub_struct_list[pick(w.sub_struct_count)];
+    if (e != nullptr) e->enable = e->enable != 0 ? 0 : 1;
+    break;
+  }
+  case 1:
+    w.tb_tab[pick(3)].y1 += std::uniform_real_distribution<double>(-0.2, 0.2)(rng);
+    for (int t = 0; t < 3; ++t) set_TB_line(w, t);
+    break;
+  case 2: w.e_gan_tab[k].obj_b = w.e_gan_tab[k].obj_b < 0 ? far_ends[k] : -1.0; break;
+  default: w.e_sh_tab[k].obj_b = w.e_sh_tab[k].obj_b < 0 ? far_ends[2 + k] : -1.0; break;
+  }
+}
+
+TEST(WholeSubSteps, FrameSharingOneSwitchCopyMatchesSubStepsWithTheirOwn) {
+  const auto frame_world = std::make_unique<World>();
+  const auto step_world = std::make_unique<World>();
+  World& a = *frame_world;
+  World& b = *step_world;
+  int changed = 0;
+  for (int seed = 1; seed <= 12; ++seed) {
+    std::mt19937_64 rng_a(seed), rng_b(seed);
+    for (World* w : {&a, &b}) {
+      demo::build_full_scene(*w);
+      w->frame_steps = 25;
+      w->time_step = w->step_dt = 0.0005;
+      w->next_pause_time = 0;
+      w->run_state = 0;
+      prepar_obj(*w);
+      w->run_state = 1;
+    }
+    const double far_ends[4] = {a.e_gan_tab[0].obj_b, a.e_gan_tab[1].obj_b, a.e_sh_tab[0].obj_b, a.e_sh_tab[1].obj_b};
+    for (int frame = 0; frame < 12; ++frame) {
+      ASSERT_EQ(movin(a), movin_done) << "seed " << seed << " frame " << frame;
+      for (int s = 0; s < b.frame_steps; ++s) {
+        b.sim_time += b.step_dt;
+        kernel(b);
+        end_sub_steps(b);
+      }
+      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " frame " << frame;
+      ASSERT_EQ(bits(a.sim_time), bits(b.sim_time));
+      const int changes = std::uniform_int_distribution<int>(1, 3)(rng_a);
+      std::uniform_int_distribution<int>(1, 3)(rng_b);
+      for (int c = 0; c < changes; ++c) {
+        change_between_frames(a, rng_a, far_ends);
+        change_between_frames(b, rng_b, far_ends);
+      }
+      changed += changes;
+    }
+    a.run_state = b.run_state = 0;
+  }
+  EXPECT_GT(changed, 200);
 }
 
 }  // namespace
