@@ -383,8 +383,9 @@ TEST_F(SolverTest, FastEliminationEqualsThePlainLoopsOnRandomCircuits) {
           }
         }
       // The second form stores the columns in the first one's pivot order.
-      if (form == 1)
+      if (form == 1) {
         for (int k = 0; cs.pivot_rows[k] != 0; ++k) ASSERT_EQ(cs.col_at[k + 1], cs.pivot_cols[k]) << round;
+      }
       if (round % 3 == 2 && n > 2) {
         // A repeated row leaves a column no pivot takes, so that rows keep
         // more than one entry and the first column names the unknown.
