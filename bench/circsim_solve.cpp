@@ -4,6 +4,9 @@
 // must agree within 1e-9 V. Goals: a solve within 10x ngspice's operating
 // point (counter "vs_ngspice"), and the largest admitted circuit (499
 // unknowns) within an eighth of a 15.625 ms tick (counter "tick_share").
+// The solves repeat one circuit, as the live circuit does between changes,
+// so they store the columns in the last solve's pivot order;
+// BM_solve_step_fresh_order shows a solve without that order.
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
@@ -203,6 +206,23 @@ void BM_solve_step(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_solve_step)->Unit(benchmark::kMicrosecond);
+
+// The same step when the columns cannot be stored in the pivot order of an
+// earlier solve of the same size (the first solve of a changed circuit).
+void BM_solve_step_fresh_order(benchmark::State& state) {
+  quiet_model();
+  Network net(9, 0);
+  if (!net.solve()) {
+    state.SkipWithError("circuit refused");
+    return;
+  }
+  for (auto _ : state) {
+    net.arrays->order_count = 0;
+    net.solve();
+    benchmark::DoNotOptimize(net.arrays->eq_solution.data());
+  }
+}
+BENCHMARK(BM_solve_step_fresh_order)->Unit(benchmark::kMicrosecond);
 
 void BM_ngspice_op(benchmark::State& state) {
   Network net(9, 0);

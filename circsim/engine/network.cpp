@@ -1,6 +1,7 @@
 #include "circsim/engine/network.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -21,7 +22,9 @@ void refuse_circuit() {
   ed.solver_message_open = false;
 }
 
-SolverArrays::SolverArrays() : eq_matrix(static_cast<std::size_t>(EQ_DIM) * EQ_DIM, 0.0) {}
+SolverArrays::SolverArrays() : eq_matrix(static_cast<std::size_t>(EQ_DIM) * EQ_DIM, 0.0) {
+  for (int c = 0; c < EQ_DIM; ++c) col_place[static_cast<std::size_t>(c)] = col_at[static_cast<std::size_t>(c)] = c;
+}
 
 SolverArrays& solver_arrays() {
   static SolverArrays s;
@@ -224,6 +227,45 @@ void join_wire(SolverArrays& s, std::int32_t e1, std::int32_t e2) {
   for (const auto* t = lo2; t != hi2; ++t) unite(s, t->branch, lo1->branch);
 }
 
+// Zeroes every entry the last system may have left: only the groups its
+// rows noted when that is known, else the whole matrix.
+void clear_matrix(SolverArrays& s) {
+  constexpr int G = SolverArrays::COL_GROUP;
+  if (s.tidy_rows < 0) {
+    std::fill(s.eq_matrix.begin(), s.eq_matrix.end(), 0.0);
+  } else {
+    for (int r = 1; r <= s.tidy_rows; ++r) {
+      double* row = s.row(r);
+      for (std::uint64_t left = s.row_groups[static_cast<std::size_t>(r)]; left != 0; left &= left - 1) {
+        const int lo = std::countr_zero(left) * G;
+        std::fill(row + lo, row + std::min(lo + G, EQ_DIM), 0.0);
+      }
+    }
+  }
+  s.tidy_rows = 0;
+}
+
+// The storage order of the columns of an n-unknown system: the pivot order
+// of the last elimination of that size, so that the columns left to
+// eliminate stay together at the end of the rows; otherwise branch
+// currents, wire currents, then the potentials of the ends a and of the
+// ends b, the order a network's pivots mostly take.
+void choose_column_order(SolverArrays& s, int branches, int n) {
+  std::int32_t* order = s.next_order.data();
+  if (s.order_count != n) {
+    int k = 0;
+    for (int b = 0; b < branches; ++b) order[k++] = 3 * b + 3;
+    for (int u = 3 * branches + 1; u <= n; ++u) order[k++] = u;
+    for (int b = 0; b < branches; ++b) order[k++] = 3 * b + 1;
+    for (int b = 0; b < branches; ++b) order[k++] = 3 * b + 2;
+  }
+  for (int j = 1; j <= n; ++j) {
+    s.col_at[static_cast<std::size_t>(j)] = order[j - 1];
+    s.col_place[static_cast<std::size_t>(order[j - 1])] = j;
+  }
+  for (int j = n + 1; j < EQ_DIM; ++j) s.col_at[static_cast<std::size_t>(j)] = s.col_place[static_cast<std::size_t>(j)] = j;
+}
+
 }  // namespace
 
 int ground_floating_branches(World& w, SolverArrays& s) {
@@ -305,13 +347,15 @@ int build_equations(World& w, SolverArrays& s) {
       s.unknown_nodes[u] = {u, wire.id};
     }
   }
-  for (int r = 0; r <= n; ++r) std::fill_n(s.row(r), n + 1, 0.0);
+  clear_matrix(s);
   std::fill_n(s.row_groups.begin(), n + 1, 0);
+  choose_column_order(s, branches, n);
   // Every entry written is noted in its row's groups, so the elimination
-  // reads only those.
+  // reads only those, and the next assembly clears only those.
   const auto at = [&s](int row, int col) -> double& {
-    s.row_groups[static_cast<std::size_t>(row)] |= std::uint64_t{1} << (col / SolverArrays::COL_GROUP);
-    return s.a(row, col);
+    const int place = s.col_place[static_cast<std::size_t>(col)];
+    s.row_groups[static_cast<std::size_t>(row)] |= std::uint64_t{1} << (place / SolverArrays::COL_GROUP);
+    return s.at_place(row, place);
   };
   std::fill_n(s.eq_rhs.begin(), n + 1, 0.0);
   std::fill_n(s.eq_solution.begin(), n + 1, 0.0);
@@ -366,6 +410,7 @@ int build_equations(World& w, SolverArrays& s) {
     at(r, 1) = 1;
     s.eq_rhs[r] = 0;
   }
+  s.tidy_rows = r;
   return 0;
 }
 

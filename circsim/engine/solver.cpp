@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include <emmintrin.h>
 
@@ -36,6 +37,42 @@ struct GroupSpan {
 GroupSpan group_span(int g, int m) {
   const int lo = std::max(g * G, 1), hi = std::min(g * G + G - 1, m);
   return {lo, hi, lo == g * G && hi == g * G + G - 1};
+}
+
+// Where the last column (by number, not by place) holding magnitude best
+// is stored, over the given groups of a row.
+int last_column_holding(const SolverArrays& s, const double* row, std::uint64_t groups, double best, int m) {
+  const __m128d sign = _mm_set1_pd(-0.0);
+  const __m128d b = _mm_set1_pd(best);
+  const auto eq = [&](const double* q) { return _mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q)), b); };
+  int arg = 0, name = -1;
+  for (std::uint64_t left = groups; left != 0; left &= left - 1) {
+    const GroupSpan span = group_span(std::countr_zero(left), m);
+    if (span.whole) {
+      const double* q = row + span.lo;
+      if (_mm_movemask_pd(_mm_or_pd(_mm_or_pd(eq(q), eq(q + 2)), _mm_or_pd(eq(q + 4), eq(q + 6)))) == 0) continue;
+    }
+    for (int c = span.lo; c <= span.hi; ++c)
+      if (std::fabs(row[c]) == best && s.col_at[c] > name) {
+        name = s.col_at[c];
+        arg = c;
+      }
+  }
+  return arg;
+}
+
+// row[lo..hi] -= f * prow[lo..hi], two entries at a time (the same
+// roundings as one at a time).
+void subtract_span(double* row, const double* prow, int lo, int hi, double f) {
+  const __m128d fv = _mm_set1_pd(f);
+  int c = lo;
+  for (; c + 3 <= hi; c += 4) {
+    const __m128d x0 = _mm_sub_pd(_mm_loadu_pd(row + c), _mm_mul_pd(fv, _mm_loadu_pd(prow + c)));
+    const __m128d x1 = _mm_sub_pd(_mm_loadu_pd(row + c + 2), _mm_mul_pd(fv, _mm_loadu_pd(prow + c + 2)));
+    _mm_storeu_pd(row + c, x0);
+    _mm_storeu_pd(row + c + 2, x1);
+  }
+  for (; c <= hi; ++c) row[c] = row[c] - f * prow[c];
 }
 
 // Largest magnitude of row r and the last column holding it, over the
@@ -74,21 +111,8 @@ void scan_row(SolverArrays& s, int r, int m) {
   m0 = _mm_max_pd(m0, m1);
   best = std::max({best, _mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0))});
   s.row_groups[r] = groups;
-  int arg = 0;
-  if (best > 0) {
-    for (std::uint64_t left = groups; arg == 0;) {
-      const int g = 63 - std::countl_zero(left);
-      left &= ~(std::uint64_t{1} << g);
-      const GroupSpan span = group_span(g, m);
-      for (int c = span.hi; c >= span.lo; --c)
-        if (std::fabs(row[c]) == best) {
-          arg = c;
-          break;
-        }
-    }
-  }
   s.row_max[r] = best;
-  s.row_arg[r] = arg;
+  s.row_arg[r] = best > 0 ? last_column_holding(s, row, groups, best, m) : 0;
 }
 
 // The last row holding the largest of row_max[1..n] (pivot rows hold -1);
@@ -152,13 +176,18 @@ void gauss_jordan(SolverArrays& s) {
     scan_row(s, r, m);
   }
   s.groups_assembled = false;
+  // The groups stay a superset of the non-zero entries only over the
+  // system's own rows and columns.
+  if (s.tidy_rows != n || m != n) s.tidy_rows = -1;
+  const std::int32_t* const col_at = s.col_at.data();
 
   int pivots = 0;
   for (;;) {
     const int pr = pivot_row(s, n);
     if (pr == 0) break;
     const int pc = s.row_arg[pr];
-    s.pivot_rows[pivots++] = pr;
+    s.pivot_rows[pivots] = pr;
+    s.pivot_cols[pivots++] = col_at[pc];
     s.row_max[pr] = -1;  // no longer a candidate
     const int step = pivots;
 
@@ -174,6 +203,7 @@ void gauss_jordan(SolverArrays& s) {
         if (prow[k] == 0) continue;
         prow[k] /= p;
         s.nz_cols[nnz] = k;
+        s.nz_names[nnz] = col_at[k];
         s.nz_vals[nnz++] = prow[k];
         s.nz_mark[k] = step;
         pivot_groups |= std::uint64_t{1} << g;
@@ -183,7 +213,12 @@ void gauss_jordan(SolverArrays& s) {
     s.eq_rhs[pr] /= p;
     const double prhs = s.eq_rhs[pr];
     const std::int32_t* nz_cols = s.nz_cols.data();
+    const std::int32_t* nz_names = s.nz_names.data();
     const double* nz_vals = s.nz_vals.data();
+    // Where the pivot row's entries lie close together, the rows take the
+    // whole span: the zeros between change only in sign.
+    const int lo = nz_cols[0], hi = nz_cols[nnz - 1];
+    const bool span = hi - lo + 1 <= 2 * nnz;
 
     // Only the rows that may hold a non-zero in the pivot column change;
     // each row's update depends on nothing but itself and the pivot row, so
@@ -198,10 +233,14 @@ void gauss_jordan(SolverArrays& s) {
         const double f = row[pc];
         if (f == 0) continue;
         // Where the pivot row is zero the plain loop changes nothing but
-        // the sign of a zero.
-        for (int k = 0; k < nnz; ++k) {
-          const int c = nz_cols[k];
-          row[c] = row[c] - f * nz_vals[k];
+        // the sign of a zero (for a finite factor).
+        if (span && std::fabs(f) <= std::numeric_limits<double>::max()) {
+          subtract_span(row, prow, lo, hi, f);
+        } else {
+          for (int k = 0; k < nnz; ++k) {
+            const int c = nz_cols[k];
+            row[c] = row[c] - f * nz_vals[k];
+          }
         }
         changed[r >> 6] |= std::uint64_t{1} << (r & 63);
         s.eq_rhs[r] = s.eq_rhs[r] - f * prhs;
@@ -212,13 +251,15 @@ void gauss_jordan(SolverArrays& s) {
         const double old = s.row_max[r];
         const int oarg = s.row_arg[r];
         double best_r;
-        int arg;
+        int arg, name;
         if (s.nz_mark[oarg] != step) {
           best_r = old;
           arg = oarg;
+          name = col_at[oarg];
         } else if (std::fabs(row[oarg]) >= old) {
           best_r = -1;
           arg = 0;
+          name = -1;
         } else {
           scan_row(s, r, m);
           continue;
@@ -226,9 +267,10 @@ void gauss_jordan(SolverArrays& s) {
         for (int k = 0; k < nnz; ++k) {
           const int c = nz_cols[k];
           const double v = std::fabs(row[c]);
-          if (v > best_r || (v == best_r && c > arg)) {
+          if (v > best_r || (v == best_r && nz_names[k] > name)) {
             best_r = v;
             arg = c;
+            name = nz_names[k];
           }
         }
         s.row_max[r] = best_r;
@@ -245,16 +287,29 @@ void gauss_jordan(SolverArrays& s) {
   // Each row names the unknown of its first non-zero column.
   for (int r = 1; r <= n; ++r) {
     const double* row = s.row(r);
-    int first = 0;
-    for (std::uint64_t left = s.row_groups[r]; left != 0 && first == 0; left &= left - 1) {
+    int first = 0, name = EQ_DIM;
+    for (std::uint64_t left = s.row_groups[r]; left != 0; left &= left - 1) {
       const GroupSpan span = group_span(std::countr_zero(left), m);
+      if (span.whole && all_zero_8(row + span.lo)) continue;
       for (int c = span.lo; c <= span.hi; ++c)
-        if (row[c] != 0) {
+        if (row[c] != 0 && col_at[c] < name) {
           first = c;
-          break;
+          name = col_at[c];
         }
     }
-    if (first != 0) s.eq_solution[first] = s.eq_rhs[r] / row[first];
+    if (first != 0) s.eq_solution[name] = s.eq_rhs[r] / row[first];
+  }
+
+  // The next system of this size stores its columns in this pivot order.
+  if (m == n) {
+    std::array<bool, EQ_DIM> taken{};
+    for (int k = 0; k < pivots; ++k) {
+      s.next_order[k] = s.pivot_cols[k];
+      taken[s.pivot_cols[k]] = true;
+    }
+    for (int c = 1, k = pivots; c <= n; ++c)
+      if (!taken[c]) s.next_order[k++] = c;
+    s.order_count = n;
   }
 }
 

@@ -1,6 +1,7 @@
 // Network assembly, elimination and results of one solve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -322,6 +323,9 @@ TEST_F(SolverTest, UnknownsNoPivotRowNamesReadZero) {
 TEST_F(SolverTest, FastEliminationEqualsThePlainLoopsOnRandomCircuits) {
   std::mt19937 rng(2024);
   const double values[] = {1, 2, 2, 5, 10, 0, 1e14, 0.5};  // repeated values make ties
+  // Read only: a write through a() makes the next assembly clear in full,
+  // and the reused arrays are to be cleared the quick way here.
+  const SolverArrays& cs = s;
   for (int round = 0; round < 40; ++round) {
     clear_all_obj(w);
     const int parts = 2 + static_cast<int>(rng() % 30);
@@ -339,36 +343,72 @@ TEST_F(SolverTest, FastEliminationEqualsThePlainLoopsOnRandomCircuits) {
     if (rng() % 4 == 0) add_rheostat(values[rng() % 8], 0.5);
     ASSERT_EQ(build_branches(w), 0);
     ASSERT_EQ(ground_floating_branches(w, s), 0);
-    ASSERT_EQ(build_equations(w, s), 0);
-    // The balance rows against the plain walk over every wire (the last
-    // row is the reference potential instead).
-    const int branches = branch_count(w);
-    for (int end = 0; end < 2; ++end)
-      for (int k = 0; k < branches; ++k) {
-        const int r = s.eq_count - 2 * branches + end * branches + k + 1;
-        if (r == s.eq_count) continue;
-        const BRANCH& b = w.branch_tab[k];
-        const std::int32_t t = end == 0 ? b.term_a : b.term_b;
-        for (int d = 0; d < wire_count(w); ++d) {
-          const DIANXIAN& wire = w.dianxian_tab[d];
-          if (wire.unknown == 0) continue;
-          const double expect = wire.end1 == t ? 1 : wire.end2 == t ? -1 : 0;
-          ASSERT_EQ(s.a(r, wire.unknown), expect) << round << " row " << r << " wire " << d;
-        }
+    // The system as a fresh set of arrays holds it: the reused set, cleared
+    // after a system of another size or column order, must hold the same.
+    auto fresh = std::make_unique<SolverArrays>();
+    ASSERT_EQ(build_equations(w, *fresh), 0);
+    const SolverArrays& cf = *fresh;
+    const int n = cf.eq_count;
+    // Three storage orders of the columns: the built-in one, the pivot
+    // order the first elimination leaves for the next system of its size,
+    // and a random one.
+    for (int form = 0; form < 3; ++form) {
+      if (form == 0) s.order_count = 0;
+      if (form == 2) {
+        for (int c = 1; c <= n; ++c) s.next_order[c - 1] = c;
+        std::shuffle(s.next_order.begin(), s.next_order.begin() + n, rng);
+        s.order_count = n;
       }
-    s.eq_cols = s.eq_count;
-    auto plain = std::make_unique<SolverArrays>(s);
-    gauss_jordan(s);
-    gauss_jordan_plain(*plain);
-    for (int k = 0; plain->pivot_rows[k] != 0; ++k)
-      ASSERT_EQ(s.pivot_rows[k], plain->pivot_rows[k]) << round << " pivot " << k;
-    for (int u = 1; u <= s.eq_count; ++u)
-      ASSERT_EQ(s.eq_solution[u], plain->eq_solution[u]) << round << " unknown " << u;
-    // The eliminated system itself, entry for entry (a zero may differ in
-    // sign only).
-    for (int r = 1; r <= s.eq_count; ++r) {
-      ASSERT_EQ(s.eq_rhs[r], plain->eq_rhs[r]) << round << " row " << r;
-      for (int c = 1; c <= s.eq_cols; ++c) ASSERT_EQ(s.a(r, c), plain->a(r, c)) << round << " row " << r << " col " << c;
+      ASSERT_EQ(build_equations(w, s), 0);
+      ASSERT_EQ(cs.eq_count, n);
+      for (int r = 0; r <= n; ++r) {
+        ASSERT_EQ(cs.eq_rhs[r], cf.eq_rhs[r]) << round << " form " << form << " row " << r;
+        for (int c = 0; c <= n; ++c)
+          ASSERT_EQ(cs.a(r, c), cf.a(r, c)) << round << " form " << form << " row " << r << " col " << c;
+      }
+      // The balance rows against the plain walk over every wire (the last
+      // row is the reference potential instead).
+      const int branches = branch_count(w);
+      for (int end = 0; end < 2; ++end)
+        for (int k = 0; k < branches; ++k) {
+          const int r = n - 2 * branches + end * branches + k + 1;
+          if (r == n) continue;
+          const BRANCH& b = w.branch_tab[k];
+          const std::int32_t t = end == 0 ? b.term_a : b.term_b;
+          for (int d = 0; d < wire_count(w); ++d) {
+            const DIANXIAN& wire = w.dianxian_tab[d];
+            if (wire.unknown == 0) continue;
+            const double expect = wire.end1 == t ? 1 : wire.end2 == t ? -1 : 0;
+            ASSERT_EQ(cs.a(r, wire.unknown), expect) << round << " row " << r << " wire " << d;
+          }
+        }
+      // The second form stores the columns in the first one's pivot order.
+      if (form == 1) {
+        for (int k = 0; cs.pivot_rows[k] != 0; ++k) ASSERT_EQ(cs.col_at[k + 1], cs.pivot_cols[k]) << round;
+      }
+      if (round % 3 == 2 && n > 2) {
+        // A repeated row leaves a column no pivot takes, so that rows keep
+        // more than one entry and the first column names the unknown.
+        for (int c = 1; c <= n; ++c) s.a(2, c) = cs.a(1, c);
+        s.eq_rhs[2] = s.eq_rhs[1];
+        s.groups_assembled = false;
+      }
+      s.eq_cols = n;
+      auto plain = std::make_unique<SolverArrays>(s);
+      gauss_jordan(s);
+      gauss_jordan_plain(*plain);
+      const SolverArrays& cp = *plain;
+      for (int k = 0; cp.pivot_rows[k] != 0; ++k)
+        ASSERT_EQ(cs.pivot_rows[k], cp.pivot_rows[k]) << round << " form " << form << " pivot " << k;
+      for (int u = 1; u <= n; ++u)
+        ASSERT_EQ(cs.eq_solution[u], cp.eq_solution[u]) << round << " form " << form << " unknown " << u;
+      // The eliminated system itself, entry for entry (a zero may differ in
+      // sign only).
+      for (int r = 1; r <= n; ++r) {
+        ASSERT_EQ(cs.eq_rhs[r], cp.eq_rhs[r]) << round << " form " << form << " row " << r;
+        for (int c = 1; c <= n; ++c)
+          ASSERT_EQ(cs.a(r, c), cp.a(r, c)) << round << " form " << form << " row " << r << " col " << c;
+      }
     }
     remove_ground_wires(w);
   }
