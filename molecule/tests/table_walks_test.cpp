@@ -210,11 +210,15 @@ TEST(TableWalks, HighestSerialMatchesThePlainScan) {
       for (BondSlot& s : a.Slots)
         for (char& c : s.NeighbourName) c = alphabet[rng() % sizeof(alphabet)];
     const int scan = static_cast<int>(rng() % 8) - 1 + (round % 2 ? 0 : 95);
-    bool found_fast = false, found_plain = true;
-    const Serial fast = highest_serial(m.Rows, scan, &found_fast);
+    bool found_plain = true;
     const Serial plain = plain_highest_serial(m.Rows, scan, &found_plain);
-    ASSERT_EQ(fast, plain) << "round " << round;
-    ASSERT_EQ(found_fast, found_plain) << "round " << round;
+    for (const WalkForm form : {WalkForm::Widest, WalkForm::Baseline}) {
+      bool found_fast = !found_plain;
+      const Serial fast = highest_serial_in_form(m.Rows, scan, &found_fast, form);
+      ASSERT_EQ(fast, plain) << "round " << round << " form " << static_cast<int>(form);
+      ASSERT_EQ(found_fast, found_plain) << "round " << round << " form " << static_cast<int>(form);
+    }
+    ASSERT_EQ(highest_serial(m.Rows, scan), plain) << "round " << round;
   }
 }
 
