@@ -20,8 +20,6 @@ inline __m128 load4(const float* p) { return _mm_loadu_ps(p); }
 inline void store4(float* p, __m128 v) { _mm_storeu_ps(p, v); }
 const __m128 XYZ_MASK = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
 #endif
-// A walk's body compiled once for the baseline and once for AVX2.
-#define WALK_BODY inline __attribute__((always_inline))
 #if defined(MOLECULE_WIDE_WALKS)
 #define WIDE __attribute__((target("avx2")))
 #endif
@@ -72,9 +70,7 @@ bool five_slots_used(const World& w) {
 #if defined(__SSE2__)
 // The box with the four slot ends of a row taken as four 4-float loads (the
 // float after each end's Z is its Order and its lane is dropped at the end).
-// The same body is compiled for the baseline and, where available, with the
-// three-operand AVX encoding, which saves the register copies.
-WALK_BODY Box box_of_ends(const World& w, bool z_min) {
+Box box_baseline(const World& w, bool z_min) {
   Box b;
   b.used = 5;
   const int mc = molecules_in_use(w);
@@ -105,9 +101,42 @@ WALK_BODY Box box_of_ends(const World& w, bool z_min) {
   if (!z_min) b.lo[2] = 0;
   return b;
 }
-Box box_baseline(const World& w, bool z_min) { return box_of_ends(w, z_min); }
 #if defined(MOLECULE_WIDE_WALKS)
-WIDE Box box_wide(const World& w, bool z_min) { return box_of_ends(w, z_min); }
+// Two slot ends to a 256-bit register, so a row takes two minima and two
+// maxima. No accumulator ever holds a NaN, so folding the halves at the end
+// gives the same extremes.
+WIDE Box box_wide(const World& w, bool z_min) {
+  Box b;
+  b.used = 5;
+  const int mc = molecules_in_use(w);
+  const __m256 zero = _mm256_setzero_ps();
+  __m256 lo01 = zero, hi01 = zero, lo23 = zero, hi23 = zero;
+  for (int i = 0; i < mc; ++i) {
+    const Molecule& m = w.Molecules[i];
+    const int n = rows_in_use(m.RowCount);
+    for (int r = 0; r < n; ++r) {
+      const BondSlot* s = m.Rows[r].Slots;
+      const __m256 v01 = _mm256_insertf128_ps(_mm256_castps128_ps256(load4(&s[0].NeighbourX)), load4(&s[1].NeighbourX), 1);
+      const __m256 v23 = _mm256_insertf128_ps(_mm256_castps128_ps256(load4(&s[2].NeighbourX)), load4(&s[3].NeighbourX), 1);
+      lo01 = _mm256_min_ps(v01, lo01);  // v < lo ? v : lo
+      hi01 = _mm256_max_ps(v01, hi01);  // v > hi ? v : hi
+      lo23 = _mm256_min_ps(v23, lo23);
+      hi23 = _mm256_max_ps(v23, hi23);
+    }
+  }
+  const __m256 lo = _mm256_min_ps(lo01, lo23), hi = _mm256_max_ps(hi01, hi23);
+  const __m128 l = _mm_min_ps(_mm256_castps256_ps128(lo), _mm256_extractf128_ps(lo, 1));
+  const __m128 h = _mm_max_ps(_mm256_castps256_ps128(hi), _mm256_extractf128_ps(hi, 1));
+  float lv[4], hv[4];
+  _mm_storeu_ps(lv, l);
+  _mm_storeu_ps(hv, h);
+  for (int k = 0; k < 3; ++k) {
+    b.lo[k] = lv[k];
+    b.hi[k] = hv[k];
+  }
+  if (!z_min) b.lo[2] = 0;
+  return b;
+}
 #endif
 #endif
 
