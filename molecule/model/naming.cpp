@@ -130,13 +130,12 @@ Serial highest_serial_in_form(const Rows& rows, int scan_count, bool* found, Wal
 #else
   (void)form;
 #endif
-  char text[3] = {static_cast<char>(best >> 24), static_cast<char>(best >> 16 & 0xff),
-                  static_cast<char>(best >> 8 & 0xff)};
-  if (text[0] == 0) text[1] = 0;
-  if (text[1] == 0) text[2] = 0;
-  if (found) *found = text[0] != 0 || text[1] != 0 || text[2] != 0;
-  Serial s{'A', 'A', 'A'};
-  for (int i = 0; i < 3 && text[i]; ++i) s[i] = text[i];
+  // Cut at the first NUL; what is cut away reads as 'A'.
+  const auto t0 = static_cast<unsigned char>(best >> 24);
+  const auto t1 = static_cast<unsigned char>(t0 ? best >> 16 & 0xff : 0);
+  const auto t2 = static_cast<unsigned char>(t1 ? best >> 8 & 0xff : 0);
+  if (found) *found = t0 != 0;
+  const Serial s{static_cast<char>(t0 ? t0 : 'A'), static_cast<char>(t1 ? t1 : 'A'), static_cast<char>(t2 ? t2 : 'A')};
   return s;
 }
 
