@@ -38,7 +38,8 @@ const TurnAngle TURN_MINUS_120 = turn_angle(-A120);
 const TurnAngle TURN_240 = turn_angle(A240);
 
 // Slot s of a ring row pointing from `centre` along the turn of `from`.
-Point3 turned_dir(const TurnAxis& axis, Point3 centre, Point3 from, const TurnAngle& turn) {
+// Inlined so that the two turns made from one ring atom overlap.
+[[gnu::always_inline]] inline Point3 turned_dir(const TurnAxis& axis, Point3 centre, Point3 from, const TurnAngle& turn) {
   return unit(sub(turn_about_line(axis, turn, centre, from), centre));
 }
 

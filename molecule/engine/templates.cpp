@@ -1,7 +1,6 @@
 #include "molecule/engine/templates.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "molecule/engine/slot_edit.h"
@@ -27,15 +26,28 @@ void set_text(char* field, const char* text) {
   std::memcpy(field, text, n < NAME_COPY - 1 ? n : NAME_COPY - 1);
 }
 
-// "<letter><digit><serial><suffix>"
+// Appends the text of `part` to `buf` at `n`; returns the new length.
+size_t append(char* buf, size_t n, const char* part) {
+  while (*part) buf[n++] = *part++;
+  return n;
+}
+
+// "<letter><digit><serial><suffix>", cut at its first NUL as a C string is
+// (a digit of 0 ends the name there).
 void atom_name(char* field, char letter, char digit, const char* serial, const char* suffix = "") {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%c%c%s%s", letter, digit, serial, suffix);
+  buf[0] = letter;
+  buf[1] = digit;
+  buf[append(buf, append(buf, 2, serial), suffix)] = 0;
   set_text(field, buf);
 }
 void bond_name(char* field, char digit, const char* serial, const char* suffix = "") {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "BD%s%c%s", serial, digit, suffix);
+  buf[0] = 'B';
+  buf[1] = 'D';
+  size_t n = append(buf, 2, serial);
+  buf[n++] = digit;
+  buf[append(buf, n, suffix)] = 0;
   set_text(field, buf);
 }
 

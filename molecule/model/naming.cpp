@@ -1,8 +1,13 @@
 #include "molecule/model/naming.h"
 
+#include "molecule/model/walk_form.h"
+
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(MOLECULE_WIDE_WALKS)
+#include <immintrin.h>
 #endif
 
 namespace molecule {
@@ -33,15 +38,50 @@ inline uint32_t text_key(const char* name) {
   const auto* u = reinterpret_cast<const unsigned char*>(name);
   return uint32_t{u[2]} << 24 | uint32_t{u[3]} << 16 | uint32_t{u[4]} << 8 | uint32_t{u[5]};
 }
+
+#if defined(MOLECULE_WIDE_WALKS)
+#define WIDE_SCAN __attribute__((target("avx2")))
+// The same keys with byte shuffles: for each pair of slots one shuffle puts
+// serial bytes 1, 2, 3 of both names in key order into two lanes and bytes 0,
+// 1, 0, 1 of both into the two lanes after them, so a lane of the second kind
+// has no zero byte exactly when both first characters are present.
+WIDE_SCAN uint32_t greatest_key_wide(const Rows& rows, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i gather = _mm_setr_epi8(4, 3, 2, -1, 12, 11, 10, -1, 0, 1, 0, 1, 8, 9, 8, 9);
+  __m128i most = zero;
+  for (int r = 0; r < n; ++r) {
+    const BondSlot* slots = rows[r].Slots;
+    const __m128i a = _mm_castpd_si128(_mm_loadh_pd(
+        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(slots[0].NeighbourName))),
+        reinterpret_cast<const double*>(slots[1].NeighbourName)));
+    const __m128i b = _mm_castpd_si128(_mm_loadh_pd(
+        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(slots[2].NeighbourName))),
+        reinterpret_cast<const double*>(slots[3].NeighbourName)));
+    const __m128i ga = _mm_shuffle_epi8(a, gather), gb = _mm_shuffle_epi8(b, gather);
+    const __m128i key = _mm_unpacklo_epi64(ga, gb), heads = _mm_unpackhi_epi64(ga, gb);
+    const __m128i named = _mm_cmpeq_epi32(_mm_cmpeq_epi8(heads, zero), zero);
+    most = _mm_max_epu32(most, _mm_and_si128(key, named));
+  }
+  most = _mm_max_epu32(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
+  most = _mm_max_epu32(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
+}
+#endif
 }  // namespace
 
-Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
+Serial highest_serial_in_form(const Rows& rows, int scan_count, bool* found, WalkForm form) {
   // The serial of a name is its text at positions 2..4 read as a C string:
   // cut at the first NUL. Cutting keeps the order of keys (a greater key never
   // cuts to a smaller serial), so the greatest serial is the cut of the
   // greatest raw key, and the walk needs no branch per slot. A name shorter
   // than two characters has no serial and counts as 0.
   const int n = rows_in_use(scan_count);
+  uint32_t best = 0;
+#if defined(MOLECULE_WIDE_WALKS)
+  if (form == WalkForm::Widest && wide_walks_available()) {
+    best = greatest_key_wide(rows, n) << 8;
+  } else {
+#endif
 #if defined(__SSE2__)
   // Four slots a lane each. A lane holds bytes 0..3 of a name (element,
   // molecule digit, serial 1 and 2) and bytes 4..7 (serial 3 on); the key
@@ -68,11 +108,9 @@ Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
   }
   uint32_t lanes[4];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), most);
-  uint32_t best = 0;
   for (uint32_t v : lanes) best = v > best ? v : best;
   best <<= 8;  // as the byte-wise key below: serial 1 in the top byte
 #else
-  uint32_t best = 0;
   for (int r = 0; r < n; ++r) {
     const BondSlot* slots = rows[r].Slots;
     uint32_t k[4];
@@ -87,14 +125,22 @@ Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
     best = m > best ? m : best;
   }
 #endif
-  char text[3] = {static_cast<char>(best >> 24), static_cast<char>(best >> 16 & 0xff),
-                  static_cast<char>(best >> 8 & 0xff)};
-  if (text[0] == 0) text[1] = 0;
-  if (text[1] == 0) text[2] = 0;
-  if (found) *found = text[0] != 0 || text[1] != 0 || text[2] != 0;
-  Serial s{'A', 'A', 'A'};
-  for (int i = 0; i < 3 && text[i]; ++i) s[i] = text[i];
+#if defined(MOLECULE_WIDE_WALKS)
+  }
+#else
+  (void)form;
+#endif
+  // Cut at the first NUL; what is cut away reads as 'A'.
+  const auto t0 = static_cast<unsigned char>(best >> 24);
+  const auto t1 = static_cast<unsigned char>(t0 ? best >> 16 & 0xff : 0);
+  const auto t2 = static_cast<unsigned char>(t1 ? best >> 8 & 0xff : 0);
+  if (found) *found = t0 != 0;
+  const Serial s{static_cast<char>(t0 ? t0 : 'A'), static_cast<char>(t1 ? t1 : 'A'), static_cast<char>(t2 ? t2 : 'A')};
   return s;
+}
+
+Serial highest_serial(const Rows& rows, int scan_count, bool* found) {
+  return highest_serial_in_form(rows, scan_count, found, WalkForm::Widest);
 }
 
 bool form_names(const Serial& highest, char digit, int count, NameSet& out) {

@@ -99,6 +99,7 @@ std::unique_ptr<World> odd_world(std::mt19937& rng) {
   for (Molecule& m : w->Molecules) {
     m.RowCount = static_cast<int32_t>(rng() % 130) - 10;
     for (Atom& a : m.Rows) {
+      if (rng() % 5 == 0) a.Id = -1;  // deleted rows keep their place and their entries
       a.X = value();
       a.Y = value();
       a.Z = value();
@@ -141,25 +142,41 @@ std::unique_ptr<World> grown_world(std::mt19937& rng) {
 }
 
 TEST(TableWalks, CentringMatchesThePlainFormToTheBit) {
-  std::mt19937 rng(20240611);
-  for (int round = 0; round < 30; ++round) {
-    auto start = round % 3 == 0 ? grown_world(rng) : odd_world(rng);
-    for (int style : {0, 1, 2}) {
-      auto fast = std::make_unique<World>(*start), plain = std::make_unique<World>(*start);
-      CentreMolecules(*fast, style);
-      plain_centre(*plain, style);
-      ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " style " << style;
-      // Repeated centring, as after every attachment, stays the same too.
-      CentreMolecules(*fast, style);
-      plain_centre(*plain, style);
-      ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " style " << style << " again";
-      fast = std::make_unique<World>(*start);
-      plain = std::make_unique<World>(*start);
-      CentreMoleculesClearingPicks(*fast, style);
-      plain_centre(*plain, style);
-      plain_clear_picks(*plain);
-      ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " style " << style << " with picks";
+  // Each instruction form on its own (the widest is the baseline on a
+  // processor without AVX2), then the entry points, which take the widest.
+  for (const WalkForm form : {WalkForm::Widest, WalkForm::Baseline}) {
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 60; ++round) {
+      auto start = round % 3 == 0 ? grown_world(rng) : odd_world(rng);
+      for (int style : {0, 1, 2}) {
+        auto fast = std::make_unique<World>(*start), plain = std::make_unique<World>(*start);
+        centre_molecules_in_form(*fast, style, false, form);
+        plain_centre(*plain, style);
+        ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " style " << style;
+        // Repeated centring, as after every attachment, stays the same too.
+        centre_molecules_in_form(*fast, style, false, form);
+        plain_centre(*plain, style);
+        ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " style " << style << " again";
+        fast = std::make_unique<World>(*start);
+        plain = std::make_unique<World>(*start);
+        centre_molecules_in_form(*fast, style, true, form);
+        plain_centre(*plain, style);
+        plain_clear_picks(*plain);
+        ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " style " << style << " with picks";
+      }
     }
+  }
+  std::mt19937 rng(20240612);
+  for (int round = 0; round < 6; ++round) {
+    auto start = round % 2 == 0 ? grown_world(rng) : odd_world(rng);
+    auto fast = std::make_unique<World>(*start), plain = std::make_unique<World>(*start);
+    CentreMolecules(*fast, round % 3);
+    plain_centre(*plain, round % 3);
+    ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round;
+    CentreMoleculesClearingPicks(*fast, round % 3);
+    plain_centre(*plain, round % 3);
+    plain_clear_picks(*plain);
+    ASSERT_TRUE(same_bits(*fast, *plain)) << "round " << round << " with picks";
   }
   // The grown worlds do move, and the picks do get cleared.
   auto w = grown_world(rng);
@@ -193,11 +210,15 @@ TEST(TableWalks, HighestSerialMatchesThePlainScan) {
       for (BondSlot& s : a.Slots)
         for (char& c : s.NeighbourName) c = alphabet[rng() % sizeof(alphabet)];
     const int scan = static_cast<int>(rng() % 8) - 1 + (round % 2 ? 0 : 95);
-    bool found_fast = false, found_plain = true;
-    const Serial fast = highest_serial(m.Rows, scan, &found_fast);
+    bool found_plain = true;
     const Serial plain = plain_highest_serial(m.Rows, scan, &found_plain);
-    ASSERT_EQ(fast, plain) << "round " << round;
-    ASSERT_EQ(found_fast, found_plain) << "round " << round;
+    for (const WalkForm form : {WalkForm::Widest, WalkForm::Baseline}) {
+      bool found_fast = !found_plain;
+      const Serial fast = highest_serial_in_form(m.Rows, scan, &found_fast, form);
+      ASSERT_EQ(fast, plain) << "round " << round << " form " << static_cast<int>(form);
+      ASSERT_EQ(found_fast, found_plain) << "round " << round << " form " << static_cast<int>(form);
+    }
+    ASSERT_EQ(highest_serial(m.Rows, scan), plain) << "round " << round;
   }
 }
 
