@@ -68,6 +68,20 @@ bool five_slots_used(const World& w) {
 }
 
 #if defined(__SSE2__)
+// Lanes 0-2 of the folded minima and maxima into the box; without z_min the
+// box keeps its lower z at 0.
+Box box_from(Box b, __m128 l, __m128 h, bool z_min) {
+  float lv[4], hv[4];
+  _mm_storeu_ps(lv, l);
+  _mm_storeu_ps(hv, h);
+  for (int k = 0; k < 3; ++k) {
+    b.lo[k] = lv[k];
+    b.hi[k] = hv[k];
+  }
+  if (!z_min) b.lo[2] = 0;
+  return b;
+}
+
 // The box with the four slot ends of a row taken as four 4-float loads (the
 // float after each end's Z is its Order and its lane is dropped at the end).
 Box box_baseline(const World& w, bool z_min) {
@@ -91,15 +105,7 @@ Box box_baseline(const World& w, bool z_min) {
   }
   const __m128 l = _mm_min_ps(_mm_min_ps(lo[0], lo[1]), _mm_min_ps(lo[2], lo[3]));
   const __m128 h = _mm_max_ps(_mm_max_ps(hi[0], hi[1]), _mm_max_ps(hi[2], hi[3]));
-  float lv[4], hv[4];
-  _mm_storeu_ps(lv, l);
-  _mm_storeu_ps(hv, h);
-  for (int k = 0; k < 3; ++k) {
-    b.lo[k] = lv[k];
-    b.hi[k] = hv[k];
-  }
-  if (!z_min) b.lo[2] = 0;
-  return b;
+  return box_from(b, l, h, z_min);
 }
 #if defined(MOLECULE_WIDE_WALKS)
 // Two slot ends to a 256-bit register, so a row takes two minima and two
@@ -127,15 +133,7 @@ WIDE Box box_wide(const World& w, bool z_min) {
   const __m256 lo = _mm256_min_ps(lo01, lo23), hi = _mm256_max_ps(hi01, hi23);
   const __m128 l = _mm_min_ps(_mm256_castps256_ps128(lo), _mm256_extractf128_ps(lo, 1));
   const __m128 h = _mm_max_ps(_mm256_castps256_ps128(hi), _mm256_extractf128_ps(hi, 1));
-  float lv[4], hv[4];
-  _mm_storeu_ps(lv, l);
-  _mm_storeu_ps(hv, h);
-  for (int k = 0; k < 3; ++k) {
-    b.lo[k] = lv[k];
-    b.hi[k] = hv[k];
-  }
-  if (!z_min) b.lo[2] = 0;
-  return b;
+  return box_from(b, l, h, z_min);
 }
 #endif
 #endif
