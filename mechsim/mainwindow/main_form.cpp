@@ -436,6 +436,7 @@ void TForm1::BuildMenus() {
   N51->OnClick = [this](TObject* s) { N51Click(s); };
   N62->OnClick = [this](TObject* s) { N68Click(s); };
   N63->OnClick = [this](TObject* s) { N69Click(s); };
+  NPal->OnClick = [this](TObject*) { data_windows_->drawing_board->Show(); };
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
 }
 

@@ -166,7 +166,8 @@ TEST_F(MainWindowTest, TheBoardOpensBesideTheWindowShowsItsCursorAndClearingRedr
   f->Left = 40;
   f->Top = 30;
   common::TForm43& board = *f->data_windows().drawing_board;
-  board.Show();
+  f->NPal->Click();  // the canvas menu's "画布" opens the board
+  ASSERT_TRUE(board.Visible);
   EXPECT_EQ(board.Left, 50);
   EXPECT_EQ(board.Top, 130);
   seam::MouseMove(f->Image1, 120, 300);  // armed, no stroke: the pen's cursor
