@@ -2,13 +2,14 @@
 // the full scene (all 49 moving objects with vectors and trails on, 20
 // charges whose field lines were drawn into the background once), and the
 // equipotential bands of the 20 charges over the whole canvas on their own.
-// Each reports its time as a fraction of the 15.625 ms timer tick
-// ("of_tick"); the frame repaint should stay within 2 ms.
+// The output ends with each one's share of the 15.625 ms timer tick; the
+// frame repaint should stay within 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 
+#include "bench/tick_share.h"
 #include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/drawing/screen.h"
 #include "mechsim/editing/object_creation.h"
@@ -28,13 +29,7 @@ namespace mechsim {
 
 namespace {
 
-constexpr double TICK_S = 0.015625;
 constexpr int W = 1024, H = 768;
-
-benchmark::Counter of_tick(benchmark::State& state) {
-  return benchmark::Counter(static_cast<double>(state.iterations()) * TICK_S,
-                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
 
 // The charges of the scene made up to 20, in a ring around the middle.
 void twenty_charges(World& w) {
@@ -99,7 +94,6 @@ void BM_FrameRepaint1024x768(benchmark::State& state) {
     draw_scene_layers(w, ScenePass::running);
     benchmark::DoNotOptimize(s.canvas.Row(0));
   }
-  state.counters["of_tick"] = of_tick(state);
   SpeedButton2Click(w);
 }
 
@@ -112,7 +106,6 @@ void BM_Equipotential20Charges1024x768(benchmark::State& state) {
     s.r.Draw_deng_shi_mian();
     benchmark::DoNotOptimize(s.canvas.Row(0));
   }
-  state.counters["of_tick"] = of_tick(state);
 }
 
 }  // namespace
@@ -121,3 +114,8 @@ BENCHMARK(BM_FrameRepaint1024x768)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Equipotential20Charges1024x768)->Unit(benchmark::kMillisecond);
 
 }  // namespace mechsim
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}
