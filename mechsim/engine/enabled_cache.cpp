@@ -48,6 +48,7 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
     if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) {
       c.edge_memo_set[c.edge_count] = false;
+      c.edge_ends_set[c.edge_count] = false;
       c.edge_slots[c.edge_count++] = p;
     }
   c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = c.named_by_e_sh = 0;

@@ -44,6 +44,18 @@ struct EnabledCache {
   };
   EdgeMemo edge_memo[S_OBJ_CAP];
   bool edge_memo_set[S_OBJ_CAP];
+  // The end points last formed for edge_slots[n] (as edge_points forms them),
+  // with the fields they were formed from: between two moves of a plate or
+  // slope every body asks for the same end points several times a step. They
+  // are formed anew whenever one of those fields differs in any bit.
+  struct EdgeEnds {
+    double x, y, length, height;
+    std::int32_t kind, side;
+    bool ok;
+    double x1, y1, x2, y2;
+  };
+  EdgeEnds edge_ends[S_OBJ_CAP];
+  bool edge_ends_set[S_OBJ_CAP];
   // The straight tracks in use (a prefix of the table) with their segments:
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];

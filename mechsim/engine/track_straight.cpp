@@ -44,6 +44,45 @@ void form_edge_line(TrackSegment& seg, EnabledCache::EdgeMemo* memo, bool* memo_
   *memo_set = true;
 }
 
+// The end points of the edge of list entry n (slot p), as edge_points forms
+// them; the memo keeps them while the plate or slope's fields they are formed
+// from are the same in every bit.
+void refill_edge_ends(World& w, EnabledCache& c, int n, int p) {
+  const S_OBJ& e = w.s_obj_tab[p];
+  EnabledCache::EdgeEnds& m = c.edge_ends[n];
+  TrackSegment seg;
+  m.ok = edge_points(w, p, seg);
+  m.x = e.x;
+  m.y = e.y;
+  m.length = e.length;
+  m.height = e.height;
+  m.kind = e.sub_kind;
+  m.side = e.slope_side;
+  m.x1 = seg.x1;
+  m.y1 = seg.y1;
+  m.x2 = seg.x2;
+  m.y2 = seg.y2;
+  c.edge_ends_set[n] = true;
+}
+
+inline const EnabledCache::EdgeEnds& edge_ends(World& w, EnabledCache& c, int n, int p) {
+  const S_OBJ& e = w.s_obj_tab[p];
+  const EnabledCache::EdgeEnds& m = c.edge_ends[n];
+  if (!(c.edge_ends_set[n] && same_bits(m.x, e.x) && same_bits(m.y, e.y) && same_bits(m.length, e.length) &&
+        same_bits(m.height, e.height) && m.kind == e.sub_kind && m.side == e.slope_side))
+    refill_edge_ends(w, c, n, p);
+  return m;
+}
+
+bool memo_edge_points(World& w, EnabledCache& c, int n, int p, TrackSegment& seg) {
+  const EnabledCache::EdgeEnds& m = edge_ends(w, c, n, p);
+  seg.x1 = m.x1;
+  seg.y1 = m.y1;
+  seg.x2 = m.x2;
+  seg.y2 = m.y2;
+  return m.ok;
+}
+
 // Position n of slot p in the sub-step's list of plates and slopes, or -1.
 int edge_list_index(EngineScratch& sc, int p) {
   if (!sc.enabled_cache.active) return -1;
@@ -67,10 +106,14 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
   }
   if (sc.track_contact_kind == 3 || sc.track_contact_kind == 4) {
     const int p = sc.track_contact_index;
-    if (!edge_points(w, p, seg)) return false;
     const int n = edge_list_index(sc, p);
-    if (n < 0) form_edge_line(seg, nullptr, nullptr);
-    else form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
+    if (n < 0) {
+      if (!edge_points(w, p, seg)) return false;
+      form_edge_line(seg, nullptr, nullptr);
+      return true;
+    }
+    if (!memo_edge_points(w, sc.enabled_cache, n, p, seg)) return false;
+    form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
     return true;
   }
   return false;
@@ -79,11 +122,30 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
 // Plates and slopes whose edges body i touches, in slot order. The box part
 // of the test comes first, so the line is formed only for edges nearby.
 template <class F>
-void visit_edge(World& w, int i, int p, F& f, EnabledCache::EdgeMemo* memo, bool* memo_set) {
+void visit_edge(World& w, int i, int p, F& f) {
   const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
   if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_edge_line(seg, memo, memo_set);
+  form_edge_line(seg, nullptr, nullptr);
+  if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
+}
+
+// The same for list entry n inside a sub-step, with the end points and the
+// line from its memos.
+template <class F>
+inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f) {
+  const int p = c.edge_slots[n];
+  if (p == i) return;
+  const EnabledCache::EdgeEnds& m = edge_ends(w, c, n, p);
+  if (!m.ok) return;
+  const S_OBJ& o = w.s_obj_tab[i];
+  TrackSegment seg;
+  seg.x1 = m.x1;
+  seg.y1 = m.y1;
+  seg.x2 = m.x2;
+  seg.y2 = m.y2;
+  if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
+  form_edge_line(seg, &c.edge_memo[n], &c.edge_memo_set[n]);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
@@ -92,10 +154,10 @@ void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
   // Inside a sub-step the list of plate and slope slots is at hand.
   EnabledCache& c = sc.enabled_cache;
   if (c.active) {
-    for (int n = 0; n < c.edge_count; ++n) visit_edge(w, i, c.edge_slots[n], f, &c.edge_memo[n], &c.edge_memo_set[n]);
+    for (int n = 0; n < c.edge_count; ++n) visit_listed_edge(w, c, i, n, f);
     return;
   }
-  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f, nullptr, nullptr);
+  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f);
 }
 
 // Calls f(k, segment) for every enabled straight track in use, in table

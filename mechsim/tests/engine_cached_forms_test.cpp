@@ -140,11 +140,17 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
       }
       touched += kind != 0;
       bounced += !same_block(start, o);
-      // A plate or slope moved between two bodies: its edge is formed anew.
+      // A plate or slope moved, turned or resized between two bodies: its
+      // end points and its line are formed anew.
       if (cached.enabled_cache.edge_count > 0 && pick(2) == 0) {
         S_OBJ& e = w.s_obj_tab[cached.enabled_cache.edge_slots[pick(cached.enabled_cache.edge_count)]];
-        e.x += uniform(-0.3, 0.3);
-        if (pick(2) == 0) e.slope_side = 1 - e.slope_side;
+        switch (pick(5)) {
+          case 0: e.x += uniform(-0.3, 0.3); break;
+          case 1: e.y += uniform(-0.3, 0.3); break;
+          case 2: e.length *= uniform(0.7, 1.3); break;
+          case 3: e.height *= uniform(0.7, 1.3); break;
+          default: e.slope_side = 1 - e.slope_side; break;
+        }
       }
     }
   }
