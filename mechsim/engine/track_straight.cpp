@@ -44,45 +44,6 @@ void form_edge_line(TrackSegment& seg, EnabledCache::EdgeMemo* memo, bool* memo_
   *memo_set = true;
 }
 
-// The end points of the edge of list entry n (slot p), as edge_points forms
-// them; the memo keeps them while the plate or slope's fields they are formed
-// from are the same in every bit.
-void refill_edge_ends(World& w, EnabledCache& c, int n, int p) {
-  const S_OBJ& e = w.s_obj_tab[p];
-  EnabledCache::EdgeEnds& m = c.edge_ends[n];
-  TrackSegment seg;
-  m.ok = edge_points(w, p, seg);
-  m.x = e.x;
-  m.y = e.y;
-  m.length = e.length;
-  m.height = e.height;
-  m.kind = e.sub_kind;
-  m.side = e.slope_side;
-  m.x1 = seg.x1;
-  m.y1 = seg.y1;
-  m.x2 = seg.x2;
-  m.y2 = seg.y2;
-  c.edge_ends_set[n] = true;
-}
-
-inline const EnabledCache::EdgeEnds& edge_ends(World& w, EnabledCache& c, int n, int p) {
-  const S_OBJ& e = w.s_obj_tab[p];
-  const EnabledCache::EdgeEnds& m = c.edge_ends[n];
-  if (!(c.edge_ends_set[n] && same_bits(m.x, e.x) && same_bits(m.y, e.y) && same_bits(m.length, e.length) &&
-        same_bits(m.height, e.height) && m.kind == e.sub_kind && m.side == e.slope_side))
-    refill_edge_ends(w, c, n, p);
-  return m;
-}
-
-bool memo_edge_points(World& w, EnabledCache& c, int n, int p, TrackSegment& seg) {
-  const EnabledCache::EdgeEnds& m = edge_ends(w, c, n, p);
-  seg.x1 = m.x1;
-  seg.y1 = m.y1;
-  seg.x2 = m.x2;
-  seg.y2 = m.y2;
-  return m.ok;
-}
-
 // Position n of slot p in the sub-step's list of plates and slopes, or -1.
 int edge_list_index(EngineScratch& sc, int p) {
   if (!sc.enabled_cache.active) return -1;
@@ -112,7 +73,7 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
       form_edge_line(seg, nullptr, nullptr);
       return true;
     }
-    if (!memo_edge_points(w, sc.enabled_cache, n, p, seg)) return false;
+    if (!listed_edge_points(sc.enabled_cache, n, w.s_obj_tab[p], seg)) return false;
     form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
     return true;
   }
@@ -130,20 +91,15 @@ void visit_edge(World& w, int i, int p, F& f) {
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
-// The same for list entry n inside a sub-step, with the end points and the
-// line from its memos.
+// The same for list entry n inside a sub-step, with the end points from the
+// frame's parts of its size and the line from its memo.
 template <class F>
 inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f) {
   const int p = c.edge_slots[n];
   if (p == i) return;
-  const EnabledCache::EdgeEnds& m = edge_ends(w, c, n, p);
-  if (!m.ok) return;
-  const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
-  seg.x1 = m.x1;
-  seg.y1 = m.y1;
-  seg.x2 = m.x2;
-  seg.y2 = m.y2;
+  if (!listed_edge_points(c, n, w.s_obj_tab[p], seg)) return;
+  const S_OBJ& o = w.s_obj_tab[i];
   if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
   form_edge_line(seg, &c.edge_memo[n], &c.edge_memo_set[n]);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);

@@ -12,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -118,7 +120,8 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
     clear_all_obj(w);
     track_scene(seed);
     EngineScratch cached;
-    const EnabledCacheScope scope(w, cached.enabled_cache);
+    std::optional<EnabledCacheScope> scope;
+    scope.emplace(w, cached.enabled_cache);
     for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
       S_OBJ& o = w.s_obj_tab[i];
@@ -140,16 +143,22 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
       }
       touched += kind != 0;
       bounced += !same_block(start, o);
-      // A plate or slope moved, turned or resized between two bodies: its
-      // end points and its line are formed anew.
+      // A plate or slope moved between two bodies: its end points and its
+      // line are formed anew. Resized or turned (which happens only between
+      // two frames) it is copied anew with the switches.
       if (cached.enabled_cache.edge_count > 0 && pick(2) == 0) {
         S_OBJ& e = w.s_obj_tab[cached.enabled_cache.edge_slots[pick(cached.enabled_cache.edge_count)]];
-        switch (pick(5)) {
+        const int change = pick(5);
+        switch (change) {
           case 0: e.x += uniform(-0.3, 0.3); break;
           case 1: e.y += uniform(-0.3, 0.3); break;
           case 2: e.length *= uniform(0.7, 1.3); break;
           case 3: e.height *= uniform(0.7, 1.3); break;
           default: e.slope_side = 1 - e.slope_side; break;
+        }
+        if (change >= 2) {
+          scope.reset();
+          scope.emplace(w, cached.enabled_cache);
         }
       }
     }
@@ -157,6 +166,60 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
   // The scenes do reach the contact and impact paths.
   EXPECT_GT(touched, 200);
   EXPECT_GT(bounced, 200);
+}
+
+// A size or position with the odd values a document can carry now and then.
+double odd_value(std::mt19937_64& rng, double lo, double hi) {
+  switch (std::uniform_int_distribution<int>(0, 11)(rng)) {
+    case 0: return 0.0;
+    case 1: return -0.0;
+    case 2: return -std::uniform_real_distribution<double>(lo, hi)(rng);
+    case 3: return 1e-310;
+    case 4: return 3e307;
+    case 5: return std::numeric_limits<double>::infinity();
+    case 6: return std::numeric_limits<double>::quiet_NaN();
+    default: return std::uniform_real_distribution<double>(lo, hi)(rng);
+  }
+}
+
+TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
+  int compared = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int edges = 1 + pick(4);
+    for (int n = 0; n < edges; ++n) {
+      const int p = object(pick(2) == 0 ? SK_PLATE : SK_SLOPE, uniform(-3, 3), uniform(-3, 3));
+      S_OBJ& e = w.s_obj_tab[p];
+      e.length = odd_value(rng, 0.1, 3);
+      e.height = odd_value(rng, 0.1, 1.5);
+      e.slope_side = pick(3) == 0 ? 7 : pick(2);  // any side other than 0 counts as 1
+      if (pick(3) == 0) body(uniform(-3, 3), uniform(-3, 3));
+    }
+    EngineScratch sc;
+    const EnabledCacheScope scope(w, sc.enabled_cache);
+    ASSERT_EQ(sc.enabled_cache.edge_count, edges);
+    // The plates and slopes move inside a frame; their sizes do not.
+    for (int move = 0; move < 8; ++move) {
+      for (int n = 0; n < edges; ++n) {
+        const int p = sc.enabled_cache.edge_slots[n];
+        S_OBJ& e = w.s_obj_tab[p];
+        if (move > 0) {
+          e.x = move % 3 == 0 ? odd_value(rng, 1, 5) : e.x + uniform(-0.5, 0.5);
+          e.y = move % 4 == 0 ? odd_value(rng, 1, 5) : e.y + uniform(-0.5, 0.5);
+        }
+        TrackSegment plain, listed;
+        ASSERT_TRUE(edge_points(w, p, plain));
+        ASSERT_TRUE(listed_edge_points(sc.enabled_cache, n, e, listed));
+        ASSERT_EQ(bits(listed.x1), bits(plain.x1)) << "seed " << seed << " edge " << n;
+        ASSERT_EQ(bits(listed.y1), bits(plain.y1)) << "seed " << seed << " edge " << n;
+        ASSERT_EQ(bits(listed.x2), bits(plain.x2)) << "seed " << seed << " edge " << n;
+        ASSERT_EQ(bits(listed.y2), bits(plain.y2)) << "seed " << seed << " edge " << n;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 5000);
 }
 
 // The plain distance and angle test of an arc, as the arc routines form it.
