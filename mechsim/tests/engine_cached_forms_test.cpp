@@ -25,6 +25,7 @@
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/field_forces.h"
 #include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/strings_ropes.h"
 #include "mechsim/engine/track_straight.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
@@ -511,6 +512,40 @@ TEST(WholeSubSteps, ImpactScanOverTheCopyOfPositionsMatchesTheScanOverTheRecords
   }
   // The scenes do reach the impacts.
   EXPECT_GT(touching, 20000);
+}
+
+// The rope routines of one object, in the order the sub-step calls them.
+int rope_routines(World& w, EngineScratch& sc, int i) {
+  e_sh_constrain_v(w, sc, i);
+  const int taut = sc.rope_taut;
+  e_sh_constrain_xy(w, sc, i);
+  e_sh_constrain_xy_taut(w, sc, i);
+  return taut;
+}
+
+TEST(WholeSubSteps, RopeRoutinesInsideASubStepMatchTheFreshForm) {
+  const auto copy_world = std::make_unique<World>();
+  const auto fresh_world = std::make_unique<World>();
+  World& a = *copy_world;
+  World& b = *fresh_world;
+  int taut = 0, passed_over = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    crowded_scene(a, seed);
+    crowded_scene(b, seed);
+    EngineScratch cached;
+    const EnabledCacheScope scope(a, cached.enabled_cache);
+    for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+      EngineScratch fresh;
+      const int with_copy = rope_routines(a, cached, i);
+      ASSERT_EQ(with_copy, rope_routines(b, fresh, i)) << "seed " << seed << " object " << i;
+      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
+      taut += with_copy;
+      passed_over += !cached.enabled_cache.may_name(cached.enabled_cache.named_by_e_sh, i);
+    }
+  }
+  // The scenes reach both taut ropes and objects no rope names.
+  EXPECT_GT(taut, 50);
+  EXPECT_GT(passed_over, 2000);
 }
 
 // What the program and the user may change between frames, done alike to
