@@ -102,9 +102,22 @@ bool leaving_vertical(double x, double r, double vx, double x1);
 double arc_position_angle(double x, double y, double cx, double cy, double& dist);
 // Arc k is enabled, |R - dist| <= r and the angle lies on the arc.
 bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r);
+// The rest of the test below, once the point lies within reach on both axes.
+bool touches_arc_within_reach(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
+                              double& dist);
 // The same; when the distance test passes, phi and dist are set as
-// arc_position_angle sets them.
-bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist);
+// arc_position_angle sets them. Most bodies are nowhere near the arc: farther
+// than |R| + r along an axis (with room for rounding), the centre distance
+// exceeds |R| + r and the distance test fails. Very small reaches are left to
+// the full test.
+inline bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
+                        double& dist) {
+  const CT_OBJ& c = w.ct_tab[k];
+  const double dx = x - c.cx, dy = y - c.cy;
+  const double reach = (std::fabs(c.radius) + r) * 1.000001;
+  if (reach >= 1e-100 && reach < 1e100 && (std::fabs(dx) > reach || std::fabs(dy) > reach)) return false;
+  return touches_arc_within_reach(w, sc, k, x, y, r, phi, dist);
+}
 // Tangent direction at position angle phi, in [0, 2 pi).
 double arc_tangent_angle(double phi);
 bool tangent_is_horizontal(double theta_t);
