@@ -25,6 +25,7 @@
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/field_forces.h"
 #include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/rods.h"
 #include "mechsim/engine/strings_ropes.h"
 #include "mechsim/engine/track_straight.h"
 #include "mechsim/run/frame_loop.h"
@@ -546,6 +547,76 @@ TEST(WholeSubSteps, RopeRoutinesInsideASubStepMatchTheFreshForm) {
   // The scenes reach both taut ropes and objects no rope names.
   EXPECT_GT(taut, 50);
   EXPECT_GT(passed_over, 2000);
+}
+
+// Bodies hung on strings and rods, some on two, some on none, a few records
+// switched off, naming a free slot or a value off the table, and now and then
+// an unused record that ends the walk over the table; the links a little
+// short, so that the position routines move the bodies.
+void hanging_scene(World& w, int seed) {
+  std::mt19937_64 rng(seed);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  clear_all_obj(w);
+  w.time_step = w.step_dt = 0.001;
+  const int bodies = 2 + pick(10);
+  for (int n = 0; n < bodies; ++n)
+    demo::add_body(w, uniform(-2, 2), uniform(-2, 2), uniform(-3, 3), uniform(-3, 3), uniform(0.1, 2), 0.1);
+  for (int k = 3 + pick(12); k > 0; --k) {
+    const int obj = pick(bodies);
+    if (pick(2) == 0) demo::add_hanging_string(w, uniform(-2, 2), uniform(1, 3), obj);
+    else demo::add_hanging_rod(w, uniform(-2, 2), uniform(1, 3), obj);
+    if (pick(6) == 0) w.sub_struct_list[w.sub_struct_count - 1]->enable = 0;
+  }
+  set_link_length(w);
+  for (int k = 0; k < KIND_CAP; ++k) {
+    w.sh_tab[k].length *= uniform(0.5, 1.0);
+    w.gan_tab[k].length *= uniform(0.5, 1.0);
+    const double odd[] = {double(bodies + 1), 99.0, -0.5, -3.0};
+    if (pick(10) == 0) w.sh_tab[k].obj_index = odd[pick(4)];
+    if (pick(10) == 0) w.gan_tab[k].obj_index = odd[pick(4)];
+  }
+  if (pick(4) == 0) w.sh_tab[pick(4)].active = 0;
+  if (pick(4) == 0) w.gan_tab[pick(4)].active = 0;
+}
+
+// The hanging-string and hanging-rod routines of one object, in the order
+// the sub-step calls them.
+void hanging_routines(World& w, EngineScratch& sc, int i) {
+  sh_constrain_v(w, sc, i);
+  gan_constrain_v(w, sc, i);
+  sh_constrain_xy(w, sc, i);
+  gan_constrain_xy(w, sc, i);
+}
+
+TEST(WholeSubSteps, HangingStringAndRodRoutinesInsideASubStepMatchTheFreshForm) {
+  const auto copy_world = std::make_unique<World>();
+  const auto fresh_world = std::make_unique<World>();
+  World& a = *copy_world;
+  World& b = *fresh_world;
+  int moved = 0, two_links = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    hanging_scene(a, seed);
+    hanging_scene(b, seed);
+    EngineScratch cached;
+    const EnabledCacheScope scope(a, cached.enabled_cache);
+    for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+      const S_OBJ start = a.s_obj_tab[i];
+      EngineScratch fresh;
+      hanging_routines(a, cached, i);
+      hanging_routines(b, fresh, i);
+      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
+      moved += !same_block(start, a.s_obj_tab[i]);
+      int links = 0;
+      for (int k = 0; k < KIND_CAP; ++k)
+        links += (a.sh_tab[k].active != 0 && a.sh_tab[k].obj_index == i) +
+                 (a.gan_tab[k].active != 0 && a.gan_tab[k].obj_index == i);
+      two_links += links > 1;
+    }
+  }
+  // The scenes reach the constraints, also of bodies on two links.
+  EXPECT_GT(moved, 1000);
+  EXPECT_GT(two_links, 300);
 }
 
 // What the program and the user may change between frames, done alike to
