@@ -92,12 +92,12 @@ void visit_edge(World& w, int i, int p, F& f) {
 }
 
 // The same for list entry n inside a sub-step, with the end points from the
-// frame's parts of its size and the line from its memo.
+// frame's parts of its size and the line from its memo. seg is the caller's:
+// a visit sets every part of it that it reads or hands on.
 template <class F>
-inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f) {
+inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f, TrackSegment& seg) {
   const int p = c.edge_slots[n];
   if (p == i) return;
-  TrackSegment seg;
   if (!listed_edge_points(c, n, w.s_obj_tab[p], seg)) return;
   const S_OBJ& o = w.s_obj_tab[i];
   if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
@@ -110,7 +110,8 @@ void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
   // Inside a sub-step the list of plate and slope slots is at hand.
   EnabledCache& c = sc.enabled_cache;
   if (c.active) {
-    for (int n = 0; n < c.edge_count; ++n) visit_listed_edge(w, c, i, n, f);
+    TrackSegment seg;
+    for (int n = 0; n < c.edge_count; ++n) visit_listed_edge(w, c, i, n, f, seg);
     return;
   }
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f);
