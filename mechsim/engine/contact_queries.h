@@ -78,14 +78,17 @@ void form_line(TrackSegment& seg);
 // Horizontal / vertical tests of a line's angle (1e-20).
 inline bool line_is_horizontal(double angle) { return std::fabs(angle) < 1e-20; }
 inline bool line_is_vertical(double angle) { return std::fabs(std::fabs(angle) - std::numbers::pi / 2) < 1e-20; }
-// Steps 1 and 2 of the touching test (the box part).
+// Steps 1 and 2 of the touching test (the box part): x or y lies between the
+// ends' coordinates (step 1), and the body's box reaches the segment's span
+// on each axis where the ends differ (step 2). Step 2 is tested first: it
+// turns away most bodies far from the segment with fewer comparisons, and
+// the tests have no side effects, so their order does not change the result.
 inline bool touches_segment_box(double x, double y, double r, const TrackSegment& s) {
-  if (!detail::between(x, s.x1, s.x2) && !detail::between(y, s.y1, s.y2)) return false;
+  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
+  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
   if (s.y1 > s.y2 && !(y - r <= s.y1 && y + r >= s.y2)) return false;
   if (s.y1 < s.y2 && !(y - r <= s.y2 && y + r >= s.y1)) return false;
-  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
-  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
-  return true;
+  return detail::between(x, s.x1, s.x2) || detail::between(y, s.y1, s.y2);
 }
 // Signed distance of (x, y) from the line.
 inline double line_distance(const TrackLine& l, double x, double y) { return (l.a * x + l.b * y + l.c) / l.norm; }

@@ -224,6 +224,42 @@ TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
   EXPECT_GT(compared, 5000);
 }
 
+// The box part of the touching test as first written: step 1, then step 2.
+bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+bool plain_touches_segment_box(double x, double y, double r, const TrackSegment& s) {
+  if (!between(x, s.x1, s.x2) && !between(y, s.y1, s.y2)) return false;
+  if (s.y1 > s.y2 && !(y - r <= s.y1 && y + r >= s.y2)) return false;
+  if (s.y1 < s.y2 && !(y - r <= s.y2 && y + r >= s.y1)) return false;
+  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
+  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
+  return true;
+}
+
+TEST_F(CachedForms, SegmentBoxTestMatchesThePlainForm) {
+  int touching = 0, turned_away = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    rng.seed(seed);
+    double pool[4];
+    for (double& v : pool) v = odd_value(rng, 0, 2);
+    // Ends from a small pool now and then: equal coordinates (horizontal,
+    // vertical and point segments), odd values, points exactly on an end.
+    const auto end = [&] { return pick(3) == 0 ? pool[pick(4)] : uniform(-2, 2); };
+    TrackSegment s;
+    s.x1 = end(), s.y1 = end(), s.x2 = end(), s.y2 = end();
+    for (int n = 0; n < 300; ++n) {
+      const double x = pick(5) == 0 ? pool[pick(4)] : uniform(-3, 3);
+      const double y = pick(5) == 0 ? pool[pick(4)] : uniform(-3, 3);
+      const double r = pick(7) == 0 ? odd_value(rng, 0, 0.5) : uniform(0, 0.6);
+      const bool plain = plain_touches_segment_box(x, y, r, s);
+      ASSERT_EQ(touches_segment_box(x, y, r, s), plain) << "seed " << seed << " point " << n;
+      touching += plain;
+      turned_away += !plain;
+    }
+  }
+  EXPECT_GT(touching, 10000);
+  EXPECT_GT(turned_away, 10000);
+}
+
 // The plain distance and angle test of an arc, as the arc routines form it.
 bool plain_touches_arc(const CT_OBJ& c, double x, double y, double r) {
   const double dx = x - c.cx, dy = y - c.cy;
