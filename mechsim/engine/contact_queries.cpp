@@ -118,18 +118,15 @@ bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double 
   return touches_arc(w, sc, k, x, y, r, phi, dist);
 }
 
-bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist) {
+// The switch is looked up after the reach test of touches_arc: neither has
+// side effects, so their order does not matter.
+bool touches_arc_within_reach(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
+                              double& dist) {
   if (!ct_enabled(w, sc, k)) return false;
   const CT_OBJ& c = w.ct_tab[k];
-  // The distance test first: most bodies are nowhere near the arc, and the
-  // position angle costs an asin. The distance is formed as
-  // arc_position_angle forms it.
+  // The distance test first: the position angle costs an asin. The distance
+  // is formed as arc_position_angle forms it.
   const double dx = x - c.cx, dy = y - c.cy;
-  // Farther than |R| + r along an axis (with room for rounding), the centre
-  // distance exceeds |R| + r and the distance test fails; the square root is
-  // not needed. Very small reaches are left to the full test.
-  const double reach = (std::fabs(c.radius) + r) * 1.000001;
-  if (reach >= 1e-100 && reach < 1e100 && (std::fabs(dx) > reach || std::fabs(dy) > reach)) return false;
   if (std::fabs(c.radius - std::sqrt(dx * dx + dy * dy)) > r) return false;
   phi = arc_position_angle(x, y, c.cx, c.cy, dist);
   return (c.start_angle <= phi && phi <= c.end_angle) ||

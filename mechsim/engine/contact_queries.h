@@ -78,14 +78,17 @@ void form_line(TrackSegment& seg);
 // Horizontal / vertical tests of a line's angle (1e-20).
 inline bool line_is_horizontal(double angle) { return std::fabs(angle) < 1e-20; }
 inline bool line_is_vertical(double angle) { return std::fabs(std::fabs(angle) - std::numbers::pi / 2) < 1e-20; }
-// Steps 1 and 2 of the touching test (the box part).
+// Steps 1 and 2 of the touching test (the box part): x or y lies between the
+// ends' coordinates (step 1), and the body's box reaches the segment's span
+// on each axis where the ends differ (step 2). Step 2 is tested first: it
+// turns away most bodies far from the segment with fewer comparisons, and
+// the tests have no side effects, so their order does not change the result.
 inline bool touches_segment_box(double x, double y, double r, const TrackSegment& s) {
-  if (!detail::between(x, s.x1, s.x2) && !detail::between(y, s.y1, s.y2)) return false;
+  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
+  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
   if (s.y1 > s.y2 && !(y - r <= s.y1 && y + r >= s.y2)) return false;
   if (s.y1 < s.y2 && !(y - r <= s.y2 && y + r >= s.y1)) return false;
-  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
-  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
-  return true;
+  return detail::between(x, s.x1, s.x2) || detail::between(y, s.y1, s.y2);
 }
 // Signed distance of (x, y) from the line.
 inline double line_distance(const TrackLine& l, double x, double y) { return (l.a * x + l.b * y + l.c) / l.norm; }
@@ -102,9 +105,22 @@ bool leaving_vertical(double x, double r, double vx, double x1);
 double arc_position_angle(double x, double y, double cx, double cy, double& dist);
 // Arc k is enabled, |R - dist| <= r and the angle lies on the arc.
 bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r);
+// The rest of the test below, once the point lies within reach on both axes.
+bool touches_arc_within_reach(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
+                              double& dist);
 // The same; when the distance test passes, phi and dist are set as
-// arc_position_angle sets them.
-bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist);
+// arc_position_angle sets them. Most bodies are nowhere near the arc: farther
+// than |R| + r along an axis (with room for rounding), the centre distance
+// exceeds |R| + r and the distance test fails. Very small reaches are left to
+// the full test.
+inline bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
+                        double& dist) {
+  const CT_OBJ& c = w.ct_tab[k];
+  const double dx = x - c.cx, dy = y - c.cy;
+  const double reach = (std::fabs(c.radius) + r) * 1.000001;
+  if (reach >= 1e-100 && reach < 1e100 && (std::fabs(dx) > reach || std::fabs(dy) > reach)) return false;
+  return touches_arc_within_reach(w, sc, k, x, y, r, phi, dist);
+}
 // Tangent direction at position angle phi, in [0, 2 pi).
 double arc_tangent_angle(double phi);
 bool tangent_is_horizontal(double theta_t);

@@ -19,6 +19,13 @@ void name_slot(std::uint64_t& named, double v) {
   if (v > -1.0 && v < S_OBJ_CAP) named |= std::uint64_t(1) << static_cast<int>(v);
 }
 
+// The parts of edge_points for plate or slope o, formed as it forms them.
+EnabledCache::EdgeForm edge_form(const S_OBJ& o) {
+  const double L = o.length, H = o.height;
+  if (o.sub_kind == SK_PLATE) return {1, L / 2, H / 2, 0, 0};
+  return {o.slope_side == 0 ? 2 : 3, 2 * L / 3, H / 3, L / 3, 2 * H / 3};
+}
+
 }  // namespace
 
 EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cache) {
@@ -48,6 +55,7 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
     if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) {
       c.edge_memo_set[c.edge_count] = false;
+      c.edge_form[c.edge_count] = edge_form(w.s_obj_tab[p]);
       c.edge_slots[c.edge_count++] = p;
     }
   c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = c.named_by_e_sh = 0;

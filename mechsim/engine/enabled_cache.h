@@ -10,7 +10,7 @@
 //
 // What it copies (display entries and their switches, the names of the small
 // kinds, the straight tracks, the link records' object fields, which slots
-// hold plates and slopes) is changed only by the user, the documents, the
+// hold plates and slopes, their sizes and sides) is changed only by the user, the documents, the
 // variables written back and the frame program, never by the engine: none of
 // them runs between the sub-steps of one frame. So the frame loop makes one
 // copy for all sub-steps of a frame (movin), and kernel() called on its own
@@ -44,6 +44,16 @@ struct EnabledCache {
   };
   EdgeMemo edge_memo[S_OBJ_CAP];
   bool edge_memo_set[S_OBJ_CAP];
+  // How the end points of edge_slots[n] are formed from its position: the
+  // parts of its length and height that edge_points adds to x and y, formed
+  // as it forms them (shape 1 plate, 2 slope rising to the left, 3 slope
+  // rising to the right, 0 no edge). Sizes and sides do not change inside a
+  // frame.
+  struct EdgeForm {
+    int shape;
+    double a, b, c, d;
+  };
+  EdgeForm edge_form[S_OBJ_CAP];
   // The straight tracks in use (a prefix of the table) with their segments:
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];
@@ -72,6 +82,34 @@ struct EnabledCache {
   // False only inside a sub-step for an object no record of the kind names.
   bool may_name(std::uint64_t named, int i) const { return !active || i < 0 || i >= 64 || ((named >> i) & 1) != 0; }
 };
+
+// The end points of the edge of list entry n, whose plate or slope is o, from
+// the frame's parts of its size: the same values edge_points forms.
+inline bool listed_edge_points(const EnabledCache& c, int n, const S_OBJ& o, TrackSegment& seg) {
+  const EnabledCache::EdgeForm& e = c.edge_form[n];
+  switch (e.shape) {
+    case 1:
+      seg.x1 = o.x - e.a;
+      seg.y1 = o.y + e.b;
+      seg.x2 = o.x + e.a;
+      seg.y2 = o.y + e.b;
+      return true;
+    case 2:
+      seg.x1 = o.x - e.a;
+      seg.y1 = o.y - e.b;
+      seg.x2 = o.x + e.c;
+      seg.y2 = o.y + e.d;
+      return true;
+    case 3:
+      seg.x1 = o.x - e.c;
+      seg.y1 = o.y + e.d;
+      seg.x2 = o.x + e.a;
+      seg.y2 = o.y - e.b;
+      return true;
+    default:
+      return false;
+  }
+}
 
 struct World;
 

@@ -132,6 +132,7 @@ void shift(S_OBJ& o, double amount, WorldPt dir) {
 // variant used while no rope was taut: it also leaves alone a far end that
 // hangs on a string or rod.
 void rope_position(World& w, EngineScratch& sc, int i, bool careful) {
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_sh, i)) return;
   for (int k = 0; rope_active(w, k); ++k) {
     if (!entry_enabled(w, sc, sc.enabled_cache.e_sh, w.e_sh_names, k)) continue;
     const E_SH_OBJ& rope = w.e_sh_tab[k];
@@ -297,6 +298,7 @@ void sh_constrain_xy(World& w, EngineScratch& sc, int i) {
 
 void e_sh_constrain_v(World& w, EngineScratch& sc, int i) {
   sc.rope_taut = 0;
+  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_sh, i)) return;
   for (int k = 0; rope_named(w, k); ++k) {
     if (!entry_enabled(w, sc, sc.enabled_cache.e_sh, w.e_sh_names, k)) continue;
     const E_SH_OBJ& rope = w.e_sh_tab[k];

@@ -67,10 +67,14 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
   }
   if (sc.track_contact_kind == 3 || sc.track_contact_kind == 4) {
     const int p = sc.track_contact_index;
-    if (!edge_points(w, p, seg)) return false;
     const int n = edge_list_index(sc, p);
-    if (n < 0) form_edge_line(seg, nullptr, nullptr);
-    else form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
+    if (n < 0) {
+      if (!edge_points(w, p, seg)) return false;
+      form_edge_line(seg, nullptr, nullptr);
+      return true;
+    }
+    if (!listed_edge_points(sc.enabled_cache, n, w.s_obj_tab[p], seg)) return false;
+    form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
     return true;
   }
   return false;
@@ -79,11 +83,25 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
 // Plates and slopes whose edges body i touches, in slot order. The box part
 // of the test comes first, so the line is formed only for edges nearby.
 template <class F>
-void visit_edge(World& w, int i, int p, F& f, EnabledCache::EdgeMemo* memo, bool* memo_set) {
+void visit_edge(World& w, int i, int p, F& f) {
   const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
   if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_edge_line(seg, memo, memo_set);
+  form_edge_line(seg, nullptr, nullptr);
+  if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
+}
+
+// The same for list entry n inside a sub-step, with the end points from the
+// frame's parts of its size and the line from its memo. seg is the caller's:
+// a visit sets every part of it that it reads or hands on.
+template <class F>
+inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f, TrackSegment& seg) {
+  const int p = c.edge_slots[n];
+  if (p == i) return;
+  if (!listed_edge_points(c, n, w.s_obj_tab[p], seg)) return;
+  const S_OBJ& o = w.s_obj_tab[i];
+  if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
+  form_edge_line(seg, &c.edge_memo[n], &c.edge_memo_set[n]);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
@@ -92,10 +110,11 @@ void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
   // Inside a sub-step the list of plate and slope slots is at hand.
   EnabledCache& c = sc.enabled_cache;
   if (c.active) {
-    for (int n = 0; n < c.edge_count; ++n) visit_edge(w, i, c.edge_slots[n], f, &c.edge_memo[n], &c.edge_memo_set[n]);
+    TrackSegment seg;
+    for (int n = 0; n < c.edge_count; ++n) visit_listed_edge(w, c, i, n, f, seg);
     return;
   }
-  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f, nullptr, nullptr);
+  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f);
 }
 
 // Calls f(k, segment) for every enabled straight track in use, in table

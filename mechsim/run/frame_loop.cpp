@@ -115,7 +115,8 @@ int movin(World& w) {
     w.sim_time += w.step_dt;
     if (w.next_pause_time > 0 && due(w, w.next_pause_time)) pause_hit = true;
     const bool last_step = s == w.frame_steps - 1;
-    for (int i = 0; i < S_OBJ_CAP; ++i) {
+    // Only the used slots (up to the first free one) draw a trail below.
+    for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       prev_sx[i] = w.s_obj_tab[i].sx;
       prev_sy[i] = w.s_obj_tab[i].sy;
     }

@@ -12,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -23,6 +25,8 @@
 #include "mechsim/engine/enabled_cache.h"
 #include "mechsim/engine/field_forces.h"
 #include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/rods.h"
+#include "mechsim/engine/strings_ropes.h"
 #include "mechsim/engine/track_straight.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
@@ -118,7 +122,8 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
     clear_all_obj(w);
     track_scene(seed);
     EngineScratch cached;
-    const EnabledCacheScope scope(w, cached.enabled_cache);
+    std::optional<EnabledCacheScope> scope;
+    scope.emplace(w, cached.enabled_cache);
     for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
       S_OBJ& o = w.s_obj_tab[i];
@@ -140,17 +145,119 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
       }
       touched += kind != 0;
       bounced += !same_block(start, o);
-      // A plate or slope moved between two bodies: its edge is formed anew.
+      // A plate or slope moved between two bodies: its end points and its
+      // line are formed anew. Resized or turned (which happens only between
+      // two frames) it is copied anew with the switches.
       if (cached.enabled_cache.edge_count > 0 && pick(2) == 0) {
         S_OBJ& e = w.s_obj_tab[cached.enabled_cache.edge_slots[pick(cached.enabled_cache.edge_count)]];
-        e.x += uniform(-0.3, 0.3);
-        if (pick(2) == 0) e.slope_side = 1 - e.slope_side;
+        const int change = pick(5);
+        switch (change) {
+          case 0: e.x += uniform(-0.3, 0.3); break;
+          case 1: e.y += uniform(-0.3, 0.3); break;
+          case 2: e.length *= uniform(0.7, 1.3); break;
+          case 3: e.height *= uniform(0.7, 1.3); break;
+          default: e.slope_side = 1 - e.slope_side; break;
+        }
+        if (change >= 2) {
+          scope.reset();
+          scope.emplace(w, cached.enabled_cache);
+        }
       }
     }
   }
   // The scenes do reach the contact and impact paths.
   EXPECT_GT(touched, 200);
   EXPECT_GT(bounced, 200);
+}
+
+// A size or position with the odd values a document can carry now and then.
+double odd_value(std::mt19937_64& rng, double lo, double hi) {
+  switch (std::uniform_int_distribution<int>(0, 11)(rng)) {
+    case 0: return 0.0;
+    case 1: return -0.0;
+    case 2: return -std::uniform_real_distribution<double>(lo, hi)(rng);
+    case 3: return 1e-310;
+    case 4: return 3e307;
+    case 5: return std::numeric_limits<double>::infinity();
+    case 6: return std::numeric_limits<double>::quiet_NaN();
+    default: return std::uniform_real_distribution<double>(lo, hi)(rng);
+  }
+}
+
+TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
+  int compared = 0;
+  for (int seed = 1; seed <= 300; ++seed) {
+    clear_all_obj(w);
+    rng.seed(seed);
+    const int edges = 1 + pick(4);
+    for (int n = 0; n < edges; ++n) {
+      const int p = object(pick(2) == 0 ? SK_PLATE : SK_SLOPE, uniform(-3, 3), uniform(-3, 3));
+      S_OBJ& e = w.s_obj_tab[p];
+      e.length = odd_value(rng, 0.1, 3);
+      e.height = odd_value(rng, 0.1, 1.5);
+      e.slope_side = pick(3) == 0 ? 7 : pick(2);  // any side other than 0 counts as 1
+      if (pick(3) == 0) body(uniform(-3, 3), uniform(-3, 3));
+    }
+    EngineScratch sc;
+    const EnabledCacheScope scope(w, sc.enabled_cache);
+    ASSERT_EQ(sc.enabled_cache.edge_count, edges);
+    // The plates and slopes move inside a frame; their sizes do not.
+    for (int move = 0; move < 8; ++move) {
+      for (int n = 0; n < edges; ++n) {
+        const int p = sc.enabled_cache.edge_slots[n];
+        S_OBJ& e = w.s_obj_tab[p];
+        if (move > 0) {
+          e.x = move % 3 == 0 ? odd_value(rng, 1, 5) : e.x + uniform(-0.5, 0.5);
+          e.y = move % 4 == 0 ? odd_value(rng, 1, 5) : e.y + uniform(-0.5, 0.5);
+        }
+        TrackSegment plain, listed;
+        ASSERT_TRUE(edge_points(w, p, plain));
+        ASSERT_TRUE(listed_edge_points(sc.enabled_cache, n, e, listed));
+        ASSERT_EQ(bits(listed.x1), bits(plain.x1)) << "seed " << seed << " edge " << n;
+        ASSERT_EQ(bits(listed.y1), bits(plain.y1)) << "seed " << seed << " edge " << n;
+        ASSERT_EQ(bits(listed.x2), bits(plain.x2)) << "seed " << seed << " edge " << n;
+        ASSERT_EQ(bits(listed.y2), bits(plain.y2)) << "seed " << seed << " edge " << n;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 5000);
+}
+
+// The box part of the touching test as first written: step 1, then step 2.
+bool between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+bool plain_touches_segment_box(double x, double y, double r, const TrackSegment& s) {
+  if (!between(x, s.x1, s.x2) && !between(y, s.y1, s.y2)) return false;
+  if (s.y1 > s.y2 && !(y - r <= s.y1 && y + r >= s.y2)) return false;
+  if (s.y1 < s.y2 && !(y - r <= s.y2 && y + r >= s.y1)) return false;
+  if (s.x1 > s.x2 && !(x - r <= s.x1 && x + r >= s.x2)) return false;
+  if (s.x1 < s.x2 && !(x - r <= s.x2 && x + r >= s.x1)) return false;
+  return true;
+}
+
+TEST_F(CachedForms, SegmentBoxTestMatchesThePlainForm) {
+  int touching = 0, turned_away = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    rng.seed(seed);
+    double pool[4];
+    for (double& v : pool) v = odd_value(rng, 0, 2);
+    // Ends from a small pool now and then: equal coordinates (horizontal,
+    // vertical and point segments), odd values, points exactly on an end.
+    const auto end = [&] { return pick(3) == 0 ? pool[pick(4)] : uniform(-2, 2); };
+    TrackSegment s;
+    s.x1 = end(), s.y1 = end(), s.x2 = end(), s.y2 = end();
+    for (int n = 0; n < 300; ++n) {
+      const double x = pick(5) == 0 ? pool[pick(4)] : uniform(-3, 3);
+      const double y = pick(5) == 0 ? pool[pick(4)] : uniform(-3, 3);
+      const double r = pick(7) == 0 ? odd_value(rng, 0, 0.5) : uniform(0, 0.6);
+      const bool plain = plain_touches_segment_box(x, y, r, s);
+      ASSERT_EQ(touches_segment_box(x, y, r, s), plain) << "seed " << seed << " point " << n;
+      touching += plain;
+      turned_away += !plain;
+    }
+  }
+  EXPECT_GT(touching, 10000);
+  EXPECT_GT(turned_away, 10000);
 }
 
 // The plain distance and angle test of an arc, as the arc routines form it.
@@ -442,6 +549,110 @@ TEST(WholeSubSteps, ImpactScanOverTheCopyOfPositionsMatchesTheScanOverTheRecords
   }
   // The scenes do reach the impacts.
   EXPECT_GT(touching, 20000);
+}
+
+// The rope routines of one object, in the order the sub-step calls them.
+int rope_routines(World& w, EngineScratch& sc, int i) {
+  e_sh_constrain_v(w, sc, i);
+  const int taut = sc.rope_taut;
+  e_sh_constrain_xy(w, sc, i);
+  e_sh_constrain_xy_taut(w, sc, i);
+  return taut;
+}
+
+TEST(WholeSubSteps, RopeRoutinesInsideASubStepMatchTheFreshForm) {
+  const auto copy_world = std::make_unique<World>();
+  const auto fresh_world = std::make_unique<World>();
+  World& a = *copy_world;
+  World& b = *fresh_world;
+  int taut = 0, passed_over = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    crowded_scene(a, seed);
+    crowded_scene(b, seed);
+    EngineScratch cached;
+    const EnabledCacheScope scope(a, cached.enabled_cache);
+    for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+      EngineScratch fresh;
+      const int with_copy = rope_routines(a, cached, i);
+      ASSERT_EQ(with_copy, rope_routines(b, fresh, i)) << "seed " << seed << " object " << i;
+      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
+      taut += with_copy;
+      passed_over += !cached.enabled_cache.may_name(cached.enabled_cache.named_by_e_sh, i);
+    }
+  }
+  // The scenes reach both taut ropes and objects no rope names.
+  EXPECT_GT(taut, 50);
+  EXPECT_GT(passed_over, 2000);
+}
+
+// Bodies hung on strings and rods, some on two, some on none, a few records
+// switched off, naming a free slot or a value off the table, and now and then
+// an unused record that ends the walk over the table; the links a little
+// short, so that the position routines move the bodies.
+void hanging_scene(World& w, int seed) {
+  std::mt19937_64 rng(seed);
+  const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  clear_all_obj(w);
+  w.time_step = w.step_dt = 0.001;
+  const int bodies = 2 + pick(10);
+  for (int n = 0; n < bodies; ++n)
+    demo::add_body(w, uniform(-2, 2), uniform(-2, 2), uniform(-3, 3), uniform(-3, 3), uniform(0.1, 2), 0.1);
+  for (int k = 3 + pick(12); k > 0; --k) {
+    const int obj = pick(bodies);
+    if (pick(2) == 0) demo::add_hanging_string(w, uniform(-2, 2), uniform(1, 3), obj);
+    else demo::add_hanging_rod(w, uniform(-2, 2), uniform(1, 3), obj);
+    if (pick(6) == 0) w.sub_struct_list[w.sub_struct_count - 1]->enable = 0;
+  }
+  set_link_length(w);
+  for (int k = 0; k < KIND_CAP; ++k) {
+    w.sh_tab[k].length *= uniform(0.5, 1.0);
+    w.gan_tab[k].length *= uniform(0.5, 1.0);
+    const double odd[] = {double(bodies + 1), 99.0, -0.5, -3.0};
+    if (pick(10) == 0) w.sh_tab[k].obj_index = odd[pick(4)];
+    if (pick(10) == 0) w.gan_tab[k].obj_index = odd[pick(4)];
+  }
+  if (pick(4) == 0) w.sh_tab[pick(4)].active = 0;
+  if (pick(4) == 0) w.gan_tab[pick(4)].active = 0;
+}
+
+// The hanging-string and hanging-rod routines of one object, in the order
+// the sub-step calls them.
+void hanging_routines(World& w, EngineScratch& sc, int i) {
+  sh_constrain_v(w, sc, i);
+  gan_constrain_v(w, sc, i);
+  sh_constrain_xy(w, sc, i);
+  gan_constrain_xy(w, sc, i);
+}
+
+TEST(WholeSubSteps, HangingStringAndRodRoutinesInsideASubStepMatchTheFreshForm) {
+  const auto copy_world = std::make_unique<World>();
+  const auto fresh_world = std::make_unique<World>();
+  World& a = *copy_world;
+  World& b = *fresh_world;
+  int moved = 0, two_links = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    hanging_scene(a, seed);
+    hanging_scene(b, seed);
+    EngineScratch cached;
+    const EnabledCacheScope scope(a, cached.enabled_cache);
+    for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+      const S_OBJ start = a.s_obj_tab[i];
+      EngineScratch fresh;
+      hanging_routines(a, cached, i);
+      hanging_routines(b, fresh, i);
+      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
+      moved += !same_block(start, a.s_obj_tab[i]);
+      int links = 0;
+      for (int k = 0; k < KIND_CAP; ++k)
+        links += (a.sh_tab[k].active != 0 && a.sh_tab[k].obj_index == i) +
+                 (a.gan_tab[k].active != 0 && a.gan_tab[k].obj_index == i);
+      two_links += links > 1;
+    }
+  }
+  // The scenes reach the constraints, also of bodies on two links.
+  EXPECT_GT(moved, 1000);
+  EXPECT_GT(two_links, 300);
 }
 
 // What the program and the user may change between frames, done alike to
