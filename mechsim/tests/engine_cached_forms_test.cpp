@@ -560,26 +560,39 @@ int rope_routines(World& w, EngineScratch& sc, int i) {
   return taut;
 }
 
-TEST(WholeSubSteps, RopeRoutinesInsideASubStepMatchTheFreshForm) {
+// Runs `routines` (returning what the sub-step reads of them) on every used
+// object of two copies of each seed's scene, one inside a sub-step's switch
+// copy and one fresh, and checks that both return and move alike; `reached`
+// is then told what the copy's world, scratch and object gave.
+template <class Scene, class Routines, class Reached>
+void per_object_against_fresh(int seeds, Scene scene, Routines routines, Reached reached) {
   const auto copy_world = std::make_unique<World>();
   const auto fresh_world = std::make_unique<World>();
   World& a = *copy_world;
   World& b = *fresh_world;
-  int taut = 0, passed_over = 0;
-  for (int seed = 1; seed <= 200; ++seed) {
-    crowded_scene(a, seed);
-    crowded_scene(b, seed);
+  for (int seed = 1; seed <= seeds; ++seed) {
+    scene(a, seed);
+    scene(b, seed);
     EngineScratch cached;
     const EnabledCacheScope scope(a, cached.enabled_cache);
     for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+      const S_OBJ start = a.s_obj_tab[i];
       EngineScratch fresh;
-      const int with_copy = rope_routines(a, cached, i);
-      ASSERT_EQ(with_copy, rope_routines(b, fresh, i)) << "seed " << seed << " object " << i;
+      const int with_copy = routines(a, cached, i);
+      ASSERT_EQ(with_copy, routines(b, fresh, i)) << "seed " << seed << " object " << i;
       ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
-      taut += with_copy;
-      passed_over += !cached.enabled_cache.may_name(cached.enabled_cache.named_by_e_sh, i);
+      reached(a, cached, i, start, with_copy);
     }
   }
+}
+
+TEST(WholeSubSteps, RopeRoutinesInsideASubStepMatchTheFreshForm) {
+  int taut = 0, passed_over = 0;
+  per_object_against_fresh(200, crowded_scene, rope_routines,
+                           [&](World&, EngineScratch& cached, int i, const S_OBJ&, int with_copy) {
+                             taut += with_copy;
+                             passed_over += !cached.enabled_cache.may_name(cached.enabled_cache.named_by_e_sh, i);
+                           });
   // The scenes reach both taut ropes and objects no rope names.
   EXPECT_GT(taut, 50);
   EXPECT_GT(passed_over, 2000);
@@ -617,39 +630,26 @@ void hanging_scene(World& w, int seed) {
 }
 
 // The hanging-string and hanging-rod routines of one object, in the order
-// the sub-step calls them.
-void hanging_routines(World& w, EngineScratch& sc, int i) {
+// the sub-step calls them (they leave nothing in the scratch for later).
+int hanging_routines(World& w, EngineScratch& sc, int i) {
   sh_constrain_v(w, sc, i);
   gan_constrain_v(w, sc, i);
   sh_constrain_xy(w, sc, i);
   gan_constrain_xy(w, sc, i);
+  return 0;
 }
 
 TEST(WholeSubSteps, HangingStringAndRodRoutinesInsideASubStepMatchTheFreshForm) {
-  const auto copy_world = std::make_unique<World>();
-  const auto fresh_world = std::make_unique<World>();
-  World& a = *copy_world;
-  World& b = *fresh_world;
   int moved = 0, two_links = 0;
-  for (int seed = 1; seed <= 400; ++seed) {
-    hanging_scene(a, seed);
-    hanging_scene(b, seed);
-    EngineScratch cached;
-    const EnabledCacheScope scope(a, cached.enabled_cache);
-    for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
-      const S_OBJ start = a.s_obj_tab[i];
-      EngineScratch fresh;
-      hanging_routines(a, cached, i);
-      hanging_routines(b, fresh, i);
-      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
-      moved += !same_block(start, a.s_obj_tab[i]);
-      int links = 0;
-      for (int k = 0; k < KIND_CAP; ++k)
-        links += (a.sh_tab[k].active != 0 && a.sh_tab[k].obj_index == i) +
-                 (a.gan_tab[k].active != 0 && a.gan_tab[k].obj_index == i);
-      two_links += links > 1;
-    }
-  }
+  per_object_against_fresh(400, hanging_scene, hanging_routines,
+                           [&](World& a, EngineScratch&, int i, const S_OBJ& start, int) {
+                             moved += !same_block(start, a.s_obj_tab[i]);
+                             int links = 0;
+                             for (int k = 0; k < KIND_CAP; ++k)
+                               links += (a.sh_tab[k].active != 0 && a.sh_tab[k].obj_index == i) +
+                                        (a.gan_tab[k].active != 0 && a.gan_tab[k].obj_index == i);
+                             two_links += links > 1;
+                           });
   // The scenes reach the constraints, also of bodies on two links.
   EXPECT_GT(moved, 1000);
   EXPECT_GT(two_links, 300);
