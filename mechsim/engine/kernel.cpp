@@ -150,9 +150,9 @@ std::uint64_t strip_candidates(const EngineScratch& sc, double ox, double reach_
   return near;
 }
 
-// Counts the bodies whose copied position differs from the record in any bit
-// (all but the scanning body, at place skip).
-// and, with strips, those not in the strip of their copied x.
+// Counts the bodies (all but the scanning body, at place skip) whose copied
+// position differs from the record in any bit and, with strips, those not
+// held in exactly the strip of their copied x.
 int position_copy_faults(World& w, const EngineScratch& sc, int skip) {
   int faults = 0;
   for (int n = 0; n < sc.body_count; ++n) {
