@@ -20,13 +20,19 @@
 
 #include "circsim/engine/solver.h"
 #include "circsim/model/maintenance.h"
-#include "circsim/model/ui_hooks.h"
+#include "circsim/ports/user_prompts.h"
 
 namespace {
 
 using namespace circsim;
 
 constexpr int NODES = 100;
+
+// Message boxes go to the error stream.
+struct StderrPrompts : UserPrompts {
+  void message_box(const AnsiString& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+};
+StderrPrompts stderr_prompts;
 
 struct Chord {
   int from, to;
@@ -45,6 +51,7 @@ struct Network {
 
   Network(int chord_count, int extra_wires) {
     World& w = *world;
+    w.ports.prompts = &stderr_prompts;
     clear_all_obj(w);
     std::vector<std::vector<int>> ends(NODES);  // terminal ids at each node
     auto part = [&](double r, double emf, int a, int b) {
@@ -160,12 +167,7 @@ double spice_op_seconds(const Network& net) {
   return seconds;
 }
 
-void quiet_model() {
-  model_ui().message_box = [](const AnsiString& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); };
-}
-
 void BM_solve_step(benchmark::State& state) {
-  quiet_model();
   Network net(9, 0);
   if (two_obj_count(*net.world) != 110 || wire_count(*net.world) != 120 || net.unknowns() != 450) {
     state.SkipWithError("the network is not the one described");
@@ -210,7 +212,6 @@ BENCHMARK(BM_solve_step)->Unit(benchmark::kMicrosecond);
 // The same step when the columns cannot be stored in the pivot order of an
 // earlier solve of the same size (the first solve of a changed circuit).
 void BM_solve_step_fresh_order(benchmark::State& state) {
-  quiet_model();
   Network net(9, 0);
   if (!net.solve()) {
     state.SkipWithError("circuit refused");
@@ -241,7 +242,6 @@ void BM_ngspice_op(benchmark::State& state) {
 BENCHMARK(BM_ngspice_op)->Unit(benchmark::kMicrosecond);
 
 void BM_largest_admitted(benchmark::State& state) {
-  quiet_model();
   Network net(18, 4);  // 119 branches, 142 wires: 499 unknowns
   if (net.unknowns() != 499 || !net.solve()) {
     state.SkipWithError("not the largest admitted circuit");

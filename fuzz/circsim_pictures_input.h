@@ -15,7 +15,6 @@
 #include "circsim/engine/apparatus.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/model/placement.h"
-#include "circsim/model/ui_hooks.h"
 #include "circsim/ports/editor_state.h"
 
 namespace circsim {
@@ -29,7 +28,6 @@ inline void fuzz_pictures_one_input(const std::uint8_t* data, std::size_t size) 
     std::ofstream f(dir / "obj" / name, std::ios::binary);
     f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  model_ui().message_box = [](const AnsiString&) {};
   auto w = std::make_unique<World>();
   clear_all_obj(*w);
   load_apparatus_pictures(*w, AnsiString(dir.string()));
@@ -50,14 +48,12 @@ inline void fuzz_pictures_one_input(const std::uint8_t* data, std::size_t size) 
   }
   set_two_obj_terminals(*w);
   TBitmap canvas(320, 240);
-  EditorState& ed = editor_state();
-  const EditorState saved = ed;
+  EditorState& ed = w->editor;
   ed.canvas = canvas.Canvas;
   ed.view_zoom = 1.7;
   ed.view_dx = -13.3;
   ed.view_dy = 7.9;
   draw_apparatus(*w);
-  ed = saved;
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

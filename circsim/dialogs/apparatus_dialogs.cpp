@@ -3,10 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "circsim/engine/solve_step.h"
 #include "circsim/engine/view.h"
-#include "circsim/model/ui_hooks.h"
-#include "circsim/ports/editor_state.h"
+#include "circsim/run/solve_step.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
@@ -62,8 +60,8 @@ bool read_real(const TEdit* edit, double& out) {
   return true;
 }
 
-void refuse(TEdit* edit, int id, const char* text) {
-  model_message(model_translate(id, text));
+void refuse(const World& w, TEdit* edit, int id, const char* text) {
+  w.ports.prompts->message_box(w.ports.prompts->translate(id, text));
   edit->SetFocus();
 }
 
@@ -120,8 +118,8 @@ void TForm26::FormActivate(TObject*) {
 
 void TForm26::BitBtn1Click(TObject*) {
   double r = 0;
-  if (!read_real(Edit1, r)) return refuse(Edit1, 110, "请输入一个正实数。");
-  if (!(r > 0)) return refuse(Edit1, 109, "线圈的电阻必须是正实数。");
+  if (!read_real(Edit1, r)) return refuse(w_, Edit1, 110, "请输入一个正实数。");
+  if (!(r > 0)) return refuse(w_, Edit1, 109, "线圈的电阻必须是正实数。");
   FACT_TWO_OBJ& p = w_.fact_two_obj_tab[static_cast<std::size_t>(slot_)];
   p.r = r;
   p.p3 = (TrackBar1->Position + 1) * (RadioButton2->Checked ? -1 : 1);
@@ -192,13 +190,13 @@ void TForm27::RadioButton2Click(TObject*) {
 
 void TForm27::BitBtn1Click(TObject*) {
   double r = 0, b = 0, v = 0, l = 0;
-  if (!read_real(Edit1, r)) return refuse(Edit1, 112, "请输入一个实数。");
-  if (!(r > 0)) return refuse(Edit1, 111, "有效电阻必须是大于零的实数。");
-  if (!read_real(Edit2, b)) return refuse(Edit2, 112, "请输入一个实数。");
-  if (!(b > 0)) return refuse(Edit2, 113, "磁感应强度必须是大于零的实数。");
-  if (!read_real(Edit3, v)) return refuse(Edit3, 112, "请输入一个实数。");
-  if (!read_real(Edit4, l)) return refuse(Edit4, 112, "请输入一个实数。");
-  if (!(l > 0)) return refuse(Edit4, 114, "金属杆的长度必须是大于零的实数。");
+  if (!read_real(Edit1, r)) return refuse(w_, Edit1, 112, "请输入一个实数。");
+  if (!(r > 0)) return refuse(w_, Edit1, 111, "有效电阻必须是大于零的实数。");
+  if (!read_real(Edit2, b)) return refuse(w_, Edit2, 112, "请输入一个实数。");
+  if (!(b > 0)) return refuse(w_, Edit2, 113, "磁感应强度必须是大于零的实数。");
+  if (!read_real(Edit3, v)) return refuse(w_, Edit3, 112, "请输入一个实数。");
+  if (!read_real(Edit4, l)) return refuse(w_, Edit4, 112, "请输入一个实数。");
+  if (!(l > 0)) return refuse(w_, Edit4, 114, "金属杆的长度必须是大于零的实数。");
   FACT_TWO_OBJ& p = w_.fact_two_obj_tab[static_cast<std::size_t>(slot_)];
   p.r = r;
   p.p3 = RadioButton1->Checked ? std::fabs(b) : -std::fabs(b);
@@ -291,7 +289,7 @@ void TGeneratorForm::finish(TModalResult result) {
 // ---- the Properties command ----------------------------------------------------------------
 
 bool open_apparatus_properties(World& w) {
-  const EditorState& ed = editor_state();
+  const EditorState& ed = w.editor;
   const int slot = ed.sel_index;
   if (slot < 0 || slot >= TWO_OBJ_CAP || w.fact_two_obj_tab[slot].state == 0) return false;
   const int type = w.fact_two_obj_tab[slot].type;

@@ -4,8 +4,6 @@
 #include "circsim/engine/apparatus.h"
 #include "circsim/engine/apparatus_draw.h"
 #include "circsim/engine/solver.h"
-#include "circsim/model/ui_hooks.h"
-#include "circsim/ports/editor_state.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/clock.h"
 
@@ -14,11 +12,11 @@ namespace circsim {
 // ---- coil and magnet ------------------------------------------------------------------
 
 void Draw_xianquan_and_citie(World& w, int slot) {
-  TCanvas* cv = editor_state().canvas;
+  TCanvas* cv = w.editor.canvas;
   if (!cv) return;
   TCanvas& c = *cv;
   const FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(slot)];
-  const View v(editor_state());
+  const View v(w.editor);
   const Pair e = half_extent(p);
   // The shaft above the coil, cleared for the magnet.
   c.Pen->Color = clWhite;
@@ -29,7 +27,7 @@ void Draw_xianquan_and_citie(World& w, int slot) {
   c.Rectangle(v.X(p.x - 32), v.Y(p.y - 195), v.X(p.x + 8), v.Y(p.y - e.y + 1));
   draw_picture(c, v, w, p.p4 >= 0 ? BMP_MAGNET_1 : BMP_MAGNET_2, p.x - 32, p.y - p.p2);
   draw_picture(c, v, w, p.p3 >= 0 ? BMP_COIL_1 : BMP_COIL_2, p.x - e.x, p.y - e.y + 1);
-  const EditorState& ed = editor_state();
+  const EditorState& ed = w.editor;
   if (ed.sel_type == T_COIL_MAGNET && ed.sel_index == slot) draw_selection(c, v, p, e);
 }
 
@@ -46,7 +44,7 @@ void magnet_drag_move(World& w, int slot, int dy) {
   if (p.p2 > 195) p.p2 = 195;
   if (p.p2 < 120) p.p2 = 120;
   p.emf = -(p.p2 - h0) * p.p3 * p.p4 * 0.005;
-  solve_network(w, solver_arrays());
+  solve_network(w, solver_arrays(w));
   draw_obj(w);
 }
 
@@ -91,10 +89,10 @@ void Draw_qiege_and_jinshugan(World& w, int slot) {
   if (p.p2 < 5) p.p2 = 236;
   if (!(p.p2 == p.p2)) p.p2 = 5;
 
-  TCanvas* cv = editor_state().canvas;
+  TCanvas* cv = w.editor.canvas;
   if (!cv) return;
   TCanvas& c = *cv;
-  const EditorState& ed = editor_state();
+  const EditorState& ed = w.editor;
   const View v(ed);
   const Pair e = half_extent(p);
   const double x = p.x, y = p.y;
@@ -120,9 +118,9 @@ void Draw_qiege_and_jinshugan(World& w, int slot) {
   double force = p.p3 * p.i * p.p5;
   if (std::fabs(force) < 1e-8) force = 0;
   const AnsiString speed_text =
-      model_translate(246, "金属杆的速度 =") + " " + three_digits(p.p4) + " " + model_translate(248, "米/秒");
+      w.ports.prompts->translate(246, "金属杆的速度 =") + " " + three_digits(p.p4) + " " + w.ports.prompts->translate(248, "米/秒");
   const AnsiString force_text =
-      model_translate(247, "金属杆受到的安培力 =") + " " + three_digits(force) + " " + model_translate(249, "牛顿");
+      w.ports.prompts->translate(247, "金属杆受到的安培力 =") + " " + three_digits(force) + " " + w.ports.prompts->translate(249, "牛顿");
   auto speed_arrow = [&] {
     c.Pen->Color = 0xFA0000;
     c.Font->Assign(ed.label2_font);

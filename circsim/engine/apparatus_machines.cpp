@@ -134,7 +134,7 @@ void draw_slip_ring(TCanvas& c, const View& v, double cx, double cy, double radi
 
 // The DC machines: brushes, coil from the commutator, two-segment commutator.
 void draw_dc_machine(TCanvas& c, const World& w, const FACT_TWO_OBJ& p, bool arrows) {
-  const View v(editor_state());
+  const View v(w.editor);
   const double x = p.x, y = p.y, angle = p.p2;
   const Rotor r{x, y, std::cos(angle), std::sin(angle)};
   const double cx = x - 52.8, cy = y + 64.8;
@@ -165,8 +165,8 @@ void draw_dc_machine(TCanvas& c, const World& w, const FACT_TWO_OBJ& p, bool arr
   draw_poles_axis(c, v, w, p, false);
 }
 
-void draw_selected(TCanvas& c, const FACT_TWO_OBJ& p, int slot) {
-  const EditorState& ed = editor_state();
+void draw_selected(TCanvas& c, const World& w, const FACT_TWO_OBJ& p, int slot) {
+  const EditorState& ed = w.editor;
   if (ed.sel_type == p.type && ed.sel_index == slot) draw_selection(c, View(ed), p, half_extent(p));
 }
 
@@ -175,10 +175,10 @@ void draw_selected(TCanvas& c, const FACT_TWO_OBJ& p, int slot) {
 void Draw_JLFDJ(World& w, int slot) {
   FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(slot)];
   turn_by_rate(p, w.jlfdj_last_clock[static_cast<std::size_t>(slot)]);
-  TCanvas* cv = editor_state().canvas;
+  TCanvas* cv = w.editor.canvas;
   if (!cv) return;
   TCanvas& c = *cv;
-  const View v(editor_state());
+  const View v(w.editor);
   const double x = p.x, y = p.y, angle = p.p2;
   const Rotor r{x, y, std::cos(angle), std::sin(angle)};
   const double r1x = x - 48.4, r1y = y + 59.4, r2x = x - 70.4, r2y = y + 86.4;
@@ -196,15 +196,15 @@ void Draw_JLFDJ(World& w, int slot) {
   if (angle >= PI) draw_slip_ring(c, v, r1x, r1y, 6, RGB(250, 100, 100));
   draw_slip_ring(c, v, r2x, r2y, 9, RGB(120, 120, 250));
   draw_poles_axis(c, v, w, p, false);
-  draw_selected(c, p, slot);
+  draw_selected(c, w, p, slot);
 }
 
 void Draw_ZLFDJ(World& w, int slot) {
   FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(slot)];
   turn_by_rate(p, w.zlfdj_last_clock[static_cast<std::size_t>(slot)]);
-  if (TCanvas* c = editor_state().canvas) {
+  if (TCanvas* c = w.editor.canvas) {
     draw_dc_machine(*c, w, p, true);
-    draw_selected(*c, p, slot);
+    draw_selected(*c, w, p, slot);
   }
 }
 
@@ -220,9 +220,9 @@ void Draw_ZLDDJ(World& w, int slot) {
     if (p.p2 >= TWO_PI) p.p2 = 0;
     last = clock_ms();
   }
-  if (TCanvas* c = editor_state().canvas) {
+  if (TCanvas* c = w.editor.canvas) {
     draw_dc_machine(*c, w, p, false);
-    draw_selected(*c, p, slot);
+    draw_selected(*c, w, p, slot);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <exception>
 #include "circsim/engine/apparatus.h"
-#include "circsim/ports/neighbours.h"
 
 #include "platform/vcl/fileutils.h"
 
@@ -23,8 +22,7 @@ void draw_apparatus(World& w) {
 }
 
 void draw_obj(World& w) {
-  if (RendererPort* r = neighbours().renderer) r->Draw_obj(w);
-  else draw_apparatus(w);
+  if (!w.ports.renderer->Draw_obj(w)) draw_apparatus(w);
 }
 
 void load_apparatus_pictures(World& w, const AnsiString& exe_dir) {

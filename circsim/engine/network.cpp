@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
-#include "circsim/model/ui_hooks.h"
-#include "circsim/ports/editor_state.h"
 
 namespace circsim {
 
-AnsiString circuit_too_complex_text() {
-  return model_translate(10, "对不起！您的电路太复杂了，您的电脑没有足够的资源来处理这样的电路.");
+AnsiString circuit_too_complex_text(const World& w) {
+  return w.ports.prompts->translate(10, "对不起！您的电路太复杂了，您的电脑没有足够的资源来处理这样的电路.");
 }
 
-void refuse_circuit() {
-  EditorState& ed = editor_state();
+void refuse_circuit(World& w) {
+  EditorState& ed = w.editor;
   if (ed.solver_message_open) return;  // a box is already up in an outer step
   ed.solver_message_open = true;
-  model_message(circuit_too_complex_text());
+  w.ports.prompts->message_box(circuit_too_complex_text(w));
   ed.solver_message_open = false;
 }
 
@@ -26,9 +25,9 @@ SolverArrays::SolverArrays() : eq_matrix(static_cast<std::size_t>(EQ_DIM) * EQ_D
   for (int c = 0; c < EQ_DIM; ++c) col_place[static_cast<std::size_t>(c)] = col_at[static_cast<std::size_t>(c)] = c;
 }
 
-SolverArrays& solver_arrays() {
-  static SolverArrays s;
-  return s;
+SolverArrays& solver_arrays(World& w) {
+  if (!w.solver_scratch.get()) w.solver_scratch.reset(std::make_shared<SolverArrays>());
+  return *w.solver_scratch.get();
 }
 
 // ---- branches ---------------------------------------------------------------------
@@ -109,7 +108,7 @@ int build_branches(World& w) {
   const int needed = 2 * switches + parts + 2 * relays + 4 * rheostats + 2 * vmeters + 2 * ameters;
   if (needed > BRANCH_CAP) {
     for (int k = 0; k < parts; ++k) w.fact_two_obj_tab[k].i = 0;
-    refuse_circuit();
+    refuse_circuit(w);
     return 1;
   }
   BranchWriter out{w};
@@ -278,7 +277,7 @@ int ground_floating_branches(World& w, SolverArrays& s) {
   for (int k = 1; k < branches && k < BRANCH_CAP; ++k) {
     if (find(s, k) == find(s, 0)) continue;
     if (wires >= DIANXIAN_CAP) {
-      refuse_circuit();
+      refuse_circuit(w);
       return 1;
     }
     DIANXIAN& g = w.dianxian_tab[static_cast<std::size_t>(wires++)];
@@ -326,7 +325,7 @@ int build_equations(World& w, SolverArrays& s) {
   }
   const int n = 3 * branches + included;
   if (n >= MAX_UNKNOWNS) {
-    refuse_circuit();
+    refuse_circuit(w);
     return 1;
   }
   for (int k = 0; k < branches; ++k) {

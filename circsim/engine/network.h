@@ -8,9 +8,9 @@
 namespace circsim {
 
 // Message 10: the circuit is too complex.
-AnsiString circuit_too_complex_text();
+AnsiString circuit_too_complex_text(const World& w);
 // Shows message 10, unless a solver message is already open.
-void refuse_circuit();
+void refuse_circuit(World& w);
 
 // Clears and refills branch_tab from the part tables (updating the type
 // rules' fields of the parts). Answers 0, or 1 when the circuit needs more

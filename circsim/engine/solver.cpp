@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
-
-#include <emmintrin.h>
 
 #include "circsim/engine/network.h"
 #include "circsim/model/maintenance.h"
@@ -21,12 +20,13 @@ constexpr int G = SolverArrays::COL_GROUP;
 // Whether every one of the eight entries from p is zero (of either sign; a
 // NaN is not).
 bool all_zero_8(const double* p) {
-  const __m128i x = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2))),
-                                 _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)),
-                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 6))));
-  const __m128i bits = _mm_slli_epi64(x, 1);  // the sign bit alone is a zero
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())) == 0xFFFF;
+  std::uint64_t bits = 0;
+  for (int k = 0; k < 8; ++k) {
+    std::uint64_t b;
+    std::memcpy(&b, p + k, sizeof b);
+    bits |= b << 1;  // the sign bit alone is a zero
+  }
+  return bits == 0;
 }
 
 // Columns [lo, hi] of group g that lie in 1..m; whole when it is all of them.
@@ -42,15 +42,13 @@ GroupSpan group_span(int g, int m) {
 // Where the last column (by number, not by place) holding magnitude best
 // is stored, over the given groups of a row.
 int last_column_holding(const SolverArrays& s, const double* row, std::uint64_t groups, double best, int m) {
-  const __m128d sign = _mm_set1_pd(-0.0);
-  const __m128d b = _mm_set1_pd(best);
-  const auto eq = [&](const double* q) { return _mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q)), b); };
   int arg = 0, name = -1;
   for (std::uint64_t left = groups; left != 0; left &= left - 1) {
     const GroupSpan span = group_span(std::countr_zero(left), m);
     if (span.whole) {
-      const double* q = row + span.lo;
-      if (_mm_movemask_pd(_mm_or_pd(_mm_or_pd(eq(q), eq(q + 2)), _mm_or_pd(eq(q + 4), eq(q + 6)))) == 0) continue;
+      bool hit = false;
+      for (int k = 0; k < G; ++k) hit |= std::fabs(row[span.lo + k]) == best;
+      if (!hit) continue;
     }
     for (int c = span.lo; c <= span.hi; ++c)
       if (std::fabs(row[c]) == best && s.col_at[c] > name) {
@@ -61,16 +59,15 @@ int last_column_holding(const SolverArrays& s, const double* row, std::uint64_t 
   return arg;
 }
 
-// row[lo..hi] -= f * prow[lo..hi], two entries at a time (the same
-// roundings as one at a time).
+// row[lo..hi] -= f * prow[lo..hi], four entries a block (read before
+// written, so the compiler may pair them; the same roundings as one at a
+// time).
 void subtract_span(double* row, const double* prow, int lo, int hi, double f) {
-  const __m128d fv = _mm_set1_pd(f);
   int c = lo;
   for (; c + 3 <= hi; c += 4) {
-    const __m128d x0 = _mm_sub_pd(_mm_loadu_pd(row + c), _mm_mul_pd(fv, _mm_loadu_pd(prow + c)));
-    const __m128d x1 = _mm_sub_pd(_mm_loadu_pd(row + c + 2), _mm_mul_pd(fv, _mm_loadu_pd(prow + c + 2)));
-    _mm_storeu_pd(row + c, x0);
-    _mm_storeu_pd(row + c + 2, x1);
+    double x[4], p[4];
+    for (int k = 0; k < 4; ++k) x[k] = row[c + k], p[k] = prow[c + k];
+    for (int k = 0; k < 4; ++k) row[c + k] = x[k] - f * p[k];
   }
   for (; c <= hi; ++c) row[c] = row[c] - f * prow[c];
 }
@@ -80,10 +77,7 @@ void subtract_span(double* row, const double* prow, int lo, int hi, double f) {
 // NaN is never the largest). Groups found all zero are dropped.
 void scan_row(SolverArrays& s, int r, int m) {
   const double* row = s.row(r);
-  const __m128d sign = _mm_set1_pd(-0.0);
   std::uint64_t groups = s.row_groups[r];
-  // max(x, acc) keeps acc when x is a NaN.
-  __m128d m0 = _mm_setzero_pd(), m1 = m0;
   double best = 0;
   for (std::uint64_t left = groups; left != 0; left &= left - 1) {
     const int g = std::countr_zero(left);
@@ -94,10 +88,14 @@ void scan_row(SolverArrays& s, int r, int m) {
         groups &= ~(std::uint64_t{1} << g);
         continue;
       }
-      m0 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q)), m0);
-      m1 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q + 2)), m1);
-      m0 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q + 4)), m0);
-      m1 = _mm_max_pd(_mm_andnot_pd(sign, _mm_loadu_pd(q + 6)), m1);
+      // Two running maxima, as the loads pair up; a NaN is never the largest.
+      double b0 = best, b1 = best;
+      for (int k = 0; k < G; k += 2) {
+        const double v0 = std::fabs(q[k]), v1 = std::fabs(q[k + 1]);
+        b0 = v0 > b0 ? v0 : b0;
+        b1 = v1 > b1 ? v1 : b1;
+      }
+      best = b0 > b1 ? b0 : b1;
     } else {
       bool any = false;
       for (int c = span.lo; c <= span.hi; ++c) {
@@ -108,8 +106,6 @@ void scan_row(SolverArrays& s, int r, int m) {
       if (!any) groups &= ~(std::uint64_t{1} << g);
     }
   }
-  m0 = _mm_max_pd(m0, m1);
-  best = std::max({best, _mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0))});
   s.row_groups[r] = groups;
   s.row_max[r] = best;
   s.row_arg[r] = best > 0 ? last_column_holding(s, row, groups, best, m) : 0;
@@ -119,26 +115,14 @@ void scan_row(SolverArrays& s, int r, int m) {
 // 0 when that is not positive: no row left, or only zeros.
 int pivot_row(const SolverArrays& s, int n) {
   const double* mx = s.row_max.data();
-  __m128d m0 = _mm_set1_pd(-1), m1 = m0, m2 = m0, m3 = m0;
+  double b[4] = {-1, -1, -1, -1};  // four running maxima
   int r = 1;
-  for (; r + 7 <= n; r += 8) {
-    m0 = _mm_max_pd(m0, _mm_loadu_pd(mx + r));
-    m1 = _mm_max_pd(m1, _mm_loadu_pd(mx + r + 2));
-    m2 = _mm_max_pd(m2, _mm_loadu_pd(mx + r + 4));
-    m3 = _mm_max_pd(m3, _mm_loadu_pd(mx + r + 6));
-  }
-  m0 = _mm_max_pd(_mm_max_pd(m0, m1), _mm_max_pd(m2, m3));
-  double best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
-  for (; r <= n; ++r) best = std::max(best, mx[r]);
+  for (; r + 3 <= n; r += 4)
+    for (int k = 0; k < 4; ++k) b[k] = mx[r + k] > b[k] ? mx[r + k] : b[k];
+  for (; r <= n; ++r) b[0] = mx[r] > b[0] ? mx[r] : b[0];
+  const double best = std::max(std::max(b[0], b[1]), std::max(b[2], b[3]));
   if (!(best > 0)) return 0;
-  // The last row holding it, eight rows at a time from the end.
-  const __m128d b = _mm_set1_pd(best);
-  for (r = n; r >= 8; r -= 8) {
-    const double* q = mx + r - 7;
-    const __m128d e = _mm_or_pd(_mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(q), b), _mm_cmpeq_pd(_mm_loadu_pd(q + 2), b)),
-                                _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(q + 4), b), _mm_cmpeq_pd(_mm_loadu_pd(q + 6), b)));
-    if (_mm_movemask_pd(e) != 0) break;
-  }
+  r = n;
   for (; mx[r] != best; --r) {}
   return r;
 }

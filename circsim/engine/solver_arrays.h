@@ -1,8 +1,9 @@
 #pragma once
 // The solver's work arrays: the dense system of the last solve and the
-// scratch that makes its assembly and elimination fast. They belong to the
-// engine, not to the world: one set lives for the program and is refilled by
-// every solve, so a solve allocates nothing.
+// scratch that makes its assembly and elimination fast. They are no part of
+// the experiment: each world keeps one set (World::solver_scratch), made on
+// its first solve and refilled by every later one, so a solve allocates
+// nothing and two worlds never share one.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -100,7 +101,7 @@ struct SolverArrays {
   std::array<std::uint64_t, static_cast<std::size_t>(EQ_DIM) * COL_WORDS> col_rows{};
 };
 
-// The engine's own set, made on first use.
-SolverArrays& solver_arrays();
+// The world's set, made on first use.
+SolverArrays& solver_arrays(World& w);
 
 }  // namespace circsim

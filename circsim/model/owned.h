@@ -64,4 +64,22 @@ private:
   std::unique_ptr<TStringList> p_;
 };
 
+// What a layer above keeps for one world (the solver's arrays, the program
+// host), made there on first use. It is no part of the experiment: a copy
+// of the world, or a world copied or moved into, keeps its own (none at
+// first), so two worlds never share one. T may be incomplete here.
+template <class T>
+class PerWorld {
+public:
+  PerWorld() = default;
+  PerWorld(const PerWorld&) noexcept {}
+  PerWorld& operator=(const PerWorld&) noexcept { return *this; }
+
+  T* get() const { return p_.get(); }
+  void reset(std::shared_ptr<T> p = nullptr) { p_ = std::move(p); }
+
+private:
+  std::shared_ptr<T> p_;
+};
+
 }  // namespace circsim

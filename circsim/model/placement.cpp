@@ -1,16 +1,14 @@
 #include "circsim/model/placement.h"
 
-#include "circsim/model/ui_hooks.h"
-
 namespace circsim {
 
-AnsiString parts_used_up_text() { return model_translate(54, "实验室中的器件已经用完了。"); }
+AnsiString parts_used_up_text(const World& w) { return w.ports.prompts->translate(54, "实验室中的器件已经用完了。"); }
 
 int place_machine(World& w, int type, int x, int y) {
   if (type != T_AC_GENERATOR && type != T_DC_MOTOR && type != T_DC_GENERATOR) return -1;
   const int slot = two_obj_count(w);
   if (slot > TWO_OBJ_CAP - 3) {
-    model_message(parts_used_up_text());
+    w.ports.prompts->message_box(parts_used_up_text(w));
     return -1;
   }
   FACT_TWO_OBJ& p = w.fact_two_obj_tab[slot];
@@ -25,9 +23,9 @@ int place_machine(World& w, int type, int x, int y) {
     p.pin_b[m] = {-13, 94};
   }
   switch (type) {
-    case T_AC_GENERATOR: p.name = model_translate(209, "交流发电机"); break;
-    case T_DC_MOTOR: p.name = model_translate(211, "直流电动机"); break;
-    default: p.name = model_translate(210, "直流发电机"); break;
+    case T_AC_GENERATOR: p.name = w.ports.prompts->translate(209, "交流发电机"); break;
+    case T_DC_MOTOR: p.name = w.ports.prompts->translate(211, "直流电动机"); break;
+    default: p.name = w.ports.prompts->translate(210, "直流发电机"); break;
   }
   p.term_a = w.next_id();
   p.term_b = w.next_id();

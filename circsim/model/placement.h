@@ -6,7 +6,7 @@
 namespace circsim {
 
 // Message 54: the part table is full.
-AnsiString parts_used_up_text();
+AnsiString parts_used_up_text(const World& w);
 
 // Takes the first free part slot for a machine of `type` (93, 94 or 95) at
 // model (x, y) and returns it; when that slot lies above 197 (or there is

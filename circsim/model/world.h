@@ -7,15 +7,26 @@
 // A freshly constructed world is the state at program start: every field
 // zero and every text empty; clear_all_obj (model/maintenance.h) then gives
 // the tables the defaults of an empty experiment.
+//
+// Message boxes and the services of windows not built yet go through the
+// installed ports (`ports`, ports/ports.h), never to a window; the editor's
+// state the solver reads is the world's `editor` until the main window owns
+// it. The solver's arrays and the program host are the world's own too
+// (`solver_scratch`, `program_host_slot`), never shared with a copy.
 #include <array>
 #include <cstdint>
 
 #include "circsim/model/interp_tables.h"
 #include "circsim/model/owned.h"
 #include "circsim/model/records.h"
+#include "circsim/ports/editor_state.h"
+#include "circsim/ports/ports.h"
 #include "platform/vcl/ansistring.h"
 
 namespace circsim {
+
+struct SolverArrays;  // engine/solver_arrays.h
+class ProgramHost;    // scripting/program_host.h
 
 // ---- capacities -------------------------------------------------------------
 inline constexpr int HEIHEZI_CAP = 100;
@@ -87,6 +98,12 @@ struct World {
   std::array<std::int32_t, TWO_OBJ_CAP> jlfdj_last_clock{};
   std::array<std::int32_t, TWO_OBJ_CAP> zlfdj_last_clock{};
   std::array<std::int32_t, TWO_OBJ_CAP> zlddj_last_clock{};
+
+  // ---- services, the editor's state, what the layers above keep ---------------
+  Ports ports = default_ports();
+  EditorState editor;
+  PerWorld<SolverArrays> solver_scratch;   // see solver_arrays(World&)
+  PerWorld<ProgramHost> program_host_slot;  // see program_host(World&)
 
   // A new id: the counter plus one.
   std::int32_t next_id() { return ++id_counter; }

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's editing state that the solver, the tick and the
 // apparatus drawing read: view, selection, drag flags, program folder, the
-// canvas and the fonts of its labels. The editor owns and sets it; until it
-// exists the defaults stand (no canvas: nothing is drawn).
+// canvas and the fonts of its labels. Each world holds its own (World::editor)
+// until the main window exists to own it; the editor sets it, and until then
+// the defaults stand (no canvas: nothing is drawn).
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
 
@@ -42,7 +43,5 @@ struct EditorState {
   TFont label2_font;           // texts beside the rod
   TFont label6_font;           // the rod's current letter
 };
-
-EditorState& editor_state();
 
 }  // namespace circsim

@@ -2,19 +2,21 @@
 // Neighbours of the solver that belong to other parts of the laboratory (the
 // renderer, the curve objects, the magnifier, the short-circuit warning
 // window). Each is an interface whose default does nothing; the program
-// installs the real ones at start-up and tests install recorders.
+// installs the real ones into the world's ports (ports/ports.h) and tests
+// install recorders.
 #include "platform/vcl/ansistring.h"
 
 namespace circsim {
 
 struct World;
 
-// The full repaint of the canvas (TForm1::Draw_obj). When none is installed
-// the solver paints the apparatus it owns, so the machines still turn.
+// The full repaint of the canvas (TForm1::Draw_obj). It answers whether it
+// painted; the default paints nothing, and then the solver paints the
+// apparatus it owns, so the machines still turn.
 class RendererPort {
 public:
   virtual ~RendererPort() = default;
-  virtual void Draw_obj(World& w) = 0;
+  virtual bool Draw_obj(World& /*w*/) { return false; }
 };
 
 // Recording curve objects: the next segment of every recording curve.
@@ -41,19 +43,5 @@ public:
   virtual void set_text(const AnsiString& /*text*/) {}
   virtual void show_modal() {}
 };
-
-struct Neighbours {
-  RendererPort* renderer = nullptr;  // null: the apparatus alone
-  CurvesPort* curves = nullptr;
-  MagnifierPort* magnifier = nullptr;
-  WarningPort* warning = nullptr;
-};
-
-// The installed neighbours; null entries act as the inert defaults.
-Neighbours& neighbours();
-
-CurvesPort& curves_port();
-MagnifierPort& magnifier_port();
-WarningPort& warning_port();
 
 }  // namespace circsim

@@ -1,31 +1,26 @@
-#include "circsim/ports/editor_state.h"
-#include "circsim/ports/neighbours.h"
+#include "circsim/ports/ports.h"
 
 namespace circsim {
+namespace {
 
-EditorState& editor_state() {
-  static EditorState s;
-  return s;
+struct Defaults {
+  RendererPort renderer;
+  CurvesPort curves;
+  MagnifierPort magnifier;
+  WarningPort warning;
+  UserPrompts prompts;
+};
+
+Defaults& defaults() {
+  static Defaults d;
+  return d;
 }
 
-Neighbours& neighbours() {
-  static Neighbours n;
-  return n;
-}
+}  // namespace
 
-CurvesPort& curves_port() {
-  static CurvesPort inert;
-  return neighbours().curves ? *neighbours().curves : inert;
-}
-
-MagnifierPort& magnifier_port() {
-  static MagnifierPort inert;
-  return neighbours().magnifier ? *neighbours().magnifier : inert;
-}
-
-WarningPort& warning_port() {
-  static WarningPort inert;
-  return neighbours().warning ? *neighbours().warning : inert;
+Ports default_ports() {
+  Defaults& d = defaults();
+  return Ports{&d.renderer, &d.curves, &d.magnifier, &d.warning, &d.prompts};
 }
 
 }  // namespace circsim

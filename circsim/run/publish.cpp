@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "circsim/model/ui_hooks.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/clock.h"
 
@@ -17,7 +16,9 @@ double clock_seconds() { return clock_ms() / 1000.0; }
 struct Word {
   int id;
   const char* chinese;
-  bool matches(const AnsiString& word) const { return word == chinese || word == model_translate(id, chinese); }
+  bool matches(const World& w, const AnsiString& word) const {
+    return word == chinese || word == w.ports.prompts->translate(id, chinese);
+  }
 };
 constexpr Word VOLTAGE{136, "电压"}, CURRENT{137, "电流"};
 constexpr Word LEFT_V{147, "左电压"}, LEFT_I{148, "左电流"}, LEFT_R{149, "左电阻"};
@@ -25,9 +26,9 @@ constexpr Word RIGHT_V{150, "右电压"}, RIGHT_I{151, "右电流"}, RIGHT_R{152
 
 enum class Quantity { voltage, current, other };
 
-Quantity quantity_of(const AnsiString& word) {
-  if (VOLTAGE.matches(word)) return Quantity::voltage;
-  if (CURRENT.matches(word)) return Quantity::current;
+Quantity quantity_of(const World& w, const AnsiString& word) {
+  if (VOLTAGE.matches(w, word)) return Quantity::voltage;
+  if (CURRENT.matches(w, word)) return Quantity::current;
   return Quantity::other;
 }
 
@@ -55,7 +56,7 @@ void for_bound(World& w, const AnsiString& name, F f) {
 void publish_part(World& w, const FACT_TWO_OBJ& p) {
   const double va = p.va, vb = p.vb, i = p.i;
   for_bound(w, p.name, [&](bl_record& rec, const AnsiString& word) {
-    const Quantity q = quantity_of(word);
+    const Quantity q = quantity_of(w, word);
     double value;
     switch (p.type) {
       case T_RESISTOR:
@@ -95,7 +96,7 @@ void publish_meter(World& w, const FACT_3_15VBIAO& m) {
     r = m.r1;
   }
   for_bound(w, m.name, [&](bl_record& rec, const AnsiString& word) {
-    const Quantity q = quantity_of(word);
+    const Quantity q = quantity_of(w, word);
     rec.value = FloatToStr(q == Quantity::voltage ? u : q == Quantity::current ? u / r : u * u / r);
   });
 }
@@ -106,12 +107,12 @@ void publish_rheostat(World& w, const FACT_HDBZQ& h) {
   const double ul = vc - va, ur = vd - vb;
   const double rl = h.r_left, rr = h.r_right;
   for_bound(w, h.name, [&](bl_record& rec, const AnsiString& word) {
-    if (LEFT_V.matches(word)) rec.value = FloatToStr(ul);
-    else if (LEFT_I.matches(word)) rec.value = rl >= 1e-10 ? FloatToStr(ul / rl) : AnsiString("0");
-    else if (LEFT_R.matches(word)) rec.value = FloatToStr(rl);
-    else if (RIGHT_V.matches(word)) rec.value = FloatToStr(ur);
-    else if (RIGHT_I.matches(word)) rec.value = rr >= 1e-10 ? FloatToStr(ur / rr) : AnsiString("0");
-    else if (RIGHT_R.matches(word)) rec.value = FloatToStr(rr);
+    if (LEFT_V.matches(w, word)) rec.value = FloatToStr(ul);
+    else if (LEFT_I.matches(w, word)) rec.value = rl >= 1e-10 ? FloatToStr(ul / rl) : AnsiString("0");
+    else if (LEFT_R.matches(w, word)) rec.value = FloatToStr(rl);
+    else if (RIGHT_V.matches(w, word)) rec.value = FloatToStr(ur);
+    else if (RIGHT_I.matches(w, word)) rec.value = rr >= 1e-10 ? FloatToStr(ur / rr) : AnsiString("0");
+    else if (RIGHT_R.matches(w, word)) rec.value = FloatToStr(rr);
     else if (rl >= 1e-10 && rr >= 1e-10) rec.value = FloatToStr(ul * ul / rl + ur * ur / rr);
     else if (rl >= 1e-10 || rr >= 1e-10) rec.value = FloatToStr((ul + ur) * (ul + ur) / (rl + rr));
     else rec.value = "0";

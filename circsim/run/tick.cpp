@@ -3,30 +3,27 @@
 #include <cmath>
 
 #include "circsim/engine/apparatus.h"
-#include "circsim/engine/solve_step.h"
-#include "circsim/model/ui_hooks.h"
-#include "circsim/ports/editor_state.h"
-#include "circsim/ports/neighbours.h"
 #include "circsim/run/publish.h"
+#include "circsim/run/solve_step.h"
 #include "circsim/scripting/program_host.h"
 #include "platform/win/misc.h"
 #include "platform/win/sound.h"
 
 namespace circsim {
 
-AnsiString short_circuit_text(int type) {
+AnsiString short_circuit_text(const World& w, int type) {
   switch (type) {
-    case T_SUPPLY: return model_translate(164, "您使电源短路了！");
-    case T_DRY_CELL: return model_translate(165, "您使干电池短路了！");
-    case T_STORAGE: return model_translate(166, "您使蓄电池短路了！");
-    case T_DRY_PACK: return model_translate(167, "您使干电池组短路了！");
-    case T_STORAGE_PACK: return model_translate(168, "您使蓄电池组短路了！");
-    case T_BATTERY_9V: return model_translate(169, "您使9V电池短路了！");
+    case T_SUPPLY: return w.ports.prompts->translate(164, "您使电源短路了！");
+    case T_DRY_CELL: return w.ports.prompts->translate(165, "您使干电池短路了！");
+    case T_STORAGE: return w.ports.prompts->translate(166, "您使蓄电池短路了！");
+    case T_DRY_PACK: return w.ports.prompts->translate(167, "您使干电池组短路了！");
+    case T_STORAGE_PACK: return w.ports.prompts->translate(168, "您使蓄电池组短路了！");
+    case T_BATTERY_9V: return w.ports.prompts->translate(169, "您使9V电池短路了！");
     default: return AnsiString();
   }
 }
 
-AnsiString bell_sound_path() { return editor_state().exe_dir + "\\obj\\Bells.wav"; }
+AnsiString bell_sound_path(const World& w) { return w.editor.exe_dir + "\\obj\\Bells.wav"; }
 
 namespace {
 
@@ -38,11 +35,11 @@ bool any_part(const World& w, F f) {
 }
 
 void warn_of_short_circuits(World& w) {
-  WarningPort& warning = warning_port();
+  WarningPort& warning = *w.ports.warning;
   for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) {
     const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
     if (!(std::fabs(p.i) > 1e10)) continue;
-    const AnsiString text = short_circuit_text(p.type);
+    const AnsiString text = short_circuit_text(w, p.type);
     if (text.IsEmpty()) continue;
     warning.set_text(text);
     if (!warning.visible() && w.need_solve != -1) {
@@ -55,7 +52,7 @@ void warn_of_short_circuits(World& w) {
 }  // namespace
 
 void Timer1Timer(World& w) {
-  const EditorState& ed = editor_state();
+  const EditorState& ed = w.editor;
   // An ordinary drag or a wire being drawn freezes the circuit; dragging a
   // slider, a gauge level or a magnet keeps it live.
   if ((ed.mouse_down || ed.wire_drawing) && !(ed.slider_drag || ed.gauge_drag || ed.magnet_drag)) return;
@@ -70,7 +67,7 @@ void Timer1Timer(World& w) {
   for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k)
     if (w.fun_graph_tab[k].state == 1) recording = true;
   if (recording) {
-    curves_port().sample_fun_graphs(w);
+    w.ports.curves->sample_fun_graphs(w);
     w.need_solve = 1;
   }
   for (int k = 0; k < ZHU_SHI_S_CAP && w.zhu_shi_s_tab[k].in_use != 0; ++k)
@@ -88,7 +85,7 @@ void Timer1Timer(World& w) {
     const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
     if (p.type == T_BELL && p.p2 != 0 && std::fabs(p.i) >= p.p2) {
       // Played to its end before the call returns; a missing file is silence.
-      sndPlaySound(bell_sound_path().c_str(), SND_SYNC | SND_NOSTOP);
+      sndPlaySound(bell_sound_path(w).c_str(), SND_SYNC | SND_NOSTOP);
       w.need_solve = 1;
       break;
     }

@@ -10,8 +10,8 @@ namespace circsim {
 void Timer1Timer(World& w);
 
 // The short-circuit message of a source type, empty for other types.
-AnsiString short_circuit_text(int type);
+AnsiString short_circuit_text(const World& w, int type);
 // The bell's sound file.
-AnsiString bell_sound_path();
+AnsiString bell_sound_path(const World& w);
 
 }  // namespace circsim

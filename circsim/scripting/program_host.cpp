@@ -1,9 +1,5 @@
 #include "circsim/scripting/program_host.h"
 
-#include <map>
-
-#include "circsim/model/ui_hooks.h"
-#include "circsim/ports/editor_state.h"
 #include "circsim/scripting/script_profile.h"
 #include "common/editor/gc_variant.h"
 #include "platform/vcl/application.h"
@@ -21,11 +17,11 @@ AnsiString ProgramHost::failure_caption(int line) {
   return AnsiString("(程序中第") + AnsiString(line + 1) + AnsiString("行有误)");
 }
 
-AnsiString ProgramHost::save_first_text() { return model_translate(15, "请先保存,当前的实验。"); }
+AnsiString ProgramHost::save_first_text(const World& w) { return w.ports.prompts->translate(15, "请先保存,当前的实验。"); }
 
 common::TGcForm& ProgramHost::editor() {
   if (!editor_)
-    editor_ = std::make_unique<common::TGcForm>(editor_state().main_form, editor_variant(), w_.cx_tab, w_.bl_tab);
+    editor_ = std::make_unique<common::TGcForm>(w_.editor.main_form, editor_variant(), w_.cx_tab, w_.bl_tab);
   return *editor_;
 }
 
@@ -35,12 +31,12 @@ void ProgramHost::run_clock_program() {
 }
 
 void ProgramHost::report_error(const cx_error_record& error) {
-  EditorState& ed = editor_state();
+  EditorState& ed = w_.editor;
   if (error.code == CX_ERR_NEEDS_DOCUMENT) {
     // One box at a time: steps that run inside its message loop show none.
     if (ed.solver_message_open) return;
     ed.solver_message_open = true;
-    model_message(save_first_text());
+    w_.ports.prompts->message_box(save_first_text(w_));
     ed.solver_message_open = false;
     return;
   }
@@ -54,11 +50,11 @@ void ProgramHost::report_error(const cx_error_record& error) {
 AnsiString ProgramHost::document_path() {
   // Sounds and documents are found beside the program, never beside the
   // experiment; the folder is never empty.
-  const AnsiString dir = editor_state().exe_dir;
+  const AnsiString dir = w_.editor.exe_dir;
   return dir + "/";
 }
 
-void ProgramHost::show_message(const AnsiString& text) { model_message(text); }
+void ProgramHost::show_message(const AnsiString& text) { w_.ports.prompts->message_box(text); }
 
 void ProgramHost::play_sound(const std::string& file) {
   // Plays to its end; does nothing while another sound plays.
@@ -76,19 +72,11 @@ void ProgramHost::exit_program() {
   else Application->Terminate();
 }
 
-namespace {
-std::map<const World*, std::unique_ptr<ProgramHost>>& hosts() {
-  static std::map<const World*, std::unique_ptr<ProgramHost>> h;
-  return h;
-}
-}  // namespace
-
-void release_program_host(const World& w) { hosts().erase(&w); }
+void release_program_host(World& w) { w.program_host_slot.reset(); }
 
 ProgramHost& program_host(World& w) {
-  auto& h = hosts()[&w];
-  if (!h) h = std::make_unique<ProgramHost>(w);
-  return *h;
+  if (!w.program_host_slot.get()) w.program_host_slot.reset(std::make_shared<ProgramHost>(w));
+  return *w.program_host_slot.get();
 }
 
 }  // namespace circsim

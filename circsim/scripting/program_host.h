@@ -36,7 +36,7 @@ public:
   // "(程序中第" N "行有误)" for a failing line index.
   static AnsiString failure_caption(int line);
   // Message 15.
-  static AnsiString save_first_text();
+  static AnsiString save_first_text(const World& w);
 
   // ---- services the program may replace ------------------------------------
   std::function<void()> exit_fn;  // ends the program; default: the application's Terminate
@@ -58,9 +58,11 @@ private:
   std::unique_ptr<common::TGcForm> editor_;
 };
 
-// The laboratory's program host for a world (one per world, made on first use).
+// The laboratory's program host for a world (one per world, kept in
+// World::program_host_slot and made on first use; a copy of the world makes
+// its own).
 ProgramHost& program_host(World& w);
-// Forgets the host of a world that is going away.
-void release_program_host(const World& w);
+// Forgets the world's host (its interpreter state and editor).
+void release_program_host(World& w);
 
 }  // namespace circsim

@@ -198,13 +198,13 @@ protected:
     ApparatusTest::SetUp();
     canvas_bmp.Canvas->Brush->Color = clWhite;
     canvas_bmp.Canvas->FillRect(TRect{0, 0, 600, 500});
-    editor_state().canvas = canvas_bmp.Canvas;
-    editor_state().view_zoom = 1.5;
-    editor_state().view_dx = 20.6;
-    editor_state().view_dy = 5.5;
+    w.editor.canvas = canvas_bmp.Canvas;
+    w.editor.view_zoom = 1.5;
+    w.editor.view_dx = 20.6;
+    w.editor.view_dy = 5.5;
   }
   TColor at(double mx, double my) const {
-    const View v(editor_state());
+    const View v(w.editor);
     return canvas_bmp.Canvas->Pixel(v.X(mx), v.Y(my));
   }
 };
@@ -219,11 +219,11 @@ TEST_F(ApparatusDrawing, TerminalDiscsOnlyInPictureModeAndARedFrameWhenSelected)
 
   canvas_bmp.Canvas->FillRect(TRect{0, 0, 600, 500});
   w.display_mode = 1;
-  editor_state().sel_type = T_AC_GENERATOR;
-  editor_state().sel_index = g;
+  w.editor.sel_type = T_AC_GENERATOR;
+  w.editor.sel_index = g;
   Draw_JLFDJ(w, g);
   EXPECT_NE(at(p.x + 6, p.y + 67), clYellow);
-  const View v(editor_state());
+  const View v(w.editor);
   EXPECT_EQ(canvas_bmp.Canvas->Pixel(v.X(p.x - 83), v.Y(p.y - 50)), clRed);
   EXPECT_EQ(canvas_bmp.Canvas->Pixel(v.X(p.x + 83) - 1, v.Y(p.y)), clRed);
 }

@@ -1,21 +1,31 @@
 #pragma once
-// A fresh, emptied world for every test, the model's message boxes recorded,
+// A fresh, emptied world for every test, its message boxes recorded,
 // and helpers that wire circuits through the tables as the editor would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "circsim/engine/solver.h"
 #include "circsim/model/maintenance.h"
-#include "circsim/model/ui_hooks.h"
 #include "circsim/model/world.h"
-#include "circsim/ports/editor_state.h"
-#include "circsim/ports/neighbours.h"
+#include "circsim/ports/user_prompts.h"
 #include "circsim/scripting/program_host.h"
 
 namespace circsim::testing {
+
+// The world's message boxes and texts: each message goes to on_message, each
+// text to on_translate when set (else the built-in text).
+struct PromptsRecorder : UserPrompts {
+  std::function<void(const AnsiString& text)> on_message;
+  std::function<AnsiString(int id, const AnsiString& def)> on_translate;
+  void message_box(const AnsiString& text) override {
+    if (on_message) on_message(text);
+  }
+  AnsiString translate(int id, const AnsiString& def) override { return on_translate ? on_translate(id, def) : def; }
+};
 
 class CircuitTest : public ::testing::Test {
 protected:
@@ -24,20 +34,14 @@ protected:
   std::unique_ptr<SolverArrays> arrays = std::make_unique<SolverArrays>();
   SolverArrays& s = *arrays;
   std::vector<std::string> messages;
+  PromptsRecorder prompts;
 
   void SetUp() override {
-    model_ui().message_box = [this](const AnsiString& text) { messages.push_back(text.str()); };
-    model_ui().translate = nullptr;
-    editor_state() = EditorState{};
-    neighbours() = Neighbours{};
+    prompts.on_message = [this](const AnsiString& text) { messages.push_back(text.str()); };
+    w.ports.prompts = &prompts;
     clear_all_obj(w);
   }
-  void TearDown() override {
-    release_program_host(w);
-    model_ui() = ModelUi{};
-    editor_state() = EditorState{};
-    neighbours() = Neighbours{};
-  }
+  void TearDown() override { release_program_host(w); }
 
   // A two-terminal part in the next free slot; returns the slot.
   int add_part(int type, double r, double emf = 0, const char* name = nullptr) {

@@ -14,7 +14,10 @@ namespace {
 
 struct Repaints : RendererPort {
   int count = 0;
-  void Draw_obj(World&) override { ++count; }
+  bool Draw_obj(World&) override {
+    ++count;
+    return true;
+  }
 };
 
 class DialogTest : public CircuitTest {
@@ -22,11 +25,11 @@ protected:
   Repaints repaints;
   void SetUp() override {
     CircuitTest::SetUp();
-    neighbours().renderer = &repaints;
+    w.ports.renderer = &repaints;
   }
   int select(int slot) {
-    editor_state().sel_index = slot;
-    editor_state().sel_type = part(slot).type;
+    w.editor.sel_index = slot;
+    w.editor.sel_type = part(slot).type;
     return slot;
   }
 };

@@ -40,7 +40,7 @@ TEST_F(PublishTest, MetersReadOneValueForEveryWord) {
 }
 
 TEST_F(PublishTest, TranslatedBindingWordsStillMeanVoltageAndCurrent) {
-  model_ui().translate = [](int id, const AnsiString& def) -> AnsiString {
+  prompts.on_translate = [](int id, const AnsiString& def) -> AnsiString {
     switch (id) {
       case 136: return "Voltage";
       case 137: return "Current";

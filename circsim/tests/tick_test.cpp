@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "circsim/engine/network.h"
-#include "circsim/engine/solve_step.h"
 #include "circsim/model/placement.h"
+#include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
 #include "circsim/scripting/program_host.h"
 #include "circsim/tests/circuit_fixture.h"
@@ -17,7 +17,10 @@ namespace {
 
 struct RendererRecorder : RendererPort {
   int repaints = 0;
-  void Draw_obj(World&) override { ++repaints; }
+  bool Draw_obj(World&) override {
+    ++repaints;
+    return true;
+  }
 };
 struct CurvesRecorder : CurvesPort {
   int samples = 0;
@@ -41,9 +44,9 @@ protected:
 
   void SetUp() override {
     CircuitTest::SetUp();
-    neighbours().renderer = &renderer;
-    neighbours().curves = &curves;
-    neighbours().warning = &warning;
+    w.ports.renderer = &renderer;
+    w.ports.curves = &curves;
+    w.ports.warning = &warning;
     w.last_clock = 5.0;
   }
   // Program 0 as one line.
@@ -56,14 +59,14 @@ protected:
 TEST_F(TickTest, AnOrdinaryDragFreezesTheCircuit) {
   cell_and_resistor(1.5, 0.5, 2.5);
   w.need_solve = 1;
-  editor_state().mouse_down = true;
+  w.editor.mouse_down = true;
   Timer1Timer(w);
   EXPECT_EQ(w.need_solve, 1);
   EXPECT_EQ(renderer.repaints, 0);
   EXPECT_EQ(part(1).i, 0);
   EXPECT_EQ(clock_ms(), 5000);  // no sleep either
 
-  editor_state().slider_drag = true;  // a slider drag keeps it live
+  w.editor.slider_drag = true;  // a slider drag keeps it live
   Timer1Timer(w);
   EXPECT_EQ(w.need_solve, 0);
   EXPECT_DOUBLE_EQ(part(1).i, 0.5);
@@ -134,7 +137,7 @@ TEST_F(TickTest, NoWarningWhileACurveRecords) {
 
 TEST_F(TickTest, BellsRingFromTheirStartCurrentOnly) {
   seam::SoundRecorder sounds;
-  editor_state().exe_dir = "/opt/lab";
+  w.editor.exe_dir = "/opt/lab";
   const int c = add_part(T_DRY_CELL, 0, 3);
   const int bell = add_part(T_BELL, 6);
   chain(c, bell);
@@ -185,7 +188,7 @@ TEST_F(TickTest, WithoutPartsTheStepStillRepaintsAndRunsProgramZero) {
 
 TEST_F(TickTest, CodeHundredShowsMessage15EveryStepButNeverNested) {
   int nested = 0;
-  model_ui().message_box = [&](const AnsiString& text) {
+  prompts.on_message = [&](const AnsiString& text) {
     messages.push_back(text.str());
     // A step inside the box's message loop meets the same failure.
     if (nested++ < 2) program_host(w).report_error(cx_error_record{100, 0, 3});
@@ -230,7 +233,7 @@ TEST_F(TickTest, NestedStepsShowNoSecondTooComplexBox) {
   for (int k = 0; k < 130; ++k) add_part(T_RESISTOR, 1);
   for (int k = 0; k < 130; ++k) chain(k, (k + 1) % 130);
   int nested = 0;
-  model_ui().message_box = [&](const AnsiString& text) {
+  prompts.on_message = [&](const AnsiString& text) {
     messages.push_back(text.str());
     if (nested++ < 3) doing(w);  // a tick inside the box's message loop
   };

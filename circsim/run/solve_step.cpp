@@ -1,9 +1,7 @@
-#include "circsim/engine/solve_step.h"
+#include "circsim/run/solve_step.h"
 
 #include "circsim/engine/apparatus.h"
 #include "circsim/engine/solver.h"
-#include "circsim/ports/editor_state.h"
-#include "circsim/ports/neighbours.h"
 #include "circsim/scripting/program_host.h"
 #include "platform/win/sound.h"
 
@@ -14,9 +12,9 @@ namespace {
 // The 140 x 140 square of the canvas about the magnifier's centre into its
 // capture picture.
 void refresh_magnifier(World& w) {
-  MagnifierPort& mag = magnifier_port();
+  MagnifierPort& mag = *w.ports.magnifier;
   if (!mag.visible()) return;
-  const EditorState& ed = editor_state();
+  const EditorState& ed = w.editor;
   TBitmap* capture = w.obj_bmp[BMP_MAGNIFIER].get();
   if (ed.canvas && capture) {
     const TRect src{ed.magnifier_x - 70, ed.magnifier_y - 70, ed.magnifier_x + 70, ed.magnifier_y + 70};
@@ -27,7 +25,7 @@ void refresh_magnifier(World& w) {
 
 }  // namespace
 
-int doing(World& w) { return doing(w, solver_arrays()); }
+int doing(World& w) { return doing(w, solver_arrays(w)); }
 
 int doing(World& w, SolverArrays& s) {
   w.need_solve = 0;

@@ -1,13 +1,14 @@
 #pragma once
 // The one solve step through which the laboratory recomputes its circuit
 // (TForm1::doing): solve, stop a playing sound, repaint, refresh the
-// magnifier, run the clock program.
+// magnifier, run the clock program. It sits above the engine and the
+// scripting, the two it joins.
 #include "circsim/engine/solver_arrays.h"
 #include "circsim/model/world.h"
 
 namespace circsim {
 
-// Always answers 0.
+// Always answers 0. The first form solves with the world's own arrays.
 int doing(World& w);
 int doing(World& w, SolverArrays& s);
 
