@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the media block of an embedded file.
 #include <cstddef>
 #include <cstdint>
-#include "geomsim/objects/media_pack.h"
+#include "geomsim/model/media_pack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TStringList lines;

@@ -2,7 +2,7 @@
 // document), then writes, recomputes and draws what was read.
 #include <cstddef>
 #include <cstdint>
-#include "geomsim/objects/base_transfer.h"
+#include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/object_factory.h"
 #include "platform/vcl/graphics.h"
 

@@ -90,7 +90,7 @@ std::string with_separator(std::string s, int kind) {
 
 bool MathCal::evaluate(TreeNode* node, double x) {
   if (job_failed_) return false;
-  const int kind = decimal_separator_kind();
+  const int kind = locale_->decimal_separator_kind();
   if (node && node == program_root_ && kind == program_kind_ && variable_count == 0) return program_->run(x);
   EvalContext ctx{x, kind};
   const bool ok = eval_chain(node, ctx);

@@ -1,6 +1,7 @@
 #include "geomsim/expr/math_cal.h"
 
 #include "geomsim/expr/program.h"
+#include "geomsim/ports/ports.h"
 
 #include "platform/vcl/sysutils.h"
 
@@ -44,8 +45,13 @@ static_assert(sizeof(MULTI_ARG) / sizeof(MULTI_ARG[0]) == 10);
 
 }  // namespace
 
-MathCal::MathCal()
-    : one_arg_names(one_arg_table()), two_arg_names(two_arg_table()), multi_arg_names(multi_arg_table()) {}
+MathCal::MathCal() : MathCal(*default_ports().locale) {}
+
+MathCal::MathCal(const LocalePort& locale)
+    : one_arg_names(one_arg_table()),
+      two_arg_names(two_arg_table()),
+      multi_arg_names(multi_arg_table()),
+      locale_(&locale) {}
 
 MathCal::~MathCal() = default;
 

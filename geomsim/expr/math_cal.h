@@ -23,6 +23,7 @@ class TFont;
 namespace geomsim {
 
 class EvalProgram;
+class LocalePort;
 
 class MathCal {
 public:
@@ -30,7 +31,11 @@ public:
   // Deeper bracket nesting fails the parse instead of exhausting the stack.
   static constexpr int MAX_NESTING = 200;
 
+  // The engine reads numbers under the separator the locale port names: an
+  // object's engine takes its world's (`w.ports.locale`); the default one
+  // reads the platform's.
   MathCal();
+  explicit MathCal(const LocalePort& locale);
   ~MathCal();
   MathCal(const MathCal&) = delete;
   MathCal& operator=(const MathCal&) = delete;
@@ -107,6 +112,7 @@ public:
 
 private:
   struct EvalContext;
+  class NodeDrawing;  // one node of the drawing pass (typeset/draw.cpp)
   TreeNode* parse_at(const std::string& text, int depth);
   bool eval_chain(TreeNode* node, EvalContext& ctx);
   bool eval_node(TreeNode* node, EvalContext& ctx);
@@ -119,6 +125,7 @@ private:
   int measure_widths_at(TreeNode* node, TCanvas* canvas, int depth);
   void draw_at(TreeNode* node, TCanvas* canvas, int depth);
 
+  const LocalePort* locale_;
   bool job_failed_ = false;
   bool unknown_reported_ = false;  // message 454 once per job
   // The root last evaluated, flattened after its first success; dropped

@@ -2,8 +2,8 @@
 // Active_Button: a captioned button on the canvas (in pixels) that shows or
 // hides objects, moves them, animates a point along a path, follows a link
 // or runs other buttons. run_step (active_button_run.cpp) is one tick.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

@@ -2,8 +2,8 @@
 // Cir: circles (type code 5) and arcs (6), from a centre and a point, a
 // segment's length or a variable's value, through three points, or on a
 // circle between two directions.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

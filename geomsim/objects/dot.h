@@ -2,8 +2,8 @@
 // Dot: every point of a page. Its kind (`type`) says how it is computed
 // from its parents: free, by expressions, on an object, midpoint,
 // intersections, and the images of the transforms.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

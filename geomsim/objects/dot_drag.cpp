@@ -113,7 +113,7 @@ void Dot::slide_on_carrier(const Values& offset) {
     const double lo = std::min(bx, ex), hi = std::max(bx, ex);
     values[0] = std::min(std::max(values[0], lo), hi);
     double y;
-    if (evaluate_with_variables(carrier->text, carrier->parents, 0, values[0], y, true)) values[1] = y;
+    if (evaluate_with_variables(world(), carrier->text, carrier->parents, 0, values[0], y, true)) values[1] = y;
     locate_on_parent();
     return;
   }

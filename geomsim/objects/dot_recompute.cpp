@@ -45,12 +45,12 @@ void Dot::compute_by_kind() {
   switch (type) {
     case DOT_EXPRESSION: {
       if (values.size() < 2) values.resize(2, 0.0);
-      if (!evaluate_with_variables(bhs1, parents, 0, 1, v)) {
+      if (!evaluate_with_variables(world(), bhs1, parents, 0, 1, v)) {
         defined = false;
         return;
       }
       values[0] = v;
-      if (!evaluate_with_variables(bhs2, parents, 0, 1, v)) {
+      if (!evaluate_with_variables(world(), bhs2, parents, 0, 1, v)) {
         defined = false;
         return;
       }
@@ -70,7 +70,7 @@ void Dot::compute_by_kind() {
     case DOT_ROTATED:
     case DOT_RATIO: {
       if (parents.size() < 2) return;
-      if (evaluate_with_variables(bhs1, parents, 2, 1, v)) scale = v;
+      if (evaluate_with_variables(world(), bhs1, parents, 2, 1, v)) scale = v;
       else defined = false;
       const Values& s = parents[0]->values;
       const Values& c = parents[1]->values;
@@ -89,9 +89,9 @@ void Dot::compute_by_kind() {
         parallel_move_x = parents[2]->values[0] - parents[1]->values[0];
         parallel_move_y = parents[2]->values[1] - parents[1]->values[1];
       } else {
-        if (evaluate_with_variables(bhs1, parents, 1, 1, v)) {
+        if (evaluate_with_variables(world(), bhs1, parents, 1, 1, v)) {
           parallel_move_x = v;
-          if (evaluate_with_variables(bhs2, parents, 1, 1, v)) parallel_move_y = v;
+          if (evaluate_with_variables(world(), bhs2, parents, 1, 1, v)) parallel_move_y = v;
           else defined = false;
         } else {
           defined = false;
@@ -154,7 +154,7 @@ void Dot::compute_on_object() {
     if (values.size() < 2) values.resize(2, 0.0);
     values[0] = x;
     double y;
-    if (evaluate_with_variables(carrier->text, carrier->parents, 0, x, y, true)) values[1] = y;
+    if (evaluate_with_variables(world(), carrier->text, carrier->parents, 0, x, y, true)) values[1] = y;
     else defined = false;
     return;
   }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include "geomsim/expr/math_cal.h"
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 
@@ -131,21 +131,6 @@ bool check_simple_expression(World& w, const AnsiString& own_name, const AnsiStr
   return true;
 }
 
-bool resolve_parent_names(World& w, const AnsiString& names, int count, const BASE_Transfer_LIST& objects) {
-  w.parent_list.clear();
-  const std::string& s = names.str();
-  std::size_t start = 0;
-  for (int k = 0; k < count; ++k) {
-    const std::size_t p = s.find(';', start);
-    if (p == std::string::npos) return false;
-    Base_Transfer* o = find_by_name(objects, AnsiString(s.substr(start, p - start)));
-    if (!o) return false;
-    w.parent_list.push_back(o);
-    start = p + 1;
-  }
-  return true;
-}
-
 Values ray_exit_point(double left, double top, double right, double bottom, const Values& p, const Values& line) {
   if (p.size() < 2 || line.size() < 2) return {};
   const double a = line[0], b = line[1];
@@ -174,7 +159,7 @@ Values ray_exit_point(double left, double top, double right, double bottom, cons
   return {};
 }
 
-bool evaluate_with_variables(const AnsiString& expression, const BASE_Transfer_LIST& variables,
+bool evaluate_with_variables(const World& w, const AnsiString& expression, const BASE_Transfer_LIST& variables,
                              std::size_t first_variable, double x, double& result, bool keep_x) {
   AnsiString text = expression;
   for (std::size_t i = first_variable; i < variables.size(); ++i) {
@@ -183,7 +168,7 @@ bool evaluate_with_variables(const AnsiString& expression, const BASE_Transfer_L
     if (v->values.empty()) continue;
     text = replace_var_in_expr(text, v->name, real_text(v->values[0]));
   }
-  MathCal m;
+  MathCal m(*w.ports.locale);
   m.root = m.parse(m.to_function_notation(text));
   bool ok = m.root && m.evaluate(m.root, x);
   if (ok) {

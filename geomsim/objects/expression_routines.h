@@ -1,10 +1,11 @@
 #pragma once
 // Expression helpers shared by the classes, the dialogs and the main window:
 // putting variable values into an expression text, checking what a typed
-// expression names, resolving saved name lists, and where a ray leaves a
-// rectangle. Expression texts are GBK infix texts.
+// expression names, and where a ray leaves a rectangle. Expression texts are
+// GBK infix texts. Saved name lists are resolved by the model
+// (resolve_parent_names, model/world.h).
+#include "geomsim/model/world.h"
 #include "geomsim/numeric/vec.h"
-#include "geomsim/objects/world.h"
 #include "platform/vcl/ansistring.h"
 
 namespace geomsim {
@@ -19,18 +20,15 @@ AnsiString replace_var_in_expr(const AnsiString& expression, const AnsiString& n
 bool check_simple_expression(World& w, const AnsiString& own_name, const AnsiString& expression, int kind,
                              bool collect);
 
-// Looks up the first count names of "A;B;" in objects, filling parent_list;
-// false at the first name not found. objects is never parent_list itself.
-bool resolve_parent_names(World& w, const AnsiString& names, int count, const BASE_Transfer_LIST& objects);
-
 // Where the ray from P along line (angle, intercept) leaves the rectangle
 // (world units, top above bottom); empty for an angle outside [0, 2π).
 Values ray_exit_point(double left, double top, double right, double bottom, const Values& p, const Values& line);
 
 // Evaluates an expression after putting in the values of the given
-// variables (skipping those named in `keep`, which stay the engine's own x).
-// False when it cannot be evaluated.
-bool evaluate_with_variables(const AnsiString& expression, const BASE_Transfer_LIST& variables,
+// variables (skipping those named in `keep`, which stay the engine's own x),
+// under the decimal separator of the world's locale port. False when it
+// cannot be evaluated.
+bool evaluate_with_variables(const World& w, const AnsiString& expression, const BASE_Transfer_LIST& variables,
                              std::size_t first_variable, double x, double& result, bool keep_x = false);
 
 }  // namespace geomsim

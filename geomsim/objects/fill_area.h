@@ -3,8 +3,8 @@
 // inside of a circle or polygon, a sector or segment, or the area between
 // a curve and the x axis. It keeps no geometry; the region is built afresh
 // from the parents for every drawing and hit test.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 #include "platform/win/region.h"
 
 namespace geomsim {

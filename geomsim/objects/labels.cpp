@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include "geomsim/expr/math_cal.h"
+#include "geomsim/model/text_formats.h"
 #include "geomsim/objects/drawing.h"
 #include "geomsim/objects/region_fill.h"
-#include "geomsim/objects/text_formats.h"
 #include "platform/lang/translate.h"
 
 namespace geomsim {
@@ -189,7 +189,7 @@ void Labels::draw(TCanvas* canvas) {
   if (typeset) {
     AnsiString formula = text;
     if (type == LABEL_FUNCTION_FORMULA && formula.Pos("=") == 0) formula = "Y=" + formula;
-    MathCal m;
+    MathCal m(*world().ports.locale);
     m.root = m.parse(m.to_function_notation(formula));
     m.link_parents(m.root);
     m.bracket_count = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Labels: text placed on the canvas in pixels: free text, the live text of
 // a measurement or a calculation, and typeset formulas.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Line: segments (type code 2), full lines (3) and rays (4), built through
 // two points, as a perpendicular, as an angle bisector or as a parallel.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

@@ -1,5 +1,6 @@
 #include "geomsim/objects/object_factory.h"
 
+#include "geomsim/model/record_lines.h"
 #include "geomsim/objects/active_button.h"
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
@@ -10,7 +11,6 @@
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/photograph.h"
 #include "geomsim/objects/process_obj.h"
-#include "geomsim/objects/record_lines.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
 

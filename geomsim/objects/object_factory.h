@@ -4,7 +4,7 @@
 // of its class, collected in batch_list, parent names that were saved
 // after their dependants resolved once the run is complete.
 #include <memory>
-#include "geomsim/objects/base_transfer.h"
+#include "geomsim/model/base_transfer.h"
 
 namespace geomsim {
 

@@ -119,7 +119,7 @@ void Other_Curve::sample_expressions() {
   const double step = draw_dot_num > 1 ? (end_rad - begin_rad) / (draw_dot_num - 1) : 0;
   values.assign(std::size_t(draw_dot_num) * 2, 0.0);
   for (int axis = 0; axis < 2; ++axis) {
-    MathCal m;
+    MathCal m(*world().ports.locale);
     m.root = m.parse(m.to_function_notation(prepare(axis == 0 ? str_x : str_y)));
     if (m.root) m.link_parents(m.root);
     double t = begin_rad;
@@ -155,7 +155,7 @@ void Other_Curve::transform_copy() {
     case OTHER_ROTATED:
     case OTHER_RATIO: {
       if (parents.size() < 2) return;
-      if (evaluate_with_variables(bhcs1, parents, 2, 1.0, v)) begin_rad = v;
+      if (evaluate_with_variables(world(), bhcs1, parents, 2, 1.0, v)) begin_rad = v;
       else defined = false;
       if (!defined) return;
       const Values c = parents[1]->values;
@@ -174,10 +174,10 @@ void Other_Curve::transform_copy() {
         begin_rad = parents[2]->values[0] - parents[1]->values[0];
         end_rad = parents[2]->values[1] - parents[1]->values[1];
       } else {
-        if (evaluate_with_variables(bhcs1, parents, 0, 1.0, v)) begin_rad = v;
+        if (evaluate_with_variables(world(), bhcs1, parents, 0, 1.0, v)) begin_rad = v;
         else defined = false;
         if (defined) {
-          if (evaluate_with_variables(bhcs2, parents, 0, 1.0, v)) end_rad = v;
+          if (evaluate_with_variables(world(), bhcs2, parents, 0, 1.0, v)) end_rad = v;
           else defined = false;
         }
       }

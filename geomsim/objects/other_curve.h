@@ -3,8 +3,8 @@
 // ellipses, hyperbolas, parametric and polar curves given by expressions,
 // transformed copies of another curve, traces of a point or a line, and
 // the locus of a point. The shape is kept as samples.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include "geomsim/model/record_lines.h"
 #include "geomsim/objects/drawing.h"
-#include "geomsim/objects/record_lines.h"
 #include "geomsim/objects/region_fill.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/exceptions.h"

@@ -3,9 +3,9 @@
 // optionally pinned to a point. Its record carries the picture's bytes, so
 // a document opens without the picture file.
 #include <memory>
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/media_pack.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/media_pack.h"
+#include "geomsim/model/record_lines.h"
 #include "platform/vcl/jpeg.h"
 
 namespace geomsim {

@@ -2,8 +2,8 @@
 // Process_Obj: an iteration of a recorded construction. It owns the copies
 // the construction copier makes for each repetition; they are drawn, hit,
 // recomputed and destroyed through it and never enter object_list.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

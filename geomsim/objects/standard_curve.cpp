@@ -62,7 +62,7 @@ namespace {
 // The expression with every parent but x and X put in, parsed once.
 struct Sampler {
   MathCal m;
-  explicit Sampler(const AnsiString& text, const BASE_Transfer_LIST& parents) {
+  Sampler(const World& w, const AnsiString& text, const BASE_Transfer_LIST& parents) : m(*w.ports.locale) {
     AnsiString t = text;
     for (const Base_Transfer* p : parents) {
       if (p->name == "x" || p->name == "X" || p->values.empty()) continue;
@@ -91,7 +91,7 @@ void Standard_Curve::compute_points() {
     case CURVE_FUNCTION: {
       values.clear();
       if (draw_dot_num <= 0) return;
-      Sampler s(text, parents);
+      Sampler s(world(), text, parents);
       // One sample cannot make a step: it stands at the start of the range.
       const double step = draw_dot_num > 1 ? (end_x - begin_x) / (draw_dot_num - 1) : 0;
       double x = begin_x;
@@ -119,7 +119,7 @@ void Standard_Curve::compute_points() {
       values.clear();
       if (parents.size() < 2) return;
       double v;
-      if (evaluate_with_variables(bhcs1, parents, 2, 1, v)) begin_x = v;
+      if (evaluate_with_variables(world(), bhcs1, parents, 2, 1, v)) begin_x = v;
       else defined = false;
       if (!defined) return;
       const Values& c = parents[1]->values;
@@ -142,10 +142,10 @@ void Standard_Curve::compute_points() {
         end_x = parents[2]->values[1] - parents[1]->values[1];
       } else if (!(parents.size() >= 2 && parents[1]->type_code == TYPE_DOT)) {
         double v;
-        if (evaluate_with_variables(bhcs1, parents, 0, 1, v)) begin_x = v;
+        if (evaluate_with_variables(world(), bhcs1, parents, 0, 1, v)) begin_x = v;
         else defined = false;
         if (defined) {
-          if (evaluate_with_variables(bhcs2, parents, 0, 1, v)) end_x = v;
+          if (evaluate_with_variables(world(), bhcs2, parents, 0, 1, v)) end_x = v;
           else defined = false;
         }
       }
@@ -243,7 +243,7 @@ int Standard_Curve::hit_test(TCanvas*, Values p) {
   for (std::size_t i = 0; i + 5 < values.size(); i += 4)
     if (geo_distance({values[i], values[i + 1]}, p) <= tol) return 1;
   if (type == CURVE_FUNCTION && line_type == 1) {
-    Sampler s(text, parents);
+    Sampler s(world(), text, parents);
     double y;
     if (s.at(p[0], y) && std::fabs(y - p[1]) <= 5 / w.scale_y) return 1;
   }

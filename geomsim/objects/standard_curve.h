@@ -2,8 +2,8 @@
 // Standard_Curve: the graph of y = f(x) sampled over a range, its
 // derivative and running integral, and its rotated, scaled, translated and
 // mirrored copies. The graph lives only as its samples.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

@@ -54,7 +54,7 @@ void Var::set_value(double v) {
 
 void Var::evaluate() {
   double v;
-  if (evaluate_with_variables(expression, parents, 0, 1.0, v)) set_value(v);
+  if (evaluate_with_variables(world(), expression, parents, 0, 1.0, v)) set_value(v);
   else defined = false;
 }
 

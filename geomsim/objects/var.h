@@ -1,8 +1,8 @@
 #pragma once
 // Var: a named number of the page: a built-in variable, a calculated
 // variable (an expression over others) or a measurement of objects.
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

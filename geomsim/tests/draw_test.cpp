@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "geomsim/tests/typeset_fixture.h"
@@ -42,6 +47,40 @@ struct Drawn {
   TMetafile picture;
   std::unique_ptr<TMetafileCanvas> canvas;
   MathCal m;
+};
+
+// One text of every construct, some in more than one form.
+const char* const EVERY_CONSTRUCT[] = {
+    "add(a;b)",
+    "div(a;b)",
+    "sqrt(x)",
+    "ext(3;x)",
+    "cub(x;2)",
+    "cub(sin(x);2)",
+    "cub(add(a;b);2)",
+    "exp(x)",
+    "ind(x;2)",
+    "log(2;x)",
+    "lim(x;0;sin(x))",
+    "sum(i;n;x)",
+    "prod(i;n;add(x;1))",
+    "ing1(1:0;x;x)",
+    "matrix(2;2;a:b:c:d)",
+    "range(2;2;a:b:c:d)",
+    "lak(2;eql(x;1):eql(y;2))",
+    "con(1;x;gts(x;0))",
+    "vec(a)",
+    "abs(x)",
+    "fac(n)",
+    "c(5;2)",
+    "tab(i;j;a)",
+    "x_1_2",
+    "f(a;b)",
+    "derive(y;x)",
+    "bus(a;b)",
+    "mus(x)",
+    "sin(add(x;1))",
+    "div(div(a;b);c)",
 };
 
 TEST(DrawTest, InfixOperatorWithoutBrackets) {
@@ -113,41 +152,110 @@ TEST(DrawTest, DerivativeWithoutVariableHasNoBar) {
 }
 
 TEST(DrawTest, CursorReturnsToItsLine) {
-  const char* texts[] = {"add(a;b)",
-                         "div(a;b)",
-                         "sqrt(x)",
-                         "ext(3;x)",
-                         "cub(x;2)",
-                         "cub(sin(x);2)",
-                         "cub(add(a;b);2)",
-                         "exp(x)",
-                         "ind(x;2)",
-                         "log(2;x)",
-                         "lim(x;0;sin(x))",
-                         "sum(i;n;x)",
-                         "prod(i;n;add(x;1))",
-                         "ing1(1:0;x;x)",
-                         "matrix(2;2;a:b:c:d)",
-                         "range(2;2;a:b:c:d)",
-                         "lak(2;eql(x;1):eql(y;2))",
-                         "con(1;x;gts(x;0))",
-                         "vec(a)",
-                         "abs(x)",
-                         "fac(n)",
-                         "c(5;2)",
-                         "tab(i;j;a)",
-                         "x_1_2",
-                         "f(a;b)",
-                         "derive(y;x)",
-                         "bus(a;b)",
-                         "mus(x)",
-                         "sin(add(x;1))",
-                         "div(div(a;b);c)"};
-  for (const char* text : texts) {
+  for (const char* text : EVERY_CONSTRUCT) {
     Drawn d(text);
     EXPECT_EQ(d.m.cursor_y, 100) << text;
     EXPECT_FALSE(d.picture.Records().empty()) << text;
   }
+}
+
+// The calls of one formula drawn with a colour of its own for every role, one
+// line per call: kind, points, box, text, pen, brush and font.
+std::string recorded_drawing(const char* text) {
+  TMetafile picture;
+  picture.SetWidth(600);
+  picture.SetHeight(300);
+  TMetafileCanvas canvas(&picture, nullptr);
+  canvas.Font->Name = "Times New Roman";
+  canvas.Font->SetSize(12);
+  MathCal m;
+  m.text_color = 0x000001;
+  m.bracket_color = 0x000002;
+  m.condition_color = 0x000003;
+  m.operator_color = 0x000004;
+  m.function_color = 0x000005;
+  m.script_color = 0x000006;
+  m.root = m.parse(text);
+  m.link_parents(m.root);
+  m.measure_heights(m.root, &canvas);
+  m.measure_widths(m.root, &canvas);
+  picture.Clear();
+  m.cursor_x = 5;
+  m.cursor_y = 100;
+  m.draw_tree(m.root, &canvas);
+  std::ostringstream out;
+  out << "== " << text << " -> " << m.cursor_x << "," << m.cursor_y << "\n";
+  for (const TMetafile::Record& r : picture.Records()) {
+    out << int(r.call.kind);
+    for (const TPoint& q : r.call.points) out << " " << q.x << "," << q.y;
+    const TRect& b = r.call.box;
+    if (b.Left || b.Top || b.Right || b.Bottom)
+      out << " box " << b.Left << "," << b.Top << "," << b.Right << "," << b.Bottom;
+    if (!r.call.text.IsEmpty()) out << " \"" << r.call.text.str() << "\"";
+    out << " pen " << r.pen.Color << "/" << r.pen.Width << " brush " << r.brush.Color << "/" << int(r.brush.Style)
+        << " font " << r.font.Color << "/" << r.font.Height << "/" << r.font.Name.str() << " bk " << r.bk_mode << "\n";
+  }
+  m.free_tree(m.root);
+  return out.str();
+}
+
+// Text widths and heights of the font the drawings were recorded with: where
+// they differ the positions cannot match, and only the calls' order, texts
+// and colours are compared.
+std::string font_metrics() {
+  TMetafile picture;
+  TMetafileCanvas canvas(&picture, nullptr);
+  canvas.Font->Name = "Times New Roman";
+  canvas.Font->SetSize(12);
+  std::ostringstream out;
+  out << "metrics " << canvas.TextWidth("Ag(x)+1") << " " << canvas.TextHeight("Ag(x)+1") << "\n";
+  return out.str();
+}
+
+// A line of a recording without its positions: kinds, texts, pens, brushes
+// and fonts stay.
+std::string without_positions(const std::string& line) {
+  const std::regex position(R"(-?[0-9]+,-?[0-9]+(,-?[0-9]+,-?[0-9]+)?)");
+  return std::regex_replace(line, position, "#");
+}
+
+// Every construct drawn as it was recorded (tests/data/typeset_calls.txt; run
+// with GEOMSIM_WRITE_REFERENCES=1 to record it anew, and read the difference
+// before committing it).
+TEST(DrawTest, EveryConstructDrawsAsRecorded) {
+  std::vector<const char*> texts(std::begin(EVERY_CONSTRUCT), std::end(EVERY_CONSTRUCT));
+  for (const char* more :
+       {"add((a);b)", "cub(add([a];b);2)", "derive(add(a;b);)", "lus(a;b)", "rus(a;b)", "fac(add(a;b))", "div((a);b)",
+        "sin(x)", "lim(x;0;f(x))", "ind(add(a;b);2)", "con(2;x;gts(x;0):lts(x;1))"})
+    texts.push_back(more);
+  std::string recorded = font_metrics();
+  for (const char* text : texts) recorded += recorded_drawing(text);
+  const std::string path = std::string(GEOMSIM_TEST_DATA) + "/typeset_calls.txt";
+  if (std::getenv("GEOMSIM_WRITE_REFERENCES")) {
+    std::ofstream(path, std::ios::binary) << recorded;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << path;
+  std::stringstream stored;
+  stored << in.rdbuf();
+  std::istringstream want(stored.str()), got(recorded);
+  std::string want_line, got_line, formula;
+  ASSERT_TRUE(std::getline(want, want_line));
+  ASSERT_TRUE(std::getline(got, got_line));
+  const bool same_font = want_line == got_line;
+  int line = 1;
+  while (std::getline(want, want_line)) {
+    ++line;
+    ASSERT_TRUE(std::getline(got, got_line)) << "the drawing ends before line " << line;
+    if (want_line.rfind("== ", 0) == 0) formula = want_line;
+    if (same_font) {
+      ASSERT_EQ(got_line, want_line) << formula << " (line " << line << ")";
+    } else {
+      ASSERT_EQ(without_positions(got_line), without_positions(want_line)) << formula << " (line " << line << ")";
+    }
+  }
+  EXPECT_FALSE(std::getline(got, got_line)) << "the drawing goes on after line " << line;
 }
 
 TEST(DrawTest, VectorHeadBySize) {

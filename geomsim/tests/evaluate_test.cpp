@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "geomsim/expr/math_cal.h"
-#include "geomsim/ports/locale_port.h"
+#include "geomsim/ports/ports.h"
 #include "platform/testing/responders.h"
 #include "platform/win/locale.h"
 
@@ -107,17 +107,18 @@ TEST(EvaluateTest, VariablesAndSeparators) {
   EXPECT_EQ(m.root, nullptr);
 
   // Under a comma locale "1.5" is read as 1,5 and stored back so.
-  set_decimal_separator_kind_source([] { return 2; });
   {
+    struct CommaPort : LocalePort {
+      int decimal_separator_kind() const override { return 2; }
+    } comma_port;
     DecimalSeparatorScope comma(',');
-    MathCal c;
+    MathCal c(comma_port);
     c.root = c.parse("add(1.5;x)");
     ASSERT_TRUE(c.evaluate(c.root, 1));
     EXPECT_EQ(c.root->value, 2.5);
     EXPECT_EQ(c.root->first->text, AnsiString("1,5"));
     c.free_tree(c.root);
   }
-  set_decimal_separator_kind_source(nullptr);
 }
 
 TEST(EvaluateTest, IntegralComputedOnceAndFailuresStay) {
@@ -276,17 +277,15 @@ namespace geomsim {
 namespace {
 
 TEST(LocalePortTest, DefaultReadsThePlatformSeparator) {
+  const LocalePort& port = *default_ports().locale;
   {
     DecimalSeparatorScope dot('.');
-    EXPECT_EQ(decimal_separator_kind(), 1);
+    EXPECT_EQ(port.decimal_separator_kind(), 1);
   }
   {
     DecimalSeparatorScope comma(',');
-    EXPECT_EQ(decimal_separator_kind(), 2);
+    EXPECT_EQ(port.decimal_separator_kind(), 2);
   }
-  set_decimal_separator_kind_source([] { return 0; });
-  EXPECT_EQ(decimal_separator_kind(), 0);
-  set_decimal_separator_kind_source(nullptr);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "geomsim/objects/base_transfer.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/world.h"
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/line.h"
-#include "geomsim/objects/world.h"
 #include "platform/vcl/stringlist.h"
 
 // Readable failures: AnsiString compared in tests prints its bytes as text.

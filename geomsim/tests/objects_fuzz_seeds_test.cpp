@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include "geomsim/model/media_pack.h"
 #include "geomsim/objects/dot.h"
-#include "geomsim/objects/media_pack.h"
 #include "geomsim/objects/object_factory.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "platform/testing/responders.h"

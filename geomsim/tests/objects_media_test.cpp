@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include "geomsim/objects/media_pack.h"
+#include "geomsim/model/media_pack.h"
 #include "geomsim/objects/photograph.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "platform/testing/responders.h"

@@ -1,7 +1,7 @@
 // The common record, the own lines of each class, and the text forms they use.
 #include <gtest/gtest.h>
 
-#include "geomsim/objects/text_formats.h"
+#include "geomsim/model/text_formats.h"
 #include "geomsim/ports/objects_host.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "platform/vcl/exceptions.h"
@@ -93,8 +93,8 @@ TEST(ObjectsRecord, HostUpgradesEveryRecordRead) {
     std::vector<std::string> names;
     void upgrade_old_expression_text(Base_Transfer& o) override { names.push_back(o.name.str()); }
   } host;
-  set_objects_host(&host);
   Page page;
+  page.w->ports.objects_host = &host;
   const auto rec = record_of(*page.point("A", 1, 2));
   Dot back(*page.w);
   TStringList l;
@@ -102,7 +102,6 @@ TEST(ObjectsRecord, HostUpgradesEveryRecordRead) {
   auto bad = rec;
   bad[0] = "x";
   EXPECT_FALSE(back.read_record(to_list(l, bad), false));
-  set_objects_host(nullptr);
   EXPECT_EQ(host.names, (std::vector<std::string>{"A"}));
 }
 

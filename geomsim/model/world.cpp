@@ -1,7 +1,8 @@
-#include "geomsim/objects/world.h"
+#include "geomsim/model/world.h"
 
 #include <algorithm>
-#include "geomsim/objects/base_transfer.h"
+#include <string>
+#include "geomsim/model/base_transfer.h"
 
 namespace geomsim {
 
@@ -43,6 +44,21 @@ Base_Transfer* find_by_name(const BASE_Transfer_LIST& list, const AnsiString& na
   for (Base_Transfer* o : list)
     if (o->name == name) return o;
   return nullptr;
+}
+
+bool resolve_parent_names(World& w, const AnsiString& names, int count, const BASE_Transfer_LIST& objects) {
+  w.parent_list.clear();
+  const std::string& s = names.str();
+  std::size_t start = 0;
+  for (int k = 0; k < count; ++k) {
+    const std::size_t p = s.find(';', start);
+    if (p == std::string::npos) return false;
+    Base_Transfer* o = find_by_name(objects, AnsiString(s.substr(start, p - start)));
+    if (!o) return false;
+    w.parent_list.push_back(o);
+    start = p + 1;
+  }
+  return true;
 }
 
 void update_pass(World& w) {

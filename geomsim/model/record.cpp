@@ -1,10 +1,8 @@
 // The common record: lines 1 to 37 of every object, then its own lines.
 #include <exception>
-#include "geomsim/objects/base_transfer.h"
-#include "geomsim/objects/expression_routines.h"
-#include "geomsim/objects/record_lines.h"
-#include "geomsim/objects/text_formats.h"
-#include "geomsim/ports/objects_host.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/record_lines.h"
+#include "geomsim/model/text_formats.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
 
@@ -134,7 +132,7 @@ bool Base_Transfer::read_record(LineCursor& list, bool keep_links) {
     for (int i = 0; i < 10; ++i)
       if (!take_line(list, s)) return false;
     if (!load_own(list)) return false;
-    objects_host().upgrade_old_expression_text(*this);
+    world().ports.objects_host->upgrade_old_expression_text(*this);
     return true;
   } catch (const std::exception&) {
     // A class's reader that meets something it cannot convert.

@@ -1,4 +1,4 @@
-#include "geomsim/objects/line_cursor.h"
+#include "geomsim/model/line_cursor.h"
 
 namespace geomsim {
 

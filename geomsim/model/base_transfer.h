@@ -4,9 +4,9 @@
 // override in this order, and the common record (record.cpp).
 #include <initializer_list>
 #include <memory>
+#include "geomsim/model/line_cursor.h"
+#include "geomsim/model/world.h"
 #include "geomsim/numeric/vec.h"
-#include "geomsim/objects/line_cursor.h"
-#include "geomsim/objects/world.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/stringlist.h"

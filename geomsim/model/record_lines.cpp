@@ -1,4 +1,4 @@
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/record_lines.h"
 
 #include <cmath>
 #include <functional>

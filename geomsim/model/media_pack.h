@@ -4,7 +4,7 @@
 // of 2048 upper-case hexadecimal digits, one line of 2m digits.
 #include <cstdint>
 #include <vector>
-#include "geomsim/objects/line_cursor.h"
+#include "geomsim/model/line_cursor.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/stringlist.h"
 

@@ -1,8 +1,8 @@
-#include "geomsim/objects/text_formats.h"
+#include "geomsim/model/text_formats.h"
 
 #include <charconv>
 #include <cmath>
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/record_lines.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {

@@ -1,8 +1,8 @@
-#include "geomsim/objects/media_pack.h"
+#include "geomsim/model/media_pack.h"
 
 #include <fstream>
 #include <iterator>
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/record_lines.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"

@@ -4,7 +4,7 @@
 // format), each property set a list of (key, field, format).
 #include <variant>
 #include <vector>
-#include "geomsim/objects/line_cursor.h"
+#include "geomsim/model/line_cursor.h"
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/stringlist.h"
 

@@ -1,7 +1,7 @@
-#include "geomsim/objects/base_transfer.h"
+#include "geomsim/model/base_transfer.h"
 
 #include <cmath>
-#include "geomsim/objects/record_lines.h"
+#include "geomsim/model/record_lines.h"
 
 namespace geomsim {
 

@@ -2,9 +2,12 @@
 // The object model of one open page: the five object lists, the coordinate
 // mapping between screen pixels and world units, and the run state the
 // objects consult. Objects keep a reference to the world they belong to, so
-// a test makes a fresh world and builds its page in it.
+// a test makes a fresh world and builds its page in it. The services of
+// windows not built yet go through the installed ports (`ports`,
+// ports/ports.h), so two worlds never share a recorder.
 #include <vector>
 #include "geomsim/numeric/vec.h"
+#include "geomsim/ports/ports.h"
 #include "platform/vcl/ansistring.h"
 
 namespace geomsim {
@@ -34,6 +37,9 @@ struct World {
   int run_mode = 0;
   // Whether the canvas's layer of unmoving objects is up to date.
   int static_layer_valid = 0;
+
+  // Services installed by the program (ports/ports.h).
+  Ports ports = default_ports();
 };
 
 // Empty every list without destroying anything / destroy the page's objects.
@@ -51,6 +57,10 @@ double world_to_screen_y(const World& w, double y);
 
 // First object of the list with that name, or nullptr.
 Base_Transfer* find_by_name(const BASE_Transfer_LIST& list, const AnsiString& name);
+
+// Looks up the first count names of "A;B;" in objects, filling parent_list;
+// false at the first name not found. objects is never parent_list itself.
+bool resolve_parent_names(World& w, const AnsiString& names, int count, const BASE_Transfer_LIST& objects);
 
 // One update pass: recompute every object of object_list in list order,
 // then clear every moving flag. The caller has flagged what it changed.

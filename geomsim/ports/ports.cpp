@@ -1,0 +1,23 @@
+#include "geomsim/ports/ports.h"
+
+namespace geomsim {
+namespace {
+
+struct Defaults {
+  LocalePort locale;
+  ObjectsHost objects_host;
+};
+
+Defaults& defaults() {
+  static Defaults d;
+  return d;
+}
+
+}  // namespace
+
+Ports default_ports() {
+  Defaults& d = defaults();
+  return Ports{&d.locale, &d.objects_host};
+}
+
+}  // namespace geomsim
