@@ -71,7 +71,7 @@ void burning_spoon_step(World& w) {
     if (ignited(spoon) != 1) continue;
     if (vessel.liquid_height < 1.0) {
       ignited(spoon) = 0;
-      show_text(225, "危险！请您在容器中加入适量的水！");
+      show_text(*w.ports.dialogs, 225, "危险！请您在容器中加入适量的水！");
       return;
     }
     ignited(vessel) = 1;
@@ -87,8 +87,8 @@ void burning_spoon_step(World& w) {
     const int W = work_width(w, v), H = work_height(w, v);
     const int px = static_cast<int>(((spoon.x - 2 * z) - (vessel.x - z * (W / 2))) / z);
     const int py = static_cast<int>(((spoon.y + 56 * z) - (vessel.y - z * (H / 2))) / z);
-    if (spoon.aux5 == 1) ports().render->add_burst(w, v, 3, px, 1, py, 0xFFFFFF);
-    if (spoon.aux5 == 2) ports().render->add_burst(w, v, 3, px, 3, py, smoke_colour(spoon));
+    if (spoon.aux5 == 1) w.ports.render->add_burst(w, v, 3, px, 1, py, 0xFFFFFF);
+    if (spoon.aux5 == 2) w.ports.render->add_burst(w, v, 3, px, 3, py, smoke_colour(spoon));
   }
 }
 
@@ -164,7 +164,7 @@ void alkali_metal_step(World& w, int i) {
   piece.bubble_level = piece.tick_gas * 200000;
   if (piece.bubble_level > 10) piece.bubble_level = 10;
   if (piece.bubble_level >= 1)
-    ports().render->add_bubbles(w, v, piece.x - (vessel.x - W / 2),
+    w.ports.render->add_bubbles(w, v, piece.x - (vessel.x - W / 2),
                                 static_cast<int>(piece.y - (vessel.y - H / 2) + radius + 1),
                                 static_cast<int>(piece.bubble_level));
   piece.bubble_level = 0;
