@@ -14,10 +14,6 @@ namespace reactsim {
 
 namespace {
 
-// Spoons whose contents were lent to their vessel in this tick; only those
-// take back what the vessel did not burn.
-std::array<bool, MAX_RQ> lent_this_tick{};
-
 bool is_reactant(const FANGCHENGSHI& e, int y) { return e.reactant_yp[0] == y || e.reactant_yp[1] == y; }
 
 int other_reactant(const FANGCHENGSHI& e, int y) {
@@ -57,7 +53,7 @@ int get_spoon_burn_state(World& w, int s) {
 }
 
 void burning_spoon_step(World& w) {
-  lent_this_tick.fill(false);
+  w.spoon_lent.fill(false);
   for (int s = 0; s < w.rq_count; ++s) {
     RONGQI& spoon = w.rq[s];
     if (spoon.type != 286) continue;
@@ -82,7 +78,7 @@ void burning_spoon_step(World& w) {
       vessel.mol[t] += spoon.mol[j];
       vessel.ref_mol[t] = vessel.mol[t];
     }
-    lent_this_tick[s] = true;
+    w.spoon_lent[s] = true;
     const double z = w.zoom;
     const int W = work_width(w, v), H = work_height(w, v);
     const int px = static_cast<int>(((spoon.x - 2 * z) - (vessel.x - z * (W / 2))) / z);
@@ -95,7 +91,7 @@ void burning_spoon_step(World& w) {
 void spoon_exchange_step(World& w) {
   for (int s = 0; s < w.rq_count; ++s) {
     RONGQI& spoon = w.rq[s];
-    if (spoon.type != 286 || spoon.holder_type == 0 || ignited(spoon) != 1 || !lent_this_tick[s]) continue;
+    if (spoon.type != 286 || spoon.holder_type == 0 || ignited(spoon) != 1 || !w.spoon_lent[s]) continue;
     const int v = find_rq_index(w, spoon.holder_name);
     if (v < 0) continue;
     RONGQI& vessel = w.rq[v];

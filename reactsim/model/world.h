@@ -72,6 +72,11 @@ struct World {
   AnsiString trace_end_dg;
   int32_t trace_end_no = 0;
 
+  // Scratch of a tick: the spoons whose contents burning_spoon_step lent to
+  // their vessel; only those take back, in spoon_exchange_step, what the
+  // vessel did not burn.
+  std::array<bool, MAX_RQ> spoon_lent{};
+
   // Pictures by slot; a copy of the world shares them (they are not part of
   // what a run changes).
   std::array<std::shared_ptr<TBitmap>, BITMAP_SLOTS> bitmap;
@@ -100,6 +105,9 @@ struct World {
   int32_t vessel_dialog_open = 0;
 
   // Main-window members the run control and the tick keep.
+  // Set while a tick steps the bench: a tick dispatched by the nested message
+  // loop of a box shown inside the step returns at once.
+  int32_t stepping = 0;
   int32_t last_timer_ms = 0;
   int32_t dragging = 0;
   int32_t recording = 0;

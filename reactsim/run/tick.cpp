@@ -20,13 +20,15 @@ namespace reactsim {
 
 namespace {
 
-// Set while a tick steps the bench: a tick dispatched by the nested message
-// loop of a box shown inside the step returns at once.
-bool stepping = false;
-
+// Holds w.stepping while a tick steps the bench.
 struct SteppingGuard {
-  SteppingGuard() { stepping = true; }
-  ~SteppingGuard() { stepping = false; }
+  explicit SteppingGuard(World& w) : w_(w) { w_.stepping = 1; }
+  ~SteppingGuard() { w_.stepping = 0; }
+  SteppingGuard(const SteppingGuard&) = delete;
+  SteppingGuard& operator=(const SteppingGuard&) = delete;
+
+private:
+  World& w_;
 };
 
 AnsiString equation_text(const World& w, const FANGCHENGSHI& e) {
@@ -159,11 +161,11 @@ void bench_steps(World& w) {
 }
 
 void timer_tick(World& w) {
-  if (w.run_state == RUN_STOPPED || stepping) return;
+  if (w.run_state == RUN_STOPPED || w.stepping) return;
   const int now = clock_ms();
   if (now - w.last_timer_ms <= 5) return;
   if (w.run_state == RUN_RUNNING && w.dragging == 0) {
-    SteppingGuard guard;
+    SteppingGuard guard(w);
     const double dt = (now - w.last_tick) * 0.001;
     w.sim_dt = dt;
     w.sim_total += dt;
