@@ -3,8 +3,8 @@
 #include "platform/testing/clock.h"
 #include "platform/win/clock.h"
 #include "reactsim/engine/binding.h"
-#include "reactsim/scripting/program_host.h"
 #include "reactsim/run/tick.h"
+#include "reactsim/scripting/program_host.h"
 #include "reactsim/tests/bench_fixture.h"
 
 namespace reactsim::test {
@@ -90,9 +90,7 @@ struct RecordingBench : ClearingBench {
 
 class RunStop : public BenchTest {
 protected:
-  RunStop() : clock(1000) {
-    w.ports.bench = &bench;
-  }
+  RunStop() : clock(1000) { w.ports.bench = &bench; }
   // Runs ticks 10 ms apart.
   void ticks(int n) {
     for (int i = 0; i < n; ++i) {
