@@ -16,7 +16,7 @@
 #include "fuzz/fuzz_support.h"
 #include "geomsim/scripting/script_profile.h"
 #include "mechsim/scripting/script_profile.h"
-#include "reactsim/run/script_profile.h"
+#include "reactsim/scripting/script_profile.h"
 
 using namespace common;
 

@@ -9,7 +9,7 @@ namespace reactsim {
 
 void stop_with_message(World& w, int id, const char* def) {
   w.run_state = RUN_STOPPED;
-  show_text(id, def);
+  show_text(*w.ports.dialogs, id, def);
 }
 
 void calc_rq_amounts(World& w, int v) {

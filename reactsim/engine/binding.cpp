@@ -38,7 +38,7 @@ bool bl_to_rq_data(World& w) {
         if (!TryStrToFloat(w.bl_tab.items[b].value, value)) {
           ok = false;
           w.run_state = RUN_STOPPED;
-          ports().dialogs->show_message("变量 " + name + " 的值不是一个数：" + w.bl_tab.items[b].value);
+          w.ports.dialogs->show_message("变量 " + name + " 的值不是一个数：" + w.bl_tab.items[b].value);
           break;
         }
         mol = pass == 0 ? value : value / w.yp[r.yp[k]].mol_weight;

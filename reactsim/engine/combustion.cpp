@@ -14,10 +14,6 @@ namespace reactsim {
 
 namespace {
 
-// Spoons whose contents were lent to their vessel in this tick; only those
-// take back what the vessel did not burn.
-std::array<bool, MAX_RQ> lent_this_tick{};
-
 bool is_reactant(const FANGCHENGSHI& e, int y) { return e.reactant_yp[0] == y || e.reactant_yp[1] == y; }
 
 int other_reactant(const FANGCHENGSHI& e, int y) {
@@ -57,7 +53,7 @@ int get_spoon_burn_state(World& w, int s) {
 }
 
 void burning_spoon_step(World& w) {
-  lent_this_tick.fill(false);
+  w.spoon_lent.fill(false);
   for (int s = 0; s < w.rq_count; ++s) {
     RONGQI& spoon = w.rq[s];
     if (spoon.type != 286) continue;
@@ -71,7 +67,7 @@ void burning_spoon_step(World& w) {
     if (ignited(spoon) != 1) continue;
     if (vessel.liquid_height < 1.0) {
       ignited(spoon) = 0;
-      show_text(225, "危险！请您在容器中加入适量的水！");
+      show_text(*w.ports.dialogs, 225, "危险！请您在容器中加入适量的水！");
       return;
     }
     ignited(vessel) = 1;
@@ -82,20 +78,20 @@ void burning_spoon_step(World& w) {
       vessel.mol[t] += spoon.mol[j];
       vessel.ref_mol[t] = vessel.mol[t];
     }
-    lent_this_tick[s] = true;
+    w.spoon_lent[s] = true;
     const double z = w.zoom;
     const int W = work_width(w, v), H = work_height(w, v);
     const int px = static_cast<int>(((spoon.x - 2 * z) - (vessel.x - z * (W / 2))) / z);
     const int py = static_cast<int>(((spoon.y + 56 * z) - (vessel.y - z * (H / 2))) / z);
-    if (spoon.aux5 == 1) ports().render->add_burst(w, v, 3, px, 1, py, 0xFFFFFF);
-    if (spoon.aux5 == 2) ports().render->add_burst(w, v, 3, px, 3, py, smoke_colour(spoon));
+    if (spoon.aux5 == 1) w.ports.render->add_burst(w, v, 3, px, 1, py, 0xFFFFFF);
+    if (spoon.aux5 == 2) w.ports.render->add_burst(w, v, 3, px, 3, py, smoke_colour(spoon));
   }
 }
 
 void spoon_exchange_step(World& w) {
   for (int s = 0; s < w.rq_count; ++s) {
     RONGQI& spoon = w.rq[s];
-    if (spoon.type != 286 || spoon.holder_type == 0 || ignited(spoon) != 1 || !lent_this_tick[s]) continue;
+    if (spoon.type != 286 || spoon.holder_type == 0 || ignited(spoon) != 1 || !w.spoon_lent[s]) continue;
     const int v = find_rq_index(w, spoon.holder_name);
     if (v < 0) continue;
     RONGQI& vessel = w.rq[v];
@@ -164,7 +160,7 @@ void alkali_metal_step(World& w, int i) {
   piece.bubble_level = piece.tick_gas * 200000;
   if (piece.bubble_level > 10) piece.bubble_level = 10;
   if (piece.bubble_level >= 1)
-    ports().render->add_bubbles(w, v, piece.x - (vessel.x - W / 2),
+    w.ports.render->add_bubbles(w, v, piece.x - (vessel.x - W / 2),
                                 static_cast<int>(piece.y - (vessel.y - H / 2) + radius + 1),
                                 static_cast<int>(piece.bubble_level));
   piece.bubble_level = 0;

@@ -80,7 +80,7 @@ void dg_flow_step(World& w) {
   for (int t = 0; t < w.dg_count; ++t) {
     if (w.dg[t].dg_state[2]) continue;
     if (w.big_dg_count >= MAX_BIG_DG) {
-      show_text(55, "您使用了太多的导管.");
+      show_text(*w.ports.dialogs, 55, "您使用了太多的导管.");
       return;
     }
     BIG_DG p;

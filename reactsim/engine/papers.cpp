@@ -36,8 +36,8 @@ void ph_paper_step(World& w) {
     int p = static_cast<int>(get_rq_ph(w, i));
     if (p < 1) p = 1;
     if (p > 14) p = 14;
-    const Colour colour = ports().render->get_ph_colour(p);
-    RenderPort& render = *ports().render;
+    const Colour colour = w.ports.render->get_ph_colour(p);
+    RenderPort& render = *w.ports.render;
     render.deposit_set_colour(w, i, 0xFFFFFF);
     render.deposit_clear_bitmaps(w, i);
     render.deposit_reset(w, i);

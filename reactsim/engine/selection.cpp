@@ -58,7 +58,8 @@ int count_pairs(const std::array<int16_t, MAX_FCS_TERMS>& a, int na, const std::
 
 // The vessel's presence by reagent while react_step scans the database: for
 // each yp index the slots holding more than 1e-20 mol and whether a slot
-// holds less. Valid for the vessel and generation it was built for.
+// holds less. Valid for the vessel and generation it was built for; one map
+// per react_step, so no two calls (nor two worlds) share it.
 struct PresenceMap {
   std::array<uint32_t, MAX_YP> stamp{};
   std::array<int16_t, MAX_YP> present{};
@@ -91,8 +92,6 @@ struct PresenceMap {
     return found == count ? 1 : -1;
   }
 };
-
-PresenceMap presence;
 
 }  // namespace
 
@@ -142,6 +141,7 @@ void react_step(World& w, int v) {
   RONGQI& r = w.rq[v];
   if (r.auto_select == 1) {
     const uint64_t present = present_mask(w, v);
+    PresenceMap presence;
     presence.build(w, v);
     for (int i = 0; i < w.fcs_count; ++i) {
       const FANGCHENGSHI& e = w.fcs[i];

@@ -1,6 +1,6 @@
 #pragma once
 // The interpreter's tables as the bench holds them. Every use of the shared
-// interpreter's types outside run/program_host goes through these names.
+// interpreter's types outside scripting/program_host goes through these names.
 #include "common/interp/vars.h"
 #include "platform/vcl/ansistring.h"
 
@@ -10,7 +10,7 @@ using VariableTable = common::allbl;
 using ProgramTable = common::allcx;
 using ProgramError = common::cx_error_record;
 
-// The bench's tables; the interpreter profile (run/script_profile.h) carries
+// The bench's tables; the interpreter profile (scripting/script_profile.h) carries
 // the same. The chemistry player, built from these sources, has its own.
 inline constexpr common::TableCapacity SCRIPT_CAPACITY{.variables = 301, .programs = 101};
 inline constexpr common::TableCapacity PLAYER_SCRIPT_CAPACITY{.variables = 300, .programs = 110};

@@ -1,13 +1,16 @@
 #pragma once
 // The whole state of the chemistry bench in one struct: the apparatus, the
 // tubes, the two databases, the labels, buttons and curves, the interpreter's
-// tables and the run state. Functions take the world; a test makes a fresh
-// one (on the heap: it is large) and a snapshot is a copy.
+// tables and the run state, the installed services (ports) and the run
+// configuration. Functions take the world; a test makes a fresh one (on the
+// heap: it is large) and a snapshot is a copy. Nothing of a world lives
+// outside it: two worlds share no service, setting or scratch table.
 #include <array>
 #include <memory>
 
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
+#include "reactsim/model/default_ports.h"
 #include "reactsim/model/records.h"
 #include "reactsim/model/script_tables.h"
 
@@ -21,8 +24,19 @@ inline constexpr int BMP_RQ_MASK = 120;
 inline constexpr int BMP_RQ_WORK = 220;
 inline constexpr int BMP_RQ_EXTRA = 320;
 
+// The one switch between the laboratory and the player (reactplay) build of
+// these sources; the program sets it once on each world it makes.
+struct RunConfig {
+  bool player = false;
+};
+
 struct World {
   World();
+
+  // The services of the rest of the laboratory (ports/ports.h), each slot on
+  // its default until the program or a test installs its own.
+  Ports ports = default_ports();
+  RunConfig run_config;
 
   // Apparatus: slots 0 .. rq_count - 1.
   std::array<RONGQI, MAX_RQ> rq;
@@ -58,6 +72,11 @@ struct World {
   AnsiString trace_end_dg;
   int32_t trace_end_no = 0;
 
+  // Scratch of a tick: the spoons whose contents burning_spoon_step lent to
+  // their vessel; only those take back, in spoon_exchange_step, what the
+  // vessel did not burn.
+  std::array<bool, MAX_RQ> spoon_lent{};
+
   // Pictures by slot; a copy of the world shares them (they are not part of
   // what a run changes).
   std::array<std::shared_ptr<TBitmap>, BITMAP_SLOTS> bitmap;
@@ -86,12 +105,18 @@ struct World {
   int32_t vessel_dialog_open = 0;
 
   // Main-window members the run control and the tick keep.
+  // Set while a tick steps the bench: a tick dispatched by the nested message
+  // loop of a box shown inside the step returns at once.
+  int32_t stepping = 0;
   int32_t last_timer_ms = 0;
   int32_t dragging = 0;
   int32_t recording = 0;
   int32_t frame_no = 0;
   int32_t has_run_snapshot = 0;
   int32_t saved_sel_type = 0, saved_sel_index = 0;
+  // The pre-run bench the default document port keeps for Stop
+  // (model/default_ports.h); empty until the first Run.
+  std::shared_ptr<const World> memory_document;
 };
 
 // Puts slot n into its default state and frees its four pictures.

@@ -2,24 +2,23 @@
 // The experiment document in memory, the dialogs, the translation of names
 // and the event-program editor.
 #include <array>
-#include <memory>
 #include <vector>
 
-#include "reactsim/model/world.h"
+#include "platform/vcl/ansistring.h"
 
 namespace reactsim {
 
-// The experiment document in memory. Until the document format lands, the
-// default keeps a value copy of the bench.
+struct World;
+
+// The experiment document in memory: TForm1::save_file("") / open_file(""),
+// the pre-run text that Stop reads back. Until the document format lands,
+// the world's default (model/default_ports.h) keeps a value copy of the bench
+// in the world.
 class DocumentPort {
 public:
   virtual ~DocumentPort() = default;
-  // TForm1::save_file("") / open_file(""): the pre-run text.
-  virtual void save_file_to_memory(const World& w);
-  virtual void open_file_from_memory(World& w);
-
-private:
-  std::shared_ptr<World> snapshot_;
+  virtual void save_file_to_memory(World&) {}
+  virtual void open_file_from_memory(World&) {}
 };
 
 // The vessel dialog's live refresh, built by the tick.

@@ -1,9 +1,10 @@
 #pragma once
 // How the engine and the run control reach the parts of the laboratory that
 // are built elsewhere: the bench editor, the renderer, the document reader
-// and writer, the dialogs and the program editor. Every interface has
-// do-nothing defaults; the program installs real ones at start-up and tests
-// install recorders. Never a null pointer.
+// and writer, the dialogs and the program editor. Each world holds its
+// installed set (World::ports, model/world.h); every slot starts on a default
+// (model/default_ports.h), the program installs real ones at start-up and
+// tests install recorders. Never a null pointer.
 #include "reactsim/ports/documents.h"
 #include "reactsim/ports/rendering.h"
 #include "reactsim/ports/workbench.h"
@@ -17,10 +18,7 @@ struct Ports {
   DialogPort* dialogs;
 };
 
-Ports& ports();
-void reset_ports();
-
-// Shows message id in the active language.
-void show_text(int id, const char* def);
+// Shows message id in the active language through d.
+void show_text(DialogPort& d, int id, const char* def);
 
 }  // namespace reactsim

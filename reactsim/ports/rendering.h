@@ -1,8 +1,12 @@
 #pragma once
 // The apparatus renderer's services the engine calls.
-#include "reactsim/model/world.h"
+#include <cstdint>
 
 namespace reactsim {
+
+struct World;
+
+using Colour = std::int32_t;  // 0x00BBGGRR, the alias of model/records.h
 
 // The renderer's bench services.
 class RenderPort {

@@ -1,9 +1,11 @@
 #pragma once
 // The bench editor and the main window (workbench editing), as the engine
 // and the run control call them.
-#include "reactsim/model/world.h"
+class TBitmap;
 
 namespace reactsim {
+
+struct World;
 
 // Bench editing and the main window (its controls, Image1 and its timer).
 class BenchPort {
@@ -11,7 +13,8 @@ public:
   virtual ~BenchPort() = default;
   virtual void prepar(World&) {}
   // Frees every object, tube, note, button and curve; clock and run state 0.
-  virtual void clear_lab(World& w);
+  // The world's default (model/default_ports.h) clears the tables.
+  virtual void clear_lab(World&) {}
   virtual bool can_undo() { return false; }
   virtual bool can_redo() { return false; }
   // The run controls, by their component names ("SpeedButton19", "N23" ...).

@@ -76,7 +76,7 @@ double surface_height(const World& w, int t) {
 }
 
 void falling_drop(World& w, int tool, int target, int tx, int ty) {
-  BenchPort& bench = *ports().bench;
+  BenchPort& bench = *w.ports.bench;
   TBitmap* image = bench.image1();
   if (!image) return;
   const Box b = box_of(w, target);

@@ -13,11 +13,6 @@
 
 namespace reactsim {
 
-RunConfig& run_config() {
-  static RunConfig config;
-  return config;
-}
-
 const char* const RUN_DISABLES[] = {"Menu_lab_set",
                                     "SpeedButton_new",
                                     "SpeedButton_open",
@@ -57,16 +52,16 @@ const char* const STOP_DISABLES[] = {"SpeedButton20", "N24", "SpeedButton21", "N
 
 namespace {
 
-void set_all(const char* const* names, bool on) {
-  for (; *names; ++names) ports().bench->set_enabled(*names, on);
+void set_all(BenchPort& bench, const char* const* names, bool on) {
+  for (; *names; ++names) bench.set_enabled(*names, on);
 }
 
 void continue_run(World& w) {
-  BenchPort& bench = *ports().bench;
+  BenchPort& bench = *w.ports.bench;
   w.last_tick = clock_ms();
   w.run_state = RUN_RUNNING;
   bench.enable_timer(true);
-  if (run_config().player) {
+  if (w.run_config.player) {
     bench.set_enabled("SpeedButton19", false);
     bench.set_enabled("SpeedButton21", true);
   } else {
@@ -84,16 +79,16 @@ struct SavedList {
 }  // namespace
 
 void run_experiment(World& w) {
-  if (run_config().player && w.run_state == RUN_PAUSED) {
+  if (w.run_config.player && w.run_state == RUN_PAUSED) {
     continue_run(w);
     return;
   }
-  BenchPort& bench = *ports().bench;
+  BenchPort& bench = *w.ports.bench;
   bench.show_hints(false);
   w.saved_sel_type = w.sel_type;
   w.saved_sel_index = w.sel_index;
-  set_all(RUN_DISABLES, false);
-  set_all(RUN_ENABLES, true);
+  set_all(bench, RUN_DISABLES, false);
+  set_all(bench, RUN_ENABLES, true);
   for (int i = 0; i < w.rq_count; ++i) {
     RONGQI& r = w.rq[i];
     r.bubble_level = 0;
@@ -107,7 +102,7 @@ void run_experiment(World& w) {
   bench.prepar(w);
   w.sim_total = 0;
   w.last_tick = clock_ms();
-  ports().documents->save_file_to_memory(w);
+  w.ports.documents->save_file_to_memory(w);
   w.has_run_snapshot = 1;
   prepare_run(w);
   inert_gas_step(w);
@@ -117,11 +112,11 @@ void run_experiment(World& w) {
 }
 
 void pause_experiment(World& w) {
-  BenchPort& bench = *ports().bench;
+  BenchPort& bench = *w.ports.bench;
   if (w.run_state == RUN_RUNNING) {
     w.run_state = RUN_PAUSED;
     bench.enable_timer(false);
-    if (run_config().player) {
+    if (w.run_config.player) {
       bench.set_enabled("SpeedButton21", false);
       bench.set_enabled("SpeedButton19", true);
     } else {
@@ -129,21 +124,21 @@ void pause_experiment(World& w) {
     }
     bench.show_hints(true);
     stop_all_sounds();
-  } else if (w.run_state == RUN_PAUSED && !run_config().player) {
+  } else if (w.run_state == RUN_PAUSED && !w.run_config.player) {
     continue_run(w);
   }
 }
 
 void stop_experiment(World& w) {
-  BenchPort& bench = *ports().bench;
+  BenchPort& bench = *w.ports.bench;
   bench.show_hints(true);
-  if (run_config().player) {
+  if (w.run_config.player) {
     bench.set_enabled("SpeedButton20", false);
     bench.set_enabled("SpeedButton21", false);
     bench.set_enabled("SpeedButton19", true);
   } else {
-    set_all(STOP_ENABLES, true);
-    set_all(STOP_DISABLES, false);
+    set_all(bench, STOP_ENABLES, true);
+    set_all(bench, STOP_DISABLES, false);
     bench.set_down("SpeedButton21", false);
     if (bench.can_undo()) {
       bench.set_enabled("N42", true);
@@ -169,7 +164,7 @@ void stop_experiment(World& w) {
       saved.push_back(std::move(s));
     }
     bench.clear_lab(w);
-    ports().documents->open_file_from_memory(w);
+    w.ports.documents->open_file_from_memory(w);
     for (int i = 0; i < w.rq_count; ++i) {
       RONGQI& r = w.rq[i];
       if (r.auto_select != 1) continue;
@@ -186,7 +181,7 @@ void stop_experiment(World& w) {
   }
   w.has_run_snapshot = 0;
   bench.prepar(w);
-  if (w.recording == 1 && !run_config().player) {
+  if (w.recording == 1 && !w.run_config.player) {
     w.recording = 0;
     w.frame_no = 0;
     const AnsiString tool = w.program_folder + "\\avi.exe";

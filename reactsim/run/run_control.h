@@ -1,16 +1,10 @@
 #pragma once
 // Run, pause and stop of the bench (the main window's SpeedButton19, 21 and
-// 20), for the laboratory and for the player configuration.
+// 20), for the laboratory and for the player configuration
+// (w.run_config.player).
 #include "reactsim/model/world.h"
 
 namespace reactsim {
-
-// The one switch between the laboratory and the player (reactplay) build of
-// these sources; the program sets it once at start-up.
-struct RunConfig {
-  bool player = false;
-};
-RunConfig& run_config();
 
 // The controls each handler switches, by component name.
 extern const char* const RUN_DISABLES[];

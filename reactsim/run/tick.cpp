@@ -20,17 +20,19 @@ namespace reactsim {
 
 namespace {
 
-// Set while a tick steps the bench: a tick dispatched by the nested message
-// loop of a box shown inside the step returns at once.
-bool stepping = false;
-
+// Holds w.stepping while a tick steps the bench.
 struct SteppingGuard {
-  SteppingGuard() { stepping = true; }
-  ~SteppingGuard() { stepping = false; }
+  explicit SteppingGuard(World& w) : w_(w) { w_.stepping = 1; }
+  ~SteppingGuard() { w_.stepping = 0; }
+  SteppingGuard(const SteppingGuard&) = delete;
+  SteppingGuard& operator=(const SteppingGuard&) = delete;
+
+private:
+  World& w_;
 };
 
 AnsiString equation_text(const World& w, const FANGCHENGSHI& e) {
-  DialogPort& d = *ports().dialogs;
+  DialogPort& d = *w.ports.dialogs;
   AnsiString s;
   for (int j = 0; j < e.reactant_count; ++j) {
     if (j) s += " + ";
@@ -48,7 +50,7 @@ AnsiString equation_text(const World& w, const FANGCHENGSHI& e) {
 void refresh_vessel_dialog(World& w) {
   if (w.vessel_dialog_open != 1 || !is_vessel(w.sel_type) || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
   const RONGQI& r = w.rq[w.sel_index];
-  DialogPort& d = *ports().dialogs;
+  DialogPort& d = *w.ports.dialogs;
   VesselDialogView view;
   view.reagent_rows.resize(static_cast<std::size_t>(r.yp_count) + 1);
   for (int k = 0; k < r.yp_count; ++k) {
@@ -75,7 +77,7 @@ void refresh_vessel_dialog(World& w) {
 }
 
 void run_clock_program(World& w) {
-  DialogPort& d = *ports().dialogs;
+  DialogPort& d = *w.ports.dialogs;
   if (d.run_cx(w, 0) != 0) return;
   if (w.cx_error.code == PROGRAM_NEEDS_DOCUMENT) {
     w.run_state = RUN_STOPPED;
@@ -95,7 +97,7 @@ void run_clock_program(World& w) {
 }
 
 void record_frame(World& w) {
-  TBitmap* image = ports().bench->image1();
+  TBitmap* image = w.ports.bench->image1();
   if (!image) return;
   const AnsiString folder = w.program_folder + "\\picture\\";
   const AnsiString path = folder + AnsiString(w.frame_no) + ".bmp";
@@ -110,7 +112,7 @@ void record_frame(World& w) {
   }
   if (!ok) {
     w.recording = 0;
-    ports().dialogs->show_message("无法保存动画帧 " + path + "，录制已停止。");
+    w.ports.dialogs->show_message("无法保存动画帧 " + path + "，录制已停止。");
     return;
   }
   ++w.frame_no;
@@ -135,7 +137,7 @@ void refresh_liquid_levels(World& w) {
 }
 
 void bench_steps(World& w) {
-  RenderPort& render = *ports().render;
+  RenderPort& render = *w.ports.render;
   render.find_heated_rq(w);
   temperature_step(w);
   flow_step(w);
@@ -159,11 +161,11 @@ void bench_steps(World& w) {
 }
 
 void timer_tick(World& w) {
-  if (w.run_state == RUN_STOPPED || stepping) return;
+  if (w.run_state == RUN_STOPPED || w.stepping) return;
   const int now = clock_ms();
   if (now - w.last_timer_ms <= 5) return;
   if (w.run_state == RUN_RUNNING && w.dragging == 0) {
-    SteppingGuard guard;
+    SteppingGuard guard(w);
     const double dt = (now - w.last_tick) * 0.001;
     w.sim_dt = dt;
     w.sim_total += dt;
@@ -174,7 +176,7 @@ void timer_tick(World& w) {
     bl_to_rq_data(w);
     refresh_vessel_dialog(w);
     rq_data_to_bl(w);
-    RenderPort& render = *ports().render;
+    RenderPort& render = *w.ports.render;
     render.sample_fun_graph(w);
     if (!render.draws_liquids()) refresh_liquid_levels(w);
     render.redraw(w);

@@ -1,5 +1,5 @@
 #pragma once
-// A bench with the shipped databases and recorders in the ports.
+// A bench with the shipped databases and a message recorder in its dialog port.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -29,13 +29,11 @@ inline AnsiString res_path(const char* file) { return AnsiString(REACTSIM_RES) +
 class BenchTest : public ::testing::Test {
 protected:
   BenchTest() : w_(std::make_unique<World>()), w(*w_) {
-    reset_ports();
-    ports().dialogs = &dialogs;
+    w.ports.dialogs = &dialogs;
     EXPECT_TRUE(load_yp_db(w, res_path("allyp.txt")).loaded);
     EXPECT_TRUE(load_fcs_db(w, res_path("allfcs.txt")).loaded);
     w.sim_dt = 0.1;
   }
-  ~BenchTest() override { reset_ports(); }
 
   // A new object of `type` with a blank work picture of width x height.
   int add(int type, int variant, double capacity, int x = 100, int y = 100, int width = 40, int height = 80) {

@@ -219,7 +219,7 @@ struct PhColours : RenderPort {
 
 TEST_F(Tools, APhCardTakesTheColourOfItsDropAndEmpties) {
   PhColours render;
-  ports().render = &render;
+  w.ports.render = &render;
   const int card = add(291, 1, 0);
   put(card, "H2O(液体)", 0.2 / 18);
   put(card, "H+(离子)", std::pow(10, -3.7) * 0.2 / 1000);  // pH 3.7 in 0.2 ml

@@ -3,8 +3,8 @@
 #include "platform/testing/clock.h"
 #include "platform/win/clock.h"
 #include "reactsim/engine/binding.h"
-#include "reactsim/run/program_host.h"
 #include "reactsim/run/tick.h"
+#include "reactsim/scripting/program_host.h"
 #include "reactsim/tests/bench_fixture.h"
 
 namespace reactsim::test {
@@ -75,7 +75,8 @@ void expect_same(const RONGQI& a, const RONGQI& b) {
   EXPECT_BITS(solid_volume);
 }
 
-struct RecordingBench : BenchPort {
+// The default bench's clear_lab, so that Stop gives the bench back.
+struct RecordingBench : ClearingBench {
   int prepars = 0;
   std::vector<std::pair<std::string, bool>> enabled;
   void prepar(World&) override { ++prepars; }
@@ -89,10 +90,7 @@ struct RecordingBench : BenchPort {
 
 class RunStop : public BenchTest {
 protected:
-  RunStop() : clock(1000) {
-    ports().bench = &bench;
-    run_config().player = false;
-  }
+  RunStop() : clock(1000) { w.ports.bench = &bench; }
   // Runs ticks 10 ms apart.
   void ticks(int n) {
     for (int i = 0; i < n; ++i) {
@@ -168,7 +166,7 @@ TEST_F(RunStop, TheTickGateAndPause) {
 }
 
 TEST_F(RunStop, PlayerRunContinuesAPausedRunAndPauseDoesNotContinue) {
-  run_config().player = true;
+  w.run_config.player = true;
   add(102, 100, 100);
   run_experiment(w);
   pause_experiment(w);
@@ -178,7 +176,6 @@ TEST_F(RunStop, PlayerRunContinuesAPausedRunAndPauseDoesNotContinue) {
   run_experiment(w);
   EXPECT_EQ(w.run_state, RUN_RUNNING);
   EXPECT_EQ(w.has_run_snapshot, 1);
-  run_config().player = false;
 }
 
 struct FailingPrograms : RecordingDialogs {
@@ -203,7 +200,7 @@ struct FailingPrograms : RecordingDialogs {
 TEST_F(RunStop, AProgramNeedingASavedExperimentStopsTheRunOnce) {
   FailingPrograms programs;
   programs.world = &w;
-  ports().dialogs = &programs;
+  w.ports.dialogs = &programs;
   add(102, 100, 100);
   run_experiment(w);
   // A tick dispatched while the message is shown must not step again.
@@ -222,7 +219,7 @@ TEST_F(RunStop, AFailingLineOpensTheEditorAndTheRunGoesOnUnlessStopped) {
   FailingPrograms programs;
   programs.world = &w;
   programs.code = 5;  // an assignment that cannot be executed
-  ports().dialogs = &programs;
+  w.ports.dialogs = &programs;
   add(102, 100, 100);
   run_experiment(w);
   ticks(2);
@@ -263,7 +260,7 @@ TEST_F(RunStop, BoundVariablesCarryAmountsBothWays) {
 
 TEST_F(RunStop, TheClockProgramSetsAnAmountThroughItsVariable) {
   InterpreterDialogPort programs(w, &dialogs);
-  ports().dialogs = &programs;
+  w.ports.dialogs = &programs;
   const int v = add(102, 100, 100);
   const int k = put(v, "H2O(液体)", 1);
   w.rq[v].mol_bl[k] = "n";
@@ -308,7 +305,7 @@ namespace {
 
 TEST_F(RunStop, AClickProgramRunsBetweenPublishAndWriteBack) {
   InterpreterDialogPort programs(w, &dialogs);
-  ports().dialogs = &programs;
+  w.ports.dialogs = &programs;
   const int v = add(102, 100, 100);
   const int k = put(v, "H2O(液体)", 1);
   w.rq[v].mol_bl[k] = "n";
@@ -329,7 +326,7 @@ namespace {
 
 TEST_F(RunStop, TheStatementsStopPauseAndRerunWorkTheRun) {
   InterpreterDialogPort programs(w, &dialogs);
-  ports().dialogs = &programs;
+  w.ports.dialogs = &programs;
   const int v = add(102, 100, 100);
   w.cx_tab.items[0].line_count = 1;
   w.cx_tab.items[0].lines[0] = "pause";

@@ -29,8 +29,8 @@ struct DialogView : RecordingDialogs {
 class TickViews : public BenchTest {
 protected:
   TickViews() : clock(1000) {
-    ports().bench = &bench;
-    ports().dialogs = &view;
+    w.ports.bench = &bench;
+    w.ports.dialogs = &view;
   }
   void tick() {
     clock.Advance(10);

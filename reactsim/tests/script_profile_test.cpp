@@ -8,7 +8,7 @@
 #include "common/interp/expression.h"
 #include "common/tests/interp_fixture.h"
 #include "reactsim/model/script_tables.h"
-#include "reactsim/run/script_profile.h"
+#include "reactsim/scripting/script_profile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reactsim/run/program_host.h"
+#include "reactsim/scripting/program_host.h"
 
 #include "common/interp/keywords.h"
 #include "platform/lang/translate.h"
@@ -7,7 +7,7 @@
 #include "platform/win/sound.h"
 #include "reactsim/engine/binding.h"
 #include "reactsim/run/run_control.h"
-#include "reactsim/run/script_profile.h"
+#include "reactsim/scripting/script_profile.h"
 
 namespace reactsim {
 
@@ -29,7 +29,7 @@ int ProgramRunner::run_cx(int n) { return interp_.run_cx(n, host_); }
 void ProgramRunner::run_click_program(int k) {
   rq_data_to_bl(w_);
   if (interp_.run_cx(k + 1, host_) == 0) {
-    DialogPort& d = *ports().dialogs;
+    DialogPort& d = *w_.ports.dialogs;
     if (w_.cx_error.code == PROGRAM_NEEDS_DOCUMENT) {
       w_.run_state = RUN_STOPPED;
       d.show_message(Translate(30, "请先保存,当前的实验。"));

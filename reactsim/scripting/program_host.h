@@ -21,7 +21,7 @@ public:
   void publish_bl() override;
   void write_bl_back() override;
   AnsiString document_path() override { return document_path_fn ? document_path_fn() : AnsiString(); }
-  void show_message(const AnsiString& text) override { ports().dialogs->show_message(text); }
+  void show_message(const AnsiString& text) override { w_.ports.dialogs->show_message(text); }
   void play_sound(const std::string& file) override;
   void beep() override;
   void run() override;

@@ -1,4 +1,4 @@
-#include "reactsim/run/script_profile.h"
+#include "reactsim/scripting/script_profile.h"
 
 #include "common/interp/statements.h"
 #include "reactsim/model/script_tables.h"
