@@ -92,7 +92,7 @@ int grow_ten(World& w, bool dispatcher = true) {
       ++attachments;
     }
   }
-  w.ports = default_ports();
+  w.ports = default_ports();  // the window ends here
   return attachments;
 }
 
