@@ -136,9 +136,7 @@ TEST(TableWalks, CentringCentresTheBoxAndMovesEveryEntryAlike) {
         for (size_t e = 0; e < again.size(); ++e) {
           ASSERT_NEAR(again[e].x, first[e].x, 1e-3) << at << " again";
           ASSERT_NEAR(again[e].y, first[e].y, 1e-3) << at << " again";
-          if (style == 2) {
-            ASSERT_NEAR(again[e].z, first[e].z, 1e-3) << at << " again";
-          }
+          if (style == 2) { ASSERT_NEAR(again[e].z, first[e].z, 1e-3) << at << " again"; }
         }
       }
     }
@@ -216,9 +214,7 @@ TEST(TableWalks, DamagedTablesAreCentredWithinBoundsAndStayFinite) {
       EXPECT_EQ(damaged->Molecules[1].Rows[MAX_ROWS - 1].X == 7.0f, !full) << c.what;
       for (int i = molecules_in_use(*damaged); i < MAX_MOLECULES; ++i)
         EXPECT_EQ(damaged->Molecules[i], unmoved->Molecules[i]) << c.what;
-      if (damaged->Molecules[0].RowCount < 0) {
-        EXPECT_EQ(damaged->Molecules[0], unmoved->Molecules[0]) << c.what;
-      }
+      if (damaged->Molecules[0].RowCount < 0) { EXPECT_EQ(damaged->Molecules[0], unmoved->Molecules[0]) << c.what; }
     }
   }
 }
