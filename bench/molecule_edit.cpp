@@ -64,8 +64,7 @@ bool pick_hydrogen(World& w, int mol) {
 int grow_ten(World& w, bool dispatcher = true) {
   int attachments = 0;
   Armed window;
-  const Ports base = Ports::defaults();
-  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  w.ports.window = &window;
   static constexpr uint8_t CYCLE[3] = {1, 8, 4};
   for (int i = 0; i < MAX_MOLECULES; ++i) {
     PlaceMethane(w, 30.0f * i, 0);
@@ -77,7 +76,7 @@ int grow_ten(World& w, bool dispatcher = true) {
       if (dispatcher) {
         w.ConnectMode = mode;
         window.armed = true;
-        AttachGroup(w, p);
+        AttachGroup(w);
       } else {
         Molecule& m = w.Molecules[i];
         const int n = m.RowCount;
@@ -93,6 +92,7 @@ int grow_ten(World& w, bool dispatcher = true) {
       ++attachments;
     }
   }
+  w.ports = default_ports();  // the window ends here
   return attachments;
 }
 
@@ -124,8 +124,9 @@ BENCHMARK(BM_OursGrowTenMoleculesBuildersOnly)->Unit(benchmark::kMillisecond);
 // every attachment, which grows with the square of the scene). The world is
 // made fresh for each molecule, inside the timed region: only molecule 0 and
 // the edit state are ever written in a one-molecule world, so clearing those
-// gives exactly World{} (checked before timing).
-int grow_one(World& w, int i, Armed& window, const Ports& p) {
+// gives exactly World{} with the benchmark's window installed (checked
+// before timing).
+int grow_one(World& w, int i, Armed& window) {
   static constexpr uint8_t CYCLE[3] = {1, 8, 4};
   int attachments = 0;
   PlaceMethane(w, 30.0f * i, 0);
@@ -136,7 +137,7 @@ int grow_one(World& w, int i, Armed& window, const Ports& p) {
     const int before = w.Molecules[0].RowCount;
     w.ConnectMode = mode;
     window.armed = true;
-    AttachGroup(w, p);
+    AttachGroup(w);
     if (w.Molecules[0].RowCount == before) break;
     ++attachments;
   }
@@ -155,12 +156,12 @@ void make_fresh(World& w) {
 void BM_OursGrowTenMoleculesOnePerScene(benchmark::State& state) {
   auto w = std::make_unique<World>();
   Armed window;
-  const Ports base = Ports::defaults();
-  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  w->ports.window = &window;
   {
     // The reset is a fresh world for a one-molecule world.
     const auto blank = std::make_unique<World>();
-    grow_one(*w, 0, window, p);
+    blank->ports.window = &window;
+    grow_one(*w, 0, window);
     make_fresh(*w);
     if (std::memcmp(w.get(), blank.get(), sizeof(World)) != 0) {
       state.SkipWithError("make_fresh does not give a fresh world");
@@ -172,7 +173,7 @@ void BM_OursGrowTenMoleculesOnePerScene(benchmark::State& state) {
     attachments = 0;
     for (int i = 0; i < MAX_MOLECULES; ++i) {
       make_fresh(*w);
-      attachments += grow_one(*w, i, window, p);
+      attachments += grow_one(*w, i, window);
       benchmark::DoNotOptimize(w->Molecules[0].RowCount);
     }
   }
@@ -242,15 +243,14 @@ void BM_DispatchAndMarkFullTable(benchmark::State& state) {
   state.counters["rows"] = rows;
   auto w = std::make_unique<World>();
   Armed window;
-  const Ports base = Ports::defaults();
-  const Ports p{base.snapshot, base.scene, base.structures, &window};
+  full->ports.window = &window;
   for (auto _ : state) {
     *w = *full;
     pick_hydrogen(*w, MAX_MOLECULES - 1);
     w->ConnectMode = 1;
     window.armed = true;
     ClearMarks(*w);
-    AttachGroup(*w, p);
+    AttachGroup(*w);
     // The scene builder marks every atom it draws: rows, then ends not yet drawn.
     for (int i = 0; i < w->MoleculeCount; ++i) {
       Molecule& m = w->Molecules[i];

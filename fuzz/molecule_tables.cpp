@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NamedScene scene(*w);
   SnapshotPort snapshot;
   StructurePort structures;
-  const Ports ports{&snapshot, &scene, &structures, &window};
+  w->ports = Ports{&snapshot, &scene, &structures, &window};
   Molecule& m = w->Molecules[0];
   const uint8_t ops = data[0];
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w->SelectedMolecule = 0;
     w->SelectedAtom = row;
     w->ConnectMode = static_cast<uint8_t>(data[2] % 16);
-    AttachGroup(*w, ports);
+    AttachGroup(*w);
   }
   if (ops & 2) DeleteAtom(m.Rows, row, m.RowCount);
   if (ops & 4) {
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ops & 8) {
     w->SelectedMolecule = 0;
     w->SelectedAtom = row;
-    SpeedButton20Click(*w, ports);
+    SpeedButton20Click(*w);
   }
   if (ops & 16) CentreMolecules(*w, ops & 32 ? 2 : 0);
   if (ops & 64) {
@@ -99,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MarkDrawn(*w, 0, a.X, a.Y, a.Z);
     MarkMoved(*w, 0, a.X, a.Y, a.Z);
   }
-  if (ops & 128) N111Click(*w, ports);
+  if (ops & 128) N111Click(*w);
   return 0;
 }

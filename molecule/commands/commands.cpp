@@ -69,7 +69,8 @@ void ClearMarks(World& w) {
   }
 }
 
-void AttachGroup(World& w, const Ports& p) {
+void AttachGroup(World& w) {
+  const Ports& p = w.ports;
   MainWindowPort& win = *p.window;
   if (w.ConnectMode == 0 || w.SelectedAtom == -1 || w.SelectedMolecule == -1) {
     win.ReleaseGroupButtons();
@@ -90,7 +91,8 @@ void AttachGroup(World& w, const Ports& p) {
   p.snapshot->SaveSnapshot();
 }
 
-void GroupToolClick(World& w, const Ports& p, uint8_t mode, const std::string& selected_name) {
+void GroupToolClick(World& w, uint8_t mode, const std::string& selected_name) {
+  const Ports& p = w.ports;
   MainWindowPort& win = *p.window;
   if ((mode == 2 || mode == 3) && !selected_name.empty() && selected_name[0] == 'X') {
     win.ShowMessageBox(Translate(MSG_INVALID_CONNECTION, "这是一个无效的连接"));
@@ -105,7 +107,7 @@ void GroupToolClick(World& w, const Ports& p, uint8_t mode, const std::string& s
   if (w.SelectedAtom != -1 && w.SelectedMolecule != -1 && win.SelectMode()) {
     p.scene->FreeObjects();
     ClearMarks(w);
-    AttachGroup(w, p);
+    AttachGroup(w);
     p.scene->BuildScene();
     p.scene->BuildStructureScene();
     w.SelectedAtom = -1;
@@ -113,7 +115,8 @@ void GroupToolClick(World& w, const Ports& p, uint8_t mode, const std::string& s
   }
 }
 
-void SpeedButton20Click(World& w, const Ports& p) {
+void SpeedButton20Click(World& w) {
+  const Ports& p = w.ports;
   MainWindowPort& win = *p.window;
   w.RedrawPending = 1;
   win.SetRedrawPending();
@@ -144,7 +147,8 @@ void SpeedButton20Click(World& w, const Ports& p) {
   p.snapshot->SaveSnapshot();
 }
 
-void N111Click(World&, const Ports& p) {
+void N111Click(World& w) {
+  const Ports& p = w.ports;
   MainWindowPort& win = *p.window;
   win.SetStatusPanel1(AnsiString());
   const std::string formula = molecular_formula(p.scene->ObjectNames());

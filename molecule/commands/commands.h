@@ -1,12 +1,11 @@
 #pragma once
 // The model steps of the main window's edit commands: what its handlers of
 // these names do to the tables, with the window, scene and undo list reached
-// through the ports.
+// through the world's ports.
 #include <cstdint>
 #include <string>
 
 #include "molecule/model/world.h"
-#include "molecule/ports/main_window.h"
 
 namespace molecule {
 
@@ -21,14 +20,14 @@ int rows_added(uint8_t connect_mode);
 // Attaches the group of ConnectMode to the picked end, counts the new rows,
 // reports a refusal, centres the molecules, clears the pick and writes an
 // undo snapshot.
-void AttachGroup(World& w, const Ports& p);
+void AttachGroup(World& w);
 // A group tool button or halogen menu item choosing `mode`; `selected_name` is
 // the name of the selected scene object (vinyl and ethynyl refuse a halogen end).
-void GroupToolClick(World& w, const Ports& p, uint8_t mode, const std::string& selected_name);
+void GroupToolClick(World& w, uint8_t mode, const std::string& selected_name);
 // The delete command.
-void SpeedButton20Click(World& w, const Ports& p);
+void SpeedButton20Click(World& w);
 // The molecular-formula command: writes the formula into status-bar panel 1.
-void N111Click(World& w, const Ports& p);
+void N111Click(World& w);
 
 // Clears the Drawn and Moved marks of every row and slot in use.
 void ClearMarks(World& w);

@@ -1,9 +1,6 @@
 #pragma once
 // Small helpers over rows and slots shared by the builders and the deletion.
 #include <cmath>
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
 
 #include "molecule/geometry/vector_geometry.h"
 #include "molecule/model/naming.h"
@@ -48,15 +45,7 @@ inline float norm(Point3 a) {
 inline Point3 unit(Point3 a) {
   const float l = norm(a);
   if (!(l > 0.0f)) return a;
-#if defined(__SSE2__)
-  // The three quotients in one instruction; each lane is the same IEEE division.
-  const __m128 q = _mm_div_ps(_mm_setr_ps(a.x, a.y, a.z, 0.0f), _mm_set1_ps(l));
-  float out[4];
-  _mm_storeu_ps(out, q);
-  return {out[0], out[1], out[2]};
-#else
   return {a.x / l, a.y / l, a.z / l};
-#endif
 }
 // A unit vector square to v (used when a construction gives no plane).
 inline Point3 perpendicular_to(Point3 v) {

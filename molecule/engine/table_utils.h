@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "molecule/model/walk_form.h"
 #include "molecule/model/world.h"
 
 namespace molecule {
@@ -20,9 +19,6 @@ void CentreMolecules(World& w, int projection_style);
 // CentreMolecules, then clears Picked in every slot of every row in use; one
 // walk over the tables instead of two.
 void CentreMoleculesClearingPicks(World& w, int projection_style);
-// Either of the two in a chosen instruction form (the two above take the
-// widest); for tests.
-void centre_molecules_in_form(World& w, int projection_style, bool clear_picks, WalkForm form);
 
 // The formula of the scene's atoms from their object names in list order
 // (bond objects begin with B); kinds per element letter and molecule digit,

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "molecule/model/walk_form.h"
 #include "molecule/model/world.h"
 
 namespace molecule {
@@ -26,8 +25,6 @@ bool next_serial(Serial& s);
 // of the slots' neighbour names (slots 1, 0, 2, 3) over rows 0..scan_count-1.
 // `found` is false when every name was empty. Short texts are padded with 'A'.
 Serial highest_serial(const Rows& rows, int scan_count, bool* found = nullptr);
-// The same in a chosen instruction form (highest_serial takes the widest); for tests.
-Serial highest_serial_in_form(const Rows& rows, int scan_count, bool* found, WalkForm form);
 
 // Hydrogen name k and bond name k (k = 1..count) formed from a serial.
 struct NameSet {

@@ -2,8 +2,12 @@
 // The molecule tables: every molecule the user builds lives here, as fixed
 // arrays of plain records. Rows refer to one another only by name; a deleted
 // row keeps its place. The scene and the documents are rebuilt from this.
+// The world also holds the ports its commands call (ports/ports.h), so two
+// worlds share nothing.
 #include <cstdint>
 #include <type_traits>
+
+#include "molecule/ports/ports.h"
 
 namespace molecule {
 
@@ -66,11 +70,16 @@ struct World {
   int32_t SelectedAtom = -1;
   uint8_t ConnectMode = 0;
   uint8_t RedrawPending = 1;
+
+  // Services installed by the program (ports/ports.h); a copy of a world
+  // talks to the same ones.
+  Ports ports = default_ports();
 };
 
 static_assert(std::is_trivially_copyable_v<BondSlot>);
 static_assert(std::is_trivially_copyable_v<Atom>);
 static_assert(std::is_trivially_copyable_v<Molecule>);
+static_assert(std::is_trivially_copyable_v<World>);
 static_assert(sizeof(BondSlot) == 60);
 static_assert(sizeof(Atom) == 276);
 static_assert(sizeof(Molecule) == 4 + 276 * MAX_ROWS);

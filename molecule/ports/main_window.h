@@ -1,8 +1,8 @@
 #pragma once
 // What the model's commands need of the main window, its scene and its undo
-// list, which are built elsewhere. Every member has a do-nothing default; the
-// program installs the real main window, tests install recorders.
-#include <cstdint>
+// list, which are built elsewhere (ports.h gathers them). Every member has a
+// do-nothing default; the program installs the real main window, tests
+// install recorders.
 #include <string>
 #include <vector>
 
@@ -62,16 +62,6 @@ public:
   virtual void ShowMessageBox(const AnsiString&) {}
   // Releases the group tool buttons (all up).
   virtual void ReleaseGroupButtons() {}
-};
-
-// The neighbours a command talks to; any may be left at its default.
-struct Ports {
-  SnapshotPort* snapshot;
-  ScenePort* scene;
-  StructurePort* structures;
-  MainWindowPort* window;
-  // All four do-nothing defaults.
-  static Ports defaults();
 };
 
 }  // namespace molecule

@@ -273,13 +273,14 @@ TEST(DeleteCommand, MessagesSnapshotsAndChangeCount) {
   rec.row_picked = false;
   w->SelectedMolecule = 0;
   w->SelectedAtom = 1;
-  SpeedButton20Click(*w, rec.ports());
+  rec.install(*w);
+  SpeedButton20Click(*w);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0], AnsiString("不能删除该原子").str());
   EXPECT_EQ(rec.snapshots, 0);
   EXPECT_EQ(w->Molecules[0].Rows[1].Id, 1);  // not deleted
   rec.row_picked = true;
-  SpeedButton20Click(*w, rec.ports());
+  SpeedButton20Click(*w);
   EXPECT_EQ(w->Molecules[0].Rows[1].Id, -1);
   EXPECT_EQ(rec.change_count, 3);
   EXPECT_EQ(rec.snapshots, 1);
@@ -292,7 +293,8 @@ TEST(DeleteCommand, MessagesSnapshotsAndChangeCount) {
   ring.row_picked = true;
   r->SelectedMolecule = 0;
   r->SelectedAtom = 0;
-  SpeedButton20Click(*r, ring.ports());
+  ring.install(*r);
+  SpeedButton20Click(*r);
   EXPECT_EQ(ring.messages.size(), 1u);
   EXPECT_EQ(ring.snapshots, 1);
   EXPECT_EQ(ring.change_count, 1);

@@ -33,7 +33,8 @@ TEST(AttachGroup, RowCountGrowsByTheGroupsRows) {
     Recorder rec;
     pick(*w, 0, 0, 0);
     w->ConnectMode = c.mode;
-    AttachGroup(*w, rec.ports());
+    rec.install(*w);
+    AttachGroup(*w);
     const Molecule& m = w->Molecules[0];
     EXPECT_EQ(m.RowCount, 1 + c.rows) << int(c.mode);
     EXPECT_TRUE(rec.messages.empty()) << int(c.mode);
@@ -58,7 +59,8 @@ TEST(AttachGroup, RefusalShowsMessageOnceAndKeepsTheRows) {
   Recorder rec;
   pick(*w, 0, o, first_h(w->Molecules[0].Rows[o]));
   w->ConnectMode = 2;  // vinyl on an oxygen
-  AttachGroup(*w, rec.ports());
+  rec.install(*w);
+  AttachGroup(*w);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0], AnsiString("这是一个无效的连接").str());
   EXPECT_EQ(w->Molecules[0].RowCount, 2);
@@ -74,7 +76,8 @@ TEST(AttachGroup, NothingPickedOrNotArmed) {
   w->ConnectMode = 1;
   w->SelectedAtom = -1;
   w->SelectedMolecule = 0;
-  AttachGroup(*w, rec.ports());
+  rec.install(*w);
+  AttachGroup(*w);
   EXPECT_EQ(rec.snapshots, 0);
   EXPECT_EQ(rec.change_count, 0);
   EXPECT_GE(rec.releases, 1);
@@ -83,7 +86,8 @@ TEST(AttachGroup, NothingPickedOrNotArmed) {
   Recorder row;
   row.armed = false;
   w->SelectedAtom = 0;
-  AttachGroup(*w, row.ports());
+  row.install(*w);
+  AttachGroup(*w);
   EXPECT_TRUE(row.messages.empty());
   EXPECT_EQ(row.snapshots, 1);
   EXPECT_EQ(w->Molecules[0].RowCount, before.RowCount);
@@ -108,7 +112,8 @@ TEST(AttachGroup, GroupsThatDoNotFitAreRefusedUntouched) {
     Recorder rec;
     pick(*w, 0, 0, 0);
     w->ConnectMode = c.mode;
-    AttachGroup(*w, rec.ports());
+    rec.install(*w);
+    AttachGroup(*w);
     EXPECT_EQ(rec.messages.size(), c.fits ? 0u : 1u) << c.rows << " " << int(c.mode);
     EXPECT_LE(m.RowCount, MAX_ROWS);
     if (!c.fits) {
@@ -128,12 +133,13 @@ TEST(AttachGroup, OutOfRangeRowIsRefused) {
   w->SelectedMolecule = 0;
   w->SelectedAtom = 7;
   w->ConnectMode = 4;
-  AttachGroup(*w, rec.ports());
+  rec.install(*w);
+  AttachGroup(*w);
   EXPECT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(w->Molecules[0].RowCount, 1);
   rec.armed = true;
   w->SelectedMolecule = 5;  // no such molecule in use
-  AttachGroup(*w, rec.ports());
+  AttachGroup(*w);
   EXPECT_EQ(rec.messages.size(), 2u);
 }
 
@@ -154,13 +160,14 @@ TEST(Formula, EthanolAndSeparatedMolecules) {
   ASSERT_TRUE(attach(*w, 0, 1, first_h(w->Molecules[0].Rows[1]), 4));
   Recorder rec;
   rec.names = table_names(*w);
-  N111Click(*w, rec.ports());
+  rec.install(*w);
+  N111Click(*w);
   EXPECT_EQ(rec.panel1, AnsiString("当前分子的分子式：C2H6O").str());
   // A chloromethane as a second molecule reads CH3X after three spaces.
   methane(*w, 60, 0);
   ASSERT_TRUE(attach(*w, 1, 0, 2, 11));
   rec.names = table_names(*w);
-  N111Click(*w, rec.ports());
+  N111Click(*w);
   EXPECT_EQ(rec.panel1, AnsiString("当前分子的分子式：C2H6O   CH3X").str());
   // A name below 'A' ends the walk.
   EXPECT_EQ(molecular_formula({"C1AAA", "H1AAB", "BDAAA1", "", "O1AAC"}), "CH");
@@ -177,7 +184,8 @@ TEST(Formula, ManyKindsAndLibraryStructures) {
   Recorder rec;
   rec.library = {{"C(1)", "C(2)", "O(3)", "H(4)", "H(5)"}, {"N(1)", "H", "H(2)"}};
   auto w = fresh_world();
-  N111Click(*w, rec.ports());
+  rec.install(*w);
+  N111Click(*w);
   EXPECT_EQ(rec.panel1, AnsiString("当前分子的分子式：C2OH2  NH  ").str());
 }
 
@@ -243,10 +251,11 @@ TEST(GroupToolClick, VinylRefusesAHalogenEndFirst) {
   methane(*w);
   Recorder rec;
   pick(*w, 0, 0, 0);
-  GroupToolClick(*w, rec.ports(), 2, "X1AAB--Cl");
+  rec.install(*w);
+  GroupToolClick(*w, 2, "X1AAB--Cl");
   EXPECT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(w->Molecules[0].RowCount, 1);
-  GroupToolClick(*w, rec.ports(), 1, "H1AAB");
+  GroupToolClick(*w, 1, "H1AAB");
   EXPECT_EQ(w->Molecules[0].RowCount, 2);
   EXPECT_EQ(rec.builds, 1);
   EXPECT_EQ(w->SelectedAtom, -1);

@@ -94,6 +94,8 @@ public:
   void ShowMessageBox(const AnsiString& s) override { messages.push_back(s.str()); }
   void ReleaseGroupButtons() override { ++releases; }
   Ports ports() { return {this, this, this, this}; }
+  // Installs the recorder as every port of the world.
+  void install(World& w) { w.ports = ports(); }
 };
 
 // Picks the end in `slot` of `row` of molecule `mol` as the main window would.
@@ -107,9 +109,12 @@ inline void pick(World& w, int mol, int row, int slot) {
 // whether it was accepted (no message).
 inline bool attach(World& w, int mol, int row, int slot, uint8_t mode) {
   Recorder rec;
+  const Ports installed = w.ports;
+  rec.install(w);
   pick(w, mol, row, slot);
   w.ConnectMode = mode;
-  AttachGroup(w, rec.ports());
+  AttachGroup(w);
+  w.ports = installed;
   return rec.messages.empty();
 }
 // The same without the centring of the dispatcher (positions stay comparable).
