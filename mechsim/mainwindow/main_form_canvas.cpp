@@ -1,0 +1,396 @@
+#include "mechsim/mainwindow/main_form.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/dialogs/bl_form.h"
+#include "common/editor/gc_form.h"
+#include "common/editor/gc_variant.h"
+#include "mechsim/dialogs/data/about_box.h"
+#include "mechsim/dialogs/data/data_curve.h"
+#include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
+#include "mechsim/dialogs/data/parameter_adjust.h"
+#include "mechsim/dialogs/data/registration.h"
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
+#include "mechsim/dialogs/objects/registration.h"
+#include "mechsim/drawing/canvas_renderer.h"
+#include "mechsim/editing/clipboard.h"
+#include "mechsim/editing/hover.h"
+#include "mechsim/editing/measure_picks.h"
+#include "mechsim/editing/object_creation.h"
+#include "mechsim/editing/object_deletion.h"
+#include "mechsim/editing/object_properties.h"
+#include "mechsim/editing/resizing.h"
+#include "mechsim/editing/selection.h"
+#include "mechsim/editing/track_placement.h"
+#include "mechsim/engine/contact_queries.h"
+#include "mechsim/mainwindow/board_host.h"
+#include "mechsim/mainwindow/document_services.h"
+#include "mechsim/mainwindow/rubber_band.h"
+#include "mechsim/model/object_pictures.h"
+#include "mechsim/run/frame_driver.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/run/preparation.h"
+#include "mechsim/run/run_control.h"
+#include "mechsim/scripting/hosted_programs.h"
+#include "mechsim/scripting/program_host.h"
+#include "mechsim/scripting/script_profile.h"
+#include "mechsim/variables/object_properties.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
+#include "platform/win/shell.h"
+#include "platform/win/sound.h"
+
+// Canvas events: the mouse on the canvas, the in-place value editor and the tools they serve.
+
+namespace mechsim {
+
+// ---- tools and enabling ------------------------------------------------------
+
+void TForm1::select_tool(int tool, int body_kind) {
+  World& w = *world;
+  if (!editing_view() || !editing.world_open) return;
+  w.cur_tool = tool;
+  editing.body_kind = body_kind;
+  editing.click_phase = 0;
+  if (tool != 0) w.sel_kind = 0;
+  StatusBar1->Panels->Items[1]->Text = "";
+  if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+}
+
+void TForm1::pick_mode(int tool, int id, const AnsiString& prompt) {
+  StatusBar1->Panels->Items[1]->Text = tr(id, prompt);
+  world->cur_tool = tool;
+  world->sel_kind = 0;
+}
+
+// A run paused before its first frame is still a run: Stop restores the
+// world it saved, so nothing may be edited until then.
+bool TForm1::editing_view() const {
+  return world->run_state == 0 && world->sim_time == 0 && world->snapshot_taken == 0;
+}
+
+void TForm1::update_edit_commands() { PopupMenu1Popup(this); }
+
+void TForm1::PopupMenu1Popup(TObject*) {
+  const World& w = *world;
+  const bool editable = editing_view();
+  const bool clip = w.operate.kind != 0;
+  N51->Enabled = clip && editable;
+  N67->Enabled = clip && editable;
+  const bool sel = w.sel_kind != 0 && editable;
+  for (TMenuItem* i : {N50, N53, N62, N63, N65, N66, N68, N69}) i->Enabled = sel;
+  const int k = w.sel_kind;
+  if (k == 12 || k == 13 || k == 16 || k == 17 || k == 18 || k == 19)
+    for (TMenuItem* i : {N50, N53, N65, N66}) i->Enabled = false;
+  if (k == 101)
+    for (TMenuItem* i : {N50, N53, N63}) i->Enabled = false;
+  // The tool-bar buttons follow only the run: they must not act on a running world.
+  for (TSpeedButton* b : {SpeedButton16, SpeedButton17, SpeedButton18, SpeedButton19}) b->Enabled = editable;
+}
+
+// ---- canvas ------------------------------------------------------------------
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  if (editing.mouse_skip_count != 0) {
+    --editing.mouse_skip_count;
+    return;
+  }
+  if (Edit->Visible) {
+    const int i = find_bl_index(w.bl_tab, ed.edit_var_name);
+    if (i != -1) {
+      double v = 0;
+      if (!TryStrToFloat(Edit->Text, v)) {
+        ShowMessage(tr(25, "请输入一个实数。"));
+        return;
+      }
+      w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
+      w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
+    }
+    Edit->Visible = false;
+  }
+  // While one of the drawing board's tools is chosen, the left button draws
+  // on the board and does nothing to the experiment.
+  if (button == mbLeft && w.ports.board->tool_chosen()) {
+    w.ports.board->mouse_down(X, Y);
+    return;
+  }
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
+  ed.drag_handle = 0;
+  if (!editing_view()) return;
+  if (button != mbLeft) return;
+  ed.left_down = 1;
+  if (!ed.world_open) return;
+  if (w.cur_tool == 0) {
+    select_at(w, ed, X, Y);
+    if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+    prepar_obj(w);
+  } else if (w.cur_tool == 60 || (w.cur_tool >= 101 && w.cur_tool <= 104)) {
+    measure_press_here(X, Y);
+  } else {
+    CreationContext ctx;
+    ctx.owner = this;
+    ctx.self = this;
+    ctx.tool_changed = [](void* self) {
+      auto* f = static_cast<TForm1*>(self);
+      if (f->ComponentBox) f->ComponentBox->FormActivate(f->ComponentBox);
+    };
+    place_with_tool(w, ed, ctx, X, Y);
+  }
+  update_edit_commands();
+}
+
+void TForm1::measure_press_here(int X, int Y) {
+  World& w = *world;
+  const MeasureNext next = measure_press(w, editing, X, Y);
+  switch (next) {
+    case MeasureNext::nothing: return;
+    case MeasureNext::quantity: {
+      TF_duliangqj d(this, w, editing.measure_target);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::aux_quantity: {
+      TF_duliangfzd d(this, w, editing.measure_target);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::distance: {
+      TF_duliangjl d(this, w);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::angle: {
+      TF_duliangjd d(this, w);
+      d.ShowModal();
+      break;
+    }
+    case MeasureNext::realtime: data_windows_->realtime_settings->ShowModal(); break;
+  }
+  prepar_obj(w);
+  if (next == MeasureNext::distance || next == MeasureNext::angle) end_measure_picks(w, editing);
+  if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  // The drawing board takes the moves while one of its tools is chosen.
+  if (w.ports.board->tool_chosen()) {
+    // A stroke goes on under the pointer; an armed tool shows its cursor.
+    if (w.ports.board->stroke_in_progress()) w.ports.board->mouse_move(X, Y);
+    else Image1->Cursor = w.ports.board->cursor();
+    return;
+  }
+  if (ed.mouse_skip_count != 0) return;
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
+  const TCursor cross = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+  TCursor cursor = note_under(w, X, Y) ? crHandPoint : cross;
+  if (!editing_view()) {
+    Image1->Cursor = cursor;
+    return;
+  }
+  if (ed.world_open) {
+    char xy[80];
+    std::snprintf(xy, sizeof xy, ":(%.3f,%.3f)", world_x_of(w, X), world_y_of(w, Y));
+    StatusBar1->Panels->Items[0]->Text = tr(332, "坐标") + xy;
+    if (w.cur_tool == 0) cursor = hover_hits(w, X, Y) ? crHandPoint : cross;
+    else if (w.sel_kind == 0) draw_rubber_band(w, ed, *Image1->Canvas, X, Y);
+  }
+  Image1->Cursor = cursor;
+  if (ed.left_down != 1 || !ed.world_open || w.cur_tool != 0 || w.sel_kind == 0) return;
+  drag_to(w, ed, X, Y);
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  if (ed.mouse_skip_count != 0) {
+    --ed.mouse_skip_count;
+    return;
+  }
+  if (button == mbLeft && w.ports.board->stroke_in_progress()) {
+    w.ports.board->mouse_up(X, Y);
+    // The whole scene again, so what the eraser took off goes from the canvas.
+    w.ports.renderer->redraw();
+    return;
+  }
+  ed.last_mouse_x = X;
+  ed.last_mouse_y = Y;
+  if (!editing_view()) {
+    for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
+      const ZHU_SHI& z = w.zhu_shi_tab[k];
+      if (z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height) {
+        run_note_program(k);
+        return;
+      }
+    }
+    if (button == mbRight && w.run_state == 0) {
+      PopupMenu1Popup(this);
+      const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
+      PopupMenu1->Popup(p.x, p.y);
+    }
+    return;
+  }
+  const bool was_down = ed.left_down;
+  ed.left_down = 0;
+  if (button == mbLeft) {
+    free_wood_textures(ed);
+    if (!was_down || w.sel_kind == 0 || w.cur_tool != 0) return;
+    const int p = X - ed.grab_dx, q = Y - ed.grab_dy;
+    const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
+    const int i = w.cur_index;
+    switch (w.sel_kind) {
+      case -1:
+        w.origin_x = X - ed.anchor_x;
+        w.origin_y = Y - ed.anchor_y;
+        break;
+      case 1: s_obj_TB_CT_position(w, ed, i); break;
+      case 2:
+        w.e_tab[i].cx = wx;
+        w.e_tab[i].cy = wy;
+        break;
+      case 6:
+        w.m_tab[i].cx = wx;
+        w.m_tab[i].cy = wy;
+        break;
+      case 12:
+        w.th_tab[i].hang_x = wx;
+        w.th_tab[i].hang_y = wy;
+        break;
+      case 14: set_TB_line(w, i); break;
+      case 15:
+        w.ct_tab[i].cx = wx;
+        w.ct_tab[i].cy = wy;
+        break;
+      case 16:
+        w.sh_tab[i].hang_x = wx;
+        w.sh_tab[i].hang_y = wy;
+        break;
+      case 18:
+        w.gan_tab[i].hang_x = wx;
+        w.gan_tab[i].hang_y = wy;
+        break;
+      case 20:
+        w.ding_zi_tab[i].x = wx;
+        w.ding_zi_tab[i].y = wy;
+        break;
+      case 21:
+        w.hua_lun_tab[i].x = wx;
+        w.hua_lun_tab[i].y = wy;
+        break;
+      case 51:
+        w.gu_ding_dian_tab[i].x = wx;
+        w.gu_ding_dian_tab[i].y = wy;
+        break;
+      case 62:
+        w.zhu_shi_tab[i].left = p;
+        w.zhu_shi_tab[i].top = q;
+        break;
+      case 101:
+        w.du_liang_tab[i].label_x = p;
+        w.du_liang_tab[i].label_y = q;
+        break;
+      case 1000:
+        w.zhu_shi_s_tab[i].left = p;
+        w.zhu_shi_s_tab[i].top = q;
+        break;
+      default: break;
+    }
+    set_link_length(w);
+    w.prepar_pending = 0;
+    prepar_obj(w);
+    return;
+  }
+  // Right or middle button: pick what lies under the pointer, then the menu.
+  StatusBar1->Panels->Items[1]->Text = "";
+  if (!ed.world_open) return;
+  if (w.cur_tool == 0) {
+    select_at(w, ed, X, Y);
+    prepar_obj(w);
+  }
+  if (button == mbRight) {
+    PopupMenu1Popup(this);
+    const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
+    PopupMenu1->Popup(p.x, p.y);
+  }
+}
+
+void TForm1::run_note_program(int k) {
+  World& w = *world;
+  w.cur_index = k;
+  w.sel_kind = 62;
+  const bool from_release = w.sim_time == 0;
+  host_->run_click_program(k, from_release);
+  w.sel_kind = 0;
+}
+
+void TForm1::Image1DblClick(TObject*) {
+  World& w = *world;
+  editing.mouse_skip_count = 2;
+  editing.left_down = 0;
+  if (w.run_state != 0 || w.sim_time != 0 || !editing.world_open) return;
+  const int X = editing.last_mouse_x, Y = editing.last_mouse_y;
+  for (int k = 0; k < ZHU_SHI_CAP; ++k) {
+    ZHU_SHI& z = w.zhu_shi_tab[k];
+    if (z.frame != 1) continue;
+    if (!(z.left < X && X < z.left + z.text_width && z.top < Y && Y < z.top - z.font_height)) continue;
+    const int o = z.text.Pos("{"), c = z.text.Pos("}");
+    editing.edit_var_name = c - o - 1 > 0 ? z.text.SubString(o + 1, c - o - 1) : AnsiString();
+    const int vi = find_bl_index(w.bl_tab, editing.edit_var_name);
+    if (!editing.edit_var_name.IsEmpty() && vi != -1) {
+      const AnsiString prefix = o > 1 ? z.text.SubString(1, o - 1) : AnsiString();
+      TCanvas* cv = Image1->Canvas;
+      Edit->Left = z.left + cv->TextWidth(prefix);
+      Edit->Top = z.top - 2;
+      Edit->Text = w.bl_tab.items[static_cast<std::size_t>(vi)].value;
+      Edit->Width = cv->TextWidth(Edit->Text) + 10 > 30 ? cv->TextWidth(Edit->Text) + 10 : 30;
+      Edit->Visible = true;
+    }
+    break;
+  }
+  // The object under the pointer opens its properties, as a teacher expects
+  // of a double click on a ball, spring or track.
+  if (w.sel_kind > 0 && w.sel_kind != 62 && w.sel_kind != 101 && !Edit->Visible) N69Click(this);
+}
+
+void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
+  World& w = *world;
+  if (key == 13 && Edit->Visible) {
+    const int i = find_bl_index(w.bl_tab, editing.edit_var_name);
+    if (i != -1) {
+      double v = 0;
+      if (!TryStrToFloat(Edit->Text, v)) {
+        ShowMessageBox(tr(25, "请输入一个实数。"), tr(2, "提示"), MB_OK);
+        return;
+      }
+      w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
+      w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
+    }
+    Edit->Visible = false;
+    prepar_obj(w);
+  }
+  if (key == 27) {
+    Edit->Visible = false;
+    prepar_obj(w);
+  }
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void TForm1::N2Click(TObject*) { Image1->Stretch = false; }
+
+void TForm1::N6Click(TObject*) { Close(); }
+
+}  // namespace mechsim
