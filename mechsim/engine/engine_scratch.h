@@ -46,13 +46,6 @@ struct EngineScratch {
   bool plain_impact_scan = false;
   bool check_position_copy = false;
   int position_copy_faults = 0;
-  // The Coulomb terms of the other objects on object coulomb_owner, in the
-  // order they were added. They depend only on the positions at the start of
-  // the sub-step, so the second force evaluation adds the same terms again.
-  int coulomb_owner = -1;
-  int coulomb_count = 0;
-  bool coulomb_zero_left_out = false;  // zero terms of uncharged objects were not kept
-  double coulomb_fx[S_OBJ_CAP], coulomb_fy[S_OBJ_CAP];
 
   EngineScratch() = default;
   // A scratch that reads the switch copy `shared` (made active by the caller).

@@ -71,55 +71,6 @@ void add_coulomb_objects(World& w, int i) {
   }
 }
 
-void add_coulomb_objects(World& w, EngineScratch& sc, int i, bool again) {
-  S_OBJ& o = w.s_obj_tab[i];
-  if (o.q == 0) return;
-  if (again && sc.coulomb_owner == i) {
-    const double fx0 = o.fx, fy0 = o.fy;
-    bool zero_sum = fx0 == 0 || fy0 == 0;
-    for (int n = 0; n < sc.coulomb_count; ++n) {
-      o.fx += sc.coulomb_fx[n];
-      o.fy += sc.coulomb_fy[n];
-      zero_sum = zero_sum || o.fx == 0 || o.fy == 0;
-    }
-    // A term left out below is a signed zero; it can change a sum only where
-    // that sum is itself zero (-0 + +0 gives +0). Then every term is added
-    // afresh, as they were formed the first time.
-    if (sc.coulomb_zero_left_out && zero_sum) {
-      o.fx = fx0;
-      o.fy = fy0;
-      add_coulomb_objects(w, i);
-    }
-    return;
-  }
-  sc.coulomb_owner = i;
-  sc.coulomb_count = 0;
-  sc.coulomb_zero_left_out = false;
-  // The term of an uncharged object is a signed zero whenever the positions
-  // are finite and the constants leave it one (finite k q, eps neither 0 nor
-  // NaN); adding it leaves a non-zero sum as it is.
-  const double kq = -w.const_k * o.q;
-  const bool zero_terms_vanish = std::isfinite(kq) && w.coulomb_eps != 0 && !std::isnan(w.coulomb_eps);
-  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
-    const S_OBJ& other = w.s_obj_tab[j];
-    // As add_coulomb_objects above, term by term.
-    const double dx = other.x_prev - o.x_prev, dy = other.y_prev - o.y_prev;
-    if (other.q == 0 && zero_terms_vanish && std::isfinite(dx) && std::isfinite(dy) && o.fx != 0 && o.fy != 0) {
-      sc.coulomb_zero_left_out = true;
-      continue;
-    }
-    const double dist = std::sqrt(dx * dx + dy * dy);
-    if (dist < 1e-20) continue;
-    const double f = -w.const_k * o.q * other.q / (dist * dist) / w.coulomb_eps;
-    const double tx = f * dx / dist, ty = f * dy / dist;
-    o.fx += tx;
-    o.fy += ty;
-    sc.coulomb_fx[sc.coulomb_count] = tx;
-    sc.coulomb_fy[sc.coulomb_count] = ty;
-    ++sc.coulomb_count;
-  }
-}
-
 void add_uniform_e(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !w.ea_names[k].IsEmpty(); ++k) {

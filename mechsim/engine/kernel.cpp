@@ -311,7 +311,7 @@ void evaluate_forces(World& w, EngineScratch& sc, int i, bool record) {
     double px = o.fx, py = o.fy;
     if (w.has_e) add_point_charges(w, sc, i);
     if (w.has_ea) add_uniform_e(w, sc, i);
-    if (w.use_coulomb) add_coulomb_objects(w, sc, i, !record);
+    if (w.use_coulomb) add_coulomb_objects(w, i);
     if (record) {
       f.elec_fx = o.fx - px;
       f.elec_fy = o.fy - py;

@@ -54,42 +54,6 @@ TEST_F(FieldForces, CoulombBetweenObjectsUsesStartOfStepPositions) {
   EXPECT_EQ(w.s_obj_tab[a].fy, 0.0);
 }
 
-// Inside a sub-step the second evaluation adds the terms the first one kept;
-// both must add exactly what the plain routine adds, from any starting force.
-TEST_F(FieldForces, KeptCoulombTermsAddWhatThePlainRoutineAdds) {
-  int slots[6];
-  for (int n = 0; n < 6; ++n) {
-    slots[n] = body(0.37 * n - 1.1, 0.21 * n * n - 0.9);
-    w.s_obj_tab[slots[n]].q = (n % 2 ? -1.0 : 1.0) * (1e-6 + 3.3e-7 * n);
-  }
-  const int i = slots[2];
-  S_OBJ& o = w.s_obj_tab[i];
-  const auto plain = [&](double fx0, double fy0) {
-    o.fx = fx0;
-    o.fy = fy0;
-    add_coulomb_objects(w, i);
-    return std::pair{o.fx, o.fy};
-  };
-  o.fx = 0.123;
-  o.fy = -9.81;
-  add_coulomb_objects(w, sc, i, false);
-  EXPECT_EQ(std::pair(o.fx, o.fy), plain(0.123, -9.81));
-  // The second evaluation starts from another force.
-  o.fx = 1e-3;
-  o.fy = 7.77;
-  add_coulomb_objects(w, sc, i, true);
-  EXPECT_EQ(std::pair(o.fx, o.fy), plain(1e-3, 7.77));
-  // Kept terms belong to their object: another object computes its own.
-  S_OBJ& other = w.s_obj_tab[slots[4]];
-  other.fx = other.fy = 0;
-  add_coulomb_objects(w, sc, slots[4], true);
-  const std::pair kept{other.fx, other.fy};
-  other.fx = other.fy = 0;
-  add_coulomb_objects(w, slots[4]);
-  EXPECT_EQ(kept, std::pair(other.fx, other.fy));
-  EXPECT_NE(kept.first, 0.0);
-}
-
 TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
   w.ea_names[0] = "E1";
   w.ea_tab[0] = {-1, -1, 1, 1, std::numbers::pi / 2, 100.0};
