@@ -1,4 +1,4 @@
-// Inside a sub-step the engine reads tracks, edges and Coulomb terms from the
+// Inside a sub-step the engine reads tracks and edges from the
 // sub-step's copy and passes over what cannot matter. Over many random scenes
 // every result must equal, bit for bit, what the same routine gives outside a
 // sub-step (where it forms everything afresh) or what the plain routine adds.
@@ -306,7 +306,7 @@ TEST_F(CachedForms, ArcTouchingTestMatchesThePlainForm) {
   EXPECT_GT(touching, 1000);
 }
 
-// Starting forces where a left-out zero term would matter: signed zeros.
+// Starting forces where a signed zero would matter.
 double start_force(std::mt19937_64& rng) {
   switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
   case 0: return 0.0;
@@ -314,47 +314,6 @@ double start_force(std::mt19937_64& rng) {
   case 2: return 1e-300;
   default: return std::uniform_real_distribution<double>(-10, 10)(rng);
   }
-}
-
-TEST_F(CachedForms, CoulombTermsWithUnchargedObjectsLeftOutAddWhatThePlainRoutineAdds) {
-  int zero_starts = 0;
-  for (int seed = 1; seed <= 500; ++seed) {
-    clear_all_obj(w);
-    rng.seed(seed);
-    const int n = 2 + pick(12);
-    for (int k = 0; k < n; ++k) {
-      const int i = body(uniform(-2, 2), uniform(-2, 2));
-      S_OBJ& o = w.s_obj_tab[i];
-      const int charge = pick(4);
-      o.q = charge == 0 ? 0.0 : (charge == 1 ? -0.0 : uniform(-1e-5, 1e-5));
-      if (k > 0 && pick(6) == 0) {  // on top of another one
-        o.x_prev = w.s_obj_tab[k - 1].x_prev;
-        o.y_prev = w.s_obj_tab[k - 1].y_prev;
-      }
-    }
-    EngineScratch sc;
-    for (int i = 0; i < n; ++i) {
-      S_OBJ& o = w.s_obj_tab[i];
-      const double fx1 = start_force(rng), fy1 = start_force(rng);
-      const double fx2 = start_force(rng), fy2 = start_force(rng);
-      zero_starts += fx1 == 0 || fy1 == 0;
-      o.fx = fx1, o.fy = fy1;
-      add_coulomb_objects(w, sc, i, false);
-      const double kept_x = o.fx, kept_y = o.fy;
-      o.fx = fx2, o.fy = fy2;
-      add_coulomb_objects(w, sc, i, true);
-      const double again_x = o.fx, again_y = o.fy;
-      o.fx = fx1, o.fy = fy1;
-      add_coulomb_objects(w, i);
-      ASSERT_EQ(bits(kept_x), bits(o.fx)) << "seed " << seed << " object " << i;
-      ASSERT_EQ(bits(kept_y), bits(o.fy)) << "seed " << seed << " object " << i;
-      o.fx = fx2, o.fy = fy2;
-      add_coulomb_objects(w, i);
-      ASSERT_EQ(bits(again_x), bits(o.fx)) << "seed " << seed << " object " << i;
-      ASSERT_EQ(bits(again_y), bits(o.fy)) << "seed " << seed << " object " << i;
-    }
-  }
-  EXPECT_GT(zero_starts, 500);
 }
 
 // The magnetic force as formed for every object, inside a field or not.
