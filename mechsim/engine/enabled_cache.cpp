@@ -54,7 +54,6 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   c.edge_count = 0;
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
     if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) {
-      c.edge_memo_set[c.edge_count] = false;
       c.edge_form[c.edge_count] = edge_form(w.s_obj_tab[p]);
       c.edge_slots[c.edge_count++] = p;
     }

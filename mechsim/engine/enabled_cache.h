@@ -33,17 +33,6 @@ struct EnabledCache {
   // every body. No slot changes kind inside a frame.
   int edge_slots[S_OBJ_CAP];
   int edge_count = 0;
-  // The last edge formed for edge_slots[n], with its end points: a plate or
-  // slope moves only when it is advanced, after the bodies, so the bodies ask
-  // for the same edge again and again. The line is a function of the end
-  // points alone; it is formed anew whenever one of them differs in any bit.
-  // (Plain values, so that the scratch of a sub-step costs nothing to set up.)
-  struct EdgeMemo {
-    double x1, y1, x2, y2;
-    double a, b, c, norm, angle, cos_a, sin_a;
-  };
-  EdgeMemo edge_memo[S_OBJ_CAP];
-  bool edge_memo_set[S_OBJ_CAP];
   // How the end points of edge_slots[n] are formed from its position: the
   // parts of its length and height that edge_points adds to x and y, formed
   // as it forms them (shape 1 plate, 2 slope rising to the left, 3 slope

@@ -2,9 +2,7 @@
 #include "mechsim/engine/engine_scratch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/enabled_cache.h"
@@ -20,28 +18,10 @@ using track_detail::towards_zero;
 
 namespace {
 
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// Forms the line (and its trig) of an edge whose end points are in seg;
-// memo, when given, keeps the last one formed for that edge.
-void form_edge_line(TrackSegment& seg, EnabledCache::EdgeMemo* memo, bool* memo_set) {
-  if (memo != nullptr && *memo_set && same_bits(memo->x1, seg.x1) && same_bits(memo->y1, seg.y1) &&
-      same_bits(memo->x2, seg.x2) && same_bits(memo->y2, seg.y2)) {
-    seg.line.a = memo->a;
-    seg.line.b = memo->b;
-    seg.line.c = memo->c;
-    seg.line.norm = memo->norm;
-    seg.line.angle = memo->angle;
-    seg.cos_a = memo->cos_a;
-    seg.sin_a = memo->sin_a;
-    return;
-  }
+// Forms the line (and its trig) of an edge whose end points are in seg.
+void form_edge_line(TrackSegment& seg) {
   form_line(seg);
   fill_trig(seg);
-  if (memo == nullptr) return;
-  *memo = {seg.x1, seg.y1, seg.x2, seg.y2, seg.line.a, seg.line.b, seg.line.c, seg.line.norm, seg.line.angle,
-           seg.cos_a, seg.sin_a};
-  *memo_set = true;
 }
 
 // Position n of slot p in the sub-step's list of plates and slopes, or -1.
@@ -70,11 +50,11 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
     const int n = edge_list_index(sc, p);
     if (n < 0) {
       if (!edge_points(w, p, seg)) return false;
-      form_edge_line(seg, nullptr, nullptr);
+      form_edge_line(seg);
       return true;
     }
     if (!listed_edge_points(sc.enabled_cache, n, w.s_obj_tab[p], seg)) return false;
-    form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
+    form_edge_line(seg);
     return true;
   }
   return false;
@@ -87,12 +67,12 @@ void visit_edge(World& w, int i, int p, F& f) {
   const S_OBJ& o = w.s_obj_tab[i];
   TrackSegment seg;
   if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_edge_line(seg, nullptr, nullptr);
+  form_edge_line(seg);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
 // The same for list entry n inside a sub-step, with the end points from the
-// frame's parts of its size and the line from its memo. seg is the caller's:
+// frame's parts of its size. seg is the caller's:
 // a visit sets every part of it that it reads or hands on.
 template <class F>
 inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f, TrackSegment& seg) {
@@ -101,7 +81,7 @@ inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f, Tra
   if (!listed_edge_points(c, n, w.s_obj_tab[p], seg)) return;
   const S_OBJ& o = w.s_obj_tab[i];
   if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_edge_line(seg, &c.edge_memo[n], &c.edge_memo_set[n]);
+  form_edge_line(seg);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
