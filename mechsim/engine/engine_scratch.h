@@ -32,14 +32,6 @@ struct EngineScratch {
   // in every bit whenever a body's impact scan reads them: kernel() copies
   // them back after every routine that may move a body (see kernel.cpp).
   double body_x[S_OBJ_CAP], body_y[S_OBJ_CAP];
-  // Vertical strips of the copied x from strip_x0, strip_scale strips a
-  // metre: bit n of strip_bodies[k] is set while body n lies in strip k
-  // (body_strip[n]). No strips (strip_count 0): the scan looks at all bodies.
-  static constexpr int STRIP_CAP = 128;
-  std::uint64_t strip_bodies[STRIP_CAP];
-  std::uint8_t body_strip[S_OBJ_CAP];
-  int strip_count = 0;
-  double strip_x0 = 0, strip_scale = 0;
   // For the tests: the scan reads the records themselves instead (the
   // reference form), or compares the copy with the records at every scan and
   // counts the bodies that differ.

@@ -66,60 +66,15 @@ void list_bodies(World& w, EngineScratch& sc) {
 // advance_object for the object itself and, when a rod or rope record names
 // it, for every body such records name. Before and after the advance loop
 // nothing reads the copy; each sub-step fills it afresh.
-//
-// The bodies are also sorted into vertical strips by their copied x, so that
-// a scan looks only at the strips around its body (see strip_of).
-int strip_of(const EngineScratch& sc, double x) {
-  const double t = (x - sc.strip_x0) * sc.strip_scale;
-  if (!(t >= 0)) return 0;  // also not a number
-  if (t >= sc.strip_count - 1) return sc.strip_count - 1;
-  return static_cast<int>(t);
-}
-
 void copy_body_position(World& w, EngineScratch& sc, int place) {
   const S_OBJ& o = w.s_obj_tab[sc.body_slots[place]];
   sc.body_x[place] = o.x;
   sc.body_y[place] = o.y;
-  if (sc.strip_count == 0) return;
-  const int strip = strip_of(sc, o.x);
-  if (strip == sc.body_strip[place]) return;
-  const std::uint64_t bit = std::uint64_t(1) << place;
-  sc.strip_bodies[sc.body_strip[place]] &= ~bit;
-  sc.strip_bodies[strip] |= bit;
-  sc.body_strip[place] = static_cast<std::uint8_t>(strip);
 }
 
-// Fills the copy, and the strips: as wide as the farthest reach of two
-// bodies (2 r_max), over the span of the bodies' x at the start of the
-// sub-step; a body that leaves the span lies in the first or last strip.
-// Without a usable width (no radius, or positions so large that their
-// rounding comes near a strip's width) the scan goes over all bodies.
+// Fills the copy.
 void copy_body_positions(World& w, EngineScratch& sc) {
-  sc.strip_count = 0;
-  double lo = 0, hi = 0, largest = 0;
-  bool any = false;
-  for (int n = 0; n < sc.body_count; ++n) {
-    copy_body_position(w, sc, n);
-    const double x = sc.body_x[n];
-    if (!std::isfinite(x)) continue;
-    lo = any ? std::min(lo, x) : x;
-    hi = any ? std::max(hi, x) : x;
-    largest = std::max(largest, std::fabs(x));
-    any = true;
-  }
-  double width = 2 * sc.body_r_max;
-  if (!any || !(width > 0) || !std::isfinite(width) || !std::isfinite(hi - lo)) return;
-  width = std::max(width, (hi - lo) / (EngineScratch::STRIP_CAP - 2));
-  if (!(largest * 0x1p-40 < width)) return;
-  sc.strip_x0 = lo;
-  sc.strip_scale = 1 / width;
-  sc.strip_count = std::min(EngineScratch::STRIP_CAP, static_cast<int>((hi - lo) * sc.strip_scale) + 2);
-  for (int k = 0; k < sc.strip_count; ++k) sc.strip_bodies[k] = 0;
-  for (int n = 0; n < sc.body_count; ++n) {
-    const int strip = strip_of(sc, sc.body_x[n]);
-    sc.body_strip[n] = static_cast<std::uint8_t>(strip);
-    sc.strip_bodies[strip] |= std::uint64_t(1) << n;
-  }
+  for (int n = 0; n < sc.body_count; ++n) copy_body_position(w, sc, n);
 }
 
 // The places of the bodies that a connecting rod or rope record names.
@@ -139,20 +94,8 @@ void refresh_after_advance(World& w, EngineScratch& sc, int i, std::uint64_t lin
   if (sc.body_place[i] >= 0) copy_body_position(w, sc, sc.body_place[i]);
 }
 
-// Candidates of the scan of a body at x = ox: the bodies in the strips that
-// x within reach_max of ox can fall in, and one more on either side (the
-// differences the scan forms round, and so may the strip of a position).
-std::uint64_t strip_candidates(const EngineScratch& sc, double ox, double reach_max) {
-  const int lo = std::max(strip_of(sc, ox - reach_max) - 1, 0);
-  const int hi = std::min(strip_of(sc, ox + reach_max) + 1, sc.strip_count - 1);
-  std::uint64_t near = 0;
-  for (int k = lo; k <= hi; ++k) near |= sc.strip_bodies[k];
-  return near;
-}
-
 // Counts the bodies (all but the scanning body, at place skip) whose copied
-// position differs from the record in any bit and, with strips, those not
-// held in exactly the strip of their copied x.
+// position differs from the record in any bit.
 int position_copy_faults(World& w, const EngineScratch& sc, int skip) {
   int faults = 0;
   for (int n = 0; n < sc.body_count; ++n) {
@@ -160,10 +103,6 @@ int position_copy_faults(World& w, const EngineScratch& sc, int skip) {
     const S_OBJ& o = w.s_obj_tab[sc.body_slots[n]];
     faults += std::bit_cast<std::uint64_t>(o.x) != std::bit_cast<std::uint64_t>(sc.body_x[n]) ||
               std::bit_cast<std::uint64_t>(o.y) != std::bit_cast<std::uint64_t>(sc.body_y[n]);
-    if (sc.strip_count == 0) continue;
-    int holding = 0;
-    for (int k = 0; k < sc.strip_count; ++k) holding += (sc.strip_bodies[k] >> n) & 1;
-    faults += holding != 1 || ((sc.strip_bodies[strip_of(sc, sc.body_x[n])] >> n) & 1) == 0;
   }
   return faults;
 }
@@ -225,21 +164,8 @@ void impact_scan(World& w, EngineScratch& sc, int i) {
   const int self = sc.body_place[i];
   const std::uint64_t others = self >= 0 ? ~(std::uint64_t(1) << self) : ~std::uint64_t(0);
   if (sc.check_position_copy) sc.position_copy_faults += position_copy_faults(w, sc, self);
-  // A body whose position or reach is not a finite number scans them all.
-  if (sc.strip_count == 0 || !std::isfinite(ox) || !std::isfinite(reach_max)) {
-    for (std::uint64_t near = near_bodies(sc, ox, oy, reach_max) & others; near != 0; near &= near - 1)
-      collide_if_touching(std::countr_zero(near));
-    return;
-  }
-  const std::uint64_t candidates = strip_candidates(sc, ox, reach_max) & others;
-  // The strips must hold every body the whole scan would find.
-  if (sc.check_position_copy && (near_bodies(sc, ox, oy, reach_max) & others & ~candidates) != 0)
-    ++sc.position_copy_faults;
-  for (std::uint64_t near = candidates; near != 0; near &= near - 1) {
-    const int n = std::countr_zero(near);
-    if (std::fabs(sc.body_x[n] - ox) > reach_max || std::fabs(sc.body_y[n] - oy) > reach_max) continue;
-    collide_if_touching(n);
-  }
+  for (std::uint64_t near = near_bodies(sc, ox, oy, reach_max) & others; near != 0; near &= near - 1)
+    collide_if_touching(std::countr_zero(near));
 }
 
 bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
