@@ -9,10 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
 #include "mechsim/engine/enabled_cache.h"
@@ -110,21 +106,10 @@ int position_copy_faults(World& w, const EngineScratch& sc, int skip) {
 // Bit n set for the bodies of the copy within reach_max of (ox, oy) on both
 // axes (not farther on either: a position that is not a number is within).
 // The differences and their magnitudes are those the scan over the records
-// forms; two bodies at a time where the processor has the instructions.
+// forms.
 std::uint64_t near_bodies(const EngineScratch& sc, double ox, double oy, double reach_max) {
   std::uint64_t near = 0;
-  int n = 0;
-#if defined(__SSE2__)
-  const __m128d vox = _mm_set1_pd(ox), voy = _mm_set1_pd(oy), vreach = _mm_set1_pd(reach_max);
-  const __m128d sign = _mm_set1_pd(-0.0);
-  for (; n + 2 <= sc.body_count; n += 2) {
-    const __m128d ax = _mm_andnot_pd(sign, _mm_sub_pd(_mm_loadu_pd(sc.body_x + n), vox));
-    const __m128d ay = _mm_andnot_pd(sign, _mm_sub_pd(_mm_loadu_pd(sc.body_y + n), voy));
-    const __m128d far = _mm_or_pd(_mm_cmpgt_pd(ax, vreach), _mm_cmpgt_pd(ay, vreach));
-    near |= std::uint64_t(~_mm_movemask_pd(far) & 3) << n;
-  }
-#endif
-  for (; n < sc.body_count; ++n) {
+  for (int n = 0; n < sc.body_count; ++n) {
     const bool far = std::fabs(sc.body_x[n] - ox) > reach_max || std::fabs(sc.body_y[n] - oy) > reach_max;
     near |= std::uint64_t(!far) << n;
   }
