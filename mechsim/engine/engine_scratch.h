@@ -26,18 +26,7 @@ struct EngineScratch {
   // for the impact scan (no slot changes kind inside a sub-step).
   int body_slots[S_OBJ_CAP];
   int body_count = 0;
-  int body_place[S_OBJ_CAP];  // by slot of a used record: its place in body_slots, or -1
   double body_r_max = 0;  // the largest radius among them
-  // Their positions, by place in body_slots, equal to the records' x and y
-  // in every bit whenever a body's impact scan reads them: kernel() copies
-  // them back after every routine that may move a body (see kernel.cpp).
-  double body_x[S_OBJ_CAP], body_y[S_OBJ_CAP];
-  // For the tests: the scan reads the records themselves instead (the
-  // reference form), or compares the copy with the records at every scan and
-  // counts the bodies that differ.
-  bool plain_impact_scan = false;
-  bool check_position_copy = false;
-  int position_copy_faults = 0;
 
   EngineScratch() = default;
   // A scratch that reads the switch copy `shared` (made active by the caller).

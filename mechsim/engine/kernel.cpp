@@ -2,7 +2,6 @@
 // constraints of links, tracks, supports and impacts between the updates.
 #include "mechsim/engine/kernel.h"
 
-#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -38,119 +37,29 @@ void list_bodies(World& w, EngineScratch& sc) {
   sc.body_count = 0;
   sc.body_r_max = 0;
   for (int i = 0; occupied(w, i); ++i) {
-    sc.body_place[i] = -1;
     if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
-    sc.body_place[i] = sc.body_count;
     sc.body_slots[sc.body_count++] = i;
     if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
   }
 }
 
-// The copy of the bodies' positions for the impact scan.
-//
-// A body's position changes inside the advance loop only
-// - in its own advance_object (every routine there moves object i alone,
-//   apart from the two below),
-// - in collide_obj, called from another body's scan, which moves the other
-//   body of the pair,
-// - in the position constraints of a connecting rod or rope
-//   (e_gan_constrain_xy, e_sh_constrain_xy and its taut form), called from
-//   the advance of either end (a body or a slider), which move the far end:
-//   an object both records name.
-// Sliders, plates and slopes move only sliders, plates and slopes. So the
-// copy is refreshed for the pair after collide_obj, and after each
-// advance_object for the object itself and, when a rod or rope record names
-// it, for every body such records name. Before and after the advance loop
-// nothing reads the copy; each sub-step fills it afresh.
-void copy_body_position(World& w, EngineScratch& sc, int place) {
-  const S_OBJ& o = w.s_obj_tab[sc.body_slots[place]];
-  sc.body_x[place] = o.x;
-  sc.body_y[place] = o.y;
-}
-
-// Fills the copy.
-void copy_body_positions(World& w, EngineScratch& sc) {
-  for (int n = 0; n < sc.body_count; ++n) copy_body_position(w, sc, n);
-}
-
-// The places of the bodies that a connecting rod or rope record names.
-std::uint64_t linked_places(const EngineScratch& sc) {
-  const EnabledCache& c = sc.enabled_cache;
-  const std::uint64_t linked = c.named_by_e_gan | c.named_by_e_sh;
-  std::uint64_t places = 0;
-  for (int n = 0; n < sc.body_count; ++n)
-    if ((linked >> sc.body_slots[n]) & 1) places |= std::uint64_t(1) << n;
-  return places;
-}
-
-void refresh_after_advance(World& w, EngineScratch& sc, int i, std::uint64_t linked) {
-  const EnabledCache& c = sc.enabled_cache;
-  if (((c.named_by_e_gan | c.named_by_e_sh) >> i) & 1)
-    for (std::uint64_t m = linked; m != 0; m &= m - 1) copy_body_position(w, sc, std::countr_zero(m));
-  if (sc.body_place[i] >= 0) copy_body_position(w, sc, sc.body_place[i]);
-}
-
-// Counts the bodies (all but the scanning body, at place skip) whose copied
-// position differs from the record in any bit.
-int position_copy_faults(World& w, const EngineScratch& sc, int skip) {
-  int faults = 0;
-  for (int n = 0; n < sc.body_count; ++n) {
-    if (n == skip) continue;
-    const S_OBJ& o = w.s_obj_tab[sc.body_slots[n]];
-    faults += std::bit_cast<std::uint64_t>(o.x) != std::bit_cast<std::uint64_t>(sc.body_x[n]) ||
-              std::bit_cast<std::uint64_t>(o.y) != std::bit_cast<std::uint64_t>(sc.body_y[n]);
-  }
-  return faults;
-}
-
-// Bit n set for the bodies of the copy within reach_max of (ox, oy) on both
-// axes (not farther on either: a position that is not a number is within).
-// The differences and their magnitudes are those the scan over the records
-// forms.
-std::uint64_t near_bodies(const EngineScratch& sc, double ox, double oy, double reach_max) {
-  std::uint64_t near = 0;
-  for (int n = 0; n < sc.body_count; ++n) {
-    const bool far = std::fabs(sc.body_x[n] - ox) > reach_max || std::fabs(sc.body_y[n] - oy) > reach_max;
-    near |= std::uint64_t(!far) << n;
-  }
-  return near;
-}
-
 // Impacts of body i with the other bodies, in list order: a pair within
 // r_max + o.r on both axes (no other body reaches farther: the sum rounds
-// monotonically) is tested exactly with the records. The scan does not move
-// body i, and collide_obj moves only the other body of the pair, which the
-// scan has then passed; so the pairs to test can be picked from the copy
-// before the first impact.
+// monotonically) is tested exactly.
 void impact_scan(World& w, EngineScratch& sc, int i) {
   const S_OBJ& o = w.s_obj_tab[i];
   const double reach_max = sc.body_r_max + o.r;
   const double ox = o.x, oy = o.y;
-  auto collide_if_touching = [&](int n) {
+  for (int n = 0; n < sc.body_count; ++n) {
     const S_OBJ& other = w.s_obj_tab[sc.body_slots[n]];
-    const double dx = other.x - ox, dy = other.y - oy;
+    const double dx = other.x - ox;
+    if (std::fabs(dx) > reach_max || &other == &o) continue;
+    const double dy = other.y - oy;
+    if (std::fabs(dy) > reach_max) continue;
     const double reach = other.r + o.r;
-    if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach) {
+    if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
       collide_obj(w, i, sc.body_slots[n]);
-      copy_body_position(w, sc, n);
-    }
-  };
-  if (sc.plain_impact_scan) {
-    for (int n = 0; n < sc.body_count; ++n) {
-      const S_OBJ& other = w.s_obj_tab[sc.body_slots[n]];
-      const double dx = other.x - ox;
-      if (std::fabs(dx) > reach_max || &other == &o) continue;
-      const double dy = other.y - oy;
-      if (std::fabs(dy) > reach_max) continue;
-      collide_if_touching(n);
-    }
-    return;
   }
-  const int self = sc.body_place[i];
-  const std::uint64_t others = self >= 0 ? ~(std::uint64_t(1) << self) : ~std::uint64_t(0);
-  if (sc.check_position_copy) sc.position_copy_faults += position_copy_faults(w, sc, self);
-  for (std::uint64_t near = near_bodies(sc, ox, oy, reach_max) & others; near != 0; near &= near - 1)
-    collide_if_touching(std::countr_zero(near));
 }
 
 bool is_support(const S_OBJ& o) { return o.sub_kind == SK_PLATE || o.sub_kind == SK_SLOPE; }
@@ -504,12 +413,7 @@ void kernel(World& w, EngineScratch& sc) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k) sh_wrap_nails(w, k);
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k) sh_path_angles(w, k, 1);
 
-  copy_body_positions(w, sc);
-  const std::uint64_t linked = linked_places(sc);
-  for (int n_i = 0; n_i < n; ++n_i) {
-    advance_object(w, sc, order[n_i], dt);
-    refresh_after_advance(w, sc, order[n_i], linked);
-  }
+  for (int n_i = 0; n_i < n; ++n_i) advance_object(w, sc, order[n_i], dt);
 
   for (int i = 0; i < S_OBJ_CAP; ++i) {
     if (w.s_obj_tab[i].sub_kind != SK_SLIDER || w.s_obj_tab[i].contact == -1) continue;

@@ -481,35 +481,6 @@ void crowded_scene(World& w, int seed) {
   w.run_state = 1;
 }
 
-TEST(WholeSubSteps, ImpactScanOverTheCopyOfPositionsMatchesTheScanOverTheRecords) {
-  const auto copy_world = std::make_unique<World>();
-  const auto plain_world = std::make_unique<World>();
-  World& a = *copy_world;
-  World& b = *plain_world;
-  long touching = 0;
-  for (int seed = 1; seed <= 300; ++seed) {
-    crowded_scene(a, seed);
-    crowded_scene(b, seed);
-    ASSERT_TRUE(same_motion(a, b));
-    for (int s = 0; s < 40; ++s) {
-      touching += touching_pairs(a);
-      EngineScratch with_copy;
-      with_copy.check_position_copy = true;
-      kernel(a, with_copy);
-      ASSERT_EQ(with_copy.position_copy_faults, 0) << "seed " << seed << " sub-step " << s;
-      EngineScratch plain;
-      plain.plain_impact_scan = true;
-      kernel(b, plain);
-      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " sub-step " << s;
-      end_sub_steps(a);
-      end_sub_steps(b);
-    }
-    a.run_state = b.run_state = 0;
-  }
-  // The scenes do reach the impacts.
-  EXPECT_GT(touching, 20000);
-}
-
 // The rope routines of one object, in the order the sub-step calls them.
 int rope_routines(World& w, EngineScratch& sc, int i) {
   e_sh_constrain_v(w, sc, i);
