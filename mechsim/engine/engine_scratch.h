@@ -2,11 +2,12 @@
 // Scratch values of one sub-step: what one routine of the engine leaves for
 // the next inside kernel(). They carry nothing from one sub-step to the next,
 // so every sub-step starts from a fresh one; a test that calls a routine
-// directly gives one. The switch copy is the scratch's own, or one that the
-// frame loop keeps for all sub-steps of a frame (see EnabledCache).
+// directly gives one. The frame copy is the scratch's own, read when it is
+// made, or one that the frame loop keeps for all sub-steps of a frame (see
+// frame_copy.h).
 #include <cstdint>
 
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/model/records_objects.h"
 
 namespace mechsim {
@@ -28,17 +29,18 @@ struct EngineScratch {
   int body_count = 0;
   double body_r_max = 0;  // the largest radius among them
 
-  EngineScratch() = default;
-  // A scratch that reads the switch copy `shared` (made active by the caller).
-  explicit EngineScratch(EnabledCache& shared) : enabled_cache(shared) {}
+  // A scratch with its own copy of the world as it is now.
+  explicit EngineScratch(World& w) { read_frame_copy(w, own_frame_); }
+  // A scratch that reads the copy `shared`, read by the caller.
+  explicit EngineScratch(FrameCopy& shared) : frame(shared) {}
   EngineScratch(const EngineScratch&) = delete;
   EngineScratch& operator=(const EngineScratch&) = delete;
 
 private:
-  EnabledCache own_switches_;
+  FrameCopy own_frame_;
 
 public:
-  EnabledCache& enabled_cache = own_switches_;
+  FrameCopy& frame = own_frame_;
 };
 
 }  // namespace mechsim

@@ -9,7 +9,6 @@
 
 namespace mechsim {
 
-using engine_support::entry_enabled;
 
 namespace {
 
@@ -24,7 +23,7 @@ void add_along(S_OBJ& o, double f, double dx, double dy, double dist) {
 void add_gravitation_centres(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !w.m_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.m, w.m_names, k)) continue;
+    if (!sc.frame.m[k]) continue;
     const double dx = w.m_tab[k].cx - o.x, dy = w.m_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-10) continue;
@@ -48,7 +47,7 @@ void add_point_charges(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   if (o.q == 0) return;  // an uncharged object feels no electric force
   for (int k = 0; k < KIND_CAP && !w.e_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.e, w.e_names, k)) continue;
+    if (!sc.frame.e[k]) continue;
     const double dx = w.e_tab[k].cx - o.x, dy = w.e_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-20) continue;
@@ -74,7 +73,7 @@ void add_coulomb_objects(World& w, int i) {
 void add_uniform_e(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !w.ea_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.ea, w.ea_names, k)) continue;
+    if (!sc.frame.ea[k]) continue;
     const EA_OBJ& f = w.ea_tab[k];
     if (f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top) {
       o.fx += std::cos(f.angle) * o.q * f.strength;
@@ -105,14 +104,14 @@ void add_uniform_b(World& w, EngineScratch& sc, int i) {
   if (o.fx != 0 && o.fy != 0 && std::isfinite(o.vx) && std::isfinite(o.vy)) {
     bool any = false;
     for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty() && !any; ++k)
-      any = entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k) && inside_b(w.ba_tab[k], o);
+      any = sc.frame.ba[k] && inside_b(w.ba_tab[k], o);
     if (!any) return;
   }
   const double v = std::sqrt(o.vx * o.vx + o.vy * o.vy);
   if (v < 1e-80) return;
   double s = 0.0;
   for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k)) continue;
+    if (!sc.frame.ba[k]) continue;
     const BA_OBJ& f = w.ba_tab[k];
     if (!inside_b(f, o)) continue;
     const double sign = f.shape > 0 ? 1.0 : (f.shape < 0 ? -1.0 : 0.0);

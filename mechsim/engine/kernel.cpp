@@ -6,11 +6,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/engine/field_forces.h"
@@ -392,13 +391,11 @@ bool screen_position(World& w, int slot) {
 }
 
 void kernel(World& w) {
-  EngineScratch sc;
+  EngineScratch sc(w);
   kernel(w, sc);
 }
 
 void kernel(World& w, EngineScratch& sc) {
-  std::optional<EnabledCacheScope> own_switches;
-  if (!sc.enabled_cache.active) own_switches.emplace(w, sc.enabled_cache);
   w.step_dt = w.time_step;
   const double dt = w.step_dt;
 

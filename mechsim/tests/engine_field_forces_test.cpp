@@ -16,7 +16,7 @@ TEST_F(FieldForces, GravitationCentrePullsWithInverseSquareAndIgnoresACoincident
   w.m_tab[0] = {3.0, 4.0, 1e12};
   entry("M1", DK_GRAVITATION);
   const int i = body(0, 0, 0, 0, 2.0);
-  add_gravitation_centres(w, sc, i);
+  add_gravitation_centres(w, now(w, sc), i);
   const double f = w.const_G * 2.0 * 1e12 / 25.0;
   EXPECT_NEAR(w.s_obj_tab[i].fx, f * 0.6, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[i].fy, f * 0.8, 1e-12);
@@ -24,7 +24,7 @@ TEST_F(FieldForces, GravitationCentrePullsWithInverseSquareAndIgnoresACoincident
   w.s_obj_tab[i].x = 3.0;
   w.s_obj_tab[i].y = 4.0;
   zero_force(i);
-  add_gravitation_centres(w, sc, i);
+  add_gravitation_centres(w, now(w, sc), i);
   EXPECT_EQ(w.s_obj_tab[i].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[i].fy, 0.0);
 }
@@ -40,7 +40,7 @@ TEST_F(FieldForces, PointChargesRepelLikeChargesAndSkipDisabledEntries) {
   w.e_tab[2] = {0.0, 1.0, 1.0};
   const int i = body(0, 0);
   w.s_obj_tab[i].q = 1e-6;
-  add_point_charges(w, sc, i);
+  add_point_charges(w, now(w, sc), i);
   EXPECT_NEAR(w.s_obj_tab[i].fx, -w.const_k * 1e-12, 1e-15);  // pushed away from +x
   EXPECT_EQ(w.s_obj_tab[i].fy, 0.0);
 }
@@ -67,7 +67,7 @@ TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
   for (const auto& c : cases) {
     const int i = body(c.x, c.y);
     w.s_obj_tab[i].q = 2e-3;
-    add_uniform_e(w, sc, i);
+    add_uniform_e(w, now(w, sc), i);
     EXPECT_NEAR(w.s_obj_tab[i].fx, 0.0, 1e-15) << c.x << "," << c.y;
     EXPECT_NEAR(w.s_obj_tab[i].fy, c.fy, 1e-15) << c.x << "," << c.y;
   }
@@ -123,13 +123,13 @@ TEST_F(FieldForces, MagneticShapeOfMagnitudeFiveOrAStillChargeFeelsNothing) {
   entry("B1", DK_UNIFORM_B);
   const int moving = body(0, 0, 1, 1);
   w.s_obj_tab[moving].q = 1;
-  add_uniform_b(w, sc, moving);
+  add_uniform_b(w, now(w, sc), moving);
   EXPECT_EQ(w.s_obj_tab[moving].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[moving].fy, 0.0);
   w.ba_tab[0].shape = 1;
   const int still = body(0, 0);
   w.s_obj_tab[still].q = 1;
-  add_uniform_b(w, sc, still);
+  add_uniform_b(w, now(w, sc), still);
   EXPECT_EQ(w.s_obj_tab[still].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[still].fy, 0.0);
 }
