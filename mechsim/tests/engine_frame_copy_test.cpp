@@ -640,7 +640,7 @@ void change_between_frames(World& w, std::mt19937_64& rng, const double (&far_en
   }
 }
 
-TEST(WholeSubSteps, FrameSharingOneSwitchCopyMatchesSubStepsWithTheirOwn) {
+TEST(WholeSubSteps, FrameSharingOneCopyMatchesSubStepsWithTheirOwn) {
   const auto frame_world = std::make_unique<World>();
   const auto step_world = std::make_unique<World>();
   World& a = *frame_world;
