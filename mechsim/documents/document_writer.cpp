@@ -147,43 +147,49 @@ void write_data_logger(ByteWriter& out, const World& w) {
   out.f64(w.als_value);
 }
 
-}  // namespace
-
-std::string document_bytes(const World& w, DocumentMarks* marks) {
-  ByteWriter out;
-  auto mark = [&](const char* what) {
+// Records where each section starts, when the caller asks for the marks.
+struct Marker {
+  ByteWriter& out;
+  DocumentMarks* marks;
+  void operator()(const char* what) const {
     if (marks) marks->marks.push_back({what, out.size()});
-  };
-  out.str().reserve(64 * 1024);
-  const bool logger = w.als_in_document != 0;
-  const std::string sig = current_signature(logger);
-  out.bytes(sig.data(), sig.size());
-  mark("settings");
-  write_settings(out, w);
-  mark("small kinds");
-  write_small_kinds(out, w, marks);
+  }
+};
 
-  const int measurements = used_du_liang(w), multi = used_zhu_shi_s(w), objects = used_s_obj(w);
-  const int points = used_gu_ding_dian(w), notes = used_zhu_shi(w), curves = used_fun_graph(w);
+// How many records of each table the document holds.
+struct UsedCounts {
+  int measurements, multi, objects, points, notes, curves, variables, programs;
+  explicit UsedCounts(const World& w)
+      : measurements(used_du_liang(w)),
+        multi(used_zhu_shi_s(w)),
+        objects(used_s_obj(w)),
+        points(used_gu_ding_dian(w)),
+        notes(used_zhu_shi(w)),
+        curves(used_fun_graph(w)),
+        variables(std::min<int>(w.bl_tab.count, w.bl_tab.capacity())),
+        programs(std::min<int>(w.cx_tab.count, w.cx_tab.capacity())) {}
+};
+
+void write_record_tables(ByteWriter& out, const World& w, const UsedCounts& n, const Marker& mark) {
   mark("measurements");
-  write_prefixes<DU_LIANG_BLOCK>(out, w.du_liang_tab, measurements, DU_LIANG_STORED);
+  write_prefixes<DU_LIANG_BLOCK>(out, w.du_liang_tab, n.measurements, DU_LIANG_STORED);
   mark("multi-line notes");
-  write_prefixes<ZHU_SHI_S_BLOCK>(out, w.zhu_shi_s_tab, multi, ZHU_SHI_S_STORED);
+  write_prefixes<ZHU_SHI_S_BLOCK>(out, w.zhu_shi_s_tab, n.multi, ZHU_SHI_S_STORED);
   out.u32(std::uint32_t(w.zhu_shi_s_count));
   mark("moving objects");
-  write_prefixes<S_OBJ_BLOCK>(out, w.s_obj_tab, objects, S_OBJ_STORED);
+  write_prefixes<S_OBJ_BLOCK>(out, w.s_obj_tab, n.objects, S_OBJ_STORED);
   out.u32(std::uint32_t(w.s_obj_count));
   mark("auxiliary points");
-  write_prefixes<GU_DING_DIAN_BLOCK>(out, w.gu_ding_dian_tab, points, GU_DING_DIAN_STORED);
+  write_prefixes<GU_DING_DIAN_BLOCK>(out, w.gu_ding_dian_tab, n.points, GU_DING_DIAN_STORED);
   out.u32(std::uint32_t(w.gu_ding_dian_count));
   mark("single-line notes");
-  write_prefixes<ZHU_SHI_BLOCK>(out, w.zhu_shi_tab, notes, ZHU_SHI_STORED);
+  write_prefixes<ZHU_SHI_BLOCK>(out, w.zhu_shi_tab, n.notes, ZHU_SHI_STORED);
   out.u32(std::uint32_t(w.zhu_shi_count));
   mark("held bytes");
   out.bytes(w.obj_doc_bytes, HELD_BYTES);
+}
 
-  const int variables = std::min<int>(w.bl_tab.count, w.bl_tab.capacity());
-  mark("variable heads");
+void write_variable_heads(ByteWriter& out, const World& w, int variables) {
   out.u32(std::uint32_t(variables));
   for (int i = 0; i < variables; ++i) {
     const bl_record& b = w.bl_tab.items[std::size_t(i)];
@@ -194,8 +200,9 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.i32(b.obj_kind);
     for (std::int32_t r : b.reserve) out.i32(r);
   }
-  const int programs = std::min<int>(w.cx_tab.count, w.cx_tab.capacity());
-  mark("program heads");
+}
+
+void write_program_heads(ByteWriter& out, const World& w, int programs) {
   out.u32(std::uint32_t(programs));
   for (int i = 0; i < programs; ++i) {
     const cx_record& c = w.cx_tab.items[std::size_t(i)];
@@ -204,8 +211,9 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.i32(c.reserve[0]);
     out.i32(c.reserve[1]);
   }
-  mark("data-curve settings");
-  const GRAPH_SET& g = w.graph_set;
+}
+
+void write_curve_settings(ByteWriter& out, const GRAPH_SET& g) {
   out.f64(g.t_start);
   out.f64(g.t_end);
   out.u8(g.h_quantity);
@@ -214,16 +222,18 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
   out.u8(g.v_quantity);
   out.f64(g.v_origin);
   out.f64(g.v_scale);
-  mark("curve objects");
-  write_prefixes<FUN_GRAPH_BLOCK>(out, w.fun_graph_tab, curves, FUN_GRAPH_STORED);
+}
 
+// The texts of the moving objects, auxiliary points, measurements and
+// multi-line notes, after all the fixed-size records.
+void write_record_texts(ByteWriter& out, const World& w, const UsedCounts& n, const Marker& mark) {
   mark("texts of the moving objects");
-  for (int i = 0; i < objects; ++i) {
+  for (int i = 0; i < n.objects; ++i) {
     out.text(w.s_obj_tab[i].name);
     out.text(w.s_obj_tab[i].pic_name);
   }
   mark("texts of the auxiliary points");
-  for (int i = 0; i < points; ++i) {
+  for (int i = 0; i < n.points; ++i) {
     const GU_DING_DIAN& p = w.gu_ding_dian_tab[i];
     out.text(p.name);
     out.text(p.vec_var1);
@@ -232,7 +242,7 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.text(p.font_name);
   }
   mark("texts of the measurements");
-  for (int i = 0; i < measurements; ++i) {
+  for (int i = 0; i < n.measurements; ++i) {
     const DU_LIANG& d = w.du_liang_tab[i];
     out.text(d.var_name);
     out.text(d.label_text);
@@ -242,13 +252,15 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.text(d.obj_name3);
   }
   mark("texts of the multi-line notes");
-  for (int i = 0; i < multi; ++i) {
-    const ZHU_SHI_S& n = w.zhu_shi_s_tab[i];
-    out.text(n.font_name);
-    out.u32(std::uint32_t(n.lines.size()));
-    for (const AnsiString& line : n.lines) out.text(line);
+  for (int i = 0; i < n.multi; ++i) {
+    const ZHU_SHI_S& note = w.zhu_shi_s_tab[i];
+    out.text(note.font_name);
+    out.u32(std::uint32_t(note.lines.size()));
+    for (const AnsiString& line : note.lines) out.text(line);
   }
-  mark("texts of the variables");
+}
+
+void write_variable_texts(ByteWriter& out, const World& w, int variables) {
   for (int i = 0; i < variables; ++i) {
     const bl_record& b = w.bl_tab.items[std::size_t(i)];
     out.text(b.name);
@@ -258,20 +270,24 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.text(b.reserve_text[0]);
     out.text(b.reserve_text[1]);
   }
-  mark("program lines");
+}
+
+// Every program has PROGRAM_LINES lines in the document, the missing ones empty.
+void write_program_lines(ByteWriter& out, const World& w, int programs) {
   for (int i = 0; i < programs; ++i) {
     const cx_record& c = w.cx_tab.items[std::size_t(i)];
     for (int k = 0; k < PROGRAM_LINES; ++k) out.text(k < int(c.lines.size()) ? c.lines[std::size_t(k)] : AnsiString());
   }
-  mark("name lists");
-  write_name_lists(out, w);
-  mark("texts of the curve objects");
+}
+
+void write_curve_texts(ByteWriter& out, const World& w, int curves) {
   for (int i = 0; i < curves; ++i) {
     for (const AnsiString& t : w.fun_graph_tab[i].x_var) out.text(t);
     for (const AnsiString& t : w.fun_graph_tab[i].y_var) out.text(t);
   }
+}
 
-  mark("nails");
+void write_nails(ByteWriter& out, const World& w) {
   const int nails = used_ding_zi(w);
   out.u32(std::uint32_t(nails));
   for (int i = 0; i < nails; ++i) {
@@ -282,7 +298,9 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.text(d.name);
   }
   out.u32(std::uint32_t(w.ding_zi_count));
-  mark("pulleys");
+}
+
+void write_pulleys(ByteWriter& out, const World& w) {
   const int pulleys = used_hua_lun(w);
   out.u32(std::uint32_t(pulleys));
   for (int i = 0; i < pulleys; ++i) {
@@ -295,23 +313,72 @@ std::string document_bytes(const World& w, DocumentMarks* marks) {
     out.text(h.kept_text);
   }
   out.u32(std::uint32_t(w.hua_lun_count));
+}
 
-  mark("display list");
+// The entries up to the first missing one.
+void write_display_list(ByteWriter& out, const World& w) {
   int entries = 0;
   while (entries < w.sub_struct_count && entries < SUB_STRUCT_CAP && w.sub_struct_list[entries]) ++entries;
   out.u32(std::uint32_t(entries));
   for (int i = 0; i < entries; ++i) write_display_entry(out, *w.sub_struct_list[i]);
+}
 
-  mark("pictures");
-  write_pictures(out, w, objects);
-  mark("background");
-  write_background(out, w);
-  mark("curve bitmaps");
+void write_curve_bitmap_sizes(ByteWriter& out, const World& w, int curves) {
   for (int i = 0; i < curves; ++i) {
     const TBitmap* b = w.fun_graph_bitmaps[i];
     out.u32(std::uint32_t(b ? b->Width() : 0));
     out.u32(std::uint32_t(b ? b->Height() : 0));
   }
+}
+
+}  // namespace
+
+// The sections in document order; each mark names the section that follows.
+std::string document_bytes(const World& w, DocumentMarks* marks) {
+  ByteWriter out;
+  const Marker mark{out, marks};
+  out.str().reserve(64 * 1024);
+  const bool logger = w.als_in_document != 0;
+  const std::string sig = current_signature(logger);
+  out.bytes(sig.data(), sig.size());
+  mark("settings");
+  write_settings(out, w);
+  mark("small kinds");
+  write_small_kinds(out, w, marks);
+
+  const UsedCounts n(w);
+  write_record_tables(out, w, n, mark);
+  mark("variable heads");
+  write_variable_heads(out, w, n.variables);
+  mark("program heads");
+  write_program_heads(out, w, n.programs);
+  mark("data-curve settings");
+  write_curve_settings(out, w.graph_set);
+  mark("curve objects");
+  write_prefixes<FUN_GRAPH_BLOCK>(out, w.fun_graph_tab, n.curves, FUN_GRAPH_STORED);
+
+  write_record_texts(out, w, n, mark);
+  mark("texts of the variables");
+  write_variable_texts(out, w, n.variables);
+  mark("program lines");
+  write_program_lines(out, w, n.programs);
+  mark("name lists");
+  write_name_lists(out, w);
+  mark("texts of the curve objects");
+  write_curve_texts(out, w, n.curves);
+
+  mark("nails");
+  write_nails(out, w);
+  mark("pulleys");
+  write_pulleys(out, w);
+  mark("display list");
+  write_display_list(out, w);
+  mark("pictures");
+  write_pictures(out, w, n.objects);
+  mark("background");
+  write_background(out, w);
+  mark("curve bitmaps");
+  write_curve_bitmap_sizes(out, w, n.curves);
   mark("output precision");
   out.i32(w.data_digits);
   mark("data logger");

@@ -68,9 +68,19 @@ bool in_triangle(const S_OBJ& o, int X, int Y) {
   return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
 }
 
-bool select_hits(World& w, EditingState& ed, int X, int Y) {
-  Hit h{w, ed, X, Y};
-  // Rows 3: plate corners and slope vertices.
+// Which table an area kind's bounds (left, bottom, right, top) are read from.
+struct Area {
+  AnsiString* names;
+  int kind;
+};
+const double* area_bounds(World& w, int kind, int k) {
+  return kind == 3 ? &w.ea_tab[k].left : kind == 5 ? &w.ba_tab[k].left : &w.z_tab[k].left;
+}
+
+// Rows 3: plate corners and slope vertices.
+bool support_handle_hit(Hit& h) {
+  World& w = h.w;
+  const int X = h.X, Y = h.Y;
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
     const S_OBJ& o = w.s_obj_tab[i];
     if (o.sub_kind == SK_PLATE) {
@@ -81,7 +91,7 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
       for (int c = 0; c < 4; ++c)
         if (in_square(X, Y, cx[c], cy[c])) {
           h.set(1, i, c + 1, X, Y, false);
-          load_wood_textures(w, ed, false);
+          load_wood_textures(w, h.ed, false);
           return true;
         }
     } else if (o.sub_kind == SK_SLOPE) {
@@ -91,83 +101,100 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
       for (int c = 0; c < 3; ++c)
         if (in_square(X, Y, cx[c], cy[c])) {
           h.set(1, i, c + 1, X, Y, false);
-          load_wood_textures(w, ed, true);
+          load_wood_textures(w, h.ed, true);
           return true;
         }
     }
   }
-  // Row 4: straight-track ends.
+  return false;
+}
+
+// Row 4: straight-track ends.
+bool track_end_hit(Hit& h) {
+  World& w = h.w;
   for (int k = 0; k < KIND_CAP && !w.tb_names[k].IsEmpty(); ++k) {
     const TB_OBJ& t = w.tb_tab[k];
-    if (in_square(X, Y, sx(w, t.x1), sy(w, t.y1))) {
+    if (in_square(h.X, h.Y, sx(w, t.x1), sy(w, t.y1))) {
       h.set(14, k, 1, sx(w, t.x1), sy(w, t.y1), true);
       return true;
     }
-    if (in_square(X, Y, sx(w, t.x2), sy(w, t.y2))) {
+    if (in_square(h.X, h.Y, sx(w, t.x2), sy(w, t.y2))) {
       h.set(14, k, 2, sx(w, t.x2), sy(w, t.y2), true);
       return true;
     }
   }
-  // Row 5: area corners, the last matching corner counts.
-  struct Area {
-    AnsiString* names;
-    int kind;
-  };
+  return false;
+}
+
+// Row 5: area corners, the last matching corner counts.
+bool area_corner_hit(Hit& h) {
+  World& w = h.w;
   const Area corners[3] = {{w.ea_names, 3}, {w.ba_names, 5}, {w.z_names, 7}};
   for (const Area& a : corners) {
     for (int k = 0; k < KIND_CAP && !a.names[k].IsEmpty(); ++k) {
-      const double* b = a.kind == 3 ? &w.ea_tab[k].left : a.kind == 5 ? &w.ba_tab[k].left : &w.z_tab[k].left;
+      const double* b = area_bounds(w, a.kind, k);
       const int l = sx(w, b[0]), bo = sy(w, b[1]), r = sx(w, b[2]), t = sy(w, b[3]);
       const int px[4] = {l, r, l, r}, py[4] = {t, t, bo, bo};
       int found = 0;
       for (int c = 0; c < 4; ++c)
-        if (in_square(X, Y, px[c], py[c])) found = c + 1;
+        if (in_square(h.X, h.Y, px[c], py[c])) found = c + 1;
       if (found) {
         h.set(a.kind, k, found, px[found - 1], py[found - 1], true);
         return true;
       }
     }
   }
-  // Rows 6-8: nails, pulleys, auxiliary points.
-  for (int k = 0; k < DING_ZI_CAP && w.ding_zi_tab[k].used != 0; ++k) {
-    const int px = sx(w, w.ding_zi_tab[k].x), py = sy(w, w.ding_zi_tab[k].y);
-    if (in_disc(X, Y, px, py, 8)) {
-      h.set(20, k, 0, px, py, true);
+  return false;
+}
+
+// A point of a table of `count` used records, within 8 pixels.
+template <class Used, class At>
+bool point_hit(Hit& h, int kind, int count, Used used, At at) {
+  for (int k = 0; k < count && used(k); ++k) {
+    double x = 0, y = 0;
+    at(k, x, y);
+    const int px = sx(h.w, x), py = sy(h.w, y);
+    if (in_disc(h.X, h.Y, px, py, 8)) {
+      h.set(kind, k, 0, px, py, true);
       return true;
     }
   }
-  for (int k = 0; k < HUA_LUN_CAP && w.hua_lun_tab[k].used != 0; ++k) {
-    const int px = sx(w, w.hua_lun_tab[k].x), py = sy(w, w.hua_lun_tab[k].y);
-    if (in_disc(X, Y, px, py, 8)) {
-      h.set(21, k, 0, px, py, true);
+  return false;
+}
+
+// Rows 6-8: nails, pulleys, auxiliary points.
+bool fixed_point_hit(Hit& h) {
+  World& w = h.w;
+  return point_hit(
+             h, 20, DING_ZI_CAP, [&](int k) { return w.ding_zi_tab[k].used != 0; },
+             [&](int k, double& x, double& y) { x = w.ding_zi_tab[k].x, y = w.ding_zi_tab[k].y; }) ||
+         point_hit(
+             h, 21, HUA_LUN_CAP, [&](int k) { return w.hua_lun_tab[k].used != 0; },
+             [&](int k, double& x, double& y) { x = w.hua_lun_tab[k].x, y = w.hua_lun_tab[k].y; }) ||
+         point_hit(
+             h, 51, GU_DING_DIAN_CAP, [&](int k) { return w.gu_ding_dian_tab[k].in_use != 0; },
+             [&](int k, double& x, double& y) { x = w.gu_ding_dian_tab[k].x, y = w.gu_ding_dian_tab[k].y; });
+}
+
+// Rows 10-11: charges and gravitation centres, by the size of their entry.
+template <class Centre>
+bool centre_hit(Hit& h, const AnsiString (&names)[KIND_CAP], const Centre (&tab)[KIND_CAP], int kind) {
+  World& w = h.w;
+  for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
+    const SUB_STRUCT* e = sub_struct_of(w, names[k]);
+    const int px = sx(w, tab[k].cx), py = sy(w, tab[k].cy);
+    if (e && in_disc(h.X, h.Y, px, py, e->size)) {
+      h.set(kind, k, 0, px, py, true);
       return true;
     }
   }
-  for (int k = 0; k < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[k].in_use != 0; ++k) {
-    const int px = sx(w, w.gu_ding_dian_tab[k].x), py = sy(w, w.gu_ding_dian_tab[k].y);
-    if (in_disc(X, Y, px, py, 8)) {
-      h.set(51, k, 0, px, py, true);
-      return true;
-    }
-  }
-  // Rows 10-11: charges and gravitation centres, by the size of their entry.
-  for (int k = 0; k < KIND_CAP && !w.e_names[k].IsEmpty(); ++k) {
-    const SUB_STRUCT* e = sub_struct_of(w, w.e_names[k]);
-    const int px = sx(w, w.e_tab[k].cx), py = sy(w, w.e_tab[k].cy);
-    if (e && in_disc(X, Y, px, py, e->size)) {
-      h.set(2, k, 0, px, py, true);
-      return true;
-    }
-  }
-  for (int k = 0; k < KIND_CAP && !w.m_names[k].IsEmpty(); ++k) {
-    const SUB_STRUCT* e = sub_struct_of(w, w.m_names[k]);
-    const int px = sx(w, w.m_tab[k].cx), py = sy(w, w.m_tab[k].cy);
-    if (e && in_disc(X, Y, px, py, e->size)) {
-      h.set(6, k, 0, px, py, true);
-      return true;
-    }
-  }
-  // Row 12: bodies and sliders; row 13: plates and slopes.
+  return false;
+}
+
+// Row 12: bodies and sliders; row 13: plates and slopes.
+bool moving_object_hit(Hit& h) {
+  World& w = h.w;
+  const int X = h.X, Y = h.Y;
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
     const S_OBJ& o = w.s_obj_tab[i];
     if ((o.sub_kind == SK_BODY || o.sub_kind == SK_SLIDER) && body_box(w, o, X, Y, true)) {
@@ -183,76 +210,102 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
       return true;
     }
   }
-  auto obj_xy = [&](double idx, double& ox, double& oy) {
-    const int i = static_cast<int>(idx);
-    if (i < 0 || i >= S_OBJ_CAP) return false;
-    ox = w.s_obj_tab[i].sx;
-    oy = w.s_obj_tab[i].sy;
-    return true;
-  };
-  // Rows 14-19: connectors.
-  auto hanging = [&](AnsiString* names, auto* tab, int kind) {
-    for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
-      double ox = 0, oy = 0;
-      const int ax = sx(w, tab[k].hang_x), ay = sy(w, tab[k].hang_y);
-      const bool has = obj_xy(tab[k].obj_index, ox, oy);
-      if ((has && on_segment(X, Y, ox, oy, ax, ay)) || in_disc(X, Y, ax, ay, 6)) {
-        h.set(kind, k, 0, ax, ay, true);
-        return true;
-      }
+  return false;
+}
+
+// The screen position of the moving object a link record names.
+bool obj_xy(World& w, double idx, double& ox, double& oy) {
+  const int i = static_cast<int>(idx);
+  if (i < 0 || i >= S_OBJ_CAP) return false;
+  ox = w.s_obj_tab[i].sx;
+  oy = w.s_obj_tab[i].sy;
+  return true;
+}
+
+// A hanging spring, string or rod: on its line or at its hanging point.
+template <class Link>
+bool hanging_hit(Hit& h, const AnsiString (&names)[KIND_CAP], const Link (&tab)[KIND_CAP], int kind) {
+  World& w = h.w;
+  for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
+    double ox = 0, oy = 0;
+    const int ax = sx(w, tab[k].hang_x), ay = sy(w, tab[k].hang_y);
+    const bool has = obj_xy(w, tab[k].obj_index, ox, oy);
+    if ((has && on_segment(h.X, h.Y, ox, oy, ax, ay)) || in_disc(h.X, h.Y, ax, ay, 6)) {
+      h.set(kind, k, 0, ax, ay, true);
+      return true;
     }
-    return false;
-  };
-  auto linking = [&](AnsiString* names, auto* tab, int kind) {
-    for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
-      double ax = 0, ay = 0, bx = 0, by = 0;
-      if (!obj_xy(tab[k].obj_a, ax, ay) || !obj_xy(tab[k].obj_b, bx, by)) continue;
-      bool hit = false;
-      if constexpr (std::is_same_v<std::remove_pointer_t<decltype(tab)>, E_SH_OBJ>) {
-        const E_SH_PATH& p = w.e_sh_path_tab[k];
-        double px = ax, py = ay;
-        for (int j = 0; j < p.count && j < 20 && !hit; ++j) {
-          const int q = p.pulley[j];
-          if (q < 0 || q >= HUA_LUN_CAP) break;
-          const double qx = sx(w, w.hua_lun_tab[q].x), qy = sy(w, w.hua_lun_tab[q].y);
-          hit = on_segment(X, Y, px, py, qx, qy);
-          px = qx;
-          py = qy;
-        }
-        hit = hit || on_segment(X, Y, px, py, bx, by);
-      } else {
-        hit = on_segment(X, Y, ax, ay, bx, by);
-      }
-      if (hit) {
-        w.sel_kind = kind;
-        w.cur_index = k;
-        ed.drag_handle = 0;
-        return true;
-      }
+  }
+  return false;
+}
+
+// The press lies on connecting rope k, over its pulleys, between screen
+// points a and b of its ends.
+bool on_rope_path(Hit& h, int k, double ax, double ay, double bx, double by) {
+  World& w = h.w;
+  const E_SH_PATH& p = w.e_sh_path_tab[k];
+  double px = ax, py = ay;
+  for (int j = 0; j < p.count && j < 20; ++j) {
+    const int q = p.pulley[j];
+    if (q < 0 || q >= HUA_LUN_CAP) break;
+    const double qx = sx(w, w.hua_lun_tab[q].x), qy = sy(w, w.hua_lun_tab[q].y);
+    if (on_segment(h.X, h.Y, px, py, qx, qy)) return true;
+    px = qx;
+    py = qy;
+  }
+  return on_segment(h.X, h.Y, px, py, bx, by);
+}
+
+// A connecting spring, rope or rod: on the line between its two objects.
+template <class Link>
+bool linking_hit(Hit& h, const AnsiString (&names)[KIND_CAP], const Link (&tab)[KIND_CAP], int kind) {
+  World& w = h.w;
+  for (int k = 0; k < KIND_CAP && !names[k].IsEmpty(); ++k) {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    if (!obj_xy(w, tab[k].obj_a, ax, ay) || !obj_xy(w, tab[k].obj_b, bx, by)) continue;
+    bool hit;
+    if constexpr (std::is_same_v<Link, E_SH_OBJ>) hit = on_rope_path(h, k, ax, ay, bx, by);
+    else hit = on_segment(h.X, h.Y, ax, ay, bx, by);
+    if (hit) {
+      w.sel_kind = kind;
+      w.cur_index = k;
+      h.ed.drag_handle = 0;
+      return true;
     }
-    return false;
-  };
-  if (hanging(w.th_names, w.th_tab, 12)) return true;
-  if (linking(w.e_th_names, w.e_th_tab, 13)) return true;
-  if (hanging(w.sh_names, w.sh_tab, 16)) return true;
-  if (linking(w.e_sh_names, w.e_sh_tab, 17)) return true;
-  if (hanging(w.gan_names, w.gan_tab, 18)) return true;
-  if (linking(w.e_gan_names, w.e_gan_tab, 19)) return true;
-  // Rows 20-21: tracks.
+  }
+  return false;
+}
+
+// Rows 14-19: connectors.
+bool connector_hit(Hit& h) {
+  World& w = h.w;
+  return hanging_hit(h, w.th_names, w.th_tab, 12) || linking_hit(h, w.e_th_names, w.e_th_tab, 13) ||
+         hanging_hit(h, w.sh_names, w.sh_tab, 16) || linking_hit(h, w.e_sh_names, w.e_sh_tab, 17) ||
+         hanging_hit(h, w.gan_names, w.gan_tab, 18) || linking_hit(h, w.e_gan_names, w.e_gan_tab, 19);
+}
+
+// Rows 20-21: tracks.
+bool track_hit(Hit& h) {
+  World& w = h.w;
   for (int k = 0; k < KIND_CAP && !w.tb_names[k].IsEmpty(); ++k) {
     const TB_OBJ& t = w.tb_tab[k];
-    if (on_segment(X, Y, sx(w, t.x1), sy(w, t.y1), sx(w, t.x2), sy(w, t.y2))) {
+    if (on_segment(h.X, h.Y, sx(w, t.x1), sy(w, t.y1), sx(w, t.x2), sy(w, t.y2))) {
       h.set(14, k, 0, sx(w, t.x1), sy(w, t.y1), true);
       return true;
     }
   }
   for (int k = 0; k < KIND_CAP && !w.ct_names[k].IsEmpty(); ++k) {
-    if (hit_CT(w, k, X, Y)) {
+    if (hit_CT(w, k, h.X, h.Y)) {
       h.set(15, k, 0, sx(w, w.ct_tab[k].cx), sy(w, w.ct_tab[k].cy), true);
       return true;
     }
   }
-  // Row 22: measurement labels; row 23: single-line notes.
+  return false;
+}
+
+// Row 22: measurement labels; row 23: single-line notes.
+bool label_hit(Hit& h) {
+  World& w = h.w;
+  const int X = h.X, Y = h.Y;
   for (int k = 0; k < DU_LIANG_CAP && w.du_liang_tab[k].kind != 0; ++k) {
     const DU_LIANG& d = w.du_liang_tab[k];
     if (d.label_x < X && X < d.label_x + d.label_w && d.label_y < Y && Y < d.label_y + d.label_h) {
@@ -267,26 +320,44 @@ bool select_hits(World& w, EditingState& ed, int X, int Y) {
       return true;
     }
   }
-  // Row 24: inside an area: electric fields, damping media, magnetic fields.
+  return false;
+}
+
+// Row 24: inside an area: electric fields, damping media, magnetic fields.
+bool area_inside_hit(Hit& h) {
+  World& w = h.w;
   const Area insides[3] = {{w.ea_names, 3}, {w.z_names, 7}, {w.ba_names, 5}};
   for (const Area& a : insides) {
     for (int k = 0; k < KIND_CAP && !a.names[k].IsEmpty(); ++k) {
-      const double* b = a.kind == 3 ? &w.ea_tab[k].left : a.kind == 5 ? &w.ba_tab[k].left : &w.z_tab[k].left;
-      if (sx(w, b[0]) < X && X < sx(w, b[2]) && sy(w, b[3]) < Y && Y < sy(w, b[1])) {
+      const double* b = area_bounds(w, a.kind, k);
+      if (sx(w, b[0]) < h.X && h.X < sx(w, b[2]) && sy(w, b[3]) < h.Y && h.Y < sy(w, b[1])) {
         h.set(a.kind, k, 0, sx(w, b[0]), sy(w, b[1]), true);
         return true;
       }
     }
   }
-  // Row 25: multi-line notes.
+  return false;
+}
+
+// Row 25: multi-line notes.
+bool note_box_hit(Hit& h) {
+  World& w = h.w;
   for (int k = 0; k < ZHU_SHI_S_CAP && w.zhu_shi_s_tab[k].in_use != 0; ++k) {
     const ZHU_SHI_S& z = w.zhu_shi_s_tab[k];
-    if (z.left < X && X < z.left + z.box_w && z.top < Y && Y < z.top + z.box_h) {
+    if (z.left < h.X && h.X < z.left + z.box_w && z.top < h.Y && h.Y < z.top + z.box_h) {
       h.set(1000, k, 0, z.left, z.top, true);
       return true;
     }
   }
   return false;
+}
+
+// What the press selects, in the order of the rows above: the first hit wins.
+bool select_hits(World& w, EditingState& ed, int X, int Y) {
+  Hit h{w, ed, X, Y};
+  return support_handle_hit(h) || track_end_hit(h) || area_corner_hit(h) || fixed_point_hit(h) ||
+         centre_hit(h, w.e_names, w.e_tab, 2) || centre_hit(h, w.m_names, w.m_tab, 6) || moving_object_hit(h) ||
+         connector_hit(h) || track_hit(h) || label_hit(h) || area_inside_hit(h) || note_box_hit(h);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 namespace mechsim {
 
-using engine_support::entry_enabled;
 
 namespace {
 
@@ -108,10 +107,10 @@ double arc_position_angle(double x, double y, double cx, double cy, double& dist
   return phi;
 }
 
-// Inside a sub-step these read the sub-step's copy of the switches: the
-// contact tests ask for every track and every body several times per step.
-bool tb_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.tb, w.tb_names, k); }
-bool ct_enabled(World& w, EngineScratch& sc, int k) { return entry_enabled(w, sc, sc.enabled_cache.ct, w.ct_names, k); }
+// From the frame copy of the switches: the contact tests ask for every track
+// and every body several times per step.
+bool tb_enabled(const EngineScratch& sc, int k) { return sc.frame.tb[k]; }
+bool ct_enabled(const EngineScratch& sc, int k) { return sc.frame.ct[k]; }
 
 bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r) {
   double phi = 0, dist = 0;
@@ -122,7 +121,7 @@ bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double 
 // side effects, so their order does not matter.
 bool touches_arc_within_reach(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
                               double& dist) {
-  if (!ct_enabled(w, sc, k)) return false;
+  if (!ct_enabled(sc, k)) return false;
   const CT_OBJ& c = w.ct_tab[k];
   // The distance test first: the position angle costs an asin. The distance
   // is formed as arc_position_angle forms it.
@@ -145,7 +144,7 @@ bool tangent_is_vertical(double t) { return std::fabs(t - kPi / 2) < 1e-20 || st
 int on_TB(World& w, EngineScratch& sc, int i) {
   const S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k) {
-    if (!tb_enabled(w, sc, k)) continue;
+    if (!tb_enabled(sc, k)) continue;
     if (touches_segment(o.x, o.y, o.r, tb_segment(w, k))) return 1;
   }
   return 0;
@@ -160,9 +159,9 @@ int on_CT(World& w, EngineScratch& sc, int i) {
 
 int is_hung(World& w, EngineScratch& sc, int i) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k)
-    if (entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k) && slot_of(w.sh_tab[k].obj_index) == i) return 1;
+    if (sc.frame.sh[k] && slot_of(w.sh_tab[k].obj_index) == i) return 1;
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.gan_tab[k].active) != 0; ++k)
-    if (entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k) && slot_of(w.gan_tab[k].obj_index) == i) return 1;
+    if (sc.frame.gan[k] && slot_of(w.gan_tab[k].obj_index) == i) return 1;
   return 0;
 }
 
@@ -185,11 +184,11 @@ double rope_span(World& w, int k) {
 
 int is_pulled_by_link(World& w, EngineScratch& sc, int i) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0; ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.e_gan, w.e_gan_names, k)) continue;
+    if (!sc.frame.e_gan[k]) continue;
     if (slot_of(w.e_gan_tab[k].obj_a) == i || slot_of(w.e_gan_tab[k].obj_b) == i) return 1;
   }
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.e_sh_tab[k].active) != 0; ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.e_sh, w.e_sh_names, k)) continue;
+    if (!sc.frame.e_sh[k]) continue;
     if (slot_of(w.e_sh_tab[k].obj_a) != i && slot_of(w.e_sh_tab[k].obj_b) != i) continue;
     if (rope_span(w, k) > 0.98 * w.e_sh_tab[k].length) return 1;
   }

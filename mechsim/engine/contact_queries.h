@@ -131,10 +131,10 @@ inline bool tb_in_use(World& w, int k) {
   return k >= 0 && k < KIND_CAP && (w.tb_tab[k].line_a != 0 || w.tb_tab[k].line_b != 0);
 }
 inline bool ct_in_use(World& w, int k) { return k >= 0 && k < KIND_CAP && w.ct_tab[k].radius != 0; }
-// The track (or connector) named in slot k of its names array is enabled in
-// the display list.
-bool tb_enabled(World& w, EngineScratch& sc, int k);
-bool ct_enabled(World& w, EngineScratch& sc, int k);
+// The track named in slot k of its names array is enabled in the display
+// list (as the frame copy of the scratch holds it).
+bool tb_enabled(const EngineScratch& sc, int k);
+bool ct_enabled(const EngineScratch& sc, int k);
 
 // 1 when object i touches an enabled straight track / arc, else 0.
 int on_TB(World& w, EngineScratch& sc, int i);

@@ -8,7 +8,6 @@
 
 namespace mechsim {
 
-using engine_support::entry_enabled;
 using engine_support::kPi;
 
 namespace {
@@ -47,7 +46,7 @@ void add_damping(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   const double vx0 = o.vx, vy0 = o.vy;
   for (int k = 0; k < KIND_CAP && !w.z_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.z, w.z_names, k)) continue;
+    if (!sc.frame.z[k]) continue;
     const Z_OBJ& z = w.z_tab[k];
     if (!(z.left <= o.x && o.x <= z.right && z.bottom <= o.y && o.y <= z.top)) continue;
     double scale;

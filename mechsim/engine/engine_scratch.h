@@ -2,11 +2,12 @@
 // Scratch values of one sub-step: what one routine of the engine leaves for
 // the next inside kernel(). They carry nothing from one sub-step to the next,
 // so every sub-step starts from a fresh one; a test that calls a routine
-// directly gives one. The switch copy is the scratch's own, or one that the
-// frame loop keeps for all sub-steps of a frame (see EnabledCache).
+// directly gives one. The frame copy is the scratch's own, read when it is
+// made, or one that the frame loop keeps for all sub-steps of a frame (see
+// frame_copy.h).
 #include <cstdint>
 
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/model/records_objects.h"
 
 namespace mechsim {
@@ -26,45 +27,20 @@ struct EngineScratch {
   // for the impact scan (no slot changes kind inside a sub-step).
   int body_slots[S_OBJ_CAP];
   int body_count = 0;
-  int body_place[S_OBJ_CAP];  // by slot of a used record: its place in body_slots, or -1
   double body_r_max = 0;  // the largest radius among them
-  // Their positions, by place in body_slots, equal to the records' x and y
-  // in every bit whenever a body's impact scan reads them: kernel() copies
-  // them back after every routine that may move a body (see kernel.cpp).
-  double body_x[S_OBJ_CAP], body_y[S_OBJ_CAP];
-  // Vertical strips of the copied x from strip_x0, strip_scale strips a
-  // metre: bit n of strip_bodies[k] is set while body n lies in strip k
-  // (body_strip[n]). No strips (strip_count 0): the scan looks at all bodies.
-  static constexpr int STRIP_CAP = 128;
-  std::uint64_t strip_bodies[STRIP_CAP];
-  std::uint8_t body_strip[S_OBJ_CAP];
-  int strip_count = 0;
-  double strip_x0 = 0, strip_scale = 0;
-  // For the tests: the scan reads the records themselves instead (the
-  // reference form), or compares the copy with the records at every scan and
-  // counts the bodies that differ.
-  bool plain_impact_scan = false;
-  bool check_position_copy = false;
-  int position_copy_faults = 0;
-  // The Coulomb terms of the other objects on object coulomb_owner, in the
-  // order they were added. They depend only on the positions at the start of
-  // the sub-step, so the second force evaluation adds the same terms again.
-  int coulomb_owner = -1;
-  int coulomb_count = 0;
-  bool coulomb_zero_left_out = false;  // zero terms of uncharged objects were not kept
-  double coulomb_fx[S_OBJ_CAP], coulomb_fy[S_OBJ_CAP];
 
-  EngineScratch() = default;
-  // A scratch that reads the switch copy `shared` (made active by the caller).
-  explicit EngineScratch(EnabledCache& shared) : enabled_cache(shared) {}
+  // A scratch with its own copy of the world as it is now.
+  explicit EngineScratch(World& w) { read_frame_copy(w, own_frame_); }
+  // A scratch that reads the copy `shared`, read by the caller.
+  explicit EngineScratch(FrameCopy& shared) : frame(shared) {}
   EngineScratch(const EngineScratch&) = delete;
   EngineScratch& operator=(const EngineScratch&) = delete;
 
 private:
-  EnabledCache own_switches_;
+  FrameCopy own_frame_;
 
 public:
-  EnabledCache& enabled_cache = own_switches_;
+  FrameCopy& frame = own_frame_;
 };
 
 }  // namespace mechsim

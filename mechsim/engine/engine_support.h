@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
@@ -18,14 +18,6 @@ namespace engine_support {
 
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// An object of the small kinds takes part only while its display-list entry
-// is enabled; an object without an entry takes no part. Record k of a kind is
-// read from the sub-step's copy when it is active.
-inline bool entry_enabled(World& w, EngineScratch& sc, const bool (&cached)[KIND_CAP],
-                          const AnsiString (&names)[KIND_CAP], int k) {
-  return sc.enabled_cache.active ? cached[k] : sub_struct_enabled(w, names[k]);
-}
 
 // A moving-object slot stored as a double in a small-kind record, read by
 // truncation. A value outside the table or naming a free slot gives -1, so a

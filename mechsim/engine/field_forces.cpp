@@ -9,7 +9,6 @@
 
 namespace mechsim {
 
-using engine_support::entry_enabled;
 
 namespace {
 
@@ -24,7 +23,7 @@ void add_along(S_OBJ& o, double f, double dx, double dy, double dist) {
 void add_gravitation_centres(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !w.m_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.m, w.m_names, k)) continue;
+    if (!sc.frame.m[k]) continue;
     const double dx = w.m_tab[k].cx - o.x, dy = w.m_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-10) continue;
@@ -48,7 +47,7 @@ void add_point_charges(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   if (o.q == 0) return;  // an uncharged object feels no electric force
   for (int k = 0; k < KIND_CAP && !w.e_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.e, w.e_names, k)) continue;
+    if (!sc.frame.e[k]) continue;
     const double dx = w.e_tab[k].cx - o.x, dy = w.e_tab[k].cy - o.y;
     const double dist = std::sqrt(dx * dx + dy * dy);
     if (dist < 1e-20) continue;
@@ -71,59 +70,10 @@ void add_coulomb_objects(World& w, int i) {
   }
 }
 
-void add_coulomb_objects(World& w, EngineScratch& sc, int i, bool again) {
-  S_OBJ& o = w.s_obj_tab[i];
-  if (o.q == 0) return;
-  if (again && sc.coulomb_owner == i) {
-    const double fx0 = o.fx, fy0 = o.fy;
-    bool zero_sum = fx0 == 0 || fy0 == 0;
-    for (int n = 0; n < sc.coulomb_count; ++n) {
-      o.fx += sc.coulomb_fx[n];
-      o.fy += sc.coulomb_fy[n];
-      zero_sum = zero_sum || o.fx == 0 || o.fy == 0;
-    }
-    // A term left out below is a signed zero; it can change a sum only where
-    // that sum is itself zero (-0 + +0 gives +0). Then every term is added
-    // afresh, as they were formed the first time.
-    if (sc.coulomb_zero_left_out && zero_sum) {
-      o.fx = fx0;
-      o.fy = fy0;
-      add_coulomb_objects(w, i);
-    }
-    return;
-  }
-  sc.coulomb_owner = i;
-  sc.coulomb_count = 0;
-  sc.coulomb_zero_left_out = false;
-  // The term of an uncharged object is a signed zero whenever the positions
-  // are finite and the constants leave it one (finite k q, eps neither 0 nor
-  // NaN); adding it leaves a non-zero sum as it is.
-  const double kq = -w.const_k * o.q;
-  const bool zero_terms_vanish = std::isfinite(kq) && w.coulomb_eps != 0 && !std::isnan(w.coulomb_eps);
-  for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
-    const S_OBJ& other = w.s_obj_tab[j];
-    // As add_coulomb_objects above, term by term.
-    const double dx = other.x_prev - o.x_prev, dy = other.y_prev - o.y_prev;
-    if (other.q == 0 && zero_terms_vanish && std::isfinite(dx) && std::isfinite(dy) && o.fx != 0 && o.fy != 0) {
-      sc.coulomb_zero_left_out = true;
-      continue;
-    }
-    const double dist = std::sqrt(dx * dx + dy * dy);
-    if (dist < 1e-20) continue;
-    const double f = -w.const_k * o.q * other.q / (dist * dist) / w.coulomb_eps;
-    const double tx = f * dx / dist, ty = f * dy / dist;
-    o.fx += tx;
-    o.fy += ty;
-    sc.coulomb_fx[sc.coulomb_count] = tx;
-    sc.coulomb_fy[sc.coulomb_count] = ty;
-    ++sc.coulomb_count;
-  }
-}
-
 void add_uniform_e(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; k < KIND_CAP && !w.ea_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.ea, w.ea_names, k)) continue;
+    if (!sc.frame.ea[k]) continue;
     const EA_OBJ& f = w.ea_tab[k];
     if (f.left <= o.x && o.x <= f.right && f.bottom <= o.y && o.y <= f.top) {
       o.fx += std::cos(f.angle) * o.q * f.strength;
@@ -154,14 +104,14 @@ void add_uniform_b(World& w, EngineScratch& sc, int i) {
   if (o.fx != 0 && o.fy != 0 && std::isfinite(o.vx) && std::isfinite(o.vy)) {
     bool any = false;
     for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty() && !any; ++k)
-      any = entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k) && inside_b(w.ba_tab[k], o);
+      any = sc.frame.ba[k] && inside_b(w.ba_tab[k], o);
     if (!any) return;
   }
   const double v = std::sqrt(o.vx * o.vx + o.vy * o.vy);
   if (v < 1e-80) return;
   double s = 0.0;
   for (int k = 0; k < KIND_CAP && !w.ba_names[k].IsEmpty(); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.ba, w.ba_names, k)) continue;
+    if (!sc.frame.ba[k]) continue;
     const BA_OBJ& f = w.ba_tab[k];
     if (!inside_b(f, o)) continue;
     const double sign = f.shape > 0 ? 1.0 : (f.shape < 0 ? -1.0 : 0.0);

@@ -14,9 +14,6 @@ void add_gravitation_centres(World& w, EngineScratch& sc, int i);
 void add_gravitation_objects(World& w, int i);
 void add_point_charges(World& w, EngineScratch& sc, int i);
 void add_coulomb_objects(World& w, int i);
-// The same inside a sub-step: the first evaluation of object i keeps its
-// terms in the scratch, a later one (`again`) adds the kept terms.
-void add_coulomb_objects(World& w, EngineScratch& sc, int i, bool again);
 void add_uniform_e(World& w, EngineScratch& sc, int i);
 void add_uniform_b(World& w, EngineScratch& sc, int i);
 void apply_relativity(World& w, int i);

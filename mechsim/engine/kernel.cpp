@@ -2,20 +2,14 @@
 // constraints of links, tracks, supports and impacts between the updates.
 #include "mechsim/engine/kernel.h"
 
-#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <optional>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/engine/field_forces.h"
@@ -42,203 +36,28 @@ void list_bodies(World& w, EngineScratch& sc) {
   sc.body_count = 0;
   sc.body_r_max = 0;
   for (int i = 0; occupied(w, i); ++i) {
-    sc.body_place[i] = -1;
     if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
-    sc.body_place[i] = sc.body_count;
     sc.body_slots[sc.body_count++] = i;
     if (w.s_obj_tab[i].r > sc.body_r_max) sc.body_r_max = w.s_obj_tab[i].r;
   }
 }
 
-// The copy of the bodies' positions for the impact scan.
-//
-// A body's position changes inside the advance loop only
-// - in its own advance_object (every routine there moves object i alone,
-//   apart from the two below),
-// - in collide_obj, called from another body's scan, which moves the other
-//   body of the pair,
-// - in the position constraints of a connecting rod or rope
-//   (e_gan_constrain_xy, e_sh_constrain_xy and its taut form), called from
-//   the advance of either end (a body or a slider), which move the far end:
-//   an object both records name.
-// Sliders, plates and slopes move only sliders, plates and slopes. So the
-// copy is refreshed for the pair after collide_obj, and after each
-// advance_object for the object itself and, when a rod or rope record names
-// it, for every body such records name. Before and after the advance loop
-// nothing reads the copy; each sub-step fills it afresh.
-//
-// The bodies are also sorted into vertical strips by their copied x, so that
-// a scan looks only at the strips around its body (see strip_of).
-int strip_of(const EngineScratch& sc, double x) {
-  const double t = (x - sc.strip_x0) * sc.strip_scale;
-  if (!(t >= 0)) return 0;  // also not a number
-  if (t >= sc.strip_count - 1) return sc.strip_count - 1;
-  return static_cast<int>(t);
-}
-
-void copy_body_position(World& w, EngineScratch& sc, int place) {
-  const S_OBJ& o = w.s_obj_tab[sc.body_slots[place]];
-  sc.body_x[place] = o.x;
-  sc.body_y[place] = o.y;
-  if (sc.strip_count == 0) return;
-  const int strip = strip_of(sc, o.x);
-  if (strip == sc.body_strip[place]) return;
-  const std::uint64_t bit = std::uint64_t(1) << place;
-  sc.strip_bodies[sc.body_strip[place]] &= ~bit;
-  sc.strip_bodies[strip] |= bit;
-  sc.body_strip[place] = static_cast<std::uint8_t>(strip);
-}
-
-// Fills the copy, and the strips: as wide as the farthest reach of two
-// bodies (2 r_max), over the span of the bodies' x at the start of the
-// sub-step; a body that leaves the span lies in the first or last strip.
-// Without a usable width (no radius, or positions so large that their
-// rounding comes near a strip's width) the scan goes over all bodies.
-void copy_body_positions(World& w, EngineScratch& sc) {
-  sc.strip_count = 0;
-  double lo = 0, hi = 0, largest = 0;
-  bool any = false;
-  for (int n = 0; n < sc.body_count; ++n) {
-    copy_body_position(w, sc, n);
-    const double x = sc.body_x[n];
-    if (!std::isfinite(x)) continue;
-    lo = any ? std::min(lo, x) : x;
-    hi = any ? std::max(hi, x) : x;
-    largest = std::max(largest, std::fabs(x));
-    any = true;
-  }
-  double width = 2 * sc.body_r_max;
-  if (!any || !(width > 0) || !std::isfinite(width) || !std::isfinite(hi - lo)) return;
-  width = std::max(width, (hi - lo) / (EngineScratch::STRIP_CAP - 2));
-  if (!(largest * 0x1p-40 < width)) return;
-  sc.strip_x0 = lo;
-  sc.strip_scale = 1 / width;
-  sc.strip_count = std::min(EngineScratch::STRIP_CAP, static_cast<int>((hi - lo) * sc.strip_scale) + 2);
-  for (int k = 0; k < sc.strip_count; ++k) sc.strip_bodies[k] = 0;
-  for (int n = 0; n < sc.body_count; ++n) {
-    const int strip = strip_of(sc, sc.body_x[n]);
-    sc.body_strip[n] = static_cast<std::uint8_t>(strip);
-    sc.strip_bodies[strip] |= std::uint64_t(1) << n;
-  }
-}
-
-// The places of the bodies that a connecting rod or rope record names.
-std::uint64_t linked_places(const EngineScratch& sc) {
-  const EnabledCache& c = sc.enabled_cache;
-  const std::uint64_t linked = c.named_by_e_gan | c.named_by_e_sh;
-  std::uint64_t places = 0;
-  for (int n = 0; n < sc.body_count; ++n)
-    if ((linked >> sc.body_slots[n]) & 1) places |= std::uint64_t(1) << n;
-  return places;
-}
-
-void refresh_after_advance(World& w, EngineScratch& sc, int i, std::uint64_t linked) {
-  const EnabledCache& c = sc.enabled_cache;
-  if (((c.named_by_e_gan | c.named_by_e_sh) >> i) & 1)
-    for (std::uint64_t m = linked; m != 0; m &= m - 1) copy_body_position(w, sc, std::countr_zero(m));
-  if (sc.body_place[i] >= 0) copy_body_position(w, sc, sc.body_place[i]);
-}
-
-// Candidates of the scan of a body at x = ox: the bodies in the strips that
-// x within reach_max of ox can fall in, and one more on either side (the
-// differences the scan forms round, and so may the strip of a position).
-std::uint64_t strip_candidates(const EngineScratch& sc, double ox, double reach_max) {
-  const int lo = std::max(strip_of(sc, ox - reach_max) - 1, 0);
-  const int hi = std::min(strip_of(sc, ox + reach_max) + 1, sc.strip_count - 1);
-  std::uint64_t near = 0;
-  for (int k = lo; k <= hi; ++k) near |= sc.strip_bodies[k];
-  return near;
-}
-
-// Counts the bodies (all but the scanning body, at place skip) whose copied
-// position differs from the record in any bit and, with strips, those not
-// held in exactly the strip of their copied x.
-int position_copy_faults(World& w, const EngineScratch& sc, int skip) {
-  int faults = 0;
-  for (int n = 0; n < sc.body_count; ++n) {
-    if (n == skip) continue;
-    const S_OBJ& o = w.s_obj_tab[sc.body_slots[n]];
-    faults += std::bit_cast<std::uint64_t>(o.x) != std::bit_cast<std::uint64_t>(sc.body_x[n]) ||
-              std::bit_cast<std::uint64_t>(o.y) != std::bit_cast<std::uint64_t>(sc.body_y[n]);
-    if (sc.strip_count == 0) continue;
-    int holding = 0;
-    for (int k = 0; k < sc.strip_count; ++k) holding += (sc.strip_bodies[k] >> n) & 1;
-    faults += holding != 1 || ((sc.strip_bodies[strip_of(sc, sc.body_x[n])] >> n) & 1) == 0;
-  }
-  return faults;
-}
-
-// Bit n set for the bodies of the copy within reach_max of (ox, oy) on both
-// axes (not farther on either: a position that is not a number is within).
-// The differences and their magnitudes are those the scan over the records
-// forms; two bodies at a time where the processor has the instructions.
-std::uint64_t near_bodies(const EngineScratch& sc, double ox, double oy, double reach_max) {
-  std::uint64_t near = 0;
-  int n = 0;
-#if defined(__SSE2__)
-  const __m128d vox = _mm_set1_pd(ox), voy = _mm_set1_pd(oy), vreach = _mm_set1_pd(reach_max);
-  const __m128d sign = _mm_set1_pd(-0.0);
-  for (; n + 2 <= sc.body_count; n += 2) {
-    const __m128d ax = _mm_andnot_pd(sign, _mm_sub_pd(_mm_loadu_pd(sc.body_x + n), vox));
-    const __m128d ay = _mm_andnot_pd(sign, _mm_sub_pd(_mm_loadu_pd(sc.body_y + n), voy));
-    const __m128d far = _mm_or_pd(_mm_cmpgt_pd(ax, vreach), _mm_cmpgt_pd(ay, vreach));
-    near |= std::uint64_t(~_mm_movemask_pd(far) & 3) << n;
-  }
-#endif
-  for (; n < sc.body_count; ++n) {
-    const bool far = std::fabs(sc.body_x[n] - ox) > reach_max || std::fabs(sc.body_y[n] - oy) > reach_max;
-    near |= std::uint64_t(!far) << n;
-  }
-  return near;
-}
-
 // Impacts of body i with the other bodies, in list order: a pair within
 // r_max + o.r on both axes (no other body reaches farther: the sum rounds
-// monotonically) is tested exactly with the records. The scan does not move
-// body i, and collide_obj moves only the other body of the pair, which the
-// scan has then passed; so the pairs to test can be picked from the copy
-// before the first impact.
+// monotonically) is tested exactly.
 void impact_scan(World& w, EngineScratch& sc, int i) {
   const S_OBJ& o = w.s_obj_tab[i];
   const double reach_max = sc.body_r_max + o.r;
   const double ox = o.x, oy = o.y;
-  auto collide_if_touching = [&](int n) {
+  for (int n = 0; n < sc.body_count; ++n) {
     const S_OBJ& other = w.s_obj_tab[sc.body_slots[n]];
-    const double dx = other.x - ox, dy = other.y - oy;
+    const double dx = other.x - ox;
+    if (std::fabs(dx) > reach_max || &other == &o) continue;
+    const double dy = other.y - oy;
+    if (std::fabs(dy) > reach_max) continue;
     const double reach = other.r + o.r;
-    if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach) {
+    if (std::fabs(dx) <= reach && std::fabs(dy) <= reach && dx * dx + dy * dy <= reach * reach)
       collide_obj(w, i, sc.body_slots[n]);
-      copy_body_position(w, sc, n);
-    }
-  };
-  if (sc.plain_impact_scan) {
-    for (int n = 0; n < sc.body_count; ++n) {
-      const S_OBJ& other = w.s_obj_tab[sc.body_slots[n]];
-      const double dx = other.x - ox;
-      if (std::fabs(dx) > reach_max || &other == &o) continue;
-      const double dy = other.y - oy;
-      if (std::fabs(dy) > reach_max) continue;
-      collide_if_touching(n);
-    }
-    return;
-  }
-  const int self = sc.body_place[i];
-  const std::uint64_t others = self >= 0 ? ~(std::uint64_t(1) << self) : ~std::uint64_t(0);
-  if (sc.check_position_copy) sc.position_copy_faults += position_copy_faults(w, sc, self);
-  // A body whose position or reach is not a finite number scans them all.
-  if (sc.strip_count == 0 || !std::isfinite(ox) || !std::isfinite(reach_max)) {
-    for (std::uint64_t near = near_bodies(sc, ox, oy, reach_max) & others; near != 0; near &= near - 1)
-      collide_if_touching(std::countr_zero(near));
-    return;
-  }
-  const std::uint64_t candidates = strip_candidates(sc, ox, reach_max) & others;
-  // The strips must hold every body the whole scan would find.
-  if (sc.check_position_copy && (near_bodies(sc, ox, oy, reach_max) & others & ~candidates) != 0)
-    ++sc.position_copy_faults;
-  for (std::uint64_t near = candidates; near != 0; near &= near - 1) {
-    const int n = std::countr_zero(near);
-    if (std::fabs(sc.body_x[n] - ox) > reach_max || std::fabs(sc.body_y[n] - oy) > reach_max) continue;
-    collide_if_touching(n);
   }
 }
 
@@ -311,7 +130,7 @@ void evaluate_forces(World& w, EngineScratch& sc, int i, bool record) {
     double px = o.fx, py = o.fy;
     if (w.has_e) add_point_charges(w, sc, i);
     if (w.has_ea) add_uniform_e(w, sc, i);
-    if (w.use_coulomb) add_coulomb_objects(w, sc, i, !record);
+    if (w.use_coulomb) add_coulomb_objects(w, i);
     if (record) {
       f.elec_fx = o.fx - px;
       f.elec_fy = o.fy - py;
@@ -572,13 +391,11 @@ bool screen_position(World& w, int slot) {
 }
 
 void kernel(World& w) {
-  EngineScratch sc;
+  EngineScratch sc(w);
   kernel(w, sc);
 }
 
 void kernel(World& w, EngineScratch& sc) {
-  std::optional<EnabledCacheScope> own_switches;
-  if (!sc.enabled_cache.active) own_switches.emplace(w, sc.enabled_cache);
   w.step_dt = w.time_step;
   const double dt = w.step_dt;
 
@@ -593,12 +410,7 @@ void kernel(World& w, EngineScratch& sc) {
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k) sh_wrap_nails(w, k);
   for (int k = 0; k < KIND_CAP && static_cast<int>(w.sh_tab[k].active) != 0; ++k) sh_path_angles(w, k, 1);
 
-  copy_body_positions(w, sc);
-  const std::uint64_t linked = linked_places(sc);
-  for (int n_i = 0; n_i < n; ++n_i) {
-    advance_object(w, sc, order[n_i], dt);
-    refresh_after_advance(w, sc, order[n_i], linked);
-  }
+  for (int n_i = 0; n_i < n; ++n_i) advance_object(w, sc, order[n_i], dt);
 
   for (int i = 0; i < S_OBJ_CAP; ++i) {
     if (w.s_obj_tab[i].sub_kind != SK_SLIDER || w.s_obj_tab[i].contact == -1) continue;

@@ -26,9 +26,9 @@ struct World;
 // Plain code over the world tables: no allocation, main thread only.
 void kernel(World& w);
 
-// The same sub-step with the scratch `sc`, fresh for this sub-step. When its
-// switch copy is already active (the frame loop keeps one for a whole frame)
-// the sub-step reads that one; otherwise it makes its own.
+// The same sub-step with the scratch `sc`, fresh for this sub-step, and the
+// frame copy it reads (the frame loop keeps one for a whole frame; kernel(w)
+// reads its own).
 struct EngineScratch;
 void kernel(World& w, EngineScratch& sc);
 

@@ -9,7 +9,6 @@
 
 namespace mechsim {
 
-using engine_support::entry_enabled;
 using engine_support::kPi;
 using engine_support::kTwoPi;
 using engine_support::obj_slot;
@@ -91,14 +90,14 @@ int resolve_pass(World& w, EngineScratch& sc, int i, const bool excluded[KIND_CA
 
   for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k) {
     if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i ||
-        !entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k))
+        !sc.frame.sh[k])
       continue;
     double angle;
     if (taut_string_direction(w, k, o, angle)) string_slot[k] = take_slot(f, angle);
   }
   for (int k = 0; k < KIND_CAP && !w.gan_names[k].IsEmpty(); ++k) {
     const GAN_OBJ& rod = w.gan_tab[k];
-    if (obj_slot(w, rod.obj_index) != i || !entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k)) continue;
+    if (obj_slot(w, rod.obj_index) != i || !sc.frame.gan[k]) continue;
     const double dx = o.x - rod.hang_x, dy = o.y - rod.hang_y;
     take_slot(f, link_direction(dx, dy, std::sqrt(dx * dx + dy * dy)));
   }
@@ -156,7 +155,7 @@ void ji_suan_jing_ding(World& w, EngineScratch& sc) {
     if (w.s_obj_tab[i].enable == 0) continue;
     // Without strings, rods or holding friction a pass finds nothing to
     // resolve: it only clears the slots.
-    const EnabledCache& c = sc.enabled_cache;
+    const FrameCopy& c = sc.frame;
     if (!c.may_name(c.named_by_sh, i) && !c.may_name(c.named_by_gan, i) && w.obj_force_tab[i].fric_state != 2) {
       clear_slots(w.obj_force_tab[i]);
       continue;

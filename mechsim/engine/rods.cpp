@@ -10,7 +10,6 @@
 namespace mechsim {
 
 using engine_support::asin_direction;
-using engine_support::entry_enabled;
 using engine_support::kPi;
 using engine_support::obj_slot;
 using engine_support::release_slider;
@@ -18,14 +17,14 @@ using engine_support::release_slider;
 namespace {
 
 bool hanging_rod_of(World& w, EngineScratch& sc, int k, int i) {
-  return obj_slot(w, w.gan_tab[k].obj_index) == i && entry_enabled(w, sc, sc.enabled_cache.gan, w.gan_names, k);
+  return obj_slot(w, w.gan_tab[k].obj_index) == i && sc.frame.gan[k];
 }
 bool hanging_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.gan_tab[k].active) != 0; }
 bool connecting_rod_used(World& w, int k) { return k < KIND_CAP && static_cast<int>(w.e_gan_tab[k].active) != 0; }
 
 // The other end of connecting rod k when i is one of its ends, else -1.
 int other_end(World& w, EngineScratch& sc, int k, int i) {
-  if (!entry_enabled(w, sc, sc.enabled_cache.e_gan, w.e_gan_names, k)) return -1;
+  if (!sc.frame.e_gan[k]) return -1;
   const int a = obj_slot(w, w.e_gan_tab[k].obj_a), b = obj_slot(w, w.e_gan_tab[k].obj_b);
   if (a < 0 || b < 0) return -1;
   if (a == i) return b;
@@ -36,7 +35,7 @@ int other_end(World& w, EngineScratch& sc, int k, int i) {
 }  // namespace
 
 void gan_constrain_v(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_gan, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_gan, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; hanging_rod_used(w, k); ++k) {
     if (!hanging_rod_of(w, sc, k, i)) continue;
@@ -58,7 +57,7 @@ void gan_constrain_v(World& w, EngineScratch& sc, int i) {
 }
 
 void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_gan, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_gan, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; hanging_rod_used(w, k); ++k) {
     if (!hanging_rod_of(w, sc, k, i)) continue;
@@ -76,7 +75,7 @@ void gan_constrain_xy(World& w, EngineScratch& sc, int i) {
 }
 
 void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_gan, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_e_gan, i)) return;
   for (int k = 0; connecting_rod_used(w, k); ++k) {
     const int j = other_end(w, sc, k, i);
     if (j < 0) continue;
@@ -98,7 +97,7 @@ void e_gan_constrain_v(World& w, EngineScratch& sc, int i) {
 }
 
 void e_gan_constrain_xy(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_gan, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_e_gan, i)) return;
   for (int k = 0; connecting_rod_used(w, k); ++k) {
     const int j = other_end(w, sc, k, i);
     if (j < 0) continue;

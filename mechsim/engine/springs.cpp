@@ -8,7 +8,6 @@
 
 namespace mechsim {
 
-using engine_support::entry_enabled;
 using engine_support::kPi;
 using engine_support::obj_slot;
 
@@ -42,12 +41,12 @@ bool spring_force(double dx, double dy, double rest_length, double stiffness, do
 }  // namespace
 
 void add_hanging_springs(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_th, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_th, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.th_names[k].IsEmpty(); ++k) {
     const TH_OBJ& s = w.th_tab[k];
-    if (s.obj_index != i || !entry_enabled(w, sc, sc.enabled_cache.th, w.th_names, k)) continue;
+    if (s.obj_index != i || !sc.frame.th[k]) continue;
     const double dx = clamp_far(o.x - s.hang_x), dy = clamp_far(o.y - s.hang_y);
     // The object's centre must lie outside its own radius around the anchor.
     if (!(std::sqrt(dx * dx + dy * dy) > o.r)) continue;
@@ -62,7 +61,7 @@ void add_hanging_springs(World& w, EngineScratch& sc, int i) {
 }
 
 void add_connecting_springs(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_th, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_e_th, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   OBJ_FORCE& rec = w.obj_force_tab[i];
   for (int k = 0; k < KIND_CAP && !w.e_th_names[k].IsEmpty(); ++k) {
@@ -70,7 +69,7 @@ void add_connecting_springs(World& w, EngineScratch& sc, int i) {
     const int a = obj_slot(w, s.obj_a), b = obj_slot(w, s.obj_b);
     if (a != i && b != i) continue;
     const int other = a == i ? b : a;
-    if (other < 0 || !entry_enabled(w, sc, sc.enabled_cache.e_th, w.e_th_names, k)) continue;
+    if (other < 0 || !sc.frame.e_th[k]) continue;
     // Each end gets its force from the positions at the moment it is evaluated.
     const double dx = clamp_far(o.x - w.s_obj_tab[other].x);
     const double dy = clamp_far(o.y - w.s_obj_tab[other].y);

@@ -9,7 +9,6 @@
 namespace mechsim {
 
 using engine_support::asin_direction;
-using engine_support::entry_enabled;
 using engine_support::kPi;
 using engine_support::kTwoPi;
 using engine_support::obj_slot;
@@ -83,7 +82,7 @@ bool taut_string(World& w, int k, int i, StringPull& sp) {
 }
 
 bool string_acts_on(World& w, EngineScratch& sc, int k, int i) {
-  return obj_slot(w, w.sh_tab[k].obj_index) == i && entry_enabled(w, sc, sc.enabled_cache.sh, w.sh_names, k);
+  return obj_slot(w, w.sh_tab[k].obj_index) == i && sc.frame.sh[k];
 }
 
 // --- connecting ropes ---
@@ -132,9 +131,9 @@ void shift(S_OBJ& o, double amount, WorldPt dir) {
 // variant used while no rope was taut: it also leaves alone a far end that
 // hangs on a string or rod.
 void rope_position(World& w, EngineScratch& sc, int i, bool careful) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_sh, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_e_sh, i)) return;
   for (int k = 0; rope_active(w, k); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.e_sh, w.e_sh_names, k)) continue;
+    if (!sc.frame.e_sh[k]) continue;
     const E_SH_OBJ& rope = w.e_sh_tab[k];
     const int a = obj_slot(w, rope.obj_a), b = obj_slot(w, rope.obj_b);
     if (a < 0 || b < 0 || (a != i && b != i)) continue;
@@ -259,7 +258,7 @@ void sh_wrap_nails(World& w, int k) {
 }
 
 void sh_constrain_v(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_sh, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_sh, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; string_used(w, k); ++k) {
     if (!string_acts_on(w, sc, k, i)) continue;
@@ -280,7 +279,7 @@ void sh_constrain_v(World& w, EngineScratch& sc, int i) {
 }
 
 void sh_constrain_xy(World& w, EngineScratch& sc, int i) {
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_sh, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_sh, i)) return;
   S_OBJ& o = w.s_obj_tab[i];
   for (int k = 0; string_used(w, k); ++k) {
     if (!string_acts_on(w, sc, k, i)) continue;
@@ -298,9 +297,9 @@ void sh_constrain_xy(World& w, EngineScratch& sc, int i) {
 
 void e_sh_constrain_v(World& w, EngineScratch& sc, int i) {
   sc.rope_taut = 0;
-  if (!sc.enabled_cache.may_name(sc.enabled_cache.named_by_e_sh, i)) return;
+  if (!sc.frame.may_name(sc.frame.named_by_e_sh, i)) return;
   for (int k = 0; rope_named(w, k); ++k) {
-    if (!entry_enabled(w, sc, sc.enabled_cache.e_sh, w.e_sh_names, k)) continue;
+    if (!sc.frame.e_sh[k]) continue;
     const E_SH_OBJ& rope = w.e_sh_tab[k];
     const int a = obj_slot(w, rope.obj_a), b = obj_slot(w, rope.obj_b);
     if (a < 0 || b < 0 || (a != i && b != i)) continue;

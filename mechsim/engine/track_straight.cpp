@@ -2,12 +2,10 @@
 #include "mechsim/engine/engine_scratch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/model/world.h"
@@ -20,35 +18,16 @@ using track_detail::towards_zero;
 
 namespace {
 
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-// Forms the line (and its trig) of an edge whose end points are in seg;
-// memo, when given, keeps the last one formed for that edge.
-void form_edge_line(TrackSegment& seg, EnabledCache::EdgeMemo* memo, bool* memo_set) {
-  if (memo != nullptr && *memo_set && same_bits(memo->x1, seg.x1) && same_bits(memo->y1, seg.y1) &&
-      same_bits(memo->x2, seg.x2) && same_bits(memo->y2, seg.y2)) {
-    seg.line.a = memo->a;
-    seg.line.b = memo->b;
-    seg.line.c = memo->c;
-    seg.line.norm = memo->norm;
-    seg.line.angle = memo->angle;
-    seg.cos_a = memo->cos_a;
-    seg.sin_a = memo->sin_a;
-    return;
-  }
+// Forms the line (and its trig) of an edge whose end points are in seg.
+void form_edge_line(TrackSegment& seg) {
   form_line(seg);
   fill_trig(seg);
-  if (memo == nullptr) return;
-  *memo = {seg.x1, seg.y1, seg.x2, seg.y2, seg.line.a, seg.line.b, seg.line.c, seg.line.norm, seg.line.angle,
-           seg.cos_a, seg.sin_a};
-  *memo_set = true;
 }
 
 // Position n of slot p in the sub-step's list of plates and slopes, or -1.
 int edge_list_index(EngineScratch& sc, int p) {
-  if (!sc.enabled_cache.active) return -1;
-  for (int n = 0; n < sc.enabled_cache.edge_count; ++n)
-    if (sc.enabled_cache.edge_slots[n] == p) return n;
+  for (int n = 0; n < sc.frame.edge_count; ++n)
+    if (sc.frame.edge_slots[n] == p) return n;
   return -1;
 }
 
@@ -57,8 +36,8 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
   if (sc.track_contact_kind == 1) {
     const int k = sc.track_contact_index;
     if (!tb_in_use(w, k)) return false;
-    if (sc.enabled_cache.active && k < sc.enabled_cache.tb_used) {
-      seg = sc.enabled_cache.tb_seg[k];
+    if (k < sc.frame.tb_used) {
+      seg = sc.frame.tb_seg[k];
     } else {
       seg = tb_segment(w, k);
       fill_trig(seg);
@@ -70,68 +49,44 @@ bool contact_segment(World& w, EngineScratch& sc, TrackSegment& seg) {
     const int n = edge_list_index(sc, p);
     if (n < 0) {
       if (!edge_points(w, p, seg)) return false;
-      form_edge_line(seg, nullptr, nullptr);
+      form_edge_line(seg);
       return true;
     }
-    if (!listed_edge_points(sc.enabled_cache, n, w.s_obj_tab[p], seg)) return false;
-    form_edge_line(seg, &sc.enabled_cache.edge_memo[n], &sc.enabled_cache.edge_memo_set[n]);
+    if (!listed_edge_points(sc.frame, n, w.s_obj_tab[p], seg)) return false;
+    form_edge_line(seg);
     return true;
   }
   return false;
 }
 
-// Plates and slopes whose edges body i touches, in slot order. The box part
-// of the test comes first, so the line is formed only for edges nearby.
-template <class F>
-void visit_edge(World& w, int i, int p, F& f) {
-  const S_OBJ& o = w.s_obj_tab[i];
-  TrackSegment seg;
-  if (p == i || !edge_points(w, p, seg) || !touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_edge_line(seg, nullptr, nullptr);
-  if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
-}
-
-// The same for list entry n inside a sub-step, with the end points from the
-// frame's parts of its size and the line from its memo. seg is the caller's:
+// Plates and slopes whose edges body i touches, in slot order: list entry n,
+// with the end points from the frame's parts of its size. The box part of the
+// test comes first, so the line is formed only for edges nearby. seg is the caller's:
 // a visit sets every part of it that it reads or hands on.
 template <class F>
-inline void visit_listed_edge(World& w, EnabledCache& c, int i, int n, F& f, TrackSegment& seg) {
+inline void visit_listed_edge(World& w, FrameCopy& c, int i, int n, F& f, TrackSegment& seg) {
   const int p = c.edge_slots[n];
   if (p == i) return;
   if (!listed_edge_points(c, n, w.s_obj_tab[p], seg)) return;
   const S_OBJ& o = w.s_obj_tab[i];
   if (!touches_segment_box(o.x, o.y, o.r, seg)) return;
-  form_edge_line(seg, &c.edge_memo[n], &c.edge_memo_set[n]);
+  form_edge_line(seg);
   if (std::fabs(line_distance(seg.line, o.x, o.y)) <= o.r) f(p, seg);
 }
 
 template <class F>
 void for_each_touched_edge(World& w, EngineScratch& sc, int i, F f) {
-  // Inside a sub-step the list of plate and slope slots is at hand.
-  EnabledCache& c = sc.enabled_cache;
-  if (c.active) {
-    TrackSegment seg;
-    for (int n = 0; n < c.edge_count; ++n) visit_listed_edge(w, c, i, n, f, seg);
-    return;
-  }
-  for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != 0; ++p) visit_edge(w, i, p, f);
+  FrameCopy& c = sc.frame;
+  TrackSegment seg;
+  for (int n = 0; n < c.edge_count; ++n) visit_listed_edge(w, c, i, n, f, seg);
 }
 
 // Calls f(k, segment) for every enabled straight track in use, in table
-// order, until f returns true; inside a sub-step from the sub-step's copy.
+// order, until f returns true, from the frame copy.
 template <class F>
-void for_each_enabled_track(World& w, EngineScratch& sc, F f) {
-  if (sc.enabled_cache.active) {
-    for (int k = 0; k < sc.enabled_cache.tb_used; ++k)
-      if (sc.enabled_cache.tb[k] && f(k, sc.enabled_cache.tb_seg[k])) return;
-    return;
-  }
-  for (int k = 0; k < KIND_CAP && tb_in_use(w, k); ++k) {
-    if (!tb_enabled(w, sc, k)) continue;
-    TrackSegment seg = tb_segment(w, k);
-    fill_trig(seg);
-    if (f(k, seg)) return;
-  }
+void for_each_enabled_track(EngineScratch& sc, F f) {
+  for (int k = 0; k < sc.frame.tb_used; ++k)
+    if (sc.frame.tb[k] && f(k, sc.frame.tb_seg[k])) return;
 }
 
 // Calls f(k, segment) for every enabled straight track in use that body o
@@ -139,9 +94,9 @@ void for_each_enabled_track(World& w, EngineScratch& sc, F f) {
 // that touches none at the start touches none later either, since it is not
 // moved.
 template <class F>
-void for_each_touched_track(World& w, EngineScratch& sc, const S_OBJ& o, F f) {
-  if (sc.enabled_cache.active && !sc.enabled_cache.may_touch_tracks(o.x, o.y, o.r)) return;
-  for_each_enabled_track(w, sc, [&](int k, const TrackSegment& seg) {
+void for_each_touched_track(EngineScratch& sc, const S_OBJ& o, F f) {
+  if (!sc.frame.may_touch_tracks(o.x, o.y, o.r)) return;
+  for_each_enabled_track(sc, [&](int k, const TrackSegment& seg) {
     return touches_segment(o.x, o.y, o.r, seg) && f(k, seg);
   });
 }
@@ -187,7 +142,7 @@ void advance_off(World& w, S_OBJ& o, const TrackSegment& seg) {
 void find_TB_contact(World& w, EngineScratch& sc, int i) {
   sc.track_contact_kind = 0;
   const S_OBJ& o = w.s_obj_tab[i];
-  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment&) {
+  for_each_touched_track(sc, o, [&](int k, const TrackSegment&) {
     sc.track_contact_kind = 1;
     sc.track_contact_index = k;
     return true;
@@ -259,9 +214,9 @@ void TB_force(World& w, EngineScratch& sc, int i) {
   }
 
   double c, s;
-  if (sc.enabled_cache.active && k < sc.enabled_cache.tb_used) {
-    c = sc.enabled_cache.tb_seg[k].cos_a;
-    s = sc.enabled_cache.tb_seg[k].sin_a;
+  if (k < sc.frame.tb_used) {
+    c = sc.frame.tb_seg[k].cos_a;
+    s = sc.frame.tb_seg[k].sin_a;
   } else {
     c = std::cos(tr.angle);
     s = std::sin(tr.angle);
@@ -322,7 +277,7 @@ void TB_constrain_v(World& w, EngineScratch& sc, int i) {
 
 void TB_bounce(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
-  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment& seg) {
+  for_each_touched_track(sc, o, [&](int k, const TrackSegment& seg) {
     if (!is_contact(sc, 1, k)) bounce_off(w, o, seg);
     return false;
   });
@@ -333,7 +288,7 @@ void TB_bounce(World& w, EngineScratch& sc, int i) {
 
 void TB_bounce_advance(World& w, EngineScratch& sc, int i) {
   S_OBJ& o = w.s_obj_tab[i];
-  for_each_touched_track(w, sc, o, [&](int k, const TrackSegment& seg) {
+  for_each_touched_track(sc, o, [&](int k, const TrackSegment& seg) {
     if (!is_contact(sc, 1, k)) advance_off(w, o, seg);
     return false;
   });

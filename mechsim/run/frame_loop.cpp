@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "mechsim/drawing/screen.h"
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/screen_mapping.h"
@@ -107,10 +107,10 @@ int movin(World& w) {
   int prev_sx[S_OBJ_CAP];
   int prev_sy[S_OBJ_CAP];
   SceneRenderer& r = *w.ports.renderer;
-  // Nothing the switch copy reads changes between the sub-steps of a frame
-  // (see enabled_cache.h): one copy serves them all.
-  EnabledCache switches;
-  const EnabledCacheScope switches_scope(w, switches);
+  // Nothing the frame copy reads changes between the sub-steps of a frame
+  // (see frame_copy.h): one copy serves them all.
+  FrameCopy frame;
+  read_frame_copy(w, frame);
   for (int s = 0; s < w.frame_steps; ++s) {
     w.sim_time += w.step_dt;
     if (w.next_pause_time > 0 && due(w, w.next_pause_time)) pause_hit = true;
@@ -120,7 +120,7 @@ int movin(World& w) {
       prev_sx[i] = w.s_obj_tab[i].sx;
       prev_sy[i] = w.s_obj_tab[i].sy;
     }
-    EngineScratch sc(switches);
+    EngineScratch sc(frame);
     kernel(w, sc);
     for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       S_OBJ& o = w.s_obj_tab[i];

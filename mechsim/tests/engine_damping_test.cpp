@@ -23,7 +23,7 @@ protected:
     o.fx = fx;
     o.fy = fy;
     sc.halt_flag = 0;
-    add_damping(w, sc, i);
+    add_damping(w, now(w, sc), i);
     return o;
   }
 };

@@ -16,7 +16,7 @@ TEST_F(FieldForces, GravitationCentrePullsWithInverseSquareAndIgnoresACoincident
   w.m_tab[0] = {3.0, 4.0, 1e12};
   entry("M1", DK_GRAVITATION);
   const int i = body(0, 0, 0, 0, 2.0);
-  add_gravitation_centres(w, sc, i);
+  add_gravitation_centres(w, now(w, sc), i);
   const double f = w.const_G * 2.0 * 1e12 / 25.0;
   EXPECT_NEAR(w.s_obj_tab[i].fx, f * 0.6, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[i].fy, f * 0.8, 1e-12);
@@ -24,7 +24,7 @@ TEST_F(FieldForces, GravitationCentrePullsWithInverseSquareAndIgnoresACoincident
   w.s_obj_tab[i].x = 3.0;
   w.s_obj_tab[i].y = 4.0;
   zero_force(i);
-  add_gravitation_centres(w, sc, i);
+  add_gravitation_centres(w, now(w, sc), i);
   EXPECT_EQ(w.s_obj_tab[i].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[i].fy, 0.0);
 }
@@ -40,7 +40,7 @@ TEST_F(FieldForces, PointChargesRepelLikeChargesAndSkipDisabledEntries) {
   w.e_tab[2] = {0.0, 1.0, 1.0};
   const int i = body(0, 0);
   w.s_obj_tab[i].q = 1e-6;
-  add_point_charges(w, sc, i);
+  add_point_charges(w, now(w, sc), i);
   EXPECT_NEAR(w.s_obj_tab[i].fx, -w.const_k * 1e-12, 1e-15);  // pushed away from +x
   EXPECT_EQ(w.s_obj_tab[i].fy, 0.0);
 }
@@ -52,42 +52,6 @@ TEST_F(FieldForces, CoulombBetweenObjectsUsesStartOfStepPositions) {
   add_coulomb_objects(w, a);
   EXPECT_NEAR(w.s_obj_tab[a].fx, -w.const_k * 1e-10 / 4.0, 1e-15);
   EXPECT_EQ(w.s_obj_tab[a].fy, 0.0);
-}
-
-// Inside a sub-step the second evaluation adds the terms the first one kept;
-// both must add exactly what the plain routine adds, from any starting force.
-TEST_F(FieldForces, KeptCoulombTermsAddWhatThePlainRoutineAdds) {
-  int slots[6];
-  for (int n = 0; n < 6; ++n) {
-    slots[n] = body(0.37 * n - 1.1, 0.21 * n * n - 0.9);
-    w.s_obj_tab[slots[n]].q = (n % 2 ? -1.0 : 1.0) * (1e-6 + 3.3e-7 * n);
-  }
-  const int i = slots[2];
-  S_OBJ& o = w.s_obj_tab[i];
-  const auto plain = [&](double fx0, double fy0) {
-    o.fx = fx0;
-    o.fy = fy0;
-    add_coulomb_objects(w, i);
-    return std::pair{o.fx, o.fy};
-  };
-  o.fx = 0.123;
-  o.fy = -9.81;
-  add_coulomb_objects(w, sc, i, false);
-  EXPECT_EQ(std::pair(o.fx, o.fy), plain(0.123, -9.81));
-  // The second evaluation starts from another force.
-  o.fx = 1e-3;
-  o.fy = 7.77;
-  add_coulomb_objects(w, sc, i, true);
-  EXPECT_EQ(std::pair(o.fx, o.fy), plain(1e-3, 7.77));
-  // Kept terms belong to their object: another object computes its own.
-  S_OBJ& other = w.s_obj_tab[slots[4]];
-  other.fx = other.fy = 0;
-  add_coulomb_objects(w, sc, slots[4], true);
-  const std::pair kept{other.fx, other.fy};
-  other.fx = other.fy = 0;
-  add_coulomb_objects(w, slots[4]);
-  EXPECT_EQ(kept, std::pair(other.fx, other.fy));
-  EXPECT_NE(kept.first, 0.0);
 }
 
 TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
@@ -103,7 +67,7 @@ TEST_F(FieldForces, UniformElectricFieldActsInsideItsRectangleOnly) {
   for (const auto& c : cases) {
     const int i = body(c.x, c.y);
     w.s_obj_tab[i].q = 2e-3;
-    add_uniform_e(w, sc, i);
+    add_uniform_e(w, now(w, sc), i);
     EXPECT_NEAR(w.s_obj_tab[i].fx, 0.0, 1e-15) << c.x << "," << c.y;
     EXPECT_NEAR(w.s_obj_tab[i].fy, c.fy, 1e-15) << c.x << "," << c.y;
   }
@@ -159,13 +123,13 @@ TEST_F(FieldForces, MagneticShapeOfMagnitudeFiveOrAStillChargeFeelsNothing) {
   entry("B1", DK_UNIFORM_B);
   const int moving = body(0, 0, 1, 1);
   w.s_obj_tab[moving].q = 1;
-  add_uniform_b(w, sc, moving);
+  add_uniform_b(w, now(w, sc), moving);
   EXPECT_EQ(w.s_obj_tab[moving].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[moving].fy, 0.0);
   w.ba_tab[0].shape = 1;
   const int still = body(0, 0);
   w.s_obj_tab[still].q = 1;
-  add_uniform_b(w, sc, still);
+  add_uniform_b(w, now(w, sc), still);
   EXPECT_EQ(w.s_obj_tab[still].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[still].fy, 0.0);
 }

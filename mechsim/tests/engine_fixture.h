@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mechsim/engine/engine_scratch.h"
+#include "mechsim/tests/scratch_now.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
@@ -21,7 +22,7 @@ protected:
   const std::unique_ptr<World> world = std::make_unique<World>();
   World& w = *world;
   // The scratch of a sub-step, for the routines a test calls directly.
-  EngineScratch sc;
+  EngineScratch sc{w};
 
   void SetUp() override {
     clear_all_obj(w);

@@ -43,7 +43,7 @@ TEST_F(LinkForces, BallHangingAtRestOnOneStringCarriesItsWeight) {
 TEST_F(LinkForces, SlackStringCarriesNothing) {
   const int i = loaded(0, -0.5, 0, 0, 0, -19.6);
   string_to(0, 0, 0, 1.0, i);
-  ji_suan_jing_ding(w, sc);
+  ji_suan_jing_ding(w, now(w, sc));
   EXPECT_EQ(w.obj_force_tab[i].link_a_used, 0);
   EXPECT_EQ(w.obj_force_tab[i].link_a_fy, 0.0);
 }
@@ -52,7 +52,7 @@ TEST_F(LinkForces, TwoTautStringsShareTheRequiredForce) {
   const int i = loaded(0, -1, 0.5, 0, 0, -19.6);
   string_to(0, -1, 0, std::sqrt(2.0), i);
   string_to(1, 2, 0, std::sqrt(5.0), i);
-  ji_suan_jing_ding(w, sc);
+  ji_suan_jing_ding(w, now(w, sc));
   const OBJ_FORCE& f = w.obj_force_tab[i];
   ASSERT_EQ(f.link_a_used + f.link_b_used, 2);
   EXPECT_NEAR(f.link_a_fx + f.link_b_fx, 1.0, 1e-9);  // m a - base
@@ -70,7 +70,7 @@ TEST_F(LinkForces, StringThatWouldPushIsDroppedAndTheOtherCarriesTheForce) {
   const int i = loaded(0, -1, 0, 0, 10.0, 5.0);
   string_to(0, 0, 0, 1.0, i);    // straight above: would have to push
   string_to(1, -1, -1, 1.0, i);  // to the left: pulls
-  ji_suan_jing_ding(w, sc);
+  ji_suan_jing_ding(w, now(w, sc));
   const OBJ_FORCE& f = w.obj_force_tab[i];
   EXPECT_EQ(f.link_a_used, 1);
   EXPECT_EQ(f.link_b_used, 0);
@@ -83,7 +83,7 @@ TEST_F(LinkForces, ParallelStringsShareTheForceEqually) {
   const int i = loaded(0, -1, 0, 0, 0, -19.6);
   string_to(0, 0, 0, 1.0, i);
   string_to(1, 0, 0.5, 1.5, i);
-  ji_suan_jing_ding(w, sc);
+  ji_suan_jing_ding(w, now(w, sc));
   const OBJ_FORCE& f = w.obj_force_tab[i];
   EXPECT_NEAR(f.link_a_fy, 9.8, 1e-9);
   EXPECT_NEAR(f.link_b_fy, 9.8, 1e-9);
@@ -94,7 +94,7 @@ TEST_F(LinkForces, CarriedSliderGetsItsStaticFriction) {
   const int i = loaded(0, 0, 1.5, 0, 0, 0, 2.0);
   w.obj_force_tab[i].fric_state = 2;
   w.obj_force_tab[i].fric_angle = 0;
-  ji_suan_jing_ding(w, sc);
+  ji_suan_jing_ding(w, now(w, sc));
   const OBJ_FORCE& f = w.obj_force_tab[i];
   EXPECT_EQ(f.fric_state, 1);
   EXPECT_NEAR(f.fric_x, 3.0, 1e-12);

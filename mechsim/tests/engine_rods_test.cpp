@@ -41,7 +41,7 @@ TEST_F(Rods, ConnectingRodLengthRepairIsSplitByMass) {
     const int light = body(0, 0, 0, 0, 1.0), heavy = body(c.gap, 0, 0, 0, 3.0);
     connecting_rod(light, heavy, 1.0);
     if (c.heavy_hung) hanging_rod(0, c.gap, 1.0, 1.0, heavy);
-    e_gan_constrain_xy(w, sc, light);
+    e_gan_constrain_xy(w, now(w, sc), light);
     EXPECT_NEAR(w.s_obj_tab[light].x, c.light_x, 1e-12) << c.gap << " " << c.heavy_hung;
     EXPECT_NEAR(w.s_obj_tab[heavy].x, c.heavy_x, 1e-12) << c.gap << " " << c.heavy_hung;
   }
@@ -50,7 +50,7 @@ TEST_F(Rods, ConnectingRodLengthRepairIsSplitByMass) {
 TEST_F(Rods, ConnectingRodSharesTheVelocityAlongItWithMomentumKept) {
   const int a = body(0, 0, 2.0, 1.0), b = body(1, 0, 0, -0.5);
   connecting_rod(a, b, 1.0);
-  e_gan_constrain_v(w, sc, a);
+  e_gan_constrain_v(w, now(w, sc), a);
   EXPECT_NEAR(w.s_obj_tab[a].vx, 1.0, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[b].vx, 1.0, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[a].vy, 1.0, 1e-12);  // across the rod: kept
@@ -60,7 +60,7 @@ TEST_F(Rods, ConnectingRodSharesTheVelocityAlongItWithMomentumKept) {
 TEST_F(Rods, HangingRodPushesBackAndKeepsItsLength) {
   const int i = body(0, -1, 0.3, 2.0);  // moving towards the pivot
   hanging_rod(0, 0, 0, 1.0, i);
-  gan_constrain_v(w, sc, i);
+  gan_constrain_v(w, now(w, sc), i);
   EXPECT_NEAR(w.s_obj_tab[i].vx, 0.3, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[i].vy, 0.0, 1e-12);
 
@@ -80,16 +80,16 @@ TEST_F(Rods, HangingRodPushesBackAndKeepsItsLength) {
 TEST_F(Rods, ObjectAtThePivotOrCoincidentEndsAreLeftAlone) {
   const int i = body(0, 0, 1.0, 1.0);
   hanging_rod(0, 0, 0, 1.0, i);
-  gan_constrain_v(w, sc, i);
-  gan_constrain_xy(w, sc, i);
+  gan_constrain_v(w, now(w, sc), i);
+  gan_constrain_xy(w, now(w, sc), i);
   EXPECT_EQ(w.s_obj_tab[i].vx, 1.0);
   EXPECT_EQ(w.s_obj_tab[i].x, 0.0);
 
   SetUp();
   const int a = body(2, 2, 1, 0), b = body(2, 2, -1, 0);
   connecting_rod(a, b, 1.0);
-  e_gan_constrain_v(w, sc, a);
-  e_gan_constrain_xy(w, sc, a);
+  e_gan_constrain_v(w, now(w, sc), a);
+  e_gan_constrain_xy(w, now(w, sc), a);
   EXPECT_EQ(w.s_obj_tab[a].vx, 1.0);
   EXPECT_EQ(w.s_obj_tab[b].x, 2.0);
   EXPECT_TRUE(std::isfinite(w.s_obj_tab[a].x));

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/springs.h"
 #include "mechsim/tests/engine_fixture.h"
 
@@ -51,14 +51,14 @@ TEST_F(Springs, HangingSpringPreviewForceAndModeGates) {
 TEST_F(Springs, DisabledSpringOrObjectInsideItsRadiusFeelsNothing) {
   const int far = body(0, -1.5);
   hanging(0, far, 0);
-  add_hanging_springs(w, sc, far);
+  add_hanging_springs(w, now(w, sc), far);
   EXPECT_EQ(w.s_obj_tab[far].fy, 0.0);
   EXPECT_EQ(w.obj_force_tab[far].th_fy[0], 0.0);
 
   SetUp();
   const int near = body(0.05, 0, 0, 0, 1, 0.1);
   hanging(0, near);
-  add_hanging_springs(w, sc, near);
+  add_hanging_springs(w, now(w, sc), near);
   EXPECT_EQ(w.s_obj_tab[near].fx, 0.0);
 }
 
@@ -67,13 +67,13 @@ TEST_F(Springs, ConnectingSpringActsOnEachEndFromThePositionsWhenItIsEvaluated) 
   w.e_th_names[0] = "ETH1";
   w.e_th_tab[0] = {static_cast<double>(a), static_cast<double>(b), 4.0, 10.0, 0};
   entry("ETH1", DK_CONNECTING_SPRING);
-  add_connecting_springs(w, sc, a);  // stretched by 1 m: pulls a towards b
+  add_connecting_springs(w, now(w, sc), a);  // stretched by 1 m: pulls a towards b
   EXPECT_NEAR(w.s_obj_tab[a].fx, 6.0, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[a].fy, 8.0, 1e-12);
   EXPECT_NEAR(w.obj_force_tab[a].eth_fx[0], 6.0, 1e-12);
 
   w.s_obj_tab[a].x = 3.0;  // a moved first: b sees the new distance (4 m, relaxed)
-  add_connecting_springs(w, sc, b);
+  add_connecting_springs(w, now(w, sc), b);
   EXPECT_EQ(w.s_obj_tab[b].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[b].fy, 0.0);
 }
@@ -83,7 +83,7 @@ TEST_F(Springs, ConnectingSpringToAMissingObjectIsIgnored) {
   w.e_th_names[0] = "ETH1";
   w.e_th_tab[0] = {static_cast<double>(a), 37.0, 1.0, 10.0, 0};  // slot 37 is free
   entry("ETH1", DK_CONNECTING_SPRING);
-  add_connecting_springs(w, sc, a);
+  add_connecting_springs(w, now(w, sc), a);
   EXPECT_EQ(w.s_obj_tab[a].fx, 0.0);
   EXPECT_EQ(w.s_obj_tab[a].fy, 0.0);
 }
@@ -103,8 +103,7 @@ TEST_F(Springs, SwitchingASpringOffTakesEffectAtTheNextSubStep) {
   sub_struct_of(w, "TH1")->enable = 0;
   kernel(w);
   EXPECT_EQ(w.obj_force_tab[i].th_fy[0], 0.0);
-  EXPECT_EQ(sc.enabled_cache.active, false);
-  add_hanging_springs(w, sc, i);  // outside a sub-step the entry itself is read
+  add_hanging_springs(w, now(w, sc), i);  // a copy read now has the switch off too
   EXPECT_EQ(w.obj_force_tab[i].th_fy[0], 0.0);
 }
 

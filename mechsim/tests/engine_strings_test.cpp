@@ -102,7 +102,7 @@ TEST_F(Ropes, StraightRopeLengthRepairIsSplitByMass) {
     SetUp();
     const int light = body(0, 0, 0, 0, 1.0), heavy = body(c.gap, 0, 0, 0, 3.0);
     rope(light, heavy, 1.0);
-    e_sh_constrain_xy_taut(w, sc, light);
+    e_sh_constrain_xy_taut(w, now(w, sc), light);
     EXPECT_NEAR(w.s_obj_tab[light].x, c.light_x, 1e-12) << c.gap;
     EXPECT_NEAR(w.s_obj_tab[heavy].x, c.heavy_x, 1e-12) << c.gap;
   }
@@ -118,9 +118,9 @@ TEST_F(Ropes, EndOnATrackIsNotPulledByTheOtherEnd) {
   entry("TB1", DK_STRAIGHT_TRACK);
   w.has_tb = 1;
   const int light = body(0, 3, 0, 0, 1.0), heavy = body(1.01, 0, 0, 0, 3.0);
-  ASSERT_EQ(on_TB(w, sc, heavy), 1);
+  ASSERT_EQ(on_TB(w, now(w, sc), heavy), 1);
   rope(light, heavy, std::hypot(1.01, 3.0) - 0.01);
-  e_sh_constrain_xy_taut(w, sc, light);
+  e_sh_constrain_xy_taut(w, now(w, sc), light);
   EXPECT_EQ(w.s_obj_tab[heavy].x, 1.01);
   EXPECT_EQ(w.s_obj_tab[heavy].y, 0.0);
   EXPECT_NEAR(std::hypot(w.s_obj_tab[light].x - 1.01, w.s_obj_tab[light].y), std::hypot(1.01, 3.0) - 0.0075, 1e-12);
@@ -130,7 +130,7 @@ TEST_F(Ropes, RopeOverAPulleyTakesUpItsExcessAtBothEndsByMass) {
   pulley(0, 0, 1);
   const int a = body(0, 0, 0, 0, 1.0), b = body(1, 1, 0, 0, 3.0);
   rope(a, b, 1.9, 1);
-  e_sh_constrain_xy_taut(w, sc, a);
+  e_sh_constrain_xy_taut(w, now(w, sc), a);
   EXPECT_NEAR(w.s_obj_tab[a].y, 0.075, 1e-12);  // towards its pulley
   EXPECT_NEAR(w.s_obj_tab[b].x, 0.975, 1e-12);
 }
@@ -138,7 +138,7 @@ TEST_F(Ropes, RopeOverAPulleyTakesUpItsExcessAtBothEndsByMass) {
 TEST_F(Ropes, TautRopeSharesTheVelocityAlongIt) {
   const int a = body(0, 0), b = body(1, 0, 2.0, 0.5);  // b moves directly away
   rope(a, b, 1.0);
-  e_sh_constrain_v(w, sc, b);
+  e_sh_constrain_v(w, now(w, sc), b);
   EXPECT_EQ(sc.rope_taut, 1);
   EXPECT_NEAR(w.s_obj_tab[a].vx, 1.0, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[b].vx, 1.0, 1e-12);
@@ -150,14 +150,14 @@ TEST_F(Ropes, RopeOverPulleysWithBothEndsApproachingIsLeftAlone) {
   pulley(1, 2, 2);
   const int a = body(0, 0, 0, 1.0), b = body(2, 0, 0, 0.5);
   rope(a, b, 5.9, 2);
-  e_sh_constrain_v(w, sc, a);
+  e_sh_constrain_v(w, now(w, sc), a);
   EXPECT_EQ(sc.rope_taut, 0);
   EXPECT_EQ(w.s_obj_tab[a].vy, 1.0);
   EXPECT_EQ(w.s_obj_tab[b].vy, 0.5);
   // One end pulled away from its pulley drags the other towards its own.
   w.s_obj_tab[a].vy = -1.0;
   w.s_obj_tab[b].vy = 0.0;
-  e_sh_constrain_v(w, sc, a);
+  e_sh_constrain_v(w, now(w, sc), a);
   EXPECT_EQ(sc.rope_taut, 1);
   EXPECT_NEAR(w.s_obj_tab[a].vy, -0.5, 1e-12);
   EXPECT_NEAR(w.s_obj_tab[b].vy, 0.5, 1e-12);
@@ -168,8 +168,8 @@ TEST_F(Ropes, DisabledRopeHasNoEffect) {
   w.e_sh_names[0] = "ESH1";
   w.e_sh_tab[0] = {0, 1, 1.0, 1, 1};
   entry("ESH1", DK_CONNECTING_ROPE, 0);
-  e_sh_constrain_v(w, sc, b);
-  e_sh_constrain_xy_taut(w, sc, a);
+  e_sh_constrain_v(w, now(w, sc), b);
+  e_sh_constrain_xy_taut(w, now(w, sc), a);
   EXPECT_EQ(w.s_obj_tab[b].vx, 2.0);
   EXPECT_EQ(w.s_obj_tab[a].x, 0.0);
   EXPECT_EQ(w.s_obj_tab[b].x, 1.5);

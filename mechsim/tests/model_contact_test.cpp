@@ -55,31 +55,31 @@ class ContactQueries : public WorldTest {};
 TEST_F(ContactQueries, TouchingIsInclusiveAndNeedsAnEnabledTrack) {
   add_track(0, 0, 0, 10, 0);
   add_body(w, 0, 5, 0.5, 0.5);  // distance to the line equals the radius
-  EXPECT_EQ(on_TB(w, sc, 0), 1);
+  EXPECT_EQ(on_TB(w, now(w, sc), 0), 1);
   w.s_obj_tab[0].y = 0.5000001;
-  EXPECT_EQ(on_TB(w, sc, 0), 0);
+  EXPECT_EQ(on_TB(w, now(w, sc), 0), 0);
   w.s_obj_tab[0].y = 0.5;
   w.s_obj_tab[0].x = 10.6;  // beyond the end of the track
-  EXPECT_EQ(on_TB(w, sc, 0), 0);
+  EXPECT_EQ(on_TB(w, now(w, sc), 0), 0);
   w.s_obj_tab[0].x = 5;
   w.sub_struct_list[0]->enable = 0;
-  EXPECT_EQ(on_TB(w, sc, 0), 0);
+  EXPECT_EQ(on_TB(w, now(w, sc), 0), 0);
   // A track whose display entry is missing takes no part either.
   free_sub_structs(w);
-  EXPECT_EQ(on_TB(w, sc, 0), 0);
+  EXPECT_EQ(on_TB(w, now(w, sc), 0), 0);
 }
 
 TEST_F(ContactQueries, ArcTouchOnlyAlongItsAngles) {
   add_arc(0, 0, 0, 1.0, 0, kPi / 2);
   add_body(w, 0, std::cos(0.3), std::sin(0.3), 0.125);
-  EXPECT_EQ(on_CT(w, sc, 0), 1);
+  EXPECT_EQ(on_CT(w, now(w, sc), 0), 1);
   w.s_obj_tab[0].x = -std::cos(0.3);  // second quadrant: not on the arc
-  EXPECT_EQ(on_CT(w, sc, 0), 0);
+  EXPECT_EQ(on_CT(w, now(w, sc), 0), 0);
   w.s_obj_tab[0].x = 0;
   w.s_obj_tab[0].y = 1.125;  // exactly r outside, at the end angle
-  EXPECT_EQ(on_CT(w, sc, 0), 1);
+  EXPECT_EQ(on_CT(w, now(w, sc), 0), 1);
   w.s_obj_tab[0].y = 1.1251;
-  EXPECT_EQ(on_CT(w, sc, 0), 0);
+  EXPECT_EQ(on_CT(w, now(w, sc), 0), 0);
 }
 
 TEST_F(ContactQueries, PlateAndSlopeEdges) {
@@ -108,11 +108,11 @@ TEST_F(ContactQueries, LinksThatHoldAndPull) {
   w.e_sh_tab[0] = E_SH_OBJ{0, 1, 1.0, 1, 1};
   w.e_sh_names[0] = "rope1";
   add_entry(w, DK_CONNECTING_ROPE, "rope1");
-  EXPECT_EQ(is_pulled_by_link(w, sc, 0), 0);
+  EXPECT_EQ(is_pulled_by_link(w, now(w, sc), 0), 0);
   w.s_obj_tab[1].x = 0.99;
-  EXPECT_EQ(is_pulled_by_link(w, sc, 0), 1);
-  EXPECT_EQ(is_pulled_by_link(w, sc, 1), 1);
-  EXPECT_EQ(is_pulled_by_link(w, sc, 2), 0);
+  EXPECT_EQ(is_pulled_by_link(w, now(w, sc), 0), 1);
+  EXPECT_EQ(is_pulled_by_link(w, now(w, sc), 1), 1);
+  EXPECT_EQ(is_pulled_by_link(w, now(w, sc), 2), 0);
   // Over a pulley the rope is measured through it.
   w.hua_lun_tab[0] = HUA_LUN{1, 0, 3, 0, "p1", ""};
   w.e_sh_path_tab[0].count = 1;
@@ -122,15 +122,15 @@ TEST_F(ContactQueries, LinksThatHoldAndPull) {
   w.e_gan_tab[0] = E_GAN_OBJ{2, 1, 100.0, 1, 0};
   w.e_gan_names[0] = "rod1";
   add_entry(w, DK_CONNECTING_ROD, "rod1");
-  EXPECT_EQ(is_pulled_by_link(w, sc, 2), 1);
+  EXPECT_EQ(is_pulled_by_link(w, now(w, sc), 2), 1);
 
-  EXPECT_EQ(is_hung(w, sc, 2), 0);
+  EXPECT_EQ(is_hung(w, now(w, sc), 2), 0);
   w.gan_tab[0] = GAN_OBJ{0, 10, 5, 1, 0, 2.0};
   w.gan_names[0] = "rod2";
   add_entry(w, DK_HANGING_ROD, "rod2");
-  EXPECT_EQ(is_hung(w, sc, 2), 1);
+  EXPECT_EQ(is_hung(w, now(w, sc), 2), 1);
   w.sub_struct_list[find_sub_struct(w, "rod2")]->enable = 0;
-  EXPECT_EQ(is_hung(w, sc, 2), 0);
+  EXPECT_EQ(is_hung(w, now(w, sc), 2), 0);
 }
 
 }  // namespace mechsim

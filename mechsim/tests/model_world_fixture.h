@@ -10,6 +10,7 @@
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/engine_scratch.h"
+#include "mechsim/tests/scratch_now.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/user_prompts.h"
@@ -32,7 +33,7 @@ protected:
   const std::unique_ptr<World> world = std::make_unique<World>();
   World& w = *world;
   // The scratch of a sub-step, for the engine queries a test calls directly.
-  EngineScratch sc;
+  EngineScratch sc{w};
   EditingState ed;
 
   std::vector<RecordedMessage> messages;

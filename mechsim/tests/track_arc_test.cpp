@@ -26,16 +26,16 @@ void arc_step(World& w, EngineScratch& sc, int i) {
   sc.halt_flag = 0;
   o.fx = 0;
   o.fy = -o.m * w.const_g;
-  find_CT_contact(w, sc, i);
-  CT_force(w, sc, i);
+  find_CT_contact(w, now(w, sc), i);
+  CT_force(w, now(w, sc), i);
   o.vx += o.fx / o.m * dt;
   o.vy += o.fy / o.m * dt;
   if (sc.halt_flag) o.vx = o.vy = 0;
-  CT_constrain_v(w, sc, i);
+  CT_constrain_v(w, now(w, sc), i);
   o.x += o.vx * dt;
   o.y += o.vy * dt;
-  CT_bounce(w, sc, i);
-  CT_constrain_xy(w, sc, i);
+  CT_bounce(w, now(w, sc), i);
+  CT_constrain_xy(w, now(w, sc), i);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST_F(ArcTrack, BallInsideAQuarterCircleReachesTheFreeFallSpeed) {
   const double y_start = o.y;
   double lowest = o.y;
   for (int s = 0; s < 20000 && o.x > 0; ++s) {
-    arc_step(w, sc, 0);
+    arc_step(w, now(w, sc), 0);
     lowest = std::min(lowest, o.y);
     ASSERT_NEAR(std::hypot(o.x, o.y), d, 1e-6) << "stays on its radius, step " << s;
   }
@@ -77,10 +77,10 @@ TEST_F(ArcTrack, ReactionSuppliesTheCentripetalForce) {
   o.vx = 1.5;
   o.fx = 0;
   o.fy = -2.0 * 9.8;
-  find_CT_contact(w, sc, 0);
+  find_CT_contact(w, now(w, sc), 0);
   ASSERT_EQ(sc.on_arc, 1);
   EXPECT_DOUBLE_EQ(sc.arc_dist, 1.125);
-  CT_force(w, sc, 0);
+  CT_force(w, now(w, sc), 0);
   // N = -F.n - m vt^2 / R along the outward normal (0, 1).
   EXPECT_NEAR(w.obj_force_tab[0].ct_ny[0], 2.0 * 9.8 - 2.0 * 1.5 * 1.5 / 1.0, 1e-12);
   EXPECT_NEAR(w.obj_force_tab[0].ct_nx[0], 0, 1e-12);
@@ -90,19 +90,19 @@ TEST_F(ArcTrack, VelocityBecomesTangentialAndKeepsItsSpeedWhenAlmostTangent) {
   add_arc(0, 0, 0, 1.0, 0, 2 * kPi);
   const double phi = 0.7;
   S_OBJ& o = add_body(w, 0, std::cos(phi), std::sin(phi), 0.1);
-  find_CT_contact(w, sc, 0);
+  find_CT_contact(w, now(w, sc), 0);
   ASSERT_EQ(sc.on_arc, 1);
   const double tx = -std::sin(phi), ty = std::cos(phi);
   // Almost tangential: the full speed is kept.
   o.vx = 3 * std::cos(phi + kPi / 2 + 1e-7);
   o.vy = 3 * std::sin(phi + kPi / 2 + 1e-7);
-  CT_constrain_v(w, sc, 0);
+  CT_constrain_v(w, now(w, sc), 0);
   EXPECT_NEAR(o.vx, 3 * tx, 1e-12);
   EXPECT_NEAR(o.vy, 3 * ty, 1e-12);
   // Otherwise only the tangential part stays.
   o.vx = 1;
   o.vy = 0;
-  CT_constrain_v(w, sc, 0);
+  CT_constrain_v(w, now(w, sc), 0);
   EXPECT_NEAR(o.vx, tx * tx, 1e-12);
   EXPECT_NEAR(o.vy, tx * ty, 1e-12);
 }
@@ -117,7 +117,7 @@ TEST_F(ArcTrack, ImpactWithASecondArcScalesTheNormalSpeed) {
   o.vy = o.vy_prev = -2 * std::sin(0.5);
   sc.on_arc = 1;
   sc.arc_index = 0;  // the contact arc is another one
-  CT_bounce(w, sc, 0);
+  CT_bounce(w, now(w, sc), 0);
   EXPECT_NEAR(o.vx, 1 * std::cos(0.5), 1e-12);
   EXPECT_NEAR(o.vy, 1 * std::sin(0.5), 1e-12);
 }
@@ -144,7 +144,7 @@ TEST_F(ArcTrack, DisabledArcIsNoContact) {
   add_arc(0, 0, 0, 1.0, 0, 2 * kPi);
   add_body(w, 0, 1.05, 0, 0.1);
   w.sub_struct_list[0]->enable = 0;
-  find_CT_contact(w, sc, 0);
+  find_CT_contact(w, now(w, sc), 0);
   EXPECT_EQ(sc.on_arc, 0);
 }
 

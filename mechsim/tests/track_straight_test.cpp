@@ -27,17 +27,17 @@ void track_step(World& w, EngineScratch& sc, int i) {
   sc.halt_flag = 0;
   o.fx = o.fx_ext;
   o.fy = o.fy_ext - o.m * w.const_g;
-  find_TB_contact(w, sc, i);
-  TB_force(w, sc, i);
+  find_TB_contact(w, now(w, sc), i);
+  TB_force(w, now(w, sc), i);
   o.vx += o.fx / o.m * dt;
   o.vy += o.fy / o.m * dt;
   if (sc.halt_flag) o.vx = o.vy = 0;
-  TB_constrain_v(w, sc, i);
+  TB_constrain_v(w, now(w, sc), i);
   o.x += o.vx * dt;
   o.y += o.vy * dt;
-  TB_bounce(w, sc, i);
-  TB_bounce_advance(w, sc, i);
-  TB_constrain_xy(w, sc, i);
+  TB_bounce(w, now(w, sc), i);
+  TB_bounce_advance(w, now(w, sc), i);
+  TB_constrain_xy(w, now(w, sc), i);
 }
 
 // A ball resting on the incline through the origin at angle th, `along`
@@ -65,7 +65,7 @@ TEST_F(StraightTrack, BallSlidesDownAFrictionlessInclineAtGSinTheta) {
   S_OBJ& o = ball_on_incline(w, 0, th, 5, r);
   const double x0 = o.x, y0 = o.y;
   const int steps = 1000;
-  for (int s = 0; s < steps; ++s) track_step(w, sc, 0);
+  for (int s = 0; s < steps; ++s) track_step(w, now(w, sc), 0);
   const double t = steps * w.step_dt;
   const double along = -((o.x - x0) * std::cos(th) + (o.y - y0) * std::sin(th));
   EXPECT_NEAR(along, 0.5 * w.const_g * std::sin(th) * t * t, 1e-2);
@@ -81,7 +81,7 @@ TEST_F(StraightTrack, StaticFrictionHoldsAndKineticFrictionStopsWithoutReversing
   add_track(0, 0, 0, 10 * std::cos(th), 10 * std::sin(th), 0.2, 0.6);
   S_OBJ& o = ball_on_incline(w, 0, th, 5, r);
   const double x0 = o.x, y0 = o.y;
-  for (int s = 0; s < 200; ++s) track_step(w, sc, 0);
+  for (int s = 0; s < 200; ++s) track_step(w, now(w, sc), 0);
   EXPECT_NEAR(o.x, x0, 1e-12);
   EXPECT_NEAR(o.y, y0, 1e-12);
   EXPECT_NEAR(o.vx, 0, 1e-15);
@@ -94,7 +94,7 @@ TEST_F(StraightTrack, StaticFrictionHoldsAndKineticFrictionStopsWithoutReversing
   o.vy = 0.01 * std::sin(th);
   bool halted = false;
   for (int s = 0; s < 10; ++s) {
-    track_step(w, sc, 0);
+    track_step(w, now(w, sc), 0);
     halted = halted || sc.halt_flag == 1;
     EXPECT_GE(o.vx * std::cos(th) + o.vy * std::sin(th), -1e-15) << "step " << s;
   }
@@ -108,7 +108,7 @@ TEST_F(StraightTrack, HorizontalTrackReactionFrictionAndLeaving) {
   S_OBJ& o = add_body(w, 0, 0, 0.1, 0.1, 2.0);
   // At rest, pushed by less than the friction limit: the push is used up.
   o.fx_ext = 5;
-  track_step(w, sc, 0);
+  track_step(w, now(w, sc), 0);
   EXPECT_NEAR(w.obj_force_tab[0].tb_ny[0], 2.0 * 9.8, 1e-12);
   EXPECT_EQ(o.vx, 0);
   EXPECT_EQ(o.vy, 0);
@@ -117,14 +117,14 @@ TEST_F(StraightTrack, HorizontalTrackReactionFrictionAndLeaving) {
   // Moving right: friction mu m g opposes the motion.
   o.fx_ext = 0;
   o.vx = 1;
-  track_step(w, sc, 0);
+  track_step(w, now(w, sc), 0);
   EXPECT_NEAR(o.vx, 1 - 0.5 * 9.8 * w.step_dt, 1e-12);
   EXPECT_NEAR(w.obj_force_tab[0].fric_x, -0.5 * 2.0 * 9.8, 1e-12);
 
   // Thrown upward it leaves the track: the vertical speed is kept.
   o.y = 0.2;
   o.vy = 3;
-  track_step(w, sc, 0);
+  track_step(w, now(w, sc), 0);
   EXPECT_GT(o.vy, 2.9);
   EXPECT_GT(o.y, 0.2);
 }
@@ -134,7 +134,7 @@ TEST_F(StraightTrack, PlateEdgeCarriesWithoutFriction) {
   w.s_obj_tab[0].enable = 0;
   S_OBJ& o = add_body(w, 1, 0, 0.6, 0.1);
   o.vx = 1;
-  for (int s = 0; s < 10; ++s) track_step(w, sc, 1);
+  for (int s = 0; s < 10; ++s) track_step(w, now(w, sc), 1);
   EXPECT_EQ(sc.track_contact_kind, 3);
   EXPECT_EQ(sc.track_contact_index, 0);
   EXPECT_EQ(o.vx, 1);
@@ -155,7 +155,7 @@ TEST_F(StraightTrack, BounceScalesTheNormalSpeed) {
     o.loss = c.loss;
     o.vy = o.vy_prev = -2;
     sc.track_contact_kind = 0;  // the ball arrives from the air
-    TB_bounce(w, sc, 0);
+    TB_bounce(w, now(w, sc), 0);
     EXPECT_DOUBLE_EQ(o.vy, c.expect_vy) << c.loss;
     EXPECT_NEAR(o.y, 0.09 + 2 * w.step_dt, 1e-15);
   }
@@ -168,7 +168,7 @@ TEST_F(StraightTrack, BounceScalesTheNormalSpeed) {
   o.vy = o.vy_prev = 0;
   o.loss = 0;
   sc.track_contact_kind = 0;
-  TB_bounce(w, sc, 0);
+  TB_bounce(w, now(w, sc), 0);
   EXPECT_NEAR(o.vx, 0, 1e-12);
   EXPECT_NEAR(o.vy, 1, 1e-12);
 }
@@ -177,7 +177,7 @@ TEST_F(StraightTrack, VerticalTrackHoldsTheBallSideways) {
   add_track(0, 0, -5, 0, 5);
   S_OBJ& o = add_body(w, 0, 0.1, 0, 0.1);
   o.vx = -0.5;
-  track_step(w, sc, 0);
+  track_step(w, now(w, sc), 0);
   EXPECT_EQ(sc.track_contact_kind, 1);
   EXPECT_EQ(o.vx, 0);
   EXPECT_EQ(o.x, 0.1);

@@ -1,11 +1,10 @@
-// Inside a sub-step the engine reads tracks, edges and Coulomb terms from the
-// sub-step's copy and passes over what cannot matter. Over many random scenes
-// every result must equal, bit for bit, what the same routine gives outside a
-// sub-step (where it forms everything afresh) or what the plain routine adds.
-// The same holds for whole sub-steps: the impact scan over its copy of the
-// bodies' positions against the scan over the records, and a frame that
-// shares one switch copy among its sub-steps against sub-steps that each make
-// their own.
+// The sub-steps of a frame read tracks, edges and switches from one copy made
+// at the start of the frame, and pass over what cannot matter (objects no
+// link names, bodies outside the box around the tracks, edges and arcs out of
+// reach). Over many random scenes every result must equal, bit for bit, what
+// the plain form gives: a copy read just now with those shortcuts off, or the
+// plain routines written out here. The same holds for whole frames: sharing
+// one copy among the sub-steps against sub-steps that each read their own.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -15,14 +14,13 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <optional>
 #include <random>
 #include <string>
 
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/kernel.h"
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/field_forces.h"
 #include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/rods.h"
@@ -46,7 +44,7 @@ bool same_block(const S_OBJ& a, const S_OBJ& b) {
   return std::memcmp(&a.block(), &b.block(), sizeof(S_OBJ_BLOCK)) == 0;
 }
 
-class CachedForms : public EngineWorld {
+class FrameCopyTest : public EngineWorld {
 protected:
   std::mt19937_64 rng;
   double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
@@ -104,6 +102,17 @@ protected:
   }
 };
 
+// A scratch whose copy is read from the world as it is now with the shortcuts
+// off: every object counts as named by every kind of link, and the box around
+// the tracks is left out, so the routines go through every record.
+void plain_copy(World& w, EngineScratch& sc) {
+  read_frame_copy(w, sc.frame);
+  FrameCopy& c = sc.frame;
+  c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = c.named_by_e_sh =
+      ~std::uint64_t(0);
+  c.tb_box_x = c.tb_box_y = false;
+}
+
 // The track and edge routines of a body, in the order the sub-step calls them.
 void track_routines(World& w, EngineScratch& sc, int i) {
   find_TB_contact(w, sc, i);
@@ -116,14 +125,12 @@ void track_routines(World& w, EngineScratch& sc, int i) {
   TB_bounce(w, sc, i);
 }
 
-TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
+TEST_F(FrameCopyTest, TrackAndEdgeRoutinesOverTheFrameCopyMatchThePlainForm) {
   int touched = 0, bounced = 0;
   for (int seed = 1; seed <= 400; ++seed) {
     clear_all_obj(w);
     track_scene(seed);
-    EngineScratch cached;
-    std::optional<EnabledCacheScope> scope;
-    scope.emplace(w, cached.enabled_cache);
+    EngineScratch cached{w};
     for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       if (w.s_obj_tab[i].sub_kind != SK_BODY) continue;
       S_OBJ& o = w.s_obj_tab[i];
@@ -136,7 +143,8 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
       const int kind = cached.track_contact_kind, index = cached.track_contact_index;
       o = start;
       w.obj_force_tab[i] = force_start;
-      EngineScratch fresh;
+      EngineScratch fresh{w};
+      plain_copy(w, fresh);
       track_routines(w, fresh, i);
       ASSERT_TRUE(same_block(with_copy, o)) << "seed " << seed << " body " << i;
       ASSERT_EQ(kind, fresh.track_contact_kind) << "seed " << seed;
@@ -148,8 +156,8 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
       // A plate or slope moved between two bodies: its end points and its
       // line are formed anew. Resized or turned (which happens only between
       // two frames) it is copied anew with the switches.
-      if (cached.enabled_cache.edge_count > 0 && pick(2) == 0) {
-        S_OBJ& e = w.s_obj_tab[cached.enabled_cache.edge_slots[pick(cached.enabled_cache.edge_count)]];
+      if (cached.frame.edge_count > 0 && pick(2) == 0) {
+        S_OBJ& e = w.s_obj_tab[cached.frame.edge_slots[pick(cached.frame.edge_count)]];
         const int change = pick(5);
         switch (change) {
           case 0: e.x += uniform(-0.3, 0.3); break;
@@ -159,8 +167,7 @@ TEST_F(CachedForms, TrackAndEdgeRoutinesInsideASubStepMatchTheFreshForm) {
           default: e.slope_side = 1 - e.slope_side; break;
         }
         if (change >= 2) {
-          scope.reset();
-          scope.emplace(w, cached.enabled_cache);
+          read_frame_copy(w, cached.frame);
         }
       }
     }
@@ -184,7 +191,7 @@ double odd_value(std::mt19937_64& rng, double lo, double hi) {
   }
 }
 
-TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
+TEST_F(FrameCopyTest, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
   int compared = 0;
   for (int seed = 1; seed <= 300; ++seed) {
     clear_all_obj(w);
@@ -198,13 +205,12 @@ TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
       e.slope_side = pick(3) == 0 ? 7 : pick(2);  // any side other than 0 counts as 1
       if (pick(3) == 0) body(uniform(-3, 3), uniform(-3, 3));
     }
-    EngineScratch sc;
-    const EnabledCacheScope scope(w, sc.enabled_cache);
-    ASSERT_EQ(sc.enabled_cache.edge_count, edges);
+    const EngineScratch sc{w};
+    ASSERT_EQ(sc.frame.edge_count, edges);
     // The plates and slopes move inside a frame; their sizes do not.
     for (int move = 0; move < 8; ++move) {
       for (int n = 0; n < edges; ++n) {
-        const int p = sc.enabled_cache.edge_slots[n];
+        const int p = sc.frame.edge_slots[n];
         S_OBJ& e = w.s_obj_tab[p];
         if (move > 0) {
           e.x = move % 3 == 0 ? odd_value(rng, 1, 5) : e.x + uniform(-0.5, 0.5);
@@ -212,7 +218,7 @@ TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
         }
         TrackSegment plain, listed;
         ASSERT_TRUE(edge_points(w, p, plain));
-        ASSERT_TRUE(listed_edge_points(sc.enabled_cache, n, e, listed));
+        ASSERT_TRUE(listed_edge_points(sc.frame, n, e, listed));
         ASSERT_EQ(bits(listed.x1), bits(plain.x1)) << "seed " << seed << " edge " << n;
         ASSERT_EQ(bits(listed.y1), bits(plain.y1)) << "seed " << seed << " edge " << n;
         ASSERT_EQ(bits(listed.x2), bits(plain.x2)) << "seed " << seed << " edge " << n;
@@ -222,6 +228,47 @@ TEST_F(CachedForms, EdgeEndPointsFromTheFramePartsMatchEdgePoints) {
     }
   }
   EXPECT_GT(compared, 5000);
+}
+
+// What the copy holds equals what the routines would look up in the world:
+// the switches by name in the display list, the segments of the tracks in
+// use, the plates and slopes in slot order; and no track touches a body the
+// box turns away.
+TEST_F(FrameCopyTest, CopyHoldsWhatTheWorldGives) {
+  int turned_away = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    clear_all_obj(w);
+    track_scene(seed);
+    const EngineScratch sc{w};
+    const FrameCopy& c = sc.frame;
+#define MECHSIM_CHECK_SWITCHES(R, k, code)                                                            \
+    for (int n = 0; n < KIND_CAP; ++n)                                                                 \
+      ASSERT_EQ(c.k[n], !w.k##_names[n].IsEmpty() && sub_struct_enabled(w, w.k##_names[n])) << #k " " << n;
+    MECHSIM_SMALL_KINDS(MECHSIM_CHECK_SWITCHES)
+#undef MECHSIM_CHECK_SWITCHES
+    int used = 0;
+    while (used < KIND_CAP && tb_in_use(w, used)) {
+      TrackSegment plain = tb_segment(w, used);
+      fill_trig(plain);
+      ASSERT_EQ(std::memcmp(&c.tb_seg[used], &plain, sizeof plain), 0) << "seed " << seed << " track " << used;
+      ++used;
+    }
+    ASSERT_EQ(c.tb_used, used);
+    int edges = 0;
+    for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p) {
+      if (w.s_obj_tab[p].sub_kind != SK_PLATE && w.s_obj_tab[p].sub_kind != SK_SLOPE) continue;
+      ASSERT_LT(edges, c.edge_count);
+      ASSERT_EQ(c.edge_slots[edges++], p);
+    }
+    ASSERT_EQ(c.edge_count, edges);
+    for (int n = 0; n < 200; ++n) {
+      const double x = uniform(-4, 4), y = uniform(-4, 4), r = uniform(0, 0.6);
+      if (c.may_touch_tracks(x, y, r)) continue;
+      ++turned_away;
+      for (int k = 0; k < used; ++k) ASSERT_FALSE(touches_segment(x, y, r, c.tb_seg[k])) << "seed " << seed;
+    }
+  }
+  EXPECT_GT(turned_away, 5000);
 }
 
 // The box part of the touching test as first written: step 1, then step 2.
@@ -235,7 +282,7 @@ bool plain_touches_segment_box(double x, double y, double r, const TrackSegment&
   return true;
 }
 
-TEST_F(CachedForms, SegmentBoxTestMatchesThePlainForm) {
+TEST_F(FrameCopyTest, SegmentBoxTestMatchesThePlainForm) {
   int touching = 0, turned_away = 0;
   for (int seed = 1; seed <= 400; ++seed) {
     rng.seed(seed);
@@ -270,11 +317,10 @@ bool plain_touches_arc(const CT_OBJ& c, double x, double y, double r) {
          (c.start_angle + 2 * kPi <= phi && phi <= c.end_angle + 2 * kPi);
 }
 
-TEST_F(CachedForms, ArcTouchingTestMatchesThePlainForm) {
+TEST_F(FrameCopyTest, ArcTouchingTestMatchesThePlainForm) {
   w.ct_names[0] = "C1";
   entry("C1", DK_ARC_TRACK);
-  EngineScratch cached;
-  const EnabledCacheScope scope(w, cached.enabled_cache);
+  EngineScratch cached{w};
   int touching = 0;
   for (int seed = 1; seed <= 200; ++seed) {
     rng.seed(seed);
@@ -306,7 +352,7 @@ TEST_F(CachedForms, ArcTouchingTestMatchesThePlainForm) {
   EXPECT_GT(touching, 1000);
 }
 
-// Starting forces where a left-out zero term would matter: signed zeros.
+// Starting forces where a signed zero would matter.
 double start_force(std::mt19937_64& rng) {
   switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
   case 0: return 0.0;
@@ -314,47 +360,6 @@ double start_force(std::mt19937_64& rng) {
   case 2: return 1e-300;
   default: return std::uniform_real_distribution<double>(-10, 10)(rng);
   }
-}
-
-TEST_F(CachedForms, CoulombTermsWithUnchargedObjectsLeftOutAddWhatThePlainRoutineAdds) {
-  int zero_starts = 0;
-  for (int seed = 1; seed <= 500; ++seed) {
-    clear_all_obj(w);
-    rng.seed(seed);
-    const int n = 2 + pick(12);
-    for (int k = 0; k < n; ++k) {
-      const int i = body(uniform(-2, 2), uniform(-2, 2));
-      S_OBJ& o = w.s_obj_tab[i];
-      const int charge = pick(4);
-      o.q = charge == 0 ? 0.0 : (charge == 1 ? -0.0 : uniform(-1e-5, 1e-5));
-      if (k > 0 && pick(6) == 0) {  // on top of another one
-        o.x_prev = w.s_obj_tab[k - 1].x_prev;
-        o.y_prev = w.s_obj_tab[k - 1].y_prev;
-      }
-    }
-    EngineScratch sc;
-    for (int i = 0; i < n; ++i) {
-      S_OBJ& o = w.s_obj_tab[i];
-      const double fx1 = start_force(rng), fy1 = start_force(rng);
-      const double fx2 = start_force(rng), fy2 = start_force(rng);
-      zero_starts += fx1 == 0 || fy1 == 0;
-      o.fx = fx1, o.fy = fy1;
-      add_coulomb_objects(w, sc, i, false);
-      const double kept_x = o.fx, kept_y = o.fy;
-      o.fx = fx2, o.fy = fy2;
-      add_coulomb_objects(w, sc, i, true);
-      const double again_x = o.fx, again_y = o.fy;
-      o.fx = fx1, o.fy = fy1;
-      add_coulomb_objects(w, i);
-      ASSERT_EQ(bits(kept_x), bits(o.fx)) << "seed " << seed << " object " << i;
-      ASSERT_EQ(bits(kept_y), bits(o.fy)) << "seed " << seed << " object " << i;
-      o.fx = fx2, o.fy = fy2;
-      add_coulomb_objects(w, i);
-      ASSERT_EQ(bits(again_x), bits(o.fx)) << "seed " << seed << " object " << i;
-      ASSERT_EQ(bits(again_y), bits(o.fy)) << "seed " << seed << " object " << i;
-    }
-  }
-  EXPECT_GT(zero_starts, 500);
 }
 
 // The magnetic force as formed for every object, inside a field or not.
@@ -381,7 +386,7 @@ void plain_uniform_b(World& w, S_OBJ& o) {
   o.fy += s * o.vx / v;
 }
 
-TEST_F(CachedForms, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
+TEST_F(FrameCopyTest, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
   const double shapes[] = {1, -1, 10, -10, 5, 0};
   int inside = 0;
   for (int seed = 1; seed <= 300; ++seed) {
@@ -404,8 +409,7 @@ TEST_F(CachedForms, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
     const int i = body(0, 0);
     S_OBJ& o = w.s_obj_tab[i];
     o.q = uniform(-1e-3, 1e-3);
-    EngineScratch cached;
-    const EnabledCacheScope scope(w, cached.enabled_cache);
+    EngineScratch cached{w};
     for (int n = 0; n < 100; ++n) {
       o.x = uniform(-2.5, 2.5);
       o.y = uniform(-2.5, 2.5);
@@ -453,18 +457,6 @@ void end_sub_steps(World& w) {
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) end_sub_step(w, w.s_obj_tab[i]);
 }
 
-// Pairs of bodies that overlap now.
-int touching_pairs(const World& w) {
-  int n = 0;
-  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i)
-    for (int j = i + 1; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != SK_EMPTY; ++j) {
-      const S_OBJ &a = w.s_obj_tab[i], &b = w.s_obj_tab[j];
-      if (a.sub_kind != SK_BODY || b.sub_kind != SK_BODY) continue;
-      n += std::hypot(a.x - b.x, a.y - b.y) <= a.r + b.r;
-    }
-  return n;
-}
-
 // Many bodies crowded into a small box, joined in places by connecting rods
 // and ropes (straight or over a pulley, to bodies and to sliders on a plate),
 // some of them hung on rods or lying on a track; the links a little short,
@@ -485,7 +477,7 @@ void crowded_scene(World& w, int seed) {
   }
   const int first_body = count;
   const int bodies = 5 + pick(40);
-  const double box = pick(3) == 0 ? uniform(3, 8) : uniform(0.5, 1.5);  // wide: many strips
+  const double box = pick(3) == 0 ? uniform(3, 8) : uniform(0.5, 1.5);
   for (int n = 0; n < bodies; ++n) {
     const int i = demo::add_body(w, uniform(-box, box), uniform(-box, box), uniform(-3, 3), uniform(-3, 3),
                                  uniform(0.1, 2), uniform(0.05, 0.3), pick(3) == 0 ? uniform(-1e-6, 1e-6) : 0.0);
@@ -522,35 +514,6 @@ void crowded_scene(World& w, int seed) {
   w.run_state = 1;
 }
 
-TEST(WholeSubSteps, ImpactScanOverTheCopyOfPositionsMatchesTheScanOverTheRecords) {
-  const auto copy_world = std::make_unique<World>();
-  const auto plain_world = std::make_unique<World>();
-  World& a = *copy_world;
-  World& b = *plain_world;
-  long touching = 0;
-  for (int seed = 1; seed <= 300; ++seed) {
-    crowded_scene(a, seed);
-    crowded_scene(b, seed);
-    ASSERT_TRUE(same_motion(a, b));
-    for (int s = 0; s < 40; ++s) {
-      touching += touching_pairs(a);
-      EngineScratch with_copy;
-      with_copy.check_position_copy = true;
-      kernel(a, with_copy);
-      ASSERT_EQ(with_copy.position_copy_faults, 0) << "seed " << seed << " sub-step " << s;
-      EngineScratch plain;
-      plain.plain_impact_scan = true;
-      kernel(b, plain);
-      ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " sub-step " << s;
-      end_sub_steps(a);
-      end_sub_steps(b);
-    }
-    a.run_state = b.run_state = 0;
-  }
-  // The scenes do reach the impacts.
-  EXPECT_GT(touching, 20000);
-}
-
 // The rope routines of one object, in the order the sub-step calls them.
 int rope_routines(World& w, EngineScratch& sc, int i) {
   e_sh_constrain_v(w, sc, i);
@@ -561,11 +524,12 @@ int rope_routines(World& w, EngineScratch& sc, int i) {
 }
 
 // Runs `routines` (returning what the sub-step reads of them) on every used
-// object of two copies of each seed's scene, one inside a sub-step's switch
-// copy and one fresh, and checks that both return and move alike; `reached`
-// is then told what the copy's world, scratch and object gave.
+// object of two copies of each seed's scene, one over a frame copy read at
+// the start and one over the plain copy, and checks that both return and move
+// alike; `reached` is then told what the frame copy's world, scratch and
+// object gave.
 template <class Scene, class Routines, class Reached>
-void per_object_against_fresh(int seeds, Scene scene, Routines routines, Reached reached) {
+void per_object_against_plain(int seeds, Scene scene, Routines routines, Reached reached) {
   const auto copy_world = std::make_unique<World>();
   const auto fresh_world = std::make_unique<World>();
   World& a = *copy_world;
@@ -573,11 +537,11 @@ void per_object_against_fresh(int seeds, Scene scene, Routines routines, Reached
   for (int seed = 1; seed <= seeds; ++seed) {
     scene(a, seed);
     scene(b, seed);
-    EngineScratch cached;
-    const EnabledCacheScope scope(a, cached.enabled_cache);
+    EngineScratch cached{a};
     for (int i = 0; i < S_OBJ_CAP && a.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
       const S_OBJ start = a.s_obj_tab[i];
-      EngineScratch fresh;
+      EngineScratch fresh{b};
+      plain_copy(b, fresh);
       const int with_copy = routines(a, cached, i);
       ASSERT_EQ(with_copy, routines(b, fresh, i)) << "seed " << seed << " object " << i;
       ASSERT_TRUE(same_motion(a, b)) << "seed " << seed << " object " << i;
@@ -586,12 +550,12 @@ void per_object_against_fresh(int seeds, Scene scene, Routines routines, Reached
   }
 }
 
-TEST(WholeSubSteps, RopeRoutinesInsideASubStepMatchTheFreshForm) {
+TEST(WholeSubSteps, RopeRoutinesOverTheFrameCopyMatchThePlainForm) {
   int taut = 0, passed_over = 0;
-  per_object_against_fresh(200, crowded_scene, rope_routines,
+  per_object_against_plain(200, crowded_scene, rope_routines,
                            [&](World&, EngineScratch& cached, int i, const S_OBJ&, int with_copy) {
                              taut += with_copy;
-                             passed_over += !cached.enabled_cache.may_name(cached.enabled_cache.named_by_e_sh, i);
+                             passed_over += !cached.frame.may_name(cached.frame.named_by_e_sh, i);
                            });
   // The scenes reach both taut ropes and objects no rope names.
   EXPECT_GT(taut, 50);
@@ -639,9 +603,9 @@ int hanging_routines(World& w, EngineScratch& sc, int i) {
   return 0;
 }
 
-TEST(WholeSubSteps, HangingStringAndRodRoutinesInsideASubStepMatchTheFreshForm) {
+TEST(WholeSubSteps, HangingStringAndRodRoutinesOverTheFrameCopyMatchThePlainForm) {
   int moved = 0, two_links = 0;
-  per_object_against_fresh(400, hanging_scene, hanging_routines,
+  per_object_against_plain(400, hanging_scene, hanging_routines,
                            [&](World& a, EngineScratch&, int i, const S_OBJ& start, int) {
                              moved += !same_block(start, a.s_obj_tab[i]);
                              int links = 0;
@@ -676,7 +640,7 @@ void change_between_frames(World& w, std::mt19937_64& rng, const double (&far_en
   }
 }
 
-TEST(WholeSubSteps, FrameSharingOneSwitchCopyMatchesSubStepsWithTheirOwn) {
+TEST(WholeSubSteps, FrameSharingOneCopyMatchesSubStepsWithTheirOwn) {
   const auto frame_world = std::make_unique<World>();
   const auto step_world = std::make_unique<World>();
   World& a = *frame_world;

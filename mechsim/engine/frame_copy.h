@@ -1,20 +1,18 @@
 #pragma once
-// The enable switches of the small-kind objects, read once per frame.
+// What the sub-steps of one frame read of the world and what does not change
+// between them: the enable switches of the small-kind objects, the straight
+// tracks with their segments and the box around them, the slots of the plates
+// and slopes with the parts of their sizes their edges are formed from, and
+// which objects the link records name.
 //
 // Finding a display entry by name compares strings over the whole display
-// list; the force and constraint routines ask for every object and every
-// evaluation. The copy reads every switch once and the routines use it while
-// it is active. Called outside a sub-step, they look the entry up.
-// The copy also lists the slots of plates and slopes, the segments of the
-// straight tracks and which objects the link records name.
-//
-// What it copies (display entries and their switches, the names of the small
-// kinds, the straight tracks, the link records' object fields, which slots
-// hold plates and slopes, their sizes and sides) is changed only by the user, the documents, the
+// list, and the force and constraint routines ask for every object and every
+// evaluation; tracks do not move, and every body asks for them several times
+// a step. What the copy holds is changed only by the user, the documents, the
 // variables written back and the frame program, never by the engine: none of
-// them runs between the sub-steps of one frame. So the frame loop makes one
-// copy for all sub-steps of a frame (movin), and kernel() called on its own
-// (the preparation, tests) makes its own for its one sub-step.
+// them runs between the sub-steps of one frame. So the frame loop reads one
+// copy for all sub-steps of a frame (movin), and a scratch made for one
+// sub-step alone (kernel(w), the preparation, tests) reads its own.
 #include <cstdint>
 
 #include "mechsim/engine/contact_queries.h"
@@ -23,8 +21,10 @@
 
 namespace mechsim {
 
-struct EnabledCache {
-  bool active = false;
+struct FrameCopy {
+  // k[n]: record n of small kind k takes part. An object of the small kinds
+  // takes part only while its display-list entry is enabled; one without a
+  // name or an entry takes no part.
 #define MECHSIM_KIND_SWITCHES(R, k, code) bool k[KIND_CAP];
   MECHSIM_SMALL_KINDS(MECHSIM_KIND_SWITCHES)
 #undef MECHSIM_KIND_SWITCHES
@@ -33,27 +33,16 @@ struct EnabledCache {
   // every body. No slot changes kind inside a frame.
   int edge_slots[S_OBJ_CAP];
   int edge_count = 0;
-  // The last edge formed for edge_slots[n], with its end points: a plate or
-  // slope moves only when it is advanced, after the bodies, so the bodies ask
-  // for the same edge again and again. The line is a function of the end
-  // points alone; it is formed anew whenever one of them differs in any bit.
-  // (Plain values, so that the scratch of a sub-step costs nothing to set up.)
-  struct EdgeMemo {
-    double x1, y1, x2, y2;
-    double a, b, c, norm, angle, cos_a, sin_a;
-  };
-  EdgeMemo edge_memo[S_OBJ_CAP];
-  bool edge_memo_set[S_OBJ_CAP];
   // How the end points of edge_slots[n] are formed from its position: the
   // parts of its length and height that edge_points adds to x and y, formed
   // as it forms them (shape 1 plate, 2 slope rising to the left, 3 slope
   // rising to the right, 0 no edge). Sizes and sides do not change inside a
   // frame.
-  struct EdgeForm {
+  struct EdgeParts {
     int shape;
     double a, b, c, d;
   };
-  EdgeForm edge_form[S_OBJ_CAP];
+  EdgeParts edge_parts[S_OBJ_CAP];
   // The straight tracks in use (a prefix of the table) with their segments:
   // tracks do not move, and every body asks for them several times a step.
   TrackSegment tb_seg[KIND_CAP];
@@ -79,14 +68,14 @@ struct EnabledCache {
   // The same for the connecting ropes (their positions routine moves the far
   // end, as that of the connecting rods does).
   std::uint64_t named_by_e_sh = 0;
-  // False only inside a sub-step for an object no record of the kind names.
-  bool may_name(std::uint64_t named, int i) const { return !active || i < 0 || i >= 64 || ((named >> i) & 1) != 0; }
+  // False only for an object no record of the kind names.
+  bool may_name(std::uint64_t named, int i) const { return i < 0 || i >= 64 || ((named >> i) & 1) != 0; }
 };
 
 // The end points of the edge of list entry n, whose plate or slope is o, from
 // the frame's parts of its size: the same values edge_points forms.
-inline bool listed_edge_points(const EnabledCache& c, int n, const S_OBJ& o, TrackSegment& seg) {
-  const EnabledCache::EdgeForm& e = c.edge_form[n];
+inline bool listed_edge_points(const FrameCopy& c, int n, const S_OBJ& o, TrackSegment& seg) {
+  const FrameCopy::EdgeParts& e = c.edge_parts[n];
   switch (e.shape) {
     case 1:
       seg.x1 = o.x - e.a;
@@ -113,16 +102,7 @@ inline bool listed_edge_points(const EnabledCache& c, int n, const S_OBJ& o, Tra
 
 struct World;
 
-// Reads every switch and makes the copy active until the guard ends.
-class EnabledCacheScope {
-public:
-  EnabledCacheScope(World& w, EnabledCache& cache);
-  ~EnabledCacheScope();
-  EnabledCacheScope(const EnabledCacheScope&) = delete;
-  EnabledCacheScope& operator=(const EnabledCacheScope&) = delete;
-
-private:
-  EnabledCache& cache_;
-};
+// Reads the copy from the world as it is now.
+void read_frame_copy(World& w, FrameCopy& c);
 
 }  // namespace mechsim

@@ -1,4 +1,4 @@
-#include "mechsim/engine/enabled_cache.h"
+#include "mechsim/engine/frame_copy.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ void name_slot(std::uint64_t& named, double v) {
 }
 
 // The parts of edge_points for plate or slope o, formed as it forms them.
-EnabledCache::EdgeForm edge_form(const S_OBJ& o) {
+FrameCopy::EdgeParts edge_parts(const S_OBJ& o) {
   const double L = o.length, H = o.height;
   if (o.sub_kind == SK_PLATE) return {1, L / 2, H / 2, 0, 0};
   return {o.slope_side == 0 ? 2 : 3, 2 * L / 3, H / 3, L / 3, 2 * H / 3};
@@ -28,8 +28,7 @@ EnabledCache::EdgeForm edge_form(const S_OBJ& o) {
 
 }  // namespace
 
-EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cache) {
-  EnabledCache& c = cache;
+void read_frame_copy(World& w, FrameCopy& c) {
 #define MECHSIM_READ_SWITCHES(R, k, code) read_switches(w, c.k, w.k##_names);
   MECHSIM_SMALL_KINDS(MECHSIM_READ_SWITCHES)
 #undef MECHSIM_READ_SWITCHES
@@ -54,8 +53,7 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
   c.edge_count = 0;
   for (int p = 0; p < S_OBJ_CAP && w.s_obj_tab[p].sub_kind != SK_EMPTY; ++p)
     if (w.s_obj_tab[p].sub_kind == SK_PLATE || w.s_obj_tab[p].sub_kind == SK_SLOPE) {
-      c.edge_memo_set[c.edge_count] = false;
-      c.edge_form[c.edge_count] = edge_form(w.s_obj_tab[p]);
+      c.edge_parts[c.edge_count] = edge_parts(w.s_obj_tab[p]);
       c.edge_slots[c.edge_count++] = p;
     }
   c.named_by_th = c.named_by_e_th = c.named_by_sh = c.named_by_gan = c.named_by_e_gan = c.named_by_e_sh = 0;
@@ -70,9 +68,6 @@ EnabledCacheScope::EnabledCacheScope(World& w, EnabledCache& cache) : cache_(cac
     name_slot(c.named_by_e_sh, w.e_sh_tab[k].obj_a);
     name_slot(c.named_by_e_sh, w.e_sh_tab[k].obj_b);
   }
-  c.active = true;
 }
-
-EnabledCacheScope::~EnabledCacheScope() { cache_.active = false; }
 
 }  // namespace mechsim
