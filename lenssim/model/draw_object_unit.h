@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lenssim/model/geometry.h"
-#include "lenssim/model/record_io.h"
+#include "lenssim/model/record_layouts.h"
 #include "lenssim/model/records.h"
 #include "lenssim/model/world.h"
 #include "platform/vcl/graphics.h"

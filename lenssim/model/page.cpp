@@ -1,7 +1,7 @@
 #include "lenssim/model/page.h"
 
 #include "lenssim/model/draw_object_unit.h"
-#include "lenssim/model/record_io.h"
+#include "lenssim/model/record_layouts.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"
 
@@ -103,9 +103,11 @@ bool TNewPage::SaveToStream(World& w, TStream& s) const {
 bool TNewPage::LoadFromStream(World& w, TStream& s, AnsiString* reason) {
   TNewPage copy = *this;
   std::uint8_t angles = 0;
-  RecordReader r(s);
-  if (!read_fields(r, PAGE_FIELDS, page_addrs(copy, &angles))) {
-    if (reason) *reason = "page record: " + r.reason();
+  try {
+    RecordReader r(s);
+    read_fields(r, PAGE_FIELDS, page_addrs(copy, &angles));
+  } catch (const DocumentDamaged& e) {
+    if (reason) *reason = AnsiString("page record: ") + e.what();
     return false;
   }
   copy.FileName = FileName;

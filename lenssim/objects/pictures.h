@@ -8,6 +8,13 @@ namespace lenssim {
 
 inline constexpr int MAX_TEXT_BYTES = 1 << 20;
 inline constexpr int FONT_NAME_BYTES = 100;
+// The font sizes (points) the font dialog of the property form offers.
+inline constexpr int MIN_TEXT_FONT_SIZE = 1;
+inline constexpr int MAX_TEXT_FONT_SIZE = 512;
+// The largest side of the imaging system's object and screen panels when
+// read (the program draws them 46 x 212 and 100 x 350); each panel is drawn
+// through a bitmap of its size.
+inline constexpr int MAX_PANEL_SIZE = 2048;
 
 // Four corners of an axis-parallel box: 0 press corner, 2 opposite corner.
 class BoxObject : public DrawObjectUnit {
@@ -61,6 +68,7 @@ public:
     return {&Corners[0].X, &Framed,        &font_size_, &font_colour_,  font_name_.data(),
             &SpareFlag,    &SkipFirstDraw, &text_,      Reserved.data()};
   }
+  AnsiString CheckLoaded() const override;
 
 private:
   // The stored form of the font and text; the name bytes past the name are
