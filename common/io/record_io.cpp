@@ -23,13 +23,13 @@ void RecordReader::need(std::int64_t n) {
 void RecordReader::bytes(void* dst, std::int64_t n) {
   need(n);
   auto* p = static_cast<char*>(dst);
-  // The stream reads in int-sized pieces.
+  // The stream reads and writes at most an int at a time.
   for (std::int64_t left = n; left > 0;) {
-    const int piece = int(std::min<std::int64_t>(left, 1 << 30));
-    if (s_.Read(p, piece) != piece) fail("the document ends early");
-    p += piece;
-    left -= piece;
-    remaining_ -= piece;
+    const int chunk = int(std::min<std::int64_t>(left, 1 << 30));
+    if (s_.Read(p, chunk) != chunk) fail("the document ends early");
+    p += chunk;
+    left -= chunk;
+    remaining_ -= chunk;
   }
 }
 
@@ -108,10 +108,10 @@ std::uint32_t RecordReader::count_fitting(std::size_t min_item_bytes, const char
 void RecordWriter::bytes(const void* src, std::int64_t n) {
   auto* p = static_cast<const char*>(src);
   for (std::int64_t left = n; left > 0;) {
-    const int piece = int(std::min<std::int64_t>(left, 1 << 30));
-    s_.WriteBuffer(p, piece);
-    p += piece;
-    left -= piece;
+    const int chunk = int(std::min<std::int64_t>(left, 1 << 30));
+    s_.WriteBuffer(p, chunk);
+    p += chunk;
+    left -= chunk;
   }
 }
 
@@ -149,15 +149,15 @@ void RecordWriter::zero_ended_text(const AnsiString& s) {
 }
 
 namespace {
-void check_addrs(std::span<const FieldSpec> table, FieldAddrs addrs) {
+void check_addrs(std::span<const RecordField> table, FieldAddrs addrs) {
   if (table.size() != addrs.size()) throw std::logic_error("a record table and its field addresses differ in length");
 }
 }  // namespace
 
-void write_fields(RecordWriter& w, std::span<const FieldSpec> table, FieldAddrs addrs) {
+void write_fields(RecordWriter& w, std::span<const RecordField> table, FieldAddrs addrs) {
   check_addrs(table, addrs);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const FieldSpec f = table[i];
+    const RecordField f = table[i];
     void* p = addrs[i];
     switch (f.kind) {
       case FieldKind::U8:
@@ -177,10 +177,10 @@ void write_fields(RecordWriter& w, std::span<const FieldSpec> table, FieldAddrs 
   }
 }
 
-void read_fields(RecordReader& r, std::span<const FieldSpec> table, FieldAddrs addrs) {
+void read_fields(RecordReader& r, std::span<const RecordField> table, FieldAddrs addrs) {
   check_addrs(table, addrs);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const FieldSpec f = table[i];
+    const RecordField f = table[i];
     void* p = addrs[i];
     switch (f.kind) {
       case FieldKind::U8:

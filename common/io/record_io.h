@@ -49,22 +49,22 @@ struct NestedRecord {
   void (*read)(RecordReader&, void*);
 };
 
-struct FieldSpec {
+struct RecordField {
   FieldKind kind;
   int count = 1;  // elements (U8/I32/F32/F64), bytes (Bytes), byte limit (Text); 1 for Record
   const NestedRecord* record = nullptr;
 };
 
-constexpr FieldSpec U8(int n = 1) { return {FieldKind::U8, n}; }
-constexpr FieldSpec I32(int n = 1) { return {FieldKind::I32, n}; }
-constexpr FieldSpec F32(int n = 1) { return {FieldKind::F32, n}; }
-constexpr FieldSpec F64(int n = 1) { return {FieldKind::F64, n}; }
-constexpr FieldSpec BYTES(int n) { return {FieldKind::Bytes, n}; }
-constexpr FieldSpec TEXT(int limit) { return {FieldKind::Text, limit}; }
-constexpr FieldSpec RECORD(const NestedRecord& r) { return {FieldKind::Record, 1, &r}; }
+constexpr RecordField U8(int n = 1) { return {FieldKind::U8, n}; }
+constexpr RecordField I32(int n = 1) { return {FieldKind::I32, n}; }
+constexpr RecordField F32(int n = 1) { return {FieldKind::F32, n}; }
+constexpr RecordField F64(int n = 1) { return {FieldKind::F64, n}; }
+constexpr RecordField BYTES(int n) { return {FieldKind::Bytes, n}; }
+constexpr RecordField TEXT(int limit) { return {FieldKind::Text, limit}; }
+constexpr RecordField RECORD(const NestedRecord& r) { return {FieldKind::Record, 1, &r}; }
 
 // Fixed width of a field; a counted text counts its 4-byte length only.
-constexpr int field_width(FieldSpec f) {
+constexpr int field_width(RecordField f) {
   switch (f.kind) {
     case FieldKind::U8:
     case FieldKind::Bytes: return f.count;
@@ -78,7 +78,7 @@ constexpr int field_width(FieldSpec f) {
 }
 
 template <std::size_t N>
-constexpr int fixed_size(const std::array<FieldSpec, N>& t) {
+constexpr int fixed_size(const std::array<RecordField, N>& t) {
   int n = 0;
   for (const auto& f : t) n += field_width(f);
   return n;
@@ -86,7 +86,7 @@ constexpr int fixed_size(const std::array<FieldSpec, N>& t) {
 
 // Offset of field i, assuming the counted texts before it are empty.
 template <std::size_t N>
-constexpr int offset_of(const std::array<FieldSpec, N>& t, std::size_t i) {
+constexpr int offset_of(const std::array<RecordField, N>& t, std::size_t i) {
   int n = 0;
   for (std::size_t k = 0; k < i; ++k) n += field_width(t[k]);
   return n;
@@ -155,9 +155,9 @@ private:
 // F32(n), an AnsiString for TEXT, the record for RECORD.
 using FieldAddrs = std::span<void* const>;
 
-void write_fields(RecordWriter& w, std::span<const FieldSpec> table, FieldAddrs addrs);
+void write_fields(RecordWriter& w, std::span<const RecordField> table, FieldAddrs addrs);
 // Throws DocumentDamaged; the fields read before the failure hold their new
 // values.
-void read_fields(RecordReader& r, std::span<const FieldSpec> table, FieldAddrs addrs);
+void read_fields(RecordReader& r, std::span<const RecordField> table, FieldAddrs addrs);
 
 }  // namespace common

@@ -19,7 +19,7 @@ struct Inner {
   float at[2] = {};
 };
 
-inline constexpr std::array<FieldSpec, 2> INNER_FIELDS{I32(), F32(2)};
+inline constexpr std::array<RecordField, 2> INNER_FIELDS{I32(), F32(2)};
 
 void write_inner(RecordWriter& w, const void* p) {
   auto* in = static_cast<Inner*>(const_cast<void*>(p));
@@ -43,7 +43,7 @@ struct Sample {
 };
 
 // flag 0, number 1, point 5, scale 13, reserved 21, name 24, inner 28.
-inline constexpr std::array<FieldSpec, 7> SAMPLE_FIELDS{U8(), I32(), F32(2), F64(), BYTES(3), TEXT(16), RECORD(INNER)};
+inline constexpr std::array<RecordField, 7> SAMPLE_FIELDS{U8(), I32(), F32(2), F64(), BYTES(3), TEXT(16), RECORD(INNER)};
 static_assert(fixed_size(SAMPLE_FIELDS) == 40);
 static_assert(offset_of(SAMPLE_FIELDS, 2) == 5 && offset_of(SAMPLE_FIELDS, 5) == 24 && offset_of(SAMPLE_FIELDS, 6) == 28);
 
@@ -86,7 +86,7 @@ Sample sample() {
 
 TEST(RecordIo, WritesLittleEndianAtTheTableOffsetsAndReadsBackByteForByte) {
   const auto bytes = bytes_of(sample());
-  ASSERT_EQ(bytes.size(), 40u + 4u);  // the fixed part and the four name bytes
+  ASSERT_EQ(bytes.size(), 40u + 4u);  // the fixed fields and the four name bytes
   EXPECT_EQ(bytes[0], 7);
   std::int32_t number;
   std::memcpy(&number, &bytes[1], 4);

@@ -13,7 +13,7 @@ std::unique_ptr<DrawObjectUnit> DrawObjectUnit::CloneOffset(int dx, int dy) {
 
 void DrawObjectUnit::WriteTypeName(TStream& s) {
   RecordWriter w(s);
-  static constexpr std::array<FieldSpec, 1> t{TEXT(MAX_NAME_BYTES)};
+  static constexpr std::array<RecordField, 1> t{TEXT(MAX_NAME_BYTES)};
   void* a[] = {&TypeName};
   write_fields(w, t, a);
 }

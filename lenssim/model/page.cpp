@@ -9,7 +9,7 @@ namespace lenssim {
 
 namespace {
 
-inline constexpr std::array<FieldSpec, 13> PAGE_FIELDS{
+inline constexpr std::array<RecordField, 13> PAGE_FIELDS{
     F32(),    U8(),  I32(), I32(), U8(), U8(),
     U8(),     I32(), I32(), I32(), U8(), BYTES(3),  // angle texts: lowest byte, then three bytes kept as read
     BYTES(76)};

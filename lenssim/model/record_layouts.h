@@ -14,7 +14,7 @@ using common::BYTES;
 using common::DocumentDamaged;
 using common::F32;
 using common::FieldAddrs;
-using common::FieldSpec;
+using common::RecordField;
 using common::fixed_size;
 using common::I32;
 using common::offset_of;
@@ -48,11 +48,11 @@ inline constexpr common::NestedRecord RAY_RECORD{RAY_RECORD_SIZE, detail::write_
 
 // A surface record (DrawObjectLineDataStruct) or a ray record
 // (DrawBaseRayDataStruct) inside another record.
-constexpr FieldSpec SURFACE() { return common::RECORD(SURFACE_RECORD); }
-constexpr FieldSpec RAY() { return common::RECORD(RAY_RECORD); }
+constexpr RecordField SURFACE() { return common::RECORD(SURFACE_RECORD); }
+constexpr RecordField RAY() { return common::RECORD(RAY_RECORD); }
 
 // Surface record: 88 bytes.
-inline constexpr std::array<FieldSpec, 17> SURFACE_FIELDS{
+inline constexpr std::array<RecordField, 17> SURFACE_FIELDS{
     F32(4),                     // Point1, Point2
     F32(),    F32(),    F32(),  // Slope/ArcFrom, Intercept/ArcTo, Direction
     U8(),     BYTES(3),         // Vertical, reserved
@@ -73,7 +73,7 @@ static_assert(offset_of(SURFACE_FIELDS, 14) == 64);
 static_assert(offset_of(SURFACE_FIELDS, 16) == 80);
 
 // Ray record: 80 bytes.
-inline constexpr std::array<FieldSpec, 17> RAY_FIELDS{
+inline constexpr std::array<RecordField, 17> RAY_FIELDS{
     F32(4),                     // Behind, Start
     F32(),    F32(),    F32(),  // Slope, Intercept, Direction
     U8(),     BYTES(3),         // Vertical, reserved

@@ -60,10 +60,10 @@ public:
   bool SaveToStream(TStream& s) override;
   bool LoadFromStream(TStream& s) override;
 
-  static constexpr std::array<FieldSpec, 9> FIELDS{
+  static constexpr std::array<RecordField, 9> FIELDS{
       F32(8), U8(), I32(), I32(), BYTES(FONT_NAME_BYTES), U8(), U8(), TEXT(MAX_TEXT_BYTES), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 187 && offset_of(FIELDS, 7) == 143);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&Corners[0].X, &Framed,        &font_size_, &font_colour_,  font_name_.data(),
             &SpareFlag,    &SkipFirstDraw, &text_,      Reserved.data()};
@@ -99,8 +99,8 @@ public:
   bool SaveToStream(TStream& s) override;
   bool LoadFromStream(TStream& s) override;
 
-  static constexpr std::array<FieldSpec, 4> HEAD_FIELDS{F32(8), U8(), U8(), U8()};
-  static constexpr std::array<FieldSpec, 1> TAIL_FIELDS{BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 4> HEAD_FIELDS{F32(8), U8(), U8(), U8()};
+  static constexpr std::array<RecordField, 1> TAIL_FIELDS{BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(HEAD_FIELDS) + fixed_size(TAIL_FIELDS) == 75);
 
 private:
@@ -157,11 +157,11 @@ public:
   void DrawImagingRays();
   void DrawPanels();
 
-  static constexpr std::array<FieldSpec, 16> FIELDS{F32(20), F32(2), F32(2), F32(2), F32(2), F32(2), U8(),  U8(),
+  static constexpr std::array<RecordField, 16> FIELDS{F32(20), F32(2), F32(2), F32(2), F32(2), F32(2), U8(),  U8(),
                                                     F32(),   F32(),  U8(),   I32(),  I32(),  I32(),  I32(), U8()};
-  static constexpr std::array<FieldSpec, 1> TAIL{BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 1> TAIL{BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 148 && offset_of(FIELDS, 8) == 122 && offset_of(FIELDS, 11) == 131);
-  std::span<const FieldSpec> ClassFields() const override { return record_; }
+  std::span<const RecordField> ClassFields() const override { return record_; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&BenchPoints[0].X, &SparePoint.X,     &ObjectPanelPos.X,  &ScreenPanelPos.X, &ImageA.X,
             &ImageB.X,         &SpareFlag,        &ShowPanels,        &FocalLength,      &DragPart,
@@ -171,7 +171,7 @@ public:
   AnsiString CheckLoaded() const override;
 
 private:
-  static constexpr std::array<FieldSpec, 17> record_{F32(20),
+  static constexpr std::array<RecordField, 17> record_{F32(20),
                                                      F32(2),
                                                      F32(2),
                                                      F32(2),

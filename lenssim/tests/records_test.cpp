@@ -108,7 +108,7 @@ TEST(Records, ReaderRefusesWhatRunsPastTheEnd) {
   s.SetPosition(0);
   RecordReader r(s);
   AnsiString t;
-  static constexpr std::array<FieldSpec, 1> table{TEXT(4096)};
+  static constexpr std::array<RecordField, 1> table{TEXT(4096)};
   void* a[] = {&t};
   EXPECT_THROW(read_fields(r, table, a), DocumentDamaged);
 }
