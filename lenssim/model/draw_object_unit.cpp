@@ -13,7 +13,7 @@ std::unique_ptr<DrawObjectUnit> DrawObjectUnit::CloneOffset(int dx, int dy) {
 
 void DrawObjectUnit::WriteTypeName(TStream& s) {
   RecordWriter w(s);
-  static constexpr std::array<FieldSpec, 1> t{TEXT(MAX_NAME_BYTES)};
+  static constexpr std::array<RecordField, 1> t{TEXT(MAX_NAME_BYTES)};
   void* a[] = {&TypeName};
   write_fields(w, t, a);
 }
@@ -32,9 +32,11 @@ void DrawObjectUnit::WriteBase(TStream& s) {
 }
 
 bool DrawObjectUnit::ReadBase(TStream& s) {
-  RecordReader r(s);
-  if (!read_fields(r, BASE_FIELDS, base_addrs(*this))) {
-    LoadError = "base record: " + r.reason();
+  try {
+    RecordReader r(s);
+    read_fields(r, BASE_FIELDS, base_addrs(*this));
+  } catch (const DocumentDamaged& e) {
+    LoadError = AnsiString("base record: ") + e.what();
     return false;
   }
   if (LineWidth < 0 || LineWidth > MAX_LINE_WIDTH || HandleSize < 0 || HandleSize > MAX_HANDLE_SIZE) {
@@ -61,11 +63,13 @@ bool DrawObjectUnit::LoadFromStream(TStream& s) {
   if (!ReadBase(s)) return false;
   auto table = ClassFields();
   if (!table.empty()) {
-    RecordReader r(s);
-    r.set_float_limit(MAX_STORED_FLOAT);
-    auto addrs = ClassFieldAddrs();
-    if (!read_fields(r, table, addrs)) {
-      LoadError = TypeName + ": " + r.reason();
+    try {
+      RecordReader r(s);
+      r.set_float_limit(MAX_STORED_FLOAT);
+      auto addrs = ClassFieldAddrs();
+      read_fields(r, table, addrs);
+    } catch (const DocumentDamaged& e) {
+      LoadError = TypeName + ": " + e.what();
       return false;
     }
   }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lenssim/model/geometry.h"
-#include "lenssim/model/record_io.h"
+#include "lenssim/model/record_layouts.h"
 #include "lenssim/model/records.h"
 #include "lenssim/model/world.h"
 #include "platform/vcl/graphics.h"
@@ -19,7 +19,7 @@ namespace lenssim {
 
 // Base record: three counted texts and 31 bytes of fields.
 inline constexpr int MAX_NAME_BYTES = 4096;
-inline constexpr std::array<FieldSpec, 13> BASE_FIELDS{TEXT(MAX_NAME_BYTES),
+inline constexpr std::array<RecordField, 13> BASE_FIELDS{TEXT(MAX_NAME_BYTES),
                                                        TEXT(MAX_NAME_BYTES),
                                                        TEXT(MAX_NAME_BYTES),
                                                        U8(),
@@ -104,7 +104,7 @@ public:
   void WriteTypeName(TStream& s);
 
   // The class's own stored fields after the base record (empty for the base).
-  virtual std::span<const FieldSpec> ClassFields() const { return {}; }
+  virtual std::span<const RecordField> ClassFields() const { return {}; }
   virtual std::vector<void*> ClassFieldAddrs() { return {}; }
   // Checks a loaded record; empty when it is sound.
   virtual AnsiString CheckLoaded() const { return AnsiString(); }

@@ -1,7 +1,7 @@
 #include "lenssim/model/page.h"
 
 #include "lenssim/model/draw_object_unit.h"
-#include "lenssim/model/record_io.h"
+#include "lenssim/model/record_layouts.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"
 
@@ -9,7 +9,7 @@ namespace lenssim {
 
 namespace {
 
-inline constexpr std::array<FieldSpec, 13> PAGE_FIELDS{
+inline constexpr std::array<RecordField, 13> PAGE_FIELDS{
     F32(),    U8(),  I32(), I32(), U8(), U8(),
     U8(),     I32(), I32(), I32(), U8(), BYTES(3),  // angle texts: lowest byte, then three bytes kept as read
     BYTES(76)};
@@ -103,9 +103,11 @@ bool TNewPage::SaveToStream(World& w, TStream& s) const {
 bool TNewPage::LoadFromStream(World& w, TStream& s, AnsiString* reason) {
   TNewPage copy = *this;
   std::uint8_t angles = 0;
-  RecordReader r(s);
-  if (!read_fields(r, PAGE_FIELDS, page_addrs(copy, &angles))) {
-    if (reason) *reason = "page record: " + r.reason();
+  try {
+    RecordReader r(s);
+    read_fields(r, PAGE_FIELDS, page_addrs(copy, &angles));
+  } catch (const DocumentDamaged& e) {
+    if (reason) *reason = AnsiString("page record: ") + e.what();
     return false;
   }
   copy.FileName = FileName;

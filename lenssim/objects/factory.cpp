@@ -64,11 +64,11 @@ const std::vector<AnsiString>& KnownTypeNames() {
 
 std::unique_ptr<DrawObjectUnit> ReadObjectRecord(TStream& s, TCanvas* canvas, World& w, AnsiString& reason) {
   AnsiString name;
-  RecordReader r(s);
-  static constexpr std::array<FieldSpec, 1> t{TEXT(64)};
-  void* a[] = {&name};
-  if (!read_fields(r, t, a)) {
-    reason = "type name: " + r.reason();
+  try {
+    RecordReader r(s);
+    name = r.text(64, "type name");
+  } catch (const DocumentDamaged& e) {
+    reason = AnsiString("type name: ") + e.what();
     return nullptr;
   }
   auto obj = CreateObjectByName(name, canvas, w);

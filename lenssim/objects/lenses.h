@@ -25,10 +25,10 @@ public:
   void Move(int mode, int x, int y) override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 9> FIELDS{
+  static constexpr std::array<RecordField, 9> FIELDS{
       F32(4), F32(2), F32(), F32(), F32(), F32(), F32(), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 85 && offset_of(FIELDS, 7) == 44);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&EndPoints[0].X, &Centre.X, &Radius,        &StartAngle,    &EndAngle,
             &Sweep,          &Index,    &SkipFirstDraw, Reserved.data()};
@@ -116,10 +116,10 @@ public:
   bool SaveToStream(TStream& s) override;
   bool LoadFromStream(TStream& s) override;
 
-  static constexpr std::array<FieldSpec, 10> FIELDS{F32(8), F32(2), F32(), F32(), F32(),
+  static constexpr std::array<RecordField, 10> FIELDS{F32(8), F32(2), F32(), F32(), F32(),
                                                     F32(),  F32(),  F32(), U8(),  BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 105 && offset_of(FIELDS, 5) == 52);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&Corners[0].X, &Centre.X,  &Radius, &StartAngle,    &stored_end_,
             &EndAngle,     &Thickness, &Index,  &SkipFirstDraw, Reserved.data()};
@@ -154,9 +154,9 @@ public:
   bool ApplyProperties() override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 4> FIELDS{F32(8), F32(), U8(), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 4> FIELDS{F32(8), F32(), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 77);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&LensPoints[0].X, &FocalLength, &SkipFirstDraw, Reserved.data()};
   }

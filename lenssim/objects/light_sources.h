@@ -50,9 +50,9 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
 
-  static constexpr std::array<FieldSpec, 5> FIELDS{RAY(), I32(), F32(), U8(), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 5> FIELDS{RAY(), I32(), F32(), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 129);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&RayTemplate, &RayCount, &RaySpacing, &SkipNextDraw, Reserved.data()};
   }
@@ -71,9 +71,9 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
 
-  static constexpr std::array<FieldSpec, 7> FIELDS{RAY(), I32(), F32(), I32(7), F32(7), U8(), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 7> FIELDS{RAY(), I32(), F32(), I32(7), F32(7), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 185);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&RayTemplate,        &RayCount,     &RaySpacing,    RayColours.data(),
             IndexFactors.data(), &SkipNextDraw, Reserved.data()};
@@ -91,11 +91,11 @@ public:
   std::uint8_t SkipNextDraw = 1;
   AnsiString Label = "S";
 
-  static constexpr std::array<FieldSpec, 7> FIELDS{
+  static constexpr std::array<RecordField, 7> FIELDS{
       RAY(), I32(), F32(), U8(), F32(22), TEXT(MAX_NAME_BYTES), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 221);
   static_assert(offset_of(FIELDS, 4) == 89);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&RayTemplate, &RayCount, &RaySpacing, &SkipNextDraw, &Points[0].X, &Label, Reserved.data()};
   }

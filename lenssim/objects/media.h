@@ -26,8 +26,8 @@ public:
   void Move(int mode, int x, int y) override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 4> FIELDS{F32(2 * N), F32(), U8(), BYTES(RESERVED_BYTES)};
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  static constexpr std::array<RecordField, 4> FIELDS{F32(2 * N), F32(), U8(), BYTES(RESERVED_BYTES)};
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override { return {&Vertices[0].X, &Index, &SkipFirstDraw, Reserved.data()}; }
 
 protected:
@@ -77,10 +77,10 @@ public:
   bool ApplyProperties() override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 7> FIELDS{F32(2 * MAX_OUTLINE_POINTS), I32(), U8(), U8(), U8(), I32(),
+  static constexpr std::array<RecordField, 7> FIELDS{F32(2 * MAX_OUTLINE_POINTS), I32(), U8(), U8(), U8(), I32(),
                                                    BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 4051 && offset_of(FIELDS, 5) == 4007);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&Vertices[0].X, &OutlineLastIndex, &Closed, &PointHandles, &SkipFirstDraw, &PointCount, Reserved.data()};
   }
@@ -118,7 +118,7 @@ public:
   bool ApplyProperties() override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 9> FIELDS{F32(2 * MAX_OUTLINE_POINTS),
+  static constexpr std::array<RecordField, 9> FIELDS{F32(2 * MAX_OUTLINE_POINTS),
                                                    F32(),
                                                    F32(2 * MAX_OUTLINE_POINTS),
                                                    F32(2 * MAX_OUTLINE_POINTS),
@@ -128,7 +128,7 @@ public:
                                                    I32(),
                                                    BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 12054 && offset_of(FIELDS, 7) == 12010);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&CentreLine[0].X, &Diameter,  &RightWall[0].X, &LeftWall[0].X, &Index,
             &PointHandles,    &SpareFlag, &PointCount,     Reserved.data()};

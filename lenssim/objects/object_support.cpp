@@ -1,5 +1,7 @@
 #include "lenssim/objects/object_support.h"
 
+#include <algorithm>
+
 namespace lenssim {
 
 RowWriter::RowWriter(World& w, const AnsiString& caption) : w_(w), g_(w.PropertiesForm().ShowProperTiesList) {
@@ -96,6 +98,19 @@ TGDIPlusCanvas MakeGdiCanvas(TCanvas* canvas, int width, TColor color) {
   g.Pen.SetColor(color);
   g.Brush.SetOutlineOnly(true);
   return g;
+}
+
+AnsiString check_extent(const FloatPoint* p, int n) {
+  if (n <= 0) return AnsiString();
+  float x0 = p[0].X, x1 = p[0].X, y0 = p[0].Y, y1 = p[0].Y;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, p[i].X);
+    x1 = std::max(x1, p[i].X);
+    y0 = std::min(y0, p[i].Y);
+    y1 = std::max(y1, p[i].Y);
+  }
+  if (double(x1) - x0 > MAX_OBJECT_EXTENT || double(y1) - y0 > MAX_OBJECT_EXTENT) return "object too large";
+  return AnsiString();
 }
 
 }  // namespace lenssim

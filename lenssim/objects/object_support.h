@@ -58,6 +58,14 @@ AnsiString General(double v);
 inline void MovePoints(FloatPoint* p, int n, float dx, float dy) {
   for (int i = 0; i < n; ++i) p[i] = p[i].Plus(dx, dy);
 }
+// The largest width or height a scene object may span when a scene is read:
+// beyond any canvas the program draws on (and the platform's region window),
+// so that no stored object asks for an enormous drawing.
+inline constexpr float MAX_OBJECT_EXTENT = 32768;
+// Empty when the n points lie within MAX_OBJECT_EXTENT of each other both
+// ways; otherwise the message.
+AnsiString check_extent(const FloatPoint* p, int n);
+
 inline void ScalePoints(FloatPoint* p, int n, float cx, float cy, float f) {
   for (int i = 0; i < n; ++i) p[i] = ScalePointAbout(p[i], {cx, cy}, f, f);
 }

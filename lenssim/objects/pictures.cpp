@@ -1,5 +1,6 @@
 #include "lenssim/objects/pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -204,6 +205,12 @@ bool DrawString::SaveToStream(TStream& s) {
   return DrawObjectUnit::SaveToStream(s);
 }
 
+AnsiString DrawString::CheckLoaded() const {
+  if (font_size_ < MIN_TEXT_FONT_SIZE || font_size_ > MAX_TEXT_FONT_SIZE)
+    return "font size " + IntToStr(font_size_) + " out of range";
+  return check_extent(Corners.data(), 4);
+}
+
 bool DrawString::LoadFromStream(TStream& s) {
   if (!DrawObjectUnit::LoadFromStream(s)) return false;
   const char* stored = reinterpret_cast<const char*>(font_name_.data());
@@ -332,13 +339,17 @@ bool DrawImage::SaveToStream(TStream& s) {
 bool DrawImage::LoadFromStream(TStream& s) {
   LoadError = AnsiString();
   if (!ReadBase(s)) return false;
-  {
+  try {
     RecordReader r(s);
     r.set_float_limit(MAX_STORED_FLOAT);
-    if (!read_fields(r, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw})) {
-      LoadError = "DrawImage: " + r.reason();
-      return false;
-    }
+    read_fields(r, HEAD_FIELDS, std::array<void*, 4>{&Corners[0].X, &HasPicture, &SpareFlag, &SkipFirstDraw});
+  } catch (const DocumentDamaged& e) {
+    LoadError = AnsiString("DrawImage: ") + e.what();
+    return false;
+  }
+  if (const AnsiString bad = check_extent(Corners.data(), 4); !bad.IsEmpty()) {
+    LoadError = "DrawImage: " + bad;
+    return false;
   }
   if (HasPicture) {
     const std::int64_t start = s.Position();
@@ -354,9 +365,11 @@ bool DrawImage::LoadFromStream(TStream& s) {
     s.ReadBuffer(stored_bmp_.data(), int(stored_bmp_.size()));
     stored_for_ = Picture.get();
   }
-  RecordReader r(s);
-  if (!read_fields(r, TAIL_FIELDS, std::array<void*, 1>{Reserved.data()})) {
-    LoadError = "DrawImage: " + r.reason();
+  try {
+    RecordReader r(s);
+    read_fields(r, TAIL_FIELDS, std::array<void*, 1>{Reserved.data()});
+  } catch (const DocumentDamaged& e) {
+    LoadError = AnsiString("DrawImage: ") + e.what();
     return false;
   }
   return true;
@@ -387,8 +400,12 @@ ImagingSystem::ImagingSystem(TCanvas* canvas, World& w) : DrawObjectUnit(canvas,
 AnsiString ImagingSystem::CheckLoaded() const {
   if (!(FocalLength >= 1 && FocalLength <= 100000)) return "focal length out of range";
   for (int v : {ObjectPanelWidth, ObjectPanelHeight, ScreenPanelWidth, ScreenPanelHeight})
-    if (v < 0 || v > 10000) return "panel size out of range";
-  return AnsiString();
+    if (v < 0 || v > MAX_PANEL_SIZE) return "panel size out of range";
+  std::array<FloatPoint, 12> pts{};
+  std::copy(BenchPoints.begin(), BenchPoints.end(), pts.begin());
+  pts[10] = ObjectPanelPos;
+  pts[11] = ScreenPanelPos;
+  return check_extent(pts.data(), int(pts.size()));
 }
 
 void ImagingSystem::ComputeImage() {

@@ -8,6 +8,13 @@ namespace lenssim {
 
 inline constexpr int MAX_TEXT_BYTES = 1 << 20;
 inline constexpr int FONT_NAME_BYTES = 100;
+// The font sizes (points) the font dialog of the property form offers.
+inline constexpr int MIN_TEXT_FONT_SIZE = 1;
+inline constexpr int MAX_TEXT_FONT_SIZE = 512;
+// The largest side of the imaging system's object and screen panels when
+// read (the program draws them 46 x 212 and 100 x 350); each panel is drawn
+// through a bitmap of its size.
+inline constexpr int MAX_PANEL_SIZE = 2048;
 
 // Four corners of an axis-parallel box: 0 press corner, 2 opposite corner.
 class BoxObject : public DrawObjectUnit {
@@ -53,14 +60,15 @@ public:
   bool SaveToStream(TStream& s) override;
   bool LoadFromStream(TStream& s) override;
 
-  static constexpr std::array<FieldSpec, 9> FIELDS{
+  static constexpr std::array<RecordField, 9> FIELDS{
       F32(8), U8(), I32(), I32(), BYTES(FONT_NAME_BYTES), U8(), U8(), TEXT(MAX_TEXT_BYTES), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 187 && offset_of(FIELDS, 7) == 143);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&Corners[0].X, &Framed,        &font_size_, &font_colour_,  font_name_.data(),
             &SpareFlag,    &SkipFirstDraw, &text_,      Reserved.data()};
   }
+  AnsiString CheckLoaded() const override;
 
 private:
   // The stored form of the font and text; the name bytes past the name are
@@ -91,8 +99,8 @@ public:
   bool SaveToStream(TStream& s) override;
   bool LoadFromStream(TStream& s) override;
 
-  static constexpr std::array<FieldSpec, 4> HEAD_FIELDS{F32(8), U8(), U8(), U8()};
-  static constexpr std::array<FieldSpec, 1> TAIL_FIELDS{BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 4> HEAD_FIELDS{F32(8), U8(), U8(), U8()};
+  static constexpr std::array<RecordField, 1> TAIL_FIELDS{BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(HEAD_FIELDS) + fixed_size(TAIL_FIELDS) == 75);
 
 private:
@@ -149,11 +157,11 @@ public:
   void DrawImagingRays();
   void DrawPanels();
 
-  static constexpr std::array<FieldSpec, 16> FIELDS{F32(20), F32(2), F32(2), F32(2), F32(2), F32(2), U8(),  U8(),
+  static constexpr std::array<RecordField, 16> FIELDS{F32(20), F32(2), F32(2), F32(2), F32(2), F32(2), U8(),  U8(),
                                                     F32(),   F32(),  U8(),   I32(),  I32(),  I32(),  I32(), U8()};
-  static constexpr std::array<FieldSpec, 1> TAIL{BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 1> TAIL{BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 148 && offset_of(FIELDS, 8) == 122 && offset_of(FIELDS, 11) == 131);
-  std::span<const FieldSpec> ClassFields() const override { return record_; }
+  std::span<const RecordField> ClassFields() const override { return record_; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&BenchPoints[0].X, &SparePoint.X,     &ObjectPanelPos.X,  &ScreenPanelPos.X, &ImageA.X,
             &ImageB.X,         &SpareFlag,        &ShowPanels,        &FocalLength,      &DragPart,
@@ -163,7 +171,7 @@ public:
   AnsiString CheckLoaded() const override;
 
 private:
-  static constexpr std::array<FieldSpec, 17> record_{F32(20),
+  static constexpr std::array<RecordField, 17> record_{F32(20),
                                                      F32(2),
                                                      F32(2),
                                                      F32(2),

@@ -42,9 +42,9 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
 
-  static constexpr std::array<FieldSpec, 4> FIELDS{F32(4), BYTES(24), U8(), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 4> FIELDS{F32(4), BYTES(24), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 81 && offset_of(FIELDS, 2) == 40);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override { return {&Points[0].X, Spare.data(), &SkipNextDraw, Reserved.data()}; }
 };
 
@@ -61,9 +61,9 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
 
-  static constexpr std::array<FieldSpec, 2> FIELDS{F32(2), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 2> FIELDS{F32(2), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 48);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override { return {&Origin.X, Reserved.data()}; }
 };
 
@@ -85,9 +85,9 @@ public:
   bool ApplyProperties() override;
   void Scale(float cx, float cy, float f) override;
 
-  static constexpr std::array<FieldSpec, 3> FIELDS{F32(6), BYTES(32), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 3> FIELDS{F32(6), BYTES(32), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 96 && offset_of(FIELDS, 2) == 56);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override { return {&Points[0].X, Spare.data(), Reserved.data()}; }
 };
 
@@ -106,9 +106,9 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
 
-  static constexpr std::array<FieldSpec, 6> FIELDS{SURFACE(), F32(), U8(), I32(), U8(), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 6> FIELDS{SURFACE(), F32(), U8(), I32(), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 138 && offset_of(FIELDS, 5) == 98);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&LineData, &TickSpacing, &SkipNextDraw, &Spare1, &Spare2, Reserved.data()};
   }
@@ -130,9 +130,9 @@ public:
   int ShowProperties() override;
   bool ApplyProperties() override;
 
-  static constexpr std::array<FieldSpec, 6> FIELDS{SURFACE(), U8(), U8(), I32(), U8(), BYTES(RESERVED_BYTES)};
+  static constexpr std::array<RecordField, 6> FIELDS{SURFACE(), U8(), U8(), I32(), U8(), BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 135 && offset_of(FIELDS, 5) == 95);
-  std::span<const FieldSpec> ClassFields() const override { return FIELDS; }
+  std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
     return {&LineData, &SkipNextDraw, &Solid, &Spare, &ShowLength, Reserved.data()};
   }

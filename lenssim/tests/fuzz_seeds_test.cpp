@@ -15,9 +15,17 @@ std::vector<std::uint8_t> read_file(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
+// Inputs that found faults (fault_*) or that a fuzzing run kept (found_*)
+// lie beside the seeds; only the seeds are whole scenes.
+bool is_seed(const std::filesystem::path& p) {
+  const std::string name = p.filename().string();
+  return name.rfind("fault_", 0) != 0 && name.rfind("found_", 0) != 0;
+}
+
 TEST(FuzzSeeds, EverySeedReadsAsOnePageAndOneObject) {
   int seeds = 0;
   for (const auto& e : std::filesystem::directory_iterator(LENSSIM_FUZZ_CORPUS)) {
+    if (!is_seed(e.path())) continue;
     const auto bytes = read_file(e.path());
     testing::Bench b;
     TNewPage page;
@@ -38,6 +46,59 @@ TEST(FuzzSeeds, EverySeedReadsAsOnePageAndOneObject) {
     ++seeds;
   }
   EXPECT_GE(seeds, 22);
+}
+
+TEST(FuzzSeeds, AbsurdSizesAreRefusedWhenReadAndTheLargestAllowedSceneDraws) {
+  struct Case {
+    const char* file;
+    const char* refusal;  // null: the scene opens
+  };
+  const Case cases[] = {
+      {"fault_text_font_height.bin", "font size"},
+      {"fault_imaging_system_size.bin", "too large"},
+      {"fault_imaging_system_largest.bin", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto bytes = read_file(std::filesystem::path(LENSSIM_FUZZ_CORPUS) / c.file);
+    ASSERT_FALSE(bytes.empty()) << c.file;
+    testing::Bench b;
+    TNewPage page;
+    auto r = ReadSceneRecords(b.world, b.image.Canvas, bytes.data(), bytes.size(), page);
+    if (c.refusal) {
+      EXPECT_NE(r.error.str().find(c.refusal), std::string::npos) << c.file << ": " << r.error.c_str();
+      EXPECT_TRUE(r.objects.empty()) << c.file;
+      continue;
+    }
+    EXPECT_TRUE(r.error.IsEmpty()) << c.file << ": " << r.error.c_str();
+    ASSERT_EQ(r.objects.size(), 1u) << c.file;
+    // What was read is written back as it was (after the page record).
+    TMemoryStream again;
+    r.objects[0]->SaveToStream(again);
+    EXPECT_EQ(std::vector<char>(again.Bytes()),
+              std::vector<char>(bytes.begin() + PAGE_RECORD_SIZE, bytes.end()))
+        << c.file;
+    r.objects[0]->Draw(2);
+    r.objects[0]->HitTest(10, 10);
+  }
+}
+
+// Every stored input, fault or found, either opens and draws or is refused
+// whole.
+TEST(FuzzSeeds, EveryOtherStoredInputOpensOrIsRefusedWhole) {
+  for (const auto& e : std::filesystem::directory_iterator(LENSSIM_FUZZ_CORPUS)) {
+    if (is_seed(e.path())) continue;
+    const auto bytes = read_file(e.path());
+    testing::Bench b;
+    TNewPage page;
+    auto r = ReadSceneRecords(b.world, b.image.Canvas, bytes.data(), bytes.size(), page);
+    if (!r.error.IsEmpty()) {
+      EXPECT_TRUE(r.objects.empty()) << e.path();
+    }
+    for (auto& o : r.objects) {
+      o->Draw(2);
+      o->HitTest(10, 10);
+    }
+  }
 }
 
 TEST(FuzzSeeds, APageRecordKeepsItsFieldsAndTheAngleByte) {

@@ -1,5 +1,5 @@
 #include "lenssim/objects/pictures.h"
-#include "lenssim/resgen/pictures.h"
+#include "lenssim/tools/pictures.h"
 #include "lenssim/tests/test_support.h"
 
 namespace lenssim {
@@ -118,9 +118,9 @@ TEST(ImagingSystem, FocalLengthBelowOneIsRefused) {
 
 TEST(ImagingSystem, GeneratedLevelsGetBlurrier) {
   TBitmap sharp, blurred;
-  resgen::DrawCandle(sharp, 0);
-  resgen::DrawCandle(blurred, 6);
-  ASSERT_EQ(sharp.Width(), resgen::CANDLE_WIDTH);
+  tools::DrawCandle(sharp, 0);
+  tools::DrawCandle(blurred, 6);
+  ASSERT_EQ(sharp.Width(), tools::CANDLE_WIDTH);
   // At the edge of the body the sharp picture changes in one step, the
   // blurred one gradually.
   const TColor outside = sharp.Canvas->Pixels[8][120], inside = sharp.Canvas->Pixels[16][120];

@@ -1,5 +1,5 @@
 // The property form driven as a user would, through the modal test hook.
-#include "lenssim/forms/properties_window.h"
+#include "lenssim/dialogs/properties_window.h"
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/test_support.h"
 #include "platform/testing/modal.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "lenssim/model/record_io.h"
+#include "lenssim/model/record_layouts.h"
 #include "lenssim/model/records.h"
 #include "lenssim/model/world.h"
 
@@ -90,8 +90,8 @@ TEST(Records, StoredSurfaceAndRayKeepEveryByte) {
   RecordReader r(s);
   DrawObjectLineDataStruct surf;
   DrawBaseRayDataStruct rr;
-  ASSERT_TRUE(read_surface(r, surf));
-  ASSERT_TRUE(read_ray(r, rr));
+  read_surface(r, surf);
+  read_ray(r, rr);
   TMemoryStream out;
   RecordWriter wr(out);
   write_surface(wr, surf);
@@ -108,10 +108,9 @@ TEST(Records, ReaderRefusesWhatRunsPastTheEnd) {
   s.SetPosition(0);
   RecordReader r(s);
   AnsiString t;
-  static constexpr std::array<FieldSpec, 1> table{TEXT(4096)};
+  static constexpr std::array<RecordField, 1> table{TEXT(4096)};
   void* a[] = {&t};
-  EXPECT_FALSE(read_fields(r, table, a));
-  EXPECT_FALSE(r.reason().IsEmpty());
+  EXPECT_THROW(read_fields(r, table, a), DocumentDamaged);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "lenssim/resgen/pictures.h"
+#include "lenssim/tools/pictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
   // Program paths are relative to the program folder; the argument is not.
   AnsiString folder(std::filesystem::absolute(argv[1]).string());
   if (!folder.IsEmpty() && folder[folder.Length()] != '/') folder += "/";
-  lenssim::resgen::WritePictures(folder);
+  lenssim::tools::WritePictures(folder);
   return 0;
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "platform/vcl/raster_p.h"
 #include "platform/win/region.h"
 
 TEST(Regions, ConcavePolygonHoldsOnlyItsInside) {
@@ -56,4 +61,79 @@ TEST(Regions, RectanglesAndEllipsesExcludeRightAndBottom) {
   EXPECT_FALSE(PtInRegion(nullptr, 0, 0));
   EXPECT_FALSE(DeleteObject(static_cast<HRGN>(nullptr)));
   for (HRGN h : {r, p, e, line}) DeleteObject(h);
+}
+
+namespace {
+
+// The bounds as a pixel search: every pixel of a box known to hold the
+// region asked in turn. The reference the run form is held to.
+TRect PixelBounds(const Region& g, const TRect& search) {
+  TRect b{0, 0, 0, 0};
+  bool any = false;
+  for (int y = search.Top; y < search.Bottom; ++y)
+    for (int x = search.Left; x < search.Right; ++x) {
+      if (!g.Contains(x, y)) continue;
+      if (!any) {
+        b = TRect{x, y, x + 1, y + 1};
+        any = true;
+      }
+      b.Left = std::min(b.Left, x);
+      b.Right = std::max(b.Right, x + 1);
+      b.Top = std::min(b.Top, y);
+      b.Bottom = std::max(b.Bottom, y + 1);
+    }
+  return b;
+}
+
+}  // namespace
+
+TEST(Regions, BoundsFromTheRunsMatchThePixelsOnRandomRegions) {
+  std::mt19937 rng(41);
+  std::uniform_int_distribution<int> coord(-40, 40), kind(0, 2), corners(3, 9);
+  const TRect search{-45, -45, 45, 45};
+  for (int trial = 0; trial < 600; ++trial) {
+    const int k = kind(rng);
+    HRGN h = nullptr;
+    std::vector<POINT> pts;
+    TRect box{coord(rng), coord(rng), coord(rng), coord(rng)};
+    if (k == 0) h = CreateRectRgn(box.Left, box.Top, box.Right, box.Bottom);
+    if (k == 1) h = CreateEllipticRgn(box.Left, box.Top, box.Right, box.Bottom);
+    if (k == 2) {
+      pts.resize(std::size_t(corners(rng)));
+      for (auto& p : pts) p = {coord(rng), coord(rng)};
+      h = CreatePolygonRgn(pts.data(), int(pts.size()), trial % 2 ? WINDING : ALTERNATE);
+    }
+    const Region& g = *RegionOf(h);
+    ASSERT_EQ(g.Bounds(), PixelBounds(g, search)) << "trial " << trial << " kind " << k;
+    // The runs hold the pixels the rasteriser gives.
+    raster::Mask m;
+    if (k == 1) m = raster::EllipseRegion(TRect{std::min(box.Left, box.Right), std::min(box.Top, box.Bottom),
+                                                std::max(box.Left, box.Right), std::max(box.Top, box.Bottom)},
+                                          raster::kNoWindow);
+    if (k == 2) m = raster::PolygonRegion(pts.data(), int(pts.size()), trial % 2 ? WINDING : ALTERNATE, raster::kNoWindow);
+    if (k != 0) {
+      for (int y = search.Top; y < search.Bottom; ++y)
+        for (int x = search.Left; x < search.Right; ++x)
+          ASSERT_EQ(g.Contains(x, y), m.Get(x, y)) << "trial " << trial << " at " << x << "," << y;
+    }
+    // A rectangle meets the region exactly when one of its pixels is inside.
+    const TRect probe{coord(rng), coord(rng), coord(rng), coord(rng)};
+    const TRect p{std::min(probe.Left, probe.Right), std::min(probe.Top, probe.Bottom),
+                  std::max(probe.Left, probe.Right), std::max(probe.Top, probe.Bottom)};
+    bool any = false;
+    for (int y = p.Top; y < p.Bottom && !any; ++y)
+      for (int x = p.Left; x < p.Right && !any; ++x) any = g.Contains(x, y);
+    EXPECT_EQ(RectInRegion(h, &probe), any) << "trial " << trial;
+    DeleteObject(h);
+  }
+}
+
+TEST(Regions, AHugeRectangleIsHeldAsRunsNotPixels) {
+  // As wide and tall as the region window allows: a pixel mask would need
+  // gigabytes, the runs one per row.
+  HRGN h = CreateRectRgn(-1000000, -1000000, 1000000, 1000000);
+  EXPECT_EQ(RegionOf(h)->Bounds(), (TRect{-32768, -32768, 32768, 32768}));
+  EXPECT_TRUE(PtInRegion(h, 32767, -32768));
+  EXPECT_FALSE(PtInRegion(h, 32768, 0));
+  DeleteObject(h);
 }

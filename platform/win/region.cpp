@@ -19,22 +19,32 @@ struct RegionObject {
   Region region;
 };
 
+void Region::begin(const TRect& box) {
+  bounds_ = box;
+  row_start_.assign(1, 0);
+  runs_.clear();
+}
+
 Region Region::FromRect(const TRect& r) {
   Region g;
-  const raster::Mask m = raster::RectRegion(r, kRegionWindow);
-  g.bounds_ = m.Bounds();
-  g.mask_.assign(std::size_t(g.bounds_.Width()) * std::size_t(g.bounds_.Height()), 1);
+  g.begin(raster::Intersect(r, kRegionWindow));
+  if (g.Empty()) return g;
+  for (int y = g.bounds_.Top; y < g.bounds_.Bottom; ++y) {
+    g.add_run(g.bounds_.Left, g.bounds_.Right);
+    g.next_row();
+  }
   return g;
 }
 
 Region Region::FromEllipse(const TRect& box) {
   Region g;
-  const raster::Mask m = raster::EllipseRegion(Normalised(box), kRegionWindow);
-  g.bounds_ = m.Bounds();
-  g.mask_.resize(std::size_t(g.bounds_.Width()) * std::size_t(g.bounds_.Height()));
-  std::size_t k = 0;
-  for (int y = g.bounds_.Top; y < g.bounds_.Bottom; ++y)
-    for (int x = g.bounds_.Left; x < g.bounds_.Right; ++x) g.mask_[k++] = m.Get(x, y) ? 1 : 0;
+  const raster::Spans s = raster::EllipseSpans(Normalised(box), kRegionWindow);
+  g.begin(s.bounds);
+  if (g.Empty()) return g;
+  for (std::size_t i = 0; i < s.left.size(); ++i) {
+    if (s.left[i] < s.right[i]) g.add_run(s.left[i], s.right[i]);
+    g.next_row();
+  }
   return g;
 }
 
@@ -42,42 +52,64 @@ Region Region::FromPolygon(const TPoint* pts, int count, int fillMode) {
   Region g;
   if (!pts || count < 3) return g;
   const raster::Mask m = raster::PolygonRegion(pts, count, fillMode == WINDING ? WINDING : ALTERNATE, kRegionWindow);
-  g.bounds_ = m.Bounds();
-  g.mask_.resize(std::size_t(g.bounds_.Width()) * std::size_t(g.bounds_.Height()));
-  std::size_t k = 0;
-  for (int y = g.bounds_.Top; y < g.bounds_.Bottom; ++y)
-    for (int x = g.bounds_.Left; x < g.bounds_.Right; ++x) g.mask_[k++] = m.Get(x, y) ? 1 : 0;
+  g.begin(m.Bounds());
+  if (g.Empty()) return g;
+  const int w = g.bounds_.Width();
+  for (int y = g.bounds_.Top; y < g.bounds_.Bottom; ++y) {
+    const std::uint8_t* row = m.RowBits(y);
+    for (int i = 0; i < w;) {
+      if (!row[i]) {
+        ++i;
+        continue;
+      }
+      const int i0 = i;
+      while (i < w && row[i]) ++i;
+      g.add_run(g.bounds_.Left + i0, g.bounds_.Left + i);
+    }
+    g.next_row();
+  }
   return g;
 }
 
 bool Region::Contains(int x, int y) const {
   if (x < bounds_.Left || y < bounds_.Top || x >= bounds_.Right || y >= bounds_.Bottom) return false;
-  return mask_[std::size_t(y - bounds_.Top) * std::size_t(bounds_.Width()) + std::size_t(x - bounds_.Left)] != 0;
+  const std::size_t i = std::size_t(y - bounds_.Top);
+  const auto first = runs_.begin() + row_start_[i], last = runs_.begin() + row_start_[i + 1];
+  // The first run ending after x holds x if it starts at or before it.
+  const auto it = std::upper_bound(first, last, x, [](int v, const Run& r) { return v < r.x1; });
+  return it != last && it->x0 <= x;
 }
 
 bool Region::Intersects(const TRect& r0) const {
   const TRect r = raster::Intersect(Normalised(r0), bounds_);
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x)
-      if (Contains(x, y)) return true;
+  if (r.Width() <= 0 || r.Height() <= 0) return false;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    const std::size_t i = std::size_t(y - bounds_.Top);
+    for (std::uint32_t k = row_start_[i]; k < row_start_[i + 1]; ++k)
+      if (runs_[k].x0 < r.Right && runs_[k].x1 > r.Left) return true;
+  }
   return false;
 }
 
 TRect Region::Bounds() const {
   TRect b{0, 0, 0, 0};
   bool any = false;
-  for (int y = bounds_.Top; y < bounds_.Bottom; ++y)
-    for (int x = bounds_.Left; x < bounds_.Right; ++x) {
-      if (!Contains(x, y)) continue;
-      if (!any) {
-        b = TRect{x, y, x + 1, y + 1};
-        any = true;
-      }
-      b.Left = std::min(b.Left, x);
-      b.Right = std::max(b.Right, x + 1);
-      b.Top = std::min(b.Top, y);
-      b.Bottom = std::max(b.Bottom, y + 1);
+  const std::size_t rows = row_start_.empty() ? 0 : row_start_.size() - 1;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const std::uint32_t first = row_start_[i], last = row_start_[i + 1];
+    if (first == last) continue;
+    const int y = bounds_.Top + int(i);
+    // Runs go left to right: the row reaches from its first run's start to
+    // its last run's end.
+    const int x0 = runs_[first].x0, x1 = runs_[last - 1].x1;
+    if (!any) {
+      b = TRect{x0, y, x1, y + 1};
+      any = true;
     }
+    b.Left = std::min(b.Left, x0);
+    b.Right = std::max(b.Right, x1);
+    b.Bottom = y + 1;
+  }
   return b;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // GDI regions: sets of pixels made from rectangles, ellipses and polygons,
-// asked whether they hold a point. A region is a pixel mask over its bounds,
-// rasterised by the same rules the canvas fills with.
+// asked whether they hold a point. A region is kept as runs of pixels, row by
+// row, rasterised by the same rules the canvas fills with; its size follows
+// the rows and runs, not the pixels, so a huge rectangle costs one run a row.
 #include <cstdint>
 #include <vector>
 
@@ -23,12 +24,25 @@ public:
   // True when any pixel of r (right/bottom exclusive) lies in the region.
   bool Intersects(const TRect& r) const;
   bool Empty() const { return bounds_.Width() <= 0 || bounds_.Height() <= 0; }
-  // Smallest rectangle holding every pixel of the region.
+  // Smallest rectangle holding every pixel of the region (all zero when it
+  // holds none); one pass over the runs.
   TRect Bounds() const;
 
 private:
+  struct Run {
+    int x0, x1;  // x0 <= x < x1
+  };
+  // Starts a region over the rows of box (box's columns bound every run).
+  void begin(const TRect& box);
+  // Appends a run to the last row begun with next_row.
+  void add_run(int x0, int x1) { runs_.push_back({x0, x1}); }
+  void next_row() { row_start_.push_back(std::uint32_t(runs_.size())); }
+
   TRect bounds_;
-  std::vector<std::uint8_t> mask_;  // row-major over bounds_
+  // Row y's runs are runs_[row_start_[i]] up to runs_[row_start_[i + 1]],
+  // i = y - bounds_.Top, left to right, apart and not touching.
+  std::vector<std::uint32_t> row_start_;
+  std::vector<Run> runs_;
 };
 
 struct RegionObject;  // a Region behind a GDI handle

@@ -4,7 +4,7 @@
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
 
-namespace lenssim::resgen {
+namespace lenssim::tools {
 
 inline constexpr int CANDLE_WIDTH = 46;
 inline constexpr int CANDLE_HEIGHT = 212;
@@ -17,4 +17,4 @@ void DrawLandscape(TBitmap& out);
 // "tool0.bmp" into folder.
 void WritePictures(const AnsiString& folder);
 
-}  // namespace lenssim::resgen
+}  // namespace lenssim::tools

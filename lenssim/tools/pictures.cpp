@@ -1,4 +1,4 @@
-#include "lenssim/resgen/pictures.h"
+#include "lenssim/tools/pictures.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 
-namespace lenssim::resgen {
+namespace lenssim::tools {
 
 namespace {
 
@@ -91,4 +91,4 @@ void WritePictures(const AnsiString& folder) {
   b.SaveToFile(folder + "tool0.bmp");
 }
 
-}  // namespace lenssim::resgen
+}  // namespace lenssim::tools

@@ -1,4 +1,4 @@
-#include "lenssim/forms/properties_window.h"
+#include "lenssim/dialogs/properties_window.h"
 
 namespace lenssim {
 
