@@ -17,7 +17,7 @@ std::vector<std::uint8_t> read_file(const std::filesystem::path& p) {
 
 TEST(FuzzSeeds, EverySeedReadsAsOnePageAndOneObject) {
   int seeds = 0;
-  for (const auto& e : std::filesystem::directory_iterator(LENSSIM_FUZZ_CORPUS)) {
+  for (const auto& e : std::filesystem::directory_iterator(LAB_FUZZ_CORPUS "/lenssim_scene")) {
     const auto bytes = read_file(e.path());
     testing::Bench b;
     TNewPage page;
