@@ -23,8 +23,11 @@ function(lab_sources out)
 endfunction()
 
 # lab_test(<name> <dir> LIBS ...) builds every .cpp under <dir> into one test
-# program and registers its tests with CTest, run on Qt's offscreen platform;
-# LAB_TEST_DATA names <dir>/data.
+# program and registers its tests with CTest, run on Qt's offscreen platform.
+# Three folders reach the tests as macros, wherever the tests are run from:
+# LAB_TEST_DATA names <dir>/data, LAB_RES_DIR the laboratory's res/ folder
+# (beside the CMakeLists.txt that calls lab_test) and LAB_FUZZ_CORPUS the seed
+# corpus of the fuzz harnesses (fuzz/corpus, one folder per harness).
 function(lab_test name dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -34,8 +37,8 @@ function(lab_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  # The test's data folder, wherever the tests are run from.
-  target_compile_definitions(${name} PRIVATE LAB_TEST_DATA="${dir}/data")
+  target_compile_definitions(${name} PRIVATE LAB_TEST_DATA="${dir}/data" LAB_RES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/res"
+                                               LAB_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus")
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

@@ -5,9 +5,19 @@
 
 #include "circsim/engine/view.h"
 #include "circsim/run/solve_step.h"
+#include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
+
+using common::make_button;
+using common::make_check;
+using common::make_edit;
+using common::make_group;
+using common::make_image;
+using common::make_label;
+using common::make_radio;
+using common::make_slider;
 
 namespace {
 
@@ -15,32 +25,11 @@ constexpr double TWO_PI = 2 * std::numbers::pi;
 
 int trunc_position(double v) { return trunc_int(v); }
 
-template <class T>
-T* make(TForm* form, TWinControl* parent, int l, int t, int w, int h) {
-  auto* c = new T(form);
-  c->Parent = parent;
-  c->SetBounds(l, t, w, h);
-  return c;
-}
-
-TButton* make_button(TForm* form, const char* caption, int l, int t, TModalResult result) {
-  auto* b = make<TButton>(form, form, l, t, 75, 25);
-  b->Caption = caption;
+// An OK or Cancel button of the dialog's own size.
+TButton* modal_button(TForm* form, const char* caption, int l, int t, TModalResult result) {
+  auto* b = make_button(form, "", caption, l, t, 75, 25);
   b->ModalResult = result;
   return b;
-}
-
-// A small caption beside a slider.
-void make_caption(TForm* form, const char* text, int l, int t) {
-  auto* label = make<TLabel>(form, form, l, t, 40, 14);
-  label->Caption = text;
-}
-
-TTrackBar* make_track(TForm* form, int l, int t, int max) {
-  auto* tb = make<TTrackBar>(form, form, l, t, 200, 30);
-  tb->Min = 0;
-  tb->Max = max;
-  return tb;
 }
 
 void show_picture(TImage* image, const World& w, int slot) {
@@ -76,30 +65,26 @@ TForm26::TForm26(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), s
   ClientWidth = 420;
   ClientHeight = 300;
   BorderStyle = bsDialog;
-  Image1 = make<TImage>(this, this, 8, 8, 90, 88);
-  Image2 = make<TImage>(this, this, 104, 8, 90, 88);
-  Image3 = make<TImage>(this, this, 210, 8, 40, 75);
-  Image4 = make<TImage>(this, this, 260, 8, 40, 75);
-  GroupBox1 = make<TGroupBox>(this, this, 8, 100, 196, 50);
-  RadioButton1 = make<TRadioButton>(this, GroupBox1, 8, 18, 88, 20);
-  RadioButton1->Caption = "绕线方法一";
-  RadioButton2 = make<TRadioButton>(this, GroupBox1, 100, 18, 88, 20);
-  RadioButton2->Caption = "绕线方法二";
-  GroupBox2 = make<TGroupBox>(this, this, 210, 100, 196, 50);
-  RadioButton3 = make<TRadioButton>(this, GroupBox2, 8, 18, 88, 20);
-  RadioButton3->Caption = "磁铁一";
-  RadioButton4 = make<TRadioButton>(this, GroupBox2, 100, 18, 88, 20);
-  RadioButton4->Caption = "磁铁二";
-  TrackBar1 = make_track(this, 8, 160, 11);
-  make_caption(this, "少", 8, 190);
-  make_caption(this, "多", 190, 190);
-  TrackBar2 = make_track(this, 210, 160, 11);
-  make_caption(this, "弱", 210, 190);
-  make_caption(this, "强", 392, 190);
-  Edit1 = make<TEdit>(this, this, 8, 210, 120, 22);
-  BitBtn1 = make_button(this, "确定", 240, 260, mrNone);
+  Image1 = make_image(this, "", 8, 8, 90, 88);
+  Image2 = make_image(this, "", 104, 8, 90, 88);
+  Image3 = make_image(this, "", 210, 8, 40, 75);
+  Image4 = make_image(this, "", 260, 8, 40, 75);
+  GroupBox1 = make_group(this, "", "", 8, 100, 196, 50);
+  RadioButton1 = make_radio(GroupBox1, "", "绕线方法一", 8, 18, 88, 20);
+  RadioButton2 = make_radio(GroupBox1, "", "绕线方法二", 100, 18, 88, 20);
+  GroupBox2 = make_group(this, "", "", 210, 100, 196, 50);
+  RadioButton3 = make_radio(GroupBox2, "", "磁铁一", 8, 18, 88, 20);
+  RadioButton4 = make_radio(GroupBox2, "", "磁铁二", 100, 18, 88, 20);
+  TrackBar1 = make_slider(this, "", 8, 160, 200, 0, 11, 0, 30);
+  make_label(this, "少", 8, 190);
+  make_label(this, "多", 190, 190);
+  TrackBar2 = make_slider(this, "", 210, 160, 200, 0, 11, 0, 30);
+  make_label(this, "弱", 210, 190);
+  make_label(this, "强", 392, 190);
+  Edit1 = make_edit(this, "", 8, 210, 120);
+  BitBtn1 = modal_button(this, "确定", 240, 260, mrNone);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = make_button(this, "取消", 330, 260, mrCancel);
+  BitBtn2 = modal_button(this, "取消", 330, 260, mrCancel);
   OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 
@@ -136,25 +121,21 @@ TForm27::TForm27(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), s
   ClientWidth = 440;
   ClientHeight = 330;
   BorderStyle = bsDialog;
-  Image1 = make<TImage>(this, this, 8, 8, 280, 100);
-  GroupBox1 = make<TGroupBox>(this, this, 300, 8, 130, 70);
-  RadioButton1 = make<TRadioButton>(this, GroupBox1, 8, 18, 110, 20);
-  RadioButton1->Caption = "垂直向内";
+  Image1 = make_image(this, "", 8, 8, 280, 100);
+  GroupBox1 = make_group(this, "", "", 300, 8, 130, 70);
+  RadioButton1 = make_radio(GroupBox1, "", "垂直向内", 8, 18, 110, 20);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
-  RadioButton2 = make<TRadioButton>(this, GroupBox1, 8, 42, 110, 20);
-  RadioButton2->Caption = "垂直向外";
+  RadioButton2 = make_radio(GroupBox1, "", "垂直向外", 8, 42, 110, 20);
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
-  Edit1 = make<TEdit>(this, this, 120, 120, 120, 22);
-  Edit2 = make<TEdit>(this, this, 120, 150, 120, 22);
-  Edit3 = make<TEdit>(this, this, 120, 180, 120, 22);
-  Edit4 = make<TEdit>(this, this, 120, 210, 120, 22);
-  CheckBox1 = make<TCheckBox>(this, this, 8, 240, 200, 20);
-  CheckBox1->Caption = "显示金属杆的速度";
-  CheckBox2 = make<TCheckBox>(this, this, 8, 264, 200, 20);
-  CheckBox2->Caption = "显示金属杆受到的安培力";
-  BitBtn1 = make_button(this, "确定", 260, 295, mrNone);
+  Edit1 = make_edit(this, "", 120, 120, 120);
+  Edit2 = make_edit(this, "", 120, 150, 120);
+  Edit3 = make_edit(this, "", 120, 180, 120);
+  Edit4 = make_edit(this, "", 120, 210, 120);
+  CheckBox1 = make_check(this, "", "显示金属杆的速度", 8, 240, 200, 20);
+  CheckBox2 = make_check(this, "", "显示金属杆受到的安培力", 8, 264, 200, 20);
+  BitBtn1 = modal_button(this, "确定", 260, 295, mrNone);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = make_button(this, "取消", 350, 295, mrCancel);
+  BitBtn2 = modal_button(this, "取消", 350, 295, mrCancel);
   OnActivate = [this](TObject* s) { FormActivate(s); };
 }
 
@@ -215,27 +196,23 @@ TGeneratorForm::TGeneratorForm(TComponent* owner, World& w, int slot, bool dc) :
   ClientWidth = dc ? 275 : 274;
   ClientHeight = dc ? 230 : 246;
   BorderStyle = bsDialog;
-  Label1 = make<TLabel>(this, this, 8, 8, 120, 16);
-  Label1->Caption = "磁感应强度：";
-  TrackBar1 = make_track(this, 8, 26, 10);
-  make_caption(this, "小", 212, 26);
-  make_caption(this, "大", 240, 26);
-  Label2 = make<TLabel>(this, this, 8, 62, 120, 16);
-  Label2->Caption = "线圈的转动速率：";
-  TrackBar2 = make_track(this, 8, 80, 21);
-  make_caption(this, dc ? "慢" : "反", 212, 80);
-  make_caption(this, "0", 104, 98);
-  make_caption(this, dc ? "快" : "正", 240, 80);
-  Label3 = make<TLabel>(this, this, 8, 116, 120, 16);
-  Label3->Caption = "线圈角度：";
-  TrackBar3 = make_track(this, 8, 134, 36);
-  make_caption(this, "0", 212, 134);
-  make_caption(this, "360", 240, 134);
-  CheckBox1 = make<TCheckBox>(this, this, 8, 170, 160, 20);
-  CheckBox1->Caption = "显示电动势方向";
-  BitBtn1 = make_button(this, "确定", 100, ClientHeight - 33, mrNone);
+  Label1 = make_label(this, "磁感应强度：", 8, 8);
+  TrackBar1 = make_slider(this, "", 8, 26, 200, 0, 10, 0, 30);
+  make_label(this, "小", 212, 26);
+  make_label(this, "大", 240, 26);
+  Label2 = make_label(this, "线圈的转动速率：", 8, 62);
+  TrackBar2 = make_slider(this, "", 8, 80, 200, 0, 21, 0, 30);
+  make_label(this, dc ? "慢" : "反", 212, 80);
+  make_label(this, "0", 104, 98);
+  make_label(this, dc ? "快" : "正", 240, 80);
+  Label3 = make_label(this, "线圈角度：", 8, 116);
+  TrackBar3 = make_slider(this, "", 8, 134, 200, 0, 36, 0, 30);
+  make_label(this, "0", 212, 134);
+  make_label(this, "360", 240, 134);
+  CheckBox1 = make_check(this, "", "显示电动势方向", 8, 170, 160, 20);
+  BitBtn1 = modal_button(this, "确定", 100, ClientHeight - 33, mrNone);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn3 = make_button(this, "取消", 185, ClientHeight - 33, mrCancel);
+  BitBtn3 = modal_button(this, "取消", 185, ClientHeight - 33, mrCancel);
   TrackBar1->OnChange = [this](TObject* s) { TrackBar1Change(s); };
   TrackBar2->OnChange = [this](TObject* s) { TrackBar2Change(s); };
   TrackBar3->OnChange = [this](TObject* s) { TrackBar3Change(s); };

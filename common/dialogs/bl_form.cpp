@@ -55,21 +55,6 @@ void remove_record(allbl& tab, int index) {
   tab.count = n - 1;
 }
 
-TEdit* make_edit(TForm* f, int left, int top, int width) {
-  auto* e = new TEdit(f);
-  e->Parent = f;
-  e->SetBounds(left, top, width, 22);
-  return e;
-}
-
-TSpeedButton* make_button(TForm* f, const char* caption, int left, int top, int width) {
-  auto* b = new TSpeedButton(f);
-  b->Parent = f;
-  b->Caption = caption;
-  b->SetBounds(left, top, width, 26);
-  return b;
-}
-
 }  // namespace
 
 BlFormHost& no_bl_form_host() {
@@ -132,23 +117,23 @@ void TBlForm::build_two_lines() {
   StringGrid1->SetBounds(8, 8, w - 16, h - 120);
   const int y1 = h - 102;
   Label1 = make_label(this, "变量名称:", 8, y1 + 4);
-  Edit1 = make_edit(this, 72, y1, 140);
+  Edit1 = make_edit(this, "", 72, y1, 140);
   Label3 = make_label(this, "初始值:", 226, y1 + 4);
-  Edit2 = make_edit(this, 276, y1, 110);
-  SpeedButton1 = make_button(this, "添加", w - 176, y1 - 2, 80);
-  SpeedButton2 = make_button(this, "删除", w - 88, y1 - 2, 80);
+  Edit2 = make_edit(this, "", 276, y1, 110);
+  SpeedButton1 = make_speed_button(this, "", "添加", w - 176, y1 - 2, 80, 26);
+  SpeedButton2 = make_speed_button(this, "", "删除", w - 88, y1 - 2, 80, 26);
 
   const int y2 = h - 66;
   Label6 = make_label(this, "变量名称:", 8, y2 + 4);
-  Edit3 = make_edit(this, 72, y2, 140);
+  Edit3 = make_edit(this, "", 72, y2, 140);
   Label7 = make_label(this, "初始值:", 226, y2 + 4);
-  Edit4 = make_edit(this, 276, y2, 110);
+  Edit4 = make_edit(this, "", 276, y2, 110);
   Label5 = make_label(this, "说明:", 400, y2 + 4);
-  Edit5 = make_edit(this, 436, y2, w - 444);
+  Edit5 = make_edit(this, "", 436, y2, w - 444);
 
   const int y3 = h - 34;
-  SpeedButton4 = make_button(this, "修改", w - 176, y3, 80);
-  SpeedButton3 = make_button(this, "关闭", w - 88, y3, 80);
+  SpeedButton4 = make_speed_button(this, "", "修改", w - 176, y3, 80, 26);
+  SpeedButton3 = make_speed_button(this, "", "关闭", w - 88, y3, 80, 26);
 
   add_name_ = Edit1;
   add_value_ = Edit2;
@@ -162,21 +147,21 @@ void TBlForm::build_one_line() {
   const int w = options_.client_width;
   const int h = options_.client_height;
   Label1 = make_label(this, "变量名称：", 8, 12);
-  Edit1 = make_edit(this, 72, 8, 100);
+  Edit1 = make_edit(this, "", 72, 8, 100);
   Label3 = make_label(this, "初始值：", 182, 12);
-  Edit2 = make_edit(this, 234, 8, 80);
+  Edit2 = make_edit(this, "", 234, 8, 80);
   Label6 = make_label(this, "说明：", 324, 12);
-  Edit3 = make_edit(this, 364, 8, w - 372);
+  Edit3 = make_edit(this, "", 364, 8, w - 372);
   Label7 = nullptr;
   Edit4 = nullptr;
   Label5 = nullptr;
   Edit5 = nullptr;
   StringGrid1->SetBounds(8, 40, w - 112, h - 48);
   const int bx = w - 96;
-  SpeedButton1 = make_button(this, "添加", bx, 40, 88);
-  SpeedButton2 = make_button(this, "删除", bx, 74, 88);
-  SpeedButton4 = make_button(this, "修改", bx, 108, 88);
-  SpeedButton3 = make_button(this, "关闭", bx, h - 34, 88);
+  SpeedButton1 = make_speed_button(this, "", "添加", bx, 40, 88, 26);
+  SpeedButton2 = make_speed_button(this, "", "删除", bx, 74, 88, 26);
+  SpeedButton4 = make_speed_button(this, "", "修改", bx, 108, 88, 26);
+  SpeedButton3 = make_speed_button(this, "", "关闭", bx, h - 34, 88, 26);
 
   add_name_ = Edit1;
   add_value_ = Edit2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/cursor_picture.h"
 
 namespace common {
@@ -45,30 +46,6 @@ void fill_glyph(TBitmap* g, int w, int h) {
   g->Canvas->FillRect(Rect(0, 0, w, h));
 }
 
-TSpeedButton* make_speed_button(TForm* form, int left, int top, int width, int height) {
-  auto* b = new TSpeedButton(form);
-  b->Parent = form;
-  b->SetBounds(left, top, width, height);
-  return b;
-}
-
-TLabel* make_label(TForm* form, const char* caption, int left, int top) {
-  auto* l = new TLabel(form);
-  l->Parent = form;
-  l->Caption = caption;
-  l->Left = left;
-  l->Top = top;
-  return l;
-}
-
-TComboBox* make_combo(TForm* form, int top, TComboBoxStyle style) {
-  auto* c = new TComboBox(form);
-  c->Parent = form;
-  c->Style = style;
-  c->SetBounds(8, top, 104, 22);
-  return c;
-}
-
 }  // namespace
 
 DrawingBoardHost& no_drawing_board_host() {
@@ -89,7 +66,7 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   BorderStyle = bsToolWindow;
   FormStyle = fsStayOnTop;
 
-  SpeedButton1 = make_speed_button(this, 8, 8, 50, 30);
+  SpeedButton1 = make_speed_button(this, "", "", 8, 8, 50, 30);
   SpeedButton1->Hint = "画笔";
   SpeedButton1->ShowHint = true;
   SpeedButton1->GroupIndex = 1;
@@ -100,7 +77,7 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   SpeedButton1->GlyphChanged();
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 
-  SpeedButton2 = make_speed_button(this, 62, 8, 50, 30);
+  SpeedButton2 = make_speed_button(this, "", "", 62, 8, 50, 30);
   SpeedButton2->Hint = "橡皮";
   SpeedButton2->ShowHint = true;
   SpeedButton2->GroupIndex = 1;
@@ -110,12 +87,12 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   SpeedButton2->GlyphChanged();
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
 
-  SpeedButton3 = make_speed_button(this, 8, 44, 104, 26);
+  SpeedButton3 = make_speed_button(this, "", "", 8, 44, 104, 26);
   SpeedButton3->Caption = "    颜色";
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
 
   Label2 = make_label(this, "画笔宽度：", 8, 78);
-  ComboBox2 = make_combo(this, 94, csDropDown);
+  ComboBox2 = make_combo(this, "", 8, 94, 104, csDropDown);
   for (const char* item : {"细", "粗1", "粗2", "粗3"}) ComboBox2->Items->Add(item);
   ComboBox2->ItemIndex = PEN_WIDTH_DEFAULT_INDEX;
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
@@ -128,7 +105,7 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
   Label1 = make_label(this, "橡皮大小：", 8, 150);
-  ComboBox1 = make_combo(this, 166, csDropDownList);
+  ComboBox1 = make_combo(this, "", 8, 166, 104, csDropDownList);
   for (const EraserChoice& e : options_.erasers) ComboBox1->Items->Add(e.caption);
   ComboBox1->ItemIndex = options_.eraser_default_index;
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };

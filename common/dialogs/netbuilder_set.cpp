@@ -6,18 +6,6 @@
 
 namespace common {
 
-namespace {
-
-TEdit* make_edit(TForm* f, const char* text, int left, int top, int width) {
-  auto* e = new TEdit(f);
-  e->Parent = f;
-  e->SetBounds(left, top, width, 22);
-  e->Text = text;
-  return e;
-}
-
-}  // namespace
-
 NetbuilderHost& no_netbuilder_host() {
   static NetbuilderHost host;
   return host;
@@ -33,7 +21,8 @@ Tnetbuilder_set::Tnetbuilder_set(TComponent* owner, NetbuilderOptions options)
   Position = poScreenCenter;
 
   Label1 = make_label(this, "网页标题:", 12, 16);
-  Edit1 = make_edit(this, options_.title_default, 84, 12, 324);
+  Edit1 = make_edit(this, "", 84, 12, 324);
+  Edit1->Text = options_.title_default;
   Label2 = make_label(this, "课件简介:", 12, 46);
   Memo1 = new TMemo(this);
   Memo1->Parent = this;
@@ -41,14 +30,17 @@ Tnetbuilder_set::Tnetbuilder_set(TComponent* owner, NetbuilderOptions options)
   Memo1->ScrollBars = ssVertical;
   for (const char* line : options_.introduction_default) Memo1->Lines->Add(line);
   Label3 = make_label(this, "课件作者:", 12, 168);
-  Edit2 = make_edit(this, options_.author_default, 84, 164, 324);
+  Edit2 = make_edit(this, "", 84, 164, 324);
+  Edit2->Text = options_.author_default;
 
   Label4 = make_label(this, "课件尺寸:", 12, 204);
   Label5 = make_label(this, "宽度:", 84, 204);
-  Edit3 = make_edit(this, options_.width_default, 120, 200, 70);
+  Edit3 = make_edit(this, "", 120, 200, 70);
+  Edit3->Text = options_.width_default;
   Label6 = make_label(this, "像素", 196, 204);
   Label7 = make_label(this, "高度:", 252, 204);
-  Edit4 = make_edit(this, options_.height_default, 288, 200, 70);
+  Edit4 = make_edit(this, "", 288, 200, 70);
+  Edit4->Text = options_.height_default;
   Label8 = make_label(this, "像素", 364, 204);
 
   RadioButton1 = RadioButton2 = nullptr;

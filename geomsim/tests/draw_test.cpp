@@ -230,7 +230,7 @@ TEST(DrawTest, EveryConstructDrawsAsRecorded) {
     texts.push_back(more);
   std::string recorded = font_metrics();
   for (const char* text : texts) recorded += recorded_drawing(text);
-  const std::string path = std::string(GEOMSIM_TEST_DATA) + "/typeset_calls.txt";
+  const std::string path = std::string(LAB_TEST_DATA) + "/typeset_calls.txt";
   if (std::getenv("GEOMSIM_WRITE_REFERENCES")) {
     std::ofstream(path, std::ios::binary) << recorded;
     return;

@@ -18,7 +18,7 @@ int replay(const std::string& bytes) {
 }
 
 TEST(FuzzSeedsTest, CorpusReplaysCleanly) {
-  const std::filesystem::path dir = std::filesystem::path(GEOMSIM_FUZZ_CORPUS) / "geomsim_expression";
+  const std::filesystem::path dir = std::filesystem::path(LAB_FUZZ_CORPUS) / "geomsim_expression";
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);

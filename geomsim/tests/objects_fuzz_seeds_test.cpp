@@ -15,7 +15,7 @@ namespace geomsim {
 namespace {
 
 TStringList* seed(TStringList& l, const std::string& reader, const std::string& name) {
-  std::ifstream in(std::string(GEOMSIM_FUZZ_CORPUS) + "/" + reader + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(LAB_FUZZ_CORPUS) + "/" + reader + "/" + name, std::ios::binary);
   EXPECT_TRUE(in) << name;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   l.SetText(AnsiString(text));

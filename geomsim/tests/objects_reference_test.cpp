@@ -78,15 +78,15 @@ TEST(ObjectsReference, EveryClassPlainAndSelected) {
       o->draw(actual.Canvas);
     }
     const std::string name = std::string("objects_page") + (sel ? "_selected" : "");
-    const std::string path = std::string(GEOMSIM_TEST_DATA) + "/" + name + ".png";
+    const std::string path = std::string(LAB_TEST_DATA) + "/" + name + ".png";
     if (write) {
       // The comparison's dump writes the picture as PNG, into TEST_TMPDIR.
-      setenv("TEST_TMPDIR", GEOMSIM_TEST_DATA, 1);
+      setenv("TEST_TMPDIR", LAB_TEST_DATA, 1);
       TBitmap none(1, 1);
       ImageCompareOptions o;
       o.dumpName = name;
       CompareBitmaps(none, actual, o);
-      const std::filesystem::path dir(GEOMSIM_TEST_DATA);
+      const std::filesystem::path dir(LAB_TEST_DATA);
       std::filesystem::rename(dir / (name + "_actual.png"), path);
       std::filesystem::remove(dir / (name + "_expected.png"));
       continue;

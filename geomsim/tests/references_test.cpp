@@ -48,7 +48,7 @@ std::unique_ptr<TMetafile> typeset_picture(const char* text) {
   return picture;
 }
 
-std::string data_dir() { return GEOMSIM_TEST_DATA; }
+std::string data_dir() { return LAB_TEST_DATA; }
 
 TEST(ReferencesTest, ConstructsMatchTheirPictures) {
   struct Case {

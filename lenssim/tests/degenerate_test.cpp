@@ -61,7 +61,7 @@ TEST(Degenerate, ZeroLengthObjectsTraceWithoutNaN) {
 
 TEST(Degenerate, ScrambledSeedsNeverCrashTheReader) {
   std::mt19937 rng(17);
-  for (const auto& e : std::filesystem::directory_iterator(LENSSIM_FUZZ_CORPUS)) {
+  for (const auto& e : std::filesystem::directory_iterator(LAB_FUZZ_CORPUS "/lenssim_scene")) {
     std::ifstream f(e.path(), std::ios::binary);
     const std::vector<std::uint8_t> seed{std::istreambuf_iterator<char>(f), {}};
     for (int round = 0; round < 40; ++round) {

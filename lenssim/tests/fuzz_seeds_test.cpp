@@ -24,7 +24,7 @@ bool is_seed(const std::filesystem::path& p) {
 
 TEST(FuzzSeeds, EverySeedReadsAsOnePageAndOneObject) {
   int seeds = 0;
-  for (const auto& e : std::filesystem::directory_iterator(LENSSIM_FUZZ_CORPUS)) {
+  for (const auto& e : std::filesystem::directory_iterator(LAB_FUZZ_CORPUS "/lenssim_scene")) {
     if (!is_seed(e.path())) continue;
     const auto bytes = read_file(e.path());
     testing::Bench b;
@@ -59,7 +59,7 @@ TEST(FuzzSeeds, AbsurdSizesAreRefusedWhenReadAndTheLargestAllowedSceneDraws) {
       {"fault_imaging_system_largest.bin", nullptr},
   };
   for (const Case& c : cases) {
-    const auto bytes = read_file(std::filesystem::path(LENSSIM_FUZZ_CORPUS) / c.file);
+    const auto bytes = read_file(std::filesystem::path(LAB_FUZZ_CORPUS "/lenssim_scene") / c.file);
     ASSERT_FALSE(bytes.empty()) << c.file;
     testing::Bench b;
     TNewPage page;
@@ -85,7 +85,7 @@ TEST(FuzzSeeds, AbsurdSizesAreRefusedWhenReadAndTheLargestAllowedSceneDraws) {
 // Every stored input, fault or found, either opens and draws or is refused
 // whole.
 TEST(FuzzSeeds, EveryOtherStoredInputOpensOrIsRefusedWhole) {
-  for (const auto& e : std::filesystem::directory_iterator(LENSSIM_FUZZ_CORPUS)) {
+  for (const auto& e : std::filesystem::directory_iterator(LAB_FUZZ_CORPUS "/lenssim_scene")) {
     if (is_seed(e.path())) continue;
     const auto bytes = read_file(e.path());
     testing::Bench b;

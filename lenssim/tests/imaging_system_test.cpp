@@ -15,7 +15,7 @@ private:
 };
 
 struct ImagingBench : testing::Bench {
-  explicit ImagingBench(const char* folder = LENSSIM_RES_DIR) : folder(folder) { world.ports.Folder = &this->folder; }
+  explicit ImagingBench(const char* folder = LAB_RES_DIR "/") : folder(folder) { world.ports.Folder = &this->folder; }
   ImagingSystem& system() { return make<ImagingSystem>(); }
   Folder folder;
 };

@@ -59,10 +59,10 @@ void check_children(const TWinControl& parent, std::vector<std::string>& faults)
 
 // Every combination of the pages of the dialog's page controls, shown in turn.
 void each_page(TForm& form, const std::function<void(const std::string&)>& look) {
-  std::vector<PageControl*> controls;
+  std::vector<common::PageControl*> controls;
   std::function<void(TWinControl&)> find = [&](TWinControl& p) {
     for (int i = 0; i < p.GetControlCount(); ++i) {
-      if (auto* pc = dynamic_cast<PageControl*>(p.Controls(i))) controls.push_back(pc);
+      if (auto* pc = dynamic_cast<common::PageControl*>(p.Controls(i))) controls.push_back(pc);
       if (auto* wc = dynamic_cast<TWinControl*>(p.Controls(i))) find(*wc);
     }
   };
@@ -72,7 +72,7 @@ void each_page(TForm& form, const std::function<void(const std::string&)>& look)
     return;
   }
   // The outer control first, then each inner one on its own.
-  for (PageControl* pc : controls)
+  for (common::PageControl* pc : controls)
     for (int i = 0; i < pc->PageCount(); ++i) {
       if (!pc->Tab(i)->GetVisible()) continue;
       if (pc != controls.front()) {

@@ -65,7 +65,7 @@ std::vector<std::pair<std::string, std::string>> packed_seeds() {
 // the layouts); otherwise nothing happens here.
 TEST(FuzzCorpus, WriteSeedsOnRequest) {
   if (!std::getenv("MECHSIM_WRITE_SEEDS")) GTEST_SKIP() << "set MECHSIM_WRITE_SEEDS=1 to write the seeds";
-  const fs::path corpus(MECHSIM_FUZZ_CORPUS);
+  const fs::path corpus(LAB_FUZZ_CORPUS);
   fs::create_directories(corpus / "mechsim_document");
   fs::create_directories(corpus / "mechsim_packed");
   for (const auto& [name, bytes] : document_seeds()) write_file(corpus / "mechsim_document" / name, bytes);
@@ -73,7 +73,7 @@ TEST(FuzzCorpus, WriteSeedsOnRequest) {
 }
 
 TEST(FuzzCorpus, TheSeedsAreTheDocumentsTheyStandFor) {
-  const fs::path corpus(MECHSIM_FUZZ_CORPUS);
+  const fs::path corpus(LAB_FUZZ_CORPUS);
   for (const auto& [name, bytes] : document_seeds()) {
     EXPECT_TRUE(opens(bytes)) << name;
     EXPECT_TRUE(read_file(corpus / "mechsim_document" / name) == bytes) << name << " differs from its seed";
@@ -81,7 +81,7 @@ TEST(FuzzCorpus, TheSeedsAreTheDocumentsTheyStandFor) {
 }
 
 TEST(FuzzCorpus, EveryKeptInputIsReadSafely) {
-  const fs::path corpus(MECHSIM_FUZZ_CORPUS);
+  const fs::path corpus(LAB_FUZZ_CORPUS);
   int documents = 0, packed = 0;
   for (const auto& e : fs::directory_iterator(corpus / "mechsim_document")) {
     const std::string bytes = read_file(e.path());

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 TEST(FuzzSeeds, TablesHarnessRunsEverySeed) {
-  const std::filesystem::path dir = std::filesystem::path(MOLECULE_FUZZ_CORPUS) / "molecule_tables";
+  const std::filesystem::path dir = std::filesystem::path(LAB_FUZZ_CORPUS) / "molecule_tables";
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path(), std::ios::binary);

@@ -24,7 +24,7 @@ struct RecordingDialogs : DialogPort {
   }
 };
 
-inline AnsiString res_path(const char* file) { return AnsiString(REACTSIM_RES) + "/" + file; }
+inline AnsiString res_path(const char* file) { return AnsiString(LAB_RES_DIR) + "/" + file; }
 
 class BenchTest : public ::testing::Test {
 protected:

@@ -59,7 +59,7 @@ TEST_F(Databases, ADamagedFileIsRefusedWithItsLineAndTheOldTableStays) {
                {"reactsim_fcs_db/too_many_terms.txt", false, "第4行"}};
   const int yp_before = w.yp_count, fcs_before = w.fcs_count;
   for (const auto& c : cases) {
-    const AnsiString path = AnsiString(REACTSIM_FUZZ_CORPUS) + "/" + c.seed;
+    const AnsiString path = AnsiString(LAB_FUZZ_CORPUS) + "/" + c.seed;
     const DbReport r = c.reagents ? load_yp_db(w, path) : load_fcs_db(w, path);
     EXPECT_FALSE(r.loaded) << c.seed;
     EXPECT_NE(r.error.str().find(c.seed + std::string(c.seed).find('/') + 1), std::string::npos) << r.error.str();
@@ -83,7 +83,7 @@ TEST_F(Databases, TooManyRecordsAreRefused) {
 }
 
 TEST_F(Databases, UnusableRecordsAreLeftOutAndNamed) {
-  const std::string text = read_all(std::filesystem::path(REACTSIM_FUZZ_CORPUS) / "reactsim_yp_db/bad_records.txt");
+  const std::string text = read_all(std::filesystem::path(LAB_FUZZ_CORPUS) / "reactsim_yp_db/bad_records.txt");
   auto table = std::make_unique<YpTable>();
   int count = 0;
   const DbReport r = parse_yp_db(text, "allyp.txt", *table, count);
@@ -93,7 +93,7 @@ TEST_F(Databases, UnusableRecordsAreLeftOutAndNamed) {
   EXPECT_NE(r.left_out[0].str().find("X(固体)"), std::string::npos);
   EXPECT_NE(r.left_out[1].str().find("Y(气体)"), std::string::npos);
 
-  const std::string eq = read_all(std::filesystem::path(REACTSIM_FUZZ_CORPUS) / "reactsim_fcs_db/bad_coef.txt");
+  const std::string eq = read_all(std::filesystem::path(LAB_FUZZ_CORPUS) / "reactsim_fcs_db/bad_coef.txt");
   auto fcs = std::make_unique<FcsTable>();
   const DbReport e = parse_fcs_db(eq, "allfcs.txt", *fcs, count);
   EXPECT_TRUE(e.loaded);
@@ -121,7 +121,7 @@ TEST(FuzzSeeds, EverySeedReplaysThroughItsReader) {
   int seeds = 0;
   for (const char* reader : {"reactsim_yp_db", "reactsim_fcs_db"}) {
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(REACTSIM_FUZZ_CORPUS) / reader)) {
+         std::filesystem::directory_iterator(std::filesystem::path(LAB_FUZZ_CORPUS) / reader)) {
       const std::string bytes = read_all(entry.path());
       int count = -1;
       DbReport r;

@@ -164,7 +164,7 @@ TEST_F(Tools, PotassiumFizzesAndPops) {
   seam::ManualClock clock(0);
   seam::SeedRandom(3);
   seam::SoundRecorder sounds;
-  w.program_folder = REACTSIM_RES "/..";
+  w.program_folder = LAB_RES_DIR "/..";
   const int beaker = add(102, 200, 200, 100, 100, 60, 80);
   put(beaker, "H2O(液体)", 5);
   calc_rq_amounts(w, beaker);

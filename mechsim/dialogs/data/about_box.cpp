@@ -1,10 +1,17 @@
 #include "mechsim/dialogs/data/about_box.h"
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "platform/lang/translate.h"
 #include "platform/win/shell.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_combo;
+using common::make_edit;
+using common::make_image;
+using common::make_label;
 
 using namespace data_dialogs;
 
@@ -48,12 +55,12 @@ TForm28::TForm28(TComponent* owner) : TForm(owner) {
   ClientWidth = PICTURE_W;
   ClientHeight = PICTURE_H;
   BorderStyle = bsDialog;
-  Image1 = add_image(this, this, "Image1", 0, 0, PICTURE_W, PICTURE_H);
+  Image1 = make_image(this, "Image1", 0, 0, PICTURE_W, PICTURE_H);
   paint_about_picture(Image1->Picture->Bitmap);
   Image1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Image1MouseUp(s); };
-  Label2 = add_label(this, "状态信息", 8, PICTURE_H - 20);
+  Label2 = make_label(this, "状态信息", 8, PICTURE_H - 20);
   Label2->Transparent = true;
-  Label4 = add_label(this, "www", 380, PICTURE_H - 20);
+  Label4 = make_label(this, "www", 380, PICTURE_H - 20);
   Label4->Cursor = crHandPoint;
   Label4->Font->Style << fsUnderline;
   Label4->FontChanged();
@@ -98,15 +105,15 @@ TForm_sen_adjust::TForm_sen_adjust(TComponent* owner) : TForm(owner) {
   ClientWidth = 300;
   ClientHeight = 170;
   BorderStyle = bsDialog;
-  ComboBox1 = add_combo(this, "ComboBox1", 12, 12, 120);
+  ComboBox1 = make_combo(this, "ComboBox1", 12, 12, 120);
   for (int i = 1; i <= 8; ++i) ComboBox1->Items->Add(AnsiString("通道") + AnsiString(i));
-  ComboBox2 = add_combo(this, "ComboBox2", 150, 12, 130);
+  ComboBox2 = make_combo(this, "ComboBox2", 150, 12, 130);
   for (const char* t :
        {"力", "位移", "水平加速度", "竖直加速度", "电压", "电流", "微电流", "温度", "气压", "磁", "光强"})
     ComboBox2->Items->Add(t);
-  add_label(this, "校准数值：", 12, 50);
-  Edit1 = add_edit(this, "Edit1", 80, 46, 100);
-  add_label(this, "（标准单位）", 186, 50);
+  make_label(this, "校准数值：", 12, 50);
+  Edit1 = make_edit(this, "Edit1", 80, 46, 100);
+  make_label(this, "（标准单位）", 186, 50);
   ProgressBar1 = new TTrackBar(this);
   ProgressBar1->Name = "ProgressBar1";
   ProgressBar1->Parent = this;
@@ -114,9 +121,9 @@ TForm_sen_adjust::TForm_sen_adjust(TComponent* owner) : TForm(owner) {
   ProgressBar1->Min = 0;
   ProgressBar1->Max = 50;
   ProgressBar1->Enabled = false;
-  BitBtn1 = add_button(this, "BitBtn1", "校准", 100, 124, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "校准", 100, 124, 88);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "关闭", 200, 124, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "关闭", 200, 124, 88);
   BitBtn2->ModalResult = mrCancel;
   BitBtn2->Cancel = true;
   DoCreate();

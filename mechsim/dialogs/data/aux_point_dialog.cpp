@@ -1,12 +1,23 @@
 #include "mechsim/dialogs/data/aux_point_dialog.h"
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/dialogs/data/measure_variables.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
+
+using common::choose_colour;
+using common::make_button;
+using common::make_check;
+using common::make_combo;
+using common::make_edit;
+using common::make_image;
+using common::make_label;
+using common::make_swatch;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -34,26 +45,26 @@ AnsiString selected_name(TComboBox* c) {
 TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "F_gdd", "辅助点设置", 460, 420);
 
-  add_label(this, "名称：", 12, 16);
-  Edit1 = add_edit(this, "Edit1", 80, 12, 160);
-  add_label(this, "坐标位置：", 12, 46);
-  add_label(this, "X:", 24, 72);
-  Edit2 = add_edit(this, "Edit2", 44, 68, 100);
-  add_label(this, "变量:", 152, 72);
-  Edit6 = add_edit(this, "Edit6", 190, 68, 100);
-  add_label(this, "Y:", 24, 100);
-  Edit3 = add_edit(this, "Edit3", 44, 96, 100);
-  add_label(this, "变量:", 152, 100);
-  Edit7 = add_edit(this, "Edit7", 190, 96, 100);
-  add_label(this, "动态显示：", 12, 132);
-  Edit5 = add_edit(this, "Edit5", 80, 128, 260);
-  Button1 = add_button(this, "Button1", "选择字体", 350, 126, 90);
+  make_label(this, "名称：", 12, 16);
+  Edit1 = make_edit(this, "Edit1", 80, 12, 160);
+  make_label(this, "坐标位置：", 12, 46);
+  make_label(this, "X:", 24, 72);
+  Edit2 = make_edit(this, "Edit2", 44, 68, 100);
+  make_label(this, "变量:", 152, 72);
+  Edit6 = make_edit(this, "Edit6", 190, 68, 100);
+  make_label(this, "Y:", 24, 100);
+  Edit3 = make_edit(this, "Edit3", 44, 96, 100);
+  make_label(this, "变量:", 152, 100);
+  Edit7 = make_edit(this, "Edit7", 190, 96, 100);
+  make_label(this, "动态显示：", 12, 132);
+  Edit5 = make_edit(this, "Edit5", 80, 128, 260);
+  Button1 = make_button(this, "Button1", "选择字体", 350, 126, 90);
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-  add_label(this, "辅助点颜色：", 12, 164);
-  Shape1 = add_swatch(this, "Shape1", 100, 162, 40, 18);
+  make_label(this, "辅助点颜色：", 12, 164);
+  Shape1 = make_swatch(this, "Shape1", 100, 162, 40, 18);
   Shape1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape1MouseUp(s); };
-  CheckBox2 = add_check(this, "CheckBox2", "显示轨迹", 160, 162, 100);
-  CheckBox1 = add_check(this, "CheckBox1", "显示矢量", 270, 162, 100);
+  CheckBox2 = make_check(this, "CheckBox2", "显示轨迹", 160, 162, 100);
+  CheckBox1 = make_check(this, "CheckBox1", "显示矢量", 270, 162, 100);
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
   CheckBox2->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
@@ -61,10 +72,10 @@ TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Panel2->Name = "Panel2";
   Panel2->Parent = this;
   Panel2->SetBounds(12, 190, 436, 180);
-  add_label(Panel2, "矢量比例：", 8, 12);
-  Edit4 = add_edit(Panel2, "Edit4", 80, 8, 80);
-  Shape4 = add_image(this, Panel2, "Shape4", 170, 6, 56, 24);
-  add_label(Panel2, "(值)", 232, 12);
+  make_label(Panel2, "矢量比例：", 8, 12);
+  Edit4 = make_edit(Panel2, "Edit4", 80, 8, 80);
+  Shape4 = make_image(Panel2, "Shape4", 170, 6, 56, 24);
+  make_label(Panel2, "(值)", 232, 12);
   TabSheet1Tab = new TSpeedButton(this);
   TabSheet2Tab = new TSpeedButton(this);
   TSpeedButton* tabs[] = {TabSheet1Tab, TabSheet2Tab};
@@ -85,20 +96,20 @@ TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
     p->SetBounds(8, 66, 420, 100);
     *sheets[i] = p;
   }
-  add_label(TabSheet1, "X 变量:", 8, 14);
-  ComboBox1 = add_combo(TabSheet1, "ComboBox1", 80, 10, 200);
-  add_label(TabSheet1, "Y 变量:", 8, 48);
-  ComboBox2 = add_combo(TabSheet1, "ComboBox2", 80, 44, 200);
-  add_label(TabSheet2, "R 变量:", 8, 14);
-  ComboBox3 = add_combo(TabSheet2, "ComboBox3", 80, 10, 200);
-  add_label(TabSheet2, "θ 变量:", 8, 48);
-  ComboBox4 = add_combo(TabSheet2, "ComboBox4", 80, 44, 200);
+  make_label(TabSheet1, "X 变量:", 8, 14);
+  ComboBox1 = make_combo(TabSheet1, "ComboBox1", 80, 10, 200);
+  make_label(TabSheet1, "Y 变量:", 8, 48);
+  ComboBox2 = make_combo(TabSheet1, "ComboBox2", 80, 44, 200);
+  make_label(TabSheet2, "R 变量:", 8, 14);
+  ComboBox3 = make_combo(TabSheet2, "ComboBox3", 80, 10, 200);
+  make_label(TabSheet2, "θ 变量:", 8, 48);
+  ComboBox4 = make_combo(TabSheet2, "ComboBox4", 80, 44, 200);
   show_page(1);
 
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 260, 380, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 260, 380, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 356, 380, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 356, 380, 88);
   BitBtn2->Cancel = true;
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

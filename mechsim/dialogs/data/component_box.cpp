@@ -1,6 +1,7 @@
 #include "mechsim/dialogs/data/component_box.h"
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/application.h"

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/dialogs/data/snapshot_output.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/run_control.h"
@@ -10,6 +11,12 @@
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_combo;
+using common::make_edit;
+using common::make_image;
+using common::make_label;
 
 using namespace data_dialogs;
 
@@ -105,39 +112,39 @@ TForm29::TForm29(TComponent* owner, World& w) : TForm(owner), w_(w), previous_po
   Panel1->Name = "Panel1";
   Panel1->Parent = this;
   Panel1->SetBounds(0, 0, 411, 181);
-  add_label(Panel1, "名称:", 10, 12);
-  Edit1 = add_edit(Panel1, "Edit1", 50, 8, 350);
+  make_label(Panel1, "名称:", 10, 12);
+  Edit1 = make_edit(Panel1, "Edit1", 50, 8, 350);
   // Large enough to read from the back of a classroom; the graph's texts use it.
   Edit1->Font->SetSize(11);
   Edit1->FontChanged();
-  add_label(Panel1, "时域设置:", 10, 42);
-  add_label(Panel1, "起始时刻:", 80, 42);
-  Edit2 = add_edit(Panel1, "Edit2", 140, 38, 70);
-  add_label(Panel1, "(秒)", 212, 42);
-  add_label(Panel1, "终止时刻:", 250, 42);
-  Edit3 = add_edit(Panel1, "Edit3", 310, 38, 70);
-  add_label(Panel1, "(秒)", 382, 42);
-  add_label(Panel1, "坐标设置:", 10, 72);
-  add_label(Panel1, "纵坐标变量:", 20, 96);
-  ComboBox2 = add_combo(Panel1, "ComboBox2", 96, 92, 100);
-  add_label(Panel1, "起点值:", 204, 84);
-  Edit6 = add_edit(Panel1, "Edit6", 248, 80, 70);
-  VUnit1 = add_label(Panel1, "", 322, 84);
-  VSquare1 = add_label(Panel1, "2", 380, 80);
-  add_label(Panel1, "比例:", 204, 110);
-  Edit7 = add_edit(Panel1, "Edit7", 248, 106, 70);
-  VUnit2 = add_label(Panel1, "", 322, 110);
-  VSquare2 = add_label(Panel1, "2", 394, 106);
-  add_label(Panel1, "横坐标变量:", 20, 148);
-  ComboBox1 = add_combo(Panel1, "ComboBox1", 96, 144, 100);
-  add_label(Panel1, "起点值:", 204, 136);
-  Edit4 = add_edit(Panel1, "Edit4", 248, 132, 70);
-  HUnit1 = add_label(Panel1, "", 322, 136);
-  HSquare1 = add_label(Panel1, "2", 380, 132);
-  add_label(Panel1, "比例:", 204, 160);
-  Edit5 = add_edit(Panel1, "Edit5", 248, 156, 70);
-  HUnit2 = add_label(Panel1, "", 322, 160);
-  HSquare2 = add_label(Panel1, "2", 394, 156);
+  make_label(Panel1, "时域设置:", 10, 42);
+  make_label(Panel1, "起始时刻:", 80, 42);
+  Edit2 = make_edit(Panel1, "Edit2", 140, 38, 70);
+  make_label(Panel1, "(秒)", 212, 42);
+  make_label(Panel1, "终止时刻:", 250, 42);
+  Edit3 = make_edit(Panel1, "Edit3", 310, 38, 70);
+  make_label(Panel1, "(秒)", 382, 42);
+  make_label(Panel1, "坐标设置:", 10, 72);
+  make_label(Panel1, "纵坐标变量:", 20, 96);
+  ComboBox2 = make_combo(Panel1, "ComboBox2", 96, 92, 100);
+  make_label(Panel1, "起点值:", 204, 84);
+  Edit6 = make_edit(Panel1, "Edit6", 248, 80, 70);
+  VUnit1 = make_label(Panel1, "", 322, 84);
+  VSquare1 = make_label(Panel1, "2", 380, 80);
+  make_label(Panel1, "比例:", 204, 110);
+  Edit7 = make_edit(Panel1, "Edit7", 248, 106, 70);
+  VUnit2 = make_label(Panel1, "", 322, 110);
+  VSquare2 = make_label(Panel1, "2", 394, 106);
+  make_label(Panel1, "横坐标变量:", 20, 148);
+  ComboBox1 = make_combo(Panel1, "ComboBox1", 96, 144, 100);
+  make_label(Panel1, "起点值:", 204, 136);
+  Edit4 = make_edit(Panel1, "Edit4", 248, 132, 70);
+  HUnit1 = make_label(Panel1, "", 322, 136);
+  HSquare1 = make_label(Panel1, "2", 380, 132);
+  make_label(Panel1, "比例:", 204, 160);
+  Edit5 = make_edit(Panel1, "Edit5", 248, 156, 70);
+  HUnit2 = make_label(Panel1, "", 322, 160);
+  HSquare2 = make_label(Panel1, "2", 394, 156);
   for (const char* item : CURVE_QUANTITY_ITEMS) {
     ComboBox1->Items->Add(item);
     ComboBox2->Items->Add(item);
@@ -151,7 +158,7 @@ TForm29::TForm29(TComponent* owner, World& w) : TForm(owner), w_(w), previous_po
   Panel2->Name = "Panel2";
   Panel2->Parent = this;
   Panel2->SetBounds(0, GRAPH_TOP, 411, 317);
-  Image1 = add_image(this, Panel2, "Image1", 8, 8, CURVE_PICTURE, CURVE_PICTURE);
+  Image1 = make_image(Panel2, "Image1", 8, 8, CURVE_PICTURE, CURVE_PICTURE);
   Image1->Picture->Bitmap->SetSize(CURVE_PICTURE, CURVE_PICTURE);
   const char* hints[] = {"运行实验", "停止实验", "暂停/继续"};
   const char* captions[] = {"运行", "停止", "暂停"};
@@ -172,13 +179,13 @@ TForm29::TForm29(TComponent* owner, World& w) : TForm(owner), w_(w), previous_po
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
-  BitBtn1 = add_button(Panel2, "BitBtn1", "对象设置", 272, 60, 128);
+  BitBtn1 = make_button(Panel2, "BitBtn1", "对象设置", 272, 60, 128);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn4 = add_button(Panel2, "BitBtn4", "保存图片", 272, 96, 128);
+  BitBtn4 = make_button(Panel2, "BitBtn4", "保存图片", 272, 96, 128);
   BitBtn4->OnClick = [this](TObject* s) { BitBtn4Click(s); };
-  Button1 = add_button(Panel2, "Button1", "隐藏\\显示 曲线设置", 272, 132, 128);
+  Button1 = make_button(Panel2, "Button1", "隐藏\\显示 曲线设置", 272, 132, 128);
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-  BitBtn5 = add_button(Panel2, "BitBtn5", "关闭", 272, 228, 128);
+  BitBtn5 = make_button(Panel2, "BitBtn5", "关闭", 272, 228, 128);
   BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
 
   SaveDialog1 = new TSaveDialog(this);

@@ -2,11 +2,22 @@
 
 #include <cstdlib>
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
+
+using common::choose_colour;
+using common::make_button;
+using common::make_check;
+using common::make_edit;
+using common::make_image;
+using common::make_label;
+using common::make_radio;
+using common::make_swatch;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -29,7 +40,7 @@ const char* const HELP_PAUSE =
 AnsiString caption_6() { return tr(155, "提示"); }
 
 TCheckBox* box(TForm* f, const char* name, const char* caption, int top, int left = 16) {
-  return add_check(f, name, caption, left, top, 220);
+  return make_check(f, name, caption, left, top, 220);
 }
 
 // An arrow 50 pixels long from left to right, as the vectors are drawn.
@@ -57,47 +68,47 @@ void paint_arrow(TImage* img, TColor colour) {
 TForm6::TForm6(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form6", "实验设置", 640, 380);
 
-  add_label(this, "功能设置:", 12, 10);
+  make_label(this, "功能设置:", 12, 10);
   CheckBox2 = box(this, "CheckBox2", "考虑重力作用", 32);
   CheckBox5 = box(this, "CheckBox5", "考虑运动对象间电荷吸引", 56);
   CheckBox4 = box(this, "CheckBox4", "考虑运动对象间万有引力", 80);
   CheckBox6 = box(this, "CheckBox6", "考虑运动对象间的碰撞", 104);
   CheckBox3 = box(this, "CheckBox3", "考虑相对论", 128);
-  CheckBox1 = add_check(this, "CheckBox1", "显示坐标系", 16, 160, 120);
-  Shape7 = add_swatch(this, "Shape7", 150, 161);
+  CheckBox1 = make_check(this, "CheckBox1", "显示坐标系", 16, 160, 120);
+  Shape7 = make_swatch(this, "Shape7", 150, 161);
   Shape7->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape7MouseUp(s); };
   CheckBox8 = box(this, "CheckBox8", "显示坐标格", 184);
   CheckBox9 = box(this, "CheckBox9", "显示细网格", 208);
   CheckBox7 = box(this, "CheckBox7", "加粗线条", 232);
 
-  add_label(this, "物理常量设置:", 250, 10);
-  add_label(this, "重力加速度：", 250, 36);
-  Edit6 = add_edit(this, "Edit6", 350, 32, 100);
-  add_label(this, "万有引力恒量：", 250, 64);
-  Edit7 = add_edit(this, "Edit7", 350, 60, 100);
-  add_label(this, "静电力恒量：", 250, 92);
-  Edit8 = add_edit(this, "Edit8", 350, 88, 100);
-  add_label(this, "真空光速：", 250, 120);
-  Edit9 = add_edit(this, "Edit9", 350, 116, 100);
-  BitBtn4 = add_button(this, "BitBtn4", "还原为默认值", 350, 146, 100);
+  make_label(this, "物理常量设置:", 250, 10);
+  make_label(this, "重力加速度：", 250, 36);
+  Edit6 = make_edit(this, "Edit6", 350, 32, 100);
+  make_label(this, "万有引力恒量：", 250, 64);
+  Edit7 = make_edit(this, "Edit7", 350, 60, 100);
+  make_label(this, "静电力恒量：", 250, 92);
+  Edit8 = make_edit(this, "Edit8", 350, 88, 100);
+  make_label(this, "真空光速：", 250, 120);
+  Edit9 = make_edit(this, "Edit9", 350, 116, 100);
+  BitBtn4 = make_button(this, "BitBtn4", "还原为默认值", 350, 146, 100);
   BitBtn4->OnClick = [this](TObject* s) { BitBtn4Click(s); };
-  RadioButton1 = add_radio(this, "RadioButton1", "数据输出有效位数：", 250, 190, 150);
-  Edit10 = add_edit(this, "Edit10", 404, 188, 46);
-  RadioButton2 = add_radio(this, "RadioButton2", "数据保留小数位数：", 250, 218, 150);
-  Edit4 = add_edit(this, "Edit4", 404, 216, 46);
+  RadioButton1 = make_radio(this, "RadioButton1", "数据输出有效位数：", 250, 190, 150);
+  Edit10 = make_edit(this, "Edit10", 404, 188, 46);
+  RadioButton2 = make_radio(this, "RadioButton2", "数据保留小数位数：", 250, 218, 150);
+  Edit4 = make_edit(this, "Edit4", 404, 216, 46);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
 
-  add_label(this, "实验最小扫描时间 ", 470, 10);
-  add_label(this, "T:", 470, 36);
-  Edit1 = add_edit(this, "Edit1", 490, 32, 90);
-  add_label(this, "(秒)", 584, 36);
-  add_label(this, "每脉扫描次数:", 470, 70);
-  Edit2 = add_edit(this, "Edit2", 490, 92, 90);
-  add_label(this, "(次)", 584, 96);
-  add_label(this, "暂停时刻：", 470, 130);
-  Edit3 = add_edit(this, "Edit3", 490, 152, 90);
-  add_label(this, "(秒)", 584, 156);
+  make_label(this, "实验最小扫描时间 ", 470, 10);
+  make_label(this, "T:", 470, 36);
+  Edit1 = make_edit(this, "Edit1", 490, 32, 90);
+  make_label(this, "(秒)", 584, 36);
+  make_label(this, "每脉扫描次数:", 470, 70);
+  Edit2 = make_edit(this, "Edit2", 490, 92, 90);
+  make_label(this, "(次)", 584, 96);
+  make_label(this, "暂停时刻：", 470, 130);
+  Edit3 = make_edit(this, "Edit3", 490, 152, 90);
+  make_label(this, "(秒)", 584, 156);
   TSpeedButton** helps[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3};
   const int help_tops[] = {8, 66, 126};
   for (int i = 0; i < 3; ++i) {
@@ -114,12 +125,12 @@ TForm6::TForm6(TComponent* owner, World& w) : TForm(owner), w_(w) {
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
 
-  BitBtn3 = add_button(this, "BitBtn3", "矢量显示设置", 490, 200, 120);
+  BitBtn3 = make_button(this, "BitBtn3", "矢量显示设置", 490, 200, 120);
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 440, 330, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 440, 330, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 536, 330, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 536, 330, 88);
   BitBtn2->Cancel = true;
   BitBtn2->ModalResult = mrCancel;
 
@@ -274,25 +285,25 @@ void TForm6::RadioButton2Click(TObject*) {
 TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form6_sl_set", "矢量显示设置", 470, 330);
 
-  add_label(this, "速度：", 12, 16);
-  Edit1 = add_edit(this, "Edit1", 70, 12, 80);
-  add_label(this, "(值)", 156, 16);
-  add_label(this, "加速度：", 12, 46);
-  Edit2 = add_edit(this, "Edit2", 70, 42, 80);
-  add_label(this, "(值)", 156, 46);
-  add_label(this, "力：", 12, 76);
-  Edit3 = add_edit(this, "Edit3", 70, 72, 80);
-  add_label(this, "(值)", 156, 76);
+  make_label(this, "速度：", 12, 16);
+  Edit1 = make_edit(this, "Edit1", 70, 12, 80);
+  make_label(this, "(值)", 156, 16);
+  make_label(this, "加速度：", 12, 46);
+  Edit2 = make_edit(this, "Edit2", 70, 42, 80);
+  make_label(this, "(值)", 156, 46);
+  make_label(this, "力：", 12, 76);
+  Edit3 = make_edit(this, "Edit3", 70, 72, 80);
+  make_label(this, "(值)", 156, 76);
 
-  Shape1 = add_image(this, this, "Shape1", 200, 10, 56, 24);
-  Shape10 = add_swatch(this, "Shape10", 270, 13);
+  Shape1 = make_image(this, "Shape1", 200, 10, 56, 24);
+  Shape10 = make_swatch(this, "Shape10", 270, 13);
   Shape10->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape10MouseDown(s); };
-  Shape4 = add_image(this, this, "Shape4", 200, 40, 56, 24);
-  Shape11 = add_swatch(this, "Shape11", 270, 43);
+  Shape4 = make_image(this, "Shape4", 200, 40, 56, 24);
+  Shape11 = make_swatch(this, "Shape11", 270, 43);
   Shape11->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape11MouseDown(s); };
 
-  add_label(this, "被动力：", 12, 112);
-  add_label(this, "其它力矢量：", 240, 112);
+  make_label(this, "被动力：", 12, 112);
+  make_label(this, "其它力矢量：", 240, 112);
   struct Row {
     TPanel** swatch;
     const char* name;
@@ -307,16 +318,16 @@ TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) 
       {&Shape20, "Shape20", "洛仑兹力：", 240, 240},
   };
   for (const Row& r : rows) {
-    add_label(this, r.caption, r.left, r.top + 2);
-    TPanel* p = add_swatch(this, r.name, r.left + 130, r.top);
+    make_label(this, r.caption, r.left, r.top + 2);
+    TPanel* p = make_swatch(this, r.name, r.left + 130, r.top);
     p->OnMouseDown = [this, p](TObject*, TMouseButton, TShiftState, int, int) { ForceShapeMouseDown(p); };
     *r.swatch = p;
   }
 
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 270, 286, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 270, 286, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 366, 286, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 366, 286, 88);
   BitBtn2->Cancel = true;
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
 

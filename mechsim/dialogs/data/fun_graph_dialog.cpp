@@ -1,11 +1,21 @@
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/drawing/fun_graph.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
+
+using common::choose_colour;
+using common::make_button;
+using common::make_check;
+using common::make_combo;
+using common::make_edit;
+using common::make_image;
+using common::make_label;
+using common::make_swatch;
 
 using namespace data_dialogs;
 
@@ -17,7 +27,7 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w) : TForm(owner), w_(w) {
   BorderStyle = bsDialog;
   DoubleBuffered = true;
 
-  Image1 = add_image(this, this, "Image1", 8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
+  Image1 = make_image(this, "Image1", 8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->Cursor = crHandPoint;
   Image1->Picture->Bitmap->SetSize(FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -28,38 +38,38 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w) : TForm(owner), w_(w) {
     Image1MouseUp(s, b, sh, x, y);
   };
 
-  add_label(this, "横坐标比例：", 260, 12);
-  Edit3 = add_edit(this, "Edit3", 340, 8, 80);
-  add_label(this, "值/格", 424, 12);
-  add_label(this, "纵坐标比例：", 470, 12);
-  Edit4 = add_edit(this, "Edit4", 550, 8, 60);
-  add_label(this, "值/格", 612, 12);
+  make_label(this, "横坐标比例：", 260, 12);
+  Edit3 = make_edit(this, "Edit3", 340, 8, 80);
+  make_label(this, "值/格", 424, 12);
+  make_label(this, "纵坐标比例：", 470, 12);
+  Edit4 = make_edit(this, "Edit4", 550, 8, 60);
+  make_label(this, "值/格", 612, 12);
   Edit3->OnChange = [this](TObject* s) { Edit3Change(s); };
   Edit4->OnChange = [this](TObject* s) { Edit4Change(s); };
 
-  add_label(this, "关联变量：", 260, 40);
+  make_label(this, "关联变量：", 260, 40);
   for (int j = 0; j < 5; ++j) {
     const int top = 60 + 28 * j;
-    add_label(this, (AnsiString("曲线") + AnsiString(j + 1) + "：").c_str(), 260, top + 3);
-    Shape[j] = add_swatch(this, (AnsiString("Shape") + AnsiString(j + 1)).c_str(), 306, top + 2);
+    make_label(this, (AnsiString("曲线") + AnsiString(j + 1) + "：").c_str(), 260, top + 3);
+    Shape[j] = make_swatch(this, (AnsiString("Shape") + AnsiString(j + 1)).c_str(), 306, top + 2);
     // Wired to the mouse-down event, as the swatches always were.
     Shape[j]->OnMouseDown = [this, j](TObject*, TMouseButton, TShiftState, int, int) { ShapeMouseUp(j); };
-    add_label(this, "X:", 338, top + 3);
-    XList[j] = add_combo(this, (AnsiString("ComboBox") + AnsiString(2 * j + 1)).c_str(), 356, top, 130);
-    add_label(this, "Y:", 494, top + 3);
-    YList[j] = add_combo(this, (AnsiString("ComboBox") + AnsiString(2 * j + 2)).c_str(), 512, top, 130);
+    make_label(this, "X:", 338, top + 3);
+    XList[j] = make_combo(this, (AnsiString("ComboBox") + AnsiString(2 * j + 1)).c_str(), 356, top, 130);
+    make_label(this, "Y:", 494, top + 3);
+    YList[j] = make_combo(this, (AnsiString("ComboBox") + AnsiString(2 * j + 2)).c_str(), 512, top, 130);
   }
-  add_label(this, "坐标底色：", 260, 206);
-  Shape6 = add_swatch(this, "Shape6", 330, 204);
+  make_label(this, "坐标底色：", 260, 206);
+  Shape6 = make_swatch(this, "Shape6", 330, 204);
   Shape6->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape6MouseDown(s); };
-  CheckBox1 = add_check(this, "CheckBox1", "坐标底色透明：", 370, 204, 130);
-  add_label(this, "坐标轴颜色：", 510, 206);
-  Shape7 = add_swatch(this, "Shape7", 590, 204);
+  CheckBox1 = make_check(this, "CheckBox1", "坐标底色透明：", 370, 204, 130);
+  make_label(this, "坐标轴颜色：", 510, 206);
+  Shape7 = make_swatch(this, "Shape7", 590, 204);
   Shape7->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape7MouseDown(s); };
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 450, 250, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 450, 250, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 546, 250, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 546, 250, 88);
   BitBtn2->Cancel = true;
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
 

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/dialogs/data/measure_variables.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
+
+using common::choose_colour;
+using common::make_button;
+using common::make_check;
+using common::make_combo;
+using common::make_edit;
+using common::make_label;
+using common::make_swatch;
 
 using namespace data_dialogs;
 
@@ -30,19 +39,19 @@ TMeasureDialog::TMeasureDialog(TComponent* owner, World& w, const char* caption)
   ClientWidth = 330;
   ClientHeight = 250;
   BorderStyle = bsDialog;  // fixes the size: after it is set
-  add_label(this, "定义变量名：", 12, 124);
-  Edit2 = add_edit(this, "Edit2", 100, 120, 210);
-  add_label(this, "标记说明：", 12, 154);
-  Edit1 = add_edit(this, "Edit1", 100, 150, 210);
-  add_label(this, "颜色：", 12, 184);
-  Shape1 = add_swatch(this, "Shape1", 100, 182, 40, 18);
+  make_label(this, "定义变量名：", 12, 124);
+  Edit2 = make_edit(this, "Edit2", 100, 120, 210);
+  make_label(this, "标记说明：", 12, 154);
+  Edit1 = make_edit(this, "Edit1", 100, 150, 210);
+  make_label(this, "颜色：", 12, 184);
+  Shape1 = make_swatch(this, "Shape1", 100, 182, 40, 18);
   Shape1->Color = clWhite;
   Shape1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape1MouseUp(s); };
-  CheckBox1 = add_check(this, "CheckBox1", "显示标记", 160, 182, 150);
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 130, 212, 88);
+  CheckBox1 = make_check(this, "CheckBox1", "显示标记", 160, 182, 150);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 130, 212, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 226, 212, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 226, 212, 88);
   BitBtn2->Cancel = true;
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -100,10 +109,10 @@ TQuantityDialog::TQuantityDialog(TComponent* owner, World& w, const char* captio
       measure_obj_index(measure_obj_index),
       obj_kind_(obj_kind),
       with_ids_(obj_kind == 1) {
-  add_label(this, obj_kind == 1 ? "运动对象名：" : "辅助点名：", 12, 16);
-  ComboBox1 = add_combo(this, "ComboBox1", 12, 36, 300);
-  add_label(this, "度量的参数：", 12, 66);
-  ComboBox2 = add_combo(this, "ComboBox2", 12, 86, 300);
+  make_label(this, obj_kind == 1 ? "运动对象名：" : "辅助点名：", 12, 16);
+  ComboBox1 = make_combo(this, "ComboBox1", 12, 36, 300);
+  make_label(this, "度量的参数：", 12, 66);
+  ComboBox2 = make_combo(this, "ComboBox2", 12, 86, 300);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
   CheckBox1->Visible = false;  // always ticked: the label is drawn
@@ -223,10 +232,10 @@ AnsiString TF_duliangfzd::object_name(int i) const { return w_.gu_ding_dian_tab[
 TGeometryDialog::TGeometryDialog(TComponent* owner, World& w, const char* caption, int objects)
     : TMeasureDialog(owner, w, caption), objects_(objects) {
   Name = objects == 2 ? "F_duliangjl" : "F_duliangjd";
-  add_label(this, objects == 2 ? "度量距离：" : "度量角：", 12, 16);
-  Label1 = add_label(this, "", 24, 40);
-  Label2 = add_label(this, "", 24, 62);
-  Label3 = objects == 3 ? add_label(this, "", 24, 84) : nullptr;
+  make_label(this, objects == 2 ? "度量距离：" : "度量角：", 12, 16);
+  Label1 = make_label(this, "", 24, 40);
+  Label2 = make_label(this, "", 24, 62);
+  Label3 = objects == 3 ? make_label(this, "", 24, 84) : nullptr;
   CheckBox1->Caption = objects == 2 ? "显示连线：" : "运行时显示连线:";
   DoCreate();
 }

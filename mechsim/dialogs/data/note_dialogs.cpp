@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_check;
+using common::make_edit;
+using common::make_label;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -50,20 +57,20 @@ int note_box_height(int count, int font_height) {
 
 TForm27::TForm27(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form27", "注释设置", 420, 180);
-  add_label(this, "注释字段：", 12, 16);
-  Edit1 = add_edit(this, "Edit1", 90, 12, 318);
-  CheckBox1 = add_check(this, "CheckBox1", "显示边框", 90, 44, 120);
-  Label2 = add_label(this, "选择字体", 90, 76);
+  make_label(this, "注释字段：", 12, 16);
+  Edit1 = make_edit(this, "Edit1", 90, 12, 318);
+  CheckBox1 = make_check(this, "CheckBox1", "显示边框", 90, 44, 120);
+  Label2 = make_label(this, "选择字体", 90, 76);
   Label2->Cursor = crHandPoint;
   Label2->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Label2MouseDown(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "选择字体", 230, 72, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "选择字体", 230, 72, 88);
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
-  BitBtn3 = add_button(this, "BitBtn3", "编辑程序", 320, 72, 88);
+  BitBtn3 = make_button(this, "BitBtn3", "编辑程序", 320, 72, 88);
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
-  BitBtn5 = add_button(this, "BitBtn5", "确定", 224, 136, 88);
+  BitBtn5 = make_button(this, "BitBtn5", "确定", 224, 136, 88);
   BitBtn5->Default = true;
   BitBtn5->OnClick = [this](TObject* s) { BitBtn5Click(s); };
-  BitBtn1 = add_button(this, "BitBtn1", "取消", 320, 136, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "取消", 320, 136, 88);
   BitBtn1->Cancel = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   FontDialog1 = new TFontDialog(this);
@@ -107,21 +114,21 @@ void TForm27::BitBtn2Click(TObject*) { choose_font(FontDialog1, Label2); }
 
 TF_zhu_shi_s::TF_zhu_shi_s(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "F_zhu_shi_s", "多行注释筐", 440, 320);
-  add_label(this, "多行注释文本：", 12, 10);
+  make_label(this, "多行注释文本：", 12, 10);
   Memo1 = new TMemo(this);
   Memo1->Name = "Memo1";
   Memo1->Parent = this;
   Memo1->SetBounds(12, 30, 416, 220);
   Memo1->ScrollBars = ssBoth;
   Memo1->WordWrap = false;
-  Label2 = add_label(this, "选择字体", 12, 262);
+  Label2 = make_label(this, "选择字体", 12, 262);
   Label2->Cursor = crHandPoint;
   Label2->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Label2MouseDown(s); };
-  BitBtn1 = add_button(this, "BitBtn1", "选择字体", 120, 258, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "选择字体", 120, 258, 88);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "确定", 244, 284, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "确定", 244, 284, 88);
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
-  BitBtn3 = add_button(this, "BitBtn3", "取消", 340, 284, 88);
+  BitBtn3 = make_button(this, "BitBtn3", "取消", 340, 284, 88);
   BitBtn3->Cancel = true;
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
   FontDialog1 = new TFontDialog(this);

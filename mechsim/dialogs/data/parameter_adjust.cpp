@@ -1,10 +1,15 @@
 #include "mechsim/dialogs/data/parameter_adjust.h"
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/model/world.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_label;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -75,7 +80,7 @@ int TForm32::kind_code(int row) { return row >= 0 && row < ADJUST_KIND_COUNT ? R
 
 TForm32::TForm32(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_(w), ed_(ed) {
   set_up_dialog(this, "Form32", "调整参数", 440, 330);
-  add_label(this, "对象类型:", 8, 8);
+  make_label(this, "对象类型:", 8, 8);
   ListBox1 = new TListBox(this);
   ListBox1->Name = "ListBox1";
   ListBox1->Parent = this;
@@ -83,7 +88,7 @@ TForm32::TForm32(TComponent* owner, World& w, EditingState& ed) : TForm(owner), 
   ListBox1->Color = clSilver;
   for (const KindRow& r : ROWS) ListBox1->Items->Add(r.text);
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-  add_label(this, "对象名称:", 220, 8);
+  make_label(this, "对象名称:", 220, 8);
   ListBox2 = new TListBox(this);
   ListBox2->Name = "ListBox2";
   ListBox2->Parent = this;
@@ -91,10 +96,10 @@ TForm32::TForm32(TComponent* owner, World& w, EditingState& ed) : TForm(owner), 
   ListBox2->Color = TColor(12042207);
   ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
   ListBox2->OnDblClick = [this](TObject* s) { ListBox2DblClick(s); };
-  Label4 = add_label(this, "", 8, 290);
-  BitBtn1 = add_button(this, "BitBtn1", "调整", 250, 292, 84);
+  Label4 = make_label(this, "", 8, 290);
+  BitBtn1 = make_button(this, "BitBtn1", "调整", 250, 292, 84);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "关闭", 346, 292, 84);
+  BitBtn2 = make_button(this, "BitBtn2", "关闭", 346, 292, 84);
   BitBtn2->Cancel = true;
   BitBtn2->ModalResult = mrCancel;
   OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -3,13 +3,21 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/drawing/screen.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/run/run_control.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_combo;
+using common::make_edit;
+using common::make_image;
+using common::make_label;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -67,14 +75,14 @@ int panel_digits(int data_digits) {
 
 TForm26::TForm26(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form26", "实时数据输出设置", 312, 78);
-  add_label(this, "对运动对象", 8, 14);
-  ComboBox1 = add_combo(this, "ComboBox1", 80, 10, 140, csDropDown);
-  add_label(this, "输出实时数据。", 226, 14);
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 128, 44, 84);
+  make_label(this, "对运动对象", 8, 14);
+  ComboBox1 = make_combo(this, "ComboBox1", 80, 10, 140, csDropDown);
+  make_label(this, "输出实时数据。", 226, 14);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 128, 44, 84);
   BitBtn1->Default = true;
   BitBtn1->ModalResult = mrOk;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 220, 44, 84);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 220, 44, 84);
   BitBtn2->Cancel = true;
   BitBtn2->ModalResult = mrCancel;
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -120,8 +128,8 @@ TForm25::TForm25(TComponent* owner, World& w) : TForm(owner), w_(w) {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
-  add_label(this, "对象:", 122, 8);
-  ComboBox1 = add_combo(this, "ComboBox1", 154, 4, 72);
+  make_label(this, "对象:", 122, 8);
+  ComboBox1 = make_combo(this, "ComboBox1", 154, 4, 72);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 
   struct Row {
@@ -139,23 +147,23 @@ TForm25::TForm25(TComponent* owner, World& w) : TForm(owner), w_(w) {
       {&Edit6, "Edit6", "ay:", "m/s", 30, 292},  {&Edit10, "Edit10", "|a|:", "m/s", 30, 316},
       {&Edit11, "Edit11", "θ:", "deg", 30, 340},
   };
-  add_label(this, "时刻", 4, 24);
-  add_label(this, "位移", 4, 64);
-  add_label(this, "速度方向：", 4, 130);
-  add_label(this, "加速度方向：", 4, 252);
+  make_label(this, "时刻", 4, 24);
+  make_label(this, "位移", 4, 64);
+  make_label(this, "速度方向：", 4, 130);
+  make_label(this, "加速度方向：", 4, 252);
   for (const Row& r : rows) {
-    add_label(this, r.caption, 4, r.top + 3);
-    TEdit* e = add_edit(this, r.name, r.left, r.top, 90);
+    make_label(this, r.caption, 4, r.top + 3);
+    TEdit* e = make_edit(this, r.name, r.left, r.top, 90);
     e->ReadOnly = true;
     e->Color = clWhite;
     e->Font->Color = clNavy;
     e->FontChanged();
-    add_label(this, r.unit, r.left + 94, r.top + 3);
+    make_label(this, r.unit, r.left + 94, r.top + 3);
     *r.edit = e;
   }
-  for (int top : {268, 292, 316}) add_label(this, "2", 30 + 94 + 22, top - 2);  // the raised 2 of m/s2
-  Image1 = add_image(this, this, "Image1", 172, 150, PICTURE, PICTURE);
-  Image2 = add_image(this, this, "Image2", 172, 272, PICTURE, PICTURE);
+  for (int top : {268, 292, 316}) make_label(this, "2", 30 + 94 + 22, top - 2);  // the raised 2 of m/s2
+  Image1 = make_image(this, "Image1", 172, 150, PICTURE, PICTURE);
+  Image2 = make_image(this, "Image2", 172, 272, PICTURE, PICTURE);
 
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

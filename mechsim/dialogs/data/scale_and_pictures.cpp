@@ -2,12 +2,20 @@
 
 #include <cmath>
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/sysutils.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_check;
+using common::make_edit;
+using common::make_label;
+using common::make_radio;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -15,8 +23,8 @@ using namespace data_dialogs;
 
 TForm3::TForm3(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_(w), ed_(ed) {
   set_up_dialog(this, "Form3", "坐标比例设置", 300, 170);
-  add_label(this, "请为新的实验设置恰当的坐标比例.", 12, 10);
-  add_label(this, "屏幕距离:", 12, 40);
+  make_label(this, "请为新的实验设置恰当的坐标比例.", 12, 10);
+  make_label(this, "屏幕距离:", 12, 40);
   Image1 = new TImage(this);
   Image1->Parent = this;
   Image1->SetBounds(90, 36, 110, 24);
@@ -32,10 +40,10 @@ TForm3::TForm3(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_
     c->MoveTo(4 + 10 * k, k % 5 == 0 ? 6 : 12);
     c->LineTo(4 + 10 * k, 18);
   }
-  add_label(this, "相当于真实距离:", 12, 76);
-  Edit1 = add_edit(this, "Edit1", 120, 72, 100);
-  add_label(this, "m", 226, 76);
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 110, 124, 88);
+  make_label(this, "相当于真实距离:", 12, 76);
+  Edit1 = make_edit(this, "Edit1", 120, 72, 100);
+  make_label(this, "m", 226, 76);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 110, 124, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -75,11 +83,11 @@ TForm36::TForm36(TComponent* owner) : TForm(owner) {
   ClientHeight = 140;
   BorderStyle = bsDialog;
   Position = poScreenCenter;
-  RadioButton1 = add_radio(this, "RadioButton1", "左上对齐", 20, 14, 160);
-  RadioButton2 = add_radio(this, "RadioButton2", "居中", 20, 40, 160);
-  RadioButton3 = add_radio(this, "RadioButton3", "拉伸", 20, 66, 160);
+  RadioButton1 = make_radio(this, "RadioButton1", "左上对齐", 20, 14, 160);
+  RadioButton2 = make_radio(this, "RadioButton2", "居中", 20, 40, 160);
+  RadioButton3 = make_radio(this, "RadioButton3", "拉伸", 20, 66, 160);
   RadioButton2->Checked = true;
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 66, 100, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 66, 100, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   DoCreate();
@@ -100,22 +108,22 @@ int TForm36::background_mode() const {
 
 Tbianyi_set::Tbianyi_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "bianyi_set", "编译设置", 300, 260);
-  RadioButton1 = add_radio(this, "RadioButton1", "编译成全屏方式", 16, 12, 200);
-  RadioButton2 = add_radio(this, "RadioButton2", "含有工具条方式", 16, 38, 200);
+  RadioButton1 = make_radio(this, "RadioButton1", "编译成全屏方式", 16, 12, 200);
+  RadioButton2 = make_radio(this, "RadioButton2", "含有工具条方式", 16, 38, 200);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
-  CheckBox1 = add_check(this, "CheckBox1", "实验设置按钮", 40, 66, 220);
-  CheckBox2 = add_check(this, "CheckBox2", "实时数据输出按钮", 40, 90, 220);
-  CheckBox3 = add_check(this, "CheckBox3", "实验数据曲线按钮", 40, 114, 220);
-  CheckBox4 = add_check(this, "CheckBox4", "运行\\停止\\暂停 按钮", 40, 90, 220);
-  CheckBox5 = add_check(this, "CheckBox5", "显示实验中的时间", 40, 114, 220);
-  CheckBox6 = add_check(this, "CheckBox6", "退出按钮", 40, 138, 220);
+  CheckBox1 = make_check(this, "CheckBox1", "实验设置按钮", 40, 66, 220);
+  CheckBox2 = make_check(this, "CheckBox2", "实时数据输出按钮", 40, 90, 220);
+  CheckBox3 = make_check(this, "CheckBox3", "实验数据曲线按钮", 40, 114, 220);
+  CheckBox4 = make_check(this, "CheckBox4", "运行\\停止\\暂停 按钮", 40, 90, 220);
+  CheckBox5 = make_check(this, "CheckBox5", "显示实验中的时间", 40, 114, 220);
+  CheckBox6 = make_check(this, "CheckBox6", "退出按钮", 40, 138, 220);
   CheckBox2->Visible = false;
   CheckBox3->Visible = false;
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 100, 216, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 100, 216, 88);
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 196, 216, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 196, 216, 88);
   BitBtn2->Cancel = true;
   BitBtn2->ModalResult = mrCancel;
   OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -1,10 +1,15 @@
 #include "mechsim/dialogs/data/snapshot_output.h"
 
-#include "mechsim/dialogs/data/form_parts.h"
+#include "common/dialogs/dialog_controls.h"
+#include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/exceptions.h"
 
 namespace mechsim {
+
+using common::make_button;
+using common::make_label;
+using common::set_up_dialog;
 
 using namespace data_dialogs;
 
@@ -16,7 +21,7 @@ TDatatxt::TDatatxt(TComponent* owner) : TForm(owner) {
   ClientWidth = 269;
   ClientHeight = 440;
   BorderStyle = bsDialog;  // fixes the size: after it is set
-  add_label(this, "闪照时刻数据：", 10, 8);
+  make_label(this, "闪照时刻数据：", 10, 8);
   Memo1 = new TMemo(this);
   Memo1->Name = "Memo1";
   Memo1->Parent = this;
@@ -25,9 +30,9 @@ TDatatxt::TDatatxt(TComponent* owner) : TForm(owner) {
   Memo1->ScrollBars = ssVertical;
   Memo1->Font->Color = clNavy;
   Memo1->FontChanged();
-  BitBtn1 = add_button(this, "BitBtn1", "另存为", 40, 402, 88);
+  BitBtn1 = make_button(this, "BitBtn1", "另存为", 40, 402, 88);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "确定", 140, 402, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "确定", 140, 402, 88);
   BitBtn2->Default = true;
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   SaveDialog1 = new TSaveDialog(this);
@@ -57,17 +62,17 @@ void TDatatxt::add_line(const AnsiString& line) { Memo1->Lines->Add(line); }
 
 TForm30::TForm30(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form30", "曲线对象", 166, 185);
-  add_label(this, "曲线对象选择:", 8, 6);
+  make_label(this, "曲线对象选择:", 8, 6);
   CheckListBox1 = new TScrollBox(this);
   CheckListBox1->Name = "CheckListBox1";
   CheckListBox1->Parent = this;
   CheckListBox1->Color = clWindow;
   CheckListBox1->SetBounds(8, 24, 150, 120);
-  BitBtn1 = add_button(this, "BitBtn1", "确定", 8, 152, 70);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 8, 152, 70);
   BitBtn1->Default = true;
   BitBtn1->ModalResult = mrOk;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = add_button(this, "BitBtn2", "取消", 88, 152, 70);
+  BitBtn2 = make_button(this, "BitBtn2", "取消", 88, 152, 70);
   BitBtn2->Cancel = true;
   BitBtn2->ModalResult = mrCancel;
   OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -8,19 +8,26 @@
 
 namespace mechsim {
 
+using common::ROW_HEIGHT;
+using common::make_field;
+using common::make_group;
+using common::make_label;
+using common::make_page_control;
+using common::make_radio;
+
 // ---- TForm11: uniform electric field -----------------------------------------
 
 TForm11::TForm11(World& world, const DialogOpening& opening)
     : SmallKindDialog(world, opening, &World::ea_tab, &World::ea_names, pack_EA, "Form11", "匀强电场设置", 460, 400) {
   Edit1 = name_row(PhysPage, "名称:", "Edit1");
-  TGroupBox* region = make_group(this, PhysPage, "GroupBox1", "电场区域:", 12, 50, 416, 100);
-  Edit2 = make_field(this, region, "上边界:", "Edit2", "m", 12, 24, 60, 110).edit;
-  Edit3 = make_field(this, region, "下边界:", "Edit3", "m", 212, 24, 60, 110).edit;
-  Edit4 = make_field(this, region, "左边界:", "Edit4", "m", 12, 62, 60, 110).edit;
-  Edit5 = make_field(this, region, "右边界:", "Edit5", "m", 212, 62, 60, 110).edit;
-  TGroupBox* strength = make_group(this, PhysPage, "GroupBox2", "电场强度:", 12, 160, 200, 64);
-  Edit6 = make_field(this, strength, "E:", "Edit6", "N/C", 12, 26, 30, 110).edit;
-  Edit7 = make_field(this, PhysPage, "电场方向:", "Edit7", "deg", 228, 186, 70, 90).edit;
+  TGroupBox* region = make_group(PhysPage, "GroupBox1", "电场区域:", 12, 50, 416, 100);
+  Edit2 = make_field(region, "上边界:", "Edit2", "m", 12, 24, 60, 110).edit;
+  Edit3 = make_field(region, "下边界:", "Edit3", "m", 212, 24, 60, 110).edit;
+  Edit4 = make_field(region, "左边界:", "Edit4", "m", 12, 62, 60, 110).edit;
+  Edit5 = make_field(region, "右边界:", "Edit5", "m", 212, 62, 60, 110).edit;
+  TGroupBox* strength = make_group(PhysPage, "GroupBox2", "电场强度:", 12, 160, 200, 64);
+  Edit6 = make_field(strength, "E:", "Edit6", "N/C", 12, 26, 30, 110).edit;
+  Edit7 = make_field(PhysPage, "电场方向:", "Edit7", "deg", 228, 186, 70, 90).edit;
 
   Shape1 = look_swatch(LookPage, "边框颜色：", "Shape1", 0);
   Shape2 = look_swatch(LookPage, "电力线颜色：", "Shape2", 1);
@@ -93,23 +100,23 @@ TForm13::TForm13(World& world, const DialogOpening& opening)
   LookPage->Name = "TabSheet4";
   VarPage->Name = "TabSheet5";
   Edit1 = name_row(PhysPage, "名称:", "Edit1");
-  make_label(this, PhysPage, "磁场区域:", 16, 50);
-  PageControl1 = new PageControl(this, PhysPage, "PageControl1", 12, 70, 416, 124);
+  make_label(PhysPage, "磁场区域:", 16, 50);
+  PageControl1 = make_page_control(PhysPage, "PageControl1", 12, 70, 416, 124);
   TabSheet1 = PageControl1->AddPage("TabSheet1", "矩形");
   TabSheet2 = PageControl1->AddPage("TabSheet2", "圆形");
-  Edit2 = make_field(this, TabSheet1, "上边界:", "Edit2", "m", 12, 14, 60, 110).edit;
-  Edit3 = make_field(this, TabSheet1, "下边界:", "Edit3", "m", 212, 14, 60, 110).edit;
-  Edit4 = make_field(this, TabSheet1, "左边界:", "Edit4", "m", 12, 52, 60, 110).edit;
-  Edit5 = make_field(this, TabSheet1, "右边界:", "Edit5", "m", 212, 52, 60, 110).edit;
-  TGroupBox* centre = make_group(this, TabSheet2, "GroupBox3", "中心坐标:", 8, 4, 398, 52);
-  Edit7 = make_field(this, centre, "X:", "Edit7", "m", 12, 20, 24, 110).edit;
-  Edit8 = make_field(this, centre, "Y:", "Edit8", "m", 212, 20, 24, 110).edit;
-  Edit9 = make_field(this, TabSheet2, "半径:", "Edit9", "m", 20, 62, 40, 110).edit;
-  TGroupBox* strength = make_group(this, PhysPage, "GroupBox1", "磁感应强度:", 12, 204, 200, 64);
-  Edit6 = make_field(this, strength, "B:", "Edit6", "T", 12, 26, 30, 110).edit;
-  TGroupBox* sense = make_group(this, PhysPage, "GroupBox2", "磁场方向:", 228, 204, 200, 64);
-  RadioButton1 = make_radio(this, sense, "RadioButton1", "垂直向外", 12, 26, 88);
-  RadioButton2 = make_radio(this, sense, "RadioButton2", "垂直向内", 104, 26, 88);
+  Edit2 = make_field(TabSheet1, "上边界:", "Edit2", "m", 12, 14, 60, 110).edit;
+  Edit3 = make_field(TabSheet1, "下边界:", "Edit3", "m", 212, 14, 60, 110).edit;
+  Edit4 = make_field(TabSheet1, "左边界:", "Edit4", "m", 12, 52, 60, 110).edit;
+  Edit5 = make_field(TabSheet1, "右边界:", "Edit5", "m", 212, 52, 60, 110).edit;
+  TGroupBox* centre = make_group(TabSheet2, "GroupBox3", "中心坐标:", 8, 4, 398, 52);
+  Edit7 = make_field(centre, "X:", "Edit7", "m", 12, 20, 24, 110).edit;
+  Edit8 = make_field(centre, "Y:", "Edit8", "m", 212, 20, 24, 110).edit;
+  Edit9 = make_field(TabSheet2, "半径:", "Edit9", "m", 20, 62, 40, 110).edit;
+  TGroupBox* strength = make_group(PhysPage, "GroupBox1", "磁感应强度:", 12, 204, 200, 64);
+  Edit6 = make_field(strength, "B:", "Edit6", "T", 12, 26, 30, 110).edit;
+  TGroupBox* sense = make_group(PhysPage, "GroupBox2", "磁场方向:", 228, 204, 200, 64);
+  RadioButton1 = make_radio(sense, "RadioButton1", "垂直向外", 12, 26, 88, ROW_HEIGHT - 2);
+  RadioButton2 = make_radio(sense, "RadioButton2", "垂直向内", 104, 26, 88, ROW_HEIGHT - 2);
 
   Shape1 = look_swatch(LookPage, "边框颜色：", "Shape1", 0);
   Shape2 = look_swatch(LookPage, "磁力线颜色：", "Shape2", 1);

@@ -13,7 +13,7 @@ public:
   static std::unique_ptr<ObjectDialog> create(World& w, const DialogOpening& opening);
 
   TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
-  ColourSwatch *Shape1, *Shape2, *Shape3;
+  common::ColourSwatch *Shape1, *Shape2, *Shape3;
   TComboBox *ComboBox1, *ComboBox2, *ComboBox3;
   TTrackBar* TrackBar1;
   EA_OBJ edit_rec{};
@@ -30,10 +30,10 @@ public:
   static std::unique_ptr<ObjectDialog> create(World& w, const DialogOpening& opening);
 
   TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
-  PageControl* PageControl1;  // the region: "矩形", "圆形"
+  common::PageControl* PageControl1;  // the region: "矩形", "圆形"
   TPanel *TabSheet1, *TabSheet2;
   TRadioButton *RadioButton1, *RadioButton2;
-  ColourSwatch *Shape1, *Shape2;
+  common::ColourSwatch *Shape1, *Shape2;
   TComboBox *ComboBox1, *ComboBox2;
   TTrackBar* TrackBar1;
   BA_OBJ edit_rec{};

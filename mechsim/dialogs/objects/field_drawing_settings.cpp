@@ -5,6 +5,14 @@
 
 namespace mechsim {
 
+using common::ROW_HEIGHT;
+using common::make_button;
+using common::make_check;
+using common::make_label;
+using common::make_list;
+using common::make_slider;
+using common::make_swatch;
+
 FieldDrawingDialog::FieldDrawingDialog(World& world, TBitmap* background, const char* form_name, const char* caption)
     : TForm(nullptr), w(world), background_(background) {
   Name = form_name;
@@ -14,9 +22,9 @@ FieldDrawingDialog::FieldDrawingDialog(World& world, TBitmap* background, const 
   BorderStyle = bsDialog;
   Position = poScreenCenter;
   ColorDialog1 = new TColorDialog(this);
-  BitBtn2 = make_button(this, this, "BitBtn2", "确定", 196, 226, 88);
+  BitBtn2 = make_button(this, "BitBtn2", "确定", 196, 226, 88);
   BitBtn2->Default = true;
-  BitBtn3 = make_button(this, this, "BitBtn3", "取消", 296, 226, 88);
+  BitBtn3 = make_button(this, "BitBtn3", "取消", 296, 226, 88);
   BitBtn3->Cancel = true;
   BitBtn3->ModalResult = mrCancel;
 }
@@ -51,25 +59,25 @@ void FieldDrawingDialog::start_background() {
 
 namespace {
 
-void row_label(TForm* f, const char* text, int top) { make_label(f, f, text, 16, top + 4); }
+void row_label(TForm* f, const char* text, int top) { make_label(f, text, 16, top + 4); }
 
 }  // namespace
 
 TForm42::TForm42(World& world, TBitmap* background)
     : FieldDrawingDialog(world, background, "Form42", "电力线绘制设置") {
   row_label(this, "电力线颜色：", 16);
-  Shape1 = new ColourSwatch(this, this, "Shape1", 130, 16, 60, 22);
+  Shape1 = make_swatch(this, "Shape1", 130, 16, 60, 22);
   Shape1->SetColour(RGB(128, 255, 255));
   row_label(this, "疏密程度：", 54);
-  make_label(this, this, "疏", 130, 60);
-  TrackBar1 = make_slider(this, this, "TrackBar1", 150, 52, 200, 0, 20, 10);
-  make_label(this, this, "密", 356, 60);
+  make_label(this, "疏", 130, 60);
+  TrackBar1 = make_slider(this, "TrackBar1", 150, 52, 200, 0, 20, 10);
+  make_label(this, "密", 356, 60);
   row_label(this, "电力线宽度：", 98);
-  ComboBox1 = make_list(this, this, "ComboBox1", {"细线", "粗线2", "粗线3"}, 130, 98, 120);
+  ComboBox1 = make_list(this, "ComboBox1", {"细线", "粗线2", "粗线3"}, 130, 98, 120);
   row_label(this, "更新方式：", 134);
-  ComboBox2 = make_list(this, this, "ComboBox2", {"只绘制一次", "变化时更新"}, 130, 134, 120);
+  ComboBox2 = make_list(this, "ComboBox2", {"只绘制一次", "变化时更新"}, 130, 134, 120);
   row_label(this, "设置为底图：", 170);
-  CheckBox1 = make_check(this, this, "CheckBox1", "", 130, 172, 24);
+  CheckBox1 = make_check(this, "CheckBox1", "", 130, 172, 24, ROW_HEIGHT - 2);
   finish();
 }
 
@@ -102,20 +110,20 @@ void TForm42::BitBtn2Click() {
 TForm40::TForm40(World& world, TBitmap* background)
     : FieldDrawingDialog(world, background, "Form40", "等势面绘制设置") {
   row_label(this, "等势面颜色：", 16);
-  Shape1 = new ColourSwatch(this, this, "Shape1", 130, 16, 60, 22);
+  Shape1 = make_swatch(this, "Shape1", 130, 16, 60, 22);
   Shape1->SetColour(clWhite);
   row_label(this, "等势面宽度：", 54);
-  make_label(this, this, "薄", 130, 60);
-  TrackBar1 = make_slider(this, this, "TrackBar1", 150, 52, 200, 0, 20, 16);
-  make_label(this, this, "厚", 356, 60);
+  make_label(this, "薄", 130, 60);
+  TrackBar1 = make_slider(this, "TrackBar1", 150, 52, 200, 0, 20, 16);
+  make_label(this, "厚", 356, 60);
   row_label(this, "透明程度：", 94);
-  make_label(this, this, "透明", 116, 100);
-  TrackBar2 = make_slider(this, this, "TrackBar2", 150, 92, 200, 0, 20, 16);
-  make_label(this, this, "不透明", 356, 100);
+  make_label(this, "透明", 116, 100);
+  TrackBar2 = make_slider(this, "TrackBar2", 150, 92, 200, 0, 20, 16);
+  make_label(this, "不透明", 356, 100);
   row_label(this, "更新方式：", 134);
-  ComboBox2 = make_list(this, this, "ComboBox2", {"只绘制一次", "变化时更新"}, 130, 134, 120);
+  ComboBox2 = make_list(this, "ComboBox2", {"只绘制一次", "变化时更新"}, 130, 134, 120);
   row_label(this, "设置为底图：", 170);
-  CheckBox1 = make_check(this, this, "CheckBox1", "", 130, 172, 24);
+  CheckBox1 = make_check(this, "CheckBox1", "", 130, 172, 24, ROW_HEIGHT - 2);
   finish();
 }
 

@@ -2,7 +2,7 @@
 // How the field of the point charges is drawn: "电力线绘制设置" (field lines)
 // and "等势面绘制设置" (equipotential lines). They edit no object, only the
 // world's two settings groups; the main window runs one and then draws.
-#include "mechsim/dialogs/objects/dialog_widgets.h"
+#include "common/dialogs/dialog_controls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 
@@ -14,7 +14,7 @@ struct World;
 
 class FieldDrawingDialog : public TForm {
 public:
-  ColourSwatch* Shape1;
+  common::ColourSwatch* Shape1;
   TComboBox* ComboBox2;  // "更新方式："
   TCheckBox* CheckBox1;  // "设置为底图："
   TButton *BitBtn2, *BitBtn3;

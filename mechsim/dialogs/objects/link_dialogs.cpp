@@ -10,6 +10,10 @@
 
 namespace mechsim {
 
+using common::make_field;
+using common::make_group;
+using common::make_label;
+
 namespace {
 
 int used_slot(World& w, double v) {
@@ -22,8 +26,8 @@ AnsiString object_name(World& w, double v) {
   return i >= 0 ? w.s_obj_tab[i].name : AnsiString();
 }
 
-TLabel* navy_label(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
-  TLabel* l = make_label(owner, parent, "", left, top);
+TLabel* navy_label(TWinControl* parent, const char* name, int left, int top) {
+  TLabel* l = make_label(parent, "", left, top);
   l->Name = name;
   l->Font->Color = clNavy;
   l->FontChanged();
@@ -42,12 +46,12 @@ HangingLinkDialog<R>::HangingLinkDialog(World& world, const DialogOpening& openi
     : SmallKindDialog<R>(world, opening, table, names, pack, texts.form_name, texts.caption, 460, 340), texts_(texts) {
   TPanel* p = this->PhysPage;
   Edit1 = this->name_row(p, "名称:", "Edit1");
-  TGroupBox* end = make_group(this, p, "GroupBox1", "固定端坐标:", 12, 48, 404, 62);
-  Edit3 = make_field(this, end, "X:", "Edit3", "m", 12, 26, 24, 120).edit;
-  Edit4 = make_field(this, end, "Y:", "Edit4", "m", 204, 26, 24, 120).edit;
-  Edit2 = make_field(this, p, "长度:", "Edit2", "m", 16, 124, 48, 120).edit;
-  make_label(this, p, texts.hung_caption, 16, 164);
-  Label4 = navy_label(this, p, "Label4", 64, 164);
+  TGroupBox* end = make_group(p, "GroupBox1", "固定端坐标:", 12, 48, 404, 62);
+  Edit3 = make_field(end, "X:", "Edit3", "m", 12, 26, 24, 120).edit;
+  Edit4 = make_field(end, "Y:", "Edit4", "m", 204, 26, 24, 120).edit;
+  Edit2 = make_field(p, "长度:", "Edit2", "m", 16, 124, 48, 120).edit;
+  make_label(p, texts.hung_caption, 16, 164);
+  Label4 = navy_label(p, "Label4", 64, 164);
 
   TPanel* look = this->LookPage;
   Shape1 = this->look_swatch(look, "固定端颜色：", "Shape1", 0);
@@ -169,9 +173,9 @@ ConnectingLinkDialog<R>::ConnectingLinkDialog(World& world, const DialogOpening&
     : SmallKindDialog<R>(world, opening, table, names, pack, texts.form_name, texts.caption, 460, 300), texts_(texts) {
   TPanel* p = this->PhysPage;
   Edit1 = this->name_row(p, "名称：", "Edit1");
-  make_label(this, p, "连接：", 16, 60);
-  Label3 = navy_label(this, p, "Label3", 64, 60);
-  Label4 = navy_label(this, p, "Label4", 64, 86);
+  make_label(p, "连接：", 16, 60);
+  Label3 = navy_label(p, "Label3", 64, 60);
+  Label4 = navy_label(p, "Label4", 64, 86);
   TPanel* look = this->LookPage;
   Shape2 = this->look_swatch(look, texts.line_caption, "Shape2", 0);
   ComboBox3 = this->look_list(look, "细绳样式：", "ComboBox3", {"无", "实线", "粗实线", "虚线"}, 0, 1);

@@ -15,7 +15,7 @@ class HangingLinkDialog : public SmallKindDialog<R> {
 public:
   TEdit *Edit1, *Edit2, *Edit3, *Edit4;
   TLabel* Label4;  // the hung object's name
-  ColourSwatch *Shape1, *Shape2;
+  common::ColourSwatch *Shape1, *Shape2;
   TComboBox *ComboBox2, *ComboBox3;
   R edit_rec{};
 
@@ -62,7 +62,7 @@ class ConnectingLinkDialog : public SmallKindDialog<R> {
 public:
   TEdit* Edit1;
   TLabel *Label3, *Label4;  // the two objects' names
-  ColourSwatch* Shape2;
+  common::ColourSwatch* Shape2;
   TComboBox* ComboBox3;
   R edit_rec{};
 

@@ -8,6 +8,13 @@
 
 namespace mechsim {
 
+using common::ROW_HEIGHT;
+using common::make_field;
+using common::make_group;
+using common::make_label;
+using common::make_list;
+using common::make_radio;
+
 void fill_moving_object_list(World& w, TComboBox* list) {
   list->Clear();
   for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].m0 != 0; ++i) list->Items->Add(w.s_obj_tab[i].name);
@@ -29,11 +36,11 @@ double mode_of(TRadioButton* b1, TRadioButton* b2) { return b1->Checked ? 1 : b2
 
 // The three action types of a spring in a row of `group`, the first (acting
 // both ways, `always` its caption) chosen.
-void make_mode_radios(TComponent* owner, TWinControl* group, const char* always, TRadioButton*& b0, TRadioButton*& b1,
+void make_mode_radios(TWinControl* group, const char* always, TRadioButton*& b0, TRadioButton*& b1,
                       TRadioButton*& b2) {
-  b0 = make_radio(owner, group, "RadioButton1", always, 12, 24, 120);
-  b1 = make_radio(owner, group, "RadioButton2", "拉伸时作用", 146, 24, 120);
-  b2 = make_radio(owner, group, "RadioButton3", "压缩时作用", 280, 24, 120);
+  b0 = make_radio(group, "RadioButton1", always, 12, 24, 120, ROW_HEIGHT - 2);
+  b1 = make_radio(group, "RadioButton2", "拉伸时作用", 146, 24, 120, ROW_HEIGHT - 2);
+  b2 = make_radio(group, "RadioButton3", "压缩时作用", 280, 24, 120, ROW_HEIGHT - 2);
   b0->Checked = true;
 }
 
@@ -45,28 +52,28 @@ TForm23::TForm23(World& world, const DialogOpening& opening)
     : SmallKindDialog(world, opening, &World::z_tab, &World::z_names, pack_Z, "Form23", "阻尼介质设置", 460, 420) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
-  TGroupBox* region = make_group(this, p, "GroupBox1", "阻尼介质区域:", 12, 48, 416, 98);
-  Edit2 = make_field(this, region, "上边界:", "Edit2", "m", 12, 24, 60, 110).edit;
-  Edit3 = make_field(this, region, "下边界:", "Edit3", "m", 212, 24, 60, 110).edit;
-  Edit4 = make_field(this, region, "左边界:", "Edit4", "m", 12, 60, 60, 110).edit;
-  Edit5 = make_field(this, region, "右边界:", "Edit5", "m", 212, 60, 60, 110).edit;
-  TGroupBox* law = make_group(this, p, "GroupBox2", "计算方法选择:", 12, 152, 240, 124);
-  RadioButton1 = make_radio(this, law, "RadioButton1", "力 = N * 速度", 12, 24, 200);
-  RadioButton2 = make_radio(this, law, "RadioButton2", "力 = N * 质量 * 速度 ", 12, 56, 200);
-  RadioButton3 = make_radio(this, law, "RadioButton3", "力 = N * 体积 * 速度", 12, 88, 200);
+  TGroupBox* region = make_group(p, "GroupBox1", "阻尼介质区域:", 12, 48, 416, 98);
+  Edit2 = make_field(region, "上边界:", "Edit2", "m", 12, 24, 60, 110).edit;
+  Edit3 = make_field(region, "下边界:", "Edit3", "m", 212, 24, 60, 110).edit;
+  Edit4 = make_field(region, "左边界:", "Edit4", "m", 12, 60, 60, 110).edit;
+  Edit5 = make_field(region, "右边界:", "Edit5", "m", 212, 60, 60, 110).edit;
+  TGroupBox* law = make_group(p, "GroupBox2", "计算方法选择:", 12, 152, 240, 124);
+  RadioButton1 = make_radio(law, "RadioButton1", "力 = N * 速度", 12, 24, 200, ROW_HEIGHT - 2);
+  RadioButton2 = make_radio(law, "RadioButton2", "力 = N * 质量 * 速度 ", 12, 56, 200, ROW_HEIGHT - 2);
+  RadioButton3 = make_radio(law, "RadioButton3", "力 = N * 体积 * 速度", 12, 88, 200, ROW_HEIGHT - 2);
   // The speed's exponent, written small above the end of each law.
   TBitmap measure(1, 1);
   for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
     measure.Canvas->Font->Assign(*r->Font);
     r->Width = 28 + measure.Canvas->TextWidth(r->Caption);
-    TLabel* k = make_label(this, law, "K", r->Left + r->Width, r->Top - 4);
+    TLabel* k = make_label(law, "K", r->Left + r->Width, r->Top - 4);
     k->Font->SetSize(7);
     k->FontChanged();
   }
   RadioButton1->Checked = true;
-  TGroupBox* coef = make_group(this, p, "GroupBox3", "相关系数:", 264, 152, 164, 124);
-  Edit6 = make_field(this, coef, "N:", "Edit6", "", 12, 28, 24, 110).edit;
-  Edit7 = make_field(this, coef, "K:", "Edit7", "", 12, 72, 24, 110).edit;
+  TGroupBox* coef = make_group(p, "GroupBox3", "相关系数:", 264, 152, 164, 124);
+  Edit6 = make_field(coef, "N:", "Edit6", "", 12, 28, 24, 110).edit;
+  Edit7 = make_field(coef, "K:", "Edit7", "", 12, 72, 24, 110).edit;
 
   Shape1 = look_swatch(LookPage, "边框颜色：", "Shape1", 0);
   Shape2 = look_swatch(LookPage, "填充颜色：", "Shape2", 1);
@@ -138,17 +145,17 @@ TForm15::TForm15(World& world, const DialogOpening& opening)
     : SmallKindDialog(world, opening, &World::th_tab, &World::th_names, pack_TH, "Form15", "悬挂型弹簧设置", 460, 400) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
-  TGroupBox* end = make_group(this, p, "GroupBox1", "固定端坐标:", 12, 48, 416, 62);
-  Edit3 = make_field(this, end, "X:", "Edit3", "m", 12, 26, 24, 120).edit;
-  Edit4 = make_field(this, end, "Y:", "Edit4", "m", 212, 26, 24, 120).edit;
-  TGroupBox* length = make_group(this, p, "GroupBox2", "弹簧原长:", 12, 116, 202, 62);
-  Edit6 = make_field(this, length, "L:", "Edit6", "m", 12, 26, 24, 120).edit;
-  TGroupBox* stiff = make_group(this, p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
-  Edit5 = make_field(this, stiff, "K:", "Edit5", "N/m", 12, 26, 24, 110).edit;
-  TGroupBox* mode = make_group(this, p, "GroupBox4", "作用类型:", 12, 184, 416, 56);
-  make_mode_radios(this, mode, "双方向作用", RadioButton1, RadioButton2, RadioButton3);
-  make_label(this, p, "悬挂的质点名称:", 16, 256);
-  ComboBox1 = make_list(this, p, "ComboBox1", {}, 130, 252, 180);
+  TGroupBox* end = make_group(p, "GroupBox1", "固定端坐标:", 12, 48, 416, 62);
+  Edit3 = make_field(end, "X:", "Edit3", "m", 12, 26, 24, 120).edit;
+  Edit4 = make_field(end, "Y:", "Edit4", "m", 212, 26, 24, 120).edit;
+  TGroupBox* length = make_group(p, "GroupBox2", "弹簧原长:", 12, 116, 202, 62);
+  Edit6 = make_field(length, "L:", "Edit6", "m", 12, 26, 24, 120).edit;
+  TGroupBox* stiff = make_group(p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
+  Edit5 = make_field(stiff, "K:", "Edit5", "N/m", 12, 26, 24, 110).edit;
+  TGroupBox* mode = make_group(p, "GroupBox4", "作用类型:", 12, 184, 416, 56);
+  make_mode_radios(mode, "双方向作用", RadioButton1, RadioButton2, RadioButton3);
+  make_label(p, "悬挂的质点名称:", 16, 256);
+  ComboBox1 = make_list(p, "ComboBox1", {}, 130, 252, 180);
 
   Shape1 = look_swatch(LookPage, "固定端颜色：", "Shape1", 0);
   ComboBox2 = look_list(LookPage, "固定端样式：", "ComboBox2", {"无", "点", "圆", "矩形", "交叉线"}, 0, 1);
@@ -230,17 +237,17 @@ TForm17::TForm17(World& world, const DialogOpening& opening)
                       380) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
-  TGroupBox* ends = make_group(this, p, "GroupBox1", "连接的运动对象名称:", 12, 48, 416, 62);
-  make_label(this, ends, "质点1:", 12, 30);
-  ComboBox1 = make_list(this, ends, "ComboBox1", {}, 60, 26, 140);
-  make_label(this, ends, "质点2:", 212, 30);
-  ComboBox2 = make_list(this, ends, "ComboBox2", {}, 260, 26, 140);
-  TGroupBox* length = make_group(this, p, "GroupBox2", "弹簧原长:", 12, 116, 202, 62);
-  Edit5 = make_field(this, length, "L:", "Edit5", "m", 12, 26, 24, 120).edit;
-  TGroupBox* stiff = make_group(this, p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
-  Edit4 = make_field(this, stiff, "K:", "Edit4", "N/m", 12, 26, 24, 110).edit;
-  TGroupBox* mode = make_group(this, p, "GroupBox4", "作用条件:", 12, 184, 416, 56);
-  make_mode_radios(this, mode, "无条件作用", RadioButton1, RadioButton2, RadioButton3);
+  TGroupBox* ends = make_group(p, "GroupBox1", "连接的运动对象名称:", 12, 48, 416, 62);
+  make_label(ends, "质点1:", 12, 30);
+  ComboBox1 = make_list(ends, "ComboBox1", {}, 60, 26, 140);
+  make_label(ends, "质点2:", 212, 30);
+  ComboBox2 = make_list(ends, "ComboBox2", {}, 260, 26, 140);
+  TGroupBox* length = make_group(p, "GroupBox2", "弹簧原长:", 12, 116, 202, 62);
+  Edit5 = make_field(length, "L:", "Edit5", "m", 12, 26, 24, 120).edit;
+  TGroupBox* stiff = make_group(p, "GroupBox3", "倔强系数:", 226, 116, 202, 62);
+  Edit4 = make_field(stiff, "K:", "Edit4", "N/m", 12, 26, 24, 110).edit;
+  TGroupBox* mode = make_group(p, "GroupBox4", "作用条件:", 12, 184, 416, 56);
+  make_mode_radios(mode, "无条件作用", RadioButton1, RadioButton2, RadioButton3);
   ComboBox1->OnChange = [this](TObject*) { edit_rec.obj_a = ComboBox1->ItemIndex; };
   ComboBox2->OnChange = [this](TObject*) { edit_rec.obj_b = ComboBox2->ItemIndex; };
 

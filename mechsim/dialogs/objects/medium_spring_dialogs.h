@@ -14,7 +14,7 @@ public:
 
   TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
   TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
-  ColourSwatch *Shape1, *Shape2, *Shape3;
+  common::ColourSwatch *Shape1, *Shape2, *Shape3;
   TComboBox *ComboBox1, *ComboBox2, *ComboBox3;
   TTrackBar* TrackBar1;
   Z_OBJ edit_rec{};
@@ -37,7 +37,7 @@ public:
   TEdit *Edit1, *Edit3, *Edit4, *Edit5, *Edit6;
   TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
   TComboBox* ComboBox1;  // the hung object
-  ColourSwatch *Shape1, *Shape2;
+  common::ColourSwatch *Shape1, *Shape2;
   TComboBox *ComboBox2, *ComboBox3;
   TTrackBar *TrackBar1, *TrackBar2;
   TH_OBJ edit_rec{};
@@ -56,7 +56,7 @@ public:
   TEdit *Edit1, *Edit4, *Edit5;
   TComboBox *ComboBox1, *ComboBox2;  // the two objects
   TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
-  ColourSwatch* Shape2;
+  common::ColourSwatch* Shape2;
   TComboBox* ComboBox4;
   TTrackBar *TrackBar1, *TrackBar2;
   E_TH_OBJ edit_rec{};

@@ -11,6 +11,15 @@
 
 namespace mechsim {
 
+using common::ROW_HEIGHT;
+using common::make_button;
+using common::make_check;
+using common::make_label;
+using common::make_page_control;
+using common::make_radio;
+using common::make_slider;
+using common::make_swatch;
+
 namespace {
 
 void fill(TCanvas& c, int width, int height, TColor colour) {
@@ -32,11 +41,11 @@ TCanvas& sized_canvas(TImage* image) {
 
 void TForm4::build_appearance_page() {
   TPanel* p = LookPage;
-  make_label(this, p, "颜色:", 16, 13);
-  Shape2 = new ColourSwatch(this, p, "Shape2", 60, 10, 60, 22);
+  make_label(p, "颜色:", 16, 13);
+  Shape2 = make_swatch(p, "Shape2", 60, 10, 60, 22);
   Shape2->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { Shape2MouseUp(); };
 
-  PageControl1 = new PageControl(this, p, "PageControl1", 8, 42, Pages->PageWidth() - 16, 392);
+  PageControl1 = make_page_control(p, "PageControl1", 8, 42, Pages->PageWidth() - 16, 392);
   TabSheet1 = PageControl1->AddPage("TabSheet1", "使用小球");
   TabSheet2 = PageControl1->AddPage("TabSheet2", "使用贴图");
   PageControl1->OnChange = [this](TObject*) { PageControl1Change(); };
@@ -49,8 +58,8 @@ void TForm4::build_appearance_page() {
   const int starts[3] = {100, 255, 100};
   TTrackBar** bars[3] = {&ScrollBar1, &ScrollBar2, &ScrollBar3};
   for (int i = 0; i < 3; ++i) {
-    make_label(this, TabSheet1, colour_names[i], 320, 34 + 60 * i);
-    *bars[i] = make_slider(this, TabSheet1, (AnsiString("ScrollBar") + AnsiString(i + 1)).c_str(), 344, 28 + 60 * i,
+    make_label(TabSheet1, colour_names[i], 320, 34 + 60 * i);
+    *bars[i] = make_slider(TabSheet1, (AnsiString("ScrollBar") + AnsiString(i + 1)).c_str(), 344, 28 + 60 * i,
                            240, 0, 255, starts[i]);
     (*bars[i])->OnChange = [this](TObject*) { ScrollBar1Change(); };
   }
@@ -61,25 +70,25 @@ void TForm4::build_appearance_page() {
   Image2->SetBounds(10, 10, 289, 260);
   Image2->OnMouseMove = [this](TObject*, TShiftState, int x, int y) { Image2MouseMove(x, y); };
   Image2->OnDblClick = [this](TObject*) { Image2DblClick(); };
-  Button1 = make_button(this, TabSheet2, "Button1", "加载贴图", 320, 10, 110);
-  Button2 = make_button(this, TabSheet2, "Button2", "清除贴图", 440, 10, 110);
+  Button1 = make_button(TabSheet2, "Button1", "加载贴图", 320, 10, 110);
+  Button2 = make_button(TabSheet2, "Button2", "清除贴图", 440, 10, 110);
   Button1->OnClick = [this](TObject*) { Button1Click(); };
   Button2->OnClick = [this](TObject*) { Button2Click(); };
-  CheckBox11 = make_check(this, TabSheet2, "CheckBox11", "背景透明", 320, 52, 120);
+  CheckBox11 = make_check(TabSheet2, "CheckBox11", "背景透明", 320, 52, 120, ROW_HEIGHT - 2);
   CheckBox11->OnClick = [this](TObject*) { CheckBox11Click(); };
-  make_label(this, TabSheet2, "背景色：", 320, 88);
-  Shape1 = new ColourSwatch(this, TabSheet2, "Shape1", 390, 84, 60, 22);
+  make_label(TabSheet2, "背景色：", 320, 88);
+  Shape1 = make_swatch(TabSheet2, "Shape1", 390, 84, 60, 22);
   Shape1->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { Shape1MouseUp(); };
-  RadioButton9 = make_radio(this, TabSheet2, "RadioButton9", "始终静止", 320, 122, 120);
-  RadioButton8 = make_radio(this, TabSheet2, "RadioButton8", "运行时动画", 320, 150, 120);
-  RadioButton7 = make_radio(this, TabSheet2, "RadioButton7", "始终动画", 320, 178, 120);
+  RadioButton9 = make_radio(TabSheet2, "RadioButton9", "始终静止", 320, 122, 120, ROW_HEIGHT - 2);
+  RadioButton8 = make_radio(TabSheet2, "RadioButton8", "运行时动画", 320, 150, 120, ROW_HEIGHT - 2);
+  RadioButton7 = make_radio(TabSheet2, "RadioButton7", "始终动画", 320, 178, 120, ROW_HEIGHT - 2);
   RadioButton9->OnClick = [this](TObject*) { edit_rec.gif_mode = 0; };
   RadioButton8->OnClick = [this](TObject*) { edit_rec.gif_mode = 1; };
   RadioButton7->OnClick = [this](TObject*) { edit_rec.gif_mode = 2; };
-  speed_caption = make_label(this, TabSheet2, "动画速度：", 320, 214);
-  speed_slow = make_label(this, TabSheet2, "慢", 320, 246);
-  TrackBar1 = make_slider(this, TabSheet2, "TrackBar1", 342, 240, 200, 0, 20, 10);
-  speed_fast = make_label(this, TabSheet2, "快", 548, 246);
+  speed_caption = make_label(TabSheet2, "动画速度：", 320, 214);
+  speed_slow = make_label(TabSheet2, "慢", 320, 246);
+  TrackBar1 = make_slider(TabSheet2, "TrackBar1", 342, 240, 200, 0, 20, 10);
+  speed_fast = make_label(TabSheet2, "快", 548, 246);
   TrackBar1->OnChange = [this](TObject*) { TrackBar1Change(); };
   RadioButton9->Visible = RadioButton8->Visible = RadioButton7->Visible = false;
   show_speed_controls(false);

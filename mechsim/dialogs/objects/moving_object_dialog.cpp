@@ -9,6 +9,14 @@
 
 namespace mechsim {
 
+using common::ROW_HEIGHT;
+using common::make_check;
+using common::make_edit;
+using common::make_field;
+using common::make_group;
+using common::make_label;
+using common::make_radio;
+
 namespace {
 
 // Boxes of the live vectors and of the snapshots, by their position in the
@@ -134,43 +142,43 @@ void TForm4::discard_placing() {
 
 void TForm4::build_physical_page() {
   TPanel* p = PhysPage;
-  GroupBox4 = make_group(this, p, "GroupBox4", "基本属性", 8, 6, 300, 180);
-  make_label(this, GroupBox4, "名称:", 12, 26);
-  Edit10 = make_edit(this, GroupBox4, "Edit10", 86, 22, 150);
+  GroupBox4 = make_group(p, "GroupBox4", "基本属性", 8, 6, 300, 180);
+  make_label(GroupBox4, "名称:", 12, 26);
+  Edit10 = make_edit(GroupBox4, "Edit10", 86, 22, 150, ROW_HEIGHT);
   NameEdit = Edit10;
-  Edit1 = make_field(this, GroupBox4, "质量 M:", "Edit1", "Kg", 12, 52, 74, 150).edit;
-  radius_row = make_field(this, GroupBox4, "半径 R:", "Edit2", "m", 12, 82, 74, 150);
+  Edit1 = make_field(GroupBox4, "质量 M:", "Edit1", "Kg", 12, 52, 74, 150).edit;
+  radius_row = make_field(GroupBox4, "半径 R:", "Edit2", "m", 12, 82, 74, 150);
   Edit2 = radius_row.edit;
-  charge_row = make_field(this, GroupBox4, "电量 Q:", "Edit3", "C", 12, 112, 74, 150);
+  charge_row = make_field(GroupBox4, "电量 Q:", "Edit3", "C", 12, 112, 74, 150);
   Edit3 = charge_row.edit;
-  elasticity_row = make_field(this, GroupBox4, "弹性系数:", "Edit27", "", 12, 142, 74, 150);
+  elasticity_row = make_field(GroupBox4, "弹性系数:", "Edit27", "", 12, 142, 74, 150);
   Edit27 = elasticity_row.edit;
 
-  GroupBox3 = make_group(this, p, "GroupBox3", "初位移", 316, 6, 300, 62);
-  Edit4 = make_field(this, GroupBox3, "X:", "Edit4", "m", 12, 26, 22, 96).edit;
-  Edit5 = make_field(this, GroupBox3, "Y:", "Edit5", "m", 156, 26, 22, 96).edit;
+  GroupBox3 = make_group(p, "GroupBox3", "初位移", 316, 6, 300, 62);
+  Edit4 = make_field(GroupBox3, "X:", "Edit4", "m", 12, 26, 22, 96).edit;
+  Edit5 = make_field(GroupBox3, "Y:", "Edit5", "m", 156, 26, 22, 96).edit;
 
-  GroupBox1 = make_group(this, p, "GroupBox1", "初速度", 316, 76, 300, 96);
-  RadioButton1 = make_radio(this, GroupBox1, "RadioButton1", "直角坐标方式", 12, 22, 130);
-  RadioButton2 = make_radio(this, GroupBox1, "RadioButton2", "极坐标方式", 150, 22, 130);
+  GroupBox1 = make_group(p, "GroupBox1", "初速度", 316, 76, 300, 96);
+  RadioButton1 = make_radio(GroupBox1, "RadioButton1", "直角坐标方式", 12, 22, 130, ROW_HEIGHT - 2);
+  RadioButton2 = make_radio(GroupBox1, "RadioButton2", "极坐标方式", 150, 22, 130, ROW_HEIGHT - 2);
   RadioButton1->Checked = true;
-  vx_row = make_field(this, GroupBox1, "Vx:", "Edit6", "m/s", 12, 56, 32, 76);
-  vy_row = make_field(this, GroupBox1, "Vy:", "Edit7", "m/s", 152, 56, 32, 76);
-  v_row = make_field(this, GroupBox1, "|V|:", "Edit11", "m/s", 12, 56, 32, 76);
-  v_deg_row = make_field(this, GroupBox1, "V_deg:", "Edit12", "deg", 152, 56, 46, 66);
+  vx_row = make_field(GroupBox1, "Vx:", "Edit6", "m/s", 12, 56, 32, 76);
+  vy_row = make_field(GroupBox1, "Vy:", "Edit7", "m/s", 152, 56, 32, 76);
+  v_row = make_field(GroupBox1, "|V|:", "Edit11", "m/s", 12, 56, 32, 76);
+  v_deg_row = make_field(GroupBox1, "V_deg:", "Edit12", "deg", 152, 56, 46, 66);
   Edit6 = vx_row.edit;
   Edit7 = vy_row.edit;
   Edit11 = v_row.edit;
   Edit12 = v_deg_row.edit;
 
-  GroupBox2 = make_group(this, p, "GroupBox2", "其它外力作用", 316, 180, 300, 96);
-  RadioButton3 = make_radio(this, GroupBox2, "RadioButton3", "直角坐标方式", 12, 22, 130);
-  RadioButton4 = make_radio(this, GroupBox2, "RadioButton4", "极坐标方式", 150, 22, 130);
+  GroupBox2 = make_group(p, "GroupBox2", "其它外力作用", 316, 180, 300, 96);
+  RadioButton3 = make_radio(GroupBox2, "RadioButton3", "直角坐标方式", 12, 22, 130, ROW_HEIGHT - 2);
+  RadioButton4 = make_radio(GroupBox2, "RadioButton4", "极坐标方式", 150, 22, 130, ROW_HEIGHT - 2);
   RadioButton3->Checked = true;
-  fx_row = make_field(this, GroupBox2, "Fx:", "Edit8", "N", 12, 56, 32, 76);
-  fy_row = make_field(this, GroupBox2, "Fy:", "Edit9", "N", 152, 56, 32, 76);
-  f_row = make_field(this, GroupBox2, "|F|:", "Edit13", "N", 12, 56, 32, 76);
-  f_deg_row = make_field(this, GroupBox2, "F_deg:", "Edit14", "deg", 152, 56, 46, 66);
+  fx_row = make_field(GroupBox2, "Fx:", "Edit8", "N", 12, 56, 32, 76);
+  fy_row = make_field(GroupBox2, "Fy:", "Edit9", "N", 152, 56, 32, 76);
+  f_row = make_field(GroupBox2, "|F|:", "Edit13", "N", 12, 56, 32, 76);
+  f_deg_row = make_field(GroupBox2, "F_deg:", "Edit14", "deg", 152, 56, 46, 66);
   Edit8 = fx_row.edit;
   Edit9 = fy_row.edit;
   Edit13 = f_row.edit;
@@ -181,34 +189,34 @@ void TForm4::build_physical_page() {
   f_deg_row.SetVisible(false);
 
   // The sub-kind's own group and the preview share one place.
-  GroupBox21 = make_group(this, p, "GroupBox21", "预览", 8, 192, 300, 240);
+  GroupBox21 = make_group(p, "GroupBox21", "预览", 8, 192, 300, 240);
   Image3 = new TImage(this);
   Image3->Parent = GroupBox21;
   Image3->Name = "Image3";
   Image3->SetBounds(70, 36, 160, 160);
   Image3->OnClick = [this](TObject*) { Image3Click(); };
 
-  GroupBox7 = make_group(this, p, "GroupBox7", "滑块属性", 8, 192, 300, 240);
-  Edit16 = make_field(this, GroupBox7, "滑块长度:", "Edit16", "m", 12, 26, 80, 150).edit;
-  Edit17 = make_field(this, GroupBox7, "滑块高度:", "Edit17", "m", 12, 58, 80, 150).edit;
-  resistance_row = make_field(this, GroupBox7, "运动对象在其中受到的阻力:", "Edit18", "N", 12, 124, 170, 80);
+  GroupBox7 = make_group(p, "GroupBox7", "滑块属性", 8, 192, 300, 240);
+  Edit16 = make_field(GroupBox7, "滑块长度:", "Edit16", "m", 12, 26, 80, 150).edit;
+  Edit17 = make_field(GroupBox7, "滑块高度:", "Edit17", "m", 12, 58, 80, 150).edit;
+  resistance_row = make_field(GroupBox7, "运动对象在其中受到的阻力:", "Edit18", "N", 12, 124, 170, 80);
   resistance_row.SetVisible(false);  // kept for the record; never shown
   Edit18 = resistance_row.edit;
-  CheckBox3 = make_check(this, GroupBox7, "CheckBox3", "固定在对象上", 12, 92, 200);
+  CheckBox3 = make_check(GroupBox7, "CheckBox3", "固定在对象上", 12, 92, 200, ROW_HEIGHT - 2);
 
-  GroupBox6 = make_group(this, p, "GroupBox6", "平板属性", 8, 192, 300, 240);
-  Edit19 = make_field(this, GroupBox6, "平板长度:", "Edit19", "m", 12, 26, 172, 80).edit;
-  Edit20 = make_field(this, GroupBox6, "平板高度:", "Edit20", "m", 12, 58, 172, 80).edit;
-  Edit21 = make_field(this, GroupBox6, "平板与地面的摩擦系数:", "Edit21", "", 12, 90, 172, 80).edit;
-  Edit22 = make_field(this, GroupBox6, "平板与滑块间的摩擦系数:", "Edit22", "", 12, 122, 172, 80).edit;
+  GroupBox6 = make_group(p, "GroupBox6", "平板属性", 8, 192, 300, 240);
+  Edit19 = make_field(GroupBox6, "平板长度:", "Edit19", "m", 12, 26, 172, 80).edit;
+  Edit20 = make_field(GroupBox6, "平板高度:", "Edit20", "m", 12, 58, 172, 80).edit;
+  Edit21 = make_field(GroupBox6, "平板与地面的摩擦系数:", "Edit21", "", 12, 90, 172, 80).edit;
+  Edit22 = make_field(GroupBox6, "平板与滑块间的摩擦系数:", "Edit22", "", 12, 122, 172, 80).edit;
 
-  GroupBox5 = make_group(this, p, "GroupBox5", "斜面属性", 8, 192, 300, 240);
-  RadioButton5 = make_radio(this, GroupBox5, "RadioButton5", "左边", 12, 22, 80);
-  RadioButton6 = make_radio(this, GroupBox5, "RadioButton6", "右边", 100, 22, 80);
-  Edit23 = make_field(this, GroupBox5, "斜面高度:", "Edit23", "m", 12, 52, 172, 80).edit;
-  Edit24 = make_field(this, GroupBox5, "倾斜角度:", "Edit24", "deg", 12, 84, 172, 80).edit;
-  Edit25 = make_field(this, GroupBox5, "斜面与地面的摩擦系数:", "Edit25", "", 12, 116, 172, 80).edit;
-  Edit26 = make_field(this, GroupBox5, "斜面与滑块间的摩擦系数:", "Edit26", "", 12, 148, 172, 80).edit;
+  GroupBox5 = make_group(p, "GroupBox5", "斜面属性", 8, 192, 300, 240);
+  RadioButton5 = make_radio(GroupBox5, "RadioButton5", "左边", 12, 22, 80, ROW_HEIGHT - 2);
+  RadioButton6 = make_radio(GroupBox5, "RadioButton6", "右边", 100, 22, 80, ROW_HEIGHT - 2);
+  Edit23 = make_field(GroupBox5, "斜面高度:", "Edit23", "m", 12, 52, 172, 80).edit;
+  Edit24 = make_field(GroupBox5, "倾斜角度:", "Edit24", "deg", 12, 84, 172, 80).edit;
+  Edit25 = make_field(GroupBox5, "斜面与地面的摩擦系数:", "Edit25", "", 12, 116, 172, 80).edit;
+  Edit26 = make_field(GroupBox5, "斜面与滑块间的摩擦系数:", "Edit26", "", 12, 148, 172, 80).edit;
   GroupBox7->Visible = false;
   GroupBox6->Visible = false;
   GroupBox5->Visible = false;
@@ -224,11 +232,11 @@ void TForm4::build_physical_page() {
 
 void TForm4::build_vector_pages() {
   TPanel* dyn = Pages->Page(2);
-  CheckBox1 = make_check(this, dyn, "CheckBox1", "显示运动轨迹", 16, 10, 200);
-  TGroupBox* groups[4] = {make_group(this, dyn, "GroupBox8", "速度矢量", 8, 42, 300, 110),
-                          make_group(this, dyn, "GroupBox9", "加速度矢量", 316, 42, 300, 110),
-                          make_group(this, dyn, "GroupBox10", "被动力矢量", 8, 160, 300, 140),
-                          make_group(this, dyn, "GroupBox11", "其它力矢量", 316, 160, 300, 168)};
+  CheckBox1 = make_check(dyn, "CheckBox1", "显示运动轨迹", 16, 10, 200, ROW_HEIGHT - 2);
+  TGroupBox* groups[4] = {make_group(dyn, "GroupBox8", "速度矢量", 8, 42, 300, 110),
+                          make_group(dyn, "GroupBox9", "加速度矢量", 316, 42, 300, 110),
+                          make_group(dyn, "GroupBox10", "被动力矢量", 8, 160, 300, 140),
+                          make_group(dyn, "GroupBox11", "其它力矢量", 316, 160, 300, 168)};
   // Live vectors: the group and row of each box.
   struct Place {
     int number, group, row;
@@ -237,24 +245,24 @@ void TForm4::build_vector_pages() {
   for (const VectorBox& v : VECTOR_BOXES) {
     for (const Place& pl : places) {
       if (pl.number != v.show_number) continue;
-      TCheckBox* c = make_check(this, groups[pl.group], box_name(v.show_number).c_str(), v.show_caption, 12,
-                                22 + 28 * pl.row, 270);
+      TCheckBox* c = make_check(groups[pl.group], box_name(v.show_number).c_str(), v.show_caption, 12,
+                                22 + 28 * pl.row, 270, ROW_HEIGHT - 2);
       show_vector_box[v.position] = c;
       numbered_box[v.show_number] = c;
     }
   }
 
   TPanel* fl = Pages->Page(3);
-  CheckBox2 = make_check(this, fl, "CheckBox2", "进行闪照处理", 16, 10, 140);
-  make_label(this, fl, "闪照周期：", 170, 14);
-  Edit15 = make_edit(this, fl, "Edit15", 244, 10, 80);
-  make_label(this, fl, "S", 330, 14);
+  CheckBox2 = make_check(fl, "CheckBox2", "进行闪照处理", 16, 10, 140, ROW_HEIGHT - 2);
+  make_label(fl, "闪照周期：", 170, 14);
+  Edit15 = make_edit(fl, "Edit15", 244, 10, 80, ROW_HEIGHT);
+  make_label(fl, "S", 330, 14);
   CheckBox2->OnClick = [this](TObject*) { CheckBox2Click(); };
-  TGroupBox* fg[5] = {make_group(this, fl, "GroupBox12", "位移显示", 8, 42, 196, 82),
-                      make_group(this, fl, "GroupBox13", "速度显示", 212, 42, 200, 226),
-                      make_group(this, fl, "GroupBox14", "加速度显示", 420, 42, 196, 226),
-                      make_group(this, fl, "GroupBox15", "被动力矢量", 8, 130, 196, 138),
-                      make_group(this, fl, "GroupBox16", "其它力矢量", 8, 276, 608, 110)};
+  TGroupBox* fg[5] = {make_group(fl, "GroupBox12", "位移显示", 8, 42, 196, 82),
+                      make_group(fl, "GroupBox13", "速度显示", 212, 42, 200, 226),
+                      make_group(fl, "GroupBox14", "加速度显示", 420, 42, 196, 226),
+                      make_group(fl, "GroupBox15", "被动力矢量", 8, 130, 196, 138),
+                      make_group(fl, "GroupBox16", "其它力矢量", 8, 276, 608, 110)};
   // Snapshot boxes: number -> group, column, row.
   struct FlashPlace {
     int number, group, column, row;
@@ -271,11 +279,11 @@ void TForm4::build_vector_pages() {
     return "";
   };
   for (const FlashPlace& pl : fplaces) {
-    TCheckBox* c = make_check(this, fg[pl.group], box_name(pl.number).c_str(), caption_of(pl.number),
-                              12 + 300 * pl.column, 22 + 28 * pl.row, pl.group == 4 ? 280 : 178);
+    TCheckBox* c = make_check(fg[pl.group], box_name(pl.number).c_str(), caption_of(pl.number),
+                              12 + 300 * pl.column, 22 + 28 * pl.row, pl.group == 4 ? 280 : 178, ROW_HEIGHT - 2);
     numbered_box[pl.number] = c;
   }
-  CheckBox5 = make_check(this, fl, "CheckBox5", "闪照点显示时间", 380, 10, 200);
+  CheckBox5 = make_check(fl, "CheckBox5", "闪照点显示时间", 380, 10, 200, ROW_HEIGHT - 2);
   numbered_box[5] = CheckBox5;
   for (const VectorBox& v : VECTOR_BOXES) flash_vector_box[v.position] = numbered_box[v.flash_number];
   for (const ValueBox& v : VALUE_BOXES) flash_value_box[v.position] = numbered_box[v.number];
@@ -290,12 +298,12 @@ void TForm4::build_custom_page() {
                  {"加速度变量 (只读)", {"ax:", "ay:", "|a|:", "a_deg:"}},
                  {"外力变量", {"Fx:", "Fy:", "|F|:", "F_deg:"}}};
   for (int g = 0; g < 4; ++g) {
-    TGroupBox* box = make_group(this, TabSheet8, (AnsiString("GroupBox") + AnsiString(17 + g)).c_str(),
+    TGroupBox* box = make_group(TabSheet8, (AnsiString("GroupBox") + AnsiString(17 + g)).c_str(),
                                 groups[g].caption, 8 + 308 * (g % 2), 8 + 208 * (g / 2), 300, 200);
     for (int k = 0; k < 4; ++k) {
       const int n = 4 * g + k;
-      make_label(this, box, groups[g].labels[k], 16, 28 + 40 * k);
-      custom_edit[n] = make_edit(this, box, (AnsiString("Edit") + AnsiString(28 + n)).c_str(), 80, 24 + 40 * k, 200);
+      make_label(box, groups[g].labels[k], 16, 28 + 40 * k);
+      custom_edit[n] = make_edit(box, (AnsiString("Edit") + AnsiString(28 + n)).c_str(), 80, 24 + 40 * k, 200, ROW_HEIGHT);
     }
   }
 }

@@ -36,28 +36,28 @@ public:
   // ---- physical page ---------------------------------------------------------
   TGroupBox *GroupBox4, *GroupBox3, *GroupBox1, *GroupBox2, *GroupBox21, *GroupBox7, *GroupBox6, *GroupBox5;
   TEdit *Edit10, *Edit1, *Edit2, *Edit3, *Edit27, *Edit4, *Edit5;
-  FieldRow radius_row, charge_row, elasticity_row;
+  common::FieldRow radius_row, charge_row, elasticity_row;
   TRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
-  FieldRow vx_row, vy_row, v_row, v_deg_row, fx_row, fy_row, f_row, f_deg_row;
+  common::FieldRow vx_row, vy_row, v_row, v_deg_row, fx_row, fy_row, f_row, f_deg_row;
   TEdit *Edit6, *Edit7, *Edit11, *Edit12, *Edit8, *Edit9, *Edit13, *Edit14;
   TImage* Image3;
   TEdit *Edit16, *Edit17, *Edit18;
-  FieldRow resistance_row;
+  common::FieldRow resistance_row;
   TCheckBox* CheckBox3;
   TEdit *Edit19, *Edit20, *Edit21, *Edit22;
   TRadioButton *RadioButton5, *RadioButton6;
   TEdit *Edit23, *Edit24, *Edit25, *Edit26;
 
   // ---- appearance page -------------------------------------------------------
-  ColourSwatch* Shape2;
-  PageControl* PageControl1;
+  common::ColourSwatch* Shape2;
+  common::PageControl* PageControl1;
   TPanel *TabSheet1, *TabSheet2;
   TImage* Image1;
   TTrackBar *ScrollBar1, *ScrollBar2, *ScrollBar3;
   TImage* Image2;
   TButton *Button1, *Button2;
   TCheckBox* CheckBox11;
-  ColourSwatch* Shape1;
+  common::ColourSwatch* Shape1;
   TRadioButton *RadioButton9, *RadioButton8, *RadioButton7;
   TLabel *speed_caption, *speed_slow, *speed_fast;
   TTrackBar* TrackBar1;

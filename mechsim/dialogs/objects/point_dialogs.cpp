@@ -5,6 +5,9 @@
 
 namespace mechsim {
 
+using common::make_field;
+using common::make_group;
+
 template <class R>
 PointSourceDialog<R>::PointSourceDialog(World& world, const DialogOpening& opening,
                                         typename SmallKindDialog<R>::Table table,
@@ -12,10 +15,10 @@ PointSourceDialog<R>::PointSourceDialog(World& world, const DialogOpening& openi
     : SmallKindDialog<R>(world, opening, table, names, pack, t.form_name, t.caption, 460, 340) {
   TPanel* p = this->PhysPage;
   Edit1 = this->name_row(p, t.name_caption, "Edit1");
-  TGroupBox* at = make_group(this, p, "GroupBox1", "位置坐标：", 12, 50, 404, 64);
-  Edit2 = make_field(this, at, "X:", "Edit2", "m", 12, 26, 24, 110).edit;
-  Edit3 = make_field(this, at, "Y:", "Edit3", "m", 204, 26, 24, 110).edit;
-  Edit4 = make_field(this, p, t.value_caption, "Edit4", t.value_unit, 16, 130, 60, 150).edit;
+  TGroupBox* at = make_group(p, "GroupBox1", "位置坐标：", 12, 50, 404, 64);
+  Edit2 = make_field(at, "X:", "Edit2", "m", 12, 26, 24, 110).edit;
+  Edit3 = make_field(at, "Y:", "Edit3", "m", 204, 26, 24, 110).edit;
+  Edit4 = make_field(p, t.value_caption, "Edit4", t.value_unit, 16, 130, 60, 150).edit;
 
   TPanel* look = this->LookPage;
   Shape1 = this->look_swatch(look, "边缘颜色：", "Shape1", 0);

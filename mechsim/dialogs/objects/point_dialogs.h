@@ -11,7 +11,7 @@ template <class R>
 class PointSourceDialog : public SmallKindDialog<R> {
 public:
   TEdit *Edit1, *Edit2, *Edit3, *Edit4;
-  ColourSwatch *Shape1, *Shape2, *Shape3;
+  common::ColourSwatch *Shape1, *Shape2, *Shape3;
   TComboBox *ComboBox1, *ComboBox2, *ComboBox3 = nullptr;
   TTrackBar* TrackBar1;
   R edit_rec{};

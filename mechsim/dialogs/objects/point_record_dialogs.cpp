@@ -5,6 +5,9 @@
 
 namespace mechsim {
 
+using common::make_field;
+using common::make_group;
+
 static_assert(DING_ZI_CAP == 20 && HUA_LUN_CAP == 20);
 
 template <class R>
@@ -13,9 +16,9 @@ FixedPointDialog<R>::FixedPointDialog(World& world, const DialogOpening& opening
     : PropertyDialog(world, opening, form_name, caption, 460, 320), table_(table) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称：", "Edit1");
-  TGroupBox* at = make_group(this, p, "GroupBox1", "位置坐标：", 12, 50, 404, 64);
-  Edit2 = make_field(this, at, "X:", "Edit2", "m", 12, 26, 24, 120).edit;
-  Edit3 = make_field(this, at, "Y:", "Edit3", "m", 204, 26, 24, 120).edit;
+  TGroupBox* at = make_group(p, "GroupBox1", "位置坐标：", 12, 50, 404, 64);
+  Edit2 = make_field(at, "X:", "Edit2", "m", 12, 26, 24, 120).edit;
+  Edit3 = make_field(at, "Y:", "Edit3", "m", 204, 26, 24, 120).edit;
   TPanel* l = LookPage;
   if (nail) {
     Shape1 = look_swatch(l, "边缘颜色：", "Shape1", 0);

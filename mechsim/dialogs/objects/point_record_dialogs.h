@@ -13,7 +13,7 @@ template <class R>
 class FixedPointDialog : public PropertyDialog {
 public:
   TEdit *Edit1, *Edit2, *Edit3;
-  ColourSwatch *Shape1, *Shape2, *Shape3 = nullptr;
+  common::ColourSwatch *Shape1, *Shape2, *Shape3 = nullptr;
   TComboBox *ComboBox1, *ComboBox2, *ComboBox3 = nullptr;
   TTrackBar* TrackBar1;
   R edit_rec{};

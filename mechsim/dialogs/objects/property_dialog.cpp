@@ -7,6 +7,17 @@
 
 namespace mechsim {
 
+using common::ColourSwatch;
+using common::ROW_HEIGHT;
+using common::make_button;
+using common::make_check;
+using common::make_edit;
+using common::make_label;
+using common::make_list;
+using common::make_page_control;
+using common::make_slider;
+using common::make_swatch;
+
 namespace {
 
 constexpr int MARGIN = 8;
@@ -27,7 +38,7 @@ PropertyDialog::PropertyDialog(World& world, const DialogOpening& opening, const
   BorderStyle = bsDialog;  // fixes the size just set
   Position = poScreenCenter;
 
-  Pages = new PageControl(this, this, "PageControl1", MARGIN, MARGIN, width - 2 * MARGIN, height - BOTTOM_BAR - MARGIN);
+  Pages = make_page_control(this, "PageControl1", MARGIN, MARGIN, width - 2 * MARGIN, height - BOTTOM_BAR - MARGIN);
   if (standard_pages) {
     PhysPage = Pages->AddPage("TabSheet1", "物理属性");
     LookPage = Pages->AddPage("TabSheet2", "外观属性");
@@ -44,11 +55,11 @@ PropertyDialog::PropertyDialog(World& world, const DialogOpening& opening, const
   }
 
   const int bar = height - BOTTOM_BAR + 10;
-  EnableBox = make_check(this, this, "CheckBox1", "有效(enable)", MARGIN + 4, bar + 2, 120);
-  VisibleBox = make_check(this, this, "CheckBox2", "可见(visible)", MARGIN + 132, bar + 2, 120);
-  OkButton = make_button(this, this, "BitBtn1", "确定", width - 2 * 88 - MARGIN - 8, bar, 88);
+  EnableBox = make_check(this, "CheckBox1", "有效(enable)", MARGIN + 4, bar + 2, 120, ROW_HEIGHT - 2);
+  VisibleBox = make_check(this, "CheckBox2", "可见(visible)", MARGIN + 132, bar + 2, 120, ROW_HEIGHT - 2);
+  OkButton = make_button(this, "BitBtn1", "确定", width - 2 * 88 - MARGIN - 8, bar, 88);
   OkButton->Default = true;
-  CancelButton = make_button(this, this, "BitBtn2", "取消", width - 88 - MARGIN, bar, 88);
+  CancelButton = make_button(this, "BitBtn2", "取消", width - 88 - MARGIN, bar, 88);
   CancelButton->Cancel = true;
   CancelButton->ModalResult = mrCancel;
   ColorDialog1 = new TColorDialog(this);
@@ -222,8 +233,8 @@ void PropertyDialog::wire_swatch(ColourSwatch* s) {
 ColourSwatch* PropertyDialog::look_swatch(TWinControl* page, const char* caption, const char* name, int row,
                                           int column) {
   const int x = 16 + column * 210, y = 16 + 36 * row;
-  make_label(this, page, caption, x, y + 3);
-  auto* s = new ColourSwatch(this, page, name, x + 104, y, 60, 22);
+  make_label(page, caption, x, y + 3);
+  auto* s = make_swatch(page, name, x + 104, y, 60, 22);
   wire_swatch(s);
   return s;
 }
@@ -231,23 +242,23 @@ ColourSwatch* PropertyDialog::look_swatch(TWinControl* page, const char* caption
 TComboBox* PropertyDialog::look_list(TWinControl* page, const char* caption, const char* name,
                                      std::initializer_list<const char*> items, int row, int column) {
   const int x = 16 + column * 210, y = 16 + 36 * row;
-  make_label(this, page, caption, x, y + 4);
-  return make_list(this, page, name, items, x + 104, y, 96);
+  make_label(page, caption, x, y + 4);
+  return make_list(page, name, items, x + 104, y, 96);
 }
 
 TTrackBar* PropertyDialog::look_slider(TWinControl* page, const char* caption, const char* name, const char* left_end,
                                        const char* right_end, int row, int position) {
   const int y = 16 + 36 * row;
-  make_label(this, page, caption, 16, y + 5);
-  make_label(this, page, left_end, 120, y + 5);
-  TTrackBar* t = make_slider(this, page, name, 140, y, 220, 0, 20, position);
-  make_label(this, page, right_end, 366, y + 5);
+  make_label(page, caption, 16, y + 5);
+  make_label(page, left_end, 120, y + 5);
+  TTrackBar* t = make_slider(page, name, 140, y, 220, 0, 20, position);
+  make_label(page, right_end, 366, y + 5);
   return t;
 }
 
 TEdit* PropertyDialog::name_row(TWinControl* page, const char* caption, const char* name, int left, int top) {
-  make_label(this, page, caption, left, top + 4);
-  NameEdit = make_edit(this, page, name, left + 60, top, 180);
+  make_label(page, caption, left, top + 4);
+  NameEdit = make_edit(page, name, left + 60, top, 180, ROW_HEIGHT);
   return NameEdit;
 }
 

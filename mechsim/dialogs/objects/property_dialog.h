@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "mechsim/dialogs/objects/dialog_widgets.h"
+#include "common/dialogs/dialog_controls.h"
 #include "mechsim/model/records_display.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "platform/vcl/dialogs.h"
@@ -34,7 +34,7 @@ struct GridRowSpec {
 // Which controls show the display-list entry's items. Null members are items
 // the kind neither shows nor writes.
 struct LookControls {
-  ColourSwatch* colour[3] = {nullptr, nullptr, nullptr};  // colour1 .. colour3
+  common::ColourSwatch* colour[3] = {nullptr, nullptr, nullptr};  // colour1 .. colour3
   TComboBox* style[3] = {nullptr, nullptr, nullptr};      // style1 .. style3
   TTrackBar* size = nullptr;                              // style4 (SUB_STRUCT::size)
   bool size_inverted = false;                             // stored as 20 - position
@@ -74,7 +74,7 @@ public:
   AnsiString grid_cell(int col, int row) const override;
 
   // The controls every dialog has (named as the kind's window names them).
-  PageControl* Pages = nullptr;
+  common::PageControl* Pages = nullptr;
   TPanel* PhysPage = nullptr;
   TPanel* LookPage = nullptr;
   TPanel* VarPage = nullptr;
@@ -146,12 +146,12 @@ protected:
   void store_look(const AnsiString& name);
   // Which controls show the entry's items (look): colours and styles 1 to 3
   // (null for an item the kind does not show) and the size slider.
-  void set_look_controls(std::array<ColourSwatch*, 3> colours, std::array<TComboBox*, 3> styles,
+  void set_look_controls(std::array<common::ColourSwatch*, 3> colours, std::array<TComboBox*, 3> styles,
                          TTrackBar* size = nullptr, bool size_inverted = false);
   // Colour picking on a swatch: the colour dialog, preset to the swatch.
-  void pick_colour(ColourSwatch* s, bool preset = true);
+  void pick_colour(common::ColourSwatch* s, bool preset = true);
   // Hooks a swatch's mouse release to pick_colour.
-  void wire_swatch(ColourSwatch* s);
+  void wire_swatch(common::ColourSwatch* s);
 
   // The frame's name rules. Empty is tested by the caller; taken applies the
   // uniqueness rule of the mode: an existing object may keep its name; a new
@@ -181,7 +181,7 @@ protected:
 
   // Rows of the appearance page: caption at the left, control after it;
   // row r lies at 16 + 36 r.
-  ColourSwatch* look_swatch(TWinControl* page, const char* caption, const char* name, int row, int column = 0);
+  common::ColourSwatch* look_swatch(TWinControl* page, const char* caption, const char* name, int row, int column = 0);
   TComboBox* look_list(TWinControl* page, const char* caption, const char* name,
                        std::initializer_list<const char*> items, int row, int column = 0);
   TTrackBar* look_slider(TWinControl* page, const char* caption, const char* name, const char* left_end,

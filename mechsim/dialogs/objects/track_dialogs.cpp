@@ -9,6 +9,12 @@
 
 namespace mechsim {
 
+using common::ROW_HEIGHT;
+using common::make_button;
+using common::make_field;
+using common::make_group;
+using common::make_radio;
+
 namespace {
 
 AnsiString short_text(double v) { return real_text_digits(v, 5); }
@@ -21,20 +27,20 @@ TForm19::TForm19(World& world, const DialogOpening& opening)
     : SmallKindDialog(world, opening, &World::tb_tab, &World::tb_names, pack_TB, "Form19", "直线型轨道设置", 460, 400) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
-  RadioButton1 = make_radio(this, p, "RadioButton1", "直角坐标方式", 16, 48, 130);
-  RadioButton2 = make_radio(this, p, "RadioButton2", "极坐标方式", 160, 48, 130);
+  RadioButton1 = make_radio(p, "RadioButton1", "直角坐标方式", 16, 48, 130, ROW_HEIGHT - 2);
+  RadioButton2 = make_radio(p, "RadioButton2", "极坐标方式", 160, 48, 130, ROW_HEIGHT - 2);
   RadioButton1->Checked = true;
-  TGroupBox* end1 = make_group(this, p, "GroupBox1", "端点[1]坐标:", 12, 78, 416, 60);
-  Edit2 = make_field(this, end1, "X:", "Edit2", "m", 12, 24, 24, 120).edit;
-  Edit3 = make_field(this, end1, "Y:", "Edit3", "m", 212, 24, 24, 120).edit;
-  TGroupBox* end2 = make_group(this, p, "GroupBox2", "端点[2]坐标:", 12, 144, 416, 60);
-  Edit4 = make_field(this, end2, "X:", "Edit4", "m", 12, 24, 24, 120).edit;
-  Edit5 = make_field(this, end2, "Y:", "Edit5", "m", 212, 24, 24, 120).edit;
-  TGroupBox* polar = make_group(this, p, "GroupBox3", "", 12, 210, 416, 44);
-  Edit6 = make_field(this, polar, "长度:", "Edit6", "m", 12, 12, 40, 110).edit;
-  Edit7 = make_field(this, polar, "角度:", "Edit7", "deg", 212, 12, 40, 110).edit;
-  Edit8 = make_field(this, p, "摩擦系数:", "Edit8", "", 16, 266, 70, 110).edit;
-  Edit9 = make_field(this, p, "静摩擦系数:", "Edit9", "", 228, 266, 80, 110).edit;
+  TGroupBox* end1 = make_group(p, "GroupBox1", "端点[1]坐标:", 12, 78, 416, 60);
+  Edit2 = make_field(end1, "X:", "Edit2", "m", 12, 24, 24, 120).edit;
+  Edit3 = make_field(end1, "Y:", "Edit3", "m", 212, 24, 24, 120).edit;
+  TGroupBox* end2 = make_group(p, "GroupBox2", "端点[2]坐标:", 12, 144, 416, 60);
+  Edit4 = make_field(end2, "X:", "Edit4", "m", 12, 24, 24, 120).edit;
+  Edit5 = make_field(end2, "Y:", "Edit5", "m", 212, 24, 24, 120).edit;
+  TGroupBox* polar = make_group(p, "GroupBox3", "", 12, 210, 416, 44);
+  Edit6 = make_field(polar, "长度:", "Edit6", "m", 12, 12, 40, 110).edit;
+  Edit7 = make_field(polar, "角度:", "Edit7", "deg", 212, 12, 40, 110).edit;
+  Edit8 = make_field(p, "摩擦系数:", "Edit8", "", 16, 266, 70, 110).edit;
+  Edit9 = make_field(p, "静摩擦系数:", "Edit9", "", 228, 266, 80, 110).edit;
   RadioButton1->OnClick = [this](TObject*) { RadioButton1Click(); };
   RadioButton2->OnClick = [this](TObject*) { RadioButton2Click(); };
 
@@ -196,14 +202,14 @@ TForm21::TForm21(World& world, const DialogOpening& opening)
     : SmallKindDialog(world, opening, &World::ct_tab, &World::ct_names, pack_CT, "Form21", "圆弧型轨道设置", 460, 380) {
   TPanel* p = PhysPage;
   Edit1 = name_row(p, "名称:", "Edit1");
-  TGroupBox* centre = make_group(this, p, "GroupBox1", "中心坐标:", 12, 48, 416, 60);
-  Edit2 = make_field(this, centre, "X:", "Edit2", "m", 12, 24, 24, 120).edit;
-  Edit3 = make_field(this, centre, "Y:", "Edit3", "m", 212, 24, 24, 120).edit;
-  Edit4 = make_field(this, p, "半径:", "Edit4", "m", 16, 120, 60, 110).edit;
-  Edit5 = make_field(this, p, "起始角:", "Edit5", "deg", 16, 156, 60, 110).edit;
-  Edit6 = make_field(this, p, "终止角:", "Edit6", "deg", 228, 156, 60, 110).edit;
-  Edit8 = make_field(this, p, "摩擦系数:", "Edit8", "", 16, 200, 70, 110).edit;
-  Edit9 = make_field(this, p, "静摩擦系数:", "Edit9", "", 228, 200, 80, 110).edit;
+  TGroupBox* centre = make_group(p, "GroupBox1", "中心坐标:", 12, 48, 416, 60);
+  Edit2 = make_field(centre, "X:", "Edit2", "m", 12, 24, 24, 120).edit;
+  Edit3 = make_field(centre, "Y:", "Edit3", "m", 212, 24, 24, 120).edit;
+  Edit4 = make_field(p, "半径:", "Edit4", "m", 16, 120, 60, 110).edit;
+  Edit5 = make_field(p, "起始角:", "Edit5", "deg", 16, 156, 60, 110).edit;
+  Edit6 = make_field(p, "终止角:", "Edit6", "deg", 228, 156, 60, 110).edit;
+  Edit8 = make_field(p, "摩擦系数:", "Edit8", "", 16, 200, 70, 110).edit;
+  Edit9 = make_field(p, "静摩擦系数:", "Edit9", "", 228, 200, 80, 110).edit;
 
   Shape1 = look_swatch(LookPage, "轨道颜色：", "Shape1", 0);
   ComboBox1 = look_list(LookPage, "轨道样式：", "ComboBox1", {"无", "实线", "粗实线", "虚线"}, 0, 1);
@@ -306,11 +312,11 @@ TForm38::TForm38(TComponent* owner) : TForm(owner) {
   BorderStyle = bsDialog;
   Left = 319;
   Top = 202;
-  GroupBox1 = make_group(this, this, "GroupBox1", "运动对象与轨道的位置设定", 12, 10, 276, 124);
-  RadioButton1 = make_radio(this, GroupBox1, "RadioButton1", "自定义位置", 20, 26, 200);
-  RadioButton2 = make_radio(this, GroupBox1, "RadioButton2", "紧贴在轨道上", 20, 56, 200);
-  RadioButton3 = make_radio(this, GroupBox1, "RadioButton3", "穿在轨道中间", 20, 86, 200);
-  BitBtn1 = make_button(this, this, "BitBtn1", "确定", 106, 148, 88);
+  GroupBox1 = make_group(this, "GroupBox1", "运动对象与轨道的位置设定", 12, 10, 276, 124);
+  RadioButton1 = make_radio(GroupBox1, "RadioButton1", "自定义位置", 20, 26, 200, ROW_HEIGHT - 2);
+  RadioButton2 = make_radio(GroupBox1, "RadioButton2", "紧贴在轨道上", 20, 56, 200, ROW_HEIGHT - 2);
+  RadioButton3 = make_radio(GroupBox1, "RadioButton3", "穿在轨道中间", 20, 86, 200, ROW_HEIGHT - 2);
+  BitBtn1 = make_button(this, "BitBtn1", "确定", 106, 148, 88);
   BitBtn1->Default = true;
   BitBtn1->ModalResult = mrOk;
   OnActivate = [this](TObject*) { FormActivate(); };

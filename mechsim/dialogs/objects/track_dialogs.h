@@ -15,7 +15,7 @@ public:
 
   TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9;
   TRadioButton *RadioButton1, *RadioButton2;  // "直角坐标方式", "极坐标方式"
-  ColourSwatch* Shape1;
+  common::ColourSwatch* Shape1;
   TComboBox* ComboBox1;
   TB_OBJ edit_rec{};  // the end points are the working copy
 
@@ -40,7 +40,7 @@ public:
   static std::unique_ptr<ObjectDialog> create(World& w, const DialogOpening& opening);
 
   TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit8, *Edit9;
-  ColourSwatch* Shape1;
+  common::ColourSwatch* Shape1;
   TComboBox* ComboBox1;
   CT_OBJ edit_rec{};
 

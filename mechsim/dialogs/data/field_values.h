@@ -1,38 +1,16 @@
 #pragma once
-// Small pieces every data, measurement and settings dialog builds itself
-// from: labelled controls at a position, colour swatches, the two kinds of
-// message box the dialogs show, and the number texts they write.
+// What the data, measurement and settings dialogs share beside their controls
+// (those come from common/dialogs/dialog_controls.h): the two kinds of message
+// box they show, reading a real number from an edit, the font fields of their
+// records, and the number texts they write.
 #include <cstdint>
 
 #include "platform/vcl/ansistring.h"
-#include "platform/vcl/controls_extra.h"
-#include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"
 
 namespace mechsim::data_dialogs {
-
-// A fixed-size dialog window centred on the screen, its client area
-// width x height (the size is fixed once the border style is set, so that
-// comes last).
-void set_up_dialog(TForm* form, const char* name, const char* caption, int width, int height);
-// A picture control (an arrow preview, a graph) of the given bounds.
-TImage* add_image(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height);
-TLabel* add_label(TWinControl* parent, const char* caption, int left, int top);
-TEdit* add_edit(TWinControl* parent, const char* name, int left, int top, int width);
-TButton* add_button(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 80,
-                    int height = 28);
-TCheckBox* add_check(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 180);
-TRadioButton* add_radio(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 180);
-TComboBox* add_combo(TWinControl* parent, const char* name, int left, int top, int width,
-                     TComboBoxStyle style = csDropDownList);
-// A colour swatch: a flat panel whose Color is the colour it shows.
-TPanel* add_swatch(TWinControl* parent, const char* name, int left, int top, int width = 24, int height = 18);
-
-// Runs the colour dialog starting at `start`; true and the chosen colour when
-// the user confirmed.
-bool choose_colour(TComponent* owner, TColor start, TColor& chosen);
 
 // Text of a language id (id 0: the text as it stands).
 AnsiString tr(int id, const char* text);
