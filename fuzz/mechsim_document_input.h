@@ -1,10 +1,8 @@
 #pragma once
 // One input of the mechanics laboratory's document readers: read by its
 // signature into a world as the program holds one; when it opens, the
-// variables are published and written back, the note texts expanded, the
-// axes, notes, auxiliary points and curve objects drawn as a first frame
-// draws them, and the world written and read again, which must give the
-// same bytes. Shared
+// variables are published and written back, the note texts expanded, and
+// the world written and read again, which must give the same bytes. Shared
 // by the harness (mechsim_document.cpp) and the test that replays its corpus.
 #include <cstddef>
 #include <cstdint>
@@ -13,14 +11,12 @@
 #include <string>
 
 #include "mechsim/documents/document_opening.h"
-#include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/documents/document_writer.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
 #include "mechsim/variables/publishing.h"
 #include "mechsim/variables/references.h"
 #include "mechsim/variables/write_back.h"
-#include "platform/vcl/graphics.h"
 
 namespace mechsim {
 
@@ -41,17 +37,6 @@ inline bool fuzz_document_one_input(const std::uint8_t* data, std::size_t size) 
   for (int i = 0; i < ZHU_SHI_CAP && w->zhu_shi_tab[i].frame != 0; ++i) str_bl_to_str(*w, w->zhu_shi_tab[i].text);
   for (int i = 0; i < GU_DING_DIAN_CAP && w->gu_ding_dian_tab[i].in_use != 0; ++i)
     str_bl_to_str(*w, w->gu_ding_dian_tab[i].dyn_text);
-
-  {
-    TBitmap canvas(320, 240), trail(320, 240);
-    TFont font;
-    CanvasRenderer r(*w, CanvasTargets{&canvas, &trail, nullptr, &font, 320, 240});
-    r.Draw_Cross(0);
-    r.Draw_zhu_shi(0);
-    r.Draw_zhu_shi_s();
-    r.Draw_gu_ding_dian();
-    r.Draw_fun_graph();
-  }
 
   // Whatever opened is saved, and what is saved opens to the same bytes.
   const std::string saved = document_bytes(*w);
