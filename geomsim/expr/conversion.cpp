@@ -219,8 +219,8 @@ std::size_t first_top(const std::string& s, char sep, std::size_t from = 0) {
 // operand walks step over a finished sub-expression in one step. Whenever a
 // rewrite could make a sign where the passes would not look for one (a sign
 // of a lower pass, a sign before the scan's point, a two-byte pair read out
-// of step), the text goes on by rescanning, so that the result is always
-// the rescanning conversion's.
+// of step), the conversion stops there and leaves the rest to the plain
+// form, so that the result is always the plain form's.
 class SplicedText {
 public:
   explicit SplicedText(const std::string& s) {
@@ -246,7 +246,8 @@ public:
     return out;
   }
 
-  // Whether the conversion finished here (false: the text is to be rescanned).
+  // Whether the conversion finished (false: it stopped where the plain form
+  // is to take the next step).
   bool convert() {
     // A pass's scan starts at the text's first byte once the passes below
     // it have no sign left.
@@ -485,8 +486,8 @@ private:
   }
 
   // Rewrites the sign g at `at`; returns where the scan of the pass goes on,
-  // or -1 when the text is to be rescanned (the list is then as the rescan
-  // expects it: rewritten or not, it holds the same text as the plain form).
+  // or -1 where the plain form is to go on (the list then holds a text the
+  // plain form passes through, the rewrite done or not yet).
   int rewrite(int at, const Found& g, int pass) {
     const int after_sign = g.length == 2 ? next(at) : at;
     const int rest = nx_[std::size_t(after_sign)];  // first byte after the sign (TAIL at the end)
@@ -560,37 +561,43 @@ private:
   }
 };
 
+// One rewrite of the plain form: the first sign of the lowest pass. False
+// when no sign is left.
+bool rewrite_first_sign(std::string& s) {
+  Sign g;
+  int pass = 1;
+  for (; pass <= 6; ++pass) {
+    g = find_sign(s, pass);
+    if (g.at != std::string::npos) break;
+  }
+  if (pass > 6) return false;
+  std::size_t from = g.at, to = g.at + g.length;
+  std::string replacement = g.name;
+  replacement += '(';
+  if (pass == 1) {
+    from = left_start(s, g.at, Walk::LeftFac);
+    replacement += s.substr(from, g.at - from);
+  } else if (pass == 3) {
+    to = right_end(s, g.at + g.length, Walk::RightSign);
+    replacement += s.substr(g.at + g.length, to - g.at - g.length);
+  } else {
+    const Walk lw = (pass == 2 || pass == 4) ? Walk::LeftMul : Walk::LeftRel;
+    const Walk rw = (pass == 2 || pass == 4) ? Walk::RightMul : Walk::RightRel;
+    from = left_start(s, g.at, lw);
+    to = right_end(s, g.at + g.length, rw);
+    replacement += s.substr(from, g.at - from);
+    replacement += ';';
+    replacement += s.substr(g.at + g.length, to - g.at - g.length);
+  }
+  replacement += ')';
+  s = s.substr(0, from) + replacement + s.substr(to);
+  return true;
+}
+
 }  // namespace
 
 std::string function_notation_by_rescanning(std::string s) {
-  for (;;) {
-    Sign g;
-    int pass = 1;
-    for (; pass <= 6; ++pass) {
-      g = find_sign(s, pass);
-      if (g.at != std::string::npos) break;
-    }
-    if (pass > 6) break;
-    std::size_t from = g.at, to = g.at + g.length;
-    std::string replacement = g.name;
-    replacement += '(';
-    if (pass == 1) {
-      from = left_start(s, g.at, Walk::LeftFac);
-      replacement += s.substr(from, g.at - from);
-    } else if (pass == 3) {
-      to = right_end(s, g.at + g.length, Walk::RightSign);
-      replacement += s.substr(g.at + g.length, to - g.at - g.length);
-    } else {
-      const Walk lw = (pass == 2 || pass == 4) ? Walk::LeftMul : Walk::LeftRel;
-      const Walk rw = (pass == 2 || pass == 4) ? Walk::RightMul : Walk::RightRel;
-      from = left_start(s, g.at, lw);
-      to = right_end(s, g.at + g.length, rw);
-      replacement += s.substr(from, g.at - from);
-      replacement += ';';
-      replacement += s.substr(g.at + g.length, to - g.at - g.length);
-    }
-    replacement += ')';
-    s = s.substr(0, from) + replacement + s.substr(to);
+  while (rewrite_first_sign(s)) {
   }
   return s;
 }
@@ -612,9 +619,16 @@ bool read_count(const std::string& text, long long& count) {
 }
 
 AnsiString MathCal::to_function_notation(const AnsiString& text) const {
-  SplicedText spliced(text.str());
-  if (spliced.convert()) return AnsiString(spliced.text());
-  return AnsiString(function_notation_by_rescanning(spliced.text()));
+  // Where the spliced conversion stops, one plain rewrite takes the text past
+  // the spot and the spliced conversion starts again on what it left (the
+  // rewrites depend on nothing but the text).
+  std::string s = text.str();
+  for (;;) {
+    SplicedText spliced(s);
+    const bool done = spliced.convert();
+    s = spliced.text();
+    if (done || !rewrite_first_sign(s)) return AnsiString(std::move(s));
+  }
 }
 
 AnsiString MathCal::flatten_systems(const AnsiString& text) {

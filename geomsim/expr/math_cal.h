@@ -141,8 +141,8 @@ AnsiString lower_ascii(const AnsiString& text);
 // The conversion in its plainest form: rewrites the first sign of the lowest
 // pass and starts again from the text's beginning, until no sign is left
 // (time growing with the square of the text). to_function_notation gives
-// the same text; it goes on this way after a rewrite whose effect on the
-// rest of the text it does not follow.
+// the same text; where its splicing cannot follow a rewrite's effect on the
+// rest of the text, it takes that one step this way.
 std::string function_notation_by_rescanning(std::string text);
 
 }  // namespace geomsim
