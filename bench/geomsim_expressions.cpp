@@ -2,12 +2,15 @@
 //  - sampling a function at 1,000 points, side by side with muparser
 //    (goal: ratio <= 1);
 //  - the area of a 100-vertex comb spanning 1000 x 1000 px (goal: < 2 ms);
-//  - measuring and drawing a 40-node formula (goal: < 15.625 / 4 ms).
+//  - measuring and drawing a 40-node formula (goal: < 15.625 / 4 ms);
+//  - converting a sum of 3,000 and of 12,000 terms to function notation
+//    ("ratio_12000_to_3000", goal: <= 4, the time growing with the text).
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/numeric/polygon_area.h"
@@ -126,5 +129,29 @@ void BM_TypesetFormula(benchmark::State& state) {
   m.free_tree(m.root);
 }
 BENCHMARK(BM_TypesetFormula)->Unit(benchmark::kMillisecond);
+
+// "x+x+...+x" of n terms, converted once.
+double convert_sum(int terms) {
+  std::string text = "x";
+  for (int i = 1; i < terms; ++i) text += "+x";
+  const geomsim::MathCal m;
+  const auto t0 = std::chrono::steady_clock::now();
+  const AnsiString out = m.to_function_notation(AnsiString(text));
+  const auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(out);
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+void BM_ConversionGrowth(benchmark::State& state) {
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small += convert_sum(3000);
+    large += convert_sum(12000);
+  }
+  state.counters["seconds_3000"] = small / double(state.iterations());
+  state.counters["seconds_12000"] = large / double(state.iterations());
+  state.counters["ratio_12000_to_3000"] = large / small;
+}
+BENCHMARK(BM_ConversionGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

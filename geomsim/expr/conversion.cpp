@@ -1,5 +1,7 @@
 // Infix signs to prefix notation, and equation systems to pd-weighted sums.
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "geomsim/expr/counts.h"
 #include "geomsim/expr/math_cal.h"
@@ -209,7 +211,396 @@ std::size_t first_top(const std::string& s, char sep, std::size_t from = 0) {
   return std::string::npos;
 }
 
+// The same conversion on the text as a list of bytes that a rewrite splices
+// in place. Each pass keeps where its scan has got to: the text before that
+// point holds no sign of the pass, and a rewrite changes the text only at the
+// few bytes around its splices, which are looked at again. A bracket pair a
+// rewrite puts around balanced operands remembers its partner, so that the
+// operand walks step over a finished sub-expression in one step. Whenever a
+// rewrite could make a sign where the passes would not look for one (a sign
+// of a lower pass, a sign before the scan's point, a two-byte pair read out
+// of step), the conversion stops there and leaves the rest to the plain
+// form, so that the result is always the plain form's.
+class SplicedText {
+public:
+  explicit SplicedText(const std::string& s) {
+    const int n = int(s.size());
+    ch_.reserve(std::size_t(n) + 2);
+    ch_.push_back(0);  // the two ends
+    ch_.push_back(0);
+    nx_ = {-1, -1};
+    pv_ = {-1, -1};
+    mate_ = {-1, -1};
+    int last = HEAD;
+    for (int i = 0; i < n; ++i) {
+      const int k = add(s[std::size_t(i)]);
+      link(last, k);
+      last = k;
+    }
+    link(last, TAIL);
+  }
+
+  std::string text() const {
+    std::string out;
+    for (int k = nx_[HEAD]; k != TAIL; k = nx_[std::size_t(k)]) out += ch_[std::size_t(k)];
+    return out;
+  }
+
+  // Whether the conversion finished (false: it stopped where the plain form
+  // is to take the next step).
+  bool convert() {
+    // A pass's scan starts at the text's first byte once the passes below
+    // it have no sign left.
+    int pass = 1, cursor = first();
+    while (pass <= 6) {
+      const int at = scan(cursor, pass);
+      if (at < 0) {
+        ++pass;
+        cursor = first();
+        continue;
+      }
+      const Found g = sign_at(at, pass);
+      const int resume = rewrite(at, g, pass);
+      if (resume < 0) return false;
+      cursor = resume;
+    }
+    return true;
+  }
+
+private:
+  static constexpr int HEAD = 0, TAIL = 1;
+
+  struct Found {
+    int length = 0;  // 0: no sign
+    const char* name = nullptr;
+  };
+
+  std::vector<char> ch_;
+  std::vector<int> nx_, pv_, mate_;
+
+  int add(char c) {
+    ch_.push_back(c);
+    nx_.push_back(-1);
+    pv_.push_back(-1);
+    mate_.push_back(-1);
+    return int(ch_.size()) - 1;
+  }
+  void link(int a, int b) {
+    nx_[std::size_t(a)] = b;
+    pv_[std::size_t(b)] = a;
+  }
+  // Puts the bytes of t before k; returns the first (k when t is empty).
+  int insert_before(int k, const char* t) {
+    int first_new = -1;
+    for (; *t; ++t) {
+      const int n = add(*t);
+      link(pv_[std::size_t(k)], n);
+      link(n, k);
+      if (first_new < 0) first_new = n;
+    }
+    return first_new < 0 ? k : first_new;
+  }
+  void unlink(int k) { link(pv_[std::size_t(k)], nx_[std::size_t(k)]); }
+
+  // Neighbours; -1 past either end.
+  int first() const { return next(HEAD); }
+  int next(int k) const {
+    const int n = nx_[std::size_t(k)];
+    return n == TAIL ? -1 : n;
+  }
+  int prev(int k) const {
+    const int p = pv_[std::size_t(k)];
+    return p == HEAD ? -1 : p;
+  }
+  char c(int k) const { return ch_[std::size_t(k)]; }
+  U8 u(int k) const { return U8(ch_[std::size_t(k)]); }
+
+  bool pair_at(int k, U8 trail) const {
+    const int n = next(k);
+    return n >= 0 && u(k) == LEAD && u(n) == trail;
+  }
+  bool two_byte_sign_at(int k) const {
+    const int n = next(k);
+    return n >= 0 && u(k) == LEAD && is_sign_trail(u(n));
+  }
+  bool two_byte_sign_ending(int k) const {
+    const int p = prev(k);
+    return p >= 0 && two_byte_sign_at(p);
+  }
+
+  bool delimits(Walk w, int k) const {
+    const char ch = c(k);
+    if (w == Walk::LeftMul && ch == '-') {
+      const int p = prev(k);
+      return !(p < 0 || c(p) == '(');
+    }
+    switch (w) {
+      case Walk::LeftMul:
+        return ch == ';' || ch == ' ' || ch == ':' || ch == '+' || ch == '>' || ch == '<' || ch == '=';
+      case Walk::RightMul:
+        return ch == '+' || ch == '-' || ch == ';' || ch == ' ' || ch == ':' || ch == '*' || ch == '/' || ch == '>' ||
+               ch == '<' || ch == '=';
+      case Walk::LeftFac:
+        return ch == ';' || ch == ' ' || ch == '+' || ch == '-' || ch == '*' || ch == '/' || ch == ':' || ch == '>' ||
+               ch == '<' || ch == '%' || ch == '=';
+      case Walk::RightSign:
+        return ch == '=' || ch == ';' || ch == '+' || ch == '-' || ch == '*' || ch == '/' || ch == '>' || ch == '<' ||
+               ch == '%' || ch == ' ' || ch == ':';
+      case Walk::LeftRel: return ch == ';' || ch == ':';
+      case Walk::RightRel: return ch == ';' || ch == ' ' || ch == ':';
+    }
+    return false;
+  }
+
+  // First byte of the left operand ending before `sign` (`sign` itself when
+  // it is empty); `balanced` tells whether its brackets pair up.
+  int left_start(int sign, Walk w, bool& balanced) const {
+    int depth = 0;
+    balanced = true;
+    int after = sign;
+    for (int k = prev(sign); k >= 0; after = k, k = prev(k)) {
+      const char ch = c(k);
+      if (is_closer(ch)) {
+        if (mate_[std::size_t(k)] >= 0) k = mate_[std::size_t(k)];
+        else ++depth;
+      } else if (is_opener(ch)) {
+        if (--depth < 0) return after;
+      } else if (depth == 0) {
+        if (two_byte_sign_ending(k) || delimits(w, k)) return after;
+      }
+    }
+    balanced = depth == 0;
+    return after;
+  }
+
+  // The byte ending the right operand that starts at `from` (TAIL at the end).
+  int right_end(int from, Walk w, bool& balanced) const {
+    int depth = 0;
+    balanced = true;
+    for (int k = from; k >= 0 && k != TAIL; k = next(k)) {
+      const char ch = c(k);
+      if (is_opener(ch)) {
+        if (mate_[std::size_t(k)] >= 0) k = mate_[std::size_t(k)];
+        else ++depth;
+      } else if (is_closer(ch)) {
+        if (--depth < 0) return k;
+      } else if (depth == 0) {
+        if (two_byte_sign_at(k) || delimits(w, k)) return k;
+      }
+    }
+    balanced = depth == 0;
+    return TAIL;
+  }
+
+  bool is_operand_sign(int k) const {
+    const int p = prev(k);
+    if (p < 0) return true;
+    const char ch = c(p);
+    if (ch == ';' || ch == ' ' || ch == ':' || ch == '=' || ch == '>' || ch == '*' || ch == '/' || ch == '<' ||
+        ch == '%' || ch == '(' || ch == '[' || ch == '{')
+      return true;
+    const int pp = prev(p);
+    if (pp >= 0 && u(pp) == LEAD) {
+      const U8 t = u(p);
+      return is_sign_trail(t) && t != PLUSMINUS;
+    }
+    return false;
+  }
+
+  // The sign of `pass` a scan standing at k would take.
+  Found sign_at(int k, int pass) const {
+    const char ch = c(k);
+    switch (pass) {
+      case 1:
+        if (ch == '!') return {1, "fac"};
+        break;
+      case 2:
+        if (ch == '*') return {1, "muw"};
+        if (ch == '/') return {1, "div"};
+        if (ch == '%') return {1, "mod"};
+        if (pair_at(k, DOT)) return {2, "mud"};
+        if (pair_at(k, TIMES)) return {2, "mul"};
+        break;
+      case 3:
+      case 4: {
+        const bool plusminus = pair_at(k, PLUSMINUS);
+        if (ch != '-' && ch != '+' && !plusminus) break;
+        if (ch == '-' && prev(k) >= 0 && c(prev(k)) == '_') break;
+        if (is_operand_sign(k) != (pass == 3)) break;
+        const int len = plusminus ? 2 : 1;
+        if (pass == 3) return {len, ch == '-' ? "mus" : (ch == '+' ? "pos" : "pom")};
+        return {len, ch == '-' ? "sub" : (ch == '+' ? "add" : "aoc")};
+      }
+      case 5:
+        if (ch == '>' || ch == '<') {
+          const int n = next(k);
+          const bool eq = n >= 0 && c(n) == '=';
+          if (ch == '>') return {eq ? 2 : 1, eq ? "ges" : "gts"};
+          return {eq ? 2 : 1, eq ? "les" : "lts"};
+        }
+        break;
+      case 6:
+        if (ch == '=') return {1, "eql"};
+        if (pair_at(k, NE)) return {2, "nes"};
+        if (pair_at(k, EQUIV)) return {2, "usu"};
+        if (pair_at(k, APPROX)) return {2, "app"};
+        if (pair_at(k, TO)) return {2, "inc"};
+        if (pair_at(k, PERP)) return {2, "upr"};
+        if (pair_at(k, PARALLEL)) return {2, "par"};
+        if (pair_at(k, CONG)) return {2, "res"};
+        if (pair_at(k, SIMILAR)) return {2, "gru"};
+        break;
+    }
+    return {};
+  }
+
+  // The first sign of `pass` from k on (k read in step with the pairs).
+  int scan(int k, int pass) const {
+    while (k >= 0) {
+      if (sign_at(k, pass).length) return k;
+      // The trail byte of a GBK pair is never read as a sign.
+      if (u(k) >= 0x81 && next(k) >= 0) k = next(k);
+      k = next(k);
+    }
+    return -1;
+  }
+
+  // Whether a scan from the start reads k in step (not as a trail byte):
+  // the bytes of 0x81 and above just before k are even in number.
+  bool in_step(int k) const {
+    if (k < 0 || k == TAIL) return true;
+    int high = 0;
+    for (int p = prev(k); p >= 0 && u(p) >= 0x81; p = prev(p)) ++high;
+    return high % 2 == 0;
+  }
+
+  // Whether any of the bytes ks reads as a sign of a pass below `pass`, or
+  // of `pass` itself when `same` holds.
+  bool makes_sign(std::initializer_list<int> ks, int pass, bool same) const {
+    for (int k : ks) {
+      if (k < 0 || k == TAIL || k == HEAD) continue;
+      for (int q = 1; q < pass + (same ? 1 : 0); ++q)
+        if (sign_at(k, q).length) return true;
+    }
+    return false;
+  }
+
+  // Rewrites the sign g at `at`; returns where the scan of the pass goes on,
+  // or -1 where the plain form is to go on (the list then holds a text the
+  // plain form passes through, the rewrite done or not yet).
+  int rewrite(int at, const Found& g, int pass) {
+    const int after_sign = g.length == 2 ? next(at) : at;
+    const int rest = nx_[std::size_t(after_sign)];  // first byte after the sign (TAIL at the end)
+    if (pass == 1) {
+      bool bal = true;
+      const int from = left_start(at, Walk::LeftFac, bal);
+      if (!in_step(from)) return -1;
+      const int before = prev(from);
+      const int open_first = insert_before(from, "fac(");
+      const int open = prev(from >= 0 && from != at ? from : at);
+      ch_[std::size_t(at)] = ')';  // the sign's byte closes the form
+      if (bal) pair(open, at);
+      const int l0 = from != at ? from : -1;
+      const int l1 = l0 >= 0 && next(l0) != at ? next(l0) : -1;
+      const int r0 = next(at), r1 = r0 >= 0 ? next(r0) : -1;
+      if (makes_sign({before, open_first, l0, l1, prev(at)}, pass, true)) return -1;
+      if (makes_sign({at, r0, r1}, pass, false)) return -1;
+      (void)rest;
+      return at;
+    }
+    if (pass == 3) {
+      bool bal = true;
+      const int r_first = rest;  // TAIL when the operand is empty at the end
+      const int to = right_end(r_first == TAIL ? -1 : r_first, Walk::RightSign, bal);
+      if (!in_step(to)) return -1;
+      const int before = prev(at);
+      // The sign goes; "name(" takes its place and ")" closes the operand.
+      const int name_first = insert_before(at, g.name);
+      insert_before(at, "(");
+      const int open = prev(at);
+      if (g.length == 2) unlink(next(at));
+      unlink(at);
+      const int close = insert_before(to, ")");
+      if (bal) pair(open, close);
+      const int r0 = next(open), r1 = r0 >= 0 && r0 != close ? next(r0) : -1;
+      const int last_r = prev(close);
+      const int a0 = next(close), a1 = a0 >= 0 ? next(a0) : -1;
+      if (makes_sign({before}, pass, true)) return -1;
+      if (makes_sign({name_first, open, r0, r1, last_r, close, a0, a1}, pass, false)) return -1;
+      return name_first;
+    }
+    const bool mul = pass == 2 || pass == 4;
+    const Walk lw = mul ? Walk::LeftMul : Walk::LeftRel, rw = mul ? Walk::RightMul : Walk::RightRel;
+    bool lbal = true, rbal = true;
+    const int from = left_start(at, lw, lbal);
+    const int to = right_end(rest == TAIL ? -1 : rest, rw, rbal);
+    if (!in_step(from) || !in_step(rest == TAIL ? -1 : rest) || !in_step(to)) return -1;
+    const int before = prev(from);
+    const int name_first = insert_before(from, g.name);
+    insert_before(from, "(");
+    const int open = prev(from);
+    if (g.length == 2) unlink(next(at));
+    ch_[std::size_t(at)] = ';';
+    const int close = insert_before(to, ")");
+    if (lbal && rbal) pair(open, close);
+    const int l0 = from != at ? from : -1;
+    const int l1 = l0 >= 0 && next(l0) != at ? next(l0) : -1;
+    const int last_l = prev(at) != open ? prev(at) : -1;
+    const int r0 = next(at) != close ? next(at) : -1;
+    const int r1 = r0 >= 0 && next(r0) != close ? next(r0) : -1;
+    const int last_r = prev(close) != at ? prev(close) : -1;
+    const int a0 = next(close), a1 = a0 >= 0 ? next(a0) : -1;
+    if (makes_sign({before, name_first, open, l0, l1, last_l}, pass, true)) return -1;
+    if (makes_sign({at, r0, r1, last_r, close, a0, a1}, pass, false)) return -1;
+    return at;
+  }
+
+  void pair(int open, int close) {
+    mate_[std::size_t(open)] = close;
+    mate_[std::size_t(close)] = open;
+  }
+};
+
+// One rewrite of the plain form: the first sign of the lowest pass. False
+// when no sign is left.
+bool rewrite_first_sign(std::string& s) {
+  Sign g;
+  int pass = 1;
+  for (; pass <= 6; ++pass) {
+    g = find_sign(s, pass);
+    if (g.at != std::string::npos) break;
+  }
+  if (pass > 6) return false;
+  std::size_t from = g.at, to = g.at + g.length;
+  std::string replacement = g.name;
+  replacement += '(';
+  if (pass == 1) {
+    from = left_start(s, g.at, Walk::LeftFac);
+    replacement += s.substr(from, g.at - from);
+  } else if (pass == 3) {
+    to = right_end(s, g.at + g.length, Walk::RightSign);
+    replacement += s.substr(g.at + g.length, to - g.at - g.length);
+  } else {
+    const Walk lw = (pass == 2 || pass == 4) ? Walk::LeftMul : Walk::LeftRel;
+    const Walk rw = (pass == 2 || pass == 4) ? Walk::RightMul : Walk::RightRel;
+    from = left_start(s, g.at, lw);
+    to = right_end(s, g.at + g.length, rw);
+    replacement += s.substr(from, g.at - from);
+    replacement += ';';
+    replacement += s.substr(g.at + g.length, to - g.at - g.length);
+  }
+  replacement += ')';
+  s = s.substr(0, from) + replacement + s.substr(to);
+  return true;
+}
+
 }  // namespace
+
+std::string function_notation_by_rescanning(std::string s) {
+  while (rewrite_first_sign(s)) {
+  }
+  return s;
+}
 
 // Shared with the parser: a count text that is a whole number >= 0.
 bool read_count(const std::string& text, long long& count) {
@@ -228,37 +619,16 @@ bool read_count(const std::string& text, long long& count) {
 }
 
 AnsiString MathCal::to_function_notation(const AnsiString& text) const {
+  // Where the spliced conversion stops, one plain rewrite takes the text past
+  // the spot and the spliced conversion starts again on what it left (the
+  // rewrites depend on nothing but the text).
   std::string s = text.str();
   for (;;) {
-    Sign g;
-    int pass = 1;
-    for (; pass <= 6; ++pass) {
-      g = find_sign(s, pass);
-      if (g.at != std::string::npos) break;
-    }
-    if (pass > 6) break;
-    std::size_t from = g.at, to = g.at + g.length;
-    std::string replacement = g.name;
-    replacement += '(';
-    if (pass == 1) {
-      from = left_start(s, g.at, Walk::LeftFac);
-      replacement += s.substr(from, g.at - from);
-    } else if (pass == 3) {
-      to = right_end(s, g.at + g.length, Walk::RightSign);
-      replacement += s.substr(g.at + g.length, to - g.at - g.length);
-    } else {
-      const Walk lw = (pass == 2 || pass == 4) ? Walk::LeftMul : Walk::LeftRel;
-      const Walk rw = (pass == 2 || pass == 4) ? Walk::RightMul : Walk::RightRel;
-      from = left_start(s, g.at, lw);
-      to = right_end(s, g.at + g.length, rw);
-      replacement += s.substr(from, g.at - from);
-      replacement += ';';
-      replacement += s.substr(g.at + g.length, to - g.at - g.length);
-    }
-    replacement += ')';
-    s = s.substr(0, from) + replacement + s.substr(to);
+    SplicedText spliced(s);
+    const bool done = spliced.convert();
+    s = spliced.text();
+    if (done || !rewrite_first_sign(s)) return AnsiString(std::move(s));
   }
-  return AnsiString(std::move(s));
 }
 
 AnsiString MathCal::flatten_systems(const AnsiString& text) {

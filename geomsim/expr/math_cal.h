@@ -10,6 +10,7 @@
 // or drawing: failures are results.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "geomsim/expr/tree_node.h"
@@ -69,6 +70,8 @@ public:
   bool check_special_forms(const AnsiString& text, int quiet);
 
   // ---- conversion
+  // Infix signs to prefix forms, in passes from the tightest sign ("!") to
+  // the relations; in time growing with the text.
   AnsiString to_function_notation(const AnsiString& text) const;
   // Replaces each lak and con by a sum of pd-weighted pieces and converts
   // the result. A count that is no whole number makes the job fail.
@@ -141,5 +144,12 @@ bool text_is_number(const AnsiString& text);
 
 // ASCII letters lowered; other bytes (GBK pairs) unchanged.
 AnsiString lower_ascii(const AnsiString& text);
+
+// The conversion in its plainest form: rewrites the first sign of the lowest
+// pass and starts again from the text's beginning, until no sign is left
+// (time growing with the square of the text). to_function_notation gives
+// the same text; where its splicing cannot follow a rewrite's effect on the
+// rest of the text, it takes that one step this way.
+std::string function_notation_by_rescanning(std::string text);
 
 }  // namespace geomsim

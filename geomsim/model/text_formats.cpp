@@ -1,8 +1,10 @@
 #include "geomsim/model/text_formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include "geomsim/model/record_lines.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {
@@ -55,7 +57,8 @@ std::unique_ptr<TFont> text_to_font(const AnsiString& line) {
   auto f = std::make_unique<TFont>();
   f->Charset = TFontCharset(charset);
   f->Color = TColor(color);
-  f->Height = height;
+  // A height beyond the font dialog's largest is drawn at that largest.
+  f->Height = std::clamp(height, -kLargestDialogFontHeight, kLargestDialogFontHeight);
   f->Pitch = TFontPitch(pitch);
   // The size is implied by the height the line carries; setting it again
   // would round the height of fonts whose height is no whole point size.

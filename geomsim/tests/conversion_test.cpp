@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <string>
+
 #include "geomsim/expr/math_cal.h"
 
 namespace geomsim {
@@ -41,6 +45,40 @@ TEST(ConversionTest, InfixToPrefix) {
   };
   MathCal m;
   for (const Case& c : cases) EXPECT_EQ(m.to_function_notation(c.in), AnsiString(c.out)) << c.in;
+}
+
+// The conversion against its plainest form (rescanning from the start after
+// every rewrite) over texts built from the signs, brackets, separators and
+// two-byte pairs the passes look at, and from arbitrary bytes.
+TEST(ConversionTest, GivesTheTextsOfTheRescanningForm) {
+  const char* const pieces[] = {
+      "x",      "y2",     "3",  ".5",  "_",  "(",  ")",  "[",  "]",  "{",  "}",  "+",  "-",  "*",  "/",  "%",
+      "!",      "<",      ">",  "=",   ";",  ":",  " ",  "<=", ">=", "x_-1", "sin(", "f(", "\xA1\xC1", "\xA1\xA4",
+      "\xA1\xC0", "\xA1\xD9", "\xA1\xD4", "\xA1\xD6", "\xA1\xFA", "\xA1\xCD", "\xA1\xCE", "\xA1\xD5", "\xA1\xD7",
+      "\xA1",   "\xC1",   "\x81", "\xB0\xA1", "\xFE"};
+  std::uint32_t state = 12345;
+  auto next = [&state] { return state = state * 1664525u + 1013904223u, state >> 8; };
+  const MathCal m;
+  int checked = 0;
+  for (int i = 0; i < 40000; ++i) {
+    std::string text;
+    const int length = 1 + int(next() % (i % 8 == 0 ? 40 : 12));
+    for (int k = 0; k < length; ++k) {
+      if (i % 5 == 4) text += char(next() % 256);
+      else text += pieces[next() % std::size(pieces)];
+    }
+    const std::string expected = function_notation_by_rescanning(text);
+    const AnsiString got = m.to_function_notation(AnsiString(text));
+    ASSERT_EQ(got.str(), expected) << "from \"" << text << "\"";
+    ++checked;
+  }
+  EXPECT_EQ(checked, 40000);
+  // Long chains of each pass, short enough for the rescanning form.
+  for (const char* sign : {"!+x", "*x", "-x", "+x", "/-x", "<x", "=x", "\xA1\xC1x", "+(x-x)", "*f(x;-x)"}) {
+    std::string text = "x";
+    for (int k = 0; k < 300; ++k) text += sign;
+    EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << sign;
+  }
 }
 
 TEST(ConversionTest, FlattenSystems) {

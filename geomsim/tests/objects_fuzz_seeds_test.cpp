@@ -29,7 +29,13 @@ TEST(ObjectsFuzzSeeds, RecordPages) {
     int objects;
   };
   const Case cases[] = {
-      {"page.txt", true, 10}, {"later_parent.txt", true, 4}, {"truncated.txt", false, 0}, {"picture.txt", true, 1}};
+      {"page.txt", true, 10},
+      {"later_parent.txt", true, 4},
+      {"truncated.txt", false, 0},
+      {"picture.txt", true, 1},
+      {"fault_photograph_size.txt", false, 0},  // a picture size no decoder gives
+      {"fault_font_height.txt", true, 1},       // the font held to the dialog's range
+  };
   for (const Case& c : cases) {
     World w;
     TStringList l;
@@ -48,6 +54,13 @@ TEST(ObjectsFuzzSeeds, RecordPages) {
       o->write_record(&first);
       EXPECT_EQ(testing::lines_of(again), testing::lines_of(first)) << c.file << " " << o->name.str();
     }
+  }
+  // A font taller than the font dialog gives opens at the dialog's largest.
+  {
+    World w;
+    TStringList l;
+    ASSERT_TRUE(read_object_records(w, seed(l, "geomsim_records", "fault_font_height.txt")));
+    EXPECT_EQ(w.object_list[0]->font->Height, -683);
   }
   // A parent saved after its dependant is linked once the page is read.
   World w;

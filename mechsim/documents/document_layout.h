@@ -101,6 +101,8 @@ std::uint64_t picture_key(const TBitmap* picture);
 
 // Largest curve-object bitmap a document may ask for, per side.
 inline constexpr std::uint32_t MAX_CURVE_BITMAP_SIDE = 8192;
+// Largest the curve objects' bitmaps may be together (pixels): a few canvases.
+inline constexpr std::uint64_t MAX_CURVE_BITMAP_PIXELS = 4096 * 4096;
 // Largest picture a document's JPEG may decode into (pixels); a larger one
 // is kept as bytes but not decoded.
 inline constexpr std::uint64_t MAX_DECODED_PIXELS = 40'000'000;

@@ -39,6 +39,7 @@ OpenResult read_document_bytes(World& w, const std::uint8_t* data, std::size_t s
       case DocumentLayout::v200: Read_file_200(*fresh, r, path, notes); break;
       case DocumentLayout::unknown: break;
     }
+    bound_read_values(*fresh);
   } catch (const DocumentDamaged& e) {
     result.why = e.what();
     return result;

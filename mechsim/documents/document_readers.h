@@ -21,4 +21,9 @@ void Read_file_250(World& w, ByteReader& r, ReadNotes& notes);
 // document's path with "bmp" for its last three characters).
 void Read_file_200(World& w, ByteReader& r, const AnsiString& doc_path, ReadNotes& notes);
 
+// Holds what a reader took as stored to what the program itself sets: the
+// font heights and sizes of the notes, multi-line notes, auxiliary points and
+// display entries to the font dialog's range (a larger one becomes the largest).
+void bound_read_values(World& w);
+
 }  // namespace mechsim

@@ -123,9 +123,12 @@ void Read_file_5(World& w, ByteReader& r, ReadNotes& notes) {
 
   read_object_pictures(r, w, objects, true, notes);
   read_background(r, w, notes);
+  std::uint64_t curve_pixels = 0;
   for (int i = 0; i < curves; ++i) {
     const std::uint32_t width = r.u32(), height = r.u32();
     if (width > MAX_CURVE_BITMAP_SIDE || height > MAX_CURVE_BITMAP_SIDE) r.fail("a curve object's bitmap is too large");
+    curve_pixels += std::uint64_t(width) * height;
+    if (curve_pixels > MAX_CURVE_BITMAP_PIXELS) r.fail("the curve objects' bitmaps are too large together");
     if (TBitmap* b = w.fun_graph_bitmaps[i]) {
       b->SetWidth(int(width));
       b->SetHeight(int(height));

@@ -1,10 +1,12 @@
 #include "mechsim/documents/record_sections.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "mechsim/model/display_list.h"
 #include "platform/gif/gif_image.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/jpeg.h"
 
@@ -251,6 +253,24 @@ void read_background(ByteReader& r, World& w, ReadNotes& notes) {
     }
   }
   w.back_pic_jpeg_key = picture_key(w.back_pic_bitmap);
+}
+
+namespace {
+
+template <class R>
+void bound_font(R& r) {
+  r.font_height = std::clamp<std::int32_t>(r.font_height, -kLargestDialogFontHeight, kLargestDialogFontHeight);
+  r.font_size = std::clamp<std::int32_t>(r.font_size, -kLargestDialogFontSize, kLargestDialogFontSize);
+}
+
+}  // namespace
+
+void bound_read_values(World& w) {
+  for (ZHU_SHI& z : w.zhu_shi_tab) bound_font(z);
+  for (ZHU_SHI_S& z : w.zhu_shi_s_tab) bound_font(z);
+  for (GU_DING_DIAN& g : w.gu_ding_dian_tab) bound_font(g);
+  for (SUB_STRUCT* e : w.sub_struct_list)
+    if (e) bound_font(*e);
 }
 
 }  // namespace mechsim

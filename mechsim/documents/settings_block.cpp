@@ -1,5 +1,7 @@
 #include "mechsim/documents/settings_block.h"
 
+#include <algorithm>
+
 #include "mechsim/model/world.h"
 
 namespace mechsim {
@@ -92,7 +94,8 @@ void read_settings(ByteReader& in, World& w, DocumentLayout layout) {
     w.show_grid = in.u8();
     w.show_fine_grid = in.u8();
     w.axes_colour = in.i32();
-    w.line_width = in.i32();
+    // The settings dialog sets one or two pixels; another value is drawn as the nearer.
+    w.line_width = std::clamp(in.i32(), 1, 2);
     w.canvas_colour = in.i32();
   }
   v.v_scale = in.f64();

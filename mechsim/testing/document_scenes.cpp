@@ -32,6 +32,12 @@ struct Filler {
     d[0] = d[0] == 0 ? 1 : d[0];
     std::memcpy(&r, d, sizeof d);
   }
+  // A note's font as the font dialog gives one, from the block's own bytes.
+  template <class Block>
+  static void dialog_font(Block& b) {
+    b.font_height = -(6 + std::int32_t(std::uint32_t(b.font_height) % 60));
+    b.font_size = 1 + std::int32_t(std::uint32_t(b.font_size) % 72);
+  }
   AnsiString text(const char* prefix, int i) { return AnsiString(prefix) + IntToStr(i) + "_" + IntToStr(small(1000)); }
 };
 
@@ -126,6 +132,7 @@ void fill_every_table(World& w, TableFill fill, unsigned seed) {
   for (int i = 0; i < count(ZHU_SHI_S_CAP, 3); ++i) {
     ZHU_SHI_S& n = w.zhu_shi_s_tab[i];
     f.bytes(static_cast<ZHU_SHI_S_BLOCK&>(n), sizeof(ZHU_SHI_S_BLOCK), 0, 1);
+    Filler::dialog_font(n);
     n.font_name = "宋体";
     n.lines.clear();
     for (int k = 0; k < 1 + i % 4; ++k) n.lines.push_back(f.text("注释行", k));
@@ -162,6 +169,7 @@ void fill_every_table(World& w, TableFill fill, unsigned seed) {
   for (int i = 0; i < count(GU_DING_DIAN_CAP, 3); ++i) {
     GU_DING_DIAN& p = w.gu_ding_dian_tab[i];
     f.bytes(static_cast<GU_DING_DIAN_BLOCK&>(p), GU_DING_DIAN_STORED, 0, 1);
+    Filler::dialog_font(p);
     p.name = f.text("辅助点", i);
     p.vec_var1 = "0";
     p.vec_var2 = f.text("w", i);
@@ -172,6 +180,7 @@ void fill_every_table(World& w, TableFill fill, unsigned seed) {
   for (int i = 0; i < count(ZHU_SHI_CAP, 3); ++i) {
     ZHU_SHI& z = w.zhu_shi_tab[i];
     f.bytes(static_cast<ZHU_SHI_BLOCK&>(z), sizeof(ZHU_SHI_BLOCK), 40, 1 + i % 2);
+    Filler::dialog_font(z);
     z.text = f.text("说明", i);
     z.font_name = "黑体";
   }

@@ -1,6 +1,11 @@
 // The current document layout: round trips of every record kind, the exact
 // size of an emptied world's document, and what the reader makes of the
 // values the layout gives special meaning.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "platform/gif/gif_image.h"
@@ -55,6 +60,70 @@ TEST(DocumentFormat, EveryTableAtCapacityComesBackByteForByte) {
   EXPECT_EQ(back->sub_struct_count, SUB_STRUCT_CAP);
   EXPECT_EQ(back->bl_tab.count, 10001);
   EXPECT_EQ(back->cx_tab.count, 101);
+}
+
+// Values no dialog sets, as a damaged or hand-made document carries them:
+// line widths and font heights open held to the dialogs' ranges, curve
+// bitmaps larger together than a few canvases are refused.
+TEST(DocumentFormat, ValuesBeyondTheDialogsOpenHeldOrAreRefused) {
+  struct Case {
+    int line_width, font_height, font_size;
+    int held_width, held_height, held_size;
+  };
+  const Case cases[] = {
+      {2, -13, 10, 2, -13, 10},
+      {1, 683, -512, 1, 683, -512},
+      {0, 684, 513, 1, 683, 512},
+      {1 << 30, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 2, -683, 512},
+      {-5, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1, 683, -512},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line_width);
+    auto w = new_document_world();
+    fill_every_table(*w, TableFill::some);
+    w->line_width = c.line_width;
+    w->zhu_shi_s_tab[1].font_height = c.font_height;
+    w->zhu_shi_tab[0].font_size = c.font_size;
+    w->gu_ding_dian_tab[0].font_height = c.font_height;
+    w->sub_struct_list[2]->font_height = c.font_height;
+    auto back = new_document_world();
+    ASSERT_EQ(read_bytes(*back, document_bytes(*w)).outcome, OpenOutcome::opened);
+    EXPECT_EQ(back->line_width, c.held_width);
+    EXPECT_EQ(back->zhu_shi_s_tab[1].font_height, c.held_height);
+    EXPECT_EQ(back->zhu_shi_tab[0].font_size, c.held_size);
+    EXPECT_EQ(back->gu_ding_dian_tab[0].font_height, c.held_height);
+    EXPECT_EQ(back->sub_struct_list[2]->font_height, c.held_height);
+  }
+
+  // The curve bitmaps' sizes are written last but for the digits and the
+  // logger: 240 x 200 and 241 x 201 in this scene.
+  auto w = new_document_world();
+  fill_every_table(*w, TableFill::some);
+  const std::string doc = document_bytes(*w);
+  const std::uint32_t stored[4] = {240, 200, 241, 201};
+  const std::size_t at = doc.rfind(std::string(reinterpret_cast<const char*>(stored), sizeof stored));
+  ASSERT_NE(at, std::string::npos);
+  struct Sizes {
+    std::uint32_t w0, h0, w1, h1;
+    bool opens;
+  };
+  const Sizes sizes[] = {
+      {4096, 2048, 4096, 2048, true},   // together the largest
+      {4096, 2048, 4096, 2049, false},  // one row more
+      {8192, 8192, 8192, 8192, false},  // each within a side
+      {8193, 1, 1, 1, false},
+  };
+  for (const Sizes& z : sizes) {
+    SCOPED_TRACE(z.h1);
+    std::string d = doc;
+    const std::uint32_t put[4] = {z.w0, z.h0, z.w1, z.h1};
+    std::memcpy(d.data() + at, put, sizeof put);
+    auto back = new_document_world();
+    const OpenResult r = read_bytes(*back, d);
+    EXPECT_EQ(r.outcome == OpenOutcome::opened, z.opens) << r.why;
+    if (z.opens) EXPECT_EQ(back->fun_graph_bitmaps[1]->Height(), int(z.h1));
+    else EXPECT_EQ(back->fun_graph_bitmaps[1]->Width(), 0);  // the open world is left as it was
+  }
 }
 
 TEST(DocumentFormat, EmptiedWorldHasTheSizeOfTheLayout) {

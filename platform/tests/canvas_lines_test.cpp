@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <limits>
 
 #include "platform/testing/image_compare.h"
 #include "platform/tests/canvas_test_util.h"
@@ -167,6 +169,39 @@ TEST(CanvasLines, WidePenCoversItsWidthAcrossTheLine) {
     EXPECT_EQ(ink.Height(), width);
     EXPECT_LE(ink.Left, 10);
     EXPECT_GE(ink.Right, 50);  // wide lines end in a cap
+  }
+}
+
+TEST(CanvasLines, PensWiderThanTheWidestDrawAsTheWidest) {
+  // A line, a line reaching in from far outside, an ellipse and an arc: a pen
+  // of any larger width (a document's absurd value) draws what the widest does.
+  const std::function<void(TCanvas&)> draws[] = {
+      [](TCanvas& c) {
+        c.MoveTo(20, 30);
+        c.LineTo(150, 170);
+      },
+      [](TCanvas& c) {
+        c.MoveTo(-3000, 100);
+        c.LineTo(60, 100);
+      },
+      [](TCanvas& c) { c.Ellipse(40, 50, 160, 140); },
+      [](TCanvas& c) { c.Arc(30, 30, 170, 170, 170, 100, 30, 100); },
+  };
+  auto drawn = [](const std::function<void(TCanvas&)>& draw, int width) {
+    auto b = MakeBitmap(200, 200);
+    b->Canvas->Brush->Style = bsClear;
+    b->Canvas->Pen->Width = width;
+    draw(*b->Canvas);
+    return b;
+  };
+  for (std::size_t i = 0; i < std::size(draws); ++i) {
+    SCOPED_TRACE(i);
+    const auto widest = drawn(draws[i], 64);
+    EXPECT_FALSE(CompareBitmaps(*drawn(draws[i], 63), *widest));
+    for (int width : {65, 1000, 1 << 20, std::numeric_limits<int>::max()}) {
+      const auto b = drawn(draws[i], width);
+      EXPECT_TRUE(CompareBitmaps(*b, *widest)) << width << ": " << CompareBitmaps(*b, *widest).message;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/tests/canvas_test_util.h"
@@ -88,6 +89,22 @@ TEST(CanvasText, SizeStyleAndWidthRelate) {
   regular->Canvas->TextOut(2, 2, "Bold");
   bold->Canvas->TextOut(2, 2, "Bold");
   EXPECT_GT(CountColour(*bold, clBlack), CountColour(*regular, clBlack));
+}
+
+TEST(CanvasText, AbsurdHeightsMeasureAndDrawAsTheTallestFont) {
+  // Heights a damaged file may carry: either sign, up to the ends of int.
+  auto b = MakeBitmap(60, 40);
+  TFont* f = b->Canvas->Font;
+  f->Height = -4096;
+  const TPoint tallest = b->Canvas->TextExtent("Ag");
+  f->Height = -1024;
+  EXPECT_LT(b->Canvas->TextExtent("Ag").y, tallest.y);
+  for (int height : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1 << 20, -(1 << 20), 46341}) {
+    SCOPED_TRACE(height);
+    f->Height = height;
+    EXPECT_EQ(b->Canvas->TextExtent("Ag"), tallest);
+    b->Canvas->TextOut(0, 0, "Ag");
+  }
 }
 
 TEST(CanvasText, OrientationTurnsTheLineCounterClockwise) {

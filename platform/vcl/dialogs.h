@@ -142,6 +142,11 @@ public:
   TColor Color = 0;
 };
 
+// The largest font the font dialog gives: 512 points, at 96 pixels an inch
+// a height of 683 pixels. Readers of stored fonts hold them to this.
+inline constexpr int kLargestDialogFontSize = 512;
+inline constexpr int kLargestDialogFontHeight = 683;
+
 class TFontDialog : public TCommonDialog {
 public:
   explicit TFontDialog(TComponent* owner);

@@ -46,19 +46,30 @@ private:
   int left_;
 };
 
+// The widest pen drawn: a wider one is drawn at this width, so that a line
+// never costs more than this square per pixel along it (the pens of the
+// laboratories are a few pixels wide).
+constexpr int kMaxPenWidth = 64;
+
+int StrokeWidth(const TPen& pen) { return std::clamp(pen.Width, 1, kMaxPenWidth); }
+
 void StampDisc(Mask& m, int cx, int cy, int w) {
   if (w <= 1) {
     m.Set(cx, cy);
     return;
   }
   const int k = w / 2;
+  // Only the rows and columns of the disc inside the mask are visited.
+  const TRect& b = m.Bounds();
+  const int x0 = std::max(-k, b.Left - cx), x1 = std::min(k, b.Right - 1 - cx);
+  const int y0 = std::max(-k, b.Top - cy), y1 = std::min(k, b.Bottom - 1 - cy);
   if (w % 2) {
-    for (int dy = -k; dy <= k; ++dy)
-      for (int dx = -k; dx <= k; ++dx)
+    for (int dy = y0; dy <= y1; ++dy)
+      for (int dx = x0; dx <= x1; ++dx)
         if (dx * dx + dy * dy <= k * k + k) m.Set(cx + dx, cy + dy);
   } else {
-    for (int dy = -k; dy < k; ++dy)
-      for (int dx = -k; dx < k; ++dx)
+    for (int dy = y0; dy <= std::min(y1, k - 1); ++dy)
+      for (int dx = x0; dx <= std::min(x1, k - 1); ++dx)
         if ((2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1) <= 4 * k * k) m.Set(cx + dx, cy + dy);
   }
 }
@@ -105,7 +116,7 @@ TRect Grow(const TRect& r, int by) { return TRect{r.Left - by, r.Top - by, r.Rig
 
 // The pixels a pen puts along the polyline pts (the last point left out).
 Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TRect& bitmapRect) {
-  const int w = std::max(1, pen.Width);
+  const int w = StrokeWidth(pen);
   const TRect win = Grow(bitmapRect, w + 2);
   std::vector<std::pair<TPoint, TPoint>> segs;
   TRect box{0, 0, 0, 0};
@@ -374,7 +385,7 @@ void TCanvas::DrawShape(int kind, int x1, int y1, int x2, int y2, int a, int b, 
   const TRect box = Normalised(x1, y1, x2, y2);
   const PaintContext c{*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid,
                        raster::PenModeToRop2(Pen->Mode)};
-  const int w = std::max(1, Pen->Width);
+  const int w = StrokeWidth(*Pen);
   const TRect window = Grow(ClipRect(), w + 2);
   if (spec.kind == ShapeKind::Rect && !DashPattern(*Pen)) {
     // Rectangles are spans; no masks needed.
@@ -467,7 +478,7 @@ void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (Pen->Style == psClear) return;
   const TRect box = Normalised(x1, y1, x2, y2);
-  const int w = std::max(1, Pen->Width);
+  const int w = StrokeWidth(*Pen);
   const TRect window = Grow(ClipRect(), w + 2);
   TRect outer = box;
   if (Pen->Style != psInsideFrame && w > 1)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +41,9 @@ QString ResolveFamily(const AnsiString& name) {
   return family;
 }
 
+// The tallest font drawn (em size in pixels); a taller one is drawn at this size.
+constexpr std::int64_t kLargestFontPixels = 4096;
+
 QFont BuildFont(const TFont& f) {
   QFont q(ResolveFamily(f.Name));
   q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
@@ -47,16 +52,17 @@ QFont BuildFont(const TFont& f) {
   q.setItalic(f.Style.Contains(fsItalic));
   q.setUnderline(f.Style.Contains(fsUnderline));
   q.setStrikeOut(f.Style.Contains(fsStrikeOut));
-  int px = 13;
+  // Sizes are worked in 64 bits: a height read from a file may be any int.
+  std::int64_t px = 13;
   if (f.Height < 0) {
-    px = -f.Height;
+    px = -std::int64_t(f.Height);
   } else if (f.Height > 0) {
     // A positive height is the whole cell: scale the em size to fit it.
-    q.setPixelSize(f.Height);
-    const int cell = QFontMetrics(q).height();
-    px = cell > 0 ? std::max(1, f.Height * f.Height / cell) : f.Height;
+    q.setPixelSize(int(std::min<std::int64_t>(f.Height, kLargestFontPixels)));
+    const std::int64_t cell = QFontMetrics(q).height();
+    px = cell > 0 ? std::int64_t(f.Height) * f.Height / cell : f.Height;
   }
-  q.setPixelSize(std::max(1, px));
+  q.setPixelSize(int(std::clamp<std::int64_t>(px, 1, kLargestFontPixels)));
   return q;
 }
 
