@@ -515,7 +515,7 @@ void TForm1::FormCreate(TObject*) {
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w.exe_dir = dir;
-  // A missing or unreadable set.txt selects the idle driver.
+  // A missing set.txt selects the timer driver.
   w.driver_mode = read_driver_mode(w.exe_dir + "/set.txt");
   Timer1->Enabled = w.driver_mode == driver_timer;
   w.run_state = 0;
