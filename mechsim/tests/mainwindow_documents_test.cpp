@@ -65,6 +65,43 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
   EXPECT_EQ(w->e_names[0], "点电荷1");
 }
 
+// New asks about unsaved changes; Cancel keeps the experiment, No empties
+// it, forgets its file and asks for the scale of the new one.
+TEST_F(MainWindowDocuments, NewAsksThenEmptiesTheExperimentAndAsksItsScale) {
+  tool(2);
+  click(300, 200);
+  w->file_name = "/tmp/charges.exp";
+  boxes.Answer(IDCANCEL);
+  {
+    seam::ModalDriver scale([](TForm&) {});
+    f->N2->Click();
+    EXPECT_EQ(scale.Count(), 0);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "当前的实验已经修改,是否保存?");
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+
+  boxes.Answer(IDNO);
+  {
+    seam::ModalDriver scale([](TForm& form) {
+      auto* d = dynamic_cast<TForm3*>(&form);
+      ASSERT_NE(d, nullptr);
+      d->Edit1->Text = "20";
+      d->BitBtn1Click(nullptr);
+    });
+    f->N2->Click();
+    EXPECT_EQ(scale.Count(), 1);
+  }
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_TRUE(w->e_names[0].IsEmpty());
+  EXPECT_TRUE(w->file_name.IsEmpty());
+  EXPECT_EQ(f->Caption, "Kestavon");
+  EXPECT_DOUBLE_EQ(w->metres_per_pixel, 0.2);
+  EXPECT_FALSE(f->documents().commands.modified());
+  EXPECT_TRUE(f->CloseQuery());  // the empty experiment asks nothing
+  EXPECT_EQ(boxes.Count(), 2);
+}
+
 }  // namespace
 }  // namespace mechsim
 
