@@ -88,6 +88,13 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
 
 }  // namespace
 
+AnsiString MessageBoxButtonText(int id) {
+  EnsureApplication();
+  QMessageBox box;
+  QAbstractButton* b = box.addButton(QtButtonOf(id));
+  return b ? FromQ(b->text()) : AnsiString();
+}
+
 int ShowMessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
   EnsureApplication();
   if (seam::OnScreenBoxes::Current()) return ShowQtMessageBox(text, caption, flags);

@@ -164,7 +164,10 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
   Qt::WindowFlags flags = Qt::Window;
   switch (b) {
     case bsNone: flags |= Qt::FramelessWindowHint; break;
-    case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    // A dialog frame has a title and a close box only: no minimise or maximise.
+    case bsDialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
     case bsToolWindow:
     case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
