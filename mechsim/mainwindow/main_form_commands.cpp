@@ -130,8 +130,13 @@ void TForm1::N99Click(TObject*) {
 }
 
 void TForm1::N54Click(TObject*) {
-  const AnsiString file = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
-  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+  // The manual beside the program when there is one, else the program's own
+  // help page; without either the user is told.
+  const AnsiString manual = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
+  const AnsiString page = world->exe_dir + "/res/help.html";
+  const AnsiString file = FileExists(manual) ? manual : FileExists(page) ? page : AnsiString();
+  if (file.IsEmpty() || ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW) <= 32)
+    ShowMessageBox(tr(0, "找不到帮助文件。") + "\n" + page, tr(2, "提示"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::N80Click(TObject*) {
