@@ -596,6 +596,8 @@ void TForm1::FormResize(TObject*) {
   if (ComponentBox) {
     ComponentBox->Left = Left + Width - ComponentBox->Width;
     ComponentBox->Top = Top + Panel2->Top + (Height - ClientHeight) - 3;
+    // The box runs down the canvas, also after the window is maximised.
+    if (Image1->Height > 0) ComponentBox->Height = Image1->Height;
   }
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0) bm->SetSize(Image1->Width, Image1->Height);

@@ -115,7 +115,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   FormWindow* w = WindowOf(this);
   if (!w) return;
   w->move(left, top);
-  w->resize(std::max(1, width), std::max(1, height));
+  // A fixed frame keeps the user from resizing it, not the program.
+  const QSize size(std::max(1, width), std::max(1, height));
+  if (w->minimumSize() == w->maximumSize() && w->minimumSize() != size) w->setFixedSize(size);
+  else w->resize(size);
   w->Arrange();
 }
 
