@@ -1,6 +1,7 @@
 // The solve step and the tick: when they solve, what they run and what they show.
 #include <gtest/gtest.h>
 
+#include "circsim/dialogs/warning_form.h"
 #include "circsim/engine/network.h"
 #include "circsim/model/placement.h"
 #include "circsim/run/solve_step.h"
@@ -124,6 +125,29 @@ TEST_F(TickTest, AShortedCellIsWarnedAboutOnce) {
   Timer1Timer(w);
   Timer1Timer(w);
   EXPECT_EQ(warning.shown, 1);
+}
+
+// The warning window itself, created hidden at start-up as the program does:
+// it reads invisible, so the first short circuit shows it.
+TEST_F(TickTest, TheWarningWindowShowsTheFirstWarning) {
+  TForm4 form(nullptr);
+  WarningWindow window(form);
+  neighbours().warning = &window;
+  int shows = 0;
+  seam::ModalDriver driver([&](TForm& f) {
+    ++shows;
+    EXPECT_EQ(static_cast<TForm4&>(f).Label1->Caption, "您使干电池短路了！");
+    EXPECT_TRUE(window.visible());  // up while shown
+    f.ModalResult = mrOk;
+  });
+  cell_and_resistor(1.5, 0, 2.5);
+  add_wire(part(0).term_a, part(0).term_b);
+  w.need_solve = 1;
+  Timer1Timer(w);
+  Timer1Timer(w);
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(window.visible());
+  neighbours().warning = &warning;
 }
 
 TEST_F(TickTest, NoWarningWhileACurveRecords) {

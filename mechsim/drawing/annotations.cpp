@@ -106,6 +106,7 @@ void CanvasRenderer::Draw_zhu_shi(int) {
     set_stored_font(*c->Font, z.font_charset, z.font_colour, z.font_height, z.font_pitch, z.font_size, z.font_style,
                     z.font_name);
     const AnsiString s = w.ports.variables->str_bl_to_str(z.text);
+    // The frame and the highlight go around the text whatever the sign of the height.
     const int tw = c->TextWidth(s), h = std::abs(z.font_height);
     const int x = z.left, y = z.top;
     const TRect r{x - 2, y - 2, x + tw + 5, y + h + 5};
@@ -118,7 +119,7 @@ void CanvasRenderer::Draw_zhu_shi(int) {
         n.Pen->Style = psSolid;
         n.Pen->Width = 1;
         n.Pen->Mode = pmCopy;
-        n.Rectangle(x - 2, y - 2, x + tw + 2, y - z.font_height + 2);
+        n.Rectangle(x - 2, y - 2, x + tw + 2, y + h + 2);
         const TPoint shadow[5] = {
             {x + 1, y + h + 1}, {x + 1, y + h + 3}, {x + tw + 3, y + h + 3}, {x + tw + 3, y + 1}, {x + tw + 1, y + 1}};
         n.Polyline(shadow, 5);
@@ -131,7 +132,7 @@ void CanvasRenderer::Draw_zhu_shi(int) {
       c->Pen->Color = highlight_colour(w);
       c->Pen->Style = psSolid;
       c->Brush->Style = bsClear;
-      c->Rectangle(x - 2, y - 2, x + tw + 2, y - z.font_height + 2);
+      c->Rectangle(x - 2, y - 2, x + tw + 2, y + h + 2);
     }
   }
 }

@@ -419,13 +419,23 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     z.left = X;
     z.top = Y;
     z.font_colour = w.canvas_colour == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
+    // A new note starts in the canvas's default font: without a height its
+    // hit box would be empty and it could never be picked again.
+    if (z.font_height == 0) {
+      const TFont canvas_font;
+      z.font_charset = canvas_font.Charset;
+      z.font_height = canvas_font.Height;
+      z.font_pitch = static_cast<std::uint8_t>(canvas_font.Pitch);
+      z.font_size = canvas_font.Size();
+      z.font_style = 0;
+      z.font_name = canvas_font.Name;
+    }
     status(w, 0, "");
     w.cur_tool = 0;
     tool_changed(ctx);
     if (!run_creation_dialog(w, tool).shown) {
       z.frame = 1;
       if (z.text.IsEmpty()) z.text = z.name;
-      if (z.font_height == 0) z.font_height = -13;
       z.text_width = 8 * z.text.Length();
     }
     // Program k+1 is the note's click program.

@@ -515,7 +515,7 @@ void TForm1::FormCreate(TObject*) {
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w.exe_dir = dir;
-  // A missing or unreadable set.txt selects the idle driver.
+  // A missing set.txt selects the timer driver.
   w.driver_mode = read_driver_mode(w.exe_dir + "/set.txt");
   Timer1->Enabled = w.driver_mode == driver_timer;
   w.run_state = 0;
@@ -596,6 +596,8 @@ void TForm1::FormResize(TObject*) {
   if (ComponentBox) {
     ComponentBox->Left = Left + Width - ComponentBox->Width;
     ComponentBox->Top = Top + Panel2->Top + (Height - ClientHeight) - 3;
+    // The box runs down the canvas, also after the window is maximised.
+    if (Image1->Height > 0) ComponentBox->Height = Image1->Height;
   }
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0) bm->SetSize(Image1->Width, Image1->Height);

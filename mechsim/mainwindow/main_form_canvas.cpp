@@ -389,8 +389,6 @@ void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
 
 // ---- commands ------------------------------------------------------------------
 
-void TForm1::N2Click(TObject*) { Image1->Stretch = false; }
-
 void TForm1::N6Click(TObject*) { Close(); }
 
 }  // namespace mechsim

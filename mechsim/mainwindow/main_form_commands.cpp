@@ -13,6 +13,7 @@
 #include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/dialogs/data/parameter_adjust.h"
 #include "mechsim/dialogs/data/registration.h"
+#include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/drawing/canvas_renderer.h"
@@ -55,6 +56,33 @@ namespace mechsim {
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {
   // An experiment with unsaved changes is saved, dropped or kept open as the user says.
   can_close = !editing.world_open || documents_->commands.may_discard();
+}
+
+void TForm1::N2Click(TObject*) {
+  Image1->Stretch = false;
+  // New empties the experiment after the unsaved-changes question and starts
+  // the new one with its scale, as a teacher expects of it.
+  if (editing.world_open && !documents_->commands.may_discard()) return;
+  World& w = *world;
+  if (w.run_state == 1) SpeedButton2Click(nullptr);
+  w.run_state = 0;
+  w.cur_tool = 0;
+  w.sel_kind = 0;
+  clear_all_obj(w);
+  reset_bl_tab(w.bl_tab);
+  w.file_name = AnsiString();
+  Caption = "Kestavon";
+  editing.placing_origin = 0;
+  {
+    TForm3 scale(this, w, editing);
+    scale.ShowModal();
+  }
+  editing.world_open = 1;
+  set_open_commands(true);
+  w.origin_x = Image1->Width / 2 - (ComponentBox ? ComponentBox->Width : 0);
+  w.origin_y = Image1->Height / 2;
+  documents_->commands.mark_saved();
+  prepar_obj(w);
 }
 
 void TForm1::N8Click(TObject*) {
@@ -102,8 +130,13 @@ void TForm1::N99Click(TObject*) {
 }
 
 void TForm1::N54Click(TObject*) {
-  const AnsiString file = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
-  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+  // The manual beside the program when there is one, else the program's own
+  // help page; without either the user is told.
+  const AnsiString manual = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
+  const AnsiString page = world->exe_dir + "/res/help.html";
+  const AnsiString file = FileExists(manual) ? manual : FileExists(page) ? page : AnsiString();
+  if (file.IsEmpty() || ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW) <= 32)
+    ShowMessageBox(tr(0, "找不到帮助文件。") + "\n" + page, tr(2, "提示"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::N80Click(TObject*) {

@@ -53,7 +53,7 @@ public:
   virtual int canvas_control_height() const { return 0; }
 
   // The number on the first line of "set.txt": 1 the 1 ms timer drives the
-  // frames, anything else the idle handler.
+  // frames (also when there is no set.txt), 0 the idle handler.
   virtual int frame_driver_mode() const { return 0; }
   // The window caption names the open document.
   virtual void show_document_name(const AnsiString& /*path*/) {}

@@ -9,7 +9,8 @@ namespace mechsim {
 int read_driver_mode(const AnsiString& path) {
   std::ifstream in(path.str(), std::ios::binary);
   std::string line;
-  if (!in || !std::getline(in, line)) return driver_idle;
+  if (!in) return driver_timer;
+  if (!std::getline(in, line)) return driver_idle;
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   std::size_t b = 0, e = line.size();
   if (e >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) b = 3;  // a byte-order mark from an editor

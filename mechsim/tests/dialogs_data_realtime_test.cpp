@@ -174,6 +174,28 @@ TEST_F(RealtimePanelTest, StopRestoresTheWorldOnceAndClosesWithOk) {
   EXPECT_EQ(ui.run_buttons.size(), 1u);
 }
 
+// The panel opens beside the canvas, never over the menu and tool bar, and
+// on the screen.
+TEST_F(RealtimePanelTest, ThePanelOpensBesideTheCanvas) {
+  for (int main_width : {300, Screen->Width - 20}) {
+    TForm main(nullptr);
+    main.SetBounds(10, 20, main_width, 500);
+    RealtimePanelWindow port(w, &main);
+    int left = -1, top = -1, width = 0;
+    seam::ModalDriver user([&](TForm& f) {
+      left = f.Left;
+      top = f.Top;
+      width = f.Width;
+    });
+    port.show_modal();
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_GE(top, main.Top + 44) << main_width;
+    EXPECT_TRUE(left >= main.Left + main.Width || left + width <= main.Left + main.Width) << main_width;
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + width, Screen->Width) << main_width;
+  }
+}
+
 TEST_F(RealtimePanelTest, RunOpensThePanelAndTheRunGoesOnBehindIt) {
   const int b = demo::add_body(w, 0, 10, 2, 0, 1, 0.2);
   w.followed_obj = b;

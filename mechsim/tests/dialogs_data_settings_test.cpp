@@ -4,6 +4,7 @@
 
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/tests/dialogs_data_fixture.h"
+#include "platform/testing/input.h"
 
 namespace mechsim {
 namespace {
@@ -37,6 +38,27 @@ TEST_F(SettingsDialog, ShowsTheSettingsInTheirFormats) {
   EXPECT_TRUE(dlg.CheckBox1->Checked);
   EXPECT_FALSE(dlg.CheckBox7->Checked);
   EXPECT_EQ(dlg.Shape7->Color, clWhite);
+}
+
+// The "?" help box shown as the toolkit's own window: when it closes the
+// dialog is active again and what the user ticked and typed stays.
+TEST_F(SettingsDialog, WhatWasTickedSurvivesTheHelpBox) {
+  TForm6 shown(nullptr, w);
+  shown.Show();
+  seam::ActivateWindow(&shown);
+  ASSERT_TRUE(shown.Active);
+  ASSERT_FALSE(shown.CheckBox2->Checked);
+  shown.CheckBox2->Checked = true;
+  shown.Edit6->Text = "9.81";
+  seam::OnScreenBoxes on_screen;
+  shown.SpeedButton1->Click();
+  ASSERT_EQ(on_screen.Count(), 1);
+  EXPECT_EQ(on_screen.Activated(), 1);
+  seam::ActivateWindow(&shown);
+  ASSERT_TRUE(shown.Active);
+  EXPECT_TRUE(shown.CheckBox2->Checked);
+  EXPECT_EQ(shown.Edit6->Text, "9.81");
+  shown.Hide();
 }
 
 TEST_F(SettingsDialog, ZeroDigitsBecomeThreeSignificantEvenOnCancel) {

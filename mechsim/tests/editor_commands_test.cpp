@@ -52,5 +52,16 @@ TEST_F(CommandsTest, TheObjectBoxIsPlacedBesideTheWindowOnlyOnce) {
   EXPECT_EQ(f->ComponentBox->Left, 5);
 }
 
+// A larger main window (a maximised one) gives the box the canvas's height.
+TEST_F(CommandsTest, TheObjectBoxTakesTheCanvasHeightWhenTheWindowGrows) {
+  for (int height : {600, 900}) {
+    f->SetBounds(0, 0, 1200, height);
+    seam::ProcessEvents();
+    f->FormResize(f);
+    EXPECT_GT(f->Image1->Height, 480);
+    EXPECT_EQ(f->ComponentBox->Height, f->Image1->Height) << height;
+  }
+}
+
 }  // namespace
 }  // namespace mechsim

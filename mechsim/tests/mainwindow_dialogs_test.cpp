@@ -99,5 +99,33 @@ TEST_F(MainWindowDialogsTest, PointsAndNotesExistFromTheirFirstOk) {
   EXPECT_EQ(w->zhu_shi_tab[0].text, "小球");
 }
 
+// A note placed without a font chosen takes the canvas's default font, so it
+// has a hit box and can be picked and edited again.
+TEST_F(MainWindowDialogsTest, ANewNoteTakesTheCanvasFontAndCanBePickedAgain) {
+  const TFont canvas_font;
+  int shown_height = 0;
+  {
+    seam::ModalDriver ok([&](TForm& form) {
+      auto* note = dynamic_cast<TForm27*>(&form);
+      ASSERT_NE(note, nullptr);
+      shown_height = note->Label2->Font->Height;
+      note->Edit1->Text = "路程";
+      answer(true)(form);
+    });
+    tool(62);
+    click(200, 300);
+    EXPECT_EQ(ok.Count(), 1);
+  }
+  EXPECT_EQ(shown_height, canvas_font.Height);
+  const ZHU_SHI& z = w->zhu_shi_tab[0];
+  EXPECT_EQ(z.font_height, canvas_font.Height);
+  EXPECT_EQ(z.font_name, canvas_font.Name);
+  w->sel_kind = 0;
+  tool(0);
+  click(z.left + 3, z.top + 3);
+  EXPECT_EQ(w->sel_kind, 62);
+  EXPECT_EQ(w->cur_index, 0);
+}
+
 }  // namespace
 }  // namespace mechsim

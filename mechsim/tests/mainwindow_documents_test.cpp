@@ -3,12 +3,14 @@
 // replacing an experiment with unsaved changes asks first.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/win/shell.h"
 #include "platform/vcl/graphics.h"
 
 namespace mechsim {
@@ -63,6 +65,69 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
   boxes.Answer(IDNO);
   EXPECT_TRUE(f->CloseQuery());  // No lets it go unsaved
   EXPECT_EQ(w->e_names[0], "点电荷1");
+}
+
+// Help opens the manual beside the program, else the program's own page;
+// without either it says so.
+TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
+  TempFolder folder;
+  w->exe_dir = AnsiString(folder.path().string());
+  seam::ShellOpened().clear();
+  f->N54->Click();
+  EXPECT_TRUE(seam::ShellOpened().empty());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
+
+  std::filesystem::create_directories(folder.path() / "res");
+  std::filesystem::copy_file(LAB_TEST_DATA "/../../res/help.html", folder.path() / "res" / "help.html");
+  f->N54->Click();
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_TRUE(seam::ShellOpened().back().str().ends_with(folder.file("res/help.html").str()))
+      << seam::ShellOpened().back().str();
+
+  std::ofstream(folder.path() / "phyhelp.chm") << "manual";
+  f->N54->Click();
+  ASSERT_EQ(seam::ShellOpened().size(), 2u);
+  EXPECT_TRUE(seam::ShellOpened().back().str().ends_with(folder.file("phyhelp.chm").str()))
+      << seam::ShellOpened().back().str();
+  EXPECT_EQ(boxes.Count(), 1);
+}
+
+// New asks about unsaved changes; Cancel keeps the experiment, No empties
+// it, forgets its file and asks for the scale of the new one.
+TEST_F(MainWindowDocuments, NewAsksThenEmptiesTheExperimentAndAsksItsScale) {
+  tool(2);
+  click(300, 200);
+  w->file_name = "/tmp/charges.exp";
+  boxes.Answer(IDCANCEL);
+  {
+    seam::ModalDriver scale([](TForm&) {});
+    f->N2->Click();
+    EXPECT_EQ(scale.Count(), 0);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "当前的实验已经修改,是否保存?");
+  EXPECT_EQ(w->e_names[0], "点电荷1");
+
+  boxes.Answer(IDNO);
+  {
+    seam::ModalDriver scale([](TForm& form) {
+      auto* d = dynamic_cast<TForm3*>(&form);
+      ASSERT_NE(d, nullptr);
+      d->Edit1->Text = "20";
+      d->BitBtn1Click(nullptr);
+    });
+    f->N2->Click();
+    EXPECT_EQ(scale.Count(), 1);
+  }
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_TRUE(w->e_names[0].IsEmpty());
+  EXPECT_TRUE(w->file_name.IsEmpty());
+  EXPECT_EQ(f->Caption, "Kestavon");
+  EXPECT_DOUBLE_EQ(w->metres_per_pixel, 0.2);
+  EXPECT_FALSE(f->documents().commands.modified());
+  EXPECT_TRUE(f->CloseQuery());  // the empty experiment asks nothing
+  EXPECT_EQ(boxes.Count(), 2);
 }
 
 }  // namespace

@@ -143,7 +143,13 @@ TEST(FrameDriver, FirstLineOfSettings) {
     EXPECT_EQ(read_driver_mode(AnsiString(path)), c.want) << c.content;
   }
   std::remove(path.c_str());
-  EXPECT_EQ(read_driver_mode(AnsiString(path)), driver_idle);
+  // Without the file, the timer keeps the pace the program was written for.
+  EXPECT_EQ(read_driver_mode(AnsiString(path)), driver_timer);
+}
+
+// The set.txt shipped beside the program selects the timer.
+TEST(FrameDriver, ShippedSettingsChooseTheTimer) {
+  EXPECT_EQ(read_driver_mode(AnsiString(LAB_TEST_DATA "/../../res/set.txt")), driver_timer);
 }
 
 }  // namespace mechsim

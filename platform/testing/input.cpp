@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 #include <QWheelEvent>
 
 #include "platform/vcl/application.h"
@@ -133,6 +134,18 @@ void TypeText(TControl* c, const AnsiString& text) {
 
 void ChooseMenuItem(TMenuItem* item) {
   if (QAction* a = item->Impl()->action) a->trigger();
+}
+
+void ActivateWindow(TControl* form) {
+  QWidget* w = form->Impl()->widget;
+  if (!w) return;
+  w = w->window();
+  w->activateWindow();
+  for (int i = 0; i < 100 && !w->isActiveWindow(); ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!w->isActiveWindow()) QThread::msleep(10);
+  }
+  Application->ProcessMessages();
 }
 
 void ProcessEvents() { Application->ProcessMessages(); }

@@ -23,6 +23,9 @@ void PressKey(TControl* c, unsigned short vk, TShiftState s = 0);
 void TypeText(TControl* c, const AnsiString& text);
 // Chooses the item as the toolkit's menu would.
 void ChooseMenuItem(TMenuItem* item);
+// Makes the form's window the active window, as a click on its frame does,
+// and waits (up to a second) until the toolkit reports it active.
+void ActivateWindow(TControl* form);
 // Handles pending events.
 void ProcessEvents();
 

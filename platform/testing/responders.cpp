@@ -6,7 +6,12 @@ namespace seam {
 namespace {
 MessageBoxResponder* current_box = nullptr;
 DialogResponder* current_dialog = nullptr;
+OnScreenBoxes* current_on_screen = nullptr;
 }  // namespace
+
+OnScreenBoxes::OnScreenBoxes() : previous_(current_on_screen) { current_on_screen = this; }
+OnScreenBoxes::~OnScreenBoxes() { current_on_screen = previous_; }
+OnScreenBoxes* OnScreenBoxes::Current() { return current_on_screen; }
 
 bool Headless() {
   const QString p = QGuiApplication::platformName();

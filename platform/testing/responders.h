@@ -41,6 +41,33 @@ private:
   MessageBoxResponder* previous_;
 };
 
+// While one is installed, message boxes are the toolkit's own windows even on
+// the headless display, and before any responder is asked: each box
+// is shown, takes activation as on a desktop, and is answered with its
+// default button once it is the active window (or after two seconds).
+class OnScreenBoxes {
+public:
+  OnScreenBoxes();
+  ~OnScreenBoxes();
+  OnScreenBoxes(const OnScreenBoxes&) = delete;
+  OnScreenBoxes& operator=(const OnScreenBoxes&) = delete;
+
+  // Boxes shown, and how many of them became the active window.
+  int Count() const { return count_; }
+  int Activated() const { return activated_; }
+
+  static OnScreenBoxes* Current();
+  void Shown(bool activated) {
+    ++count_;
+    activated_ += activated ? 1 : 0;
+  }
+
+private:
+  int count_ = 0;
+  int activated_ = 0;
+  OnScreenBoxes* previous_;
+};
+
 // Boxes shown on a headless display while no responder was installed.
 std::vector<ShownMessage>& UnansweredMessages();
 

@@ -45,6 +45,20 @@ TEST(Components, OwnedComponentsAreFreedWithTheirOwnerOnce) {
   EXPECT_EQ(freed, 3);
 }
 
+// A fixed frame (dialog, tool window) keeps the user from resizing it; the
+// program still sizes it.
+TEST(Controls, AFixedFrameIsSizedByTheProgram) {
+  for (TFormBorderStyle style : {bsDialog, bsToolWindow, bsSingle}) {
+    TForm f(nullptr);
+    f.SetBounds(10, 10, 200, 480);
+    f.BorderStyle = style;
+    f.Height = 700;
+    f.Width = 240;
+    EXPECT_EQ(f.Height, 700) << style;
+    EXPECT_EQ(f.Width, 240) << style;
+  }
+}
+
 TEST(Controls, AlignedControlsShareTheClientArea) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 300);

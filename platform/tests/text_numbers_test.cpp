@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{2.675, ffGeneral, 3, 0, "2.67"}, FloatCase{1.23456, ffGeneral, 4, 0, "1.235"},
         FloatCase{2.449, ffGeneral, 3, 0, "2.45"}, FloatCase{2.495, ffGeneral, 2, 0, "2.5"},
         FloatCase{12.345, ffGeneral, 3, 0, "12.3"}, FloatCase{0.0012345, ffGeneral, 3, 0, "0.00123"},
-        FloatCase{0.0125, ffGeneral, 3, 0, "0.0125"},
+        FloatCase{0.0125, ffGeneral, 3, 0, "0.0125"}, FloatCase{22.56, ffGeneral, 3, 0, "22.6"},
+        FloatCase{28.16, ffGeneral, 3, 0, "28.2"}, FloatCase{-22.56, ffGeneral, 3, 0, "-22.6"},
         // More integer digits than the precision: scientific, bare exponent.
         FloatCase{1000, ffGeneral, 3, 0, "1E3"}, FloatCase{1234, ffGeneral, 3, 0, "1.23E3"},
         FloatCase{1234.4, ffGeneral, 4, 0, "1234"}, FloatCase{12345.6, ffGeneral, 4, 0, "1.235E4"},

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
@@ -76,6 +79,12 @@ void EnsureApplication() {
   if (!QApplication::instance()) {
     // Lives for the whole process: controls may be freed from static tear-down.
     new QApplication(g_argc, g_argv);
+    // The toolkit's own texts (colour, font, file and print dialogs, the
+    // buttons of message boxes) read in Chinese like the rest of the programs.
+    auto* toolkit_texts = new QTranslator(qApp);
+    if (toolkit_texts->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(toolkit_texts);
   }
   if (!g_idle) {
     g_idle = new IdleDriver;

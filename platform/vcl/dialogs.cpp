@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
@@ -62,7 +64,22 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
   // The close box answers Cancel where there is one, else the only button.
   const bool has_cancel = std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end();
   box.setEscapeButton(QtButtonOf(has_cancel ? IDCANCEL : answers.size() == 1 ? answers[0] : answers.back()));
+  QTimer answering;
+  if (auto* on_screen = seam::OnScreenBoxes::Current()) {
+    int waited = 0;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, &box, [&box, &answering, &waited, on_screen] {
+      waited += 10;
+      const bool active = box.isActiveWindow();
+      if (!active && waited < 2000) return;
+      answering.stop();
+      on_screen->Shown(active);
+      box.defaultButton()->click();
+    });
+    answering.start();
+  }
   box.exec();
+  answering.stop();
   QAbstractButton* clicked = box.clickedButton();
   for (int id : answers)
     if (clicked == box.button(QtButtonOf(id))) return id;
@@ -71,8 +88,16 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
 
 }  // namespace
 
+AnsiString MessageBoxButtonText(int id) {
+  EnsureApplication();
+  QMessageBox box;
+  QAbstractButton* b = box.addButton(QtButtonOf(id));
+  return b ? FromQ(b->text()) : AnsiString();
+}
+
 int ShowMessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
   EnsureApplication();
+  if (seam::OnScreenBoxes::Current()) return ShowQtMessageBox(text, caption, flags);
   if (auto* r = seam::MessageBoxResponder::Current()) return r->Respond(text, caption, flags);
   if (seam::Headless()) {
     int answer = MessageBoxDefaultAnswer(flags);

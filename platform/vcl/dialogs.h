@@ -35,6 +35,9 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 // The answers a message box of these flags offers, and the one Enter gives.
 std::vector<int> MessageBoxAnswers(int flags);
 int MessageBoxDefaultAnswer(int flags);
+// The text the toolkit shows on the message-box button of an ID* answer, in
+// the toolkit's language (Chinese, as the programs' own texts).
+AnsiString MessageBoxButtonText(int id);
 
 // Shows a modal message box; returns the ID* answer. A test's responder
 // answers in its place; without one, on a headless display, the default

@@ -73,6 +73,11 @@ protected:
 
 FormWindow* WindowOf(const TForm* f) { return static_cast<FormWindow*>(f->Impl()->widget.data()); }
 
+// The form that activation last passed to. A message box or a colour, font or
+// file dialog a form opens is no form of the program: when it closes and the
+// window is active again, the form has never stopped being the active form.
+TForm* active_form = nullptr;
+
 }  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -82,11 +87,14 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
   win->Arrange();
   AttachWidget(this, win, win->client);
   win->client->show();
+  // A form is a hidden window until it is first shown.
+  TControl::SetVisible(false);
   Screen->forms_.push_back(this);
 }
 
 TForm::~TForm() {
   if (OnDestroy) Application->Guard([&] { OnDestroy(this); });
+  if (active_form == this) active_form = nullptr;
   auto& v = Screen->forms_;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   Application->FormDestroyed(this);
@@ -107,7 +115,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   FormWindow* w = WindowOf(this);
   if (!w) return;
   w->move(left, top);
-  w->resize(std::max(1, width), std::max(1, height));
+  // A fixed frame keeps the user from resizing it, not the program.
+  const QSize size(std::max(1, width), std::max(1, height));
+  if (w->minimumSize() == w->maximumSize() && w->minimumSize() != size) w->setFixedSize(size);
+  else w->resize(size);
   w->Arrange();
 }
 
@@ -156,7 +167,10 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
   Qt::WindowFlags flags = Qt::Window;
   switch (b) {
     case bsNone: flags |= Qt::FramelessWindowHint; break;
-    case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    // A dialog frame has a title and a close box only: no minimise or maximise.
+    case bsDialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
     case bsToolWindow:
     case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
@@ -259,6 +273,7 @@ void TForm::SetVisible(bool v) {
     w->hide();
     if (OnHide) Application->Guard([&] { OnHide(this); });
     active_ = false;
+    if (active_form == this) active_form = nullptr;
   }
 }
 
@@ -268,10 +283,22 @@ void TForm::Show() {
 }
 
 void TForm::DispatchActivate(bool active) {
-  if (active == active_) return;
-  active_ = active;
-  if (active && OnActivate) Application->Guard([&] { OnActivate(this); });
-  if (!active && OnDeactivate) Application->Guard([&] { OnDeactivate(this); });
+  // The window losing activation says nothing yet: to a box or common dialog
+  // the form opened, or to another program, the form stays the active one.
+  // It loses activation when another form gains it, or when it is hidden.
+  if (!active) return;
+  if (active_form == this) {
+    active_ = true;
+    return;
+  }
+  TForm* previous = active_form;
+  active_form = this;
+  if (previous && previous->active_) {
+    previous->active_ = false;
+    if (previous->OnDeactivate) Application->Guard([&] { previous->OnDeactivate(previous); });
+  }
+  active_ = true;
+  if (OnActivate) Application->Guard([&] { OnActivate(this); });
 }
 
 bool TForm::CloseQuery() {

@@ -277,8 +277,22 @@ void RealtimePanelWindow::show_sample(double t, double x, double y, double vx, d
   if (panel_) panel_->show_sample(t, x, y, vx, vy, ax, ay);
 }
 
+namespace {
+
+// Beside the main window's canvas, clear of its menu and tool bar: to the
+// right of the window where the screen has room, else at the canvas's left edge.
+void place_beside_canvas(TForm& panel, const TForm& main) {
+  const int bars = main.Height - main.ClientHeight + 44;
+  const int right = main.Left + main.Width + 4;
+  panel.Left = right + panel.Width <= Screen->Width ? right : main.Left + 8;
+  panel.Top = main.Top + bars;
+}
+
+}  // namespace
+
 void RealtimePanelWindow::show_modal() {
   TForm25 panel(owner_, w_);
+  if (auto* main = dynamic_cast<TForm*>(owner_)) place_beside_canvas(panel, *main);
   panel_ = &panel;
   struct Reset {
     TForm25*& p;

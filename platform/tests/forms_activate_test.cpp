@@ -1,0 +1,114 @@
+// Activation of forms and their visibility before the first show. A form's
+// OnActivate fires when activation passes to it from another form of the
+// program, not when a message box it opened closes; a form created hidden
+// reads invisible until it is shown.
+#include <gtest/gtest.h>
+
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+
+namespace {
+
+// A settings dialog as the programs write them: OnActivate fills the fields
+// from the stored values, a button asks a question in a message box.
+class TSettingsForm : public TForm {
+public:
+  explicit TSettingsForm(TComponent* owner) : TForm(owner) {
+    Caption = "设置";
+    SetBounds(100, 100, 300, 200);
+    CheckBox1 = new TCheckBox(this);
+    CheckBox1->Parent = this;
+    CheckBox1->Caption = "重力";
+    HelpButton = new TButton(this);
+    HelpButton->Parent = this;
+    HelpButton->Caption = "?";
+    HelpButton->OnClick = [](TObject*) { ShowMessageBox("勾选后物体受重力。", "如何设置", MB_OK); };
+    OnActivate = [this](TObject*) {
+      ++activations;
+      CheckBox1->Checked = stored_gravity;
+    };
+    OnDeactivate = [this](TObject*) { ++deactivations; };
+    DoCreate();
+  }
+  TCheckBox* CheckBox1;
+  TButton* HelpButton;
+  bool stored_gravity = false;
+  int activations = 0;
+  int deactivations = 0;
+};
+
+class FormActivation : public ::testing::Test {
+protected:
+  void SetUp() override { EnsureApplication(); }
+};
+
+TEST_F(FormActivation, AMessageBoxTheFormOpenedLeavesItsFieldsAsTyped) {
+  TSettingsForm form(nullptr);
+  form.Show();
+  seam::ActivateWindow(&form);
+  ASSERT_TRUE(form.Active);
+  EXPECT_EQ(form.activations, 1);
+  form.CheckBox1->Checked = true;  // the user ticks the box
+
+  seam::OnScreenBoxes boxes;
+  form.HelpButton->Click();  // the toolkit's own box, closed by its OK button
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Activated(), 1);  // the box really took activation from the form
+  seam::ActivateWindow(&form);      // and the window is active again
+  ASSERT_TRUE(form.Active);
+
+  EXPECT_EQ(form.activations, 1);
+  EXPECT_EQ(form.deactivations, 0);
+  EXPECT_TRUE(form.CheckBox1->Checked);
+}
+
+TEST_F(FormActivation, ActivationPassingBetweenFormsRunsBothHandlers) {
+  TSettingsForm first(nullptr), second(nullptr);
+  first.Show();
+  seam::ActivateWindow(&first);
+  first.CheckBox1->Checked = true;
+  second.Show();
+  seam::ActivateWindow(&second);
+  EXPECT_EQ(second.activations, 1);
+  EXPECT_EQ(first.deactivations, 1);
+
+  seam::ActivateWindow(&first);
+  EXPECT_EQ(first.activations, 2);
+  EXPECT_FALSE(first.CheckBox1->Checked);  // filled again from the stored value
+  EXPECT_EQ(second.deactivations, 1);
+
+  // Hidden and shown again, a form is activated anew.
+  first.Hide();
+  second.Hide();
+  first.Show();
+  seam::ActivateWindow(&first);
+  EXPECT_EQ(first.activations, 3);
+}
+
+TEST_F(FormActivation, AFormReadsInvisibleUntilItIsShown) {
+  TSettingsForm form(nullptr);
+  EXPECT_FALSE(form.Visible);
+  EXPECT_TRUE(form.CheckBox1->Visible);  // controls on it keep their own flag
+  // What a program does with a window it shows only when it is not up yet.
+  int shows = 0;
+  auto show_once = [&] {
+    if (!form.Visible) {
+      form.Show();
+      ++shows;
+    }
+  };
+  show_once();
+  show_once();
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(form.Visible);
+  form.Hide();
+  EXPECT_FALSE(form.Visible);
+  show_once();
+  EXPECT_EQ(shows, 2);
+}
+
+}  // namespace
