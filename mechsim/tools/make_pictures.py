@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Draws the laboratory's pictures: tool-bar glyphs, component-box glyphs,
 the start-up ground picture, the wood textures of plates and slopes and the
-placing cursor. Run it from this folder; it writes 24-bit BMP files beside
-itself. Only the standard library is used."""
+placing cursor. It writes 24-bit BMP files into the laboratory's res/ folder,
+wherever it is run from. Only the standard library is used."""
 import math
 import os
 import random
 import struct
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 'res')
 BACK = (192, 192, 192)  # the bottom-left pixel: drawn transparent on buttons
 
 
