@@ -7,8 +7,12 @@
 #include "circsim/dialogs/platform_prompts.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/opening.h"
+#include "circsim/editing/canvas_editing.h"
+#include "circsim/editing/object_commands.h"
+#include "circsim/editing/part_placement.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "circsim/mainwindow/schematic_outline.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
@@ -63,19 +67,6 @@ AnsiString get_file_ext(const AnsiString& name) {
   return AnsiString(std::move(ext));
 }
 
-bool name_in_use(const World& w, const AnsiString& name) {
-  auto scan = [&](const auto& tab, auto in_use) {
-    for (const auto& r : tab) {
-      if (!in_use(r)) return false;
-      if (r.name == name) return true;
-    }
-    return false;
-  };
-  auto placed = [](const auto& r) { return r.state != 0; };
-  return scan(w.fact_two_obj_tab, placed) || scan(w.ddszkg_tab, placed) || scan(w.dcjdq_tab, placed) ||
-         scan(w.hdbzq_tab, placed) || scan(w.fact_3_15vbiao_tab, placed) || scan(w.fact_06_3abiao_tab, placed);
-}
-
 // ---- construction -----------------------------------------------------------
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
@@ -114,6 +105,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
   Image1->Align = alClient;
+  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseDown(s, b, sh, x, y);
+  };
+  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseUp(s, b, sh, x, y);
+  };
 
   Timer1 = new TTimer(this);
   Timer1->Name = "Timer1";
@@ -150,6 +148,7 @@ TForm1::~TForm1() {
 void TForm1::InstallServices() {
   World& w = *world;
   prompts_ = std::make_unique<PlatformPrompts>();
+  choices_ = std::make_unique<PlacementChoices>();
   renderer_ = std::make_unique<SchematicOutline>();
   Form4 = new TForm4(this);
   warning_ = std::make_unique<WarningWindow>(*Form4);
@@ -208,14 +207,14 @@ void TForm1::BuildMenus() {
       {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", nullptr},
       {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", nullptr},
       {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", nullptr},
-      {&N_delete, &Edit1, "N_delete", "删除", "Del", nullptr},
+      {&N_delete, &Edit1, "N_delete", "删除", "Del", &TForm1::DeleteClick},
       {&N_props, &Edit1, "N_props", "属性", "Ctrl+A", nullptr},
       {&N_repair, &Edit1, "N_repair", "修复", "Ctrl+R", nullptr},
       {&N_board, &Edit1, "N_board", "画板", nullptr, nullptr},
       {&N_variables, &Program1, "N_variables", "变量编辑器", nullptr, nullptr},
       {&N_programs, &Program1, "N_programs", "程序编辑器", nullptr, nullptr},
       {&N32, &View1, "N32", "工具栏", nullptr, &TForm1::N32Click},
-      {&N33, &View1, "N33", "器件箱", nullptr, nullptr},
+      {&N33, &View1, "N33", "器件箱", nullptr, &TForm1::N33Click},
       {&N74, &View1, "N74", "状态栏", nullptr, &TForm1::N74Click},
       {&H1, &Help1, "H1", "帮助 (&H)", nullptr, &TForm1::H1Click},
       {&A2, &Help1, "A2", "关于Kestavon(&A)", nullptr, &TForm1::A2Click},
@@ -228,6 +227,29 @@ void TForm1::BuildMenus() {
     }
   }
   View1->OnClick = [this](TObject* s) { N31Click(s); };
+  // The component menu: each item chooses its part tool, as the parts box does.
+  static const struct {
+    const char* group;
+    const char* caption;
+    int tool;
+  } components[] = {
+      {"电源", "1.5 V 干电池", 21}, {"电源", "干电池组", 23},   {"电源", "蓄电池", 22},       {"电源", "蓄电池组", 24},
+      {"电源", "9 V 电池", 25},     {"电源", "超级电源", 2},    {"电阻", "普通电阻", 1},      {"电阻", "滑动变阻器", 12},
+      {"电阻", "电阻丝", 13},       {"电阻", "变阻箱", 14},     {"仪表", "普通安培表", 51},   {"仪表", "普通伏特表", 41},
+      {"仪表", "灵敏电流计", 52},   {"仪表", "数字安培表", 5},  {"仪表", "数字伏特表", 4},    {"仪表", "数字欧姆表", 53},
+      {"开关", "单刀单掷开关", 7},  {"开关", "单刀双掷开关", 71}, {"输出", "小灯泡", 6},      {"输出", "信号灯", 61},
+      {"输出", "电铃", 62},         {"其他", "保险丝", 8},      {"其他", "普通二极管", 82},   {"其他", "电磁继电器", 81},
+  };
+  TMenuItem* group = nullptr;
+  const char* group_caption = nullptr;
+  for (const auto& c : components) {
+    if (!group_caption || std::strcmp(group_caption, c.group) != 0) {
+      group = NewItem(Parts1, c.group);
+      group_caption = c.group;
+    }
+    const int tool = c.tool;
+    NewItem(group, c.caption, [this, tool](TObject*) { select_tool(tool); });
+  }
   N32->Checked = true;
   N74->Checked = true;
   // Before the first show there is no experiment to work on.
@@ -254,9 +276,9 @@ void TForm1::BuildToolBar() {
   SpeedButton_redo = Button("SpeedButton_redo", "重做", "重做", {});
   SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", {});
   SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", {});
-  SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", {});
+  SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", [this](TObject* s) { DeleteClick(s); });
   SpeedButton_props = Button("SpeedButton_props", "属性", "属性", {});
-  SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", {});
+  SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
   SpeedButton_repair = Button("SpeedButton_repair", "修复损坏的器件", "修复", {});
   SpeedButton_symbols = Button("SpeedButton_symbols", "实物图/符号图", "符号", {});
   SpeedButton3 = Button("SpeedButton3", "显示电流方向", "电流", [this](TObject* s) { SpeedButton3Click(s); });
@@ -271,10 +293,10 @@ void TForm1::BuildToolBar() {
   Shape1->Color = 8404992;
   Shape1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape1MouseUp(s); };
   SpeedButton_style = Button("SpeedButton_style", "直导线/弯曲导线", "导线样式", {});
-  SpeedButton_note = Button("SpeedButton_note", "注释", "注释", {});
-  SpeedButton_curve = Button("SpeedButton_curve", "曲线", "曲线", {});
-  SpeedButton_picture = Button("SpeedButton_picture", "图片", "图片", {});
-  SpeedButton_box = Button("SpeedButton_box", "黑盒子", "黑盒子", {});
+  SpeedButton_note = Button("SpeedButton_note", "注释", "注释", [this](TObject*) { select_tool(TOOL_ANNOTATION); });
+  SpeedButton_curve = Button("SpeedButton_curve", "曲线", "曲线", [this](TObject*) { select_tool(TOOL_CURVE); });
+  SpeedButton_picture = Button("SpeedButton_picture", "图片", "图片", [this](TObject*) { select_tool(TOOL_PICTURE); });
+  SpeedButton_box = Button("SpeedButton_box", "黑盒子", "黑盒子", [this](TObject*) { select_tool(TOOL_BLACK_BOX); });
   SpeedButton_magnifier = Button("SpeedButton_magnifier", "放大", "放大", {});
   SpeedButton_magnifier->Visible = false;
   SpeedButton_zoom_in = Button("SpeedButton_zoom_in", "放大", "放大", [this](TObject* s) { ZoomInClick(s); });
@@ -299,6 +321,9 @@ void TForm1::FormCreate(TObject*) {
   clear_all_obj(w);
   w.display_mode = 0;
   load_apparatus_pictures(w, dir);
+  Form8 = new TForm8(this);
+  Form8->on_tool = [this](int tool) { world->tool = tool; };
+  Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
   WindowState = wsMaximized;
 }
 
@@ -316,6 +341,9 @@ void TForm1::FormShow(TObject*) {
   clear_all_obj(w);
   redraw();
   enable_experiment_commands();
+  Form8->Show();
+  N33->Checked = true;
+  FormResize(this);
   Timer1->Enabled = true;
 }
 
@@ -330,6 +358,11 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::FormResize(TObject*) {
   if (closing) return;
+  // The parts box stands at the right edge of the window, beside the canvas.
+  if (Form8) {
+    Form8->Left = Left + Width - Form8->Width;
+    Form8->Top = Top + ToolBar1->Height + 40;
+  }
   redraw();
 }
 
@@ -360,7 +393,78 @@ void TForm1::SpeedButton8Click(TObject*) {
   clear_all_obj(*world);
   redraw();
   enable_experiment_commands();
+  if (Form8) Form8->Show();
   set_caption();
+}
+
+// ---- canvas ------------------------------------------------------------------
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditorState& ed = w.editor;
+  ed.obj_moving = false;
+  if (button == mbRight) {
+    find_obj_to_move(w, X, Y);
+    ed.obj_moving = false;
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+    redraw();
+    return;
+  }
+  if (button != mbLeft) return;
+  ed.mouse_down = true;
+  if (w.tool == 0) {
+    find_obj_to_move(w, X, Y);
+  } else if (is_part_tool(w.tool)) {
+    ed.sel_index = -1;
+    // A refused part keeps the tool and leaves the canvas as it is.
+    if (place_part(w, w.tool, X, Y, *choices_) < 0) return;
+    Form8->all_up_keyClick(nullptr);
+    set_two_obj_terminals(w);
+  }
+  rotate_two_obj_terminals(w);
+  redraw();
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  EditorState& ed = world->editor;
+  if (!ed.mouse_down || !ed.obj_moving) return;
+  drag_to(*world, X, Y);
+  redraw();
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  EditorState& ed = world->editor;
+  const bool moved = ed.obj_moving;
+  ed.mouse_down = false;
+  ed.obj_moving = false;
+  if (moved) redraw();
+}
+
+void TForm1::select_tool(int tool) { world->tool = tool; }
+
+void TForm1::N33Click(TObject*) {
+  if (N33->Checked) {
+    N33->Checked = false;
+    Form8->Hide();
+  } else {
+    N33->Checked = true;
+    Form8->Show();
+  }
+}
+
+void TForm1::DeleteClick(TObject*) {
+  if (delete_selected(*world)) {
+    world->need_solve = 1;
+    redraw();
+  }
+}
+
+void TForm1::RotateClick(TObject*) {
+  if (rotate_selected(*world)) {
+    world->need_solve = 1;
+    redraw();
+  }
 }
 
 bool TForm1::open_file(const AnsiString& path) {

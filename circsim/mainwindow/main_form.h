@@ -17,6 +17,8 @@
 namespace circsim {
 
 class TForm4;
+class TForm8;
+class PlacementChoices;
 class WarningWindow;
 class PlatformPrompts;
 class SchematicOutline;
@@ -36,8 +38,6 @@ AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name
 double get_angle(double x, double y);
 // The lower-cased text after the last "." (the whole name without one).
 AnsiString get_file_ext(const AnsiString& name);
-// Whether a placed part, rheostat, switch, relay or meter bears `name`.
-bool name_in_use(const World& w, const AnsiString& name);
 
 class TForm1 : public TForm {
 public:
@@ -68,6 +68,7 @@ public:
   TSaveDialog* SaveDialog1;
   TColorDialog* ColorDialog1;
   TForm4* Form4 = nullptr;  // the short-circuit warning
+  TForm8* Form8 = nullptr;  // the parts box
 
   // The open experiment.
   std::unique_ptr<World> world = std::make_unique<World>();
@@ -83,7 +84,16 @@ public:
   void FormResize(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
 
+  // ---- canvas ------------------------------------------------------------------
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+
   // ---- commands ----------------------------------------------------------------
+  void select_tool(int tool);                // parts box, component menu, tool buttons
+  void N33Click(TObject* sender);            // parts box on/off
+  void DeleteClick(TObject* sender);         // delete the selected part
+  void RotateClick(TObject* sender);         // turn the selected part a quarter
   void SpeedButton8Click(TObject* sender);   // new
   void SpeedButton9Click(TObject* sender);   // open
   void SaveClick(TObject* sender);           // save (save as when unnamed)
@@ -118,6 +128,7 @@ private:
   std::unique_ptr<PlatformPrompts> prompts_;
   std::unique_ptr<SchematicOutline> renderer_;
   std::unique_ptr<WarningWindow> warning_;
+  std::unique_ptr<PlacementChoices> choices_;
 };
 
 extern TForm1* Form1;

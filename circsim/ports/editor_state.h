@@ -28,6 +28,10 @@ struct EditorState {
   bool slider_drag = false;   // a rheostat slider
   bool gauge_drag = false;    // the level of a water-level gauge or thermometer
   bool magnet_drag = false;   // the magnet of a coil apparatus
+  bool obj_moving = false;    // an object was grabbed and follows the pointer
+  // The pointer's offset (pixels) from the grabbed object's reference point.
+  int grab_dx = 0;
+  int grab_dy = 0;
 
   // Where the magnifier looks (canvas pixels), stored by the mouse press.
   int magnifier_x = 0;

@@ -38,17 +38,6 @@ TEST(MainWindowHelpers, CaptionAngleExtensionAndCommandLine) {
   set_command_line("");
 }
 
-TEST_F(CircuitTest, NameInUseScansEveryNamedTableUpToItsFirstFreeSlot) {
-  fill_every_kind(w);
-  for (const char* name : {"小灯泡1", "滑动变阻器1", "电压表1", "电流表1", "单刀双掷开关1", "电磁继电器1"})
-    EXPECT_TRUE(name_in_use(w, name)) << name;
-  EXPECT_FALSE(name_in_use(w, "电阻1"));
-  // A name behind a free slot is not seen.
-  w.fact_two_obj_tab[3] = w.fact_two_obj_tab[0];
-  w.fact_two_obj_tab[3].name = "电阻9";
-  EXPECT_FALSE(name_in_use(w, "电阻9"));
-}
-
 TEST(MainWindow, NewOpenAndSaveAsTheMenusRunThem) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("circsim-win-" + std::to_string(getpid()));

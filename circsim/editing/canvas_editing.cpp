@@ -1,0 +1,143 @@
+#include "circsim/editing/canvas_editing.h"
+
+#include "circsim/engine/view.h"
+#include "circsim/model/maintenance.h"
+
+namespace circsim {
+namespace {
+
+// The model position of an object.
+struct Position {
+  std::int32_t* x;
+  std::int32_t* y;
+};
+template <class R>
+Position of(R& r) {
+  return {&r.x, &r.y};
+}
+Position position_of(World& w, int sel_type, int k) {
+  const auto s = static_cast<std::size_t>(k);
+  switch (sel_type) {
+    case T_RHEOSTAT: return of(w.hdbzq_tab[s]);
+    case T_DUAL_VOLTMETER: return of(w.fact_3_15vbiao_tab[s]);
+    case T_DUAL_AMMETER: return of(w.fact_06_3abiao_tab[s]);
+    case T_DOUBLE_SWITCH: return of(w.ddszkg_tab[s]);
+    case T_RELAY: return of(w.dcjdq_tab[s]);
+    default: return of(w.fact_two_obj_tab[s]);
+  }
+}
+
+bool inside(const View& v, double cx, double cy, Pair half, int X, int Y) {
+  const double left = (cx - half.x) * v.zoom + v.dx, right = (cx + half.x) * v.zoom + v.dx;
+  const double top = (cy - half.y) * v.zoom + v.dy, bottom = (cy + half.y) * v.zoom + v.dy;
+  return X > left && X < right && Y > top && Y < bottom;
+}
+
+}  // namespace
+
+Pair hit_half_extent(const World& w, int sel_type, int slot) {
+  switch (sel_type) {
+    case T_RHEOSTAT: return {66, 22};
+    case T_DUAL_VOLTMETER:
+    case T_DUAL_AMMETER: return {45, 55};
+    case T_DOUBLE_SWITCH: return {52, 20};
+    case T_RELAY: return {45, 30};
+    default: {
+      const FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(slot)];
+      const Pair e = p.extent[pin_pair(p, w.display_mode)];
+      return {e.x > 0 ? e.x : 20, e.y > 0 ? e.y : 12};
+    }
+  }
+}
+
+bool find_obj_to_move(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  const View v(ed);
+  struct Kind {
+    int sel_type;
+    int count;
+  };
+  // Later objects lie over earlier ones: the topmost is found first.
+  const Kind kinds[] = {{T_RELAY, dcjdq_count(w)},
+                        {T_DOUBLE_SWITCH, ddszkg_count(w)},
+                        {T_DUAL_AMMETER, abiao_count(w)},
+                        {T_DUAL_VOLTMETER, vbiao_count(w)},
+                        {T_RHEOSTAT, hdbzq_count(w)},
+                        {-100, two_obj_count(w)}};
+  for (const Kind& kind : kinds) {
+    for (int k = kind.count - 1; k >= 0; --k) {
+      const int type = kind.sel_type == -100 ? w.fact_two_obj_tab[static_cast<std::size_t>(k)].type : kind.sel_type;
+      const Position at = position_of(w, type, k);
+      if (!inside(v, *at.x, *at.y, hit_half_extent(w, type, k), X, Y)) continue;
+      ed.sel_type = type;
+      ed.sel_index = k;
+      ed.obj_moving = true;
+      ed.grab_dx = X - v.X(*at.x);
+      ed.grab_dy = Y - v.Y(*at.y);
+      return true;
+    }
+  }
+  ed.sel_type = 0;
+  ed.sel_index = -1;
+  ed.obj_moving = false;
+  return false;
+}
+
+std::vector<int> selected_terminals(const World& w) {
+  const EditorState& ed = w.editor;
+  const auto s = static_cast<std::size_t>(ed.sel_index < 0 ? 0 : ed.sel_index);
+  switch (ed.sel_type) {
+    case 0:
+    case -1: return {};
+    case T_RHEOSTAT: {
+      const FACT_HDBZQ& h = w.hdbzq_tab[s];
+      return {h.ends[0].a, h.ends[1].b, h.ends[2].a, h.ends[3].b};
+    }
+    case T_DUAL_VOLTMETER:
+    case T_DUAL_AMMETER: {
+      const FACT_3_15VBIAO& m = ed.sel_type == T_DUAL_VOLTMETER ? w.fact_3_15vbiao_tab[s] : w.fact_06_3abiao_tab[s];
+      return {m.t_com.id, m.t_r1.id, m.t_r2.id};
+    }
+    case T_DOUBLE_SWITCH: {
+      const FACT_DDSZKG& d = w.ddszkg_tab[s];
+      return {d.t1.id, d.t2.id, d.t3.id};
+    }
+    case T_RELAY: {
+      const FACT_dcjdq& r = w.dcjdq_tab[s];
+      return {r.c1.id, r.c2.id, r.k1.id, r.k2.id};
+    }
+    default: {
+      const FACT_TWO_OBJ& p = w.fact_two_obj_tab[s];
+      return {p.term_a, p.term_b};
+    }
+  }
+}
+
+void drag_to(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  if (!ed.obj_moving || ed.sel_type <= 0 || ed.sel_index < 0) return;
+  const Position at = position_of(w, ed.sel_type, ed.sel_index);
+  const Pair to{trunc_int((X - ed.grab_dx - ed.view_dx) / ed.view_zoom),
+                trunc_int((Y - ed.grab_dy - ed.view_dy) / ed.view_zoom)};
+  const int dx = to.x - *at.x, dy = to.y - *at.y;
+  if (dx == 0 && dy == 0) return;
+  *at.x = to.x;
+  *at.y = to.y;
+  const std::vector<int> terms = selected_terminals(w);
+  auto on = [&](int id) {
+    for (int t : terms)
+      if (t == id) return true;
+    return false;
+  };
+  for (int k = 0; k < wire_count(w); ++k) {
+    DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(k)];
+    if (d.kind == WIRE_INTERNAL || d.count <= 0) continue;
+    if (on(d.end1)) d.pts[0] = {d.pts[0].x + dx, d.pts[0].y + dy};
+    if (on(d.end2) && (d.count > 1 || !on(d.end1))) {
+      Pair& last = d.pts[d.count - 1];
+      last = {last.x + dx, last.y + dy};
+    }
+  }
+}
+
+}  // namespace circsim
