@@ -119,4 +119,15 @@ bool repair_selected(World& w) {
   return true;
 }
 
+bool toggle_selected_switch(World& w) {
+  EditorState& ed = w.editor;
+  if (w.bl_tab.count > 0) w.bl_tab.items[0].value = "0";
+  if (ed.sel_type != T_SWITCH || ed.sel_index < 0) return false;
+  ed.mouse_down = false;
+  FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(ed.sel_index)];
+  p.broken = p.broken == 1 ? 0 : 1;
+  w.need_solve = 1;
+  return true;
+}
+
 }  // namespace circsim

@@ -20,5 +20,8 @@ bool delete_selected(World& w);
 bool rotate_selected(World& w);
 // A burnt lamp or blown fuse made whole.
 bool repair_selected(World& w);
+// The double-click: the time variable reads "0" again, and a selected
+// single-throw switch flips (need_solve is set).
+bool toggle_selected_switch(World& w);
 
 }  // namespace circsim

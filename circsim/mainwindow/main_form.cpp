@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "circsim/dialogs/apparatus_dialogs.h"
 #include "circsim/dialogs/platform_prompts.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/opening.h"
@@ -112,6 +113,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     Image1MouseUp(s, b, sh, x, y);
   };
+  Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
 
   Timer1 = new TTimer(this);
   Timer1->Name = "Timer1";
@@ -208,8 +210,8 @@ void TForm1::BuildMenus() {
       {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", nullptr},
       {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", nullptr},
       {&N_delete, &Edit1, "N_delete", "删除", "Del", &TForm1::DeleteClick},
-      {&N_props, &Edit1, "N_props", "属性", "Ctrl+A", nullptr},
-      {&N_repair, &Edit1, "N_repair", "修复", "Ctrl+R", nullptr},
+      {&N_props, &Edit1, "N_props", "属性", "Ctrl+A", &TForm1::PropertiesClick},
+      {&N_repair, &Edit1, "N_repair", "修复", "Ctrl+R", &TForm1::RepairClick},
       {&N_board, &Edit1, "N_board", "画板", nullptr, nullptr},
       {&N_variables, &Program1, "N_variables", "变量编辑器", nullptr, nullptr},
       {&N_programs, &Program1, "N_programs", "程序编辑器", nullptr, nullptr},
@@ -277,9 +279,9 @@ void TForm1::BuildToolBar() {
   SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", {});
   SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", {});
   SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", [this](TObject* s) { DeleteClick(s); });
-  SpeedButton_props = Button("SpeedButton_props", "属性", "属性", {});
+  SpeedButton_props = Button("SpeedButton_props", "属性", "属性", [this](TObject* s) { PropertiesClick(s); });
   SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
-  SpeedButton_repair = Button("SpeedButton_repair", "修复损坏的器件", "修复", {});
+  SpeedButton_repair = Button("SpeedButton_repair", "修复损坏的器件", "修复", [this](TObject* s) { RepairClick(s); });
   SpeedButton_symbols = Button("SpeedButton_symbols", "实物图/符号图", "符号", {});
   SpeedButton3 = Button("SpeedButton3", "显示电流方向", "电流", [this](TObject* s) { SpeedButton3Click(s); });
   SpeedButton3->GroupIndex = 3;
@@ -353,7 +355,7 @@ void TForm1::FormActivate(TObject*) {
   first_activation_done = true;
   if (cmd_line_path[0] == '\0') return;
   enable_experiment_commands();
-  open_file(AnsiString(cmd_line_path));
+  open_file(AnsiString(cmd_line_path), true);
 }
 
 void TForm1::FormResize(TObject*) {
@@ -441,7 +443,22 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   if (moved) redraw();
 }
 
+void TForm1::Image1DblClick(TObject*) {
+  if (toggle_selected_switch(*world)) redraw();
+}
+
 void TForm1::select_tool(int tool) { world->tool = tool; }
+
+void TForm1::RepairClick(TObject*) {
+  if (repair_selected(*world)) doing(*world);
+}
+
+void TForm1::PropertiesClick(TObject*) {
+  // The apparatus have their dialogs; the part dialogs come with their own
+  // forms.
+  open_apparatus_properties(*world);
+  redraw();
+}
 
 void TForm1::N33Click(TObject*) {
   if (N33->Checked) {
@@ -467,10 +484,10 @@ void TForm1::RotateClick(TObject*) {
   }
 }
 
-bool TForm1::open_file(const AnsiString& path) {
+bool TForm1::open_file(const AnsiString& path, bool command_line) {
   const bool was_running = Timer1->Enabled;
   Timer1->Enabled = false;
-  const bool opened = open_document(*world, path, false);
+  const bool opened = open_document(*world, path, command_line);
   if (opened) redraw();
   set_caption();
   Timer1->Enabled = was_running || opened;

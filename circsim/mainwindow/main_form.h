@@ -88,12 +88,15 @@ public:
   void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1DblClick(TObject* sender);
 
   // ---- commands ----------------------------------------------------------------
   void select_tool(int tool);                // parts box, component menu, tool buttons
   void N33Click(TObject* sender);            // parts box on/off
   void DeleteClick(TObject* sender);         // delete the selected part
   void RotateClick(TObject* sender);         // turn the selected part a quarter
+  void RepairClick(TObject* sender);         // mend a burnt lamp or blown fuse
+  void PropertiesClick(TObject* sender);     // the selected object's dialog
   void SpeedButton8Click(TObject* sender);   // new
   void SpeedButton9Click(TObject* sender);   // open
   void SaveClick(TObject* sender);           // save (save as when unnamed)
@@ -110,8 +113,9 @@ public:
   void A2Click(TObject* sender);             // about
 
   // Opens a document (Open and the command line): the experiment is
-  // replaced only when the whole document was read.
-  bool open_file(const AnsiString& path);
+  // replaced only when the whole document was read. The command line keeps
+  // variable names as written and refuses a header with message 80.
+  bool open_file(const AnsiString& path, bool command_line = false);
   // TForm1::save_data: writes the experiment to ele_file_name.
   bool save_data(int mode);
   // Redraws the canvas at the size of Image1.

@@ -221,6 +221,29 @@ TEST_F(DocumentTest, OpenReplacesTheExperimentOnlyWhenTheDocumentIsWhole) {
   EXPECT_EQ(read_document(w, good_path)->id_counter, other->id_counter);
 }
 
+TEST_F(DocumentTest, TheCommandLineRefusesAHeaderWithMessage80AndKeepsVariableNames) {
+  std::vector<int> ids;
+  prompts.on_translate = [&](int id, const AnsiString& def) {
+    ids.push_back(id);
+    return def;
+  };
+  fill_every_kind(w);
+  w.bl_tab.items[1].name = "小灯泡1.v";
+  TStringList lines;
+  write_ele(w, lines);
+  const AnsiString good = file("good.ele", lines);
+  lines.SetStrings(0, "Kestavon 电路部分 v5.0");
+  const AnsiString bad = file("bad.ele", lines);
+  EXPECT_EQ(read_document(w, bad, true), nullptr);
+  EXPECT_EQ(ids, std::vector<int>{80});
+  ids.clear();
+  EXPECT_EQ(read_document(w, bad, false), nullptr);
+  EXPECT_EQ(ids, std::vector<int>{56});
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(read_document(w, good, true)->bl_tab.items[1].name.str(), "小灯泡1.v");
+  EXPECT_EQ(read_document(w, good, false)->bl_tab.items[1].name.str(), "小灯泡1.u");
+}
+
 TEST_F(DocumentTest, SaveWritesTheWholeDocumentOrNothing) {
   fill_every_kind(w);
   const AnsiString path((dir / "saved.ele").string());

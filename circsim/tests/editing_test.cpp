@@ -241,3 +241,43 @@ TEST_F(EditingTest, RotateTurnsOnlyTheTurningParts) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+TEST_F(CircuitTest, ADoubleClickFlipsTheSelectedSwitchAndZeroesTheTime) {
+  const int k = add_part(T_SWITCH, 1e-80);
+  part(k).broken = 1;
+  w.bl_tab.items[0].value = "3.5";
+  w.editor.sel_type = T_SWITCH;
+  w.editor.sel_index = k;
+  w.editor.mouse_down = true;
+  EXPECT_TRUE(toggle_selected_switch(w));
+  EXPECT_EQ(part(k).broken, 0);
+  EXPECT_EQ(w.need_solve, 1);
+  EXPECT_FALSE(w.editor.mouse_down);
+  EXPECT_EQ(w.bl_tab.items[0].value.str(), "0");
+  part(k).broken = 5;  // anything but 1 opens it
+  EXPECT_TRUE(toggle_selected_switch(w));
+  EXPECT_EQ(part(k).broken, 1);
+  w.editor.sel_type = T_RESISTOR;
+  w.need_solve = 0;
+  EXPECT_FALSE(toggle_selected_switch(w));
+  EXPECT_EQ(w.need_solve, 0);
+}
+
+TEST_F(CircuitTest, RepairMendsOnlyLampsAndFuses) {
+  const int lamp = add_part(T_LAMP, 10), r = add_part(T_RESISTOR, 1);
+  part(lamp).broken = part(r).broken = 1;
+  w.editor.sel_index = lamp;
+  w.editor.sel_type = T_LAMP;
+  EXPECT_TRUE(repair_selected(w));
+  EXPECT_EQ(part(lamp).broken, 0);
+  w.editor.sel_index = r;
+  w.editor.sel_type = T_RESISTOR;
+  EXPECT_FALSE(repair_selected(w));
+  EXPECT_EQ(part(r).broken, 1);
+}
+
+}  // namespace
+}  // namespace circsim::testing

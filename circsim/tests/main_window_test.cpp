@@ -8,6 +8,7 @@
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/mainwindow/main_form.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/circuit_fixture.h"
 #include "circsim/tests/document_samples.h"
 #include "platform/vcl/application.h"
@@ -90,6 +91,59 @@ TEST(MainWindow, NewOpenAndSaveAsTheMenusRunThem) {
   EXPECT_EQ(AnsiString(f.Caption).str(), "Kestavon 电学   ");
   f.world->ports = default_ports();
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+int button_of(int tool) {
+  const auto& table = parts_box_buttons();
+  for (std::size_t k = 0; k < table.size(); ++k)
+    if (table[k].tool == tool) return static_cast<int>(k);
+  return -1;
+}
+
+TEST(MainWindow, ThePartsBoxChoosesOnePartAndTheCanvasPlacesItOnce) {
+  TForm1 f(nullptr);
+  PromptsRecorder prompts;
+  std::vector<std::string> messages;
+  prompts.on_message = [&](const AnsiString& t) { messages.push_back(t.str()); };
+  f.world->ports.prompts = &prompts;
+  TForm8& box = *f.Form8;
+  box.PartButtonClick(button_of(T_DRY_CELL));
+  box.PartButtonClick(button_of(T_RESISTOR));
+  EXPECT_EQ(f.world->tool, T_RESISTOR);
+  int down = 0;
+  for (TSpeedButton* b : box.part_buttons) down += b->Down ? 1 : 0;
+  EXPECT_EQ(down, 1);
+  EXPECT_TRUE(box.part_buttons[static_cast<std::size_t>(button_of(T_RESISTOR))]->Down);
+
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 300, 200);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 300, 200);
+  ASSERT_EQ(two_obj_count(*f.world), 1);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].name.str(), "电阻1");
+  EXPECT_EQ(f.world->tool, 0);  // the box is released
+  EXPECT_TRUE(box.all_up_key->Down);
+  for (TSpeedButton* b : box.part_buttons) EXPECT_FALSE(b->Down);
+
+  // A second press with the select tool grabs it; the drag moves it.
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 305, 202);
+  EXPECT_EQ(f.world->editor.sel_type, T_RESISTOR);
+  f.Image1MouseMove(nullptr, TShiftState(), 345, 232);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 345, 232);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].x, 340);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].y, 230);
+  // Moving without a press moves nothing.
+  f.Image1MouseMove(nullptr, TShiftState(), 400, 300);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].x, 340);
+
+  f.DeleteClick(nullptr);
+  EXPECT_EQ(two_obj_count(*f.world), 0);
+  EXPECT_TRUE(messages.empty());
+  f.world->ports = default_ports();
 }
 
 }  // namespace
