@@ -1,7 +1,9 @@
 #include "circsim/editing/canvas_editing.h"
 
+#include "circsim/engine/apparatus.h"
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/run/solve_step.h"
 
 namespace circsim {
 namespace {
@@ -138,6 +140,73 @@ void drag_to(World& w, int X, int Y) {
       last = {last.x + dx, last.y + dy};
     }
   }
+}
+
+bool grab_rheostat_slider(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  const View v(ed);
+  for (int k = 0; k < hdbzq_count(w); ++k) {
+    const FACT_HDBZQ& h = w.hdbzq_tab[static_cast<std::size_t>(k)];
+    const bool symbols = w.display_mode == 1;
+    const int at = static_cast<int>((symbols ? 60 : 93) * h.slider);
+    const double left = h.x + at - (symbols ? 37 : 53), right = h.x + at - (symbols ? 25 : 39);
+    const double top = h.y - (symbols ? 22 : 30), bottom = h.y + (symbols ? 2 : -9);
+    if (X > left * v.zoom + v.dx && X < right * v.zoom + v.dx && Y > top * v.zoom + v.dy &&
+        Y < bottom * v.zoom + v.dy) {
+      ed.slider_drag = true;
+      ed.slider_index = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+void slider_drag_to(World& w, int X) {
+  EditorState& ed = w.editor;
+  if (!ed.slider_drag) return;
+  FACT_HDBZQ& h = w.hdbzq_tab[static_cast<std::size_t>(ed.slider_index)];
+  const double mx = (X - ed.view_dx) / ed.view_zoom;
+  double r = std::trunc((mx - (h.x - 46)) * 0.010752688172043012 * 100) * 0.01;
+  if (r < 0) r = 0;
+  if (r > 1) r = 1;
+  h.slider = r;
+  doing(w);
+}
+
+bool grab_magnet(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  const int mx = trunc_int((X - ed.view_dx) / ed.view_zoom), my = trunc_int((Y - ed.view_dy) / ed.view_zoom);
+  for (int k = 0; k < two_obj_count(w); ++k) {
+    if (!magnet_hit(w, k, mx, my)) continue;
+    ed.magnet_drag = true;
+    ed.magnet_index = k;
+    ed.magnet_grab_y = Y;
+    return true;
+  }
+  return false;
+}
+
+void magnet_drag_to(World& w, int Y) {
+  EditorState& ed = w.editor;
+  if (!ed.magnet_drag) return;
+  magnet_drag_move(w, ed.magnet_index, Y - ed.magnet_grab_y);
+  ed.magnet_grab_y = Y;
+}
+
+void start_pan(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  ed.panning = true;
+  ed.pan_x = X;
+  ed.pan_y = Y;
+}
+
+void pan_to(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  if (!ed.panning) return;
+  ed.view_dx += X - ed.pan_x;
+  ed.view_dy += Y - ed.pan_y;
+  ed.pan_x = X;
+  ed.pan_y = Y;
 }
 
 }  // namespace circsim

@@ -20,6 +20,19 @@ bool find_obj_to_move(World& w, int X, int Y);
 // (X, Y); the ends of the wires on its terminals move with it.
 void drag_to(World& w, int X, int Y);
 
+// The slider knob of a rheostat under (X, Y): starts a slider drag.
+bool grab_rheostat_slider(World& w, int X, int Y);
+// The slider follows the pointer's model x along the 93-unit track from
+// x - 46, in steps of 0.01; then the circuit is solved and repainted.
+void slider_drag_to(World& w, int X);
+// The magnet of a coil apparatus under (X, Y): starts a magnet drag.
+bool grab_magnet(World& w, int X, int Y);
+// One step of the magnet drag to pointer y (solves and repaints).
+void magnet_drag_to(World& w, int Y);
+// The pan: the view moves with the pointer.
+void start_pan(World& w, int X, int Y);
+void pan_to(World& w, int X, int Y);
+
 // The terminal ids of the selected object (none for no selection).
 std::vector<int> selected_terminals(const World& w);
 

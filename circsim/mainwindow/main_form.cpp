@@ -261,12 +261,17 @@ void TForm1::BuildMenus() {
   NewItem(pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");
   NewItem(pop, "实物图/电学符号", {}, 0, "P_symbols");
   NewItem(pop, "-", {}, 0, "P_sep1");
-  for (const char* c : {"复制", "剪切", "粘贴", "删除"}) NewItem(pop, c);
+  P_copy = NewItem(pop, "复制", {}, 0, "P_copy");
+  P_cut = NewItem(pop, "剪切", {}, 0, "P_cut");
+  P_paste = NewItem(pop, "粘贴", {}, 0, "P_paste");
+  P_delete = NewItem(pop, "删除", [this](TObject* s) { DeleteClick(s); }, 0, "P_delete");
   NewItem(pop, "-", {}, 0, "P_sep2");
-  NewItem(pop, "属性");
+  P_props = NewItem(pop, "属性", [this](TObject* s) { PropertiesClick(s); }, 0, "P_props");
   NewItem(pop, "-", {}, 0, "P_sep3");
-  NewItem(pop, "修复");
-  NewItem(pop, "画板");
+  P_repair = NewItem(pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
+  NewItem(pop, "画板", {}, 0, "P_board");
+  PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
+  Edit1->OnClick = [this](TObject* s) { PopupMenu1Popup(s); };
 }
 
 void TForm1::BuildToolBar() {
@@ -415,8 +420,14 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   }
   if (button != mbLeft) return;
   ed.mouse_down = true;
+  ed.slider_drag = ed.magnet_drag = ed.panning = false;
   if (w.tool == 0) {
-    find_obj_to_move(w, X, Y);
+    if (grab_rheostat_slider(w, X, Y) || grab_magnet(w, X, Y)) return;
+    // A press on nothing drags the view; the tick waits until the release.
+    if (!find_obj_to_move(w, X, Y)) {
+      start_pan(w, X, Y);
+      Timer1->Enabled = false;
+    }
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
@@ -429,18 +440,33 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
-  EditorState& ed = world->editor;
-  if (!ed.mouse_down || !ed.obj_moving) return;
-  drag_to(*world, X, Y);
-  redraw();
+  World& w = *world;
+  EditorState& ed = w.editor;
+  if (!ed.mouse_down) return;
+  if (ed.panning) {
+    pan_to(w, X, Y);
+    redraw();
+  } else if (ed.slider_drag) {
+    slider_drag_to(w, X);
+  } else if (ed.magnet_drag) {
+    magnet_drag_to(w, Y);
+  } else if (ed.obj_moving) {
+    drag_to(w, X, Y);
+    redraw();
+  }
 }
 
-void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   EditorState& ed = world->editor;
-  const bool moved = ed.obj_moving;
+  const bool repaint = ed.obj_moving || ed.panning;
+  if (ed.panning) Timer1->Enabled = true;
   ed.mouse_down = false;
-  ed.obj_moving = false;
-  if (moved) redraw();
+  ed.obj_moving = ed.panning = ed.slider_drag = ed.magnet_drag = false;
+  if (repaint) redraw();
+  if (button == mbRight) {
+    const TPoint at = Image1->ClientToScreen(TPoint{X, Y});
+    PopupMenu1->Popup(at.x, at.y);
+  }
 }
 
 void TForm1::Image1DblClick(TObject*) {
@@ -448,6 +474,15 @@ void TForm1::Image1DblClick(TObject*) {
 }
 
 void TForm1::select_tool(int tool) { world->tool = tool; }
+
+// The commands on a selection are enabled exactly when something is selected.
+void TForm1::PopupMenu1Popup(TObject*) {
+  const bool selected = world->editor.sel_type != 0;
+  for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
+    i->Enabled = selected;
+  // The clipboard comes with its own commands.
+  P_paste->Enabled = N_paste->Enabled = false;
+}
 
 void TForm1::RepairClick(TObject*) {
   if (repair_selected(*world)) doing(*world);

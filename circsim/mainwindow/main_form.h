@@ -52,6 +52,7 @@ public:
   TMenuItem *N32, *N33, *N74;  // tool bar, parts box, status bar
   TMenuItem *H1, *A2;          // help, about
   TPopupMenu* PopupMenu1;
+  TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton8, *SpeedButton9, *SpeedButton_save, *SpeedButton_print;  // new, open, save, print
   TSpeedButton *SpeedButton_undo, *SpeedButton_redo;
@@ -92,6 +93,7 @@ public:
 
   // ---- commands ----------------------------------------------------------------
   void select_tool(int tool);                // parts box, component menu, tool buttons
+  void PopupMenu1Popup(TObject* sender);     // the enabling rule of both menus
   void N33Click(TObject* sender);            // parts box on/off
   void DeleteClick(TObject* sender);         // delete the selected part
   void RotateClick(TObject* sender);         // turn the selected part a quarter

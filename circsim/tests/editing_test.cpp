@@ -281,3 +281,54 @@ TEST_F(CircuitTest, RepairMendsOnlyLampsAndFuses) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+class DragTest : public CircuitTest {
+protected:
+  PlacementChoices choices;
+};
+
+TEST_F(DragTest, TheSliderFollowsThePointerAlongItsTrackInHundredths) {
+  const int k = place_part(w, T_RHEOSTAT, 200, 100, choices);
+  ASSERT_EQ(k, 0);
+  EXPECT_FALSE(grab_rheostat_slider(w, 200, 60));  // above the knob
+  ASSERT_TRUE(grab_rheostat_slider(w, 200, 80));
+  EXPECT_TRUE(w.editor.slider_drag);
+  EXPECT_EQ(w.editor.slider_index, k);
+  struct Step {
+    int X;
+    double ratio;
+  } steps[] = {{170, 0.17}, {100, 0.0}, {250, 1.0}, {200, 0.49}};
+  for (const Step& s : steps) {
+    slider_drag_to(w, s.X);
+    EXPECT_NEAR(w.hdbzq_tab[k].slider, s.ratio, 1e-12) << s.X;
+  }
+}
+
+TEST_F(DragTest, ThePanMovesTheViewAndPlacementFollowsIt) {
+  w.editor.view_zoom = 1.2;
+  start_pan(w, 10, 10);
+  pan_to(w, 25, 16);
+  pan_to(w, 40, 22);
+  EXPECT_DOUBLE_EQ(w.editor.view_dx, 30);
+  EXPECT_DOUBLE_EQ(w.editor.view_dy, 12);
+  const int k = place_part(w, T_RESISTOR, 150, 100, choices);
+  EXPECT_EQ(part(k).x, 100);
+  EXPECT_EQ(part(k).y, 73);
+}
+
+TEST_F(DragTest, TheMagnetIsGrabbedAndDraggedWithinItsTravel) {
+  const int k = place_part(w, T_COIL_MAGNET, 300, 300, choices);
+  ASSERT_GE(k, 0);
+  EXPECT_FALSE(grab_magnet(w, 320, 200));
+  ASSERT_TRUE(grab_magnet(w, 290, 200));
+  magnet_drag_to(w, 230);
+  EXPECT_DOUBLE_EQ(part(k).p2, 165);
+  magnet_drag_to(w, 400);  // far down: stops at 120
+  EXPECT_DOUBLE_EQ(part(k).p2, 120);
+}
+
+}  // namespace
+}  // namespace circsim::testing
