@@ -125,21 +125,8 @@ void drag_to(World& w, int X, int Y) {
   if (dx == 0 && dy == 0) return;
   *at.x = to.x;
   *at.y = to.y;
-  const std::vector<int> terms = selected_terminals(w);
-  auto on = [&](int id) {
-    for (int t : terms)
-      if (t == id) return true;
-    return false;
-  };
-  for (int k = 0; k < wire_count(w); ++k) {
-    DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(k)];
-    if (d.kind == WIRE_INTERNAL || d.count <= 0) continue;
-    if (on(d.end1)) d.pts[0] = {d.pts[0].x + dx, d.pts[0].y + dy};
-    if (on(d.end2) && (d.count > 1 || !on(d.end1))) {
-      Pair& last = d.pts[d.count - 1];
-      last = {last.x + dx, last.y + dy};
-    }
-  }
+  // The wires follow by themselves: their ends are found from the terminal
+  // ids, their bend points stay where they were drawn.
 }
 
 bool grab_rheostat_slider(World& w, int X, int Y) {

@@ -17,7 +17,7 @@ Pair hit_half_extent(const World& w, int sel_type, int slot);
 bool find_obj_to_move(World& w, int X, int Y);
 
 // Moves the grabbed object so that it keeps its offset from the pointer at
-// (X, Y); the ends of the wires on its terminals move with it.
+// (X, Y); the wires on its terminals end at them wherever they are.
 void drag_to(World& w, int X, int Y);
 
 // The slider knob of a rheostat under (X, Y): starts a slider drag.

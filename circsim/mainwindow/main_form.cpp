@@ -11,6 +11,7 @@
 #include "circsim/editing/canvas_editing.h"
 #include "circsim/editing/object_commands.h"
 #include "circsim/editing/part_placement.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/parts_box.h"
@@ -411,6 +412,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   EditorState& ed = w.editor;
   ed.obj_moving = false;
   if (button == mbRight) {
+    cancel_wire(w);
     find_obj_to_move(w, X, Y);
     ed.obj_moving = false;
     w.tool = 0;
@@ -423,6 +425,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   ed.slider_drag = ed.magnet_drag = ed.panning = false;
   if (w.tool == 0) {
     if (grab_rheostat_slider(w, X, Y) || grab_magnet(w, X, Y)) return;
+    const int wire = do_creat_dianxian(w, X, Y, Shape1->Color);
+    if (wire != 0) {
+      if (wire == 2) w.need_solve = 1;
+      redraw();
+      return;
+    }
     // A press on nothing drags the view; the tick waits until the release.
     if (!find_obj_to_move(w, X, Y)) {
       start_pan(w, X, Y);
@@ -442,6 +450,18 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
+  if (ed.wire_drawing) {
+    // The rubber band from the last fixed point to the pointer.
+    redraw();
+    TCanvas& c = *Image1->Picture->Bitmap->Canvas;
+    c.Pen->Color = Shape1->Color;
+    c.Pen->Width = 2;
+    c.MoveTo(ed.wire_x0, ed.wire_y0);
+    c.LineTo(X, Y);
+    c.Pen->Width = 1;
+    Image1->Invalidate();
+    return;
+  }
   if (!ed.mouse_down) return;
   if (ed.panning) {
     pan_to(w, X, Y);

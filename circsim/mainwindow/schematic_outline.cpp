@@ -1,5 +1,6 @@
 #include "circsim/mainwindow/schematic_outline.h"
 
+#include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
@@ -33,6 +34,16 @@ void outline(TCanvas& c, const View& v, double x, double y, int hx, int hy, cons
 
 bool apparatus(int type) { return type >= T_COIL_MAGNET && type <= T_DC_GENERATOR; }
 
+// A wire from its first terminal through its bend points to its second.
+std::vector<TPoint> wire_polyline(const World& w, const DIANXIAN& d, const View& v) {
+  std::vector<TPoint> pts;
+  Pair at;
+  if (terminal_point(w, d.end1, at)) pts.push_back(v.P(at.x, at.y));
+  for (int j = 0; j < d.count && j < WIRE_POINTS; ++j) pts.push_back(v.P(d.pts[j].x, d.pts[j].y));
+  if (terminal_point(w, d.end2, at)) pts.push_back(v.P(at.x, at.y));
+  return pts;
+}
+
 }  // namespace
 
 bool SchematicOutline::Draw_obj(World& w) {
@@ -50,12 +61,16 @@ bool SchematicOutline::Draw_obj(World& w) {
   const int nw = wire_count(w);
   for (int k = 0; k < nw; ++k) {
     const DIANXIAN& d = w.dianxian_tab[k];
-    if (d.kind == WIRE_INTERNAL || d.kind == WIRE_GROUND || d.count < 2) continue;
+    if (d.kind == WIRE_INTERNAL || d.kind == WIRE_GROUND) continue;
     c.Pen->Color = (ed.sel_type == -1 && ed.sel_index == k) ? kSelected : d.color;
     c.Pen->Width = 2;
-    std::vector<TPoint> pts;
-    for (int j = 0; j < d.count && j < WIRE_POINTS; ++j) pts.push_back(v.P(d.pts[j].x, d.pts[j].y));
-    c.Polyline(pts);
+    c.Polyline(wire_polyline(w, d, v));
+  }
+  // The wire being drawn, up to its last bend point.
+  if (ed.wire_drawing && ed.wire_slot >= 0 && ed.wire_slot < DIANXIAN_CAP) {
+    c.Pen->Color = kPartColor;
+    c.Pen->Width = 2;
+    c.Polyline(wire_polyline(w, w.dianxian_tab[static_cast<std::size_t>(ed.wire_slot)], v));
   }
   c.Pen->Width = 1;
 

@@ -6,6 +6,7 @@
 #include "circsim/editing/canvas_editing.h"
 #include "circsim/editing/object_commands.h"
 #include "circsim/editing/part_placement.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/tests/circuit_fixture.h"
 #include "circsim/tests/document_samples.h"
 
@@ -179,7 +180,7 @@ TEST_F(EditingTest, HitTestsAreStrictAndFollowTheView) {
   }
 }
 
-TEST_F(EditingTest, DraggingMovesThePartAndTheEndsOfItsWires) {
+TEST_F(EditingTest, DraggingMovesThePartAndLeavesTheBendPoints) {
   const int a = place(T_RESISTOR, 100, 100), b = place(T_DRY_CELL, 300, 100);
   set_two_obj_terminals(w);
   const int wire = add_wire(part(a).term_b, part(b).term_a);
@@ -193,7 +194,7 @@ TEST_F(EditingTest, DraggingMovesThePartAndTheEndsOfItsWires) {
   drag_to(w, 225, 241);                        // 10 and 20 model units on
   EXPECT_EQ(part(a).x, 110);
   EXPECT_EQ(part(a).y, 120);
-  EXPECT_EQ(d.pts[0], (Pair{139, 120}));
+  EXPECT_EQ(d.pts[0], (Pair{129, 100}));
   EXPECT_EQ(d.pts[1], (Pair{200, 150}));
   EXPECT_EQ(d.pts[2], (Pair{256, 100}));
   EXPECT_EQ(part(b).x, 300);
@@ -328,6 +329,81 @@ TEST_F(DragTest, TheMagnetIsGrabbedAndDraggedWithinItsTravel) {
   EXPECT_DOUBLE_EQ(part(k).p2, 165);
   magnet_drag_to(w, 400);  // far down: stops at 120
   EXPECT_DOUBLE_EQ(part(k).p2, 120);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+class WireTest : public CircuitTest {
+protected:
+  PlacementChoices choices;
+  int a = 0, b = 0;
+  Pair ta, tb;  // terminal b of the resistor, terminal a of the cell
+  void SetUp() override {
+    CircuitTest::SetUp();
+    a = place_part(w, T_RESISTOR, 100, 100, choices);
+    b = place_part(w, T_DRY_CELL, 300, 100, choices);
+    set_two_obj_terminals(w);
+    ASSERT_TRUE(terminal_point(w, part(a).term_b, ta));
+    ASSERT_TRUE(terminal_point(w, part(b).term_a, tb));
+  }
+};
+
+TEST_F(WireTest, TheTerminalSquareIsSixUnitsThroughTheView) {
+  struct Case {
+    double zoom;
+    int off;
+    bool hit;
+  } cases[] = {{1, 5, true}, {1, 6, false}, {2, 11, true}, {2, 12, false}};
+  for (const Case& c : cases) {
+    w.editor.view_zoom = c.zoom;
+    const int X = static_cast<int>(ta.x * c.zoom) + c.off, Y = static_cast<int>(ta.y * c.zoom);
+    EXPECT_EQ(terminal_at(w, X, Y) == part(a).term_b, c.hit) << c.zoom << " " << c.off;
+  }
+}
+
+TEST_F(WireTest, AWireStartsBendsAndEndsOnTerminals) {
+  const TColor color = 0x00AA00;
+  EXPECT_EQ(do_creat_dianxian(w, 200, 300, color), 0);  // no terminal: nothing
+  EXPECT_FALSE(w.editor.wire_drawing);
+  EXPECT_EQ(do_creat_dianxian(w, ta.x + 5, ta.y, color), 1);
+  EXPECT_TRUE(w.editor.wire_drawing);
+  EXPECT_EQ(do_creat_dianxian(w, ta.x, ta.y + 2, color), 1);  // the first terminal again
+  EXPECT_EQ(do_creat_dianxian(w, 200, 160, color), 1);        // a bend point
+  w.editor.sel_index = 7;  // a press elsewhere changes the selection
+  const int before = w.id_counter;
+  EXPECT_EQ(do_creat_dianxian(w, tb.x, tb.y, color), 2);
+  const DIANXIAN& d = w.dianxian_tab[0];
+  EXPECT_EQ(d.kind, WIRE_USER);
+  EXPECT_EQ(d.id, before + 1);
+  EXPECT_EQ(d.end1, part(a).term_b);
+  EXPECT_EQ(d.end2, part(b).term_a);
+  EXPECT_EQ(d.count, 1);
+  EXPECT_EQ(d.pts[0], (Pair{200, 160}));
+  EXPECT_EQ(d.color, color);
+  EXPECT_FALSE(w.editor.wire_drawing);
+  EXPECT_EQ(wire_count(w), 1);
+}
+
+TEST_F(WireTest, TheHundredthFreeClickCancelsTheWire) {
+  ASSERT_EQ(do_creat_dianxian(w, ta.x, ta.y, 0), 1);
+  for (int k = 0; k < 99; ++k) ASSERT_EQ(do_creat_dianxian(w, 200, 400 + k, 0), 1) << k;
+  EXPECT_EQ(w.dianxian_tab[0].count, 99);
+  EXPECT_EQ(do_creat_dianxian(w, 200, 600, 0), 0);
+  EXPECT_FALSE(w.editor.wire_drawing);
+  EXPECT_EQ(w.dianxian_tab[0].count, 0);
+  EXPECT_EQ(wire_count(w), 0);
+}
+
+TEST_F(WireTest, WithEveryWireSlotTakenNoWireStarts) {
+  for (int k = 0; k < DIANXIAN_CAP; ++k) add_wire(1, 2);
+  EXPECT_EQ(do_creat_dianxian(w, ta.x, ta.y, 0), 0);
+  EXPECT_FALSE(w.editor.wire_drawing);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "实验室中的导线已经用完了。");
 }
 
 }  // namespace
