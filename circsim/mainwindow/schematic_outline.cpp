@@ -5,6 +5,9 @@
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/model/world.h"
+#include "platform/vcl/sysutils.h"
+
+#include <cmath>
 
 namespace circsim {
 namespace {
@@ -82,6 +85,17 @@ bool SchematicOutline::Draw_obj(World& w) {
     const Pair half = p.extent[pair];
     outline(c, v, p.x, p.y, half.x > 0 ? half.x : 20, half.y > 0 ? half.y : 12, p.name,
             ed.sel_type == p.type && ed.sel_index == k);
+    // What the solve found, where a teacher reads it off the part.
+    const TPoint mid = v.P(p.x, p.y);
+    c.Brush->Style = bsClear;
+    c.Font->Color = clBlue;
+    if (p.type == T_VOLTMETER) c.TextOut(mid.x - 20, mid.y - 6, FloatToStrF(std::fabs(p.va - p.vb), ffFixed, 15, 2) + " V");
+    if (p.type == T_AMMETER) c.TextOut(mid.x - 20, mid.y - 6, FloatToStrF(std::fabs(p.i), ffFixed, 15, 3) + " A");
+    c.Brush->Style = bsSolid;
+    if (p.type == T_LAMP && p.broken == 0 && std::fabs(p.i) > 0.01) {
+      c.Brush->Color = clYellow;
+      c.Ellipse(mid.x - 10, mid.y - 10, mid.x + 10, mid.y + 10);
+    }
     c.Pen->Color = kPartColor;
     terminal(c, v, p.x + p.pin_a[pair].x, p.y + p.pin_a[pair].y);
     terminal(c, v, p.x + p.pin_b[pair].x, p.y + p.pin_b[pair].y);

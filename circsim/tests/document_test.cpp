@@ -3,6 +3,7 @@
 // picture blocks, Save, and the fuzz seeds replayed through the reader.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -343,6 +344,40 @@ TEST(DocumentSeeds, ReplayThroughTheReader) {
   }
   EXPECT_GE(seeds, 6);
   EXPECT_GE(read_whole, 4);  // the every-kind and older-version seeds
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The examples shipped beside the program open and solve as a class would
+// see them.
+TEST_F(CircuitTest, TheExamplesOpenAndSolve) {
+  namespace fs = std::filesystem;
+#ifdef CIRCSIM_FUZZ_CORPUS
+  const fs::path examples = fs::path(CIRCSIM_FUZZ_CORPUS).parent_path().parent_path() / "circsim" / "res" /
+                            "Electricity example";
+#else
+  const fs::path examples = fs::path("circsim/res/Electricity example");
+#endif
+  ASSERT_TRUE(open_document(w, AnsiString((examples / "Ohm's law.ele").string())));
+  const FACT_TWO_OBJ* ammeter = nullptr;
+  const FACT_TWO_OBJ* voltmeter = nullptr;
+  for (int k = 0; k < two_obj_count(w); ++k) {
+    if (w.fact_two_obj_tab[k].type == T_AMMETER) ammeter = &w.fact_two_obj_tab[k];
+    if (w.fact_two_obj_tab[k].type == T_VOLTMETER) voltmeter = &w.fact_two_obj_tab[k];
+  }
+  ASSERT_TRUE(ammeter && voltmeter);
+  EXPECT_NEAR(std::fabs(ammeter->i), 0.6, 1e-6);  // 6 V over 10 ohm
+  EXPECT_NEAR(std::fabs(voltmeter->va - voltmeter->vb), 6.0, 1e-6);
+
+  ASSERT_TRUE(open_document(w, AnsiString((examples / "cell switch and lamp.ele").string())));
+  const FACT_TWO_OBJ& lamp = w.fact_two_obj_tab[2];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  EXPECT_GT(std::fabs(lamp.i), 0.1);  // the switch is closed: the lamp is lit
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
