@@ -1,5 +1,7 @@
 #include "circsim/documents/opening.h"
 
+#include <array>
+
 #include "circsim/documents/ele_document.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
@@ -37,7 +39,10 @@ std::unique_ptr<World> read_document(World& current, const AnsiString& path, boo
 void take_document(World& current, World&& fresh) {
   const Ports ports = current.ports;
   const EditorState editor = current.editor;
+  // The part images loaded at start-up are the program's, not the document's.
+  std::array<OwnedBitmap, OBJ_BMP_COUNT> images = std::move(current.obj_bmp);
   current = std::move(fresh);
+  current.obj_bmp = std::move(images);
   current.ports = ports;
   current.editor = editor;
   current.need_solve = 0;

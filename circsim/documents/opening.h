@@ -19,7 +19,8 @@ namespace circsim {
 std::unique_ptr<World> read_document(World& current, const AnsiString& path, bool command_line = false);
 
 // The open experiment becomes the one read into `fresh`; `current` keeps its
-// services, editor state and its own per-world arrays and host.
+// services, editor state, the part images loaded at start-up (obj_bmp) and
+// its own per-world arrays and host.
 void take_document(World& current, World&& fresh);
 
 // Open: read, take, solve and repaint (doing). False when refused.

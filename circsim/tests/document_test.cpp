@@ -212,7 +212,11 @@ TEST_F(DocumentTest, OpenReplacesTheExperimentOnlyWhenTheDocumentIsWhole) {
   EXPECT_EQ(w.fact_two_obj_tab[0].name.str(), "cell");
 
   w.editor.view_zoom = 1.5;
+  w.obj_bmp[BMP_ROD]->SetSize(6, 84);
+  const TBitmap* rod = w.obj_bmp[BMP_ROD].get();
   EXPECT_TRUE(open_document(w, good_path));
+  EXPECT_EQ(w.obj_bmp[BMP_ROD].get(), rod);  // the part images stay
+  EXPECT_EQ(w.obj_bmp[BMP_ROD]->Width(), 6);
   EXPECT_EQ(w.fact_two_obj_tab[0].name.str(), "小灯泡1");
   EXPECT_EQ(w.ele_file_name, good_path);
   EXPECT_EQ(w.ports.prompts, &prompts);   // the services stay
