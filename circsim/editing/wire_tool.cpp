@@ -1,5 +1,8 @@
 #include "circsim/editing/wire_tool.h"
 
+#include <cmath>
+#include <vector>
+
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
 
@@ -118,6 +121,39 @@ int do_creat_dianxian(World& w, int X, int Y, TColor color) {
   ed.wire_x0 = X;
   ed.wire_y0 = Y;
   return 1;
+}
+
+bool segment_hit(TPoint a, TPoint b, TPoint m) {
+  auto dist = [](TPoint p, TPoint q) { return std::hypot(double(p.x - q.x), double(p.y - q.y)); };
+  const double length = std::trunc(dist(a, b));
+  return std::fabs(dist(m, a) + dist(m, b) - length) <= 1.0;
+}
+
+int wire_at(const World& w, int X, int Y) {
+  const View v(w.editor);
+  const TPoint m{X, Y};
+  for (int k = 0; k < wire_count(w); ++k) {
+    const DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(k)];
+    if (d.kind != WIRE_USER && d.kind != WIRE_CURVED) continue;
+    std::vector<TPoint> pts;
+    Pair at;
+    if (terminal_point(w, d.end1, at)) pts.push_back(v.P(at.x, at.y));
+    for (int j = 0; j < d.count && j < WIRE_POINTS; ++j) pts.push_back(v.P(d.pts[j].x, d.pts[j].y));
+    if (terminal_point(w, d.end2, at)) pts.push_back(v.P(at.x, at.y));
+    for (std::size_t j = 0; j + 1 < pts.size(); ++j)
+      if (segment_hit(pts[j], pts[j + 1], m)) return k;
+  }
+  return -1;
+}
+
+bool delete_selected_wire(World& w) {
+  EditorState& ed = w.editor;
+  if (!ed.wire_selected || ed.sel_wire < 0 || ed.sel_wire >= wire_count(w)) return false;
+  w.dianxian_tab[static_cast<std::size_t>(ed.sel_wire)].kind = 0;
+  compact_dianxian(w);
+  ed.wire_selected = false;
+  if (ed.sel_type == -1) ed.sel_type = 0;
+  return true;
 }
 
 }  // namespace circsim

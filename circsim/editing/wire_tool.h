@@ -21,6 +21,15 @@ int terminal_at(const World& w, int X, int Y);
 // progress keeps its own slot (EditorState::wire_slot). With no free wire
 // slot no wire starts (message 16).
 int do_creat_dianxian(World& w, int X, int Y, TColor color);
+// The segment test between screen points A and B: the pointer M hits when
+// |MA| + |MB| differs from |AB| (truncated) by at most 1 px.
+bool segment_hit(TPoint a, TPoint b, TPoint m);
+// The user wire (kind 1 or 4) under canvas pixel (X, Y): from its first
+// terminal through its bend points to its second. -1 for none.
+int wire_at(const World& w, int X, int Y);
+// Deletes the selected wire (wire_selected, sel_wire); false without one.
+bool delete_selected_wire(World& w);
+
 // Abandons the wire in progress.
 void cancel_wire(World& w);
 

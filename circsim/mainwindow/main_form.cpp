@@ -431,10 +431,18 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
       redraw();
       return;
     }
-    // A press on nothing drags the view; the tick waits until the release.
+    ed.wire_selected = false;
     if (!find_obj_to_move(w, X, Y)) {
-      start_pan(w, X, Y);
-      Timer1->Enabled = false;
+      const int hit = wire_at(w, X, Y);
+      if (hit >= 0) {
+        ed.wire_selected = true;
+        ed.sel_wire = hit;
+        ed.sel_type = -1;
+      } else {
+        // A press on nothing drags the view; the tick waits until the release.
+        start_pan(w, X, Y);
+        Timer1->Enabled = false;
+      }
     }
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
@@ -497,7 +505,7 @@ void TForm1::select_tool(int tool) { world->tool = tool; }
 
 // The commands on a selection are enabled exactly when something is selected.
 void TForm1::PopupMenu1Popup(TObject*) {
-  const bool selected = world->editor.sel_type != 0;
+  const bool selected = world->editor.sel_type != 0 || world->editor.wire_selected;
   for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
     i->Enabled = selected;
   // The clipboard comes with its own commands.
@@ -526,7 +534,7 @@ void TForm1::N33Click(TObject*) {
 }
 
 void TForm1::DeleteClick(TObject*) {
-  if (delete_selected(*world)) {
+  if (delete_selected_wire(*world) || delete_selected(*world)) {
     world->need_solve = 1;
     redraw();
   }

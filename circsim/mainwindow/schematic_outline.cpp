@@ -65,7 +65,7 @@ bool SchematicOutline::Draw_obj(World& w) {
   for (int k = 0; k < nw; ++k) {
     const DIANXIAN& d = w.dianxian_tab[k];
     if (d.kind == WIRE_INTERNAL || d.kind == WIRE_GROUND) continue;
-    c.Pen->Color = (ed.sel_type == -1 && ed.sel_index == k) ? kSelected : d.color;
+    c.Pen->Color = (ed.wire_selected && ed.sel_wire == k) ? kSelected : d.color;
     c.Pen->Width = 2;
     c.Polyline(wire_polyline(w, d, v));
   }

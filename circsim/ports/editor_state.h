@@ -35,6 +35,8 @@ struct EditorState {
   int slider_index = 0;    // the rheostat whose slider is dragged
   int magnet_index = 0;    // the coil apparatus whose magnet is dragged
   int magnet_grab_y = 0;   // pointer y of the magnet drag's last step
+  bool wire_selected = false;  // a wire is selected: sel_wire
+  int sel_wire = 0;
   int wire_slot = -1;      // the wire being drawn (its own slot, not sel_index)
   int wire_x0 = 0;         // the fixed end of the rubber band (pixels)
   int wire_y0 = 0;

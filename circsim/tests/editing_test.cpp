@@ -408,3 +408,38 @@ TEST_F(WireTest, WithEveryWireSlotTakenNoWireStarts) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+TEST(WireHit, ASixtyFourPixelSegmentIsHitFivePixelsBesideItsMiddleNotSix) {
+  const TPoint a{100, 50}, b{164, 50};
+  EXPECT_TRUE(segment_hit(a, b, TPoint{132, 55}));
+  EXPECT_FALSE(segment_hit(a, b, TPoint{132, 56}));
+  EXPECT_TRUE(segment_hit(a, b, TPoint{132, 45}));
+  EXPECT_FALSE(segment_hit(a, b, TPoint{166, 50}));  // beyond the end
+}
+
+TEST_F(CircuitTest, AWireIsHitOnItsSegmentsAndDeleted) {
+  PlacementChoices choices;
+  const int a = place_part(w, T_RESISTOR, 100, 100, choices), b = place_part(w, T_DRY_CELL, 300, 300, choices);
+  set_two_obj_terminals(w);
+  const int k = add_wire(part(a).term_b, part(b).term_a);
+  w.dianxian_tab[k].count = 1;
+  w.dianxian_tab[k].pts[0] = {200, 300};
+  Pair t1;
+  ASSERT_TRUE(terminal_point(w, part(a).term_b, t1));
+  EXPECT_EQ(wire_at(w, (t1.x + 200) / 2, (t1.y + 300) / 2), k);  // on the first leg
+  EXPECT_EQ(wire_at(w, 230, 300), k);                            // on the second
+  EXPECT_EQ(wire_at(w, 230, 330), -1);
+  w.editor.wire_selected = true;
+  w.editor.sel_wire = k;
+  w.editor.sel_type = -1;
+  EXPECT_TRUE(delete_selected_wire(w));
+  EXPECT_EQ(wire_count(w), 0);
+  EXPECT_EQ(w.editor.sel_type, 0);
+  EXPECT_FALSE(delete_selected_wire(w));
+}
+
+}  // namespace
+}  // namespace circsim::testing
