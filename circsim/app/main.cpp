@@ -1,0 +1,26 @@
+// The circuit laboratory's entry point.
+#include <string>
+
+#include "circsim/mainwindow/main_form.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+
+int main(int argc, char** argv) {
+  Application->SetArgs(argc, argv);
+  Application->Initialize();
+  Application->Title = "Kestavolt";
+  // The whole command line after the program name is one document path.
+  std::string path;
+  for (int k = 1; k < argc; ++k) {
+    if (k > 1) path += ' ';
+    path += argv[k];
+  }
+  try {
+    Application->CreateForm(circsim::Form1);
+    if (!circsim::set_command_line(path.c_str()))
+      ShowMessage("The document path is too long (at most 1023 bytes): it was not opened.");
+    Application->Run();
+  } catch (const std::exception& e) { Application->ShowException(e); }
+  Application->DestroyForms();
+  return 0;
+}

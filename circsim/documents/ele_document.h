@@ -1,0 +1,52 @@
+#pragma once
+// The circuit experiment document (".ele"): GBK text, one value per line,
+// the sections in a fixed order. Four versions are read; version 5.0 is
+// always written. Integers are written as IntToStr, reals as FloatToStr
+// (15 digits, "." whatever the locale), a curve's layout values from their
+// single-precision value.
+//
+// The reader fills a world that was just emptied (clear_all_obj) and checks
+// as it goes; a document it refuses raises DocumentRefused, so the caller
+// reads into a fresh world and keeps the open one (documents/opening.h).
+#include <stdexcept>
+
+#include "circsim/model/world.h"
+#include "platform/vcl/stringlist.h"
+
+namespace circsim {
+
+// The six accepted first lines and their version codes (2, 3, -3, -4); 0
+// for any other line. The comparison is exact: case and blanks count.
+int ele_version(const AnsiString& header);
+inline constexpr const char* ELE_HEADER_V50 = "Kestavon 电路部分 v5.0 Quenvar";
+
+struct DocumentRefused : std::runtime_error {
+  // message_id 56: not a document of a known version, or a table count
+  // beyond the table's capacity; 0: the body breaks off or holds a value
+  // that does not convert. `line` is the 0-based index of the line at fault.
+  DocumentRefused(int id, int line_index, const char* what)
+      : std::runtime_error(what), message_id(id), line(line_index) {}
+  int message_id;
+  int line;
+};
+
+struct ReadReport {
+  int version = 0;
+  int pictures_left_out = 0;  // picture blocks whose bytes were no picture
+};
+
+// Reads the document's lines into `w` and rebuilds what derives from them
+// (terminal geometry, the id counter, the curves' pictures); it does not
+// solve. `w` must be empty (clear_all_obj). Open reads every ".v" of a
+// variable name as ".u" (the old name of a voltage); the command-line open
+// reads the names unchanged.
+ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages = true);
+
+// The document of the experiment, version 5.0.
+void write_ele(const World& w, TStrings& out);
+
+// The user's text of a refusal: message 56 (80 for a header refused at the
+// command-line open), or the line at fault.
+AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line = false);
+
+}  // namespace circsim

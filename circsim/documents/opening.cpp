@@ -1,0 +1,72 @@
+#include "circsim/documents/opening.h"
+
+#include <array>
+
+#include "circsim/documents/ele_document.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/run/solve_step.h"
+#include "platform/vcl/stringlist.h"
+#include "platform/vcl/sysutils.h"
+
+namespace circsim {
+
+std::unique_ptr<World> read_document(World& current, const AnsiString& path, bool command_line) {
+  UserPrompts& prompts = *current.ports.prompts;
+  TStringList lines;
+  try {
+    lines.LoadFromFile(path);
+  } catch (const std::exception&) {
+    prompts.message_box(prompts.translate(55, "打开不成功。") + "\n" + path);
+    return nullptr;
+  }
+  auto fresh = std::make_unique<World>();
+  fresh->ports = current.ports;
+  fresh->editor = current.editor;
+  fresh->display_mode = current.display_mode;
+  clear_all_obj(*fresh);
+  try {
+    const ReadReport report = read_ele(lines, *fresh, !command_line);
+    if (report.pictures_left_out > 0)
+      prompts.message_box(prompts.translate(0, "实验中有图片无法读出，已略去：") + IntToStr(report.pictures_left_out));
+  } catch (const DocumentRefused& e) {
+    prompts.message_box(refusal_text(current, e, command_line));
+    return nullptr;
+  }
+  fresh->ele_file_name = path;
+  return fresh;
+}
+
+void take_document(World& current, World&& fresh) {
+  const Ports ports = current.ports;
+  const EditorState editor = current.editor;
+  // The part images loaded at start-up are the program's, not the document's.
+  std::array<OwnedBitmap, OBJ_BMP_COUNT> images = std::move(current.obj_bmp);
+  current = std::move(fresh);
+  current.obj_bmp = std::move(images);
+  current.ports = ports;
+  current.editor = editor;
+  current.need_solve = 0;
+}
+
+bool open_document(World& current, const AnsiString& path, bool command_line) {
+  std::unique_ptr<World> fresh = read_document(current, path, command_line);
+  if (!fresh) return false;
+  take_document(current, std::move(*fresh));
+  doing(current);
+  return true;
+}
+
+bool save_document(World& w, const AnsiString& path) {
+  TStringList lines;
+  write_ele(w, lines);
+  try {
+    lines.SaveToFile(path);
+  } catch (const std::exception& e) {
+    UserPrompts& prompts = *w.ports.prompts;
+    prompts.message_box(prompts.translate(0, "实验没有保存：") + path + "\n" + e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace circsim

@@ -1,0 +1,57 @@
+#include "circsim/mainwindow/about_box.h"
+
+namespace circsim {
+
+TForm5::TForm5(TComponent* owner, bool splash_mode) : TForm(owner), splash(splash_mode) {
+  Name = "Form5";
+  Caption = "关于Kestavon——电学";
+  Color = clWhite;
+  Position = poScreenCenter;
+  SetBounds(0, 0, 480, 360);
+  ClientWidth = 480;
+  ClientHeight = 360;
+  if (splash) BorderStyle = bsNone;
+  Image1 = new TImage(this);
+  Image1->Name = "Image1";
+  Image1->Parent = this;
+  Image1->SetBounds(0, 0, 480, 360);
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Image1MouseUp(s); };
+  Label1 = new TLabel(this);
+  Label1->Name = "Label1";
+  Label1->Parent = this;
+  Label1->SetBounds(40, 120, 400, 40);
+  Label1->Caption = "Kestavon 电学";
+  Label1->Font->SetSize(20);
+  Label1->Font->Style = TFontStyles() << fsBold;
+  Label3 = new TLabel(this);
+  Label3->Name = "Label3";
+  Label3->Parent = this;
+  Label3->SetBounds(40, 170, 400, 20);
+  Label3->Caption = "直流与交流电路实验室";
+  Label2 = new TLabel(this);
+  Label2->Name = "Label2";
+  Label2->Parent = this;
+  Label2->SetBounds(40, 320, 400, 20);
+  Label2->Caption = "";
+  Label2->Font->Color = clRed;
+  Timer1 = new TTimer(this);
+  Timer1->Name = "Timer1";
+  Timer1->Interval = 2000;
+  Timer1->Enabled = false;
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  DoCreate();
+}
+
+void TForm5::FormShow(TObject*) { Timer1->Enabled = splash; }
+
+void TForm5::Image1MouseUp(TObject*) {
+  if (!splash) Close();
+}
+
+void TForm5::Timer1Timer(TObject*) {
+  Timer1->Enabled = false;
+  Close();
+}
+
+}  // namespace circsim

@@ -1,0 +1,142 @@
+#pragma once
+// The main window of the circuit laboratory: menu bar, tool bar, the canvas
+// and the status bar, and the window's life cycle. Commands are its
+// handlers, one per command; the document routines live in
+// circsim/documents/, the solve step and the tick in circsim/run/.
+#include <memory>
+
+#include "circsim/model/world.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/timer.h"
+
+namespace circsim {
+
+class TForm4;
+class TForm8;
+class PlacementChoices;
+class WarningWindow;
+class PlatformPrompts;
+class SchematicOutline;
+
+// The command line (one document path, taken whole) as the program entry
+// copies it: 1024 bytes with the terminating zero.
+inline constexpr int kCommandLineSize = 1024;
+extern char cmd_line_path[kCommandLineSize];
+// Copies the path; one that does not fit is refused (the buffer is left
+// empty) rather than cut into the path of another file.
+bool set_command_line(const char* text);
+
+// "Kestavon 电学" (text 1), three blanks and the document's file name (the
+// text after the last folder separator, "\\" or "/").
+AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name);
+// The direction of (x, y) in radians, in [0, 2*pi).
+double get_angle(double x, double y);
+// The lower-cased text after the last "." (the whole name without one).
+AnsiString get_file_ext(const AnsiString& name);
+
+class TForm1 : public TForm {
+public:
+  explicit TForm1(TComponent* owner);
+  ~TForm1() override;
+
+  TMainMenu* MainMenu1;
+  TMenuItem *File1, *Edit1, *Parts1, *Program1, *View1, *Help1;
+  TMenuItem *N_new, *N_open, *N_save, *N_save_as, *N_picture, *N_courseware, *N_print_setup, *N_print, *q1;
+  TMenuItem *N_current, *N_symbols, *N_copy, *N_cut, *N_paste, *N_delete, *N_props, *N_repair, *N_board;
+  TMenuItem *N_variables, *N_programs;
+  TMenuItem *N32, *N33, *N74;  // tool bar, parts box, status bar
+  TMenuItem *H1, *A2;          // help, about
+  TPopupMenu* PopupMenu1;
+  TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
+  TToolBar* ToolBar1;
+  TSpeedButton *SpeedButton8, *SpeedButton9, *SpeedButton_save, *SpeedButton_print;  // new, open, save, print
+  TSpeedButton *SpeedButton_undo, *SpeedButton_redo;
+  TSpeedButton *SpeedButton_copy, *SpeedButton_paste, *SpeedButton_delete, *SpeedButton_props;
+  TSpeedButton *SpeedButton_rotate, *SpeedButton_repair, *SpeedButton_symbols, *SpeedButton3;
+  TPanel* Shape1;  // the wire colour swatch
+  TSpeedButton *SpeedButton_style, *SpeedButton_note, *SpeedButton_curve, *SpeedButton_picture, *SpeedButton_box;
+  TSpeedButton *SpeedButton_magnifier, *SpeedButton_zoom_in, *SpeedButton_zoom_out, *SpeedButton_help;
+  TStatusBar* StatusBar1;
+  TPanel* Panel1;  // the canvas panel
+  TImage* Image1;  // the canvas
+  TTimer* Timer1;  // the simulation tick
+  TOpenDialog* OpenDialog1;
+  TSaveDialog* SaveDialog1;
+  TColorDialog* ColorDialog1;
+  TForm4* Form4 = nullptr;  // the short-circuit warning
+  TForm8* Form8 = nullptr;  // the parts box
+
+  // The open experiment.
+  std::unique_ptr<World> world = std::make_unique<World>();
+  bool show_current = false;  // the renderer draws current arrows
+  bool closing = false;
+  bool first_activation_done = false;
+  double time_base = 0;
+
+  // ---- life cycle ------------------------------------------------------------
+  void FormCreate(TObject* sender);
+  void FormShow(TObject* sender);
+  void FormActivate(TObject* sender);
+  void FormResize(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+
+  // ---- canvas ------------------------------------------------------------------
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1DblClick(TObject* sender);
+
+  // ---- commands ----------------------------------------------------------------
+  void select_tool(int tool);                // parts box, component menu, tool buttons
+  void PopupMenu1Popup(TObject* sender);     // the enabling rule of both menus
+  void N33Click(TObject* sender);            // parts box on/off
+  void DeleteClick(TObject* sender);         // delete the selected part
+  void RotateClick(TObject* sender);         // turn the selected part a quarter
+  void RepairClick(TObject* sender);         // mend a burnt lamp or blown fuse
+  void PropertiesClick(TObject* sender);     // the selected object's dialog
+  void SpeedButton8Click(TObject* sender);   // new
+  void SpeedButton9Click(TObject* sender);   // open
+  void SaveClick(TObject* sender);           // save (save as when unnamed)
+  void SaveAsClick(TObject* sender);         // save as
+  void q1Click(TObject* sender);             // exit
+  void N32Click(TObject* sender);            // tool bar on/off
+  void N74Click(TObject* sender);            // status bar on/off
+  void N31Click(TObject* sender);            // the View menu opened
+  void SpeedButton3Click(TObject* sender);   // current direction
+  void Shape1MouseUp(TObject* sender);       // wire colour
+  void ZoomInClick(TObject* sender);
+  void ZoomOutClick(TObject* sender);
+  void H1Click(TObject* sender);             // help
+  void A2Click(TObject* sender);             // about
+
+  // Opens a document (Open and the command line): the experiment is
+  // replaced only when the whole document was read. The command line keeps
+  // variable names as written and refuses a header with message 80.
+  bool open_file(const AnsiString& path, bool command_line = false);
+  // TForm1::save_data: writes the experiment to ele_file_name.
+  bool save_data(int mode);
+  // Redraws the canvas at the size of Image1.
+  void redraw();
+  void set_caption();
+  // The commands of an open experiment enabled (first show, New, Open).
+  void enable_experiment_commands();
+
+private:
+  void BuildMenus();
+  void BuildToolBar();
+  void InstallServices();
+  TSpeedButton* Button(const char* name, const char* hint, const char* caption, TNotifyEvent click);
+  std::unique_ptr<PlatformPrompts> prompts_;
+  std::unique_ptr<SchematicOutline> renderer_;
+  std::unique_ptr<WarningWindow> warning_;
+  std::unique_ptr<PlacementChoices> choices_;
+};
+
+extern TForm1* Form1;
+
+}  // namespace circsim

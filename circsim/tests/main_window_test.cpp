@@ -1,0 +1,150 @@
+// The main window's helpers and its document commands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "circsim/documents/ele_document.h"
+#include "circsim/mainwindow/main_form.h"
+#include "circsim/mainwindow/parts_box.h"
+#include "circsim/tests/circuit_fixture.h"
+#include "circsim/tests/document_samples.h"
+#include "platform/vcl/application.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST(MainWindowHelpers, CaptionAngleExtensionAndCommandLine) {
+  EXPECT_EQ(main_caption("Kestavon 电学", "").str(), "Kestavon 电学   ");
+  EXPECT_EQ(main_caption("T", "C:\\docs\\ohm.ele").str(), "T   ohm.ele");
+  EXPECT_EQ(main_caption("T", "ohm.ele").str(), "T   ohm.ele");
+  EXPECT_EQ(main_caption("T", "/home/a/ohm.ele").str(), "T   ohm.ele");
+
+  const double pi = 3.14159265358979323846;
+  struct Angle {
+    double x, y, a;
+  } angles[] = {{0, 0, 0}, {-1, 0, pi}, {0, -1, 3 * pi / 2}, {0, 1, pi / 2}, {1, -1, 7 * pi / 4}, {-1, 1, 3 * pi / 4}};
+  for (const Angle& a : angles) EXPECT_NEAR(get_angle(a.x, a.y), a.a, 1e-12) << a.x << "," << a.y;
+
+  EXPECT_EQ(get_file_ext("README").str(), "readme");
+  EXPECT_EQ(get_file_ext("a.b.JPG").str(), "jpg");
+
+  const std::string fits(1023, 'a'), too_long(1024, 'a');
+  EXPECT_TRUE(set_command_line(fits.c_str()));
+  EXPECT_EQ(std::string(cmd_line_path), fits);
+  EXPECT_FALSE(set_command_line(too_long.c_str()));
+  EXPECT_EQ(cmd_line_path[0], '\0');
+  set_command_line("");
+}
+
+TEST(MainWindow, NewOpenAndSaveAsTheMenusRunThem) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("circsim-win-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  auto doc = std::make_unique<World>();
+  fill_every_kind(*doc);
+  TStringList lines;
+  write_ele(*doc, lines);
+  const AnsiString path((dir / "every.ele").string());
+  lines.SaveToFile(path);
+
+  TForm1 f(nullptr);
+  PromptsRecorder prompts;
+  std::vector<std::string> messages;
+  prompts.on_message = [&](const AnsiString& t) { messages.push_back(t.str()); };
+  f.world->ports.prompts = &prompts;
+  f.SpeedButton8Click(nullptr);
+  EXPECT_EQ(AnsiString(f.Caption).str(), "Kestavon 电学   ");
+  EXPECT_TRUE(f.N_save->Enabled);
+
+  ASSERT_TRUE(f.open_file(path));
+  EXPECT_EQ(AnsiString(f.Caption).str(), "Kestavon 电学   every.ele");
+  EXPECT_EQ(two_obj_count(*f.world), 2);
+  EXPECT_EQ(f.world->ports.prompts, &prompts);
+
+  // The open experiment survives a damaged document.
+  lines.SetStrings(0, "Kestavon 电路部分 v9");
+  const AnsiString bad((dir / "bad.ele").string());
+  lines.SaveToFile(bad);
+  EXPECT_FALSE(f.open_file(bad));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(two_obj_count(*f.world), 2);
+  EXPECT_EQ(f.world->ele_file_name, path);
+
+  const AnsiString copy((dir / "copy.ele").string());
+  f.world->ele_file_name = copy;
+  ASSERT_TRUE(f.save_data(0));
+  TStringList written;
+  written.LoadFromFile(copy);
+  TStringList expected;
+  write_ele(*f.world, expected);
+  EXPECT_EQ(written.Text().str(), expected.Text().str());
+
+  // New empties the experiment but keeps the view.
+  f.world->editor.view_zoom = 1.44;
+  f.SpeedButton8Click(nullptr);
+  EXPECT_EQ(two_obj_count(*f.world), 0);
+  EXPECT_EQ(f.world->id_counter, 0);
+  EXPECT_DOUBLE_EQ(f.world->editor.view_zoom, 1.44);
+  EXPECT_EQ(AnsiString(f.Caption).str(), "Kestavon 电学   ");
+  f.world->ports = default_ports();
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+int button_of(int tool) {
+  const auto& table = parts_box_buttons();
+  for (std::size_t k = 0; k < table.size(); ++k)
+    if (table[k].tool == tool) return static_cast<int>(k);
+  return -1;
+}
+
+TEST(MainWindow, ThePartsBoxChoosesOnePartAndTheCanvasPlacesItOnce) {
+  TForm1 f(nullptr);
+  PromptsRecorder prompts;
+  std::vector<std::string> messages;
+  prompts.on_message = [&](const AnsiString& t) { messages.push_back(t.str()); };
+  f.world->ports.prompts = &prompts;
+  TForm8& box = *f.Form8;
+  box.PartButtonClick(button_of(T_DRY_CELL));
+  box.PartButtonClick(button_of(T_RESISTOR));
+  EXPECT_EQ(f.world->tool, T_RESISTOR);
+  int down = 0;
+  for (TSpeedButton* b : box.part_buttons) down += b->Down ? 1 : 0;
+  EXPECT_EQ(down, 1);
+  EXPECT_TRUE(box.part_buttons[static_cast<std::size_t>(button_of(T_RESISTOR))]->Down);
+
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 300, 200);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 300, 200);
+  ASSERT_EQ(two_obj_count(*f.world), 1);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].name.str(), "电阻1");
+  EXPECT_EQ(f.world->tool, 0);  // the box is released
+  EXPECT_TRUE(box.all_up_key->Down);
+  for (TSpeedButton* b : box.part_buttons) EXPECT_FALSE(b->Down);
+
+  // A second press with the select tool grabs it; the drag moves it.
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 305, 202);
+  EXPECT_EQ(f.world->editor.sel_type, T_RESISTOR);
+  f.Image1MouseMove(nullptr, TShiftState(), 345, 232);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 345, 232);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].x, 340);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].y, 230);
+  // Moving without a press moves nothing.
+  f.Image1MouseMove(nullptr, TShiftState(), 400, 300);
+  EXPECT_EQ(f.world->fact_two_obj_tab[0].x, 340);
+
+  f.DeleteClick(nullptr);
+  EXPECT_EQ(two_obj_count(*f.world), 0);
+  EXPECT_TRUE(messages.empty());
+  f.world->ports = default_ports();
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -1,0 +1,44 @@
+#pragma once
+// One input of the circuit document reader: the bytes as the lines of an
+// ".ele" document, read by both paths (Open, which renames ".v" variables,
+// and the command-line open, which does not). The reader may refuse the
+// document (DocumentRefused) and nothing else; a document it takes is
+// written, and what it writes must read back and write again to the same
+// lines.
+#include <cstdint>
+#include <memory>
+
+#include "circsim/documents/ele_document.h"
+#include "circsim/model/maintenance.h"
+#include "fuzz/fuzz_support.h"
+#include "platform/vcl/stringlist.h"
+
+namespace circsim {
+
+inline bool fuzz_read(const TStrings& lines, World& w, bool rename) {
+  clear_all_obj(w);
+  try {
+    read_ele(lines, w, rename);
+  } catch (const DocumentRefused&) {
+    return false;
+  }
+  return true;
+}
+
+inline void fuzz_document_one_input(const std::uint8_t* data, std::size_t size) {
+  TStringList lines;
+  lines.SetText(AnsiString(std::string(fuzz_support::bytes_of(data, size))));
+  for (bool rename : {true, false}) {
+    auto w = std::make_unique<World>();
+    if (!fuzz_read(lines, *w, rename)) continue;
+    TStringList first;
+    write_ele(*w, first);
+    auto again = std::make_unique<World>();
+    if (!fuzz_read(first, *again, rename)) fuzz_support::broken("a written document is refused");
+    TStringList second;
+    write_ele(*again, second);
+    if (first.Text() != second.Text()) fuzz_support::broken("a written document does not write back the same");
+  }
+}
+
+}  // namespace circsim
