@@ -111,6 +111,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Name = "Image1";
   Image1->Parent = ScrollBox1;
   Image1->SetBounds(0, 0, 640, 480);
+  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseDown(s, b, sh, x, y);
+  };
+  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseUp(s, b, sh, x, y);
+  };
   ScrollBox1->OnResize = [this](TObject* s) { ScrollBox1Resize(s); };
 
   Timer1 = new TTimer(this);
@@ -474,6 +481,7 @@ void TForm1::FormShow(TObject*) {
   if (!fcs.loaded) problems = problems + db_report_text(fcs);
   reset_variables(w.bl_tab);
   bench_colour = static_cast<TColor>(0xffffff);
+  wood_grain_bmp = load_bmp_file(w.program_folder + "/res/muwen.bmp");
   redraw();
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);
@@ -533,6 +541,8 @@ void TForm1::SpeedButton_newClick(TObject*) {
   file_name = "";
   redraw();
 }
+
+void TForm1::save_to_list() {}
 
 void TForm1::Menu_quitClick(TObject*) { Close(); }
 

@@ -14,6 +14,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/timer.h"
+#include "reactsim/editing/creation.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/model/world.h"
 
@@ -54,6 +55,7 @@ public:
   AnsiString file_name;  // path of the current document, empty for a new one
   TStringList doc_list;  // the experiment text in memory
   TColor bench_colour = static_cast<TColor>(0xffffff);
+  std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
 
@@ -63,6 +65,13 @@ public:
   void FormCloseQuery(TObject* sender, bool& can_close);
   void FormResize(TObject* sender);
   void ScrollBox1Resize(TObject* sender);
+
+  // ---- workbench ----------------------------------------------------------------
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  // Takes one undo snapshot of the bench.
+  void save_to_list();
 
   // ---- commands ----------------------------------------------------------------
   void SpeedButton_newClick(TObject* sender);
@@ -93,6 +102,7 @@ private:
   struct Bench;
   struct Dialogs;
   struct Renderer;
+  CreationServices creation_services();
   void BuildMenus();
   void BuildToolBar();
   void BuildPartsBox();

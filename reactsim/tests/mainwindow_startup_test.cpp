@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reactsim/editing/bench_reset.h"
+#include "reactsim/editing/hit_test.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -193,6 +194,33 @@ TEST_F(MainWindowTest, PartButtonChoosesAndTheArrowClears) {
   EXPECT_EQ(w->palette_type, 0);
   EXPECT_EQ(w->palette_variant, 0);
   EXPECT_FALSE(part_button("胶头滴管 2ml")->Down);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, APressWithAChosenPartMakesItAndTheHeldButtonDragsIt) {
+  part_button("圆底烧瓶 100ml")->Click();
+  press(200, 150);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].type, 104);
+  EXPECT_EQ(w->document_modified, 1);
+  EXPECT_FALSE(part_button("圆底烧瓶 100ml")->Down);  // the press releases the palette
+  move(230, 160);
+  release(230, 160);
+  EXPECT_EQ(w->rq[0].x, 230);
+  EXPECT_EQ(w->rq[0].y, 160);
+  EXPECT_EQ(w->mouse_down, 0);
+  // A second press selects and drags instead of creating.
+  drag(230, 160, 260, 170);
+  EXPECT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].x, 260);
+  // Red frame of the selection on the bench picture.
+  const TRect r = object_rect(*w, 0);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Canvas->Pixels[r.Left][r.Top + 5], static_cast<TColor>(0x0000ff));
 }
 
 }  // namespace
