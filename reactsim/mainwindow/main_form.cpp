@@ -32,6 +32,8 @@ struct TForm1::Bench : ClearingBench {
   explicit Bench(TForm1& form) : f(form) {}
   void prepar(World&) override { f.redraw(); }
   void clear_lab(World& w) override { reactsim::clear_lab(w, f.editing, default_note_font()); }
+  bool can_undo() override { return f.undo_list.can_undo(); }
+  bool can_redo() override { return f.undo_list.can_redo(); }
   void set_enabled(const char* name, bool on) override {
     if (TControl* c = f.control_named(name)) c->Enabled = on;
     else if (TMenuItem* m = f.menu_named(name)) m->Enabled = on;
@@ -189,10 +191,10 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_print_set", "打印设置", nullptr, nullptr},
     {1, "Menu_print", "打印", nullptr, nullptr},
     {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},
-    {0, "Menu_edit", "编辑(&E)", nullptr, nullptr},
+    {0, "Menu_edit", "编辑(&E)", nullptr, &TForm1::Menu_editClick},
     {1, "Menu_lab_set", "实验室设置", nullptr, nullptr},
-    {1, "Menu_undo", "撤销", "Ctrl+Z", nullptr},
-    {1, "Menu_redo", "重做", "Ctrl+Y", nullptr},
+    {1, "Menu_undo", "撤销", "Ctrl+Z", &TForm1::SpeedButton34Click},
+    {1, "Menu_redo", "重做", "Ctrl+Y", &TForm1::SpeedButton35Click},
     {1, "Menu_copy", "复制", "Ctrl+C", nullptr},
     {1, "Menu_cut", "剪切", "Ctrl+X", nullptr},
     {1, "Menu_paste", "粘贴", "Ctrl+V", nullptr},
@@ -278,8 +280,8 @@ void TForm1::BuildToolBar() {
       {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", nullptr, false},
       {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", nullptr, false},
       {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", nullptr, false},
-      {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", nullptr, true},
-      {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", nullptr, false},
+      {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", &TForm1::SpeedButton34Click, true},
+      {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", &TForm1::SpeedButton35Click, false},
       {&TForm1::SpeedButton37, "SpeedButton37", "复制", "复制", nullptr, true},
       {&TForm1::SpeedButton53, "SpeedButton53", "粘贴", "粘贴", nullptr, false},
       {&TForm1::SpeedButton54, "SpeedButton54", "删除", "删除", nullptr, false},
@@ -486,6 +488,7 @@ void TForm1::FormShow(TObject*) {
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);
   file_name = command_line_path;
+  save_to_list();
 }
 
 void TForm1::ScrollBox1Resize(TObject*) {
@@ -540,9 +543,48 @@ void TForm1::SpeedButton_newClick(TObject*) {
   clear_lab(w, editing, default_note_font());
   file_name = "";
   redraw();
+  undo_list.clear();
+  save_to_list();
 }
 
-void TForm1::save_to_list() {}
+void TForm1::save_to_list() {
+  if (world->run_state != RUN_STOPPED) return;
+  undo_list.push(take_snapshot(*world));
+  SpeedButton34->Enabled = undo_list.can_undo();
+  SpeedButton35->Enabled = false;
+}
+
+namespace {
+
+void show_snapshot(World& w, EditingState& e, const std::shared_ptr<const BenchSnapshot>& s) {
+  if (!s) return;
+  clear_lab(w, e, default_note_font());
+  restore_snapshot(w, *s);
+}
+
+}  // namespace
+
+void TForm1::SpeedButton34Click(TObject*) {
+  if (world->run_state != RUN_STOPPED || !undo_list.can_undo()) return;
+  show_snapshot(*world, editing, undo_list.undo());
+  redraw();
+  SpeedButton34->Enabled = undo_list.can_undo();
+  SpeedButton35->Enabled = undo_list.can_redo();
+}
+
+void TForm1::SpeedButton35Click(TObject*) {
+  if (world->run_state != RUN_STOPPED || !undo_list.can_redo()) return;
+  show_snapshot(*world, editing, undo_list.redo());
+  redraw();
+  SpeedButton34->Enabled = undo_list.can_undo();
+  SpeedButton35->Enabled = undo_list.can_redo();
+}
+
+void TForm1::Menu_editClick(TObject*) {
+  const bool stopped = world->run_state == RUN_STOPPED;
+  menu_named("Menu_undo")->Enabled = stopped && undo_list.can_undo();
+  menu_named("Menu_redo")->Enabled = stopped && undo_list.can_redo();
+}
 
 void TForm1::Menu_quitClick(TObject*) { Close(); }
 

@@ -16,6 +16,7 @@
 #include "platform/vcl/timer.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/editing_state.h"
+#include "reactsim/editing/undo_redo.h"
 #include "reactsim/model/world.h"
 
 namespace reactsim {
@@ -55,6 +56,7 @@ public:
   AnsiString file_name;  // path of the current document, empty for a new one
   TStringList doc_list;  // the experiment text in memory
   TColor bench_colour = static_cast<TColor>(0xffffff);
+  undo_redo undo_list;
   std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
@@ -75,6 +77,9 @@ public:
 
   // ---- commands ----------------------------------------------------------------
   void SpeedButton_newClick(TObject* sender);
+  void SpeedButton34Click(TObject* sender);  // undo
+  void SpeedButton35Click(TObject* sender);  // redo
+  void Menu_editClick(TObject* sender);
   void Menu_quitClick(TObject* sender);
   void Menu_tools_barClick(TObject* sender);
   void Menu_vessel_barClick(TObject* sender);

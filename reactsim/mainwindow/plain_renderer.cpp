@@ -46,7 +46,11 @@ void draw_plain_bench(const World& w, const EditingState& e, TBitmap& target, TC
   for (int i = 0; i < w.dg_count; ++i) {
     const DAOGUAN& d = w.dg[i];
     c.Pen->Color = (w.sel_type == 1001 && w.sel_index == i) || d.multi_selected ? kRed : kOutline;
+    // The legs of the tube's shape: 1 down then across, 2 across then down,
+    // 3 across, 4 down, 5 straight.
     c.MoveTo(d.x1, d.y1);
+    if (d.shape == 1) c.LineTo(d.x1, d.y2);
+    else if (d.shape == 2) c.LineTo(d.x2, d.y1);
     c.LineTo(d.x2, d.y2);
   }
   c.Pen->Width = 1;

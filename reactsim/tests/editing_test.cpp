@@ -11,6 +11,7 @@
 #include "reactsim/editing/dragging.h"
 #include "reactsim/editing/hit_test.h"
 #include "reactsim/editing/mouse.h"
+#include "reactsim/editing/undo_redo.h"
 
 namespace reactsim::test {
 namespace {
@@ -314,6 +315,45 @@ TEST_F(EditingTest, RubberBandGroupsAndMovesTogether) {
   EXPECT_EQ(w.rq[b].x, 210);
   EXPECT_EQ(w.rq[b].y, 120);
   EXPECT_EQ(w.rq[c].x, 500);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST(UndoRedo, HistoryKeepsSixteenAndAnEditDropsTheRedoBranch) {
+  auto w = std::make_unique<World>();
+  undo_redo h;
+  EXPECT_FALSE(h.can_undo());
+  EXPECT_FALSE(h.can_redo());
+  EXPECT_EQ(h.undo(), nullptr);
+  auto snap = [&](int n) {
+    w->rq_count = n;
+    h.push(take_snapshot(*w));
+  };
+  for (int n = 0; n <= 20; ++n) snap(n);  // the empty bench and twenty edits
+  EXPECT_EQ(h.count(), 16);
+  int undos = 0;
+  while (h.can_undo()) {
+    restore_snapshot(*w, *h.undo());
+    ++undos;
+  }
+  EXPECT_EQ(undos, 15);
+  EXPECT_EQ(w->rq_count, 5);
+  EXPECT_TRUE(h.can_redo());
+  restore_snapshot(*w, *h.redo());
+  EXPECT_EQ(w->rq_count, 6);
+  // Two undos, an edit: no redo, and nothing old dropped.
+  h.clear();
+  for (int n = 0; n <= 3; ++n) snap(n);
+  h.undo();
+  h.undo();
+  snap(7);
+  EXPECT_FALSE(h.can_redo());
+  EXPECT_EQ(h.count(), 3);
+  EXPECT_EQ(h.undo()->rq_count, 1);
 }
 
 }  // namespace

@@ -225,3 +225,44 @@ TEST_F(MainWindowTest, APressWithAChosenPartMakesItAndTheHeldButtonDragsIt) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, ThreeCreationsUndoneAndRedoneByTheButtons) {
+  EXPECT_EQ(f->undo_list.count(), 1);  // start-up's snapshot
+  for (int k = 0; k < 3; ++k) {
+    part_button("圆底烧瓶 100ml")->Click();
+    click(100 + 80 * k, 200);
+  }
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_TRUE(f->SpeedButton34->Enabled);
+  // A click on an object without moving takes no snapshot.
+  click(100, 200);
+  EXPECT_EQ(f->undo_list.count(), 4);
+  for (int k = 0; k < 3; ++k) f->SpeedButton34->Click();
+  EXPECT_EQ(w->rq_count, 0);
+  EXPECT_FALSE(f->SpeedButton34->Enabled);
+  EXPECT_TRUE(f->SpeedButton35->Enabled);
+  for (int k = 0; k < 3; ++k) f->SpeedButton35->Click();
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_EQ(w->rq[2].name, AnsiString("容器2"));
+  EXPECT_EQ(w->rq[2].x, 260);
+  EXPECT_FALSE(f->SpeedButton35->Enabled);
+  EXPECT_GT(work_width(*w, 2), 0);
+  // Run disables both; Stop gives them back by the history.
+  f->SpeedButton19->Click();
+  EXPECT_FALSE(f->SpeedButton34->Enabled);
+  f->SpeedButton20->Click();
+  EXPECT_TRUE(f->SpeedButton34->Enabled);
+  EXPECT_FALSE(f->SpeedButton35->Enabled);
+  // New (not saving) empties the history and keeps one snapshot.
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  f->SpeedButton_new->Click();
+  EXPECT_EQ(f->undo_list.count(), 1);
+  EXPECT_FALSE(f->SpeedButton34->Enabled);
+}
+
+}  // namespace
+}  // namespace reactsim::test
