@@ -80,6 +80,10 @@ public:
   void SpeedButton34Click(TObject* sender);  // undo
   void SpeedButton35Click(TObject* sender);  // redo
   void Menu_editClick(TObject* sender);
+  void Menu_copyClick(TObject* sender);
+  void Menu_cutClick(TObject* sender);
+  void Menu_pasteClick(TObject* sender);
+  void Menu_deleteClick(TObject* sender);
   void Menu_quitClick(TObject* sender);
   void Menu_tools_barClick(TObject* sender);
   void Menu_vessel_barClick(TObject* sender);
