@@ -266,3 +266,51 @@ TEST_F(MainWindowTest, ThreeCreationsUndoneAndRedoneByTheButtons) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, DeleteAsksAndCopyPasteGoesThroughTheClipboard) {
+  part_button("圆底烧瓶 100ml")->Click();
+  click(200, 200);
+  ASSERT_EQ(w->rq_count, 1);
+  const int snapshots = f->undo_list.count();
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    f->SpeedButton54->Click();
+    EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
+    EXPECT_EQ(w->rq_count, 1);
+  }
+  // Copy, then paste at the pointer's last place.
+  f->SpeedButton37->Click();
+  EXPECT_EQ(w->clip_type, 104);
+  move(400, 250);
+  f->SpeedButton53->Click();
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[1].name, AnsiString("容器1"));
+  EXPECT_EQ(w->rq[1].x, 400);
+  EXPECT_EQ(f->undo_list.count(), snapshots + 1);
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDOK);
+    w->sel_type = 104;
+    w->sel_index = 0;
+    f->SpeedButton54->Click();
+  }
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].name, AnsiString("容器1"));
+  EXPECT_EQ(w->sel_type, 0);
+  // An annotation travels as text through the system clipboard.
+  w->zhu_shi_s_tab[0].in_use = 1;
+  w->zhu_shi_s_tab[0].lines = {"注释"};
+  w->sel_type = 1000;
+  w->sel_index = 0;
+  f->Menu_copyClick(nullptr);
+  f->Menu_pasteClick(nullptr);
+  EXPECT_EQ(w->zhu_shi_s_tab[1].in_use, 1);
+  EXPECT_EQ(w->zhu_shi_s_tab[1].lines, std::vector<AnsiString>{"注释"});
+}
+
+}  // namespace
+}  // namespace reactsim::test
