@@ -529,7 +529,9 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
     drop_record(w, n);
     return false;
   }
-  if (is_reaction_vessel(type)) w.ports.render->set_rq_buble_and_deposit(w, n);
+  // The pH test card has a precipitate set too (for its wet spot).
+  if (is_reaction_vessel(type) || (type == 291 && w.rq[n].variant == 1))
+    w.ports.render->set_rq_buble_and_deposit(w, n);
   finish(w, e, n, x, y);
   return true;
 }

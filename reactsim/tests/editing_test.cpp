@@ -2,6 +2,7 @@
 // on the drawn pictures of the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,18 @@ TEST_F(EditingTest, KindsTakeTheirDefaultsFromTheTypeCode) {
   }
   EXPECT_EQ(w.rq[8].stopper, 0);
   EXPECT_EQ(w.rq[7].stopper, 1);  // the condenser counts as closed
+}
+
+TEST_F(EditingTest, ReactionVesselsAndTheTestCardGetParticleSets) {
+  struct Recorder : RenderPort {
+    std::vector<int> slots;
+    void set_rq_buble_and_deposit(World&, int slot) override { slots.push_back(slot); }
+  } render;
+  w.ports.render = &render;
+  const int beaker = create(102, 100), bottle = create(202, 100), tube = create(101, 45), card = create(291, 1),
+            chart = create(291, 2), kipp = create(287, 200), dropper = create(204, 4);
+  ASSERT_GE(std::min({beaker, bottle, tube, card, chart, kipp, dropper}), 0);
+  EXPECT_EQ(render.slots, (std::vector<int>{beaker, tube, card, kipp}));
 }
 
 TEST_F(EditingTest, StandTroughAndBalanceGetTheirParts) {
