@@ -109,7 +109,7 @@ struct World {
   // loop of a box shown inside the step returns at once.
   int32_t stepping = 0;
   int32_t last_timer_ms = 0;
-  int32_t dragging = 0;
+  int32_t mouse_down = 0;  // 1 while the left button is held on the bench
   int32_t recording = 0;
   int32_t frame_no = 0;
   int32_t has_run_snapshot = 0;

@@ -13,6 +13,9 @@ class RenderPort {
 public:
   virtual ~RenderPort() = default;
   virtual void find_heated_rq(World&) {}
+  // The bubble and precipitate sets of a new reaction vessel in `slot`, made
+  // for its work picture's rectangle (set_rq_buble_and_deposit).
+  virtual void set_rq_buble_and_deposit(World&, int /*slot*/) {}
   virtual void redraw(World&) {}
   // True when redraw paints every vessel's liquid itself (draw_rq_liquid);
   // otherwise the tick refreshes the liquid levels before redraw.

@@ -164,7 +164,7 @@ void timer_tick(World& w) {
   if (w.run_state == RUN_STOPPED || w.stepping) return;
   const int now = clock_ms();
   if (now - w.last_timer_ms <= 5) return;
-  if (w.run_state == RUN_RUNNING && w.dragging == 0) {
+  if (w.run_state == RUN_RUNNING && w.mouse_down == 0) {
     SteppingGuard guard(w);
     const double dt = (now - w.last_tick) * 0.001;
     w.sim_dt = dt;

@@ -1,0 +1,16 @@
+// The chemistry laboratory's entry point.
+#include "platform/vcl/application.h"
+#include "reactsim/mainwindow/main_form.h"
+
+int main(int argc, char** argv) {
+  Application->SetArgs(argc, argv);
+  Application->Initialize();
+  Application->Title = "Melkaron";
+  try {
+    reactsim::command_line_path = argc > 1 ? argv[1] : "";
+    Application->CreateForm(reactsim::Form1);
+    Application->Run();
+  } catch (const std::exception& e) { Application->ShowException(e); }
+  Application->DestroyForms();
+  return 0;
+}

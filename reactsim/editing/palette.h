@@ -1,0 +1,42 @@
+#pragma once
+// The parts box: its two groups of part buttons, what each one chooses, and
+// the size choices of the parts that come in several sizes or styles.
+#include <cstdint>
+#include <vector>
+
+#include "reactsim/model/world.h"
+
+namespace reactsim {
+
+struct SizeChoice {
+  int32_t type, variant;
+  const char* hint;
+};
+
+struct PaletteButton {
+  const char* hint;
+  int32_t type, variant;  // set on click (type 0: the button opens sizes)
+  std::vector<SizeChoice> sizes;
+};
+
+struct PaletteGroup {
+  const char* caption;
+  std::vector<PaletteButton> buttons;
+};
+
+// "反应器件" and "辅助器件", in the order of their buttons.
+const std::vector<PaletteGroup>& palette_groups();
+
+// Width and height of the size palette of a button with sizes.
+void size_palette_extent(const PaletteButton& b, int& width, int& height);
+
+// A click on a part button without sizes, or a choice of the size palette.
+inline void choose_part(World& w, int32_t type, int32_t variant) {
+  w.palette_type = type;
+  w.palette_variant = variant;
+}
+
+// The arrow button: nothing chosen.
+inline void clear_palette(World& w) { w.palette_type = w.palette_variant = 0; }
+
+}  // namespace reactsim

@@ -1,0 +1,643 @@
+#include "reactsim/mainwindow/main_form.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <cstring>
+
+#include "platform/lang/translate.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
+#include "reactsim/db/databases.h"
+#include "reactsim/editing/bench_reset.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/mainwindow/plain_renderer.h"
+#include "reactsim/model/lookups.h"
+#include "reactsim/run/run_control.h"
+#include "reactsim/run/tick.h"
+#include "reactsim/scripting/program_host.h"
+
+namespace reactsim {
+
+AnsiString command_line_path;
+TForm1* Form1 = nullptr;
+
+// ---- services the window gives the world -----------------------------------
+
+struct TForm1::Bench : ClearingBench {
+  TForm1& f;
+  explicit Bench(TForm1& form) : f(form) {}
+  void prepar(World&) override { f.redraw(); }
+  void clear_lab(World& w) override { reactsim::clear_lab(w, f.editing, default_note_font()); }
+  bool can_undo() override { return f.undo_list.can_undo(); }
+  bool can_redo() override { return f.undo_list.can_redo(); }
+  void set_enabled(const char* name, bool on) override {
+    if (TControl* c = f.control_named(name)) c->Enabled = on;
+    else if (TMenuItem* m = f.menu_named(name)) m->Enabled = on;
+  }
+  void set_down(const char* name, bool down) override {
+    if (auto* b = dynamic_cast<TSpeedButton*>(f.control_named(name))) b->Down = down;
+  }
+  void show_hints(bool on) override { f.ShowHint = on; }
+  void enable_timer(bool on) override { f.Timer1->Enabled = on; }
+  TBitmap* image1() override { return f.Image1->Picture->Bitmap; }
+  void update_image1() override { f.Image1->Repaint(); }
+};
+
+struct TForm1::Dialogs : DialogPort {
+  void show_message(const AnsiString& text) override { ShowMessage(text); }
+};
+
+struct TForm1::Renderer : RenderPort {
+  TForm1& f;
+  explicit Renderer(TForm1& form) : f(form) {}
+  void redraw(World&) override { f.redraw(); }
+};
+
+AnsiString TForm1::tr(int id, const char* def) const { return Translate(id, def); }
+
+// ---- construction -------------------------------------------------------------
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  Name = "Form1";
+  Caption = "Melkaron";
+  SetBounds(0, 0, 817, 595);
+  Color = static_cast<TColor>(0xe3dfe0);
+
+  MainMenu1 = new TMainMenu(this);
+  MainMenu1->Name = "MainMenu1";
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  PopupMenu2 = new TPopupMenu(this);
+  PopupMenu2->Name = "PopupMenu2";
+  BuildMenus();
+
+  ControlBar1 = new TPanel(this);
+  ControlBar1->Name = "ControlBar1";
+  ControlBar1->Parent = this;
+  ControlBar1->Align = alTop;
+  ControlBar1->BevelOuter = bvNone;
+  ControlBar1->Height = 42;
+  Tool = new TToolBar(this);
+  Tool->Name = "Tool";
+  Tool->Parent = ControlBar1;
+  Tool->Align = alClient;
+  Tool->ButtonWidth = 38;
+  Tool->ButtonHeight = 38;
+  Tool->ShowCaptions = true;
+  BuildToolBar();
+
+  StatusBar1 = new TStatusBar(this);
+  StatusBar1->Name = "StatusBar1";
+  StatusBar1->Parent = this;
+  StatusBar1->Panels->Add()->Width = 200;
+  StatusBar1->Panels->Add()->Width = 500;
+
+  CoolBar1 = new TPanel(this);
+  CoolBar1->Name = "CoolBar1";
+  CoolBar1->Parent = this;
+  CoolBar1->Align = alLeft;
+  CoolBar1->BevelOuter = bvNone;
+  CoolBar1->Width = 80;
+  BuildPartsBox();
+
+  ScrollBox1 = new TScrollBox(this);
+  ScrollBox1->Name = "ScrollBox1";
+  ScrollBox1->Parent = this;
+  ScrollBox1->Align = alClient;
+  ScrollBox1->DoubleBuffered = true;
+  Image1 = new TImage(this);
+  Image1->Name = "Image1";
+  Image1->Parent = ScrollBox1;
+  Image1->SetBounds(0, 0, 640, 480);
+  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseDown(s, b, sh, x, y);
+  };
+  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseUp(s, b, sh, x, y);
+  };
+  ScrollBox1->OnResize = [this](TObject* s) { ScrollBox1Resize(s); };
+
+  Timer1 = new TTimer(this);
+  Timer1->Name = "Timer1";
+  Timer1->Interval = 1;
+  Timer1->Enabled = false;
+  Timer1->OnTimer = [this](TObject*) { timer_tick(*world); };
+
+  InstallServices();
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnResize = [this](TObject* s) { FormResize(s); };
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  DoCreate();
+}
+
+TForm1::~TForm1() {
+  if (world) world->ports = default_ports();
+}
+
+void TForm1::InstallServices() {
+  World& w = *world;
+  bench_ = std::make_unique<Bench>(*this);
+  dialogs_ = std::make_unique<Dialogs>();
+  renderer_ = std::make_unique<Renderer>(*this);
+  programs_ = std::make_unique<InterpreterDialogPort>(w, dialogs_.get());
+  programs_->runner().host().document_path_fn = [this] { return file_name; };
+  w.ports.bench = bench_.get();
+  w.ports.render = renderer_.get();
+  w.ports.dialogs = programs_.get();
+}
+
+TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
+
+TMenuItem* TForm1::menu_named(const char* name) const { return dynamic_cast<TMenuItem*>(FindComponent(name)); }
+
+namespace {
+
+// The first n characters of a GBK text (a lead byte of 0x81 or above starts
+// a two-byte character).
+AnsiString leading_characters(const char* text, int n) {
+  std::size_t i = 0;
+  const std::size_t len = std::strlen(text);
+  for (int k = 0; k < n && i < len; ++k) i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < len ? 2 : 1;
+  return AnsiString(std::string(text, i).c_str());
+}
+
+using Handler = void (TForm1::*)(TObject*);
+
+struct MenuEntry {
+  int level;  // 0: a menu of the bar, 1: its item
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+  Handler handler;
+};
+
+// The main menu; items without a handler belong to commands not built yet.
+const MenuEntry kMainMenu[] = {
+    {0, "Menu_file", "文件(&F)", nullptr, nullptr},
+    {1, "Menu_new", "新建", nullptr, &TForm1::SpeedButton_newClick},
+    {1, "Menu_open", "打开", nullptr, nullptr},
+    {1, "N33", "浏览打开", nullptr, nullptr},
+    {1, "Menu_save", "保存", "Ctrl+S", nullptr},
+    {1, "Menu_save_as", "另存为...", nullptr, nullptr},
+    {1, "Menu_save_to_picture", "另存为图片", nullptr, nullptr},
+    {1, "Menu_compile", "编译成可执行文件", nullptr, nullptr},
+    {1, "Menu_courseware", "生成网络课件", nullptr, nullptr},
+    {1, "Menu_print_set", "打印设置", nullptr, nullptr},
+    {1, "Menu_print", "打印", nullptr, nullptr},
+    {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},
+    {0, "Menu_edit", "编辑(&E)", nullptr, &TForm1::Menu_editClick},
+    {1, "Menu_lab_set", "实验室设置", nullptr, nullptr},
+    {1, "Menu_undo", "撤销", "Ctrl+Z", &TForm1::SpeedButton34Click},
+    {1, "Menu_redo", "重做", "Ctrl+Y", &TForm1::SpeedButton35Click},
+    {1, "Menu_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
+    {1, "Menu_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
+    {1, "Menu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
+    {1, "Menu_delete", "删除", "Del", &TForm1::Menu_deleteClick},
+    {1, "Menu_property", "属性", "Ctrl+A", nullptr},
+    {1, "N36", "复制图片到剪贴版", nullptr, nullptr},
+    {1, "Menu_set_ground_color", "设置底色", nullptr, nullptr},
+    {1, "N47", "画板", nullptr, nullptr},
+    {0, "N22", "实验控制", nullptr, nullptr},
+    {1, "N23", "运行实验", nullptr, &TForm1::SpeedButton19Click},
+    {1, "N24", "停止实验", nullptr, &TForm1::SpeedButton20Click},
+    {1, "N25", "暂停/继续", nullptr, nullptr},
+    {0, "N19", "程序", nullptr, nullptr},
+    {1, "N20", "变量编辑器", nullptr, nullptr},
+    {1, "N21", "程序编辑器", nullptr, nullptr},
+    {0, "Menu_tool", "工具(&T)", nullptr, nullptr},
+    {1, "N31", "药品编辑器", nullptr, nullptr},
+    {1, "N32", "方程式编辑器", nullptr, nullptr},
+    {1, "Menu_calculator", "计算器", nullptr, &TForm1::Menu_calculatorClick},
+    {0, "Menu_window", "窗口(&E)", nullptr, &TForm1::Menu_windowClick},
+    {1, "Menu_tools_bar", "工具栏", nullptr, &TForm1::Menu_tools_barClick},
+    {1, "Menu_vessel_bar", "器件箱", nullptr, &TForm1::Menu_vessel_barClick},
+    {0, "Menu_help", "帮助(&H)", nullptr, nullptr},
+    {1, "Menu_show_help", "帮助", "F1", &TForm1::Menu_show_helpClick},
+    {1, "Menu_about", "关于Melkaron", nullptr, &TForm1::Menu_aboutClick},
+};
+
+// The workbench context menu.
+const MenuEntry kPopupMenu[] = {
+    {1, "N18", "倾倒", nullptr, nullptr},         {1, "N45", "倒置", nullptr, nullptr},
+    {1, "N11", "铁夹", nullptr, nullptr},         {1, "N12", "铁圈", nullptr, nullptr},
+    {1, "N14", "石棉网", nullptr, nullptr},       {1, "N40", "滤纸", nullptr, nullptr},
+    {1, "N9", "点燃酒精灯", nullptr, nullptr},    {1, "N2", "橡皮塞", nullptr, nullptr},
+    {1, "N44", "玻璃塞", nullptr, nullptr},       {1, "N16", "添加药品", nullptr, nullptr},
+    {1, "Pop_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},   {1, "Pop_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
+    {1, "Pop_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},  {1, "Pop_delete", "删除 ", "Del", &TForm1::Menu_deleteClick},
+    {1, "Pop_property", "属性", nullptr, nullptr}, {1, "N46", "设置温度", nullptr, nullptr},
+    {1, "Pop_board", "画板", nullptr, nullptr},
+};
+
+}  // namespace
+
+void TForm1::BuildMenus() {
+  TMenuItem* bar = MainMenu1->Items;
+  TMenuItem* menu = nullptr;
+  auto add = [this](TMenuItem* parent, const MenuEntry& m) {
+    TMenuItem* item = NewItem(parent, m.caption, {}, m.shortcut ? TextToShortCut(m.shortcut) : 0, m.name);
+    if (m.handler) {
+      const Handler h = m.handler;
+      item->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    }
+    items_.push_back(item);
+    return item;
+  };
+  for (const MenuEntry& m : kMainMenu) {
+    if (m.level == 0) menu = add(bar, m);
+    else add(menu, m);
+  }
+  for (const MenuEntry& m : kPopupMenu) add(PopupMenu1->Items, m);
+  NewItem(PopupMenu2->Items, "复制图片到剪贴版", {}, 0, "N36b");
+  NewItem(PopupMenu2->Items, "保存为图片", {}, 0, "N38");
+  // The pause item works the latching button.
+  if (TMenuItem* pause = menu_named("N25"))
+    pause->OnClick = [this](TObject* s) {
+      SpeedButton21->Down = !SpeedButton21->Down;
+      SpeedButton21Click(s);
+    };
+  menu_named("N24")->Enabled = false;
+  menu_named("N25")->Enabled = false;
+}
+
+void TForm1::BuildToolBar() {
+  struct ToolEntry {
+    TSpeedButton* TForm1::*member;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    Handler handler;
+    bool separator_before;
+  };
+  static const ToolEntry entries[] = {
+      {&TForm1::SpeedButton_new, "SpeedButton_new", "新建", "新建实验", &TForm1::SpeedButton_newClick, false},
+      {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", nullptr, false},
+      {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", nullptr, false},
+      {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", nullptr, false},
+      {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", &TForm1::SpeedButton34Click, true},
+      {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", &TForm1::SpeedButton35Click, false},
+      {&TForm1::SpeedButton37, "SpeedButton37", "复制", "复制", &TForm1::Menu_copyClick, true},
+      {&TForm1::SpeedButton53, "SpeedButton53", "粘贴", "粘贴", &TForm1::Menu_pasteClick, false},
+      {&TForm1::SpeedButton54, "SpeedButton54", "删除", "删除", &TForm1::Menu_deleteClick, false},
+      {&TForm1::SpeedButton55, "SpeedButton55", "属性", "属性", nullptr, false},
+      {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click, true},
+      {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click, false},
+      {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click, false},
+      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", nullptr, true},
+      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", nullptr, false},
+      {&TForm1::SpeedButton57, "SpeedButton57", "移动", "屏幕移动", &TForm1::SpeedButton57Click, false},
+      {&TForm1::SpeedButton56, "SpeedButton56", "帮助", "帮助", &TForm1::Menu_show_helpClick, true},
+  };
+  for (const ToolEntry& t : entries) {
+    if (t.separator_before) {
+      auto* bevel = new TBevel(this);
+      bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
+      bevel->Parent = Tool;
+      bevel->SetBounds(0, 0, 6, 38);
+    }
+    auto* b = new TSpeedButton(this);
+    b->Name = t.name;
+    b->Parent = Tool;
+    b->Caption = t.caption;
+    b->Hint = t.hint;
+    b->ShowHint = true;
+    b->Flat = true;
+    b->Layout = blGlyphTop;
+    b->SetBounds(0, 0, 38, 38);
+    const AnsiString glyph = ExtractFilePath(Application->ExeName) + "res/tool/" + t.name + ".bmp";
+    if (FileExists(glyph)) {
+      try {
+        b->Glyph->LoadFromFile(glyph);
+        b->GlyphChanged();
+      } catch (const std::exception&) {
+        // An unreadable glyph: the caption alone shows.
+      }
+    }
+    if (t.handler) {
+      const Handler h = t.handler;
+      b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    }
+    this->*t.member = b;
+  }
+  SpeedButton21->GroupIndex = 1;
+  SpeedButton21->AllowAllUp = true;
+  SpeedButton57->GroupIndex = 2;
+  SpeedButton57->AllowAllUp = true;
+  for (TSpeedButton* b : {SpeedButton34, SpeedButton35, SpeedButton20, SpeedButton21}) b->Enabled = false;
+}
+
+void TForm1::BuildPartsBox() {
+  Panel2 = new TPanel(this);
+  Panel2->Name = "Panel2";
+  Panel2->Parent = CoolBar1;
+  Panel2->Align = alClient;
+  Panel2->Caption = "";
+  Panel2->Hint = "器件箱";
+  SpeedButton0 = new TSpeedButton(this);
+  SpeedButton0->Name = "SpeedButton0";
+  SpeedButton0->Parent = Panel2;
+  SpeedButton0->Caption = "↖";
+  SpeedButton0->Hint = "选择";
+  SpeedButton0->ShowHint = true;
+  SpeedButton0->SetBounds(2, 2, 71, 22);
+  SpeedButton0->OnClick = [this](TObject* s) { SpeedButton0Click(s); };
+  int y = 26;
+  int number = 1;
+  const auto& groups = palette_groups();
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    auto* title = new TSpeedButton(this);
+    title->Name = AnsiString("OutlookGroup") + IntToStr(static_cast<int>(g) * 2 + 1);
+    title->Parent = Panel2;
+    title->Caption = groups[g].caption;
+    title->SetBounds(2, y, 71, 20);
+    const int group = static_cast<int>(g);
+    title->OnClick = [this, group](TObject*) { show_part_group(group); };
+    group_titles_[g] = title;
+    y += 22;
+    int col = 0;
+    for (const PaletteButton& p : groups[g].buttons) {
+      auto* b = new TSpeedButton(this);
+      b->Name = AnsiString("SpeedButtonPart") + IntToStr(number++);
+      b->Parent = Panel2;
+      b->Hint = p.hint;
+      b->ShowHint = true;
+      b->Caption = leading_characters(p.hint, 2);
+      b->GroupIndex = 10 + static_cast<int>(g);
+      b->AllowAllUp = g == 1;
+      b->SetBounds(4 + col * 34, y, 32, 30);
+      const PaletteButton* part = &p;
+      b->OnClick = [this, part](TObject*) {
+        if (part->sizes.empty()) choose_part(*world, part->type, part->variant);
+        // A part with sizes takes its first size until a size palette is shown.
+        else choose_part(*world, part->sizes.front().type, part->sizes.front().variant);
+      };
+      part_buttons.push_back(b);
+      group_buttons_[g].push_back(b);
+      if (++col == 2) {
+        col = 0;
+        y += 32;
+      }
+    }
+    if (col) y += 32;
+    hidden_part_button_[g] = new TSpeedButton(this);
+    hidden_part_button_[g]->Name = AnsiString("SpeedButtonNone") + IntToStr(static_cast<int>(g) + 1);
+    hidden_part_button_[g]->Parent = Panel2;
+    hidden_part_button_[g]->GroupIndex = 10 + static_cast<int>(g);
+    hidden_part_button_[g]->Visible = false;
+  }
+  show_part_group(0);
+}
+
+void TForm1::show_part_group(int group) {
+  // One group open at a time, its buttons under its title; the other
+  // group's title follows them.
+  int y = 26;
+  for (int g = 0; g < 2; ++g) {
+    group_titles_[g]->SetBounds(2, y, 71, 20);
+    y += 22;
+    int col = 0;
+    for (TSpeedButton* b : group_buttons_[g]) {
+      b->Visible = g == group;
+      if (g != group) continue;
+      b->SetBounds(4 + col * 34, y, 32, 30);
+      if (++col == 2) {
+        col = 0;
+        y += 32;
+      }
+    }
+    if (g == group && col) y += 32;
+  }
+}
+
+// ---- life cycle --------------------------------------------------------------
+
+void TForm1::FormCreate(TObject*) {
+  WindowState = wsMaximized;
+  editing.screen_move_mode = 0;
+  Image1->Cursor = crDefault;
+  Application->Title = tr(11, "Melkaron");
+  Caption = tr(47, "Melkaron");
+  SpeedButton34->Enabled = false;
+  SpeedButton35->Enabled = false;
+}
+
+void TForm1::size_bench_picture() {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
+    bm->SetSize(Image1->Width, Image1->Height);
+}
+
+void TForm1::redraw() {
+  size_bench_picture();
+  start_picture_shown = false;
+  draw_plain_bench(*world, editing, *Image1->Picture->Bitmap, bench_colour);
+  Image1->Repaint();
+}
+
+void TForm1::draw_start_picture() {
+  const AnsiString file = world->program_folder + "/help/index.bmp";
+  if (!FileExists(file)) return;
+  try {
+    TBitmap pic;
+    pic.LoadFromFile(file);
+    TBitmap* bm = Image1->Picture->Bitmap;
+    bm->Canvas->Draw((bm->Width() - pic.Width()) / 2, (bm->Height() - pic.Height()) / 2, &pic);
+    Image1->Repaint();
+    start_picture_shown = true;
+  } catch (const std::exception&) {
+    // An unreadable start picture leaves the empty bench.
+  }
+}
+
+void TForm1::FormShow(TObject*) {
+  World& w = *world;
+  AnsiString dir = ExtractFilePath(Application->ExeName);
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
+  w.program_folder = dir;
+  file_name = "";
+  w.vessel_dialog_open = 0;
+  w.background_mode = 1;
+  w.picture_folder = w.program_folder + "/res";
+  doc_list.Clear();
+  w.has_run_snapshot = 0;
+  editing.tube_pending = 0;
+  w.rq_count = w.dg_count = 0;
+  clear_lab(w, editing, default_note_font());
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  w.yp_count = 0;
+  // Missing or damaged databases are reported once; start-up goes on.
+  AnsiString problems;
+  const DbReport yp = load_yp_db(w, w.program_folder + "/res/allyp.txt");
+  if (!yp.loaded) problems = problems + db_report_text(yp) + "\n";
+  w.water_yp = find_yp_index(w, "H2O(液体)");
+  w.water_colour = w.water_yp >= 0 ? w.yp[static_cast<std::size_t>(w.water_yp)].colour : 0;
+  w.fcs_count = 0;
+  const DbReport fcs = load_fcs_db(w, w.program_folder + "/res/allfcs.txt");
+  if (!fcs.loaded) problems = problems + db_report_text(fcs);
+  reset_variables(w.bl_tab);
+  bench_colour = static_cast<TColor>(0xffffff);
+  wood_grain_bmp = load_bmp_file(w.program_folder + "/res/muwen.bmp");
+  redraw();
+  draw_start_picture();
+  if (!problems.IsEmpty()) ShowMessage(problems);
+  file_name = command_line_path;
+  save_to_list();
+}
+
+void TForm1::ScrollBox1Resize(TObject*) {
+  // The bench fills the scroll box (a zoomed bench may be larger).
+  const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
+  if (world->zoom < 1.01) Image1->SetBounds(0, 0, w, h);
+  else Image1->SetBounds(0, 0, std::max(w, Image1->GetWidth()), std::max(h, Image1->GetHeight()));
+  FormResize(nullptr);
+}
+
+void TForm1::FormResize(TObject*) {
+  if (!Image1) return;
+  const bool keep_start = start_picture_shown;
+  redraw();
+  if (keep_start) draw_start_picture();
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& can_close) {
+  World& w = *world;
+  if (w.run_state == RUN_RUNNING) {
+    can_close = false;
+    return;
+  }
+  if (w.document_modified == 1) {
+    const int r = ShowMessageBox(tr(25, "您是否保存当前的实验？"), tr(23, "提示"), MB_YESNOCANCEL);
+    if (r == IDCANCEL) {
+      can_close = false;
+      return;
+    }
+    // Saving is not built here yet: "Yes" cannot save, so the window stays
+    // open rather than losing the experiment.
+    if (r == IDYES) {
+      can_close = false;
+      return;
+    }
+  }
+  clear_lab(w, editing, default_note_font());
+  can_close = true;
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void TForm1::SpeedButton_newClick(TObject*) {
+  World& w = *world;
+  if (w.document_modified == 1) {
+    const int r = ShowMessageBox(tr(25, "您是否保存当前的实验？"), tr(23, "提示"), MB_YESNOCANCEL);
+    // A save that does not happen stops New (saving is not built here yet).
+    if (r == IDCANCEL || r == IDYES) return;
+  }
+  Image1->Enabled = true;
+  w.document_modified = 0;
+  clear_lab(w, editing, default_note_font());
+  file_name = "";
+  redraw();
+  undo_list.clear();
+  save_to_list();
+}
+
+void TForm1::save_to_list() {
+  if (world->run_state != RUN_STOPPED) return;
+  undo_list.push(take_snapshot(*world));
+  SpeedButton34->Enabled = undo_list.can_undo();
+  SpeedButton35->Enabled = false;
+}
+
+namespace {
+
+void show_snapshot(World& w, EditingState& e, const std::shared_ptr<const BenchSnapshot>& s) {
+  if (!s) return;
+  clear_lab(w, e, default_note_font());
+  restore_snapshot(w, *s);
+}
+
+}  // namespace
+
+void TForm1::SpeedButton34Click(TObject*) {
+  if (world->run_state != RUN_STOPPED || !undo_list.can_undo()) return;
+  show_snapshot(*world, editing, undo_list.undo());
+  redraw();
+  SpeedButton34->Enabled = undo_list.can_undo();
+  SpeedButton35->Enabled = undo_list.can_redo();
+}
+
+void TForm1::SpeedButton35Click(TObject*) {
+  if (world->run_state != RUN_STOPPED || !undo_list.can_redo()) return;
+  show_snapshot(*world, editing, undo_list.redo());
+  redraw();
+  SpeedButton34->Enabled = undo_list.can_undo();
+  SpeedButton35->Enabled = undo_list.can_redo();
+}
+
+void TForm1::Menu_editClick(TObject*) {
+  const bool stopped = world->run_state == RUN_STOPPED;
+  menu_named("Menu_undo")->Enabled = stopped && undo_list.can_undo();
+  menu_named("Menu_redo")->Enabled = stopped && undo_list.can_redo();
+}
+
+void TForm1::Menu_quitClick(TObject*) { Close(); }
+
+void TForm1::Menu_tools_barClick(TObject*) {
+  ControlBar1->Visible = !ControlBar1->Visible;
+  redraw();
+}
+
+void TForm1::Menu_vessel_barClick(TObject*) {
+  CoolBar1->Visible = !CoolBar1->Visible;
+  redraw();
+}
+
+void TForm1::Menu_windowClick(TObject*) {
+  menu_named("Menu_tools_bar")->Checked = ControlBar1->Visible;
+  menu_named("Menu_vessel_bar")->Checked = CoolBar1->Visible;
+}
+
+void TForm1::Menu_show_helpClick(TObject*) {
+  const AnsiString& dir = world->program_folder;
+  AnsiString file = lang::IsActive() ? dir + "/Manual of Melkaron.doc" : dir + "/help/cemHelp.chm";
+  if (!FileExists(file)) file = dir + "/help/index.htm";
+  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, 1);
+}
+
+void TForm1::Menu_aboutClick(TObject*) { ShowMessageBox(tr(47, "Melkaron"), tr(23, "提示"), MB_OK); }
+
+void TForm1::Menu_calculatorClick(TObject*) {
+  // The calculator is a program on the path; which one is a setting.
+  const char* calculator = std::getenv("REACTSIM_CALCULATOR");
+  ShellExecute(nullptr, "open", calculator ? calculator : "calc", nullptr, nullptr, 1);
+}
+
+void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }
+void TForm1::SpeedButton20Click(TObject*) { stop_experiment(*world); }
+void TForm1::SpeedButton21Click(TObject*) { pause_experiment(*world); }
+
+void TForm1::SpeedButton57Click(TObject*) {
+  editing.screen_move_mode = 1 - editing.screen_move_mode;
+  SpeedButton57->Down = editing.screen_move_mode == 1;
+  Image1->Cursor = editing.screen_move_mode ? crSizeAll : crDefault;
+}
+
+void TForm1::SpeedButton0Click(TObject*) {
+  clear_palette(*world);
+  all_speedbutton_up();
+}
+
+void TForm1::all_speedbutton_up() {
+  for (TSpeedButton* b : hidden_part_button_)
+    if (b) b->Down = true;
+  for (TSpeedButton* b : part_buttons) b->Down = false;
+  SpeedButton0->Down = false;
+}
+
+}  // namespace reactsim

@@ -1,0 +1,135 @@
+#pragma once
+// The main window of the chemistry laboratory: menu bar and tool bar, the
+// parts box at the left edge, the workbench in its scroll box and the status
+// bar; the window's life cycle (start-up, closing) and the handlers of its
+// commands. The editing routines the handlers call live in reactsim/editing/
+// (the player runs the same ones), the run control in reactsim/run/.
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stringlist.h"
+#include "platform/vcl/timer.h"
+#include "reactsim/editing/creation.h"
+#include "reactsim/editing/editing_state.h"
+#include "reactsim/editing/undo_redo.h"
+#include "reactsim/model/world.h"
+
+namespace reactsim {
+
+class InterpreterDialogPort;
+
+// The first command-line argument (a document path), empty when none.
+extern AnsiString command_line_path;
+
+class TForm1 : public TForm {
+public:
+  explicit TForm1(TComponent* owner);
+  ~TForm1() override;
+
+  TMainMenu* MainMenu1;
+  TPopupMenu *PopupMenu1, *PopupMenu2;
+  TPanel* ControlBar1;  // top: holds the tool bar
+  TToolBar* Tool;
+  TPanel* CoolBar1;  // left edge: holds the parts box
+  TPanel* Panel2;    // the parts box "器件箱"
+  TSpeedButton* SpeedButton0;  // the arrow: nothing chosen
+  std::vector<TSpeedButton*> part_buttons;
+  TScrollBox* ScrollBox1;
+  TImage* Image1;  // the workbench
+  TStatusBar* StatusBar1;
+  TTimer* Timer1;
+  TSpeedButton *SpeedButton_new, *SpeedButton_open, *SpeedButton_save, *SpeedButton_print;
+  TSpeedButton *SpeedButton34, *SpeedButton35;  // undo, redo
+  TSpeedButton *SpeedButton37, *SpeedButton53, *SpeedButton54, *SpeedButton55;  // copy, paste, delete, properties
+  TSpeedButton *SpeedButton19, *SpeedButton20, *SpeedButton21;  // run, stop, pause
+  TSpeedButton *SpeedButton28, *SpeedButton29;  // zoom in, out
+  TSpeedButton *SpeedButton57, *SpeedButton56;  // screen move, help
+
+  // The experiment and the editor's state beside it.
+  std::unique_ptr<World> world = std::make_unique<World>();
+  EditingState editing;
+  AnsiString file_name;  // path of the current document, empty for a new one
+  TStringList doc_list;  // the experiment text in memory
+  TColor bench_colour = static_cast<TColor>(0xffffff);
+  undo_redo undo_list;
+  std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
+  // The start picture stays on the bench until the first repaint after it.
+  bool start_picture_shown = false;
+
+  // ---- life cycle ------------------------------------------------------------
+  void FormCreate(TObject* sender);
+  void FormShow(TObject* sender);
+  void FormCloseQuery(TObject* sender, bool& can_close);
+  void FormResize(TObject* sender);
+  void ScrollBox1Resize(TObject* sender);
+
+  // ---- workbench ----------------------------------------------------------------
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  // Takes one undo snapshot of the bench.
+  void save_to_list();
+
+  // ---- commands ----------------------------------------------------------------
+  void SpeedButton_newClick(TObject* sender);
+  void SpeedButton34Click(TObject* sender);  // undo
+  void SpeedButton35Click(TObject* sender);  // redo
+  void Menu_editClick(TObject* sender);
+  void Menu_copyClick(TObject* sender);
+  void Menu_cutClick(TObject* sender);
+  void Menu_pasteClick(TObject* sender);
+  void Menu_deleteClick(TObject* sender);
+  void Menu_quitClick(TObject* sender);
+  void Menu_tools_barClick(TObject* sender);
+  void Menu_vessel_barClick(TObject* sender);
+  void Menu_windowClick(TObject* sender);
+  void Menu_show_helpClick(TObject* sender);
+  void Menu_aboutClick(TObject* sender);
+  void Menu_calculatorClick(TObject* sender);
+  void SpeedButton19Click(TObject* sender);  // run
+  void SpeedButton20Click(TObject* sender);  // stop
+  void SpeedButton21Click(TObject* sender);  // pause
+  void SpeedButton57Click(TObject* sender);  // screen move
+  void SpeedButton0Click(TObject* sender);   // the arrow of the parts box
+
+  // Presses the hidden button of each parts group and releases the arrow.
+  void all_speedbutton_up();
+  // Repaints the workbench.
+  void redraw();
+  // Text of a language id.
+  AnsiString tr(int id, const char* def) const;
+  // Menu item or tool button by component name, null when there is none.
+  TControl* control_named(const char* name) const;
+  TMenuItem* menu_named(const char* name) const;
+
+private:
+  struct Bench;
+  struct Dialogs;
+  struct Renderer;
+  CreationServices creation_services();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildPartsBox();
+  void InstallServices();
+  void size_bench_picture();
+  void draw_start_picture();
+  std::unique_ptr<Bench> bench_;
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<InterpreterDialogPort> programs_;
+  std::vector<TMenuItem*> items_;
+  void show_part_group(int group);
+  TSpeedButton* hidden_part_button_[2] = {nullptr, nullptr};
+  TSpeedButton* group_titles_[2] = {nullptr, nullptr};
+  std::vector<TSpeedButton*> group_buttons_[2];
+  int separators_ = 0;
+};
+
+extern TForm1* Form1;
+
+}  // namespace reactsim

@@ -1,0 +1,65 @@
+// The workbench's mouse events: the editing routines of reactsim/editing/
+// do the work; the window repaints, sets the cursor and opens the menus.
+#include "platform/vcl/dialogs.h"
+#include "platform/win/clock.h"
+#include "reactsim/editing/mouse.h"
+#include "reactsim/mainwindow/main_form.h"
+
+namespace reactsim {
+
+CreationServices TForm1::creation_services() {
+  CreationServices s;
+  s.load_picture = load_bmp_file;
+  s.show_message = [this](int id, const char* text) { ShowMessage(id ? tr(id, text) : AnsiString(text)); };
+  s.show_text = [](const AnsiString& text) { ShowMessage(text); };
+  // The annotation editor, the button and alkali-metal dialogs are not
+  // installed yet: an annotation is placed without text, the others are
+  // cancelled.
+  s.choose_picture_file = [this](AnsiString& path) {
+    TOpenPictureDialog d(this);
+    d.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
+    if (!d.Execute()) return false;
+    path = d.FileName;
+    return true;
+  };
+  s.wood_grain = wood_grain_bmp;
+  return s;
+}
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  Image1->ShowHint = false;
+  all_speedbutton_up();
+  bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
+                   creation_services());
+  redraw();
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  World& w = *world;
+  const bool was_down = w.mouse_down == 1;
+  const HitCursor c = bench_mouse_move(w, editing, X, Y);
+  TCursor cursor = editing.screen_move_mode ? crSizeAll : crDefault;
+  if (w.palette_type != 0) cursor = crDrag;
+  else if (c == HitCursor::hand) cursor = crHandPoint;
+  else if (c == HitCursor::size_nwse) cursor = crSizeNWSE;
+  else if (c == HitCursor::size_nesw) cursor = crSizeNESW;
+  Image1->Cursor = cursor;
+  if (was_down || (editing.tube_pending && w.palette_type == 1001)) redraw();
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  const ReleaseMenu menu =
+      bench_mouse_up(w, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y, clock_ms());
+  if (w.run_state != RUN_RUNNING) Image1->ShowHint = true;
+  if (editing.snapshot_pending) {
+    editing.snapshot_pending = 0;
+    save_to_list();
+  }
+  if (w.run_state != RUN_RUNNING) redraw();
+  if (menu == ReleaseMenu::none) return;
+  const TPoint p = Image1->ClientToScreen(TPoint{X, Y});
+  (menu == ReleaseMenu::band_menu ? PopupMenu2 : PopupMenu1)->Popup(p.x, p.y);
+}
+
+}  // namespace reactsim

@@ -1,0 +1,53 @@
+#pragma once
+// The main window brought up headless as at start-up without a document,
+// driven through the platform's input simulation.
+#include <gtest/gtest.h>
+
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "reactsim/mainwindow/main_form.h"
+
+namespace reactsim::test {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    command_line_path = "";
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    w = f->world.get();
+  }
+  void TearDown() override {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  void press(int x, int y, TMouseButton b = mbLeft) { seam::MousePress(f->Image1, x, y, b); }
+  void release(int x, int y, TMouseButton b = mbLeft) { seam::MouseRelease(f->Image1, x, y, b); }
+  void move(int x, int y) { seam::MouseMove(f->Image1, x, y); }
+  void click(int x, int y, TMouseButton b = mbLeft) {
+    press(x, y, b);
+    release(x, y, b);
+  }
+  void drag(int x0, int y0, int x1, int y1) {
+    press(x0, y0);
+    move((x0 + x1) / 2, (y0 + y1) / 2);
+    move(x1, y1);
+    release(x1, y1);
+  }
+  TSpeedButton* part_button(const char* hint) {
+    for (TSpeedButton* b : f->part_buttons)
+      if (b->Hint == hint) return b;
+    ADD_FAILURE() << "no part button";
+    return nullptr;
+  }
+
+  TForm1* f = nullptr;
+  World* w = nullptr;
+};
+
+}  // namespace reactsim::test

@@ -1,0 +1,316 @@
+// Start-up, the run controls of the main window, screen move, New and the
+// emptying of the bench.
+#include <gtest/gtest.h>
+
+#include "reactsim/editing/bench_reset.h"
+#include "reactsim/editing/hit_test.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, StartLeavesAnEmptyBenchWithTheDatabasesLoaded) {
+  EXPECT_EQ(w->rq_count, 0);
+  EXPECT_EQ(w->dg_count, 0);
+  EXPECT_GT(w->yp_count, 0);
+  EXPECT_GT(w->fcs_count, 0);
+  ASSERT_GE(w->water_yp, 0);
+  EXPECT_EQ(w->yp[static_cast<std::size_t>(w->water_yp)].yp_name, AnsiString("H2O(液体)"));
+  EXPECT_EQ(w->background_mode, 1);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_EQ(w->bl_tab.count, 1);
+  EXPECT_TRUE(f->file_name.IsEmpty());
+  for (TSpeedButton* b : {f->SpeedButton34, f->SpeedButton35, f->SpeedButton20, f->SpeedButton21})
+    EXPECT_FALSE(b->Enabled) << b->GetName().c_str();
+  EXPECT_TRUE(f->SpeedButton19->Enabled);
+  EXPECT_FALSE(f->menu_named("N24")->Enabled);
+  EXPECT_FALSE(f->menu_named("N25")->Enabled);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
+}
+
+TEST_F(MainWindowTest, RunAndStopSwitchTheWindowsControlsByName) {
+  f->SpeedButton19->Click();
+  EXPECT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_TRUE(f->Timer1->Enabled);
+  EXPECT_TRUE(f->SpeedButton20->Enabled);
+  EXPECT_TRUE(f->menu_named("N24")->Enabled);
+  EXPECT_FALSE(f->SpeedButton_new->Enabled);
+  EXPECT_FALSE(f->menu_named("Menu_new")->Enabled);
+  // While it runs, the window refuses to close.
+  bool can_close = true;
+  f->FormCloseQuery(f, can_close);
+  EXPECT_FALSE(can_close);
+  f->SpeedButton20->Click();
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_FALSE(f->Timer1->Enabled);
+  EXPECT_FALSE(f->SpeedButton20->Enabled);
+  EXPECT_TRUE(f->SpeedButton_new->Enabled);
+}
+
+TEST_F(MainWindowTest, ScreenMoveTogglesTheButtonAndTheCursor) {
+  f->SpeedButton57->Click();
+  EXPECT_EQ(f->editing.screen_move_mode, 1);
+  EXPECT_TRUE(f->SpeedButton57->Down);
+  EXPECT_EQ(f->Image1->Cursor, crSizeAll);
+  f->SpeedButton57->Click();
+  EXPECT_EQ(f->editing.screen_move_mode, 0);
+  EXPECT_FALSE(f->SpeedButton57->Down);
+  EXPECT_EQ(f->Image1->Cursor, crDefault);
+}
+
+TEST_F(MainWindowTest, NewAsksOnlyAfterAnEditAndCancelKeepsTheBench) {
+  w->rq_count = 1;
+  w->rq[0].in_use = 1;
+  w->document_modified = 1;
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    f->SpeedButton_new->Click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, AnsiString("您是否保存当前的实验？"));
+    EXPECT_EQ(w->rq_count, 1);
+    // A close answered with Cancel keeps the program open too.
+    boxes.Answer(IDCANCEL);
+    bool can_close = true;
+    f->FormCloseQuery(f, can_close);
+    EXPECT_FALSE(can_close);
+    EXPECT_EQ(w->rq_count, 1);
+    boxes.Answer(IDNO);
+    f->SpeedButton_new->Click();
+    EXPECT_EQ(w->rq_count, 0);
+    EXPECT_EQ(w->document_modified, 0);
+    boxes.Clear();
+    f->SpeedButton_new->Click();
+    EXPECT_EQ(boxes.Count(), 0);
+  }
+}
+
+TEST_F(MainWindowTest, WindowMenuChecksWhatIsShown) {
+  f->Menu_vessel_barClick(nullptr);
+  f->Menu_windowClick(nullptr);
+  EXPECT_FALSE(f->menu_named("Menu_vessel_bar")->Checked);
+  EXPECT_TRUE(f->menu_named("Menu_tools_bar")->Checked);
+  f->Menu_vessel_barClick(nullptr);
+  f->Menu_windowClick(nullptr);
+  EXPECT_TRUE(f->menu_named("Menu_vessel_bar")->Checked);
+}
+
+TEST(BenchReset, ClearLabEmptiesTheBenchAndKeepsWhatItsCallersOwn) {
+  auto wp = std::make_unique<World>();
+  World& w = *wp;
+  EditingState e;
+  w.rq_count = w.rq_next_number = 3;
+  w.rq[1].in_use = 1;
+  w.rq[1].name = "容器1";
+  w.bitmap[BMP_RQ_WORK + 1] = std::make_shared<TBitmap>(10, 10);
+  w.dg_count = w.dg_next_number = 2;
+  w.zhu_shi_s_tab[5].in_use = 1;
+  w.zhu_shi_s_tab[5].lines = {"注释"};
+  w.zhu_shi_s_tab[5].x = 40;
+  w.button_tab[2].in_use = 1;
+  w.button_tab[2].face_colour = 0x123456;
+  w.fun_graph_tab[0].in_use = 1;
+  w.fun_graph_tab[0].x_origin = 3;
+  w.zoom = 2.0;
+  w.background_mode = 2;
+  w.clip_type = 102;
+  w.palette_type = 1001;
+  w.palette_variant = 3;
+  w.sel_type = 102;
+  w.sel_index = 1;
+  w.run_state = RUN_PAUSED;
+  w.sim_total = 4.5;
+  w.document_modified = 1;
+  e.tube_pending = 1;
+  e.rubber_band = {1, 2, 3, 4};
+  e.bl_show_digits = 6;
+  TextBox font = default_note_font();
+  font.font_name = "黑体";
+
+  clear_lab(w, e, font);
+
+  EXPECT_EQ(w.rq_count + w.rq_next_number + w.dg_count + w.dg_next_number, 0);
+  EXPECT_EQ(w.rq[1].in_use, 0);
+  EXPECT_FALSE(w.bitmap[BMP_RQ_WORK + 1]);
+  EXPECT_EQ(e.tube_pending, 0);
+  EXPECT_EQ(e.rubber_band, (std::array<int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(e.bl_show_digits, 3);
+  EXPECT_EQ(w.clip_type + w.palette_type + w.palette_variant + w.sel_type + w.sel_index, 0);
+  EXPECT_EQ(w.run_state, RUN_STOPPED);
+  EXPECT_EQ(w.sim_total, 0.0);
+  const ZHU_SHI_S& n = w.zhu_shi_s_tab[5];
+  EXPECT_EQ(n.in_use, 0);
+  EXPECT_TRUE(n.lines.empty());
+  EXPECT_EQ(n.font_name, AnsiString("黑体"));
+  EXPECT_EQ(n.x, 40);  // the other fields keep their values
+  EXPECT_EQ(w.button_tab[2].in_use, 0);
+  EXPECT_EQ(w.button_tab[2].face_colour, 0xbfbfbf);
+  EXPECT_EQ(w.button_tab[2].font_name, AnsiString("黑体"));
+  EXPECT_EQ(w.fun_graph_tab[0].in_use, 0);
+  EXPECT_EQ(w.fun_graph_tab[0].x_origin, 120.0);
+  EXPECT_EQ(w.fun_graph_tab[0].x_bl[4], AnsiString("数值0"));
+  // What the callers handle stays.
+  EXPECT_EQ(w.zoom, 2.0);
+  EXPECT_EQ(w.background_mode, 2);
+  EXPECT_EQ(w.document_modified, 1);
+  EXPECT_GT(w.yp.size(), 0u);
+}
+
+TEST(Palette, ButtonsChooseTheirKindAndSizesOpenTheirPalette) {
+  struct Case {
+    const char* hint;
+    int type, variant;
+    int width, height;  // of the size palette; 0 without sizes
+  };
+  const Case cases[] = {
+      {"胶头滴管 2ml", 204, 4, 0, 0}, {"烧杯", 0, 0, 90, 30},    {"锥形瓶", 0, 0, 60, 30},
+      {"导管", 0, 0, 210, 30},        {"启普发生器", 0, 0, 90, 60}, {"铁架台", 0, 0, 60, 30},
+      {"按钮对象", 2000, 0, 0, 0},    {"水槽", 212, 1000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const PaletteButton* found = nullptr;
+    for (const PaletteGroup& g : palette_groups())
+      for (const PaletteButton& b : g.buttons)
+        if (AnsiString(b.hint) == c.hint) found = &b;
+    ASSERT_NE(found, nullptr) << c.hint;
+    EXPECT_EQ(found->type, c.type) << c.hint;
+    EXPECT_EQ(found->variant, c.variant) << c.hint;
+    if (c.width) {
+      int width = 0, height = 0;
+      size_palette_extent(*found, width, height);
+      EXPECT_EQ(width, c.width) << c.hint;
+      EXPECT_EQ(height, c.height) << c.hint;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, PartButtonChoosesAndTheArrowClears) {
+  part_button("胶头滴管 2ml")->Click();
+  EXPECT_EQ(w->palette_type, 204);
+  EXPECT_EQ(w->palette_variant, 4);
+  EXPECT_TRUE(part_button("胶头滴管 2ml")->Down);
+  f->SpeedButton0->Click();
+  EXPECT_EQ(w->palette_type, 0);
+  EXPECT_EQ(w->palette_variant, 0);
+  EXPECT_FALSE(part_button("胶头滴管 2ml")->Down);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, APressWithAChosenPartMakesItAndTheHeldButtonDragsIt) {
+  part_button("圆底烧瓶 100ml")->Click();
+  press(200, 150);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].type, 104);
+  EXPECT_EQ(w->document_modified, 1);
+  EXPECT_FALSE(part_button("圆底烧瓶 100ml")->Down);  // the press releases the palette
+  move(230, 160);
+  release(230, 160);
+  EXPECT_EQ(w->rq[0].x, 230);
+  EXPECT_EQ(w->rq[0].y, 160);
+  EXPECT_EQ(w->mouse_down, 0);
+  // A second press selects and drags instead of creating.
+  drag(230, 160, 260, 170);
+  EXPECT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].x, 260);
+  // Red frame of the selection on the bench picture.
+  const TRect r = object_rect(*w, 0);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Canvas->Pixels[r.Left][r.Top + 5], static_cast<TColor>(0x0000ff));
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, ThreeCreationsUndoneAndRedoneByTheButtons) {
+  EXPECT_EQ(f->undo_list.count(), 1);  // start-up's snapshot
+  for (int k = 0; k < 3; ++k) {
+    part_button("圆底烧瓶 100ml")->Click();
+    click(100 + 80 * k, 200);
+  }
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_TRUE(f->SpeedButton34->Enabled);
+  // A click on an object without moving takes no snapshot.
+  click(100, 200);
+  EXPECT_EQ(f->undo_list.count(), 4);
+  for (int k = 0; k < 3; ++k) f->SpeedButton34->Click();
+  EXPECT_EQ(w->rq_count, 0);
+  EXPECT_FALSE(f->SpeedButton34->Enabled);
+  EXPECT_TRUE(f->SpeedButton35->Enabled);
+  for (int k = 0; k < 3; ++k) f->SpeedButton35->Click();
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_EQ(w->rq[2].name, AnsiString("容器2"));
+  EXPECT_EQ(w->rq[2].x, 260);
+  EXPECT_FALSE(f->SpeedButton35->Enabled);
+  EXPECT_GT(work_width(*w, 2), 0);
+  // Run disables both; Stop gives them back by the history.
+  f->SpeedButton19->Click();
+  EXPECT_FALSE(f->SpeedButton34->Enabled);
+  f->SpeedButton20->Click();
+  EXPECT_TRUE(f->SpeedButton34->Enabled);
+  EXPECT_FALSE(f->SpeedButton35->Enabled);
+  // New (not saving) empties the history and keeps one snapshot.
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  f->SpeedButton_new->Click();
+  EXPECT_EQ(f->undo_list.count(), 1);
+  EXPECT_FALSE(f->SpeedButton34->Enabled);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, DeleteAsksAndCopyPasteGoesThroughTheClipboard) {
+  part_button("圆底烧瓶 100ml")->Click();
+  click(200, 200);
+  ASSERT_EQ(w->rq_count, 1);
+  const int snapshots = f->undo_list.count();
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    f->SpeedButton54->Click();
+    EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
+    EXPECT_EQ(w->rq_count, 1);
+  }
+  // Copy, then paste at the pointer's last place.
+  f->SpeedButton37->Click();
+  EXPECT_EQ(w->clip_type, 104);
+  move(400, 250);
+  f->SpeedButton53->Click();
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[1].name, AnsiString("容器1"));
+  EXPECT_EQ(w->rq[1].x, 400);
+  EXPECT_EQ(f->undo_list.count(), snapshots + 1);
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDOK);
+    w->sel_type = 104;
+    w->sel_index = 0;
+    f->SpeedButton54->Click();
+  }
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].name, AnsiString("容器1"));
+  EXPECT_EQ(w->sel_type, 0);
+  // An annotation travels as text through the system clipboard.
+  w->zhu_shi_s_tab[0].in_use = 1;
+  w->zhu_shi_s_tab[0].lines = {"注释"};
+  w->sel_type = 1000;
+  w->sel_index = 0;
+  f->Menu_copyClick(nullptr);
+  f->Menu_pasteClick(nullptr);
+  EXPECT_EQ(w->zhu_shi_s_tab[1].in_use, 1);
+  EXPECT_EQ(w->zhu_shi_s_tab[1].lines, std::vector<AnsiString>{"注释"});
+}
+
+}  // namespace
+}  // namespace reactsim::test

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Draws the bench's apparatus pictures, their masks, the start picture and
+the tool glyphs as 24-bit BMP files into an output folder (the program's
+folder): res/, res/white/, res/balance/ and help/. White is the transparent
+colour of every apparatus picture; a mask is the silhouette in black on white.
+Usage: make_pictures.py <program folder>"""
+import os
+import struct
+import sys
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+GLASS = (110, 110, 110)
+IRON = (60, 60, 60)
+
+
+class Picture:
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[WHITE] * w for _ in range(h)]
+
+    def put(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def hline(self, x1, x2, y, c):
+        for x in range(min(x1, x2), max(x1, x2) + 1):
+            self.put(x, y, c)
+
+    def vline(self, x, y1, y2, c):
+        for y in range(min(y1, y2), max(y1, y2) + 1):
+            self.put(x, y, c)
+
+    def rect(self, x1, y1, x2, y2, c):
+        self.hline(x1, x2, y1, c)
+        self.hline(x1, x2, y2, c)
+        self.vline(x1, y1, y2, c)
+        self.vline(x2, y1, y2, c)
+
+    def fill(self, x1, y1, x2, y2, c):
+        for y in range(y1, y2 + 1):
+            self.hline(x1, x2, y, c)
+
+    def line(self, x1, y1, x2, y2, c):
+        n = max(abs(x2 - x1), abs(y2 - y1), 1)
+        for i in range(n + 1):
+            self.put(round(x1 + (x2 - x1) * i / n), round(y1 + (y2 - y1) * i / n), c)
+
+    def save(self, path):
+        row = (self.w * 3 + 3) & ~3
+        data = bytearray()
+        for y in range(self.h - 1, -1, -1):
+            line = bytearray()
+            for r, g, b in self.px[y]:
+                line += bytes((b, g, r))
+            line += b"\0" * (row - len(line))
+            data += line
+        header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(header + info + data)
+
+
+def vessel(w, h, c=GLASS, neck=0):
+    """An open glass vessel: walls, a round bottom and a rim; a neck of the
+    given width narrows the top third."""
+    p = Picture(w, h)
+    top = 1
+    if neck:
+        nx1, nx2 = (w - neck) // 2, (w + neck) // 2
+        body = h // 3
+        p.vline(nx1, top, body, c)
+        p.vline(nx2, top, body, c)
+        p.line(nx1, body, 1, body + h // 6, c)
+        p.line(nx2, body, w - 2, body + h // 6, c)
+        p.vline(1, body + h // 6, h - 4, c)
+        p.vline(w - 2, body + h // 6, h - 4, c)
+        p.hline(nx1 - 2, nx2 + 2, top, c)
+    else:
+        p.vline(1, top, h - 4, c)
+        p.vline(w - 2, top, h - 4, c)
+        p.hline(0, 3, top, c)
+        p.hline(w - 4, w - 1, top, c)
+    p.line(1, h - 4, 4, h - 2, c)
+    p.line(w - 2, h - 4, w - 5, h - 2, c)
+    p.hline(4, w - 5, h - 2, c)
+    return p
+
+
+def box(w, h, c=IRON, filled=False):
+    p = Picture(w, h)
+    if filled:
+        p.fill(0, 0, w - 1, h - 1, c)
+    else:
+        p.rect(0, 0, w - 1, h - 1, c)
+    return p
+
+
+def mask_of(p):
+    """Black inside the drawn outline (row by row between the outermost
+    drawn pixels), white outside."""
+    m = Picture(p.w, p.h)
+    for y in range(p.h):
+        xs = [x for x in range(p.w) if p.px[y][x] != WHITE]
+        if xs:
+            m.hline(xs[0], xs[-1], y, BLACK)
+    return m
+
+
+def stand(w, h):
+    p = Picture(w, h)
+    p.fill(0, h - 8, w - 1, h - 1, IRON)
+    p.fill(w - 14, 0, w - 10, h - 9, IRON)
+    return p
+
+
+# stem: picture; sizes fit the relations of the bench (a test tube is
+# 16 x 96, a 200 ml beaker 60 x 80, a funnel 40 wide, an iron stand 100 x 200).
+BENCH = {
+    "sg0": vessel(16, 96), "sg45": vessel(60, 76), "sg97": vessel(96, 30),
+    "sb100": vessel(50, 64), "sb200": vessel(60, 80), "sb500": vessel(80, 100),
+    "zxp100": vessel(60, 76, neck=14), "zxp250": vessel(76, 96, neck=18),
+    "ydsp100": vessel(64, 100, neck=14), "pdsp100": vessel(64, 96, neck=14),
+    "blg": box(110, 18, GLASS), "jqp": vessel(40, 70, neck=20), "uxg": vessel(60, 96),
+    "zfm_50": vessel(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": vessel(40, 64, neck=18),
+    "xkp": vessel(40, 66, neck=12), "xkp_z": vessel(40, 66, neck=12),
+    "lng": box(20, 160, GLASS), "jtdg_2": vessel(12, 80), "ssddg": vessel(12, 200), "jsddg": vessel(12, 200),
+    "ld": vessel(40, 70, neck=6), "cjld": vessel(30, 150, neck=6), "fyld": vessel(40, 120, neck=8),
+    "shuic": vessel(200, 80), "lt50": vessel(20, 110), "lt100": vessel(24, 140), "lt250": vessel(30, 170),
+    "rlp_50": vessel(40, 90, neck=10), "rlp_100": vessel(48, 110, neck=10), "rlp_250": vessel(60, 130, neck=12),
+    "grlp_50": vessel(40, 90, neck=10), "grlp_100": vessel(48, 110, neck=10), "grlp_250": vessel(60, 130, neck=12),
+    "qpfsq_1": vessel(120, 160, neck=30), "qpfsq_2": vessel(40, 160, neck=8), "qpfsq_3": box(40, 20, GLASS),
+    "tiejt0": stand(100, 200), "tiejt1": stand(100, 200), "tiej0": box(60, 15), "tiej1": box(40, 22),
+    "tieq0": box(70, 8), "tieq1": box(70, 8), "shimm": box(70, 4, filled=True), "shimm1": box(70, 4, filled=True),
+    "jjd": vessel(40, 50, (40, 40, 140), neck=8), "jjd_g": box(14, 14, (40, 40, 140)),
+    "jjpd": vessel(40, 80, IRON, neck=8), "wendj": box(8, 160, (160, 40, 40)),
+}
+# Pictures read from res/ whatever the background.
+TOOLS = {
+    "rshch": box(10, 60), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
+    "ph_sz": box(140, 30, (40, 160, 40)), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
+    "bos": Picture(50, 90), "hcb": box(40, 4, (150, 100, 40), True), "blp": box(40, 4, GLASS, True),
+    "ysbt": box(10, 60, (48, 48, 219), True), "guti": box(16, 16, (200, 200, 200), True),
+}
+TOOLS["bolb_x"].line(1, 0, 58, 109, GLASS)
+TOOLS["bos"].line(3, 88, 46, 1, GLASS)
+BALANCE = {
+    "b_weight_box": box(110, 60, (120, 80, 40)), "b_base": stand(200, 80), "b_horizontal": box(200, 6, IRON, True),
+    "b_tray": box(60, 8, IRON, True), "b_vernier": box(6, 10, (40, 40, 200), True),
+}
+for grams, size in ((5, 8), (10, 10), (20, 12), (50, 14), (100, 16)):
+    BALANCE["b_weight_box_%d" % grams] = box(size, size, (120, 120, 120))
+    BALANCE["b_weight_%d" % grams] = box(size, size, (120, 120, 120), True)
+
+
+def start_picture():
+    p = Picture(320, 120)
+    p.rect(0, 0, 319, 119, (0, 0, 128))
+    flask = vessel(60, 90, neck=16)
+    for y in range(flask.h):
+        for x in range(flask.w):
+            if flask.px[y][x] != WHITE:
+                p.put(30 + x, 15 + y, (0, 0, 128))
+    for k, x in enumerate(range(120, 300, 24)):
+        p.fill(x, 50 - k * 3, x + 14, 90, (0, 80 + k * 20, 160))
+    return p
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else "."
+    for stem, pic in BENCH.items():
+        for folder in ("res", "res/white"):
+            pic.save(os.path.join(out, folder, stem + ".bmp"))
+            mask_of(pic).save(os.path.join(out, folder, "_" + stem + ".bmp"))
+    for stem, pic in TOOLS.items():
+        pic.save(os.path.join(out, "res", stem + ".bmp"))
+        mask_of(pic).save(os.path.join(out, "res", "_" + stem + ".bmp"))
+    for stem, pic in BALANCE.items():
+        pic.save(os.path.join(out, "res", "balance", stem + ".bmp"))
+    start_picture().save(os.path.join(out, "help", "index.bmp"))
+
+
+if __name__ == "__main__":
+    main()
