@@ -132,7 +132,7 @@ TEST_F(TickTest, AShortedCellIsWarnedAboutOnce) {
 TEST_F(TickTest, TheWarningWindowShowsTheFirstWarning) {
   TForm4 form(nullptr);
   WarningWindow window(form);
-  neighbours().warning = &window;
+  w.ports.warning = &window;
   int shows = 0;
   seam::ModalDriver driver([&](TForm& f) {
     ++shows;
@@ -147,7 +147,7 @@ TEST_F(TickTest, TheWarningWindowShowsTheFirstWarning) {
   Timer1Timer(w);
   EXPECT_EQ(shows, 1);
   EXPECT_FALSE(window.visible());
-  neighbours().warning = &warning;
+  w.ports.warning = &warning;
 }
 
 TEST_F(TickTest, NoWarningWhileACurveRecords) {
