@@ -1,0 +1,254 @@
+// The main window's drawing and its document, run and view commands.
+#include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/engine/tracer.h"
+#include "lenssim/mainwindow/main_form.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/jpeg.h"
+#include "platform/vcl/sysutils.h"
+
+namespace lenssim {
+
+// ---- drawing ------------------------------------------------------------------
+
+TCanvas* TLensdeskNetworkFrm::SceneCanvas() const { return DrawUintWorkAroundImage->Picture->Bitmap->Canvas; }
+
+namespace {
+
+void draw_scene(World& w, Editor& e, TCanvas* c, const TBitmap& bm, bool rays) {
+  c->Pen->Mode = pmCopy;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = TColor(w.Page.EnvironmentColor);
+  c->FillRect(Rect(0, 0, bm.Width(), bm.Height()));
+  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next)
+    if (n->Object && n->Object->Visible) n->Object->Draw(2);
+  if (DrawObjectUnit* p = e.Prototype(); p && e.MousePressed) p->Draw(2);
+  if (rays) {
+    SurfaceList surfaces;
+    RayList list;
+    CollectSurfaces(w, surfaces);
+    CollectRays(w, list);
+    CanvasSink sink(c);
+    TraceRays(w, list, surfaces, TRACE_DEPTH, sink);
+  }
+  for (DrawObjectUnit* o : e.selection) o->DrawHandles();
+}
+
+}  // namespace
+
+void TLensdeskNetworkFrm::RedrawScene() {
+  TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  draw_scene(*world, *editor, SceneCanvas(), *bm, false);
+  if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
+  DrawUintWorkAroundImage->Invalidate();
+}
+
+void TLensdeskNetworkFrm::RefreshScene() {
+  TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  draw_scene(*world, *editor, SceneCanvas(), *bm, editor->RunMode);
+  if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
+  DrawUintWorkAroundImage->Invalidate();
+}
+
+void TLensdeskNetworkFrm::UpdateEditButtons() {
+  const bool copy = editor->CanCopy(), del = editor->CanDelete();
+  CopyBtn->Enabled = copy;
+  EditCopy->Enabled = copy;
+  EditCut->Enabled = copy;
+  CutBtn->Enabled = copy || editor->selection.empty();
+  DeleteBtn->Enabled = del;
+  EditDelete->Enabled = del;
+  PasteBtn->Enabled = editor->CanPaste();
+  EditPaste->Enabled = editor->CanPaste();
+  UndoBtn->Enabled = editor->CanUndo();
+  EditUndo->Enabled = editor->CanUndo();
+  RedoBtn->Enabled = editor->CanRedo();
+  EditRedo->Enabled = editor->CanRedo();
+}
+
+void TLensdeskNetworkFrm::set_run_controls() {
+  const bool run = editor->RunMode;
+  RunItem->Enabled = !run;
+  runbtn->Enabled = !run;
+  StopItem->Enabled = run;
+  stopbtn->Enabled = run;
+}
+
+// ---- documents ------------------------------------------------------------------
+
+void TLensdeskNetworkFrm::NewPageClick(TObject*) {
+  if (!SettleUnsaved()) return;
+  ResetDocument();
+  ToolButton2Click(nullptr);
+  editor->PushUndo();
+  if (DrawingBoard) DrawingBoard->clear_board();
+  RefreshScene();
+  world->Page.Saved = true;
+  saved_content = DocumentContent(*world);
+  UpdateEditButtons();
+}
+
+bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
+  // The document is read into scratch copies first; only a whole one
+  // replaces the open scene, so a refusal keeps everything as it was.
+  OpenOutcome r = OpenDocumentFile(*world, SceneCanvas(), path);
+  if (!r.opened) {
+    for (const AnsiString& m : r.messages) show_message(m);
+    return false;
+  }
+  const OpticsFileHeader header = world->Header;
+  const bool angles = world->ShowAngles;
+  editor->Reset();
+  set_run_controls();
+  world->Header = header;
+  world->ShowAngles = angles;
+  editor->PushUndo();
+  world->Page.Saved = true;
+  saved_content = DocumentContent(*world);
+  if (DrawObjectUnit* frame = FindObjectByName(*world, "ReferenceFrame")) frame->Visible = world->Page.ShowAxes != 0;
+  if (DrawingBoard) DrawingBoard->clear_board();
+  RefreshScene();
+  UpdateEditButtons();
+  return true;
+}
+
+void TLensdeskNetworkFrm::OpenPageClick(TObject*) {
+  if (!SettleUnsaved()) return;
+  TOpenDialog dialog(this);
+  dialog.DefaultExt = "exo";
+  dialog.Filter = "光学文件(*.exo)|*.exo";
+  const AnsiString examples = GetCurrentDir() + "\\Optics example";
+  dialog.InitialDir = DirectoryExists(examples) ? examples : ::ProgramFolder() + "Optics example";
+  if (!dialog.Execute()) return;
+  OpenFile(dialog.FileName);
+}
+
+bool TLensdeskNetworkFrm::SaveTo(const AnsiString& path) {
+  AnsiString error;
+  if (!SaveDocumentFile(*world, path, error)) {
+    show_message(error);
+    return false;
+  }
+  saved_content = DocumentContent(*world);
+  return true;
+}
+
+void TLensdeskNetworkFrm::SavePageClick(TObject* sender) {
+  if (world->Page.FileName.IsEmpty()) return N12Click(sender);
+  SaveTo(world->Page.FileName);
+}
+
+void TLensdeskNetworkFrm::N12Click(TObject*) {
+  TSaveDialog dialog(this);
+  dialog.DefaultExt = "exo";
+  dialog.Filter = "光学文件(*.exo)|*.exo";
+  dialog.Title = "保存";
+  dialog.Options << ofOverwritePrompt;
+  dialog.FileName = world->Page.FileName;
+  if (!dialog.Execute()) return;
+  SaveTo(dialog.FileName);
+}
+
+void TLensdeskNetworkFrm::N7Click(TObject*) {
+  TSaveDialog dialog(this);
+  dialog.DefaultExt = "bmp";
+  dialog.Filter = "*.bmp|*.bmp|*.jpg|*.jpg";
+  if (!dialog.Execute()) return;
+  const AnsiString ext = ExtractFileExt(dialog.FileName).LowerCase();
+  TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  try {
+    if (ext == ".bmp") {
+      bm->SaveToFile(dialog.FileName);
+    } else if (ext == ".jpg" || ext == ".jpeg") {
+      TJPEGImage jpeg;
+      jpeg.Assign(bm);
+      jpeg.SaveToFile(dialog.FileName);
+    } else {
+      show_message("图片只能保存为 bmp 或 jpg 文件。");
+    }
+  } catch (const std::exception& e) {
+    show_message(AnsiString("不能保存图片: ") + dialog.FileName + "\n" + e.what());
+  }
+}
+
+void TLensdeskNetworkFrm::N11Click(TObject*) {
+  if (!SettleUnsaved()) return;
+  saved_content = DocumentContent(*world);
+  Close();
+}
+
+// ---- run, zoom, modes ---------------------------------------------------------------
+
+void TLensdeskNetworkFrm::RunClick(TObject*) {
+  if (editor->RunMode) return;
+  editor->RunMode = true;
+  set_run_controls();
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::StopClick(TObject*) {
+  editor->RunMode = false;
+  set_run_controls();
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::SpeedButton5Click(TObject*) { editor->Zoom(1.1f); }
+
+void TLensdeskNetworkFrm::SpeedButton6Click(TObject*) { editor->Zoom(0.95f); }
+
+void TLensdeskNetworkFrm::SpeedButton7Click(TObject*) {
+  editor->MoveMode = !editor->MoveMode;
+  SpeedButton7->Down = editor->MoveMode;
+  DrawUintWorkAroundImage->Cursor = editor->MoveMode ? crHandPoint : crCross;
+  if (!editor->MoveMode) ArrowBtn->Down = true;
+}
+
+void TLensdeskNetworkFrm::ArrowBtnClick(TObject*) {
+  editor->Arrow();
+  SpeedButton7->Down = false;
+  DrawUintWorkAroundImage->Cursor = crCross;
+}
+
+void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
+  if (editor->selection.size() > 1) return;
+  if (editor->selection.empty()) {
+    properties_->Apply = [this] { return world->Page.ApplyProperties(*world); };
+    world->Page.ShowProperties(*world);
+    properties_->Apply = nullptr;
+    RefreshScene();
+    return;
+  }
+  DrawObjectUnit* o = editor->selection.front();
+  // The record at opening: a Cancel after a refused OK brings it back.
+  TMemoryStream before;
+  o->SaveToStream(before);
+  properties_->Apply = [o] { return o->ApplyProperties(); };
+  const int result = o->ShowProperties();
+  properties_->Apply = nullptr;
+  if (result != mrOk) {
+    before.SetPosition(0);
+    std::int32_t n = 0;
+    before.ReadBuffer(&n, 4);
+    before.SetPosition(4 + n);
+    o->LoadFromStream(before);
+  }
+  editor->PushUndo();
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::N4Click(TObject*) {
+  ShowMessage(Translate(187, "Kestavon") + " " + Translate(22, "Kestavon 光学"));
+}
+
+void TLensdeskNetworkFrm::N24Click(TObject*) {
+  UseOnScreenKeyboard = !UseOnScreenKeyboard;
+  EditKeyboard->Checked = UseOnScreenKeyboard;
+}
+
+void TLensdeskNetworkFrm::N31Click(TObject*) {
+  if (DrawingBoard) DrawingBoard->Show();
+}
+
+}  // namespace lenssim
