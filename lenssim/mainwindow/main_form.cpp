@@ -55,6 +55,30 @@ private:
   TLensdeskNetworkFrm& f_;
 };
 
+// The messages, program folder and tool pictures the scene objects reach
+// through the world.
+class TLensdeskNetworkFrm::WindowPorts : public MessageBox, public ProgramFolder, public ToolImageList {
+public:
+  explicit WindowPorts(TLensdeskNetworkFrm& f) : f_(f) {
+    // A missing or unreadable picture leaves the imaging system without one.
+    const AnsiString file = ::ProgramFolder() + "tool0.bmp";
+    if (FileExists(file)) {
+      try {
+        tool0_.LoadFromFile(file);
+        have_tool0_ = true;
+      } catch (const std::exception&) { have_tool0_ = false; }
+    }
+  }
+  void Show(const AnsiString& text) override { f_.show_message(text); }
+  AnsiString Path() const override { return ::ProgramFolder(); }
+  const TBitmap* Picture(int i) const override { return i == 0 && have_tool0_ ? &tool0_ : nullptr; }
+
+private:
+  TLensdeskNetworkFrm& f_;
+  TBitmap tool0_;
+  bool have_tool0_ = false;
+};
+
 namespace {
 LensBoardHost* board_host = nullptr;
 
@@ -145,6 +169,17 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   editor->set_host(host_.get());
   properties_ = std::make_unique<PropertiesWindow>();
   world->ports.PropertiesForm = properties_.get();
+  ports_ = std::make_unique<WindowPorts>(*this);
+  world->ports.Messages = ports_.get();
+  world->ports.Folder = ports_.get();
+  world->ports.Images = ports_.get();
+  properties_->EditButton = [this](const AnsiString& key, AnsiString& value) {
+    // Colour rows get the colour dialog; the value is the colour's number.
+    if (key.Pos("颜色") == 0) return;
+    TColorDialog dialog(this);
+    dialog.Color = TColor(StrToIntDef(value, 0));
+    if (dialog.Execute()) value = IntToStr(int(dialog.Color));
+  };
 
   auto button_of = [](TMouseButton b) {
     return b == mbLeft ? MouseButton::left : b == mbRight ? MouseButton::right : MouseButton::middle;

@@ -49,6 +49,7 @@ public:
   common::TForm43* DrawingBoard = nullptr;
 
   std::unique_ptr<World> world = std::make_unique<World>();
+  PropertiesWindow& properties() const { return *properties_; }
   std::unique_ptr<Editor> editor;
   // Page and scene bytes when the document was last opened, saved or made new.
   std::string saved_content;
@@ -103,6 +104,7 @@ public:
 
 private:
   class Host;
+  class WindowPorts;
   void BuildMenus();
   void BuildToolBar();
   void BuildPartsBox();
@@ -111,6 +113,7 @@ private:
   void set_run_controls();
   std::unique_ptr<Host> host_;
   std::unique_ptr<PropertiesWindow> properties_;
+  std::unique_ptr<WindowPorts> ports_;
   int separators_ = 0;
 };
 

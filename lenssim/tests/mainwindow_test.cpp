@@ -8,7 +8,9 @@
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/mainwindow/main_form.h"
 #include "lenssim/objects/tools.h"
+#include "lenssim/dialogs/properties_window.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -243,6 +245,47 @@ TEST_F(LensWindowTest, SaveThenOpenAndARefusedOpenKeepsTheScene) {
   EXPECT_EQ(f->editor->UndoCount(), entries);
   std::remove(path.c_str());
   std::remove(bad.c_str());
+}
+
+TEST_F(LensWindowTest, PropertiesOfTheSelectionOrOfThePage) {
+  AnsiString caption;
+  int shown = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    ++shown;
+    caption = form.Caption;
+    f->properties().CancelButton()->Click();
+  });
+  f->CutBtn->Click();  // nothing selected: the page
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(caption, AnsiString("页面设置属性"));
+  place_mirror(100, 100, 200, 120);
+  place_mirror(300, 100, 400, 120);
+  f->editor->SelectInRect(50, 50, 450, 150);
+  ASSERT_EQ(f->editor->selection.size(), 2u);
+  f->ShowPropertiesMenuClick(nullptr);  // two selected: nothing
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
+  place_mirror(100, 100, 200, 120);
+  auto* m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  const std::string before = DocumentContent(*f->world);
+  const int entries = f->editor->UndoCount();
+  bool stayed_open = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    TValueListEditor* g = f->properties().Grid();
+    ASSERT_TRUE(g->TypeValue(g->FindRow("X2"), "500"));
+    ASSERT_TRUE(g->TypeValue(g->FindRow("Y1"), "abc"));
+    f->properties().OkButton()->Click();
+    stayed_open = form.ModalResult == mrNone;
+    f->properties().CancelButton()->Click();
+  });
+  f->ShowPropertiesMenuClick(nullptr);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(DocumentContent(*f->world), before);
+  EXPECT_EQ(f->world->SceneList.Tail()->Object, m);
+  EXPECT_EQ(f->editor->UndoCount(), entries + 1);  // a Cancel takes an entry too
 }
 
 }  // namespace
