@@ -2,6 +2,7 @@
 
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/objects/tools.h"
 #include "platform/lang/translate.h"
@@ -232,6 +233,12 @@ void TLensdeskNetworkFrm::BuildMenus() {
   FileSave = add_item(file, "N5", "保存", "Ctrl+S", [this](TObject* s) { SavePageClick(s); });
   FileSaveAs = add_item(file, "N12", "另存为...", nullptr, [this](TObject* s) { N12Click(s); });
   FilePicture = add_item(file, "N7", "保存为图片", nullptr, [this](TObject* s) { N7Click(s); });
+  FileExecutable = add_item(file, "N13exe", "生成可执行文件", nullptr, [this](TObject* s) { ExecutableClick(s); });
+  FilePrinterSetup = add_item(file, "N15", "打印设置", nullptr, [this](TObject*) {
+    TPrinterSetupDialog dialog(this);
+    dialog.Execute();
+  });
+  FilePrint = add_item(file, "N16", "打印", nullptr, [this](TObject* s) { N16Click(s); });
   FileExit = add_item(file, "N11", "退出", nullptr, [this](TObject* s) { N11Click(s); });
 
   EditMenu = add_item(bar, "N8", "编辑(&E)", nullptr, [this](TObject*) {
@@ -298,7 +305,7 @@ void TLensdeskNetworkFrm::BuildToolBar() {
   SpeedButton8 = Button(p, "SpeedButton8", "新建", "新建实验", [this](TObject* s) { NewPageClick(s); });
   SpeedButton9 = Button(p, "SpeedButton9", "打开", "打开实验", [this](TObject* s) { OpenPageClick(s); });
   SaveBtn = Button(p, "SaveBtn", "保存", "保存实验", [this](TObject* s) { SavePageClick(s); });
-  SpeedButton3 = Button(p, "SpeedButton3", "打印", "打印", {});
+  SpeedButton3 = Button(p, "SpeedButton3", "打印", "打印", [this](TObject* s) { N16Click(s); });
   UndoBtn = Button(p, "UndoBtn", "撤销", "撤消", [this](TObject*) { editor->Undo(); });
   RedoBtn = Button(p, "RedoBtn", "重做", "重作", [this](TObject*) { editor->Redo(); });
   CopyBtn = Button(p, "CopyBtn", "复制", "复制", [this](TObject*) { editor->Copy(); });
@@ -376,7 +383,15 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   ToolButton2Click(nullptr);
   world->ShowAngles = false;
   saved_content = DocumentContent(*world);
-  if (!command_line_file.IsEmpty() && FileExists(command_line_file)) OpenFile(command_line_file);
+  // A document appended to the program itself (a packed experiment) opens
+  // without a file name; else the command line's document, when it exists.
+  if (ReadAppendedDocument(*world, SceneCanvas(), ProgramPath())) {
+    editor->PushUndo();
+    world->Page.Saved = true;
+    saved_content = DocumentContent(*world);
+  } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
+    OpenFile(command_line_file);
+  }
   editor->MoveMode = false;
   UpdateEditButtons();
   RedrawScene();

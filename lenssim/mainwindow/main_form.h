@@ -31,7 +31,8 @@ public:
 
   TMainMenu* MainMenu;
   TPopupMenu* ToolUnitMenu;
-  TMenuItem *FileNew, *FileOpen, *FileSave, *FileSaveAs, *FilePicture, *FileExit;
+  TMenuItem *FileNew, *FileOpen, *FileSave, *FileSaveAs, *FilePicture, *FileExecutable, *FilePrinterSetup, *FilePrint,
+      *FileExit;
   TMenuItem *EditMenu, *EditUndo, *EditRedo, *EditCut, *EditCopy, *EditPaste, *EditDelete, *EditProperties;
   TMenuItem *EditKeyboard, *EditBoard;
   TMenuItem *RunItem, *StopItem;
@@ -78,6 +79,8 @@ public:
   void N12Click(TObject* sender);  // save as
   bool SaveTo(const AnsiString& path);
   void N7Click(TObject* sender);   // save as picture
+  void N16Click(TObject* sender);  // print
+  void ExecutableClick(TObject* sender);
   void N11Click(TObject* sender);  // exit
   void RunClick(TObject* sender);
   void StopClick(TObject* sender);

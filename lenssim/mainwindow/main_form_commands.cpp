@@ -1,12 +1,13 @@
 // The main window's drawing and its document, run and view commands.
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/engine/tracer.h"
 #include "lenssim/mainwindow/main_form.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/jpeg.h"
+#include "platform/vcl/printer.h"
 #include "platform/vcl/sysutils.h"
 
 namespace lenssim {
@@ -156,21 +157,46 @@ void TLensdeskNetworkFrm::N7Click(TObject*) {
   dialog.DefaultExt = "bmp";
   dialog.Filter = "*.bmp|*.bmp|*.jpg|*.jpg";
   if (!dialog.Execute()) return;
-  const AnsiString ext = ExtractFileExt(dialog.FileName).LowerCase();
-  TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  AnsiString message;
+  if (!SaveDrawingPicture(*DrawUintWorkAroundImage->Picture->Bitmap, dialog.FileName, message)) show_message(message);
+}
+
+void TLensdeskNetworkFrm::N16Click(TObject*) {
+  TPrintDialog dialog(this);
+  if (!dialog.Execute()) return;
+  TPrinter printer;
+  printer.Title = Translate(15, "Kestavon");
+  const TRect r =
+      PrintRectangle(printer.PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
   try {
-    if (ext == ".bmp") {
-      bm->SaveToFile(dialog.FileName);
-    } else if (ext == ".jpg" || ext == ".jpeg") {
-      TJPEGImage jpeg;
-      jpeg.Assign(bm);
-      jpeg.SaveToFile(dialog.FileName);
-    } else {
-      show_message("图片只能保存为 bmp 或 jpg 文件。");
-    }
+    printer.BeginDoc();
+    printer.Canvas()->StretchDraw(r, DrawUintWorkAroundImage->Picture->Bitmap);
+    printer.EndDoc();
   } catch (const std::exception& e) {
-    show_message(AnsiString("不能保存图片: ") + dialog.FileName + "\n" + e.what());
+    printer.Abort();
+    show_message(AnsiString("打印失败: ") + e.what());
   }
+}
+
+void TLensdeskNetworkFrm::ExecutableClick(TObject*) {
+  const AnsiString stub = StubPath();
+  AnsiString message;
+  if (!FileExists(stub)) {
+    WriteExecutable(*world, stub, AnsiString(), message);
+    show_message(message);
+    return;
+  }
+  TSaveDialog dialog(this);
+  dialog.DefaultExt = "exe";
+  dialog.Filter = "EXE文件(*.exe)|*.exe";
+  dialog.Title = "保存";
+  dialog.Options << ofOverwritePrompt;
+  if (!dialog.Execute()) return;
+  if (!WriteExecutable(*world, stub, dialog.FileName, message)) {
+    show_message(message);
+    return;
+  }
+  show_message(Translate(51, "生成完成"));
 }
 
 void TLensdeskNetworkFrm::N11Click(TObject*) {
