@@ -4,6 +4,7 @@
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
+#include "lenssim/editing/scene_drawing.h"
 #include "lenssim/objects/tools.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -166,6 +167,7 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   DrawUintWorkAroundImage->PopupMenu = ToolUnitMenu;
 
   editor = std::make_unique<Editor>(*world, SceneCanvas());
+  scratch_ = std::make_unique<SceneScratch>();
   host_ = std::make_unique<Host>(*this);
   editor->set_host(host_.get());
   properties_ = std::make_unique<PropertiesWindow>();

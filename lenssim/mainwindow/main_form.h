@@ -23,6 +23,7 @@ class TForm43;
 namespace lenssim {
 
 class PropertiesWindow;
+struct SceneScratch;
 
 class TLensdeskNetworkFrm : public TForm {
 public:
@@ -117,6 +118,7 @@ private:
   std::unique_ptr<Host> host_;
   std::unique_ptr<PropertiesWindow> properties_;
   std::unique_ptr<WindowPorts> ports_;
+  std::unique_ptr<SceneScratch> scratch_;
   int separators_ = 0;
 };
 

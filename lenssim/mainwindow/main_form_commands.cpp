@@ -3,7 +3,7 @@
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
-#include "lenssim/engine/tracer.h"
+#include "lenssim/editing/scene_drawing.h"
 #include "lenssim/mainwindow/main_form.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
@@ -16,39 +16,16 @@ namespace lenssim {
 
 TCanvas* TLensdeskNetworkFrm::SceneCanvas() const { return DrawUintWorkAroundImage->Picture->Bitmap->Canvas; }
 
-namespace {
-
-void draw_scene(World& w, Editor& e, TCanvas* c, const TBitmap& bm, bool rays) {
-  c->Pen->Mode = pmCopy;
-  c->Brush->Style = bsSolid;
-  c->Brush->Color = TColor(w.Page.EnvironmentColor);
-  c->FillRect(Rect(0, 0, bm.Width(), bm.Height()));
-  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next)
-    if (n->Object && n->Object->Visible) n->Object->Draw(2);
-  if (DrawObjectUnit* p = e.Prototype(); p && e.MousePressed) p->Draw(2);
-  if (rays) {
-    SurfaceList surfaces;
-    RayList list;
-    CollectSurfaces(w, surfaces);
-    CollectRays(w, list);
-    CanvasSink sink(c);
-    TraceRays(w, list, surfaces, TRACE_DEPTH, sink);
-  }
-  for (DrawObjectUnit* o : e.selection) o->DrawHandles();
-}
-
-}  // namespace
-
 void TLensdeskNetworkFrm::RedrawScene() {
   TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
-  draw_scene(*world, *editor, SceneCanvas(), *bm, false);
+  DrawScene(*world, *editor, SceneCanvas(), bm->Width(), bm->Height(), false, *scratch_);
   if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
   DrawUintWorkAroundImage->Invalidate();
 }
 
 void TLensdeskNetworkFrm::RefreshScene() {
   TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
-  draw_scene(*world, *editor, SceneCanvas(), *bm, editor->RunMode);
+  DrawScene(*world, *editor, SceneCanvas(), bm->Width(), bm->Height(), editor->RunMode, *scratch_);
   if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
   DrawUintWorkAroundImage->Invalidate();
 }

@@ -8,6 +8,7 @@
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/mainwindow/main_form.h"
 #include "lenssim/objects/tools.h"
+#include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -286,6 +287,22 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
   EXPECT_EQ(DocumentContent(*f->world), before);
   EXPECT_EQ(f->world->SceneList.Tail()->Object, m);
   EXPECT_EQ(f->editor->UndoCount(), entries + 1);  // a Cancel takes an entry too
+}
+
+TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
+  tool("平面镜")->Click();  // armed, then the board takes the mouse
+  f->EditBoard->Click();
+  ASSERT_TRUE(f->DrawingBoard->Visible);
+  drag(300, 200, 400, 200);
+  EXPECT_EQ(scene_count(), 1);  // the board's stroke made no object
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  f->RefreshScene();
+  EXPECT_EQ(c->Pixels[350][200], clRed);
+  f->DrawingBoard->Close();
+  f->RefreshScene();
+  EXPECT_EQ(c->Pixels[350][200], clRed);
+  f->NewPageClick(nullptr);
+  EXPECT_NE(c->Pixels[350][200], clRed);
 }
 
 }  // namespace
