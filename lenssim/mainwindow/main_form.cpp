@@ -2,6 +2,7 @@
 
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/editing/scene_drawing.h"
@@ -176,13 +177,9 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   world->ports.Messages = ports_.get();
   world->ports.Folder = ports_.get();
   world->ports.Images = ports_.get();
-  properties_->EditButton = [this](const AnsiString& key, AnsiString& value) {
-    // Colour rows get the colour dialog; the value is the colour's number.
-    if (key.Pos("颜色") == 0) return;
-    TColorDialog dialog(this);
-    dialog.Color = TColor(StrToIntDef(value, 0));
-    if (dialog.Execute()) value = IntToStr(int(dialog.Color));
-  };
+  string_edit_ = std::make_unique<StringEditWindow>();
+  world->ports.StringEdit = string_edit_.get();
+  properties_->EditButton = [this](const AnsiString& key, AnsiString& value) { EditRowValue(key, value); };
 
   auto button_of = [](TMouseButton b) {
     return b == mbLeft ? MouseButton::left : b == mbRight ? MouseButton::right : MouseButton::middle;

@@ -23,6 +23,7 @@ class TForm43;
 namespace lenssim {
 
 class PropertiesWindow;
+class StringEditWindow;
 struct SceneScratch;
 
 class TLensdeskNetworkFrm : public TForm {
@@ -94,6 +95,10 @@ public:
   void N24Click(TObject* sender);  // on-screen keyboard switch
   void N31Click(TObject* sender);  // drawing board
   void UpdateEditButtons();
+  // The property editor's ellipsis button: the row's value editor is chosen
+  // by its key (colour dialog, font dialog, text editor, picture file).
+  void EditRowValue(const AnsiString& key, AnsiString& value);
+  StringEditWindow& string_edit() const { return *string_edit_; }
 
   // Settles unsaved changes: Yes saves, No discards, Cancel refuses. True
   // when the command may go on.
@@ -118,6 +123,7 @@ private:
   std::unique_ptr<Host> host_;
   std::unique_ptr<PropertiesWindow> properties_;
   std::unique_ptr<WindowPorts> ports_;
+  std::unique_ptr<StringEditWindow> string_edit_;
   std::unique_ptr<SceneScratch> scratch_;
   int separators_ = 0;
 };

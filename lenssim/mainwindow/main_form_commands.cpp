@@ -1,6 +1,7 @@
 // The main window's drawing and its document, run and view commands.
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/editing/scene_drawing.h"
@@ -239,6 +240,25 @@ void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
   }
   editor->PushUndo();
   RefreshScene();
+}
+
+void TLensdeskNetworkFrm::EditRowValue(const AnsiString& key, AnsiString& value) {
+  if (key.Pos("颜色") != 0) {
+    TColorDialog dialog(this);
+    dialog.Color = TColor(StrToIntDef(value, 0));
+    if (dialog.Execute()) value = IntToStr(int(dialog.Color));
+  } else if (key == Translate(183, "字体")) {
+    // The chosen font stays in the form's font dialog; the object takes it.
+    TFontDialog dialog(this);
+    dialog.Font->Assign(properties_->FontDialog);
+    if (dialog.Execute()) properties_->FontDialog.Assign(*dialog.Font);
+  } else if (key == Translate(166, "编辑字符串") || key == Translate(92, "物体名称")) {
+    string_edit_->EditInFont(value, properties_->FontDialog);
+  } else if (key == Translate(163, "图片路径")) {
+    TOpenDialog dialog(this);
+    dialog.Filter = "All ImageAll (*.jpg;*.jpeg;*.bmp)|*.bmp;*.jpg;*.jpeg";
+    if (dialog.Execute()) value = dialog.FileName;
+  }
 }
 
 void TLensdeskNetworkFrm::N4Click(TObject*) {

@@ -10,6 +10,8 @@
 #include "lenssim/objects/tools.h"
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/dialogs/string_edit.h"
+#include "lenssim/objects/pictures.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -303,6 +305,35 @@ TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
   EXPECT_EQ(c->Pixels[350][200], clRed);
   f->NewPageClick(nullptr);
   EXPECT_NE(c->Pixels[350][200], clRed);
+}
+
+// The caption's text row goes through the text editor: 确定 writes the
+// trimmed text, 取消 leaves the row as it was.
+TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
+  tool("注释")->Click();
+  drag(100, 100, 300, 200);
+  auto* caption = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(caption, nullptr);
+  const AnsiString key = "编辑字符串";
+  for (bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm);
+    AnsiString row_after;
+    seam::ModalDriver driver([&](TForm& form) {
+      if (&form == f->string_edit().Form()) {
+        f->string_edit().Memo()->Text = "  光路 \r\n";
+        (confirm ? f->string_edit().OkButton() : f->string_edit().CancelButton())->Click();
+        return;
+      }
+      TValueListEditor* g = f->properties().Grid();
+      g->SetValues(key, "before");
+      g->ClickEditButton(g->FindRow(key));
+      row_after = g->Values(key);
+      f->properties().OkButton()->Click();
+    });
+    f->ShowPropertiesMenuClick(nullptr);
+    EXPECT_EQ(row_after, confirm ? AnsiString("光路") : AnsiString("before"));
+  }
+  EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
 }
 
 }  // namespace
