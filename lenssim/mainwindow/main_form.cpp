@@ -1,6 +1,7 @@
 #include "lenssim/mainwindow/main_form.h"
 
 #include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/about_box.h"
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
@@ -275,6 +276,7 @@ void TLensdeskNetworkFrm::BuildMenus() {
   for (TMenuItem* i : {ViewToolBar, ViewPartsBox, ViewStatusBar}) i->Checked = true;
 
   TMenuItem* help = add_item(bar, "N10", "帮助(&H)", nullptr, {});
+  add_item(help, "HelpItem", "帮助", "F1", [this](TObject* s) { HelpClick(s); });
   add_item(help, "N4", "关于Kestavon", nullptr, [this](TObject* s) { N4Click(s); });
 
   TMenuItem* pop = ToolUnitMenu->Items;
@@ -318,7 +320,7 @@ void TLensdeskNetworkFrm::BuildToolBar() {
   SpeedButton7 = Button(p, "SpeedButton7", "移动", "移动", [this](TObject* s) { SpeedButton7Click(s); });
   SpeedButton7->GroupIndex = 2;
   SpeedButton7->AllowAllUp = true;
-  SpeedButton30 = Button(p, "SpeedButton30", "帮助", "帮助", {});
+  SpeedButton30 = Button(p, "SpeedButton30", "帮助", "帮助", [this](TObject* s) { HelpClick(s); });
   SpeedButton5->ShowHint = false;
   SpeedButton6->ShowHint = false;
   stopbtn->Enabled = false;
@@ -353,6 +355,13 @@ void TLensdeskNetworkFrm::BuildPartsBox() {
 // ---- life ---------------------------------------------------------------------
 
 void TLensdeskNetworkFrm::FormShow(TObject*) {
+  if (show_splash && !shown_once_) {
+    shown_once_ = true;
+    TForm_about splash(this);
+    splash.BorderStyle = bsNone;
+    splash.splash = true;
+    splash.ShowModal();
+  }
   Caption = Translate(22, "Kestavon 光学");
   WindowState = wsMaximized;
   RefreshScene();

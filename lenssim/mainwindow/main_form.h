@@ -110,6 +110,9 @@ public:
   std::function<void(const AnsiString&)> show_message;
 
   bool UseOnScreenKeyboard = false;
+  // The splash box at the first show (tests turn it off).
+  bool show_splash = true;
+  void HelpClick(TObject* sender);
 
 private:
   class Host;
@@ -125,7 +128,7 @@ private:
   std::unique_ptr<WindowPorts> ports_;
   std::unique_ptr<StringEditWindow> string_edit_;
   std::unique_ptr<SceneScratch> scratch_;
-  int separators_ = 0;
+  bool shown_once_ = false;
 };
 
 extern TLensdeskNetworkFrm* LensdeskNetworkFrm;

@@ -1,5 +1,6 @@
 // The main window's drawing and its document, run and view commands.
 #include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/about_box.h"
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
@@ -9,6 +10,7 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/printer.h"
+#include "platform/win/shell.h"
 #include "platform/vcl/sysutils.h"
 
 namespace lenssim {
@@ -262,7 +264,15 @@ void TLensdeskNetworkFrm::EditRowValue(const AnsiString& key, AnsiString& value)
 }
 
 void TLensdeskNetworkFrm::N4Click(TObject*) {
-  ShowMessage(Translate(187, "Kestavon") + " " + Translate(22, "Kestavon 光学"));
+  TForm_about about(this);
+  about.ShowModal();
+}
+
+void TLensdeskNetworkFrm::HelpClick(TObject*) {
+  // The help files are not shipped; they open when present, else nothing.
+  const AnsiString file = lang::IsActive() ? ::ProgramFolder() + "Manual of Kestavon.doc"
+                                           : ::ProgramFolder() + "Optics help\\Optics help.CHM";
+  if (FileExists(file)) ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void TLensdeskNetworkFrm::N24Click(TObject*) {

@@ -28,6 +28,7 @@ protected:
     Application->Initialize();
     Application->CreateForm(LensdeskNetworkFrm);
     f = LensdeskNetworkFrm;
+    f->show_splash = false;
     f->Show();
     seam::ProcessEvents();
     f->show_message = [this](const AnsiString& t) { messages.push_back(t); };

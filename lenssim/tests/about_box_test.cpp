@@ -1,0 +1,29 @@
+// The about box closes on a click, except as the splash, which its timer closes.
+#include "lenssim/dialogs/about_box.h"
+
+#include <gtest/gtest.h>
+
+namespace lenssim {
+namespace {
+
+TEST(AboutBox, ClickClosesExceptInSplashModeWhereTheTimerDoes) {
+  TForm_about about(nullptr);
+  about.FormShow(nullptr);
+  EXPECT_FALSE(about.Timer1->Enabled);
+  about.Image1MouseUp(nullptr);
+  EXPECT_EQ(about.ModalResult, mrOk);
+
+  TForm_about splash(nullptr);
+  splash.splash = true;
+  splash.FormShow(nullptr);
+  EXPECT_TRUE(splash.Timer1->Enabled);
+  EXPECT_EQ(splash.Timer1->Interval, 3000);
+  splash.Image1MouseUp(nullptr);
+  EXPECT_EQ(splash.ModalResult, mrNone);
+  splash.Timer1Timer(nullptr);
+  EXPECT_EQ(splash.ModalResult, mrOk);
+  EXPECT_FALSE(splash.Timer1->Enabled);
+}
+
+}  // namespace
+}  // namespace lenssim
