@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "lenssim/documents/optics_document.h"
+#include "lenssim/model/draw_object_unit.h"
 #include "platform/vcl/graphics.h"
 
 namespace {
