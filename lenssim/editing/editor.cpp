@@ -251,7 +251,8 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
     }
   if (HitCode == 0)
     for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
-      if (n->Object && (HitCode = n->Object->HitTest(x, y)) != 0) {
+      // A hidden object (the coordinate frame with its axes off) is not picked.
+      if (n->Object && n->Object->Visible && (HitCode = n->Object->HitTest(x, y)) != 0) {
         Select(n->Object);
         break;
       }

@@ -76,6 +76,8 @@ TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
   EXPECT_FALSE(f->RedoBtn->Enabled);
   EXPECT_TRUE(f->runbtn->Enabled);
   EXPECT_FALSE(f->stopbtn->Enabled);
+  seam::MouseClick(image(), 20, 300);  // on the hidden frame's origin
+  EXPECT_TRUE(f->editor->selection.empty());
   seam::MouseMove(image(), 137, 42);
   const AnsiString x = f->LensdeskStatusBar->Panels->Items[0]->Text;
   const AnsiString y = f->LensdeskStatusBar->Panels->Items[1]->Text;
