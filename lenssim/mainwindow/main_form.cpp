@@ -375,6 +375,10 @@ void TLensdeskNetworkFrm::ResetDocument() {
   world->SceneList.Clear();
   world->Page = TNewPage();
   world->Page.FileName = "";
+  // The drawing quality follows the new page (an opened page may have set it).
+  world->HighQualityDrawing = false;
+  SetLensGroupHighQuality(*world, world->Page);
+  SetImageGroupHighQuality(*world, world->Page);
   ArrowBtn->Down = true;
 }
 

@@ -243,12 +243,16 @@ TEST_F(LensWindowTest, SaveThenOpenAndARefusedOpenKeepsTheScene) {
   }
   place_mirror(300, 300, 400, 320);
   const int entries = f->editor->UndoCount();
+  f->world->HighQualityDrawing = true;  // a refusal changes nothing of the open page
   answer = IDNO;
   EXPECT_FALSE(f->OpenFile(bad.c_str()));
   EXPECT_EQ(messages, std::vector<AnsiString>{"文件格已经损,不能打开."});
   EXPECT_EQ(scene_count(), 3);
   EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
   EXPECT_EQ(f->editor->UndoCount(), entries);
+  EXPECT_TRUE(f->world->HighQualityDrawing);
+  f->NewPageClick(nullptr);
+  EXPECT_FALSE(f->world->HighQualityDrawing);
   std::remove(path.c_str());
   std::remove(bad.c_str());
 }
