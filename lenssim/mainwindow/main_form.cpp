@@ -2,6 +2,7 @@
 
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/about_box.h"
+#include "lenssim/dialogs/net_info.h"
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
@@ -196,6 +197,7 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   };
   DrawUintWorkAroundImage->OnDblClick = [this](TObject* s) { ShowPropertiesMenuClick(s); };
 
+  NetInfo = new TNetInfo(this);
   DrawingBoard = new common::TForm43(this);
   board_host = new LensBoardHost(*this);
   DrawingBoard->set_host(board_host);
@@ -234,6 +236,7 @@ void TLensdeskNetworkFrm::BuildMenus() {
   FileSaveAs = add_item(file, "N12", "另存为...", nullptr, [this](TObject* s) { N12Click(s); });
   FilePicture = add_item(file, "N7", "保存为图片", nullptr, [this](TObject* s) { N7Click(s); });
   FileExecutable = add_item(file, "N13exe", "生成可执行文件", nullptr, [this](TObject* s) { ExecutableClick(s); });
+  add_item(file, "N20", "生成网络课件", nullptr, [this](TObject* s) { N20Click(s); });
   FilePrinterSetup = add_item(file, "N15", "打印设置", nullptr, [this](TObject*) {
     TPrinterSetupDialog dialog(this);
     dialog.Execute();

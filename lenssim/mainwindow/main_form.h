@@ -23,6 +23,7 @@ class TForm43;
 namespace lenssim {
 
 class PropertiesWindow;
+class TNetInfo;
 class StringEditWindow;
 struct SceneScratch;
 
@@ -50,6 +51,7 @@ public:
   TImage* DrawUintWorkAroundImage;
   TStatusBar* LensdeskStatusBar;
   common::TForm43* DrawingBoard = nullptr;
+  TNetInfo* NetInfo = nullptr;
 
   std::unique_ptr<World> world = std::make_unique<World>();
   PropertiesWindow& properties() const { return *properties_; }
@@ -83,6 +85,7 @@ public:
   void N7Click(TObject* sender);   // save as picture
   void N16Click(TObject* sender);  // print
   void ExecutableClick(TObject* sender);
+  void N20Click(TObject* sender);  // network courseware
   void N11Click(TObject* sender);  // exit
   void RunClick(TObject* sender);
   void StopClick(TObject* sender);

@@ -1,8 +1,10 @@
 // The main window's drawing and its document, run and view commands.
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/about_box.h"
+#include "lenssim/dialogs/net_info.h"
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/dialogs/string_edit.h"
+#include "lenssim/documents/courseware.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/editing/scene_drawing.h"
@@ -177,6 +179,23 @@ void TLensdeskNetworkFrm::ExecutableClick(TObject*) {
     return;
   }
   show_message(Translate(51, "生成完成"));
+}
+
+void TLensdeskNetworkFrm::N20Click(TObject*) {
+  NetInfo->ShowModal();
+  if (!NetInfo->accepted) return;
+  CoursewareSettings settings{NetInfo->Edit1->Text, NetInfo->Memo->Text, NetInfo->Edit2->Text, NetInfo->FileName->Text};
+  // Another document of that name is replaced only when the user agrees.
+  const AnsiString document = CoursewareDocumentPath(settings.page_path);
+  if (FileExists(document) && document != world->Page.FileName &&
+      ShowMessageBox(document + " 已经存在，是否替换?", Translate(13, "提示"), MB_YESNO) != IDYES)
+    return;
+  AnsiString message;
+  if (!WriteCourseware(*world, settings, Screen->Width, Screen->Height, message)) {
+    show_message(message);
+    return;
+  }
+  show_message(Translate(53, "生成网络课件成功"));
 }
 
 void TLensdeskNetworkFrm::N11Click(TObject*) {

@@ -1,5 +1,7 @@
-// The about box closes on a click, except as the splash, which its timer closes.
+// The about box closes on a click, except as the splash, which its timer
+// closes; the courseware settings count only an OK of the current show.
 #include "lenssim/dialogs/about_box.h"
+#include "lenssim/dialogs/net_info.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,21 @@ TEST(AboutBox, ClickClosesExceptInSplashModeWhereTheTimerDoes) {
   splash.Timer1Timer(nullptr);
   EXPECT_EQ(splash.ModalResult, mrOk);
   EXPECT_FALSE(splash.Timer1->Enabled);
+}
+
+
+// A close by the title bar after an earlier 确定 must not count as accepted.
+TEST(NetInfo, AcceptedOnlyByOkOfThisShow) {
+  TNetInfo d(nullptr);
+  EXPECT_FALSE(d.accepted);
+  d.Button1Click(nullptr);
+  EXPECT_TRUE(d.accepted);
+  d.FormShow(nullptr);
+  EXPECT_FALSE(d.accepted);
+  d.Button1Click(nullptr);
+  d.Button2Click(nullptr);
+  EXPECT_FALSE(d.accepted);
+  EXPECT_EQ(AnsiString(d.FileName->Text), AnsiString("c:\\test.htm"));
 }
 
 }  // namespace
