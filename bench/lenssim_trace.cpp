@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "lenssim/engine/tracer.h"
+#include "lenssim/testing/reference_scene.h"
 #include "lenssim/objects/factory.h"
 #include "lenssim/objects/light_sources.h"
 #include "lenssim/objects/media.h"
@@ -41,25 +42,7 @@ struct Scene {
 
 // Every class once, placed side by side, with a 3-line white beam and a
 // 50-point fibre.
-void reference_scene(Scene& s) {
-  int i = 0;
-  for (const auto& name : KnownTypeNames()) {
-    auto o = CreateObjectByName(name, s.image.Canvas, s.world);
-    const int x = 60 + (i % 6) * 160, y = 60 + (i / 6) * 170;
-    o->BeginCreate(x, y);
-    o->DragCreate(x + 60, y + 90);
-    o->EndCreate(x + 60, y + 90);
-    o->Draw(2);  // clears the first-draw flag
-    if (auto* w = dynamic_cast<ComplexlH*>(o.get())) w->RayCount = 3;
-    if (auto* f = dynamic_cast<RayFibre*>(o.get())) {
-      f->BeginCreate(x, y);
-      for (int k = 1; k < 50; ++k) f->DragCreate(x + 3 * k, y + (k % 10));
-      f->EndCreate(x + 150, y + 10);
-    }
-    s.world.SceneList.Append(o.release());
-    ++i;
-  }
-}
+void reference_scene(Scene& s) { testing_scenes::BuildReferenceScene(s.world, s.image.Canvas); }
 
 void BM_RepaintReferenceScene(benchmark::State& state) {
   Scene s;

@@ -6,6 +6,7 @@
 // makes a fresh one.
 #include <memory>
 
+#include "lenssim/model/file_header.h"
 #include "lenssim/model/link_list.h"
 #include "lenssim/model/page.h"
 #include "lenssim/ports/ports.h"
@@ -29,6 +30,8 @@ struct World {
   int SurfaceIdCounter = 0;
   TPoint AxisOrigin{20, 300};
 
+  // The open document: its header as last read or written, its page and scene.
+  OpticsFileHeader Header;
   TNewPage Page;
   // The main window's angle-text flag (saved in the page record).
   bool ShowAngles = false;

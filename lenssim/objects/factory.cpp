@@ -73,7 +73,7 @@ std::unique_ptr<DrawObjectUnit> ReadObjectRecord(TStream& s, TCanvas* canvas, Wo
   }
   auto obj = CreateObjectByName(name, canvas, w);
   if (!obj) {
-    reason = "unknown object type \"" + name + "\"";
+    reason = AnsiString("不能生成未知控件:") + name;
     return nullptr;
   }
   if (!obj->LoadFromStream(s)) {

@@ -1,0 +1,52 @@
+#include "lenssim/dialogs/string_edit.h"
+
+namespace lenssim {
+
+StringEditWindow::StringEditWindow() : form_(std::make_unique<TForm>(nullptr)) {
+  form_->Name = "StringEditFrm";
+  form_->Caption = "文字编辑器";
+  form_->BorderStyle = bsDialog;
+  form_->Position = poMainFormCenter;
+  form_->ClientWidth = 328;
+  form_->ClientHeight = 248;
+  memo_ = new TMemo(form_.get());
+  memo_->Name = "StringEdit";
+  memo_->Parent = form_.get();
+  memo_->SetBounds(0, 0, 328, 201);
+  memo_->Align = alTop;
+  memo_->ScrollBars = ssBoth;
+  ok_ = new TButton(form_.get());
+  ok_->Name = "Button1";
+  ok_->Parent = form_.get();
+  ok_->Caption = "确定";
+  ok_->SetBounds(80, 212, 75, 25);
+  ok_->ModalResult = mrOk;
+  cancel_ = new TButton(form_.get());
+  cancel_->Name = "Button2";
+  cancel_->Parent = form_.get();
+  cancel_->Caption = "取消";
+  cancel_->SetBounds(172, 212, 75, 25);
+  cancel_->ModalResult = mrCancel;
+  cancel_->OnClick = [this](TObject*) { memo_->Clear(); };
+}
+
+StringEditWindow::~StringEditWindow() = default;
+
+void StringEditWindow::SetText(const AnsiString& text) { memo_->Text = text; }
+
+AnsiString StringEditWindow::GetText() const { return AnsiString(memo_->Text).Trim(); }
+
+bool StringEditWindow::EditInFont(AnsiString& text, const TFont& font) {
+  memo_->Font->Assign(font);
+  memo_->FontChanged();
+  return Edit(text);
+}
+
+bool StringEditWindow::Edit(AnsiString& text) {
+  SetText(text);
+  if (form_->ShowModal() != mrOk) return false;
+  text = GetText();
+  return true;
+}
+
+}  // namespace lenssim

@@ -1,0 +1,38 @@
+#pragma once
+// The text editor ("文字编辑器"): a memo with 确定 and 取消, opened by the
+// property editor for the text rows. 取消 empties the memo, and the row is
+// written only after 确定, so a cancelled edit leaves the row as it was.
+#include <memory>
+
+#include "lenssim/ports/ports.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+
+namespace lenssim {
+
+class StringEditWindow : public TStringEditFrm {
+public:
+  StringEditWindow();
+  ~StringEditWindow() override;
+
+  void SetText(const AnsiString& text);
+  // The memo's text without leading and trailing blanks and control characters.
+  AnsiString GetText() const;
+  // Shows the text in the memo (in the font given) and, after 确定, gives
+  // the edited text back; false, the text unchanged, after 取消.
+  bool Edit(AnsiString& text) override;
+  bool EditInFont(AnsiString& text, const TFont& font);
+
+  TForm* Form() const { return form_.get(); }
+  TMemo* Memo() const { return memo_; }
+  TButton* OkButton() const { return ok_; }
+  TButton* CancelButton() const { return cancel_; }
+
+private:
+  std::unique_ptr<TForm> form_;
+  TMemo* memo_;
+  TButton* ok_;
+  TButton* cancel_;
+};
+
+}  // namespace lenssim

@@ -1,0 +1,194 @@
+#include "lenssim/documents/optics_document.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <vector>
+
+#include "lenssim/objects/scene_reader.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/fileutils.h"
+
+namespace lenssim {
+
+using common::DocumentDamaged;
+using common::RecordReader;
+using common::RecordWriter;
+
+namespace {
+
+std::vector<void*> header_addrs(OpticsFileHeader& h) {
+  return {&h.Version, &h.TotalSize, h.Magic.data(), h.Date.data(), h.Program.data()};
+}
+
+void write_header(TStream& s, OpticsFileHeader h) {
+  RecordWriter w(s);
+  common::write_fields(w, HEADER_FIELDS, header_addrs(h));
+}
+
+constexpr char TRAILER[10] = {'V', 'Q', 'M', 'E', 'X', 'E', 0, 0, 0, 0};
+
+}  // namespace
+
+AnsiString FieldText(const std::uint8_t* field, int width) {
+  int n = 0;
+  while (n < width && field[n]) ++n;
+  return AnsiString(reinterpret_cast<const char*>(field), std::size_t(n));
+}
+
+void SetFieldText(std::uint8_t* field, int width, const AnsiString& text) {
+  const auto* t = reinterpret_cast<const std::uint8_t*>(text.c_str());
+  const int len = text.Length();
+  int n = 0;
+  while (n < len) {
+    const int step = (t[n] >= 0x81 && n + 1 < len) ? 2 : 1;
+    if (n + step > width - 1) break;
+    n += step;
+  }
+  std::memset(field, 0, std::size_t(width));
+  std::memcpy(field, t, std::size_t(n));
+}
+
+void StampHeader(OpticsFileHeader& h) {
+  h.Version = 6.0f;
+  SetFieldText(h.Magic.data(), 20, "vqm");
+  char date[64] = {};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // The date alone at exactly midnight, else the date and the time.
+  const bool midnight = local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0;
+  std::strftime(date, sizeof date, midnight ? "%Y-%m-%d" : "%Y-%m-%d %H:%M:%S", &local);
+  SetFieldText(h.Date.data(), 30, date);
+  SetFieldText(h.Program.data(), 62, PROGRAM_TEXT);
+}
+
+bool IsCurrentDocument(const OpticsFileHeader& h) { return FieldText(h.Program.data(), 62) == PROGRAM_TEXT; }
+
+void SaveDocument(World& w, TStream& s) {
+  const std::int64_t start = s.Position();
+  StampHeader(w.Header);
+  write_header(s, w.Header);
+  w.Page.SaveToStream(w, s);
+  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next)
+    if (n->Object) n->Object->SaveToStream(s);
+  RecordWriter tail(s);
+  tail.i32(std::int32_t(start));
+  tail.bytes(TRAILER, sizeof TRAILER);
+  w.Header.TotalSize = std::int32_t(s.Size());
+  s.SetPosition(start);
+  write_header(s, w.Header);
+  s.Seek(0, soEnd);
+}
+
+bool LoadDocument(World& w, TCanvas* canvas, TStream& s, AnsiString& error) {
+  const std::int64_t start = s.Position();
+  const std::int64_t end = s.Size();
+  if (end - start < EMPTY_DOCUMENT_SIZE) {
+    error = "the document ends before its page record and trailer";
+    return false;
+  }
+  OpticsFileHeader header;
+  try {
+    RecordReader r(s);
+    common::read_fields(r, HEADER_FIELDS, header_addrs(header));
+  } catch (const DocumentDamaged& e) {
+    error = AnsiString("header: ") + e.what();
+    return false;
+  }
+  const std::int64_t body = end - TRAILER_SIZE - (start + HEADER_SIZE);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(body));
+  if (body > 0 && s.Read(bytes.data(), int(body)) != int(body)) {
+    error = "the document cannot be read whole";
+    return false;
+  }
+  TNewPage page;
+  SceneRecords records = ReadSceneRecords(w, canvas, bytes.data(), bytes.size(), page);
+  if (!records.error.IsEmpty()) {
+    error = records.error;
+    return false;
+  }
+  page.FileName = w.Page.FileName;
+  page.Saved = w.Page.Saved;
+  w.Page = page;
+  w.HighQualityDrawing = page.HighQuality != 0;
+  SetLensGroupHighQuality(w, page);
+  SetImageGroupHighQuality(w, page);
+  w.Header = header;
+  w.SceneList.Clear();
+  for (auto& o : records.objects) w.SceneList.Append(o.release());
+  s.Seek(0, soEnd);
+  return true;
+}
+
+std::string DocumentContent(World& w) {
+  TMemoryStream s;
+  w.Page.SaveToStream(w, s);
+  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next)
+    if (n->Object) n->Object->SaveToStream(s);
+  return std::string(s.Bytes().begin(), s.Bytes().end());
+}
+
+OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path) {
+  OpenOutcome out;
+  TMemoryStream s;
+  try {
+    if (!FileExists(path)) throw std::runtime_error("missing");
+    s.LoadFromFile(path);
+  } catch (const std::exception&) {
+    out.messages.push_back(Translate(8, "打开文件失败."));
+    return out;
+  }
+  OpticsFileHeader header;
+  if (s.Size() >= HEADER_SIZE) {
+    RecordReader r(s);
+    common::read_fields(r, HEADER_FIELDS, header_addrs(header));
+  }
+  if (s.Size() < HEADER_SIZE || !IsCurrentDocument(header)) {
+    // An older document goes through the converter library, which this
+    // program does not have; the file is left as it is.
+    out.messages.push_back(Translate(11, "系统文件被破坏"));
+    out.messages.push_back(Translate(14, "格式不对,不能打开."));
+    return out;
+  }
+  if (header.TotalSize != s.Size()) {
+    out.messages.push_back(Translate(9, "文件格已经损,不能打开."));
+    return out;
+  }
+  if (!(double(header.Version) - 6.0 < 0.01)) {
+    out.messages.push_back(Translate(10, "不能打开此版本，应在一个高版本中打开"));
+    return out;
+  }
+  s.SetPosition(0);
+  AnsiString error;
+  if (!LoadDocument(w, canvas, s, error)) {
+    // An unknown class is named on its own; any other damage is message 9
+    // with the place the reader stopped at.
+    const AnsiString unknown = "不能生成未知控件:";
+    out.messages.push_back(error.Pos(unknown) == 1 ? error : Translate(9, "文件格已经损,不能打开.") + "\n" + error);
+    return out;
+  }
+  w.Page.FileName = path;
+  w.Page.Saved = true;
+  out.opened = true;
+  return out;
+}
+
+bool SaveDocumentFile(World& w, const AnsiString& path, AnsiString& error) {
+  const OpticsFileHeader before = w.Header;
+  try {
+    TMemoryStream s;
+    SaveDocument(w, s);
+    s.SaveToFile(path);
+  } catch (const std::exception& e) {
+    w.Header = before;
+    error = AnsiString("不能保存文件: ") + path + "\n" + e.what();
+    return false;
+  }
+  w.Page.FileName = path;
+  w.Page.Saved = true;
+  return true;
+}
+
+}  // namespace lenssim

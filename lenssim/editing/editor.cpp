@@ -1,0 +1,325 @@
+#include "lenssim/editing/editor.h"
+
+#include <algorithm>
+
+#include "lenssim/objects/factory.h"
+
+namespace lenssim {
+
+namespace {
+
+TLinkObjectUnit* node_of(LinkList& list, const DrawObjectUnit* o) {
+  for (TLinkObjectUnit* n = list.Head(); n; n = n->Next)
+    if (n->Object == o) return n;
+  return nullptr;
+}
+
+}  // namespace
+
+Editor::Editor(World& w, TCanvas* canvas) : w_(w), canvas_(canvas) {}
+
+Editor::~Editor() = default;
+
+void Editor::Reset() {
+  RunMode = false;
+  selection.clear();
+  clipboard.clear();
+  prototype_.reset();
+  undo_.clear();
+  position_ = -1;
+  MousePressed = false;
+  PressPoint = {0, 0};
+}
+
+// ---- selection ------------------------------------------------------------
+
+bool Editor::IsSelected(const DrawObjectUnit* o) const {
+  return std::find(selection.begin(), selection.end(), o) != selection.end();
+}
+
+void Editor::Select(DrawObjectUnit* o) {
+  selection.clear();
+  if (o) selection.push_back(o);
+}
+
+void Editor::ClearSelection() { selection.clear(); }
+
+bool Editor::SelectInRect(int x1, int y1, int x2, int y2) {
+  const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+  std::vector<DrawObjectUnit*> inside;
+  for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+    if (n->Object && n->Object->Visible && n->Object->HitTestRect(l, t, r, b)) inside.push_back(n->Object);
+  if (inside.empty()) return false;
+  selection = std::move(inside);
+  return true;
+}
+
+// ---- clipboard ------------------------------------------------------------
+
+bool Editor::CanCopy() const {
+  return std::any_of(selection.begin(), selection.end(), [](const DrawObjectUnit* o) { return o->CanCopy; });
+}
+
+bool Editor::CanDelete() const {
+  return std::any_of(selection.begin(), selection.end(), [](const DrawObjectUnit* o) { return o->CanDelete; });
+}
+
+void Editor::Copy() {
+  if (!CanCopy()) return;
+  clipboard.clear();
+  for (DrawObjectUnit* o : selection)
+    if (o->CanCopy)
+      if (auto c = o->Clone()) clipboard.push_back(std::move(c));
+  CopyPoint = PressPoint;
+  host_->edit_commands_changed();
+}
+
+void Editor::Cut() {
+  if (!CanCopy()) return;
+  Copy();
+  Delete();
+}
+
+void Editor::Paste() {
+  if (clipboard.empty()) return;
+  const int dx = PressPoint.x - CopyPoint.x, dy = PressPoint.y - CopyPoint.y;
+  selection.clear();
+  for (const auto& c : clipboard)
+    if (auto o = c->CloneOffset(dx, dy)) {
+      o->SetCanvas(canvas_);
+      selection.push_back(o.get());
+      w_.SceneList.Append(o.release());
+    }
+  PushUndo();
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+void Editor::Delete() {
+  if (!CanDelete()) return;
+  std::vector<DrawObjectUnit*> kept;
+  for (DrawObjectUnit* o : selection) {
+    if (!o->CanDelete) {
+      kept.push_back(o);
+      continue;
+    }
+    if (TLinkObjectUnit* n = node_of(w_.SceneList, o)) w_.SceneList.Remove(n, true);
+  }
+  selection = std::move(kept);
+  PushUndo();
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+// ---- undo -------------------------------------------------------------------
+
+std::vector<std::unique_ptr<DrawObjectUnit>> Editor::snapshot() const {
+  std::vector<std::unique_ptr<DrawObjectUnit>> out;
+  for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+    if (n->Object)
+      if (auto c = n->Object->Clone()) out.push_back(std::move(c));
+  return out;
+}
+
+void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
+  selection.clear();
+  w_.SceneList.Clear();
+  for (const auto& o : snap)
+    if (auto c = o->Clone()) {
+      c->SetCanvas(canvas_);
+      w_.SceneList.Append(c.release());
+    }
+}
+
+void Editor::PushUndo() {
+  if (position_ + 1 < int(undo_.size())) undo_.erase(undo_.begin() + (position_ + 1), undo_.end());
+  if (int(undo_.size()) >= UndoLimit) undo_.erase(undo_.begin());
+  undo_.push_back(snapshot());
+  position_ = int(undo_.size()) - 1;
+  w_.Page.Saved = false;
+  host_->edit_commands_changed();
+}
+
+void Editor::Undo() {
+  if (!CanUndo()) return;
+  --position_;
+  restore(undo_[std::size_t(position_)]);
+  w_.Page.Saved = false;
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+void Editor::Redo() {
+  if (!CanRedo()) return;
+  ++position_;
+  restore(undo_[std::size_t(position_)]);
+  w_.Page.Saved = false;
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+// ---- tools ------------------------------------------------------------------
+
+void Editor::ArmTool(const AnsiString& type_name) {
+  prototype_ = CreateObjectByName(type_name, canvas_, w_);
+  MoveMode = false;
+  host_->close_board();
+}
+
+void Editor::PlaceNow(const AnsiString& type_name) {
+  selection.clear();
+  auto o = CreateObjectByName(type_name, canvas_, w_);
+  prototype_.reset();
+  if (!o) return;
+  selection.push_back(o.get());
+  w_.SceneList.Append(o.release());
+  MoveMode = false;
+  host_->close_board();
+  PushUndo();
+  host_->refresh();
+}
+
+void Editor::Arrow() {
+  prototype_.reset();
+  MoveMode = false;
+  host_->close_board();
+}
+
+// ---- mouse ------------------------------------------------------------------
+
+void Editor::draw_band(int x1, int y1, int x2, int y2) {
+  TPen* p = canvas_->Pen;
+  p->Mode = pmXor;
+  p->Color = TColor(0xFF7F7F);
+  p->Style = psDot;
+  p->Width = 1;
+  canvas_->Brush->Style = bsClear;
+  canvas_->Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  p->Mode = pmCopy;
+  p->Style = psSolid;
+  canvas_->Brush->Style = bsSolid;
+}
+
+void Editor::tool_down(MouseButton b, int x, int y) {
+  if (b == MouseButton::left) {
+    selection.clear();
+    MousePressed = true;
+    prototype_->BeginCreate(x, y);
+  }
+  PressPoint = {x, y};
+}
+
+void Editor::tool_move(bool left_held, int x, int y) {
+  if (left_held && MousePressed) {
+    prototype_->DragCreate(x, y);
+    host_->refresh();
+  }
+  host_->pointer_at(x, y);
+}
+
+void Editor::tool_up(MouseButton b, int x, int y) {
+  if (b == MouseButton::left && MousePressed) {
+    MousePressed = false;
+    if (x == PressPoint.x && y == PressPoint.y && prototype_->TypeName != "PointLampHouse") {
+      // A click without a drag makes nothing.
+      prototype_.reset();
+      return;
+    }
+    DrawObjectUnit* o = prototype_.release();
+    w_.SceneList.Append(o);
+    selection.assign(1, o);
+    o->EndCreate(x, y);
+    PushUndo();
+  }
+  host_->arrow_down();
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+void Editor::MouseDown(MouseButton b, int x, int y) {
+  if (host_->board_visible()) {
+    if (b == MouseButton::left) host_->board_down(x, y);
+    return;
+  }
+  if (prototype_) return tool_down(b, x, y);
+  MousePressed = true;
+  HitCode = 0;
+  for (DrawObjectUnit* o : selection)
+    if ((HitCode = o->HitTest(x, y)) != 0) {
+      if (selection.size() > 1) HitCode = 2;
+      break;
+    }
+  if (HitCode == 0)
+    for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+      // A hidden object (the coordinate frame with its axes off) is not picked.
+      if (n->Object && n->Object->Visible && (HitCode = n->Object->HitTest(x, y)) != 0) {
+        Select(n->Object);
+        break;
+      }
+  if (HitCode == 0 && b == MouseButton::left) ClearSelection();
+  for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+    if (n->Object) n->Object->SetMousePoint(float(x), float(y));
+  PressPoint = {x, y};
+  BandCorner = {x, y};
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+void Editor::MouseMove(bool left_held, int x, int y) {
+  if (host_->board_visible()) {
+    if (left_held) {
+      host_->board_move(x, y);
+      if (host_->board_stroking()) host_->refresh();
+    }
+    return;
+  }
+  if (prototype_) return tool_move(left_held, x, y);
+  if (left_held && MousePressed && HitCode != 0) {
+    for (DrawObjectUnit* o : selection) o->Move(HitCode, x, y);
+    host_->refresh();
+  } else if (left_held && MousePressed) {
+    if (MoveMode) {
+      for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+        if (n->Object) n->Object->Move(2, x, y);
+      host_->refresh();
+    } else {
+      draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
+      draw_band(PressPoint.x, PressPoint.y, x, y);
+      BandCorner = {x, y};
+    }
+  }
+  host_->pointer_at(x, y);
+}
+
+void Editor::MouseUp(MouseButton b, int x, int y) {
+  if (host_->board_visible()) {
+    if (b == MouseButton::left) host_->board_up(x, y);
+    if (host_->board_stroking()) host_->refresh();
+    return;
+  }
+  if (prototype_) return tool_up(b, x, y);
+  if (b == MouseButton::left && MousePressed) {
+    const bool moved = x != PressPoint.x && y != PressPoint.y;
+    if (HitCode != 0) {
+      if (moved) PushUndo();
+    } else if (moved && !MoveMode) {
+      // The last band is drawn again (erasing it) before the redraw.
+      draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
+      if (SelectInRect(PressPoint.x, PressPoint.y, x, y)) HitCode = 100;
+    }
+  }
+  HitCode = 0;
+  MousePressed = false;
+  host_->refresh();
+  host_->edit_commands_changed();
+}
+
+// ---- zoom ---------------------------------------------------------------------
+
+void Editor::Zoom(float factor) {
+  for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+    if (n->Object) n->Object->Scale(float(w_.AxisOrigin.x), float(w_.AxisOrigin.y), factor);
+  host_->refresh();
+}
+
+}  // namespace lenssim

@@ -1,0 +1,306 @@
+// The main window's drawing and its document, run and view commands.
+#include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/about_box.h"
+#include "lenssim/dialogs/net_info.h"
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/dialogs/string_edit.h"
+#include "lenssim/documents/courseware.h"
+#include "lenssim/documents/exports.h"
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/editing/scene_drawing.h"
+#include "lenssim/mainwindow/main_form.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/printer.h"
+#include "platform/win/shell.h"
+#include "platform/vcl/sysutils.h"
+
+namespace lenssim {
+
+// ---- drawing ------------------------------------------------------------------
+
+TCanvas* TLensdeskNetworkFrm::SceneCanvas() const { return DrawUintWorkAroundImage->Picture->Bitmap->Canvas; }
+
+void TLensdeskNetworkFrm::RedrawScene() {
+  TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  DrawScene(*world, *editor, SceneCanvas(), bm->Width(), bm->Height(), false, *scratch_);
+  if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
+  DrawUintWorkAroundImage->Invalidate();
+}
+
+void TLensdeskNetworkFrm::RefreshScene() {
+  TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  DrawScene(*world, *editor, SceneCanvas(), bm->Width(), bm->Height(), editor->RunMode, *scratch_);
+  if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
+  DrawUintWorkAroundImage->Invalidate();
+}
+
+void TLensdeskNetworkFrm::UpdateEditButtons() {
+  const bool copy = editor->CanCopy(), del = editor->CanDelete();
+  CopyBtn->Enabled = copy;
+  EditCopy->Enabled = copy;
+  EditCut->Enabled = copy;
+  CutBtn->Enabled = copy || editor->selection.empty();
+  DeleteBtn->Enabled = del;
+  EditDelete->Enabled = del;
+  PasteBtn->Enabled = editor->CanPaste();
+  EditPaste->Enabled = editor->CanPaste();
+  UndoBtn->Enabled = editor->CanUndo();
+  EditUndo->Enabled = editor->CanUndo();
+  RedoBtn->Enabled = editor->CanRedo();
+  EditRedo->Enabled = editor->CanRedo();
+}
+
+void TLensdeskNetworkFrm::set_run_controls() {
+  const bool run = editor->RunMode;
+  RunItem->Enabled = !run;
+  runbtn->Enabled = !run;
+  StopItem->Enabled = run;
+  stopbtn->Enabled = run;
+}
+
+// ---- documents ------------------------------------------------------------------
+
+void TLensdeskNetworkFrm::NewPageClick(TObject*) {
+  if (!SettleUnsaved()) return;
+  ResetDocument();
+  ToolButton2Click(nullptr);
+  editor->PushUndo();
+  if (DrawingBoard) DrawingBoard->clear_board();
+  RefreshScene();
+  world->Page.Saved = true;
+  saved_content = DocumentContent(*world);
+  UpdateEditButtons();
+}
+
+bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
+  // The document is read into scratch copies first; only a whole one
+  // replaces the open scene, so a refusal keeps everything as it was.
+  OpenOutcome r = OpenDocumentFile(*world, SceneCanvas(), path);
+  if (!r.opened) {
+    for (const AnsiString& m : r.messages) show_message(m);
+    return false;
+  }
+  const OpticsFileHeader header = world->Header;
+  const bool angles = world->ShowAngles;
+  editor->Reset();
+  set_run_controls();
+  world->Header = header;
+  world->ShowAngles = angles;
+  editor->PushUndo();
+  world->Page.Saved = true;
+  saved_content = DocumentContent(*world);
+  if (DrawObjectUnit* frame = FindObjectByName(*world, "ReferenceFrame")) frame->Visible = world->Page.ShowAxes != 0;
+  if (DrawingBoard) DrawingBoard->clear_board();
+  RefreshScene();
+  UpdateEditButtons();
+  return true;
+}
+
+void TLensdeskNetworkFrm::OpenPageClick(TObject*) {
+  if (!SettleUnsaved()) return;
+  TOpenDialog dialog(this);
+  dialog.DefaultExt = "exo";
+  dialog.Filter = "光学文件(*.exo)|*.exo";
+  const AnsiString examples = GetCurrentDir() + "\\Optics example";
+  dialog.InitialDir = DirectoryExists(examples) ? examples : ::ProgramFolder() + "Optics example";
+  if (!dialog.Execute()) return;
+  OpenFile(dialog.FileName);
+}
+
+bool TLensdeskNetworkFrm::SaveTo(const AnsiString& path) {
+  AnsiString error;
+  if (!SaveDocumentFile(*world, path, error)) {
+    show_message(error);
+    return false;
+  }
+  saved_content = DocumentContent(*world);
+  return true;
+}
+
+void TLensdeskNetworkFrm::SavePageClick(TObject* sender) {
+  if (world->Page.FileName.IsEmpty()) return N12Click(sender);
+  SaveTo(world->Page.FileName);
+}
+
+void TLensdeskNetworkFrm::N12Click(TObject*) {
+  TSaveDialog dialog(this);
+  dialog.DefaultExt = "exo";
+  dialog.Filter = "光学文件(*.exo)|*.exo";
+  dialog.Title = "保存";
+  dialog.Options << ofOverwritePrompt;
+  dialog.FileName = world->Page.FileName;
+  if (!dialog.Execute()) return;
+  SaveTo(dialog.FileName);
+}
+
+void TLensdeskNetworkFrm::N7Click(TObject*) {
+  TSaveDialog dialog(this);
+  dialog.DefaultExt = "bmp";
+  dialog.Filter = "*.bmp|*.bmp|*.jpg|*.jpg";
+  if (!dialog.Execute()) return;
+  AnsiString message;
+  if (!SaveDrawingPicture(*DrawUintWorkAroundImage->Picture->Bitmap, dialog.FileName, message)) show_message(message);
+}
+
+void TLensdeskNetworkFrm::N16Click(TObject*) {
+  TPrintDialog dialog(this);
+  if (!dialog.Execute()) return;
+  TPrinter printer;
+  printer.Title = Translate(15, "Kestavon");
+  const TRect r =
+      PrintRectangle(printer.PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
+  try {
+    printer.BeginDoc();
+    printer.Canvas()->StretchDraw(r, DrawUintWorkAroundImage->Picture->Bitmap);
+    printer.EndDoc();
+  } catch (const std::exception& e) {
+    printer.Abort();
+    show_message(AnsiString("打印失败: ") + e.what());
+  }
+}
+
+void TLensdeskNetworkFrm::ExecutableClick(TObject*) {
+  const AnsiString stub = StubPath();
+  AnsiString message;
+  if (!FileExists(stub)) {
+    WriteExecutable(*world, stub, AnsiString(), message);
+    show_message(message);
+    return;
+  }
+  TSaveDialog dialog(this);
+  dialog.DefaultExt = "exe";
+  dialog.Filter = "EXE文件(*.exe)|*.exe";
+  dialog.Title = "保存";
+  dialog.Options << ofOverwritePrompt;
+  if (!dialog.Execute()) return;
+  if (!WriteExecutable(*world, stub, dialog.FileName, message)) {
+    show_message(message);
+    return;
+  }
+  show_message(Translate(51, "生成完成"));
+}
+
+void TLensdeskNetworkFrm::N20Click(TObject*) {
+  NetInfo->ShowModal();
+  if (!NetInfo->accepted) return;
+  CoursewareSettings settings{NetInfo->Edit1->Text, NetInfo->Memo->Text, NetInfo->Edit2->Text, NetInfo->FileName->Text};
+  // Another document of that name is replaced only when the user agrees.
+  const AnsiString document = CoursewareDocumentPath(settings.page_path);
+  if (FileExists(document) && document != world->Page.FileName &&
+      ShowMessageBox(document + " 已经存在，是否替换?", Translate(13, "提示"), MB_YESNO) != IDYES)
+    return;
+  AnsiString message;
+  if (!WriteCourseware(*world, settings, Screen->Width, Screen->Height, message)) {
+    show_message(message);
+    return;
+  }
+  show_message(Translate(53, "生成网络课件成功"));
+}
+
+void TLensdeskNetworkFrm::N11Click(TObject*) {
+  if (!SettleUnsaved()) return;
+  saved_content = DocumentContent(*world);
+  Close();
+}
+
+// ---- run, zoom, modes ---------------------------------------------------------------
+
+void TLensdeskNetworkFrm::RunClick(TObject*) {
+  if (editor->RunMode) return;
+  editor->RunMode = true;
+  set_run_controls();
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::StopClick(TObject*) {
+  editor->RunMode = false;
+  set_run_controls();
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::SpeedButton5Click(TObject*) { editor->Zoom(1.1f); }
+
+void TLensdeskNetworkFrm::SpeedButton6Click(TObject*) { editor->Zoom(0.95f); }
+
+void TLensdeskNetworkFrm::SpeedButton7Click(TObject*) {
+  editor->MoveMode = !editor->MoveMode;
+  SpeedButton7->Down = editor->MoveMode;
+  DrawUintWorkAroundImage->Cursor = editor->MoveMode ? crHandPoint : crCross;
+  if (!editor->MoveMode) ArrowBtn->Down = true;
+}
+
+void TLensdeskNetworkFrm::ArrowBtnClick(TObject*) {
+  editor->Arrow();
+  SpeedButton7->Down = false;
+  DrawUintWorkAroundImage->Cursor = crCross;
+}
+
+void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
+  if (editor->selection.size() > 1) return;
+  if (editor->selection.empty()) {
+    properties_->Apply = [this] { return world->Page.ApplyProperties(*world); };
+    world->Page.ShowProperties(*world);
+    properties_->Apply = nullptr;
+    RefreshScene();
+    return;
+  }
+  DrawObjectUnit* o = editor->selection.front();
+  // The record at opening: a Cancel after a refused OK brings it back.
+  TMemoryStream before;
+  o->SaveToStream(before);
+  properties_->Apply = [o] { return o->ApplyProperties(); };
+  const int result = o->ShowProperties();
+  properties_->Apply = nullptr;
+  if (result != mrOk) {
+    before.SetPosition(0);
+    std::int32_t n = 0;
+    before.ReadBuffer(&n, 4);
+    before.SetPosition(4 + n);
+    o->LoadFromStream(before);
+  }
+  editor->PushUndo();
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::EditRowValue(const AnsiString& key, AnsiString& value) {
+  if (key.Pos("颜色") != 0) {
+    TColorDialog dialog(this);
+    dialog.Color = TColor(StrToIntDef(value, 0));
+    if (dialog.Execute()) value = IntToStr(int(dialog.Color));
+  } else if (key == Translate(183, "字体")) {
+    // The chosen font stays in the form's font dialog; the object takes it.
+    TFontDialog dialog(this);
+    dialog.Font->Assign(properties_->FontDialog);
+    if (dialog.Execute()) properties_->FontDialog.Assign(*dialog.Font);
+  } else if (key == Translate(166, "编辑字符串") || key == Translate(92, "物体名称")) {
+    string_edit_->EditInFont(value, properties_->FontDialog);
+  } else if (key == Translate(163, "图片路径")) {
+    TOpenDialog dialog(this);
+    dialog.Filter = "All ImageAll (*.jpg;*.jpeg;*.bmp)|*.bmp;*.jpg;*.jpeg";
+    if (dialog.Execute()) value = dialog.FileName;
+  }
+}
+
+void TLensdeskNetworkFrm::N4Click(TObject*) {
+  TForm_about about(this);
+  about.ShowModal();
+}
+
+void TLensdeskNetworkFrm::HelpClick(TObject*) {
+  // The help files are not shipped; they open when present, else nothing.
+  const AnsiString file = lang::IsActive() ? ::ProgramFolder() + "Manual of Kestavon.doc"
+                                           : ::ProgramFolder() + "Optics help\\Optics help.CHM";
+  if (FileExists(file)) ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void TLensdeskNetworkFrm::N24Click(TObject*) {
+  UseOnScreenKeyboard = !UseOnScreenKeyboard;
+  EditKeyboard->Checked = UseOnScreenKeyboard;
+}
+
+void TLensdeskNetworkFrm::N31Click(TObject*) {
+  if (DrawingBoard) DrawingBoard->Show();
+}
+
+}  // namespace lenssim

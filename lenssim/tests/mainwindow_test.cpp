@@ -1,0 +1,347 @@
+// The main window headless: start-up, tools and mouse editing, selection,
+// clipboard and undo, run mode, and the document commands' refusals.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/mainwindow/main_form.h"
+#include "lenssim/objects/tools.h"
+#include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/dialogs/string_edit.h"
+#include "lenssim/objects/pictures.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+
+namespace lenssim {
+namespace {
+
+class LensWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    command_line_document = "";
+    Application->Initialize();
+    Application->CreateForm(LensdeskNetworkFrm);
+    f = LensdeskNetworkFrm;
+    f->show_splash = false;
+    f->Show();
+    seam::ProcessEvents();
+    f->show_message = [this](const AnsiString& t) { messages.push_back(t); };
+    f->ask_unsaved = [this] {
+      ++questions;
+      return answer;
+    };
+  }
+  void TearDown() override {
+    f->Hide();
+    Application->DestroyForms();
+    LensdeskNetworkFrm = nullptr;
+  }
+  TImage* image() const { return f->DrawUintWorkAroundImage; }
+  void drag(int x0, int y0, int x1, int y1) {
+    seam::MousePress(image(), x0, y0);
+    seam::MouseMove(image(), (x0 + x1) / 2, (y0 + y1) / 2, ssLeft);
+    seam::MouseMove(image(), x1, y1, ssLeft);
+    seam::MouseRelease(image(), x1, y1);
+  }
+  TSpeedButton* tool(const char* hint) {
+    for (TSpeedButton* b : f->ToolButtons)
+      if (b->Hint == hint) return b;
+    ADD_FAILURE() << "no tool " << hint;
+    return nullptr;
+  }
+  void place_mirror(int x0, int y0, int x1, int y1) {
+    tool("平面镜")->Click();
+    drag(x0, y0, x1, y1);
+  }
+  int scene_count() const { return f->world->SceneList.Count(); }
+
+  TLensdeskNetworkFrm* f = nullptr;
+  std::vector<AnsiString> messages;
+  int questions = 0;
+  int answer = IDNO;
+};
+
+TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
+  ASSERT_EQ(scene_count(), 1);
+  EXPECT_EQ(f->world->SceneList.Head()->Object->TypeName, AnsiString("ReferenceFrame"));
+  EXPECT_FALSE(f->world->SceneList.Head()->Object->Visible);
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  EXPECT_FALSE(f->UndoBtn->Enabled);
+  EXPECT_FALSE(f->RedoBtn->Enabled);
+  EXPECT_TRUE(f->runbtn->Enabled);
+  EXPECT_FALSE(f->stopbtn->Enabled);
+  seam::MouseClick(image(), 20, 300);  // on the hidden frame's origin
+  EXPECT_TRUE(f->editor->selection.empty());
+  seam::MouseMove(image(), 137, 42);
+  const AnsiString x = f->LensdeskStatusBar->Panels->Items[0]->Text;
+  const AnsiString y = f->LensdeskStatusBar->Panels->Items[1]->Text;
+  EXPECT_EQ(x, AnsiString("X:137"));
+  EXPECT_EQ(y, AnsiString("Y:42"));
+}
+
+TEST_F(LensWindowTest, EachDragToolCreatesOneSelectedObject) {
+  const struct {
+    const char* hint;
+    const char* type;
+  } rows[] = {{"普通线", "OPticsLine"},     {"直尺", "Ruler"},          {"平行光源", "LampHouse"},
+              {"点光源", "PointLampHouse"}, {"复合光源", "ComplexlH"},  {"物体", "RealObject"},
+              {"平面镜", "FlatMirror"},     {"凹面镜", "ConcaveMirror"}, {"凸面镜", "ConvexityMirror"},
+              {"真实凸透镜", "Magnifier"},  {"真实凹透镜", "Concave"},   {"理想凸透镜", "IdealMagnifier"},
+              {"理想凹透镜", "IdealConcave"}, {"三角介质", "ThreePrism"}, {"方形介质", "FourPrism"},
+              {"不规则物体", "FitfulObject"}, {"光导纤维", "RayFibre"},  {"插入图片", "DrawImage"},
+              {"注释", "DrawString"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.hint);
+    f->NewPageClick(nullptr);
+    const int entries = f->editor->UndoCount();
+    tool(r.hint)->Click();
+    drag(100, 100, 200, 160);
+    ASSERT_EQ(scene_count(), 2);
+    EXPECT_EQ(f->world->SceneList.Tail()->Object->TypeName, AnsiString(r.type));
+    ASSERT_EQ(f->editor->selection.size(), 1u);
+    EXPECT_EQ(f->editor->selection[0], f->world->SceneList.Tail()->Object);
+    EXPECT_EQ(f->editor->UndoCount(), entries + 1);
+    EXPECT_TRUE(f->ArrowBtn->Down);
+    EXPECT_FALSE(f->editor->ToolArmed());
+  }
+  // The protractor and the imaging system are placed at once.
+  for (const char* hint : {"量角器", "成像系统"}) {
+    const int before = scene_count();
+    tool(hint)->Click();
+    EXPECT_EQ(scene_count(), before + 1) << hint;
+    EXPECT_EQ(f->editor->selection.size(), 1u);
+  }
+}
+
+TEST_F(LensWindowTest, ClickWithoutDragMakesNothing) {
+  tool("平面镜")->Click();
+  seam::MouseClick(image(), 100, 100);
+  EXPECT_EQ(scene_count(), 1);
+  EXPECT_FALSE(f->editor->ToolArmed());
+}
+
+TEST_F(LensWindowTest, UndoListHoldsThirtyAndDropsTheRedoTail) {
+  for (int i = 0; i < 31; ++i) place_mirror(10 + i, 100, 60 + i, 140);
+  EXPECT_EQ(f->editor->UndoCount(), Editor::UndoLimit);
+  for (int i = 0; i < 3; ++i) f->UndoBtn->Click();
+  EXPECT_EQ(scene_count(), 1 + 28);
+  EXPECT_TRUE(f->RedoBtn->Enabled);
+  place_mirror(300, 300, 400, 360);
+  EXPECT_FALSE(f->RedoBtn->Enabled);
+  EXPECT_EQ(scene_count(), 1 + 29);
+  // Undo then Redo brings back an equal scene.
+  const std::string before = DocumentContent(*f->world);
+  f->UndoBtn->Click();
+  EXPECT_NE(DocumentContent(*f->world), before);
+  f->RedoBtn->Click();
+  EXPECT_EQ(DocumentContent(*f->world), before);
+  // 29 undos on a full list, then a change.
+  for (int i = 0; i < 29; ++i) f->editor->Undo();
+  EXPECT_FALSE(f->editor->CanUndo());
+  place_mirror(300, 300, 400, 360);
+  EXPECT_EQ(f->editor->UndoCount(), 2);
+}
+
+TEST_F(LensWindowTest, PasteIsOffsetByThePressSinceCopy) {
+  place_mirror(100, 100, 200, 100 + 1);
+  auto* m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(m, nullptr);
+  const FloatPoint p0 = m->Points[0];
+  seam::MouseClick(image(), 150, 100);  // selects the mirror
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  f->CopyBtn->Click();
+  f->PasteBtn->Click();
+  auto* a = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(a, m);
+  EXPECT_EQ(a->Points[0], p0);
+  seam::MouseClick(image(), 180, 400);  // empty canvas, 30 px right of the copy
+  f->PasteBtn->Click();
+  auto* b = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  EXPECT_EQ(b->Points[0], FloatPoint(p0.X + 30, p0.Y + 300));
+}
+
+TEST_F(LensWindowTest, BandSelectsTheMirrorsInsideAndLeavesNoTrace) {
+  place_mirror(100, 100, 200, 120);
+  place_mirror(500, 500, 600, 520);
+  f->RefreshScene();
+  TBitmap* bm = image()->Picture->Bitmap;
+  const TColor background = bm->Canvas->Pixels[300][200];
+  drag(50, 50, 400, 300);
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0], f->world->SceneList.Head()->Next->Object);
+  EXPECT_EQ(bm->Canvas->Pixels[400][200], background);
+  EXPECT_EQ(bm->Canvas->Pixels[225][300], background);
+}
+
+TEST_F(LensWindowTest, MoveModePansWithoutAnUndoEntry) {
+  place_mirror(100, 100, 200, 120);
+  auto* m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  const FloatPoint p0 = m->Points[0];
+  const int entries = f->editor->UndoCount();
+  f->SpeedButton7->Click();
+  drag(400, 400, 450, 430);
+  EXPECT_EQ(m->Points[0], FloatPoint(p0.X + 50, p0.Y + 30));
+  EXPECT_EQ(f->editor->UndoCount(), entries);
+}
+
+TEST_F(LensWindowTest, RunTracesAndStopClears) {
+  tool("平行光源")->Click();
+  drag(100, 300, 100, 360);
+  f->runbtn->Click();
+  EXPECT_TRUE(f->editor->RunMode);
+  EXPECT_FALSE(f->runbtn->Enabled);
+  EXPECT_TRUE(f->stopbtn->Enabled);
+  f->stopbtn->Click();
+  EXPECT_FALSE(f->editor->RunMode);
+  f->runbtn->Click();
+  f->NewPageClick(nullptr);
+  EXPECT_FALSE(f->editor->RunMode);
+  EXPECT_TRUE(f->runbtn->Enabled);
+}
+
+TEST_F(LensWindowTest, UnsavedChangesAreAskedAbout) {
+  f->NewPageClick(nullptr);
+  EXPECT_EQ(questions, 0);
+  place_mirror(100, 100, 200, 120);
+  answer = IDCANCEL;
+  f->NewPageClick(nullptr);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(scene_count(), 2);
+  answer = IDNO;
+  f->NewPageClick(nullptr);
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(scene_count(), 1);
+  bool can_close = false;
+  f->FormCloseQuery(nullptr, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(questions, 2);
+}
+
+TEST_F(LensWindowTest, SaveThenOpenAndARefusedOpenKeepsTheScene) {
+  place_mirror(100, 100, 200, 120);
+  const std::string path = std::string(TempFolder().c_str()) + "lens_window_doc.exo";
+  ASSERT_TRUE(f->SaveTo(path.c_str()));
+  EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
+  EXPECT_EQ(questions, 0);
+  f->NewPageClick(nullptr);
+  ASSERT_TRUE(f->OpenFile(path.c_str()));
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_EQ(f->editor->UndoCount(), 1);
+  // A cut-short copy is refused; the scene, file name and undo list stay.
+  const std::string bad = std::string(TempFolder().c_str()) + "lens_window_bad.exo";
+  {
+    TMemoryStream s;
+    s.LoadFromFile(path.c_str());
+    s.SetSize(s.Size() - 3);
+    s.SaveToFile(bad.c_str());
+  }
+  place_mirror(300, 300, 400, 320);
+  const int entries = f->editor->UndoCount();
+  f->world->HighQualityDrawing = true;  // a refusal changes nothing of the open page
+  answer = IDNO;
+  EXPECT_FALSE(f->OpenFile(bad.c_str()));
+  EXPECT_EQ(messages, std::vector<AnsiString>{"文件格已经损,不能打开."});
+  EXPECT_EQ(scene_count(), 3);
+  EXPECT_EQ(f->world->Page.FileName, AnsiString(path.c_str()));
+  EXPECT_EQ(f->editor->UndoCount(), entries);
+  EXPECT_TRUE(f->world->HighQualityDrawing);
+  f->NewPageClick(nullptr);
+  EXPECT_FALSE(f->world->HighQualityDrawing);
+  std::remove(path.c_str());
+  std::remove(bad.c_str());
+}
+
+TEST_F(LensWindowTest, PropertiesOfTheSelectionOrOfThePage) {
+  AnsiString caption;
+  int shown = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    ++shown;
+    caption = form.Caption;
+    f->properties().CancelButton()->Click();
+  });
+  f->CutBtn->Click();  // nothing selected: the page
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(caption, AnsiString("页面设置属性"));
+  place_mirror(100, 100, 200, 120);
+  place_mirror(300, 100, 400, 120);
+  f->editor->SelectInRect(50, 50, 450, 150);
+  ASSERT_EQ(f->editor->selection.size(), 2u);
+  f->ShowPropertiesMenuClick(nullptr);  // two selected: nothing
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
+  place_mirror(100, 100, 200, 120);
+  auto* m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  const std::string before = DocumentContent(*f->world);
+  const int entries = f->editor->UndoCount();
+  bool stayed_open = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    TValueListEditor* g = f->properties().Grid();
+    ASSERT_TRUE(g->TypeValue(g->FindRow("X2"), "500"));
+    ASSERT_TRUE(g->TypeValue(g->FindRow("Y1"), "abc"));
+    f->properties().OkButton()->Click();
+    stayed_open = form.ModalResult == mrNone;
+    f->properties().CancelButton()->Click();
+  });
+  f->ShowPropertiesMenuClick(nullptr);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(DocumentContent(*f->world), before);
+  EXPECT_EQ(f->world->SceneList.Tail()->Object, m);
+  EXPECT_EQ(f->editor->UndoCount(), entries + 1);  // a Cancel takes an entry too
+}
+
+TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
+  tool("平面镜")->Click();  // armed, then the board takes the mouse
+  f->EditBoard->Click();
+  ASSERT_TRUE(f->DrawingBoard->Visible);
+  drag(300, 200, 400, 200);
+  EXPECT_EQ(scene_count(), 1);  // the board's stroke made no object
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  f->RefreshScene();
+  EXPECT_EQ(c->Pixels[350][200], clRed);
+  f->DrawingBoard->Close();
+  f->RefreshScene();
+  EXPECT_EQ(c->Pixels[350][200], clRed);
+  f->NewPageClick(nullptr);
+  EXPECT_NE(c->Pixels[350][200], clRed);
+}
+
+// The caption's text row goes through the text editor: 确定 writes the
+// trimmed text, 取消 leaves the row as it was.
+TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
+  tool("注释")->Click();
+  drag(100, 100, 300, 200);
+  auto* caption = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(caption, nullptr);
+  const AnsiString key = "编辑字符串";
+  for (bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm);
+    AnsiString row_after;
+    seam::ModalDriver driver([&](TForm& form) {
+      if (&form == f->string_edit().Form()) {
+        f->string_edit().Memo()->Text = "  光路 \r\n";
+        (confirm ? f->string_edit().OkButton() : f->string_edit().CancelButton())->Click();
+        return;
+      }
+      TValueListEditor* g = f->properties().Grid();
+      g->SetValues(key, "before");
+      g->ClickEditButton(g->FindRow(key));
+      row_after = g->Values(key);
+      f->properties().OkButton()->Click();
+    });
+    f->ShowPropertiesMenuClick(nullptr);
+    EXPECT_EQ(row_after, confirm ? AnsiString("光路") : AnsiString("before"));
+  }
+  EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
+}
+
+}  // namespace
+}  // namespace lenssim
