@@ -1,0 +1,101 @@
+#pragma once
+// The main window of the mathematics laboratory: menu bar, tool bar, the
+// tool box beside the canvas, the canvas and the status bar, and the
+// window's life cycle. Commands are its handlers, one per command; the page
+// is painted by geomsim/view, read and written by geomsim/documents and
+// built with the mouse by geomsim/editing.
+#include <memory>
+
+#include "geomsim/editing/construction_tools.h"
+#include "geomsim/model/world.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+
+namespace geomsim {
+
+// The raw command line (one document path) as the entry point copies it.
+inline constexpr int kCommandLineSize = 1024;
+extern char command_line_path[kCommandLineSize];
+// Copies the path; one that does not fit is refused (the buffer stays empty).
+bool set_command_line(const char* text);
+
+class TForm1 : public TForm {
+public:
+  explicit TForm1(TComponent* owner);
+  ~TForm1() override;
+
+  TMainMenu* MainMenu1;
+  TMenuItem *N95, *N96, *N98, *N99, *N100;  // axes, grid, the three coordinate kinds
+  TMenuItem *T3, *S2, *N290;                // tool bar, status bar, tool box
+  TMenuItem *Undo1, *Redo1;
+  TToolBar* ToolBar1;
+  TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
+  TPanel* Panel3;                              // the tool box
+  TSpeedButton* ToolButtons[6] = {};           // 选择, 点, 线段, 射线, 直线, 圆
+  TPanel* Panel2;
+  TImage* Image1;  // the canvas
+  TStatusBar* StatusBar1;
+
+  // The open page, and the window's own mouse and tool state.
+  std::unique_ptr<World> world = std::make_unique<World>();
+  EditingState editing;
+  bool closing = false;
+
+  // ---- life cycle
+  void FormCreate(TObject* sender);
+  void FormActivate(TObject* sender);
+  void FormResize(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+  void FormCloseQuery(TObject* sender, bool& can_close);
+
+  // ---- canvas
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+
+  // ---- commands
+  void SpeedButton9Click(TObject* sender);   // new
+  void O1Click(TObject* sender);             // open
+  void S1Click(TObject* sender);             // save
+  void A1Click(TObject* sender);             // save as
+  void X1Click(TObject* sender);             // exit
+  void N95Click(TObject* sender);            // show axes
+  void N96Click(TObject* sender);            // show grid
+  void N98Click(TObject* sender);            // square axes
+  void N99Click(TObject* sender);            // rectangular axes
+  void N100Click(TObject* sender);           // polar axes
+  void T3Click(TObject* sender);             // tool bar shown
+  void S2Click(TObject* sender);             // status bar shown
+  void N290Click(TObject* sender);           // tool box shown
+  void SpeedButton35Click(TObject* sender);  // zoom in
+  void SpeedButton36Click(TObject* sender);  // zoom out
+  void select_tool(int tool);
+
+  // Opens a document; a refused one is reported and the open page stays.
+  bool open_document(const AnsiString& path);
+  // Saves to path; false (and a message naming it) when it cannot be written.
+  bool save_document(const AnsiString& path);
+  // Asks whether to save unsaved work (message 31); false means cancel.
+  bool confirm_discard();
+
+  void fit_canvas_picture();
+  void redraw_all();
+  // After a change of the page: modified, painted.
+  void page_changed();
+  void update_caption();
+
+private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildToolBox();
+  void sync_view_marks();
+  TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
+  int separators_ = 0;
+};
+
+extern TForm1* Form1;
+
+}  // namespace geomsim

@@ -1,0 +1,110 @@
+// The mouse tools: points, two-click segments, lines and circles, the
+// release slack, the right press that takes a pending construction back,
+// and default names that never repeat one on the page.
+#include <gtest/gtest.h>
+
+#include "geomsim/documents/page_format.h"
+#include "geomsim/editing/construction_tools.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/objects/line.h"
+
+namespace geomsim {
+namespace {
+
+struct Canvas {
+  World w;
+  EditingState ed;
+  Canvas() { reset_to_blank_page(w, 400, 300); }
+  int count(int code) const {
+    int n = 0;
+    for (Base_Transfer* o : w.object_list) n += o->type_code == code;
+    return n;
+  }
+};
+
+TEST(ConstructionTools, PointToolMakesNamedFreePoints) {
+  Canvas c;
+  c.ed.current_tool = TOOL_POINT;
+  EXPECT_EQ(tool_press(c.w, c.ed, true, 250, 100), ToolOutcome::changed);
+  tool_release(c.w, c.ed, 250, 100);
+  // A press on the point made does not make another.
+  EXPECT_EQ(tool_press(c.w, c.ed, true, 252, 98), ToolOutcome::nothing);
+  ASSERT_EQ(c.count(TYPE_DOT), 1);
+  Base_Transfer* p = c.w.object_list.back();
+  EXPECT_EQ(p->name, AnsiString("点A"));
+  EXPECT_NEAR(p->values[0], 1.0, 1e-12);  // (250 - 200) / 50
+  EXPECT_NEAR(p->values[1], 1.0, 1e-12);  // (150 - 100) / 50
+}
+
+TEST(ConstructionTools, ReleaseSlackDecidesTheSecondClick) {
+  const struct {
+    int dx, dy;
+    bool completes;
+  } cases[] = {{3, 3, false}, {-3, 2, false}, {4, 0, true}, {0, -4, true}, {-4, 3, true}};
+  for (const auto& k : cases) {
+    Canvas c;
+    c.ed.current_tool = TOOL_SEGMENT;
+    EXPECT_EQ(tool_press(c.w, c.ed, true, 100, 100), ToolOutcome::pending);
+    const ToolOutcome r = tool_release(c.w, c.ed, 100 + k.dx, 100 + k.dy);
+    EXPECT_EQ(r == ToolOutcome::changed, k.completes) << k.dx << "," << k.dy;
+    EXPECT_EQ(c.count(TYPE_SEGMENT), k.completes ? 1 : 0) << k.dx << "," << k.dy;
+    EXPECT_EQ(c.count(TYPE_DOT), k.completes ? 2 : 1) << k.dx << "," << k.dy;
+  }
+}
+
+TEST(ConstructionTools, SegmentToAnExistingPoint) {
+  Canvas c;
+  c.ed.current_tool = TOOL_POINT;
+  tool_press(c.w, c.ed, true, 300, 100);
+  tool_release(c.w, c.ed, 300, 100);
+  Base_Transfer* P = c.w.object_list.back();
+  c.ed.current_tool = TOOL_SEGMENT;
+  tool_press(c.w, c.ed, true, 50, 50);
+  tool_release(c.w, c.ed, 50, 50);
+  EXPECT_EQ(tool_press(c.w, c.ed, true, 301, 101), ToolOutcome::changed);
+  tool_release(c.w, c.ed, 301, 101);
+  EXPECT_EQ(c.count(TYPE_DOT), 2);  // one new point only
+  Base_Transfer* s = c.w.object_list.back();
+  ASSERT_EQ(s->type_code, TYPE_SEGMENT);
+  ASSERT_EQ(s->parents.size(), 2u);
+  EXPECT_EQ(s->parents[1], P);
+  EXPECT_EQ(s->name, AnsiString("线A"));
+}
+
+TEST(ConstructionTools, RightPressTakesThePendingConstructionBack) {
+  Canvas c;
+  c.ed.current_tool = TOOL_CIRCLE;
+  const std::size_t before = c.w.object_list.size();
+  tool_press(c.w, c.ed, true, 120, 80);
+  tool_release(c.w, c.ed, 120, 80);
+  EXPECT_EQ(c.w.name_counters.point_counter, 1);
+  EXPECT_EQ(tool_press(c.w, c.ed, false, 10, 10), ToolOutcome::cancelled);
+  EXPECT_EQ(c.w.object_list.size(), before);
+  EXPECT_EQ(c.w.name_counters.point_counter, 0);
+  EXPECT_FALSE(c.ed.construction_pending);
+  // The next circle starts afresh and completes by dragging.
+  tool_press(c.w, c.ed, true, 120, 80);
+  EXPECT_EQ(tool_release(c.w, c.ed, 170, 80), ToolOutcome::changed);
+  EXPECT_EQ(c.count(TYPE_CIRCLE), 1);
+  EXPECT_NEAR(c.w.object_list.back()->values.at(0), 1.0, 1e-9);  // radius 50 px = 1 unit
+}
+
+TEST(ConstructionTools, NamesSkipThoseInUse) {
+  Canvas c;
+  auto* taken = new Dot(c.w, {0, 0});
+  taken->name = "点A";
+  c.w.object_list.push_back(taken);
+  EXPECT_EQ(new_point_name(c.w), AnsiString("点B"));
+  EXPECT_EQ(c.w.name_counters.point_counter, 2);
+  c.w.name_counters.object_name_counter = 1;
+  auto* b = new Dot(c.w, {0, 0});
+  b->name = "b";
+  c.w.object_list.push_back(b);
+  EXPECT_EQ(new_object_name(c.w), AnsiString("c"));
+  EXPECT_EQ(c.w.name_counters.object_name_counter, 3);
+  EXPECT_EQ(letter_name(27), AnsiString("27"));
+  EXPECT_EQ(small_letter_name(27), AnsiString("a27"));
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -1,0 +1,182 @@
+// Page blocks and whole documents: write -> read -> write gives the same
+// lines, damaged documents are refused without touching anything, and the
+// document files replace the open world only when whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include "geomsim/documents/document_files.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/tests/objects_fixture.h"
+#include "geomsim/objects/var.h"
+#include "platform/vcl/fileutils.h"
+
+namespace geomsim {
+namespace {
+
+using testing::Page;
+
+// A start-up page with a triangle, a circle and a program on it.
+std::unique_ptr<World> triangle_page() {
+  auto w = std::make_unique<World>();
+  reset_to_blank_page(*w, 800, 600);
+  Page p;
+  p.w = std::move(w);
+  Dot* a = p.point("点A", 0, 0);
+  Dot* b = p.point("点B", 3, 0);
+  Dot* c = p.point("点C", 0, 4);
+  p.line("线A", TYPE_SEGMENT, a, b);
+  p.line("线B", TYPE_SEGMENT, b, c);
+  p.line("线C", TYPE_LINE, c, a);
+  p.circle("圆A", a, c);
+  World& r = *p.w;
+  r.axes_shown = 1;
+  r.scale_x = 37.5;
+  r.name_counters.point_counter = 3;
+  r.name_counters.picture_counter = 2;
+  r.cx_tab.count = 2;
+  r.cx_tab.items[1].event_kind = 1;
+  r.cx_tab.items[1].obj_name = "点A";
+  r.cx_tab.items[1].line_count = 2;
+  r.cx_tab.items[1].lines[0] = "x=1";
+  r.cx_tab.items[1].lines[1] = "y=2.5";
+  for (Base_Transfer* o : r.object_list) o->moving = true;
+  update_pass(r);
+  return std::move(p.w);
+}
+
+std::unique_ptr<TStringList> document_of(World& w) {
+  auto out = std::make_unique<TStringList>();
+  assemble_document(w, out.get());
+  return out;
+}
+
+TEST(Documents, StartupPageHoldsTheBuiltinVariables) {
+  World w;
+  reset_to_blank_page(w, 801, 601);
+  ASSERT_EQ(w.object_list.size(), 5u);
+  const char* names[] = {"t", "x", "y", "p", "Φ"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(w.object_list[std::size_t(i)]->name, AnsiString(names[i]));
+    EXPECT_EQ(w.object_list[std::size_t(i)]->type_code, TYPE_VAR);
+    EXPECT_EQ(w.object_list[std::size_t(i)]->values, Values{0.0});
+  }
+  EXPECT_EQ(w.origin_x, 400);
+  EXPECT_EQ(w.origin_y, 300);
+  EXPECT_EQ(w.scale_x, 50.0);
+  EXPECT_EQ(w.axes_shown, 0);
+  EXPECT_EQ(w.page_list.count(), 1);
+  EXPECT_FALSE(w.document_modified);
+}
+
+TEST(Documents, WriteReadWriteIsTheSame) {
+  auto w = triangle_page();
+  const auto first = document_of(*w);
+  World back;
+  ASSERT_EQ(read_document(back, *first), ReadFailure::none);
+  EXPECT_EQ(back.object_list.size(), w->object_list.size());
+  EXPECT_EQ(back.scale_x, 37.5);
+  EXPECT_EQ(back.name_counters.picture_counter, 2);
+  EXPECT_EQ(back.cx_tab.items[1].lines[1], AnsiString("y=2.5"));
+  const auto second = document_of(back);
+  EXPECT_EQ(second->Text(), first->Text());
+  // The circle's parents were found again by name.
+  Base_Transfer* circle = find_by_name(back.object_list, "圆A");
+  ASSERT_NE(circle, nullptr);
+  ASSERT_EQ(circle->parents.size(), 2u);
+  EXPECT_EQ(circle->parents[1]->name, AnsiString("点C"));
+}
+
+TEST(Documents, OlderButtonCounterLine) {
+  auto w = triangle_page();
+  auto doc = document_of(*w);
+  // Line 18 of the first page block, after the three document lines.
+  ASSERT_EQ(doc->Strings(3 + 17), AnsiString("0;2"));
+  doc->SetStrings(3 + 17, "7");
+  World back;
+  ASSERT_EQ(read_document(back, *doc), ReadFailure::none);
+  EXPECT_EQ(back.name_counters.button_counter, 7);
+  EXPECT_EQ(back.name_counters.picture_counter, 0);
+}
+
+TEST(Documents, DamagedDocumentsAreRefused) {
+  auto w = triangle_page();
+  const auto good_doc = document_of(*w);
+  const TStringList& good = *good_doc;
+  struct Case {
+    const char* what;
+    int line;  // replaced, or -1 to cut the document there
+    const char* text;
+    ReadFailure failure;
+  };
+  const int page = 3;  // the first page block's first line
+  const Case cases[] = {
+      {"page count 0", 1, "0", ReadFailure::not_a_document},
+      {"page count 101", 1, "101", ReadFailure::not_a_document},
+      {"more pages than blocks", 1, "2", ReadFailure::not_a_document},
+      {"current page outside", 2, "2", ReadFailure::not_a_document},
+      {"scale 0", page + 4, "0", ReadFailure::not_a_document},
+      {"scale not finite", page + 5, "inf", ReadFailure::not_a_document},
+      {"origin not a number", page + 2, "x", ReadFailure::not_a_document},
+      {"programs above the table", page + 23, "102", ReadFailure::not_a_document},
+      {"cut inside the objects", good.Count() - 20, nullptr, ReadFailure::not_a_document},
+      {"unknown type code", page + 40, "99", ReadFailure::objects_failed},
+  };
+  for (const Case& c : cases) {
+    TStringList doc;
+    doc.Assign(good);
+    if (c.text) doc.SetStrings(c.line, c.text);
+    else
+      while (doc.Count() > c.line) doc.Delete(doc.Count() - 1);
+    World back;
+    EXPECT_EQ(read_document(back, doc), c.failure) << c.what;
+    EXPECT_TRUE(back.object_list.empty()) << c.what;
+  }
+}
+
+TEST(Documents, TypeCodeLineIsWhereTheTableSaysIt) {
+  // The unknown-type case above must hit the first object's type line.
+  auto w = triangle_page();
+  const auto doc = document_of(*w);
+  EXPECT_EQ(doc->Strings(3 + 39), AnsiString(std::to_string(w->object_list.size())));
+  EXPECT_EQ(doc->Strings(3 + 40), AnsiString("7"));
+}
+
+TEST(Documents, FilesReplaceTheWorldOnlyWhenWhole) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_documents_test";
+  std::filesystem::create_directories(dir);
+  const AnsiString good = (dir / "good.jvq").string(), bad = (dir / "bad.jvq").string();
+  auto w = triangle_page();
+  AnsiString message;
+  ASSERT_TRUE(save_document_file(*w, good, message)) << message.str();
+  EXPECT_FALSE(w->document_modified);
+  EXPECT_EQ(w->page_list.current_file_name, good);
+
+  OpenResult r = open_document_file(*w, good);
+  ASSERT_TRUE(r.world) << r.message.str();
+  EXPECT_EQ(r.world->object_list.size(), w->object_list.size());
+  EXPECT_EQ(r.world->page_list.current_file_name, good);
+
+  TStringList damaged;
+  damaged.Add("Tovalin2");
+  damaged.Add("1");
+  damaged.Add("1");
+  damaged.Add("第1页");
+  damaged.SaveToFile(bad);
+  OpenResult refused = open_document_file(*w, bad);
+  EXPECT_FALSE(refused.world);
+  EXPECT_NE(refused.message.str().find(bad.str()), std::string::npos);
+  OpenResult missing = open_document_file(*w, (dir / "none.jvq").string());
+  EXPECT_FALSE(missing.world);
+
+  // A target that cannot be written is named and the document stays modified.
+  w->document_modified = true;
+  EXPECT_FALSE(save_document_file(*w, (dir / "no_such_dir" / "x.jvq").string(), message));
+  EXPECT_NE(message.str().find("no_such_dir"), std::string::npos);
+  EXPECT_TRUE(w->document_modified);
+  EXPECT_EQ(w->page_list.current_file_name, good);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace geomsim
