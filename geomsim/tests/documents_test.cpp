@@ -3,7 +3,9 @@
 // document files replace the open world only when whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
@@ -176,6 +178,62 @@ TEST(Documents, FilesReplaceTheWorldOnlyWhenWhole) {
   EXPECT_TRUE(w->document_modified);
   EXPECT_EQ(w->page_list.current_file_name, good);
   std::filesystem::remove_all(dir);
+}
+
+// A two-page document: the triangle page, then a copy of it with a grid.
+std::unique_ptr<TStringList> two_pages() {
+  auto w = triangle_page();
+  store_current_page(*w);
+  auto second = std::make_unique<TStringList>();
+  second->Assign(*w->page_list.pages[0]);
+  second->SetStrings(0, "第2页");
+  second->SetStrings(7, "1");
+  w->page_list.pages.push_back(std::move(second));
+  w->page_list.current_page = 2;
+  w->page_list.current_page_name = "第2页";
+  w->grid_shown = true;
+  return document_of(*w);
+}
+
+// The seeds of fuzz/geomsim_document, rewritten with GEOMSIM_WRITE_REFERENCES=1.
+TEST(Documents, FuzzSeedsReplay) {
+  const std::string dir = std::string(GEOMSIM_FUZZ_CORPUS) + "/geomsim_document/";
+  struct Case {
+    const char* file;
+    ReadFailure failure;
+    int objects;
+  };
+  const Case cases[] = {{"two_pages.jvq", ReadFailure::none, 12},
+                        {"older_header.jvq", ReadFailure::none, 12},
+                        {"page_count_zero.jvq", ReadFailure::not_a_document, 0},
+                        {"cut.jvq", ReadFailure::not_a_document, 0}};
+  if (std::getenv("GEOMSIM_WRITE_REFERENCES")) {
+    auto doc = two_pages();
+    doc->SaveToFile((dir + "two_pages.jvq").c_str());
+    doc->SetStrings(0, "Tovalin");
+    doc->SaveToFile((dir + "older_header.jvq").c_str());
+    doc->SetStrings(0, "Tovalin2");
+    doc->SetStrings(1, "0");
+    doc->SaveToFile((dir + "page_count_zero.jvq").c_str());
+    doc->SetStrings(1, "2");
+    while (doc->Count() > 60) doc->Delete(doc->Count() - 1);
+    doc->SaveToFile((dir + "cut.jvq").c_str());
+  }
+  for (const Case& c : cases) {
+    TStringList lines;
+    lines.LoadFromFile((dir + c.file).c_str());
+    World w;
+    EXPECT_EQ(read_document(w, lines), c.failure) << c.file;
+    EXPECT_EQ(int(w.object_list.size()), c.objects) << c.file;
+    if (c.failure != ReadFailure::none) continue;
+    EXPECT_EQ(w.page_list.count(), 2) << c.file;
+    EXPECT_TRUE(w.grid_shown) << c.file;  // the second page is the one shown
+    // Read and written again, the document is the same text (the older
+    // header is written as the current one).
+    auto again = document_of(w);
+    again->SetStrings(0, lines.Strings(0));
+    EXPECT_EQ(again->Text(), lines.Text()) << c.file;
+  }
 }
 
 }  // namespace
