@@ -109,8 +109,8 @@ void TForm1::BuildMenus() {
   item(file, "X1", "退出(&X)", [this](TObject* s) { X1Click(s); });
 
   TMenuItem* edit = item(bar, "E1", "编辑(&E)");
-  Undo1 = item(edit, "U1", "撤消(&U)", {}, "Ctrl+Z");
-  Redo1 = item(edit, "R2", "重做(&R)", {}, "Ctrl+Alt+Z");
+  Undo1 = item(edit, "U1", "撤消(&U)", [this](TObject* s) { SpeedButton4Click(s); }, "Ctrl+Z");
+  Redo1 = item(edit, "R2", "重做(&R)", [this](TObject* s) { SpeedButton24Click(s); }, "Ctrl+Alt+Z");
   Undo1->Enabled = false;
   Redo1->Enabled = false;
 
@@ -164,8 +164,8 @@ void TForm1::BuildToolBar() {
   button("SpeedButton10", "打开", [this](TObject* s) { O1Click(s); });
   button("SpeedButton2", "保存", [this](TObject* s) { S1Click(s); });
   sep();
-  SpeedButton4 = button("SpeedButton4", "撤消", {});
-  SpeedButton24 = button("SpeedButton24", "重做", {});
+  SpeedButton4 = button("SpeedButton4", "撤消", [this](TObject* s) { SpeedButton4Click(s); });
+  SpeedButton24 = button("SpeedButton24", "重做", [this](TObject* s) { SpeedButton24Click(s); });
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
   sep();
@@ -201,6 +201,7 @@ void TForm1::FormCreate(TObject*) {
   editing = EditingState{};
   fit_canvas_picture();
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  restart_undo();
   sync_view_marks();
   update_caption();
 }
@@ -250,9 +251,51 @@ void TForm1::redraw_all() {
 }
 
 void TForm1::page_changed() {
-  world->document_modified = true;
   redraw_all();
+  undo_ring.push(*world);
+  update_undo_commands();
   update_caption();
+}
+
+void TForm1::restart_undo() {
+  undo_ring.reset();
+  undo_ring.push(*world);
+  world->document_modified = false;
+  update_undo_commands();
+}
+
+void TForm1::update_undo_commands() {
+  const bool u = undo_ring.can_undo(), r = undo_ring.can_redo();
+  SpeedButton4->Enabled = u;
+  Undo1->Enabled = u;
+  SpeedButton24->Enabled = r;
+  Redo1->Enabled = r;
+}
+
+void TForm1::replace_world(std::unique_ptr<World> fresh) {
+  editing = EditingState{};
+  world = std::move(fresh);
+  sync_view_marks();
+  update_caption();
+  redraw_all();
+}
+
+void TForm1::SpeedButton4Click(TObject*) {
+  if (world->run_mode != 0) {
+    ShowMessage(Translate(42, "请先停止运行！"));
+    return;
+  }
+  if (auto w = undo_ring.undo(*world)) replace_world(std::move(w));
+  update_undo_commands();
+}
+
+void TForm1::SpeedButton24Click(TObject*) {
+  if (world->run_mode != 0) {
+    ShowMessage(Translate(42, "请先停止运行！"));
+    return;
+  }
+  if (auto w = undo_ring.redo(*world)) replace_world(std::move(w));
+  update_undo_commands();
 }
 
 void TForm1::update_caption() {
@@ -289,11 +332,8 @@ bool TForm1::open_document(const AnsiString& path) {
     return false;
   }
   // The whole document has read: it takes the place of the open one.
-  editing = EditingState{};
-  world = std::move(r.world);
-  sync_view_marks();
-  update_caption();
-  redraw_all();
+  replace_world(std::move(r.world));
+  restart_undo();
   return true;
 }
 
@@ -313,6 +353,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   for (TSpeedButton* b : ToolButtons) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  restart_undo();
   sync_view_marks();
   update_caption();
   redraw_all();

@@ -6,6 +6,7 @@
 // built with the mouse by geomsim/editing.
 #include <memory>
 
+#include "geomsim/documents/undo_ring.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/world.h"
 #include "platform/vcl/controls_extra.h"
@@ -42,6 +43,7 @@ public:
   // The open page, and the window's own mouse and tool state.
   std::unique_ptr<World> world = std::make_unique<World>();
   EditingState editing;
+  UndoRing undo_ring;
   bool closing = false;
 
   // ---- life cycle
@@ -58,6 +60,8 @@ public:
 
   // ---- commands
   void SpeedButton9Click(TObject* sender);   // new
+  void SpeedButton4Click(TObject* sender);   // undo
+  void SpeedButton24Click(TObject* sender);  // redo
   void O1Click(TObject* sender);             // open
   void S1Click(TObject* sender);             // save
   void A1Click(TObject* sender);             // save as
@@ -83,8 +87,13 @@ public:
 
   void fit_canvas_picture();
   void redraw_all();
-  // After a change of the page: modified, painted.
+  // After a change of the page: painted, one undo snapshot.
   void page_changed();
+  // A fresh undo ring whose only snapshot is the document shown.
+  void restart_undo();
+  void update_undo_commands();
+  // Puts a whole world in the place of the open one.
+  void replace_world(std::unique_ptr<World> fresh);
   void update_caption();
 
 private:
