@@ -36,6 +36,8 @@ const char* const kProductName = "Tovalin";
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Name = "Form1";
   Caption = kProductName;
+  world->ports.locale = &locale_port;
+  world->ports.objects_host = &objects_host;
   SetBounds(0, 0, 1024, 720);
   WindowState = wsMaximized;
 

@@ -6,6 +6,7 @@
 // built with the mouse by geomsim/editing.
 #include <memory>
 
+#include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/undo_ring.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/world.h"
@@ -40,7 +41,11 @@ public:
   TImage* Image1;  // the canvas
   TStatusBar* StatusBar1;
 
-  // The open page, and the window's own mouse and tool state.
+  // The services the page's objects call (installed into every world this
+  // window reads), then the open page and the window's own mouse and tool
+  // state.
+  StartupLocale locale_port;
+  DocumentObjectsHost objects_host{locale_port};
   std::unique_ptr<World> world = std::make_unique<World>();
   EditingState editing;
   UndoRing undo_ring;

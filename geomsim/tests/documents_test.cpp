@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include "geomsim/documents/document_files.h"
+#include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "geomsim/objects/var.h"
@@ -233,6 +234,40 @@ TEST(Documents, FuzzSeedsReplay) {
     auto again = document_of(w);
     again->SetStrings(0, lines.Strings(0));
     EXPECT_EQ(again->Text(), lines.Text()) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(Documents, OldExpressionTexts) {
+  struct Case {
+    int version, separator;
+    const char* text;
+    const char* out;
+  };
+  const Case cases[] = {
+      {1, 1, "lak(a;b,c)", "lak(a:b;c)"},      {2, 1, "matrix(2,2,1,0,0,1)", "matrix(2,2,1,0,0,1)"},
+      {2, 2, "2.5*x", "2,5*x"},                {1, 2, "f(1.5,2)", "f(1,5;2)"},
+      {2, 1, "2.5*x", "2.5*x"},
+  };
+  for (const Case& c : cases) {
+    World w;
+    StartupLocale locale(c.separator);
+    DocumentObjectsHost host(locale);
+    w.document_version = c.version;
+    Var calculated(w, "v", VAR_CALCULATED);
+    calculated.expression = c.text;
+    host.upgrade_old_expression_text(calculated);
+    EXPECT_EQ(calculated.expression, AnsiString(c.out)) << c.text;
+    // A measurement's text is no expression and stays.
+    Var measured(w, "m", VAR_DISTANCE);
+    measured.expression = c.text;
+    host.upgrade_old_expression_text(measured);
+    EXPECT_EQ(measured.expression, AnsiString(c.text));
   }
 }
 
