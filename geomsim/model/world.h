@@ -6,6 +6,8 @@
 // windows not built yet go through the installed ports (`ports`,
 // ports/ports.h), so two worlds never share a recorder.
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 #include "common/interp/vars.h"
 #include "geomsim/numeric/vec.h"
@@ -59,6 +61,10 @@ struct World {
   BASE_Transfer_LIST parent_list;    // parents gathered for the object being built
   BASE_Transfer_LIST selected_list;  // the selection in picking order
   BASE_Transfer_LIST batch_list;     // objects of the current load, paste or transform
+  // While a run of records is read: the first object of batch_list with
+  // each name, kept by the reader as it appends, so that looking a parent
+  // up costs the same on a page of any size. Null otherwise.
+  const std::unordered_map<std::string, Base_Transfer*>* batch_names = nullptr;
 
   int origin_x = 0;  // screen pixels of the world origin
   int origin_y = 0;
