@@ -5,6 +5,7 @@
 // between the press of its first point and the press or release of its
 // second.
 #include "geomsim/model/world.h"
+#include "platform/vcl/graphics.h"
 
 namespace geomsim {
 
@@ -29,6 +30,8 @@ struct EditingState {
   bool construction_pending = false;
   Dot* first_point = nullptr;
   bool first_point_made = false;
+  // The select tool: the selection moved since the press.
+  bool drag_moved = false;
 };
 
 // A release within this many pixels of the press (in x and in y) leaves a
@@ -57,5 +60,16 @@ ToolOutcome tool_press(World& w, EditingState& ed, bool left_button, int x, int 
 ToolOutcome tool_release(World& w, EditingState& ed, int x, int y);
 // Ends a pending construction as the right button does; true if one was.
 bool cancel_pending(World& w, EditingState& ed);
+
+// The select tool. A press selects the object under the pointer (points
+// before everything else, the last made first); with `adding` it joins the
+// selection, otherwise it replaces it; a press on nothing clears it. A
+// move with the button down drags the selection (free points move, the
+// rest follows in one update pass); the release reports a change when
+// anything moved. The canvas measures texts for the hit tests.
+ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool adding, int x, int y);
+ToolOutcome select_drag(World& w, EditingState& ed, int x, int y);
+ToolOutcome select_release(World& w, EditingState& ed);
+void clear_selection(World& w);
 
 }  // namespace geomsim

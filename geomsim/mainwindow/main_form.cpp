@@ -454,6 +454,7 @@ void TForm1::SpeedButton36Click(TObject*) {
 
 void TForm1::select_tool(int tool) {
   cancel_pending(*world, editing);
+  clear_selection(*world);
   editing.current_tool = tool;
   if (tool >= 0 && tool < int(std::size(ToolButtons)) && ToolButtons[tool]) ToolButtons[tool]->Down = true;
   redraw_all();
@@ -461,19 +462,32 @@ void TForm1::select_tool(int tool) {
 
 // ---- canvas ---------------------------------------------------------------------
 
-void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
+  if (editing.current_tool == TOOL_SELECT) {
+    if (button != mbLeft) return;
+    if (select_press(*world, editing, Image1->Picture->Bitmap->Canvas, (shift & ssShift) != 0, X, Y) !=
+        ToolOutcome::nothing)
+      redraw_all();
+    return;
+  }
   const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
   if (r == ToolOutcome::changed) page_changed();
   else if (r != ToolOutcome::nothing) redraw_all();
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing)
+    redraw_all();
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text =
       "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  if (editing.current_tool == TOOL_SELECT) {
+    if (select_release(*world, editing) == ToolOutcome::changed) page_changed();
+    return;
+  }
   if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();
 }
 

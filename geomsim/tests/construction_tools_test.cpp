@@ -108,3 +108,37 @@ TEST(ConstructionTools, NamesSkipThoseInUse) {
 
 }  // namespace
 }  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(ConstructionTools, DraggingAFreePointMovesWhatHangsOnIt) {
+  World w;
+  reset_to_blank_page(w, 400, 300);
+  EditingState ed;
+  ed.current_tool = TOOL_SEGMENT;
+  tool_press(w, ed, true, 200, 150);        // (0, 0)
+  tool_release(w, ed, 300, 150);            // (2, 0)
+  Base_Transfer* a = w.object_list[5];
+  Base_Transfer* segment = w.object_list.back();
+  ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
+  TBitmap bm(400, 300);
+  ed.current_tool = TOOL_SELECT;
+  EXPECT_EQ(select_press(w, ed, bm.Canvas, false, 201, 149), ToolOutcome::pending);
+  ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{a}));
+  EXPECT_EQ(select_drag(w, ed, 251, 99), ToolOutcome::pending);
+  EXPECT_EQ(select_release(w, ed), ToolOutcome::changed);
+  EXPECT_NEAR(a->values[0], 1.0, 1e-12);
+  EXPECT_NEAR(a->values[1], 1.0, 1e-12);
+  // The segment follows its first end.
+  auto* s = static_cast<Line*>(segment);
+  EXPECT_NEAR(s->p1()[0], 1.0, 1e-12);
+  // A press on nothing clears the selection; a release without a move is no change.
+  select_press(w, ed, bm.Canvas, false, 20, 20);
+  EXPECT_TRUE(w.selected_list.empty());
+  EXPECT_FALSE(a->selected);
+  EXPECT_EQ(select_release(w, ed), ToolOutcome::nothing);
+}
+
+}  // namespace
+}  // namespace geomsim
