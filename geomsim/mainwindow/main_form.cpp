@@ -1,6 +1,7 @@
 #include "geomsim/mainwindow/main_form.h"
 
 #include <cstring>
+#include "geomsim/commands/construction_commands.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/view/canvas_painting.h"
@@ -131,11 +132,21 @@ void TForm1::BuildMenus() {
   T3->Checked = N290->Checked = S2->Checked = true;
   view->OnClick = [this](TObject*) { T3->Checked = ToolBar1->Visible; };
 
-  TMenuItem* build = item(bar, "N16", "作图(&C)");
+  TMenuItem* build = N16 = item(bar, "N16", "作图(&C)");
+  N44 = item(build, "N44", "中点", [this](TObject* s) { N44Click(s); }, "Ctrl+M");
+  N49 = item(build, "N49", "交点", [this](TObject* s) { N49Click(s); }, "Ctrl+I");
   item(build, "N50", "线段", [this](TObject*) { select_tool(TOOL_SEGMENT); });
   item(build, "N52", "射线", [this](TObject*) { select_tool(TOOL_RAY); });
   item(build, "N51", "直线", [this](TObject*) { select_tool(TOOL_LINE); });
   item(build, "N79", "圆", [this](TObject*) { select_tool(TOOL_CIRCLE); });
+  N45 = item(build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
+  N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
+  // The commands on the selection are offered when it fits them.
+  build->OnClick = [this](TObject*) {
+    N44->Enabled = fits_midpoint(*world);
+    N49->Enabled = fits_intersection(*world);
+    N45->Enabled = N47->Enabled = fits_line_through_point(*world);
+  };
 }
 
 TSpeedButton* TForm1::ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click) {
@@ -490,5 +501,17 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
   }
   if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();
 }
+
+// ---- construction commands ---------------------------------------------------
+
+void TForm1::construction_command(int (*command)(World&)) {
+  if (world->run_mode != 0) return;
+  if (command(*world) > 0) page_changed();
+}
+
+void TForm1::N44Click(TObject*) { construction_command(construct_midpoint); }
+void TForm1::N45Click(TObject*) { construction_command(construct_perpendicular); }
+void TForm1::N47Click(TObject*) { construction_command(construct_parallel); }
+void TForm1::N49Click(TObject*) { construction_command(construct_intersection); }
 
 }  // namespace geomsim

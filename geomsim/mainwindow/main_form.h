@@ -33,6 +33,7 @@ public:
   TMenuItem *N95, *N96, *N98, *N99, *N100;  // axes, grid, the three coordinate kinds
   TMenuItem *T3, *S2, *N290;                // tool bar, status bar, tool box
   TMenuItem *Undo1, *Redo1;
+  TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
@@ -82,6 +83,12 @@ public:
   void SpeedButton35Click(TObject* sender);  // zoom in
   void SpeedButton36Click(TObject* sender);  // zoom out
   void select_tool(int tool);
+  void N44Click(TObject* sender);  // midpoint
+  void N45Click(TObject* sender);  // perpendicular
+  void N47Click(TObject* sender);  // parallel
+  void N49Click(TObject* sender);  // intersection
+  // Runs a construction command; a command that made objects changes the page.
+  void construction_command(int (*command)(World&));
 
   // Opens a document; a refused one is reported and the open page stays.
   bool open_document(const AnsiString& path);

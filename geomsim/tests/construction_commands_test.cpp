@@ -1,0 +1,94 @@
+// The construction commands on the selection: what each makes, where it
+// lies, and that a selection that does not fit changes nothing.
+#include <gtest/gtest.h>
+
+#include "geomsim/commands/construction_commands.h"
+#include "geomsim/tests/objects_fixture.h"
+
+namespace geomsim {
+namespace {
+
+using testing::Page;
+
+void select(World& w, BASE_Transfer_LIST picks) {
+  for (Base_Transfer* o : w.object_list) o->selected = false;
+  w.selected_list = picks;
+  for (Base_Transfer* o : picks) o->selected = true;
+}
+
+struct Figure {
+  Page p;
+  Dot *a, *b, *c;
+  Line *ab, *cd;
+  Cir* circle;
+  Figure() {
+    a = p.point("A", 0, 0);
+    b = p.point("B", 4, 2);
+    c = p.point("C", 0, 4);
+    Dot* d = p.point("D", 4, 4);
+    ab = p.line("AB", TYPE_SEGMENT, a, b);
+    cd = p.line("CD", TYPE_LINE, c, d);
+    circle = p.circle("k", a, c);
+    for (Base_Transfer* o : p.w->object_list) o->moving = true;
+    update_pass(*p.w);
+  }
+  World& w() { return *p.w; }
+  Base_Transfer* last() { return w().object_list.back(); }
+};
+
+TEST(ConstructionCommands, Midpoints) {
+  Figure f;
+  select(f.w(), {f.ab});
+  ASSERT_EQ(construct_midpoint(f.w()), 1);
+  EXPECT_NEAR(f.last()->values[0], 2, 1e-12);
+  EXPECT_NEAR(f.last()->values[1], 1, 1e-12);
+  EXPECT_EQ(f.w().selected_list, (BASE_Transfer_LIST{f.last()}));
+  // Two points: a hidden segment first.
+  select(f.w(), {f.b, f.c});
+  const std::size_t before = f.w().object_list.size();
+  ASSERT_EQ(construct_midpoint(f.w()), 2);
+  EXPECT_FALSE(f.w().object_list[before]->visible);
+  EXPECT_NEAR(f.last()->values[0], 2, 1e-12);
+  EXPECT_NEAR(f.last()->values[1], 3, 1e-12);
+}
+
+TEST(ConstructionCommands, IntersectionsMakeOneOrTwoPoints) {
+  Figure f;
+  select(f.w(), {f.cd, f.ab});  // y = 4 and the segment's line y = x / 2 meet at (8, 4)
+  ASSERT_EQ(construct_intersection(f.w()), 1);
+  EXPECT_NEAR(f.last()->values[0], 8, 1e-9);
+  EXPECT_NEAR(f.last()->values[1], 4, 1e-9);
+  EXPECT_EQ(f.last()->parents, (BASE_Transfer_LIST{f.ab, f.cd}));  // lower type code first
+  select(f.w(), {f.circle, f.cd});  // the circle r 4 about A touches y = 4 at (0, 4)
+  EXPECT_EQ(construct_intersection(f.w()), 2);
+}
+
+TEST(ConstructionCommands, PerpendicularAndParallel) {
+  Figure f;
+  select(f.w(), {f.ab, f.c});
+  ASSERT_EQ(construct_perpendicular(f.w()), 1);
+  Base_Transfer* perp = f.last();
+  EXPECT_EQ(perp->parents, (BASE_Transfer_LIST{f.c, f.ab}));
+  select(f.w(), {f.c, f.ab});
+  ASSERT_EQ(construct_parallel(f.w()), 1);
+  EXPECT_EQ(f.last()->type_code, TYPE_LINE);
+}
+
+TEST(ConstructionCommands, SelectionsThatDoNotFitChangeNothing) {
+  Figure f;
+  const struct {
+    int (*command)(World&);
+    BASE_Transfer_LIST picks;
+  } cases[] = {{construct_midpoint, {f.cd}},           {construct_midpoint, {f.a}},
+               {construct_perpendicular, {f.a, f.b}},  {construct_parallel, {f.ab}},
+               {construct_intersection, {f.a, f.ab}},  {construct_intersection, {f.ab}}};
+  for (const auto& c : cases) {
+    select(f.w(), c.picks);
+    const std::size_t before = f.w().object_list.size();
+    EXPECT_EQ(c.command(f.w()), 0);
+    EXPECT_EQ(f.w().object_list.size(), before);
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
