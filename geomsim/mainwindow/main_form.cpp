@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/measurements.h"
+#include "geomsim/objects/var.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/view/canvas_painting.h"
@@ -124,6 +126,22 @@ void TForm1::BuildMenus() {
   N98 = item(kinds, "N98", "方型坐标系", [this](TObject* s) { N98Click(s); });
   N99 = item(kinds, "N99", "矩形坐标系", [this](TObject* s) { N99Click(s); });
   N100 = item(kinds, "N100", "极坐标系", [this](TObject* s) { N100Click(s); });
+
+  N20 = item(bar, "N20", "度量");
+  static const struct {
+    const char* name;
+    const char* caption;
+    int kind;
+  } measures[] = {{"N22", "长度", VAR_SEGMENT_LENGTH}, {"N25", "距离", VAR_DISTANCE}, {"N27", "半径", VAR_RADIUS},
+                  {"N28", "圆周长", VAR_CIRCUMFERENCE},  {"N29", "圆面积", VAR_CIRCLE_AREA}};
+  for (const auto& m : measures) {
+    const int kind = m.kind;
+    item(N20, m.name, m.caption, [this, kind](TObject*) { measure(kind); });
+  }
+  // Each measurement is offered when the selection fits it.
+  N20->OnClick = [this](TObject*) {
+    for (int i = 0; i < N20->GetCount(); ++i) N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
+  };
 
   TMenuItem* view = item(bar, "V1", "视图(&V)");
   T3 = item(view, "T3", "工具栏(&T)", [this](TObject* s) { T3Click(s); });
@@ -513,5 +531,10 @@ void TForm1::N44Click(TObject*) { construction_command(construct_midpoint); }
 void TForm1::N45Click(TObject*) { construction_command(construct_perpendicular); }
 void TForm1::N47Click(TObject*) { construction_command(construct_parallel); }
 void TForm1::N49Click(TObject*) { construction_command(construct_intersection); }
+
+void TForm1::measure(int kind) {
+  if (world->run_mode != 0) return;
+  if (add_measurement(*world, kind, Image1->Height)) page_changed();
+}
 
 }  // namespace geomsim
