@@ -1,8 +1,13 @@
 #include "geomsim/commands/construction_commands.h"
 
 #include "geomsim/editing/construction_tools.h"
+#include "geomsim/numeric/lines_circles.h"
+#include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
+#include "platform/lang/translate.h"
+
+#include <cmath>
 
 namespace geomsim {
 
@@ -121,6 +126,49 @@ int construct_intersection(World& w) {
   if (is_line(a) && is_line(b)) return select_last(w, 1);
   add(w, new_dot(w, DOT_SECOND_INTERSECTION), {a, b});
   return select_last(w, 2);
+}
+
+bool fits_two_points(const World& w) {
+  const auto& s = w.selected_list;
+  return s.size() == 2 && s[0]->type_code == TYPE_DOT && s[1]->type_code == TYPE_DOT;
+}
+
+bool fits_three_points(const World& w) {
+  const auto& s = w.selected_list;
+  return s.size() == 3 && s[0]->type_code == TYPE_DOT && s[1]->type_code == TYPE_DOT && s[2]->type_code == TYPE_DOT;
+}
+
+int construct_through_two_points(World& w, int type_code) {
+  if (!fits_two_points(w)) return 0;
+  add(w, new_line(w, type_code, LINE_THROUGH_POINTS), {w.selected_list[0], w.selected_list[1]});
+  return select_last(w, 1);
+}
+
+int construct_circle(World& w) {
+  if (!fits_two_points(w)) return 0;
+  auto* c = new Cir(w, {0, 0}, 0, TYPE_CIRCLE);
+  c->name = new_circle_name(w);
+  c->text = c->name;
+  add(w, c, {w.selected_list[0], w.selected_list[1]});
+  return select_last(w, 1);
+}
+
+int construct_arc_three_points(World& w) {
+  if (!fits_three_points(w)) return 0;
+  const auto& s = w.selected_list;
+  const Values c = geo_circle_through(s[0]->values, s[1]->values, s[2]->values);
+  if (c.size() < 3 || !std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) return kCollinear;
+  auto* arc = new Cir(w, {c[1], c[2]}, c[0], TYPE_ARC);
+  arc->type = CIR_ARC_THREE_POINTS;
+  // The arc's name comes from the circle counter, with the arc's own word.
+  const AnsiString word = Translate(462, "弧");
+  do {
+    ++w.name_counters.circle_counter;
+    arc->name = word + letter_name(w.name_counters.circle_counter);
+  } while (find_by_name(w.object_list, arc->name));
+  arc->text = arc->name;
+  add(w, arc, {s[0], s[1], s[2]});
+  return select_last(w, 1);
 }
 
 }  // namespace geomsim

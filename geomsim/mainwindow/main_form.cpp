@@ -153,17 +153,27 @@ void TForm1::BuildMenus() {
   TMenuItem* build = N16 = item(bar, "N16", "作图(&C)");
   N44 = item(build, "N44", "中点", [this](TObject* s) { N44Click(s); }, "Ctrl+M");
   N49 = item(build, "N49", "交点", [this](TObject* s) { N49Click(s); }, "Ctrl+I");
-  item(build, "N50", "线段", [this](TObject*) { select_tool(TOOL_SEGMENT); });
-  item(build, "N52", "射线", [this](TObject*) { select_tool(TOOL_RAY); });
-  item(build, "N51", "直线", [this](TObject*) { select_tool(TOOL_LINE); });
-  item(build, "N79", "圆", [this](TObject*) { select_tool(TOOL_CIRCLE); });
+  // On two selected points these build at once; the tool box builds with the mouse.
+  N50 = item(build, "N50", "线段", [this](TObject*) {
+    construction_command([](World& w) { return construct_through_two_points(w, TYPE_SEGMENT); });
+  });
+  N52 = item(build, "N52", "射线", [this](TObject*) {
+    construction_command([](World& w) { return construct_through_two_points(w, TYPE_RAY); });
+  });
+  N51 = item(build, "N51", "直线", [this](TObject*) {
+    construction_command([](World& w) { return construct_through_two_points(w, TYPE_LINE); });
+  });
+  N79 = item(build, "N79", "圆", [this](TObject*) { construction_command(construct_circle); });
   N45 = item(build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
   N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
+  N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
     N44->Enabled = fits_midpoint(*world);
     N49->Enabled = fits_intersection(*world);
     N45->Enabled = N47->Enabled = fits_line_through_point(*world);
+    for (TMenuItem* i : {N50, N52, N51, N79}) i->Enabled = fits_two_points(*world);
+    N80->Enabled = fits_three_points(*world);
   };
 }
 
@@ -531,6 +541,13 @@ void TForm1::N44Click(TObject*) { construction_command(construct_midpoint); }
 void TForm1::N45Click(TObject*) { construction_command(construct_perpendicular); }
 void TForm1::N47Click(TObject*) { construction_command(construct_parallel); }
 void TForm1::N49Click(TObject*) { construction_command(construct_intersection); }
+
+void TForm1::N80Click(TObject*) {
+  if (world->run_mode != 0) return;
+  const int made = construct_arc_three_points(*world);
+  if (made == kCollinear) ShowMessage(Translate(16, "三点一线，不能构造圆弧！"));
+  else if (made > 0) page_changed();
+}
 
 void TForm1::measure(int kind) {
   if (world->run_mode != 0) return;

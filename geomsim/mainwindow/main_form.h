@@ -34,6 +34,7 @@ public:
   TMenuItem *T3, *S2, *N290;                // tool bar, status bar, tool box
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
+  TMenuItem *N50, *N52, *N51, *N79, *N80;
   TMenuItem* N20;                          // 度量
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
@@ -88,6 +89,7 @@ public:
   void N45Click(TObject* sender);  // perpendicular
   void N47Click(TObject* sender);  // parallel
   void N49Click(TObject* sender);  // intersection
+  void N80Click(TObject* sender);  // arc through three points
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
   void measure(int kind);
   // Runs a construction command; a command that made objects changes the page.

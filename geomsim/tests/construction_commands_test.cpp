@@ -2,6 +2,8 @@
 // lies, and that a selection that does not fit changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/tests/objects_fixture.h"
 
@@ -88,6 +90,62 @@ TEST(ConstructionCommands, SelectionsThatDoNotFitChangeNothing) {
     EXPECT_EQ(c.command(f.w()), 0);
     EXPECT_EQ(f.w().object_list.size(), before);
   }
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(ConstructionCommands, ArcThroughThreePoints) {
+  const struct {
+    double mid_x, mid_y, begin, end;
+  } cases[] = {{0, 1, 0, 3.1415926}, {0, -1, 3.1415926, 0}};
+  for (const auto& c : cases) {
+    testing::Page p;
+    Dot* a = p.point("P1", 1, 0);
+    Dot* m = p.point("P2", c.mid_x, c.mid_y);
+    Dot* b = p.point("P3", -1, 0);
+    World& w = *p.w;
+    select(w, {a, m, b});
+    ASSERT_EQ(construct_arc_three_points(w), 1);
+    auto* arc = static_cast<Cir*>(w.object_list.back());
+    EXPECT_EQ(arc->type_code, TYPE_ARC);
+    EXPECT_EQ(arc->type, CIR_ARC_THREE_POINTS);
+    EXPECT_EQ(arc->name, AnsiString("弧A"));
+    // The numeric library's circle is good to some 1e-7 here.
+    EXPECT_NEAR(arc->values[0], 1, 1e-6);
+    EXPECT_NEAR(arc->values[1], 0, 1e-6);
+    EXPECT_NEAR(arc->values[2], 0, 1e-6);
+    // Angles in [0, 2π): an end just below 2π is the direction 0.
+    auto turn = [](double a, double b) { return std::fabs(std::remainder(a - b, 2 * 3.1415926)); };
+    EXPECT_LT(turn(arc->begin_rad, c.begin), 1e-6) << arc->begin_rad;
+    EXPECT_LT(turn(arc->end_rad, c.end), 1e-6) << arc->end_rad;
+  }
+  testing::Page p;
+  Dot* a = p.point("P1", 0, 0);
+  Dot* m = p.point("P2", 1, 1);
+  Dot* b = p.point("P3", 2, 2);
+  select(*p.w, {a, m, b});
+  EXPECT_EQ(construct_arc_three_points(*p.w), kCollinear);
+  EXPECT_EQ(p.w->object_list.size(), 3u);
+  EXPECT_EQ(p.w->name_counters.circle_counter, 0);
+}
+
+TEST(ConstructionCommands, ThroughTwoSelectedPoints) {
+  const int codes[] = {TYPE_SEGMENT, TYPE_RAY, TYPE_LINE};
+  for (int code : codes) {
+    Figure f;
+    select(f.w(), {f.a, f.b});
+    ASSERT_EQ(construct_through_two_points(f.w(), code), 1);
+    EXPECT_EQ(f.last()->type_code, code);
+    EXPECT_EQ(f.last()->parents, (BASE_Transfer_LIST{f.a, f.b}));
+  }
+  Figure f;
+  select(f.w(), {f.a, f.b});
+  ASSERT_EQ(construct_circle(f.w()), 1);
+  EXPECT_NEAR(f.last()->values[0], std::sqrt(20.0), 1e-9);
 }
 
 }  // namespace
