@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/documents/document_files.h"
@@ -118,10 +119,13 @@ void TForm1::BuildMenus() {
   Redo1 = item(edit, "R2", "重做(&R)", [this](TObject* s) { SpeedButton24Click(s); }, "Ctrl+Alt+Z");
   Undo1->Enabled = false;
   Redo1->Enabled = false;
+  item(edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
 
   TMenuItem* show = item(bar, "N102", "显示(&X)");
   N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
   N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
+  item(show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
+  item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
   TMenuItem* kinds = item(show, "N97", "坐标系类型");
   N98 = item(kinds, "N98", "方型坐标系", [this](TObject* s) { N98Click(s); });
   N99 = item(kinds, "N99", "矩形坐标系", [this](TObject* s) { N99Click(s); });
@@ -552,6 +556,22 @@ void TForm1::N80Click(TObject*) {
 void TForm1::measure(int kind) {
   if (world->run_mode != 0) return;
   if (add_measurement(*world, kind, Image1->Height)) page_changed();
+}
+
+// ---- edit and display commands ------------------------------------------------
+
+void TForm1::D1Click(TObject*) {
+  if (world->run_mode != 0) return;
+  cancel_pending(*world, editing);
+  if (delete_selection(*world) > 0) page_changed();
+}
+
+void TForm1::N76Click(TObject*) {
+  if (hide_selection(*world) > 0) page_changed();
+}
+
+void TForm1::N77Click(TObject*) {
+  if (show_all(*world) > 0) page_changed();
 }
 
 }  // namespace geomsim

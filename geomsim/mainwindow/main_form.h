@@ -90,6 +90,9 @@ public:
   void N47Click(TObject* sender);  // parallel
   void N49Click(TObject* sender);  // intersection
   void N80Click(TObject* sender);  // arc through three points
+  void D1Click(TObject* sender);   // delete
+  void N76Click(TObject* sender);  // hide
+  void N77Click(TObject* sender);  // show all
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
   void measure(int kind);
   // Runs a construction command; a command that made objects changes the page.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/edit_commands.h"
 #include "geomsim/tests/objects_fixture.h"
 
 namespace geomsim {
@@ -146,6 +147,32 @@ TEST(ConstructionCommands, ThroughTwoSelectedPoints) {
   select(f.w(), {f.a, f.b});
   ASSERT_EQ(construct_circle(f.w()), 1);
   EXPECT_NEAR(f.last()->values[0], std::sqrt(20.0), 1e-9);
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(EditCommands, DeleteTakesTheDependantsHideAndShow) {
+  Figure f;
+  select(f.w(), {f.ab});
+  construct_midpoint(f.w());
+  const std::size_t before = f.w().object_list.size();
+  select(f.w(), {f.b});  // the segment AB and its midpoint hang on B
+  EXPECT_EQ(delete_selection(f.w()), 3);
+  EXPECT_EQ(f.w().object_list.size(), before - 3);
+  EXPECT_TRUE(f.w().selected_list.empty());
+  EXPECT_EQ(find_by_name(f.w().object_list, "AB"), nullptr);
+  EXPECT_EQ(delete_selection(f.w()), 0);
+
+  select(f.w(), {f.cd, f.a});
+  EXPECT_EQ(hide_selection(f.w()), 2);
+  EXPECT_FALSE(f.a->visible);
+  EXPECT_FALSE(f.cd->visible);
+  EXPECT_EQ(show_all(f.w()), 2);
+  EXPECT_TRUE(f.a->visible);
 }
 
 }  // namespace
