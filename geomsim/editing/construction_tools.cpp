@@ -46,10 +46,41 @@ Dot* make_point(World& w, int x, int y) {
   return d;
 }
 
+// The visible line or circle under the pixel (the last made first).
+Base_Transfer* carrier_at(World& w, int x, int y) {
+  const Values p = world_at(w, x, y);
+  for (auto it = w.object_list.rbegin(); it != w.object_list.rend(); ++it) {
+    Base_Transfer* o = *it;
+    if (o->type_code < TYPE_SEGMENT || o->type_code > TYPE_ARC || !o->visible || !o->defined) continue;
+    if (o->hit_test(nullptr, p)) return o;
+  }
+  return nullptr;
+}
+
+// A press on a line or circle makes a point bound to it: placed at the
+// press and moved onto the carrier as a drag along it would move it.
+Dot* make_point_on(World& w, Base_Transfer* carrier, int x, int y) {
+  auto* d = new Dot(w, world_at(w, x, y));
+  d->type = DOT_ON_OBJECT;
+  d->parents = {carrier};
+  d->name = new_point_name(w);
+  d->text = d->name;
+  d->color = w.current_colour;
+  d->brush_style = w.current_dot_style;
+  w.object_list.push_back(d);
+  d->drag_by({0, 0}, false);
+  d->moving = true;
+  d->recompute();
+  d->moving = false;
+  return d;
+}
+
 Dot* point_or_new(World& w, int x, int y, bool& made) {
   Dot* d = point_at(w, x, y);
   made = d == nullptr;
-  return d ? d : make_point(w, x, y);
+  if (d) return d;
+  if (Base_Transfer* carrier = carrier_at(w, x, y)) return make_point_on(w, carrier, x, y);
+  return make_point(w, x, y);
 }
 
 void add_built(World& w, Base_Transfer* o, Dot* a, Dot* b) {
@@ -136,9 +167,9 @@ ToolOutcome tool_press(World& w, EditingState& ed, bool left_button, int x, int 
   ed.pointer_x = x;
   ed.pointer_y = y;
   if (ed.current_tool == TOOL_POINT) {
-    if (point_at(w, x, y)) return ToolOutcome::nothing;
-    make_point(w, x, y);
-    return ToolOutcome::changed;
+    bool made = false;
+    point_or_new(w, x, y, made);
+    return made ? ToolOutcome::changed : ToolOutcome::nothing;
   }
   if (!two_point_tool(ed.current_tool)) return ToolOutcome::nothing;
   if (ed.construction_pending) {

@@ -7,6 +7,9 @@
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
+#include "geomsim/objects/cir.h"
+
+#include <cmath>
 
 namespace geomsim {
 namespace {
@@ -138,6 +141,62 @@ TEST(ConstructionTools, DraggingAFreePointMovesWhatHangsOnIt) {
   EXPECT_TRUE(w.selected_list.empty());
   EXPECT_FALSE(a->selected);
   EXPECT_EQ(select_release(w, ed), ToolOutcome::nothing);
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+// A press of the point tool on a line or circle binds the new point to it.
+TEST(ConstructionTools, PointsSnapOntoLinesAndCircles) {
+  const struct {
+    double x1, y1, x2, y2;  // the carrier: a line through two points, or a circle (centre, r in x2)
+    bool circle;
+    double px, py;  // the press, world units
+    double sx, sy;  // where the point lands
+  } cases[] = {
+      {0, 0, 1, 2, false, 2.06, 4, 2, 4},  // steep: the press keeps its y
+      {0, 1, 2, 2, false, 4, 3.04, 4, 3},  // flat: the press keeps its x
+      {1, 1, 2, 0, true, 1, 3.06, 1, 3},   // circle: towards the centre
+  };
+  for (const auto& c : cases) {
+    Canvas k;
+    World& w = k.w;
+    auto* a = new Dot(w, {c.x1, c.y1});
+    a->name = "a0";
+    w.object_list.push_back(a);
+    Base_Transfer* carrier;
+    if (c.circle) {
+      auto* on = new Dot(w, {c.x1 + c.x2, c.y1});
+      on->name = "a1";
+      w.object_list.push_back(on);
+      carrier = new Cir(w, {0, 0}, 0, TYPE_CIRCLE);
+      carrier->parents = {a, on};
+    } else {
+      auto* b = new Dot(w, {c.x2, c.y2});
+      b->name = "a1";
+      w.object_list.push_back(b);
+      carrier = new Line(w, {}, TYPE_LINE);
+      carrier->parents = {a, b};
+    }
+    carrier->name = "k";
+    w.object_list.push_back(carrier);
+    for (Base_Transfer* p : carrier->parents) p->moving = true;
+    carrier->recompute();
+    for (Base_Transfer* p : carrier->parents) p->moving = false;
+    carrier->moving = false;
+    ASSERT_TRUE(carrier->hit_test(nullptr, {c.px, c.py}));
+    k.ed.current_tool = TOOL_POINT;
+    const int X = int(std::lround(world_to_screen_x(w, c.px))), Y = int(std::lround(world_to_screen_y(w, c.py)));
+    ASSERT_EQ(tool_press(w, k.ed, true, X, Y), ToolOutcome::changed);
+    auto* d = static_cast<Dot*>(w.object_list.back());
+    EXPECT_EQ(d->type, DOT_ON_OBJECT);
+    EXPECT_EQ(d->parents, (BASE_Transfer_LIST{carrier}));
+    EXPECT_NEAR(d->values[0], c.sx, 1e-6) << c.px << "," << c.py;
+    EXPECT_NEAR(d->values[1], c.sy, 1e-6) << c.px << "," << c.py;
+  }
 }
 
 }  // namespace
