@@ -5,8 +5,9 @@
 //  - a full repaint at 1024 x 768: one tick;
 //  - a 200-step locus over a 30-object chain (rerun on every drag): 1/4 tick.
 // And reading a page's records back (the 8,000-object page is some 420,000
-// lines): the lines are read in one pass; what still grows faster than the
-// page is looking up each parent by name among the objects read so far.
+// lines): the lines are read in one pass and parents are looked up in a
+// name index of the objects read so far, so 8,000 objects take within 4.5
+// times the time of 2,000 (measured: 2,000 6.2 ms, 8,000 27.3 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>

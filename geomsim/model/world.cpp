@@ -53,7 +53,13 @@ bool resolve_parent_names(World& w, const AnsiString& names, int count, const BA
   for (int k = 0; k < count; ++k) {
     const std::size_t p = s.find(';', start);
     if (p == std::string::npos) return false;
-    Base_Transfer* o = find_by_name(objects, AnsiString(s.substr(start, p - start)));
+    Base_Transfer* o = nullptr;
+    if (&objects == &w.batch_list && w.batch_names) {
+      const auto it = w.batch_names->find(s.substr(start, p - start));
+      if (it != w.batch_names->end()) o = it->second;
+    } else {
+      o = find_by_name(objects, AnsiString(s.substr(start, p - start)));
+    }
     if (!o) return false;
     w.parent_list.push_back(o);
     start = p + 1;

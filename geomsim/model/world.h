@@ -5,15 +5,49 @@
 // a test makes a fresh world and builds its page in it. The services of
 // windows not built yet go through the installed ports (`ports`,
 // ports/ports.h), so two worlds never share a recorder.
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
+#include "common/interp/vars.h"
 #include "geomsim/numeric/vec.h"
 #include "geomsim/ports/ports.h"
 #include "platform/vcl/ansistring.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/stringlist.h"
 
 namespace geomsim {
 
 class Base_Transfer;
 using BASE_Transfer_LIST = std::vector<Base_Transfer*>;
+
+// Serials of the last default object names per kind, in the order every
+// page header saves them.
+struct NameCounters {
+  int point_counter = 0;
+  int line_counter = 0;
+  int circle_counter = 0;
+  int object_name_counter = 0;
+  int button_counter = 0;
+  int picture_counter = 0;
+  int iteration_counter = 0;
+  int fill_counter = 0;
+  int function_curve_counter = 0;
+  int other_curve_counter = 0;
+  int label_counter = 0;
+};
+
+// The pages of the document as text blocks; only the current page also
+// lives as objects (object_list), and its block is out of date until it is
+// written back.
+struct PageList {
+  static constexpr int kMaxPages = 100;
+  std::vector<std::unique_ptr<TStringList>> pages;  // one block per page, 1 to 100
+  int current_page = 1;                             // 1-based
+  AnsiString current_page_name;
+  AnsiString current_file_name;
+  int count() const { return static_cast<int>(pages.size()); }
+};
 
 struct World {
   World() = default;
@@ -27,6 +61,10 @@ struct World {
   BASE_Transfer_LIST parent_list;    // parents gathered for the object being built
   BASE_Transfer_LIST selected_list;  // the selection in picking order
   BASE_Transfer_LIST batch_list;     // objects of the current load, paste or transform
+  // While a run of records is read: the first object of batch_list with
+  // each name, kept by the reader as it appends, so that looking a parent
+  // up costs the same on a page of any size. Null otherwise.
+  const std::unordered_map<std::string, Base_Transfer*>* batch_names = nullptr;
 
   int origin_x = 0;  // screen pixels of the world origin
   int origin_y = 0;
@@ -37,6 +75,31 @@ struct World {
   int run_mode = 0;
   // Whether the canvas's layer of unmoving objects is up to date.
   int static_layer_valid = 0;
+
+  // ---- the page header: view, drawing defaults and default-name counters
+  int axes_shown = 0;  // 1: the coordinate axes are drawn
+  int coord_kind = 0;  // 0 square, 1 rectangular, 2 polar
+  bool grid_shown = false;
+  TColor background_colour = TColor(0xFFFFFF);
+  TColor axes_colour = TColor(0x000000);
+  TColor current_colour = TColor(0x000000);  // colour of new objects
+  // Line style of new objects: 0 until first changed (drawn as 1), then 1..7.
+  int current_line_style = 0;
+  int current_dot_style = 0;  // 0 hollow, 1 solid
+  NameCounters name_counters;
+  TFont text_font;   // default font of texts
+  TFont label_font;  // default font of name labels
+  int clock_interval = 20;   // ms
+  int button_interval = 20;  // ms
+  int clock_single_step = 0;
+  // The page's event programs (program 0 the clock program).
+  common::allcx cx_tab{101};
+
+  // ---- the document
+  PageList page_list;
+  bool document_modified = false;
+  // 1 while the shown page came from a document of the older header.
+  int document_version = 2;
 
   // Services installed by the program (ports/ports.h).
   Ports ports = default_ports();

@@ -1,5 +1,8 @@
 #include "geomsim/objects/object_factory.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "geomsim/model/record_lines.h"
 #include "geomsim/objects/active_button.h"
 #include "geomsim/objects/cir.h"
@@ -46,7 +49,12 @@ bool read_object_records(World& w, TStringList* list) {
 bool read_object_records(World& w, LineCursor& list) {
   w.batch_list.clear();
   std::vector<std::unique_ptr<Base_Transfer>> made;
+  // Names looked up while the run is read; the first object of a name wins,
+  // as a walk of batch_list would find it.
+  std::unordered_map<std::string, Base_Transfer*> names;
+  w.batch_names = &names;
   auto fail = [&] {
+    w.batch_names = nullptr;
     w.batch_list.clear();
     w.parent_list.clear();
     return false;
@@ -57,6 +65,7 @@ bool read_object_records(World& w, LineCursor& list) {
     std::unique_ptr<Base_Transfer> o = make_object(w, code);
     if (!o || !o->read_record(list, false)) return fail();
     w.batch_list.push_back(o.get());
+    names.emplace(o->name.str(), o.get());
     made.push_back(std::move(o));
   }
   for (auto& o : made) {
@@ -65,6 +74,7 @@ bool read_object_records(World& w, LineCursor& list) {
     o->parents = w.parent_list;
     o->pending_parent_count = 0;
   }
+  w.batch_names = nullptr;
   w.batch_list.clear();
   w.parent_list.clear();
   for (auto& o : made) w.object_list.push_back(o.release());

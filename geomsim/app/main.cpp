@@ -1,0 +1,17 @@
+// The mathematics laboratory's entry point.
+#include "geomsim/mainwindow/main_form.h"
+#include "platform/vcl/application.h"
+
+int main(int argc, char** argv) {
+  Application->SetArgs(argc, argv);
+  Application->Initialize();
+  Application->Title = "Tovalin";
+  try {
+    Application->CreateForm(geomsim::Form1);
+    if (argc > 1 && !geomsim::set_command_line(argv[1]))
+      ShowMessage("The path of the document is too long.");
+    Application->Run();
+  } catch (const std::exception& e) { Application->ShowException(e); }
+  Application->DestroyForms();
+  return 0;
+}

@@ -1,0 +1,49 @@
+#include "geomsim/documents/document_files.h"
+
+#include <exception>
+#include "geomsim/documents/page_format.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/stringlist.h"
+
+namespace geomsim {
+
+OpenResult open_document_file(const World& like, const AnsiString& path) {
+  OpenResult r;
+  TStringList lines;
+  try {
+    lines.LoadFromFile(path);
+  } catch (const std::exception&) {
+    r.message = Translate(29, "打开失败！") + "\n" + path;
+    return r;
+  }
+  auto fresh = std::make_unique<World>();
+  fresh->ports = like.ports;
+  const ReadFailure f = read_document(*fresh, lines);
+  if (f != ReadFailure::none) {
+    r.message = (f == ReadFailure::objects_failed ? Translate(29, "打开失败！")
+                                                  : Translate(30, "所打开的文件不是Tovalin保存的文件，不能打开！")) +
+                "\n" + path;
+    return r;
+  }
+  fresh->page_list.current_file_name = path;
+  fresh->document_modified = false;
+  r.world = std::move(fresh);
+  return r;
+}
+
+bool save_document_file(World& w, const AnsiString& path, AnsiString& message) {
+  TStringList lines;
+  assemble_document(w, &lines);
+  try {
+    lines.SaveToFile(path);
+  } catch (const std::exception&) {
+    message = Translate(67, "文件无法写入：") + path;
+    return false;
+  }
+  w.page_list.current_file_name = path;
+  w.document_modified = false;
+  return true;
+}
+
+}  // namespace geomsim

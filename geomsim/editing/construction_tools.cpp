@@ -1,0 +1,247 @@
+#include "geomsim/editing/construction_tools.h"
+
+#include <cmath>
+#include "geomsim/objects/cir.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/objects/line.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+
+AnsiString letter_name(int n) {
+  if (n >= 1 && n <= 26) return AnsiString(std::string(1, char(64 + n)));
+  return IntToStr(n);
+}
+
+AnsiString small_letter_name(int n) {
+  if (n >= 1 && n <= 26) return AnsiString(std::string(1, char(96 + n)));
+  return "a" + IntToStr(n);
+}
+
+namespace {
+
+template <class Make>
+AnsiString unused_name(World& w, int& counter, Make make) {
+  for (;;) {
+    ++counter;
+    AnsiString name = make(counter);
+    if (!find_by_name(w.object_list, name)) return name;
+  }
+}
+
+Values world_at(const World& w, int x, int y) { return screen_to_world(w, {double(x), double(y)}); }
+
+// A new free point at the pixel, named, in the current colour and style.
+Dot* make_point(World& w, int x, int y) {
+  auto* d = new Dot(w, world_at(w, x, y));
+  d->name = new_point_name(w);
+  d->text = d->name;
+  d->color = w.current_colour;
+  d->brush_style = w.current_dot_style;
+  w.object_list.push_back(d);
+  d->moving = true;
+  d->recompute();
+  d->moving = false;
+  return d;
+}
+
+// The visible line or circle under the pixel (the last made first).
+Base_Transfer* carrier_at(World& w, int x, int y) {
+  const Values p = world_at(w, x, y);
+  for (auto it = w.object_list.rbegin(); it != w.object_list.rend(); ++it) {
+    Base_Transfer* o = *it;
+    if (o->type_code < TYPE_SEGMENT || o->type_code > TYPE_ARC || !o->visible || !o->defined) continue;
+    if (o->hit_test(nullptr, p)) return o;
+  }
+  return nullptr;
+}
+
+// A press on a line or circle makes a point bound to it: placed at the
+// press and moved onto the carrier as a drag along it would move it.
+Dot* make_point_on(World& w, Base_Transfer* carrier, int x, int y) {
+  auto* d = new Dot(w, world_at(w, x, y));
+  d->type = DOT_ON_OBJECT;
+  d->parents = {carrier};
+  d->name = new_point_name(w);
+  d->text = d->name;
+  d->color = w.current_colour;
+  d->brush_style = w.current_dot_style;
+  w.object_list.push_back(d);
+  d->drag_by({0, 0}, false);
+  d->moving = true;
+  d->recompute();
+  d->moving = false;
+  return d;
+}
+
+Dot* point_or_new(World& w, int x, int y, bool& made) {
+  Dot* d = point_at(w, x, y);
+  made = d == nullptr;
+  if (d) return d;
+  if (Base_Transfer* carrier = carrier_at(w, x, y)) return make_point_on(w, carrier, x, y);
+  return make_point(w, x, y);
+}
+
+void add_built(World& w, Base_Transfer* o, Dot* a, Dot* b) {
+  o->parents = {a, b};
+  o->color = w.current_colour;
+  o->text = o->name;
+  w.object_list.push_back(o);
+  a->moving = b->moving = true;
+  o->recompute();
+  a->moving = b->moving = false;
+  o->moving = false;
+}
+
+// Builds the tool's object from the pending first point to b.
+void complete(World& w, EditingState& ed, Dot* b) {
+  Dot* a = ed.first_point;
+  const int style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  if (ed.current_tool == TOOL_CIRCLE) {
+    auto* c = new Cir(w, {0, 0}, 0, TYPE_CIRCLE);
+    c->name = new_circle_name(w);
+    add_built(w, c, a, b);
+  } else {
+    const int code = ed.current_tool == TOOL_SEGMENT ? TYPE_SEGMENT : ed.current_tool == TOOL_RAY ? TYPE_RAY : TYPE_LINE;
+    auto* l = new Line(w, {}, code);
+    l->name = new_line_name(w);
+    l->draw_style = style;
+    add_built(w, l, a, b);
+  }
+  ed.construction_pending = false;
+  ed.first_point = nullptr;
+  ed.first_point_made = false;
+}
+
+bool two_point_tool(int tool) { return tool >= TOOL_SEGMENT && tool <= TOOL_CIRCLE; }
+
+}  // namespace
+
+AnsiString new_point_name(World& w) {
+  const AnsiString k = Translate(456, "点");
+  return unused_name(w, w.name_counters.point_counter, [&](int n) { return k + letter_name(n); });
+}
+AnsiString new_line_name(World& w) {
+  const AnsiString k = Translate(460, "线");
+  return unused_name(w, w.name_counters.line_counter, [&](int n) { return k + letter_name(n); });
+}
+AnsiString new_circle_name(World& w) {
+  const AnsiString k = Translate(461, "圆");
+  return unused_name(w, w.name_counters.circle_counter, [&](int n) { return k + letter_name(n); });
+}
+AnsiString new_object_name(World& w) {
+  return unused_name(w, w.name_counters.object_name_counter, [](int n) { return small_letter_name(n); });
+}
+
+Dot* point_at(World& w, int x, int y) {
+  const Values p = world_at(w, x, y);
+  for (auto it = w.object_list.rbegin(); it != w.object_list.rend(); ++it) {
+    if ((*it)->type_code != TYPE_DOT || !(*it)->visible || !(*it)->defined) continue;
+    if ((*it)->hit_test(nullptr, p)) return static_cast<Dot*>(*it);
+  }
+  return nullptr;
+}
+
+bool cancel_pending(World& w, EditingState& ed) {
+  if (!ed.construction_pending) return false;
+  if (ed.first_point_made && ed.first_point) {
+    for (auto it = w.object_list.begin(); it != w.object_list.end(); ++it)
+      if (*it == ed.first_point) {
+        w.object_list.erase(it);
+        break;
+      }
+    delete ed.first_point;
+    --w.name_counters.point_counter;
+  }
+  ed.construction_pending = false;
+  ed.first_point = nullptr;
+  ed.first_point_made = false;
+  return true;
+}
+
+ToolOutcome tool_press(World& w, EditingState& ed, bool left_button, int x, int y) {
+  if (!left_button) return cancel_pending(w, ed) ? ToolOutcome::cancelled : ToolOutcome::nothing;
+  if (w.run_mode != 0) return ToolOutcome::nothing;
+  ed.mouse_pressed = true;
+  ed.pointer_x = x;
+  ed.pointer_y = y;
+  if (ed.current_tool == TOOL_POINT) {
+    bool made = false;
+    point_or_new(w, x, y, made);
+    return made ? ToolOutcome::changed : ToolOutcome::nothing;
+  }
+  if (!two_point_tool(ed.current_tool)) return ToolOutcome::nothing;
+  if (ed.construction_pending) {
+    bool made = false;
+    Dot* b = point_at(w, x, y);
+    if (b == ed.first_point) return ToolOutcome::pending;  // the same point again
+    b = point_or_new(w, x, y, made);
+    complete(w, ed, b);
+    ed.mouse_pressed = false;  // this press ended the construction
+    return ToolOutcome::changed;
+  }
+  ed.first_point = point_or_new(w, x, y, ed.first_point_made);
+  ed.construction_pending = true;
+  return ToolOutcome::pending;
+}
+
+ToolOutcome tool_release(World& w, EditingState& ed, int x, int y) {
+  const bool pressed = ed.mouse_pressed;
+  ed.mouse_pressed = false;
+  if (!pressed || !ed.construction_pending || !two_point_tool(ed.current_tool)) return ToolOutcome::nothing;
+  if (std::fabs(double(x - ed.pointer_x)) <= kClickSlack && std::fabs(double(y - ed.pointer_y)) <= kClickSlack)
+    return ToolOutcome::pending;
+  // Dragged past the slack: the second point is the one under the release,
+  // or a new one there (also when the release still touches the first).
+  Dot* b = point_at(w, x, y);
+  if (!b || b == ed.first_point) b = make_point(w, x, y);
+  complete(w, ed, b);
+  return ToolOutcome::changed;
+}
+
+void clear_selection(World& w) {
+  for (Base_Transfer* o : w.object_list) o->selected = false;
+  w.selected_list.clear();
+}
+
+ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool adding, int x, int y) {
+  ed.mouse_pressed = true;
+  ed.drag_moved = false;
+  ed.pointer_x = x;
+  ed.pointer_y = y;
+  Base_Transfer* hit = point_at(w, x, y);
+  if (!hit) {
+    const Values p = world_at(w, x, y);
+    for (auto it = w.object_list.rbegin(); it != w.object_list.rend() && !hit; ++it)
+      if ((*it)->visible && (*it)->type_code != TYPE_VAR && (*it)->hit_test(canvas, p)) hit = *it;
+  }
+  if (hit && hit->selected) return ToolOutcome::nothing;  // a press on the selection drags it
+  if (!adding) clear_selection(w);
+  if (hit) {
+    hit->selected = true;
+    w.selected_list.push_back(hit);
+  }
+  return ToolOutcome::pending;
+}
+
+ToolOutcome select_drag(World& w, EditingState& ed, int x, int y) {
+  if (!ed.mouse_pressed || w.selected_list.empty() || (x == ed.pointer_x && y == ed.pointer_y))
+    return ToolOutcome::nothing;
+  const Values offset{(x - ed.pointer_x) / w.scale_x, (ed.pointer_y - y) / w.scale_y};
+  for (Base_Transfer* o : w.selected_list) o->drag_by(offset, false);
+  update_pass(w);
+  ed.pointer_x = x;
+  ed.pointer_y = y;
+  ed.drag_moved = true;
+  return ToolOutcome::pending;
+}
+
+ToolOutcome select_release(World&, EditingState& ed) {
+  const bool moved = ed.mouse_pressed && ed.drag_moved;
+  ed.mouse_pressed = false;
+  ed.drag_moved = false;
+  return moved ? ToolOutcome::changed : ToolOutcome::nothing;
+}
+
+}  // namespace geomsim

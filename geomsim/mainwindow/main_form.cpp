@@ -1,0 +1,577 @@
+#include "geomsim/mainwindow/main_form.h"
+
+#include <cstring>
+#include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/edit_commands.h"
+#include "geomsim/commands/measurements.h"
+#include "geomsim/objects/var.h"
+#include "geomsim/documents/document_files.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/view/canvas_painting.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+
+char command_line_path[kCommandLineSize] = {};
+TForm1* Form1 = nullptr;
+
+bool set_command_line(const char* text) {
+  command_line_path[0] = '\0';
+  if (!text) return true;
+  const std::size_t n = std::strlen(text);
+  if (n >= std::size_t(kCommandLineSize)) return false;
+  std::memcpy(command_line_path, text, n + 1);
+  return true;
+}
+
+namespace {
+
+const char* const kProductName = "Tovalin";
+
+}  // namespace
+
+// ---- construction -------------------------------------------------------------
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  Name = "Form1";
+  Caption = kProductName;
+  world->ports.locale = &locale_port;
+  world->ports.objects_host = &objects_host;
+  SetBounds(0, 0, 1024, 720);
+  WindowState = wsMaximized;
+
+  MainMenu1 = new TMainMenu(this);
+  MainMenu1->Name = "MainMenu1";
+  BuildMenus();
+
+  ToolBar1 = new TToolBar(this);
+  ToolBar1->Name = "ToolBar1";
+  ToolBar1->Parent = this;
+  ToolBar1->Height = 30;
+  ToolBar1->ButtonWidth = 40;
+  ToolBar1->ButtonHeight = 26;
+  BuildToolBar();
+
+  StatusBar1 = new TStatusBar(this);
+  StatusBar1->Name = "StatusBar1";
+  StatusBar1->Parent = this;
+  StatusBar1->Panels->Add()->Width = 300;
+  StatusBar1->Panels->Add()->Width = 620;
+
+  Panel3 = new TPanel(this);
+  Panel3->Name = "Panel3";
+  Panel3->Parent = this;
+  Panel3->Align = alLeft;
+  Panel3->Width = 45;
+  Panel3->BevelOuter = bvNone;
+  BuildToolBox();
+
+  Panel2 = new TPanel(this);
+  Panel2->Name = "Panel2";
+  Panel2->Parent = this;
+  Panel2->Align = alClient;
+  Panel2->BevelOuter = bvNone;
+  Panel2->BevelInner = bvLowered;
+  Panel2->DoubleBuffered = true;
+  Image1 = new TImage(this);
+  Image1->Name = "Image1";
+  Image1->Parent = Panel2;
+  Image1->Align = alClient;
+  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseDown(s, b, sh, x, y);
+  };
+  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image1MouseUp(s, b, sh, x, y);
+  };
+
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+  OnResize = [this](TObject* s) { FormResize(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  DoCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildMenus() {
+  TMenuItem* bar = MainMenu1->Items;
+  auto item = [](TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {},
+                 const char* shortcut = nullptr) {
+    return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
+  };
+  TMenuItem* file = item(bar, "F2", "文件(&F)");
+  item(file, "N1", "新建项目(&N)...", [this](TObject* s) { SpeedButton9Click(s); }, "Ctrl+N");
+  item(file, "O1", "打开(&O)...", [this](TObject* s) { O1Click(s); }, "Ctrl+O");
+  item(file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
+  item(file, "A1", "另存为(&A)...", [this](TObject* s) { A1Click(s); });
+  item(file, "N6", "-");
+  item(file, "X1", "退出(&X)", [this](TObject* s) { X1Click(s); });
+
+  TMenuItem* edit = item(bar, "E1", "编辑(&E)");
+  Undo1 = item(edit, "U1", "撤消(&U)", [this](TObject* s) { SpeedButton4Click(s); }, "Ctrl+Z");
+  Redo1 = item(edit, "R2", "重做(&R)", [this](TObject* s) { SpeedButton24Click(s); }, "Ctrl+Alt+Z");
+  Undo1->Enabled = false;
+  Redo1->Enabled = false;
+  item(edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
+
+  TMenuItem* show = item(bar, "N102", "显示(&X)");
+  N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
+  N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
+  item(show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
+  item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
+  TMenuItem* kinds = item(show, "N97", "坐标系类型");
+  N98 = item(kinds, "N98", "方型坐标系", [this](TObject* s) { N98Click(s); });
+  N99 = item(kinds, "N99", "矩形坐标系", [this](TObject* s) { N99Click(s); });
+  N100 = item(kinds, "N100", "极坐标系", [this](TObject* s) { N100Click(s); });
+
+  N20 = item(bar, "N20", "度量");
+  static const struct {
+    const char* name;
+    const char* caption;
+    int kind;
+  } measures[] = {{"N22", "长度", VAR_SEGMENT_LENGTH}, {"N25", "距离", VAR_DISTANCE}, {"N27", "半径", VAR_RADIUS},
+                  {"N28", "圆周长", VAR_CIRCUMFERENCE},  {"N29", "圆面积", VAR_CIRCLE_AREA}};
+  for (const auto& m : measures) {
+    const int kind = m.kind;
+    item(N20, m.name, m.caption, [this, kind](TObject*) { measure(kind); });
+  }
+  // Each measurement is offered when the selection fits it.
+  N20->OnClick = [this](TObject*) {
+    for (int i = 0; i < N20->GetCount(); ++i) N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
+  };
+
+  TMenuItem* view = item(bar, "V1", "视图(&V)");
+  T3 = item(view, "T3", "工具栏(&T)", [this](TObject* s) { T3Click(s); });
+  N290 = item(view, "N290", "器件箱", [this](TObject* s) { N290Click(s); });
+  S2 = item(view, "S2", "状态栏(&S)", [this](TObject* s) { S2Click(s); });
+  T3->Checked = N290->Checked = S2->Checked = true;
+  view->OnClick = [this](TObject*) { T3->Checked = ToolBar1->Visible; };
+
+  TMenuItem* build = N16 = item(bar, "N16", "作图(&C)");
+  N44 = item(build, "N44", "中点", [this](TObject* s) { N44Click(s); }, "Ctrl+M");
+  N49 = item(build, "N49", "交点", [this](TObject* s) { N49Click(s); }, "Ctrl+I");
+  // On two selected points these build at once; the tool box builds with the mouse.
+  N50 = item(build, "N50", "线段", [this](TObject*) {
+    construction_command([](World& w) { return construct_through_two_points(w, TYPE_SEGMENT); });
+  });
+  N52 = item(build, "N52", "射线", [this](TObject*) {
+    construction_command([](World& w) { return construct_through_two_points(w, TYPE_RAY); });
+  });
+  N51 = item(build, "N51", "直线", [this](TObject*) {
+    construction_command([](World& w) { return construct_through_two_points(w, TYPE_LINE); });
+  });
+  N79 = item(build, "N79", "圆", [this](TObject*) { construction_command(construct_circle); });
+  N45 = item(build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
+  N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
+  N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
+  // The commands on the selection are offered when it fits them.
+  build->OnClick = [this](TObject*) {
+    N44->Enabled = fits_midpoint(*world);
+    N49->Enabled = fits_intersection(*world);
+    N45->Enabled = N47->Enabled = fits_line_through_point(*world);
+    for (TMenuItem* i : {N50, N52, N51, N79}) i->Enabled = fits_two_points(*world);
+    N80->Enabled = fits_three_points(*world);
+  };
+}
+
+TSpeedButton* TForm1::ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click) {
+  auto* b = new TSpeedButton(this);
+  b->Name = name;
+  b->Parent = parent;
+  b->Caption = caption;
+  b->Hint = caption;
+  b->ShowHint = true;
+  b->Flat = true;
+  b->OnClick = std::move(click);
+  return b;
+}
+
+void TForm1::BuildToolBar() {
+  auto sep = [this] {
+    auto* bevel = new TBevel(this);
+    bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
+    bevel->Parent = ToolBar1;
+    bevel->SetBounds(0, 0, 6, 26);
+  };
+  auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
+    TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
+    b->SetBounds(0, 0, 40, 26);
+    return b;
+  };
+  button("SpeedButton9", "新建", [this](TObject* s) { SpeedButton9Click(s); });
+  button("SpeedButton10", "打开", [this](TObject* s) { O1Click(s); });
+  button("SpeedButton2", "保存", [this](TObject* s) { S1Click(s); });
+  sep();
+  SpeedButton4 = button("SpeedButton4", "撤消", [this](TObject* s) { SpeedButton4Click(s); });
+  SpeedButton24 = button("SpeedButton24", "重做", [this](TObject* s) { SpeedButton24Click(s); });
+  SpeedButton4->Enabled = false;
+  SpeedButton24->Enabled = false;
+  sep();
+  button("SpeedButton35", "放大", [this](TObject* s) { SpeedButton35Click(s); });
+  button("SpeedButton36", "缩小", [this](TObject* s) { SpeedButton36Click(s); });
+}
+
+void TForm1::BuildToolBox() {
+  static const struct {
+    const char* name;
+    const char* caption;
+    int tool;
+  } tools[] = {{"SpeedButton14", "选择", TOOL_SELECT}, {"SpeedButton6", "点", TOOL_POINT},
+               {"SpeedButton7", "线段", TOOL_SEGMENT}, {"SpeedButton11", "射线", TOOL_RAY},
+               {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE}};
+  int top = 2;
+  for (const auto& t : tools) {
+    const int tool = t.tool;
+    TSpeedButton* b = ToolButton(Panel3, t.name, t.caption, [this, tool](TObject*) { select_tool(tool); });
+    b->SetBounds(2, top, 40, 40);
+    b->GroupIndex = 1;
+    top += 42;
+    ToolButtons[tool] = b;
+  }
+  ToolButtons[TOOL_SELECT]->Down = true;
+}
+
+// ---- life cycle -----------------------------------------------------------------
+
+void TForm1::FormCreate(TObject*) {
+  Application->Title = Translate(0, kProductName);
+  closing = false;
+  editing = EditingState{};
+  fit_canvas_picture();
+  reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  restart_undo();
+  sync_view_marks();
+  update_caption();
+}
+
+void TForm1::FormActivate(TObject*) {
+  if (command_line_path[0] == '\0') return;
+  AnsiString path = command_line_path;
+  command_line_path[0] = '\0';
+  std::string t = path.str();
+  if (!t.empty() && t.front() == '"') t.erase(0, 1);
+  if (!t.empty() && t.back() == '"') t.pop_back();
+  // Only documents are opened from the command line; input recordings are
+  // not played back by this program.
+  if (t.find(".jvq") == std::string::npos && t.find(".JVQ") == std::string::npos) {
+    ShowMessage(Translate(30, "所打开的文件不是Tovalin保存的文件，不能打开！") + "\n" + AnsiString(t));
+    return;
+  }
+  open_document(AnsiString(t));
+}
+
+void TForm1::FormResize(TObject*) {
+  if (closing) return;
+  fit_canvas_picture();
+  redraw_all();
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& can_close) { can_close = confirm_discard(); }
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+  closing = true;
+  clear_page(*world);
+}
+
+// ---- the page ---------------------------------------------------------------------
+
+void TForm1::fit_canvas_picture() {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
+    bm->SetSize(Image1->Width, Image1->Height);
+}
+
+void TForm1::redraw_all() {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (bm->Width() <= 0 || bm->Height() <= 0) return;
+  geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
+  Image1->Invalidate();
+}
+
+void TForm1::page_changed() {
+  redraw_all();
+  undo_ring.push(*world);
+  update_undo_commands();
+  update_caption();
+}
+
+void TForm1::restart_undo() {
+  undo_ring.reset();
+  undo_ring.push(*world);
+  world->document_modified = false;
+  update_undo_commands();
+}
+
+void TForm1::update_undo_commands() {
+  const bool u = undo_ring.can_undo(), r = undo_ring.can_redo();
+  SpeedButton4->Enabled = u;
+  Undo1->Enabled = u;
+  SpeedButton24->Enabled = r;
+  Redo1->Enabled = r;
+}
+
+void TForm1::replace_world(std::unique_ptr<World> fresh) {
+  editing = EditingState{};
+  world = std::move(fresh);
+  sync_view_marks();
+  update_caption();
+  redraw_all();
+}
+
+void TForm1::SpeedButton4Click(TObject*) {
+  if (world->run_mode != 0) {
+    ShowMessage(Translate(42, "请先停止运行！"));
+    return;
+  }
+  if (auto w = undo_ring.undo(*world)) replace_world(std::move(w));
+  update_undo_commands();
+}
+
+void TForm1::SpeedButton24Click(TObject*) {
+  if (world->run_mode != 0) {
+    ShowMessage(Translate(42, "请先停止运行！"));
+    return;
+  }
+  if (auto w = undo_ring.redo(*world)) replace_world(std::move(w));
+  update_undo_commands();
+}
+
+void TForm1::update_caption() {
+  AnsiString c = Translate(0, kProductName);
+  const AnsiString& file = world->page_list.current_file_name;
+  if (!file.IsEmpty()) c = c + "----" + file;
+  Caption = c;
+}
+
+void TForm1::sync_view_marks() {
+  const World& w = *world;
+  N95->Checked = w.axes_shown == 1;
+  N96->Checked = w.grid_shown;
+  N98->Checked = w.coord_kind == 0;
+  N99->Checked = w.coord_kind == 1;
+  N100->Checked = w.coord_kind == 2;
+}
+
+// ---- documents -------------------------------------------------------------------
+
+bool TForm1::confirm_discard() {
+  if (!world->document_modified) return true;
+  const int r = ShowMessageBox(Translate(31, "当前文档已经修改，是否保存？"), Translate(0, kProductName), MB_YESNOCANCEL);
+  if (r == IDCANCEL) return false;
+  if (r == IDNO) return true;
+  S1Click(nullptr);
+  return !world->document_modified;
+}
+
+bool TForm1::open_document(const AnsiString& path) {
+  OpenResult r = open_document_file(*world, path);
+  if (!r.world) {
+    ShowMessage(r.message);
+    return false;
+  }
+  // The whole document has read: it takes the place of the open one.
+  replace_world(std::move(r.world));
+  restart_undo();
+  return true;
+}
+
+bool TForm1::save_document(const AnsiString& path) {
+  AnsiString message;
+  if (!save_document_file(*world, path, message)) {
+    ShowMessage(message);
+    return false;
+  }
+  update_caption();
+  return true;
+}
+
+void TForm1::SpeedButton9Click(TObject*) {
+  if (!confirm_discard()) return;
+  editing = EditingState{};
+  for (TSpeedButton* b : ToolButtons) b->Down = false;
+  ToolButtons[TOOL_SELECT]->Down = true;
+  reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  restart_undo();
+  sync_view_marks();
+  update_caption();
+  redraw_all();
+}
+
+void TForm1::O1Click(TObject*) {
+  if (!confirm_discard()) return;
+  TOpenDialog dialog(this);
+  dialog.Filter = "*.jvq|*.jvq";
+  dialog.InitialDir = ExtractFilePath(Application->ExeName) + "Examples";
+  if (!dialog.Execute()) return;
+  open_document(dialog.FileName);
+}
+
+void TForm1::S1Click(TObject* sender) {
+  const AnsiString& file = world->page_list.current_file_name;
+  if (file.IsEmpty()) A1Click(sender);
+  else save_document(file);
+}
+
+void TForm1::A1Click(TObject*) {
+  TSaveDialog dialog(this);
+  dialog.Filter = "*.jvq|*.jvq";
+  if (!dialog.Execute()) return;
+  AnsiString path = dialog.FileName;
+  if (!path.str().ends_with(".jvq") && !path.str().ends_with(".JVQ")) path = path + ".jvq";
+  save_document(path);
+}
+
+void TForm1::X1Click(TObject*) { Close(); }
+
+// ---- view ------------------------------------------------------------------------
+
+void TForm1::N95Click(TObject*) {
+  world->axes_shown = world->axes_shown == 1 ? 0 : 1;
+  sync_view_marks();
+  redraw_all();
+}
+
+void TForm1::N96Click(TObject*) {
+  world->grid_shown = !world->grid_shown;
+  sync_view_marks();
+  redraw_all();
+}
+
+void TForm1::N98Click(TObject*) {
+  world->coord_kind = 0;
+  sync_view_marks();
+  redraw_all();
+}
+
+void TForm1::N99Click(TObject*) {
+  world->coord_kind = 1;
+  sync_view_marks();
+  redraw_all();
+}
+
+void TForm1::N100Click(TObject*) {
+  world->coord_kind = 2;
+  sync_view_marks();
+  redraw_all();
+}
+
+void TForm1::T3Click(TObject*) {
+  T3->Checked = !T3->Checked;
+  ToolBar1->Visible = T3->Checked;
+  fit_canvas_picture();
+  redraw_all();
+}
+
+void TForm1::S2Click(TObject*) {
+  S2->Checked = !S2->Checked;
+  StatusBar1->Visible = S2->Checked;
+  fit_canvas_picture();
+  redraw_all();
+}
+
+void TForm1::N290Click(TObject*) {
+  Panel3->Visible = !Panel3->Visible;
+  N290->Checked = Panel3->Visible;
+  fit_canvas_picture();
+  redraw_all();
+}
+
+void TForm1::SpeedButton35Click(TObject*) {
+  zoom_by(*world, 1.2);
+  world->selected_list.clear();
+  redraw_all();
+}
+
+void TForm1::SpeedButton36Click(TObject*) {
+  zoom_by(*world, 1 / 1.2);
+  world->selected_list.clear();
+  redraw_all();
+}
+
+void TForm1::select_tool(int tool) {
+  cancel_pending(*world, editing);
+  clear_selection(*world);
+  editing.current_tool = tool;
+  if (tool >= 0 && tool < int(std::size(ToolButtons)) && ToolButtons[tool]) ToolButtons[tool]->Down = true;
+  redraw_all();
+}
+
+// ---- canvas ---------------------------------------------------------------------
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
+  if (editing.current_tool == TOOL_SELECT) {
+    if (button != mbLeft) return;
+    if (select_press(*world, editing, Image1->Picture->Bitmap->Canvas, (shift & ssShift) != 0, X, Y) !=
+        ToolOutcome::nothing)
+      redraw_all();
+    return;
+  }
+  const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
+  if (r == ToolOutcome::changed) page_changed();
+  else if (r != ToolOutcome::nothing) redraw_all();
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing)
+    redraw_all();
+  const World& w = *world;
+  StatusBar1->Panels->Items[0]->Text =
+      "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  if (editing.current_tool == TOOL_SELECT) {
+    if (select_release(*world, editing) == ToolOutcome::changed) page_changed();
+    return;
+  }
+  if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();
+}
+
+// ---- construction commands ---------------------------------------------------
+
+void TForm1::construction_command(int (*command)(World&)) {
+  if (world->run_mode != 0) return;
+  if (command(*world) > 0) page_changed();
+}
+
+void TForm1::N44Click(TObject*) { construction_command(construct_midpoint); }
+void TForm1::N45Click(TObject*) { construction_command(construct_perpendicular); }
+void TForm1::N47Click(TObject*) { construction_command(construct_parallel); }
+void TForm1::N49Click(TObject*) { construction_command(construct_intersection); }
+
+void TForm1::N80Click(TObject*) {
+  if (world->run_mode != 0) return;
+  const int made = construct_arc_three_points(*world);
+  if (made == kCollinear) ShowMessage(Translate(16, "三点一线，不能构造圆弧！"));
+  else if (made > 0) page_changed();
+}
+
+void TForm1::measure(int kind) {
+  if (world->run_mode != 0) return;
+  if (add_measurement(*world, kind, Image1->Height)) page_changed();
+}
+
+// ---- edit and display commands ------------------------------------------------
+
+void TForm1::D1Click(TObject*) {
+  if (world->run_mode != 0) return;
+  cancel_pending(*world, editing);
+  if (delete_selection(*world) > 0) page_changed();
+}
+
+void TForm1::N76Click(TObject*) {
+  if (hide_selection(*world) > 0) page_changed();
+}
+
+void TForm1::N77Click(TObject*) {
+  if (show_all(*world) > 0) page_changed();
+}
+
+}  // namespace geomsim

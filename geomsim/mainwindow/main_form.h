@@ -1,0 +1,130 @@
+#pragma once
+// The main window of the mathematics laboratory: menu bar, tool bar, the
+// tool box beside the canvas, the canvas and the status bar, and the
+// window's life cycle. Commands are its handlers, one per command; the page
+// is painted by geomsim/view, read and written by geomsim/documents and
+// built with the mouse by geomsim/editing.
+#include <memory>
+
+#include "geomsim/documents/old_texts.h"
+#include "geomsim/documents/undo_ring.h"
+#include "geomsim/editing/construction_tools.h"
+#include "geomsim/model/world.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+
+namespace geomsim {
+
+// The raw command line (one document path) as the entry point copies it.
+inline constexpr int kCommandLineSize = 1024;
+extern char command_line_path[kCommandLineSize];
+// Copies the path; one that does not fit is refused (the buffer stays empty).
+bool set_command_line(const char* text);
+
+class TForm1 : public TForm {
+public:
+  explicit TForm1(TComponent* owner);
+  ~TForm1() override;
+
+  TMainMenu* MainMenu1;
+  TMenuItem *N95, *N96, *N98, *N99, *N100;  // axes, grid, the three coordinate kinds
+  TMenuItem *T3, *S2, *N290;                // tool bar, status bar, tool box
+  TMenuItem *Undo1, *Redo1;
+  TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
+  TMenuItem *N50, *N52, *N51, *N79, *N80;
+  TMenuItem* N20;                          // 度量
+  TToolBar* ToolBar1;
+  TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
+  TPanel* Panel3;                              // the tool box
+  TSpeedButton* ToolButtons[6] = {};           // 选择, 点, 线段, 射线, 直线, 圆
+  TPanel* Panel2;
+  TImage* Image1;  // the canvas
+  TStatusBar* StatusBar1;
+
+  // The services the page's objects call (installed into every world this
+  // window reads), then the open page and the window's own mouse and tool
+  // state.
+  StartupLocale locale_port;
+  DocumentObjectsHost objects_host{locale_port};
+  std::unique_ptr<World> world = std::make_unique<World>();
+  EditingState editing;
+  UndoRing undo_ring;
+  bool closing = false;
+
+  // ---- life cycle
+  void FormCreate(TObject* sender);
+  void FormActivate(TObject* sender);
+  void FormResize(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+  void FormCloseQuery(TObject* sender, bool& can_close);
+
+  // ---- canvas
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+
+  // ---- commands
+  void SpeedButton9Click(TObject* sender);   // new
+  void SpeedButton4Click(TObject* sender);   // undo
+  void SpeedButton24Click(TObject* sender);  // redo
+  void O1Click(TObject* sender);             // open
+  void S1Click(TObject* sender);             // save
+  void A1Click(TObject* sender);             // save as
+  void X1Click(TObject* sender);             // exit
+  void N95Click(TObject* sender);            // show axes
+  void N96Click(TObject* sender);            // show grid
+  void N98Click(TObject* sender);            // square axes
+  void N99Click(TObject* sender);            // rectangular axes
+  void N100Click(TObject* sender);           // polar axes
+  void T3Click(TObject* sender);             // tool bar shown
+  void S2Click(TObject* sender);             // status bar shown
+  void N290Click(TObject* sender);           // tool box shown
+  void SpeedButton35Click(TObject* sender);  // zoom in
+  void SpeedButton36Click(TObject* sender);  // zoom out
+  void select_tool(int tool);
+  void N44Click(TObject* sender);  // midpoint
+  void N45Click(TObject* sender);  // perpendicular
+  void N47Click(TObject* sender);  // parallel
+  void N49Click(TObject* sender);  // intersection
+  void N80Click(TObject* sender);  // arc through three points
+  void D1Click(TObject* sender);   // delete
+  void N76Click(TObject* sender);  // hide
+  void N77Click(TObject* sender);  // show all
+  // Measures the selection (a kind of VarKind); nothing when it does not fit.
+  void measure(int kind);
+  // Runs a construction command; a command that made objects changes the page.
+  void construction_command(int (*command)(World&));
+
+  // Opens a document; a refused one is reported and the open page stays.
+  bool open_document(const AnsiString& path);
+  // Saves to path; false (and a message naming it) when it cannot be written.
+  bool save_document(const AnsiString& path);
+  // Asks whether to save unsaved work (message 31); false means cancel.
+  bool confirm_discard();
+
+  void fit_canvas_picture();
+  void redraw_all();
+  // After a change of the page: painted, one undo snapshot.
+  void page_changed();
+  // A fresh undo ring whose only snapshot is the document shown.
+  void restart_undo();
+  void update_undo_commands();
+  // Puts a whole world in the place of the open one.
+  void replace_world(std::unique_ptr<World> fresh);
+  void update_caption();
+
+private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildToolBox();
+  void sync_view_marks();
+  TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
+  int separators_ = 0;
+};
+
+extern TForm1* Form1;
+
+}  // namespace geomsim

@@ -1,0 +1,118 @@
+// The main window brought up headless: the start-up state, building with
+// the mouse tools through simulated input, undo and redo, and saving and
+// reopening a document (a refused one keeps the open page).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/model/base_transfer.h"
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/stringlist.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+  }
+  void TearDown() override {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  void click(int x, int y) {
+    seam::MousePress(f->Image1, x, y, mbLeft);
+    seam::MouseRelease(f->Image1, x, y, mbLeft);
+  }
+  int objects() const { return int(f->world->object_list.size()); }
+  TForm1* f = nullptr;
+};
+
+TEST_F(MainWindowTest, StartState) {
+  const World& w = *f->world;
+  ASSERT_EQ(objects(), 5);
+  EXPECT_EQ(w.object_list[0]->name, AnsiString("t"));
+  EXPECT_EQ(w.page_list.count(), 1);
+  EXPECT_EQ(w.page_list.current_page_name, AnsiString("第1页"));
+  EXPECT_EQ(w.scale_x, 50.0);
+  EXPECT_EQ(w.axes_shown, 0);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  EXPECT_FALSE(f->SpeedButton24->Enabled);
+  EXPECT_FALSE(w.document_modified);
+  EXPECT_TRUE(f->ToolButtons[TOOL_SELECT]->Down);
+}
+
+TEST_F(MainWindowTest, ToolsBuildAndUndoTakesThemBack) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(100, 100);
+  EXPECT_EQ(objects(), 6);
+  EXPECT_TRUE(f->world->document_modified);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  click(200, 100);  // first point, pending
+  EXPECT_TRUE(f->editing.construction_pending);
+  click(100, 101);  // on the first point made: the segment ends there
+  EXPECT_EQ(objects(), 8);
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
+  f->SpeedButton4Click(nullptr);
+  EXPECT_EQ(objects(), 6);
+  EXPECT_TRUE(f->SpeedButton24->Enabled);
+  f->SpeedButton24Click(nullptr);
+  EXPECT_EQ(objects(), 8);
+  EXPECT_FALSE(f->SpeedButton24->Enabled);
+}
+
+TEST_F(MainWindowTest, SaveOpenAndRefuse) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_main_window_test";
+  std::filesystem::create_directories(dir);
+  const AnsiString good = (dir / "page.jvq").string(), bad = (dir / "bad.jvq").string();
+  f->ToolButtons[TOOL_CIRCLE]->Click();
+  seam::MousePress(f->Image1, 150, 150, mbLeft);
+  seam::MouseRelease(f->Image1, 200, 150, mbLeft);
+  ASSERT_EQ(objects(), 8);
+  ASSERT_TRUE(f->save_document(good));
+  EXPECT_FALSE(f->world->document_modified);
+
+  f->world->document_modified = false;
+  f->SpeedButton9Click(nullptr);  // New
+  EXPECT_EQ(objects(), 5);
+  ASSERT_TRUE(f->open_document(good));
+  EXPECT_EQ(objects(), 8);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);  // the opened state cannot be undone
+
+  TStringList damaged;
+  damaged.Add("Tovalin2");
+  damaged.Add("1");
+  damaged.Add("1");
+  damaged.SaveToFile(bad);
+  World* before = f->world.get();
+  seam::MessageBoxResponder boxes;
+  EXPECT_FALSE(f->open_document(bad));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find(bad.str()), std::string::npos);
+  EXPECT_EQ(f->world.get(), before);
+  EXPECT_EQ(objects(), 8);
+
+  // New on a modified page asks first; Cancel keeps the page.
+  f->world->document_modified = true;
+  boxes.Answer(IDCANCEL);
+  f->SpeedButton9Click(nullptr);
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(objects(), 8);
+  boxes.Answer(IDNO);
+  f->SpeedButton9Click(nullptr);
+  EXPECT_EQ(objects(), 5);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace geomsim
