@@ -240,7 +240,7 @@ std::unique_ptr<TStringList> measured_triangle() {
 
 // The seeds of fuzz/geomsim_document, rewritten with GEOMSIM_WRITE_REFERENCES=1.
 TEST(Documents, FuzzSeedsReplay) {
-  const std::string dir = std::string(GEOMSIM_FUZZ_CORPUS) + "/geomsim_document/";
+  const std::string dir = std::string(LAB_FUZZ_CORPUS) + "/geomsim_document/";
   struct Case {
     const char* file;
     ReadFailure failure;
