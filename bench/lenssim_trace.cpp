@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include "lenssim/engine/tracer.h"
-#include "lenssim/testing/reference_scene.h"
 #include "lenssim/objects/factory.h"
 #include "lenssim/objects/light_sources.h"
 #include "lenssim/objects/media.h"
 #include "lenssim/objects/tools.h"
+#include "lenssim/testing/reference_scene.h"
 
 namespace {
 

@@ -19,9 +19,7 @@ inline bool fuzz_read(const TStrings& lines, World& w, bool rename) {
   clear_all_obj(w);
   try {
     read_ele(lines, w, rename);
-  } catch (const DocumentRefused&) {
-    return false;
-  }
+  } catch (const DocumentRefused&) { return false; }
   return true;
 }
 

@@ -281,15 +281,11 @@ bool read_picture(Cursor& c, PIC_OBJ& p) {
   std::vector<std::uint8_t> bytes;
   try {
     bytes = read_picture_block(c.lines(), c.pos);
-  } catch (const BrokenPictureBlock& e) {
-    throw DocumentRefused(0, e.line, e.what());
-  }
+  } catch (const BrokenPictureBlock& e) { throw DocumentRefused(0, e.line, e.what()); }
   TBitmap b;
   try {
     b.LoadFromBytes(bytes);
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
   p.x = x;
   p.y = y;
   p.in_use = in_use;
@@ -361,35 +357,41 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
   report.version = version;
   c.skip();
   int largest = 0;
-  read_section(c, w.fact_two_obj_tab, 65, [&](FACT_TWO_OBJ& p) { read_part(c, p); },
-               [](const FACT_TWO_OBJ& p) { return p.id; }, largest);
+  read_section(
+      c, w.fact_two_obj_tab, 65, [&](FACT_TWO_OBJ& p) { read_part(c, p); }, [](const FACT_TWO_OBJ& p) { return p.id; },
+      largest);
   c.skip();
-  read_section(c, w.hdbzq_tab, 24, [&](FACT_HDBZQ& h) { read_rheostat(c, h); },
-               [](const FACT_HDBZQ& h) { return h.branch_id[3]; }, largest);
+  read_section(
+      c, w.hdbzq_tab, 24, [&](FACT_HDBZQ& h) { read_rheostat(c, h); },
+      [](const FACT_HDBZQ& h) { return h.branch_id[3]; }, largest);
   c.skip();
-  read_section(c, w.dianxian_tab, 7, [&](DIANXIAN& d) { read_wire(c, d); }, [](const DIANXIAN& d) { return d.id; },
-               largest);
+  read_section(
+      c, w.dianxian_tab, 7, [&](DIANXIAN& d) { read_wire(c, d); }, [](const DIANXIAN& d) { return d.id; }, largest);
   const int meter_lines = version == 2 ? 11 : 13;
   c.skip();
-  read_section(c, w.fact_3_15vbiao_tab, meter_lines, [&](FACT_3_15VBIAO& m) { read_meter(c, m, version, 1e8, 4e8); },
-               [](const FACT_3_15VBIAO& m) { return m.branch2_id; }, largest);
+  read_section(
+      c, w.fact_3_15vbiao_tab, meter_lines, [&](FACT_3_15VBIAO& m) { read_meter(c, m, version, 1e8, 4e8); },
+      [](const FACT_3_15VBIAO& m) { return m.branch2_id; }, largest);
   c.skip();
-  read_section(c, w.fact_06_3abiao_tab, meter_lines,
-               [&](FACT_06_3ABIAO& m) { read_meter(c, m, version, 1e-8, 4e-8); },
-               [](const FACT_06_3ABIAO& m) { return m.branch2_id; }, largest);
+  read_section(
+      c, w.fact_06_3abiao_tab, meter_lines, [&](FACT_06_3ABIAO& m) { read_meter(c, m, version, 1e-8, 4e-8); },
+      [](const FACT_06_3ABIAO& m) { return m.branch2_id; }, largest);
   c.skip();
-  read_section(c, w.ddszkg_tab, 12, [&](FACT_DDSZKG& s) { read_switch(c, s); },
-               [](const FACT_DDSZKG& s) { return s.branch2_id; }, largest);
+  read_section(
+      c, w.ddszkg_tab, 12, [&](FACT_DDSZKG& s) { read_switch(c, s); },
+      [](const FACT_DDSZKG& s) { return s.branch2_id; }, largest);
   c.skip();
-  read_section(c, w.dcjdq_tab, 14, [&](FACT_dcjdq& r) { read_relay(c, r); },
-               [](const FACT_dcjdq& r) { return r.contact_id; }, largest);
+  read_section(
+      c, w.dcjdq_tab, 14, [&](FACT_dcjdq& r) { read_relay(c, r); }, [](const FACT_dcjdq& r) { return r.contact_id; },
+      largest);
   c.skip();
-  read_section(c, w.zhu_shi_s_tab, 16, [&](ZHU_SHI_S& z) { read_annotation(c, z); },
-               [](const ZHU_SHI_S&) { return 0; }, largest);
+  read_section(
+      c, w.zhu_shi_s_tab, 16, [&](ZHU_SHI_S& z) { read_annotation(c, z); }, [](const ZHU_SHI_S&) { return 0; },
+      largest);
   if (version == -3 || version == -4) {
     c.skip();
-    read_section(c, w.heihezi_tab, 7, [&](HEIHEZI& b) { read_black_box(c, b); }, [](const HEIHEZI&) { return 0; },
-                 largest);
+    read_section(
+        c, w.heihezi_tab, 7, [&](HEIHEZI& b) { read_black_box(c, b); }, [](const HEIHEZI&) { return 0; }, largest);
   }
   if (version == -4) {
     c.skip();
@@ -487,8 +489,8 @@ void write_ele(const World& w, TStrings& lines) {
   for (int k = 0; k < ns; ++k) {
     const FACT_DDSZKG& s = w.ddszkg_tab[k];
     o.text(s.name);
-    for (int v : {s.x, s.y, s.state, s.show_label, s.pos, s.t1.id, s.t2.id, s.link_term, s.t3.id, s.branch1_id,
-                  s.branch2_id})
+    for (int v :
+         {s.x, s.y, s.state, s.show_label, s.pos, s.t1.id, s.t2.id, s.link_term, s.t3.id, s.branch1_id, s.branch2_id})
       o.integer(v);
   }
   o.text("dcjdq");
@@ -589,7 +591,8 @@ void write_ele(const World& w, TStrings& lines) {
 
 AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line) {
   if (e.message_id == 56)
-    return w.ports.prompts->translate(command_line && e.line == 0 ? 80 : 56, "这不是一个有效的实验文件,或版本不同！请打开其他文件。");
+    return w.ports.prompts->translate(command_line && e.line == 0 ? 80 : 56,
+                                      "这不是一个有效的实验文件,或版本不同！请打开其他文件。");
   return w.ports.prompts->translate(0, "实验文件第 ") + IntToStr(e.line + 1) +
          w.ports.prompts->translate(0, " 行有误或不完整，文件没有打开。");
 }

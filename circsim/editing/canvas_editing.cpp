@@ -60,12 +60,9 @@ bool find_obj_to_move(World& w, int X, int Y) {
     int count;
   };
   // Later objects lie over earlier ones: the topmost is found first.
-  const Kind kinds[] = {{T_RELAY, dcjdq_count(w)},
-                        {T_DOUBLE_SWITCH, ddszkg_count(w)},
-                        {T_DUAL_AMMETER, abiao_count(w)},
-                        {T_DUAL_VOLTMETER, vbiao_count(w)},
-                        {T_RHEOSTAT, hdbzq_count(w)},
-                        {-100, two_obj_count(w)}};
+  const Kind kinds[] = {{T_RELAY, dcjdq_count(w)},        {T_DOUBLE_SWITCH, ddszkg_count(w)},
+                        {T_DUAL_AMMETER, abiao_count(w)}, {T_DUAL_VOLTMETER, vbiao_count(w)},
+                        {T_RHEOSTAT, hdbzq_count(w)},     {-100, two_obj_count(w)}};
   for (const Kind& kind : kinds) {
     for (int k = kind.count - 1; k >= 0; --k) {
       const int type = kind.sel_type == -100 ? w.fact_two_obj_tab[static_cast<std::size_t>(k)].type : kind.sel_type;

@@ -232,9 +232,8 @@ int place_dual_meter(World& w, int type, Pair at, PlacementChoices& choices) {
   internal_wire(w, wire, m.link_term, m.t_r1.id);
   w.editor.sel_index = k;
   const int variant = choices.dial_variant(w, type) == 2 ? 2 : 1;
-  static constexpr Pair offsets[2][2][3] = {
-      {{{-37, 50}, {6, 50}, {33, 50}}, {{33, 50}, {-7, 50}, {-37, 50}}},    // 41
-      {{{-37, 50}, {33, 50}, {6, 50}}, {{33, 50}, {-37, 50}, {-8, 50}}}};  // 51
+  static constexpr Pair offsets[2][2][3] = {{{{-37, 50}, {6, 50}, {33, 50}}, {{33, 50}, {-7, 50}, {-37, 50}}},   // 41
+                                            {{{-37, 50}, {33, 50}, {6, 50}}, {{33, 50}, {-37, 50}, {-8, 50}}}};  // 51
   const Pair* off = offsets[volt ? 0 : 1][variant - 1];
   m.t_com.dx = off[0].x;
   m.t_com.dy = off[0].y;

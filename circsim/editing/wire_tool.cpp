@@ -59,8 +59,8 @@ int terminal_at(const World& w, int X, int Y) {
   const View v(w.editor);
   int found = 0;
   each_terminal(w, [&](int id, Pair p) {
-    const bool hit = X > (p.x - 6) * v.zoom + v.dx && X < (p.x + 6) * v.zoom + v.dx &&
-                     Y > (p.y - 6) * v.zoom + v.dy && Y < (p.y + 6) * v.zoom + v.dy;
+    const bool hit = X > (p.x - 6) * v.zoom + v.dx && X < (p.x + 6) * v.zoom + v.dx && Y > (p.y - 6) * v.zoom + v.dy &&
+                     Y < (p.y + 6) * v.zoom + v.dy;
     if (hit) found = id;
     return hit;
   });
@@ -84,7 +84,8 @@ int do_creat_dianxian(World& w, int X, int Y, TColor color) {
     while (slot < DIANXIAN_CAP && w.dianxian_tab[static_cast<std::size_t>(slot)].kind != 0) ++slot;
     const int id = terminal_at(w, X, Y);
     if (id == 0) return 0;
-    if (slot >= DIANXIAN_CAP - 2) w.ports.prompts->message_box(w.ports.prompts->translate(16, "实验室中的导线已经用完了。"));
+    if (slot >= DIANXIAN_CAP - 2)
+      w.ports.prompts->message_box(w.ports.prompts->translate(16, "实验室中的导线已经用完了。"));
     if (slot >= DIANXIAN_CAP) return 0;
     DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(slot)];
     d.end1 = id;

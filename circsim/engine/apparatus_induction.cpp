@@ -117,10 +117,10 @@ void Draw_qiege_and_jinshugan(World& w, int slot) {
 
   double force = p.p3 * p.i * p.p5;
   if (std::fabs(force) < 1e-8) force = 0;
-  const AnsiString speed_text =
-      w.ports.prompts->translate(246, "金属杆的速度 =") + " " + three_digits(p.p4) + " " + w.ports.prompts->translate(248, "米/秒");
-  const AnsiString force_text =
-      w.ports.prompts->translate(247, "金属杆受到的安培力 =") + " " + three_digits(force) + " " + w.ports.prompts->translate(249, "牛顿");
+  const AnsiString speed_text = w.ports.prompts->translate(246, "金属杆的速度 =") + " " + three_digits(p.p4) + " " +
+                                w.ports.prompts->translate(248, "米/秒");
+  const AnsiString force_text = w.ports.prompts->translate(247, "金属杆受到的安培力 =") + " " + three_digits(force) +
+                                " " + w.ports.prompts->translate(249, "牛顿");
   auto speed_arrow = [&] {
     c.Pen->Color = 0xFA0000;
     c.Font->Assign(ed.label2_font);

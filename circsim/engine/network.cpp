@@ -6,7 +6,6 @@
 #include <memory>
 #include <numbers>
 
-
 namespace circsim {
 
 AnsiString circuit_too_complex_text(const World& w) {
@@ -262,7 +261,8 @@ void choose_column_order(SolverArrays& s, int branches, int n) {
     s.col_at[static_cast<std::size_t>(j)] = order[j - 1];
     s.col_place[static_cast<std::size_t>(order[j - 1])] = j;
   }
-  for (int j = n + 1; j < EQ_DIM; ++j) s.col_at[static_cast<std::size_t>(j)] = s.col_place[static_cast<std::size_t>(j)] = j;
+  for (int j = n + 1; j < EQ_DIM; ++j)
+    s.col_at[static_cast<std::size_t>(j)] = s.col_place[static_cast<std::size_t>(j)] = j;
 }
 
 }  // namespace

@@ -29,12 +29,15 @@ struct SolverArrays {
     return at_place(r, col_place[static_cast<std::size_t>(c)]);
   }
   double a(int r, int c) const {
-    return eq_matrix[static_cast<std::size_t>(r) * EQ_DIM + static_cast<std::size_t>(col_place[static_cast<std::size_t>(c)])];
+    return eq_matrix[static_cast<std::size_t>(r) * EQ_DIM +
+                     static_cast<std::size_t>(col_place[static_cast<std::size_t>(c)])];
   }
   // Row r as stored: entry j is column col_at[j].
   double* row(int r) { return eq_matrix.data() + static_cast<std::size_t>(r) * EQ_DIM; }
   const double* row(int r) const { return eq_matrix.data() + static_cast<std::size_t>(r) * EQ_DIM; }
-  double& at_place(int r, int j) { return eq_matrix[static_cast<std::size_t>(r) * EQ_DIM + static_cast<std::size_t>(j)]; }
+  double& at_place(int r, int j) {
+    return eq_matrix[static_cast<std::size_t>(r) * EQ_DIM + static_cast<std::size_t>(j)];
+  }
 
   std::vector<double> eq_matrix;  // EQ_DIM x EQ_DIM, columns in storage order
   // The storage order of the columns, a permutation of 0..EQ_DIM-1 that

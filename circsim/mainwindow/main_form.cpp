@@ -41,7 +41,8 @@ bool set_command_line(const char* text) {
 
 AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name) {
   const int slash = ele_file_name.LastDelimiter("\\/");
-  const AnsiString name = slash > 0 ? ele_file_name.SubString(slash + 1, ele_file_name.Length() - slash) : ele_file_name;
+  const AnsiString name =
+      slash > 0 ? ele_file_name.SubString(slash + 1, ele_file_name.Length() - slash) : ele_file_name;
   return title + "   " + name;
 }
 
@@ -236,12 +237,14 @@ void TForm1::BuildMenus() {
     const char* caption;
     int tool;
   } components[] = {
-      {"电源", "1.5 V 干电池", 21}, {"电源", "干电池组", 23},   {"电源", "蓄电池", 22},       {"电源", "蓄电池组", 24},
-      {"电源", "9 V 电池", 25},     {"电源", "超级电源", 2},    {"电阻", "普通电阻", 1},      {"电阻", "滑动变阻器", 12},
-      {"电阻", "电阻丝", 13},       {"电阻", "变阻箱", 14},     {"仪表", "普通安培表", 51},   {"仪表", "普通伏特表", 41},
-      {"仪表", "灵敏电流计", 52},   {"仪表", "数字安培表", 5},  {"仪表", "数字伏特表", 4},    {"仪表", "数字欧姆表", 53},
-      {"开关", "单刀单掷开关", 7},  {"开关", "单刀双掷开关", 71}, {"输出", "小灯泡", 6},      {"输出", "信号灯", 61},
-      {"输出", "电铃", 62},         {"其他", "保险丝", 8},      {"其他", "普通二极管", 82},   {"其他", "电磁继电器", 81},
+      {"电源", "1.5 V 干电池", 21}, {"电源", "干电池组", 23},    {"电源", "蓄电池", 22},
+      {"电源", "蓄电池组", 24},     {"电源", "9 V 电池", 25},    {"电源", "超级电源", 2},
+      {"电阻", "普通电阻", 1},      {"电阻", "滑动变阻器", 12},  {"电阻", "电阻丝", 13},
+      {"电阻", "变阻箱", 14},       {"仪表", "普通安培表", 51},  {"仪表", "普通伏特表", 41},
+      {"仪表", "灵敏电流计", 52},   {"仪表", "数字安培表", 5},   {"仪表", "数字伏特表", 4},
+      {"仪表", "数字欧姆表", 53},   {"开关", "单刀单掷开关", 7}, {"开关", "单刀双掷开关", 71},
+      {"输出", "小灯泡", 6},        {"输出", "信号灯", 61},      {"输出", "电铃", 62},
+      {"其他", "保险丝", 8},        {"其他", "普通二极管", 82},  {"其他", "电磁继电器", 81},
   };
   TMenuItem* group = nullptr;
   const char* group_caption = nullptr;
@@ -259,17 +262,21 @@ void TForm1::BuildMenus() {
   for (TMenuItem* i : {Edit1, Parts1, View1, N_save, N_save_as, N_courseware}) i->Enabled = false;
 
   TMenuItem* pop = PopupMenu1->Items;
-  NewItem(pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");
+  NewItem(
+      pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");
   NewItem(pop, "实物图/电学符号", {}, 0, "P_symbols");
   NewItem(pop, "-", {}, 0, "P_sep1");
   P_copy = NewItem(pop, "复制", {}, 0, "P_copy");
   P_cut = NewItem(pop, "剪切", {}, 0, "P_cut");
   P_paste = NewItem(pop, "粘贴", {}, 0, "P_paste");
-  P_delete = NewItem(pop, "删除", [this](TObject* s) { DeleteClick(s); }, 0, "P_delete");
+  P_delete = NewItem(
+      pop, "删除", [this](TObject* s) { DeleteClick(s); }, 0, "P_delete");
   NewItem(pop, "-", {}, 0, "P_sep2");
-  P_props = NewItem(pop, "属性", [this](TObject* s) { PropertiesClick(s); }, 0, "P_props");
+  P_props = NewItem(
+      pop, "属性", [this](TObject* s) { PropertiesClick(s); }, 0, "P_props");
   NewItem(pop, "-", {}, 0, "P_sep3");
-  P_repair = NewItem(pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
+  P_repair = NewItem(
+      pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
   NewItem(pop, "画板", {}, 0, "P_board");
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
   Edit1->OnClick = [this](TObject* s) { PopupMenu1Popup(s); };
@@ -385,8 +392,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
 void TForm1::redraw() {
   TBitmap* bm = Image1->Picture->Bitmap;
-  if (Image1->Width > 0 && Image1->Height > 0 &&
-      (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
+  if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
     bm->SetSize(Image1->Width, Image1->Height);
   world->editor.canvas = bm->Canvas;
   draw_obj(*world);

@@ -92,27 +92,27 @@ public:
   void Image1DblClick(TObject* sender);
 
   // ---- commands ----------------------------------------------------------------
-  void select_tool(int tool);                // parts box, component menu, tool buttons
-  void PopupMenu1Popup(TObject* sender);     // the enabling rule of both menus
-  void N33Click(TObject* sender);            // parts box on/off
-  void DeleteClick(TObject* sender);         // delete the selected part
-  void RotateClick(TObject* sender);         // turn the selected part a quarter
-  void RepairClick(TObject* sender);         // mend a burnt lamp or blown fuse
-  void PropertiesClick(TObject* sender);     // the selected object's dialog
-  void SpeedButton8Click(TObject* sender);   // new
-  void SpeedButton9Click(TObject* sender);   // open
-  void SaveClick(TObject* sender);           // save (save as when unnamed)
-  void SaveAsClick(TObject* sender);         // save as
-  void q1Click(TObject* sender);             // exit
-  void N32Click(TObject* sender);            // tool bar on/off
-  void N74Click(TObject* sender);            // status bar on/off
-  void N31Click(TObject* sender);            // the View menu opened
-  void SpeedButton3Click(TObject* sender);   // current direction
-  void Shape1MouseUp(TObject* sender);       // wire colour
+  void select_tool(int tool);               // parts box, component menu, tool buttons
+  void PopupMenu1Popup(TObject* sender);    // the enabling rule of both menus
+  void N33Click(TObject* sender);           // parts box on/off
+  void DeleteClick(TObject* sender);        // delete the selected part
+  void RotateClick(TObject* sender);        // turn the selected part a quarter
+  void RepairClick(TObject* sender);        // mend a burnt lamp or blown fuse
+  void PropertiesClick(TObject* sender);    // the selected object's dialog
+  void SpeedButton8Click(TObject* sender);  // new
+  void SpeedButton9Click(TObject* sender);  // open
+  void SaveClick(TObject* sender);          // save (save as when unnamed)
+  void SaveAsClick(TObject* sender);        // save as
+  void q1Click(TObject* sender);            // exit
+  void N32Click(TObject* sender);           // tool bar on/off
+  void N74Click(TObject* sender);           // status bar on/off
+  void N31Click(TObject* sender);           // the View menu opened
+  void SpeedButton3Click(TObject* sender);  // current direction
+  void Shape1MouseUp(TObject* sender);      // wire colour
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
-  void H1Click(TObject* sender);             // help
-  void A2Click(TObject* sender);             // about
+  void H1Click(TObject* sender);  // help
+  void A2Click(TObject* sender);  // about
 
   // Opens a document (Open and the command line): the experiment is
   // replaced only when the whole document was read. The command line keeps

@@ -89,7 +89,8 @@ bool SchematicOutline::Draw_obj(World& w) {
     const TPoint mid = v.P(p.x, p.y);
     c.Brush->Style = bsClear;
     c.Font->Color = clBlue;
-    if (p.type == T_VOLTMETER) c.TextOut(mid.x - 20, mid.y - 6, FloatToStrF(std::fabs(p.va - p.vb), ffFixed, 15, 2) + " V");
+    if (p.type == T_VOLTMETER)
+      c.TextOut(mid.x - 20, mid.y - 6, FloatToStrF(std::fabs(p.va - p.vb), ffFixed, 15, 2) + " V");
     if (p.type == T_AMMETER) c.TextOut(mid.x - 20, mid.y - 6, FloatToStrF(std::fabs(p.i), ffFixed, 15, 3) + " A");
     c.Brush->Style = bsSolid;
     if (p.type == T_LAMP && p.broken == 0 && std::fabs(p.i) > 0.01) {

@@ -18,7 +18,7 @@ using common::reset_cx_tab;
 inline constexpr common::TableCapacity SCRIPT_CAPACITY{.variables = 10001, .programs = 101};
 inline constexpr int BL_CAPACITY = SCRIPT_CAPACITY.variables;
 inline constexpr int CX_CAPACITY = SCRIPT_CAPACITY.programs;
-inline constexpr int CX_MAX_LINES = common::cx_max_lines;  // lines of one program
+inline constexpr int CX_MAX_LINES = common::cx_max_lines;             // lines of one program
 inline constexpr int CX_ERR_NEEDS_DOCUMENT = common::cx_err_missing;  // code 100
 
 }  // namespace circsim

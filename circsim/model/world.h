@@ -102,7 +102,7 @@ struct World {
   // ---- services, the editor's state, what the layers above keep ---------------
   Ports ports = default_ports();
   EditorState editor;
-  PerWorld<SolverArrays> solver_scratch;   // see solver_arrays(World&)
+  PerWorld<SolverArrays> solver_scratch;    // see solver_arrays(World&)
   PerWorld<ProgramHost> program_host_slot;  // see program_host(World&)
 
   // A new id: the counter plus one.

@@ -32,16 +32,16 @@ struct EditorState {
   // The pointer's offset (pixels) from the grabbed object's reference point.
   int grab_dx = 0;
   int grab_dy = 0;
-  int slider_index = 0;    // the rheostat whose slider is dragged
-  int magnet_index = 0;    // the coil apparatus whose magnet is dragged
-  int magnet_grab_y = 0;   // pointer y of the magnet drag's last step
+  int slider_index = 0;        // the rheostat whose slider is dragged
+  int magnet_index = 0;        // the coil apparatus whose magnet is dragged
+  int magnet_grab_y = 0;       // pointer y of the magnet drag's last step
   bool wire_selected = false;  // a wire is selected: sel_wire
   int sel_wire = 0;
-  int wire_slot = -1;      // the wire being drawn (its own slot, not sel_index)
-  int wire_x0 = 0;         // the fixed end of the rubber band (pixels)
+  int wire_slot = -1;  // the wire being drawn (its own slot, not sel_index)
+  int wire_x0 = 0;     // the fixed end of the rubber band (pixels)
   int wire_y0 = 0;
-  bool panning = false;    // a select press on nothing drags the view
-  int pan_x = 0;           // the pan's previous pointer position
+  bool panning = false;  // a select press on nothing drags the view
+  int pan_x = 0;         // the pan's previous pointer position
   int pan_y = 0;
 
   // Where the magnifier looks (canvas pixels), stored by the mouse press.

@@ -17,7 +17,9 @@ AnsiString ProgramHost::failure_caption(int line) {
   return AnsiString("(程序中第") + AnsiString(line + 1) + AnsiString("行有误)");
 }
 
-AnsiString ProgramHost::save_first_text(const World& w) { return w.ports.prompts->translate(15, "请先保存,当前的实验。"); }
+AnsiString ProgramHost::save_first_text(const World& w) {
+  return w.ports.prompts->translate(15, "请先保存,当前的实验。");
+}
 
 common::TGcForm& ProgramHost::editor() {
   if (!editor_)

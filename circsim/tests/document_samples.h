@@ -184,7 +184,7 @@ inline void cut_at(TStrings& lines, const char* tag) {
 // last records before their sections' end.
 inline void write_old_version(const World& w, int version, TStrings& lines) {
   write_ele(w, lines);
-  lines.SetStrings(0, version == 2 ? "Kestavon 电路部分 v2.0.0.0"
+  lines.SetStrings(0, version == 2   ? "Kestavon 电路部分 v2.0.0.0"
                       : version == 3 ? "Kestavon 电路部分 v3.0 Quenvar Dorlek"
                                      : "Kestavon 电路部分 v3.2 Quenvar");
   cut_at(lines, "bl");

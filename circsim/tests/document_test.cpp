@@ -3,11 +3,11 @@
 // picture blocks, Save, and the fuzz seeds replayed through the reader.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/documents/opening.h"
@@ -52,9 +52,27 @@ TEST_F(DocumentTest, TheEmptyExperimentIsThirtyEightLines) {
   TStringList lines;
   write_ele(w, lines);
   ASSERT_EQ(lines.Count(), 38);
-  const char* expected[] = {"Kestavon 电路部分 v5.0 Quenvar", "fact_two_obj", "0", "hdbzq", "0", "dianxian", "0",
-                            "3_15vbiao", "0", "06_3abiao", "0", "ddszkg", "0", "dcjdq", "0", "zhu_shi_s", "0",
-                            "heihezi", "0", "bl", "1"};
+  const char* expected[] = {"Kestavon 电路部分 v5.0 Quenvar",
+                            "fact_two_obj",
+                            "0",
+                            "hdbzq",
+                            "0",
+                            "dianxian",
+                            "0",
+                            "3_15vbiao",
+                            "0",
+                            "06_3abiao",
+                            "0",
+                            "ddszkg",
+                            "0",
+                            "dcjdq",
+                            "0",
+                            "zhu_shi_s",
+                            "0",
+                            "heihezi",
+                            "0",
+                            "bl",
+                            "1"};
   for (int k = 0; k < 21; ++k) EXPECT_EQ(lines.Strings(k).str(), expected[k]) << k;
   EXPECT_EQ(lines.Strings(23).str(), "t");
   EXPECT_EQ(lines.Strings(28).str(), "fun_graph");
@@ -172,7 +190,11 @@ TEST_F(DocumentTest, DamagedDocumentsAreRefusedWithTheLineAtFault) {
       {"201 parts", [&](TStrings& l) { l.SetStrings(parts_count, "201"); }, 56, parts_count},
       {"negative count", [&](TStrings& l) { l.SetStrings(parts_count, "-1"); }, 56, parts_count},
       {"a real that is no number", [&](TStrings& l) { l.SetStrings(first_real, "1,5"); }, 0, first_real},
-      {"breaks off", [](TStrings& l) { while (l.Count() > 200) l.Delete(l.Count() - 1); }, 0, 200},
+      {"breaks off",
+       [](TStrings& l) {
+         while (l.Count() > 200) l.Delete(l.Count() - 1);
+       },
+       0, 200},
       {"empty", [](TStrings& l) { l.Clear(); }, 56, 0},
   };
   for (const Case& c : cases) {
@@ -219,7 +241,7 @@ TEST_F(DocumentTest, OpenReplacesTheExperimentOnlyWhenTheDocumentIsWhole) {
   EXPECT_EQ(w.obj_bmp[BMP_ROD]->Width(), 6);
   EXPECT_EQ(w.fact_two_obj_tab[0].name.str(), "小灯泡1");
   EXPECT_EQ(w.ele_file_name, good_path);
-  EXPECT_EQ(w.ports.prompts, &prompts);   // the services stay
+  EXPECT_EQ(w.ports.prompts, &prompts);       // the services stay
   EXPECT_DOUBLE_EQ(w.editor.view_zoom, 1.5);  // and the view
   // Before the solve (which may hand out ids of its own) the counter is the
   // document's largest own id.
@@ -281,9 +303,7 @@ TEST(PictureBlock, BytesBecomeLinesOfDigitsAndComeBack) {
     EXPECT_EQ(lines.Strings(2).str(), std::to_string(size % 1024));
     for (int k = 0; k < n; ++k) EXPECT_EQ(lines.Strings(3 + k).Length(), 2048);
     EXPECT_EQ(lines.Strings(3 + n).Length(), static_cast<int>(2 * (size % 1024)));
-    if (size >= 2) {
-      EXPECT_EQ(lines.Strings(3).SubString(1, 4).str(), "424D");
-    }
+    if (size >= 2) { EXPECT_EQ(lines.Strings(3).SubString(1, 4).str(), "424D"); }
     int pos = 1;
     EXPECT_EQ(read_picture_block(lines, pos), bytes) << size;
     EXPECT_EQ(lines.Strings(pos).str(), "after");
@@ -296,9 +316,9 @@ TEST(PictureBlock, BrokenBlocksAreRefusedAndNothingIsTaken) {
     const char* what;
     std::vector<const char*> lines;
   } cases[] = {
-      {"negative count", {"-1", "0", ""}},  {"remainder 1024", {"0", "1024", ""}},
+      {"negative count", {"-1", "0", ""}},    {"remainder 1024", {"0", "1024", ""}},
       {"short line", {"1", "0", "ABCD", ""}}, {"odd digit", {"0", "2", "ABCG"}},
-      {"missing lines", {"3", "0", ""}},    {"count not a number", {"x", "0", ""}},
+      {"missing lines", {"3", "0", ""}},      {"count not a number", {"x", "0", ""}},
   };
   for (const Case& c : cases) {
     TStringList lines;
@@ -361,8 +381,8 @@ namespace {
 TEST_F(CircuitTest, TheExamplesOpenAndSolve) {
   namespace fs = std::filesystem;
 #ifdef CIRCSIM_FUZZ_CORPUS
-  const fs::path examples = fs::path(CIRCSIM_FUZZ_CORPUS).parent_path().parent_path() / "circsim" / "res" /
-                            "Electricity example";
+  const fs::path examples =
+      fs::path(CIRCSIM_FUZZ_CORPUS).parent_path().parent_path() / "circsim" / "res" / "Electricity example";
 #else
   const fs::path examples = fs::path("circsim/res/Electricity example");
 #endif

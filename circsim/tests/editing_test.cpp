@@ -72,10 +72,14 @@ TEST_F(EditingTest, ValuesAndWordsByType) {
     int open;
     double r, emf, p1, p2, p3, p4;
   } cases[] = {
-      {T_LAMP, "灯泡1", 0, 10, 0, 1.5, 10, 8, 10},          {T_SWITCH, "单刀单掷开关", 1, 1e-80, 0, 0, 0, 0, 0},
-      {T_FUSE, "保险丝", 0, 1e-80, 0, 1, 0, 0, 0},           {T_RES_WIRE, "电阻丝1", 0, 1, 0, 0, 1e-6, 1, 1e-6},
-      {T_DRY_PACK, "干电池组1", 0, 0, 6, 0, 4, 0, 0},        {T_MULTIMETER, "万用表", 1, 0, 0, 0, 6, 0, 0},
-      {T_THERMOMETER, "温度计1", 1, 1e-80, 0, 0, -31, 50, 0}, {T_COIL_MAGNET, "线圈与磁铁", 0, 1, 0, 0, 195, 6, 6},
+      {T_LAMP, "灯泡1", 0, 10, 0, 1.5, 10, 8, 10},
+      {T_SWITCH, "单刀单掷开关", 1, 1e-80, 0, 0, 0, 0, 0},
+      {T_FUSE, "保险丝", 0, 1e-80, 0, 1, 0, 0, 0},
+      {T_RES_WIRE, "电阻丝1", 0, 1, 0, 0, 1e-6, 1, 1e-6},
+      {T_DRY_PACK, "干电池组1", 0, 0, 6, 0, 4, 0, 0},
+      {T_MULTIMETER, "万用表", 1, 0, 0, 0, 6, 0, 0},
+      {T_THERMOMETER, "温度计1", 1, 1e-80, 0, 0, -31, 50, 0},
+      {T_COIL_MAGNET, "线圈与磁铁", 0, 1, 0, 0, 195, 6, 6},
   };
   for (const Case& c : cases) {
     const int k = place(c.type);
@@ -373,7 +377,7 @@ TEST_F(WireTest, AWireStartsBendsAndEndsOnTerminals) {
   EXPECT_TRUE(w.editor.wire_drawing);
   EXPECT_EQ(do_creat_dianxian(w, ta.x, ta.y + 2, color), 1);  // the first terminal again
   EXPECT_EQ(do_creat_dianxian(w, 200, 160, color), 1);        // a bend point
-  w.editor.sel_index = 7;  // a press elsewhere changes the selection
+  w.editor.sel_index = 7;                                     // a press elsewhere changes the selection
   const int before = w.id_counter;
   EXPECT_EQ(do_creat_dianxian(w, tb.x, tb.y, color), 2);
   const DIANXIAN& d = w.dianxian_tab[0];

@@ -1,10 +1,10 @@
 // The main window's helpers and its document commands.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/mainwindow/main_form.h"

@@ -98,7 +98,7 @@ TEST_F(TwoWorldsTest, SolvingOneWorldLeavesTheOthersArraysAlone) {
   EXPECT_EQ(sw.eq_solution, solution);
   EXPECT_EQ(sw.eq_matrix, matrix);
   EXPECT_NE(sb.eq_solution, solution);
-  EXPECT_DOUBLE_EQ(part(resistor).i, 0.5);                                             // 1.5 V over 3 ohm
+  EXPECT_DOUBLE_EQ(part(resistor).i, 0.5);                                          // 1.5 V over 3 ohm
   EXPECT_DOUBLE_EQ(b.fact_two_obj_tab[static_cast<std::size_t>(resistor)].i, 0.3);  // over 5 ohm
 }
 

@@ -171,8 +171,8 @@ TComboBox* make_combo(TWinControl* parent, const char* name, int left, int top, 
   return c;
 }
 
-TComboBox* make_list(TWinControl* parent, const char* name, std::initializer_list<const char*> items, int left,
-                     int top, int width) {
+TComboBox* make_list(TWinControl* parent, const char* name, std::initializer_list<const char*> items, int left, int top,
+                     int width) {
   auto* c = make_combo(parent, name, left, top, width, csDropDownList, ROW_HEIGHT);
   for (const char* item : items) c->Items->Add(item);
   return c;

@@ -100,13 +100,13 @@ TSpeedButton* make_speed_button(TWinControl* parent, const char* name, const cha
                                 int width, int height);
 TCheckBox* make_check(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 180,
                       int height = 20);
-TRadioButton* make_radio(TWinControl* parent, const char* name, const char* caption, int left, int top,
-                         int width = 180, int height = 20);
+TRadioButton* make_radio(TWinControl* parent, const char* name, const char* caption, int left, int top, int width = 180,
+                         int height = 20);
 TComboBox* make_combo(TWinControl* parent, const char* name, int left, int top, int width,
                       TComboBoxStyle style = csDropDownList, int height = EDIT_HEIGHT);
 // A drop-down list holding `items`, ROW_HEIGHT high.
-TComboBox* make_list(TWinControl* parent, const char* name, std::initializer_list<const char*> items, int left,
-                     int top, int width);
+TComboBox* make_list(TWinControl* parent, const char* name, std::initializer_list<const char*> items, int left, int top,
+                     int width);
 TGroupBox* make_group(TWinControl* parent, const char* name, const char* caption, int left, int top, int width,
                       int height);
 TTrackBar* make_slider(TWinControl* parent, const char* name, int left, int top, int width, int min, int max,

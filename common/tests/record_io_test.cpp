@@ -43,13 +43,13 @@ struct Sample {
 };
 
 // flag 0, number 1, point 5, scale 13, reserved 21, name 24, inner 28.
-inline constexpr std::array<RecordField, 7> SAMPLE_FIELDS{U8(), I32(), F32(2), F64(), BYTES(3), TEXT(16), RECORD(INNER)};
+inline constexpr std::array<RecordField, 7> SAMPLE_FIELDS{U8(),     I32(),    F32(2),       F64(),
+                                                          BYTES(3), TEXT(16), RECORD(INNER)};
 static_assert(fixed_size(SAMPLE_FIELDS) == 40);
-static_assert(offset_of(SAMPLE_FIELDS, 2) == 5 && offset_of(SAMPLE_FIELDS, 5) == 24 && offset_of(SAMPLE_FIELDS, 6) == 28);
+static_assert(offset_of(SAMPLE_FIELDS, 2) == 5 && offset_of(SAMPLE_FIELDS, 5) == 24 &&
+              offset_of(SAMPLE_FIELDS, 6) == 28);
 
-std::array<void*, 7> addrs(Sample& s) {
-  return {&s.flag, &s.number, s.point, &s.scale, s.reserved, &s.name, &s.inner};
-}
+std::array<void*, 7> addrs(Sample& s) { return {&s.flag, &s.number, s.point, &s.scale, s.reserved, &s.name, &s.inner}; }
 
 std::vector<char> bytes_of(Sample s) {
   TMemoryStream out;

@@ -8,8 +8,7 @@ int main(int argc, char** argv) {
   Application->Title = "Tovalin";
   try {
     Application->CreateForm(geomsim::Form1);
-    if (argc > 1 && !geomsim::set_command_line(argv[1]))
-      ShowMessage("The path of the document is too long.");
+    if (argc > 1 && !geomsim::set_command_line(argv[1])) ShowMessage("The path of the document is too long.");
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();

@@ -103,7 +103,9 @@ void complete(World& w, EditingState& ed, Dot* b) {
     c->name = new_circle_name(w);
     add_built(w, c, a, b);
   } else {
-    const int code = ed.current_tool == TOOL_SEGMENT ? TYPE_SEGMENT : ed.current_tool == TOOL_RAY ? TYPE_RAY : TYPE_LINE;
+    const int code = ed.current_tool == TOOL_SEGMENT ? TYPE_SEGMENT
+                     : ed.current_tool == TOOL_RAY   ? TYPE_RAY
+                                                     : TYPE_LINE;
     auto* l = new Line(w, {}, code);
     l->name = new_line_name(w);
     l->draw_style = style;

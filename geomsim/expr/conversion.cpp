@@ -597,8 +597,7 @@ bool rewrite_first_sign(std::string& s) {
 }  // namespace
 
 std::string function_notation_by_rescanning(std::string s) {
-  while (rewrite_first_sign(s)) {
-  }
+  while (rewrite_first_sign(s)) {}
   return s;
 }
 

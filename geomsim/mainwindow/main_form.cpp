@@ -4,9 +4,9 @@
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/measurements.h"
-#include "geomsim/objects/var.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
+#include "geomsim/objects/var.h"
 #include "geomsim/view/canvas_painting.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -107,24 +107,31 @@ void TForm1::BuildMenus() {
     return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
   };
   TMenuItem* file = item(bar, "F2", "文件(&F)");
-  item(file, "N1", "新建项目(&N)...", [this](TObject* s) { SpeedButton9Click(s); }, "Ctrl+N");
-  item(file, "O1", "打开(&O)...", [this](TObject* s) { O1Click(s); }, "Ctrl+O");
-  item(file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
+  item(
+      file, "N1", "新建项目(&N)...", [this](TObject* s) { SpeedButton9Click(s); }, "Ctrl+N");
+  item(
+      file, "O1", "打开(&O)...", [this](TObject* s) { O1Click(s); }, "Ctrl+O");
+  item(
+      file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
   item(file, "A1", "另存为(&A)...", [this](TObject* s) { A1Click(s); });
   item(file, "N6", "-");
   item(file, "X1", "退出(&X)", [this](TObject* s) { X1Click(s); });
 
   TMenuItem* edit = item(bar, "E1", "编辑(&E)");
-  Undo1 = item(edit, "U1", "撤消(&U)", [this](TObject* s) { SpeedButton4Click(s); }, "Ctrl+Z");
-  Redo1 = item(edit, "R2", "重做(&R)", [this](TObject* s) { SpeedButton24Click(s); }, "Ctrl+Alt+Z");
+  Undo1 = item(
+      edit, "U1", "撤消(&U)", [this](TObject* s) { SpeedButton4Click(s); }, "Ctrl+Z");
+  Redo1 = item(
+      edit, "R2", "重做(&R)", [this](TObject* s) { SpeedButton24Click(s); }, "Ctrl+Alt+Z");
   Undo1->Enabled = false;
   Redo1->Enabled = false;
-  item(edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
+  item(
+      edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
 
   TMenuItem* show = item(bar, "N102", "显示(&X)");
   N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
   N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
-  item(show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
+  item(
+      show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
   item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
   TMenuItem* kinds = item(show, "N97", "坐标系类型");
   N98 = item(kinds, "N98", "方型坐标系", [this](TObject* s) { N98Click(s); });
@@ -136,8 +143,11 @@ void TForm1::BuildMenus() {
     const char* name;
     const char* caption;
     int kind;
-  } measures[] = {{"N22", "长度", VAR_SEGMENT_LENGTH}, {"N25", "距离", VAR_DISTANCE}, {"N27", "半径", VAR_RADIUS},
-                  {"N28", "圆周长", VAR_CIRCUMFERENCE},  {"N29", "圆面积", VAR_CIRCLE_AREA}};
+  } measures[] = {{"N22", "长度", VAR_SEGMENT_LENGTH},
+                  {"N25", "距离", VAR_DISTANCE},
+                  {"N27", "半径", VAR_RADIUS},
+                  {"N28", "圆周长", VAR_CIRCUMFERENCE},
+                  {"N29", "圆面积", VAR_CIRCLE_AREA}};
   for (const auto& m : measures) {
     const int kind = m.kind;
     item(N20, m.name, m.caption, [this, kind](TObject*) { measure(kind); });
@@ -155,8 +165,10 @@ void TForm1::BuildMenus() {
   view->OnClick = [this](TObject*) { T3->Checked = ToolBar1->Visible; };
 
   TMenuItem* build = N16 = item(bar, "N16", "作图(&C)");
-  N44 = item(build, "N44", "中点", [this](TObject* s) { N44Click(s); }, "Ctrl+M");
-  N49 = item(build, "N49", "交点", [this](TObject* s) { N49Click(s); }, "Ctrl+I");
+  N44 = item(
+      build, "N44", "中点", [this](TObject* s) { N44Click(s); }, "Ctrl+M");
+  N49 = item(
+      build, "N49", "交点", [this](TObject* s) { N49Click(s); }, "Ctrl+I");
   // On two selected points these build at once; the tool box builds with the mouse.
   N50 = item(build, "N50", "线段", [this](TObject*) {
     construction_command([](World& w) { return construct_through_two_points(w, TYPE_SEGMENT); });
@@ -168,7 +180,8 @@ void TForm1::BuildMenus() {
     construction_command([](World& w) { return construct_through_two_points(w, TYPE_LINE); });
   });
   N79 = item(build, "N79", "圆", [this](TObject*) { construction_command(construct_circle); });
-  N45 = item(build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
+  N45 = item(
+      build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
   N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
   N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
   // The commands on the selection are offered when it fits them.
@@ -363,7 +376,8 @@ void TForm1::sync_view_marks() {
 
 bool TForm1::confirm_discard() {
   if (!world->document_modified) return true;
-  const int r = ShowMessageBox(Translate(31, "当前文档已经修改，是否保存？"), Translate(0, kProductName), MB_YESNOCANCEL);
+  const int r =
+      ShowMessageBox(Translate(31, "当前文档已经修改，是否保存？"), Translate(0, kProductName), MB_YESNOCANCEL);
   if (r == IDCANCEL) return false;
   if (r == IDNO) return true;
   S1Click(nullptr);
@@ -519,8 +533,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
-  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing)
-    redraw_all();
+  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) redraw_all();
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text =
       "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));

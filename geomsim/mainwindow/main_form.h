@@ -35,7 +35,7 @@ public:
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TMenuItem *N50, *N52, *N51, *N79, *N80;
-  TMenuItem* N20;                          // 度量
+  TMenuItem* N20;  // 度量
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box

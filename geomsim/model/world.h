@@ -87,8 +87,8 @@ struct World {
   int current_line_style = 0;
   int current_dot_style = 0;  // 0 hollow, 1 solid
   NameCounters name_counters;
-  TFont text_font;   // default font of texts
-  TFont label_font;  // default font of name labels
+  TFont text_font;           // default font of texts
+  TFont label_font;          // default font of name labels
   int clock_interval = 20;   // ms
   int button_interval = 20;  // ms
   int clock_single_step = 0;

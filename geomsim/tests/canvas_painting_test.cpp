@@ -14,7 +14,7 @@ TColor pixel(TBitmap& bm, int x, int y) { return bm.Canvas->Pixels[x][y]; }
 TEST(CanvasPainting, TickSteps) {
   const struct {
     double scale, label, pixels;
-  } cases[] = {{1, 100, 100}, {5, 20, 100}, {50, 2, 100}, {60, 1, 60}, {100, 1, 100}, {100.0001, 0.5, 50.00005},
+  } cases[] = {{1, 100, 100},   {5, 20, 100}, {50, 2, 100}, {60, 1, 60}, {100, 1, 100}, {100.0001, 0.5, 50.00005},
                {5000, 0.01, 50}};
   for (const auto& c : cases) {
     const TickStep s = tick_step(c.scale);

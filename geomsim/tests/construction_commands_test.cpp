@@ -62,7 +62,7 @@ TEST(ConstructionCommands, IntersectionsMakeOneOrTwoPoints) {
   EXPECT_NEAR(f.last()->values[0], 8, 1e-9);
   EXPECT_NEAR(f.last()->values[1], 4, 1e-9);
   EXPECT_EQ(f.last()->parents, (BASE_Transfer_LIST{f.ab, f.cd}));  // lower type code first
-  select(f.w(), {f.circle, f.cd});  // the circle r 4 about A touches y = 4 at (0, 4)
+  select(f.w(), {f.circle, f.cd});                                 // the circle r 4 about A touches y = 4 at (0, 4)
   EXPECT_EQ(construct_intersection(f.w()), 2);
 }
 
@@ -82,9 +82,9 @@ TEST(ConstructionCommands, SelectionsThatDoNotFitChangeNothing) {
   const struct {
     int (*command)(World&);
     BASE_Transfer_LIST picks;
-  } cases[] = {{construct_midpoint, {f.cd}},           {construct_midpoint, {f.a}},
-               {construct_perpendicular, {f.a, f.b}},  {construct_parallel, {f.ab}},
-               {construct_intersection, {f.a, f.ab}},  {construct_intersection, {f.ab}}};
+  } cases[] = {{construct_midpoint, {f.cd}},          {construct_midpoint, {f.a}},
+               {construct_perpendicular, {f.a, f.b}}, {construct_parallel, {f.ab}},
+               {construct_intersection, {f.a, f.ab}}, {construct_intersection, {f.ab}}};
   for (const auto& c : cases) {
     select(f.w(), c.picks);
     const std::size_t before = f.w().object_list.size();
@@ -100,9 +100,7 @@ namespace geomsim {
 namespace {
 
 TEST(ConstructionCommands, ArcThroughThreePoints) {
-  const struct {
-    double mid_x, mid_y, begin, end;
-  } cases[] = {{0, 1, 0, 3.1415926}, {0, -1, 3.1415926, 0}};
+  const struct { double mid_x, mid_y, begin, end; } cases[] = {{0, 1, 0, 3.1415926}, {0, -1, 3.1415926, 0}};
   for (const auto& c : cases) {
     testing::Page p;
     Dot* a = p.point("P1", 1, 0);

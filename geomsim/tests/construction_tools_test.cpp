@@ -5,9 +5,9 @@
 
 #include "geomsim/documents/page_format.h"
 #include "geomsim/editing/construction_tools.h"
+#include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
-#include "geomsim/objects/cir.h"
 
 #include <cmath>
 
@@ -120,8 +120,8 @@ TEST(ConstructionTools, DraggingAFreePointMovesWhatHangsOnIt) {
   reset_to_blank_page(w, 400, 300);
   EditingState ed;
   ed.current_tool = TOOL_SEGMENT;
-  tool_press(w, ed, true, 200, 150);        // (0, 0)
-  tool_release(w, ed, 300, 150);            // (2, 0)
+  tool_press(w, ed, true, 200, 150);  // (0, 0)
+  tool_release(w, ed, 300, 150);      // (2, 0)
   Base_Transfer* a = w.object_list[5];
   Base_Transfer* segment = w.object_list.back();
   ASSERT_EQ(segment->type_code, TYPE_SEGMENT);

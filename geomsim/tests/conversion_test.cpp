@@ -52,10 +52,11 @@ TEST(ConversionTest, InfixToPrefix) {
 // two-byte pairs the passes look at, and from arbitrary bytes.
 TEST(ConversionTest, GivesTheTextsOfTheRescanningForm) {
   const char* const pieces[] = {
-      "x",      "y2",     "3",  ".5",  "_",  "(",  ")",  "[",  "]",  "{",  "}",  "+",  "-",  "*",  "/",  "%",
-      "!",      "<",      ">",  "=",   ";",  ":",  " ",  "<=", ">=", "x_-1", "sin(", "f(", "\xA1\xC1", "\xA1\xA4",
-      "\xA1\xC0", "\xA1\xD9", "\xA1\xD4", "\xA1\xD6", "\xA1\xFA", "\xA1\xCD", "\xA1\xCE", "\xA1\xD5", "\xA1\xD7",
-      "\xA1",   "\xC1",   "\x81", "\xB0\xA1", "\xFE"};
+      "x",        "y2",       "3",        ".5",       "_",        "(",        ")",        "[",        "]",
+      "{",        "}",        "+",        "-",        "*",        "/",        "%",        "!",        "<",
+      ">",        "=",        ";",        ":",        " ",        "<=",       ">=",       "x_-1",     "sin(",
+      "f(",       "\xA1\xC1", "\xA1\xA4", "\xA1\xC0", "\xA1\xD9", "\xA1\xD4", "\xA1\xD6", "\xA1\xFA", "\xA1\xCD",
+      "\xA1\xCE", "\xA1\xD5", "\xA1\xD7", "\xA1",     "\xC1",     "\x81",     "\xB0\xA1", "\xFE"};
   std::uint32_t state = 12345;
   auto next = [&state] { return state = state * 1664525u + 1013904223u, state >> 8; };
   const MathCal m;

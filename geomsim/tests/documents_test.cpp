@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include "geomsim/documents/document_files.h"
-#include "geomsim/documents/old_texts.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/documents/document_files.h"
+#include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/page_format.h"
-#include "geomsim/tests/objects_fixture.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/tests/objects_fixture.h"
 #include "platform/vcl/fileutils.h"
 
 namespace geomsim {
@@ -293,8 +293,8 @@ TEST(Documents, OldExpressionTexts) {
     const char* out;
   };
   const Case cases[] = {
-      {1, 1, "lak(a;b,c)", "lak(a:b;c)"},      {2, 1, "matrix(2,2,1,0,0,1)", "matrix(2,2,1,0,0,1)"},
-      {2, 2, "2.5*x", "2,5*x"},                {1, 2, "f(1.5,2)", "f(1,5;2)"},
+      {1, 1, "lak(a;b,c)", "lak(a:b;c)"}, {2, 1, "matrix(2,2,1,0,0,1)", "matrix(2,2,1,0,0,1)"},
+      {2, 2, "2.5*x", "2,5*x"},           {1, 2, "f(1.5,2)", "f(1,5;2)"},
       {2, 1, "2.5*x", "2.5*x"},
   };
   for (const Case& c : cases) {

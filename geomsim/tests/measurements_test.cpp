@@ -42,9 +42,9 @@ TEST(Measurements, KindsValuesAndUnits) {
                {VAR_CIRCLE_AREA, 2, 3.1415926 * 25, "平方厘米"}};
   for (const auto& c : cases) {
     Figure f;
-    f.w().selected_list = c.pick == 0 ? BASE_Transfer_LIST{f.a, f.b}
-                        : c.pick == 1 ? BASE_Transfer_LIST{f.ab}
-                                      : BASE_Transfer_LIST{f.k};
+    f.w().selected_list = c.pick == 0   ? BASE_Transfer_LIST{f.a, f.b}
+                          : c.pick == 1 ? BASE_Transfer_LIST{f.ab}
+                                        : BASE_Transfer_LIST{f.k};
     const BASE_Transfer_LIST picked = f.w().selected_list;
     auto* v = static_cast<Var*>(add_measurement(f.w(), c.kind, 600));
     ASSERT_NE(v, nullptr) << c.kind;

@@ -10,7 +10,8 @@ namespace geomsim {
 TickStep tick_step(double s) {
   static const struct {
     double upto, label;
-  } rows[] = {{1, 100}, {5, 20}, {10, 10}, {20, 5}, {50, 2}, {100, 1}, {200, 0.5}, {500, 0.2}, {1000, 0.1}, {2000, 0.05}};
+  } rows[] = {{1, 100}, {5, 20},    {10, 10},   {20, 5},     {50, 2},
+              {100, 1}, {200, 0.5}, {500, 0.2}, {1000, 0.1}, {2000, 0.05}};
   for (const auto& r : rows)
     if (s <= r.upto) return {r.label, r.label * s};
   return {0.01, 0.01 * s};
@@ -82,7 +83,8 @@ void draw_axes_and_grid(const World& w, int a, int b, TCanvas* cv) {
     line(ox, oy, a, oy);
     line(a, oy, a - 10, oy - 5);
     line(a, oy, a - 10, oy + 5);
-    for (int t = 0; sx > 0 && ox + t * sx <= a; ++t) cv->TextOut(int(ox + t * sx + 2), oy + 8, number_text(t * tx.label));
+    for (int t = 0; sx > 0 && ox + t * sx <= a; ++t)
+      cv->TextOut(int(ox + t * sx + 2), oy + 8, number_text(t * tx.label));
     cv->Pen->Width = 1;
     cv->Brush->Style = bsClear;
     cv->Rectangle(int(ox + w.scale_x - 3), oy - 3, int(ox + w.scale_x + 3), oy + 3);

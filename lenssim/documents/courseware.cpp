@@ -65,8 +65,7 @@ AnsiString CoursewarePageText(const CoursewareSettings& s, const AnsiString& doc
   return out;
 }
 
-bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, int screen_height,
-                     AnsiString& message) {
+bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, int screen_height, AnsiString& message) {
   AnsiString name;
   const AnsiString document = CoursewareDocumentPath(s.page_path, &name);
   const OpticsFileHeader before = w.Header;

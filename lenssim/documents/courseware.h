@@ -23,7 +23,6 @@ AnsiString CoursewarePageText(const CoursewareSettings& s, const AnsiString& doc
                               const common::CoursewareViewer& viewer = common::default_courseware_viewer());
 // Writes the document, then the page, each through a temporary file. False
 // with the message naming the file that could not be written.
-bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, int screen_height,
-                     AnsiString& message);
+bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, int screen_height, AnsiString& message);
 
 }  // namespace lenssim

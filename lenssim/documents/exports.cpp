@@ -50,9 +50,7 @@ bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path) {
     s.SetPosition(start);
     AnsiString error;
     if (!LoadDocument(w, canvas, s, error)) return false;
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
   w.Page.FileName = "";
   w.Page.Saved = true;
   return true;

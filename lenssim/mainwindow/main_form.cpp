@@ -205,9 +205,7 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   DrawingBoard->Visible = false;
 
   show_message = [](const AnsiString& t) { ShowMessage(t); };
-  ask_unsaved = [] {
-    return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL);
-  };
+  ask_unsaved = [] { return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL); };
 
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
@@ -290,8 +288,8 @@ void TLensdeskNetworkFrm::BuildMenus() {
   add_item(pop, "N19", "画板", nullptr, [this](TObject* s) { N31Click(s); });
 }
 
-TSpeedButton* TLensdeskNetworkFrm::Button(TWinControl* parent, const char* name, const char* caption,
-                                          const char* hint, TNotifyEvent click) {
+TSpeedButton* TLensdeskNetworkFrm::Button(TWinControl* parent, const char* name, const char* caption, const char* hint,
+                                          TNotifyEvent click) {
   auto* b = new TSpeedButton(this);
   b->Name = name;
   b->Parent = parent;

@@ -94,7 +94,7 @@ public:
   void SpeedButton7Click(TObject* sender);  // move mode
   void ArrowBtnClick(TObject* sender);
   void ShowPropertiesMenuClick(TObject* sender);
-  void N4Click(TObject* sender);  // about
+  void N4Click(TObject* sender);   // about
   void N24Click(TObject* sender);  // on-screen keyboard switch
   void N31Click(TObject* sender);  // drawing board
   void UpdateEditButtons();

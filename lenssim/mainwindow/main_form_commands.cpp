@@ -12,8 +12,8 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/printer.h"
-#include "platform/win/shell.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
 
 namespace lenssim {
 
@@ -148,8 +148,7 @@ void TLensdeskNetworkFrm::N16Click(TObject*) {
   if (!dialog.Execute()) return;
   TPrinter printer;
   printer.Title = Translate(15, "Kestavon");
-  const TRect r =
-      PrintRectangle(printer.PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
+  const TRect r = PrintRectangle(printer.PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
   try {
     printer.BeginDoc();
     printer.Canvas()->StretchDraw(r, DrawUintWorkAroundImage->Picture->Bitmap);

@@ -20,18 +20,18 @@ namespace lenssim {
 // Base record: three counted texts and 31 bytes of fields.
 inline constexpr int MAX_NAME_BYTES = 4096;
 inline constexpr std::array<RecordField, 13> BASE_FIELDS{TEXT(MAX_NAME_BYTES),
-                                                       TEXT(MAX_NAME_BYTES),
-                                                       TEXT(MAX_NAME_BYTES),
-                                                       U8(),
-                                                       I32(),
-                                                       I32(),
-                                                       I32(),
-                                                       I32(),
-                                                       U8(),
-                                                       I32(),
-                                                       I32(),
-                                                       I32(),
-                                                       U8()};
+                                                         TEXT(MAX_NAME_BYTES),
+                                                         TEXT(MAX_NAME_BYTES),
+                                                         U8(),
+                                                         I32(),
+                                                         I32(),
+                                                         I32(),
+                                                         I32(),
+                                                         U8(),
+                                                         I32(),
+                                                         I32(),
+                                                         I32(),
+                                                         U8()};
 static_assert(fixed_size(BASE_FIELDS) - 12 == 31);
 static_assert(offset_of(BASE_FIELDS, 4) == 13 && offset_of(BASE_FIELDS, 12) == 42);
 

@@ -18,8 +18,8 @@ struct OpticsFileHeader {
   std::array<std::uint8_t, 62> Program{};
 };
 
-inline constexpr std::array<common::RecordField, 5> HEADER_FIELDS{
-    common::F32(), common::I32(), common::BYTES(20), common::BYTES(30), common::BYTES(62)};
+inline constexpr std::array<common::RecordField, 5> HEADER_FIELDS{common::F32(), common::I32(), common::BYTES(20),
+                                                                  common::BYTES(30), common::BYTES(62)};
 inline constexpr int HEADER_SIZE = 120;
 static_assert(common::fixed_size(HEADER_FIELDS) == HEADER_SIZE);
 static_assert(common::offset_of(HEADER_FIELDS, 1) == 4 && common::offset_of(HEADER_FIELDS, 2) == 8);

@@ -14,11 +14,11 @@ using common::BYTES;
 using common::DocumentDamaged;
 using common::F32;
 using common::FieldAddrs;
-using common::RecordField;
 using common::fixed_size;
 using common::I32;
 using common::offset_of;
 using common::read_fields;
+using common::RecordField;
 using common::RecordReader;
 using common::RecordWriter;
 using common::TEXT;
@@ -38,7 +38,9 @@ inline void write_surface_at(RecordWriter& w, const void* p) {
   write_surface(w, *static_cast<const DrawObjectLineDataStruct*>(p));
 }
 inline void read_surface_at(RecordReader& r, void* p) { read_surface(r, *static_cast<DrawObjectLineDataStruct*>(p)); }
-inline void write_ray_at(RecordWriter& w, const void* p) { write_ray(w, *static_cast<const DrawBaseRayDataStruct*>(p)); }
+inline void write_ray_at(RecordWriter& w, const void* p) {
+  write_ray(w, *static_cast<const DrawBaseRayDataStruct*>(p));
+}
 inline void read_ray_at(RecordReader& r, void* p) { read_ray(r, *static_cast<DrawBaseRayDataStruct*>(p)); }
 }  // namespace detail
 

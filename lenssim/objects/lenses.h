@@ -117,7 +117,7 @@ public:
   bool LoadFromStream(TStream& s) override;
 
   static constexpr std::array<RecordField, 10> FIELDS{F32(8), F32(2), F32(), F32(), F32(),
-                                                    F32(),  F32(),  F32(), U8(),  BYTES(RESERVED_BYTES)};
+                                                      F32(),  F32(),  F32(), U8(),  BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 105 && offset_of(FIELDS, 5) == 52);
   std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {

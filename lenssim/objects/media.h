@@ -78,7 +78,7 @@ public:
   void Scale(float cx, float cy, float f) override;
 
   static constexpr std::array<RecordField, 7> FIELDS{F32(2 * MAX_OUTLINE_POINTS), I32(), U8(), U8(), U8(), I32(),
-                                                   BYTES(RESERVED_BYTES)};
+                                                     BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 4051 && offset_of(FIELDS, 5) == 4007);
   std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {
@@ -119,14 +119,14 @@ public:
   void Scale(float cx, float cy, float f) override;
 
   static constexpr std::array<RecordField, 9> FIELDS{F32(2 * MAX_OUTLINE_POINTS),
-                                                   F32(),
-                                                   F32(2 * MAX_OUTLINE_POINTS),
-                                                   F32(2 * MAX_OUTLINE_POINTS),
-                                                   F32(),
-                                                   U8(),
-                                                   U8(),
-                                                   I32(),
-                                                   BYTES(RESERVED_BYTES)};
+                                                     F32(),
+                                                     F32(2 * MAX_OUTLINE_POINTS),
+                                                     F32(2 * MAX_OUTLINE_POINTS),
+                                                     F32(),
+                                                     U8(),
+                                                     U8(),
+                                                     I32(),
+                                                     BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 12054 && offset_of(FIELDS, 7) == 12010);
   std::span<const RecordField> ClassFields() const override { return FIELDS; }
   std::vector<void*> ClassFieldAddrs() override {

@@ -158,7 +158,7 @@ public:
   void DrawPanels();
 
   static constexpr std::array<RecordField, 16> FIELDS{F32(20), F32(2), F32(2), F32(2), F32(2), F32(2), U8(),  U8(),
-                                                    F32(),   F32(),  U8(),   I32(),  I32(),  I32(),  I32(), U8()};
+                                                      F32(),   F32(),  U8(),   I32(),  I32(),  I32(),  I32(), U8()};
   static constexpr std::array<RecordField, 1> TAIL{BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(FIELDS) == 148 && offset_of(FIELDS, 8) == 122 && offset_of(FIELDS, 11) == 131);
   std::span<const RecordField> ClassFields() const override { return record_; }
@@ -172,22 +172,22 @@ public:
 
 private:
   static constexpr std::array<RecordField, 17> record_{F32(20),
-                                                     F32(2),
-                                                     F32(2),
-                                                     F32(2),
-                                                     F32(2),
-                                                     F32(2),
-                                                     U8(),
-                                                     U8(),
-                                                     F32(),
-                                                     F32(),
-                                                     U8(),
-                                                     I32(),
-                                                     I32(),
-                                                     I32(),
-                                                     I32(),
-                                                     U8(),
-                                                     BYTES(RESERVED_BYTES)};
+                                                       F32(2),
+                                                       F32(2),
+                                                       F32(2),
+                                                       F32(2),
+                                                       F32(2),
+                                                       U8(),
+                                                       U8(),
+                                                       F32(),
+                                                       F32(),
+                                                       U8(),
+                                                       I32(),
+                                                       I32(),
+                                                       I32(),
+                                                       I32(),
+                                                       U8(),
+                                                       BYTES(RESERVED_BYTES)};
   static_assert(fixed_size(record_) == 188);
   bool has_image_ = false;
   void clip_to(const TRect& r);

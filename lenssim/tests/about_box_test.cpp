@@ -27,7 +27,6 @@ TEST(AboutBox, ClickClosesExceptInSplashModeWhereTheTimerDoes) {
   EXPECT_FALSE(splash.Timer1->Enabled);
 }
 
-
 // A close by the title bar after an earlier 确定 must not count as accepted.
 TEST(NetInfo, AcceptedOnlyByOkOfThisShow) {
   TNetInfo d(nullptr);

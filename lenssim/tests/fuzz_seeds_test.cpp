@@ -74,8 +74,7 @@ TEST(FuzzSeeds, AbsurdSizesAreRefusedWhenReadAndTheLargestAllowedSceneDraws) {
     // What was read is written back as it was (after the page record).
     TMemoryStream again;
     r.objects[0]->SaveToStream(again);
-    EXPECT_EQ(std::vector<char>(again.Bytes()),
-              std::vector<char>(bytes.begin() + PAGE_RECORD_SIZE, bytes.end()))
+    EXPECT_EQ(std::vector<char>(again.Bytes()), std::vector<char>(bytes.begin() + PAGE_RECORD_SIZE, bytes.end()))
         << c.file;
     r.objects[0]->Draw(2);
     r.objects[0]->HitTest(10, 10);
@@ -91,9 +90,7 @@ TEST(FuzzSeeds, EveryOtherStoredInputOpensOrIsRefusedWhole) {
     testing::Bench b;
     TNewPage page;
     auto r = ReadSceneRecords(b.world, b.image.Canvas, bytes.data(), bytes.size(), page);
-    if (!r.error.IsEmpty()) {
-      EXPECT_TRUE(r.objects.empty()) << e.path();
-    }
+    if (!r.error.IsEmpty()) { EXPECT_TRUE(r.objects.empty()) << e.path(); }
     for (auto& o : r.objects) {
       o->Draw(2);
       o->HitTest(10, 10);

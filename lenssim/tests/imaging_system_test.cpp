@@ -1,6 +1,6 @@
 #include "lenssim/objects/pictures.h"
-#include "lenssim/tools/pictures.h"
 #include "lenssim/tests/test_support.h"
+#include "lenssim/tools/pictures.h"
 
 namespace lenssim {
 namespace {

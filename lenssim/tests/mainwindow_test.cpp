@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "lenssim/documents/optics_document.h"
-#include "lenssim/mainwindow/main_form.h"
-#include "lenssim/objects/tools.h"
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/dialogs/string_edit.h"
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/mainwindow/main_form.h"
 #include "lenssim/objects/pictures.h"
+#include "lenssim/objects/tools.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -89,12 +89,12 @@ TEST_F(LensWindowTest, EachDragToolCreatesOneSelectedObject) {
   const struct {
     const char* hint;
     const char* type;
-  } rows[] = {{"普通线", "OPticsLine"},     {"直尺", "Ruler"},          {"平行光源", "LampHouse"},
-              {"点光源", "PointLampHouse"}, {"复合光源", "ComplexlH"},  {"物体", "RealObject"},
-              {"平面镜", "FlatMirror"},     {"凹面镜", "ConcaveMirror"}, {"凸面镜", "ConvexityMirror"},
-              {"真实凸透镜", "Magnifier"},  {"真实凹透镜", "Concave"},   {"理想凸透镜", "IdealMagnifier"},
-              {"理想凹透镜", "IdealConcave"}, {"三角介质", "ThreePrism"}, {"方形介质", "FourPrism"},
-              {"不规则物体", "FitfulObject"}, {"光导纤维", "RayFibre"},  {"插入图片", "DrawImage"},
+  } rows[] = {{"普通线", "OPticsLine"},       {"直尺", "Ruler"},           {"平行光源", "LampHouse"},
+              {"点光源", "PointLampHouse"},   {"复合光源", "ComplexlH"},   {"物体", "RealObject"},
+              {"平面镜", "FlatMirror"},       {"凹面镜", "ConcaveMirror"}, {"凸面镜", "ConvexityMirror"},
+              {"真实凸透镜", "Magnifier"},    {"真实凹透镜", "Concave"},   {"理想凸透镜", "IdealMagnifier"},
+              {"理想凹透镜", "IdealConcave"}, {"三角介质", "ThreePrism"},  {"方形介质", "FourPrism"},
+              {"不规则物体", "FitfulObject"}, {"光导纤维", "RayFibre"},    {"插入图片", "DrawImage"},
               {"注释", "DrawString"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.hint);

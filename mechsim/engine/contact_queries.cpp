@@ -10,7 +10,6 @@
 
 namespace mechsim {
 
-
 namespace {
 
 constexpr double kPi = std::numbers::pi;

@@ -113,8 +113,7 @@ bool touches_arc_within_reach(World& w, EngineScratch& sc, int k, double x, doub
 // than |R| + r along an axis (with room for rounding), the centre distance
 // exceeds |R| + r and the distance test fails. Very small reaches are left to
 // the full test.
-inline bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi,
-                        double& dist) {
+inline bool touches_arc(World& w, EngineScratch& sc, int k, double x, double y, double r, double& phi, double& dist) {
   const CT_OBJ& c = w.ct_tab[k];
   const double dx = x - c.cx, dy = y - c.cy;
   const double reach = (std::fabs(c.radius) + r) * 1.000001;

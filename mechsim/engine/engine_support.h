@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 

@@ -9,7 +9,6 @@
 
 namespace mechsim {
 
-
 namespace {
 
 // Adds a central force of magnitude f directed along (dx, dy) / dist.

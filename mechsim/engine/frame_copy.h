@@ -95,8 +95,7 @@ inline bool listed_edge_points(const FrameCopy& c, int n, const S_OBJ& o, TrackS
       seg.x2 = o.x + e.a;
       seg.y2 = o.y - e.b;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -9,10 +9,10 @@
 
 #include "mechsim/engine/collisions.h"
 #include "mechsim/engine/damping.h"
-#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
 #include "mechsim/engine/engine_support.h"
 #include "mechsim/engine/field_forces.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/link_forces.h"
 #include "mechsim/engine/rods.h"
 #include "mechsim/engine/sliders.h"

@@ -89,9 +89,7 @@ int resolve_pass(World& w, EngineScratch& sc, int i, const bool excluded[KIND_CA
   clear_slots(f);
 
   for (int k = 0; k < KIND_CAP && !w.sh_names[k].IsEmpty(); ++k) {
-    if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i ||
-        !sc.frame.sh[k])
-      continue;
+    if (excluded[k] || obj_slot(w, w.sh_tab[k].obj_index) != i || !sc.frame.sh[k]) continue;
     double angle;
     if (taut_string_direction(w, k, o, angle)) string_slot[k] = take_slot(f, angle);
   }

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "mechsim/engine/contact_queries.h"
-#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_support.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/track_geometry_p.h"
 #include "mechsim/model/world.h"
 
@@ -96,9 +96,8 @@ void for_each_enabled_track(EngineScratch& sc, F f) {
 template <class F>
 void for_each_touched_track(EngineScratch& sc, const S_OBJ& o, F f) {
   if (!sc.frame.may_touch_tracks(o.x, o.y, o.r)) return;
-  for_each_enabled_track(sc, [&](int k, const TrackSegment& seg) {
-    return touches_segment(o.x, o.y, o.r, seg) && f(k, seg);
-  });
+  for_each_enabled_track(
+      sc, [&](int k, const TrackSegment& seg) { return touches_segment(o.x, o.y, o.r, seg) && f(k, seg); });
 }
 
 bool is_contact(EngineScratch& sc, int kind, int index) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "mechsim/drawing/screen.h"
-#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/engine_scratch.h"
+#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/screen_mapping.h"
 #include "mechsim/model/world.h"

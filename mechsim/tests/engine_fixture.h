@@ -7,12 +7,12 @@
 #include <string>
 
 #include "mechsim/engine/engine_scratch.h"
-#include "mechsim/tests/scratch_now.h"
 #include "mechsim/engine/kernel.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/testing/scene_builders.h"
+#include "mechsim/tests/scratch_now.h"
 
 namespace mechsim {
 

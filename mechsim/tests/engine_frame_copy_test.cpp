@@ -19,12 +19,12 @@
 
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/engine_scratch.h"
-#include "mechsim/engine/kernel.h"
-#include "mechsim/engine/frame_copy.h"
 #include "mechsim/engine/field_forces.h"
-#include "mechsim/engine/track_arc.h"
+#include "mechsim/engine/frame_copy.h"
+#include "mechsim/engine/kernel.h"
 #include "mechsim/engine/rods.h"
 #include "mechsim/engine/strings_ropes.h"
+#include "mechsim/engine/track_arc.h"
 #include "mechsim/engine/track_straight.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
@@ -83,8 +83,7 @@ protected:
     }
     const int bodies = 3 + pick(8);
     for (int n = 0; n < bodies; ++n) {
-      const int i = body(uniform(-2.5, 2.5), uniform(-2.5, 2.5), uniform(-3, 3), uniform(-3, 3), 1,
-                         uniform(0.05, 0.6));
+      const int i = body(uniform(-2.5, 2.5), uniform(-2.5, 2.5), uniform(-3, 3), uniform(-3, 3), 1, uniform(0.05, 0.6));
       S_OBJ& o = w.s_obj_tab[i];
       o.vx_prev = uniform(-3, 3);
       o.vy_prev = uniform(-3, 3);
@@ -148,9 +147,7 @@ TEST_F(FrameCopyTest, TrackAndEdgeRoutinesOverTheFrameCopyMatchThePlainForm) {
       track_routines(w, fresh, i);
       ASSERT_TRUE(same_block(with_copy, o)) << "seed " << seed << " body " << i;
       ASSERT_EQ(kind, fresh.track_contact_kind) << "seed " << seed;
-      if (kind != 0) {
-        ASSERT_EQ(index, fresh.track_contact_index) << "seed " << seed;
-      }
+      if (kind != 0) { ASSERT_EQ(index, fresh.track_contact_index) << "seed " << seed; }
       touched += kind != 0;
       bounced += !same_block(start, o);
       // A plate or slope moved between two bodies: its end points and its
@@ -166,9 +163,7 @@ TEST_F(FrameCopyTest, TrackAndEdgeRoutinesOverTheFrameCopyMatchThePlainForm) {
           case 3: e.height *= uniform(0.7, 1.3); break;
           default: e.slope_side = 1 - e.slope_side; break;
         }
-        if (change >= 2) {
-          read_frame_copy(w, cached.frame);
-        }
+        if (change >= 2) { read_frame_copy(w, cached.frame); }
       }
     }
   }
@@ -241,9 +236,9 @@ TEST_F(FrameCopyTest, CopyHoldsWhatTheWorldGives) {
     track_scene(seed);
     const EngineScratch sc{w};
     const FrameCopy& c = sc.frame;
-#define MECHSIM_CHECK_SWITCHES(R, k, code)                                                            \
-    for (int n = 0; n < KIND_CAP; ++n)                                                                 \
-      ASSERT_EQ(c.k[n], !w.k##_names[n].IsEmpty() && sub_struct_enabled(w, w.k##_names[n])) << #k " " << n;
+#define MECHSIM_CHECK_SWITCHES(R, k, code) \
+  for (int n = 0; n < KIND_CAP; ++n)       \
+    ASSERT_EQ(c.k[n], !w.k##_names[n].IsEmpty() && sub_struct_enabled(w, w.k##_names[n])) << #k " " << n;
     MECHSIM_SMALL_KINDS(MECHSIM_CHECK_SWITCHES)
 #undef MECHSIM_CHECK_SWITCHES
     int used = 0;
@@ -355,10 +350,10 @@ TEST_F(FrameCopyTest, ArcTouchingTestMatchesThePlainForm) {
 // Starting forces where a signed zero would matter.
 double start_force(std::mt19937_64& rng) {
   switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
-  case 0: return 0.0;
-  case 1: return -0.0;
-  case 2: return 1e-300;
-  default: return std::uniform_real_distribution<double>(-10, 10)(rng);
+    case 0: return 0.0;
+    case 1: return -0.0;
+    case 2: return 1e-300;
+    default: return std::uniform_real_distribution<double>(-10, 10)(rng);
   }
 }
 
@@ -439,15 +434,14 @@ TEST_F(FrameCopyTest, MagneticForceOutsideTheFieldsMatchesThePlainForm) {
     if (!same_block(oa, ob)) return ::testing::AssertionFailure() << "object " << i << " differs";
     const OBJ_FORCE &fa = a.obj_force_tab[i], &fb = b.obj_force_tab[i];
     const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-    const bool forces = same(fa.base_fx, fb.base_fx) && same(fa.base_fy, fb.base_fy) && same(fa.th_fx, fb.th_fx) &&
-                        same(fa.th_fy, fb.th_fy) && same(fa.eth_fx, fb.eth_fx) && same(fa.eth_fy, fb.eth_fy) &&
-                        same(fa.tb_nx, fb.tb_nx) && same(fa.tb_ny, fb.tb_ny) && same(fa.ct_nx, fb.ct_nx) &&
-                        same(fa.ct_ny, fb.ct_ny) && same(fa.plate_nx, fb.plate_nx) &&
-                        same(fa.plate_ny, fb.plate_ny) && same(fa.slope_nx, fb.slope_nx) &&
-                        same(fa.slope_ny, fb.slope_ny) && same(fa.fric_x, fb.fric_x) &&
-                        same(fa.fric_y, fb.fric_y) && same(fa.fric_state, fb.fric_state) &&
-                        same(fa.link_a_fx, fb.link_a_fx) && same(fa.link_a_fy, fb.link_a_fy) &&
-                        same(fa.link_b_fx, fb.link_b_fx) && same(fa.link_b_fy, fb.link_b_fy);
+    const bool forces =
+        same(fa.base_fx, fb.base_fx) && same(fa.base_fy, fb.base_fy) && same(fa.th_fx, fb.th_fx) &&
+        same(fa.th_fy, fb.th_fy) && same(fa.eth_fx, fb.eth_fx) && same(fa.eth_fy, fb.eth_fy) &&
+        same(fa.tb_nx, fb.tb_nx) && same(fa.tb_ny, fb.tb_ny) && same(fa.ct_nx, fb.ct_nx) && same(fa.ct_ny, fb.ct_ny) &&
+        same(fa.plate_nx, fb.plate_nx) && same(fa.plate_ny, fb.plate_ny) && same(fa.slope_nx, fb.slope_nx) &&
+        same(fa.slope_ny, fb.slope_ny) && same(fa.fric_x, fb.fric_x) && same(fa.fric_y, fb.fric_y) &&
+        same(fa.fric_state, fb.fric_state) && same(fa.link_a_fx, fb.link_a_fx) && same(fa.link_a_fy, fb.link_a_fy) &&
+        same(fa.link_b_fx, fb.link_b_fx) && same(fa.link_b_fy, fb.link_b_fy);
     if (!forces) return ::testing::AssertionFailure() << "forces of object " << i << " differ";
   }
   return ::testing::AssertionSuccess();
@@ -496,9 +490,9 @@ void crowded_scene(World& w, int seed) {
     const int a = ends[pick(count)], b = ends[pick(count)];
     if (a == b) continue;
     switch (pick(3)) {
-    case 0: demo::add_connecting_rod(w, a, b); break;
-    case 1: demo::add_connecting_rope(w, a, b); break;
-    default: demo::add_connecting_rope(w, a, b, &pulley, 1); break;
+      case 0: demo::add_connecting_rod(w, a, b); break;
+      case 1: demo::add_connecting_rope(w, a, b); break;
+      default: demo::add_connecting_rope(w, a, b, &pulley, 1); break;
     }
     if (pick(6) == 0) w.sub_struct_list[w.sub_struct_count - 1]->enable = 0;
   }
@@ -626,17 +620,17 @@ void change_between_frames(World& w, std::mt19937_64& rng, const double (&far_en
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   const int k = pick(2);
   switch (pick(4)) {
-  case 0: {
-    SUB_STRUCT* e = w.sub_struct_list[pick(w.sub_struct_count)];
-    if (e != nullptr) e->enable = e->enable != 0 ? 0 : 1;
-    break;
-  }
-  case 1:
-    w.tb_tab[pick(3)].y1 += std::uniform_real_distribution<double>(-0.2, 0.2)(rng);
-    for (int t = 0; t < 3; ++t) set_TB_line(w, t);
-    break;
-  case 2: w.e_gan_tab[k].obj_b = w.e_gan_tab[k].obj_b < 0 ? far_ends[k] : -1.0; break;
-  default: w.e_sh_tab[k].obj_b = w.e_sh_tab[k].obj_b < 0 ? far_ends[2 + k] : -1.0; break;
+    case 0: {
+      SUB_STRUCT* e = w.sub_struct_list[pick(w.sub_struct_count)];
+      if (e != nullptr) e->enable = e->enable != 0 ? 0 : 1;
+      break;
+    }
+    case 1:
+      w.tb_tab[pick(3)].y1 += std::uniform_real_distribution<double>(-0.2, 0.2)(rng);
+      for (int t = 0; t < 3; ++t) set_TB_line(w, t);
+      break;
+    case 2: w.e_gan_tab[k].obj_b = w.e_gan_tab[k].obj_b < 0 ? far_ends[k] : -1.0; break;
+    default: w.e_sh_tab[k].obj_b = w.e_sh_tab[k].obj_b < 0 ? far_ends[2 + k] : -1.0; break;
   }
 }
 

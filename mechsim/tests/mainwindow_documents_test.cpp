@@ -10,8 +10,8 @@
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
-#include "platform/win/shell.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/shell.h"
 
 namespace mechsim {
 namespace {

@@ -10,11 +10,11 @@
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/engine/engine_scratch.h"
-#include "mechsim/tests/scratch_now.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/user_prompts.h"
 #include "mechsim/testing/scene_builders.h"
+#include "mechsim/tests/scratch_now.h"
 
 namespace mechsim {
 

@@ -53,7 +53,8 @@ struct GroupTurns {
   SubstituentTurns first, second;
 };
 GroupTurns turns_of(const Group& g) {
-  return {{turn_angle(g.first.angle), turn_angle(g.first.twist)}, {turn_angle(g.second.angle), turn_angle(g.second.twist)}};
+  return {{turn_angle(g.first.angle), turn_angle(g.first.twist)},
+          {turn_angle(g.second.angle), turn_angle(g.second.twist)}};
 }
 
 void place_substituent(const Substituent& s, const SubstituentTurns& t, BondSlot& slot, Point3 A, Point3 parent,
@@ -69,7 +70,8 @@ void place_substituent(const Substituent& s, const SubstituentTurns& t, BondSlot
   copy_name(slot.BondName, names.B[s.name - 1]);
 }
 
-bool attach_small(const Group& g, const GroupTurns& turns, Rows& rows, int32_t n, int32_t parent_row, uint8_t number, int32_t scan) {
+bool attach_small(const Group& g, const GroupTurns& turns, Rows& rows, int32_t n, int32_t parent_row, uint8_t number,
+                  int32_t scan) {
   GroupFrame f;
   if (!begin_group(rows, n, parent_row, number, scan, 1, 4, {0, 1, 2, 3}, f)) return false;
   Atom& parent = rows[parent_row];

@@ -39,7 +39,8 @@ const TurnAngle TURN_240 = turn_angle(A240);
 
 // Slot s of a ring row pointing from `centre` along the turn of `from`.
 // Inlined so that the two turns made from one ring atom overlap.
-[[gnu::always_inline]] inline Point3 turned_dir(const TurnAxis& axis, Point3 centre, Point3 from, const TurnAngle& turn) {
+[[gnu::always_inline]] inline Point3 turned_dir(const TurnAxis& axis, Point3 centre, Point3 from,
+                                                const TurnAngle& turn) {
   return unit(sub(turn_about_line(axis, turn, centre, from), centre));
 }
 

@@ -107,10 +107,12 @@ TEST(Regions, BoundsFromTheRunsMatchThePixelsOnRandomRegions) {
     ASSERT_EQ(g.Bounds(), PixelBounds(g, search)) << "trial " << trial << " kind " << k;
     // The runs hold the pixels the rasteriser gives.
     raster::Mask m;
-    if (k == 1) m = raster::EllipseRegion(TRect{std::min(box.Left, box.Right), std::min(box.Top, box.Bottom),
-                                                std::max(box.Left, box.Right), std::max(box.Top, box.Bottom)},
-                                          raster::kNoWindow);
-    if (k == 2) m = raster::PolygonRegion(pts.data(), int(pts.size()), trial % 2 ? WINDING : ALTERNATE, raster::kNoWindow);
+    if (k == 1)
+      m = raster::EllipseRegion(TRect{std::min(box.Left, box.Right), std::min(box.Top, box.Bottom),
+                                      std::max(box.Left, box.Right), std::max(box.Top, box.Bottom)},
+                                raster::kNoWindow);
+    if (k == 2)
+      m = raster::PolygonRegion(pts.data(), int(pts.size()), trial % 2 ? WINDING : ALTERNATE, raster::kNoWindow);
     if (k != 0) {
       for (int y = search.Top; y < search.Bottom; ++y)
         for (int x = search.Left; x < search.Right; ++x)

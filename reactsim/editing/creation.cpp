@@ -28,9 +28,7 @@ struct Pictures {
 };
 
 AnsiString in_folder(const World& w, const char* stem) { return w.picture_folder + "/" + stem + ".bmp"; }
-AnsiString mask_in_folder(const World& w, const char* stem) {
-  return w.picture_folder + "/_" + stem + ".bmp";
-}
+AnsiString mask_in_folder(const World& w, const char* stem) { return w.picture_folder + "/_" + stem + ".bmp"; }
 AnsiString in_res(const World& w, const char* file) { return w.program_folder + "/res/" + file; }
 
 struct VesselRow {
@@ -76,9 +74,9 @@ struct GlassRow {
 
 // Kinds whose picture does not depend on the variant.
 const GlassRow kGlass[] = {
-    {107, "jqp", "_jqp", -1, 0},         {121, "zfm_50", "_zfm_50", -1, 0},   {203, "lng", "lng", -1, 0},
-    {204, "jtdg_2", "_jtdg_2", -1, 1},   {207, "ssddg", "_ssddg", 55.5, 1},   {208, "jsddg", "_jsddg", 55.5, 1},
-    {212, "shuic", "_shuic", -1, 1},     {287, "qpfsq_1", "_qpfsq_1", -1, 0}, {288, "qpfsq_2", "_qpfsq_2", -1, 0},
+    {107, "jqp", "_jqp", -1, 0},          {121, "zfm_50", "_zfm_50", -1, 0},   {203, "lng", "lng", -1, 0},
+    {204, "jtdg_2", "_jtdg_2", -1, 1},    {207, "ssddg", "_ssddg", 55.5, 1},   {208, "jsddg", "_jsddg", 55.5, 1},
+    {212, "shuic", "_shuic", -1, 1},      {287, "qpfsq_1", "_qpfsq_1", -1, 0}, {288, "qpfsq_2", "_qpfsq_2", -1, 0},
     {289, "qpfsq_3", "qpfsq_3", 25.0, 0},
 };
 
@@ -196,8 +194,8 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
       return true;
     case 290:
       if (!load_pictures(w, n,
-                         {in_res(w, "filter_paper.bmp"), in_res(w, "filter_paper.bmp"),
-                          in_res(w, "_filter_paper.bmp"), "", false, true},
+                         {in_res(w, "filter_paper.bmp"), in_res(w, "filter_paper.bmp"), in_res(w, "_filter_paper.bmp"),
+                          "", false, true},
                          s))
         return false;
       r.capacity = 100.0;
@@ -254,8 +252,7 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
       r.mouth_x1 = -22;
       r.mouth_y1 = 43;
       return true;
-    case 314:
-      return load_pictures(w, n, {in_res(w, "hcb.bmp"), in_res(w, "hcb.bmp"), "", "", false, true}, s);
+    case 314: return load_pictures(w, n, {in_res(w, "hcb.bmp"), in_res(w, "hcb.bmp"), "", "", false, true}, s);
     case 315:
       if (!load_pictures(w, n, {in_folder(w, "jjpd"), "", in_folder(w, "jjpd"), ""}, s)) return false;
       r.capacity = v;
@@ -274,8 +271,7 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
       r.stopper = r.stopper2 = 0;
       return true;
     }
-    case 317:
-      return load_pictures(w, n, {in_res(w, "blp.bmp"), in_res(w, "blp.bmp"), "", "", false, true}, s);
+    case 317: return load_pictures(w, n, {in_res(w, "blp.bmp"), in_res(w, "blp.bmp"), "", "", false, true}, s);
     case 319:
       if (!load_pictures(w, n, {in_res(w, "ysbt.bmp"), "", "", "", false, true}, s)) return false;
       r.aux5 = 219;
@@ -324,9 +320,8 @@ bool create_balance(World& w, EditingState& e, int x, int y, const CreationServi
   for (int k = 0; k < 6; ++k) box.state[k] = 306;
   const int m = n + 1;
   begin_record(w, m, 305, 0, x, y, "容器", w.rq_next_number + 1);
-  if (!load_pictures(w, m,
-                     {b + "b_base.bmp", b + "b_horizontal.bmp", b + "b_tray.bmp", b + "b_vernier.bmp", false, true},
-                     s)) {
+  if (!load_pictures(
+          w, m, {b + "b_base.bmp", b + "b_horizontal.bmp", b + "b_tray.bmp", b + "b_vernier.bmp", false, true}, s)) {
     drop_record(w, m);
     drop_record(w, n);
     return false;
@@ -530,8 +525,7 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
     return false;
   }
   // The pH test card has a precipitate set too (for its wet spot).
-  if (is_reaction_vessel(type) || (type == 291 && w.rq[n].variant == 1))
-    w.ports.render->set_rq_buble_and_deposit(w, n);
+  if (is_reaction_vessel(type) || (type == 291 && w.rq[n].variant == 1)) w.ports.render->set_rq_buble_and_deposit(w, n);
   finish(w, e, n, x, y);
   return true;
 }

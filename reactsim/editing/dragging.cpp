@@ -121,7 +121,7 @@ void move_single(World& w, EditingState& e, int X, int Y) {
       return;
     }
     if (type == 306 && part >= 1 && part <= 6) {
-      int32_t* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1}, {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
+      int32_t* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1},   {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
                             {&r.mouth2_x2, &r.mouth2_y2}, {&r.aux1, &r.aux2},         {&r.aux3, &r.aux4}};
       *pos[part - 1][0] = tx;
       *pos[part - 1][1] = ty;
@@ -229,7 +229,7 @@ void move_weights(World& w, int i, int dx, int dy) {
   RONGQI& r = w.rq[i];
   if (r.type == 306) {
     // Weights in the box move with the box; those on a pan move with the balance.
-    int32_t* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1}, {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
+    int32_t* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1},   {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
                           {&r.mouth2_x2, &r.mouth2_y2}, {&r.aux1, &r.aux2},         {&r.aux3, &r.aux4}};
     for (int k = 0; k < 6; ++k)
       if (r.state[k] == 306) *pos[k][0] += dx, *pos[k][1] += dy;

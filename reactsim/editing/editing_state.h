@@ -9,7 +9,7 @@
 namespace reactsim {
 
 struct EditingState {
-  int32_t tube_pending = 0;  // 1 between the two presses that lay a tube
+  int32_t tube_pending = 0;          // 1 between the two presses that lay a tube
   int32_t drag_dx = 0, drag_dy = 0;  // grab point relative to the object's centre
   // A grabbed corner of a button, wood block or picture: the size and
   // position of the item at the press.

@@ -101,7 +101,7 @@ Box button_box(const BUTTON& b, double margin) {
 // Weight k (1..6) of weight box i: its position and picture slot.
 void weight_of(const RONGQI& r, int k, int& x, int& y, int& slot) {
   static const int m[6] = {1, 2, 3, 3, 4, 5};
-  const int* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1}, {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
+  const int* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1},   {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
                           {&r.mouth2_x2, &r.mouth2_y2}, {&r.aux1, &r.aux2},         {&r.aux3, &r.aux4}};
   x = *pos[k - 1][0];
   y = *pos[k - 1][1];
@@ -199,7 +199,8 @@ void mousedown_left_uncreate(World& w, EditingState& e, int X, int Y) {
     }
   }
   for (int i = 0; i < n; ++i)
-    if (is_slanted_rod(w.rq[i]) && on_slanted_rod(w.rq[i], X, Y)) return take(w, e, 311, i, 0, X, Y, w.rq[i].x, w.rq[i].y);
+    if (is_slanted_rod(w.rq[i]) && on_slanted_rod(w.rq[i], X, Y))
+      return take(w, e, 311, i, 0, X, Y, w.rq[i].x, w.rq[i].y);
   for (int k = 0; k < MAX_NOTES - 2 && w.button_tab[k].in_use; ++k) {
     const BUTTON& b = w.button_tab[k];
     const Box box = button_box(b, 6);
@@ -292,7 +293,8 @@ void right_release_hit(World& w, EditingState& e, int X, int Y) {
     }
   }
   for (int i = 0; i < n; ++i)
-    if (is_slanted_rod(w.rq[i]) && on_slanted_rod(w.rq[i], X, Y)) return take(w, e, 311, i, 0, X, Y, w.rq[i].x, w.rq[i].y);
+    if (is_slanted_rod(w.rq[i]) && on_slanted_rod(w.rq[i], X, Y))
+      return take(w, e, 311, i, 0, X, Y, w.rq[i].x, w.rq[i].y);
   for (int k = 0; k < MAX_NOTES - 2 && w.button_tab[k].in_use; ++k)
     if (button_box(w.button_tab[k], 0).inside(X, Y))
       return take(w, e, 2000, k, 0, X, Y, w.button_tab[k].x, w.button_tab[k].y);

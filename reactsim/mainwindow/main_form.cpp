@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -224,14 +224,22 @@ const MenuEntry kMainMenu[] = {
 
 // The workbench context menu.
 const MenuEntry kPopupMenu[] = {
-    {1, "N18", "倾倒", nullptr, nullptr},         {1, "N45", "倒置", nullptr, nullptr},
-    {1, "N11", "铁夹", nullptr, nullptr},         {1, "N12", "铁圈", nullptr, nullptr},
-    {1, "N14", "石棉网", nullptr, nullptr},       {1, "N40", "滤纸", nullptr, nullptr},
-    {1, "N9", "点燃酒精灯", nullptr, nullptr},    {1, "N2", "橡皮塞", nullptr, nullptr},
-    {1, "N44", "玻璃塞", nullptr, nullptr},       {1, "N16", "添加药品", nullptr, nullptr},
-    {1, "Pop_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},   {1, "Pop_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
-    {1, "Pop_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},  {1, "Pop_delete", "删除 ", "Del", &TForm1::Menu_deleteClick},
-    {1, "Pop_property", "属性", nullptr, nullptr}, {1, "N46", "设置温度", nullptr, nullptr},
+    {1, "N18", "倾倒", nullptr, nullptr},
+    {1, "N45", "倒置", nullptr, nullptr},
+    {1, "N11", "铁夹", nullptr, nullptr},
+    {1, "N12", "铁圈", nullptr, nullptr},
+    {1, "N14", "石棉网", nullptr, nullptr},
+    {1, "N40", "滤纸", nullptr, nullptr},
+    {1, "N9", "点燃酒精灯", nullptr, nullptr},
+    {1, "N2", "橡皮塞", nullptr, nullptr},
+    {1, "N44", "玻璃塞", nullptr, nullptr},
+    {1, "N16", "添加药品", nullptr, nullptr},
+    {1, "Pop_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
+    {1, "Pop_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
+    {1, "Pop_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
+    {1, "Pop_delete", "删除 ", "Del", &TForm1::Menu_deleteClick},
+    {1, "Pop_property", "属性", nullptr, nullptr},
+    {1, "N46", "设置温度", nullptr, nullptr},
     {1, "Pop_board", "画板", nullptr, nullptr},
 };
 

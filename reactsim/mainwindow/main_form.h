@@ -35,8 +35,8 @@ public:
   TPopupMenu *PopupMenu1, *PopupMenu2;
   TPanel* ControlBar1;  // top: holds the tool bar
   TToolBar* Tool;
-  TPanel* CoolBar1;  // left edge: holds the parts box
-  TPanel* Panel2;    // the parts box "器件箱"
+  TPanel* CoolBar1;            // left edge: holds the parts box
+  TPanel* Panel2;              // the parts box "器件箱"
   TSpeedButton* SpeedButton0;  // the arrow: nothing chosen
   std::vector<TSpeedButton*> part_buttons;
   TScrollBox* ScrollBox1;
@@ -44,11 +44,11 @@ public:
   TStatusBar* StatusBar1;
   TTimer* Timer1;
   TSpeedButton *SpeedButton_new, *SpeedButton_open, *SpeedButton_save, *SpeedButton_print;
-  TSpeedButton *SpeedButton34, *SpeedButton35;  // undo, redo
+  TSpeedButton *SpeedButton34, *SpeedButton35;                                  // undo, redo
   TSpeedButton *SpeedButton37, *SpeedButton53, *SpeedButton54, *SpeedButton55;  // copy, paste, delete, properties
-  TSpeedButton *SpeedButton19, *SpeedButton20, *SpeedButton21;  // run, stop, pause
-  TSpeedButton *SpeedButton28, *SpeedButton29;  // zoom in, out
-  TSpeedButton *SpeedButton57, *SpeedButton56;  // screen move, help
+  TSpeedButton *SpeedButton19, *SpeedButton20, *SpeedButton21;                  // run, stop, pause
+  TSpeedButton *SpeedButton28, *SpeedButton29;                                  // zoom in, out
+  TSpeedButton *SpeedButton57, *SpeedButton56;                                  // screen move, help
 
   // The experiment and the editor's state beside it.
   std::unique_ptr<World> world = std::make_unique<World>();

@@ -120,8 +120,7 @@ TEST_F(Databases, AReloadKeepsEveryVesselsReagentsByKey) {
 TEST(FuzzSeeds, EverySeedReplaysThroughItsReader) {
   int seeds = 0;
   for (const char* reader : {"reactsim_yp_db", "reactsim_fcs_db"}) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(LAB_FUZZ_CORPUS) / reader)) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LAB_FUZZ_CORPUS) / reader)) {
       const std::string bytes = read_all(entry.path());
       int count = -1;
       DbReport r;

@@ -164,9 +164,8 @@ TEST(Palette, ButtonsChooseTheirKindAndSizesOpenTheirPalette) {
     int width, height;  // of the size palette; 0 without sizes
   };
   const Case cases[] = {
-      {"胶头滴管 2ml", 204, 4, 0, 0}, {"烧杯", 0, 0, 90, 30},    {"锥形瓶", 0, 0, 60, 30},
-      {"导管", 0, 0, 210, 30},        {"启普发生器", 0, 0, 90, 60}, {"铁架台", 0, 0, 60, 30},
-      {"按钮对象", 2000, 0, 0, 0},    {"水槽", 212, 1000, 0, 0},
+      {"胶头滴管 2ml", 204, 4, 0, 0}, {"烧杯", 0, 0, 90, 30},   {"锥形瓶", 0, 0, 60, 30},    {"导管", 0, 0, 210, 30},
+      {"启普发生器", 0, 0, 90, 60},   {"铁架台", 0, 0, 60, 30}, {"按钮对象", 2000, 0, 0, 0}, {"水槽", 212, 1000, 0, 0},
   };
   for (const Case& c : cases) {
     const PaletteButton* found = nullptr;

@@ -8,12 +8,12 @@
 
 namespace mechsim {
 
-using common::ROW_HEIGHT;
 using common::make_field;
 using common::make_group;
 using common::make_label;
 using common::make_page_control;
 using common::make_radio;
+using common::ROW_HEIGHT;
 
 // ---- TForm11: uniform electric field -----------------------------------------
 

@@ -5,13 +5,13 @@
 
 namespace mechsim {
 
-using common::ROW_HEIGHT;
 using common::make_button;
 using common::make_check;
 using common::make_label;
 using common::make_list;
 using common::make_slider;
 using common::make_swatch;
+using common::ROW_HEIGHT;
 
 FieldDrawingDialog::FieldDrawingDialog(World& world, TBitmap* background, const char* form_name, const char* caption)
     : TForm(nullptr), w(world), background_(background) {

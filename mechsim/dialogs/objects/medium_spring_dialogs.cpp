@@ -8,12 +8,12 @@
 
 namespace mechsim {
 
-using common::ROW_HEIGHT;
 using common::make_field;
 using common::make_group;
 using common::make_label;
 using common::make_list;
 using common::make_radio;
+using common::ROW_HEIGHT;
 
 void fill_moving_object_list(World& w, TComboBox* list) {
   list->Clear();
@@ -36,8 +36,7 @@ double mode_of(TRadioButton* b1, TRadioButton* b2) { return b1->Checked ? 1 : b2
 
 // The three action types of a spring in a row of `group`, the first (acting
 // both ways, `always` its caption) chosen.
-void make_mode_radios(TWinControl* group, const char* always, TRadioButton*& b0, TRadioButton*& b1,
-                      TRadioButton*& b2) {
+void make_mode_radios(TWinControl* group, const char* always, TRadioButton*& b0, TRadioButton*& b1, TRadioButton*& b2) {
   b0 = make_radio(group, "RadioButton1", always, 12, 24, 120, ROW_HEIGHT - 2);
   b1 = make_radio(group, "RadioButton2", "拉伸时作用", 146, 24, 120, ROW_HEIGHT - 2);
   b2 = make_radio(group, "RadioButton3", "压缩时作用", 280, 24, 120, ROW_HEIGHT - 2);

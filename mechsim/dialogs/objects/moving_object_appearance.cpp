@@ -11,7 +11,6 @@
 
 namespace mechsim {
 
-using common::ROW_HEIGHT;
 using common::make_button;
 using common::make_check;
 using common::make_label;
@@ -19,6 +18,7 @@ using common::make_page_control;
 using common::make_radio;
 using common::make_slider;
 using common::make_swatch;
+using common::ROW_HEIGHT;
 
 namespace {
 
@@ -59,8 +59,8 @@ void TForm4::build_appearance_page() {
   TTrackBar** bars[3] = {&ScrollBar1, &ScrollBar2, &ScrollBar3};
   for (int i = 0; i < 3; ++i) {
     make_label(TabSheet1, colour_names[i], 320, 34 + 60 * i);
-    *bars[i] = make_slider(TabSheet1, (AnsiString("ScrollBar") + AnsiString(i + 1)).c_str(), 344, 28 + 60 * i,
-                           240, 0, 255, starts[i]);
+    *bars[i] = make_slider(TabSheet1, (AnsiString("ScrollBar") + AnsiString(i + 1)).c_str(), 344, 28 + 60 * i, 240, 0,
+                           255, starts[i]);
     (*bars[i])->OnChange = [this](TObject*) { ScrollBar1Change(); };
   }
 

@@ -9,13 +9,13 @@
 
 namespace mechsim {
 
-using common::ROW_HEIGHT;
 using common::make_check;
 using common::make_edit;
 using common::make_field;
 using common::make_group;
 using common::make_label;
 using common::make_radio;
+using common::ROW_HEIGHT;
 
 namespace {
 
@@ -245,8 +245,8 @@ void TForm4::build_vector_pages() {
   for (const VectorBox& v : VECTOR_BOXES) {
     for (const Place& pl : places) {
       if (pl.number != v.show_number) continue;
-      TCheckBox* c = make_check(groups[pl.group], box_name(v.show_number).c_str(), v.show_caption, 12,
-                                22 + 28 * pl.row, 270, ROW_HEIGHT - 2);
+      TCheckBox* c = make_check(groups[pl.group], box_name(v.show_number).c_str(), v.show_caption, 12, 22 + 28 * pl.row,
+                                270, ROW_HEIGHT - 2);
       show_vector_box[v.position] = c;
       numbered_box[v.show_number] = c;
     }
@@ -279,8 +279,8 @@ void TForm4::build_vector_pages() {
     return "";
   };
   for (const FlashPlace& pl : fplaces) {
-    TCheckBox* c = make_check(fg[pl.group], box_name(pl.number).c_str(), caption_of(pl.number),
-                              12 + 300 * pl.column, 22 + 28 * pl.row, pl.group == 4 ? 280 : 178, ROW_HEIGHT - 2);
+    TCheckBox* c = make_check(fg[pl.group], box_name(pl.number).c_str(), caption_of(pl.number), 12 + 300 * pl.column,
+                              22 + 28 * pl.row, pl.group == 4 ? 280 : 178, ROW_HEIGHT - 2);
     numbered_box[pl.number] = c;
   }
   CheckBox5 = make_check(fl, "CheckBox5", "闪照点显示时间", 380, 10, 200, ROW_HEIGHT - 2);
@@ -298,12 +298,13 @@ void TForm4::build_custom_page() {
                  {"加速度变量 (只读)", {"ax:", "ay:", "|a|:", "a_deg:"}},
                  {"外力变量", {"Fx:", "Fy:", "|F|:", "F_deg:"}}};
   for (int g = 0; g < 4; ++g) {
-    TGroupBox* box = make_group(TabSheet8, (AnsiString("GroupBox") + AnsiString(17 + g)).c_str(),
-                                groups[g].caption, 8 + 308 * (g % 2), 8 + 208 * (g / 2), 300, 200);
+    TGroupBox* box = make_group(TabSheet8, (AnsiString("GroupBox") + AnsiString(17 + g)).c_str(), groups[g].caption,
+                                8 + 308 * (g % 2), 8 + 208 * (g / 2), 300, 200);
     for (int k = 0; k < 4; ++k) {
       const int n = 4 * g + k;
       make_label(box, groups[g].labels[k], 16, 28 + 40 * k);
-      custom_edit[n] = make_edit(box, (AnsiString("Edit") + AnsiString(28 + n)).c_str(), 80, 24 + 40 * k, 200, ROW_HEIGHT);
+      custom_edit[n] =
+          make_edit(box, (AnsiString("Edit") + AnsiString(28 + n)).c_str(), 80, 24 + 40 * k, 200, ROW_HEIGHT);
     }
   }
 }

@@ -8,7 +8,6 @@
 namespace mechsim {
 
 using common::ColourSwatch;
-using common::ROW_HEIGHT;
 using common::make_button;
 using common::make_check;
 using common::make_edit;
@@ -17,6 +16,7 @@ using common::make_list;
 using common::make_page_control;
 using common::make_slider;
 using common::make_swatch;
+using common::ROW_HEIGHT;
 
 namespace {
 

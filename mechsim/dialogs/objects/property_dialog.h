@@ -35,9 +35,9 @@ struct GridRowSpec {
 // the kind neither shows nor writes.
 struct LookControls {
   common::ColourSwatch* colour[3] = {nullptr, nullptr, nullptr};  // colour1 .. colour3
-  TComboBox* style[3] = {nullptr, nullptr, nullptr};      // style1 .. style3
-  TTrackBar* size = nullptr;                              // style4 (SUB_STRUCT::size)
-  bool size_inverted = false;                             // stored as 20 - position
+  TComboBox* style[3] = {nullptr, nullptr, nullptr};              // style1 .. style3
+  TTrackBar* size = nullptr;                                      // style4 (SUB_STRUCT::size)
+  bool size_inverted = false;                                     // stored as 20 - position
 };
 
 // The number formats of the dialogs: general format with at most 15

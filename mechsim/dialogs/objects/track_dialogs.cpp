@@ -9,11 +9,11 @@
 
 namespace mechsim {
 
-using common::ROW_HEIGHT;
 using common::make_button;
 using common::make_field;
 using common::make_group;
 using common::make_radio;
+using common::ROW_HEIGHT;
 
 namespace {
 
