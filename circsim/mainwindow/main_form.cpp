@@ -19,6 +19,7 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
+#include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
@@ -108,13 +109,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
   Image1->Align = alClient;
-  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseDown(s, b, sh, x, y);
-  };
-  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseUp(s, b, sh, x, y);
-  };
+  common::bind_mouse_events(Image1, this);
   Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
 
   Timer1 = new TTimer(this);

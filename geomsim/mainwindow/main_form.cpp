@@ -1,6 +1,7 @@
 #include "geomsim/mainwindow/main_form.h"
 
 #include <cstring>
+#include "common/dialogs/canvas_events.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/measurements.h"
@@ -82,13 +83,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Name = "Image1";
   Image1->Parent = Panel2;
   Image1->Align = alClient;
-  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseDown(s, b, sh, x, y);
-  };
-  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseUp(s, b, sh, x, y);
-  };
+  common::bind_mouse_events(Image1, this);
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/dialogs/bl_form.h"
+#include "common/dialogs/canvas_events.h"
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
 #include "mechsim/dialogs/data/about_box.h"
@@ -175,13 +176,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Edit->Visible = false;
   Edit->OnKeyDown = [this](TObject* s, unsigned short& k, TShiftState sh) { EditKeyDown(s, k, sh); };
 
-  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseDown(s, b, sh, x, y);
-  };
-  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseUp(s, b, sh, x, y);
-  };
+  common::bind_mouse_events(Image1, this);
   Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
 
   Timer1 = new TTimer(this);

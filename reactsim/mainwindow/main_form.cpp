@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -113,13 +114,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Name = "Image1";
   Image1->Parent = ScrollBox1;
   Image1->SetBounds(0, 0, 640, 480);
-  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseDown(s, b, sh, x, y);
-  };
-  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseUp(s, b, sh, x, y);
-  };
+  common::bind_mouse_events(Image1, this);
   ScrollBox1->OnResize = [this](TObject* s) { ScrollBox1Resize(s); };
 
   Timer1 = new TTimer(this);

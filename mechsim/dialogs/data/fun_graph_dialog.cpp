@@ -1,5 +1,6 @@
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 
+#include "common/dialogs/canvas_events.h"
 #include "common/dialogs/dialog_controls.h"
 #include "mechsim/dialogs/data/field_values.h"
 #include "mechsim/drawing/fun_graph.h"
@@ -30,13 +31,7 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w) : TForm(owner), w_(w) {
   Image1 = make_image(this, "Image1", 8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
   Image1->Cursor = crHandPoint;
   Image1->Picture->Bitmap->SetSize(FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);
-  Image1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseDown(s, b, sh, x, y);
-  };
-  Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-    Image1MouseUp(s, b, sh, x, y);
-  };
+  common::bind_mouse_events(Image1, this);
 
   make_label(this, "横坐标比例：", 260, 12);
   Edit3 = make_edit(this, "Edit3", 340, 8, 80);
