@@ -64,9 +64,10 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
   // The close box answers Cancel where there is one, else the only button.
   const bool has_cancel = std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end();
   box.setEscapeButton(QtButtonOf(has_cancel ? IDCANCEL : answers.size() == 1 ? answers[0] : answers.back()));
+  // The timer and its count live as long as the box: the answer comes while exec() runs.
   QTimer answering;
+  int waited = 0;
   if (auto* on_screen = seam::OnScreenBoxes::Current()) {
-    int waited = 0;
     answering.setInterval(10);
     QObject::connect(&answering, &QTimer::timeout, &box, [&box, &answering, &waited, on_screen] {
       waited += 10;
