@@ -3,6 +3,7 @@
 
 #include "circsim/mainwindow/main_form.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/command_line.h"
 #include "platform/vcl/dialogs.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   }
   try {
     Application->CreateForm(circsim::Form1);
-    if (!circsim::set_command_line(path.c_str()))
+    if (!circsim::set_command_line(CommandLinePath(path).c_str()))
       ShowMessage("The document path is too long (at most 1023 bytes): it was not opened.");
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }

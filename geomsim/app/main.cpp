@@ -1,6 +1,7 @@
 // The mathematics laboratory's entry point.
 #include "geomsim/mainwindow/main_form.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/command_line.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
@@ -8,7 +9,8 @@ int main(int argc, char** argv) {
   Application->Title = "Tovalin";
   try {
     Application->CreateForm(geomsim::Form1);
-    if (argc > 1 && !geomsim::set_command_line(argv[1])) ShowMessage("The path of the document is too long.");
+    if (argc > 1 && !geomsim::set_command_line(CommandLinePath(argv[1]).c_str()))
+      ShowMessage("The path of the document is too long.");
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();

@@ -1,11 +1,12 @@
 // The optics laboratory's entry point.
 #include "lenssim/mainwindow/main_form.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/command_line.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
   Application->Initialize();
-  if (argc > 1) lenssim::command_line_document = argv[1];
+  if (argc > 1) lenssim::command_line_document = CommandLinePath(argv[1]);
   try {
     Application->CreateForm(lenssim::LensdeskNetworkFrm);
     Application->Run();

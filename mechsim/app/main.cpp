@@ -3,6 +3,7 @@
 #include "mechsim/documents/packing.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/command_line.h"
 #include "platform/vcl/timer.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     const bool is_packed = mechsim::unpack_own_payload(packed);
     if (is_packed) {
       mechsim::set_command_line(packed.c_str());
-    } else if (argc > 1 && !mechsim::set_command_line(argv[1]))
+    } else if (argc > 1 && !mechsim::set_command_line(CommandLinePath(argv[1]).c_str()))
       ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
     // The editor greets with the about box as a two-second splash, shown once
     // the main window is up so that it stands above it.
