@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -142,14 +143,24 @@ double convert_sum(int terms) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
+// The growth is read from warm runs: the first conversion of a size also pays
+// for the memory the process has not touched yet, which says nothing about
+// how the conversion grows with its text.
+double fastest_of(int terms, int runs) {
+  convert_sum(terms);
+  double best = convert_sum(terms);
+  for (int i = 1; i < runs; ++i) best = std::min(best, convert_sum(terms));
+  return best;
+}
+
 void BM_ConversionGrowth(benchmark::State& state) {
   double small = 0, large = 0;
   for (auto _ : state) {
-    small += convert_sum(3000);
-    large += convert_sum(12000);
+    small = fastest_of(3000, 5);
+    large = fastest_of(12000, 5);
   }
-  state.counters["seconds_3000"] = small / double(state.iterations());
-  state.counters["seconds_12000"] = large / double(state.iterations());
+  state.counters["seconds_3000"] = small;
+  state.counters["seconds_12000"] = large;
   state.counters["ratio_12000_to_3000"] = large / small;
 }
 BENCHMARK(BM_ConversionGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);

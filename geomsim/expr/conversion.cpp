@@ -221,16 +221,38 @@ std::size_t first_top(const std::string& s, char sep, std::size_t from = 0) {
 // of a lower pass, a sign before the scan's point, a two-byte pair read out
 // of step), the conversion stops there and leaves the rest to the plain
 // form, so that the result is always the plain form's.
+// A byte of a spliced text with its neighbours and, for a bracket a rewrite
+// put around balanced operands, its partner (-1: none).
+struct SpliceNode {
+  int nx = -1, pv = -1, mate = -1;
+  char c = 0;
+};
+
+// The nodes of a spliced text. One list serves every conversion of a thread,
+// so that converting a long text again touches no fresh memory; a list grown
+// past what an ordinary expression needs is let go after use.
+struct SpliceNodes {
+  std::vector<SpliceNode> nodes;
+
+  static constexpr std::size_t KEPT = std::size_t(1) << 20;  // bytes of text and rewrites
+
+  void release_if_large() {
+    if (nodes.capacity() > KEPT) nodes = std::vector<SpliceNode>{};
+  }
+};
+
 class SplicedText {
 public:
-  explicit SplicedText(const std::string& s) {
+  SplicedText(const std::string& s, SpliceNodes& list) : n_(list.nodes) {
+    n_.clear();
     const int n = int(s.size());
-    ch_.reserve(std::size_t(n) + 2);
-    ch_.push_back(0);  // the two ends
-    ch_.push_back(0);
-    nx_ = {-1, -1};
-    pv_ = {-1, -1};
-    mate_ = {-1, -1};
+    // A rewrite adds a name, "(" and ")" for a sign of one or two bytes, so
+    // the text rarely grows past four times its length: room for that up
+    // front keeps the byte lists from being copied as they grow.
+    const std::size_t room = 4 * std::size_t(n) + 16;
+    n_.reserve(room);
+    add(0);  // the two ends
+    add(0);
     int last = HEAD;
     for (int i = 0; i < n; ++i) {
       const int k = add(s[std::size_t(i)]);
@@ -242,7 +264,8 @@ public:
 
   std::string text() const {
     std::string out;
-    for (int k = nx_[HEAD]; k != TAIL; k = nx_[std::size_t(k)]) out += ch_[std::size_t(k)];
+    out.reserve(n_.size());
+    for (int k = n_[HEAD].nx; k != TAIL; k = n_[std::size_t(k)].nx) out += n_[std::size_t(k)].c;
     return out;
   }
 
@@ -275,45 +298,41 @@ private:
     const char* name = nullptr;
   };
 
-  std::vector<char> ch_;
-  std::vector<int> nx_, pv_, mate_;
+  std::vector<SpliceNode>& n_;
 
   int add(char c) {
-    ch_.push_back(c);
-    nx_.push_back(-1);
-    pv_.push_back(-1);
-    mate_.push_back(-1);
-    return int(ch_.size()) - 1;
+    n_.push_back({-1, -1, -1, c});
+    return int(n_.size()) - 1;
   }
   void link(int a, int b) {
-    nx_[std::size_t(a)] = b;
-    pv_[std::size_t(b)] = a;
+    n_[std::size_t(a)].nx = b;
+    n_[std::size_t(b)].pv = a;
   }
   // Puts the bytes of t before k; returns the first (k when t is empty).
   int insert_before(int k, const char* t) {
     int first_new = -1;
     for (; *t; ++t) {
       const int n = add(*t);
-      link(pv_[std::size_t(k)], n);
+      link(n_[std::size_t(k)].pv, n);
       link(n, k);
       if (first_new < 0) first_new = n;
     }
     return first_new < 0 ? k : first_new;
   }
-  void unlink(int k) { link(pv_[std::size_t(k)], nx_[std::size_t(k)]); }
+  void unlink(int k) { link(n_[std::size_t(k)].pv, n_[std::size_t(k)].nx); }
 
   // Neighbours; -1 past either end.
   int first() const { return next(HEAD); }
   int next(int k) const {
-    const int n = nx_[std::size_t(k)];
+    const int n = n_[std::size_t(k)].nx;
     return n == TAIL ? -1 : n;
   }
   int prev(int k) const {
-    const int p = pv_[std::size_t(k)];
+    const int p = n_[std::size_t(k)].pv;
     return p == HEAD ? -1 : p;
   }
-  char c(int k) const { return ch_[std::size_t(k)]; }
-  U8 u(int k) const { return U8(ch_[std::size_t(k)]); }
+  char c(int k) const { return n_[std::size_t(k)].c; }
+  U8 u(int k) const { return U8(n_[std::size_t(k)].c); }
 
   bool pair_at(int k, U8 trail) const {
     const int n = next(k);
@@ -361,7 +380,7 @@ private:
     for (int k = prev(sign); k >= 0; after = k, k = prev(k)) {
       const char ch = c(k);
       if (is_closer(ch)) {
-        if (mate_[std::size_t(k)] >= 0) k = mate_[std::size_t(k)];
+        if (n_[std::size_t(k)].mate >= 0) k = n_[std::size_t(k)].mate;
         else ++depth;
       } else if (is_opener(ch)) {
         if (--depth < 0) return after;
@@ -380,7 +399,7 @@ private:
     for (int k = from; k >= 0 && k != TAIL; k = next(k)) {
       const char ch = c(k);
       if (is_opener(ch)) {
-        if (mate_[std::size_t(k)] >= 0) k = mate_[std::size_t(k)];
+        if (n_[std::size_t(k)].mate >= 0) k = n_[std::size_t(k)].mate;
         else ++depth;
       } else if (is_closer(ch)) {
         if (--depth < 0) return k;
@@ -490,7 +509,7 @@ private:
   // plain form passes through, the rewrite done or not yet).
   int rewrite(int at, const Found& g, int pass) {
     const int after_sign = g.length == 2 ? next(at) : at;
-    const int rest = nx_[std::size_t(after_sign)];  // first byte after the sign (TAIL at the end)
+    const int rest = n_[std::size_t(after_sign)].nx;  // first byte after the sign (TAIL at the end)
     if (pass == 1) {
       bool bal = true;
       const int from = left_start(at, Walk::LeftFac, bal);
@@ -498,7 +517,7 @@ private:
       const int before = prev(from);
       const int open_first = insert_before(from, "fac(");
       const int open = prev(from >= 0 && from != at ? from : at);
-      ch_[std::size_t(at)] = ')';  // the sign's byte closes the form
+      n_[std::size_t(at)].c = ')';  // the sign's byte closes the form
       if (bal) pair(open, at);
       const int l0 = from != at ? from : -1;
       const int l1 = l0 >= 0 && next(l0) != at ? next(l0) : -1;
@@ -540,7 +559,7 @@ private:
     insert_before(from, "(");
     const int open = prev(from);
     if (g.length == 2) unlink(next(at));
-    ch_[std::size_t(at)] = ';';
+    n_[std::size_t(at)].c = ';';
     const int close = insert_before(to, ")");
     if (lbal && rbal) pair(open, close);
     const int l0 = from != at ? from : -1;
@@ -556,8 +575,8 @@ private:
   }
 
   void pair(int open, int close) {
-    mate_[std::size_t(open)] = close;
-    mate_[std::size_t(close)] = open;
+    n_[std::size_t(open)].mate = close;
+    n_[std::size_t(close)].mate = open;
   }
 };
 
@@ -621,13 +640,16 @@ AnsiString MathCal::to_function_notation(const AnsiString& text) const {
   // Where the spliced conversion stops, one plain rewrite takes the text past
   // the spot and the spliced conversion starts again on what it left (the
   // rewrites depend on nothing but the text).
+  thread_local SpliceNodes list;
   std::string s = text.str();
   for (;;) {
-    SplicedText spliced(s);
+    SplicedText spliced(s, list);
     const bool done = spliced.convert();
     s = spliced.text();
-    if (done || !rewrite_first_sign(s)) return AnsiString(std::move(s));
+    if (done || !rewrite_first_sign(s)) break;
   }
+  list.release_if_large();
+  return AnsiString(std::move(s));
 }
 
 AnsiString MathCal::flatten_systems(const AnsiString& text) {
