@@ -1,10 +1,12 @@
 #include "circsim/documents/ele_document.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
 
@@ -193,7 +195,8 @@ void read_annotation(Cursor& c, ZHU_SHI_S& z) {
   z.h = c.integer();
   z.font_charset = static_cast<std::uint8_t>(c.integer());
   z.font_color = c.color();
-  z.font_height = c.integer();
+  // A height the font dialog could not set is taken as its nearest.
+  z.font_height = std::clamp(c.integer(), -kLargestDialogFontHeight, kLargestDialogFontHeight);
   z.font_pitch = static_cast<std::uint8_t>(c.integer());
   z.font_size = c.integer();
   z.font_style = TFontStyles();

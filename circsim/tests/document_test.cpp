@@ -15,6 +15,7 @@
 #include "circsim/tests/circuit_fixture.h"
 #include "circsim/tests/document_samples.h"
 #include "fuzz/circsim_document_input.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim::testing {
@@ -163,9 +164,11 @@ TEST_F(DocumentTest, LampsVariablesAndTheTimeAreMendedAsTheyAreRead) {
   w.fact_two_obj_tab[1].p4 = 0;  // the cell keeps its 0
   w.bl_tab.items[0].value = "12.5";
   w.bl_tab.items[1].name = "小灯泡1.v.v";
+  w.zhu_shi_s_tab[0].font_height = 1000000;  // no font dialog sets this
   TStringList lines;
   write_ele(w, lines);
   auto opened = read(lines, true);
+  EXPECT_EQ(opened->zhu_shi_s_tab[0].font_height, kLargestDialogFontHeight);
   EXPECT_DOUBLE_EQ(opened->fact_two_obj_tab[0].p4, 10.5);
   EXPECT_DOUBLE_EQ(opened->fact_two_obj_tab[1].p4, 0);
   EXPECT_EQ(opened->bl_tab.items[1].name.str(), "小灯泡1.u.u");
