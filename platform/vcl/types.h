@@ -9,6 +9,8 @@ public:
 };
 
 struct TPoint {
+  constexpr TPoint() = default;
+  constexpr TPoint(int x_, int y_) : x(x_), y(y_) {}
   int x = 0;
   int y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
@@ -17,6 +19,8 @@ inline TPoint Point(int x, int y) { return TPoint{x, y}; }
 
 // Right and bottom are exclusive, as in GDI.
 struct TRect {
+  constexpr TRect() = default;
+  constexpr TRect(int l, int t, int r, int b) : Left(l), Top(t), Right(r), Bottom(b) {}
   int Left = 0;
   int Top = 0;
   int Right = 0;
