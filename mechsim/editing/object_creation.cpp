@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "mechsim/drawing/ball_bitmap.h"
 #include "mechsim/drawing/screen.h"
 #include "mechsim/editing/free_slots.h"
+#include "mechsim/editing/resizing.h"
 #include "mechsim/engine/contact_queries.h"
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/display_list.h"
@@ -716,40 +716,12 @@ void make_default_obj_picture(World& w, int slot) {
     o.transparent = 1;
     return;
   }
-  const int wpx = std::max(2, static_cast<int>(o.length / mpp * z + 0.5));
-  const int hpx = std::max(2, static_cast<int>(o.height / mpp * z + 0.5));
-  if (o.sub_kind == SK_SLOPE) {
-    // The reference point is the triangle's centroid.
-    o.pic_left = o.slope_side == 0 ? -2 * wpx / 3 : -wpx / 3;
-    o.pic_right = o.pic_left + wpx;
-    o.pic_top = -2 * hpx / 3;
-    o.pic_bottom = o.pic_top + hpx;
-  } else {
-    o.pic_left = -wpx / 2;
-    o.pic_right = o.pic_left + wpx;
-    o.pic_top = -hpx / 2;
-    o.pic_bottom = o.pic_top + hpx;
+  // A body showing a picture of the user's own keeps it at every scale;
+  // plates, slopes and sliders are drawn in wood.
+  if (make_wood_picture(w, slot)) {
+    o.back_color = static_cast<std::int32_t>(clWhite);
+    o.transparent = 1;
   }
-  if (!bm) return;
-  bm->SetSize(wpx, hpx);
-  TCanvas* c = bm->Canvas;
-  c->Brush->Color = clWhite;
-  c->FillRect(TRect(0, 0, wpx, hpx));
-  const TColor fill = o.sub_kind == SK_SLIDER ? TColor(0x3070D0) : TColor(0x4080B0);
-  c->Brush->Color = fill;
-  c->Pen->Color = TColor(0x203050);
-  if (o.sub_kind == SK_SLOPE) {
-    std::vector<TPoint> tri;
-    if (o.slope_side == 0) tri = {TPoint(0, hpx - 1), TPoint(wpx - 1, hpx - 1), TPoint(wpx - 1, 0)};
-    else tri = {TPoint(0, hpx - 1), TPoint(wpx - 1, hpx - 1), TPoint(0, 0)};
-    c->Polygon(tri);
-  } else {
-    c->Rectangle(0, 0, wpx, hpx);
-  }
-  bm->SetTransparent(true);
-  bm->SetTransparentColor(clWhite);
-  o.back_color = static_cast<std::int32_t>(clWhite);
-  o.transparent = 1;
 }
 
 bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int X, int Y) {

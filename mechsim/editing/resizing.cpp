@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "mechsim/drawing/tiling.h"
 #include "mechsim/model/records_objects.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/fileutils.h"
@@ -24,14 +25,14 @@ std::shared_ptr<TBitmap> load_texture(const World& w, const char* file) {
   return bm;
 }
 
-// The texture drawn unscaled at the picture's top-left corner; where it is
-// smaller (or missing) the picture keeps a plain wood colour.
+// The texture repeated unscaled over the whole picture; without one the
+// picture takes a plain wood colour.
 void paint_wood(TBitmap& pic, const TBitmap* wood, int W, int H) {
   TCanvas* c = pic.Canvas;
   c->Brush->Style = bsSolid;
   c->Brush->Color = TColor(0x3A78B0);
   c->FillRect(TRect(0, 0, W, H));
-  if (wood && !wood->Empty()) c->Draw(0, 0, wood);
+  if (wood) tile_picture(*c, *wood, W, H);
 }
 
 void paint_white(TBitmap& pic, const std::vector<TPoint>& tri) {
@@ -68,10 +69,7 @@ void make_plate_picture(World& w, const EditingState& ed, int i) {
   const int H = static_cast<int>(o.height / mpp * w.view_zoom);
   if (TBitmap* pic = w.obj_bitmaps[i]) {
     pic->SetSize(W, H);
-    TCanvas* c = pic->Canvas;
-    c->Brush->Color = TColor(0x3A78B0);
-    c->FillRect(TRect(0, 0, W, H));
-    if (ed.wood_bitmap1) c->CopyRect(TRect(0, 0, W, H), ed.wood_bitmap1->Canvas, TRect(0, 0, W, H));
+    paint_wood(*pic, ed.wood_bitmap1.get(), W, H);
     pic->SetTransparent(false);
   }
   o.pic_left = -(W / 2);
@@ -130,6 +128,55 @@ void make_tilted_slider_picture(World& w, const EditingState& ed, int i, double 
     finish_transparent(*pic);
   }
   o.pic_mode = 1;
+  // The picture is the box around the tilted block, centred on the slider.
+  o.pic_left = -(W / 2);
+  o.pic_top = -(H / 2);
+  o.pic_right = W - W / 2;
+  o.pic_bottom = H - H / 2;
+}
+
+void make_flat_slider_picture(World& w, const EditingState& ed, int i) {
+  S_OBJ& o = w.s_obj_tab[i];
+  const double mpp = w.metres_per_pixel;
+  const int W = static_cast<int>(o.length / mpp * w.view_zoom);
+  const int H = static_cast<int>(o.height / mpp * w.view_zoom);
+  if (TBitmap* pic = w.obj_bitmaps[i]) {
+    pic->SetSize(W, H);
+    paint_wood(*pic, ed.wood_bitmap2.get(), W, H);
+    pic->SetTransparent(false);
+  }
+  o.pic_left = -(W / 2);
+  o.pic_top = -(H / 2);
+  o.pic_right = W - W / 2;
+  o.pic_bottom = H - H / 2;
+  o.pic_mode = 1;
+}
+
+bool make_wood_picture(World& w, int i) {
+  if (i < 0 || i >= S_OBJ_CAP) return false;
+  S_OBJ& o = w.s_obj_tab[i];
+  EditingState textures;
+  load_wood_textures(w, textures, true);
+  switch (o.sub_kind) {
+    case SK_PLATE: make_plate_picture(w, textures, i); return true;
+    case SK_SLOPE: make_slope_picture(w, textures, i); return true;
+    case SK_SLIDER: {
+      const int s = o.support;
+      const S_OBJ* slope =
+          s >= 0 && s < S_OBJ_CAP && s != i && w.s_obj_tab[s].sub_kind == SK_SLOPE ? &w.s_obj_tab[s] : nullptr;
+      if (slope && (slope->slope_side == 0 || slope->slope_side == 1)) {
+        // The slider lies on the slope's face, at the slope's angle.
+        o.slope_side = slope->slope_side;
+        const double angle = slope->slope_side == 0 ? slope->slope_angle_left : slope->slope_angle_right;
+        (o.slope_side == 0 ? o.slope_angle_left : o.slope_angle_right) = angle;
+        make_tilted_slider_picture(w, textures, i, angle);
+      } else {
+        make_flat_slider_picture(w, textures, i);
+      }
+      return true;
+    }
+    default: return false;
+  }
 }
 
 bool resize_step(World& w, EditingState& ed, int X, int Y) {

@@ -28,6 +28,12 @@ void follow_slope(World& w, const EditingState& ed, int i);
 // The pictures the resize builds from the textures.
 void make_plate_picture(World& w, const EditingState& ed, int i);
 void make_slope_picture(World& w, const EditingState& ed, int i);
+void make_flat_slider_picture(World& w, const EditingState& ed, int i);
+
+// The wood picture of plate, slope or slider i at the current scale, its
+// textures read from res/ (a slider on a slope tilted to the slope's angle).
+// False for the other kinds, whose pictures are left alone.
+bool make_wood_picture(World& w, int i);
 void make_tilted_slider_picture(World& w, const EditingState& ed, int i, double angle_deg);
 
 }  // namespace mechsim

@@ -20,6 +20,7 @@ public:
   void set_component_box_checked(bool checked) override { f_.N94->Checked = checked; }
   bool component_box_checked() const override { return f_.N94->Checked; }
   void show_component_box() override {
+    if (f_.player_mode) return;  // a packed experiment is not edited
     f_.editing.box_open = 1;
     f_.N94->Checked = true;
     if (f_.ComponentBox) f_.ComponentBox->Show();

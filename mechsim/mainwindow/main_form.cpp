@@ -561,6 +561,9 @@ void TForm1::FormActivate(TObject*) {
       }
       // A document that cannot be read is reported; the canvas stays empty.
       if (!documents_->commands.open_at_start(open_path)) editing.world_open = 0;
+      // A packed experiment in full screen runs as soon as it is open.
+      else if (player_mode && (player_settings.full_screen != 0 || player_settings.with_toolbar == 0))
+        SpeedButton1Click(this);
     } else {
       set_open_commands(true);
       editing.box_open = 1;
@@ -588,7 +591,7 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::FormResize(TObject*) {
   if (editing.main_closing == 1) return;
-  if (ComponentBox) {
+  if (ComponentBox && !player_mode) {
     ComponentBox->Left = Left + Width - ComponentBox->Width;
     ComponentBox->Top = Top + Panel2->Top + (Height - ClientHeight) - 3;
     // The box runs down the canvas, also after the window is maximised.

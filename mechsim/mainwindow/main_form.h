@@ -7,6 +7,7 @@
 
 #include "mechsim/editing/editing_state.h"
 #include "mechsim/model/world.h"
+#include "mechsim/ports/compile_settings.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
@@ -78,6 +79,11 @@ public:
   int activated_once = 0;
   std::uint8_t box_placed = 0;  // the object box was placed beside the window once
   common::TGcForm* GcForm = nullptr;
+  // Started as a packed experiment: the player of its experiment, which the
+  // user runs and watches but does not edit.
+  bool player_mode = false;
+  CompileSettings player_settings;
+  void enter_player_mode(const CompileSettings& settings, std::int32_t driver_mode);
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);

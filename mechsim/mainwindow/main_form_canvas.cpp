@@ -74,7 +74,7 @@ void TForm1::pick_mode(int tool, int id, const AnsiString& prompt) {
 // A run paused before its first frame is still a run: Stop restores the
 // world it saved, so nothing may be edited until then.
 bool TForm1::editing_view() const {
-  return world->run_state == 0 && world->sim_time == 0 && world->snapshot_taken == 0;
+  return !player_mode && world->run_state == 0 && world->sim_time == 0 && world->snapshot_taken == 0;
 }
 
 void TForm1::update_edit_commands() { PopupMenu1Popup(this); }
@@ -236,7 +236,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
         return;
       }
     }
-    if (button == mbRight && w.run_state == 0) {
+    if (button == mbRight && w.run_state == 0 && !player_mode) {
       PopupMenu1Popup(this);
       const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
       PopupMenu1->Popup(p.x, p.y);
@@ -340,7 +340,7 @@ void TForm1::Image1DblClick(TObject*) {
   World& w = *world;
   editing.mouse_skip_count = 2;
   editing.left_down = 0;
-  if (w.run_state != 0 || w.sim_time != 0 || !editing.world_open) return;
+  if (player_mode || w.run_state != 0 || w.sim_time != 0 || !editing.world_open) return;
   const int X = editing.last_mouse_x, Y = editing.last_mouse_y;
   for (int k = 0; k < ZHU_SHI_CAP; ++k) {
     ZHU_SHI& z = w.zhu_shi_tab[k];

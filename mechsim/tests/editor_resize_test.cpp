@@ -1,5 +1,6 @@
 // Resizing plates by a corner and slopes by a vertex with the mouse.
 #include <cmath>
+#include <filesystem>
 
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/editing/selection.h"
@@ -109,6 +110,47 @@ TEST_F(ResizeTest, RaisingASlopeApexKeepsTheFeetAndTiltsItsSlider) {
   const double wl = sl.length / mpp(), hl = sl.height / mpp();
   ASSERT_NE(w->obj_bitmaps[slider], nullptr);
   EXPECT_EQ(w->obj_bitmaps[slider]->Width(), static_cast<int>(std::cos(a) * wl + std::sin(a) * hl));
+}
+
+// Wood covers every pixel of a plate and of a slope's wedge, however much
+// larger than the shipped texture the shape is, also after a zoom; a slider
+// resting on the slope stays tilted to it.
+TEST_F(ResizeTest, PlatesAndSlopesAreWoodOverTheirWholeShapeAtEveryZoom) {
+  w->exe_dir = AnsiString(std::filesystem::path(LAB_RES_DIR).parent_path().string());
+  const int p = place(3, 300, 330);
+  const int s = place(4, 300, 150);
+  const S_OBJ& so = w->s_obj_tab[s];
+  const int slider = place(2, so.sx + so.pic_right - 25, so.sy + so.pic_bottom - 8);
+  ASSERT_EQ(w->s_obj_tab[slider].support, s);
+  const TColor plain = TColor(0x3A78B0);
+  auto bare_pixels = [&](int i, bool wedge_only) {
+    const TBitmap* b = w->obj_bitmaps[i];
+    if (!b || b->Width() < 100) return -1;  // the shape must be larger than the texture
+    int bare = 0;
+    for (int y = 2; y < b->Height() - 2; ++y)
+      for (int x = 2; x < b->Width() - 2; ++x) {
+        // The wedge of a slope rising to the right lies below its diagonal.
+        if (wedge_only && double(y) / b->Height() < 1.0 - double(x) / b->Width() + 0.05) continue;
+        const TColor c = b->Canvas->Pixels[x][y];
+        if (c == clWhite || c == plain) ++bare;
+      }
+    return bare;
+  };
+  for (int zoom = 0; zoom < 2; ++zoom) {
+    SCOPED_TRACE(zoom);
+    EXPECT_EQ(bare_pixels(p, false), 0);
+    EXPECT_EQ(bare_pixels(s, true), 0);
+    const S_OBJ& sl = w->s_obj_tab[slider];
+    const TBitmap* b = w->obj_bitmaps[slider];
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(sl.slope_angle_left, so.slope_angle_left, 1e-12);
+    ASSERT_GT(sl.slope_angle_left, 10.0);
+    const double a = sl.slope_angle_left * 3.14159265358979323846 / 180.0;
+    const double wl = sl.length / mpp() * w->view_zoom, hl = sl.height / mpp() * w->view_zoom;
+    EXPECT_EQ(b->Width(), static_cast<int>(std::cos(a) * wl + std::sin(a) * hl));
+    EXPECT_EQ(sl.pic_right - sl.pic_left, b->Width());
+    f->SpeedButton5Click(nullptr);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the laboratory's pictures: tool-bar glyphs, component-box glyphs,
-the start-up ground picture, the wood textures of plates and slopes and the
-placing cursor. It writes 24-bit BMP files into the laboratory's res/ folder,
+the start-up ground picture, the wood textures of plates and slopes, the
+placing cursor and the window icon. It writes 24-bit BMP files into the laboratory's res/ folder,
 wherever it is run from. Only the standard library is used."""
 import math
 import os
@@ -215,6 +215,15 @@ def wood(name, seed, base):
     p.save(name)
 
 
+def icon():
+    # The window icon: a ball hanging on a spring from a ceiling bar.
+    p = Picture(32, 32, (236, 240, 248))
+    p.rect(4, 2, 27, 4, (110, 110, 125))
+    p.spring(16, 5, 16, 17, (60, 60, 80), 4, 4)
+    p.disc(16, 23, 7, (60, 110, 220), border=(30, 50, 110), shade=True)
+    p.save('icon.bmp')
+
+
 def cursor():
     # A PNG with an alpha channel: only the cross itself is drawn.
     import zlib
@@ -242,3 +251,4 @@ if __name__ == '__main__':
     wood('muwen1.bmp', 1, (186, 128, 70))
     wood('muwen2.bmp', 2, (160, 108, 58))
     cursor()
+    icon()

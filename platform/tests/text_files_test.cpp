@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "platform/tests/text_tempdir.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/gbk.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
 
 namespace {
@@ -267,3 +269,34 @@ TEST(Streams, MemoryStreamFilesRoundTrip) {
 }
 
 }  // namespace
+
+// The program's res/ files are built into it too: a file missing from the
+// folder beside the program is read from the built-in copy, one on disk wins,
+// and nothing outside res/ or above it is ever taken from the copy.
+TEST(Files, TheProgramsOwnResFilesAreReadFromItsBuiltInCopyWhenMissing) {
+  TempDir dir;
+  SetProgramFolder(dir.path(""));
+  EXPECT_TRUE(FileExists("res\\sub\\probe.txt"));
+  EXPECT_EQ(ReadFileBytes(dir.path("res/sub/probe.txt")), "built into the program\n");
+  for (const char* elsewhere : {"sub/probe.txt", "res/probe.txt", "res/sub/../sub/probe.txt", "res/missing.txt"}) {
+    EXPECT_FALSE(FileExists(dir.path(elsewhere))) << elsewhere;
+    EXPECT_THROW(ReadFileBytes(dir.path(elsewhere)), std::exception) << elsewhere;
+  }
+  std::filesystem::create_directories(dir.native("res/sub"));
+  WriteRaw(dir.native("res/sub/probe.txt"), "on disk");
+  EXPECT_EQ(ReadFileBytes("res/sub/probe.txt"), "on disk");
+  SetProgramFolder("");
+}
+
+TEST(Files, TheWindowIconIsAnyPictureTheProgramCanRead) {
+  TempDir dir;
+  SetProgramFolder(dir.path(""));
+  TBitmap icon;
+  icon.SetSize(16, 16);
+  icon.SaveToFile(dir.path("icon.bmp"));
+  EXPECT_TRUE(Application->SetIconFile(dir.path("icon.bmp")));
+  WriteRaw(dir.native("not-a-picture.bmp"), "text");
+  EXPECT_FALSE(Application->SetIconFile(dir.path("not-a-picture.bmp")));
+  EXPECT_FALSE(Application->SetIconFile(dir.path("missing.bmp")));
+  SetProgramFolder("");
+}

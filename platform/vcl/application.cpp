@@ -4,6 +4,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -13,8 +14,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
 
@@ -131,16 +134,21 @@ void TApplication::Run() {
     const int ms = delay ? std::atoi(delay) : 2000;
     const QString file = QString::fromLocal8Bit(picture);
     QTimer::singleShot(ms > 0 ? ms : 2000, [file] {
-      // Every visible window drawn at its place, the stay-on-top ones last, as
-      // a window manager would stack them (a virtual display has none).
+      // Every visible window drawn at its place, each above the window it
+      // belongs to, as a window manager would stack them (a virtual display
+      // has none).
       QScreen* screen = QGuiApplication::primaryScreen();
       QImage picture(screen ? screen->size() : QSize(1280, 800), QImage::Format_RGB32);
       picture.fill(Qt::black);
       QPainter painter(&picture);
-      for (bool on_top : {false, true})
+      auto depth = [](QWidget* top) {
+        int d = 0;
+        for (QWindow* h = top->windowHandle(); h && h->transientParent() && d < 16; h = h->transientParent()) ++d;
+        return d;
+      };
+      for (int level = 0; level < 16; ++level)
         for (QWidget* top : QApplication::topLevelWidgets())
-          if (top->isVisible() && bool(top->windowFlags() & Qt::WindowStaysOnTopHint) == on_top)
-            painter.drawPixmap(top->pos(), top->grab());
+          if (top->isVisible() && depth(top) == level) painter.drawPixmap(top->pos(), top->grab());
       painter.end();
       picture.save(file, "PNG");
       QCoreApplication::exit(0);
@@ -197,6 +205,18 @@ void TApplication::Guard(const std::function<void()>& handler) {
 
 int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
   return ShowMessageBox(text, caption, flags);
+}
+
+bool TApplication::SetIconFile(const AnsiString& path) {
+  EnsureApplication();
+  QPixmap picture;
+  try {
+    const std::string bytes = ReadFileBytes(path);
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+  } catch (const std::exception&) { return false; }
+  if (picture.isNull()) return false;
+  QApplication::setWindowIcon(QIcon(picture));
+  return true;
 }
 
 void TApplication::BringToFront() {

@@ -85,6 +85,9 @@ public:
   void Minimize() {}
   void Restore() {}
   void BringToFront();
+  // The picture every window of the program shows as its icon; false when
+  // the file cannot be read as a picture (the windows keep the default).
+  bool SetIconFile(const AnsiString& path);
 
   TIdleEvent OnIdle;
   TMessageEvent OnMessage;

@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
 
@@ -48,7 +49,7 @@ QMessageBox::StandardButton QtButtonOf(int id) {
 }
 
 int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
-  QMessageBox box;
+  QMessageBox box(BoxOwnerWindow());
   box.setWindowTitle(ToQ(caption));
   box.setText(ToQ(text));
   switch (flags & 0xF0) {
@@ -190,7 +191,7 @@ bool TOpenDialog::Execute() {
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
   const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
-  QFileDialog dlg(nullptr, ToQ(Title));
+  QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
@@ -230,7 +231,7 @@ bool TColorDialog::Execute() {
   EnsureApplication();
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
-  QColor c = QColorDialog::getColor(ToQColor(Color), nullptr, ToQ(Title));
+  QColor c = QColorDialog::getColor(ToQColor(Color), BoxOwnerWindow(), ToQ(Title));
   if (!c.isValid()) return false;
   Color = static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
   return true;
@@ -244,7 +245,7 @@ bool TFontDialog::Execute() {
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
   bool ok = false;
-  QFont f = QFontDialog::getFont(&ok, ToQFont(*Font), nullptr, ToQ(Title));
+  QFont f = QFontDialog::getFont(&ok, ToQFont(*Font), BoxOwnerWindow(), ToQ(Title));
   if (!ok) return false;
   Font->Name = FromQ(f.family());
   Font->Height = -(f.pixelSize() > 0 ? f.pixelSize() : f.pointSize() * 96 / 72);

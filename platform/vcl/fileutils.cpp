@@ -11,10 +11,17 @@
 #include <cstring>
 #include <vector>
 
+#include <QFile>
+
 #include "platform/vcl/fileutils_p.h"
 #include "platform/vcl/gbk.h"
 
 namespace {
+
+// A data file of the program's own res/ folder that is not on disk, read from
+// the copy built into the program (a program copied on its own still has its
+// pictures); false when the path names no such file.
+bool embedded_res_bytes(const AnsiString& path, std::string* out);
 
 std::string g_program_folder_override;  // native, with trailing '/'
 
@@ -145,7 +152,8 @@ std::string MapPath(const AnsiString& path) {
 
 bool FileExists(const AnsiString& path) {
   struct stat st;
-  return stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (stat(MapPath(path).c_str(), &st) == 0) return S_ISREG(st.st_mode);
+  return embedded_res_bytes(path, nullptr);
 }
 
 bool DirectoryExists(const AnsiString& path) {
@@ -290,10 +298,34 @@ AnsiString WindowsFolder() {
   return from_native_text(folder);
 }
 
+namespace {
+
+bool embedded_res_bytes(const AnsiString& path, std::string* out) {
+  const std::string own = native_program_folder() + "res/";
+  const std::string p = NativePath(path);
+  if (p.size() <= own.size() || p.compare(0, own.size(), own) != 0) return false;
+  const std::string rest = p.substr(own.size());
+  if (rest.find("..") != std::string::npos) return false;
+  QFile f(QString::fromStdString(":/res/" + rest));
+  if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
+  if (out) {
+    const QByteArray bytes = f.readAll();
+    out->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string ReadFileBytes(const AnsiString& path) {
   std::string p = MapPath(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) raise_open(path, errno);
+  if (fd < 0) {
+    const int err = errno;
+    std::string embedded;
+    if (err == ENOENT && embedded_res_bytes(path, &embedded)) return embedded;
+    raise_open(path, err);
+  }
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);

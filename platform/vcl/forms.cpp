@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/forms_p.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
 #include "platform/win/keys.h"
@@ -79,6 +82,12 @@ FormWindow* WindowOf(const TForm* f) { return static_cast<FormWindow*>(f->Impl()
 TForm* active_form = nullptr;
 
 }  // namespace
+
+QWidget* BoxOwnerWindow() {
+  for (TForm* f : {active_form, Application->GetMainForm()})
+    if (f && WindowOf(f) && WindowOf(f)->isVisible()) return WindowOf(f);
+  return nullptr;
+}
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   auto* win = new FormWindow(this);
@@ -175,7 +184,8 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
     case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
   }
-  if (form_style_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  // A stay-on-top form stays above the main window only (its owner window,
+  // set when it is shown), so dialogs and message boxes open above it.
   w->setWindowFlags(flags);
   if (b == bsDialog || b == bsSingle || b == bsToolWindow) w->setFixedSize(w->size());
   else w->setMinimumSize(0, 0), w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -239,18 +249,41 @@ void TForm::DoCreate() {
   if (OnCreate) Application->Guard([&] { OnCreate(this); });
 }
 
+TForm* TForm::StaysAbove() const {
+  auto shown = [this](TForm* f) { return f && f != this && WindowOf(f) && WindowOf(f)->isVisible(); };
+  if (modal_) {
+    if (shown(active_form)) return active_form;
+    return shown(Application->GetMainForm()) ? Application->GetMainForm() : nullptr;
+  }
+  if (form_style_ == fsStayOnTop && shown(Application->GetMainForm())) return Application->GetMainForm();
+  return nullptr;
+}
+
+void TForm::TieToOwner() {
+  FormWindow* w = WindowOf(this);
+  TForm* owner = StaysAbove();
+  if (!w || !owner) return;
+  w->winId();  // the native windows, for the window manager's owner hint
+  WindowOf(owner)->winId();
+  if (QWindow* h = w->windowHandle()) h->setTransientParent(WindowOf(owner)->windowHandle());
+}
+
 void TForm::PlaceOnShow() {
   FormWindow* w = WindowOf(this);
   if (!w) return;
   QRect area =
       QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
   TForm* around = nullptr;
-  if (position_ == poMainFormCenter) around = Application->MainForm;
+  if (position_ == poMainFormCenter) around = Application->GetMainForm();
   if (position_ == poOwnerFormCenter) around = dynamic_cast<TForm*>(GetOwner());
+  // A dialog without a place of its own opens centred on the form it answers.
+  if (position_ == poDesigned && modal_) around = StaysAbove();
   if (around == this) around = nullptr;
-  if (around && WindowOf(around)) area = WindowOf(around)->geometry();
+  // Centred frame on frame: move() places the frame's corner.
+  if (around && WindowOf(around)) area = WindowOf(around)->frameGeometry();
+  const QSize size = w->frameGeometry().size();
   if (position_ == poScreenCenter || position_ == poDesktopCenter || around)
-    w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+    w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void TForm::SetVisible(bool v) {
@@ -260,10 +293,15 @@ void TForm::SetVisible(bool v) {
   if (!w || v == was) return;
   if (v) {
     DoCreate();
-    if (!shown_once_) PlaceOnShow();
+    if (!shown_once_ || modal_) PlaceOnShow();
     shown_once_ = true;
     if (OnShow) Application->Guard([&] { OnShow(this); });
+    TieToOwner();
     w->show();
+    // The stay-on-top forms shown before the main window now stay above it.
+    if (Application->GetMainForm() == this)
+      for (TForm* f : Screen->forms_)
+        if (f != this && f->form_style_ == fsStayOnTop && WindowOf(f) && WindowOf(f)->isVisible()) f->TieToOwner();
     w->Arrange();
     Realign();
     w->raise();
@@ -329,7 +367,7 @@ void TForm::Close() {
   TCloseAction action = caHide;
   if (OnClose) Application->Guard([&] { OnClose(this, action); });
   if (action == caNone) return;
-  if (Application->MainForm == this) {
+  if (Application->GetMainForm() == this) {
     SetVisible(false);
     Application->MainFormClosed();
     return;
@@ -447,7 +485,12 @@ TCursorData* KeepCursor(const QCursor& cursor) {
 
 HCURSOR CreateCursorFromFile(const AnsiString& path, int hot_x, int hot_y) {
   EnsureApplication();
-  QPixmap pm(ToQ(path));
+  // Read as any data file, so a cursor built into the program is found too.
+  QPixmap pm;
+  try {
+    const std::string bytes = ReadFileBytes(path);
+    pm.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+  } catch (const std::exception&) { return nullptr; }
   if (pm.isNull()) return nullptr;
   return KeepCursor(QCursor(pm, hot_x, hot_y));
 }

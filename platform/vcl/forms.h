@@ -130,6 +130,10 @@ protected:
 
 private:
   void PlaceOnShow();
+  // The form whose window this one stays above: a dialog shown modally above
+  // the form that opened it, a stay-on-top form above the main window only.
+  TForm* StaysAbove() const;
+  void TieToOwner();
   bool CloseModal();
   TPosition position_ = poDesigned;
   TFormBorderStyle border_style_ = bsSizeable;

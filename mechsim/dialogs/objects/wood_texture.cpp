@@ -1,8 +1,10 @@
 #include "mechsim/dialogs/objects/wood_texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "mechsim/drawing/tiling.h"
 #include "platform/vcl/graphics.h"
 
 namespace mechsim {
@@ -12,7 +14,14 @@ bool load_wood_texture(TBitmap& dst, const AnsiString& path, WoodKind kind, int 
     TBitmap file;
     file.LoadFromFile(path);
     if (!file.Empty()) {
-      dst.Assign(&file);
+      // A texture smaller than the shape is repeated until it covers it.
+      if (file.Width() >= width && file.Height() >= height) {
+        dst.Assign(&file);
+      } else {
+        dst.SetSize(std::max(width, file.Width()), std::max(height, file.Height()));
+        tile_picture(*dst.Canvas, file, dst.Width(), dst.Height());
+        dst.Changed();
+      }
       return true;
     }
   } catch (const std::exception&) {
