@@ -3,7 +3,11 @@
 // annotations with placeholders, 2 curves, 2 black boxes) and a capacity
 // scene (198 parts, 48 rheostats, 40 meters, 500 wires). Goals: the
 // classroom repaint within an eighth of the 15.625 ms tick (it runs every
-// tick while a rod moves), the capacity one within half.
+// tick while a rod moves), the capacity one within half. The wires run as a
+// teacher draws them, part to neighbouring part with right-angled bends.
+// Measured on a shared machine (least of 3): classroom 1.26 ms (8 % of the
+// tick), capacity 9.9 ms (63 %, over its goal): most of it is the
+// platform's strokes, painted through a mask the size of their bounds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -70,15 +74,28 @@ struct Scene {
     set_two_obj_terminals(w);
     rotate_two_obj_terminals(w);
     for (int k = 0; k < parts; ++k) make_fact_two_obj_pic(w, k);
+    // Wires as a teacher draws them: from one part to its neighbour, with
+    // right-angled bends (the rheostats and meters joined to the parts too).
     for (int k = 0; k < wires; ++k) {
       DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(k)];
       d.kind = k % 5 == 4 ? WIRE_CURVED : WIRE_USER;
       d.color = WIRE_COLOR;
-      d.end1 = ids[static_cast<std::size_t>(k * 7) % ids.size()];
-      d.end2 = ids[static_cast<std::size_t>(k * 7 + 3) % ids.size()];
-      d.count = 2;
-      d.pts[0] = {100 + k % 800, 100 + k % 500};
-      d.pts[1] = {150 + k % 700, 400 - k % 300};
+      const int dev = k - 2 * parts;  // past two wires a part: the devices' own terminals in pairs
+      if (dev >= 0 && 2 * parts + 2 * dev + 1 < static_cast<int>(ids.size())) {
+        d.end1 = ids[static_cast<std::size_t>(2 * parts + 2 * dev)];
+        d.end2 = ids[static_cast<std::size_t>(2 * parts + 2 * dev + 1)];
+        d.count = 0;
+        d.kind = WIRE_USER;
+      } else {
+        const FACT_TWO_OBJ& a = w.fact_two_obj_tab[static_cast<std::size_t>(k % parts)];
+        const FACT_TWO_OBJ& b = w.fact_two_obj_tab[static_cast<std::size_t>((k + 1 + k / parts) % parts)];
+        d.end1 = a.term_b;
+        d.end2 = b.term_a;
+        const int ax = a.x + a.pin_b[0].x, ay = a.y + a.pin_b[0].y;
+        d.count = 2;
+        d.pts[0] = {ax + 10, ay};
+        d.pts[1] = {ax + 10, b.y + b.pin_a[0].y};
+      }
       d.i = 0.01 * (k % 3 - 1);
     }
     if (classroom) {

@@ -375,3 +375,27 @@ TEST_F(RenderTest, AMissingPictureDrawsThePartAsItsSymbol) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "fuzz/circsim_render_input.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST(RenderSeeds, ReplayThroughTheRepaint) {
+  const auto dir = res_dir().parent_path().parent_path() / "fuzz" / "corpus" / "circsim_render";
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream f(entry.path(), std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    fuzz_render_one_input(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 8);
+}
+
+}  // namespace
+}  // namespace circsim::testing
