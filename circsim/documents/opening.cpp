@@ -41,8 +41,13 @@ void take_document(World& current, World&& fresh) {
   const EditorState editor = current.editor;
   // The part images loaded at start-up are the program's, not the document's.
   std::array<OwnedBitmap, OBJ_BMP_COUNT> images = std::move(current.obj_bmp);
+  std::array<OwnedBitmap, 11> bulbs = std::move(current.bulb_bmp);
+  // The display mode belongs to the run, not to a document.
+  const std::int32_t mode = current.display_mode;
   current = std::move(fresh);
   current.obj_bmp = std::move(images);
+  current.bulb_bmp = std::move(bulbs);
+  current.display_mode = mode;
   current.ports = ports;
   current.editor = editor;
   current.need_solve = 0;

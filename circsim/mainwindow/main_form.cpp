@@ -15,7 +15,7 @@
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/parts_box.h"
-#include "circsim/mainwindow/schematic_outline.h"
+#include "circsim/render/renderer.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
@@ -45,21 +45,6 @@ AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name
   const AnsiString name =
       slash > 0 ? ele_file_name.SubString(slash + 1, ele_file_name.Length() - slash) : ele_file_name;
   return title + "   " + name;
-}
-
-double get_angle(double x, double y) {
-  constexpr double pi = 3.14159265358979323846;
-  double a = 0;
-  if (std::fabs(x) >= 1e-100) {
-    a = std::atan(y / x);
-    if (x < 0) a += pi;
-  } else if (y > 0) {
-    a = pi / 2;
-  } else if (y < 0 && std::fabs(y) >= 1e-100) {
-    a = 3 * pi / 2;
-  }
-  if (a < 0) a += 2 * pi;
-  return a;
 }
 
 AnsiString get_file_ext(const AnsiString& name) {
@@ -148,7 +133,7 @@ void TForm1::InstallServices() {
   World& w = *world;
   prompts_ = std::make_unique<PlatformPrompts>();
   choices_ = std::make_unique<PlacementChoices>();
-  renderer_ = std::make_unique<SchematicOutline>();
+  renderer_ = std::make_unique<CircuitRenderer>();
   Form4 = new TForm4(this);
   warning_ = std::make_unique<WarningWindow>(*Form4);
   w.ports.prompts = prompts_.get();
@@ -202,7 +187,7 @@ void TForm1::BuildMenus() {
       {&N_print, &File1, "N_print", "打印", nullptr, nullptr},
       {&q1, &File1, "q1", "退出 (&Q)", nullptr, &TForm1::q1Click},
       {&N_current, &Edit1, "N_current", "显示电流方向", nullptr, &TForm1::SpeedButton3Click},
-      {&N_symbols, &Edit1, "N_symbols", "实物图/电学符号", nullptr, nullptr},
+      {&N_symbols, &Edit1, "N_symbols", "实物图/电学符号", nullptr, &TForm1::SpeedButton7Click},
       {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", nullptr},
       {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", nullptr},
       {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", nullptr},
@@ -290,7 +275,7 @@ void TForm1::BuildToolBar() {
   SpeedButton_props = Button("SpeedButton_props", "属性", "属性", [this](TObject* s) { PropertiesClick(s); });
   SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
   SpeedButton_repair = Button("SpeedButton_repair", "修复损坏的器件", "修复", [this](TObject* s) { RepairClick(s); });
-  SpeedButton_symbols = Button("SpeedButton_symbols", "实物图/符号图", "符号", {});
+  SpeedButton_symbols = Button("SpeedButton_symbols", "实物图/符号图", "符号", [this](TObject* s) { SpeedButton7Click(s); });
   SpeedButton3 = Button("SpeedButton3", "显示电流方向", "电流", [this](TObject* s) { SpeedButton3Click(s); });
   SpeedButton3->GroupIndex = 3;
   SpeedButton3->AllowAllUp = true;
@@ -331,6 +316,8 @@ void TForm1::FormCreate(TObject*) {
   clear_all_obj(w);
   w.display_mode = 0;
   load_apparatus_pictures(w, dir);
+  load_part_pictures(w, dir);
+  load_bulb_pictures(w, dir);
   Form8 = new TForm8(this);
   Form8->on_tool = [this](int tool) { world->tool = tool; };
   Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
@@ -394,6 +381,18 @@ void TForm1::redraw() {
   Image1->Invalidate();
 }
 
+void TForm1::rebuild_part_pictures() {
+  for (int k = 0, n = two_obj_count(*world); k < n; ++k) make_fact_two_obj_pic(*world, k);
+}
+
+// The display-mode toggle: every part picture rebuilt, then the repaint.
+void TForm1::SpeedButton7Click(TObject*) {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  world->editor.canvas = bm->Canvas;
+  circsim::SpeedButton7Click(*world);
+  Image1->Invalidate();
+}
+
 void TForm1::set_caption() { Caption = main_caption(Translate(1, "Kestavon 电学"), world->ele_file_name); }
 
 // ---- commands ----------------------------------------------------------------
@@ -451,6 +450,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     if (place_part(w, w.tool, X, Y, *choices_) < 0) return;
     Form8->all_up_keyClick(nullptr);
     set_two_obj_terminals(w);
+    rebuild_part_pictures();
   }
   rotate_two_obj_terminals(w);
   redraw();
@@ -543,6 +543,7 @@ void TForm1::DeleteClick(TObject*) {
 
 void TForm1::RotateClick(TObject*) {
   if (rotate_selected(*world)) {
+    make_fact_two_obj_pic(*world, world->editor.sel_index);
     world->need_solve = 1;
     redraw();
   }
@@ -552,7 +553,10 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
   const bool was_running = Timer1->Enabled;
   Timer1->Enabled = false;
   const bool opened = open_document(*world, path, command_line);
-  if (opened) redraw();
+  if (opened) {
+    rebuild_part_pictures();
+    redraw();
+  }
   set_caption();
   Timer1->Enabled = was_running || opened;
   return opened;
@@ -606,8 +610,9 @@ void TForm1::N74Click(TObject*) {
 void TForm1::N31Click(TObject*) { N32->Checked = ToolBar1->Visible; }
 
 void TForm1::SpeedButton3Click(TObject*) {
-  show_current = !show_current;
-  SpeedButton3->Down = show_current;
+  bool& shown = world->editor.show_current_dir;
+  shown = !shown;
+  SpeedButton3->Down = shown;
   redraw();
 }
 

@@ -5,6 +5,7 @@
 // circsim/documents/, the solve step and the tick in circsim/run/.
 #include <memory>
 
+#include "circsim/render/renderer.h"
 #include "circsim/model/world.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
@@ -21,7 +22,7 @@ class TForm8;
 class PlacementChoices;
 class WarningWindow;
 class PlatformPrompts;
-class SchematicOutline;
+class CircuitRenderer;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -34,8 +35,7 @@ bool set_command_line(const char* text);
 // "Kestavon 电学" (text 1), three blanks and the document's file name (the
 // text after the last folder separator, "\\" or "/").
 AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name);
-// The direction of (x, y) in radians, in [0, 2*pi).
-double get_angle(double x, double y);
+// get_angle, the direction of (x, y), is the renderer's (render/renderer.h).
 // The lower-cased text after the last "." (the whole name without one).
 AnsiString get_file_ext(const AnsiString& name);
 
@@ -73,7 +73,6 @@ public:
 
   // The open experiment.
   std::unique_ptr<World> world = std::make_unique<World>();
-  bool show_current = false;  // the renderer draws current arrows
   bool closing = false;
   bool first_activation_done = false;
   double time_base = 0;
@@ -108,6 +107,7 @@ public:
   void N74Click(TObject* sender);           // status bar on/off
   void N31Click(TObject* sender);           // the View menu opened
   void SpeedButton3Click(TObject* sender);  // current direction
+  void SpeedButton7Click(TObject* sender);  // pictures <-> symbols
   void Shape1MouseUp(TObject* sender);      // wire colour
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
@@ -122,6 +122,7 @@ public:
   bool save_data(int mode);
   // Redraws the canvas at the size of Image1.
   void redraw();
+  void rebuild_part_pictures();  // every part picture for the display mode
   void set_caption();
   // The commands of an open experiment enabled (first show, New, Open).
   void enable_experiment_commands();
@@ -132,7 +133,7 @@ private:
   void InstallServices();
   TSpeedButton* Button(const char* name, const char* hint, const char* caption, TNotifyEvent click);
   std::unique_ptr<PlatformPrompts> prompts_;
-  std::unique_ptr<SchematicOutline> renderer_;
+  std::unique_ptr<CircuitRenderer> renderer_;
   std::unique_ptr<WarningWindow> warning_;
   std::unique_ptr<PlacementChoices> choices_;
 };

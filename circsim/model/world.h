@@ -81,6 +81,9 @@ struct World {
   std::array<OwnedBitmap, TWO_OBJ_CAP> two_obj_bmp;      // rendered part pictures
   std::array<OwnedBitmap, OBJ_BMP_COUNT> obj_bmp;        // part and working pictures
   std::array<OwnedBitmap, FUN_GRAPH_CAP> fun_graph_bmp;  // one per curve in use
+  // The lamp pictures of the brightness form: unlit, faint red, eight
+  // yellows, burnt (Image1 .. Image11), loaded once with the part pictures.
+  std::array<OwnedBitmap, 11> bulb_bmp;
 
   // ---- model globals ----------------------------------------------------------
   std::int32_t id_counter = 0;

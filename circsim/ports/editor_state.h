@@ -57,6 +57,22 @@ struct EditorState {
   TForm* main_form = nullptr;  // owner of the modal windows
   TFont label2_font;           // texts beside the rod
   TFont label6_font;           // the rod's current letter
+  TFont label1_font = [] {     // meter digits and scale numbers
+    TFont f;
+    f.Name = "Arial";
+    f.Height = -13;
+    f.Style << fsBold;
+    f.Color = clYellow;
+    return f;
+  }();
+  TFont label5_font = [] {  // letters of the meter symbols
+    TFont f;
+    f.Name = "Arial";
+    f.Height = -24;
+    f.Color = clBlack;
+    return f;
+  }();
+  bool show_current_dir = false;  // arrows of the current direction on the wires
 };
 
 }  // namespace circsim

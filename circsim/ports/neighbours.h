@@ -6,6 +6,8 @@
 // install recorders.
 #include "platform/vcl/ansistring.h"
 
+class TCanvas;
+
 namespace circsim {
 
 struct World;
@@ -42,6 +44,23 @@ public:
   virtual bool visible() { return false; }
   virtual void set_text(const AnsiString& /*text*/) {}
   virtual void show_modal() {}
+};
+
+// The drawing-board overlay (TForm1::draw_board_bmp): drawn by the repaint
+// over the parts, at the canvas origin, unscaled. The default has no overlay.
+class BoardPort {
+public:
+  virtual ~BoardPort() = default;
+  virtual void draw_board_bmp(TCanvas& /*canvas*/) {}
+};
+
+// The dial viewer (TForm42): while it is open every repaint refreshes its
+// enlarged dial. The default is never open.
+class DialViewerPort {
+public:
+  virtual ~DialViewerPort() = default;
+  virtual bool dial_viewer_open() { return false; }
+  virtual void draw(World& /*w*/) {}
 };
 
 }  // namespace circsim

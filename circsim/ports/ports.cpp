@@ -9,6 +9,8 @@ struct Defaults {
   MagnifierPort magnifier;
   WarningPort warning;
   UserPrompts prompts;
+  BoardPort board;
+  DialViewerPort dial_viewer;
 };
 
 Defaults& defaults() {
@@ -20,7 +22,7 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.renderer, &d.curves, &d.magnifier, &d.warning, &d.prompts};
+  return Ports{&d.renderer, &d.curves, &d.magnifier, &d.warning, &d.prompts, &d.board, &d.dial_viewer};
 }
 
 }  // namespace circsim

@@ -14,6 +14,8 @@ struct Ports {
   MagnifierPort* magnifier;
   WarningPort* warning;
   UserPrompts* prompts;
+  BoardPort* board;
+  DialViewerPort* dial_viewer;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults

@@ -1,0 +1,145 @@
+// The circuit repaint at 1024 x 768, in both display modes: a classroom
+// circuit (40 parts with labels, 60 wires with bend points and arrows, 3
+// annotations with placeholders, 2 curves, 2 black boxes) and a capacity
+// scene (198 parts, 48 rheostats, 40 meters, 500 wires). Goals: the
+// classroom repaint within an eighth of the 15.625 ms tick (it runs every
+// tick while a rod moves), the capacity one within half. The wires run as a
+// teacher draws them, part to neighbouring part with right-angled bends.
+// Measured on a shared machine (least of 3): classroom 1.26 ms (8 % of the
+// tick), capacity 9.9 ms (63 %, over its goal): most of it is the
+// platform's strokes, painted through a mask the size of their bounds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "bench/tick_share.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/render/renderer.h"
+
+namespace {
+
+using namespace circsim;
+
+// The committed pictures: circsim/res in the first folder above the program that has it.
+AnsiString res_folder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); !p.empty() && p != p.root_path();
+       p = p.parent_path())
+    if (fs::exists(p / "circsim" / "res" / "obj")) return AnsiString((p / "circsim" / "res").string());
+  return "res";
+}
+
+constexpr int KINDS[] = {1, 2, 4, 5, 6, 7, 8, 13, 14, 21, 22, 23, 24, 25, 52, 53, 55, 61, 62, 82, 83, 84};
+
+struct Scene {
+  std::unique_ptr<World> world = std::make_unique<World>();
+  TBitmap canvas{1024, 768};
+  CircuitRenderer renderer;
+
+  Scene(int parts, int rheostats, int meters, int wires, bool classroom) {
+    World& w = *world;
+    clear_all_obj(w);
+    const AnsiString res = res_folder();
+    w.editor.exe_dir = res;
+    load_part_pictures(w, res);
+    load_bulb_pictures(w, res);
+    w.editor.canvas = canvas.Canvas;
+    w.editor.show_current_dir = true;
+    w.ports.renderer = &renderer;
+    std::vector<int> ids;
+    for (int k = 0; k < parts; ++k) {
+      FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(k)];
+      p.type = KINDS[k % std::size(KINDS)];
+      p.state = 1;
+      p.x = 60 + (k % 12) * 80, p.y = 60 + (k / 12) * 45 % 700;
+      p.show_label = classroom ? 1 : 0;
+      p.r = 10, p.emf = 1.5, p.p1 = 1e9, p.p2 = 1, p.p3 = 5, p.p4 = 10;
+      p.i = 0.1, p.vb = 1;
+      p.term_a = w.next_id(), p.term_b = w.next_id();
+      ids.push_back(p.term_a), ids.push_back(p.term_b);
+    }
+    for (int k = 0; k < rheostats; ++k) {
+      FACT_HDBZQ& h = w.hdbzq_tab[static_cast<std::size_t>(k)];
+      h.state = 1, h.x = 100 + (k % 8) * 110, h.y = 100 + (k / 8) * 100, h.r_total = 50, h.slider = 0.3;
+      for (RheostatEnd& e : h.ends) e.a = w.next_id(), ids.push_back(e.a);
+    }
+    for (int k = 0; k < meters; ++k) {
+      FACT_3_15VBIAO& m = (k % 2 ? w.fact_06_3abiao_tab : w.fact_3_15vbiao_tab)[static_cast<std::size_t>(k / 2)];
+      m.state = 1, m.x = 80 + (k % 10) * 95, m.y = 500 + (k / 10) * 60, m.r1 = 990, m.v_link = 1;
+      m.t_com = {w.next_id(), -37, 50}, m.t_r1 = {w.next_id(), 6, 50}, m.t_r2 = {w.next_id(), 33, 50};
+      ids.push_back(m.t_com.id), ids.push_back(m.t_r2.id);
+    }
+    set_two_obj_terminals(w);
+    rotate_two_obj_terminals(w);
+    for (int k = 0; k < parts; ++k) make_fact_two_obj_pic(w, k);
+    // Wires as a teacher draws them: from one part to its neighbour, with
+    // right-angled bends (the rheostats and meters joined to the parts too).
+    for (int k = 0; k < wires; ++k) {
+      DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(k)];
+      d.kind = k % 5 == 4 ? WIRE_CURVED : WIRE_USER;
+      d.color = WIRE_COLOR;
+      const int dev = k - 2 * parts;  // past two wires a part: the devices' own terminals in pairs
+      if (dev >= 0 && 2 * parts + 2 * dev + 1 < static_cast<int>(ids.size())) {
+        d.end1 = ids[static_cast<std::size_t>(2 * parts + 2 * dev)];
+        d.end2 = ids[static_cast<std::size_t>(2 * parts + 2 * dev + 1)];
+        d.count = 0;
+        d.kind = WIRE_USER;
+      } else {
+        const FACT_TWO_OBJ& a = w.fact_two_obj_tab[static_cast<std::size_t>(k % parts)];
+        const FACT_TWO_OBJ& b = w.fact_two_obj_tab[static_cast<std::size_t>((k + 1 + k / parts) % parts)];
+        d.end1 = a.term_b;
+        d.end2 = b.term_a;
+        const int ax = a.x + a.pin_b[0].x, ay = a.y + a.pin_b[0].y;
+        d.count = 2;
+        d.pts[0] = {ax + 10, ay};
+        d.pts[1] = {ax + 10, b.y + b.pin_a[0].y};
+      }
+      d.i = 0.01 * (k % 3 - 1);
+    }
+    if (classroom) {
+      for (int k = 0; k < 3; ++k) {
+        bl_record& v = w.bl_tab.items[static_cast<std::size_t>(w.bl_tab.count++)];
+        v.name = AnsiString("r") + AnsiString(k) + ".u";
+        v.value = "1.2345";
+        ZHU_SHI_S& z = w.zhu_shi_s_tab[static_cast<std::size_t>(k)];
+        z.in_use = 1, z.x = 700, z.y = 600 + 30 * k, z.font_name = "Arial", z.font_size = 10, z.font_height = -13;
+        z.lines->Add(AnsiString("U") + AnsiString(k) + " = {r" + AnsiString(k) + ".u} V, I2+");
+      }
+      for (int k = 0; k < 2; ++k) {
+        FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
+        g.in_use = 1, g.x = 200 + 300 * k, g.y = 600;
+        TBitmap* b = w.fun_graph_bmp[static_cast<std::size_t>(k)].make();
+        b->SetSize(240, 240);
+        HEIHEZI& box = w.heihezi_tab[static_cast<std::size_t>(k)];
+        box.in_use = 1, box.x = 50 + 500 * k, box.y = 300, box.w = 80, box.h = 60, box.color = clGray;
+      }
+    }
+  }
+};
+
+void repaint_scene(benchmark::State& state, Scene& s) {
+  s.world->display_mode = static_cast<int>(state.range(0));
+  for (int k = 0, n = two_obj_count(*s.world); k < n; ++k) make_fact_two_obj_pic(*s.world, k);
+  for (auto _ : state) repaint(*s.world);
+}
+
+void BM_classroom(benchmark::State& state) {
+  static Scene s(40, 0, 0, 60, true);
+  repaint_scene(state, s);
+}
+BENCHMARK(BM_classroom)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_capacity(benchmark::State& state) {
+  static Scene s(198, 48, 40, 500, false);
+  repaint_scene(state, s);
+}
+BENCHMARK(BM_capacity)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}
