@@ -19,6 +19,8 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
+#include "circsim/variables/curves.h"
+#include "circsim/variables/part_variables.h"
 #include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -154,6 +156,8 @@ void TForm1::InstallServices() {
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
+  curves_ = std::make_unique<CurveSampler>();
+  w.ports.curves = curves_.get();
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
@@ -448,7 +452,9 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
-    if (place_part(w, w.tool, X, Y, *choices_) < 0) return;
+    const int slot = place_part(w, w.tool, X, Y, *choices_);
+    if (slot < 0) return;
+    dingyibl(w, slot, w.tool);
     Form8->all_up_keyClick(nullptr);
     set_two_obj_terminals(w);
   }

@@ -19,6 +19,7 @@ namespace circsim {
 class TForm4;
 class TForm8;
 class PlacementChoices;
+class CurvesPort;
 class WarningWindow;
 class PlatformPrompts;
 class SchematicOutline;
@@ -135,6 +136,7 @@ private:
   std::unique_ptr<SchematicOutline> renderer_;
   std::unique_ptr<WarningWindow> warning_;
   std::unique_ptr<PlacementChoices> choices_;
+  std::unique_ptr<CurvesPort> curves_;
 };
 
 extern TForm1* Form1;
