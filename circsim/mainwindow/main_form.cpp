@@ -6,6 +6,7 @@
 
 #include "circsim/dialogs/apparatus_dialogs.h"
 #include "circsim/dialogs/platform_prompts.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/opening.h"
 #include "circsim/editing/canvas_editing.h"
@@ -157,6 +158,9 @@ void TForm1::InstallServices() {
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
   curves_ = std::make_unique<CurveSampler>();
+  part_dialogs_ = std::make_unique<PartDialogRegistry>();
+  register_part_dialogs(*part_dialogs_);
+  w.ports.part_dialogs = part_dialogs_.get();
   w.ports.curves = curves_.get();
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
@@ -524,9 +528,8 @@ void TForm1::RepairClick(TObject*) {
 }
 
 void TForm1::PropertiesClick(TObject*) {
-  // The apparatus have their dialogs; the part dialogs come with their own
-  // forms.
-  open_apparatus_properties(*world);
+  // A part's dialog by the selection's type; else the apparatus' own.
+  if (!open_part_properties(*world)) open_apparatus_properties(*world);
   redraw();
 }
 

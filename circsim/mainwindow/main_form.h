@@ -137,6 +137,7 @@ private:
   std::unique_ptr<WarningWindow> warning_;
   std::unique_ptr<PlacementChoices> choices_;
   std::unique_ptr<CurvesPort> curves_;
+  std::unique_ptr<PartDialogRegistry> part_dialogs_;
 };
 
 extern TForm1* Form1;

@@ -9,6 +9,7 @@ struct Defaults {
   MagnifierPort magnifier;
   WarningPort warning;
   UserPrompts prompts;
+  PartDialogs part_dialogs;
 };
 
 Defaults& defaults() {
@@ -20,7 +21,20 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.renderer, &d.curves, &d.magnifier, &d.warning, &d.prompts};
+  return Ports{&d.renderer, &d.curves, &d.magnifier, &d.warning, &d.prompts, &d.part_dialogs};
+}
+
+}  // namespace circsim
+
+namespace circsim {
+
+void PartDialogRegistry::add(int sel_type, PartDialogFactory factory) {
+  if (factory) factories_[sel_type] = std::move(factory);
+}
+
+std::unique_ptr<PartDialog> PartDialogRegistry::create(int sel_type, World& w) {
+  const auto it = factories_.find(sel_type);
+  return it == factories_.end() ? nullptr : it->second(w);
 }
 
 }  // namespace circsim

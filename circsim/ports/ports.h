@@ -4,6 +4,7 @@
 // the world's `ports`; until then every slot holds a do-nothing default, so
 // the laboratory runs headless in tests and benchmarks.
 #include "circsim/ports/neighbours.h"
+#include "circsim/ports/part_dialogs.h"
 #include "circsim/ports/user_prompts.h"
 
 namespace circsim {
@@ -14,6 +15,7 @@ struct Ports {
   MagnifierPort* magnifier;
   WarningPort* warning;
   UserPrompts* prompts;
+  PartDialogs* part_dialogs;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults
