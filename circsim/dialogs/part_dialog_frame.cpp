@@ -113,6 +113,7 @@ void TPartForm::FormPaint(TObject*) {
 bool TPartForm::refuse(TWinControl* focus, int id, const char* text) {
   w_.ports.prompts->message_box(tr(id, text));
   PageControl1->SetActivePageIndex(0);
+  refused_field = focus;
   if (focus) focus->SetFocus();
   return false;
 }

@@ -54,6 +54,8 @@ public:
   TStringGrid* StringGrid1 = nullptr;
   TButton* BitBtn1;  // 确定
   TButton* BitBtn3;  // 取消
+  // The field the last refusal gave the focus to (null before any).
+  TWinControl* refused_field = nullptr;
 
   // Fills the controls from the record (once, when shown).
   virtual void FormShow(TObject* sender) = 0;

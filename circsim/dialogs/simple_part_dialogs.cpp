@@ -197,6 +197,7 @@ bool TForm11::compute(bool switch_page) {
   auto bad = [&](TEdit* e, int id, const char* text) {
     w_.ports.prompts->message_box(tr(id, text));
     if (switch_page) PageControl1->SetActivePageIndex(0);
+    refused_field = e;
     e->SetFocus();
     return false;
   };
