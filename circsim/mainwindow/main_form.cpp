@@ -20,7 +20,9 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
+#include "circsim/scripting/program_host.h"
 #include "circsim/variables/curves.h"
+#include "circsim/variables/variable_editor.h"
 #include "circsim/variables/part_variables.h"
 #include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
@@ -158,6 +160,9 @@ void TForm1::InstallServices() {
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
   curves_ = std::make_unique<CurveSampler>();
+  Form35 = new common::TBlForm(this, w.bl_tab, variable_editor_options());
+  N_variables->OnClick = [this](TObject* s) { N70Click(s); };
+  N_programs->OnClick = [this](TObject* s) { N38Click(s); };
   part_dialogs_ = std::make_unique<PartDialogRegistry>();
   register_part_dialogs(*part_dialogs_);
   w.ports.part_dialogs = part_dialogs_.get();
@@ -526,6 +531,10 @@ void TForm1::PopupMenu1Popup(TObject*) {
 void TForm1::RepairClick(TObject*) {
   if (repair_selected(*world)) doing(*world);
 }
+
+void TForm1::N70Click(TObject*) { Form35->ShowModal(); }
+
+void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, Form35); }
 
 void TForm1::PropertiesClick(TObject*) {
   // A part's dialog by the selection's type; else the apparatus' own.
