@@ -230,3 +230,36 @@ TEST_F(CurvesTest, RestartRepairsNamesAndTakesTheTablesValues) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The sampler resolves its names in one pass; each must find the entry the
+// plain lookup (find_bl_index) finds: the first match, "," read as ".",
+// nothing past an entry without a name.
+TEST_F(CurvesTest, TheSamplersLookupFindsWhatFindBlIndexFinds) {
+  place(0);
+  variable("a.u", "1");
+  variable("b", "2");
+  variable("a.u", "3");  // a later duplicate
+  const int gap = w.bl_tab.count++;
+  (void)gap;  // an entry without a name ends the scan
+  variable("c", "4");
+  FUN_GRAPH& g = graph(0);
+  g.state = 1;
+  g.y_scale = g.x_scale = 1;
+  const char* names[] = {"a.u", "a,u", "b", "c", "zz"};
+  for (const char* n : names) {
+    g.x_name[0] = "t";
+    g.y_name[0] = n;
+    g.time = 0;
+    g.last_x[0] = g.last_y[0] = 0;
+    sample_fun_graphs(w);
+    const int plain = common::find_bl_index(w.bl_tab, n);
+    const double want = plain < 0 ? 0 : std::stod(w.bl_tab.items[plain].value.str());
+    EXPECT_EQ(g.cur_y[0], want) << n;
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

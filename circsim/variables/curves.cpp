@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/vcl/sysutils.h"
 #include "platform/win/region.h"
@@ -40,16 +42,55 @@ double variable_value(const World& w, const AnsiString& name, const double* own_
   return i < 0 ? 0 : number_of(w.bl_tab.items[static_cast<std::size_t>(i)].value);
 }
 
+// The entries the sampled names find: one pass over the table resolves every
+// name the recording objects use, each to its first match as
+// find_bl_index finds it (a "," read as ".", the scan ending at the first
+// entry without a name).
+class NameLookup {
+public:
+  void want(const AnsiString& name) {
+    if (is_no_variable(name) || name == "t") return;
+    found_.emplace(comparable(name), -1);
+  }
+  void resolve(const allbl& tab) {
+    if (found_.empty()) return;
+    const int n = std::min(tab.count, tab.capacity());
+    std::size_t left = found_.size();
+    for (int i = 0; i < n && left > 0; ++i) {
+      const std::string& have = tab.items[static_cast<std::size_t>(i)].name.str();
+      if (have.empty()) break;
+      const auto it = found_.find(have);
+      if (it != found_.end() && it->second < 0) {
+        it->second = i;
+        --left;
+      }
+    }
+  }
+  int index_of(const AnsiString& name) const {
+    const auto it = found_.find(comparable(name));
+    return it == found_.end() ? -1 : it->second;
+  }
+
+private:
+  static std::string comparable(const AnsiString& name) {
+    std::string s = name.str();
+    for (char& c : s)
+      if (c == ',') c = '.';
+    return s;
+  }
+  std::unordered_map<std::string, int> found_;
+};
+
 // A sampled side's value; false when the side has no variable (its name
 // means none, or the table lacks it: read as "NULL").
-bool side_value(const World& w, const AnsiString& name, double own_time, double& v) {
+bool side_value(const World& w, const NameLookup& names, const AnsiString& name, double own_time, double& v) {
   v = 0;
   if (is_no_variable(name)) return false;
   if (name == "t") {
     v = own_time;
     return true;
   }
-  const int i = common::find_bl_index(w.bl_tab, name);
+  const int i = names.index_of(name);
   if (i < 0) return false;
   v = number_of(w.bl_tab.items[static_cast<std::size_t>(i)].value);
   return true;
@@ -214,6 +255,16 @@ void draw_fun_graph_frame(World& w, TBitmap* bmp, int k) {
 }
 
 void sample_fun_graphs(World& w) {
+  NameLookup names;
+  for (int i = 0; i < SAMPLED_SLOTS && w.fun_graph_tab[static_cast<std::size_t>(i)].in_use != 0; ++i) {
+    const FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(i)];
+    if (g.state != 1) continue;
+    for (int j = 0; j < CURVE_PAIRS; ++j) {
+      names.want(g.x_name[j]);
+      names.want(g.y_name[j]);
+    }
+  }
+  names.resolve(w.bl_tab);
   for (int i = 0; i < SAMPLED_SLOTS; ++i) {
     FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(i)];
     if (g.in_use == 0) break;
@@ -221,8 +272,8 @@ void sample_fun_graphs(World& w) {
     TBitmap* bmp = w.fun_graph_bmp[static_cast<std::size_t>(i)].get();
     for (int j = 0; j < CURVE_PAIRS; ++j) {
       double x = 0, y = 0;
-      const bool has_x = side_value(w, g.x_name[j], g.time, x);
-      const bool has_y = side_value(w, g.y_name[j], g.time, y);
+      const bool has_x = side_value(w, names, g.x_name[j], g.time, x);
+      const bool has_y = side_value(w, names, g.y_name[j], g.time, y);
       if (!has_x && !has_y) continue;
       g.cur_x[j] = x;
       g.cur_y[j] = y;
