@@ -184,7 +184,7 @@ TForm11::TForm11(TComponent* owner, World& w)
   Edit4 = name_edit;
   Edit1 = field("电阻率:", "", 1);
   Edit2 = field("电阻丝长度:", "(米)", 2);
-  Edit3 = field("电阻丝截面积:", "(米²)", 3);
+  Edit3 = field("电阻丝截面积:", "(平方米)", 3);
   const int y = 8 + 4 * common::ROW_STEP;
   Button1 = common::make_button(TabSheet1, "Button1", "计算阻值", 8, y, 80, 24);
   Button1->OnClick = [this](TObject*) { compute(false); };
