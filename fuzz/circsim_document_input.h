@@ -4,12 +4,14 @@
 // and the command-line open, which does not). The reader may refuse the
 // document (DocumentRefused) and nothing else; a document it takes is
 // written, and what it writes must read back and write again to the same
-// lines.
+// lines. Then the read tables go through one tick.
 #include <cstdint>
 #include <memory>
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/run/publish.h"
+#include "circsim/variables/curves.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/vcl/stringlist.h"
 
@@ -21,6 +23,14 @@ inline bool fuzz_read(const TStrings& lines, World& w, bool rename) {
     read_ele(lines, w, rename);
   } catch (const DocumentRefused&) { return false; }
   return true;
+}
+
+// What the document's tables meet on the first tick: publishing, one
+// sampling pass and each curve's frame over what was read.
+inline void fuzz_tick(World& w) {
+  update_v(w);
+  sample_fun_graphs(w);
+  for (int k = 0; k < fun_graph_count(w); ++k) draw_fun_graph_frame(w, w.fun_graph_bmp[k].get(), k);
 }
 
 inline void fuzz_document_one_input(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +46,7 @@ inline void fuzz_document_one_input(const std::uint8_t* data, std::size_t size) 
     TStringList second;
     write_ele(*again, second);
     if (first.Text() != second.Text()) fuzz_support::broken("a written document does not write back the same");
+    fuzz_tick(*w);
   }
 }
 

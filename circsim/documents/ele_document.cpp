@@ -6,6 +6,7 @@
 
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/variables/curves.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
@@ -405,6 +406,11 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
     c.skip();
     const int ng = c.count(FUN_GRAPH_CAP, 73);
     for (int k = 0; k < ng; ++k) read_curve(c, w.fun_graph_tab[k], w.fun_graph_bmp[k]);
+    // Each curve shows its frame, and names the table lacks read "NULL".
+    for (int k = 0; k < ng; ++k) {
+      draw_fun_graph_frame(w, w.fun_graph_bmp[k].get(), k);
+      reset_fun_graph(w, k);
+    }
     if (!c.at_end() && c.peek() == "图片") {
       c.skip();
       const int np = c.count(PIC_CAP, 6);

@@ -4,6 +4,7 @@
 
 #include "circsim/editing/canvas_editing.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/variables/part_variables.h"
 
 namespace circsim {
 
@@ -22,10 +23,10 @@ void remove_attached_wires(World& w, const std::vector<int>& terminals) {
 
 void remove_variables_of(World& w, const AnsiString& name) {
   allbl& t = w.bl_tab;
-  for (int k = 0; k < t.count;) {
+  const BindingWords words(w);
+  for (int k = 0; k < std::min(t.count, t.capacity());) {
     bl_record& v = t.items[static_cast<std::size_t>(k)];
-    const std::string& d = v.obj_name.str();
-    if (d.substr(0, d.find(' ')) != name.str() || name.IsEmpty()) {
+    if (bound_word(words, v, name).empty()) {
       ++k;
       continue;
     }
@@ -34,13 +35,7 @@ void remove_variables_of(World& w, const AnsiString& name) {
       for (int j = 0; j < CURVE_PAIRS; ++j)
         if (f.x_name[j] == v.name || f.y_name[j] == v.name) f.state = 0;
     }
-    for (int j = k; j + 1 < t.count; ++j)
-      t.items[static_cast<std::size_t>(j)] = t.items[static_cast<std::size_t>(j + 1)];
-    bl_record& last = t.items[static_cast<std::size_t>(t.count - 1)];
-    last = bl_record{};
-    last.value = "0";
-    last.init_value = "0";
-    --t.count;
+    delete_bl(t, k);
   }
 }
 

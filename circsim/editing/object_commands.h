@@ -10,8 +10,9 @@ namespace circsim {
 
 // Frees every wire with an end on one of `terminals`.
 void remove_attached_wires(World& w, const std::vector<int>& terminals);
-// Removes the variables whose description, up to its first blank, is
-// `name`; curves plotting one of them stop recording.
+// Removes the variables bound to the part `name` (their key is exactly the
+// name, a blank and a binding word); curves plotting one of them stop
+// recording.
 void remove_variables_of(World& w, const AnsiString& name);
 
 bool delete_selected(World& w);

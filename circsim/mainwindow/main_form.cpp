@@ -6,6 +6,7 @@
 
 #include "circsim/dialogs/apparatus_dialogs.h"
 #include "circsim/dialogs/platform_prompts.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/opening.h"
 #include "circsim/editing/canvas_editing.h"
@@ -19,6 +20,10 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
+#include "circsim/scripting/program_host.h"
+#include "circsim/variables/curves.h"
+#include "circsim/variables/variable_editor.h"
+#include "circsim/variables/part_variables.h"
 #include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -139,6 +144,14 @@ void TForm1::InstallServices() {
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
+  curves_ = std::make_unique<CurveSampler>();
+  Form35 = new common::TBlForm(this, w.bl_tab, variable_editor_options());
+  N_variables->OnClick = [this](TObject* s) { N70Click(s); };
+  N_programs->OnClick = [this](TObject* s) { N38Click(s); };
+  part_dialogs_ = std::make_unique<PartDialogRegistry>();
+  register_part_dialogs(*part_dialogs_);
+  w.ports.part_dialogs = part_dialogs_.get();
+  w.ports.curves = curves_.get();
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
@@ -447,7 +460,9 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
-    if (place_part(w, w.tool, X, Y, *choices_) < 0) return;
+    const int slot = place_part(w, w.tool, X, Y, *choices_);
+    if (slot < 0) return;
+    dingyibl(w, slot, w.tool);
     Form8->all_up_keyClick(nullptr);
     set_two_obj_terminals(w);
     rebuild_part_pictures();
@@ -517,10 +532,13 @@ void TForm1::RepairClick(TObject*) {
   if (repair_selected(*world)) doing(*world);
 }
 
+void TForm1::N70Click(TObject*) { Form35->ShowModal(); }
+
+void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, Form35); }
+
 void TForm1::PropertiesClick(TObject*) {
-  // The apparatus have their dialogs; the part dialogs come with their own
-  // forms.
-  open_apparatus_properties(*world);
+  // A part's dialog by the selection's type; else the apparatus' own.
+  if (!open_part_properties(*world)) open_apparatus_properties(*world);
   redraw();
 }
 

@@ -15,11 +15,16 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
 
+namespace common {
+class TBlForm;
+}
+
 namespace circsim {
 
 class TForm4;
 class TForm8;
 class PlacementChoices;
+class CurvesPort;
 class WarningWindow;
 class PlatformPrompts;
 class CircuitRenderer;
@@ -49,6 +54,7 @@ public:
   TMenuItem *N_new, *N_open, *N_save, *N_save_as, *N_picture, *N_courseware, *N_print_setup, *N_print, *q1;
   TMenuItem *N_current, *N_symbols, *N_copy, *N_cut, *N_paste, *N_delete, *N_props, *N_repair, *N_board;
   TMenuItem *N_variables, *N_programs;
+  common::TBlForm* Form35 = nullptr;  // the variable editor, owned by the window
   TMenuItem *N32, *N33, *N74;  // tool bar, parts box, status bar
   TMenuItem *H1, *A2;          // help, about
   TPopupMenu* PopupMenu1;
@@ -97,6 +103,8 @@ public:
   void DeleteClick(TObject* sender);        // delete the selected part
   void RotateClick(TObject* sender);        // turn the selected part a quarter
   void RepairClick(TObject* sender);        // mend a burnt lamp or blown fuse
+  void N70Click(TObject* sender);  // the variable editor
+  void N38Click(TObject* sender);  // the program editor on the clock program
   void PropertiesClick(TObject* sender);    // the selected object's dialog
   void SpeedButton8Click(TObject* sender);  // new
   void SpeedButton9Click(TObject* sender);  // open
@@ -136,6 +144,8 @@ private:
   std::unique_ptr<CircuitRenderer> renderer_;
   std::unique_ptr<WarningWindow> warning_;
   std::unique_ptr<PlacementChoices> choices_;
+  std::unique_ptr<CurvesPort> curves_;
+  std::unique_ptr<PartDialogRegistry> part_dialogs_;
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 // the world's `ports`; until then every slot holds a do-nothing default, so
 // the laboratory runs headless in tests and benchmarks.
 #include "circsim/ports/neighbours.h"
+#include "circsim/ports/part_dialogs.h"
 #include "circsim/ports/user_prompts.h"
 
 namespace circsim {
@@ -16,6 +17,7 @@ struct Ports {
   UserPrompts* prompts;
   BoardPort* board;
   DialViewerPort* dial_viewer;
+  PartDialogs* part_dialogs;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults

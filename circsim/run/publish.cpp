@@ -1,7 +1,11 @@
 #include "circsim/run/publish.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
+#include "circsim/variables/part_variables.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/clock.h"
 
@@ -32,30 +36,9 @@ Quantity quantity_of(const World& w, const AnsiString& word) {
   return Quantity::other;
 }
 
-// Splits a binding text at its first blank; false when it has none.
-bool split_binding(const AnsiString& binding, AnsiString& part, AnsiString& word) {
-  const int blank = binding.Pos(" ");
-  if (blank == 0) return false;
-  part = binding.SubString(1, blank - 1);
-  word = binding.SubString(blank + 1, binding.Length() - blank);
-  return true;
-}
-
-// Calls f(record, word) for every variable bound to the object `name`.
-template <class F>
-void for_bound(World& w, const AnsiString& name, F f) {
-  const int n = std::min(w.bl_tab.count, w.bl_tab.capacity());
-  for (int k = 0; k < n; ++k) {
-    bl_record& rec = w.bl_tab.items[static_cast<std::size_t>(k)];
-    AnsiString part, word;
-    if (!split_binding(rec.obj_name, part, word) || !(part == name)) continue;
-    f(rec, word);
-  }
-}
-
-void publish_part(World& w, const FACT_TWO_OBJ& p) {
+void publish_part(const World& w, const FACT_TWO_OBJ& p, bl_record& rec, const AnsiString& word) {
   const double va = p.va, vb = p.vb, i = p.i;
-  for_bound(w, p.name, [&](bl_record& rec, const AnsiString& word) {
+  {
     const Quantity q = quantity_of(w, word);
     double value;
     switch (p.type) {
@@ -83,10 +66,10 @@ void publish_part(World& w, const FACT_TWO_OBJ& p) {
       default: return;
     }
     rec.value = FloatToStr(value);
-  });
+  }
 }
 
-void publish_meter(World& w, const FACT_3_15VBIAO& m) {
+void publish_meter(const World& w, const FACT_3_15VBIAO& m, bl_record& rec, const AnsiString& word) {
   double u, r;
   if (std::fabs(m.v_r1 - m.v_r2) >= 1e-10) {  // the second range terminal is wired
     u = m.v_r2 - m.v_com;
@@ -95,18 +78,16 @@ void publish_meter(World& w, const FACT_3_15VBIAO& m) {
     u = m.v_link - m.v_com;
     r = m.r1;
   }
-  for_bound(w, m.name, [&](bl_record& rec, const AnsiString& word) {
-    const Quantity q = quantity_of(w, word);
-    rec.value = FloatToStr(q == Quantity::voltage ? u : q == Quantity::current ? u / r : u * u / r);
-  });
+  const Quantity q = quantity_of(w, word);
+  rec.value = FloatToStr(q == Quantity::voltage ? u : q == Quantity::current ? u / r : u * u / r);
 }
 
-void publish_rheostat(World& w, const FACT_HDBZQ& h) {
+void publish_rheostat(const World& w, const FACT_HDBZQ& h, bl_record& rec, const AnsiString& word) {
   // Visible terminals: A end a, B end b, C end a, D end b.
   const double va = h.v[0], vb = h.v[3], vc = h.v[4], vd = h.v[7];
   const double ul = vc - va, ur = vd - vb;
   const double rl = h.r_left, rr = h.r_right;
-  for_bound(w, h.name, [&](bl_record& rec, const AnsiString& word) {
+  {
     if (LEFT_V.matches(w, word)) rec.value = FloatToStr(ul);
     else if (LEFT_I.matches(w, word)) rec.value = rl >= 1e-10 ? FloatToStr(ul / rl) : AnsiString("0");
     else if (LEFT_R.matches(w, word)) rec.value = FloatToStr(rl);
@@ -116,8 +97,17 @@ void publish_rheostat(World& w, const FACT_HDBZQ& h) {
     else if (rl >= 1e-10 && rr >= 1e-10) rec.value = FloatToStr(ul * ul / rl + ur * ur / rr);
     else if (rl >= 1e-10 || rr >= 1e-10) rec.value = FloatToStr((ul + ur) * (ul + ur) / (rl + rr));
     else rec.value = "0";
-  });
+  }
 }
+
+// A part that publishes: which table, which slot, by name. Kept sorted by
+// name, stably, so parts of one name publish in table order (the later
+// part's value stands, as when each part walked the whole table).
+struct Publisher {
+  std::string_view name;
+  int table;  // 0 parts, 1 and 2 the meters, 3 the rheostats
+  int slot;
+};
 
 }  // namespace
 
@@ -131,10 +121,37 @@ void update_v(World& w) {
     w.fun_graph_tab[k].time += clock_seconds() - w.last_clock;
   w.last_clock = clock_seconds();
 
-  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k) publish_part(w, w.fact_two_obj_tab[k]);
-  for (int k = 0; k < METER_CAP && w.fact_3_15vbiao_tab[k].state != 0; ++k) publish_meter(w, w.fact_3_15vbiao_tab[k]);
-  for (int k = 0; k < METER_CAP && w.fact_06_3abiao_tab[k].state != 0; ++k) publish_meter(w, w.fact_06_3abiao_tab[k]);
-  for (int k = 0; k < HDBZQ_CAP && w.hdbzq_tab[k].state != 0; ++k) publish_rheostat(w, w.hdbzq_tab[k]);
+  // One pass over the table: each entry's key names its part (the text
+  // before its last blank) and a word; the parts are found by name.
+  std::vector<Publisher> parts;
+  parts.reserve(TWO_OBJ_CAP + 2 * METER_CAP + HDBZQ_CAP);
+  for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k)
+    parts.push_back({w.fact_two_obj_tab[k].name.str(), 0, k});
+  for (int k = 0; k < METER_CAP && w.fact_3_15vbiao_tab[k].state != 0; ++k)
+    parts.push_back({w.fact_3_15vbiao_tab[k].name.str(), 1, k});
+  for (int k = 0; k < METER_CAP && w.fact_06_3abiao_tab[k].state != 0; ++k)
+    parts.push_back({w.fact_06_3abiao_tab[k].name.str(), 2, k});
+  for (int k = 0; k < HDBZQ_CAP && w.hdbzq_tab[k].state != 0; ++k) parts.push_back({w.hdbzq_tab[k].name.str(), 3, k});
+  std::stable_sort(parts.begin(), parts.end(), [](const Publisher& a, const Publisher& b) { return a.name < b.name; });
+
+  const int n = std::min(w.bl_tab.count, w.bl_tab.capacity());
+  const BindingWords words(w);
+  AnsiString part, word;
+  for (int e = 0; e < n; ++e) {
+    bl_record& rec = w.bl_tab.items[static_cast<std::size_t>(e)];
+    if (!split_key(words, rec.obj_name, part, word)) continue;
+    const std::string_view name = part.str();
+    auto it = std::lower_bound(parts.begin(), parts.end(), name,
+                               [](const Publisher& p, std::string_view v) { return p.name < v; });
+    for (; it != parts.end() && it->name == name; ++it) {
+      switch (it->table) {
+        case 0: publish_part(w, w.fact_two_obj_tab[it->slot], rec, word); break;
+        case 1: publish_meter(w, w.fact_3_15vbiao_tab[it->slot], rec, word); break;
+        case 2: publish_meter(w, w.fact_06_3abiao_tab[it->slot], rec, word); break;
+        default: publish_rheostat(w, w.hdbzq_tab[it->slot], rec, word); break;
+      }
+    }
+  }
 }
 
 }  // namespace circsim

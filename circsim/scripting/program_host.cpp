@@ -81,4 +81,14 @@ ProgramHost& program_host(World& w) {
   return *w.program_host_slot.get();
 }
 
+void open_clock_program_editor(World& w, common::TBlForm* variable_editor) {
+  w.cx_tab.count = 1;
+  common::TGcForm& form = program_host(w).editor();
+  form.program_index = 0;
+  if (variable_editor) form.variable_editor = variable_editor;
+  form.busy_flag = true;
+  form.ShowModal();
+  form.busy_flag = false;
+}
+
 }  // namespace circsim

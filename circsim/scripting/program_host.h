@@ -65,4 +65,10 @@ ProgramHost& program_host(World& w);
 // Forgets the world's host (its interpreter state and editor).
 void release_program_host(World& w);
 
+// The menu "程序编辑器" (TForm1::N38Click): the editor on the clock program,
+// its button opening `variable_editor` (may be null). No program runs
+// after a solve while it is shown; once it has closed the next solve runs
+// program 0 again.
+void open_clock_program_editor(World& w, common::TBlForm* variable_editor);
+
 }  // namespace circsim

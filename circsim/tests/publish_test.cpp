@@ -33,7 +33,7 @@ TEST_F(PublishTest, MetersReadOneValueForEveryWord) {
   part(v).va = 1;
   part(v).vb = 4;
   part(a).i = 0.25;
-  const int words[] = {bind("V 电压"), bind("V 电流"), bind("V 功率"), bind("A 电压"), bind("A 电流"), bind("A x")};
+  const int words[] = {bind("V 电压"), bind("V 电流"), bind("V 功率"), bind("A 电压"), bind("A 电流"), bind("A 功率")};
   update_v(w);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(value(words[k]), "3") << k;
   for (int k = 3; k < 6; ++k) EXPECT_EQ(value(words[k]), "-0.25") << k;
@@ -44,6 +44,7 @@ TEST_F(PublishTest, TranslatedBindingWordsStillMeanVoltageAndCurrent) {
     switch (id) {
       case 136: return "Voltage";
       case 137: return "Current";
+      case 138: return "Power";
       case 148: return "LeftCurrent";
       default: return def;
     }

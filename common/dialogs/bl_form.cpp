@@ -1,6 +1,7 @@
 #include "common/dialogs/bl_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/dialogs/dialog_controls.h"
@@ -226,7 +227,7 @@ void TBlForm::SpeedButton1Click(TObject*) {
   // A fresh record: a slot freed earlier keeps nothing of its former variable.
   bl_record& rec = table_.items[static_cast<std::size_t>(table_.count)];
   rec = bl_record{};
-  rec.kind = 0;
+  rec.kind = options_.add_kind;
   rec.value_kind = 0;
   rec.init_value = value;
   rec.value = value;
@@ -238,6 +239,7 @@ void TBlForm::SpeedButton1Click(TObject*) {
 
 void TBlForm::SpeedButton2Click(TObject*) {
   const int row = StringGrid1->Row;
+  if (row == 1 && *options_.delete_system.text) ShowMessage(options_.delete_system.shown());
   if (row < 2) return;
   const int i = record_of_row(row);
   if (i < 0) return;
@@ -249,18 +251,30 @@ void TBlForm::SpeedButton2Click(TObject*) {
 
 void TBlForm::SpeedButton4Click(TObject*) {
   const int row = StringGrid1->Row;
+  if (row == 1 && *options_.modify_system.text) ShowMessage(options_.modify_system.shown());
   if (row < 2) return;
   const int i = record_of_row(row);
   if (i < 0) return;
   if (edit_name_->Text().IsEmpty()) return refuse(options_.modify_no_name, edit_name_);
-  if (edit_value_->Text().IsEmpty()) return refuse(options_.modify_no_value, edit_value_);
-  if (other_has_name(table_, edit_name_->Text, i)) return refuse(options_.modify_duplicate, edit_name_);
+  double number = 0;
+  if (options_.modify_checks_number) {
+    if (other_has_name(table_, edit_name_->Text, i)) return refuse(options_.modify_duplicate, edit_name_);
+    if (!TryStrToFloat(edit_value_->Text, number) || !std::isfinite(number))
+      return refuse(options_.modify_bad_value, edit_value_);
+  } else {
+    if (edit_value_->Text().IsEmpty()) return refuse(options_.modify_no_value, edit_value_);
+    if (other_has_name(table_, edit_name_->Text, i)) return refuse(options_.modify_duplicate, edit_name_);
+  }
 
   bl_record& rec = table_.items[static_cast<std::size_t>(i)];
   const AnsiString old_name = rec.name;
-  // The initial value need not be a number here: it is kept as typed.
-  rec.init_value = edit_value_->Text;
-  rec.value = rec.init_value;
+  if (options_.modify_checks_number) {
+    rec.init_value = FloatToStr(number);
+  } else {
+    // The initial value need not be a number here: it is kept as typed.
+    rec.init_value = edit_value_->Text;
+    rec.value = rec.init_value;
+  }
   rec.name = edit_name_->Text;
   rec.explain = edit_explain_->Text;
   host_->variable_modified(old_name, rec);

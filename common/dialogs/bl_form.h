@@ -59,6 +59,17 @@ struct BlFormOptions {
   DialogText modify_no_value{172, "请输入值"};
   DialogText modify_duplicate{170, "已经有此名称的变量,请用另外一个名称"};
   DialogText table_full{0, "变量表已满,不能再添加变量。"};
+  // Delete and Change on the time variable (row 1): refused with these
+  // messages; an empty text refuses without one.
+  DialogText delete_system{0, ""};
+  DialogText modify_system{0, ""};
+  // The kind (var_type) of an added variable.
+  int32_t add_kind = 0;
+  // Change: the initial value must be a number (else modify_bad_value) and
+  // is stored in its shortest form ("2.50" as "2.5"), the current value
+  // left alone; otherwise the text is kept as typed and becomes the value.
+  bool modify_checks_number = false;
+  DialogText modify_bad_value{0, "请输入一个实数。"};
 };
 
 class TBlForm : public TForm {

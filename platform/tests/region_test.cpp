@@ -139,3 +139,34 @@ TEST(Regions, AHugeRectangleIsHeldAsRunsNotPixels) {
   EXPECT_FALSE(PtInRegion(h, 32768, 0));
   DeleteObject(h);
 }
+
+TEST(Regions, FillRgnPaintsTheRegionAndNothingElse) {
+  // The arrow head of a curve's vertical axis: a concave quadrilateral.
+  TBitmap bmp;
+  bmp.SetSize(30, 30);
+  bmp.Canvas->Brush->Color = clWhite;
+  bmp.Canvas->FillRect(TRect{0, 0, 30, 30});
+  const POINT head[] = {{10, 20}, {14, 5}, {15, 5}, {19, 20}, {15, 17}};
+  HRGN rgn = CreatePolygonRgn(head, 5, ALTERNATE);
+  TBrush brush;
+  brush.Color = clRed;
+  EXPECT_TRUE(FillRgn(bmp.Canvas->Handle, rgn, &brush));
+  int painted = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const bool red = bmp.Canvas->Pixel(x, y) == clRed;
+      EXPECT_EQ(red, PtInRegion(rgn, x, y)) << x << "," << y;
+      painted += red;
+    }
+  EXPECT_GT(painted, 20);
+  // The clip rectangle bounds the fill; null arguments paint nothing.
+  bmp.Canvas->Brush->Color = clWhite;
+  bmp.Canvas->FillRect(TRect{0, 0, 30, 30});
+  bmp.Canvas->SetClipRect(TRect{0, 0, 30, 12});
+  FillRgn(bmp.Canvas->Handle, rgn, &brush);
+  EXPECT_EQ(bmp.Canvas->Pixel(14, 10), clRed);
+  EXPECT_EQ(bmp.Canvas->Pixel(14, 14), clWhite);
+  EXPECT_FALSE(FillRgn(bmp.Canvas->Handle, nullptr, &brush));
+  EXPECT_FALSE(FillRgn(bmp.Canvas->Handle, rgn, nullptr));
+  DeleteObject(rgn);
+}

@@ -64,3 +64,9 @@ const Region* RegionOf(HRGN rgn);
 inline constexpr int NULLREGION = 1;
 inline constexpr int SIMPLEREGION = 2;
 int SelectClipRgn(HDC dc, HRGN rgn);
+
+// Paints every pixel of the region with the brush's colour (solid, no
+// outline, pen mode copy), inside the canvas's clip rectangle. False for a
+// null canvas, region or brush.
+using HBRUSH = const TBrush*;
+bool FillRgn(HDC dc, HRGN rgn, HBRUSH brush);
