@@ -6,6 +6,7 @@ namespace {
 struct Defaults {
   LocalePort locale;
   ObjectsHost objects_host;
+  MainWindowPort main_window;
 };
 
 Defaults& defaults() {
@@ -17,7 +18,7 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.locale, &d.objects_host};
+  return Ports{&d.locale, &d.objects_host, &d.main_window};
 }
 
 }  // namespace geomsim

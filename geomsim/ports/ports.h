@@ -6,12 +6,14 @@
 // tests and benchmarks. Tests install recorders into the world they build.
 #include "geomsim/ports/locale_port.h"
 #include "geomsim/ports/objects_host.h"
+#include "geomsim/ports/main_window.h"
 
 namespace geomsim {
 
 struct Ports {
   const LocalePort* locale;
   ObjectsHost* objects_host;
+  MainWindowPort* main_window;
 };
 
 // Every slot on its default (never a null pointer). The defaults hold no
