@@ -7,6 +7,7 @@
 #include "geomsim/ports/locale_port.h"
 #include "geomsim/ports/objects_host.h"
 #include "geomsim/ports/main_window.h"
+#include "geomsim/ports/property_dialogs.h"
 
 namespace geomsim {
 
@@ -14,6 +15,7 @@ struct Ports {
   const LocalePort* locale;
   ObjectsHost* objects_host;
   MainWindowPort* main_window;
+  PropertyDialogs* property_dialogs;
 };
 
 // Every slot on its default (never a null pointer). The defaults hold no
