@@ -1,6 +1,7 @@
 #include "geomsim/mainwindow/run_panel.h"
 
 #include "common/editor/gc_form.h"
+#include "geomsim/commands/action_buttons.h"
 #include "geomsim/commands/name_labels.h"
 #include "geomsim/commands/transforms.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -21,6 +22,16 @@ RunPanel::RunPanel(TForm1& form) : form_(form) {
   Timer2 = new TTimer(&form_);
   Timer2->Name = "Timer2";
   Timer2->Enabled = false;
+  Timer2->OnTimer = [this](TObject*) {
+    TBitmap* bm = form_.Image1->Picture->Bitmap;
+    if (!button_timer_tick(*form_.world, bm->Width(), bm->Height())) sync();
+    // The frame of the step; the window has no idle repaint of its own yet.
+    if (form_.world->redraw_request == 2) {
+      update_pass(*form_.world);
+      form_.redraw_all();
+      form_.world->redraw_request = 0;
+    }
+  };
   set_pause_caption(*form_.world, N257->Caption);
   sync();
 }
