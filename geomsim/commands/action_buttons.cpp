@@ -202,8 +202,8 @@ Base_Transfer* make_link_button(World& w, int style, const AnsiString& target, c
 
 bool button_timer_tick(World& w, int canvas_width, int canvas_height) {
   Base_Transfer* b = w.active_button;
-  const bool on_page =
-      b && b->type_code == TYPE_ACTIVE_BUTTON && std::find(w.object_list.begin(), w.object_list.end(), b) != w.object_list.end();
+  const bool on_page = b && b->type_code == TYPE_ACTIVE_BUTTON &&
+                       std::find(w.object_list.begin(), w.object_list.end(), b) != w.object_list.end();
   bool over = true;
   if (on_page) {
     w.animation_running = true;

@@ -210,7 +210,8 @@ void transform_objects(World& w, int code, int by_marks, const AnsiString& first
     copy->parents.insert(copy->parents.end(), refs.begin(), refs.end());
     copy->parents.insert(copy->parents.end(), vars.begin(), vars.end());
   };
-  const bool with_first = code == TRANSFORM_ROTATE || code == TRANSFORM_SCALE || (code == TRANSFORM_TRANSLATE && !by_marks);
+  const bool with_first =
+      code == TRANSFORM_ROTATE || code == TRANSFORM_SCALE || (code == TRANSFORM_TRANSLATE && !by_marks);
   // The page's ratio image is S + (C − S)·r: a factor k is r = 1 − k.
   const AnsiString first_text = code == TRANSFORM_SCALE ? AnsiString("1-(") + first + AnsiString(")") : first;
   const AnsiString second_text = code == TRANSFORM_TRANSLATE && !by_marks ? second : AnsiString();

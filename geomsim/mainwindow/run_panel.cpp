@@ -72,11 +72,16 @@ void RunPanel::build_menus() {
   };
   TMenuItem* run = item(bar, "N252", "运行(&R)");
   N252 = run;
-  N253 = item(run, "N253", "开始", [this](TObject* s) { SpeedButton21Click(s); }, "F9");
-  N254 = item(run, "N254", "停止", [this](TObject* s) { SpeedButton20Click(s); }, "F12");
-  N255 = item(run, "N255", "启动时钟", [this](TObject* s) { SpeedButton15Click(s); }, "F10");
-  N257 = item(run, "N257", "暂停时钟", [this](TObject* s) { SpeedButton29Click(s); }, "F11");
-  N256 = item(run, "N256", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); }, "F8");
+  N253 = item(
+      run, "N253", "开始", [this](TObject* s) { SpeedButton21Click(s); }, "F9");
+  N254 = item(
+      run, "N254", "停止", [this](TObject* s) { SpeedButton20Click(s); }, "F12");
+  N255 = item(
+      run, "N255", "启动时钟", [this](TObject* s) { SpeedButton15Click(s); }, "F10");
+  N257 = item(
+      run, "N257", "暂停时钟", [this](TObject* s) { SpeedButton29Click(s); }, "F11");
+  N256 = item(
+      run, "N256", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); }, "F8");
   item(run, "N258", "-");
   N261 = item(run, "N261", "时钟单步模式", [this](TObject*) {
     toggle_single_step(*form_.world);

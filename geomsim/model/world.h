@@ -61,22 +61,22 @@ struct TransformMarks {
 // What the run buttons, the clock display and the two timers of the main
 // window show; the window mirrors them onto its controls after each command.
 struct RunControls {
-  bool run_enabled = true;  // 运行
-  bool stop_enabled = false;  // 停止
+  bool run_enabled = true;           // 运行
+  bool stop_enabled = false;         // 停止
   bool start_clock_enabled = false;  // 启动时钟
   bool pause_clock_enabled = false;  // 暂停时钟
   bool pause_clock_down = false;
-  bool stop_clock_enabled = false;  // 停止时钟
-  bool single_step_checked = false;  // 时钟单步模式
+  bool stop_clock_enabled = false;        // 停止时钟
+  bool single_step_checked = false;       // 时钟单步模式
   bool single_step_item_enabled = false;  // 时钟单步进行
   // 暂停时钟's caption: the pause or continue word, then this tail.
   AnsiString pause_caption_word;
   AnsiString pause_caption_tail;
   bool clock_label_visible = false;  // Label1
   AnsiString clock_label;
-  bool clock_timer_enabled = false;  // Timer1 (interval: World::clock_interval)
+  bool clock_timer_enabled = false;   // Timer1 (interval: World::clock_interval)
   bool button_timer_enabled = false;  // Timer2 (interval: World::button_interval)
-  bool editor_stop_enabled = false;  // the program editor's 停止 while a failure shows
+  bool editor_stop_enabled = false;   // the program editor's 停止 while a failure shows
 };
 
 struct World {

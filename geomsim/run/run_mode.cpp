@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "common/interp/executor.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/run/program_host.h"
 #include "geomsim/run/stopwatch.h"
 #include "geomsim/run/variable_exchange.h"
-#include "common/interp/executor.h"
 #include "geomsim/scripting/script_profile.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"

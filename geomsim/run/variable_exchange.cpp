@@ -42,8 +42,8 @@ void export_script_variables(World& w) {
     if (tab.count >= tab.capacity()) {
       if (!w.variable_limit_reported) {
         w.variable_limit_reported = true;
-        w.ports.main_window->show_message(
-            AnsiString("变量太多：程序只能使用前 ") + IntToStr(tab.capacity()) + AnsiString(" 个变量。"));
+        w.ports.main_window->show_message(AnsiString("变量太多：程序只能使用前 ") + IntToStr(tab.capacity()) +
+                                          AnsiString(" 个变量。"));
       }
       break;
     }

@@ -26,8 +26,8 @@ TEST(GeomsimNameLabels, HideAllTouchesPointsLinesAndCirclesOnly) {
   Var* v = p.add(new Var(*p.w, "v", VAR_CALCULATED), "v");
   for (Base_Transfer* o : p.w->object_list) o->label_visible = true;
   EXPECT_EQ(set_name_labels(*p.w, false, true), 4);
-  for (Base_Transfer* o : {static_cast<Base_Transfer*>(a), static_cast<Base_Transfer*>(b), static_cast<Base_Transfer*>(l),
-                           static_cast<Base_Transfer*>(c)})
+  for (Base_Transfer* o : {static_cast<Base_Transfer*>(a), static_cast<Base_Transfer*>(b),
+                           static_cast<Base_Transfer*>(l), static_cast<Base_Transfer*>(c)})
     EXPECT_FALSE(o->label_visible) << o->name.str();
   EXPECT_TRUE(v->label_visible);
   EXPECT_EQ(window.snapshots, 1);
@@ -45,9 +45,9 @@ TEST(GeomsimPictureExport, NamesAndFormatsFollowTheRealExtension) {
     const char* file;
     PictureFormat format;
   } cases[] = {
-      {"graph", "graph.jpg", PictureFormat::jpeg},     {"graph.BMP", "graph.BMP", PictureFormat::bmp},
-      {"graph.bmp", "graph.bmp", PictureFormat::bmp},  {"graph.JPEG", "graph.JPEG", PictureFormat::jpeg},
-      {"x.Bmp", "x.Bmp", PictureFormat::bmp},          {"a.bmp.txt", "a.bmp.txt.jpg", PictureFormat::jpeg},
+      {"graph", "graph.jpg", PictureFormat::jpeg},    {"graph.BMP", "graph.BMP", PictureFormat::bmp},
+      {"graph.bmp", "graph.bmp", PictureFormat::bmp}, {"graph.JPEG", "graph.JPEG", PictureFormat::jpeg},
+      {"x.Bmp", "x.Bmp", PictureFormat::bmp},         {"a.bmp.txt", "a.bmp.txt.jpg", PictureFormat::jpeg},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(picture_file_name(c.chosen), AnsiString(c.file)) << c.chosen;

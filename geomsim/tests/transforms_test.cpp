@@ -99,7 +99,10 @@ TEST(GeomsimTransforms, ScaleMirrorAndTranslateLandWhereATeacherExpects) {
     double px, py;
     double want_x, want_y;
   } cases[] = {
-      {"2", 1, 0, 2, 0}, {"1", 1, 0, 1, 0}, {"0.5", 1, 0, 0.5, 0}, {"0.5", 4, 2, 3, 1},
+      {"2", 1, 0, 2, 0},
+      {"1", 1, 0, 1, 0},
+      {"0.5", 1, 0, 0.5, 0},
+      {"0.5", 4, 2, 3, 1},
   };
   for (const Case& c : cases) {
     TransformPage t;
