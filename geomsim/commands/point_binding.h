@@ -21,3 +21,18 @@ bool release_point(World& w, AnsiString& message);
 bool bind_picture_to_point(World& w);
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+// One segment, line or ray selected / two points, the second on a segment,
+// circle, arc or curve.
+bool fits_trace_line(const World& w);
+bool fits_locus(const World& w);
+// The trace of the selected line (500 positions, recorded while the
+// document runs) or the locus of the first point as the second runs over
+// its object, each with its text label; selected alone, recomputed,
+// repainted, one undo snapshot. Null when the selection does not fit.
+Base_Transfer* make_trace_line(World& w, int canvas_height);
+Base_Transfer* make_locus(World& w, int canvas_height);
+
+}  // namespace geomsim

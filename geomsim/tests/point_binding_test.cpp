@@ -62,5 +62,55 @@ TEST(GeomsimBinding, APointMadeBeforeTheCarrierIsRefused) {
   EXPECT_EQ(window.snapshots, 0);
 }
 
+TEST(GeomsimBinding, ALineTraceRecordsOnlyWhileRunningAndKeeps501Positions) {
+  Page p;
+  WindowRecorder window(*p.w);
+  World& w = *p.w;
+  Dot* a = p.point("A", 0, 0);
+  Dot* b = p.point("B", 1, 1);
+  Line* l = p.line("l", TYPE_SEGMENT, a, b);
+  w.selected_list = {l};
+  auto* trace = dynamic_cast<Other_Curve*>(make_trace_line(w, 600));
+  ASSERT_NE(trace, nullptr);
+  EXPECT_EQ(trace->text, AnsiString("l跟踪线"));
+  EXPECT_EQ(w.selected_list, BASE_Transfer_LIST{trace});
+  EXPECT_EQ(w.object_list.back()->type_code, TYPE_LABELS);
+  EXPECT_EQ(window.snapshots, 1);
+  TBitmap bm;
+  bm.SetSize(100, 100);
+  p.drag(a, 0.01, 0);
+  trace->draw(bm.Canvas);
+  EXPECT_TRUE(trace->values.empty()) << "a trace shows nothing while editing";
+  w.run_mode = 1;
+  for (int i = 0; i < 700; ++i) p.drag(a, 0.01, 0);
+  EXPECT_EQ(trace->values.size(), 4u * 501u);
+}
+
+TEST(GeomsimBinding, ALocusOfAPointDependingOnAPointOnACircle) {
+  Page p;
+  WindowRecorder window(*p.w);
+  World& w = *p.w;
+  Dot* o = p.point("O", 0, 0);
+  Dot* r = p.point("R", 1, 0);
+  Cir* k = p.circle("k", o, r);
+  Dot* d = p.constructed("D", DOT_ON_OBJECT, {k});
+  Dot* m = p.constructed("M", DOT_MIDPOINT, {});
+  Line* od = p.line("od", TYPE_SEGMENT, o, d);
+  m->parents = {od};
+  p.refresh(m);
+  w.selected_list = {d, m};
+  EXPECT_FALSE(fits_locus(w));
+  w.selected_list = {m, d};
+  ASSERT_TRUE(fits_locus(w));
+  Base_Transfer* locus = make_locus(w, 600);
+  ASSERT_NE(locus, nullptr);
+  EXPECT_EQ(locus->text, AnsiString("M相对于D的轨迹"));
+  EXPECT_FALSE(locus->values.empty());
+  w.selected_list = {d};
+  AnsiString message;
+  EXPECT_FALSE(release_point(w, message));
+  EXPECT_NE(message.str().find(locus->name.str()), std::string::npos);
+}
+
 }  // namespace
 }  // namespace geomsim
