@@ -7,7 +7,9 @@
 #include "geomsim/commands/measurements.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/run/run_mode.h"
 #include "geomsim/view/canvas_painting.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -84,6 +86,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Parent = Panel2;
   Image1->Align = alClient;
   common::bind_mouse_events(Image1, this);
+
+  run_panel = std::make_unique<RunPanel>(*this);
+  world->ports.main_window = run_panel.get();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -328,6 +333,11 @@ void TForm1::update_undo_commands() {
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   editing = EditingState{};
   world = std::move(fresh);
+  if (run_panel) {
+    world->ports.main_window = run_panel.get();
+    set_pause_caption(*world, run_panel->N257->Caption);
+    run_panel->sync();
+  }
   sync_view_marks();
   update_caption();
   redraw_all();

@@ -18,6 +18,8 @@
 
 namespace geomsim {
 
+class RunPanel;
+
 // The raw command line (one document path) as the entry point copies it.
 inline constexpr int kCommandLineSize = 1024;
 extern char command_line_path[kCommandLineSize];
@@ -53,6 +55,9 @@ public:
   EditingState editing;
   UndoRing undo_ring;
   bool closing = false;
+  // The run and clock controls, the transform and label commands, and the
+  // window's side of the commands' port (installed into every world shown).
+  std::unique_ptr<RunPanel> run_panel;
 
   // ---- life cycle
   void FormCreate(TObject* sender);

@@ -49,6 +49,36 @@ struct PageList {
   int count() const { return static_cast<int>(pages.size()); }
 };
 
+// The four names the transforms refer to; empty is no mark. They name
+// whatever object of the current page bears the name and are not saved.
+struct TransformMarks {
+  AnsiString centre_mark;        // the centre of rotate and scale
+  AnsiString mirror_mark;        // the segment, ray or line of mirror
+  AnsiString vector_start_mark;  // the translation vector's two points
+  AnsiString vector_end_mark;
+};
+
+// What the run buttons, the clock display and the two timers of the main
+// window show; the window mirrors them onto its controls after each command.
+struct RunControls {
+  bool run_enabled = true;           // 运行
+  bool stop_enabled = false;         // 停止
+  bool start_clock_enabled = false;  // 启动时钟
+  bool pause_clock_enabled = false;  // 暂停时钟
+  bool pause_clock_down = false;
+  bool stop_clock_enabled = false;        // 停止时钟
+  bool single_step_checked = false;       // 时钟单步模式
+  bool single_step_item_enabled = false;  // 时钟单步进行
+  // 暂停时钟's caption: the pause or continue word, then this tail.
+  AnsiString pause_caption_word;
+  AnsiString pause_caption_tail;
+  bool clock_label_visible = false;  // Label1
+  AnsiString clock_label;
+  bool clock_timer_enabled = false;   // Timer1 (interval: World::clock_interval)
+  bool button_timer_enabled = false;  // Timer2 (interval: World::button_interval)
+  bool editor_stop_enabled = false;   // the program editor's 停止 while a failure shows
+};
+
 struct World {
   World() = default;
   // Destroys the objects of object_list (the page owns them).
@@ -103,6 +133,29 @@ struct World {
 
   // Services installed by the program (ports/ports.h).
   Ports ports = default_ports();
+
+  // ---- run mode, clock, animation and the commands on the selection
+  TransformMarks transform_marks;
+  RunControls run_controls;
+  double elapsed_time = 0;  // s, clock time up to the last pause or step
+  // The stopwatch: the counter frequency and the reading at its last start.
+  double stopwatch_frequency = 1;
+  long long stopwatch_start_count = 0;
+  // The whole document as it was at Run, restored by Stop; empty otherwise.
+  std::unique_ptr<TStringList> run_snapshot;
+  // The interpreter's tables for the page's programs.
+  common::allbl bl_tab{501};
+  common::cx_error_record cx_error;
+  common::zx_record zx;
+  // Set when a program run could not publish every variable (the table is full).
+  bool variable_limit_reported = false;
+  // The animation of action buttons (Timer2).
+  Base_Transfer* active_button = nullptr;
+  bool animation_running = false;
+  int redraw_request = 0;  // 2: the idle handler repaints over the cached layer
+  BASE_Transfer_LIST moving_list;
+  // Key and value lines of one property exchange with an object.
+  TStringList property_list;
 };
 
 // Empty every list without destroying anything / destroy the page's objects.

@@ -6,6 +6,8 @@ namespace {
 struct Defaults {
   LocalePort locale;
   ObjectsHost objects_host;
+  MainWindowPort main_window;
+  PropertyDialogs property_dialogs;
 };
 
 Defaults& defaults() {
@@ -17,7 +19,7 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.locale, &d.objects_host};
+  return Ports{&d.locale, &d.objects_host, &d.main_window, &d.property_dialogs};
 }
 
 }  // namespace geomsim

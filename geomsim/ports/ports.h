@@ -5,13 +5,17 @@
 // until then every slot holds its default, so the laboratory runs headless in
 // tests and benchmarks. Tests install recorders into the world they build.
 #include "geomsim/ports/locale_port.h"
+#include "geomsim/ports/main_window.h"
 #include "geomsim/ports/objects_host.h"
+#include "geomsim/ports/property_dialogs.h"
 
 namespace geomsim {
 
 struct Ports {
   const LocalePort* locale;
   ObjectsHost* objects_host;
+  MainWindowPort* main_window;
+  PropertyDialogs* property_dialogs;
 };
 
 // Every slot on its default (never a null pointer). The defaults hold no

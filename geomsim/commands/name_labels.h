@@ -1,0 +1,35 @@
+#pragma once
+// The name labels of points, lines and circles, and the canvas picture as a
+// file or on the printer.
+#include "geomsim/model/world.h"
+#include "platform/vcl/graphics.h"
+
+class TPrinter;
+
+namespace geomsim {
+
+// Sets the label-shown flag of the points, segments, rays, lines, circles
+// and arcs among the selection (or the whole page), leaving other objects
+// alone; then repaints and takes one undo snapshot. Returns how many
+// objects it set.
+int set_name_labels(World& w, bool shown, bool whole_page);
+
+enum class PictureFormat { jpeg, bmp };
+// The file name a picture is saved under: the chosen name, with ".jpg"
+// appended unless its extension is .jpg, .jpeg or .bmp (in any case).
+AnsiString picture_file_name(const AnsiString& chosen);
+// JPEG for .jpg and .jpeg, a Windows bitmap for .bmp (in any case).
+PictureFormat picture_format_of(const AnsiString& file_name);
+// Saves the canvas picture under picture_file_name(chosen) in the format
+// its extension names, through a temporary file renamed over the target.
+// False, with the platform's message, when it cannot be written.
+bool export_picture(const TBitmap& canvas, const AnsiString& chosen, AnsiString& written, AnsiString& message);
+
+// Where the canvas lands on a page: the page's width, the height in
+// proportion (product first, quotient truncated).
+TRect print_rectangle(int page_width, int canvas_width, int canvas_height);
+// One print job "Tovalin" of the canvas picture across the page's width.
+// False, with the platform's message, when the printer fails.
+bool print_picture(TPrinter& printer, const TBitmap& canvas, AnsiString& message);
+
+}  // namespace geomsim

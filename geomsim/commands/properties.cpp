@@ -1,0 +1,204 @@
+#include "geomsim/commands/properties.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "geomsim/commands/name_labels.h"
+#include "geomsim/editing/construction_tools.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/labels.h"
+#include "geomsim/objects/other_curve.h"
+#include "geomsim/objects/photograph.h"
+#include "geomsim/objects/standard_curve.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+namespace {
+
+using Pairs = std::initializer_list<std::pair<const char*, AnsiString>>;
+
+// The property exchange through the world's property_list.
+void write(World& w, Base_Transfer* o, Pairs pairs) {
+  TStringList& l = w.property_list;
+  l.Clear();
+  for (const auto& [key, value] : pairs) {
+    l.Add(key);
+    l.Add(value);
+  }
+  o->set_properties(&l);
+}
+
+// The parents a curve's new expression names: the variables the dialog's
+// check found, without the curve's own x.
+void take_curve_parents(World& w, Base_Transfer* curve, const std::vector<AnsiString>& names) {
+  curve->parents.clear();
+  for (const AnsiString& n : names) {
+    if (n == "x" || n == "X") continue;
+    Base_Transfer* v = find_by_name(w.object_list, n);
+    if (v && v != curve) curve->parents.push_back(v);
+  }
+}
+
+bool function_curve(World& w, Standard_Curve* c) {
+  FormulaEditorRequest q;
+  q.text = c->text;
+  q.samples = c->draw_dot_num;
+  q.line_type = c->line_type;
+  w.ports.property_dialogs->formula_editor(q);
+  if (!q.accepted || q.text.IsEmpty()) return false;
+  c->text = q.text;
+  take_curve_parents(w, c, q.variables);
+  write(w, c, {{"need_cal", "1"}});
+  c->recompute();
+  write(w, c, {{"need_cal", "0"}, {"line_type", IntToStr(q.line_type)}, {"draw_dot_num", IntToStr(q.samples)}});
+  c->moving = true;
+  return true;
+}
+
+bool sampling_only(World& w, Base_Transfer* c, int samples, int line_type, DerivedCurveRequest& q) {
+  q.samples = samples;
+  q.line_type = line_type;
+  q.accepted = false;
+  w.ports.property_dialogs->derived_curve(q);
+  if (!q.accepted) return false;
+  write(w, c, {{"draw_dot_num", IntToStr(q.samples)}, {"line_type", IntToStr(q.line_type)}, {"need_cal", "1"}});
+  c->recompute();
+  write(w, c, {{"need_cal", "0"}});
+  return true;
+}
+
+bool other_curve(World& w, Other_Curve* c) {
+  if (c->type >= 1 && c->type <= 5) {
+    OtherCurveRequest q;
+    q.kind = c->type;
+    q.a = c->a;
+    q.b = c->b;
+    q.r = c->r;
+    q.str_x = c->str_x;
+    q.str_y = c->str_y;
+    q.begin_rad = FloatToStr(c->begin_rad);
+    q.end_rad = FloatToStr(c->end_rad);
+    q.samples = c->draw_dot_num;
+    q.line_type = c->line_type;
+    w.ports.property_dialogs->other_curve(q);
+    if (!q.accepted || q.kind < 1 || q.kind > 5) return false;
+    double from = 0, to = 0;
+    if (!TryStrToFloat(q.begin_rad, from) || !TryStrToFloat(q.end_rad, to)) return false;
+    c->text = other_curve_equation(q.kind, q.a, q.b, q.r, q.str_x, q.str_y);
+    take_curve_parents(w, c, q.variables);
+    // The kind chosen in the dialog is the kind stored.
+    write(w, c,
+          {{"type", IntToStr(q.kind)},
+           {"a", q.a},
+           {"b", q.b},
+           {"r", q.r},
+           {"str_x", q.str_x},
+           {"str_y", q.str_y},
+           {"begin_rad", q.begin_rad},
+           {"end_rad", q.end_rad},
+           {"draw_dot_num", IntToStr(q.samples)},
+           {"line_type", IntToStr(q.line_type)},
+           {"need_cal", "1"}});
+    c->recompute();
+    write(w, c, {{"need_cal", "0"}});
+    c->moving = true;
+    return true;
+  }
+  if (c->type >= 6 && c->type <= 11) {
+    DerivedCurveRequest q;
+    if (c->type >= 8) {
+      q.caption = Translate(48, "曲线属性");
+      const AnsiString p1 = c->parents.size() > 0 ? c->parents[0]->name : AnsiString();
+      const AnsiString p2 = c->parents.size() > 1 ? c->parents[1]->name : AnsiString();
+      q.memo = derived_curve_memo(c->type, p1, p2);
+    }
+    return sampling_only(w, c, c->draw_dot_num, c->line_type, q);
+  }
+  return false;
+}
+
+bool picture(World& w, Photograph* ph) {
+  PictureRequest q;
+  q.caption = ph->name + Translate(44, "的属性");
+  q.transparent = ph->style == 0;
+  w.ports.property_dialogs->picture(q);
+  if (!q.accepted) return false;
+  if (!q.new_file.IsEmpty()) {
+    const AnsiString kind = picture_format_of(q.new_file) == PictureFormat::bmp ? "0" : "1";
+    write(w, ph, {{"need_cal", "1"}, {"connect_file_name", q.new_file}, {"type", kind}});
+    ph->recompute();
+  }
+  write(w, ph, {{"style", q.transparent ? "0" : "1"}});
+  ph->moving = true;
+  return true;
+}
+
+}  // namespace
+
+AnsiString other_curve_equation(int kind, const AnsiString& a, const AnsiString& b, const AnsiString& r,
+                                const AnsiString& x, const AnsiString& y) {
+  switch (kind) {
+    case 1: return "cub(x-(" + a + ");2)+cub(y-(" + b + ");2)=cub(" + r + ";2)";
+    case 2: return "cub(x;2)/cub(" + a + ";2)+cub(y;2)/cub(" + b + ";2)=1";
+    case 3: return "cub(x;2)/cub(" + a + ";2)-cub(y;2)/cub(" + b + ";2)=1";
+    case 4: return "lak(2;x=" + x + ":y=" + y + ")";
+    case 5: return "r =" + a;
+    default: return AnsiString();
+  }
+}
+
+AnsiString derived_curve_memo(int kind, const AnsiString& p1, const AnsiString& p2) {
+  switch (kind) {
+    case 8: return Translate(49, "是") + p1 + Translate(50, "关于中心点") + p2 + Translate(51, "旋转生成的二次曲线");
+    case 9: return Translate(49, "是") + p1 + Translate(50, "关于中心点") + p2 + Translate(52, "缩放生成的二次曲线");
+    case 10: return Translate(53, "是一条平移二次曲线");
+    case 11: return Translate(49, "是") + p1 + Translate(54, "关于镜面") + p2 + Translate(55, "产生的镜像二次曲线");
+    default: return AnsiString();
+  }
+}
+
+PropertiesOutcome edit_properties(World& w) {
+  if (w.selected_list.size() != 1) return PropertiesOutcome::nothing;
+  Base_Transfer* o = w.selected_list[0];
+  clear_selection(w);
+  o->selected = true;
+  w.selected_list.push_back(o);
+
+  bool changed = false;
+  Base_Transfer* target = o;
+  if (o->type_code == TYPE_LABELS) {
+    const Labels* l = dynamic_cast<const Labels*>(o);
+    if (l && l->type == LABEL_FUNCTION_FORMULA && !o->parents.empty()) target = o->parents[0];
+  }
+  switch (target->type_code) {
+    case TYPE_DOT:
+    case TYPE_SEGMENT:
+    case TYPE_LINE:
+    case TYPE_RAY:
+    case TYPE_CIRCLE:
+    case TYPE_ARC:
+      if (target == o) w.ports.property_dialogs->object_properties();
+      break;
+    case TYPE_STANDARD_CURVE:
+      if (auto* c = dynamic_cast<Standard_Curve*>(target)) changed = function_curve(w, c);
+      break;
+    case TYPE_OTHER_CURVE:
+      if (auto* c = dynamic_cast<Other_Curve*>(target)) changed = other_curve(w, c);
+      break;
+    case TYPE_PHOTOGRAPH:
+      if (auto* ph = dynamic_cast<Photograph*>(target)) changed = picture(w, ph);
+      break;
+    default: break;  // variables, fills and the rest: the page is refreshed
+  }
+  MainWindowPort& mw = *w.ports.main_window;
+  mw.recalc_all(true);
+  mw.redraw_all();
+  if (changed) {
+    w.document_modified = true;
+    mw.push_undo_snapshot();
+  }
+  return changed ? PropertiesOutcome::changed : PropertiesOutcome::unchanged;
+}
+
+}  // namespace geomsim

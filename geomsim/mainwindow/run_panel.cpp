@@ -1,0 +1,225 @@
+#include "geomsim/mainwindow/run_panel.h"
+
+#include "common/editor/gc_form.h"
+#include "geomsim/commands/action_buttons.h"
+#include "geomsim/commands/name_labels.h"
+#include "geomsim/commands/transforms.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/run/run_mode.h"
+#include "geomsim/scripting/script_profile.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/printer.h"
+
+namespace geomsim {
+
+RunPanel::RunPanel(TForm1& form) : form_(form) {
+  build_tool_bar();
+  build_menus();
+  Timer1 = new TTimer(&form_);
+  Timer1->Name = "Timer1";
+  Timer1->Enabled = false;
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  Timer2 = new TTimer(&form_);
+  Timer2->Name = "Timer2";
+  Timer2->Enabled = false;
+  Timer2->OnTimer = [this](TObject*) {
+    TBitmap* bm = form_.Image1->Picture->Bitmap;
+    if (!button_timer_tick(*form_.world, bm->Width(), bm->Height())) sync();
+    // The frame of the step; the window has no idle repaint of its own yet.
+    if (form_.world->redraw_request == 2) {
+      update_pass(*form_.world);
+      form_.redraw_all();
+      form_.world->redraw_request = 0;
+    }
+  };
+  set_pause_caption(*form_.world, N257->Caption);
+  sync();
+}
+
+RunPanel::~RunPanel() = default;
+
+void RunPanel::build_tool_bar() {
+  auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
+    auto* b = new TSpeedButton(&form_);
+    b->Name = name;
+    b->Caption = caption;
+    b->Parent = form_.ToolBar1;
+    b->SetBounds(0, 0, 56, 26);
+    b->OnClick = std::move(click);
+    return b;
+  };
+  auto* bevel = new TBevel(&form_);
+  bevel->Name = "RunSeparator";
+  bevel->Parent = form_.ToolBar1;
+  bevel->SetBounds(0, 0, 6, 26);
+  SpeedButton21 = button("SpeedButton21", "运行", [this](TObject* s) { SpeedButton21Click(s); });
+  SpeedButton20 = button("SpeedButton20", "停止", [this](TObject* s) { SpeedButton20Click(s); });
+  SpeedButton15 = button("SpeedButton15", "启动时钟", [this](TObject* s) { SpeedButton15Click(s); });
+  SpeedButton29 = button("SpeedButton29", "暂停时钟", [this](TObject* s) { SpeedButton29Click(s); });
+  SpeedButton1 = button("SpeedButton1", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); });
+  Label1 = new TLabel(&form_);
+  Label1->Name = "Label1";
+  Label1->Parent = form_.ToolBar1;
+  Label1->SetBounds(0, 4, 90, 20);
+  Label1->Visible = false;
+}
+
+void RunPanel::build_menus() {
+  TMenuItem* bar = form_.MainMenu1->Items;
+  auto item = [](TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {},
+                 const char* shortcut = nullptr) {
+    return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
+  };
+  TMenuItem* run = item(bar, "N252", "运行(&R)");
+  N252 = run;
+  N253 = item(
+      run, "N253", "开始", [this](TObject* s) { SpeedButton21Click(s); }, "F9");
+  N254 = item(
+      run, "N254", "停止", [this](TObject* s) { SpeedButton20Click(s); }, "F12");
+  N255 = item(
+      run, "N255", "启动时钟", [this](TObject* s) { SpeedButton15Click(s); }, "F10");
+  N257 = item(
+      run, "N257", "暂停时钟", [this](TObject* s) { SpeedButton29Click(s); }, "F11");
+  N256 = item(
+      run, "N256", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); }, "F8");
+  item(run, "N258", "-");
+  N261 = item(run, "N261", "时钟单步模式", [this](TObject*) {
+    toggle_single_step(*form_.world);
+    sync();
+  });
+  N262 = item(
+      run, "N262", "时钟单步进行",
+      [this](TObject*) {
+        clock_single_step_once(*form_.world);
+        sync();
+      },
+      "F7");
+  run->OnClick = [this](TObject*) {
+    const RunMenuItems m = run_menu_items(*form_.world);
+    N253->Enabled = m.start;
+    N254->Enabled = m.stop;
+    N255->Enabled = m.start_clock;
+    N257->Enabled = m.pause_clock;
+    N256->Enabled = m.stop_clock;
+  };
+
+  TMenuItem* tr = item(bar, "N145", "变换");
+  TMenuItem* mark_v = item(tr, "N151", "标记向量", [this](TObject*) { mark_vector(*form_.world); });
+  TMenuItem* clear_v = item(tr, "N152", "取消向量", [this](TObject*) { clear_vector(*form_.world); });
+  TMenuItem* mark_c = item(tr, "N146", "标记中心", [this](TObject*) { mark_centre(*form_.world); });
+  TMenuItem* clear_c = item(tr, "N147", "取消中心", [this](TObject*) { clear_centre(*form_.world); });
+  TMenuItem* mark_m = item(tr, "N154", "标记镜面", [this](TObject*) { mark_mirror(*form_.world); });
+  TMenuItem* clear_m = item(tr, "N155", "取消镜面", [this](TObject*) { clear_mirror(*form_.world); });
+  item(tr, "N153", "-");
+  TMenuItem* mirror = item(tr, "N156", "镜像", [this](TObject*) { mirror_selection(*form_.world); });
+  tr->OnClick = [=, this](TObject*) {
+    const TransformMenu m = prepare_transform_menu(*form_.world);
+    mark_v->Enabled = m.mark_vector;
+    clear_v->Enabled = m.clear_vector;
+    mark_c->Enabled = m.mark_centre;
+    clear_c->Enabled = m.clear_centre;
+    mark_m->Enabled = m.mark_mirror;
+    clear_m->Enabled = m.clear_mirror;
+    mirror->Enabled = m.mirror;
+  };
+
+  TMenuItem* labels = item(bar, "N158", "标签");
+  item(labels, "N159", "显示标签", [this](TObject*) { set_name_labels(*form_.world, true, false); });
+  item(labels, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*form_.world, false, false); });
+  item(labels, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*form_.world, true, true); });
+  item(labels, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*form_.world, false, true); });
+  item(labels, "N157", "-");
+  item(labels, "N5", "保存为图片...", [this](TObject*) {
+    TSavePictureDialog d(&form_);
+    d.Filter =
+        "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|"
+        "Bitmaps (*.bmp)|*.bmp";
+    if (!d.Execute()) return;
+    AnsiString written, message;
+    if (!export_picture(*form_.Image1->Picture->Bitmap, d.FileName, written, message)) ShowMessage(message);
+  });
+  item(labels, "N12", "打印", [this](TObject*) {
+    TPrintDialog d(&form_);
+    if (!d.Execute()) return;
+    AnsiString message;
+    if (!print_picture(*Printer(), *form_.Image1->Picture->Bitmap, message)) ShowMessage(message);
+  });
+}
+
+void RunPanel::sync() {
+  const World& w = *form_.world;
+  const RunControls& c = w.run_controls;
+  SpeedButton21->Enabled = c.run_enabled;
+  SpeedButton20->Enabled = c.stop_enabled;
+  SpeedButton15->Enabled = c.start_clock_enabled;
+  SpeedButton29->Enabled = c.pause_clock_enabled;
+  SpeedButton29->Down = c.pause_clock_down;
+  SpeedButton1->Enabled = c.stop_clock_enabled;
+  N257->Caption = pause_caption(w);
+  N261->Checked = c.single_step_checked;
+  N262->Enabled = c.single_step_item_enabled;
+  Label1->Visible = c.clock_label_visible;
+  Label1->Caption = c.clock_label;
+  Timer1->Interval = static_cast<unsigned>(w.clock_interval > 0 ? w.clock_interval : 20);
+  Timer1->Enabled = c.clock_timer_enabled;
+  Timer2->Interval = static_cast<unsigned>(w.button_interval > 0 ? w.button_interval : 20);
+  Timer2->Enabled = c.button_timer_enabled;
+}
+
+void RunPanel::SpeedButton21Click(TObject*) {
+  AnsiString message;
+  if (!run_start(*form_.world, message)) ShowMessage(message);
+  sync();
+}
+
+void RunPanel::SpeedButton20Click(TObject*) {
+  AnsiString message;
+  if (!run_stop(*form_.world, message)) ShowMessage(message);
+  form_.editing = EditingState{};
+  sync();
+  form_.update_caption();
+  form_.redraw_all();
+}
+
+void RunPanel::SpeedButton15Click(TObject*) {
+  if (form_.world->run_mode == 0) return;
+  start_clock(*form_.world);
+  sync();
+}
+
+void RunPanel::SpeedButton29Click(TObject*) {
+  pause_clock(*form_.world);
+  sync();
+}
+
+void RunPanel::SpeedButton1Click(TObject*) {
+  stop_clock(*form_.world);
+  sync();
+}
+
+void RunPanel::Timer1Timer(TObject*) {
+  // The editor of a failing program is modal; no tick runs inside it.
+  Timer1->Enabled = false;
+  clock_tick(*form_.world);
+  sync();
+}
+
+void RunPanel::recalc_all(bool) { update_pass(*form_.world); }
+void RunPanel::recalc_after_script() { update_pass(*form_.world); }
+void RunPanel::redraw_all() { form_.redraw_all(); }
+
+void RunPanel::push_undo_snapshot() {
+  if (form_.world->run_mode != 0) return;
+  form_.page_changed();
+}
+
+bool RunPanel::show_failing_program(int program, const AnsiString& message) {
+  World& w = *form_.world;
+  sync();
+  common::TGcForm editor(&form_, editor_variant(), w.cx_tab, w.bl_tab);
+  return editor.show_failure(program, w.cx_error.line, message);
+}
+
+void RunPanel::show_message(const AnsiString& text) { ShowMessage(text); }
+
+}  // namespace geomsim

@@ -1,0 +1,36 @@
+#pragma once
+// What the run mode, the clock, the transforms and the property commands ask
+// of the main window: its recompute pass, its painting, its undo ring, its
+// selection manager and the program editor shown on a failing program. Every
+// default does nothing (the failure editor answers "go on"), so these
+// commands run headless; the main window installs its own into the world's
+// ports and tests install recorders.
+#include "platform/vcl/ansistring.h"
+
+namespace geomsim {
+
+class MainWindowPort {
+public:
+  virtual ~MainWindowPort() = default;
+
+  // The recompute pass over the page; with run_events the move programs of
+  // points that moved run as well.
+  virtual void recalc_all(bool run_events);
+  // The pass after a program wrote values back into the page.
+  virtual void recalc_after_script();
+  // Repaints the whole canvas / the moving objects over the cached layer
+  // of unmoving ones, and renews that layer.
+  virtual void redraw_all();
+  virtual void cache_static_layer();
+  // One undo snapshot of the whole document (taken only while editing).
+  virtual void push_undo_snapshot();
+  // The selection manager follows a change of the page when it is shown.
+  virtual void refresh_selection_manager();
+  // Shows the program editor on `program` with `message` after the caption
+  // while its stop button is enabled; true when the user left with stop.
+  virtual bool show_failing_program(int program, const AnsiString& message);
+  // A message box of the laboratory.
+  virtual void show_message(const AnsiString& text);
+};
+
+}  // namespace geomsim
