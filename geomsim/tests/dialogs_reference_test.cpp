@@ -65,7 +65,8 @@ TEST(ReferenceListTest, ShippedListsAndSeedsRead) {
   }
   EXPECT_GE(seeds, 5);
   for (const char* name : {"qvrconstant.ocx", "qvrtheorem.ocx"}) {
-    const std::string bytes = read_bytes(fs::path(LAB_FUZZ_CORPUS).parent_path().parent_path() / "geomsim/res/help" / name);
+    const std::string bytes =
+        read_bytes(fs::path(LAB_FUZZ_CORPUS).parent_path().parent_path() / "geomsim/res/help" / name);
     const ReferenceList list = parse_reference_list(AnsiString(bytes.data(), bytes.size()));
     EXPECT_GE(list.entries.size(), 10u) << name;
     EXPECT_FALSE(list.unpaired_last) << name;

@@ -30,10 +30,8 @@ void focus(TEdit* e) {
 }
 
 void close_form(TForm* f) {
-  if (f->IsModal())
-    f->ModalResult = mrCancel;
-  else
-    f->Close();
+  if (f->IsModal()) f->ModalResult = mrCancel;
+  else f->Close();
 }
 
 }  // namespace
@@ -111,8 +109,8 @@ void TForm33::arrange(bool comb) {
     const AnsiString& message;
     TEdit* edit;
   };
-  const Check checks[] = {{m <= 0, not_natural, upper}, {m > 100, too_big, upper}, {n <= 0, not_natural, lower},
-                          {n > 100, too_big, lower}};
+  const Check checks[] = {
+      {m <= 0, not_natural, upper}, {m > 100, too_big, upper}, {n <= 0, not_natural, lower}, {n > 100, too_big, lower}};
   for (const Check& c : checks)
     if (c.fails) {
       ShowMessage(c.message);
@@ -242,8 +240,7 @@ void TForm34::BitBtn3Click(TObject*) {
   double v = a1;
   if (geometric())
     for (int i = 1; i < n; ++i) v *= step;
-  else
-    v = a1 + (n - 1) * step;
+  else v = a1 + (n - 1) * step;
   ShowMessage(tr(286, "第") + IntToStr(n) + tr(287, "项为：") + calc::short_number(v));
 }
 

@@ -10,8 +10,8 @@ class TForm33 : public TForm {
 public:
   explicit TForm33(TComponent* owner);
 
-  TLabel *Label4, *Label5;  // the red note
-  TEdit *Edit1, *Edit2;     // n, n!
+  TLabel *Label4, *Label5;       // the red note
+  TEdit *Edit1, *Edit2;          // n, n!
   TEdit *Edit3, *Edit4, *Edit5;  // A: m (upper), n (lower), result
   TEdit *Edit6, *Edit7, *Edit8;  // C: m (upper), n (lower), result
   TButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;

@@ -134,10 +134,8 @@ void TForm32::BitBtn2Click(TObject*) {
       double v = 0.0;
       calc::read_real(cell, v);
       if (v == 0.0) continue;
-      if (v < 0 || line.IsEmpty())
-        line += cell + StringGrid1->Cells(j, 0).get();
-      else
-        line += "+" + cell + StringGrid1->Cells(j, 0).get();
+      if (v < 0 || line.IsEmpty()) line += cell + StringGrid1->Cells(j, 0).get();
+      else line += "+" + cell + StringGrid1->Cells(j, 0).get();
     }
     line += "=" + StringGrid2->Cells(0, r).get();
     Memo1->Lines->Add(line);
@@ -175,10 +173,8 @@ void TForm32::BitBtn3Click(TObject*) {
 }
 
 void TForm32::BitBtn4Click(TObject*) {
-  if (IsModal())
-    ModalResult = mrCancel;
-  else
-    Close();
+  if (IsModal()) ModalResult = mrCancel;
+  else Close();
 }
 
 }  // namespace geomsim

@@ -14,12 +14,12 @@ public:
   // The largest number of variables the size edit takes.
   static constexpr int MAX_VARIABLES = 30;
 
-  TEdit* Edit1;               // n
-  TLabel *Label2, *Label3;    // "=", the red note
-  TStringGrid* StringGrid1;   // coefficients, header row x1 .. xn
-  TStringGrid* StringGrid2;   // right-hand sides, header "右边值"
-  TStringGrid* StringGrid3;   // 变量 / 值
-  TMemo* Memo1;               // the system, one equation a line
+  TEdit* Edit1;                                    // n
+  TLabel *Label2, *Label3;                         // "=", the red note
+  TStringGrid* StringGrid1;                        // coefficients, header row x1 .. xn
+  TStringGrid* StringGrid2;                        // right-hand sides, header "右边值"
+  TStringGrid* StringGrid3;                        // 变量 / 值
+  TMemo* Memo1;                                    // the system, one equation a line
   TButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;  // 求解, 生成方程组, 清空, 关闭
 
   void Edit1Change(TObject*);

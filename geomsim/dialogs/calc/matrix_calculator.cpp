@@ -26,7 +26,7 @@ TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top,
   g->FixedCols = 0;
   g->ColCount = 3;
   g->RowCount = 3;
-  g->DefaultColWidth = 52;
+  g->DefaultColWidth = 66;
   g->DefaultRowHeight = 22;
   g->Editing = true;
   return g;
@@ -156,10 +156,8 @@ void TForm31::size_changed(TEdit* edit, TStringGrid* grid, bool rows) {
     if (edit->CanFocus()) edit->SetFocus();
     return;
   }
-  if (rows)
-    grid->RowCount = n;
-  else
-    grid->ColCount = n;
+  if (rows) grid->RowCount = n;
+  else grid->ColCount = n;
 }
 
 void TForm31::BitBtn1Click(TObject*) {
@@ -190,8 +188,7 @@ void TForm31::BitBtn1Click(TObject*) {
         return;
       }
       break;
-    case TRANSPOSE:
-      break;
+    case TRANSPOSE: break;
   }
   Values a, b;
   if (!read_grid(StringGrid1, "矩阵A第", 252, a)) return;
@@ -224,9 +221,7 @@ void TForm31::BitBtn1Click(TObject*) {
       StringGrid3->ColCount = ra;
       out = mat_transpose(ra, ca, a);
       break;
-    case VALUE:
-      ShowMessage(tr(257, "矩阵A的值|A|=") + calc::short_number(mat_determinant(a)));
-      return;
+    case VALUE: ShowMessage(tr(257, "矩阵A的值|A|=") + calc::short_number(mat_determinant(a))); return;
   }
   if (out.empty()) return;
   const int cols = StringGrid3->ColCount;
@@ -257,10 +252,8 @@ void TForm31::upload(TEdit* rows, TEdit* cols, TStringGrid* target) {
 }
 
 void TForm31::BitBtn8Click(TObject*) {
-  if (IsModal())
-    ModalResult = mrCancel;
-  else
-    Close();
+  if (IsModal()) ModalResult = mrCancel;
+  else Close();
 }
 
 }  // namespace geomsim

@@ -29,7 +29,7 @@ TForm30::TForm30(TComponent* owner) : TForm(owner) {
   StringGrid1->FixedCols = 1;
   StringGrid1->DefaultRowHeight = 24;
   StringGrid1->SetColWidths(0, 170);
-  StringGrid1->SetColWidths(1, 447);
+  StringGrid1->SetColWidths(1, 430);
   StringGrid1->ShowHint = true;
   // The edits follow the row the user picks.
   StringGrid1->OnSelectCell = [this](TObject*, int, int row, bool&) { show_row(row); };

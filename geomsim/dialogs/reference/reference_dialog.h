@@ -22,7 +22,7 @@ public:
 
   TLabel* Label1;  // "^表示乘方"
   TStringGrid* StringGrid1;
-  TEdit *Edit1, *Edit2;  // name, value or content
+  TEdit *Edit1, *Edit2;                                      // name, value or content
   TButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;  // 关闭, 添加, 修改, 删除, 保存
 
   // What the menu commands do before the modal show.
