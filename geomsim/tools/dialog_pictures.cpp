@@ -1,12 +1,15 @@
 // Shows one of the laboratory's dialogs, filled with an example, as the only
 // window, so that scripts/dialog-picture can take its picture on a virtual
-// display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants>
+// display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan>
 #include <cstring>
 
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
+#include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
+#include "geomsim/model/world.h"
+#include "geomsim/objects/standard_curve.h"
 #include "platform/vcl/application.h"
 
 namespace {
@@ -16,6 +19,7 @@ geomsim::TForm32* system_form = nullptr;
 geomsim::TForm33* counting = nullptr;
 geomsim::TForm34* sequence = nullptr;
 geomsim::TForm30* constants = nullptr;
+geomsim::TForm21* scan = nullptr;
 
 void fill(TStringGrid* g, std::initializer_list<std::initializer_list<const char*>> rows, int row0 = 0) {
   int r = row0;
@@ -57,6 +61,13 @@ int main(int argc, char** argv) {
     sequence->Edit2->Text = "3";
     sequence->Edit3->Text = "8";
     sequence->BitBtn1Click(nullptr);
+  } else if (!std::strcmp(which, "scan")) {
+    static geomsim::World world;
+    static geomsim::Standard_Curve f(world, geomsim::CURVE_FUNCTION, "x*x-2", 41, -2, 2, 1, 1);
+    static geomsim::Standard_Curve g(world, geomsim::CURVE_FUNCTION, "sin(x)", 41, -2, 2, 1, 1);
+    Application->CreateForm(scan);
+    scan->prepare_open(world, &f, &g);
+    scan->BitBtn1Click(nullptr);
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));
