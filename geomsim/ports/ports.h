@@ -4,6 +4,7 @@
 // implementations into the world's `ports` (World::ports, model/world.h);
 // until then every slot holds its default, so the laboratory runs headless in
 // tests and benchmarks. Tests install recorders into the world they build.
+#include "geomsim/ports/dialogs_port.h"
 #include "geomsim/ports/locale_port.h"
 #include "geomsim/ports/objects_host.h"
 
@@ -12,6 +13,7 @@ namespace geomsim {
 struct Ports {
   const LocalePort* locale;
   ObjectsHost* objects_host;
+  DialogsPort* dialogs = default_dialogs_port();
 };
 
 // Every slot on its default (never a null pointer). The defaults hold no
