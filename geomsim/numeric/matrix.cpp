@@ -113,7 +113,17 @@ Values mat_inverse(unsigned r, unsigned c, Values data) {
   // The calculators pass square matrices; any other shape has no inverse.
   if (r != c || !shape_ok(r, c, data) || r == 0) return {};
   const double d = mat_determinant(data);
-  if (std::fabs(d) < 0.00001) return {};
+  // Singular relative to the matrix's scale: Hadamard's bound makes
+  // |det| / (product of the row lengths) a number in [0, 1] that does not
+  // change when the matrix is scaled, so 0.01 * I has an inverse and a
+  // matrix of equal rows has none whatever its size.
+  double bound = 1.0;
+  for (unsigned i = 0; i < r; ++i) {
+    double len = 0.0;
+    for (unsigned k = 0; k < c; ++k) len = std::hypot(len, data[std::size_t(i) * c + k]);
+    bound *= len;
+  }
+  if (!(bound > 0.0) || !std::isfinite(bound) || !(std::fabs(d) > 1e-10 * bound)) return {};
   Values cof;
   cof.reserve(data.size());
   Values minor;

@@ -15,7 +15,9 @@ Values mat_solve(Values a, Values b);
 Values mat_add(unsigned r1, unsigned c1, Values d1, unsigned r2, unsigned c2, Values d2);
 Values mat_sub(unsigned r1, unsigned c1, Values d1, unsigned r2, unsigned c2, Values d2);
 Values mat_mul(unsigned r1, unsigned c1, Values d1, unsigned r2, unsigned c2, Values d2);
-// Adjugate over determinant; empty when |det| < 0.00001 or the shape is wrong.
+// Adjugate over determinant; empty when the shape is wrong or the matrix is
+// singular relative to its scale (|det| at most 1e-10 of the product of its
+// row lengths), so 0.01 * I has an inverse and a matrix of equal rows none.
 Values mat_inverse(unsigned r, unsigned c, Values data);
 Values mat_transpose(unsigned r, unsigned c, Values data);
 

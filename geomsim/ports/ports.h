@@ -4,6 +4,7 @@
 // implementations into the world's `ports` (World::ports, model/world.h);
 // until then every slot holds its default, so the laboratory runs headless in
 // tests and benchmarks. Tests install recorders into the world they build.
+#include "geomsim/ports/dialogs_port.h"
 #include "geomsim/ports/locale_port.h"
 #include "geomsim/ports/main_window.h"
 #include "geomsim/ports/objects_host.h"
@@ -16,6 +17,7 @@ struct Ports {
   ObjectsHost* objects_host;
   MainWindowPort* main_window;
   PropertyDialogs* property_dialogs;
+  DialogsPort* dialogs = default_dialogs_port();
 };
 
 // Every slot on its default (never a null pointer). The defaults hold no

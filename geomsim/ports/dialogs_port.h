@@ -1,0 +1,32 @@
+#pragma once
+// What the menus ask of the laboratory's dialogs: one request per opening.
+// The default opens nothing; the main window installs the dialogs' own
+// (geomsim/dialogs/dialog_forms.h) into the world's ports at start-up.
+
+namespace geomsim {
+
+class Base_Transfer;
+class World;
+
+class DialogsPort {
+public:
+  virtual ~DialogsPort() = default;
+  // The calculators, which read and change no document.
+  virtual void open_matrix_calculator() {}
+  virtual void open_linear_system() {}
+  virtual void open_counting() {}
+  virtual void open_sequences() {}
+  // The constants list, or with theorems the theorems and laws.
+  virtual void open_reference_list(bool theorems) { (void)theorems; }
+  // The scan for the intersections of two function graphs of the world.
+  virtual void open_scan_intersections(const World& w, const Base_Transfer& first, const Base_Transfer& second) {
+    (void)w;
+    (void)first;
+    (void)second;
+  }
+};
+
+// The shared do-nothing port.
+DialogsPort* default_dialogs_port();
+
+}  // namespace geomsim
