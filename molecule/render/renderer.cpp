@@ -68,6 +68,8 @@ void draw_placed(const TOGLObject& o) {
       glEnd();
       break;
     case OBJ_LINE:
+      // Lines carry no normals: they show their own colour, unlit.
+      glDisable(GL_LIGHTING);
       glDisable(GL_CULL_FACE);
       glLineWidth(o.lineWidth > 0 ? o.lineWidth : 1);
       glTranslatef(o.offsetX, o.offsetY, o.offsetZ);
@@ -76,6 +78,7 @@ void draw_placed(const TOGLObject& o) {
       glVertex3fv(o.points[0]);
       glVertex3fv(o.points[1]);
       glEnd();
+      glEnable(GL_LIGHTING);
       break;
     case OBJ_SPHERE:
       glTranslatef(o.points[0][0], o.points[0][1], o.points[0][2]);

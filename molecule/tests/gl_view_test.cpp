@@ -42,6 +42,13 @@ TEST(GLView, SphereLandsWhereTheScaleSays) {
     EXPECT_FALSE(lit(f, cx + 40, 150)) << scale;
     EXPECT_FALSE(lit(f, 300, 150)) << scale;
   }
+  // Up in the scene is up in the frame.
+  s.scaleX = s.scaleY = s.scaleZ = 1;
+  s.objects[0].points[0][0] = 0;
+  s.objects[0].points[0][1] = 10;
+  view->Render([&] { RenderScene(s); });
+  EXPECT_TRUE(lit(view->Frame(), 300, 50));
+  EXPECT_FALSE(lit(view->Frame(), 300, 250));
   TBitmap grabbed;
   view->Grab(grabbed);
   EXPECT_EQ(grabbed.Height(), 300);

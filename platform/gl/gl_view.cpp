@@ -51,7 +51,7 @@ void TGLView::Render(const std::function<void()>& draw, const std::function<void
   }
   impl_->fbo->bind();
   if (draw) draw();
-  const QImage img = impl_->fbo->toImage(false).convertToFormat(QImage::Format_ARGB32);
+  const QImage img = impl_->fbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
   impl_->fbo->release();
   frame_->SetSize(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {
