@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace molecule {
@@ -15,7 +14,8 @@ void append_real(std::string& out, float f) {
   }
   // 15 significant digits: d.dddddddddddddde±x
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", v);
+  const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+  *res.ptr = '\0';
   const char* p = buf;
   const bool negative = *p == '-';
   if (negative) ++p;

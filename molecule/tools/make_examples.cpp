@@ -28,6 +28,14 @@ std::string text_of(const World& w, const StructureTable& t = {}) {
   return document_text(w, v, s, t);
 }
 
+// The window state of a click on a hydrogen end in picking mode.
+class PickedEnd : public MainWindowPort {
+public:
+  bool AttachArmed() const override { return true; }
+  bool AtomRowPicked() const override { return false; }
+  bool SelectMode() const override { return true; }
+};
+
 // Attaches ConnectMode `mode` at the first hydrogen of row 0 of molecule m.
 void attach_first_h(World& w, int m, uint8_t mode) {
   Atom& a = w.Molecules[m].Rows[0];
@@ -39,7 +47,11 @@ void attach_first_h(World& w, int m, uint8_t mode) {
   w.SelectedMolecule = m;
   w.SelectedAtom = 0;
   w.ConnectMode = mode;
+  static PickedEnd window;
+  MainWindowPort* const was = w.ports.window;
+  w.ports.window = &window;
   AttachGroup(w);
+  w.ports.window = was;
 }
 
 }  // namespace
