@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
   Application->Title = "Melkaron";
   try {
     Application->CreateForm(molecule::Form1);
-    // The document is the first argument as it stands.
-    if (argc > 1 && !molecule::set_command_line(CommandLinePath(argv[1]).c_str()))
+    // A packed viewer opens its own document; otherwise the document is the
+    // first argument as it stands.
+    const bool packed = molecule::open_own_payload();
+    if (!packed && argc > 1 && !molecule::set_command_line(CommandLinePath(argv[1]).c_str()))
       ShowMessage("The path of the document is too long.");
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }

@@ -7,6 +7,7 @@
 
 #include "molecule/commands/commands.h"
 #include "molecule/documents/mzd_document.h"
+#include "molecule/documents/packing.h"
 #include "molecule/documents/vrml.h"
 #include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"
@@ -50,6 +51,18 @@ std::string file_bytes(const std::string& path, bool& ok) {
 }
 
 }  // namespace
+
+bool open_own_payload() {
+  bool ok = false;
+  const std::string self = file_bytes("/proc/self/exe", ok);
+  std::string document;
+  if (!ok || !read_packed_payload(self, document)) return false;
+  const auto path = std::filesystem::temp_directory_path() / ("qvrc3d-" + std::to_string(::getpid()) + ".mzd");
+  try {
+    WriteFileAtomically(path.string().c_str(), document);
+  } catch (const std::exception&) { return false; }
+  return set_command_line(path.string().c_str());
+}
 
 // ---- construction -------------------------------------------------------------
 
@@ -133,6 +146,7 @@ void TForm1::BuildMenus() {
   item(file, "N6", "-");
   item(file, "VRML1", "生成VRML文件", [this](TObject* s) { VRML1Click(s); });
   item(file, "N7", "保存图片(&P)...", [this](TObject* s) { SavePictureClick(s); });
+  item(file, "C1", "编译成可执行文件(&C)", [this](TObject* s) { C1Click(s); });
   item(file, "N8", "-");
   item(file, "N9", "退出(&X)", [this](TObject*) { Close(); });
 
@@ -608,6 +622,31 @@ void TForm1::SavePictureClick(TObject*) {
         ShowMessage("Pictures are saved as .bmp or .jpg files.");
       }
     } catch (const std::exception& e) { ShowMessage(AnsiString(e.what())); }
+  }
+  delete d;
+}
+
+void TForm1::C1Click(TObject*) {
+  auto* d = new TSaveDialog(this);
+  d->Title = "编译成可执行文件";
+  d->Filter = "(可执行文件 *.exe)|*.exe";
+  d->DefaultExt = "exe";
+  if (d->Execute()) {
+    bool ok = false;
+    const std::string stub =
+        file_bytes((std::filesystem::path(program_folder()) / "res" / "data.obj").string(), ok);
+    const AnsiString failed = Translate(MSG_PACK_FAILED, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。");
+    if (!ok || stub.empty()) {
+      ShowMessage(failed);
+    } else {
+      try {
+        WriteFileAtomically(d->FileName, pack_viewer(stub, document_text(*world, settings, scene, structures)));
+        std::error_code ec;
+        std::filesystem::permissions(d->FileName.c_str(), std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add, ec);
+        ShowMessage(Translate(MSG_PACK_DONE, "编译已经完成。"));
+      } catch (const std::exception&) { ShowMessage(failed); }
+    }
   }
   delete d;
 }

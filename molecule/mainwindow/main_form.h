@@ -27,6 +27,9 @@ inline constexpr int kCommandLineSize = 1024;
 extern char command_line_path[kCommandLineSize];
 // Copies the path; one that does not fit is refused (the buffer stays empty).
 bool set_command_line(const char* text);
+// A packed viewer (this program with a document at its end) writes its
+// document to a file of its own and names it as the command-line document.
+bool open_own_payload();
 
 class MainServices;
 
@@ -93,6 +96,7 @@ public:
   void N5Click(TObject* sender);    // save as
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
+  void C1Click(TObject* sender);  // pack a viewer
   void N109Click(TObject* sender);  // undo
   void N63Click(TObject* sender);   // redo
   void group_tool(uint8_t mode);

@@ -234,3 +234,28 @@ TEST(Vrml, LinesOfTheExport) {
 
 }  // namespace
 }  // namespace molecule::test
+
+#include "molecule/documents/packing.h"
+
+namespace molecule::test {
+namespace {
+
+TEST(Packing, LayoutAndPayload) {
+  const std::string stub(1000, 'S'), doc(300, 'D');
+  const std::string packed = pack_viewer(stub, doc);
+  ASSERT_EQ(packed.size(), 1308u);
+  EXPECT_EQ(packed.substr(1000, 4), std::string("\x2C\x01\x00\x00", 4));
+  EXPECT_EQ(packed.substr(1304, 4), std::string("\xE8\x03\x00\x00", 4));
+  std::string back;
+  ASSERT_TRUE(read_packed_payload(packed, back));
+  EXPECT_EQ(back, doc);
+  // The plain program, a cut file and lengths that do not add up carry none.
+  EXPECT_FALSE(read_packed_payload(stub, back));
+  EXPECT_FALSE(read_packed_payload(packed.substr(0, 1200), back));
+  std::string wrong = packed;
+  wrong[1000] = 0x2D;
+  EXPECT_FALSE(read_packed_payload(wrong, back));
+}
+
+}  // namespace
+}  // namespace molecule::test
