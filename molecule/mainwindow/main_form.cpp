@@ -9,6 +9,7 @@
 #include "molecule/documents/mzd_document.h"
 #include "molecule/documents/packing.h"
 #include "molecule/documents/vrml.h"
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"
 #include "molecule/mainwindow/main_services.h"
@@ -183,6 +184,8 @@ void TForm1::BuildMenus() {
                 {"N18", "醛基", 5},  {"N19", "氨基", 6},   {"N20", "硝基", 7},   {"N21", "苯基", 8},
                 {"N22", "磺酸基", 9}, {"N23", "氟", 10},    {"N24", "氯", 11},    {"N25", "溴", 12},
                 {"N26", "碘", 13},   {"N27", "氰基", 14}};
+  // The halogen items are 连接's F, Cl, Br and I (N23 .. N26); the palette of
+  // the tool bar runs the same.
   for (const auto& g : groups) {
     const uint8_t m = g.mode;
     item(connect, g.name, g.caption, [this, m](TObject*) { group_tool(m); });
@@ -196,6 +199,11 @@ void TForm1::BuildMenus() {
   item(view, "N65", "停止", [this](TObject* s) { N65Click(s); });
   item(view, "N44", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   item(view, "N45", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
+  item(view, "N46", "-");
+  item(view, "N94", "精度(&J)...", [this](TObject* s) { N94Click(s); });
+
+  TMenuItem* help = item(bar, "N39", "帮助(&H)");
+  item(help, "N41", "关于...(&A)", [this](TObject*) { (new TAbout(this))->Present(false); });
 }
 
 void TForm1::BuildToolBar() {
@@ -245,6 +253,11 @@ void TForm1::BuildToolBar() {
     const uint8_t m = g.mode;
     button(g.name, g.caption, [this, m](TObject*) { group_tool(m); }, 48);
   }
+  button("SpeedButton24", "卤素", [this](TObject*) {
+    auto* palette = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
+    palette->Position = poMainFormCenter;
+    palette->Show();
+  }, 48);
   SpeedButton20 = button("SpeedButton20", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   sep();
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
@@ -264,6 +277,20 @@ void TForm1::BuildToolBar() {
 // ---- life cycle -----------------------------------------------------------------
 
 void TForm1::FormShow(TObject*) {
+  if (!splash_shown) {
+    splash_shown = true;
+    // The splash is shown once the main window is up, so that it stands
+    // above it.
+    if (command_line_path[0] == '\0') {
+      auto* greet = new TTimer(this);
+      greet->Interval = 1;
+      greet->OnTimer = [this, greet](TObject*) {
+        greet->Enabled = false;
+        (new TAbout(this))->Present(true);
+      };
+      greet->Enabled = true;
+    }
+  }
   if (command_line_path[0] == '\0') return;
   DocumentPath = command_line_path;
   command_line_path[0] = '\0';
@@ -649,6 +676,15 @@ void TForm1::C1Click(TObject*) {
     }
   }
   delete d;
+}
+
+void TForm1::N94Click(TObject*) {
+  auto* d = new TForm9(this);
+  float p = settings.Precision;
+  if (d->Choose(p)) settings.Precision = p;
+  settings.StructurePrecision = settings.Precision - 5;
+  delete d;
+  RebuildScene();
 }
 
 void TForm1::N109Click(TObject*) {

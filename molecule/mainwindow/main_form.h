@@ -67,6 +67,7 @@ public:
   bool SpinX = false, SpinY = false, SpinZ = false;
   bool Closed = false;
   bool context_reported = false;
+  bool splash_shown = false;
 
   // ---- life cycle
   void FormShow(TObject* sender);
@@ -97,6 +98,7 @@ public:
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
   void C1Click(TObject* sender);  // pack a viewer
+  void N94Click(TObject* sender);  // precision
   void N109Click(TObject* sender);  // undo
   void N63Click(TObject* sender);   // redo
   void group_tool(uint8_t mode);
