@@ -7,6 +7,7 @@
 
 #include "molecule/commands/commands.h"
 #include "molecule/documents/mzd_document.h"
+#include "molecule/documents/library.h"
 #include "molecule/documents/packing.h"
 #include "molecule/documents/vrml.h"
 #include "molecule/dialogs/small_dialogs.h"
@@ -145,6 +146,7 @@ void TForm1::BuildMenus() {
   item(file, "N4", "保存(&S)", [this](TObject* s) { N4Click(s); }, "Ctrl+S");
   item(file, "N5", "另存为(&A)...", [this](TObject* s) { N5Click(s); });
   item(file, "N6", "-");
+  item(file, "N20", "显示已有结构(&E)", [this](TObject* s) { N20Click(s); }, "Ctrl+D");
   item(file, "VRML1", "生成VRML文件", [this](TObject* s) { VRML1Click(s); });
   item(file, "N7", "保存图片(&P)...", [this](TObject* s) { SavePictureClick(s); });
   item(file, "C1", "编译成可执行文件(&C)", [this](TObject* s) { C1Click(s); });
@@ -673,6 +675,42 @@ void TForm1::C1Click(TObject*) {
                                      std::filesystem::perm_options::add, ec);
         ShowMessage(Translate(MSG_PACK_DONE, "编译已经完成。"));
       } catch (const std::exception&) { ShowMessage(failed); }
+    }
+  }
+  delete d;
+}
+
+void TForm1::N20Click(TObject*) {
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  world->ConnectMode = 0;
+  if (!confirm_discard()) return;
+  auto* d = new TOpenDialog(this);
+  d->Title = "模型";
+  d->Options = d->Options << ofAllowMultiSelect;
+  d->InitialDir = (std::filesystem::path(program_folder()) / "res" / "3d model").string().c_str();
+  if (d->Execute()) {
+    std::vector<std::string> files;
+    std::vector<AnsiString> names = d->Files;
+    if (names.empty()) names.push_back(d->FileName);
+    bool readable = true;
+    for (const AnsiString& n : names) {
+      bool ok = false;
+      files.push_back(file_bytes(n.c_str(), ok));
+      readable = readable && ok;
+    }
+    StructureTable loaded;
+    int items = 0;
+    std::string problem;
+    if (!readable || !load_structures(files, loaded, items, problem)) {
+      ShowMessage(LIBRARY_BAD_FILE);
+    } else {
+      ClearScene(*world, structures, scene);
+      structures = std::move(loaded);
+      settings.StructureItemCount = items;
+      DocumentPath = "";
+      ChangeCount = 0;
+      RebuildScene();
+      update_caption();
     }
   }
   delete d;

@@ -99,6 +99,7 @@ public:
   void SavePictureClick(TObject* sender);
   void C1Click(TObject* sender);  // pack a viewer
   void N94Click(TObject* sender);  // precision
+  void N20Click(TObject* sender);  // show library structures
   void N109Click(TObject* sender);  // undo
   void N63Click(TObject* sender);   // redo
   void group_tool(uint8_t mode);

@@ -259,3 +259,46 @@ TEST(Packing, LayoutAndPayload) {
 
 }  // namespace
 }  // namespace molecule::test
+
+#include "molecule/documents/library.h"
+
+namespace molecule::test {
+namespace {
+
+TEST(Library, ReadScaleArrangeAndRefuse) {
+  std::ifstream in(std::string(LAB_RES_DIR) + "/3d model/water.txt", std::ios::binary);
+  const std::string water((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ExistingStructure s;
+  std::string problem;
+  ASSERT_TRUE(read_library_file(water, s, problem)) << problem;
+  ASSERT_EQ(s.spheres.size(), 3u);
+  ASSERT_EQ(s.bonds.size(), 2u);
+  EXPECT_FLOAT_EQ(s.spheres[1].x, 9.6f);  // 2.4 in the file, times 4
+  EXPECT_FLOAT_EQ(s.spheres[0].fillRadius, 13.8f);
+  EXPECT_FLOAT_EQ(s.bonds[0].radius, 0.22f);
+  EXPECT_FLOAT_EQ(s.bonds[1].g, 0.73f);
+  // Two structures spanning x -3 .. 3 move by -6.5 and +6.5.
+  StructureTable t;
+  for (int i = 0; i < 2; ++i) {
+    ExistingStructure e;
+    e.spheres = {{"a", 1, 1, -3, 0, 0, 0, 0, 0}, {"b", 1, 1, 3, 0, 0, 0, 0, 0}};
+    t.structures.push_back(e);
+  }
+  ArrangeStructures(t);
+  EXPECT_FLOAT_EQ(t.structures[0].spheres[0].x, -9.5f);
+  EXPECT_FLOAT_EQ(t.structures[1].spheres[0].x, 3.5f);
+  // A bad file among good ones: nothing is loaded.
+  StructureTable open;
+  open.structures.resize(1);
+  int items = 7;
+  EXPECT_FALSE(load_structures({water, "2106\r\n"}, open, items, problem));
+  EXPECT_EQ(open.structures.size(), 1u);
+  EXPECT_EQ(items, 7);
+  EXPECT_FALSE(load_structures({"2107\r\nbig\r\n2001\r\n0\r\n"}, open, items, problem));
+  ASSERT_TRUE(load_structures({water, water, water, water, water}, open, items, problem));
+  EXPECT_EQ(open.structures.size(), 4u);
+  EXPECT_EQ(items, 5);
+}
+
+}  // namespace
+}  // namespace molecule::test
