@@ -326,7 +326,8 @@ void TForm1::AppIdle(TObject*, bool& done) {
   if (View->ContextProblem() != 0 && !context_reported) {
     // Told once; documents and editing go on without the drawing.
     context_reported = true;
-    ShowMessage(View->ContextProblem() == 1 ? ":-)~ hrc == NULL" : "Could not MakeCurrent");
+    if (View->ContextProblem() == 1) ShowMessage(":-)~ hrc == NULL");
+    ShowMessage("Could not MakeCurrent");
   }
   N109->Enabled = snapshots->CanUndo();
   N63->Enabled = snapshots->CanRedo();
@@ -358,8 +359,11 @@ void TForm1::StoreScenePositions() {
 
 void TForm1::SaveSnapshot() {
   std::string problem;
-  if (!snapshots->Save(document_text(*world, settings, scene, structures), problem))
-    ShowMessage(AnsiString("The undo step could not be written: ") + problem.c_str());
+  if (snapshots->Save(document_text(*world, settings, scene, structures), problem)) return;
+  // Told once; editing goes on without undo steps.
+  if (snapshot_reported) return;
+  snapshot_reported = true;
+  ShowMessage(AnsiString("The undo step could not be written: ") + problem.c_str());
 }
 
 bool TForm1::ReadDocument(const AnsiString& path) {

@@ -68,6 +68,7 @@ public:
   bool Closed = false;
   bool context_reported = false;
   bool splash_shown = false;
+  bool snapshot_reported = false;
 
   // ---- life cycle
   void FormShow(TObject* sender);
