@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz_support::broken("a refused document changed the open one");
     return 0;
   }
-  if (w->MoleculeCount < 0 || w->MoleculeCount > MAX_MOLECULES) fuzz_support::broken("molecule count outside the table");
+  if (w->MoleculeCount < 0 || w->MoleculeCount > MAX_MOLECULES)
+    fuzz_support::broken("molecule count outside the table");
   const std::string once = document_text(*w, v, s, t);
   auto w2 = std::make_unique<World>();
   ViewSettings v2;

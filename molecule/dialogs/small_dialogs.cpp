@@ -41,8 +41,8 @@ TForm6::TForm6(TComponent* owner, std::function<void(int)> attach) : TForm(owner
   static const char* const hints[4] = {"连接氟原子", "连接氯原子", "连接溴原子", "连接碘原子"};
   static const char* const symbols[4] = {"F", "Cl", "Br", "I"};
   for (int i = 0; i < 4; ++i) {
-    TSpeedButton* b = common::make_speed_button(this, (AnsiString("SpeedButton") + IntToStr(i + 1)).c_str(),
-                                                symbols[i], 2 + 41 * i, 2, 40, 40);
+    TSpeedButton* b = common::make_speed_button(this, (AnsiString("SpeedButton") + IntToStr(i + 1)).c_str(), symbols[i],
+                                                2 + 41 * i, 2, 40, 40);
     b->Hint = hints[i];
     b->ShowHint = true;
     b->Flat = true;
@@ -115,10 +115,8 @@ void TAbout::Present(bool splash) {
   SplashMode = splash;
   BorderStyle = splash ? bsNone : bsDialog;
   Timer1->Enabled = splash;
-  if (splash)
-    Show();
-  else
-    ShowModal();
+  if (splash) Show();
+  else ShowModal();
 }
 
 }  // namespace molecule

@@ -8,7 +8,7 @@
 namespace molecule {
 
 inline constexpr int MSG_PACK_FAILED = 40;  // "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。"
-inline constexpr int MSG_PACK_DONE = 41;    // "编译已经完成。"
+inline constexpr int MSG_PACK_DONE = 41;  // "编译已经完成。"
 
 std::string pack_viewer(std::string_view stub, std::string_view document);
 // The document at the end of a packed file; false when the file carries

@@ -46,7 +46,9 @@ std::vector<int> SnapshotFolder::Listing() const {
   return out;
 }
 
-std::string SnapshotFolder::PathOf(int n) const { return (fs::path(folder_) / ("temp" + std::to_string(n) + ".tmp")).string(); }
+std::string SnapshotFolder::PathOf(int n) const {
+  return (fs::path(folder_) / ("temp" + std::to_string(n) + ".tmp")).string();
+}
 
 void SnapshotFolder::refresh() { listing_ = Listing(); }
 

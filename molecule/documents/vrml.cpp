@@ -149,9 +149,9 @@ std::string vrml_text(const TSence& s, const ViewSettings& v, const std::string&
   };
   for (const TBTexts& t : s.bitmapTexts) label(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, true);
   for (const TOTexts& t : s.outlineTexts) label(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, false);
-  for (const char* l : {"Transform {", "translation 3,3,0", "children [", "Shape  {", "appearance Appearance {",
-                        "material Material {", "specularColor 1.0 1.0 1.0", "diffuseColor 1.0 1.0 0.0", "}", "}",
-                        "geometry Text {", "string"})
+  for (const char* l :
+       {"Transform {", "translation 3,3,0", "children [", "Shape  {", "appearance Appearance {", "material Material {",
+        "specularColor 1.0 1.0 1.0", "diffuseColor 1.0 1.0 0.0", "}", "}", "geometry Text {", "string"})
     o.line(l);
   o.line(quoted(maker_address));
   for (const char* l : {"fontStyle FontStyle {", "size 0.5", "}", "}", "}", "]", "}"}) o.line(l);

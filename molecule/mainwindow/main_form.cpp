@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "molecule/commands/commands.h"
-#include "molecule/documents/mzd_document.h"
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/documents/library.h"
+#include "molecule/documents/mzd_document.h"
 #include "molecule/documents/packing.h"
 #include "molecule/documents/vrml.h"
-#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"
 #include "molecule/mainwindow/main_services.h"
@@ -95,14 +95,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   View->Name = "View";
   View->Parent = this;
   View->Align = alClient;
-  View->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ViewMouseDown(s, b, sh, x, y); };
+  View->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    ViewMouseDown(s, b, sh, x, y);
+  };
   View->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ViewMouseMove(s, sh, x, y); };
   View->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ViewMouseUp(s, b, sh, x, y); };
   View->OnMouseWheel = [this](TObject* s, TShiftState, int delta, TPoint, bool& handled) {
-    if (delta > 0)
-      SpeedButton10Click(s);
-    else
-      SpeedButton15Click(s);
+    if (delta > 0) SpeedButton10Click(s);
+    else SpeedButton15Click(s);
     handled = true;
   };
 
@@ -141,12 +141,16 @@ void TForm1::BuildMenus() {
     return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
   };
   TMenuItem* file = item(bar, "N1", "文件(&F)");
-  item(file, "N2", "新建(&N)", [this](TObject* s) { N2Click(s); }, "Ctrl+N");
-  item(file, "N3", "打开(&O)...", [this](TObject* s) { N3Click(s); }, "Ctrl+O");
-  item(file, "N4", "保存(&S)", [this](TObject* s) { N4Click(s); }, "Ctrl+S");
+  item(
+      file, "N2", "新建(&N)", [this](TObject* s) { N2Click(s); }, "Ctrl+N");
+  item(
+      file, "N3", "打开(&O)...", [this](TObject* s) { N3Click(s); }, "Ctrl+O");
+  item(
+      file, "N4", "保存(&S)", [this](TObject* s) { N4Click(s); }, "Ctrl+S");
   item(file, "N5", "另存为(&A)...", [this](TObject* s) { N5Click(s); });
   item(file, "N6", "-");
-  item(file, "N20", "显示已有结构(&E)", [this](TObject* s) { N20Click(s); }, "Ctrl+D");
+  item(
+      file, "N20", "显示已有结构(&E)", [this](TObject* s) { N20Click(s); }, "Ctrl+D");
   item(file, "VRML1", "生成VRML文件", [this](TObject* s) { VRML1Click(s); });
   item(file, "N7", "保存图片(&P)...", [this](TObject* s) { SavePictureClick(s); });
   item(file, "C1", "编译成可执行文件(&C)", [this](TObject* s) { C1Click(s); });
@@ -154,17 +158,20 @@ void TForm1::BuildMenus() {
   item(file, "N9", "退出(&X)", [this](TObject*) { Close(); });
 
   TMenuItem* edit = item(bar, "N10", "编辑(&E)");
-  N109 = item(edit, "N109", "撤消", [this](TObject* s) { N109Click(s); }, "F3");
-  N63 = item(edit, "N63", "重做", [this](TObject* s) { N63Click(s); }, "F4");
+  N109 = item(
+      edit, "N109", "撤消", [this](TObject* s) { N109Click(s); }, "F3");
+  N63 = item(
+      edit, "N63", "重做", [this](TObject* s) { N63Click(s); }, "F4");
   item(edit, "N11", "-");
-  item(edit, "N12", "删除", [this](TObject* s) { SpeedButton20Click(s); }, "Del");
+  item(
+      edit, "N12", "删除", [this](TObject* s) { SpeedButton20Click(s); }, "Del");
   item(edit, "N111", "分子式", [this](TObject* s) { N111Click(s); });
   TMenuItem* add = item(edit, "N30", "加成");
   static const struct {
     const char* name;
     const char* caption;
     int reagent;
-  } additions[] = {{"HH1", "H-H", 1}, {"HCl1", "H-Cl", 2}, {"HBr1", "H-Br", 3},
+  } additions[] = {{"HH1", "H-H", 1},     {"HCl1", "H-Cl", 2},   {"HBr1", "H-Br", 3},
                    {"ClCl1", "Cl-Cl", 4}, {"BrBr1", "Br-Br", 5}, {"HOH1", "H-OH", 6}};
   for (const auto& a : additions) {
     const int r = a.reagent;
@@ -182,10 +189,10 @@ void TForm1::BuildMenus() {
     const char* name;
     const char* caption;
     uint8_t mode;
-  } groups[] = {{"N14", "甲基", 1},  {"N15", "乙烯基", 2}, {"N16", "乙炔基", 3}, {"N17", "羟基", 4},
-                {"N18", "醛基", 5},  {"N19", "氨基", 6},   {"N20", "硝基", 7},   {"N21", "苯基", 8},
+  } groups[] = {{"N14", "甲基", 1},   {"N15", "乙烯基", 2}, {"N16", "乙炔基", 3}, {"N17", "羟基", 4},
+                {"N18", "醛基", 5},   {"N19", "氨基", 6},   {"N20", "硝基", 7},   {"N21", "苯基", 8},
                 {"N22", "磺酸基", 9}, {"N23", "氟", 10},    {"N24", "氯", 11},    {"N25", "溴", 12},
-                {"N26", "碘", 13},   {"N27", "氰基", 14}};
+                {"N26", "碘", 13},    {"N27", "氰基", 14}};
   // The halogen items are 连接's F, Cl, Br and I (N23 .. N26); the palette of
   // the tool bar runs the same.
   for (const auto& g : groups) {
@@ -248,18 +255,22 @@ void TForm1::BuildToolBar() {
     const char* name;
     const char* caption;
     uint8_t mode;
-  } groups[] = {{"SpeedButton3", "甲基", 1}, {"SpeedButton4", "乙烯基", 2}, {"SpeedButton5", "乙炔基", 3},
-                {"SpeedButton7", "羟基", 4}, {"SpeedButton8", "醛基", 5},   {"SpeedButton21", "氨基", 6},
+  } groups[] = {{"SpeedButton3", "甲基", 1},  {"SpeedButton4", "乙烯基", 2},  {"SpeedButton5", "乙炔基", 3},
+                {"SpeedButton7", "羟基", 4},  {"SpeedButton8", "醛基", 5},    {"SpeedButton21", "氨基", 6},
                 {"SpeedButton22", "硝基", 7}, {"SpeedButton23", "磺酸基", 9}, {"SpeedButton26", "氰基", 14}};
   for (const auto& g : groups) {
     const uint8_t m = g.mode;
-    button(g.name, g.caption, [this, m](TObject*) { group_tool(m); }, 48);
+    button(
+        g.name, g.caption, [this, m](TObject*) { group_tool(m); }, 48);
   }
-  button("SpeedButton24", "卤素", [this](TObject*) {
-    auto* palette = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
-    palette->Position = poMainFormCenter;
-    palette->Show();
-  }, 48);
+  button(
+      "SpeedButton24", "卤素",
+      [this](TObject*) {
+        auto* palette = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
+        palette->Position = poMainFormCenter;
+        palette->Show();
+      },
+      48);
   SpeedButton20 = button("SpeedButton20", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   sep();
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
@@ -443,10 +454,8 @@ void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, in
 void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
   if (!RotateDragActive) return;
   const float dx = float(X - LastMouseX) * 0.2f, dy = float(Y - LastMouseY) * 0.2f;
-  if ((scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360))
-    scene.rotY += dx;
-  else
-    scene.rotY -= dx;
+  if ((scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360)) scene.rotY += dx;
+  else scene.rotY -= dx;
   scene.rotX += dy;
   for (float* r : {&scene.rotY, &scene.rotX}) {
     if (*r > 360) *r -= 360;
@@ -666,8 +675,7 @@ void TForm1::C1Click(TObject*) {
   d->DefaultExt = "exe";
   if (d->Execute()) {
     bool ok = false;
-    const std::string stub =
-        file_bytes((std::filesystem::path(program_folder()) / "res" / "data.obj").string(), ok);
+    const std::string stub = file_bytes((std::filesystem::path(program_folder()) / "res" / "data.obj").string(), ok);
     const AnsiString failed = Translate(MSG_PACK_FAILED, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。");
     if (!ok || stub.empty()) {
       ShowMessage(failed);

@@ -92,15 +92,15 @@ public:
   void ComboBox1Change(TObject* sender);
 
   // ---- commands
-  void N2Click(TObject* sender);    // new
-  void N3Click(TObject* sender);    // open
-  void N4Click(TObject* sender);    // save
-  void N5Click(TObject* sender);    // save as
+  void N2Click(TObject* sender);  // new
+  void N3Click(TObject* sender);  // open
+  void N4Click(TObject* sender);  // save
+  void N5Click(TObject* sender);  // save as
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
-  void C1Click(TObject* sender);  // pack a viewer
-  void N94Click(TObject* sender);  // precision
-  void N20Click(TObject* sender);  // show library structures
+  void C1Click(TObject* sender);    // pack a viewer
+  void N94Click(TObject* sender);   // precision
+  void N20Click(TObject* sender);   // show library structures
   void N109Click(TObject* sender);  // undo
   void N63Click(TObject* sender);   // redo
   void group_tool(uint8_t mode);

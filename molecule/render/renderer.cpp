@@ -42,7 +42,6 @@ void apply_material(bool standard) {
   glShadeModel(GL_SMOOTH);
 }
 
-
 template <class F>
 void twice_culled(F draw) {
   glEnable(GL_CULL_FACE);
@@ -132,10 +131,8 @@ void RenderScene(const TSence& s) {
   glLightf(id, GL_LINEAR_ATTENUATION, l.linearAttenuation);
   glLightf(id, GL_QUADRATIC_ATTENUATION, l.quadraticAttenuation);
   glEnable(GL_LIGHTING);
-  if (l.off)
-    glDisable(id);
-  else
-    glEnable(id);
+  if (l.off) glDisable(id);
+  else glEnable(id);
   // The material last applied at build time holds for every object.
   apply_material(s.lastMaterialStandard != 0);
   for (const TOGLObject& o : s.objects) {

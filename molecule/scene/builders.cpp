@@ -52,9 +52,7 @@ Element element_of_name(const char* name, const ViewSettings& v) {
 
 bool ring_bond(const BondSlot& s) { return s.BondName[6] == '*'; }
 
-void set_colour(TOGLObject& o, Rgb c) {
-  o.color[0] = c.r, o.color[1] = c.g, o.color[2] = c.b, o.color[3] = 1;
-}
+void set_colour(TOGLObject& o, Rgb c) { o.color[0] = c.r, o.color[1] = c.g, o.color[2] = c.b, o.color[3] = 1; }
 
 void direction_from_segment(TOGLObject& o, const float a[3], const float b[3]) {
   float ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
