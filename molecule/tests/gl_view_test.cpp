@@ -91,6 +91,19 @@ TEST(MainWindowPick, ClicksInPickingMode) {
   EXPECT_EQ(f->world->SelectedMolecule, 0);
   EXPECT_TRUE(f->AttachArmed);
   EXPECT_EQ(f->world->Molecules[0].Rows[0].Slots[1].Picked, 1);
+  // A methyl on the picked end: two rows, the scene rebuilt, one more undo
+  // step; undo brings the methane back, redo the ethane.
+  f->group_tool(1);
+  EXPECT_EQ(f->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(f->scene.objects.size(), 15u);
+  EXPECT_EQ(f->snapshots->Listing().size(), 2u);
+  ASSERT_TRUE(f->snapshots->CanUndo());
+  f->N109Click(nullptr);
+  EXPECT_EQ(f->world->Molecules[0].RowCount, 1);
+  EXPECT_EQ(f->scene.objects.size(), 9u);
+  EXPECT_EQ(f->ChangeCount, 0);
+  f->N63Click(nullptr);
+  EXPECT_EQ(f->world->Molecules[0].RowCount, 2);
   f->FormClose(nullptr, *std::make_unique<TCloseAction>(caFree));
   delete f;
 }
