@@ -293,7 +293,12 @@ void add_label(TSence& s, const ViewSettings& v, float x, float y, float z, cons
 }  // namespace
 
 std::string ElementSymbol(const char* name) {
-  if (name[0] == 'X') return std::string(name + 7, strnlen(name + 7, 2));
+  if (name[0] == 'X') {
+    // F and I are written with a blank after them; the label drops it.
+    std::string s(name + 7, strnlen(name + 7, 2));
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
   return std::string(name, name[0] ? 1 : 0);
 }
 

@@ -76,6 +76,18 @@ TEST(SceneBuild, MethaneInEveryStyle) {
   EXPECT_EQ(labels.s.bitmapTexts[1].text, "H");
 }
 
+TEST(SceneBuild, HalogenLabels) {
+  const struct {
+    const char* name;
+    const char* symbol;
+  } cases[] = {{"X1AAD--Cl", "Cl"}, {"X1AAD--F ", "F"}, {"X1AAD--I", "I"}, {"C1AAA", "C"}, {"", ""}};
+  for (const auto& c : cases) {
+    char field[NAME_BYTES] = {};
+    std::memcpy(field, c.name, std::strlen(c.name));
+    EXPECT_EQ(ElementSymbol(field), c.symbol) << c.name;
+  }
+}
+
 TEST(SceneBuild, BenzeneFrameHasTheDiskFirst) {
   Built b;
   ASSERT_TRUE(PlaceBenzene(*b.w, 0, 0));
