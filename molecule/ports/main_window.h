@@ -65,3 +65,37 @@ public:
 };
 
 }  // namespace molecule
+
+namespace molecule {
+
+// One scene object as the reactions and the formula read it.
+struct SceneObjectView {
+  std::string name;
+  int kind = 0;  // 0 point, 1 line, 2 polygon, 3 sphere, 4 cylinder, 5 cone, 6 disk
+  bool selected = false;
+  float points[2][3] = {};  // point 0 (centre or start) and point 1 (end)
+};
+
+// The scene objects by index, and the two rebuilds the reaction commands end
+// with. Every member does nothing by default.
+class SceneObjectsPort {
+public:
+  virtual ~SceneObjectsPort() = default;
+  virtual int ObjectCount() const { return 0; }
+  // Object i (0 .. ObjectCount() - 1); a default record outside.
+  virtual SceneObjectView Object(int) const { return {}; }
+  // Copies the sphere centres into the tables, recomputes the slot directions
+  // and rebuilds the scene (no snapshot).
+  virtual void StoreScenePositions() {}
+  // Frees the scene, clears the marks and builds it again from the tables.
+  virtual void RebuildScene() {}
+};
+
+// The main window's edit counter as the reaction commands raise it.
+class EditCountPort {
+public:
+  virtual ~EditCountPort() = default;
+  virtual int ChangeCount() const { return 0; }
+};
+
+}  // namespace molecule

@@ -1,0 +1,42 @@
+#pragma once
+// The ".mzd" molecule document: one value per line (CR LF), the view, the
+// colours and light, every molecule of the tables (rows of 46 lines, the
+// slots in the order 0, 2, 3, 1) and the library structures on show. Saving,
+// the undo snapshots and packed viewers all carry this text.
+#include <string>
+#include <string_view>
+
+#include "molecule/model/world.h"
+#include "molecule/scene/scene.h"
+#include "molecule/scene/settings.h"
+#include "molecule/scene/structures.h"
+
+namespace molecule {
+
+inline constexpr int DOCUMENT_SIGNATURE = 2107;
+inline constexpr int MSG_CANNOT_OPEN = 16;    // "不能打开文件"
+inline constexpr int MSG_WRONG_VERSION = 17;  // "版本不对，请用高版本打开"
+inline constexpr const char* DOCUMENT_TITLE_LINE = "Quenvar Software CompanyMelkaron-三维结构";
+
+// What a document holds besides the tables.
+struct DocumentParts {
+  World* world;
+  ViewSettings* view;
+  TSence* scene;  // rotation, scale, ambient and the light
+  StructureTable* structures;
+};
+
+std::string document_text(const World& w, const ViewSettings& v, const TSence& s, const StructureTable& t);
+
+struct ReadOutcome {
+  bool taken = false;          // the document replaced the parts
+  bool wrong_version = false;  // message 17 (the document was still read)
+  std::string problem;         // why it was refused (message 16)
+};
+
+// Reads a whole document into copies of the parts and takes it over only
+// when every line has read and every count and name fits the tables.
+// The mark bytes of the rows and slots stay as they were.
+ReadOutcome read_document(std::string_view bytes, const DocumentParts& into);
+
+}  // namespace molecule

@@ -1,0 +1,132 @@
+#pragma once
+// The main window of the molecule builder: menus, the tool bars, the model
+// list, the 3-D view and the status bar, and the window's life cycle.
+// Commands are its handlers, one per command. The scene is built by
+// molecule/scene and drawn by molecule/render; documents, undo snapshots
+// and the VRML export are molecule/documents. Input handlers only change
+// state and ask for a redraw; the idle handler renders one frame per request.
+#include <memory>
+#include <string>
+
+#include "molecule/documents/snapshots.h"
+#include "molecule/model/world.h"
+#include "molecule/scene/pick.h"
+#include "molecule/scene/scene.h"
+#include "molecule/scene/settings.h"
+#include "molecule/scene/structures.h"
+#include "platform/gl/gl_view.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/timer.h"
+
+namespace molecule {
+
+inline constexpr int kCommandLineSize = 1024;
+extern char command_line_path[kCommandLineSize];
+// Copies the path; one that does not fit is refused (the buffer stays empty).
+bool set_command_line(const char* text);
+// A packed viewer (this program with a document at its end) writes its
+// document to a file of its own and names it as the command-line document.
+bool open_own_payload();
+
+class MainServices;
+
+class TForm1 : public TForm {
+public:
+  explicit TForm1(TComponent* owner);
+  ~TForm1() override;
+
+  TMainMenu* MainMenu1;
+  TMenuItem *N109, *N63;  // undo, redo
+  TToolBar* ToolBar5;
+  TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton6, *SpeedButton10, *SpeedButton15, *SpeedButton20;
+  TComboBox* ComboBox1;  // model style
+  TGLView* View;
+  TStatusBar* StatusBar1;
+  TTimer* Timer1;  // spin
+
+  // The open document and the window's state.
+  std::unique_ptr<World> world = std::make_unique<World>();
+  ViewSettings settings;
+  TSence scene;
+  StructureTable structures;
+  std::unique_ptr<SnapshotFolder> snapshots;
+  std::unique_ptr<MainServices> services;
+  AnsiString DocumentPath;
+  AnsiString MakerAddress;  // the maker's web address (empty by default)
+  int ChangeCount = 0;
+  bool RedrawPending = true;
+  bool SelectMode = false;
+  bool PlaceMethaneArmed = false, PlaceBenzeneArmed = false;
+  bool AttachArmed = false;  // a terminal end is picked
+  bool AtomRowPicked = false;
+  bool RotateDragActive = false;
+  int LastMouseX = 0, LastMouseY = 0;
+  bool SpinX = false, SpinY = false, SpinZ = false;
+  bool Closed = false;
+  bool context_reported = false;
+  bool splash_shown = false;
+  bool snapshot_reported = false;
+
+  // ---- life cycle
+  void FormShow(TObject* sender);
+  void FormResize(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+  void FormCloseQuery(TObject* sender, bool& can_close);
+  void AppIdle(TObject* sender, bool& done);
+
+  // ---- the view
+  void ViewMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void ViewMouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void ViewMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void FormKeyDown(TObject* sender, unsigned short& key, TShiftState shift);
+  void SpeedButton1Click(TObject* sender);   // picking mode
+  void SpeedButton10Click(TObject* sender);  // zoom in
+  void SpeedButton15Click(TObject* sender);  // zoom out
+  void spin(int axis);
+  void N65Click(TObject* sender);  // stop spinning
+  void N62Click(TObject* sender);  // initial view
+  void Timer1Timer(TObject* sender);
+  void ComboBox1Change(TObject* sender);
+
+  // ---- commands
+  void N2Click(TObject* sender);  // new
+  void N3Click(TObject* sender);  // open
+  void N4Click(TObject* sender);  // save
+  void N5Click(TObject* sender);  // save as
+  void VRML1Click(TObject* sender);
+  void SavePictureClick(TObject* sender);
+  void C1Click(TObject* sender);    // pack a viewer
+  void N94Click(TObject* sender);   // precision
+  void N20Click(TObject* sender);   // show library structures
+  void N109Click(TObject* sender);  // undo
+  void N63Click(TObject* sender);   // redo
+  void group_tool(uint8_t mode);
+  void SpeedButton20Click(TObject* sender);  // delete
+  void N111Click(TObject* sender);           // molecular formula
+  void reaction(int reagent);
+  void elimination(int code);
+
+  // ---- services of the lower layers
+  void RebuildScene();
+  void SaveSnapshot();
+  void StoreScenePositions();
+  // Reads a document; a refused one is reported and the open one stays.
+  bool ReadDocument(const AnsiString& path);
+  bool SaveDocument(const AnsiString& path);
+  // Save, discard or cancel while there are unsaved changes; false: cancel.
+  bool confirm_discard();
+  void fit_view();
+  void update_caption();
+
+private:
+  void BuildMenus();
+  void BuildToolBar();
+  int separators_ = 0;
+};
+
+extern TForm1* Form1;
+
+}  // namespace molecule

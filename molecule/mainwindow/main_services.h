@@ -1,0 +1,62 @@
+#pragma once
+// What the main window answers to the lower layers' ports: the flags and
+// messages of the window, the scene's objects and rebuilds, the loaded
+// library structures and the undo snapshots. The reactions stay on their
+// do-nothing default until the program installs them.
+#include <string>
+#include <vector>
+
+#include "molecule/model/world.h"
+
+namespace molecule {
+
+class TForm1;
+
+class MainServices : public SnapshotPort,
+                     public ScenePort,
+                     public StructurePort,
+                     public MainWindowPort,
+                     public SceneObjectsPort,
+                     public EditCountPort {
+public:
+  explicit MainServices(TForm1& f) : f_(f) {}
+  // Installs every port this window answers into the world.
+  void install(World& w);
+
+  void SaveSnapshot() override;
+
+  std::vector<std::string> ObjectNames() const override;
+  void ClearSelection() override;
+  void FreeObjects() override;
+  void BuildScene() override;
+  void BuildStructureScene() override;
+  int ProjectionStyle() const override { return 2; }
+
+  int StructureCount() const override;
+  std::vector<std::string> SphereNames(int i) const override;
+
+  bool AttachArmed() const override;
+  void SetAttachArmed(bool v) override;
+  bool AtomRowPicked() const override;
+  bool SelectMode() const override;
+  void SetPlaceMethaneArmed(bool v) override;
+  void SetPlaceBenzeneArmed(bool v) override;
+  void AddChangeCount(int n) override;
+  void StopRotationTimer() override;
+  void SetRedrawPending() override;
+  void SetStatusPanel1(const AnsiString& t) override;
+  void ShowMessageBox(const AnsiString& t) override;
+  void ReleaseGroupButtons() override {}
+
+  int ObjectCount() const override;
+  SceneObjectView Object(int i) const override;
+  void StoreScenePositions() override;
+  void RebuildScene() override;
+
+  int ChangeCount() const override;
+
+private:
+  TForm1& f_;
+};
+
+}  // namespace molecule

@@ -1,0 +1,32 @@
+#pragma once
+// Building the scene from the molecule tables and the library structures:
+// ball-and-stick (types I and II), space-filling, frame and character
+// models. Every call makes every object anew; the Drawn marks of the rows
+// and slots keep an atom or bond from being made twice.
+#include "molecule/model/world.h"
+#include "molecule/scene/scene.h"
+#include "molecule/scene/settings.h"
+#include "molecule/scene/structures.h"
+
+namespace molecule {
+
+// Appends the objects of every molecule (or its labels, in the character
+// model). Rows and slots whose Drawn mark is set are skipped.
+void BuildScene(World& w, const ViewSettings& v, TSence& s);
+// The character models: element labels, bond lines and ring circles.
+void BuildLabelScene(World& w, const ViewSettings& v, TSence& s);
+// Appends the objects of the library structures in the current style.
+void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence& s);
+// Frees every object and label, clears the marks, builds everything again.
+void RebuildScene(World& w, const StructureTable& t, const ViewSettings& v, TSence& s);
+// Empties the scene and the document: molecules, structures, view rotation
+// and scale.
+void ClearScene(World& w, StructureTable& t, TSence& s);
+// Copies the sphere centres back into the tables (by name), recomputes every
+// slot direction, then rebuilds.
+void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s);
+
+// The label text of an atom or slot-end name (the element symbol).
+std::string ElementSymbol(const char* name);
+
+}  // namespace molecule
