@@ -9,6 +9,7 @@ struct Defaults {
   ScenePort scene;
   StructurePort structures;
   MainWindowPort window;
+  ReactionPort reactions;
 };
 
 Defaults& defaults() {
@@ -20,7 +21,9 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.snapshot, &d.scene, &d.structures, &d.window};
+  return Ports{&d.snapshot, &d.scene, &d.structures, &d.window, &d.reactions};
 }
+
+ReactionPort* default_reaction_port() { return &defaults().reactions; }
 
 }  // namespace molecule

@@ -5,6 +5,7 @@
 // then every slot holds a do-nothing default, so the laboratory runs headless
 // in tests, benchmarks and fuzz harnesses.
 #include "molecule/ports/main_window.h"
+#include "molecule/ports/reaction_port.h"
 
 namespace molecule {
 
@@ -13,6 +14,9 @@ struct Ports {
   ScenePort* scene;
   StructurePort* structures;
   MainWindowPort* window;
+  // The reaction commands the menus call; the do-nothing set unless the
+  // program installs the reactions library's.
+  ReactionPort* reactions = default_reaction_port();
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults
