@@ -26,13 +26,21 @@ void ReactionScene::FreeObjects() {
 }
 
 void ReactionScene::BuildScene() {
+  // The atoms of rows at their rows' places first, then the ends and bonds.
+  for (int i = 0; i < molecules_in_use(w_); ++i) {
+    const Molecule& m = w_.Molecules[i];
+    for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
+      const Atom& a = m.Rows[r];
+      const ScenePoint p{a.X, a.Y, a.Z};
+      if (a.Name[0] != 0) add(a.Name, 3, p, p);
+    }
+  }
   for (int i = 0; i < molecules_in_use(w_); ++i) {
     const Molecule& m = w_.Molecules[i];
     for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
       const Atom& a = m.Rows[r];
       if (a.Name[0] == 0) continue;
       const ScenePoint p{a.X, a.Y, a.Z};
-      add(a.Name, 3, p, p);
       for (const auto& s : a.Slots) {
         if (s.Kind == 0 || s.NeighbourName[0] == 0) continue;
         const ScenePoint q{s.NeighbourX, s.NeighbourY, s.NeighbourZ};
