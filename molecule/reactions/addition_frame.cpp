@@ -145,15 +145,15 @@ void AddAcrossBond(World& w, const char* bond_name) {
   switch (kind_of_case) {
     case 1: {
       done = order2_count(first) == 2 && first.Name[0] == 'C' ? addition_detail::carbonyl_two_double_bonds(run)
-                                                               : addition_detail::carbonyl(run);
+                                                              : addition_detail::carbonyl(run);
       if (!done) st = saved;
       return;  // no snapshot after a carbonyl addition
     }
     case 4: done = addition_detail::break_bond(run); break;
     case 2: {
       const int c1 = order2_count(run.end(0)), c2 = order2_count(run.end(1));
-      if (c1 > 1 || c2 > 1) done = c1 < 2 || c2 < 2 ? addition_detail::cumulated_end(run, c1)
-                                                    : addition_detail::cumulated_middle(run);
+      if (c1 > 1 || c2 > 1)
+        done = c1 < 2 || c2 < 2 ? addition_detail::cumulated_end(run, c1) : addition_detail::cumulated_middle(run);
       else done = addition_detail::isolated_double_bond(run);
       if (done) addition_detail::complete_double_bond(run);
       break;

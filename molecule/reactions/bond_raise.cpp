@@ -74,8 +74,8 @@ bool single_to_double(Run& r) {
       (e == 0 ? lp.leave1 : lp.leave2) = leave;
     }
   } else {
-    const bool hx = (end_has_class(r, 0, 1) && end_has_class(r, 1, 2)) ||
-                    (end_has_class(r, 0, 2) && end_has_class(r, 1, 1));
+    const bool hx =
+        (end_has_class(r, 0, 1) && end_has_class(r, 1, 2)) || (end_has_class(r, 0, 2) && end_has_class(r, 1, 1));
     if (!hx || !PickLeavingPair(r.block(0), r.block(1), 2, lp)) return false;
   }
   return align_for_double_bond(r, lp);

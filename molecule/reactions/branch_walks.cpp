@@ -2,6 +2,9 @@
 #include "molecule/reactions/branch_walks.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "molecule/reactions/reaction_rows.h"
 
@@ -16,7 +19,9 @@ struct Walk {
   int count;
   bool visited[MAX_ROWS]{};
   Walk(World& world, Rows& r, int molecule)
-      : w(world), rows(r), count(molecule >= 0 && molecule < MAX_MOLECULES ? rows_in_use(world.Molecules[molecule].RowCount) : 0) {}
+      : w(world),
+        rows(r),
+        count(molecule >= 0 && molecule < MAX_MOLECULES ? rows_in_use(world.Molecules[molecule].RowCount) : 0) {}
 
   bool valid(int row, int slot) const { return row >= 0 && row < count && slot >= 1 && slot <= 4; }
 
@@ -25,7 +30,7 @@ struct Walk {
     visited[row] = true;
     const char* stay = rows[row].Slots[slot - 1].NeighbourName;
     for (int j = 0; j < count; ++j)
-      if (j != row && names_equal(rows[j].Name, stay)) visited[j] = true;
+      if (j != row && same_name(rows[j].Name, stay)) visited[j] = true;
   }
 
   // The visited test of the walks: false when the three other slots are all
@@ -51,11 +56,11 @@ struct Walk {
       if (skip_self && j == row) continue;
       bool named = false;
       for (int k = 0; k < 4; ++k)
-        if (k != slot - 1 && names_equal(rows[j].Name, a.Slots[k].NeighbourName)) named = true;
+        if (k != slot - 1 && same_name(rows[j].Name, a.Slots[k].NeighbourName)) named = true;
       if (!named) continue;
       for (int k = 1; k <= 4; ++k) {
         if (visited[j]) break;
-        if (names_equal(rows[j].Slots[k - 1].NeighbourName, a.Name)) f(j, k);
+        if (same_name(rows[j].Slots[k - 1].NeighbourName, a.Name)) f(j, k);
       }
     }
   }
@@ -73,10 +78,10 @@ void translate(Walk& walk, int row, int slot, Point3 d, bool whole_row) {
 }
 
 bool object_named_by(const char* object, const Atom& a, int slot) {
-  if (names_equal(object, a.Name)) return true;
+  if (same_name(object, a.Name)) return true;
   for (int k = 0; k < 4; ++k) {
     if (k == slot - 1) continue;
-    if (names_equal(object, a.Slots[k].BondName) || names_equal(object, a.Slots[k].NeighbourName)) return true;
+    if (same_name(object, a.Slots[k].BondName) || same_name(object, a.Slots[k].NeighbourName)) return true;
   }
   return false;
 }
@@ -101,17 +106,32 @@ void translate_objects(Walk& walk, int row, int slot, Point3 d) {
   walk.outward(row, slot, false, [&](int j, int k) { translate_objects(walk, j, k, d); });
 }
 
-// Every slot of every molecule naming `name` gets the position q.
-void relink(World& w, const char* name, Point3 q) {
-  if (name[0] == 0) return;
-  for (int i = 0; i < molecules_in_use(w); ++i) {
-    Molecule& m = w.Molecules[i];
-    const int n = rows_in_use(m.RowCount);
-    for (int r = 0; r < n; ++r)
-      for (auto& s : m.Rows[r].Slots)
-        if (s.NeighbourName[0] == name[0] && names_equal(s.NeighbourName, name)) set_end(s, q);
+// The new places of the atoms a turn moved, in the order the walk turned
+// them; every slot of every molecule naming one of them gets its place at
+// the end of the walk. No slot the walk reads is named by an atom turned
+// before it is read (a branch is a tree once the visited rows are left out),
+// so giving the places at the end is the same as giving each at once.
+struct Relinks {
+  std::vector<std::pair<std::string, Point3>> moved;
+  void add(const char* name, Point3 q) {
+    if (name[0] != 0) moved.emplace_back(std::string(name, strnlen(name, NAME_COPY)), q);
   }
-}
+  void apply(World& w) const {
+    if (moved.empty()) return;
+    std::unordered_map<std::string, Point3> last;
+    for (const auto& [name, q] : moved) last[name] = q;
+    for (int i = 0; i < molecules_in_use(w); ++i) {
+      Molecule& m = w.Molecules[i];
+      const int n = rows_in_use(m.RowCount);
+      for (int r = 0; r < n; ++r)
+        for (auto& s : m.Rows[r].Slots) {
+          if (s.NeighbourName[0] == 0) continue;
+          const auto it = last.find(std::string(s.NeighbourName, strnlen(s.NeighbourName, NAME_COPY)));
+          if (it != last.end()) set_end(s, it->second);
+        }
+    }
+  }
+};
 
 struct Turn {
   TurnAxis axis;
@@ -120,20 +140,20 @@ struct Turn {
   Point3 operator()(Point3 q) const { return turn_about_line(axis, angle, p, q); }
 };
 
-void rotate(Walk& walk, int row, int slot, const Turn& turn) {
+void rotate(Walk& walk, int row, int slot, const Turn& turn, Relinks& relinks) {
   if (!walk.enter(row, slot)) return;
   Atom& a = walk.rows[row];
   if (walk.w.ports.scene->HasObjectNamed(a.Name)) {
     set_pos(a, turn(pos(a)));
-    relink(walk.w, a.Name, pos(a));
+    relinks.add(a.Name, pos(a));
     for (int k = 0; k < 4; ++k) {
       if (k == slot - 1) continue;
       BondSlot& s = a.Slots[k];
       set_end(s, turn(end_pos(s)));
-      relink(walk.w, s.NeighbourName, end_pos(s));
+      relinks.add(s.NeighbourName, end_pos(s));
     }
   }
-  walk.outward(row, slot, true, [&](int j, int k) { rotate(walk, j, k, turn); });
+  walk.outward(row, slot, true, [&](int j, int k) { rotate(walk, j, k, turn, relinks); });
 }
 
 }  // namespace
@@ -142,7 +162,6 @@ void TranslateBranch(World& w, Rows& rows, int row, int slot, int molecule, floa
   Walk walk(w, rows, molecule);
   if (!walk.valid(row, slot)) return;
   walk.begin(row, slot);
-  walk.visited[row] = false;
   translate(walk, row, slot, {dx, dy, dz}, false);
 }
 
@@ -164,7 +183,9 @@ void RotateBranch(World& w, Rows& rows, int row, int slot, int molecule, Point3 
   Walk walk(w, rows, molecule);
   if (!walk.valid(row, slot)) return;
   walk.begin(row, slot);
-  rotate(walk, row, slot, Turn{turn_axis(d), turn_angle(angle), p});
+  Relinks relinks;
+  rotate(walk, row, slot, Turn{turn_axis(d), turn_angle(angle), p}, relinks);
+  relinks.apply(w);
 }
 
 void UpdateBondDirections(World& w) {
@@ -190,7 +211,7 @@ void CumuleneReference(const Rows& rows, int row, int slot, Point3& result, int 
     const BondSlot& s = rows[row].Slots[slot - 1];
     int m = -1;
     for (int r = 0; r < n; ++r) {
-      if (names_equal(rows[r].Name, s.NeighbourName)) {
+      if (same_name(rows[r].Name, s.NeighbourName)) {
         m = r;
         break;
       }
@@ -201,7 +222,7 @@ void CumuleneReference(const Rows& rows, int row, int slot, Point3& result, int 
       const BondSlot& t = rows[m].Slots[k - 1];
       if (t.Order != 2) continue;
       ++f;
-      if (!names_equal(t.BondName, s.BondName)) o = k;
+      if (!same_name(t.BondName, s.BondName)) o = k;
     }
     if (f == 2) {
       if (o == 0) return;

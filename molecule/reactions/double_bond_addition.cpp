@@ -12,8 +12,8 @@ namespace molecule::addition_detail {
 
 namespace {
 
-constexpr float TILT = 0.18325958f;         // 10.5 degrees
-constexpr float SIXTY = 1.0471976f;         // 60 degrees
+constexpr float TILT = 0.18325958f;                // 10.5 degrees
+constexpr float SIXTY = 1.0471976f;                // 60 degrees
 constexpr double TILT_LIMIT = 2.0943951023931953;  // 120 degrees
 
 void set_direction(float out[3], Point3 d) {

@@ -25,6 +25,16 @@ inline float vector_angle(Point3 a, Point3 b) { return VectorAngle(a.x, a.y, a.z
 inline bool usable_normal(Point3 n) { return norm(n) > 0.5f; }
 
 inline bool letter_is(const char* name, char c) { return name[0] == c; }
+
+// names_equal without the library call: the walks compare many names that
+// differ early.
+inline bool same_name(const char* a, const char* b) {
+  for (int i = 0; i < NAME_COPY; ++i) {
+    if (a[i] != b[i]) return false;
+    if (a[i] == 0) return true;
+  }
+  return true;
+}
 // A skeleton neighbour: a name that is not empty and begins with neither H nor X.
 inline bool skeleton_name(const char* name) { return name[0] != 0 && name[0] != 'H' && name[0] != 'X'; }
 
@@ -32,7 +42,7 @@ inline bool skeleton_name(const char* name) { return name[0] != 0 && name[0] != 
 inline int find_named_row(const Molecule& m, const char* name) {
   const int n = rows_in_use(m.RowCount);
   for (int r = 0; r < n; ++r)
-    if (names_equal(m.Rows[r].Name, name)) return r;
+    if (same_name(m.Rows[r].Name, name)) return r;
   return -1;
 }
 

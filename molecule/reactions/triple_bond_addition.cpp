@@ -79,9 +79,9 @@ bool triple_bond(Run& r) {
   const Point3 B_old = pos(B);
   set_pos(B, along(PA, 13.3f, unit(W)));
   if (sB == 2) set_dir(bs, sA == 2 ? neg(d) : d);
-  float L = static_cast<float>(std::sqrt(static_cast<double>(
-      (bs.NeighbourX - B_old.x) * (bs.NeighbourX - B_old.x) + (bs.NeighbourY - B_old.y) * (bs.NeighbourY - B_old.y) +
-      (bs.NeighbourZ - B_old.z) * (bs.NeighbourZ - B_old.z))));
+  float L = static_cast<float>(std::sqrt(static_cast<double>((bs.NeighbourX - B_old.x) * (bs.NeighbourX - B_old.x) +
+                                                             (bs.NeighbourY - B_old.y) * (bs.NeighbourY - B_old.y) +
+                                                             (bs.NeighbourZ - B_old.z) * (bs.NeighbourZ - B_old.z))));
   if (bs.Kind == KIND_H) L = 10.7f;
   if (bs.Kind == KIND_C) L = 15.3f;
   const Point3 S = along(pos(B), L, dir(bs));

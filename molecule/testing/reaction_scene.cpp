@@ -5,19 +5,27 @@
 
 namespace molecule::testing {
 
-namespace {
-std::string text(const char* field) { return std::string(field, strnlen(field, NAME_BYTES)); }
-}  // namespace
-
-bool ReactionScene::HasObjectNamed(const char* name) const {
-  return index_.count(text(name)) != 0;
+ReactionScene::Key ReactionScene::key(const char* name) {
+  unsigned char b[16]{};
+  for (int i = 0; i < NAME_BYTES && name[i] != 0; ++i) b[i] = static_cast<unsigned char>(name[i]);
+  Key k;
+  std::memcpy(&k.a, b, 8);
+  std::memcpy(&k.b, b + 8, 8);
+  return k;
 }
 
+bool ReactionScene::HasObjectNamed(const char* name) const { return index_.count(key(name)) != 0; }
+
 void ReactionScene::add(const char* name, int kind, ScenePoint a, ScenePoint b) {
-  const std::string n = text(name);
-  if (n.empty() || index_.count(n)) return;
-  index_[n] = static_cast<int>(objects_.size());
-  objects_.push_back({n, kind, false, {a, b}});
+  if (name[0] == 0) return;
+  const auto [it, fresh] = index_.try_emplace(key(name), static_cast<int>(objects_.size()));
+  if (!fresh) return;
+  SceneObject o{};
+  std::memcpy(o.name, name, strnlen(name, NAME_BYTES));
+  o.kind = kind;
+  o.p[0] = a;
+  o.p[1] = b;
+  objects_.push_back(o);
 }
 
 void ReactionScene::FreeObjects() {
@@ -68,27 +76,33 @@ std::vector<std::string> ReactionScene::ObjectNames() const {
 }
 
 bool ReactionScene::SelectBond(const std::string& bond) {
-  const auto it = index_.find(bond);
+  const auto it = index_.find(key(bond.c_str()));
   if (it == index_.end() || objects_[it->second].kind != 4) return false;
   objects_[it->second].selected = true;
   return true;
 }
 
 void ReactionScene::AddForeignCylinder(const std::string& name) {
-  objects_.push_back({name, 4, true, {{0, 0, 0}, {1, 0, 0}}});
+  SceneObject o{};
+  std::memcpy(o.name, name.data(), name.size() < NAME_BYTES ? name.size() : NAME_BYTES);
+  o.kind = 4;
+  o.selected = true;
+  o.p[1] = {1, 0, 0};
+  objects_.push_back(o);
 }
 
 void ReactionScene::StoreScenePositions() {
   ++stores;
-  std::unordered_map<std::string, ScenePoint> centres;
+  std::unordered_map<Key, ScenePoint, KeyHash> centres;
+  centres.reserve(objects_.size());
   for (const auto& o : objects_)
-    if (o.kind == 3) centres[o.name] = o.p[0];
+    if (o.kind == 3) centres[key(o.name)] = o.p[0];
   for (int i = 0; i < molecules_in_use(w_); ++i) {
     Molecule& m = w_.Molecules[i];
     for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
       Atom& a = m.Rows[r];
       if (a.Name[0] != 0) {
-        const auto it = centres.find(text(a.Name));
+        const auto it = centres.find(key(a.Name));
         if (it != centres.end()) {
           a.X = it->second.x;
           a.Y = it->second.y;
@@ -97,7 +111,7 @@ void ReactionScene::StoreScenePositions() {
       }
       for (auto& s : a.Slots) {
         if (s.NeighbourName[0] == 0) continue;
-        const auto it = centres.find(text(s.NeighbourName));
+        const auto it = centres.find(key(s.NeighbourName));
         if (it == centres.end()) continue;
         s.NeighbourX = it->second.x;
         s.NeighbourY = it->second.y;

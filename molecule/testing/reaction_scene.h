@@ -4,6 +4,7 @@
 // bond name, each name once, in table order. It answers the scene port the
 // reaction commands use: objects by index, storing sphere positions back into
 // the tables, rebuilding from them.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace molecule::testing {
 
 struct SceneObject {
-  std::string name;
+  char name[NAME_BYTES + 1];
   int kind;  // 3 sphere, 4 cylinder
   bool selected;
   ScenePoint p[2];
@@ -24,7 +25,7 @@ public:
   explicit ReactionScene(World& w) : w_(w) {}
 
   int ObjectCount() const override { return static_cast<int>(objects_.size()); }
-  const char* ObjectName(int i) const override { return objects_[i].name.c_str(); }
+  const char* ObjectName(int i) const override { return objects_[i].name; }
   int ObjectKind(int i) const override { return objects_[i].kind; }
   bool ObjectSelected(int i) const override { return objects_[i].selected; }
   void SetObjectSelected(int i, bool v) override { objects_[i].selected = v; }
@@ -44,11 +45,23 @@ public:
   void AddForeignCylinder(const std::string& name);
   int rebuilds = 0, stores = 0;
 
+  // A name as a key: its bytes up to the first NUL, zero after it.
+  struct Key {
+    uint64_t a, b;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return static_cast<size_t>(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + (k.a >> 29)));
+    }
+  };
+  static Key key(const char* name);
+
 private:
   void add(const char* name, int kind, ScenePoint a, ScenePoint b);
   World& w_;
   std::vector<SceneObject> objects_;
-  std::unordered_map<std::string, int> index_;
+  std::unordered_map<Key, int, KeyHash> index_;
 };
 
 // The usual world of a reaction test: the scene installed as the world's

@@ -219,7 +219,6 @@ TEST(CrossCheck, MoleculesAndTheirDeletionsAgreeWithOpenBabel) {
   EXPECT_GE(deletions, 14);
 }
 
-
 // Reaction products: the tables of each product as the reaction commands
 // leave them.
 TEST(CrossCheck, ReactionProductsAgreeWithOpenBabel) {
@@ -229,7 +228,8 @@ TEST(CrossCheck, ReactionProductsAgreeWithOpenBabel) {
     int row;
     bool carbonyl;
   };
-  const Start starts[] = {{"ethene", ethene, 0, false}, {"ethyne", ethyne, 0, false}, {"acetaldehyde", acetaldehyde, 1, true}};
+  const Start starts[] = {
+      {"ethene", ethene, 0, false}, {"ethyne", ethyne, 0, false}, {"acetaldehyde", acetaldehyde, 1, true}};
   for (const Start& st : starts) {
     for (int code = 1; code <= 6; ++code) {
       ReactionWorld rw;

@@ -462,8 +462,7 @@ TEST(BranchWalks, APhenylBranchMovesAndTurnsAsOneBody) {
     for (int q = 1; q < m.RowCount; ++q)
       EXPECT_NEAR(dist(pos(m.Rows[r]), pos(m.Rows[q])), dist(pos(before->Rows[r]), pos(before->Rows[q])), 0.001);
   EXPECT_EQ(pos(m.Rows[0]).x, pos(before->Rows[0]).x);
-  for (int k = 1; k < 4; ++k)
-    EXPECT_TRUE(m.Rows[0].Slots[k].NeighbourX == before->Rows[0].Slots[k].NeighbourX) << k;
+  for (int k = 1; k < 4; ++k) EXPECT_TRUE(m.Rows[0].Slots[k].NeighbourX == before->Rows[0].Slots[k].NeighbourX) << k;
   double moved = 0;
   for (int r = 1; r < m.RowCount; ++r) moved = std::fmax(moved, dist(pos(m.Rows[r]), pos(before->Rows[r])));
   EXPECT_GT(moved, 1.0);
@@ -504,8 +503,9 @@ TEST(Elimination, EthaneToEtheneToEthyne) {
     EXPECT_EQ(m.Rows[r].Slots[0].Order, 2);
   }
   expect_near(pos(m.Rows[0]), row0.X, row0.Y, row0.Z, 0);
-  for (int k : {1, 3}) expect_near(end_pos(m.Rows[0].Slots[k]), row0.Slots[k].NeighbourX,
-                                   row0.Slots[k].NeighbourY, row0.Slots[k].NeighbourZ, 1e-4);
+  for (int k : {1, 3})
+    expect_near(end_pos(m.Rows[0].Slots[k]), row0.Slots[k].NeighbourX, row0.Slots[k].NeighbourY,
+                row0.Slots[k].NeighbourZ, 1e-4);
   EXPECT_NEAR(dist(pos(m.Rows[0]), pos(m.Rows[1])), 13.3, 0.001);
   const Point3 c0 = pos(m.Rows[0]), c1 = pos(m.Rows[1]);
   const Point3 a = end_pos(m.Rows[0].Slots[1]), b = end_pos(m.Rows[0].Slots[3]);
