@@ -602,5 +602,83 @@ TEST(Elimination, EthanolToAcetaldehydeAndToEthene) {
   }
 }
 
+TEST(BranchWalks, ChainWalkMarksTheSlotsItEnters) {
+  ReactionWorld rw;
+  methane(*rw.w);
+  ASSERT_TRUE(build(*rw.w, 0, 0, 0, 1));
+  ASSERT_TRUE(build(*rw.w, 0, 1, first_h(rw.row(1)), 1));
+  rw.settle();
+  Molecule& m = rw.m();
+  const int entry = slot_to(m, 1, 0) + 1;
+  TranslateBranch(*rw.w, m.Rows, 1, entry, 0, 0, 0, 0);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(m.Rows[1].Slots[k].Picked, k == entry - 1 ? 0 : 1) << k;
+    EXPECT_EQ(m.Rows[0].Slots[k].Picked, 0) << k;
+    EXPECT_EQ(m.Rows[2].Slots[k].Picked, k == slot_to(m, 2, 1) ? 0 : 1) << k;
+  }
+  // A start row whose three other slots are marked moves nothing.
+  const auto before = std::make_unique<Molecule>(m);
+  TranslateBranch(*rw.w, m.Rows, 1, entry, 0, 5, 5, 5);
+  EXPECT_TRUE(m == *before);
+}
+
+TEST(BranchWalks, AdditionBesideAPhenylGroupKeepsTheRing) {
+  for (int code = 1; code <= 6; ++code) {
+    ReactionWorld rw;
+    ethene(*rw.w);
+    ASSERT_TRUE(build(*rw.w, 0, 1, first_h(rw.row(1)), 8));
+    Molecule& m = rw.m();
+    std::vector<double> ring;
+    for (int r = 2; r < 8; ++r)
+      for (int q = r + 1; q < 8; ++q) ring.push_back(dist(pos(m.Rows[r]), pos(m.Rows[q])));
+    react(rw, 0, 0, code);
+    EXPECT_EQ(rw.rec.snapshots, 1);
+    size_t i = 0;
+    for (int r = 2; r < 8; ++r)
+      for (int q = r + 1; q < 8; ++q) EXPECT_NEAR(dist(pos(m.Rows[r]), pos(m.Rows[q])), ring[i++], 0.001);
+    EXPECT_SOUND(m);
+  }
+}
+
+TEST(LeavingPair, HalogenPairsFollowTheFirstScore) {
+  struct Case {
+    int hal2[3];
+    int k;
+  };
+  // End 1 holds a hydrogen at index 0; end 2 three halogens of these kinds.
+  const Case cases[] = {{{3, 1, 2}, 2}, {{1, 2, 0}, 0}, {{2, 1, 0}, 1}};
+  for (const Case& c : cases) {
+    const int cls1[3] = {1, 4, 4}, hal1[3] = {0, 0, 0};
+    int cls2[3];
+    for (int i = 0; i < 3; ++i) cls2[i] = c.hal2[i] ? 2 : 0;
+    int j = -1, k = -1;
+    ASSERT_TRUE(PickHXPair(cls1, cls2, hal1, c.hal2, j, k));
+    EXPECT_EQ(j, 0);
+    EXPECT_EQ(k, c.k);
+  }
+  const int none1[3] = {4, 4, 0}, none2[3] = {1, 1, 1}, zero[3] = {0, 0, 0};
+  int j = 0, k = 0;
+  EXPECT_FALSE(PickHXPair(none1, none2, zero, zero, j, k));
+  // Two halogens make an H-OH pair too.
+  const int x1[3] = {2, 1, 0}, x2[3] = {1, 2, 3};
+  ASSERT_TRUE(PickHOHPair(x1, x2, j, k));
+  EXPECT_EQ(j, 0);
+  EXPECT_EQ(k, 1);
+}
+
+TEST(Elimination, OppositeKeptDirectionsAreRefused) {
+  ReactionWorld rw;
+  ethane(*rw.w);
+  Molecule& m = rw.m();
+  // H-H on slot 1 of both: slot 3 leaves, slots 2 and 4 stay; make them opposite.
+  const Point3 C = pos(m.Rows[0]);
+  set_end(m.Rows[0].Slots[1], sub(C, sub(end_pos(m.Rows[0].Slots[3]), C)));
+  rw.settle();
+  const auto before = std::make_unique<World>(*rw.w);
+  react(rw, 0, 0, 11);
+  EXPECT_TRUE(tables_equal(*rw.w, *before));
+  EXPECT_EQ(rw.rec.snapshots, 0);
+}
+
 }  // namespace
 }  // namespace molecule::test
