@@ -38,7 +38,14 @@ bool align_for_double_bond(Run& r, const LeavingPair& lp) {
   const Point3 axis = sub(C1, C2);
   if (!(norm(wv) > 1e-4f) || !(norm(axis) > 0.0f)) return false;
 
-  const float theta = DihedralAngle(P1, Q1, C1, C2, P2, Q2);
+  float theta = DihedralAngle(P1, Q1, C1, C2, P2, Q2);
+  if (std::isnan(theta)) {
+    // The two planes' normals are so nearly parallel that their cosine
+    // rounded past 1: no turn, or half a turn when they are opposite.
+    const Point3 m2 = {(P2.x + Q2.x) * 0.5f, (P2.y + Q2.y) * 0.5f, (P2.z + Q2.z) * 0.5f};
+    const Point3 n1 = plane_normal(M1, C1, C2), n2 = plane_normal(m2, C2, C1);
+    theta = n1.x * n2.x + n1.y * n2.y + n1.z * n2.z > 0 ? 0.0f : 3.1415927f;
+  }
   const Point3 u = unit(axis);
   RotateBranch(r.w, r.rows(), r.row(1), r.slot(1), r.mol, u, theta, C2);
   clear_world_picks(r.w);
