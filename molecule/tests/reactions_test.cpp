@@ -293,7 +293,37 @@ TEST(DoubleBondAddition, EveryReagentKeepsTheRulesOnChainsAndCumulenes) {
     propene(w);
     ASSERT_TRUE(build(w, 0, 2, first_h(w.Molecules[0].Rows[2]), 1));
   };
-  const Case cases[] = {{"ethene", ethene, 0, 0},
+  auto butatriene = [](World& w) {
+    methane(w);
+    ASSERT_TRUE(build(w, 0, 0, 0, 2));
+    ASSERT_TRUE(build(w, 0, 1, first_h(w.Molecules[0].Rows[1]), 2));
+    ASSERT_TRUE(build(w, 0, 2, first_h(w.Molecules[0].Rows[2]), 2));
+  };
+  // Ketene: propadiene whose third carbon becomes the =O end of the middle one.
+  auto ketene = [](World& w) {
+    methane(w);
+    ASSERT_TRUE(build(w, 0, 0, 0, 2));
+    ASSERT_TRUE(build(w, 0, 1, first_h(w.Molecules[0].Rows[1]), 2));
+    Molecule& m = w.Molecules[0];
+    BondSlot& s = m.Rows[1].Slots[slot_to(m, 1, 2)];
+    s.Kind = KIND_O;
+    std::memcpy(s.NeighbourName, "O1AZZ", 6);
+    set_end(s, along(pos(m.Rows[1]), 12.09f, dir(s)));
+    Atom& c = m.Rows[2];
+    c.Name[0] = 0;
+    c.Id = -1;
+    for (auto& t : c.Slots) {
+      t.Kind = 0;
+      t.Order = 0;
+      t.NeighbourName[0] = 0;
+      t.BondName[0] = 0;
+    }
+  };
+  const Case cases[] = {{"butatriene middle", butatriene, 1, -4},
+                        {"ketene C=C", ketene, 0, 0},
+                        {"ketene C=C from the middle", ketene, 1, -4},
+                        {"ketene C=O", ketene, 1, -3},
+                        {"ethene", ethene, 0, 0},
                         {"propene", propene, 1, -1},
                         {"butene", butene, 1, -1},
                         {"propadiene outer", propadiene, 0, 0},
@@ -313,6 +343,9 @@ TEST(DoubleBondAddition, EveryReagentKeepsTheRulesOnChainsAndCumulenes) {
       if (slot == -3)
         for (int k = 0; k < 4; ++k)
           if (a.Slots[k].Kind == KIND_O && a.Slots[k].Order == 2) slot = k;
+      if (slot == -4)
+        for (int k = 0; k < 4; ++k)
+          if (a.Slots[k].Order == 2 && a.Slots[k].Kind == KIND_C) slot = k;
       const int rows = rw.m().RowCount;
       react(rw, c.row, slot, code);
       EXPECT_SOUND(rw.m());
