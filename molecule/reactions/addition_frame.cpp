@@ -122,12 +122,13 @@ void AddAcrossBond(World& w, const char* bond_name) {
     return;
   }
 
-  // Room for the new rows and serials for the new names (two, and three
-  // more for each hydroxyl's hydrogen).
+  // Room for the new rows and serials for the new names: two, then
+  // AttachHydroxyl asks for four past the highest serial at each call and
+  // uses the third (so three more per call, and one to spare after the last).
   const int rows_needed = new_rows(kind_of_case, code);
   if (rows_needed > 0 && !rows_fit(m.RowCount, rows_needed)) return;
   NameSet names;
-  if (!form_molecule_names(m.Rows, n, molecule_digit(mol + 1), 2 + 3 * rows_needed, names)) return;
+  if (!form_molecule_names(m.Rows, n, molecule_digit(mol + 1), 2 + 3 * rows_needed + (rows_needed > 0 ? 1 : 0), names)) return;
 
   ReactionState& st = w.Reaction;
   for (int e = 0; e < found; ++e) {

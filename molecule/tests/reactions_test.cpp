@@ -419,11 +419,13 @@ TEST(CarbonylAddition, AcetaldehydeToEthanolAndTheGeminalDiol) {
 }
 
 TEST(AdditionLimits, FullMoleculesAndSpentSerialsAreRefusedBeforeAnyChange) {
-  for (int variant = 0; variant < 2; ++variant) {
+  // H-OH on a carbonyl needs two rows and, past ZZQ, serials beyond ZZZ
+  // (its two names and the four each AttachHydroxyl asks for).
+  for (int variant = 0; variant < 3; ++variant) {
     ReactionWorld rw;
     acetaldehyde(*rw.w);
-    if (variant == 0) rw.m().RowCount = 99;  // H-OH needs two rows
-    else std::memcpy(rw.row(0).Slots[1].NeighbourName, "H1ZZX", 6);
+    if (variant == 0) rw.m().RowCount = 99;
+    else std::memcpy(rw.row(0).Slots[1].NeighbourName, variant == 1 ? "H1ZZX" : "H1ZZR", 6);
     rw.settle();
     const auto before = std::make_unique<World>(*rw.w);
     int o = -1;
@@ -432,6 +434,16 @@ TEST(AdditionLimits, FullMoleculesAndSpentSerialsAreRefusedBeforeAnyChange) {
     react(rw, 1, o, 6);
     EXPECT_TRUE(tables_equal(*rw.w, *before)) << variant;
   }
+  // With serials to spare the same addition writes both rows.
+  ReactionWorld rw;
+  acetaldehyde(*rw.w);
+  std::memcpy(rw.row(0).Slots[1].NeighbourName, "H1ZZQ", 6);
+  int o = -1;
+  for (int k = 0; k < 4; ++k)
+    if (rw.row(1).Slots[k].Kind == KIND_O) o = k;
+  react(rw, 1, o, 6);
+  EXPECT_EQ(rw.m().RowCount, 4);
+  EXPECT_SOUND(rw.m());
 }
 
 TEST(TripleBondAddition, ChainAlongMinusYGetsAPlaneAndKeepsAHalogensLength) {
