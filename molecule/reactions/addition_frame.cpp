@@ -128,7 +128,8 @@ void AddAcrossBond(World& w, const char* bond_name) {
   const int rows_needed = new_rows(kind_of_case, code);
   if (rows_needed > 0 && !rows_fit(m.RowCount, rows_needed)) return;
   NameSet names;
-  if (!form_molecule_names(m.Rows, n, molecule_digit(mol + 1), 2 + 3 * rows_needed + (rows_needed > 0 ? 1 : 0), names)) return;
+  if (!form_molecule_names(m.Rows, n, molecule_digit(mol + 1), 2 + 3 * rows_needed + (rows_needed > 0 ? 1 : 0), names))
+    return;
 
   ReactionState& st = w.Reaction;
   for (int e = 0; e < found; ++e) {
