@@ -5,6 +5,9 @@
 //
 // Input: byte 0 picks the operation mix, byte 1 the selected row, byte 2 the
 // group, byte 3 the molecule count; the rest overwrites molecule 0 byte for byte.
+// Then every reaction command runs on a copy of the tables, on the bond of
+// slot (byte 2 mod 4) of the selected row, and the engines on that bond's
+// raw name field and on names of no molecule.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +17,10 @@
 #include "molecule/engine/builders.h"
 #include "molecule/engine/deletion.h"
 #include "molecule/engine/table_utils.h"
+#include "molecule/reactions/addition.h"
+#include "molecule/reactions/elimination.h"
+#include "molecule/reactions/reaction_commands.h"
+#include "molecule/testing/reaction_scene.h"
 
 namespace {
 
@@ -42,6 +49,40 @@ public:
 private:
   const molecule::World& w_;
 };
+
+// The eleven reaction commands, each on its own copy of the tables.
+void run_reactions(const molecule::World& original, int row, int slot) {
+  using namespace molecule;
+  const Molecule& m0 = original.Molecules[0];
+  const int r = row < 0 ? 0 : row % MAX_ROWS;
+  char bond[NAME_BYTES + 1]{};
+  std::memcpy(bond, m0.Rows[r].Slots[slot].BondName, NAME_BYTES);
+  for (int c = 0; c < 11; ++c) {
+    auto w = std::make_unique<World>(original);
+    testing::ReactionScene scene(*w);
+    testing::Recording rec;
+    w->ports.scene = &scene;
+    w->ports.snapshot = &rec;
+    w->ports.window = &rec;
+    scene.RebuildScene();
+    scene.SelectBond(bond);
+    if (c < 6) AdditionCommand(*w, static_cast<uint8_t>(c + 1));
+    else if (c == 6) N32Click(*w);
+    else EliminationCommand(*w, static_cast<uint8_t>(c - 6));
+  }
+  // The engines on the raw field (no NUL needed) and on foreign names.
+  auto w = std::make_unique<World>(original);
+  for (uint8_t code = 0; code <= 6; ++code) {
+    w->Reaction.ReagentCode = code;
+    AddAcrossBond(*w, m0.Rows[r].Slots[slot].BondName);
+    AddAcrossBond(*w, "\x01");
+  }
+  for (uint8_t code = 0; code <= 4; ++code) {
+    w->Reaction.EliminationCode = code;
+    EliminateToBond(*w, m0.Rows[r].Slots[slot].BondName);
+    EliminateToBond(*w, "BDAAA:");
+  }
+}
 
 }  // namespace
 
@@ -100,5 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MarkMoved(*w, 0, a.X, a.Y, a.Z);
   }
   if (ops & 128) N111Click(*w);
+  run_reactions(*w, row, data[2] % 4);
   return 0;
 }

@@ -10,10 +10,12 @@
 #include "molecule/documents/library.h"
 #include "molecule/documents/mzd_document.h"
 #include "molecule/documents/packing.h"
+#include "molecule/reactions/reaction_commands.h"
 #include "molecule/documents/vrml.h"
 #include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"
 #include "molecule/mainwindow/main_services.h"
+#include "molecule/reactions/reaction_commands.h"
 #include "molecule/render/renderer.h"
 #include "molecule/scene/builders.h"
 #include "platform/lang/translate.h"
@@ -765,15 +767,16 @@ void TForm1::SpeedButton20Click(TObject*) {
 
 void TForm1::N111Click(TObject*) { molecule::N111Click(*world); }
 
+// The reaction commands count the change and take the undo snapshot
+// themselves, through the window's ports.
 void TForm1::reaction(int reagent) {
-  ++ChangeCount;
-  world->ports.reactions->RunAddition(reagent);
+  if (reagent == 0) N32Click(*world);
+  else AdditionCommand(*world, std::uint8_t(reagent));
   RedrawPending = true;
 }
 
 void TForm1::elimination(int code) {
-  ++ChangeCount;
-  world->ports.reactions->RunElimination(code);
+  EliminationCommand(*world, std::uint8_t(code));
   RedrawPending = true;
 }
 

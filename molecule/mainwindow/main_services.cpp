@@ -11,8 +11,6 @@ void MainServices::install(World& w) {
   w.ports.scene = this;
   w.ports.structures = this;
   w.ports.window = this;
-  w.ports.scene_objects = this;
-  w.ports.edit_count = this;
 }
 
 void MainServices::SaveSnapshot() { f_.SaveSnapshot(); }
@@ -56,20 +54,37 @@ void MainServices::SetStatusPanel1(const AnsiString& t) { f_.StatusBar1->Panels-
 void MainServices::ShowMessageBox(const AnsiString& t) { ShowMessage(t); }
 
 int MainServices::ObjectCount() const { return int(f_.scene.objects.size()); }
-SceneObjectView MainServices::Object(int i) const {
-  SceneObjectView v;
-  if (i < 0 || i >= ObjectCount()) return v;
-  const TOGLObject& o = f_.scene.objects[std::size_t(i)];
-  v.name = o.Name();
-  v.kind = o.kind;
-  v.selected = o.selected != 0;
-  for (int p = 0; p < 2; ++p)
-    for (int c = 0; c < 3; ++c) v.points[p][c] = o.points[p][c];
-  return v;
+
+namespace {
+// Point p (0 or 1) of object i, or none outside the list.
+const float* point_of(const TSence& scene, int i, int p) {
+  if (i < 0 || i >= int(scene.objects.size()) || p < 0 || p > 1) return nullptr;
+  return scene.objects[std::size_t(i)].points[p];
+}
+}  // namespace
+
+const char* MainServices::ObjectName(int i) const {
+  return i >= 0 && i < ObjectCount() ? f_.scene.objects[std::size_t(i)].name : "";
+}
+int MainServices::ObjectKind(int i) const { return i >= 0 && i < ObjectCount() ? f_.scene.objects[std::size_t(i)].kind : 0; }
+bool MainServices::ObjectSelected(int i) const {
+  return i >= 0 && i < ObjectCount() && f_.scene.objects[std::size_t(i)].selected != 0;
+}
+void MainServices::SetObjectSelected(int i, bool v) {
+  if (i >= 0 && i < ObjectCount()) f_.scene.objects[std::size_t(i)].selected = v ? 1 : 0;
+}
+ScenePoint MainServices::ObjectPoint(int i, int p) const {
+  const float* q = point_of(f_.scene, i, p);
+  return q ? ScenePoint{q[0], q[1], q[2]} : ScenePoint{0, 0, 0};
+}
+void MainServices::SetObjectPoint(int i, int p, ScenePoint v) {
+  if (!point_of(f_.scene, i, p)) return;
+  float* q = f_.scene.objects[std::size_t(i)].points[p];
+  q[0] = v.x;
+  q[1] = v.y;
+  q[2] = v.z;
 }
 void MainServices::StoreScenePositions() { f_.StoreScenePositions(); }
 void MainServices::RebuildScene() { f_.RebuildScene(); }
-
-int MainServices::ChangeCount() const { return f_.ChangeCount; }
 
 }  // namespace molecule

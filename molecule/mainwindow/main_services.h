@@ -1,8 +1,7 @@
 #pragma once
 // What the main window answers to the lower layers' ports: the flags and
 // messages of the window, the scene's objects and rebuilds, the loaded
-// library structures and the undo snapshots. The reactions stay on their
-// do-nothing default until the program installs them.
+// library structures and the undo snapshots.
 #include <string>
 #include <vector>
 
@@ -15,9 +14,7 @@ class TForm1;
 class MainServices : public SnapshotPort,
                      public ScenePort,
                      public StructurePort,
-                     public MainWindowPort,
-                     public SceneObjectsPort,
-                     public EditCountPort {
+                     public MainWindowPort {
 public:
   explicit MainServices(TForm1& f) : f_(f) {}
   // Installs every port this window answers into the world.
@@ -49,11 +46,14 @@ public:
   void ReleaseGroupButtons() override {}
 
   int ObjectCount() const override;
-  SceneObjectView Object(int i) const override;
+  const char* ObjectName(int i) const override;
+  int ObjectKind(int i) const override;
+  bool ObjectSelected(int i) const override;
+  void SetObjectSelected(int i, bool v) override;
+  ScenePoint ObjectPoint(int i, int p) const override;
+  void SetObjectPoint(int i, int p, ScenePoint v) override;
   void StoreScenePositions() override;
   void RebuildScene() override;
-
-  int ChangeCount() const override;
 
 private:
   TForm1& f_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "molecule/model/reaction_state.h"
 #include "molecule/ports/ports.h"
 
 namespace molecule {
@@ -74,6 +75,9 @@ struct World {
   // Services installed by the program (ports/ports.h); a copy of a world
   // talks to the same ones.
   Ports ports = default_ports();
+
+  // State of the reaction engines (reaction_state.h).
+  ReactionState Reaction{};
 };
 
 static_assert(std::is_trivially_copyable_v<BondSlot>);

@@ -3,6 +3,7 @@
 // list, which are built elsewhere (ports.h gathers them). Every member has a
 // do-nothing default; the program installs the real main window, tests
 // install recorders.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
   virtual ~SnapshotPort() = default;
   // Writes the whole document as the next undo snapshot.
   virtual void SaveSnapshot() {}
+};
+
+// A point of a scene object.
+struct ScenePoint {
+  float x, y, z;
 };
 
 // The 3-D scene objects built from the tables.
@@ -32,6 +38,33 @@ public:
   // Projection style of the main scene: 0 planar, 1 perspective, 2 orthographic
   // with near and far planes.
   virtual int ProjectionStyle() const { return 0; }
+
+  // The scene objects by index in list order, for the reaction commands: the
+  // object's name (a bond cylinder carries its bond name, a library
+  // structure's objects a one-character name), kind (3 sphere, 4 cylinder),
+  // selected flag and its first two points (a sphere's centre; a cylinder's
+  // start and end).
+  virtual int ObjectCount() const { return 0; }
+  virtual const char* ObjectName(int) const { return ""; }
+  virtual int ObjectKind(int) const { return 0; }
+  virtual bool ObjectSelected(int) const { return false; }
+  virtual void SetObjectSelected(int, bool) {}
+  virtual ScenePoint ObjectPoint(int, int) const { return {0, 0, 0}; }
+  virtual void SetObjectPoint(int, int, ScenePoint) {}
+  // Whether any object carries the name (a scan of the names unless the
+  // scene keeps an index).
+  virtual bool HasObjectNamed(const char* name) const {
+    for (int i = 0, n = ObjectCount(); i < n; ++i)
+      if (std::strncmp(ObjectName(i), name, 12) == 0) return true;
+    return false;
+  }
+  // Copies every sphere's centre into the rows and slot ends of its name,
+  // recomputes every slot direction, clears the marks and builds the scene
+  // again. Writes no snapshot.
+  virtual void StoreScenePositions() {}
+  // Frees every object and label and builds the molecule and library
+  // structure scenes from the tables (the caller clears the marks first).
+  virtual void RebuildScene() {}
 };
 
 // The loaded model-library structures (at most four).
@@ -62,40 +95,6 @@ public:
   virtual void ShowMessageBox(const AnsiString&) {}
   // Releases the group tool buttons (all up).
   virtual void ReleaseGroupButtons() {}
-};
-
-}  // namespace molecule
-
-namespace molecule {
-
-// One scene object as the reactions and the formula read it.
-struct SceneObjectView {
-  std::string name;
-  int kind = 0;  // 0 point, 1 line, 2 polygon, 3 sphere, 4 cylinder, 5 cone, 6 disk
-  bool selected = false;
-  float points[2][3] = {};  // point 0 (centre or start) and point 1 (end)
-};
-
-// The scene objects by index, and the two rebuilds the reaction commands end
-// with. Every member does nothing by default.
-class SceneObjectsPort {
-public:
-  virtual ~SceneObjectsPort() = default;
-  virtual int ObjectCount() const { return 0; }
-  // Object i (0 .. ObjectCount() - 1); a default record outside.
-  virtual SceneObjectView Object(int) const { return {}; }
-  // Copies the sphere centres into the tables, recomputes the slot directions
-  // and rebuilds the scene (no snapshot).
-  virtual void StoreScenePositions() {}
-  // Frees the scene, clears the marks and builds it again from the tables.
-  virtual void RebuildScene() {}
-};
-
-// The main window's edit counter as the reaction commands raise it.
-class EditCountPort {
-public:
-  virtual ~EditCountPort() = default;
-  virtual int ChangeCount() const { return 0; }
 };
 
 }  // namespace molecule

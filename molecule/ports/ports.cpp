@@ -9,9 +9,6 @@ struct Defaults {
   ScenePort scene;
   StructurePort structures;
   MainWindowPort window;
-  SceneObjectsPort scene_objects;
-  EditCountPort edit_count;
-  ReactionPort reactions;
 };
 
 Defaults& defaults() {
@@ -23,7 +20,7 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.snapshot, &d.scene, &d.structures, &d.window, &d.scene_objects, &d.edit_count, &d.reactions};
+  return Ports{&d.snapshot, &d.scene, &d.structures, &d.window};
 }
 
 }  // namespace molecule

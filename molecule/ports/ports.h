@@ -5,7 +5,6 @@
 // then every slot holds a do-nothing default, so the laboratory runs headless
 // in tests, benchmarks and fuzz harnesses.
 #include "molecule/ports/main_window.h"
-#include "molecule/ports/reaction_port.h"
 
 namespace molecule {
 
@@ -14,9 +13,6 @@ struct Ports {
   ScenePort* scene;
   StructurePort* structures;
   MainWindowPort* window;
-  SceneObjectsPort* scene_objects;
-  EditCountPort* edit_count;
-  ReactionPort* reactions;
 };
 
 // Every slot on its do-nothing default (never a null pointer). The defaults

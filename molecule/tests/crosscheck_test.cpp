@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "molecule/tests/molecule_fixture.h"
+#include "molecule/tests/reaction_fixture.h"
 
 namespace molecule::test {
 namespace {
@@ -216,6 +217,57 @@ TEST(CrossCheck, MoleculesAndTheirDeletionsAgreeWithOpenBabel) {
     }
   }
   EXPECT_GE(deletions, 14);
+}
+
+// Reaction products: the tables of each product as the reaction commands
+// leave them.
+TEST(CrossCheck, ReactionProductsAgreeWithOpenBabel) {
+  struct Start {
+    const char* name;
+    void (*make)(World&);
+    int row;
+    bool carbonyl;
+  };
+  const Start starts[] = {
+      {"ethene", ethene, 0, false}, {"ethyne", ethyne, 0, false}, {"acetaldehyde", acetaldehyde, 1, true}};
+  for (const Start& st : starts) {
+    for (int code = 1; code <= 6; ++code) {
+      ReactionWorld rw;
+      st.make(*rw.w);
+      int slot = 0;
+      if (st.carbonyl)
+        for (int k = 0; k < 4; ++k)
+          if (rw.row(st.row).Slots[k].Kind == KIND_O) slot = k;
+      react(rw, st.row, slot, code);
+      cross_check(std::string(st.name) + " + reagent " + std::to_string(code), rw.m());
+    }
+  }
+  {
+    ReactionWorld rw;
+    ethane(*rw.w);
+    react(rw, 0, 0, 11);
+    cross_check("ethene from ethane", rw.m());
+    react(rw, 0, 0, 11);
+    cross_check("ethyne from ethene", rw.m());
+  }
+  {
+    ReactionWorld rw;
+    propan2ol(*rw.w);
+    react(rw, 0, slot_to(rw.m(), 0, 3), 14);
+    cross_check("acetone", rw.m());
+  }
+  {
+    ReactionWorld rw;
+    ethanol(*rw.w);
+    react(rw, 1, slot_to(rw.m(), 1, 2), 14);
+    cross_check("acetaldehyde from ethanol", rw.m());
+  }
+  {
+    ReactionWorld rw;
+    ethanol(*rw.w);
+    react(rw, 0, 0, 13);
+    cross_check("ethene from ethanol", rw.m());
+  }
 }
 
 }  // namespace

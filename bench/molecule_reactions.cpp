@@ -1,0 +1,114 @@
+// Reaction command speed on a full table (10 molecules of 100 rows) in its
+// ball-and-stick scene: each command whole (engine, slot directions, both
+// scene rebuilds, the positions stored back; the snapshot to a recording
+// port). Goal: each within a quarter of the 15.625 ms tick (3.9 ms).
+//   - "H-H    加成" on a C=C whose first end carries a 60-row branch;
+//   - "H-H" elimination on a C-C bond of such a chain.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/tick_share.h"
+#include "molecule/engine/builders.h"
+#include "molecule/engine/slot_edit.h"
+#include "molecule/engine/templates.h"
+#include "molecule/reactions/reaction_commands.h"
+#include "molecule/testing/reaction_scene.h"
+
+namespace {
+
+using namespace molecule;
+
+// Attaches a methyl (order 1) or vinyl (order 2) on the first hydrogen of row.
+bool grow(World& w, int mol, int row, int order) {
+  Molecule& m = w.Molecules[mol];
+  const int n = m.RowCount;
+  if (n >= MAX_ROWS) return false;
+  int h = -1;
+  for (int k = 0; k < 4 && h < 0; ++k)
+    if (m.Rows[row].Slots[k].Kind == KIND_H) h = k;
+  if (h < 0) return false;
+  m.Rows[row].Slots[h].Picked = 1;
+  m.Rows[n].Slots[0].Order = order;
+  const bool ok = AttachAlkyl(m.Rows, n, row, static_cast<uint8_t>(mol + 1), n);
+  clear_picked(m.Rows[row]);
+  if (ok) m.RowCount += order == 2 ? 0 : 1;
+  if (ok && order == 2) m.RowCount = n + 1;
+  return ok;
+}
+
+// Molecule 0: a 61-carbon chain ending in a C=C (rows 60, 61), the rest of
+// its rows methyls on the chain; molecules 1..9: 100-carbon chains.
+std::unique_ptr<World> full_table() {
+  auto w = std::make_unique<World>();
+  for (int mol = 0; mol < MAX_MOLECULES; ++mol) {
+    PlaceMethane(*w, 40.0f * mol, 0);
+    const int chain = mol == 0 ? 61 : 100;
+    for (int r = 0; r + 1 < chain; ++r) grow(*w, mol, r, 1);
+    if (mol == 0) {
+      grow(*w, 0, 60, 2);
+      for (int r = 0; w->Molecules[0].RowCount < MAX_ROWS && r < 60; ++r) grow(*w, 0, r, 1);
+    }
+  }
+  return w;
+}
+
+struct Bench {
+  std::unique_ptr<World> prepared = full_table();
+  std::unique_ptr<World> w = std::make_unique<World>();
+  testing::ReactionScene scene{*w};
+  testing::Recording rec;
+  Bench() {
+    *w = *prepared;
+    w->ports.scene = &scene;
+    w->ports.snapshot = &rec;
+    w->ports.window = &rec;
+    scene.RebuildScene();
+    scene.StoreScenePositions();
+    *prepared = *w;
+  }
+  void reset(const std::string& bond) {
+    *w = *prepared;
+    scene.RebuildScene();
+    scene.SelectBond(bond);
+  }
+  std::string bond_between(int mol, int a, int b) const {
+    const Molecule& m = prepared->Molecules[mol];
+    for (const auto& s : m.Rows[a].Slots)
+      if (std::strncmp(s.NeighbourName, m.Rows[b].Name, NAME_COPY) == 0) return std::string(s.BondName);
+    return {};
+  }
+};
+
+void BM_AdditionOnADoubleBondWithA60RowBranch(benchmark::State& state) {
+  Bench b;
+  const std::string bond = b.bond_between(0, 60, 61);
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.reset(bond);
+    state.ResumeTiming();
+    AdditionCommand(*b.w, 1);
+  }
+  if (b.rec.snapshots == 0) state.SkipWithError("the addition did not run");
+}
+BENCHMARK(BM_AdditionOnADoubleBondWithA60RowBranch)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_EliminationOnAChainBond(benchmark::State& state) {
+  Bench b;
+  const std::string bond = b.bond_between(1, 40, 41);
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.reset(bond);
+    state.ResumeTiming();
+    EliminationCommand(*b.w, 1);
+  }
+  if (b.rec.snapshots == 0) state.SkipWithError("the elimination did not run");
+}
+BENCHMARK(BM_EliminationOnAChainBond)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}
