@@ -511,7 +511,11 @@ void TForm1::FormShow(TObject*) {
   redraw();
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);
-  w.file_name = command_line_path;
+  // A document named on the command line is opened; one that cannot be read
+  // leaves a new, unnamed experiment, so that Save never writes an empty
+  // bench over it.
+  if (!command_line_path.IsEmpty() && open_experiment(command_line_path)) return;
+  w.file_name = "";
   save_to_list();
 }
 
