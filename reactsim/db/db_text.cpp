@@ -1,5 +1,6 @@
 #include "reactsim/db/db_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -22,9 +23,9 @@ std::string format_db_real(double v) {
   return s.substr(0, e) + "E" + (neg ? "-" : "") + exp.substr(k);
 }
 
-
 std::vector<std::string_view> split_db_lines(std::string_view text) {
   std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {

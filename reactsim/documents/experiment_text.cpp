@@ -95,8 +95,7 @@ public:
       throw Refused{line_no(), std::string("not a number: ") + std::string(s.substr(0, 40))};
   }
   void t(AnsiString& s) {
-    const std::string_view l = line("a text");
-    s = AnsiString(std::string(l));
+    s = AnsiString(line("a text"));
   }
   void styles(uint8_t& style) {
     style = font_style_;
@@ -417,9 +416,11 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   const int32_t n_dg = in.count(MAX_DG, "the tube count");
   t.dg_next_number = in.i();
   std::set<std::string> unknown;
+  const YpKeyIndex keys(db);
   // Which slots of each object were kept (-1: its key is unknown).
   std::vector<std::vector<int>> kept(static_cast<std::size_t>(n_rq));
-  t.rq.assign(static_cast<std::size_t>(n_rq), RONGQI{});
+  t.rq.clear();
+  t.rq.resize(static_cast<std::size_t>(n_rq));
   for (int i = 0; i < n_rq; ++i) {
     RONGQI& r = t.rq[static_cast<std::size_t>(i)];
     rq_head_fields(in, r);
@@ -439,7 +440,7 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
       double mass = 0, mol = 0;
       in.r(mass);
       in.r(mol);
-      const int y = find_yp_index(db, key);
+      const int y = keys.find(std::string_view(key.c_str(), static_cast<std::size_t>(key.Length())));
       if (y < 0) {
         const std::string s(key.c_str());
         if (unknown.insert(s).second) res.unknown_keys.push_back(key);
@@ -460,7 +461,8 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
       r.state[2] = 10;
     }
   }
-  t.dg.assign(static_cast<std::size_t>(n_dg), DAOGUAN{});
+  t.dg.clear();
+  t.dg.resize(static_cast<std::size_t>(n_dg));
   for (auto& d : t.dg) dg_fields(in, d);
   for (int i = 0; i < n_rq; ++i) {
     RONGQI& r = t.rq[static_cast<std::size_t>(i)];
@@ -477,10 +479,12 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   t.bl_tab.count = in.count(t.bl_tab.capacity(), "the variable count");
   for (int v = 0; v < t.bl_tab.count; ++v) bl_fields(in, t.bl_tab.items[static_cast<std::size_t>(v)]);
   const int32_t n_graphs = in.count(kUsableGraphs, "the curve count");
-  t.graphs.assign(static_cast<std::size_t>(n_graphs), FUN_GRAPH{});
+  t.graphs.clear();
+  t.graphs.resize(static_cast<std::size_t>(n_graphs));
   for (auto& g : t.graphs) graph_fields(in, g);
   const int32_t n_notes = in.count(kUsableNotes, "the annotation count");
-  t.notes.assign(static_cast<std::size_t>(n_notes), ZHU_SHI_S{});
+  t.notes.clear();
+  t.notes.resize(static_cast<std::size_t>(n_notes));
   for (auto& z : t.notes) {
     box_fields(in, z, true);
     read_lines(in, z.lines);
@@ -507,7 +511,8 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   }
   if (version == 3) {
     const int32_t n_buttons = in.count(kUsableNotes, "the button count");
-    t.buttons.assign(static_cast<std::size_t>(n_buttons), BUTTON{});
+    t.buttons.clear();
+  t.buttons.resize(static_cast<std::size_t>(n_buttons));
     for (auto& b : t.buttons) {
       box_fields(in, b, true);
       button_tail_fields(in, b);
@@ -597,9 +602,10 @@ void install_bench(World& w, BenchTables&& t, const BenchPictures& before,
     common::translate_cx_keywords(w.cx_tab, script_profile(), 1);
   }
   w.zoom = t.zoom;
+  const YpKeyIndex keys(w);
   for (int i = 0; i < w.rq_count; ++i) {
     RONGQI& r = w.rq[static_cast<std::size_t>(i)];
-    for (int q = 0; q < r.fcs_count; ++q) resolve_fcs_keys(w, r.fcs[static_cast<std::size_t>(q)]);
+    for (int q = 0; q < r.fcs_count; ++q) resolve_fcs_keys(keys, r.fcs[static_cast<std::size_t>(q)]);
   }
   for (std::size_t i = 0; i < keep.size(); ++i) {
     if (keep[i]) {
