@@ -66,7 +66,8 @@ std::unique_ptr<World> make_bench(const Size& s) {
     d.x1 = t, d.y1 = 2 * t, d.x2 = 3 * t, d.y2 = 4 * t;
   }
   w->bl_tab.count = s.variables;
-  for (int v = 0; v < s.variables; ++v) w->bl_tab.items[static_cast<std::size_t>(v)].name = AnsiString("v") + AnsiString(v);
+  for (int v = 0; v < s.variables; ++v)
+    w->bl_tab.items[static_cast<std::size_t>(v)].name = AnsiString("v") + AnsiString(v);
   for (int g = 0; g < s.curves; ++g) w->fun_graph_tab[static_cast<std::size_t>(g)].in_use = 1;
   for (int n = 0; n < s.notes; ++n) {
     w->zhu_shi_s_tab[static_cast<std::size_t>(n)].in_use = 1;

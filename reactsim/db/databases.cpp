@@ -273,8 +273,8 @@ struct StateRow {
   int32_t code;
 };
 constexpr StateRow kStates[] = {
-    {"(固体)", "固体", ST_SOLID},  {"(液体)", "液体", ST_LIQUID}, {"(气体)", "气体", ST_GAS},
-    {"(溶解)", "溶解", ST_DISSOLVED}, {"(离子)", "离子", ST_ION},   {"(指示剂)", "指示剂", ST_INDICATOR},
+    {"(固体)", "固体", ST_SOLID},     {"(液体)", "液体", ST_LIQUID}, {"(气体)", "气体", ST_GAS},
+    {"(溶解)", "溶解", ST_DISSOLVED}, {"(离子)", "离子", ST_ION},    {"(指示剂)", "指示剂", ST_INDICATOR},
 };
 
 void add_line(std::string& out, std::string_view s) {
@@ -367,8 +367,10 @@ std::string fcs_db_text(World& w) {
       add_line(out, e.products[static_cast<std::size_t>(j)].str());
       ionic = ionic || get_yp_state_part(e.products[static_cast<std::size_t>(j)]) == "(离子)";
     }
-    for (int j = 0; j < e.reactant_count; ++j) add_line(out, std::to_string(e.reactant_coef[static_cast<std::size_t>(j)]));
-    for (int j = 0; j < e.product_count; ++j) add_line(out, std::to_string(e.product_coef[static_cast<std::size_t>(j)]));
+    for (int j = 0; j < e.reactant_count; ++j)
+      add_line(out, std::to_string(e.reactant_coef[static_cast<std::size_t>(j)]));
+    for (int j = 0; j < e.product_count; ++j)
+      add_line(out, std::to_string(e.product_coef[static_cast<std::size_t>(j)]));
     if (ionic) e.fcs_type = "离子";
     add_line(out, format_db_real(e.heat));
     add_line(out, e.condition.str());

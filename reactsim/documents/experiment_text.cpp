@@ -94,9 +94,7 @@ public:
     if (!parse_db_real(s, v) || !std::isfinite(v))
       throw Refused{line_no(), std::string("not a number: ") + std::string(s.substr(0, 40))};
   }
-  void t(AnsiString& s) {
-    s = AnsiString(line("a text"));
-  }
+  void t(AnsiString& s) { s = AnsiString(line("a text")); }
   void styles(uint8_t& style) {
     style = font_style_;
     for (int bit = 0; bit < 4; ++bit)
@@ -346,7 +344,8 @@ std::string write_experiment(const World& w) {
     }
   }
   out.i(w.bl_tab.count);
-  for (int v = 0; v < w.bl_tab.count && v < w.bl_tab.capacity(); ++v) bl_fields(out, w.bl_tab.items[static_cast<std::size_t>(v)]);
+  for (int v = 0; v < w.bl_tab.count && v < w.bl_tab.capacity(); ++v)
+    bl_fields(out, w.bl_tab.items[static_cast<std::size_t>(v)]);
   const int graphs = used_prefix(w.fun_graph_tab, kUsableGraphs);
   out.i(graphs);
   for (int g = 0; g < graphs; ++g) graph_fields(out, w.fun_graph_tab[static_cast<std::size_t>(g)]);
@@ -512,7 +511,7 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   if (version == 3) {
     const int32_t n_buttons = in.count(kUsableNotes, "the button count");
     t.buttons.clear();
-  t.buttons.resize(static_cast<std::size_t>(n_buttons));
+    t.buttons.resize(static_cast<std::size_t>(n_buttons));
     for (auto& b : t.buttons) {
       box_fields(in, b, true);
       button_tail_fields(in, b);

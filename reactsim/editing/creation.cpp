@@ -544,9 +544,7 @@ bool load_rq_pictures(World& w, int n, const CreationServices& s) {
       try {
         const AnsiString ext = ExtractFileExt(r.picture_file).LowerCase();
         if (ext == ".jpg" || ext == ".jpeg") pic->LoadFromFile(r.picture_file);
-      } catch (const std::exception&) {
-        pic.reset();
-      }
+      } catch (const std::exception&) { pic.reset(); }
     }
     if (!pic || pic->Empty()) {
       if (s.show_text) s.show_text(AnsiString("不能读取图片：") + r.picture_file);

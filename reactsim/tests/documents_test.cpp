@@ -108,9 +108,17 @@ protected:
 
 TEST_F(Documents, RealsTakeTheDocumentsFifteenDigitForm) {
   const std::pair<double, const char*> cases[] = {
-      {20.0, "20"},      {0.5, "0.5"},          {0.0001, "0.0001"}, {1e-5, "1E-5"},       {1.5e20, "1.5E20"},
-      {-2.25, "-2.25"},  {0.1 + 0.2, "0.3"},    {1e15, "1E15"},     {999999999999999.0, "999999999999999"},
-      {-0.0, "0"},       {1.0 / 3, "0.333333333333333"},
+      {20.0, "20"},
+      {0.5, "0.5"},
+      {0.0001, "0.0001"},
+      {1e-5, "1E-5"},
+      {1.5e20, "1.5E20"},
+      {-2.25, "-2.25"},
+      {0.1 + 0.2, "0.3"},
+      {1e15, "1E15"},
+      {999999999999999.0, "999999999999999"},
+      {-0.0, "0"},
+      {1.0 / 3, "0.333333333333333"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(document_real(v), text) << v;
 }
@@ -218,7 +226,7 @@ TEST_F(Documents, TheFourHeadersAndTheOlderVersions) {
     out.insert(out.end(), one.begin() + 5 + 34, one.begin() + 5 + 41);
     out.push_back("0");
     out.insert(out.end(), {"1", "0", "0", "0", "t", "", "0", "0"});  // one variable
-    out.insert(out.end(), {"0", "0"});                          // curves, notes
+    out.insert(out.end(), {"0", "0"});                               // curves, notes
     if (version == 1) return join(out);
     out.insert(out.end(), {"1", "3", "3", "0", "0"});
     for (int l = 0; l < 500; ++l) out.push_back(l < 3 ? "x=" + std::to_string(l) : "");
@@ -387,9 +395,9 @@ TEST_F(Documents, TheReagentWriterNormalisesEachRecord) {
     double written_density;
   };
   const Case cases[] = {
-      {"NaCl(固体)", 3, 0, "NaCl(固体)", 1, 1.0},     {"O2(气体)", 3, 0, "O2(气体)", 3, 0.0013},
-      {"NaCl(溶解)", 4, 2, "NaCl(溶解)", 4, 0},       {"石蕊(指示剂)", 6, 0.5, "石蕊(指示剂)", 6, 0.5},
-      {"H2O(液体)   ", 2, 1, "H2O(液体)", 2, 1},      {"H2O", 2, 0.5, "H2O", 2, 0.5},
+      {"NaCl(固体)", 3, 0, "NaCl(固体)", 1, 1.0}, {"O2(气体)", 3, 0, "O2(气体)", 3, 0.0013},
+      {"NaCl(溶解)", 4, 2, "NaCl(溶解)", 4, 0},   {"石蕊(指示剂)", 6, 0.5, "石蕊(指示剂)", 6, 0.5},
+      {"H2O(液体)   ", 2, 1, "H2O(液体)", 2, 1},  {"H2O", 2, 0.5, "H2O", 2, 0.5},
   };
   w.yp_count = 0;
   for (const Case& c : cases) {
