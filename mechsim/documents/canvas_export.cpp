@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/io/canvas_picture.h"
 #include "mechsim/model/world.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
@@ -19,30 +20,11 @@ const char* const PICTURE_FILTER = "图片文件 (*.bmp)|*.bmp|图片文件(*.jp
 }  // namespace
 
 PictureFormat picture_format_of(const AnsiString& file_name) {
-  const AnsiString ext = ExtractFileExt(file_name).LowerCase();
-  if (ext == ".bmp") return PictureFormat::bmp;
-  if (ext == ".jpg" || ext == ".jpeg") return PictureFormat::jpeg;
-  if (ext == ".png") return PictureFormat::png;
-  return PictureFormat::none;
+  return static_cast<PictureFormat>(common::picture_format_of(file_name));
 }
 
 bool save_canvas_picture(const TBitmap& canvas, const AnsiString& file_name, AnsiString* error) {
-  const PictureFormat format = picture_format_of(file_name);
-  if (format == PictureFormat::none) {
-    if (error) *error = "不能保存为这种图片: " + ExtractFileName(file_name) + "。请使用扩展名 .bmp、.jpg 或 .png。";
-    return false;
-  }
-  try {
-    TPicture picture;
-    picture.Assign(&canvas);
-    picture.Bitmap->SetPixelFormat(pf24bit);
-    // TPicture writes by the extension: JPEG for ".jpg"/".jpeg", PNG, else BMP.
-    picture.SaveToFile(file_name);
-    return true;
-  } catch (const std::exception& e) {
-    if (error) *error = "保存图片失败: " + AnsiString(e.what());
-    return false;
-  }
+  return common::save_canvas_picture(canvas, file_name, error);
 }
 
 void N86Click(World& w) {

@@ -1,6 +1,7 @@
 #include "reactsim/db/databases.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -262,6 +263,139 @@ AnsiString db_report_text(const DbReport& r) {
     for (const auto& s : r.left_out) text += "\r\n" + s;
   }
   return text;
+}
+
+namespace {
+
+struct StateRow {
+  const char* suffix;
+  const char* word;
+  int32_t code;
+};
+constexpr StateRow kStates[] = {
+    {"(固体)", "固体", ST_SOLID},     {"(液体)", "液体", ST_LIQUID}, {"(气体)", "气体", ST_GAS},
+    {"(溶解)", "溶解", ST_DISSOLVED}, {"(离子)", "离子", ST_ION},    {"(指示剂)", "指示剂", ST_INDICATOR},
+};
+
+void add_line(std::string& out, std::string_view s) {
+  out.append(s);
+  out.append("\r\n");
+}
+
+bool at_least(double v, double bound) { return std::isfinite(v) && v >= bound; }
+
+void normalise_yp(YAOPIN& y, std::vector<AnsiString>* bad_keys) {
+  std::string key = y.yp_name.c_str();
+  std::size_t end = key.size();
+  while (end > 0 && key[end - 1] == ' ') --end;
+  if (end > 0 && key[end - 1] == ')') y.yp_name = AnsiString(key.substr(0, end));
+  else if (bad_keys) bad_keys->push_back(y.yp_name);
+  const AnsiString part = get_yp_state_part(y.yp_name);
+  for (const StateRow& row : kStates)
+    if (part == row.suffix) {
+      y.state_word = row.word;
+      y.state_text = row.word;
+      y.state = row.code;
+    }
+  if (y.state == ST_SOLID || y.state == ST_LIQUID) {
+    if (!at_least(y.density, 0.001)) y.density = 1.0;
+  } else if (y.state == ST_GAS) {
+    if (!at_least(y.density, 0.00001)) y.density = 0.0013;
+  } else if (y.state == ST_DISSOLVED || y.state == ST_ION) {
+    y.density = 0;
+  }
+  y.yp_real1 = 100;
+  y.yp_real2 = 1000;
+}
+
+bool write_db_file(const AnsiString& path, const std::string& bytes, AnsiString& error) {
+  try {
+    WriteFileAtomically(path, bytes);
+    return true;
+  } catch (const std::exception&) {
+    error = AnsiString("不能写入文件：") + path;
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string yp_db_text(World& w, std::vector<AnsiString>* bad_keys) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(w.yp_count) * 120 + 64);
+  add_line(out, "//-----Melkaron药品库-----");
+  for (int i = 0; i < w.yp_count; ++i) {
+    YAOPIN& y = w.yp[static_cast<std::size_t>(i)];
+    normalise_yp(y, bad_keys);
+    add_line(out, "</next>");
+    add_line(out, y.yp_text.str());
+    add_line(out, y.yp_name.str());
+    add_line(out, format_db_real(y.mol_weight));
+    add_line(out, format_db_real(y.valence));
+    add_line(out, y.state_word.str());
+    add_line(out, std::to_string(y.state));
+    add_line(out, std::to_string(y.colour));
+    add_line(out, format_db_real(y.density));
+    add_line(out, format_db_real(y.yp_real1));
+    add_line(out, format_db_real(y.yp_real2));
+    add_line(out, y.yp_text2.str());
+    add_line(out, format_db_real(y.solubility));
+  }
+  add_line(out, "</over>");
+  return out;
+}
+
+std::string fcs_db_text(World& w) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(w.fcs_count) * 200 + 64);
+  add_line(out, "//-----Melkaron方程式库-----");
+  for (int n = 0; n < w.fcs_count; ++n) {
+    FANGCHENGSHI& e = w.fcs[static_cast<std::size_t>(n)];
+    if (e.mode != "可逆") e.mode = "单向";
+    if (e.fcs_type != "离子" && e.fcs_type != "扩展") e.fcs_type = "普通";
+    e.fcs_text = AnsiString("方程式") + AnsiString(n);
+    add_line(out, "</next>");
+    add_line(out, e.fcs_text.str());
+    add_line(out, std::to_string(e.reactant_count));
+    add_line(out, std::to_string(e.product_count));
+    bool ionic = false;
+    for (int j = 0; j < e.reactant_count; ++j) {
+      add_line(out, e.reactants[static_cast<std::size_t>(j)].str());
+      ionic = ionic || get_yp_state_part(e.reactants[static_cast<std::size_t>(j)]) == "(离子)";
+    }
+    for (int j = 0; j < e.product_count; ++j) {
+      add_line(out, e.products[static_cast<std::size_t>(j)].str());
+      ionic = ionic || get_yp_state_part(e.products[static_cast<std::size_t>(j)]) == "(离子)";
+    }
+    for (int j = 0; j < e.reactant_count; ++j)
+      add_line(out, std::to_string(e.reactant_coef[static_cast<std::size_t>(j)]));
+    for (int j = 0; j < e.product_count; ++j)
+      add_line(out, std::to_string(e.product_coef[static_cast<std::size_t>(j)]));
+    if (ionic) e.fcs_type = "离子";
+    add_line(out, format_db_real(e.heat));
+    add_line(out, e.condition.str());
+    add_line(out, format_db_real(e.rate));
+    add_line(out, format_db_real(e.k));
+    add_line(out, e.mode.str());
+    add_line(out, e.fcs_type.str());
+    add_line(out, e.fcs_text2.str());
+    add_line(out, e.fcs_text3.str());
+    add_line(out, e.fcs_text4.str());
+  }
+  add_line(out, "</over>");
+  return out;
+}
+
+bool save_yp_db(World& w, const AnsiString& path, AnsiString& error, std::vector<AnsiString>* bad_keys) {
+  const std::string text = yp_db_text(w, bad_keys);
+  resolve_all_keys(w);
+  return write_db_file(path, text, error);
+}
+
+bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error) {
+  const std::string text = fcs_db_text(w);
+  resolve_all_keys(w);
+  return write_db_file(path, text, error);
 }
 
 }  // namespace reactsim

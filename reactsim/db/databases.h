@@ -6,6 +6,7 @@
 // with its file and line and the previous tables stay. Records whose values
 // no run could use are left out and named in the report.
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,19 @@ DbReport load_fcs_db(World& w, const AnsiString& path);
 
 // Replaces the reagent table, re-resolving every slot and equation by key.
 void install_yp_table(World& w, const YpTable& table, int count);
+
+// The writers. Each normalises the records of the world's table first (the
+// reagent key's trailing blanks, its state word and code from the key's
+// suffix, the density bounds of the state and the spare reals; the
+// equation's mode, type and identifier), then gives the file's bytes. A key
+// that does not end in ")" is named in `bad_keys` (message 145) and written
+// as it is.
+std::string yp_db_text(World& w, std::vector<AnsiString>* bad_keys = nullptr);
+std::string fcs_db_text(World& w);
+// Writes the table to `path` through a temporary file renamed over it; false
+// with `error` naming the file when it cannot be written (the old file stays).
+bool save_yp_db(World& w, const AnsiString& path, AnsiString& error, std::vector<AnsiString>* bad_keys = nullptr);
+bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error);
 
 // One message text for a report (empty when there is nothing to say).
 AnsiString db_report_text(const DbReport& r);

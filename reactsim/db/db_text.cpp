@@ -1,13 +1,31 @@
 #include "reactsim/db/db_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
 
 namespace reactsim {
 
+std::string format_db_real(double v) {
+  if (v == 0) return "0";  // also -0
+  char buf[40];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  std::string s(buf, res.ptr);
+  // to_chars writes "1e-05" / "1.5e+20": the files want "1E-5" / "1.5E20".
+  const std::size_t e = s.find('e');
+  if (e == std::string::npos) return s;
+  const std::string exp = s.substr(e + 1);
+  bool neg = false;
+  std::size_t k = 0;
+  if (k < exp.size() && (exp[k] == '+' || exp[k] == '-')) neg = exp[k++] == '-';
+  while (k + 1 < exp.size() && exp[k] == '0') ++k;
+  return s.substr(0, e) + "E" + (neg ? "-" : "") + exp.substr(k);
+}
+
 std::vector<std::string_view> split_db_lines(std::string_view text) {
   std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {

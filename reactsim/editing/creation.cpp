@@ -531,3 +531,44 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
 }
 
 }  // namespace reactsim
+
+namespace reactsim {
+
+bool load_rq_pictures(World& w, int n, const CreationServices& s) {
+  RONGQI& r = w.rq[static_cast<std::size_t>(n)];
+  if (r.type == 318) {
+    // A picture object: its own file, read as at creation.
+    auto pic = s.load_picture ? s.load_picture(r.picture_file) : load_bmp_file(r.picture_file);
+    if (!pic) {
+      pic = std::make_shared<TBitmap>();
+      try {
+        const AnsiString ext = ExtractFileExt(r.picture_file).LowerCase();
+        if (ext == ".jpg" || ext == ".jpeg") pic->LoadFromFile(r.picture_file);
+      } catch (const std::exception&) { pic.reset(); }
+    }
+    if (!pic || pic->Empty()) {
+      if (s.show_text) s.show_text(AnsiString("不能读取图片：") + r.picture_file);
+      return false;
+    }
+    for (const int base : {BMP_RQ_WORK, BMP_RQ_EXTRA, BMP_RQ}) {
+      auto c = std::make_shared<TBitmap>();
+      c->Assign(pic.get());
+      w.bitmap[static_cast<std::size_t>(base + n)] = c;
+    }
+    return true;
+  }
+  if (r.type == 320) {
+    auto pic = std::make_shared<TBitmap>(12, 12);
+    pic->SetTransparent(true);
+    pic->SetTransparentColor(static_cast<TColor>(0xffffff));
+    w.bitmap[static_cast<std::size_t>(BMP_RQ_WORK + n)] = pic;
+    return true;
+  }
+  // The kind's table sets fields as well as pictures: only the pictures stay.
+  const RONGQI kept = r;
+  const bool ok = fill_kind(w, n, s);
+  w.rq[static_cast<std::size_t>(n)] = kept;
+  return ok;
+}
+
+}  // namespace reactsim

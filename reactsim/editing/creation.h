@@ -38,4 +38,9 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
 // tube: the pending tube is discarded and its number given back.
 bool cancel_pending_tube(World& w, EditingState& e);
 
+// Reads the pictures of object n (an object read from a document) as its
+// kind's creation does, leaving its fields as they are; false, with the
+// missing file named, when one cannot be read.
+bool load_rq_pictures(World& w, int n, const CreationServices& s);
+
 }  // namespace reactsim

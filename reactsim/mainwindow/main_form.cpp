@@ -141,10 +141,31 @@ void TForm1::InstallServices() {
   dialogs_ = std::make_unique<Dialogs>();
   renderer_ = std::make_unique<Renderer>(*this);
   programs_ = std::make_unique<InterpreterDialogPort>(w, dialogs_.get());
-  programs_->runner().host().document_path_fn = [this] { return file_name; };
+  programs_->runner().host().document_path_fn = [this] { return world->file_name; };
   w.ports.bench = bench_.get();
   w.ports.render = renderer_.get();
   w.ports.dialogs = programs_.get();
+  w.ports.documents = &doc_list;
+  doc_list.note_style = default_note_font().style;
+  doc_list.load_pictures = [this](World& world, int slot) { load_rq_pictures(world, slot, creation_services()); };
+  SaveDialog1 = new TSaveDialog(this);
+  SaveDialog1->Name = "SaveDialog1";
+  OpenDialog1 = new TOpenDialog(this);
+  OpenDialog1->Name = "OpenDialog1";
+  OpenDialog2 = new TOpenDialog(this);
+  OpenDialog2->Name = "OpenDialog2";
+  OpenDialog2->OnSelectionChange = [this](TObject* s) { OpenDialog2SelectionChange(s); };
+  for (TOpenDialog* d : {static_cast<TOpenDialog*>(SaveDialog1), OpenDialog1, OpenDialog2}) {
+    d->DefaultExt = "*.cem";
+    d->Filter = "*.cem|*.cem";
+  }
+  SaveDialog1->InitialDir = ".\\examples";
+  OpenDialog1->InitialDir = OpenDialog2->InitialDir = ".\\化学例子";
+  SavePictureDialog1 = new TSavePictureDialog(this);
+  SavePictureDialog1->Name = "SavePictureDialog1";
+  SavePictureDialog1->DefaultExt = "*.bmp|*.jpg";
+  SavePictureDialog1->Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
+  SavePictureDialog1->Title = "保存为图片";
 }
 
 TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
@@ -176,11 +197,11 @@ struct MenuEntry {
 const MenuEntry kMainMenu[] = {
     {0, "Menu_file", "文件(&F)", nullptr, nullptr},
     {1, "Menu_new", "新建", nullptr, &TForm1::SpeedButton_newClick},
-    {1, "Menu_open", "打开", nullptr, nullptr},
-    {1, "N33", "浏览打开", nullptr, nullptr},
-    {1, "Menu_save", "保存", "Ctrl+S", nullptr},
-    {1, "Menu_save_as", "另存为...", nullptr, nullptr},
-    {1, "Menu_save_to_picture", "另存为图片", nullptr, nullptr},
+    {1, "Menu_open", "打开", nullptr, &TForm1::SpeedButton_openClick},
+    {1, "N33", "浏览打开", nullptr, &TForm1::N33Click},
+    {1, "Menu_save", "保存", "Ctrl+S", &TForm1::SpeedButton_saveClick},
+    {1, "Menu_save_as", "另存为...", nullptr, &TForm1::Menu_save_asClick},
+    {1, "Menu_save_to_picture", "另存为图片", nullptr, &TForm1::Menu_save_to_pictureClick},
     {1, "Menu_compile", "编译成可执行文件", nullptr, nullptr},
     {1, "Menu_courseware", "生成网络课件", nullptr, nullptr},
     {1, "Menu_print_set", "打印设置", nullptr, nullptr},
@@ -280,8 +301,8 @@ void TForm1::BuildToolBar() {
   };
   static const ToolEntry entries[] = {
       {&TForm1::SpeedButton_new, "SpeedButton_new", "新建", "新建实验", &TForm1::SpeedButton_newClick, false},
-      {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", nullptr, false},
-      {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", nullptr, false},
+      {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", &TForm1::SpeedButton_openClick, false},
+      {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", &TForm1::SpeedButton_saveClick, false},
       {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", nullptr, false},
       {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", &TForm1::SpeedButton34Click, true},
       {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", &TForm1::SpeedButton35Click, false},
@@ -464,11 +485,11 @@ void TForm1::FormShow(TObject*) {
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w.program_folder = dir;
-  file_name = "";
-  w.vessel_dialog_open = 0;
+  w.file_name = "";
+  w.rq_dialog_open = 0;
   w.background_mode = 1;
   w.picture_folder = w.program_folder + "/res";
-  doc_list.Clear();
+  doc_list.doc_list.clear();
   w.has_run_snapshot = 0;
   editing.tube_pending = 0;
   w.rq_count = w.dg_count = 0;
@@ -490,7 +511,11 @@ void TForm1::FormShow(TObject*) {
   redraw();
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);
-  file_name = command_line_path;
+  // A document named on the command line is opened; one that cannot be read
+  // leaves a new, unnamed experiment, so that Save never writes an empty
+  // bench over it.
+  if (!command_line_path.IsEmpty() && open_experiment(command_line_path)) return;
+  w.file_name = "";
   save_to_list();
 }
 
@@ -521,9 +546,8 @@ void TForm1::FormCloseQuery(TObject*, bool& can_close) {
       can_close = false;
       return;
     }
-    // Saving is not built here yet: "Yes" cannot save, so the window stays
-    // open rather than losing the experiment.
-    if (r == IDYES) {
+    // A save that is cancelled or fails keeps the window open.
+    if (r == IDYES && !save_experiment()) {
       can_close = false;
       return;
     }
@@ -538,13 +562,13 @@ void TForm1::SpeedButton_newClick(TObject*) {
   World& w = *world;
   if (w.document_modified == 1) {
     const int r = ShowMessageBox(tr(25, "您是否保存当前的实验？"), tr(23, "提示"), MB_YESNOCANCEL);
-    // A save that does not happen stops New (saving is not built here yet).
-    if (r == IDCANCEL || r == IDYES) return;
+    // A save that is cancelled or fails stops New.
+    if (r == IDCANCEL || (r == IDYES && !save_experiment())) return;
   }
   Image1->Enabled = true;
   w.document_modified = 0;
   clear_lab(w, editing, default_note_font());
-  file_name = "";
+  w.file_name = "";
   redraw();
   undo_list.clear();
   save_to_list();

@@ -10,10 +10,12 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/timer.h"
+#include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
@@ -53,8 +55,9 @@ public:
   // The experiment and the editor's state beside it.
   std::unique_ptr<World> world = std::make_unique<World>();
   EditingState editing;
-  AnsiString file_name;  // path of the current document, empty for a new one
-  TStringList doc_list;  // the experiment text in memory
+  // The experiment document: doc_list is the experiment text in memory; the
+  // document's path is the world's file_name.
+  TextDocument doc_list;
   TColor bench_colour = static_cast<TColor>(0xffffff);
   undo_redo undo_list;
   std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
@@ -96,6 +99,31 @@ public:
   void SpeedButton21Click(TObject* sender);  // pause
   void SpeedButton57Click(TObject* sender);  // screen move
   void SpeedButton0Click(TObject* sender);   // the arrow of the parts box
+
+  // ---- documents ----------------------------------------------------------------
+  void SpeedButton_saveClick(TObject* sender);
+  void Menu_save_asClick(TObject* sender);
+  void SpeedButton_openClick(TObject* sender);
+  void N33Click(TObject* sender);  // browse-open
+  void OpenDialog2SelectionChange(TObject* sender);
+  void Menu_save_to_pictureClick(TObject* sender);
+  void OpenFile_By_Name(const AnsiString& name);
+  // Save: to file_name, or through the save dialog when it is empty. True
+  // when the experiment was written.
+  bool save_experiment();
+  // Writes the experiment to `path` (file_name becomes it); true when written.
+  bool save_experiment_as(const AnsiString& path);
+  // Reads the document `path` onto the bench; a refused file leaves bench,
+  // file_name and undo history as they were. True when read.
+  bool open_experiment(const AnsiString& path);
+  // The question before the experiment is replaced. False when the command
+  // stops: Cancel, or Yes whose save failed (or, unless
+  // `cancelled_save_goes_on`, whose save dialog was cancelled).
+  bool ask_to_save(bool cancelled_save_goes_on);
+  TSaveDialog* SaveDialog1 = nullptr;
+  TOpenDialog* OpenDialog1 = nullptr;
+  TOpenDialog* OpenDialog2 = nullptr;
+  TSavePictureDialog* SavePictureDialog1 = nullptr;
 
   // Presses the hidden button of each parts group and releases the arrow.
   void all_speedbutton_up();

@@ -102,4 +102,23 @@ void resolve_all_keys(World& w) {
   }
 }
 
+YpKeyIndex::YpKeyIndex(const World& w) {
+  map_.reserve(static_cast<std::size_t>(w.yp_count) * 2);
+  for (int i = w.yp_count - 1; i >= 0; --i) {
+    const AnsiString& n = w.yp[static_cast<std::size_t>(i)].yp_name;
+    map_[std::string_view(n.c_str(), static_cast<std::size_t>(n.Length()))] = i;
+  }
+}
+
+int YpKeyIndex::find(std::string_view key) const {
+  const auto it = map_.find(key);
+  return it == map_.end() ? NO_YP : it->second;
+}
+
+void resolve_fcs_keys(const YpKeyIndex& index, FANGCHENGSHI& e) {
+  resolve_with(e, [&](const AnsiString& n) {
+    return index.find(std::string_view(n.c_str(), static_cast<std::size_t>(n.Length())));
+  });
+}
+
 }  // namespace reactsim

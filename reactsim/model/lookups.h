@@ -1,6 +1,9 @@
 #pragma once
 // Reagent names and the lookups by name that every step uses. Names are
 // compared exactly, byte for byte.
+#include <string_view>
+#include <unordered_map>
+
 #include "reactsim/model/world.h"
 
 namespace reactsim {
@@ -36,5 +39,20 @@ void resolve_fcs_keys(const World& w, FANGCHENGSHI& e);
 void resolve_all_keys(World& w);
 
 inline uint64_t yp_bit(int y) { return y < 0 ? 0 : (uint64_t{1} << (y & 63)); }
+
+// The reagent keys of a table by name, for many look-ups in a row (a
+// document's slots and equations); the first record of a key wins. It views
+// the table's names: the table must not change while it is used.
+class YpKeyIndex {
+public:
+  explicit YpKeyIndex(const World& w);
+  int find(std::string_view key) const;
+
+private:
+  std::unordered_map<std::string_view, int> map_;
+};
+
+// resolve_fcs_keys through an index of the same table.
+void resolve_fcs_keys(const YpKeyIndex& index, FANGCHENGSHI& e);
 
 }  // namespace reactsim

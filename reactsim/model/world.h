@@ -102,7 +102,8 @@ struct World {
   int32_t background_mode = 0;
   AnsiString picture_folder;
   int32_t document_modified = 0;
-  int32_t vessel_dialog_open = 0;
+  AnsiString file_name;  // path of the current document, empty for a new one
+  int32_t rq_dialog_open = 0;
 
   // Main-window members the run control and the tick keep.
   // Set while a tick steps the bench: a tick dispatched by the nested message
@@ -114,9 +115,6 @@ struct World {
   int32_t frame_no = 0;
   int32_t has_run_snapshot = 0;
   int32_t saved_sel_type = 0, saved_sel_index = 0;
-  // The pre-run bench the default document port keeps for Stop
-  // (model/default_ports.h); empty until the first Run.
-  std::shared_ptr<const World> memory_document;
 };
 
 // Puts slot n into its default state and frees its four pictures.

@@ -10,15 +10,17 @@ namespace reactsim {
 
 struct World;
 
-// The experiment document in memory: TForm1::save_file("") / open_file(""),
-// the pre-run text that Stop reads back. Until the document format lands,
-// the world's default (model/default_ports.h) keeps a value copy of the bench
-// in the world.
+// The experiment document: TForm1::save_file(name, mode) / open_file(name,
+// mode). Mode 1 writes or reads the file `name`; mode 0 the text in memory
+// (doc_list), the pre-run text that Stop reads back. Both return success; a
+// refused open has shown its message and changed nothing. The world's default
+// does nothing and fails; the program and the tests install the document
+// (reactsim/documents/text_document.h).
 class DocumentPort {
 public:
   virtual ~DocumentPort() = default;
-  virtual void save_file_to_memory(World&) {}
-  virtual void open_file_from_memory(World&) {}
+  virtual bool save_file(World&, const AnsiString& /*name*/, int /*mode*/) { return false; }
+  virtual bool open_file(World&, const AnsiString& /*name*/, int /*mode*/) { return false; }
 };
 
 // The vessel dialog's live refresh, built by the tick.

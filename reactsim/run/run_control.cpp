@@ -102,7 +102,7 @@ void run_experiment(World& w) {
   bench.prepar(w);
   w.sim_total = 0;
   w.last_tick = clock_ms();
-  w.ports.documents->save_file_to_memory(w);
+  w.ports.documents->save_file(w, "", 0);
   w.has_run_snapshot = 1;
   prepare_run(w);
   inert_gas_step(w);
@@ -164,7 +164,7 @@ void stop_experiment(World& w) {
       saved.push_back(std::move(s));
     }
     bench.clear_lab(w);
-    w.ports.documents->open_file_from_memory(w);
+    w.ports.documents->open_file(w, "", 0);
     for (int i = 0; i < w.rq_count; ++i) {
       RONGQI& r = w.rq[i];
       if (r.auto_select != 1) continue;

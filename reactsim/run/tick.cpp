@@ -48,7 +48,7 @@ AnsiString equation_text(const World& w, const FANGCHENGSHI& e) {
 }
 
 void refresh_vessel_dialog(World& w) {
-  if (w.vessel_dialog_open != 1 || !is_vessel(w.sel_type) || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
+  if (w.rq_dialog_open != 1 || !is_vessel(w.sel_type) || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
   const RONGQI& r = w.rq[w.sel_index];
   DialogPort& d = *w.ports.dialogs;
   VesselDialogView view;

@@ -20,7 +20,7 @@ TEST_F(MainWindowTest, StartLeavesAnEmptyBenchWithTheDatabasesLoaded) {
   EXPECT_EQ(w->background_mode, 1);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   EXPECT_EQ(w->bl_tab.count, 1);
-  EXPECT_TRUE(f->file_name.IsEmpty());
+  EXPECT_TRUE(f->world->file_name.IsEmpty());
   for (TSpeedButton* b : {f->SpeedButton34, f->SpeedButton35, f->SpeedButton20, f->SpeedButton21})
     EXPECT_FALSE(b->Enabled) << b->GetName().c_str();
   EXPECT_TRUE(f->SpeedButton19->Enabled);

@@ -2,6 +2,7 @@
 
 #include "platform/testing/clock.h"
 #include "platform/win/clock.h"
+#include "reactsim/documents/text_document.h"
 #include "reactsim/engine/binding.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
@@ -75,11 +76,15 @@ void expect_same(const RONGQI& a, const RONGQI& b) {
   EXPECT_BITS(solid_volume);
 }
 
-// The default bench's clear_lab, so that Stop gives the bench back.
+// The default bench's clear_lab and the amounts of prepar, so that Stop,
+// reading the pre-run text, gives the bench back.
 struct RecordingBench : ClearingBench {
   int prepars = 0;
   std::vector<std::pair<std::string, bool>> enabled;
-  void prepar(World&) override { ++prepars; }
+  void prepar(World& w) override {
+    ++prepars;
+    calc_all_rq_amounts(w);
+  }
   void set_enabled(const char* c, bool on) override { enabled.emplace_back(c, on); }
   bool last(const char* c) const {
     for (auto it = enabled.rbegin(); it != enabled.rend(); ++it)
@@ -90,7 +95,10 @@ struct RecordingBench : ClearingBench {
 
 class RunStop : public BenchTest {
 protected:
-  RunStop() : clock(1000) { w.ports.bench = &bench; }
+  RunStop() : clock(1000) {
+    w.ports.bench = &bench;
+    w.ports.documents = &document;
+  }
   // Runs ticks 10 ms apart.
   void ticks(int n) {
     for (int i = 0; i < n; ++i) {
@@ -100,6 +108,7 @@ protected:
   }
   seam::ManualClock clock;
   RecordingBench bench;
+  TextDocument document;
 };
 
 TEST_F(RunStop, StopGivesBackTheBenchFieldByFieldAndKeepsPickedEquations) {

@@ -48,7 +48,7 @@ TEST_F(TickViews, TheOpenVesselDialogShowsTheLiveVessel) {
   put(v, "H2O(液体)", 5);
   w.sel_type = 103;
   w.sel_index = v;
-  w.vessel_dialog_open = 1;
+  w.rq_dialog_open = 1;
   run_experiment(w);
   tick();
   ASSERT_EQ(view.refreshes, 1);

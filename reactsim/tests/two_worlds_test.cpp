@@ -2,6 +2,7 @@
 // is installed in, set on or left over in one never reaches the other.
 #include "platform/testing/clock.h"
 #include "platform/win/clock.h"
+#include "reactsim/documents/text_document.h"
 #include "reactsim/engine/binding.h"
 #include "reactsim/engine/combustion.h"
 #include "reactsim/run/run_control.h"
@@ -24,6 +25,9 @@ protected:
     EXPECT_TRUE(load_yp_db(v, res_path("allyp.txt")).loaded);
     EXPECT_TRUE(load_fcs_db(v, res_path("allfcs.txt")).loaded);
     v.ports.dialogs = &v_dialogs;
+    // Each world keeps its pre-run text in its own document.
+    w.ports.documents = &w_document;
+    v.ports.documents = &v_document;
   }
   // A beaker of water at `temperature` in world x.
   static int beaker(World& x, double temperature) {
@@ -42,6 +46,7 @@ protected:
   std::unique_ptr<World> v_;
   World& v;
   RecordingDialogs v_dialogs;
+  TextDocument w_document, v_document;
 };
 
 TEST_F(TwoWorlds, APortInstalledInOneWorldIsNotCalledByTheOther) {

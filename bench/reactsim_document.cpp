@@ -1,0 +1,123 @@
+// The chemistry bench's experiment text, which every release of the mouse
+// (an undo snapshot), Run and Stop write and read. A class bench: 40
+// apparatus of 10 reagents and 5 equations, 20 tubes, 100 variables, 4
+// curves, 20 annotations and 10 programs of 50 lines. Goal: save_file("", 0)
+// then open_file("", 0) into the bench within an eighth of a 15.625 ms tick
+// (1.95 ms). At capacity (100 apparatus of 100 reagents and 50 equations,
+// 100 tubes, 301 variables, 8 curves, 100 annotations and buttons, 101
+// programs of 500 lines), a file save and a file open: 50 ms each.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/vcl/fileutils.h"
+#include "reactsim/documents/text_document.h"
+#include "reactsim/model/lookups.h"
+
+namespace {
+
+using namespace reactsim;
+
+struct Size {
+  int apparatus, reagents, equations, tubes, variables, curves, notes, programs, lines;
+};
+
+std::unique_ptr<World> make_bench(const Size& s) {
+  auto w = std::make_unique<World>();
+  w->yp_count = 200;
+  for (int i = 0; i < w->yp_count; ++i) {
+    w->yp[static_cast<std::size_t>(i)].yp_name = AnsiString("R") + AnsiString(i) + "(固体)";
+    w->yp[static_cast<std::size_t>(i)].mol_weight = 10 + i;
+  }
+  w->rq_count = s.apparatus;
+  for (int i = 0; i < s.apparatus; ++i) {
+    RONGQI& r = w->rq[static_cast<std::size_t>(i)];
+    r.in_use = 1;
+    r.name = AnsiString("容器") + AnsiString(i);
+    r.type = 102;
+    r.variant = 100;
+    r.x = 10 * i;
+    r.y = 7 * i;
+    r.yp_count = s.reagents;
+    for (int k = 0; k < s.reagents; ++k) {
+      r.yp[static_cast<std::size_t>(k)] = (i + k) % w->yp_count;
+      r.mass[static_cast<std::size_t>(k)] = 1.0 / (k + 3);
+      r.mol[static_cast<std::size_t>(k)] = 0.01 * (k + 1);
+    }
+    r.fcs_count = s.equations;
+    for (int q = 0; q < s.equations; ++q) {
+      FANGCHENGSHI& e = r.fcs[static_cast<std::size_t>(q)];
+      e.reactant_count = e.product_count = 2;
+      for (int j = 0; j < 2; ++j) {
+        e.reactants[static_cast<std::size_t>(j)] = w->yp[static_cast<std::size_t>((q + j) % 200)].yp_name;
+        e.products[static_cast<std::size_t>(j)] = w->yp[static_cast<std::size_t>((q + j + 7) % 200)].yp_name;
+        e.reactant_coef[static_cast<std::size_t>(j)] = e.product_coef[static_cast<std::size_t>(j)] = 1;
+      }
+      e.rate = 0.01;
+      e.mode = "单向";
+    }
+    r.caption.lines = {r.name};
+  }
+  w->dg_count = s.tubes;
+  for (int t = 0; t < s.tubes; ++t) {
+    DAOGUAN& d = w->dg[static_cast<std::size_t>(t)];
+    d.name = AnsiString("导管") + AnsiString(t);
+    d.x1 = t, d.y1 = 2 * t, d.x2 = 3 * t, d.y2 = 4 * t;
+  }
+  w->bl_tab.count = s.variables;
+  for (int v = 0; v < s.variables; ++v)
+    w->bl_tab.items[static_cast<std::size_t>(v)].name = AnsiString("v") + AnsiString(v);
+  for (int g = 0; g < s.curves; ++g) w->fun_graph_tab[static_cast<std::size_t>(g)].in_use = 1;
+  for (int n = 0; n < s.notes; ++n) {
+    w->zhu_shi_s_tab[static_cast<std::size_t>(n)].in_use = 1;
+    w->zhu_shi_s_tab[static_cast<std::size_t>(n)].lines = {"注释", "第二行"};
+    w->button_tab[static_cast<std::size_t>(n)].in_use = 1;
+  }
+  w->cx_tab.count = s.programs;
+  for (int p = 0; p < s.programs; ++p) {
+    auto& c = w->cx_tab.items[static_cast<std::size_t>(p)];
+    c.line_count = s.lines;
+    for (int l = 0; l < s.lines; ++l) c.lines[static_cast<std::size_t>(l)] = AnsiString("v1=v1+") + AnsiString(l);
+  }
+  return w;
+}
+
+constexpr Size kClass{40, 10, 5, 20, 100, 4, 20, 10, 50};
+constexpr Size kCapacity{100, 100, 50, 100, 301, 8, 100, 101, 500};
+
+void BM_ClassBenchSnapshotAndBack(benchmark::State& state) {
+  auto w = make_bench(kClass);
+  TextDocument doc;
+  w->ports.documents = &doc;
+  for (auto _ : state) {
+    doc.save_file(*w, "", 0);
+    if (!doc.open_file(*w, "", 0)) state.SkipWithError("refused");
+  }
+}
+BENCHMARK(BM_ClassBenchSnapshotAndBack)->Unit(benchmark::kMillisecond);
+
+void BM_CapacityFileSave(benchmark::State& state) {
+  auto w = make_bench(kCapacity);
+  TextDocument doc;
+  w->ports.documents = &doc;
+  const auto path = std::filesystem::temp_directory_path() / "reactsim_document_bench_save.cem";
+  for (auto _ : state)
+    if (!doc.save_file(*w, path.string(), 1)) state.SkipWithError("not written");
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_CapacityFileSave)->Unit(benchmark::kMillisecond);
+
+void BM_CapacityFileOpen(benchmark::State& state) {
+  auto w = make_bench(kCapacity);
+  TextDocument doc;
+  w->ports.documents = &doc;
+  const auto path = std::filesystem::temp_directory_path() / "reactsim_document_bench_open.cem";
+  doc.save_file(*w, path.string(), 1);
+  for (auto _ : state)
+    if (!doc.open_file(*w, path.string(), 1)) state.SkipWithError("refused");
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_CapacityFileOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

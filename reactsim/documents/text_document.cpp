@@ -1,0 +1,63 @@
+#include "reactsim/documents/text_document.h"
+
+#include <exception>
+#include <memory>
+
+#include "platform/vcl/fileutils.h"
+
+namespace reactsim {
+
+bool read_document_file(const AnsiString& path, std::string& out, AnsiString& error) {
+  try {
+    out = ReadFileBytes(path);
+    return true;
+  } catch (const std::exception&) {
+    error = AnsiString("不能读取文件：") + path;
+    return false;
+  }
+}
+
+bool write_document_file(const AnsiString& path, std::string_view bytes, AnsiString& error) {
+  try {
+    WriteFileAtomically(path, bytes);
+    return true;
+  } catch (const std::exception&) {
+    error = AnsiString("不能写入文件：") + path;
+    return false;
+  }
+}
+
+bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
+  last_error = "";
+  doc_list = write_experiment(w);
+  if (mode != 1) return true;
+  if (write_document_file(name, doc_list, last_error)) return true;
+  w.ports.dialogs->show_message(last_error);
+  return false;
+}
+
+bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
+  last_error = "";
+  std::string file_text;
+  if (mode == 1 && !read_document_file(name, file_text, last_error)) {
+    w.ports.dialogs->show_message(last_error);
+    return false;
+  }
+  const std::string& text = mode == 1 ? file_text : doc_list;
+  auto tables = std::make_unique<BenchTables>();
+  const DocumentRead r = read_experiment(text, w, note_style, *tables);
+  const AnsiString source = mode == 1 ? name : AnsiString("内存中的实验");
+  if (!r.ok) {
+    last_error = document_read_text(r, source);
+    w.ports.dialogs->show_message(last_error);
+    return false;
+  }
+  const BenchPictures before = bench_pictures(w);
+  w.ports.bench->clear_lab(w);
+  install_bench(w, std::move(*tables), before, load_pictures);
+  if (mode == 1) doc_list = std::move(file_text);
+  if (!r.unknown_keys.empty()) w.ports.dialogs->show_message(document_read_text(r, source));
+  return true;
+}
+
+}  // namespace reactsim

@@ -1,0 +1,184 @@
+// The main window's file commands: Save, Save As, Open, browse-open and the
+// bench saved as a picture.
+#include <cstring>
+#include <filesystem>
+
+#include "platform/vcl/fileutils.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowDocuments : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    dir = std::filesystem::temp_directory_path() /
+          ("reactdoc_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    MainWindowTest::TearDown();
+  }
+  AnsiString path(const char* name) const { return (dir / name).string(); }
+  // A beaker of water on the bench at temperature t.
+  void beaker(double t) {
+    const int n = w->rq_count++;
+    init_rq(*w, n);
+    RONGQI& r = w->rq[n];
+    r.in_use = 1;
+    r.name = AnsiString("容器") + AnsiString(w->rq_next_number++);
+    r.type = 102;
+    r.variant = 100;
+    r.capacity = 100;
+    r.x = 200;
+    r.y = 200;
+    r.temperature = t;
+    w->bitmap[static_cast<std::size_t>(BMP_RQ_WORK + n)] = std::make_shared<TBitmap>(40, 80);
+    w->document_modified = 1;
+  }
+  // A document holding one beaker at temperature t.
+  AnsiString document(const char* name, double t) {
+    f->SpeedButton_newClick(nullptr);
+    beaker(t);
+    const AnsiString p = path(name);
+    EXPECT_TRUE(f->save_experiment_as(p));
+    return p;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(MainWindowDocuments, SaveAsThenOpenGivesTheExperimentBack) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  beaker(42);
+  dialogs.FileName(path("one.cem"));
+  f->Menu_save_asClick(nullptr);
+  EXPECT_EQ(w->file_name, path("one.cem"));
+  EXPECT_EQ(w->document_modified, 0);
+  ASSERT_TRUE(FileExists(path("one.cem")));
+  boxes.Answer(IDNO);
+  f->SpeedButton_newClick(nullptr);
+  EXPECT_EQ(w->rq_count, 0);
+  dialogs.FileName(path("one.cem"));
+  f->SpeedButton_openClick(nullptr);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].temperature, 42);
+  EXPECT_EQ(w->file_name, path("one.cem"));
+  EXPECT_FALSE(f->undo_list.can_undo());
+  EXPECT_EQ(f->undo_list.count(), 1);
+}
+
+TEST_F(MainWindowDocuments, ARefusedOpenKeepsBenchNameAndUndo) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  const AnsiString good = document("good.cem", 30);
+  beaker(50);
+  f->save_to_list();
+  const int undo = f->undo_list.count();
+  WriteFileAtomically(path("bad.cem"), "Melkaron Dorlek V2.0\r\n0\r\n");
+  dialogs.FileName(path("bad.cem"));
+  boxes.Answer(IDNO);
+  f->SpeedButton_openClick(nullptr);
+  EXPECT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->file_name, good);
+  EXPECT_EQ(f->undo_list.count(), undo);
+  EXPECT_EQ(boxes.Last().text, AnsiString("不能打开这个版本的文件。"));
+  // Save still writes the present bench to the present document.
+  f->SpeedButton_saveClick(nullptr);
+  std::string saved = ReadFileBytes(good);
+  EXPECT_EQ(saved, write_experiment(*w));
+}
+
+TEST_F(MainWindowDocuments, YesWhoseSaveIsCancelledStopsNewButNotOpen) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  const AnsiString other = document("other.cem", 70);
+  f->SpeedButton_newClick(nullptr);
+  beaker(10);
+  w->file_name = "";
+  boxes.Answer(IDYES);
+  dialogs.Cancel();
+  f->SpeedButton_newClick(nullptr);
+  EXPECT_EQ(w->rq_count, 1);  // New stopped
+  // Open goes on to its dialog and opens the document chosen there.
+  boxes.Answer(IDYES);
+  dialogs.Cancel().FileName(other);
+  f->SpeedButton_openClick(nullptr);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].temperature, 70);
+}
+
+TEST_F(MainWindowDocuments, BrowsePreviewsThenGivesTheBenchBackWithItsUndo) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  const AnsiString a = document("a.cem", 1), b = document("b.cem", 2), c = document("c.cem", 3);
+  boxes.Answer(IDNO);
+  f->SpeedButton_newClick(nullptr);
+  beaker(25);
+  beaker(26);
+  f->save_to_list();
+  const std::string before = write_experiment(*w);
+  const int undo = f->undo_list.count();
+  // Three files highlighted while the dialog is open, then Cancel.
+  std::vector<double> shown;
+  f->OpenDialog2->OnSelectionChange = [&](TObject*) {
+    const AnsiString chosen = f->OpenDialog2->FileName;
+    for (const AnsiString& p : {a, b, c}) {
+      f->OpenDialog2->FileName = p;
+      f->OpenDialog2SelectionChange(nullptr);
+      shown.push_back(w->rq_count == 1 ? w->rq[0].temperature : -1);
+    }
+    f->OpenDialog2->FileName = chosen;
+  };
+  boxes.Answer(IDNO);
+  dialogs.FileName(path("picked.txt"));  // highlights, then picks a file that is no document
+  f->N33Click(nullptr);
+  EXPECT_EQ(shown, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(write_experiment(*w), before);
+  EXPECT_EQ(f->undo_list.count(), undo);
+  EXPECT_TRUE(w->file_name.IsEmpty());
+  // A plain Cancel as well.
+  boxes.Answer(IDNO);
+  dialogs.Cancel();
+  f->N33Click(nullptr);
+  EXPECT_EQ(write_experiment(*w), before);
+  EXPECT_EQ(f->undo_list.count(), undo);
+}
+
+TEST_F(MainWindowDocuments, OpenByNameIsTakenBesideTheCurrentDocument) {
+  seam::MessageBoxResponder boxes;
+  const AnsiString two = document("two.cem", 22);
+  document("one.cem", 11);
+  f->OpenFile_By_Name("two.cem");
+  EXPECT_EQ(w->file_name, two);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].temperature, 22);
+  boxes.Answer(IDNO);
+  f->SpeedButton_newClick(nullptr);
+  f->OpenFile_By_Name("two.cem");
+  EXPECT_EQ(boxes.Last().text, f->tr(1, "请先保存当前的实验。"));
+}
+
+TEST_F(MainWindowDocuments, TheBenchIsSavedAsAPictureByItsExtension) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  const std::pair<const char*, const char*> cases[] = {
+      {"p.bmp", "BM"}, {"p.jpeg", "\xFF\xD8"}, {"p.jpg", "\xFF\xD8"}, {"p.png", "\x89PNG"}};
+  for (const auto& [name, magic] : cases) {
+    dialogs.FileName(path(name));
+    f->Menu_save_to_pictureClick(nullptr);
+    ASSERT_TRUE(FileExists(path(name))) << name;
+    EXPECT_EQ(ReadFileBytes(path(name)).substr(0, std::strlen(magic)), magic) << name;
+  }
+  boxes.Clear();
+  dialogs.FileName(path("p.gif"));
+  f->Menu_save_to_pictureClick(nullptr);
+  EXPECT_FALSE(FileExists(path("p.gif")));
+  EXPECT_EQ(boxes.Count(), 1);
+}
+
+}  // namespace
+}  // namespace reactsim::test
