@@ -27,6 +27,9 @@ public:
   // Smallest rectangle holding every pixel of the region (all zero when it
   // holds none); one pass over the runs.
   TRect Bounds() const;
+  // Paints every pixel of the region that lies inside the canvas's drawable
+  // area in one colour (FillRgn).
+  void Fill(TCanvas& c, TColor colour) const;
 
 private:
   struct Run {
@@ -64,3 +67,8 @@ const Region* RegionOf(HRGN rgn);
 inline constexpr int NULLREGION = 1;
 inline constexpr int SIMPLEREGION = 2;
 int SelectClipRgn(HDC dc, HRGN rgn);
+
+// Fills the region on the canvas with a solid colour (the brush of the
+// call), clipped to the canvas's drawable area. False for a null canvas or
+// region.
+bool FillRgn(HDC dc, HRGN rgn, TColor colour);
