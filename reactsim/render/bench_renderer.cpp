@@ -138,7 +138,17 @@ std::shared_ptr<TBitmap> BenchRenderer::read_picture(const AnsiString& path) {
 void BenchRenderer::load_bench_pictures(World& w) {
   missing_.clear();
   solid_texture_ = read_picture(w.program_folder + "/res/guti.bmp");
-  if (!missing_.empty() && on_missing) on_missing(AnsiString("缺少图片：") + AnsiString(missing_.front().c_str()));
+  static constexpr int kGrams[5] = {5, 10, 20, 50, 100};
+  const AnsiString b = w.program_folder + "/res/balance/";
+  for (int i = 0; i < 5; ++i) {
+    weight_in_box_[static_cast<std::size_t>(i)] = read_picture(b + "b_weight_box_" + IntToStr(kGrams[i]) + ".bmp");
+    weight_[static_cast<std::size_t>(i)] = read_picture(b + "b_weight_" + IntToStr(kGrams[i]) + ".bmp");
+  }
+  if (!missing_.empty() && on_missing) {
+    AnsiString text = "缺少图片：";
+    for (const std::string& f : missing_) text = text + "\n" + AnsiString(f.c_str());
+    on_missing(text);
+  }
 }
 
 void BenchRenderer::set_rq_bitmap(World& w) {
@@ -370,6 +380,19 @@ void BenchRenderer::place_on_balance(World& w, int i) {
     if (o.holder_name != b.name || (o.holder_type != 3051 && o.holder_type != 3052)) continue;
     const int pan_y = o.holder_type == 3051 ? b.mouth2_y1 : b.mouth2_y2;
     o.y = tr(pan_y - (work_height(w, k) / 2.0 + hp / 2.0 - 8) * z);
+  }
+  // The weights on the pans, of the weight box in the slot before; none
+  // when that slot holds no weight box.
+  if (i == 0 || w.rq[i - 1].type != 306) return;
+  RONGQI& box = w.rq[i - 1];
+  int* ys[6] = {&box.mouth_y1, &box.mouth_y2, &box.mouth2_y1, &box.mouth2_y2, &box.aux2, &box.aux4};
+  static constexpr int kPicture[6] = {0, 1, 2, 2, 3, 4};
+  for (int n = 0; n < 6; ++n) {
+    const int place = box.state[static_cast<std::size_t>(n)];
+    if (place != 3051 && place != 3052) continue;
+    const auto& p = weight_[static_cast<std::size_t>(kPicture[n])];
+    const int h = p ? p->Height() : 0;
+    *ys[n] = tr((place == 3051 ? b.mouth2_y1 : b.mouth2_y2) - (h / 2.0 + hp / 2.0 - 8) * z);
   }
 }
 
@@ -807,23 +830,60 @@ void BenchRenderer::draw_balances(World& w) {
   for (int k = 0; k < w.rq_count; ++k) {
     RONGQI& r = w.rq[k];
     if (r.type == 306) {
-      // A weight box with its balance in the next slot follows the balance's mark.
-      const bool with_balance = k + 1 < w.rq_count && w.rq[k + 1].type == 305;
-      if (!admit(w, k) && !(with_balance && admit(w, k + 1))) continue;
+      // A weight box with its balance in the next slot moves with it.
+      const bool next_mark = k + 1 < w.rq_count && k + 1 < 100 && s_.drag_flags[static_cast<std::size_t>(k + 1)];
+      const bool mark = k < 100 && s_.drag_flags[static_cast<std::size_t>(k)];
+      if (w.mouse_down && !((s_.drag_static_pass && !mark && !next_mark) || (!s_.drag_static_pass && (mark || next_mark))))
+        continue;
       put_centred(w, pic(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
-      frame_selected(w, k);
+      const int* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1}, {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
+                              {&r.mouth2_x2, &r.mouth2_y2}, {&r.aux1, &r.aux2},         {&r.aux3, &r.aux4}};
+      static constexpr int kPicture[6] = {0, 1, 2, 2, 3, 4};  // the two 20 g weights share theirs
+      for (int n = 5; n >= 0; --n) {
+        const bool held = w.sel_index == k && w.sel_part == n + 1 && w.mouse_down;
+        const bool loose = r.state[static_cast<std::size_t>(n)] != 306 || held;
+        const auto& p = (loose ? weight_ : weight_in_box_)[static_cast<std::size_t>(kPicture[n])];
+        put_centred(w, p.get(), *pos[n][0], *pos[n][1], 1.0);
+      }
+      if ((w.sel_type == 306 && w.sel_index == k && w.sel_part == 0) || r.multi_selected == 1) {
+        const double W = work_width(w, k), H = work_height(w, k);
+        frame(*canvas(), tr(r.x - W * 0.5 * z), tr(r.y - H * 0.5 * z), tr(r.x + W * 0.5 * z + 1), tr(r.y + H * 0.5 * z),
+              kRed);
+      }
       continue;
     }
     if (r.type != 305 || !admit(w, k)) continue;
-    put_centred(w, pic(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
-    const TBitmap* beam = pic(w, BMP_RQ, k);
-    const TBitmap* pan = pic(w, BMP_RQ_MASK, k);
-    if (beam) put_centred(w, beam, r.mouth_x1 ? r.x : r.x, tr(r.y - 40 * z), 1.0);
-    if (pan) {
+    const double th = std::isfinite(r.angle) ? std::clamp(r.angle, -5.0, 5.0) : 0.0;
+    const double rad = th * M_PI / 180, c = std::cos(rad), sn = std::sin(rad), t = std::tan(rad);
+    const double rider = r.outlet_closed;
+    r.mouth_x1 = tr(r.x + (18 * c - 7) * z), r.mouth_y1 = tr(r.y + (18 * sn + 22) * z);
+    r.mouth2_x1 = tr(r.x - 99 * z), r.mouth2_y1 = tr(r.y + (22 - 92 * t) * z);
+    r.mouth2_x2 = tr(r.x + 85 * z), r.mouth2_y2 = tr(r.y + (22 + 92 * t) * z);
+    r.aux1 = tr(r.x + ((rider - 51) * c - 7 - 13 * sn) * z), r.aux2 = tr(r.y + ((rider - 51) * sn + 13 * c + 22) * z);
+    place_on_balance(w, k);
+    if (const TBitmap* base = pic(w, BMP_RQ_WORK, k)) {
+      layer_.Assign(base);
+      layer_.Canvas->Pen->Color = static_cast<TColor>(1315990);
+      layer_.Canvas->Pen->Width = 1;
+      layer_.Canvas->MoveTo(141, 116);
+      layer_.Canvas->LineTo(tr(141 + 110 * sn), tr(116 - 110 * c));
+      put_centred(w, &layer_, r.x, r.y, 1.0);
+    }
+    if (const TBitmap* beam = pic(w, BMP_RQ, k)) {
+      TBitmap turned;
+      rotate_bmp(*beam, turned, -th);
+      put_centred(w, &turned, r.mouth_x1, r.mouth_y1, 1.0);
+    }
+    if (const TBitmap* pan = pic(w, BMP_RQ_MASK, k)) {
       put_centred(w, pan, r.mouth2_x1, r.mouth2_y1, 1.0);
       put_centred(w, pan, r.mouth2_x2, r.mouth2_y2, 1.0);
     }
-    frame_selected(w, k);
+    put_centred(w, pic(w, BMP_RQ_EXTRA, k), r.aux1, r.aux2, 1.0);
+    if ((w.sel_type == 305 && w.sel_index == k && w.sel_part == 0) || r.multi_selected == 1) {
+      const double W = work_width(w, k), H = work_height(w, k);
+      frame(*canvas(), tr(r.x - W * 0.5 * z), tr(r.y - H * 0.5 * z), tr(r.x + W * 0.5 * z + 1), tr(r.y + H * 0.5 * z),
+            kRed);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 // DrawState it draws by; the renderer keeps only its scratch pictures, the
 // bench pictures (solid texture, weights) and the flame flicker.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ private:
   TBitmap layer_;
   FlameFlicker flicker_;
   std::shared_ptr<TBitmap> solid_texture_;
+  std::array<std::shared_ptr<TBitmap>, 5> weight_in_box_, weight_;  // 5, 10, 20, 50, 100 g
   std::vector<std::string> missing_;
 };
 

@@ -219,6 +219,48 @@ TEST_F(RenderBench, LampsHeatWhatStandsInTheirWindow) {
   EXPECT_EQ(w.rq[beaker].heat_level, 0);
 }
 
+TEST_F(RenderBench, BalancePlacesBeamPansAndRiderByTheAngle) {
+  renderer.load_bench_pictures(w);
+  ASSERT_GE(create(305, 0, 300, 200), 0);
+  const int b = w.rq_count - 1;
+  ASSERT_EQ(w.rq[b].type, 305);
+  ASSERT_EQ(w.rq[b - 1].type, 306);
+  const int x = w.rq[b].x, y = w.rq[b].y;
+  struct Case {
+    double angle;
+    int left_y, right_y, beam_x, beam_y, rider_x, rider_y;
+  };
+  for (const Case c : {Case{0, 22, 22, 11, 22, -58, 35}, Case{5, 13, 30, 10, 23, -59, 30}}) {
+    w.rq[b].angle = c.angle;
+    renderer.redraw(w);
+    EXPECT_EQ(w.rq[b].mouth2_y1, y + c.left_y) << c.angle;
+    EXPECT_EQ(w.rq[b].mouth2_y2, y + c.right_y) << c.angle;
+    EXPECT_EQ(w.rq[b].mouth_x1, x + c.beam_x) << c.angle;
+    EXPECT_EQ(w.rq[b].mouth_y1, y + c.beam_y) << c.angle;
+    EXPECT_EQ(w.rq[b].aux1, x + c.rider_x) << c.angle;
+    EXPECT_EQ(w.rq[b].aux2, y + c.rider_y) << c.angle;
+  }
+  // The pointer runs from the base's pivot: upright at 0, its tip 9 right at 5.
+  const TBitmap* base = w.bitmap[BMP_RQ_WORK + b].get();
+  for (const auto [angle, tip_x] : {std::pair{0.0, 141}, std::pair{5.0, 150}}) {
+    w.rq[b].angle = angle;
+    renderer.redraw(w);
+    const int left = x - base->Width() / 2, top = y - base->Height() / 2;
+    EXPECT_EQ(target->Canvas->Pixel(left + tip_x, top + 7), static_cast<TColor>(1315990)) << angle;
+  }
+  // Weights on a pan follow it; with no weight box before the balance
+  // nothing is moved.
+  w.rq[b - 1].state[5] = 3052;
+  w.rq[b].angle = 5;
+  renderer.redraw(w);
+  const int on_pan = w.rq[b - 1].aux4;
+  EXPECT_LT(on_pan, w.rq[b].mouth2_y2);
+  w.rq[b - 1].type = 316;
+  w.rq[b].angle = 0;
+  renderer.redraw(w);
+  EXPECT_EQ(w.rq[b - 1].aux4, on_pan);
+}
+
 TEST_F(RenderBench, TiltedContentsLieAsWedgesAndLayers) {
   const int h2o = find_yp_index(w, "H2O(液体)");
   ASSERT_GE(h2o, 0);

@@ -192,8 +192,20 @@ for y in range(240):
         v = 150 + ((x * 37 + y * 91 + (x * y) % 23) % 61)
         TOOLS["guti"].px[y][x] = (v, v, v)
 TOOLS["bos"].line(3, 88, 46, 1, GLASS)
+def balance_base():
+    """The balance's foot and post, the pointer's pivot at (141, 116) with
+    110 pixels of room above it and a scale behind the pointer's tip."""
+    p = Picture(240, 160)
+    p.fill(40, 150, 239, 159, IRON)
+    p.fill(138, 118, 144, 149, IRON)
+    p.fill(120, 110, 162, 122, IRON)
+    for x in range(121, 162, 5):
+        p.vline(x, 2, 6 if x % 10 else 9, (40, 40, 40))
+    return p
+
+
 BALANCE = {
-    "b_weight_box": box(110, 60, (120, 80, 40)), "b_base": stand(200, 80), "b_horizontal": box(200, 6, IRON, True),
+    "b_weight_box": box(110, 60, (120, 80, 40)), "b_base": balance_base(), "b_horizontal": box(200, 6, IRON, True),
     "b_tray": box(60, 8, IRON, True), "b_vernier": box(6, 10, (40, 40, 200), True),
 }
 for grams, size in ((5, 8), (10, 10), (20, 12), (50, 14), (100, 16)):
