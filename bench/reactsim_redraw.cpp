@@ -117,7 +117,13 @@ BENCHMARK(BM_TextAndEllipses);
 
 void BM_FullRedraw(benchmark::State& st) {
   Bench b;
-  for (auto _ : st) b.renderer.redraw(b.w);
+  for (auto _ : st) {
+    // 200 live bubbles: each vessel's set is topped up to 10.
+    for (int k = 0; k < 20; ++k)
+      if (TBuble* s = b.w.buble_tab[static_cast<std::size_t>(k)].get())
+        if (s->alive() < 10) s->add_burst(10 - s->alive(), 20, 3, 40);
+    b.renderer.redraw(b.w);
+  }
 }
 BENCHMARK(BM_FullRedraw);
 

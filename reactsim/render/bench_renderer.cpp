@@ -408,8 +408,21 @@ const TBitmap* BenchRenderer::zoomed(const World& w, const TBitmap* src) {
   if (!src || src->Empty()) return nullptr;
   if (!zoomed_view(w)) return src;
   const float z = static_cast<float>(zoom_of(w));
-  if (zoom_bmp(*src, scratch_, z) != 0) zoom_bmp_unlimited(*src, scratch_, z);
-  return &scratch_;
+  // Scratch pictures of sources gone since are let go when they pile up.
+  if (scratch_.size() > 4 * MAX_RQ) scratch_.clear();
+  // A picture that came out as last time (a vessel at rest) keeps its
+  // scaled copy: comparing its pixels costs less than scaling them.
+  Scratch& out = scratch_[src];
+  bool same = out.zoom == z && out.source.Width() == src->Width() && out.source.Height() == src->Height();
+  for (int y = 0; same && y < src->Height(); ++y)
+    same = std::equal(src->Row(y), src->Row(y) + src->Width(), out.source.Row(y),
+                      [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0x00ffffff) == 0; });
+  if (same) return &out.zoomed;
+  out.zoom = z;
+  out.source.SetSize(src->Width(), src->Height());
+  for (int y = 0; y < src->Height(); ++y) std::copy_n(src->Row(y), src->Width(), out.source.Row(y));
+  if (zoom_bmp(*src, out.zoomed, z) != 0) zoom_bmp_unlimited(*src, out.zoomed, z);
+  return &out.zoomed;
 }
 
 void BenchRenderer::put_centred(const World& w, const TBitmap* p, int x, int y, double weight) {
@@ -418,6 +431,24 @@ void BenchRenderer::put_centred(const World& w, const TBitmap* p, int x, int y, 
   const int left = zoomed_view(w) ? tr(x - z->Width() / 2.0 + 0.5) : x - z->Width() / 2;
   const int top = zoomed_view(w) ? tr(y - z->Height() / 2.0 + 0.5) : y - z->Height() / 2;
   put_on_bench(*s_.target, *z, left, top, weight);
+}
+
+void BenchRenderer::put_still(const World& w, const std::shared_ptr<TBitmap>& p, int x, int y, double weight) {
+  if (!p || p->Empty()) return;
+  if (!zoomed_view(w)) {
+    put_centred(w, p.get(), x, y, weight);
+    return;
+  }
+  if (still_.size() > 8 * MAX_RQ) still_.clear();
+  Still& s = still_[p.get()];
+  const double z = zoom_of(w);
+  if (s.source != p || s.width != p->Width() || s.height != p->Height() || s.zoom != z) {
+    s.source = p;
+    s.width = p->Width(), s.height = p->Height(), s.zoom = z;
+    if (zoom_bmp(*p, s.zoomed, static_cast<float>(z)) != 0) zoom_bmp_unlimited(*p, s.zoomed, static_cast<float>(z));
+  }
+  if (!s_.target) return;
+  put_on_bench(*s_.target, s.zoomed, tr(x - s.zoomed.Width() / 2.0 + 0.5), tr(y - s.zoomed.Height() / 2.0 + 0.5), weight);
 }
 
 void BenchRenderer::frame_selected(const World& w, int k) {
@@ -432,10 +463,9 @@ void BenchRenderer::draw_kind(World& w, int type) {
   for (int k = 0; k < w.rq_count; ++k) {
     const RONGQI& r = w.rq[k];
     if (r.type != type || !admit(w, k)) continue;
-    const TBitmap* p = pic(w, BMP_RQ_WORK, k);
-    if (!p) p = pic(w, BMP_RQ, k);
+    const auto& p = pic(w, BMP_RQ_WORK, k) ? w.bitmap[static_cast<std::size_t>(BMP_RQ_WORK + k)] : w.bitmap[static_cast<std::size_t>(BMP_RQ + k)];
     const bool glass = type == 311 || type == 317;
-    put_centred(w, p, r.x, r.y, glass ? 0.5 : 1.0);
+    put_still(w, p, r.x, r.y, glass ? 0.5 : 1.0);
     if (type == 314 || (type == 312 && r.stopper == 1 && r.aux5 != 0)) {
       // A match burns at its head; a platinum wire in a flame shows the
       // flame-test colour.
@@ -457,7 +487,7 @@ void BenchRenderer::draw_lamps(World& w) {
   for (int k = 0; k < w.rq_count; ++k) {
     RONGQI& r = w.rq[k];
     if ((r.type != 302 && r.type != 315) || !admit(w, k)) continue;
-    put_centred(w, pic(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
+    put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
     const int h = std::clamp(flame_height(r), 0, 400);
     TCanvas& c = *canvas();
     if (r.stopper == 1) {
@@ -465,7 +495,7 @@ void BenchRenderer::draw_lamps(World& w) {
       if (r.type == 302) {
         const TBitmap* cap = pic(w, BMP_RQ, k);
         const int hh = work_height(w, k) / 2;
-        if (cap) put_centred(w, cap, r.x, tr(r.y - (hh - cap->Height() / 2.0 + 4) * z), 1.0);
+        if (cap) put_still(w, slot(w, BMP_RQ, k), r.x, tr(r.y - (hh - cap->Height() / 2.0 + 4) * z), 1.0);
       }
     } else if (r.type == 302) {
       draw_flame(TRect(tr(r.x - 16 * z), tr(r.y - (12 + h) * z), tr(r.x + 20 * z), tr(r.y - 17 * z)),
@@ -484,7 +514,7 @@ void BenchRenderer::draw_stands_back(World& w) {
   for (int k = 0; k < w.rq_count; ++k) {
     const RONGQI& r = w.rq[k];
     if (r.type != 301 || !admit(w, k)) continue;
-    put_centred(w, pic(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
+    put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
   }
 }
 
@@ -566,7 +596,7 @@ void BenchRenderer::draw_thermometers(World& w) {
   for (int k = 0; k < w.rq_count; ++k) {
     const RONGQI& r = w.rq[k];
     if (r.type != 303 || !admit(w, k)) continue;
-    put_centred(w, pic(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
+    put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
     // The red column: from the bulb up, 1 pixel a degree over -20..110.
     const int H = work_height(w, k);
     if (H <= 0 || !std::isfinite(r.temperature)) continue;
@@ -835,7 +865,7 @@ void BenchRenderer::draw_balances(World& w) {
       const bool mark = k < 100 && s_.drag_flags[static_cast<std::size_t>(k)];
       if (w.mouse_down && !((s_.drag_static_pass && !mark && !next_mark) || (!s_.drag_static_pass && (mark || next_mark))))
         continue;
-      put_centred(w, pic(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
+      put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
       const int* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1}, {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
                               {&r.mouth2_x2, &r.mouth2_y2}, {&r.aux1, &r.aux2},         {&r.aux3, &r.aux4}};
       static constexpr int kPicture[6] = {0, 1, 2, 2, 3, 4};  // the two 20 g weights share theirs
@@ -843,7 +873,7 @@ void BenchRenderer::draw_balances(World& w) {
         const bool held = w.sel_index == k && w.sel_part == n + 1 && w.mouse_down;
         const bool loose = r.state[static_cast<std::size_t>(n)] != 306 || held;
         const auto& p = (loose ? weight_ : weight_in_box_)[static_cast<std::size_t>(kPicture[n])];
-        put_centred(w, p.get(), *pos[n][0], *pos[n][1], 1.0);
+        put_still(w, p, *pos[n][0], *pos[n][1], 1.0);
       }
       if ((w.sel_type == 306 && w.sel_index == k && w.sel_part == 0) || r.multi_selected == 1) {
         const double W = work_width(w, k), H = work_height(w, k);
@@ -875,10 +905,10 @@ void BenchRenderer::draw_balances(World& w) {
       put_centred(w, &turned, r.mouth_x1, r.mouth_y1, 1.0);
     }
     if (const TBitmap* pan = pic(w, BMP_RQ_MASK, k)) {
-      put_centred(w, pan, r.mouth2_x1, r.mouth2_y1, 1.0);
-      put_centred(w, pan, r.mouth2_x2, r.mouth2_y2, 1.0);
+      put_still(w, slot(w, BMP_RQ_MASK, k), r.mouth2_x1, r.mouth2_y1, 1.0);
+      put_still(w, slot(w, BMP_RQ_MASK, k), r.mouth2_x2, r.mouth2_y2, 1.0);
     }
-    put_centred(w, pic(w, BMP_RQ_EXTRA, k), r.aux1, r.aux2, 1.0);
+    put_still(w, slot(w, BMP_RQ_EXTRA, k), r.aux1, r.aux2, 1.0);
     if ((w.sel_type == 305 && w.sel_index == k && w.sel_part == 0) || r.multi_selected == 1) {
       const double W = work_width(w, k), H = work_height(w, k);
       frame(*canvas(), tr(r.x - W * 0.5 * z), tr(r.y - H * 0.5 * z), tr(r.x + W * 0.5 * z + 1), tr(r.y + H * 0.5 * z),

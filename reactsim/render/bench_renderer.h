@@ -5,9 +5,11 @@
 // DrawState it draws by; the renderer keeps only its scratch pictures, the
 // bench pictures (solid texture, weights) and the flame flicker.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vcl/graphics.h"
@@ -55,10 +57,16 @@ public:
 private:
   TCanvas* canvas() const { return s_.target ? s_.target->Canvas : nullptr; }
   bool admit(const World& w, int slot) const;
-  // src scaled by the zoom (src itself at zoom 1).
+  // src scaled by the zoom (src itself at zoom 1), into a scratch picture
+  // of its own for each source picture, so that sizes stay put from one
+  // repaint to the next.
   const TBitmap* zoomed(const World& w, const TBitmap* src);
   // Puts a picture centred on (x, y) of the bench, zoomed, by weight.
   void put_centred(const World& w, const TBitmap* pic, int x, int y, double weight);
+  // The same for a picture that does not change while it is shown (a slot's
+  // loaded picture, a weight): its zoomed copy is kept, with the picture
+  // itself so that its address stays its own, until the zoom changes.
+  void put_still(const World& w, const std::shared_ptr<TBitmap>& pic, int x, int y, double weight);
   void frame_selected(const World& w, int slot);
   void draw_kind(World& w, int type);
   void draw_lamps(World& w);
@@ -78,7 +86,19 @@ private:
   std::shared_ptr<TBitmap> read_picture(const AnsiString& path);
 
   DrawState& s_;
-  TBitmap scratch_;
+  struct Scratch {
+    TBitmap source;  // the pixels last scaled
+    double zoom = 0;
+    TBitmap zoomed;
+  };
+  std::unordered_map<const TBitmap*, Scratch> scratch_;
+  struct Still {
+    std::shared_ptr<TBitmap> source;
+    int width = 0, height = 0;
+    double zoom = 0;
+    TBitmap zoomed;
+  };
+  std::unordered_map<const TBitmap*, Still> still_;
   TBitmap layer_;
   FlameFlicker flicker_;
   std::shared_ptr<TBitmap> solid_texture_;

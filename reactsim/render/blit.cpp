@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace reactsim {
 
@@ -20,33 +21,58 @@ void fill_white(TBitmap& b) {
   for (int y = 0; y < b.Height(); ++y) std::fill_n(b.Row(y), b.Width(), kWhite);
 }
 
-// The bilinear scaling both scalers share.
+// The bilinear scaling both scalers share. The columns' source indices and
+// weights are worked out once per call; where the four source pixels agree
+// the pixel is copied (the weights sum to one).
 void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
   const int sw = src.Width(), sh = src.Height();
   const int dh = static_cast<int>(static_cast<float>(sh) * fy), dw = static_cast<int>(static_cast<float>(sw) * fx);
   dst.SetPixelFormat(pf32bit);
   dst.SetSize(std::max(dw, 0), std::max(dh, 0));
-  fill_white(dst);
-  if (sw == 0 || sh == 0) return;
+  if (sw == 0 || sh == 0) {
+    fill_white(dst);
+    return;
+  }
+  struct Column {
+    int x0, x1;
+    float b, c;
+    bool edge;
+  };
+  thread_local std::vector<Column> cols;
+  cols.resize(static_cast<std::size_t>(dst.Width()));
+  for (int x = 0; x < dst.Width(); ++x) {
+    const float sx = static_cast<float>(x) / fx;
+    Column& k = cols[static_cast<std::size_t>(x)];
+    k.x0 = std::min(static_cast<int>(sx), sw - 1);
+    k.x1 = static_cast<int>(sx + 1);
+    k.edge = k.x1 > sw - 1;
+    k.b = static_cast<float>(k.x1) - sx;
+    k.c = sx - static_cast<float>(k.x0);
+  }
   for (int y = 0; y < dst.Height(); ++y) {
     std::uint32_t* out = dst.Row(y);
     const float sy = static_cast<float>(y) / fy;
     const int y0 = std::min(static_cast<int>(sy), sh - 1), y1 = static_cast<int>(sy + 1);
     const std::uint32_t* r0 = src.Row(y0);
     const std::uint32_t* r1 = y1 <= sh - 1 ? src.Row(y1) : nullptr;
+    const float a = static_cast<float>(y1) - sy, d = sy - static_cast<float>(y0);
     for (int x = 0; x < dst.Width(); ++x) {
-      const float sx = static_cast<float>(x) / fx;
-      const int x0 = std::min(static_cast<int>(sx), sw - 1), x1 = static_cast<int>(sx + 1);
-      if (!r1 || x1 > sw - 1) {
-        out[x] = r0[x0] & 0x00ffffff;
+      const Column& k = cols[static_cast<std::size_t>(x)];
+      const std::uint32_t p00 = r0[k.x0] & 0x00ffffff;
+      if (!r1 || k.edge) {
+        out[x] = p00;
         continue;
       }
-      const float a = static_cast<float>(y1) - sy, b = static_cast<float>(x1) - sx;
-      const float c = sx - static_cast<float>(x0), d = sy - static_cast<float>(y0);
+      const std::uint32_t p10 = r0[k.x1] & 0x00ffffff, p01 = r1[k.x0] & 0x00ffffff, p11 = r1[k.x1] & 0x00ffffff;
+      if (p00 == p10 && p00 == p01 && p00 == p11) {
+        out[x] = p00;
+        continue;
+      }
+      const float w00 = a * k.b, w10 = a * k.c, w01 = d * k.b, w11 = d * k.c;
       int v[3];
-      for (int k = 0; k < 3; ++k)
-        v[k] = static_cast<int>(byte_of(r0[x0], k) * a * b + byte_of(r0[x1], k) * a * c + byte_of(r1[x0], k) * d * b +
-                                byte_of(r1[x1], k) * d * c);
+      for (int ch = 0; ch < 3; ++ch)
+        v[ch] = static_cast<int>(byte_of(p00, ch) * w00 + byte_of(p10, ch) * w10 + byte_of(p01, ch) * w01 +
+                                 byte_of(p11, ch) * w11);
       out[x] = pack(std::clamp(v[0], 0, 255), std::clamp(v[1], 0, 255), std::clamp(v[2], 0, 255));
     }
   }

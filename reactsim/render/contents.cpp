@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "reactsim/engine/colours.h"
 #include "reactsim/render/blit.h"
@@ -98,7 +100,11 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
   const double C = r.capacity;
   if (W <= 0 || H <= 0) return;
   if (C > 0 && V > C) V = C;
-  TBitmap layer(W, H);
+  // One layer picture per size, kept from one repaint to the next.
+  thread_local std::map<std::pair<int, int>, TBitmap> layers;
+  if (layers.size() > 64) layers.clear();
+  TBitmap& layer = layers[{W, H}];
+  layer.SetSize(W, H);
   TCanvas& c = *layer.Canvas;
   c.Brush->Color = static_cast<TColor>(0xffffff);
   c.FillRect(TRect(0, 0, W, H));
