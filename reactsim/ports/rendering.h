@@ -59,7 +59,7 @@ struct DrawState {
   std::array<int, 4> rubber_band{};
   int mouse_x = 0, mouse_y = 0;
   std::int32_t bench_colour = 0xffffff;
-  LabelFont label1, label2{"Arial", -13, 0x800000}, label3, label6;
+  LabelFont label1{"MS Sans Serif", -11, 0x800000}, label2{"Arial", -13, 0x800000}, label3, label6;
 };
 
 using Colour = std::int32_t;  // 0x00BBGGRR, the alias of model/records.h

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "platform/vcl/sysutils.h"
@@ -591,23 +592,85 @@ void BenchRenderer::draw_tubes(World& w) {
   }
 }
 
+double thermometer_reading(const World& w, int t) {
+  const RONGQI& T = w.rq[t];
+  const double z = zoom_of(w);
+  const int HT = work_height(w, t);
+  double reading = 20.0;
+  for (int v = 0; v < w.rq_count; ++v) {
+    const RONGQI& V = w.rq[v];
+    const int WV = work_width(w, v), HV = work_height(w, v);
+    const double dx = T.x - V.x;
+    double lo, hi;
+    switch (V.type) {
+      case 101:
+        if (V.variant != 0) continue;
+        lo = -5 * z, hi = 5 * z;
+        break;
+      case 102: lo = -(WV / 2 - 9) * z, hi = (WV / 2 - 4) * z; break;
+      case 103:
+        if (V.variant == 100) lo = -4 * z, hi = 4 * z;
+        else if (V.variant == 250) lo = -(WV / 2 - 6) * z, hi = (WV / 2 - 6) * z;
+        else continue;
+        break;
+      case 104:
+      case 105: lo = -4 * z, hi = 4 * z; break;
+      case 107:
+        if (V.variant != 100) continue;
+        lo = -6 * z, hi = 6 * z;
+        break;
+      case 121: lo = -(WV / 2 - 2) * z, hi = (WV / 2 - 2) * z; break;
+      default: continue;
+    }
+    if (!(dx > lo && dx < hi) || !std::isfinite(V.liquid_height) || !std::isfinite(V.temperature)) continue;
+    const double BT = T.y + (HT / 2) * z, BV = V.y + (HV / 2) * z, top = V.y - (HV / 2) * z;
+    const double SV = BV - V.liquid_height * z;
+    if (BT - 4 * z < BV && BT - 8 * z > SV) {
+      reading = V.temperature;
+    } else if (V.liquid_height > 0 && BT - 4 * z > top && BT - 8 * z < SV) {
+      // The distance from the surface up to 6 pixels above the bulb's end, in
+      // picture pixels, so that a zoomed bench reads as an unzoomed one.
+      const int d = tr((V.y - T.y) / z + HV / 2 - V.liquid_height - HT / 2 + 6);
+      const double f = d > 79 ? 0.0 : (80 - d) * 0.0125;
+      reading = (V.temperature - 20) * f + 20;
+    }
+  }
+  return reading;
+}
+
 void BenchRenderer::draw_thermometers(World& w) {
   const double z = zoom_of(w);
   for (int k = 0; k < w.rq_count; ++k) {
-    const RONGQI& r = w.rq[k];
+    RONGQI& r = w.rq[k];
     if (r.type != 303 || !admit(w, k)) continue;
-    put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
-    // The red column: from the bulb up, 1 pixel a degree over -20..110.
-    const int H = work_height(w, k);
-    if (H <= 0 || !std::isfinite(r.temperature)) continue;
-    const double t = std::clamp(r.temperature, -20.0, 110.0);
-    const double bottom = r.y + (H / 2.0 - 6) * z, top = bottom - (t + 20) / 130.0 * (H - 16) * z;
+    put_still(w, slot(w, BMP_RQ, k) ? slot(w, BMP_RQ, k) : slot(w, BMP_RQ_WORK, k), r.x, r.y, 0.5);
+    const int HT = work_height(w, k), WT = work_width(w, k);
+    r.temperature = thermometer_reading(w, k);
+    const float t = std::min(static_cast<float>(r.temperature), 100.0f);
     TCanvas& c = *canvas();
     c.Pen->Color = kRed;
-    c.Brush->Color = kRed;
+    if (zoomed_view(w)) {
+      c.Pen->Width = tr(z + 0.5);
+      c.MoveTo(r.x, tr((HT / 2 - 8) * z + r.y + 0.5));
+      c.LineTo(r.x, tr((HT / 2 - 15 - t) * z + r.y + 0.5));
+      c.Pen->Width = 1;
+    } else {
+      c.MoveTo(r.x, r.y + HT / 2 - 8);
+      c.LineTo(r.x, tr(r.y + HT / 2 - 15 - t));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", static_cast<double>(t));
     c.Brush->Style = bsSolid;
-    c.Rectangle(tr(r.x - 1 * z), tr(top), tr(r.x + 2 * z), tr(bottom));
-    frame_selected(w, k);
+    c.Brush->Color = static_cast<TColor>(13171450);
+    c.SetBkMode(OPAQUE);
+    c.Font->Name = s_.label1.name;
+    c.Font->Height = s_.label1.height;
+    c.Font->Color = static_cast<TColor>(s_.label1.colour);
+    if (zoomed_view(w)) c.Font->SetSize(std::max(1, tr(c.Font->Size() * z)));
+    c.TextOut(tr(r.x + 10 * z), tr(r.y - HT * 0.5 * z + 1), text);
+    c.Brush->Style = bsClear;
+    if ((w.sel_type == 303 && w.sel_index == k) || r.multi_selected == 1)
+      frame(c, tr(r.x - WT * 0.5 * z), tr(r.y - HT * 0.5 * z), tr(r.x + WT * 0.5 * z + 1), tr(r.y + HT * 0.5 * z), kRed);
   }
 }
 

@@ -19,6 +19,10 @@
 
 namespace reactsim {
 
+// The reading of the thermometer in slot t from the vessel its bulb stands
+// in (the last matching vessel in table order); 20 when none.
+double thermometer_reading(const World& w, int t);
+
 class BenchRenderer : public RenderPort {
 public:
   explicit BenchRenderer(DrawState& state) : s_(state) {}

@@ -261,6 +261,36 @@ TEST_F(RenderBench, BalancePlacesBeamPansAndRiderByTheAngle) {
   EXPECT_EQ(w.rq[b - 1].aux4, on_pan);
 }
 
+TEST_F(RenderBench, ThermometerReadsAlikeAtZoom1And15) {
+  const int beaker = create(102, 200, 300, 300);
+  const int t = create(303, 0, 300, 250);
+  ASSERT_GE(t, 0);
+  w.rq[beaker].temperature = 60;
+  w.rq[beaker].liquid_height = 20;
+  // Beside the beaker: 20.
+  w.rq[t].x = 500;
+  EXPECT_EQ(thermometer_reading(w, t), 20.0);
+  w.rq[t].x = 300;
+  const int HV = work_height(w, beaker), HT = work_height(w, t);
+  struct Case {
+    int d;  // picture pixels from the surface up to 6 above the bulb's end
+    double reading;
+  };
+  for (const Case c : {Case{40, 40.0}, Case{80, 20.0}, Case{10, 55.0}}) {
+    for (double z : {1.0, 1.5}) {
+      w.zoom = z;
+      // Bulb end above the surface by d - 6 picture pixels.
+      const double bv = w.rq[beaker].y + (HV / 2) * z, sv = bv - 20 * z;
+      w.rq[t].y = static_cast<int>(std::lround(sv - (c.d - 6) * z - (HT / 2) * z));
+      EXPECT_NEAR(thermometer_reading(w, t), c.reading, 0.51) << "d " << c.d << " zoom " << z;
+    }
+  }
+  // The bulb in the liquid reads the liquid's temperature.
+  w.zoom = 1;
+  w.rq[t].y = w.rq[beaker].y + HV / 2 - 10 - HT / 2;
+  EXPECT_EQ(thermometer_reading(w, t), 60.0);
+}
+
 TEST_F(RenderBench, TiltedContentsLieAsWedgesAndLayers) {
   const int h2o = find_yp_index(w, "H2O(液体)");
   ASSERT_GE(h2o, 0);
