@@ -157,6 +157,9 @@ void BenchRenderer::set_rq_bitmap(World& w) {
   const AnsiString folder = w.picture_folder, res = w.program_folder + "/res/";
   for (int n = 0; n < w.rq_count; ++n) {
     RONGQI& r = w.rq[n];
+    // A wood block's picture is its texture cut to its size when it is made;
+    // a picture object's is the user's file: both keep what they have.
+    if (r.type == 316 || r.type == 318) continue;
     for (int base : {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA}) slot(w, base, n).reset();
     auto in = [&](const char* stem) { return folder + "/" + stem + ".bmp"; };
     auto load = [&](int base, const AnsiString& file, bool transparent) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/testing/clock.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/picture.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/engine/colours.h"
@@ -514,58 +516,133 @@ TEST_F(RenderBench, ParticleSetsKeepTheirCaps) {
   EXPECT_EQ(d.falling(), 0);
 }
 
-// A school bench, drawn at zoom 1 and 1.5, on white and on a coloured bench,
-// saved beside the tests.
-TEST_F(RenderBench, WholeBenchesAreDrawn) {
+// Whole benches with every kind of apparatus, drawn at zoom 1 and 1.5, on a
+// white and on a coloured bench (the black-and-white pictures), stopped and
+// running, compared with the reference pictures of tests/data/render/ within
+// a tolerance (text may be drawn a little differently elsewhere). A
+// difference picture (red where the two differ) is written beside the
+// tests. REACTSIM_WRITE_REFERENCES=1 writes the references instead.
+TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
+  seam::ManualClock clock(1000);
   const int h2o = find_yp_index(w, "H2O(液体)");
   const int cu = find_yp_index(w, "CuSO4(溶解)");
+  const int cuo = find_yp_index(w, "CuSO4(固体)");
+  ASSERT_GE(h2o, 0);
   struct Item {
-    int type, variant, x, y;
+    int type, variant, x, y, pose;
   };
-  const Item items[] = {{302, 0, 120, 400}, {102, 200, 120, 300}, {101, 0, 260, 300}, {103, 100, 360, 300},
-                        {301, 0, 520, 300}, {303, 0, 600, 300},   {315, 0, 700, 400},  {121, 50, 700, 330},
-                        {213, 100, 820, 300}, {107, 100, 900, 330}, {201, 100, 980, 330}};
-  for (const Item& it : items) ASSERT_GE(create(it.type, it.variant, it.x, it.y), 0) << it.type;
-  w.rq[0].stopper = 0;
-  w.rq[6].stopper = 0;
-  place_above(0, 1, 20);
-  place_above(6, 7, 26);
-  for (int k : {1, 2, 3, 8}) {
-    const int slot = add_yp_slot(w, k, h2o);
-    w.rq[k].volume[slot] = w.rq[k].capacity * 0.4;
-    w.rq[k].mass[slot] = w.rq[k].volume[slot];
-    if (cu >= 0 && k != 8) {
-      const int s2 = add_yp_slot(w, k, cu);
-      w.rq[k].mol[s2] = 0.01;
+  const Item items[] = {
+      {302, 0, 60, 400, 0},   {102, 200, 60, 300, 0},  {101, 0, 130, 300, 0},   {101, 45, 180, 300, 0},
+      {101, 97, 250, 330, 0}, {103, 100, 330, 300, 0}, {104, 100, 410, 300, 0}, {105, 100, 490, 300, 0},
+      {106, 100, 580, 330, 0}, {107, 100, 660, 300, 0}, {108, 100, 740, 300, 0}, {121, 50, 820, 330, 0},
+      {201, 100, 890, 300, 0}, {202, 1000, 950, 300, 0}, {203, 100, 1020, 300, 0}, {204, 4, 1070, 300, 0},
+      {207, 50, 1110, 250, 0}, {209, 50, 60, 120, 0},   {210, 50, 120, 120, 0},  {211, 50, 180, 120, 0},
+      {212, 1000, 320, 120, 0}, {213, 100, 460, 120, 0}, {214, 100, 520, 120, 0}, {287, 0, 640, 130, 0},
+      {102, 100, 760, 120, 2}, {102, 500, 860, 120, 1}, {301, 0, 960, 130, 0},  {303, 0, 1060, 120, 0},
+      {315, 0, 820, 420, 0},  {286, 0, 1120, 420, 0},  {291, 1, 140, 440, 0},   {311, 1, 250, 440, 0},
+      {312, 0, 330, 440, 0},  {314, 0, 400, 440, 0},   {316, 0, 460, 450, 0},   {317, 0, 520, 450, 0},
+      {319, 0, 580, 440, 0},  {305, 0, 700, 520, 0},
+  };
+  for (const Item& it : items) {
+    const int k = create(it.type, it.variant, it.x, it.y);
+    ASSERT_GE(k, 0) << it.type << "/" << it.variant;
+    w.rq[k].pose = it.pose;
+  }
+  for (int k = 0; k < w.rq_count; ++k) {
+    RONGQI& r = w.rq[k];
+    if (r.type == 302 || r.type == 315) r.stopper = 0;
+    if (r.type < 101 || r.type > 279 || r.type == 212) continue;
+    const int s1 = add_yp_slot(w, k, h2o);
+    r.volume[s1] = r.capacity * 0.4;
+    r.mass[s1] = r.volume[s1];
+    r.liquid_volume = r.volume[s1];
+    if (cu >= 0 && k % 2) r.mol[add_yp_slot(w, k, cu)] = 0.02;
+    if (cuo >= 0 && k % 3 == 0) {
+      const int s3 = add_yp_slot(w, k, cuo);
+      r.volume[s3] = r.capacity * 0.05;
+      r.solid_volume = r.volume[s3];
     }
   }
-  for (int n = 0; n < w.rq_count; ++n) renderer.set_rq_buble_and_deposit(w, n);
+  place_above(0, 1, 20);
   w.zhu_shi_s_tab[0].in_use = 1;
-  w.zhu_shi_s_tab[0].x = 40;
-  w.zhu_shi_s_tab[0].y = 20;
+  w.zhu_shi_s_tab[0].x = 20;
+  w.zhu_shi_s_tab[0].y = 10;
   w.zhu_shi_s_tab[0].font_name = "Arial";
-  w.zhu_shi_s_tab[0].lines = {"Fe + CuSO4 \xA8\x54 FeSO4 + Cu", "SO4 2- Cu2+ H2O"};
-  target->SetSize(1100, 480);
+  w.zhu_shi_s_tab[0].lines = {"Fe + CuSO4 \xA8\x54 FeSO4 + Cu", "SO4 2- Cu2+ H2O  t = {t} s"};
+  w.button_tab[0].in_use = 1;
+  w.button_tab[0].x = 1000, w.button_tab[0].y = 470, w.button_tab[0].width = 80, w.button_tab[0].height = 26;
+  w.button_tab[0].caption = "加热", w.button_tab[0].font_name = "Arial";
+  w.dg_count = 2;
+  w.dg[0] = DAOGUAN{};
+  w.dg[0].x1 = 660, w.dg[0].y1 = 260, w.dg[0].x2 = 740, w.dg[0].y2 = 230, w.dg[0].shape = 1;
+  w.dg[1] = DAOGUAN{};
+  w.dg[1].x1 = 900, w.dg[1].y1 = 200, w.dg[1].x2 = 1000, w.dg[1].y2 = 250, w.dg[1].shape = 5;
+  w.fun_graph_tab[0].in_use = 1;
+  w.fun_graph_tab[0].x = 1160, w.fun_graph_tab[0].y = 20;
+  reset_variables(w.bl_tab);
   renderer.load_bench_pictures(w);
+  renderer.set_rq_bitmap(w);
+  for (int n = 0; n < w.rq_count; ++n) renderer.set_rq_buble_and_deposit(w, n);
+  const World base = w;  // positions at zoom 1
+  const bool write = std::getenv("REACTSIM_WRITE_REFERENCES") != nullptr;
   struct View {
     double zoom;
     Colour bench;
     int run;
     const char* name;
   };
-  for (const View v : {View{1.0, 0xffffff, RUN_STOPPED, "bench_white_z1"}, View{1.0, 0xd8e8d0, RUN_RUNNING, "bench_coloured_running"},
-                       View{1.5, 0xffffff, RUN_RUNNING, "bench_white_z15"}}) {
+  const View views[] = {{1.0, 0xffffff, RUN_STOPPED, "bench_white_z1"},
+                        {1.5, 0xffffff, RUN_STOPPED, "bench_white_z15"},
+                        {1.0, 0xd8e8d0, RUN_RUNNING, "bench_coloured_running"}};
+  for (const View& v : views) {
+    seam::SeedRandom(7);
+    clock.Set(1000);
+    for (int k = 0; k < w.rq_count; ++k) {
+      w.rq[k].x = static_cast<int>(base.rq[k].x * v.zoom);
+      w.rq[k].y = static_cast<int>(base.rq[k].y * v.zoom);
+    }
     w.zoom = v.zoom;
     w.run_state = v.run;
     state.bench_colour = v.bench;
-    target->SetSize(static_cast<int>(1100 * v.zoom), static_cast<int>(480 * v.zoom));
+    w.picture_folder = w.program_folder + (v.bench == 0xffffff ? "/res" : "/res/white");
+    renderer.set_rq_bitmap(w);
+    target->SetSize(static_cast<int>(1400 * v.zoom), static_cast<int>(600 * v.zoom));
     renderer.redraw(w);
-    save_png(v.name);
+    renderer.redraw(w);  // a second repaint, as a tick gives it
+    const AnsiString ref = AnsiString(LAB_TEST_DATA) + "/render/" + v.name + ".png";
+    if (write) {
+      TPicture p;
+      p.Assign(target.get());
+      p.SaveToFile(ref);
+      continue;
+    }
+    TBitmap expected;
+    ASSERT_NO_THROW(LoadPictureFile(ref, &expected)) << ref.str();
+    ASSERT_EQ(expected.Width(), target->Width()) << v.name;
+    ASSERT_EQ(expected.Height(), target->Height()) << v.name;
+    TBitmap diff(target->Width(), target->Height());
+    long differing = 0;
+    for (int y = 0; y < target->Height(); ++y)
+      for (int x = 0; x < target->Width(); ++x) {
+        const std::uint32_t a = target->Row(y)[x], b = expected.Row(y)[x];
+        int worst = 0;
+        for (int ch = 0; ch < 3; ++ch) worst = std::max(worst, std::abs(int((a >> (8 * ch)) & 0xff) - int((b >> (8 * ch)) & 0xff)));
+        if (worst > 48) {
+          ++differing;
+          diff.Row(y)[x] = 0xff0000;
+        } else {
+          diff.Row(y)[x] = 0xffffff - ((0xffffff - (a & 0xffffff)) / 4 & 0x3f3f3f);
+        }
+      }
+    TPicture d;
+    d.Assign(&diff);
+    d.SaveToFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/" + v.name + "_difference.png");
+    TPicture got;
+    got.Assign(target.get());
+    got.SaveToFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/" + v.name + ".png");
+    const long pixels = static_cast<long>(target->Width()) * target->Height();
+    EXPECT_LT(differing, pixels / 200) << v.name << ": " << differing << " pixels differ";
     if (v.zoom == 1.0) EXPECT_EQ(w.rq[1].heat_level, 1);
-    int non_bench = 0;
-    for (int y = 0; y < target->Height(); y += 2)
-      for (int x = 0; x < target->Width(); x += 2) non_bench += (target->Row(y)[x] & 0xffffff) != ColorToPixel(static_cast<TColor>(v.bench));
-    EXPECT_GT(non_bench, 2000) << v.name;
   }
 }
 
