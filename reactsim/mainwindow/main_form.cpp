@@ -16,8 +16,8 @@
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/mainwindow/plain_renderer.h"
-#include "reactsim/render/bench_renderer.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/bench_renderer.h"
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
@@ -450,7 +450,8 @@ void TForm1::redraw() {
   d.target = Image1->Picture->Bitmap;
   d.bench_colour = bench_colour;
   d.rubber_band = {0, 0, 0, 0};
-  if (world->sel_type == -1) d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  if (world->sel_type == -1)
+    d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
   renderer_->paint(*world);
   Image1->Repaint();
 }

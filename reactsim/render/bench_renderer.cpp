@@ -59,7 +59,6 @@ void clip_by_mask(TBitmap& work, const TBitmap& mask) {
   }
 }
 
-
 }  // namespace
 
 // ---- services -----------------------------------------------------------------
@@ -266,9 +265,7 @@ void BenchRenderer::draw_fun_graph_grid(World& w, int k) {
   c.Brush->Color = static_cast<TColor>(g.back_colour);
   c.FillRect(TRect(0, 0, b->Width(), b->Height()));
   const TColor back = static_cast<TColor>(g.back_colour), grid = static_cast<TColor>(g.grid_colour);
-  auto mix = [&](int sh) {
-    return static_cast<int>((((grid >> sh) & 0xff) + 3 * ((back >> sh) & 0xff)) / 4) << sh;
-  };
+  auto mix = [&](int sh) { return static_cast<int>((((grid >> sh) & 0xff) + 3 * ((back >> sh) & 0xff)) / 4) << sh; };
   c.Pen->Color = static_cast<TColor>(mix(0) | mix(8) | mix(16));
   const int ox = tr(g.x_origin), oy = tr(g.y_origin);
   const int w0 = b->Width(), h0 = b->Height();
@@ -452,7 +449,8 @@ void BenchRenderer::put_still(const World& w, const std::shared_ptr<TBitmap>& p,
     if (zoom_bmp(*p, s.zoomed, static_cast<float>(z)) != 0) zoom_bmp_unlimited(*p, s.zoomed, static_cast<float>(z));
   }
   if (!s_.target) return;
-  put_on_bench(*s_.target, s.zoomed, tr(x - s.zoomed.Width() / 2.0 + 0.5), tr(y - s.zoomed.Height() / 2.0 + 0.5), weight);
+  put_on_bench(*s_.target, s.zoomed, tr(x - s.zoomed.Width() / 2.0 + 0.5), tr(y - s.zoomed.Height() / 2.0 + 0.5),
+               weight);
 }
 
 void BenchRenderer::frame_selected(const World& w, int k) {
@@ -467,7 +465,8 @@ void BenchRenderer::draw_kind(World& w, int type) {
   for (int k = 0; k < w.rq_count; ++k) {
     const RONGQI& r = w.rq[k];
     if (r.type != type || !admit(w, k)) continue;
-    const auto& p = pic(w, BMP_RQ_WORK, k) ? w.bitmap[static_cast<std::size_t>(BMP_RQ_WORK + k)] : w.bitmap[static_cast<std::size_t>(BMP_RQ + k)];
+    const auto& p = pic(w, BMP_RQ_WORK, k) ? w.bitmap[static_cast<std::size_t>(BMP_RQ_WORK + k)]
+                                           : w.bitmap[static_cast<std::size_t>(BMP_RQ + k)];
     const bool glass = type == 311 || type == 317;
     put_still(w, p, r.x, r.y, glass ? 0.5 : 1.0);
     if (type == 314 || (type == 312 && r.stopper == 1 && r.aux5 != 0)) {
@@ -476,11 +475,13 @@ void BenchRenderer::draw_kind(World& w, int type) {
       const double z = zoom_of(w);
       TCanvas& c = *canvas();
       if (type == 314)
-        draw_flame(TRect(tr(r.x - 22 * z), tr(r.y - 20 * z), tr(r.x - 2 * z), tr(r.y - 2 * z)), static_cast<TColor>(0x6464FF),
-                   static_cast<TColor>(0x64FAFA), static_cast<TColor>(0xFFC8C8), kWhite, c, 0.5, 1, flicker_);
+        draw_flame(TRect(tr(r.x - 22 * z), tr(r.y - 20 * z), tr(r.x - 2 * z), tr(r.y - 2 * z)),
+                   static_cast<TColor>(0x6464FF), static_cast<TColor>(0x64FAFA), static_cast<TColor>(0xFFC8C8), kWhite,
+                   c, 0.5, 1, flicker_);
       else
-        draw_flame(TRect(tr(r.x - 45 * z), tr(r.y - 15 * z), tr(r.x + 5 * z), tr(r.y + 35 * z)), static_cast<TColor>(r.aux5),
-                   static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), kWhite, c, 0.5, 1, flicker_);
+        draw_flame(TRect(tr(r.x - 45 * z), tr(r.y - 15 * z), tr(r.x + 5 * z), tr(r.y + 35 * z)),
+                   static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), kWhite, c,
+                   0.5, 1, flicker_);
     }
     frame_selected(w, k);
   }
@@ -673,7 +674,8 @@ void BenchRenderer::draw_thermometers(World& w) {
     c.TextOut(tr(r.x + 10 * z), tr(r.y - HT * 0.5 * z + 1), text);
     c.Brush->Style = bsClear;
     if ((w.sel_type == 303 && w.sel_index == k) || r.multi_selected == 1)
-      frame(c, tr(r.x - WT * 0.5 * z), tr(r.y - HT * 0.5 * z), tr(r.x + WT * 0.5 * z + 1), tr(r.y + HT * 0.5 * z), kRed);
+      frame(c, tr(r.x - WT * 0.5 * z), tr(r.y - HT * 0.5 * z), tr(r.x + WT * 0.5 * z + 1), tr(r.y + HT * 0.5 * z),
+            kRed);
   }
 }
 
@@ -719,8 +721,9 @@ void BenchRenderer::draw_vessel(World& w, int k) {
       bench.Pen->Color = static_cast<TColor>(r.stopper2_colour);
       bench.Brush->Color = static_cast<TColor>(r.stopper2_colour);
       bench.Brush->Style = bsSolid;
-      bench.Rectangle(zr(r.x + std::min(r.mouth2_x1, r.mouth2_x2) * z), zr(r.y + std::min(r.mouth2_y1, r.mouth2_y2) * z),
-                      zr(r.x + std::max(r.mouth2_x1, r.mouth2_x2) * z), zr(r.y + std::max(r.mouth2_y1, r.mouth2_y2) * z));
+      bench.Rectangle(
+          zr(r.x + std::min(r.mouth2_x1, r.mouth2_x2) * z), zr(r.y + std::min(r.mouth2_y1, r.mouth2_y2) * z),
+          zr(r.x + std::max(r.mouth2_x1, r.mouth2_x2) * z), zr(r.y + std::max(r.mouth2_y1, r.mouth2_y2) * z));
     }
     work.SetTransparent(true);
     work.Canvas->Brush->Style = bsSolid;
@@ -791,7 +794,8 @@ void BenchRenderer::draw_vessel(World& w, int k) {
               if (d.flow_amount > 1e-5 && d.flow_amount < 1) d.flow_amount = 1;
               if (d.flow_amount >= 1) {
                 const int ex = e == 1 ? d.x1 : d.x2, ey = e == 1 ? d.y1 : d.y2;
-                bub->add_bubbles(0, 0, flagged ? 1 : 0, ey - (r.y - H / 2), ex - (r.x - W / 2), 3, 1, tr(d.flow_amount), 0);
+                bub->add_bubbles(0, 0, flagged ? 1 : 0, ey - (r.y - H / 2), ex - (r.x - W / 2), 3, 1, tr(d.flow_amount),
+                                 0);
                 d.flow_amount = 0;
               }
             }
@@ -804,7 +808,8 @@ void BenchRenderer::draw_vessel(World& w, int k) {
                 if ((e == 1 ? d.end1_name : d.end2_name) != r.name || d.flow_end != e) continue;
                 const int ex = e == 1 ? d.x1 : d.x2, ey = e == 1 ? d.y1 : d.y2;
                 bub->set_colour(0xffffff, d.flow_colour);
-                bub->add_burst(tr(d.flow_amount), tr((ex - (r.x - W * 0.5 * z)) / z), 1, tr((ey - (r.y - H * 0.5 * z)) / z));
+                bub->add_burst(tr(d.flow_amount), tr((ex - (r.x - W * 0.5 * z)) / z), 1,
+                               tr((ey - (r.y - H * 0.5 * z)) / z));
                 d.flow_amount = 0;
               }
             }
@@ -929,10 +934,11 @@ void BenchRenderer::draw_balances(World& w) {
       // A weight box with its balance in the next slot moves with it.
       const bool next_mark = k + 1 < w.rq_count && k + 1 < 100 && s_.drag_flags[static_cast<std::size_t>(k + 1)];
       const bool mark = k < 100 && s_.drag_flags[static_cast<std::size_t>(k)];
-      if (w.mouse_down && !((s_.drag_static_pass && !mark && !next_mark) || (!s_.drag_static_pass && (mark || next_mark))))
+      if (w.mouse_down &&
+          !((s_.drag_static_pass && !mark && !next_mark) || (!s_.drag_static_pass && (mark || next_mark))))
         continue;
       put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
-      const int* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1}, {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
+      const int* pos[6][2] = {{&r.mouth_x1, &r.mouth_y1},   {&r.mouth_x2, &r.mouth_y2}, {&r.mouth2_x1, &r.mouth2_y1},
                               {&r.mouth2_x2, &r.mouth2_y2}, {&r.aux1, &r.aux2},         {&r.aux3, &r.aux4}};
       static constexpr int kPicture[6] = {0, 1, 2, 2, 3, 4};  // the two 20 g weights share theirs
       for (int n = 5; n >= 0; --n) {
@@ -992,7 +998,8 @@ void BenchRenderer::draw_buttons(World& w) {
       if (s_.button_static_pass ? is_sel : !is_sel) continue;
     }
     const int L = b.x - b.width / 2, R = b.x + b.width / 2, T = b.y - b.height / 2, B = b.y + b.height / 2;
-    const bool hovered = L < s_.mouse_x && s_.mouse_x < R && T < s_.mouse_y && s_.mouse_y < B && w.run_state == RUN_RUNNING;
+    const bool hovered =
+        L < s_.mouse_x && s_.mouse_x < R && T < s_.mouse_y && s_.mouse_y < B && w.run_state == RUN_RUNNING;
     const bool pressed = hovered && w.mouse_down;
     if (b.button_style == 1) {
       const TColor face = static_cast<TColor>(hovered ? b.hover_colour : b.face_colour);
@@ -1005,7 +1012,8 @@ void BenchRenderer::draw_buttons(World& w) {
         for (int i = 0; i < 3; ++i) v[i] = std::clamp(static_cast<int>(f((face >> (8 * i)) & 0xff)), 0, 255);
         return static_cast<TColor>(v[0] | v[1] << 8 | v[2] << 16);
       };
-      const TColor light1 = per([](int v) { return (v + 1275) / 6; }), light2 = per([](int v) { return (v + 127) * 2 / 3; });
+      const TColor light1 = per([](int v) { return (v + 1275) / 6; }),
+                   light2 = per([](int v) { return (v + 127) * 2 / 3; });
       const TColor dark2 = per([](int v) { return v / 1.3; }), dark1 = per([](int v) { return v * 0.4; });
       auto line3 = [&](TColor col, int x1, int y1, int x2, int y2, int x3, int y3) {
         c.Pen->Color = col;
@@ -1055,7 +1063,8 @@ void BenchRenderer::draw_notes(World& w) {
     int widest = 0;
     for (std::size_t i = 0; i < n.lines.size(); ++i) {
       const int y = tr(std::fabs(n.font_height * 1.1 * static_cast<double>(i)) * z + n.y);
-      const int end = typeset_formula_line(c, n.x, y, str_bl_to_str(w.bl_tab, n.lines[i]), n.font_size, z, c.Font->Name);
+      const int end =
+          typeset_formula_line(c, n.x, y, str_bl_to_str(w.bl_tab, n.lines[i]), n.font_size, z, c.Font->Name);
       widest = std::max(widest, end - n.x);
     }
     n.width = widest;
@@ -1092,8 +1101,9 @@ void BenchRenderer::draw_alkali(World& w) {
     c.Ellipse(tr(r.x - 6 * z), tr(r.y - 5 * z), tr(r.x + 6 * z), tr(r.y + 5 * z));
     if (r.yp_count > 0 && slot_yp(w, k, 0).yp_name == "K(固体)" && r.mol[0] > 1e-20 && ignited(r) >= 2 &&
         ignited(r) <= 22)
-      draw_flame(TRect(tr(r.x - 10 * z), tr(r.y - 15 * z), tr(r.x + 10 * z), tr(r.y + 1 * z)), static_cast<TColor>(0xF57800),
-                 static_cast<TColor>(0xF57800), static_cast<TColor>(0xF57800), kWhite, c, 0.5, 1, flicker_);
+      draw_flame(TRect(tr(r.x - 10 * z), tr(r.y - 15 * z), tr(r.x + 10 * z), tr(r.y + 1 * z)),
+                 static_cast<TColor>(0xF57800), static_cast<TColor>(0xF57800), static_cast<TColor>(0xF57800), kWhite, c,
+                 0.5, 1, flicker_);
     frame_selected(w, k);
   }
 }

@@ -28,11 +28,11 @@ struct Wedge {
 };
 
 constexpr Wedge kWedges[] = {
-    {101, 0, 1, 87, 15, 26 * 0.01},    {101, 45, 1, 87, 15, 26 * 0.01},   {102, 100, 1, 45, 35, 70 * 0.01},
-    {102, 200, 1, 57, 46, 90 * 0.005}, {102, 500, 1, 81, 68, 136 * 0.002}, {103, 100, 12, 62, 41, 37 * 0.01},
-    {103, 250, 16, 81, 55, 51 * 0.004}, {104, 100, 9, 84, 46, 40 * 0.01},  {105, 100, 9, 84, 46, 39 * 0.01},
-    {106, -1, 2, 16, 96, 93 * 0.01},    {107, -1, 5, 54, 35, 70 * 0.01},   {121, 50, 1, 15, 39, 78 * 0.01},
-    {201, -1, 3, 48, 29, 60 * 0.01},    {202, -1, 3, 51, 29, 60 * 0.01},   {213, 50, 2, 115, 20, 30 * 0.02},
+    {101, 0, 1, 87, 15, 26 * 0.01},     {101, 45, 1, 87, 15, 26 * 0.01},    {102, 100, 1, 45, 35, 70 * 0.01},
+    {102, 200, 1, 57, 46, 90 * 0.005},  {102, 500, 1, 81, 68, 136 * 0.002}, {103, 100, 12, 62, 41, 37 * 0.01},
+    {103, 250, 16, 81, 55, 51 * 0.004}, {104, 100, 9, 84, 46, 40 * 0.01},   {105, 100, 9, 84, 46, 39 * 0.01},
+    {106, -1, 2, 16, 96, 93 * 0.01},    {107, -1, 5, 54, 35, 70 * 0.01},    {121, 50, 1, 15, 39, 78 * 0.01},
+    {201, -1, 3, 48, 29, 60 * 0.01},    {202, -1, 3, 51, 29, 60 * 0.01},    {213, 50, 2, 115, 20, 30 * 0.02},
     {213, 100, 2, 163, 24, 34 * 0.01},  {213, 250, 3, 216, 25, 42 * 0.004},
 };
 
@@ -94,8 +94,8 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
   for (int j = 0; j < 3; ++j) m[j] = std::clamp(static_cast<int>(sum[j] / V), 0, 255);
   (void)weight;
   const TColor M = static_cast<TColor>(rgb(m[0], m[1], m[2]));
-  const TColor O = static_cast<TColor>(rgb(static_cast<int>(m[0] * 0.25 * 3), static_cast<int>(m[1] * 0.25 * 3),
-                                           static_cast<int>(m[2] * 0.25 * 3)));
+  const TColor O = static_cast<TColor>(
+      rgb(static_cast<int>(m[0] * 0.25 * 3), static_cast<int>(m[1] * 0.25 * 3), static_cast<int>(m[2] * 0.25 * 3)));
   const int W = b.Width(), H = b.Height();
   const double C = r.capacity;
   if (W <= 0 || H <= 0) return;
@@ -199,8 +199,8 @@ void draw_rq_liquid_edge(const World& w, TBitmap& b, int k) {
   const RONGQI& r = w.rq[k];
   const int t = r.type;
   const int W = b.Width(), H = b.Height();
-  const TColor edge = static_cast<TColor>(rgb(red_of(r.liquid_colour) * 6 / 7, green_of(r.liquid_colour) * 6 / 7,
-                                              blue_of(r.liquid_colour) * 6 / 7));
+  const TColor edge = static_cast<TColor>(
+      rgb(red_of(r.liquid_colour) * 6 / 7, green_of(r.liquid_colour) * 6 / 7, blue_of(r.liquid_colour) * 6 / 7));
   TCanvas& c = *b.Canvas;
   c.Brush->Style = bsClear;
   c.Pen->Color = edge;
@@ -220,8 +220,10 @@ bool draw_tilted_contents(const World& w, TBitmap& b, int k) {
     b.SetTransparent(true);
     fill_rect(c, 0, 0, b.Width(), b.Height(), static_cast<TColor>(0xffffff));
   };
-  const TColor lf = static_cast<TColor>(get_rq_liquid_colour(w, k, 1)), le = static_cast<TColor>(get_rq_liquid_colour(w, k, 2));
-  const TColor sf = static_cast<TColor>(get_rq_solid_colour(w, k, 1)), se = static_cast<TColor>(get_rq_solid_colour(w, k, 2));
+  const TColor lf = static_cast<TColor>(get_rq_liquid_colour(w, k, 1)),
+               le = static_cast<TColor>(get_rq_liquid_colour(w, k, 2));
+  const TColor sf = static_cast<TColor>(get_rq_solid_colour(w, k, 1)),
+               se = static_cast<TColor>(get_rq_solid_colour(w, k, 2));
   if (r.type == 214) {
     clear();
     const int W = b.Width(), H = b.Height();

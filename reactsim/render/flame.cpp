@@ -64,8 +64,9 @@ Poly scaled(const Outline& o, const TRect& box) {
   const double W = box.Right - box.Left, H = box.Bottom - box.Top;
   Poly p;
   for (int i = 0; i < FLAME_POINTS; ++i)
-    p[static_cast<std::size_t>(i)] = TPoint{static_cast<int>(box.Left + o[static_cast<std::size_t>(2 * i)] * 0.01 * W),
-                                            static_cast<int>(box.Top + o[static_cast<std::size_t>(2 * i + 1)] * 0.01 * H)};
+    p[static_cast<std::size_t>(i)] =
+        TPoint{static_cast<int>(box.Left + o[static_cast<std::size_t>(2 * i)] * 0.01 * W),
+               static_cast<int>(box.Top + o[static_cast<std::size_t>(2 * i + 1)] * 0.01 * H)};
   return p;
 }
 
@@ -91,10 +92,12 @@ void stroke(TCanvas& c, const Poly& p, int split, int left_dx, int right_dx, TCo
   c.Pen->Color = colour;
   c.Pen->Width = 1;
   std::array<TPoint, FLAME_POINTS> q;
-  for (int i = 0; i < split; ++i) q[static_cast<std::size_t>(i)] = {p[static_cast<std::size_t>(i)].x + left_dx, p[static_cast<std::size_t>(i)].y};
+  for (int i = 0; i < split; ++i)
+    q[static_cast<std::size_t>(i)] = {p[static_cast<std::size_t>(i)].x + left_dx, p[static_cast<std::size_t>(i)].y};
   c.Polyline(q.data(), split);
   for (int i = split; i < FLAME_POINTS; ++i)
-    q[static_cast<std::size_t>(i - split)] = {p[static_cast<std::size_t>(i)].x + right_dx, p[static_cast<std::size_t>(i)].y};
+    q[static_cast<std::size_t>(i - split)] = {p[static_cast<std::size_t>(i)].x + right_dx,
+                                              p[static_cast<std::size_t>(i)].y};
   c.Polyline(q.data(), FLAME_POINTS - split);
 }
 
@@ -114,7 +117,8 @@ void draw_flame(const TRect& box, TColor c1, TColor c2, TColor c3, TColor c4, TC
   for (std::size_t i = 0; i < free_flame.size(); ++i) {
     const int x = free_flame[i].x, y = free_flame[i].y;
     core[i] = {static_cast<int>(left + 0.4 * W + (x - left) / 5), static_cast<int>(top + 0.75 * H + (y - top) / 4)};
-    inner[i] = {static_cast<int>(left + 0.25 * W + (x - left) / 2), static_cast<int>(top + 0.5 * H + (y - top) / 2 + 5)};
+    inner[i] = {static_cast<int>(left + 0.25 * W + (x - left) / 2),
+                static_cast<int>(top + 0.5 * H + (y - top) / 2 + 5)};
   }
   const double f = 0.1 * random(d > 0.8 ? 3 : 2);
   const TColor c3p = mix(d - f, c3, 1 - (d - f), c4);

@@ -27,7 +27,9 @@ struct Row {
   int level;
 };
 
-bool finite_position(const RONGQI& r) { return std::isfinite(static_cast<double>(r.x)) && std::isfinite(static_cast<double>(r.y)); }
+bool finite_position(const RONGQI& r) {
+  return std::isfinite(static_cast<double>(r.x)) && std::isfinite(static_cast<double>(r.y));
+}
 
 // The row of `t` over an alcohol lamp (blast = false) or a blast lamp.
 bool row_for(const World& w, int j, bool blast, double z, Row& row) {

@@ -7,8 +7,8 @@
 namespace reactsim {
 
 struct RqPictureNames {
-  AnsiString picture;  // stem, empty when the kind has no picture in this pose
-  AnsiString mask;     // stem ("_" + picture unless the table says otherwise)
+  AnsiString picture;        // stem, empty when the kind has no picture in this pose
+  AnsiString mask;           // stem ("_" + picture unless the table says otherwise)
   bool tool_folder = false;  // read from res/ whatever the background
 };
 

@@ -35,7 +35,8 @@ std::uint32_t px(const TBitmap& b, int x, int y) { return b.Row(y)[x] & 0xffffff
 void pattern(TBitmap& b, int w, int h) {
   b.SetSize(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.Row(y)[x] = static_cast<std::uint32_t>((x * 7) | (y * 5) << 8 | ((x + y) & 0x7f) << 16);
+    for (int x = 0; x < w; ++x)
+      b.Row(y)[x] = static_cast<std::uint32_t>((x * 7) | (y * 5) << 8 | ((x + y) & 0x7f) << 16);
 }
 
 TEST(RenderBlit, ZoomScalesRefusesAndCopies) {
@@ -171,9 +172,7 @@ protected:
     w.rq[target_slot].x = l.x;
     w.rq[target_slot].y = static_cast<int>(wy - gap - work_height(w, target_slot) * w.zoom / 2);
   }
-  void save_png(const char* stem) {
-    target->SaveToFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/" + stem + ".bmp");
-  }
+  void save_png(const char* stem) { target->SaveToFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/" + stem + ".bmp"); }
   EditingState e;
   CreationServices s;
   std::vector<std::string> texts;
@@ -189,7 +188,7 @@ TEST_F(RenderBench, LampsHeatWhatStandsInTheirWindow) {
     int level, shape, height;  // height -1: not looked at
   };
   const Case cases[] = {
-      {302, 102, 100, 20, 1, 0, 35}, {302, 102, 100, 6, 0, 1, 36}, {302, 102, 100, 28, 0, 1, 36},
+      {302, 102, 100, 20, 1, 0, 35}, {302, 102, 100, 6, 0, 1, 36},  {302, 102, 100, 28, 0, 1, 36},
       {302, 101, 0, 10, 1, 1, 36},   {315, 102, 100, 20, 0, 1, 50}, {315, 121, 50, 20, 2, 0, -1},
   };
   for (const Case& c : cases) {
@@ -351,7 +350,7 @@ TEST_F(RenderBench, VariablesAreReplacedWithThreeDigits) {
   };
   const Case cases[] = {
       {"{a}", "12.3"}, {"{b} ml", "100 ml"}, {"c={c}", "c=1.23e+03"}, {"{a}{b}", "12.3100"}, {"{a}{x}", "{a}{x}"},
-      {"x{y", "x{y"},  {"{}", "{}"},         {"{word}", "{word}"},   {"plain", "plain"},
+      {"x{y", "x{y"},  {"{}", "{}"},         {"{word}", "{word}"},    {"plain", "plain"},
   };
   for (const Case& c : cases) EXPECT_EQ(str_bl_to_str(w.bl_tab, c.text).str(), c.shown) << c.text;
 }
@@ -363,11 +362,16 @@ TEST_F(RenderBench, PictureNamesFollowKindPoseStopperAndPaper) {
     const char* mask;
   };
   const Case cases[] = {
-      {102, 200, 1, 0, 0, "dzsb200", "_dzsb200"}, {201, 1000, 2, 0, 0, "dgkp_z", "_dgkp"},
-      {201, 1000, 0, 0, 0, "gkp_z", "_gkp"},      {209, 50, 0, 0, 1, "ld_lz", "_ld"},
-      {203, 10, 2, 0, 0, "lng", "lng"},           {214, 100, 0, 1, 0, "grlp_100", "_rlp_100"},
-      {103, 100, 2, 0, 0, "dzxp100", "_dzxp100"}, {101, 45, 1, 0, 0, "", ""},
-      {102, 150, 0, 0, 0, "", ""},                {102, 100, 7, 0, 0, "", ""},
+      {102, 200, 1, 0, 0, "dzsb200", "_dzsb200"},
+      {201, 1000, 2, 0, 0, "dgkp_z", "_dgkp"},
+      {201, 1000, 0, 0, 0, "gkp_z", "_gkp"},
+      {209, 50, 0, 0, 1, "ld_lz", "_ld"},
+      {203, 10, 2, 0, 0, "lng", "lng"},
+      {214, 100, 0, 1, 0, "grlp_100", "_rlp_100"},
+      {103, 100, 2, 0, 0, "dzxp100", "_dzxp100"},
+      {101, 45, 1, 0, 0, "", ""},
+      {102, 150, 0, 0, 0, "", ""},
+      {102, 100, 7, 0, 0, "", ""},
   };
   for (const Case& c : cases) {
     const RqPictureNames n = rq_picture_names(c.kind, c.variant, c.pose, c.stopper, c.filter);
@@ -532,16 +536,16 @@ TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
     int type, variant, x, y, pose;
   };
   const Item items[] = {
-      {302, 0, 60, 400, 0},   {102, 200, 60, 300, 0},  {101, 0, 130, 300, 0},   {101, 45, 180, 300, 0},
-      {101, 97, 250, 330, 0}, {103, 100, 330, 300, 0}, {104, 100, 410, 300, 0}, {105, 100, 490, 300, 0},
-      {106, 100, 580, 330, 0}, {107, 100, 660, 300, 0}, {108, 100, 740, 300, 0}, {121, 50, 820, 330, 0},
-      {201, 100, 890, 300, 0}, {202, 1000, 950, 300, 0}, {203, 100, 1020, 300, 0}, {204, 4, 1070, 300, 0},
-      {207, 50, 1110, 250, 0}, {209, 50, 60, 120, 0},   {210, 50, 120, 120, 0},  {211, 50, 180, 120, 0},
-      {212, 1000, 320, 120, 0}, {213, 100, 460, 120, 0}, {214, 100, 520, 120, 0}, {287, 0, 640, 130, 0},
-      {102, 100, 760, 120, 2}, {102, 500, 860, 120, 1}, {301, 0, 960, 130, 0},  {303, 0, 1060, 120, 0},
-      {315, 0, 820, 420, 0},  {286, 0, 1120, 420, 0},  {291, 1, 140, 440, 0},   {311, 1, 250, 440, 0},
-      {312, 0, 330, 440, 0},  {314, 0, 400, 440, 0},   {316, 0, 460, 450, 0},   {317, 0, 520, 450, 0},
-      {319, 0, 580, 440, 0},  {305, 0, 700, 520, 0},
+      {302, 0, 60, 400, 0},     {102, 200, 60, 300, 0},   {101, 0, 130, 300, 0},    {101, 45, 180, 300, 0},
+      {101, 97, 250, 330, 0},   {103, 100, 330, 300, 0},  {104, 100, 410, 300, 0},  {105, 100, 490, 300, 0},
+      {106, 100, 580, 330, 0},  {107, 100, 660, 300, 0},  {108, 100, 740, 300, 0},  {121, 50, 820, 330, 0},
+      {201, 100, 890, 300, 0},  {202, 1000, 950, 300, 0}, {203, 100, 1020, 300, 0}, {204, 4, 1070, 300, 0},
+      {207, 50, 1110, 250, 0},  {209, 50, 60, 120, 0},    {210, 50, 120, 120, 0},   {211, 50, 180, 120, 0},
+      {212, 1000, 320, 120, 0}, {213, 100, 460, 120, 0},  {214, 100, 520, 120, 0},  {287, 0, 640, 130, 0},
+      {102, 100, 760, 120, 2},  {102, 500, 860, 120, 1},  {301, 0, 960, 130, 0},    {303, 0, 1060, 120, 0},
+      {315, 0, 820, 420, 0},    {286, 0, 1120, 420, 0},   {291, 1, 140, 440, 0},    {311, 1, 250, 440, 0},
+      {312, 0, 330, 440, 0},    {314, 0, 400, 440, 0},    {316, 0, 460, 450, 0},    {317, 0, 520, 450, 0},
+      {319, 0, 580, 440, 0},    {305, 0, 700, 520, 0},
   };
   for (const Item& it : items) {
     const int k = create(it.type, it.variant, it.x, it.y);
@@ -626,7 +630,8 @@ TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
       for (int x = 0; x < target->Width(); ++x) {
         const std::uint32_t a = target->Row(y)[x], b = expected.Row(y)[x];
         int worst = 0;
-        for (int ch = 0; ch < 3; ++ch) worst = std::max(worst, std::abs(int((a >> (8 * ch)) & 0xff) - int((b >> (8 * ch)) & 0xff)));
+        for (int ch = 0; ch < 3; ++ch)
+          worst = std::max(worst, std::abs(int((a >> (8 * ch)) & 0xff) - int((b >> (8 * ch)) & 0xff)));
         if (worst > 48) {
           ++differing;
           diff.Row(y)[x] = 0xff0000;
