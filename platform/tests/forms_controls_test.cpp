@@ -2,6 +2,7 @@
 // and the state of the standard controls.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,28 @@ TEST(Controls, ImageCanvasTakesTheControlSizeAndAutoSizeFollowsThePicture) {
   image->Picture->Bitmap->SetSize(20, 10);
   EXPECT_EQ(image->Width, 20);
   EXPECT_EQ(image->Height, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Forms, FormImageIsTheClientAreaWithItsControls) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 120, 90);
+  form.Color = static_cast<TColor>(0x0000ff);
+  auto* panel = new TPanel(&form);
+  panel->Parent = &form;
+  panel->SetBounds(10, 10, 30, 20);
+  panel->Color = static_cast<TColor>(0x00ff00);
+  panel->BevelOuter = bvNone;
+  form.Show();
+  std::unique_ptr<TBitmap> image(form.GetFormImage());
+  ASSERT_EQ(image->Width(), form.GetClientWidth());
+  ASSERT_EQ(image->Height(), form.GetClientHeight());
+  EXPECT_EQ(image->Canvas->Pixel(80, 60), static_cast<TColor>(0x0000ff));
+  EXPECT_EQ(image->Canvas->Pixel(20, 15), static_cast<TColor>(0x00ff00));
+  form.Hide();
 }
 
 }  // namespace

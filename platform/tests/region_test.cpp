@@ -170,3 +170,32 @@ TEST(Regions, FillRgnPaintsTheRegionAndNothingElse) {
   EXPECT_FALSE(FillRgn(bmp.Canvas->Handle, rgn, nullptr));
   DeleteObject(rgn);
 }
+
+namespace {
+
+TEST(Regions, FillRgnPaintsExactlyTheRegionInsideTheClip) {
+  TBitmap b(20, 20);
+  const POINT tri[3] = {{2, 2}, {18, 2}, {2, 18}};
+  HRGN r = CreatePolygonRgn(tri, 3, ALTERNATE);
+  b.Canvas->SetClipRect(TRect(0, 0, 20, 10));
+  TBrush red;
+  red.Color = static_cast<TColor>(0x0000ff);
+  ASSERT_TRUE(FillRgn(b.Canvas, r, &red));
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool want = y < 10 && PtInRegion(r, x, y);
+      EXPECT_EQ(b.Canvas->Pixel(x, y) == static_cast<TColor>(0x0000ff), want) << x << "," << y;
+    }
+  EXPECT_FALSE(FillRgn(b.Canvas, nullptr, &red));
+  // A region reaching past the bitmap's edges paints only what lies inside.
+  HRGN big = CreateRectRgn(-50, -50, 100, 100);
+  b.Canvas->ClearClipRect();
+  TBrush green;
+  green.Color = static_cast<TColor>(0x00ff00);
+  EXPECT_TRUE(FillRgn(b.Canvas, big, &green));
+  EXPECT_EQ(b.Canvas->Pixel(19, 19), static_cast<TColor>(0x00ff00));
+  DeleteObject(r);
+  DeleteObject(big);
+}
+
+}  // namespace

@@ -546,3 +546,18 @@ TScreen& TheScreen() {
 }  // namespace
 
 TScreen* Screen = &TheScreen();
+
+TBitmap* TForm::GetFormImage() const {
+  auto* out = new TBitmap();
+  FormWindow* w = WindowOf(this);
+  if (!w || !w->client) return out;
+  const QImage img = w->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (img.isNull()) return out;
+  out->SetSize(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+    std::uint32_t* row = out->Row(y);
+    for (int x = 0; x < img.width(); ++x) row[x] = src[x] & 0x00FFFFFFu;
+  }
+  return out;
+}

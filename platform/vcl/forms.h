@@ -68,6 +68,11 @@ public:
   void SetColor(TColor c) override;
   void SetParent(TWinControl* p) override;
 
+  // A picture of the form's client area as it is drawn now (its controls
+  // included); an empty bitmap when the form has no window yet. The caller
+  // owns the bitmap.
+  TBitmap* GetFormImage() const;
+
   TPosition GetPosition() const { return position_; }
   void SetPosition(TPosition p) { position_ = p; }
   TFormBorderStyle GetBorderStyle() const { return border_style_; }

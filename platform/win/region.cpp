@@ -136,3 +136,27 @@ bool DeleteObject(HRGN rgn) {
 }
 
 const Region* RegionOf(HRGN rgn) { return rgn ? &rgn->region : nullptr; }
+
+void Region::Fill(TCanvas& c, TColor colour) const {
+  TBitmap* bm = c.Target();
+  if (!bm || Empty()) return;
+  const TRect clip = raster::Intersect(c.ClipRect(), TRect{0, 0, bm->Width(), bm->Height()});
+  const TRect r = raster::Intersect(bounds_, clip);
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  const std::uint32_t px = ColorToPixel(colour);
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    const std::size_t i = std::size_t(y - bounds_.Top);
+    std::uint32_t* row = bm->Row(y);
+    for (std::uint32_t k = row_start_[i]; k < row_start_[i + 1]; ++k) {
+      const int x0 = std::max(runs_[k].x0, r.Left), x1 = std::min(runs_[k].x1, r.Right);
+      for (int x = x0; x < x1; ++x) row[x] = px;
+    }
+  }
+  c.Changed();
+}
+
+bool FillRgn(HDC dc, HRGN rgn, HBRUSH brush) {
+  if (!dc || !rgn || !brush) return false;
+  rgn->region.Fill(*dc, brush->Color);
+  return true;
+}

@@ -27,6 +27,9 @@ public:
   // Smallest rectangle holding every pixel of the region (all zero when it
   // holds none); one pass over the runs.
   TRect Bounds() const;
+  // Paints every pixel of the region that lies inside the canvas's drawable
+  // area in one colour (FillRgn).
+  void Fill(TCanvas& c, TColor colour) const;
 
 private:
   struct Run {

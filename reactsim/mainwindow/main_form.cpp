@@ -17,6 +17,7 @@
 #include "reactsim/editing/palette.h"
 #include "reactsim/mainwindow/plain_renderer.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/bench_renderer.h"
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
@@ -52,10 +53,16 @@ struct TForm1::Dialogs : DialogPort {
   void show_message(const AnsiString& text) override { ShowMessage(text); }
 };
 
-struct TForm1::Renderer : RenderPort {
+// The apparatus renderer over the window's draw state; a repaint the engine
+// asks for repaints Image1.
+struct TForm1::Renderer : BenchRenderer {
   TForm1& f;
-  explicit Renderer(TForm1& form) : f(form) {}
+  DrawState draw;
+  explicit Renderer(TForm1& form) : BenchRenderer(draw), f(form) {
+    on_missing = [](const AnsiString& text) { ShowMessage(text); };
+  }
   void redraw(World&) override { f.redraw(); }
+  void paint(World& w) { BenchRenderer::redraw(w); }
 };
 
 AnsiString TForm1::tr(int id, const char* def) const { return Translate(id, def); }
@@ -460,7 +467,13 @@ void TForm1::size_bench_picture() {
 void TForm1::redraw() {
   size_bench_picture();
   start_picture_shown = false;
-  draw_plain_bench(*world, editing, *Image1->Picture->Bitmap, bench_colour);
+  DrawState& d = renderer_->draw;
+  d.target = Image1->Picture->Bitmap;
+  d.bench_colour = bench_colour;
+  d.rubber_band = {0, 0, 0, 0};
+  if (world->sel_type == -1)
+    d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  renderer_->paint(*world);
   Image1->Repaint();
 }
 
@@ -508,6 +521,7 @@ void TForm1::FormShow(TObject*) {
   reset_variables(w.bl_tab);
   bench_colour = static_cast<TColor>(0xffffff);
   wood_grain_bmp = load_bmp_file(w.program_folder + "/res/muwen.bmp");
+  renderer_->load_bench_pictures(w);
   redraw();
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);

@@ -42,6 +42,10 @@ void init_rq(World& w, int n) {
   r.flow_phase = 0;
   for (int base : {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA})
     w.bitmap[static_cast<std::size_t>(base + n)].reset();
+  if (n >= 0 && n < MAX_RQ) {
+    w.buble_tab[static_cast<std::size_t>(n)].reset();
+    w.deposit_tab[static_cast<std::size_t>(n)].reset();
+  }
 }
 
 int work_width(const World& w, int i) {

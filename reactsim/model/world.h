@@ -26,6 +26,10 @@ inline constexpr int BMP_RQ_EXTRA = 320;
 
 // The one switch between the laboratory and the player (reactplay) build of
 // these sources; the program sets it once on each world it makes.
+// The bubble and precipitate sets of the renderer (render/particles.h).
+class TBuble;
+class TDeposit;
+
 struct RunConfig {
   bool player = false;
 };
@@ -80,6 +84,10 @@ struct World {
   // Pictures by slot; a copy of the world shares them (they are not part of
   // what a run changes).
   std::array<std::shared_ptr<TBitmap>, BITMAP_SLOTS> bitmap;
+  // The bubble and precipitate set of each object (empty for the kinds that
+  // have none); shared by a copy like the pictures.
+  std::array<std::shared_ptr<TBuble>, MAX_RQ> buble_tab;
+  std::array<std::shared_ptr<TDeposit>, MAX_RQ> deposit_tab;
 
   // Interpreter tables.
   VariableTable bl_tab{VARIABLE_CAPACITY};

@@ -217,9 +217,10 @@ TEST_F(MainWindowTest, APressWithAChosenPartMakesItAndTheHeldButtonDragsIt) {
   drag(230, 160, 260, 170);
   EXPECT_EQ(w->rq_count, 1);
   EXPECT_EQ(w->rq[0].x, 260);
-  // Red frame of the selection on the bench picture.
+  // Red frame of the selection on the bench picture, 2 pixels outside the
+  // object's rectangle.
   const TRect r = object_rect(*w, 0);
-  EXPECT_EQ(f->Image1->Picture->Bitmap->Canvas->Pixels[r.Left][r.Top + 5], static_cast<TColor>(0x0000ff));
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Canvas->Pixels[r.Left - 2][r.Top + 5], static_cast<TColor>(0x0000ff));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ BENCH = {
     "xkp": vessel(40, 66, neck=12), "xkp_z": vessel(40, 66, neck=12),
     "lng": box(20, 160, GLASS), "jtdg_2": vessel(12, 80), "ssddg": vessel(12, 200), "jsddg": vessel(12, 200),
     "ld": vessel(40, 70, neck=6), "cjld": vessel(30, 150, neck=6), "fyld": vessel(40, 120, neck=8),
-    "shuic": vessel(200, 80), "lt50": vessel(20, 110), "lt100": vessel(24, 140), "lt250": vessel(30, 170),
+    "shuic": vessel(200, 80), "lt50": vessel(22, 118), "lt100": vessel(26, 166), "lt250": vessel(30, 220),
     "rlp_50": vessel(40, 90, neck=10), "rlp_100": vessel(48, 110, neck=10), "rlp_250": vessel(60, 130, neck=12),
     "grlp_50": vessel(40, 90, neck=10), "grlp_100": vessel(48, 110, neck=10), "grlp_250": vessel(60, 130, neck=12),
     "qpfsq_1": vessel(120, 160, neck=30), "qpfsq_2": vessel(40, 160, neck=8), "qpfsq_3": box(40, 20, GLASS),
@@ -136,17 +136,76 @@ BENCH = {
     "jjd": vessel(40, 50, (40, 40, 140), neck=8), "jjd_g": box(14, 14, (40, 40, 140)),
     "jjpd": vessel(40, 80, IRON, neck=8), "wendj": box(8, 160, (160, 40, 40)),
 }
+
+
+def turned(p):
+    """The picture lying on its side, mouth to the right (a vessel tilted
+    for pouring): column x of the result is row h - 1 - x of the source."""
+    q = Picture(p.h, p.w)
+    for y in range(p.h):
+        for x in range(p.w):
+            q.px[x][p.h - 1 - y] = p.px[y][x]
+    return q
+
+
+def flipped(p):
+    """The picture upside down (an inverted vessel)."""
+    q = Picture(p.w, p.h)
+    q.px = [list(row) for row in reversed(p.px)]
+    return q
+
+
+def with_paper(p):
+    """A funnel with a folded filter paper in its cone."""
+    q = Picture(p.w, p.h)
+    q.px = [list(row) for row in p.px]
+    for y in range(4, p.h // 2):
+        half = max(1, (p.h // 2 - y) * (p.w // 2 - 3) // (p.h // 2))
+        q.put(p.w // 2 - half, y, (150, 150, 150))
+        q.put(p.w // 2 + half, y, (150, 150, 150))
+    return q
+
+
+# Tilted ("d") and inverted ("dz") poses, and the stoppered volumetric flasks.
+for stem in ("sb100", "sb200", "sb500", "zxp100", "zxp250", "ydsp100", "pdsp100", "jqp", "zfm_50", "gkp", "gkp_z",
+             "xkp", "xkp_z", "lt50", "lt100", "lt250", "rlp_50", "rlp_100", "rlp_250"):
+    BENCH["d" + stem] = turned(BENCH[stem])
+for stem in ("sb100", "sb200", "sb500", "ydsp100", "jqp", "jtdg_2", "rlp_50", "rlp_100", "rlp_250"):
+    BENCH["dz" + stem] = flipped(BENCH[stem])
+BENCH["sg180"] = flipped(BENCH["sg0"])
+BENCH["dsg"] = turned(BENCH["sg0"])
+BENCH["ld_lz"] = with_paper(BENCH["ld"])
+BENCH["tiej1_97"] = turned(BENCH["tiej1"])
+for size in ("50", "100", "250"):
+    BENCH["grlp_" + size] = BENCH["rlp_" + size]
 # Pictures read from res/ whatever the background.
 TOOLS = {
     "rshch": box(10, 60), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
     "ph_sz": box(140, 30, (40, 160, 40)), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
     "bos": Picture(50, 90), "hcb": box(40, 4, (150, 100, 40), True), "blp": box(40, 4, GLASS, True),
-    "ysbt": box(10, 60, (48, 48, 219), True), "guti": box(16, 16, (200, 200, 200), True),
+    "ysbt": box(10, 60, (48, 48, 219), True), "guti": Picture(240, 240),
 }
 TOOLS["bolb_x"].line(1, 0, 58, 109, GLASS)
+# The solid texture: grains of grey speckle (a fixed pattern, no randomness).
+for y in range(240):
+    for x in range(240):
+        v = 150 + ((x * 37 + y * 91 + (x * y) % 23) % 61)
+        TOOLS["guti"].px[y][x] = (v, v, v)
 TOOLS["bos"].line(3, 88, 46, 1, GLASS)
+def balance_base():
+    """The balance's foot and post, the pointer's pivot at (141, 116) with
+    110 pixels of room above it and a scale behind the pointer's tip."""
+    p = Picture(240, 160)
+    p.fill(40, 150, 239, 159, IRON)
+    p.fill(138, 118, 144, 149, IRON)
+    p.fill(120, 110, 162, 122, IRON)
+    for x in range(121, 162, 5):
+        p.vline(x, 2, 6 if x % 10 else 9, (40, 40, 40))
+    return p
+
+
 BALANCE = {
-    "b_weight_box": box(110, 60, (120, 80, 40)), "b_base": stand(200, 80), "b_horizontal": box(200, 6, IRON, True),
+    "b_weight_box": box(110, 60, (120, 80, 40)), "b_base": balance_base(), "b_horizontal": box(200, 6, IRON, True),
     "b_tray": box(60, 8, IRON, True), "b_vernier": box(6, 10, (40, 40, 200), True),
 }
 for grams, size in ((5, 8), (10, 10), (20, 12), (50, 14), (100, 16)):

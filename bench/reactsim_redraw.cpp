@@ -1,0 +1,163 @@
+// Repainting a school chemistry bench at zoom 1.5 on a 1200 x 800 picture
+// while it runs: 20 vessels with liquid, gas and precipitate and 200 live
+// bubbles, 4 lit lamps, 2 stands, 12 tubes (3 slanted, 3 streaming), a
+// balance, 2 curves, 8 annotations with formulas and placeholders, 4 buttons.
+// The full repaint should stay within an eighth of the 15.625 ms tick, a drag
+// move (the static layer put back, a stand with its flask and two tubes drawn
+// over it) within a thirty-second. Text and ellipses are measured on their
+// own first: they were the costly calls of another laboratory's repaint.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/tick_share.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+#include "reactsim/editing/creation.h"
+#include "reactsim/render/bench_renderer.h"
+#include "reactsim/render/particles.h"
+
+namespace reactsim {
+namespace {
+
+constexpr int W = 1200, H = 800;
+
+struct Bench {
+  std::unique_ptr<World> world = std::make_unique<World>();
+  World& w = *world;
+  TBitmap target{W, H};
+  DrawState state;
+  BenchRenderer renderer{state};
+  EditingState e;
+  CreationServices s;
+
+  int create(int type, int variant, int x, int y) {
+    w.palette_type = type;
+    w.palette_variant = variant;
+    mousedown_left_create(w, e, x, y, s);
+    w.sel_type = 0;
+    return w.rq_count - 1;
+  }
+
+  Bench() {
+    w.program_folder = REACTSIM_PROGRAM_DIR;
+    w.picture_folder = w.program_folder + "/res";
+    s.load_picture = load_bmp_file;
+    state.target = &target;
+    // Three reagents: water, a coloured gas and a coloured solid.
+    w.yp_count = 3;
+    w.yp[0].yp_name = "H2O(液体)", w.yp[0].state = ST_LIQUID, w.yp[0].colour = 0xf0d8c0, w.yp[0].density = 1;
+    w.yp[1].yp_name = "Cl2(气体)", w.yp[1].state = ST_GAS, w.yp[1].colour = 0x40e0e0;
+    w.yp[2].yp_name = "Cu(OH)2(固体)", w.yp[2].state = ST_SOLID, w.yp[2].colour = 0xc08040, w.yp[2].density = 3.4,
+    w.yp[2].mol_weight = 98;
+    w.zoom = 1.5;
+    const int kinds[5][2] = {{102, 200}, {101, 0}, {103, 100}, {104, 100}, {107, 100}};
+    for (int i = 0; i < 20; ++i) {
+      const int k = create(kinds[i % 5][0], kinds[i % 5][1], 60 + (i % 10) * 110, 200 + (i / 10) * 300);
+      RONGQI& r = w.rq[k];
+      r.yp_count = 3;
+      r.yp[0] = 0, r.volume[0] = r.capacity * 0.4, r.mass[0] = r.volume[0];
+      r.yp[1] = 1, r.mol[1] = 1e-5;
+      r.yp[2] = 2, r.volume[2] = r.capacity * 0.05, r.deposit_amount[2] = 0.01;
+      r.liquid_volume = r.volume[0];
+      r.deposit_peak = 0.01;
+      renderer.set_rq_buble_and_deposit(w, k);
+      if (TBuble* b = w.buble_tab[static_cast<std::size_t>(k)].get()) b->add_burst(10, 20, 3, 40);
+    }
+    for (int i = 0; i < 4; ++i) w.rq[create(i < 3 ? 302 : 315, 0, 60 + i * 220, 300)].stopper = 0;
+    stand = create(301, 0, 900, 500);
+    create(301, 1, 1050, 500);
+    flask = 0;
+    w.rq[flask].holder_name = w.rq[stand].name;
+    create(305, 0, 600, 650);
+    w.dg_count = 12;
+    for (int i = 0; i < 12; ++i) {
+      DAOGUAN& d = w.dg[static_cast<std::size_t>(i)];
+      d = DAOGUAN{};
+      d.name = AnsiString("导管") + IntToStr(i);
+      d.x1 = 50 + i * 90, d.y1 = 100, d.x2 = 120 + i * 90, d.y2 = 160;
+      d.shape = i < 3 ? 5 : 1 + i % 2;
+      if (i >= 3 && i < 6) d.flow_kind = 1, d.flow_colour = 0xc08000;
+    }
+    for (int k = 0; k < 2; ++k) {
+      FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
+      g.in_use = 1, g.x = 20 + 260 * k, g.y = 540;
+      g.x_bl[0] = "t", g.y_bl[0] = "t";
+    }
+    reset_variables(w.bl_tab);
+    for (int k = 0; k < 8; ++k) {
+      ZHU_SHI_S& n = w.zhu_shi_s_tab[static_cast<std::size_t>(k)];
+      n.in_use = 1, n.x = 20 + 140 * k, n.y = 20, n.font_name = "Arial";
+      n.lines = {"2H2 + O2 \xA8\x54点燃 2H2O", "t = {t} s"};
+    }
+    for (int k = 0; k < 4; ++k) {
+      BUTTON& b = w.button_tab[static_cast<std::size_t>(k)];
+      b.in_use = 1, b.x = 100 + 150 * k, b.y = 760, b.width = 80, b.height = 26, b.caption = "加热";
+      b.font_name = "Arial";
+    }
+    renderer.set_rq_bitmap(w);
+    renderer.load_bench_pictures(w);
+    w.run_state = RUN_RUNNING;
+  }
+  int stand = 0, flask = 0;
+};
+
+void BM_TextAndEllipses(benchmark::State& st) {
+  TBitmap b(W, H);
+  TCanvas& c = *b.Canvas;
+  c.Font->Name = "Arial";
+  c.Font->Height = -12;
+  c.SetBkMode(TRANSPARENT);
+  for (auto _ : st) {
+    for (int i = 0; i < 40; ++i) c.TextOut(10 + i * 20, 10, "H2O");
+    for (int i = 0; i < 200; ++i) c.Ellipse(i * 5, 300, i * 5 + 5, 305);
+  }
+}
+BENCHMARK(BM_TextAndEllipses);
+
+void BM_FullRedraw(benchmark::State& st) {
+  Bench b;
+  for (auto _ : st) {
+    // 200 live bubbles: each vessel's set is topped up to 10.
+    for (int k = 0; k < 20; ++k)
+      if (TBuble* s = b.w.buble_tab[static_cast<std::size_t>(k)].get())
+        if (s->alive() < 10) s->add_burst(10 - s->alive(), 20, 3, 40);
+    b.renderer.redraw(b.w);
+  }
+}
+BENCHMARK(BM_FullRedraw);
+
+void BM_DragMove(benchmark::State& st) {
+  Bench b;
+  // The static layer: everything but the stand, its flask and two tubes.
+  b.w.mouse_down = 1;
+  b.state.drag_flags[static_cast<std::size_t>(b.stand)] = 1;
+  b.state.drag_flags[static_cast<std::size_t>(b.flask)] = 1;
+  b.state.dg_drag_flags[0] = b.state.dg_drag_flags[1] = 1;
+  b.state.drag_static_pass = b.state.dg_static_pass = b.state.fun_graph_static_pass = 1;
+  b.state.zhu_shi_s_static_pass = b.state.button_static_pass = 1;
+  b.renderer.redraw(b.w);
+  TBitmap background;
+  background.Assign(&b.target);
+  b.state.drag_static_pass = b.state.dg_static_pass = b.state.fun_graph_static_pass = 0;
+  b.state.zhu_shi_s_static_pass = b.state.button_static_pass = 0;
+  for (auto _ : st) {
+    b.target.Canvas->Draw(0, 0, &background);
+    for (int i = 0; i < DRAW_LAYER_COUNT; ++i) b.renderer.draw_layer(b.w, static_cast<DrawLayer>(i));
+  }
+}
+BENCHMARK(BM_DragMove);
+
+}  // namespace
+}  // namespace reactsim
+
+int main(int argc, char** argv) {
+  TickShareReporter reporter;
+  const int rc = run_benchmarks_with_tick_share(argc, argv, reporter);
+  const auto full = reporter.best.find("BM_FullRedraw"), drag = reporter.best.find("BM_DragMove");
+  if (full != reporter.best.end())
+    std::printf("full redraw: %.3f of a tick (goal 0.125)\n", full->second / TIMER_TICK_SECONDS);
+  if (drag != reporter.best.end())
+    std::printf("drag move: %.3f of a tick (goal 0.031)\n", drag->second / TIMER_TICK_SECONDS);
+  return rc;
+}

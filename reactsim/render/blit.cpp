@@ -1,0 +1,224 @@
+#include "reactsim/render/blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace reactsim {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0x00ffffff;
+
+inline bool is_white(std::uint32_t p) { return (p & 0x00ffffff) == kWhite; }
+inline int byte_of(std::uint32_t p, int k) { return static_cast<int>((p >> (8 * k)) & 0xff); }
+inline std::uint32_t pack(int b, int g, int r) {
+  return static_cast<std::uint32_t>(b) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(r) << 16;
+}
+
+void fill_white(TBitmap& b) {
+  for (int y = 0; y < b.Height(); ++y) std::fill_n(b.Row(y), b.Width(), kWhite);
+}
+
+// The bilinear scaling both scalers share. The columns' source indices and
+// weights are worked out once per call; where the four source pixels agree
+// the pixel is copied (the weights sum to one).
+void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
+  const int sw = src.Width(), sh = src.Height();
+  const int dh = static_cast<int>(static_cast<float>(sh) * fy), dw = static_cast<int>(static_cast<float>(sw) * fx);
+  dst.SetPixelFormat(pf32bit);
+  dst.SetSize(std::max(dw, 0), std::max(dh, 0));
+  if (sw == 0 || sh == 0) {
+    fill_white(dst);
+    return;
+  }
+  struct Column {
+    int x0, x1;
+    float b, c;
+    bool edge;
+  };
+  thread_local std::vector<Column> cols;
+  cols.resize(static_cast<std::size_t>(dst.Width()));
+  for (int x = 0; x < dst.Width(); ++x) {
+    const float sx = static_cast<float>(x) / fx;
+    Column& k = cols[static_cast<std::size_t>(x)];
+    k.x0 = std::min(static_cast<int>(sx), sw - 1);
+    k.x1 = static_cast<int>(sx + 1);
+    k.edge = k.x1 > sw - 1;
+    k.b = static_cast<float>(k.x1) - sx;
+    k.c = sx - static_cast<float>(k.x0);
+  }
+  for (int y = 0; y < dst.Height(); ++y) {
+    std::uint32_t* out = dst.Row(y);
+    const float sy = static_cast<float>(y) / fy;
+    const int y0 = std::min(static_cast<int>(sy), sh - 1), y1 = static_cast<int>(sy + 1);
+    const std::uint32_t* r0 = src.Row(y0);
+    const std::uint32_t* r1 = y1 <= sh - 1 ? src.Row(y1) : nullptr;
+    const float a = static_cast<float>(y1) - sy, d = sy - static_cast<float>(y0);
+    for (int x = 0; x < dst.Width(); ++x) {
+      const Column& k = cols[static_cast<std::size_t>(x)];
+      const std::uint32_t p00 = r0[k.x0] & 0x00ffffff;
+      if (!r1 || k.edge) {
+        out[x] = p00;
+        continue;
+      }
+      const std::uint32_t p10 = r0[k.x1] & 0x00ffffff, p01 = r1[k.x0] & 0x00ffffff, p11 = r1[k.x1] & 0x00ffffff;
+      if (p00 == p10 && p00 == p01 && p00 == p11) {
+        out[x] = p00;
+        continue;
+      }
+      const float w00 = a * k.b, w10 = a * k.c, w01 = d * k.b, w11 = d * k.c;
+      int v[3];
+      for (int ch = 0; ch < 3; ++ch)
+        v[ch] = static_cast<int>(byte_of(p00, ch) * w00 + byte_of(p10, ch) * w10 + byte_of(p01, ch) * w01 +
+                                 byte_of(p11, ch) * w11);
+      out[x] = pack(std::clamp(v[0], 0, 255), std::clamp(v[1], 0, 255), std::clamp(v[2], 0, 255));
+    }
+  }
+  dst.Changed();
+}
+
+// The rectangle of upper (shifted by dx, dy) that lower covers.
+bool overlap(int dx, int dy, const TBitmap& lower, const TBitmap& upper, int& x0, int& x1, int& y0, int& y1) {
+  x0 = std::max(0, -dx);
+  y0 = std::max(0, -dy);
+  x1 = std::min(upper.Width(), lower.Width() - dx);
+  y1 = std::min(upper.Height(), lower.Height() - dy);
+  return x0 < x1 && y0 < y1;
+}
+
+}  // namespace
+
+int zoom_bmp(const TBitmap& src, TBitmap& dst, float factor) {
+  if (!(factor > 0.1f) || factor > 4.0f || src.Height() > 300) return 1;
+  scale(src, dst, factor, factor);
+  return 0;
+}
+
+void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor) {
+  if (!(factor > 0.0f) || !std::isfinite(factor)) return;
+  scale(src, dst, factor, factor);
+}
+
+int stretch_bmp(const TBitmap& src, TBitmap& dst, float fx, float fy) {
+  if (!(fx > 0.0f) || !(fy > 0.0f) || !std::isfinite(fx) || !std::isfinite(fy)) {
+    dst.SetSize(0, 0);
+    return 0;
+  }
+  scale(src, dst, fx, fy);
+  return 0;
+}
+
+int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
+  int x0, x1, y0, y1;
+  if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+  for (int r = y0; r < y1; ++r) {
+    std::uint32_t* p = upper.Row(r);
+    const std::uint32_t* c = lower.Row(r + dy) + dx;
+    for (int i = x0; i < x1; ++i) {
+      if (is_white(c[i])) continue;
+      if (is_white(p[i])) {
+        p[i] = c[i] & 0x00ffffff;
+        continue;
+      }
+      int v[3];
+      for (int k = 0; k < 3; ++k) v[k] = static_cast<int>(byte_of(c[i], k) * (1 - weight) + byte_of(p[i], k) * weight);
+      p[i] = pack(v[0], v[1], v[2]);
+    }
+  }
+  upper.Changed();
+  return 0;
+}
+
+int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
+  int x0, x1, y0, y1;
+  if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+  for (int r = y0; r < y1; ++r) {
+    std::uint32_t* p = upper.Row(r);
+    const std::uint32_t* c = lower.Row(r + dy) + dx;
+    for (int i = x0; i < x1; ++i) {
+      if (is_white(p[i])) {
+        p[i] = c[i] & 0x00ffffff;
+        continue;
+      }
+      double e = 1 - byte_of(c[i], 2) * 0.00392 + 0.65;
+      if (e > 1) e = 1;
+      int v[3];
+      for (int k = 0; k < 3; ++k)
+        v[k] = static_cast<int>((1 - weight * e) * byte_of(c[i], k) + weight * e * byte_of(p[i], k));
+      p[i] = pack(v[0], v[1], v[2]);
+    }
+  }
+  upper.Changed();
+  return 0;
+}
+
+int tint_bmp(TBitmap& b, TColor colour, double weight) {
+  const int kc[3] = {(colour >> 16) & 0xff, (colour >> 8) & 0xff, colour & 0xff};  // blue, green, red
+  for (int y = 0; y < b.Height(); ++y) {
+    std::uint32_t* p = b.Row(y);
+    for (int x = 0; x < b.Width(); ++x) {
+      if (is_white(p[x])) continue;
+      int v[3];
+      for (int k = 0; k < 3; ++k) v[k] = static_cast<int>(kc[k] * (1 - weight) + byte_of(p[x], k) * weight);
+      p[x] = pack(v[0], v[1], v[2]);
+    }
+  }
+  b.Changed();
+  return 0;
+}
+
+void rotate_bmp(const TBitmap& src, TBitmap& dst, double angle) {
+  const double t = -angle * M_PI / 180.0, s = std::sin(t), c = std::cos(t);
+  const int W = src.Width(), H = src.Height();
+  dst.SetPixelFormat(pf32bit);
+  if (W == 0 || H == 0 || !std::isfinite(angle)) {
+    dst.SetSize(0, 0);
+    return;
+  }
+  const double a = (W - 1) / 2.0, b = (H - 1) / 2.0;
+  auto tx = [&](double x, double y) { return c * x + s * y; };
+  auto ty = [&](double x, double y) { return -s * x + c * y; };
+  const int nw = static_cast<int>(std::max(std::fabs(tx(a, -b) - tx(-a, b)), std::fabs(tx(-a, -b) - tx(a, b))) + 0.5);
+  const int nh = static_cast<int>(std::max(std::fabs(ty(a, -b) - ty(-a, b)), std::fabs(ty(-a, -b) - ty(a, b))) + 0.5);
+  const int offx = static_cast<int>(nw * 0.5) - static_cast<int>(W * 0.5);
+  const int offy = static_cast<int>(nh * 0.5) - static_cast<int>(H * 0.5);
+  dst.SetSize(nw, nh);
+  fill_white(dst);
+  const double A = (nw - 1) / 2.0, B = (nh - 1) / 2.0;
+  for (int r = 0; r < nh; ++r) {
+    std::uint32_t* out = dst.Row(r);
+    for (int i = 0; i < nw; ++i) {
+      const int sx = static_cast<int>(c * i + s * r + A - c * A - s * B + 0.5) - offx;
+      const int sy = static_cast<int>(-s * i + c * r + B + s * A - c * B + 0.5) - offy;
+      if (sx >= 0 && sx < W && sy >= 0 && sy < H) out[i] = src.Row(sy)[sx] & 0x00ffffff;
+    }
+  }
+  dst.Changed();
+}
+
+void put_on_bench(TBitmap& bench, const TBitmap& pic, int left, int top, double weight) {
+  const int w = pic.Width(), h = pic.Height();
+  const int x0 = std::max(0, left), y0 = std::max(0, top);
+  const int x1 = std::min(bench.Width(), left + w), y1 = std::min(bench.Height(), top + h);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* b = bench.Row(y);
+    const std::uint32_t* p = pic.Row(y - top) - left;
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t q = p[x];
+      if (is_white(q)) continue;
+      if (is_white(b[x])) {
+        b[x] = q & 0x00ffffff;
+        continue;
+      }
+      b[x] = pack(static_cast<int>(byte_of(b[x], 0) * (1 - weight) + byte_of(q, 0) * weight),
+                  static_cast<int>(byte_of(b[x], 1) * (1 - weight) + byte_of(q, 1) * weight),
+                  static_cast<int>(byte_of(b[x], 2) * (1 - weight) + byte_of(q, 2) * weight));
+    }
+  }
+  bench.Changed();
+}
+
+}  // namespace reactsim

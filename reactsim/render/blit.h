@@ -1,0 +1,37 @@
+#pragma once
+// The pixel operations of the bench's pictures: scaling by the zoom and by
+// two factors, laying a picture over the bench (white transparent), laying a
+// vessel's contents into its glass, tinting and turning. Every one works on
+// the 32-bit rows of the bitmaps; white (all three colour bytes 255) is empty.
+#include "platform/vcl/graphics.h"
+
+namespace reactsim {
+
+// Bilinear scaling by one factor into dst (resized, white first). Returns 1
+// for a factor not above 0.1 or above 4, or a source taller than 300 rows;
+// dst is then untouched.
+int zoom_bmp(const TBitmap& src, TBitmap& dst, float factor);
+// The same scaling with no limit on the rows (the fallback of a refused
+// zoom_bmp, so that no caller composites a stale picture); nothing for a
+// factor that is not positive and finite.
+void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor);
+// Bilinear scaling by separate factors; always 0.
+int stretch_bmp(const TBitmap& src, TBitmap& dst, float fx, float fy);
+// Lays `upper` over `lower` (offset dx, dy): where the lower pixel is white
+// upper stays; a white upper pixel takes the lower one; others mix by weight.
+int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight);
+// Lays a vessel's contents (`upper`) into its glass (`lower`): dark glass
+// lets more of the contents through.
+int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight);
+// Every non-white pixel moves towards colour (k (1 - weight) + p weight).
+int tint_bmp(TBitmap& b, TColor colour, double weight);
+// Turns src about its centre by angle degrees (positive counter-clockwise on
+// the screen) into dst, white where no source pixel lands.
+void rotate_bmp(const TBitmap& src, TBitmap& dst, double angle);
+
+// Copies the bench area under a picture, blends the picture over it with
+// weight and puts the result back at (left, top): the compositing every
+// drawing routine ends with (blend_bmp over the bench copy), done in place.
+void put_on_bench(TBitmap& bench, const TBitmap& pic, int left, int top, double weight);
+
+}  // namespace reactsim

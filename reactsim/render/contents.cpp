@@ -1,0 +1,266 @@
+#include "reactsim/render/contents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "reactsim/engine/colours.h"
+#include "reactsim/render/blit.h"
+
+namespace reactsim {
+
+namespace {
+
+bool finite_positive(double v) { return std::isfinite(v) && v > 0; }
+
+void fill_rect(TCanvas& c, int l, int t, int r, int b, TColor col) {
+  c.Pen->Color = col;
+  c.Brush->Color = col;
+  c.Brush->Style = bsSolid;
+  c.Rectangle(l, t, r, b);
+}
+
+struct Wedge {
+  int type, variant;  // variant -1: any
+  int x0, x1, y0;
+  double f;
+};
+
+constexpr Wedge kWedges[] = {
+    {101, 0, 1, 87, 15, 26 * 0.01},     {101, 45, 1, 87, 15, 26 * 0.01},    {102, 100, 1, 45, 35, 70 * 0.01},
+    {102, 200, 1, 57, 46, 90 * 0.005},  {102, 500, 1, 81, 68, 136 * 0.002}, {103, 100, 12, 62, 41, 37 * 0.01},
+    {103, 250, 16, 81, 55, 51 * 0.004}, {104, 100, 9, 84, 46, 40 * 0.01},   {105, 100, 9, 84, 46, 39 * 0.01},
+    {106, -1, 2, 16, 96, 93 * 0.01},    {107, -1, 5, 54, 35, 70 * 0.01},    {121, 50, 1, 15, 39, 78 * 0.01},
+    {201, -1, 3, 48, 29, 60 * 0.01},    {202, -1, 3, 51, 29, 60 * 0.01},    {213, 50, 2, 115, 20, 30 * 0.02},
+    {213, 100, 2, 163, 24, 34 * 0.01},  {213, 250, 3, 216, 25, 42 * 0.004},
+};
+
+void wedge(TCanvas& c, const Wedge& g, double volume, TColor fill, TColor edge) {
+  if (!std::isfinite(volume) || volume <= 0) return;
+  const int yc = static_cast<int>(std::max(g.y0 - volume * g.f, -10000.0));
+  const TPoint p[3] = {{g.x0, g.y0}, {g.x1, g.y0}, {g.x1, yc}};
+  c.Brush->Style = bsSolid;
+  c.Brush->Color = fill;
+  c.Polygon(p, 3);
+  c.Pen->Color = edge;
+  c.MoveTo(g.x0, g.y0);
+  c.LineTo(g.x1, yc);
+}
+
+}  // namespace
+
+void draw_rq_gas(const World& w, TBitmap& b, int k) {
+  const RONGQI& r = w.rq[k];
+  const double free = r.capacity - r.liquid_volume;
+  if (!(free > 0) || !std::isfinite(free)) return;
+  double vg = 0, sum[3] = {0, 0, 0};
+  for (int i = 0; i < r.yp_count; ++i) {
+    const YAOPIN& y = slot_yp(w, k, i);
+    if (y.state != ST_GAS || !std::isfinite(r.mol[i]) || r.mol[i] <= 0) continue;
+    const double v = r.mol[i] * 22.4 * 1000;
+    vg += v;
+    sum[0] += red_of(y.colour) * v, sum[1] += green_of(y.colour) * v, sum[2] += blue_of(y.colour) * v;
+  }
+  if (vg < 0.1 || !std::isfinite(vg)) return;
+  int c[3];
+  for (int j = 0; j < 3; ++j) {
+    const int mean = static_cast<int>(sum[j] / vg);
+    c[j] = vg >= free ? mean : static_cast<int>((free - vg) * 255 / free + vg * mean / free);
+    c[j] = std::clamp(c[j], 0, 255);
+  }
+  TColor col = static_cast<TColor>(rgb(c[0], c[1], c[2]));
+  if (c[0] > 252 && c[1] > 252 && c[2] > 252) col = static_cast<TColor>(0xffffff);
+  const double top = b.Height() - r.liquid_height;
+  if (!std::isfinite(top)) return;
+  fill_rect(*b.Canvas, 0, 0, b.Width(), static_cast<int>(top), col);
+}
+
+void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
+  const RONGQI& r = w.rq[k];
+  double V = 0, sum[3] = {0, 0, 0}, weight = 0;
+  for (int i = 0; i < r.yp_count; ++i) {
+    const YAOPIN& y = slot_yp(w, k, i);
+    if (y.state != ST_SOLID) continue;
+    const double dep = y.density > 0 ? r.deposit_amount[i] * y.mol_weight / y.density : 0;
+    const double part = r.volume[i] - dep;
+    if (!std::isfinite(part)) continue;
+    V += dep >= r.liquid_volume ? r.volume[i] : part;
+    sum[0] += red_of(y.colour) * part, sum[1] += green_of(y.colour) * part, sum[2] += blue_of(y.colour) * part;
+    weight += part;
+  }
+  if (!(V >= 1e-10) || !std::isfinite(V)) return;
+  int m[3];
+  for (int j = 0; j < 3; ++j) m[j] = std::clamp(static_cast<int>(sum[j] / V), 0, 255);
+  (void)weight;
+  const TColor M = static_cast<TColor>(rgb(m[0], m[1], m[2]));
+  const TColor O = static_cast<TColor>(
+      rgb(static_cast<int>(m[0] * 0.25 * 3), static_cast<int>(m[1] * 0.25 * 3), static_cast<int>(m[2] * 0.25 * 3)));
+  const int W = b.Width(), H = b.Height();
+  const double C = r.capacity;
+  if (W <= 0 || H <= 0) return;
+  if (C > 0 && V > C) V = C;
+  // One layer picture per size, kept from one repaint to the next.
+  thread_local std::map<std::pair<int, int>, TBitmap> layers;
+  if (layers.size() > 64) layers.clear();
+  TBitmap& layer = layers[{W, H}];
+  layer.SetSize(W, H);
+  TCanvas& c = *layer.Canvas;
+  c.Brush->Color = static_cast<TColor>(0xffffff);
+  c.FillRect(TRect(0, 0, W, H));
+  c.Brush->Color = static_cast<TColor>(0);
+  c.Pen->Color = static_cast<TColor>(0);
+  c.Brush->Style = bsSolid;
+  bool arc = false;
+  TRect ell;
+  auto heap = [&](double h, int m2) {
+    ell = TRect(0, static_cast<int>(m2 - 2 - h), W, static_cast<int>(m2 - h + W / 2));
+    c.Ellipse(ell);
+    c.Rectangle(0, static_cast<int>(m2 - h + W / 4), W, m2);
+    arc = true;
+  };
+  const double lin = finite_positive(C) ? H * V / C : 0;
+  const double cube = finite_positive(C) ? H - H * std::cbrt(std::max(0.0, (C - V) / C)) : 0;
+  switch (r.type) {
+    case 101:
+      if (r.variant == 0) heap(lin, H);
+      else if (r.variant == 45) {
+        ell = TRect(static_cast<int>(lin - 8), static_cast<int>(H - 5 - lin), static_cast<int>(lin + 8),
+                    static_cast<int>(H + 8 - lin));
+        c.Ellipse(ell);
+        c.Rectangle(0, static_cast<int>(H - lin), W, H);
+        arc = true;
+      } else if (r.variant == 97) {
+        const double h = finite_positive(C) ? W * V / C : 0;
+        ell = TRect(static_cast<int>(5 - 0.1 * h), static_cast<int>(11 - 0.2 * h), static_cast<int>(2 * h + 5),
+                    static_cast<int>(H + 2 * (12 - 0.2 * h)));
+        c.Ellipse(ell);
+        arc = true;
+      }
+      break;
+    case 102:
+    case 107:
+    case 121:
+    case 201:
+    case 202:
+    case 290: heap(lin, H); break;
+    case 103:
+    case 104:
+    case 105:
+    case 214: heap(cube, H); break;
+    case 209: heap(cube, H - H / 2); break;
+    case 106: {
+      const double h = finite_positive(C) ? W * V / C : 0;
+      ell = TRect(static_cast<int>(W / 2 - h), static_cast<int>(H - 4 - 0.5 * h), static_cast<int>(W / 2 + h),
+                  static_cast<int>(H - 3 + 1.5 * h));
+      c.Ellipse(ell);
+      arc = true;
+      break;
+    }
+    case 108: c.Rectangle(0, 3, W, H); break;
+    case 286: {
+      const double h = finite_positive(C) ? 6 * V / C : 0;
+      c.Ellipse(2, static_cast<int>(121 - h), 12, static_cast<int>(122 + 2 * h));
+      c.Brush->Color = static_cast<TColor>(0xffffff);
+      c.Pen->Color = static_cast<TColor>(0xffffff);
+      c.Rectangle(2, 122, 12, 127);
+      break;
+    }
+    case 287: {
+      const double m2 = H - 36;
+      const double h = C > 100 ? V / (C - 100) * m2 : 0;
+      c.Ellipse(10, static_cast<int>(m2 - 2 - h), W, static_cast<int>(m2 - h + W / 2));
+      c.Rectangle(0, static_cast<int>(m2 - h + W / 4), W, static_cast<int>(m2));
+      c.Brush->Color = static_cast<TColor>(0xffffff);
+      c.Pen->Color = static_cast<TColor>(0xffffff);
+      c.Rectangle(10, static_cast<int>(m2), W, H);
+      break;
+    }
+    default: break;
+  }
+  if (texture && !texture->Empty()) {
+    // Source OR destination: the black heap takes the texture, white stays.
+    for (int y = 0; y < H && y < texture->Height(); ++y) {
+      std::uint32_t* d = layer.Row(y);
+      const std::uint32_t* t = texture->Row(y);
+      for (int x = 0; x < W && x < texture->Width(); ++x) d[x] |= t[x] & 0x00ffffff;
+    }
+  }
+  tint_bmp(layer, r.type == 286 && ignited(const_cast<RONGQI&>(r)) == 1 ? static_cast<TColor>(0x2D2DFF) : M, 0.15);
+  if (arc) {
+    c.Pen->Color = O;
+    const int my = (ell.Top + ell.Bottom) / 2;
+    c.Arc(ell.Left, ell.Top, ell.Right, ell.Bottom, ell.Right, my, ell.Left, my);
+  }
+  blend_bmp(0, 0, layer, b, 0.15);
+}
+
+void draw_rq_liquid_edge(const World& w, TBitmap& b, int k) {
+  const RONGQI& r = w.rq[k];
+  const int t = r.type;
+  const int W = b.Width(), H = b.Height();
+  const TColor edge = static_cast<TColor>(
+      rgb(red_of(r.liquid_colour) * 6 / 7, green_of(r.liquid_colour) * 6 / 7, blue_of(r.liquid_colour) * 6 / 7));
+  TCanvas& c = *b.Canvas;
+  c.Brush->Style = bsClear;
+  c.Pen->Color = edge;
+  if (!std::isfinite(r.liquid_height)) return;
+  const bool common = (t >= 101 && t <= 108) || t == 121 || t == 201 || t == 202 || (t >= 209 && t <= 214) ||
+                      t == 287 || t == 288 || (t == 204 && r.pose == 0);
+  if (common) c.Rectangle(0, static_cast<int>(H - r.liquid_height), W, H);
+  else if (t == 204) c.Rectangle(0, 0, W, static_cast<int>(r.liquid_height));
+  else if (t == 207 || t == 208) c.Rectangle(0, static_cast<int>(H - r.liquid_height), 15, H);
+  c.Brush->Style = bsSolid;
+}
+
+bool draw_tilted_contents(const World& w, TBitmap& b, int k) {
+  const RONGQI& r = w.rq[k];
+  TCanvas& c = *b.Canvas;
+  auto clear = [&] {
+    b.SetTransparent(true);
+    fill_rect(c, 0, 0, b.Width(), b.Height(), static_cast<TColor>(0xffffff));
+  };
+  const TColor lf = static_cast<TColor>(get_rq_liquid_colour(w, k, 1)),
+               le = static_cast<TColor>(get_rq_liquid_colour(w, k, 2));
+  const TColor sf = static_cast<TColor>(get_rq_solid_colour(w, k, 1)),
+               se = static_cast<TColor>(get_rq_solid_colour(w, k, 2));
+  if (r.type == 214) {
+    clear();
+    const int W = b.Width(), H = b.Height();
+    auto layer = [&](double volume, TColor fill, TColor edge) {
+      if (!finite_positive(r.capacity) || !std::isfinite(volume) || volume <= 0) return;
+      const double h = (H - 3) * std::cbrt(volume / r.capacity);
+      const int top = static_cast<int>(H - h);
+      fill_rect(c, 0, top, W, H, fill);
+      c.Pen->Color = edge;
+      c.MoveTo(0, top);
+      c.LineTo(W, top);
+    };
+    layer(r.liquid_volume, lf, le);
+    layer(r.solid_volume, sf, se);
+    return true;
+  }
+  for (const Wedge& g : kWedges) {
+    if (g.type != r.type || (g.variant != -1 && g.variant != r.variant)) continue;
+    clear();
+    c.Pen->Color = static_cast<TColor>(0xffffff);
+    wedge(c, g, r.liquid_volume, lf, le);
+    if (r.type == 106) {
+      const int W = b.Width(), H = b.Height();
+      if (finite_positive(r.capacity) && std::isfinite(r.solid_volume) && r.solid_volume > 0) {
+        const double s = H * r.solid_volume / r.capacity;
+        c.Brush->Color = sf;
+        c.Pen->Color = se;
+        c.Ellipse(static_cast<int>(W - 4 - 0.5 * s), static_cast<int>(H / 2 - s), static_cast<int>(W - 3 + 1.5 * s),
+                  static_cast<int>(H / 2 + s));
+      }
+    } else {
+      c.Pen->Color = le;
+      wedge(c, g, r.solid_volume, sf, se);
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace reactsim

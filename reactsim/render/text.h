@@ -1,0 +1,26 @@
+#pragma once
+// Texts of the bench: {name} placeholders replaced by variables' values, and
+// the typesetting of formulas (subscripts, charges, the long equals sign with
+// its condition) in captions and annotations.
+#include "platform/vcl/graphics.h"
+#include "reactsim/model/script_tables.h"
+
+namespace reactsim {
+
+// text with every {name} replaced by the value of the variable of that name,
+// formatted with three significant digits (12.345 -> 12.3, 1234 -> 1.23e+03).
+// A name that is no variable, or a value that is no number, leaves the whole
+// text as typed.
+AnsiString str_bl_to_str(const VariableTable& vars, const AnsiString& text);
+
+// Draws text with a font made for the call (face, cell height, weight,
+// colour, background mode and colour) and puts the canvas's font back.
+void draw_text_with_font(TCanvas& c, int x, int y, const AnsiString& text, int height, int weight, TColor colour,
+                         int background_mode, TColor background, const AnsiString& face);
+
+// Typesets one line of a formula text at (x, y) in the canvas's font of
+// font_size points (zoomed by zoom); returns the pen's x at the end.
+int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& line, int font_size, double zoom,
+                         const AnsiString& font_name);
+
+}  // namespace reactsim
