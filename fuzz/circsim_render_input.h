@@ -47,8 +47,8 @@ private:
 };
 
 inline void fuzz_render_one_input(const std::uint8_t* data, std::size_t size) {
-  static constexpr int TYPES[] = {1,  2,  4,  5,  6,  7,  8,  13, 14, 21, 22, 23, 24,
-                                  25, 52, 53, 54, 55, 61, 62, 82, 83, 84, 85};
+  static constexpr int TYPES[] = {1,  2,  4,  5,  6,  7,  8,  13, 14, 21, 22, 23,
+                                  24, 25, 52, 53, 54, 55, 61, 62, 82, 83, 84, 85};
   RenderInput in(data, size);
   auto w = std::make_unique<World>();
   clear_all_obj(*w);

@@ -45,7 +45,7 @@ class TPartForm : public TForm {
 public:
   TPartForm(TComponent* owner, World& w, PartFormLayout layout);
 
-  TImage* Image1;                   // the part's picture
+  TImage* Image1;  // the part's picture
   common::PageControl* PageControl1;
   TPanel* TabSheet1;  // 基本属性
   TPanel* TabSheet2;  // 变量列表; null without a name box

@@ -154,8 +154,7 @@ TForm18::TForm18(TComponent* owner, World& w)
     : TPackForm(owner, w, {"Form18", "干电池组", "Dry battery.obj", 54, 10}, 1.5, "电池节数：",
                 "单节电压值：1.5 伏特") {}
 TForm19::TForm19(TComponent* owner, World& w)
-    : TPackForm(owner, w, {"Form19", "蓄电池组", "Battery2.obj", 60, 6}, 2.0, "蓄电池节数：",
-                "单节电压值：2.0 伏特") {}
+    : TPackForm(owner, w, {"Form19", "蓄电池组", "Battery2.obj", 60, 6}, 2.0, "蓄电池节数：", "单节电压值：2.0 伏特") {}
 
 // ---- fuse -----------------------------------------------------------------------------
 

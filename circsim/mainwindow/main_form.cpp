@@ -16,14 +16,14 @@
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/parts_box.h"
-#include "circsim/render/renderer.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/render/renderer.h"
 #include "circsim/run/solve_step.h"
 #include "circsim/run/tick.h"
 #include "circsim/scripting/program_host.h"
 #include "circsim/variables/curves.h"
-#include "circsim/variables/variable_editor.h"
 #include "circsim/variables/part_variables.h"
+#include "circsim/variables/variable_editor.h"
 #include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -288,7 +288,8 @@ void TForm1::BuildToolBar() {
   SpeedButton_props = Button("SpeedButton_props", "属性", "属性", [this](TObject* s) { PropertiesClick(s); });
   SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
   SpeedButton_repair = Button("SpeedButton_repair", "修复损坏的器件", "修复", [this](TObject* s) { RepairClick(s); });
-  SpeedButton_symbols = Button("SpeedButton_symbols", "实物图/符号图", "符号", [this](TObject* s) { SpeedButton7Click(s); });
+  SpeedButton_symbols =
+      Button("SpeedButton_symbols", "实物图/符号图", "符号", [this](TObject* s) { SpeedButton7Click(s); });
   SpeedButton3 = Button("SpeedButton3", "显示电流方向", "电流", [this](TObject* s) { SpeedButton3Click(s); });
   SpeedButton3->GroupIndex = 3;
   SpeedButton3->AllowAllUp = true;

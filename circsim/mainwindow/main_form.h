@@ -5,8 +5,8 @@
 // circsim/documents/, the solve step and the tick in circsim/run/.
 #include <memory>
 
-#include "circsim/render/renderer.h"
 #include "circsim/model/world.h"
+#include "circsim/render/renderer.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -55,8 +55,8 @@ public:
   TMenuItem *N_current, *N_symbols, *N_copy, *N_cut, *N_paste, *N_delete, *N_props, *N_repair, *N_board;
   TMenuItem *N_variables, *N_programs;
   common::TBlForm* Form35 = nullptr;  // the variable editor, owned by the window
-  TMenuItem *N32, *N33, *N74;  // tool bar, parts box, status bar
-  TMenuItem *H1, *A2;          // help, about
+  TMenuItem *N32, *N33, *N74;         // tool bar, parts box, status bar
+  TMenuItem *H1, *A2;                 // help, about
   TPopupMenu* PopupMenu1;
   TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
   TToolBar* ToolBar1;
@@ -103,8 +103,8 @@ public:
   void DeleteClick(TObject* sender);        // delete the selected part
   void RotateClick(TObject* sender);        // turn the selected part a quarter
   void RepairClick(TObject* sender);        // mend a burnt lamp or blown fuse
-  void N70Click(TObject* sender);  // the variable editor
-  void N38Click(TObject* sender);  // the program editor on the clock program
+  void N70Click(TObject* sender);           // the variable editor
+  void N38Click(TObject* sender);           // the program editor on the clock program
   void PropertiesClick(TObject* sender);    // the selected object's dialog
   void SpeedButton8Click(TObject* sender);  // new
   void SpeedButton9Click(TObject* sender);  // open

@@ -200,7 +200,8 @@ void paint_dual_meters(Paint& p) {
         continue;
       }
       const int base = type == T_DUAL_VOLTMETER ? 13 : 15;
-      if (m.state == 1 || m.state == 2) p.stretch(p.R(x - 60, y - 54, x + 60, y + 54), obj_picture(p.w, base + m.state - 1));
+      if (m.state == 1 || m.state == 2)
+        p.stretch(p.R(x - 60, y - 54, x + 60, y + 54), obj_picture(p.w, base + m.state - 1));
       needle(p, x, y, meter_angle(p.w, type, k));
       if (p.selected(type, k)) p.frame(p.R(x - 60, y - 54, x + 60, y + 54));
       p.c.Pen->Width = 1;

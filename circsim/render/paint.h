@@ -83,8 +83,8 @@ inline const TBitmap* obj_picture(const World& w, int slot) {
 }
 
 // Painters of the part kinds.
-void paint_two_obj_layer(Paint& p);  // part_pictures.cpp
-void paint_cell(Paint& p, int k);    // cells.cpp: 2, 21..25
+void paint_two_obj_layer(Paint& p);         // part_pictures.cpp
+void paint_cell(Paint& p, int k);           // cells.cpp: 2, 21..25
 void paint_resistor_kind(Paint& p, int k);  // resistors.cpp: 1, 13, 14, 82, 83
 void paint_lamp(Paint& p, int k);           // lamps.cpp
 void paint_signal_lamp(Paint& p, int k);
@@ -93,7 +93,7 @@ void paint_fuse(Paint& p, int k);
 void paint_digital_meter(Paint& p, int k);  // meters.cpp: 4, 5
 void paint_galvanometer(Paint& p, int k);
 void paint_microammeter(Paint& p, int k);
-void paint_dual_meters(Paint& p);  // 41 then 51
+void paint_dual_meters(Paint& p);      // 41 then 51
 void paint_ohmmeter(Paint& p, int k);  // gauges.cpp
 void paint_multimeter(Paint& p, int k);
 void paint_level_gauge(Paint& p, int k);
@@ -101,7 +101,7 @@ void paint_thermometer(Paint& p, int k);
 void paint_switch(Paint& p, int k);  // switches.cpp: 7
 void paint_ddszkg(Paint& p);
 void paint_dcjdq(Paint& p);
-void paint_hdbzq(Paint& p);  // rheostats.cpp
+void paint_hdbzq(Paint& p);                    // rheostats.cpp
 void paint_annotations(World& w, TCanvas& c);  // annotations.cpp
 
 // The symbol pictures of 15.102 drawn into a picture (part_pictures.cpp).

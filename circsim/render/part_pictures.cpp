@@ -99,10 +99,22 @@ int picture_slot(int type, int state) {
 
 bool has_symbol(int type) {
   switch (type) {
-    case T_RESISTOR: case T_RES_WIRE: case T_RES_BOX: case T_SUPPLY: case T_DRY_CELL: case T_BATTERY_9V:
-    case T_STORAGE: case T_DRY_PACK: case T_STORAGE_PACK: case T_LAMP: case T_SIGNAL_LAMP: case T_BELL:
-    case T_DIODE: case T_VOLTMETER: case T_AMMETER: case T_OHMMETER:
-      return true;
+    case T_RESISTOR:
+    case T_RES_WIRE:
+    case T_RES_BOX:
+    case T_SUPPLY:
+    case T_DRY_CELL:
+    case T_BATTERY_9V:
+    case T_STORAGE:
+    case T_DRY_PACK:
+    case T_STORAGE_PACK:
+    case T_LAMP:
+    case T_SIGNAL_LAMP:
+    case T_BELL:
+    case T_DIODE:
+    case T_VOLTMETER:
+    case T_AMMETER:
+    case T_OHMMETER: return true;
     default: return false;
   }
 }
@@ -306,11 +318,19 @@ void paint_two_obj_layer(Paint& p) {
     if (pic.Empty() && picture_slot(o.type, o.state)) make_fact_two_obj_pic(w, k);  // never built yet
     pic.SetTransparentColor(clWhite);
     switch (o.type) {
-      case T_RESISTOR: case T_RES_WIRE: case T_RES_BOX: case T_DIODE: case T_LEAD: paint_resistor_kind(p, k); break;
-      case T_SUPPLY: case T_DRY_CELL: case T_STORAGE: case T_DRY_PACK: case T_STORAGE_PACK: case T_BATTERY_9V:
-        paint_cell(p, k);
-        break;
-      case T_VOLTMETER: case T_AMMETER: paint_digital_meter(p, k); break;
+      case T_RESISTOR:
+      case T_RES_WIRE:
+      case T_RES_BOX:
+      case T_DIODE:
+      case T_LEAD: paint_resistor_kind(p, k); break;
+      case T_SUPPLY:
+      case T_DRY_CELL:
+      case T_STORAGE:
+      case T_DRY_PACK:
+      case T_STORAGE_PACK:
+      case T_BATTERY_9V: paint_cell(p, k); break;
+      case T_VOLTMETER:
+      case T_AMMETER: paint_digital_meter(p, k); break;
       case T_LAMP: paint_lamp(p, k); break;
       case T_SWITCH: paint_switch(p, k); break;
       case T_FUSE: paint_fuse(p, k); break;

@@ -83,7 +83,7 @@ TEST_F(CurvesTest, TheDefaultFrameHasItsNumbersGridAndButtons) {
   // Minor ticks every 3 px above the horizontal axis, grid lines every 30,
   // both grey 189; the axes black.
   const TColor grey = 0xBDBDBD;
-  EXPECT_EQ(b.Canvas->Pixel(63, 178), grey);   // a minor tick
+  EXPECT_EQ(b.Canvas->Pixel(63, 178), grey);  // a minor tick
   EXPECT_EQ(b.Canvas->Pixel(64, 178), clWhite);
   EXPECT_EQ(b.Canvas->Pixel(90, 60), grey);    // a vertical grid line
   EXPECT_EQ(b.Canvas->Pixel(100, 150), grey);  // a horizontal one
@@ -106,7 +106,7 @@ TEST_F(CurvesTest, UnusableStepsAndScalesDrawNoDivisionsAndEnd) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
-      {0, 30, 1, 1, false, true}, {-5, -1, 1, 1, false, false}, {30, nan, 1, 1, true, false},
+      {0, 30, 1, 1, false, true},  {-5, -1, 1, 1, false, false},           {30, nan, 1, 1, true, false},
       {30, 30, 0, 1, false, true}, {30, 30, 1, std::nan(""), true, false}, {1e-6f, 30, 1, 1, true, true},
   };
   for (const Case& c : cases) {

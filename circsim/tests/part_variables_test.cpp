@@ -24,8 +24,8 @@ TEST_F(PartVariablesTest, AResistorGetsThreeBoundVariablesInEveryLanguage) {
   const int r = add_part(T_RESISTOR, 10, 0, "R1");
   ASSERT_TRUE(dingyibl(w, r, T_RESISTOR));
   ASSERT_EQ(w.bl_tab.count, 4);
-  const char* expect[][3] = {{"R1.u", "R1 Voltage", "R1 电压"}, {"R1.i", "R1 Current", "R1 电流"},
-                             {"R1.p", "R1 Power", "R1 功率"}};
+  const char* expect[][3] = {
+      {"R1.u", "R1 Voltage", "R1 电压"}, {"R1.i", "R1 Current", "R1 电流"}, {"R1.p", "R1 Power", "R1 功率"}};
   for (int k = 0; k < 3; ++k) {
     const bl_record& v = w.bl_tab.items[static_cast<std::size_t>(k + 1)];
     EXPECT_EQ(v.name.str(), expect[k][0]);
@@ -50,10 +50,10 @@ TEST_F(PartVariablesTest, EachKindGetsItsOwnVariables) {
   };
   const std::vector<std::string> three{".u", ".i", ".p"};
   const Case cases[] = {
-      {T_RESISTOR, three},  {T_SUPPLY, three},      {T_VOLTMETER, {".u"}}, {T_AMMETER, {".i"}},   {T_LAMP, three},
-      {T_RES_BOX, three},   {T_GALVANOMETER, three}, {T_BELL, three},      {T_SWITCH, {}},        {T_FUSE, {}},
-      {T_MULTIMETER, {}},   {T_DIODE, {}},          {T_LEAD, {}},          {T_LEVEL_GAUGE, {}},   {T_THERMOMETER, {}},
-      {T_COIL_MAGNET, {}},  {T_DOUBLE_SWITCH, {}},  {T_RELAY, {}},         {T_DC_MOTOR, {}},
+      {T_RESISTOR, three}, {T_SUPPLY, three},       {T_VOLTMETER, {".u"}}, {T_AMMETER, {".i"}}, {T_LAMP, three},
+      {T_RES_BOX, three},  {T_GALVANOMETER, three}, {T_BELL, three},       {T_SWITCH, {}},      {T_FUSE, {}},
+      {T_MULTIMETER, {}},  {T_DIODE, {}},           {T_LEAD, {}},          {T_LEVEL_GAUGE, {}}, {T_THERMOMETER, {}},
+      {T_COIL_MAGNET, {}}, {T_DOUBLE_SWITCH, {}},   {T_RELAY, {}},         {T_DC_MOTOR, {}},
   };
   for (const Case& c : cases) {
     w.bl_tab.count = 1;

@@ -117,8 +117,8 @@ TEST_F(RenderTest, NumberFormsAndPlaceholders) {
     double v;
     int digits;
     const char* text;
-  } forms[] = {{-0.5, 4, "-0.5"}, {0.00025, 4, "0.00025"}, {0.00005, 4, "5E-5"},  {1234, 3, "1.23E3"},
-               {1.23456, 4, "1.235"}, {9999.9, 4, "1E4"},    {0.000001, 15, "1E-6"}, {2.449, 3, "2.45"}};
+  } forms[] = {{-0.5, 4, "-0.5"},     {0.00025, 4, "0.00025"}, {0.00005, 4, "5E-5"},   {1234, 3, "1.23E3"},
+               {1.23456, 4, "1.235"}, {9999.9, 4, "1E4"},      {0.000001, 15, "1E-6"}, {2.449, 3, "2.45"}};
   for (const Case& c : forms) EXPECT_EQ(general_number(c.v, c.digits).str(), c.text) << c.v;
 
   auto var = [&](const char* name, const char* value) {

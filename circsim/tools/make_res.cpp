@@ -247,7 +247,7 @@ void resistor_pic(const std::string& path) {
 
 void rheostat_pic(const std::string& path) {
   Pic p(192, 68);
-  p.box(-90, 10, 90, 30, RGB(120, 90, 60), DARK);  // base
+  p.box(-90, 10, 90, 30, RGB(120, 90, 60), DARK);                  // base
   p.box(-70, -8, 70, 12, RGB(240, 230, 210), RGB(150, 130, 100));  // ceramic tube
   pen(p.b, RGB(170, 110, 40), 1);
   for (int x = -68; x < 68; x += 3) line(p.b, p.cx + x, p.cy - 8, p.cx + x + 2, p.cy + 12);
@@ -352,8 +352,8 @@ void multimeter_pic(const std::string& path) {
   const char* positions[8] = {"x10", "x1", "mA", "10V", "50V", "250V", "OFF", "x100"};
   for (int k = 0; k < 8; ++k) {
     const double a = k * 2 * std::numbers::pi * 0.125 - std::numbers::pi / 2;
-    p.text(-12 + static_cast<int>(54 * std::cos(a)) - 10, 85 + static_cast<int>(54 * std::sin(a)) - 6,
-           positions[k], clWhite, 10);
+    p.text(-12 + static_cast<int>(54 * std::cos(a)) - 10, 85 + static_cast<int>(54 * std::sin(a)) - 6, positions[k],
+           clWhite, 10);
   }
   p.post(148, 85), p.post(148, 120);
   p.save_as(path);
@@ -550,8 +550,7 @@ void part_pictures(const std::string& obj) {
   cell_pic(obj + "/Dry battery.obj", 94, 36, 4, RGB(40, 90, 170), {-48, 0}, {48, 0});
   box_pic(obj + "/Battery2.obj", 100, 98, RGB(40, 40, 40), "6V", {-35, -27}, {30, -42}, clBlack, RGB(220, 40, 40));
   box_pic(obj + "/9vBattery.obj", 40, 80, RGB(30, 120, 60), "9V", {-8, -34}, {8, -34}, clBlack, RGB(220, 40, 40));
-  box_pic(obj + "/Super Power1.obj", 82, 72, RGB(90, 100, 120), "DC", {-31, -34}, {27, -34}, clBlack,
-          RGB(220, 40, 40));
+  box_pic(obj + "/Super Power1.obj", 82, 72, RGB(90, 100, 120), "DC", {-31, -34}, {27, -34}, clBlack, RGB(220, 40, 40));
   dial_pic(obj + "/3_15vdyb.obj", 120, 108, "V", {{-37, 50}, {6, 50}, {33, 50}}, {"-", "3", "15"});
   dial_pic(obj + "/3_15vdyb2.obj", 120, 108, "V", {{33, 50}, {-7, 50}, {-37, 50}}, {"-", "3", "15"});
   dial_pic(obj + "/06_3adlb.obj", 120, 108, "A", {{-37, 50}, {33, 50}, {6, 50}}, {"-", "3", "0.6"});

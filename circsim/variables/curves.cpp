@@ -213,8 +213,7 @@ void draw_fun_graph_frame(World& w, TBitmap* bmp, int k) {
   c.Pen->Width = half_width;
   const double ox = W / 2 + static_cast<double>(g.origin_dx);
   const double oy = H / 2 + static_cast<double>(g.origin_dy);
-  if (g.show_minor)
-    divisions(c, g, W, H, ox, oy, g.x_step * 0.1, g.y_step * 0.1, g.minor_style, 4, false);
+  if (g.show_minor) divisions(c, g, W, H, ox, oy, g.x_step * 0.1, g.y_step * 0.1, g.minor_style, 4, false);
   c.Pen->Width = half_width;
   if (g.show_major) divisions(c, g, W, H, ox, oy, g.x_step, g.y_step, g.major_style, 5, true);
 

@@ -8,9 +8,8 @@ namespace circsim {
 
 namespace {
 
-const std::vector<VariableDef> THREE{{".u", KEY_VOLTAGE, 136, "电压"},
-                                     {".i", KEY_CURRENT, 137, "电流"},
-                                     {".p", KEY_POWER, 138, "功率"}};
+const std::vector<VariableDef> THREE{
+    {".u", KEY_VOLTAGE, 136, "电压"}, {".i", KEY_CURRENT, 137, "电流"}, {".p", KEY_POWER, 138, "功率"}};
 const std::vector<VariableDef> VOLTAGE_ONLY{THREE[0]};
 const std::vector<VariableDef> CURRENT_ONLY{THREE[1]};
 // The section words are the rheostat's own and stay untranslated.
@@ -24,8 +23,9 @@ struct KnownWord {
   int id;
   const char* chinese;
 };
-constexpr KnownWord KNOWN_WORDS[] = {{136, "电压"},   {137, "电流"},   {138, "功率"},   {147, "左电压"}, {148, "左电流"},
-                                     {149, "左电阻"}, {150, "右电压"}, {151, "右电流"}, {152, "右电阻"}};
+constexpr KnownWord KNOWN_WORDS[] = {{136, "电压"},   {137, "电流"},   {138, "功率"},
+                                     {147, "左电压"}, {148, "左电流"}, {149, "左电阻"},
+                                     {150, "右电压"}, {151, "右电流"}, {152, "右电阻"}};
 
 // The text after `prefix` when `text` starts with it followed by `sep`.
 bool has_prefix(const std::string& text, const std::string& prefix, char sep) {

@@ -10,7 +10,6 @@
 #include "molecule/documents/library.h"
 #include "molecule/documents/mzd_document.h"
 #include "molecule/documents/packing.h"
-#include "molecule/reactions/reaction_commands.h"
 #include "molecule/documents/vrml.h"
 #include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"

@@ -66,7 +66,9 @@ const float* point_of(const TSence& scene, int i, int p) {
 const char* MainServices::ObjectName(int i) const {
   return i >= 0 && i < ObjectCount() ? f_.scene.objects[std::size_t(i)].name : "";
 }
-int MainServices::ObjectKind(int i) const { return i >= 0 && i < ObjectCount() ? f_.scene.objects[std::size_t(i)].kind : 0; }
+int MainServices::ObjectKind(int i) const {
+  return i >= 0 && i < ObjectCount() ? f_.scene.objects[std::size_t(i)].kind : 0;
+}
 bool MainServices::ObjectSelected(int i) const {
   return i >= 0 && i < ObjectCount() && f_.scene.objects[std::size_t(i)].selected != 0;
 }

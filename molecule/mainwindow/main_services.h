@@ -11,10 +11,7 @@ namespace molecule {
 
 class TForm1;
 
-class MainServices : public SnapshotPort,
-                     public ScenePort,
-                     public StructurePort,
-                     public MainWindowPort {
+class MainServices : public SnapshotPort, public ScenePort, public StructurePort, public MainWindowPort {
 public:
   explicit MainServices(TForm1& f) : f_(f) {}
   // Installs every port this window answers into the world.
