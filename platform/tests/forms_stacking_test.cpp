@@ -77,4 +77,20 @@ TEST_F(StackingTest, ADialogOpensAboveAndCentredOnTheFormThatOpenedIt) {
   EXPECT_NEAR(top + 50, main->Top + 300, 8);
 }
 
+TEST_F(StackingTest, AFormWithoutItsSystemMenuHasNoCloseBox) {
+  box = new TForm(Application);
+  box->Caption = "curve";
+  box->BorderStyle = bsDialog;
+  box->Show();
+  QWidget* w = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowTitle() == "curve") w = top;
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  box->BorderIcons = TBorderIcons();
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(w->isVisible()) << "a shown form stays shown";
+  EXPECT_EQ(w->size(), QSize(box->Width, box->Height)) << "and keeps its size";
+}
+
 }  // namespace

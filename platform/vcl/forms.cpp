@@ -184,12 +184,21 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
     case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
   }
+  if (!border_icons_.Contains(biSystemMenu)) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+  }
   // A stay-on-top form stays above the main window only (its owner window,
   // set when it is shown), so dialogs and message boxes open above it.
   w->setWindowFlags(flags);
   if (b == bsDialog || b == bsSingle || b == bsToolWindow) w->setFixedSize(w->size());
   else w->setMinimumSize(0, 0), w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (shown) w->show();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  border_icons_ = icons;
+  SetBorderStyle(border_style_);
 }
 
 void TForm::SetFormStyle(TFormStyle s) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/set.h"
 
 enum TPosition {
   poDesigned,
@@ -35,6 +36,9 @@ enum TPosition {
 };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+// The boxes of a form's title bar: without the system menu it has no close box.
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -79,6 +83,8 @@ public:
   void SetBorderStyle(TFormBorderStyle b);
   TFormStyle GetFormStyle() const { return form_style_; }
   void SetFormStyle(TFormStyle s);
+  TBorderIcons GetBorderIcons() const { return border_icons_; }
+  void SetBorderIcons(TBorderIcons icons);
   TWindowState GetWindowState() const;
   void SetWindowState(TWindowState s);
   bool GetKeyPreview() const { return key_preview_; }
@@ -92,6 +98,7 @@ public:
   VCL_PROP(TForm, TPosition, Position);
   VCL_PROP(TForm, TFormBorderStyle, BorderStyle);
   VCL_PROP(TForm, TFormStyle, FormStyle);
+  VCL_PROP(TForm, TBorderIcons, BorderIcons);
   VCL_PROP(TForm, TWindowState, WindowState);
   VCL_PROP(TForm, bool, KeyPreview);
   VCL_PROP(TForm, TModalResult, ModalResult);
@@ -143,6 +150,7 @@ private:
   TPosition position_ = poDesigned;
   TFormBorderStyle border_style_ = bsSizeable;
   TFormStyle form_style_ = fsNormal;
+  TBorderIcons border_icons_ = TBorderIcons() << biSystemMenu << biMinimize << biMaximize;
   bool key_preview_ = false;
   TModalResult modal_result_ = mrNone;
   TMainMenu* menu_ = nullptr;

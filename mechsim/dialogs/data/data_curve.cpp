@@ -105,7 +105,8 @@ TForm29::TForm29(TComponent* owner, World& w) : TForm(owner), w_(w), previous_po
   Caption = "实验数据曲线";
   ClientWidth = 411;
   ClientHeight = 501;
-  BorderStyle = bsDialog;  // fixes the size: after it is set
+  BorderStyle = bsDialog;        // fixes the size: after it is set
+  BorderIcons = TBorderIcons();  // closed by its own "关闭" only
   w_.ports.data_curve = this;
 
   Panel1 = new TPanel(this);
