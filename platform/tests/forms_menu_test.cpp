@@ -6,6 +6,7 @@
 #include "platform/testing/input.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/menus_p.h"
 #include "platform/win/keys.h"
 
 namespace {
@@ -48,6 +49,9 @@ TEST_F(MenuFixture, StructureAddsInsertsAndFreesSubItems) {
   sep->Caption = "-";
   file->Insert(1, sep);
   EXPECT_TRUE(file->Items(1)->IsLine());
+  // The toolkit's action is a bare line: a text on it would be drawn as a "-".
+  EXPECT_TRUE(sep->Impl()->action->isSeparator());
+  EXPECT_TRUE(sep->Impl()->action->text().isEmpty());
   EXPECT_EQ(save->MenuIndex, 2);
   const int owned = form.ComponentCount;
   file->Delete(1);  // freed, and gone from its owner

@@ -64,8 +64,10 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::SetCaption(AnsiString v) {
   caption_ = std::move(v);
-  impl_->action->setSeparator(caption_ == "-");
-  impl_->action->setText(ToQ(caption_));
+  // A separator carries no text: a styled menu would draw it as a heading.
+  const bool separator = caption_ == "-";
+  impl_->action->setSeparator(separator);
+  impl_->action->setText(separator ? QString() : ToQ(caption_));
   if (impl_->submenu) impl_->submenu->setTitle(ToQ(caption_));
 }
 
