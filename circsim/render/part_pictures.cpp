@@ -177,7 +177,8 @@ void build_symbol(World& w, int k, TBitmap& pic) {
   } else {
     // Without its picture the symbol keeps the size the part box gives it.
     const Pair e = pair_at(o.extent, 1).x > 0 ? pair_at(o.extent, 1) : pair_at(o.extent, 0);
-    pic.SetSize(std::clamp(2 * e.x, 1, 400), std::clamp(2 * e.y, 1, 400));
+    auto side = [](int half) { return static_cast<int>(std::clamp(2 * static_cast<long long>(half), 1LL, 400LL)); };
+    pic.SetSize(side(e.x), side(e.y));
   }
   TCanvas& c = *pic.Canvas;
   c.Pen->Color = clWhite;

@@ -74,7 +74,7 @@ AnsiString part_name_for(const World& w, int slot, int type) {
 BindingWords::BindingWords(const World& w) {
   for (const KnownWord& k : KNOWN_WORDS) {
     words_.emplace_back(k.chinese);
-    const std::string& t = w.ports.prompts->translate(k.id, k.chinese).str();
+    const std::string t = w.ports.prompts->translate(k.id, k.chinese).str();
     if (t != k.chinese && !t.empty() && t.find(' ') == std::string::npos) words_.push_back(t);
   }
 }
