@@ -562,8 +562,7 @@ void TForm1::FormActivate(TObject*) {
       // A document that cannot be read is reported; the canvas stays empty.
       if (!documents_->commands.open_at_start(open_path)) editing.world_open = 0;
       // A packed experiment in full screen runs as soon as it is open.
-      else if (player_mode && (player_settings.full_screen != 0 || player_settings.with_toolbar == 0))
-        SpeedButton1Click(this);
+      else if (player_mode && player_settings.shows_full_screen()) SpeedButton1Click(this);
     } else {
       set_open_commands(true);
       editing.box_open = 1;

@@ -31,7 +31,7 @@ void TForm1::enter_player_mode(const CompileSettings& s, std::int32_t driver_mod
     TSpeedButton* quit = Button("SpeedButtonExit", "退出", "tb_exit.bmp", [this](TObject*) { Close(); });
     quit->Visible = true;
   }
-  const bool full_screen = s.full_screen != 0 || s.with_toolbar == 0;
+  const bool full_screen = s.shows_full_screen();
   ToolBar->Visible = !full_screen;
   if (full_screen) {
     // Nothing but the experiment: it runs at once, and Esc ends the program.

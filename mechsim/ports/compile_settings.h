@@ -16,6 +16,9 @@ struct CompileSettings {
   std::int32_t show_time = 1;
   std::int32_t exit_button = 1;
 
+  // Full screen was chosen, or no tool bar: the player shows the experiment alone.
+  bool shows_full_screen() const { return full_screen != 0 || with_toolbar == 0; }
+
   // The eight values in their stored order, and back.
   std::array<std::int32_t, 8> values() const {
     return {full_screen,  with_toolbar, settings_button, realtime_button,

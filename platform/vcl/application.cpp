@@ -17,7 +17,6 @@
 #include <QWindow>
 
 #include "platform/vcl/controls_p.h"
-#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
 
@@ -209,11 +208,7 @@ int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, 
 
 bool TApplication::SetIconFile(const AnsiString& path) {
   EnsureApplication();
-  QPixmap picture;
-  try {
-    const std::string bytes = ReadFileBytes(path);
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
-  } catch (const std::exception&) { return false; }
+  const QPixmap picture = PixmapFromFile(path);
   if (picture.isNull()) return false;
   QApplication::setWindowIcon(QIcon(picture));
   return true;

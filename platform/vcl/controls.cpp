@@ -6,6 +6,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
 
@@ -54,6 +55,15 @@ void TComponent::SetTexts(TTextKind, const std::vector<AnsiString>&) {}
 QColor ToQColor(TColor c) {
   const TColor rgb = ColorToRGB(c);  // system colours by the canvas's fixed scheme
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QPixmap PixmapFromFile(const AnsiString& path) {
+  QPixmap picture;
+  try {
+    const std::string bytes = ReadFileBytes(path);
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+  } catch (const std::exception&) { return QPixmap(); }
+  return picture;
 }
 
 QImage ToQImage(const TBitmap& b, const std::uint32_t* key) {

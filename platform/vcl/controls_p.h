@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWheelEvent>
@@ -21,6 +22,9 @@ inline AnsiString FromQ(const QString& s) { return Utf8ToGbk(s.toStdString()); }
 // A colour of the program (0x00BBGGRR or a system colour) for the toolkit.
 QColor ToQColor(TColor c);
 // A copy of a bitmap's pixels; `key` (a pixel word) becomes transparent.
+// A picture file read as any data file (so one built into the program is
+// found too); a null pixmap when it cannot be read or decoded.
+QPixmap PixmapFromFile(const AnsiString& path);
 QImage ToQImage(const TBitmap& b, const std::uint32_t* key = nullptr);
 // A font of the program for the toolkit's widgets.
 QFont ToQFont(const TFont& f);

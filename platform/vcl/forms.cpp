@@ -19,7 +19,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
-#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
@@ -494,12 +493,7 @@ TCursorData* KeepCursor(const QCursor& cursor) {
 
 HCURSOR CreateCursorFromFile(const AnsiString& path, int hot_x, int hot_y) {
   EnsureApplication();
-  // Read as any data file, so a cursor built into the program is found too.
-  QPixmap pm;
-  try {
-    const std::string bytes = ReadFileBytes(path);
-    pm.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
-  } catch (const std::exception&) { return nullptr; }
+  const QPixmap pm = PixmapFromFile(path);
   if (pm.isNull()) return nullptr;
   return KeepCursor(QCursor(pm, hot_x, hot_y));
 }
