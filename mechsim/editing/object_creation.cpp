@@ -691,7 +691,7 @@ int add_object_variables(World& w, int kind, const AnsiString& owner, const Dial
   return register_obj_bl(w, kind, owner, outcome.variables);
 }
 
-void make_default_obj_picture(World& w, int slot) {
+void make_default_obj_picture(World& w, int slot, const EditingState* textures) {
   if (slot < 0 || slot >= S_OBJ_CAP) return;
   S_OBJ& o = w.s_obj_tab[slot];
   const double z = w.view_zoom > 0 ? w.view_zoom : 1.0;
@@ -718,10 +718,16 @@ void make_default_obj_picture(World& w, int slot) {
   }
   // A body showing a picture of the user's own keeps it at every scale;
   // plates, slopes and sliders are drawn in wood.
-  if (make_wood_picture(w, slot)) {
+  if (textures ? make_wood_picture(w, slot, *textures) : make_wood_picture(w, slot)) {
     o.back_color = static_cast<std::int32_t>(clWhite);
     o.transparent = 1;
   }
+}
+
+void remake_obj_pictures(World& w) {
+  EditingState textures;
+  load_wood_textures(w, textures, true);
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i, &textures);
 }
 
 bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int X, int Y) {

@@ -65,8 +65,13 @@ bool place_with_tool(World& w, EditingState& ed, const CreationContext& ctx, int
 // The picture of a moving object as its dialog makes it when it is not
 // registered: a shaded ball, or a plain slider, plate or slope, with the
 // picture extents (pic_left .. pic_bottom) around (sx, sy). Also sets a
-// slope's base from its height and angle.
-void make_default_obj_picture(World& w, int slot);
+// slope's base from its height and angle. `textures`, when given, holds the
+// wood textures already loaded.
+void make_default_obj_picture(World& w, int slot, const EditingState* textures = nullptr);
+
+// Every object's picture again at the current scale (after a zoom), the
+// wood textures read once for all of them.
+void remake_obj_pictures(World& w);
 
 // How the property dialog of a new object ended.
 struct DialogOutcome {

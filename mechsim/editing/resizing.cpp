@@ -153,10 +153,14 @@ void make_flat_slider_picture(World& w, const EditingState& ed, int i) {
 }
 
 bool make_wood_picture(World& w, int i) {
-  if (i < 0 || i >= S_OBJ_CAP) return false;
-  S_OBJ& o = w.s_obj_tab[i];
   EditingState textures;
   load_wood_textures(w, textures, true);
+  return make_wood_picture(w, i, textures);
+}
+
+bool make_wood_picture(World& w, int i, const EditingState& textures) {
+  if (i < 0 || i >= S_OBJ_CAP) return false;
+  S_OBJ& o = w.s_obj_tab[i];
   switch (o.sub_kind) {
     case SK_PLATE: make_plate_picture(w, textures, i); return true;
     case SK_SLOPE: make_slope_picture(w, textures, i); return true;

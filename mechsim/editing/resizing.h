@@ -34,6 +34,8 @@ void make_flat_slider_picture(World& w, const EditingState& ed, int i);
 // textures read from res/ (a slider on a slope tilted to the slope's angle).
 // False for the other kinds, whose pictures are left alone.
 bool make_wood_picture(World& w, int i);
+// The same with textures already loaded (load_wood_textures with both).
+bool make_wood_picture(World& w, int i, const EditingState& textures);
 void make_tilted_slider_picture(World& w, const EditingState& ed, int i, double angle_deg);
 
 }  // namespace mechsim

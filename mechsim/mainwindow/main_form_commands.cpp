@@ -329,7 +329,7 @@ void TForm1::SpeedButton10Click(TObject*) {
   World& w = *world;
   w.metres_per_pixel *= 5.0 / 6.0;
   w.view_zoom *= 5.0 / 6.0;
-  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i);
+  remake_obj_pictures(w);
   if (w.run_state == 0) prepar_obj(w);
 }
 
@@ -337,7 +337,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   World& w = *world;
   w.metres_per_pixel *= 1.2;
   w.view_zoom *= 1.2;
-  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) make_default_obj_picture(w, i);
+  remake_obj_pictures(w);
   if (w.run_state == 0) prepar_obj(w);
 }
 
