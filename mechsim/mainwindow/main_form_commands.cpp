@@ -135,8 +135,11 @@ void TForm1::N54Click(TObject*) {
   const AnsiString manual = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
   const AnsiString page = world->exe_dir + "/res/help.html";
   const AnsiString file = FileExists(manual) ? manual : FileExists(page) ? page : AnsiString();
-  if (file.IsEmpty() || ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW) <= 32)
+  if (file.IsEmpty())
     ShowMessageBox(tr(0, "找不到帮助文件。") + "\n" + page, tr(2, "提示"), MB_OK | MB_ICONINFORMATION);
+  else if (ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW) <= 32)
+    // The file is there but nothing on this desktop opens it.
+    ShowMessageBox(tr(0, "不能打开帮助文件。") + "\n" + file, tr(2, "提示"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::N80Click(TObject*) {
