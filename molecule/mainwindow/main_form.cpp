@@ -17,6 +17,7 @@
 #include "molecule/reactions/reaction_commands.h"
 #include "molecule/render/renderer.h"
 #include "molecule/scene/builders.h"
+#include "molecule/scene/manipulation.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -251,6 +252,7 @@ void TForm1::BuildToolBar() {
     PlaceBenzeneArmed = true;
     PlaceMethaneArmed = false;
   });
+  BuildManipulationControls();
   sep();
   static const struct {
     const char* name;
@@ -262,7 +264,7 @@ void TForm1::BuildToolBar() {
   for (const auto& g : groups) {
     const uint8_t m = g.mode;
     button(
-        g.name, g.caption, [this, m](TObject*) { group_tool(m); }, 48);
+        g.name, g.caption, [this, m](TObject*) { group_tool(m); }, 42);
   }
   button(
       "SpeedButton24", "卤素",
@@ -271,7 +273,7 @@ void TForm1::BuildToolBar() {
         palette->Position = poMainFormCenter;
         palette->Show();
       },
-      48);
+      42);
   SpeedButton20 = button("SpeedButton20", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   sep();
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
@@ -343,6 +345,12 @@ void TForm1::AppIdle(TObject*, bool& done) {
   }
   N109->Enabled = snapshots->CanUndo();
   N63->Enabled = snapshots->CanRedo();
+  if (!SelectMode) SpeedButton14->Down = false;
+  SpeedButton14->Enabled = SelectMode;
+  SpeedButton20->Enabled = !SpeedButton14->Down;
+  // A rotation whose axis a new pick cleared ends here: the bar's return to
+  // 0 stores the turned positions.
+  if (!RotationAxisOn(scene)) ScrollBar1->Position = 0;
   scene.background[0] = settings.BackgroundColor.r;
   scene.background[1] = settings.BackgroundColor.g;
   scene.background[2] = settings.BackgroundColor.b;
@@ -429,15 +437,28 @@ bool TForm1::confirm_discard() {
 void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   RedrawPending = true;
   if (button != mbLeft) return;
+  if (!RotationAxisOn(scene)) {
+    ShowRotationBar(false);
+    Label3->Caption = Translate(10, "0.0°");
+    Label3->Visible = false;
+  }
   RotateDragActive = !scene.objects.empty() || !scene.bitmapTexts.empty() || !scene.outlineTexts.empty();
   LastMouseX = X, LastMouseY = Y;
   if (SelectMode) {
     PickAndMark(scene, float(X), float(Y));
-    const PickResult r = FindPickedAtom(*world, scene);
+    BranchDragActive = false;
+    const PickResult r = FindPickedAtom(*world, scene, {SpeedButton14->Down, SpeedButtonTurn->Down});
     world->SelectedAtom = r.row;
     world->SelectedMolecule = r.row >= 0 ? r.molecule : -1;
     AtomRowPicked = r.atom_picked;
     AttachArmed = r.terminal;
+    if (r.release_turn) SpeedButtonTurn->Down = false;
+    if (r.branch_drag) {
+      RotateDragActive = false;
+      BranchDragActive = true;
+      DragMoleculeDigit = r.drag_digit;
+    }
+    if (r.rotation_started) ShowRotationBar(true);
     return;
   }
   if (PlaceBenzeneArmed || PlaceMethaneArmed) {
@@ -453,6 +474,7 @@ void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, in
 }
 
 void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
+  if (BranchDragActive) DragPickedMolecule(X, Y);
   if (!RotateDragActive) return;
   const float dx = float(X - LastMouseX) * 0.2f, dy = float(Y - LastMouseY) * 0.2f;
   if ((scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360)) scene.rotY += dx;
@@ -469,6 +491,7 @@ void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   RedrawPending = true;
   RotateDragActive = false;
+  if (BranchDragActive) EndMoleculeDrag();
 }
 
 void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
@@ -504,7 +527,12 @@ void TForm1::SpeedButton1Click(TObject*) {
   } else {
     SelectMode = false;
     for (TOGLObject& o : scene.objects) o.selected = 0;
+    ClearPickedSlots();
     world->SelectedAtom = world->SelectedMolecule = -1;
+    if (ScrollBar1->Visible) {  // leaving picking mode ends a special rotation
+      StoreScenePositions();
+      HideRotationBar();
+    }
   }
   SpeedButton1->Down = SelectMode;
   RedrawPending = true;
@@ -556,6 +584,7 @@ void TForm1::N62Click(TObject*) {
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
   SpeedButton1->Down = false;
+  SpeedButton14->Down = false;
   SelectMode = false;
   RedrawPending = true;
 }

@@ -42,7 +42,11 @@ public:
   TMenuItem *N109, *N63;  // undo, redo
   TToolBar* ToolBar5;
   TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton6, *SpeedButton10, *SpeedButton15, *SpeedButton20;
-  TComboBox* ComboBox1;  // model style
+  TSpeedButton *SpeedButton14, *SpeedButtonTurn;  // molecule dragging, special rotation
+  TPanel* RotationPanel;                          // holds the two below
+  TScrollBar* ScrollBar1;                         // the special rotation's angle, 0 to 360
+  TLabel* Label3;                                 // the angle read out
+  TComboBox* ComboBox1;                           // model style
   TGLView* View;
   TStatusBar* StatusBar1;
   TTimer* Timer1;  // spin
@@ -64,6 +68,9 @@ public:
   bool AtomRowPicked = false;
   bool RotateDragActive = false;
   int LastMouseX = 0, LastMouseY = 0;
+  bool BranchDragActive = false;
+  char DragMoleculeDigit = 0;
+  int TurnAngle = 0;  // the bar position last applied
   bool SpinX = false, SpinY = false, SpinZ = false;
   bool Closed = false;
   bool context_reported = false;
@@ -90,6 +97,17 @@ public:
   void N62Click(TObject* sender);  // initial view
   void Timer1Timer(TObject* sender);
   void ComboBox1Change(TObject* sender);
+
+  // ---- molecule dragging and special rotation (main_form_manipulation.cpp)
+  void SpeedButton14Click(TObject* sender);
+  void SpeedButtonTurnClick(TObject* sender);
+  void ScrollBar1Change(TObject* sender);
+  void HideRotationBar();
+  void ShowRotationBar(bool on);
+  void BuildManipulationControls();
+  void DragPickedMolecule(int X, int Y);
+  void EndMoleculeDrag();
+  void ClearPickedSlots();
 
   // ---- commands
   void N2Click(TObject* sender);  // new

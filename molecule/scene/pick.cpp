@@ -1,5 +1,7 @@
 #include "molecule/scene/pick.h"
 
+#include "molecule/scene/manipulation.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -102,8 +104,11 @@ int PickAndMark(TSence& s, float x, float y) {
   return hit;
 }
 
-PickResult FindPickedAtom(World& w, const TSence& s) {
+PickResult FindPickedAtom(World& w, TSence& s, PickModes modes) {
   PickResult out;
+  s.pivotX = s.pivotY = s.pivotZ = 0;
+  ClearRotationAxis(s);
+  for (TOGLObject& o : s.objects) o.inBranch = 0;
   for (const TOGLObject& o : s.objects) {
     if (!o.selected) continue;
     if (o.name[0] == 'O' || o.name[0] == 'N' || o.name[0] == 'S') return out;
@@ -112,10 +117,15 @@ PickResult FindPickedAtom(World& w, const TSence& s) {
       for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
         Atom& a = mol.Rows[r];
         if (o.kind == OBJ_SPHERE) {
+          out.release_turn = true;
           if (a.Name[0] && name_eq(a.Name, o.name)) {
             out.molecule = i;
             out.atom_picked = true;
             out.terminal = a.Name[0] == 'H';
+            if (!out.terminal && modes.drag) {
+              out.branch_drag = true;
+              out.drag_digit = a.Name[1];
+            }
             out.row = a.Id;
             return out;
           }
@@ -138,6 +148,7 @@ PickResult FindPickedAtom(World& w, const TSence& s) {
               out.molecule = i;
               out.slot = k;
               out.row = a.Id;
+              if (modes.turn && o.kind == OBJ_CYLINDER) out.rotation_started = StartSpecialRotation(w, i, r, k, s);
               return out;
             }
           }

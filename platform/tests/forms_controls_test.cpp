@@ -278,6 +278,28 @@ TEST(Controls, StatusBarPanelsAndTrackBar) {
   EXPECT_EQ(changes, 1);
 }
 
+// A handler that moves the bar again sees the new position first, then goes
+// on (the wrap of an angle bar relies on it).
+TEST(Controls, ScrollBarChangeRunsAgainWhenItsHandlerMovesTheBar) {
+  TForm form(nullptr);
+  auto* bar = new TScrollBar(&form);
+  bar->Parent = &form;
+  bar->Kind = sbVertical;
+  bar->Max = 360;
+  std::vector<int> seen;
+  bar->OnChange = [&](TObject*) {
+    seen.push_back(bar->Position);
+    if (bar->Position == 360) bar->Position = 1;
+  };
+  bar->Position = 359;
+  bar->Position = 360;
+  EXPECT_EQ(bar->Position, 1);
+  EXPECT_EQ(seen, (std::vector<int>{359, 360, 1}));
+  bar->Position = 400;  // clamped to the range
+  EXPECT_EQ(bar->Position, 1);
+  EXPECT_EQ(seen.size(), 5u);
+}
+
 TEST(Controls, ImageCanvasTakesTheControlSizeAndAutoSizeFollowsThePicture) {
   TForm form(nullptr);
   auto* image = new TImage(&form);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QToolButton>
@@ -137,6 +138,30 @@ int TTrackBar::GetMax() const { return WidgetAs<QSlider>(this)->maximum(); }
 void TTrackBar::SetMax(int v) { WidgetAs<QSlider>(this)->setMaximum(v); }
 int TTrackBar::GetPosition() const { return WidgetAs<QSlider>(this)->value(); }
 void TTrackBar::SetPosition(int v) { WidgetAs<QSlider>(this)->setValue(v); }
+
+// ---- TScrollBar -------------------------------------------------------------
+
+TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
+  auto* w = new ControlWidget<QScrollBar>(this, Qt::Horizontal);
+  w->setRange(0, 100);
+  AttachWidget(this, w);
+  QObject::connect(w, &QScrollBar::valueChanged, [this] {
+    if (OnChange) Application->Guard([&] { OnChange(this); });
+  });
+  SetBounds(0, 0, 121, 16);
+}
+
+int TScrollBar::GetMin() const { return WidgetAs<QScrollBar>(this)->minimum(); }
+void TScrollBar::SetMin(int v) { WidgetAs<QScrollBar>(this)->setMinimum(v); }
+int TScrollBar::GetMax() const { return WidgetAs<QScrollBar>(this)->maximum(); }
+void TScrollBar::SetMax(int v) { WidgetAs<QScrollBar>(this)->setMaximum(v); }
+int TScrollBar::GetPosition() const { return WidgetAs<QScrollBar>(this)->value(); }
+void TScrollBar::SetPosition(int v) { WidgetAs<QScrollBar>(this)->setValue(v); }
+
+void TScrollBar::SetKind(TScrollBarKind k) {
+  kind_ = k;
+  WidgetAs<QScrollBar>(this)->setOrientation(k == sbVertical ? Qt::Vertical : Qt::Horizontal);
+}
 
 void TTrackBar::SetFrequency(int v) {
   frequency_ = v;

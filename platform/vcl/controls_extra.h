@@ -86,6 +86,31 @@ private:
   TTrackBarOrientation orientation_ = trHorizontal;
 };
 
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// A stand-alone scroll bar. OnChange runs at every change of Position, by the
+// user or the program, also when the handler itself sets a new position.
+class TScrollBar : public TWinControl {
+public:
+  explicit TScrollBar(TComponent* owner);
+  int GetMin() const;
+  void SetMin(int v);
+  int GetMax() const;
+  void SetMax(int v);
+  int GetPosition() const;
+  void SetPosition(int v);
+  TScrollBarKind GetKind() const { return kind_; }
+  void SetKind(TScrollBarKind k);
+  VCL_PROP(TScrollBar, int, Min);
+  VCL_PROP(TScrollBar, int, Max);
+  VCL_PROP(TScrollBar, int, Position);
+  VCL_PROP(TScrollBar, TScrollBarKind, Kind);
+  TNotifyEvent OnChange;
+
+private:
+  TScrollBarKind kind_ = sbHorizontal;
+};
+
 class TStatusBar;
 
 class TStatusPanel {

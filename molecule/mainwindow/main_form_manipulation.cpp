@@ -1,0 +1,141 @@
+// The main window's molecule dragging ("分子拖动") and special rotation
+// ("进入特殊旋转模式"): the buttons, the angle bar and its read-out, and the
+// steps the view's mouse handlers take for them. Both gestures move scene
+// objects only; the tables are written once, when the gesture ends.
+#include <string>
+
+#include "molecule/mainwindow/main_form.h"
+#include "molecule/scene/manipulation.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
+namespace molecule {
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+}
+
+void TForm1::BuildManipulationControls() {
+  auto button = [this](const char* name, const char* caption, const char* hint, int group) {
+    auto* b = new TSpeedButton(this);
+    b->Name = name;
+    b->Parent = ToolBar5;
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->Flat = true;
+    b->GroupIndex = group;
+    b->AllowAllUp = true;
+    b->SetBounds(0, 0, 40, 26);
+    return b;
+  };
+  SpeedButton14 = button("SpeedButton14", "拖动", "分子拖动", 2);
+  SpeedButton14->Enabled = false;  // only in picking mode
+  SpeedButton14->OnClick = [this](TObject* s) { SpeedButton14Click(s); };
+  SpeedButtonTurn = button("SpeedButtonTurn", "旋转", "进入特殊旋转模式", 3);
+  SpeedButtonTurn->OnClick = [this](TObject* s) { SpeedButtonTurnClick(s); };
+
+  // The angle bar and its read-out stand at the view's right while a
+  // special rotation runs.
+  RotationPanel = new TPanel(this);
+  RotationPanel->Name = "RotationPanel";
+  RotationPanel->Parent = this;
+  RotationPanel->BevelOuter = bvNone;
+  RotationPanel->Width = 44;
+  RotationPanel->Align = alRight;
+  RotationPanel->Visible = false;
+
+  Label3 = new TLabel(this);
+  Label3->Name = "Label3";
+  Label3->Parent = RotationPanel;
+  Label3->Alignment = taCenter;
+  Label3->Height = 20;
+  Label3->Align = alTop;
+  Label3->Caption = Translate(10, "0.0°");
+  Label3->Visible = false;
+
+  ScrollBar1 = new TScrollBar(this);
+  ScrollBar1->Name = "ScrollBar1";
+  ScrollBar1->Parent = RotationPanel;
+  ScrollBar1->Kind = sbVertical;
+  ScrollBar1->Min = 0;
+  ScrollBar1->Max = 360;
+  ScrollBar1->Align = alClient;
+  ScrollBar1->Visible = false;
+  ScrollBar1->Enabled = false;
+  ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
+}
+
+void TForm1::ShowRotationBar(bool on) {
+  ScrollBar1->Visible = on;
+  ScrollBar1->Enabled = on;
+  RotationPanel->Visible = on;
+}
+
+void TForm1::SpeedButton14Click(TObject*) {
+  // The button latches by itself (group 2); the view's press reads it.
+  RedrawPending = true;
+}
+
+void TForm1::SpeedButtonTurnClick(TObject* s) {
+  ++ChangeCount;
+  if (SpeedButtonTurn->Down) return;  // armed: the next bond picked turns
+  StoreScenePositions();
+  HideRotationBar();
+  SpeedButtonTurn->Down = false;
+  ScrollBar1Change(s);
+}
+
+void TForm1::HideRotationBar() {
+  // The axis goes first, so that the bar's return to 0 turns nothing back.
+  ClearRotationAxis(scene);
+  ShowRotationBar(false);
+  ScrollBar1->Position = 0;
+  Label3->Caption = Translate(10, "0.0°");
+  Label3->Visible = false;
+}
+
+void TForm1::ScrollBar1Change(TObject*) {
+  ++ChangeCount;
+  RedrawPending = true;
+  if (!RotationAxisOn(scene)) {
+    HideRotationBar();
+    TurnAngle = 0;
+    StoreScenePositions();
+    return;
+  }
+  Label3->Caption = Translate(10, "0.0°");
+  Label3->Visible = true;
+  // Past 360 the bar goes on from 1, below 0 from 359. Setting the position
+  // runs this handler again for the new position first.
+  if (TurnAngle < ScrollBar1->Position && ScrollBar1->Position == 360) ScrollBar1->Position = 1;
+  if (TurnAngle > ScrollBar1->Position && ScrollBar1->Position == 0) ScrollBar1->Position = 359;
+  const int position = ScrollBar1->Position;
+  Label3->Caption = IntToStr(position) + Translate(42, ".0°");
+  TurnBranch(scene, float((position - TurnAngle) * kPi / 180.0));
+  TurnAngle = position;
+}
+
+void TForm1::DragPickedMolecule(int X, int Y) {
+  const float dx = float(X - LastMouseX) * 0.1f, dy = float(LastMouseY - Y) * 0.1f;
+  RotateDragActive = false;
+  DragMolecule(scene, DragMoleculeDigit, dx, dy);
+  LastMouseX = X, LastMouseY = Y;
+  ++ChangeCount;
+  RedrawPending = true;
+}
+
+void TForm1::EndMoleculeDrag() {
+  world->SelectedAtom = world->SelectedMolecule = -1;
+  BranchDragActive = false;
+  StoreScenePositions();
+  ClearPickedSlots();
+}
+
+void TForm1::ClearPickedSlots() {
+  for (int i = 0; i < molecules_in_use(*world); ++i)
+    for (int r = 0; r < rows_in_use(world->Molecules[i].RowCount); ++r)
+      for (BondSlot& sl : world->Molecules[i].Rows[r].Slots) sl.Picked = 0;
+}
+
+}  // namespace molecule

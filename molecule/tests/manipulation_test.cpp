@@ -1,0 +1,169 @@
+// Molecule dragging and the special rotation: on the scene records alone,
+// and through the main window's buttons, bar and mouse handlers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "molecule/mainwindow/main_form.h"
+#include "molecule/scene/builders.h"
+#include "molecule/scene/manipulation.h"
+#include "molecule/tests/molecule_fixture.h"
+
+namespace molecule::test {
+namespace {
+
+// An ethane (C1AAA with its methyl C1AAB) as molecule 0.
+void ethane(World& w) {
+  methane(w);
+  ASSERT_TRUE(build(w, 0, 0, 0, 1));
+}
+
+// Every position of a molecule's tables: rows, then each slot end.
+std::vector<Point3> positions(const Molecule& m) {
+  std::vector<Point3> out;
+  for (int r = 0; r < rows_in_use(m.RowCount); ++r) {
+    out.push_back(pos(m.Rows[r]));
+    for (const BondSlot& s : m.Rows[r].Slots)
+      if (s.Kind) out.push_back(end_pos(s));
+  }
+  return out;
+}
+
+int marked(const TSence& s) {
+  int n = 0;
+  for (const TOGLObject& o : s.objects) n += o.inBranch;
+  return n;
+}
+
+TEST(SpecialRotation, OnlySingleBondsOutsideRingsTurnAndAHydrogenBondMarksOnlyTheHydrogen) {
+  auto w = fresh_world();
+  ethane(*w);
+  ViewSettings v;
+  TSence s;
+  StructureTable t;
+  RebuildScene(*w, t, v, s);
+  Molecule& m = w->Molecules[0];
+
+  const int h = first_h(m.Rows[0]);
+  ASSERT_GE(h, 0);
+  ASSERT_TRUE(StartSpecialRotation(*w, 0, 0, h, s));
+  EXPECT_TRUE(RotationAxisOn(s));
+  ASSERT_EQ(marked(s), 1);
+  for (const TOGLObject& o : s.objects)
+    if (o.inBranch) EXPECT_EQ(o.Name(), str(m.Rows[0].Slots[h].NeighbourName));
+  const std::vector<Point3> before = positions(m);
+  TurnBranch(s, 1.0f);
+  StoreScenePositions(*w, t, v, s);
+  const std::vector<Point3> after = positions(m);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_LT(dist(before[i], after[i]), 1e-3) << i;
+
+  // A double bond and a ring bond start nothing and change nothing.
+  TSence fresh;
+  RebuildScene(*w, t, v, fresh);
+  m.Rows[0].Slots[0].Order = 2;
+  EXPECT_FALSE(StartSpecialRotation(*w, 0, 0, 0, fresh));
+  m.Rows[0].Slots[0].Order = 1;
+  m.Rows[0].Slots[0].BondName[6] = '*';
+  EXPECT_FALSE(StartSpecialRotation(*w, 0, 0, 0, fresh));
+  EXPECT_FALSE(RotationAxisOn(fresh));
+  EXPECT_EQ(marked(fresh), 0);
+}
+
+// The window at test size, with picking on and the scene built.
+struct Window {
+  std::unique_ptr<TForm1> f{new TForm1(nullptr)};
+  Window() {
+    ethane(*f->world);
+    f->RebuildScene();
+    f->SpeedButton1->Down = true;
+    f->SpeedButton1Click(nullptr);
+  }
+  // The view pixel of a scene point.
+  void pixel(const float p[3], int& x, int& y) const {
+    float eye[3], px = 0, py = 0;
+    ViewTransform(f->scene, p, eye);
+    EyeToPixel(f->scene, eye, px, py);
+    x = int(px + 0.5f), y = int(py + 0.5f);
+  }
+  const TOGLObject* object(const std::string& name, int kind) const {
+    for (const TOGLObject& o : f->scene.objects)
+      if (o.kind == kind && o.Name() == name) return &o;
+    return nullptr;
+  }
+  void press(int x, int y) { f->ViewMouseDown(nullptr, mbLeft, TShiftState(), x, y); }
+  void release(int x, int y) { f->ViewMouseUp(nullptr, mbLeft, TShiftState(), x, y); }
+};
+
+TEST(MoleculeDrag, TheWholeMoleculeMovesInTheTablesByThePointersTravel) {
+  Window win;
+  const Molecule& m = win.f->world->Molecules[0];
+  const std::vector<Point3> before = positions(m);
+  const TOGLObject* c = win.object(str(m.Rows[0].Name), OBJ_SPHERE);
+  ASSERT_NE(c, nullptr);
+  int x = 0, y = 0;
+  win.pixel(c->points[0], x, y);
+  win.f->SpeedButton14->Down = true;
+  win.press(x, y);
+  ASSERT_TRUE(win.f->BranchDragActive);
+  win.f->ViewMouseMove(nullptr, TShiftState(), x + 50, y - 30);  // 5 right, 3 up
+  win.release(x + 50, y - 30);
+  EXPECT_FALSE(win.f->BranchDragActive);
+  const std::vector<Point3> after = positions(m);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_NEAR(after[i].x - before[i].x, 5, 1e-3) << i;
+    EXPECT_NEAR(after[i].y - before[i].y, 3, 1e-3) << i;
+    EXPECT_NEAR(after[i].z, before[i].z, 1e-4) << i;
+  }
+  for (int r = 0; r < rows_in_use(m.RowCount); ++r)
+    for (const BondSlot& s : m.Rows[r].Slots)
+      if (s.Kind) EXPECT_NEAR(std::sqrt(s.DirX * s.DirX + s.DirY * s.DirY + s.DirZ * s.DirZ), 1, 1e-5);
+  EXPECT_SOUND(m);
+}
+
+TEST(SpecialRotation, TheBarTurnsTheBranchAndWrapsFrom360To1) {
+  Window win;
+  TForm1& f = *win.f;
+  const Molecule& m = f.world->Molecules[0];
+  const Atom& c1 = m.Rows[0];
+  const int h = first_h(c1);
+  const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+  const Point3 far_h_before = end_pos(m.Rows[1].Slots[first_h(m.Rows[1])]);
+
+  f.SpeedButtonTurn->Click();
+  ASSERT_TRUE(f.SpeedButtonTurn->Down);
+  const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+  ASSERT_NE(bond, nullptr);
+  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                        (bond->points[0][2] + bond->points[1][2]) / 2};
+  int x = 0, y = 0;
+  win.pixel(mid, x, y);
+  win.press(x, y);
+  win.release(x, y);
+  ASSERT_TRUE(f.ScrollBar1->Visible) << "picking the C-C bond starts the rotation";
+
+  f.ScrollBar1->Position = 359;
+  EXPECT_EQ(f.Label3->Caption, "359.0°");
+  f.ScrollBar1->Position = 360;  // goes on from 1: two degrees more
+  EXPECT_EQ(f.ScrollBar1->Position, 1);
+  EXPECT_EQ(f.TurnAngle, 1);
+  EXPECT_EQ(f.Label3->Caption, "1.0°");
+
+  f.SpeedButtonTurn->Click();  // the end: positions stored, the bar hidden
+  EXPECT_FALSE(f.SpeedButtonTurn->Down);
+  EXPECT_FALSE(f.ScrollBar1->Visible);
+  EXPECT_FALSE(RotationAxisOn(f.scene));
+  const Point3 h_after = end_pos(c1.Slots[h]);
+  EXPECT_NEAR(dihedral_deg(h_before, c2_before, c1_before, h_after), 1.0, 0.05);
+  EXPECT_NEAR(dist(h_after, pos(c1)), 10.7, 1e-3);
+  EXPECT_LT(dist(pos(c1), c1_before), 1e-4);
+  EXPECT_LT(dist(pos(m.Rows[1]), c2_before), 1e-4);
+  EXPECT_LT(dist(end_pos(m.Rows[1].Slots[first_h(m.Rows[1])]), far_h_before), 1e-4);
+  EXPECT_SOUND(m);
+}
+
+}  // namespace
+}  // namespace molecule::test
