@@ -491,6 +491,9 @@ void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   RedrawPending = true;
   RotateDragActive = false;
+  // The branch walk of a special rotation used the slots' marks; they are
+  // no pick of the user's.
+  if (SpeedButtonTurn->Down) ClearPickedSlots();
   if (BranchDragActive) EndMoleculeDrag();
 }
 

@@ -75,14 +75,16 @@ void SelectBranch(World& w, int molecule, int row, int slot, TSence& s) {
   for (int k : others) a.Slots[k].Picked = 1;
   for (TOGLObject& o : s.objects) {
     bool in = same_name(o.name, a.Name);
-    for (int k : others) in = in || same_name(o.name, a.Slots[k].BondName) || same_name(o.name, a.Slots[k].NeighbourName);
+    for (int k : others)
+      in = in || same_name(o.name, a.Slots[k].BondName) || same_name(o.name, a.Slots[k].NeighbourName);
     if (in && o.name[0]) mark(o);
   }
   for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
     const Atom& next = mol.Rows[r];
     if (next.Id < 0 || r == row) continue;
     bool reached = false;
-    for (int k : others) reached = reached || (a.Slots[k].NeighbourName[0] && same_name(next.Name, a.Slots[k].NeighbourName));
+    for (int k : others)
+      reached = reached || (a.Slots[k].NeighbourName[0] && same_name(next.Name, a.Slots[k].NeighbourName));
     if (!reached) continue;
     for (int k = 0; k < 4; ++k)
       if (same_name(next.Slots[k].NeighbourName, a.Name)) SelectBranch(w, molecule, r, k, s);
@@ -96,6 +98,9 @@ bool StartSpecialRotation(World& w, int molecule, int row, int slot, TSence& s) 
   const Atom& a = mol.Rows[row];
   const BondSlot& b = a.Slots[slot];
   if (b.Order != 1 || b.BondName[6] == '*') return false;
+  // The picked slot counts as visited, so that a ring in the branch cannot
+  // lead the walk back across the axis to the fixed side.
+  mol.Rows[row].Slots[slot].Picked = 1;
   s.pivotX = a.X, s.pivotY = a.Y, s.pivotZ = a.Z;
   s.rotAxisX = a.X - b.NeighbourX, s.rotAxisY = a.Y - b.NeighbourY, s.rotAxisZ = a.Z - b.NeighbourZ;
   SelectBranch(w, molecule, row, slot, s);

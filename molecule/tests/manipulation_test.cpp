@@ -72,6 +72,41 @@ TEST(SpecialRotation, OnlySingleBondsOutsideRingsTurnAndAHydrogenBondMarksOnlyTh
   EXPECT_EQ(marked(fresh), 0);
 }
 
+// A phenyl turned about its bond to a methyl carbon: the ring turns, the
+// methyl side stays where it was, although the walk meets the ring twice.
+TEST(SpecialRotation, ARingInTheBranchTurnsAndTheFixedSideStays) {
+  auto w = fresh_world();
+  methane(*w);
+  ASSERT_TRUE(build(*w, 0, 0, 0, 8));
+  Molecule& m = w->Molecules[0];
+  const std::string c = str(m.Rows[0].Name);
+  int ipso = -1, back = -1;
+  for (int r = 1; r < rows_in_use(m.RowCount) && ipso < 0; ++r)
+    for (int k = 0; k < 4; ++k)
+      if (str(m.Rows[r].Slots[k].NeighbourName) == c) ipso = r, back = k;
+  ASSERT_GE(ipso, 0);
+  ViewSettings v;
+  TSence s;
+  StructureTable t;
+  RebuildScene(*w, t, v, s);
+  const Point3 c_before = pos(m.Rows[0]);
+  std::vector<Point3> fixed_ends;
+  for (const BondSlot& sl : m.Rows[0].Slots) fixed_ends.push_back(end_pos(sl));
+  const std::vector<Point3> before = positions(m);
+  ASSERT_TRUE(StartSpecialRotation(*w, 0, ipso, back, s));
+  TurnBranch(s, float(90 / RAD));
+  StoreScenePositions(*w, t, v, s);
+  EXPECT_LT(dist(pos(m.Rows[0]), c_before), 1e-4);
+  for (int k = 0; k < 4; ++k)
+    if (str(m.Rows[0].Slots[k].NeighbourName)[0] == 'H')
+      EXPECT_LT(dist(end_pos(m.Rows[0].Slots[k]), fixed_ends[k]), 1e-4);
+  const std::vector<Point3> after = positions(m);
+  int moved = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) moved += dist(before[i], after[i]) > 1;
+  EXPECT_GE(moved, 8) << "four ring carbons off the axis and their hydrogens turn";
+  EXPECT_SOUND(m);
+}
+
 // The window at test size, with picking on and the scene built.
 struct Window {
   std::unique_ptr<TForm1> f{new TForm1(nullptr)};
