@@ -37,9 +37,9 @@ AnsiString picture_folder_of(const AnsiString& program_folder, int mode) {
 
 TForm11::TForm11(TComponent* owner, World& w) : TForm(owner), w_(w) {
   common::set_up_dialog(this, "Form11", "实验室设置", 283, 150);
-  GroupBox1 = common::make_group(this, "GroupBox1", "图象设置", 8, 4, 267, 100);
-  RadioButton1 = common::make_radio(GroupBox1, "RadioButton1", "黑白贴图", 16, 18, 110);
-  RadioButton2 = common::make_radio(GroupBox1, "RadioButton2", "光影贴图", 142, 18, 110);
+  GroupBox1 = common::make_group(this, "GroupBox1", "图象设置", 8, 8, 267, 100);
+  RadioButton1 = common::make_radio(GroupBox1, "RadioButton1", "黑白贴图", 16, 20, 110);
+  RadioButton2 = common::make_radio(GroupBox1, "RadioButton2", "光影贴图", 142, 20, 110);
   Image1 = common::make_image(GroupBox1, "Image1", 16, 40, 100, 56);
   Image2 = common::make_image(GroupBox1, "Image2", 142, 40, 100, 56);
   paint_preview(Image1->Picture->Bitmap, false);
