@@ -1,6 +1,7 @@
 #include "reactsim/dialogs/forms_service.h"
 
 #include "reactsim/dialogs/apparatus_settings.h"
+#include "reactsim/dialogs/button_dialog.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/title_box.h"
@@ -61,5 +62,11 @@ void DialogForms::reagent_editor(World& w) {
 }
 
 void DialogForms::lab_settings(World& w, int bench_colour) { run_lab_settings(w, owner_, bench_colour); }
+
+void DialogForms::button_object(World& w) {
+  if (w.sel_index < 0 || w.sel_index >= MAX_BUTTONS - 2) return;
+  TForm_button f(owner_, w, w.sel_index);
+  f.ShowModal();
+}
 
 }  // namespace reactsim

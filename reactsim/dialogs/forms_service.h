@@ -20,6 +20,7 @@ public:
   void title_box(World& w, bool splash, const AnsiString& caption) override;
   void reagent_editor(World& w) override;
   void lab_settings(World& w, int bench_colour) override;
+  void button_object(World& w) override;
 
 private:
   TComponent* owner_;

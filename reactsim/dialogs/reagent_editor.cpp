@@ -70,8 +70,7 @@ TForm_yp_edit::TForm_yp_edit(TComponent* owner, World& w) : TForm(owner), w_(w) 
 
   const char* const filters[] = {"显示所有药品", "显示所有固体", "显示所有液体",
                                  "显示所有气体", "显示所有溶质", "显示所有离子"};
-  TRadioButton** radios[] = {&RadioButton1, &RadioButton2, &RadioButton3,
-                             &RadioButton4, &RadioButton5, &RadioButton6};
+  TRadioButton** radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6};
   for (int i = 0; i < 6; ++i) {
     const AnsiString name = AnsiString("RadioButton") + AnsiString(i + 1);
     *radios[i] = make_radio(this, name.c_str(), filters[i], 490, 12 + 26 * i, 140);
@@ -134,7 +133,7 @@ void TForm_yp_edit::fill_list() {
   g->RowCount = std::max(rows + 1, 2);
   for (int r = 0; r < g->RowCount; ++r)
     for (int c = 0; c < 6; ++c) g->Cells(c, r) = "";
-  const std::pair<int, const char*> titles[] = {{146, "序号"},   {147, "药品名称"},     {148, "分子量"},
+  const std::pair<int, const char*> titles[] = {{146, "序号"},   {147, "药品名称"},    {148, "分子量"},
                                                 {149, "化合价"}, {150, "20℃时溶解度"}, {151, "颜色值"}};
   for (int c = 0; c < 6; ++c) g->Cells(c, 0) = tr(titles[c].first, titles[c].second);
   int r = 1;

@@ -42,7 +42,10 @@ TEST_F(ApparatusDialogs, CondenserTemperatureKeepsOnlyAValueInRange) {
     const char* message;
   };
   const Case cases[] = {
-      {"-30", -30, nullptr}, {"0", 0, nullptr},   {"20", 20, nullptr}, {" 12.5 ", 12.5, nullptr},
+      {"-30", -30, nullptr},
+      {"0", 0, nullptr},
+      {"20", 20, nullptr},
+      {" 12.5 ", 12.5, nullptr},
       {"-30.5", 7, "温度范围(-30.0~20.0)，请重新输入。"},
       {"20.1", 7, "温度范围(-30.0~20.0)，请重新输入。"},
       {"abc", 7, "温度应该是实数，请重新输入。"},

@@ -39,8 +39,9 @@ std::string slurp(const fs::path& p) {
 class ReagentEditor : public ::testing::Test {
 protected:
   ReagentEditor() : w_(std::make_unique<World>()), w(*w_) {
-    folder = fs::temp_directory_path() / ("reactsim_yp_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() /
+             ("reactsim_yp_edit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder / "res");
     w.program_folder = folder.string().c_str();
     const YAOPIN table[] = {reagent("H2O(液体)", 18, ST_LIQUID), reagent("NaCl(固体)", 58.5, ST_SOLID),
@@ -248,7 +249,8 @@ TEST_F(ReagentEditor, SearchSelectsTheFirstKeyWithThePrefix) {
     const char* typed;
     const char* found;
   };
-  const Case cases[] = {{"h2o", "H2O(液体)"}, {"NA", "NaCl(固体)"}, {"CUSO", "cuSO4(溶解)"}, {"Na(固体) extra", "Na(固体)"}};
+  const Case cases[] = {
+      {"h2o", "H2O(液体)"}, {"NA", "NaCl(固体)"}, {"CUSO", "cuSO4(溶解)"}, {"Na(固体) extra", "Na(固体)"}};
   for (const Case& c : cases) {
     form->Edit1->Text = c.typed;
     form->BitBtn7Click(nullptr);
