@@ -284,6 +284,8 @@ void add_line(std::string& out, std::string_view s) {
 
 bool at_least(double v, double bound) { return std::isfinite(v) && v >= bound; }
 
+}  // namespace
+
 void normalise_yp(YAOPIN& y, std::vector<AnsiString>* bad_keys) {
   std::string key = y.yp_name.c_str();
   std::size_t end = key.size();
@@ -307,6 +309,8 @@ void normalise_yp(YAOPIN& y, std::vector<AnsiString>* bad_keys) {
   y.yp_real1 = 100;
   y.yp_real2 = 1000;
 }
+
+namespace {
 
 bool write_db_file(const AnsiString& path, const std::string& bytes, AnsiString& error) {
   try {

@@ -49,6 +49,12 @@ std::string fcs_db_text(World& w);
 bool save_yp_db(World& w, const AnsiString& path, AnsiString& error, std::vector<AnsiString>* bad_keys = nullptr);
 bool save_fcs_db(World& w, const AnsiString& path, AnsiString& error);
 
+// The writers' normalisation of one reagent record (what yp_db_text does to
+// every record): the key's trailing blanks cut, a key not ending in ")" named
+// in `bad_keys`, state word and code from the suffix, the state's density
+// bounds and the spare reals.
+void normalise_yp(YAOPIN& y, std::vector<AnsiString>* bad_keys);
+
 // One message text for a report (empty when there is nothing to say).
 AnsiString db_report_text(const DbReport& r);
 

@@ -25,6 +25,7 @@ struct Defaults {
   RenderPort render;
   DocumentPort documents;
   DialogPort dialogs;
+  FormsPort forms;
 };
 
 Defaults& defaults() {
@@ -36,7 +37,7 @@ Defaults& defaults() {
 
 Ports default_ports() {
   Defaults& d = defaults();
-  return Ports{&d.bench, &d.render, &d.documents, &d.dialogs};
+  return Ports{&d.bench, &d.render, &d.documents, &d.dialogs, &d.forms};
 }
 
 }  // namespace reactsim

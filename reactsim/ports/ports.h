@@ -6,6 +6,7 @@
 // (model/default_ports.h), the program installs real ones at start-up and
 // tests install recorders. Never a null pointer.
 #include "reactsim/ports/documents.h"
+#include "reactsim/ports/forms.h"
 #include "reactsim/ports/rendering.h"
 #include "reactsim/ports/workbench.h"
 
@@ -16,6 +17,7 @@ struct Ports {
   RenderPort* render;
   DocumentPort* documents;
   DialogPort* dialogs;
+  FormsPort* forms;
 };
 
 // Shows message id in the active language through d.

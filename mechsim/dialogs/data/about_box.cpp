@@ -2,15 +2,12 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "mechsim/dialogs/data/field_values.h"
-#include "platform/lang/translate.h"
-#include "platform/win/shell.h"
 
 namespace mechsim {
 
 using common::make_button;
 using common::make_combo;
 using common::make_edit;
-using common::make_image;
 using common::make_label;
 
 using namespace data_dialogs;
@@ -20,10 +17,9 @@ const char* const HOME_PAGE_ENGLISH = "http://127.0.0.1/en/";
 
 namespace {
 
-constexpr int PICTURE_W = 480, PICTURE_H = 360;
+constexpr int PICTURE_W = common::TITLE_PICTURE_WIDTH, PICTURE_H = common::TITLE_PICTURE_HEIGHT;
 
 void paint_about_picture(TBitmap* b) {
-  b->SetSize(PICTURE_W, PICTURE_H);
   TCanvas* c = b->Canvas;
   for (int y = 0; y < PICTURE_H; ++y) {
     c->Pen->Color = RGB(20, 40 + y / 6, 90 + y / 3);
@@ -49,55 +45,8 @@ void paint_about_picture(TBitmap* b) {
 
 }  // namespace
 
-TForm28::TForm28(TComponent* owner) : TForm(owner) {
-  Name = "Form28";
-  Position = poScreenCenter;
-  ClientWidth = PICTURE_W;
-  ClientHeight = PICTURE_H;
-  BorderStyle = bsDialog;
-  Image1 = make_image(this, "Image1", 0, 0, PICTURE_W, PICTURE_H);
-  paint_about_picture(Image1->Picture->Bitmap);
-  Image1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Image1MouseUp(s); };
-  Label2 = make_label(this, "状态信息", 8, PICTURE_H - 20);
-  Label2->Transparent = true;
-  Label4 = make_label(this, "www", 380, PICTURE_H - 20);
-  Label4->Cursor = crHandPoint;
-  Label4->Font->Style << fsUnderline;
-  Label4->FontChanged();
-  Label4->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Label4MouseDown(s); };
-  Timer1 = new TTimer(this);
-  Timer1->Enabled = false;
-  Timer1->Interval = 2000;
-  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
-  OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnShow = [this](TObject* s) { FormShow(s); };
-  DoCreate();
-}
-
-void TForm28::FormCreate(TObject*) {
-  Label2->Caption = "";
-  splash_mode = 0;
-  Label4->Visible = false;
-  Caption = "关于Kestavon";
-}
-
-void TForm28::FormShow(TObject*) { Timer1->Enabled = splash_mode == 1; }
-
-void TForm28::close_box() {
-  Timer1->Enabled = false;
-  ModalResult = mrOk;
-  if (!IsModal()) Close();
-}
-
-void TForm28::Image1MouseUp(TObject*) {
-  if (splash_mode == 0) close_box();
-}
-
-void TForm28::Timer1Timer(TObject*) { close_box(); }
-
-void TForm28::Label4MouseDown(TObject*) {
-  ShellExecute(nullptr, "open", lang::IsActive() ? HOME_PAGE_ENGLISH : HOME_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
-}
+TForm28::TForm28(TComponent* owner)
+    : common::TitleBox(owner, {"Form28", "关于Kestavon", nullptr, HOME_PAGE, HOME_PAGE_ENGLISH, paint_about_picture}) {}
 
 TForm_sen_adjust::TForm_sen_adjust(TComponent* owner) : TForm(owner) {
   Name = "Form_sen_adjust";

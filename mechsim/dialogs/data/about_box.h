@@ -1,6 +1,7 @@
 #pragma once
 // The about box ("关于Kestavon"), also the two-second splash at start-up, and
 // the sensor calibration form ("传感器校准") that is created and never shown.
+#include "common/dialogs/about_box.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -13,24 +14,10 @@ namespace mechsim {
 extern const char* const HOME_PAGE;
 extern const char* const HOME_PAGE_ENGLISH;
 
-class TForm28 : public TForm {
+// The title picture of this laboratory on the shared title form.
+class TForm28 : public common::TitleBox {
 public:
   explicit TForm28(TComponent* owner);
-
-  int splash_mode = 0;  // 1 while shown as the start-up splash
-  TImage* Image1;       // 480 x 360, fills the form
-  TLabel* Label2;       // status line
-  TLabel* Label4;       // link to the home page
-  TTimer* Timer1;       // 2000 ms, only in splash mode
-
-  void FormCreate(TObject* sender);
-  void FormShow(TObject* sender);
-  void Image1MouseUp(TObject* sender);
-  void Timer1Timer(TObject* sender);
-  void Label4MouseDown(TObject* sender);
-
-private:
-  void close_box();
 };
 
 class TForm_sen_adjust : public TForm {

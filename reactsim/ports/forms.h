@@ -1,0 +1,48 @@
+#pragma once
+// The laboratory's forms as the bench editor, the main window and the player
+// open them. Each call creates the form, shows it modally over the world's
+// selection and frees it; the defaults show nothing and change nothing. The
+// program installs reactsim/dialogs/forms_service.h.
+#include "platform/vcl/ansistring.h"
+
+namespace reactsim {
+
+struct World;
+
+class FormsPort {
+public:
+  virtual ~FormsPort() = default;
+  // TForm4, the vessel-properties dialog of the selected object, on the page
+  // "容器中的药品" (page 0) or "容器相关设置" (page 1).
+  virtual void vessel_properties(World&, int /*page*/) {}
+  // TForm5, the add-reagent dialog, its left edge at `left` on the screen.
+  virtual void add_reagent(World&, int /*left*/) {}
+  // TSub_Vessel_Form: the sizes of one family of vessels under the parts-box
+  // button at (x, y) on the screen; the chosen variant goes to the palette.
+  virtual void vessel_sizes(World&, int /*family*/, int /*x*/, int /*y*/) {}
+  // TForm7, TForm_button, TF_fun_graph: the selected annotation, button, curve.
+  virtual void annotation(World&) {}
+  virtual void button_object(World&) {}
+  virtual void curve_object(World&) {}
+  // TForm13: the selected condenser's temperature.
+  virtual void condenser_temperature(World&) {}
+  // TForm14: the selected Kipp generator's valve.
+  virtual void valve(World&) {}
+  // TForm15: the alkali metal of the piece being placed (the selection);
+  // true when the piece is in use afterwards.
+  virtual bool alkali_metal(World&) { return false; }
+  // TForm11: the laboratory settings (the style of the apparatus pictures),
+  // then the bench read again through its text with the pictures of the
+  // chosen folder. The shaded style is offered only on a white bench.
+  virtual void lab_settings(World&, int /*bench_colour*/) {}
+  // TForm_yp_edit, TForm_fcs_edit: the two database editors.
+  virtual void reagent_editor(World&) {}
+  virtual void equation_editor(World&) {}
+  // Tnetbuilder_set: the courseware export of the open experiment.
+  virtual void courseware_export(World&) {}
+  // TForm9: the title picture, as the two-second splash or as the about box;
+  // `caption` empty keeps the laboratory's own.
+  virtual void title_box(World&, bool /*splash*/, const AnsiString& /*caption*/) {}
+};
+
+}  // namespace reactsim
