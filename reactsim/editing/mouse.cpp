@@ -1,6 +1,7 @@
 #include "reactsim/editing/mouse.h"
 
 #include "reactsim/editing/dragging.h"
+#include "reactsim/relations/holders.h"
 
 namespace reactsim {
 
@@ -90,6 +91,9 @@ ReleaseMenu bench_mouse_up(World& w, EditingState& e, MouseButton b, int X, int 
     if (band[0] != band[2] && band[1] != band[3]) return ReleaseMenu::band_menu;
     return ReleaseMenu::object_menu;
   }
+  // What was dropped finds its holder and its tube ends their apparatus.
+  find_rq_holders(w);
+  attach_dg_ends(w);
   return ReleaseMenu::none;
 }
 
