@@ -480,12 +480,18 @@ void TForm1::size_bench_picture() {
 void TForm1::prepar() {
   World& w = *world;
   bench_prepar(w);
-  // The bench picture: the scroll box's size times the zoom.
+  // Zoomed in, the bench picture is the scroll box's size times the zoom and
+  // scrolls; at 1.0 it fills the scroll box (ScrollBox1Resize keeps it so).
   const double z = w.zoom;
-  const int bw = static_cast<int>(std::max(ScrollBox1->GetClientWidth(), 1) * z);
-  const int bh = static_cast<int>(std::max(ScrollBox1->GetClientHeight(), 1) * z);
-  Image1->SetBounds(0, 0, bw, bh);
-  ScrollBox1->UpdateScrollRange();
+  if (z > 1.0) {
+    const int bw = static_cast<int>(std::max(ScrollBox1->GetClientWidth(), 1) * z);
+    const int bh = static_cast<int>(std::max(ScrollBox1->GetClientHeight(), 1) * z);
+    Image1->SetBounds(0, 0, bw, bh);
+    ScrollBox1->UpdateScrollRange();
+  } else if (Image1->GetWidth() > ScrollBox1->GetClientWidth() || Image1->GetHeight() > ScrollBox1->GetClientHeight()) {
+    // Back at 1.0 from a zoom: the picture fits the scroll box again.
+    Image1->SetBounds(0, 0, std::max(ScrollBox1->GetClientWidth(), 1), std::max(ScrollBox1->GetClientHeight(), 1));
+  }
   redraw();
   const ZoomButtons b = zoom_buttons(z);
   SpeedButton28->Enabled = b.zoom_in;
