@@ -228,7 +228,7 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_delete", "删除", "Del", &TForm1::Menu_deleteClick},
     {1, "Menu_property", "属性", "Ctrl+A", nullptr},
     {1, "N36", "复制图片到剪贴版", nullptr, &TForm1::N36Click},
-    {1, "Menu_set_ground_color", "设置底色", nullptr, nullptr},
+    {1, "Menu_set_ground_color", "设置底色", nullptr, &TForm1::Menu_set_ground_colorClick},
     {1, "N47", "画板", nullptr, nullptr},
     {0, "N22", "实验控制", nullptr, nullptr},
     {1, "N23", "运行实验", nullptr, &TForm1::SpeedButton19Click},

@@ -140,6 +140,11 @@ public:
   void SpeedButton29Click(TObject* sender);  // zoom out
   void N36Click(TObject* sender);            // the band's picture to the clipboard
   void N38Click(TObject* sender);            // the band's picture to a file
+  void Menu_set_ground_colorClick(TObject* sender);
+  // The bench colour c: white takes the shaded pictures (res), any other
+  // colour the black-and-white ones (res/white); a change of set reads the
+  // experiment again through memory, keeping the undo history.
+  void set_bench_colour(TColor c);
   // The derived state after an edit, the bench picture sized for the zoom,
   // the repaint and the zoom buttons.
   void prepar();

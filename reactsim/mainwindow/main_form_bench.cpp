@@ -7,6 +7,7 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
 #include "reactsim/editing/bench_actions.h"
+#include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/view.h"
 #include "reactsim/mainwindow/main_form.h"
 
@@ -85,6 +86,45 @@ void TForm1::N38Click(TObject*) {
   // The format by the name's extension; a name that asks for none is told.
   AnsiString error;
   if (!common::save_canvas_picture(*pic, d.FileName, &error)) ShowMessage(error);
+}
+
+}  // namespace reactsim
+
+namespace reactsim {
+
+void TForm1::Menu_set_ground_colorClick(TObject*) {
+  TColorDialog d(this);
+  d.Color = bench_colour;
+  if (!d.Execute()) return;
+  set_bench_colour(d.Color);
+}
+
+void TForm1::set_bench_colour(TColor c) {
+  World& w = *world;
+  bench_colour = c;
+  const int mode = static_cast<int>(c) == 0xffffff ? 1 : 0;
+  if (mode == w.background_mode) {
+    redraw();
+    return;
+  }
+  // The pictures come from the other set: the experiment is written into
+  // memory and read back, which reads every picture again. A text the
+  // reader refuses leaves the bench as it was, on the old set.
+  const std::string kept = doc_list.doc_list;
+  if (!doc_list.save_file(w, "", 0)) return;
+  const int old_mode = w.background_mode;
+  const AnsiString old_folder = w.picture_folder;
+  w.background_mode = mode;
+  w.picture_folder = w.program_folder + (mode == 1 ? "/res" : "/res/white");
+  clear_lab(w, editing, default_note_font());
+  if (!doc_list.open_file(w, "", 0)) {
+    w.background_mode = old_mode;
+    w.picture_folder = old_folder;
+    doc_list.open_file(w, "", 0);
+  }
+  doc_list.doc_list = kept;
+  w.clip_type = 0;
+  prepar();
 }
 
 }  // namespace reactsim

@@ -173,3 +173,31 @@ TEST_F(MainWindowBench, ASavedSetUpOpensWithItsRelationsWorkedOutAgain) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowBench, ANonWhiteBenchReadsTheBlackAndWhitePicturesAndKeepsTheHistory) {
+  set_up();
+  w->clip_type = 102;
+  const int undo = f->undo_list.count();
+  const auto shaded = w->bitmap[BMP_RQ + 1];
+  f->set_bench_colour(static_cast<TColor>(0x00c0c0));
+  EXPECT_EQ(w->background_mode, 0);
+  EXPECT_EQ(w->picture_folder, w->program_folder + "/res/white");
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_NE(w->bitmap[BMP_RQ + 1], shaded);
+  EXPECT_EQ(w->rq[1].holder_type, 3011);
+  EXPECT_EQ(w->clip_type, 0);
+  EXPECT_EQ(f->undo_list.count(), undo);
+  // Another colour only repaints; white goes back to the shaded set.
+  const auto white_set = w->bitmap[BMP_RQ + 1];
+  f->set_bench_colour(static_cast<TColor>(0x0000c0));
+  EXPECT_EQ(w->bitmap[BMP_RQ + 1], white_set);
+  f->set_bench_colour(static_cast<TColor>(0xffffff));
+  EXPECT_EQ(w->background_mode, 1);
+  EXPECT_EQ(w->picture_folder, w->program_folder + "/res");
+}
+
+}  // namespace
+}  // namespace reactsim::test
