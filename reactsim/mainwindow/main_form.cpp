@@ -236,7 +236,7 @@ const MenuEntry kMainMenu[] = {
     {1, "N25", "暂停/继续", nullptr, nullptr},
     {0, "N19", "程序", nullptr, nullptr},
     {1, "N20", "变量编辑器", nullptr, nullptr},
-    {1, "N21", "程序编辑器", nullptr, nullptr},
+    {1, "N21", "程序编辑器", nullptr, &TForm1::N21Click},
     {0, "Menu_tool", "工具(&T)", nullptr, nullptr},
     {1, "N31", "药品编辑器", nullptr, nullptr},
     {1, "N32", "方程式编辑器", nullptr, nullptr},

@@ -141,6 +141,9 @@ public:
   void N36Click(TObject* sender);            // the band's picture to the clipboard
   void N38Click(TObject* sender);            // the band's picture to a file
   void Menu_set_ground_colorClick(TObject* sender);
+  // The program editor on the clock program (program 0); the table's count
+  // and the buttons' programs stay as they are.
+  void N21Click(TObject* sender);
   // The bench colour c: white takes the shaded pictures (res), any other
   // colour the black-and-white ones (res/white); a change of set reads the
   // experiment again through memory, keeping the undo history.

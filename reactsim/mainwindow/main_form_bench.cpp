@@ -128,3 +128,9 @@ void TForm1::set_bench_colour(TColor c) {
 }
 
 }  // namespace reactsim
+
+namespace reactsim {
+
+void TForm1::N21Click(TObject*) { world->ports.dialogs->show_program_editor(0, 0, AnsiString()); }
+
+}  // namespace reactsim
