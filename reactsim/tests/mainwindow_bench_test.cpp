@@ -1,6 +1,7 @@
 // A set-up built with the mouse in the main window: a stand with a flask in
 // its clamp and a lamp on its base, a tube in the flask's mouth; the
 // relations, the context menu's actions, zooming and the document round trip.
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -197,6 +198,43 @@ TEST_F(MainWindowBench, ANonWhiteBenchReadsTheBlackAndWhitePicturesAndKeepsTheHi
   f->set_bench_colour(static_cast<TColor>(0xffffff));
   EXPECT_EQ(w->background_mode, 1);
   EXPECT_EQ(w->picture_folder, w->program_folder + "/res");
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowBench, TheBandsPictureIsItsInsideAndTheEditMenuFollowsTheSelection) {
+  set_up();
+  f->editing.rubber_band = {340, 420, 290, 230};  // drawn from the lower right
+  auto pic = f->band_picture();
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->Width(), 48);
+  EXPECT_EQ(pic->Height(), 188);
+  EXPECT_EQ(f->editing.rubber_band, (std::array<int32_t, 4>{290, 230, 340, 420}));
+  // The flask's outline lies inside: the picture is not all white.
+  bool drawn = false;
+  for (int y = 0; y < pic->Height() && !drawn; ++y)
+    for (int x = 0; x < pic->Width() && !drawn; ++x) drawn = pic->Canvas->Pixels[x][y] != static_cast<TColor>(0xffffff);
+  EXPECT_TRUE(drawn);
+  f->editing.rubber_band = {100, 100, 101, 300};
+  EXPECT_FALSE(f->band_picture());
+  // Edit menu: nothing selected leaves copy, cut, delete and property off.
+  w->sel_type = 0;
+  f->Menu_editClick(nullptr);
+  for (const char* name : {"Menu_copy", "Menu_cut", "Menu_delete", "Menu_property"})
+    EXPECT_FALSE(f->menu_named(name)->Enabled) << name;
+  w->sel_type = 104, w->sel_index = 1;
+  f->Menu_editClick(nullptr);
+  for (const char* name : {"Menu_copy", "Menu_cut", "Menu_delete", "Menu_property"})
+    EXPECT_TRUE(f->menu_named(name)->Enabled) << name;
+  // A stand has no property dialog but can be deleted.
+  w->sel_type = 301, w->sel_index = 0;
+  f->Menu_editClick(nullptr);
+  EXPECT_FALSE(f->menu_named("Menu_property")->Enabled);
+  EXPECT_TRUE(f->menu_named("Menu_delete")->Enabled);
 }
 
 }  // namespace
