@@ -141,6 +141,8 @@ public:
   void N36Click(TObject* sender);            // the band's picture to the clipboard
   void N38Click(TObject* sender);            // the band's picture to a file
   void Menu_set_ground_colorClick(TObject* sender);
+  // The bench picture on one page, as wide as the page.
+  void Menu_printClick(TObject* sender);
   // The program editor on the clock program (program 0); the table's count
   // and the buttons' programs stay as they are.
   void N21Click(TObject* sender);

@@ -6,6 +6,7 @@
 #include "common/io/canvas_picture.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/printer.h"
 #include "reactsim/editing/bench_actions.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/view.h"
@@ -132,5 +133,22 @@ void TForm1::set_bench_colour(TColor c) {
 namespace reactsim {
 
 void TForm1::N21Click(TObject*) { world->ports.dialogs->show_program_editor(0, 0, AnsiString()); }
+
+}  // namespace reactsim
+
+namespace reactsim {
+
+void TForm1::Menu_printClick(TObject*) {
+  TPrintDialog d(this);
+  if (!d.Execute()) return;
+  TBitmap* bench = Image1->Picture->Bitmap;
+  if (bench->Width() <= 0 || bench->Height() <= 0) return;
+  TPrinter* p = Printer();
+  p->Title = tr(11, "Melkaron");
+  p->BeginDoc();
+  const int pw = p->PageWidth();
+  p->Canvas()->StretchDraw(TRect(0, 0, pw, pw * bench->Height() / bench->Width()), bench);
+  p->EndDoc();
+}
 
 }  // namespace reactsim

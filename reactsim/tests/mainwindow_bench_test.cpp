@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/testing/responders.h"
+#include "platform/vcl/printer.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -235,6 +236,34 @@ TEST_F(MainWindowBench, TheBandsPictureIsItsInsideAndTheEditMenuFollowsTheSelect
   f->Menu_editClick(nullptr);
   EXPECT_FALSE(f->menu_named("Menu_property")->Enabled);
   EXPECT_TRUE(f->menu_named("Menu_delete")->Enabled);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowBench, TheColourDialogAndPrintingReachTheirCommands) {
+  set_up();
+  seam::DialogResponder dialogs;
+  dialogs.Color(static_cast<TColor>(0x00c0c0));
+  f->Menu_set_ground_colorClick(nullptr);
+  EXPECT_EQ(w->background_mode, 0);
+  dialogs.Cancel();
+  f->Menu_set_ground_colorClick(nullptr);
+  EXPECT_EQ(w->background_mode, 0);
+  // Printed into a file: one page is written; a cancelled dialog prints nothing.
+  const auto pdf = dir / "bench.pdf";
+  Printer()->SetOutputFile(pdf.string());
+  dialogs.Cancel();
+  f->Menu_printClick(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  dialogs.Confirm();
+  f->Menu_printClick(nullptr);
+  Printer()->SetOutputFile("");
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
 }  // namespace
