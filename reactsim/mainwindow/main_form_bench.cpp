@@ -104,7 +104,9 @@ void TForm1::set_bench_colour(TColor c) {
   World& w = *world;
   bench_colour = c;
   const int mode = static_cast<int>(c) == 0xffffff ? 1 : 0;
-  if (mode == w.background_mode) {
+  // While an experiment runs the set is kept: reading it again would end the
+  // run behind the timer's back.
+  if (mode == w.background_mode || w.run_state != RUN_STOPPED) {
     redraw();
     return;
   }
