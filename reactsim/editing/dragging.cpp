@@ -43,6 +43,9 @@ void after_tube_step(World& w, int t) {
   if (d.shape == 3) d.y2 = d.y1;
   if (d.shape == 4) d.x2 = d.x1;
   for (int k = 0; k < w.dg_count; ++k) w.dg[k].end1_moved = w.dg[k].end2_moved = 0;
+  // The tubes joined to it keep their joints on its ends.
+  const AnsiString name = d.name;
+  snap_joined_dg(w, name);
 }
 
 bool move_group(World& w, EditingState& e, int X, int Y) {

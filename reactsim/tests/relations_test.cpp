@@ -306,3 +306,24 @@ TEST_F(Relations, DraggingAStandByItsRingCarriesOnlyWhatLiesOnTheRing) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(Relations, ATubeDraggedByItsBodyTakesTheTubeJoinedToItAlong) {
+  const int a = tube(3, 100, 100, 200, 100);
+  const int b = tube(5, 203, 100, 300, 150);
+  attach_dg_ends(w);
+  ASSERT_EQ(w.dg[b].end1_type, 1002);
+  ASSERT_EQ(w.dg[b].x1, 200);  // snapped onto a's end 2
+  w.sel_type = 1001, w.sel_index = a, w.sel_part = 0;
+  EditingState e;
+  drag_step(w, e, 110, 120);  // a's end 1 to (110, 120)
+  EXPECT_EQ(w.dg[a].x2, 210);
+  EXPECT_EQ(w.dg[b].x1, 210);
+  EXPECT_EQ(w.dg[b].y1, 120);
+  EXPECT_EQ(w.dg[b].x2, 307);  // b's other end is loose: it moved whole
+}
+
+}  // namespace
+}  // namespace reactsim::test
