@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reactsim/relations/attachment.h"
+
 namespace reactsim {
 
 namespace {
@@ -41,6 +43,9 @@ void after_tube_step(World& w, int t) {
   if (d.shape == 3) d.y2 = d.y1;
   if (d.shape == 4) d.x2 = d.x1;
   for (int k = 0; k < w.dg_count; ++k) w.dg[k].end1_moved = w.dg[k].end2_moved = 0;
+  // The tubes joined to it keep their joints on its ends.
+  const AnsiString name = d.name;
+  snap_joined_dg(w, name);
 }
 
 bool move_group(World& w, EditingState& e, int X, int Y) {
@@ -192,37 +197,13 @@ bool box_meets_band(int l, int t, int r, int b, const std::array<int32_t, 4>& ba
 
 void move_attached_rq(World& w, int i, int dx, int dy) {
   if (dx == 0 && dy == 0) return;
-  // Each held object moves once, whatever the depth of the holding chain.
-  std::array<bool, MAX_RQ> moved{};
-  moved[static_cast<std::size_t>(i)] = true;
-  std::vector<int> todo{i};
-  while (!todo.empty()) {
-    const int j = todo.back();
-    todo.pop_back();
-    for (int k = 0; k < w.rq_count; ++k) {
-      RONGQI& r = w.rq[k];
-      if (moved[static_cast<std::size_t>(k)] || r.multi_selected || r.holder_name.IsEmpty() ||
-          r.holder_name != w.rq[j].name)
-        continue;
-      moved[static_cast<std::size_t>(k)] = true;
-      r.x += dx;
-      r.y += dy;
-      if (balance_family(r.type)) move_weights(w, k, dx, dy);
-      else move_dg_ends(w, k, dx, dy);
-      todo.push_back(k);
-    }
-  }
+  const AnsiString name = w.rq[i].name;
+  move_attached_rq(w, name, dx, dy);
 }
 
 void move_dg_ends(World& w, int i, int dx, int dy) {
-  const AnsiString& name = w.rq[i].name;
-  if (name.IsEmpty()) return;
-  for (int k = 0; k < w.dg_count; ++k) {
-    DAOGUAN& d = w.dg[k];
-    if (d.multi_selected || d.straightened) continue;
-    if (d.end1_type > 0 && d.end1_type <= 1000 && d.end1_name == name) d.x1 += dx, d.y1 += dy;
-    if (d.end2_type > 0 && d.end2_type <= 1000 && d.end2_name == name) d.x2 += dx, d.y2 += dy;
-  }
+  const AnsiString name = w.rq[i].name;
+  move_dg_ends(w, name, dx, dy);
 }
 
 void move_weights(World& w, int i, int dx, int dy) {

@@ -8,11 +8,11 @@
 
 namespace reactsim {
 
-// Moves everything object i holds (by holder_name, through every level) by
-// (dx, dy).
+// Moves everything object i holds (by holder_name, through every level, as
+// sel_part says: relations/attachment.h) by (dx, dy).
 void move_attached_rq(World& w, int i, int dx, int dy);
-// Moves the tube ends that enter object i by (dx, dy); members of the
-// rubber-band group are left to the group move.
+// Moves the tube ends that enter object i by (dx, dy), reshaping tubes held
+// at both ends; members of the rubber-band group are left to the group move.
 void move_dg_ends(World& w, int i, int dx, int dy);
 // Moves the weights (and a balance's part positions) of the balance or
 // weight box in slot i by (dx, dy).

@@ -1,6 +1,8 @@
 #include "reactsim/editing/hit_test.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 
 namespace reactsim {
@@ -115,20 +117,30 @@ bool inside_centred(const World& w, const std::shared_ptr<TBitmap>& pic, int cx,
   return b.inside(X, Y);
 }
 
-bool in_control_panel(const World& w, int i, int X, int Y) {
+int panel_band(const World& w, int i, int X, int Y) {
   const RONGQI& r = w.rq[i];
   const int hw = half_w(w, i), hh = half_h(w, i);
-  if (!(r.x + hw + 10 < X && X < r.x + hw + 45)) return false;
+  if (!(r.x + hw + 10 < X && X < r.x + hw + 45)) return 0;
   const int top = r.y - hh, bottom = r.y + hh;
   auto band = [&](int a, int b) { return a < Y && Y < b; };
+  auto first = [&](std::initializer_list<std::pair<int, int>> bands) {
+    int k = 0;
+    for (const auto& [a, b] : bands) {
+      ++k;
+      if (band(a, b)) return k;
+    }
+    return 0;
+  };
   switch (r.type) {
-    case 204: return band(top, top + 20) || band(top + 23, top + 43);
+    case 204: return first({{top, top + 20}, {top + 23, top + 43}});
     case 207:
-    case 208: return band(bottom - 70, bottom - 50) || band(bottom - 47, bottom - 27) || band(bottom - 24, bottom - 4);
-    case 211: return band(top, top + 20) || band(top + 23, top + 43) || band(top + 46, top + 66);
-    default: return false;
+    case 208: return first({{bottom - 70, bottom - 50}, {bottom - 47, bottom - 27}, {bottom - 24, bottom - 4}});
+    case 211: return first({{top, top + 20}, {top + 23, top + 43}, {top + 46, top + 66}});
+    default: return 0;
   }
 }
+
+bool in_control_panel(const World& w, int i, int X, int Y) { return panel_band(w, i, X, Y) != 0; }
 
 bool near_end(int ex, int ey, int X, int Y) { return ex - 4 < X && X < ex + 4 && ey - 4 < Y && Y < ey + 4; }
 
@@ -372,6 +384,11 @@ HitCursor mouse_cursor_at(const World& w, int X, int Y) {
   for (int i = 0; i < n; ++i)
     if (w.rq[i].type == 318 && picture_box(w, i, 6).inside(X, Y)) return corner_cursor(picture_box(w, i));
   return HitCursor::keep;
+}
+
+int control_band(const World& w, int i, int X, int Y) {
+  if (i < 0 || i >= w.rq_count) return 0;
+  return panel_band(w, i, X, Y);
 }
 
 }  // namespace reactsim

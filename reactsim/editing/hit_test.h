@@ -30,3 +30,11 @@ enum class HitCursor { keep, hand, size_nwse, size_nesw };
 HitCursor mouse_cursor_at(const World& w, int x, int y);
 
 }  // namespace reactsim
+
+namespace reactsim {
+
+// The control band (1, 2 or 3, top to bottom as drawn) of the dropper,
+// burette or separating funnel in slot i under (X, Y); 0 when none.
+int control_band(const World& w, int i, int X, int Y);
+
+}  // namespace reactsim

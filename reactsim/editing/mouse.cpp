@@ -1,6 +1,8 @@
 #include "reactsim/editing/mouse.h"
 
 #include "reactsim/editing/dragging.h"
+#include "reactsim/editing/run_tools.h"
+#include "reactsim/relations/holders.h"
 
 namespace reactsim {
 
@@ -71,6 +73,7 @@ HitCursor bench_mouse_move(World& w, EditingState& e, int X, int Y) {
   e.last_x = X, e.last_y = Y;
   if (w.palette_type != 0 || w.sel_type <= 0 || w.mouse_down != 1) return cursor;
   drag_step(w, e, X, Y);
+  if (w.run_state == RUN_RUNNING) flame_contact_step(w);
   // A click without a move takes no snapshot; a drag takes one at the release.
   if (e.moved) e.snapshot_pending = 1;
   return cursor;
@@ -90,6 +93,10 @@ ReleaseMenu bench_mouse_up(World& w, EditingState& e, MouseButton b, int X, int 
     if (band[0] != band[2] && band[1] != band[3]) return ReleaseMenu::band_menu;
     return ReleaseMenu::object_menu;
   }
+  if (run_release_tools(w, X, Y)) return ReleaseMenu::none;
+  // What was dropped finds its holder and its tube ends their apparatus.
+  find_rq_holders(w);
+  attach_dg_ends(w);
   return ReleaseMenu::none;
 }
 

@@ -13,7 +13,11 @@
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 #include "reactsim/db/databases.h"
+#include "reactsim/editing/bench_actions.h"
 #include "reactsim/editing/bench_reset.h"
+#include "reactsim/editing/clipboard.h"
+#include "reactsim/editing/prepar.h"
+#include "reactsim/editing/view.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/mainwindow/plain_renderer.h"
 #include "reactsim/model/lookups.h"
@@ -32,7 +36,7 @@ TForm1* Form1 = nullptr;
 struct TForm1::Bench : ClearingBench {
   TForm1& f;
   explicit Bench(TForm1& form) : f(form) {}
-  void prepar(World&) override { f.redraw(); }
+  void prepar(World&) override { f.prepar(); }
   void clear_lab(World& w) override { reactsim::clear_lab(w, f.editing, default_note_font()); }
   bool can_undo() override { return f.undo_list.can_undo(); }
   bool can_redo() override { return f.undo_list.can_redo(); }
@@ -212,7 +216,7 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_compile", "编译成可执行文件", nullptr, nullptr},
     {1, "Menu_courseware", "生成网络课件", nullptr, nullptr},
     {1, "Menu_print_set", "打印设置", nullptr, nullptr},
-    {1, "Menu_print", "打印", nullptr, nullptr},
+    {1, "Menu_print", "打印", nullptr, &TForm1::Menu_printClick},
     {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},
     {0, "Menu_edit", "编辑(&E)", nullptr, &TForm1::Menu_editClick},
     {1, "Menu_lab_set", "实验室设置", nullptr, nullptr},
@@ -223,8 +227,8 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
     {1, "Menu_delete", "删除", "Del", &TForm1::Menu_deleteClick},
     {1, "Menu_property", "属性", "Ctrl+A", nullptr},
-    {1, "N36", "复制图片到剪贴版", nullptr, nullptr},
-    {1, "Menu_set_ground_color", "设置底色", nullptr, nullptr},
+    {1, "N36", "复制图片到剪贴版", nullptr, &TForm1::N36Click},
+    {1, "Menu_set_ground_color", "设置底色", nullptr, &TForm1::Menu_set_ground_colorClick},
     {1, "N47", "画板", nullptr, nullptr},
     {0, "N22", "实验控制", nullptr, nullptr},
     {1, "N23", "运行实验", nullptr, &TForm1::SpeedButton19Click},
@@ -232,7 +236,7 @@ const MenuEntry kMainMenu[] = {
     {1, "N25", "暂停/继续", nullptr, nullptr},
     {0, "N19", "程序", nullptr, nullptr},
     {1, "N20", "变量编辑器", nullptr, nullptr},
-    {1, "N21", "程序编辑器", nullptr, nullptr},
+    {1, "N21", "程序编辑器", nullptr, &TForm1::N21Click},
     {0, "Menu_tool", "工具(&T)", nullptr, nullptr},
     {1, "N31", "药品编辑器", nullptr, nullptr},
     {1, "N32", "方程式编辑器", nullptr, nullptr},
@@ -247,22 +251,30 @@ const MenuEntry kMainMenu[] = {
 
 // The workbench context menu.
 const MenuEntry kPopupMenu[] = {
-    {1, "N18", "倾倒", nullptr, nullptr},
-    {1, "N45", "倒置", nullptr, nullptr},
-    {1, "N11", "铁夹", nullptr, nullptr},
-    {1, "N12", "铁圈", nullptr, nullptr},
-    {1, "N14", "石棉网", nullptr, nullptr},
-    {1, "N40", "滤纸", nullptr, nullptr},
-    {1, "N9", "点燃酒精灯", nullptr, nullptr},
-    {1, "N2", "橡皮塞", nullptr, nullptr},
-    {1, "N44", "玻璃塞", nullptr, nullptr},
+    {1, "N18", "倾倒", nullptr, &TForm1::N18Click},
+    {1, "N45", "倒置", nullptr, &TForm1::N45Click},
+    {1, "N15", "-", nullptr, nullptr},
+    {1, "N11", "铁夹", nullptr, &TForm1::N11Click},
+    {1, "N12", "铁圈", nullptr, &TForm1::N12Click},
+    {1, "N14", "石棉网", nullptr, &TForm1::N14Click},
+    {1, "N40", "滤纸", nullptr, &TForm1::N40Click},
+    {1, "N39", "-", nullptr, nullptr},
+    {1, "N10", "-", nullptr, nullptr},
+    {1, "N9", "点燃酒精灯", nullptr, &TForm1::N9Click},
+    {1, "N7", "-", nullptr, nullptr},
+    {1, "N2", "橡皮塞", nullptr, &TForm1::N2Click},
+    {1, "N44", "玻璃塞", nullptr, &TForm1::N44Click},
+    {1, "N5", "玻璃片", nullptr, nullptr},
+    {1, "N1", "-", nullptr, nullptr},
     {1, "N16", "添加药品", nullptr, nullptr},
-    {1, "Pop_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
-    {1, "Pop_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
-    {1, "Pop_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
-    {1, "Pop_delete", "删除 ", "Del", &TForm1::Menu_deleteClick},
-    {1, "Pop_property", "属性", nullptr, nullptr},
+    {1, "PopupMenu_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
+    {1, "PopupMenu_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
+    {1, "PopupMenu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
+    {1, "PopupMenu_delete", "删除 ", "Del", &TForm1::Menu_deleteClick},
+    {1, "N61", "-", nullptr, nullptr},
+    {1, "PopupMenu_property", "属性", nullptr, nullptr},
     {1, "N46", "设置温度", nullptr, nullptr},
+    {1, "N48", "-", nullptr, nullptr},
     {1, "Pop_board", "画板", nullptr, nullptr},
 };
 
@@ -285,8 +297,9 @@ void TForm1::BuildMenus() {
     else add(menu, m);
   }
   for (const MenuEntry& m : kPopupMenu) add(PopupMenu1->Items, m);
-  NewItem(PopupMenu2->Items, "复制图片到剪贴版", {}, 0, "N36b");
-  NewItem(PopupMenu2->Items, "保存为图片", {}, 0, "N38");
+  NewItem(PopupMenu2->Items, "复制图片到剪贴版", {}, 0, "N37")->OnClick = [this](TObject* s) { N36Click(s); };
+  NewItem(PopupMenu2->Items, "保存为图片", {}, 0, "N38")->OnClick = [this](TObject* s) { N38Click(s); };
+  PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
   // The pause item works the latching button.
   if (TMenuItem* pause = menu_named("N25"))
     pause->OnClick = [this](TObject* s) {
@@ -310,7 +323,7 @@ void TForm1::BuildToolBar() {
       {&TForm1::SpeedButton_new, "SpeedButton_new", "新建", "新建实验", &TForm1::SpeedButton_newClick, false},
       {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", &TForm1::SpeedButton_openClick, false},
       {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", &TForm1::SpeedButton_saveClick, false},
-      {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", nullptr, false},
+      {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", &TForm1::Menu_printClick, false},
       {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", &TForm1::SpeedButton34Click, true},
       {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", &TForm1::SpeedButton35Click, false},
       {&TForm1::SpeedButton37, "SpeedButton37", "复制", "复制", &TForm1::Menu_copyClick, true},
@@ -320,8 +333,8 @@ void TForm1::BuildToolBar() {
       {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click, true},
       {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click, false},
       {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click, false},
-      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", nullptr, true},
-      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", nullptr, false},
+      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", &TForm1::SpeedButton28Click, true},
+      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", &TForm1::SpeedButton29Click, false},
       {&TForm1::SpeedButton57, "SpeedButton57", "移动", "屏幕移动", &TForm1::SpeedButton57Click, false},
       {&TForm1::SpeedButton56, "SpeedButton56", "帮助", "帮助", &TForm1::Menu_show_helpClick, true},
   };
@@ -462,6 +475,27 @@ void TForm1::size_bench_picture() {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
     bm->SetSize(Image1->Width, Image1->Height);
+}
+
+void TForm1::prepar() {
+  World& w = *world;
+  bench_prepar(w);
+  // Zoomed in, the bench picture is the scroll box's size times the zoom and
+  // scrolls; at 1.0 it fills the scroll box (ScrollBox1Resize keeps it so).
+  const double z = w.zoom;
+  if (z > 1.0) {
+    const int bw = static_cast<int>(std::max(ScrollBox1->GetClientWidth(), 1) * z);
+    const int bh = static_cast<int>(std::max(ScrollBox1->GetClientHeight(), 1) * z);
+    Image1->SetBounds(0, 0, bw, bh);
+    ScrollBox1->UpdateScrollRange();
+  } else if (Image1->GetWidth() > ScrollBox1->GetClientWidth() || Image1->GetHeight() > ScrollBox1->GetClientHeight()) {
+    // Back at 1.0 from a zoom: the picture fits the scroll box again.
+    Image1->SetBounds(0, 0, std::max(ScrollBox1->GetClientWidth(), 1), std::max(ScrollBox1->GetClientHeight(), 1));
+  }
+  redraw();
+  const ZoomButtons b = zoom_buttons(z);
+  SpeedButton28->Enabled = b.zoom_in;
+  SpeedButton29->Enabled = b.zoom_out;
 }
 
 void TForm1::redraw() {
@@ -608,7 +642,7 @@ void show_snapshot(World& w, EditingState& e, const std::shared_ptr<const BenchS
 void TForm1::SpeedButton34Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_undo()) return;
   show_snapshot(*world, editing, undo_list.undo());
-  redraw();
+  prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();
 }
@@ -616,15 +650,15 @@ void TForm1::SpeedButton34Click(TObject*) {
 void TForm1::SpeedButton35Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_redo()) return;
   show_snapshot(*world, editing, undo_list.redo());
-  redraw();
+  prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();
 }
 
 void TForm1::Menu_editClick(TObject*) {
-  const bool stopped = world->run_state == RUN_STOPPED;
-  menu_named("Menu_undo")->Enabled = stopped && undo_list.can_undo();
-  menu_named("Menu_redo")->Enabled = stopped && undo_list.can_redo();
+  for (const MenuItemState& m :
+       edit_menu_rules(*world, has_multi_selection(*world), undo_list.can_undo(), undo_list.can_redo()))
+    if (TMenuItem* item = menu_named(m.name)) item->Enabled = m.enabled;
 }
 
 void TForm1::Menu_quitClick(TObject*) { Close(); }

@@ -125,6 +125,38 @@ public:
   TOpenDialog* OpenDialog2 = nullptr;
   TSavePictureDialog* SavePictureDialog1 = nullptr;
 
+  // ---- bench actions and view ---------------------------------------------------
+  void PopupMenu1Popup(TObject* sender);
+  void N18Click(TObject* sender);  // pour
+  void N45Click(TObject* sender);  // invert
+  void N11Click(TObject* sender);  // clamp
+  void N12Click(TObject* sender);  // ring
+  void N14Click(TObject* sender);  // asbestos gauze
+  void N40Click(TObject* sender);  // filter paper
+  void N9Click(TObject* sender);   // light or put out the lamp
+  void N2Click(TObject* sender);   // rubber stopper
+  void N44Click(TObject* sender);  // glass stopper
+  void SpeedButton28Click(TObject* sender);  // zoom in
+  void SpeedButton29Click(TObject* sender);  // zoom out
+  void N36Click(TObject* sender);            // the band's picture to the clipboard
+  void N38Click(TObject* sender);            // the band's picture to a file
+  void Menu_set_ground_colorClick(TObject* sender);
+  // The bench picture on one page, as wide as the page.
+  void Menu_printClick(TObject* sender);
+  // The program editor on the clock program (program 0); the table's count
+  // and the buttons' programs stay as they are.
+  void N21Click(TObject* sender);
+  // The bench colour c: white takes the shaded pictures (res), any other
+  // colour the black-and-white ones (res/white); a change of set reads the
+  // experiment again through memory, keeping the undo history.
+  void set_bench_colour(TColor c);
+  // The derived state after an edit, the bench picture sized for the zoom,
+  // the repaint and the zoom buttons.
+  void prepar();
+  // The inside of the rubber band (without its frame) as a picture; null
+  // when the band is under 2 pixels either way.
+  std::unique_ptr<TBitmap> band_picture();
+
   // Presses the hidden button of each parts group and releases the arrow.
   void all_speedbutton_up();
   // Repaints the workbench.

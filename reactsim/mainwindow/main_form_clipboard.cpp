@@ -5,6 +5,7 @@
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/clipboard.h"
 #include "reactsim/mainwindow/main_form.h"
+#include "reactsim/relations/holders.h"
 
 namespace reactsim {
 
@@ -23,6 +24,7 @@ void TForm1::Menu_cutClick(TObject* sender) {
   delete_selected(w);
   w.sel_type = w.sel_index = w.sel_part = 0;
   w.document_modified = 1;
+  find_relations(w);
   redraw();
   save_to_list();
 }
@@ -38,7 +40,7 @@ void TForm1::Menu_pasteClick(TObject*) {
       return;
     case PasteResult::pasted:
       w.document_modified = 1;
-      redraw();
+      prepar();
       save_to_list();
       return;
     default: return;  // another program's text, or nothing held: nothing happens
@@ -58,6 +60,7 @@ void TForm1::Menu_deleteClick(TObject*) {
   }
   w.sel_type = w.sel_index = w.sel_part = 0;
   w.document_modified = 1;
+  find_relations(w);
   redraw();
   save_to_list();
 }

@@ -119,6 +119,8 @@ TEST_F(MainWindowDocuments, BrowsePreviewsThenGivesTheBenchBackWithItsUndo) {
   f->SpeedButton_newClick(nullptr);
   beaker(25);
   beaker(26);
+  // The bench as every edit leaves it: its derived amounts brought up to date.
+  f->prepar();
   f->save_to_list();
   const std::string before = write_experiment(*w);
   const int undo = f->undo_list.count();

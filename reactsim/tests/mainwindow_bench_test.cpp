@@ -1,0 +1,270 @@
+// A set-up built with the mouse in the main window: a stand with a flask in
+// its clamp and a lamp on its base, a tube in the flask's mouth; the
+// relations, the context menu's actions, zooming and the document round trip.
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/responders.h"
+#include "platform/vcl/printer.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowBench : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    dir = std::filesystem::temp_directory_path() /
+          ("reactsim_bench_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    MainWindowTest::TearDown();
+  }
+  void make(int type, int variant, int x, int y) {
+    choose_part(*w, type, variant);
+    click(x, y);
+  }
+  // Stand (100 x 200) at (300, 300), round-bottom flask (64 x 100) let go
+  // beside its clamp, a lamp (40 x 50) above its base, a tube from the
+  // flask's mouth up and across.
+  void set_up() {
+    make(301, 0, 300, 300);
+    make(104, 100, 304, 290);
+    make(302, 0, 310, 372);
+    choose_part(*w, 1001, 1);
+    click(306, 260);
+    click(450, 200);
+    ASSERT_EQ(w->rq_count, 3);
+    ASSERT_EQ(w->dg_count, 1);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(MainWindowBench, ApparatusLetGoNearAStandIsTakenIntoItAndMovesWithIt) {
+  set_up();
+  const RONGQI &stand = w->rq[0], &flask = w->rq[1], &lamp = w->rq[2];
+  EXPECT_EQ(flask.holder_type, 3011);
+  EXPECT_EQ(flask.holder_name, stand.name);
+  EXPECT_EQ(flask.x, 307);  // centred on the clamp
+  EXPECT_EQ(lamp.holder_type, 301);
+  EXPECT_EQ(lamp.y, 368);  // standing on the base plate
+  EXPECT_EQ(w->dg[0].end1_type, 104);
+  EXPECT_EQ(w->dg[0].end1_name, flask.name);
+  // The stand dragged by its foot carries flask, lamp and tube.
+  drag(300, 395, 340, 385);
+  EXPECT_EQ(stand.x, 340);
+  EXPECT_EQ(flask.x, 347);
+  EXPECT_EQ(lamp.x, 350);
+  EXPECT_EQ(w->dg[0].x1, 346);
+  EXPECT_EQ(w->dg[0].y2, 190);  // its other end was loose: the tube moved whole
+  EXPECT_EQ(flask.holder_type, 3011);
+  // The flask pulled out of the clamp stays where it is dropped, unheld.
+  drag(347, 300, 500, 300);
+  EXPECT_EQ(flask.x, 500);
+  EXPECT_EQ(flask.holder_type, 0);
+  EXPECT_EQ(flask.holder_name, AnsiString());
+}
+
+TEST_F(MainWindowBench, TheContextMenuOffersWhatTheKindTakesAndItsActionsWork) {
+  set_up();
+  auto item = [&](const char* name) { return f->menu_named(name); };
+  // The lamp: light it, and the item then puts it out.
+  w->sel_type = 302, w->sel_index = 2;
+  f->PopupMenu1Popup(nullptr);
+  EXPECT_TRUE(item("N9")->Visible);
+  EXPECT_EQ(item("N9")->Caption, AnsiString("点燃酒精灯"));
+  EXPECT_FALSE(item("N11")->Visible);
+  EXPECT_FALSE(item("PopupMenu_property")->Enabled);
+  item("N9")->Click();
+  EXPECT_EQ(w->rq[2].stopper, 0);
+  f->PopupMenu1Popup(nullptr);
+  EXPECT_EQ(item("N9")->Caption, AnsiString("熄灭酒精灯"));
+  // The stand: the clamp taken off lets the flask go at once.
+  w->sel_type = 301, w->sel_index = 0;
+  f->PopupMenu1Popup(nullptr);
+  EXPECT_TRUE(item("N11")->Checked);
+  item("N11")->Click();
+  EXPECT_EQ(w->rq[0].outlet_closed, 0);
+  EXPECT_EQ(w->rq[1].holder_type, 0);
+  // Ring, then gauze, then gauze again.
+  const int ring = w->rq[0].ring_mode;
+  item("N12")->Click();
+  EXPECT_EQ(w->rq[0].ring_mode, ring == 0 ? 1 : 0);
+  item("N14")->Click();
+  EXPECT_EQ(w->rq[0].ring_mode, 2);
+  item("N14")->Click();
+  EXPECT_EQ(w->rq[0].ring_mode, 1);
+  // The flask: a rubber stopper, and then neither pour nor a second stopper.
+  w->sel_type = 104, w->sel_index = 1;
+  item("N2")->Click();
+  EXPECT_EQ(w->rq[1].stopper, 1);
+  EXPECT_EQ(w->rq[1].stopper_colour, 0x6e6e6e);
+  f->PopupMenu1Popup(nullptr);
+  EXPECT_TRUE(item("N2")->Visible && item("N2")->Checked);
+  EXPECT_FALSE(item("N44")->Visible);
+  EXPECT_FALSE(item("N18")->Visible);
+  EXPECT_TRUE(item("N45")->Visible);
+  // Inverted: the mouth turns over with its picture; back again.
+  item("N45")->Click();
+  EXPECT_EQ(w->rq[1].pose, 1);
+  EXPECT_EQ(w->rq[1].mouth_x1, 6);
+  EXPECT_EQ(w->rq[1].mouth_y1, 45);
+  EXPECT_EQ(w->rq[1].mouth_x2, -7);
+  EXPECT_EQ(w->rq[1].mouth_y2, 35);
+  item("N45")->Click();
+  EXPECT_EQ(w->rq[1].pose, 0);
+  EXPECT_EQ(w->rq[1].mouth_x1, -6);
+  EXPECT_EQ(w->rq[1].mouth_y1, -45);
+}
+
+TEST_F(MainWindowBench, PouringWithoutItsPictureLeavesTheVesselAsItWas) {
+  seam::MessageBoxResponder boxes;
+  make(102, 200, 200, 200);
+  ASSERT_EQ(w->rq_count, 1);
+  const auto picture = w->bitmap[BMP_RQ + 0];
+  w->picture_folder = (dir / "nowhere").string();
+  w->sel_type = 102, w->sel_index = 0;
+  f->N18Click(nullptr);
+  EXPECT_EQ(w->rq[0].pose, 0);
+  EXPECT_EQ(w->bitmap[BMP_RQ + 0], picture);
+  // With its pictures it tilts, and back.
+  w->picture_folder = w->program_folder + "/res";
+  f->N18Click(nullptr);
+  EXPECT_EQ(w->rq[0].pose, 2);
+  EXPECT_NE(w->bitmap[BMP_RQ + 0], picture);
+  f->N18Click(nullptr);
+  EXPECT_EQ(w->rq[0].pose, 0);
+}
+
+TEST_F(MainWindowBench, ZoomScalesPositionsInTenthsAndTheButtonsFollow) {
+  make(102, 200, 100, 200);
+  EXPECT_TRUE(f->SpeedButton28->Enabled);
+  f->SpeedButton28->Click();
+  EXPECT_EQ(w->rq[0].x, 110);
+  EXPECT_TRUE(f->SpeedButton29->Enabled);
+  EXPECT_EQ(f->Image1->Width, static_cast<int>(f->ScrollBox1->GetClientWidth() * w->zoom));
+  f->SpeedButton29->Click();
+  EXPECT_EQ(w->rq[0].x, 100);
+  EXPECT_FALSE(f->SpeedButton29->Enabled);
+  for (int k = 0; k < 12; ++k) f->SpeedButton28->Click();
+  EXPECT_NEAR(w->zoom, 2.0, 1e-9);
+  EXPECT_FALSE(f->SpeedButton28->Enabled);
+  EXPECT_EQ(w->rq[0].x, 200);
+}
+
+TEST_F(MainWindowBench, ASavedSetUpOpensWithItsRelationsWorkedOutAgain) {
+  set_up();
+  const AnsiString file = (dir / "stand.cem").string();
+  ASSERT_TRUE(f->save_experiment_as(file));
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  f->SpeedButton_newClick(nullptr);
+  ASSERT_EQ(w->rq_count, 0);
+  ASSERT_TRUE(f->open_experiment(file));
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_EQ(w->rq[1].holder_type, 3011);
+  EXPECT_EQ(w->rq[2].holder_type, 301);
+  EXPECT_EQ(w->dg[0].end1_type, 104);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowBench, ANonWhiteBenchReadsTheBlackAndWhitePicturesAndKeepsTheHistory) {
+  set_up();
+  w->clip_type = 102;
+  const int undo = f->undo_list.count();
+  const auto shaded = w->bitmap[BMP_RQ + 1];
+  f->set_bench_colour(static_cast<TColor>(0x00c0c0));
+  EXPECT_EQ(w->background_mode, 0);
+  EXPECT_EQ(w->picture_folder, w->program_folder + "/res/white");
+  ASSERT_EQ(w->rq_count, 3);
+  EXPECT_NE(w->bitmap[BMP_RQ + 1], shaded);
+  EXPECT_EQ(w->rq[1].holder_type, 3011);
+  EXPECT_EQ(w->clip_type, 0);
+  EXPECT_EQ(f->undo_list.count(), undo);
+  // Another colour only repaints; white goes back to the shaded set.
+  const auto white_set = w->bitmap[BMP_RQ + 1];
+  f->set_bench_colour(static_cast<TColor>(0x0000c0));
+  EXPECT_EQ(w->bitmap[BMP_RQ + 1], white_set);
+  f->set_bench_colour(static_cast<TColor>(0xffffff));
+  EXPECT_EQ(w->background_mode, 1);
+  EXPECT_EQ(w->picture_folder, w->program_folder + "/res");
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowBench, TheBandsPictureIsItsInsideAndTheEditMenuFollowsTheSelection) {
+  set_up();
+  f->editing.rubber_band = {340, 420, 290, 230};  // drawn from the lower right
+  auto pic = f->band_picture();
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->Width(), 48);
+  EXPECT_EQ(pic->Height(), 188);
+  EXPECT_EQ(f->editing.rubber_band, (std::array<int32_t, 4>{290, 230, 340, 420}));
+  // The flask's outline lies inside: the picture is not all white.
+  bool drawn = false;
+  for (int y = 0; y < pic->Height() && !drawn; ++y)
+    for (int x = 0; x < pic->Width() && !drawn; ++x) drawn = pic->Canvas->Pixels[x][y] != static_cast<TColor>(0xffffff);
+  EXPECT_TRUE(drawn);
+  f->editing.rubber_band = {100, 100, 101, 300};
+  EXPECT_FALSE(f->band_picture());
+  // Edit menu: nothing selected leaves copy, cut, delete and property off.
+  w->sel_type = 0;
+  f->Menu_editClick(nullptr);
+  for (const char* name : {"Menu_copy", "Menu_cut", "Menu_delete", "Menu_property"})
+    EXPECT_FALSE(f->menu_named(name)->Enabled) << name;
+  w->sel_type = 104, w->sel_index = 1;
+  f->Menu_editClick(nullptr);
+  for (const char* name : {"Menu_copy", "Menu_cut", "Menu_delete", "Menu_property"})
+    EXPECT_TRUE(f->menu_named(name)->Enabled) << name;
+  // A stand has no property dialog but can be deleted.
+  w->sel_type = 301, w->sel_index = 0;
+  f->Menu_editClick(nullptr);
+  EXPECT_FALSE(f->menu_named("Menu_property")->Enabled);
+  EXPECT_TRUE(f->menu_named("Menu_delete")->Enabled);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowBench, TheColourDialogAndPrintingReachTheirCommands) {
+  set_up();
+  seam::DialogResponder dialogs;
+  dialogs.Color(static_cast<TColor>(0x00c0c0));
+  f->Menu_set_ground_colorClick(nullptr);
+  EXPECT_EQ(w->background_mode, 0);
+  dialogs.Cancel();
+  f->Menu_set_ground_colorClick(nullptr);
+  EXPECT_EQ(w->background_mode, 0);
+  // Printed into a file: one page is written; a cancelled dialog prints nothing.
+  const auto pdf = dir / "bench.pdf";
+  Printer()->SetOutputFile(pdf.string());
+  dialogs.Cancel();
+  f->Menu_printClick(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  dialogs.Confirm();
+  f->Menu_printClick(nullptr);
+  Printer()->SetOutputFile("");
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+}  // namespace
+}  // namespace reactsim::test
