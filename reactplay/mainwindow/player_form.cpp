@@ -32,6 +32,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int KIPP_THIRD_PART = 289;
+constexpr const char* kTimeExplain = "时间变量";
 
 }  // namespace
 
@@ -53,7 +54,7 @@ struct TForm1::Bench : ClearingBench {
   TForm1& f;
   explicit Bench(TForm1& form) : f(form) {}
   void prepar(World&) override { f.prepar(); }
-  void clear_lab(World& w) override { reactsim::clear_lab(w, f.editing, default_note_font()); }
+  void clear_lab(World&) override { f.clear_bench(); }
   void set_enabled(const char* name, bool on) override {
     if (TControl* c = f.control_named(name)) c->Enabled = on;
   }
@@ -279,10 +280,10 @@ void TForm1::FormShow(TObject*) {
   // Numbers of the packed files are read with ".", whatever the user's setting.
   SetDecimalSeparator('.');
   doc_list.doc_list.clear();
-  clear_lab(w, editing, default_note_font());
+  clear_bench();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   reset_variables(w.bl_tab);
-  w.bl_tab.items[0].explain = "时间变量";
+  w.bl_tab.items[0].explain = kTimeExplain;
 
   remove_temp_folder();
   temp_folder = AnsiString(zip::make_private_folder(player_temp_parent(), "reactplay-"));
@@ -320,7 +321,7 @@ void TForm1::FormShow(TObject*) {
   w.has_run_snapshot = 0;
   w.rq_count = w.dg_count = 0;
   editing.tube_pending = 0;
-  clear_lab(w, editing, default_note_font());
+  clear_bench();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   if (got == Extracted::done) {
@@ -345,7 +346,7 @@ void TForm1::remove_temp_folder() {
 
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {
   Timer1->Enabled = false;
-  clear_lab(*world, editing, default_note_font());
+  clear_bench();
   remove_temp_folder();
   can_close = true;
 }
@@ -370,6 +371,12 @@ void TForm1::redraw() {
 }
 
 void TForm1::prepar() { redraw(); }
+
+void TForm1::clear_bench() {
+  World& w = *world;
+  clear_lab(w, editing, default_note_font());
+  w.bl_tab.items[0].explain = kTimeExplain;
+}
 
 // ---- the bench ------------------------------------------------------------------
 
@@ -440,7 +447,7 @@ void TForm1::OpenFile_By_Name(const AnsiString& name) {
   }
   current_document = ExtractFilePath(current_document) + name;
   World& w = *world;
-  clear_lab(w, editing, default_note_font());
+  clear_bench();
   stop_experiment(w);
   w.file_name = current_document;
   doc_list.open_file(w, current_document, 1);

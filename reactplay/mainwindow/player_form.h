@@ -81,6 +81,8 @@ public:
   // Repaints the bench.
   void redraw();
   void prepar();
+  // Empties the bench (clear_lab); the time variable is described "时间变量".
+  void clear_bench();
 
   TControl* control_named(const char* name) const;
   TMenuItem* menu_named(const char* name) const;
