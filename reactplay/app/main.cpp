@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
   Application->Title = "Melkaron";
   try {
     Application->CreateForm(reactplay::Form1);
-    reactplay::Form1->WindowState = wsMaximized;
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();

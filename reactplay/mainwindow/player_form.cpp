@@ -113,7 +113,7 @@ TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = ScrollBox1;
-  Image1->SetBounds(0, 0, 800, 567);
+  Image1->SetBounds(0, 0, 100, 100);  // the scroll box's size once it is shown
   common::bind_mouse_events(Image1, this);
   ScrollBox1->OnResize = [this](TObject* s) { FormResize(s); };
   Memo1 = new TMemo(this);
@@ -271,6 +271,10 @@ TMenuItem* TForm1::menu_named(const char* name) const { return dynamic_cast<TMen
 // ---- life cycle --------------------------------------------------------------
 
 void TForm1::FormCreate(TObject*) {
+  // Borderless and filling the screen (a window manager may not maximise a
+  // window without a frame).
+  if (Screen && Screen->GetWidth() > 0 && Screen->GetHeight() > 0) SetBounds(0, 0, Screen->GetWidth(), Screen->GetHeight());
+  WindowState = wsMaximized;
   TBitmap* bm = Image1->Picture->Bitmap;
   bm->SetSize(std::max(Image1->GetWidth(), 1), std::max(Image1->GetHeight(), 1));
 }

@@ -23,19 +23,32 @@ void put_int32(std::string& out, std::uint32_t v) {
 }  // namespace
 
 bool read_player_payload(std::string_view file, PlayerPayload& out) {
-  const std::uint64_t size = file.size();
-  if (size < kTrailer) return false;
-  const std::int64_t s = int32_at(file, size - 4);
-  if (s < 0 || static_cast<std::uint64_t>(s) > size - kTrailer) return false;
-  const std::uint64_t at_a = static_cast<std::uint64_t>(s);
-  const std::int64_t a = int32_at(file, at_a);
-  if (a < 0 || static_cast<std::uint64_t>(a) > size - kTrailer - at_a) return false;
-  const std::uint64_t at_e = at_a + 4 + static_cast<std::uint64_t>(a);
-  const std::int64_t e = int32_at(file, at_e);
+  if (file.size() < kTrailer) return false;
+  const std::int64_t s = player_payload_offset(file.substr(file.size() - 4), file.size());
+  if (s < 0) return false;
+  return read_player_payload_tail(file.substr(static_cast<std::size_t>(s)), static_cast<std::uint64_t>(s), out);
+}
+
+std::int64_t player_payload_offset(std::string_view last_four, std::uint64_t file_size) {
+  if (last_four.size() != 4 || file_size < kTrailer) return -1;
+  const std::int64_t s = int32_at(last_four, 0);
+  if (s < 0 || static_cast<std::uint64_t>(s) > file_size - kTrailer) return -1;
+  return s;
+}
+
+bool read_player_payload_tail(std::string_view tail, std::uint64_t tail_at, PlayerPayload& out) {
+  // Offsets within the tail; the file's size is tail_at + tail.size().
+  const std::uint64_t size = tail.size();
+  if (size < kTrailer || tail_at > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+  if (int32_at(tail, size - 4) != static_cast<std::int64_t>(tail_at)) return false;
+  const std::int64_t a = int32_at(tail, 0);
+  if (a < 0 || static_cast<std::uint64_t>(a) > size - kTrailer) return false;
+  const std::uint64_t at_e = 4 + static_cast<std::uint64_t>(a);
+  const std::int64_t e = int32_at(tail, at_e);
   if (e < 0 || at_e + 4 + static_cast<std::uint64_t>(e) + 4 != size) return false;
-  out.stub_size = static_cast<std::int32_t>(s);
-  out.archive = file.substr(at_a + 4, static_cast<std::size_t>(a));
-  out.experiment = file.substr(at_e + 4, static_cast<std::size_t>(e));
+  out.stub_size = static_cast<std::int32_t>(tail_at);
+  out.archive = tail.substr(4, static_cast<std::size_t>(a));
+  out.experiment = tail.substr(static_cast<std::size_t>(at_e + 4), static_cast<std::size_t>(e));
   return true;
 }
 

@@ -20,6 +20,13 @@ struct PlayerPayload {
 // the file holds at least the 12 bytes of the three lengths, S >= 0, A >= 0,
 // E >= 0 and S + 12 + A + E equals the file's size exactly.
 bool read_player_payload(std::string_view file, PlayerPayload& out);
+// The same over the end of a file only: `tail` holds the file's bytes from
+// offset `tail_at` (the stub's size the last four bytes give) to its end, so
+// a reader need not load the stub.
+bool read_player_payload_tail(std::string_view tail, std::uint64_t tail_at, PlayerPayload& out);
+// The payload's offset as the last four bytes of a file give it; -1 when
+// they cannot be one.
+std::int64_t player_payload_offset(std::string_view last_four, std::uint64_t file_size);
 
 // The packed file: the stub with the archive and the experiment appended.
 // Empty when a length does not fit the 32-bit fields.
