@@ -88,8 +88,7 @@ int main() {
               extract_ms, unpack_ms, r.files, db_ms, total);
   if (rc == 0)
     std::printf("unzip -qo %.1f ms; ratio unpacking / unzip %.2f (goal 2)\n", unzip_ms, unpack_ms / unzip_ms);
-  else
-    std::printf("unzip -qo failed (%d): no ratio\n", rc);
+  else std::printf("unzip -qo failed (%d): no ratio\n", rc);
   zip::remove_folder(work);
   const bool ok = got == reactplay::Extracted::done && r.ok && yp && fcs;
   if (!ok) std::printf("start-up failed\n");

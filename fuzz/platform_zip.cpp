@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::error_code ec;
   fs::remove_all(root, ec);
   fs::create_directories(root + "/inside", ec);
-  const zip::UnpackResult r = zip::unpack_bytes(fuzz_support::bytes_of(data, size), out, {.max_entries = 64, .max_bytes = 1 << 20});
+  const zip::UnpackResult r =
+      zip::unpack_bytes(fuzz_support::bytes_of(data, size), out, {.max_entries = 64, .max_bytes = 1 << 20});
   std::uint64_t bytes = 0;
   for (auto& e : fs::recursive_directory_iterator(root)) {
     const std::string p = e.path().string();
-    if (p.compare(0, out.size(), out) != 0 && p != root + "/inside") fuzz_support::broken("wrote outside the folder", p);
+    if (p.compare(0, out.size(), out) != 0 && p != root + "/inside")
+      fuzz_support::broken("wrote outside the folder", p);
     if (e.is_symlink()) fuzz_support::broken("made a link", p);
     if (!e.is_directory() && !e.is_regular_file()) fuzz_support::broken("made a special file", p);
     if (e.is_regular_file()) bytes += e.file_size();

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reactsim::PlayerPayload p;
   if (!reactsim::read_player_payload(file, p)) return 0;
   if (p.stub_size < 0) fuzz_support::broken("negative stub size");
-  const std::string again = reactsim::player_payload_bytes(file.substr(0, static_cast<std::size_t>(p.stub_size)),
-                                                           p.archive, p.experiment);
+  const std::string again =
+      reactsim::player_payload_bytes(file.substr(0, static_cast<std::size_t>(p.stub_size)), p.archive, p.experiment);
   if (again != file) fuzz_support::broken("accepted a file the writer does not make");
   return 0;
 }

@@ -72,8 +72,7 @@ TEST(ZipUnpack, WrittenEntriesComeBackByteForByteFromFileAndMemory) {
   const std::string bytes = archive_of(dir, entries);
   for (bool memory : {false, true}) {
     const std::string out = dir.native(memory ? "mem" : "file");
-    const zip::UnpackResult r =
-        memory ? zip::unpack_bytes(bytes, out) : zip::unpack_file(dir.native("a.zip"), out);
+    const zip::UnpackResult r = memory ? zip::unpack_bytes(bytes, out) : zip::unpack_file(dir.native("a.zip"), out);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.files, 4u);
     for (const zip::Entry& e : entries) EXPECT_EQ(ReadRaw(out + "/" + e.name), e.bytes) << e.name;

@@ -42,7 +42,7 @@ UnpackResult unpack_file(const std::string& archive, const std::string& folder, 
 UnpackResult unpack_bytes(std::string_view archive, const std::string& folder, const UnpackLimits& limits = {});
 
 struct Entry {
-  std::string name;   // with '/' separators
+  std::string name;  // with '/' separators
   std::string bytes;
   // A Unix file mode stored with the entry (0: none, the default); an
   // S_IFLNK mode makes the entry a link whose bytes are its target.

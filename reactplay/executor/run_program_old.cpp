@@ -1,5 +1,6 @@
 #include "reactplay/executor/run_program_old.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ struct Run {
   int program;
   const common::cx_record& rec;
   common::Interpreter& interp;
+  int count;  // the line count, within the stored lines
 
   int fail(int code, int line) {
     w.cx_error.code = code;
@@ -76,7 +78,7 @@ struct Run {
     const int r = interp.eval_cx_condition(bare.substr(open + 1, close - open - 1));
     if (r < 0) return fail(bad, line);
     if (r == 1) return line + 1;
-    for (int m = line + 1; m < rec.line_count; ++m)
+    for (int m = line + 1; m < count; ++m)
       if (begins_with_label(trimmed(rec.lines[static_cast<std::size_t>(m)].str()), end_label)) return m + 1;
     return fail(loop ? EXEC_LOOP_NO_END : EXEC_IF_NO_END, line);
   }
@@ -125,16 +127,14 @@ int run_program_old(World& w, int program) {
   common::zx_record zx;
   common::Interpreter interp(executor_profile(), w.bl_tab, w.cx_tab, w.cx_error, zx);
   interp.set_prepared_lines(false);
-  Run run{w, program, rec, interp};
-  const int count = std::min<int>(rec.line_count, static_cast<int>(rec.lines.size()));
+  const int count = std::max(0, std::min<int>(rec.line_count, static_cast<int>(rec.lines.size())));
+  Run run{w, program, rec, interp, count};
   int jumps = 0;
   for (int line = 0; line < count;) {
     int next = -1;
     try {
       next = run.step(line, jumps);
-    } catch (...) {
-      run.fail(EXEC_EXCEPTION, line);
-    }
+    } catch (...) { run.fail(EXEC_EXCEPTION, line); }
     if (next < 0) return 0;
     line = next;
   }

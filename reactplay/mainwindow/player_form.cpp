@@ -273,7 +273,8 @@ TMenuItem* TForm1::menu_named(const char* name) const { return dynamic_cast<TMen
 void TForm1::FormCreate(TObject*) {
   // Borderless and filling the screen (a window manager may not maximise a
   // window without a frame).
-  if (Screen && Screen->GetWidth() > 0 && Screen->GetHeight() > 0) SetBounds(0, 0, Screen->GetWidth(), Screen->GetHeight());
+  if (Screen && Screen->GetWidth() > 0 && Screen->GetHeight() > 0)
+    SetBounds(0, 0, Screen->GetWidth(), Screen->GetHeight());
   WindowState = wsMaximized;
   TBitmap* bm = Image1->Picture->Bitmap;
   bm->SetSize(std::max(Image1->GetWidth(), 1), std::max(Image1->GetHeight(), 1));

@@ -39,8 +39,8 @@ public:
   TSpeedButton *SpeedButton28, *SpeedButton29;                  // zoom in, out
   TSpeedButton* SpeedButton_exit;
   TScrollBox* ScrollBox1;
-  TImage* Image1;  // the bench
-  TMemo *Memo1, *Memo2;  // hidden; Memo2 is headed "剪贴版"
+  TImage* Image1;           // the bench
+  TMemo *Memo1, *Memo2;     // hidden; Memo2 is headed "剪贴版"
   TLabel *Label1, *Label2;  // hidden, they only carry fonts
   TTimer* Timer1;
   TPopupMenu* PopupMenu1;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/vcl/fileutils.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/fileutils.h"
 #include "reactsim/documents/player_payload.h"
 
 namespace reactplay {
@@ -33,9 +33,7 @@ Extracted extract_payload(const AnsiString& program, const AnsiString& folder) {
   try {
     WriteFileAtomically(folder + "\\res.obj", p.archive);
     WriteFileAtomically(folder + "\\chem_data.tmp", p.experiment);
-  } catch (const Exception&) {
-    return Extracted::write_failed;
-  }
+  } catch (const Exception&) { return Extracted::write_failed; }
   return Extracted::done;
 }
 

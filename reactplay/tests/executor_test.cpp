@@ -14,7 +14,7 @@ struct ExecCase {
   const char* what;
   std::vector<std::string> lines;
   int result;
-  int code, line;  // the error record when result is 0
+  int code, line;    // the error record when result is 0
   std::string n, m;  // n and m afterwards (both start at "0")
 };
 
@@ -48,8 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"if false skips to end", {"判断1:如果(n>5)则执行", "n=1", "结束判断1", "m=2"}, 1, 0, 0, "0", "2"},
         ExecCase{"if true runs body", {"判断1:如果(n<5和m=0)则执行", "n=1", "结束判断1"}, 1, 0, 0, "1", "0"},
         ExecCase{"english if", {"if n>1", "endif"}, 0, 5, 0, "0", "0"},
-        ExecCase{"stored head with blanks restarts", {"m=m+1", " 循环1:当(n<3)成立", "n=n+1", "结束循环1"}, 1, 0, 0,
-                 "3", "4"},
+        ExecCase{"stored head with blanks restarts",
+                 {"m=m+1", " 循环1:当(n<3)成立", "n=n+1", "结束循环1"},
+                 1,
+                 0,
+                 0,
+                 "3",
+                 "4"},
         ExecCase{"no head: bounded", {"n=n+1", "结束循环2"}, 0, 40, 1, "100001", "0"},
         ExecCase{"line of 100 bytes", {"n=1", "m=" + k100}, 0, 1, 1, "1", "0"},
         ExecCase{"line of 99 bytes is read", {"n=1" + std::string(96, ' ')}, 1, 0, 0, "1", "0"},
@@ -59,11 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"loop head without (", {"循环1:当n<3成立"}, 0, 40, 0, "0", "0"},
         ExecCase{"head without )", {"判断1:如果(n>5"}, 0, 30, 0, "0", "0"},
         ExecCase{"bad condition", {"循环1:当(n<<)成立", "结束循环1"}, 0, 40, 0, "0", "0"},
-        ExecCase{"statements and comments", {"简单发声", "暂停", "停止", "重新运行", "退出", "//n=9", "注释 n=9", "", "m=1"}, 1,
-                 0, 0, "0", "1"},
+        ExecCase{"statements and comments",
+                 {"简单发声", "暂停", "停止", "重新运行", "退出", "//n=9", "注释 n=9", "", "m=1"},
+                 1,
+                 0,
+                 0,
+                 "0",
+                 "1"},
         ExecCase{"statement word starting an assignment", {"停止计数=5", "n=停止计数"}, 1, 0, 0, "5", "0"},
-        ExecCase{"unknown variable", {"q=1"}, 0, 5, 0, "0", "0"},
-        ExecCase{"empty program", {}, 1, 0, 0, "0", "0"}),
+        ExecCase{"unknown variable", {"q=1"}, 0, 5, 0, "0", "0"}, ExecCase{"empty program", {}, 1, 0, 0, "0", "0"}),
     [](const ::testing::TestParamInfo<ExecCase>& i) {
       std::string s = i.param.what;
       for (char& ch : s)

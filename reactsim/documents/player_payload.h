@@ -12,7 +12,7 @@ namespace reactsim {
 
 struct PlayerPayload {
   std::int32_t stub_size = 0;
-  std::string_view archive;     // views into the file's bytes
+  std::string_view archive;  // views into the file's bytes
   std::string_view experiment;
 };
 
