@@ -46,6 +46,9 @@ std::string sample_experiment(const std::vector<std::string>& clock_program = {}
   EXPECT_GE(water, 0);
   const int k = add_yp_slot(*w, 0, water);
   w->rq[0].mol[k] = 5.0;
+  // The water's amount is published as the variable w1.
+  set_variable(*w, "w1", "0");
+  w->rq[0].mol_bl[k] = "w1";
   calc_all_rq_amounts(*w);
   set_program(*w, 0, clock_program);
   TextDocument doc;
@@ -175,7 +178,7 @@ TEST_F(PlayerStart, AnUnreadableProgramFileShowsTheErrorBox) {
 }
 
 TEST_F(PlayerStart, AFailingClockProgramStopsSilentlyWithThePreRunAmounts) {
-  start(shipped_archive(), sample_experiment({"t=t", "q=1"}));
+  start(shipped_archive(), sample_experiment({"w1=9", "q=1"}));
   ASSERT_TRUE(messages.empty()) << messages.front();
   ASSERT_EQ(w->rq_count, 2);
   std::vector<double> before;
