@@ -76,14 +76,22 @@ void refresh_vessel_dialog(World& w) {
   d.refresh_vessel_dialog(view);
 }
 
-void run_clock_program(World& w) {
+// Runs the clock program; true when its failure stopped the run (Stop has
+// then reloaded the pre-run experiment, so the tick ends there). The player
+// stops silently; the laboratory reports the line.
+bool run_clock_program(World& w) {
   DialogPort& d = *w.ports.dialogs;
-  if (d.run_cx(w, 0) != 0) return;
+  if (d.run_cx(w, 0) != 0) return false;
+  if (w.run_config.player) {
+    w.run_state = RUN_STOPPED;
+    stop_experiment(w);
+    return true;
+  }
   if (w.cx_error.code == PROGRAM_NEEDS_DOCUMENT) {
     w.run_state = RUN_STOPPED;
     d.show_message(Translate(30, "请先保存,当前的实验。"));
     stop_experiment(w);
-    return;
+    return true;
   }
   const AnsiString text = Translate(31, "(程序中第") + AnsiString(w.cx_error.line + 1) + Translate(32, "行有误)");
   w.run_state = RUN_STOPPED;
@@ -91,9 +99,10 @@ void run_clock_program(World& w) {
   if (stop) {
     w.run_state = RUN_STOPPED;
     stop_experiment(w);
-  } else {
-    w.run_state = RUN_RUNNING;
+    return true;
   }
+  w.run_state = RUN_RUNNING;
+  return false;
 }
 
 void record_frame(World& w) {
@@ -172,15 +181,19 @@ void timer_tick(World& w) {
     w.last_tick = now;
     bench_steps(w);
     rq_data_to_bl(w);
-    run_clock_program(w);
+    if (run_clock_program(w)) {
+      // The stopped run's values must not reach the reloaded experiment.
+      w.last_timer_ms = now;
+      return;
+    }
     bl_to_rq_data(w);
-    refresh_vessel_dialog(w);
+    if (!w.run_config.player) refresh_vessel_dialog(w);
     rq_data_to_bl(w);
     RenderPort& render = *w.ports.render;
     render.sample_fun_graph(w);
     if (!render.draws_liquids()) refresh_liquid_levels(w);
     render.redraw(w);
-    if (w.recording == 1) record_frame(w);
+    if (w.recording == 1 && !w.run_config.player) record_frame(w);
   }
   w.last_timer_ms = now;
 }

@@ -1,0 +1,462 @@
+#include "reactplay/mainwindow/player_form.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "common/dialogs/canvas_events.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/clock.h"
+#include "platform/zip/zip_archive.h"
+#include "reactplay/executor/run_program_old.h"
+#include "reactplay/payload/extract.h"
+#include "reactsim/db/databases.h"
+#include "reactsim/editing/bench_reset.h"
+#include "reactsim/editing/creation.h"
+#include "reactsim/editing/mouse.h"
+#include "reactsim/model/default_ports.h"
+#include "reactsim/model/lookups.h"
+#include "reactsim/render/bench_renderer.h"
+#include "reactsim/run/run_control.h"
+#include "reactsim/run/tick.h"
+
+namespace reactplay {
+
+using namespace reactsim;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int KIPP_THIRD_PART = 289;
+constexpr const char* kTimeExplain = "时间变量";
+
+}  // namespace
+
+std::unique_ptr<World> make_player_world() {
+  auto w = std::make_unique<World>();
+  w->run_config.player = true;
+  w->bl_tab = VariableTable(PLAYER_SCRIPT_CAPACITY.variables);
+  w->cx_tab = ProgramTable(PLAYER_SCRIPT_CAPACITY.programs);
+  reset_variables(w->bl_tab);
+  reset_programs(w->cx_tab);
+  return w;
+}
+
+std::string player_temp_parent() { return NativePath(WindowsFolder()) + "/temp"; }
+
+// ---- services the window gives the world -----------------------------------
+
+struct TForm1::Bench : ClearingBench {
+  TForm1& f;
+  explicit Bench(TForm1& form) : f(form) {}
+  void prepar(World&) override { f.prepar(); }
+  void clear_lab(World&) override { f.clear_bench(); }
+  void set_enabled(const char* name, bool on) override {
+    if (TControl* c = f.control_named(name)) c->Enabled = on;
+  }
+  void set_down(const char* name, bool down) override {
+    if (auto* b = dynamic_cast<TSpeedButton*>(f.control_named(name))) b->Down = down;
+  }
+  void show_hints(bool on) override { f.ShowHint = on; }
+  void enable_timer(bool on) override { f.Timer1->Enabled = on; }
+  TBitmap* image1() override { return f.Image1->Picture->Bitmap; }
+  void update_image1() override { f.Image1->Repaint(); }
+};
+
+// Programs run through the player's executor; the player shows no program
+// editor, so a failing program only stops the run.
+struct TForm1::Dialogs : DialogPort {
+  TForm1& f;
+  explicit Dialogs(TForm1& form) : f(form) {}
+  void show_message(const AnsiString& text) override { f.show_message(text, AnsiString()); }
+  int run_cx(World& w, int program) override { return run_program_old(w, program); }
+};
+
+struct TForm1::Renderer : BenchRenderer {
+  TForm1& f;
+  DrawState draw;
+  explicit Renderer(TForm1& form) : BenchRenderer(draw), f(form) {
+    on_missing = [this](const AnsiString& text) { f.show_message(text, AnsiString()); };
+  }
+  void redraw(World&) override { f.redraw(); }
+  void paint(World& w) { BenchRenderer::redraw(w); }
+};
+
+// ---- construction -------------------------------------------------------------
+
+TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
+  Name = "Form1";
+  Caption = "Melkaron";
+  BorderStyle = bsNone;
+  Align = alClient;
+  SetBounds(0, 0, 800, 600);
+  program_path = program.IsEmpty() ? Application->ExeName : program;
+  show_message = [](const AnsiString& text, const AnsiString& caption) {
+    if (caption.IsEmpty()) ShowMessage(text);
+    else ShowMessageBox(text, caption, MB_OK);
+  };
+
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  BuildPopup();
+  BuildPanel();
+
+  ScrollBox1 = new TScrollBox(this);
+  ScrollBox1->Name = "ScrollBox1";
+  ScrollBox1->Parent = this;
+  ScrollBox1->Align = alClient;
+  ScrollBox1->DoubleBuffered = true;
+  Image1 = new TImage(this);
+  Image1->Name = "Image1";
+  Image1->Parent = ScrollBox1;
+  Image1->SetBounds(0, 0, 100, 100);  // the scroll box's size once it is shown
+  common::bind_mouse_events(Image1, this);
+  ScrollBox1->OnResize = [this](TObject* s) { FormResize(s); };
+  Memo1 = new TMemo(this);
+  Memo1->Name = "Memo1";
+  Memo1->Parent = ScrollBox1;
+  Memo1->Visible = false;
+  Memo2 = new TMemo(this);
+  Memo2->Name = "Memo2";
+  Memo2->Parent = ScrollBox1;
+  Memo2->Visible = false;
+  Memo2->Lines->Add("剪贴版");
+  Label1 = new TLabel(this);
+  Label1->Name = "Label1";
+  Label1->Parent = ScrollBox1;
+  Label1->Visible = false;
+  Label2 = new TLabel(this);
+  Label2->Name = "Label2";
+  Label2->Parent = ScrollBox1;
+  Label2->Visible = false;
+
+  Timer1 = new TTimer(this);
+  Timer1->Name = "Timer1";
+  Timer1->Interval = 1;
+  Timer1->Enabled = false;
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+
+  InstallServices();
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnResize = [this](TObject* s) { FormResize(s); };
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  DoCreate();
+}
+
+TForm1::~TForm1() {
+  if (world) world->ports = default_ports();
+  remove_temp_folder();
+}
+
+void TForm1::InstallServices() {
+  World& w = *world;
+  bench_ = std::make_unique<Bench>(*this);
+  dialogs_ = std::make_unique<Dialogs>(*this);
+  renderer_ = std::make_unique<Renderer>(*this);
+  w.ports.bench = bench_.get();
+  w.ports.render = renderer_.get();
+  w.ports.dialogs = dialogs_.get();
+  w.ports.documents = &doc_list;
+  doc_list.note_style = default_note_font().style;
+  doc_list.load_pictures = [this](World& world, int slot) {
+    CreationServices s;
+    s.load_picture = load_bmp_file;
+    s.show_message = [this](int, const char* text) { show_message(AnsiString(text), AnsiString()); };
+    s.show_text = [this](const AnsiString& text) { show_message(text, AnsiString()); };
+    s.wood_grain = wood_grain_bmp_;
+    load_rq_pictures(world, slot, s);
+  };
+}
+
+void TForm1::BuildPanel() {
+  Panel1 = new TPanel(this);
+  Panel1->Name = "Panel1";
+  Panel1->Parent = this;
+  Panel1->Align = alTop;
+  Panel1->Height = 33;
+  Panel1->BevelOuter = bvNone;
+  Panel1->Caption = "";
+  struct Entry {
+    TSpeedButton* TForm1::*member;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    void (TForm1::*handler)(TObject*);
+  };
+  static const Entry entries[] = {
+      {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click},
+      {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click},
+      {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click},
+      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", nullptr},
+      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", nullptr},
+      {&TForm1::SpeedButton_exit, "SpeedButton_exit", "退出", "退出", &TForm1::SpeedButton_exitClick},
+  };
+  int x = 2;
+  for (const Entry& e : entries) {
+    auto* b = new TSpeedButton(this);
+    b->Name = e.name;
+    b->Parent = Panel1;
+    b->Caption = e.caption;
+    b->Hint = e.hint;
+    b->ShowHint = true;
+    b->Flat = true;
+    b->SetBounds(x, 2, 48, 29);
+    x += 50;
+    if (e.handler) {
+      const auto h = e.handler;
+      b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    }
+    this->*e.member = b;
+  }
+  // Pause may be released: it latches alone in its group.
+  SpeedButton21->GroupIndex = 1;
+  SpeedButton21->AllowAllUp = true;
+  SpeedButton20->Enabled = false;
+  SpeedButton21->Enabled = false;
+}
+
+void TForm1::BuildPopup() {
+  struct Entry {
+    const char* name;
+    const char* caption;
+    void (TForm1::*handler)(TObject*);
+  };
+  // The bench actions (倾倒 ... 设置温度) are the laboratory's and are wired
+  // when its editing layer offers them.
+  static const Entry entries[] = {
+      {"N18", "倾倒", nullptr},
+      {"N45", "倒置", nullptr},
+      {"N11", "铁夹", nullptr},
+      {"N12", "铁圈", nullptr},
+      {"N14", "石棉网", nullptr},
+      {"N40", "滤纸", nullptr},
+      {"N9", "点燃酒精灯", nullptr},
+      {"N2", "橡皮塞", nullptr},
+      {"N44", "玻璃塞", nullptr},
+      {"-", "-", nullptr},
+      {"Pop_property", "属性", &TForm1::PopupMenu_propertyClick},
+      {"N46", "设置温度", nullptr},
+      {"-", "-", nullptr},
+      {"Pop_run", "运行", &TForm1::SpeedButton19Click},
+      {"Pop_stop", "停止", &TForm1::SpeedButton20Click},
+      {"Pop_pause", "暂停/继续", nullptr},
+      {"-", "-", nullptr},
+      {"Pop_about", "关于Melkaron播放器", &TForm1::PopupMenu_aboutClick},
+      {"Pop_quit", "退出", &TForm1::SpeedButton_exitClick},
+  };
+  int separators = 0;
+  for (const Entry& e : entries) {
+    const AnsiString name = e.name[0] == '-' ? AnsiString("PopSeparator") + IntToStr(++separators) : AnsiString(e.name);
+    TMenuItem* item = NewItem(PopupMenu1->Items, e.caption, {}, 0, name);
+    if (e.handler) {
+      const auto h = e.handler;
+      item->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    }
+  }
+  menu_named("Pop_pause")->OnClick = [this](TObject* s) {
+    if (world->run_state == RUN_RUNNING) SpeedButton21Click(s);
+    else if (world->run_state == RUN_PAUSED) SpeedButton19Click(s);
+  };
+}
+
+TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
+
+TMenuItem* TForm1::menu_named(const char* name) const { return dynamic_cast<TMenuItem*>(FindComponent(name)); }
+
+// ---- life cycle --------------------------------------------------------------
+
+void TForm1::FormCreate(TObject*) {
+  // Borderless and filling the screen (a window manager may not maximise a
+  // window without a frame).
+  if (Screen && Screen->GetWidth() > 0 && Screen->GetHeight() > 0)
+    SetBounds(0, 0, Screen->GetWidth(), Screen->GetHeight());
+  WindowState = wsMaximized;
+  TBitmap* bm = Image1->Picture->Bitmap;
+  bm->SetSize(std::max(Image1->GetWidth(), 1), std::max(Image1->GetHeight(), 1));
+}
+
+void TForm1::FormShow(TObject*) {
+  World& w = *world;
+  // Numbers of the packed files are read with ".", whatever the user's setting.
+  SetDecimalSeparator('.');
+  doc_list.doc_list.clear();
+  clear_bench();
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  reset_variables(w.bl_tab);
+  w.bl_tab.items[0].explain = kTimeExplain;
+
+  remove_temp_folder();
+  temp_folder = AnsiString(zip::make_private_folder(player_temp_parent(), "reactplay-"));
+  Extracted got = Extracted::write_failed;
+  if (temp_folder.IsEmpty()) {
+    show_message("无法创建播放器的临时文件夹。", AnsiString());
+  } else {
+    got = extract_payload(program_path, temp_folder);
+    if (got != Extracted::done) {
+      const ExtractMessage m = extract_message(got);
+      show_message(m.text, m.caption);
+    } else if (!zip::unpack_file(NativePath(temp_folder + "/res.obj"), NativePath(temp_folder)).ok) {
+      show_message("打开失败！", AnsiString());
+    }
+  }
+
+  // A database missing or damaged after unpacking: one message naming it,
+  // an empty table, start-up goes on.
+  AnsiString problems;
+  w.yp_count = 0;
+  const DbReport yp = load_yp_db(w, temp_folder + "/res/allyp.txt");
+  if (!yp.loaded) problems = problems + db_report_text(yp) + "\n";
+  // Without the water reagent, water stays none.
+  w.water_yp = find_yp_index(w, "H2O(液体)");
+  w.water_colour = w.water_yp >= 0 ? w.yp[static_cast<std::size_t>(w.water_yp)].colour : 0;
+  w.fcs_count = 0;
+  const DbReport fcs = load_fcs_db(w, temp_folder + "/res/allfcs.txt");
+  if (!fcs.loaded) problems = problems + db_report_text(fcs);
+  if (!problems.IsEmpty()) show_message(problems, AnsiString());
+
+  res_folder = temp_folder + "/res";
+  w.program_folder = temp_folder;
+  w.picture_folder = res_folder;
+  w.background_mode = 1;
+  w.has_run_snapshot = 0;
+  w.rq_count = w.dg_count = 0;
+  editing.tube_pending = 0;
+  clear_bench();
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+  if (got == Extracted::done) {
+    wood_grain_bmp_ = load_bmp_file(res_folder + "/muwen.bmp");
+    renderer_->load_bench_pictures(w);
+  }
+  redraw();
+
+  current_document = temp_folder + "/chem_data.tmp";
+  w.file_name = current_document;
+  // A refused experiment has shown its message and leaves the bench empty.
+  if (got == Extracted::done) doc_list.open_file(w, current_document, 1);
+  Image1->Enabled = true;
+  prepar();
+}
+
+void TForm1::remove_temp_folder() {
+  if (temp_folder.IsEmpty()) return;
+  zip::remove_folder(NativePath(temp_folder));
+  temp_folder = AnsiString();
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& can_close) {
+  Timer1->Enabled = false;
+  clear_bench();
+  remove_temp_folder();
+  can_close = true;
+}
+
+void TForm1::FormResize(TObject*) {
+  if (!Image1 || !ScrollBox1) return;
+  const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
+  if (world->zoom < 1.01) Image1->SetBounds(0, 0, w, h);
+  redraw();
+}
+
+void TForm1::redraw() {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
+    bm->SetSize(Image1->Width, Image1->Height);
+  DrawState& d = renderer_->draw;
+  d.target = bm;
+  d.bench_colour = 0xffffff;
+  d.rubber_band = {0, 0, 0, 0};
+  renderer_->paint(*world);
+  Image1->Repaint();
+}
+
+void TForm1::prepar() { redraw(); }
+
+void TForm1::clear_bench() {
+  World& w = *world;
+  clear_lab(w, editing, default_note_font());
+  w.bl_tab.items[0].explain = kTimeExplain;
+}
+
+// ---- the bench ------------------------------------------------------------------
+
+namespace {
+
+CreationServices player_creation_services(TForm1& f) {
+  CreationServices s;
+  s.load_picture = load_bmp_file;
+  s.show_message = [&f](int, const char* text) { f.show_message(AnsiString(text), AnsiString()); };
+  s.show_text = [&f](const AnsiString& text) { f.show_message(text, AnsiString()); };
+  return s;
+}
+
+}  // namespace
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
+                   player_creation_services(*this));
+  redraw();
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  World& w = *world;
+  const bool was_down = w.mouse_down == 1;
+  const HitCursor c = bench_mouse_move(w, editing, X, Y);
+  TCursor cursor = crDefault;
+  if (c == HitCursor::hand) cursor = crHandPoint;
+  else if (c == HitCursor::size_nwse) cursor = crSizeNWSE;
+  else if (c == HitCursor::size_nesw) cursor = crSizeNESW;
+  Image1->Cursor = cursor;
+  if (was_down) redraw();
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  const ReleaseMenu menu =
+      bench_mouse_up(w, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y, clock_ms());
+  editing.snapshot_pending = 0;  // the player keeps no undo history
+  if (w.run_state != RUN_RUNNING) redraw();
+  if (menu != ReleaseMenu::object_menu) return;
+  const TPoint p = Image1->ClientToScreen(TPoint{X, Y});
+  PopupMenu1->Popup(p.x, p.y);
+}
+
+// ---- commands ------------------------------------------------------------------
+
+void TForm1::Timer1Timer(TObject*) { timer_tick(*world); }
+void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }
+void TForm1::SpeedButton20Click(TObject*) { stop_experiment(*world); }
+void TForm1::SpeedButton21Click(TObject*) { pause_experiment(*world); }
+void TForm1::SpeedButton_exitClick(TObject*) { Close(); }
+
+void TForm1::PopupMenu_propertyClick(TObject*) {
+  World& w = *world;
+  if (w.sel_index < 0 || w.sel_index >= w.rq_count || w.rq[w.sel_index].type != KIPP_THIRD_PART) return;
+  if (show_valve_dialog) show_valve_dialog();
+  if (w.run_state == RUN_STOPPED) prepar();
+}
+
+void TForm1::PopupMenu_aboutClick(TObject*) {
+  if (show_about) show_about();
+}
+
+void TForm1::OpenFile_By_Name(const AnsiString& name) {
+  if (current_document.IsEmpty()) {
+    show_message("请先保存当前的实验。", AnsiString());
+    return;
+  }
+  current_document = ExtractFilePath(current_document) + name;
+  World& w = *world;
+  clear_bench();
+  stop_experiment(w);
+  w.file_name = current_document;
+  doc_list.open_file(w, current_document, 1);
+  prepar();
+}
+
+}  // namespace reactplay

@@ -1,0 +1,106 @@
+#pragma once
+// The player's main window: a borderless window with a 33-px panel of six
+// buttons (run, stop, pause, zoom in, zoom out, exit) over the bench in its
+// scroll box, the 1 ms timer of the tick and the bench's popup menu. Start-up
+// unpacks the experiment the player carries into a private folder of its
+// own, which closing removes.
+#include <functional>
+#include <memory>
+
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/timer.h"
+#include "reactsim/documents/text_document.h"
+#include "reactsim/editing/editing_state.h"
+#include "reactsim/model/world.h"
+
+namespace reactplay {
+
+// A world of the player's configuration: run_config.player set, 300
+// variables and 110 programs.
+std::unique_ptr<reactsim::World> make_player_world();
+
+// The folder every player makes its private folder in: the Windows folder's
+// "temp" (native path).
+std::string player_temp_parent();
+
+class TForm1 : public TForm {
+public:
+  // `program`: the packed program file to read the payload from (the running
+  // executable when empty).
+  explicit TForm1(TComponent* owner, const AnsiString& program = AnsiString());
+  ~TForm1() override;
+
+  TPanel* Panel1;                                               // the 33-px tool panel
+  TSpeedButton *SpeedButton19, *SpeedButton20, *SpeedButton21;  // run, stop, pause
+  TSpeedButton *SpeedButton28, *SpeedButton29;                  // zoom in, out
+  TSpeedButton* SpeedButton_exit;
+  TScrollBox* ScrollBox1;
+  TImage* Image1;           // the bench
+  TMemo *Memo1, *Memo2;     // hidden; Memo2 is headed "剪贴版"
+  TLabel *Label1, *Label2;  // hidden, they only carry fonts
+  TTimer* Timer1;
+  TPopupMenu* PopupMenu1;
+
+  std::unique_ptr<reactsim::World> world = make_player_world();
+  reactsim::EditingState editing;
+  reactsim::TextDocument doc_list;  // run_snapshot_list: the pre-run text
+
+  AnsiString program_path;
+  AnsiString temp_folder;       // this player's private folder (w.program_folder)
+  AnsiString res_folder;        // temp_folder + "/res" (w.picture_folder)
+  AnsiString current_document;  // temp_folder + "/chem_data.tmp" after start-up
+  // How a message reaches the user: a simple message when the caption is
+  // empty, else a box with that caption. Tests record them.
+  std::function<void(const AnsiString& text, const AnsiString& caption)> show_message;
+  // The valve dialog of a Kipp generator's third part (TForm14), modal; the
+  // dialogs are not built into the player yet, so it does nothing unless set.
+  std::function<void()> show_valve_dialog;
+  // The about box (TForm9, "Melkaron播放器"), modal.
+  std::function<void()> show_about;
+
+  void FormCreate(TObject* sender);
+  void FormShow(TObject* sender);
+  void FormCloseQuery(TObject* sender, bool& can_close);
+  void FormResize(TObject* sender);
+  void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
+  void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Timer1Timer(TObject* sender);
+  void SpeedButton19Click(TObject* sender);  // run
+  void SpeedButton20Click(TObject* sender);  // stop
+  void SpeedButton21Click(TObject* sender);  // pause
+  void SpeedButton_exitClick(TObject* sender);
+  void PopupMenu_propertyClick(TObject* sender);
+  void PopupMenu_aboutClick(TObject* sender);
+  // Opens another experiment of the current one's folder.
+  void OpenFile_By_Name(const AnsiString& name);
+  // Repaints the bench.
+  void redraw();
+  void prepar();
+  // Empties the bench (clear_lab); the time variable is described "时间变量".
+  void clear_bench();
+
+  TControl* control_named(const char* name) const;
+  TMenuItem* menu_named(const char* name) const;
+
+private:
+  struct Bench;
+  struct Dialogs;
+  struct Renderer;
+  void BuildPanel();
+  void BuildPopup();
+  void InstallServices();
+  void remove_temp_folder();
+  std::unique_ptr<Bench> bench_;
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<Renderer> renderer_;
+  std::shared_ptr<TBitmap> wood_grain_bmp_;
+};
+
+extern TForm1* Form1;
+
+}  // namespace reactplay
