@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
@@ -238,6 +239,7 @@ void register_part_dialogs(PartDialogRegistry& r) {
   r.add(T_STORAGE_PACK, part_dialog_factory<TForm19>());
   r.add(T_FUSE, part_dialog_factory<TForm17>());
   r.add(T_RES_WIRE, part_dialog_factory<TForm11>());
+  register_adjustable_part_dialogs(r);
 }
 
 }  // namespace circsim

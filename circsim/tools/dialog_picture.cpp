@@ -8,6 +8,7 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/timer.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,23 @@ int main(int argc, char** argv) {
   p.p3 = 1;
   p.p4 = 1e-6;
   p.show_label = 1;
+  p.r = type == T_RES_BOX ? 9999.99 : p.r;
+  FACT_HDBZQ& h = w->hdbzq_tab[0];
+  h.state = 1;
+  h.name = "R1";
+  h.r_total = 20;
+  h.slider = 0.29;
+  h.show_label = 1;
+  FACT_dcjdq& relay = w->dcjdq_tab[0];
+  relay.state = 1;
+  relay.name = "K1";
+  relay.coil_r = 100;
+  relay.pull_in = 0.02;
+  relay.show_label = 1;
+  AnsiString dir = ExtractFilePath(Application->ExeName);
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
+  w->editor.exe_dir = dir;
   dingyibl(*w, 0, type);
   w->editor.sel_type = type;
   w->editor.sel_index = 0;
