@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
@@ -240,6 +241,7 @@ void register_part_dialogs(PartDialogRegistry& r) {
   r.add(T_FUSE, part_dialog_factory<TForm17>());
   r.add(T_RES_WIRE, part_dialog_factory<TForm11>());
   register_adjustable_part_dialogs(r);
+  register_lamp_dialogs(r);
 }
 
 }  // namespace circsim

@@ -3,19 +3,24 @@
 // <type code>` (scripts/window-picture's variable) saves the screen and ends.
 #include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/vcl/timer.h"
 
 int main(int argc, char** argv) {
   using namespace circsim;
   Application->SetArgs(argc, argv);
   Application->Initialize();
-  const int type = argc > 1 ? std::atoi(argv[1]) : T_RESISTOR;
+  // "bulbs": the common-bulb picker of a new lamp.
+  const bool bulbs = argc > 1 && std::string(argv[1]) == "bulbs";
+  const int type = bulbs ? T_LAMP : argc > 1 ? std::atoi(argv[1]) : T_RESISTOR;
   auto w = std::make_unique<World>();
   clear_all_obj(*w);
   FACT_TWO_OBJ& p = w->fact_two_obj_tab[0];
@@ -46,20 +51,31 @@ int main(int argc, char** argv) {
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w->editor.exe_dir = dir;
+  if (type == T_LAMP) p.p1 = 1.5, p.p2 = 10, p.p3 = 8, p.p4 = 10;
+  if (type == T_SIGNAL_LAMP) p.p2 = 0.1, p.p3 = 6;
+  for (int n = 0; n < 11; ++n) {
+    const AnsiString path = dir + "/obj/Bulb" + IntToStr(n + 1) + ".bmp";
+    if (FileExists(path)) w->bulb_bmp[static_cast<std::size_t>(n)].make()->LoadFromFile(path);
+  }
   dingyibl(*w, 0, type);
   w->editor.sel_type = type;
   w->editor.sel_index = 0;
   PartDialogRegistry dialogs;
   register_part_dialogs(dialogs);
   std::unique_ptr<PartDialog> d = dialogs.create(type, *w);
-  if (!d) return 1;
+  std::unique_ptr<TForm32> picker;
+  if (bulbs) picker = std::make_unique<TForm32>(nullptr, *w);
+  if (!d && !picker) return 1;
   // Shown modally from inside the program's message loop, where the
   // picture is taken.
   TTimer timer(nullptr);
   timer.Interval = 10;
   timer.OnTimer = [&](TObject*) {
     timer.Enabled = false;
-    d->show_modal();
+    if (picker)
+      picker->ShowModal();
+    else
+      d->show_modal();
     Application->Terminate();
   };
   timer.Enabled = true;
