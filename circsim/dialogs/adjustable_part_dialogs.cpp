@@ -119,10 +119,8 @@ void TForm12::show_value() {
 
 void TForm12::draw_dials() {
   TCanvas& c = *dial_image->Canvas;
-  if (dial_picture_)
-    c.Draw(0, 0, dial_picture_.get());
-  else
-    draw_plain_dials(c);
+  if (dial_picture_) c.Draw(0, 0, dial_picture_.get());
+  else draw_plain_dials(c);
   c.Pen->Width = 4;
   c.Pen->Color = clRed;
   c.Pen->Style = psSolid;
@@ -171,8 +169,9 @@ void TForm12::BitBtn3Click(TObject*) { rec().r = value_at_open; }
 // ---- sliding rheostat ---------------------------------------------------------------------
 
 TForm7::TForm7(TComponent* owner, World& w)
-    : TPartForm(owner, w,
-                {"Form7", "滑动变阻器", "Sliding Rheostat1.obj", 40, 8, true, true, false, 300, 350, PartTable::rheostat}),
+    : TPartForm(
+          owner, w,
+          {"Form7", "滑动变阻器", "Sliding Rheostat1.obj", 40, 8, true, true, false, 300, 350, PartTable::rheostat}),
       saved_(w.hdbzq_tab[static_cast<std::size_t>(w.editor.sel_index)]) {
   Edit2 = name_edit;
   Edit1 = field("总电阻:", "欧姆", 1);
@@ -221,7 +220,9 @@ void TForm7::TrackBar1Change(TObject*) {
 
 void TForm7::BitBtn1Click(TObject*) {
   double r = 0;
-  if (!take(Edit1, Edit1->Text, [](double v) { return v > 0; }, 129, "请输入一个正实数！", r)) return;
+  if (!take(
+          Edit1, Edit1->Text, [](double v) { return v > 0; }, 129, "请输入一个正实数！", r))
+    return;
   if (!check_name_from(rheostat().name, 124)) return;
   rename_part_variables(w_, rheostat().name, Edit2->Text);
   rheostat().name = Edit2->Text;
@@ -241,7 +242,7 @@ void TForm7::PageControl1Change(TObject*) {
     int id;
     const char* text;
     const char* suffix;
-  } rows[] = {{147, "左电压", ".lu"}, {148, "左电流", ".li"}, {149, "左电阻", ".lr"}, {150, "右电压", ".ru"},
+  } rows[] = {{147, "左电压", ".lu"}, {148, "左电流", ".li"}, {149, "左电阻", ".lr"},   {150, "右电压", ".ru"},
               {151, "右电流", ".ri"}, {152, "右电阻", ".rr"}, {153, "总消耗功率", ".p"}};
   StringGrid1->RowCount = 8;
   StringGrid1->Cells(0, 0) = tr(139, "变量说明");

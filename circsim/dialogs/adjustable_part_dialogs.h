@@ -21,7 +21,7 @@ struct DialGeometry {
   static constexpr TPoint origin[DIALS] = {{0, 0}, {121, 0}, {238, 0}, {0, 116}, {121, 116}, {238, 116}};
   static constexpr TPoint hit_tl{12, 12}, hit_br{107, 107};
   static constexpr TPoint centre{59, 61};
-  static constexpr TPoint tip[10] = {{58, 16}, {86, 25},  {101, 45}, {101, 78}, {86, 98},
+  static constexpr TPoint tip[10] = {{58, 16},  {86, 25}, {101, 45}, {101, 78}, {86, 98},
                                      {58, 106}, {31, 97}, {16, 77},  {16, 44},  {31, 24}};
   static constexpr double weight[DIALS] = {0.01, 0.1, 1, 10, 100, 1000};
 };

@@ -30,9 +30,8 @@ struct SignalColour {
   TColor colour;
 };
 constexpr SignalColour COLOURS[7] = {
-    {"红色", RGB(240, 30, 30)},  {"橙色", RGB(250, 150, 30)}, {"黄色", RGB(250, 235, 40)},
-    {"绿色", RGB(40, 200, 60)}, {"青色", RGB(40, 220, 220)}, {"蓝色", RGB(40, 90, 240)},
-    {"紫色", RGB(160, 50, 200)},
+    {"红色", RGB(240, 30, 30)},  {"橙色", RGB(250, 150, 30)}, {"黄色", RGB(250, 235, 40)}, {"绿色", RGB(40, 200, 60)},
+    {"青色", RGB(40, 220, 220)}, {"蓝色", RGB(40, 90, 240)},  {"紫色", RGB(160, 50, 200)},
 };
 
 TColor mix(TColor c, TColor d, double t) {
@@ -136,8 +135,7 @@ void TForm10::show_level_glyph() {
   const int index = k == 0 || k == 1 ? 0 : k >= 2 && k <= 10 ? k - 1 : -1;
   if (index >= 0 && w_.bulb_bmp[static_cast<std::size_t>(index)])
     SpeedButton1->Glyph->Assign(w_.bulb_bmp[static_cast<std::size_t>(index)].get());
-  else
-    SpeedButton1->Glyph->SetSize(0, 0);
+  else SpeedButton1->Glyph->SetSize(0, 0);
   SpeedButton1->GlyphChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/meter_dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
@@ -242,6 +243,7 @@ void register_part_dialogs(PartDialogRegistry& r) {
   r.add(T_RES_WIRE, part_dialog_factory<TForm11>());
   register_adjustable_part_dialogs(r);
   register_lamp_dialogs(r);
+  register_meter_dialogs(r);
 }
 
 }  // namespace circsim

@@ -45,8 +45,8 @@ TEST(ResistanceBoxDials, DigitsSumsAndClickCircles) {
     double ohms;
     std::array<int, 6> digits;  // hundredths first
   } cases[] = {
-      {9999.99, {9, 9, 9, 9, 9, 9}}, {12.346, {5, 3, 2, 1, 0, 0}}, {0, {0, 0, 0, 0, 0, 0}},
-      {0.29, {9, 2, 0, 0, 0, 0}},    {-3, {0, 0, 0, 0, 0, 0}},     {10000, {9, 9, 9, 9, 9, 9}},
+      {9999.99, {9, 9, 9, 9, 9, 9}}, {12.346, {5, 3, 2, 1, 0, 0}},       {0, {0, 0, 0, 0, 0, 0}},
+      {0.29, {9, 2, 0, 0, 0, 0}},    {-3, {0, 0, 0, 0, 0, 0}},           {10000, {9, 9, 9, 9, 9, 9}},
       {1e300, {9, 9, 9, 9, 9, 9}},   {std::nan(""), {9, 9, 9, 9, 9, 9}},
   };
   for (const Case& c : cases) EXPECT_EQ(dial_digits_of(c.ohms), c.digits) << c.ohms;
@@ -71,7 +71,7 @@ TEST_F(AdjustableDialogTest, ResistanceBoxTurnsLiveAndCancelRestores) {
     EXPECT_EQ(d.Label2->GetCaption().str(), "9999.99 欧姆");
     d.Image1MouseDown(nullptr, mbLeft, TShiftState(), hub(5).x, hub(5).y);  // thousands back
     EXPECT_EQ(part(k).r, 8999.99);
-    EXPECT_NEAR(part(k).i, 10 / 8999.99, 1e-12);  // solved at once
+    EXPECT_NEAR(part(k).i, 10 / 8999.99, 1e-12);                             // solved at once
     d.Image1MouseDown(nullptr, mbRight, TShiftState(), hub(0).x, hub(0).y);  // hundredths 9 -> 0
     EXPECT_EQ(part(k).r, 8999.90);
     EXPECT_EQ(d.Label2->GetCaption().str(), "8999.90 欧姆");

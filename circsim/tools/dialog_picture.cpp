@@ -47,6 +47,14 @@ int main(int argc, char** argv) {
   relay.coil_r = 100;
   relay.pull_in = 0.02;
   relay.show_label = 1;
+  for (auto* tab : {&w->fact_3_15vbiao_tab, &w->fact_06_3abiao_tab}) {
+    FACT_3_15VBIAO& m = (*tab)[0];
+    m.state = 1;
+    m.name = tab == &w->fact_3_15vbiao_tab ? "V1" : "A1";
+    m.r1 = tab == &w->fact_3_15vbiao_tab ? 990 : 0.025;
+    m.r2 = 4 * m.r1;
+    m.range = 4;
+  }
   AnsiString dir = ExtractFilePath(Application->ExeName);
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
@@ -72,10 +80,8 @@ int main(int argc, char** argv) {
   timer.Interval = 10;
   timer.OnTimer = [&](TObject*) {
     timer.Enabled = false;
-    if (picker)
-      picker->ShowModal();
-    else
-      d->show_modal();
+    if (picker) picker->ShowModal();
+    else d->show_modal();
     Application->Terminate();
   };
   timer.Enabled = true;
