@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -244,6 +245,7 @@ void register_part_dialogs(PartDialogRegistry& r) {
   register_adjustable_part_dialogs(r);
   register_lamp_dialogs(r);
   register_meter_dialogs(r);
+  register_dial_dialogs(r);
 }
 
 }  // namespace circsim

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/model/maintenance.h"
@@ -19,8 +20,15 @@ int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
   Application->Initialize();
   // "bulbs": the common-bulb picker of a new lamp.
-  const bool bulbs = argc > 1 && std::string(argv[1]) == "bulbs";
-  const int type = bulbs ? T_LAMP : argc > 1 ? std::atoi(argv[1]) : T_RESISTOR;
+  // "picker": the terminal-arrangement picker of a dual-range voltmeter;
+  // "viewer": the dial viewer of a galvanometer.
+  const std::string arg = argc > 1 ? argv[1] : "";
+  const bool bulbs = arg == "bulbs", picker39 = arg == "picker", viewer = arg == "viewer";
+  const int type = bulbs      ? T_LAMP
+                   : picker39 ? T_DUAL_VOLTMETER
+                   : viewer   ? T_GALVANOMETER
+                   : argc > 1 ? std::atoi(argv[1])
+                              : T_RESISTOR;
   auto w = std::make_unique<World>();
   clear_all_obj(*w);
   FACT_TWO_OBJ& p = w->fact_two_obj_tab[0];
@@ -59,6 +67,8 @@ int main(int argc, char** argv) {
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w->editor.exe_dir = dir;
+  if (viewer) p.p2 = 1, p.i = 100e-6;
+  if (type == T_MILLIAMMETER) p.p2 = 1, p.r = 100;
   if (type == T_LAMP) p.p1 = 1.5, p.p2 = 10, p.p3 = 8, p.p4 = 10;
   if (type == T_SIGNAL_LAMP) p.p2 = 0.1, p.p3 = 6;
   for (int n = 0; n < 11; ++n) {
@@ -73,14 +83,26 @@ int main(int argc, char** argv) {
   std::unique_ptr<PartDialog> d = dialogs.create(type, *w);
   std::unique_ptr<TForm32> picker;
   if (bulbs) picker = std::make_unique<TForm32>(nullptr, *w);
-  if (!d && !picker) return 1;
+  std::unique_ptr<TForm39> arrangement;
+  if (picker39) {
+    arrangement = std::make_unique<TForm39>(nullptr, *w);
+    arrangement->meter_type = T_DUAL_VOLTMETER;
+  }
+  std::unique_ptr<TForm42> dial;
+  if (viewer) dial = std::make_unique<TForm42>(nullptr);
+  if (!d && !picker && !arrangement && !dial) return 1;
   // Shown modally from inside the program's message loop, where the
   // picture is taken.
   TTimer timer(nullptr);
   timer.Interval = 10;
   timer.OnTimer = [&](TObject*) {
     timer.Enabled = false;
-    if (picker) picker->ShowModal();
+    if (dial) {
+      dial->open_for_selection(*w);
+      return;  // the picture ends the program
+    }
+    if (arrangement) arrangement->ShowModal();
+    else if (picker) picker->ShowModal();
     else d->show_modal();
     Application->Terminate();
   };
