@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
@@ -246,6 +247,7 @@ void register_part_dialogs(PartDialogRegistry& r) {
   register_lamp_dialogs(r);
   register_meter_dialogs(r);
   register_dial_dialogs(r);
+  r.add(TOOL_CURVE, part_dialog_factory<TForm_fungraph>());
 }
 
 }  // namespace circsim

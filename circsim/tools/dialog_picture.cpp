@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
@@ -88,9 +89,25 @@ int main(int argc, char** argv) {
     arrangement = std::make_unique<TForm39>(nullptr, *w);
     arrangement->meter_type = T_DUAL_VOLTMETER;
   }
+  // "curve" and "curve-short": the curve object's dialog, with and without
+  // its settings group.
+  std::unique_ptr<TForm_fungraph> curve;
+  if (arg == "curve" || arg == "curve-short") {
+    FUN_GRAPH& g = w->fun_graph_tab[0];
+    g.in_use = 1;
+    g.x_name[0] = "t";
+    g.y_name[0] = "R1.u";
+    curve = std::make_unique<TForm_fungraph>(nullptr, *w);
+  }
+  TTimer fold(nullptr);
+  fold.Interval = 300;
+  fold.OnTimer = [&](TObject*) {
+    fold.Enabled = false;
+    if (curve && arg == "curve-short") curve->BitBtn1Click(nullptr);
+  };
   std::unique_ptr<TForm42> dial;
   if (viewer) dial = std::make_unique<TForm42>(nullptr);
-  if (!d && !picker && !arrangement && !dial) return 1;
+  if (!d && !picker && !arrangement && !dial && !curve) return 1;
   // Shown modally from inside the program's message loop, where the
   // picture is taken.
   TTimer timer(nullptr);
@@ -101,9 +118,16 @@ int main(int argc, char** argv) {
       dial->open_for_selection(*w);
       return;  // the picture ends the program
     }
-    if (arrangement) arrangement->ShowModal();
-    else if (picker) picker->ShowModal();
-    else d->show_modal();
+    if (curve) {
+      fold.Enabled = true;
+      curve->ShowModal();
+    } else if (arrangement) {
+      arrangement->ShowModal();
+    } else if (picker) {
+      picker->ShowModal();
+    } else {
+      d->show_modal();
+    }
     Application->Terminate();
   };
   timer.Enabled = true;
