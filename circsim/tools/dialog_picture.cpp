@@ -105,9 +105,12 @@ int main(int argc, char** argv) {
     fold.Enabled = false;
     if (curve && arg == "curve-short") curve->BitBtn1Click(nullptr);
   };
+  // "brightness": the lamp's brightness picker.
+  std::unique_ptr<TBrightnessForm> brightness;
+  if (arg == "brightness") brightness = std::make_unique<TBrightnessForm>(nullptr, *w);
   std::unique_ptr<TForm42> dial;
   if (viewer) dial = std::make_unique<TForm42>(nullptr);
-  if (!d && !picker && !arrangement && !dial && !curve) return 1;
+  if (!d && !picker && !arrangement && !dial && !curve && !brightness) return 1;
   // Shown modally from inside the program's message loop, where the
   // picture is taken.
   TTimer timer(nullptr);
@@ -118,7 +121,9 @@ int main(int argc, char** argv) {
       dial->open_for_selection(*w);
       return;  // the picture ends the program
     }
-    if (curve) {
+    if (brightness) {
+      brightness->ShowModal();
+    } else if (curve) {
       fold.Enabled = true;
       curve->ShowModal();
     } else if (arrangement) {
