@@ -42,13 +42,14 @@ TPartForm::TPartForm(TComponent* owner, World& w, PartFormLayout layout)
   common::set_up_dialog(this, layout.name, layout.caption, layout.width, layout.height);
   Image1 = common::make_image(this, "Image1", layout.picture_x, layout.picture_y, layout.width - 2 * layout.picture_x,
                               90 - layout.picture_y);
-  const int page_top = 96, page_h = layout.height - page_top - 48;
+  const int page_top = layout.page_top, page_h = layout.height - page_top - 48;
   PageControl1 = common::make_page_control(this, "PageControl1", 8, page_top, layout.width - 16, page_h);
   TabSheet1 = PageControl1->AddPage("TabSheet1", "基本属性");
   TabSheet2 = nullptr;
   if (layout.with_name) {
     TabSheet2 = PageControl1->AddPage("TabSheet2", "变量列表");
-    name_edit = field("名称：", "", 0);
+    name_row = common::make_field(TabSheet1, "名称：", "", "", 8, 8, 110, 120);
+    name_edit = name_row.edit;
     StringGrid1 = new TStringGrid(this);
     StringGrid1->Parent = TabSheet2;
     StringGrid1->SetBounds(8, 8, layout.width - 40, 4 * 24 + 6);
@@ -67,6 +68,7 @@ TPartForm::TPartForm(TComponent* owner, World& w, PartFormLayout layout)
   BitBtn3 = common::make_button(this, "BitBtn3", "取消", layout.width - 96, layout.height - 38, 80, 28);
   BitBtn3->ModalResult = mrCancel;
   BitBtn3->Cancel = true;
+  BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
   // Filled once, when shown: a repaint or an activation keeps what is typed.
   OnShow = [this](TObject* s) {
     PageControl1->SetActivePageIndex(0);
@@ -126,9 +128,11 @@ bool TPartForm::take(TWinControl* box, const AnsiString& text, bool (*ok)(double
   return true;
 }
 
-bool TPartForm::check_name(int id) {
+bool TPartForm::check_name(int id) { return check_name_from(rec().name, id); }
+
+bool TPartForm::check_name_from(const AnsiString& old_name, int id) {
   const AnsiString n = name_edit->Text;
-  if (part_name_in_use(w_, n, PartTable::two_obj, slot_) || rename_collides(w_, rec().name, n))
+  if (part_name_in_use(w_, n, layout_.table, slot_) || rename_collides(w_, old_name, n))
     return refuse(name_edit, id, "对象名称已存在！");
   return true;
 }

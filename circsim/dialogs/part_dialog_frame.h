@@ -39,6 +39,10 @@ struct PartFormLayout {
   // Row 3 of the variables grid: 138 "消耗功率" or 141 "输出功率".
   bool output_power = false;
   int width = 360, height = 340;
+  // The table the record lives in (the name check skips its slot).
+  PartTable table = PartTable::two_obj;
+  // Where the pages start (below the picture).
+  int page_top = 96;
 };
 
 class TPartForm : public TForm {
@@ -50,6 +54,7 @@ public:
   TPanel* TabSheet1;  // 基本属性
   TPanel* TabSheet2;  // 变量列表; null without a name box
   TEdit* name_edit = nullptr;
+  common::FieldRow name_row;  // its caption and box
   TCheckBox* CheckBox1;
   TStringGrid* StringGrid1 = nullptr;
   TButton* BitBtn1;  // 确定
@@ -61,8 +66,10 @@ public:
   virtual void FormShow(TObject* sender) = 0;
   // OK: checks, then writes and closes; a refusal leaves the dialog open.
   virtual void BitBtn1Click(TObject* sender) = 0;
+  // Cancel (before the dialog closes): the default writes nothing back.
+  virtual void BitBtn3Click(TObject*) {}
   // Fills the variables grid from the name box's text.
-  void PageControl1Change(TObject* sender);
+  virtual void PageControl1Change(TObject* sender);
   // The part's picture from the "obj" folder (nothing when it is missing).
   void FormPaint(TObject* sender);
 
@@ -76,6 +83,8 @@ protected:
   // The name check (in use, or a variable of the new name taken): false
   // after the refusal with message `id`.
   bool check_name(int id);
+  // The same for a record of `layout.table` now named `old_name`.
+  bool check_name_from(const AnsiString& old_name, int id);
   // Renames the part's variables and stores the name and the check box.
   void store_name_and_flag();
   // A row of the first page: caption, box, unit.

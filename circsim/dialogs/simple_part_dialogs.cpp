@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/curve_dialog.h"
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/meter_dialogs.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
@@ -238,6 +243,11 @@ void register_part_dialogs(PartDialogRegistry& r) {
   r.add(T_STORAGE_PACK, part_dialog_factory<TForm19>());
   r.add(T_FUSE, part_dialog_factory<TForm17>());
   r.add(T_RES_WIRE, part_dialog_factory<TForm11>());
+  register_adjustable_part_dialogs(r);
+  register_lamp_dialogs(r);
+  register_meter_dialogs(r);
+  register_dial_dialogs(r);
+  r.add(TOOL_CURVE, part_dialog_factory<TForm_fungraph>());
 }
 
 }  // namespace circsim

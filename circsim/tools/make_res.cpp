@@ -481,6 +481,49 @@ void thermometer_pic(const std::string& path) {
   p.save_as(path);
 }
 
+// The resistance box's six dials, 360 x 240: hundredths, tenths and units
+// along the top, tens, hundreds and thousands below, each a circle of
+// diameter 95 at (12, 12)-(107, 107) of its cell with the digits 0-9
+// clockwise from the top just outside the pointer's tip points.
+void res_box_dials(const std::string& path) {
+  TBitmap b(360, 240);
+  b.SetPixelFormat(pf24bit);
+  fill(b, RGB(225, 222, 212));
+  TCanvas& c = *b.Canvas;
+  const Pair origin[6] = {{0, 0}, {121, 0}, {238, 0}, {0, 116}, {121, 116}, {238, 116}};
+  const Pair tip[10] = {{58, 16},  {86, 25}, {101, 45}, {101, 78}, {86, 98},
+                        {58, 106}, {31, 97}, {16, 77},  {16, 44},  {31, 24}};
+  const char* factor[6] = {"x0.01", "x0.1", "x1", "x10", "x100", "x1000"};
+  const Pair hub{59, 61};
+  for (int k = 0; k < 6; ++k) {
+    const int ox = origin[k].x, oy = origin[k].y;
+    pen(b, RGB(60, 60, 60), 2);
+    c.Brush->Style = bsSolid;
+    c.Brush->Color = RGB(40, 40, 40);
+    c.Ellipse(ox + 10, oy + 10, ox + 110, oy + 110);
+    c.Brush->Color = RGB(250, 250, 245);
+    pen(b, RGB(120, 120, 120), 1);
+    c.Ellipse(ox + 12, oy + 12, ox + 108, oy + 108);
+    c.Brush->Style = bsClear;
+    c.Font->Color = clBlack;
+    c.Font->SetSize(8);
+    for (int d = 0; d < 10; ++d) {
+      const double dx = tip[d].x - hub.x, dy = tip[d].y - hub.y, len = std::hypot(dx, dy);
+      // A tick at the tip, the digit a little inside it.
+      pen(b, RGB(80, 80, 80), 1);
+      line(b, ox + tip[d].x + static_cast<int>(dx / len * 3), oy + tip[d].y + static_cast<int>(dy / len * 3),
+           ox + tip[d].x + static_cast<int>(dx / len * 8), oy + tip[d].y + static_cast<int>(dy / len * 8));
+      const std::string s = std::to_string(d);
+      const int tx = ox + tip[d].x - static_cast<int>(dx / len * 9) - c.TextWidth(s.c_str()) / 2;
+      const int ty = oy + tip[d].y - static_cast<int>(dy / len * 9) - c.TextHeight(s.c_str()) / 2;
+      c.TextOut(tx, ty, s.c_str());
+    }
+    c.Font->Color = RGB(150, 30, 30);
+    c.TextOut(ox + hub.x - c.TextWidth(factor[k]) / 2, oy + hub.y + 14, factor[k]);
+  }
+  save(b, path);
+}
+
 // The lamp's brightness pictures, 40 x 42, 24-bit: unlit, faint red, eight
 // yellows growing brighter, burnt.
 void bulb_pics(const std::string& obj) {
@@ -589,6 +632,7 @@ void part_pictures(const std::string& obj) {
   hydrograph_pic(obj + "/Hydrograph.obj");
   level_scale_pic(obj + "/Water Level Level.obj");
   thermometer_pic(obj + "/Thermometer.obj");
+  res_box_dials(obj + "/Formbzx.obj");
   bulb_pics(obj);
   rupture(obj + "/Rupturing.wav");
 }

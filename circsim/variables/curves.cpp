@@ -197,7 +197,12 @@ TColor division_color(TColor back, TColor axis, bool major, bool grid) {
 
 void draw_fun_graph_frame(World& w, TBitmap* bmp, int k) {
   if (!bmp || bmp->Empty() || k < 0 || k >= FUN_GRAPH_CAP) return;
-  const FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
+  draw_frame_of(w, w.fun_graph_tab[static_cast<std::size_t>(k)], *bmp, true);
+}
+
+void draw_frame_of(World& w, const FUN_GRAPH& g, TBitmap& frame, bool with_buttons) {
+  TBitmap* bmp = &frame;
+  if (bmp->Empty()) return;
   TCanvas& c = *bmp->Canvas;
   const int W = bmp->Width(), H = bmp->Height();
   c.Pen->Mode = pmCopy;
@@ -238,6 +243,7 @@ void draw_fun_graph_frame(World& w, TBitmap* bmp, int k) {
   if (g.show_labels) scale_numbers(c, g, W, H, ox, oy);
 
   c.Pen->Width = 1;
+  if (!with_buttons) return;
   c.Font->Name = "MS Sans Serif";
   c.Font->SetSize(9);
   c.Brush->Style = bsSolid;

@@ -36,6 +36,9 @@ TColor division_color(TColor back, TColor axis, bool major, bool grid);
 // Draws the frame of curve object k on `bmp`, erasing what it held. A null
 // or empty bitmap or a slot out of range draws nothing.
 void draw_fun_graph_frame(World& w, TBitmap* bmp, int k);
+// The same from the settings `g` (a dialog's working copy), with or
+// without the buttons.
+void draw_frame_of(World& w, const FUN_GRAPH& g, TBitmap& bmp, bool with_buttons);
 
 // One sampling pass over the recording objects of slots 0..7.
 void sample_fun_graphs(World& w);
