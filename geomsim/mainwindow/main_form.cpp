@@ -4,6 +4,9 @@
 #include "common/dialogs/canvas_events.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/edit_commands.h"
+#include "geomsim/commands/fill_commands.h"
+#include "geomsim/commands/selection_commands.h"
+#include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
@@ -17,6 +20,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
 
 namespace geomsim {
 
@@ -89,6 +93,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
   run_panel = std::make_unique<RunPanel>(*this);
   world->ports.main_window = run_panel.get();
+  dialog_forms = std::make_unique<DialogForms>();
+  world->ports.dialogs = dialog_forms.get();
+  BuildToolsAndHelpMenus();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -126,6 +133,16 @@ void TForm1::BuildMenus() {
   Redo1->Enabled = false;
   item(
       edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
+  item(edit, "N122", "-");
+  item(edit, "N126", "全部选择", [this](TObject* s) { N126Click(s); });
+  N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
+  N124 = item(edit, "N124", "选择子女", [this](TObject* s) { N124Click(s); });
+  N125 = item(edit, "N125", "选择后代", [this](TObject* s) { N125Click(s); });
+  // Selecting along the page's graph needs a selection to start from.
+  edit->OnClick = [this](TObject*) {
+    const bool any = !world->selected_list.empty();
+    for (TMenuItem* i : {N123, N124, N125}) i->Enabled = any;
+  };
 
   TMenuItem* show = item(bar, "N102", "显示(&X)");
   N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
@@ -184,6 +201,13 @@ void TForm1::BuildMenus() {
       build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
   N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
   N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
+  item(build, "N81", "-");
+  N83 = item(build, "N83", "填充区域", [this](TObject* s) { N83Click(s); });
+  N85 = item(build, "N85", "填充扇形", [this](TObject* s) { N85Click(s); });
+  N86 = item(build, "N86", "填充弓形", [this](TObject* s) { N86Click(s); });
+  N87 = item(build, "N87", "填充曲线内部", [this](TObject* s) { N87Click(s); });
+  item(build, "N89", "-");
+  N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
     N44->Enabled = fits_midpoint(*world);
@@ -191,7 +215,35 @@ void TForm1::BuildMenus() {
     N45->Enabled = N47->Enabled = fits_line_through_point(*world);
     for (TMenuItem* i : {N50, N52, N51, N79}) i->Enabled = fits_two_points(*world);
     N80->Enabled = fits_three_points(*world);
+    N83->Enabled = fits_fill_area(*world);
+    N85->Enabled = N86->Enabled = fits_fill_arc(*world);
+    N87->Enabled = fits_fill_curve(*world);
+    const auto& s = world->selected_list;
+    N179->Enabled = s.size() == 2 && s[0]->type_code == TYPE_STANDARD_CURVE && s[1]->type_code == TYPE_STANDARD_CURVE;
   };
+}
+
+void TForm1::BuildToolsAndHelpMenus() {
+  TMenuItem* bar = MainMenu1->Items;
+  auto item = [](TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {},
+                 const char* shortcut = nullptr) {
+    return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
+  };
+  // The calculators and the reference lists, which read and change no page.
+  N278 = item(bar, "N278", "数学工具");
+  item(N278, "N283", "常数表", [this](TObject* s) { N283Click(s); });
+  item(N278, "N284", "常用中学定理定律", [this](TObject* s) { N284Click(s); });
+  item(N278, "N285", "-");
+  item(N278, "N280", "排列组合阶乘的计算", [this](TObject* s) { N280Click(s); });
+  item(N278, "N281", "等比等差数列的计算", [this](TObject* s) { N281Click(s); });
+  item(N278, "N282", "矩阵的计算", [this](TObject* s) { N282Click(s); });
+  item(N278, "N279", "线性方程组求解", [this](TObject* s) { N279Click(s); });
+
+  TMenuItem* help = item(bar, "H1", "帮助(&H)");
+  item(
+      help, "H2", "使用帮助", [this](TObject* s) { H2Click(s); }, "F1");
+  item(help, "N271", "-");
+  item(help, "A2", "关于", [this](TObject* s) { A2Click(s); });
 }
 
 TSpeedButton* TForm1::ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click) {
@@ -226,6 +278,9 @@ void TForm1::BuildToolBar() {
   SpeedButton24 = button("SpeedButton24", "重做", [this](TObject* s) { SpeedButton24Click(s); });
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
+  sep();
+  sep();
+  button("SpeedButton37", "帮助", [this](TObject* s) { H2Click(s); });
   sep();
   button("SpeedButton35", "放大", [this](TObject* s) { SpeedButton35Click(s); });
   button("SpeedButton36", "缩小", [this](TObject* s) { SpeedButton36Click(s); });
@@ -333,6 +388,7 @@ void TForm1::update_undo_commands() {
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   editing = EditingState{};
   world = std::move(fresh);
+  if (dialog_forms) world->ports.dialogs = dialog_forms.get();
   if (run_panel) {
     world->ports.main_window = run_panel.get();
     set_pause_caption(*world, run_panel->N257->Caption);
@@ -590,6 +646,88 @@ void TForm1::N76Click(TObject*) {
 
 void TForm1::N77Click(TObject*) {
   if (show_all(*world) > 0) page_changed();
+}
+
+}  // namespace geomsim
+
+namespace geomsim {
+
+// ---- selection commands ----------------------------------------------------------
+
+void TForm1::selection_changed() {
+  world->ports.main_window->refresh_selection_manager();
+  redraw_all();
+}
+
+void TForm1::N126Click(TObject*) {
+  select_all(*world);
+  selection_changed();
+}
+
+void TForm1::N123Click(TObject*) {
+  select_parents(*world);
+  selection_changed();
+}
+
+void TForm1::N124Click(TObject*) {
+  select_children(*world, false);
+  selection_changed();
+}
+
+void TForm1::N125Click(TObject*) {
+  select_children(*world, true);
+  selection_changed();
+}
+
+// ---- filled areas -------------------------------------------------------------------
+// Every fill is one undoable change of the page, so it also marks the
+// document modified.
+
+void TForm1::N83Click(TObject*) {
+  if (world->run_mode == 0 && fill_area(*world) > 0) page_changed();
+}
+
+void TForm1::N85Click(TObject*) {
+  if (world->run_mode == 0 && fill_arc(*world, false) > 0) page_changed();
+}
+
+void TForm1::N86Click(TObject*) {
+  if (world->run_mode == 0 && fill_arc(*world, true) > 0) page_changed();
+}
+
+void TForm1::N87Click(TObject*) {
+  if (world->run_mode == 0 && fill_curve(*world) > 0) page_changed();
+}
+
+// ---- dialogs ---------------------------------------------------------------------------
+
+void TForm1::N179Click(TObject*) {
+  const auto& s = world->selected_list;
+  if (s.size() != 2 || s[0]->type_code != TYPE_STANDARD_CURVE || s[1]->type_code != TYPE_STANDARD_CURVE) return;
+  world->ports.dialogs->open_scan_intersections(*world, *s[0], *s[1]);
+}
+
+void TForm1::N283Click(TObject*) { world->ports.dialogs->open_reference_list(false); }
+void TForm1::N284Click(TObject*) { world->ports.dialogs->open_reference_list(true); }
+void TForm1::N280Click(TObject*) { world->ports.dialogs->open_counting(); }
+void TForm1::N281Click(TObject*) { world->ports.dialogs->open_sequences(); }
+void TForm1::N282Click(TObject*) { world->ports.dialogs->open_matrix_calculator(); }
+void TForm1::N279Click(TObject*) { world->ports.dialogs->open_linear_system(); }
+
+// ---- help -----------------------------------------------------------------------------
+
+void TForm1::H2Click(TObject*) {
+  const AnsiString dir = ExtractFileDir(Application->ExeName);
+  const AnsiString file = lang::IsActive() ? dir + "/Manual of Tovalin.doc" : dir + "/help/index.htm";
+  if (!FileExists(file)) {
+    ShowMessage(Translate(901, "找不到帮助文件：") + file);
+    return;
+  }
+  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::A2Click(TObject*) {
+  ShowMessageBox(Translate(0, kProductName) + "\n" + Translate(902, "中学数学实验室"), Translate(903, "关于"), MB_OK);
 }
 
 }  // namespace geomsim

@@ -18,6 +18,7 @@
 
 namespace geomsim {
 
+class DialogForms;
 class RunPanel;
 
 // The raw command line (one document path) as the entry point copies it.
@@ -38,6 +39,9 @@ public:
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TMenuItem *N50, *N52, *N51, *N79, *N80;
   TMenuItem* N20;  // 度量
+  TMenuItem *N123, *N124, *N125;             // select parents, children, descendants
+  TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
+  TMenuItem* N278;                           // 数学工具
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
@@ -58,6 +62,9 @@ public:
   // The run and clock controls, the transform and label commands, and the
   // window's side of the commands' port (installed into every world shown).
   std::unique_ptr<RunPanel> run_panel;
+  // The laboratory's dialogs, made once; the menus reach them through the
+  // world's dialogs port.
+  std::unique_ptr<DialogForms> dialog_forms;
 
   // ---- life cycle
   void FormCreate(TObject* sender);
@@ -98,6 +105,25 @@ public:
   void D1Click(TObject* sender);   // delete
   void N76Click(TObject* sender);  // hide
   void N77Click(TObject* sender);  // show all
+  void N126Click(TObject* sender);  // select all
+  void N123Click(TObject* sender);  // select parents
+  void N124Click(TObject* sender);  // select children
+  void N125Click(TObject* sender);  // select descendants
+  void N83Click(TObject* sender);   // fill a circle or polygon
+  void N85Click(TObject* sender);   // fill a sector
+  void N86Click(TObject* sender);   // fill a segment of an arc
+  void N87Click(TObject* sender);   // fill under a curve
+  void N179Click(TObject* sender);  // scan two graphs for intersections
+  void H2Click(TObject* sender);    // help
+  void A2Click(TObject* sender);    // about
+  void N283Click(TObject* sender);  // constants list
+  void N284Click(TObject* sender);  // theorems and laws
+  void N280Click(TObject* sender);  // factorials, permutations, combinations
+  void N281Click(TObject* sender);  // sequences
+  void N282Click(TObject* sender);  // matrices
+  void N279Click(TObject* sender);  // linear systems
+  // After a selection command: the selection manager follows, repainted.
+  void selection_changed();
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
   void measure(int kind);
   // Runs a construction command; a command that made objects changes the page.
@@ -123,6 +149,7 @@ public:
 
 private:
   void BuildMenus();
+  void BuildToolsAndHelpMenus();
   void BuildToolBar();
   void BuildToolBox();
   void sync_view_marks();
