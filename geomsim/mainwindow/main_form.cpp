@@ -6,6 +6,7 @@
 #include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/selection_commands.h"
+#include "geomsim/commands/style_commands.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/documents/document_files.h"
@@ -39,6 +40,13 @@ bool set_command_line(const char* text) {
 namespace {
 
 const char* const kProductName = "Tovalin";
+// The text ids of the line-style names, 细线 … 点划线.
+const int kLineStyleTextIds[kLineStyleCount] = {92, 84, 85, 86, 87, 88, 89};
+
+AnsiString line_style_text(int style) {
+  if (style < 1 || style > kLineStyleCount) style = 1;
+  return Translate(kLineStyleTextIds[style - 1], kLineStyleNames[style - 1]);
+}
 
 }  // namespace
 
@@ -144,16 +152,49 @@ void TForm1::BuildMenus() {
     for (TMenuItem* i : {N123, N124, N125}) i->Enabled = any;
   };
 
-  TMenuItem* show = item(bar, "N102", "显示(&X)");
-  N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
-  N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
+  TMenuItem* show = N102 = item(bar, "N102", "显示(&X)");
+  item(show, "N103", "颜色", [this](TObject* s) { ComboBox1Enter(s); });
+  TMenuItem* styles = item(show, "N110", "线型");
+  static const char* const style_names[] = {"N113", "N210", "N310", "N410", "N114", "N115", "N116"};
+  for (int i = 0; i < kLineStyleCount; ++i) {
+    const int style = i + 1;
+    LineStyleItems[i] =
+        item(styles, style_names[i], kLineStyleNames[i], [this, style](TObject*) { line_style_chosen(style); });
+    LineStyleItems[i]->RadioItem = true;
+  }
+  item(show, "N111", "-");
   item(
       show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
   item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
-  TMenuItem* kinds = item(show, "N97", "坐标系类型");
+  item(show, "N117", "-");
+  item(show, "N104", "显示起始箭头", [this](TObject* s) { N104Click(s); });
+  item(show, "N105", "隐藏起始箭头", [this](TObject* s) { N105Click(s); });
+  item(show, "N106", "显示终止箭头", [this](TObject* s) { N106Click(s); });
+  item(show, "N107", "隐藏终止箭头", [this](TObject* s) { N107Click(s); });
+  item(show, "N108", "显示所有起始箭头", [this](TObject* s) { N108Click(s); });
+  item(show, "N109", "隐藏所有终止箭头", [this](TObject* s) { N109Click(s); });
+  item(show, "N118", "-");
+  N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
+  N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
+  TMenuItem* kinds = N97 = item(show, "N97", "坐标系类型");
   N98 = item(kinds, "N98", "方型坐标系", [this](TObject* s) { N98Click(s); });
   N99 = item(kinds, "N99", "矩形坐标系", [this](TObject* s) { N99Click(s); });
   N100 = item(kinds, "N100", "极坐标系", [this](TObject* s) { N100Click(s); });
+  show->OnClick = [this](TObject* s) { N102Click(s); };
+
+  // The pop-up menus of the style buttons.
+  LineStylePopupMenu1 = new TPopupMenu(this);
+  LineStylePopupMenu1->Name = "LineStylePopupMenu1";
+  static const char* const popup_names[] = {"N13121", "N33121", "N3211", "MenuItem1", "MenuItem2", "MenuItem3", "MenuItem4"};
+  for (int i = 0; i < kLineStyleCount; ++i) {
+    const int style = i + 1;
+    item(LineStylePopupMenu1->Items, popup_names[i], line_style_text(i + 1).c_str(),
+         [this, style](TObject*) { line_style_chosen(style); });
+  }
+  DotStylePopupMenu = new TPopupMenu(this);
+  DotStylePopupMenu->Name = "DotStylePopupMenu";
+  item(DotStylePopupMenu->Items, "MenuItem5", Translate(90, "空心点").c_str(), [this](TObject*) { dot_style_chosen(0); });
+  item(DotStylePopupMenu->Items, "MenuItem6", Translate(91, "实心点").c_str(), [this](TObject*) { dot_style_chosen(1); });
 
   N20 = item(bar, "N20", "度量");
   static const struct {
@@ -279,6 +320,11 @@ void TForm1::BuildToolBar() {
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
   sep();
+  sep();
+  SpeedButton30 = button("SpeedButton30", "空心点", [this](TObject* s) { SpeedButton30Click(s); });
+  SpeedButton26 = button("SpeedButton26", "细线", [this](TObject* s) { SpeedButton26Click(s); });
+  SpeedButton25 = button("SpeedButton25", "颜色", [this](TObject* s) { ComboBox1Enter(s); });
+  SpeedButton30->Width = SpeedButton26->Width = 56;
   sep();
   button("SpeedButton37", "帮助", [this](TObject* s) { H2Click(s); });
   sep();
@@ -431,6 +477,9 @@ void TForm1::sync_view_marks() {
   N98->Checked = w.coord_kind == 0;
   N99->Checked = w.coord_kind == 1;
   N100->Checked = w.coord_kind == 2;
+  SpeedButton26->Caption = line_style_text(w.current_line_style);
+  SpeedButton30->Caption = w.current_dot_style == 1 ? Translate(91, "实心点") : Translate(90, "空心点");
+  SpeedButton25->Font->Color = w.current_colour;
 }
 
 // ---- documents -------------------------------------------------------------------
@@ -508,33 +557,110 @@ void TForm1::X1Click(TObject*) { Close(); }
 // ---- view ------------------------------------------------------------------------
 
 void TForm1::N95Click(TObject*) {
-  world->axes_shown = world->axes_shown == 1 ? 0 : 1;
-  sync_view_marks();
-  redraw_all();
+  N95->Checked = !N95->Checked;
+  world->axes_shown = N95->Checked ? 1 : 0;
+  page_changed();
 }
 
 void TForm1::N96Click(TObject*) {
-  world->grid_shown = !world->grid_shown;
-  sync_view_marks();
-  redraw_all();
+  N96->Checked = !N96->Checked;
+  world->grid_shown = N96->Checked;
+  page_changed();
 }
 
 void TForm1::N98Click(TObject*) {
   world->coord_kind = 0;
-  sync_view_marks();
-  redraw_all();
+  world->scale_y = world->scale_x;
+  page_changed();
 }
 
 void TForm1::N99Click(TObject*) {
   world->coord_kind = 1;
-  sync_view_marks();
   redraw_all();
 }
 
 void TForm1::N100Click(TObject*) {
   world->coord_kind = 2;
-  sync_view_marks();
-  redraw_all();
+  world->scale_y = world->scale_x;
+  page_changed();
+}
+
+void TForm1::N102Click(TObject*) {
+  const World& w = *world;
+  const bool axes = w.axes_shown == 1;
+  N95->Checked = axes;
+  N96->Enabled = N97->Enabled = axes;
+  N96->Checked = w.grid_shown;
+  if (axes) {
+    N98->Checked = w.coord_kind == 0;
+    N99->Checked = w.coord_kind == 1;
+    N100->Checked = w.coord_kind != 0 && w.coord_kind != 1;
+  }
+  const int style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  for (int i = 0; i < kLineStyleCount; ++i) LineStyleItems[i]->Checked = i + 1 == style;
+}
+
+// ---- styles -----------------------------------------------------------------------
+
+void TForm1::style_changed(int n) {
+  if (n > 0) page_changed();
+  else redraw_all();
+}
+
+void TForm1::ComboBox1Enter(TObject*) {
+  TColorDialog dialog(this);
+  dialog.Color = world->current_colour;
+  if (!dialog.Execute()) return;
+  SpeedButton25->Font->Color = dialog.Color;
+  style_changed(set_colour(*world, dialog.Color));
+}
+
+void TForm1::line_style_chosen(int style) {
+  const int n = set_line_style(*world, style);
+  SpeedButton26->Caption = line_style_text(world->current_line_style);
+  style_changed(n);
+}
+
+void TForm1::dot_style_chosen(int style) {
+  const int n = set_dot_style(*world, style);
+  SpeedButton30->Caption = world->current_dot_style == 0 ? Translate(90, "空心点") : Translate(91, "实心点");
+  style_changed(n);
+}
+
+void TForm1::SpeedButton26Click(TObject*) {
+  const TPoint p = SpeedButton26->ClientToScreen(TPoint{0, SpeedButton26->Height});
+  LineStylePopupMenu1->Popup(p.x, p.y);
+}
+
+void TForm1::SpeedButton30Click(TObject*) {
+  const TPoint p = SpeedButton30->ClientToScreen(TPoint{0, SpeedButton30->Height});
+  DotStylePopupMenu->Popup(p.x, p.y);
+}
+
+// The arrow commands are undoable changes even when nothing was selected.
+void TForm1::N104Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::begin, true);
+  page_changed();
+}
+void TForm1::N105Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::begin, false);
+  page_changed();
+}
+void TForm1::N106Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::end, true);
+  page_changed();
+}
+void TForm1::N107Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::end, false);
+  page_changed();
+}
+void TForm1::N108Click(TObject*) {
+  set_all_arrow_heads(*world, true);
+  page_changed();
+}
+void TForm1::N109Click(TObject*) {
+  set_all_arrow_heads(*world, false);
+  page_changed();
 }
 
 void TForm1::T3Click(TObject*) {

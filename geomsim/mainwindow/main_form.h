@@ -42,6 +42,11 @@ public:
   TMenuItem *N123, *N124, *N125;             // select parents, children, descendants
   TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
   TMenuItem* N278;                           // 数学工具
+  TMenuItem* N102;                           // 显示
+  TMenuItem *N97, *N159, *N161;              // coordinate kinds, show and hide labels
+  TMenuItem* LineStyleItems[7] = {};         // 显示 > 线型, 细线 … 点划线
+  TPopupMenu *LineStylePopupMenu1, *DotStylePopupMenu;
+  TSpeedButton *SpeedButton25, *SpeedButton26, *SpeedButton30;  // colour, line style, dot style
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
@@ -122,6 +127,21 @@ public:
   void N281Click(TObject* sender);  // sequences
   void N282Click(TObject* sender);  // matrices
   void N279Click(TObject* sender);  // linear systems
+  void ComboBox1Enter(TObject* sender);  // colour
+  // A line style 1 … 7 / a dot style 0, 1 for new objects and the selection.
+  void line_style_chosen(int style);
+  void dot_style_chosen(int style);
+  void SpeedButton26Click(TObject* sender);  // the line-style menu under its button
+  void SpeedButton30Click(TObject* sender);  // the dot-style menu under its button
+  void N104Click(TObject* sender);           // show start arrows
+  void N105Click(TObject* sender);           // hide start arrows
+  void N106Click(TObject* sender);           // show end arrows
+  void N107Click(TObject* sender);           // hide end arrows
+  void N108Click(TObject* sender);           // every arrow of the page shown
+  void N109Click(TObject* sender);           // every arrow of the page hidden
+  void N102Click(TObject* sender);           // the 显示 menu opens
+  // After a style change of n objects: painted, undoable when any changed.
+  void style_changed(int n);
   // After a selection command: the selection manager follows, repainted.
   void selection_changed();
   // Measures the selection (a kind of VarKind); nothing when it does not fit.

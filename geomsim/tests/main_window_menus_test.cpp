@@ -136,6 +136,44 @@ TEST_F(MainWindowMenusTest, AFillIsOneUndoableChange) {
   EXPECT_EQ(f->world->object_list.size(), before);
 }
 
+TEST_F(MainWindowMenusTest, LineStyleMenuStylesTheSelectionAndNewLines) {
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  click(100, 100);
+  click(200, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  ASSERT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
+  f->restart_undo();
+  item("N126")->Click();
+  item("N115")->Click();  // 虚线(划)
+  EXPECT_EQ(f->world->current_line_style, 6);
+  EXPECT_EQ(f->SpeedButton26->Caption, AnsiString("虚线(划)"));
+  EXPECT_TRUE(f->world->document_modified);
+  ASSERT_TRUE(f->SpeedButton4->Enabled);
+  f->SpeedButton4Click(nullptr);  // the old style comes back with the page
+  EXPECT_EQ(f->world->current_line_style, 0);
+  EXPECT_EQ(f->SpeedButton26->Caption, AnsiString("细线"));
+  item("N102")->Click();
+  EXPECT_TRUE(f->LineStyleItems[0]->Checked);
+  EXPECT_FALSE(f->N96->Enabled);  // no grid without axes
+}
+
+TEST_F(MainWindowMenusTest, AxesAndCoordinateKinds) {
+  item("N95")->Click();
+  EXPECT_EQ(f->world->axes_shown, 1);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  item("N102")->Click();
+  EXPECT_TRUE(f->N96->Enabled && f->N97->Enabled && f->N98->Checked);
+  f->world->scale_y = 80;
+  item("N100")->Click();  // polar: one scale again
+  EXPECT_EQ(f->world->coord_kind, 2);
+  EXPECT_EQ(f->world->scale_y, f->world->scale_x);
+  item("N102")->Click();
+  EXPECT_TRUE(f->N100->Checked && !f->N98->Checked);
+  f->SpeedButton4Click(nullptr);
+  EXPECT_EQ(f->world->coord_kind, 0);
+  EXPECT_EQ(f->world->axes_shown, 1);
+}
+
 TEST_F(MainWindowMenusTest, HelpOpensThePageBesideTheProgramOrSaysItIsMissing) {
   const AnsiString page = ExtractFileDir(Application->ExeName) + "/help/index.htm";
   seam::ShellOpened().clear();
