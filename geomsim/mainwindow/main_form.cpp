@@ -13,6 +13,7 @@
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/run/recompute_pass.h"
 #include "geomsim/run/run_mode.h"
 #include "geomsim/view/canvas_painting.h"
 #include "platform/lang/translate.h"
@@ -720,7 +721,11 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
-  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) redraw_all();
+  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
+    // While the page runs, the points dragged run their move programs.
+    if (world->run_mode != 0) geomsim::recalc_all(*world, true);
+    redraw_all();
+  }
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text =
       "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
