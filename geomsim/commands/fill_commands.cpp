@@ -39,7 +39,8 @@ int select_only(World& w, Base_Transfer* o) {
 bool fits_fill_area(const World& w) {
   const auto& s = w.selected_list;
   if (one_of(w, TYPE_CIRCLE)) return true;
-  return s.size() >= 3 && std::all_of(s.begin(), s.end(), [](const Base_Transfer* o) { return o->type_code == TYPE_DOT; });
+  return s.size() >= 3 &&
+         std::all_of(s.begin(), s.end(), [](const Base_Transfer* o) { return o->type_code == TYPE_DOT; });
 }
 
 bool fits_fill_arc(const World& w) { return one_of(w, TYPE_ARC); }

@@ -131,15 +131,14 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
   return copy_level(w, depth, starts.size(), new_starts, last_level_only, position);
 }
 
-Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only,
-                       CopyResult* result) {
+Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only, CopyResult* result) {
   w.iteration_images = images;
   w.iteration_work_list.clear();
   const CopyResult r = copy_construction(w, count, w.iteration_starts, images, last_level_only);
   if (result) *result = r;
   if (r == CopyResult::too_many) return nullptr;
-  auto* process = new Process_Obj(w, w.iteration_starts, w.iteration_images, w.iteration_sources,
-                                  w.iteration_work_list, count, last_level_only);
+  auto* process = new Process_Obj(w, w.iteration_starts, w.iteration_images, w.iteration_sources, w.iteration_work_list,
+                                  count, last_level_only);
   const AnsiString k = Translate(464, "迭代");
   do {
     ++w.name_counters.iteration_counter;

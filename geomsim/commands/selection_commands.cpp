@@ -16,7 +16,9 @@ void take(World& w, Base_Transfer* o) {
 // Clears the flags of the former selection (its first n entries) and, once
 // the new one has been appended, drops those entries. A former object that
 // was appended again keeps its flag.
-void drop_former(World& w, std::size_t n) { w.selected_list.erase(w.selected_list.begin(), w.selected_list.begin() + long(n)); }
+void drop_former(World& w, std::size_t n) {
+  w.selected_list.erase(w.selected_list.begin(), w.selected_list.begin() + long(n));
+}
 
 }  // namespace
 

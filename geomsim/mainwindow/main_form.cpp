@@ -1,20 +1,25 @@
 #include "geomsim/mainwindow/main_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include "common/dialogs/canvas_events.h"
+#include "common/editor/cx_form.h"
+#include "common/editor/gc_form.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/fill_commands.h"
+#include "geomsim/commands/measurements.h"
 #include "geomsim/commands/selection_commands.h"
 #include "geomsim/commands/style_commands.h"
 #include "geomsim/dialogs/dialog_forms.h"
-#include "geomsim/commands/measurements.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/run/double_click.h"
 #include "geomsim/run/recompute_pass.h"
 #include "geomsim/run/run_mode.h"
+#include "geomsim/scripting/script_profile.h"
 #include "geomsim/view/canvas_painting.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -99,6 +104,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Parent = Panel2;
   Image1->Align = alClient;
   common::bind_mouse_events(Image1, this);
+  Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
 
   run_panel = std::make_unique<RunPanel>(*this);
   world->ports.main_window = run_panel.get();
@@ -186,7 +192,8 @@ void TForm1::BuildMenus() {
   // The pop-up menus of the style buttons.
   LineStylePopupMenu1 = new TPopupMenu(this);
   LineStylePopupMenu1->Name = "LineStylePopupMenu1";
-  static const char* const popup_names[] = {"N13121", "N33121", "N3211", "MenuItem1", "MenuItem2", "MenuItem3", "MenuItem4"};
+  static const char* const popup_names[] = {"N13121",    "N33121",    "N3211",    "MenuItem1",
+                                            "MenuItem2", "MenuItem3", "MenuItem4"};
   for (int i = 0; i < kLineStyleCount; ++i) {
     const int style = i + 1;
     item(LineStylePopupMenu1->Items, popup_names[i], line_style_text(i + 1).c_str(),
@@ -194,8 +201,10 @@ void TForm1::BuildMenus() {
   }
   DotStylePopupMenu = new TPopupMenu(this);
   DotStylePopupMenu->Name = "DotStylePopupMenu";
-  item(DotStylePopupMenu->Items, "MenuItem5", Translate(90, "空心点").c_str(), [this](TObject*) { dot_style_chosen(0); });
-  item(DotStylePopupMenu->Items, "MenuItem6", Translate(91, "实心点").c_str(), [this](TObject*) { dot_style_chosen(1); });
+  item(DotStylePopupMenu->Items, "MenuItem5", Translate(90, "空心点").c_str(),
+       [this](TObject*) { dot_style_chosen(0); });
+  item(DotStylePopupMenu->Items, "MenuItem6", Translate(91, "实心点").c_str(),
+       [this](TObject*) { dot_style_chosen(1); });
 
   N20 = item(bar, "N20", "度量");
   static const struct {
@@ -271,6 +280,9 @@ void TForm1::BuildToolsAndHelpMenus() {
                  const char* shortcut = nullptr) {
     return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
   };
+  TMenuItem* programs = item(bar, "N88", "程序");
+  item(programs, "N168", "程序浏览器", [this](TObject* s) { N168Click(s); });
+
   // The calculators and the reference lists, which read and change no page.
   N278 = item(bar, "N278", "数学工具");
   item(N278, "N283", "常数表", [this](TObject* s) { N283Click(s); });
@@ -708,11 +720,19 @@ void TForm1::select_tool(int tool) {
 // ---- canvas ---------------------------------------------------------------------
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
+  if (skip_next_press) {
+    skip_next_press = false;
+    return;
+  }
+  editing.pointer_x = X;
+  editing.pointer_y = Y;
   if (editing.current_tool == TOOL_SELECT) {
     if (button != mbLeft) return;
+    press_target = nullptr;
     if (select_press(*world, editing, Image1->Picture->Bitmap->Canvas, (shift & ssShift) != 0, X, Y) !=
         ToolOutcome::nothing)
       redraw_all();
+    if (!world->selected_list.empty()) press_target = world->selected_list.back();
     return;
   }
   const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
@@ -737,6 +757,55 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     return;
   }
   if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();
+}
+
+void TForm1::Image1DblClick(TObject*) {
+  skip_next_press = true;
+  if (editing.current_tool != TOOL_SELECT) return;
+  // A press target that a command has since removed is no longer one.
+  const auto& list = world->object_list;
+  if (std::find(list.begin(), list.end(), press_target) == list.end()) press_target = nullptr;
+  TBitmap* bm = Image1->Picture->Bitmap;
+  const DoubleClickResult r = canvas_double_click(*world, bm->Canvas, press_target, editing.pointer_x,
+                                                  editing.pointer_y, bm->Width(), bm->Height());
+  if (run_panel) run_panel->sync();
+  switch (r.kind) {
+    case DoubleClickResult::nothing: return;
+    case DoubleClickResult::changed: page_changed(); return;
+    case DoubleClickResult::repaint: redraw_all(); return;
+    case DoubleClickResult::open_address:
+      open_link(r.text);
+      redraw_all();
+      return;
+    case DoubleClickResult::open_document:
+      if (confirm_discard()) open_document(r.text);
+      return;
+    case DoubleClickResult::show_page:
+      // A link to a page that is not in the document says so.
+      if (!page_named(*world, r.text))
+        ShowMessage(Translate("5", "找不到") + r.text +
+                    Translate("6", "页面，可能因为用户修改了页名称或者删除了该页面！"));
+      redraw_all();
+      return;
+  }
+}
+
+bool TForm1::page_named(const World& w, const AnsiString& name) {
+  for (const auto& page : w.page_list.pages)
+    if (page && page->Count() > 0 && page->Strings(0) == name) return true;
+  return false;
+}
+
+void TForm1::open_link(const AnsiString& address) {
+  std::string a = address.str();
+  for (char& ch : a)
+    if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+  auto starts = [&](const char* p) { return a.rfind(p, 0) == 0; };
+  if (!(starts("http://") || starts("https://") || starts("mailto:"))) {
+    const int answer = ShowMessageBox(Translate(904, "是否打开：") + address, Translate(0, kProductName), MB_YESNO);
+    if (answer != IDYES) return;
+  }
+  ShellExecute(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // ---- construction commands ---------------------------------------------------
@@ -844,6 +913,27 @@ void TForm1::N280Click(TObject*) { world->ports.dialogs->open_counting(); }
 void TForm1::N281Click(TObject*) { world->ports.dialogs->open_sequences(); }
 void TForm1::N282Click(TObject*) { world->ports.dialogs->open_matrix_calculator(); }
 void TForm1::N279Click(TObject*) { world->ports.dialogs->open_linear_system(); }
+
+// ---- programs ----------------------------------------------------------------------
+
+void TForm1::N168Click(TObject*) {
+  World& w = *world;
+  common::CxTexts texts;
+  texts.number = Translate(313, "编号");
+  texts.name = Translate(161, "名称");
+  texts.object = Translate(546, "相关器件");
+  texts.system = Translate(547, "系统编号");
+  texts.move_event = Translate(548, "移动事件");
+  texts.click_event = Translate(549, "点击事件");
+  texts.clock_event = Translate(550, "时钟事件");
+  texts.clock_not_deleted = Translate(551, "时钟事件程序不能删除");
+  common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
+  common::TCxForm browser(this, w.cx_tab, texts, &editor);
+  browser.ok_flag = false;
+  browser.ShowModal();
+  // A deletion is a change of the document whether or not the user left with OK.
+  if ((browser.ok_flag || browser.table_changed) && world->run_mode == 0) page_changed();
+}
 
 // ---- help -----------------------------------------------------------------------------
 

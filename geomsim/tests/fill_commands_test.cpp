@@ -42,10 +42,10 @@ TEST(FillCommands, WhichSelectionsFit) {
     BASE_Transfer_LIST picks;
     bool area, arc, curve;
   } cases[] = {
-      {{f.circle}, true, false, false},         {{f.a, f.b, f.c}, true, false, false},
-      {{f.a, f.b}, false, false, false},        {{f.a, f.b, f.ab}, false, false, false},
-      {{f.arc}, false, true, false},            {{f.circle, f.a}, false, false, false},
-      {{f.ab}, false, false, false},            {{}, false, false, false},
+      {{f.circle}, true, false, false},  {{f.a, f.b, f.c}, true, false, false},
+      {{f.a, f.b}, false, false, false}, {{f.a, f.b, f.ab}, false, false, false},
+      {{f.arc}, false, true, false},     {{f.circle, f.a}, false, false, false},
+      {{f.ab}, false, false, false},     {{}, false, false, false},
   };
   for (const Case& c : cases) {
     select(f.w(), c.picks);

@@ -3,14 +3,19 @@
 // unmodified), the fills (undoable changes) and the help command.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/editor/cx_form.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/fill_area.h"
+#include "geomsim/objects/var.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
@@ -172,6 +177,132 @@ TEST_F(MainWindowMenusTest, AxesAndCoordinateKinds) {
   f->SpeedButton4Click(nullptr);
   EXPECT_EQ(f->world->coord_kind, 0);
   EXPECT_EQ(f->world->axes_shown, 1);
+}
+
+TEST_F(MainWindowMenusTest, TheProgramBrowserListsAndADeletionIsUndoable) {
+  common::allcx& tab = f->world->cx_tab;
+  tab.count = 3;
+  tab.items[1].event_kind = 1;
+  tab.items[1].obj_name = "点A";
+  tab.items[2].event_kind = 2;
+  tab.items[2].obj_name = "按钮1";
+  std::vector<std::string> names;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* b = dynamic_cast<common::TCxForm*>(&form);
+      ASSERT_NE(b, nullptr);
+      for (int r = 1; r < b->StringGrid1->RowCount; ++r) names.push_back(b->StringGrid1->Cells(1, r).get().str());
+    });
+    item("N168")->Click();
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"时钟事件", "点A移动事件", "按钮1点击事件"}));
+  EXPECT_FALSE(f->SpeedButton4->Enabled);  // looking changes nothing
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& b = dynamic_cast<common::TCxForm&>(form);
+      b.select_row(2);
+      b.DeleteButtonClick(nullptr);
+    });
+    item("N168")->Click();  // left without OK
+  }
+  EXPECT_EQ(tab.count, 2);
+  ASSERT_TRUE(f->SpeedButton4->Enabled);
+  f->SpeedButton4Click(nullptr);
+  EXPECT_EQ(f->world->cx_tab.count, 3);
+  EXPECT_EQ(f->world->cx_tab.items[1].obj_name, AnsiString("点A"));
+}
+
+TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
+  three_points();
+  World* w = f->world.get();
+  Base_Transfer* corners[3] = {w->object_list[5], w->object_list[6], w->object_list[7]};
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  const int xy[3][2] = {{100, 100}, {200, 100}, {150, 200}};
+  for (int i = 0; i < 3; ++i) {
+    click(xy[i][0], xy[i][1]);
+    click(xy[(i + 1) % 3][0], xy[(i + 1) % 3][1]);
+  }
+  f->ToolButtons[TOOL_SELECT]->Click();
+  w = f->world.get();
+  ASSERT_EQ(w->object_list.size(), 11u);  // five variables, three points, three sides
+  w->current_colour = TColor(0xC0FFC0);
+  w->selected_list.assign(std::begin(corners), std::end(corners));
+  for (Base_Transfer* o : corners) o->selected = true;
+  f->N83Click(nullptr);
+  Base_Transfer* side = f->world->object_list[8];
+  ASSERT_EQ(side->type_code, TYPE_SEGMENT);
+  clear_selection(*f->world);
+  side->selected = true;
+  f->world->selected_list = {side};
+  f->measure(VAR_SEGMENT_LENGTH);
+  item("N95")->Click();
+  item("N96")->Click();
+  ASSERT_EQ(f->world->object_list.size(), 13u);
+
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_menus_test";
+  std::filesystem::create_directories(dir);
+  const AnsiString path = (dir / "triangle.jvq").string();
+  ASSERT_TRUE(f->save_document(path));
+  if (const char* keep = std::getenv("GEOMSIM_TEST_KEEP_DIR"))
+    std::filesystem::copy_file(path.str(), std::filesystem::path(keep) / "triangle.jvq",
+                               std::filesystem::copy_options::overwrite_existing);
+  f->SpeedButton9Click(nullptr);
+  ASSERT_TRUE(f->open_document(path));
+  const World& back = *f->world;
+  ASSERT_EQ(back.object_list.size(), 13u);
+  const Base_Transfer* fill = back.object_list[11];
+  ASSERT_EQ(fill->type_code, TYPE_FILL_AREA);
+  EXPECT_EQ(static_cast<const FillArea*>(fill)->type, FILL_POLYGON);
+  ASSERT_EQ(fill->parents.size(), 3u);
+  EXPECT_EQ(fill->parents[2]->name, corners[2]->name);
+  EXPECT_EQ(fill->color, TColor(0xC0FFC0));
+  EXPECT_EQ(back.object_list[12]->type_code, TYPE_VAR);
+  EXPECT_NEAR(back.object_list[12]->values[0], 2.0, 1e-9);  // 100 px at 50 px a unit
+  EXPECT_EQ(back.axes_shown, 1);
+  EXPECT_TRUE(back.grid_shown);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(MainWindowMenusTest, DoubleClicks) {
+  // Two crossing segments: (100,100)-(200,200) and (100,200)-(200,100).
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  click(100, 100);
+  click(200, 200);
+  click(100, 200);
+  click(200, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  const std::size_t before = f->world->object_list.size();
+  ASSERT_EQ(before, 11u);
+  seam::MouseDoubleClick(f->Image1, 150, 150);
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  const Base_Transfer* p = f->world->object_list.back();
+  EXPECT_EQ(p->type_code, TYPE_DOT);
+  EXPECT_NEAR(p->values[0], f->world->object_list[5]->values[0] + 1, 1e-9);  // the middle of both
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  // The crossing has its point: a second double click there adds none.
+  f->restart_undo();
+  seam::MouseDoubleClick(f->Image1, 150, 150);
+  EXPECT_EQ(f->world->object_list.size(), before + 1);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  // A point: its name label is switched, an undoable change.
+  Base_Transfer* corner = f->world->object_list[5];
+  const bool shown = corner->label_visible;
+  seam::MouseDoubleClick(f->Image1, 100, 100);
+  EXPECT_EQ(corner->label_visible, !shown);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  EXPECT_EQ(f->world->object_list.size(), before + 1);
+}
+
+TEST_F(MainWindowMenusTest, LinksOpenWebAddressesAndAskBeforeAnythingElse) {
+  seam::ShellOpened().clear();
+  seam::MessageBoxResponder boxes;
+  f->open_link("HTTPS://example.org/a");
+  EXPECT_EQ(boxes.Count(), 0);
+  boxes.Answer(IDNO);
+  f->open_link("/bin/sh");
+  EXPECT_EQ(boxes.Count(), 1);
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_NE(seam::ShellOpened()[0].str().find("example.org"), std::string::npos);
 }
 
 TEST_F(MainWindowMenusTest, HelpOpensThePageBesideTheProgramOrSaysItIsMissing) {

@@ -73,24 +73,42 @@ TEST(SelectionCommands, AlongTheGraph) {
   };
   const Case cases[] = {
       {"parents of a segment", [](Graph& g) { return BASE_Transfer_LIST{g.ab}; }, 0,
-       [](Graph& g) { return BASE_Transfer_LIST{g.a, g.b}; }},
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.a, g.b};
+       }},
       {"parents of a free point", [](Graph& g) { return BASE_Transfer_LIST{g.a}; }, 0,
        [](Graph&) { return BASE_Transfer_LIST{}; }},
       // AB stays because it is P's parent; it was appended after A and B.
-      {"parents of a segment and a point on it", [](Graph& g) { return BASE_Transfer_LIST{g.ab, g.on_ab}; }, 0,
-       [](Graph& g) { return BASE_Transfer_LIST{g.a, g.b, g.ab}; }},
+      {"parents of a segment and a point on it",
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.ab, g.on_ab};
+       },
+       0,
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.a, g.b, g.ab};
+       }},
       {"parents of a measurement", [](Graph& g) { return BASE_Transfer_LIST{g.length}; }, 0,
        [](Graph& g) { return BASE_Transfer_LIST{g.ab}; }},
       {"children of an endpoint", [](Graph& g) { return BASE_Transfer_LIST{g.a}; }, 1,
        [](Graph& g) { return BASE_Transfer_LIST{g.ab}; }},
       // The measurement is a variable, the point on MC is hidden.
       {"children of a segment", [](Graph& g) { return BASE_Transfer_LIST{g.ab}; }, 1,
-       [](Graph& g) { return BASE_Transfer_LIST{g.m, g.on_ab}; }},
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.m, g.on_ab};
+       }},
       {"descendants of an endpoint", [](Graph& g) { return BASE_Transfer_LIST{g.a}; }, 2,
-       [](Graph& g) { return BASE_Transfer_LIST{g.ab, g.m, g.mc, g.on_ab}; }},
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.ab, g.m, g.mc, g.on_ab};
+       }},
       // A former pick that is a child of another stays selected.
-      {"children of A and AB", [](Graph& g) { return BASE_Transfer_LIST{g.a, g.ab}; }, 1,
-       [](Graph& g) { return BASE_Transfer_LIST{g.ab, g.m, g.on_ab}; }},
+      {"children of A and AB",
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.a, g.ab};
+       },
+       1,
+       [](Graph& g) {
+         return BASE_Transfer_LIST{g.ab, g.m, g.on_ab};
+       }},
   };
   for (const Case& c : cases) {
     Graph g;
