@@ -102,4 +102,36 @@ int set_all_arrow_heads(World& w, bool shown) {
   return n;
 }
 
+bool fits_alignment(const World& w) {
+  if (w.selected_list.size() < 2) return false;
+  for (const Base_Transfer* o : w.selected_list)
+    if (o->type_code != TYPE_LABELS && o->type_code != TYPE_ACTIVE_BUTTON) return false;
+  return true;
+}
+
+int align_selection(World& w, Align side) {
+  if (!fits_alignment(w)) return 0;
+  Base_Transfer* ref = w.selected_list[0];
+  if (ref->values.size() < 2) return 0;
+  const double rx = ref->values[0], ry = ref->values[1];
+  const double rw = ref->property_real("width"), rh = ref->property_real("height");
+  int n = 0;
+  for (std::size_t i = 1; i < w.selected_list.size(); ++i) {
+    Base_Transfer* o = w.selected_list[i];
+    if (o->values.size() < 2) continue;
+    const double x = o->values[0], y = o->values[1];
+    const double ow = o->property_real("width"), oh = o->property_real("height");
+    double dx = 0, dy = 0;
+    switch (side) {
+      case Align::left: dx = (rx - x) / w.scale_x; break;
+      case Align::right: dx = ((rx + rw) - (x + ow)) / w.scale_x; break;
+      case Align::top: dy = -(ry - y) / w.scale_y; break;
+      case Align::bottom: dy = -((ry + rh) - (y + oh)) / w.scale_y; break;
+    }
+    o->drag_by({dx, dy}, false);
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace geomsim

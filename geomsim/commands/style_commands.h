@@ -25,4 +25,12 @@ int set_arrow_head(World& w, ArrowEnd which, bool shown);
 // Both heads of every segment and ray of the page.
 int set_all_arrow_heads(World& w, bool shown);
 
+// 对齐: two or more selected objects, every one a label or an action button.
+bool fits_alignment(const World& w);
+// Moves every selected object after the first so that its left, right, top
+// or bottom edge lines up with the first one's (screen pixels); returns how
+// many moved. The caller recomputes.
+enum class Align { left, right, top, bottom };
+int align_selection(World& w, Align side);
+
 }  // namespace geomsim

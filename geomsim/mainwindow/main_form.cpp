@@ -169,6 +169,19 @@ void TForm1::BuildMenus() {
         item(styles, style_names[i], kLineStyleNames[i], [this, style](TObject*) { line_style_chosen(style); });
     LineStyleItems[i]->RadioItem = true;
   }
+  TMenuItem* alignment = N285a = item(show, "N285", "对齐");
+  static const struct {
+    const char* name;
+    const char* caption;
+    geomsim::Align side;
+  } sides[] = {{"N286", "左对齐", geomsim::Align::left},
+               {"N287", "右对齐", geomsim::Align::right},
+               {"N288", "上对齐", geomsim::Align::top},
+               {"N289", "下对齐", geomsim::Align::bottom}};
+  for (const auto& a : sides) {
+    const int side = int(a.side);
+    item(alignment, a.name, a.caption, [this, side](TObject*) { align(side); });
+  }
   item(show, "N111", "-");
   item(
       show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
@@ -287,7 +300,7 @@ void TForm1::BuildToolsAndHelpMenus() {
   N278 = item(bar, "N278", "数学工具");
   item(N278, "N283", "常数表", [this](TObject* s) { N283Click(s); });
   item(N278, "N284", "常用中学定理定律", [this](TObject* s) { N284Click(s); });
-  item(N278, "N285", "-");
+  item(N278, "N2781", "-");
   item(N278, "N280", "排列组合阶乘的计算", [this](TObject* s) { N280Click(s); });
   item(N278, "N281", "等比等差数列的计算", [this](TObject* s) { N281Click(s); });
   item(N278, "N282", "矩阵的计算", [this](TObject* s) { N282Click(s); });
@@ -611,6 +624,13 @@ void TForm1::N102Click(TObject*) {
   }
   const int style = w.current_line_style < 1 ? 1 : w.current_line_style;
   for (int i = 0; i < kLineStyleCount; ++i) LineStyleItems[i]->Checked = i + 1 == style;
+  N285a->Enabled = fits_alignment(w);
+}
+
+void TForm1::align(int side) {
+  if (align_selection(*world, geomsim::Align(side)) == 0) return;
+  geomsim::recalc_all(*world, true);
+  page_changed();
 }
 
 // ---- styles -----------------------------------------------------------------------

@@ -43,7 +43,7 @@ public:
   TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
   TMenuItem* N278;                          // 数学工具
   TMenuItem* N102;                          // 显示
-  TMenuItem *N97, *N159, *N161;             // coordinate kinds, show and hide labels
+  TMenuItem *N97, *N285a;                   // coordinate kinds, 对齐
   TMenuItem* LineStyleItems[7] = {};        // 显示 > 线型, 细线 … 点划线
   TPopupMenu *LineStylePopupMenu1, *DotStylePopupMenu;
   TSpeedButton *SpeedButton25, *SpeedButton26, *SpeedButton30;  // colour, line style, dot style
@@ -146,6 +146,7 @@ public:
   void N109Click(TObject* sender);           // every arrow of the page hidden
   void N102Click(TObject* sender);           // the 显示 menu opens
   void N168Click(TObject* sender);           // the program browser
+  void align(int side);                      // 对齐: left, right, top, bottom (Align)
   // After a style change of n objects: painted, undoable when any changed.
   void style_changed(int n);
   // After a selection command: the selection manager follows, repainted.

@@ -82,12 +82,16 @@ bool run_event_program(World& w, int k) {
   if (k < 0 || k >= w.cx_tab.count || k >= w.cx_tab.capacity()) return false;
   const auto key = std::make_pair(static_cast<const World*>(&w), k);
   if (running().count(key)) return false;
+  // Held through the write-back too: that is where a program's own point moves.
+  struct Guard {
+    std::pair<const World*, int> key;
+    ~Guard() { running().erase(key); }
+  } guard{key};
   running().insert(key);
   ProgramHost host(w);
   host.publish_bl();
   common::Interpreter interp(script_profile(), w.bl_tab, w.cx_tab, w.cx_error, w.zx);
   const int ok = interp.run_cx(k, host);
-  running().erase(key);
   RunControls& c = w.run_controls;
   if (!ok) {
     const AnsiString message = Translate("3", "(程序中第") + IntToStr(w.cx_error.line + 1) + Translate("4", "行有误)");

@@ -108,5 +108,35 @@ TEST(StyleCommands, ArrowHeads) {
   EXPECT_FALSE(f.segment->begin_head || f.segment->end_head || f.ray->end_head);
 }
 
+TEST(StyleCommands, AlignmentLinesUpEdgesUnderUnequalScales) {
+  Page p;
+  p.w->scale_x = 50;
+  p.w->scale_y = 80;
+  auto* a = p.add(new Labels(*p.w, {100, 100}, "甲", LABEL_TEXT), "标签1");
+  auto* b = p.add(new Labels(*p.w, {300, 250}, "乙", LABEL_TEXT), "标签2");
+  Dot* d = p.point("A", 0, 0);
+  a->width = 40;
+  a->height = 30;
+  b->width = 70;
+  b->height = 55;
+  select(*p.w, {a});
+  EXPECT_FALSE(fits_alignment(*p.w));
+  select(*p.w, {a, d});
+  EXPECT_FALSE(fits_alignment(*p.w));
+  EXPECT_EQ(align_selection(*p.w, Align::left), 0);
+  select(*p.w, {a, b});
+  ASSERT_TRUE(fits_alignment(*p.w));
+  const struct {
+    Align side;
+    double x, y;  // b's corner afterwards
+  } cases[] = {{Align::bottom, 300, 75}, {Align::top, 300, 100}, {Align::right, 70, 100}, {Align::left, 100, 100}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(align_selection(*p.w, c.side), 1);
+    EXPECT_NEAR(b->values[0], c.x, 1e-9);
+    EXPECT_NEAR(b->values[1], c.y, 1e-9);
+  }
+  EXPECT_NEAR(a->values[0], 100, 1e-12);  // the first stays
+}
+
 }  // namespace
 }  // namespace geomsim
