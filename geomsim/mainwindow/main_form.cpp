@@ -111,6 +111,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   dialog_forms = std::make_unique<DialogForms>();
   world->ports.dialogs = dialog_forms.get();
   BuildToolsAndHelpMenus();
+  BuildToolBarEnd();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -345,7 +346,21 @@ void TForm1::BuildToolBar() {
   SpeedButton24 = button("SpeedButton24", "重做", [this](TObject* s) { SpeedButton24Click(s); });
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
-  sep();
+}
+
+// After the run controls: the styles, help and the zoom end the row.
+void TForm1::BuildToolBarEnd() {
+  auto sep = [this] {
+    auto* bevel = new TBevel(this);
+    bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
+    bevel->Parent = ToolBar1;
+    bevel->SetBounds(0, 0, 6, 26);
+  };
+  auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
+    TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
+    b->SetBounds(0, 0, 40, 26);
+    return b;
+  };
   sep();
   SpeedButton30 = button("SpeedButton30", "空心点", [this](TObject* s) { SpeedButton30Click(s); });
   SpeedButton26 = button("SpeedButton26", "细线", [this](TObject* s) { SpeedButton26Click(s); });

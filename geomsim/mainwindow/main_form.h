@@ -182,6 +182,7 @@ private:
   void BuildMenus();
   void BuildToolsAndHelpMenus();
   void BuildToolBar();
+  void BuildToolBarEnd();
   void BuildToolBox();
   void sync_view_marks();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
