@@ -6,6 +6,7 @@
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
 #include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/measurements.h"
@@ -272,6 +273,8 @@ void TForm1::BuildMenus() {
   N86 = item(build, "N86", "填充弓形", [this](TObject* s) { N86Click(s); });
   N87 = item(build, "N87", "填充曲线内部", [this](TObject* s) { N87Click(s); });
   item(build, "N89", "-");
+  N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
+  N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
@@ -283,6 +286,7 @@ void TForm1::BuildMenus() {
     N83->Enabled = fits_fill_area(*world);
     N85->Enabled = N86->Enabled = fits_fill_arc(*world);
     N87->Enabled = fits_fill_curve(*world);
+    N90->Enabled = N91->Enabled = fits_derived_curve(*world);
     const auto& s = world->selected_list;
     N179->Enabled = s.size() == 2 && s[0]->type_code == TYPE_STANDARD_CURVE && s[1]->type_code == TYPE_STANDARD_CURVE;
   };
@@ -928,6 +932,13 @@ void TForm1::N85Click(TObject*) {
 
 void TForm1::N86Click(TObject*) {
   if (world->run_mode == 0 && fill_arc(*world, true) > 0) page_changed();
+}
+
+void TForm1::derived_curve(bool integral) {
+  if (world->run_mode == 0 && derive_curve(*world, integral, Image1->Height)) {
+    world->ports.main_window->refresh_selection_manager();
+    page_changed();
+  }
 }
 
 void TForm1::N87Click(TObject*) {

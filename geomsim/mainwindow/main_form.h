@@ -40,6 +40,7 @@ public:
   TMenuItem *N50, *N52, *N51, *N79, *N80;
   TMenuItem* N20;                           // 度量
   TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
+  TMenuItem *N90, *N91;                     // derivative and integral graphs
   TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
   TMenuItem* N278;                          // 数学工具
   TMenuItem* N102;                          // 显示
@@ -123,6 +124,7 @@ public:
   void N85Click(TObject* sender);        // fill a sector
   void N86Click(TObject* sender);        // fill a segment of an arc
   void N87Click(TObject* sender);        // fill under a curve
+  void derived_curve(bool integral);     // 求导, 积分
   void N179Click(TObject* sender);       // scan two graphs for intersections
   void H2Click(TObject* sender);         // help
   void A2Click(TObject* sender);         // about

@@ -13,6 +13,7 @@
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/fill_area.h"
+#include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -238,8 +239,23 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   f->measure(VAR_SEGMENT_LENGTH);
   item("N95")->Click();
   item("N96")->Click();
+  // A graph as a document brings it, and its derivative from the menu.
+  auto* graph = new Standard_Curve(*f->world, CURVE_FUNCTION, "x*x/4-3", 101, -6, 6, 1, 2);
+  graph->name = "f";
+  graph->compute_points();
+  f->world->object_list.push_back(graph);
+  clear_selection(*f->world);
+  graph->selected = true;
+  f->world->selected_list = {graph};
+  item("N16")->Click();
+  ASSERT_TRUE(f->N90->Enabled && f->N91->Enabled);
+  EXPECT_FALSE(f->N83->Enabled);
+  f->N90->Click();
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  EXPECT_EQ(f->world->selected_list[0]->type_code, TYPE_STANDARD_CURVE);
+  EXPECT_EQ(f->world->selected_list[0]->parents, (BASE_Transfer_LIST{graph}));
   const std::size_t count = f->world->object_list.size();
-  ASSERT_GE(count, 13u);  // the measurement and what shows it
+  ASSERT_GE(count, 16u);  // the measurement, the graphs and what shows them
 
   const AnsiString last_corner = corners[2]->name;  // the objects go with New
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "geomsim_menus_test";
