@@ -9,6 +9,7 @@
 #include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/edit_commands.h"
 #include "geomsim/commands/fill_commands.h"
+#include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/commands/selection_commands.h"
 #include "geomsim/commands/style_commands.h"
@@ -16,6 +17,7 @@
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/objects/dot.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/run/double_click.h"
 #include "geomsim/run/recompute_pass.h"
@@ -273,6 +275,7 @@ void TForm1::BuildMenus() {
   N86 = item(build, "N86", "填充弓形", [this](TObject* s) { N86Click(s); });
   N87 = item(build, "N87", "填充曲线内部", [this](TObject* s) { N87Click(s); });
   item(build, "N89", "-");
+  N19 = item(build, "N19", "迭代", [this](TObject* s) { N19Click(s); });
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
@@ -287,6 +290,7 @@ void TForm1::BuildMenus() {
     N85->Enabled = N86->Enabled = fits_fill_arc(*world);
     N87->Enabled = fits_fill_curve(*world);
     N90->Enabled = N91->Enabled = fits_derived_curve(*world);
+    N19->Enabled = fits_iteration(*world);
     const auto& s = world->selected_list;
     N179->Enabled = s.size() == 2 && s[0]->type_code == TYPE_STANDARD_CURVE && s[1]->type_code == TYPE_STANDARD_CURVE;
   };
@@ -765,6 +769,14 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   }
   editing.pointer_x = X;
   editing.pointer_y = Y;
+  if (world->iteration_pick_mode == 1 && button == mbLeft) {
+    // The iteration dialog waits for image points: a press names one.
+    Base_Transfer* p = point_at(*world, X, Y);
+    const auto& sources = world->iteration_sources;
+    if (p && std::find(sources.begin(), sources.end(), p) != sources.end())
+      world->ports.dialogs->iteration_point_picked(p->name);
+    return;
+  }
   if (editing.current_tool == TOOL_SELECT) {
     if (button != mbLeft) return;
     press_target = nullptr;
@@ -939,6 +951,20 @@ void TForm1::derived_curve(bool integral) {
     world->ports.main_window->refresh_selection_manager();
     page_changed();
   }
+}
+
+void TForm1::N19Click(TObject*) {
+  World& w = *world;
+  if (w.run_mode != 0 || !fits_iteration(w)) return;
+  w.iteration_starts = w.selected_list;
+  w.iteration_images.clear();
+  w.iteration_work_list.clear();
+  collect_derived_objects(w, w.iteration_starts);
+  clear_selection(w);
+  redraw_all();
+  // The dialog stays open while its image points are picked on the canvas.
+  w.iteration_pick_mode = 1;
+  if (!w.ports.dialogs->open_iteration(w)) w.iteration_pick_mode = 0;
 }
 
 void TForm1::N87Click(TObject*) {

@@ -41,6 +41,7 @@ public:
   TMenuItem* N20;                           // 度量
   TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
   TMenuItem *N90, *N91;                     // derivative and integral graphs
+  TMenuItem* N19;                           // iteration
   TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
   TMenuItem* N278;                          // 数学工具
   TMenuItem* N102;                          // 显示
@@ -125,6 +126,7 @@ public:
   void N86Click(TObject* sender);        // fill a segment of an arc
   void N87Click(TObject* sender);        // fill under a curve
   void derived_curve(bool integral);     // 求导, 积分
+  void N19Click(TObject* sender);        // iteration
   void N179Click(TObject* sender);       // scan two graphs for intersections
   void H2Click(TObject* sender);         // help
   void A2Click(TObject* sender);         // about

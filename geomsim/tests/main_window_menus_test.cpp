@@ -327,6 +327,45 @@ TEST_F(MainWindowMenusTest, LinksOpenWebAddressesAndAskBeforeAnythingElse) {
   EXPECT_NE(seam::ShellOpened()[0].str().find("example.org"), std::string::npos);
 }
 
+struct IterationRecorder : DialogsPort {
+  int opened = 0;
+  std::vector<std::string> picked;
+  bool open_iteration(World&) override {
+    ++opened;
+    return true;
+  }
+  void iteration_point_picked(const AnsiString& name) override { picked.push_back(name.str()); }
+};
+
+TEST_F(MainWindowMenusTest, IterationWaitsForImagePointsPickedOnTheCanvas) {
+  IterationRecorder dialog;
+  f->world->ports.dialogs = &dialog;
+  three_points();  // A (100,100), B (200,100), C (150,200)
+  World& w = *f->world;
+  Base_Transfer *a = w.object_list[5], *b = w.object_list[6];
+  w.selected_list = {a, b};
+  a->selected = b->selected = true;
+  f->N44Click(nullptr);  // the midpoint of AB, through a hidden segment
+  Base_Transfer* m = w.object_list.back();
+  w.selected_list = {a, b};
+  a->selected = b->selected = true;
+  item("N16")->Click();
+  ASSERT_TRUE(f->N19->Enabled);
+  f->N19->Click();
+  EXPECT_EQ(dialog.opened, 1);
+  EXPECT_EQ(w.iteration_pick_mode, 1);
+  EXPECT_EQ(w.iteration_starts, (BASE_Transfer_LIST{a, b}));
+  ASSERT_EQ(w.iteration_sources.size(), 4u);  // A, B, the segment, M
+  EXPECT_TRUE(w.selected_list.empty());
+  click(200, 100);  // B
+  click(150, 200);  // C is no source: not taken
+  click(150, 100);  // M
+  EXPECT_EQ(dialog.picked, (std::vector<std::string>{b->name.str(), m->name.str()}));
+  // Without a dialog nothing waits.
+  f->world->ports.dialogs = f->dialog_forms.get();
+  w.iteration_pick_mode = 0;
+}
+
 TEST_F(MainWindowMenusTest, HelpOpensThePageBesideTheProgramOrSaysItIsMissing) {
   const AnsiString page = ExtractFileDir(Application->ExeName) + "/help/index.htm";
   seam::ShellOpened().clear();
