@@ -135,6 +135,10 @@ AnsiString new_circle_name(World& w) {
 AnsiString new_object_name(World& w) {
   return unused_name(w, w.name_counters.object_name_counter, [](int n) { return small_letter_name(n); });
 }
+AnsiString new_fill_name(World& w) {
+  const AnsiString k = Translate(463, "填充");
+  return unused_name(w, w.name_counters.fill_counter, [&](int n) { return k + IntToStr(n); });
+}
 
 Dot* point_at(World& w, int x, int y) {
   const Values p = world_at(w, x, y);

@@ -48,6 +48,8 @@ AnsiString new_point_name(World& w);
 AnsiString new_line_name(World& w);
 AnsiString new_circle_name(World& w);
 AnsiString new_object_name(World& w);
+// "填充1", "填充2", … for filled areas.
+AnsiString new_fill_name(World& w);
 
 // The visible point under the canvas pixel (x, y), or nullptr (the last one
 // made wins).

@@ -1,15 +1,28 @@
 #include "geomsim/mainwindow/main_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include "common/dialogs/canvas_events.h"
+#include "common/editor/cx_form.h"
+#include "common/editor/gc_form.h"
 #include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/edit_commands.h"
+#include "geomsim/commands/fill_commands.h"
+#include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/selection_commands.h"
+#include "geomsim/commands/style_commands.h"
+#include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/objects/dot.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/run/double_click.h"
+#include "geomsim/run/recompute_pass.h"
 #include "geomsim/run/run_mode.h"
+#include "geomsim/scripting/script_profile.h"
 #include "geomsim/view/canvas_painting.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -17,6 +30,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
 
 namespace geomsim {
 
@@ -35,6 +49,13 @@ bool set_command_line(const char* text) {
 namespace {
 
 const char* const kProductName = "Tovalin";
+// The text ids of the line-style names, 细线 … 点划线.
+const int kLineStyleTextIds[kLineStyleCount] = {92, 84, 85, 86, 87, 88, 89};
+
+AnsiString line_style_text(int style) {
+  if (style < 1 || style > kLineStyleCount) style = 1;
+  return Translate(kLineStyleTextIds[style - 1], kLineStyleNames[style - 1]);
+}
 
 }  // namespace
 
@@ -86,9 +107,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Image1->Parent = Panel2;
   Image1->Align = alClient;
   common::bind_mouse_events(Image1, this);
+  Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
 
   run_panel = std::make_unique<RunPanel>(*this);
   world->ports.main_window = run_panel.get();
+  dialog_forms = std::make_unique<DialogForms>();
+  world->ports.dialogs = dialog_forms.get();
+  BuildToolsAndHelpMenus();
+  BuildToolBarEnd();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -126,17 +152,76 @@ void TForm1::BuildMenus() {
   Redo1->Enabled = false;
   item(
       edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
+  item(edit, "N122", "-");
+  item(edit, "N126", "全部选择", [this](TObject* s) { N126Click(s); });
+  N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
+  N124 = item(edit, "N124", "选择子女", [this](TObject* s) { N124Click(s); });
+  N125 = item(edit, "N125", "选择后代", [this](TObject* s) { N125Click(s); });
+  // Selecting along the page's graph needs a selection to start from.
+  edit->OnClick = [this](TObject*) {
+    const bool any = !world->selected_list.empty();
+    for (TMenuItem* i : {N123, N124, N125}) i->Enabled = any;
+  };
 
-  TMenuItem* show = item(bar, "N102", "显示(&X)");
-  N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
-  N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
+  TMenuItem* show = N102 = item(bar, "N102", "显示(&X)");
+  item(show, "N103", "颜色", [this](TObject* s) { ComboBox1Enter(s); });
+  TMenuItem* styles = item(show, "N110", "线型");
+  static const char* const style_names[] = {"N113", "N210", "N310", "N410", "N114", "N115", "N116"};
+  for (int i = 0; i < kLineStyleCount; ++i) {
+    const int style = i + 1;
+    LineStyleItems[i] =
+        item(styles, style_names[i], kLineStyleNames[i], [this, style](TObject*) { line_style_chosen(style); });
+    LineStyleItems[i]->RadioItem = true;
+  }
+  TMenuItem* alignment = N285a = item(show, "N285", "对齐");
+  static const struct {
+    const char* name;
+    const char* caption;
+    geomsim::Align side;
+  } sides[] = {{"N286", "左对齐", geomsim::Align::left},
+               {"N287", "右对齐", geomsim::Align::right},
+               {"N288", "上对齐", geomsim::Align::top},
+               {"N289", "下对齐", geomsim::Align::bottom}};
+  for (const auto& a : sides) {
+    const int side = int(a.side);
+    item(alignment, a.name, a.caption, [this, side](TObject*) { align(side); });
+  }
+  item(show, "N111", "-");
   item(
       show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
   item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
-  TMenuItem* kinds = item(show, "N97", "坐标系类型");
+  item(show, "N117", "-");
+  item(show, "N104", "显示起始箭头", [this](TObject* s) { N104Click(s); });
+  item(show, "N105", "隐藏起始箭头", [this](TObject* s) { N105Click(s); });
+  item(show, "N106", "显示终止箭头", [this](TObject* s) { N106Click(s); });
+  item(show, "N107", "隐藏终止箭头", [this](TObject* s) { N107Click(s); });
+  item(show, "N108", "显示所有起始箭头", [this](TObject* s) { N108Click(s); });
+  item(show, "N109", "隐藏所有终止箭头", [this](TObject* s) { N109Click(s); });
+  item(show, "N118", "-");
+  N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
+  N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
+  TMenuItem* kinds = N97 = item(show, "N97", "坐标系类型");
   N98 = item(kinds, "N98", "方型坐标系", [this](TObject* s) { N98Click(s); });
   N99 = item(kinds, "N99", "矩形坐标系", [this](TObject* s) { N99Click(s); });
   N100 = item(kinds, "N100", "极坐标系", [this](TObject* s) { N100Click(s); });
+  show->OnClick = [this](TObject* s) { N102Click(s); };
+
+  // The pop-up menus of the style buttons.
+  LineStylePopupMenu1 = new TPopupMenu(this);
+  LineStylePopupMenu1->Name = "LineStylePopupMenu1";
+  static const char* const popup_names[] = {"N13121",    "N33121",    "N3211",    "MenuItem1",
+                                            "MenuItem2", "MenuItem3", "MenuItem4"};
+  for (int i = 0; i < kLineStyleCount; ++i) {
+    const int style = i + 1;
+    item(LineStylePopupMenu1->Items, popup_names[i], line_style_text(i + 1).c_str(),
+         [this, style](TObject*) { line_style_chosen(style); });
+  }
+  DotStylePopupMenu = new TPopupMenu(this);
+  DotStylePopupMenu->Name = "DotStylePopupMenu";
+  item(DotStylePopupMenu->Items, "MenuItem5", Translate(90, "空心点").c_str(),
+       [this](TObject*) { dot_style_chosen(0); });
+  item(DotStylePopupMenu->Items, "MenuItem6", Translate(91, "实心点").c_str(),
+       [this](TObject*) { dot_style_chosen(1); });
 
   N20 = item(bar, "N20", "度量");
   static const struct {
@@ -184,6 +269,16 @@ void TForm1::BuildMenus() {
       build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
   N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
   N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
+  item(build, "N81", "-");
+  N83 = item(build, "N83", "填充区域", [this](TObject* s) { N83Click(s); });
+  N85 = item(build, "N85", "填充扇形", [this](TObject* s) { N85Click(s); });
+  N86 = item(build, "N86", "填充弓形", [this](TObject* s) { N86Click(s); });
+  N87 = item(build, "N87", "填充曲线内部", [this](TObject* s) { N87Click(s); });
+  item(build, "N89", "-");
+  N19 = item(build, "N19", "迭代", [this](TObject* s) { N19Click(s); });
+  N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
+  N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
+  N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
     N44->Enabled = fits_midpoint(*world);
@@ -191,7 +286,40 @@ void TForm1::BuildMenus() {
     N45->Enabled = N47->Enabled = fits_line_through_point(*world);
     for (TMenuItem* i : {N50, N52, N51, N79}) i->Enabled = fits_two_points(*world);
     N80->Enabled = fits_three_points(*world);
+    N83->Enabled = fits_fill_area(*world);
+    N85->Enabled = N86->Enabled = fits_fill_arc(*world);
+    N87->Enabled = fits_fill_curve(*world);
+    N90->Enabled = N91->Enabled = fits_derived_curve(*world);
+    N19->Enabled = fits_iteration(*world);
+    const auto& s = world->selected_list;
+    N179->Enabled = s.size() == 2 && s[0]->type_code == TYPE_STANDARD_CURVE && s[1]->type_code == TYPE_STANDARD_CURVE;
   };
+}
+
+void TForm1::BuildToolsAndHelpMenus() {
+  TMenuItem* bar = MainMenu1->Items;
+  auto item = [](TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {},
+                 const char* shortcut = nullptr) {
+    return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
+  };
+  TMenuItem* programs = item(bar, "N88", "程序");
+  item(programs, "N168", "程序浏览器", [this](TObject* s) { N168Click(s); });
+
+  // The calculators and the reference lists, which read and change no page.
+  N278 = item(bar, "N278", "数学工具");
+  item(N278, "N283", "常数表", [this](TObject* s) { N283Click(s); });
+  item(N278, "N284", "常用中学定理定律", [this](TObject* s) { N284Click(s); });
+  item(N278, "N2781", "-");
+  item(N278, "N280", "排列组合阶乘的计算", [this](TObject* s) { N280Click(s); });
+  item(N278, "N281", "等比等差数列的计算", [this](TObject* s) { N281Click(s); });
+  item(N278, "N282", "矩阵的计算", [this](TObject* s) { N282Click(s); });
+  item(N278, "N279", "线性方程组求解", [this](TObject* s) { N279Click(s); });
+
+  TMenuItem* help = item(bar, "H1", "帮助(&H)");
+  item(
+      help, "H2", "使用帮助", [this](TObject* s) { H2Click(s); }, "F1");
+  item(help, "N271", "-");
+  item(help, "A2", "关于", [this](TObject* s) { A2Click(s); });
 }
 
 TSpeedButton* TForm1::ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click) {
@@ -226,6 +354,28 @@ void TForm1::BuildToolBar() {
   SpeedButton24 = button("SpeedButton24", "重做", [this](TObject* s) { SpeedButton24Click(s); });
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
+}
+
+// After the run controls: the styles, help and the zoom end the row.
+void TForm1::BuildToolBarEnd() {
+  auto sep = [this] {
+    auto* bevel = new TBevel(this);
+    bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
+    bevel->Parent = ToolBar1;
+    bevel->SetBounds(0, 0, 6, 26);
+  };
+  auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
+    TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
+    b->SetBounds(0, 0, 40, 26);
+    return b;
+  };
+  sep();
+  SpeedButton30 = button("SpeedButton30", "空心点", [this](TObject* s) { SpeedButton30Click(s); });
+  SpeedButton26 = button("SpeedButton26", "细线", [this](TObject* s) { SpeedButton26Click(s); });
+  SpeedButton25 = button("SpeedButton25", "颜色", [this](TObject* s) { ComboBox1Enter(s); });
+  SpeedButton30->Width = SpeedButton26->Width = 56;
+  sep();
+  button("SpeedButton37", "帮助", [this](TObject* s) { H2Click(s); });
   sep();
   button("SpeedButton35", "放大", [this](TObject* s) { SpeedButton35Click(s); });
   button("SpeedButton36", "缩小", [this](TObject* s) { SpeedButton36Click(s); });
@@ -333,6 +483,7 @@ void TForm1::update_undo_commands() {
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   editing = EditingState{};
   world = std::move(fresh);
+  if (dialog_forms) world->ports.dialogs = dialog_forms.get();
   if (run_panel) {
     world->ports.main_window = run_panel.get();
     set_pause_caption(*world, run_panel->N257->Caption);
@@ -375,6 +526,9 @@ void TForm1::sync_view_marks() {
   N98->Checked = w.coord_kind == 0;
   N99->Checked = w.coord_kind == 1;
   N100->Checked = w.coord_kind == 2;
+  SpeedButton26->Caption = line_style_text(w.current_line_style);
+  SpeedButton30->Caption = w.current_dot_style == 1 ? Translate(91, "实心点") : Translate(90, "空心点");
+  SpeedButton25->Font->Color = w.current_colour;
 }
 
 // ---- documents -------------------------------------------------------------------
@@ -452,33 +606,117 @@ void TForm1::X1Click(TObject*) { Close(); }
 // ---- view ------------------------------------------------------------------------
 
 void TForm1::N95Click(TObject*) {
-  world->axes_shown = world->axes_shown == 1 ? 0 : 1;
-  sync_view_marks();
-  redraw_all();
+  N95->Checked = !N95->Checked;
+  world->axes_shown = N95->Checked ? 1 : 0;
+  page_changed();
 }
 
 void TForm1::N96Click(TObject*) {
-  world->grid_shown = !world->grid_shown;
-  sync_view_marks();
-  redraw_all();
+  N96->Checked = !N96->Checked;
+  world->grid_shown = N96->Checked;
+  page_changed();
 }
 
 void TForm1::N98Click(TObject*) {
   world->coord_kind = 0;
-  sync_view_marks();
-  redraw_all();
+  world->scale_y = world->scale_x;
+  page_changed();
 }
 
 void TForm1::N99Click(TObject*) {
   world->coord_kind = 1;
-  sync_view_marks();
   redraw_all();
 }
 
 void TForm1::N100Click(TObject*) {
   world->coord_kind = 2;
-  sync_view_marks();
-  redraw_all();
+  world->scale_y = world->scale_x;
+  page_changed();
+}
+
+void TForm1::N102Click(TObject*) {
+  const World& w = *world;
+  const bool axes = w.axes_shown == 1;
+  N95->Checked = axes;
+  N96->Enabled = N97->Enabled = axes;
+  N96->Checked = w.grid_shown;
+  if (axes) {
+    N98->Checked = w.coord_kind == 0;
+    N99->Checked = w.coord_kind == 1;
+    N100->Checked = w.coord_kind != 0 && w.coord_kind != 1;
+  }
+  const int style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  for (int i = 0; i < kLineStyleCount; ++i) LineStyleItems[i]->Checked = i + 1 == style;
+  N285a->Enabled = fits_alignment(w);
+}
+
+void TForm1::align(int side) {
+  if (align_selection(*world, geomsim::Align(side)) == 0) return;
+  geomsim::recalc_all(*world, true);
+  page_changed();
+}
+
+// ---- styles -----------------------------------------------------------------------
+
+void TForm1::style_changed(int n) {
+  if (n > 0) page_changed();
+  else redraw_all();
+}
+
+void TForm1::ComboBox1Enter(TObject*) {
+  TColorDialog dialog(this);
+  dialog.Color = world->current_colour;
+  if (!dialog.Execute()) return;
+  SpeedButton25->Font->Color = dialog.Color;
+  style_changed(set_colour(*world, dialog.Color));
+}
+
+void TForm1::line_style_chosen(int style) {
+  const int n = set_line_style(*world, style);
+  SpeedButton26->Caption = line_style_text(world->current_line_style);
+  style_changed(n);
+}
+
+void TForm1::dot_style_chosen(int style) {
+  const int n = set_dot_style(*world, style);
+  SpeedButton30->Caption = world->current_dot_style == 0 ? Translate(90, "空心点") : Translate(91, "实心点");
+  style_changed(n);
+}
+
+void TForm1::SpeedButton26Click(TObject*) {
+  const TPoint p = SpeedButton26->ClientToScreen(TPoint{0, SpeedButton26->Height});
+  LineStylePopupMenu1->Popup(p.x, p.y);
+}
+
+void TForm1::SpeedButton30Click(TObject*) {
+  const TPoint p = SpeedButton30->ClientToScreen(TPoint{0, SpeedButton30->Height});
+  DotStylePopupMenu->Popup(p.x, p.y);
+}
+
+// The arrow commands are undoable changes even when nothing was selected.
+void TForm1::N104Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::begin, true);
+  page_changed();
+}
+void TForm1::N105Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::begin, false);
+  page_changed();
+}
+void TForm1::N106Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::end, true);
+  page_changed();
+}
+void TForm1::N107Click(TObject*) {
+  set_arrow_head(*world, ArrowEnd::end, false);
+  page_changed();
+}
+void TForm1::N108Click(TObject*) {
+  set_all_arrow_heads(*world, true);
+  page_changed();
+}
+void TForm1::N109Click(TObject*) {
+  set_all_arrow_heads(*world, false);
+  page_changed();
 }
 
 void TForm1::T3Click(TObject*) {
@@ -525,11 +763,27 @@ void TForm1::select_tool(int tool) {
 // ---- canvas ---------------------------------------------------------------------
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
+  if (skip_next_press) {
+    skip_next_press = false;
+    return;
+  }
+  editing.pointer_x = X;
+  editing.pointer_y = Y;
+  if (world->iteration_pick_mode == 1 && button == mbLeft) {
+    // The iteration dialog waits for image points: a press names one.
+    Base_Transfer* p = point_at(*world, X, Y);
+    const auto& sources = world->iteration_sources;
+    if (p && std::find(sources.begin(), sources.end(), p) != sources.end())
+      world->ports.dialogs->iteration_point_picked(p->name);
+    return;
+  }
   if (editing.current_tool == TOOL_SELECT) {
     if (button != mbLeft) return;
+    press_target = nullptr;
     if (select_press(*world, editing, Image1->Picture->Bitmap->Canvas, (shift & ssShift) != 0, X, Y) !=
         ToolOutcome::nothing)
       redraw_all();
+    if (!world->selected_list.empty()) press_target = world->selected_list.back();
     return;
   }
   const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
@@ -538,7 +792,11 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
-  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) redraw_all();
+  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
+    // While the page runs, the points dragged run their move programs.
+    if (world->run_mode != 0) geomsim::recalc_all(*world, true);
+    redraw_all();
+  }
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text =
       "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
@@ -550,6 +808,55 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     return;
   }
   if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();
+}
+
+void TForm1::Image1DblClick(TObject*) {
+  skip_next_press = true;
+  if (editing.current_tool != TOOL_SELECT) return;
+  // A press target that a command has since removed is no longer one.
+  const auto& list = world->object_list;
+  if (std::find(list.begin(), list.end(), press_target) == list.end()) press_target = nullptr;
+  TBitmap* bm = Image1->Picture->Bitmap;
+  const DoubleClickResult r = canvas_double_click(*world, bm->Canvas, press_target, editing.pointer_x,
+                                                  editing.pointer_y, bm->Width(), bm->Height());
+  if (run_panel) run_panel->sync();
+  switch (r.kind) {
+    case DoubleClickResult::nothing: return;
+    case DoubleClickResult::changed: page_changed(); return;
+    case DoubleClickResult::repaint: redraw_all(); return;
+    case DoubleClickResult::open_address:
+      open_link(r.text);
+      redraw_all();
+      return;
+    case DoubleClickResult::open_document:
+      if (confirm_discard()) open_document(r.text);
+      return;
+    case DoubleClickResult::show_page:
+      // A link to a page that is not in the document says so.
+      if (!page_named(*world, r.text))
+        ShowMessage(Translate("5", "找不到") + r.text +
+                    Translate("6", "页面，可能因为用户修改了页名称或者删除了该页面！"));
+      redraw_all();
+      return;
+  }
+}
+
+bool TForm1::page_named(const World& w, const AnsiString& name) {
+  for (const auto& page : w.page_list.pages)
+    if (page && page->Count() > 0 && page->Strings(0) == name) return true;
+  return false;
+}
+
+void TForm1::open_link(const AnsiString& address) {
+  std::string a = address.str();
+  for (char& ch : a)
+    if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+  auto starts = [&](const char* p) { return a.rfind(p, 0) == 0; };
+  if (!(starts("http://") || starts("https://") || starts("mailto:"))) {
+    const int answer = ShowMessageBox(Translate(904, "是否打开：") + address, Translate(0, kProductName), MB_YESNO);
+    if (answer != IDYES) return;
+  }
+  ShellExecute(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // ---- construction commands ---------------------------------------------------
@@ -590,6 +897,130 @@ void TForm1::N76Click(TObject*) {
 
 void TForm1::N77Click(TObject*) {
   if (show_all(*world) > 0) page_changed();
+}
+
+}  // namespace geomsim
+
+namespace geomsim {
+
+// ---- selection commands ----------------------------------------------------------
+
+void TForm1::selection_changed() {
+  world->ports.main_window->refresh_selection_manager();
+  redraw_all();
+}
+
+void TForm1::N126Click(TObject*) {
+  select_all(*world);
+  selection_changed();
+}
+
+void TForm1::N123Click(TObject*) {
+  select_parents(*world);
+  selection_changed();
+}
+
+void TForm1::N124Click(TObject*) {
+  select_children(*world, false);
+  selection_changed();
+}
+
+void TForm1::N125Click(TObject*) {
+  select_children(*world, true);
+  selection_changed();
+}
+
+// ---- filled areas -------------------------------------------------------------------
+// Every fill is one undoable change of the page, so it also marks the
+// document modified.
+
+void TForm1::N83Click(TObject*) {
+  if (world->run_mode == 0 && fill_area(*world) > 0) page_changed();
+}
+
+void TForm1::N85Click(TObject*) {
+  if (world->run_mode == 0 && fill_arc(*world, false) > 0) page_changed();
+}
+
+void TForm1::N86Click(TObject*) {
+  if (world->run_mode == 0 && fill_arc(*world, true) > 0) page_changed();
+}
+
+void TForm1::derived_curve(bool integral) {
+  if (world->run_mode == 0 && derive_curve(*world, integral, Image1->Height)) {
+    world->ports.main_window->refresh_selection_manager();
+    page_changed();
+  }
+}
+
+void TForm1::N19Click(TObject*) {
+  World& w = *world;
+  if (w.run_mode != 0 || !fits_iteration(w)) return;
+  w.iteration_starts = w.selected_list;
+  w.iteration_images.clear();
+  w.iteration_work_list.clear();
+  collect_derived_objects(w, w.iteration_starts);
+  clear_selection(w);
+  redraw_all();
+  // The dialog stays open while its image points are picked on the canvas.
+  w.iteration_pick_mode = 1;
+  if (!w.ports.dialogs->open_iteration(w)) w.iteration_pick_mode = 0;
+}
+
+void TForm1::N87Click(TObject*) {
+  if (world->run_mode == 0 && fill_curve(*world) > 0) page_changed();
+}
+
+// ---- dialogs ---------------------------------------------------------------------------
+
+void TForm1::N179Click(TObject*) {
+  const auto& s = world->selected_list;
+  if (s.size() != 2 || s[0]->type_code != TYPE_STANDARD_CURVE || s[1]->type_code != TYPE_STANDARD_CURVE) return;
+  world->ports.dialogs->open_scan_intersections(*world, *s[0], *s[1]);
+}
+
+void TForm1::N283Click(TObject*) { world->ports.dialogs->open_reference_list(false); }
+void TForm1::N284Click(TObject*) { world->ports.dialogs->open_reference_list(true); }
+void TForm1::N280Click(TObject*) { world->ports.dialogs->open_counting(); }
+void TForm1::N281Click(TObject*) { world->ports.dialogs->open_sequences(); }
+void TForm1::N282Click(TObject*) { world->ports.dialogs->open_matrix_calculator(); }
+void TForm1::N279Click(TObject*) { world->ports.dialogs->open_linear_system(); }
+
+// ---- programs ----------------------------------------------------------------------
+
+void TForm1::N168Click(TObject*) {
+  World& w = *world;
+  common::CxTexts texts;
+  texts.number = Translate(313, "编号");
+  texts.name = Translate(161, "名称");
+  texts.object = Translate(546, "相关器件");
+  texts.system = Translate(547, "系统编号");
+  texts.move_event = Translate(548, "移动事件");
+  texts.click_event = Translate(549, "点击事件");
+  texts.clock_event = Translate(550, "时钟事件");
+  texts.clock_not_deleted = Translate(551, "时钟事件程序不能删除");
+  common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
+  common::TCxForm browser(this, w.cx_tab, texts, &editor);
+  browser.ok_flag = false;
+  browser.ShowModal();
+  // A deletion is a change of the document whether or not the user left with OK.
+  if ((browser.ok_flag || browser.table_changed) && world->run_mode == 0) page_changed();
+}
+
+// ---- help -----------------------------------------------------------------------------
+
+void TForm1::H2Click(TObject*) {
+  const AnsiString dir = ExtractFileDir(Application->ExeName);
+  const AnsiString file = lang::IsActive() ? dir + "/Manual of Tovalin.doc" : dir + "/help/index.htm";
+  if (!FileExists(file)) {
+    ShowMessage(Translate(901, "找不到帮助文件：") + file);
+    return;
+  }
+  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::A2Click(TObject*) {
+  ShowMessageBox(Translate(0, kProductName) + "\n" + Translate(902, "中学数学实验室"), Translate(903, "关于"), MB_OK);
 }
 
 }  // namespace geomsim

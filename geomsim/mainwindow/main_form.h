@@ -18,6 +18,7 @@
 
 namespace geomsim {
 
+class DialogForms;
 class RunPanel;
 
 // The raw command line (one document path) as the entry point copies it.
@@ -37,7 +38,17 @@ public:
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TMenuItem *N50, *N52, *N51, *N79, *N80;
-  TMenuItem* N20;  // 度量
+  TMenuItem* N20;                           // 度量
+  TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
+  TMenuItem *N90, *N91;                     // derivative and integral graphs
+  TMenuItem* N19;                           // iteration
+  TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
+  TMenuItem* N278;                          // 数学工具
+  TMenuItem* N102;                          // 显示
+  TMenuItem *N97, *N285a;                   // coordinate kinds, 对齐
+  TMenuItem* LineStyleItems[7] = {};        // 显示 > 线型, 细线 … 点划线
+  TPopupMenu *LineStylePopupMenu1, *DotStylePopupMenu;
+  TSpeedButton *SpeedButton25, *SpeedButton26, *SpeedButton30;  // colour, line style, dot style
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
@@ -58,6 +69,9 @@ public:
   // The run and clock controls, the transform and label commands, and the
   // window's side of the commands' port (installed into every world shown).
   std::unique_ptr<RunPanel> run_panel;
+  // The laboratory's dialogs, made once; the menus reach them through the
+  // world's dialogs port.
+  std::unique_ptr<DialogForms> dialog_forms;
 
   // ---- life cycle
   void FormCreate(TObject* sender);
@@ -70,6 +84,11 @@ public:
   void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+  void Image1DblClick(TObject* sender);
+  // The press the system sends after a double click is not a new press.
+  bool skip_next_press = false;
+  // The object the last press of the select tool hit.
+  Base_Transfer* press_target = nullptr;
 
   // ---- commands
   void SpeedButton9Click(TObject* sender);   // new
@@ -90,19 +109,61 @@ public:
   void SpeedButton35Click(TObject* sender);  // zoom in
   void SpeedButton36Click(TObject* sender);  // zoom out
   void select_tool(int tool);
-  void N44Click(TObject* sender);  // midpoint
-  void N45Click(TObject* sender);  // perpendicular
-  void N47Click(TObject* sender);  // parallel
-  void N49Click(TObject* sender);  // intersection
-  void N80Click(TObject* sender);  // arc through three points
-  void D1Click(TObject* sender);   // delete
-  void N76Click(TObject* sender);  // hide
-  void N77Click(TObject* sender);  // show all
+  void N44Click(TObject* sender);        // midpoint
+  void N45Click(TObject* sender);        // perpendicular
+  void N47Click(TObject* sender);        // parallel
+  void N49Click(TObject* sender);        // intersection
+  void N80Click(TObject* sender);        // arc through three points
+  void D1Click(TObject* sender);         // delete
+  void N76Click(TObject* sender);        // hide
+  void N77Click(TObject* sender);        // show all
+  void N126Click(TObject* sender);       // select all
+  void N123Click(TObject* sender);       // select parents
+  void N124Click(TObject* sender);       // select children
+  void N125Click(TObject* sender);       // select descendants
+  void N83Click(TObject* sender);        // fill a circle or polygon
+  void N85Click(TObject* sender);        // fill a sector
+  void N86Click(TObject* sender);        // fill a segment of an arc
+  void N87Click(TObject* sender);        // fill under a curve
+  void derived_curve(bool integral);     // 求导, 积分
+  void N19Click(TObject* sender);        // iteration
+  void N179Click(TObject* sender);       // scan two graphs for intersections
+  void H2Click(TObject* sender);         // help
+  void A2Click(TObject* sender);         // about
+  void N283Click(TObject* sender);       // constants list
+  void N284Click(TObject* sender);       // theorems and laws
+  void N280Click(TObject* sender);       // factorials, permutations, combinations
+  void N281Click(TObject* sender);       // sequences
+  void N282Click(TObject* sender);       // matrices
+  void N279Click(TObject* sender);       // linear systems
+  void ComboBox1Enter(TObject* sender);  // colour
+  // A line style 1 … 7 / a dot style 0, 1 for new objects and the selection.
+  void line_style_chosen(int style);
+  void dot_style_chosen(int style);
+  void SpeedButton26Click(TObject* sender);  // the line-style menu under its button
+  void SpeedButton30Click(TObject* sender);  // the dot-style menu under its button
+  void N104Click(TObject* sender);           // show start arrows
+  void N105Click(TObject* sender);           // hide start arrows
+  void N106Click(TObject* sender);           // show end arrows
+  void N107Click(TObject* sender);           // hide end arrows
+  void N108Click(TObject* sender);           // every arrow of the page shown
+  void N109Click(TObject* sender);           // every arrow of the page hidden
+  void N102Click(TObject* sender);           // the 显示 menu opens
+  void N168Click(TObject* sender);           // the program browser
+  void align(int side);                      // 对齐: left, right, top, bottom (Align)
+  // After a style change of n objects: painted, undoable when any changed.
+  void style_changed(int n);
+  // After a selection command: the selection manager follows, repainted.
+  void selection_changed();
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
   void measure(int kind);
   // Runs a construction command; a command that made objects changes the page.
   void construction_command(int (*command)(World&));
 
+  // Hands a link button's address to the desktop: web and mail addresses
+  // at once, anything else only after the user agreed; nothing is run.
+  void open_link(const AnsiString& address);
+  static bool page_named(const World& w, const AnsiString& name);
   // Opens a document; a refused one is reported and the open page stays.
   bool open_document(const AnsiString& path);
   // Saves to path; false (and a message naming it) when it cannot be written.
@@ -123,7 +184,9 @@ public:
 
 private:
   void BuildMenus();
+  void BuildToolsAndHelpMenus();
   void BuildToolBar();
+  void BuildToolBarEnd();
   void BuildToolBox();
   void sync_view_marks();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);

@@ -5,6 +5,7 @@
 #include "geomsim/commands/name_labels.h"
 #include "geomsim/commands/transforms.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/run/recompute_pass.h"
 #include "geomsim/run/run_mode.h"
 #include "geomsim/scripting/script_profile.h"
 #include "platform/vcl/dialogs.h"
@@ -204,8 +205,8 @@ void RunPanel::Timer1Timer(TObject*) {
   sync();
 }
 
-void RunPanel::recalc_all(bool) { update_pass(*form_.world); }
-void RunPanel::recalc_after_script() { update_pass(*form_.world); }
+void RunPanel::recalc_all(bool run_events) { geomsim::recalc_all(*form_.world, run_events); }
+void RunPanel::recalc_after_script() { geomsim::recalc_after_script(*form_.world); }
 void RunPanel::redraw_all() { form_.redraw_all(); }
 
 void RunPanel::push_undo_snapshot() {

@@ -156,6 +156,17 @@ struct World {
   BASE_Transfer_LIST moving_list;
   // Key and value lines of one property exchange with an object.
   TStringList property_list;
+  // Construction copying (iteration, plug-ins and the replay of construction
+  // processes); none owns its objects. The start points, the objects built
+  // from them alone, the two together (an object's place here is its source
+  // position), the images of every mapping and the copies of the last run.
+  BASE_Transfer_LIST iteration_starts;
+  BASE_Transfer_LIST iteration_extra_parents;
+  BASE_Transfer_LIST iteration_sources;
+  BASE_Transfer_LIST iteration_images;
+  BASE_Transfer_LIST iteration_work_list;
+  // 1 while the iteration dialog takes image points picked on the canvas.
+  int iteration_pick_mode = 0;
 };
 
 // Empty every list without destroying anything / destroy the page's objects.

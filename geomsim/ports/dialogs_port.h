@@ -3,6 +3,8 @@
 // The default opens nothing; the main window installs the dialogs' own
 // (geomsim/dialogs/dialog_forms.h) into the world's ports at start-up.
 
+#include "platform/vcl/ansistring.h"
+
 namespace geomsim {
 
 class Base_Transfer;
@@ -24,6 +26,19 @@ public:
     (void)first;
     (void)second;
   }
+  // The iteration dialog, shown without waiting while image points are
+  // picked on the canvas: the start points are World::iteration_starts and
+  // the objects built from them World::iteration_sources (its choices); its
+  // confirmation runs geomsim/commands/iteration.h's iterate and then the
+  // main window's recompute, repaint and undo snapshot (World::ports). Closing
+  // it sets World::iteration_pick_mode to 0. False when there is none.
+  virtual bool open_iteration(World& w) {
+    (void)w;
+    return false;
+  }
+  // A point of iteration_sources picked on the canvas while the dialog
+  // waits: its name goes into the current cell, which moves on.
+  virtual void iteration_point_picked(const AnsiString& name) { (void)name; }
 };
 
 // The shared do-nothing port.

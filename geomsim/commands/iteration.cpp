@@ -1,0 +1,164 @@
+#include "geomsim/commands/iteration.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include "geomsim/editing/construction_tools.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/cir.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/objects/fill_area.h"
+#include "geomsim/objects/line.h"
+#include "geomsim/objects/process_obj.h"
+#include "geomsim/objects/var.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+
+namespace {
+
+bool never_copied(int type_code) {
+  return type_code == TYPE_LABELS || type_code == TYPE_STANDARD_CURVE || type_code == TYPE_OTHER_CURVE ||
+         type_code == TYPE_ACTIVE_BUTTON || type_code == TYPE_PHOTOGRAPH || type_code == TYPE_PROCESS_OBJ;
+}
+
+// A copy of t by its class (values, flags, colour, style and kind), or
+// nullptr for a class that is never copied.
+Base_Transfer* copy_of(World& w, const Base_Transfer& t) {
+  switch (t.type_code) {
+    case TYPE_DOT: return new Dot(w, t);
+    case TYPE_SEGMENT:
+    case TYPE_LINE:
+    case TYPE_RAY: return new Line(w, t);
+    case TYPE_CIRCLE:
+    case TYPE_ARC: return new Cir(w, t);
+    case TYPE_VAR: return new Var(w, t);
+    case TYPE_FILL_AREA: return new FillArea(w, t);
+    default: return nullptr;
+  }
+}
+
+long long saturating_add(long long a, long long b) {
+  const long long cap = kMostIterationCopies + 1;
+  return a + b > cap ? cap : a + b;
+}
+
+// One level of copying; the source positions are looked up in `position`.
+CopyResult copy_level(World& w, int depth, std::size_t n, const BASE_Transfer_LIST& new_starts, int last_level_only,
+                      const std::unordered_map<const Base_Transfer*, std::size_t>& position) {
+  const std::size_t groups = n == 0 ? 0 : new_starts.size() / n;
+  for (std::size_t g = 0; g < groups; ++g) {
+    BASE_Transfer_LIST m(new_starts.begin() + long(g * n), new_starts.begin() + long(g * n + n));
+    for (Base_Transfer* t : w.iteration_extra_parents) {
+      w.parent_list.clear();
+      for (Base_Transfer* p : t->parents) {
+        // Parents come before their children among the sources; a replay of
+        // damaged lists may break that and is stopped here.
+        auto it = position.find(p);
+        if (it == position.end() || it->second >= m.size()) {
+          w.parent_list.clear();
+          return CopyResult::not_a_source;
+        }
+        w.parent_list.push_back(m[it->second]);
+      }
+      Base_Transfer* c = copy_of(w, *t);
+      if (!c) continue;  // never collected
+      const bool hide_level = last_level_only == 1 && depth > 1;
+      if (t->type_code == TYPE_VAR) c->name = t->name;
+      else if (hide_level || (t->type_code == TYPE_DOT && groups > 1)) c->visible = false;
+      c->take_parents();
+      w.iteration_work_list.push_back(c);
+      m.push_back(c);
+    }
+    w.parent_list.clear();
+    if (depth <= 1) continue;
+    BASE_Transfer_LIST next;
+    const std::size_t take = std::min(w.iteration_images.size(), new_starts.size());
+    for (std::size_t i = 0; i < take; ++i) {
+      auto it = position.find(w.iteration_images[i]);
+      if (it == position.end()) {
+        w.ports.main_window->show_message("cuowu!");
+        return CopyResult::not_a_source;
+      }
+      next.push_back(m[it->second]);
+    }
+    // A level below that stops at a bad image ends only its own run.
+    copy_level(w, depth - 1, n, next, last_level_only, position);
+  }
+  return CopyResult::done;
+}
+
+}  // namespace
+
+void collect_derived_objects(World& w, const BASE_Transfer_LIST& starts) {
+  w.iteration_extra_parents.clear();
+  w.iteration_sources = starts;
+  std::unordered_set<const Base_Transfer*> in(starts.begin(), starts.end());
+  for (Base_Transfer* o : w.object_list) {
+    if (o->parents.empty() || never_copied(o->type_code) || in.count(o)) continue;
+    if (!std::all_of(o->parents.begin(), o->parents.end(), [&](const Base_Transfer* p) { return in.count(p) != 0; }))
+      continue;
+    w.iteration_extra_parents.push_back(o);
+    w.iteration_sources.push_back(o);
+    in.insert(o);
+  }
+}
+
+long long iteration_copy_count(std::size_t templates, std::size_t starts, std::size_t new_starts, int depth) {
+  if (starts == 0 || templates == 0) return 0;
+  const long long k = (long long)(new_starts / starts);
+  if (k == 0) return 0;
+  long long total = 0, level = (long long)templates;
+  for (int d = 0; d < std::max(depth, 1); ++d) {
+    if (level > kMostIterationCopies / k) return kMostIterationCopies + 1;
+    level *= k;
+    total = saturating_add(total, level);
+    if (total > kMostIterationCopies) return total;
+  }
+  return total;
+}
+
+CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& starts,
+                             const BASE_Transfer_LIST& new_starts, int last_level_only) {
+  if (iteration_copy_count(w.iteration_extra_parents.size(), starts.size(), new_starts.size(), depth) >
+      kMostIterationCopies)
+    return CopyResult::too_many;
+  std::unordered_map<const Base_Transfer*, std::size_t> position;
+  // The first place of each source counts, as a search from the front finds it.
+  for (std::size_t i = 0; i < w.iteration_sources.size(); ++i) position.emplace(w.iteration_sources[i], i);
+  return copy_level(w, depth, starts.size(), new_starts, last_level_only, position);
+}
+
+Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only, CopyResult* result) {
+  w.iteration_images = images;
+  w.iteration_work_list.clear();
+  const CopyResult r = copy_construction(w, count, w.iteration_starts, images, last_level_only);
+  if (result) *result = r;
+  if (r == CopyResult::too_many) return nullptr;
+  auto* process = new Process_Obj(w, w.iteration_starts, w.iteration_images, w.iteration_sources, w.iteration_work_list,
+                                  count, last_level_only);
+  const AnsiString k = Translate(464, "迭代");
+  do {
+    ++w.name_counters.iteration_counter;
+    process->name = k + IntToStr(w.name_counters.iteration_counter);
+  } while (find_by_name(w.object_list, process->name));
+  process->text = process->name;
+  w.object_list.push_back(process);
+  for (Base_Transfer* s : w.iteration_starts) s->drag_by({0, 0}, false);
+  update_pass(w);
+  clear_selection(w);
+  process->selected = true;
+  w.selected_list.push_back(process);
+  return process;
+}
+
+bool fits_iteration(const World& w) {
+  if (w.selected_list.empty()) return false;
+  return std::all_of(w.selected_list.begin(), w.selected_list.end(), [](const Base_Transfer* o) {
+    return o->type_code == TYPE_DOT && static_cast<const Dot*>(o)->type == DOT_FREE;
+  });
+}
+
+}  // namespace geomsim

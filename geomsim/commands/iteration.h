@@ -1,0 +1,47 @@
+#pragma once
+// Construction copying: the objects built from a set of start points alone,
+// rebuilt on other points (the images of one or more mappings), level after
+// level, as the iteration command and the replay of construction processes
+// do. The working lists are the world's iteration_* lists.
+#include "geomsim/model/world.h"
+
+namespace geomsim {
+
+// The most copies one run may make; a larger iteration is refused whole.
+inline constexpr long long kMostIterationCopies = 100000;
+
+// Fills iteration_sources with starts followed by iteration_extra_parents:
+// every object of the page, in creation order, whose parents are all among
+// the sources so far (labels, curves, buttons, pictures and processes are
+// never copied).
+void collect_derived_objects(World& w, const BASE_Transfer_LIST& starts);
+
+// How many copies copy_construction would make (saturating above the limit).
+long long iteration_copy_count(std::size_t templates, std::size_t starts, std::size_t new_starts, int depth);
+
+// What a copying run ended with.
+// not_a_source: an image or a parent is not among the sources (only
+// damaged replays); the copies made until then stay in the work list.
+enum class CopyResult { done, too_many, not_a_source };
+
+// Copies iteration_extra_parents onto new_starts (one group of starts.size()
+// objects per mapping), then, while depth > 1, onto the copies of the
+// images (iteration_images) one level further, depth first. The copies are
+// appended to iteration_work_list and belong to the caller. With
+// last_level_only every level but the last is hidden. A run of more than
+// kMostIterationCopies copies makes nothing.
+CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& starts,
+                             const BASE_Transfer_LIST& new_starts, int last_level_only);
+
+// The whole iteration as the dialog confirms it: the selected free points
+// are the starts (collected by the caller into iteration_starts), images
+// one column per mapping. Makes the construction process "迭代n" owning the
+// copies, appends it to the page and returns it; nullptr (nothing made)
+// when the run is refused.
+Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only,
+                       CopyResult* result = nullptr);
+
+// Whether the iteration command fits the selection: free points only.
+bool fits_iteration(const World& w);
+
+}  // namespace geomsim

@@ -1,0 +1,137 @@
+#include "geomsim/commands/style_commands.h"
+
+#include "geomsim/model/base_transfer.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+
+const char* const kLineStyleNames[kLineStyleCount] = {"细线",     "粗线2",    "粗线3", "粗线4",
+                                                      "虚线(点)", "虚线(划)", "点划线"};
+
+namespace {
+
+// The one property exchange: key and value through the world's property_list.
+void write(World& w, Base_Transfer* o, const char* key, const AnsiString& value) {
+  TStringList& l = w.property_list;
+  l.Clear();
+  l.Add(key);
+  l.Add(value);
+  o->set_properties(&l);
+}
+
+// Calls f on each selected object, and on the objects a selected
+// construction process made instead of the process itself.
+template <class F>
+int for_each_styled(World& w, F f) {
+  int n = 0;
+  for (Base_Transfer* o : w.selected_list) {
+    if (o->type_code == TYPE_PROCESS_OBJ) {
+      for (Base_Transfer* made : o->owned_objects) n += f(made) ? 1 : 0;
+    } else {
+      n += f(o) ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+bool has_line_style(int type_code) {
+  return (type_code >= TYPE_SEGMENT && type_code <= TYPE_ARC) || type_code == TYPE_STANDARD_CURVE ||
+         type_code == TYPE_OTHER_CURVE;
+}
+
+}  // namespace
+
+int set_colour(World& w, TColor c) {
+  w.current_colour = c;
+  return for_each_styled(w, [c](Base_Transfer* o) {
+    if (o->type_code == TYPE_LABELS) {
+      if (o->font) o->font->Color = c;
+      return true;
+    }
+    o->color = c;
+    if (o->type_code >= TYPE_DOT && o->type_code <= TYPE_ARC && o->font) o->font->Color = c;
+    return true;
+  });
+}
+
+int set_line_style(World& w, int style) {
+  if (style < 1 || style > kLineStyleCount) return 0;
+  w.current_line_style = style;
+  return for_each_styled(w, [&](Base_Transfer* o) {
+    if (!has_line_style(o->type_code)) return false;
+    write(w, o, "draw_style", IntToStr(style));
+    return true;
+  });
+}
+
+int set_dot_style(World& w, int style) {
+  if (style < 0 || style > 1) return 0;
+  w.current_dot_style = style;
+  return for_each_styled(w, [&](Base_Transfer* o) {
+    if (o->type_code != TYPE_DOT) return false;
+    write(w, o, "brush_style", IntToStr(style));
+    return true;
+  });
+}
+
+int set_arrow_head(World& w, ArrowEnd which, bool shown) {
+  int n = 0;
+  for (Base_Transfer* o : w.selected_list) {
+    const bool fits = o->type_code == TYPE_SEGMENT || (which == ArrowEnd::begin && o->type_code == TYPE_RAY);
+    if (!fits) continue;
+    write(w, o, which == ArrowEnd::begin ? "begin_head" : "end_head", shown ? "1" : "0");
+    ++n;
+  }
+  return n;
+}
+
+int set_all_arrow_heads(World& w, bool shown) {
+  int n = 0;
+  TStringList& l = w.property_list;
+  for (Base_Transfer* o : w.object_list) {
+    if (o->type_code != TYPE_SEGMENT && o->type_code != TYPE_RAY) continue;
+    l.Clear();
+    l.Add("begin_head");
+    l.Add(shown ? "1" : "0");
+    l.Add("end_head");
+    l.Add(shown ? "1" : "0");
+    o->set_properties(&l);
+    ++n;
+  }
+  return n;
+}
+
+bool fits_alignment(const World& w) {
+  if (w.selected_list.size() < 2) return false;
+  for (const Base_Transfer* o : w.selected_list)
+    if (o->type_code != TYPE_LABELS && o->type_code != TYPE_ACTIVE_BUTTON) return false;
+  return true;
+}
+
+int align_selection(World& w, Align side) {
+  if (!fits_alignment(w)) return 0;
+  Base_Transfer* ref = w.selected_list[0];
+  if (ref->values.size() < 2) return 0;
+  const double rx = ref->values[0], ry = ref->values[1];
+  const double rw = ref->property_real("width"), rh = ref->property_real("height");
+  int n = 0;
+  for (std::size_t i = 1; i < w.selected_list.size(); ++i) {
+    Base_Transfer* o = w.selected_list[i];
+    if (o->values.size() < 2) continue;
+    const double x = o->values[0], y = o->values[1];
+    const double ow = o->property_real("width"), oh = o->property_real("height");
+    double dx = 0, dy = 0;
+    switch (side) {
+      case Align::left: dx = (rx - x) / w.scale_x; break;
+      case Align::right: dx = ((rx + rw) - (x + ow)) / w.scale_x; break;
+      case Align::top: dy = -(ry - y) / w.scale_y; break;
+      case Align::bottom: dy = -((ry + rh) - (y + oh)) / w.scale_y; break;
+    }
+    o->drag_by({dx, dy}, false);
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace geomsim
