@@ -2,6 +2,7 @@
 // What the menus ask of the laboratory's dialogs: one request per opening.
 // The default opens nothing; the main window installs the dialogs' own
 // (geomsim/dialogs/dialog_forms.h) into the world's ports at start-up.
+#include "geomsim/ports/dialog_requests.h"
 
 namespace geomsim {
 
@@ -24,6 +25,27 @@ public:
     (void)first;
     (void)second;
   }
+  // The formula editor for one request of `w`'s page.
+  virtual void formula_editor(World& w, FormulaRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  // The transforms' dialogs; the world gives the variables their texts may
+  // name and, for translate, whether a vector is marked.
+  virtual void rotate(World& w, RotateRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  virtual void scale(World& w, ScaleRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  virtual void translate(World& w, TranslateRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  // A new document releases the formula editor's Shift key.
+  virtual void release_formula_shift() {}
 };
 
 // The shared do-nothing port.
