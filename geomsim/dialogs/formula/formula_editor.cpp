@@ -99,7 +99,7 @@ const Key KEYS[] = {
 #undef SAME
 
 constexpr int DECIMAL_KEY = 26;
-constexpr int KEY_W = 40, KEY_H = 24, COL_STEP = 44, ROW_STEP = 36, BLUE_H = 12;
+constexpr int KEY_W = 40, KEY_H = 24, COL_STEP = 44, ROW_STEP = 35, BLUE_H = 12;
 
 // Whole numbers the point count takes.
 constexpr int MAX_SAMPLES = 100000;
@@ -147,7 +147,7 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   Memo2->Enabled = false;
   Memo2->Visible = false;
 
-  GroupBox2 = common::make_group(this, "GroupBox2", "", 4, 104, 277, 177);
+  GroupBox2 = common::make_group(this, "GroupBox2", "", 4, 106, 277, 177);
   GroupBox2->Hint = tr(0, "预览区");
   Image1 = common::make_image(GroupBox2, "Image1", 0, 0, 0, 0);
 
@@ -177,11 +177,11 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
 
   build_keypad();
 
-  BitBtn6 = common::make_button(this, "BitBtn6", "设置字体", 290, 266, 68, 26);
-  BitBtn3 = common::make_button(this, "BitBtn3", "导出表达式", 362, 266, 76, 26);
-  BitBtn11 = common::make_button(this, "BitBtn11", "复制到剪贴板", 290, 236, 148, 26);
-  BitBtn8 = common::make_button(this, "BitBtn8", "确定", 442, 236, 62, 26);
-  BitBtn4 = common::make_button(this, "BitBtn4", "取消", 442, 266, 62, 26);
+  BitBtn6 = common::make_button(this, "BitBtn6", "设置字体", 290, 270, 68, 26);
+  BitBtn3 = common::make_button(this, "BitBtn3", "导出表达式", 362, 270, 76, 26);
+  BitBtn11 = common::make_button(this, "BitBtn11", "复制到剪贴板", 290, 240, 148, 26);
+  BitBtn8 = common::make_button(this, "BitBtn8", "确定", 442, 240, 62, 26);
+  BitBtn4 = common::make_button(this, "BitBtn4", "取消", 442, 270, 62, 26);
   BitBtn8->Default = true;
   BitBtn4->Cancel = true;
   BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
@@ -202,15 +202,15 @@ void Tformularymain::build_keypad() {
   Panel2 = new TPanel(this);
   Panel2->Parent = this;
   Panel2->Name = "Panel2";
-  Panel2->SetBounds(284, 30, 225, 204);
+  Panel2->SetBounds(284, 26, 225, 212);
   Panel2->BevelOuter = bvNone;
   for (std::size_t i = 0; i < std::size(KEYS); ++i) {
     const Key& k = KEYS[i];
-    const int left = 4 + k.col * COL_STEP, top = BLUE_H + k.row * (ROW_STEP - 3);
+    const int left = 4 + k.col * COL_STEP, top = BLUE_H + k.row * ROW_STEP;
     TSpeedButton* b = common::make_speed_button(Panel2, k.name, k.caption, left, top, KEY_W, KEY_H);
     if (*k.hint) b->Hint = tr(0, k.hint);
     if (*k.shift_caption) {
-      TLabel* blue = common::make_label(Panel2, k.shift_caption, left, top - BLUE_H);
+      TLabel* blue = common::make_label(Panel2, k.shift_caption, left, top - BLUE_H + 1);
       blue->Font->Color = clBlue;
       blue->Font->Height = 10;
       blue->FontChanged();
@@ -316,6 +316,12 @@ void Tformularymain::Memo1Change(TObject*) {
   MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
   formula_error = 0;
   const AnsiString text = MathCal::remove_spaces(formula_text());
+  if (text.IsEmpty()) {
+    // Nothing to typeset is no error: the OK checks judge an empty input.
+    Image1->Picture->Bitmap->SetSize(0, 0);
+    Image1->SetBounds(Image1->Left, Image1->Top, 0, 0);
+    return;
+  }
   if (!m.check_brackets(text, 1) || !m.check_functions(text, 1) || !m.check_separators(text, 1) ||
       !m.check_after_brackets(text, 1) || !m.check_special_forms(text, 1)) {
     formula_error = 1;
@@ -365,7 +371,6 @@ void Tformularymain::Memo1Change(TObject*) {
   m.draw_tree(m.root, canvas);
   m.free_tree(m.root);
   m.root = nullptr;
-  Image1->Picture->Assign(bitmap);
 }
 
 // ---- the keys and commands
