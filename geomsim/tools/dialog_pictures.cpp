@@ -85,8 +85,12 @@ int main(int argc, char** argv) {
                         : !std::strcmp(argv[2], "chenghao")  ? "乘号"
                         : !std::strcmp(argv[2], "dayu")      ? "大于"
                                                              : "特殊字母";
-      formula->Show();
-      formula->key(key)->Click();
+      // Activation closes the palette, so it opens after the window's.
+      static const char* palette_key = key;
+      formula->OnActivate = [](TObject* s) {
+        formula->FormActivate(s);
+        formula->key(palette_key)->Click();
+      };
     }
   } else if (!std::strcmp(which, "rotate")) {
     Application->CreateForm(rotate);

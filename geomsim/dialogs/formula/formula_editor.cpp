@@ -190,7 +190,7 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
   BitBtn4->OnClick = [this](TObject* s) { BitBtn4Click(s); };
 
-  palette = std::make_unique<TFormulaPalette>(nullptr, this);
+  palette = new TFormulaPalette(this, this);
 
   OnShow = [this](TObject* s) { FormShow(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

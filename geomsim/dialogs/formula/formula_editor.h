@@ -64,7 +64,7 @@ public:
   TComboBox* ComboBox1;
   TLabel* Label1;  // the example caption (the example area stays closed)
   TSpeedButton* decimal_key;
-  std::unique_ptr<TFormulaPalette> palette;
+  TFormulaPalette* palette;  // owned by the window, above it on the screen
 
   // The keypad key with this hint or caption; null when there is none.
   TSpeedButton* key(const AnsiString& hint_or_caption) const;

@@ -121,6 +121,7 @@ const std::vector<Panel>& panels() {
 TFormulaPalette::TFormulaPalette(TComponent* owner, Tformularymain* editor) : TForm(owner), editor_(editor) {
   Name = "formulary_palette";
   BorderStyle = bsNone;
+  FormStyle = fsStayOnTop;
   for (const Panel& p : panels()) {
     auto* host = new TPanel(this);
     host->Parent = this;
