@@ -3,6 +3,7 @@
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
+#include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
@@ -26,7 +27,8 @@ DialogForms::DialogForms()
       rotate_(std::make_unique<TForm2>(nullptr)),
       scale_(std::make_unique<TForm3>(nullptr)),
       translate_(std::make_unique<TPYForm>(nullptr)),
-      sampling_(std::make_unique<TForm19>(nullptr)) {}
+      sampling_(std::make_unique<TForm19>(nullptr)),
+      curves_(std::make_unique<Tothercurve>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -158,6 +160,72 @@ void DialogForms::derived_curve(DerivedCurveRequest& q) {
     q.samples = StrToInt(AnsiString(f.Edit5->Text).Trim());
     q.line_type = f.ComboBox1->ItemIndex;
   }
+}
+
+void DialogForms::other_curve(World& w, OtherCurveRequest& q) {
+  Tothercurve& d = *curves_;
+  d.world = &w;
+  d.decimal_kind = w.ports.locale->decimal_separator_kind();
+  d.curve_kind = q.kind;
+  TEdit* const fields[] = {d.Edit6, d.Edit7, d.Edit8, d.Edit9, d.Edit10, d.Edit12, d.Edit13, d.Edit11, d.Edit14, d.Edit4};
+  for (TEdit* e : fields) e->Text = "";
+  switch (q.kind) {
+    case 1:
+      d.Edit6->Text = q.a;
+      d.Edit7->Text = q.b;
+      d.Edit8->Text = q.r;
+      break;
+    case 2:
+      d.Edit9->Text = q.a;
+      d.Edit10->Text = q.b;
+      break;
+    case 3:
+      d.Edit12->Text = q.a;
+      d.Edit13->Text = q.b;
+      break;
+    case 4:
+      d.Edit11->Text = q.str_x;
+      d.Edit14->Text = q.str_y;
+      break;
+    case 5: d.Edit4->Text = q.a; break;
+    default: break;
+  }
+  d.Edit2->Text = q.begin_rad.IsEmpty() ? AnsiString("0") : q.begin_rad;
+  d.Edit3->Text = !q.end_rad.IsEmpty() ? q.end_rad : AnsiString(d.decimal_kind == 2 ? "6,28" : "6.28");
+  d.Edit5->Text = IntToStr(q.samples > 0 ? q.samples : 200);
+  d.ComboBox1->ItemIndex = q.line_type == 0 ? 0 : 1;
+  d.ShowModal();
+  d.world = nullptr;
+  q.accepted = d.accepted == 1;
+  if (!q.accepted) return;
+  q.kind = d.curve_kind;
+  q.a = q.b = q.r = q.str_x = q.str_y = AnsiString();
+  switch (q.kind) {
+    case 1:
+      q.a = d.Edit6->Text;
+      q.b = d.Edit7->Text;
+      q.r = d.Edit8->Text;
+      break;
+    case 2:
+      q.a = d.Edit9->Text;
+      q.b = d.Edit10->Text;
+      break;
+    case 3:
+      q.a = d.Edit12->Text;
+      q.b = d.Edit13->Text;
+      break;
+    case 4:
+      q.str_x = d.Edit11->Text;
+      q.str_y = d.Edit14->Text;
+      break;
+    default: q.a = d.Edit4->Text; break;
+  }
+  q.begin_rad = d.Edit2->Text;
+  q.end_rad = d.Edit3->Text;
+  q.samples = StrToInt(AnsiString(d.Edit5->Text).Trim());
+  q.line_type = d.ComboBox1->ItemIndex;
+  q.variables.clear();
+  for (Base_Transfer* v : w.parent_list) q.variables.push_back(v->name);
 }
 
 void FormPropertyDialogs::formula_editor(FormulaEditorRequest& q) {

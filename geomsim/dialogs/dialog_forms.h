@@ -19,6 +19,7 @@ class TForm2;
 class TForm3;
 class TPYForm;
 class TForm19;
+class Tothercurve;
 
 class DialogForms : public DialogsPort {
 public:
@@ -46,6 +47,7 @@ public:
   void scale(World& w, ScaleRequest& q) override;
   void translate(World& w, TranslateRequest& q) override;
   void release_formula_shift() override;
+  void other_curve(World& w, OtherCurveRequest& q) override;
   // The sampling dialog of a derived curve (the properties command's).
   void derived_curve(DerivedCurveRequest& q);
 
@@ -54,6 +56,7 @@ public:
   TForm3& scaling() { return *scale_; }
   TPYForm& translation() { return *translate_; }
   TForm19& sampling() { return *sampling_; }
+  Tothercurve& curves() { return *curves_; }
 
 private:
   std::unique_ptr<TForm21> scan_;
@@ -67,6 +70,7 @@ private:
   std::unique_ptr<TForm3> scale_;
   std::unique_ptr<TPYForm> translate_;
   std::unique_ptr<TForm19> sampling_;
+  std::unique_ptr<Tothercurve> curves_;
 };
 
 // The property dialogs the properties command opens that these forms
@@ -78,6 +82,7 @@ public:
   FormPropertyDialogs(DialogForms& forms, World& w) : forms_(forms), world_(w) {}
   void formula_editor(FormulaEditorRequest& q) override;
   void derived_curve(DerivedCurveRequest& q) override { forms_.derived_curve(q); }
+  void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
 
 private:
   DialogForms& forms_;

@@ -2,10 +2,12 @@
 // The requests of the dialogs port (dialogs_port.h): the opener presets a
 // request's fields, the dialog shows them and, when the user confirms,
 // writes them back and sets `accepted`. An unaccepted request is left as the
-// opener filled it.
+// opener filled it. The other-curve dialog takes the properties command's
+// OtherCurveRequest (property_dialogs.h) for new curves as well.
 #include <cstdint>
 #include <vector>
 
+#include "geomsim/ports/property_dialogs.h"
 #include "platform/vcl/ansistring.h"
 
 namespace geomsim {

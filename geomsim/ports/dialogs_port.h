@@ -46,6 +46,12 @@ public:
   }
   // A new document releases the formula editor's Shift key.
   virtual void release_formula_shift() {}
+  // The other-curve dialog (circle, ellipse, hyperbola, parametric, polar)
+  // for a new curve or an edited one; the polar r text is `a`.
+  virtual void other_curve(World& w, OtherCurveRequest& q) {
+    (void)w;
+    (void)q;
+  }
 };
 
 // The shared do-nothing port.

@@ -6,6 +6,7 @@
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
+#include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
@@ -28,6 +29,7 @@ geomsim::TForm2* rotate = nullptr;
 geomsim::TForm3* scale = nullptr;
 geomsim::TPYForm* translate = nullptr;
 geomsim::TForm19* sampling = nullptr;
+geomsim::Tothercurve* curves = nullptr;
 
 void fill(TStringGrid* g, std::initializer_list<std::initializer_list<const char*>> rows, int row0 = 0) {
   int r = row0;
@@ -105,6 +107,10 @@ int main(int argc, char** argv) {
     translate->RadioButton2Click(nullptr);
     translate->Edit3->Text = "2";
     translate->Edit4->Text = "90";
+  } else if (!std::strcmp(which, "curves")) {
+    Application->CreateForm(curves);
+    curves->curve_kind = 5;
+    curves->Edit4->Text = "2*cos(3*p)";
   } else if (!std::strcmp(which, "sampling")) {
     Application->CreateForm(sampling);
     sampling->Memo1->Lines->SetText("是c1关于中心点O旋转生成的二次曲线");
