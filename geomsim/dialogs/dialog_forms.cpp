@@ -11,8 +11,8 @@
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
-#include "platform/vcl/sysutils.h"
 #include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 
@@ -87,7 +87,8 @@ void DialogForms::formula_editor(World& w, FormulaRequest& q) {
                                                  : Tformularymain::Mode::LABEL;
   if (q.kind == FormulaRequest::CALCULATION) e.Caption = Translate(18, "表达式计算");
   if (curve) e.Caption = Translate(20, "标准函数");
-  if (q.kind == FormulaRequest::EDIT_CURVE || q.kind == FormulaRequest::EDIT_LABEL) font_to(q.font, *e.Font_Label->Font);
+  if (q.kind == FormulaRequest::EDIT_CURVE || q.kind == FormulaRequest::EDIT_LABEL)
+    font_to(q.font, *e.Font_Label->Font);
   e.set_input(q.text);
   e.show_curve_controls(curve);
   if (curve) {
@@ -167,7 +168,8 @@ void DialogForms::other_curve(World& w, OtherCurveRequest& q) {
   d.world = &w;
   d.decimal_kind = w.ports.locale->decimal_separator_kind();
   d.curve_kind = q.kind;
-  TEdit* const fields[] = {d.Edit6, d.Edit7, d.Edit8, d.Edit9, d.Edit10, d.Edit12, d.Edit13, d.Edit11, d.Edit14, d.Edit4};
+  TEdit* const fields[] = {d.Edit6,  d.Edit7,  d.Edit8,  d.Edit9,  d.Edit10,
+                           d.Edit12, d.Edit13, d.Edit11, d.Edit14, d.Edit4};
   for (TEdit* e : fields) e->Text = "";
   switch (q.kind) {
     case 1:

@@ -30,11 +30,16 @@ struct KeyCase {
 
 TEST(FormulaEditorTest, KeysInsertTheirTemplatesAndPlaceTheCaret) {
   const KeyCase cases[] = {
-      {"正弦函数", false, "sin(x)", 4, 1},      {"正弦函数", true, "arcsin(x)", 7, 1},
-      {"9", true, "C(n;k)", 3, 0},              {"8", true, "P(n;k)", 2, 1},
-      {"n次方根", false, "ext(x;n)", 4, 1},     {"指数", true, "log(a;b)", 4, 1},
-      {"小括号", false, "()", 1, 0},            {"绝对值", true, "{}", 1, 0},
-      {"7", true, "!", 1, 0},                   {"3", false, "3", 1, 0},
+      {"正弦函数", false, "sin(x)", 4, 1},
+      {"正弦函数", true, "arcsin(x)", 7, 1},
+      {"9", true, "C(n;k)", 3, 0},
+      {"8", true, "P(n;k)", 2, 1},
+      {"n次方根", false, "ext(x;n)", 4, 1},
+      {"指数", true, "log(a;b)", 4, 1},
+      {"小括号", false, "()", 1, 0},
+      {"绝对值", true, "{}", 1, 0},
+      {"7", true, "!", 1, 0},
+      {"3", false, "3", 1, 0},
   };
   for (const KeyCase& c : cases) {
     Tformularymain e(nullptr);
@@ -103,12 +108,9 @@ TEST(FormulaEditorTest, PaletteButtonsInsertTheEnginesForms) {
     int caret, selected;
   };
   const Case cases[] = {
-      {"特殊字母", "teshuzimu", "ρ", "r ", 2, 0},
-      {"特殊字母", "teshuzimu", "f(x,y)", "f(x;y)", 6, 0},
-      {"特殊字母", "teshuzimu", "Φ", "Φ", 1, 0},
-      {"正割", "sec", "csc(x)", "csc(x)", 4, 1},
-      {"大于", "dayu", ">=", ">=", 2, 0},
-      {"乘号", "chenghao", "xy", "*", 1, 0},
+      {"特殊字母", "teshuzimu", "ρ", "r ", 2, 0}, {"特殊字母", "teshuzimu", "f(x,y)", "f(x;y)", 6, 0},
+      {"特殊字母", "teshuzimu", "Φ", "Φ", 1, 0},  {"正割", "sec", "csc(x)", "csc(x)", 4, 1},
+      {"大于", "dayu", ">=", ">=", 2, 0},         {"乘号", "chenghao", "xy", "*", 1, 0},
   };
   for (const Case& c : cases) {
     Tformularymain e(nullptr);
@@ -191,7 +193,8 @@ TEST(FormulaEditorTest, OkChecksEachRequest) {
       {Tformularymain::Mode::CALCULATION, "sin(", nullptr, false, "你输入的公式有误，请检查后再添加！"},
       {Tformularymain::Mode::CALCULATION, "", nullptr, false, "你输入要计算的表达式中含有未知的变量，请检查后再添加！"},
       {Tformularymain::Mode::CALCULATION, "a+1", nullptr, true, nullptr},
-      {Tformularymain::Mode::CALCULATION, "x*2", nullptr, false, "你输入要计算的表达式中含有未知的变量，请检查后再添加！"},
+      {Tformularymain::Mode::CALCULATION, "x*2", nullptr, false,
+       "你输入要计算的表达式中含有未知的变量，请检查后再添加！"},
       {Tformularymain::Mode::CURVE, "x*2", "200", true, nullptr},
       {Tformularymain::Mode::CURVE, "x*2", "2.5", false, "你输入的点的数目不是数字，请重新输入！"},
       {Tformularymain::Mode::CURVE, "x*2", "0", false, "点的数目应在1到100000之间，请重新输入！"},

@@ -10,8 +10,8 @@
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
-#include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/standard_curve.h"
 #include "platform/vcl/application.h"
@@ -84,9 +84,9 @@ int main(int argc, char** argv) {
     formula->FormShow(nullptr);
     if (argc > 2) {
       const char* key = !std::strcmp(argv[2], "sec")        ? "正割"
-                        : !std::strcmp(argv[2], "chenghao")  ? "乘号"
-                        : !std::strcmp(argv[2], "dayu")      ? "大于"
-                                                             : "特殊字母";
+                        : !std::strcmp(argv[2], "chenghao") ? "乘号"
+                        : !std::strcmp(argv[2], "dayu")     ? "大于"
+                                                            : "特殊字母";
       // Activation closes the palette, so it opens after the window's.
       static const char* palette_key = key;
       formula->OnActivate = [](TObject* s) {

@@ -25,12 +25,9 @@ std::vector<int> char_starts(const std::string& t) {
   while (i < t.size()) {
     out.push_back(static_cast<int>(i));
     const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < t.size())
-      i += 2;
-    else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
-      i += 2;
-    else
-      ++i;
+    if (c >= 0x81 && c <= 0xFE && i + 1 < t.size()) i += 2;
+    else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') i += 2;
+    else ++i;
   }
   out.push_back(static_cast<int>(t.size()));
   return out;
@@ -62,7 +59,8 @@ struct Key {
 };
 
 constexpr FormulaTemplate NONE{nullptr, 0, -1};
-#define SAME(t) FormulaTemplate{t, 0, -1}, FormulaTemplate{t, 0, -1}
+#define SAME(t) \
+  FormulaTemplate{t, 0, -1}, FormulaTemplate { t, 0, -1 }
 
 const Key KEYS[] = {
     {"SpeedButton2", 0, 0, "sin", "正弦函数", "arcsin", {"sin(x)", 2, 1}, {"arcsin(x)", 2, 1}, nullptr},
@@ -267,9 +265,7 @@ void Tformularymain::set_input(const AnsiString& text) {
   Memo1->SelStart = static_cast<int>(memo_text(Memo1).size());
 }
 
-int Tformularymain::caret_chars() const {
-  return char_index(char_starts(memo_text(Memo1)), Memo1->SelStart);
-}
+int Tformularymain::caret_chars() const { return char_index(char_starts(memo_text(Memo1)), Memo1->SelStart); }
 
 int Tformularymain::selection_chars() const {
   const std::vector<int> starts = char_starts(memo_text(Memo1));

@@ -132,9 +132,8 @@ TFormulaPalette::TFormulaPalette(TComponent* owner, Tformularymain* editor) : TF
     for (std::size_t i = 0; i < p.buttons.size(); ++i) {
       const Button& b = p.buttons[i];
       const int col = static_cast<int>(i) % p.columns, row = static_cast<int>(i) / p.columns;
-      TSpeedButton* s =
-          common::make_speed_button(host, "", b.caption, 1 + col * p.button_w, 1 + row * p.button_h, p.button_w,
-                                    p.button_h);
+      TSpeedButton* s = common::make_speed_button(host, "", b.caption, 1 + col * p.button_w, 1 + row * p.button_h,
+                                                  p.button_w, p.button_h);
       if (*b.hint) s->Hint = calc::tr(0, b.hint);
       s->OnClick = [this, b](TObject*) {
         editor_->insert_template(b.insert);
