@@ -8,6 +8,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
+#include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
@@ -28,7 +29,8 @@ DialogForms::DialogForms()
       scale_(std::make_unique<TForm3>(nullptr)),
       translate_(std::make_unique<TPYForm>(nullptr)),
       sampling_(std::make_unique<TForm19>(nullptr)),
-      curves_(std::make_unique<Tothercurve>(nullptr)) {}
+      curves_(std::make_unique<Tothercurve>(nullptr)),
+      clock_(std::make_unique<TTimeForm>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -228,6 +230,15 @@ void DialogForms::other_curve(World& w, OtherCurveRequest& q) {
   q.line_type = d.ComboBox1->ItemIndex;
   q.variables.clear();
   for (Base_Transfer* v : w.parent_list) q.variables.push_back(v->name);
+}
+
+void DialogForms::clock_speed(ClockSpeedRequest& q) {
+  clock_->prepare_open(q.clock_interval, q.button_interval);
+  clock_->ShowModal();
+  q.accepted = clock_->accepted == 1;
+  if (!q.accepted) return;
+  q.clock_interval = clock_->clock_interval();
+  q.button_interval = clock_->button_interval();
 }
 
 void FormPropertyDialogs::formula_editor(FormulaEditorRequest& q) {

@@ -20,6 +20,7 @@ class TForm3;
 class TPYForm;
 class TForm19;
 class Tothercurve;
+class TTimeForm;
 
 class DialogForms : public DialogsPort {
 public:
@@ -48,6 +49,7 @@ public:
   void translate(World& w, TranslateRequest& q) override;
   void release_formula_shift() override;
   void other_curve(World& w, OtherCurveRequest& q) override;
+  void clock_speed(ClockSpeedRequest& q) override;
   // The sampling dialog of a derived curve (the properties command's).
   void derived_curve(DerivedCurveRequest& q);
 
@@ -57,6 +59,7 @@ public:
   TPYForm& translation() { return *translate_; }
   TForm19& sampling() { return *sampling_; }
   Tothercurve& curves() { return *curves_; }
+  TTimeForm& clock() { return *clock_; }
 
 private:
   std::unique_ptr<TForm21> scan_;
@@ -71,6 +74,7 @@ private:
   std::unique_ptr<TPYForm> translate_;
   std::unique_ptr<TForm19> sampling_;
   std::unique_ptr<Tothercurve> curves_;
+  std::unique_ptr<TTimeForm> clock_;
 };
 
 // The property dialogs the properties command opens that these forms

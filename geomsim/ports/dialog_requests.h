@@ -58,4 +58,12 @@ struct TranslateRequest {
   bool accepted = false;
 };
 
+// The clock speed dialog: the two timers' intervals in ms, preset by the
+// opener and written back when accepted.
+struct ClockSpeedRequest {
+  int clock_interval = 20;
+  int button_interval = 20;
+  bool accepted = false;
+};
+
 }  // namespace geomsim

@@ -52,6 +52,8 @@ public:
     (void)w;
     (void)q;
   }
+  // The clock speed control of the run menu.
+  virtual void clock_speed(ClockSpeedRequest& q) { (void)q; }
 };
 
 // The shared do-nothing port.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/var.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 namespace {
@@ -199,6 +201,62 @@ TEST(TransformDialogsTest, PortRequestsThroughTheForms) {
   EXPECT_EQ(d.samples, 80);
   EXPECT_EQ(d.line_type, 0);
   EXPECT_EQ(step, 4);
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(ClockSpeedDialogTest, BarsAndIntervals) {
+  struct Case {
+    int clock_in, button_in;  // the timers before
+    int clock_bar, button_bar;
+    int moved_clock, moved_button;  // the bars the user leaves
+    int clock_out, button_out;
+  };
+  const Case cases[] = {
+      {20, 20, 25, 80, 50, 90, 10, 10},
+      {20, 20, 25, 80, 3, 0, 166, 100},
+      {1000, 200, 1, 0, 100, 45, 5, 55},
+  };
+  for (const Case& c : cases) {
+    DialogForms forms;
+    int shows = 0;
+    seam::ModalDriver driver([&](TForm& f) {
+      ++shows;
+      auto& d = static_cast<TTimeForm&>(f);
+      EXPECT_EQ(int(d.ScrollBar1->Position), c.clock_bar);
+      EXPECT_EQ(int(d.ScrollBar2->Position), c.button_bar);
+      EXPECT_EQ(d.Label3->Caption, IntToStr(c.clock_bar));
+      d.ScrollBar1->Position = c.moved_clock;
+      d.ScrollBar2->Position = c.moved_button;
+      d.BitBtn1Click(nullptr);
+    });
+    ClockSpeedRequest q;
+    q.clock_interval = c.clock_in;
+    q.button_interval = c.button_in;
+    forms.clock_speed(q);
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(q.accepted);
+    EXPECT_EQ(q.clock_interval, c.clock_out);
+    EXPECT_EQ(q.button_interval, c.button_out);
+  }
+  // Cancel leaves the intervals; the default buttons restore the bars.
+  DialogForms forms;
+  seam::ModalDriver driver([&](TForm& f) {
+    auto& d = static_cast<TTimeForm&>(f);
+    d.ScrollBar1->Position = 70;
+    d.Button3Click(nullptr);
+    EXPECT_EQ(int(d.ScrollBar1->Position), 25);
+    d.BitBtn2Click(nullptr);
+  });
+  ClockSpeedRequest q;
+  q.clock_interval = 50;
+  forms.clock_speed(q);
+  EXPECT_FALSE(q.accepted);
+  EXPECT_EQ(q.clock_interval, 50);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
+#include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/standard_curve.h"
@@ -30,6 +31,7 @@ geomsim::TForm3* scale = nullptr;
 geomsim::TPYForm* translate = nullptr;
 geomsim::TForm19* sampling = nullptr;
 geomsim::Tothercurve* curves = nullptr;
+geomsim::TTimeForm* clock_form = nullptr;
 
 void fill(TStringGrid* g, std::initializer_list<std::initializer_list<const char*>> rows, int row0 = 0) {
   int r = row0;
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
     Application->CreateForm(curves);
     curves->curve_kind = 5;
     curves->Edit4->Text = "2*cos(3*p)";
+  } else if (!std::strcmp(which, "clock")) {
+    Application->CreateForm(clock_form);
+    clock_form->prepare_open(10, 20);
   } else if (!std::strcmp(which, "sampling")) {
     Application->CreateForm(sampling);
     sampling->Memo1->Lines->SetText("是c1关于中心点O旋转生成的二次曲线");
