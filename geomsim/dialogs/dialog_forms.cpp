@@ -3,8 +3,17 @@
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
+#include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
+#include "geomsim/dialogs/settings/clock_speed.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/world.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 
@@ -14,7 +23,14 @@ DialogForms::DialogForms()
       matrix_(std::make_unique<TForm31>(nullptr)),
       system_(std::make_unique<TForm32>(nullptr)),
       counting_(std::make_unique<TForm33>(nullptr)),
-      sequences_(std::make_unique<TForm34>(nullptr)) {}
+      sequences_(std::make_unique<TForm34>(nullptr)),
+      formula_(std::make_unique<Tformularymain>(nullptr)),
+      rotate_(std::make_unique<TForm2>(nullptr)),
+      scale_(std::make_unique<TForm3>(nullptr)),
+      translate_(std::make_unique<TPYForm>(nullptr)),
+      sampling_(std::make_unique<TForm19>(nullptr)),
+      curves_(std::make_unique<Tothercurve>(nullptr)),
+      clock_(std::make_unique<TTimeForm>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -35,6 +51,209 @@ void DialogForms::open_reference_list(bool theorems) {
 void DialogForms::open_scan_intersections(const World& w, const Base_Transfer& first, const Base_Transfer& second) {
   scan_->prepare_open(w, &first, &second);
   scan_->ShowModal();
+}
+
+namespace {
+
+void font_to(const FormulaFont& f, TFont& t) {
+  t.Name = f.name;
+  t.Height = f.height;
+  TFontStyles s;
+  if (f.bold) s << fsBold;
+  if (f.italic) s << fsItalic;
+  if (f.underline) s << fsUnderline;
+  t.Style = s;
+  t.Color = f.colour;
+}
+
+FormulaFont font_from(const TFont& t) {
+  FormulaFont f;
+  f.name = t.Name;
+  f.height = t.Height;
+  f.bold = t.Style.Contains(fsBold);
+  f.italic = t.Style.Contains(fsItalic);
+  f.underline = t.Style.Contains(fsUnderline);
+  f.colour = t.Color;
+  return f;
+}
+
+}  // namespace
+
+void DialogForms::formula_editor(World& w, FormulaRequest& q) {
+  Tformularymain& e = *formula_;
+  const bool curve = q.kind == FormulaRequest::NEW_CURVE || q.kind == FormulaRequest::EDIT_CURVE;
+  e.world = &w;
+  e.decimal_kind = w.ports.locale->decimal_separator_kind();
+  e.mode = q.kind == FormulaRequest::CALCULATION ? Tformularymain::Mode::CALCULATION
+           : curve                               ? Tformularymain::Mode::CURVE
+                                                 : Tformularymain::Mode::LABEL;
+  if (q.kind == FormulaRequest::CALCULATION) e.Caption = Translate(18, "表达式计算");
+  if (curve) e.Caption = Translate(20, "标准函数");
+  if (q.kind == FormulaRequest::EDIT_CURVE || q.kind == FormulaRequest::EDIT_LABEL)
+    font_to(q.font, *e.Font_Label->Font);
+  e.set_input(q.text);
+  e.show_curve_controls(curve);
+  if (curve) {
+    e.Edit5->Text = IntToStr(q.kind == FormulaRequest::EDIT_CURVE ? q.samples : 200);
+    e.ComboBox1->ItemIndex = q.kind == FormulaRequest::EDIT_CURVE ? (q.line_type == 0 ? 0 : 1) : 1;
+  }
+  e.ShowModal();
+  if (e.palette->Visible) e.palette->Close();
+  q.accepted = e.accepted;
+  if (e.accepted) {
+    q.text = e.input_text();
+    q.font = font_from(*e.Font_Label->Font);
+    q.variables.clear();
+    if (e.mode != Tformularymain::Mode::LABEL)
+      for (Base_Transfer* v : w.parent_list) q.variables.push_back(v->name);
+    if (curve) {
+      q.samples = StrToInt(AnsiString(e.Edit5->Text).Trim());
+      q.line_type = e.ComboBox1->ItemIndex == 0 ? 0 : 1;
+    }
+  }
+  e.show_curve_controls(false);
+  e.Caption = Translate(19, "公式编辑器");
+  e.world = nullptr;
+}
+
+void DialogForms::rotate(World& w, RotateRequest& q) {
+  rotate_->world = &w;
+  rotate_->accepted = 0;
+  rotate_->ShowModal();
+  rotate_->world = nullptr;
+  q.accepted = rotate_->accepted == 1;
+  if (q.accepted) q.angle_text = rotate_->angle_text;
+}
+
+void DialogForms::scale(World& w, ScaleRequest& q) {
+  scale_->world = &w;
+  scale_->accepted = 0;
+  scale_->ShowModal();
+  scale_->world = nullptr;
+  q.accepted = scale_->accepted == 1;
+  if (q.accepted) q.ratio_text = scale_->ratio_text;
+}
+
+void DialogForms::translate(World& w, TranslateRequest& q) {
+  translate_->world = &w;
+  translate_->prepare_open(!w.transform_marks.vector_start_mark.IsEmpty());
+  translate_->ShowModal();
+  translate_->world = nullptr;
+  q.accepted = translate_->accepted == 1;
+  if (!q.accepted) return;
+  q.by_vector = translate_->by_vector();
+  q.offset_x_text = q.by_vector ? AnsiString() : translate_->offset_x_text;
+  q.offset_y_text = q.by_vector ? AnsiString() : translate_->offset_y_text;
+}
+
+void DialogForms::release_formula_shift() {
+  if (formula_->shift_on) formula_->SpeedButton45Click(nullptr);
+}
+
+void DialogForms::derived_curve(DerivedCurveRequest& q) {
+  TForm19& f = *sampling_;
+  if (!q.caption.IsEmpty()) f.Caption = q.caption;
+  if (!q.memo.IsEmpty()) f.Memo1->Lines->SetText(q.memo);
+  f.Edit5->Text = IntToStr(q.samples);
+  f.ComboBox1->ItemIndex = q.line_type == 0 ? 0 : 1;
+  f.accepted = 0;
+  f.ShowModal();
+  q.accepted = f.accepted == 1;
+  if (q.accepted) {
+    q.samples = StrToInt(AnsiString(f.Edit5->Text).Trim());
+    q.line_type = f.ComboBox1->ItemIndex;
+  }
+}
+
+void DialogForms::other_curve(World& w, OtherCurveRequest& q) {
+  Tothercurve& d = *curves_;
+  d.world = &w;
+  d.decimal_kind = w.ports.locale->decimal_separator_kind();
+  d.curve_kind = q.kind;
+  TEdit* const fields[] = {d.Edit6,  d.Edit7,  d.Edit8,  d.Edit9,  d.Edit10,
+                           d.Edit12, d.Edit13, d.Edit11, d.Edit14, d.Edit4};
+  for (TEdit* e : fields) e->Text = "";
+  switch (q.kind) {
+    case 1:
+      d.Edit6->Text = q.a;
+      d.Edit7->Text = q.b;
+      d.Edit8->Text = q.r;
+      break;
+    case 2:
+      d.Edit9->Text = q.a;
+      d.Edit10->Text = q.b;
+      break;
+    case 3:
+      d.Edit12->Text = q.a;
+      d.Edit13->Text = q.b;
+      break;
+    case 4:
+      d.Edit11->Text = q.str_x;
+      d.Edit14->Text = q.str_y;
+      break;
+    case 5: d.Edit4->Text = q.a; break;
+    default: break;
+  }
+  d.Edit2->Text = q.begin_rad.IsEmpty() ? AnsiString("0") : q.begin_rad;
+  d.Edit3->Text = !q.end_rad.IsEmpty() ? q.end_rad : AnsiString(d.decimal_kind == 2 ? "6,28" : "6.28");
+  d.Edit5->Text = IntToStr(q.samples > 0 ? q.samples : 200);
+  d.ComboBox1->ItemIndex = q.line_type == 0 ? 0 : 1;
+  d.ShowModal();
+  d.world = nullptr;
+  q.accepted = d.accepted == 1;
+  if (!q.accepted) return;
+  q.kind = d.curve_kind;
+  q.a = q.b = q.r = q.str_x = q.str_y = AnsiString();
+  switch (q.kind) {
+    case 1:
+      q.a = d.Edit6->Text;
+      q.b = d.Edit7->Text;
+      q.r = d.Edit8->Text;
+      break;
+    case 2:
+      q.a = d.Edit9->Text;
+      q.b = d.Edit10->Text;
+      break;
+    case 3:
+      q.a = d.Edit12->Text;
+      q.b = d.Edit13->Text;
+      break;
+    case 4:
+      q.str_x = d.Edit11->Text;
+      q.str_y = d.Edit14->Text;
+      break;
+    default: q.a = d.Edit4->Text; break;
+  }
+  q.begin_rad = d.Edit2->Text;
+  q.end_rad = d.Edit3->Text;
+  q.samples = StrToInt(AnsiString(d.Edit5->Text).Trim());
+  q.line_type = d.ComboBox1->ItemIndex;
+  q.variables.clear();
+  for (Base_Transfer* v : w.parent_list) q.variables.push_back(v->name);
+}
+
+void DialogForms::clock_speed(ClockSpeedRequest& q) {
+  clock_->prepare_open(q.clock_interval, q.button_interval);
+  clock_->ShowModal();
+  q.accepted = clock_->accepted == 1;
+  if (!q.accepted) return;
+  q.clock_interval = clock_->clock_interval();
+  q.button_interval = clock_->button_interval();
+}
+
+void FormPropertyDialogs::formula_editor(FormulaEditorRequest& q) {
+  FormulaRequest r;
+  r.kind = FormulaRequest::EDIT_CURVE;
+  r.text = q.text;
+  r.samples = q.samples;
+  r.line_type = q.line_type;
+  forms_.formula_editor(world_, r);
+  q.accepted = r.accepted;
+  if (!r.accepted) return;
+  q.text = r.text;
+  q.samples = r.samples;
+  q.line_type = r.line_type;
+  q.variables = r.variables;
 }
 
 }  // namespace geomsim

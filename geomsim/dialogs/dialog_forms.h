@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "geomsim/ports/dialogs_port.h"
+#include "geomsim/ports/property_dialogs.h"
 
 namespace geomsim {
 
@@ -13,6 +14,13 @@ class TForm31;
 class TForm32;
 class TForm33;
 class TForm34;
+class Tformularymain;
+class TForm2;
+class TForm3;
+class TPYForm;
+class TForm19;
+class Tothercurve;
+class TTimeForm;
 
 class DialogForms : public DialogsPort {
 public:
@@ -35,6 +43,24 @@ public:
   TForm33& counting() { return *counting_; }
   TForm34& sequences() { return *sequences_; }
 
+  void formula_editor(World& w, FormulaRequest& q) override;
+  void rotate(World& w, RotateRequest& q) override;
+  void scale(World& w, ScaleRequest& q) override;
+  void translate(World& w, TranslateRequest& q) override;
+  void release_formula_shift() override;
+  void other_curve(World& w, OtherCurveRequest& q) override;
+  void clock_speed(ClockSpeedRequest& q) override;
+  // The sampling dialog of a derived curve (the properties command's).
+  void derived_curve(DerivedCurveRequest& q);
+
+  Tformularymain& formula() { return *formula_; }
+  TForm2& rotation() { return *rotate_; }
+  TForm3& scaling() { return *scale_; }
+  TPYForm& translation() { return *translate_; }
+  TForm19& sampling() { return *sampling_; }
+  Tothercurve& curves() { return *curves_; }
+  TTimeForm& clock() { return *clock_; }
+
 private:
   std::unique_ptr<TForm21> scan_;
   std::unique_ptr<TForm30> reference_;
@@ -42,6 +68,29 @@ private:
   std::unique_ptr<TForm32> system_;
   std::unique_ptr<TForm33> counting_;
   std::unique_ptr<TForm34> sequences_;
+  std::unique_ptr<Tformularymain> formula_;
+  std::unique_ptr<TForm2> rotate_;
+  std::unique_ptr<TForm3> scale_;
+  std::unique_ptr<TPYForm> translate_;
+  std::unique_ptr<TForm19> sampling_;
+  std::unique_ptr<Tothercurve> curves_;
+  std::unique_ptr<TTimeForm> clock_;
+};
+
+// The property dialogs the properties command opens that these forms
+// answer (the formula editor on a function curve, the sampling of a derived
+// curve); the world gives the variables a curve may name. The others keep
+// their defaults.
+class FormPropertyDialogs : public PropertyDialogs {
+public:
+  FormPropertyDialogs(DialogForms& forms, World& w) : forms_(forms), world_(w) {}
+  void formula_editor(FormulaEditorRequest& q) override;
+  void derived_curve(DerivedCurveRequest& q) override { forms_.derived_curve(q); }
+  void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
+
+private:
+  DialogForms& forms_;
+  World& world_;
 };
 
 }  // namespace geomsim

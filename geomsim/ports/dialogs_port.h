@@ -2,7 +2,7 @@
 // What the menus ask of the laboratory's dialogs: one request per opening.
 // The default opens nothing; the main window installs the dialogs' own
 // (geomsim/dialogs/dialog_forms.h) into the world's ports at start-up.
-
+#include "geomsim/ports/dialog_requests.h"
 #include "platform/vcl/ansistring.h"
 
 namespace geomsim {
@@ -39,6 +39,35 @@ public:
   // A point of iteration_sources picked on the canvas while the dialog
   // waits: its name goes into the current cell, which moves on.
   virtual void iteration_point_picked(const AnsiString& name) { (void)name; }
+  // The formula editor for one request of `w`'s page.
+  virtual void formula_editor(World& w, FormulaRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  // The transforms' dialogs; the world gives the variables their texts may
+  // name and, for translate, whether a vector is marked.
+  virtual void rotate(World& w, RotateRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  virtual void scale(World& w, ScaleRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  virtual void translate(World& w, TranslateRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  // A new document releases the formula editor's Shift key.
+  virtual void release_formula_shift() {}
+  // The other-curve dialog (circle, ellipse, hyperbola, parametric, polar)
+  // for a new curve or an edited one; the polar r text is `a`.
+  virtual void other_curve(World& w, OtherCurveRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  // The clock speed control of the run menu.
+  virtual void clock_speed(ClockSpeedRequest& q) { (void)q; }
 };
 
 // The shared do-nothing port.

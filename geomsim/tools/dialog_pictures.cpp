@@ -6,8 +6,13 @@
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
+#include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
+#include "geomsim/dialogs/settings/clock_speed.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/standard_curve.h"
 #include "platform/vcl/application.h"
@@ -20,6 +25,13 @@ geomsim::TForm33* counting = nullptr;
 geomsim::TForm34* sequence = nullptr;
 geomsim::TForm30* constants = nullptr;
 geomsim::TForm21* scan = nullptr;
+geomsim::Tformularymain* formula = nullptr;
+geomsim::TForm2* rotate = nullptr;
+geomsim::TForm3* scale = nullptr;
+geomsim::TPYForm* translate = nullptr;
+geomsim::TForm19* sampling = nullptr;
+geomsim::Tothercurve* curves = nullptr;
+geomsim::TTimeForm* clock_form = nullptr;
 
 void fill(TStringGrid* g, std::initializer_list<std::initializer_list<const char*>> rows, int row0 = 0) {
   int r = row0;
@@ -68,6 +80,45 @@ int main(int argc, char** argv) {
     Application->CreateForm(scan);
     scan->prepare_open(world, &f, &g);
     scan->BitBtn1Click(nullptr);
+  } else if (!std::strcmp(which, "formula")) {
+    Application->CreateForm(formula);
+    formula->set_input("1/(x+1)+sqrt(x^2+1)-matrix(2;2;a:b:c:d)");
+    formula->FormShow(nullptr);
+    if (argc > 2) {
+      const char* key = !std::strcmp(argv[2], "sec")        ? "正割"
+                        : !std::strcmp(argv[2], "chenghao") ? "乘号"
+                        : !std::strcmp(argv[2], "dayu")     ? "大于"
+                                                            : "特殊字母";
+      // Activation closes the palette, so it opens after the window's.
+      static const char* palette_key = key;
+      formula->OnActivate = [](TObject* s) {
+        formula->FormActivate(s);
+        formula->key(palette_key)->Click();
+      };
+    }
+  } else if (!std::strcmp(which, "rotate")) {
+    Application->CreateForm(rotate);
+    rotate->Edit1->Text = "30";
+  } else if (!std::strcmp(which, "scale")) {
+    Application->CreateForm(scale);
+    scale->Edit1->Text = "2";
+  } else if (!std::strcmp(which, "translate")) {
+    Application->CreateForm(translate);
+    translate->prepare_open(true);
+    translate->RadioButton2->Checked = true;
+    translate->RadioButton2Click(nullptr);
+    translate->Edit3->Text = "2";
+    translate->Edit4->Text = "90";
+  } else if (!std::strcmp(which, "curves")) {
+    Application->CreateForm(curves);
+    curves->curve_kind = 5;
+    curves->Edit4->Text = "2*cos(3*p)";
+  } else if (!std::strcmp(which, "clock")) {
+    Application->CreateForm(clock_form);
+    clock_form->prepare_open(10, 20);
+  } else if (!std::strcmp(which, "sampling")) {
+    Application->CreateForm(sampling);
+    sampling->Memo1->Lines->SetText("是c1关于中心点O旋转生成的二次曲线");
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));

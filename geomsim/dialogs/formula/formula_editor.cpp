@@ -1,0 +1,498 @@
+#include "geomsim/dialogs/formula/formula_editor.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/dialogs/dialog_controls.h"
+#include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/dialogs/formula/operator_palette.h"
+#include "geomsim/expr/math_cal.h"
+#include "geomsim/model/world.h"
+#include "geomsim/objects/expression_routines.h"
+#include "platform/vcl/dialogs.h"
+
+namespace geomsim {
+
+using calc::tr;
+
+namespace {
+
+// Where each character of a GBK text starts, and the text's end: a lead byte
+// 0x81..0xFE takes the next byte with it, and CR LF is one character.
+std::vector<int> char_starts(const std::string& t) {
+  std::vector<int> out;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    out.push_back(static_cast<int>(i));
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < t.size()) i += 2;
+    else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') i += 2;
+    else ++i;
+  }
+  out.push_back(static_cast<int>(t.size()));
+  return out;
+}
+
+// The character index at byte offset `byte` (the next boundary at or after it).
+int char_index(const std::vector<int>& starts, int byte) {
+  return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+}
+
+// The whole text of the memo without the line break its list adds last.
+std::string memo_text(const TMemo* m) {
+  std::string t = m->Lines->Text().str();
+  if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
+  return t;
+}
+
+// One key of the keypad: its place (column, row of five by six), caption,
+// hint, the small blue caption of its Shift function, what it inserts with
+// Shift off and on, or the palette panel it opens.
+struct Key {
+  const char* name;
+  int col, row;
+  const char* caption;
+  const char* hint;
+  const char* shift_caption;
+  FormulaTemplate off, on;
+  const char* panel;
+};
+
+constexpr FormulaTemplate NONE{nullptr, 0, -1};
+#define SAME(t) \
+  FormulaTemplate{t, 0, -1}, FormulaTemplate { t, 0, -1 }
+
+const Key KEYS[] = {
+    {"SpeedButton2", 0, 0, "sin", "正弦函数", "arcsin", {"sin(x)", 2, 1}, {"arcsin(x)", 2, 1}, nullptr},
+    {"SpeedButton3", 1, 0, "cos", "余弦函数", "arccos", {"cos(x)", 2, 1}, {"arccos(x)", 2, 1}, nullptr},
+    {"SpeedButton4", 2, 0, "tan", "正切函数", "arctan", {"tan(x)", 2, 1}, {"arctan(x)", 2, 1}, nullptr},
+    {"SpeedButton5", 3, 0, "cot", "余切函数", "arccot", {"cot(x)", 2, 1}, {"arccot(x)", 2, 1}, nullptr},
+    {"SpeedButton6", 4, 0, "sec", "正割", "", NONE, NONE, "sec"},
+    {"SpeedButton7", 0, 1, "n√", "n次方根", "x^n", {"ext(x;n)", 4, 1}, {"cub(x;n)", 4, 1}, nullptr},
+    {"SpeedButton8", 1, 1, "√", "平方根", "x^2", {"sqrt(x)", 2, 1}, {"cub(x;2)", 4, 1}, nullptr},
+    {"SpeedButton9", 2, 1, "e^x", "幂指数", "ln(x)", {"exp(x)", 2, 1}, {"ln(x)", 2, 1}, nullptr},
+    {"SpeedButton10", 3, 1, "a^x", "指数", "log(a,b)", {"ind(a;x)", 2, 1}, {"log(a;b)", 4, 1}, nullptr},
+    {"SpeedButton11", 4, 1, "10^x", "以10为底的指数", "lg(x)", {"ind(10;x)", 2, 1}, {"lg(x)", 2, 1}, nullptr},
+    {"SpeedButton12", 0, 2, "7", "", "n!", {"7", 0, -1}, {"!", 0, -1}, nullptr},
+    {"SpeedButton13", 1, 2, "8", "", "P", {"8", 0, -1}, {"P(n;k)", 4, 1}, nullptr},
+    {"SpeedButton14", 2, 2, "9", "", "C", {"9", 0, -1}, {"C(n;k)", 3, -1}, nullptr},
+    {"SpeedButton15", 3, 2, "( )", "小括号", "[ ]", {"()", 1, -1}, {"[]", 1, -1}, nullptr},
+    {"SpeedButton16", 4, 2, "| |", "绝对值", "{ }", {"abs(x)", 2, 1}, {"{}", 1, -1}, nullptr},
+    {"SpeedButton17", 0, 3, "4", "", "", SAME("4"), nullptr},
+    {"SpeedButton18", 1, 3, "5", "", "", SAME("5"), nullptr},
+    {"SpeedButton19", 2, 3, "6", "", "", SAME("6"), nullptr},
+    {"SpeedButton20", 3, 3, "*", "乘号", "", NONE, NONE, "chenghao"},
+    {"SpeedButton21", 4, 3, "/", "除号", "", SAME("/"), nullptr},
+    {"SpeedButton22", 0, 4, "1", "", "", SAME("1"), nullptr},
+    {"SpeedButton23", 1, 4, "2", "", "", SAME("2"), nullptr},
+    {"SpeedButton24", 2, 4, "3", "", "", SAME("3"), nullptr},
+    {"SpeedButton25", 3, 4, "+", "加号,正号", "", SAME("+"), nullptr},
+    {"SpeedButton26", 4, 4, "-", "减号，负号", "", SAME("-"), nullptr},
+    {"SpeedButton27", 0, 5, "0", "", "", SAME("0"), nullptr},
+    {"SpeedButton28", 1, 5, ".", "小数点", "", NONE, NONE, nullptr},  // inserts its own caption
+    {"SpeedButton29", 2, 5, "=", "等于号", "", SAME("="), nullptr},
+    {"SpeedButton31", 3, 5, ">", "大于", "", NONE, NONE, "dayu"},
+    {"SpeedButton32", 4, 5, "x", "特殊字母", "", NONE, NONE, "teshuzimu"},
+};
+#undef SAME
+
+constexpr int DECIMAL_KEY = 26;
+constexpr int KEY_W = 40, KEY_H = 24, COL_STEP = 44, ROW_STEP = 35, BLUE_H = 12;
+
+// Whole numbers the point count takes.
+constexpr int MAX_SAMPLES = 100000;
+
+}  // namespace
+
+Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
+  common::set_up_dialog(this, "formularymain", "公式编辑器", 510, 299);
+  Caption = tr(19, "公式编辑器");
+  Font->Name = "宋体";
+  Font->Height = 12;
+
+  SpeedButton45 = common::make_speed_button(this, "SpeedButton45", "Shift", 8, 6, 56, 24);
+  SpeedButton44 = common::make_speed_button(this, "SpeedButton44", "←", 68, 6, 40, 24);
+  SpeedButton41 = common::make_speed_button(this, "SpeedButton41", "→", 112, 6, 40, 24);
+  SpeedButton37 = common::make_speed_button(this, "SpeedButton37", "↙", 156, 6, 40, 24);
+  SpeedButton30 = common::make_speed_button(this, "SpeedButton30", "Clear", 200, 6, 56, 24);
+  SpeedButton45->Hint = tr(0, "功能切换");
+  SpeedButton44->Hint = tr(0, "左移");
+  SpeedButton41->Hint = tr(0, "右移");
+  SpeedButton37->Hint = tr(0, "退格");
+  SpeedButton30->Hint = tr(0, "清空");
+  SpeedButton45->AllowAllUp = true;
+  SpeedButton45->OnClick = [this](TObject* s) { SpeedButton45Click(s); };
+  SpeedButton44->OnClick = [this](TObject* s) { SpeedButton44Click(s); };
+  SpeedButton41->OnClick = [this](TObject* s) { SpeedButton41Click(s); };
+  SpeedButton37->OnClick = [this](TObject* s) { SpeedButton37Click(s); };
+  SpeedButton30->OnClick = [this](TObject* s) { SpeedButton30Click(s); };
+
+  Memo1 = new common::TCaretMemo(this);
+  Memo1->Parent = this;
+  Memo1->Name = "Memo1";
+  Memo1->SetBounds(8, 36, 270, 62);
+  Memo1->Hint = tr(0, "输入区");
+  Memo1->Font->Name = "宋体";
+  Memo1->Font->Height = 14;
+  Memo1->FontChanged();
+  Memo1->ScrollBars = ssVertical;
+  Memo1->OnChange = [this](TObject* s) { Memo1Change(s); };
+
+  Memo2 = new TMemo(this);
+  Memo2->Parent = this;
+  Memo2->Name = "Memo2";
+  Memo2->SetBounds(8, 400, 100, 20);
+  Memo2->Enabled = false;
+  Memo2->Visible = false;
+
+  GroupBox2 = common::make_group(this, "GroupBox2", "", 4, 106, 277, 177);
+  GroupBox2->Hint = tr(0, "预览区");
+  Image1 = common::make_image(GroupBox2, "Image1", 0, 0, 0, 0);
+
+  Font_Label = common::make_label(this, "", 0, 0);
+  Font_Label->Name = "Font_Label";
+  Font_Label->Visible = false;
+  Font_Label->Font->Name = "Times New Roman";
+  Font_Label->Font->Height = 21;
+  Font_Label->Font->Color = clBlack;
+
+  FontDialog1 = new TFontDialog(this);
+  SavePictureDialog1 = new TSavePictureDialog(this);
+  SavePictureDialog1->Filter = "Bitmaps (*.bmp)|*.bmp";
+  SavePictureDialog1->Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
+
+  Label18 = common::make_label(this, "点数:", 290, 10);
+  Edit5 = common::make_edit(this, "Edit5", 322, 6, 52);
+  Edit5->Text = "200";
+  Label5 = common::make_label(this, "绘制方式:", 382, 10);
+  ComboBox1 = common::make_list(this, "ComboBox1", {"绘点", "连线"}, 440, 4, 64);
+  ComboBox1->ItemIndex = 0;
+  show_curve_controls(false);
+
+  Label1 = common::make_label(this, "", 0, 0);
+  Label1->Name = "Label1";
+  Label1->Visible = false;
+
+  build_keypad();
+
+  BitBtn6 = common::make_button(this, "BitBtn6", "设置字体", 290, 270, 68, 26);
+  BitBtn3 = common::make_button(this, "BitBtn3", "导出表达式", 362, 270, 76, 26);
+  BitBtn11 = common::make_button(this, "BitBtn11", "复制到剪贴板", 290, 240, 148, 26);
+  BitBtn8 = common::make_button(this, "BitBtn8", "确定", 442, 240, 62, 26);
+  BitBtn4 = common::make_button(this, "BitBtn4", "取消", 442, 270, 62, 26);
+  BitBtn8->Default = true;
+  BitBtn4->Cancel = true;
+  BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
+  BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
+  BitBtn11->OnClick = [this](TObject* s) { BitBtn11Click(s); };
+  BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
+  BitBtn4->OnClick = [this](TObject* s) { BitBtn4Click(s); };
+
+  palette = new TFormulaPalette(this, this);
+
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+}
+
+Tformularymain::~Tformularymain() = default;
+
+void Tformularymain::build_keypad() {
+  Panel2 = new TPanel(this);
+  Panel2->Parent = this;
+  Panel2->Name = "Panel2";
+  Panel2->SetBounds(284, 26, 225, 212);
+  Panel2->BevelOuter = bvNone;
+  for (std::size_t i = 0; i < std::size(KEYS); ++i) {
+    const Key& k = KEYS[i];
+    const int left = 4 + k.col * COL_STEP, top = BLUE_H + k.row * ROW_STEP;
+    TSpeedButton* b = common::make_speed_button(Panel2, k.name, k.caption, left, top, KEY_W, KEY_H);
+    if (*k.hint) b->Hint = tr(0, k.hint);
+    if (*k.shift_caption) {
+      TLabel* blue = common::make_label(Panel2, k.shift_caption, left, top - BLUE_H + 1);
+      blue->Font->Color = clBlue;
+      blue->Font->Height = 10;
+      blue->FontChanged();
+    }
+    const int index = static_cast<int>(i);
+    b->OnClick = [this, index](TObject*) { press(index); };
+    keys_.push_back(b);
+  }
+  decimal_key = keys_[DECIMAL_KEY];
+}
+
+TSpeedButton* Tformularymain::key(const AnsiString& hint_or_caption) const {
+  for (TSpeedButton* b : keys_)
+    if (b->Hint == hint_or_caption || b->Caption == hint_or_caption) return b;
+  return nullptr;
+}
+
+void Tformularymain::press(int index) {
+  const Key& k = KEYS[index];
+  if (k.panel) {
+    open_palette_panel(k.panel, keys_[static_cast<std::size_t>(index)]);
+    return;
+  }
+  if (index == DECIMAL_KEY) {
+    insert_template(decimal_key->Caption, 0, -1);
+    return;
+  }
+  insert_template(shift_on ? k.on : k.off);
+}
+
+void Tformularymain::show_curve_controls(bool on) {
+  Label18->Visible = on;
+  Edit5->Visible = on;
+  Label5->Visible = on;
+  ComboBox1->Visible = on;
+}
+
+// ---- the input
+
+AnsiString Tformularymain::formula_text() const {
+  std::string out;
+  for (int i = 0; i < Memo1->Lines->Count(); ++i) {
+    const AnsiString line = Memo1->Lines->Strings(i);
+    if (line.IsEmpty()) break;
+    out += line.str();
+  }
+  return AnsiString(out);
+}
+
+AnsiString Tformularymain::input_text() const { return AnsiString(memo_text(Memo1)); }
+
+void Tformularymain::set_input(const AnsiString& text) {
+  Memo1->Lines->SetText(text);
+  Memo1->SelStart = static_cast<int>(memo_text(Memo1).size());
+}
+
+int Tformularymain::caret_chars() const { return char_index(char_starts(memo_text(Memo1)), Memo1->SelStart); }
+
+int Tformularymain::selection_chars() const {
+  const std::vector<int> starts = char_starts(memo_text(Memo1));
+  return char_index(starts, Memo1->SelStart + Memo1->SelLength) - char_index(starts, Memo1->SelStart);
+}
+
+void Tformularymain::set_caret_chars(int caret, int selection) {
+  const std::vector<int> starts = char_starts(memo_text(Memo1));
+  const int last = static_cast<int>(starts.size()) - 1;
+  const int c = std::clamp(caret, 0, last);
+  const int e = std::clamp(c + std::max(0, selection), c, last);
+  Memo1->SelStart = starts[static_cast<std::size_t>(c)];
+  Memo1->SelLength = starts[static_cast<std::size_t>(e)] - starts[static_cast<std::size_t>(c)];
+}
+
+void Tformularymain::step_caret(int chars) {
+  // An arrow press collapses a selection where the caret is, then moves.
+  set_caret_chars(caret_chars() + chars);
+}
+
+void Tformularymain::insert_template(const AnsiString& text, int left_steps, int select_length) {
+  clear_example();
+  Memo1->SelText = text;
+  const int caret = caret_chars() - std::max(0, left_steps);
+  if (select_length < 0) {
+    set_caret_chars(caret);
+    return;
+  }
+  Memo1->SetFocus();
+  set_caret_chars(caret, select_length);
+}
+
+void Tformularymain::clear_example() { Label1->Caption = ""; }
+
+void Tformularymain::open_palette_panel(const char* panel, TControl* button) {
+  const int left = Left + Panel2->Left + button->Left + 2;
+  const int top = Top + button->Top + button->Height + Panel2->Top + 22;
+  palette->open_panel(panel, left, top);
+}
+
+// ---- the live typesetting
+
+void Tformularymain::Memo1Change(TObject*) {
+  MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
+  formula_error = 0;
+  const AnsiString text = MathCal::remove_spaces(formula_text());
+  if (text.IsEmpty()) {
+    // Nothing to typeset is no error: the OK checks judge an empty input.
+    Image1->Picture->Bitmap->SetSize(0, 0);
+    Image1->SetBounds(Image1->Left, Image1->Top, 0, 0);
+    return;
+  }
+  if (!m.check_brackets(text, 1) || !m.check_functions(text, 1) || !m.check_separators(text, 1) ||
+      !m.check_after_brackets(text, 1) || !m.check_special_forms(text, 1)) {
+    formula_error = 1;
+    return;
+  }
+  const AnsiString converted = m.to_function_notation(text);
+  Memo2->Lines->SetText(converted);
+  if (!m.check_separators(converted, 1)) {
+    formula_error = 1;
+    return;
+  }
+  m.root = m.parse(converted);
+  if (!m.root || m.job_failed()) {
+    if (m.root) m.free_tree(m.root);
+    formula_error = 1;
+    return;
+  }
+  m.link_parents(m.root);
+  TBitmap* bitmap = Image1->Picture->Bitmap;
+  TCanvas* canvas = bitmap->Canvas;
+  canvas->Font->Assign(*Font_Label->Font);
+  m.bracket_count = 0;
+  m.measure_heights(m.root, canvas);
+  m.measure_widths(m.root, canvas);
+  const int w = m.root->box_width, h = m.root->box_height;
+  if (m.job_failed() || w <= 0 || h <= 0) {
+    m.free_tree(m.root);
+    formula_error = 1;
+    return;
+  }
+  const int pw = w + 10, ph = h + 10;
+  bitmap->SetSize(pw, ph);
+  int left = Image1->Left, top = Image1->Top;
+  if (pw < GroupBox2->Width) left = (GroupBox2->Width - pw) / 2;
+  if (ph < GroupBox2->Height) top = (GroupBox2->Height - ph) / 2;
+  Image1->SetBounds(left, top, pw, ph);
+  canvas->Brush->Style = bsSolid;
+  canvas->Brush->Color = clBtnFace;
+  canvas->Pen->Color = clBtnFace;
+  canvas->Rectangle(0, 0, pw, ph);
+  canvas->Pen->Color = clBlack;
+  canvas->Brush->Style = bsClear;
+  m.cursor_x = 5;
+  m.cursor_y = h / 2 + 5;
+  const TColor c = Font_Label->Font->Color;
+  m.text_color = m.bracket_color = m.condition_color = m.operator_color = m.function_color = m.script_color = c;
+  m.draw_tree(m.root, canvas);
+  m.free_tree(m.root);
+  m.root = nullptr;
+}
+
+// ---- the keys and commands
+
+void Tformularymain::SpeedButton45Click(TObject*) {
+  shift_on = shift_on ? 0 : 1;
+  SpeedButton45->GroupIndex = shift_on ? 12 : 0;
+  SpeedButton45->Down = shift_on != 0;
+}
+
+void Tformularymain::SpeedButton44Click(TObject*) { step_caret(-1); }
+void Tformularymain::SpeedButton41Click(TObject*) { step_caret(1); }
+
+void Tformularymain::SpeedButton30Click(TObject*) {
+  Memo1->Lines->Clear();
+  Memo1->SelStart = 0;
+  Memo1Change(nullptr);
+}
+
+void Tformularymain::SpeedButton37Click(TObject*) {
+  const std::string t = memo_text(Memo1);
+  const std::vector<int> starts = char_starts(t);
+  const int s = caret_chars(), n = selection_chars();
+  int from = s, to = s + n;
+  if (n < 1) {
+    if (s == 0) return;
+    from = s - 1;
+    to = s;
+  }
+  const std::size_t b0 = static_cast<std::size_t>(starts[static_cast<std::size_t>(from)]);
+  const std::size_t b1 = static_cast<std::size_t>(starts[static_cast<std::size_t>(to)]);
+  Memo1->Lines->SetText(AnsiString(t.substr(0, b0) + t.substr(b1)));
+  set_caret_chars(from);
+  Memo1Change(nullptr);
+}
+
+void Tformularymain::BitBtn6Click(TObject*) {
+  FontDialog1->Font->Assign(*Font_Label->Font);
+  if (FontDialog1->Execute()) Font_Label->Font->Assign(*FontDialog1->Font);
+  Memo1Change(nullptr);
+}
+
+AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) {
+  const std::string n = chosen.str();
+  const std::size_t slash = n.find_last_of("/\\");
+  const std::size_t dot = n.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+    std::string ext = n.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (ext == "bmp") return chosen;
+  }
+  return AnsiString(n + ".bmp");
+}
+
+bool Tformularymain::export_bitmap(const AnsiString& name) {
+  Memo1Change(nullptr);
+  if (formula_error == 1) return false;
+  Image1->Picture->Bitmap->SaveToFile(bitmap_name(name));
+  return true;
+}
+
+void Tformularymain::BitBtn3Click(TObject*) {
+  Memo1Change(nullptr);
+  if (formula_error == 1) return;
+  if (!SavePictureDialog1->Execute()) return;
+  export_bitmap(SavePictureDialog1->FileName);
+}
+
+void Tformularymain::BitBtn11Click(TObject*) {
+  Memo1Change(nullptr);
+  if (formula_error == 1) return;
+  MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
+  m.font_size = Font_Label->Font->Size();
+  m.font_name = Font_Label->Font->Name;
+  m.copy_to_clipboard(formula_text(), Font_Label->Font->Color);
+}
+
+void Tformularymain::BitBtn8Click(TObject*) {
+  ModalResult = mrNone;
+  if (formula_error == 1) {
+    ShowMessage(tr(225, "你输入的公式有误，请检查后再添加！"));
+    return;
+  }
+  if (mode != Mode::LABEL) {
+    // Names are checked against the page; without one only numbers and
+    // functions are known.
+    World blank;
+    World& w = world ? *world : blank;
+    if (!check_simple_expression(w, "", input_text(), mode == Mode::CURVE ? 1 : 0, true)) {
+      ShowMessage(tr(227, "你输入要计算的表达式中含有未知的变量，请检查后再添加！"));
+      return;
+    }
+  }
+  if (Edit5->Visible) {
+    int n = 0;
+    if (!calc::read_whole(Edit5->Text, n)) {
+      ShowMessage(tr(229, "你输入的点的数目不是数字，请重新输入！"));
+      Edit5->SetFocus();
+      return;
+    }
+    if (n < 1 || n > MAX_SAMPLES) {
+      ShowMessage(tr(0, "点的数目应在1到100000之间，请重新输入！"));
+      Edit5->SetFocus();
+      return;
+    }
+  }
+  accepted = true;
+  ModalResult = mrOk;
+}
+
+void Tformularymain::BitBtn4Click(TObject*) {
+  accepted = false;
+  ModalResult = mrCancel;
+}
+
+void Tformularymain::FormShow(TObject*) {
+  accepted = false;
+  if (decimal_kind == 1) decimal_key->Caption = ".";
+  if (decimal_kind == 2) decimal_key->Caption = ",";
+  Memo1Change(nullptr);
+  Memo1->SetFocus();
+}
+
+void Tformularymain::FormActivate(TObject*) {
+  Memo1->SetFocus();
+  if (palette->Visible) palette->Close();
+}
+
+}  // namespace geomsim
