@@ -10,6 +10,7 @@
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/opening.h"
 #include "circsim/editing/canvas_editing.h"
+#include "circsim/editing/clipboard.h"
 #include "circsim/editing/object_commands.h"
 #include "circsim/editing/part_placement.h"
 #include "circsim/editing/wire_tool.h"
@@ -27,6 +28,7 @@
 #include "common/dialogs/canvas_events.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/clipboard.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
@@ -120,6 +122,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
   world->editor.view_dx = world->editor.view_dy = 0.0;
   world->editor.view_zoom = 1.0;
+  clipboard = std::make_unique<ObjectClipboard>();
   InstallServices();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -201,9 +204,9 @@ void TForm1::BuildMenus() {
       {&q1, &File1, "q1", "退出 (&Q)", nullptr, &TForm1::q1Click},
       {&N_current, &Edit1, "N_current", "显示电流方向", nullptr, &TForm1::SpeedButton3Click},
       {&N_symbols, &Edit1, "N_symbols", "实物图/电学符号", nullptr, &TForm1::SpeedButton7Click},
-      {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", nullptr},
-      {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", nullptr},
-      {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", nullptr},
+      {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", &TForm1::N15Click},
+      {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", &TForm1::N16Click},
+      {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", &TForm1::N17Click},
       {&N_delete, &Edit1, "N_delete", "删除", "Del", &TForm1::DeleteClick},
       {&N_props, &Edit1, "N_props", "属性", "Ctrl+A", &TForm1::PropertiesClick},
       {&N_repair, &Edit1, "N_repair", "修复", "Ctrl+R", &TForm1::RepairClick},
@@ -259,9 +262,12 @@ void TForm1::BuildMenus() {
       pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");
   NewItem(pop, "实物图/电学符号", {}, 0, "P_symbols");
   NewItem(pop, "-", {}, 0, "P_sep1");
-  P_copy = NewItem(pop, "复制", {}, 0, "P_copy");
-  P_cut = NewItem(pop, "剪切", {}, 0, "P_cut");
-  P_paste = NewItem(pop, "粘贴", {}, 0, "P_paste");
+  P_copy = NewItem(
+      pop, "复制", [this](TObject* s) { N15Click(s); }, 0, "P_copy");
+  P_cut = NewItem(
+      pop, "剪切", [this](TObject* s) { N16Click(s); }, 0, "P_cut");
+  P_paste = NewItem(
+      pop, "粘贴", [this](TObject* s) { N17Click(s); }, 0, "P_paste");
   P_delete = NewItem(
       pop, "删除", [this](TObject* s) { DeleteClick(s); }, 0, "P_delete");
   NewItem(pop, "-", {}, 0, "P_sep2");
@@ -282,8 +288,8 @@ void TForm1::BuildToolBar() {
   SpeedButton_print = Button("SpeedButton_print", "打印", "打印", {});
   SpeedButton_undo = Button("SpeedButton_undo", "撤销", "撤销", {});
   SpeedButton_redo = Button("SpeedButton_redo", "重做", "重做", {});
-  SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", {});
-  SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", {});
+  SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", [this](TObject* s) { N15Click(s); });
+  SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", [this](TObject* s) { N17Click(s); });
   SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", [this](TObject* s) { DeleteClick(s); });
   SpeedButton_props = Button("SpeedButton_props", "属性", "属性", [this](TObject* s) { PropertiesClick(s); });
   SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
@@ -475,6 +481,8 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
+  mouse_x = X;
+  mouse_y = Y;
   if (ed.wire_drawing) {
     // The rubber band from the last fixed point to the pointer.
     redraw();
@@ -525,8 +533,29 @@ void TForm1::PopupMenu1Popup(TObject*) {
   const bool selected = world->editor.sel_type != 0 || world->editor.wire_selected;
   for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
     i->Enabled = selected;
-  // The clipboard comes with its own commands.
-  P_paste->Enabled = N_paste->Enabled = false;
+  // Paste only while the system clipboard holds an object's text.
+  TStringList text;
+  text.SetText(Clipboard()->AsText);
+  P_paste->Enabled = N_paste->Enabled = text.Count() > 0 && text.Strings(0) == CLIPBOARD_HEADER;
+}
+
+void TForm1::N15Click(TObject*) {
+  TStringList text;
+  if (clipboard->copy(*world, text)) Clipboard()->AsText = text.Text();
+}
+
+void TForm1::N16Click(TObject* sender) {
+  N15Click(sender);
+  DeleteClick(sender);
+}
+
+void TForm1::N17Click(TObject*) {
+  TStringList text;
+  text.SetText(Clipboard()->AsText);
+  const ObjectClipboard::Pasted pasted = clipboard->paste(*world, text, mouse_x, mouse_y);
+  if (pasted.refused) return;
+  doing(*world);
+  redraw();
 }
 
 void TForm1::RepairClick(TObject*) {

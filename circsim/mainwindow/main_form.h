@@ -28,6 +28,7 @@ class CurvesPort;
 class WarningWindow;
 class PlatformPrompts;
 class CircuitRenderer;
+class ObjectClipboard;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -81,6 +82,10 @@ public:
   std::unique_ptr<World> world = std::make_unique<World>();
   bool closing = false;
   bool first_activation_done = false;
+  // The latest pointer position on the canvas (pixels): where Paste puts.
+  int mouse_x = 0, mouse_y = 0;
+  // Copy and Paste of one object; what stays in this program between them.
+  std::unique_ptr<ObjectClipboard> clipboard;
   double time_base = 0;
 
   // ---- life cycle ------------------------------------------------------------
@@ -117,6 +122,9 @@ public:
   void SpeedButton3Click(TObject* sender);  // current direction
   void SpeedButton7Click(TObject* sender);  // pictures <-> symbols
   void Shape1MouseUp(TObject* sender);      // wire colour
+  void N15Click(TObject* sender);  // copy
+  void N16Click(TObject* sender);  // cut
+  void N17Click(TObject* sender);  // paste
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
   void H1Click(TObject* sender);  // help
