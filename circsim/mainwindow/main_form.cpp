@@ -26,6 +26,8 @@
 #include "circsim/variables/part_variables.h"
 #include "circsim/variables/variable_editor.h"
 #include "common/dialogs/canvas_events.h"
+#include "common/io/canvas_picture.h"
+#include "common/io/canvas_print.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
@@ -197,10 +199,10 @@ void TForm1::BuildMenus() {
       {&N_open, &File1, "N_open", "打开 (&O)", nullptr, &TForm1::SpeedButton9Click},
       {&N_save, &File1, "N_save", "保存 (&S)", nullptr, &TForm1::SaveClick},
       {&N_save_as, &File1, "N_save_as", "另存为 ...(&A)", nullptr, &TForm1::SaveAsClick},
-      {&N_picture, &File1, "N_picture", "保存为图片", nullptr, nullptr},
+      {&N_picture, &File1, "N_picture", "保存为图片", nullptr, &TForm1::N65Click},
       {&N_courseware, &File1, "N_courseware", "生成网络课件", nullptr, nullptr},
-      {&N_print_setup, &File1, "N_print_setup", "打印设置", nullptr, nullptr},
-      {&N_print, &File1, "N_print", "打印", nullptr, nullptr},
+      {&N_print_setup, &File1, "N_print_setup", "打印设置", nullptr, &TForm1::N66Click},
+      {&N_print, &File1, "N_print", "打印", nullptr, &TForm1::N67Click},
       {&q1, &File1, "q1", "退出 (&Q)", nullptr, &TForm1::q1Click},
       {&N_current, &Edit1, "N_current", "显示电流方向", nullptr, &TForm1::SpeedButton3Click},
       {&N_symbols, &Edit1, "N_symbols", "实物图/电学符号", nullptr, &TForm1::SpeedButton7Click},
@@ -285,7 +287,7 @@ void TForm1::BuildToolBar() {
   SpeedButton8 = Button("SpeedButton8", "新建实验", "新建", [this](TObject* s) { SpeedButton8Click(s); });
   SpeedButton9 = Button("SpeedButton9", "打开实验", "打开", [this](TObject* s) { SpeedButton9Click(s); });
   SpeedButton_save = Button("SpeedButton_save", "保存实验", "保存", [this](TObject* s) { SaveClick(s); });
-  SpeedButton_print = Button("SpeedButton_print", "打印", "打印", {});
+  SpeedButton_print = Button("SpeedButton_print", "打印", "打印", [this](TObject* s) { N67Click(s); });
   SpeedButton_undo = Button("SpeedButton_undo", "撤销", "撤销", {});
   SpeedButton_redo = Button("SpeedButton_redo", "重做", "重做", {});
   SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", [this](TObject* s) { N15Click(s); });
@@ -676,8 +678,37 @@ void TForm1::ZoomInClick(TObject*) {
 }
 
 void TForm1::ZoomOutClick(TObject*) {
-  world->editor.view_zoom /= 1.2;
+  world->editor.view_zoom *= 0.8333333333333334;
   redraw();
+}
+
+// The canvas as last drawn, saved in the format its extension names (BMP,
+// JPEG, PNG); a name in any other format is reported, nothing is written.
+void TForm1::N65Click(TObject*) {
+  TSavePictureDialog dialog(this);
+  dialog.Title = "保存为图片";
+  dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
+  if (!dialog.Execute()) return;
+  AnsiString name = dialog.FileName;
+  if (ExtractFileExt(name).IsEmpty()) {
+    static const char* const ext[] = {".bmp", ".jpg", ".png"};
+    name += ext[dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0];
+  }
+  AnsiString error;
+  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, name, &error)) world->ports.prompts->message_box(error);
+}
+
+void TForm1::N66Click(TObject*) {
+  TPrinterSetupDialog dialog(this);
+  dialog.Execute();
+}
+
+void TForm1::N67Click(TObject*) {
+  TPrintDialog dialog(this);
+  if (!dialog.Execute()) return;
+  AnsiString error;
+  if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
+    world->ports.prompts->message_box("打印失败: " + error);
 }
 
 void TForm1::H1Click(TObject*) {

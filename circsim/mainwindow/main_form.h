@@ -125,6 +125,9 @@ public:
   void N15Click(TObject* sender);  // copy
   void N16Click(TObject* sender);  // cut
   void N17Click(TObject* sender);  // paste
+  void N65Click(TObject* sender);  // save the canvas as a picture
+  void N66Click(TObject* sender);  // printer set-up
+  void N67Click(TObject* sender);  // print the canvas
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
   void H1Click(TObject* sender);  // help
