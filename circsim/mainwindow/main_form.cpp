@@ -9,6 +9,7 @@
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/opening.h"
+#include "circsim/editing/boxes.h"
 #include "circsim/editing/canvas_editing.h"
 #include "circsim/editing/clipboard.h"
 #include "circsim/editing/object_commands.h"
@@ -16,6 +17,7 @@
 #include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
+#include "circsim/mainwindow/box_forms.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/render/renderer.h"
@@ -77,6 +79,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
   PopupMenu1->AutoPopup = false;
+  PopupMenu2 = new TPopupMenu(this);
+  PopupMenu2->Name = "PopupMenu2";
+  PopupMenu2->AutoPopup = false;
+  NewItem(
+      PopupMenu2->Items, "打开盒子", [this](TObject* s) { N68Click(s); }, 0, "N68");
   BuildMenus();
 
   ToolBar1 = new TToolBar(this);
@@ -433,6 +440,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   World& w = *world;
   EditorState& ed = w.editor;
   ed.obj_moving = false;
+  mouse_x = X;
+  mouse_y = Y;
+  // A closed black box hides what lies under it from every button.
+  if (black_box_at(w, X, Y) >= 0) return;
   if (button == mbRight) {
     cancel_wire(w);
     find_obj_to_move(w, X, Y);
@@ -466,6 +477,24 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
         Timer1->Enabled = false;
       }
     }
+  } else if (w.tool == TOOL_ANNOTATION) {
+    if (start_annotation(w, X, Y) < 0) return;
+    {
+      TForm6 dialog(this, w);
+      dialog.ShowModal();
+    }
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+  } else if (w.tool == TOOL_BLACK_BOX) {
+    int used = 0;
+    while (used < HEIHEZI_CAP && w.heihezi_tab[used].in_use != 0) ++used;
+    if (used >= HEIHEZI_CAP) {
+      prompts_->message_box(prompts_->translate(19, "实验室中的黑盒子已经使用完了。"));
+    } else {
+      box_drawing = true;
+      box_x0 = drag_x = X;
+      box_y0 = drag_y = Y;
+    }
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
@@ -485,6 +514,21 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   EditorState& ed = w.editor;
   mouse_x = X;
   mouse_y = Y;
+  if (box_drawing) {
+    // The rubber band of the box being dragged out.
+    drag_x = X;
+    drag_y = Y;
+    redraw();
+    TCanvas& c = *Image1->Picture->Bitmap->Canvas;
+    c.Pen->Color = clBlack;
+    c.Pen->Style = psDash;
+    c.Brush->Style = bsClear;
+    c.Rectangle(std::min(box_x0, X), std::min(box_y0, Y), std::max(box_x0, X), std::max(box_y0, Y));
+    c.Pen->Style = psSolid;
+    c.Brush->Style = bsSolid;
+    Image1->Invalidate();
+    return;
+  }
   if (ed.wire_drawing) {
     // The rubber band from the last fixed point to the pointer.
     redraw();
@@ -513,6 +557,32 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   EditorState& ed = world->editor;
+  if (box_drawing) {
+    box_drawing = false;
+    ed.mouse_down = false;
+    if (create_black_box(*world, box_x0, box_y0, X, Y) >= 0) {
+      redraw();
+      {
+        TForm30 dialog(this, *world);
+        dialog.ShowModal();
+      }
+      world->tool = 0;
+      Form8->all_up_keyClick(nullptr);
+    }
+    redraw();
+    return;
+  }
+  if (button == mbRight) {
+    const int box = black_box_at(*world, X, Y);
+    if (box >= 0) {
+      ed.sel_type = TOOL_BLACK_BOX;
+      ed.sel_index = box;
+      ed.mouse_down = false;
+      const TPoint at = Image1->ClientToScreen(TPoint{X, Y});
+      PopupMenu2->Popup(at.x, at.y);
+      return;
+    }
+  }
   const bool repaint = ed.obj_moving || ed.panning;
   if (ed.panning) Timer1->Enabled = true;
   ed.mouse_down = false;
@@ -568,7 +638,21 @@ void TForm1::N70Click(TObject*) { Form35->ShowModal(); }
 
 void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, Form35); }
 
+void TForm1::N68Click(TObject*) {
+  open_black_box(this, *world);
+  world->editor.mouse_down = false;
+  redraw();
+}
+
 void TForm1::PropertiesClick(TObject*) {
+  if (world->editor.sel_type == TOOL_ANNOTATION && world->editor.sel_index >= 0) {
+    {
+      TForm6 dialog(this, *world);
+      dialog.ShowModal();
+    }
+    redraw();
+    return;
+  }
   // A part's dialog by the selection's type; else the apparatus' own.
   if (!open_part_properties(*world)) open_apparatus_properties(*world);
   redraw();

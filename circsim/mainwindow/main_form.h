@@ -84,6 +84,12 @@ public:
   bool first_activation_done = false;
   // The latest pointer position on the canvas (pixels): where Paste puts.
   int mouse_x = 0, mouse_y = 0;
+  // The black box being dragged out (tool 2000): its first corner and the
+  // pointer's latest position.
+  bool box_drawing = false;
+  int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
+  TPopupMenu* PopupMenu2;  // a black box's menu: "打开盒子"
+  void N68Click(TObject* sender);  // open the black box
   // Copy and Paste of one object; what stays in this program between them.
   std::unique_ptr<ObjectClipboard> clipboard;
   double time_base = 0;
