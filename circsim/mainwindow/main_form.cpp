@@ -17,6 +17,7 @@
 #include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
+#include "circsim/mainwindow/board_host.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/model/maintenance.h"
@@ -143,6 +144,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 TForm1::~TForm1() {
+  if (Form43) Form43->set_host(nullptr);
   if (world) world->ports = default_ports();
 }
 
@@ -164,6 +166,10 @@ void TForm1::InstallServices() {
   register_part_dialogs(*part_dialogs_);
   w.ports.part_dialogs = part_dialogs_.get();
   w.ports.curves = curves_.get();
+  Form43 = new common::TForm43(this, circuit_board_options());
+  board_host_ = std::make_unique<MainWindowBoardHost>(*this, *Form43);
+  Form43->set_host(board_host_.get());
+  w.ports.board = board_host_.get();
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
@@ -285,7 +291,9 @@ void TForm1::BuildMenus() {
   NewItem(pop, "-", {}, 0, "P_sep3");
   P_repair = NewItem(
       pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
-  NewItem(pop, "画板", {}, 0, "P_board");
+  NewItem(
+      pop, "画板", [this](TObject*) { open_board(40); }, 0, "P_board");
+  N_board->OnClick = [this](TObject*) { open_board(50); };
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
   Edit1->OnClick = [this](TObject* s) { PopupMenu1Popup(s); };
 }
@@ -442,6 +450,13 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   ed.obj_moving = false;
   mouse_x = X;
   mouse_y = Y;
+  // While the board's pen or eraser is chosen the left button draws on it.
+  if (button == mbLeft && Form43->Visible && Form43->is_armed()) {
+    Form43->board_mouse_down(X, Y);
+    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+    Image1->Invalidate();
+    return;
+  }
   // A closed black box hides what lies under it from every button.
   if (black_box_at(w, X, Y) >= 0) return;
   if (button == mbRight) {
@@ -514,6 +529,12 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   EditorState& ed = w.editor;
   mouse_x = X;
   mouse_y = Y;
+  if (Form43->is_stroking()) {
+    Form43->board_mouse_move(X, Y);
+    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+    Image1->Invalidate();
+    return;
+  }
   if (box_drawing) {
     // The rubber band of the box being dragged out.
     drag_x = X;
@@ -557,6 +578,10 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   EditorState& ed = world->editor;
+  if (Form43->is_stroking()) {
+    Form43->board_mouse_up(X, Y);
+    return;
+  }
   if (box_drawing) {
     box_drawing = false;
     ed.mouse_down = false;
@@ -637,6 +662,15 @@ void TForm1::RepairClick(TObject*) {
 void TForm1::N70Click(TObject*) { Form35->ShowModal(); }
 
 void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, Form35); }
+
+void TForm1::open_board(int below) {
+  Form43->Show();
+  // Shown first: the board places itself beside its host when it shows.
+  Form43->Left = Left;
+  Form43->Top = Top + ToolBar1->Height + below;
+  Form43->SpeedButton1->Down = true;
+  Form43->SpeedButton1Click(nullptr);
+}
 
 void TForm1::N68Click(TObject*) {
   open_black_box(this, *world);

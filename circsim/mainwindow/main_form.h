@@ -17,6 +17,7 @@
 
 namespace common {
 class TBlForm;
+class TForm43;
 }
 
 namespace circsim {
@@ -29,6 +30,7 @@ class WarningWindow;
 class PlatformPrompts;
 class CircuitRenderer;
 class ObjectClipboard;
+class MainWindowBoardHost;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -90,6 +92,10 @@ public:
   int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
   TPopupMenu* PopupMenu2;  // a black box's menu: "打开盒子"
   void N68Click(TObject* sender);  // open the black box
+  common::TForm43* Form43 = nullptr;  // the drawing board
+  // Opens the drawing board at the window's left edge, `below` pixels
+  // under the tool bar, with its pen chosen.
+  void open_board(int below);
   // Copy and Paste of one object; what stays in this program between them.
   std::unique_ptr<ObjectClipboard> clipboard;
   double time_base = 0;
@@ -163,6 +169,7 @@ private:
   std::unique_ptr<PlacementChoices> choices_;
   std::unique_ptr<CurvesPort> curves_;
   std::unique_ptr<PartDialogRegistry> part_dialogs_;
+  std::unique_ptr<MainWindowBoardHost> board_host_;
 };
 
 extern TForm1* Form1;
