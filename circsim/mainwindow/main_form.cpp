@@ -19,6 +19,7 @@
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/board_host.h"
 #include "circsim/mainwindow/box_forms.h"
+#include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/render/renderer.h"
@@ -170,6 +171,8 @@ void TForm1::InstallServices() {
   board_host_ = std::make_unique<MainWindowBoardHost>(*this, *Form43);
   Form43->set_host(board_host_.get());
   w.ports.board = board_host_.get();
+  Form_big = new TForm_big(this, w);
+  w.ports.magnifier = Form_big;
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
@@ -329,7 +332,8 @@ void TForm1::BuildToolBar() {
   SpeedButton_curve = Button("SpeedButton_curve", "曲线", "曲线", [this](TObject*) { select_tool(TOOL_CURVE); });
   SpeedButton_picture = Button("SpeedButton_picture", "图片", "图片", [this](TObject*) { select_tool(TOOL_PICTURE); });
   SpeedButton_box = Button("SpeedButton_box", "黑盒子", "黑盒子", [this](TObject*) { select_tool(TOOL_BLACK_BOX); });
-  SpeedButton_magnifier = Button("SpeedButton_magnifier", "放大", "放大", {});
+  SpeedButton_magnifier =
+      Button("SpeedButton_magnifier", "放大", "放大", [this](TObject* s) { SpeedButton6Click(s); });
   SpeedButton_magnifier->Visible = false;
   SpeedButton_zoom_in = Button("SpeedButton_zoom_in", "放大", "放大", [this](TObject* s) { ZoomInClick(s); });
   SpeedButton_zoom_out = Button("SpeedButton_zoom_out", "缩小", "缩小", [this](TObject* s) { ZoomOutClick(s); });
@@ -492,6 +496,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
         Timer1->Enabled = false;
       }
     }
+  } else if (w.tool == -2) {
+    Form_big->look_at(X, Y);
+    Image1->Cursor = crHandPoint;
+    w.tool = 0;
   } else if (w.tool == TOOL_ANNOTATION) {
     if (start_annotation(w, X, Y) < 0) return;
     {
@@ -670,6 +678,11 @@ void TForm1::open_board(int below) {
   Form43->Top = Top + ToolBar1->Height + below;
   Form43->SpeedButton1->Down = true;
   Form43->SpeedButton1Click(nullptr);
+}
+
+void TForm1::SpeedButton6Click(TObject*) {
+  Image1->Cursor = crCross;
+  world->tool = -2;
 }
 
 void TForm1::N68Click(TObject*) {

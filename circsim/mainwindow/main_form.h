@@ -31,6 +31,7 @@ class PlatformPrompts;
 class CircuitRenderer;
 class ObjectClipboard;
 class MainWindowBoardHost;
+class TForm_big;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -96,6 +97,8 @@ public:
   // Opens the drawing board at the window's left edge, `below` pixels
   // under the tool bar, with its pen chosen.
   void open_board(int below);
+  TForm_big* Form_big = nullptr;  // the magnifier
+  void SpeedButton6Click(TObject* sender);  // the magnifying tool (-2)
   // Copy and Paste of one object; what stays in this program between them.
   std::unique_ptr<ObjectClipboard> clipboard;
   double time_base = 0;

@@ -9,6 +9,7 @@
 #include "circsim/documents/ele_document.h"
 #include "circsim/editing/boxes.h"
 #include "common/dialogs/drawing_board.h"
+#include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/circuit_fixture.h"
@@ -216,6 +217,34 @@ TEST(MainWindow, TheDrawingBoardDrawsOverTheCanvasWhileTheTickWaits) {
   EXPECT_EQ(f.Image1->Picture->Bitmap->Canvas->Pixels[150][100], f.Form43->pen_colour);
   f.Form43->Close();
   EXPECT_TRUE(f.Timer1->Enabled);
+  f.world->ports = default_ports();
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+TEST(MainWindow, TheMagnifierShowsTheSquareAboutTheClickedPointAfterEverySolve) {
+  TForm1 f(nullptr);
+  f.Image1->SetBounds(0, 0, 400, 300);
+  f.redraw();
+  TCanvas& c = *f.Image1->Picture->Bitmap->Canvas;
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, 400, 300});
+  c.Pixels[200][150] = clRed;
+  f.SpeedButton6Click(nullptr);
+  EXPECT_EQ(f.world->tool, -2);
+  f.world->editor.canvas = &c;
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 200, 150);
+  EXPECT_EQ(f.world->tool, 0);
+  EXPECT_TRUE(f.Form_big->Visible);
+  EXPECT_EQ(f.world->editor.magnifier_x, 200);
+  const TBitmap& capture = *f.world->obj_bmp[BMP_MAGNIFIER].get();
+  EXPECT_EQ(capture.Canvas->Pixels[70][70], clRed);
+  EXPECT_EQ(capture.Canvas->Pixels[69][70], clWhite);
+  f.Form_big->Hide();
   f.world->ports = default_ports();
 }
 
