@@ -8,6 +8,7 @@
 #include "circsim/dialogs/platform_prompts.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
+#include "circsim/documents/courseware.h"
 #include "circsim/documents/opening.h"
 #include "circsim/editing/boxes.h"
 #include "circsim/editing/canvas_editing.h"
@@ -130,6 +131,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   SaveDialog1->Filter = "(实验文件 *.ele)|*.ele";
   SaveDialog1->DefaultExt = "*.ele";
   ColorDialog1 = new TColorDialog(this);
+  SaveDialog3 = new TSaveDialog(this);
+  SaveDialog3->Title = "生成网络课件";
+  SaveDialog3->Filter = "(网络课件 *.nle)|*.nle";
+  SaveDialog3->DefaultExt = "*.nle";
 
   world->editor.view_dx = world->editor.view_dy = 0.0;
   world->editor.view_zoom = 1.0;
@@ -146,6 +151,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
 TForm1::~TForm1() {
   if (Form43) Form43->set_host(nullptr);
+  if (netbuilder_set) netbuilder_set->set_host(nullptr);
   if (world) world->ports = default_ports();
 }
 
@@ -172,6 +178,24 @@ void TForm1::InstallServices() {
   Form43->set_host(board_host_.get());
   w.ports.board = board_host_.get();
   Form_big = new TForm_big(this, w);
+  {
+    common::NetbuilderOptions o;
+    o.width_default = "800";
+    o.height_default = "600";
+    o.width_message.id = 116;
+    o.integer_message.id = 117;
+    o.height_message.id = 118;
+    o.mode_choice = common::ModeChoice::hidden;
+    netbuilder_set = new common::Tnetbuilder_set(this, o);
+    struct Host : common::NetbuilderHost {
+      TForm1& f;
+      explicit Host(TForm1& form) : f(form) {}
+      void save_net(common::Tnetbuilder_set& s) override { f.save_net(s); }
+    };
+    net_host_ = std::make_unique<Host>(*this);
+    netbuilder_set->set_host(net_host_.get());
+    N_courseware->OnClick = [this](TObject*) { netbuilder_set->ShowModal(); };
+  }
   w.ports.magnifier = Form_big;
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
@@ -683,6 +707,14 @@ void TForm1::open_board(int below) {
 void TForm1::SpeedButton6Click(TObject*) {
   Image1->Cursor = crCross;
   world->tool = -2;
+}
+
+void TForm1::save_net(common::Tnetbuilder_set& settings) {
+  if (!SaveDialog3->Execute()) return;
+  const AnsiString path = SaveDialog3->WithDefaultExt(SaveDialog3->FileName);
+  AnsiString error;
+  if (!save_courseware(*world, world->editor.exe_dir, path, common::courseware_page_of(settings), &error))
+    world->ports.prompts->message_box(error);
 }
 
 void TForm1::N68Click(TObject*) {

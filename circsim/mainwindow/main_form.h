@@ -7,6 +7,7 @@
 
 #include "circsim/model/world.h"
 #include "circsim/render/renderer.h"
+#include "common/dialogs/netbuilder_set.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -18,6 +19,7 @@
 namespace common {
 class TBlForm;
 class TForm43;
+class Tnetbuilder_set;
 }
 
 namespace circsim {
@@ -99,6 +101,10 @@ public:
   void open_board(int below);
   TForm_big* Form_big = nullptr;  // the magnifier
   void SpeedButton6Click(TObject* sender);  // the magnifying tool (-2)
+  common::Tnetbuilder_set* netbuilder_set = nullptr;  // the courseware settings
+  TSaveDialog* SaveDialog3;                            // the courseware package
+  // After the settings' OK: asks for the package's name, writes it and its page.
+  void save_net(common::Tnetbuilder_set& settings);
   // Copy and Paste of one object; what stays in this program between them.
   std::unique_ptr<ObjectClipboard> clipboard;
   double time_base = 0;
@@ -173,6 +179,7 @@ private:
   std::unique_ptr<CurvesPort> curves_;
   std::unique_ptr<PartDialogRegistry> part_dialogs_;
   std::unique_ptr<MainWindowBoardHost> board_host_;
+  std::unique_ptr<common::NetbuilderHost> net_host_;
 };
 
 extern TForm1* Form1;
