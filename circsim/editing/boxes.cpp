@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
+#include "platform/vcl/jpeg.h"
 
 namespace circsim {
 
@@ -89,6 +92,49 @@ void store_annotation(ZHU_SHI_S& z, const TStrings& lines, const TFont& font, TC
   for (const AnsiString& l : lines) widest = std::max(widest, measure.TextWidth(l));
   z.w = widest;
   z.h = trunc_int(std::fabs(lines.Count() * font.Height * 1.1));
+}
+
+int free_picture_slot(World& w) {
+  int k = 0;
+  while (k < PIC_CAP && w.pic_tab[k].in_use != 0) ++k;
+  if (k >= 198) {
+    w.ports.prompts->message_box(w.ports.prompts->translate(18, "您已经用完了实验室中的函数对象。"));
+    return -1;
+  }
+  return k;
+}
+
+bool place_picture(World& w, int slot, const AnsiString& path, int X, int Y) {
+  if (slot < 0 || slot >= PIC_CAP) return false;
+  std::string ext = path.str();
+  const std::size_t dot = ext.rfind('.');
+  ext = dot == std::string::npos ? std::string() : ext.substr(dot + 1);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const bool jpeg = ext == "jpg" || ext == "jpeg";
+  if (ext != "bmp" && !jpeg) return false;
+  TBitmap picture;
+  try {
+    if (jpeg) {
+      TJPEGImage j;
+      j.LoadFromFile(path);
+      picture.Assign(&j);
+    } else {
+      picture.LoadFromFile(path);
+    }
+  } catch (const std::exception&) {
+    w.ports.prompts->message_box("图片文件无法读取: " + path);
+    return false;
+  }
+  PIC_OBJ& p = w.pic_tab[slot];
+  p.in_use = jpeg ? 2 : 1;
+  p.bmp.make()->Assign(&picture);
+  if (jpeg) p.bmp2.make()->Assign(&picture);
+  else p.bmp2.reset();
+  p.x = X;
+  p.y = Y;
+  w.editor.sel_index = slot;
+  return true;
 }
 
 }  // namespace circsim

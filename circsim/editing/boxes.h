@@ -40,4 +40,13 @@ bool annotation_has_text(const TStrings& lines);
 // rows, both truncated.
 void store_annotation(ZHU_SHI_S& z, const TStrings& lines, const TFont& font, TCanvas& measure);
 
+// The first free picture slot for a new picture, or -1 (message 18 shown)
+// when it is 198 or above.
+int free_picture_slot(World& w);
+// Loads the picture file into `slot` at canvas pixel (X, Y): a ".bmp"
+// (in use 1) or a ".jpg"/".jpeg" (in use 2, its pixels kept beside). A file
+// of another kind, or one that does not load, leaves the slot free; the
+// latter is reported naming the file. True when the slot was taken.
+bool place_picture(World& w, int slot, const AnsiString& path, int X, int Y);
+
 }  // namespace circsim

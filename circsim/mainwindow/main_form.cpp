@@ -524,6 +524,14 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     Form_big->look_at(X, Y);
     Image1->Cursor = crHandPoint;
     w.tool = 0;
+  } else if (w.tool == TOOL_PICTURE) {
+    const int slot = free_picture_slot(w);
+    if (slot < 0) return;
+    TOpenPictureDialog dialog(this);
+    dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
+    if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
   } else if (w.tool == TOOL_ANNOTATION) {
     if (start_annotation(w, X, Y) < 0) return;
     {

@@ -1,9 +1,14 @@
 // Black boxes and annotation boxes: making, opening and their dialogs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
 #include "circsim/editing/boxes.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/tests/circuit_fixture.h"
+#include "platform/vcl/jpeg.h"
 
 namespace circsim::testing {
 namespace {
@@ -170,6 +175,39 @@ TEST_F(BoxesTest, CancellingAnExistingAnnotationLeavesItAsItWas) {
   EXPECT_EQ(w.zhu_shi_s_tab[0].lines->Count(), 1);
   EXPECT_EQ(w.zhu_shi_s_tab[0].w, width);
   EXPECT_EQ(w.zhu_shi_s_tab[0].h, 22);
+}
+
+TEST_F(BoxesTest, APictureFileBecomesAPictureObjectOrLeavesTheSlotFree) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("circsim_pictures_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  TBitmap b;
+  b.SetSize(4, 3);
+  b.Canvas->Pixels[1][1] = clRed;
+  const AnsiString bmp((dir / "a.BMP").string()), jpg((dir / "b.jpg").string());
+  b.SaveToFile(bmp);
+  TJPEGImage j;
+  j.Assign(&b);
+  j.SaveToFile(jpg);
+  std::ofstream((dir / "broken.bmp").string()) << "no picture";
+  ASSERT_EQ(free_picture_slot(w), 0);
+  EXPECT_TRUE(place_picture(w, 0, bmp, 30, 40));
+  EXPECT_EQ(w.pic_tab[0].in_use, 1);
+  EXPECT_EQ(w.pic_tab[0].x, 30);
+  EXPECT_EQ(w.pic_tab[0].bmp->Canvas->Pixels[1][1], clRed);
+  ASSERT_EQ(free_picture_slot(w), 1);
+  EXPECT_TRUE(place_picture(w, 1, jpg, 5, 6));
+  EXPECT_EQ(w.pic_tab[1].in_use, 2);
+  EXPECT_EQ(w.pic_tab[1].bmp->Width(), 4);
+  EXPECT_FALSE(place_picture(w, 2, AnsiString((dir / "c.png").string()), 0, 0));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(place_picture(w, 2, AnsiString((dir / "broken.bmp").string()), 0, 0));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(w.pic_tab[2].in_use, 0);
+  for (int k = 2; k < 198; ++k) w.pic_tab[k].in_use = 1;
+  EXPECT_EQ(free_picture_slot(w), -1);
+  EXPECT_EQ(messages.size(), 2u);
+  fs::remove_all(dir);
 }
 
 }  // namespace
