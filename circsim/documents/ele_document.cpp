@@ -236,6 +236,8 @@ void read_variable(Cursor& c, bl_record& v, bool rename) {
   v.obj_name = c.text();
 }
 
+void read_curve_body(Cursor& c, FUN_GRAPH& g);
+
 void read_curve(Cursor& c, FUN_GRAPH& g, OwnedBitmap& picture) {
   const int width = c.integer(), height = c.integer();
   // The picture is sized when it is drawn; a size no canvas could have is
@@ -243,6 +245,10 @@ void read_curve(Cursor& c, FUN_GRAPH& g, OwnedBitmap& picture) {
   if (width < 0 || height < 0 || width > 2048 || height > 2048)
     throw DocumentRefused(0, c.pos - 1, "curve picture size out of range");
   picture.make()->SetSize(width, height);
+  read_curve_body(c, g);
+}
+
+void read_curve_body(Cursor& c, FUN_GRAPH& g) {
   g.x_scale = c.real();
   g.y_scale = c.real();
   g.x_step = static_cast<float>(c.real());
@@ -517,14 +523,7 @@ void write_ele(const World& w, TStrings& lines) {
   const int nz = zhu_shi_s_count(w);
   o.integer(nz);
   for (int k = 0; k < nz; ++k) {
-    const ZHU_SHI_S& z = w.zhu_shi_s_tab[k];
-    for (int v : {z.in_use, z.x, z.y, z.w, z.h, static_cast<int>(z.font_charset), static_cast<int>(z.font_color),
-                  z.font_height, static_cast<int>(z.font_pitch), z.font_size})
-      o.integer(v);
-    for (TFontStyle s : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) o.text(z.font_style.Contains(s) ? "1" : "0");
-    o.text(z.font_name);
-    o.integer(z.lines->Count());
-    for (const AnsiString& line : *z.lines) o.text(line);
+    write_annotation(w.zhu_shi_s_tab[k], lines);
   }
   o.text("heihezi");
   int nb = 0;
@@ -551,29 +550,7 @@ void write_ele(const World& w, TStrings& lines) {
     const TBitmap* b = w.fun_graph_bmp[k].get();
     o.integer(b ? b->Width() : 0);
     o.integer(b ? b->Height() : 0);
-    o.real(g.x_scale);
-    o.real(g.y_scale);
-    for (float v : {g.x_step, g.y_step, g.origin_dx, g.origin_dy}) o.real(static_cast<double>(v));
-    for (TColor v : {g.back_color, g.axis_color, g.label_color}) o.integer(static_cast<int>(v));
-    o.boolean(g.show_axes);
-    o.boolean(g.show_major);
-    o.text(g.major_style);
-    o.boolean(g.show_minor);
-    o.text(g.minor_style);
-    o.boolean(g.show_labels);
-    for (int v : {g.axis_width, g.in_use, g.x, g.y, g.transparent, g.state}) o.integer(v);
-    for (int j = 0; j < CURVE_PAIRS; ++j) {
-      o.integer(static_cast<int>(g.pair_color[j]));
-      o.integer(g.pair_aux1[j]);
-      o.text(g.x_name[j]);
-      o.text(g.y_name[j]);
-      o.integer(g.pair_aux2[j]);
-      o.real(g.last_x[j]);
-      o.real(g.cur_x[j]);
-      o.integer(g.pair_aux3[j]);
-      o.real(g.last_y[j]);
-      o.real(g.cur_y[j]);
-    }
+    write_curve_body(g, lines);
   }
   o.text("图片");
   int npic = 0;
@@ -596,6 +573,62 @@ void write_ele(const World& w, TStrings& lines) {
     for (int v : {n, p.event_kind, p.reserve[0], p.reserve[1]}) o.integer(v);
     for (int j = 0; j < n; ++j) o.text(p.lines[static_cast<std::size_t>(j)]);
   }
+}
+
+void write_annotation(const ZHU_SHI_S& z, TStrings& lines) {
+  DecimalSeparatorScope dot('.');
+  Out o(lines);
+  for (int v : {z.in_use, z.x, z.y, z.w, z.h, static_cast<int>(z.font_charset), static_cast<int>(z.font_color),
+                z.font_height, static_cast<int>(z.font_pitch), z.font_size})
+    o.integer(v);
+  for (TFontStyle s : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) o.text(z.font_style.Contains(s) ? "1" : "0");
+  o.text(z.font_name);
+  o.integer(z.lines->Count());
+  for (const AnsiString& line : *z.lines) o.text(line);
+}
+
+void write_curve_body(const FUN_GRAPH& g, TStrings& lines) {
+  DecimalSeparatorScope dot('.');
+  Out o(lines);
+  o.real(g.x_scale);
+  o.real(g.y_scale);
+  for (float v : {g.x_step, g.y_step, g.origin_dx, g.origin_dy}) o.real(static_cast<double>(v));
+  for (TColor v : {g.back_color, g.axis_color, g.label_color}) o.integer(static_cast<int>(v));
+  o.boolean(g.show_axes);
+  o.boolean(g.show_major);
+  o.text(g.major_style);
+  o.boolean(g.show_minor);
+  o.text(g.minor_style);
+  o.boolean(g.show_labels);
+  for (int v : {g.axis_width, g.in_use, g.x, g.y, g.transparent, g.state}) o.integer(v);
+  for (int j = 0; j < CURVE_PAIRS; ++j) {
+    o.integer(static_cast<int>(g.pair_color[j]));
+    o.integer(g.pair_aux1[j]);
+    o.text(g.x_name[j]);
+    o.text(g.y_name[j]);
+    o.integer(g.pair_aux2[j]);
+    o.real(g.last_x[j]);
+    o.real(g.cur_x[j]);
+    o.integer(g.pair_aux3[j]);
+    o.real(g.last_y[j]);
+    o.real(g.cur_y[j]);
+  }
+}
+
+void read_annotation(const TStrings& lines, int& pos, ZHU_SHI_S& z) {
+  DecimalSeparatorScope dot('.');
+  Cursor c(lines);
+  c.pos = pos;
+  read_annotation(c, z);
+  pos = c.pos;
+}
+
+void read_curve_body(const TStrings& lines, int& pos, FUN_GRAPH& g) {
+  DecimalSeparatorScope dot('.');
+  Cursor c(lines);
+  c.pos = pos;
+  read_curve_body(c, g);
+  pos = c.pos;
 }
 
 AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line) {

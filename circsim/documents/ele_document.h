@@ -45,6 +45,15 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages = true
 // The document of the experiment, version 5.0.
 void write_ele(const World& w, TStrings& out);
 
+// One annotation box's lines and one curve's lines after its two picture
+// size lines, as the document holds them (the clipboard shares them). The
+// readers start at line `pos`, leave it after the record and raise
+// DocumentRefused for a line that is missing or does not convert.
+void write_annotation(const ZHU_SHI_S& z, TStrings& lines);
+void write_curve_body(const FUN_GRAPH& g, TStrings& lines);
+void read_annotation(const TStrings& lines, int& pos, ZHU_SHI_S& z);
+void read_curve_body(const TStrings& lines, int& pos, FUN_GRAPH& g);
+
 // The user's text of a refusal: message 56 (80 for a header refused at the
 // command-line open), or the line at fault.
 AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line = false);

@@ -187,8 +187,22 @@ void start_pan(World& w, int X, int Y) {
 void pan_to(World& w, int X, int Y) {
   EditorState& ed = w.editor;
   if (!ed.panning) return;
-  ed.view_dx += X - ed.pan_x;
-  ed.view_dy += Y - ed.pan_y;
+  const int dx = X - ed.pan_x, dy = Y - ed.pan_y;
+  ed.view_dx += dx;
+  ed.view_dy += dy;
+  // What is kept in screen pixels moves with the view.
+  for (int k = 0; k < ZHU_SHI_S_CAP && w.zhu_shi_s_tab[k].in_use != 0; ++k) {
+    w.zhu_shi_s_tab[k].x += dx;
+    w.zhu_shi_s_tab[k].y += dy;
+  }
+  for (int k = 0; k < FUN_GRAPH_CAP && w.fun_graph_tab[k].in_use != 0; ++k) {
+    w.fun_graph_tab[k].x += dx;
+    w.fun_graph_tab[k].y += dy;
+  }
+  for (int k = 0; k < PIC_CAP && w.pic_tab[k].in_use != 0; ++k) {
+    w.pic_tab[k].x += dx;
+    w.pic_tab[k].y += dy;
+  }
   ed.pan_x = X;
   ed.pan_y = Y;
 }

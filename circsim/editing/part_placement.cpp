@@ -232,15 +232,8 @@ int place_dual_meter(World& w, int type, Pair at, PlacementChoices& choices) {
   internal_wire(w, wire, m.link_term, m.t_r1.id);
   w.editor.sel_index = k;
   const int variant = choices.dial_variant(w, type) == 2 ? 2 : 1;
-  static constexpr Pair offsets[2][2][3] = {{{{-37, 50}, {6, 50}, {33, 50}}, {{33, 50}, {-7, 50}, {-37, 50}}},   // 41
-                                            {{{-37, 50}, {33, 50}, {6, 50}}, {{33, 50}, {-37, 50}, {-8, 50}}}};  // 51
-  const Pair* off = offsets[volt ? 0 : 1][variant - 1];
-  m.t_com.dx = off[0].x;
-  m.t_com.dy = off[0].y;
-  m.t_r1.dx = off[1].x;
-  m.t_r1.dy = off[1].y;
-  m.t_r2.dx = off[2].x;
-  m.t_r2.dy = off[2].y;
+  m.state = variant;
+  set_dual_meter_offsets(m, volt);
   // A new meter (both kinds) starts in its larger range.
   m.range = 4;
   m.state = variant;
@@ -248,6 +241,18 @@ int place_dual_meter(World& w, int type, Pair at, PlacementChoices& choices) {
 }
 
 }  // namespace
+
+void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt) {
+  static constexpr Pair offsets[2][2][3] = {{{{-37, 50}, {6, 50}, {33, 50}}, {{33, 50}, {-7, 50}, {-37, 50}}},   // 41
+                                            {{{-37, 50}, {33, 50}, {6, 50}}, {{33, 50}, {-37, 50}, {-8, 50}}}};  // 51
+  const Pair* off = offsets[volt ? 0 : 1][m.state == 2 ? 1 : 0];
+  m.t_com.dx = off[0].x;
+  m.t_com.dy = off[0].y;
+  m.t_r1.dx = off[1].x;
+  m.t_r1.dy = off[1].y;
+  m.t_r2.dx = off[2].x;
+  m.t_r2.dy = off[2].y;
+}
 
 bool name_in_use(const World& w, const AnsiString& name) {
   auto scan = [&](const auto& tab) {

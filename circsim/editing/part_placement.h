@@ -26,6 +26,10 @@ bool name_in_use(const World& w, const AnsiString& name);
 // is skipped).
 AnsiString numbered_name(const World& w, const AnsiString& word);
 
+// The terminal offsets of a dual-range meter for its dial variant (state 1
+// or 2): `volt` for the voltmeter (41), else the ammeter (51).
+void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt);
+
 // Whether `tool` is a part code this placement knows.
 bool is_part_tool(int tool);
 

@@ -8,13 +8,19 @@
 #include "circsim/dialogs/platform_prompts.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
+#include "circsim/documents/courseware.h"
 #include "circsim/documents/opening.h"
+#include "circsim/editing/boxes.h"
 #include "circsim/editing/canvas_editing.h"
+#include "circsim/editing/clipboard.h"
 #include "circsim/editing/object_commands.h"
 #include "circsim/editing/part_placement.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
+#include "circsim/mainwindow/board_host.h"
+#include "circsim/mainwindow/box_forms.h"
+#include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/render/renderer.h"
@@ -25,8 +31,11 @@
 #include "circsim/variables/part_variables.h"
 #include "circsim/variables/variable_editor.h"
 #include "common/dialogs/canvas_events.h"
+#include "common/io/canvas_picture.h"
+#include "common/io/canvas_print.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/clipboard.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
@@ -73,6 +82,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
   PopupMenu1->AutoPopup = false;
+  PopupMenu2 = new TPopupMenu(this);
+  PopupMenu2->Name = "PopupMenu2";
+  PopupMenu2->AutoPopup = false;
+  NewItem(
+      PopupMenu2->Items, "打开盒子", [this](TObject* s) { N68Click(s); }, 0, "N68");
   BuildMenus();
 
   ToolBar1 = new TToolBar(this);
@@ -117,9 +131,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   SaveDialog1->Filter = "(实验文件 *.ele)|*.ele";
   SaveDialog1->DefaultExt = "*.ele";
   ColorDialog1 = new TColorDialog(this);
+  SaveDialog3 = new TSaveDialog(this);
+  SaveDialog3->Title = "生成网络课件";
+  SaveDialog3->Filter = "(网络课件 *.nle)|*.nle";
+  SaveDialog3->DefaultExt = "*.nle";
 
   world->editor.view_dx = world->editor.view_dy = 0.0;
   world->editor.view_zoom = 1.0;
+  clipboard = std::make_unique<ObjectClipboard>();
   InstallServices();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -131,6 +150,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 TForm1::~TForm1() {
+  if (Form43) Form43->set_host(nullptr);
+  if (netbuilder_set) netbuilder_set->set_host(nullptr);
   if (world) world->ports = default_ports();
 }
 
@@ -152,6 +173,30 @@ void TForm1::InstallServices() {
   register_part_dialogs(*part_dialogs_);
   w.ports.part_dialogs = part_dialogs_.get();
   w.ports.curves = curves_.get();
+  Form43 = new common::TForm43(this, circuit_board_options());
+  board_host_ = std::make_unique<MainWindowBoardHost>(*this, *Form43);
+  Form43->set_host(board_host_.get());
+  w.ports.board = board_host_.get();
+  Form_big = new TForm_big(this, w);
+  {
+    common::NetbuilderOptions o;
+    o.width_default = "800";
+    o.height_default = "600";
+    o.width_message.id = 116;
+    o.integer_message.id = 117;
+    o.height_message.id = 118;
+    o.mode_choice = common::ModeChoice::hidden;
+    netbuilder_set = new common::Tnetbuilder_set(this, o);
+    struct Host : common::NetbuilderHost {
+      TForm1& f;
+      explicit Host(TForm1& form) : f(form) {}
+      void save_net(common::Tnetbuilder_set& s) override { f.save_net(s); }
+    };
+    net_host_ = std::make_unique<Host>(*this);
+    netbuilder_set->set_host(net_host_.get());
+    N_courseware->OnClick = [this](TObject*) { netbuilder_set->ShowModal(); };
+  }
+  w.ports.magnifier = Form_big;
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
@@ -194,16 +239,16 @@ void TForm1::BuildMenus() {
       {&N_open, &File1, "N_open", "打开 (&O)", nullptr, &TForm1::SpeedButton9Click},
       {&N_save, &File1, "N_save", "保存 (&S)", nullptr, &TForm1::SaveClick},
       {&N_save_as, &File1, "N_save_as", "另存为 ...(&A)", nullptr, &TForm1::SaveAsClick},
-      {&N_picture, &File1, "N_picture", "保存为图片", nullptr, nullptr},
+      {&N_picture, &File1, "N_picture", "保存为图片", nullptr, &TForm1::N65Click},
       {&N_courseware, &File1, "N_courseware", "生成网络课件", nullptr, nullptr},
-      {&N_print_setup, &File1, "N_print_setup", "打印设置", nullptr, nullptr},
-      {&N_print, &File1, "N_print", "打印", nullptr, nullptr},
+      {&N_print_setup, &File1, "N_print_setup", "打印设置", nullptr, &TForm1::N66Click},
+      {&N_print, &File1, "N_print", "打印", nullptr, &TForm1::N67Click},
       {&q1, &File1, "q1", "退出 (&Q)", nullptr, &TForm1::q1Click},
       {&N_current, &Edit1, "N_current", "显示电流方向", nullptr, &TForm1::SpeedButton3Click},
       {&N_symbols, &Edit1, "N_symbols", "实物图/电学符号", nullptr, &TForm1::SpeedButton7Click},
-      {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", nullptr},
-      {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", nullptr},
-      {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", nullptr},
+      {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", &TForm1::N15Click},
+      {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", &TForm1::N16Click},
+      {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", &TForm1::N17Click},
       {&N_delete, &Edit1, "N_delete", "删除", "Del", &TForm1::DeleteClick},
       {&N_props, &Edit1, "N_props", "属性", "Ctrl+A", &TForm1::PropertiesClick},
       {&N_repair, &Edit1, "N_repair", "修复", "Ctrl+R", &TForm1::RepairClick},
@@ -259,9 +304,12 @@ void TForm1::BuildMenus() {
       pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");
   NewItem(pop, "实物图/电学符号", {}, 0, "P_symbols");
   NewItem(pop, "-", {}, 0, "P_sep1");
-  P_copy = NewItem(pop, "复制", {}, 0, "P_copy");
-  P_cut = NewItem(pop, "剪切", {}, 0, "P_cut");
-  P_paste = NewItem(pop, "粘贴", {}, 0, "P_paste");
+  P_copy = NewItem(
+      pop, "复制", [this](TObject* s) { N15Click(s); }, 0, "P_copy");
+  P_cut = NewItem(
+      pop, "剪切", [this](TObject* s) { N16Click(s); }, 0, "P_cut");
+  P_paste = NewItem(
+      pop, "粘贴", [this](TObject* s) { N17Click(s); }, 0, "P_paste");
   P_delete = NewItem(
       pop, "删除", [this](TObject* s) { DeleteClick(s); }, 0, "P_delete");
   NewItem(pop, "-", {}, 0, "P_sep2");
@@ -270,7 +318,9 @@ void TForm1::BuildMenus() {
   NewItem(pop, "-", {}, 0, "P_sep3");
   P_repair = NewItem(
       pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
-  NewItem(pop, "画板", {}, 0, "P_board");
+  NewItem(
+      pop, "画板", [this](TObject*) { open_board(40); }, 0, "P_board");
+  N_board->OnClick = [this](TObject*) { open_board(50); };
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
   Edit1->OnClick = [this](TObject* s) { PopupMenu1Popup(s); };
 }
@@ -279,11 +329,11 @@ void TForm1::BuildToolBar() {
   SpeedButton8 = Button("SpeedButton8", "新建实验", "新建", [this](TObject* s) { SpeedButton8Click(s); });
   SpeedButton9 = Button("SpeedButton9", "打开实验", "打开", [this](TObject* s) { SpeedButton9Click(s); });
   SpeedButton_save = Button("SpeedButton_save", "保存实验", "保存", [this](TObject* s) { SaveClick(s); });
-  SpeedButton_print = Button("SpeedButton_print", "打印", "打印", {});
+  SpeedButton_print = Button("SpeedButton_print", "打印", "打印", [this](TObject* s) { N67Click(s); });
   SpeedButton_undo = Button("SpeedButton_undo", "撤销", "撤销", {});
   SpeedButton_redo = Button("SpeedButton_redo", "重做", "重做", {});
-  SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", {});
-  SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", {});
+  SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", [this](TObject* s) { N15Click(s); });
+  SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", [this](TObject* s) { N17Click(s); });
   SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", [this](TObject* s) { DeleteClick(s); });
   SpeedButton_props = Button("SpeedButton_props", "属性", "属性", [this](TObject* s) { PropertiesClick(s); });
   SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
@@ -306,7 +356,8 @@ void TForm1::BuildToolBar() {
   SpeedButton_curve = Button("SpeedButton_curve", "曲线", "曲线", [this](TObject*) { select_tool(TOOL_CURVE); });
   SpeedButton_picture = Button("SpeedButton_picture", "图片", "图片", [this](TObject*) { select_tool(TOOL_PICTURE); });
   SpeedButton_box = Button("SpeedButton_box", "黑盒子", "黑盒子", [this](TObject*) { select_tool(TOOL_BLACK_BOX); });
-  SpeedButton_magnifier = Button("SpeedButton_magnifier", "放大", "放大", {});
+  SpeedButton_magnifier =
+      Button("SpeedButton_magnifier", "放大", "放大", [this](TObject* s) { SpeedButton6Click(s); });
   SpeedButton_magnifier->Visible = false;
   SpeedButton_zoom_in = Button("SpeedButton_zoom_in", "放大", "放大", [this](TObject* s) { ZoomInClick(s); });
   SpeedButton_zoom_out = Button("SpeedButton_zoom_out", "缩小", "缩小", [this](TObject* s) { ZoomOutClick(s); });
@@ -425,6 +476,17 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   World& w = *world;
   EditorState& ed = w.editor;
   ed.obj_moving = false;
+  mouse_x = X;
+  mouse_y = Y;
+  // While the board's pen or eraser is chosen the left button draws on it.
+  if (button == mbLeft && Form43->Visible && Form43->is_armed()) {
+    Form43->board_mouse_down(X, Y);
+    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+    Image1->Invalidate();
+    return;
+  }
+  // A closed black box hides what lies under it from every button.
+  if (black_box_at(w, X, Y) >= 0) return;
   if (button == mbRight) {
     cancel_wire(w);
     find_obj_to_move(w, X, Y);
@@ -458,6 +520,36 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
         Timer1->Enabled = false;
       }
     }
+  } else if (w.tool == -2) {
+    Form_big->look_at(X, Y);
+    Image1->Cursor = crHandPoint;
+    w.tool = 0;
+  } else if (w.tool == TOOL_PICTURE) {
+    const int slot = free_picture_slot(w);
+    if (slot < 0) return;
+    TOpenPictureDialog dialog(this);
+    dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
+    if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+  } else if (w.tool == TOOL_ANNOTATION) {
+    if (start_annotation(w, X, Y) < 0) return;
+    {
+      TForm6 dialog(this, w);
+      dialog.ShowModal();
+    }
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+  } else if (w.tool == TOOL_BLACK_BOX) {
+    int used = 0;
+    while (used < HEIHEZI_CAP && w.heihezi_tab[used].in_use != 0) ++used;
+    if (used >= HEIHEZI_CAP) {
+      prompts_->message_box(prompts_->translate(19, "实验室中的黑盒子已经使用完了。"));
+    } else {
+      box_drawing = true;
+      box_x0 = drag_x = X;
+      box_y0 = drag_y = Y;
+    }
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
@@ -475,6 +567,29 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
+  mouse_x = X;
+  mouse_y = Y;
+  if (Form43->is_stroking()) {
+    Form43->board_mouse_move(X, Y);
+    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+    Image1->Invalidate();
+    return;
+  }
+  if (box_drawing) {
+    // The rubber band of the box being dragged out.
+    drag_x = X;
+    drag_y = Y;
+    redraw();
+    TCanvas& c = *Image1->Picture->Bitmap->Canvas;
+    c.Pen->Color = clBlack;
+    c.Pen->Style = psDash;
+    c.Brush->Style = bsClear;
+    c.Rectangle(std::min(box_x0, X), std::min(box_y0, Y), std::max(box_x0, X), std::max(box_y0, Y));
+    c.Pen->Style = psSolid;
+    c.Brush->Style = bsSolid;
+    Image1->Invalidate();
+    return;
+  }
   if (ed.wire_drawing) {
     // The rubber band from the last fixed point to the pointer.
     redraw();
@@ -503,6 +618,36 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   EditorState& ed = world->editor;
+  if (Form43->is_stroking()) {
+    Form43->board_mouse_up(X, Y);
+    return;
+  }
+  if (box_drawing) {
+    box_drawing = false;
+    ed.mouse_down = false;
+    if (create_black_box(*world, box_x0, box_y0, X, Y) >= 0) {
+      redraw();
+      {
+        TForm30 dialog(this, *world);
+        dialog.ShowModal();
+      }
+      world->tool = 0;
+      Form8->all_up_keyClick(nullptr);
+    }
+    redraw();
+    return;
+  }
+  if (button == mbRight) {
+    const int box = black_box_at(*world, X, Y);
+    if (box >= 0) {
+      ed.sel_type = TOOL_BLACK_BOX;
+      ed.sel_index = box;
+      ed.mouse_down = false;
+      const TPoint at = Image1->ClientToScreen(TPoint{X, Y});
+      PopupMenu2->Popup(at.x, at.y);
+      return;
+    }
+  }
   const bool repaint = ed.obj_moving || ed.panning;
   if (ed.panning) Timer1->Enabled = true;
   ed.mouse_down = false;
@@ -525,8 +670,29 @@ void TForm1::PopupMenu1Popup(TObject*) {
   const bool selected = world->editor.sel_type != 0 || world->editor.wire_selected;
   for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
     i->Enabled = selected;
-  // The clipboard comes with its own commands.
-  P_paste->Enabled = N_paste->Enabled = false;
+  // Paste only while the system clipboard holds an object's text.
+  TStringList text;
+  text.SetText(Clipboard()->AsText);
+  P_paste->Enabled = N_paste->Enabled = text.Count() > 0 && text.Strings(0) == CLIPBOARD_HEADER;
+}
+
+void TForm1::N15Click(TObject*) {
+  TStringList text;
+  if (clipboard->copy(*world, text)) Clipboard()->AsText = text.Text();
+}
+
+void TForm1::N16Click(TObject* sender) {
+  N15Click(sender);
+  DeleteClick(sender);
+}
+
+void TForm1::N17Click(TObject*) {
+  TStringList text;
+  text.SetText(Clipboard()->AsText);
+  const ObjectClipboard::Pasted pasted = clipboard->paste(*world, text, mouse_x, mouse_y);
+  if (pasted.refused) return;
+  doing(*world);
+  redraw();
 }
 
 void TForm1::RepairClick(TObject*) {
@@ -537,7 +703,43 @@ void TForm1::N70Click(TObject*) { Form35->ShowModal(); }
 
 void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, Form35); }
 
+void TForm1::open_board(int below) {
+  Form43->Show();
+  // Shown first: the board places itself beside its host when it shows.
+  Form43->Left = Left;
+  Form43->Top = Top + ToolBar1->Height + below;
+  Form43->SpeedButton1->Down = true;
+  Form43->SpeedButton1Click(nullptr);
+}
+
+void TForm1::SpeedButton6Click(TObject*) {
+  Image1->Cursor = crCross;
+  world->tool = -2;
+}
+
+void TForm1::save_net(common::Tnetbuilder_set& settings) {
+  if (!SaveDialog3->Execute()) return;
+  const AnsiString path = SaveDialog3->WithDefaultExt(SaveDialog3->FileName);
+  AnsiString error;
+  if (!save_courseware(*world, world->editor.exe_dir, path, common::courseware_page_of(settings), &error))
+    world->ports.prompts->message_box(error);
+}
+
+void TForm1::N68Click(TObject*) {
+  open_black_box(this, *world);
+  world->editor.mouse_down = false;
+  redraw();
+}
+
 void TForm1::PropertiesClick(TObject*) {
+  if (world->editor.sel_type == TOOL_ANNOTATION && world->editor.sel_index >= 0) {
+    {
+      TForm6 dialog(this, *world);
+      dialog.ShowModal();
+    }
+    redraw();
+    return;
+  }
   // A part's dialog by the selection's type; else the apparatus' own.
   if (!open_part_properties(*world)) open_apparatus_properties(*world);
   redraw();
@@ -647,8 +849,37 @@ void TForm1::ZoomInClick(TObject*) {
 }
 
 void TForm1::ZoomOutClick(TObject*) {
-  world->editor.view_zoom /= 1.2;
+  world->editor.view_zoom *= 0.8333333333333334;
   redraw();
+}
+
+// The canvas as last drawn, saved in the format its extension names (BMP,
+// JPEG, PNG); a name in any other format is reported, nothing is written.
+void TForm1::N65Click(TObject*) {
+  TSavePictureDialog dialog(this);
+  dialog.Title = "保存为图片";
+  dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
+  if (!dialog.Execute()) return;
+  AnsiString name = dialog.FileName;
+  if (ExtractFileExt(name).IsEmpty()) {
+    static const char* const ext[] = {".bmp", ".jpg", ".png"};
+    name += ext[dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0];
+  }
+  AnsiString error;
+  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, name, &error)) world->ports.prompts->message_box(error);
+}
+
+void TForm1::N66Click(TObject*) {
+  TPrinterSetupDialog dialog(this);
+  dialog.Execute();
+}
+
+void TForm1::N67Click(TObject*) {
+  TPrintDialog dialog(this);
+  if (!dialog.Execute()) return;
+  AnsiString error;
+  if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
+    world->ports.prompts->message_box("打印失败: " + error);
 }
 
 void TForm1::H1Click(TObject*) {

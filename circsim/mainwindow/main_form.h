@@ -7,6 +7,7 @@
 
 #include "circsim/model/world.h"
 #include "circsim/render/renderer.h"
+#include "common/dialogs/netbuilder_set.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -17,6 +18,8 @@
 
 namespace common {
 class TBlForm;
+class TForm43;
+class Tnetbuilder_set;
 }
 
 namespace circsim {
@@ -28,6 +31,9 @@ class CurvesPort;
 class WarningWindow;
 class PlatformPrompts;
 class CircuitRenderer;
+class ObjectClipboard;
+class MainWindowBoardHost;
+class TForm_big;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -81,6 +87,26 @@ public:
   std::unique_ptr<World> world = std::make_unique<World>();
   bool closing = false;
   bool first_activation_done = false;
+  // The latest pointer position on the canvas (pixels): where Paste puts.
+  int mouse_x = 0, mouse_y = 0;
+  // The black box being dragged out (tool 2000): its first corner and the
+  // pointer's latest position.
+  bool box_drawing = false;
+  int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
+  TPopupMenu* PopupMenu2;  // a black box's menu: "打开盒子"
+  void N68Click(TObject* sender);  // open the black box
+  common::TForm43* Form43 = nullptr;  // the drawing board
+  // Opens the drawing board at the window's left edge, `below` pixels
+  // under the tool bar, with its pen chosen.
+  void open_board(int below);
+  TForm_big* Form_big = nullptr;  // the magnifier
+  void SpeedButton6Click(TObject* sender);  // the magnifying tool (-2)
+  common::Tnetbuilder_set* netbuilder_set = nullptr;  // the courseware settings
+  TSaveDialog* SaveDialog3;                            // the courseware package
+  // After the settings' OK: asks for the package's name, writes it and its page.
+  void save_net(common::Tnetbuilder_set& settings);
+  // Copy and Paste of one object; what stays in this program between them.
+  std::unique_ptr<ObjectClipboard> clipboard;
   double time_base = 0;
 
   // ---- life cycle ------------------------------------------------------------
@@ -117,6 +143,12 @@ public:
   void SpeedButton3Click(TObject* sender);  // current direction
   void SpeedButton7Click(TObject* sender);  // pictures <-> symbols
   void Shape1MouseUp(TObject* sender);      // wire colour
+  void N15Click(TObject* sender);  // copy
+  void N16Click(TObject* sender);  // cut
+  void N17Click(TObject* sender);  // paste
+  void N65Click(TObject* sender);  // save the canvas as a picture
+  void N66Click(TObject* sender);  // printer set-up
+  void N67Click(TObject* sender);  // print the canvas
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
   void H1Click(TObject* sender);  // help
@@ -146,6 +178,8 @@ private:
   std::unique_ptr<PlacementChoices> choices_;
   std::unique_ptr<CurvesPort> curves_;
   std::unique_ptr<PartDialogRegistry> part_dialogs_;
+  std::unique_ptr<MainWindowBoardHost> board_host_;
+  std::unique_ptr<common::NetbuilderHost> net_host_;
 };
 
 extern TForm1* Form1;

@@ -7,10 +7,6 @@
 
 namespace circsim {
 
-namespace {
-
-// The 140 x 140 square of the canvas about the magnifier's centre into its
-// capture picture.
 void refresh_magnifier(World& w) {
   MagnifierPort& mag = *w.ports.magnifier;
   if (!mag.visible()) return;
@@ -22,8 +18,6 @@ void refresh_magnifier(World& w) {
   }
   mag.repaint(w);
 }
-
-}  // namespace
 
 int doing(World& w) { return doing(w, solver_arrays(w)); }
 

@@ -9,6 +9,10 @@
 namespace circsim {
 
 // Always answers 0. The first form solves with the world's own arrays.
+// While the magnifier is shown: the 140 x 140 square of the canvas about
+// its point into its capture picture (obj_bmp[0]), then its repaint.
+void refresh_magnifier(World& w);
+
 int doing(World& w);
 int doing(World& w, SolverArrays& s);
 

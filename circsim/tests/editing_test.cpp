@@ -324,6 +324,27 @@ TEST_F(DragTest, ThePanMovesTheViewAndPlacementFollowsIt) {
   EXPECT_EQ(part(k).y, 73);
 }
 
+TEST_F(DragTest, ThePanCarriesTheObjectsKeptInScreenPixels) {
+  w.zhu_shi_s_tab[0].in_use = 1;
+  w.zhu_shi_s_tab[0].x = 5;
+  w.zhu_shi_s_tab[0].y = 6;
+  w.fun_graph_tab[0].in_use = 1;
+  w.fun_graph_tab[0].x = 50;
+  w.pic_tab[0].in_use = 1;
+  w.pic_tab[0].y = 70;
+  w.pic_tab[2].in_use = 1;  // behind a free slot: not in the experiment
+  w.editor.view_zoom = 2.0;
+  start_pan(w, 10, 10);
+  pan_to(w, 25, 16);
+  pan_to(w, 40, 22);
+  EXPECT_EQ(w.zhu_shi_s_tab[0].x, 35);
+  EXPECT_EQ(w.zhu_shi_s_tab[0].y, 18);
+  EXPECT_EQ(w.fun_graph_tab[0].x, 80);
+  EXPECT_EQ(w.pic_tab[0].y, 82);
+  EXPECT_EQ(w.pic_tab[2].x, 0);
+  EXPECT_EQ(w.zhu_shi_s_tab[1].x, 0);
+}
+
 TEST_F(DragTest, TheMagnetIsGrabbedAndDraggedWithinItsTravel) {
   const int k = place_part(w, T_COIL_MAGNET, 300, 300, choices);
   ASSERT_GE(k, 0);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "circsim/documents/ele_document.h"
+#include "circsim/editing/boxes.h"
+#include "common/dialogs/drawing_board.h"
+#include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/circuit_fixture.h"
@@ -143,6 +146,105 @@ TEST(MainWindow, ThePartsBoxChoosesOnePartAndTheCanvasPlacesItOnce) {
   f.DeleteClick(nullptr);
   EXPECT_EQ(two_obj_count(*f.world), 0);
   EXPECT_TRUE(messages.empty());
+  f.world->ports = default_ports();
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+TEST(MainWindow, CopyAndPasteGoThroughTheSystemClipboardToThePointer) {
+  TForm1 f(nullptr);
+  PromptsRecorder prompts;
+  f.world->ports.prompts = &prompts;
+  f.select_tool(T_RESISTOR);
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 300, 200);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 300, 200);
+  ASSERT_EQ(two_obj_count(*f.world), 1);
+  f.world->editor.sel_type = T_RESISTOR;
+  f.world->editor.sel_index = 0;
+  f.N15Click(nullptr);
+  f.PopupMenu1Popup(nullptr);
+  EXPECT_TRUE(f.N_paste->Enabled);
+  f.Image1MouseMove(nullptr, TShiftState(), 120, 90);
+  f.N17Click(nullptr);
+  ASSERT_EQ(two_obj_count(*f.world), 2);
+  EXPECT_EQ(f.world->fact_two_obj_tab[1].name.str(), "电阻1_1");
+  EXPECT_EQ(f.world->fact_two_obj_tab[1].x, 120);
+  // Cut: the copy goes, its text stays to paste again.
+  f.world->editor.sel_index = 1;
+  f.N16Click(nullptr);
+  EXPECT_EQ(two_obj_count(*f.world), 1);
+  f.N17Click(nullptr);
+  EXPECT_EQ(f.world->fact_two_obj_tab[1].name.str(), "电阻1_1");
+  f.world->ports = default_ports();
+}
+
+TEST(MainWindow, AZeroWidthBlackBoxCreatesNothingAndKeepsTheTool) {
+  TForm1 f(nullptr);
+  f.select_tool(TOOL_BLACK_BOX);
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 100, 100);
+  f.Image1MouseMove(nullptr, TShiftState(), 100, 180);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 100, 180);
+  EXPECT_EQ(f.world->heihezi_tab[0].in_use, 0);
+  EXPECT_EQ(f.world->tool, TOOL_BLACK_BOX);
+  // A press inside a closed box touches nothing under it.
+  create_black_box(*f.world, 50, 50, 150, 150);
+  f.select_tool(T_RESISTOR);
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 100, 100);
+  EXPECT_EQ(two_obj_count(*f.world), 0);
+  f.world->ports = default_ports();
+}
+
+TEST(MainWindow, TheDrawingBoardDrawsOverTheCanvasWhileTheTickWaits) {
+  TForm1 f(nullptr);
+  f.Timer1->Enabled = true;
+  f.Image1->SetBounds(0, 0, 400, 300);
+  f.redraw();
+  f.open_board(50);
+  EXPECT_TRUE(f.Form43->Visible);
+  EXPECT_EQ(f.Form43->Top, f.Top + f.ToolBar1->Height + 50);
+  EXPECT_EQ(f.Form43->pen_state, 1);
+  EXPECT_FALSE(f.Timer1->Enabled);
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 100, 100);
+  f.Image1MouseMove(nullptr, TShiftState(), 200, 100);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 200, 100);
+  EXPECT_EQ(two_obj_count(*f.world), 0);
+  // The stroke is on the overlay and every repaint draws it.
+  f.redraw();
+  EXPECT_EQ(f.Image1->Picture->Bitmap->Canvas->Pixels[150][100], f.Form43->pen_colour);
+  f.Form43->Close();
+  EXPECT_TRUE(f.Timer1->Enabled);
+  f.world->ports = default_ports();
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+TEST(MainWindow, TheMagnifierShowsTheSquareAboutTheClickedPointAfterEverySolve) {
+  TForm1 f(nullptr);
+  f.Image1->SetBounds(0, 0, 400, 300);
+  f.redraw();
+  TCanvas& c = *f.Image1->Picture->Bitmap->Canvas;
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, 400, 300});
+  c.Pixels[200][150] = clRed;
+  f.SpeedButton6Click(nullptr);
+  EXPECT_EQ(f.world->tool, -2);
+  f.world->editor.canvas = &c;
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 200, 150);
+  EXPECT_EQ(f.world->tool, 0);
+  EXPECT_TRUE(f.Form_big->Visible);
+  EXPECT_EQ(f.world->editor.magnifier_x, 200);
+  const TBitmap& capture = *f.world->obj_bmp[BMP_MAGNIFIER].get();
+  EXPECT_EQ(capture.Canvas->Pixels[70][70], clRed);
+  EXPECT_EQ(capture.Canvas->Pixels[69][70], clWhite);
+  f.Form_big->Hide();
   f.world->ports = default_ports();
 }
 

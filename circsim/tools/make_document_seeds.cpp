@@ -1,11 +1,14 @@
 // Writes the seeds of the document reader's fuzz harness
 // (fuzz/corpus/circsim_document/): the empty experiment, one record of every
-// kind in version 5.0 and in the older versions, and damaged documents.
+// kind in version 5.0 and in the older versions, and damaged documents;
+// and beside it the clipboard's seeds (fuzz/corpus/circsim_clipboard/): the
+// copied text of every kind of object and damaged texts.
 //   circsim_make_document_seeds <absolute corpus folder>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "circsim/editing/clipboard.h"
 #include "circsim/tests/document_samples.h"
 
 int main(int argc, char** argv) {
@@ -42,5 +45,32 @@ int main(int argc, char** argv) {
   header.Assign(every);
   header.SetStrings(0, header.Strings(0) + " ");
   save("seed_header_blank.ele", header);
+
+  const std::string clip_dir = dir + "/../circsim_clipboard";
+  auto save_clip = [&](const std::string& name, const TStrings& lines) {
+    lines.SaveToFile(AnsiString(clip_dir + "/" + name));
+  };
+  const struct {
+    int type;
+    const char* name;
+  } kinds[] = {{T_LAMP, "part"},           {T_RHEOSTAT, "rheostat"}, {T_DUAL_VOLTMETER, "voltmeter"},
+               {T_DUAL_AMMETER, "ammeter"}, {T_DOUBLE_SWITCH, "switch"}, {T_RELAY, "relay"},
+               {TOOL_ANNOTATION, "annotation"}, {TOOL_CURVE, "curve"},  {TOOL_PICTURE, "picture"}};
+  ObjectClipboard clip;
+  for (const auto& k : kinds) {
+    w->editor.sel_type = k.type;
+    w->editor.sel_index = 0;
+    TStringList text;
+    if (!clip.copy(*w, text)) continue;
+    save_clip(std::string("seed_") + k.name + ".txt", text);
+    if (k.type == T_LAMP) {
+      TStringList cut;
+      cut.Assign(text);
+      cut.Delete(cut.Count() - 1);
+      save_clip("seed_part_breaks_off.txt", cut);
+      cut.SetStrings(2, "x");
+      save_clip("seed_kind_not_a_number.txt", cut);
+    }
+  }
   return 0;
 }

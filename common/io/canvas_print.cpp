@@ -1,0 +1,41 @@
+#include "common/io/canvas_print.h"
+
+#include <exception>
+
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/printer.h"
+
+namespace common {
+
+TRect print_rect(int page_width, int canvas_width, int canvas_height) {
+  if (canvas_width <= 0) return TRect{0, 0, page_width, 0};
+  const long long h = static_cast<long long>(page_width) * canvas_height / canvas_width;
+  return TRect{0, 0, page_width, static_cast<int>(h)};
+}
+
+void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, const TBitmap* bitmap) {
+  if (!canvas || !bitmap || bitmap->Empty()) return;
+  const TCopyMode mode = canvas->CopyMode;
+  canvas->CopyMode = cmSrcCopy;
+  canvas->StretchDraw(TRect{x, y, x + width, y + height}, bitmap);
+  canvas->CopyMode = mode;
+}
+
+bool print_canvas(const TBitmap& picture, int canvas_width, int canvas_height, const AnsiString& title,
+                  AnsiString* error) {
+  TPrinter* printer = Printer();
+  try {
+    printer->Title = title;
+    printer->BeginDoc();
+    const TRect r = print_rect(printer->PageWidth(), canvas_width, canvas_height);
+    StretchBltBitmap(printer->Canvas(), r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, &picture);
+    printer->EndDoc();
+  } catch (const std::exception& e) {
+    if (printer->Printing()) printer->Abort();
+    if (error) *error = AnsiString(e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace common

@@ -1,0 +1,27 @@
+#pragma once
+// The canvas of a laboratory printed on one page ("打印"): the picture at
+// the page's top left, as wide as the page, its height in the proportions
+// of the canvas.
+#include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
+
+class TBitmap;
+class TCanvas;
+
+namespace common {
+
+// The rectangle the canvas takes on a page `page_width` pixels wide: the
+// height is page_width x canvas height / canvas width, truncated.
+TRect print_rect(int page_width, int canvas_width, int canvas_height);
+
+// The whole bitmap stretched into (x, y, width, height), pixels copied as
+// they are.
+void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, const TBitmap* bitmap);
+
+// One print job titled `title` with the picture on its first page, sized by
+// print_rect. False with `error` set when the printer fails (the job is
+// abandoned).
+bool print_canvas(const TBitmap& picture, int canvas_width, int canvas_height, const AnsiString& title,
+                  AnsiString* error);
+
+}  // namespace common
