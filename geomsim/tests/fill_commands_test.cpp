@@ -10,12 +10,7 @@ namespace geomsim {
 namespace {
 
 using testing::Page;
-
-void select(World& w, BASE_Transfer_LIST picks) {
-  for (Base_Transfer* o : w.object_list) o->selected = false;
-  w.selected_list = picks;
-  for (Base_Transfer* o : picks) o->selected = true;
-}
+using testing::select;
 
 struct Figure {
   Page p;

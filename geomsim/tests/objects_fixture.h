@@ -84,4 +84,11 @@ inline TStringList* to_list(TStringList& l, const std::vector<std::string>& line
   return &l;
 }
 
+// Makes `picks` the selection, in their order, and nothing else selected.
+inline void select(World& w, BASE_Transfer_LIST picks) {
+  for (Base_Transfer* o : w.object_list) o->selected = false;
+  w.selected_list = picks;
+  for (Base_Transfer* o : picks) o->selected = true;
+}
+
 }  // namespace geomsim::testing

@@ -13,12 +13,7 @@ namespace geomsim {
 namespace {
 
 using testing::Page;
-
-void select(World& w, BASE_Transfer_LIST picks) {
-  for (Base_Transfer* o : w.object_list) o->selected = false;
-  w.selected_list = picks;
-  for (Base_Transfer* o : picks) o->selected = true;
-}
+using testing::select;
 
 // A, B, C; segment AB, its midpoint M, segment MC, a point P on AB, a
 // hidden point H on MC and a measurement (a variable) of AB.

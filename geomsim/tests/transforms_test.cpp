@@ -10,13 +10,8 @@ namespace geomsim {
 namespace {
 
 using testing::Page;
+using testing::select;
 using testing::WindowRecorder;
-
-void select(World& w, BASE_Transfer_LIST picks) {
-  for (Base_Transfer* o : w.object_list) o->selected = false;
-  w.selected_list = picks;
-  for (Base_Transfer* o : picks) o->selected = true;
-}
 
 struct TransformPage {
   Page p;

@@ -1,11 +1,10 @@
 #pragma once
 // The canvas taken out of the program: saved as a picture ("保存为图片"),
 // the printer set up ("打印设置") and the canvas printed on one page ("打印").
+#include "common/io/canvas_print.h"
 #include "platform/vcl/ansistring.h"
-#include "platform/vcl/types.h"
 
 class TBitmap;
-class TCanvas;
 
 namespace mechsim {
 
@@ -32,11 +31,9 @@ void N88Click(World& w);
 // across the page's width, as high as the canvas control's proportions give.
 void N89Click(World& w);
 
-// The rectangle the canvas takes on a page `page_width` pixels wide: the
-// height is page_width x control height / control width, truncated.
-TRect print_rect(int page_width, int control_width, int control_height);
-
-// StretchBltBitmap: the whole bitmap stretched into (x, y, width, height).
-void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, const TBitmap* bitmap);
+// The page layout and the stretch of the print, shared with the other
+// laboratories.
+using common::print_rect;
+using common::StretchBltBitmap;
 
 }  // namespace mechsim
