@@ -206,6 +206,9 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
 
   show_message = [](const AnsiString& t) { ShowMessage(t); };
   ask_unsaved = [] { return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL); };
+  ask_older = [] {
+    return ShowMessageBox(Translate(12, "发现一个较低版本的文件是否仍然打开?"), Translate(13, "提示"), MB_YESNO);
+  };
 
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
