@@ -7,6 +7,7 @@
 #include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
+#include "lenssim/mainwindow/tool_glyphs.h"
 #include "lenssim/editing/scene_drawing.h"
 #include "lenssim/objects/tools.h"
 #include "platform/lang/translate.h"
@@ -350,6 +351,12 @@ void TLensdeskNetworkFrm::BuildPartsBox() {
     });
     b->GroupIndex = 1;
     b->SetBounds((i % 2) * 31 + 1, (i / 2) * 31 + 2, 30, 30);
+    // The class's own drawing as the button's picture; the caption stays as
+    // its hint's short form when a class cannot be drawn.
+    if (DrawToolGlyph(*world, type, *b->Glyph)) {
+      b->Caption = "";
+      b->GlyphChanged();
+    }
     ToolButtons.push_back(b);
     ++i;
   }
