@@ -14,6 +14,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
 
 namespace lenssim {
 
@@ -183,6 +184,11 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   string_edit_ = std::make_unique<StringEditWindow>();
   world->ports.StringEdit = string_edit_.get();
   properties_->EditButton = [this](const AnsiString& key, AnsiString& value) { EditRowValue(key, value); };
+  // The on-screen keyboard comes with every showing of the property form
+  // while it is switched on.
+  properties_->Showing = [this] {
+    if (UseOnScreenKeyboard) ShellExecute(nullptr, "open", "osk.exe", nullptr, nullptr, SW_SHOW);
+  };
 
   auto button_of = [](TMouseButton b) {
     return b == mbLeft ? MouseButton::left : b == mbRight ? MouseButton::right : MouseButton::middle;
