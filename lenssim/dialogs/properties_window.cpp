@@ -52,6 +52,7 @@ void PropertiesWindow::copy_back() {
 }
 
 int PropertiesWindow::ShowModal() {
+  if (Showing) Showing();
   if (!Caption.IsEmpty()) form_->Caption = Caption;
   grid_->Clear();
   for (int i = 0; i < ShowProperTiesList.RowCount(); ++i) {

@@ -25,6 +25,8 @@ public:
   std::function<void(const AnsiString& key, AnsiString& value)> EditButton;
 
   int ShowModal() override;
+  // Called each time the form is about to show (the on-screen keyboard).
+  std::function<void()> Showing;
 
   // The window and its controls, for the test hook acting as the user.
   TForm* Form() const { return form_.get(); }

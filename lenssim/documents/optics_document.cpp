@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "lenssim/documents/legacy_document.h"
 #include "lenssim/objects/scene_reader.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
@@ -130,7 +131,8 @@ std::string DocumentContent(World& w) {
   return std::string(s.Bytes().begin(), s.Bytes().end());
 }
 
-OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path) {
+OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
+                             const std::function<bool()>& ask_older) {
   OpenOutcome out;
   TMemoryStream s;
   try {
@@ -146,10 +148,31 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path) 
     common::read_fields(r, HEADER_FIELDS, header_addrs(header));
   }
   if (s.Size() < HEADER_SIZE || !IsCurrentDocument(header)) {
-    // An older document goes through the converter library, which this
-    // program does not have; the file is left as it is.
-    out.messages.push_back(Translate(11, "系统文件被破坏"));
-    out.messages.push_back(Translate(14, "格式不对,不能打开."));
+    // An older document: one already in the converted layout is read as it
+    // is, any other goes through the converter, in memory; the file is
+    // never written.
+    const auto* bytes = static_cast<const std::uint8_t*>(s.Memory());
+    std::vector<std::uint8_t> converted;
+    if (IsConvertedLayout(bytes, std::size_t(s.Size()))) {
+      converted.assign(bytes, bytes + s.Size());
+    } else {
+      LegacyConverter& c = CurrentLegacyConverter(w.ports);
+      if (!c.Available()) out.messages.push_back(Translate(11, "系统文件被破坏"));
+      if (!c.Available() || !c.Convert(path, converted) || !IsConvertedLayout(converted.data(), converted.size())) {
+        out.messages.push_back(Translate(14, "格式不对,不能打开."));
+        return out;
+      }
+    }
+    if (ask_older && !ask_older()) return out;
+    const LegacyOutcome l = LoadLegacyDocument(w, canvas, converted.data(), converted.size());
+    if (l.result != LegacyOutcome::Read) {
+      out.messages.push_back(LEGACY_ERROR);
+      return out;
+    }
+    if (!l.notice.IsEmpty()) out.notices.push_back(l.notice);
+    w.Page.FileName = path;
+    w.Page.Saved = true;
+    out.opened = true;
     return out;
   }
   if (header.TotalSize != s.Size()) {

@@ -6,6 +6,7 @@
 // The reader reads into scratch copies and swaps them into the world only
 // when the whole document was sound; a refused document leaves the open one
 // (scene, page, header, file name) as it was.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,15 @@ struct OpenOutcome {
   // The messages shown, in order, when it is refused (an older document
   // without its converter gets two).
   std::vector<AnsiString> messages;
+  // Shown after a document of an earlier version was opened (obsolete kinds).
+  std::vector<AnsiString> notices;
 };
 // The Open command's reading of a file: header checks, then LoadDocument.
 // On success the document's file name is the path and it counts as saved.
-OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path);
+// A document of an earlier version is converted in memory (the file is never
+// written) and read after ask_older says yes (no question when it is empty).
+OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
+                             const std::function<bool()>& ask_older = {});
 // Writes the document to the path through a temporary file renamed over it.
 // False with a message naming the file when it cannot be written; nothing
 // of the old file is lost then and the document stays unsaved.

@@ -7,12 +7,14 @@
 #include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
+#include "lenssim/mainwindow/tool_glyphs.h"
 #include "lenssim/editing/scene_drawing.h"
 #include "lenssim/objects/tools.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
 
 namespace lenssim {
 
@@ -182,6 +184,11 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   string_edit_ = std::make_unique<StringEditWindow>();
   world->ports.StringEdit = string_edit_.get();
   properties_->EditButton = [this](const AnsiString& key, AnsiString& value) { EditRowValue(key, value); };
+  // The on-screen keyboard comes with every showing of the property form
+  // while it is switched on.
+  properties_->Showing = [this] {
+    if (UseOnScreenKeyboard) ShellExecute(nullptr, "open", "osk.exe", nullptr, nullptr, SW_SHOW);
+  };
 
   auto button_of = [](TMouseButton b) {
     return b == mbLeft ? MouseButton::left : b == mbRight ? MouseButton::right : MouseButton::middle;
@@ -206,6 +213,9 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
 
   show_message = [](const AnsiString& t) { ShowMessage(t); };
   ask_unsaved = [] { return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL); };
+  ask_older = [] {
+    return ShowMessageBox(Translate(12, "发现一个较低版本的文件是否仍然打开?"), Translate(13, "提示"), MB_YESNO);
+  };
 
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
@@ -347,6 +357,12 @@ void TLensdeskNetworkFrm::BuildPartsBox() {
     });
     b->GroupIndex = 1;
     b->SetBounds((i % 2) * 31 + 1, (i / 2) * 31 + 2, 30, 30);
+    // The class's own drawing as the button's picture; the caption stays as
+    // its hint's short form when a class cannot be drawn.
+    if (DrawToolGlyph(*world, type, *b->Glyph)) {
+      b->Caption = "";
+      b->GlyphChanged();
+    }
     ToolButtons.push_back(b);
     ++i;
   }

@@ -111,6 +111,8 @@ public:
   std::function<int()> ask_unsaved;
   // Messages the commands show; tests replace it.
   std::function<void(const AnsiString&)> show_message;
+  // Whether a document of an earlier version is opened (IDYES); tests replace it.
+  std::function<int()> ask_older;
 
   bool UseOnScreenKeyboard = false;
   // The splash box at the first show (tests turn it off).

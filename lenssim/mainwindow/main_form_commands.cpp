@@ -76,11 +76,12 @@ void TLensdeskNetworkFrm::NewPageClick(TObject*) {
 bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   // The document is read into scratch copies first; only a whole one
   // replaces the open scene, so a refusal keeps everything as it was.
-  OpenOutcome r = OpenDocumentFile(*world, SceneCanvas(), path);
+  OpenOutcome r = OpenDocumentFile(*world, SceneCanvas(), path, [this] { return ask_older() == IDYES; });
   if (!r.opened) {
     for (const AnsiString& m : r.messages) show_message(m);
     return false;
   }
+  for (const AnsiString& m : r.notices) show_message(m);
   const OpticsFileHeader header = world->Header;
   const bool angles = world->ShowAngles;
   editor->Reset();

@@ -522,6 +522,9 @@ void ImagingSystem::DrawPanels() {
   SelectClipRgn(Canvas, nullptr);
 }
 
+// How far right of its position a focal mark's label reaches ("10000f").
+constexpr int MARK_REACH = 64;
+
 void ImagingSystem::clip_to(const TRect& r) {
   HRGN rgn = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
   SelectClipRgn(Canvas, rgn);
@@ -628,17 +631,20 @@ void ImagingSystem::Draw(int mode) {
     // FocalLength is at least 1 (checked on load and in the dialog), so
     // both loops end.
     const float step = FocalLength >= 1 ? FocalLength : 1;
-    // Marks beyond 10000 steps lie far outside any drawing.
+    // Marks beyond 10000 steps lie far outside any drawing. Only the marks
+    // that reach the drawable area are drawn: a short focal length on a wide
+    // bench has thousands of them, nearly all outside the window.
+    const TRect area = Canvas->ClipRect();
+    const bool axis_shown = al.Y + 40 >= area.Top && al.Y - 4 <= area.Bottom;
+    auto mark = [&](int x, int k) {
+      if (!axis_shown || x + MARK_REACH < area.Left || x - 4 > area.Right) return;
+      Canvas->Ellipse(x - 2, int(al.Y) - 2, x + 2, int(al.Y) + 2);
+      if (k >= 1) Canvas->TextOut(x, int(al.Y + 15), IntToStr(k) + "f");
+    };
     int k = 0;
-    for (int x = int(o.X); x < ar.X && k < 10000; x = int(x + step), ++k) {
-      Canvas->Ellipse(x - 2, int(al.Y) - 2, x + 2, int(al.Y) + 2);
-      if (k >= 1) Canvas->TextOut(x, int(al.Y + 15), IntToStr(k) + "f");
-    }
+    for (int x = int(o.X); x < ar.X && k < 10000 && x - 4 <= area.Right; x = int(x + step), ++k) mark(x, k);
     k = 0;
-    for (int x = int(o.X); x > al.X && k < 10000; x = int(x - step), ++k) {
-      Canvas->Ellipse(x - 2, int(al.Y) - 2, x + 2, int(al.Y) + 2);
-      if (k >= 1) Canvas->TextOut(x, int(al.Y + 15), IntToStr(k) + "f");
-    }
+    for (int x = int(o.X); x > al.X && k < 10000 && x + MARK_REACH >= area.Left; x = int(x - step), ++k) mark(x, k);
     if (ShowRays) DrawImagingRays();
     SelectClipRgn(Canvas, nullptr);
   }

@@ -12,3 +12,12 @@ Ports DefaultPorts() {
 }
 
 }  // namespace lenssim
+
+namespace lenssim {
+
+LegacyConverter& CurrentLegacyConverter(const Ports& p) {
+  static LegacyConverter none;
+  return p.Converter ? *p.Converter : none;
+}
+
+}  // namespace lenssim

@@ -17,6 +17,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/shell.h"
 
 namespace lenssim {
 namespace {
@@ -341,6 +342,23 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
     EXPECT_EQ(row_after, confirm ? AnsiString("光路") : AnsiString("before"));
   }
   EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
+}
+
+TEST_F(LensWindowTest, OnScreenKeyboardComesWithEachShowingOfThePropertiesWhileOn) {
+  auto count_osk = [] {
+    int n = 0;
+    for (const AnsiString& s : seam::ShellOpened()) n += s == "osk.exe";
+    return n;
+  };
+  seam::ModalDriver driver([&](TForm&) { f->properties().CancelButton()->Click(); });
+  const int before = count_osk();
+  f->ShowPropertiesMenuClick(nullptr);  // page properties, keyboard off
+  EXPECT_EQ(count_osk(), before);
+  f->N24Click(nullptr);
+  EXPECT_TRUE(f->UseOnScreenKeyboard);
+  f->ShowPropertiesMenuClick(nullptr);
+  f->ShowPropertiesMenuClick(nullptr);
+  EXPECT_EQ(count_osk(), before + 2);
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ TEST(Shell, OpensOnlyUrlsOfKnownSchemesAndExistingFiles) {
                {"open", "ftp://127.0.0.1/x", false},
                {"open", "file:///etc/passwd", false},
                {"print", doc, false},
+               {"open", "OSK.exe", true},  // the platform's own keyboard, no program run
                {"open", "", false}};
   int ok = 0;
   for (auto& c : cases) {
@@ -131,6 +132,7 @@ TEST(Shell, OpensOnlyUrlsOfKnownSchemesAndExistingFiles) {
   ASSERT_EQ(opened.size(), before + static_cast<std::size_t>(ok));
   EXPECT_EQ(opened[before], "https://127.0.0.1/help.html");
   EXPECT_EQ(opened[before + 2].Pos("file://"), 1);
+  EXPECT_EQ(opened.back(), "osk.exe");
   fs::remove_all(d);
 }
 

@@ -139,8 +139,13 @@ Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TR
   Stroke s;
   if (w == 1) {
     Dasher dash(DashPattern(pen));
+    // The dash pattern runs along the whole line; only the pixels that can
+    // land on the bitmap are kept.
     for (const auto& [a, b] : segs)
-      for (const TPoint& p : raster::LinePixels(a, b)) (dash.Next() ? s.onPts : s.offPts).push_back(p);
+      for (const TPoint& p : raster::LinePixels(a, b)) {
+        const bool on = dash.Next();
+        if (p.x >= win.Left && p.x < win.Right && p.y >= win.Top && p.y < win.Bottom) (on ? s.onPts : s.offPts).push_back(p);
+      }
   } else {
     const TRect bounds = raster::Intersect(Grow(box, w + 1), bitmapRect);
     s.on = Mask(bounds);

@@ -1,6 +1,13 @@
 #include "platform/win/shell.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
 #include <QUrl>
 
 #include "platform/testing/responders.h"
@@ -22,6 +29,10 @@ std::intptr_t ShellExecute(void*, const char* verb, const char* file, const char
   if (!v.IsEmpty() && v != "open") return SE_ERR_NOASSOC;
   const AnsiString target(file);
   const AnsiString lower = target.LowerCase();
+  if (lower == "osk.exe" || lower == "osk") {
+    ShowOnScreenKeyboard();
+    return 42;
+  }
   QUrl url;
   if (lower.Pos("http://") == 1 || lower.Pos("https://") == 1 || lower.Pos("mailto:") == 1) {
     url = QUrl(ToQ(target), QUrl::StrictMode);
@@ -37,4 +48,46 @@ std::intptr_t ShellExecute(void*, const char* verb, const char* file, const char
     return 42;
   }
   return QDesktopServices::openUrl(url) ? 42 : SE_ERR_NOASSOC;
+}
+
+void ShowOnScreenKeyboard() {
+  EnsureApplication();
+  if (seam::Headless()) {
+    seam::ShellOpened().push_back("osk.exe");
+    return;
+  }
+  static QPointer<QWidget> board;
+  if (!board) {
+    board = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    board->setAttribute(Qt::WA_ShowWithoutActivating);
+    board->setWindowTitle(QStringLiteral("\u5c4f\u5e55\u952e\u76d8"));
+    auto* grid = new QGridLayout(board);
+    const char* rows[] = {"1234567890-", "qwertyuiop.", "asdfghjkl,", "zxcvbnm "};
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; rows[r][c]; ++c) {
+        const QChar ch = QChar::fromLatin1(rows[r][c]);
+        auto* key = new QPushButton(ch == ' ' ? QStringLiteral("\u2423") : QString(ch), board);
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setFixedSize(32, 32);
+        QObject::connect(key, &QPushButton::clicked, [ch] {
+          if (QWidget* w = QApplication::focusWidget()) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(w, &press);
+          }
+        });
+        grid->addWidget(key, r, c);
+      }
+    }
+    auto* back = new QPushButton(QStringLiteral("\u2190"), board);
+    back->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(back, &QPushButton::clicked, [] {
+      if (QWidget* w = QApplication::focusWidget()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+      }
+    });
+    grid->addWidget(back, 3, 8, 1, 3);
+  }
+  board->show();
+  board->raise();
 }

@@ -24,3 +24,9 @@ namespace seam {
 // What was opened while the display was headless (nothing is launched then).
 std::vector<AnsiString>& ShellOpened();
 }  // namespace seam
+
+// "osk.exe" (the on-screen keyboard) is not a program here: ShellExecute of
+// that name shows the platform's own keyboard window, whose keys type into
+// the window that has the focus. Headless, it is only recorded in
+// seam::ShellOpened() as "osk.exe".
+void ShowOnScreenKeyboard();

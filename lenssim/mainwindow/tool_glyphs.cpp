@@ -1,0 +1,38 @@
+#include "lenssim/mainwindow/tool_glyphs.h"
+
+#include "lenssim/objects/factory.h"
+
+namespace lenssim {
+
+bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
+  TBitmap work(TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
+  auto obj = CreateObjectByName(type_name, work.Canvas, w);
+  if (!obj) return false;
+  obj->LineWidth = 1;
+  // The classes placed at once have their own large default shape: scaled
+  // down about the origin to fit.
+  if (type_name == "Protractor") {
+    obj->Scale(0, 0, 0.06f);
+  } else if (type_name == "ImagingSystem") {
+    obj->Scale(0, 0, 0.03f);
+  } else {
+    obj->BeginCreate(5, 18);
+    obj->DragCreate(19, 6);
+    obj->EndCreate(19, 6);
+  }
+  work.Canvas->Pen->Mode = pmCopy;
+  work.Canvas->Brush->Style = bsSolid;
+  work.Canvas->Brush->Color = clBlack;
+  work.Canvas->FillRect(TRect{0, 0, TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE});
+  // A fresh object skips its first normal drawing.
+  obj->Draw(2);
+  obj->Draw(2);
+  out.SetSize(TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
+  out.Canvas->Draw(0, 0, &work);
+  // A button takes its glyph's lower-left colour as transparent: one pixel
+  // of a colour nothing else uses keeps the scene's black behind the shape.
+  out.Canvas->Pixels[0][TOOL_GLYPH_SIZE - 1] = TColor(0x010101);
+  return true;
+}
+
+}  // namespace lenssim
