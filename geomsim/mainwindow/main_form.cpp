@@ -11,6 +11,7 @@
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/properties.h"
 #include "geomsim/commands/selection_commands.h"
 #include "geomsim/commands/style_commands.h"
 #include "geomsim/dialogs/dialog_forms.h"
@@ -112,7 +113,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   run_panel = std::make_unique<RunPanel>(*this);
   world->ports.main_window = run_panel.get();
   dialog_forms = std::make_unique<DialogForms>();
-  world->ports.dialogs = dialog_forms.get();
+  install_dialogs();
   BuildToolsAndHelpMenus();
   BuildToolBarEnd();
 
@@ -125,6 +126,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::install_dialogs() {
+  if (!dialog_forms) return;
+  world->ports.dialogs = dialog_forms.get();
+  property_forms = std::make_unique<FormPropertyDialogs>(*dialog_forms, *world);
+  world->ports.property_dialogs = property_forms.get();
+}
 
 void TForm1::BuildMenus() {
   TMenuItem* bar = MainMenu1->Items;
@@ -152,6 +160,7 @@ void TForm1::BuildMenus() {
   Redo1->Enabled = false;
   item(
       edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
+  item(edit, "N54", "属性(&T)...", [this](TObject* s) { N54Click(s); });
   item(edit, "N122", "-");
   item(edit, "N126", "全部选择", [this](TObject* s) { N126Click(s); });
   N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
@@ -237,9 +246,12 @@ void TForm1::BuildMenus() {
     const int kind = m.kind;
     item(N20, m.name, m.caption, [this, kind](TObject*) { measure(kind); });
   }
+  // The calculation, offered always, ends the menu.
+  N82 = item(N20, "N82", "计算…", [this](TObject* s) { N82Click(s); });
   // Each measurement is offered when the selection fits it.
   N20->OnClick = [this](TObject*) {
-    for (int i = 0; i < N20->GetCount(); ++i) N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
+    for (int i = 0; i < int(std::size(measures)); ++i)
+      N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
   };
 
   TMenuItem* view = item(bar, "V1", "视图(&V)");
@@ -483,7 +495,7 @@ void TForm1::update_undo_commands() {
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   editing = EditingState{};
   world = std::move(fresh);
-  if (dialog_forms) world->ports.dialogs = dialog_forms.get();
+  install_dialogs();
   if (run_panel) {
     world->ports.main_window = run_panel.get();
     set_pause_caption(*world, run_panel->N257->Caption);
@@ -571,6 +583,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   for (TSpeedButton* b : ToolButtons) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  world->ports.dialogs->release_formula_shift();
   restart_undo();
   sync_view_marks();
   update_caption();
@@ -878,6 +891,17 @@ void TForm1::N80Click(TObject*) {
   else if (made > 0) page_changed();
 }
 
+void TForm1::N82Click(TObject*) {
+  World& w = *world;
+  if (w.run_mode != 0) return;
+  w.parent_list.clear();
+  FormulaRequest q;
+  q.kind = FormulaRequest::CALCULATION;
+  w.ports.dialogs->formula_editor(w, q);
+  w.parent_list.clear();
+  if (q.accepted && add_calculation(w, q.text, q.variables, Image1->Height)) page_changed();
+}
+
 void TForm1::measure(int kind) {
   if (world->run_mode != 0) return;
   if (add_measurement(*world, kind, Image1->Height)) page_changed();
@@ -889,6 +913,12 @@ void TForm1::D1Click(TObject*) {
   if (world->run_mode != 0) return;
   cancel_pending(*world, editing);
   if (delete_selection(*world) > 0) page_changed();
+}
+
+void TForm1::N54Click(TObject*) {
+  if (world->run_mode != 0) return;
+  cancel_pending(*world, editing);
+  edit_properties(*world);
 }
 
 void TForm1::N76Click(TObject*) {

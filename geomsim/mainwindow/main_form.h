@@ -19,6 +19,7 @@
 namespace geomsim {
 
 class DialogForms;
+class FormPropertyDialogs;
 class RunPanel;
 
 // The raw command line (one document path) as the entry point copies it.
@@ -38,7 +39,7 @@ public:
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TMenuItem *N50, *N52, *N51, *N79, *N80;
-  TMenuItem* N20;                           // 度量
+  TMenuItem *N20, *N82;                     // 度量, its 计算…
   TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
   TMenuItem *N90, *N91;                     // derivative and integral graphs
   TMenuItem* N19;                           // iteration
@@ -72,6 +73,11 @@ public:
   // The laboratory's dialogs, made once; the menus reach them through the
   // world's dialogs port.
   std::unique_ptr<DialogForms> dialog_forms;
+  // The properties command's dialogs, bound to the world shown (remade with
+  // every world that takes its place).
+  std::unique_ptr<FormPropertyDialogs> property_forms;
+  // Installs the dialogs into the world shown.
+  void install_dialogs();
 
   // ---- life cycle
   void FormCreate(TObject* sender);
@@ -115,6 +121,7 @@ public:
   void N49Click(TObject* sender);        // intersection
   void N80Click(TObject* sender);        // arc through three points
   void D1Click(TObject* sender);         // delete
+  void N54Click(TObject* sender);        // properties of the one selected object
   void N76Click(TObject* sender);        // hide
   void N77Click(TObject* sender);        // show all
   void N126Click(TObject* sender);       // select all
@@ -157,6 +164,7 @@ public:
   void selection_changed();
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
   void measure(int kind);
+  void N82Click(TObject* sender);  // 计算…: a calculated variable from the formula editor
   // Runs a construction command; a command that made objects changes the page.
   void construction_command(int (*command)(World&));
 
