@@ -19,6 +19,7 @@
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
+#include "geomsim/objects/labels.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/run/double_click.h"
 #include "geomsim/run/recompute_pass.h"
@@ -400,7 +401,8 @@ void TForm1::BuildToolBox() {
     int tool;
   } tools[] = {{"SpeedButton14", "选择", TOOL_SELECT}, {"SpeedButton6", "点", TOOL_POINT},
                {"SpeedButton7", "线段", TOOL_SEGMENT}, {"SpeedButton11", "射线", TOOL_RAY},
-               {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE}};
+               {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE},
+               {"SpeedButton17", "公式", kFormulaTool}};
   int top = 2;
   for (const auto& t : tools) {
     const int tool = t.tool;
@@ -580,7 +582,8 @@ bool TForm1::save_document(const AnsiString& path) {
 void TForm1::SpeedButton9Click(TObject*) {
   if (!confirm_discard()) return;
   editing = EditingState{};
-  for (TSpeedButton* b : ToolButtons) b->Down = false;
+  for (TSpeedButton* b : ToolButtons)
+    if (b) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
   world->ports.dialogs->release_formula_shift();
@@ -773,6 +776,30 @@ void TForm1::select_tool(int tool) {
   redraw_all();
 }
 
+void TForm1::place_formula(int x, int y) {
+  World& w = *world;
+  FormulaRequest q;
+  q.kind = FormulaRequest::NEW_LABEL;
+  w.ports.dialogs->formula_editor(w, q);
+  if (!q.accepted || q.text.IsEmpty()) return;
+  auto* label = new Labels(w, Values{double(x), double(y)}, q.text, LABEL_FORMULA);
+  ++w.name_counters.label_counter;
+  label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
+  TFont& font = *label->font;
+  font.Name = q.font.name;
+  font.Height = q.font.height;
+  TFontStyles style;
+  if (q.font.bold) style << fsBold;
+  if (q.font.italic) style << fsItalic;
+  if (q.font.underline) style << fsUnderline;
+  font.Style = style;
+  font.Color = q.font.colour;
+  w.object_list.push_back(label);
+  label->moving = true;
+  update_pass(w);
+  page_changed();
+}
+
 // ---- canvas ---------------------------------------------------------------------
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
@@ -797,6 +824,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
         ToolOutcome::nothing)
       redraw_all();
     if (!world->selected_list.empty()) press_target = world->selected_list.back();
+    return;
+  }
+  if (editing.current_tool == kFormulaTool) {
+    if (button == mbLeft) place_formula(X, Y);
     return;
   }
   const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);

@@ -22,6 +22,9 @@ class DialogForms;
 class FormPropertyDialogs;
 class RunPanel;
 
+// The tool-box tool that places a formula label through the formula editor.
+inline constexpr int kFormulaTool = 7;
+
 // The raw command line (one document path) as the entry point copies it.
 inline constexpr int kCommandLineSize = 1024;
 extern char command_line_path[kCommandLineSize];
@@ -53,7 +56,8 @@ public:
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
-  TSpeedButton* ToolButtons[6] = {};           // 选择, 点, 线段, 射线, 直线, 圆
+  // 选择, 点, 线段, 射线, 直线, 圆, (the text label, not yet offered), 公式
+  TSpeedButton* ToolButtons[8] = {};
   TPanel* Panel2;
   TImage* Image1;  // the canvas
   TStatusBar* StatusBar1;
@@ -115,6 +119,9 @@ public:
   void SpeedButton35Click(TObject* sender);  // zoom in
   void SpeedButton36Click(TObject* sender);  // zoom out
   void select_tool(int tool);
+  // The formula tool's press: a formula label at the canvas point (pixels)
+  // from the formula editor; nothing for a cancelled or empty formula.
+  void place_formula(int x, int y);
   void N44Click(TObject* sender);        // midpoint
   void N45Click(TObject* sender);        // perpendicular
   void N47Click(TObject* sender);        // parallel

@@ -367,6 +367,47 @@ TEST_F(MainWindowDialogsTest, ACalculationIsAVariableOverTheVariablesItNames) {
   }
 }
 
+TEST_F(MainWindowDialogsTest, TheFormulaToolPlacesAFormulaLabelWhereItPresses) {
+  ASSERT_NE(f->ToolButtons[kFormulaTool], nullptr);
+  f->ToolButtons[kFormulaTool]->Click();
+  ASSERT_EQ(f->editing.current_tool, kFormulaTool);
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {{"1+2", true}, {"3", false}, {"", true}};
+  World& w = *f->world;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    seam::MessageBoxResponder boxes;
+    const std::size_t before = w.object_list.size();
+    int shows = 0;
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& e = dynamic_cast<Tformularymain&>(form);
+        ++shows;
+        EXPECT_EQ(e.mode, Tformularymain::Mode::LABEL);
+        e.set_input(c.text);
+        if (c.ok) e.BitBtn8Click(nullptr);
+        else e.BitBtn4Click(nullptr);
+      });
+      click(120, 80);
+    }
+    EXPECT_EQ(shows, 1);
+    const bool made = c.ok && *c.text;
+    ASSERT_EQ(w.object_list.size(), before + (made ? 1 : 0));
+    EXPECT_EQ(f->SpeedButton4->Enabled, made);
+    if (!made) continue;
+    auto* label = dynamic_cast<Labels*>(w.object_list.back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->type, LABEL_FORMULA);
+    ASSERT_GE(label->values.size(), 2u);
+    EXPECT_EQ(label->values[0], 120);
+    EXPECT_EQ(label->values[1], 80);
+    EXPECT_FALSE(label->selected);
+    f->restart_undo();
+  }
+}
+
 TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
   Tformularymain& editor = f->dialog_forms->formula();
   editor.SpeedButton45Click(nullptr);
