@@ -61,3 +61,37 @@ Base_Transfer* add_measurement(World& w, int kind, int canvas_height) {
 }
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+Base_Transfer* add_calculation(World& w, const AnsiString& text, const std::vector<AnsiString>& names,
+                               int canvas_height) {
+  if (AnsiString(text).Trim().IsEmpty()) return nullptr;
+  auto* v = new Var(w, new_object_name(w), VAR_CALCULATED);
+  v->expression = text;
+  v->values = {0};
+  for (const AnsiString& n : names) {
+    Base_Transfer* p = find_by_name(w.object_list, n);
+    if (!p || p->type_code != TYPE_VAR) continue;
+    bool known = false;
+    for (Base_Transfer* q : v->parents) known = known || q == p;
+    if (!known) v->parents.push_back(p);
+  }
+  w.object_list.push_back(v);
+  auto* label = new Labels(w, next_label_position(w, canvas_height), "", LABEL_CALCULATION);
+  ++w.name_counters.label_counter;
+  label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
+  label->parents = {v};
+  *label->font = w.text_font;
+  if (!v->parents.empty()) {
+    v->parents[0]->moving = true;
+  } else {
+    v->evaluate();
+    v->moving = true;
+  }
+  w.object_list.push_back(label);
+  update_pass(w);
+  return v;
+}
+
+}  // namespace geomsim

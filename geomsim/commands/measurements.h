@@ -19,3 +19,15 @@ bool offers_measurement(const World& w, int kind);
 Base_Transfer* add_measurement(World& w, int kind, int canvas_height);
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+// 计算…: a calculated variable of the expression `text` whose parents are
+// the page's variables among `names` (those the formula editor's check
+// found), each once, and a label that shows it, placed like a measurement's.
+// A constant expression is computed at once. Nothing is added for an empty
+// text (nullptr).
+Base_Transfer* add_calculation(World& w, const AnsiString& text, const std::vector<AnsiString>& names,
+                               int canvas_height);
+
+}  // namespace geomsim

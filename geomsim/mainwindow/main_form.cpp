@@ -11,6 +11,7 @@
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/properties.h"
 #include "geomsim/commands/selection_commands.h"
 #include "geomsim/commands/style_commands.h"
 #include "geomsim/dialogs/dialog_forms.h"
@@ -18,6 +19,7 @@
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
+#include "geomsim/objects/labels.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/run/double_click.h"
 #include "geomsim/run/recompute_pass.h"
@@ -112,7 +114,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   run_panel = std::make_unique<RunPanel>(*this);
   world->ports.main_window = run_panel.get();
   dialog_forms = std::make_unique<DialogForms>();
-  world->ports.dialogs = dialog_forms.get();
+  install_dialogs();
   BuildToolsAndHelpMenus();
   BuildToolBarEnd();
 
@@ -125,6 +127,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::install_dialogs() {
+  if (!dialog_forms) return;
+  world->ports.dialogs = dialog_forms.get();
+  property_forms = std::make_unique<FormPropertyDialogs>(*dialog_forms, *world);
+  world->ports.property_dialogs = property_forms.get();
+}
 
 void TForm1::BuildMenus() {
   TMenuItem* bar = MainMenu1->Items;
@@ -152,6 +161,7 @@ void TForm1::BuildMenus() {
   Redo1->Enabled = false;
   item(
       edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
+  item(edit, "N54", "属性(&T)...", [this](TObject* s) { N54Click(s); });
   item(edit, "N122", "-");
   item(edit, "N126", "全部选择", [this](TObject* s) { N126Click(s); });
   N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
@@ -237,9 +247,12 @@ void TForm1::BuildMenus() {
     const int kind = m.kind;
     item(N20, m.name, m.caption, [this, kind](TObject*) { measure(kind); });
   }
+  // The calculation, offered always, ends the menu.
+  N82 = item(N20, "N82", "计算…", [this](TObject* s) { N82Click(s); });
   // Each measurement is offered when the selection fits it.
   N20->OnClick = [this](TObject*) {
-    for (int i = 0; i < N20->GetCount(); ++i) N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
+    for (int i = 0; i < int(std::size(measures)); ++i)
+      N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
   };
 
   TMenuItem* view = item(bar, "V1", "视图(&V)");
@@ -388,7 +401,8 @@ void TForm1::BuildToolBox() {
     int tool;
   } tools[] = {{"SpeedButton14", "选择", TOOL_SELECT}, {"SpeedButton6", "点", TOOL_POINT},
                {"SpeedButton7", "线段", TOOL_SEGMENT}, {"SpeedButton11", "射线", TOOL_RAY},
-               {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE}};
+               {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE},
+               {"SpeedButton17", "公式", kFormulaTool}};
   int top = 2;
   for (const auto& t : tools) {
     const int tool = t.tool;
@@ -483,7 +497,7 @@ void TForm1::update_undo_commands() {
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   editing = EditingState{};
   world = std::move(fresh);
-  if (dialog_forms) world->ports.dialogs = dialog_forms.get();
+  install_dialogs();
   if (run_panel) {
     world->ports.main_window = run_panel.get();
     set_pause_caption(*world, run_panel->N257->Caption);
@@ -568,9 +582,11 @@ bool TForm1::save_document(const AnsiString& path) {
 void TForm1::SpeedButton9Click(TObject*) {
   if (!confirm_discard()) return;
   editing = EditingState{};
-  for (TSpeedButton* b : ToolButtons) b->Down = false;
+  for (TSpeedButton* b : ToolButtons)
+    if (b) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  world->ports.dialogs->release_formula_shift();
   restart_undo();
   sync_view_marks();
   update_caption();
@@ -760,6 +776,30 @@ void TForm1::select_tool(int tool) {
   redraw_all();
 }
 
+void TForm1::place_formula(int x, int y) {
+  World& w = *world;
+  FormulaRequest q;
+  q.kind = FormulaRequest::NEW_LABEL;
+  w.ports.dialogs->formula_editor(w, q);
+  if (!q.accepted || q.text.IsEmpty()) return;
+  auto* label = new Labels(w, Values{double(x), double(y)}, q.text, LABEL_FORMULA);
+  ++w.name_counters.label_counter;
+  label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
+  TFont& font = *label->font;
+  font.Name = q.font.name;
+  font.Height = q.font.height;
+  TFontStyles style;
+  if (q.font.bold) style << fsBold;
+  if (q.font.italic) style << fsItalic;
+  if (q.font.underline) style << fsUnderline;
+  font.Style = style;
+  font.Color = q.font.colour;
+  w.object_list.push_back(label);
+  label->moving = true;
+  update_pass(w);
+  page_changed();
+}
+
 // ---- canvas ---------------------------------------------------------------------
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
@@ -784,6 +824,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
         ToolOutcome::nothing)
       redraw_all();
     if (!world->selected_list.empty()) press_target = world->selected_list.back();
+    return;
+  }
+  if (editing.current_tool == kFormulaTool) {
+    if (button == mbLeft) place_formula(X, Y);
     return;
   }
   const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
@@ -878,6 +922,17 @@ void TForm1::N80Click(TObject*) {
   else if (made > 0) page_changed();
 }
 
+void TForm1::N82Click(TObject*) {
+  World& w = *world;
+  if (w.run_mode != 0) return;
+  w.parent_list.clear();
+  FormulaRequest q;
+  q.kind = FormulaRequest::CALCULATION;
+  w.ports.dialogs->formula_editor(w, q);
+  w.parent_list.clear();
+  if (q.accepted && add_calculation(w, q.text, q.variables, Image1->Height)) page_changed();
+}
+
 void TForm1::measure(int kind) {
   if (world->run_mode != 0) return;
   if (add_measurement(*world, kind, Image1->Height)) page_changed();
@@ -889,6 +944,12 @@ void TForm1::D1Click(TObject*) {
   if (world->run_mode != 0) return;
   cancel_pending(*world, editing);
   if (delete_selection(*world) > 0) page_changed();
+}
+
+void TForm1::N54Click(TObject*) {
+  if (world->run_mode != 0) return;
+  cancel_pending(*world, editing);
+  edit_properties(*world);
 }
 
 void TForm1::N76Click(TObject*) {

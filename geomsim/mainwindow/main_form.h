@@ -19,7 +19,11 @@
 namespace geomsim {
 
 class DialogForms;
+class FormPropertyDialogs;
 class RunPanel;
+
+// The tool-box tool that places a formula label through the formula editor.
+inline constexpr int kFormulaTool = 7;
 
 // The raw command line (one document path) as the entry point copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -38,7 +42,7 @@ public:
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TMenuItem *N50, *N52, *N51, *N79, *N80;
-  TMenuItem* N20;                           // 度量
+  TMenuItem *N20, *N82;                     // 度量, its 计算…
   TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
   TMenuItem *N90, *N91;                     // derivative and integral graphs
   TMenuItem* N19;                           // iteration
@@ -52,7 +56,8 @@ public:
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
-  TSpeedButton* ToolButtons[6] = {};           // 选择, 点, 线段, 射线, 直线, 圆
+  // 选择, 点, 线段, 射线, 直线, 圆, (the text label, not yet offered), 公式
+  TSpeedButton* ToolButtons[8] = {};
   TPanel* Panel2;
   TImage* Image1;  // the canvas
   TStatusBar* StatusBar1;
@@ -72,6 +77,11 @@ public:
   // The laboratory's dialogs, made once; the menus reach them through the
   // world's dialogs port.
   std::unique_ptr<DialogForms> dialog_forms;
+  // The properties command's dialogs, bound to the world shown (remade with
+  // every world that takes its place).
+  std::unique_ptr<FormPropertyDialogs> property_forms;
+  // Installs the dialogs into the world shown.
+  void install_dialogs();
 
   // ---- life cycle
   void FormCreate(TObject* sender);
@@ -109,12 +119,16 @@ public:
   void SpeedButton35Click(TObject* sender);  // zoom in
   void SpeedButton36Click(TObject* sender);  // zoom out
   void select_tool(int tool);
+  // The formula tool's press: a formula label at the canvas point (pixels)
+  // from the formula editor; nothing for a cancelled or empty formula.
+  void place_formula(int x, int y);
   void N44Click(TObject* sender);        // midpoint
   void N45Click(TObject* sender);        // perpendicular
   void N47Click(TObject* sender);        // parallel
   void N49Click(TObject* sender);        // intersection
   void N80Click(TObject* sender);        // arc through three points
   void D1Click(TObject* sender);         // delete
+  void N54Click(TObject* sender);        // properties of the one selected object
   void N76Click(TObject* sender);        // hide
   void N77Click(TObject* sender);        // show all
   void N126Click(TObject* sender);       // select all
@@ -157,6 +171,7 @@ public:
   void selection_changed();
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
   void measure(int kind);
+  void N82Click(TObject* sender);  // 计算…: a calculated variable from the formula editor
   // Runs a construction command; a command that made objects changes the page.
   void construction_command(int (*command)(World&));
 

@@ -84,6 +84,7 @@ void RunPanel::build_menus() {
   N256 = item(
       run, "N256", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); }, "F8");
   item(run, "N258", "-");
+  N260 = item(run, "N260", "时钟速度控制", [this](TObject* s) { N260Click(s); });
   N261 = item(run, "N261", "时钟单步模式", [this](TObject*) {
     toggle_single_step(*form_.world);
     sync();
@@ -107,8 +108,11 @@ void RunPanel::build_menus() {
   TMenuItem* tr = item(bar, "N145", "变换");
   TMenuItem* mark_v = item(tr, "N151", "标记向量", [this](TObject*) { mark_vector(*form_.world); });
   TMenuItem* clear_v = item(tr, "N152", "取消向量", [this](TObject*) { clear_vector(*form_.world); });
+  N148 = item(tr, "N148", "平移", [this](TObject* s) { N148Click(s); });
   TMenuItem* mark_c = item(tr, "N146", "标记中心", [this](TObject*) { mark_centre(*form_.world); });
   TMenuItem* clear_c = item(tr, "N147", "取消中心", [this](TObject*) { clear_centre(*form_.world); });
+  N150 = item(tr, "N150", "旋转", [this](TObject* s) { N150Click(s); });
+  N149 = item(tr, "N149", "缩放", [this](TObject* s) { N149Click(s); });
   TMenuItem* mark_m = item(tr, "N154", "标记镜面", [this](TObject*) { mark_mirror(*form_.world); });
   TMenuItem* clear_m = item(tr, "N155", "取消镜面", [this](TObject*) { clear_mirror(*form_.world); });
   item(tr, "N153", "-");
@@ -122,6 +126,9 @@ void RunPanel::build_menus() {
     mark_m->Enabled = m.mark_mirror;
     clear_m->Enabled = m.clear_mirror;
     mirror->Enabled = m.mirror;
+    N148->Enabled = m.translate;
+    N150->Enabled = m.rotate;
+    N149->Enabled = m.scale;
   };
 
   TMenuItem* labels = item(bar, "N158", "标签");
@@ -203,6 +210,57 @@ void RunPanel::Timer1Timer(TObject*) {
   Timer1->Enabled = false;
   clock_tick(*form_.world);
   sync();
+}
+
+void RunPanel::N260Click(TObject*) {
+  World& w = *form_.world;
+  ClockSpeedRequest q;
+  q.clock_interval = w.clock_interval > 0 ? w.clock_interval : 20;
+  q.button_interval = w.button_interval > 0 ? w.button_interval : 20;
+  w.ports.dialogs->clock_speed(q);
+  if (!q.accepted) return;
+  w.clock_interval = q.clock_interval;
+  w.button_interval = q.button_interval;
+  sync();
+}
+
+void RunPanel::N148Click(TObject*) {
+  World& w = *form_.world;
+  w.parent_list.clear();
+  TranslateRequest q;
+  w.ports.dialogs->translate(w, q);
+  if (!q.accepted) return;
+  if (q.by_vector) translate_selection_by_vector(w);
+  else translate_selection(w, q.offset_x_text, q.offset_y_text);
+}
+
+void RunPanel::N150Click(TObject*) {
+  World& w = *form_.world;
+  AnsiString message;
+  if (!take_transform_centre(w, message)) {
+    ShowMessage(message);
+    return;
+  }
+  w.parent_list.clear();
+  RotateRequest q;
+  w.ports.dialogs->rotate(w, q);
+  // A centre taken from the selection has left it, even when cancelled.
+  if (!q.accepted) form_.redraw_all();
+  else rotate_selection(w, q.angle_text);
+}
+
+void RunPanel::N149Click(TObject*) {
+  World& w = *form_.world;
+  AnsiString message;
+  if (!take_transform_centre(w, message)) {
+    ShowMessage(message);
+    return;
+  }
+  w.parent_list.clear();
+  ScaleRequest q;
+  w.ports.dialogs->scale(w, q);
+  if (!q.accepted) form_.redraw_all();
+  else scale_selection(w, q.ratio_text);
 }
 
 void RunPanel::recalc_all(bool run_events) { geomsim::recalc_all(*form_.world, run_events); }

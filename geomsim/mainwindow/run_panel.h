@@ -24,7 +24,8 @@ public:
   TSpeedButton *SpeedButton21, *SpeedButton20, *SpeedButton15, *SpeedButton29, *SpeedButton1;
   TLabel* Label1;
   TTimer *Timer1, *Timer2;
-  TMenuItem *N252, *N253, *N254, *N255, *N257, *N256, *N261, *N262;
+  TMenuItem *N252, *N253, *N254, *N255, *N257, *N256, *N260, *N261, *N262;
+  TMenuItem *N148, *N150, *N149;  // 平移, 旋转, 缩放
 
   void SpeedButton21Click(TObject*);  // run
   void SpeedButton20Click(TObject*);  // stop
@@ -32,6 +33,12 @@ public:
   void SpeedButton29Click(TObject*);  // pause or continue
   void SpeedButton1Click(TObject*);   // stop the clock
   void Timer1Timer(TObject*);
+  void N260Click(TObject*);  // the clock speed dialog
+  // The transforms of the selection through their dialogs; an accepted
+  // dialog adds the copies as one undoable change.
+  void N148Click(TObject*);  // translate
+  void N150Click(TObject*);  // rotate
+  void N149Click(TObject*);  // scale
   // The controls take the states of World::run_controls.
   void sync();
 

@@ -1,0 +1,427 @@
+// The main window's commands that open the laboratory's dialogs: the
+// transforms (平移, 旋转, 缩放) hand the accepted texts to the transform
+// commands, the clock speed control sets the two timers, the properties
+// command edits through the window's property dialogs, and New releases the
+// formula editor's Shift key.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geomsim/commands/transforms.h"
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/settings/clock_speed.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/labels.h"
+#include "geomsim/objects/standard_curve.h"
+#include "geomsim/objects/var.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
+
+namespace geomsim {
+namespace {
+
+// Answers the transform dialogs from its fields and records each opening.
+struct TransformAnswers : DialogsPort {
+  std::vector<std::string> opened;
+  bool accept = true;
+  bool by_vector = false;
+  AnsiString first, second;
+  int shift_releases = 0;
+  void rotate(World&, RotateRequest& q) override {
+    opened.push_back("rotate");
+    q.accepted = accept;
+    if (accept) q.angle_text = first;
+  }
+  void scale(World&, ScaleRequest& q) override {
+    opened.push_back("scale");
+    q.accepted = accept;
+    if (accept) q.ratio_text = first;
+  }
+  void translate(World&, TranslateRequest& q) override {
+    opened.push_back("translate");
+    q.accepted = accept;
+    if (!accept) return;
+    q.by_vector = by_vector;
+    q.offset_x_text = first;
+    q.offset_y_text = second;
+  }
+  void release_formula_shift() override { ++shift_releases; }
+};
+
+TMenuItem* menu_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i) {
+    TMenuItem* it = parent->Items(i);
+    if (it->Name == AnsiString(name)) return it;
+    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+struct XY {
+  double x, y;
+};
+
+class MainWindowDialogsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+  }
+  void TearDown() override {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  TMenuItem* item(const char* name) {
+    TMenuItem* it = menu_item(f->MainMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  void click(int x, int y) {
+    seam::MousePress(f->Image1, x, y, mbLeft);
+    seam::MouseRelease(f->Image1, x, y, mbLeft);
+  }
+  // A (100,100), B (200,100), C (150,200), the saved state of the page.
+  void three_points() {
+    f->ToolButtons[TOOL_POINT]->Click();
+    click(100, 100);
+    click(200, 100);
+    click(150, 200);
+    f->ToolButtons[TOOL_SELECT]->Click();
+    f->restart_undo();
+  }
+  Base_Transfer* point(int i) { return f->world->object_list[5 + i]; }
+  void select(const std::vector<int>& points) {
+    clear_selection(*f->world);
+    for (int i : points) {
+      point(i)->selected = true;
+      f->world->selected_list.push_back(point(i));
+    }
+  }
+  XY at(int i) { return {point(i)->values[0], point(i)->values[1]}; }
+  TForm1* f = nullptr;
+};
+
+TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
+  struct Case {
+    const char* item;
+    const char* dialog;
+    bool mark_vector;  // A→B marked before the command
+    std::vector<int> selection;
+    bool by_vector;
+    const char *first, *second;
+    std::size_t copies;
+    // Where the last copy must lie, from A, B and C.
+    std::function<XY(XY, XY, XY)> last;
+  };
+  const Case cases[] = {
+      // No centre marked: A becomes it and only B is turned, a quarter turn.
+      {"N150", "rotate", false, {0, 1}, false, "3.14159265358979/2", "", 1,
+       [](XY a, XY b, XY) { return XY{a.x - (b.y - a.y), a.y + (b.x - a.x)}; }},
+      {"N149", "scale", false, {0, 1}, false, "2", "", 1,
+       [](XY a, XY b, XY) { return XY{a.x + 2 * (b.x - a.x), a.y + 2 * (b.y - a.y)}; }},
+      {"N148", "translate", false, {0, 1}, false, "1", "-2", 2, [](XY, XY b, XY) { return XY{b.x + 1, b.y - 2}; }},
+      {"N148", "translate", true, {2}, true, "", "", 1,
+       [](XY a, XY b, XY c) { return XY{c.x + b.x - a.x, c.y + b.y - a.y}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + c.first);
+    f->SpeedButton9Click(nullptr);
+    f->world->transform_marks = TransformMarks{};  // marks outlive New
+    three_points();
+    TransformAnswers answers;
+    answers.by_vector = c.by_vector;
+    answers.first = c.first;
+    answers.second = c.second;
+    f->world->ports.dialogs = &answers;
+    if (c.mark_vector) {
+      select({0, 1});
+      item("N151")->Click();
+    }
+    select(c.selection);
+    const XY a = at(0), b = at(1), pc = at(2);
+    const std::size_t before = f->world->object_list.size();
+    item("N145")->Click();
+    TMenuItem* command = item(c.item);
+    ASSERT_TRUE(command->Enabled);
+    command->Click();
+    ASSERT_EQ(answers.opened, (std::vector<std::string>{c.dialog}));
+    World& w = *f->world;
+    ASSERT_EQ(w.object_list.size(), before + c.copies);
+    EXPECT_EQ(w.selected_list.size(), c.copies);
+    const Base_Transfer* copy = w.object_list.back();
+    EXPECT_EQ(copy->type_code, TYPE_DOT);
+    EXPECT_TRUE(copy->selected);
+    const XY want = c.last(a, b, pc);
+    EXPECT_NEAR(copy->values[0], want.x, 1e-6);
+    EXPECT_NEAR(copy->values[1], want.y, 1e-6);
+    EXPECT_TRUE(w.document_modified);
+    ASSERT_TRUE(f->SpeedButton4->Enabled);  // one undoable change
+    f->SpeedButton4Click(nullptr);
+    EXPECT_EQ(f->world->object_list.size(), before);
+    EXPECT_FALSE(f->SpeedButton4->Enabled);
+    f->world->ports.dialogs = f->dialog_forms.get();
+  }
+}
+
+TEST_F(MainWindowDialogsTest, CancelledOrRefusedTransformsChangeNoPage) {
+  three_points();
+  TransformAnswers answers;
+  answers.accept = false;
+  f->world->ports.dialogs = &answers;
+  const std::size_t before = f->world->object_list.size();
+  for (const char* name : {"N148", "N150", "N149"}) {
+    select({0, 1});
+    item(name)->Click();
+  }
+  EXPECT_EQ(answers.opened, (std::vector<std::string>{"translate", "rotate", "scale"}));
+  EXPECT_EQ(f->world->object_list.size(), before);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  // The rotate dialog took A as the centre before it was cancelled.
+  EXPECT_EQ(f->world->transform_marks.centre_mark, point(0)->name);
+
+  // One point and no centre: rotate and scale say so and open nothing.
+  f->world->transform_marks.centre_mark = AnsiString();
+  answers.opened.clear();
+  seam::MessageBoxResponder boxes;
+  for (const char* name : {"N150", "N149"}) {
+    select({1});
+    item(name)->Click();
+  }
+  EXPECT_TRUE(answers.opened.empty());
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_NE(boxes.Last().text.str().find("还没有中心点"), std::string::npos);
+  EXPECT_EQ(f->world->object_list.size(), before);
+  f->world->ports.dialogs = f->dialog_forms.get();
+}
+
+TEST_F(MainWindowDialogsTest, TheTransformMenuOffersTheTransformsThatFitTheSelection) {
+  three_points();
+  item("N145")->Click();
+  TMenuItem *translate = item("N148"), *rotate = item("N150"), *scale = item("N149");
+  EXPECT_FALSE(translate->Enabled || rotate->Enabled || scale->Enabled);
+  select({0, 1});
+  item("N145")->Click();
+  EXPECT_TRUE(translate->Enabled && rotate->Enabled && scale->Enabled);
+  select({0});
+  item("N145")->Click();
+  EXPECT_TRUE(translate->Enabled);
+  EXPECT_FALSE(rotate->Enabled || scale->Enabled);  // no centre to turn about
+}
+
+TEST_F(MainWindowDialogsTest, RotateThroughTheWindowsOwnDialog) {
+  three_points();
+  select({0, 1});
+  int shows = 0;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* r = dynamic_cast<TForm2*>(&form);
+      ASSERT_NE(r, nullptr);
+      ++shows;
+      r->Edit1->Text = "90";  // degrees
+      r->BitBtn1Click(nullptr);
+    });
+    item("N150")->Click();
+  }
+  EXPECT_EQ(shows, 1);
+  const XY a = at(0), b = at(1);
+  const Base_Transfer* copy = f->world->object_list.back();
+  ASSERT_EQ(f->world->object_list.size(), 9u);
+  // 3.14 stands for π in the angle text: a quarter turn to within 0.1 %.
+  EXPECT_NEAR(copy->values[0], a.x - (b.y - a.y), 0.01);
+  EXPECT_NEAR(copy->values[1], a.y + (b.x - a.x), 0.01);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+}
+
+TEST_F(MainWindowDialogsTest, ClockSpeedSetsBothTimers) {
+  RunPanel& run = *f->run_panel;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TTimeForm&>(form);
+      EXPECT_EQ(int(d.ScrollBar1->Position), 25);  // 500 / 20 ms
+      EXPECT_EQ(int(d.ScrollBar2->Position), 80);  // 100 - 20 ms
+      d.ScrollBar1->Position = 50;
+      d.ScrollBar2->Position = 60;
+      d.BitBtn1Click(nullptr);
+    });
+    item("N260")->Click();
+  }
+  EXPECT_EQ(f->world->clock_interval, 10);
+  EXPECT_EQ(f->world->button_interval, 40);
+  EXPECT_EQ(run.Timer1->GetInterval(), 10u);
+  EXPECT_EQ(run.Timer2->GetInterval(), 40u);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TTimeForm&>(form);
+      EXPECT_EQ(int(d.ScrollBar1->Position), 50);  // opens at the intervals set
+      d.ScrollBar1->Position = 5;
+      d.BitBtn2Click(nullptr);
+    });
+    item("N260")->Click();
+  }
+  EXPECT_EQ(f->world->clock_interval, 10);
+  EXPECT_EQ(run.Timer1->GetInterval(), 10u);
+}
+
+TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
+  auto installed = [&] {
+    EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
+    EXPECT_EQ(f->world->ports.property_dialogs, static_cast<PropertyDialogs*>(f->property_forms.get()));
+  };
+  installed();
+  three_points();
+  f->N95Click(nullptr);           // axes: an undoable change
+  f->SpeedButton4Click(nullptr);  // undo hands in a fresh world
+  installed();
+  f->SpeedButton9Click(nullptr);  // New
+  installed();
+
+  // The properties command edits a graph of the world shown now.
+  auto* graph = new Standard_Curve(*f->world, CURVE_FUNCTION, "x*x/4-3", 101, -6, 6, 1, 2);
+  graph->name = "f";
+  graph->compute_points();
+  f->world->object_list.push_back(graph);
+  graph->selected = true;
+  f->world->selected_list = {graph};
+  f->restart_undo();
+  int shows = 0;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* e = dynamic_cast<Tformularymain*>(&form);
+      ASSERT_NE(e, nullptr);
+      ++shows;
+      EXPECT_EQ(e->input_text(), AnsiString("x*x/4-3"));
+      e->set_input("x/2");
+      e->BitBtn8Click(nullptr);
+    });
+    item("N54")->Click();
+  }
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(graph->text, AnsiString("x/2"));
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+}
+
+TEST_F(MainWindowDialogsTest, ACalculationIsAVariableOverTheVariablesItNames) {
+  three_points();
+  select({0, 1});
+  f->measure(VAR_DISTANCE);
+  World& w = *f->world;
+  auto* distance = dynamic_cast<Var*>(w.object_list[8]);
+  ASSERT_NE(distance, nullptr);
+  ASSERT_EQ(distance->type, VAR_DISTANCE);
+  f->restart_undo();
+  const struct {
+    AnsiString text;
+    bool ok;           // OK, else Cancel
+    bool named;        // its parent is the distance
+    double value;      // once computed
+  } cases[] = {
+      {distance->name + "*2", true, true, 2 * distance->values[0]},
+      {"2+3", true, false, 5},
+      {"7", false, false, 0},
+      {"", true, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.str());
+    seam::MessageBoxResponder boxes;  // an empty text may be refused
+    const std::size_t before = w.object_list.size();
+    const bool undoable = f->SpeedButton4->Enabled;
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& e = dynamic_cast<Tformularymain&>(form);
+        EXPECT_EQ(e.mode, Tformularymain::Mode::CALCULATION);
+        e.set_input(c.text);
+        if (c.ok) e.BitBtn8Click(nullptr);
+        else e.BitBtn4Click(nullptr);
+      });
+      item("N82")->Click();
+    }
+    const bool made = c.ok && !c.text.IsEmpty();
+    ASSERT_EQ(w.object_list.size(), before + (made ? 2 : 0));
+    EXPECT_EQ(f->SpeedButton4->Enabled, made || undoable);
+    if (!made) continue;
+    auto* v = dynamic_cast<Var*>(w.object_list[before]);
+    auto* label = dynamic_cast<Labels*>(w.object_list[before + 1]);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(v->type, VAR_CALCULATED);
+    EXPECT_EQ(v->expression, c.text);
+    EXPECT_EQ(v->parents, c.named ? BASE_Transfer_LIST{distance} : BASE_Transfer_LIST{});
+    ASSERT_EQ(v->values.size(), 1u);
+    EXPECT_NEAR(v->values[0], c.value, 1e-9);
+    EXPECT_EQ(label->type, LABEL_CALCULATION);
+    EXPECT_EQ(label->parents, BASE_Transfer_LIST{v});
+  }
+}
+
+TEST_F(MainWindowDialogsTest, TheFormulaToolPlacesAFormulaLabelWhereItPresses) {
+  ASSERT_NE(f->ToolButtons[kFormulaTool], nullptr);
+  f->ToolButtons[kFormulaTool]->Click();
+  ASSERT_EQ(f->editing.current_tool, kFormulaTool);
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {{"1+2", true}, {"3", false}, {"", true}};
+  World& w = *f->world;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    seam::MessageBoxResponder boxes;
+    const std::size_t before = w.object_list.size();
+    int shows = 0;
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& e = dynamic_cast<Tformularymain&>(form);
+        ++shows;
+        EXPECT_EQ(e.mode, Tformularymain::Mode::LABEL);
+        e.set_input(c.text);
+        if (c.ok) e.BitBtn8Click(nullptr);
+        else e.BitBtn4Click(nullptr);
+      });
+      click(120, 80);
+    }
+    EXPECT_EQ(shows, 1);
+    const bool made = c.ok && *c.text;
+    ASSERT_EQ(w.object_list.size(), before + (made ? 1 : 0));
+    EXPECT_EQ(f->SpeedButton4->Enabled, made);
+    if (!made) continue;
+    auto* label = dynamic_cast<Labels*>(w.object_list.back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->type, LABEL_FORMULA);
+    ASSERT_GE(label->values.size(), 2u);
+    EXPECT_EQ(label->values[0], 120);
+    EXPECT_EQ(label->values[1], 80);
+    EXPECT_FALSE(label->selected);
+    f->restart_undo();
+  }
+}
+
+TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
+  Tformularymain& editor = f->dialog_forms->formula();
+  editor.SpeedButton45Click(nullptr);
+  ASSERT_EQ(editor.shift_on, 1);
+  f->SpeedButton9Click(nullptr);
+  EXPECT_EQ(editor.shift_on, 0);
+  f->SpeedButton9Click(nullptr);  // released stays released
+  EXPECT_EQ(editor.shift_on, 0);
+  TransformAnswers answers;
+  f->world->ports.dialogs = &answers;
+  f->SpeedButton9Click(nullptr);
+  EXPECT_EQ(answers.shift_releases, 1);
+  f->world->ports.dialogs = f->dialog_forms.get();
+}
+
+}  // namespace
+}  // namespace geomsim
