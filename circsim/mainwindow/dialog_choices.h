@@ -2,6 +2,7 @@
 // The placement's questions asked with the laboratory's own pickers: the
 // terminal arrangement of a meter and the common bulb of a new lamp.
 #include "circsim/editing/part_placement.h"
+#include "platform/vcl/controls.h"
 
 namespace circsim {
 

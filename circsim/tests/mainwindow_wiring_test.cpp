@@ -111,7 +111,7 @@ TEST_F(MainWindowWiring, TheDialViewerShowsForPointerMetersAndClosesWithItsMeter
   f.N73Click(nullptr);
   EXPECT_TRUE(f.Form42->dial_viewer_open());
   EXPECT_EQ(f.Form42->viewer_type, T_DUAL_VOLTMETER);
-  EXPECT_EQ(f.Form42->Label[2]->Caption.str(), "V");
+  EXPECT_EQ(AnsiString(f.Form42->Label[2]->Caption).str(), "V");
   // Shown again for the same meter it stays open.
   f.N73Click(nullptr);
   EXPECT_TRUE(f.Form42->dial_viewer_open());
@@ -157,13 +157,13 @@ TEST_F(MainWindowWiring, TheCurveToolPlacesEightCurvesEachWithItsFrame) {
   EXPECT_EQ(g.origin_dy, 60.0f);
   EXPECT_EQ(w.tool, 0);
   EXPECT_EQ(w.editor.sel_index, 0);
-  const TBitmap* b = w.fun_graph_bmp[0].get();
+  TBitmap* b = w.fun_graph_bmp[0].get();
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Width(), 240);
   EXPECT_EQ(b->Height(), 240);
-  EXPECT_EQ(b->Pixel(2, 2), g.back_color);
+  EXPECT_EQ(b->Canvas->Pixel(2, 2), g.back_color);
   // The canvas shows the curve's picture about its centre.
-  EXPECT_EQ(f.Image1->Picture->Bitmap->Pixel(300 - 118, 200 - 118), g.back_color);
+  EXPECT_EQ(f.Image1->Picture->Bitmap->Canvas->Pixel(300 - 118, 200 - 118), g.back_color);
 
   for (int k = 1; k < 8; ++k) click(TOOL_CURVE, 100 + 20 * k, 100);
   EXPECT_EQ(w.fun_graph_tab[7].in_use, 1);
@@ -197,7 +197,7 @@ TEST_F(MainWindowWiring, TheCurveDialogOpensFromPropertiesAndTheFrameIsRedrawn) 
     EXPECT_EQ(driver.Count(), 1);
     const TColor kept = c.ok ? c.back : clYellow;  // Cancel keeps the colour before
     EXPECT_EQ(w.fun_graph_tab[0].back_color, kept) << c.ok;
-    EXPECT_EQ(b->Pixel(5, 125), kept) << c.ok;
+    EXPECT_EQ(b->Canvas->Pixel(5, 125), kept) << c.ok;
   }
   // Properties on a free curve slot shows nothing.
   w.editor.sel_index = 5;
