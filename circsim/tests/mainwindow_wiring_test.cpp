@@ -92,6 +92,40 @@ TEST_F(MainWindowWiring, PlacingALampOffersTheCommonBulbsForThatLamp) {
   EXPECT_DOUBLE_EQ(w.fact_two_obj_tab[1].p2, 40);
 }
 
+TEST_F(MainWindowWiring, TheLampDialogPicksItsRatedBrightnessFromThePictures) {
+  {
+    seam::ModalDriver close_picker([](TForm&) {});
+    click(T_LAMP, 300, 200);
+  }
+  ASSERT_EQ(two_obj_count(w), 1);
+  w.editor.sel_type = T_LAMP;
+  w.editor.sel_index = 0;
+  struct Case {
+    int clicked;  // picture clicked in the brightness form, 0 for its close box
+    int level;    // the level the lamp keeps after OK
+  } cases[] = {{6, 6}, {0, 6}, {10, 10}, {3, 3}};
+  for (const Case& c : cases) {
+    int pickers = 0;
+    seam::ModalDriver driver([&](TForm& form) {
+      if (auto* picker = dynamic_cast<TBrightnessForm*>(&form)) {
+        ++pickers;
+        // Only pictures 3 to 10 can be picked.
+        EXPECT_EQ(picker->Image[1], nullptr);
+        EXPECT_NE(picker->Image[9], nullptr);
+        if (c.clicked) picker->Image[c.clicked - 1]->OnMouseUp(nullptr, mbLeft, TShiftState(), 5, 5);
+        return;
+      }
+      auto& d = dynamic_cast<TForm10&>(form);
+      d.SpeedButton1->Click();
+      d.BitBtn1Click(nullptr);
+    });
+    f.PropertiesClick(nullptr);
+    EXPECT_EQ(pickers, 1);
+    EXPECT_EQ(static_cast<int>(w.fact_two_obj_tab[0].p3), c.level) << c.clicked;
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(MainWindowWiring, TheDialViewerShowsForPointerMetersAndClosesWithItsMeter) {
   place_meter(T_DUAL_VOLTMETER, 0);
   place_meter(T_RESISTOR, 0, 500, 300);
