@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "circsim/dialogs/apparatus_dialogs.h"
+#include "circsim/dialogs/curve_dialog.h"
+#include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/platform_prompts.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
@@ -13,12 +15,14 @@
 #include "circsim/editing/boxes.h"
 #include "circsim/editing/canvas_editing.h"
 #include "circsim/editing/clipboard.h"
+#include "circsim/editing/curve_tool.h"
 #include "circsim/editing/object_commands.h"
 #include "circsim/editing/part_placement.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/board_host.h"
+#include "circsim/mainwindow/dialog_choices.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/parts_box.h"
@@ -158,7 +162,7 @@ TForm1::~TForm1() {
 void TForm1::InstallServices() {
   World& w = *world;
   prompts_ = std::make_unique<PlatformPrompts>();
-  choices_ = std::make_unique<PlacementChoices>();
+  choices_ = std::make_unique<DialogPlacementChoices>(this);
   renderer_ = std::make_unique<CircuitRenderer>();
   Form4 = new TForm4(this);
   warning_ = std::make_unique<WarningWindow>(*Form4);
@@ -197,6 +201,8 @@ void TForm1::InstallServices() {
     N_courseware->OnClick = [this](TObject*) { netbuilder_set->ShowModal(); };
   }
   w.ports.magnifier = Form_big;
+  Form42 = new TForm42(this);
+  w.ports.dial_viewer = Form42;
   w.editor.main_form = this;
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
@@ -315,6 +321,9 @@ void TForm1::BuildMenus() {
   NewItem(pop, "-", {}, 0, "P_sep2");
   P_props = NewItem(
       pop, "属性", [this](TObject* s) { PropertiesClick(s); }, 0, "P_props");
+  N72 = NewItem(pop, "-", {}, 0, "N72");
+  N73 = NewItem(
+      pop, "查看指针表盘", [this](TObject* s) { N73Click(s); }, 0, "N73");
   NewItem(pop, "-", {}, 0, "P_sep3");
   P_repair = NewItem(
       pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
@@ -400,6 +409,7 @@ void TForm1::FormShow(TObject*) {
   World& w = *world;
   set_caption();
   time_base = 0.0;
+  close_dial_viewer();
   clear_all_obj(w);
   redraw();
   enable_experiment_commands();
@@ -463,6 +473,7 @@ void TForm1::set_caption() { Caption = main_caption(Translate(1, "Kestavon 电�
 // ---- commands ----------------------------------------------------------------
 
 void TForm1::SpeedButton8Click(TObject*) {
+  close_dial_viewer();
   clear_all_obj(*world);
   redraw();
   enable_experiment_commands();
@@ -540,6 +551,9 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     }
     w.tool = 0;
     Form8->all_up_keyClick(nullptr);
+  } else if (w.tool == TOOL_CURVE) {
+    ed.sel_index = -1;
+    if (place_curve(w, X, Y) >= 0) w.tool = 0;
   } else if (w.tool == TOOL_BLACK_BOX) {
     int used = 0;
     while (used < HEIHEZI_CAP && w.heihezi_tab[used].in_use != 0) ++used;
@@ -670,6 +684,8 @@ void TForm1::PopupMenu1Popup(TObject*) {
   const bool selected = world->editor.sel_type != 0 || world->editor.wire_selected;
   for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
     i->Enabled = selected;
+  const int t = world->editor.sel_type;
+  N72->Visible = N73->Visible = t == T_DUAL_VOLTMETER || t == T_DUAL_AMMETER || t == T_GALVANOMETER;
   // Paste only while the system clipboard holds an object's text.
   TStringList text;
   text.SetText(Clipboard()->AsText);
@@ -740,9 +756,31 @@ void TForm1::PropertiesClick(TObject*) {
     redraw();
     return;
   }
+  if (world->editor.sel_type == TOOL_CURVE) {
+    const int k = world->editor.sel_index;
+    if (k < 0 || k >= FUN_GRAPH_CAP || world->fun_graph_tab[static_cast<std::size_t>(k)].in_use == 0) return;
+    {
+      TForm_fungraph dialog(this, *world);
+      dialog.ShowModal();
+    }
+    // The new settings take effect on a fresh frame (the recorded pixels go).
+    TBitmap* b = world->fun_graph_bmp[static_cast<std::size_t>(k)].get();
+    if (b) draw_fun_graph_frame(*world, b, k);
+    redraw();
+    return;
+  }
   // A part's dialog by the selection's type; else the apparatus' own.
   if (!open_part_properties(*world)) open_apparatus_properties(*world);
   redraw();
+}
+
+void TForm1::close_dial_viewer() {
+  if (Form42 && Form42->dial_viewer_open()) Form42->close_viewer();
+}
+
+void TForm1::N73Click(TObject*) {
+  close_dial_viewer();
+  Form42->open_for_selection(*world);
 }
 
 void TForm1::N33Click(TObject*) {
@@ -773,6 +811,8 @@ void TForm1::RotateClick(TObject*) {
 bool TForm1::open_file(const AnsiString& path, bool command_line) {
   const bool was_running = Timer1->Enabled;
   Timer1->Enabled = false;
+  // The viewer follows its meter by id; the next document's ids start over.
+  close_dial_viewer();
   const bool opened = open_document(*world, path, command_line);
   if (opened) {
     rebuild_part_pictures();

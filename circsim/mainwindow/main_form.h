@@ -34,6 +34,7 @@ class CircuitRenderer;
 class ObjectClipboard;
 class MainWindowBoardHost;
 class TForm_big;
+class TForm42;
 
 // The command line (one document path, taken whole) as the program entry
 // copies it: 1024 bytes with the terminating zero.
@@ -65,6 +66,11 @@ public:
   TMenuItem *H1, *A2;                 // help, about
   TPopupMenu* PopupMenu1;
   TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
+  TMenuItem *N72, *N73;  // the separator and "查看指针表盘", shown for a pointer meter
+  TForm42* Form42 = nullptr;  // the dial viewer
+  void N73Click(TObject* sender);  // show the dial viewer for the selected meter
+  // Closes the dial viewer before the experiment's tables are emptied.
+  void close_dial_viewer();
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton8, *SpeedButton9, *SpeedButton_save, *SpeedButton_print;  // new, open, save, print
   TSpeedButton *SpeedButton_undo, *SpeedButton_redo;
