@@ -522,9 +522,7 @@ void write_ele(const World& w, TStrings& lines) {
   o.text("zhu_shi_s");
   const int nz = zhu_shi_s_count(w);
   o.integer(nz);
-  for (int k = 0; k < nz; ++k) {
-    write_annotation(w.zhu_shi_s_tab[k], lines);
-  }
+  for (int k = 0; k < nz; ++k) { write_annotation(w.zhu_shi_s_tab[k], lines); }
   o.text("heihezi");
   int nb = 0;
   while (nb < HEIHEZI_CAP && w.heihezi_tab[nb].in_use != 0) ++nb;

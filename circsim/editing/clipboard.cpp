@@ -129,8 +129,8 @@ int pic_count(const World& w) {
   return k;
 }
 
-constexpr int kTwoTerminalKinds[] = {1,  2,  4,  5,  6,  7,  8,  13, 14, 21, 22, 23, 24, 25, 52,
-                                     53, 54, 61, 62, 82, 83, 84, 85, 91, 92, 93, 94, 95};
+constexpr int kTwoTerminalKinds[] = {1,  2,  4,  5,  6,  7,  8,  13, 14, 21, 22, 23, 24, 25,
+                                     52, 53, 54, 61, 62, 82, 83, 84, 85, 91, 92, 93, 94, 95};
 
 }  // namespace
 

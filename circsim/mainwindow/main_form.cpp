@@ -22,8 +22,8 @@
 #include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/board_host.h"
-#include "circsim/mainwindow/dialog_choices.h"
 #include "circsim/mainwindow/box_forms.h"
+#include "circsim/mainwindow/dialog_choices.h"
 #include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/model/maintenance.h"
@@ -365,8 +365,7 @@ void TForm1::BuildToolBar() {
   SpeedButton_curve = Button("SpeedButton_curve", "曲线", "曲线", [this](TObject*) { select_tool(TOOL_CURVE); });
   SpeedButton_picture = Button("SpeedButton_picture", "图片", "图片", [this](TObject*) { select_tool(TOOL_PICTURE); });
   SpeedButton_box = Button("SpeedButton_box", "黑盒子", "黑盒子", [this](TObject*) { select_tool(TOOL_BLACK_BOX); });
-  SpeedButton_magnifier =
-      Button("SpeedButton_magnifier", "放大", "放大", [this](TObject* s) { SpeedButton6Click(s); });
+  SpeedButton_magnifier = Button("SpeedButton_magnifier", "放大", "放大", [this](TObject* s) { SpeedButton6Click(s); });
   SpeedButton_magnifier->Visible = false;
   SpeedButton_zoom_in = Button("SpeedButton_zoom_in", "放大", "放大", [this](TObject* s) { ZoomInClick(s); });
   SpeedButton_zoom_out = Button("SpeedButton_zoom_out", "缩小", "缩小", [this](TObject* s) { ZoomOutClick(s); });

@@ -20,7 +20,7 @@ namespace common {
 class TBlForm;
 class TForm43;
 class Tnetbuilder_set;
-}
+}  // namespace common
 
 namespace circsim {
 
@@ -66,8 +66,8 @@ public:
   TMenuItem *H1, *A2;                 // help, about
   TPopupMenu* PopupMenu1;
   TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
-  TMenuItem *N72, *N73;  // the separator and "查看指针表盘", shown for a pointer meter
-  TForm42* Form42 = nullptr;  // the dial viewer
+  TMenuItem *N72, *N73;            // the separator and "查看指针表盘", shown for a pointer meter
+  TForm42* Form42 = nullptr;       // the dial viewer
   void N73Click(TObject* sender);  // show the dial viewer for the selected meter
   // Closes the dial viewer before the experiment's tables are emptied.
   void close_dial_viewer();
@@ -99,16 +99,16 @@ public:
   // pointer's latest position.
   bool box_drawing = false;
   int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
-  TPopupMenu* PopupMenu2;  // a black box's menu: "打开盒子"
-  void N68Click(TObject* sender);  // open the black box
+  TPopupMenu* PopupMenu2;             // a black box's menu: "打开盒子"
+  void N68Click(TObject* sender);     // open the black box
   common::TForm43* Form43 = nullptr;  // the drawing board
   // Opens the drawing board at the window's left edge, `below` pixels
   // under the tool bar, with its pen chosen.
   void open_board(int below);
-  TForm_big* Form_big = nullptr;  // the magnifier
-  void SpeedButton6Click(TObject* sender);  // the magnifying tool (-2)
+  TForm_big* Form_big = nullptr;                      // the magnifier
+  void SpeedButton6Click(TObject* sender);            // the magnifying tool (-2)
   common::Tnetbuilder_set* netbuilder_set = nullptr;  // the courseware settings
-  TSaveDialog* SaveDialog3;                            // the courseware package
+  TSaveDialog* SaveDialog3;                           // the courseware package
   // After the settings' OK: asks for the package's name, writes it and its page.
   void save_net(common::Tnetbuilder_set& settings);
   // Copy and Paste of one object; what stays in this program between them.
@@ -149,12 +149,12 @@ public:
   void SpeedButton3Click(TObject* sender);  // current direction
   void SpeedButton7Click(TObject* sender);  // pictures <-> symbols
   void Shape1MouseUp(TObject* sender);      // wire colour
-  void N15Click(TObject* sender);  // copy
-  void N16Click(TObject* sender);  // cut
-  void N17Click(TObject* sender);  // paste
-  void N65Click(TObject* sender);  // save the canvas as a picture
-  void N66Click(TObject* sender);  // printer set-up
-  void N67Click(TObject* sender);  // print the canvas
+  void N15Click(TObject* sender);           // copy
+  void N16Click(TObject* sender);           // cut
+  void N17Click(TObject* sender);           // paste
+  void N65Click(TObject* sender);           // save the canvas as a picture
+  void N66Click(TObject* sender);           // printer set-up
+  void N67Click(TObject* sender);           // print the canvas
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
   void H1Click(TObject* sender);  // help

@@ -147,7 +147,7 @@ TEST_F(BoxesTest, TheAnnotationDialogStoresTextFontAndSize) {
   EXPECT_EQ(z.in_use, 1);
   ASSERT_EQ(z.lines->Count(), 3);
   EXPECT_EQ(z.lines->Strings(0).str(), "U = {t}");  // stored as typed
-  EXPECT_EQ(z.h, 39);                              // 3 x 12 x 1.1 = 39.6
+  EXPECT_EQ(z.h, 39);                               // 3 x 12 x 1.1 = 39.6
   EXPECT_EQ(z.font_height, -12);
   TBitmap measure;
   measure.SetSize(1, 1);

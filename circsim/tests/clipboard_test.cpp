@@ -39,10 +39,10 @@ TEST_F(ClipboardTest, EveryKindPastesAsACopyWithItsOwnNameAndPlace) {
     std::set<int> differing;  // lines that name or place the copy
     const char* tag;
   } kinds[] = {
-      {T_LAMP, {3, 7, 8}, "fact_two_obj"},   {T_RHEOSTAT, {3, 4, 5}, "hdbzq"},
+      {T_LAMP, {3, 7, 8}, "fact_two_obj"},        {T_RHEOSTAT, {3, 4, 5}, "hdbzq"},
       {T_DUAL_VOLTMETER, {3, 4, 5}, "3_15vbiao"}, {T_DUAL_AMMETER, {3, 4, 5}, "06_3abiao"},
-      {T_DOUBLE_SWITCH, {4, 5}, "ddszkg"},   {T_RELAY, {4, 5}, "dcjdq"},
-      {TOOL_ANNOTATION, {4, 5}, "zhu_shi_s"}, {TOOL_PICTURE, {3, 4}, "pic"},
+      {T_DOUBLE_SWITCH, {4, 5}, "ddszkg"},        {T_RELAY, {4, 5}, "dcjdq"},
+      {TOOL_ANNOTATION, {4, 5}, "zhu_shi_s"},     {TOOL_PICTURE, {3, 4}, "pic"},
   };
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.tag);
@@ -64,7 +64,7 @@ TEST_F(ClipboardTest, EveryKindPastesAsACopyWithItsOwnNameAndPlace) {
     EXPECT_NE(a[*k.differing.begin()], b[*k.differing.begin()]);
   }
   EXPECT_EQ(w.ddszkg_tab[1].name.str(), w.ddszkg_tab[0].name.str());  // switches keep the name
-  EXPECT_EQ(w.zhu_shi_s_tab[1].x, 400);                                // screen pixels as they are
+  EXPECT_EQ(w.zhu_shi_s_tab[1].x, 400);                               // screen pixels as they are
   EXPECT_EQ(w.pic_tab[1].bmp->Canvas->Pixels[1][1], w.pic_tab[0].bmp->Canvas->Pixels[1][1]);
 }
 

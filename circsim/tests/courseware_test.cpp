@@ -32,8 +32,8 @@ std::vector<std::vector<std::uint8_t>> blocks_of(const std::vector<std::uint8_t>
   std::vector<std::vector<std::uint8_t>> out;
   std::size_t at = 0;
   while (at + 4 <= bytes.size()) {
-    const std::uint32_t n = bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
-                            (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    const std::uint32_t n =
+        bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
     at += 4;
     EXPECT_LE(at + n, bytes.size());
     out.emplace_back(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + n));

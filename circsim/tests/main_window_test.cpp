@@ -8,12 +8,12 @@
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/editing/boxes.h"
-#include "common/dialogs/drawing_board.h"
 #include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/circuit_fixture.h"
 #include "circsim/tests/document_samples.h"
+#include "common/dialogs/drawing_board.h"
 #include "platform/vcl/application.h"
 
 namespace circsim::testing {

@@ -53,9 +53,15 @@ int main(int argc, char** argv) {
   const struct {
     int type;
     const char* name;
-  } kinds[] = {{T_LAMP, "part"},           {T_RHEOSTAT, "rheostat"}, {T_DUAL_VOLTMETER, "voltmeter"},
-               {T_DUAL_AMMETER, "ammeter"}, {T_DOUBLE_SWITCH, "switch"}, {T_RELAY, "relay"},
-               {TOOL_ANNOTATION, "annotation"}, {TOOL_CURVE, "curve"},  {TOOL_PICTURE, "picture"}};
+  } kinds[] = {{T_LAMP, "part"},
+               {T_RHEOSTAT, "rheostat"},
+               {T_DUAL_VOLTMETER, "voltmeter"},
+               {T_DUAL_AMMETER, "ammeter"},
+               {T_DOUBLE_SWITCH, "switch"},
+               {T_RELAY, "relay"},
+               {TOOL_ANNOTATION, "annotation"},
+               {TOOL_CURVE, "curve"},
+               {TOOL_PICTURE, "picture"}};
   ObjectClipboard clip;
   for (const auto& k : kinds) {
     w->editor.sel_type = k.type;

@@ -129,13 +129,50 @@ TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
   };
   const Case cases[] = {
       // No centre marked: A becomes it and only B is turned, a quarter turn.
-      {"N150", "rotate", false, {0, 1}, false, "3.14159265358979/2", "", 1,
-       [](XY a, XY b, XY) { return XY{a.x - (b.y - a.y), a.y + (b.x - a.x)}; }},
-      {"N149", "scale", false, {0, 1}, false, "2", "", 1,
-       [](XY a, XY b, XY) { return XY{a.x + 2 * (b.x - a.x), a.y + 2 * (b.y - a.y)}; }},
-      {"N148", "translate", false, {0, 1}, false, "1", "-2", 2, [](XY, XY b, XY) { return XY{b.x + 1, b.y - 2}; }},
-      {"N148", "translate", true, {2}, true, "", "", 1,
-       [](XY a, XY b, XY c) { return XY{c.x + b.x - a.x, c.y + b.y - a.y}; }},
+      {"N150",
+       "rotate",
+       false,
+       {0, 1},
+       false,
+       "3.14159265358979/2",
+       "",
+       1,
+       [](XY a, XY b, XY) {
+         return XY{a.x - (b.y - a.y), a.y + (b.x - a.x)};
+       }},
+      {"N149",
+       "scale",
+       false,
+       {0, 1},
+       false,
+       "2",
+       "",
+       1,
+       [](XY a, XY b, XY) {
+         return XY{a.x + 2 * (b.x - a.x), a.y + 2 * (b.y - a.y)};
+       }},
+      {"N148",
+       "translate",
+       false,
+       {0, 1},
+       false,
+       "1",
+       "-2",
+       2,
+       [](XY, XY b, XY) {
+         return XY{b.x + 1, b.y - 2};
+       }},
+      {"N148",
+       "translate",
+       true,
+       {2},
+       true,
+       "",
+       "",
+       1,
+       [](XY a, XY b, XY c) {
+         return XY{c.x + b.x - a.x, c.y + b.y - a.y};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " " + c.first);
@@ -325,9 +362,9 @@ TEST_F(MainWindowDialogsTest, ACalculationIsAVariableOverTheVariablesItNames) {
   f->restart_undo();
   const struct {
     AnsiString text;
-    bool ok;           // OK, else Cancel
-    bool named;        // its parent is the distance
-    double value;      // once computed
+    bool ok;       // OK, else Cancel
+    bool named;    // its parent is the distance
+    double value;  // once computed
   } cases[] = {
       {distance->name + "*2", true, true, 2 * distance->values[0]},
       {"2+3", true, false, 5},

@@ -232,20 +232,17 @@ void read_picture(const std::uint8_t* data, std::size_t end, std::size_t& pos, b
       o.Picture.make().LoadFromStream(s);
       pos += n;
     }
-  } catch (const Exception& e) {
-    throw Damaged{"picture block: " + std::string(e.Message().c_str())};
-  }
+  } catch (const Exception& e) { throw Damaged{"picture block: " + std::string(e.Message().c_str())}; }
   o.HasPicture = 1;
 }
 
 // The count lines 3 to 20, kinds A to R.
 constexpr int KINDS = 18;
 constexpr int FIXED_LINES[KINDS] = {9, 11, 13, 16, 21, 13, 13, 13, 13, 8, 11, 11, 11, 13, 11, 11, 9, 8};
-constexpr const char* CLASS_OF[KINDS] = {"LampHouse",      "FourPrism",       "ThreePrism",    "Magnifier",
-                                         "Concave",        "IdealMagnifier",  "IdealConcave",  "ConvexityMirror",
-                                         "ConcaveMirror",  "FlatMirror",      "OPticsLine",    "DrawString",
-                                         "Protractor",     nullptr,           nullptr,         "LampHouse",
-                                         nullptr,          "DrawImage"};
+constexpr const char* CLASS_OF[KINDS] = {
+    "LampHouse",    "FourPrism",       "ThreePrism",    "Magnifier",  "Concave",    "IdealMagnifier",
+    "IdealConcave", "ConvexityMirror", "ConcaveMirror", "FlatMirror", "OPticsLine", "DrawString",
+    "Protractor",   nullptr,           nullptr,         "LampHouse",  nullptr,      "DrawImage"};
 
 void read_record(int kind, Reader& r, DrawObjectUnit& obj) {
   switch (kind) {

@@ -43,10 +43,8 @@ void TGDIPlusCanvas::LineTo(float x, float y) {
 void TGDIPlusCanvas::Line(float x1, float y1, float x2, float y2) {
   pos_ = {x2, y2};
   if (TBitmap* b = canvas_->Target()) {
-    if (Pen.Argb() >> 24 == 255)
-      gdiplus::SmoothLine(*b, x1, y1, x2, y2, Pen.Width(), Pen.Color(), canvas_->ClipRect());
-    else
-      gdiplus::SmoothLineArgb(*b, x1, y1, x2, y2, Pen.Width(), Pen.Argb(), canvas_->ClipRect());
+    if (Pen.Argb() >> 24 == 255) gdiplus::SmoothLine(*b, x1, y1, x2, y2, Pen.Width(), Pen.Color(), canvas_->ClipRect());
+    else gdiplus::SmoothLineArgb(*b, x1, y1, x2, y2, Pen.Width(), Pen.Argb(), canvas_->ClipRect());
     canvas_->Changed();
   }
 }
@@ -67,8 +65,7 @@ void TGDIPlusCanvas::Polygon(const FloatPoint* pts, int n) {
     const std::vector<float> xy = flat(pts, n);
     if (Pen.Argb() >> 24 == 255)
       gdiplus::SmoothPolygon(*b, xy.data(), n, Pen.Width(), Pen.Color(), canvas_->ClipRect());
-    else
-      gdiplus::SmoothPolygonArgb(*b, xy.data(), n, Pen.Width(), Pen.Argb(), canvas_->ClipRect());
+    else gdiplus::SmoothPolygonArgb(*b, xy.data(), n, Pen.Width(), Pen.Argb(), canvas_->ClipRect());
     canvas_->Changed();
   }
 }
@@ -83,8 +80,7 @@ void TGDIPlusCanvas::Pie(float x1, float y1, float x2, float y2, float start, fl
     gdiplus::SmoothFillPie(*b, x1, y1, x2 - x1, y2 - y1, start, sweep, *brush, canvas_->ClipRect());
   if (Pen.Argb() >> 24 == 255)
     gdiplus::SmoothArc(*b, x1, y1, x2 - x1, y2 - y1, start, sweep, Pen.Width(), Pen.Color(), canvas_->ClipRect());
-  else
-    gdiplus::SmoothArcArgb(*b, x1, y1, x2 - x1, y2 - y1, start, sweep, Pen.Width(), Pen.Argb(), canvas_->ClipRect());
+  else gdiplus::SmoothArcArgb(*b, x1, y1, x2 - x1, y2 - y1, start, sweep, Pen.Width(), Pen.Argb(), canvas_->ClipRect());
   canvas_->Changed();
 }
 

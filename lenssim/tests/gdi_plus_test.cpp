@@ -50,11 +50,11 @@ TEST(GdiPlusWrappers, OutlineOnlyLeavesTheInsideAndBrushesFillIt) {
     std::uint8_t type;
     TColor centre;
   } cases[] = {
-      {true, 0, clWhite},     // outline only
-      {false, 0, clBlack},    // solid brush: opaque black
-      {false, 5, clWhite},    // the empty slot fills nothing
-      {false, 2, clWhite},    // texture without a picture
-      {false, 9, clBlack},    // any other type: solid
+      {true, 0, clWhite},   // outline only
+      {false, 0, clBlack},  // solid brush: opaque black
+      {false, 5, clWhite},  // the empty slot fills nothing
+      {false, 2, clWhite},  // texture without a picture
+      {false, 9, clBlack},  // any other type: solid
   };
   for (const Case& c : cases) {
     White b(60, 60);

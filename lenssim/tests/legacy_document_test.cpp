@@ -63,17 +63,18 @@ TEST(LegacyDocument, LineBreakTagsBecomeCarriageReturnsWithoutOverlap) {
 TEST(LegacyDocument, MirrorBeamAndPictureReadAsTheirClasses) {
   const std::string bmp = corpus("platform_bmp", "seed_24bit.bmp");
   const std::string block = std::string(4, '\0') + bmp;
-  const std::vector<std::string> records = {
-      // J: name, X1, Y1, X2, Y2, colour
-      "平面镜", "100", "100", "300", "100", "10", "20", "30",
-      // P: name, X1, Y1, X2, Y2, spacing, factor, colour, n, 9·n lines
-      "平行光", "100", "200", "300", "200", "12.5", "1", "255", "0", "0", "2", "", "", "", "", "", "", "", "", "", "",
-      "", "", "", "", "", "", "", "",
-      // R: name, corner 1, corner 3, transparent, colour, format (BMP)
-      "图片", "500", "50", "600", "130", "1", "16777215", "0"};
-  for (const auto& [env, want] : std::vector<std::pair<std::string, int>>{{"13224393", 0xC8C8C8}, {"13172735", 0xC8FFFF}}) {
+  const std::vector<std::string> records = {// J: name, X1, Y1, X2, Y2, colour
+                                            "平面镜", "100", "100", "300", "100", "10", "20", "30",
+                                            // P: name, X1, Y1, X2, Y2, spacing, factor, colour, n, 9·n lines
+                                            "平行光", "100", "200", "300", "200", "12.5", "1", "255", "0", "0", "2", "",
+                                            "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                            // R: name, corner 1, corner 3, transparent, colour, format (BMP)
+                                            "图片", "500", "50", "600", "130", "1", "16777215", "0"};
+  for (const auto& [env, want] :
+       std::vector<std::pair<std::string, int>>{{"13224393", 0xC8C8C8}, {"13172735", 0xC8FFFF}}) {
     Bench b;
-    const LegacyOutcome r = load(b.world, b.image.Canvas, converted({{'J', 1}, {'P', 1}, {'R', 1}}, records, env, block));
+    const LegacyOutcome r =
+        load(b.world, b.image.Canvas, converted({{'J', 1}, {'P', 1}, {'R', 1}}, records, env, block));
     ASSERT_EQ(r.result, LegacyOutcome::Read) << r.reason.c_str();
     EXPECT_EQ(b.world.Page.EnvironmentColor, want);
     EXPECT_EQ(b.world.Page.DrawNormals, 0);

@@ -51,8 +51,9 @@ TEST(SpecialRotation, OnlySingleBondsOutsideRingsTurnAndAHydrogenBondMarksOnlyTh
   ASSERT_TRUE(StartSpecialRotation(*w, 0, 0, h, s));
   EXPECT_TRUE(RotationAxisOn(s));
   ASSERT_EQ(marked(s), 1);
-  for (const TOGLObject& o : s.objects)
+  for (const TOGLObject& o : s.objects) {
     if (o.inBranch) EXPECT_EQ(o.Name(), str(m.Rows[0].Slots[h].NeighbourName));
+  }
   const std::vector<Point3> before = positions(m);
   TurnBranch(s, 1.0f);
   StoreScenePositions(*w, t, v, s);

@@ -84,9 +84,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-TColor rgb_of(std::uint32_t argb) {
-  return TColor((argb >> 16 & 0xFF) | (argb & 0xFF00) | (argb & 0xFF) << 16);
-}
+TColor rgb_of(std::uint32_t argb) { return TColor((argb >> 16 & 0xFF) | (argb & 0xFF00) | (argb & 0xFF) << 16); }
 float alpha_of(std::uint32_t argb) { return float(argb >> 24) / 255.0f; }
 
 std::uint32_t lerp_argb(std::uint32_t a, std::uint32_t b, double t) {

@@ -144,7 +144,8 @@ Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TR
     for (const auto& [a, b] : segs)
       for (const TPoint& p : raster::LinePixels(a, b)) {
         const bool on = dash.Next();
-        if (p.x >= win.Left && p.x < win.Right && p.y >= win.Top && p.y < win.Bottom) (on ? s.onPts : s.offPts).push_back(p);
+        if (p.x >= win.Left && p.x < win.Right && p.y >= win.Top && p.y < win.Bottom)
+          (on ? s.onPts : s.offPts).push_back(p);
       }
   } else {
     const TRect bounds = raster::Intersect(Grow(box, w + 1), bitmapRect);

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QWidget>
 #include <QUrl>
+#include <QWidget>
 
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"

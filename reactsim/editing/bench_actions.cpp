@@ -82,8 +82,8 @@ bool can_pour(const RONGQI& r) {
 }
 
 bool can_invert(const RONGQI& r) {
-  const bool kind = one_of(r.type, {102, 104, 107, 204}) || (r.type == 101 && r.variant == 0) ||
-                    (r.type == 214 && r.stopper == 1);
+  const bool kind =
+      one_of(r.type, {102, 104, 107, 204}) || (r.type == 101 && r.variant == 0) || (r.type == 214 && r.stopper == 1);
   return kind && r.pose != 2;
 }
 
@@ -150,8 +150,8 @@ std::vector<MenuItemState> object_menu_rules(const World& w) {
   item("PopupMenu_cut", true).enabled = !no_copy;
   item("PopupMenu_paste", true).enabled = w.clip_type != 0;
   item("PopupMenu_delete", true).enabled = t != 0 && t != 306;
-  const bool no_property =
-      t == 0 || t == 1001 || (t >= 301 && t <= 499) || t == 204 || t == 291 || (t == 3000 && w.run_state == RUN_RUNNING);
+  const bool no_property = t == 0 || t == 1001 || (t >= 301 && t <= 499) || t == 204 || t == 291 ||
+                           (t == 3000 && w.run_state == RUN_RUNNING);
   item("PopupMenu_property", true).enabled = !no_property;
   item("N61", true).enabled = !no_property;
   item("N46", t == 203);

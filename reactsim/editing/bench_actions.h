@@ -22,8 +22,7 @@ struct MenuItemState {
 // The items of PopupMenu1 for the present selection, each with its state.
 std::vector<MenuItemState> object_menu_rules(const World& w);
 // The items of the Edit menu.
-std::vector<MenuItemState> edit_menu_rules(const World& w, bool has_multi_selection, bool can_undo,
-                                           bool can_redo);
+std::vector<MenuItemState> edit_menu_rules(const World& w, bool has_multi_selection, bool can_undo, bool can_redo);
 
 // What the window does after an action.
 enum class ActionResult {

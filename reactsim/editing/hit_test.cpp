@@ -1,9 +1,9 @@
 #include "reactsim/editing/hit_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
-#include <cmath>
 
 namespace reactsim {
 

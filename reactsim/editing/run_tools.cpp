@@ -16,7 +16,9 @@ namespace {
 struct Pic {
   double x, y, w, h;
 };
-Pic pic(const World& w, int i) { return {double(w.rq[i].x), double(w.rq[i].y), double(work_width(w, i)), double(work_height(w, i))}; }
+Pic pic(const World& w, int i) {
+  return {double(w.rq[i].x), double(w.rq[i].y), double(work_width(w, i)), double(work_height(w, i))};
+}
 
 // Step 2: the glass rod. True when the release ends (the rod is wet).
 bool glass_rod(World& w, int rod) {
@@ -31,12 +33,14 @@ bool glass_rod(World& w, int rod) {
     const double surface = p.y + (p.h / 2 - L) * z;
     bool dip = false;
     if (v.type == 102) {
-      dip = p.x - (p.w / 2 - 5) * z < tx && tx < p.x + (p.w / 2 - 2) * z && surface < ty && ty < p.y + (p.h / 2 - 1) * z;
+      dip =
+          p.x - (p.w / 2 - 5) * z < tx && tx < p.x + (p.w / 2 - 2) * z && surface < ty && ty < p.y + (p.h / 2 - 1) * z;
     } else if (v.type == 103 && r.variant == 1 && (v.variant == 100 || v.variant == 250)) {
       const double a = v.variant == 100 ? 5 : 7, b = v.variant == 100 ? 6 : 7;
       dip = p.x - a * z < r.x && r.x < p.x + b * z && surface < ty && ty < p.y + (p.h / 2 - 1) * z;
     } else if (v.type == 101 && r.variant == 1 && v.variant == 0) {
-      dip = p.x - (p.w / 2 - 1) * z < r.x && r.x < p.x + (p.w / 2 - 1) * z && surface < ty && ty < p.y + (p.h / 2 - 2) * z;
+      dip = p.x - (p.w / 2 - 1) * z < r.x && r.x < p.x + (p.w / 2 - 1) * z && surface < ty &&
+            ty < p.y + (p.h / 2 - 2) * z;
     } else if (v.type == 291 && v.variant == 1 && r.auto_select != -1) {
       if (p.x - (p.w / 2 - 2) * z < tx && tx < p.x + (p.w / 2 - 2) * z && p.y - (p.h / 2 - 1) * z < ty &&
           ty < p.y + (p.h / 2 - 1) * z) {
@@ -84,8 +88,7 @@ bool click_program(World& w, int X, int Y) {
         show_text(*w.ports.dialogs, 30, "请先保存,当前的实验。");
         stop_experiment(w);
       } else {
-        const AnsiString text =
-            AnsiString("(程序中第") + AnsiString(w.cx_error.line + 1) + AnsiString("行有误)");
+        const AnsiString text = AnsiString("(程序中第") + AnsiString(w.cx_error.line + 1) + AnsiString("行有误)");
         w.run_state = RUN_STOPPED;
         const bool stop = w.ports.dialogs->show_program_editor(w.cx_error.program, w.cx_error.line, text);
         if (stop) {

@@ -127,15 +127,15 @@ public:
 
   // ---- bench actions and view ---------------------------------------------------
   void PopupMenu1Popup(TObject* sender);
-  void N18Click(TObject* sender);  // pour
-  void N45Click(TObject* sender);  // invert
-  void N11Click(TObject* sender);  // clamp
-  void N12Click(TObject* sender);  // ring
-  void N14Click(TObject* sender);  // asbestos gauze
-  void N40Click(TObject* sender);  // filter paper
-  void N9Click(TObject* sender);   // light or put out the lamp
-  void N2Click(TObject* sender);   // rubber stopper
-  void N44Click(TObject* sender);  // glass stopper
+  void N18Click(TObject* sender);            // pour
+  void N45Click(TObject* sender);            // invert
+  void N11Click(TObject* sender);            // clamp
+  void N12Click(TObject* sender);            // ring
+  void N14Click(TObject* sender);            // asbestos gauze
+  void N40Click(TObject* sender);            // filter paper
+  void N9Click(TObject* sender);             // light or put out the lamp
+  void N2Click(TObject* sender);             // rubber stopper
+  void N44Click(TObject* sender);            // glass stopper
   void SpeedButton28Click(TObject* sender);  // zoom in
   void SpeedButton29Click(TObject* sender);  // zoom out
   void N36Click(TObject* sender);            // the band's picture to the clipboard

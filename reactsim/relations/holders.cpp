@@ -28,7 +28,11 @@ struct Geo {
   double x, y, W, H, z;
   int half_h;  // H/2 rounded down
   Geo(const World& w, int k)
-      : x(w.rq[k].x), y(w.rq[k].y), W(work_width(w, k)), H(work_height(w, k)), z(w.zoom),
+      : x(w.rq[k].x),
+        y(w.rq[k].y),
+        W(work_width(w, k)),
+        H(work_height(w, k)),
+        z(w.zoom),
         half_h(work_height(w, k) / 2) {}
   double left() const { return x - W / 2 * z; }
   double right() const { return x + W / 2 * z; }
@@ -117,7 +121,8 @@ private:
         const Geo b(w, j);
         const double R = ring_level(w.rq[j], b);
         return w.rq[j].ring_mode == g.mode && a.left() > b.x - (b.W / 2 + g.in_left) * z &&
-               a.right() < b.x + (b.W / 2 + g.in_right) * z && R + g.low * z < a.bottom() && a.bottom() < R + g.high * z;
+               a.right() < b.x + (b.W / 2 + g.in_right) * z && R + g.low * z < a.bottom() &&
+               a.bottom() < R + g.high * z;
       });
       if (j >= 0) {
         const Geo b(w, j);

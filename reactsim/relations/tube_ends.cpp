@@ -21,8 +21,14 @@ struct End {
 class TubePass {
 public:
   TubePass(World& world, int tube, int object)
-      : w(world), d(world.dg[tube]), r(world.rq[object]), Z(world.zoom), x(r.x), y(r.y),
-        W(work_width(world, object)), H(work_height(world, object)) {}
+      : w(world),
+        d(world.dg[tube]),
+        r(world.rq[object]),
+        Z(world.zoom),
+        x(r.x),
+        y(r.y),
+        W(work_width(world, object)),
+        H(work_height(world, object)) {}
 
   void run() {
     switch (r.type) {
@@ -111,9 +117,8 @@ private:
   }
 
   void u_tube() {
-    entry(
-        [&](double ex) { return (x - 22 * Z < ex && ex < x - 11 * Z) || (x + 11 * Z < ex && ex < x + 22 * Z); },
-        true);
+    entry([&](double ex) { return (x - 22 * Z < ex && ex < x - 11 * Z) || (x + 11 * Z < ex && ex < x + 22 * Z); },
+          true);
   }
 
   void tube45() {
@@ -238,8 +243,7 @@ void join(World& w, int k, int ke, int m, int me) {
   int32_t& kt = ke == 1 ? K.end1_type : K.end2_type;
   int32_t& mt = me == 1 ? M.end1_type : M.end2_type;
   if (kt != 0 || mt != 0) return;
-  if (!meet(ke == 1 ? K.x1 : K.x2, ke == 1 ? K.y1 : K.y2, me == 1 ? M.x1 : M.x2, me == 1 ? M.y1 : M.y2, w.zoom))
-    return;
+  if (!meet(ke == 1 ? K.x1 : K.x2, ke == 1 ? K.y1 : K.y2, me == 1 ? M.x1 : M.x2, me == 1 ? M.y1 : M.y2, w.zoom)) return;
   kt = 1000 + me;
   (ke == 1 ? K.end1_name : K.end2_name) = M.name;
   mt = 1000 + ke;

@@ -95,8 +95,8 @@ TEST_F(RunTools, AMatchLightsAFreeTubeEndAndASpoonCatchesInTheFlame) {
   w.dg_count = 2;
   w.dg[0] = DAOGUAN{}, w.dg[1] = DAOGUAN{};
   w.dg[0].x1 = 185, w.dg[0].y1 = 200, w.dg[0].x2 = 300, w.dg[0].y2 = 300;
-  w.dg[1].x1 = 185, w.dg[1].y1 = 200, w.dg[1].end1_type = 102;  // not free
-  add(302, 0, 0, 400, 300, 40, 50);  // a lamp
+  w.dg[1].x1 = 185, w.dg[1].y1 = 200, w.dg[1].end1_type = 102;       // not free
+  add(302, 0, 0, 400, 300, 40, 50);                                  // a lamp
   const int spoon = add(286, 0, 0, 402, 300 - 18 - 40 - 5, 10, 80);  // bottom 5 above the flame line
   flame_contact_step(w);
   EXPECT_EQ(w.dg[0].lit_end, 1);

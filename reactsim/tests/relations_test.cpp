@@ -68,7 +68,7 @@ TEST_F(Relations, ATestTubeInTheClampIsCentredOnItAndOneBesideItIsNot) {
 
 TEST_F(Relations, AFunnelSitsInTheBareRingAndABeakerOnTheBasePlate) {
   const int s = stand();
-  const int funnel = add(209, 50, 400, 380 - 30, 40, 60);          // bottom 380
+  const int funnel = add(209, 50, 400, 380 - 30, 40, 60);           // bottom 380
   const int beaker = add(102, 200, 400, 400 - 3 - 7 - 40, 60, 80);  // bottom 3 px above the snap line
   const int far_beaker = add(102, 200, 380, 400 - 20 - 7 - 40, 60, 80);
   find_rq_holders(w);
@@ -122,13 +122,11 @@ TEST_F(Relations, TubeEndsEnterAMouthOnlyFromBeyondIt) {
     int end1_type, end2_type;
   };
   const Case cases[] = {
-      {1, 290, 300, 400, 200, 102, 0},  // end 1 inside, end 2 above the top
-      {1, 290, 300, 400, 270, 0, 0},    // end 2 lower than the top
-      {1, 281, 300, 400, 200, 0, 0},    // on the mouth's left bound
-      {2, 400, 200, 320, 300, 0, 102},
-      {3, 290, 300, 400, 300, 0, 0},  // a straight horizontal tube enters no mouth
-      {4, 300, 300, 300, 200, 102, 0},
-      {4, 300, 200, 300, 300, 0, 102},
+      {1, 290, 300, 400, 200, 102, 0},                                 // end 1 inside, end 2 above the top
+      {1, 290, 300, 400, 270, 0, 0},                                   // end 2 lower than the top
+      {1, 281, 300, 400, 200, 0, 0},                                   // on the mouth's left bound
+      {2, 400, 200, 320, 300, 0, 102}, {3, 290, 300, 400, 300, 0, 0},  // a straight horizontal tube enters no mouth
+      {4, 300, 300, 300, 200, 102, 0}, {4, 300, 200, 300, 300, 0, 102},
   };
   for (const Case& c : cases) {
     w.dg_count = 0;
