@@ -81,8 +81,8 @@ const char* suffix_of(TForm5::Page p) {
 }  // namespace
 
 TForm5::TForm5(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  common::set_up_dialog(this, "Form5", "添加药品", 560, 380);
-  PageControl1 = common::make_page_control(this, "PageControl1", 8, 8, 544, 322);
+  common::set_up_dialog(this, "Form5", "添加药品", 580, 380);
+  PageControl1 = common::make_page_control(this, "PageControl1", 8, 8, 564, 322);
   for (int p = 0; p < PAGES; ++p) {
     const PageInfo& info = PAGE_INFO[p];
     TPanel* page = PageControl1->AddPage(info.name, info.caption);
@@ -132,7 +132,7 @@ TForm5::TForm5(TComponent* owner, World& w) : TForm(owner), w_(w) {
     }
     if (!pc.radios.empty()) pc.radios.front()->Checked = true;
     if (p == SOLUTION) {
-      PageControl2 = common::make_page_control(page, "PageControl2", 318, 66, 216, 150);
+      PageControl2 = common::make_page_control(page, "PageControl2", 318, 66, 240, 150);
       TPanel* by_c = PageControl2->AddPage("TabSheet7", "物质的量浓度");
       TPanel* by_w = PageControl2->AddPage("TabSheet8", "溶质的质量分数");
       Edit[19] = common::make_field(by_c, "浓度", "Edit19", "mol/L", 8, 14, 50, 90).edit;
@@ -143,9 +143,9 @@ TForm5::TForm5(TComponent* owner, World& w) : TForm(owner), w_(w) {
     }
   }
   PageControl1->SetActivePageIndex(0);
-  BitBtn1 = make_button(this, "BitBtn1", "添加", 368, 340, 84, 30);
+  BitBtn1 = make_button(this, "BitBtn1", "添加", 388, 340, 84, 30);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
-  BitBtn2 = make_button(this, "BitBtn2", "关闭", 464, 340, 84, 30);
+  BitBtn2 = make_button(this, "BitBtn2", "关闭", 484, 340, 84, 30);
   BitBtn2->Cancel = true;
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };

@@ -186,8 +186,9 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder)
   }
   BitBtn13 = make_button(p3, "BitBtn13", "选择字体", 380, 100, 96, 28);
   BitBtn13->OnClick = [this](TObject* s) { BitBtn13Click(s); };
-  Edit9 = common::make_field(p3, "容器提示：", "Edit9", "", 8, 296, 72, 200).edit;
-  Edit9->Visible = false;
+  const common::FieldRow holder = common::make_field(p3, "容器提示：", "Edit9", "", 8, 296, 72, 200);
+  Edit9 = holder.edit;
+  holder.SetVisible(false);
   FontDialog1 = new TFontDialog(this);
 
   BitBtn1 = make_button(this, "BitBtn1", "确定", 368, 380, 84, 30);
