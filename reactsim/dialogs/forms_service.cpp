@@ -1,12 +1,15 @@
 #include "reactsim/dialogs/forms_service.h"
 
+#include "platform/vcl/dialogs.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/model/world.h"
 
 namespace reactsim {
@@ -101,6 +104,17 @@ void DialogForms::add_reagent(World& w, int left) {
   f.Left = left;
   w.add_yp_to_dialog = 0;
   f.ShowModal();
+}
+
+void DialogForms::equation_editor(World& w) {
+  AnsiString path;
+  {
+    TForm_fcs_edit f(owner_, w);
+    f.ShowModal();
+    path = f.db_path();
+  }
+  const DbReport report = load_fcs_db(w, path);
+  if (!report.loaded && !report.error.IsEmpty()) ShowMessage(report.error);
 }
 
 }  // namespace reactsim

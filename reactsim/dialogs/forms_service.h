@@ -30,6 +30,9 @@ public:
   // the pH paper 291); TForm5 over any object, the dialog's left edge at
   // `left`. Both prepare the bench afterwards when it is stopped.
   void vessel_properties(World& w, int page) override;
+  // TForm_fcs_edit, then the equation file read again: changes not saved
+  // are gone with the dialog.
+  void equation_editor(World& w) override;
   void add_reagent(World& w, int left) override;
   // The one add-reagent dialog of the world (made at the first use).
   TForm5& reagent_adder(World& w);
