@@ -217,17 +217,19 @@ void TForm_fcs_edit::BitBtn13Click(TObject*) { list(1); }
 void TForm_fcs_edit::BitBtn14Click(TObject*) { list(2); }
 
 int TForm_fcs_edit::find_chong_fu(int skip) const {
-  const int R = rows_in_use(StringGrid2), P = rows_in_use(StringGrid3);
   DialogPort& d = *w_.ports.dialogs;
+  // Equation i with R reactants and P products is repeated when its names
+  // meet the grid rows 1..R and 1..P R and P times; coefficients and order
+  // play no part, rows below are not looked at.
   for (int i = 0; i < w_.fcs_count; ++i) {
     if (i == skip) continue;
     const FANGCHENGSHI& e = w_.fcs[static_cast<std::size_t>(i)];
-    if (e.reactant_count != R || e.product_count != P) continue;
+    const int R = std::min(e.reactant_count, DETAIL_ROWS), P = std::min(e.product_count, DETAIL_ROWS);
     int reactants = 0, products = 0;
-    for (int n = 0; n < e.reactant_count; ++n)
+    for (int n = 0; n < R; ++n)
       for (int r = 1; r <= R; ++r)
         if (StringGrid2->Cells(1, r) == d.yp_name_to_lang(e.reactants[n])) ++reactants;
-    for (int n = 0; n < e.product_count; ++n)
+    for (int n = 0; n < P; ++n)
       for (int r = 1; r <= P; ++r)
         if (StringGrid3->Cells(1, r) == d.yp_name_to_lang(e.products[n])) ++products;
     if (reactants == R && products == P) return i;
