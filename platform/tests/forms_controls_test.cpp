@@ -187,6 +187,29 @@ TEST(Controls, MemoLinesAndTypedTextStayInStep) {
   EXPECT_GE(changes, 3);
 }
 
+TEST(Controls, MemoSelTextGoesInAtTheCaretAndReplacesTheSelection) {
+  TForm form(nullptr);
+  auto* memo = new TMemo(&form);
+  memo->Parent = &form;
+  memo->Lines->Add("NaCl");
+  memo->Lines->Add("溶液");
+  memo->SelStart = 2;  // between "Na" and "Cl"
+  EXPECT_EQ(memo->SelStart, 2);
+  EXPECT_EQ(memo->SelLength, 0);
+  memo->SelText = "↑";
+  EXPECT_EQ(memo->Lines->Strings(0), "Na↑Cl");
+  EXPECT_EQ(memo->SelStart, 3);  // behind the inserted symbol
+  memo->SelStart = 6;            // start of the second line
+  memo->SelLength = 1;
+  EXPECT_EQ(memo->SelText, "溶");
+  memo->SelText = "{}";
+  ASSERT_EQ(memo->Lines->Count(), 2);
+  EXPECT_EQ(memo->Lines->Strings(1), "{}液");
+  memo->SelStart = 1000;  // past the end: at the end
+  memo->SelText = "℃";
+  EXPECT_EQ(memo->Lines->Strings(1), "{}液℃");
+}
+
 TEST(Controls, ComboBoxItemsIndexAndText) {
   TForm form(nullptr);
   auto* combo = new TComboBox(&form);

@@ -1,5 +1,7 @@
 #include "platform/vcl/controls_std.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
@@ -183,6 +187,38 @@ void TMemo::ShowLines() {
   WidgetAs<QPlainTextEdit>(this)->setPlainText(QtLinesOf(*Lines).join('\n'));
   syncing_ = false;
   if (OnChange) Application->Guard([&] { OnChange(this); });
+}
+
+int TMemo::GetSelStart() const { return WidgetAs<QPlainTextEdit>(this)->textCursor().selectionStart(); }
+void TMemo::SetSelStart(int v) {
+  auto* w = WidgetAs<QPlainTextEdit>(this);
+  QTextCursor c = w->textCursor();
+  c.setPosition(std::clamp(v, 0, static_cast<int>(w->document()->characterCount()) - 1));
+  w->setTextCursor(c);
+}
+int TMemo::GetSelLength() const {
+  const QTextCursor c = WidgetAs<QPlainTextEdit>(this)->textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+void TMemo::SetSelLength(int v) {
+  auto* w = WidgetAs<QPlainTextEdit>(this);
+  QTextCursor c = w->textCursor();
+  const int start = c.selectionStart();
+  const int end = std::clamp(start + v, start, static_cast<int>(w->document()->characterCount()) - 1);
+  c.setPosition(start);
+  c.setPosition(end, QTextCursor::KeepAnchor);
+  w->setTextCursor(c);
+}
+AnsiString TMemo::GetSelText() const {
+  QString t = WidgetAs<QPlainTextEdit>(this)->textCursor().selectedText();
+  t.replace(QChar::ParagraphSeparator, QChar('\n'));
+  return FromQ(t);
+}
+void TMemo::SetSelText(AnsiString v) {
+  auto* w = WidgetAs<QPlainTextEdit>(this);
+  QTextCursor c = w->textCursor();
+  c.insertText(ToQ(v));
+  w->setTextCursor(c);
 }
 
 bool TMemo::GetReadOnly() const { return WidgetAs<QPlainTextEdit>(this)->isReadOnly(); }

@@ -91,6 +91,19 @@ public:
   VCL_PROP(TMemo, TScrollStyle, ScrollBars);
   bool WantsReturn() const override { return true; }
   void Clear() { Lines->Clear(); }
+  // The caret and the selection, in characters from the start of the text
+  // (a line break counts one). Setting SelStart moves the caret and drops the
+  // selection; setting SelText replaces the selection (or inserts at the
+  // caret) and leaves the caret behind the new text.
+  int GetSelStart() const;
+  void SetSelStart(int v);
+  int GetSelLength() const;
+  void SetSelLength(int v);
+  AnsiString GetSelText() const;
+  void SetSelText(AnsiString v);
+  VCL_PROP(TMemo, int, SelStart);
+  VCL_PROP(TMemo, int, SelLength);
+  VCL_PROP(TMemo, AnsiString, SelText);
   TNotifyEvent OnChange;
 
 private:

@@ -1,10 +1,15 @@
 #include "reactsim/dialogs/forms_service.h"
 
+#include "platform/vcl/dialogs.h"
+#include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/title_box.h"
+#include "reactsim/dialogs/vessel_dialog.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/model/world.h"
 
 namespace reactsim {
@@ -67,6 +72,49 @@ void DialogForms::button_object(World& w) {
   if (w.sel_index < 0 || w.sel_index >= MAX_BUTTONS - 2) return;
   TForm_button f(owner_, w, w.sel_index);
   f.ShowModal();
+}
+
+DialogForms::DialogForms(TComponent* owner) : owner_(owner) {}
+DialogForms::~DialogForms() = default;
+
+TForm5& DialogForms::reagent_adder(World& w) {
+  if (!adder_ || adder_world_ != &w) {
+    adder_ = std::make_unique<TForm5>(owner_, w);
+    adder_world_ = &w;
+  }
+  return *adder_;
+}
+
+void DialogForms::vessel_properties(World& w, int page) {
+  if (!selection_is_object(w)) return;
+  const int type = w.rq[w.sel_index].type;
+  if (type < 101 || type > 299 || type == 204 || type == 291) return;
+  {
+    TForm4 f(owner_, w, w.sel_index, &reagent_adder(w));
+    f.PageControl1->SetActivePageIndex(page == 1 ? 2 : 0);
+    f.ShowModal();
+    w.rq_dialog_open = 0;
+  }
+  prepare_when_stopped(w);
+}
+
+void DialogForms::add_reagent(World& w, int left) {
+  if (!selection_is_object(w)) return;
+  TForm5& f = reagent_adder(w);
+  f.Left = left;
+  w.add_yp_to_dialog = 0;
+  f.ShowModal();
+}
+
+void DialogForms::equation_editor(World& w) {
+  AnsiString path;
+  {
+    TForm_fcs_edit f(owner_, w);
+    f.ShowModal();
+    path = f.db_path();
+  }
+  const DbReport report = load_fcs_db(w, path);
+  if (!report.loaded && !report.error.IsEmpty()) ShowMessage(report.error);
 }
 
 }  // namespace reactsim

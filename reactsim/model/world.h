@@ -112,6 +112,9 @@ struct World {
   int32_t document_modified = 0;
   AnsiString file_name;  // path of the current document, empty for a new one
   int32_t rq_dialog_open = 0;
+  // 1 while the vessel dialog shows the add-reagent dialog, which then
+  // writes into the vessel dialog's reagent grid instead of the vessel.
+  int32_t add_yp_to_dialog = 0;
 
   // Main-window members the run control and the tick keep.
   // Set while a tick steps the bench: a tick dispatched by the nested message

@@ -48,6 +48,10 @@ public:
   // Runs event program n once (the interpreter); 1 on success, 0 with
   // w.cx_error filled in. The default runs nothing and succeeds.
   virtual int run_cx(World&, int /*program*/) { return 1; }
+  // The way back from the active language to the databases' names and
+  // condition texts (the inverses of yp_name_to_lang, condition_to_lang).
+  virtual AnsiString yp_name_from_lang(const AnsiString& name) { return name; }
+  virtual AnsiString condition_from_lang(const AnsiString& text) { return text; }
 };
 
 }  // namespace reactsim

@@ -26,6 +26,8 @@ public:
   // when none. update() shows what was drawn on it at once.
   virtual TBitmap* image1() { return nullptr; }
   virtual void update_image1() {}
+  // TForm1::save_to_list: an undo snapshot of the bench as it is now.
+  virtual void save_to_list(World&) {}
 };
 
 }  // namespace reactsim
