@@ -151,7 +151,7 @@ TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {
   EXPECT_EQ(w->rq[0].type, 320);
   EXPECT_EQ(w->rq[0].in_use, 1);
   EXPECT_DOUBLE_EQ(w->rq[0].mass[0], 2.3);
-  EXPECT_EQ(w->yp[static_cast<std::size_t>(w->rq[0].yp[0])].name, AnsiString("Na(固体)"));
+  EXPECT_EQ(w->yp[static_cast<std::size_t>(w->rq[0].yp[0])].yp_name, AnsiString("Na(固体)"));
 }
 
 TEST_F(MainWindowForms, LabSettingsSwitchThePictureStyleAndKeepTheBench) {
