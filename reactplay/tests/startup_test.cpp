@@ -306,6 +306,7 @@ TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
   EXPECT_FALSE(item("Pop_stop")->Enabled);
   EXPECT_FALSE(item("Pop_pause")->Enabled);
   EXPECT_TRUE(item("Pop_about")->Enabled && item("Pop_quit")->Enabled);
+  EXPECT_FALSE(item("Pop_property")->Enabled) << "a beaker has no dialog in the player";
   // A Kipp generator's third part: the property item is offered.
   w->rq[0].type = 289;
   pop(0);
