@@ -1,6 +1,7 @@
 #include "reactplay/mainwindow/player_form.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 
@@ -14,9 +15,12 @@
 #include "reactplay/executor/run_program_old.h"
 #include "reactplay/payload/extract.h"
 #include "reactsim/db/databases.h"
+#include "reactsim/editing/bench_actions.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/mouse.h"
+#include "reactsim/editing/prepar.h"
+#include "reactsim/editing/view.h"
 #include "reactsim/model/default_ports.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
@@ -32,6 +36,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int KIPP_THIRD_PART = 289;
+constexpr int CONDENSER = 203;
+constexpr const char* kAboutCaption = "Melkaron播放器";
 constexpr const char* kTimeExplain = "时间变量";
 
 }  // namespace
@@ -158,6 +164,8 @@ void TForm1::InstallServices() {
   bench_ = std::make_unique<Bench>(*this);
   dialogs_ = std::make_unique<Dialogs>(*this);
   renderer_ = std::make_unique<Renderer>(*this);
+  forms_ = std::make_unique<DialogForms>(this);
+  w.ports.forms = forms_.get();
   w.ports.bench = bench_.get();
   w.ports.render = renderer_.get();
   w.ports.dialogs = dialogs_.get();
@@ -192,8 +200,8 @@ void TForm1::BuildPanel() {
       {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click},
       {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click},
       {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click},
-      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", nullptr},
-      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", nullptr},
+      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", &TForm1::SpeedButton28Click},
+      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", &TForm1::SpeedButton29Click},
       {&TForm1::SpeedButton_exit, "SpeedButton_exit", "退出", "退出", &TForm1::SpeedButton_exitClick},
   };
   int x = 2;
@@ -226,21 +234,19 @@ void TForm1::BuildPopup() {
     const char* caption;
     void (TForm1::*handler)(TObject*);
   };
-  // The bench actions (倾倒 ... 设置温度) are the laboratory's and are wired
-  // when its editing layer offers them.
   static const Entry entries[] = {
-      {"N18", "倾倒", nullptr},
-      {"N45", "倒置", nullptr},
-      {"N11", "铁夹", nullptr},
-      {"N12", "铁圈", nullptr},
-      {"N14", "石棉网", nullptr},
-      {"N40", "滤纸", nullptr},
-      {"N9", "点燃酒精灯", nullptr},
-      {"N2", "橡皮塞", nullptr},
-      {"N44", "玻璃塞", nullptr},
+      {"N18", "倾倒", &TForm1::N18Click},
+      {"N45", "倒置", &TForm1::N45Click},
+      {"N11", "铁夹", &TForm1::N11Click},
+      {"N12", "铁圈", &TForm1::N12Click},
+      {"N14", "石棉网", &TForm1::N14Click},
+      {"N40", "滤纸", &TForm1::N40Click},
+      {"N9", "点燃酒精灯", &TForm1::N9Click},
+      {"N2", "橡皮塞", &TForm1::N2Click},
+      {"N44", "玻璃塞", &TForm1::N44Click},
       {"-", "-", nullptr},
       {"Pop_property", "属性", &TForm1::PopupMenu_propertyClick},
-      {"N46", "设置温度", nullptr},
+      {"N46", "设置温度", &TForm1::N46Click},
       {"-", "-", nullptr},
       {"Pop_run", "运行", &TForm1::SpeedButton19Click},
       {"Pop_stop", "停止", &TForm1::SpeedButton20Click},
@@ -262,6 +268,7 @@ void TForm1::BuildPopup() {
     if (world->run_state == RUN_RUNNING) SpeedButton21Click(s);
     else if (world->run_state == RUN_PAUSED) SpeedButton19Click(s);
   };
+  PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
 }
 
 TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
@@ -375,7 +382,24 @@ void TForm1::redraw() {
   Image1->Repaint();
 }
 
-void TForm1::prepar() { redraw(); }
+void TForm1::prepar() {
+  World& w = *world;
+  bench_prepar(w);
+  // Zoomed in, the bench picture is the scroll box's size times the zoom and
+  // scrolls; at 1.0 it fills the scroll box again.
+  const double z = w.zoom;
+  const int cw = std::max(ScrollBox1->GetClientWidth(), 1), ch = std::max(ScrollBox1->GetClientHeight(), 1);
+  if (z > 1.0) {
+    Image1->SetBounds(0, 0, static_cast<int>(cw * z), static_cast<int>(ch * z));
+    ScrollBox1->UpdateScrollRange();
+  } else if (Image1->GetWidth() > cw || Image1->GetHeight() > ch) {
+    Image1->SetBounds(0, 0, cw, ch);
+  }
+  redraw();
+  const ZoomButtons b = zoom_buttons(z);
+  SpeedButton28->Enabled = b.zoom_in;
+  SpeedButton29->Enabled = b.zoom_out;
+}
 
 void TForm1::clear_bench() {
   World& w = *world;
@@ -392,8 +416,15 @@ CreationServices player_creation_services(TForm1& f) {
   s.load_picture = load_bmp_file;
   s.show_message = [&f](int, const char* text) { f.show_message(AnsiString(text), AnsiString()); };
   s.show_text = [&f](const AnsiString& text) { f.show_message(text, AnsiString()); };
+  s.wood_grain = f.wood_grain();
   return s;
 }
+
+// A bench action that changed something repaints.
+void after(TForm1& f, ActionResult r) {
+  if (r != ActionResult::none) f.redraw();
+}
+
 
 }  // namespace
 
@@ -437,12 +468,58 @@ void TForm1::SpeedButton_exitClick(TObject*) { Close(); }
 void TForm1::PopupMenu_propertyClick(TObject*) {
   World& w = *world;
   if (w.sel_index < 0 || w.sel_index >= w.rq_count || w.rq[w.sel_index].type != KIPP_THIRD_PART) return;
-  if (show_valve_dialog) show_valve_dialog();
-  if (w.run_state == RUN_STOPPED) prepar();
+  // The form prepares the bench after it when the experiment is stopped.
+  w.ports.forms->valve(w);
+  if (w.run_state != RUN_RUNNING) redraw();
 }
 
-void TForm1::PopupMenu_aboutClick(TObject*) {
-  if (show_about) show_about();
+void TForm1::N46Click(TObject*) {
+  World& w = *world;
+  if (w.sel_index < 0 || w.sel_index >= w.rq_count || w.rq[w.sel_index].type != CONDENSER) return;
+  w.ports.forms->condenser_temperature(w);
+  if (w.run_state != RUN_RUNNING) redraw();
+}
+
+void TForm1::PopupMenu_aboutClick(TObject*) { world->ports.forms->title_box(*world, false, kAboutCaption); }
+
+void TForm1::PopupMenu1Popup(TObject*) {
+  World& w = *world;
+  for (const MenuItemState& m : object_menu_rules(w)) {
+    // The laboratory's "属性" is the player's Pop_property; items the player
+    // does not have are passed over.
+    TMenuItem* item = menu_named(std::strcmp(m.name, "PopupMenu_property") == 0 ? "Pop_property" : m.name);
+    if (!item) continue;
+    item->Visible = m.visible;
+    item->Checked = m.checked;
+    item->Enabled = m.enabled;
+    if (m.caption) item->Caption = AnsiString(m.caption);
+  }
+  // Only the valve has a dialog in the player.
+  TMenuItem* property = menu_named("Pop_property");
+  const bool kipp = w.sel_index >= 0 && w.sel_index < w.rq_count && w.sel_type == KIPP_THIRD_PART &&
+                    w.rq[w.sel_index].type == KIPP_THIRD_PART;
+  property->Enabled = property->Enabled && kipp;
+  menu_named("Pop_run")->Enabled = w.run_state != RUN_RUNNING;
+  menu_named("Pop_stop")->Enabled = w.run_state != RUN_STOPPED;
+  menu_named("Pop_pause")->Enabled = w.run_state != RUN_STOPPED;
+}
+
+void TForm1::N18Click(TObject*) { after(*this, pour_selected(*world, player_creation_services(*this))); }
+void TForm1::N45Click(TObject*) { after(*this, invert_selected(*world, player_creation_services(*this))); }
+void TForm1::N11Click(TObject*) { after(*this, toggle_clamp(*world)); }
+void TForm1::N12Click(TObject*) { after(*this, toggle_ring(*world)); }
+void TForm1::N14Click(TObject*) { after(*this, toggle_gauze(*world)); }
+void TForm1::N40Click(TObject*) { after(*this, toggle_filter_paper(*world, player_creation_services(*this))); }
+void TForm1::N9Click(TObject*) { after(*this, toggle_lamp(*world)); }
+void TForm1::N2Click(TObject*) { after(*this, toggle_rubber_stopper(*world, player_creation_services(*this))); }
+void TForm1::N44Click(TObject*) { after(*this, toggle_glass_stopper(*world)); }
+
+void TForm1::SpeedButton28Click(TObject*) {
+  if (zoom_bench(*world, editing, true)) prepar();
+}
+
+void TForm1::SpeedButton29Click(TObject*) {
+  if (zoom_bench(*world, editing, false)) prepar();
 }
 
 void TForm1::OpenFile_By_Name(const AnsiString& name) {

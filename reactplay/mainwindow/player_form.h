@@ -13,6 +13,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
+#include "reactsim/dialogs/forms_service.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/model/world.h"
@@ -56,11 +57,6 @@ public:
   // How a message reaches the user: a simple message when the caption is
   // empty, else a box with that caption. Tests record them.
   std::function<void(const AnsiString& text, const AnsiString& caption)> show_message;
-  // The valve dialog of a Kipp generator's third part (TForm14), modal; the
-  // dialogs are not built into the player yet, so it does nothing unless set.
-  std::function<void()> show_valve_dialog;
-  // The about box (TForm9, "Melkaron播放器"), modal.
-  std::function<void()> show_about;
 
   void FormCreate(TObject* sender);
   void FormShow(TObject* sender);
@@ -74,17 +70,39 @@ public:
   void SpeedButton20Click(TObject* sender);  // stop
   void SpeedButton21Click(TObject* sender);  // pause
   void SpeedButton_exitClick(TObject* sender);
+  // "属性": the valve dialog (TForm14), on a Kipp generator's third part
+  // only; the bench is prepared after it when stopped.
   void PopupMenu_propertyClick(TObject* sender);
+  // "设置温度": the condenser's temperature (TForm13).
+  void N46Click(TObject* sender);
+  // The about box (TForm9) headed "Melkaron播放器".
   void PopupMenu_aboutClick(TObject* sender);
+  // The popup's items as the selection and the run state allow.
+  void PopupMenu1Popup(TObject* sender);
+  // The bench actions of the popup.
+  void N18Click(TObject* sender);  // pour
+  void N45Click(TObject* sender);  // invert
+  void N11Click(TObject* sender);  // clamp
+  void N12Click(TObject* sender);  // ring
+  void N14Click(TObject* sender);  // asbestos gauze
+  void N40Click(TObject* sender);  // filter paper
+  void N9Click(TObject* sender);   // light or put out the lamp
+  void N2Click(TObject* sender);   // rubber stopper
+  void N44Click(TObject* sender);  // glass stopper
+  void SpeedButton28Click(TObject* sender);  // zoom in
+  void SpeedButton29Click(TObject* sender);  // zoom out
   // Opens another experiment of the current one's folder.
   void OpenFile_By_Name(const AnsiString& name);
   // Repaints the bench.
   void redraw();
+  // The derived state after a change (bench_prepar), the bench picture sized
+  // for the zoom, the repaint and the zoom buttons.
   void prepar();
   // Empties the bench (clear_lab); the time variable is described "时间变量".
   void clear_bench();
 
   TControl* control_named(const char* name) const;
+  std::shared_ptr<TBitmap> wood_grain() const { return wood_grain_bmp_; }
   TMenuItem* menu_named(const char* name) const;
 
 private:
@@ -98,6 +116,7 @@ private:
   std::unique_ptr<Bench> bench_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<reactsim::DialogForms> forms_;
   std::shared_ptr<TBitmap> wood_grain_bmp_;
 };
 

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "reactplay/mainwindow/player_form.h"
 #include "reactplay/tests/player_fixture.h"
+#include "reactsim/dialogs/apparatus_settings.h"
+#include "reactsim/dialogs/title_box.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/documents/player_payload.h"
 #include "reactsim/documents/text_document.h"
@@ -202,16 +206,142 @@ TEST_F(PlayerStart, AFailingClockProgramStopsSilentlyWithThePreRunAmounts) {
   EXPECT_EQ(w->sim_total, 0.0);
 }
 
-TEST_F(PlayerStart, PropertyActsOnlyOnAKippThirdPart) {
+// Counts the bench's prepar calls, forwarding none of them.
+struct CountingBench : ClearingBench {
+  int prepared = 0;
+  void prepar(World&) override { ++prepared; }
+};
+
+TEST_F(PlayerStart, PropertyOpensTheValveOnlyOnAKippThirdPartAndPreparesOnlyWhenStopped) {
   start(shipped_archive(), sample_experiment());
-  int shown = 0;
-  f->show_valve_dialog = [&] { ++shown; };
+  ASSERT_EQ(w->rq_count, 2);
+  CountingBench bench;
+  BenchPort* own = w->ports.bench;
+  w->ports.bench = &bench;
+  int position = 10;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm14&>(form);
+    d.TrackBar1->Position = position;
+    d.BitBtn1Click(nullptr);
+  });
+  w->sel_type = w->rq[0].type;
   w->sel_index = 0;
-  f->PopupMenu_propertyClick(nullptr);
-  EXPECT_EQ(shown, 0);
+  f->menu_named("Pop_property")->Click();  // a beaker: nothing
+  EXPECT_EQ(user.Count(), 0);
+  w->rq[0].type = w->sel_type = 289;
+  f->menu_named("Pop_property")->Click();
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.2);
+  EXPECT_EQ(bench.prepared, 1) << "stopped: prepared after the dialog";
+  w->ports.bench = own;
+  f->SpeedButton19Click(nullptr);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  w->ports.bench = &bench;
+  position = 40;
+  f->menu_named("Pop_property")->Click();
+  EXPECT_EQ(user.Count(), 2);
+  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.8);
+  EXPECT_EQ(bench.prepared, 1) << "running: no prepar after the dialog";
+  w->ports.bench = own;
+  f->SpeedButton20Click(nullptr);
+}
+
+TEST_F(PlayerStart, AboutAndSetTemperatureOpenTheirForms) {
+  start(shipped_archive(), sample_experiment());
+  ASSERT_EQ(w->rq_count, 2);
+  std::string caption;
+  seam::ModalDriver about([&](TForm& form) {
+    auto& b = dynamic_cast<TForm9&>(form);
+    caption = b.Caption().str();
+    b.Image1MouseUp(nullptr);
+  });
+  f->menu_named("Pop_about")->Click();
+  EXPECT_EQ(about.Count(), 1);
+  EXPECT_EQ(caption, "Melkaron播放器");
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    d.Edit1->Text = "-10";
+    d.BitBtn1Click(nullptr);
+  });
+  w->sel_type = w->rq[1].type;
+  w->sel_index = 1;
+  f->menu_named("N46")->Click();  // the lamp is no condenser
+  EXPECT_EQ(user.Count(), 0);
+  w->rq[1].type = w->sel_type = 203;
+  f->menu_named("N46")->Click();
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_DOUBLE_EQ(w->rq[1].temperature, -10.0);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
+  start(shipped_archive(), sample_experiment());
+  ASSERT_EQ(w->rq_count, 2);
+  const char* const names[] = {"N18", "N45", "N11", "N12", "N14", "N40", "N9", "N2",
+                               "N44", "Pop_property", "N46", "Pop_run", "Pop_stop", "Pop_pause", "Pop_about", "Pop_quit"};
+  for (const char* n : names) ASSERT_NE(f->menu_named(n), nullptr) << n;
+  auto item = [&](const char* n) { return f->menu_named(n); };
+  auto pop = [&](int slot) {
+    w->sel_type = w->rq[slot].type;
+    w->sel_index = slot;
+    f->PopupMenu1->OnPopup(nullptr);
+  };
+  // The lamp: lit and put out through its item; no stand, stopper or property.
+  pop(1);
+  EXPECT_TRUE(item("N9")->Visible);
+  const int burning = w->rq[1].stopper;
+  EXPECT_EQ(item("N9")->Caption, AnsiString(burning == 0 ? "熄灭酒精灯" : "点燃酒精灯"));
+  EXPECT_FALSE(item("N11")->Visible);
+  EXPECT_FALSE(item("N2")->Visible);
+  EXPECT_FALSE(item("N46")->Visible);
+  EXPECT_FALSE(item("Pop_property")->Enabled);
+  item("N9")->Click();
+  EXPECT_NE(w->rq[1].stopper, burning);
+  pop(1);
+  EXPECT_EQ(item("N9")->Caption, AnsiString(burning == 0 ? "点燃酒精灯" : "熄灭酒精灯"));
+  // The beaker: no lamp item; run offered, stop and pause not.
+  pop(0);
+  EXPECT_FALSE(item("N9")->Visible);
+  EXPECT_TRUE(item("Pop_run")->Enabled);
+  EXPECT_FALSE(item("Pop_stop")->Enabled);
+  EXPECT_FALSE(item("Pop_pause")->Enabled);
+  EXPECT_TRUE(item("Pop_about")->Enabled && item("Pop_quit")->Enabled);
+  EXPECT_FALSE(item("Pop_property")->Enabled) << "a beaker has no dialog in the player";
+  // A Kipp generator's third part: the property item is offered.
   w->rq[0].type = 289;
-  f->PopupMenu_propertyClick(nullptr);
-  EXPECT_EQ(shown, 1);
+  pop(0);
+  EXPECT_TRUE(item("Pop_property")->Enabled);
+  w->rq[0].type = 102;
+  // Running: stop and pause offered, run not.
+  f->SpeedButton19Click(nullptr);
+  pop(0);
+  EXPECT_FALSE(item("Pop_run")->Enabled);
+  EXPECT_TRUE(item("Pop_stop")->Enabled);
+  EXPECT_TRUE(item("Pop_pause")->Enabled);
+  f->SpeedButton20Click(nullptr);
+}
+
+TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {
+  start(shipped_archive(), sample_experiment());
+  ASSERT_EQ(w->rq_count, 2);
+  const int x0 = w->rq[0].x, y0 = w->rq[0].y;
+  const int box_w = f->ScrollBox1->GetClientWidth();
+  EXPECT_TRUE(f->SpeedButton28->Enabled);
+  EXPECT_FALSE(f->SpeedButton29->Enabled);
+  f->SpeedButton28->Click();
+  EXPECT_NEAR(w->zoom, 1.1, 1e-9);
+  EXPECT_NEAR(w->rq[0].x, x0 * 1.1, 1.0);
+  EXPECT_NEAR(w->rq[0].y, y0 * 1.1, 1.0);
+  EXPECT_EQ(f->Image1->GetWidth(), static_cast<int>(std::max(box_w, 1) * w->zoom));
+  EXPECT_TRUE(f->SpeedButton29->Enabled);
+  for (int i = 0; i < 12 && f->SpeedButton28->Enabled; ++i) f->SpeedButton28->Click();
+  EXPECT_NEAR(w->zoom, 2.0, 0.051);
+  EXPECT_FALSE(f->SpeedButton28->Enabled);
+  for (int i = 0; i < 12 && f->SpeedButton29->Enabled; ++i) f->SpeedButton29->Click();
+  EXPECT_NEAR(w->zoom, 1.0, 0.051);
+  EXPECT_NEAR(w->rq[0].x, x0, 10.0);
+  EXPECT_FALSE(f->SpeedButton29->Enabled);
+  EXPECT_EQ(f->Image1->GetWidth(), std::max(box_w, 1));
 }
 
 }  // namespace

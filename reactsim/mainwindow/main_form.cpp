@@ -13,6 +13,7 @@
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 #include "reactsim/db/databases.h"
+#include "reactsim/dialogs/forms_service.h"
 #include "reactsim/editing/bench_actions.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/clipboard.h"
@@ -152,11 +153,13 @@ void TForm1::InstallServices() {
   dialogs_ = std::make_unique<Dialogs>();
   renderer_ = std::make_unique<Renderer>(*this);
   programs_ = std::make_unique<InterpreterDialogPort>(w, dialogs_.get());
+  forms_ = std::make_unique<DialogForms>(this);
   programs_->runner().host().document_path_fn = [this] { return world->file_name; };
   w.ports.bench = bench_.get();
   w.ports.render = renderer_.get();
   w.ports.dialogs = programs_.get();
   w.ports.documents = &doc_list;
+  w.ports.forms = forms_.get();
   doc_list.note_style = default_note_font().style;
   doc_list.load_pictures = [this](World& world, int slot) { load_rq_pictures(world, slot, creation_services()); };
   SaveDialog1 = new TSaveDialog(this);
@@ -219,14 +222,14 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_print", "打印", nullptr, &TForm1::Menu_printClick},
     {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},
     {0, "Menu_edit", "编辑(&E)", nullptr, &TForm1::Menu_editClick},
-    {1, "Menu_lab_set", "实验室设置", nullptr, nullptr},
+    {1, "Menu_lab_set", "实验室设置", nullptr, &TForm1::Menu_lab_setClick},
     {1, "Menu_undo", "撤销", "Ctrl+Z", &TForm1::SpeedButton34Click},
     {1, "Menu_redo", "重做", "Ctrl+Y", &TForm1::SpeedButton35Click},
     {1, "Menu_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
     {1, "Menu_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
     {1, "Menu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
     {1, "Menu_delete", "删除", "Del", &TForm1::Menu_deleteClick},
-    {1, "Menu_property", "属性", "Ctrl+A", nullptr},
+    {1, "Menu_property", "属性", "Ctrl+A", &TForm1::Menu_propertyClick},
     {1, "N36", "复制图片到剪贴版", nullptr, &TForm1::N36Click},
     {1, "Menu_set_ground_color", "设置底色", nullptr, &TForm1::Menu_set_ground_colorClick},
     {1, "N47", "画板", nullptr, nullptr},
@@ -272,8 +275,8 @@ const MenuEntry kPopupMenu[] = {
     {1, "PopupMenu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
     {1, "PopupMenu_delete", "删除 ", "Del", &TForm1::Menu_deleteClick},
     {1, "N61", "-", nullptr, nullptr},
-    {1, "PopupMenu_property", "属性", nullptr, nullptr},
-    {1, "N46", "设置温度", nullptr, nullptr},
+    {1, "PopupMenu_property", "属性", nullptr, &TForm1::Menu_propertyClick},
+    {1, "N46", "设置温度", nullptr, &TForm1::N46Click},
     {1, "N48", "-", nullptr, nullptr},
     {1, "Pop_board", "画板", nullptr, nullptr},
 };
@@ -329,7 +332,7 @@ void TForm1::BuildToolBar() {
       {&TForm1::SpeedButton37, "SpeedButton37", "复制", "复制", &TForm1::Menu_copyClick, true},
       {&TForm1::SpeedButton53, "SpeedButton53", "粘贴", "粘贴", &TForm1::Menu_pasteClick, false},
       {&TForm1::SpeedButton54, "SpeedButton54", "删除", "删除", &TForm1::Menu_deleteClick, false},
-      {&TForm1::SpeedButton55, "SpeedButton55", "属性", "属性", nullptr, false},
+      {&TForm1::SpeedButton55, "SpeedButton55", "属性", "属性", &TForm1::Menu_propertyClick, false},
       {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click, true},
       {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click, false},
       {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click, false},
@@ -685,7 +688,7 @@ void TForm1::Menu_show_helpClick(TObject*) {
   ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, 1);
 }
 
-void TForm1::Menu_aboutClick(TObject*) { ShowMessageBox(tr(47, "Melkaron"), tr(23, "提示"), MB_OK); }
+void TForm1::Menu_aboutClick(TObject*) { world->ports.forms->title_box(*world, false, AnsiString()); }
 
 void TForm1::Menu_calculatorClick(TObject*) {
   // The calculator is a program on the path; which one is a setting.

@@ -24,6 +24,7 @@
 namespace reactsim {
 
 class InterpreterDialogPort;
+class DialogForms;
 
 // The first command-line argument (a document path), empty when none.
 extern AnsiString command_line_path;
@@ -93,6 +94,11 @@ public:
   void Menu_windowClick(TObject* sender);
   void Menu_show_helpClick(TObject* sender);
   void Menu_aboutClick(TObject* sender);
+  // "属性": the dialog of the selected object's kind (the Kipp generator's
+  // valve, a vessel, an annotation, a button, a curve).
+  void Menu_propertyClick(TObject* sender);
+  void N46Click(TObject* sender);          // the condenser's temperature
+  void Menu_lab_setClick(TObject* sender);  // the laboratory settings
   void Menu_calculatorClick(TObject* sender);
   void SpeedButton19Click(TObject* sender);  // run
   void SpeedButton20Click(TObject* sender);  // stop
@@ -182,6 +188,7 @@ private:
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InterpreterDialogPort> programs_;
+  std::unique_ptr<DialogForms> forms_;
   std::vector<TMenuItem*> items_;
   void show_part_group(int group);
   TSpeedButton* hidden_part_button_[2] = {nullptr, nullptr};

@@ -134,6 +134,34 @@ void TForm1::set_bench_colour(TColor c) {
 
 namespace reactsim {
 
+void TForm1::Menu_propertyClick(TObject*) {
+  World& w = *world;
+  FormsPort& forms = *w.ports.forms;
+  const int t = w.sel_type;
+  const bool object = w.sel_index >= 0 && w.sel_index < w.rq_count && w.rq[w.sel_index].type == t;
+  if (t == 289 && object) forms.valve(w);
+  else if (t == 1000) forms.annotation(w);
+  else if (t == 2000) forms.button_object(w);
+  else if (t == 3000 && w.run_state != RUN_RUNNING) forms.curve_object(w);
+  else if (t > 100 && t < 300 && t != 204 && t != 291 && object) forms.vessel_properties(w, 0);
+  else return;
+  w.document_modified = 1;
+  redraw();
+}
+
+void TForm1::N46Click(TObject*) {
+  World& w = *world;
+  if (w.sel_type != 203 || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
+  w.ports.forms->condenser_temperature(w);
+  w.document_modified = 1;
+  redraw();
+}
+
+void TForm1::Menu_lab_setClick(TObject*) {
+  world->ports.forms->lab_settings(*world, static_cast<int>(bench_colour));
+  redraw();
+}
+
 void TForm1::N21Click(TObject*) { world->ports.dialogs->show_program_editor(0, 0, AnsiString()); }
 
 }  // namespace reactsim

@@ -12,9 +12,18 @@ CreationServices TForm1::creation_services() {
   s.load_picture = load_bmp_file;
   s.show_message = [this](int id, const char* text) { ShowMessage(id ? tr(id, text) : AnsiString(text)); };
   s.show_text = [](const AnsiString& text) { ShowMessage(text); };
-  // The annotation editor, the button and alkali-metal dialogs are not
-  // installed yet: an annotation is placed without text, the others are
-  // cancelled.
+  // The button and alkali-metal dialogs come through the forms port; the
+  // annotation editor is not installed yet, so an annotation is placed
+  // without text.
+  s.edit_button = [this](World& w, int slot) {
+    w.sel_index = slot;
+    w.ports.forms->button_object(w);
+    return w.button_tab[slot].in_use != 0;
+  };
+  s.choose_alkali_metal = [this](World& w, int slot) {
+    w.sel_index = slot;
+    return w.ports.forms->alkali_metal(w);
+  };
   s.choose_picture_file = [this](AnsiString& path) {
     TOpenPictureDialog d(this);
     d.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";

@@ -1,0 +1,182 @@
+// The main window's commands that open the laboratory's forms: the about
+// box, the condenser's temperature, the valve and button properties, the
+// laboratory settings, and the button and alkali-metal dialogs met while
+// placing those pieces. Each form is answered as the user would.
+#include <string>
+
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "reactsim/dialogs/apparatus_settings.h"
+#include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/lab_settings.h"
+#include "reactsim/dialogs/title_box.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowForms : public MainWindowTest {
+protected:
+  void make(int type, int variant, int x, int y) {
+    choose_part(*w, type, variant);
+    click(x, y);
+  }
+  void select(int slot) {
+    w->sel_type = w->rq[slot].type;
+    w->sel_index = slot;
+  }
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(MainWindowForms, AboutShowsTheTitleBoxAndNoMessage) {
+  std::string caption;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& b = dynamic_cast<TForm9&>(form);
+    caption = b.Caption().str();
+    b.Image1MouseUp(nullptr);
+  });
+  f->menu_named("Menu_about")->Click();
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(caption, "关于Melkaron");
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowForms, SetTemperatureOpensOnACondenserOnly) {
+  make(203, 10, 300, 300);
+  make(102, 200, 500, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[0].type, 203);
+  w->document_modified = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    d.Edit1->Text = "15";
+    d.BitBtn1Click(nullptr);
+  });
+  select(1);  // the beaker: the item is hidden and does nothing
+  f->PopupMenu1Popup(nullptr);
+  EXPECT_FALSE(f->menu_named("N46")->Visible);
+  f->N46Click(nullptr);
+  EXPECT_EQ(user.Count(), 0);
+  select(0);
+  f->PopupMenu1Popup(nullptr);
+  ASSERT_TRUE(f->menu_named("N46")->Visible);
+  f->menu_named("N46")->Click();
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].temperature, 15.0);
+  EXPECT_EQ(w->document_modified, 1);
+}
+
+TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
+  make(289, 2, 300, 300);
+  make(302, 0, 500, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[0].type, 289);
+  struct Case {
+    const char* command;
+    int position;  // the bar's position chosen: 2 % per step
+    double valve;
+  };
+  const Case cases[] = {{"Menu_property", 10, 0.2}, {"PopupMenu_property", 25, 0.5}, {"SpeedButton55", 50, 1.0}};
+  for (const Case& c : cases) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm14&>(form);
+      d.TrackBar1->Position = c.position;
+      d.BitBtn1Click(nullptr);
+    });
+    select(1);  // a lamp has no properties
+    if (TMenuItem* m = f->menu_named(c.command)) m->Click();
+    else f->control_named(c.command)->Click();
+    EXPECT_EQ(user.Count(), 0) << c.command;
+    select(0);
+    if (TMenuItem* m = f->menu_named(c.command)) m->Click();
+    else f->control_named(c.command)->Click();
+    EXPECT_EQ(user.Count(), 1) << c.command;
+    EXPECT_DOUBLE_EQ(w->rq[0].valve, c.valve) << c.command;
+  }
+}
+
+TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty) {
+  // Cancelled: no button.
+  {
+    seam::ModalDriver user([&](TForm& form) { dynamic_cast<TForm_button&>(form).BitBtn3Click(nullptr); });
+    make(2000, 0, 200, 200);
+    EXPECT_EQ(user.Count(), 1);
+    EXPECT_EQ(w->button_tab[0].in_use, 0);
+  }
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm_button&>(form);
+      d.Edit1->Text = "开始";
+      d.BitBtn2Click(nullptr);
+    });
+    make(2000, 0, 200, 200);
+    EXPECT_EQ(user.Count(), 1);
+    ASSERT_EQ(w->button_tab[0].in_use, 1);
+    EXPECT_EQ(w->button_tab[0].caption, AnsiString("开始"));
+    EXPECT_EQ(w->button_tab[0].x, 200);
+  }
+  w->sel_type = 2000;
+  w->sel_index = 0;
+  std::string shown;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_button&>(form);
+    shown = d.Edit1->Text().str();
+    d.Edit1->Text = "再来";
+    d.BitBtn2Click(nullptr);
+  });
+  f->menu_named("PopupMenu_property")->Click();
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(shown, "开始");
+  EXPECT_EQ(w->button_tab[0].caption, AnsiString("再来"));
+}
+
+TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {
+  {
+    seam::ModalDriver user([&](TForm& form) { dynamic_cast<TForm15&>(form).Button2Click(nullptr); });
+    make(320, 0, 300, 300);
+    EXPECT_EQ(user.Count(), 1);
+    EXPECT_EQ(w->rq_count, 0);
+  }
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.ComboBox1->ItemIndex = 1;
+    d.Edit1->Text = "2.3";
+    d.Button1Click(nullptr);
+  });
+  make(320, 0, 300, 300);
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].type, 320);
+  EXPECT_EQ(w->rq[0].in_use, 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].mass[0], 2.3);
+  EXPECT_EQ(w->yp[static_cast<std::size_t>(w->rq[0].yp[0])].yp_name, AnsiString("Na(固体)"));
+}
+
+TEST_F(MainWindowForms, LabSettingsSwitchThePictureStyleAndKeepTheBench) {
+  make(102, 200, 300, 300);
+  make(302, 0, 500, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  const AnsiString program = w->program_folder;
+  ASSERT_EQ(w->background_mode, 1);
+  bool offered = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm11&>(form);
+    offered = d.RadioButton2->Enabled;
+    d.Image1Click(nullptr);  // the black-and-white pictures
+    d.BitBtn1Click(nullptr);
+  });
+  f->menu_named("Menu_lab_set")->Click();
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_TRUE(offered) << "the shaded style is offered on the white bench";
+  EXPECT_EQ(w->background_mode, 0);
+  EXPECT_EQ(w->picture_folder, program + "/res/white");
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[0].type, 102);
+  EXPECT_EQ(w->rq[1].type, 302);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+}  // namespace
+}  // namespace reactsim::test
