@@ -1,8 +1,8 @@
 #include "reactplay/mainwindow/player_form.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "common/dialogs/canvas_events.h"
@@ -424,7 +424,6 @@ CreationServices player_creation_services(TForm1& f) {
 void after(TForm1& f, ActionResult r) {
   if (r != ActionResult::none) f.redraw();
 }
-
 
 }  // namespace
 

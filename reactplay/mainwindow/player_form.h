@@ -80,15 +80,15 @@ public:
   // The popup's items as the selection and the run state allow.
   void PopupMenu1Popup(TObject* sender);
   // The bench actions of the popup.
-  void N18Click(TObject* sender);  // pour
-  void N45Click(TObject* sender);  // invert
-  void N11Click(TObject* sender);  // clamp
-  void N12Click(TObject* sender);  // ring
-  void N14Click(TObject* sender);  // asbestos gauze
-  void N40Click(TObject* sender);  // filter paper
-  void N9Click(TObject* sender);   // light or put out the lamp
-  void N2Click(TObject* sender);   // rubber stopper
-  void N44Click(TObject* sender);  // glass stopper
+  void N18Click(TObject* sender);            // pour
+  void N45Click(TObject* sender);            // invert
+  void N11Click(TObject* sender);            // clamp
+  void N12Click(TObject* sender);            // ring
+  void N14Click(TObject* sender);            // asbestos gauze
+  void N40Click(TObject* sender);            // filter paper
+  void N9Click(TObject* sender);             // light or put out the lamp
+  void N2Click(TObject* sender);             // rubber stopper
+  void N44Click(TObject* sender);            // glass stopper
   void SpeedButton28Click(TObject* sender);  // zoom in
   void SpeedButton29Click(TObject* sender);  // zoom out
   // Opens another experiment of the current one's folder.

@@ -12,9 +12,9 @@
 #include "platform/vcl/fileutils.h"
 #include "reactplay/mainwindow/player_form.h"
 #include "reactplay/tests/player_fixture.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/title_box.h"
-#include "reactsim/db/databases.h"
 #include "reactsim/documents/player_payload.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
@@ -277,8 +277,9 @@ TEST_F(PlayerStart, AboutAndSetTemperatureOpenTheirForms) {
 TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
   start(shipped_archive(), sample_experiment());
   ASSERT_EQ(w->rq_count, 2);
-  const char* const names[] = {"N18", "N45", "N11", "N12", "N14", "N40", "N9", "N2",
-                               "N44", "Pop_property", "N46", "Pop_run", "Pop_stop", "Pop_pause", "Pop_about", "Pop_quit"};
+  const char* const names[] = {"N18",      "N45",       "N11",       "N12",          "N14", "N40",
+                               "N9",       "N2",        "N44",       "Pop_property", "N46", "Pop_run",
+                               "Pop_stop", "Pop_pause", "Pop_about", "Pop_quit"};
   for (const char* n : names) ASSERT_NE(f->menu_named(n), nullptr) << n;
   auto item = [&](const char* n) { return f->menu_named(n); };
   auto pop = [&](int slot) {

@@ -77,7 +77,6 @@ const char* suffix_of(TForm5::Page p) {
   }
 }
 
-
 }  // namespace
 
 TForm5::TForm5(TComponent* owner, World& w) : TForm(owner), w_(w) {
@@ -224,10 +223,8 @@ void TForm5::search(Page p) {
     const int indicator = find_yp_symbol(typed, "(指示剂)");
     if (dissolved < 0 && indicator < 0) return say(138, "在药品库中没有查找到可以对应的药品。");
     const int found = indicator >= 0 ? indicator : dissolved;
-    if (p == SOLUTE)
-      field->Text = d.yp_name_to_lang(w_.yp[found].yp_name);
-    else
-      field->Text = get_yp_name_part(w_.yp[found].yp_name) + Translate(119, "(溶液)");
+    if (p == SOLUTE) field->Text = d.yp_name_to_lang(w_.yp[found].yp_name);
+    else field->Text = get_yp_name_part(w_.yp[found].yp_name) + Translate(119, "(溶液)");
   } else {
     const int found = find_yp_symbol(typed, suffix_of(p));
     if (found < 0) return say(138, "在药品库中没有查找到可以对应的药品。");
@@ -251,10 +248,8 @@ bool TForm5::read_number(TEdit* field, double& out, bool with_stop) {
 
 void TForm5::BitBtn1Click(TObject*) {
   const int p = PageControl1->ActivePageIndex();
-  if (p == SOLUTION)
-    add_solution();
-  else if (p >= 0 && p < PAGES)
-    add_simple(static_cast<Page>(p));
+  if (p == SOLUTION) add_solution();
+  else if (p >= 0 && p < PAGES) add_simple(static_cast<Page>(p));
 }
 
 void TForm5::BitBtn2Click(TObject*) {

@@ -387,9 +387,7 @@ void TForm_fcs_edit::BitBtn5Click(TObject* sender) {
   const int pos = selected_position();
   // With nothing listed there is no equation to change: the panes are added.
   if (pos < 0) return BitBtn4Click(sender);
-  if (find_chong_fu(pos) >= 0 &&
-      !confirm(189, "您输入的方程式可能与方程式库中的方程式重复，是否确定修改？"))
-    return;
+  if (find_chong_fu(pos) >= 0 && !confirm(189, "您输入的方程式可能与方程式库中的方程式重复，是否确定修改？")) return;
   fill_from_panes(w_.fcs[static_cast<std::size_t>(pos)]);
   const int row = StringGrid1->Row;
   list(list_mode);
@@ -400,9 +398,7 @@ void TForm_fcs_edit::BitBtn5Click(TObject* sender) {
 void TForm_fcs_edit::BitBtn4Click(TObject*) {
   if (!check_panes(true)) return;
   if (w_.fcs_count >= MAX_FCS) return ShowMessage(Translate(245, "方程式库已满，不能再添加方程式。"));
-  if (find_chong_fu(-1) >= 0 &&
-      !confirm(193, "您输入的方程式可能与方程式库中的方程式重复，是否确定添加？"))
-    return;
+  if (find_chong_fu(-1) >= 0 && !confirm(193, "您输入的方程式可能与方程式库中的方程式重复，是否确定添加？")) return;
   FANGCHENGSHI e;
   fill_from_panes(e);
   w_.fcs[static_cast<std::size_t>(w_.fcs_count++)] = e;
@@ -415,7 +411,8 @@ void TForm_fcs_edit::BitBtn6Click(TObject*) {
   if (!confirm(112, "您确定要删除这个方程式吗?")) return;
   const int pos = selected_position();
   if (pos < 0) return;
-  for (int i = pos; i + 1 < w_.fcs_count; ++i) w_.fcs[static_cast<std::size_t>(i)] = w_.fcs[static_cast<std::size_t>(i + 1)];
+  for (int i = pos; i + 1 < w_.fcs_count; ++i)
+    w_.fcs[static_cast<std::size_t>(i)] = w_.fcs[static_cast<std::size_t>(i + 1)];
   w_.fcs[static_cast<std::size_t>(w_.fcs_count - 1)] = FANGCHENGSHI{};
   --w_.fcs_count;
   list(0);

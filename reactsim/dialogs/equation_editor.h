@@ -17,7 +17,7 @@ class TForm_fcs_edit : public TForm {
 public:
   TForm_fcs_edit(TComponent* owner, World& w);
 
-  TStringGrid* StringGrid1;  // number, equation text, table position
+  TStringGrid* StringGrid1;                // number, equation text, table position
   TStringGrid *StringGrid2, *StringGrid3;  // reactants, products: coefficient, name
   TEdit *Edit1, *Edit2, *Edit3, *Edit5;    // condition, rate, heat (hidden), constant
   TComboBox *ComboBox1, *ComboBox2;        // mode, type

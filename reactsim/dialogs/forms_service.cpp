@@ -1,6 +1,7 @@
 #include "reactsim/dialogs/forms_service.h"
 
 #include "platform/vcl/dialogs.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/button_dialog.h"
@@ -9,7 +10,6 @@
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
-#include "reactsim/db/databases.h"
 #include "reactsim/model/world.h"
 
 namespace reactsim {

@@ -89,8 +89,7 @@ AnsiString equation_copy_text(const FANGCHENGSHI& e) {
   return t;
 }
 
-TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder)
-    : TForm(owner), w_(w), slot_(slot), adder_(adder) {
+TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(owner), w_(w), slot_(slot), adder_(adder) {
   common::set_up_dialog(this, "Form4", "容器属性", 560, 420);
   PageControl1 = common::make_page_control(this, "PageControl1", 8, 8, 544, 362);
   TPanel* p1 = PageControl1->AddPage("TabSheet1", "容器中的药品");
@@ -271,10 +270,8 @@ void TForm4::fill_equations(const char* header_default, int header_id) {
   StringGrid2->Cells(1, 0) = Translate(header_id, header_default);
   for (int i = 0; i < r.fcs_count; ++i) StringGrid2->Cells(1, i + 1) = equation_grid_text(w_, r.fcs[i]);
   StringGrid2->Row = 1;
-  if (r.fcs_count > 0)
-    show_equation(1);
-  else
-    empty_equation_fields();
+  if (r.fcs_count > 0) show_equation(1);
+  else empty_equation_fields();
 }
 
 void TForm4::empty_equation_fields() {
@@ -358,10 +355,8 @@ void TForm4::BitBtn4Click(TObject*) {
     return;
   }
   if (v < 0) {
-    if (by_mol)
-      say(102, "药品的mol量不能为负数");
-    else
-      say(103, "药品的质量不能为负数");
+    if (by_mol) say(102, "药品的mol量不能为负数");
+    else say(103, "药品的质量不能为负数");
     field->SetFocus();
     return;
   }
@@ -482,10 +477,8 @@ void TForm4::BitBtn9Click(TObject*) {
   fill_equations("方程式", 99);
   const int current = std::clamp(row, 1, std::max(r.fcs_count, 1));
   StringGrid2->Row = current;
-  if (r.fcs_count > 0)
-    show_equation(current);
-  else
-    empty_equation_fields();
+  if (r.fcs_count > 0) show_equation(current);
+  else empty_equation_fields();
 }
 
 void TForm4::BitBtn12Click(TObject*) {
@@ -532,7 +525,8 @@ void TForm4::BitBtn1Click(TObject*) {
   int widest = 0;
   for (const AnsiString& line : r.caption.lines) widest = std::max(widest, measure.Canvas->TextWidth(line));
   r.caption.width = widest;
-  r.caption.height = static_cast<int>(std::fabs(static_cast<double>(r.caption.lines.size()) * r.caption.font_height * 1.1));
+  r.caption.height =
+      static_cast<int>(std::fabs(static_cast<double>(r.caption.lines.size()) * r.caption.font_height * 1.1));
   w_.rq[slot_] = r;
   copy_variables(bl_copy, w_.bl_tab);
   w_.ports.bench->save_to_list(w_);

@@ -52,6 +52,7 @@ struct TForm1::Bench : ClearingBench {
   void enable_timer(bool on) override { f.Timer1->Enabled = on; }
   TBitmap* image1() override { return f.Image1->Picture->Bitmap; }
   void update_image1() override { f.Image1->Repaint(); }
+  void save_to_list(World&) override { f.save_to_list(); }
 };
 
 struct TForm1::Dialogs : DialogPort {

@@ -97,7 +97,7 @@ public:
   // "属性": the dialog of the selected object's kind (the Kipp generator's
   // valve, a vessel, an annotation, a button, a curve).
   void Menu_propertyClick(TObject* sender);
-  void N46Click(TObject* sender);          // the condenser's temperature
+  void N46Click(TObject* sender);           // the condenser's temperature
   void Menu_lab_setClick(TObject* sender);  // the laboratory settings
   void Menu_calculatorClick(TObject* sender);
   void SpeedButton19Click(TObject* sender);  // run

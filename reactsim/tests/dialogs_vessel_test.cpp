@@ -31,9 +31,8 @@ struct Reagent {
   double weight, density;
 };
 const Reagent TABLE[] = {
-    {"H2O(液体)", 2, 18, 1},   {"NaCl(固体)", 1, 58.5, 2.2}, {"NaCl(溶解)", 4, 58.5, 0},
-    {"H2(气体)", 3, 2, 0.09},  {"H2SO4(液体)", 2, 98, 1.8},  {"O2(气体)", 3, 32, 1.4},
-    {"酚酞(指示剂)", 6, 318, 0}, {"Na+(离子)", 5, 23, 0},
+    {"H2O(液体)", 2, 18, 1},     {"NaCl(固体)", 1, 58.5, 2.2}, {"NaCl(溶解)", 4, 58.5, 0},  {"H2(气体)", 3, 2, 0.09},
+    {"H2SO4(液体)", 2, 98, 1.8}, {"O2(气体)", 3, 32, 1.4},     {"酚酞(指示剂)", 6, 318, 0}, {"Na+(离子)", 5, 23, 0},
 };
 
 struct VesselDialogs : ::testing::Test {
@@ -184,7 +183,7 @@ TEST_F(VesselDialogs, TheFormulaSearchFindsTheFormAndTheCaseOfNoMatter) {
   seam::ModalDriver d([&](TForm& f) {
     auto& a = dynamic_cast<TForm5&>(f);
     EXPECT_EQ(a.find_yp_symbol("h2o", "(液体)"), yp("H2O(液体)"));
-    EXPECT_EQ(a.find_yp_symbol("H2", "(气体)"), yp("H2(气体)"));     // the exact formula first
+    EXPECT_EQ(a.find_yp_symbol("H2", "(气体)"), yp("H2(气体)"));      // the exact formula first
     EXPECT_EQ(a.find_yp_symbol("H2S", "(液体)"), yp("H2SO4(液体)"));  // then any that starts so
     EXPECT_EQ(a.find_yp_symbol("", "(气体)"), yp("H2(气体)"));
     EXPECT_EQ(a.find_yp_symbol("Zn", "(固体)"), -1);
@@ -226,31 +225,30 @@ struct VesselDriver {
 
 TEST_F(VesselDialogs, AnEmptyVesselShowsOneBlankRowAndAddsIntoTheGrid) {
   int adds = 0;
-  seam::ModalDriver d(VesselDriver{
-      [&](TForm4& v) {
-        EXPECT_EQ(w.rq_dialog_open, 1);
-        EXPECT_EQ(v.StringGrid1->RowCount, 2);
-        EXPECT_EQ(v.StringGrid1->GetCell(0, 1), "1");
-        EXPECT_EQ(v.StringGrid1->GetCell(1, 1), "");
-        EXPECT_EQ(v.StringGrid2->RowCount, 2);
-        EXPECT_EQ(v.ComboBox1->ItemIndex, 2);
-        EXPECT_EQ(v.StringGrid2->GetCell(1, 0), "化学方程式");
-        v.BitBtn3Click(nullptr);  // fills row 1
-        EXPECT_EQ(v.StringGrid1->RowCount, 2);
-        v.BitBtn3Click(nullptr);  // the same reagent: row 1 grows
-        v.BitBtn3Click(nullptr);  // another: row 2
-        EXPECT_EQ(v.StringGrid1->RowCount, 3);
-        EXPECT_EQ(v.StringGrid1->GetCell(2, 1), "1");
-        EXPECT_EQ(v.Edit1->Text, "H2(气体)");
-        v.BitBtn1Click(nullptr);
-      },
-      [&](TForm5& a) {
-        EXPECT_EQ(w.add_yp_to_dialog, 1);
-        a.PageControl1->SetActivePageIndex(TForm5::SOLID);
-        a.RadioButton[1]->Checked = true;
-        a.name_field(TForm5::SOLID)->Text = ++adds < 3 ? "NaCl(固体)" : "H2(气体)";
-        a.Edit[1]->Text = "0.5";
-      }});
+  seam::ModalDriver d(VesselDriver{[&](TForm4& v) {
+                                     EXPECT_EQ(w.rq_dialog_open, 1);
+                                     EXPECT_EQ(v.StringGrid1->RowCount, 2);
+                                     EXPECT_EQ(v.StringGrid1->GetCell(0, 1), "1");
+                                     EXPECT_EQ(v.StringGrid1->GetCell(1, 1), "");
+                                     EXPECT_EQ(v.StringGrid2->RowCount, 2);
+                                     EXPECT_EQ(v.ComboBox1->ItemIndex, 2);
+                                     EXPECT_EQ(v.StringGrid2->GetCell(1, 0), "化学方程式");
+                                     v.BitBtn3Click(nullptr);  // fills row 1
+                                     EXPECT_EQ(v.StringGrid1->RowCount, 2);
+                                     v.BitBtn3Click(nullptr);  // the same reagent: row 1 grows
+                                     v.BitBtn3Click(nullptr);  // another: row 2
+                                     EXPECT_EQ(v.StringGrid1->RowCount, 3);
+                                     EXPECT_EQ(v.StringGrid1->GetCell(2, 1), "1");
+                                     EXPECT_EQ(v.Edit1->Text, "H2(气体)");
+                                     v.BitBtn1Click(nullptr);
+                                   },
+                                   [&](TForm5& a) {
+                                     EXPECT_EQ(w.add_yp_to_dialog, 1);
+                                     a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+                                     a.RadioButton[1]->Checked = true;
+                                     a.name_field(TForm5::SOLID)->Text = ++adds < 3 ? "NaCl(固体)" : "H2(气体)";
+                                     a.Edit[1]->Text = "0.5";
+                                   }});
   forms.vessel_properties(w, 0);
   EXPECT_EQ(w.add_yp_to_dialog, 0);
   EXPECT_EQ(w.rq_dialog_open, 0);

@@ -10,6 +10,7 @@
 #include "reactsim/dialogs/button_dialog.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/title_box.h"
+#include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -65,6 +66,25 @@ TEST_F(MainWindowForms, SetTemperatureOpensOnACondenserOnly) {
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, 15.0);
   EXPECT_EQ(w->document_modified, 1);
+}
+
+// The vessel dialog's OK is one undo step of the window's own list; Cancel
+// takes none.
+TEST_F(MainWindowForms, VesselPropertiesOkIsOneUndoStep) {
+  make(102, 200, 500, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  select(0);
+  for (const bool ok : {false, true}) {
+    const int steps = f->undo_list.count();
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      if (ok) d.BitBtn1Click(nullptr);
+      else d.BitBtn2Click(nullptr);
+    });
+    f->menu_named("Menu_property")->Click();
+    EXPECT_EQ(user.Count(), 1) << ok;
+    EXPECT_EQ(f->undo_list.count(), steps + (ok ? 1 : 0)) << ok;
+  }
 }
 
 TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
