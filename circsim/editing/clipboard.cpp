@@ -111,18 +111,6 @@ void internal_wire(World& w, int slot, int end1, int end2) {
   d.id = w.next_id();
 }
 
-Pair model_point(const World& w, int X, int Y) {
-  const EditorState& e = w.editor;
-  return {trunc_int((X - e.view_dx) / e.view_zoom), trunc_int((Y - e.view_dy) / e.view_zoom)};
-}
-
-template <class Tab>
-int used_prefix(const Tab& tab) {
-  int k = 0;
-  while (k < static_cast<int>(tab.size()) && tab[static_cast<std::size_t>(k)].state != 0) ++k;
-  return k;
-}
-
 int pic_count(const World& w) {
   int k = 0;
   while (k < PIC_CAP && w.pic_tab[static_cast<std::size_t>(k)].in_use != 0) ++k;
@@ -262,7 +250,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       dingyibl(w, k, kind);
       out.slot = k;
     } else if (kind == T_RHEOSTAT) {
-      const int k = used_prefix(w.hdbzq_tab);
+      const int k = first_free(w.hdbzq_tab);
       if (k >= 48) {
         refuse(w, 58, "实验室中的元件已经用完了。");
         out.refused = true;
@@ -299,7 +287,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
     } else if (kind == T_DUAL_VOLTMETER || kind == T_DUAL_AMMETER) {
       const bool volt = kind == T_DUAL_VOLTMETER;
       auto& tab = volt ? w.fact_3_15vbiao_tab : w.fact_06_3abiao_tab;
-      const int k = used_prefix(tab);
+      const int k = first_free(tab);
       if (k >= 198) {
         volt ? refuse(w, 60, "实验室中的电压表已经用完了。") : refuse(w, 36, "实验室中的电流表已经用完了。");
         out.refused = true;
@@ -334,7 +322,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       dingyibl(w, k, kind);
       out.slot = k;
     } else if (kind == T_DOUBLE_SWITCH) {
-      const int k = used_prefix(w.ddszkg_tab);
+      const int k = first_free(w.ddszkg_tab);
       if (k >= 49) {
         refuse(w, 46, "实验室中的单刀双掷开关已经用完了。");
         out.refused = true;
@@ -365,7 +353,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       internal_wire(w, wire, s.t2.id, s.link_term);
       out.slot = k;
     } else if (kind == T_RELAY) {
-      const int k = used_prefix(w.dcjdq_tab);
+      const int k = first_free(w.dcjdq_tab);
       if (k >= 49) {
         refuse(w, 61, "实验室中的电磁继电器已经用完了。");
         out.refused = true;

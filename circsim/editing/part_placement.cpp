@@ -69,19 +69,6 @@ void set_if(double& field, double v) {
 AnsiString tr(const World& w, int id, const char* text) { return id ? w.ports.prompts->translate(id, text) : text; }
 void refuse(const World& w, int id, const char* text) { w.ports.prompts->message_box(tr(w, id, text)); }
 
-// Model units of a canvas pixel: (pointer - pan) / zoom, toward zero.
-Pair model_point(const World& w, int X, int Y) {
-  const EditorState& e = w.editor;
-  return {trunc_int((X - e.view_dx) / e.view_zoom), trunc_int((Y - e.view_dy) / e.view_zoom)};
-}
-
-template <class Tab>
-int first_free(const Tab& tab) {
-  int k = 0;
-  while (k < static_cast<int>(tab.size()) && tab[static_cast<std::size_t>(k)].state != 0) ++k;
-  return k;
-}
-
 // An internal wire (kind 2) between two terminals, with a fresh id.
 void internal_wire(World& w, int slot, int end1, int end2) {
   DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(slot)];
@@ -241,6 +228,11 @@ int place_dual_meter(World& w, int type, Pair at, PlacementChoices& choices) {
 }
 
 }  // namespace
+
+Pair model_point(const World& w, int X, int Y) {
+  const EditorState& e = w.editor;
+  return {trunc_int((X - e.view_dx) / e.view_zoom), trunc_int((Y - e.view_dy) / e.view_zoom)};
+}
 
 void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt) {
   static constexpr Pair offsets[2][2][3] = {{{{-37, 50}, {6, 50}, {33, 50}}, {{33, 50}, {-7, 50}, {-37, 50}}},   // 41

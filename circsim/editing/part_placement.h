@@ -30,6 +30,17 @@ AnsiString numbered_name(const World& w, const AnsiString& word);
 // or 2): `volt` for the voltmeter (41), else the ammeter (51).
 void set_dual_meter_offsets(FACT_3_15VBIAO& m, bool volt);
 
+// Model units of canvas pixel (X, Y): (pointer - pan) / zoom, toward zero.
+Pair model_point(const World& w, int X, int Y);
+
+// The first slot of `tab` not in use (state 0), or its size when all are.
+template <class Tab>
+int first_free(const Tab& tab) {
+  int k = 0;
+  while (k < static_cast<int>(tab.size()) && tab[static_cast<std::size_t>(k)].state != 0) ++k;
+  return k;
+}
+
 // Whether `tool` is a part code this placement knows.
 bool is_part_tool(int tool);
 
