@@ -3,6 +3,10 @@
 // message boxes and common dialogs above the active form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -55,6 +59,38 @@ TEST_F(StackingTest, AStayOnTopFormStaysAboveTheMainWindowOnly) {
   EXPECT_EQ(OwnerOf("main window"), nullptr);
   ASSERT_NE(BoxOwnerWindow(), nullptr);
   EXPECT_EQ(BoxOwnerWindow()->windowHandle(), WindowTitled("main window")) << "the active form owns a box";
+}
+
+// Records the top-level windows in the order they are mapped.
+class MapOrder : public QObject {
+public:
+  std::vector<std::string> titles;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show)
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) titles.push_back(w->windowTitle().toStdString());
+    return false;
+  }
+};
+
+TEST_F(StackingTest, AStayOnTopFormShownFirstIsMappedAgainAfterTheMainWindow) {
+  // The window manager reads the owner hint when a window is mapped: a box
+  // mapped before its owner would be stacked as a window of its own.
+  box = new TForm(Application);
+  box->Caption = "parts box";
+  box->FormStyle = fsStayOnTop;
+  box->Left = 300;
+  box->Top = 200;
+  main->OnShow = [this](TObject*) { box->Show(); };  // as the laboratories do
+  MapOrder order;
+  qApp->installEventFilter(&order);
+  main->Show();
+  qApp->removeEventFilter(&order);
+  ASSERT_FALSE(order.titles.empty());
+  EXPECT_EQ(order.titles.back(), "parts box");
+  EXPECT_NE(std::find(order.titles.begin(), order.titles.end(), "main window"), order.titles.end());
+  EXPECT_EQ(OwnerOf("parts box"), WindowTitled("main window"));
+  EXPECT_EQ(box->Left, 300) << "it keeps its place";
+  EXPECT_EQ(box->Top, 200);
 }
 
 TEST_F(StackingTest, ADialogOpensAboveAndCentredOnTheFormThatOpenedIt) {

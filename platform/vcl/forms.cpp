@@ -307,9 +307,18 @@ void TForm::SetVisible(bool v) {
     TieToOwner();
     w->show();
     // The stay-on-top forms shown before the main window now stay above it.
+    // The window manager reads the owner hint when a window is mapped, so
+    // they are mapped again, after the main window.
     if (Application->GetMainForm() == this)
       for (TForm* f : Screen->forms_)
-        if (f != this && f->form_style_ == fsStayOnTop && WindowOf(f) && WindowOf(f)->isVisible()) f->TieToOwner();
+        if (f != this && f->form_style_ == fsStayOnTop && WindowOf(f) && WindowOf(f)->isVisible()) {
+          FormWindow* fw = WindowOf(f);
+          const QPoint at = fw->pos();
+          fw->hide();
+          f->TieToOwner();
+          fw->show();
+          fw->move(at);
+        }
     w->Arrange();
     Realign();
     w->raise();
