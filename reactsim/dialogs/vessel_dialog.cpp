@@ -8,6 +8,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/grid_row_moving.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 #include "reactsim/dialogs/add_reagent.h"
@@ -138,6 +139,8 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   StringGrid2 = grid(p2, "StringGrid2", 2, 528, 180);
   StringGrid2->SetColWidths(1, 470);
   StringGrid2->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid2SelectCell(row); };
+  // Dragging an equation's number onto another row swaps the two equations.
+  SetGridRowMoving(*StringGrid2, true, [this](TObject*, int from, int to) { StringGrid2RowMoved(from, to); });
   Edit4 = make_edit(p2, "Edit4", 8, 300, 60);
   Edit4->Visible = false;
   Edit5 = common::make_field(p2, "反应条件:", "Edit5", "", 8, 196, 72, 150).edit;
@@ -558,7 +561,7 @@ void TForm4::BitBtn11Click(TObject*) {
 
 void TForm4::BitBtn8Click(TObject*) {
   const int row = StringGrid1->Row;
-  if (row < 1 || StringGrid1->Cells(1, row).IsEmpty()) return;
+  if (row < 1 || StringGrid1->Cells(1, row).get().IsEmpty()) return;
   TForm4_sub_bl f(this, w_, *this);
   f.ShowModal();
 }

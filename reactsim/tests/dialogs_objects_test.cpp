@@ -24,6 +24,7 @@ namespace {
 struct BenchObjects : ::testing::Test {
   BenchObjects() : w_(std::make_unique<World>()), w(*w_), renderer(draw) {
     w.ports.render = &renderer;
+    // The table starts with the time t.
     for (const char* n : {"n1", "m1"}) w.bl_tab.items[static_cast<std::size_t>(w.bl_tab.count++)].name = n;
   }
   std::unique_ptr<World> w_;
@@ -92,14 +93,14 @@ TEST_F(Annotation, SymbolsAndPlaceholdersGoInAtTheCaretAndLeaveTheClipboard) {
   f->SpeedButton10Click(nullptr);  // "{}" with the caret between
   EXPECT_EQ(f->RichEdit1->Lines->Strings(0), "{}A↑B");
   EXPECT_EQ(f->RichEdit1->SelStart, 1);
-  f->ComboBox1->ItemIndex = 2;  // m1
+  f->ComboBox1->ItemIndex = 3;  // m1, after the time t and n1
   f->ComboBox1Click(nullptr);
   EXPECT_EQ(f->RichEdit1->Lines->Strings(0), "{{m1}}A↑B");
   f->ComboBox1->ItemIndex = 0;  // 选择变量: nothing
   f->ComboBox1Click(nullptr);
   EXPECT_EQ(f->RichEdit1->Lines->Strings(0), "{{m1}}A↑B");
   EXPECT_EQ(Clipboard()->AsText, "mine");
-  ASSERT_EQ(f->ComboBox1->Items->Count(), 3);
+  ASSERT_EQ(f->ComboBox1->Items->Count(), 4);
   EXPECT_EQ(f->ComboBox1->Items->Strings(0), "选择变量");
 }
 
@@ -185,9 +186,9 @@ TEST_F(Curve, OkChecksTheScalesAndStoresTheListsAndColours) {
   };
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TF_fun_graph&>(form);
-    EXPECT_EQ(d.XBox[0]->ItemIndex, 1);
+    EXPECT_EQ(d.XBox[0]->ItemIndex, 2);  // n1 after the time t
     EXPECT_EQ(d.YBox[0]->ItemIndex, 0) << "a stale name shows 数值0";
-    ASSERT_EQ(d.XBox[0]->Items->Count(), 3);
+    ASSERT_EQ(d.XBox[0]->Items->Count(), 4);
     for (const Case& c : refused) {
       boxes.Clear();
       d.Edit3->Text = c.x;
@@ -199,7 +200,7 @@ TEST_F(Curve, OkChecksTheScalesAndStoresTheListsAndColours) {
     }
     d.Edit3->Text = "2.5";
     d.Edit4->Text = "0.5";
-    d.XBox[2]->ItemIndex = 2;
+    d.XBox[2]->ItemIndex = 3;
     d.Series[2]->SetColour(static_cast<TColor>(0x00ff00));
     d.CheckBox1->Checked = true;
     d.BitBtn1Click(nullptr);

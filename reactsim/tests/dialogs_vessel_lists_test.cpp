@@ -119,7 +119,7 @@ TEST_F(VesselLists, TheSearchTakesWhatTheSettingsAndReagentsAllow) {
     EXPECT_EQ(f->StringGrid2->RowCount, std::max(n, 1) + 1);
     EXPECT_EQ(f->StringGrid2->Row, 1);
     if (n > 0) {
-      EXPECT_EQ(f->StringGrid2->Cells(1, 1), equation_grid_text(w, w.fcs[static_cast<std::size_t>(c.found[0])]));
+      EXPECT_EQ(f->StringGrid2->Cells(1, 1).get(), equation_grid_text(w, w.fcs[static_cast<std::size_t>(c.found[0])]));
       EXPECT_EQ(f->Edit5->Text, "加热");
       EXPECT_EQ(f->ComboBox1->ItemIndex, 0);
     }
@@ -145,11 +145,11 @@ TEST_F(VesselLists, TheAddDialogListsTheDatabaseAndAddsAnEquationOnce) {
   TForm8 a(nullptr, w, *f);
   a.FormShow(nullptr);
   ASSERT_EQ(a.StringGrid1->RowCount, w.fcs_count + 1);
-  EXPECT_EQ(a.StringGrid1->Cells(0, 0), "序号");
-  EXPECT_EQ(a.StringGrid1->Cells(1, 0), "方程式");
-  EXPECT_EQ(a.StringGrid1->Cells(0, 2), "2");
-  EXPECT_EQ(a.StringGrid1->Cells(1, 4), equation_grid_text(w, w.fcs[3]));
-  EXPECT_EQ(a.StringGrid1->Cells(1, 4).str().find("1"), 0u) << "a coefficient of 1 is written";
+  EXPECT_EQ(a.StringGrid1->Cells(0, 0).get(), "序号");
+  EXPECT_EQ(a.StringGrid1->Cells(1, 0).get(), "方程式");
+  EXPECT_EQ(a.StringGrid1->Cells(0, 2).get(), "2");
+  EXPECT_EQ(a.StringGrid1->Cells(1, 4).get(), equation_grid_text(w, w.fcs[3]));
+  EXPECT_EQ(a.StringGrid1->Cells(1, 4).get().str().find("1"), 0u) << "a coefficient of 1 is written";
   a.StringGrid1->Row = 2;
   a.BitBtn1Click(nullptr);
   a.BitBtn1Click(nullptr);
@@ -230,7 +230,7 @@ TEST_F(Binding, ANewNameMakesAMeasuredVariableThatOkKeepsAndCancelDrops) {
 }
 
 TEST_F(Binding, RefusedNamesChangeNothing) {
-  add_world_variable("t");
+  add_world_variable("v");
   struct Case {
     const char* what;
     const char* first_mol;  // bound earlier in the same session (row 1)
@@ -240,7 +240,7 @@ TEST_F(Binding, RefusedNamesChangeNothing) {
   };
   const Case cases[] = {
       {"the same name twice", "", "m1", "m1", "变量名称不能同名,请重新输入。"},
-      {"a variable of the bench", "", "t", "", "已经有此名称的变量,请用另外一个名称。"},
+      {"a variable of the bench", "", "v", "", "已经有此名称的变量,请用另外一个名称。"},
       {"a name bound earlier in this dialog", "x", "x", "", "已经有此名称的变量,请用另外一个名称。"},
   };
   for (const Case& c : cases) {
