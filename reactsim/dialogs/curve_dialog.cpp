@@ -22,7 +22,7 @@ void say(int id, const char* def) { ShowMessage(Translate(id, def)); }
 FUN_GRAPH& TF_fun_graph::rec() { return w_.fun_graph_tab[static_cast<std::size_t>(slot_)]; }
 
 TF_fun_graph::TF_fun_graph(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), slot_(slot) {
-  common::set_up_dialog(this, "F_fun_graph", "曲线对象属性", 560, 300);
+  common::set_up_dialog(this, "F_fun_graph", "曲线对象属性", 580, 300);
   Image1 = common::make_image(this, "Image1", 8, 8, PREVIEW, PREVIEW);
   Image1->Cursor = crHandPoint;
   Image1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) { Image1MouseDown(x, y); };
@@ -56,8 +56,8 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w, int slot) : TForm(owner)
   Shape6->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape6MouseDown(s); };
   Shape7->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape7MouseDown(s); };
   CheckBox1 = common::make_check(this, "CheckBox1", "坐标底色透明", 8, 262, 160);
-  BitBtn1 = common::make_button(this, "BitBtn1", "确定", 360, 262, 84, 28);
-  BitBtn2 = common::make_button(this, "BitBtn2", "取消", 460, 262, 84, 28);
+  BitBtn1 = common::make_button(this, "BitBtn1", "确定", 380, 262, 84, 28);
+  BitBtn2 = common::make_button(this, "BitBtn2", "取消", 480, 262, 84, 28);
   BitBtn2->Cancel = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };

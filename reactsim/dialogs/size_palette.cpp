@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/vcl/graphics.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/model/world.h"
 
@@ -41,10 +42,7 @@ const FamilyLayout* layout_of(const char* hint) {
 // word for the styles.
 AnsiString strip_caption(const PaletteButton& family, const SizeChoice& c, int index) {
   switch (c.type) {
-    case 1001: {
-      const char* shapes[] = {"", "┐", "└", "─", "│", "╱"};
-      return (c.variant >= 1 && c.variant <= 5) ? AnsiString(shapes[c.variant]) : AnsiString(c.variant);
-    }
+    case 1001: return AnsiString();  // drawn: tube_glyph
     case 287: return "主体";
     case 288: return "漏斗";
     case 289: return "阀门";
@@ -58,6 +56,27 @@ AnsiString strip_caption(const PaletteButton& family, const SizeChoice& c, int i
   }
   (void)family;
   return AnsiString(c.variant) + "ml";
+}
+
+// The path a new tube takes, drawn on the strip button: 1 down from the
+// first end then across, 2 across then down, 3 across, 4 down, 5 slanted.
+void tube_glyph(TSpeedButton& b, int shape) {
+  TBitmap& g = *b.Glyph;
+  g.SetSize(22, 22);
+  TCanvas& c = *g.Canvas;
+  c.Brush->Style = bsSolid;
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect(0, 0, 22, 22));
+  c.Pen->Color = static_cast<TColor>(0x404040);
+  c.Pen->Width = 3;
+  switch (shape) {
+    case 1: c.MoveTo(5, 3), c.LineTo(5, 17), c.LineTo(19, 17); break;
+    case 2: c.MoveTo(3, 5), c.LineTo(17, 5), c.LineTo(17, 19); break;
+    case 3: c.MoveTo(2, 11), c.LineTo(20, 11); break;
+    case 4: c.MoveTo(11, 2), c.LineTo(11, 20); break;
+    default: c.MoveTo(4, 18), c.LineTo(18, 4); break;
+  }
+  b.GlyphChanged();
 }
 
 }  // namespace
@@ -104,6 +123,7 @@ TSub_Vessel_Form::TSub_Vessel_Form(TComponent* owner) : TForm(owner) {
       if (c.type != 301 && c.type != 1001) b->Hint = c.hint;
       b->ShowHint = true;
       b->Flat = true;
+      if (c.type == 1001) tube_glyph(*b, c.variant);
       const int fi = static_cast<int>(f), ii = static_cast<int>(i);
       b->OnClick = [this, fi, ii](TObject*) { StripClick(fi, ii); };
       strip.push_back(b);
