@@ -1,7 +1,10 @@
 // The property commands mark the document changed only when the user
 // confirmed the dialog: Cancel leaves an unchanged experiment unchanged.
+// The window's dialog port (behind the program runner) translates names and
+// conditions with the active language.
 #include <functional>
 
+#include "platform/lang/translate.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/apparatus_settings.h"
@@ -84,6 +87,17 @@ TEST_F(MainWindowConfirm, ACancelledTemperatureKeepsTheOldValue) {
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, before);
   EXPECT_EQ(w->document_modified, 0);
+}
+
+TEST_F(MainWindowConfirm, TheWindowsDialogPortTranslatesWithTheActiveLanguage) {
+  DialogPort& d = *w->ports.dialogs;
+  EXPECT_EQ(d.yp_name_to_lang("H2O(液体)"), "H2O(液体)");
+  lang::SetActive(lang::Dictionary::FromBytes("[Texts]\n116=(liquid)\n213=heat\n"), ".eng");
+  EXPECT_EQ(d.yp_name_to_lang("H2O(液体)"), "H2O(liquid)");
+  EXPECT_EQ(d.yp_name_from_lang("H2O(liquid)"), "H2O(液体)");
+  EXPECT_EQ(d.condition_to_lang("加热"), "heat");
+  EXPECT_EQ(d.condition_from_lang("heat"), "加热");
+  lang::ResetActive();
 }
 
 }  // namespace
