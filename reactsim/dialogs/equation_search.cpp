@@ -2,6 +2,7 @@
 
 #include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/grid_row_select.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/engine/reactions.h"
 #include "reactsim/model/world.h"
@@ -104,6 +105,7 @@ TForm8::TForm8(TComponent* owner, World& w, TForm4& vessel) : TForm(owner), w_(w
   StringGrid1->DefaultRowHeight = 20;
   StringGrid1->SetColWidths(0, 28);
   StringGrid1->SetColWidths(1, 407);
+  SetGridRowSelect(*StringGrid1, true);
   BitBtn1 = make_button(this, "BitBtn1", "添加", 272, 290, 84, 28);
   BitBtn2 = make_button(this, "BitBtn2", "关闭", 368, 290, 84, 28);
   BitBtn2->Cancel = true;

@@ -20,8 +20,10 @@ public:
   virtual bool vessel_properties(World&, int /*page*/) { return false; }
   // TForm5, the add-reagent dialog, its left edge at `left` on the screen.
   virtual void add_reagent(World&, int /*left*/) {}
-  // TSub_Vessel_Form: the sizes of one family of vessels under the parts-box
-  // button at (x, y) on the screen; the chosen variant goes to the palette.
+  // TSub_Vessel_Form: the sizes of one family of vessels, its top left at
+  // (x, y) on the screen beside the parts-box button; family f is the f-th
+  // button with sizes in the parts box's order. The choice goes to the
+  // palette selection.
   virtual void vessel_sizes(World&, int /*family*/, int /*x*/, int /*y*/) {}
   // TForm7, TForm_button, TF_fun_graph: the selected annotation, button, curve.
   virtual bool annotation(World&) { return false; }
