@@ -3,11 +3,14 @@
 #include "platform/vcl/dialogs.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/reagent_editor.h"
+#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/model/world.h"
@@ -24,22 +27,26 @@ void prepare_when_stopped(World& w) {
 
 }  // namespace
 
-void DialogForms::condenser_temperature(World& w) {
-  if (!selection_is_object(w)) return;
+bool DialogForms::condenser_temperature(World& w) {
+  if (!selection_is_object(w)) return false;
+  bool confirmed = false;
   {
     TForm13 f(owner_, w, w.sel_index);
-    f.ShowModal();
+    confirmed = f.ShowModal() == mrOk;
   }
   prepare_when_stopped(w);
+  return confirmed;
 }
 
-void DialogForms::valve(World& w) {
-  if (!selection_is_object(w)) return;
+bool DialogForms::valve(World& w) {
+  if (!selection_is_object(w)) return false;
+  bool confirmed = false;
   {
     TForm14 f(owner_, w, w.sel_index);
-    f.ShowModal();
+    confirmed = f.ShowModal() == mrOk;
   }
   prepare_when_stopped(w);
+  return confirmed;
 }
 
 bool DialogForms::alkali_metal(World& w) {
@@ -68,10 +75,10 @@ void DialogForms::reagent_editor(World& w) {
 
 void DialogForms::lab_settings(World& w, int bench_colour) { run_lab_settings(w, owner_, bench_colour); }
 
-void DialogForms::button_object(World& w) {
-  if (w.sel_index < 0 || w.sel_index >= MAX_BUTTONS - 2) return;
+bool DialogForms::button_object(World& w) {
+  if (w.sel_index < 0 || w.sel_index >= MAX_BUTTONS - 2) return false;
   TForm_button f(owner_, w, w.sel_index);
-  f.ShowModal();
+  return f.ShowModal() == mrOk;
 }
 
 DialogForms::DialogForms(TComponent* owner) : owner_(owner) {}
@@ -85,17 +92,19 @@ TForm5& DialogForms::reagent_adder(World& w) {
   return *adder_;
 }
 
-void DialogForms::vessel_properties(World& w, int page) {
-  if (!selection_is_object(w)) return;
+bool DialogForms::vessel_properties(World& w, int page) {
+  if (!selection_is_object(w)) return false;
   const int type = w.rq[w.sel_index].type;
-  if (type < 101 || type > 299 || type == 204 || type == 291) return;
+  if (type < 101 || type > 299 || type == 204 || type == 291) return false;
+  bool confirmed = false;
   {
     TForm4 f(owner_, w, w.sel_index, &reagent_adder(w));
     f.PageControl1->SetActivePageIndex(page == 1 ? 2 : 0);
-    f.ShowModal();
+    confirmed = f.ShowModal() == mrOk;
     w.rq_dialog_open = 0;
   }
   prepare_when_stopped(w);
+  return confirmed;
 }
 
 void DialogForms::add_reagent(World& w, int left) {
@@ -115,6 +124,25 @@ void DialogForms::equation_editor(World& w) {
   }
   const DbReport report = load_fcs_db(w, path);
   if (!report.loaded && !report.error.IsEmpty()) ShowMessage(report.error);
+}
+
+bool DialogForms::annotation(World& w) {
+  if (w.sel_index < 0 || w.sel_index >= MAX_NOTES - 2) return false;
+  TForm7 f(owner_, w, w.sel_index);
+  return f.ShowModal() == mrOk;
+}
+
+bool DialogForms::curve_object(World& w) {
+  if (w.sel_index < 0 || w.sel_index >= MAX_FUN_GRAPHS) return false;
+  if (!w.fun_graph_tab[static_cast<std::size_t>(w.sel_index)].in_use) return false;
+  TF_fun_graph f(owner_, w, w.sel_index);
+  return f.ShowModal() == mrOk;
+}
+
+void DialogForms::vessel_sizes(World& w, int family, int x, int y) {
+  // Kept by this service alone, so that no owner frees it under us.
+  if (!strip_) strip_ = std::make_unique<TSub_Vessel_Form>(nullptr);
+  strip_->show_family(w, family, x, y);
 }
 
 }  // namespace reactsim

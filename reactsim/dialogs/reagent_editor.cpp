@@ -1,5 +1,7 @@
 #include "reactsim/dialogs/reagent_editor.h"
 
+#include "reactsim/dialogs/name_translation.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -29,7 +31,7 @@ void say(int id, const char* def) { ShowMessage(tr(id, def)); }
 
 // Names are typed and shown in the active language, stored in the
 // database's; with the Chinese of the database active they are the same.
-AnsiString from_lang(const AnsiString& name) { return name; }
+AnsiString from_lang(const AnsiString& name) { return yp_name_from_lang(name); }
 
 bool passes(const YAOPIN& y, int filter) { return filter == 0 || y.state == filter; }
 

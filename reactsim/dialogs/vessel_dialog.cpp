@@ -8,10 +8,13 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/grid_row_moving.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/binding_dialog.h"
 #include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/equation_search.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/model/world.h"
 
@@ -136,6 +139,8 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   StringGrid2 = grid(p2, "StringGrid2", 2, 528, 180);
   StringGrid2->SetColWidths(1, 470);
   StringGrid2->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid2SelectCell(row); };
+  // Dragging an equation's number onto another row swaps the two equations.
+  SetGridRowMoving(*StringGrid2, true, [this](TObject*, int from, int to) { StringGrid2RowMoved(from, to); });
   Edit4 = make_edit(p2, "Edit4", 8, 300, 60);
   Edit4->Visible = false;
   Edit5 = common::make_field(p2, "反应条件:", "Edit5", "", 8, 196, 72, 150).edit;
@@ -153,11 +158,9 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   BitBtn12->OnClick = [this](TObject* s) { BitBtn12Click(s); };
   BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-  // The binding, equation-search and add-equation dialogs are not in this
-  // program yet: their buttons stay off.
-  BitBtn8->Enabled = false;
-  BitBtn11->Enabled = false;
-  BitBtn6->Enabled = false;
+  BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
+  BitBtn11->OnClick = [this](TObject* s) { BitBtn11Click(s); };
+  BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
 
   CheckBox1 = make_check(p3, "CheckBox1", "智能处理反应", 8, 8, 160);
   CheckBox2 = make_check(p3, "CheckBox2", "考虑离子反应", 176, 8, 160);
@@ -254,7 +257,8 @@ void TForm4::FormShow(TObject*) {
   box_font_to(r.caption, *FontDialog1->Font);
 
   const bool stopped = w_.run_state == RUN_STOPPED;
-  for (TButton* b : {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn7, BitBtn9, BitBtn10, BitBtn12}) b->Enabled = stopped;
+  for (TButton* b : {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12})
+    b->Enabled = stopped;
 }
 
 void TForm4::FormClose(TObject*) { w_.rq_dialog_open = 0; }
@@ -537,6 +541,29 @@ void TForm4::BitBtn1Click(TObject*) {
 void TForm4::BitBtn2Click(TObject*) {
   ModalResult = mrCancel;
   if (!IsModal()) Close();
+}
+
+}  // namespace reactsim
+
+namespace reactsim {
+
+void TForm4::refresh_equations() { fill_equations("化学方程式", 99); }
+
+void TForm4::BitBtn6Click(TObject*) {
+  TForm2 f(this, w_, *this);
+  f.ShowModal();
+}
+
+void TForm4::BitBtn11Click(TObject*) {
+  TForm8 f(this, w_, *this);
+  f.ShowModal();
+}
+
+void TForm4::BitBtn8Click(TObject*) {
+  const int row = StringGrid1->Row;
+  if (row < 1 || StringGrid1->Cells(1, row).get().IsEmpty()) return;
+  TForm4_sub_bl f(this, w_, *this);
+  f.ShowModal();
 }
 
 }  // namespace reactsim

@@ -78,6 +78,12 @@ public:
 
   // The working reagent list rebuilt from the grid rows.
   void rebuild_reagents();
+  // The equation page shown again from the working list: one row per
+  // equation, row 1 current, the fields of the first equation.
+  void refresh_equations();
+  void BitBtn6Click(TObject*);   // search the database (TForm2)
+  void BitBtn11Click(TObject*);  // add from the database (TForm8)
+  void BitBtn8Click(TObject*);   // bind the row's reagent to variables
 
 private:
   void fill_equations(const char* header_default, int header_id);

@@ -14,6 +14,7 @@
 #include "platform/win/shell.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/name_translation.h"
 #include "reactsim/editing/bench_actions.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/clipboard.h"
@@ -57,6 +58,10 @@ struct TForm1::Bench : ClearingBench {
 
 struct TForm1::Dialogs : DialogPort {
   void show_message(const AnsiString& text) override { ShowMessage(text); }
+  AnsiString yp_name_to_lang(const AnsiString& name) override { return reactsim::yp_name_to_lang(name); }
+  AnsiString yp_name_from_lang(const AnsiString& text) override { return reactsim::yp_name_from_lang(text); }
+  AnsiString condition_to_lang(const AnsiString& text) override { return reactsim::condition_to_lang(text); }
+  AnsiString condition_from_lang(const AnsiString& text) override { return reactsim::condition_from_lang(text); }
 };
 
 // The apparatus renderer over the window's draw state; a repaint the engine
@@ -397,6 +402,7 @@ void TForm1::BuildPartsBox() {
   SpeedButton0->OnClick = [this](TObject* s) { SpeedButton0Click(s); };
   int y = 26;
   int number = 1;
+  int families = 0;
   const auto& groups = palette_groups();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     auto* title = new TSpeedButton(this);
@@ -425,6 +431,19 @@ void TForm1::BuildPartsBox() {
         // A part with sizes takes its first size until a size palette is shown.
         else choose_part(*world, part->sizes.front().type, part->sizes.front().variant);
       };
+      if (!part->sizes.empty()) {
+        // Pressing a family's button opens its strip of sizes beside it.
+        const int family = families++;
+        b->OnMouseDown = [this, b, part, family](TObject*, TMouseButton, TShiftState, int, int) {
+          int width = 0, height = 0;
+          size_palette_extent(*part, width, height);
+          const TPoint at = b->ClientToScreen(TPoint(0, 0));
+          int left = at.x + 40;
+          const int top = at.y;
+          if (left > Left + Width / 2) left -= width + 28;
+          world->ports.forms->vessel_sizes(*world, family, left, top);
+        };
+      }
       part_buttons.push_back(b);
       group_buttons_[g].push_back(b);
       if (++col == 2) {

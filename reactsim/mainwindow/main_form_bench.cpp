@@ -139,21 +139,23 @@ void TForm1::Menu_propertyClick(TObject*) {
   FormsPort& forms = *w.ports.forms;
   const int t = w.sel_type;
   const bool object = w.sel_index >= 0 && w.sel_index < w.rq_count && w.rq[w.sel_index].type == t;
-  if (t == 289 && object) forms.valve(w);
-  else if (t == 1000) forms.annotation(w);
-  else if (t == 2000) forms.button_object(w);
-  else if (t == 3000 && w.run_state != RUN_RUNNING) forms.curve_object(w);
-  else if (t > 100 && t < 300 && t != 204 && t != 291 && object) forms.vessel_properties(w, 0);
+  bool confirmed = false;
+  if (t == 289 && object) confirmed = forms.valve(w);
+  else if (t == 1000) confirmed = forms.annotation(w);
+  else if (t == 2000) confirmed = forms.button_object(w);
+  else if (t == 3000 && w.run_state != RUN_RUNNING) confirmed = forms.curve_object(w);
+  else if (t > 100 && t < 300 && t != 204 && t != 291 && object) confirmed = forms.vessel_properties(w, 0);
   else return;
-  w.document_modified = 1;
+  // A cancelled dialog leaves the document as it was; the curve dialog's
+  // Cancel also puts its picture back, so the bench is drawn again either way.
+  if (confirmed) w.document_modified = 1;
   redraw();
 }
 
 void TForm1::N46Click(TObject*) {
   World& w = *world;
   if (w.sel_type != 203 || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
-  w.ports.forms->condenser_temperature(w);
-  w.document_modified = 1;
+  if (w.ports.forms->condenser_temperature(w)) w.document_modified = 1;
   redraw();
 }
 

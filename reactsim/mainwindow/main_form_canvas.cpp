@@ -12,13 +12,17 @@ CreationServices TForm1::creation_services() {
   s.load_picture = load_bmp_file;
   s.show_message = [this](int id, const char* text) { ShowMessage(id ? tr(id, text) : AnsiString(text)); };
   s.show_text = [](const AnsiString& text) { ShowMessage(text); };
-  // The button and alkali-metal dialogs come through the forms port; the
-  // annotation editor is not installed yet, so an annotation is placed
-  // without text.
+  // The button, annotation and alkali-metal dialogs come through the forms
+  // port; an annotation left without text (Cancel) draws nothing.
   s.edit_button = [this](World& w, int slot) {
     w.sel_index = slot;
     w.ports.forms->button_object(w);
     return w.button_tab[slot].in_use != 0;
+  };
+  s.edit_annotation = [this](World& w, int slot) {
+    w.sel_type = 1000;
+    w.sel_index = slot;
+    w.ports.forms->annotation(w);
   };
   s.choose_alkali_metal = [this](World& w, int slot) {
     w.sel_index = slot;

@@ -12,22 +12,27 @@ struct World;
 class FormsPort {
 public:
   virtual ~FormsPort() = default;
+  // The property dialogs answer true when the user confirmed them (OK) and
+  // false when they were cancelled or not shown; the window marks the
+  // document changed only after a confirmed one.
   // TForm4, the vessel-properties dialog of the selected object, on the page
   // "容器中的药品" (page 0) or "容器相关设置" (page 1).
-  virtual void vessel_properties(World&, int /*page*/) {}
+  virtual bool vessel_properties(World&, int /*page*/) { return false; }
   // TForm5, the add-reagent dialog, its left edge at `left` on the screen.
   virtual void add_reagent(World&, int /*left*/) {}
-  // TSub_Vessel_Form: the sizes of one family of vessels under the parts-box
-  // button at (x, y) on the screen; the chosen variant goes to the palette.
+  // TSub_Vessel_Form: the sizes of one family of vessels, its top left at
+  // (x, y) on the screen beside the parts-box button; family f is the f-th
+  // button with sizes in the parts box's order. The choice goes to the
+  // palette selection.
   virtual void vessel_sizes(World&, int /*family*/, int /*x*/, int /*y*/) {}
   // TForm7, TForm_button, TF_fun_graph: the selected annotation, button, curve.
-  virtual void annotation(World&) {}
-  virtual void button_object(World&) {}
-  virtual void curve_object(World&) {}
+  virtual bool annotation(World&) { return false; }
+  virtual bool button_object(World&) { return false; }
+  virtual bool curve_object(World&) { return false; }
   // TForm13: the selected condenser's temperature.
-  virtual void condenser_temperature(World&) {}
+  virtual bool condenser_temperature(World&) { return false; }
   // TForm14: the selected Kipp generator's valve.
-  virtual void valve(World&) {}
+  virtual bool valve(World&) { return false; }
   // TForm15: the alkali metal of the piece being placed (the selection);
   // true when the piece is in use afterwards.
   virtual bool alkali_metal(World&) { return false; }

@@ -65,6 +65,15 @@ public:
   bool show_program_editor(int p, int l, const AnsiString& t) override {
     return base_ ? base_->show_program_editor(p, l, t) : false;
   }
+  // The names, conditions and the open vessel dialog are the base's.
+  AnsiString yp_name_to_lang(const AnsiString& n) override { return base_ ? base_->yp_name_to_lang(n) : n; }
+  AnsiString yp_name_from_lang(const AnsiString& n) override { return base_ ? base_->yp_name_from_lang(n) : n; }
+  AnsiString condition_to_lang(const AnsiString& t) override { return base_ ? base_->condition_to_lang(t) : t; }
+  AnsiString condition_from_lang(const AnsiString& t) override { return base_ ? base_->condition_from_lang(t) : t; }
+  void refresh_vessel_dialog(const VesselDialogView& v) override {
+    if (base_) base_->refresh_vessel_dialog(v);
+  }
+  int vessel_dialog_equation_row() override { return base_ ? base_->vessel_dialog_equation_row() : 1; }
   ProgramRunner& runner() { return runner_; }
 
 private:
