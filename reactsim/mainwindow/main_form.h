@@ -15,6 +15,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/timer.h"
+#include "platform/outlookbar/outlookbar.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/editing_state.h"
@@ -40,7 +41,9 @@ public:
   TToolBar* Tool;
   TPanel* CoolBar1;            // left edge: holds the parts box
   TPanel* Panel2;              // the parts box "器件箱"
+  TPanel* Panel_arrow;         // the top of the parts box
   TSpeedButton* SpeedButton0;  // the arrow: nothing chosen
+  TdxfOutlookBar* OutlookBar1;  // the two groups of part buttons
   std::vector<TSpeedButton*> part_buttons;
   TScrollBox* ScrollBox1;
   TImage* Image1;  // the workbench
@@ -165,6 +168,11 @@ public:
 
   // Presses the hidden button of each parts group and releases the arrow.
   void all_speedbutton_up();
+  // A press on part button `index` of `group`: the size palette of a part
+  // with sizes, next to its button.
+  void open_size_palette(int group, int index);
+  // Created at its first use, then kept.
+  class TSub_Vessel_Form* Sub_Vessel_Form = nullptr;
   // Repaints the workbench.
   void redraw();
   // Text of a language id.
@@ -190,10 +198,6 @@ private:
   std::unique_ptr<InterpreterDialogPort> programs_;
   std::unique_ptr<DialogForms> forms_;
   std::vector<TMenuItem*> items_;
-  void show_part_group(int group);
-  TSpeedButton* hidden_part_button_[2] = {nullptr, nullptr};
-  TSpeedButton* group_titles_[2] = {nullptr, nullptr};
-  std::vector<TSpeedButton*> group_buttons_[2];
   int separators_ = 0;
 };
 

@@ -1,0 +1,150 @@
+// The parts box: the arrow above an outlook bar of the two groups of part
+// buttons, and the size palette of the parts with sizes.
+#include <algorithm>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/mainwindow/main_form.h"
+#include "reactsim/mainwindow/sub_vessel_form.h"
+#include "reactsim/render/picture_names.h"
+
+namespace reactsim {
+
+namespace {
+
+// The caption under a part button: its hint without the size ("圆底烧瓶 100ml"
+// shows "圆底烧瓶").
+AnsiString part_caption(const char* hint) {
+  AnsiString text(hint);
+  if (const int space = text.Pos(" ")) text = text.SubString(1, space - 1);
+  return text;
+}
+
+// The part's own apparatus picture shrunk into the button, or an empty
+// picture when the part has none (the caption alone tells it then).
+void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width, int height, TBitmap& out) {
+  const int type = p.sizes.empty() ? p.type : p.sizes.front().type;
+  const int variant = p.sizes.empty() ? p.variant : p.sizes.front().variant;
+  const RqPictureNames names = rq_picture_names(type, variant, 0, 0, 0);
+  if (names.picture.IsEmpty()) return;
+  const AnsiString file = res_folder + names.picture + ".bmp";
+  if (!FileExists(file)) return;
+  TBitmap pic;
+  try {
+    pic.LoadFromFile(file);
+  } catch (const std::exception&) {
+    return;  // an unreadable picture: the caption alone shows
+  }
+  if (pic.Empty()) return;
+  const double scale = std::min(1.0, std::min(static_cast<double>(width) / pic.Width(),
+                                              static_cast<double>(height) / pic.Height()));
+  const int w = std::max(1, static_cast<int>(pic.Width() * scale));
+  const int h = std::max(1, static_cast<int>(pic.Height() * scale));
+  out.SetSize(width, height);
+  out.Canvas->Brush->Color = static_cast<TColor>(0xffffff);
+  out.Canvas->FillRect(Rect(0, 0, width, height));
+  const int x = (width - w) / 2, y = (height - h) / 2;
+  out.Canvas->StretchDraw(Rect(x, y, x + w, y + h), &pic);
+}
+
+}  // namespace
+
+void TForm1::BuildPartsBox() {
+  Panel2 = new TPanel(this);
+  Panel2->Name = "Panel2";
+  Panel2->Parent = CoolBar1;
+  Panel2->Align = alClient;
+  Panel2->Caption = "";
+  Panel2->Hint = "器件箱";
+  Panel_arrow = new TPanel(this);
+  Panel_arrow->Name = "Panel_arrow";
+  Panel_arrow->Parent = Panel2;
+  Panel_arrow->Align = alTop;
+  Panel_arrow->BevelOuter = bvNone;
+  Panel_arrow->Caption = "";
+  Panel_arrow->Height = 26;
+  SpeedButton0 = new TSpeedButton(this);
+  SpeedButton0->Name = "SpeedButton0";
+  SpeedButton0->Parent = Panel_arrow;
+  SpeedButton0->Caption = "↖";
+  SpeedButton0->Hint = "选择";
+  SpeedButton0->ShowHint = true;
+  SpeedButton0->SetBounds(2, 2, 124, 22);
+  SpeedButton0->OnClick = [this](TObject* s) { SpeedButton0Click(s); };
+  OutlookBar1 = new TdxfOutlookBar(this);
+  OutlookBar1->Name = "OutlookBar1";
+  OutlookBar1->Parent = Panel2;
+  OutlookBar1->Align = alClient;
+  OutlookBar1->Metrics.cell_width = 62;
+  const AnsiString res = ExtractFilePath(Application->ExeName) + "res/";
+  const auto& groups = palette_groups();
+  int number = 1;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const int group = OutlookBar1->AddGroup(groups[g].caption);
+    OutlookBar1->Header(group)->Name = AnsiString("OutlookGroup") + IntToStr(group * 2 + 1);
+    for (const PaletteButton& p : groups[g].buttons) {
+      const bool tall = !p.sizes.empty() && p.sizes.front().type == 287;  // the Kipp generator
+      TBitmap glyph;
+      part_glyph(res, p, 26, tall ? 56 : 26, glyph);
+      const int index = OutlookBar1->AddItem(group, part_caption(p.hint), p.hint, &glyph, 30, tall ? 60 : 30);
+      TSpeedButton* b = OutlookBar1->Item(group, index);
+      b->Name = AnsiString("SpeedButtonPart") + IntToStr(number++);
+      part_buttons.push_back(b);
+    }
+  }
+  // Every auxiliary part may be up.
+  OutlookBar1->SetGroupAllowAllUp(1, true);
+  OutlookBar1->OnItemMouseDown = [this](TdxfOutlookBar*, int g, int i, TMouseButton button, TShiftState, int, int) {
+    if (button == mbLeft) open_size_palette(g, i);
+  };
+  OutlookBar1->OnItemClick = [this](TdxfOutlookBar*, int g, int i) {
+    const PaletteButton& p = palette_groups()[static_cast<std::size_t>(g)].buttons[static_cast<std::size_t>(i)];
+    // A part with sizes is chosen in its size palette.
+    if (p.sizes.empty()) choose_part(*world, p.type, p.variant);
+  };
+}
+
+void TForm1::open_size_palette(int group, int index) {
+  const auto& groups = palette_groups();
+  if (group < 0 || group >= static_cast<int>(groups.size())) return;
+  const auto& buttons = groups[static_cast<std::size_t>(group)].buttons;
+  if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+  const PaletteButton& part = buttons[static_cast<std::size_t>(index)];
+  if (part.sizes.empty()) return;
+  if (!Sub_Vessel_Form) {
+    Sub_Vessel_Form = new TSub_Vessel_Form(this);
+    Sub_Vessel_Form->on_choose = [this](const SizeChoice& c) { choose_part(*world, c.type, c.variant); };
+  }
+  int width = 0, height = 0;
+  size_palette_extent(part, width, height);
+  const TSpeedButton* b = OutlookBar1->Item(group, index);
+  SizePalettePlace place;
+  const TPoint origin = ClientToScreen(TPoint(0, 0));
+  place.main_left = origin.x;
+  place.main_top = origin.y;
+  place.main_width = Width;
+  place.container_left = CoolBar1->Left;
+  place.container_top = CoolBar1->Top;
+  place.box_left = Panel2->Left;
+  place.box_top = Panel2->Top;
+  place.bar_top = OutlookBar1->Top;
+  place.button_left = b->Left;
+  place.button_top = b->Top;
+  place.second_group = group == 1;
+  place.palette_width = width;
+  Sub_Vessel_Form->open_for(part, size_palette_position(place));
+}
+
+void TForm1::SpeedButton0Click(TObject*) {
+  clear_palette(*world);
+  all_speedbutton_up();
+}
+
+void TForm1::all_speedbutton_up() {
+  OutlookBar1->ReleaseAll();
+  SpeedButton0->Down = false;
+}
+
+}  // namespace reactsim
