@@ -582,13 +582,13 @@ void TForm1::Menu_tools_barClick(TObject*) {
 }
 
 void TForm1::Menu_vessel_barClick(TObject*) {
-  CoolBar1->Visible = !CoolBar1->Visible;
+  set_parts_box_visible(!parts_box_visible());
   redraw();
 }
 
 void TForm1::Menu_windowClick(TObject*) {
   menu_named("Menu_tools_bar")->Checked = ControlBar1->Visible;
-  menu_named("Menu_vessel_bar")->Checked = CoolBar1->Visible;
+  menu_named("Menu_vessel_bar")->Checked = parts_box_visible();
 }
 
 void TForm1::Menu_show_helpClick(TObject*) {

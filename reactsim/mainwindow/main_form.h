@@ -40,6 +40,9 @@ public:
   TPanel* ControlBar1;  // top: holds the tool bar
   TToolBar* Tool;
   TPanel* CoolBar1;            // left edge: holds the parts box
+  TPanel* CoolBar2 = nullptr;  // right edge: the parts box docked there
+  TForm* PartsBoxForm = nullptr;  // the window of the floating parts box
+  TPopupMenu* PopupMenu_parts = nullptr;  // docking of the parts box
   TPanel* Panel2;              // the parts box "器件箱"
   TPanel* Panel_arrow;         // the top of the parts box
   TSpeedButton* SpeedButton0;  // the arrow: nothing chosen
@@ -171,6 +174,14 @@ public:
   // A press on part button `index` of `group`: the size palette of a part
   // with sizes, next to its button.
   void open_size_palette(int group, int index);
+  // Where the parts box stands: at the left or right edge or in its own
+  // floating window captioned "器件箱"; it keeps its visibility.
+  enum class PartsSite { left, right, floating };
+  void dock_parts_box(PartsSite site);
+  PartsSite parts_site() const { return parts_site_; }
+  // The parts box's host (the cool bar or the floating window) is shown.
+  bool parts_box_visible() const;
+  void set_parts_box_visible(bool v);
   // Created at its first use, then kept.
   class TSub_Vessel_Form* Sub_Vessel_Form = nullptr;
   // Repaints the workbench.
@@ -199,6 +210,7 @@ private:
   std::unique_ptr<DialogForms> forms_;
   std::vector<TMenuItem*> items_;
   int separators_ = 0;
+  PartsSite parts_site_ = PartsSite::left;
 };
 
 extern TForm1* Form1;

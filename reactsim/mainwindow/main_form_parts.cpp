@@ -4,6 +4,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/mainwindow/main_form.h"
@@ -52,6 +53,25 @@ void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width,
 }  // namespace
 
 void TForm1::BuildPartsBox() {
+  CoolBar2 = new TPanel(this);
+  CoolBar2->Name = "CoolBar2";
+  CoolBar2->Parent = this;
+  CoolBar2->Align = alRight;
+  CoolBar2->BevelOuter = bvNone;
+  CoolBar2->Caption = "";
+  CoolBar2->Width = CoolBar1->Width;
+  CoolBar2->Visible = false;
+  PopupMenu_parts = new TPopupMenu(this);
+  PopupMenu_parts->Name = "PopupMenu_parts";
+  NewItem(PopupMenu_parts->Items, "停靠在左边", {}, 0, "N_dock_left")->OnClick = [this](TObject*) {
+    dock_parts_box(PartsSite::left);
+  };
+  NewItem(PopupMenu_parts->Items, "停靠在右边", {}, 0, "N_dock_right")->OnClick = [this](TObject*) {
+    dock_parts_box(PartsSite::right);
+  };
+  NewItem(PopupMenu_parts->Items, "浮动", {}, 0, "N_float")->OnClick = [this](TObject*) {
+    dock_parts_box(PartsSite::floating);
+  };
   Panel2 = new TPanel(this);
   Panel2->Name = "Panel2";
   Panel2->Parent = CoolBar1;
@@ -65,6 +85,8 @@ void TForm1::BuildPartsBox() {
   Panel_arrow->BevelOuter = bvNone;
   Panel_arrow->Caption = "";
   Panel_arrow->Height = 26;
+  // A right click beside the arrow docks or floats the box.
+  Panel_arrow->PopupMenu = PopupMenu_parts;
   SpeedButton0 = new TSpeedButton(this);
   SpeedButton0->Name = "SpeedButton0";
   SpeedButton0->Parent = Panel_arrow;
@@ -106,6 +128,51 @@ void TForm1::BuildPartsBox() {
   };
 }
 
+bool TForm1::parts_box_visible() const {
+  switch (parts_site_) {
+    case PartsSite::left: return CoolBar1->Visible;
+    case PartsSite::right: return CoolBar2->Visible;
+    case PartsSite::floating: return PartsBoxForm && PartsBoxForm->Visible;
+  }
+  return false;
+}
+
+void TForm1::set_parts_box_visible(bool v) {
+  switch (parts_site_) {
+    case PartsSite::left: CoolBar1->Visible = v; break;
+    case PartsSite::right: CoolBar2->Visible = v; break;
+    case PartsSite::floating:
+      if (v) PartsBoxForm->Show();
+      else PartsBoxForm->Hide();
+      break;
+  }
+}
+
+void TForm1::dock_parts_box(PartsSite site) {
+  if (site == parts_site_) return;
+  const bool shown = parts_box_visible();
+  if (Sub_Vessel_Form) Sub_Vessel_Form->Hide();
+  set_parts_box_visible(false);
+  if (site == PartsSite::floating && !PartsBoxForm) {
+    PartsBoxForm = new TForm(this);
+    PartsBoxForm->Name = "PartsBoxForm";
+    PartsBoxForm->BorderStyle = bsToolWindow;
+    PartsBoxForm->FormStyle = fsStayOnTop;
+    PartsBoxForm->Caption = "器件箱";
+    const TPoint origin = ClientToScreen(TPoint(0, 0));
+    PartsBoxForm->SetBounds(origin.x + 40, origin.y + 60, CoolBar1->Width, std::max(ClientHeight - 80, 300));
+  }
+  TWinControl* host = site == PartsSite::left ? static_cast<TWinControl*>(CoolBar1)
+                      : site == PartsSite::right ? static_cast<TWinControl*>(CoolBar2)
+                                                 : static_cast<TWinControl*>(PartsBoxForm);
+  Panel2->Parent = host;
+  Panel2->Align = alClient;
+  parts_site_ = site;
+  set_parts_box_visible(shown);
+  OutlookBar1->Relayout();
+  redraw();
+}
+
 void TForm1::open_size_palette(int group, int index) {
   const auto& groups = palette_groups();
   if (group < 0 || group >= static_cast<int>(groups.size())) return;
@@ -125,8 +192,16 @@ void TForm1::open_size_palette(int group, int index) {
   place.main_left = origin.x;
   place.main_top = origin.y;
   place.main_width = Width;
-  place.container_left = CoolBar1->Left;
-  place.container_top = CoolBar1->Top;
+  place.docked = parts_site_ != PartsSite::floating;
+  if (place.docked) {
+    const TPanel* bar = parts_site_ == PartsSite::left ? CoolBar1 : CoolBar2;
+    place.container_left = bar->Left;
+    place.container_top = bar->Top;
+  } else {
+    const TPoint at = PartsBoxForm->ClientToScreen(TPoint(0, 0));
+    place.container_left = at.x;
+    place.container_top = at.y;
+  }
   place.box_left = Panel2->Left;
   place.box_top = Panel2->Top;
   place.bar_top = OutlookBar1->Top;

@@ -130,3 +130,51 @@ TEST_F(MainWindowTest, AChosenSizeMakesOnePartAtTheNextPress) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, ThePartsBoxDocksLeftOrRightOrFloats) {
+  TSpeedButton* beaker = part_button("烧杯");
+  // Left: the size palette opens right of the button.
+  f->open_size_palette(0, 0);
+  EXPECT_EQ(f->Sub_Vessel_Form->Left, beaker->ClientToScreen(TPoint(0, 0)).x + 40);
+
+  f->dock_parts_box(TForm1::PartsSite::right);
+  EXPECT_EQ(f->Panel2->Parent, f->CoolBar2);
+  EXPECT_TRUE(f->CoolBar2->Visible);
+  EXPECT_FALSE(f->CoolBar1->Visible);
+  EXPECT_FALSE(f->Sub_Vessel_Form->Visible);
+  seam::ProcessEvents();
+  // Right of the window's middle it opens on the button's other side, its
+  // right edge 28 px short of where it would have started.
+  f->open_size_palette(0, 0);
+  EXPECT_EQ(f->Sub_Vessel_Form->Left + f->Sub_Vessel_Form->Width + 28, beaker->ClientToScreen(TPoint(0, 0)).x + 40);
+
+  f->dock_parts_box(TForm1::PartsSite::floating);
+  ASSERT_NE(f->PartsBoxForm, nullptr);
+  EXPECT_EQ(f->Panel2->Parent, f->PartsBoxForm);
+  EXPECT_EQ(f->PartsBoxForm->Caption, "器件箱");
+  EXPECT_TRUE(f->PartsBoxForm->Visible);
+  EXPECT_FALSE(f->CoolBar2->Visible);
+  // "器件箱" of the window menu hides and shows it where it is.
+  f->Menu_vessel_barClick(nullptr);
+  EXPECT_FALSE(f->PartsBoxForm->Visible);
+  f->Menu_windowClick(nullptr);
+  EXPECT_FALSE(f->menu_named("Menu_vessel_bar")->Checked);
+  f->Menu_vessel_barClick(nullptr);
+  EXPECT_TRUE(f->PartsBoxForm->Visible);
+  // Still a working parts box.
+  part_button("圆底烧瓶 100ml")->Click();
+  EXPECT_EQ(w->palette_type, 104);
+
+  // Hidden, then docked at the left again: still hidden there.
+  f->Menu_vessel_barClick(nullptr);
+  f->dock_parts_box(TForm1::PartsSite::left);
+  EXPECT_EQ(f->Panel2->Parent, f->CoolBar1);
+  EXPECT_FALSE(f->CoolBar1->Visible);
+  EXPECT_FALSE(f->PartsBoxForm->Visible);
+}
+
+}  // namespace
+}  // namespace reactsim::test
