@@ -123,8 +123,10 @@ void TForm1::BuildPartsBox() {
   };
   OutlookBar1->OnItemClick = [this](TdxfOutlookBar*, int g, int i) {
     const PaletteButton& p = palette_groups()[static_cast<std::size_t>(g)].buttons[static_cast<std::size_t>(i)];
-    // A part with sizes is chosen in its size palette.
+    // A part with sizes is chosen in its size palette, which stays above
+    // the parts box the click went to.
     if (p.sizes.empty()) choose_part(*world, p.type, p.variant);
+    else if (Sub_Vessel_Form && Sub_Vessel_Form->Visible) Sub_Vessel_Form->BringToFront();
   };
 }
 
@@ -156,7 +158,7 @@ void TForm1::dock_parts_box(PartsSite site) {
   if (site == PartsSite::floating && !PartsBoxForm) {
     PartsBoxForm = new TForm(this);
     PartsBoxForm->Name = "PartsBoxForm";
-    PartsBoxForm->BorderStyle = bsToolWindow;
+    PartsBoxForm->BorderStyle = bsSizeToolWin;
     PartsBoxForm->FormStyle = fsStayOnTop;
     PartsBoxForm->Caption = "器件箱";
     const TPoint origin = ClientToScreen(TPoint(0, 0));
@@ -209,7 +211,15 @@ void TForm1::open_size_palette(int group, int index) {
   place.button_top = b->Top;
   place.second_group = group == 1;
   place.palette_width = width;
-  Sub_Vessel_Form->open_for(part, size_palette_position(place));
+  PalettePoint at = size_palette_position(place);
+  if (!place.docked) {
+    // Both windows stay on top, so which one is above is the desktop's
+    // choice: the palette keeps clear of the floating box.
+    const int box_left = place.container_left, box_right = box_left + PartsBoxForm->ClientWidth;
+    if (at.left < box_right && at.left + width > box_left)
+      at.left = at.left + width / 2 < (box_left + box_right) / 2 ? box_left - width - 2 : box_right + 2;
+  }
+  Sub_Vessel_Form->open_for(part, at);
 }
 
 void TForm1::SpeedButton0Click(TObject*) {

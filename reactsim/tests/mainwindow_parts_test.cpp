@@ -164,6 +164,13 @@ TEST_F(MainWindowTest, ThePartsBoxDocksLeftOrRightOrFloats) {
   EXPECT_FALSE(f->menu_named("Menu_vessel_bar")->Checked);
   f->Menu_vessel_barClick(nullptr);
   EXPECT_TRUE(f->PartsBoxForm->Visible);
+  // The size palette keeps clear of the floating box.
+  f->open_size_palette(0, 0);
+  const int box_left = f->PartsBoxForm->ClientToScreen(TPoint(0, 0)).x;
+  const int box_right = box_left + f->PartsBoxForm->ClientWidth;
+  EXPECT_TRUE(f->Sub_Vessel_Form->Left >= box_right || f->Sub_Vessel_Form->Left + f->Sub_Vessel_Form->Width <= box_left)
+      << f->Sub_Vessel_Form->Left << " box " << box_left << ".." << box_right;
+  f->Sub_Vessel_Form->Hide();
   // Still a working parts box.
   part_button("圆底烧瓶 100ml")->Click();
   EXPECT_EQ(w->palette_type, 104);
