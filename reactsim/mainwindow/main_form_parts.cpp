@@ -172,7 +172,7 @@ void TForm1::dock_parts_box(PartsSite site) {
   parts_site_ = site;
   set_parts_box_visible(shown);
   OutlookBar1->Relayout();
-  redraw();
+  ScrollBox1Resize(nullptr);  // the bench fills what the box left or took
 }
 
 void TForm1::open_size_palette(int group, int index) {
