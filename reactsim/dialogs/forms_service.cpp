@@ -145,4 +145,8 @@ void DialogForms::vessel_sizes(World& w, int family, int x, int y) {
   strip_->show_family(w, family, x, y);
 }
 
+void DialogForms::hide_vessel_sizes() {
+  if (strip_) strip_->Hide();
+}
+
 }  // namespace reactsim

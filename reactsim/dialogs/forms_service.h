@@ -44,6 +44,7 @@ public:
   // The strip of family `family` (size_families()) with its top left at
   // (x, y); the one strip window is made at the first use and kept.
   void vessel_sizes(World& w, int family, int x, int y) override;
+  void hide_vessel_sizes() override;
   TSub_Vessel_Form* size_strip() const { return strip_.get(); }
 
 private:

@@ -75,4 +75,17 @@ void size_palette_extent(const PaletteButton& b, int& width, int& height) {
   width = 30 * static_cast<int>(b.sizes.size());
 }
 
+PalettePoint size_palette_position(const SizePalettePlace& p) {
+  // The offsets below the button make up for the group headers above it.
+  const int down = p.docked ? (p.second_group ? 63 : 42) : (p.second_group ? 46 : 25);
+  int left = p.container_left + p.button_left + p.box_left + 40;
+  int top = p.container_top + p.button_top + p.box_top + p.bar_top + down;
+  if (p.docked) {
+    left += p.main_left;
+    top += p.main_top;
+  }
+  if (p.main_left + p.main_width / 2 < left) left -= p.palette_width + 28;
+  return {left, top};
+}
+
 }  // namespace reactsim

@@ -39,4 +39,26 @@ inline void choose_part(World& w, int32_t type, int32_t variant) {
 // The arrow button: nothing chosen.
 inline void clear_palette(World& w) { w.palette_type = w.palette_variant = 0; }
 
+// Where the size palette of a part button opens. Positions are screen
+// pixels for the main window and the floating window, and parent-relative
+// for the rest: `container` is the bar or window holding the parts box,
+// `box` the parts box in it, `bar_top` the outlook bar in the box and
+// `button` the part button in its group.
+struct SizePalettePlace {
+  bool docked = true;
+  int main_left = 0, main_top = 0, main_width = 0;
+  int container_left = 0, container_top = 0;
+  int box_left = 0, box_top = 0;
+  int bar_top = 0;
+  int button_left = 0, button_top = 0;
+  bool second_group = false;  // the iron stand, glass rod and pH paper
+  int palette_width = 0;
+};
+struct PalettePoint {
+  int left, top;
+};
+// Right of the button; left of it (its right edge 28 px short of that place)
+// when that place lies right of the main window's middle.
+PalettePoint size_palette_position(const SizePalettePlace& p);
+
 }  // namespace reactsim

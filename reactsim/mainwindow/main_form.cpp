@@ -11,6 +11,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/exec.h"
 #include "platform/win/shell.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/dialogs/forms_service.h"
@@ -120,7 +121,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CoolBar1->Parent = this;
   CoolBar1->Align = alLeft;
   CoolBar1->BevelOuter = bvNone;
-  CoolBar1->Width = 80;
+  CoolBar1->Width = 134;  // two columns of part buttons with their captions
   BuildPartsBox();
 
   ScrollBox1 = new TScrollBox(this);
@@ -193,15 +194,6 @@ TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TC
 TMenuItem* TForm1::menu_named(const char* name) const { return dynamic_cast<TMenuItem*>(FindComponent(name)); }
 
 namespace {
-
-// The first n characters of a GBK text (a lead byte of 0x81 or above starts
-// a two-byte character).
-AnsiString leading_characters(const char* text, int n) {
-  std::size_t i = 0;
-  const std::size_t len = std::strlen(text);
-  for (int k = 0; k < n && i < len; ++k) i += static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < len ? 2 : 1;
-  return AnsiString(std::string(text, i).c_str());
-}
 
 using Handler = void (TForm1::*)(TObject*);
 
@@ -383,103 +375,6 @@ void TForm1::BuildToolBar() {
   SpeedButton57->GroupIndex = 2;
   SpeedButton57->AllowAllUp = true;
   for (TSpeedButton* b : {SpeedButton34, SpeedButton35, SpeedButton20, SpeedButton21}) b->Enabled = false;
-}
-
-void TForm1::BuildPartsBox() {
-  Panel2 = new TPanel(this);
-  Panel2->Name = "Panel2";
-  Panel2->Parent = CoolBar1;
-  Panel2->Align = alClient;
-  Panel2->Caption = "";
-  Panel2->Hint = "器件箱";
-  SpeedButton0 = new TSpeedButton(this);
-  SpeedButton0->Name = "SpeedButton0";
-  SpeedButton0->Parent = Panel2;
-  SpeedButton0->Caption = "↖";
-  SpeedButton0->Hint = "选择";
-  SpeedButton0->ShowHint = true;
-  SpeedButton0->SetBounds(2, 2, 71, 22);
-  SpeedButton0->OnClick = [this](TObject* s) { SpeedButton0Click(s); };
-  int y = 26;
-  int number = 1;
-  int families = 0;
-  const auto& groups = palette_groups();
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    auto* title = new TSpeedButton(this);
-    title->Name = AnsiString("OutlookGroup") + IntToStr(static_cast<int>(g) * 2 + 1);
-    title->Parent = Panel2;
-    title->Caption = groups[g].caption;
-    title->SetBounds(2, y, 71, 20);
-    const int group = static_cast<int>(g);
-    title->OnClick = [this, group](TObject*) { show_part_group(group); };
-    group_titles_[g] = title;
-    y += 22;
-    int col = 0;
-    for (const PaletteButton& p : groups[g].buttons) {
-      auto* b = new TSpeedButton(this);
-      b->Name = AnsiString("SpeedButtonPart") + IntToStr(number++);
-      b->Parent = Panel2;
-      b->Hint = p.hint;
-      b->ShowHint = true;
-      b->Caption = leading_characters(p.hint, 2);
-      b->GroupIndex = 10 + static_cast<int>(g);
-      b->AllowAllUp = g == 1;
-      b->SetBounds(4 + col * 34, y, 32, 30);
-      const PaletteButton* part = &p;
-      b->OnClick = [this, part](TObject*) {
-        if (part->sizes.empty()) choose_part(*world, part->type, part->variant);
-        // A part with sizes takes its first size until a size palette is shown.
-        else choose_part(*world, part->sizes.front().type, part->sizes.front().variant);
-      };
-      if (!part->sizes.empty()) {
-        // Pressing a family's button opens its strip of sizes beside it.
-        const int family = families++;
-        b->OnMouseDown = [this, b, part, family](TObject*, TMouseButton, TShiftState, int, int) {
-          int width = 0, height = 0;
-          size_palette_extent(*part, width, height);
-          const TPoint at = b->ClientToScreen(TPoint(0, 0));
-          int left = at.x + 40;
-          const int top = at.y;
-          if (left > Left + Width / 2) left -= width + 28;
-          world->ports.forms->vessel_sizes(*world, family, left, top);
-        };
-      }
-      part_buttons.push_back(b);
-      group_buttons_[g].push_back(b);
-      if (++col == 2) {
-        col = 0;
-        y += 32;
-      }
-    }
-    if (col) y += 32;
-    hidden_part_button_[g] = new TSpeedButton(this);
-    hidden_part_button_[g]->Name = AnsiString("SpeedButtonNone") + IntToStr(static_cast<int>(g) + 1);
-    hidden_part_button_[g]->Parent = Panel2;
-    hidden_part_button_[g]->GroupIndex = 10 + static_cast<int>(g);
-    hidden_part_button_[g]->Visible = false;
-  }
-  show_part_group(0);
-}
-
-void TForm1::show_part_group(int group) {
-  // One group open at a time, its buttons under its title; the other
-  // group's title follows them.
-  int y = 26;
-  for (int g = 0; g < 2; ++g) {
-    group_titles_[g]->SetBounds(2, y, 71, 20);
-    y += 22;
-    int col = 0;
-    for (TSpeedButton* b : group_buttons_[g]) {
-      b->Visible = g == group;
-      if (g != group) continue;
-      b->SetBounds(4 + col * 34, y, 32, 30);
-      if (++col == 2) {
-        col = 0;
-        y += 32;
-      }
-    }
-    if (g == group && col) y += 32;
-  }
 }
 
 // ---- life cycle --------------------------------------------------------------
@@ -692,13 +587,13 @@ void TForm1::Menu_tools_barClick(TObject*) {
 }
 
 void TForm1::Menu_vessel_barClick(TObject*) {
-  CoolBar1->Visible = !CoolBar1->Visible;
+  set_parts_box_visible(!parts_box_visible());
   redraw();
 }
 
 void TForm1::Menu_windowClick(TObject*) {
   menu_named("Menu_tools_bar")->Checked = ControlBar1->Visible;
-  menu_named("Menu_vessel_bar")->Checked = CoolBar1->Visible;
+  menu_named("Menu_vessel_bar")->Checked = parts_box_visible();
 }
 
 void TForm1::Menu_show_helpClick(TObject*) {
@@ -711,9 +606,16 @@ void TForm1::Menu_show_helpClick(TObject*) {
 void TForm1::Menu_aboutClick(TObject*) { world->ports.forms->title_box(*world, false, AnsiString()); }
 
 void TForm1::Menu_calculatorClick(TObject*) {
-  // The calculator is a program on the path; which one is a setting.
-  const char* calculator = std::getenv("REACTSIM_CALCULATOR");
-  ShellExecute(nullptr, "open", calculator ? calculator : "calc", nullptr, nullptr, 1);
+  // The calculator is a program on the path. The setting REACTSIM_CALCULATOR
+  // names it (a program and its arguments); without it the desktop's usual
+  // calculators are tried in turn. It is started directly, never through a
+  // shell.
+  std::vector<AnsiString> programs;
+  if (const char* setting = std::getenv("REACTSIM_CALCULATOR"); setting && *setting) programs.emplace_back(setting);
+  else programs = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"};
+  for (const AnsiString& p : programs)
+    if (WinExec(p.c_str(), SW_SHOWNORMAL) > 31) return;
+  ShowMessage(AnsiString("没有找到计算器程序：") + programs.front());
 }
 
 void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }
@@ -724,18 +626,6 @@ void TForm1::SpeedButton57Click(TObject*) {
   editing.screen_move_mode = 1 - editing.screen_move_mode;
   SpeedButton57->Down = editing.screen_move_mode == 1;
   Image1->Cursor = editing.screen_move_mode ? crSizeAll : crDefault;
-}
-
-void TForm1::SpeedButton0Click(TObject*) {
-  clear_palette(*world);
-  all_speedbutton_up();
-}
-
-void TForm1::all_speedbutton_up() {
-  for (TSpeedButton* b : hidden_part_button_)
-    if (b) b->Down = true;
-  for (TSpeedButton* b : part_buttons) b->Down = false;
-  SpeedButton0->Down = false;
 }
 
 }  // namespace reactsim

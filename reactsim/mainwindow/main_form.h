@@ -15,6 +15,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/timer.h"
+#include "platform/outlookbar/outlookbar.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/editing_state.h"
@@ -39,8 +40,13 @@ public:
   TPanel* ControlBar1;  // top: holds the tool bar
   TToolBar* Tool;
   TPanel* CoolBar1;            // left edge: holds the parts box
+  TPanel* CoolBar2 = nullptr;  // right edge: the parts box docked there
+  TForm* PartsBoxForm = nullptr;  // the window of the floating parts box
+  TPopupMenu* PopupMenu_parts = nullptr;  // docking of the parts box
   TPanel* Panel2;              // the parts box "器件箱"
+  TPanel* Panel_arrow;         // the top of the parts box
   TSpeedButton* SpeedButton0;  // the arrow: nothing chosen
+  TdxfOutlookBar* OutlookBar1;  // the two groups of part buttons
   std::vector<TSpeedButton*> part_buttons;
   TScrollBox* ScrollBox1;
   TImage* Image1;  // the workbench
@@ -165,6 +171,18 @@ public:
 
   // Presses the hidden button of each parts group and releases the arrow.
   void all_speedbutton_up();
+  // A press on part button `index` of `group`: the size palette of a part
+  // with sizes, next to its button.
+  void open_size_palette(int group, int index);
+  // Where the parts box stands: at the left or right edge or in its own
+  // floating window captioned "器件箱"; it keeps its visibility.
+  enum class PartsSite { left, right, floating };
+  void dock_parts_box(PartsSite site);
+  PartsSite parts_site() const { return parts_site_; }
+  // The parts box's host (the cool bar or the floating window) is shown.
+  bool parts_box_visible() const;
+  void set_parts_box_visible(bool v);
+  // Created at its first use, then kept.
   // Repaints the workbench.
   void redraw();
   // Text of a language id.
@@ -190,11 +208,8 @@ private:
   std::unique_ptr<InterpreterDialogPort> programs_;
   std::unique_ptr<DialogForms> forms_;
   std::vector<TMenuItem*> items_;
-  void show_part_group(int group);
-  TSpeedButton* hidden_part_button_[2] = {nullptr, nullptr};
-  TSpeedButton* group_titles_[2] = {nullptr, nullptr};
-  std::vector<TSpeedButton*> group_buttons_[2];
   int separators_ = 0;
+  PartsSite parts_site_ = PartsSite::left;
 };
 
 extern TForm1* Form1;

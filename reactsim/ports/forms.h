@@ -25,6 +25,8 @@ public:
   // button with sizes in the parts box's order. The choice goes to the
   // palette selection.
   virtual void vessel_sizes(World&, int /*family*/, int /*x*/, int /*y*/) {}
+  // Hides the strip of sizes if it is shown.
+  virtual void hide_vessel_sizes() {}
   // TForm7, TForm_button, TF_fun_graph: the selected annotation, button, curve.
   virtual bool annotation(World&) { return false; }
   virtual bool button_object(World&) { return false; }

@@ -21,10 +21,71 @@ void fill_white(TBitmap& b) {
   for (int y = 0; y < b.Height(); ++y) std::fill_n(b.Row(y), b.Width(), kWhite);
 }
 
-// The bilinear scaling both scalers share. The columns' source indices and
-// weights are worked out once per call; where the four source pixels agree
-// the pixel is copied (the weights sum to one).
+// The bilinear scaling both scalers share, in fixed point: each column's and
+// row's weights are 256ths worked out once per call, so a pixel
+// costs integer multiplies only; where the four source pixels agree the
+// pixel is copied. scale_plain (below) is the floating-point form it is held
+// to (within one step per channel).
 void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
+  const int sw = src.Width(), sh = src.Height();
+  const int dh = static_cast<int>(static_cast<float>(sh) * fy), dw = static_cast<int>(static_cast<float>(sw) * fx);
+  dst.SetPixelFormat(pf32bit);
+  dst.SetSize(std::max(dw, 0), std::max(dh, 0));
+  if (sw == 0 || sh == 0) {
+    fill_white(dst);
+    return;
+  }
+  struct Column {
+    int x0, x1;
+    std::uint32_t b, c;  // weights of x0 and x1, summing to 256
+    bool edge;
+  };
+  thread_local std::vector<Column> cols;
+  cols.resize(static_cast<std::size_t>(dst.Width()));
+  for (int x = 0; x < dst.Width(); ++x) {
+    const float sx = static_cast<float>(x) / fx;
+    Column& k = cols[static_cast<std::size_t>(x)];
+    k.x0 = std::min(static_cast<int>(sx), sw - 1);
+    k.x1 = static_cast<int>(sx + 1);
+    k.edge = k.x1 > sw - 1;
+    k.c = static_cast<std::uint32_t>(std::clamp(static_cast<int>((sx - static_cast<float>(k.x0)) * 256.0f + 0.5f), 0, 256));
+    k.b = 256 - k.c;
+  }
+  constexpr std::uint32_t RB = 0x00ff00ff, G = 0x0000ff00;
+  for (int y = 0; y < dst.Height(); ++y) {
+    std::uint32_t* out = dst.Row(y);
+    const float sy = static_cast<float>(y) / fy;
+    const int y0 = std::min(static_cast<int>(sy), sh - 1), y1 = static_cast<int>(sy + 1);
+    const std::uint32_t* r0 = src.Row(y0);
+    const std::uint32_t* r1 = y1 <= sh - 1 ? src.Row(y1) : nullptr;
+    const std::uint32_t d = static_cast<std::uint32_t>(
+        std::clamp(static_cast<int>((sy - static_cast<float>(y0)) * 256.0f + 0.5f), 0, 256));
+    const std::uint32_t a = 256 - d;
+    for (int x = 0; x < dst.Width(); ++x) {
+      const Column& k = cols[static_cast<std::size_t>(x)];
+      const std::uint32_t p00 = r0[k.x0] & 0x00ffffff;
+      if (!r1 || k.edge) {
+        out[x] = p00;
+        continue;
+      }
+      const std::uint32_t p10 = r0[k.x1] & 0x00ffffff, p01 = r1[k.x0] & 0x00ffffff, p11 = r1[k.x1] & 0x00ffffff;
+      if (p00 == p10 && p00 == p01 && p00 == p11) {
+        out[x] = p00;
+        continue;
+      }
+      // Red and blue side by side in one word, green in another: each
+      // channel times a weight of at most 256 stays inside its 16 bits.
+      const std::uint32_t top_rb = ((p00 & RB) * k.b + (p10 & RB) * k.c) >> 8 & RB;
+      const std::uint32_t top_g = ((p00 & G) * k.b + (p10 & G) * k.c) >> 8 & G;
+      const std::uint32_t bot_rb = ((p01 & RB) * k.b + (p11 & RB) * k.c) >> 8 & RB;
+      const std::uint32_t bot_g = ((p01 & G) * k.b + (p11 & G) * k.c) >> 8 & G;
+      out[x] = ((top_rb * a + bot_rb * d) >> 8 & RB) | ((top_g * a + bot_g * d) >> 8 & G);
+    }
+  }
+  dst.Changed();
+}
+
+void scale_plain_impl(const TBitmap& src, TBitmap& dst, float fx, float fy) {
   const int sw = src.Width(), sh = src.Height();
   const int dh = static_cast<int>(static_cast<float>(sh) * fy), dw = static_cast<int>(static_cast<float>(sw) * fx);
   dst.SetPixelFormat(pf32bit);
@@ -95,6 +156,8 @@ int zoom_bmp(const TBitmap& src, TBitmap& dst, float factor) {
   scale(src, dst, factor, factor);
   return 0;
 }
+
+void scale_plain(const TBitmap& src, TBitmap& dst, float fx, float fy) { scale_plain_impl(src, dst, fx, fy); }
 
 void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor) {
   if (!(factor > 0.0f) || !std::isfinite(factor)) return;
@@ -203,19 +266,23 @@ void put_on_bench(TBitmap& bench, const TBitmap& pic, int left, int top, double 
   const int x0 = std::max(0, left), y0 = std::max(0, top);
   const int x1 = std::min(bench.Width(), left + w), y1 = std::min(bench.Height(), top + h);
   if (x0 >= x1 || y0 >= y1) return;
+  // The weight in 256ths: a half blends exactly as (b + q) / 2.
+  const std::uint32_t wq =
+      std::isfinite(weight) ? static_cast<std::uint32_t>(std::clamp(std::lround(weight * 256), 0L, 256L)) : 256;
+  const std::uint32_t wb = 256 - wq;
+  constexpr std::uint32_t RB = 0x00ff00ff, G = 0x0000ff00;
   for (int y = y0; y < y1; ++y) {
     std::uint32_t* b = bench.Row(y);
     const std::uint32_t* p = pic.Row(y - top) - left;
     for (int x = x0; x < x1; ++x) {
-      const std::uint32_t q = p[x];
-      if (is_white(q)) continue;
-      if (is_white(b[x])) {
-        b[x] = q & 0x00ffffff;
+      const std::uint32_t q = p[x] & 0x00ffffff;
+      if (q == kWhite) continue;
+      const std::uint32_t under = b[x] & 0x00ffffff;
+      if (under == kWhite) {
+        b[x] = q;
         continue;
       }
-      b[x] = pack(static_cast<int>(byte_of(b[x], 0) * (1 - weight) + byte_of(q, 0) * weight),
-                  static_cast<int>(byte_of(b[x], 1) * (1 - weight) + byte_of(q, 1) * weight),
-                  static_cast<int>(byte_of(b[x], 2) * (1 - weight) + byte_of(q, 2) * weight));
+      b[x] = (((under & RB) * wb + (q & RB) * wq) >> 8 & RB) | (((under & G) * wb + (q & G) * wq) >> 8 & G);
     }
   }
   bench.Changed();

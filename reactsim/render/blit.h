@@ -17,6 +17,9 @@ int zoom_bmp(const TBitmap& src, TBitmap& dst, float factor);
 void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor);
 // Bilinear scaling by separate factors; always 0.
 int stretch_bmp(const TBitmap& src, TBitmap& dst, float fx, float fy);
+// The floating-point bilinear scaling the scalers above were first written
+// with; they are held to it within one step per channel (tests only).
+void scale_plain(const TBitmap& src, TBitmap& dst, float fx, float fy);
 // Lays `upper` over `lower` (offset dx, dy): where the lower pixel is white
 // upper stays; a white upper pixel takes the lower one; others mix by weight.
 int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight);

@@ -1,0 +1,83 @@
+// The fixed-point scaler and bench compositing against their plain
+// floating-point forms.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/vcl/graphics.h"
+#include "reactsim/render/blit.h"
+
+namespace reactsim::test {
+namespace {
+
+int channel(std::uint32_t p, int k) { return static_cast<int>((p >> (8 * k)) & 0xff); }
+
+// A picture of flat patches and noise, so both the copied and the blended
+// pixels are met.
+void fill_sample(TBitmap& b, int w, int h, unsigned seed) {
+  b.SetSize(w, h);
+  std::srand(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      b.Row(y)[x] = (x / 7 + y / 5) % 3 == 0 ? 0x00ffffffu : static_cast<std::uint32_t>(std::rand()) & 0x00ffffffu;
+}
+
+TEST(FastBlit, ScalingStaysWithinTwoStepsOfThePlainForm) {
+  for (float factor : {0.5f, 1.0f, 1.5f, 2.0f, 2.7f, 4.0f}) {
+    TBitmap src, fast, plain;
+    fill_sample(src, 37, 23, 7);
+    stretch_bmp(src, fast, factor, factor);
+    scale_plain(src, plain, factor, factor);
+    ASSERT_EQ(fast.Width(), plain.Width()) << factor;
+    ASSERT_EQ(fast.Height(), plain.Height()) << factor;
+    int worst = 0, exact_copies = 0, copies = 0;
+    for (int y = 0; y < fast.Height(); ++y)
+      for (int x = 0; x < fast.Width(); ++x) {
+        const std::uint32_t a = fast.Row(y)[x] & 0x00ffffff, b = plain.Row(y)[x] & 0x00ffffff;
+        for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(channel(a, k) - channel(b, k)));
+        if (b == 0x00ffffff) {
+          ++copies;
+          exact_copies += a == b;
+        }
+      }
+    EXPECT_LE(worst, 2) << factor;
+    // White areas stay exactly white (the compositing skips them).
+    EXPECT_EQ(exact_copies, copies) << factor;
+  }
+  // Factor 1 copies exactly.
+  TBitmap src, dst;
+  fill_sample(src, 20, 11, 3);
+  ASSERT_EQ(zoom_bmp(src, dst, 1.0f), 0);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(dst.Row(y)[x] & 0x00ffffff, src.Row(y)[x] & 0x00ffffff);
+}
+
+TEST(FastBlit, BenchCompositingBlendsByWeightAndSkipsWhite) {
+  struct Case {
+    std::uint32_t under, pic;
+    double weight;
+    std::uint32_t expected;
+  } cases[] = {
+      {0x00102030, 0x00ffffff, 0.5, 0x00102030},  // white is no paint
+      {0x00ffffff, 0x00405060, 0.5, 0x00405060},  // on white: the picture as it is
+      {0x00102030, 0x00304050, 0.5, 0x00203040},  // a half: the mean
+      {0x00000000, 0x00ff0000, 0.5, 0x007f0000},  // truncated like (b + q) / 2
+      {0x00000000, 0x00808080, 1.0, 0x00808080},
+      {0x00646464, 0x00000000, 0.25, 0x004b4b4b},
+  };
+  for (const Case& c : cases) {
+    TBitmap bench, pic;
+    bench.SetSize(3, 2);
+    pic.SetSize(1, 1);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) bench.Row(y)[x] = c.under;
+    pic.Row(0)[0] = c.pic;
+    put_on_bench(bench, pic, 1, 1, c.weight);
+    EXPECT_EQ(bench.Row(1)[1] & 0x00ffffff, c.expected) << std::hex << c.under << " " << c.pic << " " << c.weight;
+    EXPECT_EQ(bench.Row(0)[1] & 0x00ffffff, c.under);  // outside the picture: untouched
+  }
+}
+
+}  // namespace
+}  // namespace reactsim::test
