@@ -1,7 +1,9 @@
 #include "reactsim/documents/player_packing.h"
 
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "common/io/packed_program.h"
 #include "platform/vcl/fileutils.h"
@@ -31,6 +33,15 @@ AnsiString player_archive_path(const AnsiString& program_folder, int background_
 
 bool pack_player(const AnsiString& stub_path, const AnsiString& archive_path, std::string_view experiment,
                  const AnsiString& target, AnsiString& error) {
+  // The stub and the archive are the laboratory's own files: packing over
+  // one of them would spoil every later packing.
+  for (const AnsiString& source : {stub_path, archive_path}) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(MapPath(source), MapPath(target), ec)) {
+      error = AnsiString("不能写在程序自己的文件上：") + target;
+      return false;
+    }
+  }
   std::string stub, archive;
   if (!read_whole(stub_path, stub, error) || !read_whole(archive_path, archive, error)) return false;
   const std::string program = player_payload_bytes(stub, archive, experiment);

@@ -18,7 +18,8 @@ AnsiString player_archive_path(const AnsiString& program_folder, int background_
 // Writes the packed player `target`: the stub file, then the archive file
 // and `experiment` as the payload. Every step is checked: the stub and the
 // archive must be read whole, the payload must read back as the archive and
-// the experiment, and the file must be written whole and made executable.
+// the experiment, and the file must be written whole and made executable;
+// a target that is the stub or the archive itself is refused.
 // False with `error` naming the file that failed; the target is then not
 // written (a file there before stays as it was).
 bool pack_player(const AnsiString& stub_path, const AnsiString& archive_path, std::string_view experiment,

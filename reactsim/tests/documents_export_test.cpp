@@ -195,10 +195,19 @@ TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
   f->N27Click(nullptr);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.str().find("lesson.exe"), std::string::npos);
+  // The laboratory's own stub or archive as the target: refused, both kept.
+  for (const char* own : {"lab/res/reactplay.tm", "lab/res/res001.obj"}) {
+    dialogs.FileName((dir / own).string());
+    f->N27Click(nullptr);
+    EXPECT_NE(boxes.Last().text.str().find(fs::path(own).filename().string()), std::string::npos);
+  }
+  EXPECT_EQ(boxes.Count(), 3);
+  EXPECT_EQ(read_file(dir / "lab/res/reactplay.tm"), stub);
+  EXPECT_EQ(read_file(dir / "lab/res/res001.obj"), shaded);
   // Cancelled: nothing is written, nothing said.
   dialogs.Cancel();
   f->N27Click(nullptr);
-  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Count(), 3);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 1);  // old.exe
 }
 
