@@ -43,6 +43,14 @@ const CoursewareViewer& default_courseware_viewer() {
   return viewer;
 }
 
+AnsiString courseware_site_host(const AnsiString& site) {
+  const std::string& s = site.str();
+  const std::size_t scheme = s.find("//");
+  const std::size_t start = scheme == std::string::npos ? 0 : scheme + 2;
+  const std::size_t end = s.find('/', start);
+  return AnsiString(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
+
 CoursewarePage courseware_page_of(const Tnetbuilder_set& settings) {
   return CoursewarePage{settings.title, settings.introduction, settings.author, settings.width_text(),
                         settings.height_text()};
@@ -71,6 +79,8 @@ AnsiString courseware_package_name(const AnsiString& package_path) {
 AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& package_path,
                                 const CoursewareViewer& viewer) {
   const std::string q = "\"";
+  const std::string id = viewer.object_id.str();
+  const std::string link = viewer.link_text.IsEmpty() ? "访问：" + viewer.site.str() : viewer.link_text.str();
   const std::string lines[] = {
       "<HTML>",
       "<title>" + page.title.str() + "</title>",
@@ -80,7 +90,7 @@ AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& pa
       "<p>" + page.author.str(),
       "<P>",
       "<OBJECT",
-      "  id=" + q + "vorp1" + q,
+      "  id=" + q + id + q,
       "    classid=" + q + "clsid:" + viewer.class_id.str() + q,
       "    width=" + page.width.str(),
       "    height=" + page.height.str(),
@@ -89,11 +99,11 @@ AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& pa
       "    vspace=0",
       "></OBJECT>",
       "<script>",
-      "    vorp1.caption=location.href",
-      "    vorp1.filename=" + q + script_string(courseware_package_name(package_path).str()) + q,
+      "    " + id + ".caption=location.href",
+      "    " + id + ".filename=" + q + script_string(courseware_package_name(package_path).str()) + q,
       "</script>",
-      "<p align=" + q + "center" + q + "><a href=" + q + viewer.site.str() + q + ">访问：" + viewer.site.str() +
-          "</a></p>",
+      "<p align=" + q + "center" + q + "><a href=" + q + viewer.site.str() + q + ">" + link +
+          (viewer.close_link_paragraph ? "</a></p>" : "</a>"),
       "</HTML>",
   };
   std::string text;

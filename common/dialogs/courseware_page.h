@@ -2,6 +2,8 @@
 // The web page of network courseware: written beside the package, it embeds
 // the courseware viewer control, which plays the package. Every host's
 // courseware export writes its package itself and then this page.
+#include <utility>
+
 #include "platform/vcl/ansistring.h"
 
 namespace common {
@@ -10,10 +12,21 @@ class Tnetbuilder_set;
 
 // The viewer control the page embeds, and the site its closing link names.
 struct CoursewareViewer {
+  CoursewareViewer() = default;
+  CoursewareViewer(AnsiString id, AnsiString address) : class_id(std::move(id)), site(std::move(address)) {}
   AnsiString class_id;
   AnsiString site;
+  // The object's id on the page (the script sets its caption and file name).
+  AnsiString object_id = "vorp1";
+  // The link's visible text; empty: "访问：" and the site's address.
+  AnsiString link_text;
+  // Whether the link's line closes its paragraph with "</p>".
+  bool close_link_paragraph = true;
 };
 const CoursewareViewer& default_courseware_viewer();
+// The host name of a site address: what stands between "//" (or the start)
+// and the next "/", ":" port included.
+AnsiString courseware_site_host(const AnsiString& site);
 
 // What the page shows, as the settings dialog took it.
 struct CoursewarePage {

@@ -261,6 +261,30 @@ TEST(CoursewarePage, APackageNameCannotBreakTheScript) {
   EXPECT_NE(text.find("    vorp1.filename=\"a\\x22b\\x3ci>.nxp\"\r\n"), std::string::npos) << text;
 }
 
+TEST(CoursewarePage, ALaboratorysOwnObjectIdAndLinkLine) {
+  common::CoursewareViewer viewer{"AB-12", "http://127.0.0.1:8080/lab/"};
+  viewer.object_id = "kobr1";
+  viewer.link_text = AnsiString("访问:") + common::courseware_site_host(viewer.site);
+  viewer.close_link_paragraph = false;
+  const std::vector<std::string> lines =
+      lines_of(common::courseware_page_text({"T", "I", "A", "700", "500"}, "/t/a.nem", viewer).str());
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines[8], "  id=\"kobr1\"");
+  EXPECT_EQ(lines[17], "    kobr1.caption=location.href");
+  EXPECT_EQ(lines[18], "    kobr1.filename=\"a.nem\"");
+  EXPECT_EQ(lines[20], "<p align=\"center\"><a href=\"http://127.0.0.1:8080/lab/\">访问:127.0.0.1:8080</a>");
+}
+
+TEST(CoursewarePage, SiteHost) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://127.0.0.1/", "127.0.0.1"},
+      {"http://localhost:8080/a/b", "localhost:8080"},
+      {"127.0.0.1", "127.0.0.1"},
+      {"", ""},
+  };
+  for (const auto& [site, host] : cases) EXPECT_EQ(common::courseware_site_host(site).str(), host) << site;
+}
+
 class CoursewarePageFile : public ::testing::Test {
 protected:
   CoursewarePageFile() {

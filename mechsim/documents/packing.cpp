@@ -1,7 +1,5 @@
 #include "mechsim/documents/packing.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "common/interp/doc_paths.h"
+#include "common/io/packed_program.h"
 #include "mechsim/documents/byte_io.h"
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/documents/document_writer.h"
@@ -153,20 +152,14 @@ bool pack_experiment(const World& w, const CompileSettings& settings, std::int32
   }
   const std::uint32_t stub_length = std::uint32_t(program.size());
   program += packed_payload(w, settings, frame_driver_mode, stub_length, missing);
-  try {
-    WriteFileAtomically(target, program);
-    ::chmod(MapPath(target).c_str(), 0755);  // a program the teacher can start
-    // Read back: the file on disk must hold the whole payload.
-    PackedExperiment check;
-    if (ReadFileBytes(target) != program || !read_packed_payload(program, check)) {
-      if (error) *error = "the packed program was not written whole";
-      return false;
-    }
-  } catch (const std::exception& e) {
-    if (error) *error = AnsiString(e.what());
+  // The bytes must hold a whole payload before they are written; the file is
+  // read back by the shared writer.
+  PackedExperiment check;
+  if (!read_packed_payload(program, check)) {
+    if (error) *error = "the packed program was not written whole";
     return false;
   }
-  return true;
+  return common::write_packed_program(target, program, error);
 }
 
 void Save_bianyi(World& w, const CompileSettings& settings) {

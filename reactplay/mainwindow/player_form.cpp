@@ -80,6 +80,9 @@ struct TForm1::Dialogs : DialogPort {
   explicit Dialogs(TForm1& form) : f(form) {}
   void show_message(const AnsiString& text) override { f.show_message(text, AnsiString()); }
   int run_cx(World& w, int program) override { return run_program_old(w, program); }
+  // Where the laboratory opens the program editor at a failing line, the
+  // player, which has none, stops the run without a word.
+  bool show_program_editor(int, int, const AnsiString&) override { return true; }
 };
 
 struct TForm1::Renderer : BenchRenderer {
@@ -313,17 +316,20 @@ void TForm1::FormShow(TObject*) {
   }
 
   // A database missing or damaged after unpacking: one message naming it,
-  // an empty table, start-up goes on.
+  // an empty table, start-up goes on. Without a payload the fresh folder
+  // holds nothing to load: its one message has been shown.
   AnsiString problems;
   w.yp_count = 0;
-  const DbReport yp = load_yp_db(w, temp_folder + "/res/allyp.txt");
-  if (!yp.loaded) problems = problems + db_report_text(yp) + "\n";
+  w.fcs_count = 0;
+  if (got == Extracted::done) {
+    const DbReport yp = load_yp_db(w, temp_folder + "/res/allyp.txt");
+    if (!yp.loaded) problems = problems + db_report_text(yp) + "\n";
+    const DbReport fcs = load_fcs_db(w, temp_folder + "/res/allfcs.txt");
+    if (!fcs.loaded) problems = problems + db_report_text(fcs);
+  }
   // Without the water reagent, water stays none.
   w.water_yp = find_yp_index(w, "H2O(液体)");
   w.water_colour = w.water_yp >= 0 ? w.yp[static_cast<std::size_t>(w.water_yp)].colour : 0;
-  w.fcs_count = 0;
-  const DbReport fcs = load_fcs_db(w, temp_folder + "/res/allfcs.txt");
-  if (!fcs.loaded) problems = problems + db_report_text(fcs);
   if (!problems.IsEmpty()) show_message(problems, AnsiString());
 
   res_folder = temp_folder + "/res";

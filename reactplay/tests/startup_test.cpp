@@ -60,6 +60,33 @@ std::string sample_experiment(const std::vector<std::string>& clock_program = {}
   return doc.doc_list;
 }
 
+// The sample experiment with two bench buttons: "加水" at (500, 100), whose
+// program (1) adds to w1, and "出错" at (500, 200), whose program (2) fails.
+std::string experiment_with_buttons() {
+  auto w = std::make_unique<World>();
+  TextDocument doc;
+  ClearingBench bench;
+  w->ports.bench = &bench;
+  EXPECT_TRUE(load_yp_db(*w, AnsiString(kLab + "/res/allyp.txt")).loaded);
+  doc.doc_list = sample_experiment();
+  EXPECT_TRUE(doc.open_file(*w, "", 0));
+  const char* captions[] = {"加水", "出错"};
+  for (int k = 0; k < 2; ++k) {
+    BUTTON& b = w->button_tab[static_cast<std::size_t>(k)];
+    b.in_use = 1;
+    b.caption = captions[k];
+    b.x = 500;
+    b.y = 100 + 100 * k;
+    b.button_width = 80;
+    b.button_height = 30;
+  }
+  set_variable(*w, "n", "0");
+  set_program(*w, 1, {"n=n+1"});
+  set_program(*w, 2, {"n=n+10", "no_such_statement"});
+  EXPECT_TRUE(doc.save_file(*w, "", 0));
+  return doc.doc_list;
+}
+
 class PlayerStart : public ::testing::Test {
 protected:
   void SetUp() override { Application->Initialize(); }
@@ -172,6 +199,51 @@ TEST_F(PlayerStart, ABadTrailerWritesNothingAndSaysSo) {
   EXPECT_EQ(w->rq_count, 0);
   EXPECT_EQ(w->bl_tab.items[0].name.str(), "t");
   EXPECT_EQ(w->bl_tab.items[0].explain.str(), "时间变量");
+}
+
+TEST_F(PlayerStart, TheBarePlayerSaysOnceThatItCarriesNoExperiment) {
+  // The player program as the build makes it: no payload behind it.
+  start_file(kLab + "/res/reactplay.tm");
+  EXPECT_EQ(messages, std::vector<std::string>{"播放器中没有打包的实验。"});
+  EXPECT_EQ(entries_under(NativePath(f->temp_folder)), std::vector<std::string>{});
+  EXPECT_EQ(w->rq_count, 0);
+  EXPECT_EQ(w->yp_count, 0);
+  EXPECT_EQ(w->water_yp, -1);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  // Running the empty bench shows nothing more.
+  seam::ManualClock clock(1000);
+  f->SpeedButton19Click(nullptr);
+  for (int i = 0; i < 10; ++i) {
+    clock.Advance(10);
+    f->Timer1Timer(nullptr);
+  }
+  f->SpeedButton20Click(nullptr);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(PlayerStart, ABenchButtonRunsItsProgramAndAFailingOneStopsSilently) {
+  start(shipped_archive(), experiment_with_buttons());
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  ASSERT_TRUE(w->button_tab[1].in_use);
+  seam::ManualClock clock(1000);
+  f->SpeedButton19Click(nullptr);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  auto click = [&](int x, int y) {
+    f->Image1MouseDown(nullptr, mbLeft, TShiftState(), x, y);
+    f->Image1MouseUp(nullptr, mbLeft, TShiftState(), x, y);
+  };
+  click(500, 100);
+  EXPECT_EQ(variable(*w, "n"), "1");
+  EXPECT_EQ(w->run_state, RUN_RUNNING);
+  click(500, 200);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_EQ(w->cx_error.code, 5);
+  EXPECT_EQ(w->cx_error.program, 2);
+  EXPECT_EQ(w->cx_error.line, 1);
+  EXPECT_TRUE(f->SpeedButton19->Enabled);
+  EXPECT_FALSE(f->SpeedButton20->Enabled);
+  EXPECT_FALSE(f->Timer1->Enabled);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PlayerStart, AnUnreadableProgramFileShowsTheErrorBox) {

@@ -31,6 +31,7 @@ bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
   last_error = "";
   doc_list = write_experiment(w);
   if (mode != 1) return true;
+  const DecimalPointGuard guard(decimal_point);
   if (write_document_file(name, doc_list, last_error)) return true;
   w.ports.dialogs->show_message(last_error);
   return false;
@@ -39,6 +40,7 @@ bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
 bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
   last_error = "";
   std::string file_text;
+  const DecimalPointGuard guard(decimal_point);
   if (mode == 1 && !read_document_file(name, file_text, last_error)) {
     w.ports.dialogs->show_message(last_error);
     return false;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "reactsim/documents/decimal_point.h"
 #include "reactsim/documents/experiment_text.h"
 
 namespace reactsim {
@@ -30,6 +31,9 @@ public:
   uint8_t note_style = 0;
   // The message of the last refused read or write, empty after a success.
   AnsiString last_error;
+  // The decimal-separator guard every file access of the document runs in;
+  // the packing and courseware exports use it too.
+  DecimalPoint decimal_point;
 };
 
 // Reads a whole file; false with `error` naming it when it cannot be read.

@@ -187,6 +187,7 @@ void TForm1::InstallServices() {
   SavePictureDialog1->DefaultExt = "*.bmp|*.jpg";
   SavePictureDialog1->Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
   SavePictureDialog1->Title = "保存为图片";
+  BuildExportDialogs();
 }
 
 TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
@@ -214,8 +215,8 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_save", "保存", "Ctrl+S", &TForm1::SpeedButton_saveClick},
     {1, "Menu_save_as", "另存为...", nullptr, &TForm1::Menu_save_asClick},
     {1, "Menu_save_to_picture", "另存为图片", nullptr, &TForm1::Menu_save_to_pictureClick},
-    {1, "Menu_compile", "编译成可执行文件", nullptr, nullptr},
-    {1, "Menu_courseware", "生成网络课件", nullptr, nullptr},
+    {1, "N27", "编译成可执行文件", nullptr, &TForm1::N27Click},
+    {1, "N29", "生成网络课件", nullptr, &TForm1::N29Click},
     {1, "Menu_print_set", "打印设置", nullptr, nullptr},
     {1, "Menu_print", "打印", nullptr, &TForm1::Menu_printClick},
     {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},

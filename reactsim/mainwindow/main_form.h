@@ -191,7 +191,18 @@ public:
   TControl* control_named(const char* name) const;
   TMenuItem* menu_named(const char* name) const;
 
+  // ---- export -------------------------------------------------------------
+  // "编译成可执行文件": a standalone player carrying this experiment.
+  void N27Click(TObject* sender);
+  void compile_to_player();
+  // "生成网络课件": the courseware document and the web page beside it.
+  void N29Click(TObject* sender);
+  void make_courseware();
+  TSaveDialog* SaveDialog2 = nullptr;  // the packed player
+  TSaveDialog* SaveDialog3 = nullptr;  // the courseware document
+
 private:
+  void BuildExportDialogs();
   struct Bench;
   struct Dialogs;
   struct Renderer;

@@ -1,0 +1,28 @@
+#pragma once
+// Packing the experiment into a standalone player: the player program the
+// laboratory ships (res/reactplay.tm) with the payload of player_payload.h
+// appended, whose archive is the resource archive of the background mode in
+// force and whose experiment is the bench's text.
+#include <string_view>
+
+#include "platform/vcl/ansistring.h"
+
+namespace reactsim {
+
+// program folder + "/res/reactplay.tm".
+AnsiString player_stub_path(const AnsiString& program_folder);
+// program folder + "/res/res001.obj" in background mode 1 (the shaded
+// pictures), "/res/res002.obj" in mode 0 (the black-and-white ones).
+AnsiString player_archive_path(const AnsiString& program_folder, int background_mode);
+
+// Writes the packed player `target`: the stub file, then the archive file
+// and `experiment` as the payload. Every step is checked: the stub and the
+// archive must be read whole, the payload must read back as the archive and
+// the experiment, and the file must be written whole and made executable;
+// a target that is the stub or the archive itself is refused.
+// False with `error` naming the file that failed; the target is then not
+// written (a file there before stays as it was).
+bool pack_player(const AnsiString& stub_path, const AnsiString& archive_path, std::string_view experiment,
+                 const AnsiString& target, AnsiString& error);
+
+}  // namespace reactsim
