@@ -15,10 +15,10 @@
 // Where everything of the bar goes, from the bar's size and its items' sizes
 // (plain geometry, so it is the same with or without a display).
 struct OutlookBarLayout {
-  std::vector<TRect> headers;  // in bar coordinates, one per group
-  TRect page;                  // the open group's item area, bar coordinates
-  std::vector<TRect> buttons;  // the open group's items, page coordinates;
-  std::vector<TRect> captions; // empty rectangles for rows scrolled out
+  std::vector<TRect> headers;   // in bar coordinates, one per group
+  TRect page;                   // the open group's item area, bar coordinates
+  std::vector<TRect> buttons;   // the open group's items, page coordinates;
+  std::vector<TRect> captions;  // empty rectangles for rows scrolled out
   int columns = 1, rows = 0, top_row = 0;
   bool can_scroll_up = false, can_scroll_down = false;
 };

@@ -51,8 +51,8 @@ struct ExecTest : ::testing::Test {
 TEST_F(ExecTest, StartsTheNamedProgramWithTheArgumentsAsTheyStand) {
   // Windows spelling: other case, backslashes, ".exe"; the shell's signs are
   // plain arguments.
-  const AnsiString line = AnsiString("\"") + dir.path("TOOL.EXE") + "\" \"two words\" ;x $(touch " +
-                          dir.path("pwned") + ")";
+  const AnsiString line =
+      AnsiString("\"") + dir.path("TOOL.EXE") + "\" \"two words\" ;x $(touch " + dir.path("pwned") + ")";
   EXPECT_EQ(WinExec(line.c_str(), 1), WINEXEC_STARTED);
   ASSERT_EQ(seam::ProgramsStarted().size(), 1u);
   const seam::Started& s = seam::ProgramsStarted().front();

@@ -34,8 +34,7 @@ TEST(GridRowMoving, TheMovedRowLandsOnItsTargetAndTheOthersCloseUp) {
     std::vector<std::string> names;
   };
   const std::vector<Case> cases = {
-      {1, 3, true, {"#", "B", "C", "A", "D"}},
-      {4, 2, true, {"#", "A", "D", "B", "C"}},
+      {1, 3, true, {"#", "B", "C", "A", "D"}},  {4, 2, true, {"#", "A", "D", "B", "C"}},
       {0, 2, false, {"#", "A", "B", "C", "D"}},  // the fixed row
       {2, 5, false, {"#", "A", "B", "C", "D"}},  // past the last row
       {3, 3, false, {"#", "A", "B", "C", "D"}},

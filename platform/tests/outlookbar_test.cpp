@@ -13,7 +13,9 @@
 
 namespace {
 
-std::vector<TPoint> Items(int n, int w = 30, int h = 30) { return std::vector<TPoint>(static_cast<std::size_t>(n), TPoint(w, h)); }
+std::vector<TPoint> Items(int n, int w = 30, int h = 30) {
+  return std::vector<TPoint>(static_cast<std::size_t>(n), TPoint(w, h));
+}
 
 bool SameRect(const TRect& a, const TRect& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;

@@ -8,7 +8,12 @@
 #include "platform/vcl/ansistring.h"
 
 // Results above 31 mean the program was started, as on the original platform.
-enum : unsigned { WINEXEC_STARTED = 33, WINEXEC_FILE_NOT_FOUND = 2, WINEXEC_PATH_NOT_FOUND = 3, WINEXEC_BAD_FORMAT = 11 };
+enum : unsigned {
+  WINEXEC_STARTED = 33,
+  WINEXEC_FILE_NOT_FOUND = 2,
+  WINEXEC_PATH_NOT_FOUND = 3,
+  WINEXEC_BAD_FORMAT = 11
+};
 
 // Starts the program the command line names: a path (with a separator: mapped
 // like every program path, a trailing ".exe" optional) or a bare name looked

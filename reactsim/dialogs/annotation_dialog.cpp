@@ -23,9 +23,9 @@ struct Symbol {
 };
 
 // Left to right as the bar stands; "变量" (10) closes it.
-constexpr Symbol kSymbols[] = {{11, "·", "unicode1.txt"},  {6, "↑", "unicode2.txt"},  {7, "↓", "unicode3.txt"},
-                               {12, "═", "unicode4.txt"},  {9, "→", "unicode5.txt"},  {8, "△", "unicode6.txt"},
-                               {1, "±", "unicode7.txt"},   {2, "℃", "unicode8.txt"},  {3, "α", "unicode9.txt"},
+constexpr Symbol kSymbols[] = {{11, "·", "unicode1.txt"}, {6, "↑", "unicode2.txt"}, {7, "↓", "unicode3.txt"},
+                               {12, "═", "unicode4.txt"}, {9, "→", "unicode5.txt"}, {8, "△", "unicode6.txt"},
+                               {1, "±", "unicode7.txt"},  {2, "℃", "unicode8.txt"}, {3, "α", "unicode9.txt"},
                                {4, "β", "unicode10.txt"}, {5, "γ", "unicode11.txt"}};
 
 const Symbol* symbol_of(int button) {
@@ -41,9 +41,7 @@ AnsiString read_symbol_file(const AnsiString& file, const AnsiString& fallback) 
   try {
     if (!FileExists(file)) return fallback;
     bytes = ReadFileBytes(file);
-  } catch (const std::exception&) {
-    return fallback;
-  }
+  } catch (const std::exception&) { return fallback; }
   // The symbol is the first line; its line break is not part of it.
   const std::size_t end = bytes.find_first_of("\r\n");
   if (end != std::string::npos) bytes.resize(end);

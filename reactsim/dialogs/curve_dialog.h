@@ -21,13 +21,13 @@ class TF_fun_graph : public TForm {
 public:
   TF_fun_graph(TComponent* owner, World& w, int slot);
 
-  TImage* Image1;                                // the preview, 240 x 240
-  TEdit *Edit3, *Edit4;                          // x and y scale
+  TImage* Image1;                                 // the preview, 240 x 240
+  TEdit *Edit3, *Edit4;                           // x and y scale
   std::array<common::ColourSwatch*, 5> Series{};  // Shape1 .. Shape5
   std::array<TComboBox*, 5> XBox{}, YBox{};       // ComboBox1, 3, .. 9 and 2, 4, .. 10
-  common::ColourSwatch *Shape6, *Shape7;         // background, axes
-  TCheckBox* CheckBox1;                          // transparent background
-  TButton *BitBtn1, *BitBtn2;                    // OK, Cancel
+  common::ColourSwatch *Shape6, *Shape7;          // background, axes
+  TCheckBox* CheckBox1;                           // transparent background
+  TButton *BitBtn1, *BitBtn2;                     // OK, Cancel
 
   FUN_GRAPH backup;
 

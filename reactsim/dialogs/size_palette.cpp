@@ -11,9 +11,9 @@ namespace reactsim {
 namespace {
 
 struct FamilyLayout {
-  const char* hint;    // the parts-box button
-  const char* panel;   // its panel
-  int numbers[7];      // SpeedButtonN of each strip button, 0 ends
+  const char* hint;   // the parts-box button
+  const char* panel;  // its panel
+  int numbers[7];     // SpeedButtonN of each strip button, 0 ends
 };
 
 // The strip buttons' names as the form has always numbered them.
@@ -117,8 +117,9 @@ TSub_Vessel_Form::TSub_Vessel_Form(TComponent* owner) : TForm(owner) {
       const SizeChoice& c = family.sizes[i];
       const int number = layout && i < 7 ? layout->numbers[i] : 0;
       const AnsiString name = number ? AnsiString("SpeedButton") + AnsiString(number) : AnsiString();
-      TSpeedButton* b = common::make_speed_button(panel, name.c_str(), strip_caption(family, c, static_cast<int>(i)).c_str(),
-                                                  30 * static_cast<int>(i), 0, 30, height);
+      TSpeedButton* b =
+          common::make_speed_button(panel, name.c_str(), strip_caption(family, c, static_cast<int>(i)).c_str(),
+                                    30 * static_cast<int>(i), 0, 30, height);
       // The stands, tubes and the tilted rod carry no hint.
       if (c.type != 301 && c.type != 1001) b->Hint = c.hint;
       b->ShowHint = true;

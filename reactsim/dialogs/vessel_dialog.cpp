@@ -257,7 +257,8 @@ void TForm4::FormShow(TObject*) {
   box_font_to(r.caption, *FontDialog1->Font);
 
   const bool stopped = w_.run_state == RUN_STOPPED;
-  for (TButton* b : {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12})
+  for (TButton* b :
+       {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12})
     b->Enabled = stopped;
 }
 

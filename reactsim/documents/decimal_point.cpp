@@ -12,9 +12,7 @@ int decimal_point_kind(LCID locale_id) {
   return 0;
 }
 
-void force_decimal_point(DecimalPoint& d) {
-  d.decimal_point_forced = decimal_point_kind(d.locale_id) == 1 ? 0 : 1;
-}
+void force_decimal_point(DecimalPoint& d) { d.decimal_point_forced = decimal_point_kind(d.locale_id) == 1 ? 0 : 1; }
 
 void restore_decimal_point(DecimalPoint& d) { d.decimal_point_forced = 0; }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/outlookbar/outlookbar.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -15,7 +16,6 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/timer.h"
-#include "platform/outlookbar/outlookbar.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
 #include "reactsim/editing/editing_state.h"
@@ -39,14 +39,14 @@ public:
   TPopupMenu *PopupMenu1, *PopupMenu2;
   TPanel* ControlBar1;  // top: holds the tool bar
   TToolBar* Tool;
-  TPanel* CoolBar1;            // left edge: holds the parts box
-  TPanel* CoolBar2 = nullptr;  // right edge: the parts box docked there
-  TForm* PartsBoxForm = nullptr;  // the window of the floating parts box
+  TPanel* CoolBar1;                       // left edge: holds the parts box
+  TPanel* CoolBar2 = nullptr;             // right edge: the parts box docked there
+  TForm* PartsBoxForm = nullptr;          // the window of the floating parts box
   TPopupMenu* PopupMenu_parts = nullptr;  // docking of the parts box
-  TPanel* Panel2;              // the parts box "器件箱"
-  TPanel* Panel_arrow;         // the top of the parts box
-  TSpeedButton* SpeedButton0;  // the arrow: nothing chosen
-  TdxfOutlookBar* OutlookBar1;  // the two groups of part buttons
+  TPanel* Panel2;                         // the parts box "器件箱"
+  TPanel* Panel_arrow;                    // the top of the parts box
+  TSpeedButton* SpeedButton0;             // the arrow: nothing chosen
+  TdxfOutlookBar* OutlookBar1;            // the two groups of part buttons
   std::vector<TSpeedButton*> part_buttons;
   TScrollBox* ScrollBox1;
   TImage* Image1;  // the workbench

@@ -6,9 +6,9 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/sysutils.h"
+#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/mainwindow/main_form.h"
-#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/render/picture_names.h"
 
 namespace reactsim {
@@ -39,8 +39,8 @@ void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width,
     return;  // an unreadable picture: the caption alone shows
   }
   if (pic.Empty()) return;
-  const double scale = std::min(1.0, std::min(static_cast<double>(width) / pic.Width(),
-                                              static_cast<double>(height) / pic.Height()));
+  const double scale =
+      std::min(1.0, std::min(static_cast<double>(width) / pic.Width(), static_cast<double>(height) / pic.Height()));
   const int w = std::max(1, static_cast<int>(pic.Width() * scale));
   const int h = std::max(1, static_cast<int>(pic.Height() * scale));
   out.SetSize(width, height);
@@ -163,7 +163,7 @@ void TForm1::dock_parts_box(PartsSite site) {
     const TPoint origin = ClientToScreen(TPoint(0, 0));
     PartsBoxForm->SetBounds(origin.x + 40, origin.y + 60, CoolBar1->Width, std::max(ClientHeight - 80, 300));
   }
-  TWinControl* host = site == PartsSite::left ? static_cast<TWinControl*>(CoolBar1)
+  TWinControl* host = site == PartsSite::left    ? static_cast<TWinControl*>(CoolBar1)
                       : site == PartsSite::right ? static_cast<TWinControl*>(CoolBar2)
                                                  : static_cast<TWinControl*>(PartsBoxForm);
   Panel2->Parent = host;

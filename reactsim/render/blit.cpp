@@ -48,7 +48,8 @@ void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
     k.x0 = std::min(static_cast<int>(sx), sw - 1);
     k.x1 = static_cast<int>(sx + 1);
     k.edge = k.x1 > sw - 1;
-    k.c = static_cast<std::uint32_t>(std::clamp(static_cast<int>((sx - static_cast<float>(k.x0)) * 256.0f + 0.5f), 0, 256));
+    k.c = static_cast<std::uint32_t>(
+        std::clamp(static_cast<int>((sx - static_cast<float>(k.x0)) * 256.0f + 0.5f), 0, 256));
     k.b = 256 - k.c;
   }
   constexpr std::uint32_t RB = 0x00ff00ff, G = 0x0000ff00;
@@ -58,8 +59,8 @@ void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
     const int y0 = std::min(static_cast<int>(sy), sh - 1), y1 = static_cast<int>(sy + 1);
     const std::uint32_t* r0 = src.Row(y0);
     const std::uint32_t* r1 = y1 <= sh - 1 ? src.Row(y1) : nullptr;
-    const std::uint32_t d = static_cast<std::uint32_t>(
-        std::clamp(static_cast<int>((sy - static_cast<float>(y0)) * 256.0f + 0.5f), 0, 256));
+    const std::uint32_t d =
+        static_cast<std::uint32_t>(std::clamp(static_cast<int>((sy - static_cast<float>(y0)) * 256.0f + 0.5f), 0, 256));
     const std::uint32_t a = 256 - d;
     for (int x = 0; x < dst.Width(); ++x) {
       const Column& k = cols[static_cast<std::size_t>(x)];

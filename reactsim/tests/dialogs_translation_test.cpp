@@ -47,10 +47,10 @@ TEST_F(English, NamesTranslateTheirSuffixAndTheNamedReagentsOnly) {
       {"Ca(OH)2(固体)", "Ca(OH)2(solid)"},   // the formula's own brackets stay
       {"惰性气体(气体)", "inert gas(gas)"},  // both parts
       {"酚酞(指示剂)", "phenolphthalein(indicator)"},
-      {"蔗糖(溶解)", "蔗糖(dissolved)"},     // a Chinese name not in the table
+      {"蔗糖(溶解)", "蔗糖(dissolved)"},  // a Chinese name not in the table
       {"NaCl(溶液)", "NaCl(solution)"},
-      {"NaCl", "NaCl"},                      // no "(": unchanged
-      {"X(未知)", "X(未知)"},                // a suffix outside the table
+      {"NaCl", "NaCl"},        // no "(": unchanged
+      {"X(未知)", "X(未知)"},  // a suffix outside the table
   };
   for (const Case& c : cases) {
     EXPECT_EQ(yp_name_to_lang(c.stored), c.shown) << c.stored;
@@ -74,9 +74,7 @@ TEST_F(English, ConditionsReplaceEveryWordInPlaceAndComeBack) {
       {"温度>100 高温", "T>100 high temperature"},
       {"电解", "电解"},  // no text in the file: the word itself
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(condition_to_lang(c.stored), c.shown) << c.stored;
-  }
+  for (const Case& c : cases) { EXPECT_EQ(condition_to_lang(c.stored), c.shown) << c.stored; }
   // Back: "heat" inside "strong heat" is replaced first, in table order, so
   // that pair does not come back; the rest do.
   EXPECT_EQ(condition_from_lang("catalyst MnO2 heat"), "催化剂MnO2 加热");

@@ -30,10 +30,10 @@ struct VesselLists : ::testing::Test {
       y.yp_name = n;
       y.mol_weight = 10;
     }
-    equation({{2, "H2(气体)"}, {1, "O2(气体)"}}, {{2, "H2O(液体)"}}, "普通");    // 0
+    equation({{2, "H2(气体)"}, {1, "O2(气体)"}}, {{2, "H2O(液体)"}}, "普通");     // 0
     equation({{1, "Na+(离子)"}, {1, "Cl-(离子)"}}, {{1, "NaCl(固体)"}}, "离子");  // 1
     equation({{2, "H2O(液体)"}}, {{2, "H2(气体)"}, {1, "O2(气体)"}}, "扩展");     // 2, 0 backwards
-    equation({}, {{1, "NaCl(固体)"}}, "普通");                                   // 3, no reactants
+    equation({}, {{1, "NaCl(固体)"}}, "普通");                                    // 3, no reactants
     resolve_all_keys(w);
     w.rq_count = 1;
     w.rq[0].in_use = 1;
@@ -285,7 +285,8 @@ TEST_F(Binding, RenamingAndClearingFollowIntoTheCurvesAtOnce) {
 }
 
 TEST_F(Binding, AFullVariableTableRefusesANewBindingWithAMessage) {
-  while (w.bl_tab.count < VARIABLE_CAPACITY - 1) add_world_variable((AnsiString("v") + AnsiString(w.bl_tab.count)).c_str());
+  while (w.bl_tab.count < VARIABLE_CAPACITY - 1)
+    add_world_variable((AnsiString("v") + AnsiString(w.bl_tab.count)).c_str());
   auto f = open_vessel();
   EXPECT_NE(bind(*f, 1, "n9", ""), mrOk);
   EXPECT_EQ(boxes.Count(), 1);

@@ -404,12 +404,14 @@ TEST(FilePaths, FolderAndNameOfAPath) {
       {"D:\\\x81\x5c\\\x81\x5c.cem", "D:\\\x81\x5c", "\x81\x5c.cem"},
       {"/t/" + std::string(300, 'a'), "/t", std::string(255, 'a')},
       // 128 two-byte characters: the 128th would pass 255 bytes.
-      {"/t/" + [] {
-         std::string s;
-         for (int i = 0; i < 128; ++i) s += "\xbb\xaf";
-         return s;
-       }(),
-       "/t", [] {
+      {"/t/" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 128; ++i) s += "\xbb\xaf";
+             return s;
+           }(),
+       "/t",
+       [] {
          std::string s;
          for (int i = 0; i < 127; ++i) s += "\xbb\xaf";
          return s;

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(MainWindowConfirm, OnlyAConfirmedPropertyDialogMarksTheDocumentChanged) {
-  make(203, 10, 300, 300);  // condenser
+  make(203, 10, 300, 300);   // condenser
   make(102, 200, 500, 300);  // beaker
   make(289, 2, 650, 300);    // Kipp valve
   ASSERT_EQ(w->rq_count, 3);

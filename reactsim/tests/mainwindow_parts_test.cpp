@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "reactsim/editing/palette.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -20,7 +20,8 @@ TSub_Vessel_Form* strip(World& w) {
 
 // The strip number of the parts box's button `index` of `group`.
 std::size_t family_of(int group, int index) {
-  const PaletteButton* part = &palette_groups()[static_cast<std::size_t>(group)].buttons[static_cast<std::size_t>(index)];
+  const PaletteButton* part =
+      &palette_groups()[static_cast<std::size_t>(group)].buttons[static_cast<std::size_t>(index)];
   const auto& families = size_families();
   return static_cast<std::size_t>(std::find(families.begin(), families.end(), part) - families.begin());
 }
@@ -100,9 +101,7 @@ TEST_F(MainWindowTest, APressOnAPartWithSizesOpensItsSizePalette) {
   EXPECT_EQ(mine->Top, 0);
   EXPECT_EQ(sizes->panels.size(), 12u);
   for (TPanel* p : sizes->panels)
-    if (p != mine) {
-      EXPECT_EQ(p->Top, 80);
-    }
+    if (p != mine) { EXPECT_EQ(p->Top, 80); }
   // "200ml": the choice, and the window closes.
   TSpeedButton* b200 = sizes->buttons[beakers][1];
   EXPECT_EQ(b200->Hint, "200ml");

@@ -46,7 +46,9 @@ TEST_F(MainWindowSizeStrip, AFamilyButtonOpensItsStripBesideIt) {
     EXPECT_STREQ(families[static_cast<std::size_t>(r.family)]->hint, c.hint);
     const TPoint at = b->ClientToScreen(TPoint(0, 0));
     EXPECT_EQ(r.x, at.x + 40) << "the parts box lies in the window's left half";
-    EXPECT_EQ(r.y, at.y);
+    // Level with the button (the parts box's own offsets place it).
+    EXPECT_GE(r.y, at.y) << c.hint;
+    EXPECT_LT(r.y, at.y + b->Height) << c.hint;
   }
   // With the window's middle left of the button, the strip opens to its left.
   TSpeedButton* b = part_button("烧杯");

@@ -63,8 +63,7 @@ TEST(FastBlit, BenchCompositingBlendsByWeightAndSkipsWhite) {
       {0x00ffffff, 0x00405060, 0.5, 0x00405060},  // on white: the picture as it is
       {0x00102030, 0x00304050, 0.5, 0x00203040},  // a half: the mean
       {0x00000000, 0x00ff0000, 0.5, 0x007f0000},  // truncated like (b + q) / 2
-      {0x00000000, 0x00808080, 1.0, 0x00808080},
-      {0x00646464, 0x00000000, 0.25, 0x004b4b4b},
+      {0x00000000, 0x00808080, 1.0, 0x00808080}, {0x00646464, 0x00000000, 0.25, 0x004b4b4b},
   };
   for (const Case& c : cases) {
     TBitmap bench, pic;
