@@ -74,6 +74,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->Name = "MainMenu1";
   BuildMenus();
+  BuildCanvasPopup();
 
   ToolBar1 = new TToolBar(this);
   ToolBar1->Name = "ToolBar1";
@@ -292,6 +293,9 @@ void TForm1::BuildMenus() {
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
+  item(build, "N92", "-");
+  N93 = item(build, "N93", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
+  N94 = item(build, "N94", "绘制其他函数", [this](TObject* s) { SpeedButton19Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
     N44->Enabled = fits_midpoint(*world);
@@ -383,6 +387,10 @@ void TForm1::BuildToolBarEnd() {
     return b;
   };
   sep();
+  SpeedButton18 = button("SpeedButton18", "标准曲线", [this](TObject* s) { SpeedButton18Click(s); });
+  SpeedButton19 = button("SpeedButton19", "其他曲线", [this](TObject* s) { SpeedButton19Click(s); });
+  SpeedButton18->Width = SpeedButton19->Width = 56;
+  sep();
   SpeedButton30 = button("SpeedButton30", "空心点", [this](TObject* s) { SpeedButton30Click(s); });
   SpeedButton26 = button("SpeedButton26", "细线", [this](TObject* s) { SpeedButton26Click(s); });
   SpeedButton25 = button("SpeedButton25", "颜色", [this](TObject* s) { ComboBox1Enter(s); });
@@ -473,6 +481,7 @@ void TForm1::redraw_all() {
 }
 
 void TForm1::page_changed() {
+  world->page_unreadable = false;  // the page as it now is will be written
   redraw_all();
   undo_ring.push(*world);
   update_undo_commands();
@@ -817,6 +826,14 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
       world->ports.dialogs->iteration_point_picked(p->name);
     return;
   }
+  if (button == mbRight) {
+    // The release opens the context menu unless this press took back a
+    // construction the tool had begun.
+    right_press = true;
+    right_press_cancelled = tool_press(*world, editing, false, X, Y) == ToolOutcome::cancelled;
+    if (right_press_cancelled) redraw_all();
+    return;
+  }
   if (editing.current_tool == TOOL_SELECT) {
     if (button != mbLeft) return;
     press_target = nullptr;
@@ -846,7 +863,17 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
       "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
 }
 
-void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (button == mbRight && right_press) {
+    right_press = false;
+    if (!right_press_cancelled) {
+      editing.pointer_x = X;
+      editing.pointer_y = Y;
+      popup_canvas_menu();
+    }
+    right_press_cancelled = false;
+    return;
+  }
   if (editing.current_tool == TOOL_SELECT) {
     if (select_release(*world, editing) == ToolOutcome::changed) page_changed();
     return;

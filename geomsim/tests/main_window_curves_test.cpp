@@ -1,0 +1,201 @@
+// The main window's curve commands (标准曲线, 其他曲线, and their 作图 and
+// context-menu items) and the canvas's context menu: what a right click
+// opens, what it offers for the selection, and when it opens nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/other_curve.h"
+#include "geomsim/objects/standard_curve.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/application.h"
+
+namespace geomsim {
+namespace {
+
+// Answers the two curve dialogs and records what they were opened with.
+struct CurveAnswers : DialogsPort {
+  bool accept = true;
+  AnsiString formula = "x*x";
+  std::vector<FormulaRequest> formulas;
+  std::vector<OtherCurveRequest> others;
+  void formula_editor(World&, FormulaRequest& q) override {
+    formulas.push_back(q);
+    q.accepted = accept;
+    q.text = formula;
+    q.samples = 150;
+    q.line_type = 1;
+  }
+  void other_curve(World&, OtherCurveRequest& q) override {
+    others.push_back(q);
+    q.accepted = accept;
+    q.kind = OTHER_POLAR;
+    q.a = "2*Φ";
+  }
+};
+
+TMenuItem* menu_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i) {
+    TMenuItem* it = parent->Items(i);
+    if (it->Name == AnsiString(name)) return it;
+    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+class MainWindowCurvesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    f->world->ports.dialogs = &answers;
+  }
+  void TearDown() override {
+    f->world->ports.dialogs = f->dialog_forms.get();
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  TMenuItem* main_item(const char* name) {
+    TMenuItem* it = menu_item(f->MainMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  TMenuItem* popup_item(const char* name) {
+    TMenuItem* it = menu_item(f->PopupMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  void click(int x, int y, TMouseButton b = mbLeft) {
+    seam::MousePress(f->Image1, x, y, b);
+    seam::MouseRelease(f->Image1, x, y, b);
+  }
+  TForm1* f = nullptr;
+  CurveAnswers answers;
+};
+
+TEST_F(MainWindowCurvesTest, EveryCurveEntryMakesOneUndoableCurve) {
+  struct Case {
+    const char* entry;
+    int type_code;
+  } cases[] = {{"SpeedButton18", TYPE_STANDARD_CURVE}, {"N93", TYPE_STANDARD_CURVE}, {"N197", TYPE_STANDARD_CURVE},
+               {"SpeedButton19", TYPE_OTHER_CURVE},    {"N94", TYPE_OTHER_CURVE},    {"N198", TYPE_OTHER_CURVE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.entry);
+    f->restart_undo();
+    f->select_tool(TOOL_SEGMENT);
+    const std::size_t before = f->world->object_list.size();
+    const std::string entry = k.entry;
+    if (entry == "SpeedButton18") f->SpeedButton18->Click();
+    else if (entry == "SpeedButton19") f->SpeedButton19->Click();
+    else if (entry == "N93" || entry == "N94") main_item(k.entry)->Click();
+    else popup_item(k.entry)->Click();
+    // The select tool is back, and the curve and its label are on the page.
+    EXPECT_EQ(f->editing.current_tool, TOOL_SELECT);
+    EXPECT_TRUE(f->ToolButtons[TOOL_SELECT]->Down);
+    ASSERT_EQ(f->world->object_list.size(), before + 2);
+    Base_Transfer* curve = f->world->object_list[before];
+    EXPECT_EQ(curve->type_code, k.type_code);
+    EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{curve}));
+    EXPECT_TRUE(f->world->document_modified);
+    EXPECT_TRUE(f->SpeedButton4->Enabled);  // undo
+    f->SpeedButton4->Click();
+    EXPECT_EQ(f->world->object_list.size(), before);
+    // Undo puts a fresh world in place, with the window's own dialogs.
+    f->world->ports.dialogs = &answers;
+  }
+  // The function graph spans the canvas as it was shown, x 20 to width − 10.
+  f->SpeedButton18->Click();
+  auto* g = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(g, nullptr);
+  EXPECT_DOUBLE_EQ(g->begin_x, (20 - f->world->origin_x) / f->world->scale_x);
+  EXPECT_DOUBLE_EQ(g->end_x, (f->Image1->Width - 10 - f->world->origin_x) / f->world->scale_x);
+  EXPECT_EQ(g->draw_dot_num, 150);
+  // The editor opened for a new curve; the other-curve dialog fresh.
+  ASSERT_FALSE(answers.formulas.empty());
+  EXPECT_EQ(answers.formulas.back().kind, FormulaRequest::NEW_CURVE);
+  ASSERT_FALSE(answers.others.empty());
+  EXPECT_EQ(answers.others.back().kind, OTHER_CIRCLE);
+  EXPECT_EQ(answers.others.back().samples, 200);
+  EXPECT_EQ(answers.others.back().begin_rad, AnsiString("0"));
+}
+
+TEST_F(MainWindowCurvesTest, CancelledCurveDialogsLeaveThePageAndUndoAlone) {
+  answers.accept = false;
+  f->restart_undo();
+  const std::size_t before = f->world->object_list.size();
+  f->SpeedButton18->Click();
+  f->SpeedButton19->Click();
+  answers.accept = true;
+  answers.formula = "";
+  f->SpeedButton18->Click();
+  EXPECT_EQ(answers.formulas.size() + answers.others.size(), 3u);
+  EXPECT_EQ(f->world->object_list.size(), before);
+  EXPECT_FALSE(f->world->document_modified);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+}
+
+TEST_F(MainWindowCurvesTest, ARightClickOpensTheMenuForTheSelection) {
+  TPopupMenu* m = f->PopupMenu1;
+  ASSERT_NE(m, nullptr);
+  // Nothing selected: the selection's items off, only the curve commands
+  // among the constructions.
+  click(300, 200, mbRight);
+  EXPECT_EQ(m->PopupCount(), 1);
+  const TPoint at = f->Image1->ClientToScreen(TPoint(300, 200));
+  EXPECT_EQ(m->LastPopupPoint().x, at.x);
+  EXPECT_EQ(m->LastPopupPoint().y, at.y);
+  for (const char* name : {"N58", "N59", "N110", "N112", "N113"}) EXPECT_FALSE(popup_item(name)->Enabled) << name;
+  EXPECT_TRUE(popup_item("N60")->Enabled);
+  EXPECT_TRUE(popup_item("N70")->Enabled);
+  for (const char* name : {"N65", "N61", "N188", "N189", "N199", "N202"})
+    EXPECT_FALSE(popup_item(name)->Visible) << name;
+  EXPECT_TRUE(popup_item("N197")->Visible);
+  EXPECT_TRUE(popup_item("N198")->Visible);
+
+  // Two points selected: the two-point constructions show, properties
+  // stays off (more than one), the rest of the selection's items are on.
+  f->select_tool(TOOL_POINT);
+  click(100, 100);
+  click(200, 100);
+  f->select_tool(TOOL_SELECT);
+  click(100, 100);
+  seam::MousePress(f->Image1, 200, 100, mbLeft, ssShift);
+  seam::MouseRelease(f->Image1, 200, 100, mbLeft, ssShift);
+  ASSERT_EQ(f->world->selected_list.size(), 2u);
+  click(150, 250, mbRight);
+  EXPECT_EQ(m->PopupCount(), 2);
+  EXPECT_FALSE(popup_item("N58")->Enabled);
+  for (const char* name : {"N59", "N110", "N112", "N113"}) EXPECT_TRUE(popup_item(name)->Enabled) << name;
+  for (const char* name : {"N65", "N61", "N62", "N63", "N188"}) EXPECT_TRUE(popup_item(name)->Visible) << name;
+  for (const char* name : {"N189", "N192", "N199"}) EXPECT_FALSE(popup_item(name)->Visible) << name;
+  // Its 线段 builds on the selection as the main menu's does.
+  const std::size_t before = f->world->object_list.size();
+  popup_item("N61")->Click();
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
+}
+
+TEST_F(MainWindowCurvesTest, ARightPressThatTakesBackASegmentOpensNoMenu) {
+  f->select_tool(TOOL_SEGMENT);
+  const std::size_t before = f->world->object_list.size();
+  click(100, 100);  // the segment's first point, pending
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  click(150, 150, mbRight);
+  EXPECT_EQ(f->world->object_list.size(), before);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), 0);
+  // With nothing pending the next right click opens it.
+  click(150, 150, mbRight);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), 1);
+}
+
+}  // namespace
+}  // namespace geomsim
