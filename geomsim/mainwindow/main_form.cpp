@@ -105,6 +105,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel2->BevelOuter = bvNone;
   Panel2->BevelInner = bvLowered;
   Panel2->DoubleBuffered = true;
+  BuildPageTabs();
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel2;
@@ -514,6 +515,7 @@ void TForm1::replace_world(std::unique_ptr<World> fresh) {
   }
   sync_view_marks();
   update_caption();
+  rebuild_page_tabs();
   redraw_all();
 }
 
@@ -599,6 +601,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   restart_undo();
   sync_view_marks();
   update_caption();
+  rebuild_page_tabs();
   redraw_all();
 }
 

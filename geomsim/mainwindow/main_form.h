@@ -208,6 +208,15 @@ public:
   bool right_press = false;
   bool right_press_cancelled = false;
 
+  // ---- the page tabs under the canvas (one per page, none for one page)
+  TPanel* TabControl1 = nullptr;
+  std::vector<TSpeedButton*> page_tabs;
+  // Remakes the tabs from the document's pages, the current one down.
+  void rebuild_page_tabs();
+  // The user picks page (1-based): the live page is written back and the
+  // chosen one shown; while the page runs the tabs stay on the current one.
+  void TabControl1Change(int page);
+
   void fit_canvas_picture();
   void redraw_all();
   // After a change of the page: painted, one undo snapshot.
@@ -226,6 +235,7 @@ private:
   void BuildToolBarEnd();
   void BuildToolBox();
   void BuildCanvasPopup();
+  void BuildPageTabs();
   std::vector<std::pair<TMenuItem*, bool (*)(const World&)>> popup_builds_;
   std::vector<std::pair<TMenuItem*, int>> popup_measures_;
   void sync_view_marks();

@@ -1,6 +1,7 @@
 // The main window's curve commands (标准曲线, 其他曲线, and their 作图 and
 // context-menu items) and the canvas's context menu: what a right click
-// opens, what it offers for the selection, and when it opens nothing.
+// opens, what it offers for the selection, and when it opens nothing; the
+// page tabs under the canvas.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/dot.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/standard_curve.h"
 #include "platform/testing/input.h"
@@ -195,6 +198,40 @@ TEST_F(MainWindowCurvesTest, ARightPressThatTakesBackASegmentOpensNoMenu) {
   // With nothing pending the next right click opens it.
   click(150, 150, mbRight);
   EXPECT_EQ(f->PopupMenu1->PopupCount(), 1);
+}
+
+TEST_F(MainWindowCurvesTest, PageTabsShowEveryPageAndSwitchBetweenThem) {
+  World& w = *f->world;
+  EXPECT_FALSE(f->TabControl1->Visible);  // one page, no tabs
+  // A second page: the first one's block under another name, plus a point.
+  store_current_page(w);
+  auto second = std::make_unique<TStringList>();
+  second->Assign(*w.page_list.pages[0]);
+  second->SetStrings(0, "练习");
+  w.page_list.pages.push_back(std::move(second));
+  f->rebuild_page_tabs();
+  ASSERT_TRUE(f->TabControl1->Visible);
+  ASSERT_EQ(f->page_tabs.size(), 2u);
+  EXPECT_EQ(AnsiString(f->page_tabs[1]->Caption), AnsiString("练习"));
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  auto* a = new Dot(w, {1, 1});
+  a->name = "A";
+  w.object_list.push_back(a);
+  const std::size_t with_a = w.object_list.size();
+
+  f->page_tabs[1]->Click();
+  EXPECT_EQ(f->world->page_list.current_page, 2);
+  EXPECT_EQ(f->world->object_list.size(), with_a - 1);
+  EXPECT_TRUE(f->page_tabs[1]->Down);
+  f->page_tabs[0]->Click();
+  EXPECT_EQ(f->world->object_list.size(), with_a);
+  EXPECT_EQ(f->world->object_list.back()->name, AnsiString("A"));
+  // While the page runs the tab goes back to the page shown.
+  f->world->run_mode = 1;
+  f->page_tabs[1]->Click();
+  EXPECT_EQ(f->world->page_list.current_page, 1);
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  f->world->run_mode = 0;
 }
 
 }  // namespace
