@@ -10,6 +10,7 @@
 #include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/commands/name_labels.h"
+#include "geomsim/commands/point_binding.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/objects/var.h"
 #include "platform/lang/translate.h"
@@ -40,8 +41,12 @@ void TForm1::BuildCanvasPopup() {
     bool (*fits)(const World&);
   };
   const Build builds[] = {
+      {"N180", "束缚", [this](TObject* s) { N173Click(s); }, fits_bind},
+      {"N181", "脱离", [this](TObject* s) { N174Click(s); }, fits_release},
       {"N65", "中点", [this](TObject* s) { N44Click(s); }, fits_midpoint},
       {"N66", "交点", [this](TObject* s) { N49Click(s); }, fits_intersection},
+      {"N186", "跟踪线", [this](TObject* s) { N177Click(s); }, fits_trace_line},
+      {"N187", "点的轨迹", [this](TObject* s) { N178Click(s); }, fits_locus},
       {"N61", "线段", [this](TObject* s) { N50->Click(); (void)s; }, fits_two_points},
       {"N62", "射线", [this](TObject* s) { N52->Click(); (void)s; }, fits_two_points},
       {"N63", "直线", [this](TObject* s) { N51->Click(); (void)s; }, fits_two_points},

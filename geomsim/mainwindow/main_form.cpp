@@ -11,6 +11,7 @@
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/point_binding.h"
 #include "geomsim/commands/properties.h"
 #include "geomsim/commands/selection_commands.h"
 #include "geomsim/commands/style_commands.h"
@@ -294,6 +295,12 @@ void TForm1::BuildMenus() {
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
+  item(build, "N172", "-");
+  N173 = item(build, "N173", "束缚", [this](TObject* s) { N173Click(s); });
+  N174 = item(build, "N174", "脱离", [this](TObject* s) { N174Click(s); });
+  N177 = item(build, "N177", "跟踪线", [this](TObject* s) { N177Click(s); });
+  N178 = item(build, "N178", "点的轨迹", [this](TObject* s) { N178Click(s); });
+  N276 = item(build, "N276", "捆绑到点", [this](TObject* s) { N276Click(s); });
   item(build, "N92", "-");
   N93 = item(build, "N93", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
   N94 = item(build, "N94", "绘制其他函数", [this](TObject* s) { SpeedButton19Click(s); });
@@ -309,6 +316,11 @@ void TForm1::BuildMenus() {
     N87->Enabled = fits_fill_curve(*world);
     N90->Enabled = N91->Enabled = fits_derived_curve(*world);
     N19->Enabled = fits_iteration(*world);
+    N173->Enabled = fits_bind(*world);
+    N174->Enabled = fits_release(*world);
+    N177->Enabled = fits_trace_line(*world);
+    N178->Enabled = fits_locus(*world);
+    N276->Enabled = fits_picture_to_point(*world);
     const auto& s = world->selected_list;
     N179->Enabled = s.size() == 2 && s[0]->type_code == TYPE_STANDARD_CURVE && s[1]->type_code == TYPE_STANDARD_CURVE;
   };

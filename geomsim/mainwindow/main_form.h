@@ -144,6 +144,12 @@ public:
   void N86Click(TObject* sender);        // fill a segment of an arc
   void N87Click(TObject* sender);        // fill under a curve
   void derived_curve(bool integral);     // 求导, 积分
+  TMenuItem *N173 = nullptr, *N174 = nullptr, *N177 = nullptr, *N178 = nullptr, *N276 = nullptr;
+  void N173Click(TObject* sender);  // bind a free point to a line, circle or curve
+  void N174Click(TObject* sender);  // release a bound point
+  void N177Click(TObject* sender);  // trace of a line
+  void N178Click(TObject* sender);  // locus of a point
+  void N276Click(TObject* sender);  // a picture follows a point
   void SpeedButton18Click(TObject* sender);  // a function graph from the formula editor
   void SpeedButton19Click(TObject* sender);  // a circle, conic, parametric or polar curve
   void N19Click(TObject* sender);        // iteration

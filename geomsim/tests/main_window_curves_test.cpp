@@ -41,6 +41,12 @@ struct CurveAnswers : DialogsPort {
   }
 };
 
+void testing_select(World& w, BASE_Transfer_LIST picks) {
+  for (Base_Transfer* o : w.object_list) o->selected = false;
+  w.selected_list = picks;
+  for (Base_Transfer* o : picks) o->selected = true;
+}
+
 TMenuItem* menu_item(TMenuItem* parent, const char* name) {
   for (int i = 0; i < parent->GetCount(); ++i) {
     TMenuItem* it = parent->Items(i);
@@ -198,6 +204,46 @@ TEST_F(MainWindowCurvesTest, ARightPressThatTakesBackASegmentOpensNoMenu) {
   // With nothing pending the next right click opens it.
   click(150, 150, mbRight);
   EXPECT_EQ(f->PopupMenu1->PopupCount(), 1);
+}
+
+TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
+  f->select_tool(TOOL_SEGMENT);
+  click(100, 100);
+  click(300, 100);
+  f->select_tool(TOOL_POINT);
+  click(200, 300);
+  f->select_tool(TOOL_SELECT);
+  World& w = *f->world;
+  auto* p = dynamic_cast<Dot*>(w.object_list.back());
+  ASSERT_NE(p, nullptr);
+  Base_Transfer* segment = nullptr;
+  for (Base_Transfer* o : w.object_list)
+    if (o->type_code == TYPE_SEGMENT) segment = o;
+  ASSERT_NE(segment, nullptr);
+  f->restart_undo();
+  // A free point and the segment: 束缚 offered in both menus, 脱离 not.
+  testing_select(w, {p, segment});
+  f->N16->Click();
+  EXPECT_TRUE(f->N173->Enabled);
+  EXPECT_FALSE(f->N174->Enabled);
+  f->N60Click(nullptr);
+  EXPECT_TRUE(popup_item("N180")->Visible);
+  EXPECT_FALSE(popup_item("N181")->Visible);
+  f->N173->Click();
+  EXPECT_EQ(p->type, DOT_ON_OBJECT);
+  // It now lies on the segment, at the height of its ends.
+  ASSERT_FALSE(segment->parents.empty());
+  EXPECT_NEAR(p->values[1], segment->parents[0]->values[1], 1e-9);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  // The bound point alone: 脱离 offered; the context menu's frees it.
+  testing_select(w, {p});
+  f->N16->Click();
+  EXPECT_TRUE(f->N174->Enabled);
+  EXPECT_FALSE(f->N173->Enabled);
+  f->N60Click(nullptr);
+  ASSERT_TRUE(popup_item("N181")->Visible);
+  popup_item("N181")->Click();
+  EXPECT_EQ(p->type, DOT_FREE);
 }
 
 TEST_F(MainWindowCurvesTest, PageTabsShowEveryPageAndSwitchBetweenThem) {
