@@ -99,6 +99,12 @@ bool release_point(World& w, AnsiString& message) {
   return true;
 }
 
+bool fits_picture_to_point(const World& w) {
+  Dot* p = nullptr;
+  Base_Transfer* o = nullptr;
+  return w.selected_list.size() == 2 && point_and_other(w, p, o) && o->type_code == TYPE_PHOTOGRAPH;
+}
+
 bool bind_picture_to_point(World& w) {
   Dot* p = nullptr;
   Base_Transfer* o = nullptr;

@@ -19,6 +19,8 @@ bool release_point(World& w, AnsiString& message);
 // A point and a picture selected: the picture follows the point (moved
 // after it on the page when it came first). No undo snapshot.
 bool bind_picture_to_point(World& w);
+// A point and a picture selected, in either order.
+bool fits_picture_to_point(const World& w);
 
 }  // namespace geomsim
 

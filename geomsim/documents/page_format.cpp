@@ -177,6 +177,8 @@ void store_current_page(World& w) {
   if (pl.pages.empty()) pl.pages.push_back(std::make_unique<TStringList>());
   if (pl.current_page < 1 || pl.current_page > pl.count()) pl.current_page = 1;
   TStringList* block = pl.pages[std::size_t(pl.current_page - 1)].get();
+  // An unchanged page whose block did not read keeps that block.
+  if (w.page_unreadable && block->Count() > 0) return;
   block->Clear();
   write_page(w, block);
 }

@@ -11,6 +11,7 @@
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/point_binding.h"
 #include "geomsim/commands/properties.h"
 #include "geomsim/commands/selection_commands.h"
 #include "geomsim/commands/style_commands.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->Name = "MainMenu1";
   BuildMenus();
+  BuildCanvasPopup();
 
   ToolBar1 = new TToolBar(this);
   ToolBar1->Name = "ToolBar1";
@@ -104,6 +106,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel2->BevelOuter = bvNone;
   Panel2->BevelInner = bvLowered;
   Panel2->DoubleBuffered = true;
+  BuildPageTabs();
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel2;
@@ -292,6 +295,15 @@ void TForm1::BuildMenus() {
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
+  item(build, "N172", "-");
+  N173 = item(build, "N173", "束缚", [this](TObject* s) { N173Click(s); });
+  N174 = item(build, "N174", "脱离", [this](TObject* s) { N174Click(s); });
+  N177 = item(build, "N177", "跟踪线", [this](TObject* s) { N177Click(s); });
+  N178 = item(build, "N178", "点的轨迹", [this](TObject* s) { N178Click(s); });
+  N276 = item(build, "N276", "捆绑到点", [this](TObject* s) { N276Click(s); });
+  item(build, "N92", "-");
+  N93 = item(build, "N93", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
+  N94 = item(build, "N94", "绘制其他函数", [this](TObject* s) { SpeedButton19Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
     N44->Enabled = fits_midpoint(*world);
@@ -304,6 +316,11 @@ void TForm1::BuildMenus() {
     N87->Enabled = fits_fill_curve(*world);
     N90->Enabled = N91->Enabled = fits_derived_curve(*world);
     N19->Enabled = fits_iteration(*world);
+    N173->Enabled = fits_bind(*world);
+    N174->Enabled = fits_release(*world);
+    N177->Enabled = fits_trace_line(*world);
+    N178->Enabled = fits_locus(*world);
+    N276->Enabled = fits_picture_to_point(*world);
     const auto& s = world->selected_list;
     N179->Enabled = s.size() == 2 && s[0]->type_code == TYPE_STANDARD_CURVE && s[1]->type_code == TYPE_STANDARD_CURVE;
   };
@@ -382,6 +399,10 @@ void TForm1::BuildToolBarEnd() {
     b->SetBounds(0, 0, 40, 26);
     return b;
   };
+  sep();
+  SpeedButton18 = button("SpeedButton18", "标准曲线", [this](TObject* s) { SpeedButton18Click(s); });
+  SpeedButton19 = button("SpeedButton19", "其他曲线", [this](TObject* s) { SpeedButton19Click(s); });
+  SpeedButton18->Width = SpeedButton19->Width = 56;
   sep();
   SpeedButton30 = button("SpeedButton30", "空心点", [this](TObject* s) { SpeedButton30Click(s); });
   SpeedButton26 = button("SpeedButton26", "细线", [this](TObject* s) { SpeedButton26Click(s); });
@@ -473,6 +494,7 @@ void TForm1::redraw_all() {
 }
 
 void TForm1::page_changed() {
+  world->page_unreadable = false;  // the page as it now is will be written
   redraw_all();
   undo_ring.push(*world);
   update_undo_commands();
@@ -505,6 +527,7 @@ void TForm1::replace_world(std::unique_ptr<World> fresh) {
   }
   sync_view_marks();
   update_caption();
+  rebuild_page_tabs();
   redraw_all();
 }
 
@@ -590,6 +613,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   restart_undo();
   sync_view_marks();
   update_caption();
+  rebuild_page_tabs();
   redraw_all();
 }
 
@@ -817,6 +841,14 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
       world->ports.dialogs->iteration_point_picked(p->name);
     return;
   }
+  if (button == mbRight) {
+    // The release opens the context menu unless this press took back a
+    // construction the tool had begun.
+    right_press = true;
+    right_press_cancelled = tool_press(*world, editing, false, X, Y) == ToolOutcome::cancelled;
+    if (right_press_cancelled) redraw_all();
+    return;
+  }
   if (editing.current_tool == TOOL_SELECT) {
     if (button != mbLeft) return;
     press_target = nullptr;
@@ -846,7 +878,17 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
       "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
 }
 
-void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (button == mbRight && right_press) {
+    right_press = false;
+    if (!right_press_cancelled) {
+      editing.pointer_x = X;
+      editing.pointer_y = Y;
+      popup_canvas_menu();
+    }
+    right_press_cancelled = false;
+    return;
+  }
   if (editing.current_tool == TOOL_SELECT) {
     if (select_release(*world, editing) == ToolOutcome::changed) page_changed();
     return;

@@ -5,6 +5,8 @@
 // is painted by geomsim/view, read and written by geomsim/documents and
 // built with the mouse by geomsim/editing.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/undo_ring.h"
@@ -46,6 +48,8 @@ public:
   TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
   TMenuItem *N90, *N91;                     // derivative and integral graphs
   TMenuItem* N19;                           // iteration
+  TMenuItem *N93, *N94;                     // the function graph, the other curves
+  TSpeedButton *SpeedButton18, *SpeedButton19;  // the same two on the tool bar
   TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
   TMenuItem* N278;                          // 数学工具
   TMenuItem* N102;                          // 显示
@@ -140,6 +144,14 @@ public:
   void N86Click(TObject* sender);        // fill a segment of an arc
   void N87Click(TObject* sender);        // fill under a curve
   void derived_curve(bool integral);     // 求导, 积分
+  TMenuItem *N173 = nullptr, *N174 = nullptr, *N177 = nullptr, *N178 = nullptr, *N276 = nullptr;
+  void N173Click(TObject* sender);  // bind a free point to a line, circle or curve
+  void N174Click(TObject* sender);  // release a bound point
+  void N177Click(TObject* sender);  // trace of a line
+  void N178Click(TObject* sender);  // locus of a point
+  void N276Click(TObject* sender);  // a picture follows a point
+  void SpeedButton18Click(TObject* sender);  // a function graph from the formula editor
+  void SpeedButton19Click(TObject* sender);  // a circle, conic, parametric or polar curve
   void N19Click(TObject* sender);        // iteration
   void N179Click(TObject* sender);       // scan two graphs for intersections
   void H2Click(TObject* sender);         // help
@@ -186,6 +198,31 @@ public:
   // Asks whether to save unsaved work (message 31); false means cancel.
   bool confirm_discard();
 
+  // ---- the canvas's context menu
+  TPopupMenu* PopupMenu1 = nullptr;
+  TMenuItem *N60 = nullptr, *N70 = nullptr;    // its 作图 and 度量 submenus
+  TMenuItem *N197 = nullptr, *N198 = nullptr;  // the curve commands in 作图
+  TMenuItem *PopupProperties = nullptr, *PopupDelete = nullptr, *PopupHide = nullptr;
+  TMenuItem *PopupShowLabels = nullptr, *PopupHideLabels = nullptr;
+  void PopupMenu1Popup(TObject* sender);
+  void N60Click(TObject* sender);  // shows the constructions the selection fits
+  void popup_name_labels(bool shown);
+  // Opens the context menu where the last press was.
+  void popup_canvas_menu();
+  // A right press is down; whether it took back a pending construction
+  // (its release then opens no menu).
+  bool right_press = false;
+  bool right_press_cancelled = false;
+
+  // ---- the page tabs under the canvas (one per page, none for one page)
+  TPanel* TabControl1 = nullptr;
+  std::vector<TSpeedButton*> page_tabs;
+  // Remakes the tabs from the document's pages, the current one down.
+  void rebuild_page_tabs();
+  // The user picks page (1-based): the live page is written back and the
+  // chosen one shown; while the page runs the tabs stay on the current one.
+  void TabControl1Change(int page);
+
   void fit_canvas_picture();
   void redraw_all();
   // After a change of the page: painted, one undo snapshot.
@@ -203,6 +240,10 @@ private:
   void BuildToolBar();
   void BuildToolBarEnd();
   void BuildToolBox();
+  void BuildCanvasPopup();
+  void BuildPageTabs();
+  std::vector<std::pair<TMenuItem*, bool (*)(const World&)>> popup_builds_;
+  std::vector<std::pair<TMenuItem*, int>> popup_measures_;
   void sync_view_marks();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
   int separators_ = 0;

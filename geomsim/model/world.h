@@ -167,6 +167,9 @@ struct World {
   BASE_Transfer_LIST iteration_work_list;
   // 1 while the iteration dialog takes image points picked on the canvas.
   int iteration_pick_mode = 0;
+  // The live page's block did not read when it was shown: the page is
+  // empty and its block is kept as it was until the page is changed.
+  bool page_unreadable = false;
 };
 
 // Empty every list without destroying anything / destroy the page's objects.

@@ -1,0 +1,36 @@
+#include "geomsim/documents/page_tabs.h"
+
+#include "geomsim/documents/page_format.h"
+#include "geomsim/model/line_cursor.h"
+
+namespace geomsim {
+
+std::vector<AnsiString> page_tab_captions(const World& w) {
+  std::vector<AnsiString> captions;
+  if (w.page_list.count() < 2) return captions;
+  for (const auto& block : w.page_list.pages)
+    captions.push_back(block && block->Count() > 0 ? block->Strings(0) : AnsiString());
+  return captions;
+}
+
+bool switch_to_page(World& w, int page) {
+  PageList& pl = w.page_list;
+  if (w.run_mode != 0 || page < 1 || page > pl.count() || page == pl.current_page) return false;
+  store_current_page(w);  // an unreadable, unchanged page keeps its block
+  w.page_unreadable = false;
+  w.selected_list.clear();
+  w.moving_list.clear();
+  w.animation_running = false;
+  clear_page(w);
+  pl.current_page = page;
+  const TStringList& block = *pl.pages[std::size_t(page - 1)];
+  pl.current_page_name = block.Count() > 0 ? block.Strings(0) : AnsiString();
+  LineCursor lines(block);
+  if (read_page(w, lines) != ReadFailure::none) {
+    clear_page(w);
+    w.page_unreadable = true;
+  }
+  return true;
+}
+
+}  // namespace geomsim

@@ -1,0 +1,123 @@
+// The canvas's context menu (PopupMenu1): the commands of the main menus
+// that work on the selection, under the same handlers. Its 作图 submenu
+// shows only the constructions the selection fits (the curve commands are
+// always there); the items on the selection are enabled only with one.
+#include <iterator>
+
+#include "geomsim/commands/construction_commands.h"
+#include "geomsim/commands/curve_commands.h"
+#include "geomsim/commands/fill_commands.h"
+#include "geomsim/commands/iteration.h"
+#include "geomsim/commands/measurements.h"
+#include "geomsim/commands/name_labels.h"
+#include "geomsim/commands/point_binding.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/objects/var.h"
+#include "platform/lang/translate.h"
+
+namespace geomsim {
+
+namespace {
+
+TMenuItem* popup_item(TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {}) {
+  return NewItem(parent, caption, std::move(click), 0, name);
+}
+
+}  // namespace
+
+void TForm1::BuildCanvasPopup() {
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  TMenuItem* root = PopupMenu1->Items;
+  PopupProperties = popup_item(root, "N58", "属性", [this](TObject* s) { N54Click(s); });
+  PopupDelete = popup_item(root, "N59", "删除", [this](TObject* s) { D1Click(s); });
+  popup_item(root, "N71", "-");
+
+  N60 = popup_item(root, "N60", "作图");
+  struct Build {
+    const char* name;
+    const char* caption;
+    TNotifyEvent click;
+    bool (*fits)(const World&);
+  };
+  const Build builds[] = {
+      {"N180", "束缚", [this](TObject* s) { N173Click(s); }, fits_bind},
+      {"N181", "脱离", [this](TObject* s) { N174Click(s); }, fits_release},
+      {"N65", "中点", [this](TObject* s) { N44Click(s); }, fits_midpoint},
+      {"N66", "交点", [this](TObject* s) { N49Click(s); }, fits_intersection},
+      {"N186", "跟踪线", [this](TObject* s) { N177Click(s); }, fits_trace_line},
+      {"N187", "点的轨迹", [this](TObject* s) { N178Click(s); }, fits_locus},
+      {"N61", "线段", [this](TObject* s) { N50->Click(); (void)s; }, fits_two_points},
+      {"N62", "射线", [this](TObject* s) { N52->Click(); (void)s; }, fits_two_points},
+      {"N63", "直线", [this](TObject* s) { N51->Click(); (void)s; }, fits_two_points},
+      {"N188", "圆", [this](TObject* s) { N79->Click(); (void)s; }, fits_two_points},
+      {"N67", "垂线", [this](TObject* s) { N45Click(s); }, fits_line_through_point},
+      {"N68", "平行线", [this](TObject* s) { N47Click(s); }, fits_line_through_point},
+      {"N189", "过三点的弧", [this](TObject* s) { N80Click(s); }, fits_three_points},
+      {"N192", "填充区域", [this](TObject* s) { N83Click(s); }, fits_fill_area},
+      {"N193", "填充扇形", [this](TObject* s) { N85Click(s); }, fits_fill_arc},
+      {"N194", "填充弓形", [this](TObject* s) { N86Click(s); }, fits_fill_arc},
+      {"N195", "填充曲线内部", [this](TObject* s) { N87Click(s); }, fits_fill_curve},
+      {"N199", "曲线求导", [this](TObject*) { derived_curve(false); }, fits_derived_curve},
+      {"N200", "曲线积分", [this](TObject*) { derived_curve(true); }, fits_derived_curve},
+      {"N202", "迭代", [this](TObject* s) { N19Click(s); }, fits_iteration},
+  };
+  popup_builds_.clear();
+  for (const Build& b : builds) popup_builds_.push_back({popup_item(N60, b.name, b.caption, b.click), b.fits});
+  N197 = popup_item(N60, "N197", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
+  N198 = popup_item(N60, "N198", "绘制其他曲线", [this](TObject* s) { SpeedButton19Click(s); });
+  N60->OnClick = [this](TObject* s) { N60Click(s); };
+
+  N70 = popup_item(root, "N70", "度量");
+  static const struct {
+    const char* name;
+    const char* caption;
+    int kind;
+  } measures[] = {{"N72", "长度", VAR_SEGMENT_LENGTH},
+                  {"N73", "距离", VAR_DISTANCE},
+                  {"N74", "半径", VAR_RADIUS},
+                  {"N75", "圆周长", VAR_CIRCUMFERENCE},
+                  {"N78", "圆面积", VAR_CIRCLE_AREA}};
+  popup_measures_.clear();
+  for (const auto& m : measures) {
+    const int kind = m.kind;
+    popup_measures_.push_back({popup_item(N70, m.name, m.caption, [this, kind](TObject*) { measure(kind); }), kind});
+  }
+  popup_item(N70, "N84", "计算…", [this](TObject* s) { N82Click(s); });
+  N70->OnClick = [this](TObject*) {
+    for (const auto& [it, kind] : popup_measures_) it->Enabled = offers_measurement(*world, kind);
+  };
+
+  popup_item(root, "N101", "-");
+  PopupHide = popup_item(root, "N110", "隐藏选中对象", [this](TObject* s) { N76Click(s); });
+  popup_item(root, "N111", "显示所有对象", [this](TObject* s) { N77Click(s); });
+  PopupShowLabels = popup_item(root, "N112", "显示标签", [this](TObject*) { popup_name_labels(true); });
+  PopupHideLabels = popup_item(root, "N113", "隐藏标签", [this](TObject*) { popup_name_labels(false); });
+  PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
+}
+
+void TForm1::PopupMenu1Popup(TObject*) {
+  const auto& s = world->selected_list;
+  PopupProperties->Enabled = s.size() == 1;
+  for (TMenuItem* i : {PopupDelete, PopupHide, PopupShowLabels, PopupHideLabels}) i->Enabled = !s.empty();
+  // The submenus are never disabled: they show what fits when they open.
+  N60->Enabled = N70->Enabled = true;
+  N60Click(nullptr);
+  N70->OnClick(nullptr);
+}
+
+void TForm1::N60Click(TObject*) {
+  const bool idle = world->run_mode == 0;
+  for (const auto& [it, fits] : popup_builds_) it->Visible = idle && fits(*world);
+  N197->Visible = N198->Visible = true;
+}
+
+// set_name_labels repaints and takes its own undo snapshot.
+void TForm1::popup_name_labels(bool shown) { set_name_labels(*world, shown, false); }
+
+void TForm1::popup_canvas_menu() {
+  const TPoint p = Image1->ClientToScreen(TPoint(editing.pointer_x, editing.pointer_y));
+  PopupMenu1->Popup(p.x, p.y);
+}
+
+}  // namespace geomsim

@@ -1,0 +1,284 @@
+// The main window's curve commands (标准曲线, 其他曲线, and their 作图 and
+// context-menu items) and the canvas's context menu: what a right click
+// opens, what it offers for the selection, and when it opens nothing; the
+// page tabs under the canvas.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/objects/other_curve.h"
+#include "geomsim/objects/standard_curve.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/application.h"
+
+namespace geomsim {
+namespace {
+
+// Answers the two curve dialogs and records what they were opened with.
+struct CurveAnswers : DialogsPort {
+  bool accept = true;
+  AnsiString formula = "x*x";
+  std::vector<FormulaRequest> formulas;
+  std::vector<OtherCurveRequest> others;
+  void formula_editor(World&, FormulaRequest& q) override {
+    formulas.push_back(q);
+    q.accepted = accept;
+    q.text = formula;
+    q.samples = 150;
+    q.line_type = 1;
+  }
+  void other_curve(World&, OtherCurveRequest& q) override {
+    others.push_back(q);
+    q.accepted = accept;
+    q.kind = OTHER_POLAR;
+    q.a = "2*Φ";
+  }
+};
+
+void testing_select(World& w, BASE_Transfer_LIST picks) {
+  for (Base_Transfer* o : w.object_list) o->selected = false;
+  w.selected_list = picks;
+  for (Base_Transfer* o : picks) o->selected = true;
+}
+
+TMenuItem* menu_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i) {
+    TMenuItem* it = parent->Items(i);
+    if (it->Name == AnsiString(name)) return it;
+    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+class MainWindowCurvesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    f->world->ports.dialogs = &answers;
+  }
+  void TearDown() override {
+    f->world->ports.dialogs = f->dialog_forms.get();
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  TMenuItem* main_item(const char* name) {
+    TMenuItem* it = menu_item(f->MainMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  TMenuItem* popup_item(const char* name) {
+    TMenuItem* it = menu_item(f->PopupMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  void click(int x, int y, TMouseButton b = mbLeft) {
+    seam::MousePress(f->Image1, x, y, b);
+    seam::MouseRelease(f->Image1, x, y, b);
+  }
+  TForm1* f = nullptr;
+  CurveAnswers answers;
+};
+
+TEST_F(MainWindowCurvesTest, EveryCurveEntryMakesOneUndoableCurve) {
+  struct Case {
+    const char* entry;
+    int type_code;
+  } cases[] = {{"SpeedButton18", TYPE_STANDARD_CURVE}, {"N93", TYPE_STANDARD_CURVE}, {"N197", TYPE_STANDARD_CURVE},
+               {"SpeedButton19", TYPE_OTHER_CURVE},    {"N94", TYPE_OTHER_CURVE},    {"N198", TYPE_OTHER_CURVE}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.entry);
+    f->restart_undo();
+    f->select_tool(TOOL_SEGMENT);
+    const std::size_t before = f->world->object_list.size();
+    const std::string entry = k.entry;
+    if (entry == "SpeedButton18") f->SpeedButton18->Click();
+    else if (entry == "SpeedButton19") f->SpeedButton19->Click();
+    else if (entry == "N93" || entry == "N94") main_item(k.entry)->Click();
+    else popup_item(k.entry)->Click();
+    // The select tool is back, and the curve and its label are on the page.
+    EXPECT_EQ(f->editing.current_tool, TOOL_SELECT);
+    EXPECT_TRUE(f->ToolButtons[TOOL_SELECT]->Down);
+    ASSERT_EQ(f->world->object_list.size(), before + 2);
+    Base_Transfer* curve = f->world->object_list[before];
+    EXPECT_EQ(curve->type_code, k.type_code);
+    EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{curve}));
+    EXPECT_TRUE(f->world->document_modified);
+    EXPECT_TRUE(f->SpeedButton4->Enabled);  // undo
+    f->SpeedButton4->Click();
+    EXPECT_EQ(f->world->object_list.size(), before);
+    // Undo puts a fresh world in place, with the window's own dialogs.
+    f->world->ports.dialogs = &answers;
+  }
+  // The function graph spans the canvas as it was shown, x 20 to width − 10.
+  f->SpeedButton18->Click();
+  auto* g = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(g, nullptr);
+  EXPECT_DOUBLE_EQ(g->begin_x, (20 - f->world->origin_x) / f->world->scale_x);
+  EXPECT_DOUBLE_EQ(g->end_x, (f->Image1->Width - 10 - f->world->origin_x) / f->world->scale_x);
+  EXPECT_EQ(g->draw_dot_num, 150);
+  // The editor opened for a new curve; the other-curve dialog fresh.
+  ASSERT_FALSE(answers.formulas.empty());
+  EXPECT_EQ(answers.formulas.back().kind, FormulaRequest::NEW_CURVE);
+  ASSERT_FALSE(answers.others.empty());
+  EXPECT_EQ(answers.others.back().kind, OTHER_CIRCLE);
+  EXPECT_EQ(answers.others.back().samples, 200);
+  EXPECT_EQ(answers.others.back().begin_rad, AnsiString("0"));
+}
+
+TEST_F(MainWindowCurvesTest, CancelledCurveDialogsLeaveThePageAndUndoAlone) {
+  answers.accept = false;
+  f->restart_undo();
+  const std::size_t before = f->world->object_list.size();
+  f->SpeedButton18->Click();
+  f->SpeedButton19->Click();
+  answers.accept = true;
+  answers.formula = "";
+  f->SpeedButton18->Click();
+  EXPECT_EQ(answers.formulas.size() + answers.others.size(), 3u);
+  EXPECT_EQ(f->world->object_list.size(), before);
+  EXPECT_FALSE(f->world->document_modified);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+}
+
+TEST_F(MainWindowCurvesTest, ARightClickOpensTheMenuForTheSelection) {
+  TPopupMenu* m = f->PopupMenu1;
+  ASSERT_NE(m, nullptr);
+  // Nothing selected: the selection's items off, only the curve commands
+  // among the constructions.
+  click(300, 200, mbRight);
+  EXPECT_EQ(m->PopupCount(), 1);
+  const TPoint at = f->Image1->ClientToScreen(TPoint(300, 200));
+  EXPECT_EQ(m->LastPopupPoint().x, at.x);
+  EXPECT_EQ(m->LastPopupPoint().y, at.y);
+  for (const char* name : {"N58", "N59", "N110", "N112", "N113"}) EXPECT_FALSE(popup_item(name)->Enabled) << name;
+  EXPECT_TRUE(popup_item("N60")->Enabled);
+  EXPECT_TRUE(popup_item("N70")->Enabled);
+  for (const char* name : {"N65", "N61", "N188", "N189", "N199", "N202"})
+    EXPECT_FALSE(popup_item(name)->Visible) << name;
+  EXPECT_TRUE(popup_item("N197")->Visible);
+  EXPECT_TRUE(popup_item("N198")->Visible);
+
+  // Two points selected: the two-point constructions show, properties
+  // stays off (more than one), the rest of the selection's items are on.
+  f->select_tool(TOOL_POINT);
+  click(100, 100);
+  click(200, 100);
+  f->select_tool(TOOL_SELECT);
+  click(100, 100);
+  seam::MousePress(f->Image1, 200, 100, mbLeft, ssShift);
+  seam::MouseRelease(f->Image1, 200, 100, mbLeft, ssShift);
+  ASSERT_EQ(f->world->selected_list.size(), 2u);
+  click(150, 250, mbRight);
+  EXPECT_EQ(m->PopupCount(), 2);
+  EXPECT_FALSE(popup_item("N58")->Enabled);
+  for (const char* name : {"N59", "N110", "N112", "N113"}) EXPECT_TRUE(popup_item(name)->Enabled) << name;
+  for (const char* name : {"N65", "N61", "N62", "N63", "N188"}) EXPECT_TRUE(popup_item(name)->Visible) << name;
+  for (const char* name : {"N189", "N192", "N199"}) EXPECT_FALSE(popup_item(name)->Visible) << name;
+  // Its 线段 builds on the selection as the main menu's does.
+  const std::size_t before = f->world->object_list.size();
+  popup_item("N61")->Click();
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
+}
+
+TEST_F(MainWindowCurvesTest, ARightPressThatTakesBackASegmentOpensNoMenu) {
+  f->select_tool(TOOL_SEGMENT);
+  const std::size_t before = f->world->object_list.size();
+  click(100, 100);  // the segment's first point, pending
+  ASSERT_EQ(f->world->object_list.size(), before + 1);
+  click(150, 150, mbRight);
+  EXPECT_EQ(f->world->object_list.size(), before);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), 0);
+  // With nothing pending the next right click opens it.
+  click(150, 150, mbRight);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), 1);
+}
+
+TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
+  f->select_tool(TOOL_SEGMENT);
+  click(100, 100);
+  click(300, 100);
+  f->select_tool(TOOL_POINT);
+  click(200, 300);
+  f->select_tool(TOOL_SELECT);
+  World& w = *f->world;
+  auto* p = dynamic_cast<Dot*>(w.object_list.back());
+  ASSERT_NE(p, nullptr);
+  Base_Transfer* segment = nullptr;
+  for (Base_Transfer* o : w.object_list)
+    if (o->type_code == TYPE_SEGMENT) segment = o;
+  ASSERT_NE(segment, nullptr);
+  f->restart_undo();
+  // A free point and the segment: 束缚 offered in both menus, 脱离 not.
+  testing_select(w, {p, segment});
+  f->N16->Click();
+  EXPECT_TRUE(f->N173->Enabled);
+  EXPECT_FALSE(f->N174->Enabled);
+  f->N60Click(nullptr);
+  EXPECT_TRUE(popup_item("N180")->Visible);
+  EXPECT_FALSE(popup_item("N181")->Visible);
+  f->N173->Click();
+  EXPECT_EQ(p->type, DOT_ON_OBJECT);
+  // It now lies on the segment, at the height of its ends.
+  ASSERT_FALSE(segment->parents.empty());
+  EXPECT_NEAR(p->values[1], segment->parents[0]->values[1], 1e-9);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  // The bound point alone: 脱离 offered; the context menu's frees it.
+  testing_select(w, {p});
+  f->N16->Click();
+  EXPECT_TRUE(f->N174->Enabled);
+  EXPECT_FALSE(f->N173->Enabled);
+  f->N60Click(nullptr);
+  ASSERT_TRUE(popup_item("N181")->Visible);
+  popup_item("N181")->Click();
+  EXPECT_EQ(p->type, DOT_FREE);
+}
+
+TEST_F(MainWindowCurvesTest, PageTabsShowEveryPageAndSwitchBetweenThem) {
+  World& w = *f->world;
+  EXPECT_FALSE(f->TabControl1->Visible);  // one page, no tabs
+  // A second page: the first one's block under another name, plus a point.
+  store_current_page(w);
+  auto second = std::make_unique<TStringList>();
+  second->Assign(*w.page_list.pages[0]);
+  second->SetStrings(0, "练习");
+  w.page_list.pages.push_back(std::move(second));
+  f->rebuild_page_tabs();
+  ASSERT_TRUE(f->TabControl1->Visible);
+  ASSERT_EQ(f->page_tabs.size(), 2u);
+  EXPECT_EQ(AnsiString(f->page_tabs[1]->Caption), AnsiString("练习"));
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  auto* a = new Dot(w, {1, 1});
+  a->name = "A";
+  w.object_list.push_back(a);
+  const std::size_t with_a = w.object_list.size();
+
+  f->page_tabs[1]->Click();
+  EXPECT_EQ(f->world->page_list.current_page, 2);
+  EXPECT_EQ(f->world->object_list.size(), with_a - 1);
+  EXPECT_TRUE(f->page_tabs[1]->Down);
+  f->page_tabs[0]->Click();
+  EXPECT_EQ(f->world->object_list.size(), with_a);
+  EXPECT_EQ(f->world->object_list.back()->name, AnsiString("A"));
+  // While the page runs the tab goes back to the page shown.
+  f->world->run_mode = 1;
+  f->page_tabs[1]->Click();
+  EXPECT_EQ(f->world->page_list.current_page, 1);
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  f->world->run_mode = 0;
+}
+
+}  // namespace
+}  // namespace geomsim
