@@ -21,6 +21,17 @@ class TPYForm;
 class TForm19;
 class Tothercurve;
 class TTimeForm;
+class Tformulary_dimension;
+class Tformulary_marrangform;
+class Tformulary_outshezhiform;
+class TForm23;
+class TForm18;
+class TMdForm;
+class THideManForm;
+class TForm7;
+class TPageSetForm;
+class TForm4;
+class TForm17;
 
 class DialogForms : public DialogsPort {
 public:
@@ -61,6 +72,33 @@ public:
   Tothercurve& curves() { return *curves_; }
   TTimeForm& clock() { return *clock_; }
 
+  bool measurement_label(World& w) override;
+  bool trace_point(World& w, int canvas_height) override;
+  bool edit_trace_point(World& w) override;
+  bool plot_points(World& w) override;
+  void about_box() override;
+  // The formula editor's matrix (or determinant) key: the size dialog.
+  void matrix_key(bool determinant);
+  void hidden_objects(World& w) override;
+  void construction_steps(World& w) override;
+  bool page_setup(World& w) override;
+  bool open_iteration(World& w) override;
+  void iteration_point_picked(const AnsiString& name) override;
+  void open_selection_manager(World& w) override;
+  void refresh_selection_manager() override;
+
+  Tformulary_dimension& matrix_size() { return *matrix_size_; }
+  Tformulary_marrangform& matrix_fill() { return *matrix_fill_; }
+  Tformulary_outshezhiform& output_settings() { return *output_settings_; }
+  TForm23& label_settings() { return *label_settings_; }
+  TForm18& trace() { return *trace_; }
+  TMdForm& plot() { return *plot_; }
+  THideManForm& hidden() { return *hidden_; }
+  TForm7& steps() { return *steps_; }
+  TPageSetForm& pages() { return *pages_; }
+  TForm4& iteration() { return *iteration_; }
+  TForm17& selection_manager() { return *selection_; }
+
 private:
   std::unique_ptr<TForm21> scan_;
   std::unique_ptr<TForm30> reference_;
@@ -75,6 +113,17 @@ private:
   std::unique_ptr<TForm19> sampling_;
   std::unique_ptr<Tothercurve> curves_;
   std::unique_ptr<TTimeForm> clock_;
+  std::unique_ptr<Tformulary_marrangform> matrix_fill_;
+  std::unique_ptr<Tformulary_dimension> matrix_size_;
+  std::unique_ptr<Tformulary_outshezhiform> output_settings_;
+  std::unique_ptr<TForm23> label_settings_;
+  std::unique_ptr<TForm18> trace_;
+  std::unique_ptr<TMdForm> plot_;
+  std::unique_ptr<THideManForm> hidden_;
+  std::unique_ptr<TForm7> steps_;
+  std::unique_ptr<TPageSetForm> pages_;
+  std::unique_ptr<TForm4> iteration_;
+  std::unique_ptr<TForm17> selection_;
 };
 
 // The property dialogs the properties command opens that these forms
