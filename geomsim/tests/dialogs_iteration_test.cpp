@@ -20,14 +20,14 @@ using testing::Page;
 
 // Free A and B, their midpoint M and the segment AB: the iteration's starts
 // A, B, its templates M and AB.
-struct Iteration : ::testing::Test {
+struct IterationDialog : ::testing::Test {
   Page p;
   testing::WindowRecorder window{*p.w};
   seam::MessageBoxResponder boxes;
   Dot *a, *b, *m;
   DialogForms forms;
   TForm4& f = forms.iteration();
-  Iteration() {
+  IterationDialog() {
     reset_to_blank_page(*p.w, 800, 600);
     a = p.point("A", 0, 0);
     b = p.point("B", 4, 0);
@@ -39,7 +39,7 @@ struct Iteration : ::testing::Test {
     w.iteration_pick_mode = 1;
     EXPECT_TRUE(forms.open_iteration(w));
   }
-  ~Iteration() override { f.Hide(); }
+  ~IterationDialog() override { f.Hide(); }
   std::vector<std::string> column(int c) const {
     std::vector<std::string> out;
     for (int r = 0; r < f.StringGrid1->RowCount; ++r) out.push_back(f.StringGrid1->Cells(c, r).get().str());
@@ -47,7 +47,7 @@ struct Iteration : ::testing::Test {
   }
 };
 
-TEST_F(Iteration, PickedPointsFillTheCurrentColumnAndWrapAround) {
+TEST_F(IterationDialog, PickedPointsFillTheCurrentColumnAndWrapAround) {
   EXPECT_TRUE(f.Visible);  // shown without waiting
   EXPECT_EQ(column(0), (std::vector<std::string>{"初像", "A", "B"}));
   EXPECT_EQ(column(1), (std::vector<std::string>{"映象1", "", ""}));
@@ -76,7 +76,7 @@ TEST_F(Iteration, PickedPointsFillTheCurrentColumnAndWrapAround) {
   EXPECT_EQ(f.StringGrid1->ColCount, 2);
 }
 
-TEST_F(Iteration, ConfirmationMakesTheProcessAndCloses) {
+TEST_F(IterationDialog, ConfirmationMakesTheProcessAndCloses) {
   forms.iteration_point_picked("A");
   forms.iteration_point_picked("M");
   const std::size_t before = p.w->object_list.size();
@@ -94,7 +94,7 @@ TEST_F(Iteration, ConfirmationMakesTheProcessAndCloses) {
   EXPECT_EQ(boxes.Count(), 0);
 }
 
-TEST_F(Iteration, RefusalsMakeNothing) {
+TEST_F(IterationDialog, RefusalsMakeNothing) {
   const std::size_t before = p.w->object_list.size();
   f.BitBtn3Click(nullptr);
   EXPECT_EQ(boxes.Last().text, AnsiString("您创建的映像还没有添完初像点还没有添完，不能进行迭代！"));

@@ -40,6 +40,7 @@ struct Construction : ::testing::Test {
   Dot *a, *b, *m;
   Line* ab;
   Cir* k;
+  Var* v1;
   Construction() {
     reset_to_blank_page(*p.w, 800, 600);
     a = p.point("A", 0, 0);
@@ -47,7 +48,7 @@ struct Construction : ::testing::Test {
     m = p.constructed("M", DOT_MIDPOINT, {a, b});
     ab = p.line("AB", TYPE_SEGMENT, a, b);
     k = p.circle("k", a, b);
-    p.add(new Var(*p.w, "v1", VAR_CALCULATED), "v1");
+    v1 = p.add(new Var(*p.w, "v1", VAR_CALCULATED), "v1");
     p.add(new Var(*p.w, "v2", VAR_SEGMENT_LENGTH), "v2", {ab});
     p.add(new Labels(*p.w, {10, 10}, "text", LABEL_TEXT), "标签1");
     p.add(new Labels(*p.w, {10, 40}, "x^2", LABEL_FORMULA), "标签2");
@@ -91,7 +92,7 @@ TEST_F(Construction, HiddenObjectsAreListedAndToggled) {
   for (Base_Transfer* o : {static_cast<Base_Transfer*>(b), static_cast<Base_Transfer*>(m),
                            static_cast<Base_Transfer*>(ab), static_cast<Base_Transfer*>(k)})
     o->visible = false;
-  p.w->object_list[5]->visible = false;  // the calculated variable v1
+  v1->visible = false;
   m->defined = false;                    // a point that does not exist is not listed
   f.FormShow(nullptr);
   EXPECT_EQ(rows_of(f.StringGrid1),

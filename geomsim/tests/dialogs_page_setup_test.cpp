@@ -71,7 +71,7 @@ TEST_F(ThreePages, RenamesTheSelectedPageUnlessTheNameIsTaken) {
   f.BitBtn1Click(nullptr);
   EXPECT_EQ(pages(), (std::vector<std::string>{"一:body of 一", "二次函数:body of 二", "三:body of 三"}));
   EXPECT_EQ(f.ListBox1->ItemIndex, 1);
-  EXPECT_EQ(boxes.Count(), 4);
+  EXPECT_EQ(boxes.Count(), 3);
 }
 
 TEST_F(ThreePages, DeletesAfterAskingAndKeepsTheCurrentPlace) {

@@ -7,7 +7,6 @@
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/points/trace_point.h"
-#include "geomsim/documents/page_format.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/var.h"
@@ -25,7 +24,6 @@ struct PointPage : ::testing::Test {
   Page p;
   testing::WindowRecorder window{*p.w};
   seam::MessageBoxResponder boxes;
-  PointPage() { reset_to_blank_page(*p.w, 800, 600); }
   World& w() { return *p.w; }
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 using testing::Page;
 
-// A segment AB of length 3 and its measurement label reading "AB=3.00 cm".
+// A segment AB of length √2 and its measurement label reading "AB=3.00 cm".
 struct MeasuredSegment : ::testing::Test {
   Page p;
   testing::WindowRecorder window{*p.w};
@@ -30,7 +30,7 @@ struct MeasuredSegment : ::testing::Test {
   MeasuredSegment() {
     reset_to_blank_page(*p.w, 800, 600);
     Dot* a = p.point("A", 0, 0);
-    Dot* b = p.point("B", 3, 0);
+    Dot* b = p.point("B", 1, 1);
     Line* ab = p.line("AB", TYPE_SEGMENT, a, b);
     p.w->selected_list = {ab};
     add_measurement(*p.w, VAR_SEGMENT_LENGTH, 600);
@@ -65,10 +65,10 @@ TEST_F(MeasuredSegment, AcceptedFormatsRebuildTheText) {
     const char* text;
   };
   const Case cases[] = {
-      {false, "3", "", 3, "AB=3.00厘米"},      // an empty name keeps the name
-      {true, "0", "", 0, "AB=3厘米"},          // no decimals
-      {false, "0", "", 0, "AB=3厘米"},         // significant 0 is the same code
-      {true, "1", "CD", -1, "CD=3.0厘米"},     // a new name
+      {false, "3", "", 3, "AB=1.41厘米"},   // an empty name keeps the name
+      {true, "0", "", 0, "AB=1厘米"},       // no decimals
+      {false, "0", "", 0, "AB=1厘米"},      // significant 0 is the same code
+      {true, "4", "CD", -4, "CD=1.4142厘米"},  // a new name
   };
   for (const Case& c : cases) {
     TForm23 f(nullptr);

@@ -228,6 +228,17 @@ void TForm31::BitBtn5Click(TObject*) {
 
 void TForm31::clear_grid(TStringGrid* g) { calc::clear_grid(g); }
 
+void TForm31::upload(TEdit* rows, TEdit* cols, TStringGrid* target) {
+  rows->Text = IntToStr(StringGrid3->RowCount);
+  cols->Text = IntToStr(StringGrid3->ColCount);
+  // The edits resize the grid through their change handling; a text equal to
+  // the old one runs none, so the sizes are set here as well.
+  target->RowCount = StringGrid3->RowCount;
+  target->ColCount = StringGrid3->ColCount;
+  for (int r = 0; r < StringGrid3->RowCount; ++r)
+    for (int c = 0; c < StringGrid3->ColCount; ++c) target->Cells(c, r) = StringGrid3->Cells(c, r).get();
+}
+
 void TForm31::BitBtn8Click(TObject*) {
   if (IsModal()) ModalResult = mrCancel;
   else Close();
