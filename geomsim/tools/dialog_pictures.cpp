@@ -3,7 +3,6 @@
 // display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
@@ -87,13 +86,16 @@ geomsim::World& example_page() {
   return w;
 }
 
-// A form that needs more than an owner, shown above the window made first.
-template <class F, class... A>
-F* shown_above(TForm* first, A&&... args) {
-  auto* f = new F(first, std::forward<A>(args)...);
-  first->OnShow = [f](TObject*) { f->Show(); };
-  return f;
-}
+// The matrix dialogs need the editor they write into; these make them the
+// only window, on an editor that stays out of view.
+geomsim::Tformularymain* pic_editor = nullptr;
+geomsim::Tformulary_marrangform* pic_fill = nullptr;
+struct SizeForm : geomsim::Tformulary_dimension {
+  explicit SizeForm(TComponent* owner) : geomsim::Tformulary_dimension(owner, *pic_editor, *pic_fill) {}
+};
+struct FillForm : geomsim::Tformulary_marrangform {
+  explicit FillForm(TComponent* owner) : geomsim::Tformulary_marrangform(owner, *pic_editor) {}
+};
 
 void fill(TStringGrid* g, std::initializer_list<std::initializer_list<const char*>> rows, int row0 = 0) {
   int r = row0;
@@ -181,20 +183,20 @@ int main(int argc, char** argv) {
   } else if (!std::strcmp(which, "sampling")) {
     Application->CreateForm(sampling);
     sampling->Memo1->Lines->SetText("是c1关于中心点O旋转生成的二次曲线");
-  } else if (!std::strcmp(which, "matrixsize") || !std::strcmp(which, "matrixfill")) {
-    Application->CreateForm(formula);
-    formula->set_input("matrix()");
-    auto* fill_form = new geomsim::Tformulary_marrangform(formula, *formula);
-    if (!std::strcmp(which, "matrixsize")) {
-      auto* size = shown_above<geomsim::Tformulary_dimension>(formula, *formula, *fill_form);
-      size->set_request(argc > 2 && !std::strcmp(argv[2], "determinant"));
-      size->Edit1->Text = "3";
-      size->Edit2->Text = "3";
-    } else {
-      formula->OnShow = [fill_form](TObject*) { fill_form->Show(); };
-      fill_form->shape_grid(2, 3);
-      fill(fill_form->StringGrid1, {{"1", "2", "3"}, {"a", "b", "c"}});
-    }
+  } else if (!std::strcmp(which, "matrixsize")) {
+    pic_editor = new geomsim::Tformularymain(nullptr);
+    pic_fill = new geomsim::Tformulary_marrangform(nullptr, *pic_editor);
+    SizeForm* size = nullptr;
+    Application->CreateForm(size);
+    size->set_request(argc > 2 && !std::strcmp(argv[2], "determinant"));
+    size->Edit1->Text = "3";
+    size->Edit2->Text = "3";
+  } else if (!std::strcmp(which, "matrixfill")) {
+    pic_editor = new geomsim::Tformularymain(nullptr);
+    FillForm* fill_form = nullptr;
+    Application->CreateForm(fill_form);
+    fill_form->shape_grid(2, 3);
+    fill(fill_form->StringGrid1, {{"1", "2", "3"}, {"a", "b", "c"}});
   } else if (!std::strcmp(which, "output")) {
     static geomsim::Tformulary_outshezhiform* output = nullptr;
     Application->CreateForm(output);
