@@ -1,6 +1,8 @@
 // Shows one of the laboratory's dialogs, filled with an example, as the only
 // window, so that scripts/dialog-picture can take its picture on a virtual
-// display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan>
+// display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan|formula|
+// rotate|scale|translate|curves|clock|sampling|matrixsize|matrixfill|output|label|trace|plot|about|
+// hidden|steps|selection|pages|iteration>
 #include <cstring>
 #include <memory>
 
