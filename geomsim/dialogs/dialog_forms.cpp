@@ -13,6 +13,7 @@
 #include "geomsim/dialogs/managers/construction_steps.h"
 #include "geomsim/dialogs/managers/hidden_objects.h"
 #include "geomsim/dialogs/managers/selection_manager.h"
+#include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/pages/page_setup.h"
 #include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/points/trace_point.h"
@@ -53,7 +54,8 @@ DialogForms::DialogForms()
       steps_(std::make_unique<TForm7>(nullptr)),
       pages_(std::make_unique<TPageSetForm>(nullptr)),
       iteration_(std::make_unique<TForm4>(nullptr)),
-      selection_(std::make_unique<TForm17>(nullptr)) {}
+      selection_(std::make_unique<TForm17>(nullptr)),
+      object_dialog_(std::make_unique<TForm15>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -351,6 +353,10 @@ void DialogForms::open_selection_manager(World& w) { selection_->open(w); }
 
 void DialogForms::refresh_selection_manager() {
   if (!selection_->manager_closed) selection_->FormShow(nullptr);
+}
+
+void DialogForms::object_properties(World& w) {
+  if (object_dialog_->prepare_open(w)) object_dialog_->ShowModal();
 }
 
 }  // namespace geomsim

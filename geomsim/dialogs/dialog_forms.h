@@ -32,6 +32,7 @@ class TForm7;
 class TPageSetForm;
 class TForm4;
 class TForm17;
+class TForm15;
 
 class DialogForms : public DialogsPort {
 public:
@@ -86,6 +87,9 @@ public:
   void iteration_point_picked(const AnsiString& name) override;
   void open_selection_manager(World& w) override;
   void refresh_selection_manager() override;
+  // The property dialog of the first selected point, line, circle or arc
+  // (the properties command's); its label is written back on OK.
+  void object_properties(World& w);
 
   Tformulary_dimension& matrix_size() { return *matrix_size_; }
   Tformulary_marrangform& matrix_fill() { return *matrix_fill_; }
@@ -98,6 +102,7 @@ public:
   TPageSetForm& pages() { return *pages_; }
   TForm4& iteration() { return *iteration_; }
   TForm17& selection_manager() { return *selection_; }
+  TForm15& object_dialog() { return *object_dialog_; }
 
 private:
   std::unique_ptr<TForm21> scan_;
@@ -124,6 +129,7 @@ private:
   std::unique_ptr<TPageSetForm> pages_;
   std::unique_ptr<TForm4> iteration_;
   std::unique_ptr<TForm17> selection_;
+  std::unique_ptr<TForm15> object_dialog_;
 };
 
 // The property dialogs the properties command opens that these forms
@@ -136,6 +142,7 @@ public:
   void formula_editor(FormulaEditorRequest& q) override;
   void derived_curve(DerivedCurveRequest& q) override { forms_.derived_curve(q); }
   void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
+  void object_properties() override { forms_.object_properties(world_); }
 
 private:
   DialogForms& forms_;

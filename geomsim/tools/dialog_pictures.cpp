@@ -2,7 +2,7 @@
 // window, so that scripts/dialog-picture can take its picture on a virtual
 // display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan|formula|
 // rotate|scale|translate|curves|clock|sampling|matrixsize|matrixfill|output|label|trace|plot|about|
-// hidden|steps|selection|pages|iteration>
+// hidden|steps|selection|pages|iteration|object>
 #include <cstring>
 #include <memory>
 
@@ -20,6 +20,7 @@
 #include "geomsim/dialogs/managers/construction_steps.h"
 #include "geomsim/dialogs/managers/hidden_objects.h"
 #include "geomsim/dialogs/managers/selection_manager.h"
+#include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/pages/page_setup.h"
 #include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/documents/page_format.h"
@@ -60,6 +61,7 @@ geomsim::TForm7* steps = nullptr;
 geomsim::TForm17* selection = nullptr;
 geomsim::TPageSetForm* pages = nullptr;
 geomsim::TForm4* iteration = nullptr;
+geomsim::TForm15* object_form = nullptr;
 
 // A small construction: free points A, B, C, the segment AB, its midpoint
 // M, the circle about A through C; B and the circle hidden.
@@ -247,6 +249,12 @@ int main(int argc, char** argv) {
     iteration->point_picked("点M");
     iteration->BitBtn1Click(nullptr);
     iteration->point_picked("点M");
+  } else if (!std::strcmp(which, "object")) {
+    geomsim::World& w = example_page();
+    for (geomsim::Base_Transfer* o : w.object_list) o->text = o->name;
+    w.selected_list = {w.object_list[9]};  // the midpoint M
+    Application->CreateForm(object_form);
+    object_form->prepare_open(w);
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));
