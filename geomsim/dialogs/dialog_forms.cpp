@@ -19,6 +19,7 @@
 #include "geomsim/dialogs/points/trace_point.h"
 #include "geomsim/dialogs/settings/about_box.h"
 #include "geomsim/dialogs/settings/measurement_label.h"
+#include "geomsim/dialogs/settings/picture_dialog.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
@@ -55,7 +56,8 @@ DialogForms::DialogForms()
       pages_(std::make_unique<TPageSetForm>(nullptr)),
       iteration_(std::make_unique<TForm4>(nullptr)),
       selection_(std::make_unique<TForm17>(nullptr)),
-      object_dialog_(std::make_unique<TForm15>(nullptr)) {}
+      object_dialog_(std::make_unique<TForm15>(nullptr)),
+      picture_(std::make_unique<TForm26>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -357,6 +359,13 @@ void DialogForms::refresh_selection_manager() {
 
 void DialogForms::object_properties(World& w) {
   if (object_dialog_->prepare_open(w)) object_dialog_->ShowModal();
+}
+
+void DialogForms::picture(PictureRequest& q) {
+  picture_->prepare_open(q);
+  picture_->ShowModal();
+  picture_->read_back(q);
+  picture_->Caption = Translate(459, "图片");
 }
 
 }  // namespace geomsim

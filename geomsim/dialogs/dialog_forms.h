@@ -33,6 +33,7 @@ class TPageSetForm;
 class TForm4;
 class TForm17;
 class TForm15;
+class TForm26;
 
 class DialogForms : public DialogsPort {
 public:
@@ -90,6 +91,8 @@ public:
   // The property dialog of the first selected point, line, circle or arc
   // (the properties command's); its label is written back on OK.
   void object_properties(World& w);
+  // The picture dialog for a new picture (no caption) or an edited one.
+  void picture(PictureRequest& q);
 
   Tformulary_dimension& matrix_size() { return *matrix_size_; }
   Tformulary_marrangform& matrix_fill() { return *matrix_fill_; }
@@ -103,6 +106,7 @@ public:
   TForm4& iteration() { return *iteration_; }
   TForm17& selection_manager() { return *selection_; }
   TForm15& object_dialog() { return *object_dialog_; }
+  TForm26& picture_dialog() { return *picture_; }
 
 private:
   std::unique_ptr<TForm21> scan_;
@@ -130,6 +134,7 @@ private:
   std::unique_ptr<TForm4> iteration_;
   std::unique_ptr<TForm17> selection_;
   std::unique_ptr<TForm15> object_dialog_;
+  std::unique_ptr<TForm26> picture_;
 };
 
 // The property dialogs the properties command opens that these forms
@@ -143,6 +148,7 @@ public:
   void derived_curve(DerivedCurveRequest& q) override { forms_.derived_curve(q); }
   void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
   void object_properties() override { forms_.object_properties(world_); }
+  void picture(PictureRequest& q) override { forms_.picture(q); }
 
 private:
   DialogForms& forms_;
