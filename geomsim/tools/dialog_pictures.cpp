@@ -2,7 +2,7 @@
 // window, so that scripts/dialog-picture can take its picture on a virtual
 // display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan|formula|
 // rotate|scale|translate|curves|clock|sampling|matrixsize|matrixfill|output|label|trace|plot|about|
-// hidden|steps|selection|pages|iteration|object>
+// hidden|steps|selection|pages|iteration|object|picture>
 #include <cstring>
 #include <memory>
 
@@ -30,6 +30,7 @@
 #include "geomsim/dialogs/points/trace_point.h"
 #include "geomsim/dialogs/settings/about_box.h"
 #include "geomsim/dialogs/settings/measurement_label.h"
+#include "geomsim/dialogs/settings/picture_dialog.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
@@ -62,6 +63,7 @@ geomsim::TForm17* selection = nullptr;
 geomsim::TPageSetForm* pages = nullptr;
 geomsim::TForm4* iteration = nullptr;
 geomsim::TForm15* object_form = nullptr;
+geomsim::TForm26* picture_form = nullptr;
 
 // A small construction: free points A, B, C, the segment AB, its midpoint
 // M, the circle about A through C; B and the circle hidden.
@@ -255,6 +257,11 @@ int main(int argc, char** argv) {
     w.selected_list = {w.object_list[9]};  // the midpoint M
     Application->CreateForm(object_form);
     object_form->prepare_open(w);
+  } else if (!std::strcmp(which, "picture")) {
+    Application->CreateForm(picture_form);
+    picture_form->Edit5->Text = "title.bmp";
+    picture_form->Image1->Picture->Bitmap->SetSize(200, 150);
+    geomsim::paint_title_picture(picture_form->Image1->Picture->Bitmap);
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));
