@@ -6,10 +6,24 @@
 #include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/formula/matrix_size.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
+#include "geomsim/dialogs/formula/output_settings.h"
+#include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/dialogs/managers/construction_steps.h"
+#include "geomsim/dialogs/managers/hidden_objects.h"
+#include "geomsim/dialogs/managers/selection_manager.h"
+#include "geomsim/dialogs/objects/object_properties.h"
+#include "geomsim/dialogs/pages/page_setup.h"
+#include "geomsim/dialogs/points/plot_points.h"
+#include "geomsim/dialogs/points/trace_point.h"
+#include "geomsim/dialogs/settings/about_box.h"
+#include "geomsim/dialogs/settings/measurement_label.h"
+#include "geomsim/dialogs/settings/picture_dialog.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
 #include "platform/lang/translate.h"
@@ -30,7 +44,20 @@ DialogForms::DialogForms()
       translate_(std::make_unique<TPYForm>(nullptr)),
       sampling_(std::make_unique<TForm19>(nullptr)),
       curves_(std::make_unique<Tothercurve>(nullptr)),
-      clock_(std::make_unique<TTimeForm>(nullptr)) {}
+      clock_(std::make_unique<TTimeForm>(nullptr)),
+      matrix_fill_(std::make_unique<Tformulary_marrangform>(nullptr, *formula_)),
+      matrix_size_(std::make_unique<Tformulary_dimension>(nullptr, *formula_, *matrix_fill_)),
+      output_settings_(std::make_unique<Tformulary_outshezhiform>(nullptr)),
+      label_settings_(std::make_unique<TForm23>(nullptr)),
+      trace_(std::make_unique<TForm18>(nullptr)),
+      plot_(std::make_unique<TMdForm>(nullptr)),
+      hidden_(std::make_unique<THideManForm>(nullptr)),
+      steps_(std::make_unique<TForm7>(nullptr)),
+      pages_(std::make_unique<TPageSetForm>(nullptr)),
+      iteration_(std::make_unique<TForm4>(nullptr)),
+      selection_(std::make_unique<TForm17>(nullptr)),
+      object_dialog_(std::make_unique<TForm15>(nullptr)),
+      picture_(std::make_unique<TForm26>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -254,6 +281,91 @@ void FormPropertyDialogs::formula_editor(FormulaEditorRequest& q) {
   q.samples = r.samples;
   q.line_type = r.line_type;
   q.variables = r.variables;
+}
+
+// ---- the label settings, trace, plot and about dialogs
+
+bool DialogForms::measurement_label(World& w) {
+  if (!label_settings_->prepare_open(w)) return false;
+  label_settings_->ShowModal();
+  return label_settings_->accepted;
+}
+
+bool DialogForms::trace_point(World& w, int canvas_height) {
+  if (!trace_->prepare_create(w, canvas_height)) return false;
+  trace_->ShowModal();
+  w.ports.main_window->refresh_selection_manager();
+  return trace_->accepted;
+}
+
+bool DialogForms::edit_trace_point(World& w) {
+  if (!trace_->prepare_edit(w)) return false;
+  trace_->ShowModal();
+  trace_->Caption = Translate(47, "跟踪点");
+  trace_->edit_mode = false;
+  return trace_->accepted;
+}
+
+bool DialogForms::plot_points(World& w) {
+  plot_->prepare_open(w);
+  plot_->ShowModal();
+  return plot_->accepted == 1;
+}
+
+void DialogForms::about_box() {
+  TForm22 box(nullptr);
+  box.ShowModal();
+}
+
+void DialogForms::matrix_key(bool determinant) { geomsim::matrix_key(*formula_, *matrix_size_, determinant); }
+
+void DialogForms::hidden_objects(World& w) {
+  hidden_->prepare_open(w);
+  hidden_->ShowModal();
+}
+
+void DialogForms::construction_steps(World& w) {
+  steps_->prepare_open(w);
+  steps_->ShowModal();
+}
+
+bool DialogForms::page_setup(World& w) {
+  // A new blank page is the block of the start-up page: its five built-in
+  // variables and the start-up settings.
+  World blank;
+  blank.ports = w.ports;
+  reset_to_blank_page(blank, 800, 600);
+  pages_->prepare_open(w, *blank.page_list.pages.front());
+  pages_->ShowModal();
+  return pages_->changed;
+}
+
+bool DialogForms::open_iteration(World& w) {
+  if (w.iteration_starts.empty()) return false;
+  iteration_->prepare_open(w);
+  iteration_->Show();
+  return true;
+}
+
+void DialogForms::iteration_point_picked(const AnsiString& name) {
+  if (iteration_->Visible) iteration_->point_picked(name);
+}
+
+void DialogForms::open_selection_manager(World& w) { selection_->open(w); }
+
+void DialogForms::refresh_selection_manager() {
+  if (!selection_->manager_closed) selection_->FormShow(nullptr);
+}
+
+void DialogForms::object_properties(World& w) {
+  if (object_dialog_->prepare_open(w)) object_dialog_->ShowModal();
+}
+
+void DialogForms::picture(PictureRequest& q) {
+  picture_->prepare_open(q);
+  picture_->ShowModal();
+  picture_->read_back(q);
+  picture_->Caption = Translate(459, "图片");
 }
 
 }  // namespace geomsim

@@ -21,6 +21,19 @@ class TPYForm;
 class TForm19;
 class Tothercurve;
 class TTimeForm;
+class Tformulary_dimension;
+class Tformulary_marrangform;
+class Tformulary_outshezhiform;
+class TForm23;
+class TForm18;
+class TMdForm;
+class THideManForm;
+class TForm7;
+class TPageSetForm;
+class TForm4;
+class TForm17;
+class TForm15;
+class TForm26;
 
 class DialogForms : public DialogsPort {
 public:
@@ -61,6 +74,40 @@ public:
   Tothercurve& curves() { return *curves_; }
   TTimeForm& clock() { return *clock_; }
 
+  bool measurement_label(World& w) override;
+  bool trace_point(World& w, int canvas_height) override;
+  bool edit_trace_point(World& w) override;
+  bool plot_points(World& w) override;
+  void about_box() override;
+  // The formula editor's matrix (or determinant) key: the size dialog.
+  void matrix_key(bool determinant);
+  void hidden_objects(World& w) override;
+  void construction_steps(World& w) override;
+  bool page_setup(World& w) override;
+  bool open_iteration(World& w) override;
+  void iteration_point_picked(const AnsiString& name) override;
+  void open_selection_manager(World& w) override;
+  void refresh_selection_manager() override;
+  // The property dialog of the first selected point, line, circle or arc
+  // (the properties command's); its label is written back on OK.
+  void object_properties(World& w);
+  // The picture dialog for a new picture (no caption) or an edited one.
+  void picture(PictureRequest& q);
+
+  Tformulary_dimension& matrix_size() { return *matrix_size_; }
+  Tformulary_marrangform& matrix_fill() { return *matrix_fill_; }
+  Tformulary_outshezhiform& output_settings() { return *output_settings_; }
+  TForm23& label_settings() { return *label_settings_; }
+  TForm18& trace() { return *trace_; }
+  TMdForm& plot() { return *plot_; }
+  THideManForm& hidden() { return *hidden_; }
+  TForm7& steps() { return *steps_; }
+  TPageSetForm& pages() { return *pages_; }
+  TForm4& iteration() { return *iteration_; }
+  TForm17& selection_manager() { return *selection_; }
+  TForm15& object_dialog() { return *object_dialog_; }
+  TForm26& picture_dialog() { return *picture_; }
+
 private:
   std::unique_ptr<TForm21> scan_;
   std::unique_ptr<TForm30> reference_;
@@ -75,6 +122,19 @@ private:
   std::unique_ptr<TForm19> sampling_;
   std::unique_ptr<Tothercurve> curves_;
   std::unique_ptr<TTimeForm> clock_;
+  std::unique_ptr<Tformulary_marrangform> matrix_fill_;
+  std::unique_ptr<Tformulary_dimension> matrix_size_;
+  std::unique_ptr<Tformulary_outshezhiform> output_settings_;
+  std::unique_ptr<TForm23> label_settings_;
+  std::unique_ptr<TForm18> trace_;
+  std::unique_ptr<TMdForm> plot_;
+  std::unique_ptr<THideManForm> hidden_;
+  std::unique_ptr<TForm7> steps_;
+  std::unique_ptr<TPageSetForm> pages_;
+  std::unique_ptr<TForm4> iteration_;
+  std::unique_ptr<TForm17> selection_;
+  std::unique_ptr<TForm15> object_dialog_;
+  std::unique_ptr<TForm26> picture_;
 };
 
 // The property dialogs the properties command opens that these forms
@@ -87,6 +147,8 @@ public:
   void formula_editor(FormulaEditorRequest& q) override;
   void derived_curve(DerivedCurveRequest& q) override { forms_.derived_curve(q); }
   void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
+  void object_properties() override { forms_.object_properties(world_); }
+  void picture(PictureRequest& q) override { forms_.picture(q); }
 
 private:
   DialogForms& forms_;

@@ -68,6 +68,46 @@ public:
   }
   // The clock speed control of the run menu.
   virtual void clock_speed(ClockSpeedRequest& q) { (void)q; }
+  // The measurement label settings on the first selected object, a
+  // measurement label: its name and number format. True when changed.
+  virtual bool measurement_label(World& w) {
+    (void)w;
+    return false;
+  }
+  // The trace of the one selected point: a trace curve and its label are
+  // added (the new label placed for a canvas that high). True when made.
+  virtual bool trace_point(World& w, int canvas_height) {
+    (void)w;
+    (void)canvas_height;
+    return false;
+  }
+  // The settings of the trace whose label is the first selected object.
+  virtual bool edit_trace_point(World& w) {
+    (void)w;
+    return false;
+  }
+  // Points by typed coordinates; true when any were placed.
+  virtual bool plot_points(World& w) {
+    (void)w;
+    return false;
+  }
+  // The about box of the help menu (a new one each time, freed after).
+  virtual void about_box() {}
+  // The hidden-object manager and the construction viewer of the page.
+  virtual void hidden_objects(World& w) { (void)w; }
+  virtual void construction_steps(World& w) { (void)w; }
+  // The page set-up of the document: World::page_list with the current
+  // page already written back. True when the pages changed (the opener
+  // shows the current page again and takes an undo snapshot).
+  virtual bool page_setup(World& w) {
+    (void)w;
+    return false;
+  }
+  // The selection manager: shown without waiting on the selection of `w`;
+  // the refresh rebuilds it only while it is open (the main window's
+  // refresh_selection_manager calls it after each change).
+  virtual void open_selection_manager(World& w) { (void)w; }
+  virtual void refresh_selection_manager() {}
 };
 
 // The shared do-nothing port.

@@ -1,7 +1,10 @@
 // Shows one of the laboratory's dialogs, filled with an example, as the only
 // window, so that scripts/dialog-picture can take its picture on a virtual
-// display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan>
+// display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan|formula|
+// rotate|scale|translate|curves|clock|sampling|matrixsize|matrixfill|output|label|trace|plot|about|
+// hidden|steps|selection|pages|iteration|object|picture>
 #include <cstring>
+#include <memory>
 
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
@@ -9,7 +12,25 @@
 #include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/curves/scan_intersections.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/formula/matrix_size.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
+#include "geomsim/dialogs/formula/output_settings.h"
+#include "geomsim/commands/iteration.h"
+#include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/dialogs/managers/construction_steps.h"
+#include "geomsim/dialogs/managers/hidden_objects.h"
+#include "geomsim/dialogs/managers/selection_manager.h"
+#include "geomsim/dialogs/objects/object_properties.h"
+#include "geomsim/dialogs/pages/page_setup.h"
+#include "geomsim/dialogs/points/plot_points.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/objects/cir.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/objects/line.h"
+#include "geomsim/dialogs/points/trace_point.h"
+#include "geomsim/dialogs/settings/about_box.h"
+#include "geomsim/dialogs/settings/measurement_label.h"
+#include "geomsim/dialogs/settings/picture_dialog.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
@@ -32,6 +53,55 @@ geomsim::TPYForm* translate = nullptr;
 geomsim::TForm19* sampling = nullptr;
 geomsim::Tothercurve* curves = nullptr;
 geomsim::TTimeForm* clock_form = nullptr;
+geomsim::TForm23* label_form = nullptr;
+geomsim::TForm18* trace_form = nullptr;
+geomsim::TMdForm* plot_form = nullptr;
+geomsim::TForm22* about = nullptr;
+geomsim::THideManForm* hidden = nullptr;
+geomsim::TForm7* steps = nullptr;
+geomsim::TForm17* selection = nullptr;
+geomsim::TPageSetForm* pages = nullptr;
+geomsim::TForm4* iteration = nullptr;
+geomsim::TForm15* object_form = nullptr;
+geomsim::TForm26* picture_form = nullptr;
+
+// A small construction: free points A, B, C, the segment AB, its midpoint
+// M, the circle about A through C; B and the circle hidden.
+geomsim::World& example_page() {
+  static geomsim::World w;
+  static bool made = false;
+  if (made) return w;
+  made = true;
+  geomsim::reset_to_blank_page(w, 800, 600);
+  auto add = [](geomsim::Base_Transfer* o, const char* name, geomsim::BASE_Transfer_LIST parents) {
+    o->name = name;
+    o->parents = std::move(parents);
+    w.object_list.push_back(o);
+    return o;
+  };
+  auto* a = add(new geomsim::Dot(w, {0, 0}), "点A", {});
+  auto* b = add(new geomsim::Dot(w, {4, 0}), "点B", {});
+  auto* c = add(new geomsim::Dot(w, {0, 3}), "点C", {});
+  auto* ab = add(new geomsim::Line(w, {}, geomsim::TYPE_SEGMENT), "线a", {a, b});
+  auto* m = add(new geomsim::Dot(w, {2, 0}), "点M", {ab});
+  static_cast<geomsim::Dot*>(m)->type = geomsim::DOT_MIDPOINT;
+  auto* k = add(new geomsim::Cir(w, {0, 0}, 3, geomsim::TYPE_CIRCLE), "圆b", {a, c});
+  b->visible = false;
+  k->visible = false;
+  w.selected_list = {ab, m, k};
+  return w;
+}
+
+// The matrix dialogs need the editor they write into; these make them the
+// only window, on an editor that stays out of view.
+geomsim::Tformularymain* pic_editor = nullptr;
+geomsim::Tformulary_marrangform* pic_fill = nullptr;
+struct SizeForm : geomsim::Tformulary_dimension {
+  explicit SizeForm(TComponent* owner) : geomsim::Tformulary_dimension(owner, *pic_editor, *pic_fill) {}
+};
+struct FillForm : geomsim::Tformulary_marrangform {
+  explicit FillForm(TComponent* owner) : geomsim::Tformulary_marrangform(owner, *pic_editor) {}
+};
 
 void fill(TStringGrid* g, std::initializer_list<std::initializer_list<const char*>> rows, int row0 = 0) {
   int r = row0;
@@ -119,6 +189,79 @@ int main(int argc, char** argv) {
   } else if (!std::strcmp(which, "sampling")) {
     Application->CreateForm(sampling);
     sampling->Memo1->Lines->SetText("是c1关于中心点O旋转生成的二次曲线");
+  } else if (!std::strcmp(which, "matrixsize")) {
+    pic_editor = new geomsim::Tformularymain(nullptr);
+    pic_fill = new geomsim::Tformulary_marrangform(nullptr, *pic_editor);
+    SizeForm* size = nullptr;
+    Application->CreateForm(size);
+    size->set_request(argc > 2 && !std::strcmp(argv[2], "determinant"));
+    size->Edit1->Text = "3";
+    size->Edit2->Text = "3";
+  } else if (!std::strcmp(which, "matrixfill")) {
+    pic_editor = new geomsim::Tformularymain(nullptr);
+    FillForm* fill_form = nullptr;
+    Application->CreateForm(fill_form);
+    fill_form->shape_grid(2, 3);
+    fill(fill_form->StringGrid1, {{"1", "2", "3"}, {"a", "b", "c"}});
+  } else if (!std::strcmp(which, "output")) {
+    static geomsim::Tformulary_outshezhiform* output = nullptr;
+    Application->CreateForm(output);
+  } else if (!std::strcmp(which, "label")) {
+    Application->CreateForm(label_form);
+    label_form->Edit3->Text = "AB";
+  } else if (!std::strcmp(which, "trace")) {
+    Application->CreateForm(trace_form);
+  } else if (!std::strcmp(which, "plot")) {
+    Application->CreateForm(plot_form);
+    if (argc > 2) {
+      plot_form->RadioButton4->Checked = true;
+      plot_form->RadioButton2->Checked = true;
+      plot_form->RadioButton4Click(nullptr);
+    }
+  } else if (!std::strcmp(which, "about")) {
+    Application->CreateForm(about);
+  } else if (!std::strcmp(which, "hidden")) {
+    Application->CreateForm(hidden);
+    hidden->prepare_open(example_page());
+  } else if (!std::strcmp(which, "steps")) {
+    Application->CreateForm(steps);
+    steps->prepare_open(example_page());
+  } else if (!std::strcmp(which, "selection")) {
+    Application->CreateForm(selection);
+    selection->open(example_page());
+  } else if (!std::strcmp(which, "pages")) {
+    geomsim::World& w = example_page();
+    for (const char* n : {"第2页", "第3页"}) {
+      auto page = std::make_unique<TStringList>();
+      page->Add(n);
+      w.page_list.pages.push_back(std::move(page));
+    }
+    Application->CreateForm(pages);
+    static TStringList blank;
+    blank.Add("");
+    pages->prepare_open(w, blank);
+    pages->Edit1->Text = "第4页";
+  } else if (!std::strcmp(which, "iteration")) {
+    geomsim::World& w = example_page();
+    w.iteration_starts = {w.object_list[5], w.object_list[6]};
+    geomsim::collect_derived_objects(w, w.iteration_starts);
+    Application->CreateForm(iteration);
+    iteration->prepare_open(w);
+    iteration->point_picked("点A");
+    iteration->point_picked("点M");
+    iteration->BitBtn1Click(nullptr);
+    iteration->point_picked("点M");
+  } else if (!std::strcmp(which, "object")) {
+    geomsim::World& w = example_page();
+    for (geomsim::Base_Transfer* o : w.object_list) o->text = o->name;
+    w.selected_list = {w.object_list[9]};  // the midpoint M
+    Application->CreateForm(object_form);
+    object_form->prepare_open(w);
+  } else if (!std::strcmp(which, "picture")) {
+    Application->CreateForm(picture_form);
+    picture_form->Edit5->Text = "title.bmp";
+    picture_form->Image1->Picture->Bitmap->SetSize(200, 150);
+    geomsim::paint_title_picture(picture_form->Image1->Picture->Bitmap);
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/dialogs/calc/grid_setup.h"
 #include "geomsim/numeric/matrix.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -16,19 +17,12 @@ using common::make_label;
 
 namespace {
 
+// The equations' grids: one fixed row of column names above the cells.
 TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top, int width, int height, int cols,
                        int fixed_cols) {
-  auto* g = new TStringGrid(common::owner_of(parent));
-  g->Parent = parent;
-  g->Name = name;
-  g->SetBounds(left, top, width, height);
-  g->ColCount = cols;
-  g->RowCount = 2;
-  g->FixedRows = 1;
-  g->FixedCols = fixed_cols;
-  g->DefaultColWidth = 56;
-  g->DefaultRowHeight = 22;
-  return g;
+  return calc::make_grid(parent, name, left, top, width, height,
+                         {.cols = cols, .rows = 2, .fixed_cols = fixed_cols, .fixed_rows = 1, .col_width = 56,
+                          .editing = false});
 }
 
 AnsiString variable_name(int j) { return "x" + IntToStr(j + 1); }

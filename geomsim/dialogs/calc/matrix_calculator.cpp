@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/dialogs/calc/grid_setup.h"
 #include "geomsim/numeric/matrix.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
@@ -17,19 +18,9 @@ using common::make_radio;
 
 namespace {
 
+// A matrix grid: 3 x 3 cells to type into, no fixed rows or columns.
 TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  auto* g = new TStringGrid(common::owner_of(parent));
-  g->Parent = parent;
-  g->Name = name;
-  g->SetBounds(left, top, width, height);
-  g->FixedRows = 0;
-  g->FixedCols = 0;
-  g->ColCount = 3;
-  g->RowCount = 3;
-  g->DefaultColWidth = 66;
-  g->DefaultRowHeight = 22;
-  g->Editing = true;
-  return g;
+  return calc::make_grid(parent, name, left, top, width, height, calc::GridShape{});
 }
 
 // Reads a grid row by row into `out`; false (and the message, the failing
@@ -235,10 +226,7 @@ void TForm31::BitBtn5Click(TObject*) {
   clear_grid(StringGrid3);
 }
 
-void TForm31::clear_grid(TStringGrid* g) {
-  for (int r = 0; r < g->RowCount; ++r)
-    for (int c = 0; c < g->ColCount; ++c) g->Cells(c, r) = AnsiString();
-}
+void TForm31::clear_grid(TStringGrid* g) { calc::clear_grid(g); }
 
 void TForm31::upload(TEdit* rows, TEdit* cols, TStringGrid* target) {
   rows->Text = IntToStr(StringGrid3->RowCount);

@@ -1,0 +1,28 @@
+#include "geomsim/dialogs/calc/grid_setup.h"
+
+#include "common/dialogs/dialog_controls.h"
+
+namespace geomsim::calc {
+
+TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top, int width, int height,
+                       const GridShape& shape) {
+  auto* g = new TStringGrid(common::owner_of(parent));
+  g->Parent = parent;
+  g->Name = name;
+  g->SetBounds(left, top, width, height);
+  g->ColCount = shape.cols;
+  g->RowCount = shape.rows;
+  g->FixedRows = shape.fixed_rows;
+  g->FixedCols = shape.fixed_cols;
+  g->DefaultColWidth = shape.col_width;
+  g->DefaultRowHeight = shape.row_height;
+  if (shape.editing) g->Editing = true;
+  return g;
+}
+
+void clear_grid(TStringGrid* g) {
+  for (int r = 0; r < g->RowCount; ++r)
+    for (int c = 0; c < g->ColCount; ++c) g->Cells(c, r) = AnsiString();
+}
+
+}  // namespace geomsim::calc
