@@ -283,10 +283,12 @@ TEST(MainWindowRecording, AFailedFrameStopsTheRecordingWithOneMessage) {
   fs::remove_all(f.path / "picture");
   f.write("picture", "not a folder");
   seam::MessageBoxResponder boxes;
+  w->context_reported = true;  // only the recording's own messages here
   EXPECT_FALSE(w->RecordFrame());
   EXPECT_FALSE(w->Timer2->Enabled);
   EXPECT_FALSE(w->RecordFrame());
-  EXPECT_EQ(boxes.Count(), 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(std::string(boxes.Last().text.c_str()).find("录制"), std::string::npos);
   EXPECT_EQ(w->FrameNumber, 0);
 }
 
