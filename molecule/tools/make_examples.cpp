@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <res folder> <corpus folder>\n", argv[0]);
     return 2;
   }
-  const fs::path res = argv[1], corpus = argv[2];
+  const fs::path res = fs::absolute(argv[1]), corpus = fs::absolute(argv[2]);
   auto w = std::make_unique<World>();
   PlaceMethane(*w, 0, 0);
   write(res / "3d example" / "methane.mzd", text_of(*w));
