@@ -33,9 +33,14 @@ int main(int argc, char** argv) {
     if (what == "settings") {
       f->N15Click(nullptr);
     } else if (what == "progress") {
-      f->Form7->Label1->Caption = "正在创建对象，请稍侯....";
-      f->Form7->Show();
-      f->Form7->Advance(6);
+      auto* p = new TForm7(f);
+      p->Label1->Caption = "正在创建对象，请稍侯....";
+      p->Show();
+      p->Advance(6);
+      // Beside the main window: without a window manager the display keeps
+      // the stacking of the windows' creation.
+      p->Left = 930;
+      p->Top = 100;
     } else if (what == "library") {
       f->N20Click(nullptr);
     } else if (what == "palette") {
