@@ -42,6 +42,8 @@ void apply_material(bool standard) {
   glShadeModel(GL_SMOOTH);
 }
 
+// Open shapes (cylinders, cones) show their inside through their ends: the
+// back faces first, then the front faces.
 template <class F>
 void twice_culled(F draw) {
   glEnable(GL_CULL_FACE);
@@ -82,7 +84,13 @@ void draw_placed(const TOGLObject& o) {
     case OBJ_SPHERE:
       glTranslatef(o.points[0][0], o.points[0][1], o.points[0][2]);
       glRotatef(o.ownRotX, 1, 0, 0), glRotatef(o.ownRotY, 0, 1, 0), glRotatef(o.ownRotZ, 0, 0, 1);
-      twice_culled([&] { gluSphere(quadric(), o.radius, slices, stacks); });
+      // A sphere is closed: its back faces lie behind its front faces
+      // everywhere, so only the front faces are drawn (the back-face pass
+      // rasterised every sphere a second time for no visible pixel).
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      gluSphere(quadric(), o.radius, slices, stacks);
+      glDisable(GL_CULL_FACE);
       break;
     case OBJ_CYLINDER:
     case OBJ_CONE:
