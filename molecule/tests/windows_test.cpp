@@ -15,6 +15,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/printer.h"
 
 namespace molecule::test {
 namespace {
@@ -308,6 +309,76 @@ TEST(MainWindowRecording, FramesAreNumberedPicturesOfTheView) {
   b.LoadFromFile((f.path / "picture" / "1.bmp").string().c_str());
   EXPECT_EQ(b.Width(), 200);
   EXPECT_EQ(b.Height(), 150);
+}
+
+std::string head_of(const fs::path& p, std::size_t n) {
+  std::ifstream in(p, std::ios::binary);
+  std::string b(n, '\0');
+  in.read(b.data(), std::streamsize(n));
+  b.resize(std::size_t(in.gcount()));
+  return b;
+}
+
+TEST(MainWindowExports, PicturesByTheirExtension) {
+  Folder f("pictures");
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->View->Align = alNone;
+  w->View->SetBounds(0, 0, 160, 120);
+  if (w->View->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
+  w->context_reported = true;
+  w->RedrawPending = true;
+  bool done = true;
+  w->AppIdle(nullptr, done);
+  const struct {
+    const char* name;
+    const char* magic;  // empty: no file
+  } cases[] = {{"a.bmp", "BM"}, {"b.JPG", "\xFF\xD8"}, {"c.jpeg", "\xFF\xD8"}, {"d.png", ""}, {"e.txt", ""}};
+  for (const auto& c : cases) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName((f.path / c.name).string().c_str());
+    seam::MessageBoxResponder boxes;
+    w->Timer1->Enabled = true;
+    w->SavePictureClick(nullptr);
+    EXPECT_FALSE(w->Timer1->Enabled);
+    const std::string magic = c.magic;
+    EXPECT_EQ(fs::exists(f.path / c.name), !magic.empty()) << c.name;
+    if (!magic.empty()) EXPECT_EQ(head_of(f.path / c.name, magic.size()), magic) << c.name;
+    EXPECT_EQ(boxes.Count(), magic.empty() ? 1 : 0) << c.name;
+  }
+}
+
+TEST(MainWindowExports, PrintsTheViewOnConfirmationOnly) {
+  Folder f("print");
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->View->Align = alNone;
+  w->View->SetBounds(0, 0, 160, 120);
+  if (w->View->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
+  w->context_reported = true;
+  w->RedrawPending = true;
+  bool done = true;
+  w->AppIdle(nullptr, done);
+  const fs::path pdf = f.path / "page.pdf";
+  Printer()->SetOutputFile(pdf.string().c_str());
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    w->SpeedButton9Click(nullptr);
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Confirm();
+    w->SpeedButton9Click(nullptr);
+  }
+  Printer()->SetOutputFile("");
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(head_of(pdf, 4), "%PDF");
+  // The view goes from (10, 10) across the page's width and half its height.
+  const TRect r = view_print_rect(4961, 7016);
+  EXPECT_EQ(r.Left, 10);
+  EXPECT_EQ(r.Top, 10);
+  EXPECT_EQ(r.Right - r.Left, 4961);
+  EXPECT_EQ(r.Bottom - r.Top, 3508);
 }
 
 }  // namespace
