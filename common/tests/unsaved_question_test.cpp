@@ -19,8 +19,8 @@ TEST(UnsavedQuestion, AnswersDecideWhetherTheDocumentMayGo) {
     int asked, saves;
   } cases[] = {
       {false, IDCANCEL, false, true, 0, 0},  // nothing to lose: no question
-      {true, IDNO, false, true, 1, 0},       {true, IDCANCEL, true, false, 1, 0},
-      {true, IDYES, true, true, 1, 1},       {true, IDYES, false, false, 1, 1},  // the save failed or was cancelled
+      {true, IDNO, false, true, 1, 0},      {true, IDCANCEL, true, false, 1, 0},
+      {true, IDYES, true, true, 1, 1},      {true, IDYES, false, false, 1, 1},  // the save failed or was cancelled
   };
   for (const auto& c : cases) {
     seam::MessageBoxResponder boxes;

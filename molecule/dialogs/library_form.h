@@ -25,8 +25,8 @@ public:
   // window's DocumentPath when a choice is confirmed.
   TForm8(TComponent* owner, const std::string& folder, std::function<void()> clear_document);
 
-  TListBox* FileListBox1;  // every file of the folder, several selectable
-  TMemo* Memo1;            // the note
+  TListBox* FileListBox1;      // every file of the folder, several selectable
+  TMemo* Memo1;                // the note
   TButton *Button1, *Button2;  // 确定, 取消
 
   std::string LibraryFolder;

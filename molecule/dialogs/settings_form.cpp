@@ -14,9 +14,7 @@ const char* const kSwatchCaptions[8] = {"碳原子颜色", "氢原子颜色", "�
                                         "叁键颜色",   "苯环键颜色", "氮原子颜色", "氧原子颜色"};
 const char* const kSwatchNames[8] = {"Label5", "Label7", "Label8", "Label9", "Label6", "Label10", "Label32", "Label33"};
 
-TColor colour_of(const Rgb& c) {
-  return RGB(int(c.r * 255), int(c.g * 255), int(c.b * 255));
-}
+TColor colour_of(const Rgb& c) { return RGB(int(c.r * 255), int(c.g * 255), int(c.b * 255)); }
 
 Rgb rgb_of(TColor c) { return {GetRValue(c) / 255.0f, GetGValue(c) / 255.0f, GetBValue(c) / 255.0f}; }
 
@@ -56,7 +54,8 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
   for (int a = 0; a < 3; ++a) {
     common::make_label(lamp, axis[a], 10, 46 + 36 * a);
     common::make_label(lamp, "-5", 96, 46 + 36 * a);
-    TrackBar[a] = common::make_slider(lamp, ("TrackBar" + std::to_string(a + 1)).c_str(), 112, 40 + 36 * a, 150, 0, 10, 8);
+    TrackBar[a] =
+        common::make_slider(lamp, ("TrackBar" + std::to_string(a + 1)).c_str(), 112, 40 + 36 * a, 150, 0, 10, 8);
     common::make_label(lamp, "5", 268, 46 + 36 * a);
   }
   for (int i = 0; i < 8; ++i) {
@@ -110,9 +109,8 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
 TForm2::~TForm2() = default;
 
 Rgb& TForm2::swatch_colour(int i) {
-  Rgb* const members[8] = {&view_.CarbonColor,     &view_.HydrogenColor,   &view_.SingleBondColor,
-                           &view_.DoubleBondColor, &view_.TripleBondColor, &view_.RingBondColor,
-                           &view_.NitrogenColor,   &view_.OxygenColor};
+  Rgb* const members[8] = {&view_.CarbonColor,     &view_.HydrogenColor, &view_.SingleBondColor, &view_.DoubleBondColor,
+                           &view_.TripleBondColor, &view_.RingBondColor, &view_.NitrogenColor,   &view_.OxygenColor};
   return *members[i < 0 || i > 7 ? 0 : i];
 }
 

@@ -33,8 +33,8 @@ public:
          const std::string& preview_path);
   ~TForm2() override;
 
-  TScrollBar* ScrollBar[9];  // ScrollBar1 .. ScrollBar9: background, ambient, light colour (r, g, b each)
-  TTrackBar* TrackBar[3];    // TrackBar1 .. TrackBar3: light direction x, y, z, 0 .. 10 for -5 .. 5
+  TScrollBar* ScrollBar[9];         // ScrollBar1 .. ScrollBar9: background, ambient, light colour (r, g, b each)
+  TTrackBar* TrackBar[3];           // TrackBar1 .. TrackBar3: light direction x, y, z, 0 .. 10 for -5 .. 5
   common::ColourSwatch* Swatch[8];  // in the order of swatch_colour()
   TImage* Image1;                   // the background preview
   TSpeedButton *SpeedButton1, *SpeedButton2;  // 确定, 取消

@@ -158,7 +158,9 @@ void TForm1::BuildMenus() {
   };
   auto on = [this](void (TForm1::*handler)(TObject*)) { return [this, handler](TObject* s) { (this->*handler)(s); }; };
   int separators = 0;
-  auto sep = [&](TMenuItem* parent) { item(parent, (AnsiString("MenuSeparator") + IntToStr(++separators)).c_str(), "-"); };
+  auto sep = [&](TMenuItem* parent) {
+    item(parent, (AnsiString("MenuSeparator") + IntToStr(++separators)).c_str(), "-");
+  };
 
   TMenuItem* file = item(bar, "N1", "文件(&F)");
   item(file, "N2", "新建(&N)", on(&TForm1::N2Click), "Ctrl+N");
@@ -176,7 +178,8 @@ void TForm1::BuildMenus() {
   N114 = item(file, "N114", "停止", on(&TForm1::N114Click));
   N113->Visible = N114->Visible = false;
   sep(file);
-  item(file, "N9", "退出(&X)", [this](TObject*) { Close(); }, "Ctrl+Q");
+  item(
+      file, "N9", "退出(&X)", [this](TObject*) { Close(); }, "Ctrl+Q");
 
   TMenuItem* edit = item(bar, "N10", "编辑(&E)");
   N109 = item(edit, "N109", "撤消", on(&TForm1::N109Click), "F3");
@@ -200,9 +203,9 @@ void TForm1::BuildMenus() {
     const char* name;
     const char* caption;
     uint8_t mode;
-  } groups[] = {{"N96", "单键", 1},   {"N97", "双键", 2},   {"N98", "叁键", 3},    {"N99", "羟基", 4},
-                {"N100", "醛基", 5},  {"N103", "氨基", 6},  {"N104", "硝基", 7},   {"N105", "磺酸基", 9},
-                {"N102", "氰基", 14}};
+  } groups[] = {{"N96", "单键", 1},  {"N97", "双键", 2},    {"N98", "叁键", 3},
+                {"N99", "羟基", 4},  {"N100", "醛基", 5},   {"N103", "氨基", 6},
+                {"N104", "硝基", 7}, {"N105", "磺酸基", 9}, {"N102", "氰基", 14}};
   for (const auto& g : groups) {
     const uint8_t m = g.mode;
     item(connect, g.name, g.caption, [this, m](TObject*) { group_tool(m); });
@@ -230,7 +233,7 @@ void TForm1::BuildMenus() {
     const char* name;
     const char* caption;
     int reagent;
-  } additions[] = {{"HH1", "H-H    加成", 1},  {"HH2", "H-Cl   加成", 2},  {"HBr1", "H-Br   加成", 3},
+  } additions[] = {{"HH1", "H-H    加成", 1},   {"HH2", "H-Cl   加成", 2},   {"HBr1", "H-Br   加成", 3},
                    {"ClCl1", "Cl-Cl  加成", 4}, {"BrBr1", "Br-Br  加成", 5}, {"HOH1", "H-OH   加成", 6}};
   for (const auto& a : additions) {
     const int r = a.reagent;
@@ -254,7 +257,8 @@ void TForm1::BuildMenus() {
   TMenuItem* ball = item(model, "N36", "球棍模型(&I)");
   TMenuItem* symbols = nullptr;
   static const char* const style_names[6] = {"N89", "N106", "N37", "N34", "N39", "N75"};
-  static const char* const style_captions[6] = {"Ⅰ型", "Ⅱ型", "比例模型(&C)", "三维字符(&D)", "平面字符(&P)", "框架模型(&F)"};
+  static const char* const style_captions[6] = {"Ⅰ型",          "Ⅱ型",          "比例模型(&C)",
+                                                "三维字符(&D)", "平面字符(&P)", "框架模型(&F)"};
   for (int i = 0; i < 6; ++i) {
     TMenuItem* parent = model;
     if (i < 2) parent = ball;
@@ -279,7 +283,8 @@ void TForm1::BuildMenus() {
   net->Visible = false;
   item(net, "N92", "访问公司网页(&V)", on(&TForm1::N92Click));
   item(net, "N93", "写信给开发组(&M)", [this](TObject*) {
-    if (!MakerMail.IsEmpty()) ShellExecute(nullptr, "Open", ("mailto:" + MakerMail).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!MakerMail.IsEmpty())
+      ShellExecute(nullptr, "Open", ("mailto:" + MakerMail).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   });
 }
 
@@ -316,9 +321,12 @@ void TForm1::BuildToolBar() {
   sep();
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   SpeedButton15 = button("SpeedButton15", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
-  button("SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36);
-  button("SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36);
-  button("SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36);
+  button(
+      "SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36);
+  button(
+      "SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36);
+  button(
+      "SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36);
   sep();
   ComboBox1 = new TComboBox(this);
   ComboBox1->Name = "ComboBox1";
@@ -330,11 +338,15 @@ void TForm1::BuildToolBar() {
   ComboBox1->ItemIndex = 0;
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
   sep();
-  button("SpeedButton25", "模型库", [this](TObject* s) {
-    StatusBar1->Panels->Items[0]->Text = "";
-    N20Click(s);
-    RedrawPending = true;
-  }, 52)->Hint = "分子模型库";
+  button(
+      "SpeedButton25", "模型库",
+      [this](TObject* s) {
+        StatusBar1->Panels->Items[0]->Text = "";
+        N20Click(s);
+        RedrawPending = true;
+      },
+      52)
+      ->Hint = "分子模型库";
   button("SpeedButton31", "帮助", [this](TObject* s) { N42Click(s); });
 }
 
@@ -387,10 +399,10 @@ void TForm1::BuildTemplateBar() {
     const char* caption;
     const char* hint;
     uint8_t mode;
-  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},     {"SpeedButton4", "-CH=CH2", "连接烯基", 2},
-                {"SpeedButton5", "-C≡CH", "连接炔基", 3},    {"SpeedButton7", "-OH", "连接羟基", 4},
-                {"SpeedButton8", "-CHO", "连接醛基", 5},     {"SpeedButton21", "-NH2", "连接氨基", 6},
-                {"SpeedButton22", "-NO2", "连接硝基", 7},    {"SpeedButton23", "-SO3H", "连接磺酸基", 9},
+  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},  {"SpeedButton4", "-CH=CH2", "连接烯基", 2},
+                {"SpeedButton5", "-C≡CH", "连接炔基", 3}, {"SpeedButton7", "-OH", "连接羟基", 4},
+                {"SpeedButton8", "-CHO", "连接醛基", 5},  {"SpeedButton21", "-NH2", "连接氨基", 6},
+                {"SpeedButton22", "-NO2", "连接硝基", 7}, {"SpeedButton23", "-SO3H", "连接磺酸基", 9},
                 {"SpeedButton26", "-CN", "连接氰基", 14}};
   TSpeedButton** const slots[] = {&SpeedButton3,  &SpeedButton4,  &SpeedButton5,  &SpeedButton7, &SpeedButton8,
                                   &SpeedButton21, &SpeedButton22, &SpeedButton23, &SpeedButton26};
@@ -776,9 +788,9 @@ void TForm1::N2Click(TObject*) {
 }
 
 void TForm1::enable_builders(bool on) {
-  for (TSpeedButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
-                          SpeedButton8, SpeedButton20, SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24,
-                          SpeedButton26}) {
+  for (TSpeedButton* b :
+       {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton20,
+        SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24, SpeedButton26}) {
     b->Enabled = on;
     b->Down = false;
   }
@@ -891,8 +903,7 @@ void TForm1::SavePictureClick(TObject*) {
     AnsiString error;
     if (format != common::PictureFormat::bmp && format != common::PictureFormat::jpeg)
       ShowMessage("图片只能保存为 .bmp 或 .jpg 文件。");
-    else if (!common::save_canvas_picture(frame, name, &error))
-      ShowMessage(error);
+    else if (!common::save_canvas_picture(frame, name, &error)) ShowMessage(error);
   }
   delete d;
 }
@@ -980,7 +991,8 @@ void TForm1::N42Click(TObject*) {
   Screen->Cursor = crHourGlass;
   const std::filesystem::path help = std::filesystem::path(ProgramFolder) / "res" / "3d help" / "index.htm";
   std::error_code ec;
-  if (std::filesystem::exists(help, ec)) ShellExecute(nullptr, "open", help.string().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  if (std::filesystem::exists(help, ec))
+    ShellExecute(nullptr, "open", help.string().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   else ShowMessage(AnsiString("找不到帮助文件 ") + help.string().c_str());
   Screen->Cursor = previous;
 }

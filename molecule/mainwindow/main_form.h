@@ -49,9 +49,9 @@ public:
   ~TForm1() override;
 
   TMainMenu* MainMenu1;
-  TMenuItem *N109, *N63;  // undo, redo
-  TMenuItem *N27, *N28;   // show the tool bar, show the template bar
-  TMenuItem *N113, *N114;  // record, stop (hidden)
+  TMenuItem *N109, *N63;     // undo, redo
+  TMenuItem *N27, *N28;      // show the tool bar, show the template bar
+  TMenuItem *N113, *N114;    // record, stop (hidden)
   TMenuItem* StyleItems[6];  // the model styles, in the order of ComboBox1
   TMenuItem* WidthItems[7];  // line widths 1, 2, 3, 4, 5, 8, 10
   // The template bar on the left: the two templates, the group buttons and
@@ -147,21 +147,21 @@ public:
   void N5Click(TObject* sender);  // save as
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
-  void C1Click(TObject* sender);    // pack a viewer
-  void N94Click(TObject* sender);   // precision
-  void N15Click(TObject* sender);   // colours and light (TForm2)
-  void N27Click(TObject* sender);   // show or hide the tool bar
-  void N28Click(TObject* sender);   // show or hide the template bar
-  void N7Click(TObject* sender);    // printer set-up
+  void C1Click(TObject* sender);            // pack a viewer
+  void N94Click(TObject* sender);           // precision
+  void N15Click(TObject* sender);           // colours and light (TForm2)
+  void N27Click(TObject* sender);           // show or hide the tool bar
+  void N28Click(TObject* sender);           // show or hide the template bar
+  void N7Click(TObject* sender);            // printer set-up
   void SpeedButton9Click(TObject* sender);  // print
-  void N113Click(TObject* sender);  // start recording frames
-  void N114Click(TObject* sender);  // stop recording, start the video tool
+  void N113Click(TObject* sender);          // start recording frames
+  void N114Click(TObject* sender);          // stop recording, start the video tool
   void Timer2Timer(TObject* sender);
   // One frame "picture/<FrameNumber>.bmp"; false (recording stopped, told
   // once) when it cannot be written.
   bool RecordFrame();
-  void N42Click(TObject* sender);   // help
-  void N92Click(TObject* sender);   // the maker's web page
+  void N42Click(TObject* sender);  // help
+  void N92Click(TObject* sender);  // the maker's web page
   void set_model_style(int index);
   void set_line_width(int index);
   // The template, attach and delete buttons on or off.

@@ -2,11 +2,11 @@
 // progress window), its bars, model styles and frame recording.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/settings_form.h"
@@ -66,8 +66,8 @@ TEST(SettingsDialog, LoadsTheControlsFromTheWindowsValues) {
   EXPECT_EQ(d.form->ScrollBar[7]->Position, 25);
   EXPECT_EQ(d.form->TrackBar[2]->Position, 2);
   EXPECT_EQ(d.form->TrackBar[0]->Position, 6);
-  EXPECT_EQ(d.form->Swatch[0]->Colour(), RGB(int(d.view.CarbonColor.r * 255), int(d.view.CarbonColor.g * 255),
-                                              int(d.view.CarbonColor.b * 255)));
+  EXPECT_EQ(d.form->Swatch[0]->Colour(),
+            RGB(int(d.view.CarbonColor.r * 255), int(d.view.CarbonColor.g * 255), int(d.view.CarbonColor.b * 255)));
   // The preview picture is missing: told once, the preview is the plain colour.
   ASSERT_EQ(d.boxes.Count(), 1);
   EXPECT_NE(std::string(d.boxes.Last().text.c_str()).find("无法打开图片"), std::string::npos);
@@ -195,8 +195,11 @@ TEST(MainWindowBars, ModelStylesAndLineWidthsTickOneItem) {
   const struct {
     int index;
     int style, type, labels3d;
-  } cases[] = {{1, STYLE_BALL_STICK, 0, 0}, {3, STYLE_CHARACTERS, 0, 1}, {4, STYLE_CHARACTERS, 0, 0},
-               {5, STYLE_FRAME, 0, 0},      {0, STYLE_BALL_STICK, 1, 0}};
+  } cases[] = {{1, STYLE_BALL_STICK, 0, 0},
+               {3, STYLE_CHARACTERS, 0, 1},
+               {4, STYLE_CHARACTERS, 0, 0},
+               {5, STYLE_FRAME, 0, 0},
+               {0, STYLE_BALL_STICK, 1, 0}};
   for (const auto& c : cases) {
     f->set_model_style(c.index);
     EXPECT_EQ(f->settings.ModelStyle, c.style) << c.index;
