@@ -16,6 +16,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/printer.h"
+#include "platform/win/shell.h"
 
 namespace molecule::test {
 namespace {
@@ -260,6 +261,20 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   EXPECT_TRUE(w->structures.structures.empty());
 }
 
+// A main window whose 160 x 120 view has drawn its first frame; null
+// without a GL context.
+std::unique_ptr<TForm1> drawn_window() {
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->View->Align = alNone;
+  w->View->SetBounds(0, 0, 160, 120);
+  if (w->View->ContextProblem() != 0) return nullptr;
+  w->context_reported = true;
+  w->RedrawPending = true;
+  bool done = true;
+  w->AppIdle(nullptr, done);
+  return w;
+}
+
 TEST(MainWindowRecording, StartDeletesEarlierFramesUpToTheFirstGap) {
   Folder f("rec");
   fs::create_directories(f.path / "picture");
@@ -296,12 +311,33 @@ TEST(MainWindowRecording, AFailedFrameStopsTheRecordingWithOneMessage) {
   EXPECT_EQ(w->FrameNumber, 0);
 }
 
+TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
+  Folder f("help");
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  {
+    seam::MessageBoxResponder boxes;
+    w->N42Click(nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(std::string(boxes.Last().text.c_str()).find("index.htm"), std::string::npos);
+  }
+  // On a display with a desktop the page would really open.
+  if (!seam::Headless()) GTEST_SKIP() << "opens only on the headless display";
+  fs::create_directories(f.path / "res" / "3d help");
+  f.write("res/3d help/index.htm", "<html></html>");
+  seam::MessageBoxResponder boxes;
+  const std::size_t opened = seam::ShellOpened().size();
+  w->N42Click(nullptr);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_EQ(seam::ShellOpened().size(), opened + 1);
+  EXPECT_NE(std::string(seam::ShellOpened().back().c_str()).find("index.htm"), std::string::npos);
+  EXPECT_EQ(Screen->Cursor, crDefault);
+}
+
 TEST(MainWindowRecording, FramesAreNumberedPicturesOfTheView) {
   Folder f("frames");
-  std::unique_ptr<TForm1> w(new TForm1(nullptr));
-  w->View->Align = alNone;
-  w->View->SetBounds(0, 0, 200, 150);
-  if (w->View->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
   w->ProgramFolder = f.path.string();
   w->N113Click(nullptr);
   w->RedrawPending = true;
@@ -310,8 +346,8 @@ TEST(MainWindowRecording, FramesAreNumberedPicturesOfTheView) {
   EXPECT_EQ(w->FrameNumber, 2);
   TBitmap b;
   b.LoadFromFile((f.path / "picture" / "1.bmp").string().c_str());
-  EXPECT_EQ(b.Width(), 200);
-  EXPECT_EQ(b.Height(), 150);
+  EXPECT_EQ(b.Width(), 160);
+  EXPECT_EQ(b.Height(), 120);
 }
 
 std::string head_of(const fs::path& p, std::size_t n) {
@@ -324,14 +360,8 @@ std::string head_of(const fs::path& p, std::size_t n) {
 
 TEST(MainWindowExports, PicturesByTheirExtension) {
   Folder f("pictures");
-  std::unique_ptr<TForm1> w(new TForm1(nullptr));
-  w->View->Align = alNone;
-  w->View->SetBounds(0, 0, 160, 120);
-  if (w->View->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
-  w->context_reported = true;
-  w->RedrawPending = true;
-  bool done = true;
-  w->AppIdle(nullptr, done);
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
   const struct {
     const char* name;
     const char* magic;  // empty: no file
@@ -352,14 +382,8 @@ TEST(MainWindowExports, PicturesByTheirExtension) {
 
 TEST(MainWindowExports, PrintsTheViewOnConfirmationOnly) {
   Folder f("print");
-  std::unique_ptr<TForm1> w(new TForm1(nullptr));
-  w->View->Align = alNone;
-  w->View->SetBounds(0, 0, 160, 120);
-  if (w->View->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
-  w->context_reported = true;
-  w->RedrawPending = true;
-  bool done = true;
-  w->AppIdle(nullptr, done);
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
   const fs::path pdf = f.path / "page.pdf";
   Printer()->SetOutputFile(pdf.string().c_str());
   {
