@@ -358,6 +358,29 @@ std::string head_of(const fs::path& p, std::size_t n) {
   return b;
 }
 
+TEST(MainWindowExports, TheFrameKeepsItsColours) {
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  const struct {
+    float r, g, b;
+    std::uint8_t blue, green, red;
+  } cases[] = {{1, 0, 0, 0, 0, 255}, {0, 1, 0, 0, 255, 0}, {0, 0, 1, 255, 0, 0}, {0.2f, 0.4f, 0.6f, 153, 102, 51}};
+  for (const auto& c : cases) {
+    w->settings.BackgroundColor = {c.r, c.g, c.b};
+    w->RedrawPending = true;
+    bool done = true;
+    w->AppIdle(nullptr, done);
+    TBitmap frame;
+    ASSERT_TRUE(CaptureView(*w->View, frame));
+    for (int y : {0, 119}) {
+      const std::uint8_t* p = frame.ScanLine(y) + 4 * 80;
+      EXPECT_EQ(p[0], c.blue) << c.r << ' ' << c.g << ' ' << c.b;
+      EXPECT_EQ(p[1], c.green);
+      EXPECT_EQ(p[2], c.red);
+    }
+  }
+}
+
 TEST(MainWindowExports, PicturesByTheirExtension) {
   Folder f("pictures");
   std::unique_ptr<TForm1> w = drawn_window();
