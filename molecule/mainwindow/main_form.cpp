@@ -112,6 +112,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   };
   View->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ViewMouseMove(s, sh, x, y); };
   View->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ViewMouseUp(s, b, sh, x, y); };
+  BuildPopupMenu();
+  View->PopupMenu = PopupMenu1;
   View->OnMouseWheel = [this](TObject* s, TShiftState, int delta, TPoint, bool& handled) {
     if (delta > 0) SpeedButton10Click(s);
     else SpeedButton15Click(s);
@@ -191,7 +193,6 @@ void TForm1::BuildMenus() {
   item(edit, "N62", "恢复初始状态(&B)", on(&TForm1::N62Click), "Ctrl+H");
   item(edit, "N18", "水平旋转(&V)", [this](TObject*) { spin(1); });
   item(edit, "N19", "竖直旋转(&H)", [this](TObject*) { spin(0); });
-  item(edit, "N65", "停止旋转", on(&TForm1::N65Click));
   sep(edit);
   item(edit, "N20", "显示已有结构(&E)", on(&TForm1::N20Click), "Ctrl+D");
   item(edit, "CH41", "甲烷分子", [this](TObject*) { SpeedButton2->Click(); });
@@ -275,7 +276,7 @@ void TForm1::BuildMenus() {
     WidthItems[i] = item(widths, width_names[i], width_captions[i], [this, i](TObject*) { set_line_width(i); });
   WidthItems[0]->Checked = true;
 
-  TMenuItem* help = item(bar, "N47", "帮助(&H)");
+  TMenuItem* help = item(bar, "N50", "帮助(&H)");
   item(help, "N42", "帮助(&H)", on(&TForm1::N42Click));
   item(help, "N41", "关于...(&A)", [this](TObject*) { (new TAbout(this))->Present(false); });
   // The maker's links; the menu is not shown.
@@ -286,6 +287,59 @@ void TForm1::BuildMenus() {
     if (!MakerMail.IsEmpty())
       ShellExecute(nullptr, "Open", ("mailto:" + MakerMail).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   });
+}
+
+void TForm1::BuildPopupMenu() {
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  auto item = [](TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {}) {
+    return NewItem(parent, caption, std::move(click), 0, name);
+  };
+  TMenuItem* root = PopupMenu1->Items;
+  item(root, "N54", "选取", [this](TObject* s) {
+    SpeedButton1->Down = !SpeedButton1->Down;
+    SpeedButton1Click(s);
+  });
+  item(root, "N55", "删除", [this](TObject* s) { SpeedButton20Click(s); });
+  item(root, "N43", "放大", [this](TObject* s) { SpeedButton10Click(s); });
+  item(root, "N44", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
+  TMenuItem* turn = item(root, "N45", "旋转");
+  item(turn, "X1", "绕X轴", [this](TObject*) { spin(0); });
+  item(turn, "Y1", "绕Y轴", [this](TObject*) { spin(1); });
+  item(turn, "Z2", "绕Z轴", [this](TObject*) { spin(2); });
+  item(turn, "N65", "停止", [this](TObject* s) { N65Click(s); });
+  item(root, "N64", "恢复初始状态", [this](TObject* s) { N62Click(s); });
+  TMenuItem* model = item(root, "N46", "模型");
+  TMenuItem* ball = item(model, "N49", "球棍模型");
+  item(ball, "N107", "Ⅰ型", [this](TObject*) { set_model_style(0); });
+  item(ball, "N108", "Ⅱ型", [this](TObject*) { set_model_style(1); });
+  item(model, "N51", "比例模型", [this](TObject*) { set_model_style(2); });
+  TMenuItem* chars = item(model, "N47", "字符模型");
+  item(chars, "N48", "三维字符", [this](TObject*) { set_model_style(3); });
+  item(chars, "N58", "平面字符", [this](TObject*) { set_model_style(4); });
+  item(model, "N76", "框架模型", [this](TObject*) { set_model_style(5); });
+  TMenuItem* connect = item(root, "N68", "连接");
+  static const struct {
+    const char* name;
+    const char* caption;
+    uint8_t mode;
+  } groups[] = {{"CC3", "接甲基", 1}, {"CC4", "接烯基", 2},   {"CC5", "接炔基", 3},
+                {"N70", "接羟基", 4}, {"N71", "接醛基", 5},   {"N72", "接氨基", 6},
+                {"N73", "接硝基", 7}, {"N21", "接磺酸基", 9}, {"N90", "接氰基", 14}};
+  for (const auto& g : groups) {
+    const uint8_t m = g.mode;
+    item(connect, g.name, g.caption, [this, m](TObject*) { group_tool(m); });
+  }
+  TMenuItem* halogens = item(connect, "N77", "接卤素原子");
+  static const char* const halogen_names[4] = {"N78", "N79", "N80", "N88"};
+  static const char* const halogen_captions[4] = {"氟原子", "氯原子", "溴原子", "碘原子"};
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t m = uint8_t(10 + i);
+    item(halogens, halogen_names[i], halogen_captions[i], [this, m](TObject*) { group_tool(m); });
+  }
+  item(root, "N61", "环境设置", [this](TObject* s) { N15Click(s); });
+  // The picture is saved from the file menu; this item has no command.
+  item(root, "N59", "保存为图片");
 }
 
 void TForm1::BuildToolBar() {

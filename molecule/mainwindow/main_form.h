@@ -52,6 +52,7 @@ public:
   TMenuItem *N109, *N63;     // undo, redo
   TMenuItem *N27, *N28;      // show the tool bar, show the template bar
   TMenuItem *N113, *N114;    // record, stop (hidden)
+  TPopupMenu* PopupMenu1;    // the view's
   TMenuItem* StyleItems[6];  // the model styles, in the order of ComboBox1
   TMenuItem* WidthItems[7];  // line widths 1, 2, 3, 4, 5, 8, 10
   // The template bar on the left: the two templates, the group buttons and
@@ -191,6 +192,7 @@ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildTemplateBar();
+  void BuildPopupMenu();
   void apply_light();
   int separators_ = 0;
 };

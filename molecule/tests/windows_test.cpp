@@ -214,6 +214,46 @@ TEST(MainWindowBars, ModelStylesAndLineWidthsTickOneItem) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(f->WidthItems[k]->Checked, k == 5);
 }
 
+TMenuItem* find_item(TMenuItem* root, const char* name) {
+  for (int i = 0; i < root->Count; ++i) {
+    TMenuItem* it = root->Items(i);
+    if (it->Name == name) return it;
+    if (TMenuItem* deeper = find_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  ASSERT_EQ(f->View->PopupMenu, f->PopupMenu1);
+  const struct {
+    bool popup;
+    const char* name;
+    int style;
+  } cases[] = {{true, "N76", STYLE_FRAME},
+               {false, "N37", STYLE_SPACE_FILL},
+               {true, "N107", STYLE_BALL_STICK},
+               {true, "N58", STYLE_CHARACTERS},
+               {false, "N75", STYLE_FRAME}};
+  for (const auto& c : cases) {
+    TMenuItem* it = find_item(c.popup ? f->PopupMenu1->Items : f->MainMenu1->Items, c.name);
+    ASSERT_NE(it, nullptr) << c.name;
+    it->Click();
+    EXPECT_EQ(f->settings.ModelStyle, c.style) << c.name;
+  }
+  // The spin items start the spin timer; the popup's 停止 stops it.
+  find_item(f->PopupMenu1->Items, "Z2")->Click();
+  EXPECT_TRUE(f->Timer1->Enabled);
+  find_item(f->PopupMenu1->Items, "N65")->Click();
+  EXPECT_FALSE(f->Timer1->Enabled);
+  // 选取 toggles picking mode.
+  find_item(f->PopupMenu1->Items, "N54")->Click();
+  EXPECT_TRUE(f->SelectMode);
+  // The recording items are there but hidden.
+  EXPECT_FALSE(find_item(f->MainMenu1->Items, "N113")->Visible);
+  EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
+}
+
 TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
   std::unique_ptr<TForm1> f(new TForm1(nullptr));
   f->Show();
