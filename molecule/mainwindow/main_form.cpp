@@ -133,6 +133,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
 
   light = start_light();
   apply_light();
+  LabelFont = default_label_font();
 
   // The snapshot folder is this instance's own.
   snapshots = std::make_unique<SnapshotFolder>(
@@ -188,6 +189,7 @@ void TForm1::BuildMenus() {
   N63 = item(edit, "N63", "重做", on(&TForm1::N63Click), "F4");
   sep(edit);
   item(edit, "N15", "环境设置(&S)", on(&TForm1::N15Click), "Ctrl+E");
+  item(edit, "N25", "字体(&F)", on(&TForm1::N25Click), "Ctrl+F");
   item(edit, "N16", "缩小(&I)", on(&TForm1::SpeedButton15Click));
   item(edit, "N17", "放大(&O)", on(&TForm1::SpeedButton10Click));
   item(edit, "N62", "恢复初始状态(&B)", on(&TForm1::N62Click), "Ctrl+H");
@@ -537,7 +539,7 @@ void TForm1::AppIdle(TObject*, bool& done) {
   scene.background[1] = settings.BackgroundColor.g;
   scene.background[2] = settings.BackgroundColor.b;
   fit_view();
-  View->Render([this] { RenderScene(scene); }, [this](TCanvas* c) { DrawLabels(scene, c); });
+  View->Render([this] { RenderScene(scene); }, [this](TCanvas* c) { DrawLabels(scene, c, LabelFont); });
 }
 
 void TForm1::update_caption() {
@@ -866,6 +868,17 @@ void TForm1::N15Click(TObject*) {
   Form2->Edit();
   apply_light();
   RebuildScene();
+}
+
+void TForm1::N25Click(TObject*) {
+  TFontDialog d(this);
+  d.Font->Assign(LabelFont);
+  if (!d.Execute()) return;
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  LabelFont.Assign(*d.Font);
+  RebuildScene();
+  Screen->Cursor = previous;
 }
 
 void TForm1::N27Click(TObject*) {

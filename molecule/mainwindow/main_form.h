@@ -19,6 +19,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
 
@@ -78,6 +79,7 @@ public:
   // outside video tool are found here (tests point it elsewhere).
   std::string ProgramFolder;
   LightSetting light;
+  TFont LabelFont;          // the character labels' font ("字体")
   TForm2* Form2 = nullptr;  // made at the first use, then kept
   TForm7* Form7 = nullptr;
   TForm8* Form8 = nullptr;
@@ -148,9 +150,10 @@ public:
   void N5Click(TObject* sender);  // save as
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
-  void C1Click(TObject* sender);            // pack a viewer
-  void N94Click(TObject* sender);           // precision
-  void N15Click(TObject* sender);           // colours and light (TForm2)
+  void C1Click(TObject* sender);   // pack a viewer
+  void N94Click(TObject* sender);  // precision
+  void N15Click(TObject* sender);
+  void N25Click(TObject* sender);           // the labels' font           // colours and light (TForm2)
   void N27Click(TObject* sender);           // show or hide the tool bar
   void N28Click(TObject* sender);           // show or hide the template bar
   void N7Click(TObject* sender);            // printer set-up

@@ -155,7 +155,14 @@ void RenderScene(const TSence& s) {
   glFinish();
 }
 
-void DrawLabels(const TSence& s, TCanvas* c) {
+TFont default_label_font() {
+  TFont f;
+  f.Name = "Arial Narrow";
+  f.SetSize(9);
+  return f;
+}
+
+void DrawLabels(const TSence& s, TCanvas* c, const TFont& font) {
   if (s.bitmapTexts.empty() && s.outlineTexts.empty()) return;
   c->Brush->Style = bsClear;
   auto put = [&](const std::string& text, const float* col, float x, float y, float z, int size, bool bold) {
@@ -164,12 +171,13 @@ void DrawLabels(const TSence& s, TCanvas* c) {
     ViewTransform(s, p, e);
     EyeToPixel(s, e, px, py);
     c->Font->SetSize(size);
-    c->Font->Style = bold ? TFontStyles() << fsBold : TFontStyles();
+    c->Font->Style = bold ? TFontStyles(font.Style) << fsBold : font.Style;
     c->Font->Color = TColor(int(col[0] * 255) | (int(col[1] * 255) << 8) | (int(col[2] * 255) << 16));
     c->TextOut(int(px) - c->TextWidth(text.c_str()) / 2, int(py) - c->TextHeight(text.c_str()) / 2, text.c_str());
   };
-  c->Font->Name = "Arial Narrow";
-  for (const TBTexts& t : s.bitmapTexts) put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, 9, false);
+  c->Font->Name = font.Name;
+  const int planar_size = font.Size() > 0 ? font.Size() : 9;
+  for (const TBTexts& t : s.bitmapTexts) put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, planar_size, false);
   for (const TOTexts& t : s.outlineTexts)
     put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, int(t.glyphScale * 5 * s.scaleX) + 8, true);
 }

@@ -12,6 +12,7 @@
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/documents/library.h"
 #include "molecule/mainwindow/main_form.h"
+#include "molecule/render/renderer.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
@@ -252,6 +253,47 @@ TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   // The recording items are there but hidden.
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N113")->Visible);
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
+}
+
+int lit_pixels(const TBitmap& b) {
+  int n = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) n += (b.Row(y)[x] & 0xFFFFFF) != 0;
+  return n;
+}
+
+TEST(MainWindowBars, TheLabelFontIsTheOneChosen) {
+  TSence s;
+  s.Resize(200, 100);
+  TBTexts t;
+  t.text = "CH";
+  s.bitmapTexts.push_back(t);
+  auto drawn = [&](const TFont& font) {
+    TBitmap b(200, 100);
+    b.Canvas->Brush->Color = clBlack;
+    b.Canvas->FillRect(Rect(0, 0, 200, 100));
+    DrawLabels(s, b.Canvas, font);
+    return lit_pixels(b);
+  };
+  TFont big = default_label_font();
+  big.SetSize(36);
+  const int small_label = drawn(default_label_font()), big_label = drawn(big);
+  EXPECT_GT(small_label, 0);
+  EXPECT_GT(big_label, 4 * small_label);
+
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Font(big);
+    f->N25Click(nullptr);
+  }
+  EXPECT_EQ(f->LabelFont.Size(), 36);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    f->N25Click(nullptr);
+  }
+  EXPECT_EQ(f->LabelFont.Size(), 36);
 }
 
 TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
