@@ -1,7 +1,6 @@
 #include "molecule/dialogs/library_form.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -25,17 +24,11 @@ std::vector<std::string> library_listing(const std::string& folder) {
 }
 
 bool library_signature_ok(const std::string& path) {
+  // Only the first line is looked at.
   std::ifstream in(path, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return false;
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
-  std::size_t start = 0;
-  while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
-  int v = 0;
-  const char* first = line.data() + start;
-  const char* last = line.data() + line.size();
-  const auto [end, err] = std::from_chars(first, last, v);
-  return err == std::errc() && end == last && v == 2107;
+  std::string first;
+  if (!in || !std::getline(in, first)) return false;
+  return has_library_signature(first);
 }
 
 TForm8::TForm8(TComponent* owner, const std::string& folder, std::function<void()> clear_document)
