@@ -467,10 +467,11 @@ void TForm1::BuildTemplateBar() {
     *slots[i] = button(groups[i].name, groups[i].caption, groups[i].hint, [this, m](TObject*) { group_tool(m); });
   }
   SpeedButton24 = button("SpeedButton24", "X", "连接卤素原子", [this](TObject*) {
-    auto* palette = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
-    palette->Left = Left + CoolBar2->Width + 3;
-    palette->Top = Top + ToolBar5->Height + SpeedButton24->Top + 39;
-    palette->Show();
+    // One palette, kept: each click shows it again beside the button.
+    if (!Form6) Form6 = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
+    Form6->Left = Left + CoolBar2->Width + 3;
+    Form6->Top = Top + ToolBar5->Height + SpeedButton24->Top + 39;
+    Form6->Show();
   });
 }
 

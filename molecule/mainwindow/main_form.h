@@ -34,6 +34,7 @@ bool set_command_line(const char* text);
 bool open_own_payload();
 
 class MainServices;
+class TForm6;
 class TForm7;
 class TForm8;
 
@@ -81,6 +82,7 @@ public:
   LightSetting light;
   TFont LabelFont;          // the character labels' font ("字体")
   TForm2* Form2 = nullptr;  // made at the first use, then kept
+  TForm6* Form6 = nullptr;  // the halogen palette, made at the first use
   TForm7* Form7 = nullptr;
   TForm8* Form8 = nullptr;
 

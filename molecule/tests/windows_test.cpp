@@ -10,6 +10,7 @@
 
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/settings_form.h"
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/documents/library.h"
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/render/renderer.h"
@@ -294,6 +295,21 @@ TEST(MainWindowBars, TheLabelFontIsTheOneChosen) {
     f->N25Click(nullptr);
   }
   EXPECT_EQ(f->LabelFont.Size(), 36);
+}
+
+TEST(MainWindowBars, ThePaletteIsOneWindowShownBesideTheBar) {
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  f->SpeedButton24->Click();
+  TForm6* first = f->Form6;
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->Visible);
+  EXPECT_EQ(int(first->Left), int(f->Left) + int(f->CoolBar2->Width) + 3);
+  first->Buttons[1]->Click();  // chlorine: the palette closes
+  EXPECT_FALSE(first->Visible);
+  EXPECT_EQ(f->world->ConnectMode, 11);
+  f->SpeedButton24->Click();
+  EXPECT_EQ(f->Form6, first);
+  EXPECT_TRUE(first->Visible);
 }
 
 TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
