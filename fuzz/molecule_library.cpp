@@ -18,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int items = -1;
   std::string problem;
   const std::string file(fuzz_support::bytes_of(data, size));
+  // The dialog's check of the first line agrees with the reader's.
+  const bool signed_file = has_library_signature(file);
+  if (!signed_file) {
+    ExistingStructure s;
+    if (read_library_file(file, s, problem)) fuzz_support::broken("a file without the signature read");
+  }
   if (!load_structures({file, file}, table, items, problem)) {
     if (!(table == before) || items != -1) fuzz_support::broken("a refused library file changed the table");
     return 0;

@@ -23,11 +23,16 @@ void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, cons
 
 bool print_canvas(const TBitmap& picture, int canvas_width, int canvas_height, const AnsiString& title,
                   AnsiString* error) {
+  return print_picture(
+      picture, [&](int page_width, int) { return print_rect(page_width, canvas_width, canvas_height); }, title, error);
+}
+
+bool print_picture(const TBitmap& picture, const PagePlacement& place, const AnsiString& title, AnsiString* error) {
   TPrinter* printer = Printer();
   try {
     printer->Title = title;
     printer->BeginDoc();
-    const TRect r = print_rect(printer->PageWidth(), canvas_width, canvas_height);
+    const TRect r = place(printer->PageWidth(), printer->PageHeight());
     StretchBltBitmap(printer->Canvas(), r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, &picture);
     printer->EndDoc();
   } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 // The canvas of a laboratory printed on one page ("打印"): the picture at
 // the page's top left, as wide as the page, its height in the proportions
 // of the canvas.
+#include <functional>
+
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/types.h"
 
@@ -23,5 +25,12 @@ void StretchBltBitmap(TCanvas* canvas, int x, int y, int width, int height, cons
 // abandoned).
 bool print_canvas(const TBitmap& picture, int canvas_width, int canvas_height, const AnsiString& title,
                   AnsiString* error);
+
+// Where a picture goes on a page of the given size (printer pixels).
+using PagePlacement = std::function<TRect(int page_width, int page_height)>;
+// One print job titled `title` with the picture stretched into the
+// rectangle `place` gives for the first page. False with `error` set when
+// the printer fails (the job is abandoned).
+bool print_picture(const TBitmap& picture, const PagePlacement& place, const AnsiString& title, AnsiString* error);
 
 }  // namespace common

@@ -36,6 +36,13 @@ private:
 
 }  // namespace
 
+bool has_library_signature(std::string_view bytes) {
+  Lines lines(bytes);
+  std::string_view l;
+  int32_t sig = 0;
+  return lines.next(l) && parse_int(l, sig) && sig == 2107;
+}
+
 bool read_library_file(std::string_view bytes, ExistingStructure& out, std::string& problem) {
   Lines lines(bytes);
   std::string_view l;

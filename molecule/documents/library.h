@@ -12,6 +12,9 @@ namespace molecule {
 
 inline constexpr const char* LIBRARY_BAD_FILE = "文件的格式不正确，无法打开";
 
+// The first line is the integer 2107 (what the library dialog checks of
+// each chosen file before it accepts the choice).
+bool has_library_signature(std::string_view bytes);
 // One library file; false (and `problem`) when it is not a whole library
 // file whose counts fit the tables.
 bool read_library_file(std::string_view bytes, ExistingStructure& out, std::string& problem);

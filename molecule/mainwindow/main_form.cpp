@@ -5,7 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/dialogs/unsaved_question.h"
+#include "common/io/canvas_picture.h"
+#include "common/io/canvas_print.h"
+#include "common/io/command_line_copy.h"
 #include "molecule/commands/commands.h"
+#include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/documents/library.h"
 #include "molecule/documents/mzd_document.h"
@@ -22,9 +27,10 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/jpeg.h"
+#include "platform/vcl/printer.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
+#include "platform/win/shell.h"
 
 namespace molecule {
 
@@ -32,12 +38,7 @@ char command_line_path[kCommandLineSize] = {};
 TForm1* Form1 = nullptr;
 
 bool set_command_line(const char* text) {
-  command_line_path[0] = '\0';
-  if (!text) return true;
-  const std::size_t n = std::strlen(text);
-  if (n >= std::size_t(kCommandLineSize)) return false;
-  std::memcpy(command_line_path, text, n + 1);
-  return true;
+  return common::copy_command_line(command_line_path, sizeof command_line_path, text);
 }
 
 namespace {
@@ -46,6 +47,14 @@ std::string program_folder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// The light of a new document: directional from (1, 1, 1), a little below
+// full strength, and the ambient light at 0.3.
+LightSetting start_light() {
+  LightSetting l;
+  for (int i = 0; i < 3; ++i) l.LightDiffuse[i] = l.LightSpecular[i] = 0.9f;
+  return l;
 }
 
 std::string file_bytes(const std::string& path, bool& ok) {
@@ -86,6 +95,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   ToolBar5->Parent = this;
   ToolBar5->Height = 30;
   BuildToolBar();
+  BuildTemplateBar();
 
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
@@ -102,6 +112,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   };
   View->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ViewMouseMove(s, sh, x, y); };
   View->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ViewMouseUp(s, b, sh, x, y); };
+  BuildPopupMenu();
+  View->PopupMenu = PopupMenu1;
   View->OnMouseWheel = [this](TObject* s, TShiftState, int delta, TPoint, bool& handled) {
     if (delta > 0) SpeedButton10Click(s);
     else SpeedButton15Click(s);
@@ -112,11 +124,16 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   Timer1->Interval = 50;
   Timer1->Enabled = false;
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  Timer2 = new TTimer(this);
+  Timer2->Interval = 500;
+  Timer2->Enabled = false;
+  Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
+  ProgramFolder = program_folder();
+  Form7 = new TForm7(this);
 
-  // The light of the scene: directional, as the settings dialog starts it.
-  scene.light.position[0] = scene.light.position[1] = scene.light.position[2] = 1;
-  scene.light.position[3] = 0;
-  for (int i = 0; i < 3; ++i) scene.light.diffuse[i] = scene.light.specular[i] = 0.9f;
+  light = start_light();
+  apply_light();
+  LabelFont = default_label_font();
 
   // The snapshot folder is this instance's own.
   snapshots = std::make_unique<SnapshotFolder>(
@@ -142,79 +159,189 @@ void TForm1::BuildMenus() {
                  const char* shortcut = nullptr) {
     return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
   };
+  auto on = [this](void (TForm1::*handler)(TObject*)) { return [this, handler](TObject* s) { (this->*handler)(s); }; };
+  int separators = 0;
+  auto sep = [&](TMenuItem* parent) {
+    item(parent, (AnsiString("MenuSeparator") + IntToStr(++separators)).c_str(), "-");
+  };
+
   TMenuItem* file = item(bar, "N1", "文件(&F)");
+  item(file, "N2", "新建(&N)", on(&TForm1::N2Click), "Ctrl+N");
+  item(file, "N3", "打开(&O)", on(&TForm1::N3Click), "Ctrl+O");
+  item(file, "N4", "保存(&S)", on(&TForm1::N4Click), "Ctrl+S");
+  item(file, "N5", "另存为...(&A)", on(&TForm1::N5Click));
+  sep(file);
+  item(file, "N6", "另存为图片(&D)", on(&TForm1::SavePictureClick), "Ctrl+B");
+  item(file, "C1", "编译成可执行文件(&C)", on(&TForm1::C1Click));
+  item(file, "VRML1", "生成VRML文件", on(&TForm1::VRML1Click));
+  sep(file);
+  item(file, "N7", "打印设置(&V)", on(&TForm1::N7Click));
+  item(file, "N8", "打印(&P)", on(&TForm1::SpeedButton9Click), "Ctrl+P");
+  N113 = item(file, "N113", "录制", on(&TForm1::N113Click));
+  N114 = item(file, "N114", "停止", on(&TForm1::N114Click));
+  N113->Visible = N114->Visible = false;
+  sep(file);
   item(
-      file, "N2", "新建(&N)", [this](TObject* s) { N2Click(s); }, "Ctrl+N");
-  item(
-      file, "N3", "打开(&O)...", [this](TObject* s) { N3Click(s); }, "Ctrl+O");
-  item(
-      file, "N4", "保存(&S)", [this](TObject* s) { N4Click(s); }, "Ctrl+S");
-  item(file, "N5", "另存为(&A)...", [this](TObject* s) { N5Click(s); });
-  item(file, "N6", "-");
-  item(
-      file, "N20", "显示已有结构(&E)", [this](TObject* s) { N20Click(s); }, "Ctrl+D");
-  item(file, "VRML1", "生成VRML文件", [this](TObject* s) { VRML1Click(s); });
-  item(file, "N7", "保存图片(&P)...", [this](TObject* s) { SavePictureClick(s); });
-  item(file, "C1", "编译成可执行文件(&C)", [this](TObject* s) { C1Click(s); });
-  item(file, "N8", "-");
-  item(file, "N9", "退出(&X)", [this](TObject*) { Close(); });
+      file, "N9", "退出(&X)", [this](TObject*) { Close(); }, "Ctrl+Q");
 
   TMenuItem* edit = item(bar, "N10", "编辑(&E)");
-  N109 = item(
-      edit, "N109", "撤消", [this](TObject* s) { N109Click(s); }, "F3");
-  N63 = item(
-      edit, "N63", "重做", [this](TObject* s) { N63Click(s); }, "F4");
-  item(edit, "N11", "-");
+  N109 = item(edit, "N109", "撤消", on(&TForm1::N109Click), "F3");
+  N63 = item(edit, "N63", "重做", on(&TForm1::N63Click), "F4");
+  sep(edit);
+  item(edit, "N15", "环境设置(&S)", on(&TForm1::N15Click), "Ctrl+E");
+  item(edit, "N25", "字体(&F)", on(&TForm1::N25Click), "Ctrl+F");
+  item(edit, "N16", "缩小(&I)", on(&TForm1::SpeedButton15Click));
+  item(edit, "N17", "放大(&O)", on(&TForm1::SpeedButton10Click));
+  item(edit, "N62", "恢复初始状态(&B)", on(&TForm1::N62Click), "Ctrl+H");
+  item(edit, "N18", "水平旋转(&V)", [this](TObject*) { spin(1); });
+  item(edit, "N19", "竖直旋转(&H)", [this](TObject*) { spin(0); });
+  sep(edit);
+  item(edit, "N20", "显示已有结构(&E)", on(&TForm1::N20Click), "Ctrl+D");
+  item(edit, "CH41", "甲烷分子", [this](TObject*) { SpeedButton2->Click(); });
+  item(edit, "N13", "苯环", [this](TObject*) { SpeedButton6->Click(); });
+  // The "连接" items run the tool buttons of their groups; the halogens run
+  // the palette's commands.
+  TMenuItem* connect = item(edit, "N95", "连接");
+  static const struct {
+    const char* name;
+    const char* caption;
+    uint8_t mode;
+  } groups[] = {{"N96", "单键", 1},  {"N97", "双键", 2},    {"N98", "叁键", 3},
+                {"N99", "羟基", 4},  {"N100", "醛基", 5},   {"N103", "氨基", 6},
+                {"N104", "硝基", 7}, {"N105", "磺酸基", 9}, {"N102", "氰基", 14}};
+  for (const auto& g : groups) {
+    const uint8_t m = g.mode;
+    item(connect, g.name, g.caption, [this, m](TObject*) { group_tool(m); });
+  }
+  TMenuItem* halogens = item(connect, "N83", "卤素原子");
+  static const struct {
+    const char* name;
+    const char* caption;
+  } halogen_items[] = {{"N84", "氟原子"}, {"N85", "氯原子"}, {"N86", "溴原子"}, {"N87", "碘原子"}};
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t m = uint8_t(10 + i);
+    item(halogens, halogen_items[i].name, halogen_items[i].caption, [this, m](TObject*) { group_tool(m); });
+  }
   item(
-      edit, "N12", "删除", [this](TObject* s) { SpeedButton20Click(s); }, "Del");
-  item(edit, "N111", "分子式", [this](TObject* s) { N111Click(s); });
+      edit, "N33", "删除碳原子",
+      [this](TObject* s) {
+        StatusBar1->Panels->Items[0]->Text = "";
+        SpeedButton20Click(s);
+      },
+      "Del");
+  sep(edit);
+  item(edit, "N32", "断裂", [this](TObject*) { reaction(0); });
   TMenuItem* add = item(edit, "N30", "加成");
   static const struct {
     const char* name;
     const char* caption;
     int reagent;
-  } additions[] = {{"HH1", "H-H", 1},     {"HCl1", "H-Cl", 2},   {"HBr1", "H-Br", 3},
-                   {"ClCl1", "Cl-Cl", 4}, {"BrBr1", "Br-Br", 5}, {"HOH1", "H-OH", 6}};
+  } additions[] = {{"HH1", "H-H    加成", 1},   {"HH2", "H-Cl   加成", 2},   {"HBr1", "H-Br   加成", 3},
+                   {"ClCl1", "Cl-Cl  加成", 4}, {"BrBr1", "Br-Br  加成", 5}, {"HOH1", "H-OH   加成", 6}};
   for (const auto& a : additions) {
     const int r = a.reagent;
     item(add, a.name, a.caption, [this, r](TObject*) { reaction(r); });
   }
-  item(edit, "N32", "断键", [this](TObject*) { reaction(0); });
-  item(edit, "N82", "羟基脱氢", [this](TObject*) { elimination(4); });
+  item(edit, "N67", "羟基脱氢", [this](TObject*) { elimination(4); });
   TMenuItem* elim = item(edit, "N66", "消去");
-  item(elim, "N67", "H-X", [this](TObject*) { elimination(2); });
-  item(elim, "N69", "H-OH", [this](TObject*) { elimination(3); });
+  item(elim, "N69", "H-X", [this](TObject*) { elimination(2); });
+  item(elim, "N82", "H-OH", [this](TObject*) { elimination(3); });
   item(elim, "HH3", "H-H", [this](TObject*) { elimination(1); });
+  sep(edit);
+  item(edit, "N111", "计算分子式", on(&TForm1::N111Click), "F9");
 
-  TMenuItem* connect = item(bar, "N13", "连接(&C)");
+  TMenuItem* view = item(bar, "N26", "查看(&V)");
+  N27 = item(view, "N27", "显示工具栏(&T)", on(&TForm1::N27Click));
+  N28 = item(view, "N28", "显示模板(&L)", on(&TForm1::N28Click));
+  N27->Checked = N28->Checked = true;
+  item(view, "N94", "精度设置(&S)", on(&TForm1::N94Click));
+
+  TMenuItem* model = item(bar, "N35", "模型(&M)");
+  TMenuItem* ball = item(model, "N36", "球棍模型(&I)");
+  TMenuItem* symbols = nullptr;
+  static const char* const style_names[6] = {"N89", "N106", "N37", "N34", "N39", "N75"};
+  static const char* const style_captions[6] = {"Ⅰ型",          "Ⅱ型",          "比例模型(&C)",
+                                                "三维字符(&D)", "平面字符(&P)", "框架模型(&F)"};
+  for (int i = 0; i < 6; ++i) {
+    TMenuItem* parent = model;
+    if (i < 2) parent = ball;
+    if (i == 3) symbols = item(model, "N38", "符号模型");
+    if (i == 3 || i == 4) parent = symbols;
+    StyleItems[i] = item(parent, style_names[i], style_captions[i], [this, i](TObject*) { set_model_style(i); });
+    StyleItems[i]->RadioItem = true;
+  }
+  StyleItems[0]->Checked = true;
+  TMenuItem* widths = item(symbols, "N40", "线宽");
+  static const char* const width_names[7] = {"N110", "N210", "N310", "N410", "N510", "N81", "N101"};
+  static const char* const width_captions[7] = {"1", "2", "3", "4", "5", "8", "10"};
+  for (int i = 0; i < 7; ++i)
+    WidthItems[i] = item(widths, width_names[i], width_captions[i], [this, i](TObject*) { set_line_width(i); });
+  WidthItems[0]->Checked = true;
+
+  TMenuItem* help = item(bar, "N50", "帮助(&H)");
+  item(help, "N42", "帮助(&H)", on(&TForm1::N42Click));
+  item(help, "N41", "关于...(&A)", [this](TObject*) { (new TAbout(this))->Present(false); });
+  // The maker's links; the menu is not shown.
+  TMenuItem* net = item(bar, "N91", "网络(&N)");
+  net->Visible = false;
+  item(net, "N92", "访问公司网页(&V)", on(&TForm1::N92Click));
+  item(net, "N93", "写信给开发组(&M)", [this](TObject*) {
+    if (!MakerMail.IsEmpty())
+      ShellExecute(nullptr, "Open", ("mailto:" + MakerMail).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  });
+}
+
+void TForm1::BuildPopupMenu() {
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  auto item = [](TMenuItem* parent, const char* name, const char* caption, TNotifyEvent click = {}) {
+    return NewItem(parent, caption, std::move(click), 0, name);
+  };
+  TMenuItem* root = PopupMenu1->Items;
+  item(root, "N54", "选取", [this](TObject* s) {
+    SpeedButton1->Down = !SpeedButton1->Down;
+    SpeedButton1Click(s);
+  });
+  item(root, "N55", "删除", [this](TObject* s) { SpeedButton20Click(s); });
+  item(root, "N43", "放大", [this](TObject* s) { SpeedButton10Click(s); });
+  item(root, "N44", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
+  TMenuItem* turn = item(root, "N45", "旋转");
+  item(turn, "X1", "绕X轴", [this](TObject*) { spin(0); });
+  item(turn, "Y1", "绕Y轴", [this](TObject*) { spin(1); });
+  item(turn, "Z2", "绕Z轴", [this](TObject*) { spin(2); });
+  item(turn, "N65", "停止", [this](TObject* s) { N65Click(s); });
+  item(root, "N64", "恢复初始状态", [this](TObject* s) { N62Click(s); });
+  TMenuItem* model = item(root, "N46", "模型");
+  TMenuItem* ball = item(model, "N49", "球棍模型");
+  item(ball, "N107", "Ⅰ型", [this](TObject*) { set_model_style(0); });
+  item(ball, "N108", "Ⅱ型", [this](TObject*) { set_model_style(1); });
+  item(model, "N51", "比例模型", [this](TObject*) { set_model_style(2); });
+  TMenuItem* chars = item(model, "N47", "字符模型");
+  item(chars, "N48", "三维字符", [this](TObject*) { set_model_style(3); });
+  item(chars, "N58", "平面字符", [this](TObject*) { set_model_style(4); });
+  item(model, "N76", "框架模型", [this](TObject*) { set_model_style(5); });
+  TMenuItem* connect = item(root, "N68", "连接");
   static const struct {
     const char* name;
     const char* caption;
     uint8_t mode;
-  } groups[] = {{"N14", "甲基", 1},   {"N15", "乙烯基", 2}, {"N16", "乙炔基", 3}, {"N17", "羟基", 4},
-                {"N18", "醛基", 5},   {"N19", "氨基", 6},   {"N20", "硝基", 7},   {"N21", "苯基", 8},
-                {"N22", "磺酸基", 9}, {"N23", "氟", 10},    {"N24", "氯", 11},    {"N25", "溴", 12},
-                {"N26", "碘", 13},    {"N27", "氰基", 14}};
-  // The halogen items are 连接's F, Cl, Br and I (N23 .. N26); the palette of
-  // the tool bar runs the same.
+  } groups[] = {{"CC3", "接甲基", 1}, {"CC4", "接烯基", 2},   {"CC5", "接炔基", 3},
+                {"N70", "接羟基", 4}, {"N71", "接醛基", 5},   {"N72", "接氨基", 6},
+                {"N73", "接硝基", 7}, {"N21", "接磺酸基", 9}, {"N90", "接氰基", 14}};
   for (const auto& g : groups) {
     const uint8_t m = g.mode;
     item(connect, g.name, g.caption, [this, m](TObject*) { group_tool(m); });
   }
-
-  TMenuItem* view = item(bar, "N40", "视图(&V)");
-  item(view, "N62", "恢复初始状态(&B)", [this](TObject* s) { N62Click(s); });
-  item(view, "N41", "绕X旋转", [this](TObject*) { spin(0); });
-  item(view, "N42", "绕Y旋转", [this](TObject*) { spin(1); });
-  item(view, "N43", "绕Z旋转", [this](TObject*) { spin(2); });
-  item(view, "N65", "停止", [this](TObject* s) { N65Click(s); });
-  item(view, "N44", "放大", [this](TObject* s) { SpeedButton10Click(s); });
-  item(view, "N45", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
-  item(view, "N46", "-");
-  item(view, "N94", "精度(&J)...", [this](TObject* s) { N94Click(s); });
-
-  TMenuItem* help = item(bar, "N39", "帮助(&H)");
-  item(help, "N41", "关于...(&A)", [this](TObject*) { (new TAbout(this))->Present(false); });
+  TMenuItem* halogens = item(connect, "N77", "接卤素原子");
+  static const char* const halogen_names[4] = {"N78", "N79", "N80", "N88"};
+  static const char* const halogen_captions[4] = {"氟原子", "氯原子", "溴原子", "碘原子"};
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t m = uint8_t(10 + i);
+    item(halogens, halogen_names[i], halogen_captions[i], [this, m](TObject*) { group_tool(m); });
+  }
+  item(root, "N61", "环境设置", [this](TObject* s) { N15Click(s); });
+  // The picture is saved from the file menu; this item has no command.
+  item(root, "N59", "保存为图片");
 }
 
 void TForm1::BuildToolBar() {
@@ -239,45 +366,23 @@ void TForm1::BuildToolBar() {
   button("SpeedButton11", "新建", [this](TObject* s) { N2Click(s); });
   button("SpeedButton12", "打开", [this](TObject* s) { N3Click(s); });
   button("SpeedButton13", "保存", [this](TObject* s) { N4Click(s); });
+  SpeedButton9 = button("SpeedButton9", "打印", [this](TObject* s) { SpeedButton9Click(s); });
   sep();
   SpeedButton1 = button("SpeedButton1", "选取", [this](TObject* s) {
     SpeedButton1->Down = !SpeedButton1->Down;
     SpeedButton1Click(s);
   });
-  SpeedButton2 = button("SpeedButton2", "甲烷", [this](TObject*) {
-    PlaceMethaneArmed = true;
-    PlaceBenzeneArmed = false;
-  });
-  SpeedButton6 = button("SpeedButton6", "苯环", [this](TObject*) {
-    PlaceBenzeneArmed = true;
-    PlaceMethaneArmed = false;
-  });
   BuildManipulationControls();
-  sep();
-  static const struct {
-    const char* name;
-    const char* caption;
-    uint8_t mode;
-  } groups[] = {{"SpeedButton3", "甲基", 1},  {"SpeedButton4", "乙烯基", 2},  {"SpeedButton5", "乙炔基", 3},
-                {"SpeedButton7", "羟基", 4},  {"SpeedButton8", "醛基", 5},    {"SpeedButton21", "氨基", 6},
-                {"SpeedButton22", "硝基", 7}, {"SpeedButton23", "磺酸基", 9}, {"SpeedButton26", "氰基", 14}};
-  for (const auto& g : groups) {
-    const uint8_t m = g.mode;
-    button(
-        g.name, g.caption, [this, m](TObject*) { group_tool(m); }, 42);
-  }
-  button(
-      "SpeedButton24", "卤素",
-      [this](TObject*) {
-        auto* palette = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
-        palette->Position = poMainFormCenter;
-        palette->Show();
-      },
-      42);
   SpeedButton20 = button("SpeedButton20", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   sep();
   SpeedButton10 = button("SpeedButton10", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   SpeedButton15 = button("SpeedButton15", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
+  button(
+      "SpeedButton18", "绕Y", [this](TObject*) { spin(1); }, 36);
+  button(
+      "SpeedButton16", "绕X", [this](TObject*) { spin(0); }, 36);
+  button(
+      "SpeedButton19", "绕Z", [this](TObject*) { spin(2); }, 36);
   sep();
   ComboBox1 = new TComboBox(this);
   ComboBox1->Name = "ComboBox1";
@@ -288,6 +393,86 @@ void TForm1::BuildToolBar() {
     ComboBox1->Items->Add(m);
   ComboBox1->ItemIndex = 0;
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
+  sep();
+  button(
+      "SpeedButton25", "模型库",
+      [this](TObject* s) {
+        StatusBar1->Panels->Items[0]->Text = "";
+        N20Click(s);
+        RedrawPending = true;
+      },
+      52)
+      ->Hint = "分子模型库";
+  button("SpeedButton31", "帮助", [this](TObject* s) { N42Click(s); });
+}
+
+void TForm1::BuildTemplateBar() {
+  CoolBar2 = new TPanel(this);
+  CoolBar2->Name = "CoolBar2";
+  CoolBar2->Parent = this;
+  CoolBar2->Align = alLeft;
+  CoolBar2->BevelOuter = bvNone;
+  CoolBar2->Width = 60;
+  int top = 2;
+  auto button = [this, &top](const char* name, const char* caption, const char* hint, TNotifyEvent click) {
+    auto* b = new TSpeedButton(this);
+    b->Name = name;
+    b->Parent = CoolBar2;
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->Flat = true;
+    b->OnClick = std::move(click);
+    b->SetBounds(2, top, 56, 30);
+    top += 32;
+    return b;
+  };
+  SpeedButton2 = button("SpeedButton2", "CH4", "新建甲烷分子", [this](TObject*) {
+    Timer1->Enabled = false;
+    SpeedButton1->Down = false;
+    SelectMode = false;
+    PlaceBenzeneArmed = false;
+    RotateDragActive = false;
+    PlaceMethaneArmed = true;
+    for (TOGLObject& o : scene.objects) o.selected = 0;
+    RedrawPending = true;
+  });
+  SpeedButton6 = button("SpeedButton6", "苯环", "苯环", [this](TObject*) {
+    Timer1->Enabled = false;
+    if (world->SelectedAtom != -1 && world->SelectedMolecule != -1 && SelectMode) {
+      group_tool(8);
+      return;
+    }
+    PlaceMethaneArmed = false;
+    SpeedButton1->Down = false;
+    SelectMode = false;
+    PlaceBenzeneArmed = true;
+    RotateDragActive = false;
+  });
+  top += 6;
+  static const struct {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    uint8_t mode;
+  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},  {"SpeedButton4", "-CH=CH2", "连接烯基", 2},
+                {"SpeedButton5", "-C≡CH", "连接炔基", 3}, {"SpeedButton7", "-OH", "连接羟基", 4},
+                {"SpeedButton8", "-CHO", "连接醛基", 5},  {"SpeedButton21", "-NH2", "连接氨基", 6},
+                {"SpeedButton22", "-NO2", "连接硝基", 7}, {"SpeedButton23", "-SO3H", "连接磺酸基", 9},
+                {"SpeedButton26", "-CN", "连接氰基", 14}};
+  TSpeedButton** const slots[] = {&SpeedButton3,  &SpeedButton4,  &SpeedButton5,  &SpeedButton7, &SpeedButton8,
+                                  &SpeedButton21, &SpeedButton22, &SpeedButton23, &SpeedButton26};
+  for (int i = 0; i < 9; ++i) {
+    const uint8_t m = groups[i].mode;
+    *slots[i] = button(groups[i].name, groups[i].caption, groups[i].hint, [this, m](TObject*) { group_tool(m); });
+  }
+  SpeedButton24 = button("SpeedButton24", "X", "连接卤素原子", [this](TObject*) {
+    // One palette, kept: each click shows it again beside the button.
+    if (!Form6) Form6 = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
+    Form6->Left = Left + CoolBar2->Width + 3;
+    Form6->Top = Top + ToolBar5->Height + SpeedButton24->Top + 39;
+    Form6->Show();
+  });
 }
 
 // ---- life cycle -----------------------------------------------------------------
@@ -355,7 +540,7 @@ void TForm1::AppIdle(TObject*, bool& done) {
   scene.background[1] = settings.BackgroundColor.g;
   scene.background[2] = settings.BackgroundColor.b;
   fit_view();
-  View->Render([this] { RenderScene(scene); }, [this](TCanvas* c) { DrawLabels(scene, c); });
+  View->Render([this] { RenderScene(scene); }, [this](TCanvas* c) { DrawLabels(scene, c, LabelFont); });
 }
 
 void TForm1::update_caption() {
@@ -422,14 +607,10 @@ bool TForm1::SaveDocument(const AnsiString& path) {
 }
 
 bool TForm1::confirm_discard() {
-  if (ChangeCount <= 0) return true;
-  const int a = ShowMessageBox("当前文档已经改变，是否保存？", Caption, MB_YESNOCANCEL);
-  if (a == IDCANCEL) return false;
-  if (a == IDYES) {
+  return common::may_discard(ChangeCount > 0, "当前文档已经改变，是否保存？", Caption, [this] {
     N4Click(nullptr);
     return ChangeCount == 0;
-  }
-  return true;
+  });
 }
 
 // ---- the view -----------------------------------------------------------------------
@@ -605,31 +786,120 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 void TForm1::ComboBox1Change(TObject*) {
+  set_model_style(ComboBox1->ItemIndex);
+  RedrawPending = true;
+}
+
+void TForm1::set_model_style(int i) {
   static const struct {
     uint8_t style, type, labels3d;
   } styles[] = {{STYLE_BALL_STICK, 1, 0}, {STYLE_BALL_STICK, 0, 0}, {STYLE_SPACE_FILL, 1, 0},
                 {STYLE_CHARACTERS, 1, 1}, {STYLE_CHARACTERS, 1, 0}, {STYLE_FRAME, 1, 0}};
-  const int i = ComboBox1->ItemIndex;
   if (i < 0 || i >= 6) return;
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
   settings.ModelStyle = styles[i].style;
-  settings.BallStickType = styles[i].type;
-  settings.Labels3D = styles[i].labels3d;
+  if (styles[i].style == STYLE_BALL_STICK) settings.BallStickType = styles[i].type;
+  if (styles[i].style == STYLE_CHARACTERS) settings.Labels3D = styles[i].labels3d;
+  for (int k = 0; k < 6; ++k) StyleItems[k]->Checked = k == i;
+  if (ComboBox1->ItemIndex != i) ComboBox1->ItemIndex = i;
   ++ChangeCount;
   RebuildScene();
+  Screen->Cursor = previous;
+}
+
+void TForm1::set_line_width(int i) {
+  static const float widths[7] = {1, 2, 3, 4, 5, 8, 10};
+  if (i < 0 || i >= 7) return;
+  for (int k = 0; k < 7; ++k) WidthItems[k]->Checked = k == i;
+  settings.LineWidth = widths[i];
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  RebuildScene();
+  Screen->Cursor = previous;
 }
 
 // ---- commands -------------------------------------------------------------------------
 
 void TForm1::N2Click(TObject*) {
   if (!confirm_discard()) return;
-  ClearScene(*world, structures, scene);
+  StatusBar1->Panels->Items[0]->Text = "";
+  enable_builders(true);
+  N28->Checked = true;
+  CoolBar2->Visible = true;
+  N27->Checked = true;
+  ToolBar5->Visible = true;
+  scene.scaleX = scene.scaleY = scene.scaleZ = 1;
+  SpeedButton10->Enabled = SpeedButton15->Enabled = true;
   settings.RestoreColours();
+  light = start_light();
+  apply_light();
   DocumentPath = "";
+  ClearScene(*world, structures, scene);
   ChangeCount = 0;
   SelectMode = false;
   SpeedButton1->Down = false;
+  fit_view();
   RebuildScene();
   update_caption();
+}
+
+void TForm1::enable_builders(bool on) {
+  for (TSpeedButton* b :
+       {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton20,
+        SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24, SpeedButton26}) {
+    b->Enabled = on;
+    b->Down = false;
+  }
+}
+
+void TForm1::apply_light() {
+  for (int i = 0; i < 4; ++i) {
+    scene.light.position[i] = light.LightPosition[i];
+    scene.light.diffuse[i] = light.LightDiffuse[i];
+    scene.light.specular[i] = light.LightSpecular[i];
+    scene.ambient[i] = light.AmbientSetting[i];
+  }
+}
+
+void TForm1::N15Click(TObject*) {
+  if (!Form2)
+    Form2 = new TForm2(this, settings, light, ChangeCount,
+                       (std::filesystem::path(ProgramFolder) / "res" / "myres" / "chem.bmp").string());
+  Form2->Edit();
+  apply_light();
+  RebuildScene();
+}
+
+void TForm1::N25Click(TObject*) {
+  TFontDialog d(this);
+  d.Font->Assign(LabelFont);
+  if (!d.Execute()) return;
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  LabelFont.Assign(*d.Font);
+  RebuildScene();
+  Screen->Cursor = previous;
+}
+
+void TForm1::N27Click(TObject*) {
+  N27->Checked = !N27->Checked;
+  ToolBar5->Visible = N27->Checked;
+  fit_view();
+  RedrawPending = true;
+}
+
+void TForm1::N28Click(TObject*) {
+  if (N28->Checked) {
+    N28->Checked = false;
+    CoolBar2->Visible = false;
+  } else {
+    N28->Checked = true;
+    CoolBar2->Visible = true;
+    enable_builders(true);
+  }
+  fit_view();
+  RedrawPending = true;
 }
 
 void TForm1::N3Click(TObject*) {
@@ -640,6 +910,7 @@ void TForm1::N3Click(TObject*) {
   d->InitialDir = (std::filesystem::path(program_folder()) / "res" / "3d example").string().c_str();
   if (d->Execute() && ReadDocument(d->FileName)) {
     DocumentPath = d->FileName;
+    enable_builders(true);
     update_caption();
   }
   delete d;
@@ -677,28 +948,125 @@ void TForm1::VRML1Click(TObject*) {
   delete d;
 }
 
+bool CaptureView(TGLView& view, TBitmap& out) {
+  view.Grab(out);
+  return out.Width() > 0 && out.Height() > 0;
+}
+
+TRect view_print_rect(int page_width, int page_height) { return TRect{10, 10, 10 + page_width, 10 + page_height / 2}; }
+
 void TForm1::SavePictureClick(TObject*) {
-  auto* d = new TSaveDialog(this);
-  d->Filter = "*.bmp|*.bmp|*.jpg|*.jpg";
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  Timer1->Enabled = false;
+  TBitmap frame;
+  CaptureView(*View, frame);
+  auto* d = new TSavePictureDialog(this);
+  d->Title = "保存为图片";
+  d->Filter = "Bitmaps (*.bmp)|*.bmp|JPG(*.jpg)|*.jpg";
   d->DefaultExt = "bmp";
+  d->InitialDir = ProgramFolder.c_str();
   if (d->Execute()) {
-    const AnsiString ext = ExtractFileExt(d->FileName).LowerCase();
-    TBitmap frame;
-    View->Grab(frame);
-    try {
-      if (ext == ".bmp") {
-        frame.SaveToFile(d->FileName);
-      } else if (ext == ".jpg" || ext == ".jpeg") {
-        TJPEGImage j;
-        j.Assign(&frame);
-        j.CompressionQuality = 90;
-        j.SaveToFile(d->FileName);
-      } else {
-        ShowMessage("Pictures are saved as .bmp or .jpg files.");
-      }
-    } catch (const std::exception& e) { ShowMessage(AnsiString(e.what())); }
+    const AnsiString name = d->WithDefaultExt(d->FileName);
+    const common::PictureFormat format = common::picture_format_of(name);
+    AnsiString error;
+    if (format != common::PictureFormat::bmp && format != common::PictureFormat::jpeg)
+      ShowMessage("图片只能保存为 .bmp 或 .jpg 文件。");
+    else if (!common::save_canvas_picture(frame, name, &error)) ShowMessage(error);
   }
   delete d;
+}
+
+void TForm1::N7Click(TObject*) {
+  TPrinterSetupDialog d(this);
+  d.Execute();
+}
+
+void TForm1::SpeedButton9Click(TObject*) {
+  {
+    TPrintDialog d(this);
+    if (!d.Execute()) return;
+  }
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  Timer1->Enabled = false;
+  TBitmap frame;
+  CaptureView(*View, frame);
+  AnsiString error;
+  if (!common::print_picture(frame, view_print_rect, Translate(21, "Melkaron--三维分子模型"), &error))
+    ShowMessage(error);
+}
+
+void TForm1::N113Click(TObject*) {
+  const std::filesystem::path folder = std::filesystem::path(ProgramFolder) / "picture";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  // The frames of the last recording, up to the first gap in the numbers.
+  for (int n = 0;; ++n)
+    if (!std::filesystem::remove(folder / (std::to_string(n) + ".bmp"), ec)) break;
+  FrameNumber = 0;
+  RecordingFailed = false;
+  Timer2->Enabled = true;
+}
+
+void TForm1::N114Click(TObject*) {
+  Timer2->Enabled = false;
+  FrameNumber = 0;
+  const std::filesystem::path tool = std::filesystem::path(ProgramFolder) / "avi.exe";
+  std::error_code ec;
+  if (!std::filesystem::exists(tool, ec)) {
+    ShowMessage("视频制作程序 avi.exe 不在程序目录中；录制的画面在 picture 目录里。");
+    return;
+  }
+  ShellExecute(nullptr, "open", tool.string().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::Timer2Timer(TObject*) {
+  if (Timer1->Enabled) {
+    Timer1->Enabled = false;
+    Timer1Timer(nullptr);
+    if (RecordFrame()) Timer1->Enabled = true;
+    return;
+  }
+  RecordFrame();
+}
+
+bool TForm1::RecordFrame() {
+  // The frame shows the state of the last tick.
+  if (RedrawPending) {
+    bool done = true;
+    AppIdle(nullptr, done);
+  }
+  TBitmap frame;
+  const std::string path =
+      (std::filesystem::path(ProgramFolder) / "picture" / (std::to_string(FrameNumber) + ".bmp")).string();
+  try {
+    if (!CaptureView(*View, frame)) throw std::runtime_error("没有可录制的画面");
+    frame.SaveToFile(path.c_str());
+  } catch (const std::exception& e) {
+    // One message, and the recording ends.
+    Timer2->Enabled = false;
+    if (!RecordingFailed) {
+      RecordingFailed = true;
+      ShowMessage(AnsiString("录制已停止，画面不能写入 ") + path.c_str() + "\n" + e.what());
+    }
+    return false;
+  }
+  ++FrameNumber;
+  return true;
+}
+
+void TForm1::N42Click(TObject*) {
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  const std::filesystem::path help = std::filesystem::path(ProgramFolder) / "res" / "3d help" / "index.htm";
+  std::error_code ec;
+  if (std::filesystem::exists(help, ec))
+    ShellExecute(nullptr, "open", help.string().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  else ShowMessage(AnsiString("找不到帮助文件 ") + help.string().c_str());
+  Screen->Cursor = previous;
+}
+
+void TForm1::N92Click(TObject*) {
+  if (!MakerAddress.IsEmpty()) ShellExecute(nullptr, "Open", MakerAddress.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TForm1::C1Click(TObject*) {
@@ -729,36 +1097,48 @@ void TForm1::N20Click(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   world->ConnectMode = 0;
   if (!confirm_discard()) return;
-  auto* d = new TOpenDialog(this);
-  d->Title = "模型";
-  d->Options = d->Options << ofAllowMultiSelect;
-  d->InitialDir = (std::filesystem::path(program_folder()) / "res" / "3d model").string().c_str();
-  if (d->Execute()) {
-    std::vector<std::string> files;
-    std::vector<AnsiString> names = d->Files;
-    if (names.empty()) names.push_back(d->FileName);
-    bool readable = true;
-    for (const AnsiString& n : names) {
-      bool ok = false;
-      files.push_back(file_bytes(n.c_str(), ok));
-      readable = readable && ok;
-    }
-    StructureTable loaded;
-    int items = 0;
-    std::string problem;
-    if (!readable || !load_structures(files, loaded, items, problem)) {
-      ShowMessage(LIBRARY_BAD_FILE);
-    } else {
-      ClearScene(*world, structures, scene);
-      structures = std::move(loaded);
-      settings.StructureItemCount = items;
-      DocumentPath = "";
-      ChangeCount = 0;
-      RebuildScene();
-      update_caption();
-    }
+  if (!Form8)
+    Form8 = new TForm8(this, (std::filesystem::path(ProgramFolder) / "res" / "3d model").string(),
+                       [this] { DocumentPath = ""; });
+  Form8->ShowModal();
+  if (!Form8->Confirmed) return;
+  std::vector<std::string> files;
+  bool readable = true;
+  for (const std::string& path : Form8->Chosen()) {
+    bool ok = false;
+    files.push_back(file_bytes(path, ok));
+    readable = readable && ok;
   }
-  delete d;
+  StructureTable loaded;
+  int items = 0;
+  std::string problem;
+  // Read whole before anything goes: a file that changed since the dialog
+  // checked it loads nothing.
+  if (!readable || !load_structures(files, loaded, items, problem)) {
+    ShowMessage(LIBRARY_BAD_FILE);
+    update_caption();
+    return;
+  }
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  enable_builders(false);
+  N28->Checked = false;
+  CoolBar2->Visible = false;
+  ClearScene(*world, structures, scene);
+  structures = std::move(loaded);
+  settings.StructureItemCount = items;
+  Form7->Label1->Caption = Translate(MSG_BUILDING_OBJECTS, "正在创建对象，请稍侯....");
+  if (!structures.structures.empty()) {
+    Form7->Show();
+    Form7->Advance(5);
+  }
+  ChangeCount = 0;
+  fit_view();
+  RebuildScene();
+  Form7->Advance(10);
+  Form7->Close();
+  update_caption();
+  Screen->Cursor = previous;
 }
 
 void TForm1::N94Click(TObject*) {

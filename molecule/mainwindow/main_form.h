@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/documents/snapshots.h"
 #include "molecule/model/world.h"
 #include "molecule/scene/pick.h"
@@ -18,6 +19,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/timer.h"
 
@@ -32,6 +34,16 @@ bool set_command_line(const char* text);
 bool open_own_payload();
 
 class MainServices;
+class TForm6;
+class TForm7;
+class TForm8;
+
+// The view's share of a picture, a print or a recorded frame: the last frame
+// of the 3-D view.
+bool CaptureView(TGLView& view, TBitmap& out);
+// Where the print puts the view on a page: from (10, 10), the page's width
+// and half its height (the view's proportions are not kept).
+TRect view_print_rect(int page_width, int page_height);
 
 class TForm1 : public TForm {
 public:
@@ -39,7 +51,18 @@ public:
   ~TForm1() override;
 
   TMainMenu* MainMenu1;
-  TMenuItem *N109, *N63;  // undo, redo
+  TMenuItem *N109, *N63;     // undo, redo
+  TMenuItem *N27, *N28;      // show the tool bar, show the template bar
+  TMenuItem *N113, *N114;    // record, stop (hidden)
+  TPopupMenu* PopupMenu1;    // the view's
+  TMenuItem* StyleItems[6];  // the model styles, in the order of ComboBox1
+  TMenuItem* WidthItems[7];  // line widths 1, 2, 3, 4, 5, 8, 10
+  // The template bar on the left: the two templates, the group buttons and
+  // the halogen palette's "X".
+  TPanel* CoolBar2;
+  TSpeedButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton7, *SpeedButton8;
+  TSpeedButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton24, *SpeedButton26;
+  TSpeedButton* SpeedButton9;  // print
   TToolBar* ToolBar5;
   TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton6, *SpeedButton10, *SpeedButton15, *SpeedButton20;
   TSpeedButton *SpeedButton14, *SpeedButtonTurn;  // molecule dragging, special rotation
@@ -50,6 +73,18 @@ public:
   TGLView* View;
   TStatusBar* StatusBar1;
   TTimer* Timer1;  // spin
+  TTimer* Timer2;  // frame recording, 500 ms
+  int FrameNumber = 0;
+  bool RecordingFailed = false;
+  // The folder of the program: the frames' "picture", the help and the
+  // outside video tool are found here (tests point it elsewhere).
+  std::string ProgramFolder;
+  LightSetting light;
+  TFont LabelFont;          // the character labels' font ("字体")
+  TForm2* Form2 = nullptr;  // made at the first use, then kept
+  TForm6* Form6 = nullptr;  // the halogen palette, made at the first use
+  TForm7* Form7 = nullptr;
+  TForm8* Form8 = nullptr;
 
   // The open document and the window's state.
   std::unique_ptr<World> world = std::make_unique<World>();
@@ -60,6 +95,7 @@ public:
   std::unique_ptr<MainServices> services;
   AnsiString DocumentPath;
   AnsiString MakerAddress;  // the maker's web address (empty by default)
+  AnsiString MakerMail;     // the developers' mail address (empty by default)
   int ChangeCount = 0;
   bool RedrawPending = true;
   bool SelectMode = false;
@@ -116,8 +152,26 @@ public:
   void N5Click(TObject* sender);  // save as
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
-  void C1Click(TObject* sender);    // pack a viewer
-  void N94Click(TObject* sender);   // precision
+  void C1Click(TObject* sender);   // pack a viewer
+  void N94Click(TObject* sender);  // precision
+  void N15Click(TObject* sender);
+  void N25Click(TObject* sender);           // the labels' font           // colours and light (TForm2)
+  void N27Click(TObject* sender);           // show or hide the tool bar
+  void N28Click(TObject* sender);           // show or hide the template bar
+  void N7Click(TObject* sender);            // printer set-up
+  void SpeedButton9Click(TObject* sender);  // print
+  void N113Click(TObject* sender);          // start recording frames
+  void N114Click(TObject* sender);          // stop recording, start the video tool
+  void Timer2Timer(TObject* sender);
+  // One frame "picture/<FrameNumber>.bmp"; false (recording stopped, told
+  // once) when it cannot be written.
+  bool RecordFrame();
+  void N42Click(TObject* sender);  // help
+  void N92Click(TObject* sender);  // the maker's web page
+  void set_model_style(int index);
+  void set_line_width(int index);
+  // The template, attach and delete buttons on or off.
+  void enable_builders(bool on);
   void N20Click(TObject* sender);   // show library structures
   void N109Click(TObject* sender);  // undo
   void N63Click(TObject* sender);   // redo
@@ -142,6 +196,9 @@ public:
 private:
   void BuildMenus();
   void BuildToolBar();
+  void BuildTemplateBar();
+  void BuildPopupMenu();
+  void apply_light();
   int separators_ = 0;
 };
 

@@ -42,6 +42,8 @@ void apply_material(bool standard) {
   glShadeModel(GL_SMOOTH);
 }
 
+// Open shapes (cylinders, cones) show their inside through their ends: the
+// back faces first, then the front faces.
 template <class F>
 void twice_culled(F draw) {
   glEnable(GL_CULL_FACE);
@@ -82,7 +84,13 @@ void draw_placed(const TOGLObject& o) {
     case OBJ_SPHERE:
       glTranslatef(o.points[0][0], o.points[0][1], o.points[0][2]);
       glRotatef(o.ownRotX, 1, 0, 0), glRotatef(o.ownRotY, 0, 1, 0), glRotatef(o.ownRotZ, 0, 0, 1);
-      twice_culled([&] { gluSphere(quadric(), o.radius, slices, stacks); });
+      // A sphere is closed: its back faces lie behind its front faces
+      // everywhere, so only the front faces are drawn (the back-face pass
+      // rasterised every sphere a second time for no visible pixel).
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      gluSphere(quadric(), o.radius, slices, stacks);
+      glDisable(GL_CULL_FACE);
       break;
     case OBJ_CYLINDER:
     case OBJ_CONE:
@@ -147,7 +155,14 @@ void RenderScene(const TSence& s) {
   glFinish();
 }
 
-void DrawLabels(const TSence& s, TCanvas* c) {
+TFont default_label_font() {
+  TFont f;
+  f.Name = "Arial Narrow";
+  f.SetSize(9);
+  return f;
+}
+
+void DrawLabels(const TSence& s, TCanvas* c, const TFont& font) {
   if (s.bitmapTexts.empty() && s.outlineTexts.empty()) return;
   c->Brush->Style = bsClear;
   auto put = [&](const std::string& text, const float* col, float x, float y, float z, int size, bool bold) {
@@ -156,12 +171,13 @@ void DrawLabels(const TSence& s, TCanvas* c) {
     ViewTransform(s, p, e);
     EyeToPixel(s, e, px, py);
     c->Font->SetSize(size);
-    c->Font->Style = bold ? TFontStyles() << fsBold : TFontStyles();
+    c->Font->Style = bold ? TFontStyles(font.Style) << fsBold : font.Style;
     c->Font->Color = TColor(int(col[0] * 255) | (int(col[1] * 255) << 8) | (int(col[2] * 255) << 16));
     c->TextOut(int(px) - c->TextWidth(text.c_str()) / 2, int(py) - c->TextHeight(text.c_str()) / 2, text.c_str());
   };
-  c->Font->Name = "Arial Narrow";
-  for (const TBTexts& t : s.bitmapTexts) put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, 9, false);
+  c->Font->Name = font.Name;
+  const int planar_size = font.Size() > 0 ? font.Size() : 9;
+  for (const TBTexts& t : s.bitmapTexts) put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, planar_size, false);
   for (const TOTexts& t : s.outlineTexts)
     put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, int(t.glyphScale * 5 * s.scaleX) + 8, true);
 }

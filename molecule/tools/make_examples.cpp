@@ -11,6 +11,7 @@
 #include "molecule/documents/mzd_document.h"
 #include "molecule/engine/builders.h"
 #include "molecule/engine/templates.h"
+#include "platform/vcl/graphics.h"
 
 namespace fs = std::filesystem;
 using namespace molecule;
@@ -54,6 +55,61 @@ void attach_first_h(World& w, int m, uint8_t mode) {
   w.ports.window = was;
 }
 
+// The preview of the colours dialog ("myres/chem.bmp", 97 x 81): a small
+// ball-and-stick molecule on black, which the dialog draws transparent.
+void write_preview(const fs::path& res) {
+  TBitmap b(97, 81);
+  TCanvas* c = b.Canvas;
+  c->Brush->Color = clBlack;
+  c->FillRect(Rect(0, 0, 97, 81));
+  const int cx = 48, cy = 42;
+  const int ends[4][2] = {{48, 10}, {18, 58}, {78, 58}, {60, 70}};
+  c->Pen->Color = TColor(0x26BB8C);
+  c->Pen->Width = 3;
+  for (const auto& e : ends) {
+    c->MoveTo(cx, cy);
+    c->LineTo(e[0], e[1]);
+  }
+  c->Pen->Width = 1;
+  c->Pen->Color = TColor(0x808080);
+  c->Brush->Color = TColor(0xADDE45);
+  for (const auto& e : ends) c->Ellipse(e[0] - 8, e[1] - 8, e[0] + 8, e[1] + 8);
+  c->Brush->Color = TColor(0x3C5A6E);
+  c->Ellipse(cx - 13, cy - 13, cx + 13, cy + 13);
+  fs::create_directories(res / "myres");
+  b.SaveToFile((res / "myres" / "chem.bmp").string().c_str());
+}
+
+// The help page the help command opens ("3d help/index.htm"), in GBK as
+// every text of the program.
+void write_help(const fs::path& res) {
+  static const char* const rows[][2] = {
+      {"新建甲烷分子 (CH4)", "点击按钮，再在窗口中点击，放置一个甲烷分子。"},
+      {"苯环", "点击按钮，再在窗口中点击，放置一个苯环；选中一个氢原子时，在该处连接苯基。"},
+      {"选取", "进入选取状态 (空格键)。点击氢原子的一端，再点击连接按钮，在该处连接基团。"},
+      {"连接甲基、烯基、炔基、羟基、醛基、氨基、硝基、磺酸基、氰基", "在选中的氢原子处连接该基团。"},
+      {"X", "打开卤素面板，连接氟、氯、溴或碘原子。"},
+      {"删除", "删除选中的碳原子及其上的氢原子。"},
+      {"放大、缩小", "放大或缩小模型 (A、S 键，或鼠标滚轮)。"},
+      {"绕X、绕Y、绕Z", "让模型绕该轴不停旋转；拖动鼠标也可以转动模型，方向键每次转动一步。"},
+      {"模型 (球棍、比例、字符、框架)", "在工具栏的列表或模型菜单中选择模型的画法。"},
+      {"分子拖动、特殊旋转", "选取状态下拖动一个分子，或绕选中的键转动分子的一部分。"},
+      {"模型库", "打开模型库中最多四个已有的结构。"},
+      {"撤消、重做", "F3、F4 键：退回或重做最近的修改。"},
+      {"环境设置", "背景色、环境光、照射光和各种原子、键的颜色。"},
+      {"另存为图片、打印、生成VRML文件、编译成可执行文件",
+       "把模型保存为图片或 VRML 文件，打印，或编译成单独的演示程序。"},
+  };
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"gbk\">\n"
+      "<title>三维分子模型 帮助</title>\n</head>\n<body>\n<h1>三维分子模型 帮助</h1>\n"
+      "<p>用模板和基团按钮搭建有机分子，从各个方向观察它们的立体结构。</p>\n<table border=\"1\">\n"
+      "<tr><th>命令</th><th>用法</th></tr>\n";
+  for (const auto& r : rows) html += std::string("<tr><td>") + r[0] + "</td><td>" + r[1] + "</td></tr>\n";
+  html += "</table>\n</body>\n</html>\n";
+  write(res / "3d help" / "index.htm", html);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +117,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <res folder> <corpus folder>\n", argv[0]);
     return 2;
   }
-  const fs::path res = argv[1], corpus = argv[2];
+  const fs::path res = fs::absolute(argv[1]), corpus = fs::absolute(argv[2]);
   auto w = std::make_unique<World>();
   PlaceMethane(*w, 0, 0);
   write(res / "3d example" / "methane.mzd", text_of(*w));
@@ -91,5 +147,7 @@ int main(int argc, char** argv) {
   for (char c : lf)
     if (c != '\r') only_lf += c;
   write(corpus / "lf_only.mzd", only_lf);
+  write_preview(res);
+  write_help(res);
   return 0;
 }

@@ -1,16 +1,20 @@
 #include "platform/gl/gl_view.h"
 
-#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 #include <cstring>
+#include <vector>
 
 struct TGLViewImpl {
   QOffscreenSurface surface;
   QOpenGLContext context;
   std::unique_ptr<QOpenGLFramebufferObject> fbo;
+  // The frame as GL reads it (rows bottom-up, RGBA), kept between frames so
+  // that a frame allocates nothing.
+  std::vector<std::uint8_t> readback;
 };
 
 TGLView::TGLView(TComponent* owner) : TPaintBox(owner), impl_(new TGLViewImpl), frame_(new TBitmap) {
@@ -51,14 +55,25 @@ void TGLView::Render(const std::function<void()>& draw, const std::function<void
   }
   impl_->fbo->bind();
   if (draw) draw();
-  const QImage img = impl_->fbo->toImage(true).convertToFormat(QImage::Format_ARGB32);
+  // Read straight into the kept buffer and turn it into the frame's
+  // top-down B, G, R rows in one pass (the toolkit's image of the frame
+  // took two more copies and two allocations of the whole frame).
+  std::vector<std::uint8_t>& rgba = impl_->readback;
+  rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+  QOpenGLFunctions* gl = impl_->context.functions();
+  gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  gl->glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   impl_->fbo->release();
-  frame_->SetSize(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y) {
-    const uchar* src = img.constScanLine(y);
+  frame_->SetSize(w, h);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* src = rgba.data() + std::size_t(h - 1 - y) * std::size_t(w) * 4;
     std::uint8_t* dst = frame_->ScanLine(y);
-    std::memcpy(dst, src, std::size_t(img.width()) * 4);
-    for (int x = 0; x < img.width(); ++x) dst[4 * x + 3] = 255;
+    for (int x = 0; x < w; ++x, src += 4, dst += 4) {
+      dst[0] = src[2];
+      dst[1] = src[1];
+      dst[2] = src[0];
+      dst[3] = 255;
+    }
   }
   if (overlay) overlay(frame_->Canvas);
   Repaint();

@@ -1,0 +1,15 @@
+#include "common/dialogs/unsaved_question.h"
+
+#include "platform/vcl/dialogs.h"
+
+namespace common {
+
+bool may_discard(bool modified, const AnsiString& question, const AnsiString& caption,
+                 const std::function<bool()>& save) {
+  if (!modified) return true;
+  const int answer = ShowMessageBox(question, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDYES) return save && save();
+  return answer == IDNO;
+}
+
+}  // namespace common

@@ -1,0 +1,207 @@
+#include "molecule/dialogs/settings_form.h"
+
+#include <exception>
+
+#include "platform/lang/translate.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/sysutils.h"
+
+namespace molecule {
+
+namespace {
+
+const char* const kSwatchCaptions[8] = {"碳原子颜色", "氢原子颜色", "单键颜色",   "双键颜色",
+                                        "叁键颜色",   "苯环键颜色", "氮原子颜色", "氧原子颜色"};
+const char* const kSwatchNames[8] = {"Label5", "Label7", "Label8", "Label9", "Label6", "Label10", "Label32", "Label33"};
+
+TColor colour_of(const Rgb& c) { return RGB(int(c.r * 255), int(c.g * 255), int(c.b * 255)); }
+
+Rgb rgb_of(TColor c) { return {GetRValue(c) / 255.0f, GetGValue(c) / 255.0f, GetBValue(c) / 255.0f}; }
+
+TScrollBar* make_bar(TWinControl* parent, const char* name, int left, int top, int max) {
+  auto* b = new TScrollBar(common::owner_of(parent));
+  b->Name = name;
+  b->Parent = parent;
+  b->Max = max;
+  b->SetBounds(left, top, 180, 16);
+  return b;
+}
+
+}  // namespace
+
+TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& change_count,
+               const std::string& preview_path)
+    : TForm(owner), view_(view), light_(light), change_count_(change_count) {
+  common::set_up_dialog(this, "Form2", "环境设置", 642, 409);
+
+  TGroupBox* back = common::make_group(this, "GroupBox1", "背景色设置", 8, 8, 310, 190);
+  TGroupBox* ambient = common::make_group(this, "GroupBox2", "环境光设置", 8, 206, 310, 150);
+  TGroupBox* lamp = common::make_group(this, "GroupBox3", "照射光设置", 326, 8, 308, 250);
+  TGroupBox* objects = common::make_group(this, "GroupBox4", "对象颜色设置", 326, 264, 308, 100);
+  static const char* const channel[3] = {"红色分量", "绿色分量", "蓝色分量"};
+  static const char* const light_channel[3] = {"红光量", "绿光量", "蓝光量"};
+  for (int c = 0; c < 3; ++c) {
+    common::make_label(back, channel[c], 10, 24 + 28 * c);
+    ScrollBar[c] = make_bar(back, ("ScrollBar" + std::to_string(c + 1)).c_str(), 80, 24 + 28 * c, 255);
+    common::make_label(ambient, light_channel[c], 10, 28 + 36 * c);
+    ScrollBar[3 + c] = make_bar(ambient, ("ScrollBar" + std::to_string(c + 4)).c_str(), 80, 28 + 36 * c, 100);
+    common::make_label(lamp, light_channel[c], 10, 160 + 28 * c);
+    ScrollBar[6 + c] = make_bar(lamp, ("ScrollBar" + std::to_string(c + 7)).c_str(), 80, 160 + 28 * c, 100);
+  }
+  Image1 = common::make_image(back, "Image1", 110, 104, 97, 81);
+  common::make_label(lamp, "灯光空间方向", 10, 20);
+  static const char* const axis[3] = {"X--坐标方向", "Y--坐标方向", "Z--坐标方向"};
+  for (int a = 0; a < 3; ++a) {
+    common::make_label(lamp, axis[a], 10, 46 + 36 * a);
+    common::make_label(lamp, "-5", 96, 46 + 36 * a);
+    TrackBar[a] =
+        common::make_slider(lamp, ("TrackBar" + std::to_string(a + 1)).c_str(), 112, 40 + 36 * a, 150, 0, 10, 8);
+    common::make_label(lamp, "5", 268, 46 + 36 * a);
+  }
+  for (int i = 0; i < 8; ++i) {
+    const int col = i % 4, row = i / 4;
+    common::make_label(objects, kSwatchCaptions[i], 8 + 75 * col, 22 + 38 * row);
+    Swatch[i] = common::make_swatch(objects, kSwatchNames[i], 8 + 75 * col, 40 + 38 * row, 64, 14);
+    Swatch[i]->OnClick = [this, i](TObject*) {
+      TColor chosen = Swatch[i]->Colour();
+      if (common::choose_colour(this, Swatch[i]->Colour(), chosen)) SetSwatch(i, chosen);
+    };
+  }
+  SpeedButton1 = common::make_speed_button(this, "SpeedButton1", "确定", 440, 372, 90, 28);
+  SpeedButton2 = common::make_speed_button(this, "SpeedButton2", "取消", 540, 372, 90, 28);
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+
+  // Positions before handlers, so building fires none of them.
+  for (int c = 0; c < 3; ++c) {
+    ScrollBar[3 + c]->Position = 30;
+    ScrollBar[6 + c]->Position = 100;
+  }
+  for (int c = 0; c < 3; ++c) {
+    ScrollBar[c]->OnChange = [this, c](TObject*) { background_changed(c); };
+    ScrollBar[3 + c]->OnChange = [this, c](TObject*) { background_changed(c); };
+    ScrollBar[6 + c]->OnChange = [this, c](TObject*) {
+      light_.LightDiffuse[c] = light_.LightSpecular[c] = float(ScrollBar[6 + c]->Position) * 0.01f;
+    };
+    TrackBar[c]->OnChange = [this, c](TObject*) { light_.LightPosition[c] = float(TrackBar[c]->Position - 5); };
+  }
+
+  // The preview picture, black transparent over the background colour.
+  picture_.SetSize(97, 81);
+  picture_.Canvas->Brush->Color = clBlack;
+  picture_.Canvas->FillRect(Rect(0, 0, 97, 81));
+  try {
+    picture_.LoadFromFile(preview_path.c_str());
+    PictureLoaded = true;
+  } catch (const std::exception&) {
+    ShowMessage(Translate(MSG_PICTURE_MISSING, "相关目录下的文件被不恰当的修改致使无法打开图片"));
+  }
+  picture_.SetTransparentColor(clBlack);
+  picture_.SetTransparent(true);
+  draw_preview();
+  saved_light_.AmbientSetting[3] = light_.AmbientSetting[3] = 1;
+  saved_light_.LightPosition[3] = light_.LightPosition[3] = 0;
+  saved_light_.LightDiffuse[3] = saved_light_.LightSpecular[3] = 1;
+  light_.LightDiffuse[3] = light_.LightSpecular[3] = 1;
+  OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+TForm2::~TForm2() = default;
+
+Rgb& TForm2::swatch_colour(int i) {
+  Rgb* const members[8] = {&view_.CarbonColor,     &view_.HydrogenColor, &view_.SingleBondColor, &view_.DoubleBondColor,
+                           &view_.TripleBondColor, &view_.RingBondColor, &view_.NitrogenColor,   &view_.OxygenColor};
+  return *members[i < 0 || i > 7 ? 0 : i];
+}
+
+void TForm2::background_changed(int c) {
+  const int p = ScrollBar[c]->Position & 0xFF;
+  const int r = c == 0 ? p : GetRValue(preview_), g = c == 1 ? p : GetGValue(preview_),
+            b = c == 2 ? p : GetBValue(preview_);
+  preview_ = RGB(r, g, b);
+  float* const back[3] = {&view_.BackgroundColor.r, &view_.BackgroundColor.g, &view_.BackgroundColor.b};
+  *back[c] = float(p) / 255.0f;
+  draw_preview();
+  light_.AmbientSetting[c] = float(ScrollBar[3 + c]->Position) * 0.01f;
+}
+
+void TForm2::draw_preview() {
+  TBitmap* b = Image1->Picture->Bitmap;
+  b->SetSize(97, 81);
+  b->Canvas->Pen->Color = preview_;
+  b->Canvas->Brush->Color = preview_;
+  b->Canvas->Brush->Style = bsSolid;
+  b->Canvas->Rectangle(0, 0, 97, 81);
+  if (PictureLoaded) b->Canvas->Draw(0, 0, &picture_);
+  Image1->Invalidate();
+}
+
+void TForm2::Load() {
+  const Rgb back = view_.BackgroundColor;
+  const float ambient[3] = {light_.AmbientSetting[0], light_.AmbientSetting[1], light_.AmbientSetting[2]};
+  const float diffuse[3] = {light_.LightDiffuse[0], light_.LightDiffuse[1], light_.LightDiffuse[2]};
+  const float position[3] = {light_.LightPosition[0], light_.LightPosition[1], light_.LightPosition[2]};
+  const float back_values[3] = {back.r, back.g, back.b};
+  for (int c = 0; c < 3; ++c) ScrollBar[c]->Position = int(back_values[c] * 255);
+  for (int c = 0; c < 3; ++c) ScrollBar[3 + c]->Position = int(ambient[c] * 100 + 0.5f);
+  for (int c = 0; c < 3; ++c) ScrollBar[6 + c]->Position = int(diffuse[c] * 100 + 0.5f);
+  for (int c = 0; c < 3; ++c) TrackBar[c]->Position = int(position[c] + 5);
+  // The handlers re-read every bar; the values the bars cannot hold (a
+  // background between two steps) stay as they were.
+  view_.BackgroundColor = back;
+  for (int i = 0; i < 8; ++i) Swatch[i]->SetColour(colour_of(swatch_colour(i)));
+  preview_ = RGB(ScrollBar[0]->Position, ScrollBar[1]->Position, ScrollBar[2]->Position);
+  draw_preview();
+}
+
+void TForm2::FormShow(TObject*) {
+  for (int i = 0; i < 9; ++i) saved_positions_[i] = ScrollBar[i]->Position;
+  for (int a = 0; a < 3; ++a) saved_positions_[9 + a] = TrackBar[a]->Position;
+  for (int i = 0; i < 8; ++i) saved_colours_[i] = swatch_colour(i);
+  saved_background_ = view_.BackgroundColor;
+  for (int c = 0; c < 3; ++c) {
+    saved_light_.AmbientSetting[c] = light_.AmbientSetting[c] = float(ScrollBar[3 + c]->Position) * 0.01f;
+    const float lamp = float(ScrollBar[6 + c]->Position) * 0.01f;
+    saved_light_.LightDiffuse[c] = saved_light_.LightSpecular[c] = lamp;
+    light_.LightDiffuse[c] = light_.LightSpecular[c] = lamp;
+    saved_light_.LightPosition[c] = light_.LightPosition[c] = float(TrackBar[c]->Position - 5);
+  }
+  saved_light_.AmbientSetting[3] = light_.AmbientSetting[3];
+  saved_light_.LightPosition[3] = light_.LightPosition[3];
+  saved_light_.LightDiffuse[3] = light_.LightDiffuse[3];
+  saved_light_.LightSpecular[3] = light_.LightSpecular[3];
+}
+
+void TForm2::SetSwatch(int i, TColor c) {
+  if (i < 0 || i > 7) return;
+  Swatch[i]->SetColour(c);
+  swatch_colour(i) = rgb_of(c);
+}
+
+void TForm2::SpeedButton1Click(TObject*) {
+  ++change_count_;
+  ModalResult = mrOk;
+  Close();
+}
+
+void TForm2::SpeedButton2Click(TObject*) {
+  for (int i = 0; i < 9; ++i) ScrollBar[i]->Position = saved_positions_[i];
+  for (int a = 0; a < 3; ++a) TrackBar[a]->Position = saved_positions_[9 + a];
+  for (int i = 0; i < 8; ++i) {
+    Swatch[i]->SetColour(colour_of(saved_colours_[i]));
+    swatch_colour(i) = saved_colours_[i];
+  }
+  view_.BackgroundColor = saved_background_;
+  light_ = saved_light_;
+  preview_ = RGB(ScrollBar[0]->Position, ScrollBar[1]->Position, ScrollBar[2]->Position);
+  draw_preview();
+  ModalResult = mrCancel;
+  Close();
+}
+
+void TForm2::Edit() {
+  Load();
+  ShowModal();
+}
+
+}  // namespace molecule

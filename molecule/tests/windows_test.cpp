@@ -1,0 +1,533 @@
+// The main window's dialogs (colours and light, the model library and its
+// progress window), its bars, model styles and frame recording.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/settings_form.h"
+#include "molecule/dialogs/small_dialogs.h"
+#include "molecule/documents/library.h"
+#include "molecule/mainwindow/main_form.h"
+#include "molecule/render/renderer.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/printer.h"
+#include "platform/win/shell.h"
+
+namespace molecule::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  fs::path path;
+  explicit Folder(const char* tag) {
+    path = fs::temp_directory_path() / (std::string("mol-win-") + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path / name, std::ios::binary) << text;
+  }
+};
+
+// ---- TForm2 ---------------------------------------------------------------------
+
+struct SettingsDialog {
+  ViewSettings view;
+  LightSetting light;
+  int changes = 0;
+  seam::MessageBoxResponder boxes;
+  std::unique_ptr<TForm2> form;
+  SettingsDialog() {
+    view.BackgroundColor = {0.2f, 0.4f, 0.6f};
+    light.AmbientSetting[0] = 0.5f;
+    light.LightPosition[2] = -3;
+    light.LightDiffuse[1] = 0.25f;
+    form = std::make_unique<TForm2>(nullptr, view, light, changes, "/nonexistent/chem.bmp");
+    form->Load();
+    form->FormShow(nullptr);
+  }
+};
+
+TEST(SettingsDialog, LoadsTheControlsFromTheWindowsValues) {
+  SettingsDialog d;
+  EXPECT_EQ(d.form->ScrollBar[0]->Position, int(0.2f * 255));
+  EXPECT_EQ(d.form->ScrollBar[2]->Position, int(0.6f * 255));
+  EXPECT_EQ(d.form->ScrollBar[3]->Position, 50);
+  EXPECT_EQ(d.form->ScrollBar[4]->Position, 30);
+  EXPECT_EQ(d.form->ScrollBar[7]->Position, 25);
+  EXPECT_EQ(d.form->TrackBar[2]->Position, 2);
+  EXPECT_EQ(d.form->TrackBar[0]->Position, 6);
+  EXPECT_EQ(d.form->Swatch[0]->Colour(),
+            RGB(int(d.view.CarbonColor.r * 255), int(d.view.CarbonColor.g * 255), int(d.view.CarbonColor.b * 255)));
+  // The preview picture is missing: told once, the preview is the plain colour.
+  ASSERT_EQ(d.boxes.Count(), 1);
+  EXPECT_NE(std::string(d.boxes.Last().text.c_str()).find("无法打开图片"), std::string::npos);
+  EXPECT_FALSE(d.form->PictureLoaded);
+}
+
+TEST(SettingsDialog, EachControlWritesItsValue) {
+  SettingsDialog d;
+  d.form->ScrollBar[0]->Position = 255;
+  EXPECT_FLOAT_EQ(d.view.BackgroundColor.r, 1.0f);
+  d.form->ScrollBar[5]->Position = 80;  // ambient blue; the background blue is read again with it
+  EXPECT_FLOAT_EQ(d.light.AmbientSetting[2], 0.8f);
+  EXPECT_FLOAT_EQ(d.view.BackgroundColor.b, float(d.form->ScrollBar[2]->Position) / 255.0f);
+  d.form->ScrollBar[6]->Position = 0;  // light red: diffuse and specular
+  EXPECT_EQ(d.light.LightDiffuse[0], 0.0f);
+  EXPECT_EQ(d.light.LightSpecular[0], 0.0f);
+  d.form->TrackBar[1]->Position = 10;
+  EXPECT_EQ(d.light.LightPosition[1], 5.0f);
+  d.form->SetSwatch(7, RGB(255, 0, 51));
+  EXPECT_EQ(d.view.OxygenColor, (Rgb{1.0f, 0.0f, 0.2f}));
+  EXPECT_EQ(d.form->Swatch[7]->Colour(), RGB(255, 0, 51));
+}
+
+TEST(SettingsDialog, CancelPutsEverythingBackAndOkCountsAChange) {
+  SettingsDialog d;
+  const ViewSettings view_at_show = d.view;
+  const LightSetting light_at_show = d.light;
+  Rgb colours_at_show[8];
+  for (int i = 0; i < 8; ++i) colours_at_show[i] = d.form->swatch_colour(i);
+  d.form->ScrollBar[1]->Position = 10;
+  d.form->ScrollBar[3]->Position = 100;
+  d.form->ScrollBar[8]->Position = 3;
+  d.form->TrackBar[0]->Position = 0;
+  for (int i = 0; i < 8; ++i) d.form->SetSwatch(i, RGB(9, 9, 9));
+  ASSERT_NE(d.view.CarbonColor, view_at_show.CarbonColor);
+  d.form->SpeedButton2Click(nullptr);
+  EXPECT_EQ(d.light, light_at_show);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(d.form->swatch_colour(i), colours_at_show[i]) << i;
+  EXPECT_EQ(d.view.CarbonColor, view_at_show.CarbonColor);
+  EXPECT_EQ(d.view.BackgroundColor, view_at_show.BackgroundColor);
+  EXPECT_EQ(d.form->ScrollBar[3]->Position, 50);
+  EXPECT_EQ(d.changes, 0);
+  d.form->FormShow(nullptr);
+  d.form->SpeedButton1Click(nullptr);
+  EXPECT_EQ(d.changes, 1);
+}
+
+// ---- TForm8 and TForm7 --------------------------------------------------------------
+
+TEST(LibraryDialog, SignatureIsTheFirstLine) {
+  Folder f("sig");
+  const struct {
+    const char* text;
+    bool ok;
+  } cases[] = {{"2107\nx\n", true}, {"2107\r\n", true}, {" 2107 \n", true}, {"2106\n", false},
+               {"", false},         {"2107x\n", false}, {"\n2107\n", false}};
+  int i = 0;
+  for (const auto& c : cases) {
+    const std::string name = "f" + std::to_string(i++);
+    f.write(name, c.text);
+    EXPECT_EQ(library_signature_ok((f.path / name).string()), c.ok) << '"' << c.text << '"';
+  }
+  EXPECT_FALSE(library_signature_ok((f.path / "missing").string()));
+}
+
+TEST(LibraryDialog, TakesTheFirstFourSelectedInListOrder) {
+  Folder f("four");
+  for (const char* n : {"e.txt", "a.txt", "c.txt", "b.txt", "d.txt"}) f.write(n, "2107\n");
+  int cleared = 0;
+  TForm8 d(nullptr, f.path.string(), [&] { ++cleared; });
+  ASSERT_EQ(d.FileListBox1->Items->Count(), 5);
+  EXPECT_EQ(std::string(d.FileListBox1->Items->Strings(0).c_str()), "a.txt");
+  for (int i = 0; i < 5; ++i) d.FileListBox1->SetSelected(i, true);
+  d.Button1Click(nullptr);
+  EXPECT_TRUE(d.Confirmed);
+  EXPECT_EQ(cleared, 1);
+  ASSERT_EQ(d.LibraryFileCount, 4);
+  const std::vector<std::string> chosen = d.Chosen();
+  ASSERT_EQ(chosen.size(), 4u);
+  EXPECT_EQ(chosen[0], (f.path / "a.txt").string());
+  EXPECT_EQ(chosen[3], (f.path / "d.txt").string());
+  // Shown again: not confirmed until the next choice.
+  d.FormShow(nullptr);
+  EXPECT_FALSE(d.Confirmed);
+}
+
+TEST(LibraryDialog, ABadFileKeepsTheDialogOpenAndNothingChosen) {
+  Folder f("bad");
+  f.write("a.txt", "2107\n");
+  f.write("b.txt", "17\n");
+  TForm8 d(nullptr, f.path.string(), {});
+  seam::MessageBoxResponder boxes;
+  d.FileListBox1->SetSelected(0, true);
+  d.FileListBox1->SetSelected(1, true);
+  d.Button1Click(nullptr);
+  EXPECT_FALSE(d.Confirmed);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(std::string(boxes.Last().text.c_str()), LIBRARY_BAD_FILE);
+  // No file selected: confirmed with none.
+  d.FileListBox1->SetSelected(0, false);
+  d.FileListBox1->SetSelected(1, false);
+  d.Button1Click(nullptr);
+  EXPECT_TRUE(d.Confirmed);
+  EXPECT_EQ(d.LibraryFileCount, 0);
+  d.Button2Click(nullptr);
+  EXPECT_FALSE(d.Confirmed);
+}
+
+TEST(ProgressWindow, AdvancesAndClosesBackToZero) {
+  TForm7 p(nullptr);
+  EXPECT_EQ(p.ProgressBar1->Max, 10);
+  p.Show();
+  p.Advance(7);
+  EXPECT_EQ(p.ProgressBar1->Position, 7);
+  p.Advance(30);  // held to the bar's range
+  EXPECT_EQ(p.ProgressBar1->Position, 10);
+  p.Close();
+  EXPECT_EQ(p.ProgressBar1->Position, 0);
+}
+
+// ---- the main window -------------------------------------------------------------------
+
+TEST(MainWindowBars, ModelStylesAndLineWidthsTickOneItem) {
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  const struct {
+    int index;
+    int style, type, labels3d;
+  } cases[] = {{1, STYLE_BALL_STICK, 0, 0},
+               {3, STYLE_CHARACTERS, 0, 1},
+               {4, STYLE_CHARACTERS, 0, 0},
+               {5, STYLE_FRAME, 0, 0},
+               {0, STYLE_BALL_STICK, 1, 0}};
+  for (const auto& c : cases) {
+    f->set_model_style(c.index);
+    EXPECT_EQ(f->settings.ModelStyle, c.style) << c.index;
+    if (c.style == STYLE_BALL_STICK) EXPECT_EQ(f->settings.BallStickType, c.type) << c.index;
+    if (c.style == STYLE_CHARACTERS) EXPECT_EQ(f->settings.Labels3D, c.labels3d) << c.index;
+    EXPECT_EQ(f->ComboBox1->ItemIndex, c.index);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(f->StyleItems[k]->Checked, k == c.index) << c.index << ' ' << k;
+  }
+  f->set_line_width(5);
+  EXPECT_EQ(f->settings.LineWidth, 8.0f);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(f->WidthItems[k]->Checked, k == 5);
+}
+
+TMenuItem* find_item(TMenuItem* root, const char* name) {
+  for (int i = 0; i < root->Count; ++i) {
+    TMenuItem* it = root->Items(i);
+    if (it->Name == name) return it;
+    if (TMenuItem* deeper = find_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  ASSERT_EQ(f->View->PopupMenu, f->PopupMenu1);
+  const struct {
+    bool popup;
+    const char* name;
+    int style;
+  } cases[] = {{true, "N76", STYLE_FRAME},
+               {false, "N37", STYLE_SPACE_FILL},
+               {true, "N107", STYLE_BALL_STICK},
+               {true, "N58", STYLE_CHARACTERS},
+               {false, "N75", STYLE_FRAME}};
+  for (const auto& c : cases) {
+    TMenuItem* it = find_item(c.popup ? f->PopupMenu1->Items : f->MainMenu1->Items, c.name);
+    ASSERT_NE(it, nullptr) << c.name;
+    it->Click();
+    EXPECT_EQ(f->settings.ModelStyle, c.style) << c.name;
+  }
+  // The spin items start the spin timer; the popup's 停止 stops it.
+  find_item(f->PopupMenu1->Items, "Z2")->Click();
+  EXPECT_TRUE(f->Timer1->Enabled);
+  find_item(f->PopupMenu1->Items, "N65")->Click();
+  EXPECT_FALSE(f->Timer1->Enabled);
+  // 选取 toggles picking mode.
+  find_item(f->PopupMenu1->Items, "N54")->Click();
+  EXPECT_TRUE(f->SelectMode);
+  // The recording items are there but hidden.
+  EXPECT_FALSE(find_item(f->MainMenu1->Items, "N113")->Visible);
+  EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
+}
+
+int lit_pixels(const TBitmap& b) {
+  int n = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) n += (b.Row(y)[x] & 0xFFFFFF) != 0;
+  return n;
+}
+
+TEST(MainWindowBars, TheLabelFontIsTheOneChosen) {
+  TSence s;
+  s.Resize(200, 100);
+  TBTexts t;
+  t.text = "CH";
+  s.bitmapTexts.push_back(t);
+  auto drawn = [&](const TFont& font) {
+    TBitmap b(200, 100);
+    b.Canvas->Brush->Color = clBlack;
+    b.Canvas->FillRect(Rect(0, 0, 200, 100));
+    DrawLabels(s, b.Canvas, font);
+    return lit_pixels(b);
+  };
+  TFont big = default_label_font();
+  big.SetSize(36);
+  const int small_label = drawn(default_label_font()), big_label = drawn(big);
+  EXPECT_GT(small_label, 0);
+  EXPECT_GT(big_label, 4 * small_label);
+
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Font(big);
+    f->N25Click(nullptr);
+  }
+  EXPECT_EQ(f->LabelFont.Size(), 36);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    f->N25Click(nullptr);
+  }
+  EXPECT_EQ(f->LabelFont.Size(), 36);
+}
+
+TEST(MainWindowBars, ThePaletteIsOneWindowShownBesideTheBar) {
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  f->SpeedButton24->Click();
+  TForm6* first = f->Form6;
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->Visible);
+  EXPECT_EQ(int(first->Left), int(f->Left) + int(f->CoolBar2->Width) + 3);
+  first->Buttons[1]->Click();  // chlorine: the palette closes
+  EXPECT_FALSE(first->Visible);
+  EXPECT_EQ(f->world->ConnectMode, 11);
+  f->SpeedButton24->Click();
+  EXPECT_EQ(f->Form6, first);
+  EXPECT_TRUE(first->Visible);
+}
+
+TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  f->Show();
+  ASSERT_TRUE(f->N28->Checked);
+  f->enable_builders(false);
+  f->N28Click(nullptr);
+  EXPECT_FALSE(f->N28->Checked);
+  EXPECT_FALSE(f->CoolBar2->Visible);
+  f->N28Click(nullptr);
+  EXPECT_TRUE(f->N28->Checked);
+  EXPECT_TRUE(f->CoolBar2->Visible);
+  EXPECT_TRUE(f->SpeedButton3->Enabled);
+  EXPECT_TRUE(f->SpeedButton26->Enabled);
+  f->N27Click(nullptr);
+  EXPECT_FALSE(f->ToolBar5->Visible);
+  f->N27Click(nullptr);
+  EXPECT_TRUE(f->ToolBar5->Visible);
+}
+
+TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
+  Folder f("lib");
+  fs::create_directories(f.path / "res" / "3d model");
+  const std::string water = "2107\nwater\n1\n0\n1\n1\n1\nO\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n";
+  std::ofstream(f.path / "res" / "3d model" / "water.txt", std::ios::binary) << water;
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  w->DocumentPath = "old.mzd";
+  seam::ModalDriver driver([](TForm& form) {
+    auto* d = dynamic_cast<TForm8*>(&form);
+    if (!d) return;
+    d->FileListBox1->SetSelected(0, true);
+    d->Button1Click(nullptr);
+  });
+  w->N20Click(nullptr);
+  ASSERT_EQ(driver.Count(), 1);
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  EXPECT_EQ(w->structures.structures[0].spheres[0].x, 6.0f);  // 1.5 library units
+  EXPECT_TRUE(w->DocumentPath.IsEmpty());
+  EXPECT_FALSE(w->SpeedButton2->Enabled);
+  EXPECT_FALSE(w->N28->Checked);
+  EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
+  // New brings the builders back.
+  w->N2Click(nullptr);
+  EXPECT_TRUE(w->SpeedButton2->Enabled);
+  EXPECT_TRUE(w->structures.structures.empty());
+}
+
+// A main window whose 160 x 120 view has drawn its first frame; null
+// without a GL context.
+std::unique_ptr<TForm1> drawn_window() {
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->View->Align = alNone;
+  w->View->SetBounds(0, 0, 160, 120);
+  if (w->View->ContextProblem() != 0) return nullptr;
+  w->context_reported = true;
+  w->RedrawPending = true;
+  bool done = true;
+  w->AppIdle(nullptr, done);
+  return w;
+}
+
+TEST(MainWindowRecording, StartDeletesEarlierFramesUpToTheFirstGap) {
+  Folder f("rec");
+  fs::create_directories(f.path / "picture");
+  for (int n : {0, 1, 2, 3, 4, 6}) f.write("picture/" + std::to_string(n) + ".bmp", "x");
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  w->N113Click(nullptr);
+  for (int n = 0; n < 5; ++n) EXPECT_FALSE(fs::exists(f.path / "picture" / (std::to_string(n) + ".bmp"))) << n;
+  EXPECT_TRUE(fs::exists(f.path / "picture" / "6.bmp"));
+  EXPECT_TRUE(w->Timer2->Enabled);
+  EXPECT_EQ(w->FrameNumber, 0);
+  seam::MessageBoxResponder boxes;
+  w->N114Click(nullptr);
+  EXPECT_FALSE(w->Timer2->Enabled);
+  ASSERT_EQ(boxes.Count(), 1);  // no video tool beside the program
+  EXPECT_NE(std::string(boxes.Last().text.c_str()).find("avi.exe"), std::string::npos);
+}
+
+TEST(MainWindowRecording, AFailedFrameStopsTheRecordingWithOneMessage) {
+  Folder f("recfail");
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  w->N113Click(nullptr);
+  // The frame folder is taken away: the frame cannot be written.
+  fs::remove_all(f.path / "picture");
+  f.write("picture", "not a folder");
+  seam::MessageBoxResponder boxes;
+  w->context_reported = true;  // only the recording's own messages here
+  EXPECT_FALSE(w->RecordFrame());
+  EXPECT_FALSE(w->Timer2->Enabled);
+  EXPECT_FALSE(w->RecordFrame());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(std::string(boxes.Last().text.c_str()).find("录制"), std::string::npos);
+  EXPECT_EQ(w->FrameNumber, 0);
+}
+
+TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
+  Folder f("help");
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  {
+    seam::MessageBoxResponder boxes;
+    w->N42Click(nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(std::string(boxes.Last().text.c_str()).find("index.htm"), std::string::npos);
+  }
+  // On a display with a desktop the page would really open.
+  if (!seam::Headless()) GTEST_SKIP() << "opens only on the headless display";
+  fs::create_directories(f.path / "res" / "3d help");
+  f.write("res/3d help/index.htm", "<html></html>");
+  seam::MessageBoxResponder boxes;
+  const std::size_t opened = seam::ShellOpened().size();
+  w->N42Click(nullptr);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_EQ(seam::ShellOpened().size(), opened + 1);
+  EXPECT_NE(std::string(seam::ShellOpened().back().c_str()).find("index.htm"), std::string::npos);
+  EXPECT_EQ(Screen->Cursor, crDefault);
+}
+
+TEST(MainWindowRecording, FramesAreNumberedPicturesOfTheView) {
+  Folder f("frames");
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  w->ProgramFolder = f.path.string();
+  w->N113Click(nullptr);
+  w->RedrawPending = true;
+  ASSERT_TRUE(w->RecordFrame());
+  ASSERT_TRUE(w->RecordFrame());
+  EXPECT_EQ(w->FrameNumber, 2);
+  TBitmap b;
+  b.LoadFromFile((f.path / "picture" / "1.bmp").string().c_str());
+  EXPECT_EQ(b.Width(), 160);
+  EXPECT_EQ(b.Height(), 120);
+}
+
+std::string head_of(const fs::path& p, std::size_t n) {
+  std::ifstream in(p, std::ios::binary);
+  std::string b(n, '\0');
+  in.read(b.data(), std::streamsize(n));
+  b.resize(std::size_t(in.gcount()));
+  return b;
+}
+
+TEST(MainWindowExports, TheFrameKeepsItsColours) {
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  const struct {
+    float r, g, b;
+    std::uint8_t blue, green, red;
+  } cases[] = {{1, 0, 0, 0, 0, 255}, {0, 1, 0, 0, 255, 0}, {0, 0, 1, 255, 0, 0}, {0.2f, 0.4f, 0.6f, 153, 102, 51}};
+  for (const auto& c : cases) {
+    w->settings.BackgroundColor = {c.r, c.g, c.b};
+    w->RedrawPending = true;
+    bool done = true;
+    w->AppIdle(nullptr, done);
+    TBitmap frame;
+    ASSERT_TRUE(CaptureView(*w->View, frame));
+    for (int y : {0, 119}) {
+      const std::uint8_t* p = frame.ScanLine(y) + 4 * 80;
+      EXPECT_EQ(p[0], c.blue) << c.r << ' ' << c.g << ' ' << c.b;
+      EXPECT_EQ(p[1], c.green);
+      EXPECT_EQ(p[2], c.red);
+    }
+  }
+}
+
+TEST(MainWindowExports, PicturesByTheirExtension) {
+  Folder f("pictures");
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  const struct {
+    const char* name;
+    const char* magic;  // empty: no file
+  } cases[] = {{"a.bmp", "BM"}, {"b.JPG", "\xFF\xD8"}, {"c.jpeg", "\xFF\xD8"}, {"d.png", ""}, {"e.txt", ""}};
+  for (const auto& c : cases) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName((f.path / c.name).string().c_str());
+    seam::MessageBoxResponder boxes;
+    w->Timer1->Enabled = true;
+    w->SavePictureClick(nullptr);
+    EXPECT_FALSE(w->Timer1->Enabled);
+    const std::string magic = c.magic;
+    EXPECT_EQ(fs::exists(f.path / c.name), !magic.empty()) << c.name;
+    if (!magic.empty()) EXPECT_EQ(head_of(f.path / c.name, magic.size()), magic) << c.name;
+    EXPECT_EQ(boxes.Count(), magic.empty() ? 1 : 0) << c.name;
+  }
+}
+
+TEST(MainWindowExports, PrintsTheViewOnConfirmationOnly) {
+  Folder f("print");
+  std::unique_ptr<TForm1> w = drawn_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  const fs::path pdf = f.path / "page.pdf";
+  Printer()->SetOutputFile(pdf.string().c_str());
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    w->SpeedButton9Click(nullptr);
+    EXPECT_FALSE(fs::exists(pdf));
+  }
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Confirm();
+    w->SpeedButton9Click(nullptr);
+  }
+  Printer()->SetOutputFile("");
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(head_of(pdf, 4), "%PDF");
+  // The view goes from (10, 10) across the page's width and half its height.
+  const TRect r = view_print_rect(4961, 7016);
+  EXPECT_EQ(r.Left, 10);
+  EXPECT_EQ(r.Top, 10);
+  EXPECT_EQ(r.Right - r.Left, 4961);
+  EXPECT_EQ(r.Bottom - r.Top, 3508);
+}
+
+}  // namespace
+}  // namespace molecule::test
