@@ -652,9 +652,7 @@ private:
     if (b.ln >= 0) n_[std::size_t(b.ln)].lp = k;
     else l.tail = k;
   }
-  void put_before(LooseList& l, int where, int k) {
-    put_after(l, where < 0 ? l.tail : n_[std::size_t(where)].lp, k);
-  }
+  void put_before(LooseList& l, int where, int k) { put_after(l, where < 0 ? l.tail : n_[std::size_t(where)].lp, k); }
   void drop(LooseList& l, int k) {
     if (k < 0) return;
     SpliceNode& b = n_[std::size_t(k)];
