@@ -4,13 +4,19 @@
 //  - the area of a 100-vertex comb spanning 1000 x 1000 px (goal: < 2 ms);
 //  - measuring and drawing a 40-node formula (goal: < 15.625 / 4 ms);
 //  - converting a sum of 3,000 and of 12,000 terms to function notation
-//    ("ratio_12000_to_3000", goal: <= 4, the time growing with the text).
+//    ("ratio_12000_to_3000", goal: <= 4, the time growing with the text);
+//  - the same with a ")" that pairs with nothing early in the sum and a "("
+//    that pairs with nothing late in it (goal: ratio <= 4 again);
+//  - the 12 KB sum of the fuzz corpus broken by unbalanced "lim(" groups,
+//    once with the conversion and once with its rescanning form for scale.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "geomsim/expr/math_cal.h"
@@ -164,5 +170,74 @@ void BM_ConversionGrowth(benchmark::State& state) {
   state.counters["ratio_12000_to_3000"] = large / small;
 }
 BENCHMARK(BM_ConversionGrowth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "x+x+...": n terms, a ")" pairing with nothing after a tenth of them and a
+// "(" pairing with nothing after nine tenths, so that most operands run off
+// one end of the text or the other.
+std::string unbalanced_sum(int terms) {
+  std::string text = "x";
+  for (int i = 1; i < terms; ++i) {
+    if (i == terms / 10) text += ")";
+    if (i == terms - terms / 10) text += "*(";
+    text += "+x";
+  }
+  return text;
+}
+
+double convert_once(const std::string& text) {
+  const geomsim::MathCal m;
+  const auto t0 = std::chrono::steady_clock::now();
+  const AnsiString out = m.to_function_notation(AnsiString(text));
+  const auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(out);
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+double fastest_once(const std::string& text, int runs) {
+  convert_once(text);
+  double best = convert_once(text);
+  for (int i = 1; i < runs; ++i) best = std::min(best, convert_once(text));
+  return best;
+}
+
+void BM_UnbalancedConversionGrowth(benchmark::State& state) {
+  double small = 0, large = 0;
+  const std::string s = unbalanced_sum(3000), l = unbalanced_sum(12000);
+  for (auto _ : state) {
+    small = fastest_once(s, 3);
+    large = fastest_once(l, 3);
+  }
+  state.counters["seconds_3000"] = small;
+  state.counters["seconds_12000"] = large;
+  state.counters["ratio_12000_to_3000"] = large / small;
+}
+BENCHMARK(BM_UnbalancedConversionGrowth)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+std::string corpus_input(const char* name) {
+  std::ifstream in(std::string(GEOMSIM_EXPRESSION_CORPUS) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_SlowUnbalancedSum(benchmark::State& state) {
+  const std::string text = corpus_input("slow-unbalanced-sum");
+  if (text.empty()) {
+    state.SkipWithError("fuzz/corpus/geomsim_expression/slow-unbalanced-sum not found");
+    return;
+  }
+  const geomsim::MathCal m;
+  for (auto _ : state) benchmark::DoNotOptimize(m.to_function_notation(AnsiString(text)));
+  state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_SlowUnbalancedSum)->Unit(benchmark::kMillisecond);
+
+void BM_SlowUnbalancedSumRescanning(benchmark::State& state) {
+  const std::string text = corpus_input("slow-unbalanced-sum");
+  if (text.empty()) {
+    state.SkipWithError("fuzz/corpus/geomsim_expression/slow-unbalanced-sum not found");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(geomsim::function_notation_by_rescanning(text));
+}
+BENCHMARK(BM_SlowUnbalancedSumRescanning)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

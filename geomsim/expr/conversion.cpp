@@ -214,17 +214,25 @@ std::size_t first_top(const std::string& s, char sep, std::size_t from = 0) {
 // The same conversion on the text as a list of bytes that a rewrite splices
 // in place. Each pass keeps where its scan has got to: the text before that
 // point holds no sign of the pass, and a rewrite changes the text only at the
-// few bytes around its splices, which are looked at again. A bracket pair a
-// rewrite puts around balanced operands remembers its partner, so that the
-// operand walks step over a finished sub-expression in one step. Whenever a
+// few bytes around its splices, which are looked at again. A bracket that
+// pairs up (the text's own pairs and those a rewrite puts around balanced
+// operands) remembers its partner, so that the operand walks step over a
+// finished sub-expression in one step. A bracket that pairs with nothing
+// (counting every kind of bracket alike, as the walks do) is kept in one of
+// two lists in text order: a left walk that meets such a ")" runs off the
+// start of the text and a right walk that meets such a "(" runs off its end,
+// so both stop there at once instead of stepping over the whole text. Whenever a
 // rewrite could make a sign where the passes would not look for one (a sign
 // of a lower pass, a sign before the scan's point, a two-byte pair read out
 // of step), the conversion stops there and leaves the rest to the plain
 // form, so that the result is always the plain form's.
-// A byte of a spliced text with its neighbours and, for a bracket a rewrite
-// put around balanced operands, its partner (-1: none).
+// A byte of a spliced text with its neighbours and, for a bracket that pairs
+// up, its partner (-1: none); a bracket that pairs with nothing has its
+// neighbours in the list of such brackets of its kind (lp, ln) instead.
 struct SpliceNode {
   int nx = -1, pv = -1, mate = -1;
+  int lp = -1, ln = -1;
+  bool loose = false;
   char c = 0;
 };
 
@@ -260,6 +268,7 @@ public:
       last = k;
     }
     link(last, TAIL);
+    pair_brackets();
   }
 
   std::string text() const {
@@ -298,10 +307,16 @@ private:
     const char* name = nullptr;
   };
 
+  // Brackets that pair with nothing, in text order.
+  struct LooseList {
+    int head = -1, tail = -1;
+  };
+
   std::vector<SpliceNode>& n_;
+  LooseList loose_closers_, loose_openers_;
 
   int add(char c) {
-    n_.push_back({-1, -1, -1, c});
+    n_.push_back({-1, -1, -1, -1, -1, false, c});
     return int(n_.size()) - 1;
   }
   void link(int a, int b) {
@@ -372,16 +387,23 @@ private:
   }
 
   // First byte of the left operand ending before `sign` (`sign` itself when
-  // it is empty); `balanced` tells whether its brackets pair up.
-  int left_start(int sign, Walk w, bool& balanced) const {
+  // it is empty); `balanced` tells whether its brackets pair up. A walk that
+  // meets a ")" pairing with nothing runs off the start: `loose` is that ")".
+  int left_start(int sign, Walk w, bool& balanced, int& loose) const {
     int depth = 0;
     balanced = true;
+    loose = -1;
     int after = sign;
     for (int k = prev(sign); k >= 0; after = k, k = prev(k)) {
       const char ch = c(k);
       if (is_closer(ch)) {
-        if (n_[std::size_t(k)].mate >= 0) k = n_[std::size_t(k)].mate;
-        else ++depth;
+        const SpliceNode& b = n_[std::size_t(k)];
+        if (b.mate >= 0) k = b.mate;
+        else if (b.loose) {
+          balanced = false;
+          loose = k;
+          return first();
+        } else ++depth;
       } else if (is_opener(ch)) {
         if (--depth < 0) return after;
       } else if (depth == 0) {
@@ -392,15 +414,23 @@ private:
     return after;
   }
 
-  // The byte ending the right operand that starts at `from` (TAIL at the end).
-  int right_end(int from, Walk w, bool& balanced) const {
+  // The byte ending the right operand that starts at `from` (TAIL at the
+  // end). A walk that meets a "(" pairing with nothing runs off the end:
+  // `loose` is that "(".
+  int right_end(int from, Walk w, bool& balanced, int& loose) const {
     int depth = 0;
     balanced = true;
+    loose = -1;
     for (int k = from; k >= 0 && k != TAIL; k = next(k)) {
       const char ch = c(k);
       if (is_opener(ch)) {
-        if (n_[std::size_t(k)].mate >= 0) k = n_[std::size_t(k)].mate;
-        else ++depth;
+        const SpliceNode& b = n_[std::size_t(k)];
+        if (b.mate >= 0) k = b.mate;
+        else if (b.loose) {
+          balanced = false;
+          loose = k;
+          return TAIL;
+        } else ++depth;
       } else if (is_closer(ch)) {
         if (--depth < 0) return k;
       } else if (depth == 0) {
@@ -512,13 +542,15 @@ private:
     const int rest = n_[std::size_t(after_sign)].nx;  // first byte after the sign (TAIL at the end)
     if (pass == 1) {
       bool bal = true;
-      const int from = left_start(at, Walk::LeftFac, bal);
-      if (!in_step(from)) return -1;
+      int loose = -1;
+      const int from = left_start(at, Walk::LeftFac, bal, loose);
+      if (!in_step(from) || (!bal && loose < 0)) return -1;
       const int before = prev(from);
       const int open_first = insert_before(from, "fac(");
       const int open = prev(from >= 0 && from != at ? from : at);
       n_[std::size_t(at)].c = ')';  // the sign's byte closes the form
       if (bal) pair(open, at);
+      else closes_from_start(at, loose);
       const int l0 = from != at ? from : -1;
       const int l1 = l0 >= 0 && next(l0) != at ? next(l0) : -1;
       const int r0 = next(at), r1 = r0 >= 0 ? next(r0) : -1;
@@ -529,9 +561,10 @@ private:
     }
     if (pass == 3) {
       bool bal = true;
+      int loose = -1;
       const int r_first = rest;  // TAIL when the operand is empty at the end
-      const int to = right_end(r_first == TAIL ? -1 : r_first, Walk::RightSign, bal);
-      if (!in_step(to)) return -1;
+      const int to = right_end(r_first == TAIL ? -1 : r_first, Walk::RightSign, bal, loose);
+      if (!in_step(to) || (!bal && loose < 0)) return -1;
       const int before = prev(at);
       // The sign goes; "name(" takes its place and ")" closes the operand.
       const int name_first = insert_before(at, g.name);
@@ -541,6 +574,7 @@ private:
       unlink(at);
       const int close = insert_before(to, ")");
       if (bal) pair(open, close);
+      else opens_to_end(open, loose);
       const int r0 = next(open), r1 = r0 >= 0 && r0 != close ? next(r0) : -1;
       const int last_r = prev(close);
       const int a0 = next(close), a1 = a0 >= 0 ? next(a0) : -1;
@@ -551,9 +585,11 @@ private:
     const bool mul = pass == 2 || pass == 4;
     const Walk lw = mul ? Walk::LeftMul : Walk::LeftRel, rw = mul ? Walk::RightMul : Walk::RightRel;
     bool lbal = true, rbal = true;
-    const int from = left_start(at, lw, lbal);
-    const int to = right_end(rest == TAIL ? -1 : rest, rw, rbal);
+    int lloose = -1, rloose = -1;
+    const int from = left_start(at, lw, lbal, lloose);
+    const int to = right_end(rest == TAIL ? -1 : rest, rw, rbal, rloose);
     if (!in_step(from) || !in_step(rest == TAIL ? -1 : rest) || !in_step(to)) return -1;
+    if ((!lbal && lloose < 0) || (!rbal && rloose < 0)) return -1;
     const int before = prev(from);
     const int name_first = insert_before(from, g.name);
     insert_before(from, "(");
@@ -562,6 +598,14 @@ private:
     n_[std::size_t(at)].c = ';';
     const int close = insert_before(to, ")");
     if (lbal && rbal) pair(open, close);
+    else if (!lbal && rbal) closes_from_start(close, lloose);
+    else if (lbal && !rbal) opens_to_end(open, rloose);
+    else {
+      // Both operands run off the text: the new "(" at the start takes the
+      // first loose ")", the new ")" at the end the last loose "(".
+      drop(loose_closers_, loose_closers_.head);
+      drop(loose_openers_, loose_openers_.tail);
+    }
     const int l0 = from != at ? from : -1;
     const int l1 = l0 >= 0 && next(l0) != at ? next(l0) : -1;
     const int last_l = prev(at) != open ? prev(at) : -1;
@@ -577,6 +621,62 @@ private:
   void pair(int open, int close) {
     n_[std::size_t(open)].mate = close;
     n_[std::size_t(close)].mate = open;
+  }
+
+  // Pairs the text's own brackets as the walks count them (every kind
+  // alike); those left over go to the loose lists.
+  void pair_brackets() {
+    std::vector<int> open;
+    for (int k = first(); k >= 0; k = next(k)) {
+      if (is_opener(c(k))) open.push_back(k);
+      else if (is_closer(c(k))) {
+        if (open.empty()) put_after(loose_closers_, loose_closers_.tail, k);
+        else {
+          pair(open.back(), k);
+          open.pop_back();
+        }
+      }
+    }
+    for (int k : open) put_after(loose_openers_, loose_openers_.tail, k);
+  }
+
+  // List edits; `where` -1 puts k at the head (put_after) or the tail
+  // (put_before).
+  void put_after(LooseList& l, int where, int k) {
+    SpliceNode& b = n_[std::size_t(k)];
+    b.loose = true;
+    b.lp = where;
+    b.ln = where < 0 ? l.head : n_[std::size_t(where)].ln;
+    if (b.lp >= 0) n_[std::size_t(b.lp)].ln = k;
+    else l.head = k;
+    if (b.ln >= 0) n_[std::size_t(b.ln)].lp = k;
+    else l.tail = k;
+  }
+  void put_before(LooseList& l, int where, int k) { put_after(l, where < 0 ? l.tail : n_[std::size_t(where)].lp, k); }
+  void drop(LooseList& l, int k) {
+    if (k < 0) return;
+    SpliceNode& b = n_[std::size_t(k)];
+    if (b.lp >= 0) n_[std::size_t(b.lp)].ln = b.ln;
+    else l.head = b.ln;
+    if (b.ln >= 0) n_[std::size_t(b.ln)].lp = b.lp;
+    else l.tail = b.lp;
+    b.loose = false;
+    b.lp = b.ln = -1;
+  }
+
+  // A rewrite whose left operand ran off the start (over the loose ")"
+  // `met`, the last one before its sign) and whose right operand paired up:
+  // its "(" at the start takes the first loose ")", and its ")" `close`
+  // pairs with nothing, coming right after `met` in text order.
+  void closes_from_start(int close, int met) {
+    put_after(loose_closers_, met, close);
+    drop(loose_closers_, loose_closers_.head);
+  }
+  // The mirror image: a right operand that ran off the end over the loose
+  // "(" `met` (the first after its sign) and a left operand that paired up.
+  void opens_to_end(int open, int met) {
+    put_before(loose_openers_, met, open);
+    drop(loose_openers_, loose_openers_.tail);
   }
 };
 

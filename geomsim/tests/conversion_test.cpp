@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -79,6 +80,47 @@ TEST(ConversionTest, GivesTheTextsOfTheRescanningForm) {
     std::string text = "x";
     for (int k = 0; k < 300; ++k) text += sign;
     EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << sign;
+  }
+}
+
+// Long chains broken by brackets that pair with nothing, where the operands
+// run off one end of the text or the other: the texts of the rescanning form.
+TEST(ConversionTest, UnpairedBracketsInLongChainsGiveTheTextsOfTheRescanningForm) {
+  struct Break {
+    int at;
+    const char* text;
+  };
+  struct Case {
+    const char* sign;
+    std::initializer_list<Break> breaks;
+  };
+  const Case cases[] = {
+      {"+x", {{30, ")"}}},
+      {"+x", {{30, ")"}, {60, "]"}, {200, "}"}}},
+      {"+x", {{250, "("}}},
+      {"+x", {{20, ")"}, {250, "lim("}}},
+      {"+x", {{100, "lim(x;0;div(sin(x);x))"}, {120, ";\xA1\xD4)"}, {200, "*"}, {260, "lim("}}},
+      {"*x", {{40, ")"}, {80, "("}}},
+      {"-x", {{10, "("}, {50, ")"}, {51, ")"}, {280, "("}}},
+      {"!+x", {{30, ")"}, {150, "("}}},
+      {"=x", {{30, ")"}, {150, "("}}},
+      {"<x", {{5, ")"}, {290, "["}}},
+      {"/-x", {{100, "{"}, {200, ")"}}},
+      {"+(x-x)", {{30, ")"}, {270, "("}}},
+  };
+  const MathCal m;
+  for (const Case& c : cases) {
+    std::string text = "x";
+    std::string name = c.sign;
+    for (int k = 0; k < 300; ++k) {
+      for (const Break& b : c.breaks)
+        if (b.at == k) {
+          text += b.text;
+          name += std::string(" @") + std::to_string(k) + b.text;
+        }
+      text += c.sign;
+    }
+    EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << name;
   }
 }
 
