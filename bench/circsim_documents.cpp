@@ -2,8 +2,10 @@
 // of 20 points, 20 pictures of 64 KB and 101 programs of 500 lines. Open
 // reads the file into a fresh world and swaps it in (no solve), Save writes
 // a temporary file and renames it. Goal: each within two ticks (31 ms).
-// First measured on a shared machine (least of 3, processor time; 4.36 MB,
-// 169248 lines): Open 125 ms (over its goal), Save 14.4 ms.
+// Measured on a shared, loaded machine (least of 3; 4.36 MB, 169248 lines):
+// Open 15.8 ms of processor time (15.8 ms elapsed), Save 13.7 ms of
+// processor time, 31.9 ms elapsed, the rest waiting for the disk to keep
+// the temporary file and the folder (fsync) before and after the rename.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -92,6 +94,9 @@ void fill_to_capacity(World& w) {
     v.obj_name = v.name;
   }
   w.bl_tab.count = BL_CAPACITY;
+  // The curves with the editor's 30-pixel divisions (the sample's 0.1 is a
+  // reader's edge case: thousands of division lines a frame).
+  w.fun_graph_tab[0].x_step = w.fun_graph_tab[0].y_step = 30;
   for (int k = 1; k < FUN_GRAPH_CAP; ++k) {
     w.fun_graph_tab[static_cast<std::size_t>(k)] = w.fun_graph_tab[0];
     w.fun_graph_bmp[static_cast<std::size_t>(k)].make()->SetSize(240, 180);
