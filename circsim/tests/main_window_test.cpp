@@ -44,11 +44,11 @@ TEST(MainWindowHelpers, CaptionAngleExtensionAndCommandLine) {
 
 TEST(MainWindow, TheToolButtonsCarryTheirGlyphsFromBesideTheProgram) {
   TForm1 f(nullptr);
-  for (TSpeedButton* b : {f.SpeedButton8, f.SpeedButton9, f.SpeedButton_save, f.SpeedButton_print,
-                          f.SpeedButton_copy, f.SpeedButton_paste, f.SpeedButton_delete, f.SpeedButton_props,
-                          f.SpeedButton_rotate, f.SpeedButton_repair, f.SpeedButton_symbols, f.SpeedButton3,
-                          f.SpeedButton_style, f.SpeedButton_note, f.SpeedButton_curve, f.SpeedButton_picture,
-                          f.SpeedButton_box, f.SpeedButton_zoom_in, f.SpeedButton_zoom_out, f.SpeedButton_help}) {
+  for (TSpeedButton* b : {f.SpeedButton8,       f.SpeedButton9,        f.SpeedButton_save,     f.SpeedButton_print,
+                          f.SpeedButton_copy,   f.SpeedButton_paste,   f.SpeedButton_delete,   f.SpeedButton_props,
+                          f.SpeedButton_rotate, f.SpeedButton_repair,  f.SpeedButton_symbols,  f.SpeedButton3,
+                          f.SpeedButton_style,  f.SpeedButton_note,    f.SpeedButton_curve,    f.SpeedButton_picture,
+                          f.SpeedButton_box,    f.SpeedButton_zoom_in, f.SpeedButton_zoom_out, f.SpeedButton_help}) {
     EXPECT_EQ(b->Glyph->Width(), 20) << b->Name().str();
     EXPECT_EQ(b->Glyph->Height(), 20) << b->Name().str();
     EXPECT_LE(b->Height, f.ToolBar1->Height) << b->Name().str();

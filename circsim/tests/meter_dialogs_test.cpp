@@ -138,12 +138,12 @@ TEST_F(MeterDialogTest, DualRangeDialogsDrawTheirNeedleLeaningLeft) {
     auto look = [&](TDualRangeForm& d) {
       TBitmap* pic = d.Image1->Picture->Bitmap;
       ASSERT_FALSE(pic->Empty());
-      EXPECT_EQ(pic->Canvas->Pixel(58, 70), clRed) << c.type;             // the pivot
+      EXPECT_EQ(pic->Canvas->Pixel(58, 70), clRed) << c.type;  // the pivot
       int red_at = -1;
       for (int y = 30; y < 60; ++y)
         if (pic->Canvas->Pixel(22, y) == clRed) red_at = y;
       EXPECT_NEAR(red_at, c.y_at_22, 1) << c.type;
-      EXPECT_NE(pic->Canvas->Pixel(70, 50), clRed) << c.type;             // right of the pivot
+      EXPECT_NE(pic->Canvas->Pixel(70, 50), clRed) << c.type;  // right of the pivot
     };
     if (c.type == T_DUAL_VOLTMETER) run<TForm24>(c.type, 0, [&](TForm24& d) { look(d); });
     else run<TForm25>(c.type, a, [&](TForm25& d) { look(d); });

@@ -52,10 +52,10 @@ TEST_F(ResTest, TheApparatusPicturesLoadWithTheirSizes) {
 
 TEST_F(ResTest, TheToolBarGlyphsAndTheHelpPageAreThere) {
   const auto res = repo_root() / "circsim" / "res";
-  const char* names[] = {"new",        "open",   "save",    "print",   "undo",       "redo",
-                         "copy",       "paste",  "delete",  "properties", "rotate",  "repair",
-                         "symbols",    "current", "wire_style", "annotation", "curve", "picture",
-                         "black_box",  "magnifier", "zoom_in", "zoom_out", "help"};
+  const char* names[] = {"new",       "open",      "save",       "print",      "undo",   "redo",
+                         "copy",      "paste",     "delete",     "properties", "rotate", "repair",
+                         "symbols",   "current",   "wire_style", "annotation", "curve",  "picture",
+                         "black_box", "magnifier", "zoom_in",    "zoom_out",   "help"};
   std::vector<std::vector<TColor>> seen;
   for (const char* n : names) {
     TBitmap g;

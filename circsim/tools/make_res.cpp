@@ -639,7 +639,6 @@ void part_pictures(const std::string& obj) {
   rupture(obj + "/Rupturing.wav");
 }
 
-
 // ---- tool-bar glyphs ---------------------------------------------------------------------------
 
 // The tool bar's glyphs: 20 x 20 on fuchsia, the colour the buttons leave

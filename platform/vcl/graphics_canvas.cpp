@@ -219,8 +219,7 @@ void PaintPoints(TBitmap& bmp, const std::vector<TPoint>& pts, std::uint32_t col
 // False, with nothing drawn, for any other pen.
 bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>& pts0, const TRect& clip) {
   const int w = StrokeWidth(pen);
-  if (w <= 1 || pen.Style == psClear || raster::PenModeToRop2(pen.Mode) != raster::PenModeToRop2(pmCopy))
-    return false;
+  if (w <= 1 || pen.Style == psClear || raster::PenModeToRop2(pen.Mode) != raster::PenModeToRop2(pmCopy)) return false;
   const std::uint32_t colour = ColorToPixel(ColorToRGB(pen.Color)) & 0x00FFFFFFu;
   // The disc's rows: for each dy its dx range, as StampDisc sets them.
   const int k = w / 2, last = w % 2 ? k : k - 1;
