@@ -6,8 +6,15 @@
 // tick while a rod moves), the capacity one within half. The wires run as a
 // teacher draws them, part to neighbouring part with right-angled bends.
 // Measured on a shared machine (least of 3): classroom 1.26 ms (8 % of the
-// tick), capacity 9.9 ms (63 %, over its goal): most of it is the
-// platform's strokes, painted through a mask the size of their bounds.
+// tick), capacity 9.9 ms (63 %, over its goal): most of it was the
+// platform's strokes, painted through a mask the size of their bounds, and
+// the transparent pictures, copied pixel by pixel through the raster
+// operation. Wide copy-mode pens now stamp their discs straight onto the
+// bitmap (level and upright segments as row spans) and a transparent
+// picture copies its runs of opaque pixels; run in turn with the earlier
+// build on the same loaded machine (least of 3, both modes): capacity
+// 6.7-10.7 ms before, 5.2-5.6 ms after (33-36 % of the tick, within its
+// goal of half), classroom 0.8-2.0 ms either way (the load's noise).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

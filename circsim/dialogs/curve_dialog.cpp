@@ -195,12 +195,10 @@ void TForm_fungraph::BitBtn2Click(TObject*) {
   // Every curve first: both sides unbound, or both a variable of the table.
   AnsiString xs[CURVE_PAIRS], ys[CURVE_PAIRS];
   for (int j = 0; j < CURVE_PAIRS; ++j) {
-    xs[j] = XBox[j]->Text;
-    ys[j] = YBox[j]->Text;
-    if (std::string(xs[j].str()).find("（") != std::string::npos) {
-      xs[j] = no_paren(xs[j]);
-      ys[j] = no_paren(ys[j]);
-    }
+    // A text with a remark in full-width parentheses names what stands
+    // before them; each side is cut by its own.
+    xs[j] = no_paren(XBox[j]->Text);
+    ys[j] = no_paren(YBox[j]->Text);
     const bool x_none = is_no_variable(xs[j]), y_none = is_no_variable(ys[j]);
     const bool x_var = !x_none && find_variable(w_, xs[j]) >= 0, y_var = !y_none && find_variable(w_, ys[j]) >= 0;
     if (!((x_none && y_none) || (x_var && y_var))) {

@@ -26,7 +26,24 @@ TForm13::TForm13(TComponent* owner, World& w)
   common::make_label(TabSheet1, "灵敏度：", 8, 8 + 2 * common::ROW_STEP + 4);
   ComboBox1 = common::make_combo(TabSheet1, "ComboBox1", 118, 8 + 2 * common::ROW_STEP, 120, csDropDownList);
   for (const char* s : {"*0.01", "*0.1", "*1", "*10", "*100", "*1000"}) ComboBox1->Items->Add(s);
+  // The list cannot be typed into; its items are bold yellow on dark blue.
+  ComboBox1->Style = csOwnerDrawFixed;
+  ComboBox1->ItemHeight = 16;
+  ComboBox1->OnDrawItem = [this](TWinControl*, int index, TRect r, TOwnerDrawState) { draw_sensitivity(index, r); };
   CheckBox1->Visible = false;  // the galvanometer shows no values
+  // The needle at rest, straight up from the pivot: 1 x 49 pixels.
+  needle_ = {59, 20, 59, 69};
+}
+
+void TForm13::draw_sensitivity(int index, const TRect& r) {
+  TCanvas* c = ComboBox1->Canvas;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = SENSITIVITY_BACK;
+  c->FillRect(r);
+  c->Font->Color = clYellow;
+  c->Font->Style << fsBold;
+  c->Brush->Style = bsClear;
+  c->TextOut(r.Left + 2, r.Top + (r.Bottom - r.Top - c->TextHeight("*")) / 2, ComboBox1->Items->Strings(index));
 }
 
 void TForm13::FormShow(TObject*) {
@@ -162,14 +179,18 @@ TForm24::TForm24(TComponent* owner, World& w)
                      {"Form24", "0 3 15V 伏电压表", "3_15vdyb.obj", 120, 5, false, true, false, 360, 384,
                       PartTable::volt_meter, 118},
                      {PartTable::volt_meter, "使用 0-3  伏特档", "使用 0-15 伏特档", true, 0, 1e12, 105, 106,
-                      "内阻的阻值必须大于零且小于1e12欧姆.", "990", "4990"}) {}
+                      "内阻的阻值必须大于零且小于1e12欧姆.", "990", "4990"}) {
+  needle_ = {58, 70, 10, 33};
+}
 
 TForm25::TForm25(TComponent* owner, World& w)
     : TDualRangeForm(owner, w,
                      {"Form25", "0 0.6 3A 安培表", "06_3adlb.obj", 120, 5, false, true, false, 360, 384,
                       PartTable::amp_meter, 118},
                      {PartTable::amp_meter, "使用 0-0.6安培档", "使用 0-3  安培档", false, 2, 100, 107, 108,
-                      "内阻的阻值必须大于零且小于100欧姆.", "0.125", "0.025"}) {}
+                      "内阻的阻值必须大于零且小于100欧姆.", "0.125", "0.025"}) {
+  needle_ = {58, 70, 10, 35};
+}
 
 // ---- digital meters -------------------------------------------------------------------------
 

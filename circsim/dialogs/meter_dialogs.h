@@ -13,9 +13,12 @@ class TForm13 : public TPartForm {
 public:
   TForm13(TComponent* owner, World& w);
   TEdit *Edit1, *Edit2;  // internal resistance, name
-  TComboBox* ComboBox1;  // "*0.01" ... "*1000"
+  TComboBox* ComboBox1;  // "*0.01" ... "*1000", drawn by draw_sensitivity
+  static constexpr TColor SENSITIVITY_BACK = 0x00804000;
   void FormShow(TObject* sender) override;
   void BitBtn1Click(TObject* sender) override;
+  // Item `index` of the sensitivity list on its canvas.
+  void draw_sensitivity(int index, const TRect& r);
 };
 
 // Electric bell "电铃" (type 62): resistance and start current.

@@ -105,6 +105,15 @@ void TPartForm::FormPaint(TObject*) {
     return;  // the dialog works without its picture
   }
   Image1->AutoSize = true;
+  if (needle_.x1 >= 0 && !Image1->Picture->Bitmap->Empty()) {
+    TCanvas* c = Image1->Picture->Bitmap->Canvas;
+    c->Pen->Mode = pmCopy;
+    c->Pen->Style = psSolid;
+    c->Pen->Width = 1;
+    c->Pen->Color = clRed;
+    c->MoveTo(needle_.x1, needle_.y1);
+    c->LineTo(needle_.x2, needle_.y2);
+  }
   if (layout_.picture_transparent) {
     Image1->Transparent = true;
     Image1->Picture->Bitmap->SetTransparent(true);

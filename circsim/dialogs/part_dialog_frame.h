@@ -90,6 +90,13 @@ protected:
   // A row of the first page: caption, box, unit.
   TEdit* field(const char* caption, const char* unit, int row);
 
+  // A red needle drawn over the loaded picture, in its own pixels (the
+  // pointer meters' dialogs); none while `x1` is negative.
+  struct PictureNeedle {
+    int x1 = -1, y1 = 0, x2 = 0, y2 = 0;
+  };
+  PictureNeedle needle_;
+
   World& w_;
   int slot_;
   PartFormLayout layout_;

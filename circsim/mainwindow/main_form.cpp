@@ -97,8 +97,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ToolBar1->Name = "ToolBar1";
   ToolBar1->Parent = this;
   ToolBar1->Caption = "工具栏";
-  ToolBar1->Height = 30;
-  ToolBar1->ButtonHeight = 26;
+  ToolBar1->Height = 46;
+  ToolBar1->ButtonHeight = 42;
   BuildToolBar();
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
@@ -216,8 +216,8 @@ TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* cap
   b->Flat = true;
   b->Layout = blGlyphTop;
   b->Caption = caption;
-  // Wide enough for the caption (the tool bar has no glyphs yet).
-  b->SetBounds(0, 0, std::strlen(caption) > 6 ? 58 : 38, 26);
+  // Wide enough for the caption; the glyph stands above it.
+  b->SetBounds(0, 0, std::strlen(caption) > 6 ? 58 : 38, ToolBar1->ButtonHeight);
   b->OnClick = std::move(click);
   return b;
 }
@@ -373,6 +373,45 @@ void TForm1::BuildToolBar() {
   for (TSpeedButton* b : {SpeedButton_save, SpeedButton_print, SpeedButton_repair, SpeedButton_symbols, SpeedButton3,
                           SpeedButton_note, SpeedButton_box, SpeedButton_magnifier})
     b->Enabled = false;
+  // The glyphs beside the program, in "glyphs"; a button whose glyph is
+  // missing or unreadable shows its caption alone.
+  const std::pair<TSpeedButton*, const char*> glyphs[] = {
+      {SpeedButton8, "new"},
+      {SpeedButton9, "open"},
+      {SpeedButton_save, "save"},
+      {SpeedButton_print, "print"},
+      {SpeedButton_undo, "undo"},
+      {SpeedButton_redo, "redo"},
+      {SpeedButton_copy, "copy"},
+      {SpeedButton_paste, "paste"},
+      {SpeedButton_delete, "delete"},
+      {SpeedButton_props, "properties"},
+      {SpeedButton_rotate, "rotate"},
+      {SpeedButton_repair, "repair"},
+      {SpeedButton_symbols, "symbols"},
+      {SpeedButton3, "current"},
+      {SpeedButton_style, "wire_style"},
+      {SpeedButton_note, "annotation"},
+      {SpeedButton_curve, "curve"},
+      {SpeedButton_picture, "picture"},
+      {SpeedButton_box, "black_box"},
+      {SpeedButton_magnifier, "magnifier"},
+      {SpeedButton_zoom_in, "zoom_in"},
+      {SpeedButton_zoom_out, "zoom_out"},
+      {SpeedButton_help, "help"},
+  };
+  AnsiString dir = ExtractFilePath(Application->ExeName);
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
+  for (const auto& [button, file] : glyphs) {
+    const AnsiString path = dir + "\\glyphs\\" + file + ".bmp";
+    if (!FileExists(path)) continue;
+    try {
+      button->Glyph->LoadFromFile(path);
+    } catch (const std::exception&) {
+      button->Glyph->SetSize(0, 0);  // the caption alone
+    }
+  }
 }
 
 // ---- life cycle ------------------------------------------------------------

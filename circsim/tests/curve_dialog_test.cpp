@@ -62,6 +62,27 @@ TEST_F(CurveDialogTest, ACurveBoundOnOneSideIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(w.fun_graph_tab[0].x_scale, 1);  // Cancel
 }
 
+TEST_F(CurveDialogTest, ARemarkInFullWidthParenthesesIsCutFromEachSide) {
+  struct Case {
+    const char *x, *y;
+    const char *want_x, *want_y;
+  } cases[] = {
+      {"t（时间）", "R1.u（电压）", "t", "R1.u"},
+      {"t", "R1.u（电压）", "t", "R1.u"},  // only the y side has one
+      {"t（时间）", "R1.i", "t", "R1.i"},
+  };
+  for (const Case& c : cases) {
+    run([&](TForm_fungraph& d) {
+      d.XBox[0]->Text = c.x;
+      d.YBox[0]->Text = c.y;
+      d.BitBtn2Click(nullptr);
+      EXPECT_EQ(d.ModalResult, mrOk) << c.x << " " << c.y;
+    });
+    EXPECT_EQ(w.fun_graph_tab[0].x_name[0].str(), c.want_x);
+    EXPECT_EQ(w.fun_graph_tab[0].y_name[0].str(), c.want_y);
+  }
+}
+
 TEST_F(CurveDialogTest, EditsKeepTheirNumberDragMovesTheOriginOkStores) {
   run([&](TForm_fungraph& d) {
     d.Edit1->Text = "2.5";

@@ -168,6 +168,60 @@ TEST_F(CurvesTest, SamplingDrawsTheNewestSegmentOfEachRecordingCurve) {
   EXPECT_EQ(g.state, 1);
 }
 
+TEST_F(CurvesTest, ValuesThatAreNoNumberDrawNothingOffTheirPlace) {
+  const float nanf = std::numeric_limits<float>::quiet_NaN();
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  // An origin offset that is no number counts as 0: the axes cross at the
+  // centre.
+  TBitmap& b = place(0);
+  graph(0).origin_dx = nanf;
+  graph(0).origin_dy = std::numeric_limits<float>::infinity();
+  graph(0).x_step = graph(0).y_step = 30;
+  graph(0).x_scale = graph(0).y_scale = 1;
+  graph(0).show_axes = graph(0).show_labels = true;
+  graph(0).axis_color = clBlack;
+  graph(0).back_color = clWhite;
+  graph(0).axis_width = 1;
+  Calls rec;
+  b.Canvas->Recorder = &rec;
+  draw_fun_graph_frame(w, &b, 0);
+  b.Canvas->Recorder = nullptr;
+  EXPECT_EQ(b.Canvas->Pixel(120, 60), clBlack);  // the y axis at x 120
+  EXPECT_EQ(b.Canvas->Pixel(60, 120), clBlack);  // the x axis at y 120
+  for (const CanvasCall& t : rec.of(CanvasCall::Text)) {
+    EXPECT_GE(t.points[0].x, -30) << t.text.str();
+    EXPECT_LE(t.points[0].x, 240) << t.text.str();
+  }
+
+  // A clock or a start value that is no number leaves its segment out; the
+  // next sample draws from where this one ended.
+  struct Case {
+    double time, last_x, last_y;
+    std::size_t lines;
+  } cases[] = {{nan, 0, 0, 0}, {1, nan, 0, 0}, {1, 0, nan, 0}, {1, 0, 0, 1}, {-inf, 0, 0, 0}};
+  variable("v", "1");
+  for (const Case& c : cases) {
+    place(0);
+    FUN_GRAPH& g = graph(0);
+    g.state = 1;
+    g.x_name[0] = "t";
+    g.y_name[0] = "v";
+    g.x_scale = g.y_scale = 1;
+    g.time = c.time;
+    g.last_x[0] = c.last_x;
+    g.last_y[0] = c.last_y;
+    const auto lines = sample_lines(0);
+    EXPECT_EQ(lines.size(), c.lines) << c.time << " " << c.last_x << " " << c.last_y;
+    for (const CanvasCall& l : lines)
+      for (const TPoint& p : l.points) EXPECT_LT(std::abs(p.x), 1000);
+    EXPECT_EQ(g.state, 1);
+    if (std::isfinite(c.time)) {
+      g.time = 2;  // the next pass draws again once both ends are numbers
+      EXPECT_EQ(sample_lines(0).size(), 1u);
+    }
+  }
+}
+
 TEST_F(CurvesTest, AHugeValueStopsTheObjectAndEndsThePass) {
   for (int k = 0; k < 3; ++k) {
     place(k);

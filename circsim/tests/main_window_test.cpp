@@ -42,6 +42,22 @@ TEST(MainWindowHelpers, CaptionAngleExtensionAndCommandLine) {
   set_command_line("");
 }
 
+TEST(MainWindow, TheToolButtonsCarryTheirGlyphsFromBesideTheProgram) {
+  TForm1 f(nullptr);
+  for (TSpeedButton* b : {f.SpeedButton8,       f.SpeedButton9,        f.SpeedButton_save,     f.SpeedButton_print,
+                          f.SpeedButton_copy,   f.SpeedButton_paste,   f.SpeedButton_delete,   f.SpeedButton_props,
+                          f.SpeedButton_rotate, f.SpeedButton_repair,  f.SpeedButton_symbols,  f.SpeedButton3,
+                          f.SpeedButton_style,  f.SpeedButton_note,    f.SpeedButton_curve,    f.SpeedButton_picture,
+                          f.SpeedButton_box,    f.SpeedButton_zoom_in, f.SpeedButton_zoom_out, f.SpeedButton_help}) {
+    EXPECT_EQ(b->Glyph->Width(), 20) << b->Name().str();
+    EXPECT_EQ(b->Glyph->Height(), 20) << b->Name().str();
+    EXPECT_LE(b->Height, f.ToolBar1->Height) << b->Name().str();
+  }
+  // Each its own picture: New's sheet is white where Delete's cross is red.
+  EXPECT_EQ(f.SpeedButton8->Glyph->Canvas->Pixel(10, 10), clWhite);
+  EXPECT_EQ(f.SpeedButton_delete->Glyph->Canvas->Pixel(10, 10), clRed);
+}
+
 TEST(MainWindow, NewOpenAndSaveAsTheMenusRunThem) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("circsim-win-" + std::to_string(getpid()));

@@ -1,6 +1,8 @@
 // The galvanometer, bell, dual-range and digital meter dialogs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "circsim/dialogs/meter_dialogs.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/tests/circuit_fixture.h"
@@ -63,6 +65,89 @@ TEST_F(MeterDialogTest, GalvanometerSensitivityAndResistanceChecks) {
     }
   });
   EXPECT_EQ(part(0).r, 95);
+}
+
+// The program's own pictures, beside the sources.
+AnsiString res_folder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); !p.empty() && p != p.root_path();
+       p = p.parent_path())
+    if (fs::exists(p / "circsim" / "res" / "obj")) return AnsiString((p / "circsim" / "res").string());
+  return AnsiString((fs::current_path() / "circsim" / "res").string());
+}
+
+TEST_F(MeterDialogTest, GalvanometerListIsBoldYellowOnDarkBlueAndItsNeedleStandsUp) {
+  w.editor.exe_dir = res_folder();
+  const int k = add_part(T_GALVANOMETER, 95, 0, "G1");
+  part(k).p2 = 1;
+  run<TForm13>(T_GALVANOMETER, k, [&](TForm13& d) {
+    EXPECT_EQ(d.ComboBox1->Style, csOwnerDrawFixed);
+    EXPECT_EQ(d.ComboBox1->ItemHeight, 16);
+    for (int i = 0; i < 6; ++i) {
+      const TBitmap* b = d.ComboBox1->DrawItem(i, 100, i == 2 ? odSelected : 0);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->Height(), 16);
+      int yellow = 0, blue = 0, other = 0;
+      for (int y = 0; y < b->Height(); ++y)
+        for (int x = 0; x < b->Width(); ++x) {
+          const TColor c = b->Canvas->Pixel(x, y);
+          if (c == clYellow) ++yellow;
+          else if (c == TForm13::SENSITIVITY_BACK) ++blue;
+          else ++other;
+        }
+      // Selected or not, the item's own colours; the text is drawn.
+      EXPECT_GT(yellow, 10) << i;
+      EXPECT_GT(blue, 1000) << i;
+      EXPECT_EQ(blue + yellow + other, 1600) << i;
+    }
+    // The longer item writes more yellow.
+    auto yellow_of = [&](int i) {
+      const TBitmap* b = d.ComboBox1->DrawItem(i, 100, 0);
+      int n = 0;
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 100; ++x) n += b->Canvas->Pixel(x, y) == clYellow;
+      return n;
+    };
+    EXPECT_GT(yellow_of(5), yellow_of(2));
+
+    // The needle: a red line 1 x 49 over the picture, straight up from the
+    // pivot, and nothing red beside it.
+    TBitmap* pic = d.Image1->Picture->Bitmap;
+    ASSERT_FALSE(pic->Empty());
+    for (int y = 20; y < 69; ++y) EXPECT_EQ(pic->Canvas->Pixel(59, y), clRed) << y;
+    EXPECT_NE(pic->Canvas->Pixel(59, 69), clRed);
+    EXPECT_NE(pic->Canvas->Pixel(60, 40), clRed);
+    EXPECT_NE(pic->Canvas->Pixel(58, 40), clRed);
+    d.BitBtn1Click(nullptr);
+  });
+  EXPECT_EQ(part(k).p2, 1);
+}
+
+TEST_F(MeterDialogTest, DualRangeDialogsDrawTheirNeedleLeaningLeft) {
+  w.editor.exe_dir = res_folder();
+  volt_meter(4);
+  const int a = add_meter(w.fact_06_3abiao_tab);
+  w.fact_06_3abiao_tab[a].name = "A1";
+  // At x 22 the line from the pivot (58, 70) to (10, 33) or (10, 35) runs
+  // at y 42.25 or 43.75.
+  struct Case {
+    int type, y_at_22;
+  } cases[] = {{T_DUAL_VOLTMETER, 42}, {T_DUAL_AMMETER, 44}};
+  for (const Case& c : cases) {
+    auto look = [&](TDualRangeForm& d) {
+      TBitmap* pic = d.Image1->Picture->Bitmap;
+      ASSERT_FALSE(pic->Empty());
+      EXPECT_EQ(pic->Canvas->Pixel(58, 70), clRed) << c.type;  // the pivot
+      int red_at = -1;
+      for (int y = 30; y < 60; ++y)
+        if (pic->Canvas->Pixel(22, y) == clRed) red_at = y;
+      EXPECT_NEAR(red_at, c.y_at_22, 1) << c.type;
+      EXPECT_NE(pic->Canvas->Pixel(70, 50), clRed) << c.type;  // right of the pivot
+    };
+    if (c.type == T_DUAL_VOLTMETER) run<TForm24>(c.type, 0, [&](TForm24& d) { look(d); });
+    else run<TForm25>(c.type, a, [&](TForm25& d) { look(d); });
+  }
 }
 
 TEST_F(MeterDialogTest, BellRefusesAZeroStartAndADualMeterName) {

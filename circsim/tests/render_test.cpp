@@ -112,6 +112,43 @@ TEST_F(RenderTest, NeedlesStandWhereTheScalesPutThem) {
   }
 }
 
+TEST_F(RenderTest, TheGalvanometersRedNeedleTurnsWithItsCurrent) {
+  const int g = placed(T_GALVANOMETER, 200, 150, 95);
+  part(g).state = 1;
+  part(g).p2 = 1;
+  // The needle's pixels: red ones at 20 to 55 units from the pivot (199, 166)
+  // along the angle, none along the mirrored one.
+  auto red_along = [&](double degrees) {
+    int red = 0;
+    const double t = degrees * 3.14159265358979323846 / 180;
+    for (int d = 20; d <= 55; ++d) {
+      const int x = static_cast<int>(199 + d * std::cos(t)), y = static_cast<int>(166 - d * std::sin(t));
+      for (int dx = -1; dx <= 1; ++dx)
+        if (canvas.Canvas->Pixel(x + dx, y) == clRed) {
+          ++red;
+          break;
+        }
+    }
+    return red;
+  };
+  struct Case {
+    double i, angle;
+  } cases[] = {{-150e-6, 62.418}, {150e-6, 117.582}, {0, 90}, {-1, 30}};
+  for (const Case& c : cases) {
+    part(g).i = c.i;
+    w.display_mode = 0;
+    repaint(w);
+    EXPECT_GE(red_along(c.angle), 34) << c.i;
+    if (c.angle != 90) EXPECT_LE(red_along(180 - c.angle), 4) << c.i;
+    // The symbol form has no needle.
+    w.display_mode = 1;
+    make_fact_two_obj_pic(w, g);
+    repaint(w);
+    EXPECT_EQ(red_along(c.angle), 0) << c.i;
+    make_fact_two_obj_pic(w, g);
+  }
+}
+
 TEST_F(RenderTest, NumberFormsAndPlaceholders) {
   struct Case {
     double v;

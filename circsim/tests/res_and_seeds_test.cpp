@@ -50,6 +50,45 @@ TEST_F(ResTest, TheApparatusPicturesLoadWithTheirSizes) {
   EXPECT_EQ(warning.Height(), 320);
 }
 
+TEST_F(ResTest, TheToolBarGlyphsAndTheHelpPageAreThere) {
+  const auto res = repo_root() / "circsim" / "res";
+  const char* names[] = {"new",       "open",      "save",       "print",      "undo",   "redo",
+                         "copy",      "paste",     "delete",     "properties", "rotate", "repair",
+                         "symbols",   "current",   "wire_style", "annotation", "curve",  "picture",
+                         "black_box", "magnifier", "zoom_in",    "zoom_out",   "help"};
+  std::vector<std::vector<TColor>> seen;
+  for (const char* n : names) {
+    TBitmap g;
+    g.LoadFromFile(AnsiString((res / "glyphs" / (std::string(n) + ".bmp")).string()));
+    ASSERT_EQ(g.Width(), 20) << n;
+    ASSERT_EQ(g.Height(), 20) << n;
+    // The bottom-left pixel is the colour the buttons leave out; the
+    // drawing covers a good part of the square.
+    const TColor key = g.Canvas->Pixel(0, 19);
+    EXPECT_EQ(key, TColor(0xFF00FF)) << n;
+    std::vector<TColor> pixels;
+    int drawn = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) {
+        pixels.push_back(g.Canvas->Pixel(x, y));
+        drawn += pixels.back() != key;
+      }
+    EXPECT_GT(drawn, 40) << n;
+    if (std::string(n) != "zoom_in") seen.push_back(pixels);  // the magnifier's own glyph is zoom_in's
+  }
+  for (std::size_t a = 0; a < seen.size(); ++a)
+    for (std::size_t b = a + 1; b < seen.size(); ++b) EXPECT_NE(seen[a], seen[b]) << a << " " << b;
+
+  std::ifstream page(res / "Electrical Help" / "index.htm", std::ios::binary);
+  ASSERT_TRUE(page);
+  const std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("charset=\"gbk\""), std::string::npos);
+  EXPECT_NE(text.find("</html>"), std::string::npos);
+  // The page speaks of the commands the tool bar offers.
+  for (const char* word : {"器件箱", "导线", "属性", "曲线", "黑盒子", "保存"})
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
 TEST_F(ResTest, MissingPicturesLeaveTheSlotsEmpty) {
   load_apparatus_pictures(w, "/nonexistent-folder");
   EXPECT_TRUE(w.obj_bmp[BMP_POLE_N]->Empty());

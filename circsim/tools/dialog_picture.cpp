@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   p.r = 1;
   p.emf = 1;
   p.p1 = 1;
-  p.p2 = type == T_RES_WIRE ? 1e-6 : 4;
+  p.p2 = type == T_RES_WIRE ? 1e-6 : type == T_GALVANOMETER ? 10 : 4;
   p.p3 = 1;
   p.p4 = 1e-6;
   p.show_label = 1;

@@ -18,7 +18,16 @@ constexpr double STOP_ABOVE = 1e20;
 // value cannot overflow the conversion to int.
 constexpr double PIXEL_LIMIT = 1e7;
 
-int px(double v) { return static_cast<int>(std::clamp(v, -PIXEL_LIMIT, PIXEL_LIMIT)); }
+// A pixel coordinate; one that is not a number (which no conversion to int
+// may take) is drawn off the bitmap.
+int px(double v) {
+  if (std::isnan(v)) return static_cast<int>(-PIXEL_LIMIT);
+  return static_cast<int>(std::clamp(v, -PIXEL_LIMIT, PIXEL_LIMIT));
+}
+
+// The origin's offset from the bitmap's centre; one from a document that is
+// not finite counts as 0.
+double origin_offset(float v) { return std::isfinite(v) ? static_cast<double>(v) : 0; }
 
 bool usable_step(double step) { return std::isfinite(step) && step > 0; }
 bool usable_scale(double scale) { return std::isfinite(scale) && scale != 0; }
@@ -216,8 +225,8 @@ void draw_frame_of(World& w, const FUN_GRAPH& g, TBitmap& frame, bool with_butto
 
   const int half_width = std::max(1, g.axis_width / 2);
   c.Pen->Width = half_width;
-  const double ox = W / 2 + static_cast<double>(g.origin_dx);
-  const double oy = H / 2 + static_cast<double>(g.origin_dy);
+  const double ox = W / 2 + origin_offset(g.origin_dx);
+  const double oy = H / 2 + origin_offset(g.origin_dy);
   if (g.show_minor) divisions(c, g, W, H, ox, oy, g.x_step * 0.1, g.y_step * 0.1, g.minor_style, 4, false);
   c.Pen->Width = half_width;
   if (g.show_major) divisions(c, g, W, H, ox, oy, g.x_step, g.y_step, g.major_style, 5, true);
@@ -286,12 +295,16 @@ void sample_fun_graphs(World& w) {
         g.state = 2;
         return;
       }
-      if (bmp && !bmp->Empty() && usable_scale(g.x_scale) && usable_scale(g.y_scale)) {
+      // A segment with an end that is not a number (a clock or a start
+      // value from a document) is left out; the next one starts here.
+      const bool finite = std::isfinite(g.last_x[j]) && std::isfinite(g.last_y[j]) && std::isfinite(g.cur_x[j]) &&
+                          std::isfinite(g.cur_y[j]);
+      if (finite && bmp && !bmp->Empty() && usable_scale(g.x_scale) && usable_scale(g.y_scale)) {
         TCanvas& c = *bmp->Canvas;
         c.Pen->Width = 2;
         c.Pen->Color = g.pair_color[j];
-        const double cx = bmp->Width() / 2 + static_cast<double>(g.origin_dx);
-        const double cy = bmp->Height() / 2 + static_cast<double>(g.origin_dy);
+        const double cx = bmp->Width() / 2 + origin_offset(g.origin_dx);
+        const double cy = bmp->Height() / 2 + origin_offset(g.origin_dy);
         c.MoveTo(px(cx + g.last_x[j] / g.x_scale * 30 + 0.5), px(cy - g.last_y[j] / g.y_scale * 30 + 0.5));
         c.LineTo(px(cx + g.cur_x[j] / g.x_scale * 30 + 0.5), px(cy - g.cur_y[j] / g.y_scale * 30 + 0.5));
         c.Pen->Width = 1;

@@ -238,3 +238,57 @@ TEST(CanvasLines, BezierRunsFromFirstToLastPoint) {
   EXPECT_GE(ink.Top, 5);
   EXPECT_LT(ink.Top, 20);  // the curve bulges up to three quarters of the hull
 }
+
+// A wide pen in copy mode is stamped straight onto the bitmap; on black,
+// the merge mode (pen | destination), which goes through the pen's pixel
+// mask, must set exactly the same pixels.
+TEST(CanvasLines, WideCopyLinesSetThePixelsOfTheirMask) {
+  struct Case {
+    TPoint from, to;
+  };
+  const Case cases[] = {
+      {{5, 10}, {40, 10}}, {{40, 10}, {5, 10}}, {{12, 3}, {12, 45}},           {{12, 45}, {12, 3}},
+      {{9, 9}, {9, 9}},    {{3, 4}, {41, 37}},  {{-6, 20}, {60, 20}},          {{20, -8}, {20, 70}},
+      {{1, 46}, {46, 1}},  {{30, 2}, {31, 44}}, {{-200000, 30}, {200000, 31}},
+  };
+  std::uint32_t seed = 7;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(n));
+  };
+  for (int width : {2, 3, 4, 5, 6, 9, 64}) {
+    for (int round = 0; round < 2; ++round) {
+      auto copy = MakeBitmap(48, 48), merge = MakeBitmap(48, 48);
+      for (TBitmap* b : {copy.get(), merge.get()}) {
+        b->Canvas->Brush->Color = clBlack;
+        b->Canvas->FillRect(TRect{0, 0, 48, 48});
+        b->Canvas->Pen->Width = width;
+        b->Canvas->Pen->Color = TColor(0x3366CC);
+        // The second round clips to a rectangle inside the bitmap.
+        if (round) b->Canvas->SetClipRect(TRect{7, 5, 38, 40});
+      }
+      copy->Canvas->Pen->Mode = pmCopy;
+      merge->Canvas->Pen->Mode = pmMerge;
+      std::vector<Case> all(std::begin(cases), std::end(cases));
+      for (int k = 0; k < 20; ++k) all.push_back({{next(60) - 6, next(60) - 6}, {next(60) - 6, next(60) - 6}});
+      for (const Case& c : all) {
+        for (TBitmap* b : {copy.get(), merge.get()}) {
+          b->Canvas->MoveTo(c.from.x, c.from.y);
+          b->Canvas->LineTo(c.to.x, c.to.y);
+        }
+        // A polyline of three corners as well.
+        const TPoint poly[] = {c.from, {c.to.x, c.from.y}, c.to};
+        copy->Canvas->Polyline(poly, 3);
+        merge->Canvas->Polyline(poly, 3);
+      }
+      int lit = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+          ASSERT_EQ(copy->Canvas->Pixel(x, y), merge->Canvas->Pixel(x, y))
+              << "width " << width << " round " << round << " at " << x << "," << y;
+          lit += copy->Canvas->Pixel(x, y) != clBlack;
+        }
+      EXPECT_GT(lit, 100) << width;
+    }
+  }
+}

@@ -228,6 +228,51 @@ TEST(Controls, ComboBoxItemsIndexAndText) {
   EXPECT_EQ(combo->ItemIndex, -1);
 }
 
+TEST(Controls, OwnerDrawnComboItemsAreTheHandlersPictures) {
+  TForm form(nullptr);
+  auto* combo = new TComboBox(&form);
+  combo->Parent = &form;
+  for (const char* s : {"*1", "*10", "*100"}) combo->Items->Add(s);
+  std::vector<std::pair<int, TOwnerDrawState>> seen;
+  TRect given{};
+  combo->OnDrawItem = [&](TWinControl* c, int index, TRect r, TOwnerDrawState state) {
+    EXPECT_EQ(c, combo);
+    seen.push_back({index, state});
+    given = r;
+    // Blue behind, a yellow bar as wide as the item's number.
+    combo->Canvas->Brush->Color = TColor(0x804000);
+    combo->Canvas->FillRect(r);
+    combo->Canvas->Brush->Color = clYellow;
+    combo->Canvas->FillRect(TRect{2, 2, 2 + 10 * (index + 1), r.Bottom - 2});
+  };
+  // Not owner-drawn: the toolkit draws the items.
+  EXPECT_EQ(combo->DrawItem(0, 80, 0), nullptr);
+  EXPECT_TRUE(seen.empty());
+
+  combo->Style = csOwnerDrawFixed;
+  combo->ItemHeight = 16;
+  const TBitmap* b = combo->DrawItem(1, 80, odSelected);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Width(), 80);
+  EXPECT_EQ(b->Height(), 16);
+  EXPECT_EQ(given, (TRect{0, 0, 80, 16}));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], (std::pair<int, TOwnerDrawState>{1, odSelected}));
+  EXPECT_EQ(b->Canvas->Pixel(0, 0), TColor(0x804000));
+  EXPECT_EQ(b->Canvas->Pixel(21, 8), clYellow);  // item 1's bar is 20 wide
+  EXPECT_EQ(b->Canvas->Pixel(22, 8), TColor(0x804000));
+
+  // Before the handler runs the surface has the item state's colours.
+  combo->OnDrawItem = [&](TWinControl*, int, TRect, TOwnerDrawState) {};
+  EXPECT_EQ(combo->DrawItem(0, 30, 0)->Canvas->Pixel(5, 5), ColorToRGB(clWindow));
+  EXPECT_EQ(combo->DrawItem(0, 30, odSelected)->Canvas->Pixel(5, 5), ColorToRGB(clHighlight));
+  // Only items are drawn.
+  EXPECT_EQ(combo->DrawItem(3, 80, 0), nullptr);
+  EXPECT_EQ(combo->DrawItem(-1, 80, 0), nullptr);
+  combo->ItemHeight = 20;
+  EXPECT_EQ(combo->DrawItem(2, 50, 0)->Height(), 20);
+}
+
 TEST(Controls, SpeedButtonGroupsLatch) {
   TForm form(nullptr);
   TSpeedButton* b[3];

@@ -182,10 +182,53 @@ bool DoBlit(TBitmap& dst, const Blit& b0) {
         std::copy(src, src + (r.Right - r.Left), row + r.Left);
         continue;
       }
+      if (b.rop == cmSrcCopy) {  // a transparent picture: its runs of other pixels copied
+        const std::uint32_t key = *b.key & 0x00FFFFFFu;
+        const int n = r.Right - r.Left;
+        std::uint32_t* out = row + r.Left;
+        for (int i = 0; i < n;) {
+          while (i < n && (src[i] & 0x00FFFFFFu) == key) ++i;
+          const int start = i;
+          while (i < n && (src[i] & 0x00FFFFFFu) != key) ++i;
+          std::copy(src + start, src + i, out + start);
+        }
+        continue;
+      }
       for (int x = r.Left; x < r.Right; ++x) {
         const std::uint32_t sp = src[x - r.Left];
         if (b.key && ((sp ^ *b.key) & 0x00FFFFFFu) == 0) continue;
         row[x] = raster::Rop3(b.rop, patternAt(x, y), sp, row[x]);
+      }
+    }
+    return true;
+  }
+
+  // Scaled from another bitmap: each destination column and row reads its
+  // source pixel in place (none outside the source bitmap).
+  if (useSource && b.src != &dst) {
+    const TRect clip = raster::Intersect(TRect{b.x, b.y, b.x + b.w, b.y + b.h}, dst.Canvas->ClipRect());
+    if (clip.Right <= clip.Left) return true;
+    std::vector<int> columns(std::size_t(clip.Right - clip.Left));
+    for (int x = clip.Left; x < clip.Right; ++x) {
+      int i = int((long long)(2 * (x - b.x) + 1) * b.sw / (2LL * b.w));
+      if (flipX) i = b.sw - 1 - i;
+      const int xx = b.sx + i;
+      columns[std::size_t(x - clip.Left)] = xx >= 0 && xx < b.src->Width() ? xx : -1;
+    }
+    const bool plainCopy = b.rop == cmSrcCopy;
+    for (int y = clip.Top; y < clip.Bottom; ++y) {
+      int j = int((long long)(2 * (y - b.y) + 1) * b.sh / (2LL * b.h));
+      if (flipY) j = b.sh - 1 - j;
+      const int yy = b.sy + j;
+      if (yy < 0 || yy >= b.src->Height()) continue;
+      const std::uint32_t* src = b.src->Row(yy);
+      std::uint32_t* row = dst.Row(y);
+      for (int x = clip.Left; x < clip.Right; ++x) {
+        const int xx = columns[std::size_t(x - clip.Left)];
+        if (xx < 0) continue;
+        const std::uint32_t sp = src[xx];
+        if (b.key && ((sp ^ *b.key) & 0x00FFFFFFu) == 0) continue;
+        row[x] = plainCopy ? sp : raster::Rop3(b.rop, patternAt(x, y), sp, row[x]);
       }
     }
     return true;

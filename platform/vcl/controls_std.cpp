@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -390,8 +392,65 @@ void TRadioGroup::SetTexts(TTextKind kind, const std::vector<AnsiString>& texts)
 
 // ---- TComboBox --------------------------------------------------------------
 
+namespace {
+
+// The list of an owner-drawn combo box: each item is the owner's picture.
+class OwnerDrawnItems : public QStyledItemDelegate {
+public:
+  OwnerDrawnItems(TComboBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool selected = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+    const TBitmap* b = box_->DrawItem(index.row(), option.rect.width(), selected ? odSelected : 0);
+    if (!b) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    painter->drawImage(option.rect.topLeft(), ToQImage(*b));
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!box_->OwnerDrawn()) return QStyledItemDelegate::sizeHint(option, index);
+    return {std::max(1, option.rect.width()), box_->ItemHeight};
+  }
+
+private:
+  TComboBox* box_;
+};
+
+// The closed box of an owner-drawn combo box shows its item as the owner
+// draws it inside the box's frame.
+class ComboWidget : public QComboBox {
+public:
+  explicit ComboWidget(TComboBox* box) : box_(box) {}
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!box_->OwnerDrawn()) {
+      QComboBox::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const int index = currentIndex();
+    if (index < 0 || field.isEmpty()) return;
+    const TBitmap* b = box_->DrawItem(index, field.width(), odComboBoxEdit | (hasFocus() ? odFocused : 0));
+    if (!b) return;
+    p.setClipRect(field);
+    p.drawImage(field.left(), field.top() + (field.height() - b->Height()) / 2, ToQImage(*b));
+  }
+
+private:
+  TComboBox* box_;
+};
+
+}  // namespace
+
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), Items(new TStringList) {
-  auto* w = new ControlWidget<QComboBox>(this);
+  auto* w = new ControlWidget<ComboWidget>(this, this);
+  w->setItemDelegate(new OwnerDrawnItems(this, w));
   SetCaptionTranslatable(false);
   w->setEditable(true);
   w->setInsertPolicy(QComboBox::NoInsert);
@@ -463,6 +522,32 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
   w->setEditable(s == csDropDown || s == csSimple);
   if (w->isEditable()) w->setInsertPolicy(QComboBox::NoInsert);
   syncing_ = false;
+  w->update();
+}
+
+void TComboBox::SetItemHeight(int h) {
+  item_height_ = std::max(1, h);
+  WidgetAs<QComboBox>(this)->update();
+}
+
+TCanvas* TComboBox::GetCanvas() const {
+  if (!item_surface_) const_cast<TComboBox*>(this)->item_surface_ = std::make_unique<TBitmap>(1, 1);
+  return item_surface_->Canvas;
+}
+
+const TBitmap* TComboBox::DrawItem(int index, int width, TOwnerDrawState state) {
+  if (!OwnerDrawn() || !OnDrawItem || index < 0 || index >= Items->Count()) return nullptr;
+  TCanvas* c = GetCanvas();
+  item_surface_->SetSize(std::max(1, width), item_height_);
+  const bool selected = state & odSelected;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = selected ? clHighlight : clWindow;
+  c->Font->Color = selected ? clHighlightText : clWindowText;
+  c->Pen->Color = c->Font->Color;
+  const TRect r{0, 0, item_surface_->Width(), item_surface_->Height()};
+  c->FillRect(r);
+  Application->Guard([&] { OnDrawItem(this, index, r, state); });
+  return item_surface_.get();
 }
 
 void TComboBox::SetDropDownCount(int n) {

@@ -12,6 +12,12 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
+// What an owner-drawn item is drawn for: a set of these bits.
+enum TOwnerDrawStateBit : unsigned { odSelected = 1, odFocused = 2, odComboBoxEdit = 4 };
+using TOwnerDrawState = unsigned;
+// Draws item `index` of `control` on its Canvas inside `rect`.
+using TDrawItemEvent = std::function<void(TWinControl* control, int index, TRect rect, TOwnerDrawState state)>;
+
 class TLabel : public TControl {
 public:
   explicit TLabel(TComponent* owner);
@@ -215,11 +221,30 @@ public:
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
 
+  // Owner-drawn items (styles csOwnerDrawFixed and csOwnerDrawVariable):
+  // every item of the list, and the item the closed box shows, is drawn by
+  // OnDrawItem on Canvas, a surface of the item's size whose brush (window
+  // or highlight colour) and font are set as the item's state asks; the
+  // rectangle passed starts at (0, 0). Items are ItemHeight pixels high.
+  TDrawItemEvent OnDrawItem;
+  int GetItemHeight() const { return item_height_; }
+  void SetItemHeight(int h);
+  VCL_PROP(TComboBox, int, ItemHeight);
+  TCanvas* GetCanvas() const;
+  VCL_RO_PROP(TComboBox, TCanvas*, Canvas);
+  bool OwnerDrawn() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
+  // Item `index` as the owner draws it, `width` pixels wide: the surface
+  // after OnDrawItem ran; null when the box is not owner-drawn, has no
+  // handler or the index is not an item's.
+  const TBitmap* DrawItem(int index, int width, TOwnerDrawState state);
+
 private:
   void ShowItems();
   bool syncing_ = false;
   TComboBoxStyle style_ = csDropDown;
   int drop_down_count_ = 8;
+  int item_height_ = 16;
+  std::unique_ptr<TBitmap> item_surface_;
 };
 
 class TListBox : public TWinControl {

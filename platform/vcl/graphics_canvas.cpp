@@ -213,6 +213,84 @@ void PaintPoints(TBitmap& bmp, const std::vector<TPoint>& pts, std::uint32_t col
   }
 }
 
+// A wide pen in copy mode puts the same colour wherever its discs overlap,
+// so a line of it is stamped straight onto the bitmap, disc row by disc row,
+// with the pixels a mask would give (every disc pixel inside the clip).
+// False, with nothing drawn, for any other pen.
+bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>& pts0, const TRect& clip) {
+  const int w = StrokeWidth(pen);
+  if (w <= 1 || pen.Style == psClear || raster::PenModeToRop2(pen.Mode) != raster::PenModeToRop2(pmCopy)) return false;
+  const std::uint32_t colour = ColorToPixel(ColorToRGB(pen.Color)) & 0x00FFFFFFu;
+  // The disc's rows: for each dy its dx range, as StampDisc sets them.
+  const int k = w / 2, last = w % 2 ? k : k - 1;
+  int lo[kMaxPenWidth + 1], hi[kMaxPenWidth + 1];
+  for (int dy = -k; dy <= last; ++dy) {
+    int a = 1, b = 0;
+    for (int dx = -k; dx <= last; ++dx) {
+      const bool on = w % 2 ? dx * dx + dy * dy <= k * k + k
+                            : (2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1) <= 4 * k * k;
+      if (!on) continue;
+      if (a > b) a = dx;
+      b = dx;
+    }
+    lo[dy + k] = a;
+    hi[dy + k] = b;
+  }
+  auto stamp = [&](int cx, int cy) {
+    const int y0 = std::max(-k, clip.Top - cy), y1 = std::min(last, clip.Bottom - 1 - cy);
+    for (int dy = y0; dy <= y1; ++dy) {
+      const int x0 = std::max(cx + lo[dy + k], clip.Left), x1 = std::min(cx + hi[dy + k], clip.Right - 1);
+      if (x0 > x1) continue;
+      std::uint32_t* row = bmp.Row(cy + dy);
+      std::fill(row + x0, row + x1 + 1, colour);
+    }
+  };
+  // The discs along a level segment cover, on each of their rows, one span
+  // from the first disc's left to the last one's right.
+  auto level = [&](int xa, int xb, int cy) {
+    const int y0 = std::max(-k, clip.Top - cy), y1 = std::min(last, clip.Bottom - 1 - cy);
+    for (int dy = y0; dy <= y1; ++dy) {
+      if (lo[dy + k] > hi[dy + k]) continue;
+      const int x0 = std::max(xa + lo[dy + k], clip.Left), x1 = std::min(xb + hi[dy + k], clip.Right - 1);
+      if (x0 > x1) continue;
+      std::uint32_t* row = bmp.Row(cy + dy);
+      std::fill(row + x0, row + x1 + 1, colour);
+    }
+  };
+  // Along an upright one, each row takes the widest disc row that reaches it.
+  auto upright = [&](int cx, int ya, int yb) {
+    const int y0 = std::max(ya - k, clip.Top), y1 = std::min(yb + last, clip.Bottom - 1);
+    for (int y = y0; y <= y1; ++y) {
+      // The disc rows are nested spans, so those reaching y join into one.
+      int a = kMaxPenWidth, b = -kMaxPenWidth;
+      for (int dy = std::max(-k, y - yb); dy <= std::min(last, y - ya); ++dy) {
+        if (lo[dy + k] > hi[dy + k]) continue;
+        a = std::min(a, lo[dy + k]);
+        b = std::max(b, hi[dy + k]);
+      }
+      if (a > b) continue;
+      const int x0 = std::max(cx + a, clip.Left), x1 = std::min(cx + b, clip.Right - 1);
+      if (x0 > x1) continue;
+      std::uint32_t* row = bmp.Row(y);
+      std::fill(row + x0, row + x1 + 1, colour);
+    }
+  };
+  const TRect win = Grow(clip, w + 2);
+  for (std::size_t i = 0; i + 1 < pts0.size(); ++i) {
+    TPoint a = pts0[i], b = pts0[i + 1];
+    ClipLong(a, b, win);
+    if (a.y == b.y) {
+      level(std::min(a.x, b.x), std::max(a.x, b.x), a.y);
+    } else if (a.x == b.x) {
+      upright(a.x, std::min(a.y, b.y), std::max(a.y, b.y));
+    } else {
+      for (const TPoint& p : raster::LinePixels(a, b)) stamp(p.x, p.y);
+      stamp(b.x, b.y);  // round cap at the end of a wide line
+    }
+  }
+  return true;
+}
+
 void PaintStroke(const PaintContext& c, const Stroke& s) {
   if (c.pen.Style == psClear) return;
   const std::uint32_t pen = ColorToPixel(ColorToRGB(c.pen.Color)), bk = ColorToPixel(ColorToRGB(c.brush.Color));
@@ -261,6 +339,11 @@ void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
 void TCanvas::LineTo(int x, int y) {
   const TPoint to{x, y};
   if (Recorder) Recorder->Record(*this, CanvasCall{CanvasCall::Line, {penPos_, to}, {}, {}});
+  if (PaintWideCopyLine(*target_, *Pen, {penPos_, to}, ClipRect())) {
+    penPos_ = to;
+    Changed();
+    return;
+  }
   const Stroke s = StrokePolyline(*Pen, {penPos_, to}, ClipRect());
   PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)},
               s);
@@ -272,6 +355,10 @@ void TCanvas::Polyline(const TPoint* pts, int count) {
   if (count < 2) return;
   if (Recorder)
     Recorder->Record(*this, CanvasCall{CanvasCall::Polyline, std::vector<TPoint>(pts, pts + count), {}, {}});
+  if (PaintWideCopyLine(*target_, *Pen, std::vector<TPoint>(pts, pts + count), ClipRect())) {
+    Changed();
+    return;
+  }
   const Stroke s = StrokePolyline(*Pen, std::vector<TPoint>(pts, pts + count), ClipRect());
   PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)},
               s);
