@@ -37,6 +37,7 @@
 #include "common/dialogs/canvas_events.h"
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
+#include "common/io/command_line_copy.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
@@ -49,14 +50,7 @@ namespace circsim {
 char cmd_line_path[kCommandLineSize] = {};
 TForm1* Form1 = nullptr;
 
-bool set_command_line(const char* text) {
-  cmd_line_path[0] = '\0';
-  if (!text) return true;
-  const std::size_t n = std::strlen(text);
-  if (n >= static_cast<std::size_t>(kCommandLineSize)) return false;
-  std::memcpy(cmd_line_path, text, n + 1);
-  return true;
-}
+bool set_command_line(const char* text) { return common::copy_command_line(cmd_line_path, sizeof cmd_line_path, text); }
 
 AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name) {
   const int slash = ele_file_name.LastDelimiter("\\/");

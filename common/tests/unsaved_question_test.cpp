@@ -33,7 +33,7 @@ TEST(UnsavedQuestion, AnswersDecideWhetherTheDocumentMayGo) {
     EXPECT_EQ(go, c.may_go) << c.modified << ' ' << c.answer << ' ' << c.saved;
     EXPECT_EQ(boxes.Count(), c.asked);
     EXPECT_EQ(saves, c.saves);
-    if (c.asked) EXPECT_EQ(boxes.Last().flags & MB_YESNOCANCEL, MB_YESNOCANCEL);
+    if (c.asked) { EXPECT_EQ(boxes.Last().flags & MB_YESNOCANCEL, MB_YESNOCANCEL); }
   }
 }
 

@@ -92,8 +92,7 @@ Base_Transfer* add_function_curve(World& w, const FormulaRequest& q, int canvas_
 Base_Transfer* add_other_curve(World& w, const OtherCurveRequest& q, int canvas_height) {
   if (!q.accepted || q.kind < OTHER_CIRCLE || q.kind > OTHER_POLAR) return nullptr;
   double from = 0, to = 0;
-  if (!TryStrToFloat(q.begin_rad, from) || !TryStrToFloat(q.end_rad, to) || !std::isfinite(from) ||
-      !std::isfinite(to))
+  if (!TryStrToFloat(q.begin_rad, from) || !TryStrToFloat(q.end_rad, to) || !std::isfinite(from) || !std::isfinite(to))
     return nullptr;
   const bool parametric = q.kind == OTHER_PARAMETRIC;
   auto* curve = new Other_Curve(w, q.kind, parametric ? q.str_x : AnsiString(), parametric ? q.str_y : AnsiString(),

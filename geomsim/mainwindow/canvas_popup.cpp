@@ -47,10 +47,30 @@ void TForm1::BuildCanvasPopup() {
       {"N66", "交点", [this](TObject* s) { N49Click(s); }, fits_intersection},
       {"N186", "跟踪线", [this](TObject* s) { N177Click(s); }, fits_trace_line},
       {"N187", "点的轨迹", [this](TObject* s) { N178Click(s); }, fits_locus},
-      {"N61", "线段", [this](TObject* s) { N50->Click(); (void)s; }, fits_two_points},
-      {"N62", "射线", [this](TObject* s) { N52->Click(); (void)s; }, fits_two_points},
-      {"N63", "直线", [this](TObject* s) { N51->Click(); (void)s; }, fits_two_points},
-      {"N188", "圆", [this](TObject* s) { N79->Click(); (void)s; }, fits_two_points},
+      {"N61", "线段",
+       [this](TObject* s) {
+         N50->Click();
+         (void)s;
+       },
+       fits_two_points},
+      {"N62", "射线",
+       [this](TObject* s) {
+         N52->Click();
+         (void)s;
+       },
+       fits_two_points},
+      {"N63", "直线",
+       [this](TObject* s) {
+         N51->Click();
+         (void)s;
+       },
+       fits_two_points},
+      {"N188", "圆",
+       [this](TObject* s) {
+         N79->Click();
+         (void)s;
+       },
+       fits_two_points},
       {"N67", "垂线", [this](TObject* s) { N45Click(s); }, fits_line_through_point},
       {"N68", "平行线", [this](TObject* s) { N47Click(s); }, fits_line_through_point},
       {"N189", "过三点的弧", [this](TObject* s) { N80Click(s); }, fits_three_points},

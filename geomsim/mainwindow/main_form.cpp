@@ -5,6 +5,7 @@
 #include "common/dialogs/canvas_events.h"
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
+#include "common/io/command_line_copy.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/edit_commands.h"
@@ -41,12 +42,7 @@ char command_line_path[kCommandLineSize] = {};
 TForm1* Form1 = nullptr;
 
 bool set_command_line(const char* text) {
-  command_line_path[0] = '\0';
-  if (!text) return true;
-  const std::size_t n = std::strlen(text);
-  if (n >= std::size_t(kCommandLineSize)) return false;
-  std::memcpy(command_line_path, text, n + 1);
-  return true;
+  return common::copy_command_line(command_line_path, sizeof command_line_path, text);
 }
 
 namespace {

@@ -44,17 +44,17 @@ public:
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
   TMenuItem *N50, *N52, *N51, *N79, *N80;
-  TMenuItem *N20, *N82;                     // 度量, its 计算…
-  TMenuItem *N123, *N124, *N125;            // select parents, children, descendants
-  TMenuItem *N90, *N91;                     // derivative and integral graphs
-  TMenuItem* N19;                           // iteration
-  TMenuItem *N93, *N94;                     // the function graph, the other curves
+  TMenuItem *N20, *N82;                         // 度量, its 计算…
+  TMenuItem *N123, *N124, *N125;                // select parents, children, descendants
+  TMenuItem *N90, *N91;                         // derivative and integral graphs
+  TMenuItem* N19;                               // iteration
+  TMenuItem *N93, *N94;                         // the function graph, the other curves
   TSpeedButton *SpeedButton18, *SpeedButton19;  // the same two on the tool bar
-  TMenuItem *N83, *N85, *N86, *N87, *N179;  // the fills, scan for intersections
-  TMenuItem* N278;                          // 数学工具
-  TMenuItem* N102;                          // 显示
-  TMenuItem *N97, *N285a;                   // coordinate kinds, 对齐
-  TMenuItem* LineStyleItems[7] = {};        // 显示 > 线型, 细线 … 点划线
+  TMenuItem *N83, *N85, *N86, *N87, *N179;      // the fills, scan for intersections
+  TMenuItem* N278;                              // 数学工具
+  TMenuItem* N102;                              // 显示
+  TMenuItem *N97, *N285a;                       // coordinate kinds, 对齐
+  TMenuItem* LineStyleItems[7] = {};            // 显示 > 线型, 细线 … 点划线
   TPopupMenu *LineStylePopupMenu1, *DotStylePopupMenu;
   TSpeedButton *SpeedButton25, *SpeedButton26, *SpeedButton30;  // colour, line style, dot style
   TToolBar* ToolBar1;
@@ -126,43 +126,43 @@ public:
   // The formula tool's press: a formula label at the canvas point (pixels)
   // from the formula editor; nothing for a cancelled or empty formula.
   void place_formula(int x, int y);
-  void N44Click(TObject* sender);        // midpoint
-  void N45Click(TObject* sender);        // perpendicular
-  void N47Click(TObject* sender);        // parallel
-  void N49Click(TObject* sender);        // intersection
-  void N80Click(TObject* sender);        // arc through three points
-  void D1Click(TObject* sender);         // delete
-  void N54Click(TObject* sender);        // properties of the one selected object
-  void N76Click(TObject* sender);        // hide
-  void N77Click(TObject* sender);        // show all
-  void N126Click(TObject* sender);       // select all
-  void N123Click(TObject* sender);       // select parents
-  void N124Click(TObject* sender);       // select children
-  void N125Click(TObject* sender);       // select descendants
-  void N83Click(TObject* sender);        // fill a circle or polygon
-  void N85Click(TObject* sender);        // fill a sector
-  void N86Click(TObject* sender);        // fill a segment of an arc
-  void N87Click(TObject* sender);        // fill under a curve
-  void derived_curve(bool integral);     // 求导, 积分
+  void N44Click(TObject* sender);     // midpoint
+  void N45Click(TObject* sender);     // perpendicular
+  void N47Click(TObject* sender);     // parallel
+  void N49Click(TObject* sender);     // intersection
+  void N80Click(TObject* sender);     // arc through three points
+  void D1Click(TObject* sender);      // delete
+  void N54Click(TObject* sender);     // properties of the one selected object
+  void N76Click(TObject* sender);     // hide
+  void N77Click(TObject* sender);     // show all
+  void N126Click(TObject* sender);    // select all
+  void N123Click(TObject* sender);    // select parents
+  void N124Click(TObject* sender);    // select children
+  void N125Click(TObject* sender);    // select descendants
+  void N83Click(TObject* sender);     // fill a circle or polygon
+  void N85Click(TObject* sender);     // fill a sector
+  void N86Click(TObject* sender);     // fill a segment of an arc
+  void N87Click(TObject* sender);     // fill under a curve
+  void derived_curve(bool integral);  // 求导, 积分
   TMenuItem *N173 = nullptr, *N174 = nullptr, *N177 = nullptr, *N178 = nullptr, *N276 = nullptr;
-  void N173Click(TObject* sender);  // bind a free point to a line, circle or curve
-  void N174Click(TObject* sender);  // release a bound point
-  void N177Click(TObject* sender);  // trace of a line
-  void N178Click(TObject* sender);  // locus of a point
-  void N276Click(TObject* sender);  // a picture follows a point
+  void N173Click(TObject* sender);           // bind a free point to a line, circle or curve
+  void N174Click(TObject* sender);           // release a bound point
+  void N177Click(TObject* sender);           // trace of a line
+  void N178Click(TObject* sender);           // locus of a point
+  void N276Click(TObject* sender);           // a picture follows a point
   void SpeedButton18Click(TObject* sender);  // a function graph from the formula editor
   void SpeedButton19Click(TObject* sender);  // a circle, conic, parametric or polar curve
-  void N19Click(TObject* sender);        // iteration
-  void N179Click(TObject* sender);       // scan two graphs for intersections
-  void H2Click(TObject* sender);         // help
-  void A2Click(TObject* sender);         // about
-  void N283Click(TObject* sender);       // constants list
-  void N284Click(TObject* sender);       // theorems and laws
-  void N280Click(TObject* sender);       // factorials, permutations, combinations
-  void N281Click(TObject* sender);       // sequences
-  void N282Click(TObject* sender);       // matrices
-  void N279Click(TObject* sender);       // linear systems
-  void ComboBox1Enter(TObject* sender);  // colour
+  void N19Click(TObject* sender);            // iteration
+  void N179Click(TObject* sender);           // scan two graphs for intersections
+  void H2Click(TObject* sender);             // help
+  void A2Click(TObject* sender);             // about
+  void N283Click(TObject* sender);           // constants list
+  void N284Click(TObject* sender);           // theorems and laws
+  void N280Click(TObject* sender);           // factorials, permutations, combinations
+  void N281Click(TObject* sender);           // sequences
+  void N282Click(TObject* sender);           // matrices
+  void N279Click(TObject* sender);           // linear systems
+  void ComboBox1Enter(TObject* sender);      // colour
   // A line style 1 … 7 / a dot style 0, 1 for new objects and the selection.
   void line_style_chosen(int style);
   void dot_style_chosen(int style);

@@ -71,9 +71,10 @@ TEST_F(Construction, StepsInCreationOrderNumberedOverListedOnes) {
   f.prepare_open(*p.w);
   f.FormShow(nullptr);
   const std::vector<std::string> expected = {
-      "0|定义系统变量|Φ",   "1|画点|A",          "2|画点|B",          "3|作中点|M",
-      "4|画线|AB",          "5|画圆|k",          "6|定义表达式变量|v1", "7|定义度量变量|v2",
-      "8|创建文本标签|标签1", "9|创建公式标签|标签2",
+      "0|定义系统变量|Φ",     "1|画点|A",          "2|画点|B",
+      "3|作中点|M",           "4|画线|AB",         "5|画圆|k",
+      "6|定义表达式变量|v1",  "7|定义度量变量|v2", "8|创建文本标签|标签1",
+      "9|创建公式标签|标签2",
   };
   EXPECT_EQ(rows_of(f.StringGrid1), expected);  // the measurement label has no step
   // A second opening gives the same list.
@@ -93,7 +94,7 @@ TEST_F(Construction, HiddenObjectsAreListedAndToggled) {
                            static_cast<Base_Transfer*>(ab), static_cast<Base_Transfer*>(k)})
     o->visible = false;
   v1->visible = false;
-  m->defined = false;                    // a point that does not exist is not listed
+  m->defined = false;  // a point that does not exist is not listed
   f.FormShow(nullptr);
   EXPECT_EQ(rows_of(f.StringGrid1),
             (std::vector<std::string>{"1|B|自由点|隐藏", "2|AB|自由线|隐藏", "3|k|画圆|隐藏", "4|v1||隐藏"}));

@@ -133,11 +133,8 @@ TEST_F(PointPage, PlotsOnePointRectangularOrPolar) {
     double x, y;
   };
   const Case cases[] = {
-      {false, false, "1.5", "-2", 1.5, -2},
-      {true, true, "2", "90", 0, 2},
-      {true, true, "2", "180", -2, 0},
-      {true, false, "1", "0", 1, 0},
-      {true, false, "2", "3.1415926/2", 0, 2},
+      {false, false, "1.5", "-2", 1.5, -2}, {true, true, "2", "90", 0, 2},           {true, true, "2", "180", -2, 0},
+      {true, false, "1", "0", 1, 0},        {true, false, "2", "3.1415926/2", 0, 2},
   };
   TMdForm f(nullptr);
   f.prepare_open(w());

@@ -65,9 +65,9 @@ TEST_F(MeasuredSegment, AcceptedFormatsRebuildTheText) {
     const char* text;
   };
   const Case cases[] = {
-      {false, "3", "", 3, "AB=1.41厘米"},   // an empty name keeps the name
-      {true, "0", "", 0, "AB=1厘米"},       // no decimals
-      {false, "0", "", 0, "AB=1厘米"},      // significant 0 is the same code
+      {false, "3", "", 3, "AB=1.41厘米"},      // an empty name keeps the name
+      {true, "0", "", 0, "AB=1厘米"},          // no decimals
+      {false, "0", "", 0, "AB=1厘米"},         // significant 0 is the same code
       {true, "4", "CD", -4, "CD=1.4142厘米"},  // a new name
   };
   for (const Case& c : cases) {

@@ -48,9 +48,9 @@ TEST(FillCommands, WhichSelectionsFit) {
     EXPECT_EQ(fits_fill_area(f.w()), c.area) << c.picks.size();
     EXPECT_EQ(fits_fill_arc(f.w()), c.arc) << c.picks.size();
     EXPECT_EQ(fits_fill_curve(f.w()), c.curve) << c.picks.size();
-    if (!c.area) EXPECT_EQ(fill_area(f.w()), 0);
-    if (!c.arc) EXPECT_EQ(fill_arc(f.w(), false), 0);
-    if (!c.curve) EXPECT_EQ(fill_curve(f.w()), 0);
+    if (!c.area) { EXPECT_EQ(fill_area(f.w()), 0); }
+    if (!c.arc) { EXPECT_EQ(fill_arc(f.w(), false), 0); }
+    if (!c.curve) { EXPECT_EQ(fill_curve(f.w()), 0); }
     EXPECT_EQ(f.w().object_list.size(), before) << "a refused fill makes nothing";
   }
 }

@@ -56,8 +56,7 @@ TEST(FunctionCurves, AFunctionGraphOverTheVisibleRangeWithItsLabel) {
   w.current_colour = TColor(0x0000FF);
   w.current_line_style = 5;
   const std::size_t before = w.object_list.size();
-  auto* g = dynamic_cast<Standard_Curve*>(
-      add_function_curve(w, formula("a*x+t", {"a", "x", "t", "X", "a"}), 810, 600));
+  auto* g = dynamic_cast<Standard_Curve*>(add_function_curve(w, formula("a*x+t", {"a", "x", "t", "X", "a"}), 810, 600));
   ASSERT_NE(g, nullptr);
   ASSERT_EQ(w.object_list.size(), before + 2);
   EXPECT_EQ(w.object_list[before], g);

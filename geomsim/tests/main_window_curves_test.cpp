@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "geomsim/dialogs/dialog_forms.h"
-#include "geomsim/mainwindow/main_form.h"
 #include "geomsim/documents/page_format.h"
+#include "geomsim/mainwindow/main_form.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/other_curve.h"

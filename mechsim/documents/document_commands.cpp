@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/dialogs/unsaved_question.h"
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/documents/document_opening.h"
 #include "mechsim/documents/document_writer.h"
@@ -107,11 +108,8 @@ void DocumentCommands::mark_saved() {
 bool DocumentCommands::modified() const { return baseline_ ? current_key() != saved_key_ : has_content(w_); }
 
 bool DocumentCommands::may_discard() {
-  if (!modified()) return true;
-  const int answer =
-      ShowMessageBox(tr(w_, 0, "当前的实验已经修改,是否保存?"), tr(w_, 2, "提示"), MB_YESNOCANCEL | MB_ICONQUESTION);
-  if (answer == IDYES) return save();
-  return answer == IDNO;
+  return common::may_discard(modified(), tr(w_, 0, "当前的实验已经修改,是否保存?"), tr(w_, 2, "提示"),
+                             [this] { return save(); });
 }
 
 bool DocumentCommands::open_into_world(const AnsiString& path, bool tell_missing) {

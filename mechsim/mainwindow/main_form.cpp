@@ -7,6 +7,7 @@
 #include "common/dialogs/canvas_events.h"
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
+#include "common/io/command_line_copy.h"
 #include "mechsim/dialogs/data/about_box.h"
 #include "mechsim/dialogs/data/data_curve.h"
 #include "mechsim/dialogs/data/data_windows.h"
@@ -55,12 +56,7 @@ char command_line_buffer[kCommandLineSize] = {};
 TForm1* Form1 = nullptr;
 
 bool set_command_line(const char* text) {
-  command_line_buffer[0] = '\0';
-  if (!text) return true;
-  const std::size_t n = std::strlen(text);
-  if (n >= static_cast<std::size_t>(kCommandLineSize)) return false;
-  std::memcpy(command_line_buffer, text, n + 1);
-  return true;
+  return common::copy_command_line(command_line_buffer, sizeof command_line_buffer, text);
 }
 
 // ---- services the window gives the world ------------------------------------

@@ -44,7 +44,7 @@ TEST(GridRowMoving, TheMovedRowLandsOnItsTargetAndTheOthersCloseUp) {
     fill(g);
     EXPECT_EQ(MoveGridRow(g, c.from, c.to), c.moved) << c.from << "->" << c.to;
     EXPECT_EQ(column(g, 1), c.names) << c.from << "->" << c.to;
-    if (c.moved) EXPECT_EQ(g.Cells(0, c.to).get().str(), std::to_string(c.from)) << "the fixed cell moves along";
+    if (c.moved) { EXPECT_EQ(g.Cells(0, c.to).get().str(), std::to_string(c.from)) << "the fixed cell moves along"; }
   }
 }
 

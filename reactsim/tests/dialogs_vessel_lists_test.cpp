@@ -247,7 +247,7 @@ TEST_F(Binding, RefusedNamesChangeNothing) {
     SCOPED_TRACE(c.what);
     boxes.Clear();
     auto f = open_vessel();
-    if (*c.first_mol) ASSERT_EQ(bind(*f, 1, c.first_mol, ""), mrOk);
+    if (*c.first_mol) { ASSERT_EQ(bind(*f, 1, c.first_mol, ""), mrOk); }
     const int count = f->bl_copy.count;
     EXPECT_NE(bind(*f, 2, c.mol, c.mass), mrOk);
     ASSERT_EQ(boxes.Count(), 1);

@@ -20,9 +20,9 @@ namespace {
 // The equations' grids: one fixed row of column names above the cells.
 TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top, int width, int height, int cols,
                        int fixed_cols) {
-  return calc::make_grid(parent, name, left, top, width, height,
-                         {.cols = cols, .rows = 2, .fixed_cols = fixed_cols, .fixed_rows = 1, .col_width = 56,
-                          .editing = false});
+  return calc::make_grid(
+      parent, name, left, top, width, height,
+      {.cols = cols, .rows = 2, .fixed_cols = fixed_cols, .fixed_rows = 1, .col_width = 56, .editing = false});
 }
 
 AnsiString variable_name(int j) { return "x" + IntToStr(j + 1); }

@@ -21,8 +21,8 @@ public:
   TGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
   TEdit* Edit1;  // the font size
   TComboBox* ComboBox1;
-  TLabel* Label14;                  // "字体：", shown in the chosen font
-  common::ColourSwatch* Label16;    // the colour
+  TLabel* Label14;                // "字体：", shown in the chosen font
+  common::ColourSwatch* Label16;  // the colour
   // Variables, brackets, conditions, operators, function names, labels.
   common::ColourSwatch *Label7, *Label8, *Label9, *Label10, *Label11, *Label13;
   TColorDialog* ColorDialog1;

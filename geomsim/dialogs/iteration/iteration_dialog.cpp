@@ -24,9 +24,9 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   RadioButton1 = common::make_radio(this, "RadioButton1", "完全迭代", 150, 4, 100);
   RadioButton2 = common::make_radio(this, "RadioButton2", "最终迭代", 150, 24, 100);
   RadioButton1->Checked = true;
-  StringGrid1 = calc::make_grid(this, "StringGrid1", 10, 48, 280, 170,
-                                {.cols = 2, .rows = 2, .fixed_cols = 1, .fixed_rows = 1, .col_width = 64,
-                                 .editing = false});
+  StringGrid1 =
+      calc::make_grid(this, "StringGrid1", 10, 48, 280, 170,
+                      {.cols = 2, .rows = 2, .fixed_cols = 1, .fixed_rows = 1, .col_width = 64, .editing = false});
   make_label(this, "可供迭代的点： ", 10, 232);
   ComboBox1 = common::make_combo(this, "ComboBox1", 104, 228, 110);
   BitBtn5 = make_button(this, "BitBtn5", "添加", 222, 226, 68, 26);

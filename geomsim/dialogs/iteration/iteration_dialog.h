@@ -20,7 +20,7 @@ class TForm4 : public TForm {
 public:
   explicit TForm4(TComponent* owner);
 
-  TEdit* Edit1;  // the count
+  TEdit* Edit1;                               // the count
   TRadioButton *RadioButton1, *RadioButton2;  // full, final
   TStringGrid* StringGrid1;
   TComboBox* ComboBox1;  // the points that may be images

@@ -23,8 +23,8 @@ TForm7::TForm7(TComponent* owner) : TForm(owner) {
   ClientWidth = 322;
   ClientHeight = 326;
   Position = poMainFormCenter;
-  StringGrid1 = calc::make_grid(this, "StringGrid1", 0, 0, 322, 326,
-                                {.cols = 3, .rows = 2, .fixed_rows = 1, .editing = false});
+  StringGrid1 =
+      calc::make_grid(this, "StringGrid1", 0, 0, 322, 326, {.cols = 3, .rows = 2, .fixed_rows = 1, .editing = false});
   StringGrid1->Align = alClient;
   const int widths[] = {65, 102, 148};
   for (int c = 0; c < 3; ++c) StringGrid1->SetColWidths(c, widths[c]);

@@ -19,9 +19,9 @@ THideManForm::THideManForm(TComponent* owner) : TForm(owner) {
   ClientHeight = 380;
   Top = 0;
   Left = Screen->Width - Width - 10;
-  StringGrid1 = calc::make_grid(this, "StringGrid1", 0, 0, 280, 380,
-                                {.cols = 4, .rows = 2, .fixed_rows = 1, .col_width = 70, .row_height = 20,
-                                 .editing = false});
+  StringGrid1 =
+      calc::make_grid(this, "StringGrid1", 0, 0, 280, 380,
+                      {.cols = 4, .rows = 2, .fixed_rows = 1, .col_width = 70, .row_height = 20, .editing = false});
   StringGrid1->Align = alClient;
   const int widths[] = {31, 51, 152, 39};
   for (int c = 0; c < 4; ++c) StringGrid1->SetColWidths(c, widths[c]);

@@ -21,7 +21,6 @@ AnsiString pick(const AnsiString& kind, std::initializer_list<KindText> table) {
   return AnsiString();
 }
 
-
 AnsiString fill_text(const AnsiString& kind) {
   return pick(kind, {{"0", 198, "圆填充"},
                      {"1", 199, "多边形填充"},
@@ -49,11 +48,9 @@ AnsiString hidden_kind_text(Base_Transfer& o) {
     case TYPE_SEGMENT:
     case TYPE_LINE:
     case TYPE_RAY:
-      return pick(kind, {{"1", 323, "自由线"},
-                         {"2", 324, "垂线"},
-                         {"3", 325, "角平分线"},
-                         {"4", 326, "平行线"},
-                         {"5", 327, "交线"}});
+      return pick(
+          kind,
+          {{"1", 323, "自由线"}, {"2", 324, "垂线"}, {"3", 325, "角平分线"}, {"4", 326, "平行线"}, {"5", 327, "交线"}});
     case TYPE_CIRCLE: return calc::tr(328, "画圆");
     case TYPE_ARC: return calc::tr(329, "圆弧");
     case TYPE_LABELS: return pick(kind, {{"1", 196, "文本标签"}, {"5", 197, "公式标签"}});

@@ -42,8 +42,7 @@ AnsiString line_sentence(const AnsiString& kind, const AnsiString& p1, const Ans
   if (kind == "1") return p1 + tr(176, "到") + p2 + tr(177, "的自由线");
   if (kind == "2") return tr(178, "过") + p1 + tr(179, "作") + p2 + tr(180, "的垂线");
   if (kind == "3")
-    return "∠" + without_point_prefix(p2) + without_point_prefix(p1) + without_point_prefix(p3) +
-           tr(181, "的角平分线");
+    return "∠" + without_point_prefix(p2) + without_point_prefix(p1) + without_point_prefix(p3) + tr(181, "的角平分线");
   if (kind == "4") return tr(178, "过") + p1 + tr(179, "作") + p2 + tr(182, "的行线");
   if (kind == "5") return tr(183, "交线");
   if (kind == "8") return p1 + tr(169, "关于中心点") + p2 + tr(184, "旋转后的线");
@@ -95,8 +94,8 @@ TForm17::TForm17(TComponent* owner) : TForm(owner) {
   ClientHeight = 162;
   Top = 0;
   Left = Screen->Width - 251;
-  StringGrid1 = calc::make_grid(this, "StringGrid1", 0, 0, 246, 162,
-                                {.cols = 2, .rows = 2, .fixed_rows = 1, .editing = false});
+  StringGrid1 =
+      calc::make_grid(this, "StringGrid1", 0, 0, 246, 162, {.cols = 2, .rows = 2, .fixed_rows = 1, .editing = false});
   StringGrid1->Align = alClient;
   StringGrid1->SetColWidths(0, 90);
   StringGrid1->SetColWidths(1, 143);

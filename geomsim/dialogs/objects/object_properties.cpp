@@ -100,7 +100,8 @@ AnsiString copy_sentence(World& w, Base_Transfer& o, const AnsiString& l) {
   const AnsiString end = closing(o.type_code, kind);
   switch (kind) {
     case 8: return is + tr(121, "关于中心点") + c + tr(122, "旋转") + degrees(q->property_real("scale")) + end;
-    case 9: return is + tr(121, "关于中心点") + c + tr(124, "缩放比例为") + four_digits(q->property_real("scale")) + end;
+    case 9:
+      return is + tr(121, "关于中心点") + c + tr(124, "缩放比例为") + four_digits(q->property_real("scale")) + end;
     case 10:
       return is + tr(128, "移动(") + four_digits(q->property_real("parallel_move_x")) + "," +
              four_digits(q->property_real("parallel_move_y")) + ")" + end;

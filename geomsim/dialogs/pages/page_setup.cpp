@@ -140,8 +140,7 @@ void TPageSetForm::BitBtn2Click(TObject*) {
     ShowMessage(tr(0, "文档至少要有一页，这一页不能删除！"));
     return;
   }
-  if (ShowMessageBox(tr(389, "真的要删除这页吗？"), tr(9, "警告"), MB_YESNO | MB_ICONWARNING) != IDYES || k < 0)
-    return;
+  if (ShowMessageBox(tr(389, "真的要删除这页吗？"), tr(9, "警告"), MB_YESNO | MB_ICONWARNING) != IDYES || k < 0) return;
   list.pages.erase(list.pages.begin() + k);
   if (list.current_page > list.count()) list.current_page = list.count();
   FormShow(nullptr);

@@ -136,8 +136,8 @@ void TForm18::BitBtn1Click(TObject*) {
     TStringList& l = w.property_list;
     l.Clear();
     const std::pair<const char*, AnsiString> pairs[] = {
-        {"draw_dot_num", IntToStr(count)},  {"begin_rad", Edit2->Text()}, {"end_rad", Edit3->Text()},
-        {"begin_y", Edit4->Text()},         {"end_y", Edit5->Text()},     {"line_type", IntToStr(line_type)},
+        {"draw_dot_num", IntToStr(count)}, {"begin_rad", Edit2->Text()}, {"end_rad", Edit3->Text()},
+        {"begin_y", Edit4->Text()},        {"end_y", Edit5->Text()},     {"line_type", IntToStr(line_type)},
         {"draw_style", IntToStr(style)}};
     for (const auto& [k, v] : pairs) {
       l.Add(k);

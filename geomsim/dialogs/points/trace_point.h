@@ -21,8 +21,8 @@ class TForm18 : public TForm {
 public:
   explicit TForm18(TComponent* owner);
 
-  TComboBox* ComboBox1;  // drawing: "绘点", "连线"
-  TComboBox* ComboBox2;  // line style, 1..7 as item 0..6
+  TComboBox* ComboBox1;                          // drawing: "绘点", "连线"
+  TComboBox* ComboBox2;                          // line style, 1..7 as item 0..6
   TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;  // count, X from, to, Y from, to
   common::ColourSwatch* Shape1;
   TButton *BitBtn1, *BitBtn2;

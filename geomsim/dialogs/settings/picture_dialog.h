@@ -17,7 +17,7 @@ class TForm26 : public TForm {
 public:
   explicit TForm26(TComponent* owner);
 
-  TEdit* Edit5;  // the chosen file, read-only
+  TEdit* Edit5;      // the chosen file, read-only
   TButton* BitBtn3;  // "打开"
   TImage* Image1;
   TRadioButton *RadioButton1, *RadioButton2;  // transparent, opaque
