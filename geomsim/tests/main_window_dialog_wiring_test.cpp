@@ -125,10 +125,14 @@ TEST_F(MainWindowDialogWiringTest, MenuAndContextItemsOpenTheirDialogsOnTheWorld
     const char* call;
   };
   const Case cases[] = {
-      {false, "N127", "plot_points"},        {false, "N121", "construction_steps"},
-      {false, "N166", "open_selection_manager"}, {false, "N167", "hidden_objects"},
-      {false, "A2", "about_box"},            {false, "N176", "trace_point"},
-      {true, "N183", "plot_points"},         {true, "N203", "construction_steps"},
+      {false, "N127", "plot_points"},
+      {false, "N121", "construction_steps"},
+      {false, "N166", "open_selection_manager"},
+      {false, "N167", "hidden_objects"},
+      {false, "A2", "about_box"},
+      {false, "N176", "trace_point"},
+      {true, "N183", "plot_points"},
+      {true, "N203", "construction_steps"},
       {true, "N185", "trace_point"},
   };
   for (const Case& c : cases) {
