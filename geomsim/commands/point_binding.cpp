@@ -205,3 +205,11 @@ Base_Transfer* make_locus(World& w, int canvas_height) {
 }
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+bool fits_trace_point(const World& w) {
+  return w.selected_list.size() == 1 && w.selected_list[0]->type_code == TYPE_DOT;
+}
+
+}  // namespace geomsim

@@ -38,3 +38,10 @@ Base_Transfer* make_trace_line(World& w, int canvas_height);
 Base_Transfer* make_locus(World& w, int canvas_height);
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+// One point selected: the trace-point dialog can follow it.
+bool fits_trace_point(const World& w);
+
+}  // namespace geomsim

@@ -10,6 +10,7 @@
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/photograph.h"
 #include "geomsim/objects/standard_curve.h"
+#include "geomsim/ports/dialogs_port.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"
 
@@ -188,6 +189,19 @@ PropertiesOutcome edit_properties(World& w) {
       break;
     case TYPE_PHOTOGRAPH:
       if (auto* ph = dynamic_cast<Photograph*>(target)) changed = picture(w, ph);
+      break;
+    case TYPE_LABELS:
+      // Measurement and calculation labels have their number format, the
+      // label of a point trace its trace; those dialogs write the object,
+      // repaint and take their own undo snapshot on OK.
+      if (const auto* l = dynamic_cast<const Labels*>(o)) {
+        if (l->type == LABEL_MEASUREMENT || l->type == LABEL_CALCULATION) {
+          w.ports.dialogs->measurement_label(w);
+        } else if (l->type == LABEL_TEXT && !o->parents.empty()) {
+          const auto* trace = dynamic_cast<const Other_Curve*>(o->parents[0]);
+          if (trace && trace->type == OTHER_POINT_TRACE) w.ports.dialogs->edit_trace_point(w);
+        }
+      }
       break;
     default: break;  // variables, fills and the rest: the page is refreshed
   }

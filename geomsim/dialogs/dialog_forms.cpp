@@ -357,6 +357,15 @@ void DialogForms::refresh_selection_manager() {
   if (!selection_->manager_closed) selection_->FormShow(nullptr);
 }
 
+void DialogForms::close_selection_manager() {
+  selection_->manager_closed = true;
+  selection_->Hide();
+}
+
+void DialogForms::rebind_selection_manager(World& w) {
+  if (!selection_->manager_closed) selection_->open(w);
+}
+
 void DialogForms::object_properties(World& w) {
   if (object_dialog_->prepare_open(w)) object_dialog_->ShowModal();
 }

@@ -88,6 +88,8 @@ public:
   void iteration_point_picked(const AnsiString& name) override;
   void open_selection_manager(World& w) override;
   void refresh_selection_manager() override;
+  void close_selection_manager() override;
+  void rebind_selection_manager(World& w) override;
   // The property dialog of the first selected point, line, circle or arc
   // (the properties command's); its label is written back on OK.
   void object_properties(World& w);

@@ -34,3 +34,25 @@ bool switch_to_page(World& w, int page) {
 }
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+void show_current_page(World& w) {
+  PageList& pl = w.page_list;
+  w.page_unreadable = false;
+  w.selected_list.clear();
+  w.moving_list.clear();
+  w.animation_running = false;
+  clear_page(w);
+  if (pl.current_page < 1 || pl.current_page > pl.count()) pl.current_page = 1;
+  if (pl.count() < 1) return;
+  const TStringList& block = *pl.pages[std::size_t(pl.current_page - 1)];
+  pl.current_page_name = block.Count() > 0 ? block.Strings(0) : AnsiString();
+  LineCursor lines(block);
+  if (read_page(w, lines) != ReadFailure::none) {
+    clear_page(w);
+    w.page_unreadable = true;
+  }
+}
+
+}  // namespace geomsim

@@ -21,3 +21,12 @@ std::vector<AnsiString> page_tab_captions(const World& w);
 bool switch_to_page(World& w, int page);
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+// Reads the current page's block anew into the live page (after the pages
+// were edited as blocks): the selection is emptied; a block that no longer
+// reads leaves the page empty and its block as it was.
+void show_current_page(World& w);
+
+}  // namespace geomsim

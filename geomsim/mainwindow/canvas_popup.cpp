@@ -45,6 +45,7 @@ void TForm1::BuildCanvasPopup() {
       {"N181", "脱离", [this](TObject* s) { N174Click(s); }, fits_release},
       {"N65", "中点", [this](TObject* s) { N44Click(s); }, fits_midpoint},
       {"N66", "交点", [this](TObject* s) { N49Click(s); }, fits_intersection},
+      {"N185", "跟踪点", [this](TObject* s) { N176Click(s); }, fits_trace_point},
       {"N186", "跟踪线", [this](TObject* s) { N177Click(s); }, fits_trace_line},
       {"N187", "点的轨迹", [this](TObject* s) { N178Click(s); }, fits_locus},
       {"N61", "线段",
@@ -82,10 +83,12 @@ void TForm1::BuildCanvasPopup() {
       {"N200", "曲线积分", [this](TObject*) { derived_curve(true); }, fits_derived_curve},
       {"N202", "迭代", [this](TObject* s) { N19Click(s); }, fits_iteration},
   };
+  N183 = popup_item(N60, "N183", "描点", [this](TObject* s) { N127Click(s); });
   popup_builds_.clear();
   for (const Build& b : builds) popup_builds_.push_back({popup_item(N60, b.name, b.caption, b.click), b.fits});
   N197 = popup_item(N60, "N197", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
   N198 = popup_item(N60, "N198", "绘制其他曲线", [this](TObject* s) { SpeedButton19Click(s); });
+  N203 = popup_item(N60, "N203", "作图过程", [this](TObject* s) { N121Click(s); });
   N60->OnClick = [this](TObject* s) { N60Click(s); };
 
   N70 = popup_item(root, "N70", "度量");
@@ -129,7 +132,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
 void TForm1::N60Click(TObject*) {
   const bool idle = world->run_mode == 0;
   for (const auto& [it, fits] : popup_builds_) it->Visible = idle && fits(*world);
-  N197->Visible = N198->Visible = true;
+  N183->Visible = N197->Visible = N198->Visible = N203->Visible = true;
 }
 
 // set_name_labels repaints and takes its own undo snapshot.

@@ -19,6 +19,7 @@
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
+#include "geomsim/documents/page_tabs.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
@@ -130,6 +131,8 @@ TForm1::~TForm1() = default;
 void TForm1::install_dialogs() {
   if (!dialog_forms) return;
   world->ports.dialogs = dialog_forms.get();
+  // An open selection manager lists the world shown, never one replaced.
+  dialog_forms->rebind_selection_manager(*world);
   property_forms = std::make_unique<FormPropertyDialogs>(*dialog_forms, *world);
   world->ports.property_dialogs = property_forms.get();
 }
@@ -148,6 +151,7 @@ void TForm1::BuildMenus() {
   item(
       file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
   item(file, "A1", "另存为(&A)...", [this](TObject* s) { A1Click(s); });
+  item(file, "N164", "项目页设置", [this](TObject* s) { N164Click(s); });
   item(file, "N6", "-");
   item(file, "X1", "退出(&X)", [this](TObject* s) { X1Click(s); });
 
@@ -258,10 +262,13 @@ void TForm1::BuildMenus() {
   T3 = item(view, "T3", "工具栏(&T)", [this](TObject* s) { T3Click(s); });
   N290 = item(view, "N290", "器件箱", [this](TObject* s) { N290Click(s); });
   S2 = item(view, "S2", "状态栏(&S)", [this](TObject* s) { S2Click(s); });
+  item(view, "N166", "选中管理器", [this](TObject* s) { N166Click(s); });
+  item(view, "N167", "隐藏管理器", [this](TObject* s) { N167Click(s); });
   T3->Checked = N290->Checked = S2->Checked = true;
   view->OnClick = [this](TObject*) { T3->Checked = ToolBar1->Visible; };
 
   TMenuItem* build = N16 = item(bar, "N16", "作图(&C)");
+  item(build, "N127", "描点", [this](TObject* s) { N127Click(s); });
   N44 = item(
       build, "N44", "中点", [this](TObject* s) { N44Click(s); }, "Ctrl+M");
   N49 = item(
@@ -294,12 +301,14 @@ void TForm1::BuildMenus() {
   item(build, "N172", "-");
   N173 = item(build, "N173", "束缚", [this](TObject* s) { N173Click(s); });
   N174 = item(build, "N174", "脱离", [this](TObject* s) { N174Click(s); });
+  N176 = item(build, "N176", "跟踪点", [this](TObject* s) { N176Click(s); });
   N177 = item(build, "N177", "跟踪线", [this](TObject* s) { N177Click(s); });
   N178 = item(build, "N178", "点的轨迹", [this](TObject* s) { N178Click(s); });
   N276 = item(build, "N276", "捆绑到点", [this](TObject* s) { N276Click(s); });
   item(build, "N92", "-");
   N93 = item(build, "N93", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
   N94 = item(build, "N94", "绘制其他函数", [this](TObject* s) { SpeedButton19Click(s); });
+  item(build, "N121", "作图过程", [this](TObject* s) { N121Click(s); });
   // The commands on the selection are offered when it fits them.
   build->OnClick = [this](TObject*) {
     N44->Enabled = fits_midpoint(*world);
@@ -314,6 +323,7 @@ void TForm1::BuildMenus() {
     N19->Enabled = fits_iteration(*world);
     N173->Enabled = fits_bind(*world);
     N174->Enabled = fits_release(*world);
+    N176->Enabled = fits_trace_point(*world);
     N177->Enabled = fits_trace_line(*world);
     N178->Enabled = fits_locus(*world);
     N276->Enabled = fits_picture_to_point(*world);
@@ -491,6 +501,7 @@ void TForm1::redraw_all() {
 
 void TForm1::page_changed() {
   world->page_unreadable = false;  // the page as it now is will be written
+  world->ports.main_window->refresh_selection_manager();
   redraw_all();
   undo_ring.push(*world);
   update_undo_commands();
@@ -606,6 +617,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
   world->ports.dialogs->release_formula_shift();
+  world->ports.dialogs->close_selection_manager();
   restart_undo();
   sync_view_marks();
   update_caption();
@@ -792,6 +804,7 @@ void TForm1::select_tool(int tool) {
   cancel_pending(*world, editing);
   clear_selection(*world);
   editing.current_tool = tool;
+  world->ports.main_window->refresh_selection_manager();
   if (tool >= 0 && tool < int(std::size(ToolButtons)) && ToolButtons[tool]) ToolButtons[tool]->Down = true;
   redraw_all();
 }
@@ -849,8 +862,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     if (button != mbLeft) return;
     press_target = nullptr;
     if (select_press(*world, editing, Image1->Picture->Bitmap->Canvas, (shift & ssShift) != 0, X, Y) !=
-        ToolOutcome::nothing)
+        ToolOutcome::nothing) {
+      world->ports.main_window->refresh_selection_manager();
       redraw_all();
+    }
     if (!world->selected_list.empty()) press_target = world->selected_list.back();
     return;
   }
@@ -886,7 +901,9 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     return;
   }
   if (editing.current_tool == TOOL_SELECT) {
-    if (select_release(*world, editing) == ToolOutcome::changed) page_changed();
+    const ToolOutcome r = select_release(*world, editing);
+    if (r == ToolOutcome::changed) page_changed();
+    else if (r != ToolOutcome::nothing) world->ports.main_window->refresh_selection_manager();
     return;
   }
   if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();
@@ -1078,6 +1095,50 @@ void TForm1::N179Click(TObject*) {
   world->ports.dialogs->open_scan_intersections(*world, *s[0], *s[1]);
 }
 
+void TForm1::N127Click(TObject*) {
+  if (world->run_mode != 0) return;
+  cancel_pending(*world, editing);
+  // The dialog places the points, repaints and takes the undo snapshot.
+  if (world->ports.dialogs->plot_points(*world)) world->ports.main_window->refresh_selection_manager();
+}
+
+void TForm1::N176Click(TObject*) {
+  World& w = *world;
+  if (w.run_mode != 0 || !fits_trace_point(w)) return;
+  // The dialog makes the trace and its label, repaints and takes the snapshot.
+  w.ports.dialogs->trace_point(w, Image1->Height);
+  w.ports.main_window->refresh_selection_manager();
+}
+
+void TForm1::N121Click(TObject*) { world->ports.dialogs->construction_steps(*world); }
+
+void TForm1::N164Click(TObject*) {
+  World& w = *world;
+  if (w.run_mode != 0) {
+    ShowMessage(Translate(42, "请先停止运行！"));
+    return;
+  }
+  cancel_pending(w, editing);
+  clear_selection(w);
+  store_current_page(w);
+  const bool changed = w.ports.dialogs->page_setup(w);
+  if (changed) {
+    // The current page may be another block now (renamed, moved, deleted).
+    show_current_page(w);
+    editing = EditingState{};
+    press_target = nullptr;
+    sync_view_marks();
+    rebuild_page_tabs();
+    page_changed();
+  } else {
+    redraw_all();
+  }
+}
+
+void TForm1::N166Click(TObject*) { world->ports.dialogs->open_selection_manager(*world); }
+
+void TForm1::N167Click(TObject*) { world->ports.dialogs->hidden_objects(*world); }
+
 void TForm1::N283Click(TObject*) { world->ports.dialogs->open_reference_list(false); }
 void TForm1::N284Click(TObject*) { world->ports.dialogs->open_reference_list(true); }
 void TForm1::N280Click(TObject*) { world->ports.dialogs->open_counting(); }
@@ -1118,8 +1179,6 @@ void TForm1::H2Click(TObject*) {
   ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void TForm1::A2Click(TObject*) {
-  ShowMessageBox(Translate(0, kProductName) + "\n" + Translate(902, "中学数学实验室"), Translate(903, "关于"), MB_OK);
-}
+void TForm1::A2Click(TObject*) { world->ports.dialogs->about_box(); }
 
 }  // namespace geomsim

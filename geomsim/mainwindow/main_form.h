@@ -152,17 +152,24 @@ public:
   void N276Click(TObject* sender);           // a picture follows a point
   void SpeedButton18Click(TObject* sender);  // a function graph from the formula editor
   void SpeedButton19Click(TObject* sender);  // a circle, conic, parametric or polar curve
-  void N19Click(TObject* sender);            // iteration
-  void N179Click(TObject* sender);           // scan two graphs for intersections
-  void H2Click(TObject* sender);             // help
-  void A2Click(TObject* sender);             // about
-  void N283Click(TObject* sender);           // constants list
-  void N284Click(TObject* sender);           // theorems and laws
-  void N280Click(TObject* sender);           // factorials, permutations, combinations
-  void N281Click(TObject* sender);           // sequences
-  void N282Click(TObject* sender);           // matrices
-  void N279Click(TObject* sender);           // linear systems
-  void ComboBox1Enter(TObject* sender);      // colour
+  void N19Click(TObject* sender);        // iteration
+  void N179Click(TObject* sender);       // scan two graphs for intersections
+  TMenuItem* N176 = nullptr;
+  void N127Click(TObject* sender);  // plot points by typed coordinates
+  void N176Click(TObject* sender);  // trace of the one selected point
+  void N121Click(TObject* sender);  // the construction steps of the page
+  void N164Click(TObject* sender);  // the document's pages
+  void N166Click(TObject* sender);  // the selection manager
+  void N167Click(TObject* sender);  // the hidden-object manager
+  void H2Click(TObject* sender);         // help
+  void A2Click(TObject* sender);         // about
+  void N283Click(TObject* sender);       // constants list
+  void N284Click(TObject* sender);       // theorems and laws
+  void N280Click(TObject* sender);       // factorials, permutations, combinations
+  void N281Click(TObject* sender);       // sequences
+  void N282Click(TObject* sender);       // matrices
+  void N279Click(TObject* sender);       // linear systems
+  void ComboBox1Enter(TObject* sender);  // colour
   // A line style 1 … 7 / a dot style 0, 1 for new objects and the selection.
   void line_style_chosen(int style);
   void dot_style_chosen(int style);
@@ -244,6 +251,8 @@ private:
   void BuildPageTabs();
   std::vector<std::pair<TMenuItem*, bool (*)(const World&)>> popup_builds_;
   std::vector<std::pair<TMenuItem*, int>> popup_measures_;
+  // The 作图 items always shown in the context menu: 描点, 作图过程.
+  TMenuItem *N183 = nullptr, *N203 = nullptr;
   void sync_view_marks();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
   int separators_ = 0;

@@ -5,6 +5,7 @@
 #include "geomsim/commands/name_labels.h"
 #include "geomsim/commands/transforms.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/ports/dialogs_port.h"
 #include "geomsim/run/recompute_pass.h"
 #include "geomsim/run/run_mode.h"
 #include "geomsim/scripting/script_profile.h"
@@ -271,6 +272,8 @@ void RunPanel::push_undo_snapshot() {
   if (form_.world->run_mode != 0) return;
   form_.page_changed();
 }
+
+void RunPanel::refresh_selection_manager() { form_.world->ports.dialogs->refresh_selection_manager(); }
 
 bool RunPanel::show_failing_program(int program, const AnsiString& message) {
   World& w = *form_.world;

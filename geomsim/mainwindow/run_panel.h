@@ -47,6 +47,8 @@ public:
   void recalc_after_script() override;
   void redraw_all() override;
   void push_undo_snapshot() override;
+  // The selection manager, when it is open, lists the selection anew.
+  void refresh_selection_manager() override;
   bool show_failing_program(int program, const AnsiString& message) override;
   void show_message(const AnsiString& text) override;
 

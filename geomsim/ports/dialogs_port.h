@@ -108,6 +108,10 @@ public:
   // refresh_selection_manager calls it after each change).
   virtual void open_selection_manager(World& w) { (void)w; }
   virtual void refresh_selection_manager() {}
+  // New closes the manager; a world that takes the shown one's place
+  // (undo, redo, open) becomes the one an open manager lists.
+  virtual void close_selection_manager() {}
+  virtual void rebind_selection_manager(World& w) { (void)w; }
 };
 
 // The shared do-nothing port.

@@ -1,0 +1,309 @@
+// The main window's commands that hand the page to the laboratory's dialogs
+// (描点, 跟踪点, 作图过程, 项目页设置, the two managers, 关于), the labels
+// the properties command edits through them, and the selection manager
+// following the selection and the world shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geomsim/commands/properties.h"
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/dialogs/managers/selection_manager.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/labels.h"
+#include "geomsim/objects/other_curve.h"
+#include "geomsim/tests/objects_fixture.h"
+#include "geomsim/tests/window_recorder.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/application.h"
+
+namespace geomsim {
+namespace {
+
+// Records each request with the world it was given.
+struct DialogRecorder : DialogsPort {
+  std::vector<std::string> calls;
+  const World* seen = nullptr;
+  int canvas_height = -1;
+  int refreshes = 0;
+  // What the page set-up does to the pages before it answers.
+  std::function<bool(World&)> pages;
+  std::size_t pages_seen_selection = 99;
+  void note(const char* what, const World& w) {
+    calls.push_back(what);
+    seen = &w;
+  }
+  bool measurement_label(World& w) override {
+    note("measurement_label", w);
+    return false;
+  }
+  bool trace_point(World& w, int height) override {
+    note("trace_point", w);
+    canvas_height = height;
+    return false;
+  }
+  bool edit_trace_point(World& w) override {
+    note("edit_trace_point", w);
+    return false;
+  }
+  bool plot_points(World& w) override {
+    note("plot_points", w);
+    return false;
+  }
+  void about_box() override { calls.push_back("about_box"); }
+  void hidden_objects(World& w) override { note("hidden_objects", w); }
+  void construction_steps(World& w) override { note("construction_steps", w); }
+  bool page_setup(World& w) override {
+    note("page_setup", w);
+    pages_seen_selection = w.selected_list.size();
+    return pages ? pages(w) : false;
+  }
+  void open_selection_manager(World& w) override { note("open_selection_manager", w); }
+  void refresh_selection_manager() override { ++refreshes; }
+};
+
+TMenuItem* menu_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i) {
+    TMenuItem* it = parent->Items(i);
+    if (it->Name == AnsiString(name)) return it;
+    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+class MainWindowDialogWiringTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+  }
+  void TearDown() override {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  TMenuItem* item(TMenuItem* root, const char* name) {
+    TMenuItem* it = menu_item(root, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  void click(int x, int y) {
+    seam::MousePress(f->Image1, x, y, mbLeft);
+    seam::MouseRelease(f->Image1, x, y, mbLeft);
+  }
+  // Points A (100,100) and B (200,100), the saved state of the page.
+  void two_points() {
+    f->ToolButtons[TOOL_POINT]->Click();
+    click(100, 100);
+    click(200, 100);
+    f->ToolButtons[TOOL_SELECT]->Click();
+    f->restart_undo();
+  }
+  Base_Transfer* point(int i) { return f->world->object_list[5 + std::size_t(i)]; }
+  void select_only(Base_Transfer* o) {
+    clear_selection(*f->world);
+    o->selected = true;
+    f->world->selected_list.push_back(o);
+  }
+  TForm1* f = nullptr;
+};
+
+TEST_F(MainWindowDialogWiringTest, MenuAndContextItemsOpenTheirDialogsOnTheWorldShown) {
+  two_points();
+  struct Case {
+    bool popup;
+    const char* item;
+    const char* call;
+  };
+  const Case cases[] = {
+      {false, "N127", "plot_points"},
+      {false, "N121", "construction_steps"},
+      {false, "N166", "open_selection_manager"},
+      {false, "N167", "hidden_objects"},
+      {false, "A2", "about_box"},
+      {false, "N176", "trace_point"},
+      {true, "N183", "plot_points"},
+      {true, "N203", "construction_steps"},
+      {true, "N185", "trace_point"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    DialogRecorder rec;
+    f->world->ports.dialogs = &rec;
+    select_only(point(0));
+    TMenuItem* root = c.popup ? f->PopupMenu1->Items : f->MainMenu1->Items;
+    // Opening the menus decides what is offered, as the user sees it.
+    if (c.popup) f->PopupMenu1->OnPopup(nullptr);
+    else item(root, "N16")->Click();
+    TMenuItem* it = item(root, c.item);
+    ASSERT_NE(it, nullptr);
+    EXPECT_TRUE(it->Enabled);
+    if (c.popup) EXPECT_TRUE(it->Visible);
+    it->Click();
+    ASSERT_EQ(rec.calls, std::vector<std::string>{c.call});
+    if (std::string(c.call) != "about_box") EXPECT_EQ(rec.seen, f->world.get());
+    if (std::string(c.call) == "trace_point") EXPECT_EQ(rec.canvas_height, f->Image1->Height);
+  }
+}
+
+TEST_F(MainWindowDialogWiringTest, TracePointIsOfferedForOnePointOnly) {
+  two_points();
+  DialogRecorder rec;
+  f->world->ports.dialogs = &rec;
+  const std::vector<std::vector<int>> selections = {{}, {0, 1}};
+  for (const auto& sel : selections) {
+    SCOPED_TRACE(sel.size());
+    clear_selection(*f->world);
+    for (int i : sel) {
+      point(i)->selected = true;
+      f->world->selected_list.push_back(point(i));
+    }
+    item(f->MainMenu1->Items, "N16")->Click();
+    EXPECT_FALSE(f->N176->Enabled);
+    f->PopupMenu1->OnPopup(nullptr);
+    EXPECT_FALSE(item(f->PopupMenu1->Items, "N185")->Visible);
+    // Even called directly, the command does not open the dialog.
+    f->N176Click(nullptr);
+    EXPECT_TRUE(rec.calls.empty());
+  }
+  // 描点 and 作图过程 stay offered without a selection.
+  for (const char* name : {"N183", "N203"}) EXPECT_TRUE(item(f->PopupMenu1->Items, name)->Visible) << name;
+}
+
+TEST_F(MainWindowDialogWiringTest, PageSetUpSeesTheLivePageAndShowsTheCurrentPageItLeaves) {
+  two_points();
+  DialogRecorder rec;
+  f->world->ports.dialogs = &rec;
+  select_only(point(0));
+  // Cancelled: the pages are as they were and nothing is undoable.
+  item(f->MainMenu1->Items, "N164")->Click();
+  ASSERT_EQ(rec.calls, std::vector<std::string>{"page_setup"});
+  EXPECT_EQ(rec.pages_seen_selection, 0u);
+  EXPECT_FALSE(f->Undo1->Enabled);
+
+  // The dialog copies the written-back page as a second page and makes a
+  // blank first page current by moving it in front.
+  std::size_t written_lines = 0;
+  rec.pages = [&](World& w) {
+    PageList& pl = w.page_list;
+    written_lines = std::size_t(pl.pages[0]->Count());
+    auto copy = std::make_unique<TStringList>();
+    copy->Assign(*pl.pages[0]);
+    copy->SetStrings(0, "第2页");
+    World blank;
+    blank.ports = w.ports;
+    reset_to_blank_page(blank, 800, 600);
+    auto empty = std::make_unique<TStringList>();
+    empty->Assign(*blank.page_list.pages.front());
+    empty->SetStrings(0, "空白");
+    pl.pages[0] = std::move(empty);
+    pl.pages.push_back(std::move(copy));
+    pl.current_page = 1;
+    return true;
+  };
+  item(f->MainMenu1->Items, "N164")->Click();
+  World& w = *f->world;
+  ASSERT_EQ(w.page_list.count(), 2);
+  EXPECT_GT(written_lines, 0u);
+  // The live page is the blank block now: only the five built-in variables.
+  EXPECT_EQ(w.object_list.size(), 5u);
+  EXPECT_EQ(w.page_list.current_page_name, AnsiString("空白"));
+  ASSERT_EQ(f->page_tabs.size(), 2u);
+  EXPECT_TRUE(f->page_tabs[0]->Down);
+  EXPECT_EQ(f->page_tabs[1]->Caption, AnsiString("第2页"));
+  EXPECT_TRUE(f->Undo1->Enabled);
+  // The second page holds the two points written back before the dialog.
+  f->TabControl1Change(2);
+  EXPECT_EQ(f->world->object_list.size(), 7u);
+}
+
+TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheWorldAfterUndo) {
+  two_points();
+  DialogRecorder rec;
+  f->world->ports.dialogs = &rec;
+  // A press on a point selects it and the manager hears of it.
+  click(100, 100);
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  EXPECT_GE(rec.refreshes, 1);
+  const int after_press = rec.refreshes;
+  // A change of the page refreshes it as well.
+  f->page_changed();
+  EXPECT_GT(rec.refreshes, after_press);
+
+  // With the real manager open, undo puts another world in place: the
+  // manager lists that world's selection, not the freed one's.
+  f->install_dialogs();
+  item(f->MainMenu1->Items, "N166")->Click();
+  TForm17& manager = f->dialog_forms->selection_manager();
+  ASSERT_FALSE(manager.manager_closed);
+  f->SpeedButton4Click(nullptr);  // undo the page_changed above
+  World& w = *f->world;
+  select_only(w.object_list[6]);
+  f->world->ports.main_window->refresh_selection_manager();
+  EXPECT_EQ(manager.StringGrid1->RowCount, 2);
+  EXPECT_EQ(manager.StringGrid1->Cells(0, 1), w.object_list[6]->name);
+  // New (nothing to save) closes it.
+  f->world->document_modified = false;
+  f->SpeedButton9Click(nullptr);
+  EXPECT_TRUE(manager.manager_closed);
+  EXPECT_FALSE(manager.Visible);
+}
+
+// The properties command on labels: measurement and calculation labels open
+// the number-format dialog, a point trace's label the trace settings, and
+// the label of a line trace nothing.
+TEST(GeomsimPropertiesLabels, LabelsOpenTheDialogOfTheirKind) {
+  struct Case {
+    int label_kind;
+    int parent_curve_kind;  // 0: no parent
+    const char* call;       // nullptr: no dialog
+  };
+  const Case cases[] = {
+      {LABEL_MEASUREMENT, 0, "measurement_label"},
+      {LABEL_CALCULATION, 0, "measurement_label"},
+      {LABEL_TEXT, OTHER_POINT_TRACE, "edit_trace_point"},
+      {LABEL_TEXT, OTHER_LINE_TRACE, nullptr},
+      {LABEL_TEXT, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label_kind * 100 + c.parent_curve_kind);
+    testing::Page p;
+    World& w = *p.w;
+    testing::WindowRecorder window(w);
+    DialogRecorder rec;
+    w.ports.dialogs = &rec;
+    std::vector<Base_Transfer*> parents;
+    if (c.parent_curve_kind) {
+      auto* curve = p.add(new Other_Curve(w), "其他函数1");
+      curve->type = c.parent_curve_kind;
+      parents.push_back(curve);
+    }
+    auto* label = p.add(new Labels(w, Values{10, 10}, "AB=3.00厘米", c.label_kind), "标签1", parents);
+    w.selected_list = {label};
+    label->selected = true;
+    EXPECT_EQ(edit_properties(w), PropertiesOutcome::unchanged);
+    if (c.call) {
+      ASSERT_EQ(rec.calls, std::vector<std::string>{c.call});
+      EXPECT_EQ(rec.seen, &w);
+      // The dialogs work on the first selected object: the label, alone.
+      EXPECT_EQ(w.selected_list, std::vector<Base_Transfer*>{label});
+    } else {
+      EXPECT_TRUE(rec.calls.empty());
+    }
+    // The dialogs take their own snapshot; the command only refreshes.
+    EXPECT_EQ(window.snapshots, 0);
+    EXPECT_EQ(window.redraws, 1);
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
