@@ -241,12 +241,26 @@ int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weigh
 int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
   int x0, x1, y0, y1;
   if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+  // Under white glass (the inside of most vessels) each channel's result
+  // depends on the contents' byte alone: worked out once for all 256.
+  std::uint8_t under_white[256];
+  const bool by_table = weight >= 0 && weight <= 1;
+  if (by_table) {
+    double e = 1 - 255 * 0.00392 + 0.65;
+    if (e > 1) e = 1;
+    for (int v = 0; v < 256; ++v)
+      under_white[v] = static_cast<std::uint8_t>(static_cast<int>((1 - weight * e) * 255 + weight * e * v));
+  }
   for (int r = y0; r < y1; ++r) {
     std::uint32_t* p = upper.Row(r);
     const std::uint32_t* c = lower.Row(r + dy) + dx;
     for (int i = x0; i < x1; ++i) {
       if (is_white(p[i])) {
         p[i] = c[i] & 0x00ffffff;
+        continue;
+      }
+      if (by_table && is_white(c[i])) {
+        p[i] = pack(under_white[byte_of(p[i], 0)], under_white[byte_of(p[i], 1)], under_white[byte_of(p[i], 2)]);
         continue;
       }
       double e = 1 - byte_of(c[i], 2) * 0.00392 + 0.65;

@@ -2,6 +2,7 @@
 // floating-point forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -76,6 +77,33 @@ TEST(FastBlit, BenchCompositingBlendsByWeightAndSkipsWhite) {
     put_on_bench(bench, pic, 1, 1, c.weight);
     EXPECT_EQ(bench.Row(1)[1] & 0x00ffffff, c.expected) << std::hex << c.under << " " << c.pic << " " << c.weight;
     EXPECT_EQ(bench.Row(0)[1] & 0x00ffffff, c.under);  // outside the picture: untouched
+  }
+}
+
+TEST(FastBlit, ContentsUnderWhiteGlassBlendAsUnderAnyGlass) {
+  // Glass of white and other pixels over contents of white and other pixels:
+  // every pixel is the glass-weighted mix, white contents take the glass.
+  for (double weight : {1.0, 0.3, 0.5}) {
+    TBitmap glass, contents;
+    fill_sample(glass, 31, 17, 21);
+    fill_sample(contents, 31, 17, 4);
+    TBitmap before;
+    before.Assign(&contents);
+    blend_rq_contents(0, 0, glass, contents, weight);
+    for (int y = 0; y < 17; ++y)
+      for (int x = 0; x < 31; ++x) {
+        const std::uint32_t c = glass.Row(y)[x] & 0x00ffffff, p = before.Row(y)[x] & 0x00ffffff;
+        std::uint32_t want = c;
+        if (p != 0x00ffffff) {
+          const double e = std::min(1.0, 1 - channel(c, 2) * 0.00392 + 0.65);
+          want = 0;
+          for (int k = 0; k < 3; ++k)
+            want |= static_cast<std::uint32_t>(
+                        static_cast<int>((1 - weight * e) * channel(c, k) + weight * e * channel(p, k)))
+                    << (8 * k);
+        }
+        ASSERT_EQ(contents.Row(y)[x] & 0x00ffffff, want) << weight << " at " << x << "," << y;
+      }
   }
 }
 
