@@ -87,6 +87,9 @@ TEST(FastBlit, ContentsUnderWhiteGlassBlendAsUnderAnyGlass) {
     TBitmap glass, contents;
     fill_sample(glass, 31, 17, 21);
     fill_sample(contents, 31, 17, 4);
+    // White glass over coloured contents too, not only where both are white.
+    for (int y = 0; y < 17; ++y)
+      for (int x = y % 3; x < 31; x += 3) glass.Row(y)[x] = 0x00ffffff;
     TBitmap before;
     before.Assign(&contents);
     blend_rq_contents(0, 0, glass, contents, weight);
