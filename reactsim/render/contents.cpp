@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -30,9 +31,13 @@ struct SolidsKey {
   bool operator<(const SolidsKey& o) const { return tie() < o.tie(); }
 };
 struct KeptHeap {
-  bool drawn = false;
+  SolidsKey key{};
   std::vector<std::uint32_t> texture;  // the texture's pixels under the heap, row by row
   TBitmap layer;
+};
+struct SizeHeaps {
+  std::deque<KeptHeap> heaps;  // TBitmap does not move: a deque never moves its items
+  std::size_t next = 0;  // the one the next new heap replaces, once there are eight
 };
 
 void texture_part(const TBitmap* t, int W, int H, std::vector<std::uint32_t>& out) {
@@ -140,15 +145,29 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
   // (A capacity that is no number draws as one of -1 does, and keeps the
   // ordering of the keys sound.)
   const SolidsKey key{W, H, r.type, r.variant, V, std::isnan(C) ? -1.0 : C, static_cast<std::uint32_t>(M), hot, texture};
-  thread_local std::map<SolidsKey, KeptHeap> heaps;
-  if (heaps.size() > 64) heaps.clear();
-  KeptHeap& kept = heaps[key];
-  TBitmap& layer = kept.layer;
-  if (kept.drawn && texture_matches(kept, texture, W, H)) {
-    blend_bmp(0, 0, layer, b, 0.15);
+  // Up to eight heaps kept per picture size; a heap that changes from one
+  // repaint to the next (a reaction eating the solid) takes the place of
+  // the oldest, whose picture already has the size.
+  thread_local std::map<std::pair<int, int>, SizeHeaps> by_size;
+  if (by_size.size() > 64) by_size.clear();
+  SizeHeaps& same_size = by_size[{W, H}];
+  KeptHeap* found = nullptr;
+  for (KeptHeap& h : same_size.heaps)
+    if (!(h.key < key) && !(key < h.key) && texture_matches(h, texture, W, H)) found = &h;
+  if (found) {
+    blend_bmp(0, 0, found->layer, b, 0.15);
     return;
   }
-  kept.drawn = true;
+  if (same_size.heaps.size() < 8) {
+    same_size.heaps.emplace_back();
+    found = &same_size.heaps.back();
+  } else {
+    found = &same_size.heaps[same_size.next];
+    same_size.next = (same_size.next + 1) % same_size.heaps.size();
+  }
+  KeptHeap& kept = *found;
+  kept.key = key;
+  TBitmap& layer = kept.layer;
   keep_texture(kept, texture, W, H);
   layer.SetSize(W, H);
   TCanvas& c = *layer.Canvas;

@@ -624,6 +624,18 @@ TEST_F(RenderBench, KeptSolidHeapFollowsTheTexture) {
   EXPECT_TRUE(light != dark) << "the heap kept the old texture";
   // The bottom row lies in the heap: it is lighter with the lighter texture.
   EXPECT_GT(light[59 * 40 + 20] & 0xff, dark[59 * 40 + 20] & 0xff);
+  // A heap eaten away repaint by repaint: more amounts than are kept, each
+  // drawn as itself, and the first one again as it was.
+  std::vector<std::vector<std::uint32_t>> heaps;
+  for (int n = 0; n < 12; ++n) {
+    r.volume[cu] = r.solid_volume = r.capacity * (0.5 - 0.03 * n);
+    heaps.push_back(heap());
+    if (n > 0) EXPECT_TRUE(heaps[static_cast<std::size_t>(n)] != heaps[static_cast<std::size_t>(n - 1)]) << n;
+  }
+  r.volume[cu] = r.solid_volume = r.capacity * 0.5;
+  EXPECT_TRUE(heap() == heaps[0]);
+  r.volume[cu] = r.solid_volume = r.capacity * (0.5 - 0.03 * 11);
+  EXPECT_TRUE(heap() == heaps[11]);
 }
 
 TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
