@@ -190,7 +190,8 @@ void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor) {
 
 void rezoom_rows(const TBitmap& src, TBitmap& dst, float factor, const std::vector<unsigned char>& changed) {
   const int sw = src.Width(), sh = src.Height();
-  const int dh = static_cast<int>(static_cast<float>(sh) * factor), dw = static_cast<int>(static_cast<float>(sw) * factor);
+  const int dh = static_cast<int>(static_cast<float>(sh) * factor),
+            dw = static_cast<int>(static_cast<float>(sw) * factor);
   if (sw == 0 || sh == 0 || dst.Width() != std::max(dw, 0) || dst.Height() != std::max(dh, 0) ||
       changed.size() != static_cast<std::size_t>(sh)) {
     zoom_bmp_unlimited(src, dst, factor);

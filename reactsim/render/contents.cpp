@@ -37,7 +37,7 @@ struct KeptHeap {
 };
 struct SizeHeaps {
   std::deque<KeptHeap> heaps;  // TBitmap does not move: a deque never moves its items
-  std::size_t next = 0;  // the one the next new heap replaces, once there are eight
+  std::size_t next = 0;        // the one the next new heap replaces, once there are eight
 };
 
 void texture_part(const TBitmap* t, int W, int H, std::vector<std::uint32_t>& out) {
@@ -144,24 +144,27 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
   const bool hot = r.type == 286 && r.state[3] == 1;
   // (A capacity that is no number draws as one of -1 does, and keeps the
   // ordering of the keys sound.)
-  const SolidsKey key{W, H, r.type, r.variant, V, std::isnan(C) ? -1.0 : C, static_cast<std::uint32_t>(M), hot, texture};
+  const SolidsKey key{W,   H,      r.type, r.variant, V, std::isnan(C) ? -1.0 : C, static_cast<std::uint32_t>(M),
+                      hot, texture};
   // Up to eight heaps kept per picture size; a heap that changes from one
   // repaint to the next (a reaction eating the solid) takes the place of
   // the oldest, whose picture already has the size.
   thread_local std::map<std::pair<int, int>, SizeHeaps> by_size;
   if (by_size.size() > 64) by_size.clear();
   SizeHeaps& same_size = by_size[{W, H}];
-  KeptHeap* found = nullptr;
+  KeptHeap* same = nullptr;
   for (KeptHeap& h : same_size.heaps)
-    if (!(h.key < key) && !(key < h.key) && texture_matches(h, texture, W, H)) found = &h;
-  if (found) {
-    blend_bmp(0, 0, found->layer, b, 0.15);
+    if (!(h.key < key) && !(key < h.key)) same = &h;
+  if (same && texture_matches(*same, texture, W, H)) {
+    blend_bmp(0, 0, same->layer, b, 0.15);
     return;
   }
-  if (same_size.heaps.size() < 8) {
-    same_size.heaps.emplace_back();
-    found = &same_size.heaps.back();
-  } else {
+  // The heap of a texture that changed is drawn again in its place; a new
+  // one takes a free place or the oldest.
+  KeptHeap* found = same;
+  if (!found && same_size.heaps.size() < 8) {
+    found = &same_size.heaps.emplace_back();
+  } else if (!found) {
     found = &same_size.heaps[same_size.next];
     same_size.next = (same_size.next + 1) % same_size.heaps.size();
   }

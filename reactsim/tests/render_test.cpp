@@ -574,15 +574,18 @@ TEST_F(RenderBench, KeptPicturesFollowContentsAndZoom) {
       {"more solid", [&] { r.volume[cu] = r.solid_volume = r.capacity * 0.2; }},
       // Off the bench its picture is not scaled; back in view it is the new one.
       {"moved off the bench", [&] { r.x = -400; }},
-      {"back with less liquid", [&] {
+      {"back with less liquid",
+       [&] {
          r.x = 200;
          r.volume[water] = r.mass[water] = r.liquid_volume = r.capacity * 0.5;
        }},
-      {"zoom 2", [&] {
+      {"zoom 2",
+       [&] {
          w.zoom = 2;
          renderer.set_rq_bitmap(w);
        }},
-      {"zoom 1", [&] {
+      {"zoom 1",
+       [&] {
          w.zoom = 1;
          renderer.set_rq_bitmap(w);
        }},
