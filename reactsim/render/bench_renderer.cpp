@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "platform/vcl/sysutils.h"
@@ -412,21 +413,45 @@ const TBitmap* BenchRenderer::zoomed(const World& w, const TBitmap* src) {
   // Scratch pictures of sources gone since are let go when they pile up.
   if (scratch_.size() > 4 * MAX_RQ) scratch_.clear();
   // A picture that came out as last time (a vessel at rest) keeps its
-  // scaled copy: comparing its pixels costs less than scaling them.
+  // scaled copy: comparing its pixels costs less than scaling them. Of a
+  // running vessel only some rows change from one repaint to the next (the
+  // bubbles, the settling grains): only the scaled rows over them are
+  // worked out again.
   Scratch& out = scratch_[src];
-  bool same = out.zoom == z && out.source.Width() == src->Width() && out.source.Height() == src->Height();
-  for (int y = 0; same && y < src->Height(); ++y)
-    same = std::equal(src->Row(y), src->Row(y) + src->Width(), out.source.Row(y),
-                      [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0x00ffffff) == 0; });
-  if (same) return &out.zoomed;
-  out.zoom = z;
-  out.source.SetSize(src->Width(), src->Height());
-  for (int y = 0; y < src->Height(); ++y) std::copy_n(src->Row(y), src->Width(), out.source.Row(y));
-  if (zoom_bmp(*src, out.zoomed, z) != 0) zoom_bmp_unlimited(*src, out.zoomed, z);
+  const int sw = src->Width(), sh = src->Height();
+  if (out.zoom != z || out.source.Width() != sw || out.source.Height() != sh) {
+    out.zoom = z;
+    out.source.SetSize(sw, sh);
+    for (int y = 0; y < sh; ++y) std::copy_n(src->Row(y), sw, out.source.Row(y));
+    if (zoom_bmp(*src, out.zoomed, z) != 0) zoom_bmp_unlimited(*src, out.zoomed, z);
+    return &out.zoomed;
+  }
+  out.changed.assign(static_cast<std::size_t>(sh), 0);
+  bool any = false;
+  for (int y = 0; y < sh; ++y) {
+    const std::uint32_t* now = src->Row(y);
+    std::uint32_t* kept = out.source.Row(y);
+    if (std::equal(now, now + sw, kept, [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0x00ffffff) == 0; }))
+      continue;
+    std::copy_n(now, sw, kept);
+    out.changed[static_cast<std::size_t>(y)] = 1;
+    any = true;
+  }
+  if (any) rezoom_rows(*src, out.zoomed, z, out.changed);
   return &out.zoomed;
 }
 
 void BenchRenderer::put_centred(const World& w, const TBitmap* p, int x, int y, double weight) {
+  if (!p || p->Empty() || !s_.target) return;
+  if (zoomed_view(w)) {
+    // A picture that would land wholly off the bench is not scaled at all;
+    // its kept copy is brought up to date when it comes back into view.
+    const float f = static_cast<float>(zoom_of(w));
+    const int zw = static_cast<int>(static_cast<float>(p->Width()) * f);
+    const int zh = static_cast<int>(static_cast<float>(p->Height()) * f);
+    const int left = tr(x - zw / 2.0 + 0.5), top = tr(y - zh / 2.0 + 0.5);
+    if (left >= s_.target->Width() || top >= s_.target->Height() || left + zw <= 0 || top + zh <= 0) return;
+  }
   const TBitmap* z = zoomed(w, p);
   if (!z || !s_.target) return;
   const int left = zoomed_view(w) ? tr(x - z->Width() / 2.0 + 0.5) : x - z->Width() / 2;
@@ -1147,7 +1172,16 @@ void BenchRenderer::redraw(World& w) {
   c->Brush->Style = bsSolid;
   c->Pen->Style = psSolid;
   c->Pen->Width = 1;
-  c->Rectangle(0, 0, s_.target->Width(), s_.target->Height());
+  // The bench colour over the whole picture: one row filled, then copied
+  // down row by row.
+  TBitmap& t = *s_.target;
+  if (t.Width() > 0 && t.Height() > 0) {
+    const std::uint32_t back = ColorToPixel(ColorToRGB(static_cast<TColor>(s_.bench_colour)));
+    std::uint32_t* first = t.Row(0);
+    std::fill_n(first, t.Width(), back);
+    for (int y = 1; y < t.Height(); ++y) std::memcpy(t.Row(y), first, sizeof(std::uint32_t) * t.Width());
+    t.Changed();
+  }
   reactsim::find_heated_rq(w);
   for (int i = 0; i < DRAW_LAYER_COUNT; ++i) draw_layer(w, static_cast<DrawLayer>(i));
   const auto& b = s_.rubber_band;

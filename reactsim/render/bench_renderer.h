@@ -94,6 +94,7 @@ private:
     TBitmap source;  // the pixels last scaled
     double zoom = 0;
     TBitmap zoomed;
+    std::vector<unsigned char> changed;  // the source rows that differ from last time
   };
   std::unordered_map<const TBitmap*, Scratch> scratch_;
   struct Still {

@@ -25,45 +25,45 @@ void fill_white(TBitmap& b) {
 // row's weights are 256ths worked out once per call, so a pixel
 // costs integer multiplies only; where the four source pixels agree the
 // pixel is copied. scale_plain (below) is the floating-point form it is held
-// to (within one step per channel).
-void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
-  const int sw = src.Width(), sh = src.Height();
-  const int dh = static_cast<int>(static_cast<float>(sh) * fy), dw = static_cast<int>(static_cast<float>(sw) * fx);
-  dst.SetPixelFormat(pf32bit);
-  dst.SetSize(std::max(dw, 0), std::max(dh, 0));
-  if (sw == 0 || sh == 0) {
-    fill_white(dst);
-    return;
+// to (within one step per channel). One destination row reads source rows
+// y0 and y0 + 1 only, so a picture whose rows changed in part can have just
+// the rows under them worked out again.
+class Scaler {
+public:
+  Scaler(const TBitmap& src, int dw, float fx, float fy) : src_(src), fy_(fy) {
+    const int sw = src.Width();
+    cols_.resize(static_cast<std::size_t>(std::max(dw, 0)));
+    for (int x = 0; x < dw; ++x) {
+      const float sx = static_cast<float>(x) / fx;
+      Column& k = cols_[static_cast<std::size_t>(x)];
+      k.x0 = std::min(static_cast<int>(sx), sw - 1);
+      k.x1 = static_cast<int>(sx + 1);
+      k.edge = k.x1 > sw - 1;
+      k.c = static_cast<std::uint32_t>(
+          std::clamp(static_cast<int>((sx - static_cast<float>(k.x0)) * 256.0f + 0.5f), 0, 256));
+      k.b = 256 - k.c;
+    }
   }
-  struct Column {
-    int x0, x1;
-    std::uint32_t b, c;  // weights of x0 and x1, summing to 256
-    bool edge;
-  };
-  thread_local std::vector<Column> cols;
-  cols.resize(static_cast<std::size_t>(dst.Width()));
-  for (int x = 0; x < dst.Width(); ++x) {
-    const float sx = static_cast<float>(x) / fx;
-    Column& k = cols[static_cast<std::size_t>(x)];
-    k.x0 = std::min(static_cast<int>(sx), sw - 1);
-    k.x1 = static_cast<int>(sx + 1);
-    k.edge = k.x1 > sw - 1;
-    k.c = static_cast<std::uint32_t>(
-        std::clamp(static_cast<int>((sx - static_cast<float>(k.x0)) * 256.0f + 0.5f), 0, 256));
-    k.b = 256 - k.c;
+  // The source rows destination row y reads.
+  void sources(int y, int& y0, int& y1) const {
+    const float sy = static_cast<float>(y) / fy_;
+    y0 = std::min(static_cast<int>(sy), src_.Height() - 1);
+    y1 = static_cast<int>(sy + 1);
   }
-  constexpr std::uint32_t RB = 0x00ff00ff, G = 0x0000ff00;
-  for (int y = 0; y < dst.Height(); ++y) {
-    std::uint32_t* out = dst.Row(y);
-    const float sy = static_cast<float>(y) / fy;
-    const int y0 = std::min(static_cast<int>(sy), sh - 1), y1 = static_cast<int>(sy + 1);
-    const std::uint32_t* r0 = src.Row(y0);
-    const std::uint32_t* r1 = y1 <= sh - 1 ? src.Row(y1) : nullptr;
+  void row(int y, std::uint32_t* out) const {
+    const int sh = src_.Height();
+    const float sy = static_cast<float>(y) / fy_;
+    int y0, y1;
+    sources(y, y0, y1);
+    const std::uint32_t* r0 = src_.Row(y0);
+    const std::uint32_t* r1 = y1 <= sh - 1 ? src_.Row(y1) : nullptr;
     const std::uint32_t d =
         static_cast<std::uint32_t>(std::clamp(static_cast<int>((sy - static_cast<float>(y0)) * 256.0f + 0.5f), 0, 256));
     const std::uint32_t a = 256 - d;
-    for (int x = 0; x < dst.Width(); ++x) {
-      const Column& k = cols[static_cast<std::size_t>(x)];
+    constexpr std::uint32_t RB = 0x00ff00ff, G = 0x0000ff00;
+    const std::size_t n = cols_.size();
+    for (std::size_t x = 0; x < n; ++x) {
+      const Column& k = cols_[x];
       const std::uint32_t p00 = r0[k.x0] & 0x00ffffff;
       if (!r1 || k.edge) {
         out[x] = p00;
@@ -83,6 +83,29 @@ void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
       out[x] = ((top_rb * a + bot_rb * d) >> 8 & RB) | ((top_g * a + bot_g * d) >> 8 & G);
     }
   }
+
+private:
+  struct Column {
+    int x0, x1;
+    std::uint32_t b, c;  // weights of x0 and x1, summing to 256
+    bool edge;
+  };
+  const TBitmap& src_;
+  float fy_;
+  std::vector<Column> cols_;
+};
+
+void scale(const TBitmap& src, TBitmap& dst, float fx, float fy) {
+  const int sw = src.Width(), sh = src.Height();
+  const int dh = static_cast<int>(static_cast<float>(sh) * fy), dw = static_cast<int>(static_cast<float>(sw) * fx);
+  dst.SetPixelFormat(pf32bit);
+  dst.SetSize(std::max(dw, 0), std::max(dh, 0));
+  if (sw == 0 || sh == 0) {
+    fill_white(dst);
+    return;
+  }
+  const Scaler scaler(src, dst.Width(), fx, fy);
+  for (int y = 0; y < dst.Height(); ++y) scaler.row(y, dst.Row(y));
   dst.Changed();
 }
 
@@ -165,6 +188,27 @@ void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor) {
   scale(src, dst, factor, factor);
 }
 
+void rezoom_rows(const TBitmap& src, TBitmap& dst, float factor, const std::vector<unsigned char>& changed) {
+  const int sw = src.Width(), sh = src.Height();
+  const int dh = static_cast<int>(static_cast<float>(sh) * factor),
+            dw = static_cast<int>(static_cast<float>(sw) * factor);
+  if (sw == 0 || sh == 0 || dst.Width() != std::max(dw, 0) || dst.Height() != std::max(dh, 0) ||
+      changed.size() != static_cast<std::size_t>(sh)) {
+    zoom_bmp_unlimited(src, dst, factor);
+    return;
+  }
+  const Scaler scaler(src, dw, factor, factor);
+  bool any = false;
+  for (int y = 0; y < dh; ++y) {
+    int y0, y1;
+    scaler.sources(y, y0, y1);
+    if (!changed[static_cast<std::size_t>(y0)] && (y1 > sh - 1 || !changed[static_cast<std::size_t>(y1)])) continue;
+    scaler.row(y, dst.Row(y));
+    any = true;
+  }
+  if (any) dst.Changed();
+}
+
 int stretch_bmp(const TBitmap& src, TBitmap& dst, float fx, float fy) {
   if (!(fx > 0.0f) || !(fy > 0.0f) || !std::isfinite(fx) || !std::isfinite(fy)) {
     dst.SetSize(0, 0);
@@ -198,12 +242,26 @@ int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weigh
 int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
   int x0, x1, y0, y1;
   if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+  // Under white glass (the inside of most vessels) each channel's result
+  // depends on the contents' byte alone: worked out once for all 256.
+  std::uint8_t under_white[256];
+  const bool by_table = weight >= 0 && weight <= 1;
+  if (by_table) {
+    double e = 1 - 255 * 0.00392 + 0.65;
+    if (e > 1) e = 1;
+    for (int v = 0; v < 256; ++v)
+      under_white[v] = static_cast<std::uint8_t>(static_cast<int>((1 - weight * e) * 255 + weight * e * v));
+  }
   for (int r = y0; r < y1; ++r) {
     std::uint32_t* p = upper.Row(r);
     const std::uint32_t* c = lower.Row(r + dy) + dx;
     for (int i = x0; i < x1; ++i) {
       if (is_white(p[i])) {
         p[i] = c[i] & 0x00ffffff;
+        continue;
+      }
+      if (by_table && is_white(c[i])) {
+        p[i] = pack(under_white[byte_of(p[i], 0)], under_white[byte_of(p[i], 1)], under_white[byte_of(p[i], 2)]);
         continue;
       }
       double e = 1 - byte_of(c[i], 2) * 0.00392 + 0.65;

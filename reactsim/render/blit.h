@@ -3,6 +3,8 @@
 // two factors, laying a picture over the bench (white transparent), laying a
 // vessel's contents into its glass, tinting and turning. Every one works on
 // the 32-bit rows of the bitmaps; white (all three colour bytes 255) is empty.
+#include <vector>
+
 #include "platform/vcl/graphics.h"
 
 namespace reactsim {
@@ -15,6 +17,11 @@ int zoom_bmp(const TBitmap& src, TBitmap& dst, float factor);
 // zoom_bmp, so that no caller composites a stale picture); nothing for a
 // factor that is not positive and finite.
 void zoom_bmp_unlimited(const TBitmap& src, TBitmap& dst, float factor);
+// Brings dst, src scaled by factor before src changed, up to date: only the
+// rows that read a source row marked in `changed` (one mark a source row)
+// are worked out again, each exactly as zoom_bmp_unlimited would. A dst of
+// another size, or marks that do not fit, get the whole scaling.
+void rezoom_rows(const TBitmap& src, TBitmap& dst, float factor, const std::vector<unsigned char>& changed);
 // Bilinear scaling by separate factors; always 0.
 int stretch_bmp(const TBitmap& src, TBitmap& dst, float fx, float fy);
 // The floating-point bilinear scaling the scalers above were first written

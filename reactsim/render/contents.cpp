@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "reactsim/engine/colours.h"
 #include "reactsim/render/blit.h"
@@ -13,6 +17,41 @@ namespace reactsim {
 namespace {
 
 bool finite_positive(double v) { return std::isfinite(v) && v > 0; }
+
+// What a vessel's solid heap is drawn from, and the heap last drawn from it
+// with the part of the texture it took (compared pixel for pixel, since a
+// reloaded texture may take the place of the old one).
+struct SolidsKey {
+  int w, h, type, variant;
+  double volume, capacity;
+  std::uint32_t colour;
+  bool hot;
+  const TBitmap* texture;
+  auto tie() const { return std::tie(w, h, type, variant, volume, capacity, colour, hot, texture); }
+  bool operator<(const SolidsKey& o) const { return tie() < o.tie(); }
+};
+struct KeptHeap {
+  SolidsKey key{};
+  std::vector<std::uint32_t> texture;  // the texture's pixels under the heap, row by row
+  TBitmap layer;
+};
+struct SizeHeaps {
+  std::deque<KeptHeap> heaps;  // TBitmap does not move: a deque never moves its items
+  std::size_t next = 0;        // the one the next new heap replaces, once there are eight
+};
+
+void texture_part(const TBitmap* t, int W, int H, std::vector<std::uint32_t>& out) {
+  out.clear();
+  if (!t || t->Empty()) return;
+  const int w = std::min(W, t->Width()), h = std::min(H, t->Height());
+  for (int y = 0; y < h; ++y) out.insert(out.end(), t->Row(y), t->Row(y) + w);
+}
+bool texture_matches(const KeptHeap& k, const TBitmap* t, int W, int H) {
+  thread_local std::vector<std::uint32_t> now;
+  texture_part(t, W, H, now);
+  return now == k.texture;
+}
+void keep_texture(KeptHeap& k, const TBitmap* t, int W, int H) { texture_part(t, W, H, k.texture); }
 
 void fill_rect(TCanvas& c, int l, int t, int r, int b, TColor col) {
   c.Pen->Color = col;
@@ -100,10 +139,39 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
   const double C = r.capacity;
   if (W <= 0 || H <= 0) return;
   if (C > 0 && V > C) V = C;
-  // One layer picture per size, kept from one repaint to the next.
-  thread_local std::map<std::pair<int, int>, TBitmap> layers;
-  if (layers.size() > 64) layers.clear();
-  TBitmap& layer = layers[{W, H}];
+  // The tinted heap depends on these alone (and the texture's pixels): a
+  // heap drawn before with the same ones is laid in as it was kept.
+  const bool hot = r.type == 286 && r.state[3] == 1;
+  // (A capacity that is no number draws as one of -1 does, and keeps the
+  // ordering of the keys sound.)
+  const SolidsKey key{W,   H,      r.type, r.variant, V, std::isnan(C) ? -1.0 : C, static_cast<std::uint32_t>(M),
+                      hot, texture};
+  // Up to eight heaps kept per picture size; a heap that changes from one
+  // repaint to the next (a reaction eating the solid) takes the place of
+  // the oldest, whose picture already has the size.
+  thread_local std::map<std::pair<int, int>, SizeHeaps> by_size;
+  if (by_size.size() > 64) by_size.clear();
+  SizeHeaps& same_size = by_size[{W, H}];
+  KeptHeap* same = nullptr;
+  for (KeptHeap& h : same_size.heaps)
+    if (!(h.key < key) && !(key < h.key)) same = &h;
+  if (same && texture_matches(*same, texture, W, H)) {
+    blend_bmp(0, 0, same->layer, b, 0.15);
+    return;
+  }
+  // The heap of a texture that changed is drawn again in its place; a new
+  // one takes a free place or the oldest.
+  KeptHeap* found = same;
+  if (!found && same_size.heaps.size() < 8) {
+    found = &same_size.heaps.emplace_back();
+  } else if (!found) {
+    found = &same_size.heaps[same_size.next];
+    same_size.next = (same_size.next + 1) % same_size.heaps.size();
+  }
+  KeptHeap& kept = *found;
+  kept.key = key;
+  TBitmap& layer = kept.layer;
+  keep_texture(kept, texture, W, H);
   layer.SetSize(W, H);
   TCanvas& c = *layer.Canvas;
   c.Brush->Color = static_cast<TColor>(0xffffff);
@@ -186,7 +254,7 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
       for (int x = 0; x < W && x < texture->Width(); ++x) d[x] |= t[x] & 0x00ffffff;
     }
   }
-  tint_bmp(layer, r.type == 286 && ignited(const_cast<RONGQI&>(r)) == 1 ? static_cast<TColor>(0x2D2DFF) : M, 0.15);
+  tint_bmp(layer, hot ? static_cast<TColor>(0x2D2DFF) : M, 0.15);
   if (arc) {
     c.Pen->Color = O;
     const int my = (ell.Top + ell.Bottom) / 2;

@@ -2,8 +2,10 @@
 // floating-point forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/vcl/graphics.h"
 #include "reactsim/render/blit.h"
@@ -76,6 +78,72 @@ TEST(FastBlit, BenchCompositingBlendsByWeightAndSkipsWhite) {
     EXPECT_EQ(bench.Row(1)[1] & 0x00ffffff, c.expected) << std::hex << c.under << " " << c.pic << " " << c.weight;
     EXPECT_EQ(bench.Row(0)[1] & 0x00ffffff, c.under);  // outside the picture: untouched
   }
+}
+
+TEST(FastBlit, ContentsUnderWhiteGlassBlendAsUnderAnyGlass) {
+  // Glass of white and other pixels over contents of white and other pixels:
+  // every pixel is the glass-weighted mix, white contents take the glass.
+  for (double weight : {1.0, 0.3, 0.5}) {
+    TBitmap glass, contents;
+    fill_sample(glass, 31, 17, 21);
+    fill_sample(contents, 31, 17, 4);
+    // White glass over coloured contents too, not only where both are white.
+    for (int y = 0; y < 17; ++y)
+      for (int x = y % 3; x < 31; x += 3) glass.Row(y)[x] = 0x00ffffff;
+    TBitmap before;
+    before.Assign(&contents);
+    blend_rq_contents(0, 0, glass, contents, weight);
+    for (int y = 0; y < 17; ++y)
+      for (int x = 0; x < 31; ++x) {
+        const std::uint32_t c = glass.Row(y)[x] & 0x00ffffff, p = before.Row(y)[x] & 0x00ffffff;
+        std::uint32_t want = c;
+        if (p != 0x00ffffff) {
+          const double e = std::min(1.0, 1 - channel(c, 2) * 0.00392 + 0.65);
+          want = 0;
+          for (int k = 0; k < 3; ++k)
+            want |= static_cast<std::uint32_t>(
+                        static_cast<int>((1 - weight * e) * channel(c, k) + weight * e * channel(p, k)))
+                    << (8 * k);
+        }
+        ASSERT_EQ(contents.Row(y)[x] & 0x00ffffff, want) << weight << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(FastBlit, RezoomingChangedRowsGivesTheWholeScaling) {
+  // Rows changed at the top, in the middle, at the foot; a dst of the wrong
+  // size falls back to the whole scaling.
+  struct Case {
+    float factor;
+    int first, last;  // the source rows painted over
+  } cases[] = {{1.5f, 0, 0}, {1.5f, 10, 14}, {1.5f, 22, 22}, {2.7f, 5, 6}, {0.5f, 3, 9}, {4.0f, 0, 22}};
+  for (const Case& c : cases) {
+    TBitmap src, kept, whole;
+    fill_sample(src, 37, 23, 11);
+    ASSERT_EQ(zoom_bmp(src, kept, c.factor), 0);
+    std::vector<unsigned char> changed(23, 0);
+    for (int y = c.first; y <= c.last; ++y) {
+      changed[static_cast<std::size_t>(y)] = 1;
+      for (int x = 0; x < 37; ++x) src.Row(y)[x] = static_cast<std::uint32_t>(0x00204060 + x * 3 + y * 0x0100);
+    }
+    rezoom_rows(src, kept, c.factor, changed);
+    zoom_bmp_unlimited(src, whole, c.factor);
+    ASSERT_EQ(kept.Width(), whole.Width());
+    ASSERT_EQ(kept.Height(), whole.Height());
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+      for (int x = 0; x < whole.Width(); ++x) differing += (kept.Row(y)[x] ^ whole.Row(y)[x]) & 0x00ffffff ? 1 : 0;
+    EXPECT_EQ(differing, 0) << c.factor << " rows " << c.first << "-" << c.last;
+  }
+  TBitmap src, small, whole;
+  fill_sample(src, 20, 10, 5);
+  small.SetSize(3, 3);
+  rezoom_rows(src, small, 1.5f, std::vector<unsigned char>(10, 0));
+  zoom_bmp_unlimited(src, whole, 1.5f);
+  ASSERT_EQ(small.Width(), 30);
+  ASSERT_EQ(small.Height(), 15);
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(small.Row(y)[x] & 0x00ffffff, whole.Row(y)[x] & 0x00ffffff);
 }
 
 }  // namespace

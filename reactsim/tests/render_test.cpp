@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/vcl/picture.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/editing/creation.h"
+#include "reactsim/engine/amounts.h"
 #include "reactsim/engine/colours.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/render/blit.h"
@@ -526,6 +528,119 @@ TEST_F(RenderBench, ParticleSetsKeepTheirCaps) {
 // a tolerance (text may be drawn a little differently elsewhere). A
 // difference picture (red where the two differ) is written beside the
 // tests. REACTSIM_WRITE_REFERENCES=1 writes the references instead.
+// A renderer keeps scaled pictures and solid heaps between repaints: what
+// it shows after the contents or the zoom change must be what a renderer
+// with nothing kept shows.
+TEST_F(RenderBench, KeptPicturesFollowContentsAndZoom) {
+  seam::ManualClock clock(1000);
+  const int h2o = find_yp_index(w, "H2O(液体)");
+  const int solid = find_yp_index(w, "CuSO4(固体)");
+  ASSERT_GE(h2o, 0);
+  ASSERT_GE(solid, 0);
+  w.zoom = 1.5;
+  const int k = create(102, 200, 200, 200);
+  create(103, 100, 400, 200);
+  ASSERT_GE(k, 0);
+  RONGQI& r = w.rq[k];
+  const int water = add_yp_slot(w, k, h2o), cu = add_yp_slot(w, k, solid);
+  r.volume[water] = r.mass[water] = r.liquid_volume = r.capacity * 0.3;
+  r.volume[cu] = r.solid_volume = r.capacity * 0.05;
+  renderer.load_bench_pictures(w);
+  renderer.set_rq_bitmap(w);
+  auto picture = [&](BenchRenderer& with) {
+    seam::SeedRandom(3);
+    with.redraw(w);
+    std::vector<std::uint32_t> p;
+    for (int y = 0; y < target->Height(); ++y) p.insert(p.end(), target->Row(y), target->Row(y) + target->Width());
+    return p;
+  };
+  auto fresh = [&] {
+    BenchRenderer other{state};
+    other.load_bench_pictures(w);
+    return picture(other);
+  };
+  auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    long n = a.size() == b.size() ? 0 : -1;
+    for (std::size_t i = 0; n >= 0 && i < a.size(); ++i) n += ((a[i] ^ b[i]) & 0x00ffffff) != 0;
+    return n;
+  };
+  const auto before = picture(renderer);
+  EXPECT_EQ(differing(picture(renderer), before), 0);  // kept pictures give the same repaint
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"more liquid", [&] { r.volume[water] = r.mass[water] = r.liquid_volume = r.capacity * 0.7; }},
+      {"more solid", [&] { r.volume[cu] = r.solid_volume = r.capacity * 0.2; }},
+      // Off the bench its picture is not scaled; back in view it is the new one.
+      {"moved off the bench", [&] { r.x = -400; }},
+      {"back with less liquid",
+       [&] {
+         r.x = 200;
+         r.volume[water] = r.mass[water] = r.liquid_volume = r.capacity * 0.5;
+       }},
+      {"zoom 2",
+       [&] {
+         w.zoom = 2;
+         renderer.set_rq_bitmap(w);
+       }},
+      {"zoom 1",
+       [&] {
+         w.zoom = 1;
+         renderer.set_rq_bitmap(w);
+       }},
+  };
+  auto last = before;
+  for (const Change& c : changes) {
+    c.apply();
+    const auto now = picture(renderer);
+    EXPECT_NE(differing(now, last), 0) << c.what << " does not show";
+    EXPECT_EQ(differing(now, fresh()), 0) << c.what << ": pixels of kept pictures went stale";
+    last = now;
+  }
+}
+
+// The solid heap kept for a vessel is drawn again when the texture's pixels
+// change, though the texture is the same picture.
+TEST_F(RenderBench, KeptSolidHeapFollowsTheTexture) {
+  const int solid = find_yp_index(w, "CuSO4(固体)");
+  ASSERT_GE(solid, 0);
+  const int k = add(102, 100, 100, 100, 100, 40, 60);
+  RONGQI& r = w.rq[k];
+  const int cu = add_yp_slot(w, k, solid);
+  r.volume[cu] = r.solid_volume = r.capacity * 0.3;
+  TBitmap texture(40, 60);
+  auto heap = [&] {
+    TBitmap b(40, 60);
+    draw_rq_solids(w, b, k, &texture);
+    std::vector<std::uint32_t> p;
+    for (int y = 0; y < 60; ++y) p.insert(p.end(), b.Row(y), b.Row(y) + 40);
+    return p;
+  };
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 40; ++x) texture.Row(y)[x] = 0x00101010;
+  const auto dark = heap();
+  EXPECT_TRUE(heap() == dark);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 40; ++x) texture.Row(y)[x] = 0x00a0a0a0;
+  const auto light = heap();
+  EXPECT_TRUE(light != dark) << "the heap kept the old texture";
+  // The bottom row lies in the heap: it is lighter with the lighter texture.
+  EXPECT_GT(light[59 * 40 + 20] & 0xff, dark[59 * 40 + 20] & 0xff);
+  // A heap eaten away repaint by repaint: more amounts than are kept, each
+  // drawn as itself, and the first one again as it was.
+  std::vector<std::vector<std::uint32_t>> heaps;
+  for (int n = 0; n < 12; ++n) {
+    r.volume[cu] = r.solid_volume = r.capacity * (0.5 - 0.03 * n);
+    heaps.push_back(heap());
+    if (n > 0) EXPECT_TRUE(heaps[static_cast<std::size_t>(n)] != heaps[static_cast<std::size_t>(n - 1)]) << n;
+  }
+  r.volume[cu] = r.solid_volume = r.capacity * 0.5;
+  EXPECT_TRUE(heap() == heaps[0]);
+  r.volume[cu] = r.solid_volume = r.capacity * (0.5 - 0.03 * 11);
+  EXPECT_TRUE(heap() == heaps[11]);
+}
+
 TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
   seam::ManualClock clock(1000);
   const int h2o = find_yp_index(w, "H2O(液体)");
