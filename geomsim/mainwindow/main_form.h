@@ -152,15 +152,15 @@ public:
   void N276Click(TObject* sender);           // a picture follows a point
   void SpeedButton18Click(TObject* sender);  // a function graph from the formula editor
   void SpeedButton19Click(TObject* sender);  // a circle, conic, parametric or polar curve
-  void N19Click(TObject* sender);        // iteration
-  void N179Click(TObject* sender);       // scan two graphs for intersections
+  void N19Click(TObject* sender);            // iteration
+  void N179Click(TObject* sender);           // scan two graphs for intersections
   TMenuItem* N176 = nullptr;
-  void N127Click(TObject* sender);  // plot points by typed coordinates
-  void N176Click(TObject* sender);  // trace of the one selected point
-  void N121Click(TObject* sender);  // the construction steps of the page
-  void N164Click(TObject* sender);  // the document's pages
-  void N166Click(TObject* sender);  // the selection manager
-  void N167Click(TObject* sender);  // the hidden-object manager
+  void N127Click(TObject* sender);       // plot points by typed coordinates
+  void N176Click(TObject* sender);       // trace of the one selected point
+  void N121Click(TObject* sender);       // the construction steps of the page
+  void N164Click(TObject* sender);       // the document's pages
+  void N166Click(TObject* sender);       // the selection manager
+  void N167Click(TObject* sender);       // the hidden-object manager
   void H2Click(TObject* sender);         // help
   void A2Click(TObject* sender);         // about
   void N283Click(TObject* sender);       // constants list

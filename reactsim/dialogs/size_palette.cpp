@@ -38,8 +38,8 @@ const FamilyLayout* layout_of(const char* hint) {
   return nullptr;
 }
 
-// What a strip button shows: the size of the cylinders and flasks, a short
-// word for the styles.
+// What a strip button shows: the size in ml of the cylinders and flasks, a
+// short word for the styles.
 AnsiString strip_caption(const PaletteButton& family, const SizeChoice& c, int index) {
   switch (c.type) {
     case 1001: return AnsiString();  // drawn: tube_glyph
@@ -55,7 +55,8 @@ AnsiString strip_caption(const PaletteButton& family, const SizeChoice& c, int i
     default: break;
   }
   (void)family;
-  return AnsiString(c.variant) + "ml";
+  // The figure alone fits a 30-px button; the hint keeps the unit.
+  return AnsiString(c.variant);
 }
 
 // The path a new tube takes, drawn on the strip button: 1 down from the
