@@ -7,6 +7,7 @@
 #include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/model/world.h"
+#include "geomsim/objects/dot.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
@@ -150,7 +151,8 @@ TEST(GeomsimButtonDialogs, SingleLinkPageListsNothing) {
 TEST(GeomsimButtonDialogs, SpeedBarsShowTheirValueAndHint) {
   DialogForms forms;
   for (TScrollBar* bar : {forms.move_button().ScrollBar1, forms.animation_button().ScrollBar1}) {
-    TLabel* value = bar == forms.move_button().ScrollBar1 ? forms.move_button().Label5 : forms.animation_button().Label5;
+    TLabel* value =
+        bar == forms.move_button().ScrollBar1 ? forms.move_button().Label5 : forms.animation_button().Label5;
     bar->Position = 73;
     EXPECT_EQ(value->Caption(), AnsiString("73"));
     EXPECT_EQ(bar->Hint(), AnsiString("73"));
@@ -303,6 +305,22 @@ TEST(GeomsimButtonDialogs, TheCustomDialogTakesCaptionAndFont) {
   EXPECT_EQ(q.font_name, AnsiString("宋体"));
   EXPECT_EQ(q.font_height, -20);
   EXPECT_TRUE(q.font_bold);
+}
+
+TEST(GeomsimButtonDialogs, NewButtonsStartFromTheSelection) {
+  World w;
+  auto* a = new Dot(w, {0, 0});
+  a->name = "点A";
+  w.object_list.push_back(a);
+  w.selected_list = {a};
+  const ButtonRequest move = new_button_request(w, 3);
+  EXPECT_EQ(move.caption, AnsiString("移动: 点A->"));  // one point: L2 empty
+  EXPECT_EQ(move.speed, 5);
+  EXPECT_EQ(new_button_request(w, 4).caption, AnsiString("自由移动 点A"));
+  const ButtonRequest anim = new_button_request(w, 5);
+  EXPECT_EQ(anim.style, 3);
+  EXPECT_EQ(anim.speed, 5);
+  EXPECT_TRUE(new_button_request(w, 1).caption.IsEmpty());
 }
 
 }  // namespace

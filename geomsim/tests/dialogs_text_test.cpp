@@ -113,8 +113,9 @@ struct FeedbackFile : ::testing::Test {
 TEST_F(FeedbackFile, MissingOrOddEntriesStayUnlinked) {
   AnsiString group;
   EXPECT_TRUE(read_feedback_entries(ini, group).empty());  // no file: no entries
-  write("[feedback]\r\nchat=交流|http://127.0.0.1/chat\r\nmail=邮箱|teacher@127.0.0.1\r\n"
-        "forum=论坛|file:///etc/passwd\r\ngroup=群 1\r\n");
+  write(
+      "[feedback]\r\nchat=交流|http://127.0.0.1/chat\r\nmail=邮箱|teacher@127.0.0.1\r\n"
+      "forum=论坛|file:///etc/passwd\r\ngroup=群 1\r\n");
   auto entries = read_feedback_entries(ini, group);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].target, AnsiString("http://127.0.0.1/chat"));
@@ -124,10 +125,10 @@ TEST_F(FeedbackFile, MissingOrOddEntriesStayUnlinked) {
   EXPECT_EQ(group, AnsiString("群 1"));
 
   struct Case {
-    const char *mail;
+    const char* mail;
     bool linked;
   };
-  const Case cases[] = {{"a@b", true}, {"@b", false}, {"a@", false}, {"a@b?subject=x", false},
+  const Case cases[] = {{"a@b", true},         {"@b", false},    {"a@", false},   {"a@b?subject=x", false},
                         {"mailto:a@b", false}, {"a b@c", false}, {"a@b@c", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mail);

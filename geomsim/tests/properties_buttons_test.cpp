@@ -135,9 +135,8 @@ TEST(GeomsimButtonProperties, PlainButtonsTakeNoSnapshotAndCancelChangesNothing)
     const char* caption_after;
   };
   const Case cases[] = {
-      {BUTTON_CUSTOM, true, 1, "新"},       {BUTTON_SHOW_HIDE, true, 0, "新"},
-      {BUTTON_GROUP, true, 0, "新"},        {BUTTON_SIMULTANEOUS, true, 0, "新"},
-      {BUTTON_MOVE, false, 0, "旧"},        {BUTTON_CUSTOM, false, 0, "旧"},
+      {BUTTON_CUSTOM, true, 1, "新"},       {BUTTON_SHOW_HIDE, true, 0, "新"}, {BUTTON_GROUP, true, 0, "新"},
+      {BUTTON_SIMULTANEOUS, true, 0, "新"}, {BUTTON_MOVE, false, 0, "旧"},     {BUTTON_CUSTOM, false, 0, "旧"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

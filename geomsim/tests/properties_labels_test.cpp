@@ -87,12 +87,10 @@ TEST(GeomsimLabelProperties, EachKindOpensItsOwnDialog) {
     int text, measurement, trace, formula;
   };
   const Case cases[] = {
-      {LABEL_MEASUREMENT, 0, 0, 1, 0, 0},
-      {LABEL_CALCULATION, 0, 0, 1, 0, 0},
+      {LABEL_MEASUREMENT, 0, 0, 1, 0, 0}, {LABEL_CALCULATION, 0, 0, 1, 0, 0},
       {LABEL_TEXT, 12, 0, 0, 1, 0},  // a trace point's label
       {LABEL_TEXT, 4, 0, 0, 0, 0},   // a trace line's or a locus's: none
-      {LABEL_FORMULA, 0, 0, 0, 0, 1},
-      {9, 0, 0, 0, 0, 0},
+      {LABEL_FORMULA, 0, 0, 0, 0, 1},     {9, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind * 100 + c.trace_curve_type);

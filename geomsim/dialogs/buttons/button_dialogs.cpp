@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "common/dialogs/dialog_controls.h"
+#include "geomsim/commands/action_buttons.h"
 #include "geomsim/dialogs/calc/calc_text.h"
 #include "geomsim/model/text_formats.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/world.h"
 #include "geomsim/ports/property_dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
@@ -364,6 +367,27 @@ void TForm20::read_back(ButtonRequest& q) const {
   double degrees = 0;
   TryStrToFloat(Edit3->Text().Trim(), degrees);
   q.angle = free_move_radians(degrees);
+}
+
+ButtonRequest new_button_request(const World& w, int type) {
+  ButtonRequest q;
+  q.type = type;
+  switch (type) {
+    case 3:
+      q.caption = move_caption(w);
+      q.speed = 5;
+      break;
+    case 4:
+      q.caption = tr(64, "自由移动") + " " + (w.selected_list.empty() ? AnsiString() : w.selected_list[0]->name);
+      break;
+    case 5:
+      q.caption = animation_caption(w);
+      q.speed = 5;
+      q.style = 3;
+      break;
+    default: break;
+  }
+  return q;
 }
 
 }  // namespace geomsim

@@ -44,7 +44,7 @@ public:
   explicit TConnectForm(TComponent* owner);
   TEdit *Edit1, *Edit2, *Edit3;  // address, file, caption
   TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
-  TComboBox* ComboBox1;  // the other pages
+  TComboBox* ComboBox1;                  // the other pages
   TButton *BitBtn1, *BitBtn2, *BitBtn3;  // browse, 确定, 取消
   TOpenDialog* OpenDialog1;
   int preset_page_index = -1;
@@ -116,5 +116,17 @@ public:
 // significant digits) and back in radians, both over 3.1415926.
 AnsiString free_move_degrees_text(double radians);
 double free_move_radians(double degrees);
+
+}  // namespace geomsim
+
+namespace geomsim {
+
+class World;
+
+// The request for a new button of `type` on w's selection: the move and
+// animation captions of the button commands with the speed bar at 5 (the
+// animation to and fro), the free move's 64 "自由移动" and the first
+// selected object's name, the others empty.
+ButtonRequest new_button_request(const World& w, int type);
 
 }  // namespace geomsim

@@ -18,10 +18,10 @@ void close_with(TForm* f, TModalResult r) {
 }
 
 // The symbols of the text dialog's list: signs, then α … ω.
-constexpr const char* kSymbols[] = {
-    "±", "×", "÷", "∧", "∨", "∑", "∏", "∩", "∪", "∈", "⊥", "∥", "∠", "⊙", "≡", "≌", "≈", "∽", "∝", "≠",
-    "≯", "≮", "≥", "≤", "∞", "∴", "∵", "°", "‰", "§", "№", "△", "□", "◇", "α", "β", "γ", "δ", "ε", "ζ",
-    "η", "θ", "ι", "κ", "λ", "μ", "ν", "ξ", "ο", "π", "ρ", "σ", "τ", "υ", "φ", "χ", "ψ", "ω"};
+constexpr const char* kSymbols[] = {"±", "×", "÷", "∧", "∨", "∑", "∏", "∩", "∪", "∈", "⊥", "∥", "∠", "⊙", "≡",
+                                    "≌", "≈", "∽", "∝", "≠", "≯", "≮", "≥", "≤", "∞", "∴", "∵", "°", "‰", "§",
+                                    "№", "△", "□", "◇", "α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ",
+                                    "μ", "ν", "ξ", "ο", "π", "ρ", "σ", "τ", "υ", "φ", "χ", "ψ", "ω"};
 static_assert(sizeof(kSymbols) / sizeof(kSymbols[0]) == 58);
 
 bool starts_with(const AnsiString& s, const char* prefix) { return s.str().rfind(prefix, 0) == 0; }
@@ -32,7 +32,8 @@ bool is_web_page(const AnsiString& s) { return starts_with(s, "http://") || star
 bool is_mail_address(const AnsiString& s) {
   const std::string& t = s.str();
   const auto at = t.find('@');
-  if (at == std::string::npos || at == 0 || at + 1 >= t.size() || t.find('@', at + 1) != std::string::npos) return false;
+  if (at == std::string::npos || at == 0 || at + 1 >= t.size() || t.find('@', at + 1) != std::string::npos)
+    return false;
   for (char c : t)
     if (c == ' ' || c == ':' || c == '?' || c == '&' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
       return false;

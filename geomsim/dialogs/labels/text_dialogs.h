@@ -24,7 +24,7 @@ public:
   explicit TTextForm(TComponent* owner);
   TMemo* Memo1;
   TFontDialog* FontDialog1;
-  TListBox* ListBox1;  // the symbols, hidden
+  TListBox* ListBox1;                    // the symbols, hidden
   TButton *Button1, *Button2, *Button3;  // 确定, 取消, 字体
   int accepted = 0;
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "common/dialogs/dialog_controls.h"
-#include "geomsim/dialogs/calc/grid_setup.h"
 #include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/dialogs/calc/grid_setup.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/expression_routines.h"
 #include "geomsim/objects/var.h"
@@ -84,8 +84,7 @@ bool check_variable_name(const AnsiString& name) {
   return true;
 }
 
-AnsiString rename_in_expression(const AnsiString& expression, const AnsiString& old_name,
-                                const AnsiString& new_name) {
+AnsiString rename_in_expression(const AnsiString& expression, const AnsiString& old_name, const AnsiString& new_name) {
   const std::string& s = expression.str();
   std::string out;
   bool quoted = false;
@@ -129,11 +128,11 @@ TForm6::TForm6(TComponent* owner) : TForm(owner) {
   StringGrid1->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid1SelectCell(row); };
 
   common::make_label(this, "常用函数:", 8, 220);
-  ComboBox1 = common::make_combo(this, "ComboBox1", 72, 216, 110);
-  for (const char* e : {"三角函数", "sin()", "cos()", "tan()", "cot()", "arcsin()", "arccos()", "arctan()", "arccot()",
-                        "sec()", "csc()", "sgn()", "sh()", "ch()", "th()", "运算函数", "ext(,)", "sqrt()", "exp()",
-                        "ind(,)", "cub(,)", "abs()", "对数函数", "ln()", "log(,)", "lg()", "排列组合函数", "P(,)",
-                        "C(,)"})
+  ComboBox1 = common::make_combo(this, "ComboBox1", 72, 216, 110, csDropDown);
+  for (const char* e : {"三角函数", "sin()",  "cos()",        "tan()",  "cot()",  "arcsin()", "arccos()", "arctan()",
+                        "arccot()", "sec()",  "csc()",        "sgn()",  "sh()",   "ch()",     "th()",     "运算函数",
+                        "ext(,)",   "sqrt()", "exp()",        "ind(,)", "cub(,)", "abs()",    "对数函数", "ln()",
+                        "log(,)",   "lg()",   "排列组合函数", "P(,)",   "C(,)"})
     ComboBox1->Items->Add(e);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
   Memo1 = new TMemo(this);

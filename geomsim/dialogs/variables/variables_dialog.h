@@ -22,8 +22,7 @@ AnsiString strip_spaces(const AnsiString& text);
 bool check_variable_name(const AnsiString& name);
 // Every whole-name use of old_name in the expression (not a function call,
 // not inside double quotes) becomes new_name; GBK pairs are one character.
-AnsiString rename_in_expression(const AnsiString& expression, const AnsiString& old_name,
-                                const AnsiString& new_name);
+AnsiString rename_in_expression(const AnsiString& expression, const AnsiString& old_name, const AnsiString& new_name);
 
 class TForm6 : public TForm {
 public:
@@ -32,7 +31,7 @@ public:
   TStringGrid* StringGrid1;
   TComboBox* ComboBox1;  // the function help list
   TMemo* Memo1;
-  TEdit *Edit3, *Edit4, *Edit1, *Edit5;  // name, expression, unit, explanation
+  TEdit *Edit3, *Edit4, *Edit1, *Edit5;                      // name, expression, unit, explanation
   TButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5;  // 添加 修改 删除 清空 取消
   int selected_row = 0;
   bool changed = false;
