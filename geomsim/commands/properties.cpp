@@ -6,6 +6,7 @@
 #include "geomsim/commands/name_labels.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/active_button.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/photograph.h"
@@ -135,6 +136,130 @@ bool picture(World& w, Photograph* ph) {
   return true;
 }
 
+// The dialog of a label by its kind: a plain text label's text dialog, a
+// trace point's, a measurement or calculation label's settings, a formula
+// label's editor. Trace and measurement dialogs write and take their own
+// snapshot; true when this wrote the label.
+bool label_properties(World& w, Labels* l) {
+  switch (l->type) {
+    case LABEL_TEXT: {
+      if (!l->parents.empty()) {
+        auto* curve = dynamic_cast<Other_Curve*>(l->parents[0]);
+        if (curve && curve->type == 12) w.ports.dialogs->edit_trace_point(w);
+        return false;  // a trace line's or a locus's label: no dialog
+      }
+      TextLabelRequest q;
+      q.existing = true;
+      q.text = l->text;
+      if (l->font) {
+        q.font_name = l->font->Name;
+        q.font_height = l->font->Height;
+        q.font_colour = static_cast<int>(l->font->Color);
+        q.font_bold = l->font->Style.Contains(fsBold);
+        q.font_italic = l->font->Style.Contains(fsItalic);
+        q.font_underline = l->font->Style.Contains(fsUnderline);
+      }
+      w.ports.property_dialogs->text_label(q);
+      if (!q.accepted) return false;
+      l->text = q.text;
+      if (!l->font) l->font = std::make_unique<TFont>();
+      l->font->Name = q.font_name;
+      l->font->Height = q.font_height;
+      l->font->Color = static_cast<TColor>(q.font_colour);
+      TFontStyles st;
+      if (q.font_bold) st << fsBold;
+      if (q.font_italic) st << fsItalic;
+      if (q.font_underline) st << fsUnderline;
+      l->font->Style = st;
+      return true;
+    }
+    case LABEL_MEASUREMENT:
+    case LABEL_CALCULATION: w.ports.dialogs->measurement_label(w); return false;
+    case LABEL_FORMULA: {
+      FormulaRequest q;
+      q.kind = FormulaRequest::EDIT_LABEL;
+      q.text = l->text;
+      if (l->font) {
+        q.font.name = l->font->Name;
+        q.font.height = l->font->Height;
+        q.font.colour = static_cast<std::int32_t>(l->font->Color);
+        q.font.bold = l->font->Style.Contains(fsBold);
+        q.font.italic = l->font->Style.Contains(fsItalic);
+        q.font.underline = l->font->Style.Contains(fsUnderline);
+      }
+      w.ports.dialogs->formula_editor(w, q);
+      if (!q.accepted) return false;
+      l->text = q.text;  // also when empty
+      if (!l->font) l->font = std::make_unique<TFont>();
+      l->font->Name = q.font.name;
+      l->font->Height = q.font.height;
+      l->font->Color = static_cast<TColor>(q.font.colour);
+      TFontStyles st;
+      if (q.font.bold) st << fsBold;
+      if (q.font.italic) st << fsItalic;
+      if (q.font.underline) st << fsUnderline;
+      l->font->Style = st;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// The dialog of an action button by its type, filled from the button and
+// written back on OK. True when the button changed and an undo snapshot is
+// due (show/hide, group and simultaneous buttons take none).
+bool action_button(World& w, Active_Button* b) {
+  const int kind = b->type;
+  if (kind < 0 || kind > 8 || kind == 6) return false;
+  ButtonRequest q;
+  q.type = kind;
+  q.existing = true;
+  q.caption = b->text;
+  if (b->font) {
+    q.font_name = b->font->Name;
+    q.font_height = b->font->Height;
+    q.font_colour = static_cast<int>(b->font->Color);
+    q.font_bold = b->font->Style.Contains(fsBold);
+    q.font_italic = b->font->Style.Contains(fsItalic);
+    q.font_underline = b->font->Style.Contains(fsUnderline);
+  }
+  q.style = b->style;
+  q.target = b->connect_str;
+  const double speed = b->property_real("speed");
+  q.speed = kind == BUTTON_MOVE ? static_cast<int>(speed + 0.5) : static_cast<int>(speed);
+  q.speed_text = b->property_text("speed");
+  q.acc_text = b->property_text("acc");
+  q.angle = b->angle;
+  q.reversed = b->move_type == -1;
+  w.ports.property_dialogs->action_button(q);
+  if (!q.accepted) return false;
+  b->text = q.caption;
+  if (kind == BUTTON_CUSTOM || kind == BUTTON_SHOW_HIDE || kind == BUTTON_GROUP || kind == BUTTON_SIMULTANEOUS) {
+    if (!b->font) b->font = std::make_unique<TFont>();
+    b->font->Name = q.font_name;
+    b->font->Height = q.font_height;
+    b->font->Color = static_cast<TColor>(q.font_colour);
+    TFontStyles st;
+    if (q.font_bold) st << fsBold;
+    if (q.font_italic) st << fsItalic;
+    if (q.font_underline) st << fsUnderline;
+    b->font->Style = st;
+    return kind == BUTTON_CUSTOM;
+  }
+  switch (kind) {
+    case BUTTON_LINK: write(w, b, {{"style", IntToStr(q.style)}, {"connect_str", q.target}}); break;
+    case BUTTON_MOVE: write(w, b, {{"speed", IntToStr(q.speed)}}); break;
+    case BUTTON_FREE_MOVE:
+      write(w, b, {{"speed", q.speed_text}, {"acc", q.acc_text}, {"angle", FloatToStr(q.angle)}});
+      break;
+    case BUTTON_ANIMATION:
+      write(w, b, {{"speed", IntToStr(q.speed)}, {"style", IntToStr(q.style)}, {"move_type", q.reversed ? "-1" : "1"}});
+      break;
+    default: break;
+  }
+  return true;
+}
+
 }  // namespace
 
 AnsiString other_curve_equation(int kind, const AnsiString& a, const AnsiString& b, const AnsiString& r,
@@ -186,6 +311,12 @@ PropertiesOutcome edit_properties(World& w) {
       break;
     case TYPE_OTHER_CURVE:
       if (auto* c = dynamic_cast<Other_Curve*>(target)) changed = other_curve(w, c);
+      break;
+    case TYPE_LABELS:
+      if (auto* l = dynamic_cast<Labels*>(target)) changed = label_properties(w, l);
+      break;
+    case TYPE_ACTIVE_BUTTON:
+      if (auto* b = dynamic_cast<Active_Button*>(target)) changed = action_button(w, b);
       break;
     case TYPE_PHOTOGRAPH:
       if (auto* ph = dynamic_cast<Photograph*>(target)) changed = picture(w, ph);

@@ -1,5 +1,6 @@
 #include "geomsim/dialogs/dialog_forms.h"
 
+#include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
@@ -10,6 +11,7 @@
 #include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/formula/output_settings.h"
 #include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/dialogs/managers/construction_steps.h"
 #include "geomsim/dialogs/managers/hidden_objects.h"
 #include "geomsim/dialogs/managers/selection_manager.h"
@@ -23,10 +25,13 @@
 #include "geomsim/dialogs/settings/measurement_label.h"
 #include "geomsim/dialogs/settings/picture_dialog.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
 #include "platform/lang/translate.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {
@@ -57,7 +62,16 @@ DialogForms::DialogForms()
       iteration_(std::make_unique<TForm4>(nullptr)),
       selection_(std::make_unique<TForm17>(nullptr)),
       object_dialog_(std::make_unique<TForm15>(nullptr)),
-      picture_(std::make_unique<TForm26>(nullptr)) {}
+      picture_(std::make_unique<TForm26>(nullptr)),
+      custom_button_(std::make_unique<TForm16>(nullptr)),
+      link_button_(std::make_unique<TConnectForm>(nullptr)),
+      move_button_(std::make_unique<TDotMoveForm>(nullptr)),
+      animation_button_(std::make_unique<TDongHuanForm>(nullptr)),
+      free_move_button_(std::make_unique<TForm20>(nullptr)),
+      variables_(std::make_unique<TForm6>(nullptr)),
+      text_(std::make_unique<TTextForm>(nullptr)),
+      background_(std::make_unique<TForm24>(nullptr)),
+      feedback_(std::make_unique<TForm25>(nullptr)) {}
 
 DialogForms::~DialogForms() = default;
 
@@ -375,6 +389,87 @@ void DialogForms::picture(PictureRequest& q) {
   picture_->ShowModal();
   picture_->read_back(q);
   picture_->Caption = Translate(459, "图片");
+}
+
+namespace {
+
+// The names of the document's pages but the current one, in page order
+// (a page's name is the first line of its block).
+std::vector<AnsiString> other_page_names(const World& w) {
+  std::vector<AnsiString> names;
+  for (int i = 0; i < w.page_list.count(); ++i) {
+    if (i + 1 == w.page_list.current_page) continue;
+    const TStringList* block = w.page_list.pages[static_cast<std::size_t>(i)].get();
+    names.push_back(block && block->Count() > 0 ? block->Strings(0) : AnsiString());
+  }
+  return names;
+}
+
+}  // namespace
+
+void DialogForms::action_button(World& w, ButtonRequest& q) {
+  q.accepted = false;
+  switch (q.type) {
+    case 0:
+    case 2:
+    case 7:
+    case 8:
+      custom_button_->prepare_open(q);
+      custom_button_->ShowModal();
+      custom_button_->read_back(q);
+      custom_button_->Caption = Translate(57, "自定义按钮");
+      break;
+    case 1:
+      link_button_->prepare_open(q, other_page_names(w));
+      link_button_->ShowModal();
+      link_button_->read_back(q);
+      break;
+    case 3:
+      move_button_->prepare_open(q);
+      move_button_->ShowModal();
+      move_button_->read_back(q);
+      break;
+    case 4:
+      free_move_button_->prepare_open(q);
+      free_move_button_->ShowModal();
+      free_move_button_->read_back(q);
+      break;
+    case 5:
+      animation_button_->prepare_open(q);
+      animation_button_->ShowModal();
+      animation_button_->read_back(q);
+      break;
+    default: break;  // no dialog
+  }
+}
+
+bool DialogForms::variables(World& w) {
+  variables_->attach(w);
+  variables_->changed = false;
+  variables_->ShowModal();
+  return variables_->changed;
+}
+
+void DialogForms::text_label(TextLabelRequest& q) {
+  text_->prepare_open(q);
+  text_->ShowModal();
+  text_->read_back(q);
+}
+
+void DialogForms::background(BackgroundRequest& q) {
+  background_->background->SetColour(static_cast<TColor>(q.background));
+  background_->axes->SetColour(static_cast<TColor>(q.axes));
+  background_->accepted = 0;
+  background_->ShowModal();
+  q.accepted = background_->accepted == 1;
+  if (!q.accepted) return;
+  q.background = static_cast<std::int32_t>(background_->background->Colour());
+  q.axes = static_cast<std::int32_t>(background_->axes->Colour());
+}
+
+void DialogForms::feedback() {
+  feedback_->load(ExtractFilePath(Application->ExeName) + "feedback.ini");
+  feedback_->ShowModal();
 }
 
 }  // namespace geomsim

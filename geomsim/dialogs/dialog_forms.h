@@ -34,6 +34,15 @@ class TForm4;
 class TForm17;
 class TForm15;
 class TForm26;
+class TForm16;
+class TConnectForm;
+class TDotMoveForm;
+class TDongHuanForm;
+class TForm20;
+class TForm6;
+class TTextForm;
+class TForm24;
+class TForm25;
 
 class DialogForms : public DialogsPort {
 public:
@@ -137,6 +146,35 @@ private:
   std::unique_ptr<TForm17> selection_;
   std::unique_ptr<TForm15> object_dialog_;
   std::unique_ptr<TForm26> picture_;
+
+public:
+  // The action buttons' dialogs by the request's type, for a new button of
+  // `w`'s page or an edited one; the link dialog lists the other pages.
+  void action_button(World& w, ButtonRequest& q) override;
+  bool variables(World& w) override;
+  TForm16& custom_button() { return *custom_button_; }
+  TConnectForm& link_button() { return *link_button_; }
+  TDotMoveForm& move_button() { return *move_button_; }
+  TDongHuanForm& animation_button() { return *animation_button_; }
+  TForm20& free_move_button() { return *free_move_button_; }
+  TForm6& variables_dialog() { return *variables_; }
+  void text_label(TextLabelRequest& q) override;
+  void background(BackgroundRequest& q) override;
+  void feedback() override;
+  TTextForm& text_dialog() { return *text_; }
+  TForm24& background_dialog() { return *background_; }
+  TForm25& feedback_box() { return *feedback_; }
+
+private:
+  std::unique_ptr<TForm16> custom_button_;
+  std::unique_ptr<TConnectForm> link_button_;
+  std::unique_ptr<TDotMoveForm> move_button_;
+  std::unique_ptr<TDongHuanForm> animation_button_;
+  std::unique_ptr<TForm20> free_move_button_;
+  std::unique_ptr<TForm6> variables_;
+  std::unique_ptr<TTextForm> text_;
+  std::unique_ptr<TForm24> background_;
+  std::unique_ptr<TForm25> feedback_;
 };
 
 // The property dialogs the properties command opens that these forms
@@ -151,6 +189,8 @@ public:
   void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
   void object_properties() override { forms_.object_properties(world_); }
   void picture(PictureRequest& q) override { forms_.picture(q); }
+  void action_button(ButtonRequest& q) override { forms_.action_button(world_, q); }
+  void text_label(TextLabelRequest& q) override { forms_.text_label(q); }
 
 private:
   DialogForms& forms_;

@@ -66,4 +66,12 @@ struct ClockSpeedRequest {
   bool accepted = false;
 };
 
+// The background dialog: the page's background and axis colours (TColor),
+// preset by the opener and written back when accepted.
+struct BackgroundRequest {
+  std::int32_t background = 0xFFFFFF;
+  std::int32_t axes = 0;
+  bool accepted = false;
+};
+
 }  // namespace geomsim

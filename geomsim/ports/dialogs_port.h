@@ -112,6 +112,25 @@ public:
   // (undo, redo, open) becomes the one an open manager lists.
   virtual void close_selection_manager() {}
   virtual void rebind_selection_manager(World& w) { (void)w; }
+  // The dialog of a new action button of `w`'s page (the link dialog lists
+  // the other pages).
+  virtual void action_button(World& w, ButtonRequest& q) {
+    (void)w;
+    (void)q;
+  }
+  // The variables dialog on the current page; true when it changed the page
+  // (the opener takes one undo snapshot).
+  virtual bool variables(World& w) {
+    (void)w;
+    return false;
+  }
+  // The text dialog for a new text label (the text tool).
+  virtual void text_label(TextLabelRequest& q) { (void)q; }
+  // The page's background and axis colours.
+  virtual void background(BackgroundRequest& q) { (void)q; }
+  // The contact and feedback box (entries from feedback.ini beside the
+  // program).
+  virtual void feedback() {}
 };
 
 // The shared do-nothing port.

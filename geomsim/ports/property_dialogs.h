@@ -49,6 +49,9 @@ struct PictureRequest {
   bool accepted = false;
 };
 
+struct ButtonRequest;
+struct TextLabelRequest;
+
 class PropertyDialogs {
 public:
   virtual ~PropertyDialogs() = default;
@@ -59,6 +62,49 @@ public:
   virtual void other_curve(OtherCurveRequest&) {}
   virtual void derived_curve(DerivedCurveRequest&) {}
   virtual void picture(PictureRequest&) {}
+  // The dialog of an action button by its type (ButtonRequest, below).
+  virtual void action_button(ButtonRequest&) {}
+  // The text dialog of a plain text label.
+  virtual void text_label(TextLabelRequest&) {}
+};
+
+// One opening of an action button's dialog, for a new button (the button
+// commands) or an edited one (the properties command). `type` picks the
+// dialog: 0, 2, 7 and 8 the custom dialog, 1 the link, 3 the move, 4 the
+// free move and 5 the animation dialog; an edited 2, 7 or 8 shows the
+// custom dialog under 56 "按钮属性".
+struct ButtonRequest {
+  int type = 0;
+  bool existing = false;
+  AnsiString caption;
+  AnsiString font_name = "MS Sans Serif";
+  int font_height = -11;
+  bool font_bold = false, font_italic = false, font_underline = false;
+  int font_colour = 0;
+  // Link: 1 a page of the document, 2 an address, 3 a file; the target
+  // text is the page's name, the address or the file. Animation: 1 once,
+  // 2 one way, 3 to and fro.
+  int style = 0;
+  AnsiString target;
+  int speed = 50;  // the speed bar of move and animation, 1 … 100
+  bool reversed = false;
+  // Free move: the speed and acceleration texts as typed and the angle in
+  // radians (the dialog shows degrees). A new button keeps the last texts.
+  AnsiString speed_text, acc_text;
+  double angle = 0;
+  bool accepted = false;
+};
+
+// The text label dialog: a new label (empty text, the font picker's font
+// comes back) or an edited one (its text and font shown and given back).
+struct TextLabelRequest {
+  bool existing = false;
+  AnsiString text;
+  AnsiString font_name = "MS Sans Serif";
+  int font_height = -11;
+  bool font_bold = false, font_italic = false, font_underline = false;
+  int font_colour = 0;
+  bool accepted = false;
 };
 
 }  // namespace geomsim

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "geomsim/commands/iteration.h"
+#include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
@@ -17,6 +18,7 @@
 #include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/formula/output_settings.h"
 #include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/dialogs/managers/construction_steps.h"
 #include "geomsim/dialogs/managers/hidden_objects.h"
 #include "geomsim/dialogs/managers/selection_manager.h"
@@ -30,12 +32,14 @@
 #include "geomsim/dialogs/settings/measurement_label.h"
 #include "geomsim/dialogs/settings/picture_dialog.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/dialogs/variables/variables_dialog.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
 #include "geomsim/objects/standard_curve.h"
+#include "geomsim/ports/property_dialogs.h"
 #include "platform/vcl/application.h"
 
 namespace {
@@ -262,6 +266,58 @@ int main(int argc, char** argv) {
     picture_form->Edit5->Text = "title.bmp";
     picture_form->Image1->Picture->Bitmap->SetSize(200, 150);
     geomsim::paint_title_picture(picture_form->Image1->Picture->Bitmap);
+  } else if (!std::strcmp(which, "custombutton")) {
+    geomsim::TForm16* f = nullptr;
+    Application->CreateForm(f);
+    f->Edit1->Text = "显示图形";
+  } else if (!std::strcmp(which, "linkbutton")) {
+    geomsim::TConnectForm* f = nullptr;
+    Application->CreateForm(f);
+    geomsim::ButtonRequest q;
+    q.existing = true;
+    q.style = 1;
+    q.target = "第二页";
+    q.caption = "跳至:第二页";
+    f->prepare_open(q, {"第一页", "第二页"});
+  } else if (!std::strcmp(which, "movebutton")) {
+    geomsim::TDotMoveForm* f = nullptr;
+    Application->CreateForm(f);
+    geomsim::ButtonRequest q;
+    q.caption = "移动: 点A->点B";
+    q.speed = 50;
+    f->prepare_open(q);
+  } else if (!std::strcmp(which, "animationbutton")) {
+    geomsim::TDongHuanForm* f = nullptr;
+    Application->CreateForm(f);
+    geomsim::ButtonRequest q;
+    q.caption = "动画:点A 沿着 圆c";
+    q.speed = 30;
+    q.style = 3;
+    f->prepare_open(q);
+  } else if (!std::strcmp(which, "freemove")) {
+    geomsim::TForm20* f = nullptr;
+    Application->CreateForm(f);
+    f->Edit4->Text = "自由移动 点A";
+  } else if (!std::strcmp(which, "variables")) {
+    static geomsim::World vw;
+    geomsim::reset_to_blank_page(vw, 800, 600);
+    geomsim::TForm6* f = nullptr;
+    Application->CreateForm(f);
+    f->attach(vw);
+    f->Edit3->Text = "边长";
+    f->Edit4->Text = "x+1";
+    f->BitBtn1Click(nullptr);
+  } else if (!std::strcmp(which, "textlabel")) {
+    geomsim::TTextForm* f = nullptr;
+    Application->CreateForm(f);
+    f->Memo1->Text = "三角形ABC中，∠A=60°";
+  } else if (!std::strcmp(which, "background")) {
+    geomsim::TForm24* f = nullptr;
+    Application->CreateForm(f);
+  } else if (!std::strcmp(which, "feedback")) {
+    geomsim::TForm25* f = nullptr;
+    Application->CreateForm(f);
+    f->load(argc > 2 ? argv[2] : "feedback.ini");
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));
