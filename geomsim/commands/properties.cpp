@@ -145,7 +145,7 @@ bool label_properties(World& w, Labels* l) {
     case LABEL_TEXT: {
       if (!l->parents.empty()) {
         auto* curve = dynamic_cast<Other_Curve*>(l->parents[0]);
-        if (curve && curve->type == 12) w.ports.dialogs->edit_trace_point(w);
+        if (curve && curve->type == OTHER_POINT_TRACE) w.ports.dialogs->edit_trace_point(w);
         return false;  // a trace line's or a locus's label: no dialog
       }
       TextLabelRequest q;
@@ -320,19 +320,6 @@ PropertiesOutcome edit_properties(World& w) {
       break;
     case TYPE_PHOTOGRAPH:
       if (auto* ph = dynamic_cast<Photograph*>(target)) changed = picture(w, ph);
-      break;
-    case TYPE_LABELS:
-      // Measurement and calculation labels have their number format, the
-      // label of a point trace its trace; those dialogs write the object,
-      // repaint and take their own undo snapshot on OK.
-      if (const auto* l = dynamic_cast<const Labels*>(o)) {
-        if (l->type == LABEL_MEASUREMENT || l->type == LABEL_CALCULATION) {
-          w.ports.dialogs->measurement_label(w);
-        } else if (l->type == LABEL_TEXT && !o->parents.empty()) {
-          const auto* trace = dynamic_cast<const Other_Curve*>(o->parents[0]);
-          if (trace && trace->type == OTHER_POINT_TRACE) w.ports.dialogs->edit_trace_point(w);
-        }
-      }
       break;
     default: break;  // variables, fills and the rest: the page is refreshed
   }
