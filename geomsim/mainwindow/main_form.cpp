@@ -170,6 +170,7 @@ void TForm1::BuildMenus() {
   N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
   N124 = item(edit, "N124", "选择子女", [this](TObject* s) { N124Click(s); });
   N125 = item(edit, "N125", "选择后代", [this](TObject* s) { N125Click(s); });
+  item(edit, "N270", "背景设置", [this](TObject* s) { N270Click(s); });
   // Selecting along the page's graph needs a selection to start from.
   edit->OnClick = [this](TObject*) {
     const bool any = !world->selected_list.empty();
@@ -293,7 +294,7 @@ void TForm1::BuildMenus() {
   N85 = item(build, "N85", "填充扇形", [this](TObject* s) { N85Click(s); });
   N86 = item(build, "N86", "填充弓形", [this](TObject* s) { N86Click(s); });
   N87 = item(build, "N87", "填充曲线内部", [this](TObject* s) { N87Click(s); });
-  item(build, "N89", "-");
+  item(build, "N89a", "-");
   N19 = item(build, "N19", "迭代", [this](TObject* s) { N19Click(s); });
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
@@ -339,6 +340,7 @@ void TForm1::BuildToolsAndHelpMenus() {
     return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
   };
   TMenuItem* programs = item(bar, "N88", "程序");
+  item(programs, "N89", "变量编辑器", [this](TObject* s) { N89Click(s); });
   item(programs, "N168", "程序浏览器", [this](TObject* s) { N168Click(s); });
 
   // The calculators and the reference lists, which read and change no page.
@@ -709,6 +711,24 @@ void TForm1::align(int side) {
 void TForm1::style_changed(int n) {
   if (n > 0) page_changed();
   else redraw_all();
+}
+
+// The page's background and axis colours; OK is one undo step.
+void TForm1::N270Click(TObject*) {
+  World& w = *world;
+  BackgroundRequest q;
+  q.background = static_cast<std::int32_t>(w.background_colour);
+  q.axes = static_cast<std::int32_t>(w.axes_colour);
+  w.ports.dialogs->background(q);
+  if (!q.accepted) return;
+  w.background_colour = static_cast<TColor>(q.background);
+  w.axes_colour = static_cast<TColor>(q.axes);
+  page_changed();
+}
+
+// The variables of the page; a change is one undo step.
+void TForm1::N89Click(TObject*) {
+  if (world->ports.dialogs->variables(*world)) page_changed();
 }
 
 void TForm1::ComboBox1Enter(TObject*) {

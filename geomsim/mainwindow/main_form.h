@@ -182,6 +182,8 @@ public:
   void N108Click(TObject* sender);           // every arrow of the page shown
   void N109Click(TObject* sender);           // every arrow of the page hidden
   void N102Click(TObject* sender);           // the 显示 menu opens
+  void N270Click(TObject* sender);           // background and axis colours
+  void N89Click(TObject* sender);            // the variables of the page
   void N168Click(TObject* sender);           // the program browser
   void align(int side);                      // 对齐: left, right, top, bottom (Align)
   // After a style change of n objects: painted, undoable when any changed.

@@ -305,5 +305,59 @@ TEST(GeomsimPropertiesLabels, LabelsOpenTheDialogOfTheirKind) {
   }
 }
 
+// Answers the background and variables dialogs as a user would.
+struct PageAnswers : DialogsPort {
+  BackgroundRequest asked;
+  bool background_ok = false;
+  bool variables_changed = false;
+  int variables_calls = 0;
+  void background(BackgroundRequest& q) override {
+    asked = q;
+    q.accepted = background_ok;
+    q.background = 0x000000;
+    q.axes = 0xFFFFFF;
+  }
+  bool variables(World&) override {
+    ++variables_calls;
+    return variables_changed;
+  }
+};
+
+TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWhenTheyChangeThePage) {
+  World& w = *f->world;
+  PageAnswers answers;
+  w.ports.dialogs = &answers;
+  w.background_colour = TColor(0xFFFFFF);
+  w.axes_colour = TColor(0x000000);
+  f->restart_undo();
+  TMenuItem* background = item(f->MainMenu1->Items, "N270");
+  TMenuItem* variables = item(f->MainMenu1->Items, "N89");
+  ASSERT_TRUE(background && variables);
+  EXPECT_EQ(variables->Caption, "变量编辑器");
+
+  // Cancelled: the page's colours were offered and stay; nothing to undo.
+  background->Click();
+  EXPECT_EQ(answers.asked.background, 0xFFFFFF);
+  EXPECT_EQ(answers.asked.axes, 0x000000);
+  EXPECT_EQ(int(w.background_colour), 0xFFFFFF);
+  EXPECT_FALSE(f->Undo1->Enabled);
+  variables->Click();
+  EXPECT_EQ(answers.variables_calls, 1);
+  EXPECT_FALSE(f->Undo1->Enabled) << "an unchanged page takes no undo step";
+
+  // Accepted: the page takes the colours, and undo brings the old ones back.
+  answers.background_ok = true;
+  background->Click();
+  EXPECT_EQ(int(f->world->background_colour), 0x000000);
+  EXPECT_EQ(int(f->world->axes_colour), 0xFFFFFF);
+  ASSERT_TRUE(f->Undo1->Enabled);
+  f->SpeedButton4Click(nullptr);
+  EXPECT_EQ(int(f->world->background_colour), 0xFFFFFF);
+  f->world->ports.dialogs = &answers;  // undo shows another world
+  answers.variables_changed = true;
+  variables->Click();
+  EXPECT_TRUE(f->Undo1->Enabled);
+}
+
 }  // namespace
 }  // namespace geomsim
