@@ -14,6 +14,7 @@
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/standard_curve.h"
+#include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/application.h"
 
@@ -47,31 +48,15 @@ void testing_select(World& w, BASE_Transfer_LIST picks) {
   for (Base_Transfer* o : picks) o->selected = true;
 }
 
-TMenuItem* menu_item(TMenuItem* parent, const char* name) {
-  for (int i = 0; i < parent->GetCount(); ++i) {
-    TMenuItem* it = parent->Items(i);
-    if (it->Name == AnsiString(name)) return it;
-    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
-  }
-  return nullptr;
-}
-
-class MainWindowCurvesTest : public ::testing::Test {
+class MainWindowCurvesTest : public MainWindowFixture {
 protected:
   void SetUp() override {
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
+    MainWindowFixture::SetUp();
     f->world->ports.dialogs = &answers;
   }
   void TearDown() override {
     f->world->ports.dialogs = f->dialog_forms.get();
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
+    MainWindowFixture::TearDown();
   }
   TMenuItem* main_item(const char* name) {
     TMenuItem* it = menu_item(f->MainMenu1->Items, name);
@@ -87,7 +72,6 @@ protected:
     seam::MousePress(f->Image1, x, y, b);
     seam::MouseRelease(f->Image1, x, y, b);
   }
-  TForm1* f = nullptr;
   CurveAnswers answers;
 };
 

@@ -17,6 +17,7 @@
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/other_curve.h"
+#include "geomsim/tests/main_window_fixture.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "geomsim/tests/window_recorder.h"
 #include "platform/testing/input.h"
@@ -67,30 +68,8 @@ struct DialogRecorder : DialogsPort {
   void refresh_selection_manager() override { ++refreshes; }
 };
 
-TMenuItem* menu_item(TMenuItem* parent, const char* name) {
-  for (int i = 0; i < parent->GetCount(); ++i) {
-    TMenuItem* it = parent->Items(i);
-    if (it->Name == AnsiString(name)) return it;
-    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
-  }
-  return nullptr;
-}
-
-class MainWindowDialogWiringTest : public ::testing::Test {
+class MainWindowDialogWiringTest : public MainWindowFixture {
 protected:
-  void SetUp() override {
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
-  }
-  void TearDown() override {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-  }
   TMenuItem* item(TMenuItem* root, const char* name) {
     TMenuItem* it = menu_item(root, name);
     EXPECT_NE(it, nullptr) << name;
@@ -114,7 +93,6 @@ protected:
     o->selected = true;
     f->world->selected_list.push_back(o);
   }
-  TForm1* f = nullptr;
 };
 
 TEST_F(MainWindowDialogWiringTest, MenuAndContextItemsOpenTheirDialogsOnTheWorldShown) {

@@ -21,6 +21,7 @@
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -57,34 +58,12 @@ struct TransformAnswers : DialogsPort {
   void release_formula_shift() override { ++shift_releases; }
 };
 
-TMenuItem* menu_item(TMenuItem* parent, const char* name) {
-  for (int i = 0; i < parent->GetCount(); ++i) {
-    TMenuItem* it = parent->Items(i);
-    if (it->Name == AnsiString(name)) return it;
-    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
-  }
-  return nullptr;
-}
-
 struct XY {
   double x, y;
 };
 
-class MainWindowDialogsTest : public ::testing::Test {
+class MainWindowDialogsTest : public MainWindowFixture {
 protected:
-  void SetUp() override {
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
-  }
-  void TearDown() override {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-  }
   TMenuItem* item(const char* name) {
     TMenuItem* it = menu_item(f->MainMenu1->Items, name);
     EXPECT_NE(it, nullptr) << name;
@@ -112,7 +91,6 @@ protected:
     }
   }
   XY at(int i) { return {point(i)->values[0], point(i)->values[1]}; }
-  TForm1* f = nullptr;
 };
 
 TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {

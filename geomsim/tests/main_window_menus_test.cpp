@@ -15,6 +15,7 @@
 #include "geomsim/objects/fill_area.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
+#include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -34,30 +35,8 @@ struct DialogsRecorder : DialogsPort {
   void open_reference_list(bool theorems) override { opened.push_back(theorems ? "theorems" : "constants"); }
 };
 
-TMenuItem* menu_item(TMenuItem* parent, const char* name) {
-  for (int i = 0; i < parent->GetCount(); ++i) {
-    TMenuItem* it = parent->Items(i);
-    if (it->Name == AnsiString(name)) return it;
-    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
-  }
-  return nullptr;
-}
-
-class MainWindowMenusTest : public ::testing::Test {
+class MainWindowMenusTest : public MainWindowFixture {
 protected:
-  void SetUp() override {
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
-  }
-  void TearDown() override {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-  }
   TMenuItem* item(const char* name) {
     TMenuItem* it = menu_item(f->MainMenu1->Items, name);
     EXPECT_NE(it, nullptr) << name;
@@ -75,7 +54,6 @@ protected:
     click(150, 200);
     f->ToolButtons[TOOL_SELECT]->Click();
   }
-  TForm1* f = nullptr;
 };
 
 TEST_F(MainWindowMenusTest, TheDialogsPortIsInstalledIntoEveryWorldShown) {

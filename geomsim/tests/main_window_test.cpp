@@ -6,6 +6,7 @@
 #include <filesystem>
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/model/base_transfer.h"
+#include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
@@ -14,27 +15,13 @@
 namespace geomsim {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-  void SetUp() override {
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
-  }
-  void TearDown() override {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-  }
   void click(int x, int y) {
     seam::MousePress(f->Image1, x, y, mbLeft);
     seam::MouseRelease(f->Image1, x, y, mbLeft);
   }
   int objects() const { return int(f->world->object_list.size()); }
-  TForm1* f = nullptr;
 };
 
 TEST_F(MainWindowTest, StartState) {

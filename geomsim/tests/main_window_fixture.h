@@ -1,0 +1,40 @@
+#pragma once
+// The main window shown for one test and closed after it, and a menu item
+// found by its name anywhere under a menu.
+#include <gtest/gtest.h>
+
+#include "geomsim/mainwindow/main_form.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/menus.h"
+
+namespace geomsim {
+
+inline TMenuItem* menu_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i) {
+    TMenuItem* it = parent->Items(i);
+    if (it->Name == AnsiString(name)) return it;
+    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    set_command_line("");
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+  }
+  void TearDown() override {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
+  TForm1* f = nullptr;
+};
+
+}  // namespace geomsim
