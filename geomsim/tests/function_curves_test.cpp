@@ -3,6 +3,8 @@
 // the dialog's fresh preset, and the inputs that make nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 #include "geomsim/commands/function_curves.h"
@@ -126,6 +128,7 @@ TEST(FunctionCurves, CounterNamesGrowAndSkipNamesInUse) {
   EXPECT_EQ(first->name, AnsiString("标准函数1"));
   EXPECT_EQ(second->name, AnsiString("标准函数3"));
   // A deleted curve's number is not given again: the counter only grows.
+  std::unique_ptr<Base_Transfer> deleted(w.object_list[3]);  // off the page, freed at the end
   w.object_list.erase(w.object_list.begin() + 3);
   Base_Transfer* third = add_function_curve(w, formula("x"), 810, 600);
   ASSERT_NE(third, nullptr);
