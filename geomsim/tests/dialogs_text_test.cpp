@@ -128,8 +128,9 @@ TEST_F(FeedbackFile, MissingOrOddEntriesStayUnlinked) {
     const char* mail;
     bool linked;
   };
-  const Case cases[] = {{"a@b", true},         {"@b", false},    {"a@", false},   {"a@b?subject=x", false},
-                        {"mailto:a@b", false}, {"a b@c", false}, {"a@b@c", false}};
+  const Case cases[] = {{"a@b", true},         {"@b", false},    {"a@", false},    {"a@b?subject=x", false},
+                        {"mailto:a@b", false}, {"a b@c", false}, {"a@b@c", false}, {"`@x=\"[]", false},
+                        {"a@b<c>", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mail);
     write((std::string("[feedback]\nmail=") + c.mail + "\n").c_str());

@@ -35,7 +35,8 @@ bool is_mail_address(const AnsiString& s) {
   if (at == std::string::npos || at == 0 || at + 1 >= t.size() || t.find('@', at + 1) != std::string::npos)
     return false;
   for (char c : t)
-    if (c == ' ' || c == ':' || c == '?' || c == '&' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+    if (c == ' ' || c == '"' || c == '<' || c == '>' || c == ':' || c == '?' || c == '&' || c == '/' || c == '\\' ||
+        static_cast<unsigned char>(c) < 0x20)
       return false;
   return true;
 }
