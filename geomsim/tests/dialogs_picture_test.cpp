@@ -1,6 +1,9 @@
 // The picture dialog: a new picture needs a file that loads; an edit may
 // keep its picture and change only the drawing style.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +19,9 @@ namespace geomsim {
 namespace {
 
 struct PictureFiles : ::testing::Test {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "geomsim_picture_dialog_test";
+  // A folder of this process's own: the tests of this file run side by side.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("geomsim_picture_dialog_test_" + std::to_string(getpid()));
   AnsiString picture, not_picture;
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;

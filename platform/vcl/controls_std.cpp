@@ -398,7 +398,13 @@ namespace {
 class OwnerDrawnItems : public QStyledItemDelegate {
 public:
   OwnerDrawnItems(TComboBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  // The box is going: the list draws its items plainly from now on.
+  void detach() { box_ = nullptr; }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!box_) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
     const bool selected = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
     const TBitmap* b = box_->DrawItem(index.row(), option.rect.width(), selected ? odSelected : 0);
     if (!b) {
@@ -408,7 +414,7 @@ public:
     painter->drawImage(option.rect.topLeft(), ToQImage(*b));
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (!box_->OwnerDrawn()) return QStyledItemDelegate::sizeHint(option, index);
+    if (!box_ || !box_->OwnerDrawn()) return QStyledItemDelegate::sizeHint(option, index);
     return {std::max(1, option.rect.width()), box_->ItemHeight};
   }
 
@@ -421,10 +427,12 @@ private:
 class ComboWidget : public QComboBox {
 public:
   explicit ComboWidget(TComboBox* box) : box_(box) {}
+  // The box is going while its widget is still torn down.
+  void detach() { box_ = nullptr; }
 
 protected:
   void paintEvent(QPaintEvent* e) override {
-    if (!box_->OwnerDrawn()) {
+    if (!box_ || !box_->OwnerDrawn()) {
       QComboBox::paintEvent(e);
       return;
     }
@@ -469,7 +477,15 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), Items(new TStringL
   SetBounds(0, 0, 145, 21);
 }
 
-TComboBox::~TComboBox() { delete Items; }
+TComboBox::~TComboBox() {
+  // The widget outlives this part of the control while the control is torn
+  // down; it must not ask the box how to draw any more.
+  if (auto* w = WidgetAs<QComboBox>(this)) {
+    if (auto* combo = dynamic_cast<ComboWidget*>(w)) combo->detach();
+    if (auto* items = dynamic_cast<OwnerDrawnItems*>(w->itemDelegate())) items->detach();
+  }
+  delete Items;
+}
 
 void TComboBox::ShowItems() {
   auto* w = WidgetAs<QComboBox>(this);

@@ -25,6 +25,9 @@ public:
     setObjectName(kFilterName);
   }
   bool eventFilter(QObject*, QEvent* e) override {
+    // Only presses and releases: the viewport also sees the events of the
+    // table's own teardown, when it is a table no more.
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
     if (!table_) return false;
     if (e->type() == QEvent::MouseButtonPress) {
       auto* m = static_cast<QMouseEvent*>(e);
