@@ -1,8 +1,10 @@
 // The text label, background and feedback dialogs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/dialog_forms.h"
@@ -100,7 +102,9 @@ TEST(GeomsimTextDialogs, SchemesSetBothSwatches) {
 }
 
 struct FeedbackFile : ::testing::Test {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "geomsim_feedback_test";
+  // A folder of this process's own: the tests of this file run side by side.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("geomsim_feedback_test_" + std::to_string(getpid()));
   AnsiString ini;
   FeedbackFile() {
     std::filesystem::create_directories(folder);
