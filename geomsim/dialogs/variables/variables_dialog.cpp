@@ -233,24 +233,27 @@ bool TForm6::name_taken(const AnsiString& name, const Var* except) const {
   return false;
 }
 
+// An empty, malformed or taken name is refused with its message, and the
+// name field keeps the focus.
+bool TForm6::name_acceptable(const AnsiString& n, const Var* except) {
+  if (n.IsEmpty()) {
+    ShowMessage(tr(506, "变量名不能为空！"));
+  } else if (!check_variable_name(n)) {
+    // The check has said why.
+  } else if (name_taken(n, except)) {
+    ShowMessage(tr(507, "该变量名已经存在，请重新输入变量名称！"));
+  } else {
+    return true;
+  }
+  Edit3->SetFocus();
+  return false;
+}
+
 void TForm6::BitBtn1Click(TObject*) {
   if (!world_) return;
   World& w = *world_;
   const AnsiString n = strip_spaces(Edit3->Text());
-  if (n.IsEmpty()) {
-    ShowMessage(tr(506, "变量名不能为空！"));
-    Edit3->SetFocus();
-    return;
-  }
-  if (!check_variable_name(n)) {
-    Edit3->SetFocus();
-    return;
-  }
-  if (name_taken(n, nullptr)) {
-    ShowMessage(tr(507, "该变量名已经存在，请重新输入变量名称！"));
-    Edit3->SetFocus();
-    return;
-  }
+  if (!name_acceptable(n, nullptr)) return;
   if (!check_simple_expression(w, "", Edit4->Text(), 0, true)) {
     ShowMessage(tr(508, "你输入的变量表达式中含有未知的变量，请检查后再添加！"));
     return;
@@ -272,20 +275,7 @@ void TForm6::BitBtn2Click(TObject*) {
   if (!v || v->type == VAR_BUILTIN) return;
   World& w = *world_;
   const AnsiString n = strip_spaces(Edit3->Text());
-  if (n.IsEmpty()) {
-    ShowMessage(tr(506, "变量名不能为空！"));
-    Edit3->SetFocus();
-    return;
-  }
-  if (!check_variable_name(n)) {
-    Edit3->SetFocus();
-    return;
-  }
-  if (name_taken(n, v)) {
-    ShowMessage(tr(507, "该变量名已经存在，请重新输入变量名称！"));
-    Edit3->SetFocus();
-    return;
-  }
+  if (!name_acceptable(n, v)) return;
   const AnsiString old_name = v->name;
   if (user_kind(v->type)) {
     if (!check_simple_expression(w, "", Edit4->Text(), 0, true)) {

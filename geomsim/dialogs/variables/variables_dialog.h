@@ -50,6 +50,7 @@ public:
 private:
   World* world_ = nullptr;
   Var* selected_variable() const;
+  bool name_acceptable(const AnsiString& n, const Var* except);
   bool name_taken(const AnsiString& name, const Var* except) const;
 };
 
