@@ -17,6 +17,21 @@ void close_with(TForm* f, TModalResult r) {
   else f->Close();
 }
 
+// OK sets `accepted` and Cancel clears it, each closing the form; every
+// showing starts unaccepted.
+void answer_buttons(TForm* f, TButton* ok, TButton* cancel, int& accepted) {
+  cancel->Cancel = true;
+  ok->OnClick = [f, &accepted](TObject*) {
+    accepted = 1;
+    close_with(f, mrOk);
+  };
+  cancel->OnClick = [f, &accepted](TObject*) {
+    accepted = 0;
+    close_with(f, mrCancel);
+  };
+  f->OnShow = [&accepted](TObject*) { accepted = 0; };
+}
+
 // The symbols of the text dialog's list: signs, then α … ω.
 constexpr const char* kSymbols[] = {"±", "×", "÷", "∧", "∨", "∑", "∏", "∩", "∪", "∈", "⊥", "∥", "∠", "⊙", "≡",
                                     "≌", "≈", "∽", "∝", "≠", "≯", "≮", "≥", "≤", "∞", "∴", "∵", "°", "‰", "§",
@@ -67,17 +82,8 @@ TTextForm::TTextForm(TComponent* owner) : TForm(owner) {
   Button3 = common::make_button(this, "Button3", "字体", 8, 160, 80);
   Button1 = common::make_button(this, "Button1", "确定", 150, 160, 80);
   Button2 = common::make_button(this, "Button2", "取消", 242, 160, 80);
-  Button2->Cancel = true;
-  Button1->OnClick = [this](TObject*) {
-    accepted = 1;
-    close_with(this, mrOk);
-  };
-  Button2->OnClick = [this](TObject*) {
-    accepted = 0;
-    close_with(this, mrCancel);
-  };
+  answer_buttons(this, Button1, Button2, accepted);
   Button3->OnClick = [this](TObject* s) { Button3Click(s); };
-  OnShow = [this](TObject*) { accepted = 0; };
 }
 
 void TTextForm::prepare_open(const TextLabelRequest& q) {
@@ -144,16 +150,7 @@ TForm24::TForm24(TComponent* owner) : TForm(owner) {
   axes->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { pick(axes); };
   Button1 = common::make_button(this, "Button1", "确定", 60, 112, 80);
   Button2 = common::make_button(this, "Button2", "取消", 160, 112, 80);
-  Button2->Cancel = true;
-  Button1->OnClick = [this](TObject*) {
-    accepted = 1;
-    close_with(this, mrOk);
-  };
-  Button2->OnClick = [this](TObject*) {
-    accepted = 0;
-    close_with(this, mrCancel);
-  };
-  OnShow = [this](TObject*) { accepted = 0; };
+  answer_buttons(this, Button1, Button2, accepted);
 }
 
 void TForm24::ComboBox1Change(TObject*) {
