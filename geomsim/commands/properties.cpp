@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "geomsim/commands/name_labels.h"
+#include "geomsim/commands/placed_objects.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/active_button.h"
@@ -151,26 +152,12 @@ bool label_properties(World& w, Labels* l) {
       TextLabelRequest q;
       q.existing = true;
       q.text = l->text;
-      if (l->font) {
-        q.font_name = l->font->Name;
-        q.font_height = l->font->Height;
-        q.font_colour = static_cast<int>(l->font->Color);
-        q.font_bold = l->font->Style.Contains(fsBold);
-        q.font_italic = l->font->Style.Contains(fsItalic);
-        q.font_underline = l->font->Style.Contains(fsUnderline);
-      }
+      if (l->font) get_font(*l->font, q);
       w.ports.property_dialogs->text_label(q);
       if (!q.accepted) return false;
       l->text = q.text;
       if (!l->font) l->font = std::make_unique<TFont>();
-      l->font->Name = q.font_name;
-      l->font->Height = q.font_height;
-      l->font->Color = static_cast<TColor>(q.font_colour);
-      TFontStyles st;
-      if (q.font_bold) st << fsBold;
-      if (q.font_italic) st << fsItalic;
-      if (q.font_underline) st << fsUnderline;
-      l->font->Style = st;
+      set_font(*l->font, q);
       return true;
     }
     case LABEL_MEASUREMENT:
@@ -179,26 +166,12 @@ bool label_properties(World& w, Labels* l) {
       FormulaRequest q;
       q.kind = FormulaRequest::EDIT_LABEL;
       q.text = l->text;
-      if (l->font) {
-        q.font.name = l->font->Name;
-        q.font.height = l->font->Height;
-        q.font.colour = static_cast<std::int32_t>(l->font->Color);
-        q.font.bold = l->font->Style.Contains(fsBold);
-        q.font.italic = l->font->Style.Contains(fsItalic);
-        q.font.underline = l->font->Style.Contains(fsUnderline);
-      }
+      if (l->font) get_font(*l->font, q.font);
       w.ports.dialogs->formula_editor(w, q);
       if (!q.accepted) return false;
       l->text = q.text;  // also when empty
       if (!l->font) l->font = std::make_unique<TFont>();
-      l->font->Name = q.font.name;
-      l->font->Height = q.font.height;
-      l->font->Color = static_cast<TColor>(q.font.colour);
-      TFontStyles st;
-      if (q.font.bold) st << fsBold;
-      if (q.font.italic) st << fsItalic;
-      if (q.font.underline) st << fsUnderline;
-      l->font->Style = st;
+      set_font(*l->font, q.font);
       return true;
     }
     default: return false;

@@ -32,6 +32,10 @@ struct EditingState {
   bool first_point_made = false;
   // The select tool: the selection moved since the press.
   bool drag_moved = false;
+  // The move button: 0 off, 1 armed, 2 a pan drag is on; the pointer at the
+  // drag's previous step.
+  int pan_mode = 0;
+  int pan_x = 0, pan_y = 0;
 };
 
 // A release within this many pixels of the press (in x and in y) leaves a

@@ -1,5 +1,8 @@
 #include "geomsim/mainwindow/main_form.h"
 
+#include "geomsim/commands/placed_objects.h"
+#include "geomsim/mainwindow/board_host.h"
+
 #include <algorithm>
 #include <cstring>
 #include "common/dialogs/canvas_events.h"
@@ -12,6 +15,7 @@
 #include "geomsim/commands/fill_commands.h"
 #include "geomsim/commands/iteration.h"
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/name_labels.h"
 #include "geomsim/commands/point_binding.h"
 #include "geomsim/commands/properties.h"
 #include "geomsim/commands/selection_commands.h"
@@ -152,7 +156,11 @@ void TForm1::BuildMenus() {
       file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
   item(file, "A1", "另存为(&A)...", [this](TObject* s) { A1Click(s); });
   item(file, "N164", "项目页设置", [this](TObject* s) { N164Click(s); });
+  item(file, "N5", "保存为图片...", [this](TObject* s) { N5Click(s); });
   item(file, "N6", "-");
+  item(file, "N10", "打印设置", [this](TObject* s) { N10Click(s); });
+  item(file, "N12", "打印", [this](TObject* s) { N12Click(s); });
+  item(file, "N7", "-");
   item(file, "X1", "退出(&X)", [this](TObject* s) { X1Click(s); });
 
   TMenuItem* edit = item(bar, "E1", "编辑(&E)");
@@ -171,6 +179,7 @@ void TForm1::BuildMenus() {
   N124 = item(edit, "N124", "选择子女", [this](TObject* s) { N124Click(s); });
   N125 = item(edit, "N125", "选择后代", [this](TObject* s) { N125Click(s); });
   item(edit, "N270", "背景设置", [this](TObject* s) { N270Click(s); });
+  item(edit, "N291", "画板", [this](TObject* s) { N291Click(s); });
   // Selecting along the page's graph needs a selection to start from.
   edit->OnClick = [this](TObject*) {
     const bool any = !world->selected_list.empty();
@@ -204,6 +213,10 @@ void TForm1::BuildMenus() {
   item(
       show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
   item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
+  item(show, "N159", "显示标签", [this](TObject*) { set_name_labels(*world, true, false); });
+  item(show, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*world, false, false); });
+  item(show, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*world, true, true); });
+  item(show, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*world, false, true); });
   item(show, "N117", "-");
   item(show, "N104", "显示起始箭头", [this](TObject* s) { N104Click(s); });
   item(show, "N105", "隐藏起始箭头", [this](TObject* s) { N105Click(s); });
@@ -385,13 +398,17 @@ void TForm1::BuildToolBar() {
     return b;
   };
   button("SpeedButton9", "新建", [this](TObject* s) { SpeedButton9Click(s); });
-  button("SpeedButton10", "打开", [this](TObject* s) { O1Click(s); });
+  button("SpeedButton5", "打开", [this](TObject* s) { O1Click(s); });
   button("SpeedButton2", "保存", [this](TObject* s) { S1Click(s); });
+  button("SpeedButton10", "打印", [this](TObject* s) { N12Click(s); });
   sep();
   SpeedButton4 = button("SpeedButton4", "撤消", [this](TObject* s) { SpeedButton4Click(s); });
   SpeedButton24 = button("SpeedButton24", "重做", [this](TObject* s) { SpeedButton24Click(s); });
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
+  sep();
+  button("SpeedButton8", "删除", [this](TObject* s) { D1Click(s); });
+  button("SpeedButton27", "属性", [this](TObject* s) { N54Click(s); });
 }
 
 // After the run controls: the styles, help and the zoom end the row.
@@ -421,27 +438,6 @@ void TForm1::BuildToolBarEnd() {
   sep();
   button("SpeedButton35", "放大", [this](TObject* s) { SpeedButton35Click(s); });
   button("SpeedButton36", "缩小", [this](TObject* s) { SpeedButton36Click(s); });
-}
-
-void TForm1::BuildToolBox() {
-  static const struct {
-    const char* name;
-    const char* caption;
-    int tool;
-  } tools[] = {{"SpeedButton14", "选择", TOOL_SELECT}, {"SpeedButton6", "点", TOOL_POINT},
-               {"SpeedButton7", "线段", TOOL_SEGMENT}, {"SpeedButton11", "射线", TOOL_RAY},
-               {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE},
-               {"SpeedButton17", "公式", kFormulaTool}};
-  int top = 2;
-  for (const auto& t : tools) {
-    const int tool = t.tool;
-    TSpeedButton* b = ToolButton(Panel3, t.name, t.caption, [this, tool](TObject*) { select_tool(tool); });
-    b->SetBounds(2, top, 40, 40);
-    b->GroupIndex = 1;
-    top += 42;
-    ToolButtons[tool] = b;
-  }
-  ToolButtons[TOOL_SELECT]->Down = true;
 }
 
 // ---- life cycle -----------------------------------------------------------------
@@ -498,6 +494,8 @@ void TForm1::redraw_all() {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (bm->Width() <= 0 || bm->Height() <= 0) return;
   geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
+  // What the teacher wrote on the drawing board lies over everything.
+  if (Form29) Form29->draw_board_to(bm->Canvas);
   Image1->Invalidate();
 }
 
@@ -821,6 +819,8 @@ void TForm1::SpeedButton36Click(TObject*) {
 }
 
 void TForm1::select_tool(int tool) {
+  editing.pan_mode = 0;
+  Image1->Cursor = crDefault;
   cancel_pending(*world, editing);
   clear_selection(*world);
   editing.current_tool = tool;
@@ -830,32 +830,32 @@ void TForm1::select_tool(int tool) {
 }
 
 void TForm1::place_formula(int x, int y) {
-  World& w = *world;
-  FormulaRequest q;
-  q.kind = FormulaRequest::NEW_LABEL;
-  w.ports.dialogs->formula_editor(w, q);
-  if (!q.accepted || q.text.IsEmpty()) return;
-  auto* label = new Labels(w, Values{double(x), double(y)}, q.text, LABEL_FORMULA);
-  ++w.name_counters.label_counter;
-  label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
-  TFont& font = *label->font;
-  font.Name = q.font.name;
-  font.Height = q.font.height;
-  TFontStyles style;
-  if (q.font.bold) style << fsBold;
-  if (q.font.italic) style << fsItalic;
-  if (q.font.underline) style << fsUnderline;
-  font.Style = style;
-  font.Color = q.font.colour;
-  w.object_list.push_back(label);
-  label->moving = true;
-  update_pass(w);
-  page_changed();
+  if (place_formula_label(*world, x, y)) page_changed();
 }
 
 // ---- canvas ---------------------------------------------------------------------
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
+  if (editing.pan_mode == 1) {
+    // The move button is armed: this press starts a pan; a right press also
+    // opens the context menu.
+    editing.pan_x = X;
+    editing.pan_y = Y;
+    editing.pan_mode = 2;
+    if (button == mbRight) {
+      editing.pointer_x = X;
+      editing.pointer_y = Y;
+      popup_canvas_menu();
+    }
+    return;
+  }
+  if (board_armed()) {
+    if (button == mbLeft) {
+      Form29->board_mouse_down(X, Y);
+      redraw_all();
+    }
+    return;
+  }
   if (skip_next_press) {
     skip_next_press = false;
     return;
@@ -889,8 +889,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     if (!world->selected_list.empty()) press_target = world->selected_list.back();
     return;
   }
-  if (editing.current_tool == kFormulaTool) {
-    if (button == mbLeft) place_formula(X, Y);
+  if (editing.current_tool == kFormulaTool || editing.current_tool == kTextTool ||
+      editing.current_tool == kPictureTool) {
+    if (button != mbLeft) return;
+    if (editing.current_tool == kFormulaTool) place_formula(X, Y);
+    else if (editing.current_tool == kTextTool) place_text(X, Y);
+    else place_picture(X, Y);
     return;
   }
   const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
@@ -899,6 +903,22 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  if (editing.pan_mode == 2) {
+    world->origin_x += X - editing.pan_x;
+    world->origin_y += Y - editing.pan_y;
+    editing.pan_x = X;
+    editing.pan_y = Y;
+    clear_selection(*world);
+    redraw_all();
+    return;
+  }
+  if (Form29 && Form29->is_stroking()) {
+    Form29->board_mouse_move(X, Y);
+    redraw_all();
+    return;
+  }
+  // An armed board tool or move button: nothing until a press.
+  if (board_armed() || editing.pan_mode != 0) return;
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
     // While the page runs, the points dragged run their move programs.
     if (world->run_mode != 0) geomsim::recalc_all(*world, true);
@@ -910,6 +930,14 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (editing.pan_mode == 2) {
+    editing.pan_mode = 1;
+    return;
+  }
+  if (board_armed()) {
+    Form29->board_mouse_up(X, Y);
+    return;
+  }
   if (button == mbRight && right_press) {
     right_press = false;
     if (!right_press_cancelled) {

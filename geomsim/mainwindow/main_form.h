@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/dialogs/drawing_board.h"
 #include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/undo_ring.h"
 #include "geomsim/editing/construction_tools.h"
@@ -22,10 +23,14 @@ namespace geomsim {
 
 class DialogForms;
 class FormPropertyDialogs;
+class GeometryBoardHost;
 class RunPanel;
 
-// The tool-box tool that places a formula label through the formula editor.
+// The tool-box tools that place an object through a dialog: a text label,
+// a formula label and a picture.
+inline constexpr int kTextTool = 6;
 inline constexpr int kFormulaTool = 7;
+inline constexpr int kPictureTool = 13;
 
 // The raw command line (one document path) as the entry point copies it.
 inline constexpr int kCommandLineSize = 1024;
@@ -60,8 +65,10 @@ public:
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
   TPanel* Panel3;                              // the tool box
-  // 选择, 点, 线段, 射线, 直线, 圆, (the text label, not yet offered), 公式
-  TSpeedButton* ToolButtons[8] = {};
+  // The tool box's buttons by tool: 选择, 点, 线段, 射线, 直线, 圆, 标签, 公式,
+  // 图片; then 画板 and 移动, which choose no tool.
+  TSpeedButton* ToolButtons[kPictureTool + 1] = {};
+  TSpeedButton *SpeedButton33 = nullptr, *SpeedButton34 = nullptr;
   TPanel* Panel2;
   TImage* Image1;  // the canvas
   TStatusBar* StatusBar1;
@@ -126,6 +133,23 @@ public:
   // The formula tool's press: a formula label at the canvas point (pixels)
   // from the formula editor; nothing for a cancelled or empty formula.
   void place_formula(int x, int y);
+  // The text-label and picture tools' press.
+  void place_text(int x, int y);
+  void place_picture(int x, int y);
+  // 移动: the next press and drag on the canvas move the view (pan).
+  void SpeedButton34Click(TObject* sender);
+  // 画板 (tool box, 编辑 menu, canvas pop-up): the drawing board over the
+  // canvas; while the clock or an action button runs only the select tool
+  // is chosen.
+  void SpeedButton33Click(TObject* sender);
+  void N291Click(TObject* sender) { SpeedButton33Click(sender); }
+  common::TForm43* Form29 = nullptr;
+  // The board's pen or eraser is chosen: the canvas mouse draws on it.
+  bool board_armed() const;
+  // 保存为图片..., 打印设置, 打印.
+  void N5Click(TObject* sender);
+  void N10Click(TObject* sender);
+  void N12Click(TObject* sender);
   void N44Click(TObject* sender);     // midpoint
   void N45Click(TObject* sender);     // perpendicular
   void N47Click(TObject* sender);     // parallel
@@ -258,6 +282,7 @@ private:
   void sync_view_marks();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
   int separators_ = 0;
+  std::unique_ptr<GeometryBoardHost> board_host_;
 };
 
 extern TForm1* Form1;

@@ -2,7 +2,6 @@
 
 #include "common/editor/gc_form.h"
 #include "geomsim/commands/action_buttons.h"
-#include "geomsim/commands/name_labels.h"
 #include "geomsim/commands/transforms.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/ports/dialogs_port.h"
@@ -10,7 +9,6 @@
 #include "geomsim/run/run_mode.h"
 #include "geomsim/scripting/script_profile.h"
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/printer.h"
 
 namespace geomsim {
 
@@ -131,28 +129,6 @@ void RunPanel::build_menus() {
     N150->Enabled = m.rotate;
     N149->Enabled = m.scale;
   };
-
-  TMenuItem* labels = item(bar, "N158", "标签");
-  item(labels, "N159", "显示标签", [this](TObject*) { set_name_labels(*form_.world, true, false); });
-  item(labels, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*form_.world, false, false); });
-  item(labels, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*form_.world, true, true); });
-  item(labels, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*form_.world, false, true); });
-  item(labels, "N157", "-");
-  item(labels, "N5", "保存为图片...", [this](TObject*) {
-    TSavePictureDialog d(&form_);
-    d.Filter =
-        "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|"
-        "Bitmaps (*.bmp)|*.bmp";
-    if (!d.Execute()) return;
-    AnsiString written, message;
-    if (!export_picture(*form_.Image1->Picture->Bitmap, d.FileName, written, message)) ShowMessage(message);
-  });
-  item(labels, "N12", "打印", [this](TObject*) {
-    TPrintDialog d(&form_);
-    if (!d.Execute()) return;
-    AnsiString message;
-    if (!print_picture(*Printer(), *form_.Image1->Picture->Bitmap, message)) ShowMessage(message);
-  });
 }
 
 void RunPanel::sync() {

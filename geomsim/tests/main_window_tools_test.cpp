@@ -1,0 +1,183 @@
+// The tool box's tools that are not constructions: the text-label and
+// picture tools place their object where the canvas was pressed, the move
+// button pans the view, the drawing board writes over the canvas without
+// touching the document; and where the picture and print commands stand.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "geomsim/dialogs/labels/text_dialogs.h"
+#include "geomsim/dialogs/settings/picture_dialog.h"
+#include "geomsim/objects/labels.h"
+#include "geomsim/objects/photograph.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/graphics.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowToolsTest : public MainWindowFixture {
+protected:
+  void click(int x, int y) {
+    seam::MousePress(f->Image1, x, y, mbLeft);
+    seam::MouseRelease(f->Image1, x, y, mbLeft);
+  }
+  void drag(int x0, int y0, int x1, int y1) {
+    seam::MousePress(f->Image1, x0, y0, mbLeft);
+    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2);
+    seam::MouseMove(f->Image1, x1, y1);
+    seam::MouseRelease(f->Image1, x1, y1, mbLeft);
+  }
+  TColor canvas_pixel(int x, int y) { return f->Image1->Picture->Bitmap->Canvas->Pixels[x][y]; }
+};
+
+TEST_F(MainWindowToolsTest, TheTextToolPlacesALabelOnOkAndNothingOnCancel) {
+  ASSERT_NE(f->ToolButtons[kTextTool], nullptr);
+  f->ToolButtons[kTextTool]->Click();
+  ASSERT_EQ(f->editing.current_tool, kTextTool);
+  World& w = *f->world;
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    const std::size_t before = w.object_list.size();
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& t = dynamic_cast<TTextForm&>(form);
+        EXPECT_TRUE(t.Memo1->Text().IsEmpty());
+        t.Memo1->Text = "三角形的内角和";
+        (ok ? t.Button1 : t.Button2)->Click();
+      });
+      click(140, 90);
+      EXPECT_EQ(driver.Count(), 1);
+    }
+    ASSERT_EQ(w.object_list.size(), before + (ok ? 1 : 0));
+    EXPECT_EQ(f->SpeedButton4->Enabled, ok);
+    if (!ok) continue;
+    auto* label = dynamic_cast<Labels*>(w.object_list.back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->type, LABEL_TEXT);
+    EXPECT_EQ(label->text, "三角形的内角和");
+    EXPECT_EQ(label->name, "标签1");
+    ASSERT_GE(label->values.size(), 2u);
+    EXPECT_EQ(label->values[0], 140);
+    EXPECT_EQ(label->values[1], 90);
+    EXPECT_TRUE(w.selected_list.empty());
+  }
+}
+
+TEST_F(MainWindowToolsTest, ThePictureToolPlacesTheChosenPictureSelectedAndRefusesANonPicture) {
+  const std::string dir = "/tmp/geomsim_tools_" + std::to_string(getpid());
+  const std::string bmp = dir + ".bmp", junk = dir + "_junk.bmp";
+  {
+    TBitmap b;
+    b.SetSize(30, 20);
+    b.Canvas->Brush->Color = clBlue;
+    b.Canvas->FillRect(TRect{0, 0, 30, 20});
+    b.SaveToFile(bmp);
+    std::FILE* out = std::fopen(junk.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("no picture", out);
+    std::fclose(out);
+  }
+  f->ToolButtons[kPictureTool]->Click();
+  World& w = *f->world;
+  const std::size_t before = w.object_list.size();
+  {
+    // A file that is no picture: the dialog says so and stays open; then
+    // the user gives up.
+    seam::MessageBoxResponder boxes;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm26&>(form);
+      d.Edit5->Text = junk.c_str();
+      d.BitBtn1Click(nullptr);
+      EXPECT_EQ(d.accepted, 0);
+      d.BitBtn2Click(nullptr);
+    });
+    click(60, 70);
+  }
+  EXPECT_EQ(w.object_list.size(), before);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm26&>(form);
+      d.Edit5->Text = bmp.c_str();
+      d.RadioButton2->Checked = true;  // opaque
+      d.BitBtn1Click(nullptr);
+    });
+    click(60, 70);
+  }
+  ASSERT_EQ(w.object_list.size(), before + 1);
+  auto* p = dynamic_cast<Photograph*>(w.object_list.back());
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->name, "图片1");
+  EXPECT_EQ(p->type, 0);   // a bitmap
+  EXPECT_EQ(p->style, 1);  // opaque
+  EXPECT_EQ(p->width, 30);
+  EXPECT_EQ(p->height, 20);
+  EXPECT_TRUE(p->draggable);
+  ASSERT_EQ(w.selected_list.size(), 1u);
+  EXPECT_EQ(w.selected_list[0], p);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+  std::remove(bmp.c_str());
+  std::remove(junk.c_str());
+}
+
+TEST_F(MainWindowToolsTest, TheMoveButtonPansTheViewWithoutAnUndoStep) {
+  World& w = *f->world;
+  const int ox = w.origin_x, oy = w.origin_y;
+  const std::size_t objects = w.object_list.size();
+  f->SpeedButton34->Click();
+  EXPECT_EQ(f->editing.pan_mode, 1);
+  drag(100, 100, 130, 90);
+  EXPECT_EQ(w.origin_x, ox + 30);
+  EXPECT_EQ(w.origin_y, oy - 10);
+  EXPECT_EQ(f->editing.pan_mode, 1);  // still armed for the next drag
+  EXPECT_EQ(w.object_list.size(), objects);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  // Choosing a tool ends it: the same drag now moves nothing.
+  f->ToolButtons[TOOL_SELECT]->Click();
+  EXPECT_EQ(f->editing.pan_mode, 0);
+  drag(100, 100, 130, 90);
+  EXPECT_EQ(w.origin_x, ox + 30);
+}
+
+TEST_F(MainWindowToolsTest, TheBoardWritesOverTheCanvasAndLeavesTheDocumentAlone) {
+  f->SpeedButton33->Click();
+  ASSERT_NE(f->Form29, nullptr);
+  EXPECT_TRUE(f->Form29->Visible);
+  ASSERT_TRUE(f->board_armed());
+  const std::size_t objects = f->world->object_list.size();
+  EXPECT_NE(canvas_pixel(200, 150), f->Form29->pen_colour);
+  drag(150, 150, 250, 150);
+  EXPECT_EQ(canvas_pixel(200, 150), f->Form29->pen_colour);
+  // The stroke survives a full repaint and is no part of the document.
+  f->redraw_all();
+  EXPECT_EQ(canvas_pixel(200, 150), f->Form29->pen_colour);
+  EXPECT_EQ(f->world->object_list.size(), objects);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  EXPECT_FALSE(f->world->document_modified);
+  // With the board closed the canvas builds again.
+  f->Form29->Close();
+  EXPECT_FALSE(f->board_armed());
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(300, 300);
+  EXPECT_EQ(f->world->object_list.size(), objects + 1);
+}
+
+TEST_F(MainWindowToolsTest, PictureAndPrintCommandsAreInTheFileMenuAndNameLabelsInShow) {
+  TMenuItem* file = menu_item(f->MainMenu1->Items, "F2");
+  TMenuItem* show = menu_item(f->MainMenu1->Items, "N102");
+  ASSERT_NE(file, nullptr);
+  ASSERT_NE(show, nullptr);
+  for (const char* name : {"N5", "N10", "N12"}) EXPECT_NE(menu_item(file, name), nullptr) << name;
+  for (const char* name : {"N159", "N161", "N160", "N162"}) EXPECT_NE(menu_item(show, name), nullptr) << name;
+  EXPECT_EQ(menu_item(f->MainMenu1->Items, "N158"), nullptr);
+}
+
+}  // namespace
+}  // namespace geomsim
