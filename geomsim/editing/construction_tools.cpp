@@ -211,43 +211,4 @@ void clear_selection(World& w) {
   w.selected_list.clear();
 }
 
-ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool adding, int x, int y) {
-  ed.mouse_pressed = true;
-  ed.drag_moved = false;
-  ed.pointer_x = x;
-  ed.pointer_y = y;
-  Base_Transfer* hit = point_at(w, x, y);
-  if (!hit) {
-    const Values p = world_at(w, x, y);
-    for (auto it = w.object_list.rbegin(); it != w.object_list.rend() && !hit; ++it)
-      if ((*it)->visible && (*it)->type_code != TYPE_VAR && (*it)->hit_test(canvas, p)) hit = *it;
-  }
-  if (hit && hit->selected) return ToolOutcome::nothing;  // a press on the selection drags it
-  if (!adding) clear_selection(w);
-  if (hit) {
-    hit->selected = true;
-    w.selected_list.push_back(hit);
-  }
-  return ToolOutcome::pending;
-}
-
-ToolOutcome select_drag(World& w, EditingState& ed, int x, int y) {
-  if (!ed.mouse_pressed || w.selected_list.empty() || (x == ed.pointer_x && y == ed.pointer_y))
-    return ToolOutcome::nothing;
-  const Values offset{(x - ed.pointer_x) / w.scale_x, (ed.pointer_y - y) / w.scale_y};
-  for (Base_Transfer* o : w.selected_list) o->drag_by(offset, false);
-  update_pass(w);
-  ed.pointer_x = x;
-  ed.pointer_y = y;
-  ed.drag_moved = true;
-  return ToolOutcome::pending;
-}
-
-ToolOutcome select_release(World&, EditingState& ed) {
-  const bool moved = ed.mouse_pressed && ed.drag_moved;
-  ed.mouse_pressed = false;
-  ed.drag_moved = false;
-  return moved ? ToolOutcome::changed : ToolOutcome::nothing;
-}
-
 }  // namespace geomsim

@@ -36,6 +36,21 @@ struct EditingState {
   // drag's previous step.
   int pan_mode = 0;
   int pan_x = 0, pan_y = 0;
+  // What a select press grabbed (geomsim/editing/select_tool.h): the object
+  // it hit, whether that object was already selected among others, an end
+  // of a function curve's interval (1 first, 2 last), an axis, a unit tick
+  // (1 x, 2 y), a name label (its position in the page), or the empty
+  // canvas, where a rubber band starts.
+  Base_Transfer* press_target = nullptr;
+  bool press_on_selected = false;
+  int curve_end_drag = 0;
+  bool axes_drag = false;
+  int scale_drag = 0;
+  int label_drag_index = -1;
+  bool region_selecting = false;
+  int region_start_x = 0, region_start_y = 0;
+  // An object whose click program a press in run mode runs.
+  Base_Transfer* clicked = nullptr;
 };
 
 // A release within this many pixels of the press (in x and in y) leaves a
@@ -67,15 +82,7 @@ ToolOutcome tool_release(World& w, EditingState& ed, int x, int y);
 // Ends a pending construction as the right button does; true if one was.
 bool cancel_pending(World& w, EditingState& ed);
 
-// The select tool. A press selects the object under the pointer (points
-// before everything else, the last made first); with `adding` it joins the
-// selection, otherwise it replaces it; a press on nothing clears it. A
-// move with the button down drags the selection (free points move, the
-// rest follows in one update pass); the release reports a change when
-// anything moved. The canvas measures texts for the hit tests.
-ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool adding, int x, int y);
-ToolOutcome select_drag(World& w, EditingState& ed, int x, int y);
-ToolOutcome select_release(World& w, EditingState& ed);
+// Empties the selection.
 void clear_selection(World& w);
 
 }  // namespace geomsim

@@ -1,6 +1,7 @@
 #include "geomsim/mainwindow/main_form.h"
 
 #include "geomsim/commands/placed_objects.h"
+#include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/board_host.h"
 
 #include <algorithm>
@@ -870,23 +871,28 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
       world->ports.dialogs->iteration_point_picked(p->name);
     return;
   }
+  TCanvas* canvas = Image1->Picture->Bitmap->Canvas;
   if (button == mbRight) {
     // The release opens the context menu unless this press took back a
-    // construction the tool had begun.
+    // construction the tool had begun; either way the press selects what
+    // it hits, as the select tool's would.
     right_press = true;
     right_press_cancelled = tool_press(*world, editing, false, X, Y) == ToolOutcome::cancelled;
-    if (right_press_cancelled) redraw_all();
+    select_press(*world, editing, canvas, true, false, X, Y);
+    editing.mouse_pressed = false;
+    press_target = editing.press_target;
+    world->ports.main_window->refresh_selection_manager();
+    redraw_all();
     return;
   }
   if (editing.current_tool == TOOL_SELECT) {
-    if (button != mbLeft) return;
-    press_target = nullptr;
-    if (select_press(*world, editing, Image1->Picture->Bitmap->Canvas, (shift & ssShift) != 0, X, Y) !=
-        ToolOutcome::nothing) {
+    const ToolOutcome r = select_press(*world, editing, canvas, false, (shift & (ssShift | ssCtrl)) != 0, X, Y);
+    press_target = editing.press_target;
+    if (editing.clicked) run_click_program(editing.clicked);
+    if (r != ToolOutcome::nothing) {
       world->ports.main_window->refresh_selection_manager();
       redraw_all();
     }
-    if (!world->selected_list.empty()) press_target = world->selected_list.back();
     return;
   }
   if (editing.current_tool == kFormulaTool || editing.current_tool == kTextTool ||
@@ -919,14 +925,39 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   }
   // An armed board tool or move button: nothing until a press.
   if (board_armed() || editing.pan_mode != 0) return;
+  if (right_press) return;
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
     // While the page runs, the points dragged run their move programs.
     if (world->run_mode != 0) geomsim::recalc_all(*world, true);
     redraw_all();
+    if (editing.region_selecting) draw_rubber_band(X, Y);
   }
   const World& w = *world;
-  StatusBar1->Panels->Items[0]->Text =
-      "x=" + FormatFloat("0.00", screen_to_world_x(w, X)) + "  y=" + FormatFloat("0.00", screen_to_world_y(w, Y));
+  StatusBar1->Panels->Items[0]->Text = Translate("7", "当前坐标：(") + FormatFloat("0.0000", screen_to_world_x(w, X)) +
+                                       "," + FormatFloat("0.0000", screen_to_world_y(w, Y)) + ")";
+}
+
+void TForm1::draw_rubber_band(int x, int y) {
+  TCanvas* c = Image1->Picture->Bitmap->Canvas;
+  const TRect r = region_rectangle(editing, x, y);
+  c->Pen->Color = clBlack;
+  c->Pen->Width = 1;
+  c->Pen->Style = psDot;
+  c->Brush->Style = bsClear;
+  c->Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+  c->Pen->Style = psSolid;
+  Image1->Invalidate();
+}
+
+void TForm1::run_click_program(Base_Transfer* o) {
+  const World& w = *world;
+  for (int k = 1; k < w.cx_tab.count && k < w.cx_tab.capacity(); ++k) {
+    const common::cx_record& p = w.cx_tab.items[std::size_t(k)];
+    if (p.event_kind == 2 && p.obj_name == o->name) {
+      run_event_program(*world, k);
+      return;
+    }
+  }
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
@@ -948,10 +979,18 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     right_press_cancelled = false;
     return;
   }
+  StatusBar1->Panels->Items[0]->Text = IntToStr(X) + "," + IntToStr(Y);
   if (editing.current_tool == TOOL_SELECT) {
-    const ToolOutcome r = select_release(*world, editing);
-    if (r == ToolOutcome::changed) page_changed();
-    else if (r != ToolOutcome::nothing) world->ports.main_window->refresh_selection_manager();
+    const ToolOutcome r = select_release(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);
+    // The page is brought up to date with its events after every release
+    // on a selection, also when nothing moved.
+    if (!world->selected_list.empty()) geomsim::recalc_all(*world, true);
+    if (r == ToolOutcome::changed) {
+      page_changed();
+    } else if (r != ToolOutcome::nothing) {
+      world->ports.main_window->refresh_selection_manager();
+      redraw_all();
+    }
     return;
   }
   if (tool_release(*world, editing, X, Y) == ToolOutcome::changed) page_changed();

@@ -133,6 +133,10 @@ public:
   // The formula tool's press: a formula label at the canvas point (pixels)
   // from the formula editor; nothing for a cancelled or empty formula.
   void place_formula(int x, int y);
+  // The rubber band of a region selection over the canvas, to (x, y).
+  void draw_rubber_band(int x, int y);
+  // In run mode a press on an object runs its first click program.
+  void run_click_program(Base_Transfer* o);
   // The text-label and picture tools' press.
   void place_text(int x, int y);
   void place_picture(int x, int y);

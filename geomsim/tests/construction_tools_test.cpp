@@ -5,6 +5,7 @@
 
 #include "geomsim/documents/page_format.h"
 #include "geomsim/editing/construction_tools.h"
+#include "geomsim/editing/select_tool.h"
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
@@ -127,20 +128,20 @@ TEST(ConstructionTools, DraggingAFreePointMovesWhatHangsOnIt) {
   ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
   TBitmap bm(400, 300);
   ed.current_tool = TOOL_SELECT;
-  EXPECT_EQ(select_press(w, ed, bm.Canvas, false, 201, 149), ToolOutcome::pending);
+  EXPECT_EQ(select_press(w, ed, bm.Canvas, false, false, 201, 149), ToolOutcome::pending);
   ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{a}));
   EXPECT_EQ(select_drag(w, ed, 251, 99), ToolOutcome::pending);
-  EXPECT_EQ(select_release(w, ed), ToolOutcome::changed);
+  EXPECT_EQ(select_release(w, ed, bm.Canvas, 251, 99), ToolOutcome::changed);
   EXPECT_NEAR(a->values[0], 1.0, 1e-12);
   EXPECT_NEAR(a->values[1], 1.0, 1e-12);
   // The segment follows its first end.
   auto* s = static_cast<Line*>(segment);
   EXPECT_NEAR(s->p1()[0], 1.0, 1e-12);
   // A press on nothing clears the selection; a release without a move is no change.
-  select_press(w, ed, bm.Canvas, false, 20, 20);
+  select_press(w, ed, bm.Canvas, false, false, 20, 20);
   EXPECT_TRUE(w.selected_list.empty());
   EXPECT_FALSE(a->selected);
-  EXPECT_EQ(select_release(w, ed), ToolOutcome::nothing);
+  EXPECT_EQ(select_release(w, ed, bm.Canvas, 20, 20), ToolOutcome::pending);
 }
 
 }  // namespace
