@@ -175,6 +175,62 @@ ToolOutcome select_drag(World& w, EditingState& ed, int x, int y) {
   return r;
 }
 
+TCursor canvas_cursor(World& w, const EditingState& ed, TCanvas* canvas, int x, int y) {
+  const Values p = screen_to_world(w, {double(x), double(y)});
+  const int tool = ed.current_tool;
+  if (tool >= TOOL_POINT && tool <= TOOL_CIRCLE) {
+    if (tool == TOOL_POINT) {
+      std::size_t n = w.object_list.size();
+      if (ed.construction_pending && n > 0) --n;
+      for (std::size_t i = 0; i < n; ++i) {
+        Base_Transfer* o = w.object_list[i];
+        const int t = o->type_code;
+        const bool carrier = (t >= TYPE_SEGMENT && t <= TYPE_ARC) || t == TYPE_OTHER_CURVE;
+        if (carrier && shown(o) && o->hit_test(canvas, p)) return CURSOR_POINT_ON;
+      }
+      return CURSOR_POINT;
+    }
+    return tool == TOOL_CIRCLE ? CURSOR_CIRCLE : CURSOR_LINE;
+  }
+  if (ed.mouse_pressed) return crDefault;
+  if (w.axes_shown == 1) {
+    if (near(x, w.origin_x + w.scale_x) && near(y, w.origin_y)) return crHSplit;
+    if (w.coord_kind == 1 && near(x, w.origin_x) && near(y, w.origin_y - w.scale_y)) return crVSplit;
+  }
+  if (tool != TOOL_SELECT) return crDefault;
+  for (Base_Transfer* o : w.object_list)
+    if (o->type_code == TYPE_DOT && shown(o) && o->hit_test(canvas, p)) return CURSOR_SELECT_POINT;
+  for (Base_Transfer* o : w.object_list) {
+    const int t = o->type_code;
+    if (t == TYPE_DOT || t == TYPE_FILL_AREA || t == TYPE_VAR || !shown(o) || !o->hit_test(canvas, p)) continue;
+    switch (t) {
+      case TYPE_SEGMENT:
+      case TYPE_LINE:
+      case TYPE_RAY: return CURSOR_SELECT_LINE;
+      case TYPE_CIRCLE: return CURSOR_SELECT_CIRCLE;
+      case TYPE_ARC: return CURSOR_SELECT_ARC;
+      case TYPE_LABELS: return CURSOR_TEXT;
+      case TYPE_STANDARD_CURVE: return CURSOR_SELECT_GRAPH;
+      case TYPE_OTHER_CURVE: return CURSOR_SELECT_CURVE;
+      default: break;
+    }
+    // Any other object ends this scan without a cursor of its own.
+    break;
+  }
+  for (Base_Transfer* o : w.object_list)
+    if (o->type_code == TYPE_FILL_AREA && shown(o) && o->hit_test(canvas, p)) return crArrow;
+  for (Base_Transfer* o : w.object_list) {
+    const int t = o->type_code;
+    if (t < TYPE_DOT || t > TYPE_ARC || !o->label_visible || !shown(o)) continue;
+    if (!o->hit_label(canvas, Values{double(x), double(y)})) continue;
+    if (t == TYPE_DOT) return CURSOR_POINT_LABEL;
+    if (t == TYPE_CIRCLE) return CURSOR_CIRCLE_LABEL;
+    if (t == TYPE_ARC) return CURSOR_ARC_LABEL;
+    return CURSOR_LINE_LABEL;
+  }
+  return crDefault;
+}
+
 TRect region_rectangle(const EditingState& ed, int x, int y) {
   return TRect{std::min(ed.region_start_x, x), std::min(ed.region_start_y, y), std::max(ed.region_start_x, x),
                std::max(ed.region_start_y, y)};

@@ -7,6 +7,7 @@
 // selection; only a press on the empty canvas empties it. The pointer
 // movement drags what was grabbed and the release finishes the drag.
 #include "geomsim/editing/construction_tools.h"
+#include "platform/vcl/controls.h"
 
 namespace geomsim {
 
@@ -21,6 +22,30 @@ ToolOutcome select_drag(World& w, EditingState& ed, int x, int y);
 // Finishes the drag: `changed` when the page changed (one undo step),
 // `pending` when only the selection or the view's look did.
 ToolOutcome select_release(World& w, EditingState& ed, TCanvas* canvas, int x, int y);
+// The slots of the canvas's own cursors, drawn by the main window.
+enum CanvasCursor : int {
+  CURSOR_POINT = 1,          // "DIAN": the point tool
+  CURSOR_LINE = 2,           // "XIAN": segment, ray, line
+  CURSOR_CIRCLE = 3,         // "YUAN"
+  CURSOR_TEXT = 4,           // "TEXT": over a text label
+  CURSOR_PICTURE = 5,        // "TUPIAN"
+  CURSOR_BUTTON = 6,         // "ANNIU"
+  CURSOR_SELECT_POINT = 7,   // the select tool over a point …
+  CURSOR_SELECT_LINE = 8,    // … a segment, line or ray
+  CURSOR_SELECT_CIRCLE = 9,  // … a circle
+  CURSOR_SELECT_ARC = 10,    // … an arc
+  CURSOR_SELECT_GRAPH = 11,  // … a function curve
+  CURSOR_SELECT_CURVE = 12,  // … another curve
+  CURSOR_POINT_ON = 13,      // "DIANLIMIT": the point tool over a line or circle
+  CURSOR_POINT_LABEL = 14,   // the select tool over a name label of a point …
+  CURSOR_LINE_LABEL = 15,    // … of a line
+  CURSOR_CIRCLE_LABEL = 16,  // … of a circle
+  CURSOR_ARC_LABEL = 17,     // … of an arc
+};
+
+// The canvas cursor for the pointer at (x, y): a CanvasCursor for what a press with the tool
+// would make or grab, the split cursors over a unit tick, or crDefault.
+TCursor canvas_cursor(World& w, const EditingState& ed, TCanvas* canvas, int x, int y);
 // The rubber band from its start to (x, y), smaller coordinates first.
 TRect region_rectangle(const EditingState& ed, int x, int y);
 

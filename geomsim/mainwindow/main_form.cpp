@@ -3,6 +3,7 @@
 #include "geomsim/commands/placed_objects.h"
 #include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/board_host.h"
+#include "geomsim/mainwindow/canvas_cursors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -445,6 +446,7 @@ void TForm1::BuildToolBarEnd() {
 
 void TForm1::FormCreate(TObject*) {
   Application->Title = Translate(0, kProductName);
+  install_canvas_cursors();
   closing = false;
   editing = EditingState{};
   fit_canvas_picture();
@@ -926,6 +928,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   // An armed board tool or move button: nothing until a press.
   if (board_armed() || editing.pan_mode != 0) return;
   if (right_press) return;
+  Image1->Cursor = canvas_cursor(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
     // While the page runs, the points dragged run their move programs.
     if (world->run_mode != 0) geomsim::recalc_all(*world, true);

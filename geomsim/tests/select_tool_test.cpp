@@ -34,9 +34,7 @@ struct Page {
     clear_selection(w);
     return w.object_list.back();
   }
-  ToolOutcome press(int x, int y, bool toggle = false) {
-    return select_press(w, ed, bm.Canvas, false, toggle, x, y);
-  }
+  ToolOutcome press(int x, int y, bool toggle = false) { return select_press(w, ed, bm.Canvas, false, toggle, x, y); }
   ToolOutcome click(int x, int y, bool toggle = false) {
     press(x, y, toggle);
     return select_release(w, ed, bm.Canvas, x, y);
@@ -122,11 +120,11 @@ TEST(SelectTool, AxesAndUnitTicks) {
     bool axes;
     int scale;
   } cases[] = {
-      {0, 53, -3, false, 1},  // the x unit tick, bounds inclusive
-      {0, 54, 0, true, 0},    // past the tick: the x axis
-      {1, 0, -50, false, 2},  // the y unit tick, rectangular axes only
-      {0, 0, -50, true, 0},   // in square axes the same press is on the y axis
-      {0, 120, 80, false, 0}, // nothing: the empty canvas
+      {0, 53, -3, false, 1},   // the x unit tick, bounds inclusive
+      {0, 54, 0, true, 0},     // past the tick: the x axis
+      {1, 0, -50, false, 2},   // the y unit tick, rectangular axes only
+      {0, 0, -50, true, 0},    // in square axes the same press is on the y axis
+      {0, 120, 80, false, 0},  // nothing: the empty canvas
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dx * 1000 + c.dy);
@@ -162,6 +160,39 @@ TEST(SelectTool, TheRubberBandSelectsTheSameObjectsWhicheverWayItIsDrawn) {
     if (backwards) p.drag(200, 200, 100, 100);
     else p.drag(100, 100, 200, 200);
     EXPECT_EQ(p.w.selected_list, (BASE_Transfer_LIST{in1, in2}));
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST(SelectTool, TheCursorSaysWhatAPressWouldMakeOrGrab) {
+  Page p;
+  Base_Transfer* a = p.point(100, 100);
+  p.segment(150, 200, 350, 200);
+  a->label_visible = true;
+  p.w.axes_shown = 1;
+  const int ox = p.w.origin_x, oy = p.w.origin_y;
+  const struct {
+    int tool, x, y;
+    int cursor;
+  } cases[] = {
+      {TOOL_POINT, 250, 200, CURSOR_POINT_ON},  // the point tool over the segment
+      {TOOL_POINT, 250, 60, CURSOR_POINT},      // and over nothing
+      {TOOL_SEGMENT, 250, 200, CURSOR_LINE},
+      {TOOL_CIRCLE, 250, 60, CURSOR_CIRCLE},
+      {TOOL_SELECT, 100, 100, CURSOR_SELECT_POINT},
+      {TOOL_SELECT, 250, 200, CURSOR_SELECT_LINE},
+      {TOOL_SELECT, ox + 50, oy, crHSplit},  // the x unit tick
+      {TOOL_SELECT, 30, 30, crDefault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool * 100000 + c.x * 1000 + c.y);
+    p.ed.current_tool = c.tool;
+    EXPECT_EQ(canvas_cursor(p.w, p.ed, p.bm.Canvas, c.x, c.y), c.cursor);
   }
 }
 
