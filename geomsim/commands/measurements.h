@@ -11,7 +11,41 @@ namespace geomsim {
 // would pass the bottom; (10, 10) on a page without any.
 Values next_label_position(World& w, int canvas_height);
 
-// The measurement kinds (VarKind) the selection offers, in menu order.
+// The commands of the 度量 menus, in menu order. 角度 and 弧度 measure
+// what the selection holds (the angle at the middle of three points, or a
+// line's direction; 弧度 also an arc's central angle).
+enum class Measure {
+  length,
+  slope,
+  distance,
+  radius,
+  circumference,
+  circle_area,
+  perimeter,
+  area,
+  angle,
+  radians,
+  arc_angle,
+  arc_length,
+  x,
+  y,
+  rho,
+  theta
+};
+struct MeasureItem {
+  Measure command;
+  const char* main_name;   // in the 度量 menu
+  const char* popup_name;  // in the canvas pop-up's 度量
+  const char* caption;
+};
+extern const MeasureItem kMeasureItems[16];
+
+// The variable kind (VarKind) the command measures for the selection, or 0
+// when the selection does not fit it.
+int measurement_kind(const World& w, Measure command);
+// The unit text a measurement of the kind keeps.
+AnsiString measurement_unit(int kind);
+// The measurement kinds the selection offers.
 bool offers_measurement(const World& w, int kind);
 // Makes the measurement when the selection offers it: the variable and its
 // label are appended and computed, the selection stays. Returns the

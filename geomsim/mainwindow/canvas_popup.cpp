@@ -92,23 +92,16 @@ void TForm1::BuildCanvasPopup() {
   N60->OnClick = [this](TObject* s) { N60Click(s); };
 
   N70 = popup_item(root, "N70", "度量");
-  static const struct {
-    const char* name;
-    const char* caption;
-    int kind;
-  } measures[] = {{"N72", "长度", VAR_SEGMENT_LENGTH},
-                  {"N73", "距离", VAR_DISTANCE},
-                  {"N74", "半径", VAR_RADIUS},
-                  {"N75", "圆周长", VAR_CIRCUMFERENCE},
-                  {"N78", "圆面积", VAR_CIRCLE_AREA}};
   popup_measures_.clear();
-  for (const auto& m : measures) {
-    const int kind = m.kind;
-    popup_measures_.push_back({popup_item(N70, m.name, m.caption, [this, kind](TObject*) { measure(kind); }), kind});
+  for (const MeasureItem& m : kMeasureItems) {
+    const Measure command = m.command;
+    popup_measures_.push_back(
+        {popup_item(N70, m.popup_name, m.caption, [this, command](TObject*) { measure(command); }), command});
   }
-  popup_item(N70, "N84", "计算…", [this](TObject* s) { N82Click(s); });
+  popup_item(N70, "N220", "计算…", [this](TObject* s) { N82Click(s); });
   N70->OnClick = [this](TObject*) {
-    for (const auto& [it, kind] : popup_measures_) it->Enabled = offers_measurement(*world, kind);
+    // Only the measurements the selection fits are shown.
+    for (const auto& [it, command] : popup_measures_) it->Visible = measurement_kind(*world, command) != 0;
   };
 
   popup_item(root, "N101", "-");

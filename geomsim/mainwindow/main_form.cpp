@@ -253,25 +253,16 @@ void TForm1::BuildMenus() {
        [this](TObject*) { dot_style_chosen(1); });
 
   N20 = item(bar, "N20", "度量");
-  static const struct {
-    const char* name;
-    const char* caption;
-    int kind;
-  } measures[] = {{"N22", "长度", VAR_SEGMENT_LENGTH},
-                  {"N25", "距离", VAR_DISTANCE},
-                  {"N27", "半径", VAR_RADIUS},
-                  {"N28", "圆周长", VAR_CIRCUMFERENCE},
-                  {"N29", "圆面积", VAR_CIRCLE_AREA}};
-  for (const auto& m : measures) {
-    const int kind = m.kind;
-    item(N20, m.name, m.caption, [this, kind](TObject*) { measure(kind); });
+  for (const MeasureItem& m : kMeasureItems) {
+    const Measure command = m.command;
+    item(N20, m.main_name, m.caption, [this, command](TObject*) { measure(command); });
   }
   // The calculation, offered always, ends the menu.
   N82 = item(N20, "N82", "计算…", [this](TObject* s) { N82Click(s); });
   // Each measurement is offered when the selection fits it.
   N20->OnClick = [this](TObject*) {
-    for (int i = 0; i < int(std::size(measures)); ++i)
-      N20->Items(i)->Enabled = offers_measurement(*world, measures[i].kind);
+    for (int i = 0; i < int(std::size(kMeasureItems)); ++i)
+      N20->Items(i)->Enabled = measurement_kind(*world, kMeasureItems[i].command) != 0;
   };
 
   TMenuItem* view = item(bar, "V1", "视图(&V)");
@@ -1078,7 +1069,8 @@ void TForm1::N82Click(TObject*) {
   if (q.accepted && add_calculation(w, q.text, q.variables, Image1->Height)) page_changed();
 }
 
-void TForm1::measure(int kind) {
+void TForm1::measure(Measure command) {
+  const int kind = measurement_kind(*world, command);
   if (world->run_mode != 0) return;
   if (add_measurement(*world, kind, Image1->Height)) page_changed();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/dialogs/drawing_board.h"
+#include "geomsim/commands/measurements.h"
 #include "geomsim/documents/old_texts.h"
 #include "geomsim/documents/undo_ring.h"
 #include "geomsim/editing/construction_tools.h"
@@ -219,7 +220,7 @@ public:
   // After a selection command: the selection manager follows, repainted.
   void selection_changed();
   // Measures the selection (a kind of VarKind); nothing when it does not fit.
-  void measure(int kind);
+  void measure(Measure command);
   void N82Click(TObject* sender);  // 计算…: a calculated variable from the formula editor
   // Runs a construction command; a command that made objects changes the page.
   void construction_command(int (*command)(World&));
@@ -280,7 +281,7 @@ private:
   void BuildCanvasPopup();
   void BuildPageTabs();
   std::vector<std::pair<TMenuItem*, bool (*)(const World&)>> popup_builds_;
-  std::vector<std::pair<TMenuItem*, int>> popup_measures_;
+  std::vector<std::pair<TMenuItem*, Measure>> popup_measures_;
   // The 作图 items always shown in the context menu: 描点, 作图过程.
   TMenuItem *N183 = nullptr, *N203 = nullptr;
   void sync_view_marks();

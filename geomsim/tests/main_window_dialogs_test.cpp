@@ -332,7 +332,7 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
 TEST_F(MainWindowDialogsTest, ACalculationIsAVariableOverTheVariablesItNames) {
   three_points();
   select({0, 1});
-  f->measure(VAR_DISTANCE);
+  f->measure(Measure::distance);
   World& w = *f->world;
   auto* distance = dynamic_cast<Var*>(w.object_list[8]);
   ASSERT_NE(distance, nullptr);

@@ -214,7 +214,7 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   clear_selection(*f->world);
   side->selected = true;
   f->world->selected_list = {side};
-  f->measure(VAR_SEGMENT_LENGTH);
+  f->measure(Measure::length);
   item("N95")->Click();
   item("N96")->Click();
   // A graph as a document brings it, and its derivative from the menu.

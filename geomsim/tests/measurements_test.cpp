@@ -2,6 +2,8 @@
 // the label that shows it and where labels go.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geomsim/commands/measurements.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/objects/labels.h"
@@ -72,6 +74,48 @@ TEST(Measurements, OfferedOnlyWhenTheSelectionFits) {
   EXPECT_TRUE(offers_measurement(f.w(), VAR_DISTANCE));
   f.w().selected_list = {f.ab};
   EXPECT_FALSE(offers_measurement(f.w(), VAR_RADIUS));
+}
+
+TEST(Measurements, EachMenuCommandMeasuresWhatTheSelectionHolds) {
+  const double deg = 180 / 3.14159265358979;
+  const struct {
+    Measure command;
+    int pick;  // 0 B, A, C; 1 the segment; 2 B; 3 the circle; 4 A and the circle
+    int kind;
+    double value;
+    const char* unit;
+  } cases[] = {
+      {Measure::angle, 0, VAR_ANGLE_DEG, std::atan2(4.0, 3.0) * deg, "°"},
+      {Measure::radians, 0, VAR_ANGLE_RAD, std::atan2(4.0, 3.0), ""},
+      {Measure::angle, 1, VAR_DIRECTION_DEG, std::atan2(4.0, 3.0) * deg, "°"},
+      {Measure::radians, 1, VAR_DIRECTION_RAD, std::atan2(4.0, 3.0), ""},
+      {Measure::slope, 1, VAR_SLOPE, 4.0 / 3.0, ""},
+      {Measure::x, 2, VAR_X, 3, ""},
+      {Measure::y, 2, VAR_Y, 4, ""},
+      {Measure::rho, 2, VAR_POLAR_R, 5, ""},
+      {Measure::circumference, 3, VAR_CIRCUMFERENCE, 2 * 3.1415926 * 5, "厘米"},
+      // What does not fit is not offered.
+      {Measure::length, 3, 0, 0, ""},
+      {Measure::area, 1, 0, 0, ""},
+      {Measure::distance, 4, 0, 0, ""},
+      {Measure::x, 1, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.command) * 10 + c.pick);
+    Figure f;
+    Dot* pc = f.p.point("C", 3, 0);
+    update_pass(f.w());
+    const BASE_Transfer_LIST picks[] = {{f.b, f.a, pc}, {f.ab}, {f.b}, {f.k}, {f.a, f.k}};
+    f.w().selected_list = picks[c.pick];
+    const int kind = measurement_kind(f.w(), c.command);
+    ASSERT_EQ(kind, c.kind);
+    if (kind == 0) continue;
+    auto* v = static_cast<Var*>(add_measurement(f.w(), kind, 600));
+    ASSERT_NE(v, nullptr);
+    ASSERT_FALSE(v->values.empty());
+    EXPECT_NEAR(v->values[0], c.value, 1e-6);
+    EXPECT_EQ(v->v_unit, AnsiString(c.unit));
+  }
 }
 
 TEST(Measurements, LabelsStackBelowTheLastOne) {
