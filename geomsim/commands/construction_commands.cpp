@@ -47,6 +47,17 @@ Line* new_line(World& w, int code, int kind) {
   return l;
 }
 
+// The arc's name comes from the circle counter, with the arc's own word.
+AnsiString new_arc_name(World& w) {
+  const AnsiString word = Translate(462, "弧");
+  AnsiString name;
+  do {
+    ++w.name_counters.circle_counter;
+    name = word + letter_name(w.name_counters.circle_counter);
+  } while (find_by_name(w.object_list, name));
+  return name;
+}
+
 int select_last(World& w, int n) {
   clear_selection(w);
   for (std::size_t i = w.object_list.size() - std::size_t(n); i < w.object_list.size(); ++i) {
@@ -144,12 +155,59 @@ int construct_through_two_points(World& w, int type_code) {
   return select_last(w, 1);
 }
 
+bool fits_circle(const World& w) {
+  const auto& s = w.selected_list;
+  if (fits_two_points(w)) return true;
+  return s.size() == 2 && ((s[0]->type_code == TYPE_DOT && s[1]->type_code == TYPE_SEGMENT) ||
+                           (s[1]->type_code == TYPE_DOT && s[0]->type_code == TYPE_SEGMENT));
+}
+
 int construct_circle(World& w) {
-  if (!fits_two_points(w)) return 0;
+  if (!fits_circle(w)) return 0;
+  Base_Transfer* centre = w.selected_list[0];
+  Base_Transfer* other = w.selected_list[1];
+  if (centre->type_code != TYPE_DOT) std::swap(centre, other);
   auto* c = new Cir(w, {0, 0}, 0, TYPE_CIRCLE);
+  c->type = other->type_code == TYPE_DOT ? CIR_CENTRE_POINT : CIR_CENTRE_SEGMENT;
   c->name = new_circle_name(w);
   c->text = c->name;
-  add(w, c, {w.selected_list[0], w.selected_list[1]});
+  c->draw_style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  add(w, c, {centre, other});
+  return select_last(w, 1);
+}
+
+int construct_bisector(World& w) {
+  if (!fits_three_points(w)) return 0;
+  const auto& s = w.selected_list;
+  add(w, new_line(w, TYPE_RAY, LINE_BISECTOR), {s[1], s[0], s[2]});
+  return select_last(w, 1);
+}
+
+bool fits_arc_on_circle(const World& w) {
+  const auto& s = w.selected_list;
+  if (s.size() != 3) return false;
+  int points = 0, circles = 0;
+  for (const Base_Transfer* o : s) {
+    points += o->type_code == TYPE_DOT;
+    circles += o->type_code == TYPE_CIRCLE;
+  }
+  return points == 2 && circles == 1;
+}
+
+int construct_arc_on_circle(World& w) {
+  if (!fits_arc_on_circle(w)) return 0;
+  Base_Transfer *a = nullptr, *b = nullptr, *k = nullptr;
+  for (Base_Transfer* o : w.selected_list) {
+    if (o->type_code != TYPE_DOT) k = o;
+    else if (!a) a = o;
+    else b = o;
+  }
+  auto* arc = new Cir(w, {0, 0}, 1.0, TYPE_ARC);
+  arc->type = CIR_ARC_ON_CIRCLE;
+  arc->name = new_arc_name(w);
+  arc->text = arc->name;
+  arc->draw_style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  add(w, arc, {k, a, b});
   return select_last(w, 1);
 }
 
@@ -160,12 +218,7 @@ int construct_arc_three_points(World& w) {
   if (c.size() < 3 || !std::isfinite(c[0]) || !std::isfinite(c[1]) || !std::isfinite(c[2])) return kCollinear;
   auto* arc = new Cir(w, {c[1], c[2]}, c[0], TYPE_ARC);
   arc->type = CIR_ARC_THREE_POINTS;
-  // The arc's name comes from the circle counter, with the arc's own word.
-  const AnsiString word = Translate(462, "弧");
-  do {
-    ++w.name_counters.circle_counter;
-    arc->name = word + letter_name(w.name_counters.circle_counter);
-  } while (find_by_name(w.object_list, arc->name));
+  arc->name = new_arc_name(w);
   arc->text = arc->name;
   add(w, arc, {s[0], s[1], s[2]});
   return select_last(w, 1);

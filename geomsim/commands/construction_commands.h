@@ -18,9 +18,15 @@ int construct_parallel(World& w);
 int construct_intersection(World& w);
 
 // Two points: a segment, line or ray (type code) through them, or a circle
-// about the first through the second.
+// about the first through the second; a point and a segment: the circle
+// about the point with the segment's length as radius.
 int construct_through_two_points(World& w, int type_code);
 int construct_circle(World& w);
+// Three points A, B, C: the ray from B that halves the angle ABC.
+int construct_bisector(World& w);
+// A circle and two points on it, in any order: the arc of the circle from
+// the first point to the second, counterclockwise.
+int construct_arc_on_circle(World& w);
 // Three points: the arc from the first through the second to the third.
 // Collinear points give kCollinear and change nothing.
 inline constexpr int kCollinear = -1;
@@ -32,5 +38,7 @@ bool fits_line_through_point(const World& w);
 bool fits_intersection(const World& w);
 bool fits_two_points(const World& w);
 bool fits_three_points(const World& w);
+bool fits_circle(const World& w);
+bool fits_arc_on_circle(const World& w);
 
 }  // namespace geomsim

@@ -71,10 +71,12 @@ void TForm1::BuildCanvasPopup() {
          N79->Click();
          (void)s;
        },
-       fits_two_points},
+       fits_circle},
       {"N67", "垂线", [this](TObject* s) { N45Click(s); }, fits_line_through_point},
       {"N68", "平行线", [this](TObject* s) { N47Click(s); }, fits_line_through_point},
+      {"N69", "角平分线", [this](TObject*) { construction_command(construct_bisector); }, fits_three_points},
       {"N189", "过三点的弧", [this](TObject* s) { N80Click(s); }, fits_three_points},
+      {"N190", "圆上弧", [this](TObject*) { construction_command(construct_arc_on_circle); }, fits_arc_on_circle},
       {"N192", "填充区域", [this](TObject* s) { N83Click(s); }, fits_fill_area},
       {"N193", "填充扇形", [this](TObject* s) { N85Click(s); }, fits_fill_arc},
       {"N194", "填充弓形", [this](TObject* s) { N86Click(s); }, fits_fill_arc},

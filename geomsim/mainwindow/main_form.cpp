@@ -294,7 +294,9 @@ void TForm1::BuildMenus() {
   N45 = item(
       build, "N45", "垂线", [this](TObject* s) { N45Click(s); }, "Ctrl+P");
   N47 = item(build, "N47", "平行线", [this](TObject* s) { N47Click(s); });
+  N46 = item(build, "N46", "角平分线", [this](TObject*) { construction_command(construct_bisector); });
   N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
+  N17 = item(build, "N17", "圆上弧", [this](TObject*) { construction_command(construct_arc_on_circle); });
   item(build, "N81", "-");
   N83 = item(build, "N83", "填充区域", [this](TObject* s) { N83Click(s); });
   N85 = item(build, "N85", "填充扇形", [this](TObject* s) { N85Click(s); });
@@ -321,8 +323,10 @@ void TForm1::BuildMenus() {
     N44->Enabled = fits_midpoint(*world);
     N49->Enabled = fits_intersection(*world);
     N45->Enabled = N47->Enabled = fits_line_through_point(*world);
-    for (TMenuItem* i : {N50, N52, N51, N79}) i->Enabled = fits_two_points(*world);
-    N80->Enabled = fits_three_points(*world);
+    for (TMenuItem* i : {N50, N52, N51}) i->Enabled = fits_two_points(*world);
+    N79->Enabled = fits_circle(*world);
+    N80->Enabled = N46->Enabled = fits_three_points(*world);
+    N17->Enabled = fits_arc_on_circle(*world);
     N83->Enabled = fits_fill_area(*world);
     N85->Enabled = N86->Enabled = fits_fill_arc(*world);
     N87->Enabled = fits_fill_curve(*world);

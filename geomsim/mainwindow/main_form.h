@@ -49,7 +49,7 @@ public:
   TMenuItem *T3, *S2, *N290;                // tool bar, status bar, tool box
   TMenuItem *Undo1, *Redo1;
   TMenuItem *N16, *N44, *N45, *N47, *N49;  // 作图 and its commands on the selection
-  TMenuItem *N50, *N52, *N51, *N79, *N80;
+  TMenuItem *N50, *N52, *N51, *N79, *N80, *N46, *N17;
   TMenuItem *N20, *N82;                         // 度量, its 计算…
   TMenuItem *N123, *N124, *N125;                // select parents, children, descendants
   TMenuItem *N90, *N91;                         // derivative and integral graphs

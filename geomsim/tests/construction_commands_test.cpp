@@ -140,6 +140,47 @@ TEST(ConstructionCommands, ThroughTwoSelectedPoints) {
   select(f.w(), {f.a, f.b});
   ASSERT_EQ(construct_circle(f.w()), 1);
   EXPECT_NEAR(f.last()->values[0], std::sqrt(20.0), 1e-9);
+  // A segment and a point, either order: about the point, the segment's length as radius.
+  select(f.w(), {f.ab, f.c});
+  ASSERT_EQ(construct_circle(f.w()), 1);
+  EXPECT_EQ(static_cast<Cir*>(f.last())->type, CIR_CENTRE_SEGMENT);
+  EXPECT_EQ(f.last()->parents, (BASE_Transfer_LIST{f.c, f.ab}));
+  EXPECT_NEAR(f.last()->values[0], std::sqrt(20.0), 1e-9);
+  EXPECT_NEAR(f.last()->values[1], 0, 1e-12);
+  EXPECT_NEAR(f.last()->values[2], 4, 1e-12);
+}
+
+TEST(ConstructionCommands, BisectorAndArcOnACircle) {
+  Figure f;
+  // The angle at A between B (4, 2) and C (0, 4): the ray from A halfway
+  // between their directions.
+  select(f.w(), {f.b, f.a, f.c});
+  ASSERT_EQ(construct_bisector(f.w()), 1);
+  auto* ray = static_cast<Line*>(f.last());
+  EXPECT_EQ(ray->type_code, TYPE_RAY);
+  EXPECT_EQ(ray->type, LINE_BISECTOR);
+  EXPECT_EQ(ray->parents, (BASE_Transfer_LIST{f.a, f.b, f.c}));
+  EXPECT_NEAR(ray->values[0], (std::atan2(2.0, 4.0) + 3.14159265358979 / 2) / 2, 1e-6);
+  // The circle about A through C and a point E (4, 0) on it: the arc from E
+  // to C, a quarter turn.
+  Dot* e = f.p.point("E", 4, 0);
+  update_pass(f.w());
+  select(f.w(), {e, f.circle, f.c});
+  ASSERT_TRUE(fits_arc_on_circle(f.w()));
+  ASSERT_EQ(construct_arc_on_circle(f.w()), 1);
+  auto* arc = static_cast<Cir*>(f.last());
+  EXPECT_EQ(arc->type_code, TYPE_ARC);
+  EXPECT_EQ(arc->type, CIR_ARC_ON_CIRCLE);
+  EXPECT_EQ(arc->parents, (BASE_Transfer_LIST{f.circle, e, f.c}));
+  EXPECT_NEAR(arc->values[0], 4, 1e-9);
+  EXPECT_NEAR(arc->begin_rad, 0, 1e-9);
+  EXPECT_NEAR(arc->end_rad, 3.14159265358979 / 2, 1e-6);
+  EXPECT_EQ(f.w().selected_list, (BASE_Transfer_LIST{arc}));
+  // Two circles and a point, or four objects: no arc.
+  select(f.w(), {f.circle, f.circle, f.c});
+  EXPECT_FALSE(fits_arc_on_circle(f.w()));
+  select(f.w(), {e, f.circle, f.c, f.a});
+  EXPECT_EQ(construct_arc_on_circle(f.w()), 0);
 }
 
 }  // namespace
