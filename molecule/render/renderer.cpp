@@ -72,7 +72,8 @@ Mesh unit_sphere(int slices, int stacks) {
   ring(slices, sn, cs);
   for (int j = 0; j <= stacks; ++j) {
     const double phi = 3.14159265358979323846 * j / stacks;
-    const double r = j == 0 || j == stacks ? 0.0 : std::sin(phi), z = j == 0 ? 1.0 : (j == stacks ? -1.0 : std::cos(phi));
+    const double r = j == 0 || j == stacks ? 0.0 : std::sin(phi),
+                 z = j == 0 ? 1.0 : (j == stacks ? -1.0 : std::cos(phi));
     for (int i = 0; i <= slices; ++i) {
       m.xyz.push_back(GLfloat(r * sn[std::size_t(i)]));
       m.xyz.push_back(GLfloat(r * cs[std::size_t(i)]));

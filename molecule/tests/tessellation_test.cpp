@@ -42,10 +42,18 @@ TEST(RoundSlices, OddSizesAndSettingsStayInBounds) {
     float radius, precision;
     int expected;
   } cases[] = {
-      {nan, 25, MIN_ROUND_SLICES}, {-5, 25, MIN_ROUND_SLICES}, {0, 25, MIN_ROUND_SLICES}, {inf, 25, 25},
-      {1e30f, 25, 25},             {1e30f, 1e9f, MAX_ROUND_SLICES},                       {1e30f, inf, MAX_ROUND_SLICES},
-      {20, nan, 3},                {20, -4, 3},                                            {20, 2, 3},
-      {1e30f, 5, 5},               {1, 5, 5},
+      {nan, 25, MIN_ROUND_SLICES},
+      {-5, 25, MIN_ROUND_SLICES},
+      {0, 25, MIN_ROUND_SLICES},
+      {inf, 25, 25},
+      {1e30f, 25, 25},
+      {1e30f, 1e9f, MAX_ROUND_SLICES},
+      {1e30f, inf, MAX_ROUND_SLICES},
+      {20, nan, 3},
+      {20, -4, 3},
+      {20, 2, 3},
+      {1e30f, 5, 5},
+      {1, 5, 5},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RoundSlices(c.radius, c.precision), c.expected) << c.radius << " px, precision " << c.precision;
