@@ -25,9 +25,9 @@ TEST(RoundSlices, FewestCutsThatKeepOutlineAndShadingWithinThePrecision) {
       before = n;
       EXPECT_LE(n, int(precision));
       EXPECT_GE(n, std::min(MIN_ROUND_SLICES, int(precision)));
-      if (n < int(precision)) EXPECT_TRUE(enough(r, n));
+      EXPECT_TRUE(n == int(precision) || enough(r, n));
       // Nothing fewer would do, unless the floor holds it up.
-      if (n > MIN_ROUND_SLICES) EXPECT_FALSE(enough(r, n - 1));
+      EXPECT_TRUE(n <= MIN_ROUND_SLICES || !enough(r, n - 1));
     }
   }
   // At the default precision, the balls of a classroom scene at zoom 20
