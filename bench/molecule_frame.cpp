@@ -3,9 +3,13 @@
 // window's idle handler does. Run it under Xvfb (xvfb-run) so that Mesa gives
 // a context; without one it says so and measures nothing. Goal: within half
 // a 15.625 ms tick, as wall time (Mesa's software renderer uses threads).
+// With MOLECULE_FRAME_PICTURE set to a path, the scene in its first pose is
+// drawn once more and saved there as a bitmap, so that pictures before and
+// after a change to the renderer can be compared pixel by pixel.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "molecule/engine/templates.h"
@@ -45,6 +49,13 @@ void BM_ClassroomFrame(benchmark::State& state) {
     s.rotY += 1;  // a turning model, as under the mouse
   }
   state.counters["objects"] = double(s.objects.size());
+  if (const char* path = std::getenv("MOLECULE_FRAME_PICTURE")) {
+    s.rotY = 30;
+    view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+    TBitmap frame;
+    view->Grab(frame);
+    frame.SaveToFile(path);
+  }
 }
 BENCHMARK(BM_ClassroomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 

@@ -1,8 +1,10 @@
 #pragma once
-// Draws the scene records with OpenGL 1.x and GLU: projection, light,
-// spheres (front faces), cylinders and cones (twice, front and back faces
-// culled in turn), lines, disks. The caller's GL context must be current. The labels are
-// drawn on the finished frame by DrawLabels (no font lists are needed).
+// Draws the scene records with OpenGL 1.x: projection, light, spheres (front
+// faces), cylinders and cones (twice, front and back faces culled in turn)
+// from vertex arrays cut as finely as their size on screen needs
+// (tessellation.h), lines, disks (GLU). The caller's GL context must be
+// current. The labels are drawn on the finished frame by DrawLabels (no font
+// lists are needed).
 #include "molecule/scene/scene.h"
 #include "platform/vcl/graphics.h"
 

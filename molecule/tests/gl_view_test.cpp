@@ -2,11 +2,13 @@
 // (skipped where no GL context can be made, as on the offscreen platform).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "molecule/engine/templates.h"
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/render/renderer.h"
+#include "molecule/render/tessellation.h"
 #include "molecule/scene/builders.h"
 #include "platform/vcl/forms.h"
 
@@ -52,6 +54,87 @@ TEST(GLView, SphereLandsWhereTheScaleSays) {
   TBitmap grabbed;
   view->Grab(grabbed);
   EXPECT_EQ(grabbed.Height(), 300);
+}
+
+// Spheres from a few pixels to most of the view cover the disc of their
+// radius: every pixel well inside is drawn, none well outside (a sphere
+// wound or scaled wrongly shows nothing or the wrong size).
+TEST(GLView, SpheresCoverTheirDiscAtEverySize) {
+  auto form = std::make_unique<TForm>(nullptr);
+  form->SetBounds(0, 0, 420, 420);
+  auto* view = new TGLView(form.get());
+  view->Parent = form.get();
+  view->SetBounds(0, 0, 400, 400);
+  if (view->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
+  for (float radius : {0.4f, 1.5f, 3.5f, 15.0f}) {
+    TSence s;
+    s.Resize(400, 400);
+    s.rotX = 20, s.rotY = 30;
+    const float p[3] = {0, 0, 0};
+    TOGLObject o = MakeObject(OBJ_SPHERE, 1, p);
+    SetGeometry(o, OBJ_SPHERE, 25, 0, 0, radius, 0);
+    o.color[0] = o.color[1] = o.color[2] = 1;
+    s.AddObject(o);
+    view->Render([&] { RenderScene(s); });
+    const TBitmap& f = view->Frame();
+    const float r_px = radius * PixelsPerUnit(s);
+    int wrong = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const float d = std::hypot(x + 0.5f - 200, y + 0.5f - 200);
+        const std::uint8_t* q = f.ScanLine(y) + 4 * x;
+        const bool drawn = q[0] + q[1] + q[2] > 0;
+        if ((d < r_px - 1.5f && !drawn) || (d > r_px + 1.5f && drawn)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << "radius " << r_px << " px";
+  }
+}
+
+// A cylinder is lit along its whole length under a directional light (one
+// stack) and a light at a point (its stacks), and shows its inside through
+// an open end.
+TEST(GLView, CylindersFillTheirSideAndShowTheirInside) {
+  auto form = std::make_unique<TForm>(nullptr);
+  form->SetBounds(0, 0, 420, 420);
+  auto* view = new TGLView(form.get());
+  view->Parent = form.get();
+  view->SetBounds(0, 0, 400, 400);
+  if (view->ContextProblem() != 0) GTEST_SKIP() << "no GL context here";
+  const float from[6] = {-15, 0, 0, 15, 0, 0};
+  TOGLObject o = MakeObject(OBJ_CYLINDER, 2, from);
+  SetGeometry(o, OBJ_CYLINDER, 25, 0, 2, 2, 30);
+  SetDirectionAngles(o, 0, 90, 90);  // axis -y: +z turns to x
+  float dir[3];
+  DrawnDirection(o, dir);
+  ASSERT_NEAR(std::fabs(dir[0]), 1, 1e-5);
+  const float sign = dir[0] > 0 ? 1.0f : -1.0f;
+  o.points[0][0] = -15 * sign;
+  for (float w : {0.0f, 1.0f}) {
+    TSence s;
+    s.Resize(400, 400);
+    s.light.position[3] = w;
+    s.AddObject(o);
+    view->Render([&] { RenderScene(s); });
+    const TBitmap& f = view->Frame();
+    int lit_columns = 0;
+    for (int x = 60; x < 340; ++x) lit_columns += lit(f, x, 200) ? 1 : 0;
+    EXPECT_EQ(lit_columns, 280) << "light w " << w;
+    EXPECT_FALSE(lit(f, 200, 200 - 30)) << "light w " << w;  // 20 px radius
+    EXPECT_TRUE(lit(f, 200, 200 - 15)) << "light w " << w;
+  }
+  // Turned towards the eye, the near end's opening shows the far wall.
+  TSence s;
+  s.Resize(400, 400);
+  s.rotY = 60;
+  s.AddObject(o);
+  view->Render([&] { RenderScene(s); });
+  const float ends[2][3] = {{-15, 0, 0}, {15, 0, 0}};
+  float a[3], b[3], px, py;
+  ViewTransform(s, ends[0], a);
+  ViewTransform(s, ends[1], b);
+  EyeToPixel(s, a[2] > b[2] ? a : b, px, py);
+  const std::uint8_t* q = view->Frame().ScanLine(int(py)) + 4 * int(px);
+  EXPECT_GT(q[0] + q[1] + q[2], 0);
 }
 
 TEST(MainWindowPick, ClicksInPickingMode) {
