@@ -17,27 +17,6 @@ using calc::tr;
 
 namespace {
 
-// Where each character of a GBK text starts, and the text's end: a lead byte
-// 0x81..0xFE takes the next byte with it, and CR LF is one character.
-std::vector<int> char_starts(const std::string& t) {
-  std::vector<int> out;
-  std::size_t i = 0;
-  while (i < t.size()) {
-    out.push_back(static_cast<int>(i));
-    const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < t.size()) i += 2;
-    else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') i += 2;
-    else ++i;
-  }
-  out.push_back(static_cast<int>(t.size()));
-  return out;
-}
-
-// The character index at byte offset `byte` (the next boundary at or after it).
-int char_index(const std::vector<int>& starts, int byte) {
-  return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
-}
-
 // The whole text of the memo without the line break its list adds last.
 std::string memo_text(const TMemo* m) {
   std::string t = m->Lines->Text().str();
@@ -127,7 +106,7 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   SpeedButton37->OnClick = [this](TObject* s) { SpeedButton37Click(s); };
   SpeedButton30->OnClick = [this](TObject* s) { SpeedButton30Click(s); };
 
-  Memo1 = new common::TCaretMemo(this);
+  Memo1 = new TCharMemo(this);
   Memo1->Parent = this;
   Memo1->Name = "Memo1";
   Memo1->SetBounds(8, 36, 270, 62);
@@ -262,29 +241,14 @@ AnsiString Tformularymain::input_text() const { return AnsiString(memo_text(Memo
 
 void Tformularymain::set_input(const AnsiString& text) {
   Memo1->Lines->SetText(text);
-  Memo1->SelStart = static_cast<int>(memo_text(Memo1).size());
+  Memo1->SelStart = Memo1->CharCount();
 }
 
-int Tformularymain::caret_chars() const { return char_index(char_starts(memo_text(Memo1)), Memo1->SelStart); }
+int Tformularymain::caret_chars() const { return Memo1->SelStart; }
 
-int Tformularymain::selection_chars() const {
-  const std::vector<int> starts = char_starts(memo_text(Memo1));
-  return char_index(starts, Memo1->SelStart + Memo1->SelLength) - char_index(starts, Memo1->SelStart);
-}
+int Tformularymain::selection_chars() const { return Memo1->SelLength; }
 
-void Tformularymain::set_caret_chars(int caret, int selection) {
-  const std::vector<int> starts = char_starts(memo_text(Memo1));
-  const int last = static_cast<int>(starts.size()) - 1;
-  const int c = std::clamp(caret, 0, last);
-  const int e = std::clamp(c + std::max(0, selection), c, last);
-  Memo1->SelStart = starts[static_cast<std::size_t>(c)];
-  Memo1->SelLength = starts[static_cast<std::size_t>(e)] - starts[static_cast<std::size_t>(c)];
-}
-
-void Tformularymain::step_caret(int chars) {
-  // An arrow press collapses a selection where the caret is, then moves.
-  set_caret_chars(caret_chars() + chars);
-}
+void Tformularymain::set_caret_chars(int caret, int selection) { Memo1->Select(caret, selection); }
 
 void Tformularymain::insert_template(const AnsiString& text, int left_steps, int select_length) {
   clear_example();
@@ -377,8 +341,8 @@ void Tformularymain::SpeedButton45Click(TObject*) {
   SpeedButton45->Down = shift_on != 0;
 }
 
-void Tformularymain::SpeedButton44Click(TObject*) { step_caret(-1); }
-void Tformularymain::SpeedButton41Click(TObject*) { step_caret(1); }
+void Tformularymain::SpeedButton44Click(TObject*) { Memo1->StepCaret(-1); }
+void Tformularymain::SpeedButton41Click(TObject*) { Memo1->StepCaret(1); }
 
 void Tformularymain::SpeedButton30Click(TObject*) {
   Memo1->Lines->Clear();
@@ -386,22 +350,8 @@ void Tformularymain::SpeedButton30Click(TObject*) {
   Memo1Change(nullptr);
 }
 
-void Tformularymain::SpeedButton37Click(TObject*) {
-  const std::string t = memo_text(Memo1);
-  const std::vector<int> starts = char_starts(t);
-  const int s = caret_chars(), n = selection_chars();
-  int from = s, to = s + n;
-  if (n < 1) {
-    if (s == 0) return;
-    from = s - 1;
-    to = s;
-  }
-  const std::size_t b0 = static_cast<std::size_t>(starts[static_cast<std::size_t>(from)]);
-  const std::size_t b1 = static_cast<std::size_t>(starts[static_cast<std::size_t>(to)]);
-  Memo1->Lines->SetText(AnsiString(t.substr(0, b0) + t.substr(b1)));
-  set_caret_chars(from);
-  Memo1Change(nullptr);
-}
+// The memo's change event typesets what the deletion leaves.
+void Tformularymain::SpeedButton37Click(TObject*) { Memo1->DeleteBack(); }
 
 void Tformularymain::BitBtn6Click(TObject*) {
   FontDialog1->Font->Assign(*Font_Label->Font);

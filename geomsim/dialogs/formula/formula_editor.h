@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/editor/caret_memo.h"
+#include "platform/vcl/char_memo.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -49,7 +49,7 @@ public:
   int shift_on = 0;
   bool accepted = false;
 
-  common::TCaretMemo* Memo1;  // the input
+  TCharMemo* Memo1;  // the input; its caret is the user's
   TMemo* Memo2;               // the converted text (out of view)
   TGroupBox* GroupBox2;       // the preview area, 277 x 177
   TImage* Image1;             // the preview picture
@@ -113,7 +113,6 @@ public:
 private:
   void build_keypad();
   void press(int key_index);
-  void step_caret(int chars);
   std::vector<TSpeedButton*> keys_;
 };
 
