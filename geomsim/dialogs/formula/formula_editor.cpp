@@ -1,6 +1,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "common/dialogs/dialog_controls.h"
@@ -9,7 +10,9 @@
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/expression_routines.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
 
 namespace geomsim {
 
@@ -148,9 +151,17 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   ComboBox1->ItemIndex = 0;
   show_curve_controls(false);
 
-  Label1 = common::make_label(this, "", 0, 0);
+  // The example area lies below the client area until BitBtn10 grows the
+  // window over it.
+  GroupBox3 = common::make_group(this, "GroupBox3", tr(0, "实例显示"), 4, 302, 502, 128);
+  Label1 = common::make_label(GroupBox3, "", 10, 18);
   Label1->Name = "Label1";
-  Label1->Visible = false;
+  Image2 = common::make_image(GroupBox3, "Image2", 10, 36, 482, 86);
+  Image2->Visible = false;
+  BitBtn10 = common::make_button(this, "BitBtn10", tr(218, "显示实例"), 214, 270, 70, 26);
+  BitBtn10->Visible = false;
+  BitBtn10->OnClick = [this](TObject* s) { BitBtn10Click(s); };
+  program_folder = ProgramFolder();
 
   build_keypad();
 
@@ -205,6 +216,23 @@ TSpeedButton* Tformularymain::key(const AnsiString& hint_or_caption) const {
   return nullptr;
 }
 
+namespace {
+
+// The keys whose template has an example picture, shown while the example
+// area is open.
+struct KeyExample {
+  const char* key;
+  bool shift;
+  const char* picture;
+};
+const KeyExample KEY_EXAMPLES[] = {
+    {"SpeedButton7", false, "kaifang.bmp"},        {"SpeedButton7", true, "cifangyunsuan.bmp"},
+    {"SpeedButton8", false, "kaipingfanggen.bmp"}, {"SpeedButton9", true, "ln.bmp"},
+    {"SpeedButton10", true, "log.bmp"},            {"SpeedButton11", true, "lg.bmp"},
+};
+
+}  // namespace
+
 void Tformularymain::press(int index) {
   const Key& k = KEYS[index];
   if (k.panel) {
@@ -215,7 +243,10 @@ void Tformularymain::press(int index) {
     insert_template(decimal_key->Caption, 0, -1);
     return;
   }
-  insert_template(shift_on ? k.on : k.off);
+  const FormulaTemplate& t = shift_on ? k.on : k.off;
+  insert_template(t);
+  for (const KeyExample& e : KEY_EXAMPLES)
+    if (std::string(e.key) == k.name && e.shift == (shift_on != 0)) show_example(t.text, e.picture, true);
 }
 
 void Tformularymain::show_curve_controls(bool on) {
@@ -262,7 +293,35 @@ void Tformularymain::insert_template(const AnsiString& text, int left_steps, int
   set_caret_chars(caret, select_length);
 }
 
-void Tformularymain::clear_example() { Label1->Caption = ""; }
+void Tformularymain::clear_example() {
+  Image2->Visible = false;
+  Label1->Caption = "";
+}
+
+bool Tformularymain::example_open() const { return BitBtn10->Caption == tr(217, "隐藏实例"); }
+
+void Tformularymain::BitBtn10Click(TObject*) {
+  if (example_open()) {
+    ClientHeight = ClientHeight - GroupBox3->Height;
+    BitBtn10->Caption = tr(218, "显示实例");
+  } else {
+    ClientHeight = ClientHeight + GroupBox3->Height;
+    BitBtn10->Caption = tr(217, "隐藏实例");
+  }
+}
+
+void Tformularymain::show_example(const AnsiString& caption, const char* picture, bool only_if_open) {
+  Label1->Caption = caption;
+  if (!picture || (only_if_open && !example_open())) return;
+  Image2->Visible = true;
+  const AnsiString path = program_folder + "tubiaolizi//" + picture;
+  try {
+    Image2->Picture->LoadFromFile(path);
+  } catch (const std::exception& e) {
+    Image2->Visible = false;
+    Application->ShowException(e);
+  }
+}
 
 void Tformularymain::open_palette_panel(const char* panel, TControl* button) {
   const int left = Left + Panel2->Left + button->Left + 2;
