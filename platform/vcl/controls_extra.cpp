@@ -148,6 +148,7 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
   QObject::connect(w, &QScrollBar::valueChanged, [this] {
     if (OnChange) Application->Guard([&] { OnChange(this); });
   });
+  WireScroll();
   SetBounds(0, 0, 121, 16);
 }
 
