@@ -10,10 +10,10 @@
 #include "geomsim/dialogs/pages/page_setup.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/world.h"
-#include "platform/vcl/list_box_follow.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/list_box_follow.h"
 
 namespace geomsim {
 namespace {

@@ -21,25 +21,25 @@ const Example EXAMPLES[] = {
     {"kaifang.bmp", "ext(8;3)=2"},
     {"cifangyunsuan.bmp", "cub(2;3)=8"},
     {"kaipingfanggen.bmp", "sqrt(16)=4"},
-    {"ln.bmp", "ln(e^2)=2"},
+    {"ln.bmp", "ln(1)=0"},
     {"log.bmp", "log(2;8)=3"},
     {"lg.bmp", "lg(100)=2"},
-    {"lim.bmp", "lim(x;∞;(1+1/x)^x)=e"},
+    {"lim.bmp", "lim(x;∞;1/x)=0"},
     {"xiangliang.bmp", "vec(AB)+vec(BC)=vec(AC)"},
-    {"qiuhe.bmp", "sum(i=1;n;i)=n(n+1)/2"},
+    {"qiuhe.bmp", "sum(i=1;n;i)=n*(n+1)/2"},
     {"qiuji.bmp", "prod(i=1;n;i)=n!"},
     {"daoshu2.bmp", "derive(y;x)=2x"},
     {"daoshu1.bmp", "pderive(z;x)=2x"},
     {"danhang.bmp", "f(x)=con(1;x;x>0)"},
-    {"juzhen.bmp", "matrix(2,2,1;2;3;4)"},
-    {"hanglieshi.bmp", "range(2,2,1;2;3;4)=-2"},
-    {"shangxiabiao.bmp", "tab(2,1,x)"},
-    {"shangbiao.bmp", "tab(2,,x)"},
-    {"xiabiao.bmp", "tab(,1,x)"},
-    {"jifen.bmp", "ing1(0;1,x^2,x)=1/3"},
-    {"youtiaojian.bmp", "f(x)=lak(3,con(2,x+1,x>0;x<3);con(2,x-1,x>3;x<5);con(1,sqrt(x),x>6))"},
-    {"bingji.bmp", "unit(i=1,n,A_ _i)"},
-    {"jiaoji.bmp", "inter(i=1,n,A_ _i)"},
+    {"juzhen.bmp", "matrix(2;2;1:2:3:4)"},
+    {"hanglieshi.bmp", "range(2;2;1:2:3:4)=-2"},
+    {"shangxiabiao.bmp", "tab(2;1;x)"},
+    {"shangbiao.bmp", "tab(2;;x)"},
+    {"xiabiao.bmp", "tab(;1;x)"},
+    {"jifen.bmp", "ing1(1:0;x;x)=1/2"},
+    {"youtiaojian.bmp", "f(x)=lak(3;con(2;x+1;x>0:x<3):con(2;x-1;x>3:x<5):con(1;sqrt(x);x>6))"},
+    {"bingji.bmp", "A∪B={x|x∈A或x∈B}"},
+    {"jiaoji.bmp", "A∩B={x|x∈A且x∈B}"},
 };
 
 // The editor's typesetting on a white bitmap of the formula's size and a
@@ -74,8 +74,7 @@ bool typeset(const char* text, TBitmap& bitmap) {
   canvas->Brush->Style = bsClear;
   m.cursor_x = 5;
   m.cursor_y = h / 2 + 5;
-  m.text_color = m.bracket_color = m.condition_color = m.operator_color = m.function_color = m.script_color =
-      clBlack;
+  m.text_color = m.bracket_color = m.condition_color = m.operator_color = m.function_color = m.script_color = clBlack;
   m.draw_tree(m.root, canvas);
   m.free_tree(m.root);
   m.root = nullptr;

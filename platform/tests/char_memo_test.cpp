@@ -23,11 +23,13 @@ TEST(CharMemo, ArrowsAndBackspaceTakeWholeCharacters) {
     int caret_after;
   };
   const std::vector<Case> cases = {
-      {"a∞b", 3, 0, -1, "a∞b\r\n", 2},       {"a∞b", 2, 0, 0, "ab\r\n", 1},
-      {"a∞b", 1, 0, 1, "a∞b\r\n", 2},        {"点A=∞", 4, 0, 0, "点A=\r\n", 3},
+      {"a∞b", 3, 0, -1, "a∞b\r\n", 2},
+      {"a∞b", 2, 0, 0, "ab\r\n", 1},
+      {"a∞b", 1, 0, 1, "a∞b\r\n", 2},
+      {"点A=∞", 4, 0, 0, "点A=\r\n", 3},
       {"ab\r\ncd", 3, 0, 0, "abcd\r\n", 2},  // the line break as one
       {"ab\r\ncd", 2, 0, 1, "ab\r\ncd\r\n", 3},
-      {"x∞y", 0, 2, 0, "y\r\n", 0},  // a selection goes whole
+      {"x∞y", 0, 2, 0, "y\r\n", 0},    // a selection goes whole
       {"x∞y", 1, 2, 1, "x∞y\r\n", 2},  // an arrow collapses it first, at its start
       {"ab", 0, 0, 0, "ab\r\n", 0},    // nothing before the caret
       {"ab", 2, 0, 5, "ab\r\n", 2},    // kept inside the text
@@ -75,8 +77,8 @@ TEST(CharMemo, GbkCharacterStarts) {
       {"", {0}},
       {"a∞b", {0, 1, 3, 4}},
       {"点\r\nx", {0, 2, 4, 5}},
-      {"a\rb", {0, 1, 2, 3}},        // a lone CR is its own
-      {"a\xB5", {0, 1, 2}},          // a cut pair at the end counts one
+      {"a\rb", {0, 1, 2, 3}},  // a lone CR is its own
+      {"a\xB5", {0, 1, 2}},    // a cut pair at the end counts one
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GbkCharStarts(c.text), c.starts) << c.text;

@@ -8,6 +8,7 @@
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/forms.h"
+#include "platform/win/keys.h"
 
 TEST(ScrollBar, ChangesRangeAndParams) {
   TScrollBar bar(nullptr);
@@ -23,8 +24,8 @@ TEST(ScrollBar, ChangesRangeAndParams) {
   EXPECT_EQ(bar.Min(), 0);
   EXPECT_EQ(bar.Max(), 90);
   EXPECT_EQ(bar.Position(), 0);
-  EXPECT_EQ(seen, (std::vector<int>{25, 100, 90, 0}));
-  bar.SetParams(10, 50, 20);  // a maximum below the minimum is the minimum
+  EXPECT_EQ(seen, (std::vector<int>{1, 25, 100, 90, 0}));  // the minimum moves 0 to 1
+  bar.SetParams(10, 50, 20);                               // a maximum below the minimum is the minimum
   EXPECT_EQ(bar.Max(), 50);
   EXPECT_EQ(bar.Position(), 50);
   EXPECT_EQ(bar.SmallChange(), 1);

@@ -162,6 +162,9 @@ void TScrollBar::SetPosition(int v) { WidgetAs<QScrollBar>(this)->setValue(v); }
 void TScrollBar::SetKind(TScrollBarKind k) {
   kind_ = k;
   WidgetAs<QScrollBar>(this)->setOrientation(k == sbVertical ? Qt::Vertical : Qt::Horizontal);
+  // Right and End go towards Max on a horizontal bar, Down and End on a
+  // vertical one.
+  WidgetAs<QScrollBar>(this)->setInvertedControls(k == sbVertical);
 }
 
 void TTrackBar::SetFrequency(int v) {

@@ -91,8 +91,8 @@ static_assert(FACE_NAME == 40 && END == 104 && END - HEIGHT == 92);
 // UTF-16 characters and their advances follow.
 namespace text {
 constexpr std::size_t BOUNDS = BODY, GRAPHICS_MODE = BOUNDS + 16, X_SCALE = GRAPHICS_MODE + 4, Y_SCALE = X_SCALE + 4,
-                      REFERENCE = Y_SCALE + 4, CHARS = REFERENCE + 8, OFF_STRING = CHARS + 4,
-                      OPTIONS = OFF_STRING + 4, RECTANGLE = OPTIONS + 4, OFF_DX = RECTANGLE + 16, END = OFF_DX + 4;
+                      REFERENCE = Y_SCALE + 4, CHARS = REFERENCE + 8, OFF_STRING = CHARS + 4, OPTIONS = OFF_STRING + 4,
+                      RECTANGLE = OPTIONS + 4, OFF_DX = RECTANGLE + 16, END = OFF_DX + 4;
 static_assert(BOUNDS == 8 && GRAPHICS_MODE == 24 && X_SCALE == 28 && Y_SCALE == 32 && REFERENCE == 36);
 static_assert(CHARS == 44 && OFF_STRING == 48 && OPTIONS == 52 && RECTANGLE == 56 && OFF_DX == 72 && END == 76);
 }  // namespace text

@@ -28,6 +28,8 @@ void TScrollBar::WireScroll() {
   QScrollBar* w = bar_of(this);
   w->setSingleStep(1);
   w->setPageStep(1);
+  // Right and End go towards Max (the toolkit turns a bar's keys round).
+  w->setInvertedControls(false);
   QObject::connect(w, &QAbstractSlider::actionTriggered, [this, w](int action) {
     if (!OnScroll) return;
     TScrollCode code = scPosition;

@@ -13,6 +13,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/metafile.h"
 
 namespace geomsim {
 
@@ -140,7 +141,7 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
 
   FontDialog1 = new TFontDialog(this);
   SavePictureDialog1 = new TSavePictureDialog(this);
-  SavePictureDialog1->Filter = "Bitmaps (*.bmp)|*.bmp";
+  SavePictureDialog1->Filter = AnsiString("Bitmaps (*.bmp)|*.bmp|") + tr(0, "矢量图") + "(*.emf)|*.emf";
   SavePictureDialog1->Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
 
   Label18 = common::make_label(this, "点数:", 290, 10);
@@ -153,12 +154,13 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
 
   // The example area lies below the client area until BitBtn10 grows the
   // window over it.
-  GroupBox3 = common::make_group(this, "GroupBox3", tr(0, "实例显示"), 4, 302, 502, 128);
+  GroupBox3 = common::make_group(this, "GroupBox3", "实例显示", 4, 302, 502, 128);
   Label1 = common::make_label(GroupBox3, "", 10, 18);
   Label1->Name = "Label1";
   Image2 = common::make_image(GroupBox3, "Image2", 10, 36, 482, 86);
   Image2->Visible = false;
-  BitBtn10 = common::make_button(this, "BitBtn10", tr(218, "显示实例"), 214, 270, 70, 26);
+  BitBtn10 = common::make_button(this, "BitBtn10", "显示实例", 214, 270, 70, 26);
+  BitBtn10->Caption = tr(218, "显示实例");
   BitBtn10->Visible = false;
   BitBtn10->OnClick = [this](TObject* s) { BitBtn10Click(s); };
   program_folder = ProgramFolder();
@@ -226,9 +228,12 @@ struct KeyExample {
   const char* picture;
 };
 const KeyExample KEY_EXAMPLES[] = {
-    {"SpeedButton7", false, "kaifang.bmp"},        {"SpeedButton7", true, "cifangyunsuan.bmp"},
-    {"SpeedButton8", false, "kaipingfanggen.bmp"}, {"SpeedButton9", true, "ln.bmp"},
-    {"SpeedButton10", true, "log.bmp"},            {"SpeedButton11", true, "lg.bmp"},
+    {"SpeedButton7", false, "kaifang.bmp"},
+    {"SpeedButton7", true, "cifangyunsuan.bmp"},
+    {"SpeedButton8", false, "kaipingfanggen.bmp"},
+    {"SpeedButton9", true, "ln.bmp"},
+    {"SpeedButton10", true, "log.bmp"},
+    {"SpeedButton11", true, "lg.bmp"},
 };
 
 }  // namespace
@@ -418,16 +423,71 @@ void Tformularymain::BitBtn6Click(TObject*) {
   Memo1Change(nullptr);
 }
 
-AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) {
+namespace {
+
+// The chosen name, or it with "." + ext added unless its extension is ext in
+// any case.
+AnsiString with_extension(const AnsiString& chosen, const char* ext) {
   const std::string n = chosen.str();
   const std::size_t slash = n.find_last_of("/\\");
   const std::size_t dot = n.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    std::string ext = n.substr(dot + 1);
-    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (ext == "bmp") return chosen;
+    std::string e = n.substr(dot + 1);
+    for (char& c : e) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (e == ext) return chosen;
   }
-  return AnsiString(n + ".bmp");
+  return AnsiString(n + "." + ext);
+}
+
+}  // namespace
+
+AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) { return with_extension(chosen, "bmp"); }
+
+AnsiString Tformularymain::metafile_name(const AnsiString& chosen) { return with_extension(chosen, "emf"); }
+
+bool Tformularymain::export_metafile(const AnsiString& name) {
+  Memo1Change(nullptr);
+  if (formula_error == 1) return false;
+  MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
+  m.root = m.parse(m.to_function_notation(formula_text()));
+  if (!m.root || m.job_failed()) {
+    if (m.root) m.free_tree(m.root);
+    return false;
+  }
+  m.link_parents(m.root);
+  TCanvas* measure = Image1->Picture->Bitmap->Canvas;
+  measure->Font->Assign(*Font_Label->Font);
+  m.bracket_count = 0;
+  m.measure_heights(m.root, measure);
+  m.measure_widths(m.root, measure);
+  const int w = m.root->box_width, h = m.root->box_height;
+  if (m.job_failed() || w <= 0 || h <= 0) {
+    m.free_tree(m.root);
+    return false;
+  }
+  TMetafile picture;
+  picture.SetWidth(w + 10);
+  picture.SetHeight(h + 10);
+  {
+    TMetafileCanvas canvas(&picture, nullptr);
+    canvas.Brush->Style = bsSolid;
+    canvas.Brush->Color = TColor(0xFAFAFA);
+    canvas.Pen->Color = clWhite;
+    canvas.Font->Assign(*Font_Label->Font);
+    canvas.Rectangle(0, 0, picture.Width(), picture.Height());
+    m.cursor_x = 5;
+    m.cursor_y = picture.Height() / 2;
+    canvas.Pen->Color = clBlack;
+    canvas.Brush->Style = bsClear;
+    const TColor c = Font_Label->Font->Color;
+    m.text_color = m.bracket_color = m.condition_color = m.operator_color = m.function_color = m.script_color = c;
+    m.draw_tree(m.root, &canvas);
+  }
+  m.free_tree(m.root);
+  m.root = nullptr;
+  picture.Enhanced = true;
+  picture.SaveToFile(metafile_name(name));
+  return true;
 }
 
 bool Tformularymain::export_bitmap(const AnsiString& name) {
@@ -441,7 +501,8 @@ void Tformularymain::BitBtn3Click(TObject*) {
   Memo1Change(nullptr);
   if (formula_error == 1) return;
   if (!SavePictureDialog1->Execute()) return;
-  export_bitmap(SavePictureDialog1->FileName);
+  if (SavePictureDialog1->FilterIndex == 2) export_metafile(SavePictureDialog1->FileName);
+  else export_bitmap(SavePictureDialog1->FileName);
 }
 
 void Tformularymain::BitBtn11Click(TObject*) {

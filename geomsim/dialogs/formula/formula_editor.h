@@ -49,11 +49,11 @@ public:
   int shift_on = 0;
   bool accepted = false;
 
-  TCharMemo* Memo1;  // the input; its caret is the user's
-  TMemo* Memo2;               // the converted text (out of view)
-  TGroupBox* GroupBox2;       // the preview area, 277 x 177
-  TImage* Image1;             // the preview picture
-  TLabel* Font_Label;         // its font is the output font
+  TCharMemo* Memo1;      // the input; its caret is the user's
+  TMemo* Memo2;          // the converted text (out of view)
+  TGroupBox* GroupBox2;  // the preview area, 277 x 177
+  TImage* Image1;        // the preview picture
+  TLabel* Font_Label;    // its font is the output font
   TFontDialog* FontDialog1;
   TSavePictureDialog* SavePictureDialog1;
   TPanel* Panel2;  // the keypad
@@ -123,6 +123,12 @@ public:
   bool export_bitmap(const AnsiString& name);
   // The file name the export writes for a chosen name.
   static AnsiString bitmap_name(const AnsiString& chosen);
+  // The export as an enhanced metafile: the formula typeset in the output
+  // font on a (w + 10) x (h + 10) picture of RGB 250, 250, 250; ".emf" is
+  // added unless the name already ends in it (any case). False, with
+  // nothing written, while the formula has an error.
+  bool export_metafile(const AnsiString& name);
+  static AnsiString metafile_name(const AnsiString& chosen);
 
 private:
   void build_keypad();
