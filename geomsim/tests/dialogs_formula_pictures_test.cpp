@@ -29,11 +29,10 @@ std::vector<std::uint8_t> read_all(const std::filesystem::path& p) {
 }
 
 const char* const PICTURES[] = {
-    "kaifang.bmp",      "cifangyunsuan.bmp", "kaipingfanggen.bmp", "ln.bmp",         "log.bmp",
-    "lg.bmp",           "lim.bmp",           "xiangliang.bmp",     "qiuhe.bmp",      "qiuji.bmp",
-    "daoshu2.bmp",      "daoshu1.bmp",       "danhang.bmp",        "juzhen.bmp",     "hanglieshi.bmp",
-    "shangxiabiao.bmp", "shangbiao.bmp",     "xiabiao.bmp",        "jifen.bmp",      "youtiaojian.bmp",
-    "bingji.bmp",       "jiaoji.bmp",
+    "kaifang.bmp", "cifangyunsuan.bmp", "kaipingfanggen.bmp", "ln.bmp",           "log.bmp",       "lg.bmp",
+    "lim.bmp",     "xiangliang.bmp",    "qiuhe.bmp",          "qiuji.bmp",        "daoshu2.bmp",   "daoshu1.bmp",
+    "danhang.bmp", "juzhen.bmp",        "hanglieshi.bmp",     "shangxiabiao.bmp", "shangbiao.bmp", "xiabiao.bmp",
+    "jifen.bmp",   "youtiaojian.bmp",   "bingji.bmp",         "jiaoji.bmp",
 };
 
 }  // namespace
