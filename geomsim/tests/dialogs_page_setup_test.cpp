@@ -10,8 +10,10 @@
 #include "geomsim/dialogs/pages/page_setup.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/world.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/list_box_follow.h"
 
 namespace geomsim {
 namespace {
@@ -180,6 +182,23 @@ TEST_F(ThreePages, DraggingMovesThePageBlocks) {
   f.ListBox1MouseDown(nullptr);
   f.ListBox1MouseUp(nullptr);
   EXPECT_FALSE(f.changed);
+}
+
+// The same move made with the mouse: the press takes the first page, the
+// held drag selects the third, the release puts it there.
+TEST_F(ThreePages, AMouseDragInTheListMovesThePage) {
+  f.Show();
+  seam::ProcessEvents();
+  const TRect from = ListBoxItemRect(*f.ListBox1, 0), to = ListBoxItemRect(*f.ListBox1, 2);
+  ASSERT_GT(to.Top, from.Top);
+  seam::MousePress(f.ListBox1, from.Left + 5, (from.Top + from.Bottom) / 2);
+  EXPECT_EQ(f.picked_index, 0);
+  seam::MouseMove(f.ListBox1, to.Left + 5, (to.Top + to.Bottom) / 2, ssLeft);
+  seam::MouseRelease(f.ListBox1, to.Left + 5, (to.Top + to.Bottom) / 2);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"二", "三", "一"}));
+  EXPECT_EQ(pages()[2], "一:body of 一");
+  EXPECT_TRUE(f.changed);
+  f.Hide();
 }
 
 TEST(PageSetup, ThePortAddsABlankStartUpPage) {

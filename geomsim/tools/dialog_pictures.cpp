@@ -2,7 +2,8 @@
 // window, so that scripts/dialog-picture can take its picture on a virtual
 // display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan|formula|
 // rotate|scale|translate|curves|clock|sampling|matrixsize|matrixfill|output|label|trace|plot|about|
-// hidden|steps|selection|pages|iteration|object|picture>
+// hidden|steps|selection|pages|iteration|object|picture>; "formula example" opens the example
+// area after a template key.
 #include <cstring>
 #include <memory>
 
@@ -158,7 +159,11 @@ int main(int argc, char** argv) {
     Application->CreateForm(formula);
     formula->set_input("1/(x+1)+sqrt(x^2+1)-matrix(2;2;a:b:c:d)");
     formula->FormShow(nullptr);
-    if (argc > 2) {
+    if (argc > 2 && !std::strcmp(argv[2], "example")) {
+      // The example area opened, after the n-th root key.
+      formula->BitBtn10Click(nullptr);
+      formula->key("n次方根")->Click();
+    } else if (argc > 2) {
       const char* key = !std::strcmp(argv[2], "sec")        ? "正割"
                         : !std::strcmp(argv[2], "chenghao") ? "乘号"
                         : !std::strcmp(argv[2], "dayu")     ? "大于"

@@ -148,6 +148,7 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
   QObject::connect(w, &QScrollBar::valueChanged, [this] {
     if (OnChange) Application->Guard([&] { OnChange(this); });
   });
+  WireScroll();
   SetBounds(0, 0, 121, 16);
 }
 
@@ -161,6 +162,9 @@ void TScrollBar::SetPosition(int v) { WidgetAs<QScrollBar>(this)->setValue(v); }
 void TScrollBar::SetKind(TScrollBarKind k) {
   kind_ = k;
   WidgetAs<QScrollBar>(this)->setOrientation(k == sbVertical ? Qt::Vertical : Qt::Horizontal);
+  // Right and End go towards Max on a horizontal bar, Down and End on a
+  // vertical one.
+  WidgetAs<QScrollBar>(this)->setInvertedControls(k == sbVertical);
 }
 
 void TTrackBar::SetFrequency(int v) {

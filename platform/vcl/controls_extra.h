@@ -87,6 +87,12 @@ private:
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
+// What the user did to a scroll bar: an arrow (line), the track beside the
+// thumb (page), a drag of the thumb (track, then position at its release),
+// Home / End (top, bottom), and the end of it all.
+enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
+// The handler may change the position the bar is about to take.
+using TScrollEvent = std::function<void(TObject* sender, TScrollCode code, int& position)>;
 
 // A stand-alone scroll bar. OnChange runs at every change of Position, by the
 // user or the program, also when the handler itself sets a new position.
@@ -107,8 +113,21 @@ public:
   VCL_PROP(TScrollBar, TScrollBarKind, Kind);
   TNotifyEvent OnChange;
 
+  // The steps of an arrow and of a click beside the thumb (1 and 1 at first).
+  int GetSmallChange() const;
+  void SetSmallChange(int v);
+  int GetLargeChange() const;
+  void SetLargeChange(int v);
+  VCL_PROP(TScrollBar, int, SmallChange);
+  VCL_PROP(TScrollBar, int, LargeChange);
+  // Sets the range and then the position, kept inside it.
+  void SetParams(int position, int min, int max);
+  // Runs for every move the user makes, before Position takes it.
+  TScrollEvent OnScroll;
+
 private:
   TScrollBarKind kind_ = sbHorizontal;
+  void WireScroll();
 };
 
 class TStatusBar;

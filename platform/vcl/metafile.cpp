@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/emf_writer.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/gbk.h"
@@ -198,7 +199,10 @@ void TMetafile::LoadFromFile(const AnsiString& path) {
   throw EInvalidGraphic("Cannot read a recorded picture from " + path.str());
 }
 
-void TMetafile::SaveToFile(const AnsiString& path) const { WriteFileAtomically(path, ToSvg()); }
+void TMetafile::SaveToFile(const AnsiString& path) const {
+  if (HasEmfExtension(path)) SaveEnhancedMetafile(*this, path);
+  else WriteFileAtomically(path, ToSvg());
+}
 
 // ---------------------------------------------------------------- recording canvas
 

@@ -45,7 +45,8 @@ public:
 
   // Recorded pictures are not read from files; raises EInvalidGraphic.
   void LoadFromFile(const AnsiString& path) override;
-  // Writes the SVG, through a temporary file renamed over the target.
+  // Writes the enhanced-metafile file for a ".emf" name (any case), the
+  // SVG for any other, through a temporary file renamed over the target.
   void SaveToFile(const AnsiString& path) const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "common/dialogs/dialog_controls.h"
@@ -9,34 +10,16 @@
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/model/world.h"
 #include "geomsim/objects/expression_routines.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/metafile.h"
 
 namespace geomsim {
 
 using calc::tr;
 
 namespace {
-
-// Where each character of a GBK text starts, and the text's end: a lead byte
-// 0x81..0xFE takes the next byte with it, and CR LF is one character.
-std::vector<int> char_starts(const std::string& t) {
-  std::vector<int> out;
-  std::size_t i = 0;
-  while (i < t.size()) {
-    out.push_back(static_cast<int>(i));
-    const unsigned char c = static_cast<unsigned char>(t[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < t.size()) i += 2;
-    else if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') i += 2;
-    else ++i;
-  }
-  out.push_back(static_cast<int>(t.size()));
-  return out;
-}
-
-// The character index at byte offset `byte` (the next boundary at or after it).
-int char_index(const std::vector<int>& starts, int byte) {
-  return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
-}
 
 // The whole text of the memo without the line break its list adds last.
 std::string memo_text(const TMemo* m) {
@@ -127,7 +110,7 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   SpeedButton37->OnClick = [this](TObject* s) { SpeedButton37Click(s); };
   SpeedButton30->OnClick = [this](TObject* s) { SpeedButton30Click(s); };
 
-  Memo1 = new common::TCaretMemo(this);
+  Memo1 = new TCharMemo(this);
   Memo1->Parent = this;
   Memo1->Name = "Memo1";
   Memo1->SetBounds(8, 36, 270, 62);
@@ -158,7 +141,7 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
 
   FontDialog1 = new TFontDialog(this);
   SavePictureDialog1 = new TSavePictureDialog(this);
-  SavePictureDialog1->Filter = "Bitmaps (*.bmp)|*.bmp";
+  SavePictureDialog1->Filter = AnsiString("Bitmaps (*.bmp)|*.bmp|") + tr(0, "矢量图") + "(*.emf)|*.emf";
   SavePictureDialog1->Options = TOpenOptions() << ofOverwritePrompt << ofHideReadOnly;
 
   Label18 = common::make_label(this, "点数:", 290, 10);
@@ -169,9 +152,18 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   ComboBox1->ItemIndex = 0;
   show_curve_controls(false);
 
-  Label1 = common::make_label(this, "", 0, 0);
+  // The example area lies below the client area until BitBtn10 grows the
+  // window over it.
+  GroupBox3 = common::make_group(this, "GroupBox3", "实例显示", 4, 302, 502, 128);
+  Label1 = common::make_label(GroupBox3, "", 10, 18);
   Label1->Name = "Label1";
-  Label1->Visible = false;
+  Image2 = common::make_image(GroupBox3, "Image2", 10, 36, 482, 86);
+  Image2->Visible = false;
+  BitBtn10 = common::make_button(this, "BitBtn10", "显示实例", 214, 270, 70, 26);
+  BitBtn10->Caption = tr(218, "显示实例");
+  BitBtn10->Visible = false;
+  BitBtn10->OnClick = [this](TObject* s) { BitBtn10Click(s); };
+  program_folder = ProgramFolder();
 
   build_keypad();
 
@@ -226,6 +218,26 @@ TSpeedButton* Tformularymain::key(const AnsiString& hint_or_caption) const {
   return nullptr;
 }
 
+namespace {
+
+// The keys whose template has an example picture, shown while the example
+// area is open.
+struct KeyExample {
+  const char* key;
+  bool shift;
+  const char* picture;
+};
+const KeyExample KEY_EXAMPLES[] = {
+    {"SpeedButton7", false, "kaifang.bmp"},
+    {"SpeedButton7", true, "cifangyunsuan.bmp"},
+    {"SpeedButton8", false, "kaipingfanggen.bmp"},
+    {"SpeedButton9", true, "ln.bmp"},
+    {"SpeedButton10", true, "log.bmp"},
+    {"SpeedButton11", true, "lg.bmp"},
+};
+
+}  // namespace
+
 void Tformularymain::press(int index) {
   const Key& k = KEYS[index];
   if (k.panel) {
@@ -236,7 +248,10 @@ void Tformularymain::press(int index) {
     insert_template(decimal_key->Caption, 0, -1);
     return;
   }
-  insert_template(shift_on ? k.on : k.off);
+  const FormulaTemplate& t = shift_on ? k.on : k.off;
+  insert_template(t);
+  for (const KeyExample& e : KEY_EXAMPLES)
+    if (std::string(e.key) == k.name && e.shift == (shift_on != 0)) show_example(t.text, e.picture, true);
 }
 
 void Tformularymain::show_curve_controls(bool on) {
@@ -262,29 +277,14 @@ AnsiString Tformularymain::input_text() const { return AnsiString(memo_text(Memo
 
 void Tformularymain::set_input(const AnsiString& text) {
   Memo1->Lines->SetText(text);
-  Memo1->SelStart = static_cast<int>(memo_text(Memo1).size());
+  Memo1->SelStart = Memo1->CharCount();
 }
 
-int Tformularymain::caret_chars() const { return char_index(char_starts(memo_text(Memo1)), Memo1->SelStart); }
+int Tformularymain::caret_chars() const { return Memo1->SelStart; }
 
-int Tformularymain::selection_chars() const {
-  const std::vector<int> starts = char_starts(memo_text(Memo1));
-  return char_index(starts, Memo1->SelStart + Memo1->SelLength) - char_index(starts, Memo1->SelStart);
-}
+int Tformularymain::selection_chars() const { return Memo1->SelLength; }
 
-void Tformularymain::set_caret_chars(int caret, int selection) {
-  const std::vector<int> starts = char_starts(memo_text(Memo1));
-  const int last = static_cast<int>(starts.size()) - 1;
-  const int c = std::clamp(caret, 0, last);
-  const int e = std::clamp(c + std::max(0, selection), c, last);
-  Memo1->SelStart = starts[static_cast<std::size_t>(c)];
-  Memo1->SelLength = starts[static_cast<std::size_t>(e)] - starts[static_cast<std::size_t>(c)];
-}
-
-void Tformularymain::step_caret(int chars) {
-  // An arrow press collapses a selection where the caret is, then moves.
-  set_caret_chars(caret_chars() + chars);
-}
+void Tformularymain::set_caret_chars(int caret, int selection) { Memo1->Select(caret, selection); }
 
 void Tformularymain::insert_template(const AnsiString& text, int left_steps, int select_length) {
   clear_example();
@@ -298,7 +298,35 @@ void Tformularymain::insert_template(const AnsiString& text, int left_steps, int
   set_caret_chars(caret, select_length);
 }
 
-void Tformularymain::clear_example() { Label1->Caption = ""; }
+void Tformularymain::clear_example() {
+  Image2->Visible = false;
+  Label1->Caption = "";
+}
+
+bool Tformularymain::example_open() const { return BitBtn10->Caption == tr(217, "隐藏实例"); }
+
+void Tformularymain::BitBtn10Click(TObject*) {
+  if (example_open()) {
+    ClientHeight = ClientHeight - GroupBox3->Height;
+    BitBtn10->Caption = tr(218, "显示实例");
+  } else {
+    ClientHeight = ClientHeight + GroupBox3->Height;
+    BitBtn10->Caption = tr(217, "隐藏实例");
+  }
+}
+
+void Tformularymain::show_example(const AnsiString& caption, const char* picture, bool only_if_open) {
+  Label1->Caption = caption;
+  if (!picture || (only_if_open && !example_open())) return;
+  Image2->Visible = true;
+  const AnsiString path = program_folder + "tubiaolizi//" + picture;
+  try {
+    Image2->Picture->LoadFromFile(path);
+  } catch (const std::exception& e) {
+    Image2->Visible = false;
+    Application->ShowException(e);
+  }
+}
 
 void Tformularymain::open_palette_panel(const char* panel, TControl* button) {
   const int left = Left + Panel2->Left + button->Left + 2;
@@ -377,8 +405,8 @@ void Tformularymain::SpeedButton45Click(TObject*) {
   SpeedButton45->Down = shift_on != 0;
 }
 
-void Tformularymain::SpeedButton44Click(TObject*) { step_caret(-1); }
-void Tformularymain::SpeedButton41Click(TObject*) { step_caret(1); }
+void Tformularymain::SpeedButton44Click(TObject*) { Memo1->StepCaret(-1); }
+void Tformularymain::SpeedButton41Click(TObject*) { Memo1->StepCaret(1); }
 
 void Tformularymain::SpeedButton30Click(TObject*) {
   Memo1->Lines->Clear();
@@ -386,22 +414,8 @@ void Tformularymain::SpeedButton30Click(TObject*) {
   Memo1Change(nullptr);
 }
 
-void Tformularymain::SpeedButton37Click(TObject*) {
-  const std::string t = memo_text(Memo1);
-  const std::vector<int> starts = char_starts(t);
-  const int s = caret_chars(), n = selection_chars();
-  int from = s, to = s + n;
-  if (n < 1) {
-    if (s == 0) return;
-    from = s - 1;
-    to = s;
-  }
-  const std::size_t b0 = static_cast<std::size_t>(starts[static_cast<std::size_t>(from)]);
-  const std::size_t b1 = static_cast<std::size_t>(starts[static_cast<std::size_t>(to)]);
-  Memo1->Lines->SetText(AnsiString(t.substr(0, b0) + t.substr(b1)));
-  set_caret_chars(from);
-  Memo1Change(nullptr);
-}
+// The memo's change event typesets what the deletion leaves.
+void Tformularymain::SpeedButton37Click(TObject*) { Memo1->DeleteBack(); }
 
 void Tformularymain::BitBtn6Click(TObject*) {
   FontDialog1->Font->Assign(*Font_Label->Font);
@@ -409,16 +423,71 @@ void Tformularymain::BitBtn6Click(TObject*) {
   Memo1Change(nullptr);
 }
 
-AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) {
+namespace {
+
+// The chosen name, or it with "." + ext added unless its extension is ext in
+// any case.
+AnsiString with_extension(const AnsiString& chosen, const char* ext) {
   const std::string n = chosen.str();
   const std::size_t slash = n.find_last_of("/\\");
   const std::size_t dot = n.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    std::string ext = n.substr(dot + 1);
-    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (ext == "bmp") return chosen;
+    std::string e = n.substr(dot + 1);
+    for (char& c : e) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (e == ext) return chosen;
   }
-  return AnsiString(n + ".bmp");
+  return AnsiString(n + "." + ext);
+}
+
+}  // namespace
+
+AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) { return with_extension(chosen, "bmp"); }
+
+AnsiString Tformularymain::metafile_name(const AnsiString& chosen) { return with_extension(chosen, "emf"); }
+
+bool Tformularymain::export_metafile(const AnsiString& name) {
+  Memo1Change(nullptr);
+  if (formula_error == 1) return false;
+  MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
+  m.root = m.parse(m.to_function_notation(formula_text()));
+  if (!m.root || m.job_failed()) {
+    if (m.root) m.free_tree(m.root);
+    return false;
+  }
+  m.link_parents(m.root);
+  TCanvas* measure = Image1->Picture->Bitmap->Canvas;
+  measure->Font->Assign(*Font_Label->Font);
+  m.bracket_count = 0;
+  m.measure_heights(m.root, measure);
+  m.measure_widths(m.root, measure);
+  const int w = m.root->box_width, h = m.root->box_height;
+  if (m.job_failed() || w <= 0 || h <= 0) {
+    m.free_tree(m.root);
+    return false;
+  }
+  TMetafile picture;
+  picture.SetWidth(w + 10);
+  picture.SetHeight(h + 10);
+  {
+    TMetafileCanvas canvas(&picture, nullptr);
+    canvas.Brush->Style = bsSolid;
+    canvas.Brush->Color = TColor(0xFAFAFA);
+    canvas.Pen->Color = clWhite;
+    canvas.Font->Assign(*Font_Label->Font);
+    canvas.Rectangle(0, 0, picture.Width(), picture.Height());
+    m.cursor_x = 5;
+    m.cursor_y = picture.Height() / 2;
+    canvas.Pen->Color = clBlack;
+    canvas.Brush->Style = bsClear;
+    const TColor c = Font_Label->Font->Color;
+    m.text_color = m.bracket_color = m.condition_color = m.operator_color = m.function_color = m.script_color = c;
+    m.draw_tree(m.root, &canvas);
+  }
+  m.free_tree(m.root);
+  m.root = nullptr;
+  picture.Enhanced = true;
+  picture.SaveToFile(metafile_name(name));
+  return true;
 }
 
 bool Tformularymain::export_bitmap(const AnsiString& name) {
@@ -432,7 +501,8 @@ void Tformularymain::BitBtn3Click(TObject*) {
   Memo1Change(nullptr);
   if (formula_error == 1) return;
   if (!SavePictureDialog1->Execute()) return;
-  export_bitmap(SavePictureDialog1->FileName);
+  if (SavePictureDialog1->FilterIndex == 2) export_metafile(SavePictureDialog1->FileName);
+  else export_bitmap(SavePictureDialog1->FileName);
 }
 
 void Tformularymain::BitBtn11Click(TObject*) {

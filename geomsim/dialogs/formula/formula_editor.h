@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/editor/caret_memo.h"
+#include "platform/vcl/char_memo.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"
@@ -49,11 +49,11 @@ public:
   int shift_on = 0;
   bool accepted = false;
 
-  common::TCaretMemo* Memo1;  // the input
-  TMemo* Memo2;               // the converted text (out of view)
-  TGroupBox* GroupBox2;       // the preview area, 277 x 177
-  TImage* Image1;             // the preview picture
-  TLabel* Font_Label;         // its font is the output font
+  TCharMemo* Memo1;      // the input; its caret is the user's
+  TMemo* Memo2;          // the converted text (out of view)
+  TGroupBox* GroupBox2;  // the preview area, 277 x 177
+  TImage* Image1;        // the preview picture
+  TLabel* Font_Label;    // its font is the output font
   TFontDialog* FontDialog1;
   TSavePictureDialog* SavePictureDialog1;
   TPanel* Panel2;  // the keypad
@@ -62,7 +62,14 @@ public:
   TLabel *Label18, *Label5;
   TEdit* Edit5;
   TComboBox* ComboBox1;
-  TLabel* Label1;  // the example caption (the example area stays closed)
+  // The example area below the window: its caption and picture, and the
+  // hidden button that opens and closes it.
+  TGroupBox* GroupBox3;
+  TLabel* Label1;
+  TImage* Image2;
+  TButton* BitBtn10;
+  // Where the example pictures' folder "tubiaolizi" lies (the program's).
+  AnsiString program_folder;
   TSpeedButton* decimal_key;
   TFormulaPalette* palette;  // owned by the window, above it on the screen
 
@@ -83,6 +90,12 @@ public:
   void insert_template(const AnsiString& text, int left_steps, int select_length);
   void insert_template(const FormulaTemplate& t) { insert_template(t.text, t.left_steps, t.select); }
   void clear_example();
+  // The example of a template: the caption always, the picture
+  // "tubiaolizi//<picture>" beside the program unless `only_if_open` and
+  // the example area is closed. A picture that does not load gets the
+  // error box; the caption stays.
+  void show_example(const AnsiString& caption, const char* picture, bool only_if_open);
+  bool example_open() const;
   // Shows the palette panel `panel` (TFormulaPalette's names) under `button`.
   void open_palette_panel(const char* panel, TControl* button);
   // Shows or hides the point count and drawing mode of a function curve.
@@ -102,6 +115,7 @@ public:
   void BitBtn11Click(TObject*);       // clipboard
   void BitBtn8Click(TObject*);        // OK
   void BitBtn4Click(TObject*);        // Cancel
+  void BitBtn10Click(TObject*);       // the example area
 
   // The export of the preview to `name`: ".bmp" is added unless the name
   // already ends in it (any case). False, with nothing written, while the
@@ -109,11 +123,16 @@ public:
   bool export_bitmap(const AnsiString& name);
   // The file name the export writes for a chosen name.
   static AnsiString bitmap_name(const AnsiString& chosen);
+  // The export as an enhanced metafile: the formula typeset in the output
+  // font on a (w + 10) x (h + 10) picture of RGB 250, 250, 250; ".emf" is
+  // added unless the name already ends in it (any case). False, with
+  // nothing written, while the formula has an error.
+  bool export_metafile(const AnsiString& name);
+  static AnsiString metafile_name(const AnsiString& chosen);
 
 private:
   void build_keypad();
   void press(int key_index);
-  void step_caret(int chars);
   std::vector<TSpeedButton*> keys_;
 };
 

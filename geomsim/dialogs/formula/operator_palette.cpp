@@ -13,6 +13,10 @@ struct Button {
   const char* hint;
   FormulaTemplate insert;
   bool closes = false;  // the palette closes after the insertion
+  // The example picture in "tubiaolizi", and whether it is shown only while
+  // the editor's example area is open.
+  const char* example = nullptr;
+  bool only_if_open = false;
 };
 
 // One panel: its name, size, the grid its buttons sit on, and the buttons.
@@ -66,9 +70,9 @@ const std::vector<Panel>& panels() {
        3,
        39,
        24,
-       {{"x_i^j", "上下标", {"tab(i,j,x)", 6, 1}},
-        {"x^i", "上标", {"tab(i,,x)", 5, 1}},
-        {"x_j", "下标", {"tab(,j,x)", 4, 1}, true}}},
+       {{"x_i^j", "上下标", {"tab(i,j,x)", 6, 1}, false, "shangxiabiao.bmp", true},
+        {"x^i", "上标", {"tab(i,,x)", 5, 1}, false, "shangbiao.bmp", true},
+        {"x_j", "下标", {"tab(,j,x)", 4, 1}, true, "xiabiao.bmp", true}}},
       {"teshuzimu",
        198,
        163,
@@ -137,6 +141,7 @@ TFormulaPalette::TFormulaPalette(TComponent* owner, Tformularymain* editor) : TF
       if (*b.hint) s->Hint = calc::tr(0, b.hint);
       s->OnClick = [this, b](TObject*) {
         editor_->insert_template(b.insert);
+        if (b.example) editor_->show_example(b.insert.text, b.example, b.only_if_open);
         if (b.closes) Close();
       };
       buttons_[p.name].push_back(s);

@@ -7,6 +7,7 @@
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/list_box_follow.h"
 
 namespace geomsim {
 
@@ -52,6 +53,9 @@ TPageSetForm::TPageSetForm(TComponent* owner) : TForm(owner) {
   BitBtn4 = make_button(this, "BitBtn4", "关闭", 136, 256);
   BitBtn4->Cancel = true;
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+  // A drag in the list moves the page taken at the press to the entry of
+  // the release.
+  SetListBoxFollowsMouse(*ListBox1, true);
   ListBox1->OnMouseDown = [this](TObject* s, TMouseButton, TShiftState, int, int) { ListBox1MouseDown(s); };
   ListBox1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { ListBox1MouseUp(s); };
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };

@@ -21,6 +21,17 @@ TLabel* coloured(TWinControl* parent, const char* caption, int left, int top, TC
   return l;
 }
 
+TScrollBar* make_bar(TWinControl* parent, const char* name, int left, int top, int min, int max, int position) {
+  auto* bar = new TScrollBar(common::owner_of(parent));
+  bar->Parent = parent;
+  bar->Name = name;
+  bar->SetBounds(left, top, 220, 17);
+  bar->SetParams(position, min, max);
+  bar->LargeChange = 10;
+  bar->ShowHint = true;
+  return bar;
+}
+
 }  // namespace
 
 TTimeForm::TTimeForm(TComponent* owner) : TForm(owner) {
@@ -28,13 +39,13 @@ TTimeForm::TTimeForm(TComponent* owner) : TForm(owner) {
   Caption = tr(0, "时钟速度控制");
   coloured(this, "系统时钟", 12, 12, clRed);
   make_label(this, "慢", 12, 40);
-  ScrollBar1 = common::make_slider(this, "ScrollBar1", 32, 34, 220, 1, 100, 25);
+  ScrollBar1 = make_bar(this, "ScrollBar1", 32, 38, 1, 100, 25);
   make_label(this, "快", 258, 40);
   Label3 = coloured(this, "25", 280, 40, clBlue);
   Button3 = make_button(this, "Button3", "恢复默认状态", 12, 66, 110, 24);
   coloured(this, "动画时钟", 12, 98, clRed);
   make_label(this, "慢", 12, 126);
-  ScrollBar2 = common::make_slider(this, "ScrollBar2", 32, 120, 220, 0, 90, 80);
+  ScrollBar2 = make_bar(this, "ScrollBar2", 32, 124, 0, 90, 80);
   make_label(this, "快", 258, 126);
   Label6 = coloured(this, "80", 280, 126, clBlue);
   Button4 = make_button(this, "Button4", "恢复默认状态", 12, 152, 110, 24);
@@ -61,8 +72,14 @@ void TTimeForm::prepare_open(int clock_interval, int button_interval) {
 int TTimeForm::clock_interval() const { return 500 / std::max(1, int(ScrollBar1->Position)); }
 int TTimeForm::button_interval() const { return 100 - ScrollBar2->Position; }
 
-void TTimeForm::ScrollBar1Change(TObject*) { Label3->Caption = IntToStr(ScrollBar1->Position); }
-void TTimeForm::ScrollBar2Change(TObject*) { Label6->Caption = IntToStr(ScrollBar2->Position); }
+void TTimeForm::ScrollBar1Change(TObject*) {
+  Label3->Caption = IntToStr(ScrollBar1->Position);
+  ScrollBar1->Hint = Label3->Caption;
+}
+void TTimeForm::ScrollBar2Change(TObject*) {
+  Label6->Caption = IntToStr(ScrollBar2->Position);
+  ScrollBar2->Hint = Label6->Caption;
+}
 
 void TTimeForm::BitBtn1Click(TObject*) {
   accepted = 1;

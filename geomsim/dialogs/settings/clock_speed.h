@@ -14,9 +14,9 @@ public:
   explicit TTimeForm(TComponent* owner);
   int accepted = 0;
 
-  TTrackBar *ScrollBar1, *ScrollBar2;  // the platform's bar for the scroll bars
-  TLabel *Label3, *Label6;             // the positions, in blue
-  TButton *Button3, *Button4;          // back to the defaults
+  TScrollBar *ScrollBar1, *ScrollBar2;
+  TLabel *Label3, *Label6;     // the positions, in blue
+  TButton *Button3, *Button4;  // back to the defaults
   TButton *BitBtn1, *BitBtn2;
 
   // Before the show: the bars from the two timers' intervals (ms).
@@ -26,6 +26,8 @@ public:
   int button_interval() const;
 
   void FormShow(TObject*) { accepted = 0; }
+  // A bar's blue label and its hint show its position, after the user's
+  // moves and the program's settings alike.
   void ScrollBar1Change(TObject*);
   void ScrollBar2Change(TObject*);
   void Button3Click(TObject*) { ScrollBar1->Position = 25; }
