@@ -214,8 +214,7 @@ TEST(TextFont, SelectedLabelsAndButtonsTakeIt) {
   auto* process = p.add(new Process_Obj(w), "过程1");
   auto* made = new Labels(w, {2, 2}, "过程中的文字", LABEL_TEXT);
   process->owned_objects.push_back(made);
-  for (Base_Transfer* o : {static_cast<Base_Transfer*>(chosen), static_cast<Base_Transfer*>(other), button,
-                           static_cast<Base_Transfer*>(made)})
+  for (Base_Transfer* o : std::vector<Base_Transfer*>{chosen, other, button, made})
     if (!o->font) o->font = std::make_unique<TFont>();
   const TFont before = *other->font;
   testing::select(w, {chosen, a, button, process});
@@ -225,7 +224,7 @@ TEST(TextFont, SelectedLabelsAndButtonsTakeIt) {
   font.Height = -24;
   font.Color = clRed;
   EXPECT_EQ(set_text_font(w, font), 3);
-  for (Base_Transfer* o : {static_cast<Base_Transfer*>(chosen), button, static_cast<Base_Transfer*>(made)}) {
+  for (Base_Transfer* o : std::vector<Base_Transfer*>{chosen, button, made}) {
     EXPECT_EQ(o->font->Name, AnsiString("SimSun")) << o->name.str();
     EXPECT_EQ(o->font->Height, -24) << o->name.str();
   }

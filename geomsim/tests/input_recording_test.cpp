@@ -7,15 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "geomsim/documents/input_recording.h"
 #include "geomsim/mainwindow/input_playback.h"
+#include "geomsim/model/base_transfer.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/stringlist.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 namespace {
@@ -26,9 +29,10 @@ std::vector<std::string> lines_of(const TStringList& l) {
   return out;
 }
 
-TStringList list_of(const std::vector<std::string>& lines) {
-  TStringList l;
-  for (const std::string& s : lines) l.Add(AnsiString(s));
+// The lines as a list (owned by the caller).
+std::unique_ptr<TStringList> list_of(const std::vector<std::string>& lines) {
+  auto l = std::make_unique<TStringList>();
+  for (const std::string& s : lines) l->Add(AnsiString(s));
   return l;
 }
 
@@ -56,8 +60,8 @@ TEST(InputRecording, WrittenLinesReadBackUnchanged) {
   EXPECT_EQ(again.Text(), l.Text());
 
   // A layout number 0 … 10 of an older writer reads; blanks round a number do.
-  TStringList older = list_of({"Beta 0.15", "10", " 1 ", "513", "5", "6", "7", "-1", "trailing"});
-  ASSERT_TRUE(read_recording(older, back));
+  auto older = list_of({"Beta 0.15", "10", " 1 ", "513", "5", "6", "7", "-1", "trailing"});
+  ASSERT_TRUE(read_recording(*older, back));
   EXPECT_EQ(back.layout, 10);
   ASSERT_EQ(back.events.size(), 1u);
   EXPECT_EQ(back.events[0], (RecordedEvent{513, 5, 6, 7, -1}));
@@ -91,7 +95,7 @@ TEST(InputRecording, DamagedFilesAreRefusedAndChangeNothing) {
     InputRecording r;
     r.layout = 3;
     r.events = {{1, 2, 3, 4, 5}};
-    EXPECT_FALSE(read_recording(list_of(c.lines), r)) << c.why;
+    EXPECT_FALSE(read_recording(*list_of(c.lines), r)) << c.why;
     EXPECT_EQ(r.layout, 3) << c.why;
     EXPECT_EQ(r.events, (std::vector<RecordedEvent>{{1, 2, 3, 4, 5}})) << c.why;
   }
@@ -203,7 +207,7 @@ protected:
 TEST_F(RecordingWindowTest, FileMenuItemsStartHidden) {
   for (TMenuItem* i : {f->SaveNet1, f->N263, f->N264, f->N265}) {
     ASSERT_NE(i, nullptr);
-    EXPECT_FALSE(i->Visible) << i->Name.str();
+    EXPECT_FALSE(i->Visible) << AnsiString(i->Name).str();
   }
   EXPECT_FALSE(f->N264->Enabled);
   EXPECT_TRUE(f->N263->Enabled);

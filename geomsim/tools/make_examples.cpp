@@ -53,9 +53,15 @@ struct Builder {
     d->label_visible = true;
     return d;
   }
+  // A segment, ray or line through two points (作图 on the two selected).
   Base_Transfer* through(int type, Base_Transfer* a, Base_Transfer* b) {
     select({a, b});
     construct_through_two_points(w, type);
+    return w.object_list.back();
+  }
+  Base_Transfer* circle(Base_Transfer* centre, Base_Transfer* on) {
+    select({centre, on});
+    construct_circle(w);
     return w.object_list.back();
   }
   // The angle a–vertex–b in degrees and its label, as a measurement is made.
@@ -136,7 +142,7 @@ bool tangent(const std::string& path) {
   Builder b;
   Dot* o = b.point(0, 0);
   Dot* a = b.point(2.4, 1.8);
-  b.through(TYPE_CIRCLE, o, a);
+  b.circle(o, a);
   Base_Transfer* radius = b.through(TYPE_SEGMENT, o, a);
   b.select({a, radius});
   construct_perpendicular(b.w);
