@@ -68,8 +68,8 @@ bool read_recording(const TStringList& lines, InputRecording& out) {
     for (int k = 0; k < 4; ++k)
       if (!read_number(lines.Strings(at + k), 0, u32, v[k])) return false;
     if (!read_number(lines.Strings(at + 4), i32_lo, i32_hi, v[4])) return false;
-    r.events.push_back(RecordedEvent{std::uint32_t(v[0]), std::uint32_t(v[1]), std::uint32_t(v[2]),
-                                     std::uint32_t(v[3]), std::int32_t(v[4])});
+    r.events.push_back(RecordedEvent{std::uint32_t(v[0]), std::uint32_t(v[1]), std::uint32_t(v[2]), std::uint32_t(v[3]),
+                                     std::int32_t(v[4])});
   }
   out = std::move(r);
   return true;

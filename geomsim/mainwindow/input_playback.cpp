@@ -104,8 +104,7 @@ void InputPlayback::start_recording() {
   };
   canvas->OnDblClick = [this](TObject* s) {
     if (recording_)
-      record(kMsgLeftDouble, coordinate(form_.editing.pointer_x), coordinate(form_.editing.pointer_y),
-             kCanvasWindow);
+      record(kMsgLeftDouble, coordinate(form_.editing.pointer_x), coordinate(form_.editing.pointer_y), kCanvasWindow);
     if (saved_double_) saved_double_(s);
   };
   saved_tools_.clear();
@@ -136,11 +135,9 @@ void InputPlayback::stop_recording() {
   saved_tools_.clear();
 }
 
-void InputPlayback::record(std::uint32_t message, std::uint32_t param_l, std::uint32_t param_h,
-                           std::int32_t window) {
+void InputPlayback::record(std::uint32_t message, std::uint32_t param_l, std::uint32_t param_h, std::int32_t window) {
   if (!recording_) return;
-  recording.events.push_back(
-      RecordedEvent{message, param_l, param_h, static_cast<std::uint32_t>(clock_ms()), window});
+  recording.events.push_back(RecordedEvent{message, param_l, param_h, static_cast<std::uint32_t>(clock_ms()), window});
   // A full recording takes no more events; the handlers stay in front of
   // the window until the recording is stopped.
   if (int(recording.events.size()) >= kMaxRecordedEvents) recording_ = false;

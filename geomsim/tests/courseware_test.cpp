@@ -228,7 +228,7 @@ TEST(TextFont, SelectedLabelsAndButtonsTakeIt) {
     EXPECT_EQ(o->font->Name, AnsiString("SimSun")) << o->name.str();
     EXPECT_EQ(o->font->Height, -24) << o->name.str();
   }
-  EXPECT_EQ(other->font->Name, before.Name);  // not selected
+  EXPECT_EQ(other->font->Name, before.Name);       // not selected
   EXPECT_NE(a->font->Name, AnsiString("SimSun"));  // a point's name label is no text
   EXPECT_EQ(w.text_font.Name, AnsiString("SimSun"));
   EXPECT_EQ(w.text_font.Color, clRed);

@@ -147,11 +147,9 @@ TEST(InputRecording, FuzzSeedsReplay) {
     const char* file;
     bool reads;
     int events;
-  } cases[] = {{"segment.mdem", true, 7},          {"empty.mdem", true, 0},
-               {"late_times.mdem", true, 2},       {"older_header.mdem", false, 0},
-               {"layout_11.mdem", false, 0},       {"not_a_number.mdem", false, 0},
-               {"too_many.mdem", false, 0},        {"cut.mdem", false, 0},
-               {"time_too_big.mdem", false, 0}};
+  } cases[] = {{"segment.mdem", true, 7},       {"empty.mdem", true, 0},      {"late_times.mdem", true, 2},
+               {"older_header.mdem", false, 0}, {"layout_11.mdem", false, 0}, {"not_a_number.mdem", false, 0},
+               {"too_many.mdem", false, 0},     {"cut.mdem", false, 0},       {"time_too_big.mdem", false, 0}};
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     (void)entry;

@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
   Application->Initialize();
   const std::string dir = std::string(argv[1]) + "/";
-  const bool ok = triangle(dir + "三角形内角和.jvq") && curves(dir + "函数图像.jvq") &&
-                  tangent(dir + "圆的切线.jvq") && pythagoras(dir + "勾股定理.jvq");
+  const bool ok = triangle(dir + "三角形内角和.jvq") && curves(dir + "函数图像.jvq") && tangent(dir + "圆的切线.jvq") &&
+                  pythagoras(dir + "勾股定理.jvq");
   return ok ? 0 : 1;
 }
