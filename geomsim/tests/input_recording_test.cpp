@@ -344,5 +344,32 @@ TEST_F(RecordingWindowTest, RecordingStopsAtItsCapacityAndKeepsUnsavedWork) {
   EXPECT_EQ(int(back.events.size()), kMaxRecordedEvents);
 }
 
+TEST_F(RecordingWindowTest, CommandLineRecordingPlaysBackAtActivation) {
+  InputRecording r;
+  r.events = {{kMsgCommand, std::uint32_t(TOOL_POINT), 0, 10, kToolBoxWindow},
+              {kMsgLeftDown, 120, 80, 20, kCanvasWindow},
+              {kMsgLeftUp, 120, 80, 60, kCanvasWindow}};
+  const std::string path = (dir / "lesson.mdem").string();
+  AnsiString message;
+  ASSERT_TRUE(save_recording_file(r, path.c_str(), message));
+  ASSERT_TRUE(set_command_line(("\"" + path + "\"").c_str()));
+  f->FormActivate(nullptr);
+  EXPECT_EQ(f->recording_state, 2);
+  ASSERT_TRUE(f->input_playback->playing());
+  play_out();
+  EXPECT_EQ(objects(), 6);  // the point the recording placed
+  EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_DOT);
+
+  // Anything else named there is tried as a recording and refused.
+  const std::string other = (dir / "notes.txt").string();
+  std::ofstream(other) << "hello\r\n";
+  ASSERT_TRUE(set_command_line(other.c_str()));
+  seam::MessageBoxResponder boxes;
+  f->FormActivate(nullptr);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find(recording_refused_message().str()), std::string::npos);
+  EXPECT_FALSE(f->input_playback->playing());
+}
+
 }  // namespace
 }  // namespace geomsim
