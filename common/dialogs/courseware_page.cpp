@@ -1,6 +1,7 @@
 #include "common/dialogs/courseware_page.h"
 
 #include <string>
+#include <vector>
 
 #include "common/dialogs/netbuilder_set.h"
 #include "platform/vcl/exceptions.h"
@@ -76,8 +77,61 @@ AnsiString courseware_package_name(const AnsiString& package_path) {
   return AnsiString(p.substr(std::min(start, p.size())));
 }
 
+namespace {
+
+// The table layout: the introduction and the author stand in one cell with
+// the viewer between them; the link line is left out without a site.
+std::vector<std::string> table_page_lines(const CoursewarePage& page, const AnsiString& package_path,
+                                          const CoursewareViewer& viewer) {
+  const std::string q = "\"";
+  const std::string id = viewer.object_id.str();
+  std::vector<std::string> lines = {
+      "<HTML>",
+      "<H1 align=center>" + page.title.str() + "</H1>",
+      "<table width=\"100\" border=\"0\" align=\"center\" cellpadding=\"0\" cellspacing=\"0\">",
+      "  <tr>",
+      "    <td>",
+      "<p>课件简介:",
+      page.introduction.str(),
+      "<P>",
+      "<OBJECT",
+      "    id=" + q + id + q,
+      "    classid=" + q + "clsid:" + viewer.class_id.str() + q,
+      "    align=" + q + "center" + q,
+      "    width=" + page.width.str(),
+      "    height=" + page.height.str(),
+      "    hspace=0",
+      "    vspace=0",
+      "></OBJECT>",
+      "<script>",
+      "    " + id + ".caption=location.href",
+      "    " + id + ".filename=" + q + script_string(courseware_package_name(package_path).str()) + q,
+      "</script>",
+      "<p>制作:",
+      page.author.str(),
+      "<P>",
+      "</td>",
+      "  </tr>",
+      "</table>",
+  };
+  if (!viewer.site.IsEmpty()) {
+    const std::string link = viewer.link_text.IsEmpty() ? "访问：" + viewer.site.str() : viewer.link_text.str();
+    lines.push_back("<p align=" + q + "center" + q + "><a href=" + q + viewer.site.str() + q + ">" + link +
+                    (viewer.close_link_paragraph ? "</a></p>" : "</a>"));
+  }
+  lines.push_back("</HTML>");
+  return lines;
+}
+
+}  // namespace
+
 AnsiString courseware_page_text(const CoursewarePage& page, const AnsiString& package_path,
                                 const CoursewareViewer& viewer) {
+  if (viewer.layout == CoursewareLayout::table) {
+    std::string text;
+    for (const std::string& line : table_page_lines(page, package_path, viewer)) text += line + "\r\n";
+    return AnsiString(text);
+  }
   const std::string q = "\"";
   const std::string id = viewer.object_id.str();
   const std::string link = viewer.link_text.IsEmpty() ? "访问：" + viewer.site.str() : viewer.link_text.str();

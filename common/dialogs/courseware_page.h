@@ -10,6 +10,12 @@ namespace common {
 
 class Tnetbuilder_set;
 
+// How the page is laid out: `plain`, the title, introduction and author
+// above the viewer; `table`, the viewer in a centred one-cell table between
+// the introduction ("课件简介:") and the author ("制作:"), the page without
+// its own window title.
+enum class CoursewareLayout { plain, table };
+
 // The viewer control the page embeds, and the site its closing link names.
 struct CoursewareViewer {
   CoursewareViewer() = default;
@@ -22,6 +28,7 @@ struct CoursewareViewer {
   AnsiString link_text;
   // Whether the link's line closes its paragraph with "</p>".
   bool close_link_paragraph = true;
+  CoursewareLayout layout = CoursewareLayout::plain;
 };
 const CoursewareViewer& default_courseware_viewer();
 // The host name of a site address: what stands between "//" (or the start)

@@ -135,3 +135,17 @@ int align_selection(World& w, Align side) {
 }
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+int set_text_font(World& w, const TFont& font) {
+  w.text_font = font;
+  return for_each_styled(w, [&font](Base_Transfer* o) {
+    if (o->type_code != TYPE_LABELS && o->type_code != TYPE_ACTIVE_BUTTON) return false;
+    if (!o->font) o->font = std::make_unique<TFont>();
+    *o->font = font;
+    return true;
+  });
+}
+
+}  // namespace geomsim

@@ -34,3 +34,12 @@ enum class Align { left, right, top, bottom };
 int align_selection(World& w, Align side);
 
 }  // namespace geomsim
+
+namespace geomsim {
+
+// 字体: the text font of new labels and buttons becomes `font`; the selected
+// labels and action buttons (and those a selected construction process
+// made) take it. Returns how many objects took it.
+int set_text_font(World& w, const TFont& font);
+
+}  // namespace geomsim

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/netbuilder_set.h"
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
 #include "common/io/command_line_copy.h"
@@ -26,6 +27,7 @@
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/documents/page_tabs.h"
+#include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
@@ -123,6 +125,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   install_dialogs();
   BuildToolsAndHelpMenus();
   BuildToolBarEnd();
+  BuildFileMenuExtras();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -458,10 +461,10 @@ void TForm1::FormActivate(TObject*) {
   std::string t = path.str();
   if (!t.empty() && t.front() == '"') t.erase(0, 1);
   if (!t.empty() && t.back() == '"') t.pop_back();
-  // Only documents are opened from the command line; input recordings are
-  // not played back by this program.
+  // A path that names no document is an input recording to play back.
   if (t.find(".jvq") == std::string::npos && t.find(".JVQ") == std::string::npos) {
-    ShowMessage(Translate(30, "所打开的文件不是Tovalin保存的文件，不能打开！") + "\n" + AnsiString(t));
+    recording_state = 2;
+    play_recording_file(AnsiString(t));
     return;
   }
   open_document(AnsiString(t));

@@ -20,12 +20,18 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 
+namespace common {
+class Tnetbuilder_set;
+class NetbuilderHost;
+}  // namespace common
+
 namespace geomsim {
 
 class DialogForms;
 class FormPropertyDialogs;
 class GeometryBoardHost;
 class RunPanel;
+class InputPlayback;
 
 // The tool-box tools that place an object through a dialog: a text label,
 // a formula label and a picture.
@@ -288,6 +294,39 @@ private:
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
   int separators_ = 0;
   std::unique_ptr<GeometryBoardHost> board_host_;
+
+public:
+  // ---- the File menu's courseware export and input recordings, hidden at
+  // start-up (recording_handlers.cpp, courseware_handlers.cpp)
+  TMenuItem *SaveNet1 = nullptr, *N263 = nullptr, *N264 = nullptr, *N265 = nullptr;
+  std::vector<TMenuItem*> file_extra_separators;
+  void BuildFileMenuExtras();
+  // 开始录制: a new document in the maximised window, then the canvas input
+  // is recorded; nothing starts when the user keeps unsaved work.
+  void N263Click(TObject* sender);
+  // 结束录制: the recording is saved where the user chooses (".mdem").
+  void N264Click(TObject* sender);
+  // 打开录制文件...: a new document, then the chosen recording plays back.
+  void N265Click(TObject* sender);
+  // Reads the recording at path and plays it back; a refused one says so
+  // (message 66) and nothing plays.
+  bool play_recording_file(const AnsiString& path);
+  // 0 none, 2 a playback was started.
+  int recording_state = 0;
+  // The lines of the recording being written or read.
+  TStringList recording_lines;
+  std::unique_ptr<InputPlayback> input_playback;
+
+  // 输出为网络课件...: the settings dialog, which hands over to save_net.
+  void SaveNet1Click(TObject* sender);
+  void save_net(common::Tnetbuilder_set& settings);
+  std::unique_ptr<common::Tnetbuilder_set> NetForm;
+  std::unique_ptr<common::NetbuilderHost> net_host;
+
+  // 显示 > 字体: the text font of new labels and buttons and of the selected
+  // ones; repainted, no undo step.
+  TMenuItem* N112 = nullptr;
+  void N112Click(TObject* sender);
 };
 
 extern TForm1* Form1;

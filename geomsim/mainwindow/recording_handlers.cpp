@@ -1,0 +1,169 @@
+// The File menu's items hidden at start-up: the courseware export and the
+// input recordings, placed before 退出; and 显示 > 字体.
+#include <exception>
+#include <utility>
+
+#include "geomsim/commands/style_commands.h"
+#include "geomsim/dialogs/buttons/button_dialogs.h"
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/mainwindow/input_playback.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/menus.h"
+
+namespace geomsim {
+
+namespace {
+
+TMenuItem* find_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i)
+    if (parent->Items(i)->Name == AnsiString(name)) return parent->Items(i);
+  return nullptr;
+}
+
+int index_of(TMenuItem* parent, TMenuItem* item) {
+  for (int i = 0; i < parent->GetCount(); ++i)
+    if (parent->Items(i) == item) return i;
+  return parent->GetCount();
+}
+
+}  // namespace
+
+void TForm1::BuildFileMenuExtras() {
+  input_playback = std::make_unique<InputPlayback>(*this);
+  TMenuItem* file = find_item(MainMenu1->Items, "F2");
+  TMenuItem* exit = file ? find_item(file, "X1") : nullptr;
+  if (!file || !exit) return;
+  int at = index_of(file, exit);
+  auto add = [&](const char* name, const char* caption, TNotifyEvent click) {
+    auto* item = new TMenuItem(MainMenu1);
+    item->Name = name;
+    item->Caption = caption;
+    item->OnClick = std::move(click);
+    file->Insert(at++, item);
+    return item;
+  };
+  auto separator = [&](const char* name) {
+    TMenuItem* s = add(name, "-", {});
+    s->Visible = false;
+    file_extra_separators.push_back(s);
+  };
+  separator("N261a");
+  SaveNet1 = add("SaveNet1", "输出为网络课件...", [this](TObject* s) { SaveNet1Click(s); });
+  separator("N262a");
+  N263 = add("N263", "开始录制", [this](TObject* s) { N263Click(s); });
+  N264 = add("N264", "结束录制", [this](TObject* s) { N264Click(s); });
+  N265 = add("N265", "打开录制文件...", [this](TObject* s) { N265Click(s); });
+  separator("N266a");
+  for (TMenuItem* i : {SaveNet1, N263, N264, N265}) i->Visible = false;
+  N264->Enabled = false;
+
+  // 显示 > 字体 follows 线型.
+  if (TMenuItem* show = find_item(MainMenu1->Items, "N102")) {
+    TMenuItem* styles = find_item(show, "N110");
+    N112 = new TMenuItem(MainMenu1);
+    N112->Name = "N112";
+    N112->Caption = "字体";
+    N112->OnClick = [this](TObject* s) { N112Click(s); };
+    show->Insert(styles ? index_of(show, styles) + 1 : show->GetCount(), N112);
+  }
+}
+
+// ---- input recordings ------------------------------------------------------------
+
+namespace {
+
+// The speed bars of the move and animation buttons' dialogs start at 50 for
+// a recording and a playback alike, so that buttons made then run alike.
+void reset_button_speeds(DialogForms* forms) {
+  if (!forms) return;
+  forms->move_button().speed.set(50);
+  forms->animation_button().speed.set(50);
+}
+
+}  // namespace
+
+void TForm1::N263Click(TObject* sender) {
+  input_playback->stop_playback();
+  SpeedButton9Click(sender);
+  // The user kept the unsaved document: nothing is recorded over it.
+  if (world->document_modified) return;
+  recording_state = 0;
+  WindowState = wsMaximized;
+  recording_lines.Clear();
+  recording_lines.Add(kRecordingHeader);
+  recording_lines.Add("0");
+  input_playback->start_recording();
+  N264->Enabled = true;
+  N263->Enabled = false;
+  reset_button_speeds(dialog_forms.get());
+}
+
+void TForm1::N264Click(TObject*) {
+  if (recording_state == 2) {
+    recording_state = 0;
+    return;
+  }
+  input_playback->stop_recording();
+  write_recording(input_playback->recording, recording_lines);
+  TSaveDialog dialog(this);
+  dialog.Filter = "*.mdem|*.mdem";
+  dialog.Options << ofOverwritePrompt << ofHideReadOnly;
+  if (dialog.Execute()) {
+    const AnsiString path = recording_file_name(dialog.FileName);
+    AnsiString message;
+    if (save_recording_file(input_playback->recording, path, message)) recording_state = 0;
+    else ShowMessage(message);
+  }
+  N264->Enabled = false;
+  N263->Enabled = true;
+}
+
+void TForm1::N265Click(TObject* sender) {
+  input_playback->stop_playback();
+  SpeedButton9Click(sender);
+  if (world->document_modified) return;
+  WindowState = wsMaximized;
+  reset_button_speeds(dialog_forms.get());
+  recording_state = 2;
+  TOpenDialog dialog(this);
+  dialog.Filter = "*.mdem|*mdem";
+  if (!dialog.Execute()) return;
+  play_recording_file(dialog.FileName);
+}
+
+bool TForm1::play_recording_file(const AnsiString& path) {
+  InputRecording r;
+  AnsiString message;
+  recording_lines.Clear();
+  try {
+    recording_lines.LoadFromFile(path);
+  } catch (const std::exception&) {
+    recording_lines.Clear();
+    ShowMessage(Translate(29, "打开失败！") + "\n" + path);
+    return false;
+  }
+  if (!read_recording(recording_lines, r)) {
+    recording_lines.Clear();
+    ShowMessage(recording_refused_message() + "\n" + path);
+    return false;
+  }
+  input_playback->start_playback(std::move(r.events));
+  return true;
+}
+
+// ---- 显示 > 字体 ---------------------------------------------------------------------
+
+void TForm1::N112Click(TObject*) {
+  TFontDialog dialog(this);
+  *dialog.Font = world->text_font;
+  if (dialog.Execute() && set_text_font(*world, *dialog.Font) > 0) {
+    // Not an undo step, but the labels changed: closing asks to save.
+    world->document_modified = true;
+    update_caption();
+  }
+  redraw_all();
+}
+
+}  // namespace geomsim
