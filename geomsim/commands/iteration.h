@@ -41,6 +41,18 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
 Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only,
                        CopyResult* result = nullptr);
 
+// The properties command on an iteration: the iteration lists from it
+// (starts, images, sources and, after the starts, the extra parents), the
+// work list empty, pick mode on for its dialog.
+void prepare_iteration_edit(World& w, Base_Transfer& process);
+
+// The edit mode's confirmation: the iteration copied anew from its starts
+// onto `images` with count and choice; its old copies go only once the new
+// ones are whole. A refused run (too many copies, an image no longer among
+// the sources) leaves it as it was. The caller recomputes and repaints.
+CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST& images, int count,
+                     int last_level_only);
+
 // Whether the iteration command fits the selection: free points only.
 bool fits_iteration(const World& w);
 

@@ -4,6 +4,7 @@
 // always there); the items on the selection are enabled only with one.
 #include <iterator>
 
+#include "geomsim/commands/clipboard.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/fill_commands.h"
@@ -123,10 +124,14 @@ void TForm1::PopupMenu1Popup(TObject*) {
   const auto& s = world->selected_list;
   PopupProperties->Enabled = s.size() == 1;
   for (TMenuItem* i : {PopupDelete, PopupHide, PopupShowLabels, PopupHideLabels}) i->Enabled = !s.empty();
+  if (PopupCopy) PopupCopy->Enabled = !s.empty();
+  if (PopupPaste) PopupPaste->Enabled = clipboard && !clipboard->empty();
   // The submenus are never disabled: they show what fits when they open.
   N60->Enabled = N70->Enabled = true;
   N60Click(nullptr);
   N70->OnClick(nullptr);
+  if (N221) N221Click(nullptr);
+  if (N234) N234Click(nullptr);
 }
 
 void TForm1::N60Click(TObject*) {

@@ -6,6 +6,7 @@
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
 #include "common/io/command_line_copy.h"
+#include "geomsim/commands/clipboard.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/edit_commands.h"
@@ -117,6 +118,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   install_dialogs();
   BuildToolsAndHelpMenus();
   BuildToolBarEnd();
+  BuildButtonMenus();
+  BuildClipboardMenus();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
