@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/drawing_board.h"
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
 #include "common/io/command_line_copy.h"
@@ -21,6 +22,7 @@
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/documents/page_tabs.h"
+#include "geomsim/mainwindow/board_host.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
@@ -120,6 +122,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BuildToolBarEnd();
   BuildButtonMenus();
   BuildClipboardMenus();
+  BuildBoard();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -501,6 +504,7 @@ void TForm1::redraw_all() {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (bm->Width() <= 0 || bm->Height() <= 0) return;
   geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
+  if (Form29) Form29->draw_board_to(bm->Canvas);
   Image1->Invalidate();
 }
 
@@ -863,6 +867,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     skip_next_press = false;
     return;
   }
+  if (board_press(button, X, Y)) return;
   editing.pointer_x = X;
   editing.pointer_y = Y;
   if (world->iteration_pick_mode == 1 && button == mbLeft) {
@@ -902,6 +907,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  if (board_move(X, Y)) return;
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
     // While the page runs, the points dragged run their move programs.
     if (world->run_mode != 0) geomsim::recalc_all(*world, true);
@@ -913,6 +919,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (board_release(X, Y)) return;
   if (button == mbRight && right_press) {
     right_press = false;
     if (!right_press_cancelled) {

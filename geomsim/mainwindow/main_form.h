@@ -18,8 +18,13 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 
+namespace common {
+class TForm43;
+}
+
 namespace geomsim {
 
+class BoardHost;
 class DialogForms;
 class ObjectClipboard;
 class FormPropertyDialogs;
@@ -271,8 +276,19 @@ public:
   void N57Click(TObject* sender);  // paste
   void T1Click(TObject* sender);   // cut
 
+  // ---- the drawing board (编辑 > 画板, the context menu, the tool box)
+  std::unique_ptr<BoardHost> board_host;
+  std::unique_ptr<common::TForm43> Form29;  // made after its host, gone before it
+  void N291Click(TObject* sender);          // opens the board
+  // The canvas's mouse while the board's pen or eraser is chosen; true when
+  // the board took the event.
+  bool board_press(TMouseButton button, int x, int y);
+  bool board_move(int x, int y);
+  bool board_release(int x, int y);
+
 private:
   void BuildMenus();
+  void BuildBoard();
   void BuildClipboardMenus();
   void BuildButtonMenus();
   void BuildToolsAndHelpMenus();
