@@ -3,6 +3,7 @@
 // step; the context menu's 变换 submenu on the 变换 menu's handlers; and the
 // help menu's 交流与反馈, which opens the feedback box.
 #include "geomsim/commands/action_buttons.h"
+#include "geomsim/commands/style_commands.h"
 #include "geomsim/commands/transforms.h"
 #include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -111,6 +112,17 @@ void TForm1::BuildButtonMenus() {
   new_item(N234, "N242", "-");
   N243 = new_item(N234, "N243", "链接", [this](TObject* s) { N144Click(s); });
   N234->OnClick = [this](TObject* s) { N234Click(s); };
+
+  // 颜色 and 线型 after it, on the 显示 menu's handlers.
+  TMenuItem* colour = new_item(root, "N245", "颜色", [this](TObject* s) { ComboBox1Enter(s); });
+  move_before(root, colour, "N101");
+  TMenuItem* styles = new_item(root, "N246", "线型");
+  move_before(root, styles, "N101");
+  for (int i = 0; i < kLineStyleCount; ++i) {
+    const int style = i + 1;
+    new_item(styles, (AnsiString("N246_") + IntToStr(style)).c_str(), kLineStyleNames[i],
+             [this, style](TObject*) { line_style_chosen(style); });
+  }
 }
 
 void TForm1::N134Click(TObject*) {

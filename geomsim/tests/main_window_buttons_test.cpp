@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geomsim/commands/style_commands.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/active_button.h"
@@ -283,6 +284,15 @@ TEST_F(MainWindowButtons, MenusOfferWhatTheSelectionFits) {
   TMenuItem* root = f->PopupMenu1->Items;
   EXPECT_EQ(root->Items(f->N221->MenuIndex + 1), f->N70);
   EXPECT_EQ(root->Items(f->N234->MenuIndex - 1), f->N70);
+  // 颜色 and 线型 follow it; a line style from there reaches the selection.
+  EXPECT_EQ(root->Items(f->N234->MenuIndex + 1)->Caption, AnsiString("颜色"));
+  TMenuItem* styles = root->Items(f->N234->MenuIndex + 2);
+  ASSERT_EQ(styles->Caption, AnsiString("线型"));
+  ASSERT_EQ(styles->GetCount(), kLineStyleCount);
+  select({c});
+  styles->Items(2)->Click();
+  EXPECT_EQ(f->world->current_line_style, 3);
+  EXPECT_TRUE(f->Undo1->Enabled) << "the circle took it";
 }
 
 TEST_F(MainWindowButtons, FeedbackIsHiddenButOpensTheBox) {
