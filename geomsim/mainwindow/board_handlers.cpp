@@ -42,9 +42,11 @@ void TForm1::BuildBoard() {
   for (int i = 0; i < MainMenu1->Items->GetCount(); ++i) {
     TMenuItem* edit = MainMenu1->Items->Items(i);
     if (edit->Name == AnsiString("E1"))
-      NewItem(edit, "画板", [this](TObject* s) { N291Click(s); }, 0, "N291");
+      NewItem(
+          edit, "画板", [this](TObject* s) { N291Click(s); }, 0, "N291");
   }
-  NewItem(PopupMenu1->Items, "画板", [this](TObject* s) { N291Click(s); }, 0, "N1101");
+  NewItem(
+      PopupMenu1->Items, "画板", [this](TObject* s) { N291Click(s); }, 0, "N1101");
   // The tool box's 画板 opens the board; it is not one of the tools.
   int top = 2;
   for (TSpeedButton* b : ToolButtons)

@@ -153,8 +153,8 @@ void TForm1::N234Click(TObject*) {
 void TForm1::N221Click(TObject*) {
   const TransformMenu m = prepare_transform_menu(*world);
   const std::pair<const char*, bool> shown[] = {
-      {"N222", m.mark_vector}, {"N223", m.clear_vector}, {"N224", m.translate}, {"N225", false},
-      {"N226", m.mark_centre}, {"N227", m.clear_centre}, {"N228", m.rotate},    {"N229", m.scale},
+      {"N222", m.mark_vector}, {"N223", m.clear_vector}, {"N224", m.translate},    {"N225", false},
+      {"N226", m.mark_centre}, {"N227", m.clear_centre}, {"N228", m.rotate},       {"N229", m.scale},
       {"N230", false},         {"N231", m.mark_mirror},  {"N232", m.clear_mirror}, {"N233", m.mirror},
   };
   for (const auto& [name, on] : shown)

@@ -33,11 +33,14 @@ void TForm1::BuildClipboardMenus() {
   for (int i = 0; i < MainMenu1->Items->GetCount(); ++i)
     if (MainMenu1->Items->Items(i)->Name == AnsiString("E1")) edit = MainMenu1->Items->Items(i);
   if (edit) {
-    T1 = clip_item(edit, "T1", "剪切(&T)", [this](TObject* s) { T1Click(s); }, "Ctrl+X");
+    T1 = clip_item(
+        edit, "T1", "剪切(&T)", [this](TObject* s) { T1Click(s); }, "Ctrl+X");
     place_before(edit, T1, "D1");
-    N55 = clip_item(edit, "N55", "复制(&C)", [this](TObject* s) { N55Click(s); }, "Ctrl+C");
+    N55 = clip_item(
+        edit, "N55", "复制(&C)", [this](TObject* s) { N55Click(s); }, "Ctrl+C");
     place_before(edit, N55, "D1");
-    N57 = clip_item(edit, "N57", "粘贴(&P)", [this](TObject* s) { N57Click(s); }, "Ctrl+V");
+    N57 = clip_item(
+        edit, "N57", "粘贴(&P)", [this](TObject* s) { N57Click(s); }, "Ctrl+V");
     place_before(edit, N57, "D1");
     TNotifyEvent edit_opens = edit->OnClick;
     edit->OnClick = [this, edit_opens](TObject* s) {

@@ -254,8 +254,8 @@ public:
   TMenuItem *N140 = nullptr, *N141 = nullptr, *N144 = nullptr;
   TMenuItem *N234 = nullptr, *N235 = nullptr, *N236 = nullptr, *N237 = nullptr, *N238 = nullptr;
   TMenuItem *N240 = nullptr, *N241 = nullptr, *N243 = nullptr;
-  TMenuItem* N221 = nullptr;  // the context menu's 变换
-  TMenuItem* N272 = nullptr;  // 交流与反馈 (hidden)
+  TMenuItem* N221 = nullptr;        // the context menu's 变换
+  TMenuItem* N272 = nullptr;        // 交流与反馈 (hidden)
   void N134Click(TObject* sender);  // the main menu's 自动按钮 opens: items enabled
   void N234Click(TObject* sender);  // the context menu's opens: items shown
   void N221Click(TObject* sender);  // the context menu's 变换 opens: items shown

@@ -59,9 +59,8 @@ struct IterationEdit : ::testing::Test {
   }
   std::size_t processes() const {
     const auto& l = p.w->object_list;
-    return std::size_t(std::count_if(l.begin(), l.end(), [](const Base_Transfer* o) {
-      return o->type_code == TYPE_PROCESS_OBJ;
-    }));
+    return std::size_t(
+        std::count_if(l.begin(), l.end(), [](const Base_Transfer* o) { return o->type_code == TYPE_PROCESS_OBJ; }));
   }
   void open_properties() {
     clear_selection(*p.w);

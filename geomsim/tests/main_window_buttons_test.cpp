@@ -228,8 +228,8 @@ TEST_F(MainWindowButtons, ACancelledDialogOrAnUnfitSelectionChangesNothing) {
   // Commands the selection does not fit open no dialog, even when called.
   answers.accept = true;
   const Case unfit[] = {
-      {&TForm1::N135Click, {}},      {&TForm1::N136Click, {a}},      {&TForm1::N137Click, {c}},
-      {&TForm1::N138Click, {a, b}},  {&TForm1::N140Click, {a}},      {&TForm1::N141Click, {}},
+      {&TForm1::N135Click, {}},     {&TForm1::N136Click, {a}}, {&TForm1::N137Click, {c}},
+      {&TForm1::N138Click, {a, b}}, {&TForm1::N140Click, {a}}, {&TForm1::N141Click, {}},
   };
   for (const Case& k : unfit) {
     select(k.selection);
