@@ -192,6 +192,50 @@ CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST&
   return r;
 }
 
+namespace {
+
+struct PageIterationCopier : IterationCopier {
+  bool copy_iterations(World& w) override {
+    bool all = true;
+    for (Base_Transfer* o : w.object_list) {
+      auto* p = o->type_code == TYPE_PROCESS_OBJ ? dynamic_cast<Process_Obj*>(o) : nullptr;
+      if (!p || !p->owned_objects.empty() || p->template_inputs.empty()) continue;
+      prepare_iteration_edit(w, *p);
+      w.iteration_pick_mode = 0;
+      if (copy_construction(w, p->pro_num, p->template_inputs, p->template_objects, p->type) == CopyResult::too_many) {
+        all = false;
+        break;
+      }
+      p->owned_objects = w.iteration_work_list;
+      w.iteration_work_list.clear();
+      // The page is as it was saved; each copy is computed from its
+      // parents, the copies before it among them.
+      for (Base_Transfer* o : w.object_list) o->moving = true;
+      for (Base_Transfer* c : p->owned_objects) {
+        c->moving = false;
+        c->recompute();
+        c->moving = true;
+      }
+      for (Base_Transfer* c : p->owned_objects) c->moving = false;
+      for (Base_Transfer* o : w.object_list) o->moving = false;
+    }
+    for (Base_Transfer* c : w.iteration_work_list) delete c;
+    w.iteration_work_list.clear();
+    w.iteration_starts.clear();
+    w.iteration_images.clear();
+    w.iteration_sources.clear();
+    w.iteration_extra_parents.clear();
+    return all;
+  }
+};
+
+}  // namespace
+
+IterationCopier* page_iteration_copier() {
+  static PageIterationCopier copier;
+  return &copier;
+}
+
 bool fits_iteration(const World& w) {
   if (w.selected_list.empty()) return false;
   return std::all_of(w.selected_list.begin(), w.selected_list.end(), [](const Base_Transfer* o) {

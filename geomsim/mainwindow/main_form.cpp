@@ -69,6 +69,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Caption = kProductName;
   world->ports.locale = &locale_port;
   world->ports.objects_host = &objects_host;
+  world->ports.iterations = page_iteration_copier();
   SetBounds(0, 0, 1024, 720);
   WindowState = wsMaximized;
 

@@ -154,3 +154,55 @@ TEST_F(IterationEdit, ARefusedRecopyKeepsTheIterationAsItWas) {
 
 }  // namespace
 }  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+// A page read back (undo, open, another page shown) copies its iterations
+// anew; one whose copies would pass the limit fails the page.
+TEST_F(IterationEdit, AReadPageCopiesItsIterationsAgain) {
+  World& w = *p.w;
+  w.ports.iterations = page_iteration_copier();
+  struct Case {
+    const char* what;
+    int count;
+    bool second_mapping;
+    ReadFailure read;
+    std::size_t copies;
+  };
+  const Case cases[] = {
+      {"as made", 3, false, ReadFailure::none, 6},
+      {"two mappings, two levels", 2, true, ReadFailure::none, 12},
+      {"two mappings, sixteen levels", 16, true, ReadFailure::objects_failed, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    process->pro_num = k.count;
+    process->template_objects = k.second_mapping ? BASE_Transfer_LIST{b, m, m, a} : BASE_Transfer_LIST{b, m};
+    TStringList block;
+    write_page(w, &block);
+
+    World fresh;
+    fresh.ports = w.ports;
+    LineCursor lines(block);
+    ASSERT_EQ(read_page(fresh, lines), k.read);
+    if (k.read != ReadFailure::none) {
+      EXPECT_TRUE(fresh.object_list.empty()) << "no object of the block stays";
+      continue;
+    }
+    Base_Transfer* read = find_by_name(fresh.object_list, "迭代1");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->owned_objects.size(), k.copies);
+    EXPECT_TRUE(fresh.iteration_work_list.empty());
+    EXPECT_TRUE(fresh.iteration_sources.empty());
+    // As made, the copies stand where the made ones stand.
+    if (k.count != 3) continue;
+    for (std::size_t i = 0; i < k.copies; ++i) {
+      EXPECT_EQ(read->owned_objects[i]->type_code, process->owned_objects[i]->type_code);
+      EXPECT_EQ(read->owned_objects[i]->values, process->owned_objects[i]->values) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
