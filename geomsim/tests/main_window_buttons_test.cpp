@@ -210,30 +210,30 @@ TEST_F(MainWindowButtons, TheDialogsValuesReachTheButton) {
 TEST_F(MainWindowButtons, ACancelledDialogOrAnUnfitSelectionChangesNothing) {
   answers.accept = false;
   const std::size_t before = f->world->object_list.size();
+  // Each command by its menu item's name.
   struct Case {
-    void (TForm1::*command)(TObject*);
+    const char* command;
     BASE_Transfer_LIST selection;
   };
   const Case cancelled[] = {
-      {&TForm1::N136Click, {a, b}},
-      {&TForm1::N137Click, {a}},
-      {&TForm1::N138Click, {p, c}},
-      {&TForm1::N144Click, {}},
+      {"N136", {a, b}},
+      {"N137", {a}},
+      {"N138", {p, c}},
+      {"N144", {}},
   };
   for (const Case& k : cancelled) {
     select(k.selection);
-    (f->*k.command)(nullptr);
+    menu_item(f->MainMenu1->Items, k.command)->OnClick(nullptr);
   }
   EXPECT_EQ(answers.asked.size(), 4u);
   // Commands the selection does not fit open no dialog, even when called.
   answers.accept = true;
   const Case unfit[] = {
-      {&TForm1::N135Click, {}},     {&TForm1::N136Click, {a}}, {&TForm1::N137Click, {c}},
-      {&TForm1::N138Click, {a, b}}, {&TForm1::N140Click, {a}}, {&TForm1::N141Click, {}},
+      {"N135", {}}, {"N136", {a}}, {"N137", {c}}, {"N138", {a, b}}, {"N140", {a}}, {"N141", {}},
   };
   for (const Case& k : unfit) {
     select(k.selection);
-    (f->*k.command)(nullptr);
+    menu_item(f->MainMenu1->Items, k.command)->OnClick(nullptr);
   }
   EXPECT_EQ(answers.asked.size(), 4u);
   EXPECT_EQ(f->world->object_list.size(), before);
