@@ -154,6 +154,17 @@ Base_Transfer* make_animation_button(World& w, const AnsiString& caption, int sp
   return place(w, b);
 }
 
+Base_Transfer* make_free_move_button(World& w, const AnsiString& caption, int speed, double acc, double angle,
+                                     int canvas_height) {
+  if (w.selected_list.empty() || !is_point(w.selected_list[0])) return nullptr;
+  Active_Button* b = add_button(w, BUTTON_FREE_MOVE, 1, caption, {w.selected_list[0]}, canvas_height);
+  b->speed = speed;
+  b->acc = acc;
+  b->angle = angle;
+  b->move_num = 0;
+  return place(w, b);
+}
+
 void add_group_members(World& w, Base_Transfer* o) {
   const Active_Button* b = as_button(o);
   if (!b) return;

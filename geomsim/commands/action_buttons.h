@@ -27,6 +27,10 @@ Base_Transfer* make_move_button(World& w, const AnsiString& caption, int speed, 
 // mode 0 once, 1 one way, 2 to and fro; reversed runs the path backwards.
 Base_Transfer* make_animation_button(World& w, const AnsiString& caption, int speed, int mode, bool reversed,
                                      int canvas_height);
+// A free move of the first selected object, a point: speed per tick,
+// acceleration and the direction in radians.
+Base_Transfer* make_free_move_button(World& w, const AnsiString& caption, int speed, double acc, double angle,
+                                     int canvas_height);
 Base_Transfer* make_group_button(World& w, int canvas_height);
 Base_Transfer* make_simultaneous_button(World& w, int canvas_height);
 // style 1 a page of this document, 2 a hyperlink, 3 a document file.

@@ -154,6 +154,88 @@ Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, in
   return process;
 }
 
+void prepare_iteration_edit(World& w, Base_Transfer& process) {
+  w.iteration_starts = process.template_inputs;
+  w.iteration_images = process.template_objects;
+  w.iteration_sources.clear();
+  w.iteration_extra_parents.clear();
+  w.iteration_work_list.clear();
+  for (std::size_t k = 0; k < process.parents.size(); ++k) {
+    w.iteration_sources.push_back(process.parents[k]);
+    if (k >= w.iteration_starts.size()) w.iteration_extra_parents.push_back(process.parents[k]);
+  }
+  w.iteration_pick_mode = 1;
+}
+
+CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST& images, int count,
+                     int last_level_only) {
+  auto* p = dynamic_cast<Process_Obj*>(&process);
+  if (!p) return CopyResult::not_a_source;
+  const BASE_Transfer_LIST kept_images = w.iteration_images;
+  w.iteration_images = images;
+  w.iteration_work_list.clear();
+  const CopyResult r = copy_construction(w, count, p->template_inputs, images, last_level_only);
+  if (r != CopyResult::done) {
+    for (auto it = w.iteration_work_list.rbegin(); it != w.iteration_work_list.rend(); ++it) delete *it;
+    w.iteration_work_list.clear();
+    w.iteration_images = kept_images;
+    return r;
+  }
+  for (auto it = p->owned_objects.rbegin(); it != p->owned_objects.rend(); ++it) delete *it;
+  p->owned_objects = w.iteration_work_list;
+  w.iteration_work_list.clear();
+  p->template_objects = images;
+  p->pro_num = count;
+  p->type = last_level_only;
+  for (Base_Transfer* s : p->template_inputs) s->drag_by({0, 0}, false);
+  update_pass(w);
+  return r;
+}
+
+namespace {
+
+struct PageIterationCopier : IterationCopier {
+  bool copy_iterations(World& w) override {
+    bool all = true;
+    for (Base_Transfer* o : w.object_list) {
+      auto* p = o->type_code == TYPE_PROCESS_OBJ ? dynamic_cast<Process_Obj*>(o) : nullptr;
+      if (!p || !p->owned_objects.empty() || p->template_inputs.empty()) continue;
+      prepare_iteration_edit(w, *p);
+      w.iteration_pick_mode = 0;
+      if (copy_construction(w, p->pro_num, p->template_inputs, p->template_objects, p->type) == CopyResult::too_many) {
+        all = false;
+        break;
+      }
+      p->owned_objects = w.iteration_work_list;
+      w.iteration_work_list.clear();
+      // The page is as it was saved; each copy is computed from its
+      // parents, the copies before it among them.
+      for (Base_Transfer* o : w.object_list) o->moving = true;
+      for (Base_Transfer* c : p->owned_objects) {
+        c->moving = false;
+        c->recompute();
+        c->moving = true;
+      }
+      for (Base_Transfer* c : p->owned_objects) c->moving = false;
+      for (Base_Transfer* o : w.object_list) o->moving = false;
+    }
+    for (Base_Transfer* c : w.iteration_work_list) delete c;
+    w.iteration_work_list.clear();
+    w.iteration_starts.clear();
+    w.iteration_images.clear();
+    w.iteration_sources.clear();
+    w.iteration_extra_parents.clear();
+    return all;
+  }
+};
+
+}  // namespace
+
+IterationCopier* page_iteration_copier() {
+  static PageIterationCopier copier;
+  return &copier;
+}
+
 bool fits_iteration(const World& w) {
   if (w.selected_list.empty()) return false;
   return std::all_of(w.selected_list.begin(), w.selected_list.end(), [](const Base_Transfer* o) {

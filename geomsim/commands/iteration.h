@@ -4,6 +4,7 @@
 // level, as the iteration command and the replay of construction processes
 // do. The working lists are the world's iteration_* lists.
 #include "geomsim/model/world.h"
+#include "geomsim/ports/iteration_copier.h"
 
 namespace geomsim {
 
@@ -40,6 +41,24 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
 // when the run is refused.
 Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only,
                        CopyResult* result = nullptr);
+
+// The properties command on an iteration: the iteration lists from it
+// (starts, images, sources and, after the starts, the extra parents), the
+// work list empty, pick mode on for its dialog.
+void prepare_iteration_edit(World& w, Base_Transfer& process);
+
+// The edit mode's confirmation: the iteration copied anew from its starts
+// onto `images` with count and choice; its old copies go only once the new
+// ones are whole. A refused run (too many copies, an image no longer among
+// the sources) leaves it as it was. The caller recomputes and repaints.
+CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST& images, int count,
+                     int last_level_only);
+
+// The copier the page reader calls (ports/iteration_copier.h): each
+// iteration without copies is copied from its starts onto its images with
+// its count and choice, as when it was made; the working lists are left
+// empty.
+IterationCopier* page_iteration_copier();
 
 // Whether the iteration command fits the selection: free points only.
 bool fits_iteration(const World& w);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "geomsim/commands/iteration.h"
 #include "geomsim/commands/name_labels.h"
 #include "geomsim/commands/placed_objects.h"
 #include "geomsim/editing/construction_tools.h"
@@ -293,6 +294,12 @@ PropertiesOutcome edit_properties(World& w) {
       break;
     case TYPE_PHOTOGRAPH:
       if (auto* ph = dynamic_cast<Photograph*>(target)) changed = picture(w, ph);
+      break;
+    case TYPE_PROCESS_OBJ:
+      // The iteration dialog in its edit mode, shown without waiting: its
+      // confirmation is the change (and takes its own undo snapshot).
+      prepare_iteration_edit(w, *target);
+      if (!w.ports.dialogs->open_iteration_edit(w, *target)) w.iteration_pick_mode = 0;
       break;
     default: break;  // variables, fills and the rest: the page is refreshed
   }

@@ -361,6 +361,13 @@ bool DialogForms::open_iteration(World& w) {
   return true;
 }
 
+bool DialogForms::open_iteration_edit(World& w, Base_Transfer& process) {
+  if (w.iteration_starts.empty()) return false;
+  iteration_->prepare_edit(w, process);
+  iteration_->Show();
+  return true;
+}
+
 void DialogForms::iteration_point_picked(const AnsiString& name) {
   if (iteration_->Visible) iteration_->point_picked(name);
 }

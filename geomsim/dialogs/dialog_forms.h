@@ -94,6 +94,7 @@ public:
   void construction_steps(World& w) override;
   bool page_setup(World& w) override;
   bool open_iteration(World& w) override;
+  bool open_iteration_edit(World& w, Base_Transfer& process) override;
   void iteration_point_picked(const AnsiString& name) override;
   void open_selection_manager(World& w) override;
   void refresh_selection_manager() override;

@@ -167,6 +167,14 @@ ReadFailure read_page(World& w, LineCursor& lines) {
     }
     return ReadFailure::objects_failed;
   }
+  // The iterations' copies are made anew; one past the limit fails the page.
+  if (!w.ports.iterations->copy_iterations(w)) {
+    while (w.object_list.size() > before) {
+      delete w.object_list.back();
+      w.object_list.pop_back();
+    }
+    return ReadFailure::objects_failed;
+  }
   for (std::size_t i = before; i < w.object_list.size(); ++i) w.object_list[i]->moving = true;
   update_pass(w);
   return ReadFailure::none;

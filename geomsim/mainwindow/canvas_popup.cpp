@@ -4,6 +4,7 @@
 // always there); the items on the selection are enabled only with one.
 #include <iterator>
 
+#include "geomsim/commands/clipboard.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/fill_commands.h"
@@ -111,6 +112,7 @@ void TForm1::BuildCanvasPopup() {
   popup_item(root, "N111", "显示所有对象", [this](TObject* s) { N77Click(s); });
   PopupShowLabels = popup_item(root, "N112", "显示标签", [this](TObject*) { popup_name_labels(true); });
   PopupHideLabels = popup_item(root, "N113", "隐藏标签", [this](TObject*) { popup_name_labels(false); });
+  popup_item(root, "N1101", "画板", [this](TObject* s) { SpeedButton33Click(s); });
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
 }
 
@@ -118,10 +120,14 @@ void TForm1::PopupMenu1Popup(TObject*) {
   const auto& s = world->selected_list;
   PopupProperties->Enabled = s.size() == 1;
   for (TMenuItem* i : {PopupDelete, PopupHide, PopupShowLabels, PopupHideLabels}) i->Enabled = !s.empty();
+  if (PopupCopy) PopupCopy->Enabled = !s.empty();
+  if (PopupPaste) PopupPaste->Enabled = clipboard && !clipboard->empty();
   // The submenus are never disabled: they show what fits when they open.
   N60->Enabled = N70->Enabled = true;
   N60Click(nullptr);
   N70->OnClick(nullptr);
+  if (N221) N221Click(nullptr);
+  if (N234) N234Click(nullptr);
 }
 
 void TForm1::N60Click(TObject*) {

@@ -12,6 +12,7 @@
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
 #include "common/io/command_line_copy.h"
+#include "geomsim/commands/clipboard.h"
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/commands/curve_commands.h"
 #include "geomsim/commands/edit_commands.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Caption = kProductName;
   world->ports.locale = &locale_port;
   world->ports.objects_host = &objects_host;
+  world->ports.iterations = page_iteration_copier();
   SetBounds(0, 0, 1024, 720);
   WindowState = wsMaximized;
 
@@ -126,6 +128,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BuildToolsAndHelpMenus();
   BuildToolBarEnd();
   BuildFileMenuExtras();
+  BuildButtonMenus();
+  BuildClipboardMenus();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -407,6 +411,8 @@ void TForm1::BuildToolBar() {
   SpeedButton4->Enabled = false;
   SpeedButton24->Enabled = false;
   sep();
+  button("SpeedButton38", "复制", [this](TObject* s) { N55Click(s); });
+  button("SpeedButton39", "粘贴", [this](TObject* s) { N57Click(s); });
   button("SpeedButton8", "删除", [this](TObject* s) { D1Click(s); });
   button("SpeedButton27", "属性", [this](TObject* s) { N54Click(s); });
 }

@@ -28,6 +28,7 @@ class NetbuilderHost;
 namespace geomsim {
 
 class DialogForms;
+class ObjectClipboard;
 class FormPropertyDialogs;
 class GeometryBoardHost;
 class RunPanel;
@@ -278,8 +279,38 @@ public:
   void replace_world(std::unique_ptr<World> fresh);
   void update_caption();
 
+  // ---- 自动按钮 (编辑 and the context menu), the context menu's 变换, 交流与反馈
+  TMenuItem *N134 = nullptr, *N135 = nullptr, *N136 = nullptr, *N137 = nullptr, *N138 = nullptr;
+  TMenuItem *N140 = nullptr, *N141 = nullptr, *N144 = nullptr;
+  TMenuItem *N234 = nullptr, *N235 = nullptr, *N236 = nullptr, *N237 = nullptr, *N238 = nullptr;
+  TMenuItem *N240 = nullptr, *N241 = nullptr, *N243 = nullptr;
+  TMenuItem* N221 = nullptr;        // the context menu's 变换
+  TMenuItem* N272 = nullptr;        // 交流与反馈 (hidden)
+  void N134Click(TObject* sender);  // the main menu's 自动按钮 opens: items enabled
+  void N234Click(TObject* sender);  // the context menu's opens: items shown
+  void N221Click(TObject* sender);  // the context menu's 变换 opens: items shown
+  void N135Click(TObject* sender);  // a show/hide button for the selection
+  void N136Click(TObject* sender);  // a move button for pairs of points
+  void N137Click(TObject* sender);  // a free-move button for a point
+  void N138Click(TObject* sender);  // an animation of a point along a path
+  void N140Click(TObject* sender);  // a group of the selected buttons
+  void N141Click(TObject* sender);  // the selected buttons at the same time
+  void N144Click(TObject* sender);  // a link to a page, an address or a file
+  void N272Click(TObject* sender);  // the feedback box
+
+  // ---- 剪切, 复制, 粘贴 (the Edit menu and the context menu)
+  std::unique_ptr<ObjectClipboard> clipboard;
+  TMenuItem *T1 = nullptr, *N55 = nullptr, *N57 = nullptr;
+  TMenuItem *PopupCopy = nullptr, *PopupPaste = nullptr;
+  void N55Click(TObject* sender);  // copy
+  void N57Click(TObject* sender);  // paste
+  void T1Click(TObject* sender);   // cut
+
 private:
   void BuildMenus();
+  void BuildBoard();
+  void BuildClipboardMenus();
+  void BuildButtonMenus();
   void BuildToolsAndHelpMenus();
   void BuildToolBar();
   void BuildToolBarEnd();

@@ -36,6 +36,15 @@ public:
     (void)w;
     return false;
   }
+  // The same dialog on an iteration of the page (the properties command has
+  // filled the iteration lists from it): its confirmation recopies that
+  // iteration with the table's images, count and choice instead of making
+  // a new one. False when there is none.
+  virtual bool open_iteration_edit(World& w, Base_Transfer& process) {
+    (void)w;
+    (void)process;
+    return false;
+  }
   // A point of iteration_sources picked on the canvas while the dialog
   // waits: its name goes into the current cell, which moves on.
   virtual void iteration_point_picked(const AnsiString& name) { (void)name; }

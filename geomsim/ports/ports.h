@@ -5,6 +5,7 @@
 // until then every slot holds its default, so the laboratory runs headless in
 // tests and benchmarks. Tests install recorders into the world they build.
 #include "geomsim/ports/dialogs_port.h"
+#include "geomsim/ports/iteration_copier.h"
 #include "geomsim/ports/locale_port.h"
 #include "geomsim/ports/main_window.h"
 #include "geomsim/ports/objects_host.h"
@@ -18,6 +19,7 @@ struct Ports {
   MainWindowPort* main_window;
   PropertyDialogs* property_dialogs;
   DialogsPort* dialogs = default_dialogs_port();
+  IterationCopier* iterations = default_iteration_copier();
 };
 
 // Every slot on its default (never a null pointer). The defaults hold no

@@ -1,11 +1,16 @@
 #include "geomsim/dialogs/iteration/iteration_dialog.h"
 
+#include <algorithm>
+
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/commands/iteration.h"
 #include "geomsim/dialogs/calc/calc_text.h"
 #include "geomsim/dialogs/calc/grid_setup.h"
+#include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
+#include "geomsim/objects/process_obj.h"
+#include "geomsim/ports/main_window.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
 
@@ -49,6 +54,7 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
 void TForm4::prepare_open(World& w) {
   world_ = &w;
   made_ = nullptr;
+  edited_ = nullptr;
   TStringGrid* g = StringGrid1;
   const int k = int(w.iteration_starts.size());
   g->ColCount = 2;
@@ -61,6 +67,30 @@ void TForm4::prepare_open(World& w) {
   for (Base_Transfer* o : w.iteration_sources)
     if (o->type_code == TYPE_DOT) ComboBox1->Items->Add(o->name);
   current_column = current_row = 1;
+  select_current();
+}
+
+void TForm4::prepare_edit(World& w, Base_Transfer& process) {
+  prepare_open(w);
+  edited_ = &process;
+  Caption = process.name + tr(44, "的属性");
+  auto* p = dynamic_cast<Process_Obj*>(&process);
+  Edit1->Text = IntToStr(p ? p->pro_num : 0);
+  const bool full = !p || p->type == 0;
+  RadioButton1->Checked = full;
+  RadioButton2->Checked = !full;
+  // Each group of as many images as starts is one mapping: the first group
+  // (mapping 1) fills the rightmost column.
+  TStringGrid* g = StringGrid1;
+  const std::size_t s = w.iteration_starts.size();
+  const int mappings = s == 0 ? 0 : int(w.iteration_images.size() / s);
+  g->ColCount = std::max(mappings, 1) + 1;
+  for (int c = 1; c < g->ColCount; ++c)
+    for (int r = 1; r < g->RowCount; ++r) g->Cells(c, r) = AnsiString();
+  for (int m = 0; m < mappings; ++m)
+    for (std::size_t r = 0; r < s; ++r)
+      g->Cells(mappings - m, int(r) + 1) = w.iteration_images[std::size_t(m) * s + r]->name;
+  renumber();
   select_current();
 }
 
@@ -160,6 +190,26 @@ void TForm4::BitBtn3Click(TObject*) {
       images.push_back(found_object);
     }
   }
+  if (edited_) {
+    // The iteration edited must still be on the page.
+    const auto& list = w.object_list;
+    if (std::find(list.begin(), list.end(), edited_) == list.end()) {
+      ShowMessage("Error!");
+      return;
+    }
+    if (reiterate(w, *edited_, images, count, final_only) != CopyResult::done) {
+      ShowMessage(tr(0, "迭代要生成的对象超过100000个，请减少迭代次数或映象！"));
+      return;
+    }
+    clear_selection(w);
+    edited_->selected = true;
+    w.selected_list.push_back(edited_);
+    w.ports.main_window->recalc_all(true);
+    w.ports.main_window->redraw_all();
+    w.ports.main_window->push_undo_snapshot();
+    Close();
+    return;
+  }
   CopyResult result = CopyResult::done;
   made_ = iterate(w, images, count, final_only, &result);
   if (!made_) {
@@ -176,6 +226,7 @@ void TForm4::BitBtn4Click(TObject*) { Close(); }
 
 void TForm4::FormClose(TObject*) {
   if (world_) world_->iteration_pick_mode = 0;
+  edited_ = nullptr;
   Caption = tr(292, "迭代");
 }
 

@@ -31,6 +31,12 @@ public:
   // The table from the world's pre-images with one empty mapping, the
   // chooser from its sources' points.
   void prepare_open(World& w);
+  // Edit mode on an iteration of the page (World's iteration lists already
+  // filled from it): its count, choice, starts and one column per mapping,
+  // the newest on the left, under the caption "<name>的属性".
+  void prepare_edit(World& w, Base_Transfer& process);
+  // The iteration the dialog edits; null in creation mode.
+  Base_Transfer* edited() const { return edited_; }
   // A picked point's name goes into the current cell.
   void point_picked(const AnsiString& name);
   // The process object the last confirmation made.
@@ -52,6 +58,7 @@ private:
   void select_current();
   World* world_ = nullptr;
   Base_Transfer* made_ = nullptr;
+  Base_Transfer* edited_ = nullptr;
 };
 
 }  // namespace geomsim

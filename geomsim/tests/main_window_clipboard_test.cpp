@@ -1,0 +1,116 @@
+// The main window's 剪切, 复制 and 粘贴 (Edit menu and context menu) and the
+// drawing board over the canvas.
+#include <gtest/gtest.h>
+
+#include "common/dialogs/drawing_board.h"
+#include "geomsim/commands/clipboard.h"
+#include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowClipboard : public MainWindowFixture {
+protected:
+  // Points at (100,100) and (200,100) and the segment between them.
+  void segment() {
+    f->ToolButtons[TOOL_SEGMENT]->Click();
+    for (int x : {100, 200}) {
+      seam::MousePress(f->Image1, x, 100, mbLeft);
+      seam::MouseRelease(f->Image1, x, 100, mbLeft);
+    }
+    f->ToolButtons[TOOL_SELECT]->Click();
+    f->restart_undo();
+  }
+  void select_last() {
+    World& w = *f->world;
+    clear_selection(w);
+    w.object_list.back()->selected = true;
+    w.selected_list = {w.object_list.back()};
+  }
+  TMenuItem* item(TMenuItem* root, const char* name) {
+    TMenuItem* it = menu_item(root, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+};
+
+TEST_F(MainWindowClipboard, CopyThenPasteAtAnotherPressIsOneUndoStep) {
+  segment();
+  World& w = *f->world;
+  const std::size_t before = w.object_list.size();
+  TMenuItem* edit = item(f->MainMenu1->Items, "E1");
+  edit->Click();
+  EXPECT_FALSE(f->N57->Enabled) << "nothing to paste yet";
+  EXPECT_FALSE(f->N55->Enabled) << "nothing selected";
+  select_last();
+  f->editing.pointer_x = 150;
+  f->editing.pointer_y = 100;
+  edit->Click();
+  ASSERT_TRUE(f->N55->Enabled);
+  f->N55->Click();
+  EXPECT_EQ(w.object_list.size(), before) << "a copy changes nothing";
+  EXPECT_FALSE(f->Undo1->Enabled);
+  f->PopupMenu1->OnPopup(nullptr);
+  EXPECT_TRUE(f->PopupPaste->Enabled);
+  EXPECT_TRUE(f->PopupCopy->Enabled);
+  // The popup's paste lands where the menu was opened: 100 px lower.
+  f->editing.pointer_y = 200;
+  f->PopupPaste->Click();
+  World& after = *f->world;
+  ASSERT_EQ(after.object_list.size(), before + 3);
+  Base_Transfer* pasted = after.object_list.back();
+  EXPECT_EQ(after.selected_list, BASE_Transfer_LIST{pasted});
+  ASSERT_FALSE(pasted->parents.empty());
+  EXPECT_NEAR(pasted->parents[0]->values[1], after.object_list[before - 3]->values[1] - 2, 1e-9)
+      << "two units lower at 50 px per unit";
+  EXPECT_TRUE(after.document_modified);
+  ASSERT_TRUE(f->Undo1->Enabled);
+  f->Undo1->Click();
+  EXPECT_EQ(f->world->object_list.size(), before);
+  // The clipboard outlives the world undo replaced: a second paste.
+  f->N57Click(nullptr);
+  EXPECT_EQ(f->world->object_list.size(), before + 3);
+}
+
+TEST_F(MainWindowClipboard, CutRemovesTheSelectionIntoTheClipboard) {
+  segment();
+  const std::size_t before = f->world->object_list.size();
+  select_last();
+  f->T1->Click();
+  EXPECT_EQ(f->world->object_list.size(), before - 1);
+  EXPECT_EQ(f->clipboard->size(), 3u);
+  EXPECT_TRUE(f->Undo1->Enabled);
+}
+
+TEST_F(MainWindowClipboard, TheBoardDrawsOverThePageAndChangesNoDocument) {
+  segment();
+  const std::size_t before = f->world->object_list.size();
+  item(f->MainMenu1->Items, "N291")->Click();
+  ASSERT_TRUE(f->Form29->Visible);
+  EXPECT_TRUE(f->Form29->is_armed());
+  TBitmap* bm = f->Image1->Picture->Bitmap;
+  const TColor under = bm->Canvas->Pixels[300][300];
+  seam::MousePress(f->Image1, 280, 300, mbLeft);
+  seam::MouseMove(f->Image1, 320, 300, ssLeft);
+  seam::MouseRelease(f->Image1, 320, 300, mbLeft);
+  EXPECT_NE(bm->Canvas->Pixels[300][300], under) << "the stroke shows";
+  f->redraw_all();
+  EXPECT_NE(bm->Canvas->Pixels[300][300], under) << "and stays over a repaint";
+  EXPECT_EQ(f->world->object_list.size(), before) << "the pen made no point";
+  EXPECT_FALSE(f->Undo1->Enabled);
+  EXPECT_FALSE(f->world->document_modified);
+  f->Form29->Close();
+
+  // While an action button runs the board does not open.
+  f->run_panel->Timer2->Enabled = true;
+  f->N291Click(nullptr);
+  EXPECT_FALSE(f->Form29->Visible);
+  f->run_panel->Timer2->Enabled = false;
+}
+
+}  // namespace
+}  // namespace geomsim
