@@ -46,6 +46,12 @@ public:
   // a read-only row and, for a pick list, a text not on the list.
   bool TypeValue(int row, const AnsiString& text);
 
+protected:
+  bool CellEditable(int col, int row) const override;
+  TCellEditStyle CellEditStyle(int col, int row) const override;
+  void CellEdited(int col, int row, const AnsiString& text) override;
+  void EditButtonPressed(int col, int row) override;
+
 private:
   struct Item {
     AnsiString key, value;
