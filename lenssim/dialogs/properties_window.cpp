@@ -61,7 +61,7 @@ PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
   grid_->Name = "ShowProperTiesList";
   grid_->Parent = page_;
   grid_->Color = clBtnFace;
-  grid_->DefaultColWidth = 250;
+  grid_->DefaultColWidth = 250;  // the value column then fills the rest
   grid_->DefaultRowHeight = 18;
   grid_->Align = alClient;
   grid_colour_ = grid_->Color;
@@ -155,6 +155,7 @@ void PropertiesWindow::FormShow() {
   key_width = std::max(100, key_width + 10);
   grid_->SetColWidths(0, key_width);
   form_->Width = std::max(220, key_width + 120);
+  grid_->FitValueColumn();
   cancel_->Left = form_->Width - ok_->Left - cancel_->Width;
   cancel_->Top = ok_->Top;
   ok_->SetFocus();

@@ -337,6 +337,8 @@ public:
   void InvalidateCell(int col, int row);
   // Opens the current cell's in-place editor as a click on it would.
   void ShowEditor();
+  // Width of the area the cells are shown in (scroll bars excluded).
+  int CellsAreaWidth() const;
   // The toolkit's side of Canvas (grid_cells_p.h).
   struct Surface;
 

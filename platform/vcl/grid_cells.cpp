@@ -303,6 +303,8 @@ void TStringGrid::ShowEditor() {
   if (at.isValid() && (t->model()->flags(at) & Qt::ItemIsEditable)) t->edit(at);
 }
 
+int TStringGrid::CellsAreaWidth() const { return TableOf(this)->viewport()->width(); }
+
 bool TStringGrid::CellEditable(int col, int row) const {
   return editing_ && col >= fixed_cols_ && row >= fixed_rows_;
 }

@@ -11,6 +11,13 @@ TValueListEditor::TValueListEditor(TComponent* owner) : TStringGrid(owner) {
   Sync();
 }
 
+void TValueListEditor::FitValueColumn() { SetColWidths(1, std::max(24, CellsAreaWidth() - ColWidths(0))); }
+
+void TValueListEditor::DispatchResize() {
+  TStringGrid::DispatchResize();
+  FitValueColumn();
+}
+
 bool TValueListEditor::CellEditable(int col, int row) const {
   return col == 1 && row >= 1 && row <= int(items_.size());
 }
