@@ -51,7 +51,8 @@ PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
   pages_ = new TPageControl(form_.get());
   pages_->Name = "PageControl1";
   pages_->Parent = form_.get();
-  pages_->SetBounds(0, 0, 298, 224);
+  pages_->Height = 224;
+  pages_->Align = alTop;
   page_ = new TTabSheet(form_.get());
   page_->Name = "ProPage";
   page_->Caption = "属性";
