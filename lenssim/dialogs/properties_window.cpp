@@ -28,7 +28,7 @@ PropertyKey ClassifyPropertyKey(const AnsiString& key) {
   // The colour texts all contain "颜色" in Chinese; a language file may
   // translate them apart.
   static const std::pair<int, const char*> colours[] = {
-      {58, "颜色"},  {87, "发光颜色"},         {96, "显示颜色"},   {108, "周围环境颜色"}, {109, "反向延长线的颜色"},
+      {58, "颜色"},        {87, "发光颜色"},      {96, "显示颜色"},  {108, "周围环境颜色"}, {109, "反向延长线的颜色"},
       {110, "法线的颜色"}, {111, "周围环境颜色"}, {161, "透明颜色"}, {167, "背景颜色"},     {112, "填充颜色"}};
   for (const auto& [id, text] : colours)
     if (ContainsText(key, Translate(id, text))) return PropertyKey::Colour;
@@ -151,8 +151,7 @@ void PropertiesWindow::FormShow() {
   TCanvas* c = grid_->Canvas;
   c->Font->Assign(*form_->Font);
   int key_width = 0;
-  for (int row = 1; row <= grid_->ItemCount(); ++row)
-    key_width = std::max(key_width, c->TextWidth(grid_->Keys(row)));
+  for (int row = 1; row <= grid_->ItemCount(); ++row) key_width = std::max(key_width, c->TextWidth(grid_->Keys(row)));
   key_width = std::max(100, key_width + 10);
   grid_->SetColWidths(0, key_width);
   form_->Width = std::max(220, key_width + 120);

@@ -162,11 +162,9 @@ TEST(PropertiesWindow, KeysAreClassedByTheTextsTheyContain) {
     const char* key;
     PropertyKey want;
   } cases[] = {
-      {"颜色", PropertyKey::Colour},         {"法线的颜色", PropertyKey::Colour},
-      {"背景颜色", PropertyKey::Colour},     {"图片路径", PropertyKey::Path},
-      {"字体", PropertyKey::Font},           {"编辑字符串", PropertyKey::Text},
-      {"物体名称", PropertyKey::Text},       {"X1", PropertyKey::Other},
-      {"折射率", PropertyKey::Other},
+      {"颜色", PropertyKey::Colour},   {"法线的颜色", PropertyKey::Colour}, {"背景颜色", PropertyKey::Colour},
+      {"图片路径", PropertyKey::Path}, {"字体", PropertyKey::Font},         {"编辑字符串", PropertyKey::Text},
+      {"物体名称", PropertyKey::Text}, {"X1", PropertyKey::Other},          {"折射率", PropertyKey::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(ClassifyPropertyKey(c.key), c.want) << c.key;
 }

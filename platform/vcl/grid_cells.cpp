@@ -123,8 +123,7 @@ void TStringGrid::Surface::Record(const TCanvas& canvas, const CanvasCall& call)
 TStringGridDelegate::TStringGridDelegate(TStringGrid* grid, QTableWidget* table)
     : QStyledItemDelegate(table), grid_(grid), table_(table) {}
 
-void TStringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const {
+void TStringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   TStringGrid::Surface* s = grid_ ? grid_->surface_.get() : nullptr;
   if (!grid_ || !grid_->OnDrawCell) {
     QStyledItemDelegate::paint(painter, option, index);
@@ -190,8 +189,7 @@ QWidget* TStringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVi
   return w;
 }
 
-QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                         const QModelIndex& index) const {
+QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   if (!grid_) return nullptr;
   const TCellEditStyle style = grid_->CellEditStyle(index.column(), index.row());
   auto* self = const_cast<TStringGridDelegate*>(this);
@@ -305,8 +303,6 @@ void TStringGrid::ShowEditor() {
 
 int TStringGrid::CellsAreaWidth() const { return TableOf(this)->viewport()->width(); }
 
-bool TStringGrid::CellEditable(int col, int row) const {
-  return editing_ && col >= fixed_cols_ && row >= fixed_rows_;
-}
+bool TStringGrid::CellEditable(int col, int row) const { return editing_ && col >= fixed_cols_ && row >= fixed_rows_; }
 
 TCellEditStyle TStringGrid::CellEditStyle(int, int) const { return TCellEditStyle{}; }

@@ -26,7 +26,7 @@ TCellEditStyle TValueListEditor::CellEditStyle(int col, int row) const {
   TCellEditStyle s;
   if (!CellEditable(col, row)) return s;
   const TItemProp& p = items_[row - 1].props;
-  s.kind = p.EditStyle == esEllipsis ? TCellEditStyle::Ellipsis
+  s.kind = p.EditStyle == esEllipsis   ? TCellEditStyle::Ellipsis
            : p.EditStyle == esPickList ? TCellEditStyle::PickList
                                        : TCellEditStyle::Text;
   s.read_only = p.ReadOnly;
