@@ -1,5 +1,10 @@
 #include "lenssim/dialogs/properties_window.h"
 
+#include <algorithm>
+
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
 namespace lenssim {
 
 namespace {
@@ -10,24 +15,72 @@ TEditStyle style_of(EditStyle s) {
     default: return esSimple;
   }
 }
+
+constexpr int SWATCH = 16;
 }  // namespace
+
+bool ContainsText(const AnsiString& text, const AnsiString& part) {
+  if (text.IsEmpty()) return false;
+  return text.LowerCase().Pos(part.LowerCase()) != 0;
+}
+
+PropertyKey ClassifyPropertyKey(const AnsiString& key) {
+  // The colour texts all contain "颜色" in Chinese; a language file may
+  // translate them apart.
+  static const std::pair<int, const char*> colours[] = {
+      {58, "颜色"},        {87, "发光颜色"},      {96, "显示颜色"},  {108, "周围环境颜色"}, {109, "反向延长线的颜色"},
+      {110, "法线的颜色"}, {111, "周围环境颜色"}, {161, "透明颜色"}, {167, "背景颜色"},     {112, "填充颜色"}};
+  for (const auto& [id, text] : colours)
+    if (ContainsText(key, Translate(id, text))) return PropertyKey::Colour;
+  if (ContainsText(key, Translate(184, "路径"))) return PropertyKey::Path;
+  if (ContainsText(key, Translate(183, "字体"))) return PropertyKey::Font;
+  if (ContainsText(key, Translate(166, "编辑字符串")) || ContainsText(key, Translate(92, "物体名称")))
+    return PropertyKey::Text;
+  return PropertyKey::Other;
+}
 
 PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
   form_->Name = "ShowPropertiesFrm";
   form_->Caption = "详细属性";
+  form_->BorderStyle = bsToolWindow;
+  form_->BorderIcons = TBorderIcons() << biSystemMenu << biMinimize;
+  form_->Position = poMainFormCenter;
+  form_->ClientWidth = 298;
+  form_->ClientHeight = 261;
+
+  pages_ = new TPageControl(form_.get());
+  pages_->Name = "PageControl1";
+  pages_->Parent = form_.get();
+  pages_->Height = 224;
+  pages_->Align = alTop;
+  page_ = new TTabSheet(form_.get());
+  page_->Name = "ProPage";
+  page_->Caption = "属性";
+  page_->PageControl = pages_;
+
   grid_ = new TValueListEditor(form_.get());
-  grid_->Parent = form_.get();
-  grid_->SetBounds(0, 0, 300, 320);
+  grid_->Name = "ShowProperTiesList";
+  grid_->Parent = page_;
+  grid_->Color = clBtnFace;
+  grid_->DefaultColWidth = 250;  // the value column then fills the rest
+  grid_->DefaultRowHeight = 18;
+  grid_->Align = alClient;
+  grid_colour_ = grid_->Color;
+  grid_->OnDrawCell = [this](TObject*, int col, int row, TRect rect, TGridDrawState) {
+    ShowProperTiesListDrawCell(col, row, rect);
+  };
   grid_->OnEditButtonClick = [this](TObject*) {
     const int row = grid_->GetRow();
     AnsiString value = grid_->Values(grid_->Keys(row));
     if (EditButton) EditButton(grid_->Keys(row), value);
     grid_->SetValues(grid_->Keys(row), value);
   };
+
   ok_ = new TButton(form_.get());
   ok_->Parent = form_.get();
   ok_->Name = "BitBtn1";
   ok_->Caption = "确定";
+  ok_->SetBounds(40, 230, 75, 25);
   ok_->ModalResult = mrOk;
   ok_->Default = true;
   ok_->OnClick = [this](TObject*) {
@@ -38,11 +91,24 @@ PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
   cancel_->Parent = form_.get();
   cancel_->Name = "CancelBtn";
   cancel_->Caption = "取消";
+  cancel_->SetBounds(183, 230, 75, 25);
   cancel_->ModalResult = mrCancel;
   cancel_->Cancel = true;
+
+  timer_ = new TTimer(form_.get());
+  timer_->Name = "Timer1";
+  timer_->Interval = 10;
+  timer_->Enabled = false;
+  timer_->OnTimer = [this](TObject*) { Timer1Timer(); };
+  form_->OnShow = [this](TObject*) { FormShow(); };
+  form_->OnHide = [this](TObject*) { FormHide(); };
 }
 
-PropertiesWindow::~PropertiesWindow() = default;
+PropertiesWindow::~PropertiesWindow() {
+  form_->OnShow = nullptr;
+  form_->OnHide = nullptr;
+  timer_->Enabled = false;
+}
 
 void PropertiesWindow::copy_back() {
   for (int i = 0; i < ShowProperTiesList.RowCount(); ++i) {
@@ -50,6 +116,53 @@ void PropertiesWindow::copy_back() {
     r.Value = grid_->Values(r.Key);
   }
 }
+
+bool PropertiesWindow::colour_cell(int col, int row) const {
+  return col == 1 && row >= 1 && ClassifyPropertyKey(grid_->Keys(row)) == PropertyKey::Colour;
+}
+
+void PropertiesWindow::paint_swatch(TCanvas* c, const TRect& cell, int right, int row) const {
+  c->Pen->Style = psClear;
+  c->FillRect(TRect(cell.Left, cell.Top, right, cell.Bottom));
+  c->Brush->Color = TColor(StrToIntDef(grid_->Cells(1, row), 0));
+  c->FillRect(TRect(cell.Left, cell.Top, cell.Left + SWATCH, cell.Bottom));
+  c->Pen->Style = psSolid;
+}
+
+void PropertiesWindow::ShowProperTiesListDrawCell(int col, int row, const TRect& rect) {
+  if (!colour_cell(col, row)) return;
+  // The canvas's brush is the cell's background: the number is hidden.
+  paint_swatch(grid_->Canvas, rect, rect.Right, row);
+}
+
+void PropertiesWindow::Timer1Timer() {
+  const int col = grid_->GetCol(), row = grid_->GetRow();
+  if (!colour_cell(col, row)) return;
+  const TRect cell = grid_->CellRect(col, row);
+  if (cell.Right <= cell.Left) return;
+  TCanvas* c = grid_->Canvas;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = grid_colour_;
+  // The ellipsis button keeps the right end of the cell.
+  paint_swatch(c, cell, cell.Right - SWATCH, row);
+}
+
+void PropertiesWindow::FormShow() {
+  TCanvas* c = grid_->Canvas;
+  c->Font->Assign(*form_->Font);
+  int key_width = 0;
+  for (int row = 1; row <= grid_->ItemCount(); ++row) key_width = std::max(key_width, c->TextWidth(grid_->Keys(row)));
+  key_width = std::max(100, key_width + 10);
+  grid_->SetColWidths(0, key_width);
+  form_->Width = std::max(220, key_width + 120);
+  grid_->FitValueColumn();
+  cancel_->Left = form_->Width - ok_->Left - cancel_->Width;
+  cancel_->Top = ok_->Top;
+  ok_->SetFocus();
+  timer_->Enabled = true;
+}
+
+void PropertiesWindow::FormHide() { timer_->Enabled = false; }
 
 int PropertiesWindow::ShowModal() {
   if (Showing) Showing();
@@ -63,7 +176,9 @@ int PropertiesWindow::ShowModal() {
     p->ReadOnly = r.Props.ReadOnly;
     p->PickList = r.Props.PickList;
   }
-  return form_->ShowModal();
+  const int result = form_->ShowModal();
+  FormHide();
+  return result;
 }
 
 }  // namespace lenssim

@@ -1,16 +1,26 @@
 #pragma once
 // The property form as a window: the rows the scene objects fill are shown
-// in a value-list grid; OK hands the edited values back and closes only
-// when the object accepts them.
+// in a value-list grid on the form's one page; colour rows show their colour
+// as a swatch; OK hands the edited values back and closes only when the
+// object accepts them.
 #include <functional>
 #include <memory>
 
 #include "lenssim/ports/ports.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/page_control.h"
+#include "platform/vcl/timer.h"
 #include "platform/vcl/valuelist.h"
 
 namespace lenssim {
+
+// Whether part occurs in text, both lower-cased; false for an empty text.
+bool ContainsText(const AnsiString& text, const AnsiString& part);
+
+// What the ellipsis button of a row edits, told by the row's key.
+enum class PropertyKey { Colour, Path, Font, Text, Other };
+PropertyKey ClassifyPropertyKey(const AnsiString& key);
 
 class PropertiesWindow : public TShowPropertiesFrm {
 public:
@@ -28,18 +38,37 @@ public:
   // Called each time the form is about to show (the on-screen keyboard).
   std::function<void()> Showing;
 
+  // After the grid has drawn a cell: a colour row's value becomes a swatch.
+  void ShowProperTiesListDrawCell(int col, int row, const TRect& rect);
+  // Every 10 ms while shown: the current cell's swatch over its editor.
+  void Timer1Timer();
+  // Sizes the form to its keys and starts the timer; FormHide stops it.
+  void FormShow();
+  void FormHide();
+
   // The window and its controls, for the test hook acting as the user.
   TForm* Form() const { return form_.get(); }
   TValueListEditor* Grid() const { return grid_; }
+  TPageControl* PageControl1() const { return pages_; }
+  TTabSheet* ProPage() const { return page_; }
+  TTimer* Timer1() const { return timer_; }
   TButton* OkButton() const { return ok_; }
   TButton* CancelButton() const { return cancel_; }
 
 private:
   void copy_back();
+  // Value cell of a colour row.
+  bool colour_cell(int col, int row) const;
+  void paint_swatch(TCanvas* c, const TRect& cell, int right, int row) const;
   std::unique_ptr<TForm> form_;
+  TPageControl* pages_;
+  TTabSheet* page_;
   TValueListEditor* grid_;
   TButton* ok_;
   TButton* cancel_;
+  TTimer* timer_;
+  // The grid's colour at creation, the background of the timer's painting.
+  TColor grid_colour_;
 };
 
 }  // namespace lenssim

@@ -264,21 +264,28 @@ void TLensdeskNetworkFrm::ShowPropertiesMenuClick(TObject*) {
 }
 
 void TLensdeskNetworkFrm::EditRowValue(const AnsiString& key, AnsiString& value) {
-  if (key.Pos("颜色") != 0) {
-    TColorDialog dialog(this);
-    dialog.Color = TColor(StrToIntDef(value, 0));
-    if (dialog.Execute()) value = IntToStr(int(dialog.Color));
-  } else if (key == Translate(183, "字体")) {
-    // The chosen font stays in the form's font dialog; the object takes it.
-    TFontDialog dialog(this);
-    dialog.Font->Assign(properties_->FontDialog);
-    if (dialog.Execute()) properties_->FontDialog.Assign(*dialog.Font);
-  } else if (key == Translate(166, "编辑字符串") || key == Translate(92, "物体名称")) {
-    string_edit_->EditInFont(value, properties_->FontDialog);
-  } else if (key == Translate(163, "图片路径")) {
-    TOpenDialog dialog(this);
-    dialog.Filter = "All ImageAll (*.jpg;*.jpeg;*.bmp)|*.bmp;*.jpg;*.jpeg";
-    if (dialog.Execute()) value = dialog.FileName;
+  switch (ClassifyPropertyKey(key)) {
+    case PropertyKey::Colour: {
+      TColorDialog dialog(this);
+      dialog.Color = TColor(StrToIntDef(value, 0));
+      if (dialog.Execute()) value = IntToStr(int(dialog.Color));
+      break;
+    }
+    case PropertyKey::Path: {
+      TOpenDialog dialog(this);
+      dialog.Filter = "All ImageAll (*.jpg;*.jpeg;*.bmp)|*.bmp;*.jpg;*.jpeg";
+      if (dialog.Execute()) value = dialog.FileName;
+      break;
+    }
+    case PropertyKey::Font: {
+      // The chosen font stays in the form's font dialog; the object takes it.
+      TFontDialog dialog(this);
+      dialog.Font->Assign(properties_->FontDialog);
+      if (dialog.Execute()) properties_->FontDialog.Assign(*dialog.Font);
+      break;
+    }
+    case PropertyKey::Text: string_edit_->EditInFont(value, properties_->FontDialog); break;
+    case PropertyKey::Other: break;
   }
 }
 

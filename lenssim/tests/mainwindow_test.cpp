@@ -14,6 +14,7 @@
 #include "lenssim/objects/tools.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -359,6 +360,34 @@ TEST_F(LensWindowTest, OnScreenKeyboardComesWithEachShowingOfThePropertiesWhileO
   f->ShowPropertiesMenuClick(nullptr);
   f->ShowPropertiesMenuClick(nullptr);
   EXPECT_EQ(count_osk(), before + 2);
+}
+
+// A colour row's ellipsis opens the colour dialog on the row's colour; the
+// chosen colour is the row's value at once and the mirror's after OK, with
+// one undo entry.
+TEST_F(LensWindowTest, ColourRowsAreChosenInTheColourDialog) {
+  tool("平面镜")->Click();
+  drag(100, 100, 300, 100);
+  auto* mirror = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(mirror, nullptr);
+  mirror->LineColor = TColor(0x102030);
+  const int entries = f->editor->UndoCount();
+  seam::DialogResponder dialogs;
+  dialogs.Color(TColor(0x00FF00));
+  AnsiString row_after;
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    const AnsiString key = Translate(58, "颜色");
+    EXPECT_EQ(ClassifyPropertyKey(key), PropertyKey::Colour);
+    EXPECT_TRUE(g->ClickEditButton(g->FindRow(key)));
+    row_after = g->Values(key);
+    f->properties().OkButton()->Click();
+  });
+  f->ShowPropertiesMenuClick(nullptr);
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(row_after, IntToStr(0x00FF00));
+  EXPECT_EQ(mirror->LineColor, TColor(0x00FF00));
+  EXPECT_EQ(f->editor->UndoCount(), entries + 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/grid_cells_p.h"
 
 namespace {
 
@@ -321,6 +322,7 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) {
   AttachWidget(this, w);
   SetCaptionTranslatable(false);
   w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  w->setItemDelegate(new TStringGridDelegate(this, w));
   QObject::connect(w, &QTableWidget::currentCellChanged, [this, w](int row, int col, int prev_row, int prev_col) {
     if (syncing_ || row < 0 || col < 0) return;
     if (!DispatchSelectCell(col, row)) {
@@ -340,7 +342,11 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) {
 // The widget outlives this object while the control is freed and can still
 // report a cell change (focus leaves it); nothing of the grid may answer then.
 TStringGrid::~TStringGrid() {
-  if (QWidget* w = Impl() ? Impl()->widget.data() : nullptr) QObject::disconnect(w, nullptr, nullptr, nullptr);
+  surface_.reset();
+  if (QWidget* w = Impl() ? Impl()->widget.data() : nullptr) {
+    QObject::disconnect(w, nullptr, nullptr, nullptr);
+    if (auto* d = dynamic_cast<TStringGridDelegate*>(static_cast<QTableWidget*>(w)->itemDelegate())) d->Detach();
+  }
 }
 
 void TStringGrid::Shape() {
@@ -367,11 +373,12 @@ void TStringGrid::ShowCell(int col, int row) {
   const bool fixed = col < fixed_cols_ || row < fixed_rows_;
   Qt::ItemFlags flags = Qt::ItemIsEnabled;
   if (!fixed) flags |= Qt::ItemIsSelectable;
-  if (!fixed && editing_) flags |= Qt::ItemIsEditable;
+  if (CellEditable(col, row)) flags |= Qt::ItemIsEditable;
   item->setFlags(flags);
   item->setBackground(fixed ? QBrush(ToQColor(clBtnFace)) : QBrush());
   auto it = cells_.find({col, row});
   item->setText(it == cells_.end() ? QString() : ToQ(it->second));
+  if (surface_) surface_->Forget(w->visualItemRect(item));
 }
 
 void TStringGrid::SetColCount(int n) {
@@ -431,6 +438,7 @@ bool TStringGrid::DispatchSelectCell(int col, int row) {
 
 void TStringGrid::DispatchEdited(int col, int row, const AnsiString& text) {
   cells_[{col, row}] = text;
+  CellEdited(col, row, text);
   if (OnSetEditText) Application->Guard([&] { OnSetEditText(this, col, row, text); });
 }
 

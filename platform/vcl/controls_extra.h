@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/set.h"
 
 class TBitmap;
+class TCanvas;
+class TStringGridDelegate;
 
 // FixedRows or FixedCols that leave no scrollable row or column.
 class EInvalidGrid : public Exception {
@@ -252,6 +255,22 @@ enum TGridOption {
 
 using TSelectCellEvent = std::function<void(TObject* sender, int col, int row, bool& can_select)>;
 
+// How a cell is being drawn: the current cell is selected, and focused too
+// while the grid has the focus; heading cells are fixed.
+enum TGridDrawStateItem { gdSelected, gdFocused, gdFixed };
+using TGridDrawState = TSet<TGridDrawStateItem>;
+using TDrawCellEvent = std::function<void(TObject* sender, int col, int row, TRect rect, TGridDrawState state)>;
+
+// The in-place editor a cell gets when editing starts: a line of text, a
+// line with an ellipsis button at its right end (read-only: the button alone
+// over the drawn cell), or a list to pick from.
+struct TCellEditStyle {
+  enum Kind { Text, Ellipsis, PickList };
+  Kind kind = Text;
+  bool read_only = false;
+  std::vector<AnsiString> picks;
+};
+
 // A grid of text cells; the first FixedRows rows and FixedCols columns are
 // headings. Cells(col, row) reads and writes a cell.
 class TStringGrid : public TWinControl {
@@ -319,9 +338,44 @@ public:
   bool DispatchSelectCell(int col, int row);
   void DispatchEdited(int col, int row, const AnsiString& text);
 
-private:
+  // Called after the grid has drawn a cell, with the cell's rectangle in
+  // the grid's client coordinates; what the handler paints on Canvas inside
+  // the rectangle is shown in the cell.
+  TDrawCellEvent OnDrawCell;
+  // The grid's drawing surface, in client coordinates. During OnDrawCell it
+  // holds the cell as the grid drew it, with the brush set to the cell's
+  // background and the font to the grid's. Shapes, fills and text painted on
+  // it at other times (from a timer, say) show over the cells and their
+  // in-place editor until those cells are drawn again.
+  TCanvas* GetCanvas() const;
+  VCL_RO_PROP(TStringGrid, TCanvas*, Canvas);
+  // The cell's rectangle in client coordinates (grid lines excluded); empty
+  // when the cell is scrolled out of view.
+  TRect CellRect(int col, int row) const;
+  // Draws the cell again (the grid's drawing, then OnDrawCell).
+  void InvalidateCell(int col, int row);
+  // Opens the current cell's in-place editor as a click on it would.
+  void ShowEditor();
+  // Width of the area the cells are shown in (scroll bars excluded).
+  int CellsAreaWidth() const;
+  // The toolkit's side of Canvas (grid_cells_p.h).
+  struct Surface;
+
+protected:
+  // Whether the user may open an editor on the cell (goEditing, not fixed).
+  virtual bool CellEditable(int col, int row) const;
+  virtual TCellEditStyle CellEditStyle(int col, int row) const;
+  // The cell's text changed in its editor (Cells already holds it).
+  virtual void CellEdited(int /*col*/, int /*row*/, const AnsiString& /*text*/) {}
+  // The ellipsis button of the cell's editor was pressed.
+  virtual void EditButtonPressed(int /*col*/, int /*row*/) {}
+  // Shows the cells' texts and editing flags again (after CellEditable changed).
   void Shape();
+
+private:
+  friend class TStringGridDelegate;
   void ShowCell(int col, int row);
+  mutable std::unique_ptr<Surface> surface_;
   int cols_ = 5, rows_ = 5, fixed_rows_ = 1, fixed_cols_ = 1;
   int col_ = 1, row_ = 1;
   int default_col_width_ = 64, default_row_height_ = 24;

@@ -6,8 +6,43 @@ TValueListEditor::TValueListEditor(TComponent* owner) : TStringGrid(owner) {
   SetColCount(2);
   SetFixedCols(0);
   SetFixedRows(1);
+  // The values are typed in place; the editor follows the current cell.
+  SetEditing(true);
   Sync();
 }
+
+void TValueListEditor::FitValueColumn() { SetColWidths(1, std::max(24, CellsAreaWidth() - ColWidths(0))); }
+
+void TValueListEditor::DispatchResize() {
+  TStringGrid::DispatchResize();
+  FitValueColumn();
+}
+
+bool TValueListEditor::CellEditable(int col, int row) const {
+  return col == 1 && row >= 1 && row <= int(items_.size());
+}
+
+TCellEditStyle TValueListEditor::CellEditStyle(int col, int row) const {
+  TCellEditStyle s;
+  if (!CellEditable(col, row)) return s;
+  const TItemProp& p = items_[row - 1].props;
+  s.kind = p.EditStyle == esEllipsis   ? TCellEditStyle::Ellipsis
+           : p.EditStyle == esPickList ? TCellEditStyle::PickList
+                                       : TCellEditStyle::Text;
+  s.read_only = p.ReadOnly;
+  s.picks = p.PickList;
+  return s;
+}
+
+// Typed in the cell's editor: taken as TypeValue takes it, or the cell shows
+// the row's value again.
+void TValueListEditor::CellEdited(int col, int row, const AnsiString& text) {
+  if (!CellEditable(col, row)) return;
+  if (items_[row - 1].value == text) return;
+  if (!TypeValue(row, text)) SetCell(1, row, items_[row - 1].value);
+}
+
+void TValueListEditor::EditButtonPressed(int, int row) { ClickEditButton(row); }
 
 void TValueListEditor::Sync() {
   SetRowCount(std::max(2, int(items_.size()) + 1));

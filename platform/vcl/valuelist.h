@@ -42,9 +42,19 @@ public:
   // Presses the ellipsis button of the row (as the user would); false when
   // the row has none.
   bool ClickEditButton(int row);
+  // The value column fills the width the key column leaves (at least
+  // 24 pixels); done whenever the grid is resized.
+  void FitValueColumn();
+  void DispatchResize() override;
   // Types text into the row's value as the user would: refused (false) for
   // a read-only row and, for a pick list, a text not on the list.
   bool TypeValue(int row, const AnsiString& text);
+
+protected:
+  bool CellEditable(int col, int row) const override;
+  TCellEditStyle CellEditStyle(int col, int row) const override;
+  void CellEdited(int col, int row, const AnsiString& text) override;
+  void EditButtonPressed(int col, int row) override;
 
 private:
   struct Item {

@@ -1,0 +1,202 @@
+// A string grid's cells as a form paints them (OnDrawCell, the canvas
+// painted from outside the cells' drawing) and the in-place editors of a
+// value-list grid, driven through the toolkit's widgets.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "platform/testing/input.h"
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/vcl/valuelist.h"
+
+namespace {
+
+// Where the pixels of one colour lie in the form's picture (Left = -1: none).
+TRect BoxOf(TForm& form, TColor c) {
+  std::unique_ptr<TBitmap> img(form.GetFormImage());
+  TRect box(-1, -1, -1, -1);
+  for (int y = 0; y < img->Height(); ++y)
+    for (int x = 0; x < img->Width(); ++x) {
+      if (img->Canvas->Pixel(x, y) != c) continue;
+      if (box.Left < 0) box = TRect(x, y, x + 1, y + 1);
+      box.Left = std::min(box.Left, x), box.Right = std::max(box.Right, x + 1);
+      box.Top = std::min(box.Top, y), box.Bottom = std::max(box.Bottom, y + 1);
+    }
+  return box;
+}
+
+QTableWidget* TableOf(TStringGrid& g) { return static_cast<QTableWidget*>(g.Impl()->widget.data()); }
+
+// The open editor's widget of that kind (closed ones are hidden until freed).
+template <class W>
+W* OpenEditor(TStringGrid& g, const char* name = nullptr) {
+  for (W* w : TableOf(g)->viewport()->findChildren<W*>(name ? QString(name) : QString()))
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+struct GridForm {
+  GridForm() {
+    form.SetBounds(0, 0, 320, 200);
+    grid = new TStringGrid(&form);
+    grid->Parent = &form;
+    grid->SetBounds(10, 10, 300, 160);
+    grid->ColCount = 3;
+    grid->RowCount = 4;
+    grid->DefaultRowHeight = 18;
+    form.Show();
+    seam::ProcessEvents();
+  }
+  TForm form{nullptr};
+  TStringGrid* grid;
+};
+
+TEST(GridDrawCell, EachCellIsOfferedWithItsRectangleAndStateAndTakesThePainting) {
+  GridForm f;
+  TStringGrid& g = *f.grid;
+  g.Cells(1, 1) = "255";
+  g.Cells(1, 2) = "65280";
+  g.Col = 1;
+  g.Row = 2;
+  struct Call {
+    int col, row;
+    TRect rect;
+    TGridDrawState state;
+  };
+  std::vector<Call> calls;
+  g.OnDrawCell = [&](TObject*, int col, int row, TRect rect, TGridDrawState state) {
+    calls.push_back({col, row, rect, state});
+    if (col != 1 || row < 1 || row > 2) return;
+    // The value as a 16-pixel swatch at the cell's left edge.
+    g.Canvas->Brush->Color = TColor(StrToIntDef(g.Cells(1, row), 0)) == 255 ? TColor(0x123456) : TColor(0x654321);
+    g.Canvas->FillRect(TRect(rect.Left, rect.Top, rect.Left + 16, rect.Bottom));
+  };
+  g.Invalidate();
+  seam::ProcessEvents();
+  const TRect one = BoxOf(f.form, TColor(0x123456)), two = BoxOf(f.form, TColor(0x654321));
+  ASSERT_GE(one.Left, 0);
+  ASSERT_GE(two.Left, 0);
+  EXPECT_EQ(one.Right - one.Left, 16);
+  EXPECT_EQ(one.Left, two.Left);
+  EXPECT_EQ(two.Top - one.Top, g.CellRect(1, 2).Top - g.CellRect(1, 1).Top);
+  EXPECT_EQ(one.Bottom - one.Top, g.CellRect(1, 1).Bottom - g.CellRect(1, 1).Top);
+
+  bool saw_fixed = false, saw_current = false;
+  for (const Call& c : calls) {
+    SCOPED_TRACE(testing::Message() << c.col << "," << c.row);
+    EXPECT_EQ(c.rect, g.CellRect(c.col, c.row));
+    EXPECT_EQ(c.state.Contains(gdFixed), c.col == 0 || c.row == 0);
+    EXPECT_EQ(c.state.Contains(gdSelected), c.col == 1 && c.row == 2);
+    saw_fixed |= c.state.Contains(gdFixed);
+    saw_current |= c.state.Contains(gdSelected);
+  }
+  EXPECT_TRUE(saw_fixed);
+  EXPECT_TRUE(saw_current);
+}
+
+// Painted from a timer, say: it lies over the cell and its open editor until
+// the cell is drawn again.
+TEST(GridDrawCell, CanvasPaintedOutsideTheDrawingShowsOverTheEditorUntilTheCellIsRedrawn) {
+  GridForm f;
+  TStringGrid& g = *f.grid;
+  g.Editing = true;
+  g.Cells(1, 1) = "text";
+  g.Col = 1;
+  g.Row = 1;
+  g.ShowEditor();
+  seam::ProcessEvents();
+  ASSERT_NE(OpenEditor<QLineEdit>(g), nullptr);
+  const TRect cell = g.CellRect(1, 1);
+  g.Canvas->Brush->Color = TColor(0x0A0B0C);
+  g.Canvas->FillRect(TRect(cell.Left, cell.Top, cell.Left + 16, cell.Bottom));
+  seam::ProcessEvents();
+  const TRect box = BoxOf(f.form, TColor(0x0A0B0C));
+  EXPECT_EQ(box.Right - box.Left, 16);
+  EXPECT_EQ(box.Bottom - box.Top, cell.Bottom - cell.Top);
+  g.InvalidateCell(1, 1);
+  seam::ProcessEvents();
+  EXPECT_LT(BoxOf(f.form, TColor(0x0A0B0C)).Left, 0);
+}
+
+void Type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(w, &press);
+  }
+}
+
+// Each row's editor is the one its item properties ask for, and what the
+// user does in it reaches the row's value.
+TEST(ValueListEditing, TheRowsEditorsTypePickAndPressTheEllipsis) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 200);
+  auto* v = new TValueListEditor(&form);
+  v->Parent = &form;
+  v->SetBounds(0, 0, 300, 180);
+  v->InsertRow("colour", "255", true);
+  v->InsertRow("flag", "yes", true);
+  v->InsertRow("x", "1", true);
+  v->InsertRow("angle", "30", true);
+  v->ItemProps("colour")->EditStyle = esEllipsis;
+  v->ItemProps("colour")->ReadOnly = true;
+  v->ItemProps("flag")->EditStyle = esPickList;
+  v->ItemProps("flag")->PickList = {"yes", "no"};
+  v->ItemProps("angle")->ReadOnly = true;
+  int clicks = 0;
+  v->OnEditButtonClick = [&](TObject*) {
+    ++clicks;
+    v->SetValues("colour", "65280");
+  };
+  form.Show();
+  seam::ProcessEvents();
+  auto editor_of = [&](const char* key) {
+    v->Col = 1;
+    v->Row = v->FindRow(key);
+    v->ShowEditor();
+    seam::ProcessEvents();
+  };
+
+  editor_of("x");
+  auto* line = OpenEditor<QLineEdit>(*v);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), QStringLiteral("1"));
+  Type(line, QStringLiteral("5"));
+  EXPECT_EQ(v->Values("x"), AnsiString(line->text().toStdString().c_str()));
+  EXPECT_NE(v->Values("x"), AnsiString("1"));
+
+  editor_of("angle");
+  line = OpenEditor<QLineEdit>(*v);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isReadOnly());
+  Type(line, QStringLiteral("9"));
+  EXPECT_EQ(v->Values("angle"), AnsiString("30"));
+
+  editor_of("flag");
+  auto* box = OpenEditor<QComboBox>(*v);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentText(), QStringLiteral("yes"));
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &down);
+  EXPECT_EQ(v->Values("flag"), AnsiString("no"));
+
+  editor_of("colour");
+  auto* button = OpenEditor<QToolButton>(*v, "EditButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->parentWidget()->findChild<QLineEdit*>(), nullptr);  // read-only: the cell shows
+  button->click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(v->Values("colour"), AnsiString("65280"));
+  EXPECT_EQ(v->Cells(1, v->FindRow("colour")), AnsiString("65280"));
+}
+
+}  // namespace
