@@ -117,6 +117,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   install_dialogs();
   BuildToolsAndHelpMenus();
   BuildToolBarEnd();
+  BuildPluginCommands();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -613,6 +614,7 @@ bool TForm1::save_document(const AnsiString& path) {
 
 void TForm1::SpeedButton9Click(TObject*) {
   if (!confirm_discard()) return;
+  plugin_start_names = "";
   editing = EditingState{};
   for (TSpeedButton* b : ToolButtons)
     if (b) b->Down = false;
