@@ -1,5 +1,6 @@
 #include "geomsim/commands/plugins.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 

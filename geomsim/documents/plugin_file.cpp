@@ -1,6 +1,7 @@
 #include "geomsim/documents/plugin_file.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "common/interp/text_scan.h"

@@ -65,7 +65,7 @@ TEST(PluginChooser, ShowsTheDescriptionAndHandsOverTheLastChoice) {
   q.folder = p.folder();
   seam::ModalDriver driver([&](TForm& form) {
     auto& c = dynamic_cast<TZtcjForm&>(form);
-    EXPECT_EQ(c.DirectoryListBox1->Directory, p.folder());
+    EXPECT_EQ(c.DirectoryListBox1->GetDirectory(), p.folder());
     EXPECT_EQ(c.FileListBox1->Items->IndexOf("[sub]") >= 0, true);
     EXPECT_LT(c.FileListBox1->Items->IndexOf("a.slg"), c.FileListBox1->Items->IndexOf("b.slg"));
     choose(c, "a.slg");
@@ -144,7 +144,7 @@ TEST(PluginChooser, DeletesOnlyWhenTheUserAgrees) {
     c.BitBtn3Click(nullptr);
     EXPECT_FALSE(std::filesystem::exists(p.dir / "a.slg"));
     EXPECT_LT(c.FileListBox1->Items->IndexOf("a.slg"), 0);
-    EXPECT_EQ(c.FileListBox1->FileName, AnsiString());
+    EXPECT_EQ(c.FileListBox1->GetFileName(), AnsiString());
     EXPECT_TRUE(c.BitBtn3->Enabled);  // stays enabled once a file was chosen
     c.BitBtn2Click(nullptr);
   });

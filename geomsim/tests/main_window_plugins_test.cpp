@@ -107,7 +107,7 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   Dot* d = free_point(w, "D", 4, 3);
   auto choose_saved = [&](TForm& form) {
     auto& chooser = dynamic_cast<TZtcjForm&>(form);
-    EXPECT_EQ(chooser.DirectoryListBox1->Directory, TForm1::plugin_folder());
+    EXPECT_EQ(chooser.DirectoryListBox1->GetDirectory(), TForm1::plugin_folder());
     chooser.DirectoryListBox1->Directory = AnsiString(dir.string());
     chooser.FileListBox1->ItemIndex = chooser.FileListBox1->Items->IndexOf("segment.slg");
     chooser.FileListBox1Click(nullptr);

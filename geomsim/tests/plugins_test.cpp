@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "geomsim/commands/construction_commands.h"
@@ -53,14 +54,14 @@ struct Figure {
   }
   World& w() { return *p.w; }
   // The plug-in of A and B as its file would hold it.
-  TStringList plugin(const AnsiString& description = "中点和圆") {
+  std::unique_ptr<TStringList> plugin(const AnsiString& description = "中点和圆") {
     AnsiString names;
     select(w(), {a, b});
     EXPECT_EQ(define_plugin_starts(w(), names), 0);
     EXPECT_EQ(names, AnsiString("点A;点B;"));
     EXPECT_TRUE(collect_plugin_objects(w(), names));
-    TStringList lines;
-    write_plugin_lines(description, 2, w().iteration_sources, &lines);
+    auto lines = std::make_unique<TStringList>();
+    write_plugin_lines(description, 2, w().iteration_sources, lines.get());
     return lines;
   }
 };
@@ -75,7 +76,8 @@ TEST(Plugins, BuildsTheConstructionOnThePickedPointsInPickOrder) {
   } cases[] = {{true}, {false}};
   for (const Case& t : cases) {
     Figure f;
-    TStringList lines = f.plugin();
+    const auto held = f.plugin();
+    const TStringList& lines = *held;
     const std::size_t before = f.w().object_list.size();
     Dot* first = t.c_first ? f.c : f.d;
     Dot* second = t.c_first ? f.d : f.c;
@@ -91,10 +93,11 @@ TEST(Plugins, BuildsTheConstructionOnThePickedPointsInPickOrder) {
     EXPECT_EQ(circle->parents, (BASE_Transfer_LIST{first, mid}));
     EXPECT_NEAR(mid->values[0], 10, 1e-9);
     EXPECT_NEAR(mid->values[1], 13, 1e-9);
-    // The circle is about the first picked point, through the midpoint.
-    EXPECT_NEAR(circle->values[0], first->values[0], 1e-9);
-    EXPECT_NEAR(circle->values[1], first->values[1], 1e-9);
-    EXPECT_NEAR(circle->values[2], distance(first, mid), 1e-9);
+    // The circle (radius, centre) is about the first picked point, through
+    // the midpoint.
+    EXPECT_NEAR(circle->values[0], distance(first, mid), 1e-9);
+    EXPECT_NEAR(circle->values[1], first->values[0], 1e-9);
+    EXPECT_NEAR(circle->values[2], first->values[1], 1e-9);
     // Named as the tools name them, label text included, and selected
     // newest first.
     EXPECT_EQ(seg->name, AnsiString("线B"));
@@ -166,7 +169,8 @@ TEST(Plugins, SavesTheStartsAndWhatIsBuiltFromThemAlone) {
 
 TEST(Plugins, FileReadsBackByteForByte) {
   Figure f;
-  TStringList lines = f.plugin("两行<HC>说明");
+  const auto held = f.plugin("两行<HC>说明");
+  const TStringList& lines = *held;
   PluginTemplates t;
   ASSERT_TRUE(read_plugin(f.w(), lines, t));
   EXPECT_EQ(t.start_count, 2);
@@ -182,7 +186,8 @@ TEST(Plugins, FileReadsBackByteForByte) {
 
 TEST(Plugins, SelectionMustMatchTheStarts) {
   Figure f;
-  TStringList lines = f.plugin();
+  const auto held = f.plugin();
+  const TStringList& lines = *held;
   const std::size_t before = f.w().object_list.size();
   const int counter = f.w().name_counters.point_counter;
   for (auto picked : {std::vector<Base_Transfer*>{f.c}, std::vector<Base_Transfer*>{f.a, f.c, f.d}}) {
@@ -196,7 +201,8 @@ TEST(Plugins, SelectionMustMatchTheStarts) {
 
 TEST(Plugins, RefusesWholeWhatWouldNotLineUp) {
   Figure f;
-  const TStringList good = f.plugin();
+  const auto held = f.plugin();
+  const TStringList& good = *held;
   const std::vector<std::string> g = testing::lines_of(good);
   // Where each record starts: the type-code line.
   std::vector<std::size_t> starts;
@@ -213,9 +219,7 @@ TEST(Plugins, RefusesWholeWhatWouldNotLineUp) {
   auto with = [&](auto change) {
     std::vector<std::string> l = g;
     change(l);
-    TStringList out;
-    for (const std::string& s : l) out.Add(AnsiString(s));
-    return out;
+    return l;
   };
   // The midpoint's record (index 3) put before the segment's (index 2).
   auto swapped = [&](std::vector<std::string>& l) {
@@ -229,7 +233,7 @@ TEST(Plugins, RefusesWholeWhatWouldNotLineUp) {
   };
   const struct {
     const char* what;
-    TStringList lines;
+    std::vector<std::string> lines;
   } cases[] = {
       {"a kind that is not built again", with([&](auto& l) { l[starts[2]] = "10"; })},
       {"more records than counted", with([&](auto& l) { l[4] = "4"; })},
@@ -243,13 +247,15 @@ TEST(Plugins, RefusesWholeWhatWouldNotLineUp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    TStringList lines;
+    for (const std::string& line : c.lines) lines.Add(AnsiString(line));
     PluginTemplates t;
-    EXPECT_FALSE(read_plugin(f.w(), c.lines, t));
+    EXPECT_FALSE(read_plugin(f.w(), lines, t));
     EXPECT_FALSE(t.holder);
     select(f.w(), {f.c, f.d});
     const std::size_t before = f.w().object_list.size();
     const NameCounters counters = f.w().name_counters;
-    EXPECT_EQ(apply_plugin(f.w(), c.lines), PluginApply::unreadable);
+    EXPECT_EQ(apply_plugin(f.w(), lines), PluginApply::unreadable);
     EXPECT_EQ(f.w().object_list.size(), before);
     EXPECT_EQ(f.w().name_counters.point_counter, counters.point_counter);
     EXPECT_EQ(f.w().selected_list, (BASE_Transfer_LIST{f.c, f.d}));
@@ -280,16 +286,17 @@ TEST(Plugins, FuzzSeedsAndExampleReplay) {
   if (std::getenv("GEOMSIM_WRITE_REFERENCES")) {
     std::filesystem::create_directories(seeds);
     Figure f;
-    TStringList lines = f.plugin("中点和圆<HC>选两个点");
-    lines.SaveToFile((seeds + "midpoint_circle.slg").c_str());
-    lines.SetStrings(5, "10");
-    lines.SaveToFile((seeds + "skipped_kind.slg").c_str());
+    auto lines = f.plugin("中点和圆<HC>选两个点");
+    lines->SaveToFile((seeds + "midpoint_circle.slg").c_str());
+    // The segment's type code, after the two points' records.
+    lines->SetStrings(int(5 + 2 * testing::record_of(*f.a).size()), "10");
+    lines->SaveToFile((seeds + "skipped_kind.slg").c_str());
     lines = f.plugin();
-    lines.SetStrings(4, "9");
-    lines.SaveToFile((seeds + "count_off.slg").c_str());
+    lines->SetStrings(4, "9");
+    lines->SaveToFile((seeds + "count_off.slg").c_str());
     lines = f.plugin();
-    while (lines.Count() > 40) lines.Delete(lines.Count() - 1);
-    lines.SaveToFile((seeds + "cut.slg").c_str());
+    while (lines->Count() > 40) lines->Delete(lines->Count() - 1);
+    lines->SaveToFile((seeds + "cut.slg").c_str());
 
     // The example: the perpendicular bisector of the segment of two points.
     Page p;

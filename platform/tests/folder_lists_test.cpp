@@ -81,7 +81,7 @@ TEST(FolderLists, ListsFollowEachOther) {
   folders->OnChange = [&](TObject*) { ++changes; };
 
   folders->Directory = AnsiString(root + "/");
-  EXPECT_EQ(folders->Directory.str(), root);
+  EXPECT_EQ(folders->GetDirectory().str(), root);
   EXPECT_EQ(changes, 1);
   // The chain from the root down, then the sub-folders one step in, by name.
   const std::vector<std::string> f = items(folders->Items);
@@ -92,17 +92,17 @@ TEST(FolderLists, ListsFollowEachOther) {
   EXPECT_EQ(folders->ItemPath(int(f.size()) - 1).str(), root + "/Beta");
   EXPECT_EQ(f.back().find_first_not_of(' '), f[f.size() - 3].find_first_not_of(' ') + 2);
 
-  EXPECT_EQ(files->Directory.str(), root);
+  EXPECT_EQ(files->GetDirectory().str(), root);
   EXPECT_EQ(items(files->Items), (std::vector<std::string>{"[..]", "[alpha]", "[Beta]", "One.slg", "two.SLG"}));
-  EXPECT_EQ(files->FileName, AnsiString());
+  EXPECT_EQ(files->GetFileName(), AnsiString());
   files->ItemIndex = 3;
-  EXPECT_EQ(files->FileName.str(), root + "/One.slg");
+  EXPECT_EQ(files->GetFileName().str(), root + "/One.slg");
   files->ItemIndex = 2;
-  EXPECT_EQ(files->FileName.str(), root + "/Beta");
+  EXPECT_EQ(files->GetFileName().str(), root + "/Beta");
 
   // A double click on a folder opens it; the file list follows.
   folders->OpenItem(int(f.size()) - 1);
-  EXPECT_EQ(folders->Directory.str(), root + "/Beta");
+  EXPECT_EQ(folders->GetDirectory().str(), root + "/Beta");
   EXPECT_EQ(items(files->Items), (std::vector<std::string>{"[..]", "inner.slg"}));
   EXPECT_EQ(changes, 2);
   folders->OpenItem(99);  // outside the list: nothing
@@ -119,9 +119,9 @@ TEST(FolderLists, ListsFollowEachOther) {
   ASSERT_GE(drives->Items->Count(), 1);
   EXPECT_EQ(drives->Items->Strings(0), AnsiString("/"));
   drives->Choose(0);
-  EXPECT_EQ(folders->Directory, AnsiString("/"));
+  EXPECT_EQ(folders->GetDirectory(), AnsiString("/"));
   drives->Drive = AnsiString(root);
-  EXPECT_EQ(TDriveComboBox::PlaceOf({drives->Drive.str()}, root), 0);
+  EXPECT_EQ(TDriveComboBox::PlaceOf({drives->GetDrive().str()}, root), 0);
 }
 
 TEST(FolderLists, InputBoxGivesTheTextOrTheDefault) {

@@ -73,7 +73,7 @@ void TZtcjForm::FormShow(TObject*) {
 }
 
 void TZtcjForm::FileListBox1Click(TObject*) {
-  const AnsiString file = FileListBox1->FileName;
+  const AnsiString file = FileListBox1->GetFileName();
   if (file.IsEmpty() || !lines_) return;
   // A folder entry or a file without a description line is said; the
   // description and 删除 stay as they were.
@@ -98,7 +98,7 @@ void TZtcjForm::FileListBox1Click(TObject*) {
 }
 
 void TZtcjForm::BitBtn1Click(TObject*) {
-  if (FileListBox1->FileName.IsEmpty()) {
+  if (FileListBox1->GetFileName().IsEmpty()) {
     ShowMessage(tr(399, "请选择插件"));
     return;
   }
@@ -113,7 +113,7 @@ void TZtcjForm::BitBtn2Click(TObject*) {
 
 void TZtcjForm::BitBtn3Click(TObject*) {
   if (ShowMessageBox(tr(400, "是否要删除选中的课件？"), tr(9, "警告"), MB_YESNO | MB_ICONWARNING) != IDYES) return;
-  const AnsiString file = FileListBox1->FileName;
+  const AnsiString file = FileListBox1->GetFileName();
   if (!file.IsEmpty()) DeleteFile(file);
   FormShow(nullptr);
 }
