@@ -128,17 +128,19 @@ TEST(FolderLists, InputBoxGivesTheTextOrTheDefault) {
   {
     seam::ModalDriver driver([](TForm& form) {
       auto& box = dynamic_cast<TInputBoxForm&>(form);
-      EXPECT_EQ(box.Caption, AnsiString("插件说明"));
-      EXPECT_EQ(box.Prompt->Caption, AnsiString("请输入插件说明"));
+      EXPECT_EQ(AnsiString(box.Caption), AnsiString("插件说明"));
+      EXPECT_EQ(AnsiString(box.Prompt->Caption), AnsiString("请输入插件说明"));
       box.Edit1->Text = "三角形<HC>内心";
       box.OKButton->Click();
     });
     EXPECT_EQ(InputBox("插件说明", "请输入插件说明", ""), AnsiString("三角形<HC>内心"));
   }
   {
-    seam::ModalDriver driver([](TForm& form) {
+    // Each box shows its default; Cancel gives it back, whatever was typed.
+    std::vector<AnsiString> shown;
+    seam::ModalDriver driver([&](TForm& form) {
       auto& box = dynamic_cast<TInputBoxForm&>(form);
-      EXPECT_EQ(box.Edit1->Text, AnsiString("默认"));
+      shown.push_back(box.Edit1->Text);
       box.Edit1->Text = "typed";
       box.CancelButton->Click();
     });
@@ -146,6 +148,7 @@ TEST(FolderLists, InputBoxGivesTheTextOrTheDefault) {
     AnsiString kept = "kept";
     EXPECT_FALSE(InputQuery("c", "p", kept));
     EXPECT_EQ(kept, AnsiString("kept"));
+    EXPECT_EQ(shown, (std::vector<AnsiString>{"默认", "kept"}));
   }
 }
 
