@@ -3,9 +3,9 @@
 // start-up) and shown modally by the requests of the dialogs port.
 #include <memory>
 
+#include "geomsim/dialogs/plugins/plugin_chooser.h"
 #include "geomsim/ports/dialogs_port.h"
 #include "geomsim/ports/property_dialogs.h"
-#include "geomsim/dialogs/plugins/plugin_chooser.h"
 
 namespace geomsim {
 

@@ -57,9 +57,7 @@ void write_plugin_lines(const AnsiString& description, int start_count, const BA
   for (Base_Transfer* o : objects) o->write_record(out);
 }
 
-bool plugin_builds(int code) {
-  return (code >= TYPE_DOT && code <= TYPE_FILL_AREA) || code == TYPE_PROCESS_OBJ;
-}
+bool plugin_builds(int code) { return (code >= TYPE_DOT && code <= TYPE_FILL_AREA) || code == TYPE_PROCESS_OBJ; }
 
 bool read_plugin(const World& like, const TStringList& lines, PluginTemplates& out) {
   out = PluginTemplates{};

@@ -30,8 +30,10 @@ void TForm1::BuildPluginCommands() {
   int at = file->Count;
   for (int i = 0; i < file->Count; ++i)
     if (file->Items(i)->Name == "N6") at = i;
-  N129 = NewItem(file, "定义为作图插件的起始器件", [this](TObject* s) { N129Click(s); }, 0, "N129");
-  N130 = NewItem(file, "保存为作图插件", [this](TObject* s) { N130Click(s); }, 0, "N130");
+  N129 = NewItem(
+      file, "定义为作图插件的起始器件", [this](TObject* s) { N129Click(s); }, 0, "N129");
+  N130 = NewItem(
+      file, "保存为作图插件", [this](TObject* s) { N130Click(s); }, 0, "N130");
   file->Remove(N129);
   file->Remove(N130);
   file->Insert(at, N129);
@@ -70,9 +72,7 @@ void TForm1::N130Click(TObject*) {
   write_plugin_lines(description, starts, objects, &lines);
   try {
     lines.SaveToFile(path);
-  } catch (const std::exception&) {
-    ShowMessage(Translate(67, "文件无法写入：") + path);
-  }
+  } catch (const std::exception&) { ShowMessage(Translate(67, "文件无法写入：") + path); }
 }
 
 void TForm1::SpeedButton23Click(TObject*) {
@@ -84,9 +84,7 @@ void TForm1::SpeedButton23Click(TObject*) {
   if (!q.accepted) return;
   switch (apply_plugin(w, w.property_list)) {
     case PluginApply::wrong_count: ShowMessage(Translate(39, plugin_message_text(39))); return;
-    case PluginApply::unreadable:
-      ShowMessage(Translate(931, "这个作图插件已损坏，不能使用！"));
-      return;
+    case PluginApply::unreadable: ShowMessage(Translate(931, "这个作图插件已损坏，不能使用！")); return;
     case PluginApply::applied: break;
   }
   // The page takes no undo step of its own: the construction joins the ring

@@ -115,11 +115,8 @@ TEST(Plugins, StartPointsMustBeFreePoints) {
     std::vector<Base_Transfer*> picked;
     int message;
     const char* names;
-  } cases[] = {{{f.a, f.b}, 0, "点A;点B;"},
-               {{}, 0, ""},
-               {{f.a, f.ab}, 22, ""},
-               {{f.m, f.a}, 23, ""},
-               {{f.a, f.k}, 22, ""}};
+  } cases[] = {
+      {{f.a, f.b}, 0, "点A;点B;"}, {{}, 0, ""}, {{f.a, f.ab}, 22, ""}, {{f.m, f.a}, 23, ""}, {{f.a, f.k}, 22, ""}};
   for (const auto& c : cases) {
     clear_selection(f.w());
     for (Base_Transfer* o : c.picked) f.w().selected_list.push_back(o);

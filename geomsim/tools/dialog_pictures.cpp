@@ -24,6 +24,7 @@
 #include "geomsim/dialogs/managers/selection_manager.h"
 #include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/pages/page_setup.h"
+#include "geomsim/dialogs/plugins/plugin_chooser.h"
 #include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/points/trace_point.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
@@ -40,9 +41,8 @@
 #include "geomsim/objects/line.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/ports/property_dialogs.h"
-#include "geomsim/dialogs/plugins/plugin_chooser.h"
-#include "platform/vcl/fileutils.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 
 namespace {
 

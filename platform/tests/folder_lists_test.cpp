@@ -51,9 +51,9 @@ TEST(FolderLists, MaskMatchesIgnoringCase) {
     const char* name;
     const char* mask;
     bool match;
-  } cases[] = {{"a.slg", "*.slg", true},   {"A.SLG", "*.slg", true},      {"a.slgx", "*.slg", false},
-               {"slg", "*.slg", false},    {"b.txt", "*.slg; *.txt", true}, {"noext", "*.*", true},
-               {"ab.c", "a?.c", true},     {"abc.c", "a?.c", false},      {"x", "", false}};
+  } cases[] = {{"a.slg", "*.slg", true}, {"A.SLG", "*.slg", true},        {"a.slgx", "*.slg", false},
+               {"slg", "*.slg", false},  {"b.txt", "*.slg; *.txt", true}, {"noext", "*.*", true},
+               {"ab.c", "a?.c", true},   {"abc.c", "a?.c", false},        {"x", "", false}};
   for (const auto& c : cases) EXPECT_EQ(TFileListBox::MatchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
 }
 

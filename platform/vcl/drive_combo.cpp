@@ -14,11 +14,11 @@ namespace {
 
 // File systems of the kernel's own, which hold no user files.
 const std::set<std::string>& pseudo_kinds() {
-  static const std::set<std::string> k = {"proc",      "sysfs",     "devpts",      "devtmpfs", "cgroup",
-                                          "cgroup2",   "mqueue",    "debugfs",     "tracefs",  "securityfs",
-                                          "pstore",    "bpf",       "autofs",      "hugetlbfs", "configfs",
-                                          "fusectl",   "binfmt_misc", "nsfs",      "efivarfs", "rpc_pipefs",
-                                          "selinuxfs", "squashfs",  "fuse.gvfsd-fuse", "fuse.portal"};
+  static const std::set<std::string> k = {
+      "proc",     "sysfs",      "devpts",    "devtmpfs",   "cgroup",          "cgroup2",
+      "mqueue",   "debugfs",    "tracefs",   "securityfs", "pstore",          "bpf",
+      "autofs",   "hugetlbfs",  "configfs",  "fusectl",    "binfmt_misc",     "nsfs",
+      "efivarfs", "rpc_pipefs", "selinuxfs", "squashfs",   "fuse.gvfsd-fuse", "fuse.portal"};
   return k;
 }
 
