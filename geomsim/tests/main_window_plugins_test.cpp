@@ -105,11 +105,15 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
 
   Dot* c = free_point(w, "C", 0, 3);
   Dot* d = free_point(w, "D", 4, 3);
+  // A copy whose record count is off by one.
+  lines.SetStrings(4, "4");
+  lines.SaveToFile((dir / "damaged.slg").string().c_str());
+  const char* chosen = "segment.slg";
   auto choose_saved = [&](TForm& form) {
     auto& chooser = dynamic_cast<TZtcjForm&>(form);
     EXPECT_EQ(chooser.DirectoryListBox1->GetDirectory(), TForm1::plugin_folder());
     chooser.DirectoryListBox1->Directory = AnsiString(dir.string());
-    chooser.FileListBox1->ItemIndex = chooser.FileListBox1->Items->IndexOf("segment.slg");
+    chooser.FileListBox1->ItemIndex = chooser.FileListBox1->Items->IndexOf(chosen);
     chooser.FileListBox1Click(nullptr);
     chooser.BitBtn1Click(nullptr);
   };
@@ -125,7 +129,20 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   EXPECT_EQ(boxes.Last().text, AnsiString("您选择的点的数目和插件的起始器件的数目不相等！"));
   EXPECT_EQ(w.object_list.size(), before);
 
+  // A damaged plug-in is said and adds nothing.
+  boxes.Clear();
   select(w, {c, d});
+  chosen = "damaged.slg";
+  {
+    seam::ModalDriver driver(choose_saved);
+    f->SpeedButton23Click(nullptr);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("这个作图插件已损坏，不能使用！"));
+  EXPECT_EQ(w.object_list.size(), before);
+  EXPECT_EQ(w.selected_list, (BASE_Transfer_LIST{c, d}));
+
+  chosen = "segment.slg";
   {
     seam::ModalDriver driver(choose_saved);
     f->SpeedButton23Click(nullptr);
