@@ -479,4 +479,10 @@ void DialogForms::feedback() {
   feedback_->ShowModal();
 }
 
+void DialogForms::plugin_chooser(World& w, PluginChooserRequest& q) {
+  plugin_chooser_->prepare_open(q.folder, w.property_list);
+  plugin_chooser_->ShowModal();
+  q.accepted = plugin_chooser_->accepted;
+}
+
 }  // namespace geomsim

@@ -3,6 +3,7 @@
 // start-up) and shown modally by the requests of the dialogs port.
 #include <memory>
 
+#include "geomsim/dialogs/plugins/plugin_chooser.h"
 #include "geomsim/ports/dialogs_port.h"
 #include "geomsim/ports/property_dialogs.h"
 
@@ -176,6 +177,14 @@ private:
   std::unique_ptr<TTextForm> text_;
   std::unique_ptr<TForm24> background_;
   std::unique_ptr<TForm25> feedback_;
+
+public:
+  // The drawing plug-in chooser.
+  void plugin_chooser(World& w, PluginChooserRequest& q) override;
+  TZtcjForm& plugins() { return *plugin_chooser_; }
+
+private:
+  std::unique_ptr<TZtcjForm> plugin_chooser_ = std::make_unique<TZtcjForm>(nullptr);
 };
 
 // The property dialogs the properties command opens that these forms

@@ -130,6 +130,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BuildFileMenuExtras();
   BuildButtonMenus();
   BuildClipboardMenus();
+  BuildPluginCommands();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -618,6 +619,7 @@ bool TForm1::save_document(const AnsiString& path) {
 
 void TForm1::SpeedButton9Click(TObject*) {
   if (!confirm_discard()) return;
+  plugin_start_names = "";
   editing = EditingState{};
   for (TSpeedButton* b : ToolButtons)
     if (b) b->Down = false;

@@ -358,6 +358,19 @@ public:
   // ones; repainted, no undo step.
   TMenuItem* N112 = nullptr;
   void N112Click(TObject* sender);
+
+public:
+  // ---- drawing plug-ins (plugin_handlers.cpp)
+  TMenuItem *N129 = nullptr, *N130 = nullptr;  // 定义为作图插件的起始器件, 保存为作图插件
+  TSpeedButton* SpeedButton23 = nullptr;       // 插件, in the tool box
+  // The start points of the next plug-in saved, each name followed by ";".
+  AnsiString plugin_start_names;
+  void N129Click(TObject* sender);           // define the start points from the selection
+  void N130Click(TObject* sender);           // save a plug-in
+  void SpeedButton23Click(TObject* sender);  // apply a plug-in chosen in the chooser
+  // "Image Plug-in" beside the program.
+  static AnsiString plugin_folder();
+  void BuildPluginCommands();
 };
 
 extern TForm1* Form1;

@@ -74,4 +74,11 @@ struct BackgroundRequest {
   bool accepted = false;
 };
 
+// The drawing plug-in chooser: it starts in `folder` (the program's
+// "Image Plug-in").
+struct PluginChooserRequest {
+  AnsiString folder;
+  bool accepted = false;
+};
+
 }  // namespace geomsim

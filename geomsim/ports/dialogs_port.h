@@ -140,6 +140,12 @@ public:
   // The contact and feedback box (entries from feedback.ini beside the
   // program).
   virtual void feedback() {}
+  // The drawing plug-in chooser on the request's folder: the chosen file's
+  // lines go into w.property_list; `accepted` when one was chosen.
+  virtual void plugin_chooser(World& w, PluginChooserRequest& q) {
+    (void)w;
+    (void)q;
+  }
 };
 
 // The shared do-nothing port.

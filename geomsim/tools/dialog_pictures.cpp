@@ -25,6 +25,7 @@
 #include "geomsim/dialogs/managers/selection_manager.h"
 #include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/pages/page_setup.h"
+#include "geomsim/dialogs/plugins/plugin_chooser.h"
 #include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/points/trace_point.h"
 #include "geomsim/dialogs/reference/reference_dialog.h"
@@ -42,6 +43,7 @@
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/ports/property_dialogs.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 
 namespace {
 
@@ -326,6 +328,17 @@ int main(int argc, char** argv) {
   } else if (!std::strcmp(which, "constants")) {
     Application->CreateForm(constants);
     constants->prepare_open(argc > 2 && !std::strcmp(argv[2], "theorems"));
+  } else if (!std::strcmp(which, "plugins")) {
+    // The chooser on the example plug-ins beside the program, the first chosen.
+    static TStringList chosen;
+    geomsim::TZtcjForm* f = nullptr;
+    Application->CreateForm(f);
+    f->prepare_open(ExtractFilePath(Application->ExeName) + "Image Plug-in", chosen);
+    f->OnShow = [f](TObject*) {
+      f->FormShow(nullptr);
+      f->FileListBox1->ItemIndex = f->FileListBox1->Items->Count() - 1;
+      f->FileListBox1Click(nullptr);
+    };
   } else {
     Application->CreateForm(matrix);
     fill(matrix->StringGrid1, {{"1", "2", "0"}, {"3", "4", "1"}, {"0", "1", "5"}});
