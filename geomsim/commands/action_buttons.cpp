@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "geomsim/commands/measurements.h"
+#include "geomsim/commands/placed_objects.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/active_button.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/fill_area.h"
+#include "geomsim/ports/property_dialogs.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"
 
@@ -208,6 +210,14 @@ Base_Transfer* make_link_button(World& w, int style, const AnsiString& target, c
                                 int canvas_height) {
   Active_Button* b = add_button(w, BUTTON_LINK, style, caption, {}, canvas_height);
   b->connect_str = target;
+  return place(w, b);
+}
+
+Base_Transfer* make_custom_button(World& w, const ButtonRequest& q, int x, int y) {
+  auto* b = new Active_Button(w, Values{double(x), double(y)}, BUTTON_CUSTOM, 0, q.caption);
+  b->name = button_name(w, false);
+  b->end_move = true;
+  set_font(*b->font, q);
   return place(w, b);
 }
 

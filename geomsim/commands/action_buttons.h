@@ -6,6 +6,8 @@
 
 namespace geomsim {
 
+struct ButtonRequest;
+
 // The 自动按钮 menu's items: enabled in the main menu, shown in the popup
 // (whose 移动 also wants every moving point free).
 struct ButtonMenu {
@@ -36,6 +38,9 @@ Base_Transfer* make_simultaneous_button(World& w, int canvas_height);
 // style 1 a page of this document, 2 a hyperlink, 3 a document file.
 Base_Transfer* make_link_button(World& w, int style, const AnsiString& target, const AnsiString& caption,
                                 int canvas_height);
+// The tool box's 按钮: a plain button at the canvas place (x, y) with the
+// caption and font the custom button dialog gave back.
+Base_Transfer* make_custom_button(World& w, const ButtonRequest& q, int x, int y);
 
 // The plain buttons a group (every occurrence) or a simultaneous button
 // (each once) runs, gathered into parent_list.

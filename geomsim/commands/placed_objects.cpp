@@ -49,6 +49,10 @@ void set_font(TFont& font, const FormulaFont& f) {
   set_font_fields(font, f.name, f.height, static_cast<int>(f.colour), f.bold, f.italic, f.underline);
 }
 
+void set_font(TFont& font, const ButtonRequest& q) {
+  set_font_fields(font, q.font_name, q.font_height, q.font_colour, q.font_bold, q.font_italic, q.font_underline);
+}
+
 void get_font(const TFont& font, TextLabelRequest& q) {
   q.font_name = font.Name;
   q.font_height = font.Height;

@@ -10,6 +10,7 @@
 
 namespace geomsim {
 
+struct ButtonRequest;
 struct FormulaFont;
 struct TextLabelRequest;
 
@@ -22,6 +23,7 @@ bool place_picture(World& w, int x, int y, AnsiString& message);
 // A label font as the dialogs carry it, and back.
 void set_font(TFont& font, const TextLabelRequest& q);
 void set_font(TFont& font, const FormulaFont& f);
+void set_font(TFont& font, const ButtonRequest& q);
 void get_font(const TFont& font, TextLabelRequest& q);
 void get_font(const TFont& font, FormulaFont& f);
 

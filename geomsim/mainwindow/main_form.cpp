@@ -399,7 +399,7 @@ void TForm1::BuildToolBar() {
   };
   auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
     TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
-    b->SetBounds(0, 0, 40, 26);
+    b->SetBounds(0, 0, 34, 26);  // two characters; wider captions set their own
     return b;
   };
   button("SpeedButton9", "新建", [this](TObject* s) { SpeedButton9Click(s); });
@@ -428,7 +428,7 @@ void TForm1::BuildToolBarEnd() {
   };
   auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
     TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
-    b->SetBounds(0, 0, 40, 26);
+    b->SetBounds(0, 0, 34, 26);  // two characters; wider captions set their own
     return b;
   };
   sep();
@@ -904,10 +904,11 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     return;
   }
   if (editing.current_tool == kFormulaTool || editing.current_tool == kTextTool ||
-      editing.current_tool == kPictureTool) {
+      editing.current_tool == kButtonTool || editing.current_tool == kPictureTool) {
     if (button != mbLeft) return;
     if (editing.current_tool == kFormulaTool) place_formula(X, Y);
     else if (editing.current_tool == kTextTool) place_text(X, Y);
+    else if (editing.current_tool == kButtonTool) place_button(X, Y);
     else place_picture(X, Y);
     return;
   }

@@ -35,9 +35,10 @@ class RunPanel;
 class InputPlayback;
 
 // The tool-box tools that place an object through a dialog: a text label,
-// a formula label and a picture.
+// a formula label, an action button and a picture.
 inline constexpr int kTextTool = 6;
 inline constexpr int kFormulaTool = 7;
+inline constexpr int kButtonTool = 12;
 inline constexpr int kPictureTool = 13;
 
 // The raw command line (one document path) as the entry point copies it.
@@ -147,6 +148,7 @@ public:
   void run_click_program(Base_Transfer* o);
   // The text-label and picture tools' press.
   void place_text(int x, int y);
+  void place_button(int x, int y);
   void place_picture(int x, int y);
   // 移动: the next press and drag on the canvas move the view (pan).
   void SpeedButton34Click(TObject* sender);

@@ -38,12 +38,6 @@ void TForm1::BuildPluginCommands() {
   file->Remove(N130);
   file->Insert(at, N129);
   file->Insert(at + 1, N130);
-
-  int top = 2;
-  for (TSpeedButton* b : ToolButtons)
-    if (b) top = std::max(top, b->Top + 42);
-  SpeedButton23 = ToolButton(Panel3, "SpeedButton23", "插件", [this](TObject* s) { SpeedButton23Click(s); });
-  SpeedButton23->SetBounds(2, top, 40, 40);
 }
 
 void TForm1::N129Click(TObject*) {

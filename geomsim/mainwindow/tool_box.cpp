@@ -3,46 +3,70 @@
 // view and the drawing board.
 #include <iterator>
 
+#include "geomsim/commands/action_buttons.h"
 #include "geomsim/commands/placed_objects.h"
 #include "geomsim/mainwindow/board_host.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/objects/active_button.h"
+#include "geomsim/ports/dialogs_port.h"
 #include "platform/vcl/dialogs.h"
 
 namespace geomsim {
 
 void TForm1::BuildToolBox() {
+  // Top to bottom; the tools are one group, 插件 is outside it, 画板 and 移动
+  // choose no tool.
   static const struct {
     const char* name;
     const char* caption;
-    int tool;
+    int tool;  // -1: its own command
   } tools[] = {{"SpeedButton14", "选择", TOOL_SELECT}, {"SpeedButton6", "点", TOOL_POINT},
                {"SpeedButton7", "线段", TOOL_SEGMENT}, {"SpeedButton11", "射线", TOOL_RAY},
                {"SpeedButton12", "直线", TOOL_LINE},   {"SpeedButton13", "圆", TOOL_CIRCLE},
                {"SpeedButton16", "标签", kTextTool},   {"SpeedButton17", "公式", kFormulaTool},
-               {"SpeedButton3", "图片", kPictureTool}};
+               {"SpeedButton23", "插件", -1},          {"SpeedButton22", "按钮", kButtonTool},
+               {"SpeedButton3", "图片", kPictureTool}, {"SpeedButton33", "画板", -1},
+               {"SpeedButton34", "移动", -1}};
   int top = 2;
-  auto place = [&top](TSpeedButton* b) {
-    b->SetBounds(2, top, 40, 40);
-    b->GroupIndex = 1;
-    top += 42;
-  };
   for (const auto& t : tools) {
     const int tool = t.tool;
-    TSpeedButton* b = ToolButton(Panel3, t.name, t.caption, [this, tool](TObject*) { select_tool(tool); });
-    place(b);
-    ToolButtons[tool] = b;
+    const AnsiString name = t.name;
+    TNotifyEvent click = [this, tool](TObject*) { select_tool(tool); };
+    if (name == "SpeedButton23") click = [this](TObject* s) { SpeedButton23Click(s); };
+    if (name == "SpeedButton33") click = [this](TObject* s) { SpeedButton33Click(s); };
+    if (name == "SpeedButton34") click = [this](TObject* s) { SpeedButton34Click(s); };
+    TSpeedButton* b = ToolButton(Panel3, t.name, t.caption, std::move(click));
+    b->SetBounds(2, top, 40, 40);
+    top += 42;
+    if (name != "SpeedButton23") b->GroupIndex = 1;
+    if (tool >= 0) ToolButtons[tool] = b;
+    if (name == "SpeedButton23") SpeedButton23 = b;
+    if (name == "SpeedButton33") SpeedButton33 = b;
+    if (name == "SpeedButton34") SpeedButton34 = b;
   }
-  SpeedButton33 = ToolButton(Panel3, "SpeedButton33", "画板", [this](TObject* s) { SpeedButton33Click(s); });
-  place(SpeedButton33);
-  SpeedButton34 = ToolButton(Panel3, "SpeedButton34", "移动", [this](TObject* s) { SpeedButton34Click(s); });
-  place(SpeedButton34);
   ToolButtons[TOOL_SELECT]->Down = true;
 }
 
 void TForm1::place_text(int x, int y) {
   if (place_text_label(*world, x, y)) page_changed();
   else redraw_all();
+}
+
+void TForm1::place_button(int x, int y) {
+  World& w = *world;
+  clear_selection(w);
+  ButtonRequest q;
+  q.type = BUTTON_CUSTOM;
+  q.font_name = w.text_font.Name;
+  q.font_height = w.text_font.Height;
+  q.font_colour = static_cast<int>(w.text_font.Color);
+  w.ports.dialogs->action_button(w, q);
+  if (q.accepted) make_custom_button(w, q, x, y);
+  // The button command has repainted and taken the undo snapshot itself.
+  update_undo_commands();
+  update_caption();
+  redraw_all();
 }
 
 void TForm1::place_picture(int x, int y) {

@@ -48,8 +48,9 @@ TEST_F(MainWindowPlugins, CommandsStandInTheFileMenuAndTheToolBox) {
   ASSERT_NE(f->SpeedButton23, nullptr);
   EXPECT_EQ(f->SpeedButton23->Parent, f->Panel3);
   EXPECT_EQ(f->SpeedButton23->Caption, AnsiString("插件"));
-  for (TSpeedButton* b : f->ToolButtons)
-    if (b) EXPECT_GT(f->SpeedButton23->Top, b->Top);
+  // Between 公式 and 按钮.
+  EXPECT_GT(f->SpeedButton23->Top, f->ToolButtons[kFormulaTool]->Top);
+  EXPECT_LT(f->SpeedButton23->Top, f->ToolButtons[kButtonTool]->Top);
 }
 
 TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {

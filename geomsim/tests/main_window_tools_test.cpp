@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/dialogs/settings/picture_dialog.h"
+#include "geomsim/objects/active_button.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/photograph.h"
 #include "geomsim/tests/main_window_fixture.h"
@@ -177,6 +179,42 @@ TEST_F(MainWindowToolsTest, PictureAndPrintCommandsAreInTheFileMenuAndNameLabels
   for (const char* name : {"N5", "N10", "N12"}) EXPECT_NE(menu_item(file, name), nullptr) << name;
   for (const char* name : {"N159", "N161", "N160", "N162"}) EXPECT_NE(menu_item(show, name), nullptr) << name;
   EXPECT_EQ(menu_item(f->MainMenu1->Items, "N158"), nullptr);
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST_F(MainWindowToolsTest, TheButtonToolPlacesACustomButtonWhereItPresses) {
+  ASSERT_NE(f->ToolButtons[kButtonTool], nullptr);
+  f->ToolButtons[kButtonTool]->Click();
+  World& w = *f->world;
+  const std::size_t before = w.object_list.size();
+  {
+    seam::ModalDriver driver([&](TForm& form) { form.ModalResult = mrCancel; });
+    click(80, 60);
+  }
+  EXPECT_EQ(w.object_list.size(), before);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm16&>(form);
+      d.Edit1->Text = "开始";
+      d.BitBtn2->Click();
+    });
+    click(80, 60);
+  }
+  ASSERT_EQ(w.object_list.size(), before + 1);
+  auto* b = dynamic_cast<Active_Button*>(w.object_list.back());
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->type, BUTTON_CUSTOM);
+  EXPECT_EQ(b->text, "开始");
+  EXPECT_EQ(b->name, "按钮1");
+  EXPECT_EQ(b->values[0], 80);
+  EXPECT_EQ(b->values[1], 60);
+  EXPECT_EQ(w.selected_list, BASE_Transfer_LIST{b});
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
 }
 
 }  // namespace
