@@ -27,6 +27,17 @@ void set_font_fields(TFont& font, const AnsiString& name, int height, int colour
   font.Style = style;
 }
 
+// The dialogs' requests carry a font as the same six fields.
+template <class Request>
+void get_font_fields(const TFont& font, Request& q) {
+  q.font_name = font.Name;
+  q.font_height = font.Height;
+  q.font_colour = static_cast<int>(font.Color);
+  q.font_bold = font.Style.Contains(fsBold);
+  q.font_italic = font.Style.Contains(fsItalic);
+  q.font_underline = font.Style.Contains(fsUnderline);
+}
+
 AnsiString next_label_name(World& w) {
   ++w.name_counters.label_counter;
   return Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
@@ -53,14 +64,9 @@ void set_font(TFont& font, const ButtonRequest& q) {
   set_font_fields(font, q.font_name, q.font_height, q.font_colour, q.font_bold, q.font_italic, q.font_underline);
 }
 
-void get_font(const TFont& font, TextLabelRequest& q) {
-  q.font_name = font.Name;
-  q.font_height = font.Height;
-  q.font_colour = static_cast<int>(font.Color);
-  q.font_bold = font.Style.Contains(fsBold);
-  q.font_italic = font.Style.Contains(fsItalic);
-  q.font_underline = font.Style.Contains(fsUnderline);
-}
+void get_font(const TFont& font, TextLabelRequest& q) { get_font_fields(font, q); }
+
+void get_font(const TFont& font, ButtonRequest& q) { get_font_fields(font, q); }
 
 void get_font(const TFont& font, FormulaFont& f) {
   f.name = font.Name;

@@ -26,5 +26,6 @@ void set_font(TFont& font, const FormulaFont& f);
 void set_font(TFont& font, const ButtonRequest& q);
 void get_font(const TFont& font, TextLabelRequest& q);
 void get_font(const TFont& font, FormulaFont& f);
+void get_font(const TFont& font, ButtonRequest& q);
 
 }  // namespace geomsim

@@ -5,6 +5,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/commands/action_buttons.h"
+#include "geomsim/commands/placed_objects.h"
 #include "geomsim/dialogs/calc/calc_text.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/text_formats.h"
@@ -20,26 +21,6 @@ using calc::tr;
 namespace {
 
 constexpr double kPi = 3.1415926;
-
-void font_from_request(TFont& f, const ButtonRequest& q) {
-  f.Name = q.font_name;
-  f.Height = q.font_height;
-  f.Color = static_cast<TColor>(q.font_colour);
-  TFontStyles s;
-  if (q.font_bold) s << fsBold;
-  if (q.font_italic) s << fsItalic;
-  if (q.font_underline) s << fsUnderline;
-  f.Style = s;
-}
-
-void font_to_request(const TFont& f, ButtonRequest& q) {
-  q.font_name = f.Name;
-  q.font_height = f.Height;
-  q.font_colour = static_cast<int>(f.Color);
-  q.font_bold = f.Style.Contains(fsBold);
-  q.font_italic = f.Style.Contains(fsItalic);
-  q.font_underline = f.Style.Contains(fsUnderline);
-}
 
 }  // namespace
 
@@ -82,7 +63,7 @@ TForm16::TForm16(TComponent* owner) : ButtonDialog(owner) {
 
 void TForm16::prepare_open(const ButtonRequest& q) {
   Edit1->Text = q.existing ? q.caption : AnsiString();
-  font_from_request(*Edit1->Font, q);
+  set_font(*Edit1->Font, q);
   const bool plain_kind = q.type == 2 || q.type == 7 || q.type == 8;
   Caption = q.existing && plain_kind ? tr(56, "按钮属性") : tr(57, "自定义按钮");
   accepted = false;
@@ -92,7 +73,7 @@ void TForm16::read_back(ButtonRequest& q) const {
   q.accepted = accepted;
   if (!accepted) return;
   q.caption = Edit1->Text();
-  font_to_request(*Edit1->Font, q);
+  get_font(*Edit1->Font, q);
 }
 
 void TForm16::BitBtn1Click(TObject*) {
