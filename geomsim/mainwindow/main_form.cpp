@@ -28,6 +28,7 @@
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/documents/page_tabs.h"
+#include "geomsim/documents/recent_files.h"
 #include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
@@ -162,6 +163,13 @@ void TForm1::BuildMenus() {
       file, "N1", "新建项目(&N)...", [this](TObject* s) { SpeedButton9Click(s); }, "Ctrl+N");
   item(
       file, "O1", "打开(&O)...", [this](TObject* s) { O1Click(s); }, "Ctrl+O");
+  TMenuItem* reopen = R1 = item(file, "R1", "重新打开(&R)");
+  static const char* const recent_names[kRecentFiles] = {"N11", "N21", "N31", "N311", "N510"};
+  for (int k = 0; k < kRecentFiles; ++k) {
+    RecentItems[k] = item(reopen, recent_names[k], "", [this, k](TObject*) { open_recent(k); });
+    RecentItems[k]->Visible = false;
+  }
+  reopen->OnClick = [this](TObject* s) { R1Click(s); };
   item(
       file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
   item(file, "A1", "另存为(&A)...", [this](TObject* s) { A1Click(s); });
@@ -604,6 +612,7 @@ bool TForm1::open_document(const AnsiString& path) {
   // The whole document has read: it takes the place of the open one.
   replace_world(std::move(r.world));
   restart_undo();
+  add_recent_file(recent_file, path);
   return true;
 }
 
@@ -614,6 +623,7 @@ bool TForm1::save_document(const AnsiString& path) {
     return false;
   }
   update_caption();
+  add_recent_file(recent_file, path);
   return true;
 }
 
@@ -632,6 +642,22 @@ void TForm1::SpeedButton9Click(TObject*) {
   update_caption();
   rebuild_page_tabs();
   redraw_all();
+}
+
+void TForm1::R1Click(TObject*) {
+  // 文件1 is the newest; an item shows only when the list is that long.
+  const std::vector<AnsiString> paths = read_recent_files(recent_file);
+  for (int k = 0; k < kRecentFiles; ++k) {
+    const bool there = k < int(paths.size());
+    RecentItems[k]->Visible = there;
+    if (there) RecentItems[k]->Caption = paths[paths.size() - 1 - std::size_t(k)];
+  }
+}
+
+void TForm1::open_recent(int k) {
+  const std::vector<AnsiString> paths = read_recent_files(recent_file);
+  if (k >= int(paths.size()) || !confirm_discard()) return;
+  open_document(paths[paths.size() - 1 - std::size_t(k)]);
 }
 
 void TForm1::O1Click(TObject*) {

@@ -11,6 +11,7 @@
 #include "common/dialogs/drawing_board.h"
 #include "geomsim/commands/measurements.h"
 #include "geomsim/documents/old_texts.h"
+#include "geomsim/documents/recent_files.h"
 #include "geomsim/documents/undo_ring.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/world.h"
@@ -244,6 +245,12 @@ public:
   bool save_document(const AnsiString& path);
   // Asks whether to save unsaved work (message 31); false means cancel.
   bool confirm_discard();
+  // 文件 → 重新打开: the five documents last opened or saved, newest first.
+  TMenuItem* R1 = nullptr;
+  TMenuItem* RecentItems[5] = {};
+  AnsiString recent_file = recent_list_file();
+  void R1Click(TObject* sender);
+  void open_recent(int k);
 
   // ---- the canvas's context menu
   TPopupMenu* PopupMenu1 = nullptr;

@@ -2,6 +2,10 @@
 // The main window shown for one test and closed after it, and a menu item
 // found by its name anywhere under a menu.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "geomsim/mainwindow/main_form.h"
 #include "platform/testing/input.h"
@@ -22,6 +26,8 @@ inline TMenuItem* menu_item(TMenuItem* parent, const char* name) {
 class MainWindowFixture : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The recent-document list goes to a settings folder of the test's own.
+    setenv("XDG_CONFIG_HOME", ("/tmp/geomsim_tests_settings_" + std::to_string(getpid())).c_str(), 1);
     set_command_line("");
     Application->Initialize();
     Application->CreateForm(Form1);

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "geomsim/dialogs/buttons/button_dialogs.h"
 #include "geomsim/dialogs/labels/text_dialogs.h"
@@ -215,6 +217,39 @@ TEST_F(MainWindowToolsTest, TheButtonToolPlacesACustomButtonWhereItPresses) {
   EXPECT_EQ(b->values[1], 60);
   EXPECT_EQ(w.selected_list, BASE_Transfer_LIST{b});
   EXPECT_TRUE(f->SpeedButton4->Enabled);
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST_F(MainWindowToolsTest, ReopenListsTheFiveLastDocumentsNewestFirst) {
+  const std::string dir = "/tmp/geomsim_recent_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  f->recent_file = (dir + "/savehfile.txt").c_str();
+  std::vector<std::string> paths;
+  for (int i = 1; i <= 6; ++i) {
+    paths.push_back(dir + "/doc" + std::to_string(i) + ".jvq");
+    ASSERT_TRUE(f->save_document(paths.back().c_str()));
+  }
+  // Saving the second again moves it to the top without a second entry.
+  ASSERT_TRUE(f->save_document(paths[1].c_str()));
+  f->R1Click(nullptr);
+  const char* expected[] = {"doc2", "doc6", "doc5", "doc4", "doc3"};
+  for (int k = 0; k < kRecentFiles; ++k) {
+    EXPECT_TRUE(f->RecentItems[k]->Visible);
+    EXPECT_EQ(f->RecentItems[k]->Caption, (dir + "/" + expected[k] + ".jvq").c_str()) << k;
+  }
+  // 文件2 opens the second newest.
+  f->open_recent(1);
+  EXPECT_EQ(f->world->page_list.current_file_name, paths[5].c_str());
+  // A list that cannot be read is an empty one.
+  f->recent_file = (dir + "/missing/none.txt").c_str();
+  f->R1Click(nullptr);
+  for (int k = 0; k < kRecentFiles; ++k) EXPECT_FALSE(f->RecentItems[k]->Visible);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
