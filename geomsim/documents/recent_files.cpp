@@ -23,9 +23,7 @@ std::vector<AnsiString> read_recent_files(const AnsiString& list_file) {
   TStringList lines;
   try {
     lines.LoadFromFile(list_file);
-  } catch (const std::exception&) {
-    return paths;
-  }
+  } catch (const std::exception&) { return paths; }
   for (int i = 0; i < lines.Count(); ++i)
     if (!lines.Strings(i).IsEmpty()) paths.push_back(lines.Strings(i));
   // Only the last five count, whatever else the file holds.

@@ -367,7 +367,15 @@ void TForm1::BuildToolsAndHelpMenus() {
   };
   TMenuItem* programs = item(bar, "N88", "程序");
   item(programs, "N89", "变量编辑器", [this](TObject* s) { N89Click(s); });
+  x3 = item(programs, "x3", "将X添加为变量", [this](TObject*) { add_script_variable(VAR_X); });
+  x4 = item(programs, "x4", "将Y添加为变量", [this](TObject*) { add_script_variable(VAR_Y); });
+  N131 = item(programs, "N131", "将是否可见添加为变量", [this](TObject*) { add_script_variable(VAR_VISIBILITY); });
   item(programs, "N168", "程序浏览器", [this](TObject* s) { N168Click(s); });
+  N169 = item(programs, "N169", "点移动事件程序", [this](TObject*) { edit_object_program(1); });
+  N170 = item(programs, "N170", "辅助器件移动事件程序", [this](TObject*) { edit_object_program(1); });
+  N171 = item(programs, "N171", "辅助器件点击事件程序", [this](TObject*) { edit_object_program(2); });
+  item(programs, "N172", "时钟事件程序", [this](TObject*) { edit_clock_program(); });
+  programs->OnClick = [this](TObject* s) { N88Click(s); };
 
   // The calculators and the reference lists, which read and change no page.
   N278 = item(bar, "N278", "数学工具");

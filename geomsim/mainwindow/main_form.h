@@ -245,6 +245,15 @@ public:
   bool save_document(const AnsiString& path);
   // Asks whether to save unsaved work (message 31); false means cancel.
   bool confirm_discard();
+  // 程序: variables a program reads and writes (X, Y, visibility of the one
+  // selected object), and the editor on the selected object's move (1) or
+  // click (2) program or on the clock program (program_handlers.cpp).
+  TMenuItem *x3 = nullptr, *x4 = nullptr, *N131 = nullptr;
+  TMenuItem *N169 = nullptr, *N170 = nullptr, *N171 = nullptr;
+  void N88Click(TObject* sender);
+  void add_script_variable(int kind);
+  void edit_object_program(int kind);
+  void edit_clock_program();
   // 文件 → 重新打开: the five documents last opened or saved, newest first.
   TMenuItem* R1 = nullptr;
   TMenuItem* RecentItems[5] = {};

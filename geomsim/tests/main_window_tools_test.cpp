@@ -17,6 +17,7 @@
 #include "geomsim/objects/active_button.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/photograph.h"
+#include "geomsim/objects/var.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -250,6 +251,48 @@ TEST_F(MainWindowToolsTest, ReopenListsTheFiveLastDocumentsNewestFirst) {
   f->R1Click(nullptr);
   for (int k = 0; k < kRecentFiles; ++k) EXPECT_FALSE(f->RecentItems[k]->Visible);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+TEST_F(MainWindowToolsTest, TheProgramMenuAddsVariablesAndOpensTheSelectedObjectsPrograms) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(300, 200);
+  World& w = *f->world;
+  Base_Transfer* a = w.object_list.back();
+  f->ToolButtons[TOOL_SELECT]->Click();
+  clear_selection(w);
+  f->N88Click(nullptr);
+  EXPECT_FALSE(f->x3->Enabled);
+  EXPECT_FALSE(f->N131->Enabled);
+  a->selected = true;
+  w.selected_list = {a};
+  f->N88Click(nullptr);
+  EXPECT_TRUE(f->x3->Enabled && f->x4->Enabled && f->N131->Enabled && f->N169->Enabled);
+  EXPECT_FALSE(f->N171->Enabled);  // click programs belong to labels and buttons
+  f->add_script_variable(VAR_X);
+  auto* v = dynamic_cast<Var*>(w.object_list.back());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->type, VAR_X);
+  EXPECT_EQ(v->parents, BASE_Transfer_LIST{a});
+  ASSERT_EQ(v->values.size(), 1u);
+  EXPECT_DOUBLE_EQ(v->values[0], a->values[0]);
+  // The point's move program: made once, kept even when the editor is left
+  // with Cancel, found again the next time.
+  const int programs = w.cx_tab.count;
+  for (int round = 0; round < 2; ++round) {
+    seam::ModalDriver driver([](TForm& form) { form.ModalResult = mrCancel; });
+    f->edit_object_program(1);
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(w.cx_tab.count, programs + 1);
+  const auto& p = w.cx_tab.items[std::size_t(programs)];
+  EXPECT_EQ(p.event_kind, 1);
+  EXPECT_EQ(p.obj_name, a->name);
 }
 
 }  // namespace
