@@ -4,6 +4,7 @@
 // path typed in a shell is taken from the folder the program was started in.
 #include <string>
 
-// The argument made absolute against the current folder; an empty or absolute
+// The argument made absolute against the current folder, in the programs'
+// GBK text (the shell's UTF-8 converted); an empty or absolute ASCII
 // argument comes back unchanged.
 std::string CommandLinePath(const std::string& arg);
