@@ -254,6 +254,8 @@ public:
   void add_script_variable(int kind);
   void edit_object_program(int kind);
   void edit_clock_program();
+  // The program editor on program k; OK is one undo step.
+  void edit_program(int k);
   // 文件 → 重新打开: the five documents last opened or saved, newest first.
   TMenuItem* R1 = nullptr;
   TMenuItem* RecentItems[5] = {};

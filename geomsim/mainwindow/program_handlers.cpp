@@ -50,17 +50,15 @@ void TForm1::edit_object_program(int kind) {
     p.obj_name = name;
     k = t.count++;
   }
-  common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
-  editor.program_index = k;
-  editor.ok_flag = false;
-  editor.ShowModal();
-  if (editor.ok_flag && w.run_mode == 0) page_changed();
+  edit_program(k);
 }
 
-void TForm1::edit_clock_program() {
+void TForm1::edit_clock_program() { edit_program(0); }
+
+void TForm1::edit_program(int k) {
   World& w = *world;
   common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
-  editor.program_index = 0;
+  editor.program_index = k;
   editor.ok_flag = false;
   editor.ShowModal();
   if (editor.ok_flag && w.run_mode == 0) page_changed();
