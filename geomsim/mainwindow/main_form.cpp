@@ -161,8 +161,10 @@ void TForm1::BuildMenus() {
   TMenuItem* file = item(bar, "F2", "文件(&F)");
   item(
       file, "N1", "新建项目(&N)...", [this](TObject* s) { SpeedButton9Click(s); }, "Ctrl+N");
+  item(file, "N164", "项目页设置", [this](TObject* s) { N164Click(s); });
   item(
       file, "O1", "打开(&O)...", [this](TObject* s) { O1Click(s); }, "Ctrl+O");
+  item(file, "N3", "浏览打开...", [this](TObject* s) { N3Click(s); });
   TMenuItem* reopen = R1 = item(file, "R1", "重新打开(&R)");
   static const char* const recent_names[kRecentFiles] = {"N11", "N21", "N31", "N311", "N510"};
   for (int k = 0; k < kRecentFiles; ++k) {
@@ -173,7 +175,6 @@ void TForm1::BuildMenus() {
   item(
       file, "S1", "保存(&S)", [this](TObject* s) { S1Click(s); }, "Ctrl+S");
   item(file, "A1", "另存为(&A)...", [this](TObject* s) { A1Click(s); });
-  item(file, "N164", "项目页设置", [this](TObject* s) { N164Click(s); });
   item(file, "N5", "保存为图片...", [this](TObject* s) { N5Click(s); });
   item(file, "N6", "-");
   item(file, "N10", "打印设置", [this](TObject* s) { N10Click(s); });
@@ -668,13 +669,39 @@ void TForm1::open_recent(int k) {
   open_document(paths[paths.size() - 1 - std::size_t(k)]);
 }
 
+AnsiString TForm1::examples_folder() {
+  return ExtractFilePath(Application->ExeName) + (lang::IsActive() ? "Examples" : "例子");
+}
+
 void TForm1::O1Click(TObject*) {
+  browse_preview = false;
   if (!confirm_discard()) return;
   TOpenDialog dialog(this);
   dialog.Filter = "*.jvq|*.jvq";
-  dialog.InitialDir = ExtractFilePath(Application->ExeName) + "Examples";
+  dialog.InitialDir = examples_folder();
   if (!dialog.Execute()) return;
   open_document(dialog.FileName);
+}
+
+void TForm1::N3Click(TObject*) {
+  if (!confirm_discard()) return;
+  TOpenDialog dialog(this);
+  dialog.Filter = "*.jvq|*.jvq";
+  dialog.InitialDir = examples_folder();
+  dialog.OnSelectionChange = [this, &dialog](TObject*) { OpenDialog1SelectionChange(dialog); };
+  browse_preview = true;
+  // Whatever the dialog returns, the document shown last stays open.
+  dialog.Execute();
+  browse_preview = false;
+}
+
+void TForm1::OpenDialog1SelectionChange(TOpenDialog& dialog) {
+  if (!browse_preview) return;
+  // The question about unsaved work was asked once, before the dialog.
+  world->document_modified = false;
+  const AnsiString path = dialog.FileName;
+  if (ExtractFileExt(path).LowerCase() != ".jvq" || !FileExists(path)) return;
+  open_document(path);
 }
 
 void TForm1::S1Click(TObject* sender) {

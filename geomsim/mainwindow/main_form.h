@@ -126,6 +126,14 @@ public:
   void SpeedButton4Click(TObject* sender);   // undo
   void SpeedButton24Click(TObject* sender);  // redo
   void O1Click(TObject* sender);             // open
+  // 浏览打开: the open dialog opens every document the user steps through;
+  // the last one shown stays open.
+  void N3Click(TObject* sender);
+  void OpenDialog1SelectionChange(TOpenDialog& dialog);
+  bool browse_preview = false;  // while the browse dialog is open
+  // The example documents' folder beside the program: "Examples" under a
+  // language file, "例子" otherwise.
+  static AnsiString examples_folder();
   void S1Click(TObject* sender);             // save
   void A1Click(TObject* sender);             // save as
   void X1Click(TObject* sender);             // exit

@@ -297,3 +297,64 @@ TEST_F(MainWindowToolsTest, TheProgramMenuAddsVariablesAndOpensTheSelectedObject
 
 }  // namespace
 }  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+// 浏览打开: every document the user steps through in the dialog is opened,
+// after one question about the unsaved work; the last one stays open.
+TEST_F(MainWindowToolsTest, BrowseOpenOpensEachDocumentSteppedThroughAndKeepsTheLast) {
+  const std::string dir = "/tmp/geomsim_browse_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  f->recent_file = (dir + "/savehfile.txt").c_str();
+  const std::string one = dir + "/one.jvq", two = dir + "/two.jvq", text = dir + "/notes.txt";
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(100, 100);
+  ASSERT_TRUE(f->save_document(one.c_str()));
+  click(200, 100);
+  ASSERT_TRUE(f->save_document(two.c_str()));
+  {
+    std::FILE* t = std::fopen(text.c_str(), "w");
+    ASSERT_NE(t, nullptr);
+    std::fputs("x\n", t);
+    std::fclose(t);
+  }
+  click(300, 100);  // unsaved work
+  ASSERT_TRUE(f->world->document_modified);
+  const std::size_t objects_of_two = f->world->object_list.size() - 1;
+
+  {  // Cancel on the question shows no dialog and keeps the work.
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    seam::DialogResponder dialogs;
+    f->N3Click(nullptr);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_TRUE(f->world->document_modified);
+  }
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  seam::DialogResponder dialogs;
+  dialogs.Highlight(one.c_str())
+      .Highlight(text.c_str())
+      .Highlight((dir + "/gone.jvq").c_str())
+      .Highlight(two.c_str())
+      .Cancel();
+  f->N3Click(nullptr);
+  EXPECT_EQ(boxes.Count(), 1);  // asked once, before the dialog
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_FALSE(f->browse_preview);
+  EXPECT_EQ(f->world->page_list.current_file_name, two.c_str());
+  EXPECT_EQ(f->world->object_list.size(), objects_of_two);
+  EXPECT_FALSE(f->world->document_modified);
+  EXPECT_EQ(read_recent_files(f->recent_file), (std::vector<AnsiString>{one.c_str(), two.c_str()}));
+  // Outside the browse dialog a selection change opens nothing.
+  TOpenDialog stray(f);
+  stray.FileName = one.c_str();
+  f->OpenDialog1SelectionChange(stray);
+  EXPECT_EQ(f->world->page_list.current_file_name, two.c_str());
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -50,6 +50,10 @@ DialogResponder& DialogResponder::FileName(const AnsiString& name) {
   answers_.push_back(Answer{Kind::File, name, 0, {}});
   return *this;
 }
+DialogResponder& DialogResponder::Highlight(const AnsiString& name) {
+  answers_.push_back(Answer{Kind::Highlight, name, 0, {}});
+  return *this;
+}
 DialogResponder& DialogResponder::Color(TColor c) {
   answers_.push_back(Answer{Kind::Color, {}, c, {}});
   return *this;
@@ -75,6 +79,12 @@ bool DialogResponder::Respond(TCommonDialog& dlg) {
     req.initial_dir = file->InitialDir;
   }
   bool ok = false;
+  // The user steps through files before the dialog is answered.
+  while (file && !answers_.empty() && answers_.front().kind == Kind::Highlight) {
+    file->FileName = answers_.front().name;
+    answers_.pop_front();
+    if (file->OnSelectionChange) file->OnSelectionChange(file);
+  }
   if (!answers_.empty()) {
     Answer a = answers_.front();
     answers_.pop_front();

@@ -92,6 +92,9 @@ public:
   DialogResponder& Color(TColor c);
   // The next font dialog answers with this font.
   DialogResponder& Font(const TFont& f);
+  // The next open dialog first highlights this name (its selection change
+  // runs) and stays open for the answers queued after it.
+  DialogResponder& Highlight(const AnsiString& name);
   // The next dialog of any kind is cancelled.
   DialogResponder& Cancel();
   // The next print or printer set-up dialog is confirmed.
@@ -103,7 +106,7 @@ public:
   bool Respond(TCommonDialog& dlg);
 
 private:
-  enum class Kind { File, Color, Font, Cancel, Confirm };
+  enum class Kind { File, Highlight, Color, Font, Cancel, Confirm };
   struct Answer {
     Kind kind;
     AnsiString name;
