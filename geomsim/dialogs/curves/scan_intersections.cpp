@@ -187,8 +187,10 @@ bool TForm21::read_settings(ScanSettings& s) {
   for (const Field& f : fields) {
     double v = 0;
     const bool ok = calc::read_real(f.edit->Text, v);
+    // A step that is no number or not above 0 gets the field's own message
+    // (111 the scan step, 112 the jump), which a language file translates.
     if (!ok || (f.positive && !(v > 0))) {
-      ShowMessage(ok ? tr(0, "扫描间距和跳跃间距必须大于0，请重新输入！") : tr(f.id, f.message));
+      ShowMessage(tr(f.id, f.message));
       if (f.edit->CanFocus()) f.edit->SetFocus();
       return false;
     }
