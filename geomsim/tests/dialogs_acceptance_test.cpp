@@ -71,7 +71,9 @@ TEST(DialogsUnderALanguageFile, FormulaRequestsAreJudgedByTheirKindNotTheCaption
     forms.formula_editor(w, q);
     EXPECT_EQ(q.accepted, c.accepted) << c.text;
     EXPECT_EQ(q.text, AnsiString(c.accepted ? c.text : "kept")) << c.text;
-    if (c.accepted) EXPECT_EQ(q.variables, c.variables) << c.text;
+    if (c.accepted) {
+      EXPECT_EQ(q.variables, c.variables) << c.text;
+    }
     if (c.message) {
       ASSERT_EQ(boxes.Count(), 1) << c.text;
       EXPECT_EQ(boxes.Last().text, AnsiString(c.message)) << c.text;

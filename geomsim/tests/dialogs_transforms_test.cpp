@@ -152,7 +152,9 @@ TEST(TransformDialogsTest, SamplingTakesWholeCountsInRange) {
     EXPECT_EQ(f.accepted, c.accepted) << c.count;
     EXPECT_EQ(f.ModalResult, c.accepted ? mrOk : mrNone) << c.count;
     ASSERT_EQ(boxes.Count(), c.message ? 1 : 0) << c.count;
-    if (c.message) EXPECT_EQ(boxes.Last().text, AnsiString(c.message)) << c.count;
+    if (c.message) {
+      EXPECT_EQ(boxes.Last().text, AnsiString(c.message)) << c.count;
+    }
   }
 }
 

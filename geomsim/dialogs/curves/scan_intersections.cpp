@@ -148,8 +148,12 @@ TForm21::TForm21(TComponent* owner) : TForm(owner) {
     top += common::ROW_STEP;
   }
   common::make_label(this, "扫描进度：", 10, top + 6);
-  ProgressBar1 = common::make_slider(this, "ProgressBar1", 86, top, 360, 0, 100, 0);
-  ProgressBar1->Enabled = false;
+  ProgressBar1 = new TProgressBar(this);
+  ProgressBar1->Parent = this;
+  ProgressBar1->Name = "ProgressBar1";
+  ProgressBar1->SetBounds(86, top + 4, 360, 18);
+  ProgressBar1->Min = 0;
+  ProgressBar1->Max = 100;
   Memo1 = new TMemo(this);
   Memo1->Parent = this;
   Memo1->Name = "Memo1";
