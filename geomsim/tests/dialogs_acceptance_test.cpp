@@ -71,9 +71,7 @@ TEST(DialogsUnderALanguageFile, FormulaRequestsAreJudgedByTheirKindNotTheCaption
     forms.formula_editor(w, q);
     EXPECT_EQ(q.accepted, c.accepted) << c.text;
     EXPECT_EQ(q.text, AnsiString(c.accepted ? c.text : "kept")) << c.text;
-    if (c.accepted) {
-      EXPECT_EQ(q.variables, c.variables) << c.text;
-    }
+    if (c.accepted) { EXPECT_EQ(q.variables, c.variables) << c.text; }
     if (c.message) {
       ASSERT_EQ(boxes.Count(), 1) << c.text;
       EXPECT_EQ(boxes.Last().text, AnsiString(c.message)) << c.text;
@@ -82,8 +80,8 @@ TEST(DialogsUnderALanguageFile, FormulaRequestsAreJudgedByTheirKindNotTheCaption
     }
   }
   // A label request keeps the editor's own caption (19, not in the file).
-  EXPECT_EQ(captions, (std::vector<std::string>{"Evaluate", "Evaluate", "Evaluate", "Function", "Function",
-                                                "公式编辑器"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Evaluate", "Evaluate", "Evaluate", "Function", "Function", "公式编辑器"}));
 }
 
 TEST(DialogsUnderALanguageFile, ScanStepsNotAboveZeroGetTheirFieldsMessages) {
@@ -100,7 +98,7 @@ TEST(DialogsUnderALanguageFile, ScanStepsNotAboveZeroGetTheirFieldsMessages) {
     const char* message;  // null: scanned
   };
   const Case cases[] = {
-      {"0", "0.1", "Bad scan step"}, {"-0.01", "0.1", "Bad scan step"}, {"x", "0.1", "Bad scan step"},
+      {"0", "0.1", "Bad scan step"},  {"-0.01", "0.1", "Bad scan step"}, {"x", "0.1", "Bad scan step"},
       {"0.01", "0", "Bad jump step"}, {"0.01", "-1", "Bad jump step"},   {"0.01", "", "Bad jump step"},
       {"0.01", "0.1", nullptr},
   };

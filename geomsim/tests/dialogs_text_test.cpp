@@ -182,8 +182,9 @@ TEST_F(FeedbackFile, TheBoxIsAsHighAsItsLines) {
   EXPECT_FALSE(f.group_label->Visible);
   stacked({f.welcome_label, f.Button1});
   const int empty_height = f.ClientHeight;
-  write("[feedback]\r\nchat=交流|http://127.0.0.1/chat\r\nmail=邮箱|teacher@127.0.0.1\r\n"
-        "forum=论坛|http://127.0.0.1/forum\r\ngroup=群 1\r\n");
+  write(
+      "[feedback]\r\nchat=交流|http://127.0.0.1/chat\r\nmail=邮箱|teacher@127.0.0.1\r\n"
+      "forum=论坛|http://127.0.0.1/forum\r\ngroup=群 1\r\n");
   f.load(ini);
   ASSERT_EQ(f.values.size(), 3u);
   EXPECT_TRUE(f.group_label->Visible);
