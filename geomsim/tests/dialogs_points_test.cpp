@@ -265,5 +265,37 @@ TEST_F(PointPage, PolarModeTextsAndAnUnknownSinglePoint) {
   EXPECT_EQ(w().object_list.size(), 1u);
 }
 
+TEST_F(PointPage, PolarTextsNameTheirVariablesAsParents) {
+  auto* r = p.add(new Var(w(), "r1", VAR_CALCULATED), "r1");
+  auto* q = p.add(new Var(w(), "q", VAR_CALCULATED), "q");
+  r->values = {2};
+  q->values = {90};
+  TMdForm f(nullptr);
+  f.prepare_open(w());
+  f.RadioButton4->Checked = true;
+  f.RadioButton5->Checked = true;  // degrees
+  f.RadioButton1->Checked = true;
+  f.FormShow(nullptr);
+  f.Edit1->Text = "r1";
+  f.Edit2->Text = "q";
+  f.Button1Click(nullptr);
+  ASSERT_EQ(f.accepted, 1);
+  auto* d = dynamic_cast<Dot*>(w().object_list.back());
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->bhs1, AnsiString("(r1)*cos(3.1415926*(q)/180)"));
+  EXPECT_EQ(d->bhs2, AnsiString("(r1)*sin(3.1415926*(q)/180)"));
+  EXPECT_EQ(d->parents, (BASE_Transfer_LIST{r, q}));
+  EXPECT_NEAR(d->values[0], 0, 1e-6);
+  EXPECT_NEAR(d->values[1], 2, 1e-6);
+  // Both variables move the point: r 3 at 180 degrees is (-3, 0).
+  r->values = {3};
+  q->values = {180};
+  r->moving = true;
+  q->moving = true;
+  d->recompute();
+  EXPECT_NEAR(d->values[0], -3, 1e-6);
+  EXPECT_NEAR(d->values[1], 0, 1e-6);
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -165,5 +165,44 @@ TEST_F(ReferenceDialogTest, EditSaveAndCloseQuestion) {
   EXPECT_EQ(f.list_path().str(), (folder / "help" / "qvrconstant.ocx").string());
 }
 
+TEST_F(ReferenceDialogTest, AnUnreadableListIsSaidAndNeverWrittenOver) {
+  fs::create_directories(constants().parent_path());
+  write_bytes(constants(), "a\r\n1\r\n");
+  const fs::path theorem_list = folder / "help" / "qvrtheorem.ocx";
+  fs::create_directories(theorem_list);  // a folder where the list should be
+  TForm30 f(nullptr);
+  f.program_folder = program_folder();
+  f.prepare_open(false);
+  f.FormShow(nullptr);
+  ASSERT_EQ(f.entries().size(), 1u);
+  // The same window on the theorems: the constants' rows do not stay.
+  boxes.Clear();
+  f.prepare_open(true);
+  f.FormShow(nullptr);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(last_box().find("qvrtheorem.ocx"), std::string::npos);
+  EXPECT_TRUE(f.entries().empty());
+  for (TButton* b : {f.BitBtn2, f.BitBtn3, f.BitBtn4, f.BitBtn5}) EXPECT_FALSE(b->Enabled) << b->Caption().str();
+  // Nothing typed reaches the grid or the disk, not even on closing.
+  f.Edit1->Text = "勾股定理";
+  f.Edit2->Text = "a^2+b^2=c^2";
+  f.BitBtn2Click(nullptr);
+  f.StringGrid1->Row = 1;
+  f.BitBtn3Click(nullptr);
+  EXPECT_TRUE(f.entries().empty());
+  EXPECT_FALSE(f.list_modified);
+  bool can_close = false;
+  f.FormCloseQuery(nullptr, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_TRUE(fs::is_directory(theorem_list));
+  EXPECT_EQ(read_bytes(constants()), "a\r\n1\r\n");
+  // Back on a readable list, editing works again.
+  f.prepare_open(false);
+  f.FormShow(nullptr);
+  EXPECT_TRUE(f.BitBtn2->Enabled);
+  f.BitBtn2Click(nullptr);
+  EXPECT_EQ(f.entries().size(), 2u);
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -77,8 +77,8 @@ TEST(ScanIntersectionsTest, DialogOnTwoGraphs) {
     const char* message;
   };
   const Bad bads[] = {{form.Edit3, "a", "你输入的起始位置不是数值类型，请重新输入！"},
-                      {form.Edit1, "0", "扫描间距和跳跃间距必须大于0，请重新输入！"},
-                      {form.Edit2, "-1", "扫描间距和跳跃间距必须大于0，请重新输入！"},
+                      {form.Edit1, "0", "你输入的扫描间距不是数值类型，请重新输入！"},
+                      {form.Edit2, "-1", "你输入的跳跃间距不是数值类型，请重新输入！"},
                       {form.Edit5, "", "你输入的误差值不是数值类型，请重新输入！"}};
   for (const Bad& b : bads) {
     const AnsiString old = b.edit->Text;

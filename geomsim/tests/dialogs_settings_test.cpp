@@ -46,6 +46,7 @@ TEST_F(MeasuredSegment, OpensWithTheNameAndTheFormatOfTheLabel) {
   ASSERT_TRUE(f.prepare_open(*p.w));
   EXPECT_EQ(f.Edit3->Text(), AnsiString("AB"));
   EXPECT_TRUE(f.RadioButton1->Checked);
+  EXPECT_EQ(f.RadioButton1->Caption(), AnsiString("小数位数"));
   EXPECT_EQ(f.Edit1->Text(), AnsiString("2"));
   label->effect_num = 5;
   ASSERT_TRUE(f.prepare_open(*p.w));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/dialog_forms.h"
@@ -163,6 +164,36 @@ TEST_F(FeedbackFile, AnEntryOpensOnlyAfterTheUserSaysYes) {
   EXPECT_FALSE(f.open_entry(7));
   EXPECT_EQ(seam::ShellOpened().size(), 1u);
   EXPECT_EQ(boxes.Count(), 2);
+}
+
+TEST_F(FeedbackFile, TheBoxIsAsHighAsItsLines) {
+  TForm25 f(nullptr);
+  // Top to bottom, each below the one before, all inside the window.
+  auto stacked = [&](std::vector<TControl*> order) {
+    int bottom = 0;
+    for (TControl* c : order) {
+      EXPECT_GE(int(c->Top), bottom) << c->Name().str();
+      bottom = int(c->Top) + int(c->Height);
+    }
+    EXPECT_LE(bottom, int(f.ClientHeight));
+  };
+  f.load(ini);  // no file: the welcome at the top, no empty space above it
+  EXPECT_EQ(int(f.welcome_label->Top), 12);
+  EXPECT_FALSE(f.group_label->Visible);
+  stacked({f.welcome_label, f.Button1});
+  const int empty_height = f.ClientHeight;
+  write(
+      "[feedback]\r\nchat=交流|http://127.0.0.1/chat\r\nmail=邮箱|teacher@127.0.0.1\r\n"
+      "forum=论坛|http://127.0.0.1/forum\r\ngroup=群 1\r\n");
+  f.load(ini);
+  ASSERT_EQ(f.values.size(), 3u);
+  EXPECT_TRUE(f.group_label->Visible);
+  stacked({f.values[0], f.values[1], f.values[2], f.group_label, f.welcome_label, f.Button1});
+  EXPECT_GT(int(f.ClientHeight), empty_height);
+  write("[feedback]\r\n");  // loaded again: the old entries go, the window shrinks back
+  f.load(ini);
+  EXPECT_TRUE(f.values.empty());
+  EXPECT_EQ(int(f.ClientHeight), empty_height);
 }
 
 }  // namespace

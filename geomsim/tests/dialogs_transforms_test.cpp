@@ -138,15 +138,21 @@ TEST(TransformDialogsTest, SamplingTakesWholeCountsInRange) {
   struct Case {
     const char* count;
     int accepted;
+    const char* message;  // null: none
   };
-  const Case cases[] = {{"300", 1}, {"2.5", 0}, {"abc", 0}, {"0", 0}, {"100001", 0}, {"100000", 1}};
+  const char* not_whole = "你输入的点的数目不是数字，请重新输入!";
+  const char* out_of_range = "点的数目应在1到100000之间，请重新输入！";
+  const Case cases[] = {{"300", 1, nullptr},    {"2.5", 0, not_whole},       {"abc", 0, not_whole},
+                        {"0", 0, out_of_range}, {"100001", 0, out_of_range}, {"100000", 1, nullptr}};
   for (const Case& c : cases) {
     seam::MessageBoxResponder boxes;
     TForm19 f(nullptr);
     f.Edit5->Text = c.count;
     f.BitBtn1Click(nullptr);
     EXPECT_EQ(f.accepted, c.accepted) << c.count;
-    EXPECT_EQ(boxes.Count(), 1 - c.accepted) << c.count;
+    EXPECT_EQ(f.ModalResult, c.accepted ? mrOk : mrNone) << c.count;
+    ASSERT_EQ(boxes.Count(), c.message ? 1 : 0) << c.count;
+    if (c.message) { EXPECT_EQ(boxes.Last().text, AnsiString(c.message)) << c.count; }
   }
 }
 

@@ -148,8 +148,12 @@ TForm21::TForm21(TComponent* owner) : TForm(owner) {
     top += common::ROW_STEP;
   }
   common::make_label(this, "扫描进度：", 10, top + 6);
-  ProgressBar1 = common::make_slider(this, "ProgressBar1", 86, top, 360, 0, 100, 0);
-  ProgressBar1->Enabled = false;
+  ProgressBar1 = new TProgressBar(this);
+  ProgressBar1->Parent = this;
+  ProgressBar1->Name = "ProgressBar1";
+  ProgressBar1->SetBounds(86, top + 4, 360, 18);
+  ProgressBar1->Min = 0;
+  ProgressBar1->Max = 100;
   Memo1 = new TMemo(this);
   Memo1->Parent = this;
   Memo1->Name = "Memo1";
@@ -187,8 +191,10 @@ bool TForm21::read_settings(ScanSettings& s) {
   for (const Field& f : fields) {
     double v = 0;
     const bool ok = calc::read_real(f.edit->Text, v);
+    // A step that is no number or not above 0 gets the field's own message
+    // (111 the scan step, 112 the jump), which a language file translates.
     if (!ok || (f.positive && !(v > 0))) {
-      ShowMessage(ok ? tr(0, "扫描间距和跳跃间距必须大于0，请重新输入！") : tr(f.id, f.message));
+      ShowMessage(tr(f.id, f.message));
       if (f.edit->CanFocus()) f.edit->SetFocus();
       return false;
     }

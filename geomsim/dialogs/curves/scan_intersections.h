@@ -9,6 +9,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/progress_bar.h"
 
 namespace geomsim {
 
@@ -36,7 +37,7 @@ public:
   const Base_Transfer* curves[2] = {nullptr, nullptr};
 
   TEdit *Edit3, *Edit4, *Edit1, *Edit2, *Edit5;  // start, end, scan step, jump step, tolerance
-  TTrackBar* ProgressBar1;                       // 0 .. 100, shown disabled: the platform has no progress bar yet
+  TProgressBar* ProgressBar1;                    // 0 .. 100
   TMemo* Memo1;
   TButton *BitBtn1, *BitBtn2;  // 扫描, 关闭
 

@@ -199,14 +199,29 @@ std::vector<FeedbackEntry> read_feedback_entries(const AnsiString& ini_path, Ans
 TForm25::TForm25(TComponent* owner) : TForm(owner) {
   common::set_up_dialog(this, "Form25", "交流与反馈方式", 360, 260);
   group_label = common::make_label(this, "", 12, 110);
-  TLabel* text = common::make_label(this,
-                                    "欢迎把使用中遇到的问题、对本软件的意见和建议告诉我们，\n"
-                                    "也欢迎与其他老师分享您制作的课件。",
-                                    12, 140);
-  (void)text;
+  welcome_label = common::make_label(this,
+                                     "欢迎把使用中遇到的问题、对本软件的意见和建议告诉我们，\n"
+                                     "也欢迎与其他老师分享您制作的课件。",
+                                     12, 140);
   Button1 = common::make_button(this, "Button1", "关闭", 140, 220, 80);
   Button1->Cancel = true;
   Button1->OnClick = [this](TObject*) { close_with(this, mrOk); };
+  arrange();
+}
+
+void TForm25::arrange() {
+  // The entries, the group, the welcome and the button one under another,
+  // the window as high as they need: no entries leave no empty space.
+  int top = 12 + 28 * int(values.size());
+  group_label->Visible = !group_label->Caption().IsEmpty();
+  if (group_label->Visible) {
+    group_label->Top = top;
+    top += 28;
+  }
+  welcome_label->Top = top;
+  top += 48;
+  Button1->Top = top;
+  ClientHeight = top + 40;
 }
 
 void TForm25::load(const AnsiString& ini_path) {
@@ -229,6 +244,7 @@ void TForm25::load(const AnsiString& ini_path) {
     top += 28;
   }
   group_label->Caption = group;
+  arrange();
 }
 
 bool TForm25::open_entry(std::size_t i) {

@@ -68,6 +68,7 @@ public:
   std::vector<FeedbackEntry> entries;
   std::vector<TLabel*> values;
   TLabel* group_label;
+  TLabel* welcome_label;
   TButton* Button1;  // 关闭
 
   // Reads the entries of the ini file and lays them out.
@@ -75,6 +76,8 @@ public:
   // A press on entry i: after the user's yes, the platform's opener.
   // True when the target was handed on.
   bool open_entry(std::size_t i);
+  // Stacks the entries, the group line, the welcome and the button.
+  void arrange();
 };
 
 }  // namespace geomsim

@@ -62,6 +62,13 @@ void TForm30::FormShow(TObject*) {
   ReferenceList list;
   AnsiString message;
   const ReferenceLoad how = load_reference_list(list_path(), list, message);
+  list_readable = how != ReferenceLoad::failed;
+  for (TButton* b : {BitBtn2, BitBtn3, BitBtn4}) b->Enabled = list_readable;
+  if (!list_readable) {
+    StringGrid1->RowCount = 2;
+    StringGrid1->Cells(0, 1) = AnsiString();
+    StringGrid1->Cells(1, 1) = AnsiString();
+  }
   if (how == ReferenceLoad::read) {
     StringGrid1->RowCount = static_cast<int>(list.entries.size()) + 1;
     for (std::size_t k = 0; k < list.entries.size(); ++k) {
@@ -95,6 +102,7 @@ void TForm30::mark_modified() {
 }
 
 void TForm30::BitBtn2Click(TObject*) {
+  if (!list_readable) return;
   // The empty row of an empty list takes the first entry.
   if (!entries().empty()) StringGrid1->RowCount = StringGrid1->RowCount + 1;
   const int r = StringGrid1->RowCount - 1;
@@ -104,6 +112,7 @@ void TForm30::BitBtn2Click(TObject*) {
 }
 
 void TForm30::BitBtn3Click(TObject*) {
+  if (!list_readable) return;
   const int r = StringGrid1->Row;
   if (r < 1 || r >= StringGrid1->RowCount) return;
   StringGrid1->Cells(0, r) = Edit1->Text();
@@ -112,6 +121,7 @@ void TForm30::BitBtn3Click(TObject*) {
 }
 
 void TForm30::BitBtn4Click(TObject*) {
+  if (!list_readable) return;
   const int r = StringGrid1->Row;
   const int rows = StringGrid1->RowCount;
   if (r < 1 || r >= rows) return;
@@ -128,6 +138,7 @@ void TForm30::BitBtn4Click(TObject*) {
 }
 
 void TForm30::StringGrid1RowMoved(TObject*, int from, int to) {
+  if (!list_readable) return;
   const int rows = StringGrid1->RowCount;
   if (from < 1 || to < 1 || from >= rows || to >= rows || from == to) return;
   const AnsiString name = StringGrid1->Cells(0, from), value = StringGrid1->Cells(1, from);

@@ -17,6 +17,9 @@ public:
   // (a translated caption would not tell the two apart).
   bool theorems = false;
   bool list_modified = false;
+  // False after the list could not be read: the window shows no entries and
+  // takes no edits, so the file is never written over with other rows.
+  bool list_readable = true;
   // The program's folder, ending in a separator; the lists are under help/.
   AnsiString program_folder;
 

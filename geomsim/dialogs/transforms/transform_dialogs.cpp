@@ -137,9 +137,9 @@ TPYForm::TPYForm(TComponent* owner) : TForm(owner) {
   make_label(this, "方向:", 32, 154);
   Edit4 = make_edit(this, "Edit4", 110, 150, 120);
   Label8 = make_label(this, "度", 236, 154);
-  GroupBox2 = common::make_group(this, "GroupBox2", "", 256, 116, 68, 60);
-  RadioButton5 = make_radio(GroupBox2, "RadioButton5", "角度", 6, 10, 56);
-  RadioButton6 = make_radio(GroupBox2, "RadioButton6", "弧度", 6, 34, 56);
+  GroupBox2 = common::make_group(this, "GroupBox2", "", 264, 116, 60, 60);
+  RadioButton5 = make_radio(GroupBox2, "RadioButton5", "角度", 6, 10, 52);
+  RadioButton6 = make_radio(GroupBox2, "RadioButton6", "弧度", 6, 34, 52);
   RadioButton5->Checked = true;
   RadioButton3 = make_radio(this, "RadioButton3", "按标记的向量平移", 12, 184, 200);
   red_hint(this, 220, 12);
