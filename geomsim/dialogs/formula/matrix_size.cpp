@@ -95,6 +95,7 @@ void Tformulary_marrangform::BitBtn3Click(TObject*) {
 
 Tformulary_dimension::Tformulary_dimension(TComponent* owner, Tformularymain& editor, Tformulary_marrangform& fill)
     : TForm(owner), editor_(editor), fill_(fill) {
+  editor_.size_dialog = this;
   common::set_up_dialog(this, "formulary_dimension", "维数", 259, 181);
   Caption = tr(0, "维数");
   GroupBox2 = make_group(this, "GroupBox2", tr(0, "输入方式").c_str(), 8, 6, 243, 52);
@@ -111,6 +112,10 @@ Tformulary_dimension::Tformulary_dimension(TComponent* owner, Tformularymain& ed
   BitBtn2->Cancel = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+}
+
+Tformulary_dimension::~Tformulary_dimension() {
+  if (editor_.size_dialog == this) editor_.size_dialog = nullptr;
 }
 
 void Tformulary_dimension::set_request(bool for_determinant) {

@@ -42,7 +42,9 @@ private:
 
 class Tformulary_dimension : public TForm {
 public:
+  // Names itself as the editor's size dialog.
   Tformulary_dimension(TComponent* owner, Tformularymain& editor, Tformulary_marrangform& fill);
+  ~Tformulary_dimension() override;
 
   // What the key asked for; the captions only show it.
   bool determinant = false;
