@@ -183,11 +183,11 @@ int main(int argc, char** argv) {
     } else if (argc > 2) {
       // "formula PANEL": that palette panel open under the window's sin key
       // (the visible keys' own panels under their keys).
-      const char* key = !std::strcmp(argv[2], "sec")        ? "正割"
-                        : !std::strcmp(argv[2], "chenghao") ? "乘号"
-                        : !std::strcmp(argv[2], "dayu")     ? "大于"
+      const char* key = !std::strcmp(argv[2], "sec")         ? "正割"
+                        : !std::strcmp(argv[2], "chenghao")  ? "乘号"
+                        : !std::strcmp(argv[2], "dayu")      ? "大于"
                         : !std::strcmp(argv[2], "teshuzimu") ? "特殊字母"
-                                                            : nullptr;
+                                                             : nullptr;
       // Activation closes the palette, so it opens after the window's.
       static const char* palette_key = key;
       static std::string panel = argv[2];

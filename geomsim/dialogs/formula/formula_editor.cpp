@@ -61,14 +61,40 @@ const Key KEYS[] = {
     {"SpeedButton4", 2, 0, "tan", "正切函数", "arctan", {"tan(x)", 2, 1}, {"arctan(x)", 2, 1}, nullptr},
     {"SpeedButton5", 3, 0, "cot", "余切函数", "arccot", {"cot(x)", 2, 1}, {"arccot(x)", 2, 1}, nullptr},
     {"SpeedButton6", 4, 0, "sec", "正割", "", NONE, NONE, "sec"},
-    {"SpeedButton7", 0, 1, "n√", "n次方根", "x^n", {"ext(x;n)", 4, 1}, {"cub(x;n)", 4, 1}, nullptr, "kaifang.bmp",
+    {"SpeedButton7",
+     0,
+     1,
+     "n√",
+     "n次方根",
+     "x^n",
+     {"ext(x;n)", 4, 1},
+     {"cub(x;n)", 4, 1},
+     nullptr,
+     "kaifang.bmp",
      "cifangyunsuan.bmp"},
-    {"SpeedButton8", 1, 1, "√", "平方根", "x^2", {"sqrt(x)", 2, 1}, {"cub(x;2)", 4, 1}, nullptr,
-     "kaipingfanggen.bmp"},
+    {"SpeedButton8", 1, 1, "√", "平方根", "x^2", {"sqrt(x)", 2, 1}, {"cub(x;2)", 4, 1}, nullptr, "kaipingfanggen.bmp"},
     {"SpeedButton9", 2, 1, "e^x", "幂指数", "ln(x)", {"exp(x)", 2, 1}, {"ln(x)", 2, 1}, nullptr, nullptr, "ln.bmp"},
-    {"SpeedButton10", 3, 1, "a^x", "指数", "log(a,b)", {"ind(a;x)", 2, 1}, {"log(a;b)", 4, 1}, nullptr, nullptr,
+    {"SpeedButton10",
+     3,
+     1,
+     "a^x",
+     "指数",
+     "log(a,b)",
+     {"ind(a;x)", 2, 1},
+     {"log(a;b)", 4, 1},
+     nullptr,
+     nullptr,
      "log.bmp"},
-    {"SpeedButton11", 4, 1, "10^x", "以10为底的指数", "lg(x)", {"ind(10;x)", 2, 1}, {"lg(x)", 2, 1}, nullptr, nullptr,
+    {"SpeedButton11",
+     4,
+     1,
+     "10^x",
+     "以10为底的指数",
+     "lg(x)",
+     {"ind(10;x)", 2, 1},
+     {"lg(x)", 2, 1},
+     nullptr,
+     nullptr,
      "lg.bmp"},
     {"SpeedButton12", 0, 2, "7", "", "n!", {"7", 0, -1}, {"!", 0, -1}, nullptr},
     {"SpeedButton13", 1, 2, "8", "", "P", {"8", 0, -1}, {"P(n;k)", 4, 1}, nullptr},
@@ -95,26 +121,83 @@ const Key KEYS[] = {
 // The second group. The expression language separates arguments with ";"
 // and the elements of a list with ":".
 const Key SECOND_KEYS[] = {
-    {"SpeedButton33", 0, 0, "lim", "极限", "", {"lim(x;∞;f(x))", 8, 1}, {"lim(x;∞;f(x))", 8, 1}, nullptr, "lim.bmp",
+    {"SpeedButton33",
+     0,
+     0,
+     "lim",
+     "极限",
+     "",
+     {"lim(x;∞;f(x))", 8, 1},
+     {"lim(x;∞;f(x))", 8, 1},
+     nullptr,
+     "lim.bmp",
      "lim.bmp"},
-    {"SpeedButton34", 1, 0, "→AB", "向量", "", {"vec(AB)", 3, 2}, {"vec(AB)", 3, 2}, nullptr, "xiangliang.bmp",
+    {"SpeedButton34",
+     1,
+     0,
+     "→AB",
+     "向量",
+     "",
+     {"vec(AB)", 3, 2},
+     {"vec(AB)", 3, 2},
+     nullptr,
+     "xiangliang.bmp",
      "xiangliang.bmp"},
-    {"SpeedButton35", 2, 0, "Σ", "求和", "Π", {"sum(i=0;n;x_ _i)", 10, 1}, {"prod(i=0;n;x_ _i)", 10, 1}, nullptr,
-     "qiuhe.bmp", "qiuji.bmp"},
+    {"SpeedButton35",
+     2,
+     0,
+     "Σ",
+     "求和",
+     "Π",
+     {"sum(i=0;n;x_ _i)", 10, 1},
+     {"prod(i=0;n;x_ _i)", 10, 1},
+     nullptr,
+     "qiuhe.bmp",
+     "qiuji.bmp"},
     {"SpeedButton36", 3, 0, "%", "取余，百分号", "%。", {"%", 0, -1}, {"‰", 0, -1}, nullptr},
     {"SpeedButton38", 4, 0, "⊥", "垂直", "∥", {"⊥", 0, -1}, {"∥", 0, -1}, nullptr},
     {"SpeedButton39", 0, 1, "≌", "全等", "∽", {"≌", 0, -1}, {"∽", 0, -1}, nullptr},
-    {"SpeedButton40", 1, 1, "dy/dx", "导数", "δy/δx", {"derive(y;x)", 4, 1}, {"pderive(y;x)", 4, 1}, nullptr,
-     "daoshu2.bmp", "daoshu1.bmp"},
+    {"SpeedButton40",
+     1,
+     1,
+     "dy/dx",
+     "导数",
+     "δy/δx",
+     {"derive(y;x)", 4, 1},
+     {"pderive(y;x)", 4, 1},
+     nullptr,
+     "daoshu2.bmp",
+     "daoshu1.bmp"},
     {"SpeedButton42", 2, 1, "∫", "积分", "", NONE, NONE, nullptr, nullptr, nullptr, Special::NOTHING},
     {"SpeedButton43", 3, 1, "±", "特殊符号", "", NONE, NONE, "teshufuhao"},
     {"SpeedButton46", 4, 1, "x_i^j", "上下标", "", NONE, NONE, "biaohao"},
-    {"SpeedButton47", 0, 2, "条件表达式", "有条件的单个函数", "", {"f(x)=con(1;x;x>0)", 8, 1},
-     {"f(x)=con(1;x;x>0)", 8, 1}, nullptr, "danhang.bmp", "danhang.bmp", Special::NONE, 84},
+    {"SpeedButton47",
+     0,
+     2,
+     "条件表达式",
+     "有条件的单个函数",
+     "",
+     {"f(x)=con(1;x;x>0)", 8, 1},
+     {"f(x)=con(1;x;x>0)", 8, 1},
+     nullptr,
+     "danhang.bmp",
+     "danhang.bmp",
+     Special::NONE,
+     84},
     {"SpeedButton48", 2, 2, "分段函数", "含有条件的多函数", "", NONE, NONE, nullptr, nullptr, nullptr, Special::NOTHING,
      84},
-    {"SpeedButton49", 4, 2, "方程组", "方程组", "", {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
-     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1}, nullptr, nullptr, nullptr, Special::SYSTEM},
+    {"SpeedButton49",
+     4,
+     2,
+     "方程组",
+     "方程组",
+     "",
+     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
+     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
+     nullptr,
+     nullptr,
+     nullptr,
+     Special::SYSTEM},
     {"SpeedButton50", 0, 3, "矩 阵", "矩阵", "", NONE, NONE, nullptr, "juzhen.bmp", "juzhen.bmp", Special::MATRIX},
     {"SpeedButton51", 1, 3, "行列式", "行列式", "", NONE, NONE, nullptr, "hanglieshi.bmp", "hanglieshi.bmp",
      Special::DETERMINANT},
@@ -131,13 +214,20 @@ struct Category {
   bool hidden;
 };
 const Category CATEGORIES[] = {
-    {"=", "对等关系运算类", "denghao", 30, false},    {"()", "括号类", "kuohao", 30, false},
-    {"+-", "四则运算次方类", "putongyunsuan", 30, false}, {"x_i", "上下标号类", "biaohao", 30, false},
-    {"sin", "三角函数类", "sanjiao", 34, false},      {"log", "对数极限类", "duishu", 34, false},
-    {"Σ", "求和求积类", "heji", 30, false},            {"[::]", "矩阵行列式类", "juzhen", 34, false},
-    {"n !", "阶乘指数类", "jiecheng", 30, false},      {"P", "排列组合类", "zuhe", 30, false},
-    {"∫dx", "求导积分条件类", "daoshu", 34, false},    {"α", "小写特殊符号", "fuhao1", 30, false},
-    {"Α", "大写特殊符号", "fuhao2", 30, false},        {"∈", "集合", "jihe", 30, true},
+    {"=", "对等关系运算类", "denghao", 30, false},
+    {"()", "括号类", "kuohao", 30, false},
+    {"+-", "四则运算次方类", "putongyunsuan", 30, false},
+    {"x_i", "上下标号类", "biaohao", 30, false},
+    {"sin", "三角函数类", "sanjiao", 34, false},
+    {"log", "对数极限类", "duishu", 34, false},
+    {"Σ", "求和求积类", "heji", 30, false},
+    {"[::]", "矩阵行列式类", "juzhen", 34, false},
+    {"n !", "阶乘指数类", "jiecheng", 30, false},
+    {"P", "排列组合类", "zuhe", 30, false},
+    {"∫dx", "求导积分条件类", "daoshu", 34, false},
+    {"α", "小写特殊符号", "fuhao1", 30, false},
+    {"Α", "大写特殊符号", "fuhao2", 30, false},
+    {"∈", "集合", "jihe", 30, true},
 };
 constexpr int ARROW_W = 9;
 
@@ -257,8 +347,7 @@ namespace {
 // A key of a group with its blue Shift caption above it.
 TSpeedButton* make_key(TPanel* group, const Key& k) {
   const int left = 4 + k.col * COL_STEP, top = BLUE_H + k.row * ROW_STEP;
-  TSpeedButton* b =
-      common::make_speed_button(group, k.name, k.caption, left, top, k.width ? k.width : KEY_W, KEY_H);
+  TSpeedButton* b = common::make_speed_button(group, k.name, k.caption, left, top, k.width ? k.width : KEY_W, KEY_H);
   if (*k.hint) b->Hint = tr(0, k.hint);
   if (*k.shift_caption) {
     TLabel* blue = common::make_label(group, k.shift_caption, left, top - BLUE_H + 1);
@@ -359,8 +448,7 @@ void Tformularymain::press(int index) {
   const bool on = shift_on != 0;
   const char* picture = on ? k.picture_on : k.picture_off;
   switch (k.special) {
-    case Special::NOTHING:
-      return;
+    case Special::NOTHING: return;
     case Special::MATRIX:
     case Special::DETERMINANT: {
       const bool determinant = k.special == Special::DETERMINANT;
@@ -372,8 +460,7 @@ void Tformularymain::press(int index) {
       insert_template(on ? k.on : k.off);
       show_example((on ? k.on : k.off).text, "", true);
       return;
-    case Special::NONE:
-      break;
+    case Special::NONE: break;
   }
   const FormulaTemplate& t = on ? k.on : k.off;
   insert_template(t);

@@ -72,8 +72,14 @@ const std::vector<Panel>& panels() {
                sup = tpl("x^i", "上标", "tab(i;;x)", 5, 1, "shangbiao.bmp", true),
                sub = tpl("x_j", "下标", "tab(;j;x)", 4, 1, "xiabiao.bmp", true);
   static const std::vector<Panel> all = {
-      {"denghao", 73, 73, 3, 24, 24, "", {eq, ne, gt, lt, ge, le, same, approx,
-                                          tpl("→", "向量", "vec(AB)", 1, -1, "xiangliang.bmp")}},
+      {"denghao",
+       73,
+       73,
+       3,
+       24,
+       24,
+       "",
+       {eq, ne, gt, lt, ge, le, same, approx, tpl("→", "向量", "vec(AB)", 1, -1, "xiangliang.bmp")}},
       {"kuohao",
        49,
        48,
@@ -116,7 +122,8 @@ const std::vector<Panel>& panels() {
        56,
        24,
        "",
-       {tpl("lg(x)", "以10为底的对数", "lg(x)", 1, -1, "lg.bmp"), tpl("ln(x)", "以e为底的对数", "ln(x)", 1, -1, "ln.bmp"),
+       {tpl("lg(x)", "以10为底的对数", "lg(x)", 1, -1, "lg.bmp"),
+        tpl("ln(x)", "以e为底的对数", "ln(x)", 1, -1, "ln.bmp"),
         tpl("log(a;b)", "以a为底的对数", "log(a;b)", 3, -1, "log.bmp"),
         tpl("lim", "极限", "lim(x;∞;f(x))", 7, -1, "lim.bmp")}},
       {"heji",
@@ -155,8 +162,8 @@ const std::vector<Panel>& panels() {
        {tpl("dy/dx", "导数", "derive(y;x)", 3, -1, "daoshu2.bmp"),
         tpl("δy/δx", "偏导数", "pderive(y;x)", 3, -1, "daoshu1.bmp"),
         tpl("∫", "积分", "ing1(a:b;x;x)", 5, -1, "jifen.bmp"),
-        tpl("分段函数", "含有条件的多函数", "lak(3;con(2;x+1;x>0:x<3):con(2;x-1;x>3:x<5):con(1;sqrt(x);x>6))", 39,
-            -1, "youtiaojian.bmp"),
+        tpl("分段函数", "含有条件的多函数", "lak(3;con(2;x+1;x>0:x<3):con(2;x-1;x>3:x<5):con(1;sqrt(x);x>6))", 39, -1,
+            "youtiaojian.bmp"),
         tpl("f (x) = x ,  x>0", "有条件的单个函数", "f(x)=con(1;x;x>0)", 8, -1, "danhang.bmp")}},
       {"fuhao1",
        73,
@@ -168,8 +175,7 @@ const std::vector<Panel>& panels() {
        {sym("π"), sym("α"), sym("β"), sym("γ"), sym("δ"), sym("Γ"), sym("ε"), sym("θ"), sym("μ"), sym("σ"), sym("φ"),
         // ρ writes the letter r and a blank: the engine names the polar
         // radius so.
-        sym("ζ"), sym("η"), sym("κ"), sym("λ"), sym("ν"), sym("ρ", "", "r "), sym("τ"), sym("υ"), sym("ψ"),
-        sym("ω")}},
+        sym("ζ"), sym("η"), sym("κ"), sym("λ"), sym("ν"), sym("ρ", "", "r "), sym("τ"), sym("υ"), sym("ψ"), sym("ω")}},
       {"fuhao2",
        73,
        145,
@@ -178,8 +184,7 @@ const std::vector<Panel>& panels() {
        24,
        "特殊大写符号",
        {sym("Α"), sym("Β"), sym("Δ"), sym("Λ"), sym("Π"), sym("Σ"), sym("Φ"), sym("∝"), sym("···", "", "…"),
-        sym("&&", "", "&"), sym("Ψ"), sym("Ω"), sym("∞"), sym("Χ"), sym("Υ", "", "⊿"), sym("@"), sym("∠"),
-        sym("□")}},
+        sym("&&", "", "&"), sym("Ψ"), sym("Ω"), sym("∞"), sym("Χ"), sym("Υ", "", "⊿"), sym("@"), sym("∠"), sym("□")}},
       {"jihe",
        121,
        129,
@@ -205,18 +210,15 @@ const std::vector<Panel>& panels() {
        23,
        "",
        {sym("±"), sym("∝"), sym("∞"), sym("···", "", "…"), sym("∠"), sym("□"), sym("Δ"), sym("⊿")}},
-      {"teshuzimu",
-       198,
-       163,
-       7,
-       28,
-       32,
-       "",
-       {sym("x"), sym("y"), sym("Α"), sym("Β"), sym("Λ"), sym("Π"), sym("Φ"), sym("Ψ"), sym("Σ"),
-        sym("Ω"), sym("Χ"), sym("@"), sym("π"), sym("γ"), sym("ε"), sym("θ"), sym("μ"), sym("φ"),
-        sym("α"), sym("δ"), sym("ζ"), sym("κ"), sym("ν"), sym("ψ"), sym("β"), sym("Γ"), sym("η"),
-        sym("λ"), sym("ρ", "", "r "), sym("ω"), sym("f(x)"), sym("f(x,y)", "", "f(x;y)"), sym("σ"), sym("τ"),
-        sym("υ")}},
+      {"teshuzimu", 198, 163, 7, 28, 32, "", {sym("x"),           sym("y"), sym("Α"),    sym("Β"),
+                                              sym("Λ"),           sym("Π"), sym("Φ"),    sym("Ψ"),
+                                              sym("Σ"),           sym("Ω"), sym("Χ"),    sym("@"),
+                                              sym("π"),           sym("γ"), sym("ε"),    sym("θ"),
+                                              sym("μ"),           sym("φ"), sym("α"),    sym("δ"),
+                                              sym("ζ"),           sym("κ"), sym("ν"),    sym("ψ"),
+                                              sym("β"),           sym("Γ"), sym("η"),    sym("λ"),
+                                              sym("ρ", "", "r "), sym("ω"), sym("f(x)"), sym("f(x,y)", "", "f(x;y)"),
+                                              sym("σ"),           sym("τ"), sym("υ")}},
   };
   return all;
 }
@@ -253,7 +255,8 @@ TFormulaPalette::TFormulaPalette(TComponent* owner, Tformularymain* editor) : TF
       // One action for every button inserting the same text.
       const std::string key = std::to_string(int(b.kind)) + b.insert.text;
       auto found = actions_.find(key);
-      if (found == actions_.end()) found = actions_.emplace(key, action(b.insert, b.example, b.only_if_open, int(b.kind))).first;
+      if (found == actions_.end())
+        found = actions_.emplace(key, action(b.insert, b.example, b.only_if_open, int(b.kind))).first;
       s->OnClick = found->second;
     }
   }
