@@ -132,7 +132,7 @@ TEST(FormulaKeysTest, MatrixKeysDriveTheSizeDialog) {
   use_examples(e, true);
   struct Case {
     const char* key;
-    const char* group, *simple, *complex;
+    const char *group, *simple, *complex;
     const char* text;
     const char* example;
     const char* picture;
@@ -172,13 +172,20 @@ TEST(FormulaKeysTest, CategoryKeysOpenTheirPanelsOnMousePress) {
     int width, height, buttons;
   };
   const Case cases[] = {
-      {"对等关系运算类", "denghao", 73, 73, 9},   {"括号类", "kuohao", 49, 48, 6},
-      {"四则运算次方类", "putongyunsuan", 129, 96, 16}, {"上下标号类", "biaohao", 119, 25, 3},
-      {"三角函数类", "sanjiao", 129, 121, 14},    {"对数极限类", "duishu", 113, 49, 4},
-      {"求和求积类", "heji", 97, 49, 2},          {"矩阵行列式类", "juzhen", 97, 49, 2},
-      {"阶乘指数类", "jiecheng", 121, 28, 3},     {"排列组合类", "zuhe", 81, 33, 2},
-      {"求导积分条件类", "daoshu", 145, 137, 5},  {"小写特殊符号", "fuhao1", 73, 169, 21},
-      {"大写特殊符号", "fuhao2", 73, 145, 18},    {"集合", "jihe", 121, 129, 17},
+      {"对等关系运算类", "denghao", 73, 73, 9},
+      {"括号类", "kuohao", 49, 48, 6},
+      {"四则运算次方类", "putongyunsuan", 129, 96, 16},
+      {"上下标号类", "biaohao", 119, 25, 3},
+      {"三角函数类", "sanjiao", 129, 121, 14},
+      {"对数极限类", "duishu", 113, 49, 4},
+      {"求和求积类", "heji", 97, 49, 2},
+      {"矩阵行列式类", "juzhen", 97, 49, 2},
+      {"阶乘指数类", "jiecheng", 121, 28, 3},
+      {"排列组合类", "zuhe", 81, 33, 2},
+      {"求导积分条件类", "daoshu", 145, 137, 5},
+      {"小写特殊符号", "fuhao1", 73, 169, 21},
+      {"大写特殊符号", "fuhao2", 73, 145, 18},
+      {"集合", "jihe", 121, 129, 17},
   };
   Tformularymain e(nullptr);
   for (const Case& c : cases) {
@@ -202,7 +209,7 @@ TEST(FormulaKeysTest, CategoryKeysOpenTheirPanelsOnMousePress) {
   }
   // The keys of the two key groups that open panels.
   const std::pair<const char*, const char*> opened[] = {
-      {"正割", "sec"},      {"乘号", "chenghao"},    {"大于", "dayu"},
+      {"正割", "sec"},           {"乘号", "chenghao"},       {"大于", "dayu"},
       {"特殊字母", "teshuzimu"}, {"特殊符号", "teshufuhao"}, {"上下标", "biaohao"},
   };
   for (const auto& [hint, panel] : opened) {
@@ -304,8 +311,8 @@ TEST(FormulaKeysTest, SetButtonsWithoutActionLeaveEverythingOpen) {
   e.key("极限")->Click();
   e.set_caret_chars(3, 2);
   e.open_palette_panel("jihe", e.key("sin"));
-  const char* const idle[] = {"空集", "属于", "不属于", "并", "交", "包含于", "包含", "被掩于",
-                              "掩盖", "不包含于", "补集", "任意", "存在", "省略"};
+  const char* const idle[] = {"空集",   "属于", "不属于",   "并",   "交",   "包含于", "包含",
+                              "被掩于", "掩盖", "不包含于", "补集", "任意", "存在",   "省略"};
   for (const char* hint : idle) {
     TSpeedButton* b = e.palette->button("jihe", hint);
     ASSERT_NE(b, nullptr) << hint;
@@ -367,28 +374,85 @@ TEST(FormulaKeysTest, EveryTemplatePassesTheEditorsCheck) {
     bool accepted;
   };
   const Case cases[] = {
-      {"sin(x)", true}, {"arccot(x)", true}, {"ext(x;n)", true}, {"cub(x;n)", true}, {"cub(x;2)", true},
-      {"sqrt(x)", true}, {"exp(x)", true}, {"ln(x)", true}, {"ind(a;x)", true}, {"ind(10;x)", true},
-      {"log(a;b)", true}, {"lg(x)", true}, {"7!", true}, {"P(n;k)", true}, {"C(n;k)", true}, {"(1)", true},
-      {"[1]", true}, {"{1}", true}, {"abs(x)", true}, {"abs(1)", true}, {"lim(x;∞;f(x))", true},
-      {"vec(AB)", true}, {"sum(i=0;n;x_ _i)", true}, {"prod(i=0;n;x_ _i)", true}, {"1%2", true}, {"1‰", true},
-      {"a⊥b", true}, {"a∥b", true}, {"a≌b", true}, {"a∽b", true}, {"derive(y;x)", true}, {"pderive(y;x)", true},
-      {"f(x)=con(1;x;x>0)", true}, {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", true},
-      {"matrix(2;2;1:2:3:4)", true}, {"range(2;2;1:2:3:4)", true}, {"tab(i;j;x)", true}, {"tab(i;;x)", true},
-      {"tab(;j;x)", true}, {"tan(x)", true}, {"sec(x)", true}, {"th(x)", true}, {"ing1(a:b;x;x)", true},
-      {"lak(3;con(2;x+1;x>0:x<3):con(2;x-1;x>3:x<5):con(1;sqrt(x);x>6))", true}, {"a×b", true}, {"a·b", true},
-      {"a*b", true}, {"a≠b", true}, {"a>=b", true}, {"a≡b", true}, {"a≈b", true}, {"<1>", true},
-      {"r +1", true}, {"2⊿", true}, {"f(x;y)", true}, {"f(x)", true}, {"Φ+α", true},
+      {"sin(x)", true},
+      {"arccot(x)", true},
+      {"ext(x;n)", true},
+      {"cub(x;n)", true},
+      {"cub(x;2)", true},
+      {"sqrt(x)", true},
+      {"exp(x)", true},
+      {"ln(x)", true},
+      {"ind(a;x)", true},
+      {"ind(10;x)", true},
+      {"log(a;b)", true},
+      {"lg(x)", true},
+      {"7!", true},
+      {"P(n;k)", true},
+      {"C(n;k)", true},
+      {"(1)", true},
+      {"[1]", true},
+      {"{1}", true},
+      {"abs(x)", true},
+      {"abs(1)", true},
+      {"lim(x;∞;f(x))", true},
+      {"vec(AB)", true},
+      {"sum(i=0;n;x_ _i)", true},
+      {"prod(i=0;n;x_ _i)", true},
+      {"1%2", true},
+      {"1‰", true},
+      {"a⊥b", true},
+      {"a∥b", true},
+      {"a≌b", true},
+      {"a∽b", true},
+      {"derive(y;x)", true},
+      {"pderive(y;x)", true},
+      {"f(x)=con(1;x;x>0)", true},
+      {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", true},
+      {"matrix(2;2;1:2:3:4)", true},
+      {"range(2;2;1:2:3:4)", true},
+      {"tab(i;j;x)", true},
+      {"tab(i;;x)", true},
+      {"tab(;j;x)", true},
+      {"tan(x)", true},
+      {"sec(x)", true},
+      {"th(x)", true},
+      {"ing1(a:b;x;x)", true},
+      {"lak(3;con(2;x+1;x>0:x<3):con(2;x-1;x>3:x<5):con(1;sqrt(x);x>6))", true},
+      {"a×b", true},
+      {"a·b", true},
+      {"a*b", true},
+      {"a≠b", true},
+      {"a>=b", true},
+      {"a≡b", true},
+      {"a≈b", true},
+      {"<1>", true},
+      {"r +1", true},
+      {"2⊿", true},
+      {"f(x;y)", true},
+      {"f(x)", true},
+      {"Φ+α", true},
       // What the size dialog writes, and the form with "," it once wrote.
-      {"range(2;2;X_ _11:X_ _12:X_ _21:X_ _22)", true}, {"matrix(2,2,1;2;3;4)", false},
+      {"range(2;2;X_ _11:X_ _12:X_ _21:X_ _22)", true},
+      {"matrix(2,2,1;2;3;4)", false},
       // The listed forms the check refuses.
-      {"cub(x,n)", false}, {"ext(x,n)", false}, {"log(a,b)", false}, {"lim(x,∞,f(x))", false},
-      {"sum(i=0,n,x_ _i)", false}, {"prod(i=0,n,x_ _i)", false}, {"derive(y,x)", false},
-      {"pderive(y,x)", false}, {"ind(a,x)", false}, {"P(n,k)", false}, {"C(n,k)", false}, {"tab(i,j,x)", false},
-      {"f(x)=con(1,x,x>0)", false}, {"ing1(a;b,x,x)", false},
+      {"cub(x,n)", false},
+      {"ext(x,n)", false},
+      {"log(a,b)", false},
+      {"lim(x,∞,f(x))", false},
+      {"sum(i=0,n,x_ _i)", false},
+      {"prod(i=0,n,x_ _i)", false},
+      {"derive(y,x)", false},
+      {"pderive(y,x)", false},
+      {"ind(a,x)", false},
+      {"P(n,k)", false},
+      {"C(n,k)", false},
+      {"tab(i,j,x)", false},
+      {"f(x)=con(1,x,x>0)", false},
+      {"ing1(a;b,x,x)", false},
       {"lak(3,x_1+x_2+x_3=3;3*x_1+5*x_2=9;2*x_2-6*x_3=-3)", false},
       // The engine has no union or intersection of a family of sets.
-      {"unit(i=1,n,x_ _i)", false}, {"inter(i=1,n,x_ _i)", false},
+      {"unit(i=1,n,x_ _i)", false},
+      {"inter(i=1,n,x_ _i)", false},
   };
   for (const Case& c : cases) {
     Tformularymain e(nullptr);

@@ -218,13 +218,13 @@ const Category CATEGORIES[] = {
     {"()", "括号类", "kuohao", 30, false},
     {"+-", "四则运算次方类", "putongyunsuan", 30, false},
     {"x_i", "上下标号类", "biaohao", 30, false},
-    {"sin", "三角函数类", "sanjiao", 34, false},
-    {"log", "对数极限类", "duishu", 34, false},
+    {"sin", "三角函数类", "sanjiao", 30, false},
+    {"log", "对数极限类", "duishu", 30, false},
     {"Σ", "求和求积类", "heji", 30, false},
-    {"[::]", "矩阵行列式类", "juzhen", 34, false},
+    {"[::]", "矩阵行列式类", "juzhen", 30, false},
     {"n !", "阶乘指数类", "jiecheng", 30, false},
     {"P", "排列组合类", "zuhe", 30, false},
-    {"∫dx", "求导积分条件类", "daoshu", 34, false},
+    {"∫dx", "求导积分条件类", "daoshu", 30, false},
     {"α", "小写特殊符号", "fuhao1", 30, false},
     {"Α", "大写特殊符号", "fuhao2", 30, false},
     {"∈", "集合", "jihe", 30, true},
@@ -396,7 +396,7 @@ void Tformularymain::build_categories() {
   Panel1 = new TPanel(this);
   Panel1->Parent = this;
   Panel1->Name = "Panel1";
-  Panel1->SetBounds(4, 100, 502, 26);
+  Panel1->SetBounds(0, 252, 510, 26);
   Panel1->Visible = false;
   int left = 1;
   for (const Category& c : CATEGORIES) {

@@ -28,6 +28,7 @@ struct Button {
   bool only_if_open = false;
   Kind kind = Kind::INSERT;
   bool hidden = false;
+  int span = 1;  // grid columns the button takes
 };
 
 // A symbol inserts its caption, or `text`, and moves nothing.
@@ -43,6 +44,10 @@ Button nothing(const char* caption, const char* hint, Kind kind = Kind::NOTHING)
 }
 Button hidden(Button b) {
   b.hidden = true;
+  return b;
+}
+Button wide(Button b, int span) {
+  b.span = span;
   return b;
 }
 
@@ -164,7 +169,7 @@ const std::vector<Panel>& panels() {
         tpl("∫", "积分", "ing1(a:b;x;x)", 5, -1, "jifen.bmp"),
         tpl("分段函数", "含有条件的多函数", "lak(3;con(2;x+1;x>0:x<3):con(2;x-1;x>3:x<5):con(1;sqrt(x);x>6))", 39, -1,
             "youtiaojian.bmp"),
-        tpl("f (x) = x ,  x>0", "有条件的单个函数", "f(x)=con(1;x;x>0)", 8, -1, "danhang.bmp")}},
+        wide(tpl("f (x) = x ,  x>0", "有条件的单个函数", "f(x)=con(1;x;x>0)", 8, -1, "danhang.bmp"), 2)}},
       {"fuhao1",
        73,
        169,
@@ -238,12 +243,19 @@ TFormulaPalette::TFormulaPalette(TComponent* owner, Tformularymain* editor) : TF
     host->Visible = false;
     if (*p.hint) host->Hint = calc::tr(0, p.hint);
     panels_[p.name] = host;
-    for (std::size_t i = 0; i < p.buttons.size(); ++i) {
-      const Button& b = p.buttons[i];
-      const int col = static_cast<int>(i) % p.columns, row = static_cast<int>(i) / p.columns;
-      TSpeedButton* s = common::make_speed_button(host, "", b.caption, 1 + col * p.button_w, 1 + row * p.button_h,
-                                                  p.button_w, p.button_h);
+    int cell = 0;
+    for (const Button& b : p.buttons) {
+      const int col = cell % p.columns, row = cell / p.columns;
+      cell += b.span;
+      const int w = p.button_w * b.span;
+      TSpeedButton* s =
+          common::make_speed_button(host, "", b.caption, 1 + col * p.button_w, 1 + row * p.button_h, w, p.button_h);
       s->Flat = true;
+      // A caption too long for the button in the form's font gets a smaller one.
+      if (int(std::string(b.caption).size()) * 6 > w - 2) {
+        s->Font->Height = 9;
+        s->FontChanged();
+      }
       if (*b.hint) s->Hint = calc::tr(0, b.hint);
       s->Visible = !b.hidden;
       buttons_[p.name].push_back(s);
