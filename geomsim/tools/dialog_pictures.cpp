@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
       formula->OnShow = [](TObject* s) {
         formula->FormShow(s);
         formula->Panel3->Visible = true;
-        formula->Panel1->Top = 102;
+        formula->Panel1->Top = 236;
+        formula->Panel1->BringToFront();
         formula->Panel1->Visible = true;
       };
     } else if (argc > 2) {
