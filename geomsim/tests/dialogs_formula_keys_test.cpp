@@ -297,6 +297,7 @@ TEST(FormulaKeysTest, PaletteButtonsInsertCloseAndShowExamples) {
 
 TEST(FormulaKeysTest, PaletteButtonsReplaceASelectionCountingFromTheInsertion) {
   Tformularymain e(nullptr);
+  use_examples(e, false);  // the limit's picture loads even so
   e.set_input("a+bc+d");
   e.set_caret_chars(2, 2);  // "bc"
   e.open_palette_panel("duishu", e.key("sin"));
