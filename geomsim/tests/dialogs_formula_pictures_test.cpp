@@ -111,7 +111,7 @@ TEST(FormulaPicturesTest, TheExampleAreaShowsAKeysPictureOnlyWhileOpen) {
   // The superscript button of the palette loads its own.
   e.open_palette_panel("biaohao", e.key("sin"));
   e.palette->button("biaohao", "x^i")->Click();
-  EXPECT_EQ(e.Label1->Caption(), AnsiString("tab(i,,x)"));
+  EXPECT_EQ(e.Label1->Caption(), AnsiString("tab(i;;x)"));
   EXPECT_TRUE(e.Image2->Visible);
   e.palette->Close();
   e.BitBtn10Click(nullptr);

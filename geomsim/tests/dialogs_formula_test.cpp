@@ -124,12 +124,12 @@ TEST(FormulaEditorTest, PaletteButtonsInsertTheEnginesForms) {
     EXPECT_EQ(e.selection_chars(), c.selected) << c.button;
     e.palette->Close();
   }
-  // The sub- and superscript panel selects the i of "tab(i,j,x)".
+  // The sub- and superscript panel selects the i of "tab(i;j;x)".
   Tformularymain e(nullptr);
   e.open_palette_panel("biaohao", e.key("sin"));
   EXPECT_FALSE(e.palette->panel("sec")->Visible);
   e.palette->button("biaohao", "x_i^j")->Click();
-  EXPECT_EQ(e.input_text(), AnsiString("tab(i,j,x)"));
+  EXPECT_EQ(e.input_text(), AnsiString("tab(i;j;x)"));
   EXPECT_EQ(e.Memo1->SelText, AnsiString("i"));
 }
 

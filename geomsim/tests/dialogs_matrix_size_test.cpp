@@ -33,11 +33,11 @@ TEST_F(MatrixKeys, ComplexInputWritesNumberedPlaceholders) {
     const char* input;
   };
   const Case cases[] = {
-      {"2", "2", false, "matrix(2,2,X_ _11;X_ _12;X_ _21;X_ _22)"},
-      {"2", "2", true, "range(2,2,X_ _11;X_ _12;X_ _21;X_ _22)"},
-      {"1", "3", false, "matrix(1,3,X_ _11;X_ _12;X_ _13)"},
-      {"0", "2", false, "matrix(0,2,)"},
-      {"3", "0", false, "matrix(3,0,;;)"},
+      {"2", "2", false, "matrix(2;2;X_ _11:X_ _12:X_ _21:X_ _22)"},
+      {"2", "2", true, "range(2;2;X_ _11:X_ _12:X_ _21:X_ _22)"},
+      {"1", "3", false, "matrix(1;3;X_ _11:X_ _12:X_ _13)"},
+      {"0", "2", false, "matrix(0;2;)"},
+      {"3", "0", false, "matrix(3;0;::)"},
   };
   for (const Case& c : cases) {
     editor.set_input("");
@@ -88,7 +88,7 @@ TEST_F(MatrixKeys, SimpleInputFillsTheGridRowByRow) {
     fill.BitBtn1Click(nullptr);
   });
   EXPECT_EQ(fill_shows, 1);
-  EXPECT_EQ(editor.input_text(), AnsiString("matrix(2,2,1;2;3;4)"));
+  EXPECT_EQ(editor.input_text(), AnsiString("matrix(2;2;1:2:3:4)"));
   EXPECT_EQ(editor.caret_chars(), 18);  // after the 4
   // After a simple input the counts are emptied.
   EXPECT_EQ(size.Edit1->Text(), AnsiString(""));
@@ -107,7 +107,7 @@ TEST_F(MatrixKeys, SimpleInputFillsTheGridRowByRow) {
     fill.StringGrid1->Cells(2, 2) = "9";
     fill.BitBtn3Click(nullptr);
   });
-  EXPECT_EQ(editor.input_text(), AnsiString("range(3,3,)"));
+  EXPECT_EQ(editor.input_text(), AnsiString("range(3;3;)"));
   EXPECT_EQ(fill.StringGrid1->Cells(2, 2).get(), AnsiString(""));
 }
 
@@ -168,7 +168,7 @@ TEST_F(MatrixKeys, CancelAndClearLeaveTheInputAlone) {
   fill.shape_grid(1, 12);
   for (int c = 0; c < 12; ++c) fill.StringGrid1->Cells(c, 0) = "x";
   fill.BitBtn2Click(nullptr);
-  EXPECT_EQ(fill.joined_cells(), AnsiString(";;;;;;;;;;;"));
+  EXPECT_EQ(fill.joined_cells(), AnsiString(":::::::::::"));
   EXPECT_GE(fill.ClientWidth, fill.GroupBox1->Width);
 }
 

@@ -3,9 +3,11 @@
 // display. Usage: geomsim_dialog_pictures <matrix|system|counting|sequence|constants|scan|formula|
 // rotate|scale|translate|curves|clock|sampling|matrixsize|matrixfill|output|label|trace|plot|about|
 // hidden|steps|selection|pages|iteration|object|picture>; "formula example" opens the example
-// area after a template key.
+// area after a template key, "formula input TEXT" typesets TEXT, "formula keys" shows the hidden
+// key groups and "formula PANEL" opens a panel of the operator palette.
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "geomsim/commands/iteration.h"
 #include "geomsim/dialogs/buttons/button_dialogs.h"
@@ -165,16 +167,36 @@ int main(int argc, char** argv) {
       // The example area opened, after the n-th root key.
       formula->BitBtn10Click(nullptr);
       formula->key("n次方根")->Click();
+    } else if (argc > 3 && !std::strcmp(argv[2], "input")) {
+      // "formula input TEXT": the editor with TEXT typeset.
+      formula->set_input(argv[3]);
+      formula->Memo1Change(nullptr);
+    } else if (argc > 2 && !std::strcmp(argv[2], "keys")) {
+      // The hidden key groups shown: the second keypad over the first and
+      // the category bar over the preview.
+      formula->Panel2->Visible = false;
+      formula->OnShow = [](TObject* s) {
+        formula->FormShow(s);
+        formula->Panel3->Visible = true;
+        formula->Panel1->Top = 236;
+        formula->Panel1->BringToFront();
+        formula->Panel1->Visible = true;
+      };
     } else if (argc > 2) {
-      const char* key = !std::strcmp(argv[2], "sec")        ? "正割"
-                        : !std::strcmp(argv[2], "chenghao") ? "乘号"
-                        : !std::strcmp(argv[2], "dayu")     ? "大于"
-                                                            : "特殊字母";
+      // "formula PANEL": that palette panel open under the window's sin key
+      // (the visible keys' own panels under their keys).
+      const char* key = !std::strcmp(argv[2], "sec")         ? "正割"
+                        : !std::strcmp(argv[2], "chenghao")  ? "乘号"
+                        : !std::strcmp(argv[2], "dayu")      ? "大于"
+                        : !std::strcmp(argv[2], "teshuzimu") ? "特殊字母"
+                                                             : nullptr;
       // Activation closes the palette, so it opens after the window's.
       static const char* palette_key = key;
+      static std::string panel = argv[2];
       formula->OnActivate = [](TObject* s) {
         formula->FormActivate(s);
-        formula->key(palette_key)->Click();
+        if (palette_key) formula->key(palette_key)->Click();
+        else formula->open_palette_panel(panel.c_str(), formula->key("sin"));
       };
     }
   } else if (!std::strcmp(which, "rotate")) {

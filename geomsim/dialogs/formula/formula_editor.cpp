@@ -6,6 +6,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/dialogs/formula/matrix_size.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/model/world.h"
@@ -28,9 +29,14 @@ std::string memo_text(const TMemo* m) {
   return t;
 }
 
-// One key of the keypad: its place (column, row of five by six), caption,
+// What a key does besides inserting its template.
+enum class Special { NONE, MATRIX, DETERMINANT, NOTHING, SYSTEM };
+
+// One key of a key group: its place (column, row of five by six), caption,
 // hint, the small blue caption of its Shift function, what it inserts with
-// Shift off and on, or the palette panel it opens.
+// Shift off and on, or the palette panel it opens; its width when it is not
+// the usual one, the example pictures of its two functions (shown while the
+// example area is open) and what else it does.
 struct Key {
   const char* name;
   int col, row;
@@ -39,6 +45,10 @@ struct Key {
   const char* shift_caption;
   FormulaTemplate off, on;
   const char* panel;
+  const char* picture_off = nullptr;
+  const char* picture_on = nullptr;
+  Special special = Special::NONE;
+  int width = 0;
 };
 
 constexpr FormulaTemplate NONE{nullptr, 0, -1};
@@ -51,11 +61,41 @@ const Key KEYS[] = {
     {"SpeedButton4", 2, 0, "tan", "正切函数", "arctan", {"tan(x)", 2, 1}, {"arctan(x)", 2, 1}, nullptr},
     {"SpeedButton5", 3, 0, "cot", "余切函数", "arccot", {"cot(x)", 2, 1}, {"arccot(x)", 2, 1}, nullptr},
     {"SpeedButton6", 4, 0, "sec", "正割", "", NONE, NONE, "sec"},
-    {"SpeedButton7", 0, 1, "n√", "n次方根", "x^n", {"ext(x;n)", 4, 1}, {"cub(x;n)", 4, 1}, nullptr},
-    {"SpeedButton8", 1, 1, "√", "平方根", "x^2", {"sqrt(x)", 2, 1}, {"cub(x;2)", 4, 1}, nullptr},
-    {"SpeedButton9", 2, 1, "e^x", "幂指数", "ln(x)", {"exp(x)", 2, 1}, {"ln(x)", 2, 1}, nullptr},
-    {"SpeedButton10", 3, 1, "a^x", "指数", "log(a,b)", {"ind(a;x)", 2, 1}, {"log(a;b)", 4, 1}, nullptr},
-    {"SpeedButton11", 4, 1, "10^x", "以10为底的指数", "lg(x)", {"ind(10;x)", 2, 1}, {"lg(x)", 2, 1}, nullptr},
+    {"SpeedButton7",
+     0,
+     1,
+     "n√",
+     "n次方根",
+     "x^n",
+     {"ext(x;n)", 4, 1},
+     {"cub(x;n)", 4, 1},
+     nullptr,
+     "kaifang.bmp",
+     "cifangyunsuan.bmp"},
+    {"SpeedButton8", 1, 1, "√", "平方根", "x^2", {"sqrt(x)", 2, 1}, {"cub(x;2)", 4, 1}, nullptr, "kaipingfanggen.bmp"},
+    {"SpeedButton9", 2, 1, "e^x", "幂指数", "ln(x)", {"exp(x)", 2, 1}, {"ln(x)", 2, 1}, nullptr, nullptr, "ln.bmp"},
+    {"SpeedButton10",
+     3,
+     1,
+     "a^x",
+     "指数",
+     "log(a,b)",
+     {"ind(a;x)", 2, 1},
+     {"log(a;b)", 4, 1},
+     nullptr,
+     nullptr,
+     "log.bmp"},
+    {"SpeedButton11",
+     4,
+     1,
+     "10^x",
+     "以10为底的指数",
+     "lg(x)",
+     {"ind(10;x)", 2, 1},
+     {"lg(x)", 2, 1},
+     nullptr,
+     nullptr,
+     "lg.bmp"},
     {"SpeedButton12", 0, 2, "7", "", "n!", {"7", 0, -1}, {"!", 0, -1}, nullptr},
     {"SpeedButton13", 1, 2, "8", "", "P", {"8", 0, -1}, {"P(n;k)", 4, 1}, nullptr},
     {"SpeedButton14", 2, 2, "9", "", "C", {"9", 0, -1}, {"C(n;k)", 3, -1}, nullptr},
@@ -77,7 +117,119 @@ const Key KEYS[] = {
     {"SpeedButton31", 3, 5, ">", "大于", "", NONE, NONE, "dayu"},
     {"SpeedButton32", 4, 5, "x", "特殊字母", "", NONE, NONE, "teshuzimu"},
 };
+
+// The second group. The expression language separates arguments with ";"
+// and the elements of a list with ":".
+const Key SECOND_KEYS[] = {
+    {"SpeedButton33",
+     0,
+     0,
+     "lim",
+     "极限",
+     "",
+     {"lim(x;∞;f(x))", 8, 1},
+     {"lim(x;∞;f(x))", 8, 1},
+     nullptr,
+     "lim.bmp",
+     "lim.bmp"},
+    {"SpeedButton34",
+     1,
+     0,
+     "→AB",
+     "向量",
+     "",
+     {"vec(AB)", 3, 2},
+     {"vec(AB)", 3, 2},
+     nullptr,
+     "xiangliang.bmp",
+     "xiangliang.bmp"},
+    {"SpeedButton35",
+     2,
+     0,
+     "Σ",
+     "求和",
+     "Π",
+     {"sum(i=0;n;x_ _i)", 10, 1},
+     {"prod(i=0;n;x_ _i)", 10, 1},
+     nullptr,
+     "qiuhe.bmp",
+     "qiuji.bmp"},
+    {"SpeedButton36", 3, 0, "%", "取余，百分号", "%。", {"%", 0, -1}, {"‰", 0, -1}, nullptr},
+    {"SpeedButton38", 4, 0, "⊥", "垂直", "∥", {"⊥", 0, -1}, {"∥", 0, -1}, nullptr},
+    {"SpeedButton39", 0, 1, "≌", "全等", "∽", {"≌", 0, -1}, {"∽", 0, -1}, nullptr},
+    {"SpeedButton40",
+     1,
+     1,
+     "dy/dx",
+     "导数",
+     "δy/δx",
+     {"derive(y;x)", 4, 1},
+     {"pderive(y;x)", 4, 1},
+     nullptr,
+     "daoshu2.bmp",
+     "daoshu1.bmp"},
+    {"SpeedButton42", 2, 1, "∫", "积分", "", NONE, NONE, nullptr, nullptr, nullptr, Special::NOTHING},
+    {"SpeedButton43", 3, 1, "±", "特殊符号", "", NONE, NONE, "teshufuhao"},
+    {"SpeedButton46", 4, 1, "x_i^j", "上下标", "", NONE, NONE, "biaohao"},
+    {"SpeedButton47",
+     0,
+     2,
+     "条件表达式",
+     "有条件的单个函数",
+     "",
+     {"f(x)=con(1;x;x>0)", 8, 1},
+     {"f(x)=con(1;x;x>0)", 8, 1},
+     nullptr,
+     "danhang.bmp",
+     "danhang.bmp",
+     Special::NONE,
+     84},
+    {"SpeedButton48", 2, 2, "分段函数", "含有条件的多函数", "", NONE, NONE, nullptr, nullptr, nullptr, Special::NOTHING,
+     84},
+    {"SpeedButton49",
+     4,
+     2,
+     "方程组",
+     "方程组",
+     "",
+     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
+     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
+     nullptr,
+     nullptr,
+     nullptr,
+     Special::SYSTEM},
+    {"SpeedButton50", 0, 3, "矩 阵", "矩阵", "", NONE, NONE, nullptr, "juzhen.bmp", "juzhen.bmp", Special::MATRIX},
+    {"SpeedButton51", 1, 3, "行列式", "行列式", "", NONE, NONE, nullptr, "hanglieshi.bmp", "hanglieshi.bmp",
+     Special::DETERMINANT},
+};
 #undef SAME
+
+// The category bar: each key with a narrow arrow key beside it; both open
+// the same palette panel.
+struct Category {
+  const char* caption;
+  const char* hint;
+  const char* panel;
+  int width;
+  bool hidden;
+};
+const Category CATEGORIES[] = {
+    {"=", "对等关系运算类", "denghao", 30, false},
+    {"()", "括号类", "kuohao", 30, false},
+    {"+-", "四则运算次方类", "putongyunsuan", 30, false},
+    {"x_i", "上下标号类", "biaohao", 30, false},
+    {"sin", "三角函数类", "sanjiao", 30, false},
+    {"log", "对数极限类", "duishu", 30, false},
+    {"Σ", "求和求积类", "heji", 30, false},
+    {"[::]", "矩阵行列式类", "juzhen", 30, false},
+    {"n !", "阶乘指数类", "jiecheng", 30, false},
+    {"P", "排列组合类", "zuhe", 30, false},
+    {"∫dx", "求导积分条件类", "daoshu", 30, false},
+    {"α", "小写特殊符号", "fuhao1", 30, false},
+    {"Α", "大写特殊符号", "fuhao2", 30, false},
+    {"∈", "集合", "jihe", 30, true},
+};
+constexpr int ARROW_W = 9;
 
 constexpr int DECIMAL_KEY = 26;
 constexpr int KEY_W = 40, KEY_H = 24, COL_STEP = 44, ROW_STEP = 35, BLUE_H = 12;
@@ -166,6 +318,8 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
   program_folder = ProgramFolder();
 
   build_keypad();
+  build_second_keys();
+  build_categories();
 
   BitBtn6 = common::make_button(this, "BitBtn6", "设置字体", 290, 270, 68, 26);
   BitBtn3 = common::make_button(this, "BitBtn3", "导出表达式", 362, 270, 76, 26);
@@ -188,6 +342,26 @@ Tformularymain::Tformularymain(TComponent* owner) : TForm(owner) {
 
 Tformularymain::~Tformularymain() = default;
 
+namespace {
+
+// A key of a group with its blue Shift caption above it.
+TSpeedButton* make_key(TPanel* group, const Key& k) {
+  const int left = 4 + k.col * COL_STEP, top = BLUE_H + k.row * ROW_STEP;
+  TSpeedButton* b = common::make_speed_button(group, k.name, k.caption, left, top, k.width ? k.width : KEY_W, KEY_H);
+  if (*k.hint) b->Hint = tr(0, k.hint);
+  if (*k.shift_caption) {
+    TLabel* blue = common::make_label(group, k.shift_caption, left, top - BLUE_H + 1);
+    blue->Font->Color = clBlue;
+    blue->Font->Height = 10;
+    blue->FontChanged();
+  }
+  return b;
+}
+
+constexpr int SECOND_BASE = 1000;  // press() indices of the second group
+
+}  // namespace
+
 void Tformularymain::build_keypad() {
   Panel2 = new TPanel(this);
   Panel2->Parent = this;
@@ -195,21 +369,56 @@ void Tformularymain::build_keypad() {
   Panel2->SetBounds(284, 26, 225, 212);
   Panel2->BevelOuter = bvNone;
   for (std::size_t i = 0; i < std::size(KEYS); ++i) {
-    const Key& k = KEYS[i];
-    const int left = 4 + k.col * COL_STEP, top = BLUE_H + k.row * ROW_STEP;
-    TSpeedButton* b = common::make_speed_button(Panel2, k.name, k.caption, left, top, KEY_W, KEY_H);
-    if (*k.hint) b->Hint = tr(0, k.hint);
-    if (*k.shift_caption) {
-      TLabel* blue = common::make_label(Panel2, k.shift_caption, left, top - BLUE_H + 1);
-      blue->Font->Color = clBlue;
-      blue->Font->Height = 10;
-      blue->FontChanged();
-    }
+    TSpeedButton* b = make_key(Panel2, KEYS[i]);
     const int index = static_cast<int>(i);
     b->OnClick = [this, index](TObject*) { press(index); };
     keys_.push_back(b);
   }
   decimal_key = keys_[DECIMAL_KEY];
+}
+
+void Tformularymain::build_second_keys() {
+  Panel3 = new TPanel(this);
+  Panel3->Parent = this;
+  Panel3->Name = "Panel3";
+  Panel3->SetBounds(284, 26, 225, 212);
+  Panel3->BevelOuter = bvNone;
+  Panel3->Visible = false;
+  for (std::size_t i = 0; i < std::size(SECOND_KEYS); ++i) {
+    TSpeedButton* b = make_key(Panel3, SECOND_KEYS[i]);
+    const int index = SECOND_BASE + static_cast<int>(i);
+    b->OnClick = [this, index](TObject*) { press(index); };
+    keys_.push_back(b);
+  }
+}
+
+void Tformularymain::build_categories() {
+  Panel1 = new TPanel(this);
+  Panel1->Parent = this;
+  Panel1->Name = "Panel1";
+  Panel1->SetBounds(0, 252, 510, 26);
+  Panel1->Visible = false;
+  int left = 1;
+  for (const Category& c : CATEGORIES) {
+    TSpeedButton* b = common::make_speed_button(Panel1, "", c.caption, left, 1, c.width, 24);
+    TSpeedButton* arrow = common::make_speed_button(Panel1, "", "▼", left + c.width, 1, ARROW_W, 24);
+    b->Hint = tr(0, c.hint);
+    arrow->Hint = b->Hint;
+    const char* panel = c.panel;
+    // These keys act when the mouse goes down, not on the click.
+    const TMouseEvent open = [this, panel, b](TObject*, TMouseButton, TShiftState, int, int) {
+      if (std::string(panel) == "kuohao") palette->panel(panel)->Enabled = true;
+      open_palette_panel(panel, b);
+      if (std::string(panel) == "daoshu") palette->panel(panel)->Enabled = true;
+    };
+    b->OnMouseDown = open;
+    arrow->OnMouseDown = open;
+    b->Visible = !c.hidden;
+    arrow->Visible = !c.hidden;
+    if (!c.hidden) left += c.width + ARROW_W;
+    categories_.push_back(b);
+    arrows_.push_back(arrow);
+  }
 }
 
 TSpeedButton* Tformularymain::key(const AnsiString& hint_or_caption) const {
@@ -218,40 +427,58 @@ TSpeedButton* Tformularymain::key(const AnsiString& hint_or_caption) const {
   return nullptr;
 }
 
-namespace {
-
-// The keys whose template has an example picture, shown while the example
-// area is open.
-struct KeyExample {
-  const char* key;
-  bool shift;
-  const char* picture;
-};
-const KeyExample KEY_EXAMPLES[] = {
-    {"SpeedButton7", false, "kaifang.bmp"},
-    {"SpeedButton7", true, "cifangyunsuan.bmp"},
-    {"SpeedButton8", false, "kaipingfanggen.bmp"},
-    {"SpeedButton9", true, "ln.bmp"},
-    {"SpeedButton10", true, "log.bmp"},
-    {"SpeedButton11", true, "lg.bmp"},
-};
-
-}  // namespace
+TSpeedButton* Tformularymain::category(const AnsiString& hint, bool arrow) const {
+  for (std::size_t i = 0; i < categories_.size(); ++i)
+    if (categories_[i]->Hint == hint) return arrow ? arrows_[i] : categories_[i];
+  return nullptr;
+}
 
 void Tformularymain::press(int index) {
-  const Key& k = KEYS[index];
+  const bool second = index >= SECOND_BASE;
+  const Key& k = second ? SECOND_KEYS[index - SECOND_BASE] : KEYS[index];
+  TSpeedButton* button = keys_[static_cast<std::size_t>(second ? index - SECOND_BASE + int(std::size(KEYS)) : index)];
   if (k.panel) {
-    open_palette_panel(k.panel, keys_[static_cast<std::size_t>(index)]);
+    open_palette_panel(k.panel, button);
     return;
   }
-  if (index == DECIMAL_KEY) {
+  if (!second && index == DECIMAL_KEY) {
     insert_template(decimal_key->Caption, 0, -1);
     return;
   }
-  const FormulaTemplate& t = shift_on ? k.on : k.off;
+  const bool on = shift_on != 0;
+  const char* picture = on ? k.picture_on : k.picture_off;
+  switch (k.special) {
+    case Special::NOTHING: return;
+    case Special::MATRIX:
+    case Special::DETERMINANT: {
+      const bool determinant = k.special == Special::DETERMINANT;
+      matrix_template(determinant, true);
+      show_example(determinant ? DETERMINANT_EXAMPLE : MATRIX_EXAMPLE, picture, true);
+      return;
+    }
+    case Special::SYSTEM:
+      insert_template(on ? k.on : k.off);
+      show_example((on ? k.on : k.off).text, "", true);
+      return;
+    case Special::NONE: break;
+  }
+  const FormulaTemplate& t = on ? k.on : k.off;
   insert_template(t);
-  for (const KeyExample& e : KEY_EXAMPLES)
-    if (std::string(e.key) == k.name && e.shift == (shift_on != 0)) show_example(t.text, e.picture, true);
+  if (picture) show_example(t.text, picture, true);
+}
+
+void Tformularymain::matrix_template(bool determinant, bool modal) {
+  if (!size_dialog) {
+    insert_template(determinant ? "range()" : "matrix()", 1, -1);
+    return;
+  }
+  if (modal) {
+    matrix_key(*this, *size_dialog, determinant);
+    return;
+  }
+  size_dialog->set_request(determinant);
+  size_dialog->Show();
+  insert_template(determinant ? "range()" : "matrix()", 1, -1);
 }
 
 void Tformularymain::show_curve_controls(bool on) {
@@ -319,6 +546,7 @@ void Tformularymain::show_example(const AnsiString& caption, const char* picture
   Label1->Caption = caption;
   if (!picture || (only_if_open && !example_open())) return;
   Image2->Visible = true;
+  if (!*picture) return;
   const AnsiString path = program_folder + "tubiaolizi//" + picture;
   try {
     Image2->Picture->LoadFromFile(path);
@@ -329,8 +557,10 @@ void Tformularymain::show_example(const AnsiString& caption, const char* picture
 }
 
 void Tformularymain::open_palette_panel(const char* panel, TControl* button) {
-  const int left = Left + Panel2->Left + button->Left + 2;
-  const int top = Top + button->Top + button->Height + Panel2->Top + 22;
+  const TControl* group = button->Parent;
+  const int group_left = group && group != this ? group->Left : 0, group_top = group && group != this ? group->Top : 0;
+  const int left = Left + group_left + button->Left + 2;
+  const int top = Top + button->Top + button->Height + group_top + 22;
   palette->open_panel(panel, left, top);
 }
 
@@ -554,6 +784,7 @@ void Tformularymain::BitBtn4Click(TObject*) {
 
 void Tformularymain::FormShow(TObject*) {
   accepted = false;
+  Panel3->Visible = false;
   if (decimal_kind == 1) decimal_key->Caption = ".";
   if (decimal_kind == 2) decimal_key->Caption = ",";
   Memo1Change(nullptr);

@@ -19,6 +19,7 @@ namespace geomsim {
 
 class World;
 class TFormulaPalette;
+class Tformulary_dimension;
 
 // What a keypad key or a palette button inserts: the text, how many
 // characters the caret then steps back, and how many characters after it are
@@ -28,6 +29,10 @@ struct FormulaTemplate {
   int left_steps;
   int select;
 };
+
+// The example captions of the matrix and determinant templates.
+inline constexpr const char* MATRIX_EXAMPLE = "matrix(2;2;x_ _11:x_ _12:x_ _21:x_ _22)";
+inline constexpr const char* DETERMINANT_EXAMPLE = "range(2;2;x_ _11:x_ _12:x_ _21:x_ _22)";
 
 class Tformularymain : public TForm {
 public:
@@ -57,6 +62,10 @@ public:
   TFontDialog* FontDialog1;
   TSavePictureDialog* SavePictureDialog1;
   TPanel* Panel2;  // the keypad
+  // The second key group (limits, sums, matrices …), hidden whenever the
+  // window is shown, and the hidden bar of palette categories.
+  TPanel* Panel3;
+  TPanel* Panel1;
   TSpeedButton *SpeedButton45, *SpeedButton44, *SpeedButton41, *SpeedButton37, *SpeedButton30;
   TButton *BitBtn6, *BitBtn3, *BitBtn11, *BitBtn8, *BitBtn4;
   TLabel *Label18, *Label5;
@@ -72,9 +81,15 @@ public:
   AnsiString program_folder;
   TSpeedButton* decimal_key;
   TFormulaPalette* palette;  // owned by the window, above it on the screen
+  // The size dialog of the matrix and determinant keys; it names itself
+  // here when it is made. Without one those keys only insert their brackets.
+  Tformulary_dimension* size_dialog = nullptr;
 
-  // The keypad key with this hint or caption; null when there is none.
+  // The key of Panel2 or Panel3 with this hint or caption; null when there
+  // is none.
   TSpeedButton* key(const AnsiString& hint_or_caption) const;
+  // The category key of Panel1 with this hint, or its narrow arrow key.
+  TSpeedButton* category(const AnsiString& hint, bool arrow = false) const;
 
   // ---- the input
   // The formula: the input's lines up to the first empty one, joined.
@@ -94,8 +109,13 @@ public:
   // "tubiaolizi//<picture>" beside the program unless `only_if_open` and
   // the example area is closed. A picture that does not load gets the
   // error box; the caption stays.
+  // An empty `picture` makes the picture visible without loading one.
   void show_example(const AnsiString& caption, const char* picture, bool only_if_open);
   bool example_open() const;
+  // "matrix()" or "range()" with the caret between the brackets, then the
+  // size dialog (captions 219–221 or 222–224), shown modally or left open,
+  // which fills the sizes and elements in at the caret.
+  void matrix_template(bool determinant, bool modal);
   // Shows the palette panel `panel` (TFormulaPalette's names) under `button`.
   void open_palette_panel(const char* panel, TControl* button);
   // Shows or hides the point count and drawing mode of a function curve.
@@ -132,8 +152,11 @@ public:
 
 private:
   void build_keypad();
+  void build_second_keys();
+  void build_categories();
   void press(int key_index);
   std::vector<TSpeedButton*> keys_;
+  std::vector<TSpeedButton*> categories_, arrows_;
 };
 
 }  // namespace geomsim

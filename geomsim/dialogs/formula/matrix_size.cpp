@@ -72,9 +72,9 @@ AnsiString Tformulary_marrangform::joined_cells() const {
   for (int r = 0; r < StringGrid1->RowCount; ++r) {
     for (int c = 0; c < StringGrid1->ColCount; ++c) {
       out += StringGrid1->Cells(c, r);
-      if (c + 1 < StringGrid1->ColCount) out += ";";
+      if (c + 1 < StringGrid1->ColCount) out += ":";
     }
-    if (r + 1 < StringGrid1->RowCount) out += ";";
+    if (r + 1 < StringGrid1->RowCount) out += ":";
   }
   return out;
 }
@@ -95,6 +95,7 @@ void Tformulary_marrangform::BitBtn3Click(TObject*) {
 
 Tformulary_dimension::Tformulary_dimension(TComponent* owner, Tformularymain& editor, Tformulary_marrangform& fill)
     : TForm(owner), editor_(editor), fill_(fill) {
+  editor_.size_dialog = this;
   common::set_up_dialog(this, "formulary_dimension", "维数", 259, 181);
   Caption = tr(0, "维数");
   GroupBox2 = make_group(this, "GroupBox2", tr(0, "输入方式").c_str(), 8, 6, 243, 52);
@@ -111,6 +112,10 @@ Tformulary_dimension::Tformulary_dimension(TComponent* owner, Tformularymain& ed
   BitBtn2->Cancel = true;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+}
+
+Tformulary_dimension::~Tformulary_dimension() {
+  if (editor_.size_dialog == this) editor_.size_dialog = nullptr;
 }
 
 void Tformulary_dimension::set_request(bool for_determinant) {
@@ -168,7 +173,9 @@ void Tformulary_dimension::BitBtn1Click(TObject*) {
     ShowMessage(tr(303, "你选择要输入的方式！"));
     return;
   }
-  insert(editor_, rows_text + "," + cols_text + ",");
+  // The expression language separates the counts and the elements with ";"
+  // and the elements from each other with ":".
+  insert(editor_, rows_text + ";" + cols_text + ";");
   if (RadioButton1->Checked) {
     fill_.shape_grid(rows, cols);
     calc::clear_grid(fill_.StringGrid1);
@@ -182,9 +189,9 @@ void Tformulary_dimension::BitBtn1Click(TObject*) {
   for (int i = 1; i <= rows; ++i) {
     for (int j = 1; j <= cols; ++j) {
       elements += "X_ _" + IntToStr(i) + IntToStr(j);
-      if (j < cols) elements += ";";
+      if (j < cols) elements += ":";
     }
-    if (i < rows) elements += ";";
+    if (i < rows) elements += ":";
   }
   if (!elements.IsEmpty()) insert(editor_, elements);
   done();

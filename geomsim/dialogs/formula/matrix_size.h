@@ -1,9 +1,9 @@
 #pragma once
 // "维数" and "矩阵和行列式的填写": the matrix and determinant keys of the
 // formula editor insert "matrix()" or "range()" and open the size dialog,
-// which writes "rows,cols," inside the brackets and then either opens the
+// which writes "rows;cols;" inside the brackets and then either opens the
 // fill-in grid (simple input) or writes numbered placeholders X_ _ij itself
-// (complex input). Both write through the editor's insert_template, so each
+// (complex input), ":" between elements. Both write through the editor's insert_template, so each
 // insertion lands after the one before. Made once, they keep the chosen
 // input method and, after a complex input, the counts.
 #include "platform/vcl/controls_extra.h"
@@ -29,7 +29,7 @@ public:
   // Gives the grid r x c cells of 66 x 26 and fits the frame, the buttons
   // and the form around it.
   void shape_grid(int rows, int cols);
-  // The cells row by row, ";" between cells and between rows.
+  // The cells row by row, ":" between cells and between rows.
   AnsiString joined_cells() const;
 
   void BitBtn1Click(TObject*);
@@ -42,7 +42,9 @@ private:
 
 class Tformulary_dimension : public TForm {
 public:
+  // Names itself as the editor's size dialog.
   Tformulary_dimension(TComponent* owner, Tformularymain& editor, Tformulary_marrangform& fill);
+  ~Tformulary_dimension() override;
 
   // What the key asked for; the captions only show it.
   bool determinant = false;
