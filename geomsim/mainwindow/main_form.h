@@ -120,6 +120,11 @@ public:
   bool skip_next_press = false;
   // The object the last press of the select tool hit.
   Base_Transfer* press_target = nullptr;
+  // The picture of what does not move while the selection is dragged
+  // (geomsim/view); every press and release makes the next drag paint it anew.
+  std::unique_ptr<TBitmap> static_layer = std::make_unique<TBitmap>();
+  bool static_layer_ready = false;
+  void forget_static_layer();
 
   // ---- commands
   void SpeedButton9Click(TObject* sender);   // new

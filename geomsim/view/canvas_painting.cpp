@@ -201,7 +201,6 @@ void cache_static_layer(World& w, TBitmap& layer, int width, int height) {
   paint_background(w, cv, width, height);
   draw_in_layers(w.object_list, cv, [](const Base_Transfer* o) { return !o->moving; });
   for (Base_Transfer* o : w.object_list) o->moving = false;
-  w.static_layer_valid = 1;
 }
 
 void draw_moving_layer(const World& w, const TBitmap& layer, TCanvas* cv) {

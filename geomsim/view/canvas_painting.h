@@ -32,8 +32,7 @@ void redraw_all(World& w, TCanvas* canvas, int width, int height);
 // recomputes the page in creation order, which raises the guard of every
 // object that depends on a moved one; those become `moving_list`, and the
 // background, the axes and grid and the other objects are painted into
-// `layer` (made width x height). Every guard is lowered after and
-// `static_layer_valid` is 1.
+// `layer` (made width x height). Every guard is lowered after.
 void cache_static_layer(World& w, TBitmap& layer, int width, int height);
 // A frame of the drag: the layer, then the objects of `moving_list` over it.
 void draw_moving_layer(const World& w, const TBitmap& layer, TCanvas* canvas);
