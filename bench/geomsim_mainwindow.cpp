@@ -17,7 +17,6 @@
 #include "bench/geomsim_big_page.h"
 #include "bench/tick_share.h"
 #include "geomsim/documents/document_files.h"
-#include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/ports/main_window.h"
 #include "platform/testing/input.h"
@@ -123,45 +122,6 @@ void BM_OpenDocument(benchmark::State& state) {
   state.counters["objects"] = double(win.f->world->object_list.size());
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
-
-void BM_ScratchAssemble(benchmark::State& state) {
-  Window win;
-  TStringList out;
-  for (auto _ : state) assemble_document(*win.f->world, &out);
-}
-BENCHMARK(BM_ScratchAssemble)->Unit(benchmark::kMillisecond);
-void BM_ScratchRedraw(benchmark::State& state) {
-  Window win;
-  for (auto _ : state) win.f->redraw_all();
-}
-BENCHMARK(BM_ScratchRedraw)->Unit(benchmark::kMillisecond);
-void BM_ScratchSelMgr(benchmark::State& state) {
-  Window win;
-  for (auto _ : state) win.f->world->ports.main_window->refresh_selection_manager();
-}
-BENCHMARK(BM_ScratchSelMgr)->Unit(benchmark::kMillisecond);
-void BM_ScratchRead(benchmark::State& state) {
-  Window win;
-  TStringList out;
-  assemble_document(*win.f->world, &out);
-  for (auto _ : state) { World w; w.ports = win.f->world->ports; if (read_document(w, out) != ReadFailure::none) state.SkipWithError("x"); state.counters["n"] = w.object_list.size(); }
-}
-BENCHMARK(BM_ScratchRead)->Unit(benchmark::kMillisecond);
-void BM_ScratchLoadLines(benchmark::State& state) {
-  for (auto _ : state) { TStringList l; l.LoadFromFile(big_document()); state.counters["lines"] = l.Count(); }
-}
-BENCHMARK(BM_ScratchLoadLines)->Unit(benchmark::kMillisecond);
-void BM_ScratchReadLoaded(benchmark::State& state) {
-  Window win;
-  TStringList l; l.LoadFromFile(big_document());
-  for (auto _ : state) { World w; w.ports = win.f->world->ports; read_document(w, l); }
-}
-BENCHMARK(BM_ScratchReadLoaded)->Unit(benchmark::kMillisecond);
-void BM_ScratchOpenFile(benchmark::State& state) {
-  Window win;
-  for (auto _ : state) { auto r = open_document_file(*win.f->world, big_document()); }
-}
-BENCHMARK(BM_ScratchOpenFile)->Unit(benchmark::kMillisecond);
 
 // The tick shares, then each goal against the share measured.
 class GoalReporter : public TickShareReporter {
