@@ -535,9 +535,13 @@ void TForm1::redraw_all() {
 }
 
 void TForm1::page_changed() {
+  redraw_all();
+  take_undo_snapshot();
+}
+
+void TForm1::take_undo_snapshot() {
   world->page_unreadable = false;  // the page as it now is will be written
   world->ports.main_window->refresh_selection_manager();
-  redraw_all();
   undo_ring.push(*world);
   update_undo_commands();
   update_caption();

@@ -297,6 +297,8 @@ public:
   void redraw_all();
   // After a change of the page: painted, one undo snapshot.
   void page_changed();
+  // The snapshot alone, for callers that have painted the page already.
+  void take_undo_snapshot();
   // A fresh undo ring whose only snapshot is the document shown.
   void restart_undo();
   void update_undo_commands();
