@@ -50,8 +50,7 @@ protected:
     f->world->selected_list = std::move(list);
   }
   std::filesystem::path folder() {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("geomsim_acceptance_test_" + std::to_string(getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("geomsim_acceptance_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return dir;
   }
@@ -328,7 +327,7 @@ TEST_F(MainWindowAcceptanceTest, ADocumentWithABadScaleIsRefusedAndTheOpenPageSt
   const struct {
     int line;
     const char* text;
-  } cases[] = {{scale_x_line, "0"},    {scale_x_line, "-50"}, {scale_x_line, "nan"}, {scale_x_line, "inf"},
+  } cases[] = {{scale_x_line, "0"},    {scale_x_line, "-50"}, {scale_x_line, "nan"},  {scale_x_line, "inf"},
                {scale_y_line, "-0.5"}, {scale_y_line, "NAN"}, {scale_y_line, "-inf"}, {scale_y_line, "1e999"}};
   const World* shown = f->world.get();
   for (const auto& c : cases) {
