@@ -46,12 +46,11 @@ struct PageBuilder {
   Cir* circle(Base_Transfer* c, Base_Transfer* p) { return add(new Cir(*w, {0, 0}, 0, TYPE_CIRCLE), {c, p}); }
 };
 
-// The root point, then chains of eleven objects hanging from it; `free_points`
-// holds each chain's free point.
+// The root point, then chains of eleven objects hanging from it: chain k's
+// free point is named "o" + (3 + 11 k).
 struct BigPage {
   PageBuilder b;
   Dot* root = nullptr;
-  std::vector<Dot*> free_points;
   explicit BigPage(std::size_t objects = 2000) {
     b.w->origin_x = 512;
     b.w->origin_y = 384;
@@ -66,7 +65,6 @@ struct BigPage {
       a->bhs2 = AnsiString(std::to_string(y));
       b.w->object_list.back()->moving = false;
       Dot* c = b.point(x + 0.5, y + 0.3);
-      free_points.push_back(c);
       Line* s = b.segment(a, c);
       Dot* m = b.made(DOT_MIDPOINT, {s});
       Cir* k1 = b.circle(a, c);
