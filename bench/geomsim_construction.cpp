@@ -7,87 +7,23 @@
 // And reading a page's records back (the 8,000-object page is some 420,000
 // lines): the lines are read in one pass and parents are looked up in a
 // name index of the objects read so far, so 8,000 objects take within 4.5
-// times the time of 2,000 (measured: 2,000 6.2 ms, 8,000 27.3 ms).
+// times the time of 2,000 (measured: 2,000 6.2 ms, 8,000 27.3 ms); the
+// program ends with that ratio and the tick shares.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
-#include "geomsim/objects/cir.h"
-#include "geomsim/objects/dot.h"
-#include "geomsim/objects/labels.h"
-#include "geomsim/objects/line.h"
-#include "geomsim/objects/object_factory.h"
-#include "geomsim/objects/other_curve.h"
-#include "geomsim/objects/standard_curve.h"
-#include "geomsim/objects/var.h"
+#include "bench/geomsim_big_page.h"
+#include "bench/tick_share.h"
 #include "platform/vcl/graphics.h"
 
 namespace {
 
 using namespace geomsim;
-
-struct PageBuilder {
-  std::unique_ptr<World> w = std::make_unique<World>();
-  int counter = 0;
-  template <class T>
-  T* add(T* o, std::vector<Base_Transfer*> parents = {}) {
-    o->name = AnsiString("o" + std::to_string(counter++));
-    o->parents = std::move(parents);
-    w->object_list.push_back(o);
-    for (Base_Transfer* p : o->parents) p->moving = true;
-    o->recompute();
-    for (Base_Transfer* p : o->parents) p->moving = false;
-    o->moving = false;
-    return o;
-  }
-  Dot* point(double x, double y) { return add(new Dot(*w, {x, y})); }
-  Dot* made(int kind, std::vector<Base_Transfer*> parents, double scale = 0) {
-    auto* d = new Dot(*w, {0, 0});
-    d->type = kind;
-    d->scale = scale;
-    d->label_visible = true;
-    return add(d, std::move(parents));
-  }
-  Line* segment(Base_Transfer* a, Base_Transfer* b) { return add(new Line(*w, {}, TYPE_SEGMENT), {a, b}); }
-  Cir* circle(Base_Transfer* c, Base_Transfer* p) { return add(new Cir(*w, {0, 0}, 0, TYPE_CIRCLE), {c, p}); }
-};
-
-// The root point, then chains of eleven objects hanging from it.
-struct BigPage {
-  PageBuilder b;
-  Dot* root = nullptr;
-  explicit BigPage(std::size_t objects = 2000) {
-    b.w->origin_x = 512;
-    b.w->origin_y = 384;
-    root = b.point(0, 0);
-    auto* g = b.add(new Standard_Curve(*b.w, CURVE_FUNCTION, "sin(x)*2", 500, -10, 10, 1, 1));
-    g->compute_points();
-    int k = 0;
-    while (b.w->object_list.size() < objects) {
-      const double x = (k % 20) - 10, y = (k / 20) % 14 - 7;
-      Dot* a = b.made(DOT_TRANSLATED, {root});
-      a->bhs1 = AnsiString(std::to_string(x));
-      a->bhs2 = AnsiString(std::to_string(y));
-      b.w->object_list.back()->moving = false;
-      Dot* c = b.point(x + 0.5, y + 0.3);
-      Line* s = b.segment(a, c);
-      Dot* m = b.made(DOT_MIDPOINT, {s});
-      Cir* k1 = b.circle(a, c);
-      Cir* k2 = b.circle(c, a);
-      Dot* i1 = b.made(DOT_FIRST_INTERSECTION, {k1, k2});
-      Dot* i2 = b.made(DOT_SECOND_INTERSECTION, {k1, k2});
-      Line* t = b.segment(i1, i2);
-      auto* v = b.add(new Var(*b.w, "", VAR_DISTANCE), {m, i1});
-      v->values = {0};
-      auto* l = b.add(new Labels(*b.w, {5.0 + (k % 30) * 30, 5.0 + (k / 30) * 12}, "", LABEL_MEASUREMENT), {v});
-      (void)t;
-      (void)l;
-      ++k;
-    }
-    root->moving = true;
-    update_pass(*b.w);
-  }
-};
+using geomsim_bench::BigPage;
+using geomsim_bench::PageBuilder;
 
 void BM_DragRootPoint(benchmark::State& state) {
   BigPage page;
@@ -158,3 +94,36 @@ void BM_ReadPageRecords(benchmark::State& state) {
 BENCHMARK(BM_ReadPageRecords)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The tick shares, then the time of reading 8,000 objects against 2,000.
+class ReadRatioReporter : public TickShareReporter {
+public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    TickShareReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+      if (r.run_name.function_name != "BM_ReadPageRecords") continue;
+      const double seconds = r.cpu_accumulated_time / static_cast<double>(r.iterations);
+      const auto it = by_size.find(r.run_name.args);
+      if (it == by_size.end() || seconds < it->second) by_size[r.run_name.args] = seconds;
+    }
+  }
+  void Finalize() override {
+    TickShareReporter::Finalize();
+    const auto small = by_size.find("2000"), large = by_size.find("8000");
+    if (small == by_size.end() || large == by_size.end()) return;
+    const double ratio = large->second / small->second;
+    std::printf("BM_ReadPageRecords: 8,000 objects %.1f ms, 2,000 objects %.1f ms, ratio %.2f (goal 4.5): %s\n",
+                large->second * 1e3, small->second * 1e3, ratio, ratio <= 4.5 ? "met" : "missed");
+  }
+  std::map<std::string, double> by_size;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ReadRatioReporter reporter;
+  return run_benchmarks_with_tick_share(argc, argv, reporter);
+}

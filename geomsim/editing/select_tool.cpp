@@ -148,7 +148,13 @@ ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool right
   return ToolOutcome::pending;
 }
 
-ToolOutcome select_drag(World& w, EditingState& ed, int x, int y) {
+bool drags_selection(const World& w, const EditingState& ed) {
+  const bool label = ed.label_drag_index >= 0 && ed.label_drag_index < static_cast<int>(w.object_list.size());
+  return ed.mouse_pressed && !ed.axes_drag && ed.scale_drag == 0 && ed.curve_end_drag == 0 && !label &&
+         !w.selected_list.empty();
+}
+
+ToolOutcome select_drag(World& w, EditingState& ed, int x, int y, bool recompute) {
   if (!ed.mouse_pressed || (x == ed.pointer_x && y == ed.pointer_y)) return ToolOutcome::nothing;
   const int dx = x - ed.pointer_x, dy = y - ed.pointer_y;
   ToolOutcome r = ToolOutcome::pending;
@@ -165,7 +171,7 @@ ToolOutcome select_drag(World& w, EditingState& ed, int x, int y) {
     const Values offset{dx / w.scale_x, -dy / w.scale_y};
     for (Base_Transfer* o : w.selected_list) o->drag_by(offset, false);
     if (w.selected_list.size() > 1) ed.press_on_selected = false;
-    update_pass(w);
+    if (recompute) update_pass(w);
     ed.drag_moved = true;
   } else if (!ed.region_selecting) {
     r = ToolOutcome::nothing;

@@ -18,7 +18,12 @@ namespace geomsim {
 ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool right, bool toggle, int x, int y);
 // One step of the drag the press armed; `pending` when the canvas needs a
 // repaint (the rubber band is drawn by the caller from region_rectangle).
-ToolOutcome select_drag(World& w, EditingState& ed, int x, int y);
+ToolOutcome select_drag(World& w, EditingState& ed, int x, int y, bool recompute = true);
+// Whether the next select_drag moves the selected objects (not the axes, a
+// unit tick, a curve's end or a name label). With recompute false that
+// drag leaves the recompute pass to the caller, the moved objects' guards
+// raised.
+bool drags_selection(const World& w, const EditingState& ed);
 // Finishes the drag: `changed` when the page changed (one undo step),
 // `pending` when only the selection or the view's look did.
 ToolOutcome select_release(World& w, EditingState& ed, TCanvas* canvas, int x, int y);

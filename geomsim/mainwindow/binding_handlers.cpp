@@ -17,7 +17,8 @@ void TForm1::N173Click(TObject*) {
 void TForm1::N174Click(TObject*) {
   if (world->run_mode != 0) return;
   AnsiString message;
-  if (!release_point(*world, message) && !message.IsEmpty()) ShowMessage(message);
+  if (release_point(*world, message)) redraw_all();
+  else if (!message.IsEmpty()) ShowMessage(message);
 }
 
 void TForm1::N177Click(TObject*) {

@@ -496,7 +496,18 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::FormResize(TObject*) {
   if (closing) return;
+  // A new document nobody has touched keeps its origin in the middle of
+  // the canvas as the window takes its size.
+  TBitmap* bm = Image1->Picture->Bitmap;
+  World& w = *world;
+  const bool centred = w.origin_x == bm->Width() / 2 && w.origin_y == bm->Height() / 2 && !w.document_modified &&
+                       w.page_list.current_file_name.IsEmpty() && !undo_ring.can_undo() && !undo_ring.can_redo();
   fit_canvas_picture();
+  if (centred && (w.origin_x != bm->Width() / 2 || w.origin_y != bm->Height() / 2)) {
+    w.origin_x = bm->Width() / 2;
+    w.origin_y = bm->Height() / 2;
+    restart_undo();
+  }
   redraw_all();
 }
 
@@ -525,9 +536,13 @@ void TForm1::redraw_all() {
 }
 
 void TForm1::page_changed() {
+  redraw_all();
+  take_undo_snapshot();
+}
+
+void TForm1::take_undo_snapshot() {
   world->page_unreadable = false;  // the page as it now is will be written
   world->ports.main_window->refresh_selection_manager();
-  redraw_all();
   undo_ring.push(*world);
   update_undo_commands();
   update_caption();
@@ -549,6 +564,7 @@ void TForm1::update_undo_commands() {
 }
 
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
+  static_layer_ready = false;
   editing = EditingState{};
   world = std::move(fresh);
   install_dialogs();
@@ -906,6 +922,7 @@ void TForm1::place_formula(int x, int y) {
 // ---- canvas ---------------------------------------------------------------------
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
+  forget_static_layer();
   if (editing.pan_mode == 1) {
     // The move button is armed: this press starts a pan; a right press also
     // opens the context menu.
@@ -997,11 +1014,28 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   if (board_armed() || editing.pan_mode != 0) return;
   if (right_press) return;
   Image1->Cursor = canvas_cursor(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);
-  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y) != ToolOutcome::nothing) {
-    // While the page runs, the points dragged run their move programs.
-    if (world->run_mode != 0) geomsim::recalc_all(*world, true);
-    redraw_all();
-    if (editing.region_selecting) draw_rubber_band(X, Y);
+  // While editing, a drag of the selection paints what does not move once,
+  // at its first step, and then only the objects that move over it.
+  const bool layered = editing.current_tool == TOOL_SELECT && world->run_mode == 0 &&
+                       drags_selection(*world, editing) && Image1->Picture->Bitmap->Width() > 0;
+  if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y, !layered) != ToolOutcome::nothing) {
+    if (layered) {
+      TBitmap* bm = Image1->Picture->Bitmap;
+      if (!static_layer_ready) {
+        cache_static_layer(*world, *static_layer, bm->Width(), bm->Height());
+        static_layer_ready = true;
+      } else {
+        update_pass(*world);
+      }
+      draw_moving_layer(*world, *static_layer, bm->Canvas);
+      if (Form29) Form29->draw_board_to(bm->Canvas);
+      Image1->Invalidate();
+    } else {
+      // While the page runs, the points dragged run their move programs.
+      if (world->run_mode != 0) geomsim::recalc_all(*world, true);
+      redraw_all();
+      if (editing.region_selecting) draw_rubber_band(X, Y);
+    }
   }
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text = Translate("7", "当前坐标：(") + FormatFloat("0.0000", screen_to_world_x(w, X)) +
@@ -1031,7 +1065,13 @@ void TForm1::run_click_program(Base_Transfer* o) {
   }
 }
 
+void TForm1::forget_static_layer() {
+  static_layer_ready = false;
+  world->moving_list.clear();
+}
+
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  forget_static_layer();
   if (editing.pan_mode == 2) {
     editing.pan_mode = 1;
     return;

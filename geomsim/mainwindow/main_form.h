@@ -120,6 +120,11 @@ public:
   bool skip_next_press = false;
   // The object the last press of the select tool hit.
   Base_Transfer* press_target = nullptr;
+  // The picture of what does not move while the selection is dragged
+  // (geomsim/view); every press and release makes the next drag paint it anew.
+  std::unique_ptr<TBitmap> static_layer = std::make_unique<TBitmap>();
+  bool static_layer_ready = false;
+  void forget_static_layer();
 
   // ---- commands
   void SpeedButton9Click(TObject* sender);   // new
@@ -300,6 +305,8 @@ public:
   void redraw_all();
   // After a change of the page: painted, one undo snapshot.
   void page_changed();
+  // The snapshot alone, for callers that have painted the page already.
+  void take_undo_snapshot();
   // A fresh undo ring whose only snapshot is the document shown.
   void restart_undo();
   void update_undo_commands();

@@ -247,7 +247,8 @@ void RunPanel::redraw_all() { form_.redraw_all(); }
 
 void RunPanel::push_undo_snapshot() {
   if (form_.world->run_mode != 0) return;
-  form_.page_changed();
+  // Every caller has painted the changed page just before.
+  form_.take_undo_snapshot();
 }
 
 void RunPanel::refresh_selection_manager() { form_.world->ports.dialogs->refresh_selection_manager(); }

@@ -157,8 +157,22 @@ void draw_axes_and_grid(const World& w, int a, int b, TCanvas* cv) {
   cv->Font->SetSize(saved_size);
 }
 
-void redraw_all(World& w, TCanvas* cv, int width, int height) {
-  w.document_version = 2;
+namespace {
+
+// Fills and pictures under everything, points on top.
+template <class Keep>
+void draw_in_layers(const BASE_Transfer_LIST& list, TCanvas* cv, Keep keep) {
+  auto under = [](const Base_Transfer* o) { return o->type_code == TYPE_FILL_AREA || o->type_code == TYPE_PHOTOGRAPH; };
+  for (Base_Transfer* o : list)
+    if (under(o) && keep(o)) o->draw(cv);
+  for (Base_Transfer* o : list)
+    if (!under(o) && o->type_code != TYPE_DOT && keep(o)) o->draw(cv);
+  for (Base_Transfer* o : list)
+    if (o->type_code == TYPE_DOT && keep(o)) o->draw(cv);
+}
+
+// The background, and the coordinate system when it is shown.
+void paint_background(const World& w, TCanvas* cv, int width, int height) {
   cv->Pen->Mode = pmCopy;
   cv->Pen->Style = psSolid;
   cv->Pen->Color = w.background_colour;
@@ -167,12 +181,34 @@ void redraw_all(World& w, TCanvas* cv, int width, int height) {
   cv->FillRect(TRect{0, 0, width, height});
   cv->Brush->Style = bsClear;
   if (w.axes_shown == 1) draw_axes_and_grid(w, width, height, cv);
+}
+
+}  // namespace
+
+void redraw_all(World& w, TCanvas* cv, int width, int height) {
+  w.document_version = 2;
+  paint_background(w, cv, width, height);
+  draw_in_layers(w.object_list, cv, [](const Base_Transfer*) { return true; });
+}
+
+void cache_static_layer(World& w, TBitmap& layer, int width, int height) {
+  for (Base_Transfer* o : w.object_list) o->recompute();
+  w.moving_list.clear();
   for (Base_Transfer* o : w.object_list)
-    if (o->type_code == TYPE_FILL_AREA || o->type_code == TYPE_PHOTOGRAPH) o->draw(cv);
-  for (Base_Transfer* o : w.object_list)
-    if (o->type_code != TYPE_FILL_AREA && o->type_code != TYPE_PHOTOGRAPH && o->type_code != TYPE_DOT) o->draw(cv);
-  for (Base_Transfer* o : w.object_list)
-    if (o->type_code == TYPE_DOT) o->draw(cv);
+    if (o->moving) w.moving_list.push_back(o);
+  layer.SetSize(width, height);
+  TCanvas* cv = layer.Canvas;
+  paint_background(w, cv, width, height);
+  draw_in_layers(w.object_list, cv, [](const Base_Transfer* o) { return !o->moving; });
+  for (Base_Transfer* o : w.object_list) o->moving = false;
+}
+
+void draw_moving_layer(const World& w, const TBitmap& layer, TCanvas* cv) {
+  cv->Draw(0, 0, &layer);
+  cv->Pen->Mode = pmCopy;
+  cv->Pen->Style = psSolid;
+  cv->Brush->Style = bsClear;
+  draw_in_layers(w.moving_list, cv, [](const Base_Transfer*) { return true; });
 }
 
 void zoom_by(World& w, double factor) {

@@ -26,6 +26,17 @@ void draw_axes_and_grid(const World& w, int width, int height, TCanvas* canvas);
 // The whole page onto a canvas of that size.
 void redraw_all(World& w, TCanvas* canvas, int width, int height);
 
+// A drag paints what does not move once, at its first step, into a layer,
+// and each later step copies the layer and paints only what moves.
+// After the first drag_by of a drag (the dragged objects' guards raised):
+// recomputes the page in creation order, which raises the guard of every
+// object that depends on a moved one; those become `moving_list`, and the
+// background, the axes and grid and the other objects are painted into
+// `layer` (made width x height). Every guard is lowered after.
+void cache_static_layer(World& w, TBitmap& layer, int width, int height);
+// A frame of the drag: the layer, then the objects of `moving_list` over it.
+void draw_moving_layer(const World& w, const TBitmap& layer, TCanvas* canvas);
+
 // Multiplies both scales by factor, kept within kMinScale..kMaxScale.
 void zoom_by(World& w, double factor);
 

@@ -55,8 +55,12 @@ int TStrings::AddObject(const AnsiString& s, TObject* obj) {
 
 void TStrings::AddStrings(const TStrings& other) {
   if (other.items_.empty()) return;
-  std::vector<Item> copy = other.items_;  // other may be this list
-  items_.insert(items_.end(), copy.begin(), copy.end());
+  if (&other == this) {
+    std::vector<Item> copy = other.items_;
+    items_.insert(items_.end(), copy.begin(), copy.end());
+  } else {
+    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+  }
   changed();
 }
 
