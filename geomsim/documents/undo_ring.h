@@ -6,6 +6,7 @@
 // that could have been redone.
 #include <array>
 #include <memory>
+#include <string>
 #include "geomsim/model/world.h"
 #include "platform/vcl/stringlist.h"
 
@@ -36,7 +37,9 @@ public:
 
 private:
   std::unique_ptr<World> restore(const World& like, int slot);
-  std::array<std::unique_ptr<TStringList>, kSlots> slots_;
+  // Each snapshot is the document's lines in one buffer, every line after
+  // its length: one copy of the bytes instead of a string per line.
+  std::array<std::unique_ptr<std::string>, kSlots> slots_;
   int current_ = 0, redo_end_ = 0, oldest_ = 0;
 };
 
