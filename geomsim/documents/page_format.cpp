@@ -211,11 +211,20 @@ ReadFailure read_document(World& w, const TStringList& lines) {
   if (!at.take(s) || !read_int(s, current) || current < 1 || current > count) return bad;
 
   std::vector<std::unique_ptr<TStringList>> pages;
-  pages.push_back(std::make_unique<TStringList>());
+  // Each block gets room for its lines, up to its marker, before they are
+  // added.
+  const auto new_block = [&at] {
+    auto block = std::make_unique<TStringList>();
+    int n = 0;
+    while (n < at.remaining() && at.peek(n) != kPageMarker) ++n;
+    block->Reserve(n + 1);
+    return block;
+  };
+  pages.push_back(new_block());
   while (at.take(s)) {
     if (int(pages.size()) > count) return bad;  // lines after the last page's marker
     pages.back()->Add(s);
-    if (s == kPageMarker && int(pages.size()) <= count) pages.push_back(std::make_unique<TStringList>());
+    if (s == kPageMarker && int(pages.size()) <= count) pages.push_back(new_block());
   }
   // The loop leaves one empty block open after the last marker.
   if (pages.back()->Count() == 0) pages.pop_back();

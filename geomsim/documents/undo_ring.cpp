@@ -15,8 +15,8 @@ void append_line(std::string& out, const std::string& line) {
   out += line;
 }
 
-void pack_document(World& w, std::string& out) {
-  store_current_page(w);
+void pack_document(World& w, std::string& out, bool as_read) {
+  if (!as_read) store_current_page(w);
   out.clear();
   std::size_t bytes = 64;
   for (const auto& block : w.page_list.pages)
@@ -47,12 +47,12 @@ void UndoRing::reset() {
   for (auto& s : slots_) s.reset();
 }
 
-void UndoRing::push(World& w) {
+void UndoRing::push(World& w, bool as_read) {
   if (w.run_mode != 0) return;
   current_ = (current_ + 1) % kSlots;
   auto& slot = slots_[std::size_t(current_)];
   if (!slot) slot = std::make_unique<std::string>();
-  pack_document(w, *slot);
+  pack_document(w, *slot, as_read);
   redo_end_ = (current_ + 1) % kSlots;
   if (redo_end_ == oldest_) oldest_ = (oldest_ + 1) % kSlots;
   w.document_modified = true;

@@ -19,8 +19,10 @@ public:
   // All three positions back to 0 and every snapshot dropped.
   void reset();
   // Records the whole document of w in the next slot and marks it modified.
-  // Nothing while w is running (run_mode not 0).
-  void push(World& w);
+  // Nothing while w is running (run_mode not 0). `as_read`: w's page blocks
+  // are the text it was just read from, so the shown page is not written
+  // again.
+  void push(World& w, bool as_read = false);
   bool can_undo() const {
     return current_ != (oldest_ + 1) % kSlots && slots_[std::size_t((current_ + kSlots - 1) % kSlots)];
   }

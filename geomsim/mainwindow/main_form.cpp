@@ -548,9 +548,9 @@ void TForm1::take_undo_snapshot() {
   update_caption();
 }
 
-void TForm1::restart_undo() {
+void TForm1::restart_undo(bool as_read) {
   undo_ring.reset();
-  undo_ring.push(*world);
+  undo_ring.push(*world, as_read);
   world->document_modified = false;
   update_undo_commands();
 }
@@ -636,7 +636,9 @@ bool TForm1::open_document(const AnsiString& path) {
   }
   // The whole document has read: it takes the place of the open one.
   replace_world(std::move(r.world));
-  restart_undo();
+  // A document in the current layout is its own first undo step; an older
+  // one is written in the current layout first.
+  restart_undo(world->document_version == 2);
   add_recent_file(recent_file, path);
   return true;
 }

@@ -308,7 +308,9 @@ public:
   // The snapshot alone, for callers that have painted the page already.
   void take_undo_snapshot();
   // A fresh undo ring whose only snapshot is the document shown.
-  void restart_undo();
+  // A fresh undo ring whose first step is the document as it is; `as_read`:
+  // its page blocks are the current-layout text just read (see UndoRing::push).
+  void restart_undo(bool as_read = false);
   void update_undo_commands();
   // Puts a whole world in the place of the open one.
   void replace_world(std::unique_ptr<World> fresh);

@@ -1,5 +1,7 @@
 #include "platform/vcl/stringlist.h"
 
+#include <algorithm>
+
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/streams.h"
 
@@ -51,6 +53,10 @@ int TStrings::AddObject(const AnsiString& s, TObject* obj) {
   items_.push_back(Item{s, obj});
   changed();
   return Count() - 1;
+}
+
+void TStrings::Reserve(int n) {
+  if (n > 0) items_.reserve(static_cast<std::size_t>(n));
 }
 
 void TStrings::AddStrings(const TStrings& other) {
@@ -157,6 +163,7 @@ AnsiString TStrings::Text() const {
 void TStrings::SetText(const AnsiString& text) {
   const std::string& s = text.str();
   std::vector<Item> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')) + 1);
   std::size_t start = 0, i = 0;
   while (i < s.size()) {
     char c = s[i];

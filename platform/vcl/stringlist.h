@@ -28,6 +28,8 @@ public:
   void SetObjects(int i, TObject* obj);
 
   int Add(const AnsiString& s);  // returns the new line's index
+  // Room for n lines without growing again (a hint; Count() is unchanged).
+  void Reserve(int n);
   int AddObject(const AnsiString& s, TObject* obj);
   void AddStrings(const TStrings& other);
   void Insert(int i, const AnsiString& s);  // 0 <= i <= Count()
