@@ -125,16 +125,11 @@ ReadFailure read_page(World& w, LineCursor& lines) {
   if (!integer(clock) || !integer(button) || !integer(single) || !integer(objects) || objects < 0) return bad;
 
   // The object records run up to the marker line that closes the block.
-  TStringList records;
-  bool closed = false;
-  while (lines.take(s)) {
-    if (s == kPageMarker) {
-      closed = true;
-      break;
-    }
-    records.Add(s);
-  }
-  if (!closed) return bad;
+  int record_lines = 0;
+  while (record_lines < lines.remaining() && lines.peek(record_lines) != kPageMarker) ++record_lines;
+  if (record_lines == lines.remaining()) return bad;
+  LineCursor records = lines.next_lines(record_lines);
+  lines.skip(record_lines + 1);
 
   // Everything of the header is sound: it takes effect, then the objects.
   w.page_list.current_page_name = name;
@@ -160,7 +155,7 @@ ReadFailure read_page(World& w, LineCursor& lines) {
   w.clock_single_step = single;
 
   const std::size_t before = w.object_list.size();
-  if (!read_object_records(w, &records) || w.object_list.size() - before != std::size_t(objects)) {
+  if (!read_object_records(w, records) || w.object_list.size() - before != std::size_t(objects)) {
     while (w.object_list.size() > before) {
       delete w.object_list.back();
       w.object_list.pop_back();

@@ -12,7 +12,7 @@ public:
   explicit LineCursor(const TStringList& list) : list_(&list) {}
 
   int position() const { return at_; }
-  int remaining() const { return list_->Count() - at_; }
+  int remaining() const { return (end_ < 0 ? list_->Count() : end_) - at_; }
   bool at_end() const { return remaining() <= 0; }
   // The line k places ahead; k < remaining().
   const AnsiString& peek(int k = 0) const { return list_->Strings(at_ + k); }
@@ -24,10 +24,18 @@ public:
   }
   // Moves past n lines; n <= remaining().
   void skip(int n) { at_ += n; }
+  // A cursor over the next n lines only (n <= remaining()); this one stays.
+  LineCursor next_lines(int n) const {
+    LineCursor c(*list_);
+    c.at_ = at_;
+    c.end_ = at_ + n;
+    return c;
+  }
 
 private:
   const TStringList* list_;
   int at_ = 0;
+  int end_ = -1;  // -1: the list's end
 };
 
 // Removes the first n lines of the list in one pass.
