@@ -896,13 +896,13 @@ void TForm1::N290Click(TObject*) {
 
 void TForm1::SpeedButton35Click(TObject*) {
   zoom_by(*world, 1.2);
-  world->selected_list.clear();
+  clear_selection(*world);
   redraw_all();
 }
 
 void TForm1::SpeedButton36Click(TObject*) {
   zoom_by(*world, 1 / 1.2);
-  world->selected_list.clear();
+  clear_selection(*world);
   redraw_all();
 }
 

@@ -117,6 +117,23 @@ TEST_F(MainWindowAcceptanceTest, AxesTicksBeforeAndAfterZoomingIn) {
   }
 }
 
+// 放大 and 缩小 drop the selection: no object stays marked as selected.
+TEST_F(MainWindowAcceptanceTest, ZoomingDropsTheSelectionWhole) {
+  World& w = *f->world;
+  f->ToolButtons[TOOL_POINT]->Click();
+  for (const bool in : {true, false}) {
+    SCOPED_TRACE(in);
+    seam::MousePress(f->Image1, 200, 200, mbLeft);
+    seam::MouseRelease(f->Image1, 200, 200, mbLeft);
+    Base_Transfer* p = w.object_list.back();
+    p->selected = true;
+    w.selected_list = {p};
+    in ? f->SpeedButton35Click(nullptr) : f->SpeedButton36Click(nullptr);
+    EXPECT_TRUE(w.selected_list.empty());
+    for (const Base_Transfer* o : w.object_list) EXPECT_FALSE(o->selected) << o->name.c_str();
+  }
+}
+
 // The polar grid: rays every 15 degrees but the axis's own, 23 of them,
 // each drawn up to the border of the canvas.
 TEST(PolarGrid, TwentyThreeRaysReachTheBorder) {
