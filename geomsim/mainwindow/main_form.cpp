@@ -6,6 +6,7 @@
 #include "geomsim/mainwindow/canvas_cursors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include "common/dialogs/canvas_events.h"
 #include "common/dialogs/netbuilder_set.h"
@@ -1039,6 +1040,9 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
       if (editing.region_selecting) draw_rubber_band(X, Y);
     }
   }
+  if (editing.construction_pending && editing.first_point && editing.current_tool >= TOOL_SEGMENT &&
+      editing.current_tool <= TOOL_CIRCLE)
+    draw_pending_preview(X, Y);
   const World& w = *world;
   StatusBar1->Panels->Items[0]->Text = Translate("7", "当前坐标：(") + FormatFloat("0.0000", screen_to_world_x(w, X)) +
                                        "," + FormatFloat("0.0000", screen_to_world_y(w, Y)) + ")";
@@ -1053,6 +1057,33 @@ void TForm1::draw_rubber_band(int x, int y) {
   c->Brush->Style = bsClear;
   c->Rectangle(r.Left, r.Top, r.Right, r.Bottom);
   c->Pen->Style = psSolid;
+  Image1->Invalidate();
+}
+
+void TForm1::draw_pending_preview(int x, int y) {
+  const Values& p = editing.first_point->values;
+  if (p.size() < 2) return;
+  redraw_all();
+  TBitmap* bm = Image1->Picture->Bitmap;
+  TCanvas* c = bm->Canvas;
+  const double ax = world_to_screen_x(*world, p[0]), ay = world_to_screen_y(*world, p[1]);
+  const double dx = x - ax, dy = y - ay, length = std::hypot(dx, dy);
+  c->Pen->Color = world->current_colour;
+  c->Pen->Width = 1;
+  c->Pen->Style = psSolid;
+  c->Brush->Style = bsClear;
+  if (editing.current_tool == TOOL_CIRCLE) {
+    const int r = int(std::lround(length));
+    c->Ellipse(int(std::lround(ax)) - r, int(std::lround(ay)) - r, int(std::lround(ax)) + r + 1,
+               int(std::lround(ay)) + r + 1);
+  } else if (length > 0) {
+    // A ray runs on past the pointer and a line both ways, to the border.
+    const double reach = std::hypot(double(bm->Width()), double(bm->Height())) / length;
+    const double t0 = editing.current_tool == TOOL_LINE ? -reach : 0.0;
+    const double t1 = editing.current_tool == TOOL_SEGMENT ? 1.0 : reach;
+    c->MoveTo(int(std::lround(ax + t0 * dx)), int(std::lround(ay + t0 * dy)));
+    c->LineTo(int(std::lround(ax + t1 * dx)), int(std::lround(ay + t1 * dy)));
+  }
   Image1->Invalidate();
 }
 

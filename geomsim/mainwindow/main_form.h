@@ -158,6 +158,10 @@ public:
   void place_formula(int x, int y);
   // The rubber band of a region selection over the canvas, to (x, y).
   void draw_rubber_band(int x, int y);
+  // While a two-click construction waits for its second click: the
+  // segment, ray, line or circle it would make, from its first point to the
+  // pointer, over the page.
+  void draw_pending_preview(int x, int y);
   // In run mode a press on an object runs its first click program.
   void run_click_program(Base_Transfer* o);
   // The text-label and picture tools' press.

@@ -134,6 +134,32 @@ TEST_F(MainWindowAcceptanceTest, ZoomingDropsTheSelectionWhole) {
   }
 }
 
+// While a two-click tool waits for its second click, what it would make is
+// drawn from the first point to the pointer; completing or taking it back
+// leaves only the page.
+TEST_F(MainWindowAcceptanceTest, APendingConstructionIsDrawnToThePointer) {
+  const struct {
+    int tool;
+    int px, py;  // a pixel the preview covers, with the pointer at (300, 200)
+  } cases[] = {{TOOL_SEGMENT, 250, 200}, {TOOL_RAY, 350, 200}, {TOOL_LINE, 150, 200}, {TOOL_CIRCLE, 200, 300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    f->ToolButtons[c.tool]->Click();
+    seam::MousePress(f->Image1, 200, 200, mbLeft);
+    seam::MouseRelease(f->Image1, 200, 200, mbLeft);
+    ASSERT_TRUE(f->editing.construction_pending);
+    EXPECT_EQ(pixel(c.px, c.py), kWhite);
+    seam::MouseMove(f->Image1, 300, 200);
+    EXPECT_EQ(pixel(c.px, c.py), f->world->current_colour);
+    // A right press takes the construction back and the preview with it.
+    seam::MousePress(f->Image1, 300, 200, mbRight);
+    seam::MouseRelease(f->Image1, 300, 200, mbRight);
+    seam::MouseMove(f->Image1, 310, 200);
+    EXPECT_FALSE(f->editing.construction_pending);
+    EXPECT_EQ(pixel(c.px, c.py), kWhite);
+  }
+}
+
 // The polar grid: rays every 15 degrees but the axis's own, 23 of them,
 // each drawn up to the border of the canvas.
 TEST(PolarGrid, TwentyThreeRaysReachTheBorder) {
