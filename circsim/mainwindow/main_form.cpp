@@ -128,11 +128,13 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   SaveDialog1->Title = "保存实验";
   SaveDialog1->Filter = "(实验文件 *.ele)|*.ele";
   SaveDialog1->DefaultExt = "*.ele";
+  SaveDialog1->Options << ofOverwritePrompt;
   ColorDialog1 = new TColorDialog(this);
   SaveDialog3 = new TSaveDialog(this);
   SaveDialog3->Title = "生成网络课件";
   SaveDialog3->Filter = "(网络课件 *.nle)|*.nle";
   SaveDialog3->DefaultExt = "*.nle";
+  SaveDialog3->Options << ofOverwritePrompt;
 
   world->editor.view_dx = world->editor.view_dy = 0.0;
   world->editor.view_zoom = 1.0;
@@ -930,6 +932,7 @@ void TForm1::ZoomOutClick(TObject*) {
 void TForm1::N65Click(TObject*) {
   TSavePictureDialog dialog(this);
   dialog.Title = "保存为图片";
+  dialog.Options << ofOverwritePrompt;
   dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
   if (!dialog.Execute()) return;
   AnsiString name = dialog.FileName;

@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -186,16 +187,38 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 
 }  // namespace
 
+// A save dialog with ofOverwritePrompt asks before it names a file that
+// exists; the question is the program's own (Chinese), never the toolkit's.
+bool TOpenDialog::MayReplaceChosenFile() const {
+  const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  if (!save || !Options.Contains(ofOverwritePrompt) || !FileExists(FileName)) return true;
+  const int slash = FileName.LastDelimiter("\\/");
+  const AnsiString name = slash > 0 ? FileName.SubString(slash + 1, FileName.Length() - slash) : FileName;
+  return ShowMessageBox(name + " 已存在。\n要替换它吗？", "确认另存为", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+         IDYES;
+}
+
 bool TOpenDialog::Execute() {
   EnsureApplication();
-  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (auto* r = seam::DialogResponder::Current()) {
+    if (!r->Respond(*this)) return false;
+    return MayReplaceChosenFile();
+  }
   if (seam::Headless()) return false;
+  for (;;) {
+    if (!ExecuteOnce()) return false;
+    // 否 goes back to the dialog, as the user expects of the question.
+    if (MayReplaceChosenFile()) return true;
+  }
+}
+
+bool TOpenDialog::ExecuteOnce() {
   const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
   QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }

@@ -119,6 +119,11 @@ public:
 
   // The chosen name with DefaultExt added when it has no extension.
   AnsiString WithDefaultExt(const AnsiString& name) const;
+
+private:
+  bool ExecuteOnce();
+  // True unless the overwrite question was asked and answered 否.
+  bool MayReplaceChosenFile() const;
 };
 
 class TSaveDialog : public TOpenDialog {

@@ -1,0 +1,46 @@
+#pragma once
+// The main window as the program makes it: created, shown and activated,
+// with its message boxes and dialogs answered by the test's responders.
+// Tests act through the seams (clicks on the canvas, menu choices, keys) and
+// look at what the window shows or what the experiment holds.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "circsim/mainwindow/main_form.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+
+namespace circsim::testing {
+
+class Session : public ::testing::Test {
+protected:
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  std::unique_ptr<TForm1> f;
+  // A folder of the test's own with a Chinese name and a blank (a program
+  // path, GBK, with a trailing separator).
+  AnsiString dir;
+
+  void SetUp() override;
+  void TearDown() override;
+  World& w() { return *f->world; }
+
+  // The item of a menu reached by its captions ("文件(&F)", "另存为 ...(&A)").
+  static TMenuItem* item_of(TMenuItem* root, std::initializer_list<const char*> captions);
+  TMenuItem* menu_item(std::initializer_list<const char*> captions) const {
+    return item_of(f->MainMenu1->Items, captions);
+  }
+  void choose(std::initializer_list<const char*> captions) { seam::ChooseMenuItem(menu_item(captions)); }
+  // Chooses the part in the component menu ("电源", "1.5 V 干电池"), then
+  // clicks the canvas there.
+  void place(const char* group, const char* part, int x, int y);
+  void click(int x, int y, TMouseButton b = mbLeft) { seam::MouseClick(f->Image1, x, y, b); }
+  // The texts of the message boxes shown so far.
+  std::string shown_texts() const;
+};
+
+}  // namespace circsim::testing
