@@ -42,9 +42,10 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
 }
 
 void TForm4::FormCreate(TObject*) {
-  const AnsiString exe = Application ? Application->ExeName : AnsiString();
-  const int cut = exe.LastDelimiter("\\/");
-  Edit1->Text = cut > 0 ? exe.SubString(1, cut - 1) : AnsiString();
+  AnsiString dir = ProgramFolder();
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
+  Edit1->Text = dir;
 }
 
 void TForm4::FormActivate(TObject*) {

@@ -68,6 +68,15 @@ AnsiString get_file_ext(const AnsiString& name) {
   return AnsiString(std::move(ext));
 }
 
+// The program's folder (GBK) without its trailing separator: every data
+// file of the laboratory lies beside the program.
+AnsiString program_dir() {
+  AnsiString dir = ProgramFolder();
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
+  return dir;
+}
+
 // ---- construction -----------------------------------------------------------
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
@@ -396,9 +405,7 @@ void TForm1::BuildToolBar() {
       {SpeedButton_zoom_out, "zoom_out"},
       {SpeedButton_help, "help"},
   };
-  AnsiString dir = ExtractFilePath(Application->ExeName);
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
-    dir = dir.SubString(1, dir.Length() - 1);
+  const AnsiString dir = program_dir();
   for (const auto& [button, file] : glyphs) {
     const AnsiString path = dir + "\\glyphs\\" + file + ".bmp";
     if (!FileExists(path)) continue;
@@ -416,9 +423,7 @@ void TForm1::FormCreate(TObject*) {
   World& w = *world;
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   Panel1->DoubleBuffered = true;
-  AnsiString dir = ExtractFilePath(Application->ExeName);
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
-    dir = dir.SubString(1, dir.Length() - 1);
+  const AnsiString dir = program_dir();
   w.editor.exe_dir = dir;
   OpenDialog1->InitialDir = dir + "\\Electricity example";
   clear_all_obj(w);

@@ -47,6 +47,8 @@ bool set_command_line(const char* text);
 // "Kestavon 电学" (text 1), three blanks and the document's file name (the
 // text after the last folder separator, "\\" or "/").
 AnsiString main_caption(const AnsiString& title, const AnsiString& ele_file_name);
+// The program's folder without its trailing separator (GBK).
+AnsiString program_dir();
 // get_angle, the direction of (x, y), is the renderer's (render/renderer.h).
 // The lower-cased text after the last "." (the whole name without one).
 AnsiString get_file_ext(const AnsiString& name);

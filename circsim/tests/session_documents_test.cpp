@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "circsim/tests/session_fixture.h"
+#include <filesystem>
+
+#include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 
 namespace circsim::testing {
 namespace {
@@ -47,6 +51,62 @@ TEST_F(Session, SavingOverAnExistingFileAsksFirst) {
   choose({"文件(&F)", "另存为 ...(&A)"});
   EXPECT_EQ(boxes.Count(), shown);
   EXPECT_TRUE(FileExists(dir + "新实验.ele"));
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A document under a Chinese name, in a folder with a Chinese name and a
+// blank, opens again from the menu and from the command line.
+TEST_F(Session, ChineseNamesOpenFromTheMenuAndFromTheCommandLine) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  place("电阻", "普通电阻", 450, 200);
+  const AnsiString path = dir + "欧姆 定律.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_TRUE(FileExists(path));
+  choose({"文件(&F)", "新建 (&N)"});
+  ASSERT_EQ(two_obj_count(w()), 0);
+
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(two_obj_count(w()), 2);
+  EXPECT_EQ(AnsiString(f->Caption).str(), "Kestavon 电学   欧姆 定律.ele");
+
+  // The shell hands the program the name in UTF-8, as main() takes it.
+  ASSERT_TRUE(set_command_line(CommandLinePath(GbkToUtf8(path)).c_str()));
+  restart();
+  EXPECT_EQ(two_obj_count(w()), 2);
+  EXPECT_EQ(w().ele_file_name, path);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+// The program copied into such a folder finds its pictures, glyphs,
+// examples and help beside it.
+TEST_F(Session, TheProgramCopiedIntoAChineseFolderFindsEverythingBesideIt) {
+  namespace fs = std::filesystem;
+  const AnsiString copy = dir + "电学 程序\\";
+  const fs::path from = NativePath(ProgramFolder()), to = NativePath(copy);
+  fs::create_directories(to);
+  for (const char* entry : {"obj", "glyphs", "Electricity example", "Electrical Help", "warning.bmp"})
+    fs::copy(from / entry, to / entry, fs::copy_options::recursive);
+  SetProgramFolder(copy);
+  restart();
+  EXPECT_EQ(NativePath(w().editor.exe_dir + "\\"), NativePath(copy));
+  EXPECT_EQ(f->SpeedButton8->Glyph->Width(), 20);
+  EXPECT_GT(w().obj_bmp[7]->Width(), 0);
+  place("电源", "1.5 V 干电池", 300, 200);
+  EXPECT_GT(w().two_obj_bmp[0]->Width(), 0);
+
+  dialogs.FileName(copy + "Electricity example\\Ohm's law.ele");
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_FALSE(dialogs.Requests().empty());
+  EXPECT_EQ(NativePath(dialogs.Requests().back().initial_dir).rfind(NativePath(copy), 0), 0u);
+  EXPECT_GT(two_obj_count(w()), 0);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
 }  // namespace

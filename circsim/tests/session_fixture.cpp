@@ -11,6 +11,11 @@ namespace circsim::testing {
 void Session::SetUp() {
   dir = TempFolder() + "电学 实验-" + AnsiString(static_cast<int>(getpid())) + "\\";
   ASSERT_TRUE(ForceDirectories(dir));
+  restart();
+}
+
+void Session::restart() {
+  f.reset();
   f = std::make_unique<TForm1>(nullptr);
   f->Show();
   seam::ActivateWindow(f.get());
@@ -18,6 +23,8 @@ void Session::SetUp() {
 
 void Session::TearDown() {
   f.reset();
+  set_command_line("");
+  SetProgramFolder("");
   std::error_code ignored;
   std::filesystem::remove_all(NativePath(dir), ignored);
 }

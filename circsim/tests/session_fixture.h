@@ -28,6 +28,9 @@ protected:
   void SetUp() override;
   void TearDown() override;
   World& w() { return *f->world; }
+  // Closes the window and starts the program afresh (the command line as
+  // set_command_line left it).
+  void restart();
 
   // The item of a menu reached by its captions ("文件(&F)", "另存为 ...(&A)").
   static TMenuItem* item_of(TMenuItem* root, std::initializer_list<const char*> captions);
