@@ -103,7 +103,7 @@ bool courseware_package(const World& w, const AnsiString& exe_dir, const AnsiStr
       append_block(out, bytes.data(), bytes.size());
     }
   } catch (const std::exception&) {
-    if (error) *error = "课件所需的文件无法读取: " + file;
+    if (error) *error = w.ports.prompts->translate(254, "课件所需的文件无法读取: ") + file;
     return false;
   }
   const std::string size = width.str() + "\r\n" + height.str() + "\r\n";
@@ -119,11 +119,23 @@ bool save_courseware(const World& w, const AnsiString& exe_dir, const AnsiString
     TFileStream f(path, fmCreate);
     if (!bytes.empty()) f.Write(bytes.data(), static_cast<int>(bytes.size()));
     f.Commit();
-  } catch (const std::exception& e) {
-    if (error) *error = AnsiString(e.what());
+  } catch (const std::exception&) {
+    if (error) *error = w.ports.prompts->translate(252, "课件没有生成，不能写入文件：") + path;
     return false;
   }
-  return common::write_courseware_page(page, path, error);
+  return common::write_courseware_page(page, path, error, circuit_courseware_viewer());
+}
+
+const common::CoursewareViewer& circuit_courseware_viewer() {
+  static const common::CoursewareViewer viewer = [] {
+    common::CoursewareViewer v = common::default_courseware_viewer();
+    v.object_id = "vorpdx1";
+    // The link names the site without its scheme and leaves its paragraph open.
+    v.link_text = AnsiString("访问：") + common::courseware_site_host(v.site);
+    v.close_link_paragraph = false;
+    return v;
+  }();
+  return viewer;
 }
 
 }  // namespace circsim

@@ -26,4 +26,8 @@ bool courseware_package(const World& w, const AnsiString& exe_dir, const AnsiStr
 bool save_courseware(const World& w, const AnsiString& exe_dir, const AnsiString& path,
                      const common::CoursewarePage& page, AnsiString* error);
 
+// The viewer the circuits' page embeds: object "vorpdx1", the link's text
+// the site without its scheme, its paragraph left open.
+const common::CoursewareViewer& circuit_courseware_viewer();
+
 }  // namespace circsim

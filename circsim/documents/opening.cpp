@@ -66,9 +66,11 @@ bool save_document(World& w, const AnsiString& path) {
   write_ele(w, lines);
   try {
     lines.SaveToFile(path);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
+    // The reason in the pupil's language, never the system's English text.
     UserPrompts& prompts = *w.ports.prompts;
-    prompts.message_box(prompts.translate(0, "实验没有保存：") + path + "\n" + e.what());
+    prompts.message_box(prompts.translate(251, "实验没有保存，不能写入文件：") + path + "\n" +
+                        prompts.translate(253, "请检查文件夹是否存在、是否允许写入，以及磁盘是否已满。"));
     return false;
   }
   return true;

@@ -111,3 +111,25 @@ TEST_F(Session, TheProgramCopiedIntoAChineseFolderFindsEverythingBesideIt) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A save that cannot be written says so in Chinese, without the system's
+// English error text, and the document keeps its name.
+TEST_F(Session, ASaveThatCannotBeWrittenSaysSoInChinese) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  WriteFileAtomically(dir + "不是文件夹", "x");
+  dialogs.FileName(dir + "不是文件夹\\电路.ele");
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_EQ(boxes.Count(), 1);
+  const std::string text = boxes.Last().text.str();
+  EXPECT_EQ(text.rfind("实验没有保存", 0), 0u) << text;
+  for (const char* english : {"Cannot", "create", "file", "Operation", "permitted", "directory"})
+    EXPECT_EQ(text.find(english), std::string::npos) << text;
+  EXPECT_TRUE(w().ele_file_name.IsEmpty());
+  EXPECT_EQ(AnsiString(f->Caption).str(), "Kestavon 电学   ");
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -1,0 +1,64 @@
+// The network courseware as the user makes it from the file menu.
+#include <gtest/gtest.h>
+
+#include "circsim/documents/courseware.h"
+#include "circsim/tests/session_fixture.h"
+#include "common/dialogs/courseware_page.h"
+#include "common/dialogs/netbuilder_set.h"
+#include "platform/vcl/fileutils.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST_F(Session, TheCoursewarePageReadsAsTheCircuitsViewerWantsIt) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  const AnsiString package = dir + "欧姆 定律.nle";
+  dialogs.FileName(package);
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& s = dynamic_cast<common::Tnetbuilder_set&>(form);
+    s.Edit1->Text = "欧姆定律";
+    s.Memo1->Lines->Clear();
+    s.Memo1->Lines->Add("电流与电压");
+    s.Memo1->Lines->Add("成正比");
+    s.Edit2->Text = "王老师";
+    s.BitBtn1->Click();
+  });
+  choose({"文件(&F)", "生成网络课件"});
+  ASSERT_EQ(driver.Count(), 1);
+  ASSERT_TRUE(FileExists(package));
+  const std::string host = common::courseware_site_host(circuit_courseware_viewer().site).str();
+  const std::string expected = std::string() +
+                               "<HTML>\r\n"
+                               "<title>欧姆定律</title>\r\n"
+                               "<H1 align=\"center\">欧姆定律</H1>\r\n"
+                               "<p>电流与电压成正比\r\n"
+                               "<P>\r\n"
+                               "<p>王老师\r\n"
+                               "<P>\r\n"
+                               "<OBJECT\r\n"
+                               "  id=\"vorpdx1\"\r\n"
+                               "    classid=\"clsid:" +
+                               circuit_courseware_viewer().class_id.str() +
+                               "\"\r\n"
+                               "    width=800\r\n"
+                               "    height=600\r\n"
+                               "    align=center\r\n"
+                               "    hspace=0\r\n"
+                               "    vspace=0\r\n"
+                               "></OBJECT>\r\n"
+                               "<script>\r\n"
+                               "    vorpdx1.caption=location.href\r\n"
+                               "    vorpdx1.filename=\"欧姆 定律.nle\"\r\n"
+                               "</script>\r\n"
+                               "<p align=\"center\"><a href=\"" +
+                               circuit_courseware_viewer().site.str() + "\">访问：" + host +
+                               "</a>\r\n"
+                               "</HTML>\r\n";
+  EXPECT_EQ(ReadFileBytes(dir + "欧姆 定律.htm"), expected);
+  EXPECT_EQ(host.find("//"), std::string::npos);
+  EXPECT_FALSE(host.empty());
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+}  // namespace
+}  // namespace circsim::testing
