@@ -1,5 +1,10 @@
 #include "circsim/mainwindow/about_box.h"
 
+#include <exception>
+
+#include "circsim/mainwindow/main_form.h"
+#include "platform/vcl/fileutils.h"
+
 namespace circsim {
 
 TForm5::TForm5(TComponent* owner, bool splash_mode) : TForm(owner), splash(splash_mode) {
@@ -34,6 +39,15 @@ TForm5::TForm5(TComponent* owner, bool splash_mode) : TForm(owner), splash(splas
   Label2->SetBounds(40, 320, 400, 20);
   Label2->Caption = "";
   Label2->Font->Color = clRed;
+  Label2->Font->Style = TFontStyles() << fsBold;
+  // The picture beside the program holds the name; the labels stand in for
+  // it only when the picture is missing or unreadable.
+  const AnsiString picture = program_dir() + "\\about.bmp";
+  try {
+    if (FileExists(picture)) Image1->Picture->LoadFromFile(picture);
+  } catch (const std::exception&) { Image1->Picture->Assign(static_cast<const TGraphic*>(nullptr)); }
+  const bool pictured = Image1->Picture->Bitmap->Width() > 0;
+  Label1->Visible = Label3->Visible = !pictured;
   Timer1 = new TTimer(this);
   Timer1->Name = "Timer1";
   Timer1->Interval = 2000;
@@ -45,13 +59,16 @@ TForm5::TForm5(TComponent* owner, bool splash_mode) : TForm(owner), splash(splas
 
 void TForm5::FormShow(TObject*) { Timer1->Enabled = splash; }
 
-void TForm5::Image1MouseUp(TObject*) {
-  if (!splash) Close();
+void TForm5::close_box() {
+  Timer1->Enabled = false;
+  ModalResult = mrOk;
+  if (!IsModal()) Close();
 }
 
-void TForm5::Timer1Timer(TObject*) {
-  Timer1->Enabled = false;
-  Close();
+void TForm5::Image1MouseUp(TObject*) {
+  if (!splash) close_box();
 }
+
+void TForm5::Timer1Timer(TObject*) { close_box(); }
 
 }  // namespace circsim

@@ -20,6 +20,9 @@ public:
   void FormShow(TObject* sender);
   void Image1MouseUp(TObject* sender);
   void Timer1Timer(TObject* sender);
+
+private:
+  void close_box();
 };
 
 }  // namespace circsim

@@ -446,6 +446,12 @@ void TForm1::enable_experiment_commands() {
 
 void TForm1::FormShow(TObject*) {
   World& w = *world;
+  // The about box greets as a two-second splash; the tick starts after it.
+  if (!splash_shown) {
+    splash_shown = true;
+    TForm5 splash(this, true);
+    splash.ShowModal();
+  }
   set_caption();
   time_base = 0.0;
   close_dial_viewer();

@@ -95,6 +95,7 @@ public:
   std::unique_ptr<World> world = std::make_unique<World>();
   bool closing = false;
   bool first_activation_done = false;
+  bool splash_shown = false;
   // The latest pointer position on the canvas (pixels): where Paste puts.
   int mouse_x = 0, mouse_y = 0;
   // The black box being dragged out (tool 2000): its first corner and the

@@ -91,12 +91,13 @@ TEST_F(Session, TheProgramCopiedIntoAChineseFolderFindsEverythingBesideIt) {
   const AnsiString copy = dir + "电学 程序\\";
   const fs::path from = NativePath(ProgramFolder()), to = NativePath(copy);
   fs::create_directories(to);
-  for (const char* entry : {"obj", "glyphs", "Electricity example", "Electrical Help", "warning.bmp"})
+  for (const char* entry : {"obj", "glyphs", "Electricity example", "Electrical Help", "warning.bmp", "about.bmp"})
     fs::copy(from / entry, to / entry, fs::copy_options::recursive);
   SetProgramFolder(copy);
   restart();
   EXPECT_EQ(NativePath(w().editor.exe_dir + "\\"), NativePath(copy));
   EXPECT_EQ(f->SpeedButton8->Glyph->Width(), 20);
+  EXPECT_EQ(splash.picture_width, 480);
   EXPECT_GT(w().obj_bmp[7]->Width(), 0);
   place("电源", "1.5 V 干电池", 300, 200);
   EXPECT_GT(w().two_obj_bmp[0]->Width(), 0);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "circsim/mainwindow/about_box.h"
 #include "platform/vcl/fileutils.h"
 
 namespace circsim::testing {
@@ -16,8 +17,29 @@ void Session::SetUp() {
 
 void Session::restart() {
   f.reset();
+  splash = {};
   f = std::make_unique<TForm1>(nullptr);
-  f->Show();
+  {
+    // The splash as the user meets it: a click on it does nothing, its
+    // two-second timer closes it.
+    seam::ModalDriver driver([this](TForm& form) {
+      auto* box = dynamic_cast<TForm5*>(&form);
+      if (!box) return;
+      splash.splash_mode = box->splash;
+      splash.borderless = box->BorderStyle == bsNone;
+      splash.tick_running = f->Timer1->Enabled;
+      splash.timer_armed = box->Timer1->Enabled;
+      splash.timer_ms = static_cast<int>(box->Timer1->Interval);
+      splash.picture_width = box->Image1->Picture->Bitmap->Width();
+      splash.picture_height = box->Image1->Picture->Bitmap->Height();
+      seam::MouseClick(box->Image1, 100, 100);
+      splash.closed_by_click = box->ModalResult != mrNone;
+      if (box->Timer1->Enabled && box->Timer1->OnTimer) box->Timer1->OnTimer(box->Timer1);
+      splash.closed_by_timer = box->ModalResult != mrNone;
+    });
+    f->Show();
+    splash.shows = driver.Count();
+  }
   seam::ActivateWindow(f.get());
 }
 

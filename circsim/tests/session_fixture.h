@@ -32,6 +32,14 @@ protected:
   // set_command_line left it).
   void restart();
 
+  // What the splash showed at the last start.
+  struct Splash {
+    int shows = 0;
+    bool splash_mode = false, borderless = false, tick_running = false, timer_armed = false;
+    int timer_ms = 0, picture_width = 0, picture_height = 0;
+    bool closed_by_click = false, closed_by_timer = false;
+  } splash;
+
   // The item of a menu reached by its captions ("文件(&F)", "另存为 ...(&A)").
   static TMenuItem* item_of(TMenuItem* root, std::initializer_list<const char*> captions);
   TMenuItem* menu_item(std::initializer_list<const char*> captions) const {

@@ -1,6 +1,7 @@
 // Makes the laboratory's data files: the short-circuit warning picture, the
-// bell's sound, the apparatus pictures of the "obj" folder, the tool bar's
-// glyphs ("glyphs") and the help page ("Electrical Help"). Run as
+// about box's picture, the bell's sound, the apparatus pictures of the "obj"
+// folder, the tool bar's glyphs ("glyphs") and the help page ("Electrical
+// Help"). Run as
 //   circsim_make_res <res folder>
 // Its output is committed in circsim/res/.
 #include <cmath>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "platform/vcl/graphics.h"
+
+void title_picture(const std::string& dir);  // title_picture.cpp
 
 struct Pair {
   int x, y;
@@ -894,6 +897,7 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const std::string obj = dir + "/obj";
   warning_picture(dir);
+  title_picture(dir);
   bell(obj + "/Bells.wav");
   coil(obj + "/xianquan0.obj", false);
   coil(obj + "/xianquan1.obj", true);
