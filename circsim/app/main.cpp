@@ -2,6 +2,7 @@
 #include <string>
 
 #include "circsim/mainwindow/main_form.h"
+#include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/dialogs.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   try {
     Application->CreateForm(circsim::Form1);
     if (!circsim::set_command_line(CommandLinePath(path).c_str()))
-      ShowMessage("The document path is too long (at most 1023 bytes): it was not opened.");
+      ShowMessage(Translate(257, "文件路径太长（最多 1023 个字节），没有打开。"));
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();

@@ -123,7 +123,7 @@ bool place_picture(World& w, int slot, const AnsiString& path, int X, int Y) {
       picture.LoadFromFile(path);
     }
   } catch (const std::exception&) {
-    w.ports.prompts->message_box("图片文件无法读取: " + path);
+    w.ports.prompts->message_box(w.ports.prompts->translate(256, "图片文件无法读取: ") + path);
     return false;
   }
   PIC_OBJ& p = w.pic_tab[slot];

@@ -965,7 +965,7 @@ void TForm1::N67Click(TObject*) {
   if (!dialog.Execute()) return;
   AnsiString error;
   if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
-    world->ports.prompts->message_box("打印失败: " + error);
+    world->ports.prompts->message_box(prompts_->translate(258, "打印失败: ") + error);
 }
 
 void TForm1::H1Click(TObject*) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/picture.h"
@@ -29,8 +30,9 @@ bool save_canvas_picture(const TBitmap& canvas, const AnsiString& file_name, Ans
     // TPicture writes by the extension: JPEG for ".jpg"/".jpeg", PNG, else BMP.
     picture.SaveToFile(file_name);
     return true;
-  } catch (const std::exception& e) {
-    if (error) *error = "保存图片失败: " + AnsiString(e.what());
+  } catch (const std::exception&) {
+    // The reason in the user's language, not the system's English text.
+    if (error) *error = Translate(0, "保存图片失败，不能写入文件: ") + file_name;
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/printer.h"
 
@@ -35,9 +36,9 @@ bool print_picture(const TBitmap& picture, const PagePlacement& place, const Ans
     const TRect r = place(printer->PageWidth(), printer->PageHeight());
     StretchBltBitmap(printer->Canvas(), r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, &picture);
     printer->EndDoc();
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     if (printer->Printing()) printer->Abort();
-    if (error) *error = AnsiString(e.what());
+    if (error) *error = Translate(0, "打印机或打印文件无法写入。");
     return false;
   }
   return true;
