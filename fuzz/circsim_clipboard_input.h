@@ -2,8 +2,9 @@
 // One input of the object clipboard: the bytes as the lines of a pasted
 // text, pasted over an experiment holding every kind of object while this
 // program holds a copied picture. Paste may refuse the text, and a refusal
-// must leave the experiment exactly as it was; a paste it takes must leave
-// an experiment that writes, reads back and writes again to the same lines.
+// must leave the experiment exactly as it was; a paste it takes must add to
+// the experiment and leave one that writes, reads back and writes again to
+// the same lines.
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,7 @@ inline void fuzz_clipboard_one_input(const std::uint8_t* data, std::size_t size)
     if (after.Text() != before.Text()) fuzz_support::broken("a paste that added nothing changed the experiment");
     return;
   }
+  if (after.Text() == before.Text()) fuzz_support::broken("a paste that answered a slot added nothing");
   auto again = std::make_unique<World>();
   clear_all_obj(*again);
   try {

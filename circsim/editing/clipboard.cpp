@@ -30,6 +30,13 @@ public:
     return l_.Strings(pos_++);
   }
   void skip() { text(); }
+  // A record's state: 0 is the tables' free-slot mark, so text that carries
+  // it (or a state no orientation has) describes no object.
+  int state() {
+    const int v = integer();
+    if (v < 1 || v > PIN_PAIRS) throw NotObjectText("no object's state");
+    return v;
+  }
   int integer() {
     const AnsiString& s = text();
     int v = 0;
@@ -210,8 +217,19 @@ bool ObjectClipboard::copy(const World& w, TStrings& text) {
 ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, int X, int Y) {
   DecimalSeparatorScope dot('.');
   Pasted out;
+  // A refusal hands out no ids either: the experiment stays as it was.
+  struct KeepIdsOnRefusal {
+    World& w;
+    const Pasted& out;
+    const decltype(World::id_counter) ids;
+    ~KeepIdsOnRefusal() {
+      if (out.refused) w.id_counter = ids;
+    }
+  } keep_ids{w, out, w.id_counter};
   try {
-    if (text.Count() < 3) throw NotObjectText("The pasted text is no object.");
+    // Only this program's own text is an object (the tool bar's 粘贴 offers
+    // whatever the clipboard holds).
+    if (text.Count() < 3 || text.Strings(0) != CLIPBOARD_HEADER) throw NotObjectText("foreign text");
     int kind = 0;
     if (!TryStrToInt(text.Strings(2), kind))
       throw NotObjectText(("'" + text.Strings(2).str() + "' is not a valid integer value").c_str());
@@ -227,7 +245,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       }
       FACT_TWO_OBJ p;
       p.name = c.text();
-      p.state = c.integer();
+      p.state = c.state();
       p.show_label = c.integer();
       p.broken = c.integer();
       c.skip();
@@ -260,7 +278,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       h.name = c.text();
       c.skip();
       c.skip();
-      h.state = c.integer();
+      h.state = c.state();
       h.show_label = c.integer();
       for (double* v : {&h.r_total, &h.spare, &h.slider, &h.r_a, &h.r_b, &h.r_left, &h.r_right}) *v = c.real();
       h.x = at.x;
@@ -299,7 +317,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       c.skip();
       m.r1 = c.real();
       m.r2 = c.real();
-      m.state = c.integer();
+      m.state = c.state();
       m.range = c.integer();
       m.x = at.x;
       m.y = at.y;
@@ -332,7 +350,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       s.name = c.text();
       c.skip();
       c.skip();
-      s.state = c.integer();
+      s.state = c.state();
       s.show_label = c.integer();
       s.pos = c.integer();
       s.x = at.x;
@@ -363,7 +381,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       r.name = c.text();
       c.skip();
       c.skip();
-      r.state = c.integer();
+      r.state = c.state();
       r.show_label = c.integer();
       r.closed = c.integer();
       r.coil_r = c.real();
@@ -387,6 +405,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       }
       ZHU_SHI_S z;
       c.record([&](const TStrings& l, int& pos) { read_annotation(l, pos, z); });
+      if (z.in_use == 0) throw NotObjectText("a free annotation slot");
       z.x = X;
       z.y = Y;
       w.zhu_shi_s_tab[static_cast<std::size_t>(k)] = z;
@@ -400,6 +419,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       }
       FUN_GRAPH g;
       c.record([&](const TStrings& l, int& pos) { read_curve_body(l, pos, g); });
+      if (g.in_use == 0) throw NotObjectText("a free curve slot");
       g.time = c.real();
       g.x = X;
       g.y = Y;
@@ -419,6 +439,7 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       c.skip();
       c.skip();
       const int in_use = c.integer();
+      if (in_use != 1 && in_use != 2) throw NotObjectText("a free picture slot");
       // Only this program holds the picture of the text.
       if (!picture_block_) throw NotObjectText("The pasted picture is not held by this program.");
       TStringList block;
@@ -435,14 +456,14 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
       PIC_OBJ& p = w.pic_tab[static_cast<std::size_t>(k)];
       p.x = X;
       p.y = Y;
-      p.in_use = in_use == 0 ? 1 : in_use;
+      p.in_use = in_use;
       p.bmp.make()->Assign(&picture);
       if (p.in_use == 2) p.bmp2.make()->Assign(&picture);
       else p.bmp2.reset();
       out.slot = k;
     }
-  } catch (const NotObjectText& e) {
-    w.ports.prompts->message_box(AnsiString(e.what()));
+  } catch (const NotObjectText&) {
+    refuse(w, 259, "剪贴板中的内容不是电学实验室的对象，不能粘贴。");
     out.slot = -1;
     out.refused = true;
   }

@@ -205,3 +205,34 @@ TEST_F(ClipboardTest, APastedCurveDrawsOnANewSquarePictureAndStartsAfresh) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fuzz/circsim_clipboard_input.h"
+
+namespace circsim::testing {
+namespace {
+
+// Every stored input of the clipboard's fuzz harness: a refusal changes
+// nothing, a paste that answers a slot added an object that reads back.
+TEST(ClipboardSeeds, ReplayThroughPaste) {
+  namespace fs = std::filesystem;
+#ifdef CIRCSIM_FUZZ_CORPUS
+  const fs::path corpus = fs::path(CIRCSIM_FUZZ_CORPUS) / "circsim_clipboard";
+#else
+  const fs::path corpus = fs::path("fuzz/corpus/circsim_clipboard");
+#endif
+  int seeds = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    std::ifstream f(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    fuzz_clipboard_one_input(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    ++seeds;
+  }
+  EXPECT_GE(seeds, 13);
+}
+
+}  // namespace
+}  // namespace circsim::testing
