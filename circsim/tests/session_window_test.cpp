@@ -42,3 +42,73 @@ TEST_F(Session, TheFirstShowGreetsWithTheSplashBeforeTheTickRuns) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include <regex>
+
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/printer.h"
+#include "platform/vcl/printer_setup.h"
+
+namespace circsim::testing {
+namespace {
+
+// The width and height of the first page of a PDF file, in points.
+std::pair<double, double> first_page_size(const std::string& pdf) {
+  std::smatch m;
+  if (!std::regex_search(pdf, m, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])")))
+    return {0, 0};
+  return {std::stod(m[1]), std::stod(m[2])};
+}
+
+// 打印设置 is a page and printer set-up whose choice the next 打印 uses;
+// 取消 keeps the settings as they were.
+TEST_F(Session, ThePrinterSetUpChoosesPaperOrientationAndAPdfFileForTheNextPrint) {
+  struct RestorePrinter {
+    ~RestorePrinter() {
+      Printer()->SetOutputFile("");
+      Printer()->SetOrientation(poPortrait);
+      Printer()->SetPaperSize(psA4);
+    }
+  } restore;
+  place("电源", "1.5 V 干电池", 300, 200);
+  const AnsiString pdf = dir + "电路 图.pdf";
+  bool starts_on_a4 = false;
+  seam::ModalDriver setup([&](TForm& form) {
+    auto& s = dynamic_cast<TPrinterSetupForm&>(form);
+    starts_on_a4 = s.PaperBox->ItemIndex == 0 && s.PortraitButton->Checked;
+    s.PaperBox->ItemIndex = 2;  // A5
+    s.LandscapeButton->Checked = true;
+    s.PrinterBox->ItemIndex = s.PdfItem();
+    s.FileEdit->Text = pdf;
+    s.OkButton->Click();
+  });
+  choose({"文件(&F)", "打印设置"});
+  ASSERT_EQ(setup.Count(), 1);
+  EXPECT_TRUE(starts_on_a4);
+
+  // A second set-up shows the choice and, cancelled, keeps it.
+  bool shows_choice = false;
+  seam::ModalDriver cancelled([&](TForm& form) {
+    auto& s = dynamic_cast<TPrinterSetupForm&>(form);
+    shows_choice = s.PaperBox->ItemIndex == 2 && s.LandscapeButton->Checked &&
+                   s.PrinterBox->ItemIndex == s.PdfItem() && NativePath(AnsiString(s.FileEdit->Text)) == NativePath(pdf);
+    s.PaperBox->ItemIndex = 1;
+    s.CancelButton->Click();
+  });
+  choose({"文件(&F)", "打印设置"});
+  EXPECT_TRUE(shows_choice);
+  EXPECT_EQ(Printer()->PaperSize(), psA5);
+
+  dialogs.Confirm();
+  choose({"文件(&F)", "打印"});
+  ASSERT_TRUE(FileExists(pdf)) << shown_texts();
+  const std::string bytes = ReadFileBytes(pdf);
+  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+  const auto [width, height] = first_page_size(bytes);
+  EXPECT_NEAR(width, 595.3, 1.5);  // A5 on its side: 210 x 148 mm
+  EXPECT_NEAR(height, 419.5, 1.5);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+}  // namespace
+}  // namespace circsim::testing

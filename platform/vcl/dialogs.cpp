@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/printer_setup.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -292,10 +294,14 @@ bool TPrintDialog::Execute() {
   return true;
 }
 
+// The set-up is a form of its own: a test's modal driver fills it as the
+// user does; without one a dialog responder answers it as before.
 bool TPrinterSetupDialog::Execute() {
   EnsureApplication();
-  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
-  if (seam::Headless()) return false;
-  QPrintDialog dlg(&SharedPrinter());
-  return dlg.exec() == QDialog::Accepted;
+  if (!seam::ModalDriver::Current()) {
+    if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+    if (seam::Headless()) return false;
+  }
+  TPrinterSetupForm form(nullptr);
+  return form.ShowModal() == mrOk;
 }

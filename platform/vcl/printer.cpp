@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
@@ -56,6 +57,44 @@ void TPrinter::SetOutputFile(const AnsiString& path) {
 }
 
 AnsiString TPrinter::OutputFile() const { return impl_->output_file; }
+
+namespace {
+QPageSize::PageSizeId PageSizeOf(TPaperSize s) {
+  switch (s) {
+    case psA3: return QPageSize::A3;
+    case psA5: return QPageSize::A5;
+    case psB5: return QPageSize::B5;
+    case psLetter: return QPageSize::Letter;
+    case psA4: break;
+  }
+  return QPageSize::A4;
+}
+}  // namespace
+
+TPaperSize TPrinter::PaperSize() const {
+  for (TPaperSize s : {psA4, psA3, psA5, psB5, psLetter})
+    if (impl_->printer->pageLayout().pageSize().id() == PageSizeOf(s)) return s;
+  return psA4;
+}
+
+void TPrinter::SetPaperSize(TPaperSize size) {
+  if (impl_->printing) throw Exception("Cannot perform this operation while printing");
+  impl_->printer->setPageSize(QPageSize(PageSizeOf(size)));
+}
+
+AnsiString TPrinter::PrinterName() const { return FromQ(impl_->printer->printerName()); }
+
+void TPrinter::SetPrinterName(const AnsiString& name) {
+  if (impl_->printing) throw Exception("Cannot perform this operation while printing");
+  impl_->printer->setPrinterName(ToQ(name));
+  if (!impl_->output_file.IsEmpty()) SetOutputFile(impl_->output_file);
+}
+
+std::vector<AnsiString> TPrinter::PrinterNames() {
+  std::vector<AnsiString> out;
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(FromQ(n));
+  return out;
+}
 
 TCanvas* TPrinter::Canvas() {
   if (impl_->page.Width() != PageWidth() || impl_->page.Height() != PageHeight()) {

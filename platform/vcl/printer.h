@@ -5,7 +5,11 @@
 
 #include "platform/vcl/graphics.h"
 
+#include <vector>
+
 enum TPrinterOrientation { poPortrait, poLandscape };
+// The paper sizes the set-up offers.
+enum TPaperSize { psA4, psA3, psA5, psB5, psLetter };
 
 struct TPrinterImpl;
 
@@ -40,6 +44,14 @@ public:
   // Prints into a PDF file instead of the printer (empty: the printer).
   void SetOutputFile(const AnsiString& path);
   AnsiString OutputFile() const;
+  TPaperSize PaperSize() const;
+  void SetPaperSize(TPaperSize size);
+  // The system printer the pages go to while no output file is set (empty:
+  // the system's default printer).
+  AnsiString PrinterName() const;
+  void SetPrinterName(const AnsiString& name);
+  // The printers the system knows.
+  static std::vector<AnsiString> PrinterNames();
 
   TPrinterImpl* Impl() const { return impl_.get(); }
 
