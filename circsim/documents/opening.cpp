@@ -44,7 +44,19 @@ void take_document(World& current, World&& fresh) {
   std::array<OwnedBitmap, 11> bulbs = std::move(current.bulb_bmp);
   // The display mode belongs to the run, not to a document.
   const std::int32_t mode = current.display_mode;
+  // The run goes on through Open: its clocks and the first activation are
+  // the program's, so the next update adds only the time since the last.
+  const double last_clock = current.last_clock;
+  const auto rod_clock = current.rod_clock;
+  const auto jlfdj = current.jlfdj_last_clock, zlfdj = current.zlfdj_last_clock, zlddj = current.zlddj_last_clock;
+  const bool activated = current.activation_done;
   current = std::move(fresh);
+  current.last_clock = last_clock;
+  current.rod_clock = rod_clock;
+  current.jlfdj_last_clock = jlfdj;
+  current.zlfdj_last_clock = zlfdj;
+  current.zlddj_last_clock = zlddj;
+  current.activation_done = activated;
   current.obj_bmp = std::move(images);
   current.bulb_bmp = std::move(bulbs);
   current.display_mode = mode;

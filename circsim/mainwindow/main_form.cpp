@@ -468,9 +468,12 @@ void TForm1::FormShow(TObject*) {
 void TForm1::FormActivate(TObject*) {
   if (first_activation_done) return;
   first_activation_done = true;
-  if (cmd_line_path[0] == '\0') return;
-  enable_experiment_commands();
-  open_file(AnsiString(cmd_line_path), true);
+  if (cmd_line_path[0] != '\0') {
+    enable_experiment_commands();
+    open_file(AnsiString(cmd_line_path), true);
+  }
+  // From now on the event programs run.
+  world->activation_done = true;
 }
 
 void TForm1::FormResize(TObject*) {

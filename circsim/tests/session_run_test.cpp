@@ -1,0 +1,74 @@
+// The live circuit's run through the window's life: event programs run
+// once the window has first been activated, with or without a document on
+// the command line, and go on after New and Open; the time goes on too.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "circsim/documents/ele_document.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
+#include "platform/testing/clock.h"
+#include "platform/vcl/command_line.h"
+#include "platform/vcl/gbk.h"
+#include "platform/vcl/stringlist.h"
+
+namespace circsim::testing {
+namespace {
+
+class SessionRun : public Session {
+protected:
+  // A document whose clock program sets 超限 from the time; its "t" as
+  // the run that saved it left it.
+  AnsiString program_document(const char* t_value) {
+    auto doc = std::make_unique<World>();
+    clear_all_obj(*doc);
+    doc->bl_tab.items[0].value = t_value;
+    doc->bl_tab.items[1].name = "超限";
+    doc->bl_tab.items[1].value = "0";
+    doc->bl_tab.count = 2;
+    doc->cx_tab.items[0].lines[0] = "超限=t+1";
+    doc->cx_tab.items[0].line_count = 1;
+    TStringList lines;
+    write_ele(*doc, lines);
+    const AnsiString path = dir + "超限.ele";
+    lines.SaveToFile(path);
+    return path;
+  }
+  void tick(int n) {
+    for (int k = 0; k < n; ++k) f->Timer1->OnTimer(f->Timer1);
+  }
+  std::string value_of(const char* name) {
+    for (int k = 0; k < w().bl_tab.count; ++k)
+      if (w().bl_tab.items[static_cast<std::size_t>(k)].name == AnsiString(name))
+        return w().bl_tab.items[static_cast<std::size_t>(k)].value.str();
+    return "(none)";
+  }
+};
+
+TEST_F(SessionRun, TheClockProgramRunsAfterTheFirstActivationAndThroughNewAndOpen) {
+  seam::ManualClock clock(100000);
+  const AnsiString path = program_document("76.4");
+  // Started with the document on the command line.
+  ASSERT_TRUE(set_command_line(CommandLinePath(GbkToUtf8(path)).c_str()));
+  restart();
+  ASSERT_EQ(w().ele_file_name, path);
+  tick(3);
+  EXPECT_GE(std::stod(value_of("超限")), 1.0);
+
+  // After New nothing is left to run; Open brings the program back and it runs.
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(value_of("超限"), "(none)");
+  clock.Advance(5000);
+  tick(2);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  tick(3);
+  EXPECT_GE(std::stod(value_of("超限")), 1.0);
+  // The time of the document's run is not the time since the program began.
+  EXPECT_LT(std::stod(value_of("t")), 1.0);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+}  // namespace
+}  // namespace circsim::testing
