@@ -1,8 +1,12 @@
 #include "circsim/mainwindow/main_form.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "circsim/dialogs/apparatus_dialogs.h"
 #include "circsim/dialogs/curve_dialog.h"
@@ -11,6 +15,7 @@
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/courseware.h"
+#include "circsim/documents/ele_document.h"
 #include "circsim/documents/opening.h"
 #include "circsim/editing/boxes.h"
 #include "circsim/editing/canvas_editing.h"
@@ -35,6 +40,7 @@
 #include "circsim/variables/part_variables.h"
 #include "circsim/variables/variable_editor.h"
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/unsaved_question.h"
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
 #include "common/io/command_line_copy.h"
@@ -155,6 +161,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnCloseQuery = [this](TObject*, bool& can_close) { can_close = may_discard(); };
   DoCreate();
 }
 
@@ -212,211 +219,6 @@ void TForm1::InstallServices() {
   w.editor.canvas = Image1->Picture->Bitmap->Canvas;
 }
 
-TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* caption, TNotifyEvent click) {
-  auto* b = new TSpeedButton(this);
-  b->Name = name;
-  b->Parent = ToolBar1;
-  b->Hint = hint;
-  b->ShowHint = true;
-  b->Flat = true;
-  b->Layout = blGlyphTop;
-  b->Caption = caption;
-  // Wide enough for the caption; the glyph stands above it.
-  b->SetBounds(0, 0, std::strlen(caption) > 6 ? 58 : 38, ToolBar1->ButtonHeight);
-  b->OnClick = std::move(click);
-  return b;
-}
-
-// One row of a menu: its parent, the caption, the shortcut and the command.
-struct MenuRow {
-  TMenuItem** item;
-  TMenuItem** parent;
-  const char* name;
-  const char* caption;
-  const char* shortcut;
-  void (TForm1::*command)(TObject*);
-};
-
-void TForm1::BuildMenus() {
-  TMenuItem* bar = MainMenu1->Items;
-  File1 = NewItem(bar, "文件(&F)", {}, 0, "File1");
-  Edit1 = NewItem(bar, "编辑(&E)", {}, 0, "Edit1");
-  Parts1 = NewItem(bar, "元件(&O)", {}, 0, "Parts1");
-  Program1 = NewItem(bar, "程序(&Y)", {}, 0, "Program1");
-  View1 = NewItem(bar, "视图(&V)", {}, 0, "View1");
-  Help1 = NewItem(bar, "帮助(&H) ", {}, 0, "Help1");
-  const MenuRow rows[] = {
-      {&N_new, &File1, "N_new", "新建 (&N)", nullptr, &TForm1::SpeedButton8Click},
-      {&N_open, &File1, "N_open", "打开 (&O)", nullptr, &TForm1::SpeedButton9Click},
-      {&N_save, &File1, "N_save", "保存 (&S)", nullptr, &TForm1::SaveClick},
-      {&N_save_as, &File1, "N_save_as", "另存为 ...(&A)", nullptr, &TForm1::SaveAsClick},
-      {&N_picture, &File1, "N_picture", "保存为图片", nullptr, &TForm1::N65Click},
-      {&N_courseware, &File1, "N_courseware", "生成网络课件", nullptr, nullptr},
-      {&N_print_setup, &File1, "N_print_setup", "打印设置", nullptr, &TForm1::N66Click},
-      {&N_print, &File1, "N_print", "打印", nullptr, &TForm1::N67Click},
-      {&q1, &File1, "q1", "退出 (&Q)", nullptr, &TForm1::q1Click},
-      {&N_current, &Edit1, "N_current", "显示电流方向", nullptr, &TForm1::SpeedButton3Click},
-      {&N_symbols, &Edit1, "N_symbols", "实物图/电学符号", nullptr, &TForm1::SpeedButton7Click},
-      {&N_copy, &Edit1, "N_copy", "复制", "Ctrl+C", &TForm1::N15Click},
-      {&N_cut, &Edit1, "N_cut", "剪切", "Ctrl+X", &TForm1::N16Click},
-      {&N_paste, &Edit1, "N_paste", "粘贴", "Ctrl+V", &TForm1::N17Click},
-      {&N_delete, &Edit1, "N_delete", "删除", "Del", &TForm1::DeleteClick},
-      {&N_props, &Edit1, "N_props", "属性", "Ctrl+A", &TForm1::PropertiesClick},
-      {&N_repair, &Edit1, "N_repair", "修复", "Ctrl+R", &TForm1::RepairClick},
-      {&N_board, &Edit1, "N_board", "画板", nullptr, nullptr},
-      {&N_variables, &Program1, "N_variables", "变量编辑器", nullptr, nullptr},
-      {&N_programs, &Program1, "N_programs", "程序编辑器", nullptr, nullptr},
-      {&N32, &View1, "N32", "工具栏", nullptr, &TForm1::N32Click},
-      {&N33, &View1, "N33", "器件箱", nullptr, &TForm1::N33Click},
-      {&N74, &View1, "N74", "状态栏", nullptr, &TForm1::N74Click},
-      {&H1, &Help1, "H1", "帮助 (&H)", nullptr, &TForm1::H1Click},
-      {&A2, &Help1, "A2", "关于Kestavon(&A)", nullptr, &TForm1::A2Click},
-  };
-  for (const MenuRow& r : rows) {
-    *r.item = NewItem(*r.parent, r.caption, {}, r.shortcut ? TextToShortCut(r.shortcut) : 0, r.name);
-    if (r.command) {
-      auto command = r.command;
-      (*r.item)->OnClick = [this, command](TObject* s) { (this->*command)(s); };
-    }
-  }
-  View1->OnClick = [this](TObject* s) { N31Click(s); };
-  // The component menu: each item chooses its part tool, as the parts box does.
-  static const struct {
-    const char* group;
-    const char* caption;
-    int tool;
-  } components[] = {
-      {"电源", "1.5 V 干电池", 21}, {"电源", "干电池组", 23},    {"电源", "蓄电池", 22},
-      {"电源", "蓄电池组", 24},     {"电源", "9 V 电池", 25},    {"电源", "超级电源", 2},
-      {"电阻", "普通电阻", 1},      {"电阻", "滑动变阻器", 12},  {"电阻", "电阻丝", 13},
-      {"电阻", "变阻箱", 14},       {"仪表", "普通安培表", 51},  {"仪表", "普通伏特表", 41},
-      {"仪表", "灵敏电流计", 52},   {"仪表", "数字安培表", 5},   {"仪表", "数字伏特表", 4},
-      {"仪表", "数字欧姆表", 53},   {"开关", "单刀单掷开关", 7}, {"开关", "单刀双掷开关", 71},
-      {"输出", "小灯泡", 6},        {"输出", "信号灯", 61},      {"输出", "电铃", 62},
-      {"其他", "保险丝", 8},        {"其他", "普通二极管", 82},  {"其他", "电磁继电器", 81},
-  };
-  TMenuItem* group = nullptr;
-  const char* group_caption = nullptr;
-  for (const auto& c : components) {
-    if (!group_caption || std::strcmp(group_caption, c.group) != 0) {
-      group = NewItem(Parts1, c.group);
-      group_caption = c.group;
-    }
-    const int tool = c.tool;
-    NewItem(group, c.caption, [this, tool](TObject*) { select_tool(tool); });
-  }
-  N32->Checked = true;
-  N74->Checked = true;
-  // Before the first show there is no experiment to work on.
-  for (TMenuItem* i : {Edit1, Parts1, View1, N_save, N_save_as, N_courseware}) i->Enabled = false;
-
-  TMenuItem* pop = PopupMenu1->Items;
-  NewItem(
-      pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");
-  NewItem(pop, "实物图/电学符号", {}, 0, "P_symbols");
-  NewItem(pop, "-", {}, 0, "P_sep1");
-  P_copy = NewItem(
-      pop, "复制", [this](TObject* s) { N15Click(s); }, 0, "P_copy");
-  P_cut = NewItem(
-      pop, "剪切", [this](TObject* s) { N16Click(s); }, 0, "P_cut");
-  P_paste = NewItem(
-      pop, "粘贴", [this](TObject* s) { N17Click(s); }, 0, "P_paste");
-  P_delete = NewItem(
-      pop, "删除", [this](TObject* s) { DeleteClick(s); }, 0, "P_delete");
-  NewItem(pop, "-", {}, 0, "P_sep2");
-  P_props = NewItem(
-      pop, "属性", [this](TObject* s) { PropertiesClick(s); }, 0, "P_props");
-  N72 = NewItem(pop, "-", {}, 0, "N72");
-  N73 = NewItem(
-      pop, "查看指针表盘", [this](TObject* s) { N73Click(s); }, 0, "N73");
-  NewItem(pop, "-", {}, 0, "P_sep3");
-  P_repair = NewItem(
-      pop, "修复", [this](TObject* s) { RepairClick(s); }, 0, "P_repair");
-  NewItem(
-      pop, "画板", [this](TObject*) { open_board(40); }, 0, "P_board");
-  N_board->OnClick = [this](TObject*) { open_board(50); };
-  PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
-  Edit1->OnClick = [this](TObject* s) { PopupMenu1Popup(s); };
-}
-
-void TForm1::BuildToolBar() {
-  SpeedButton8 = Button("SpeedButton8", "新建实验", "新建", [this](TObject* s) { SpeedButton8Click(s); });
-  SpeedButton9 = Button("SpeedButton9", "打开实验", "打开", [this](TObject* s) { SpeedButton9Click(s); });
-  SpeedButton_save = Button("SpeedButton_save", "保存实验", "保存", [this](TObject* s) { SaveClick(s); });
-  SpeedButton_print = Button("SpeedButton_print", "打印", "打印", [this](TObject* s) { N67Click(s); });
-  SpeedButton_undo = Button("SpeedButton_undo", "撤销", "撤销", {});
-  SpeedButton_redo = Button("SpeedButton_redo", "重做", "重做", {});
-  SpeedButton_copy = Button("SpeedButton_copy", "复制", "复制", [this](TObject* s) { N15Click(s); });
-  SpeedButton_paste = Button("SpeedButton_paste", "粘贴", "粘贴", [this](TObject* s) { N17Click(s); });
-  SpeedButton_delete = Button("SpeedButton_delete", "删除", "删除", [this](TObject* s) { DeleteClick(s); });
-  SpeedButton_props = Button("SpeedButton_props", "属性", "属性", [this](TObject* s) { PropertiesClick(s); });
-  SpeedButton_rotate = Button("SpeedButton_rotate", "翻转器件", "翻转", [this](TObject* s) { RotateClick(s); });
-  SpeedButton_repair = Button("SpeedButton_repair", "修复损坏的器件", "修复", [this](TObject* s) { RepairClick(s); });
-  SpeedButton_symbols =
-      Button("SpeedButton_symbols", "实物图/符号图", "符号", [this](TObject* s) { SpeedButton7Click(s); });
-  SpeedButton3 = Button("SpeedButton3", "显示电流方向", "电流", [this](TObject* s) { SpeedButton3Click(s); });
-  SpeedButton3->GroupIndex = 3;
-  SpeedButton3->AllowAllUp = true;
-  Shape1 = new TPanel(this);
-  Shape1->Name = "Shape1";
-  Shape1->Parent = ToolBar1;
-  Shape1->Hint = "导线颜色";
-  Shape1->ShowHint = true;
-  Shape1->SetBounds(0, 0, 26, 26);
-  Shape1->Color = 8404992;
-  Shape1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Shape1MouseUp(s); };
-  SpeedButton_style = Button("SpeedButton_style", "直导线/弯曲导线", "导线样式", {});
-  SpeedButton_note = Button("SpeedButton_note", "注释", "注释", [this](TObject*) { select_tool(TOOL_ANNOTATION); });
-  SpeedButton_curve = Button("SpeedButton_curve", "曲线", "曲线", [this](TObject*) { select_tool(TOOL_CURVE); });
-  SpeedButton_picture = Button("SpeedButton_picture", "图片", "图片", [this](TObject*) { select_tool(TOOL_PICTURE); });
-  SpeedButton_box = Button("SpeedButton_box", "黑盒子", "黑盒子", [this](TObject*) { select_tool(TOOL_BLACK_BOX); });
-  SpeedButton_magnifier = Button("SpeedButton_magnifier", "放大", "放大", [this](TObject* s) { SpeedButton6Click(s); });
-  SpeedButton_magnifier->Visible = false;
-  SpeedButton_zoom_in = Button("SpeedButton_zoom_in", "放大", "放大", [this](TObject* s) { ZoomInClick(s); });
-  SpeedButton_zoom_out = Button("SpeedButton_zoom_out", "缩小", "缩小", [this](TObject* s) { ZoomOutClick(s); });
-  SpeedButton_help = Button("SpeedButton_help", "帮助", "帮助", [this](TObject* s) { H1Click(s); });
-  for (TSpeedButton* b : {SpeedButton_save, SpeedButton_print, SpeedButton_repair, SpeedButton_symbols, SpeedButton3,
-                          SpeedButton_note, SpeedButton_box, SpeedButton_magnifier})
-    b->Enabled = false;
-  // The glyphs beside the program, in "glyphs"; a button whose glyph is
-  // missing or unreadable shows its caption alone.
-  const std::pair<TSpeedButton*, const char*> glyphs[] = {
-      {SpeedButton8, "new"},
-      {SpeedButton9, "open"},
-      {SpeedButton_save, "save"},
-      {SpeedButton_print, "print"},
-      {SpeedButton_undo, "undo"},
-      {SpeedButton_redo, "redo"},
-      {SpeedButton_copy, "copy"},
-      {SpeedButton_paste, "paste"},
-      {SpeedButton_delete, "delete"},
-      {SpeedButton_props, "properties"},
-      {SpeedButton_rotate, "rotate"},
-      {SpeedButton_repair, "repair"},
-      {SpeedButton_symbols, "symbols"},
-      {SpeedButton3, "current"},
-      {SpeedButton_style, "wire_style"},
-      {SpeedButton_note, "annotation"},
-      {SpeedButton_curve, "curve"},
-      {SpeedButton_picture, "picture"},
-      {SpeedButton_box, "black_box"},
-      {SpeedButton_magnifier, "magnifier"},
-      {SpeedButton_zoom_in, "zoom_in"},
-      {SpeedButton_zoom_out, "zoom_out"},
-      {SpeedButton_help, "help"},
-  };
-  const AnsiString dir = program_dir();
-  for (const auto& [button, file] : glyphs) {
-    const AnsiString path = dir + "\\glyphs\\" + file + ".bmp";
-    if (!FileExists(path)) continue;
-    try {
-      button->Glyph->LoadFromFile(path);
-    } catch (const std::exception&) {
-      button->Glyph->SetSize(0, 0);  // the caption alone
-    }
-  }
-}
-
 // ---- life cycle ------------------------------------------------------------
 
 void TForm1::FormCreate(TObject*) {
@@ -457,6 +259,7 @@ void TForm1::FormShow(TObject*) {
   close_dial_viewer();
   clear_all_obj(w);
   redraw();
+  mark_saved();
   enable_experiment_commands();
   Form8->Show();
   N33->Checked = true;
@@ -521,9 +324,12 @@ void TForm1::set_caption() { Caption = main_caption(Translate(1, "Kestavon 电�
 // ---- commands ----------------------------------------------------------------
 
 void TForm1::SpeedButton8Click(TObject*) {
+  if (!may_discard()) return;
+  Form43->clear_board();
   close_dial_viewer();
   clear_all_obj(*world);
   redraw();
+  mark_saved();
   enable_experiment_commands();
   if (Form8) Form8->Show();
   set_caption();
@@ -781,14 +587,6 @@ void TForm1::SpeedButton6Click(TObject*) {
   world->tool = -2;
 }
 
-void TForm1::save_net(common::Tnetbuilder_set& settings) {
-  if (!SaveDialog3->Execute()) return;
-  const AnsiString path = SaveDialog3->WithDefaultExt(SaveDialog3->FileName);
-  AnsiString error;
-  if (!save_courseware(*world, world->editor.exe_dir, path, common::courseware_page_of(settings), &error))
-    world->ports.prompts->message_box(error);
-}
-
 void TForm1::N68Click(TObject*) {
   open_black_box(this, *world);
   world->editor.mouse_down = false;
@@ -856,52 +654,6 @@ void TForm1::RotateClick(TObject*) {
   }
 }
 
-bool TForm1::open_file(const AnsiString& path, bool command_line) {
-  const bool was_running = Timer1->Enabled;
-  Timer1->Enabled = false;
-  // The viewer follows its meter by id; the next document's ids start over.
-  close_dial_viewer();
-  const bool opened = open_document(*world, path, command_line);
-  if (opened) {
-    rebuild_part_pictures();
-    redraw();
-  }
-  set_caption();
-  Timer1->Enabled = was_running || opened;
-  return opened;
-}
-
-void TForm1::SpeedButton9Click(TObject*) {
-  if (!lang::IsActive()) OpenDialog1->InitialDir = world->editor.exe_dir + "\\电学例子";
-  if (!OpenDialog1->Execute()) return;
-  enable_experiment_commands();
-  open_file(OpenDialog1->FileName);
-}
-
-bool TForm1::save_data(int) {
-  const bool was_running = Timer1->Enabled;
-  Timer1->Enabled = false;
-  const bool saved = save_document(*world, world->ele_file_name);
-  Timer1->Enabled = was_running;
-  return saved;
-}
-
-void TForm1::SaveClick(TObject* sender) {
-  if (world->ele_file_name.IsEmpty()) {
-    SaveAsClick(sender);
-    return;
-  }
-  save_data(0);
-}
-
-void TForm1::SaveAsClick(TObject*) {
-  if (!SaveDialog1->Execute()) return;
-  const AnsiString previous = world->ele_file_name;
-  world->ele_file_name = SaveDialog1->WithDefaultExt(SaveDialog1->FileName);
-  if (!save_data(0)) world->ele_file_name = previous;
-  set_caption();
-}
-
 void TForm1::q1Click(TObject*) { Close(); }
 
 void TForm1::N32Click(TObject*) {
@@ -929,6 +681,23 @@ void TForm1::Shape1MouseUp(TObject*) {
   ColorDialog1->Color = Shape1->Color;
   if (!ColorDialog1->Execute()) return;
   Shape1->Color = ColorDialog1->Color;
+  // The selected wire takes the colour too.
+  const EditorState& ed = world->editor;
+  if (ed.wire_selected && ed.sel_wire >= 0 && ed.sel_wire < DIANXIAN_CAP) {
+    world->dianxian_tab[static_cast<std::size_t>(ed.sel_wire)].color = Shape1->Color;
+    redraw();
+  }
+}
+
+// A selected user wire turns from straight to curved and back; the parts'
+// internal wires and the solver's temporary ones stay as they are.
+void TForm1::SpeedButton18Click(TObject*) {
+  const EditorState& ed = world->editor;
+  if (!ed.wire_selected || ed.sel_wire < 0 || ed.sel_wire >= DIANXIAN_CAP) return;
+  std::int32_t& kind = world->dianxian_tab[static_cast<std::size_t>(ed.sel_wire)].kind;
+  if (kind == WIRE_USER) kind = WIRE_CURVED;
+  else if (kind == WIRE_CURVED) kind = WIRE_USER;
+  redraw();
 }
 
 void TForm1::ZoomInClick(TObject*) {
@@ -939,36 +708,6 @@ void TForm1::ZoomInClick(TObject*) {
 void TForm1::ZoomOutClick(TObject*) {
   world->editor.view_zoom *= 0.8333333333333334;
   redraw();
-}
-
-// The canvas as last drawn, saved in the format its extension names (BMP,
-// JPEG, PNG); a name in any other format is reported, nothing is written.
-void TForm1::N65Click(TObject*) {
-  TSavePictureDialog dialog(this);
-  dialog.Title = "保存为图片";
-  dialog.Options << ofOverwritePrompt;
-  dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
-  if (!dialog.Execute()) return;
-  AnsiString name = dialog.FileName;
-  if (ExtractFileExt(name).IsEmpty()) {
-    static const char* const ext[] = {".bmp", ".jpg", ".png"};
-    name += ext[dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0];
-  }
-  AnsiString error;
-  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, name, &error)) world->ports.prompts->message_box(error);
-}
-
-void TForm1::N66Click(TObject*) {
-  TPrinterSetupDialog dialog(this);
-  dialog.Execute();
-}
-
-void TForm1::N67Click(TObject*) {
-  TPrintDialog dialog(this);
-  if (!dialog.Execute()) return;
-  AnsiString error;
-  if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
-    world->ports.prompts->message_box(prompts_->translate(258, "打印失败: ") + error);
 }
 
 void TForm1::H1Click(TObject*) {

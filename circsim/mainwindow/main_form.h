@@ -96,6 +96,15 @@ public:
   bool closing = false;
   bool first_activation_done = false;
   bool splash_shown = false;
+  // The experiment as last saved, opened or begun (see document_key).
+  std::uint64_t saved_key_ = 0;
+  std::uint64_t document_key();
+  void mark_saved();
+  bool modified();
+  // Asks before the experiment goes; false: the user kept it.
+  bool may_discard();
+  bool save_now();
+  bool save_as();
   // The latest pointer position on the canvas (pixels): where Paste puts.
   int mouse_x = 0, mouse_y = 0;
   // The black box being dragged out (tool 2000): its first corner and the
@@ -132,32 +141,33 @@ public:
   void Image1DblClick(TObject* sender);
 
   // ---- commands ----------------------------------------------------------------
-  void select_tool(int tool);               // parts box, component menu, tool buttons
-  void PopupMenu1Popup(TObject* sender);    // the enabling rule of both menus
-  void N33Click(TObject* sender);           // parts box on/off
-  void DeleteClick(TObject* sender);        // delete the selected part
-  void RotateClick(TObject* sender);        // turn the selected part a quarter
-  void RepairClick(TObject* sender);        // mend a burnt lamp or blown fuse
-  void N70Click(TObject* sender);           // the variable editor
-  void N38Click(TObject* sender);           // the program editor on the clock program
-  void PropertiesClick(TObject* sender);    // the selected object's dialog
-  void SpeedButton8Click(TObject* sender);  // new
-  void SpeedButton9Click(TObject* sender);  // open
-  void SaveClick(TObject* sender);          // save (save as when unnamed)
-  void SaveAsClick(TObject* sender);        // save as
-  void q1Click(TObject* sender);            // exit
-  void N32Click(TObject* sender);           // tool bar on/off
-  void N74Click(TObject* sender);           // status bar on/off
-  void N31Click(TObject* sender);           // the View menu opened
-  void SpeedButton3Click(TObject* sender);  // current direction
-  void SpeedButton7Click(TObject* sender);  // pictures <-> symbols
-  void Shape1MouseUp(TObject* sender);      // wire colour
-  void N15Click(TObject* sender);           // copy
-  void N16Click(TObject* sender);           // cut
-  void N17Click(TObject* sender);           // paste
-  void N65Click(TObject* sender);           // save the canvas as a picture
-  void N66Click(TObject* sender);           // printer set-up
-  void N67Click(TObject* sender);           // print the canvas
+  void select_tool(int tool);                // parts box, component menu, tool buttons
+  void PopupMenu1Popup(TObject* sender);     // the enabling rule of both menus
+  void N33Click(TObject* sender);            // parts box on/off
+  void DeleteClick(TObject* sender);         // delete the selected part
+  void RotateClick(TObject* sender);         // turn the selected part a quarter
+  void RepairClick(TObject* sender);         // mend a burnt lamp or blown fuse
+  void N70Click(TObject* sender);            // the variable editor
+  void N38Click(TObject* sender);            // the program editor on the clock program
+  void PropertiesClick(TObject* sender);     // the selected object's dialog
+  void SpeedButton8Click(TObject* sender);   // new
+  void SpeedButton9Click(TObject* sender);   // open
+  void SaveClick(TObject* sender);           // save (save as when unnamed)
+  void SaveAsClick(TObject* sender);         // save as
+  void q1Click(TObject* sender);             // exit
+  void N32Click(TObject* sender);            // tool bar on/off
+  void N74Click(TObject* sender);            // status bar on/off
+  void N31Click(TObject* sender);            // the View menu opened
+  void SpeedButton3Click(TObject* sender);   // current direction
+  void SpeedButton7Click(TObject* sender);   // pictures <-> symbols
+  void Shape1MouseUp(TObject* sender);       // wire colour
+  void SpeedButton18Click(TObject* sender);  // wire style: straight <-> curved
+  void N15Click(TObject* sender);            // copy
+  void N16Click(TObject* sender);            // cut
+  void N17Click(TObject* sender);            // paste
+  void N65Click(TObject* sender);            // save the canvas as a picture
+  void N66Click(TObject* sender);            // printer set-up
+  void N67Click(TObject* sender);            // print the canvas
   void ZoomInClick(TObject* sender);
   void ZoomOutClick(TObject* sender);
   void H1Click(TObject* sender);  // help

@@ -1,8 +1,8 @@
 // Saving and opening documents as the user does, from the main window.
 #include <gtest/gtest.h>
 
-#include "circsim/tests/session_fixture.h"
 #include <filesystem>
+#include "circsim/tests/session_fixture.h"
 
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
@@ -103,11 +103,12 @@ TEST_F(Session, TheProgramCopiedIntoAChineseFolderFindsEverythingBesideIt) {
   EXPECT_GT(w().two_obj_bmp[0]->Width(), 0);
 
   dialogs.FileName(copy + "Electricity example\\Ohm's law.ele");
+  boxes.Answer(IDNO);  // the placed cell may go
   choose({"文件(&F)", "打开 (&O)"});
   ASSERT_FALSE(dialogs.Requests().empty());
   EXPECT_EQ(NativePath(dialogs.Requests().back().initial_dir).rfind(NativePath(copy), 0), 0u);
   EXPECT_GT(two_obj_count(w()), 0);
-  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_EQ(boxes.Count(), 1) << shown_texts();
 }
 
 }  // namespace
@@ -130,6 +131,57 @@ TEST_F(Session, ASaveThatCannotBeWrittenSaysSoInChinese) {
     EXPECT_EQ(text.find(english), std::string::npos) << text;
   EXPECT_TRUE(w().ele_file_name.IsEmpty());
   EXPECT_EQ(AnsiString(f->Caption).str(), "Kestavon 电学   ");
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// New, Open and 退出 ask before a changed experiment goes: 取消 keeps it,
+// 否 lets it go, 是 saves it first. Time passing changes nothing.
+TEST_F(Session, AChangedCircuitIsNeverDroppedWithoutAQuestion) {
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(boxes.Count(), 0);
+
+  place("电源", "1.5 V 干电池", 300, 200);
+  boxes.Answer(IDCANCEL);
+  choose({"文件(&F)", "新建 (&N)"});
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text.str(), "当前的实验已经修改,是否保存?");
+  EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNOCANCEL);
+  EXPECT_EQ(two_obj_count(w()), 1);
+  boxes.Answer(IDNO);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(two_obj_count(w()), 0);
+
+  // 是 on Open: the unnamed experiment is saved under the name asked for,
+  // then the other document opens.
+  place("电阻", "普通电阻", 300, 200);
+  const AnsiString saved = dir + "先保存.ele";
+  boxes.Answer(IDYES);
+  dialogs.FileName(saved).FileName(ProgramFolder() + "Electricity example\\Ohm's law.ele");
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_TRUE(FileExists(saved));
+  EXPECT_GT(two_obj_count(w()), 1);
+  EXPECT_EQ(boxes.Count(), 3);
+
+  // The opened document runs for a while: nothing to ask.
+  for (int k = 0; k < 5; ++k) f->Timer1->OnTimer(f->Timer1);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(boxes.Count(), 3);
+
+  // 退出 with a change: 取消 keeps the window, 否 closes it.
+  place("电源", "1.5 V 干电池", 300, 200);
+  boxes.Answer(IDCANCEL);
+  choose({"文件(&F)", "退出 (&Q)"});
+  EXPECT_EQ(boxes.Count(), 4);
+  EXPECT_TRUE(f->Visible);
+  boxes.Answer(IDNO);
+  choose({"文件(&F)", "退出 (&Q)"});
+  EXPECT_EQ(boxes.Count(), 5);
+  EXPECT_FALSE(f->Visible);
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ namespace {
 // The width and height of the first page of a PDF file, in points.
 std::pair<double, double> first_page_size(const std::string& pdf) {
   std::smatch m;
-  if (!std::regex_search(pdf, m, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])")))
-    return {0, 0};
+  if (!std::regex_search(pdf, m, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])"))) return {0, 0};
   return {std::stod(m[1]), std::stod(m[2])};
 }
 
@@ -90,8 +89,8 @@ TEST_F(Session, ThePrinterSetUpChoosesPaperOrientationAndAPdfFileForTheNextPrint
   bool shows_choice = false;
   seam::ModalDriver cancelled([&](TForm& form) {
     auto& s = dynamic_cast<TPrinterSetupForm&>(form);
-    shows_choice = s.PaperBox->ItemIndex == 2 && s.LandscapeButton->Checked &&
-                   s.PrinterBox->ItemIndex == s.PdfItem() && NativePath(AnsiString(s.FileEdit->Text)) == NativePath(pdf);
+    shows_choice = s.PaperBox->ItemIndex == 2 && s.LandscapeButton->Checked && s.PrinterBox->ItemIndex == s.PdfItem() &&
+                   NativePath(AnsiString(s.FileEdit->Text)) == NativePath(pdf);
     s.PaperBox->ItemIndex = 1;
     s.CancelButton->Click();
   });

@@ -15,8 +15,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/printer_setup.h"
 #include "platform/vcl/forms_p.h"
+#include "platform/vcl/printer_setup.h"
 
 // ---- message boxes ----------------------------------------------------------
 

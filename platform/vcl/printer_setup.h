@@ -10,11 +10,11 @@ class TPrinterSetupForm : public TForm {
 public:
   explicit TPrinterSetupForm(TComponent* owner);
 
-  TComboBox* PaperBox;          // A4, A3, A5, B5, 信纸
+  TComboBox* PaperBox;            // A4, A3, A5, B5, 信纸
   TRadioButton* PortraitButton;   // 纵向
   TRadioButton* LandscapeButton;  // 横向
-  TComboBox* PrinterBox;        // the system's printers, then "PDF 文件"
-  TEdit* FileEdit;              // the PDF file's name
+  TComboBox* PrinterBox;          // the system's printers, then "PDF 文件"
+  TEdit* FileEdit;                // the PDF file's name
   TButton* OkButton;
   TButton* CancelButton;
 

@@ -1,0 +1,153 @@
+// The main window's file commands: Open and Save, the question before a
+// changed experiment goes, the courseware, the picture export and printing.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "circsim/dialogs/platform_prompts.h"
+#include "circsim/documents/courseware.h"
+#include "circsim/documents/ele_document.h"
+#include "circsim/documents/opening.h"
+#include "circsim/mainwindow/main_form.h"
+#include "circsim/mainwindow/parts_box.h"
+#include "common/dialogs/drawing_board.h"
+#include "common/dialogs/netbuilder_set.h"
+#include "common/dialogs/unsaved_question.h"
+#include "common/io/canvas_picture.h"
+#include "common/io/canvas_print.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/printer.h"
+
+namespace circsim {
+
+// ---- unsaved changes -----------------------------------------------------------
+
+// The document as it would be written, less what the run itself changes
+// every tick (the variables' values, the curves' clocks).
+std::uint64_t TForm1::document_key() {
+  World& w = *world;
+  std::vector<AnsiString> values(static_cast<std::size_t>(std::max(0, w.bl_tab.count)));
+  for (std::size_t k = 0; k < values.size(); ++k) std::swap(values[k], w.bl_tab.items[k].value);
+  std::array<double, FUN_GRAPH_CAP> times{};
+  for (std::size_t k = 0; k < times.size(); ++k) std::swap(times[k], w.fun_graph_tab[k].time);
+  TStringList lines;
+  write_ele(w, lines);
+  for (std::size_t k = 0; k < values.size(); ++k) std::swap(values[k], w.bl_tab.items[k].value);
+  for (std::size_t k = 0; k < times.size(); ++k) std::swap(times[k], w.fun_graph_tab[k].time);
+  return std::hash<std::string>{}(lines.Text().str());
+}
+
+void TForm1::mark_saved() { saved_key_ = document_key(); }
+
+bool TForm1::modified() { return document_key() != saved_key_; }
+
+// Before the experiment goes (New, Open, 退出, the close box): 是 saves
+// (asking for a name when it has none), 否 lets it go, 取消 keeps it.
+bool TForm1::may_discard() {
+  if (closing || !first_activation_done) return true;
+  return common::may_discard(modified(), prompts_->translate(260, "当前的实验已经修改,是否保存?"),
+                             prompts_->translate(261, "提示"), [this] { return save_now(); });
+}
+
+bool TForm1::save_now() {
+  if (world->ele_file_name.IsEmpty()) return save_as();
+  return save_data(0);
+}
+
+void TForm1::save_net(common::Tnetbuilder_set& settings) {
+  if (!SaveDialog3->Execute()) return;
+  const AnsiString path = SaveDialog3->WithDefaultExt(SaveDialog3->FileName);
+  AnsiString error;
+  if (!save_courseware(*world, world->editor.exe_dir, path, common::courseware_page_of(settings), &error))
+    world->ports.prompts->message_box(error);
+}
+
+bool TForm1::open_file(const AnsiString& path, bool command_line) {
+  const bool was_running = Timer1->Enabled;
+  Timer1->Enabled = false;
+  // The viewer follows its meter by id; the next document's ids start over.
+  close_dial_viewer();
+  const bool opened = open_document(*world, path, command_line);
+  if (opened) {
+    rebuild_part_pictures();
+    redraw();
+    mark_saved();
+  }
+  set_caption();
+  Timer1->Enabled = was_running || opened;
+  return opened;
+}
+
+void TForm1::SpeedButton9Click(TObject*) {
+  if (!may_discard()) return;
+  if (!lang::IsActive()) OpenDialog1->InitialDir = world->editor.exe_dir + "\\电学例子";
+  if (!OpenDialog1->Execute()) return;
+  enable_experiment_commands();
+  if (Form8) Form8->Show();
+  Form43->clear_board();
+  open_file(OpenDialog1->FileName);
+}
+
+bool TForm1::save_data(int) {
+  const bool was_running = Timer1->Enabled;
+  Timer1->Enabled = false;
+  const bool saved = save_document(*world, world->ele_file_name);
+  Timer1->Enabled = was_running;
+  if (saved) mark_saved();
+  return saved;
+}
+
+void TForm1::SaveClick(TObject* sender) {
+  if (world->ele_file_name.IsEmpty()) {
+    SaveAsClick(sender);
+    return;
+  }
+  save_data(0);
+}
+
+void TForm1::SaveAsClick(TObject*) { save_as(); }
+
+bool TForm1::save_as() {
+  if (!SaveDialog1->Execute()) return false;
+  const AnsiString previous = world->ele_file_name;
+  world->ele_file_name = SaveDialog1->WithDefaultExt(SaveDialog1->FileName);
+  const bool saved = save_data(0);
+  if (!saved) world->ele_file_name = previous;
+  set_caption();
+  return saved;
+}
+
+// The canvas as last drawn, saved in the format its extension names (BMP,
+// JPEG, PNG); a name in any other format is reported, nothing is written.
+void TForm1::N65Click(TObject*) {
+  TSavePictureDialog dialog(this);
+  dialog.Title = "保存为图片";
+  dialog.Options << ofOverwritePrompt;
+  dialog.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
+  if (!dialog.Execute()) return;
+  AnsiString name = dialog.FileName;
+  if (ExtractFileExt(name).IsEmpty()) {
+    static const char* const ext[] = {".bmp", ".jpg", ".png"};
+    name += ext[dialog.FilterIndex >= 1 && dialog.FilterIndex <= 3 ? dialog.FilterIndex - 1 : 0];
+  }
+  AnsiString error;
+  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, name, &error)) world->ports.prompts->message_box(error);
+}
+
+void TForm1::N66Click(TObject*) {
+  TPrinterSetupDialog dialog(this);
+  dialog.Execute();
+}
+
+void TForm1::N67Click(TObject*) {
+  TPrintDialog dialog(this);
+  if (!dialog.Execute()) return;
+  AnsiString error;
+  if (!common::print_canvas(*Image1->Picture->Bitmap, Image1->Width, Image1->Height, "Kestavon", &error))
+    world->ports.prompts->message_box(prompts_->translate(258, "打印失败: ") + error);
+}
+
+}  // namespace circsim
