@@ -91,8 +91,12 @@ bool find_terminal(const World& w, std::int32_t id, double& mx, double& my) {
   }
   for (int k = 0, n = hdbzq_count(w); k < n; ++k) {
     const FACT_HDBZQ& h = w.hdbzq_tab[k];
-    for (const RheostatEnd& e : h.ends)
-      if (e.a == id) return at(h.x, h.y, e.dx, e.dy);
+    // The visible terminals, as the wire tool finds them: A and C are the
+    // a ends of the first and third branch, B and D the b ends of the
+    // second and fourth.
+    const std::int32_t ids[4] = {h.ends[0].a, h.ends[1].b, h.ends[2].a, h.ends[3].b};
+    for (int e = 0; e < 4; ++e)
+      if (ids[e] == id) return at(h.x, h.y, h.ends[e].dx, h.ends[e].dy);
   }
   for (const auto* tab : {&w.fact_3_15vbiao_tab, &w.fact_06_3abiao_tab}) {
     for (int k = 0; k < METER_CAP && (*tab)[k].state != 0; ++k) {
@@ -138,10 +142,13 @@ struct WirePainter {
       const Pair q = d.pts[k - 1], pt = d.pts[k];
       const int mx = (q.x + pt.x) / 2, my = (q.y + pt.y) / 2;
       arrow(v.X(mx), v.Y(my), v.zoom * (double(pt.x) - q.x), v.zoom * (double(pt.y) - q.y));
+      // The arrow left the pen at its tip: each leg starts from its bend point.
+      c.MoveTo(v.X(q.x), v.Y(q.y));
       c.LineTo(v.X(pt.x), v.Y(pt.y));
     }
     const Pair q = d.pts[n - 1];
     const double qx = q.x * v.zoom + v.dx, qy = q.y * v.zoom + v.dy;
+    c.MoveTo(v.X(q.x), v.Y(q.y));
     c.LineTo(bx, by);
     arrow(trunc_int((qx + bx) * 0.5), trunc_int((qy + by) * 0.5), bx - qx, by - qy);
   }
