@@ -286,12 +286,18 @@ void read_curve_body(Cursor& c, FUN_GRAPH& g) {
 
 // Reads one picture into `slot`; false when its bytes are no picture (the
 // slot is then left free).
-bool read_picture(Cursor& c, PIC_OBJ& p) {
+bool read_picture(Cursor& c, PIC_OBJ& p, ReadReport& report) {
   const int x = c.integer(), y = c.integer(), in_use = c.integer();
   std::vector<std::uint8_t> bytes;
+  int bad_characters = 0;
   try {
-    bytes = read_picture_block(c.lines(), c.pos);
+    bytes = read_picture_block(c.lines(), c.pos, &bad_characters);
   } catch (const BrokenPictureBlock& e) { throw DocumentRefused(0, e.line, e.what()); }
+  // A block with characters that are no digits is left out; the rest reads on.
+  if (bad_characters > 0) {
+    ++report.pictures_with_bad_digits;
+    return false;
+  }
   TBitmap b;
   try {
     b.LoadFromBytes(bytes);
@@ -422,8 +428,9 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
       const int np = c.count(PIC_CAP, 6);
       int slot = 0;
       for (int k = 0; k < np; ++k) {
-        if (read_picture(c, w.pic_tab[static_cast<std::size_t>(slot)])) ++slot;
-        else ++report.pictures_left_out;
+        const int bad_before = report.pictures_with_bad_digits;
+        if (read_picture(c, w.pic_tab[static_cast<std::size_t>(slot)], report)) ++slot;
+        else if (report.pictures_with_bad_digits == bad_before) ++report.pictures_left_out;
       }
     }
     if (!c.at_end() && c.peek() == "程序") {

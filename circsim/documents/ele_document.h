@@ -32,7 +32,8 @@ struct DocumentRefused : std::runtime_error {
 
 struct ReadReport {
   int version = 0;
-  int pictures_left_out = 0;  // picture blocks whose bytes were no picture
+  int pictures_left_out = 0;         // picture blocks whose bytes were no picture
+  int pictures_with_bad_digits = 0;  // blocks left out for characters that are no digits
 };
 
 // Reads the document's lines into `w` and rebuilds what derives from them

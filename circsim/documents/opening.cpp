@@ -26,6 +26,7 @@ std::unique_ptr<World> read_document(World& current, const AnsiString& path, boo
   clear_all_obj(*fresh);
   try {
     const ReadReport report = read_ele(lines, *fresh, !command_line);
+    if (report.pictures_with_bad_digits > 0) prompts.message_box(prompts.translate(83, "释放文件时数据错误."));
     if (report.pictures_left_out > 0)
       prompts.message_box(prompts.translate(0, "实验中有图片无法读出，已略去：") + IntToStr(report.pictures_left_out));
   } catch (const DocumentRefused& e) {

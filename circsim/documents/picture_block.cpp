@@ -1,5 +1,7 @@
 #include "circsim/documents/picture_block.h"
 
+#include <algorithm>
+
 #include "platform/vcl/sysutils.h"
 
 namespace circsim {
@@ -20,8 +22,7 @@ AnsiString hex_line(const std::uint8_t* p, std::size_t n) {
 int nibble(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
+  return -1;  // the lower-case letters too: the writer never writes them
 }
 
 // A count line: decimal digits with an optional sign, nothing else.
@@ -39,12 +40,19 @@ bool whole_number(const AnsiString& s, long long& out) {
   return true;
 }
 
-void append_hex(const AnsiString& line, std::size_t bytes, int index, std::vector<std::uint8_t>& out) {
+// Decodes the first 2 x `bytes` characters of the line.
+void append_hex(const AnsiString& line, std::size_t bytes, int index, std::vector<std::uint8_t>& out,
+                int* bad_characters) {
   const std::string& t = line.str();
-  if (t.size() != bytes * 2) throw BrokenPictureBlock(index, "picture block line of the wrong length");
+  if (t.size() < bytes * 2) throw BrokenPictureBlock(index, "picture block line too short");
   for (std::size_t k = 0; k < bytes; ++k) {
-    const int hi = nibble(t[2 * k]), lo = nibble(t[2 * k + 1]);
-    if (hi < 0 || lo < 0) throw BrokenPictureBlock(index, "picture block line with a non-digit");
+    int hi = nibble(t[2 * k]), lo = nibble(t[2 * k + 1]);
+    if (hi < 0 || lo < 0) {
+      if (!bad_characters) throw BrokenPictureBlock(index, "picture block line with a non-digit");
+      *bad_characters += (hi < 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
+      hi = std::max(hi, 0);
+      lo = std::max(lo, 0);
+    }
     out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
   }
 }
@@ -61,7 +69,7 @@ void write_picture_block(const std::vector<std::uint8_t>& bytes, TStrings& out) 
 
 void save_bmp(const TBitmap& picture, TStrings& out) { write_picture_block(picture.SaveToBytes(), out); }
 
-std::vector<std::uint8_t> read_picture_block(const TStrings& lines, int& pos) {
+std::vector<std::uint8_t> read_picture_block(const TStrings& lines, int& pos, int* bad_characters) {
   int at = pos;
   auto line = [&](int k) -> const AnsiString& {
     if (k >= lines.Count()) throw BrokenPictureBlock(k, "picture block breaks off");
@@ -77,8 +85,10 @@ std::vector<std::uint8_t> read_picture_block(const TStrings& lines, int& pos) {
   if (n > lines.Count() - at) throw BrokenPictureBlock(lines.Count(), "picture block breaks off");
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(n * kPiece + r));
-  for (long long k = 0; k < n; ++k, ++at) append_hex(line(at), kPiece, at, bytes);
-  append_hex(line(at), static_cast<std::size_t>(r), at, bytes);
+  int bad = 0;
+  for (long long k = 0; k < n; ++k, ++at) append_hex(line(at), kPiece, at, bytes, bad_characters ? &bad : nullptr);
+  append_hex(line(at), static_cast<std::size_t>(r), at, bytes, bad_characters ? &bad : nullptr);
+  if (bad_characters) *bad_characters += bad;
   pos = at + 1;
   return bytes;
 }

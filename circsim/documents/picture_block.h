@@ -29,7 +29,11 @@ void save_bmp(const TBitmap& picture, TStrings& out);
 
 // Takes the block that starts at line `pos` of `lines` and returns its
 // bytes; `pos` then names the first line after it. A broken block raises
-// BrokenPictureBlock and leaves `pos` as it was.
-std::vector<std::uint8_t> read_picture_block(const TStrings& lines, int& pos);
+// BrokenPictureBlock and leaves `pos` as it was. Each data line gives its
+// first 2048 (last line: 2R) characters; a longer line's rest is not read.
+// With `bad_characters` a character that is no upper-case hex digit is
+// counted there and decoding goes on (its byte then means nothing); without
+// it such a character breaks the block.
+std::vector<std::uint8_t> read_picture_block(const TStrings& lines, int& pos, int* bad_characters = nullptr);
 
 }  // namespace circsim

@@ -186,3 +186,68 @@ TEST_F(Session, AChangedCircuitIsNeverDroppedWithoutAQuestion) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/vcl/stringlist.h"
+
+namespace circsim::testing {
+namespace {
+
+bool hex_data_line(const std::string& s) {
+  return s.size() >= 16 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// A picture block with lower-case digits (or a data line longer than its
+// count) is met with message 83 once; that picture is left out, the rest of
+// the document opens.
+TEST_F(Session, APictureBlockWithLowerCaseDigitsIsLeftOutWithOneMessage) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  f->SpeedButton_picture->Click();
+  dialogs.FileName(ProgramFolder() + "warning.bmp");
+  click(500, 300);
+  ASSERT_EQ(w().pic_tab[0].in_use, 1);
+  const AnsiString path = dir + "图片.ele";
+  dialogs.FileName(path);
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  TStringList lines;
+  lines.LoadFromFile(path);
+  int data_lines = 0;
+  for (int k = 0; k < lines.Count(); ++k) {
+    std::string s = lines.Strings(k).str();
+    if (!hex_data_line(s)) continue;
+    ++data_lines;
+    // Every data line one character longer; the first in lower case.
+    if (data_lines == 1) std::transform(s.begin(), s.end(), s.begin(), [](char c) { return std::tolower(c); });
+    lines.SetStrings(k, AnsiString(s + "0"));
+  }
+  ASSERT_GT(data_lines, 0);
+  lines.SaveToFile(path);
+
+  choose({"文件(&F)", "新建 (&N)"});
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(boxes.Count(), 1) << shown_texts();
+  EXPECT_EQ(boxes.Last().text.str(), "释放文件时数据错误.");
+  EXPECT_EQ(w().ele_file_name, path);
+  EXPECT_EQ(two_obj_count(w()), 1);
+  EXPECT_EQ(w().pic_tab[0].in_use, 0);
+
+  // The same block in upper case, its lines still longer than their count, opens whole.
+  for (int k = 0; k < lines.Count(); ++k) {
+    std::string s = lines.Strings(k).str();
+    if (!hex_data_line(s)) continue;
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return std::toupper(c); });
+    lines.SetStrings(k, AnsiString(s));
+  }
+  lines.SaveToFile(path);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  EXPECT_EQ(boxes.Count(), 1) << shown_texts();
+  EXPECT_EQ(w().pic_tab[0].in_use, 1);
+}
+
+}  // namespace
+}  // namespace circsim::testing
