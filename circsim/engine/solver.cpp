@@ -322,7 +322,11 @@ void fit_lamp_resistance(World& w, int k) {
     return;
   }
   const float num = static_cast<float>(a * lamp.i * lamp.i + b * i);
+  const double before = lamp.r;
   lamp.r = num / i;
+  // The resistance follows its current from one tick to the next: while it
+  // still moves, the next tick solves again.
+  if (std::fabs(lamp.r - before) > 1e-5 * std::max(1.0, std::fabs(lamp.r))) w.need_solve = 1;
 }
 
 namespace {

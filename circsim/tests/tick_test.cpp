@@ -268,3 +268,43 @@ TEST_F(TickTest, NestedStepsShowNoSecondTooComplexBox) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A lamp's resistance follows its current from tick to tick until it
+// settles: "3.8V 0.3A" lamps (r = 28.148 I + 4.222 ohm) on 4.5 V read, by
+// hand, 0.2175 A in series and 0.3318 A each in parallel.
+TEST_F(TickTest, LampsSettleOnTheirCurveWithinASecondOfTicks) {
+  const struct {
+    bool series;
+    double amps;
+  } cases[] = {{true, 0.2175}, {false, 0.3318}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.series ? "series" : "parallel");
+    clear_all_obj(w);
+    const int cell = add_part(T_DRY_CELL, 0, 4.5);
+    const int l1 = add_part(T_LAMP, 3.8 / 0.3), l2 = add_part(T_LAMP, 3.8 / 0.3);
+    for (int l : {l1, l2}) {
+      part(l).p2 = 3.8 * 0.3;
+      part(l).p4 = 3.8 / 0.3;
+    }
+    if (c.series) {
+      chain(cell, l1);
+      chain(l1, l2);
+      chain(l2, cell);
+    } else {
+      for (int l : {l1, l2}) {
+        chain(cell, l);
+        chain(l, cell);
+      }
+    }
+    doing(w);
+    for (int k = 0; k < 64; ++k) Timer1Timer(w);  // 64 ticks: well within a second
+    EXPECT_NEAR(part(l1).i, c.amps, 2e-4);
+    EXPECT_NEAR(part(l2).i, c.amps, 2e-4);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing
