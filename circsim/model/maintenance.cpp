@@ -45,7 +45,8 @@ void clear_all_obj(World& w) {
   }
   for (auto& p : w.fact_two_obj_tab) {
     p.name = AnsiString();
-    p.type = p.state = p.broken = p.term_a = p.term_b = p.id = 0;
+    // A free slot holds 0 everywhere: a part placed later starts without labels.
+    p.type = p.state = p.show_label = p.broken = p.term_a = p.term_b = p.id = 0;
     p.r = p.emf = p.p1 = p.p2 = p.p3 = p.p4 = p.p5 = p.va = p.vb = p.i = 0;
   }
   for (auto& d : w.dianxian_tab) {
@@ -72,7 +73,7 @@ void clear_all_obj(World& w) {
     r.coil_id = r.contact_id = 0;
   }
   for (auto& h : w.hdbzq_tab) {
-    h.state = 0;
+    h.state = h.show_label = 0;
     static constexpr Pair mode0[4] = {{-63, -15}, {62, -15}, {-30, 15}, {28, 15}};
     static constexpr Pair mode1[4] = {{-63, -15}, {62, -15}, {-63, 6}, {62, 6}};
     const Pair* off = w.display_mode == 1 ? mode1 : mode0;

@@ -251,3 +251,33 @@ TEST_F(Session, APictureBlockWithLowerCaseDigitsIsLeftOutWithOneMessage) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/documents/ele_document.h"
+#include "circsim/tests/document_samples.h"
+
+namespace circsim::testing {
+namespace {
+
+// A part placed after New starts without labels, whatever the document
+// before it showed.
+TEST_F(Session, APartPlacedAfterNewHasNoLabels) {
+  auto doc = std::make_unique<World>();
+  fill_every_kind(*doc);
+  for (FACT_TWO_OBJ& p : doc->fact_two_obj_tab) p.show_label = 3;
+  for (FACT_HDBZQ& h : doc->hdbzq_tab) h.show_label = 3;
+  TStringList lines;
+  write_ele(*doc, lines);
+  const AnsiString path = dir + "标签.ele";
+  lines.SaveToFile(path);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(w().fact_two_obj_tab[0].show_label, 3);
+  choose({"文件(&F)", "新建 (&N)"});
+  place("电源", "1.5 V 干电池", 300, 200);
+  place("电阻", "滑动变阻器", 500, 200);
+  EXPECT_EQ(w().fact_two_obj_tab[0].show_label, 0);
+  EXPECT_EQ(w().hdbzq_tab[0].show_label, 0);
+}
+
+}  // namespace
+}  // namespace circsim::testing
