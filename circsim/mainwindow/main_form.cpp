@@ -40,6 +40,7 @@
 #include "circsim/variables/part_variables.h"
 #include "circsim/variables/variable_editor.h"
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/help_page.h"
 #include "common/dialogs/unsaved_question.h"
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
@@ -710,10 +711,15 @@ void TForm1::ZoomOutClick(TObject*) {
   redraw();
 }
 
+// The help page beside the program; a missing page or a desktop without a
+// browser is said, not passed over.
 void TForm1::H1Click(TObject*) {
   const AnsiString page = lang::IsActive() ? world->editor.exe_dir + "\\Manual of Kestavon.doc"
                                            : world->editor.exe_dir + "\\Electrical Help\\index.htm";
-  ShellExecute(nullptr, "open", page.c_str(), nullptr, nullptr, 1);
+  common::HelpPageTexts texts;
+  texts.missing = prompts_->translate(262, texts.missing.c_str());
+  texts.no_viewer = prompts_->translate(263, texts.no_viewer.c_str());
+  common::OpenHelpPage(page, prompts_->translate(1, "Kestavon 电学"), texts);
 }
 
 void TForm1::A2Click(TObject*) {

@@ -111,3 +111,42 @@ TEST_F(Session, ThePrinterSetUpChoosesPaperOrientationAndAPdfFileForTheNextPrint
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "platform/testing/commands.h"
+#include "platform/win/shell.h"
+
+namespace circsim::testing {
+namespace {
+
+// 帮助 hands the page beside the program to the browser; without the page
+// it says which file is missing.
+TEST_F(Session, HelpOpensThePageBesideTheProgramOrSaysItIsMissing) {
+  seam::ShellOpened().clear();
+  choose({"帮助(&H) ", "帮助 (&H)"});
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_NE(seam::ShellOpened()[0].Pos("index.htm"), 0);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_TRUE(FileExists(ProgramFolder() + "Electrical Help\\index.htm"));
+  EXPECT_NE(ReadFileBytes(ProgramFolder() + "Electrical Help\\index.htm").find("导线样式"), std::string::npos);
+
+  // The program in a folder without its help.
+  SetProgramFolder(dir);
+  restart();
+  f->SpeedButton_help->Click();
+  EXPECT_EQ(seam::ShellOpened().size(), 1u);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
+  EXPECT_NE(boxes.Last().text.Pos("index.htm"), 0);
+}
+
+// Every command of the main window does something, but the two the
+// laboratory shows without a command: the tool bar's 撤销 and 重做 (the
+// experiment keeps no undo steps).
+TEST_F(Session, OnlyUndoAndRedoAreCommandsWithoutAHandler) {
+  std::vector<std::string> names;
+  for (const AnsiString& n : seam::CommandsWithoutHandler(f.get())) names.push_back(n.str());
+  EXPECT_EQ(names, (std::vector<std::string>{"SpeedButton_redo", "SpeedButton_undo"}));
+}
+
+}  // namespace
+}  // namespace circsim::testing
