@@ -197,8 +197,10 @@ bool viewer_needle_angle(const World& w, int type, int slot, double& degrees) {
     if (slot < 0 || slot >= METER_CAP) return false;
     const auto& tab = type == T_DUAL_VOLTMETER ? w.fact_3_15vbiao_tab : w.fact_06_3abiao_tab;
     const FACT_3_15VBIAO& m = tab[static_cast<std::size_t>(slot)];
-    const double across = m.v_link - m.v_com;
-    a = type == T_DUAL_VOLTMETER ? 150 - across / 3 * 120 : 150 - (m.r1 != 0 ? across / m.r1 : 0) / 3 * 120;
+    // As the canvas reads them: the voltmeter across its link, the ammeter's
+    // current through R1 from the second terminal's potential.
+    if (type == T_DUAL_VOLTMETER) a = 150 - (m.v_link - m.v_com) / 3 * 120;
+    else a = 150 - (m.r1 != 0 ? (m.v_r2 - m.v_com) / m.r1 : 0) / 3 * 120;
   } else if (type == T_GALVANOMETER) {
     if (slot < 0 || slot >= TWO_OBJ_CAP) return false;
     const FACT_TWO_OBJ& g = w.fact_two_obj_tab[static_cast<std::size_t>(slot)];

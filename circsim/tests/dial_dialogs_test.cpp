@@ -105,7 +105,19 @@ TEST_F(DialDialogTest, ViewerNeedleAngles) {
     ASSERT_TRUE(viewer_needle_angle(w, T_GALVANOMETER, g, a));
     EXPECT_NEAR(a, c.g_angle, 1e-9) << c.g_current;
   }
+  // The dual ammeter reads as the canvas does, from the second terminal:
+  // 0.3 A into the 0.6 A terminal (R1 0.025 ohm, 0.125 ohm to the second
+  // terminal) stands at 90 degrees, wherever the link's potential is.
+  const int am = add_meter(w.fact_06_3abiao_tab);
+  FACT_06_3ABIAO& amm = w.fact_06_3abiao_tab[am];
+  amm.r1 = 0.025;
+  amm.v_com = 2;
+  amm.v_r2 = 2 + 0.3 * 0.125;
+  amm.v_link = 2 + 0.3 * 0.025;
   double a = 0;
+  ASSERT_TRUE(viewer_needle_angle(w, T_DUAL_AMMETER, am, a));
+  EXPECT_NEAR(a, 150 - (0.3 * 0.125 / 0.025 / 3) * 120, 1e-9);
+  EXPECT_NEAR(a, 90, 1e-9);
   EXPECT_FALSE(viewer_needle_angle(w, T_RESISTOR, g, a));
 }
 

@@ -91,8 +91,9 @@ TEST_F(Session, TheProgramCopiedIntoAChineseFolderFindsEverythingBesideIt) {
   const AnsiString copy = dir + "电学 程序\\";
   const fs::path from = NativePath(ProgramFolder()), to = NativePath(copy);
   fs::create_directories(to);
-  for (const char* entry : {"obj", "glyphs", "Electricity example", "Electrical Help", "warning.bmp", "about.bmp"})
-    fs::copy(from / entry, to / entry, fs::copy_options::recursive);
+  for (const char* entry :
+       {"obj", "glyphs", "Electricity example", "电学例子", "Electrical Help", "warning.bmp", "about.bmp"})
+    fs::copy(from / GbkToUtf8(entry), to / GbkToUtf8(entry), fs::copy_options::recursive);
   SetProgramFolder(copy);
   restart();
   EXPECT_EQ(NativePath(w().editor.exe_dir + "\\"), NativePath(copy));
@@ -107,6 +108,8 @@ TEST_F(Session, TheProgramCopiedIntoAChineseFolderFindsEverythingBesideIt) {
   choose({"文件(&F)", "打开 (&O)"});
   ASSERT_FALSE(dialogs.Requests().empty());
   EXPECT_EQ(NativePath(dialogs.Requests().back().initial_dir).rfind(NativePath(copy), 0), 0u);
+  // Open starts among the examples.
+  EXPECT_TRUE(FileExists(dialogs.Requests().back().initial_dir + "\\Ohm's law.ele"));
   EXPECT_GT(two_obj_count(w()), 0);
   EXPECT_EQ(boxes.Count(), 1) << shown_texts();
 }
