@@ -397,8 +397,10 @@ TEST_F(CircuitTest, TheExamplesOpenAndSolve) {
     if (w.fact_two_obj_tab[k].type == T_VOLTMETER) voltmeter = &w.fact_two_obj_tab[k];
   }
   ASSERT_TRUE(ammeter && voltmeter);
-  EXPECT_NEAR(std::fabs(ammeter->i), 0.6, 1e-6);  // 6 V over 10 ohm
-  EXPECT_NEAR(std::fabs(voltmeter->va - voltmeter->vb), 6.0, 1e-6);
+  // 6 V over 10 ohm, both meters wired "+" towards the pack's "+": they read
+  // positive (a voltmeter shows vb - va, an ammeter -i).
+  EXPECT_NEAR(-ammeter->i, 0.6, 1e-6);
+  EXPECT_NEAR(voltmeter->vb - voltmeter->va, 6.0, 1e-6);
 
   ASSERT_TRUE(open_document(w, AnsiString((examples / "cell switch and lamp.ele").string())));
   const FACT_TWO_OBJ& lamp = w.fact_two_obj_tab[2];

@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
     const int v = e.place(T_VOLTMETER, 450, 60);
     e.part(r).r = 10;
     e.wire(e.part(pack).term_b, e.part(r).term_a, {{248, 200}});
-    e.wire(e.part(r).term_b, e.part(a).term_a, {{634, 200}});
-    e.wire(e.part(a).term_b, e.part(pack).term_a, {{668, 420}, {152, 420}});
-    e.wire(e.part(v).term_a, e.part(r).term_a);
-    e.wire(e.part(v).term_b, e.part(r).term_b);
+    // The meters' "+" (terminal b) towards the pack's "+" (its terminal b).
+    e.wire(e.part(r).term_b, e.part(a).term_b, {{634, 200}});
+    e.wire(e.part(a).term_a, e.part(pack).term_a, {{668, 420}, {152, 420}});
+    e.wire(e.part(v).term_b, e.part(r).term_a);
+    e.wire(e.part(v).term_a, e.part(r).term_b);
     e.save(dir, "Ohm's law.ele");
   }
   {

@@ -301,7 +301,8 @@ void cell_pic(const std::string& path, int w, int h, int cells, TColor body, Pai
     p.box(l, -h / 2 + 6, l + cw - 3, h / 2 - 4, body, DARK);
     p.box(l + cw - 3, -4, l + cw, 4, RGB(200, 200, 200), DARK);
   }
-  p.text(-w / 2 + 6, -h / 2 + 6, "+", clWhite, 10);
+  // "+" on the side of terminal b: the solver's, the symbol's and the meters' positive end.
+  p.text(w / 2 - 16, -h / 2 + 6, "+", clWhite, 10);
   p.post(a.x, a.y), p.post(bb.x, bb.y);
   p.save_as(path);
 }
