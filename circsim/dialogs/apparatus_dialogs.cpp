@@ -81,7 +81,10 @@ TForm26::TForm26(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), s
   TrackBar2 = make_slider(this, "", 210, 160, 200, 0, 11, 0, 30);
   make_label(this, "弱", 210, 190);
   make_label(this, "强", 392, 190);
-  Edit1 = make_edit(this, "", 8, 210, 120);
+  // The coil's resistance, named and with its unit.
+  make_label(this, "线圈电阻", 8, 214);
+  Edit1 = make_edit(this, "", 72, 210, 120);
+  make_label(this, "欧姆", 198, 214);
   BitBtn1 = modal_button(this, "确定", 240, 260, mrNone);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2 = modal_button(this, "取消", 330, 260, mrCancel);
