@@ -61,3 +61,26 @@ TEST_F(Session, PasteTakesOnlyThisProgramsTextOfObjectsInUse) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Ctrl+C and Ctrl+V work with the 编辑 menu never opened: the shortcut
+// runs the menu's enabling rule first, as opening the menu does.
+TEST_F(Session, CopyAndPasteByTheirKeysWithTheEditMenuNeverOpened) {
+  place("电阻", "普通电阻", 300, 200);
+  click(300, 200);
+  Clipboard()->AsText = "";
+  seam::PressKey(f.get(), 'C', ssCtrl);
+  TStringList copied;
+  copied.SetText(Clipboard()->AsText);
+  ASSERT_GT(copied.Count(), 0);
+  EXPECT_EQ(copied.Strings(0).str(), CLIPBOARD_HEADER);
+  seam::MouseMove(f->Image1, 500, 300);
+  seam::PressKey(f.get(), 'V', ssCtrl);
+  EXPECT_EQ(two_obj_count(w()), 2);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+}  // namespace
+}  // namespace circsim::testing
