@@ -422,7 +422,11 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   } else if (is_part_tool(w.tool)) {
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
+    // The tick waits while a picker (terminal arrangement, lamp) is open.
+    const bool was_running = Timer1->Enabled;
+    Timer1->Enabled = false;
     const int slot = place_part(w, w.tool, X, Y, *choices_);
+    Timer1->Enabled = was_running;
     if (slot < 0) return;
     dingyibl(w, slot, w.tool);
     Form8->all_up_keyClick(nullptr);

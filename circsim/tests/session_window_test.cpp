@@ -150,3 +150,29 @@ TEST_F(Session, OnlyUndoAndRedoAreCommandsWithoutAHandler) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/dial_dialogs.h"
+
+namespace circsim::testing {
+namespace {
+
+// While the terminal-arrangement picker of a pointer meter is open the
+// tick waits; it runs again once the meter is placed.
+TEST_F(Session, TheTickWaitsWhileAMetersPickerIsOpen) {
+  for (const char* meter : {"普通伏特表", "普通安培表"}) {
+    SCOPED_TRACE(meter);
+    bool tick_running = true;
+    seam::ModalDriver picker([&](TForm& form) {
+      auto& p = dynamic_cast<TForm39&>(form);
+      tick_running = f->Timer1->Enabled;
+      p.SpeedButton1->Click();
+    });
+    place("仪表", meter, 300, 200);
+    EXPECT_EQ(picker.Count(), 1);
+    EXPECT_FALSE(tick_running);
+    EXPECT_TRUE(f->Timer1->Enabled);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing
