@@ -167,11 +167,8 @@ void TForm6::ComboBox1Click(TObject*) {
   if (i > 0) {
     const std::string item = ComboBox1->Items->Strings(i).str();
     const std::string name = item.substr(0, item.find('('));
-    // The placeholder goes after the text typed so far.
-    TStrings& lines = *Memo1->Lines;
-    const AnsiString placeholder = AnsiString("{" + name + "}");
-    if (lines.Count() == 0) lines.Add(placeholder);
-    else lines.SetStrings(lines.Count() - 1, lines.Strings(lines.Count() - 1) + placeholder);
+    // The placeholder goes in at the caret (over the selection).
+    Memo1->SelText = AnsiString("{" + name + "}");
   }
   Memo1->SetFocus();
 }

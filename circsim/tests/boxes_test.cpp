@@ -136,6 +136,7 @@ TEST_F(BoxesTest, TheAnnotationDialogStoresTextFontAndSize) {
   form.Memo1->Lines->Add("U = ");
   form.ComboBox1->ItemIndex = 0;
   form.ComboBox1Click(nullptr);  // "选择变量" inserts nothing
+  form.Memo1->SelStart = 4;      // the caret after "U = "
   form.ComboBox1->ItemIndex = 1;
   form.ComboBox1Click(nullptr);
   form.Memo1->Lines->Add("  ");

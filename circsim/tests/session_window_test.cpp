@@ -176,3 +176,30 @@ TEST_F(Session, TheTickWaitsWhileAMetersPickerIsOpen) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/mainwindow/box_forms.h"
+
+namespace circsim::testing {
+namespace {
+
+// A variable chosen in the annotation dialog goes in where the caret stands.
+TEST_F(Session, AnAnnotationTakesTheChosenVariableAtTheCaret) {
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm6&>(form);
+    d.Memo1->Lines->Clear();
+    d.Memo1->Lines->Add("时间 =  秒");
+    d.Memo1->SelStart = 5;       // between the two blanks
+    d.ComboBox1->ItemIndex = 1;  // t
+    d.ComboBox1Click(nullptr);
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_note->Click();
+  click(200, 150);
+  ASSERT_EQ(dialog.Count(), 1);
+  const ZHU_SHI_S& z = w().zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  EXPECT_EQ(z.lines->Strings(0).str(), "时间 = {t} 秒");
+}
+
+}  // namespace
+}  // namespace circsim::testing
