@@ -82,10 +82,12 @@ int do_creat_dianxian(World& w, int X, int Y, TColor color) {
   if (!ed.wire_drawing) {
     int slot = 0;
     while (slot < DIANXIAN_CAP && w.dianxian_tab[static_cast<std::size_t>(slot)].kind != 0) ++slot;
-    const int id = terminal_at(w, X, Y);
-    if (id == 0) return 0;
+    // Every press that reaches the tool says when the wires are all but
+    // used up, whether it starts a wire or goes on to select something.
     if (slot >= DIANXIAN_CAP - 2)
       w.ports.prompts->message_box(w.ports.prompts->translate(16, "实验室中的导线已经用完了。"));
+    const int id = terminal_at(w, X, Y);
+    if (id == 0) return 0;
     if (slot >= DIANXIAN_CAP) return 0;
     DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(slot)];
     d.end1 = id;

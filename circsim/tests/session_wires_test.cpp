@@ -81,3 +81,48 @@ TEST_F(Session, AWireToEveryRheostatTerminalIsDrawn) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/documents/ele_document.h"
+#include "platform/vcl/stringlist.h"
+
+namespace circsim::testing {
+namespace {
+
+// With the wires all but used up, every left press says so, also one that
+// only selects a part.
+TEST_F(Session, APressWithTheWiresAllButUsedUpSaysSo) {
+  auto doc = std::make_unique<World>();
+  clear_all_obj(*doc);
+  FACT_TWO_OBJ& cell = doc->fact_two_obj_tab[0];
+  cell.type = T_DRY_CELL;
+  cell.state = 1;
+  cell.name = "干电池1";
+  cell.emf = 1.5;
+  cell.x = 300;
+  cell.y = 200;
+  cell.term_a = doc->next_id();
+  cell.term_b = doc->next_id();
+  cell.id = doc->next_id();
+  for (int k = 0; k < DIANXIAN_CAP - 2; ++k) {
+    DIANXIAN& d = doc->dianxian_tab[static_cast<std::size_t>(k)];
+    d.kind = WIRE_USER;
+    d.end1 = cell.term_a;
+    d.end2 = cell.term_b;
+    d.id = doc->next_id();
+  }
+  TStringList lines;
+  write_ele(*doc, lines);
+  const AnsiString path = dir + "导线.ele";
+  lines.SaveToFile(path);
+  dialogs.FileName(path);
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(wire_count(w()), DIANXIAN_CAP - 2);
+  const int shown = boxes.Count();
+  click(300, 200);  // on the cell's body: selects it
+  EXPECT_EQ(w().editor.sel_type, T_DRY_CELL);
+  ASSERT_EQ(boxes.Count(), shown + 1);
+  EXPECT_EQ(boxes.Last().text.str(), "实验室中的导线已经用完了。");
+}
+
+}  // namespace
+}  // namespace circsim::testing
