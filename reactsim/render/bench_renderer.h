@@ -87,6 +87,7 @@ private:
   void draw_notes(World& w);
   void draw_curves(World& w);
   void draw_alkali(World& w);
+  void draw_kipp(World& w);
   std::shared_ptr<TBitmap> read_picture(const AnsiString& path);
 
   DrawState& s_;

@@ -1,0 +1,55 @@
+#pragma once
+// What the renderer's drawing files share: the bench colours, the slots of
+// the picture table, the zoom and the selection frame.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "platform/vcl/graphics.h"
+#include "reactsim/model/world.h"
+
+namespace reactsim::render_detail {
+
+constexpr TColor kWhite = static_cast<TColor>(0xffffff);
+constexpr TColor kRed = static_cast<TColor>(0x0000ff);
+constexpr TColor kGlass = static_cast<TColor>(0x6e6e6e);
+
+inline std::shared_ptr<TBitmap>& slot(World& w, int base, int n) {
+  return w.bitmap[static_cast<std::size_t>(base + n)];
+}
+inline const TBitmap* pic(const World& w, int base, int n) {
+  const auto& b = w.bitmap[static_cast<std::size_t>(base + n)];
+  return b && !b->Empty() ? b.get() : nullptr;
+}
+
+inline bool zoomed_view(const World& w) { return std::fabs(w.zoom - 1.0) >= 0.01; }
+inline double zoom_of(const World& w) { return w.zoom > 0 && std::isfinite(w.zoom) ? w.zoom : 1.0; }
+inline int tr(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6, 1e6)) : 0; }
+
+inline bool is_vessel(int type) { return type > 100 && type < 280; }
+inline bool selected(const World& w, int k) {
+  const RONGQI& r = w.rq[k];
+  return (w.sel_index == k && w.sel_type == r.type) || r.multi_selected == 1;
+}
+
+inline void frame(TCanvas& c, int l, int t, int r, int b, TColor colour) {
+  c.Brush->Style = bsClear;
+  c.Pen->Color = colour;
+  c.Pen->Width = 1;
+  c.Pen->Style = psSolid;
+  c.Rectangle(l, t, r, b);
+  c.Brush->Style = bsSolid;
+}
+
+// OR of the mask into the work picture: outside the inside turns white.
+inline void clip_by_mask(TBitmap& work, const TBitmap& mask) {
+  const int h = std::min(work.Height(), mask.Height()), wd = std::min(work.Width(), mask.Width());
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* d = work.Row(y);
+    const std::uint32_t* m = mask.Row(y);
+    for (int x = 0; x < wd; ++x) d[x] |= m[x] & 0x00ffffff;
+  }
+}
+
+}  // namespace reactsim::render_detail

@@ -1,0 +1,114 @@
+// What the bench shows of apparatus placed from the parts box in the main
+// window: the pixels the repaint puts at each object's place.
+#include <cstdint>
+
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "reactsim/dialogs/curve_dialog.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class RenderWindow : public MainWindowTest {
+protected:
+  void make(int type, int variant, int x, int y) {
+    choose_part(*w, type, variant);
+    click(x, y);
+  }
+  const TBitmap& bench() const { return *f->Image1->Picture->Bitmap; }
+  // The TColor (0x00BBGGRR) of a bench pixel.
+  std::uint32_t at(int x, int y) const { return static_cast<std::uint32_t>(bench().Canvas->Pixel(x, y)) & 0xffffff; }
+  int inked(int l, int t, int r, int b) const {
+    int n = 0;
+    for (int y = t; y < b; ++y)
+      for (int x = l; x < r; ++x) n += at(x, y) != 0xffffff;
+    return n;
+  }
+  void tick(seam::ManualClock& clock, int ms) {
+    clock.Advance(ms);
+    f->Timer1->OnTimer(f->Timer1);
+  }
+};
+
+TEST_F(RenderWindow, KippPartsAndFilterPaperShowWhereTheyStand) {
+  struct Part {
+    int type, x, y, half_w, half_h;
+  };
+  // Body 120 x 160, funnel 40 x 160, valve 40 x 20, filter paper 36 x 30.
+  const Part parts[] = {
+      {287, 150, 200, 60, 80}, {288, 330, 200, 20, 80}, {289, 450, 100, 20, 10}, {290, 550, 300, 18, 15}};
+  for (const Part& p : parts) EXPECT_EQ(inked(p.x - p.half_w, p.y - p.half_h, p.x + p.half_w, p.y + p.half_h), 0);
+  for (const Part& p : parts) make(p.type, 0, p.x, p.y);
+  ASSERT_EQ(w->rq_count, 4);
+  for (const Part& p : parts) {
+    const int drawn = inked(p.x - p.half_w, p.y - p.half_h, p.x + p.half_w, p.y + p.half_h);
+    EXPECT_GT(drawn, p.half_w + p.half_h) << p.type;
+  }
+  // The last placed is selected: the paper's frame. A Kipp part selected
+  // has its frame two pixels out.
+  EXPECT_EQ(at(550 - 18, 300), 0x0000ffu);
+  click(150, 200);
+  ASSERT_EQ(w->sel_type, 287);
+  EXPECT_EQ(at(150 - 62, 200), 0x0000ffu);
+  EXPECT_EQ(at(150 + 61, 200), 0x0000ffu);
+}
+
+TEST_F(RenderWindow, CurveSitsOnItsCentreWithGridLabelsAndPlotsTheRun) {
+  seam::ManualClock clock(1000);
+  make(3000, 0, 400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  const int L = 400 - 120, T = 300 - 120;  // the picture's top left
+  // Origin (0, 13): the horizontal axis on row 227, grid rows 30 apart.
+  EXPECT_EQ(at(L + 45, T + 227), 0x000000u);
+  for (int row : {197, 167, 137, 107, 77, 47, 17}) EXPECT_EQ(at(L + 45, T + row), 0xbdbdbdu) << row;
+  EXPECT_EQ(at(L + 45, T + 212), 0xffffffu);
+  EXPECT_EQ(at(L + 30, T + 100), 0xbdbdbdu);
+  // The labels "0", "1" below the axis at columns 2 and 28, "1" beside
+  // the axis above row 197.
+  EXPECT_GT(inked(L + 2, T + 229, L + 10, T + 240), 0);
+  EXPECT_GT(inked(L + 28, T + 229, L + 36, T + 240), 0);
+  EXPECT_GT(inked(L + 3, T + 189, L + 12, T + 196), 0);
+  // The whole picture can be picked, also its lower right part.
+  click(700, 550);
+  ASSERT_NE(w->sel_type, 3000);
+  EXPECT_EQ(at(L, T + 100), 0x000000u);  // the vertical axis in column 0, no frame
+  EXPECT_EQ(at(L - 1, T + 100), 0xffffffu);
+  click(400 + 100, 300 + 100);
+  ASSERT_EQ(w->sel_type, 3000);
+  EXPECT_EQ(at(L, T + 5), 0x0000ffu);  // the selection frame
+  // Y = t against X = t, chosen in the curve's dialog.
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TF_fun_graph&>(form);
+    d.XBox[0]->ItemIndex = 1;  // the time t
+    d.YBox[0]->ItemIndex = 1;
+    d.BitBtn1Click(nullptr);
+  });
+  f->SpeedButton55->Click();
+  ASSERT_EQ(w->fun_graph_tab[0].x_bl[0], AnsiString("t"));
+  click(700, 550);
+  f->SpeedButton19->Click();
+  for (int k = 0; k < 8; ++k) tick(clock, 250);
+  // (1, 1) lands at (30, 197), (2, 2) at (60, 167), in the series colour.
+  EXPECT_EQ(at(L + 30, T + 197), 0x800000u);
+  EXPECT_EQ(at(L + 60, T + 167), 0x800000u);
+  EXPECT_EQ(at(L + 30, T + 167), 0xbdbdbdu);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderWindow, ClothStripIsFilledWithItsColourAndPalesAsItBleaches) {
+  make(319, 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(at(300, 300), 0x3030dbu);
+  EXPECT_EQ(at(300, 290), 0x3030dbu);
+  // Bleaching lowers the three fields the colour is made of; the strip
+  // shows it at the next repaint.
+  RONGQI& cloth = w->rq[0];
+  cloth.aux5 = 240, cloth.heat_level = 200, cloth.auto_select = 190;
+  click(600, 500);
+  EXPECT_EQ(at(300, 300), 0xbec8f0u);
+}
+
+}  // namespace
+}  // namespace reactsim::test
