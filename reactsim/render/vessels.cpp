@@ -233,33 +233,4 @@ void BenchRenderer::draw_vessels(World& w) {
   c.Brush->Style = bsSolid;
 }
 
-void BenchRenderer::draw_flows(World& w) {
-  if (w.run_state != RUN_RUNNING || w.mouse_down) return;
-  // A vessel tilted for pouring runs from its mouth straight down while it
-  // holds liquid: to the liquid surface of the vessel under it, or to the
-  // bench's edge.
-  TCanvas& c = *canvas();
-  const double z = zoom_of(w);
-  for (int k = 0; k < w.rq_count; ++k) {
-    const RONGQI& r = w.rq[k];
-    if (!is_vessel(r.type) || r.pose != 2 || r.stopper != 0 || !(r.liquid_volume > 1e-6)) continue;
-    if (r.type == 290) continue;
-    const int W = work_width(w, k), H = work_height(w, k);
-    const int sx = tr(r.x + W / 2.0 * z), sy = tr(r.y - H / 2.0 * z + 4 * z);
-    int ey = s_.target->Height();
-    for (int j = 0; j < w.rq_count; ++j) {
-      const RONGQI& o = w.rq[j];
-      if (j == k || !is_vessel(o.type) || o.pose != 0) continue;
-      const double hw = work_width(w, j) / 2.0 * z, hh = work_height(w, j) / 2.0 * z;
-      if (sx > o.x - hw && sx < o.x + hw && o.y + hh > sy) ey = std::min(ey, tr(o.y + hh - o.liquid_height * z));
-    }
-    const TColor col = static_cast<TColor>(get_rq_liquid_colour(w, k, 1));
-    c.Pen->Color = col;
-    c.Pen->Width = std::max(1, tr(3 * z));
-    c.MoveTo(sx, sy);
-    c.LineTo(sx, ey);
-    c.Pen->Width = 1;
-  }
-}
-
 }  // namespace reactsim

@@ -1,11 +1,14 @@
 // What the bench shows of apparatus placed from the parts box in the main
 // window: the pixels the repaint puts at each object's place.
 #include <cstdint>
+#include <memory>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/editing/palette.h"
+#include "reactsim/engine/amounts.h"
+#include "reactsim/model/lookups.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -108,6 +111,83 @@ TEST_F(RenderWindow, ClothStripIsFilledWithItsColourAndPalesAsItBleaches) {
   cloth.aux5 = 240, cloth.heat_level = 200, cloth.auto_select = 190;
   click(600, 500);
   EXPECT_EQ(at(300, 300), 0xbec8f0u);
+}
+
+TEST_F(RenderWindow, APouredStreamRunsFromTheSpoutToTheReceiversSurface) {
+  // A 100 ml beaker with 40 ml of water tilted over a 200 ml beaker: the
+  // tilted picture (64 x 50) at (300, 200) pours from (269, 224).
+  struct Case {
+    int receiver_x;
+    bool receives;
+  };
+  for (const Case& c : {Case{270, true}, Case{330, false}}) {
+    SCOPED_TRACE(c.receiver_x);
+    if (c.receiver_x != 270) TearDown(), SetUp();
+    seam::ManualClock clock(1000);
+    make(102, 100, 300, 200);
+    make(102, 200, c.receiver_x, 290);
+    ASSERT_EQ(w->rq_count, 2);
+    const int h2o = find_yp_index(*w, "H2O(液体)");
+    ASSERT_GE(h2o, 0);
+    w->yp[static_cast<std::size_t>(h2o)].colour = 0xc80000;  // a visible blue
+    const int water = add_yp_slot(*w, 0, h2o);
+    const YAOPIN& y = w->yp[static_cast<std::size_t>(h2o)];
+    w->rq[0].mol[water] = 40 * y.density / y.mol_weight;
+    calc_rq_amounts(*w, 0);
+    ASSERT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+    click(300, 200);
+    ASSERT_EQ(w->sel_index, 0);
+    f->PopupMenu1Popup(nullptr);
+    ASSERT_TRUE(f->menu_named("N18")->Visible);
+    f->menu_named("N18")->Click();
+    ASSERT_EQ(w->rq[0].pose, 2);
+    click(700, 550);
+    f->SpeedButton19->Click();
+    for (int k = 0; k < 4; ++k) tick(clock, 250);
+    // Between the spout and the receiver's rim (row 250) only the stream
+    // can be drawn; down to the empty receiver's bottom (row 330) it runs
+    // through the glass.
+    const int above = inked(266, 230, 272, 248), inside = inked(266, 300, 272, 326);
+    if (c.receives) {
+      EXPECT_GT(above, 2 * 18);
+      EXPECT_GT(inside, 2 * 26);
+      EXPECT_EQ(at(269, 240), 0xc80000u);
+      // The source shows its liquid as a wedge along its lower side.
+      EXPECT_NE(at(308, 205), 0xffffffu);
+      EXPECT_LT(w->rq[0].liquid_volume, 39.0);
+      EXPECT_GT(w->rq[1].liquid_volume, 1.0);
+      EXPECT_NEAR(w->rq[0].liquid_volume + w->rq[1].liquid_volume, 40.0, 1e-6);
+    } else {
+      EXPECT_EQ(above, 0);
+      EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+      EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
+    }
+    f->SpeedButton20->Click();
+  }
+}
+
+TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
+  const AnsiString program = REACTSIM_PROGRAM_DIR;
+  auto read = [](const AnsiString& file) {
+    auto b = std::make_unique<TBitmap>();
+    b->LoadFromFile(file);
+    return b;
+  };
+  auto same = [](const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if ((a.Row(y)[x] & 0xffffff) != (b.Row(y)[x] & 0xffffff)) return false;
+    return true;
+  };
+  for (const char* stem : {"sb200", "dsb100", "zxp250", "qpfsq_1"}) {
+    SCOPED_TRACE(stem);
+    EXPECT_FALSE(same(*read(program + "/res/" + stem + ".bmp"), *read(program + "/res/white/" + stem + ".bmp")));
+    EXPECT_TRUE(same(*read(program + "/res/_" + stem + ".bmp"), *read(program + "/res/white/_" + stem + ".bmp")));
+  }
+  // A beaker lying on its side is masked between its walls: the middle of
+  // its inside may show contents.
+  EXPECT_EQ(read(program + "/res/_dsb100.bmp")->Row(25)[32] & 0xffffff, 0u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the bench's apparatus pictures, their masks, the start picture and
 the tool glyphs as 24-bit BMP files into an output folder (the program's
-folder): res/, res/white/, res/balance/ and help/. White is the transparent
+folder): res/ (the shaded set), res/white/ (the black-and-white set),
+res/balance/ and help/. White is the transparent
 colour of every apparatus picture; a mask is the silhouette in black on white.
 Usage: make_pictures.py <program folder>"""
 import os
@@ -98,14 +99,42 @@ def box(w, h, c=IRON, filled=False):
 
 
 def mask_of(p):
-    """Black inside the drawn outline (row by row between the outermost
-    drawn pixels), white outside."""
+    """Black inside the drawn outline, white outside: a pixel is inside when
+    it lies between the outermost drawn pixels of its row or of its column,
+    so that a vessel lying on its side (walls along the rows) is masked as
+    well as an upright one."""
     m = Picture(p.w, p.h)
     for y in range(p.h):
         xs = [x for x in range(p.w) if p.px[y][x] != WHITE]
         if xs:
             m.hline(xs[0], xs[-1], y, BLACK)
+    for x in range(p.w):
+        ys = [y for y in range(p.h) if p.px[y][x] != WHITE]
+        if ys:
+            m.vline(x, ys[0], ys[-1], BLACK)
     return m
+
+
+def black_and_white(p):
+    """The picture of the black-and-white set: every drawn pixel black."""
+    q = Picture(p.w, p.h)
+    q.px = [[WHITE if c == WHITE else BLACK for c in row] for row in p.px]
+    return q
+
+
+def shaded(p):
+    """The picture of the shaded set: the glass (grey) outline keeps its
+    colour, with a light band just inside its left edge and a shadow just
+    inside its right edge on every row."""
+    q = Picture(p.w, p.h)
+    q.px = [list(row) for row in p.px]
+    for y in range(p.h):
+        xs = [x for x in range(p.w) if p.px[y][x] == GLASS]
+        if len(xs) < 2 or xs[-1] - xs[0] < 8:
+            continue
+        q.put(xs[0] + 2, y, (205, 220, 235))
+        q.put(xs[-1] - 2, y, (175, 175, 180))
+    return q
 
 
 def stand(w, h):
@@ -229,8 +258,8 @@ def start_picture():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     for stem, pic in BENCH.items():
-        for folder in ("res", "res/white"):
-            pic.save(os.path.join(out, folder, stem + ".bmp"))
+        for folder, look in (("res", shaded), ("res/white", black_and_white)):
+            look(pic).save(os.path.join(out, folder, stem + ".bmp"))
             mask_of(pic).save(os.path.join(out, folder, "_" + stem + ".bmp"))
     for stem, pic in TOOLS.items():
         pic.save(os.path.join(out, "res", stem + ".bmp"))
