@@ -77,6 +77,8 @@ private:
   void draw_stands_back(World& w);
   void draw_stands_front(World& w);
   void draw_tubes(World& w);
+  // What leaves tube n's outlet during a run: liquid or a flame at a lit end.
+  void draw_dg_outlet(World& w, int n);
   void draw_thermometers(World& w);
   void draw_vessels(World& w);
   void draw_vessel(World& w, int k);

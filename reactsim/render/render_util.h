@@ -52,4 +52,9 @@ inline void clip_by_mask(TBitmap& work, const TBitmap& mask) {
   }
 }
 
+// One stream of liquid from row t down to row s at column x: a solid line
+// with two dotted light lines beside it, whose dots run down a pixel a
+// repaint (phase 0..7, advanced).
+void draw_stream(TCanvas& c, int x, int t, int s, TColor colour, std::int32_t& phase);
+
 }  // namespace reactsim::render_detail

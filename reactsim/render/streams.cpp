@@ -58,9 +58,9 @@ TColor light_of(TColor c) {
 
 void advance(std::int32_t& phase) { phase = phase < 0 || phase >= 7 ? 0 : phase + 1; }
 
-// One stream: a solid line with two dotted light lines beside it, whose
-// dots run down a pixel a repaint.
-void stream(TCanvas& c, int x, int t, int s, TColor colour, std::int32_t& phase) {
+}  // namespace
+
+void render_detail::draw_stream(TCanvas& c, int x, int t, int s, TColor colour, std::int32_t& phase) {
   const int p = std::clamp(phase, 0, 7);
   c.Pen->Style = psSolid;
   c.Pen->Color = colour;
@@ -78,8 +78,6 @@ void stream(TCanvas& c, int x, int t, int s, TColor colour, std::int32_t& phase)
   c.Pen->Style = psSolid;
 }
 
-}  // namespace
-
 void BenchRenderer::draw_flows(World& w) {
   if (w.run_state != RUN_RUNNING || w.mouse_down) return;
   TCanvas& c = *canvas();
@@ -95,7 +93,7 @@ void BenchRenderer::draw_flows(World& w) {
     TColor colour = static_cast<TColor>(get_rq_liquid_colour(w, k, 1) & 0xffffff);
     RONGQI& o = w.rq[to];
     if (o.type != 311) {
-      stream(c, sx, sy, surface_y(w, to), colour, r.flow_phase);
+      draw_stream(c, sx, sy, surface_y(w, to), colour, r.flow_phase);
       continue;
     }
     // Onto a leaning glass rod and down along it, a shade darker.
@@ -141,7 +139,7 @@ void BenchRenderer::draw_flows(World& w) {
     const int s = surface_y(w, to);
     if (top >= s) continue;
     const TColor colour = static_cast<TColor>((t == 311 ? r.aux5 : get_rq_liquid_colour(w, k, 1)) & 0xffffff);
-    stream(c, sx, top, s, colour, r.flow_phase);
+    draw_stream(c, sx, top, s, colour, r.flow_phase);
   }
   c.Pen->Width = 1;
 }

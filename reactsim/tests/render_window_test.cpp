@@ -166,6 +166,45 @@ TEST_F(RenderWindow, APouredStreamRunsFromTheSpoutToTheReceiversSurface) {
   }
 }
 
+TEST_F(RenderWindow, TubesAreAThickWallWithAThinWhiteBoreThatGrowWithTheZoom) {
+  // A tube up from (306, 260), then across to (450, 200), picked.
+  choose_part(*w, 1001, 1);
+  click(306, 260);
+  click(450, 200);
+  ASSERT_EQ(w->dg_count, 1);
+  f->SpeedButton0->Click();  // the arrow: nothing chosen
+  click(306, 240);
+  ASSERT_EQ(w->sel_type, 1001);
+  // Across the vertical leg and down through the horizontal one: the wall
+  // pixels either side of the bore, the bore white between them.
+  auto across = [&](int y, int x0, int x1, std::uint32_t colour) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += at(x, y) == colour;
+    return n;
+  };
+  auto down = [&](int x, int y0, int y1, std::uint32_t colour) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) n += at(x, y) == colour;
+    return n;
+  };
+  EXPECT_EQ(across(230, 296, 316, 0x0000ff), 2);
+  EXPECT_EQ(at(306, 230), 0xffffffu);
+  EXPECT_EQ(down(380, 190, 210, 0x0000ff), 2);
+  EXPECT_EQ(at(380, 200), 0xffffffu);
+  // Not selected: black.
+  click(700, 550);
+  EXPECT_EQ(across(230, 296, 316, 0x000000), 2);
+  // At zoom 2 the wall is 6 wide with a bore of 2.
+  for (int k = 0; k < 10; ++k) f->SpeedButton28->Click();
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  const DAOGUAN& d = w->dg[0];
+  const int ymid = (d.y1 + d.y2) / 2;
+  EXPECT_EQ(across(ymid, d.x1 - 10, d.x1 + 10, 0x000000), 4);
+  EXPECT_EQ(across(ymid, d.x1 - 10, d.x1 + 10, 0xffffff), 20 - 4);
+  const int xmid = (d.x1 + d.x2) / 2;
+  EXPECT_EQ(down(xmid, d.y2 - 10, d.y2 + 10, 0x000000), 4);
+}
+
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
   const AnsiString program = REACTSIM_PROGRAM_DIR;
   auto read = [](const AnsiString& file) {
