@@ -5,9 +5,11 @@
 
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
+#include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
+#include "reactsim/engine/apparatus.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -203,6 +205,72 @@ TEST_F(RenderWindow, TubesAreAThickWallWithAThinWhiteBoreThatGrowWithTheZoom) {
   EXPECT_EQ(across(ymid, d.x1 - 10, d.x1 + 10, 0xffffff), 20 - 4);
   const int xmid = (d.x1 + d.x2) / 2;
   EXPECT_EQ(down(xmid, d.y2 - 10, d.y2 + 10, 0x000000), 4);
+}
+
+TEST_F(RenderWindow, ThePhTestCardTakesTheColourOfTheDropWhileTheRunGoes) {
+  struct Scale {
+    int ph;
+    std::uint32_t colour;
+  };
+  for (const Scale& c : {Scale{0, 0x665FC8}, Scale{1, 0x665FC8}, Scale{4, 0x418CFA}, Scale{7, 0x53B0B6},
+                         Scale{14, 0x6A3248}, Scale{20, 0x6A3248}})
+    EXPECT_EQ(static_cast<std::uint32_t>(w->ports.render->get_ph_colour(c.ph)), c.colour) << c.ph;
+  seam::ManualClock clock(1000);
+  make(291, 1, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  f->SpeedButton19->Click();
+  // A neutral drop lands on the card: the engine feeds the card's grains
+  // with the colour of pH 7.
+  RONGQI& card = w->rq[0];
+  card.liquid_volume = 0.05;
+  card.pressure = 10.0;
+  ph_paper_step(*w);
+  const std::uint32_t neutral = static_cast<std::uint32_t>(w->ports.render->get_ph_colour(7));
+  auto tinted = [&] {
+    int n = 0;
+    for (int y = 285; y < 316; ++y)
+      for (int x = 270; x < 331; ++x) {
+        const std::uint32_t c = at(x, y);
+        n += c != 0xffffff && ((c ^ neutral) & 0xe0e0e0) == 0;
+      }
+    return n;
+  };
+  int last = 0, ticks = 0;
+  while (card.pressure > 0.01 && ticks < 200) tick(clock, 20), ++ticks;
+  EXPECT_GE(ticks, 99);  // a tenth a repaint from 10
+  EXPECT_LE(ticks, 101);
+  last = tinted();
+  EXPECT_GT(last, 0);
+  // Used up: the colour stays as it is.
+  for (int k = 0; k < 5; ++k) tick(clock, 20);
+  EXPECT_EQ(tinted(), last);
+  EXPECT_LE(card.pressure, 0.01);
+}
+
+TEST_F(RenderWindow, AnAlkaliMetalIsADiscOfItsColourThatShrinksAsItReacts) {
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.ComboBox1->ItemIndex = 1;  // sodium
+    d.Edit1->Text = "5";
+    d.Button1Click(nullptr);
+  });
+  make(320, 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  RONGQI& metal = w->rq[0];
+  ASSERT_DOUBLE_EQ(metal.free_volume, 6.0);
+  const std::uint32_t colour = static_cast<std::uint32_t>(slot_yp(*w, 0, 0).colour) & 0xffffff;
+  ASSERT_NE(colour, 0xffffffu);
+  click(700, 550);
+  EXPECT_EQ(at(300, 300), colour);
+  EXPECT_EQ(at(304, 300), colour);
+  EXPECT_EQ(at(300, 296), colour);
+  EXPECT_EQ(at(300, 290), 0xffffffu);
+  // The reaction wears the radius down to 2 pixels.
+  metal.free_volume = 2;
+  click(700, 550);
+  EXPECT_EQ(at(300, 300), colour);
+  EXPECT_EQ(at(304, 300), 0xffffffu);
 }
 
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
