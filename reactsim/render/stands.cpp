@@ -83,10 +83,25 @@ void BenchRenderer::draw_lamps(World& w) {
 void BenchRenderer::draw_stands_back(World& w) {
   for (int k = 0; k < w.rq_count; ++k) {
     const RONGQI& r = w.rq[k];
-    if (r.type != 301 || !admit(w, k)) continue;
+    if (r.type != 301 || (r.variant != 0 && r.variant != 1) || !admit(w, k)) continue;
     put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
   }
 }
+
+namespace {
+
+void and_onto(TBitmap& bench, const TBitmap& p, int left, int top) {
+  const int x0 = std::max(0, left), y0 = std::max(0, top);
+  const int x1 = std::min(bench.Width(), left + p.Width()), y1 = std::min(bench.Height(), top + p.Height());
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* b = bench.Row(y);
+    const std::uint32_t* q = p.Row(y - top);
+    for (int x = x0; x < x1; ++x) b[x] &= q[x - left] | 0xff000000u;
+  }
+  bench.Changed();
+}
+
+}  // namespace
 
 void BenchRenderer::draw_stands_front(World& w) {
   const double z = zoom_of(w);
@@ -99,10 +114,62 @@ void BenchRenderer::draw_stands_front(World& w) {
       if (!zp) return;
       put_on_bench(*s_.target, *zp, tr(r.x - (W / 2 - dx) * z), tr(r.y + (H / 2 - height) * z), 1.0);
     };
-    const int clamp_dx = r.variant == 1 ? 17 : 1, ring_dx = r.variant == 1 ? 4 : 1, gauze_dx = r.variant == 1 ? 6 : 25;
-    if (r.outlet_closed == 1) put_at(pic(w, BMP_RQ_MASK, k), clamp_dx, r.aux2);
-    if (r.ring_mode == 1 || r.ring_mode == 2) put_at(pic(w, BMP_RQ, k), ring_dx, r.aux4);
-    if (r.ring_mode == 2) put_at(pic(w, BMP_RQ_EXTRA, k), gauze_dx, r.aux4 - 4);
+    if (r.variant != 0 && r.variant != 1) {
+      frame_selected(w, k);
+      continue;
+    }
+    if (r.variant == 0) {
+      if (r.outlet_closed == 1) put_at(pic(w, BMP_RQ_MASK, k), 1, r.aux2);
+      if (r.ring_mode == 1 || r.ring_mode == 2) put_at(pic(w, BMP_RQ, k), 1, r.aux4);
+      if (r.ring_mode == 2) put_at(pic(w, BMP_RQ_EXTRA, k), 25, r.aux4 - 4);
+      frame_selected(w, k);
+      continue;
+    }
+    // The small clamp turns to suit the first thing it holds.
+    if (r.outlet_closed == 1) {
+      for (int j = 0; j < w.rq_count; ++j) {
+        const RONGQI& o = w.rq[j];
+        if (j == k || o.holder_type != 3011 || o.holder_name != r.name) continue;
+        if ((o.type == 101 && o.variant == 97) || o.type == 203) r.angle = 97;
+        else if (o.type == 101 && o.variant == 45) r.angle = 45;
+        else if (o.type == 101 && o.variant == 0) r.angle = 90;
+        else if (o.type == 106) r.angle = 0;
+        else if (o.type == 104 || o.type == 105) r.angle = 90;
+        else continue;
+        break;
+      }
+      const TBitmap* clamp = pic(w, BMP_RQ_MASK, k);
+      TBitmap made;
+      const TBitmap* shown = nullptr;
+      int d = 0;
+      auto near = [&](double a) { return std::isfinite(r.angle) && std::fabs(r.angle - a) < 0.1; };
+      if (clamp && near(0)) {
+        shown = clamp, d = 17;
+      } else if (clamp && near(45)) {
+        rotate_bmp(*clamp, made, 45);
+        shown = &made, d = 13;
+      } else if (clamp && near(90)) {
+        made.SetSize(clamp->Height(), clamp->Width());
+        for (int y = 0; y < made.Height(); ++y)
+          for (int x = 0; x < made.Width(); ++x) made.Row(y)[x] = clamp->Row(x)[y];
+        made.Changed();
+        shown = &made, d = 14;
+      } else if (near(97)) {
+        try {
+          made.LoadFromFile(w.program_folder + "/res/tiej1_97.bmp");
+          shown = &made, d = 18;
+        } catch (const std::exception&) { shown = nullptr; }
+      }
+      if (shown && !shown->Empty()) {
+        // Laid on with AND: its white leaves the bench, its dark darkens it.
+        const TBitmap* zp = zoomed_view(w) ? zoomed(w, shown) : shown;
+        const int left = zoomed_view(w) ? tr(r.x - (W / 2 - d) * z) : r.x - W / 2 + d;
+        const int top = zoomed_view(w) ? tr(r.y + (H / 2 - r.aux2) * z) : r.y + H / 2 - r.aux2;
+        if (zp) and_onto(*s_.target, *zp, left, top);
+      }
+    }
+    if (r.ring_mode == 1 || r.ring_mode == 2) put_at(pic(w, BMP_RQ, k), 4, r.aux4);
+    if (r.ring_mode == 2) put_at(pic(w, BMP_RQ_EXTRA, k), 6, r.aux4 - 4);
     frame_selected(w, k);
   }
 }

@@ -273,6 +273,35 @@ TEST_F(RenderWindow, AnAlkaliMetalIsADiscOfItsColourThatShrinksAsItReacts) {
   EXPECT_EQ(at(304, 300), 0xffffffu);
 }
 
+TEST_F(RenderWindow, TheSmallStandsClampTurnsToWhatItHolds) {
+  // The clamp of a small stand at (300, 300) is at height 300.
+  struct Case {
+    int type, variant, y;
+    double angle;
+  };
+  for (const Case& c :
+       {Case{101, 45, 300, 45}, Case{101, 0, 300, 90}, Case{104, 100, 335, 90}, Case{106, 100, 306, 0}}) {
+    SCOPED_TRACE(c.type * 1000 + c.variant);
+    if (c.type != 101 || c.variant != 45) TearDown(), SetUp();
+    make(301, 1, 300, 300);
+    ASSERT_EQ(w->rq_count, 1);
+    w->rq[0].angle = 30;  // an angle no clamp is drawn at
+    for (int dx = -30; dx <= 30 && (w->rq_count < 2 || w->rq[1].holder_type != 3011); dx += 6) {
+      if (w->rq_count == 2) {
+        click(w->rq[1].x, w->rq[1].y);
+        seam::MessageBoxResponder boxes;
+        boxes.Answer(IDOK);
+        f->SpeedButton54->Click();
+      }
+      make(c.type, c.variant, 300 + dx, c.y);
+    }
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    click(700, 550);
+    EXPECT_DOUBLE_EQ(w->rq[0].angle, c.angle);
+  }
+}
+
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
   const AnsiString program = REACTSIM_PROGRAM_DIR;
   auto read = [](const AnsiString& file) {
