@@ -57,24 +57,30 @@ void BenchRenderer::draw_lamps(World& w) {
   for (int k = 0; k < w.rq_count; ++k) {
     RONGQI& r = w.rq[k];
     if ((r.type != 302 && r.type != 315) || !admit(w, k)) continue;
-    put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 1.0);
+    put_still(w, slot(w, BMP_RQ_WORK, k), r.x, r.y, 0.5);
     const int h = std::clamp(flame_height(r), 0, 400);
+    const int W = work_width(w, k), H = work_height(w, k);
+    const bool zv = zoomed_view(w);
     TCanvas& c = *canvas();
+    auto box = [&](double l, double t, double rt, double b, double zb) {
+      return zv ? TRect(tr(r.x + l * z + 0.5), tr(r.y + t * z + 0.5), tr(r.x + rt * z + 0.5), tr(r.y + zb * z + 0.5))
+                : TRect(r.x + tr(l), r.y + tr(t), r.x + tr(rt), r.y + tr(b));
+    };
     if (r.stopper == 1) {
-      // The cap sits over the wick.
-      if (r.type == 302) {
-        const TBitmap* cap = pic(w, BMP_RQ, k);
-        const int hh = work_height(w, k) / 2;
-        if (cap) put_still(w, slot(w, BMP_RQ, k), r.x, tr(r.y - (hh - cap->Height() / 2.0 + 4) * z), 1.0);
-      }
+      // The cap stands over the wick, 16 pixels in from the left.
+      if (r.type == 302)
+        if (const TBitmap* cap = pic(w, BMP_RQ, k)) {
+          const TBitmap* zc = zv ? zoomed(w, cap) : cap;
+          const int left = zv ? tr(r.x - W * 0.5 * z + 16 * z + 0.5) : r.x - W / 2 + 16;
+          const int top = zv ? tr(r.y - H * 0.5 * z) : r.y - H / 2;
+          if (zc) put_on_bench(*s_.target, *zc, left, top, 1.0);
+        }
     } else if (r.type == 302) {
-      draw_flame(TRect(tr(r.x - 16 * z), tr(r.y - (12 + h) * z), tr(r.x + 20 * z), tr(r.y - 17 * z)),
-                 static_cast<TColor>(0x6464FF), static_cast<TColor>(0x64FAFA), static_cast<TColor>(0xFFC8C8), kWhite, c,
-                 0.5, flame_shape(r), flicker_);
+      draw_flame(box(-16, -h - 12, 20, -17, -16), static_cast<TColor>(0x6464FF), static_cast<TColor>(0x64FAFA),
+                 static_cast<TColor>(0xFFC8C8), kWhite, c, 0.5, flame_shape(r), flicker_);
     } else {
-      draw_flame(TRect(tr(r.x - 13 * z), tr(r.y - (45 + h) * z), tr(r.x + 2 * z), tr(r.y - 45 * z)),
-                 static_cast<TColor>(0xFFD1A3), static_cast<TColor>(0xFFC88E), static_cast<TColor>(0xF5BE7D), kWhite, c,
-                 0.5, flame_shape(r), flicker_);
+      draw_flame(box(-13, -h - 45, 2, -45, -45), static_cast<TColor>(0xFFD1A3), static_cast<TColor>(0xFFC88E),
+                 static_cast<TColor>(0xF5BE7D), kWhite, c, 0.5, flame_shape(r), flicker_);
     }
     frame_selected(w, k);
   }

@@ -302,6 +302,26 @@ TEST_F(RenderWindow, TheSmallStandsClampTurnsToWhatItHolds) {
   }
 }
 
+TEST_F(RenderWindow, AnAlcoholLampShowsItsCapSixteenPixelsInUntilItIsLit) {
+  // The lamp (40 x 50) at (300, 300): its picture's top left is (280, 275),
+  // the cap (14 x 14) stands at (296, 275).
+  make(302, 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  const std::uint32_t cap = 0x8c2828;
+  EXPECT_EQ(at(300, 275), cap);
+  EXPECT_EQ(at(309, 275), cap);
+  EXPECT_EQ(at(300, 274), 0xffffffu);
+  EXPECT_EQ(inked(284, 240, 320, 270), 0);
+  click(300, 300);
+  f->PopupMenu1Popup(nullptr);
+  f->menu_named("N9")->Click();
+  ASSERT_EQ(w->rq[0].stopper, 0);
+  click(700, 550);
+  EXPECT_NE(at(309, 275), cap);
+  EXPECT_GT(inked(284, 252, 320, 283), 100);  // the flame above the wick
+}
+
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
   const AnsiString program = REACTSIM_PROGRAM_DIR;
   auto read = [](const AnsiString& file) {
