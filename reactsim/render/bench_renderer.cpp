@@ -60,10 +60,7 @@ void BenchRenderer::deposit_set_colour(World& w, int n, Colour c) {
 
 void BenchRenderer::deposit_clear_bitmaps(World& w, int n) {
   if (n < 0 || n >= MAX_RQ) return;
-  if (auto& d = w.deposit_tab[static_cast<std::size_t>(n)]) {
-    d->discard_grains();
-    d->fade(0);
-  }
+  if (auto& d = w.deposit_tab[static_cast<std::size_t>(n)]) { d->clear_bitmaps(); }
 }
 
 void BenchRenderer::deposit_reset(World& w, int n) {

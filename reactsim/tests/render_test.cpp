@@ -498,8 +498,10 @@ TEST_F(RenderBench, CurvesPackWithoutGapsAndSampleNonNumbersAsZero) {
 
 TEST_F(RenderBench, ParticleSetsKeepTheirCaps) {
   TBuble b(TRect(0, 0, 60, 80), 0, 0, 0, 0xffffff);
+  // Emission stops only once more than 500 are alive: 500 and a call of
+  // 10 give 510.
   for (int i = 0; i < 200; ++i) b.add_burst(10, 30, 3, 40);
-  EXPECT_LE(b.alive(), TBuble::CAP + 10);
+  EXPECT_EQ(b.alive(), 510);
   int plays = 0;
   TBuble fresh(TRect(0, 0, 60, 80), 0, 0, 0, 0xffffff);
   TBuble& b2 = fresh;
@@ -517,9 +519,17 @@ TEST_F(RenderBench, ParticleSetsKeepTheirCaps) {
   const Colour c = 0x00ff00;
   const double weight = 5000;
   d.add_grains(&c, &weight, 5, 30, 1);
-  EXPECT_EQ(d.falling(), TDeposit::CAP);
+  EXPECT_EQ(d.falling(), TDeposit::ROOM);  // one call is bounded by the room of 4000
+  d.add_grains(&c, &weight, 5, 30, 1);
+  EXPECT_EQ(d.falling(), TDeposit::ROOM);  // none added at 2000 or more
   for (int i = 0; i < 200; ++i) d.update();
+  d.update();
   EXPECT_EQ(d.falling(), 0);
+  // The amounts are summed truncating as they come: 1.6 and 1.6 give 2.
+  const Colour two[2] = {0x00ff00, 0x0000ff};
+  const double amounts[2] = {1.6, 1.6};
+  d.add_grains(two, amounts, 5, 30, 2);
+  EXPECT_EQ(d.falling(), 2);
 }
 
 // Whole benches with every kind of apparatus, drawn at zoom 1 and 1.5, on a

@@ -322,6 +322,44 @@ TEST_F(RenderWindow, AnAlcoholLampShowsItsCapSixteenPixelsInUntilItIsLit) {
   EXPECT_GT(inked(284, 252, 320, 283), 100);  // the flame above the wick
 }
 
+TEST_F(RenderWindow, APrecipitateBuildsUpInTheLiquidWhileTheRunGoes) {
+  // 0.002 mol of Cu(OH)2 forming in 100 ml of water in a 200 ml beaker
+  // (60 x 80) at (300, 300): 40 grains that grow and colour the liquid.
+  seam::ManualClock clock(1000);
+  seam::SeedRandom(7);
+  make(102, 200, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  const int h2o = find_yp_index(*w, "H2O(液体)"), cu = find_yp_index(*w, "Cu(OH)2(固体)");
+  ASSERT_GE(h2o, 0);
+  ASSERT_GE(cu, 0);
+  const YAOPIN& water = w->yp[static_cast<std::size_t>(h2o)];
+  RONGQI& beaker = w->rq[0];
+  beaker.mol[add_yp_slot(*w, 0, h2o)] = 100 * water.density / water.mol_weight;
+  const int solid = add_yp_slot(*w, 0, cu);
+  calc_rq_amounts(*w, 0);
+  click(700, 550);
+  f->SpeedButton19->Click();
+  tick(clock, 20);
+  const std::uint32_t liquid = at(300, 330);
+  auto coloured = [&] {
+    int n = 0;
+    for (int y = 300; y < 338; ++y)
+      for (int x = 275; x < 326; ++x) {
+        const std::uint32_t c = at(x, y);
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d += std::abs(int((c >> (8 * k)) & 0xff) - int((liquid >> (8 * k)) & 0xff));
+        n += d > 30;
+      }
+    return n;
+  };
+  const int before = coloured();
+  w->rq[0].deposit_amount2[solid] = 0.002;  // what the reaction made this tick
+  for (int k = 0; k < 30; ++k) tick(clock, 20);
+  EXPECT_EQ(w->rq[0].deposit_amount2[solid], 0.0);  // turned into grains
+  EXPECT_GT(coloured(), before + 300);
+  f->SpeedButton20->Click();
+}
+
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
   const AnsiString program = REACTSIM_PROGRAM_DIR;
   auto read = [](const AnsiString& file) {
