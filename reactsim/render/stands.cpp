@@ -11,6 +11,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/sound.h"
 #include "reactsim/engine/colours.h"
+#include "reactsim/relations/attachment.h"
 #include "reactsim/render/blit.h"
 #include "reactsim/render/contents.h"
 #include "reactsim/render/heating.h"
@@ -35,7 +36,12 @@ void BenchRenderer::place_on_balance(World& w, int i) {
     RONGQI& o = w.rq[k];
     if (o.holder_name != b.name || (o.holder_type != 3051 && o.holder_type != 3052)) continue;
     const int pan_y = o.holder_type == 3051 ? b.mouth2_y1 : b.mouth2_y2;
+    const int y0 = o.y;
     o.y = tr(pan_y - (work_height(w, k) / 2.0 + hp / 2.0 - 8) * z);
+    // What it holds and the tube ends in it rise and sink with it.
+    const AnsiString name = o.name;
+    move_attached_rq(w, name, 0, o.y - y0);
+    move_dg_ends(w, name, 0, o.y - y0);
   }
   // The weights on the pans, of the weight box in the slot before; none
   // when that slot holds no weight box.

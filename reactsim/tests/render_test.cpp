@@ -264,6 +264,38 @@ TEST_F(RenderBench, BalancePlacesBeamPansAndRiderByTheAngle) {
   EXPECT_EQ(w.rq[b - 1].aux4, on_pan);
 }
 
+TEST_F(RenderBench, ABeakerOnAPanTakesTheTubeEndInItUpAndDown) {
+  renderer.load_bench_pictures(w);
+  ASSERT_GE(create(305, 0, 300, 200), 0);
+  const int b = w.rq_count - 1;
+  const int k = create(102, 200, 200, 150);
+  ASSERT_GE(k, 0);
+  w.rq[k].holder_name = w.rq[b].name;
+  w.rq[k].holder_type = 3051;  // on the left pan
+  w.dg_count = 1;
+  DAOGUAN& d = w.dg[0];
+  d = DAOGUAN{};
+  d.shape = 4;
+  d.x1 = d.x2 = 200;
+  d.end1_type = 102;
+  d.end1_name = w.rq[k].name;
+  w.rq[b].angle = 0;
+  renderer.redraw(w);
+  d.y1 = w.rq[k].y, d.y2 = w.rq[k].y - 100;  // from inside the beaker up
+  const int beaker_y = w.rq[k].y, end_y = d.y1;
+  // Tipped, the left pan rises: the beaker and the end in it go up alike;
+  // the tube's free end stays.
+  w.rq[b].angle = 5;
+  renderer.redraw(w);
+  const int rise = beaker_y - w.rq[k].y;
+  EXPECT_GT(rise, 0);
+  EXPECT_EQ(end_y - d.y1, rise);
+  w.rq[b].angle = 0;
+  renderer.redraw(w);
+  EXPECT_EQ(w.rq[k].y, beaker_y);
+  EXPECT_EQ(d.y1, end_y);
+}
+
 TEST_F(RenderBench, ThermometerReadsAlikeAtZoom1And15) {
   const int beaker = create(102, 200, 300, 300);
   const int t = create(303, 0, 300, 250);
