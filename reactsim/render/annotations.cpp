@@ -32,18 +32,13 @@ void BenchRenderer::draw_captions(World& w) {
     RONGQI& r = w.rq[k];
     if (!admit(w, k)) continue;
     ZHU_SHI_S& cap = r.caption;
-    c.Font->Charset = cap.charset;
-    c.Font->Color = static_cast<TColor>(cap.colour);
-    c.Font->Height = cap.font_height;
-    c.Font->SetSize(std::max(1, tr(cap.font_size * z)));
-    c.Font->Style = (cap.style & 1) ? TFontStyles() << fsBold : TFontStyles();
-    if (!cap.font_name.IsEmpty()) c.Font->Name = cap.font_name;
+    set_text_font(c, cap, tr(cap.font_size * z));
     const int x0 = tr(cap.x * z + r.x);
     int widest = 0;
     for (std::size_t j = 0; j < cap.lines.size(); ++j) {
       const int y = tr(std::fabs(cap.font_height * 1.1 * static_cast<double>(j)) * z + z * cap.y + r.y);
       const int end =
-          typeset_formula_line(c, x0, y, str_bl_to_str(w.bl_tab, cap.lines[j]), cap.font_size, z, c.Font->Name);
+          typeset_formula_line(c, x0, y, str_bl_to_str(w.bl_tab, cap.lines[j]), cap.font_size, z, c.Font->Name, "宋体");
       widest = std::max(widest, end - x0);
     }
     cap.width = widest;
@@ -89,11 +84,7 @@ void BenchRenderer::draw_buttons(World& w) {
       line3(pressed ? light2 : dark2, L + 2, B - 2, R - 2, B - 2, R - 2, T + 2);
       line3(pressed ? light1 : dark1, L + 1, B - 1, R - 1, B - 1, R - 1, T + 1);
     }
-    c.Font->Charset = b.charset;
-    c.Font->Color = static_cast<TColor>(b.colour);
-    c.Font->Height = b.font_height;
-    c.Font->Style = (b.style & 1) ? TFontStyles() << fsBold : TFontStyles();
-    if (!b.font_name.IsEmpty()) c.Font->Name = b.font_name;
+    set_text_font(c, b, b.font_size);
     c.Brush->Style = bsClear;
     const int d = pressed ? 1 : 0;
     c.TextRect(TRect(L, T, R, B), b.x - b.button_width / 2 + d, b.y - b.button_height / 2 + d, b.caption);
@@ -119,17 +110,12 @@ void BenchRenderer::draw_notes(World& w) {
   for (int k = 0; k < 100 && w.zhu_shi_s_tab[static_cast<std::size_t>(k)].in_use; ++k) {
     ZHU_SHI_S& n = w.zhu_shi_s_tab[static_cast<std::size_t>(k)];
     if (w.mouse_down && !((s_.zhu_shi_s_static_pass && !n.layer) || (!s_.zhu_shi_s_static_pass && n.layer))) continue;
-    c.Font->Charset = n.charset;
-    c.Font->Color = static_cast<TColor>(n.colour);
-    c.Font->Height = n.font_height;
-    c.Font->SetSize(std::max(1, tr(n.font_size * z)));
-    c.Font->Style = (n.style & 1) ? TFontStyles() << fsBold : TFontStyles();
-    if (!n.font_name.IsEmpty()) c.Font->Name = n.font_name;
+    set_text_font(c, n, tr(n.font_size * z));
     int widest = 0;
     for (std::size_t i = 0; i < n.lines.size(); ++i) {
       const int y = tr(std::fabs(n.font_height * 1.1 * static_cast<double>(i)) * z + n.y);
-      const int end =
-          typeset_formula_line(c, n.x, y, str_bl_to_str(w.bl_tab, n.lines[i]), n.font_size, z, c.Font->Name);
+      const int end = typeset_formula_line(c, n.x, y, str_bl_to_str(w.bl_tab, n.lines[i]), n.font_size, z, c.Font->Name,
+                                           "Arial", true, (n.style & 1) != 0);
       widest = std::max(widest, end - n.x);
     }
     n.width = widest;

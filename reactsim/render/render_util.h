@@ -52,6 +52,24 @@ inline void clip_by_mask(TBitmap& work, const TBitmap& mask) {
   }
 }
 
+// The font of a text record, set in the record's order: charset, colour,
+// height, pitch, size (points), style (bold, italic, underline, strike-out
+// from bit 0 up), name.
+inline void set_text_font(TCanvas& c, const TextBox& t, int size) {
+  c.Font->Charset = t.charset;
+  c.Font->Color = static_cast<TColor>(t.colour & 0xffffff);
+  c.Font->Height = t.font_height;
+  c.Font->Pitch = t.pitch == 1 ? fpVariable : t.pitch == 2 ? fpFixed : fpDefault;
+  c.Font->SetSize(std::max(1, size));
+  TFontStyles st;
+  if (t.style & 1) st << fsBold;
+  if (t.style & 2) st << fsItalic;
+  if (t.style & 4) st << fsUnderline;
+  if (t.style & 8) st << fsStrikeOut;
+  c.Font->Style = st;
+  if (!t.font_name.IsEmpty()) c.Font->Name = t.font_name;
+}
+
 // One stream of liquid from row t down to row s at column x: a solid line
 // with two dotted light lines beside it, whose dots run down a pixel a
 // repaint (phase 0..7, advanced).

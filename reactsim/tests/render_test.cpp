@@ -378,13 +378,16 @@ TEST_F(RenderBench, VariablesAreReplacedWithThreeDigits) {
   define(2, "b", "100");
   define(3, "c", "1234");
   define(4, "word", "abc");
+  define(5, "m.Cu", "0.5");
   struct Case {
     const char* text;
     const char* shown;
   };
   const Case cases[] = {
-      {"{a}", "12.3"}, {"{b} ml", "100 ml"}, {"c={c}", "c=1.23e+03"}, {"{a}{b}", "12.3100"}, {"{a}{x}", "{a}{x}"},
-      {"x{y", "x{y"},  {"{}", "{}"},         {"{word}", "{word}"},    {"plain", "plain"},
+      {"{a}", "12.3"},       {"{b} ml", "100 ml"}, {"c={c}", "c=1.23e+03"},
+      {"{a}{b}", "12.3100"}, {"{a}{x}", "{a}{x}"}, {"x{y", "x{y"},
+      {"{}", "{}"},          {"{word}", "{word}"}, {"plain", "plain"},
+      {"{m,Cu} g", "0.5 g"},  // a "," in a name stands for "."
   };
   for (const Case& c : cases) EXPECT_EQ(str_bl_to_str(w.bl_tab, c.text).str(), c.shown) << c.text;
 }
