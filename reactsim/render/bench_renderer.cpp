@@ -89,6 +89,7 @@ std::shared_ptr<TBitmap> BenchRenderer::read_picture(const AnsiString& path) {
 void BenchRenderer::load_bench_pictures(World& w) {
   missing_.clear();
   solid_texture_ = read_picture(w.program_folder + "/res/guti.bmp");
+  wood_grain_ = read_picture(w.program_folder + "/res/muwen.bmp");
   static constexpr int kGrams[5] = {5, 10, 20, 50, 100};
   const AnsiString b = w.program_folder + "/res/balance/";
   for (int i = 0; i < 5; ++i) {
@@ -107,9 +108,38 @@ void BenchRenderer::set_rq_bitmap(World& w) {
   const AnsiString folder = w.picture_folder, res = w.program_folder + "/res/";
   for (int n = 0; n < w.rq_count; ++n) {
     RONGQI& r = w.rq[n];
-    // A wood block's picture is its texture cut to its size when it is made;
-    // a picture object's is the user's file: both keep what they have.
-    if (r.type == 316 || r.type == 318) continue;
+    if (r.type == 316) {
+      // The block's stored size cut from the texture's top left.
+      const int W = std::clamp(r.mouth_x1 > 0 ? r.mouth_x1 : 35, 1, 800);
+      const int H = std::clamp(r.mouth_y1 > 0 ? r.mouth_y1 : 30, 1, 600);
+      auto block = std::make_shared<TBitmap>(W, H);
+      if (wood_grain_ && !wood_grain_->Empty()) {
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x)
+            block->Row(y)[x] = y < wood_grain_->Height() && x < wood_grain_->Width() ? wood_grain_->Row(y)[x] : 0;
+        block->Changed();
+      } else {
+        block->Canvas->Brush->Color = static_cast<TColor>(0x3c6ea0);
+        block->Canvas->FillRect(TRect(0, 0, W, H));
+      }
+      slot(w, BMP_RQ_WORK, n) = block;
+      continue;
+    }
+    if (r.type == 318) {
+      // The user's picture, stretched to the size it was given.
+      auto file = r.picture_file.IsEmpty() ? nullptr : read_picture(r.picture_file);
+      if (!file || file->Empty()) continue;  // named below; the object keeps what it has
+      const int W = std::clamp(r.mouth_x1 > 0 ? r.mouth_x1 : file->Width(), 1, 2000);
+      const int H = std::clamp(r.mouth_y1 > 0 ? r.mouth_y1 : file->Height(), 1, 2000);
+      auto shown = std::make_shared<TBitmap>();
+      stretch_bmp(*file, *shown, static_cast<float>(W) / file->Width(), static_cast<float>(H) / file->Height());
+      auto work = std::make_shared<TBitmap>();
+      work->Assign(shown.get());
+      slot(w, BMP_RQ_EXTRA, n) = file;
+      slot(w, BMP_RQ, n) = shown;
+      slot(w, BMP_RQ_WORK, n) = work;
+      continue;
+    }
     for (int base : {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA}) slot(w, base, n).reset();
     auto in = [&](const char* stem) { return folder + "/" + stem + ".bmp"; };
     auto load = [&](int base, const AnsiString& file, bool transparent) {

@@ -109,7 +109,7 @@ private:
   std::unordered_map<const TBitmap*, Still> still_;
   TBitmap layer_;
   FlameFlicker flicker_;
-  std::shared_ptr<TBitmap> solid_texture_;
+  std::shared_ptr<TBitmap> solid_texture_, wood_grain_;
   std::array<std::shared_ptr<TBitmap>, 5> weight_in_box_, weight_;  // 5, 10, 20, 50, 100 g
   std::vector<std::string> missing_;
 };

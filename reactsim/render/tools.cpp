@@ -130,7 +130,14 @@ void BenchRenderer::draw_kind(World& w, int type) {
         put_centred(w, work_p.get(), r.x, r.y, 0.5);
         break;
       }
-      default: put_still(w, work_p && !work_p->Empty() ? work_p : picture, r.x, r.y, 0.5); break;
+      default:
+        if ((type == 316 || type == 318) && work_p && !work_p->Empty()) {
+          // The block and the picture keep their size in their record.
+          r.mouth_x1 = work_p->Width();
+          r.mouth_y1 = work_p->Height();
+        }
+        put_still(w, work_p && !work_p->Empty() ? work_p : picture, r.x, r.y, 0.5);
+        break;
     }
     if (type == 314) {
       // A match burns at its head.

@@ -296,6 +296,32 @@ TEST_F(RenderBench, ABeakerOnAPanTakesTheTubeEndInItUpAndDown) {
   EXPECT_EQ(d.y1, end_y);
 }
 
+TEST_F(RenderBench, AWoodBlockReadBackKeepsItsSizeAndItsGrain) {
+  renderer.load_bench_pictures(w);
+  ASSERT_TRUE(renderer.missing_pictures().empty());
+  const int k = create(316, 0, 300, 300);
+  ASSERT_GE(k, 0);
+  // As a document read back gives it: the stored size, no picture yet.
+  w.rq[k].mouth_x1 = 120, w.rq[k].mouth_y1 = 90;
+  w.bitmap[BMP_RQ_WORK + k].reset();
+  renderer.set_rq_bitmap(w);
+  const TBitmap* block = w.bitmap[BMP_RQ_WORK + k].get();
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->Width(), 120);
+  EXPECT_EQ(block->Height(), 90);
+  TBitmap grain;
+  grain.LoadFromFile(w.program_folder + "/res/muwen.bmp");
+  std::set<std::uint32_t> colours;
+  for (const auto [x, y] : {std::pair{0, 0}, std::pair{119, 0}, std::pair{60, 45}, std::pair{119, 89}}) {
+    EXPECT_EQ(px(*block, x, y), px(grain, x, y)) << x << "," << y;
+    colours.insert(px(*block, x, y));
+  }
+  EXPECT_GT(colours.size(), 1u);  // grain, not one flat colour
+  renderer.redraw(w);
+  EXPECT_EQ(w.rq[k].mouth_x1, 120);
+  EXPECT_EQ(w.rq[k].mouth_y1, 90);
+}
+
 TEST_F(RenderBench, ThermometerReadsAlikeAtZoom1And15) {
   const int beaker = create(102, 200, 300, 300);
   const int t = create(303, 0, 300, 250);

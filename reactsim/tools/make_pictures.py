@@ -221,6 +221,19 @@ for y in range(240):
         v = 150 + ((x * 37 + y * 91 + (x * y) % 23) % 61)
         TOOLS["guti"].px[y][x] = (v, v, v)
 TOOLS["bos"].line(3, 88, 46, 1, GLASS)
+
+
+def wood_grain(w=800, h=600):
+    """The wood block's texture: brown with darker rings that wander."""
+    import math
+    p = Picture(w, h)
+    for y in range(h):
+        bend = 9 * math.sin(y * 0.013) + 4 * math.sin(y * 0.051)
+        for x in range(w):
+            ring = math.sin((x + bend) * 0.21 + 2.5 * math.sin(y * 0.007))
+            v = int(18 * ring + 6 * math.sin(x * 1.7 + y * 0.9))
+            p.px[y][x] = (max(0, min(255, 160 + v)), max(0, min(255, 110 + v)), max(0, min(255, 60 + v // 2)))
+    return p
 def balance_base():
     """The balance's foot and post, the pointer's pivot at (141, 116) with
     110 pixels of room above it and a scale behind the pointer's tip."""
@@ -264,6 +277,7 @@ def main():
     for stem, pic in TOOLS.items():
         pic.save(os.path.join(out, "res", stem + ".bmp"))
         mask_of(pic).save(os.path.join(out, "res", "_" + stem + ".bmp"))
+    wood_grain().save(os.path.join(out, "res", "muwen.bmp"))
     for stem, pic in BALANCE.items():
         pic.save(os.path.join(out, "res", "balance", stem + ".bmp"))
     start_picture().save(os.path.join(out, "help", "index.bmp"))
