@@ -322,6 +322,72 @@ TEST_F(RenderBench, AWoodBlockReadBackKeepsItsSizeAndItsGrain) {
   EXPECT_EQ(w.rq[k].mouth_y1, 90);
 }
 
+TEST_F(RenderBench, BurnableGasBurnsOnlyAtTheLitEndAndGoesOutWithTheGas) {
+  // An upright tube from (200, 300) up to (200, 200), gas leaving its top.
+  w.dg_count = 1;
+  DAOGUAN& d = w.dg[0];
+  d = DAOGUAN{};
+  d.shape = 4;
+  d.x1 = d.x2 = 200;
+  d.y1 = 200, d.y2 = 300;
+  w.run_state = RUN_RUNNING;
+  auto flame = [&] {
+    int n = 0;
+    for (int y = 178; y < 200; ++y)
+      for (int x = 195; x < 206; ++x) n += px(*target, x, y) != 0xffffff;
+    return n;
+  };
+  struct Case {
+    int kind, colour;
+    double amount;
+    int lit, flame_end;
+    bool burns;
+    int lit_after;
+  };
+  const Case cases[] = {
+      {3, 1, 1.0, 0, 1, false, 0},     // not lit
+      {3, 1, 1.0, 1, 1, true, 1},      // lit at the end the gas leaves
+      {3, 1, 1.0, 2, 1, false, 2},     // lit at the other end
+      {3, 1, 0.0005, 1, 1, false, 1},  // too little gas: no flame, still lit
+      {-1, 0, 0.0, 1, 1, false, 0},    // no gas leaves: out
+      {3, 0, 1.0, 1, 1, false, 0},     // a gas that does not burn: out
+  };
+  for (const Case& c : cases) {
+    d.flow_kind = c.kind, d.flow_colour = c.colour, d.flow_amount = c.amount, d.flow_end = c.flame_end;
+    d.lit_end = c.lit;
+    renderer.redraw(w);
+    EXPECT_EQ(flame() > 10, c.burns) << c.kind << " " << c.lit << " " << c.amount;
+    EXPECT_EQ(d.lit_end, c.lit_after) << c.kind << " " << c.lit << " " << c.amount;
+  }
+}
+
+TEST_F(RenderBench, ALitCombustionSpoonBurnsInItsCup) {
+  const int k = create(286, 0, 300, 200);
+  ASSERT_GE(k, 0);
+  ASSERT_EQ(work_height(w, k), 130);
+  // The cup's flame box (-3, 110)..(18, 120) of the picture, whose top left
+  // is (293, 135).
+  auto flame = [&] {
+    int n = 0;
+    for (int y = 135 + 110; y < 135 + 120; ++y)
+      for (int x = 293 - 3; x < 293 + 18; ++x) {
+        const std::uint32_t c = px(*target, x, y);
+        n += c != 0xffffff && c != 0x3c3c3c;  // neither bench nor iron
+      }
+    return n;
+  };
+  struct Case {
+    int lit, holder;
+    bool burns;
+  };
+  for (const Case& c : {Case{0, 102, false}, Case{1, 0, false}, Case{1, 102, true}}) {
+    ignited(w.rq[k]) = c.lit;
+    w.rq[k].holder_type = c.holder;
+    renderer.redraw(w);
+    EXPECT_EQ(flame() > 5, c.burns) << c.lit << " " << c.holder;
+  }
+}
+
 TEST_F(RenderBench, ThermometerReadsAlikeAtZoom1And15) {
   const int beaker = create(102, 200, 300, 300);
   const int t = create(303, 0, 300, 250);

@@ -209,7 +209,7 @@ for size in ("50", "100", "250"):
     BENCH["grlp_" + size] = BENCH["rlp_" + size]
 # Pictures read from res/ whatever the background.
 TOOLS = {
-    "rshch": box(10, 60), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
+    "rshch": Picture(14, 130), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
     "ph_sz": box(140, 30, (40, 160, 40)), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
     "bos": Picture(50, 90), "hcb": box(40, 4, (150, 100, 40), True), "blp": box(40, 4, GLASS, True),
     "ysbt": box(10, 60, (48, 48, 219), True), "guti": Picture(240, 240),
@@ -221,6 +221,14 @@ for y in range(240):
         v = 150 + ((x * 37 + y * 91 + (x * y) % 23) % 61)
         TOOLS["guti"].px[y][x] = (v, v, v)
 TOOLS["bos"].line(3, 88, 46, 1, GLASS)
+# The combustion spoon: a handle with a crossbar and a cup at its foot,
+# where its contents lie and burn (rows 110 to 128).
+TOOLS["rshch"].hline(2, 11, 1, IRON)
+TOOLS["rshch"].vline(7, 1, 119, IRON)
+TOOLS["rshch"].line(1, 120, 3, 127, IRON)
+TOOLS["rshch"].line(12, 120, 10, 127, IRON)
+TOOLS["rshch"].hline(3, 10, 127, IRON)
+TOOLS["rshch"].hline(1, 12, 120, IRON)
 
 
 def wood_grain(w=800, h=600):
