@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/apparatus_settings.h"
@@ -357,6 +358,38 @@ TEST_F(RenderWindow, APrecipitateBuildsUpInTheLiquidWhileTheRunGoes) {
   for (int k = 0; k < 30; ++k) tick(clock, 20);
   EXPECT_EQ(w->rq[0].deposit_amount2[solid], 0.0);  // turned into grains
   EXPECT_GT(coloured(), before + 300);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderWindow, TheSelectedDroppersControlBoxesShowWhileRunningWideAsTheLanguageAsks) {
+  // A dropper (12 x 80) at (300, 300): its boxes start at x 316, 26 rows.
+  seam::ManualClock clock(1000);
+  make(204, 100, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  const int W2 = work_width(*w, 0) / 2, H2 = work_height(*w, 0) / 2;
+  const int left = 300 + W2 + 10, mid = 300 - H2 + 10;
+  auto right_edge = [&] {
+    for (int x = 300 + W2 + 60; x > left + 5; --x)
+      if (at(x, mid) == 0xc83200) return x;
+    return -1;
+  };
+  EXPECT_EQ(right_edge(), -1);  // not while stopped
+  f->SpeedButton19->Click();
+  click(300, 300);
+  ASSERT_EQ(w->sel_type, 204);
+  tick(clock, 20);
+  EXPECT_EQ(at(left, mid), 0xc83200u);
+  const int chs = right_edge();
+  EXPECT_NEAR(chs, 300 + W2 + 45, 1);
+  f->SpeedButton21->Click();  // paused: no boxes at the next repaint
+  click(300, 300);
+  ASSERT_EQ(w->sel_type, 204);
+  EXPECT_EQ(right_edge(), -1);
+  f->SpeedButton21->Click();
+  lang::SetActive(lang::Dictionary::FromBytes("[Texts]\n2=take\n3=drip\n"), ".eng");
+  tick(clock, 20);
+  EXPECT_EQ(right_edge(), chs + 5);
+  lang::ResetActive();
   f->SpeedButton20->Click();
 }
 
