@@ -1,8 +1,10 @@
 // Repainting a school chemistry bench at zoom 1.5 on a 1200 x 800 picture
 // while it runs: 20 vessels with liquid, gas and precipitate and 200 live
 // bubbles, 4 lit lamps, 2 stands, 12 tubes (3 slanted, 3 streaming), a
-// balance, 2 curves, 8 annotations with formulas and placeholders, 4 buttons.
-// The full repaint should stay within an eighth of the 15.625 ms tick, a drag
+// balance, 3 beakers pouring, a Kipp generator, a filter paper, a developing
+// pH card, 2 curves with their labels, 8 annotations with formulas and
+// placeholders, 4 buttons. The full repaint should stay within a quarter of
+// the 15.625 ms tick, a drag
 // move (the static layer put back, a stand with its flask and two tubes drawn
 // over it) within a thirty-second. Text and ellipses are measured on their
 // own first: they were the costly calls of another laboratory's repaint.
@@ -70,6 +72,19 @@ struct Bench {
     flask = 0;
     w.rq[flask].holder_name = w.rq[stand].name;
     create(305, 0, 600, 650);
+    // A Kipp generator, a filter paper and a pH card that keeps developing.
+    for (int t = 287; t <= 289; ++t) create(t, t == 289 ? 25 : 0, 1150, 200 + (t - 287) * 10);
+    create(290, 0, 1000, 720);
+    const int card = create(291, 1, 1100, 720);
+    // Three beakers poured into the beakers of the first column and the
+    // sixth (their spouts over the receivers' mouths at zoom 1.5).
+    for (const auto [px, py] : {std::pair{107, 90}, std::pair{657, 90}, std::pair{107, 390}}) {
+      const int k = create(102, 100, px, py);
+      RONGQI& r = w.rq[k];
+      r.pose = 2;
+      r.yp_count = 1;
+      r.yp[0] = 0, r.volume[0] = 40, r.mass[0] = 40, r.liquid_volume = 40;
+    }
     w.dg_count = 12;
     for (int i = 0; i < 12; ++i) {
       DAOGUAN& d = w.dg[static_cast<std::size_t>(i)];
@@ -97,6 +112,10 @@ struct Bench {
     }
     renderer.set_rq_bitmap(w);
     renderer.load_bench_pictures(w);
+    renderer.set_rq_buble_and_deposit(w, card);
+    w.rq[card].pressure = 1e9;
+    for (int k = 0; k < 20; ++k) renderer.deposit_add_grains(w, card, 0x665FC8, 100, 15, 30);
+    for (int k = 0; k < 2; ++k) renderer.draw_fun_graph_grid(w, k);
     w.run_state = RUN_RUNNING;
   }
   int stand = 0, flask = 0;
@@ -156,7 +175,7 @@ int main(int argc, char** argv) {
   const int rc = run_benchmarks_with_tick_share(argc, argv, reporter);
   const auto full = reporter.best.find("BM_FullRedraw"), drag = reporter.best.find("BM_DragMove");
   if (full != reporter.best.end())
-    std::printf("full redraw: %.3f of a tick (goal 0.125)\n", full->second / TIMER_TICK_SECONDS);
+    std::printf("full redraw: %.3f of a tick (goal 0.25)\n", full->second / TIMER_TICK_SECONDS);
   if (drag != reporter.best.end())
     std::printf("drag move: %.3f of a tick (goal 0.031)\n", drag->second / TIMER_TICK_SECONDS);
   return rc;

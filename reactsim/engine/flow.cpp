@@ -9,10 +9,6 @@
 
 namespace reactsim {
 
-namespace {
-
-// Spout of a pouring object (canvas pixels, truncated); false when its kind
-// does not pour.
 bool spout_of(const World& w, int i, int& sx, int& sy) {
   const RONGQI& r = w.rq[i];
   const double z = w.zoom, H = work_height(w, i), W = work_width(w, i);
@@ -82,6 +78,8 @@ bool spout_of(const World& w, int i, int& sx, int& sy) {
   sy = static_cast<int>(y);
   return true;
 }
+
+namespace {
 
 void rod_tip(const World& w, int rod, int& tx, int& ty) {
   const RONGQI& r = w.rq[rod];

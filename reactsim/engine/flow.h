@@ -17,6 +17,9 @@ bool window_accepts(const World& w, int c, WindowTable table, int px, int py, do
 int find_receiver(World& w, WindowTable table, int px, int py);
 
 void flow_step(World& w);
+// Spout of a pouring object i (a tilted vessel or a condenser; canvas
+// pixels, truncated); false when its kind does not pour.
+bool spout_of(const World& w, int i, int& sx, int& sy);
 
 // Glass rod helpers.
 void rod_tip_step(World& w, int rod);

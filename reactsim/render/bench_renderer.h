@@ -77,6 +77,8 @@ private:
   void draw_stands_back(World& w);
   void draw_stands_front(World& w);
   void draw_tubes(World& w);
+  // What leaves tube n's outlet during a run: liquid or a flame at a lit end.
+  void draw_dg_outlet(World& w, int n);
   void draw_thermometers(World& w);
   void draw_vessels(World& w);
   void draw_vessel(World& w, int k);
@@ -87,6 +89,7 @@ private:
   void draw_notes(World& w);
   void draw_curves(World& w);
   void draw_alkali(World& w);
+  void draw_kipp(World& w);
   std::shared_ptr<TBitmap> read_picture(const AnsiString& path);
 
   DrawState& s_;
@@ -106,7 +109,7 @@ private:
   std::unordered_map<const TBitmap*, Still> still_;
   TBitmap layer_;
   FlameFlicker flicker_;
-  std::shared_ptr<TBitmap> solid_texture_;
+  std::shared_ptr<TBitmap> solid_texture_, wood_grain_;
   std::array<std::shared_ptr<TBitmap>, 5> weight_in_box_, weight_;  // 5, 10, 20, 50, 100 g
   std::vector<std::string> missing_;
 };

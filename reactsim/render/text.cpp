@@ -1,5 +1,7 @@
 #include "reactsim/render/text.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +17,8 @@ AnsiString str_bl_to_str(const VariableTable& vars, const AnsiString& text) {
   while (open != std::string::npos) {
     const std::size_t close = w.find('}', open + 1);
     if (close == std::string::npos) return AnsiString(w.c_str());
-    const std::string name = w.substr(open + 1, close - open - 1);
+    std::string name = w.substr(open + 1, close - open - 1);
+    std::replace(name.begin(), name.end(), ',', '.');  // "," stands for "."
     const int k = find_variable(vars, AnsiString(name.c_str()));
     if (k < 0) return text;
     double v = 0;
@@ -60,8 +63,19 @@ bool is_letter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && 
 }  // namespace
 
 int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& text, int font_size, double zoom,
-                         const AnsiString& font_name) {
+                         const AnsiString& font_name, const AnsiString& sign_face, bool arial_pieces, bool bold) {
   const std::string s = text.str();
+  // A piece in the canvas's font, or (annotations) in Arial at the cell
+  // height of "A" in the canvas's font; the pen advances as the canvas
+  // font measures it.
+  auto out = [&](int px, int py, const AnsiString& piece) {
+    if (!arial_pieces) {
+      c.TextOut(px, py, piece);
+      return;
+    }
+    draw_text_with_font(c, px, py, piece, c.TextHeight("A"), bold ? 700 : 400, c.Font->Color, TRANSPARENT,
+                        c.Brush->Color, "Arial");
+  };
   const int n = static_cast<int>(s.size());
   const int full = static_cast<int>(font_size * zoom);
   const int small = static_cast<int>((font_size - font_size / 3.0) * zoom);
@@ -69,7 +83,7 @@ int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& text, int f
   auto flush = [&] {
     if (run.empty()) return;
     const AnsiString a(run.c_str());
-    c.TextOut(x, y, a);
+    out(x, y, a);
     x += c.TextWidth(a);
     run.clear();
   };
@@ -80,7 +94,7 @@ int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& text, int f
     if (b >= 0x81) {
       if (b == 0xA8 && at(i + 1) == 0x54) {
         flush();
-        c.Font->Name = "Arial";
+        c.Font->Name = sign_face;
         const AnsiString sign("\xA8\x54\xA8\x54");
         c.TextOut(x, y, sign);
         const int we = c.TextWidth(sign);
@@ -92,7 +106,7 @@ int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& text, int f
         c.Font->SetSize(static_cast<int>(font_size * 3 * 0.2 * zoom));
         const AnsiString ca(cond.c_str());
         const int wc = c.TextWidth(ca);
-        if (!cond.empty()) c.TextOut(x - we + (we - wc) / 2, static_cast<int>(y - 6 * zoom), ca);
+        if (!cond.empty()) out(x - we + (we - wc) / 2, static_cast<int>(y - 6 * zoom), ca);
         c.Font->SetSize(full);
         i = j;  // the blank that ends the condition is consumed
         continue;
@@ -122,14 +136,14 @@ int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& text, int f
     flush();
     const AnsiString one(std::string(1, static_cast<char>(b)).c_str());
     if (state == 0) {
-      c.TextOut(x, y, one);
+      out(x, y, one);
       x += c.TextWidth(one);
       continue;
     }
     c.Font->SetSize(small);
     const int h = std::abs(c.Font->Height);
     const int yy = state == 1 ? static_cast<int>(y - h * 0.25) : static_cast<int>(h * 2.0 / 3.0 + y);
-    c.TextOut(x, yy, one);
+    out(x, yy, one);
     x += c.TextWidth(one);
     c.Font->SetSize(full);
   }

@@ -19,8 +19,11 @@ void draw_text_with_font(TCanvas& c, int x, int y, const AnsiString& text, int h
                          int background_mode, TColor background, const AnsiString& face);
 
 // Typesets one line of a formula text at (x, y) in the canvas's font of
-// font_size points (zoomed by zoom); returns the pen's x at the end.
+// font_size points (zoomed by zoom); returns the pen's x at the end. The
+// long equals sign is drawn in sign_face; arial_pieces draws every other
+// piece in Arial at the cell height of "A" (bold: weight 700).
 int typeset_formula_line(TCanvas& c, int x, int y, const AnsiString& line, int font_size, double zoom,
-                         const AnsiString& font_name);
+                         const AnsiString& font_name, const AnsiString& sign_face = "Arial", bool arial_pieces = false,
+                         bool bold = false);
 
 }  // namespace reactsim

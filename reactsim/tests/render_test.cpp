@@ -264,6 +264,130 @@ TEST_F(RenderBench, BalancePlacesBeamPansAndRiderByTheAngle) {
   EXPECT_EQ(w.rq[b - 1].aux4, on_pan);
 }
 
+TEST_F(RenderBench, ABeakerOnAPanTakesTheTubeEndInItUpAndDown) {
+  renderer.load_bench_pictures(w);
+  ASSERT_GE(create(305, 0, 300, 200), 0);
+  const int b = w.rq_count - 1;
+  const int k = create(102, 200, 200, 150);
+  ASSERT_GE(k, 0);
+  w.rq[k].holder_name = w.rq[b].name;
+  w.rq[k].holder_type = 3051;  // on the left pan
+  w.dg_count = 1;
+  DAOGUAN& d = w.dg[0];
+  d = DAOGUAN{};
+  d.shape = 4;
+  d.x1 = d.x2 = 200;
+  d.end1_type = 102;
+  d.end1_name = w.rq[k].name;
+  w.rq[b].angle = 0;
+  renderer.redraw(w);
+  d.y1 = w.rq[k].y, d.y2 = w.rq[k].y - 100;  // from inside the beaker up
+  const int beaker_y = w.rq[k].y, end_y = d.y1;
+  // Tipped, the left pan rises: the beaker and the end in it go up alike;
+  // the tube's free end stays.
+  w.rq[b].angle = 5;
+  renderer.redraw(w);
+  const int rise = beaker_y - w.rq[k].y;
+  EXPECT_GT(rise, 0);
+  EXPECT_EQ(end_y - d.y1, rise);
+  w.rq[b].angle = 0;
+  renderer.redraw(w);
+  EXPECT_EQ(w.rq[k].y, beaker_y);
+  EXPECT_EQ(d.y1, end_y);
+}
+
+TEST_F(RenderBench, AWoodBlockReadBackKeepsItsSizeAndItsGrain) {
+  renderer.load_bench_pictures(w);
+  ASSERT_TRUE(renderer.missing_pictures().empty());
+  const int k = create(316, 0, 300, 300);
+  ASSERT_GE(k, 0);
+  // As a document read back gives it: the stored size, no picture yet.
+  w.rq[k].mouth_x1 = 120, w.rq[k].mouth_y1 = 90;
+  w.bitmap[BMP_RQ_WORK + k].reset();
+  renderer.set_rq_bitmap(w);
+  const TBitmap* block = w.bitmap[BMP_RQ_WORK + k].get();
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->Width(), 120);
+  EXPECT_EQ(block->Height(), 90);
+  TBitmap grain;
+  grain.LoadFromFile(w.program_folder + "/res/muwen.bmp");
+  std::set<std::uint32_t> colours;
+  for (const auto [x, y] : {std::pair{0, 0}, std::pair{119, 0}, std::pair{60, 45}, std::pair{119, 89}}) {
+    EXPECT_EQ(px(*block, x, y), px(grain, x, y)) << x << "," << y;
+    colours.insert(px(*block, x, y));
+  }
+  EXPECT_GT(colours.size(), 1u);  // grain, not one flat colour
+  renderer.redraw(w);
+  EXPECT_EQ(w.rq[k].mouth_x1, 120);
+  EXPECT_EQ(w.rq[k].mouth_y1, 90);
+}
+
+TEST_F(RenderBench, BurnableGasBurnsOnlyAtTheLitEndAndGoesOutWithTheGas) {
+  // An upright tube from (200, 300) up to (200, 200), gas leaving its top.
+  w.dg_count = 1;
+  DAOGUAN& d = w.dg[0];
+  d = DAOGUAN{};
+  d.shape = 4;
+  d.x1 = d.x2 = 200;
+  d.y1 = 200, d.y2 = 300;
+  w.run_state = RUN_RUNNING;
+  auto flame = [&] {
+    int n = 0;
+    for (int y = 178; y < 200; ++y)
+      for (int x = 195; x < 206; ++x) n += px(*target, x, y) != 0xffffff;
+    return n;
+  };
+  struct Case {
+    int kind, colour;
+    double amount;
+    int lit, flame_end;
+    bool burns;
+    int lit_after;
+  };
+  const Case cases[] = {
+      {3, 1, 1.0, 0, 1, false, 0},     // not lit
+      {3, 1, 1.0, 1, 1, true, 1},      // lit at the end the gas leaves
+      {3, 1, 1.0, 2, 1, false, 2},     // lit at the other end
+      {3, 1, 0.0005, 1, 1, false, 1},  // too little gas: no flame, still lit
+      {-1, 0, 0.0, 1, 1, false, 0},    // no gas leaves: out
+      {3, 0, 1.0, 1, 1, false, 0},     // a gas that does not burn: out
+  };
+  for (const Case& c : cases) {
+    d.flow_kind = c.kind, d.flow_colour = c.colour, d.flow_amount = c.amount, d.flow_end = c.flame_end;
+    d.lit_end = c.lit;
+    renderer.redraw(w);
+    EXPECT_EQ(flame() > 10, c.burns) << c.kind << " " << c.lit << " " << c.amount;
+    EXPECT_EQ(d.lit_end, c.lit_after) << c.kind << " " << c.lit << " " << c.amount;
+  }
+}
+
+TEST_F(RenderBench, ALitCombustionSpoonBurnsInItsCup) {
+  const int k = create(286, 0, 300, 200);
+  ASSERT_GE(k, 0);
+  ASSERT_EQ(work_height(w, k), 130);
+  // The cup's flame box (-3, 110)..(18, 120) of the picture, whose top left
+  // is (293, 135).
+  auto flame = [&] {
+    int n = 0;
+    for (int y = 135 + 110; y < 135 + 120; ++y)
+      for (int x = 293 - 3; x < 293 + 18; ++x) {
+        const std::uint32_t c = px(*target, x, y);
+        n += c != 0xffffff && c != 0x3c3c3c;  // neither bench nor iron
+      }
+    return n;
+  };
+  struct Case {
+    int lit, holder;
+    bool burns;
+  };
+  for (const Case& c : {Case{0, 102, false}, Case{1, 0, false}, Case{1, 102, true}}) {
+    ignited(w.rq[k]) = c.lit;
+    w.rq[k].holder_type = c.holder;
+    renderer.redraw(w);
+    EXPECT_EQ(flame() > 5, c.burns) << c.lit << " " << c.holder;
+  }
+}
+
 TEST_F(RenderBench, ThermometerReadsAlikeAtZoom1And15) {
   const int beaker = create(102, 200, 300, 300);
   const int t = create(303, 0, 300, 250);
@@ -346,13 +470,16 @@ TEST_F(RenderBench, VariablesAreReplacedWithThreeDigits) {
   define(2, "b", "100");
   define(3, "c", "1234");
   define(4, "word", "abc");
+  define(5, "m.Cu", "0.5");
   struct Case {
     const char* text;
     const char* shown;
   };
   const Case cases[] = {
-      {"{a}", "12.3"}, {"{b} ml", "100 ml"}, {"c={c}", "c=1.23e+03"}, {"{a}{b}", "12.3100"}, {"{a}{x}", "{a}{x}"},
-      {"x{y", "x{y"},  {"{}", "{}"},         {"{word}", "{word}"},    {"plain", "plain"},
+      {"{a}", "12.3"},       {"{b} ml", "100 ml"}, {"c={c}", "c=1.23e+03"},
+      {"{a}{b}", "12.3100"}, {"{a}{x}", "{a}{x}"}, {"x{y", "x{y"},
+      {"{}", "{}"},          {"{word}", "{word}"}, {"plain", "plain"},
+      {"{m,Cu} g", "0.5 g"},  // a "," in a name stands for "."
   };
   for (const Case& c : cases) EXPECT_EQ(str_bl_to_str(w.bl_tab, c.text).str(), c.shown) << c.text;
 }
@@ -498,8 +625,10 @@ TEST_F(RenderBench, CurvesPackWithoutGapsAndSampleNonNumbersAsZero) {
 
 TEST_F(RenderBench, ParticleSetsKeepTheirCaps) {
   TBuble b(TRect(0, 0, 60, 80), 0, 0, 0, 0xffffff);
+  // Emission stops only once more than 500 are alive: 500 and a call of
+  // 10 give 510.
   for (int i = 0; i < 200; ++i) b.add_burst(10, 30, 3, 40);
-  EXPECT_LE(b.alive(), TBuble::CAP + 10);
+  EXPECT_EQ(b.alive(), 510);
   int plays = 0;
   TBuble fresh(TRect(0, 0, 60, 80), 0, 0, 0, 0xffffff);
   TBuble& b2 = fresh;
@@ -517,9 +646,17 @@ TEST_F(RenderBench, ParticleSetsKeepTheirCaps) {
   const Colour c = 0x00ff00;
   const double weight = 5000;
   d.add_grains(&c, &weight, 5, 30, 1);
-  EXPECT_EQ(d.falling(), TDeposit::CAP);
+  EXPECT_EQ(d.falling(), TDeposit::ROOM);  // one call is bounded by the room of 4000
+  d.add_grains(&c, &weight, 5, 30, 1);
+  EXPECT_EQ(d.falling(), TDeposit::ROOM);  // none added at 2000 or more
   for (int i = 0; i < 200; ++i) d.update();
+  d.update();
   EXPECT_EQ(d.falling(), 0);
+  // The amounts are summed truncating as they come: 1.6 and 1.6 give 2.
+  const Colour two[2] = {0x00ff00, 0x0000ff};
+  const double amounts[2] = {1.6, 1.6};
+  d.add_grains(two, amounts, 5, 30, 2);
+  EXPECT_EQ(d.falling(), 2);
 }
 
 // Whole benches with every kind of apparatus, drawn at zoom 1 and 1.5, on a

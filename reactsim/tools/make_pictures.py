@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the bench's apparatus pictures, their masks, the start picture and
 the tool glyphs as 24-bit BMP files into an output folder (the program's
-folder): res/, res/white/, res/balance/ and help/. White is the transparent
+folder): res/ (the shaded set), res/white/ (the black-and-white set),
+res/balance/ and help/. White is the transparent
 colour of every apparatus picture; a mask is the silhouette in black on white.
 Usage: make_pictures.py <program folder>"""
 import os
@@ -98,14 +99,42 @@ def box(w, h, c=IRON, filled=False):
 
 
 def mask_of(p):
-    """Black inside the drawn outline (row by row between the outermost
-    drawn pixels), white outside."""
+    """Black inside the drawn outline, white outside: a pixel is inside when
+    it lies between the outermost drawn pixels of its row or of its column,
+    so that a vessel lying on its side (walls along the rows) is masked as
+    well as an upright one."""
     m = Picture(p.w, p.h)
     for y in range(p.h):
         xs = [x for x in range(p.w) if p.px[y][x] != WHITE]
         if xs:
             m.hline(xs[0], xs[-1], y, BLACK)
+    for x in range(p.w):
+        ys = [y for y in range(p.h) if p.px[y][x] != WHITE]
+        if ys:
+            m.vline(x, ys[0], ys[-1], BLACK)
     return m
+
+
+def black_and_white(p):
+    """The picture of the black-and-white set: every drawn pixel black."""
+    q = Picture(p.w, p.h)
+    q.px = [[WHITE if c == WHITE else BLACK for c in row] for row in p.px]
+    return q
+
+
+def shaded(p):
+    """The picture of the shaded set: the glass (grey) outline keeps its
+    colour, with a light band just inside its left edge and a shadow just
+    inside its right edge on every row."""
+    q = Picture(p.w, p.h)
+    q.px = [list(row) for row in p.px]
+    for y in range(p.h):
+        xs = [x for x in range(p.w) if p.px[y][x] == GLASS]
+        if len(xs) < 2 or xs[-1] - xs[0] < 8:
+            continue
+        q.put(xs[0] + 2, y, (205, 220, 235))
+        q.put(xs[-1] - 2, y, (175, 175, 180))
+    return q
 
 
 def stand(w, h):
@@ -180,7 +209,7 @@ for size in ("50", "100", "250"):
     BENCH["grlp_" + size] = BENCH["rlp_" + size]
 # Pictures read from res/ whatever the background.
 TOOLS = {
-    "rshch": box(10, 60), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
+    "rshch": Picture(14, 130), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
     "ph_sz": box(140, 30, (40, 160, 40)), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
     "bos": Picture(50, 90), "hcb": box(40, 4, (150, 100, 40), True), "blp": box(40, 4, GLASS, True),
     "ysbt": box(10, 60, (48, 48, 219), True), "guti": Picture(240, 240),
@@ -192,6 +221,27 @@ for y in range(240):
         v = 150 + ((x * 37 + y * 91 + (x * y) % 23) % 61)
         TOOLS["guti"].px[y][x] = (v, v, v)
 TOOLS["bos"].line(3, 88, 46, 1, GLASS)
+# The combustion spoon: a handle with a crossbar and a cup at its foot,
+# where its contents lie and burn (rows 110 to 128).
+TOOLS["rshch"].hline(2, 11, 1, IRON)
+TOOLS["rshch"].vline(7, 1, 119, IRON)
+TOOLS["rshch"].line(1, 120, 3, 127, IRON)
+TOOLS["rshch"].line(12, 120, 10, 127, IRON)
+TOOLS["rshch"].hline(3, 10, 127, IRON)
+TOOLS["rshch"].hline(1, 12, 120, IRON)
+
+
+def wood_grain(w=800, h=600):
+    """The wood block's texture: brown with darker rings that wander."""
+    import math
+    p = Picture(w, h)
+    for y in range(h):
+        bend = 9 * math.sin(y * 0.013) + 4 * math.sin(y * 0.051)
+        for x in range(w):
+            ring = math.sin((x + bend) * 0.21 + 2.5 * math.sin(y * 0.007))
+            v = int(18 * ring + 6 * math.sin(x * 1.7 + y * 0.9))
+            p.px[y][x] = (max(0, min(255, 160 + v)), max(0, min(255, 110 + v)), max(0, min(255, 60 + v // 2)))
+    return p
 def balance_base():
     """The balance's foot and post, the pointer's pivot at (141, 116) with
     110 pixels of room above it and a scale behind the pointer's tip."""
@@ -229,12 +279,13 @@ def start_picture():
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     for stem, pic in BENCH.items():
-        for folder in ("res", "res/white"):
-            pic.save(os.path.join(out, folder, stem + ".bmp"))
+        for folder, look in (("res", shaded), ("res/white", black_and_white)):
+            look(pic).save(os.path.join(out, folder, stem + ".bmp"))
             mask_of(pic).save(os.path.join(out, folder, "_" + stem + ".bmp"))
     for stem, pic in TOOLS.items():
         pic.save(os.path.join(out, "res", stem + ".bmp"))
         mask_of(pic).save(os.path.join(out, "res", "_" + stem + ".bmp"))
+    wood_grain().save(os.path.join(out, "res", "muwen.bmp"))
     for stem, pic in BALANCE.items():
         pic.save(os.path.join(out, "res", "balance", stem + ".bmp"))
     start_picture().save(os.path.join(out, "help", "index.bmp"))

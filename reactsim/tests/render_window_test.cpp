@@ -1,0 +1,421 @@
+// What the bench shows of apparatus placed from the parts box in the main
+// window: the pixels the repaint puts at each object's place.
+#include <cstdint>
+#include <memory>
+
+#include "platform/lang/translate.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "reactsim/dialogs/apparatus_settings.h"
+#include "reactsim/dialogs/curve_dialog.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/engine/amounts.h"
+#include "reactsim/engine/apparatus.h"
+#include "reactsim/model/lookups.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class RenderWindow : public MainWindowTest {
+protected:
+  void make(int type, int variant, int x, int y) {
+    choose_part(*w, type, variant);
+    click(x, y);
+  }
+  const TBitmap& bench() const { return *f->Image1->Picture->Bitmap; }
+  // The TColor (0x00BBGGRR) of a bench pixel.
+  std::uint32_t at(int x, int y) const { return static_cast<std::uint32_t>(bench().Canvas->Pixel(x, y)) & 0xffffff; }
+  int inked(int l, int t, int r, int b) const {
+    int n = 0;
+    for (int y = t; y < b; ++y)
+      for (int x = l; x < r; ++x) n += at(x, y) != 0xffffff;
+    return n;
+  }
+  void tick(seam::ManualClock& clock, int ms) {
+    clock.Advance(ms);
+    f->Timer1->OnTimer(f->Timer1);
+  }
+};
+
+TEST_F(RenderWindow, KippPartsAndFilterPaperShowWhereTheyStand) {
+  struct Part {
+    int type, x, y, half_w, half_h;
+  };
+  // Body 120 x 160, funnel 40 x 160, valve 40 x 20, filter paper 36 x 30.
+  const Part parts[] = {
+      {287, 150, 200, 60, 80}, {288, 330, 200, 20, 80}, {289, 450, 100, 20, 10}, {290, 550, 300, 18, 15}};
+  for (const Part& p : parts) EXPECT_EQ(inked(p.x - p.half_w, p.y - p.half_h, p.x + p.half_w, p.y + p.half_h), 0);
+  for (const Part& p : parts) make(p.type, 0, p.x, p.y);
+  ASSERT_EQ(w->rq_count, 4);
+  for (const Part& p : parts) {
+    const int drawn = inked(p.x - p.half_w, p.y - p.half_h, p.x + p.half_w, p.y + p.half_h);
+    EXPECT_GT(drawn, p.half_w + p.half_h) << p.type;
+  }
+  // The last placed is selected: the paper's frame. A Kipp part selected
+  // has its frame two pixels out.
+  EXPECT_EQ(at(550 - 18, 300), 0x0000ffu);
+  click(150, 200);
+  ASSERT_EQ(w->sel_type, 287);
+  EXPECT_EQ(at(150 - 62, 200), 0x0000ffu);
+  EXPECT_EQ(at(150 + 61, 200), 0x0000ffu);
+}
+
+TEST_F(RenderWindow, CurveSitsOnItsCentreWithGridLabelsAndPlotsTheRun) {
+  seam::ManualClock clock(1000);
+  make(3000, 0, 400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  const int L = 400 - 120, T = 300 - 120;  // the picture's top left
+  // Origin (0, 13): the horizontal axis on row 227, grid rows 30 apart.
+  EXPECT_EQ(at(L + 45, T + 227), 0x000000u);
+  for (int row : {197, 167, 137, 107, 77, 47, 17}) EXPECT_EQ(at(L + 45, T + row), 0xbdbdbdu) << row;
+  EXPECT_EQ(at(L + 45, T + 212), 0xffffffu);
+  EXPECT_EQ(at(L + 30, T + 100), 0xbdbdbdu);
+  // The labels "0", "1" below the axis at columns 2 and 28, "1" beside
+  // the axis above row 197.
+  EXPECT_GT(inked(L + 2, T + 229, L + 10, T + 240), 0);
+  EXPECT_GT(inked(L + 28, T + 229, L + 36, T + 240), 0);
+  EXPECT_GT(inked(L + 3, T + 189, L + 12, T + 196), 0);
+  // The whole picture can be picked, also its lower right part.
+  click(700, 550);
+  ASSERT_NE(w->sel_type, 3000);
+  EXPECT_EQ(at(L, T + 100), 0x000000u);  // the vertical axis in column 0, no frame
+  EXPECT_EQ(at(L - 1, T + 100), 0xffffffu);
+  click(400 + 100, 300 + 100);
+  ASSERT_EQ(w->sel_type, 3000);
+  EXPECT_EQ(at(L, T + 5), 0x0000ffu);  // the selection frame
+  // Y = t against X = t, chosen in the curve's dialog.
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TF_fun_graph&>(form);
+    d.XBox[0]->ItemIndex = 1;  // the time t
+    d.YBox[0]->ItemIndex = 1;
+    d.BitBtn1Click(nullptr);
+  });
+  f->SpeedButton55->Click();
+  ASSERT_EQ(w->fun_graph_tab[0].x_bl[0], AnsiString("t"));
+  click(700, 550);
+  f->SpeedButton19->Click();
+  for (int k = 0; k < 8; ++k) tick(clock, 250);
+  // (1, 1) lands at (30, 197), (2, 2) at (60, 167), in the series colour.
+  EXPECT_EQ(at(L + 30, T + 197), 0x800000u);
+  EXPECT_EQ(at(L + 60, T + 167), 0x800000u);
+  EXPECT_EQ(at(L + 30, T + 167), 0xbdbdbdu);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderWindow, ClothStripIsFilledWithItsColourAndPalesAsItBleaches) {
+  make(319, 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(at(300, 300), 0x3030dbu);
+  EXPECT_EQ(at(300, 290), 0x3030dbu);
+  // Bleaching lowers the three fields the colour is made of; the strip
+  // shows it at the next repaint.
+  RONGQI& cloth = w->rq[0];
+  cloth.aux5 = 240, cloth.heat_level = 200, cloth.auto_select = 190;
+  click(600, 500);
+  EXPECT_EQ(at(300, 300), 0xbec8f0u);
+}
+
+TEST_F(RenderWindow, APouredStreamRunsFromTheSpoutToTheReceiversSurface) {
+  // A 100 ml beaker with 40 ml of water tilted over a 200 ml beaker: the
+  // tilted picture (64 x 50) at (300, 200) pours from (269, 224).
+  struct Case {
+    int receiver_x;
+    bool receives;
+  };
+  for (const Case& c : {Case{270, true}, Case{330, false}}) {
+    SCOPED_TRACE(c.receiver_x);
+    if (c.receiver_x != 270) TearDown(), SetUp();
+    seam::ManualClock clock(1000);
+    make(102, 100, 300, 200);
+    make(102, 200, c.receiver_x, 290);
+    ASSERT_EQ(w->rq_count, 2);
+    const int h2o = find_yp_index(*w, "H2O(液体)");
+    ASSERT_GE(h2o, 0);
+    w->yp[static_cast<std::size_t>(h2o)].colour = 0xc80000;  // a visible blue
+    const int water = add_yp_slot(*w, 0, h2o);
+    const YAOPIN& y = w->yp[static_cast<std::size_t>(h2o)];
+    w->rq[0].mol[water] = 40 * y.density / y.mol_weight;
+    calc_rq_amounts(*w, 0);
+    ASSERT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+    click(300, 200);
+    ASSERT_EQ(w->sel_index, 0);
+    f->PopupMenu1Popup(nullptr);
+    ASSERT_TRUE(f->menu_named("N18")->Visible);
+    f->menu_named("N18")->Click();
+    ASSERT_EQ(w->rq[0].pose, 2);
+    click(700, 550);
+    f->SpeedButton19->Click();
+    for (int k = 0; k < 4; ++k) tick(clock, 250);
+    // Between the spout and the receiver's rim (row 250) only the stream
+    // can be drawn; down to the empty receiver's bottom (row 330) it runs
+    // through the glass.
+    const int above = inked(266, 230, 272, 248), inside = inked(266, 300, 272, 326);
+    if (c.receives) {
+      EXPECT_GT(above, 2 * 18);
+      EXPECT_GT(inside, 2 * 26);
+      EXPECT_EQ(at(269, 240), 0xc80000u);
+      // The source shows its liquid as a wedge along its lower side.
+      EXPECT_NE(at(308, 205), 0xffffffu);
+      EXPECT_LT(w->rq[0].liquid_volume, 39.0);
+      EXPECT_GT(w->rq[1].liquid_volume, 1.0);
+      EXPECT_NEAR(w->rq[0].liquid_volume + w->rq[1].liquid_volume, 40.0, 1e-6);
+    } else {
+      EXPECT_EQ(above, 0);
+      EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+      EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
+    }
+    f->SpeedButton20->Click();
+  }
+}
+
+TEST_F(RenderWindow, TubesAreAThickWallWithAThinWhiteBoreThatGrowWithTheZoom) {
+  // A tube up from (306, 260), then across to (450, 200), picked.
+  choose_part(*w, 1001, 1);
+  click(306, 260);
+  click(450, 200);
+  ASSERT_EQ(w->dg_count, 1);
+  f->SpeedButton0->Click();  // the arrow: nothing chosen
+  click(306, 240);
+  ASSERT_EQ(w->sel_type, 1001);
+  // Across the vertical leg and down through the horizontal one: the wall
+  // pixels either side of the bore, the bore white between them.
+  auto across = [&](int y, int x0, int x1, std::uint32_t colour) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += at(x, y) == colour;
+    return n;
+  };
+  auto down = [&](int x, int y0, int y1, std::uint32_t colour) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) n += at(x, y) == colour;
+    return n;
+  };
+  EXPECT_EQ(across(230, 296, 316, 0x0000ff), 2);
+  EXPECT_EQ(at(306, 230), 0xffffffu);
+  EXPECT_EQ(down(380, 190, 210, 0x0000ff), 2);
+  EXPECT_EQ(at(380, 200), 0xffffffu);
+  // Not selected: black.
+  click(700, 550);
+  EXPECT_EQ(across(230, 296, 316, 0x000000), 2);
+  // At zoom 2 the wall is 6 wide with a bore of 2.
+  for (int k = 0; k < 10; ++k) f->SpeedButton28->Click();
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  const DAOGUAN& d = w->dg[0];
+  const int ymid = (d.y1 + d.y2) / 2;
+  EXPECT_EQ(across(ymid, d.x1 - 10, d.x1 + 10, 0x000000), 4);
+  EXPECT_EQ(across(ymid, d.x1 - 10, d.x1 + 10, 0xffffff), 20 - 4);
+  const int xmid = (d.x1 + d.x2) / 2;
+  EXPECT_EQ(down(xmid, d.y2 - 10, d.y2 + 10, 0x000000), 4);
+}
+
+TEST_F(RenderWindow, ThePhTestCardTakesTheColourOfTheDropWhileTheRunGoes) {
+  struct Scale {
+    int ph;
+    std::uint32_t colour;
+  };
+  for (const Scale& c : {Scale{0, 0x665FC8}, Scale{1, 0x665FC8}, Scale{4, 0x418CFA}, Scale{7, 0x53B0B6},
+                         Scale{14, 0x6A3248}, Scale{20, 0x6A3248}})
+    EXPECT_EQ(static_cast<std::uint32_t>(w->ports.render->get_ph_colour(c.ph)), c.colour) << c.ph;
+  seam::ManualClock clock(1000);
+  make(291, 1, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  f->SpeedButton19->Click();
+  // A neutral drop lands on the card: the engine feeds the card's grains
+  // with the colour of pH 7.
+  RONGQI& card = w->rq[0];
+  card.liquid_volume = 0.05;
+  card.pressure = 10.0;
+  ph_paper_step(*w);
+  const std::uint32_t neutral = static_cast<std::uint32_t>(w->ports.render->get_ph_colour(7));
+  auto tinted = [&] {
+    int n = 0;
+    for (int y = 285; y < 316; ++y)
+      for (int x = 270; x < 331; ++x) {
+        const std::uint32_t c = at(x, y);
+        n += c != 0xffffff && ((c ^ neutral) & 0xe0e0e0) == 0;
+      }
+    return n;
+  };
+  int last = 0, ticks = 0;
+  while (card.pressure > 0.01 && ticks < 200) tick(clock, 20), ++ticks;
+  EXPECT_GE(ticks, 99);  // a tenth a repaint from 10
+  EXPECT_LE(ticks, 101);
+  last = tinted();
+  EXPECT_GT(last, 0);
+  // Used up: the colour stays as it is.
+  for (int k = 0; k < 5; ++k) tick(clock, 20);
+  EXPECT_EQ(tinted(), last);
+  EXPECT_LE(card.pressure, 0.01);
+}
+
+TEST_F(RenderWindow, AnAlkaliMetalIsADiscOfItsColourThatShrinksAsItReacts) {
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.ComboBox1->ItemIndex = 1;  // sodium
+    d.Edit1->Text = "5";
+    d.Button1Click(nullptr);
+  });
+  make(320, 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  RONGQI& metal = w->rq[0];
+  ASSERT_DOUBLE_EQ(metal.free_volume, 6.0);
+  const std::uint32_t colour = static_cast<std::uint32_t>(slot_yp(*w, 0, 0).colour) & 0xffffff;
+  ASSERT_NE(colour, 0xffffffu);
+  click(700, 550);
+  EXPECT_EQ(at(300, 300), colour);
+  EXPECT_EQ(at(304, 300), colour);
+  EXPECT_EQ(at(300, 296), colour);
+  EXPECT_EQ(at(300, 290), 0xffffffu);
+  // The reaction wears the radius down to 2 pixels.
+  metal.free_volume = 2;
+  click(700, 550);
+  EXPECT_EQ(at(300, 300), colour);
+  EXPECT_EQ(at(304, 300), 0xffffffu);
+}
+
+TEST_F(RenderWindow, TheSmallStandsClampTurnsToWhatItHolds) {
+  // The clamp of a small stand at (300, 300) is at height 300.
+  struct Case {
+    int type, variant, y;
+    double angle;
+  };
+  for (const Case& c :
+       {Case{101, 45, 300, 45}, Case{101, 0, 300, 90}, Case{104, 100, 335, 90}, Case{106, 100, 306, 0}}) {
+    SCOPED_TRACE(c.type * 1000 + c.variant);
+    if (c.type != 101 || c.variant != 45) TearDown(), SetUp();
+    make(301, 1, 300, 300);
+    ASSERT_EQ(w->rq_count, 1);
+    w->rq[0].angle = 30;  // an angle no clamp is drawn at
+    for (int dx = -30; dx <= 30 && (w->rq_count < 2 || w->rq[1].holder_type != 3011); dx += 6) {
+      if (w->rq_count == 2) {
+        click(w->rq[1].x, w->rq[1].y);
+        seam::MessageBoxResponder boxes;
+        boxes.Answer(IDOK);
+        f->SpeedButton54->Click();
+      }
+      make(c.type, c.variant, 300 + dx, c.y);
+    }
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    click(700, 550);
+    EXPECT_DOUBLE_EQ(w->rq[0].angle, c.angle);
+  }
+}
+
+TEST_F(RenderWindow, AnAlcoholLampShowsItsCapSixteenPixelsInUntilItIsLit) {
+  // The lamp (40 x 50) at (300, 300): its picture's top left is (280, 275),
+  // the cap (14 x 14) stands at (296, 275).
+  make(302, 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  const std::uint32_t cap = 0x8c2828;
+  EXPECT_EQ(at(300, 275), cap);
+  EXPECT_EQ(at(309, 275), cap);
+  EXPECT_EQ(at(300, 274), 0xffffffu);
+  EXPECT_EQ(inked(284, 240, 320, 270), 0);
+  click(300, 300);
+  f->PopupMenu1Popup(nullptr);
+  f->menu_named("N9")->Click();
+  ASSERT_EQ(w->rq[0].stopper, 0);
+  click(700, 550);
+  EXPECT_NE(at(309, 275), cap);
+  EXPECT_GT(inked(284, 252, 320, 283), 100);  // the flame above the wick
+}
+
+TEST_F(RenderWindow, APrecipitateBuildsUpInTheLiquidWhileTheRunGoes) {
+  // 0.002 mol of Cu(OH)2 forming in 100 ml of water in a 200 ml beaker
+  // (60 x 80) at (300, 300): 40 grains that grow and colour the liquid.
+  seam::ManualClock clock(1000);
+  seam::SeedRandom(7);
+  make(102, 200, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  const int h2o = find_yp_index(*w, "H2O(液体)"), cu = find_yp_index(*w, "Cu(OH)2(固体)");
+  ASSERT_GE(h2o, 0);
+  ASSERT_GE(cu, 0);
+  const YAOPIN& water = w->yp[static_cast<std::size_t>(h2o)];
+  RONGQI& beaker = w->rq[0];
+  beaker.mol[add_yp_slot(*w, 0, h2o)] = 100 * water.density / water.mol_weight;
+  const int solid = add_yp_slot(*w, 0, cu);
+  calc_rq_amounts(*w, 0);
+  click(700, 550);
+  f->SpeedButton19->Click();
+  tick(clock, 20);
+  const std::uint32_t liquid = at(300, 330);
+  auto coloured = [&] {
+    int n = 0;
+    for (int y = 300; y < 338; ++y)
+      for (int x = 275; x < 326; ++x) {
+        const std::uint32_t c = at(x, y);
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d += std::abs(int((c >> (8 * k)) & 0xff) - int((liquid >> (8 * k)) & 0xff));
+        n += d > 30;
+      }
+    return n;
+  };
+  const int before = coloured();
+  w->rq[0].deposit_amount2[solid] = 0.002;  // what the reaction made this tick
+  for (int k = 0; k < 30; ++k) tick(clock, 20);
+  EXPECT_EQ(w->rq[0].deposit_amount2[solid], 0.0);  // turned into grains
+  EXPECT_GT(coloured(), before + 300);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderWindow, TheSelectedDroppersControlBoxesShowWhileRunningWideAsTheLanguageAsks) {
+  // A dropper (12 x 80) at (300, 300): its boxes start at x 316, 26 rows.
+  seam::ManualClock clock(1000);
+  make(204, 100, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  const int W2 = work_width(*w, 0) / 2, H2 = work_height(*w, 0) / 2;
+  const int left = 300 + W2 + 10, mid = 300 - H2 + 10;
+  auto right_edge = [&] {
+    for (int x = 300 + W2 + 60; x > left + 5; --x)
+      if (at(x, mid) == 0xc83200) return x;
+    return -1;
+  };
+  EXPECT_EQ(right_edge(), -1);  // not while stopped
+  f->SpeedButton19->Click();
+  click(300, 300);
+  ASSERT_EQ(w->sel_type, 204);
+  tick(clock, 20);
+  EXPECT_EQ(at(left, mid), 0xc83200u);
+  const int chs = right_edge();
+  EXPECT_NEAR(chs, 300 + W2 + 45, 1);
+  f->SpeedButton21->Click();  // paused: no boxes at the next repaint
+  click(300, 300);
+  ASSERT_EQ(w->sel_type, 204);
+  EXPECT_EQ(right_edge(), -1);
+  f->SpeedButton21->Click();
+  lang::SetActive(lang::Dictionary::FromBytes("[Texts]\n2=take\n3=drip\n"), ".eng");
+  tick(clock, 20);
+  EXPECT_EQ(right_edge(), chs + 5);
+  lang::ResetActive();
+  f->SpeedButton20->Click();
+}
+
+TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
+  const AnsiString program = REACTSIM_PROGRAM_DIR;
+  auto read = [](const AnsiString& file) {
+    auto b = std::make_unique<TBitmap>();
+    b->LoadFromFile(file);
+    return b;
+  };
+  auto same = [](const TBitmap& a, const TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if ((a.Row(y)[x] & 0xffffff) != (b.Row(y)[x] & 0xffffff)) return false;
+    return true;
+  };
+  for (const char* stem : {"sb200", "dsb100", "zxp250", "qpfsq_1"}) {
+    SCOPED_TRACE(stem);
+    EXPECT_FALSE(same(*read(program + "/res/" + stem + ".bmp"), *read(program + "/res/white/" + stem + ".bmp")));
+    EXPECT_TRUE(same(*read(program + "/res/_" + stem + ".bmp"), *read(program + "/res/white/_" + stem + ".bmp")));
+  }
+  // A beaker lying on its side is masked between its walls: the middle of
+  // its inside may show contents.
+  EXPECT_EQ(read(program + "/res/_dsb100.bmp")->Row(25)[32] & 0xffffff, 0u);
+}
+
+}  // namespace
+}  // namespace reactsim::test
