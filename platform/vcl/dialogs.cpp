@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -184,18 +185,35 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   return out.join(";;");
 }
 
+// A save dialog with ofOverwritePrompt asks before it gives the name of a file
+// that exists; No counts as a cancelled dialog. The question is the
+// program's own (in Chinese), for the toolkit's and the test seam's answers
+// alike.
+bool ConfirmOverwrite(const TOpenDialog& d) {
+  const bool save = d.Kind() == TDialogKind::Save || d.Kind() == TDialogKind::SavePicture;
+  if (!save || !d.Options.Contains(ofOverwritePrompt) || d.FileName.IsEmpty() || !FileExists(d.FileName)) return true;
+  const AnsiString caption = d.Title.IsEmpty() ? AnsiString("另存为") : d.Title;
+  return ShowMessageBox(d.FileName + " 已存在。\n要替换它吗？", caption, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
 }  // namespace
 
 bool TOpenDialog::Execute() {
   EnsureApplication();
-  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (auto* r = seam::DialogResponder::Current()) {
+    const AnsiString before = FileName;
+    if (!r->Respond(*this)) return false;
+    if (ConfirmOverwrite(*this)) return true;
+    FileName = before;
+    return false;
+  }
   if (seam::Headless()) return false;
   const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
   QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // ConfirmOverwrite asks
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }
@@ -224,7 +242,9 @@ bool TOpenDialog::Execute() {
   FileName = Files.front();
   const QStringList filters = f.split(";;");
   FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
-  return true;
+  if (ConfirmOverwrite(*this)) return true;
+  FileName = before;
+  return false;
 }
 
 bool TColorDialog::Execute() {

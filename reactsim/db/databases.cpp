@@ -224,7 +224,7 @@ void install_yp_table(World& w, const YpTable& table, int count) {
 
 DbReport load_yp_db(World& w, const AnsiString& path) {
   std::string bytes;
-  if (!read_db_file(MapPath(path), bytes)) {
+  if (!read_db_file(path, bytes)) {
     DbReport rep;
     rep.error = "无法打开药品库文件 " + path;
     install_yp_table(w, YpTable{}, 0);
@@ -242,7 +242,7 @@ DbReport load_fcs_db(World& w, const AnsiString& path) {
   auto table = std::make_unique<FcsTable>();
   int count = 0;
   DbReport rep;
-  if (!read_db_file(MapPath(path), bytes)) {
+  if (!read_db_file(path, bytes)) {
     rep.error = "无法打开方程式库文件 " + path;
     rep.loaded = false;
   } else {

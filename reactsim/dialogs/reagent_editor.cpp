@@ -172,7 +172,7 @@ void TForm_yp_edit::select_row(int row) {
 }
 
 void TForm_yp_edit::FormShow(TObject*) {
-  if (w_.program_folder.IsEmpty()) w_.program_folder = ExtractFilePath(Application->ExeName);
+  if (w_.program_folder.IsEmpty()) w_.program_folder = ProgramFolder();
   RadioButton1->Checked = true;
   fill_list();
   select_row(1);

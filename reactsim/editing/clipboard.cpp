@@ -97,7 +97,8 @@ std::vector<AnsiString> split_lines(const std::string& text) {
 bool parse_note_clipboard(const std::vector<AnsiString>& l, uint8_t default_style, ZHU_SHI_S& out) {
   if (l.size() < 19 || l[0] != kClipHeader || l[1] != "zhu_shi_s" || l[2] != "1000") return false;
   long v[10];
-  const long lo[10] = {0, INT_MIN, INT_MIN, 0, 0, 0, INT_MIN, INT_MIN, -128, INT_MIN};
+  // The first value says the note is in use: only such a note is pasted.
+  const long lo[10] = {1, INT_MIN, INT_MIN, 0, 0, 0, INT_MIN, INT_MIN, -128, INT_MIN};
   const long hi[10] = {1, INT_MAX, INT_MAX, 100000, 100000, 255, INT_MAX, INT_MAX, 127, INT_MAX};
   for (int k = 0; k < 10; ++k)
     if (!parse_int(l[3 + k], lo[k], hi[k], v[k])) return false;

@@ -22,6 +22,7 @@
 #include "reactsim/editing/palette.h"
 #include "reactsim/editing/prepar.h"
 #include "reactsim/editing/view.h"
+#include "reactsim/mainwindow/board_host.h"
 #include "reactsim/mainwindow/plain_renderer.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
@@ -32,6 +33,7 @@
 namespace reactsim {
 
 AnsiString command_line_path;
+bool splash_at_first_show = true;
 TForm1* Form1 = nullptr;
 
 // ---- services the window gives the world -----------------------------------
@@ -181,13 +183,18 @@ void TForm1::InstallServices() {
     d->Filter = "*.cem|*.cem";
   }
   SaveDialog1->InitialDir = ".\\examples";
+  // Save As (and the first Save) ask before they replace a file, as the
+  // picture and player exports do.
+  SaveDialog1->Options << ofOverwritePrompt;
   OpenDialog1->InitialDir = OpenDialog2->InitialDir = ".\\化学例子";
   SavePictureDialog1 = new TSavePictureDialog(this);
   SavePictureDialog1->Name = "SavePictureDialog1";
   SavePictureDialog1->DefaultExt = "*.bmp|*.jpg";
   SavePictureDialog1->Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
   SavePictureDialog1->Title = "保存为图片";
+  SavePictureDialog1->Options << ofOverwritePrompt;
   BuildExportDialogs();
+  BuildTools();
 }
 
 TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
@@ -206,7 +213,7 @@ struct MenuEntry {
   Handler handler;
 };
 
-// The main menu; items without a handler belong to commands not built yet.
+// The main menu; a head without a handler does nothing when it opens.
 const MenuEntry kMainMenu[] = {
     {0, "Menu_file", "文件(&F)", nullptr, nullptr},
     {1, "Menu_new", "新建", nullptr, &TForm1::SpeedButton_newClick},
@@ -217,7 +224,7 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_save_to_picture", "另存为图片", nullptr, &TForm1::Menu_save_to_pictureClick},
     {1, "N27", "编译成可执行文件", nullptr, &TForm1::N27Click},
     {1, "N29", "生成网络课件", nullptr, &TForm1::N29Click},
-    {1, "Menu_print_set", "打印设置", nullptr, nullptr},
+    {1, "Menu_print_set", "打印设置", nullptr, &TForm1::Menu_print_setClick},
     {1, "Menu_print", "打印", nullptr, &TForm1::Menu_printClick},
     {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},
     {0, "Menu_edit", "编辑(&E)", nullptr, &TForm1::Menu_editClick},
@@ -231,17 +238,17 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_property", "属性", "Ctrl+A", &TForm1::Menu_propertyClick},
     {1, "N36", "复制图片到剪贴版", nullptr, &TForm1::N36Click},
     {1, "Menu_set_ground_color", "设置底色", nullptr, &TForm1::Menu_set_ground_colorClick},
-    {1, "N47", "画板", nullptr, nullptr},
+    {1, "N47", "画板", nullptr, &TForm1::N47Click},
     {0, "N22", "实验控制", nullptr, nullptr},
     {1, "N23", "运行实验", nullptr, &TForm1::SpeedButton19Click},
     {1, "N24", "停止实验", nullptr, &TForm1::SpeedButton20Click},
     {1, "N25", "暂停/继续", nullptr, nullptr},
     {0, "N19", "程序", nullptr, nullptr},
-    {1, "N20", "变量编辑器", nullptr, nullptr},
+    {1, "N20", "变量编辑器", nullptr, &TForm1::N20Click},
     {1, "N21", "程序编辑器", nullptr, &TForm1::N21Click},
-    {0, "Menu_tool", "工具(&T)", nullptr, nullptr},
-    {1, "N31", "药品编辑器", nullptr, nullptr},
-    {1, "N32", "方程式编辑器", nullptr, nullptr},
+    {0, "Menu_tool", "工具(&T)", nullptr, &TForm1::Menu_toolClick},
+    {1, "N31", "药品编辑器", nullptr, &TForm1::N31Click},
+    {1, "N32", "方程式编辑器", nullptr, &TForm1::N32Click},
     {1, "Menu_calculator", "计算器", nullptr, &TForm1::Menu_calculatorClick},
     {0, "Menu_window", "窗口(&E)", nullptr, &TForm1::Menu_windowClick},
     {1, "Menu_tools_bar", "工具栏", nullptr, &TForm1::Menu_tools_barClick},
@@ -268,7 +275,7 @@ const MenuEntry kPopupMenu[] = {
     {1, "N44", "玻璃塞", nullptr, &TForm1::N44Click},
     {1, "N5", "玻璃片", nullptr, nullptr},
     {1, "N1", "-", nullptr, nullptr},
-    {1, "N16", "添加药品", nullptr, nullptr},
+    {1, "N16", "添加药品", nullptr, &TForm1::N16Click},
     {1, "PopupMenu_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
     {1, "PopupMenu_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
     {1, "PopupMenu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
@@ -277,7 +284,7 @@ const MenuEntry kPopupMenu[] = {
     {1, "PopupMenu_property", "属性", nullptr, &TForm1::Menu_propertyClick},
     {1, "N46", "设置温度", nullptr, &TForm1::N46Click},
     {1, "N48", "-", nullptr, nullptr},
-    {1, "Pop_board", "画板", nullptr, nullptr},
+    {1, "Pop_board", "画板", nullptr, &TForm1::N47Click},
 };
 
 }  // namespace
@@ -356,7 +363,7 @@ void TForm1::BuildToolBar() {
     b->Flat = true;
     b->Layout = blGlyphTop;
     b->SetBounds(0, 0, 38, 38);
-    const AnsiString glyph = ExtractFilePath(Application->ExeName) + "res/tool/" + t.name + ".bmp";
+    const AnsiString glyph = ProgramFolder() + "res/tool/" + t.name + ".bmp";
     if (FileExists(glyph)) {
       try {
         b->Glyph->LoadFromFile(glyph);
@@ -427,6 +434,7 @@ void TForm1::redraw() {
   if (world->sel_type == -1)
     d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
   renderer_->paint(*world);
+  if (Form43) Form43->draw_board_to(d.target->Canvas);
   Image1->Repaint();
 }
 
@@ -447,11 +455,16 @@ void TForm1::draw_start_picture() {
 
 void TForm1::FormShow(TObject*) {
   World& w = *world;
-  AnsiString dir = ExtractFilePath(Application->ExeName);
+  // The folder the program file lies in, whatever its name.
+  AnsiString dir = ProgramFolder();
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w.program_folder = dir;
   w.file_name = "";
+  if (splash_at_first_show && !splash_shown) {
+    splash_shown = true;
+    w.ports.forms->title_box(w, true, AnsiString());
+  }
   w.rq_dialog_open = 0;
   w.background_mode = 1;
   w.picture_folder = w.program_folder + "/res";
@@ -536,6 +549,7 @@ void TForm1::SpeedButton_newClick(TObject*) {
   w.document_modified = 0;
   clear_lab(w, editing, default_note_font());
   w.file_name = "";
+  Form43->clear_board();
   redraw();
   undo_list.clear();
   save_to_list();
@@ -598,10 +612,17 @@ void TForm1::Menu_windowClick(TObject*) {
 }
 
 void TForm1::Menu_show_helpClick(TObject*) {
+  // The compiled help or the manual when it was installed beside the
+  // program; otherwise the laboratory's own page.
   const AnsiString& dir = world->program_folder;
   AnsiString file = lang::IsActive() ? dir + "/Manual of Melkaron.doc" : dir + "/help/cemHelp.chm";
   if (!FileExists(file)) file = dir + "/help/index.htm";
-  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, 1);
+  if (!FileExists(file)) {
+    ShowMessage(tr(901, "找不到帮助文件：") + file);
+    return;
+  }
+  if (ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL) <= 32)
+    ShowMessage(tr(902, "没有找到可以打开帮助页的浏览器。") + "\n" + file);
 }
 
 void TForm1::Menu_aboutClick(TObject*) { world->ports.forms->title_box(*world, false, AnsiString()); }

@@ -22,13 +22,21 @@
 #include "reactsim/editing/undo_redo.h"
 #include "reactsim/model/world.h"
 
+namespace common {
+class TForm43;
+}
+
 namespace reactsim {
 
 class InterpreterDialogPort;
 class DialogForms;
+class BoardHost;
 
 // The first command-line argument (a document path), empty when none.
 extern AnsiString command_line_path;
+// The title box greets as a two-second splash at the window's first show;
+// tests of other things turn it off.
+extern bool splash_at_first_show;
 
 class TForm1 : public TForm {
 public:
@@ -70,6 +78,7 @@ public:
   std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
+  bool splash_shown = false;
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);
@@ -191,6 +200,24 @@ public:
   TControl* control_named(const char* name) const;
   TMenuItem* menu_named(const char* name) const;
 
+  // ---- tools (main_form_tools.cpp) --------------------------------------------
+  void Menu_toolClick(TObject* sender);       // the editors only while stopped
+  void N31Click(TObject* sender);             // the reagent database editor
+  void N32Click(TObject* sender);             // the equation database editor
+  void N20Click(TObject* sender);             // the variable editor
+  void N47Click(TObject* sender);             // the drawing board
+  void N16Click(TObject* sender);             // add a reagent to the selected vessel
+  void Menu_print_setClick(TObject* sender);  // the page and printer set-up
+  // The drawing board, made at start-up and kept; its strokes lie over the
+  // bench in every repaint.
+  common::TForm43* Form43 = nullptr;
+  TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
+  // While the board's pen or eraser is chosen, the bench's mouse goes to the
+  // board; true when it took the event.
+  bool board_mouse_down(int x, int y);
+  bool board_mouse_move(int x, int y);
+  bool board_mouse_up(int x, int y);
+
   // ---- export -------------------------------------------------------------
   // "编译成可执行文件": a standalone player carrying this experiment.
   void N27Click(TObject* sender);
@@ -203,6 +230,8 @@ public:
 
 private:
   void BuildExportDialogs();
+  void BuildTools();
+  std::unique_ptr<BoardHost> board_host_;
   struct Bench;
   struct Dialogs;
   struct Renderer;

@@ -78,15 +78,12 @@ void TForm1::N36Click(TObject*) {
 }
 
 void TForm1::N38Click(TObject*) {
-  TSavePictureDialog d(this);
-  d.Title = "保存为图片";
-  d.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
-  if (!d.Execute()) return;
+  if (!SavePictureDialog1->Execute()) return;
   auto pic = band_picture();
   if (!pic) return;
   // The format by the name's extension; a name that asks for none is told.
   AnsiString error;
-  if (!common::save_canvas_picture(*pic, d.FileName, &error)) ShowMessage(error);
+  if (!common::save_canvas_picture(*pic, SavePictureDialog1->FileName, &error)) ShowMessage(error);
 }
 
 }  // namespace reactsim

@@ -40,6 +40,7 @@ CreationServices TForm1::creation_services() {
 }
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (board_mouse_down(X, Y)) return;
   Image1->ShowHint = false;
   all_speedbutton_up();
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
@@ -48,6 +49,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  if (board_mouse_move(X, Y)) return;
   World& w = *world;
   const bool was_down = w.mouse_down == 1;
   const HitCursor c = bench_mouse_move(w, editing, X, Y);
@@ -61,6 +63,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (board_mouse_up(X, Y)) return;
   World& w = *world;
   const ReleaseMenu menu =
       bench_mouse_up(w, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y, clock_ms());

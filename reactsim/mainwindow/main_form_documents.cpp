@@ -4,6 +4,7 @@
 // file was read whole.
 #include <string>
 
+#include "common/dialogs/drawing_board.h"
 #include "common/io/canvas_picture.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -61,6 +62,8 @@ bool TForm1::open_experiment(const AnsiString& path) {
   w.file_name = path;
   Image1->Enabled = true;
   w.ports.bench->prepar(w);
+  Form43->Hide();
+  Form43->clear_board();
   w.document_modified = 0;
   undo_list.clear();
   save_to_list();

@@ -1,0 +1,169 @@
+// The window's tools as the user reaches them: the database editors of the
+// 工具 menu, the variable editor, the page and printer set-up, 添加药品 of
+// the context menu and the drawing board over the bench.
+#include <string>
+
+#include "common/dialogs/bl_form.h"
+#include "common/dialogs/drawing_board.h"
+#include "platform/testing/modal.h"
+#include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/equation_editor.h"
+#include "reactsim/dialogs/reagent_editor.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowTools : public MainWindowTest {
+protected:
+  // A 100 ml round-bottom flask (64 wide) placed from the parts box.
+  void place_flask(int x, int y) {
+    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+    click(x, y);
+  }
+  // The red pixels of the bench picture.
+  int red_pixels() const {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int y = 0; y < b->Height(); ++y)
+      for (int x = 0; x < b->Width(); ++x)
+        if (b->Canvas->Pixel(x, y) == clRed) ++n;
+    return n;
+  }
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(MainWindowTools, TheDatabaseEditorsOpenOnlyWhileStoppedAndTheEquationsAreReadAgain) {
+  int shown = 0;
+  std::string last;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (dynamic_cast<TForm_yp_edit*>(&form)) last = "reagents";
+    if (dynamic_cast<TForm_fcs_edit*>(&form)) {
+      last = "equations";
+      w->fcs_count = 1;  // an edit the user does not save
+    }
+  });
+  const int equations = w->fcs_count;
+  ASSERT_GT(equations, 1);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // run
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  // Opening 工具 shows both editors greyed; choosing them does nothing.
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  for (const char* item : {"N31", "N32"}) {
+    EXPECT_FALSE(f->menu_named(item)->Enabled) << item;
+    seam::ChooseMenuItem(f->menu_named(item));
+  }
+  EXPECT_EQ(shown, 0);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // stop
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(last, "reagents");
+  seam::ChooseMenuItem(f->menu_named("N32"));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(last, "equations");
+  // Only what the file holds stays.
+  EXPECT_EQ(w->fcs_count, equations);
+  EXPECT_TRUE(f->menu_named("N31")->Enabled);
+  EXPECT_TRUE(f->menu_named("N32")->Enabled);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowTools, TheVariableEditorAddsToTheExperimentsVariables) {
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    e.Edit1->Text = "v1";
+    e.Edit2->Text = "2.5";
+    e.SpeedButton1Click(nullptr);
+    e.SpeedButton3Click(nullptr);
+  });
+  ASSERT_EQ(w->bl_tab.count, 1);
+  seam::ChooseMenuItem(f->menu_named("N20"));
+  EXPECT_EQ(user.Count(), 1);
+  ASSERT_EQ(w->bl_tab.count, 2);
+  EXPECT_EQ(w->bl_tab.items[1].name, AnsiString("v1"));
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowTools, PrintSetUpRunsThePrinterSetUpDialog) {
+  seam::DialogResponder dialogs;
+  dialogs.Confirm();
+  seam::ChooseMenuItem(f->menu_named("Menu_print_set"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::PrinterSetup);
+  EXPECT_TRUE(dialogs.Requests()[0].answered);
+}
+
+TEST_F(MainWindowTools, AddReagentOpensBesideTheVesselAndRefusesANegativeAmount) {
+  place_flask(100, 300);
+  const int right_x = f->Width - 134 - 100;
+  place_flask(right_x, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(f->Panel2->Width, 134);
+  const int half = work_width(*w, 0) / 2;
+  struct Case {
+    int slot;
+    const char* grams;
+    int left;     // of the dialog
+    int added;    // reagents in the flask afterwards
+    int message;  // boxes shown, in all
+  } cases[] = {
+      {0, "6.5", 134 + 100 + half + 5, 1, 0},
+      {1, "-5", 134 + right_x - half - 295, 0, 1},
+      {1, "1e999", 134 + right_x - half - 295, 0, 2},
+  };
+  for (const Case& c : cases) {
+    int left = -1;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      left = a.Left;
+      a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+      a.RadioButton[2]->Checked = true;
+      a.name_field(TForm5::SOLID)->Text = "Zn(固体)";
+      a.Edit[2]->Text = c.grams;
+      a.BitBtn1Click(nullptr);
+      a.BitBtn2Click(nullptr);
+    });
+    const RONGQI& r = w->rq[c.slot];
+    click(r.x, r.y, mbRight);
+    ASSERT_EQ(w->sel_index, c.slot) << c.grams;
+    ASSERT_TRUE(f->menu_named("N16")->Visible) << c.grams;
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    EXPECT_EQ(user.Count(), 1) << c.grams;
+    EXPECT_EQ(left, c.left) << c.grams;
+    EXPECT_EQ(r.yp_count, c.added) << c.grams;
+    ASSERT_EQ(boxes.Count(), c.message) << c.grams;
+  }
+  EXPECT_NEAR(w->rq[0].mass[0], 6.5, 1e-12);
+  EXPECT_EQ(boxes.Shown()[0].text, AnsiString("药品的质量不能为负数"));
+  EXPECT_EQ(boxes.Shown()[1].text, AnsiString("您输入的不是一个有效的实数,请重新输入。"));
+}
+
+TEST_F(MainWindowTools, TheDrawingBoardDrawsOverTheBenchMovesNothingAndNewClearsIt) {
+  place_flask(300, 300);
+  const int x = w->rq[0].x, y = w->rq[0].y;
+  seam::ChooseMenuItem(f->menu_named("N47"));
+  ASSERT_TRUE(f->Form43->Visible);
+  ASSERT_TRUE(f->Form43->is_armed());  // showing arms the pen
+  const int before = red_pixels();
+  // A stroke across the flask.
+  drag(x - 40, y, x + 40, y);
+  EXPECT_EQ(w->rq[0].x, x);
+  EXPECT_EQ(w->rq[0].y, y);
+  EXPECT_EQ(w->mouse_down, 0);
+  const int stroke = red_pixels();
+  EXPECT_GT(stroke, before + 40);
+  // The stroke stays over the bench through a full repaint.
+  f->redraw();
+  EXPECT_EQ(red_pixels(), stroke);
+  // From the pop-up too; New empties the board.
+  seam::ChooseMenuItem(f->menu_named("Pop_board"));
+  boxes.Answer(IDNO);  // not saved
+  seam::ChooseMenuItem(f->menu_named("Menu_new"));
+  EXPECT_EQ(red_pixels(), 0);
+  EXPECT_EQ(w->rq_count, 0);
+}
+
+}  // namespace
+}  // namespace reactsim::test
