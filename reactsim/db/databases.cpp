@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/db/db_text.h"
 #include "reactsim/model/lookups.h"
@@ -226,7 +227,7 @@ DbReport load_yp_db(World& w, const AnsiString& path) {
   std::string bytes;
   if (!read_db_file(path, bytes)) {
     DbReport rep;
-    rep.error = "无法打开药品库文件 " + path;
+    rep.error = Translate(920, "无法打开药品库文件 ") + path;
     install_yp_table(w, YpTable{}, 0);
     return rep;
   }
@@ -243,7 +244,7 @@ DbReport load_fcs_db(World& w, const AnsiString& path) {
   int count = 0;
   DbReport rep;
   if (!read_db_file(path, bytes)) {
-    rep.error = "无法打开方程式库文件 " + path;
+    rep.error = Translate(921, "无法打开方程式库文件 ") + path;
     rep.loaded = false;
   } else {
     rep = parse_fcs_db(bytes, path, *table, count);
@@ -259,7 +260,7 @@ AnsiString db_report_text(const DbReport& r) {
   AnsiString text = r.error;
   if (!r.left_out.empty()) {
     if (!text.IsEmpty()) text += "\r\n";
-    text += "以下记录未被读入：";
+    text += Translate(922, "以下记录未被读入：");
     for (const auto& s : r.left_out) text += "\r\n" + s;
   }
   return text;
@@ -317,7 +318,7 @@ bool write_db_file(const AnsiString& path, const std::string& bytes, AnsiString&
     WriteFileAtomically(path, bytes);
     return true;
   } catch (const std::exception&) {
-    error = AnsiString("不能写入文件：") + path;
+    error = Translate(918, "不能写入文件：") + path;
     return false;
   }
 }

@@ -5,6 +5,8 @@
 
 #include "platform/vcl/fileutils.h"
 
+#include "platform/lang/translate.h"
+
 namespace reactsim {
 
 bool read_document_file(const AnsiString& path, std::string& out, AnsiString& error) {
@@ -12,7 +14,7 @@ bool read_document_file(const AnsiString& path, std::string& out, AnsiString& er
     out = ReadFileBytes(path);
     return true;
   } catch (const std::exception&) {
-    error = AnsiString("不能读取文件：") + path;
+    error = Translate(917, "不能读取文件：") + path;
     return false;
   }
 }
@@ -22,7 +24,7 @@ bool write_document_file(const AnsiString& path, std::string_view bytes, AnsiStr
     WriteFileAtomically(path, bytes);
     return true;
   } catch (const std::exception&) {
-    error = AnsiString("不能写入文件：") + path;
+    error = Translate(918, "不能写入文件：") + path;
     return false;
   }
 }

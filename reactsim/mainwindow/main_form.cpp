@@ -637,7 +637,7 @@ void TForm1::Menu_calculatorClick(TObject*) {
   else programs = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"};
   for (const AnsiString& p : programs)
     if (WinExec(p.c_str(), SW_SHOWNORMAL) > 31) return;
-  ShowMessage(AnsiString("没有找到计算器程序：") + programs.front());
+  ShowMessage(tr(903, "没有找到计算器程序：") + programs.front());
 }
 
 void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }

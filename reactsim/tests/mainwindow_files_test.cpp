@@ -167,3 +167,43 @@ TEST_F(MainWindowFiles, TheProgramInAChineseFolderFindsEverythingBesideIt) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowFiles, ADamagedDocumentIsRefusedInChineseAndTheBenchStays) {
+  place_flask(300, 300);
+  const AnsiString good = folder + "/好的.cem";
+  {
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(good);
+    seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
+  }
+  const std::string text = ReadFileBytes(good);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"cut.cem", text.substr(0, text.size() / 2), "文本提前结束"},
+      {"other.cem", "not an experiment\r\n", "不能打开这个版本的文件"},
+  };
+  for (const Case& c : cases) {
+    const AnsiString path = folder + "/" + c.name;
+    WriteFileAtomically(path, c.bytes);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->menu_named("Menu_open"));
+    ASSERT_EQ(boxes.Count(), 1) << c.name;
+    const std::string said = boxes.Last().text.str();
+    EXPECT_NE(said.find(AnsiString(c.says).str()), std::string::npos) << c.name;
+    for (const char* english : {"the ", "not ", "before"}) EXPECT_EQ(said.find(english), std::string::npos) << said;
+    EXPECT_EQ(w->rq_count, 1) << c.name;
+    EXPECT_EQ(w->file_name, good) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace reactsim::test
