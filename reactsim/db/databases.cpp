@@ -96,13 +96,14 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
     y.colour = colour;
     y.state_text = y.state_word;
     const AnsiString where = at_line(file, record_line) + " " + y.yp_name + ": ";
-    const int suffix_state = state_of_suffix(get_yp_state_part(y.yp_name));
     if (y.yp_name.Length() > 99) {
       rep.left_out.push_back(where + "名称超过99字节");
     } else if (!positive(y.mol_weight)) {
       rep.left_out.push_back(where + "分子量必须大于0");
-    } else if (state < 1 || state > 6 || state != suffix_state) {
-      rep.left_out.push_back(where + "状态代码与名称不符");
+    } else if (state < 1 || state > 6) {
+      // The state is taken as written, whatever the key's suffix says (the
+      // writer derives it from the suffix, and keeps a key without one).
+      rep.left_out.push_back(where + "状态代码无效");
     } else if ((state == ST_SOLID || state == ST_LIQUID) && !positive(y.density)) {
       rep.left_out.push_back(where + "密度必须大于0");
     } else if (!std::isfinite(y.density) || !std::isfinite(y.solubility) || y.solubility < 0) {
