@@ -180,7 +180,9 @@ void TForm1::InstallServices() {
     s.show_message = [this](int, const char* text) { show_message(AnsiString(text), AnsiString()); };
     s.show_text = [this](const AnsiString& text) { show_message(text, AnsiString()); };
     s.wood_grain = wood_grain_bmp_;
-    load_rq_pictures(world, slot, s);
+    // The renderer reads the others' pictures at the end of the reading.
+    const int type = world.rq[static_cast<std::size_t>(slot)].type;
+    if (type == 316 || type == 318) load_rq_pictures(world, slot, s);
   };
 }
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <memory>
 
-#include "platform/vcl/fileutils.h"
-
 #include "platform/lang/translate.h"
+#include "platform/vcl/fileutils.h"
+#include "reactsim/ports/rendering.h"
 
 namespace reactsim {
 
@@ -39,6 +39,15 @@ bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
   return false;
 }
 
+void finish_reading(World& w) {
+  // Every object's pictures for its pose, stopper and filter paper (one
+  // message names what is missing), then each vessel's bubble and
+  // precipitate sets.
+  if (!w.ports.render) return;
+  w.ports.render->set_rq_bitmap(w);
+  for (int i = 0; i < w.rq_count; ++i) w.ports.render->set_rq_buble_and_deposit(w, i);
+}
+
 bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
   last_error = "";
   std::string file_text;
@@ -59,6 +68,7 @@ bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
   const BenchPictures before = bench_pictures(w);
   w.ports.bench->clear_lab(w);
   install_bench(w, std::move(*tables), before, load_pictures);
+  finish_reading(w);
   if (mode == 1) doc_list = std::move(file_text);
   if (!r.unknown_keys.empty()) w.ports.dialogs->show_message(document_read_text(r, source));
   return true;

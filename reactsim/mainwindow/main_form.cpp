@@ -170,7 +170,13 @@ void TForm1::InstallServices() {
   w.ports.documents = &doc_list;
   w.ports.forms = forms_.get();
   doc_list.note_style = default_note_font().style;
-  doc_list.load_pictures = [this](World& world, int slot) { load_rq_pictures(world, slot, creation_services()); };
+  // The renderer reads every object's pictures at the end of a reading; a
+  // wood block (its texture cut to size) and a picture object (the user's
+  // file) are made here.
+  doc_list.load_pictures = [this](World& world, int slot) {
+    const int type = world.rq[static_cast<std::size_t>(slot)].type;
+    if (type == 316 || type == 318) load_rq_pictures(world, slot, creation_services());
+  };
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Name = "SaveDialog1";
   OpenDialog1 = new TOpenDialog(this);
@@ -568,6 +574,7 @@ void show_snapshot(World& w, EditingState& e, const std::shared_ptr<const BenchS
   if (!s) return;
   clear_lab(w, e, default_note_font());
   restore_snapshot(w, *s);
+  finish_reading(w);
 }
 
 }  // namespace
