@@ -231,8 +231,13 @@ void delete_rq(World& w, int n) {
   for (int k = n; k + 1 < w.rq_count; ++k) {
     w.rq[k] = std::move(w.rq[k + 1]);
     for (int b : bases) w.bitmap[static_cast<std::size_t>(b + k)] = w.bitmap[static_cast<std::size_t>(b + k + 1)];
+    // The bubble and precipitate sets go down with their vessel.
+    w.buble_tab[static_cast<std::size_t>(k)] = std::move(w.buble_tab[static_cast<std::size_t>(k + 1)]);
+    w.deposit_tab[static_cast<std::size_t>(k)] = std::move(w.deposit_tab[static_cast<std::size_t>(k + 1)]);
   }
   --w.rq_count;
+  w.buble_tab[static_cast<std::size_t>(w.rq_count)].reset();
+  w.deposit_tab[static_cast<std::size_t>(w.rq_count)].reset();
   init_rq(w, w.rq_count);
   w.rq[w.rq_count] = RONGQI{};
 }
@@ -259,7 +264,8 @@ void delete_selected(World& w) {
   } else if (t == 3000) {
     if (i < 0 || i >= MAX_FUN_GRAPHS) return;
     w.fun_graph_tab[i].in_use = 0;
-    close_first_gap(w.fun_graph_tab);
+    // The renderer closes the gap, the curves' pictures with them.
+    w.ports.render->pack_fun_graph(w);
   }
 }
 

@@ -98,5 +98,67 @@ TEST_F(MainWindowReading, OpenStopUndoAndRedoGiveVesselsTheirSetsAndPosePictures
   EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.str();
 }
 
+TEST_F(MainWindowReading, ADeletedObjectsFollowersKeepTheirOwnSets) {
+  place("圆底烧瓶 100ml", 200, 300);
+  place("圆底烧瓶 100ml", 400, 300);
+  place("集气瓶", 600, 300);
+  ASSERT_EQ(w->rq_count, 3);
+  const auto second = w->buble_tab[1], third = w->buble_tab[2];
+  const auto third_grains = w->deposit_tab[2];
+  ASSERT_TRUE(second && third && third_grains);
+  click(w->rq[0].x, w->rq[0].y);
+  ASSERT_EQ(w->sel_index, 0);
+  boxes.Answer(IDOK);
+  seam::ChooseMenuItem(f->menu_named("Menu_delete"));
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->buble_tab[0], second);
+  EXPECT_EQ(w->buble_tab[1], third);
+  EXPECT_EQ(w->deposit_tab[1], third_grains);
+  EXPECT_FALSE(w->buble_tab[2]);
+  EXPECT_FALSE(w->deposit_tab[2]);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowReading, AWeightIsTakenFromItsBoxOntoAPanAndTheRiderMovesAlone) {
+  place("天平", 500, 400);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[0].type, 306);
+  ASSERT_EQ(w->rq[1].type, 305);
+  // The start-up put the weights' pictures in the bench's slots.
+  for (int s = 10; s < 20; ++s) ASSERT_TRUE(w->bitmap[static_cast<std::size_t>(s)]) << s;
+  const RONGQI &box = w->rq[0], &bal = w->rq[1];
+  const int box_x = box.x, box_y = box.y, bal_x = bal.x, bal_y = bal.y;
+  // The 10 g weight, the second in the box.
+  const int wx = box.mouth_x2, wy = box.mouth_y2;
+  press(wx, wy);
+  EXPECT_EQ(w->sel_type, 306);
+  EXPECT_EQ(w->sel_part, 2);
+  // Onto the left pan.
+  const auto& pan = w->bitmap[static_cast<std::size_t>(BMP_RQ_MASK + 1)];
+  ASSERT_TRUE(pan);
+  const int wh = w->bitmap[16]->Height();
+  const int tx = bal.mouth2_x1, ty = bal.mouth2_y1 - pan->Height() / 2 + 9 - wh / 2 - 3;
+  move((wx + tx) / 2, (wy + ty) / 2);
+  move(tx, ty);
+  release(tx, ty);
+  EXPECT_EQ(box.state[1], 3051);
+  EXPECT_EQ(box.x, box_x);
+  EXPECT_EQ(box.y, box_y);
+  EXPECT_EQ(bal.x, bal_x);
+  // The rider moves along its bar; the balance stays.
+  const int rider = bal.outlet_closed;
+  drag(bal.aux1, bal.aux2, bal.aux1 + 20, bal.aux2);
+  EXPECT_EQ(w->sel_type, 305);
+  EXPECT_EQ(w->sel_part, 1);
+  EXPECT_EQ(bal.x, bal_x);
+  EXPECT_EQ(bal.y, bal_y);
+  EXPECT_NE(bal.outlet_closed, rider);
+}
+
 }  // namespace
 }  // namespace reactsim::test
