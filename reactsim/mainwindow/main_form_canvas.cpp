@@ -68,7 +68,8 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   const ReleaseMenu menu =
       bench_mouse_up(w, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y, clock_ms());
   if (w.run_state != RUN_RUNNING) Image1->ShowHint = true;
-  if (editing.snapshot_pending) {
+  // A tube being laid is one edit with its second press: its snapshot waits.
+  if (editing.snapshot_pending && !editing.tube_pending) {
     editing.snapshot_pending = 0;
     save_to_list();
   }

@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/vcl/fileutils.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
+#include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -158,6 +162,44 @@ TEST_F(MainWindowReading, AWeightIsTakenFromItsBoxOntoAPanAndTheRiderMovesAlone)
   EXPECT_EQ(bal.x, bal_x);
   EXPECT_EQ(bal.y, bal_y);
   EXPECT_NE(bal.outlet_closed, rider);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowReading, ATubeLaidByTwoPressesIsOneUndoStep) {
+  // The tube from the parts box's strip of tube shapes.
+  auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+  ASSERT_TRUE(forms);
+  seam::MouseClick(part_button("导管"), 5, 5);
+  ASSERT_TRUE(forms->size_strip());
+  const auto& families = size_families();
+  std::size_t family = 0;
+  while (family < families.size() && std::string(families[family]->hint) != AnsiString("导管").str()) ++family;
+  ASSERT_LT(family, forms->size_strip()->buttons.size());
+  TSpeedButton* straight = forms->size_strip()->buttons[family].at(0);
+  seam::MouseClick(straight, 5, 5);
+  ASSERT_EQ(w->palette_type, 1001);
+  const int before = f->undo_list.count();
+  click(365, 218);
+  click(500, 218);
+  ASSERT_EQ(w->dg_count, 1);
+  EXPECT_EQ(f->undo_list.count(), before + 1);
+  seam::MouseClick(f->SpeedButton34, 5, 5);
+  EXPECT_EQ(w->dg_count, 0);
+  // What is saved then holds no tube.
+  seam::DialogResponder dialogs;
+  const AnsiString path = AnsiString(dir.string()) + "/none.cem";
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
+  EXPECT_EQ(ReadFileBytes(path).find(AnsiString("导管").str()), std::string::npos);
+  // Redo gives the whole tube back.
+  seam::MouseClick(f->SpeedButton35, 5, 5);
+  ASSERT_EQ(w->dg_count, 1);
+  EXPECT_EQ(w->dg[0].x2, 500);
 }
 
 }  // namespace
