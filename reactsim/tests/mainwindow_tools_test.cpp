@@ -167,3 +167,29 @@ TEST_F(MainWindowTools, TheDrawingBoardDrawsOverTheBenchMovesNothingAndNewClears
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, ANewCurveShowsItsGridAtOnce) {
+  auto marked = [&](int x0, int y0) {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int y = y0 - 120; y < y0 + 120; y += 2)
+      for (int x = x0 - 120; x < x0 + 120; x += 2)
+        if (b->Canvas->Pixel(x, y) != clWhite) ++n;
+    return n;
+  };
+  click(700, 500);  // the start picture gives way to the empty bench
+  const int before = marked(400, 300);
+  seam::MouseClick(part_button("曲线对象"), 5, 5);
+  click(400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  ASSERT_TRUE(w->bitmap[0]);
+  EXPECT_EQ(w->bitmap[0]->Width(), 240);
+  EXPECT_EQ(w->bitmap[0]->Height(), 240);
+  EXPECT_GT(marked(400, 300), before + 100);
+}
+
+}  // namespace
+}  // namespace reactsim::test
