@@ -555,6 +555,7 @@ void TForm1::SpeedButton_newClick(TObject*) {
   w.document_modified = 0;
   clear_lab(w, editing, default_note_font());
   w.file_name = "";
+  SaveDialog1->FileName = "";  // Save As offers no name of the experiment before
   Form43->clear_board();
   redraw();
   undo_list.clear();
