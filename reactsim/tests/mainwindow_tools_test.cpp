@@ -9,6 +9,7 @@
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/reagent_editor.h"
+#include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -189,6 +190,38 @@ TEST_F(MainWindowTest, ANewCurveShowsItsGridAtOnce) {
   EXPECT_EQ(w->bitmap[0]->Width(), 240);
   EXPECT_EQ(w->bitmap[0]->Height(), 240);
   EXPECT_GT(marked(400, 300), before + 100);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, PropertyOnAVesselsCaptionOpensItsSettingsPage) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  // The flask's caption: a line of text above its right side.
+  ZHU_SHI_S& c = w->rq[0].caption;
+  c.lines = {"烧瓶"};
+  c.x = 40, c.y = -60, c.width = 40, c.height = 20;
+  f->redraw();
+  int page = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* d = dynamic_cast<TForm4*>(&form)) page = d->PageControl1->ActivePageIndex();
+  });
+  struct Case {
+    int x, y, part, page;
+  } cases[] = {{300, 300, 0, 0}, {300 + 40 + 10, 300 - 60 + 10, 1, 2}};
+  for (const Case& k : cases) {
+    click(k.x, k.y);
+    ASSERT_EQ(w->sel_index, 0);
+    EXPECT_EQ(w->sel_part, k.part);
+    page = -1;
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    EXPECT_EQ(page, k.page) << k.part;
+  }
 }
 
 }  // namespace
