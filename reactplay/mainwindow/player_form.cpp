@@ -386,7 +386,14 @@ void TForm1::redraw() {
   d.target = bm;
   d.bench_colour = 0xffffff;
   d.rubber_band = {0, 0, 0, 0};
-  renderer_->paint(*world);
+  if (world->mouse_down == 1) {
+    // While the mouse is held: the static layer once per press, then what moves.
+    const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
+    drag_painter_.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
+  } else {
+    drag_painter_.end(*world, d);
+    renderer_->paint(*world);
+  }
   Image1->Repaint();
 }
 
@@ -438,6 +445,7 @@ void after(TForm1& f, ActionResult r) {
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
                    player_creation_services(*this));
+  drag_painter_.begin();
   redraw();
 }
 

@@ -439,7 +439,13 @@ void TForm1::redraw() {
   d.rubber_band = {0, 0, 0, 0};
   if (world->sel_type == -1)
     d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
-  renderer_->paint(*world);
+  if (world->mouse_down == 1) {
+    const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
+    drag_painter.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
+  } else {
+    drag_painter.end(*world, d);
+    renderer_->paint(*world);
+  }
   if (Form43) Form43->draw_board_to(d.target->Canvas);
   Image1->Repaint();
 }

@@ -18,6 +18,7 @@
 #include "platform/vcl/timer.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
+#include "reactsim/editing/drag_marks.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
 #include "reactsim/model/world.h"
@@ -79,6 +80,8 @@ public:
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
   bool splash_shown = false;
+  // The bench while the mouse is held: the static layer once per press.
+  DragPainter drag_painter;
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);

@@ -43,8 +43,13 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   if (board_mouse_down(X, Y)) return;
   Image1->ShowHint = false;
   all_speedbutton_up();
+  const int placing = world->palette_type;
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
                    creation_services());
+  // The dialog of an annotation, a button or an alkali metal placed by this
+  // press took the mouse: the gesture ends with it.
+  if (placing == 1000 || placing == 2000 || placing == 320) world->mouse_down = 0;
+  drag_painter.begin();
   redraw();
 }
 
