@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "common/dialogs/canvas_events.h"
+#include "common/editor/gc_form.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -29,6 +30,7 @@
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
+#include "reactsim/scripting/script_profile.h"
 
 namespace reactsim {
 
@@ -60,7 +62,25 @@ struct TForm1::Bench : ClearingBench {
 };
 
 struct TForm1::Dialogs : DialogPort {
+  TForm1& f;
+  explicit Dialogs(TForm1& form) : f(form) {}
   void show_message(const AnsiString& text) override { ShowMessage(text); }
+  // The program editor: on the clock program from the menu (no text), or on
+  // a failing program at its line; true when the user chose to stop.
+  bool show_program_editor(int program, int line, const AnsiString& text) override {
+    common::TGcForm& editor = f.program_editor();
+    if (editor.busy_flag) return false;  // already open for an earlier failure
+    editor.busy_flag = true;
+    bool stop = false;
+    if (text.IsEmpty()) {
+      editor.program_index = program;
+      editor.ShowModal();
+    } else {
+      stop = editor.show_failure(program, line, text);
+    }
+    editor.busy_flag = false;
+    return stop;
+  }
   AnsiString yp_name_to_lang(const AnsiString& name) override { return reactsim::yp_name_to_lang(name); }
   AnsiString yp_name_from_lang(const AnsiString& text) override { return reactsim::yp_name_from_lang(text); }
   AnsiString condition_to_lang(const AnsiString& text) override { return reactsim::condition_to_lang(text); }
@@ -159,7 +179,7 @@ TForm1::~TForm1() {
 void TForm1::InstallServices() {
   World& w = *world;
   bench_ = std::make_unique<Bench>(*this);
-  dialogs_ = std::make_unique<Dialogs>();
+  dialogs_ = std::make_unique<Dialogs>(*this);
   renderer_ = std::make_unique<Renderer>(*this);
   programs_ = std::make_unique<InterpreterDialogPort>(w, dialogs_.get());
   forms_ = std::make_unique<DialogForms>(this);
@@ -201,6 +221,15 @@ void TForm1::InstallServices() {
   SavePictureDialog1->Options << ofOverwritePrompt;
   BuildExportDialogs();
   BuildTools();
+}
+
+common::TGcForm& TForm1::program_editor() {
+  if (!Form_gc) {
+    World& w = *world;
+    Form_gc = new common::TGcForm(this, editor_variant(), w.cx_tab, w.bl_tab);
+    Form_gc->variable_editor_fn = [this] { N20Click(nullptr); };
+  }
+  return *Form_gc;
 }
 
 TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
@@ -500,6 +529,7 @@ void TForm1::FormShow(TObject*) {
   bench_colour = static_cast<TColor>(0xffffff);
   wood_grain_bmp = load_bmp_file(w.program_folder + "/res/muwen.bmp");
   renderer_->load_bench_pictures(w);
+  program_editor();
   redraw();
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);

@@ -25,7 +25,8 @@
 
 namespace common {
 class TForm43;
-}
+class TGcForm;
+}  // namespace common
 
 namespace reactsim {
 
@@ -214,6 +215,10 @@ public:
   // The drawing board, made at start-up and kept; its strokes lie over the
   // bench in every repaint.
   common::TForm43* Form43 = nullptr;
+  // The program editor, made at start-up and kept (program 0 from 程序编辑器,
+  // a failing program at its line during a run).
+  common::TGcForm* Form_gc = nullptr;
+  common::TGcForm& program_editor();
   TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
   // While the board's pen or eraser is chosen, the bench's mouse goes to the
   // board; true when it took the event.

@@ -5,11 +5,14 @@
 
 #include "common/dialogs/bl_form.h"
 #include "common/dialogs/drawing_board.h"
+#include "common/editor/gc_form.h"
+#include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/reagent_editor.h"
 #include "reactsim/dialogs/vessel_dialog.h"
+#include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -222,6 +225,48 @@ TEST_F(MainWindowTest, PropertyOnAVesselsCaptionOpensItsSettingsPage) {
     seam::ChooseMenuItem(f->menu_named("Menu_property"));
     EXPECT_EQ(page, k.page) << k.part;
   }
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTools, TheProgramEditorOpensOnTheClockProgramAndOnAFailingLineDuringARun) {
+  // 程序编辑器: the clock program, typed and confirmed.
+  std::string caption;
+  int program = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    program = e.program_index;
+    caption = e.Caption().str();
+    if (e.message.IsEmpty()) {
+      e.Memo1->Lines->Clear();
+      e.Memo1->Lines->Add("t=t");
+      e.Memo1->Lines->Add("b=(((");
+      e.OkButton->Click();
+    } else {
+      e.StopButton->Click();
+    }
+  });
+  seam::ChooseMenuItem(f->menu_named("N21"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(program, 0);
+  ASSERT_GE(w->cx_tab.items[0].line_count, 2);
+  // Run: the second line fails at the first tick; the editor shows it there
+  // and its stop button stops the run.
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  for (int i = 0; i < 5 && w->run_state == RUN_RUNNING; ++i) {
+    clock.Advance(20);
+    timer_tick(*w);
+  }
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(program, 0);
+  EXPECT_NE(caption.find(AnsiString("(程序中第2行有误)").str()), std::string::npos) << caption;
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
 }
 
 }  // namespace
