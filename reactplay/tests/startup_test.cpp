@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testing/clock.h"
+#include "platform/testing/commands.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -180,6 +181,14 @@ TEST_F(PlayerStart, ThePackedBenchHasItsSetsAndStaysDrawnWhileDragged) {
   EXPECT_NEAR(drawn(420, 300), lamp, lamp / 5);
   seam::MouseRelease(f->Image1, 260, 250);
   EXPECT_NEAR(drawn(w->rq[0].x, w->rq[0].y), beaker, beaker / 5);
+}
+
+TEST_F(PlayerStart, EveryCommandOfThePlayerDoesSomething) {
+  start(shipped_archive(), sample_experiment());
+  const std::vector<AnsiString> found = seam::CommandsWithoutHandler(f);
+  std::string listed;
+  for (const AnsiString& s : found) listed += s.str() + " ";
+  EXPECT_TRUE(found.empty()) << listed;
 }
 
 TEST_F(PlayerStart, TwoPlayersUnpackIntoTwoFolders) {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/help_page.h"
 #include "common/editor/gc_form.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -352,6 +353,7 @@ void TForm1::BuildMenus() {
     };
   menu_named("N24")->Enabled = false;
   menu_named("N25")->Enabled = false;
+  menu_named("N5")->Visible = false;  // 玻璃片: never shown
 }
 
 void TForm1::BuildToolBar() {
@@ -661,12 +663,10 @@ void TForm1::Menu_show_helpClick(TObject*) {
   const AnsiString& dir = world->program_folder;
   AnsiString file = lang::IsActive() ? dir + "/Manual of Melkaron.doc" : dir + "/help/cemHelp.chm";
   if (!FileExists(file)) file = dir + "/help/index.htm";
-  if (!FileExists(file)) {
-    ShowMessage(tr(901, "找不到帮助文件：") + file);
-    return;
-  }
-  if (ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL) <= 32)
-    ShowMessage(tr(902, "没有找到可以打开帮助页的浏览器。") + "\n" + file);
+  common::HelpPageTexts texts;
+  texts.missing = tr(901, "找不到帮助文件“%s”。");
+  texts.no_viewer = tr(902, "没有找到能打开帮助页的浏览器。帮助文件是“%s”。");
+  common::OpenHelpPage(file, tr(23, "提示"), texts);
 }
 
 void TForm1::Menu_aboutClick(TObject*) { world->ports.forms->title_box(*world, false, AnsiString()); }

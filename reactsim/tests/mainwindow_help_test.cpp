@@ -109,6 +109,7 @@ TEST_F(MainWindowHelp, AMissingPageIsNamedInAMessage) {
   EXPECT_TRUE(seam::ShellOpened().empty());
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
+  EXPECT_EQ(boxes.Last().caption, AnsiString("提示"));
   EXPECT_NE(boxes.Last().text.Pos("index.htm"), 0);
 }
 
