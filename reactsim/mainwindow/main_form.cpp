@@ -251,13 +251,14 @@ struct MenuEntry {
 
 // The main menu; a head without a handler does nothing when it opens.
 const MenuEntry kMainMenu[] = {
-    {0, "Menu_file", "文件(&F)", nullptr, nullptr},
+    {0, "Menu_file", "文件(&F)", nullptr, &TForm1::Menu_fileClick},
     {1, "Menu_new", "新建", nullptr, &TForm1::SpeedButton_newClick},
     {1, "Menu_open", "打开", nullptr, &TForm1::SpeedButton_openClick},
     {1, "N33", "浏览打开", nullptr, &TForm1::N33Click},
     {1, "Menu_save", "保存", "Ctrl+S", &TForm1::SpeedButton_saveClick},
     {1, "Menu_save_as", "另存为...", nullptr, &TForm1::Menu_save_asClick},
     {1, "Menu_save_to_picture", "另存为图片", nullptr, &TForm1::Menu_save_to_pictureClick},
+    {1, "Menu_record", "输出动画", nullptr, &TForm1::Menu_recordClick},
     {1, "N27", "编译成可执行文件", nullptr, &TForm1::N27Click},
     {1, "N29", "生成网络课件", nullptr, &TForm1::N29Click},
     {1, "Menu_print_set", "打印设置", nullptr, &TForm1::Menu_print_setClick},
@@ -641,6 +642,17 @@ void TForm1::Menu_editClick(TObject*) {
 }
 
 void TForm1::Menu_quitClick(TObject*) { Close(); }
+
+void TForm1::Menu_fileClick(TObject*) { menu_named("Menu_record")->Checked = world->recording == 1; }
+
+void TForm1::Menu_recordClick(TObject*) {
+  // Each tick of the next run saves the bench as picture/<frame>.bmp in the
+  // program folder; Stop ends the recording and starts the video tool.
+  World& w = *world;
+  w.recording = w.recording == 1 ? 0 : 1;
+  if (w.recording == 1 && w.run_state == RUN_STOPPED) w.frame_no = 0;
+  menu_named("Menu_record")->Checked = w.recording == 1;
+}
 
 void TForm1::Menu_tools_barClick(TObject*) {
   ControlBar1->Visible = !ControlBar1->Visible;

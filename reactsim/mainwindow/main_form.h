@@ -108,6 +108,8 @@ public:
   void Menu_pasteClick(TObject* sender);
   void Menu_deleteClick(TObject* sender);
   void Menu_quitClick(TObject* sender);
+  void Menu_fileClick(TObject* sender);    // 输出动画 checked while recording
+  void Menu_recordClick(TObject* sender);  // 输出动画: frames of the next run
   void Menu_tools_barClick(TObject* sender);
   void Menu_vessel_barClick(TObject* sender);
   void Menu_windowClick(TObject* sender);

@@ -1,6 +1,7 @@
 // The window's tools as the user reaches them: the database editors of the
 // 工具 menu, the variable editor, the page and printer set-up, 添加药品 of
 // the context menu and the drawing board over the bench.
+#include <filesystem>
 #include <string>
 
 #include "common/dialogs/bl_form.h"
@@ -8,6 +9,8 @@
 #include "common/editor/gc_form.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/win/shell.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/equation_editor.h"
 #include "reactsim/dialogs/reagent_editor.h"
@@ -267,6 +270,64 @@ TEST_F(MainWindowTools, TheProgramEditorOpensOnTheClockProgramAndOnAFailingLineD
   EXPECT_EQ(program, 0);
   EXPECT_NE(caption.find(AnsiString("(程序中第2行有误)").str()), std::string::npos) << caption;
   EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoTool) {
+  // A program folder of its own, so that the frames land there.
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "reactsim_frames";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);
+  SetProgramFolder(dir.string());
+  f->Hide();
+  Application->DestroyForms();
+  Application->CreateForm(Form1);
+  f = Form1;
+  f->Show();
+  seam::ProcessEvents();
+  w = f->world.get();
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  EXPECT_TRUE(f->menu_named("Menu_record")->Checked);
+  seam::ShellOpened().clear();
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(20);
+    timer_tick(*w);
+  }
+  seam::MessageBoxResponder boxes;
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  EXPECT_TRUE(fs::exists(dir / "picture" / "0.bmp"));
+  EXPECT_TRUE(fs::exists(dir / "picture" / "1.bmp"));
+  // No video tool beside the program: the message names it.
+  EXPECT_TRUE(seam::ShellOpened().empty());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("avi.exe"), 0);
+  // With the tool there, Stop starts it.
+  WriteFileAtomically(AnsiString(dir.string()) + "/avi.exe", "tool");
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  clock.Advance(20);
+  timer_tick(*w);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_NE(seam::ShellOpened()[0].Pos("avi.exe"), 0);
+  EXPECT_EQ(boxes.Count(), 1);
+  // Recording ended with the run: the item shows it when the menu opens.
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  EXPECT_FALSE(f->menu_named("Menu_record")->Checked);
+  SetProgramFolder("");
+  fs::remove_all(dir);
 }
 
 }  // namespace
