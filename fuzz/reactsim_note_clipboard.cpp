@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   note.font_name = "unchanged";
   const bool ok = reactsim::parse_note_clipboard(reactsim::split_lines(text), 0, note);
   if (!ok && (note.font_name != "unchanged" || !note.lines.empty())) __builtin_trap();
-  if (ok && (note.in_use < 0 || note.in_use > 1)) __builtin_trap();
+  if (ok && note.in_use != 1) __builtin_trap();
   // A paste into a bench with every slot but the last used: one slot at most.
   for (int k = 0; k < 99; ++k) w->zhu_shi_s_tab[k].in_use = 1;
   w->zhu_shi_s_tab[99] = reactsim::ZHU_SHI_S{};

@@ -214,8 +214,11 @@ bool TOpenDialog::MayReplaceChosenFile() const {
 bool TOpenDialog::Execute() {
   EnsureApplication();
   if (auto* r = seam::DialogResponder::Current()) {
+    const AnsiString before = FileName;
     if (!r->Respond(*this)) return false;
-    return MayReplaceChosenFile();
+    if (MayReplaceChosenFile()) return true;
+    FileName = before;  // 否: as if cancelled
+    return false;
   }
   if (seam::Headless()) return false;
   for (;;) {
@@ -231,7 +234,7 @@ bool TOpenDialog::ExecuteOnce() {
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // MayReplaceChosenFile asks
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }

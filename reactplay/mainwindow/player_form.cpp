@@ -180,7 +180,9 @@ void TForm1::InstallServices() {
     s.show_message = [this](int, const char* text) { show_message(AnsiString(text), AnsiString()); };
     s.show_text = [this](const AnsiString& text) { show_message(text, AnsiString()); };
     s.wood_grain = wood_grain_bmp_;
-    load_rq_pictures(world, slot, s);
+    // The renderer reads the others' pictures at the end of the reading.
+    const int type = world.rq[static_cast<std::size_t>(slot)].type;
+    if (type == 316 || type == 318) load_rq_pictures(world, slot, s);
   };
 }
 
@@ -384,7 +386,14 @@ void TForm1::redraw() {
   d.target = bm;
   d.bench_colour = 0xffffff;
   d.rubber_band = {0, 0, 0, 0};
-  renderer_->paint(*world);
+  if (world->mouse_down == 1) {
+    // While the mouse is held: the static layer once per press, then what moves.
+    const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
+    drag_painter_.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
+  } else {
+    drag_painter_.end(*world, d);
+    renderer_->paint(*world);
+  }
   Image1->Repaint();
 }
 
@@ -436,6 +445,7 @@ void after(TForm1& f, ActionResult r) {
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
                    player_creation_services(*this));
+  drag_painter_.begin();
   redraw();
 }
 

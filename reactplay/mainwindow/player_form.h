@@ -15,6 +15,7 @@
 #include "platform/vcl/timer.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/documents/text_document.h"
+#include "reactsim/editing/drag_marks.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/model/world.h"
 
@@ -48,6 +49,7 @@ public:
 
   std::unique_ptr<reactsim::World> world = make_player_world();
   reactsim::EditingState editing;
+  reactsim::DragPainter drag_painter_;
   reactsim::TextDocument doc_list;  // run_snapshot_list: the pre-run text
 
   AnsiString program_path;

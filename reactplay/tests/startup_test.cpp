@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testing/clock.h"
+#include "platform/testing/commands.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -153,6 +154,41 @@ TEST_F(PlayerStart, AShippedArchiveAndAnExperimentOpenPreparedAndStopped) {
   EXPECT_TRUE(can_close);
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(fs::exists(temp));
+}
+
+TEST_F(PlayerStart, ThePackedBenchHasItsSetsAndStaysDrawnWhileDragged) {
+  start(shipped_archive(), sample_experiment());
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[0].type, 102);
+  // The reading gave the beaker its bubble and precipitate sets.
+  EXPECT_TRUE(w->buble_tab[0]);
+  EXPECT_TRUE(w->deposit_tab[0]);
+  auto drawn = [&](int x, int y) {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int j = y - 40; j < y + 40; ++j)
+      for (int i = x - 30; i < x + 30; ++i)
+        if (b->Canvas->Pixel(i, j) != clWhite) ++n;
+    return n;
+  };
+  const int beaker = drawn(200, 250), lamp = drawn(420, 300);
+  ASSERT_GT(beaker, 100);
+  ASSERT_GT(lamp, 100);
+  seam::MousePress(f->Image1, 200, 250);
+  seam::MouseMove(f->Image1, 230, 250);
+  seam::MouseMove(f->Image1, 260, 250);
+  EXPECT_NEAR(drawn(w->rq[0].x, w->rq[0].y), beaker, beaker / 5);
+  EXPECT_NEAR(drawn(420, 300), lamp, lamp / 5);
+  seam::MouseRelease(f->Image1, 260, 250);
+  EXPECT_NEAR(drawn(w->rq[0].x, w->rq[0].y), beaker, beaker / 5);
+}
+
+TEST_F(PlayerStart, EveryCommandOfThePlayerDoesSomething) {
+  start(shipped_archive(), sample_experiment());
+  const std::vector<AnsiString> found = seam::CommandsWithoutHandler(f);
+  std::string listed;
+  for (const AnsiString& s : found) listed += s.str() + " ";
+  EXPECT_TRUE(found.empty()) << listed;
 }
 
 TEST_F(PlayerStart, TwoPlayersUnpackIntoTwoFolders) {

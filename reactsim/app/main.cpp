@@ -1,5 +1,6 @@
 // The chemistry laboratory's entry point.
 #include "platform/vcl/application.h"
+#include "platform/vcl/command_line.h"
 #include "reactsim/mainwindow/main_form.h"
 
 int main(int argc, char** argv) {
@@ -7,7 +8,7 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->Title = "Melkaron";
   try {
-    reactsim::command_line_path = argc > 1 ? argv[1] : "";
+    reactsim::command_line_path = argc > 1 ? CommandLinePath(argv[1]) : std::string();
     Application->CreateForm(reactsim::Form1);
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }

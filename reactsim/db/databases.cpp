@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/db/db_text.h"
 #include "reactsim/model/lookups.h"
@@ -95,13 +96,14 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
     y.colour = colour;
     y.state_text = y.state_word;
     const AnsiString where = at_line(file, record_line) + " " + y.yp_name + ": ";
-    const int suffix_state = state_of_suffix(get_yp_state_part(y.yp_name));
     if (y.yp_name.Length() > 99) {
       rep.left_out.push_back(where + "名称超过99字节");
     } else if (!positive(y.mol_weight)) {
       rep.left_out.push_back(where + "分子量必须大于0");
-    } else if (state < 1 || state > 6 || state != suffix_state) {
-      rep.left_out.push_back(where + "状态代码与名称不符");
+    } else if (state < 1 || state > 6) {
+      // The state is taken as written, whatever the key's suffix says (the
+      // writer derives it from the suffix, and keeps a key without one).
+      rep.left_out.push_back(where + "状态代码无效");
     } else if ((state == ST_SOLID || state == ST_LIQUID) && !positive(y.density)) {
       rep.left_out.push_back(where + "密度必须大于0");
     } else if (!std::isfinite(y.density) || !std::isfinite(y.solubility) || y.solubility < 0) {
@@ -224,9 +226,9 @@ void install_yp_table(World& w, const YpTable& table, int count) {
 
 DbReport load_yp_db(World& w, const AnsiString& path) {
   std::string bytes;
-  if (!read_db_file(MapPath(path), bytes)) {
+  if (!read_db_file(path, bytes)) {
     DbReport rep;
-    rep.error = "无法打开药品库文件 " + path;
+    rep.error = Translate(920, "无法打开药品库文件 ") + path;
     install_yp_table(w, YpTable{}, 0);
     return rep;
   }
@@ -242,8 +244,8 @@ DbReport load_fcs_db(World& w, const AnsiString& path) {
   auto table = std::make_unique<FcsTable>();
   int count = 0;
   DbReport rep;
-  if (!read_db_file(MapPath(path), bytes)) {
-    rep.error = "无法打开方程式库文件 " + path;
+  if (!read_db_file(path, bytes)) {
+    rep.error = Translate(921, "无法打开方程式库文件 ") + path;
     rep.loaded = false;
   } else {
     rep = parse_fcs_db(bytes, path, *table, count);
@@ -259,7 +261,7 @@ AnsiString db_report_text(const DbReport& r) {
   AnsiString text = r.error;
   if (!r.left_out.empty()) {
     if (!text.IsEmpty()) text += "\r\n";
-    text += "以下记录未被读入：";
+    text += Translate(922, "以下记录未被读入：");
     for (const auto& s : r.left_out) text += "\r\n" + s;
   }
   return text;
@@ -317,7 +319,7 @@ bool write_db_file(const AnsiString& path, const std::string& bytes, AnsiString&
     WriteFileAtomically(path, bytes);
     return true;
   } catch (const std::exception&) {
-    error = AnsiString("不能写入文件：") + path;
+    error = Translate(918, "不能写入文件：") + path;
     return false;
   }
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iterator>
+
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/fileutils.h"
 
 namespace reactsim {
 
@@ -68,11 +70,11 @@ bool parse_db_int(std::string_view s, int& out) {
   return true;
 }
 
-bool read_db_file(const std::string& native_path, std::string& out) {
-  std::ifstream f(native_path, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+bool read_db_file(const AnsiString& path, std::string& out) {
+  try {
+    out = ReadFileBytes(path);
+    return true;
+  } catch (const Exception&) { return false; }
 }
 
 }  // namespace reactsim

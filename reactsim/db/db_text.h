@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vcl/ansistring.h"
+
 namespace reactsim {
 
 // Splits text at CR LF, lone LF or lone CR. A last line without an end counts.
@@ -17,6 +19,6 @@ bool parse_db_int(std::string_view s, int& out);
 // "1E-5"; trailing zeros dropped; the separator always ".".
 std::string format_db_real(double v);
 // Whole file into memory; false when it cannot be read.
-bool read_db_file(const std::string& native_path, std::string& out);
+bool read_db_file(const AnsiString& path, std::string& out);
 
 }  // namespace reactsim

@@ -1,6 +1,7 @@
 #include "reactsim/dialogs/add_reagent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/lang/translate.h"
@@ -238,10 +239,17 @@ void TForm5::search(Page p) {
     }
 }
 
-bool TForm5::read_number(TEdit* field, double& out, bool with_stop) {
-  if (TryStrToFloat(field->Text().Trim(), out)) return true;
-  ShowMessage(with_stop ? Translate(134, "您输入的不是一个有效的实数,请重新输入。")
-                        : Translate(134, "您输入的不是一个有效的实数,请重新输入"));
+bool TForm5::read_number(TEdit* field, double& out, bool with_stop, bool in_mol) {
+  if (!TryStrToFloat(field->Text().Trim(), out) || !std::isfinite(out)) {
+    ShowMessage(with_stop ? Translate(134, "您输入的不是一个有效的实数,请重新输入。")
+                          : Translate(134, "您输入的不是一个有效的实数,请重新输入"));
+  } else if (out < 0) {
+    // As the vessel dialog refuses them: no amount goes in below zero.
+    if (in_mol) say(102, "药品的mol量不能为负数");
+    else say(103, "药品的质量不能为负数");
+  } else {
+    return true;
+  }
   field->SetFocus();
   return false;
 }
@@ -264,7 +272,7 @@ void TForm5::add_simple(Page p) {
   std::size_t j = 0;
   while (j + 1 < pc.radios.size() && !pc.radios[j]->Checked) ++j;
   double given = 0;
-  if (!read_number(pc.fields[j], given, true)) return;
+  if (!read_number(pc.fields[j], given, true, j == 0)) return;
   const YAOPIN& r = w_.yp[static_cast<std::size_t>(y)];
   const double M = r.mol_weight, rho = r.density;
   double n = 0, m = 0, v = 0;
@@ -307,7 +315,7 @@ void TForm5::add_solution() {
   double n = 0, m = 0, nw = 0, mw = 0, vw = 0;
   if (PageControl2->ActivePageIndex() == 0) {
     double c = 0, v = 0;
-    if (!read_number(Edit[19], c, false) || !read_number(Edit[18], v, true)) return;
+    if (!read_number(Edit[19], c, false, true) || !read_number(Edit[18], v, true)) return;
     mw = v * water.density;
     nw = over(mw, water.mol_weight);
     vw = v;

@@ -78,7 +78,9 @@ private:
   // solution (no spoon test, no snapshot). Returns false when refused.
   bool write(int y, double n, double m, double v, bool water);
   bool write_to_grid(int y, double n, double m, bool water);
-  bool read_number(TEdit* field, double& out, bool with_stop);
+  // A finite real of at least 0 from `field`; otherwise the message (a
+  // negative amount in mol: 102, any other: 103) and the focus to the field.
+  bool read_number(TEdit* field, double& out, bool with_stop, bool in_mol = false);
   std::array<PageControls, PAGES> pages_;
   World& w_;
 };

@@ -50,7 +50,7 @@ AnsiString read_symbol_file(const AnsiString& file, const AnsiString& fallback) 
 
 TForm7::TForm7(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), slot_(slot) {
   common::set_up_dialog(this, "Form7", "注释编辑", 470, 330);
-  symbol_folder = ExtractFilePath(Application->ExeName) + "res/";
+  symbol_folder = ProgramFolder() + "res/";
   int x = 8;
   for (const Symbol& s : kSymbols) {
     const AnsiString name = AnsiString("SpeedButton") + AnsiString(s.button);

@@ -137,7 +137,7 @@ void TForm_fcs_edit::list(int mode) {
 }
 
 void TForm_fcs_edit::FormShow(TObject*) {
-  if (w_.program_folder.IsEmpty()) w_.program_folder = ExtractFilePath(Application->ExeName);
+  if (w_.program_folder.IsEmpty()) w_.program_folder = ProgramFolder();
   follow_selection = 1;
   list(0);
   StringGrid2->Cells(0, 0) = Translate(170, "反应系数");

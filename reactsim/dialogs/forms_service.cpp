@@ -110,6 +110,8 @@ bool DialogForms::vessel_properties(World& w, int page) {
 void DialogForms::add_reagent(World& w, int left) {
   if (!selection_is_object(w)) return;
   TForm5& f = reagent_adder(w);
+  // Beside the object: the left edge as given, the top as it was.
+  f.Position = poDefaultSizeOnly;
   f.Left = left;
   w.add_yp_to_dialog = 0;
   f.ShowModal();

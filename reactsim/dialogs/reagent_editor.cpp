@@ -3,6 +3,7 @@
 #include "reactsim/dialogs/name_translation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -172,7 +173,7 @@ void TForm_yp_edit::select_row(int row) {
 }
 
 void TForm_yp_edit::FormShow(TObject*) {
-  if (w_.program_folder.IsEmpty()) w_.program_folder = ExtractFilePath(Application->ExeName);
+  if (w_.program_folder.IsEmpty()) w_.program_folder = ProgramFolder();
   RadioButton1->Checked = true;
   fill_list();
   select_row(1);
@@ -245,7 +246,9 @@ bool read_numbers(TEdit* weight, TEdit* valence, TEdit* solubility, TypedReagent
     valence->SetFocus();
     return false;
   }
-  if (!TryStrToFloat(solubility->Text().Trim(), t.solubility)) {
+  // A solubility the database file cannot hold (below 0, not finite) is
+  // refused here, so that what the editor saves reads back whole.
+  if (!TryStrToFloat(solubility->Text().Trim(), t.solubility) || !std::isfinite(t.solubility) || t.solubility < 0) {
     ShowMessage("\"" + solubility->Text() + "\" " + Translate(243, "不是有效的数值。"));
     solubility->SetFocus();
     return false;

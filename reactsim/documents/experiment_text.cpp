@@ -1,5 +1,7 @@
 #include "reactsim/documents/experiment_text.h"
 
+#include "platform/lang/translate.h"
+
 #include <cmath>
 #include <set>
 #include <utility>
@@ -76,13 +78,14 @@ public:
   int line_no() const { return static_cast<int>(next_); }  // 1-based number of the line just read
 
   std::string_view line(const char* what) {
-    if (at_end()) throw Refused{static_cast<int>(next_) + 1, std::string("the text ends before ") + what};
+    if (at_end()) throw Refused{static_cast<int>(next_) + 1, Translate(910, "文本提前结束，缺少").str() + what};
     return lines_[next_++];
   }
-  int32_t i(const char* what = "an integer") {
+  int32_t i(const char* what = "整数") {
     const std::string_view s = line(what);
     int v = 0;
-    if (!parse_db_int(s, v)) throw Refused{line_no(), std::string("not an integer: ") + std::string(s.substr(0, 40))};
+    if (!parse_db_int(s, v))
+      throw Refused{line_no(), Translate(911, "不是整数：").str() + std::string(s.substr(0, 40))};
     return v;
   }
   void i(int32_t& v) { v = i(); }
@@ -90,21 +93,22 @@ public:
   void i8(int8_t& v) { v = static_cast<int8_t>(i()); }
   void pos(int32_t& v) { v = i(); }
   void r(double& v) {
-    const std::string_view s = line("a real");
+    const std::string_view s = line("实数");
     if (!parse_db_real(s, v) || !std::isfinite(v))
-      throw Refused{line_no(), std::string("not a number: ") + std::string(s.substr(0, 40))};
+      throw Refused{line_no(), Translate(912, "不是数值：").str() + std::string(s.substr(0, 40))};
   }
-  void t(AnsiString& s) { s = AnsiString(line("a text")); }
+  void t(AnsiString& s) { s = AnsiString(line("文本")); }
   void styles(uint8_t& style) {
     style = font_style_;
     for (int bit = 0; bit < 4; ++bit)
-      if (line("a style flag") == "1") style = static_cast<uint8_t>(style | (1u << bit));
+      if (line("字体样式") == "1") style = static_cast<uint8_t>(style | (1u << bit));
   }
   // A count of at most `cap`.
   int32_t count(int32_t cap, const char* what) {
     const int32_t n = i(what);
     if (n < 0 || n > cap)
-      throw Refused{line_no(), std::string(what) + " " + std::to_string(n) + " outside 0.." + std::to_string(cap)};
+      throw Refused{line_no(), std::string(what) + " " + std::to_string(n) + Translate(913, "超出范围 0..").str() +
+                                   std::to_string(cap)};
     return n;
   }
 
@@ -285,7 +289,7 @@ void write_lines(Writer& out, const std::vector<AnsiString>& lines) {
 }
 
 void read_lines(Reader& in, std::vector<AnsiString>& lines) {
-  const int32_t n = in.count(100000, "the line count");
+  const int32_t n = in.count(100000, "行数");
   lines.assign(static_cast<std::size_t>(n), AnsiString());
   for (auto& l : lines) in.t(l);
 }
@@ -387,8 +391,8 @@ namespace {
 void read_equation(Reader& in, FANGCHENGSHI& e) {
   e.fcs_id = in.i();
   in.t(e.fcs_text);
-  e.reactant_count = in.count(MAX_FCS_TERMS, "the reactant count");
-  e.product_count = in.count(MAX_FCS_TERMS, "the product count");
+  e.reactant_count = in.count(MAX_FCS_TERMS, "反应物数");
+  e.product_count = in.count(MAX_FCS_TERMS, "生成物数");
   for (int a = 0; a < e.reactant_count; ++a) {
     in.t(e.reactants[static_cast<std::size_t>(a)]);
     e.reactant_coef[static_cast<std::size_t>(a)] = in.i();
@@ -401,18 +405,18 @@ void read_equation(Reader& in, FANGCHENGSHI& e) {
 }
 
 void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
-  const std::string_view head = in.line("the header");
+  const std::string_view head = in.line("文件头");
   int version = 0;
   for (std::size_t h = 0; h < std::size(kHeaders); ++h)
     if (head == kHeaders[h]) version = kHeaderVersion[h];
   if (version == 0) {
     res.message_id = 37;
-    throw Refused{1, "not an experiment of a known version"};
+    throw Refused{1, Translate(37, "不能打开这个版本的文件。").str()};
   }
   t.version = version;
-  const int32_t n_rq = in.count(MAX_RQ, "the apparatus count");
+  const int32_t n_rq = in.count(MAX_RQ, "器件数");
   t.rq_next_number = in.i();
-  const int32_t n_dg = in.count(MAX_DG, "the tube count");
+  const int32_t n_dg = in.count(MAX_DG, "导管数");
   t.dg_next_number = in.i();
   std::set<std::string> unknown;
   const YpKeyIndex keys(db);
@@ -429,7 +433,7 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
       in.t(r.text3);
     }
     rq_tail_fields(in, r);
-    const int32_t slots = in.count(MAX_YP_SLOTS, "the reagent count");
+    const int32_t slots = in.count(MAX_YP_SLOTS, "药品数");
     auto& map = kept[static_cast<std::size_t>(i)];
     map.assign(static_cast<std::size_t>(slots), -1);
     r.yp_count = 0;
@@ -451,7 +455,7 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
       r.mol[at] = mol;
       map[static_cast<std::size_t>(k)] = r.yp_count++;
     }
-    r.fcs_count = in.count(MAX_RQ_FCS, "the equation count");
+    r.fcs_count = in.count(MAX_RQ_FCS, "方程式数");
     for (int q = 0; q < r.fcs_count; ++q) read_equation(in, r.fcs[static_cast<std::size_t>(q)]);
     if (version == 3) {
       for (int s = 0; s < kStateInts; ++s) r.state[static_cast<std::size_t>(s)] = in.i();
@@ -475,13 +479,13 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
     }
   }
   reset_variables(t.bl_tab);
-  t.bl_tab.count = in.count(t.bl_tab.capacity(), "the variable count");
+  t.bl_tab.count = in.count(t.bl_tab.capacity(), "变量数");
   for (int v = 0; v < t.bl_tab.count; ++v) bl_fields(in, t.bl_tab.items[static_cast<std::size_t>(v)]);
-  const int32_t n_graphs = in.count(kUsableGraphs, "the curve count");
+  const int32_t n_graphs = in.count(kUsableGraphs, "曲线数");
   t.graphs.clear();
   t.graphs.resize(static_cast<std::size_t>(n_graphs));
   for (auto& g : t.graphs) graph_fields(in, g);
-  const int32_t n_notes = in.count(kUsableNotes, "the annotation count");
+  const int32_t n_notes = in.count(kUsableNotes, "注释数");
   t.notes.clear();
   t.notes.resize(static_cast<std::size_t>(n_notes));
   for (auto& z : t.notes) {
@@ -493,10 +497,10 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
   t.has_programs = false;
   if (!in.at_end()) {
     t.has_programs = true;
-    t.cx_tab.count = in.count(t.cx_tab.capacity(), "the program count");
+    t.cx_tab.count = in.count(t.cx_tab.capacity(), "程序数");
     for (int p = 0; p < t.cx_tab.count; ++p) {
       common::cx_record& c = t.cx_tab.items[static_cast<std::size_t>(p)];
-      c.line_count = in.count(common::cx_max_lines, "the program's line count");
+      c.line_count = in.count(common::cx_max_lines, "程序行数");
       c.event_kind = in.i();
       c.reserve[0] = in.i();
       c.reserve[1] = in.i();
@@ -505,11 +509,12 @@ void read_all(Reader& in, const World& db, BenchTables& t, DocumentRead& res) {
     }
     if (version >= 2) {
       in.r(t.zoom);
-      if (!(t.zoom > 0.01 && t.zoom < 100)) throw Refused{in.line_no(), "the zoom is outside 0.01..100"};
+      if (!(t.zoom > 0.01 && t.zoom < 100))
+        throw Refused{in.line_no(), Translate(915, "缩放比例不在 0.01 到 100 之间").str()};
     }
   }
   if (version == 3) {
-    const int32_t n_buttons = in.count(kUsableNotes, "the button count");
+    const int32_t n_buttons = in.count(kUsableNotes, "按钮数");
     t.buttons.clear();
     t.buttons.resize(static_cast<std::size_t>(n_buttons));
     for (auto& b : t.buttons) {
@@ -619,12 +624,12 @@ void install_bench(World& w, BenchTables&& t, const BenchPictures& before,
 AnsiString document_read_text(const DocumentRead& r, const AnsiString& source) {
   AnsiString s;
   if (!r.ok) {
-    if (r.message_id == 37) s = "不能打开这个版本的文件。";
+    if (r.message_id == 37) s = Translate(37, "不能打开这个版本的文件。");
     else s = source + " (" + AnsiString(std::to_string(r.line)) + "): " + r.error;
   }
   if (!r.unknown_keys.empty()) {
     if (!s.IsEmpty()) s = s + "\n";
-    s = s + source + ": 试剂库中没有这些药品，已略去：";
+    s = s + source + ": " + Translate(916, "试剂库中没有这些药品，已略去：");
     for (std::size_t k = 0; k < r.unknown_keys.size(); ++k) s = s + (k ? "、" : "") + r.unknown_keys[k];
   }
   return s;

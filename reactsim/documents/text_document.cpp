@@ -3,7 +3,9 @@
 #include <exception>
 #include <memory>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/ports/rendering.h"
 
 namespace reactsim {
 
@@ -12,7 +14,7 @@ bool read_document_file(const AnsiString& path, std::string& out, AnsiString& er
     out = ReadFileBytes(path);
     return true;
   } catch (const std::exception&) {
-    error = AnsiString("不能读取文件：") + path;
+    error = Translate(917, "不能读取文件：") + path;
     return false;
   }
 }
@@ -22,7 +24,7 @@ bool write_document_file(const AnsiString& path, std::string_view bytes, AnsiStr
     WriteFileAtomically(path, bytes);
     return true;
   } catch (const std::exception&) {
-    error = AnsiString("不能写入文件：") + path;
+    error = Translate(918, "不能写入文件：") + path;
     return false;
   }
 }
@@ -35,6 +37,15 @@ bool TextDocument::save_file(World& w, const AnsiString& name, int mode) {
   if (write_document_file(name, doc_list, last_error)) return true;
   w.ports.dialogs->show_message(last_error);
   return false;
+}
+
+void finish_reading(World& w) {
+  // Every object's pictures for its pose, stopper and filter paper (one
+  // message names what is missing), then each vessel's bubble and
+  // precipitate sets.
+  if (!w.ports.render) return;
+  w.ports.render->set_rq_bitmap(w);
+  for (int i = 0; i < w.rq_count; ++i) w.ports.render->set_rq_buble_and_deposit(w, i);
 }
 
 bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
@@ -57,6 +68,7 @@ bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
   const BenchPictures before = bench_pictures(w);
   w.ports.bench->clear_lab(w);
   install_bench(w, std::move(*tables), before, load_pictures);
+  finish_reading(w);
   if (mode == 1) doc_list = std::move(file_text);
   if (!r.unknown_keys.empty()) w.ports.dialogs->show_message(document_read_text(r, source));
   return true;

@@ -17,6 +17,11 @@
 
 namespace reactsim {
 
+// The end of every reading of an experiment (a file, the pre-run text at
+// Stop, undo and redo, the reloads): the renderer's pictures of every object
+// (RenderPort::set_rq_bitmap) and the sets of every slot.
+void finish_reading(World& w);
+
 class TextDocument : public DocumentPort {
 public:
   bool save_file(World& w, const AnsiString& name, int mode) override;
@@ -24,8 +29,9 @@ public:
 
   // The experiment text of the last save or the last mode-1 open.
   std::string doc_list;
-  // Reads an object's pictures after a read (load_rq_pictures, with the
-  // window's picture cache); unset: objects read have no pictures.
+  // Reads an object's pictures after a read when it did not keep them, before
+  // the renderer's set_rq_bitmap (a wood block and a picture object keep what
+  // this gives them); unset: nothing before the renderer.
   std::function<void(World&, int slot)> load_pictures;
   // The style of the default annotation font, which the flags add to.
   uint8_t note_style = 0;

@@ -97,7 +97,8 @@ std::vector<AnsiString> split_lines(const std::string& text) {
 bool parse_note_clipboard(const std::vector<AnsiString>& l, uint8_t default_style, ZHU_SHI_S& out) {
   if (l.size() < 19 || l[0] != kClipHeader || l[1] != "zhu_shi_s" || l[2] != "1000") return false;
   long v[10];
-  const long lo[10] = {0, INT_MIN, INT_MIN, 0, 0, 0, INT_MIN, INT_MIN, -128, INT_MIN};
+  // The first value says the note is in use: only such a note is pasted.
+  const long lo[10] = {1, INT_MIN, INT_MIN, 0, 0, 0, INT_MIN, INT_MIN, -128, INT_MIN};
   const long hi[10] = {1, INT_MAX, INT_MAX, 100000, 100000, 255, INT_MAX, INT_MAX, 127, INT_MAX};
   for (int k = 0; k < 10; ++k)
     if (!parse_int(l[3 + k], lo[k], hi[k], v[k])) return false;
@@ -230,8 +231,13 @@ void delete_rq(World& w, int n) {
   for (int k = n; k + 1 < w.rq_count; ++k) {
     w.rq[k] = std::move(w.rq[k + 1]);
     for (int b : bases) w.bitmap[static_cast<std::size_t>(b + k)] = w.bitmap[static_cast<std::size_t>(b + k + 1)];
+    // The bubble and precipitate sets go down with their vessel.
+    w.buble_tab[static_cast<std::size_t>(k)] = std::move(w.buble_tab[static_cast<std::size_t>(k + 1)]);
+    w.deposit_tab[static_cast<std::size_t>(k)] = std::move(w.deposit_tab[static_cast<std::size_t>(k + 1)]);
   }
   --w.rq_count;
+  w.buble_tab[static_cast<std::size_t>(w.rq_count)].reset();
+  w.deposit_tab[static_cast<std::size_t>(w.rq_count)].reset();
   init_rq(w, w.rq_count);
   w.rq[w.rq_count] = RONGQI{};
 }
@@ -258,7 +264,8 @@ void delete_selected(World& w) {
   } else if (t == 3000) {
     if (i < 0 || i >= MAX_FUN_GRAPHS) return;
     w.fun_graph_tab[i].in_use = 0;
-    close_first_gap(w.fun_graph_tab);
+    // The renderer closes the gap, the curves' pictures with them.
+    w.ports.render->pack_fun_graph(w);
   }
 }
 

@@ -511,6 +511,9 @@ bool mousedown_left_create(World& w, EditingState& e, int x, int y, const Creati
     g.y = y;
     g.x_origin = 0.0;
     g.y_origin = 13.0;
+    // A new 240 x 240 picture, cleared, with its grid.
+    w.bitmap[static_cast<std::size_t>(k)] = std::make_shared<TBitmap>(240, 240);
+    w.ports.render->draw_fun_graph_grid(w, k);
     w.sel_type = 3000;
     w.sel_index = k;
     w.palette_type = 0;

@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/help_page.h"
+#include "common/editor/gc_form.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -22,16 +24,19 @@
 #include "reactsim/editing/palette.h"
 #include "reactsim/editing/prepar.h"
 #include "reactsim/editing/view.h"
+#include "reactsim/mainwindow/board_host.h"
 #include "reactsim/mainwindow/plain_renderer.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
+#include "reactsim/scripting/script_profile.h"
 
 namespace reactsim {
 
 AnsiString command_line_path;
+bool splash_at_first_show = true;
 TForm1* Form1 = nullptr;
 
 // ---- services the window gives the world -----------------------------------
@@ -58,7 +63,25 @@ struct TForm1::Bench : ClearingBench {
 };
 
 struct TForm1::Dialogs : DialogPort {
+  TForm1& f;
+  explicit Dialogs(TForm1& form) : f(form) {}
   void show_message(const AnsiString& text) override { ShowMessage(text); }
+  // The program editor: on the clock program from the menu (no text), or on
+  // a failing program at its line; true when the user chose to stop.
+  bool show_program_editor(int program, int line, const AnsiString& text) override {
+    common::TGcForm& editor = f.program_editor();
+    if (editor.busy_flag) return false;  // already open for an earlier failure
+    editor.busy_flag = true;
+    bool stop = false;
+    if (text.IsEmpty()) {
+      editor.program_index = program;
+      editor.ShowModal();
+    } else {
+      stop = editor.show_failure(program, line, text);
+    }
+    editor.busy_flag = false;
+    return stop;
+  }
   AnsiString yp_name_to_lang(const AnsiString& name) override { return reactsim::yp_name_to_lang(name); }
   AnsiString yp_name_from_lang(const AnsiString& text) override { return reactsim::yp_name_from_lang(text); }
   AnsiString condition_to_lang(const AnsiString& text) override { return reactsim::condition_to_lang(text); }
@@ -157,7 +180,7 @@ TForm1::~TForm1() {
 void TForm1::InstallServices() {
   World& w = *world;
   bench_ = std::make_unique<Bench>(*this);
-  dialogs_ = std::make_unique<Dialogs>();
+  dialogs_ = std::make_unique<Dialogs>(*this);
   renderer_ = std::make_unique<Renderer>(*this);
   programs_ = std::make_unique<InterpreterDialogPort>(w, dialogs_.get());
   forms_ = std::make_unique<DialogForms>(this);
@@ -168,7 +191,13 @@ void TForm1::InstallServices() {
   w.ports.documents = &doc_list;
   w.ports.forms = forms_.get();
   doc_list.note_style = default_note_font().style;
-  doc_list.load_pictures = [this](World& world, int slot) { load_rq_pictures(world, slot, creation_services()); };
+  // The renderer reads every object's pictures at the end of a reading; a
+  // wood block (its texture cut to size) and a picture object (the user's
+  // file) are made here.
+  doc_list.load_pictures = [this](World& world, int slot) {
+    const int type = world.rq[static_cast<std::size_t>(slot)].type;
+    if (type == 316 || type == 318) load_rq_pictures(world, slot, creation_services());
+  };
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Name = "SaveDialog1";
   OpenDialog1 = new TOpenDialog(this);
@@ -181,13 +210,27 @@ void TForm1::InstallServices() {
     d->Filter = "*.cem|*.cem";
   }
   SaveDialog1->InitialDir = ".\\examples";
+  // Save As (and the first Save) ask before they replace a file, as the
+  // picture and player exports do.
+  SaveDialog1->Options << ofOverwritePrompt;
   OpenDialog1->InitialDir = OpenDialog2->InitialDir = ".\\化学例子";
   SavePictureDialog1 = new TSavePictureDialog(this);
   SavePictureDialog1->Name = "SavePictureDialog1";
   SavePictureDialog1->DefaultExt = "*.bmp|*.jpg";
   SavePictureDialog1->Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
   SavePictureDialog1->Title = "保存为图片";
+  SavePictureDialog1->Options << ofOverwritePrompt;
   BuildExportDialogs();
+  BuildTools();
+}
+
+common::TGcForm& TForm1::program_editor() {
+  if (!Form_gc) {
+    World& w = *world;
+    Form_gc = new common::TGcForm(this, editor_variant(), w.cx_tab, w.bl_tab);
+    Form_gc->variable_editor_fn = [this] { N20Click(nullptr); };
+  }
+  return *Form_gc;
 }
 
 TControl* TForm1::control_named(const char* name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
@@ -206,18 +249,19 @@ struct MenuEntry {
   Handler handler;
 };
 
-// The main menu; items without a handler belong to commands not built yet.
+// The main menu; a head without a handler does nothing when it opens.
 const MenuEntry kMainMenu[] = {
-    {0, "Menu_file", "文件(&F)", nullptr, nullptr},
+    {0, "Menu_file", "文件(&F)", nullptr, &TForm1::Menu_fileClick},
     {1, "Menu_new", "新建", nullptr, &TForm1::SpeedButton_newClick},
     {1, "Menu_open", "打开", nullptr, &TForm1::SpeedButton_openClick},
     {1, "N33", "浏览打开", nullptr, &TForm1::N33Click},
     {1, "Menu_save", "保存", "Ctrl+S", &TForm1::SpeedButton_saveClick},
     {1, "Menu_save_as", "另存为...", nullptr, &TForm1::Menu_save_asClick},
     {1, "Menu_save_to_picture", "另存为图片", nullptr, &TForm1::Menu_save_to_pictureClick},
+    {1, "Menu_record", "输出动画", nullptr, &TForm1::Menu_recordClick},
     {1, "N27", "编译成可执行文件", nullptr, &TForm1::N27Click},
     {1, "N29", "生成网络课件", nullptr, &TForm1::N29Click},
-    {1, "Menu_print_set", "打印设置", nullptr, nullptr},
+    {1, "Menu_print_set", "打印设置", nullptr, &TForm1::Menu_print_setClick},
     {1, "Menu_print", "打印", nullptr, &TForm1::Menu_printClick},
     {1, "Menu_quit", "退出", nullptr, &TForm1::Menu_quitClick},
     {0, "Menu_edit", "编辑(&E)", nullptr, &TForm1::Menu_editClick},
@@ -231,17 +275,17 @@ const MenuEntry kMainMenu[] = {
     {1, "Menu_property", "属性", "Ctrl+A", &TForm1::Menu_propertyClick},
     {1, "N36", "复制图片到剪贴版", nullptr, &TForm1::N36Click},
     {1, "Menu_set_ground_color", "设置底色", nullptr, &TForm1::Menu_set_ground_colorClick},
-    {1, "N47", "画板", nullptr, nullptr},
+    {1, "N47", "画板", nullptr, &TForm1::N47Click},
     {0, "N22", "实验控制", nullptr, nullptr},
     {1, "N23", "运行实验", nullptr, &TForm1::SpeedButton19Click},
     {1, "N24", "停止实验", nullptr, &TForm1::SpeedButton20Click},
     {1, "N25", "暂停/继续", nullptr, nullptr},
     {0, "N19", "程序", nullptr, nullptr},
-    {1, "N20", "变量编辑器", nullptr, nullptr},
+    {1, "N20", "变量编辑器", nullptr, &TForm1::N20Click},
     {1, "N21", "程序编辑器", nullptr, &TForm1::N21Click},
-    {0, "Menu_tool", "工具(&T)", nullptr, nullptr},
-    {1, "N31", "药品编辑器", nullptr, nullptr},
-    {1, "N32", "方程式编辑器", nullptr, nullptr},
+    {0, "Menu_tool", "工具(&T)", nullptr, &TForm1::Menu_toolClick},
+    {1, "N31", "药品编辑器", nullptr, &TForm1::N31Click},
+    {1, "N32", "方程式编辑器", nullptr, &TForm1::N32Click},
     {1, "Menu_calculator", "计算器", nullptr, &TForm1::Menu_calculatorClick},
     {0, "Menu_window", "窗口(&E)", nullptr, &TForm1::Menu_windowClick},
     {1, "Menu_tools_bar", "工具栏", nullptr, &TForm1::Menu_tools_barClick},
@@ -268,7 +312,7 @@ const MenuEntry kPopupMenu[] = {
     {1, "N44", "玻璃塞", nullptr, &TForm1::N44Click},
     {1, "N5", "玻璃片", nullptr, nullptr},
     {1, "N1", "-", nullptr, nullptr},
-    {1, "N16", "添加药品", nullptr, nullptr},
+    {1, "N16", "添加药品", nullptr, &TForm1::N16Click},
     {1, "PopupMenu_copy", "复制", "Ctrl+C", &TForm1::Menu_copyClick},
     {1, "PopupMenu_cut", "剪切", "Ctrl+X", &TForm1::Menu_cutClick},
     {1, "PopupMenu_paste", "粘贴", "Ctrl+V", &TForm1::Menu_pasteClick},
@@ -277,7 +321,7 @@ const MenuEntry kPopupMenu[] = {
     {1, "PopupMenu_property", "属性", nullptr, &TForm1::Menu_propertyClick},
     {1, "N46", "设置温度", nullptr, &TForm1::N46Click},
     {1, "N48", "-", nullptr, nullptr},
-    {1, "Pop_board", "画板", nullptr, nullptr},
+    {1, "Pop_board", "画板", nullptr, &TForm1::N47Click},
 };
 
 }  // namespace
@@ -310,6 +354,7 @@ void TForm1::BuildMenus() {
     };
   menu_named("N24")->Enabled = false;
   menu_named("N25")->Enabled = false;
+  menu_named("N5")->Visible = false;  // 玻璃片: never shown
 }
 
 void TForm1::BuildToolBar() {
@@ -356,7 +401,7 @@ void TForm1::BuildToolBar() {
     b->Flat = true;
     b->Layout = blGlyphTop;
     b->SetBounds(0, 0, 38, 38);
-    const AnsiString glyph = ExtractFilePath(Application->ExeName) + "res/tool/" + t.name + ".bmp";
+    const AnsiString glyph = ProgramFolder() + "res/tool/" + t.name + ".bmp";
     if (FileExists(glyph)) {
       try {
         b->Glyph->LoadFromFile(glyph);
@@ -426,7 +471,14 @@ void TForm1::redraw() {
   d.rubber_band = {0, 0, 0, 0};
   if (world->sel_type == -1)
     d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
-  renderer_->paint(*world);
+  if (world->mouse_down == 1) {
+    const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
+    drag_painter.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
+  } else {
+    drag_painter.end(*world, d);
+    renderer_->paint(*world);
+  }
+  if (Form43) Form43->draw_board_to(d.target->Canvas);
   Image1->Repaint();
 }
 
@@ -447,11 +499,16 @@ void TForm1::draw_start_picture() {
 
 void TForm1::FormShow(TObject*) {
   World& w = *world;
-  AnsiString dir = ExtractFilePath(Application->ExeName);
+  // The folder the program file lies in, whatever its name.
+  AnsiString dir = ProgramFolder();
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w.program_folder = dir;
   w.file_name = "";
+  if (splash_at_first_show && !splash_shown) {
+    splash_shown = true;
+    w.ports.forms->title_box(w, true, AnsiString());
+  }
   w.rq_dialog_open = 0;
   w.background_mode = 1;
   w.picture_folder = w.program_folder + "/res";
@@ -475,6 +532,7 @@ void TForm1::FormShow(TObject*) {
   bench_colour = static_cast<TColor>(0xffffff);
   wood_grain_bmp = load_bmp_file(w.program_folder + "/res/muwen.bmp");
   renderer_->load_bench_pictures(w);
+  program_editor();
   redraw();
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);
@@ -536,6 +594,8 @@ void TForm1::SpeedButton_newClick(TObject*) {
   w.document_modified = 0;
   clear_lab(w, editing, default_note_font());
   w.file_name = "";
+  SaveDialog1->FileName = "";  // Save As offers no name of the experiment before
+  Form43->clear_board();
   redraw();
   undo_list.clear();
   save_to_list();
@@ -554,6 +614,7 @@ void show_snapshot(World& w, EditingState& e, const std::shared_ptr<const BenchS
   if (!s) return;
   clear_lab(w, e, default_note_font());
   restore_snapshot(w, *s);
+  finish_reading(w);
 }
 
 }  // namespace
@@ -582,6 +643,17 @@ void TForm1::Menu_editClick(TObject*) {
 
 void TForm1::Menu_quitClick(TObject*) { Close(); }
 
+void TForm1::Menu_fileClick(TObject*) { menu_named("Menu_record")->Checked = world->recording == 1; }
+
+void TForm1::Menu_recordClick(TObject*) {
+  // Each tick of the next run saves the bench as picture/<frame>.bmp in the
+  // program folder; Stop ends the recording and starts the video tool.
+  World& w = *world;
+  w.recording = w.recording == 1 ? 0 : 1;
+  if (w.recording == 1 && w.run_state == RUN_STOPPED) w.frame_no = 0;
+  menu_named("Menu_record")->Checked = w.recording == 1;
+}
+
 void TForm1::Menu_tools_barClick(TObject*) {
   ControlBar1->Visible = !ControlBar1->Visible;
   redraw();
@@ -598,10 +670,15 @@ void TForm1::Menu_windowClick(TObject*) {
 }
 
 void TForm1::Menu_show_helpClick(TObject*) {
+  // The compiled help or the manual when it was installed beside the
+  // program; otherwise the laboratory's own page.
   const AnsiString& dir = world->program_folder;
   AnsiString file = lang::IsActive() ? dir + "/Manual of Melkaron.doc" : dir + "/help/cemHelp.chm";
   if (!FileExists(file)) file = dir + "/help/index.htm";
-  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, 1);
+  common::HelpPageTexts texts;
+  texts.missing = tr(901, "找不到帮助文件“%s”。");
+  texts.no_viewer = tr(902, "没有找到能打开帮助页的浏览器。帮助文件是“%s”。");
+  common::OpenHelpPage(file, tr(23, "提示"), texts);
 }
 
 void TForm1::Menu_aboutClick(TObject*) { world->ports.forms->title_box(*world, false, AnsiString()); }
@@ -616,7 +693,7 @@ void TForm1::Menu_calculatorClick(TObject*) {
   else programs = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"};
   for (const AnsiString& p : programs)
     if (WinExec(p.c_str(), SW_SHOWNORMAL) > 31) return;
-  ShowMessage(AnsiString("没有找到计算器程序：") + programs.front());
+  ShowMessage(tr(903, "没有找到计算器程序：") + programs.front());
 }
 
 void TForm1::SpeedButton19Click(TObject*) { run_experiment(*world); }

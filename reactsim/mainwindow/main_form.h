@@ -18,17 +18,27 @@
 #include "platform/vcl/timer.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
+#include "reactsim/editing/drag_marks.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
 #include "reactsim/model/world.h"
+
+namespace common {
+class TForm43;
+class TGcForm;
+}  // namespace common
 
 namespace reactsim {
 
 class InterpreterDialogPort;
 class DialogForms;
+class BoardHost;
 
 // The first command-line argument (a document path), empty when none.
 extern AnsiString command_line_path;
+// The title box greets as a two-second splash at the window's first show;
+// tests of other things turn it off.
+extern bool splash_at_first_show;
 
 class TForm1 : public TForm {
 public:
@@ -70,6 +80,9 @@ public:
   std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
+  bool splash_shown = false;
+  // The bench while the mouse is held: the static layer once per press.
+  DragPainter drag_painter;
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);
@@ -95,6 +108,8 @@ public:
   void Menu_pasteClick(TObject* sender);
   void Menu_deleteClick(TObject* sender);
   void Menu_quitClick(TObject* sender);
+  void Menu_fileClick(TObject* sender);    // 输出动画 checked while recording
+  void Menu_recordClick(TObject* sender);  // 输出动画: frames of the next run
   void Menu_tools_barClick(TObject* sender);
   void Menu_vessel_barClick(TObject* sender);
   void Menu_windowClick(TObject* sender);
@@ -191,6 +206,28 @@ public:
   TControl* control_named(const char* name) const;
   TMenuItem* menu_named(const char* name) const;
 
+  // ---- tools (main_form_tools.cpp) --------------------------------------------
+  void Menu_toolClick(TObject* sender);       // the editors only while stopped
+  void N31Click(TObject* sender);             // the reagent database editor
+  void N32Click(TObject* sender);             // the equation database editor
+  void N20Click(TObject* sender);             // the variable editor
+  void N47Click(TObject* sender);             // the drawing board
+  void N16Click(TObject* sender);             // add a reagent to the selected vessel
+  void Menu_print_setClick(TObject* sender);  // the page and printer set-up
+  // The drawing board, made at start-up and kept; its strokes lie over the
+  // bench in every repaint.
+  common::TForm43* Form43 = nullptr;
+  // The program editor, made at start-up and kept (program 0 from 程序编辑器,
+  // a failing program at its line during a run).
+  common::TGcForm* Form_gc = nullptr;
+  common::TGcForm& program_editor();
+  TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
+  // While the board's pen or eraser is chosen, the bench's mouse goes to the
+  // board; true when it took the event.
+  bool board_mouse_down(int x, int y);
+  bool board_mouse_move(int x, int y);
+  bool board_mouse_up(int x, int y);
+
   // ---- export -------------------------------------------------------------
   // "编译成可执行文件": a standalone player carrying this experiment.
   void N27Click(TObject* sender);
@@ -203,6 +240,8 @@ public:
 
 private:
   void BuildExportDialogs();
+  void BuildTools();
+  std::unique_ptr<BoardHost> board_host_;
   struct Bench;
   struct Dialogs;
   struct Renderer;

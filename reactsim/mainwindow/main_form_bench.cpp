@@ -78,15 +78,12 @@ void TForm1::N36Click(TObject*) {
 }
 
 void TForm1::N38Click(TObject*) {
-  TSavePictureDialog d(this);
-  d.Title = "保存为图片";
-  d.Filter = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg";
-  if (!d.Execute()) return;
+  if (!SavePictureDialog1->Execute()) return;
   auto pic = band_picture();
   if (!pic) return;
   // The format by the name's extension; a name that asks for none is told.
   AnsiString error;
-  if (!common::save_canvas_picture(*pic, d.FileName, &error)) ShowMessage(error);
+  if (!common::save_canvas_picture(*pic, SavePictureDialog1->FileName, &error)) ShowMessage(error);
 }
 
 }  // namespace reactsim
@@ -143,13 +140,16 @@ void TForm1::Menu_propertyClick(TObject*) {
   if (t == 289 && object) confirmed = forms.valve(w);
   else if (t == 1000) confirmed = forms.annotation(w);
   else if (t == 2000) confirmed = forms.button_object(w);
-  else if (t == 3000 && w.run_state != RUN_RUNNING) confirmed = forms.curve_object(w);
-  else if (t > 100 && t < 300 && t != 204 && t != 291 && object) confirmed = forms.vessel_properties(w, 0);
+  else if (t == 3000) confirmed = forms.curve_object(w);  // the context menu's item is off while running
+  // A press on the caption (sel_part 1) opens the page "容器相关设置".
+  else if (t > 100 && t < 300 && t != 204 && t != 291 && object)
+    confirmed = forms.vessel_properties(w, w.sel_part == 1 ? 1 : 0);
   else return;
   // A cancelled dialog leaves the document as it was; the curve dialog's
   // Cancel also puts its picture back, so the bench is drawn again either way.
   if (confirmed) w.document_modified = 1;
-  redraw();
+  if (w.run_state == RUN_STOPPED) prepar();
+  else redraw();
 }
 
 void TForm1::N46Click(TObject*) {

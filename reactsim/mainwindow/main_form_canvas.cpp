@@ -40,14 +40,21 @@ CreationServices TForm1::creation_services() {
 }
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (board_mouse_down(X, Y)) return;
   Image1->ShowHint = false;
   all_speedbutton_up();
+  const int placing = world->palette_type;
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
                    creation_services());
+  // The dialog of an annotation, a button or an alkali metal placed by this
+  // press took the mouse: the gesture ends with it.
+  if (placing == 1000 || placing == 2000 || placing == 320) world->mouse_down = 0;
+  drag_painter.begin();
   redraw();
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  if (board_mouse_move(X, Y)) return;
   World& w = *world;
   const bool was_down = w.mouse_down == 1;
   const HitCursor c = bench_mouse_move(w, editing, X, Y);
@@ -61,11 +68,13 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  if (board_mouse_up(X, Y)) return;
   World& w = *world;
   const ReleaseMenu menu =
       bench_mouse_up(w, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y, clock_ms());
   if (w.run_state != RUN_RUNNING) Image1->ShowHint = true;
-  if (editing.snapshot_pending) {
+  // A tube being laid is one edit with its second press: its snapshot waits.
+  if (editing.snapshot_pending && !editing.tube_pending) {
     editing.snapshot_pending = 0;
     save_to_list();
   }

@@ -36,7 +36,7 @@ void TForm1::Menu_pasteClick(TObject*) {
   switch (paste_clip(w, editing.last_x, editing.last_y, text, default_note_font().style)) {
     case PasteResult::table_full:
       if (w.clip_type == 1000) ShowMessage(tr(21, "您已经使用完了所有的注释。"));
-      else ShowMessage("实验室中的器件已达到100个，不能再添加。");
+      else ShowMessage(tr(904, "实验室中的器件已达到100个，不能再添加。"));
       return;
     case PasteResult::pasted:
       w.document_modified = 1;

@@ -4,6 +4,7 @@
 // file was read whole.
 #include <string>
 
+#include "common/dialogs/drawing_board.h"
 #include "common/io/canvas_picture.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -61,6 +62,8 @@ bool TForm1::open_experiment(const AnsiString& path) {
   w.file_name = path;
   Image1->Enabled = true;
   w.ports.bench->prepar(w);
+  Form43->Hide();
+  Form43->clear_board();
   w.document_modified = 0;
   undo_list.clear();
   save_to_list();
@@ -69,7 +72,7 @@ bool TForm1::open_experiment(const AnsiString& path) {
 
 void TForm1::SpeedButton_openClick(TObject*) {
   if (world->run_state != RUN_STOPPED) return;
-  if (!ask_to_save(true)) return;
+  if (!ask_to_save(false)) return;
   if (!OpenDialog1->Execute()) return;
   open_experiment(OpenDialog1->FileName);
 }
@@ -89,7 +92,7 @@ void TForm1::OpenDialog2SelectionChange(TObject*) {
 
 void TForm1::N33Click(TObject*) {
   World& w = *world;
-  if (!ask_to_save(true)) return;
+  if (!ask_to_save(false)) return;
   if (w.run_state != RUN_STOPPED) SpeedButton20Click(nullptr);
   doc_list.save_file(w, "", 0);
   const std::string backup = doc_list.doc_list;

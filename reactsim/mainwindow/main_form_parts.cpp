@@ -100,7 +100,7 @@ void TForm1::BuildPartsBox() {
   OutlookBar1->Parent = Panel2;
   OutlookBar1->Align = alClient;
   OutlookBar1->Metrics.cell_width = 62;
-  const AnsiString res = ExtractFilePath(Application->ExeName) + "res/";
+  const AnsiString res = ProgramFolder() + "res/";
   const auto& groups = palette_groups();
   int number = 1;
   for (std::size_t g = 0; g < groups.size(); ++g) {

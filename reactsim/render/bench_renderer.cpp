@@ -95,6 +95,10 @@ void BenchRenderer::load_bench_pictures(World& w) {
   for (int i = 0; i < 5; ++i) {
     weight_in_box_[static_cast<std::size_t>(i)] = read_picture(b + "b_weight_box_" + IntToStr(kGrams[i]) + ".bmp");
     weight_[static_cast<std::size_t>(i)] = read_picture(b + "b_weight_" + IntToStr(kGrams[i]) + ".bmp");
+    // The bench's slots 10..14 and 15..19 hold them too: hit testing and the
+    // balance's relations read the weights' sizes there.
+    w.bitmap[static_cast<std::size_t>(10 + i)] = weight_in_box_[static_cast<std::size_t>(i)];
+    w.bitmap[static_cast<std::size_t>(15 + i)] = weight_[static_cast<std::size_t>(i)];
   }
   if (!missing_.empty() && on_missing) {
     AnsiString text = "缺少图片：";

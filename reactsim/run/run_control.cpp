@@ -1,5 +1,7 @@
 #include "reactsim/run/run_control.h"
 
+#include "platform/lang/translate.h"
+
 #include <memory>
 #include <vector>
 
@@ -184,8 +186,10 @@ void stop_experiment(World& w) {
   if (w.recording == 1 && !w.run_config.player) {
     w.recording = 0;
     w.frame_no = 0;
+    // The frames stay in the picture folder whether or not the tool starts.
     const AnsiString tool = w.program_folder + "\\avi.exe";
-    ShellExecute(nullptr, "open", tool.c_str(), "", "", SW_SHOWNORMAL);
+    if (ShellExecute(nullptr, "open", tool.c_str(), "", "", SW_SHOWNORMAL) <= 32)
+      w.ports.dialogs->show_message(Translate(905, "没有找到制作动画的程序：") + tool);
   }
 }
 

@@ -121,7 +121,7 @@ void record_frame(World& w) {
   }
   if (!ok) {
     w.recording = 0;
-    w.ports.dialogs->show_message("无法保存动画帧 " + path + "，录制已停止。");
+    w.ports.dialogs->show_message(Translate(906, "无法保存动画帧 ") + path + Translate(907, "，录制已停止。"));
     return;
   }
   ++w.frame_no;

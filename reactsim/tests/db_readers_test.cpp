@@ -88,10 +88,10 @@ TEST_F(Databases, UnusableRecordsAreLeftOutAndNamed) {
   int count = 0;
   const DbReport r = parse_yp_db(text, "allyp.txt", *table, count);
   EXPECT_TRUE(r.loaded);
-  EXPECT_EQ(count, 1);
-  ASSERT_EQ(r.left_out.size(), 2u);
+  // X has no molecular weight; Y's state code is taken as written.
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(r.left_out.size(), 1u);
   EXPECT_NE(r.left_out[0].str().find("X(固体)"), std::string::npos);
-  EXPECT_NE(r.left_out[1].str().find("Y(气体)"), std::string::npos);
 
   const std::string eq = read_all(std::filesystem::path(LAB_FUZZ_CORPUS) / "reactsim_fcs_db/bad_coef.txt");
   auto fcs = std::make_unique<FcsTable>();
@@ -99,6 +99,32 @@ TEST_F(Databases, UnusableRecordsAreLeftOutAndNamed) {
   EXPECT_TRUE(e.loaded);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(e.left_out.size(), 1u);
+}
+
+TEST_F(Databases, WhatTheWriterKeepsTheReaderReadsBackInOrder) {
+  // Keys the writer keeps with message 145 (no closing suffix) among sound ones.
+  const char* keys[] = {"NaCl(固体)", "食盐", "H2O(液体) 蒸馏", "O2(气体)"};
+  w.yp_count = 0;
+  for (const char* key : keys) {
+    YAOPIN& y = w.yp[static_cast<std::size_t>(w.yp_count++)];
+    y.yp_text = y.yp_name = key;
+    y.mol_weight = 58.5;
+    y.state = ST_SOLID;
+    y.state_word = "固体";
+    y.density = 2.2;
+  }
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "reactsim_yp_round_trip";
+  std::filesystem::create_directories(dir);
+  const AnsiString path = (dir / "allyp.txt").string();
+  AnsiString error;
+  std::vector<AnsiString> bad;
+  ASSERT_TRUE(save_yp_db(w, path, error, &bad)) << error.str();
+  ASSERT_EQ(bad.size(), 2u);
+  const DbReport r = load_yp_db(w, path);
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(r.loaded && r.left_out.empty()) << db_report_text(r).str();
+  ASSERT_EQ(w.yp_count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w.yp[static_cast<std::size_t>(i)].yp_name, AnsiString(keys[i])) << i;
 }
 
 TEST_F(Databases, AReloadKeepsEveryVesselsReagentsByKey) {

@@ -129,13 +129,16 @@ TEST_F(MainWindowExport, PackingAppendsTheArchiveOfTheModeAndTheExperimentAndRea
     const std::string text_before = f->doc_list.doc_list;
     const int undo_before = f->undo_list.count();
     const std::string experiment = write_experiment(*w);
-    // Twice onto the same target: the second replaces the first.
+    fs::remove(dir / "out/lesson.exe");
+    // Twice onto the same target: the second asks, then replaces the first.
     for (int round = 0; round < 2; ++round) {
+      if (round == 1) boxes.Answer(IDYES);
       dialogs.FileName(out("lesson.exe"));
       f->menu_named("N27")->Click();
-      ASSERT_EQ(boxes.Count(), round + 1);
+      ASSERT_EQ(boxes.Count(), 2 * round + 1);
       EXPECT_EQ(boxes.Last().text, AnsiString("编译成功"));
     }
+    EXPECT_NE(boxes.Shown()[1].text.Pos("已存在"), 0);
     const std::string packed = read_file(dir / "out/lesson.exe");
     const std::size_t e = experiment.size();
     ASSERT_EQ(packed.size(), 1000 + 12 + c.archive->size() + e) << "one payload";
@@ -179,8 +182,10 @@ TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
       dialogs.FileName(out(target));
       f->N27Click(nullptr);
     }
-    ASSERT_EQ(boxes.Count(), 2);
-    for (const seam::ShownMessage& m : boxes.Shown()) {
+    // The old target's replacement was asked for and agreed to.
+    ASSERT_EQ(boxes.Count(), 3);
+    EXPECT_NE(boxes.Shown()[1].text.Pos("已存在"), 0);
+    for (const seam::ShownMessage& m : {boxes.Shown()[0], boxes.Shown()[2]}) {
       EXPECT_EQ(m.text.str().rfind(f->tr(57, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。").str(), 0), 0u);
       EXPECT_NE(m.text.str().find(c.named), std::string::npos) << m.text.str();
     }
@@ -201,13 +206,14 @@ TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
     f->N27Click(nullptr);
     EXPECT_NE(boxes.Last().text.str().find(fs::path(own).filename().string()), std::string::npos);
   }
-  EXPECT_EQ(boxes.Count(), 3);
+  // Each asked first whether to replace it (Yes), then was refused.
+  EXPECT_EQ(boxes.Count(), 5);
   EXPECT_EQ(read_file(dir / "lab/res/reactplay.tm"), stub);
   EXPECT_EQ(read_file(dir / "lab/res/res001.obj"), shaded);
   // Cancelled: nothing is written, nothing said.
   dialogs.Cancel();
   f->N27Click(nullptr);
-  EXPECT_EQ(boxes.Count(), 3);
+  EXPECT_EQ(boxes.Count(), 5);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 1);  // old.exe
 }
 

@@ -50,7 +50,7 @@ TEST(NoteClipboard, CopyPasteCopyGivesIdenticalLines) {
 TEST(NoteClipboard, DamagedOrForeignTextPastesNothing) {
   auto w = std::make_unique<World>();
   w->clip_type = 1000;
-  for (const char* seed : {"foreign.txt", "short_count.txt", "bad_number.txt"}) {
+  for (const char* seed : {"foreign.txt", "short_count.txt", "bad_number.txt", "not_in_use.txt"}) {
     const std::filesystem::path path = std::filesystem::path(LAB_FUZZ_CORPUS) / "reactsim_note_clipboard" / seed;
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << seed;

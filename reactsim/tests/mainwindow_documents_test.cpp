@@ -92,7 +92,7 @@ TEST_F(MainWindowDocuments, ARefusedOpenKeepsBenchNameAndUndo) {
   EXPECT_EQ(saved, write_experiment(*w));
 }
 
-TEST_F(MainWindowDocuments, YesWhoseSaveIsCancelledStopsNewButNotOpen) {
+TEST_F(MainWindowDocuments, YesWhoseSaveIsCancelledStopsNewOpenAndBrowseOpen) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
   const AnsiString other = document("other.cem", 70);
@@ -103,12 +103,31 @@ TEST_F(MainWindowDocuments, YesWhoseSaveIsCancelledStopsNewButNotOpen) {
   dialogs.Cancel();
   f->SpeedButton_newClick(nullptr);
   EXPECT_EQ(w->rq_count, 1);  // New stopped
-  // Open goes on to its dialog and opens the document chosen there.
-  boxes.Answer(IDYES);
-  dialogs.Cancel().FileName(other);
-  f->SpeedButton_openClick(nullptr);
-  ASSERT_EQ(w->rq_count, 1);
-  EXPECT_EQ(w->rq[0].temperature, 70);
+  // Open and browse-open stop too: the unsaved experiment stays, no open
+  // dialog comes.
+  for (const char* item : {"Menu_open", "N33"}) {
+    seam::DialogResponder user;
+    boxes.Answer(IDYES);
+    user.Cancel().FileName(other);
+    seam::ChooseMenuItem(f->menu_named(item));
+    ASSERT_EQ(user.Requests().size(), 1u) << item << ": the save dialog only";
+    EXPECT_EQ(user.Requests()[0].kind, TDialogKind::Save) << item;
+    ASSERT_EQ(w->rq_count, 1) << item;
+    EXPECT_EQ(w->rq[0].temperature, 10) << item;
+    EXPECT_EQ(w->document_modified, 1) << item;
+  }
+}
+
+TEST_F(MainWindowDocuments, AfterNewSaveAsOffersNoName) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  beaker(20);
+  dialogs.FileName(path("named.cem"));
+  seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
+  ASSERT_EQ(w->file_name, path("named.cem"));
+  EXPECT_FALSE(f->SaveDialog1->FileName.IsEmpty());
+  seam::ChooseMenuItem(f->menu_named("Menu_new"));
+  EXPECT_TRUE(f->SaveDialog1->FileName.IsEmpty());
 }
 
 TEST_F(MainWindowDocuments, BrowsePreviewsThenGivesTheBenchBackWithItsUndo) {

@@ -14,6 +14,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     command_line_path = "";
+    splash_at_first_show = false;
     Application->Initialize();
     Application->CreateForm(Form1);
     f = Form1;

@@ -1,0 +1,139 @@
+#include "reactsim/editing/drag_marks.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/vcl/graphics.h"
+
+namespace reactsim {
+
+namespace {
+
+bool is_object_selection(const World& w) {
+  return w.sel_type > 100 && w.sel_type < 400 && w.sel_index >= 0 && w.sel_index < w.rq_count;
+}
+
+}  // namespace
+
+void clear_moving_marks(World& w, DrawState& d) {
+  d.drag_flags.fill(0);
+  d.dg_drag_flags.fill(0);
+  for (auto& n : w.zhu_shi_s_tab) n.layer = 0;
+  for (auto& g : w.fun_graph_tab) g.layer = 0;
+}
+
+void mark_moving(World& w, DrawState& d, RenderPort& render, bool pan) {
+  clear_moving_marks(w, d);
+  const int n = w.rq_count < 100 ? w.rq_count : 100;
+  if (pan) {
+    // The whole bench moves: everything is on the moving layer.
+    for (int k = 0; k < n; ++k) d.drag_flags[static_cast<std::size_t>(k)] = 1;
+    for (int t = 0; t < w.dg_count && t < 100; ++t) d.dg_drag_flags[static_cast<std::size_t>(t)] = 1;
+    for (auto& z : w.zhu_shi_s_tab) z.layer = z.in_use ? 1 : 0;
+    for (auto& g : w.fun_graph_tab) g.layer = g.in_use ? 1 : 0;
+    return;
+  }
+  for (int k = 0; k < n; ++k) {
+    const RONGQI& r = w.rq[static_cast<std::size_t>(k)];
+    if (r.multi_selected || (is_object_selection(w) && w.sel_index == k)) d.drag_flags[static_cast<std::size_t>(k)] = 1;
+  }
+  // What stands on or hangs from a marked object moves with it, in chains.
+  for (bool more = true; more;) {
+    more = false;
+    for (int k = 0; k < n; ++k) {
+      if (d.drag_flags[static_cast<std::size_t>(k)]) continue;
+      const AnsiString& holder = w.rq[static_cast<std::size_t>(k)].holder_name;
+      if (holder.IsEmpty()) continue;
+      for (int j = 0; j < n; ++j)
+        if (d.drag_flags[static_cast<std::size_t>(j)] && w.rq[static_cast<std::size_t>(j)].name == holder) {
+          d.drag_flags[static_cast<std::size_t>(k)] = 1;
+          more = true;
+          break;
+        }
+    }
+  }
+  // A balance's weights are drawn with its box, the record before it.
+  for (int k = 1; k < n; ++k)
+    if (d.drag_flags[static_cast<std::size_t>(k)] && w.rq[static_cast<std::size_t>(k)].type == 305 &&
+        w.rq[static_cast<std::size_t>(k - 1)].type == 306)
+      d.drag_flags[static_cast<std::size_t>(k - 1)] = 1;
+  // Tubes: selected, in the group, or ending in a marked object; with the
+  // tubes joined to them.
+  auto marked_name = [&](const AnsiString& name) {
+    if (name.IsEmpty()) return false;
+    for (int j = 0; j < n; ++j)
+      if (d.drag_flags[static_cast<std::size_t>(j)] && w.rq[static_cast<std::size_t>(j)].name == name) return true;
+    return false;
+  };
+  const int tubes = w.dg_count < 100 ? w.dg_count : 100;
+  std::vector<int> first;
+  for (int t = 0; t < tubes; ++t) {
+    const DAOGUAN& g = w.dg[static_cast<std::size_t>(t)];
+    if ((w.sel_type == 1001 && w.sel_index == t) || g.multi_selected || marked_name(g.end1_name) ||
+        marked_name(g.end2_name))
+      first.push_back(t);
+  }
+  std::vector<int32_t> visited(static_cast<std::size_t>(tubes));
+  for (int t = 0; t < tubes; ++t) visited[static_cast<std::size_t>(t)] = w.dg[static_cast<std::size_t>(t)].dg_state[2];
+  for (int t : first) {
+    d.dg_drag_flags[static_cast<std::size_t>(t)] = 1;
+    for (int end : {1, 2}) {
+      for (int u = 0; u < tubes; ++u) w.dg[static_cast<std::size_t>(u)].dg_state[2] = 0;
+      render.set_can_draw_dg(w, t, end);
+    }
+  }
+  for (int t = 0; t < tubes; ++t) w.dg[static_cast<std::size_t>(t)].dg_state[2] = visited[static_cast<std::size_t>(t)];
+  // The selected annotation or curve, and those of the group.
+  for (int k = 0; k < MAX_NOTES; ++k) {
+    ZHU_SHI_S& z = w.zhu_shi_s_tab[static_cast<std::size_t>(k)];
+    z.layer = z.in_use && (z.multi_selected || (w.sel_type == 1000 && w.sel_index == k)) ? 1 : 0;
+  }
+  for (int k = 0; k < MAX_FUN_GRAPHS; ++k) {
+    FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
+    g.layer = g.in_use && (g.multi_selected || (w.sel_type == 3000 && w.sel_index == k)) ? 1 : 0;
+  }
+}
+
+void DragPainter::end(World& w, DrawState& d) {
+  static_ready_ = false;
+  clear_moving_marks(w, d);
+  set_static_passes(d, false);
+}
+
+void set_static_passes(DrawState& d, bool on) {
+  const std::uint8_t v = on ? 1 : 0;
+  d.drag_static_pass = d.dg_static_pass = d.fun_graph_static_pass = d.zhu_shi_s_static_pass = d.button_static_pass = v;
+}
+
+std::shared_ptr<TBitmap> copy_of_target(const DrawState& d, std::shared_ptr<TBitmap> reuse) {
+  if (!reuse) reuse = std::make_shared<TBitmap>();
+  reuse->Assign(d.target);
+  return reuse;
+}
+
+void put_back(DrawState& d, const TBitmap& from) {
+  TBitmap& t = *d.target;
+  if (t.Width() != from.Width() || t.Height() != from.Height()) {
+    t.Assign(&from);
+    return;
+  }
+  for (int y = 0; y < t.Height(); ++y)
+    std::memcpy(t.Row(y), from.Row(y), sizeof(std::uint32_t) * static_cast<std::size_t>(t.Width()));
+  t.Changed();
+}
+
+void paint_moving_layer(World& w, DrawState& d, RenderPort& render) {
+  for (int i = 0; i < DRAW_LAYER_COUNT; ++i) render.draw_layer(w, static_cast<DrawLayer>(i));
+  const auto& b = d.rubber_band;
+  if (b[0] != b[2] && b[1] != b[3]) {
+    TCanvas* c = d.target->Canvas;
+    c->Pen->Color = static_cast<TColor>(200);
+    c->Pen->Style = psDot;
+    c->Brush->Style = bsClear;
+    c->Rectangle(b[0], b[1], b[2], b[3]);
+    c->Pen->Style = psSolid;
+    c->Brush->Style = bsSolid;
+  }
+}
+
+}  // namespace reactsim

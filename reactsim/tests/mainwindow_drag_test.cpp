@@ -1,0 +1,68 @@
+// The bench while the mouse is held: what is dragged is drawn where it is,
+// everything else stays drawn (a drag, a band, a pan of the whole bench).
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowDrag : public MainWindowTest {
+protected:
+  void place(const char* part, int x, int y) {
+    seam::MouseClick(part_button(part), 5, 5);
+    click(x, y);
+  }
+  // Pixels not of the bench colour in the 64 x 100 box centred on (x, y).
+  int drawn_at(int x, int y) const {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int j = y - 50; j < y + 50; ++j)
+      for (int i = x - 32; i < x + 32; ++i)
+        if (b->Canvas->Pixel(i, j) != clWhite) ++n;
+    return n;
+  }
+};
+
+TEST_F(MainWindowDrag, WhatIsDraggedIsDrawnWhereItIsAndTheRestStays) {
+  place("圆底烧瓶 100ml", 300, 300);
+  place("圆底烧瓶 100ml", 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  click(800, 600);  // nothing selected
+  const int a = drawn_at(300, 300), b = drawn_at(600, 300);
+  ASSERT_GT(a, 200);
+  ASSERT_GT(b, 200);
+  // The first flask dragged 100 px to the right, looked at on the way.
+  press(300, 300);
+  EXPECT_EQ(w->sel_index, 0);
+  EXPECT_NEAR(drawn_at(300, 300), a, a / 5) << "pressed";
+  EXPECT_NEAR(drawn_at(600, 300), b, b / 5) << "pressed";
+  for (int dx : {50, 100}) {
+    move(300 + dx, 300);
+    const int x = w->rq[0].x;
+    EXPECT_NEAR(drawn_at(x, w->rq[0].y), a, a / 5) << dx;
+    EXPECT_NEAR(drawn_at(600, 300), b, b / 5) << dx;
+  }
+  EXPECT_LT(drawn_at(300, 300), a / 10) << "not left behind where it was";
+  release(400, 300);
+  EXPECT_NEAR(drawn_at(w->rq[0].x, w->rq[0].y), a, a / 5);
+
+  // A band over empty bench: both stay drawn while it is pulled.
+  press(100, 500);
+  move(200, 650);
+  EXPECT_NEAR(drawn_at(w->rq[0].x, w->rq[0].y), a, a / 5) << "band";
+  EXPECT_NEAR(drawn_at(600, 300), b, b / 5) << "band";
+  release(200, 650);
+
+  // The whole bench panned with 移动: both drawn where they are now.
+  seam::MouseClick(f->SpeedButton57, 5, 5);
+  ASSERT_EQ(f->editing.screen_move_mode, 1);
+  press(700, 600);
+  move(650, 620);
+  move(640, 630);
+  EXPECT_NEAR(drawn_at(w->rq[0].x, w->rq[0].y), a, a / 5) << "pan";
+  EXPECT_NEAR(drawn_at(w->rq[1].x, w->rq[1].y), b, b / 5) << "pan";
+  EXPECT_EQ(w->rq[1].x, 600 - 60);
+  release(640, 630);
+}
+
+}  // namespace
+}  // namespace reactsim::test

@@ -1,0 +1,117 @@
+// The title box as the start-up splash, and the help command with the
+// laboratory's own page.
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
+#include "platform/win/shell.h"
+#include "reactsim/dialogs/title_box.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MainWindowSplash, TheTitleBoxGreetsBorderlessAtTheFirstShowOnly) {
+  struct Seen {
+    bool title_box = false;
+    TFormBorderStyle border = bsSizeable;
+    int splash_mode = 0, width = 0, height = 0;
+    bool main_window_visible = true;
+  } seen;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* box = dynamic_cast<TForm9*>(&form);
+    seen.title_box = box != nullptr;
+    if (!box) return;
+    seen.border = box->BorderStyle;
+    seen.splash_mode = box->splash_mode;
+    seen.width = box->ClientWidth;
+    seen.height = box->ClientHeight;
+  });
+  command_line_path = "";
+  splash_at_first_show = true;
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  Form1->Show();
+  seam::ProcessEvents();
+  EXPECT_EQ(driver.Count(), 1);
+  EXPECT_TRUE(seen.title_box);
+  EXPECT_EQ(seen.border, bsNone);
+  EXPECT_EQ(seen.splash_mode, 1);
+  EXPECT_EQ(seen.width, common::TITLE_PICTURE_WIDTH);
+  EXPECT_EQ(seen.height, common::TITLE_PICTURE_HEIGHT);
+  // Shown again (restored from the task bar): no second splash.
+  Form1->Hide();
+  Form1->Show();
+  seam::ProcessEvents();
+  EXPECT_EQ(driver.Count(), 1);
+  // The about box is the same title box, with its border.
+  seam::ChooseMenuItem(Form1->menu_named("Menu_about"));
+  EXPECT_EQ(driver.Count(), 2);
+  EXPECT_NE(seen.border, bsNone);
+  EXPECT_EQ(seen.splash_mode, 0);
+  splash_at_first_show = false;
+  Form1->Hide();
+  Application->DestroyForms();
+  Form1 = nullptr;
+}
+
+class MainWindowHelp : public MainWindowTest {
+protected:
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    SetProgramFolder("");
+    if (!copy.empty()) fs::remove_all(copy);
+  }
+  fs::path copy;
+};
+
+TEST_F(MainWindowHelp, HelpOpensTheLaboratorysOwnChinesePage) {
+  const AnsiString page = w->program_folder + "/help/index.htm";
+  ASSERT_TRUE(FileExists(page));
+  const std::string html = ReadFileBytes(page);
+  // A page in Chinese about the commands as they are.
+  for (const char8_t* text : {u8"化学实验室 帮助", u8"添加药品", u8"画板", u8"编译成可执行文件", u8"药品编辑器"})
+    EXPECT_NE(html.find(reinterpret_cast<const char*>(text)), std::string::npos);
+  seam::ShellOpened().clear();
+  seam::MessageBoxResponder boxes;
+  seam::ChooseMenuItem(f->menu_named("Menu_show_help"));
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_NE(seam::ShellOpened()[0].Pos("help/index.htm"), 0) << seam::ShellOpened()[0].c_str();
+  // F1 and the tool button open it too.
+  seam::PressKey(f, VK_F1);
+  seam::MouseClick(f->SpeedButton56, 5, 5);
+  EXPECT_EQ(seam::ShellOpened().size(), 3u);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowHelp, AMissingPageIsNamedInAMessage) {
+  // A program folder without its help folder.
+  copy = fs::temp_directory_path() / "reactsim_help_missing";
+  fs::remove_all(copy);
+  fs::create_directories(copy / "res");
+  for (const char* name : {"allyp.txt", "allfcs.txt"})
+    fs::copy_file(fs::path(REACTSIM_PROGRAM_DIR) / "res" / name, copy / "res" / name);
+  SetProgramFolder(copy.string());
+  f->Hide();
+  Application->DestroyForms();
+  Application->CreateForm(Form1);
+  f = Form1;
+  f->Show();
+  seam::ProcessEvents();
+  w = f->world.get();
+  seam::ShellOpened().clear();
+  seam::MessageBoxResponder boxes;
+  seam::ChooseMenuItem(f->menu_named("Menu_show_help"));
+  EXPECT_TRUE(seam::ShellOpened().empty());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
+  EXPECT_EQ(boxes.Last().caption, AnsiString("提示"));
+  EXPECT_NE(boxes.Last().text.Pos("index.htm"), 0);
+}
+
+}  // namespace
+}  // namespace reactsim::test

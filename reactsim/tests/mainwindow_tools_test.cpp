@@ -1,0 +1,334 @@
+// The window's tools as the user reaches them: the database editors of the
+// 工具 menu, the variable editor, the page and printer set-up, 添加药品 of
+// the context menu and the drawing board over the bench.
+#include <filesystem>
+#include <string>
+
+#include "common/dialogs/bl_form.h"
+#include "common/dialogs/drawing_board.h"
+#include "common/editor/gc_form.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/win/shell.h"
+#include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/equation_editor.h"
+#include "reactsim/dialogs/reagent_editor.h"
+#include "reactsim/dialogs/vessel_dialog.h"
+#include "reactsim/run/tick.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowTools : public MainWindowTest {
+protected:
+  // A 100 ml round-bottom flask (64 wide) placed from the parts box.
+  void place_flask(int x, int y) {
+    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+    click(x, y);
+  }
+  // The red pixels of the bench picture.
+  int red_pixels() const {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int y = 0; y < b->Height(); ++y)
+      for (int x = 0; x < b->Width(); ++x)
+        if (b->Canvas->Pixel(x, y) == clRed) ++n;
+    return n;
+  }
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(MainWindowTools, TheDatabaseEditorsOpenOnlyWhileStoppedAndTheEquationsAreReadAgain) {
+  int shown = 0;
+  std::string last;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (dynamic_cast<TForm_yp_edit*>(&form)) last = "reagents";
+    if (dynamic_cast<TForm_fcs_edit*>(&form)) {
+      last = "equations";
+      w->fcs_count = 1;  // an edit the user does not save
+    }
+  });
+  const int equations = w->fcs_count;
+  ASSERT_GT(equations, 1);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // run
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  // Opening 工具 shows both editors greyed; choosing them does nothing.
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  for (const char* item : {"N31", "N32"}) {
+    EXPECT_FALSE(f->menu_named(item)->Enabled) << item;
+    seam::ChooseMenuItem(f->menu_named(item));
+  }
+  EXPECT_EQ(shown, 0);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // stop
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(last, "reagents");
+  seam::ChooseMenuItem(f->menu_named("N32"));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(last, "equations");
+  // Only what the file holds stays.
+  EXPECT_EQ(w->fcs_count, equations);
+  EXPECT_TRUE(f->menu_named("N31")->Enabled);
+  EXPECT_TRUE(f->menu_named("N32")->Enabled);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowTools, TheVariableEditorAddsToTheExperimentsVariables) {
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    e.Edit1->Text = "v1";
+    e.Edit2->Text = "2.5";
+    e.SpeedButton1Click(nullptr);
+    e.SpeedButton3Click(nullptr);
+  });
+  ASSERT_EQ(w->bl_tab.count, 1);
+  seam::ChooseMenuItem(f->menu_named("N20"));
+  EXPECT_EQ(user.Count(), 1);
+  ASSERT_EQ(w->bl_tab.count, 2);
+  EXPECT_EQ(w->bl_tab.items[1].name, AnsiString("v1"));
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowTools, PrintSetUpRunsThePrinterSetUpDialog) {
+  seam::DialogResponder dialogs;
+  dialogs.Confirm();
+  seam::ChooseMenuItem(f->menu_named("Menu_print_set"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::PrinterSetup);
+  EXPECT_TRUE(dialogs.Requests()[0].answered);
+}
+
+TEST_F(MainWindowTools, AddReagentOpensBesideTheVesselAndRefusesANegativeAmount) {
+  place_flask(100, 300);
+  const int right_x = f->Width - 134 - 100;
+  place_flask(right_x, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(f->Panel2->Width, 134);
+  const int half = work_width(*w, 0) / 2;
+  struct Case {
+    int slot;
+    const char* grams;
+    int left;     // of the dialog
+    int added;    // reagents in the flask afterwards
+    int message;  // boxes shown, in all
+  } cases[] = {
+      {0, "6.5", 134 + 100 + half + 5, 1, 0},
+      {1, "-5", 134 + right_x - half - 295, 0, 1},
+      {1, "1e999", 134 + right_x - half - 295, 0, 2},
+  };
+  for (const Case& c : cases) {
+    int left = -1;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      left = a.Left;
+      a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+      a.RadioButton[2]->Checked = true;
+      a.name_field(TForm5::SOLID)->Text = "Zn(固体)";
+      a.Edit[2]->Text = c.grams;
+      a.BitBtn1Click(nullptr);
+      a.BitBtn2Click(nullptr);
+    });
+    const RONGQI& r = w->rq[c.slot];
+    click(r.x, r.y, mbRight);
+    ASSERT_EQ(w->sel_index, c.slot) << c.grams;
+    ASSERT_TRUE(f->menu_named("N16")->Visible) << c.grams;
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    EXPECT_EQ(user.Count(), 1) << c.grams;
+    EXPECT_EQ(left, c.left) << c.grams;
+    EXPECT_EQ(r.yp_count, c.added) << c.grams;
+    ASSERT_EQ(boxes.Count(), c.message) << c.grams;
+  }
+  EXPECT_NEAR(w->rq[0].mass[0], 6.5, 1e-12);
+  EXPECT_EQ(boxes.Shown()[0].text, AnsiString("药品的质量不能为负数"));
+  EXPECT_EQ(boxes.Shown()[1].text, AnsiString("您输入的不是一个有效的实数,请重新输入。"));
+}
+
+TEST_F(MainWindowTools, TheDrawingBoardDrawsOverTheBenchMovesNothingAndNewClearsIt) {
+  place_flask(300, 300);
+  const int x = w->rq[0].x, y = w->rq[0].y;
+  seam::ChooseMenuItem(f->menu_named("N47"));
+  ASSERT_TRUE(f->Form43->Visible);
+  ASSERT_TRUE(f->Form43->is_armed());  // showing arms the pen
+  const int before = red_pixels();
+  // A stroke across the flask.
+  drag(x - 40, y, x + 40, y);
+  EXPECT_EQ(w->rq[0].x, x);
+  EXPECT_EQ(w->rq[0].y, y);
+  EXPECT_EQ(w->mouse_down, 0);
+  const int stroke = red_pixels();
+  EXPECT_GT(stroke, before + 40);
+  // The stroke stays over the bench through a full repaint.
+  f->redraw();
+  EXPECT_EQ(red_pixels(), stroke);
+  // From the pop-up too; New empties the board.
+  seam::ChooseMenuItem(f->menu_named("Pop_board"));
+  boxes.Answer(IDNO);  // not saved
+  seam::ChooseMenuItem(f->menu_named("Menu_new"));
+  EXPECT_EQ(red_pixels(), 0);
+  EXPECT_EQ(w->rq_count, 0);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, ANewCurveShowsItsGridAtOnce) {
+  auto marked = [&](int x0, int y0) {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int y = y0 - 120; y < y0 + 120; y += 2)
+      for (int x = x0 - 120; x < x0 + 120; x += 2)
+        if (b->Canvas->Pixel(x, y) != clWhite) ++n;
+    return n;
+  };
+  click(700, 500);  // the start picture gives way to the empty bench
+  const int before = marked(400, 300);
+  seam::MouseClick(part_button("曲线对象"), 5, 5);
+  click(400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  ASSERT_TRUE(w->bitmap[0]);
+  EXPECT_EQ(w->bitmap[0]->Width(), 240);
+  EXPECT_EQ(w->bitmap[0]->Height(), 240);
+  EXPECT_GT(marked(400, 300), before + 100);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, PropertyOnAVesselsCaptionOpensItsSettingsPage) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  // The flask's caption: a line of text above its right side.
+  ZHU_SHI_S& c = w->rq[0].caption;
+  c.lines = {"烧瓶"};
+  c.x = 40, c.y = -60, c.width = 40, c.height = 20;
+  f->redraw();
+  int page = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* d = dynamic_cast<TForm4*>(&form)) page = d->PageControl1->ActivePageIndex();
+  });
+  struct Case {
+    int x, y, part, page;
+  } cases[] = {{300, 300, 0, 0}, {300 + 40 + 10, 300 - 60 + 10, 1, 2}};
+  for (const Case& k : cases) {
+    click(k.x, k.y);
+    ASSERT_EQ(w->sel_index, 0);
+    EXPECT_EQ(w->sel_part, k.part);
+    page = -1;
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    EXPECT_EQ(page, k.page) << k.part;
+  }
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTools, TheProgramEditorOpensOnTheClockProgramAndOnAFailingLineDuringARun) {
+  // 程序编辑器: the clock program, typed and confirmed.
+  std::string caption;
+  int program = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    program = e.program_index;
+    caption = e.Caption().str();
+    if (e.message.IsEmpty()) {
+      e.Memo1->Lines->Clear();
+      e.Memo1->Lines->Add("t=t");
+      e.Memo1->Lines->Add("b=(((");
+      e.OkButton->Click();
+    } else {
+      e.StopButton->Click();
+    }
+  });
+  seam::ChooseMenuItem(f->menu_named("N21"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(program, 0);
+  ASSERT_GE(w->cx_tab.items[0].line_count, 2);
+  // Run: the second line fails at the first tick; the editor shows it there
+  // and its stop button stops the run.
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  for (int i = 0; i < 5 && w->run_state == RUN_RUNNING; ++i) {
+    clock.Advance(20);
+    timer_tick(*w);
+  }
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(program, 0);
+  EXPECT_NE(caption.find(AnsiString("(程序中第2行有误)").str()), std::string::npos) << caption;
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoTool) {
+  // A program folder of its own, so that the frames land there.
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "reactsim_frames";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);
+  SetProgramFolder(dir.string());
+  f->Hide();
+  Application->DestroyForms();
+  Application->CreateForm(Form1);
+  f = Form1;
+  f->Show();
+  seam::ProcessEvents();
+  w = f->world.get();
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  EXPECT_TRUE(f->menu_named("Menu_record")->Checked);
+  seam::ShellOpened().clear();
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(20);
+    timer_tick(*w);
+  }
+  seam::MessageBoxResponder boxes;
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  EXPECT_TRUE(fs::exists(dir / "picture" / "0.bmp"));
+  EXPECT_TRUE(fs::exists(dir / "picture" / "1.bmp"));
+  // No video tool beside the program: the message names it.
+  EXPECT_TRUE(seam::ShellOpened().empty());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("avi.exe"), 0);
+  // With the tool there, Stop starts it.
+  WriteFileAtomically(AnsiString(dir.string()) + "/avi.exe", "tool");
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  clock.Advance(20);
+  timer_tick(*w);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_NE(seam::ShellOpened()[0].Pos("avi.exe"), 0);
+  EXPECT_EQ(boxes.Count(), 1);
+  // Recording ended with the run: the item shows it when the menu opens.
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  seam::ChooseMenuItem(f->menu_named("Menu_record"));
+  EXPECT_FALSE(f->menu_named("Menu_record")->Checked);
+  SetProgramFolder("");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace reactsim::test
