@@ -9,6 +9,7 @@
 #include "lenssim/documents/legacy_document.h"
 #include "lenssim/objects/scene_reader.h"
 #include "platform/lang/translate.h"
+#include "platform/vcl/datetime.h"
 #include "platform/vcl/fileutils.h"
 
 namespace lenssim {
@@ -54,13 +55,8 @@ void SetFieldText(std::uint8_t* field, int width, const AnsiString& text) {
 void StampHeader(OpticsFileHeader& h) {
   h.Version = 6.0f;
   SetFieldText(h.Magic.data(), 20, "vqm");
-  char date[64] = {};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  // The date alone at exactly midnight, else the date and the time.
-  const bool midnight = local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0;
-  std::strftime(date, sizeof date, midnight ? "%Y-%m-%d" : "%Y-%m-%d %H:%M:%S", &local);
+  // The locale's date and time; the date alone at exactly midnight.
+  const AnsiString date = DateTimeToStr(Now());
   SetFieldText(h.Date.data(), 30, date);
   SetFieldText(h.Program.data(), 62, PROGRAM_TEXT);
 }
@@ -157,7 +153,8 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
       converted.assign(bytes, bytes + s.Size());
     } else {
       LegacyConverter& c = CurrentLegacyConverter(w.ports);
-      if (!c.Available()) out.messages.push_back(Translate(11, "系统文件被破坏"));
+      // No converter ships with the program: a file it cannot read is only
+      // in the wrong format, not a sign of a damaged installation.
       if (!c.Available() || !c.Convert(path, converted) || !IsConvertedLayout(converted.data(), converted.size())) {
         out.messages.push_back(Translate(14, "格式不对,不能打开."));
         return out;

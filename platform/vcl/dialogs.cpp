@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -177,7 +178,11 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     QString patterns = ToQ(pairs[i].second);
     patterns.replace(';', ' ');
-    QString entry = ToQ(pairs[i].first) + " (" + patterns + ")";
+    // A description that already names its patterns ("光学文件(*.exo)") is
+    // shown as it stands.
+    const QString text = ToQ(pairs[i].first);
+    const QString first = patterns.section(' ', 0, 0);
+    QString entry = !first.isEmpty() && text.contains(first) ? text : text + " (" + patterns + ")";
     out << entry;
     if (static_cast<int>(i) + 1 == index) *selected = entry;
   }
@@ -186,7 +191,21 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 
 }  // namespace
 
+// A save dialog with the overwrite prompt asks, in the program's own box,
+// before an existing file is chosen; No leaves the file alone. On a desktop
+// the dialog then opens again; a test's answered dialog counts as cancelled.
 bool TOpenDialog::Execute() {
+  const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  for (;;) {
+    const bool answered = ExecuteOnce();
+    if (!answered || !save || !Options.Contains(ofOverwritePrompt) || !FileExists(FileName)) return answered;
+    const AnsiString caption = Title.IsEmpty() ? AnsiString("确认另存为") : Title;
+    if (ShowMessageBox(FileName + " 已存在。\n要替换它吗?", caption, MB_YESNO | MB_ICONWARNING) == IDYES) return true;
+    if (seam::DialogResponder::Current() || seam::Headless()) return false;
+  }
+}
+
+bool TOpenDialog::ExecuteOnce() {
   EnsureApplication();
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
@@ -195,7 +214,8 @@ bool TOpenDialog::Execute() {
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    // The overwrite question is asked by Execute, in Chinese.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }

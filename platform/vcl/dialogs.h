@@ -119,6 +119,9 @@ public:
 
   // The chosen name with DefaultExt added when it has no extension.
   AnsiString WithDefaultExt(const AnsiString& name) const;
+
+private:
+  bool ExecuteOnce();
 };
 
 class TSaveDialog : public TOpenDialog {

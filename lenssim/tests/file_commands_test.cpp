@@ -1,0 +1,128 @@
+// The document commands from the main window: Save As onto an existing file,
+// Chinese file and folder names from the menu and the command line, and a
+// document that counts as unchanged right after it opens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/objects/lenses.h"
+#include "lenssim/objects/pictures.h"
+#include "lenssim/tests/test_support.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+
+namespace lenssim {
+namespace {
+
+using FileCommands = LensWindowTest;
+
+// A fresh folder under the temporary one (its name may be Chinese, with a blank).
+AnsiString fresh_folder(const AnsiString& name) {
+  const AnsiString dir = TempFolder() + name + "\\";
+  for (const char* leaf : {"光路 实验.exo", "old.exo"}) DeleteFile(dir + leaf);
+  ForceDirectories(dir);
+  return dir;
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksFirst) {
+  const AnsiString dir = fresh_folder("lenssim_overwrite");
+  const AnsiString target = dir + "old.exo";
+  const std::string old_bytes = "bytes a colleague left here";
+  WriteFileAtomically(target, old_bytes);
+  place_mirror(100, 100, 300, 120);
+  const std::string content = DocumentContent(*f->world);
+
+  seam::DialogResponder dialogs;
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(target);
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->FileSaveAs);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("已存在"), 0) << boxes.Last().text.c_str();
+  EXPECT_NE(boxes.Last().text.Pos(target), 0);
+  EXPECT_EQ(ReadFileBytes(target), old_bytes);
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  EXPECT_EQ(DocumentContent(*f->world), content);
+  EXPECT_TRUE(f->Unsaved());
+
+  dialogs.FileName(target);
+  boxes.Answer(IDYES);
+  seam::ChooseMenuItem(f->FileSaveAs);
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_NE(ReadFileBytes(target), old_bytes);
+  EXPECT_FALSE(f->Unsaved());
+  EXPECT_TRUE(messages.empty());
+}
+
+// Saved as "光路 实验.exo" in a folder named "光学 文件夹": the document opens
+// again from 打开 and from the command line.
+TEST_F(FileCommands, ChineseNamesReopenFromTheMenuAndTheCommandLine) {
+  const AnsiString dir = fresh_folder("光学 文件夹");
+  const AnsiString path = dir + "光路 实验.exo";
+  place_mirror(100, 100, 300, 120);
+  place_mirror(100, 300, 300, 320);
+  const std::string content = DocumentContent(*f->world);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(dir + "光路 实验");  // the extension is added
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_TRUE(FileExists(path));
+  EXPECT_TRUE(messages.empty());
+
+  seam::ChooseMenuItem(f->FileNew);
+  ASSERT_EQ(scene_count(), 1);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(scene_count(), 3);
+  EXPECT_EQ(DocumentContent(*f->world), content);
+
+  restart(path);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(scene_count(), 3);
+  EXPECT_EQ(DocumentContent(*f->world), content);
+  EXPECT_EQ(f->world->Page.FileName, path);
+}
+
+// Opened and closed at once, no document asks to be saved: the values the
+// first drawing works out (the imaging system's image, the ideal lenses'
+// points) need not be those the file holds, as in one written by a program
+// that never drew it.
+TEST_F(FileCommands, AnOpenedDocumentIsUnchangedUntilEdited) {
+  const AnsiString path = fresh_folder("lenssim_unchanged") + "old.exo";
+  {
+    testing::Bench never_drawn;
+    never_drawn.make<ImagingSystem>();
+    for (IdealLens* lens : {static_cast<IdealLens*>(&never_drawn.make<IdealConcave>()),
+                            static_cast<IdealLens*>(&never_drawn.make<IdealMagnifier>())}) {
+      const float x = lens->FocalLength > 0 && dynamic_cast<IdealConcave*>(lens) ? 500 : 700;
+      lens->LensPoints[0] = FloatPoint{x, 150};
+      lens->LensPoints[1] = FloatPoint{x, 350};
+    }
+    AnsiString error;
+    ASSERT_TRUE(SaveDocumentFile(never_drawn.world, path, error)) << error.c_str();
+  }
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->FileOpen);
+  ASSERT_TRUE(messages.empty());
+  ASSERT_EQ(scene_count(), 3);
+  EXPECT_FALSE(f->Unsaved());
+  bool can_close = true;
+  f->FormCloseQuery(nullptr, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(questions, 0);
+  // An edit still counts.
+  place_mirror(100, 500, 300, 520);
+  EXPECT_TRUE(f->Unsaved());
+}
+
+}  // namespace
+}  // namespace lenssim
