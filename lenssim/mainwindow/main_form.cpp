@@ -269,7 +269,8 @@ void TLensdeskNetworkFrm::BuildMenus() {
   EditCopy = add_item(EditMenu, "CopyMenu", "复制", "Ctrl+C", [this](TObject*) { editor->Copy(); });
   EditPaste = add_item(EditMenu, "PasteMenu", "粘贴", "Ctrl+V", [this](TObject*) { editor->Paste(); });
   EditDelete = add_item(EditMenu, "DeleteMenu", "删除", "Del", [this](TObject*) { editor->Delete(); });
-  EditProperties = add_item(EditMenu, "ShowPropertiesMenu", "属性", nullptr, [this](TObject* s) { ShowPropertiesMenuClick(s); });
+  EditProperties =
+      add_item(EditMenu, "ShowPropertiesMenu", "属性", nullptr, [this](TObject* s) { ShowPropertiesMenuClick(s); });
   EditKeyboard = add_item(EditMenu, "N24", "使用软键盘", nullptr, [this](TObject* s) { N24Click(s); });
   EditBoard = add_item(EditMenu, "N31", "画板", nullptr, [this](TObject* s) { N31Click(s); });
 

@@ -35,7 +35,6 @@ bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
   return true;
 }
 
-
 void DrawArrowGlyph(TBitmap& out) {
   out.SetSize(16, 16);
   TCanvas* c = out.Canvas;

@@ -31,7 +31,6 @@ TEST(Examples, EveryExampleOpensAndTracesRays) {
   EXPECT_EQ(about.Height(), 360);
 }
 
-
 // The mirror example: each of the beam's three rays comes down along (1, 1),
 // meets the mirror's face on y = 400 and leaves upwards along (1, -1).
 TEST(Examples, ThePlaneMirrorReflectsItsBeamUpwards) {

@@ -129,7 +129,6 @@ TEST(ImagingSystem, GeneratedLevelsGetBlurrier) {
   EXPECT_NE(blurred.Canvas->Pixels[8][120], clWhite);
 }
 
-
 // The object panel ("0.dat") stands upright; every level picture is the
 // real image on the screen, upside down: the flame at the bottom.
 TEST(ImagingSystem, TheScreensPicturesShowTheImageInverted) {
@@ -147,7 +146,7 @@ TEST(ImagingSystem, TheScreensPicturesShowTheImageInverted) {
   const struct {
     const char* file;
     bool flame_on_top;
-  } cases[] = {{"0.dat", true},  {"00.dat", false}, {"11.dat", false}, {"22.dat", false},
+  } cases[] = {{"0.dat", true},   {"00.dat", false}, {"11.dat", false}, {"22.dat", false},
                {"33.dat", false}, {"44.dat", false}, {"55.dat", false}, {"66.dat", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -12,6 +12,7 @@
 #include "lenssim/mainwindow/main_form.h"
 #include "lenssim/objects/pictures.h"
 #include "lenssim/objects/tools.h"
+#include "lenssim/tests/window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -19,7 +20,6 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/win/shell.h"
-#include "lenssim/tests/window_fixture.h"
 
 namespace lenssim {
 namespace {
@@ -222,7 +222,7 @@ TEST_F(LensWindowTest, PropertiesOfTheSelectionOrOfThePage) {
     caption = form.Caption;
     f->properties().CancelButton()->Click();
   });
-  EXPECT_FALSE(f->CutBtn->Enabled);           // nothing selected: the tool bar's 属性 is off
+  EXPECT_FALSE(f->CutBtn->Enabled);         // nothing selected: the tool bar's 属性 is off
   seam::ChooseMenuItem(f->EditProperties);  // and the menu's opens the page's
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(caption, AnsiString("页面设置属性"));

@@ -27,16 +27,16 @@ TEST_F(PartsBox, ButtonsStandInTwoColumnsUnderTheArrow) {
     const char* hint;
     int left, top;
   } places[] = {
-      {"SpeedButton19", "平行光源", 2, 27},  {"SpeedButton20", "复合光源", 32, 27},
-      {"SpeedButton12", "方形介质", 2, 57},  {"SpeedButton13", "三角介质", 32, 57},
-      {"SpeedButton14", "真实凸透镜", 2, 87}, {"SpeedButton15", "真实凹透镜", 32, 87},
+      {"SpeedButton19", "平行光源", 2, 27},    {"SpeedButton20", "复合光源", 32, 27},
+      {"SpeedButton12", "方形介质", 2, 57},    {"SpeedButton13", "三角介质", 32, 57},
+      {"SpeedButton14", "真实凸透镜", 2, 87},  {"SpeedButton15", "真实凹透镜", 32, 87},
       {"SpeedButton17", "理想凸透镜", 2, 117}, {"SpeedButton18", "理想凹透镜", 32, 117},
-      {"SpeedButton26", "凹面镜", 2, 147},   {"SpeedButton25", "凸面镜", 32, 147},
-      {"SpeedButton24", "平面镜", 2, 177},   {"SpeedButton11", "不规则物体", 32, 177},
-      {"SpeedButton29", "光导纤维", 2, 207}, {"SpeedButton16", "成像系统", 32, 207},
-      {"SpeedButton1", "点光源", 2, 237},    {"SpeedButton2", "物体", 32, 237},
-      {"SpeedButton21", "量角器", 2, 267},   {"SpeedButton22", "直尺", 32, 267},
-      {"SpeedButton23", "普通线", 2, 297},   {"SpeedButton27", "插入图片", 32, 297},
+      {"SpeedButton26", "凹面镜", 2, 147},     {"SpeedButton25", "凸面镜", 32, 147},
+      {"SpeedButton24", "平面镜", 2, 177},     {"SpeedButton11", "不规则物体", 32, 177},
+      {"SpeedButton29", "光导纤维", 2, 207},   {"SpeedButton16", "成像系统", 32, 207},
+      {"SpeedButton1", "点光源", 2, 237},      {"SpeedButton2", "物体", 32, 237},
+      {"SpeedButton21", "量角器", 2, 267},     {"SpeedButton22", "直尺", 32, 267},
+      {"SpeedButton23", "普通线", 2, 297},     {"SpeedButton27", "插入图片", 32, 297},
       {"SpeedButton28", "注释", 2, 327},
   };
   ASSERT_EQ(f->ToolButtons.size(), std::size(places));
@@ -105,8 +105,8 @@ TEST_F(PartsBox, ThePopUpHoldsTheEditCommandsGreyedByTheSameRules) {
   std::vector<AnsiString> captions;
   for (int i = 0; i < f->ToolUnitMenu->Items->GetCount(); ++i)
     captions.push_back(f->ToolUnitMenu->Items->Items(i)->Caption);
-  EXPECT_EQ(captions, (std::vector<AnsiString>{"撤消", "重作", "-", "剪切", "复制", "粘贴", "删除", "-", "属性", "-",
-                                               "画板"}));
+  EXPECT_EQ(captions,
+            (std::vector<AnsiString>{"撤消", "重作", "-", "剪切", "复制", "粘贴", "删除", "-", "属性", "-", "画板"}));
   EXPECT_EQ(f->PopupProperties->ShortCut, TextToShortCut("Ctrl+P"));
   EXPECT_FALSE(f->CutBtn->Enabled);  // 属性 with nothing selected
 

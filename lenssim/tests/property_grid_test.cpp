@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/documents/optics_document.h"
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/lang/translate.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
-#include "lenssim/documents/optics_document.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 
@@ -94,7 +94,6 @@ TEST_F(PropertyGrid, TheGridsHeadingIsChinese) {
   EXPECT_EQ(key, AnsiString("属性"));
   EXPECT_EQ(value, AnsiString("值"));
 }
-
 
 // A value a float cannot hold, or one a document could not store, gets the
 // row's own message and changes nothing; the values the rows take are saved
