@@ -295,8 +295,8 @@ void TLensdeskNetworkFrm::BuildMenus() {
   for (TMenuItem* i : {ViewToolBar, ViewPartsBox, ViewStatusBar}) i->Checked = true;
 
   TMenuItem* help = add_item(bar, "N10", "帮助(&H)", nullptr, {});
-  add_item(help, "HelpItem", "帮助", "F1", [this](TObject* s) { HelpClick(s); });
-  add_item(help, "N4", "关于Kestavon", nullptr, [this](TObject* s) { N4Click(s); });
+  HelpItem = add_item(help, "HelpItem", "帮助", "F1", [this](TObject* s) { HelpClick(s); });
+  AboutItem = add_item(help, "N4", "关于Kestavon", nullptr, [this](TObject* s) { N4Click(s); });
 
   // The drawing image's pop-up: its items' states are set as it opens.
   TMenuItem* pop = ToolUnitMenu->Items;

@@ -41,6 +41,7 @@ public:
   TMenuItem *PopupUndo, *PopupRedo, *PopupCut, *PopupCopy, *PopupPaste, *PopupDelete, *PopupProperties, *PopupBoard;
   TMenuItem *RunItem, *StopItem;
   TMenuItem *ViewToolBar, *ViewPartsBox, *ViewStatusBar;
+  TMenuItem *HelpItem, *AboutItem;
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton8, *SpeedButton9, *SaveBtn, *SpeedButton3;
   TSpeedButton *UndoBtn, *RedoBtn, *CopyBtn, *PasteBtn, *DeleteBtn, *CutBtn;
