@@ -1,5 +1,6 @@
 // The main window's drawing and its document, run and view commands.
 #include "common/dialogs/drawing_board.h"
+#include "common/dialogs/help_page.h"
 #include "lenssim/dialogs/about_box.h"
 #include "lenssim/dialogs/net_info.h"
 #include "lenssim/dialogs/properties_window.h"
@@ -318,12 +319,10 @@ AnsiString TLensdeskNetworkFrm::HelpPage() const {
 }
 
 void TLensdeskNetworkFrm::HelpClick(TObject*) {
-  const AnsiString file = HelpPage();
-  if (!FileExists(file)) {
-    show_message(Translate("HelpMissing", "找不到帮助文件: ") + file);
-    return;
-  }
-  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+  common::HelpPageTexts texts;
+  texts.missing = Translate("HelpMissing", texts.missing);
+  texts.no_viewer = Translate("HelpNoViewer", texts.no_viewer);
+  common::OpenHelpPage(HelpPage(), Translate(13, "提示"), texts);
 }
 
 void TLensdeskNetworkFrm::N24Click(TObject*) {

@@ -7,7 +7,9 @@
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/about_box.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/commands.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
@@ -33,10 +35,12 @@ TEST_F(WindowCommands, HelpOpensTheShippedPageOrSaysItIsMissing) {
   const AnsiString bare = TempFolder() + "lenssim_no_help\\";
   ForceDirectories(bare);
   SetProgramFolder(bare);
+  seam::MessageBoxResponder boxes;
   f->SpeedButton30->Click();
   SetProgramFolder(saved);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].Pos("找不到帮助文件"), 0) << messages[0].c_str();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0) << boxes.Last().text.c_str();
+  EXPECT_NE(boxes.Last().text.Pos("Optics help.htm"), 0);
   EXPECT_EQ(seam::ShellOpened().size(), 2u);
 }
 
@@ -65,6 +69,18 @@ TEST_F(WindowCommands, TwoToolsLeaveTheDrawingBoardOpen) {
     f->ArrowBtn->Click();
     EXPECT_FALSE(f->DrawingBoard->Visible);
   }
+}
+
+}  // namespace
+}  // namespace lenssim
+
+namespace lenssim {
+namespace {
+
+// Every menu item, pop-up item, tool-bar button and parts-box button of the
+// main window does something: none is left without a handler.
+TEST_F(WindowCommands, EveryCommandHasAHandler) {
+  EXPECT_EQ(seam::CommandsWithoutHandler(f), std::vector<AnsiString>{});
 }
 
 }  // namespace
