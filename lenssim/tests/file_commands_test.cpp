@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/shell.h"
 
 namespace lenssim {
 namespace {
@@ -122,6 +123,38 @@ TEST_F(FileCommands, AnOpenedDocumentIsUnchangedUntilEdited) {
   // An edit still counts.
   place_mirror(100, 500, 300, 520);
   EXPECT_TRUE(f->Unsaved());
+}
+
+// The program copied into a folder with a Chinese name and a blank finds
+// what lies beside it: the imaging system's pictures, the examples, the help.
+TEST_F(FileCommands, AProgramFolderWithAChineseNameFindsItsFiles) {
+  const AnsiString from = ::ProgramFolder();
+  const AnsiString to = TempFolder() + "光学 程序\\";
+  for (const char* sub : {"dat", "Optics example", "Optics help"}) ForceDirectories(to + sub);
+  std::vector<AnsiString> files = {"tool0.bmp", "Optics example\\plane_mirror.exo", "Optics help\\Optics help.htm"};
+  for (const char* level : {"0", "00", "11", "22", "33", "44", "55", "66"})
+    files.push_back(AnsiString("dat\\") + level + ".dat");
+  for (const AnsiString& file : files) ASSERT_TRUE(CopyFile(from + file, to + file, false)) << file.c_str();
+  SetProgramFolder(to);
+  restart("");
+  tool("成像系统")->Click();
+  f->RefreshScene();
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].c_str());
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(to + "Optics example\\plane_mirror.exo");
+    seam::ChooseMenuItem(f->FileOpen);
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(NativePath(dialogs.Requests()[0].initial_dir), NativePath(to + "Optics example"));
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(f->world->Page.FileName, to + "Optics example\\plane_mirror.exo");
+  seam::MessageBoxResponder boxes;
+  seam::ShellOpened().clear();
+  seam::ChooseMenuItem(f->HelpItem);
+  SetProgramFolder(from);
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(seam::ShellOpened().size(), 1u);
 }
 
 }  // namespace
