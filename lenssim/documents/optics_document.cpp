@@ -1,6 +1,7 @@
 #include "lenssim/documents/optics_document.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/datetime.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace lenssim {
 
@@ -77,6 +79,15 @@ void SaveDocument(World& w, TStream& s) {
   s.SetPosition(start);
   write_header(s, w.Header);
   s.Seek(0, soEnd);
+}
+
+AnsiString DamagePlace(const AnsiString& reason) {
+  const std::string& r = reason.str();
+  const std::size_t at = r.rfind("(at byte ");
+  unsigned long long pos = 0, size = 0;
+  if (at == std::string::npos || std::sscanf(r.c_str() + at, "(at byte %llu of %llu)", &pos, &size) != 2) return {};
+  return "\n" + Translate("DamagePlace", "出错位置: 第") + IntToStr(int(pos)) + Translate("DamagePlaceOf", "字节,共") +
+         IntToStr(int(size)) + Translate("DamagePlaceBytes", "字节.");
 }
 
 bool LoadDocument(World& w, TCanvas* canvas, TStream& s, AnsiString& error) {
@@ -184,9 +195,11 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
   AnsiString error;
   if (!LoadDocument(w, canvas, s, error)) {
     // An unknown class is named on its own; any other damage is message 9
-    // with the place the reader stopped at.
+    // with the place the reader stopped at, in the pupil's language (the
+    // reader's own reason is for the developer).
     const AnsiString unknown = "不能生成未知控件:";
-    out.messages.push_back(error.Pos(unknown) == 1 ? error : Translate(9, "文件格已经损,不能打开.") + "\n" + error);
+    out.messages.push_back(error.Pos(unknown) == 1 ? error
+                                                   : Translate(9, "文件格已经损,不能打开.") + DamagePlace(error));
     return out;
   }
   w.Page.FileName = path;

@@ -103,7 +103,7 @@ TEST_F(FileCommands, AnOpenedDocumentIsUnchangedUntilEdited) {
     never_drawn.make<ImagingSystem>();
     for (IdealLens* lens : {static_cast<IdealLens*>(&never_drawn.make<IdealConcave>()),
                             static_cast<IdealLens*>(&never_drawn.make<IdealMagnifier>())}) {
-      const float x = lens->FocalLength > 0 && dynamic_cast<IdealConcave*>(lens) ? 500 : 700;
+      const float x = dynamic_cast<IdealConcave*>(lens) ? 500 : 700;
       lens->LensPoints[0] = FloatPoint{x, 150};
       lens->LensPoints[1] = FloatPoint{x, 350};
     }
@@ -155,6 +155,32 @@ TEST_F(FileCommands, AProgramFolderWithAChineseNameFindsItsFiles) {
   SetProgramFolder(from);
   EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(seam::ShellOpened().size(), 1u);
+}
+
+// A document damaged inside a record: message 9 and where the reader
+// stopped, in Chinese, and the open scene stays.
+TEST_F(FileCommands, ADamagedRecordIsReportedInChinese) {
+  const AnsiString path = fresh_folder("lenssim_damaged") + "old.exo";
+  place_mirror(100, 100, 300, 140);
+  ASSERT_TRUE(f->SaveTo(path));
+  std::string bytes = ReadFileBytes(path);
+  const float x = 300;  // the mirror's second end
+  const std::string want(reinterpret_cast<const char*>(&x), 4);
+  const std::size_t at = bytes.rfind(want);
+  ASSERT_NE(at, std::string::npos);
+  const float absurd = 1e30f;
+  bytes.replace(at, 4, reinterpret_cast<const char*>(&absurd), 4);
+  WriteFileAtomically(path, bytes);
+  place_mirror(100, 300, 300, 340);
+  const std::string content = DocumentContent(*f->world);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->FileOpen);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string text = messages[0].str();
+  EXPECT_EQ(text.rfind("文件格已经损,不能打开.\n出错位置: 第", 0), 0u) << text;
+  for (const char c : text) EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << text;
+  EXPECT_EQ(DocumentContent(*f->world), content);
 }
 
 }  // namespace
