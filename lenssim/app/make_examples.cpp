@@ -54,7 +54,8 @@ void lens_scene(World& w, TCanvas* c, float scale) {
 void mirror_scene(World& w, TCanvas* c) {
   beam(w, c, {120, 120}, {220, 220}, 3, 20);
   auto& m = add<FlatMirror>(w, c);
-  m.Points = {FloatPoint{200, 400}, FloatPoint{600, 400}};
+  // Drawn right to left: the reflecting face is the upper one, towards the beam.
+  m.Points = {FloatPoint{600, 400}, FloatPoint{200, 400}};
   m.SkipNextDraw = 0;
 }
 

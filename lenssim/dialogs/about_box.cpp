@@ -38,6 +38,9 @@ TForm_about::TForm_about(TComponent* owner) : TForm(owner) {
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   Image1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { Image1MouseUp(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  // A key closes the box as a click does.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short&, TShiftState) { Image1MouseUp(s); };
 }
 
 void TForm_about::FormShow(TObject*) { Timer1->Enabled = splash; }

@@ -1,5 +1,7 @@
 #include "lenssim/dialogs/net_info.h"
 
+#include "platform/vcl/fileutils.h"
+
 namespace lenssim {
 
 namespace {
@@ -39,7 +41,8 @@ TNetInfo::TNetInfo(TComponent* owner) : TForm(owner) {
   FileName->Parent = this;
   FileName->SetBounds(90, 206, 280, 22);
   FileName->ReadOnly = true;
-  FileName->Text = "c:\\test.htm";
+  // A page the user may write: in the home folder.
+  FileName->Text = HomeFolder() + "test.htm";
   Button3 = new TButton(this);
   Button3->Parent = this;
   Button3->Caption = "...";

@@ -65,6 +65,7 @@ PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
   grid_->DefaultColWidth = 250;  // the value column then fills the rest
   grid_->DefaultRowHeight = 18;
   grid_->Align = alClient;
+  grid_->SetTitleCaptions("属性", "值");
   grid_colour_ = grid_->Color;
   grid_->OnDrawCell = [this](TObject*, int col, int row, TRect rect, TGridDrawState) {
     ShowProperTiesListDrawCell(col, row, rect);

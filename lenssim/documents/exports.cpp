@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string_view>
 
 #include "lenssim/documents/optics_document.h"
 #include "platform/lang/translate.h"
@@ -23,12 +24,14 @@ bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target,
     s.LoadFromFile(stub);
     s.Seek(0, soEnd);
     SaveDocument(w, s);
-    s.SaveToFile(target);
-  } catch (const std::exception& e) {
+    WriteFileAtomically(target, std::string_view(static_cast<const char*>(s.Memory()), std::size_t(s.Size())));
+  } catch (const std::exception&) {
     w.Header = before;
-    message = Translate(52, "不能生成EXE") + "\n" + target + "\n" + e.what();
+    message = Translate(52, "不能生成EXE") + "\n" + target;
     return false;
   }
+  // The copy starts as the stub does.
+  CopyFileMode(stub, target);
   return true;
 }
 

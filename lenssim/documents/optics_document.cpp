@@ -1,6 +1,7 @@
 #include "lenssim/documents/optics_document.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -9,7 +10,9 @@
 #include "lenssim/documents/legacy_document.h"
 #include "lenssim/objects/scene_reader.h"
 #include "platform/lang/translate.h"
+#include "platform/vcl/datetime.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace lenssim {
 
@@ -54,13 +57,8 @@ void SetFieldText(std::uint8_t* field, int width, const AnsiString& text) {
 void StampHeader(OpticsFileHeader& h) {
   h.Version = 6.0f;
   SetFieldText(h.Magic.data(), 20, "vqm");
-  char date[64] = {};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  // The date alone at exactly midnight, else the date and the time.
-  const bool midnight = local.tm_hour == 0 && local.tm_min == 0 && local.tm_sec == 0;
-  std::strftime(date, sizeof date, midnight ? "%Y-%m-%d" : "%Y-%m-%d %H:%M:%S", &local);
+  // The locale's date and time; the date alone at exactly midnight.
+  const AnsiString date = DateTimeToStr(Now());
   SetFieldText(h.Date.data(), 30, date);
   SetFieldText(h.Program.data(), 62, PROGRAM_TEXT);
 }
@@ -81,6 +79,15 @@ void SaveDocument(World& w, TStream& s) {
   s.SetPosition(start);
   write_header(s, w.Header);
   s.Seek(0, soEnd);
+}
+
+AnsiString DamagePlace(const AnsiString& reason) {
+  const std::string& r = reason.str();
+  const std::size_t at = r.rfind("(at byte ");
+  unsigned long long pos = 0, size = 0;
+  if (at == std::string::npos || std::sscanf(r.c_str() + at, "(at byte %llu of %llu)", &pos, &size) != 2) return {};
+  return "\n" + Translate("DamagePlace", "出错位置: 第") + IntToStr(int(pos)) + Translate("DamagePlaceOf", "字节,共") +
+         IntToStr(int(size)) + Translate("DamagePlaceBytes", "字节.");
 }
 
 bool LoadDocument(World& w, TCanvas* canvas, TStream& s, AnsiString& error) {
@@ -157,7 +164,8 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
       converted.assign(bytes, bytes + s.Size());
     } else {
       LegacyConverter& c = CurrentLegacyConverter(w.ports);
-      if (!c.Available()) out.messages.push_back(Translate(11, "系统文件被破坏"));
+      // No converter ships with the program: a file it cannot read is only
+      // in the wrong format, not a sign of a damaged installation.
       if (!c.Available() || !c.Convert(path, converted) || !IsConvertedLayout(converted.data(), converted.size())) {
         out.messages.push_back(Translate(14, "格式不对,不能打开."));
         return out;
@@ -187,9 +195,11 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
   AnsiString error;
   if (!LoadDocument(w, canvas, s, error)) {
     // An unknown class is named on its own; any other damage is message 9
-    // with the place the reader stopped at.
+    // with the place the reader stopped at, in the pupil's language (the
+    // reader's own reason is for the developer).
     const AnsiString unknown = "不能生成未知控件:";
-    out.messages.push_back(error.Pos(unknown) == 1 ? error : Translate(9, "文件格已经损,不能打开.") + "\n" + error);
+    out.messages.push_back(error.Pos(unknown) == 1 ? error
+                                                   : Translate(9, "文件格已经损,不能打开.") + DamagePlace(error));
     return out;
   }
   w.Page.FileName = path;

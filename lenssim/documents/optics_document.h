@@ -59,5 +59,9 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
 // False with a message naming the file when it cannot be written; nothing
 // of the old file is lost then and the document stays unsaved.
 bool SaveDocumentFile(World& w, const AnsiString& path, AnsiString& error);
+// Where a damaged document's reader stopped, from its reason ("... (at byte
+// 558 of 1224)"), as a Chinese line for the message; empty when the reason
+// names no place.
+AnsiString DamagePlace(const AnsiString& reason);
 
 }  // namespace lenssim

@@ -160,10 +160,10 @@ void Editor::Redo() {
 
 // ---- tools ------------------------------------------------------------------
 
-void Editor::ArmTool(const AnsiString& type_name) {
+void Editor::ArmTool(const AnsiString& type_name, bool close_board) {
   prototype_ = CreateObjectByName(type_name, canvas_, w_);
   MoveMode = false;
-  host_->close_board();
+  if (close_board) host_->close_board();
 }
 
 void Editor::PlaceNow(const AnsiString& type_name) {
@@ -271,6 +271,7 @@ void Editor::MouseMove(bool left_held, int x, int y) {
       host_->board_move(x, y);
       if (host_->board_stroking()) host_->refresh();
     }
+    host_->take_board_cursor();
     return;
   }
   if (prototype_) return tool_move(left_held, x, y);
@@ -302,9 +303,10 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
     const bool moved = x != PressPoint.x && y != PressPoint.y;
     if (HitCode != 0) {
       if (moved) PushUndo();
-    } else if (moved && !MoveMode) {
-      // The last band is drawn again (erasing it) before the redraw.
-      draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
+    } else if (moved) {
+      // The last band is drawn again (erasing it) before the redraw; a pan
+      // selects what then lies in the rectangle it swept.
+      if (!MoveMode) draw_band(PressPoint.x, PressPoint.y, BandCorner.x, BandCorner.y);
       if (SelectInRect(PressPoint.x, PressPoint.y, x, y)) HitCode = 100;
     }
   }

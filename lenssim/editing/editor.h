@@ -32,6 +32,8 @@ public:
   virtual void board_up(int /*x*/, int /*y*/) {}
   virtual bool board_stroking() const { return false; }
   virtual void close_board() {}
+  // The drawing image takes the board's cursor when it shows another.
+  virtual void take_board_cursor() {}
 };
 
 enum class MouseButton { left, right, middle };
@@ -84,7 +86,7 @@ public:
 
   // ---- tools ------------------------------------------------------------------
   // Arms a drag tool: the next press and drag on the image creates one object.
-  void ArmTool(const AnsiString& type_name);
+  void ArmTool(const AnsiString& type_name, bool close_board = true);
   // Places an object of the class at once where its constructor puts it.
   void PlaceNow(const AnsiString& type_name);
   // Back to selection mode, dropping an armed prototype.

@@ -43,6 +43,10 @@ public:
   void close_board() override {
     if (board_visible()) f_.DrawingBoard->Close();
   }
+  void take_board_cursor() override {
+    if (f_.DrawUintWorkAroundImage->Cursor != f_.DrawingBoard->cursor_id)
+      f_.DrawUintWorkAroundImage->Cursor = f_.DrawingBoard->cursor_id;
+  }
 
 private:
   TLensdeskNetworkFrm& f_;
@@ -89,37 +93,40 @@ private:
 namespace {
 LensBoardHost* board_host = nullptr;
 
-// The parts box: drag tools create an object by a press and drag; the
-// protractor and the imaging system are placed at once.
+// The parts box: two columns of tool buttons under the arrow. Drag tools
+// arm a class whose object a press and drag creates; the protractor and the
+// imaging system are placed at once and stand outside the buttons' group.
 struct ToolRow {
   const char* name;
   const char* caption;
   const char* hint;
   const char* type_name;
   bool immediate;
+  bool cross_cursor;
+  bool closes_board;
 };
 constexpr ToolRow TOOL_ROWS[] = {
-    {"ToolButton3", "线", "普通线", "OPticsLine", false},
-    {"ToolButton4", "尺", "直尺", "Ruler", false},
-    {"ProtractorTBtn", "量角", "量角器", "Protractor", true},
-    {"ToolButton5", "平光", "平行光源", "LampHouse", false},
-    {"ToolButton6", "点光", "点光源", "PointLampHouse", false},
-    {"ToolButton7", "复光", "复合光源", "ComplexlH", false},
-    {"ToolButton8", "物体", "物体", "RealObject", false},
-    {"ToolButton9", "平镜", "平面镜", "FlatMirror", false},
-    {"ToolButton10", "凹镜", "凹面镜", "ConcaveMirror", false},
-    {"ToolButton11", "凸镜", "凸面镜", "ConvexityMirror", false},
-    {"ToolButton12", "凸透", "真实凸透镜", "Magnifier", false},
-    {"ToolButton13", "凹透", "真实凹透镜", "Concave", false},
-    {"ToolButton14", "理凸", "理想凸透镜", "IdealMagnifier", false},
-    {"ToolButton15", "理凹", "理想凹透镜", "IdealConcave", false},
-    {"ToolButton16", "三角", "三角介质", "ThreePrism", false},
-    {"ToolButton17", "方形", "方形介质", "FourPrism", false},
-    {"ToolButton18", "不规", "不规则物体", "FitfulObject", false},
-    {"ToolButton19", "光纤", "光导纤维", "RayFibre", false},
-    {"ToolButton31", "成像", "成像系统", "ImagingSystem", true},
-    {"ToolButton20", "图片", "插入图片", "DrawImage", false},
-    {"ToolButton29", "注释", "注释", "DrawString", false},
+    {"SpeedButton19", "平光", "平行光源", "LampHouse", false, true, false},
+    {"SpeedButton20", "复光", "复合光源", "ComplexlH", false, true, true},
+    {"SpeedButton12", "方形", "方形介质", "FourPrism", false, false, true},
+    {"SpeedButton13", "三角", "三角介质", "ThreePrism", false, false, true},
+    {"SpeedButton14", "凸透", "真实凸透镜", "Magnifier", false, false, true},
+    {"SpeedButton15", "凹透", "真实凹透镜", "Concave", false, false, true},
+    {"SpeedButton17", "理凸", "理想凸透镜", "IdealMagnifier", false, false, true},
+    {"SpeedButton18", "理凹", "理想凹透镜", "IdealConcave", false, false, true},
+    {"SpeedButton26", "凹镜", "凹面镜", "ConcaveMirror", false, false, false},
+    {"SpeedButton25", "凸镜", "凸面镜", "ConvexityMirror", false, false, true},
+    {"SpeedButton24", "平镜", "平面镜", "FlatMirror", false, false, true},
+    {"SpeedButton11", "不规", "不规则物体", "FitfulObject", false, false, true},
+    {"SpeedButton29", "光纤", "光导纤维", "RayFibre", false, false, true},
+    {"SpeedButton16", "成像", "成像系统", "ImagingSystem", true, false, true},
+    {"SpeedButton1", "点光", "点光源", "PointLampHouse", false, true, true},
+    {"SpeedButton2", "物体", "物体", "RealObject", false, true, true},
+    {"SpeedButton21", "量角", "量角器", "Protractor", true, false, true},
+    {"SpeedButton22", "尺", "直尺", "Ruler", false, true, true},
+    {"SpeedButton23", "线", "普通线", "OPticsLine", false, true, true},
+    {"SpeedButton27", "图片", "插入图片", "DrawImage", false, false, true},
+    {"SpeedButton28", "A", "注释", "DrawString", false, false, true},
 };
 }  // namespace
 
@@ -243,8 +250,8 @@ void TLensdeskNetworkFrm::BuildMenus() {
   FileSave = add_item(file, "N5", "保存", "Ctrl+S", [this](TObject* s) { SavePageClick(s); });
   FileSaveAs = add_item(file, "N12", "另存为...", nullptr, [this](TObject* s) { N12Click(s); });
   FilePicture = add_item(file, "N7", "保存为图片", nullptr, [this](TObject* s) { N7Click(s); });
-  FileExecutable = add_item(file, "N13exe", "生成可执行文件", nullptr, [this](TObject* s) { ExecutableClick(s); });
-  add_item(file, "N20", "生成网络课件", nullptr, [this](TObject* s) { N20Click(s); });
+  FileExecutable = add_item(file, "NewEXEMenu", "生成可执行文件", nullptr, [this](TObject* s) { ExecutableClick(s); });
+  FileCourseware = add_item(file, "N20", "生成网络课件", nullptr, [this](TObject* s) { N20Click(s); });
   FilePrinterSetup = add_item(file, "N15", "打印设置", nullptr, [this](TObject*) {
     TPrinterSetupDialog dialog(this);
     dialog.Execute();
@@ -256,13 +263,14 @@ void TLensdeskNetworkFrm::BuildMenus() {
     EditKeyboard->Checked = UseOnScreenKeyboard;
     UpdateEditButtons();
   });
-  EditUndo = add_item(EditMenu, "N20", "撤消", "Ctrl+Z", [this](TObject*) { editor->Undo(); });
-  EditRedo = add_item(EditMenu, "N21", "重作", "Ctrl+Alt+Z", [this](TObject*) { editor->Redo(); });
-  EditCut = add_item(EditMenu, "N13", "剪切", "Ctrl+X", [this](TObject*) { editor->Cut(); });
-  EditCopy = add_item(EditMenu, "N14", "复制", "Ctrl+C", [this](TObject*) { editor->Copy(); });
-  EditPaste = add_item(EditMenu, "N17", "粘贴", "Ctrl+V", [this](TObject*) { editor->Paste(); });
-  EditDelete = add_item(EditMenu, "N22", "删除", "Del", [this](TObject*) { editor->Delete(); });
-  EditProperties = add_item(EditMenu, "N23", "属性", nullptr, [this](TObject* s) { ShowPropertiesMenuClick(s); });
+  EditUndo = add_item(EditMenu, "UndoMenu", "撤消", "Ctrl+Z", [this](TObject*) { editor->Undo(); });
+  EditRedo = add_item(EditMenu, "RedoMenu", "重作", "Ctrl+Alt+Z", [this](TObject*) { editor->Redo(); });
+  EditCut = add_item(EditMenu, "CutMenu", "剪切", "Ctrl+X", [this](TObject*) { editor->Cut(); });
+  EditCopy = add_item(EditMenu, "CopyMenu", "复制", "Ctrl+C", [this](TObject*) { editor->Copy(); });
+  EditPaste = add_item(EditMenu, "PasteMenu", "粘贴", "Ctrl+V", [this](TObject*) { editor->Paste(); });
+  EditDelete = add_item(EditMenu, "DeleteMenu", "删除", "Del", [this](TObject*) { editor->Delete(); });
+  EditProperties =
+      add_item(EditMenu, "ShowPropertiesMenu", "属性", nullptr, [this](TObject* s) { ShowPropertiesMenuClick(s); });
   EditKeyboard = add_item(EditMenu, "N24", "使用软键盘", nullptr, [this](TObject* s) { N24Click(s); });
   EditBoard = add_item(EditMenu, "N31", "画板", nullptr, [this](TObject* s) { N31Click(s); });
 
@@ -287,15 +295,24 @@ void TLensdeskNetworkFrm::BuildMenus() {
   for (TMenuItem* i : {ViewToolBar, ViewPartsBox, ViewStatusBar}) i->Checked = true;
 
   TMenuItem* help = add_item(bar, "N10", "帮助(&H)", nullptr, {});
-  add_item(help, "HelpItem", "帮助", "F1", [this](TObject* s) { HelpClick(s); });
-  add_item(help, "N4", "关于Kestavon", nullptr, [this](TObject* s) { N4Click(s); });
+  HelpItem = add_item(help, "HelpItem", "帮助", "F1", [this](TObject* s) { HelpClick(s); });
+  AboutItem = add_item(help, "N4", "关于Kestavon", nullptr, [this](TObject* s) { N4Click(s); });
 
+  // The drawing image's pop-up: its items' states are set as it opens.
   TMenuItem* pop = ToolUnitMenu->Items;
-  add_item(pop, "N15", "复制", nullptr, [this](TObject*) { editor->Copy(); });
-  add_item(pop, "N16", "粘贴", nullptr, [this](TObject*) { editor->Paste(); });
-  add_item(pop, "N28", "删除", nullptr, [this](TObject*) { editor->Delete(); });
-  add_item(pop, "N29", "属性", nullptr, [this](TObject* s) { ShowPropertiesMenuClick(s); });
-  add_item(pop, "N19", "画板", nullptr, [this](TObject* s) { N31Click(s); });
+  PopupUndo = add_item(pop, "PopupUndo", "撤消", "Ctrl+Z", [this](TObject*) { editor->Undo(); });
+  PopupRedo = add_item(pop, "PopupRedo", "重作", "Ctrl+Alt+Z", [this](TObject*) { editor->Redo(); });
+  add_item(pop, "PopupSep1", "-", nullptr, {});
+  PopupCut = add_item(pop, "PopupCut", "剪切", "Ctrl+X", [this](TObject*) { editor->Cut(); });
+  PopupCopy = add_item(pop, "PopupCopy", "复制", "Ctrl+C", [this](TObject*) { editor->Copy(); });
+  PopupPaste = add_item(pop, "PopupPaste", "粘贴", "Ctrl+V", [this](TObject*) { editor->Paste(); });
+  PopupDelete = add_item(pop, "PopupDelete", "删除", "Del", [this](TObject*) { editor->Delete(); });
+  add_item(pop, "PopupSep2", "-", nullptr, {});
+  PopupProperties =
+      add_item(pop, "PopupProperties", "属性", "Ctrl+P", [this](TObject* s) { ShowPropertiesMenuClick(s); });
+  add_item(pop, "PopupSep3", "-", nullptr, {});
+  PopupBoard = add_item(pop, "N19", "画板", nullptr, [this](TObject* s) { N31Click(s); });
+  ToolUnitMenu->OnPopup = [this](TObject*) { ToolUnitMenuPopup(); };
 }
 
 TSpeedButton* TLensdeskNetworkFrm::Button(TWinControl* parent, const char* name, const char* caption, const char* hint,
@@ -338,35 +355,48 @@ void TLensdeskNetworkFrm::BuildToolBar() {
 }
 
 void TLensdeskNetworkFrm::BuildPartsBox() {
-  ArrowBtn = Button(Panel3, "ArrowBtn", "选择", "选择", [this](TObject* s) { ArrowBtnClick(s); });
+  ArrowBtn = Button(Panel3, "ArrowBtn", "", "取消选取工具", [this](TObject* s) { ArrowBtnClick(s); });
   ArrowBtn->GroupIndex = 1;
   ArrowBtn->Down = true;
-  int i = 1;
+  ArrowBtn->SetBounds(2, 2, 59, 23);
+  DrawArrowGlyph(*ArrowBtn->Glyph);
+  ArrowBtn->GlyphChanged();
+  int i = 0;
   for (const ToolRow& row : TOOL_ROWS) {
     const AnsiString type = row.type_name;
-    const bool immediate = row.immediate;
-    TSpeedButton* b = Button(Panel3, row.name, row.caption, row.hint, [this, type, immediate](TObject*) {
-      if (immediate) {
+    TSpeedButton* b = Button(Panel3, row.name, row.caption, row.hint, [this, row, type](TObject*) {
+      const bool moving = editor->MoveMode;
+      if (row.immediate) {
         editor->PlaceNow(type);
         ArrowBtn->Down = true;
       } else {
-        editor->ArmTool(type);
+        if (row.cross_cursor) DrawUintWorkAroundImage->Cursor = crCross;
+        editor->ArmTool(type, row.closes_board);
       }
-      SpeedButton7->Down = false;
+      // The move mode goes off as its own button turns it off (the arrow
+      // then shows down although a tool is armed).
+      if (moving) {
+        editor->MoveMode = true;
+        SpeedButton7Click(nullptr);
+      }
       UpdateEditButtons();
     });
-    b->GroupIndex = 1;
-    b->SetBounds((i % 2) * 31 + 1, (i / 2) * 31 + 2, 30, 30);
-    // The class's own drawing as the button's picture; the caption stays as
-    // its hint's short form when a class cannot be drawn.
-    if (DrawToolGlyph(*world, type, *b->Glyph)) {
+    if (!row.immediate) b->GroupIndex = 1;
+    b->SetBounds(2 + (i % 2) * 30, 27 + (i / 2) * 30, 30, 30);
+    if (type == "DrawString") {
+      // The caption's "A", bold and navy.
+      b->Font->Style = TFontStyles() << fsBold;
+      b->Font->Color = clNavy;
+      b->FontChanged();
+    } else if (DrawToolGlyph(*world, type, *b->Glyph)) {
+      // The class's own drawing as the button's picture; the caption stays
+      // as its hint's short form when a class cannot be drawn.
       b->Caption = "";
       b->GlyphChanged();
     }
     ToolButtons.push_back(b);
     ++i;
   }
-  ArrowBtn->SetBounds(1, 2, 30, 30);
 }
 
 // ---- life ---------------------------------------------------------------------
@@ -417,13 +447,14 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   if (ReadAppendedDocument(*world, SceneCanvas(), ProgramPath())) {
     editor->PushUndo();
     world->Page.Saved = true;
-    saved_content = DocumentContent(*world);
   } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
     OpenFile(command_line_file);
   }
   editor->MoveMode = false;
   UpdateEditButtons();
   RedrawScene();
+  // As drawn: the first drawing may work out values the records carry.
+  saved_content = DocumentContent(*world);
 }
 
 bool TLensdeskNetworkFrm::Unsaved() { return DocumentContent(*world) != saved_content; }

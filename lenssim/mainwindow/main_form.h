@@ -35,11 +35,13 @@ public:
   TMainMenu* MainMenu;
   TPopupMenu* ToolUnitMenu;
   TMenuItem *FileNew, *FileOpen, *FileSave, *FileSaveAs, *FilePicture, *FileExecutable, *FilePrinterSetup, *FilePrint,
-      *FileExit;
+      *FileExit, *FileCourseware;
   TMenuItem *EditMenu, *EditUndo, *EditRedo, *EditCut, *EditCopy, *EditPaste, *EditDelete, *EditProperties;
   TMenuItem *EditKeyboard, *EditBoard;
+  TMenuItem *PopupUndo, *PopupRedo, *PopupCut, *PopupCopy, *PopupPaste, *PopupDelete, *PopupProperties, *PopupBoard;
   TMenuItem *RunItem, *StopItem;
   TMenuItem *ViewToolBar, *ViewPartsBox, *ViewStatusBar;
+  TMenuItem *HelpItem, *AboutItem;
   TToolBar* ToolBar1;
   TSpeedButton *SpeedButton8, *SpeedButton9, *SaveBtn, *SpeedButton3;
   TSpeedButton *UndoBtn, *RedoBtn, *CopyBtn, *PasteBtn, *DeleteBtn, *CutBtn;
@@ -98,6 +100,8 @@ public:
   void N24Click(TObject* sender);  // on-screen keyboard switch
   void N31Click(TObject* sender);  // drawing board
   void UpdateEditButtons();
+  // Opening the drawing image's pop-up: its edit items by the same rules.
+  void ToolUnitMenuPopup();
   // The property editor's ellipsis button: the row's value editor is chosen
   // by its key (colour dialog, font dialog, text editor, picture file).
   void EditRowValue(const AnsiString& key, AnsiString& value);
@@ -118,6 +122,8 @@ public:
   // The splash box at the first show (tests turn it off).
   bool show_splash = true;
   void HelpClick(TObject* sender);
+  // The help page 帮助 opens.
+  AnsiString HelpPage() const;
 
 private:
   class Host;

@@ -1,5 +1,6 @@
 // The main window's drawing and its document, run and view commands.
 #include "common/dialogs/drawing_board.h"
+#include "common/dialogs/help_page.h"
 #include "lenssim/dialogs/about_box.h"
 #include "lenssim/dialogs/net_info.h"
 #include "lenssim/dialogs/properties_window.h"
@@ -40,7 +41,7 @@ void TLensdeskNetworkFrm::UpdateEditButtons() {
   CopyBtn->Enabled = copy;
   EditCopy->Enabled = copy;
   EditCut->Enabled = copy;
-  CutBtn->Enabled = copy || editor->selection.empty();
+  CutBtn->Enabled = copy;
   DeleteBtn->Enabled = del;
   EditDelete->Enabled = del;
   PasteBtn->Enabled = editor->CanPaste();
@@ -49,6 +50,16 @@ void TLensdeskNetworkFrm::UpdateEditButtons() {
   EditUndo->Enabled = editor->CanUndo();
   RedoBtn->Enabled = editor->CanRedo();
   EditRedo->Enabled = editor->CanRedo();
+}
+
+void TLensdeskNetworkFrm::ToolUnitMenuPopup() {
+  const bool copy = editor->CanCopy();
+  PopupCopy->Enabled = copy;
+  PopupCut->Enabled = copy;
+  PopupDelete->Enabled = editor->CanDelete();
+  PopupPaste->Enabled = editor->CanPaste();
+  PopupUndo->Enabled = editor->CanUndo();
+  PopupRedo->Enabled = editor->CanRedo();
 }
 
 void TLensdeskNetworkFrm::set_run_controls() {
@@ -90,10 +101,13 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   world->ShowAngles = angles;
   editor->PushUndo();
   world->Page.Saved = true;
-  saved_content = DocumentContent(*world);
   if (DrawObjectUnit* frame = FindObjectByName(*world, "ReferenceFrame")) frame->Visible = world->Page.ShowAxes != 0;
   if (DrawingBoard) DrawingBoard->clear_board();
   RefreshScene();
+  // The first drawing works out what some records carry (an imaging
+  // system's image, an ideal lens's points): the document as drawn is the
+  // one that counts as saved.
+  saved_content = DocumentContent(*world);
   UpdateEditButtons();
   return true;
 }
@@ -147,16 +161,18 @@ void TLensdeskNetworkFrm::N7Click(TObject*) {
 void TLensdeskNetworkFrm::N16Click(TObject*) {
   TPrintDialog dialog(this);
   if (!dialog.Execute()) return;
-  TPrinter printer;
-  printer.Title = Translate(15, "Kestavon");
-  const TRect r = PrintRectangle(printer.PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
+  // The shared printer, as the print and printer set-up dialogs left it.
+  TPrinter* printer = Printer();
+  printer->Title = Translate(15, "Kestavon");
   try {
-    printer.BeginDoc();
-    printer.Canvas()->StretchDraw(r, DrawUintWorkAroundImage->Picture->Bitmap);
-    printer.EndDoc();
-  } catch (const std::exception& e) {
-    printer.Abort();
-    show_message(AnsiString("打印失败: ") + e.what());
+    printer->BeginDoc();
+    const TRect r =
+        PrintRectangle(printer->PageWidth(), DrawUintWorkAroundImage->Width, DrawUintWorkAroundImage->Height);
+    printer->Canvas()->StretchDraw(r, DrawUintWorkAroundImage->Picture->Bitmap);
+    printer->EndDoc();
+  } catch (const std::exception&) {
+    if (printer->Printing()) printer->Abort();
+    show_message(Translate("PrintFailed", "打印失败,没有打印任何内容."));
   }
 }
 
@@ -273,7 +289,7 @@ void TLensdeskNetworkFrm::EditRowValue(const AnsiString& key, AnsiString& value)
     }
     case PropertyKey::Path: {
       TOpenDialog dialog(this);
-      dialog.Filter = "All ImageAll (*.jpg;*.jpeg;*.bmp)|*.bmp;*.jpg;*.jpeg";
+      dialog.Filter = "图片文件(*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg";
       if (dialog.Execute()) value = dialog.FileName;
       break;
     }
@@ -294,11 +310,19 @@ void TLensdeskNetworkFrm::N4Click(TObject*) {
   about.ShowModal();
 }
 
+// The help page ships beside the program; with the English language file in
+// use, the manual of that language when it is there.
+AnsiString TLensdeskNetworkFrm::HelpPage() const {
+  const AnsiString manual = ::ProgramFolder() + "Manual of Kestavon.doc";
+  if (lang::IsActive() && FileExists(manual)) return manual;
+  return ::ProgramFolder() + "Optics help\\Optics help.htm";
+}
+
 void TLensdeskNetworkFrm::HelpClick(TObject*) {
-  // The help files are not shipped; they open when present, else nothing.
-  const AnsiString file = lang::IsActive() ? ::ProgramFolder() + "Manual of Kestavon.doc"
-                                           : ::ProgramFolder() + "Optics help\\Optics help.CHM";
-  if (FileExists(file)) ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW);
+  common::HelpPageTexts texts;
+  texts.missing = Translate("HelpMissing", texts.missing);
+  texts.no_viewer = Translate("HelpNoViewer", texts.no_viewer);
+  common::OpenHelpPage(HelpPage(), Translate(13, "提示"), texts);
 }
 
 void TLensdeskNetworkFrm::N24Click(TObject*) {

@@ -35,4 +35,16 @@ bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
   return true;
 }
 
+void DrawArrowGlyph(TBitmap& out) {
+  out.SetSize(16, 16);
+  TCanvas* c = out.Canvas;
+  c->Brush->Style = bsSolid;
+  c->Brush->Color = clBtnFace;
+  c->FillRect(TRect{0, 0, 16, 16});
+  c->Pen->Color = clBlack;
+  c->Brush->Color = clBlack;
+  const TPoint arrow[] = {{4, 1}, {4, 13}, {7, 10}, {9, 15}, {11, 14}, {9, 9}, {13, 9}};
+  c->Polygon(arrow, 7);
+}
+
 }  // namespace lenssim

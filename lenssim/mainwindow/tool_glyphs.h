@@ -12,4 +12,7 @@ inline constexpr int TOOL_GLYPH_SIZE = 24;
 // leaving it unchanged, for a class the factory does not know.
 bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out);
 
+// The arrow of the parts box's selection button, 16 x 16.
+void DrawArrowGlyph(TBitmap& out);
+
 }  // namespace lenssim

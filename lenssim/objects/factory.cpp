@@ -68,7 +68,7 @@ std::unique_ptr<DrawObjectUnit> ReadObjectRecord(TStream& s, TCanvas* canvas, Wo
     RecordReader r(s);
     name = r.text(64, "type name");
   } catch (const DocumentDamaged& e) {
-    reason = AnsiString("type name: ") + e.what();
+    reason = AnsiString(e.what());  // it names the field already
     return nullptr;
   }
   auto obj = CreateObjectByName(name, canvas, w);

@@ -1,6 +1,7 @@
 #include "lenssim/objects/object_support.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lenssim {
 
@@ -43,9 +44,27 @@ bool RowReader::unchanged(const AnsiString& key) const {
   return r && r->Value == r->Shown;
 }
 
-bool RowReader::integer(const AnsiString& key, int& out) const { return TryStrToInt(g_.Value(key), out); }
+namespace {
+// What a row may hold: well inside what a document stores and reads back
+// (the reader refuses stored numbers beyond MAX_STORED_FLOAT), so a value
+// the dialog takes, moved to the page's axes or scaled by a zoom, still
+// opens again. A float holds every such number.
+constexpr double MAX_ROW_VALUE = MAX_STORED_FLOAT / 10;
+}  // namespace
 
-bool RowReader::real(const AnsiString& key, double& out) const { return TryStrToFloat(g_.Value(key), out); }
+bool RowReader::integer(const AnsiString& key, int& out) const {
+  int v = 0;
+  if (!TryStrToInt(g_.Value(key), v) || std::abs(double(v)) > MAX_ROW_VALUE) return false;
+  out = v;
+  return true;
+}
+
+bool RowReader::real(const AnsiString& key, double& out) const {
+  double v = 0;
+  if (!TryStrToFloat(g_.Value(key), v) || !std::isfinite(v) || std::abs(v) > MAX_ROW_VALUE) return false;
+  out = v;
+  return true;
+}
 
 bool RowReader::colour(const AnsiString& key, std::int32_t& out) const {
   int v;

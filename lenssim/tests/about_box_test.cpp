@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vcl/fileutils.h"
+
 namespace lenssim {
 namespace {
 
@@ -38,7 +40,7 @@ TEST(NetInfo, AcceptedOnlyByOkOfThisShow) {
   d.Button1Click(nullptr);
   d.Button2Click(nullptr);
   EXPECT_FALSE(d.accepted);
-  EXPECT_EQ(AnsiString(d.FileName->Text), AnsiString("c:\\test.htm"));
+  EXPECT_EQ(AnsiString(d.FileName->Text), HomeFolder() + "test.htm");  // a folder the user may write
 }
 
 }  // namespace

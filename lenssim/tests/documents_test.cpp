@@ -139,7 +139,7 @@ TEST(Documents, OpenRefusalsKeepTheOpenDocument) {
       {"short", good.substr(0, good.size() - 1), {"文件格已经损,不能打开."}},
       {"newer", with_version(6.01f), {"不能打开此版本，应在一个高版本中打开"}},
       {"unknown", unknown, {"不能生成未知控件:flatmirror"}},
-      {"older", older, {"系统文件被破坏", "格式不对,不能打开."}},
+      {"older", older, {"格式不对,不能打开."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

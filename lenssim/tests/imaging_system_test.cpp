@@ -129,5 +129,34 @@ TEST(ImagingSystem, GeneratedLevelsGetBlurrier) {
   EXPECT_NE(blurred.Canvas->Pixels[8][120], clWhite);
 }
 
+// The object panel ("0.dat") stands upright; every level picture is the
+// real image on the screen, upside down: the flame at the bottom.
+TEST(ImagingSystem, TheScreensPicturesShowTheImageInverted) {
+  auto flame_row = [](const TBitmap& b) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) {
+        const TColor c = b.Canvas->Pixels[x][y];
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, bl = (c >> 16) & 0xFF;
+        if (r > 180 && g > 90 && bl < g - 40) sum += y, ++n;  // flame, not the red body
+      }
+    return n ? sum / n : -1.0;
+  };
+  const struct {
+    const char* file;
+    bool flame_on_top;
+  } cases[] = {{"0.dat", true},   {"00.dat", false}, {"11.dat", false}, {"22.dat", false},
+               {"33.dat", false}, {"44.dat", false}, {"55.dat", false}, {"66.dat", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TBitmap b;
+    b.LoadFromFile(AnsiString(LAB_RES_DIR "/dat/") + c.file);
+    const double row = flame_row(b);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(row < b.Height() / 2.0, c.flame_on_top) << row;
+  }
+}
+
 }  // namespace
 }  // namespace lenssim

@@ -193,7 +193,7 @@ TEST(LegacyDocument, OpenAsksBeforeReadingAndNeverWritesTheFile) {
   } cases[] = {
       {"converted, yes", mirror, true, false, true, {}, 0},
       {"converted, no", mirror, false, false, false, {}, 0},
-      {"older, no library", std::string(300, 'x'), true, false, false, {"系统文件被破坏", "格式不对,不能打开."}, 0},
+      {"older, no library", std::string(300, 'x'), true, false, false, {"格式不对,不能打开."}, 0},
       {"older, converted in memory", std::string(300, 'x'), true, true, true, {}, 1},
       {"converted, damaged", converted({{'J', 2}}, {"平面镜"}), true, false, false, {"打开文件时出错."}, 0},
   };

@@ -12,6 +12,7 @@
 #include "lenssim/mainwindow/main_form.h"
 #include "lenssim/objects/pictures.h"
 #include "lenssim/objects/tools.h"
+#include "lenssim/tests/window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -22,52 +23,6 @@
 
 namespace lenssim {
 namespace {
-
-class LensWindowTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    command_line_document = "";
-    Application->Initialize();
-    Application->CreateForm(LensdeskNetworkFrm);
-    f = LensdeskNetworkFrm;
-    f->show_splash = false;
-    f->Show();
-    seam::ProcessEvents();
-    f->show_message = [this](const AnsiString& t) { messages.push_back(t); };
-    f->ask_unsaved = [this] {
-      ++questions;
-      return answer;
-    };
-  }
-  void TearDown() override {
-    f->Hide();
-    Application->DestroyForms();
-    LensdeskNetworkFrm = nullptr;
-  }
-  TImage* image() const { return f->DrawUintWorkAroundImage; }
-  void drag(int x0, int y0, int x1, int y1) {
-    seam::MousePress(image(), x0, y0);
-    seam::MouseMove(image(), (x0 + x1) / 2, (y0 + y1) / 2, ssLeft);
-    seam::MouseMove(image(), x1, y1, ssLeft);
-    seam::MouseRelease(image(), x1, y1);
-  }
-  TSpeedButton* tool(const char* hint) {
-    for (TSpeedButton* b : f->ToolButtons)
-      if (b->Hint == hint) return b;
-    ADD_FAILURE() << "no tool " << hint;
-    return nullptr;
-  }
-  void place_mirror(int x0, int y0, int x1, int y1) {
-    tool("平面镜")->Click();
-    drag(x0, y0, x1, y1);
-  }
-  int scene_count() const { return f->world->SceneList.Count(); }
-
-  TLensdeskNetworkFrm* f = nullptr;
-  std::vector<AnsiString> messages;
-  int questions = 0;
-  int answer = IDNO;
-};
 
 TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
   ASSERT_EQ(scene_count(), 1);
@@ -267,15 +222,20 @@ TEST_F(LensWindowTest, PropertiesOfTheSelectionOrOfThePage) {
     caption = form.Caption;
     f->properties().CancelButton()->Click();
   });
-  f->CutBtn->Click();  // nothing selected: the page
+  EXPECT_FALSE(f->CutBtn->Enabled);         // nothing selected: the tool bar's 属性 is off
+  seam::ChooseMenuItem(f->EditProperties);  // and the menu's opens the page's
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(caption, AnsiString("页面设置属性"));
   place_mirror(100, 100, 200, 120);
   place_mirror(300, 100, 400, 120);
-  f->editor->SelectInRect(50, 50, 450, 150);
+  seam::ChooseMenuItem(f->EditProperties);  // the last mirror, selected as placed
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(caption, Translate(94, "平面镜属性"));
+  drag(50, 50, 450, 150);  // the band takes both
   ASSERT_EQ(f->editor->selection.size(), 2u);
-  f->ShowPropertiesMenuClick(nullptr);  // two selected: nothing
-  EXPECT_EQ(shown, 1);
+  seam::ChooseMenuItem(f->EditProperties);  // two selected: nothing
+  seam::MouseDoubleClick(image(), 150, 110);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {

@@ -63,6 +63,13 @@ void DrawCandle(TBitmap& out, int level) {
   box_blur(out, 2 * level);
 }
 
+void DrawScreenImage(TBitmap& out, int level) {
+  DrawCandle(out, level);
+  // The real image a lens throws on the screen stands on its head.
+  for (int top = 0, bottom = out.Height() - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(out.Row(top), out.Row(top) + out.Width(), out.Row(bottom));
+}
+
 void DrawLandscape(TBitmap& out) {
   out.SetSize(24, 24);
   TCanvas* c = out.Canvas;
@@ -84,7 +91,7 @@ void WritePictures(const AnsiString& folder) {
   DrawCandle(b, 0);
   b.SaveToFile(folder + "dat/0.dat");
   for (int n = 0; n <= 6; ++n) {
-    DrawCandle(b, n);
+    DrawScreenImage(b, n);
     b.SaveToFile(folder + "dat/" + IntToStr(n) + IntToStr(n) + ".dat");
   }
   DrawLandscape(b);

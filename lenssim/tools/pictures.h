@@ -11,6 +11,9 @@ inline constexpr int CANDLE_HEIGHT = 212;
 
 // A candle on white; level n (0..6) is blurred by a box of radius 2n.
 void DrawCandle(TBitmap& out, int level);
+// The candle as the screen shows its real image at level n: upside down,
+// the flame at the bottom.
+void DrawScreenImage(TBitmap& out, int level);
 // A 24 x 24 landscape: sky, sun, hills.
 void DrawLandscape(TBitmap& out);
 // Writes "0.dat" and "00.dat" ... "66.dat" into folder + "dat/" and

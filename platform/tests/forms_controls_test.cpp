@@ -405,3 +405,38 @@ TEST(Forms, FormImageIsTheClientAreaWithItsControls) {
 }
 
 }  // namespace
+
+namespace {
+// Pixels darker than mid-grey inside the control's rectangle of the form's picture.
+int DarkPixels(TForm& form, TControl* c) {
+  std::unique_ptr<TBitmap> img(form.GetFormImage());
+  int n = 0;
+  for (int y = c->Top; y < c->Top + c->Height; ++y)
+    for (int x = c->Left; x < c->Left + c->Width; ++x) {
+      const TColor p = img->Canvas->Pixel(x, y);
+      if ((p & 0xFF) < 0x50 && ((p >> 8) & 0xFF) < 0x50 && ((p >> 16) & 0xFF) < 0x50) ++n;
+    }
+  return n;
+}
+}  // namespace
+
+// A font colour set on a button is its enabled text; disabled, it greys.
+TEST(Controls, ADisabledButtonDrawsItsCaptionGreyed) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  auto* b = new TSpeedButton(&form);
+  b->Parent = &form;
+  b->SetBounds(10, 10, 60, 38);
+  b->Caption = "撤销";
+  b->Font->Color = clBlack;
+  b->FontChanged();
+  form.Show();
+  seam::ProcessEvents();
+  EXPECT_GT(DarkPixels(form, b), 0);
+  b->Enabled = false;
+  seam::ProcessEvents();
+  EXPECT_EQ(DarkPixels(form, b), 0);
+  b->Enabled = true;
+  seam::ProcessEvents();
+  EXPECT_GT(DarkPixels(form, b), 0);
+}

@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QToolButton>
 #include <memory>
 #include <vector>
 
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
@@ -200,3 +202,96 @@ TEST(ValueListEditing, TheRowsEditorsTypePickAndPressTheEllipsis) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ValueListForm {
+  ValueListForm() {
+    form.SetBounds(0, 0, 320, 200);
+    v = new TValueListEditor(&form);
+    v->Parent = &form;
+    v->SetBounds(0, 0, 300, 180);
+    v->InsertRow("colour", "255", true);
+    v->InsertRow("shown", "是", true);
+    v->InsertRow("width", "1", true);
+    v->ItemProps("colour")->EditStyle = esEllipsis;
+    v->ItemProps("colour")->ReadOnly = true;
+    for (const char* key : {"shown", "width"}) {
+      v->ItemProps(key)->EditStyle = esPickList;
+      v->ItemProps(key)->ReadOnly = true;
+    }
+    v->ItemProps("shown")->PickList = {"是", "否"};
+    v->ItemProps("width")->PickList = {"1", "2", "3"};
+    form.Show();
+    seam::ActivateWindow(&form);
+  }
+  TForm form{nullptr};
+  TValueListEditor* v;
+};
+
+}  // namespace
+
+// The "..." button opens a modal dialog; its activation takes the focus from
+// the cell's editor, which the view closes and frees while the dialog runs.
+// The grid goes on with the chosen value (or the old one when cancelled).
+TEST(ValueListEditing, TheEllipsisOutlivesItsEditorFreedWhileTheDialogRuns) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+    ValueListForm f;
+    TValueListEditor* v = f.v;
+    bool editor_freed = false;
+    v->OnEditButtonClick = [&](TObject*) {
+      QPointer<QToolButton> button = OpenEditor<QToolButton>(*v, "EditButton");
+      TForm dialog(nullptr);
+      dialog.SetBounds(40, 40, 200, 100);
+      dialog.Show();
+      seam::ActivateWindow(&dialog);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      editor_freed = button.isNull();
+      dialog.Hide();
+      if (chosen) v->SetValues("colour", "65280");
+    };
+    const int row = v->FindRow("colour");
+    ASSERT_TRUE(seam::PressCellEllipsis(v, 1, row));
+    EXPECT_TRUE(editor_freed);
+    EXPECT_EQ(v->Values("colour"), AnsiString(chosen ? "65280" : "255"));
+    EXPECT_EQ(v->Cells(1, row), v->Values("colour"));
+    // The grid still answers: its button opens the dialog again.
+    seam::ActivateWindow(&f.form);
+    EXPECT_TRUE(seam::PressCellEllipsis(v, 1, row));
+  }
+}
+
+// A read-only row with a list refuses typing but offers its choices.
+TEST(ValueListEditing, ReadOnlyRowsWithAListOfferTheirChoices) {
+  ValueListForm f;
+  TValueListEditor* v = f.v;
+  struct Case {
+    const char* key;
+    std::vector<AnsiString> choices;
+    const char* pick;
+  } cases[] = {{"shown", {"是", "否"}, "否"}, {"width", {"1", "2", "3"}, "3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const int row = v->FindRow(c.key);
+    EXPECT_EQ(seam::CellChoices(v, 1, row), c.choices);
+    EXPECT_TRUE(seam::ChooseCellItem(v, 1, row, c.pick));
+    EXPECT_EQ(v->Values(c.key), AnsiString(c.pick));
+    EXPECT_EQ(v->Cells(1, row), AnsiString(c.pick));
+    EXPECT_FALSE(v->TypeValue(row, "7"));  // not on the list
+    EXPECT_FALSE(seam::ChooseCellItem(v, 1, row, "7"));
+    EXPECT_EQ(v->Values(c.key), AnsiString(c.pick));
+  }
+  EXPECT_TRUE(seam::ChooseCellItem(v, 1, v->FindRow("shown"), "是"));
+  EXPECT_EQ(v->Values("shown"), AnsiString("是"));
+  EXPECT_TRUE(seam::CellChoices(v, 1, v->FindRow("colour")).empty());
+}
+
+TEST(ValueListEditing, TheHeadingTakesTheTitlesGiven) {
+  ValueListForm f;
+  EXPECT_EQ(f.v->Cells(0, 0), AnsiString("Key"));
+  f.v->SetTitleCaptions("属性", "值");
+  f.v->InsertRow("more", "1", true);
+  EXPECT_EQ(f.v->Cells(0, 0), AnsiString("属性"));
+  EXPECT_EQ(f.v->Cells(1, 0), AnsiString("值"));
+}

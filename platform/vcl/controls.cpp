@@ -200,9 +200,11 @@ void TControl::FontChanged() {
   *shown_font_ = *Font;
   w->setFont(ToQFont(*Font));
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(Font->Color));
-  pal.setColor(QPalette::Text, ToQColor(Font->Color));
-  pal.setColor(QPalette::ButtonText, ToQColor(Font->Color));
+  // The font's colour for the enabled control; a disabled one keeps the
+  // style's greyed text.
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(g, r, ToQColor(Font->Color));
   w->setPalette(pal);
   FontApplied();
 }

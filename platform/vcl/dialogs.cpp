@@ -191,7 +191,11 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     QString patterns = ToQ(pairs[i].second);
     patterns.replace(';', ' ');
-    QString entry = ToQ(pairs[i].first) + " (" + patterns + ")";
+    // A description that already names its patterns ("光学文件(*.exo)") is
+    // shown as it stands.
+    const QString text = ToQ(pairs[i].first);
+    const QString first = patterns.section(' ', 0, 0);
+    QString entry = !first.isEmpty() && text.contains(first) ? text : text + " (" + patterns + ")";
     out << entry;
     if (static_cast<int>(i) + 1 == index) *selected = entry;
   }

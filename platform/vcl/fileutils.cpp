@@ -187,6 +187,12 @@ bool RenameFile(const AnsiString& from, const AnsiString& to) {
   return ::rename(src.c_str(), dst.c_str()) == 0;
 }
 
+bool CopyFileMode(const AnsiString& from, const AnsiString& to) {
+  struct stat st;
+  if (stat(NativePath(from).c_str(), &st) != 0) return false;
+  return chmod(NativePath(to).c_str(), st.st_mode & 07777) == 0;
+}
+
 bool CopyFile(const AnsiString& from, const AnsiString& to, bool failIfExists) {
   if (failIfExists && exists_no_follow(MapPath(to))) return false;
   try {
@@ -263,6 +269,14 @@ void SetProgramFolder(const AnsiString& folder) {
 AnsiString TempFolder() {
   const char* t = std::getenv("TMPDIR");
   std::string s = (t && *t) ? t : "/tmp";
+  if (s.back() != '/') s += '/';
+  return from_native_text(s);
+}
+
+AnsiString HomeFolder() {
+  const char* h = std::getenv("HOME");
+  if (!h || !*h) return TempFolder();
+  std::string s = h;
   if (s.back() != '/') s += '/';
   return from_native_text(s);
 }

@@ -52,6 +52,9 @@ AnsiString ProgramPath();
 void SetProgramFolder(const AnsiString& folder);
 // The system's temporary folder, with a trailing '/'.
 AnsiString TempFolder();
+// The user's home folder, with a trailing '/' (the temporary folder when
+// the system names none).
+AnsiString HomeFolder();
 // Stands in for the Windows folder, where the programs keep fixed-name
 // temporary files in its "temp" folder: a private folder of this user
 // (mode 0700, created on first use, "temp" inside it). Without a trailing
@@ -64,3 +67,6 @@ std::string ReadFileBytes(const AnsiString& path);
 // renames it over the target. On failure the target is untouched, the
 // temporary file removed, and EFCreateError / EWriteError names the file.
 void WriteFileAtomically(const AnsiString& path, std::string_view bytes);
+// Gives `to` the permission bits of `from` (a copy of a program stays one
+// that can be started); false when either cannot be reached.
+bool CopyFileMode(const AnsiString& from, const AnsiString& to);

@@ -193,8 +193,10 @@ QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionView
   if (!grid_) return nullptr;
   const TCellEditStyle style = grid_->CellEditStyle(index.column(), index.row());
   auto* self = const_cast<TStringGridDelegate*>(this);
-  if (style.kind == TCellEditStyle::PickList && !style.read_only) {
+  // A read-only list offers its choices all the same: it only refuses typing.
+  if (style.kind == TCellEditStyle::PickList) {
     auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("PickList"));
     for (const AnsiString& p : style.picks) box->addItem(ToQ(p));
     QObject::connect(box, &QComboBox::activated, self, [self, box] { emit self->commitData(box); });
     return box;
@@ -222,13 +224,18 @@ QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionView
     button->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(button);
     const QPersistentModelIndex at(index);
-    QObject::connect(button, &QToolButton::clicked, self, [self, box, at] {
-      if (!self->grid_ || !at.isValid()) return;
-      emit self->commitData(box);
+    // The button usually opens a modal dialog. Its activation takes the focus
+    // from the editor, which the view then closes and frees in the dialog's
+    // own event loop: the editor is only touched again when it is still there.
+    // The value reaches the cell through the grid either way.
+    const QPointer<QWidget> alive(box);
+    QObject::connect(button, &QToolButton::clicked, self, [self, alive, at] {
+      if (!self->grid_ || !at.isValid() || !alive) return;
+      emit self->commitData(alive.data());
       TStringGrid* g = self->grid_;
       const int col = at.column(), row = at.row();
       Application->Guard([&] { g->EditButtonPressed(col, row); });
-      if (self->grid_ && at.isValid()) self->setEditorData(box, at);
+      if (alive && self->grid_ && at.isValid()) self->setEditorData(alive.data(), at);
     });
     return box;
   }

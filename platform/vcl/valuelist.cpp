@@ -46,13 +46,20 @@ void TValueListEditor::EditButtonPressed(int, int row) { ClickEditButton(row); }
 
 void TValueListEditor::Sync() {
   SetRowCount(std::max(2, int(items_.size()) + 1));
-  SetCell(0, 0, "Key");
-  SetCell(1, 0, "Value");
+  SetCell(0, 0, key_title_);
+  SetCell(1, 0, value_title_);
   for (int r = 1; r < GetRowCount(); ++r) {
     const bool have = r - 1 < int(items_.size());
     SetCell(0, r, have ? items_[r - 1].key : AnsiString());
     SetCell(1, r, have ? items_[r - 1].value : AnsiString());
   }
+}
+
+void TValueListEditor::SetTitleCaptions(const AnsiString& key, const AnsiString& value) {
+  key_title_ = key;
+  value_title_ = value;
+  SetCell(0, 0, key_title_);
+  SetCell(1, 0, value_title_);
 }
 
 void TValueListEditor::Clear() {
@@ -119,10 +126,11 @@ bool TValueListEditor::ClickEditButton(int row) {
 
 bool TValueListEditor::TypeValue(int row, const AnsiString& text) {
   TItemProp* p = ItemProps(row);
-  if (!p || p->ReadOnly) return false;
-  if (p->EditStyle == esPickList && !p->PickList.empty() &&
-      std::find(p->PickList.begin(), p->PickList.end(), text) == p->PickList.end())
-    return false;
+  if (!p) return false;
+  const bool listed = std::find(p->PickList.begin(), p->PickList.end(), text) != p->PickList.end();
+  // A read-only row with a list still takes one of its choices.
+  if (p->ReadOnly && !(p->EditStyle == esPickList && listed)) return false;
+  if (p->EditStyle == esPickList && !p->PickList.empty() && !listed) return false;
   items_[row - 1].value = text;
   SetCell(1, row, text);
   return true;

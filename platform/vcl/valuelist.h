@@ -47,8 +47,11 @@ public:
   void FitValueColumn();
   void DispatchResize() override;
   // Types text into the row's value as the user would: refused (false) for
-  // a read-only row and, for a pick list, a text not on the list.
+  // a text not on a pick list's list, and for a read-only row unless it is a
+  // pick list (whose choices stay open to the user).
   bool TypeValue(int row, const AnsiString& text);
+  // The heading row's two texts ("Key" and "Value" until set).
+  void SetTitleCaptions(const AnsiString& key, const AnsiString& value);
 
 protected:
   bool CellEditable(int col, int row) const override;
@@ -63,4 +66,5 @@ private:
   };
   void Sync();
   std::vector<Item> items_;
+  AnsiString key_title_ = "Key", value_title_ = "Value";
 };

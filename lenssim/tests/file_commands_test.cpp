@@ -1,0 +1,187 @@
+// The document commands from the main window: Save As onto an existing file,
+// Chinese file and folder names from the menu and the command line, and a
+// document that counts as unchanged right after it opens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lenssim/documents/optics_document.h"
+#include "lenssim/objects/lenses.h"
+#include "lenssim/objects/pictures.h"
+#include "lenssim/tests/test_support.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/win/shell.h"
+
+namespace lenssim {
+namespace {
+
+using FileCommands = LensWindowTest;
+
+// A fresh folder under the temporary one (its name may be Chinese, with a blank).
+AnsiString fresh_folder(const AnsiString& name) {
+  const AnsiString dir = TempFolder() + name + "\\";
+  for (const char* leaf : {"光路 实验.exo", "old.exo"}) DeleteFile(dir + leaf);
+  ForceDirectories(dir);
+  return dir;
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksFirst) {
+  const AnsiString dir = fresh_folder("lenssim_overwrite");
+  const AnsiString target = dir + "old.exo";
+  const std::string old_bytes = "bytes a colleague left here";
+  WriteFileAtomically(target, old_bytes);
+  place_mirror(100, 100, 300, 120);
+  const std::string content = DocumentContent(*f->world);
+
+  seam::DialogResponder dialogs;
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(target);
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->FileSaveAs);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("已存在"), 0) << boxes.Last().text.c_str();
+  EXPECT_NE(boxes.Last().text.Pos(target), 0);
+  EXPECT_EQ(ReadFileBytes(target), old_bytes);
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  EXPECT_EQ(DocumentContent(*f->world), content);
+  EXPECT_TRUE(f->Unsaved());
+
+  dialogs.FileName(target);
+  boxes.Answer(IDYES);
+  seam::ChooseMenuItem(f->FileSaveAs);
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_NE(ReadFileBytes(target), old_bytes);
+  EXPECT_FALSE(f->Unsaved());
+  EXPECT_TRUE(messages.empty());
+}
+
+// Saved as "光路 实验.exo" in a folder named "光学 文件夹": the document opens
+// again from 打开 and from the command line.
+TEST_F(FileCommands, ChineseNamesReopenFromTheMenuAndTheCommandLine) {
+  const AnsiString dir = fresh_folder("光学 文件夹");
+  const AnsiString path = dir + "光路 实验.exo";
+  place_mirror(100, 100, 300, 120);
+  place_mirror(100, 300, 300, 320);
+  const std::string content = DocumentContent(*f->world);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(dir + "光路 实验");  // the extension is added
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_TRUE(FileExists(path));
+  EXPECT_TRUE(messages.empty());
+
+  seam::ChooseMenuItem(f->FileNew);
+  ASSERT_EQ(scene_count(), 1);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(scene_count(), 3);
+  EXPECT_EQ(DocumentContent(*f->world), content);
+
+  restart(path);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(scene_count(), 3);
+  EXPECT_EQ(DocumentContent(*f->world), content);
+  EXPECT_EQ(f->world->Page.FileName, path);
+}
+
+// Opened and closed at once, no document asks to be saved: the values the
+// first drawing works out (the imaging system's image, the ideal lenses'
+// points) need not be those the file holds, as in one written by a program
+// that never drew it.
+TEST_F(FileCommands, AnOpenedDocumentIsUnchangedUntilEdited) {
+  const AnsiString path = fresh_folder("lenssim_unchanged") + "old.exo";
+  {
+    testing::Bench never_drawn;
+    never_drawn.make<ImagingSystem>();
+    for (IdealLens* lens : {static_cast<IdealLens*>(&never_drawn.make<IdealConcave>()),
+                            static_cast<IdealLens*>(&never_drawn.make<IdealMagnifier>())}) {
+      const float x = dynamic_cast<IdealConcave*>(lens) ? 500 : 700;
+      lens->LensPoints[0] = FloatPoint{x, 150};
+      lens->LensPoints[1] = FloatPoint{x, 350};
+    }
+    AnsiString error;
+    ASSERT_TRUE(SaveDocumentFile(never_drawn.world, path, error)) << error.c_str();
+  }
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->FileOpen);
+  ASSERT_TRUE(messages.empty());
+  ASSERT_EQ(scene_count(), 3);
+  EXPECT_FALSE(f->Unsaved());
+  bool can_close = true;
+  f->FormCloseQuery(nullptr, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(questions, 0);
+  // An edit still counts.
+  place_mirror(100, 500, 300, 520);
+  EXPECT_TRUE(f->Unsaved());
+}
+
+// The program copied into a folder with a Chinese name and a blank finds
+// what lies beside it: the imaging system's pictures, the examples, the help.
+TEST_F(FileCommands, AProgramFolderWithAChineseNameFindsItsFiles) {
+  const AnsiString from = ::ProgramFolder();
+  const AnsiString to = TempFolder() + "光学 程序\\";
+  for (const char* sub : {"dat", "Optics example", "Optics help"}) ForceDirectories(to + sub);
+  std::vector<AnsiString> files = {"tool0.bmp", "Optics example\\plane_mirror.exo", "Optics help\\Optics help.htm"};
+  for (const char* level : {"0", "00", "11", "22", "33", "44", "55", "66"})
+    files.push_back(AnsiString("dat\\") + level + ".dat");
+  for (const AnsiString& file : files) ASSERT_TRUE(CopyFile(from + file, to + file, false)) << file.c_str();
+  SetProgramFolder(to);
+  restart("");
+  tool("成像系统")->Click();
+  f->RefreshScene();
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].c_str());
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(to + "Optics example\\plane_mirror.exo");
+    seam::ChooseMenuItem(f->FileOpen);
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(NativePath(dialogs.Requests()[0].initial_dir), NativePath(to + "Optics example"));
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(f->world->Page.FileName, to + "Optics example\\plane_mirror.exo");
+  seam::MessageBoxResponder boxes;
+  seam::ShellOpened().clear();
+  seam::ChooseMenuItem(f->HelpItem);
+  SetProgramFolder(from);
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(seam::ShellOpened().size(), 1u);
+}
+
+// A document damaged inside a record: message 9 and where the reader
+// stopped, in Chinese, and the open scene stays.
+TEST_F(FileCommands, ADamagedRecordIsReportedInChinese) {
+  const AnsiString path = fresh_folder("lenssim_damaged") + "old.exo";
+  place_mirror(100, 100, 300, 140);
+  ASSERT_TRUE(f->SaveTo(path));
+  std::string bytes = ReadFileBytes(path);
+  const float x = 300;  // the mirror's second end
+  const std::string want(reinterpret_cast<const char*>(&x), 4);
+  const std::size_t at = bytes.rfind(want);
+  ASSERT_NE(at, std::string::npos);
+  const float absurd = 1e30f;
+  bytes.replace(at, 4, reinterpret_cast<const char*>(&absurd), 4);
+  WriteFileAtomically(path, bytes);
+  place_mirror(100, 300, 300, 340);
+  const std::string content = DocumentContent(*f->world);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->FileOpen);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string text = messages[0].str();
+  EXPECT_EQ(text.rfind("文件格已经损,不能打开.\n出错位置: 第", 0), 0u) << text;
+  for (const char c : text) EXPECT_FALSE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) << text;
+  EXPECT_EQ(DocumentContent(*f->world), content);
+}
+
+}  // namespace
+}  // namespace lenssim

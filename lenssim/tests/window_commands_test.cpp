@@ -1,0 +1,87 @@
+// The small window commands from the main window: 帮助, the about box, and
+// which tools leave the drawing board open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/dialogs/drawing_board.h"
+#include "lenssim/dialogs/about_box.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/commands.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
+#include "platform/win/shell.h"
+
+namespace lenssim {
+namespace {
+
+using WindowCommands = LensWindowTest;
+
+TEST_F(WindowCommands, HelpOpensTheShippedPageOrSaysItIsMissing) {
+  const AnsiString page = ::ProgramFolder() + "Optics help\\Optics help.htm";
+  ASSERT_TRUE(FileExists(page)) << "the page ships beside the program: " << page.c_str();
+  EXPECT_NE(ReadFileBytes(page).find("<title>Kestavon"), std::string::npos);
+  seam::ShellOpened().clear();
+  seam::ChooseMenuItem(f->HelpItem);
+  f->SpeedButton30->Click();
+  ASSERT_EQ(seam::ShellOpened().size(), 2u);
+  EXPECT_NE(seam::ShellOpened()[0].Pos("Optics help.htm"), 0);
+  EXPECT_TRUE(messages.empty());
+
+  // A copy of the program without its page says so.
+  const AnsiString saved = ::ProgramFolder();
+  const AnsiString bare = TempFolder() + "lenssim_no_help\\";
+  ForceDirectories(bare);
+  SetProgramFolder(bare);
+  seam::MessageBoxResponder boxes;
+  f->SpeedButton30->Click();
+  SetProgramFolder(saved);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0) << boxes.Last().text.c_str();
+  EXPECT_NE(boxes.Last().text.Pos("Optics help.htm"), 0);
+  EXPECT_EQ(seam::ShellOpened().size(), 2u);
+}
+
+TEST_F(WindowCommands, AKeyClosesTheAboutBoxAsAClickDoes) {
+  int shown = 0;
+  int result = mrNone;
+  seam::ModalDriver driver([&](TForm& form) {
+    ++shown;
+    seam::PressKey(&form, VK_ESCAPE);
+    result = form.ModalResult;
+  });
+  seam::ChooseMenuItem(f->AboutItem);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(result, mrOk);
+}
+
+// 平行光源 and 凹面镜 leave the drawing board open; the other tools close it.
+TEST_F(WindowCommands, TwoToolsLeaveTheDrawingBoardOpen) {
+  for (const char* hint : {"平行光源", "凹面镜", "平面镜", "复合光源"}) {
+    SCOPED_TRACE(hint);
+    seam::ChooseMenuItem(f->EditBoard);
+    ASSERT_TRUE(f->DrawingBoard->Visible);
+    tool(hint)->Click();
+    const bool stays = std::string(hint) == "平行光源" || std::string(hint) == "凹面镜";
+    EXPECT_EQ(f->DrawingBoard->Visible, stays);
+    f->ArrowBtn->Click();
+    EXPECT_FALSE(f->DrawingBoard->Visible);
+  }
+}
+
+}  // namespace
+}  // namespace lenssim
+
+namespace lenssim {
+namespace {
+
+// Every menu item, pop-up item, tool-bar button and parts-box button of the
+// main window does something: none is left without a handler.
+TEST_F(WindowCommands, EveryCommandHasAHandler) {
+  EXPECT_EQ(seam::CommandsWithoutHandler(f), std::vector<AnsiString>{});
+}
+
+}  // namespace
+}  // namespace lenssim
