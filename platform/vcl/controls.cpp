@@ -199,10 +199,12 @@ void TControl::FontChanged() {
   if (!shown_font_) shown_font_ = std::make_unique<TFont>();
   *shown_font_ = *Font;
   w->setFont(ToQFont(*Font));
+  // The font's colour is the text of an enabled control; a disabled one
+  // keeps the toolkit's grey, as on the desktop the programs came from.
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ToQColor(Font->Color));
-  pal.setColor(QPalette::Text, ToQColor(Font->Color));
-  pal.setColor(QPalette::ButtonText, ToQColor(Font->Color));
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      pal.setColor(g, r, ToQColor(Font->Color));
   w->setPalette(pal);
   FontApplied();
 }

@@ -17,6 +17,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -198,6 +199,20 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 }  // namespace
 
 bool TOpenDialog::Execute() {
+  const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  for (;;) {
+    if (!ChooseOnce()) return false;
+    if (!save || !Options.Contains(ofOverwritePrompt) || !FileExists(FileName)) return true;
+    // The question is ours (the toolkit's would be in English) so that a test
+    // answers it like any box; No shows the dialog again, as on the desktop.
+    const AnsiString caption = Title.IsEmpty() ? AnsiString("另存为") : Title;
+    const int answer = Application->MessageBox(FileName + " 已存在。\n要替换它吗？", caption,
+                                               MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+    if (answer == IDYES) return true;
+  }
+}
+
+bool TOpenDialog::ChooseOnce() {
   EnsureApplication();
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
@@ -206,7 +221,7 @@ bool TOpenDialog::Execute() {
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // asked by Execute
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }

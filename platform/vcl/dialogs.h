@@ -119,6 +119,10 @@ public:
 
   // The chosen name with DefaultExt added when it has no extension.
   AnsiString WithDefaultExt(const AnsiString& name) const;
+
+private:
+  // One showing of the dialog (or one answer of the test responder).
+  bool ChooseOnce();
 };
 
 class TSaveDialog : public TOpenDialog {
