@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include "common/dialogs/canvas_events.h"
+#include "common/dialogs/help_page.h"
 #include "common/dialogs/netbuilder_set.h"
+#include "common/dialogs/unsaved_question.h"
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
 #include "common/io/command_line_copy.h"
@@ -136,13 +139,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
+  Application->OnIdle = [this](TObject*, bool& done) { idle_redraw(done); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   DoCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { Application->OnIdle = nullptr; }
 
 void TForm1::install_dialogs() {
   if (!dialog_forms) return;
@@ -190,9 +194,9 @@ void TForm1::BuildMenus() {
       edit, "R2", "重做(&R)", [this](TObject* s) { SpeedButton24Click(s); }, "Ctrl+Alt+Z");
   Undo1->Enabled = false;
   Redo1->Enabled = false;
-  item(
+  TMenuItem* del = item(
       edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
-  item(edit, "N54", "属性(&T)...", [this](TObject* s) { N54Click(s); });
+  TMenuItem* properties = item(edit, "N54", "属性(&T)...", [this](TObject* s) { N54Click(s); });
   item(edit, "N122", "-");
   item(edit, "N126", "全部选择", [this](TObject* s) { N126Click(s); });
   N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
@@ -200,10 +204,12 @@ void TForm1::BuildMenus() {
   N125 = item(edit, "N125", "选择后代", [this](TObject* s) { N125Click(s); });
   item(edit, "N270", "背景设置", [this](TObject* s) { N270Click(s); });
   item(edit, "N291", "画板", [this](TObject* s) { N291Click(s); });
-  // Selecting along the page's graph needs a selection to start from.
-  edit->OnClick = [this](TObject*) {
+  // Deleting and selecting along the page's graph need a selection to
+  // start from; the properties are those of one object.
+  edit->OnClick = [this, del, properties](TObject*) {
     const bool any = !world->selected_list.empty();
-    for (TMenuItem* i : {N123, N124, N125}) i->Enabled = any;
+    for (TMenuItem* i : {N123, N124, N125, del}) i->Enabled = any;
+    properties->Enabled = world->selected_list.size() == 1;
   };
 
   TMenuItem* show = N102 = item(bar, "N102", "显示(&X)");
@@ -233,8 +239,8 @@ void TForm1::BuildMenus() {
   item(
       show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
   item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
-  item(show, "N159", "显示标签", [this](TObject*) { set_name_labels(*world, true, false); });
-  item(show, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*world, false, false); });
+  N159 = item(show, "N159", "显示标签", [this](TObject*) { set_name_labels(*world, true, false); });
+  N161 = item(show, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*world, false, false); });
   item(show, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*world, true, true); });
   item(show, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*world, false, true); });
   item(show, "N117", "-");
@@ -392,6 +398,8 @@ void TForm1::BuildToolsAndHelpMenus() {
   TMenuItem* help = item(bar, "H1", "帮助(&H)");
   item(
       help, "H2", "使用帮助", [this](TObject* s) { H2Click(s); }, "F1");
+  // Offered like 数学工具: the list of what changed from version to version.
+  item(help, "N275", "升级记录", [this](TObject* s) { N275Click(s); });
   item(help, "N271", "-");
   item(help, "A2", "关于", [this](TObject* s) { A2Click(s); });
 }
@@ -461,8 +469,28 @@ void TForm1::BuildToolBarEnd() {
   sep();
   button("SpeedButton37", "帮助", [this](TObject* s) { H2Click(s); });
   sep();
-  button("SpeedButton35", "放大", [this](TObject* s) { SpeedButton35Click(s); });
-  button("SpeedButton36", "缩小", [this](TObject* s) { SpeedButton36Click(s); });
+  // Panel1 ends the bar: the clock and the zoom buttons. The clock keeps
+  // its room while hidden, so nothing moves when it starts or grows.
+  Panel1 = new TPanel(this);
+  Panel1->Name = "Panel1";
+  Panel1->BevelOuter = bvNone;
+  Panel1->SetBounds(0, 0, kClockWidth + 2 * 34, 26);
+  Panel1->Parent = ToolBar1;
+  TLabel* clock = run_panel->Label1;
+  clock->Parent = Panel1;
+  clock->AutoSize = false;
+  clock->SetBounds(0, 0, kClockWidth, 26);
+  clock->Font->Name = "Arial";
+  clock->Font->Height = -21;
+  clock->Font->Style = TFontStyles() << fsBold;
+  clock->Font->Color = clNavy;
+  for (auto [name, caption, left, click] :
+       {std::tuple{"SpeedButton35", "放大", kClockWidth, TNotifyEvent([this](TObject* s) { SpeedButton35Click(s); })},
+        std::tuple{"SpeedButton36", "缩小", kClockWidth + 34,
+                   TNotifyEvent([this](TObject* s) { SpeedButton36Click(s); })}}) {
+    TSpeedButton* b = ToolButton(Panel1, name, caption, click);
+    b->SetBounds(left, 0, 34, 26);
+  }
 }
 
 // ---- life cycle -----------------------------------------------------------------
@@ -530,6 +558,7 @@ void TForm1::fit_canvas_picture() {
 void TForm1::redraw_all() {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (bm->Width() <= 0 || bm->Height() <= 0) return;
+  ++paint_serial;
   geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
   // What the teacher wrote on the drawing board lies over everything.
   if (Form29) Form29->draw_board_to(bm->Canvas);
@@ -542,8 +571,10 @@ void TForm1::page_changed() {
 }
 
 void TForm1::take_undo_snapshot() {
-  world->page_unreadable = false;  // the page as it now is will be written
   world->ports.main_window->refresh_selection_manager();
+  // What is built during a run is thrown away at 停止: no undo step.
+  if (world->run_mode != 0) return;
+  world->page_unreadable = false;  // the page as it now is will be written
   undo_ring.push(*world);
   update_undo_commands();
   update_caption();
@@ -565,7 +596,6 @@ void TForm1::update_undo_commands() {
 }
 
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
-  static_layer_ready = false;
   editing = EditingState{};
   world = std::move(fresh);
   install_dialogs();
@@ -582,7 +612,7 @@ void TForm1::replace_world(std::unique_ptr<World> fresh) {
 
 void TForm1::SpeedButton4Click(TObject*) {
   if (world->run_mode != 0) {
-    ShowMessage(Translate(42, "请先停止运行！"));
+    ShowMessage(Translate(42, "运行过程中不能执行撤消和重做操作！"));
     return;
   }
   if (auto w = undo_ring.undo(*world)) replace_world(std::move(w));
@@ -591,7 +621,7 @@ void TForm1::SpeedButton4Click(TObject*) {
 
 void TForm1::SpeedButton24Click(TObject*) {
   if (world->run_mode != 0) {
-    ShowMessage(Translate(42, "请先停止运行！"));
+    ShowMessage(Translate(42, "运行过程中不能执行撤消和重做操作！"));
     return;
   }
   if (auto w = undo_ring.redo(*world)) replace_world(std::move(w));
@@ -619,24 +649,33 @@ void TForm1::sync_view_marks() {
 
 // ---- documents -------------------------------------------------------------------
 
-bool TForm1::confirm_discard() {
-  if (!world->document_modified) return true;
-  const int r =
-      ShowMessageBox(Translate(31, "当前文档已经修改，是否保存？"), Translate(0, kProductName), MB_YESNOCANCEL);
-  if (r == IDCANCEL) return false;
-  if (r == IDNO) return true;
-  S1Click(nullptr);
-  return !world->document_modified;
+bool TForm1::confirm_discard(bool opening) {
+  // Before an open the question is the warning about the experiment; New
+  // and closing ask in words of their own.
+  const AnsiString question =
+      opening ? Translate(31, "打开文件前要保存当前的实验吗？") : Translate(908, "当前文档已经修改，是否保存？");
+  const AnsiString caption = opening ? Translate(9, "警告") : Translate(0, kProductName);
+  return common::may_discard(
+      world->document_modified, question, caption,
+      [this] {
+        S1Click(nullptr);
+        return !world->document_modified;
+      },
+      opening ? MB_ICONEXCLAMATION : MB_ICONQUESTION);
 }
 
-bool TForm1::open_document(const AnsiString& path) {
+bool TForm1::open_document(const AnsiString& path, bool chosen) {
   OpenResult r = open_document_file(*world, path);
   if (!r.world) {
-    ShowMessage(r.message);
+    // A path the user chose in the open dialog is told by what failed; one
+    // from a list, a link or the command line may be gone or not a document.
+    ShowMessage(chosen ? r.message : Translate(65, "该文件不存在，或者该文件不是Tovalin文件。") + "\n" + path);
     return false;
   }
   // The whole document has read: it takes the place of the open one.
+  // The fresh world is in editing: the run controls and timers follow it.
   replace_world(std::move(r.world));
+  if (chosen && Form29) Form29->clear_board();
   // A document in the current layout is its own first undo step; an older
   // one is written in the current layout first.
   restart_undo(world->document_version == 2);
@@ -657,6 +696,11 @@ bool TForm1::save_document(const AnsiString& path) {
 
 void TForm1::SpeedButton9Click(TObject*) {
   if (!confirm_discard()) return;
+  // A playback stops, the board is wiped and a run or animation ends here:
+  // nothing of the old document comes back at 停止.
+  if (input_playback) input_playback->stop_playback();
+  if (Form29) Form29->clear_board();
+  leave_run(*world);
   plugin_start_names = "";
   editing = EditingState{};
   for (TSpeedButton* b : ToolButtons)
@@ -669,6 +713,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   sync_view_marks();
   update_caption();
   rebuild_page_tabs();
+  run_panel->sync();
   redraw_all();
 }
 
@@ -684,26 +729,24 @@ void TForm1::R1Click(TObject*) {
 
 void TForm1::open_recent(int k) {
   const std::vector<AnsiString> paths = read_recent_files(recent_file);
-  if (k >= int(paths.size()) || !confirm_discard()) return;
+  if (k >= int(paths.size()) || !confirm_discard(true)) return;
   open_document(paths[paths.size() - 1 - std::size_t(k)]);
 }
 
-AnsiString TForm1::examples_folder() {
-  return ExtractFilePath(Application->ExeName) + (lang::IsActive() ? "Examples" : "例子");
-}
+AnsiString TForm1::examples_folder() { return ProgramFolder() + (lang::IsActive() ? "Examples" : "例子"); }
 
 void TForm1::O1Click(TObject*) {
   browse_preview = false;
-  if (!confirm_discard()) return;
+  if (!confirm_discard(true)) return;
   TOpenDialog dialog(this);
   dialog.Filter = "*.jvq|*.jvq";
   dialog.InitialDir = examples_folder();
   if (!dialog.Execute()) return;
-  open_document(dialog.FileName);
+  open_document(dialog.FileName, true);
 }
 
 void TForm1::N3Click(TObject*) {
-  if (!confirm_discard()) return;
+  if (!confirm_discard(true)) return;
   TOpenDialog dialog(this);
   dialog.Filter = "*.jvq|*.jvq";
   dialog.InitialDir = examples_folder();
@@ -732,10 +775,14 @@ void TForm1::S1Click(TObject* sender) {
 void TForm1::A1Click(TObject*) {
   TSaveDialog dialog(this);
   dialog.Filter = "*.jvq|*.jvq";
+  // A name typed without ".jvq" gets it before the dialog asks about an
+  // existing file, so "circum" is asked about as "circum.jvq".
+  dialog.DefaultExt = "jvq";
+  dialog.Options << ofOverwritePrompt << ofHideReadOnly;
+  const AnsiString& current = world->page_list.current_file_name;
+  if (!current.IsEmpty()) dialog.InitialDir = ExtractFilePath(current);
   if (!dialog.Execute()) return;
-  AnsiString path = dialog.FileName;
-  if (!path.str().ends_with(".jvq") && !path.str().ends_with(".JVQ")) path = path + ".jvq";
-  save_document(path);
+  save_document(dialog.FileName);
 }
 
 void TForm1::X1Click(TObject*) { Close(); }
@@ -785,6 +832,7 @@ void TForm1::N102Click(TObject*) {
   const int style = w.current_line_style < 1 ? 1 : w.current_line_style;
   for (int i = 0; i < kLineStyleCount; ++i) LineStyleItems[i]->Checked = i + 1 == style;
   N285a->Enabled = fits_alignment(w);
+  N159->Enabled = N161->Enabled = !w.selected_list.empty();
 }
 
 void TForm1::align(int side) {
@@ -910,7 +958,9 @@ void TForm1::SpeedButton36Click(TObject*) {
 void TForm1::select_tool(int tool) {
   editing.pan_mode = 0;
   Image1->Cursor = crDefault;
-  cancel_pending(*world, editing);
+  // Only 选择 and 点 take back a construction begun: with another tool the
+  // next click completes it.
+  if (tool == TOOL_SELECT || tool == TOOL_POINT) cancel_pending(*world, editing);
   clear_selection(*world);
   editing.current_tool = tool;
   world->ports.main_window->refresh_selection_manager();
@@ -950,14 +1000,29 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     skip_next_press = false;
     return;
   }
+  // While an action button animates, a press steps or stops it and does
+  // nothing else.
+  if (press_during_animation(*world)) {
+    run_panel->sync();
+    take_undo_snapshot();
+    redraw_all();
+    return;
+  }
   editing.pointer_x = X;
   editing.pointer_y = Y;
   if (world->iteration_pick_mode == 1 && button == mbLeft) {
-    // The iteration dialog waits for image points: a press names one.
-    Base_Transfer* p = point_at(*world, X, Y);
+    // The iteration dialog waits for image points: a press names one,
+    // which is selected.
+    Dot* p = point_at(*world, X, Y);
     const auto& sources = world->iteration_sources;
-    if (p && std::find(sources.begin(), sources.end(), p) != sources.end())
+    if (p && std::find(sources.begin(), sources.end(), p) != sources.end()) {
+      if (!p->selected) {
+        p->selected = true;
+        world->selected_list.push_back(p);
+      }
       world->ports.dialogs->iteration_point_picked(p->name);
+      redraw_all();
+    }
     return;
   }
   TCanvas* canvas = Image1->Picture->Bitmap->Canvas;
@@ -970,6 +1035,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     select_press(*world, editing, canvas, true, false, X, Y);
     editing.mouse_pressed = false;
     press_target = editing.press_target;
+    if (editing.clicked) run_click_program(editing.clicked);
     world->ports.main_window->refresh_selection_manager();
     redraw_all();
     return;
@@ -986,14 +1052,15 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   }
   if (editing.current_tool == kFormulaTool || editing.current_tool == kTextTool ||
       editing.current_tool == kButtonTool || editing.current_tool == kPictureTool) {
-    if (button != mbLeft) return;
     if (editing.current_tool == kFormulaTool) place_formula(X, Y);
     else if (editing.current_tool == kTextTool) place_text(X, Y);
     else if (editing.current_tool == kButtonTool) place_button(X, Y);
     else place_picture(X, Y);
     return;
   }
-  const ToolOutcome r = tool_press(*world, editing, button == mbLeft, X, Y);
+  // The middle button acts as the left one.
+  const ToolOutcome r = tool_press(*world, editing, true, X, Y);
+  world->ports.main_window->refresh_selection_manager();
   if (r == ToolOutcome::changed) page_changed();
   else if (r != ToolOutcome::nothing) redraw_all();
 }
@@ -1023,16 +1090,11 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
                        drags_selection(*world, editing) && Image1->Picture->Bitmap->Width() > 0;
   if (editing.current_tool == TOOL_SELECT && select_drag(*world, editing, X, Y, !layered) != ToolOutcome::nothing) {
     if (layered) {
-      TBitmap* bm = Image1->Picture->Bitmap;
-      if (!static_layer_ready) {
-        cache_static_layer(*world, *static_layer, bm->Width(), bm->Height());
-        static_layer_ready = true;
-      } else {
-        update_pass(*world);
-      }
-      draw_moving_layer(*world, *static_layer, bm->Canvas);
-      if (Form29) Form29->draw_board_to(bm->Canvas);
-      Image1->Invalidate();
+      // The first step paints what does not move; every step's frame is
+      // painted at once (a later idle moment has nothing left to do).
+      if (world->static_layer_valid == 0) cache_static_layer();
+      quick_refresh();
+      world->redraw_request = 0;
     } else {
       // While the page runs, the points dragged run their move programs.
       if (world->run_mode != 0) geomsim::recalc_all(*world, true);
@@ -1063,8 +1125,18 @@ void TForm1::draw_rubber_band(int x, int y) {
 void TForm1::draw_pending_preview(int x, int y) {
   const Values& p = editing.first_point->values;
   if (p.size() < 2) return;
-  redraw_all();
   TBitmap* bm = Image1->Picture->Bitmap;
+  // The page under the preview is painted once and kept while nothing else
+  // paints the canvas; each pointer move copies it back.
+  if (pending_layer_serial != paint_serial || pending_layer->Width() != bm->Width() ||
+      pending_layer->Height() != bm->Height()) {
+    redraw_all();
+    pending_layer->SetSize(bm->Width(), bm->Height());
+    pending_layer->Canvas->Draw(0, 0, bm);
+    pending_layer_serial = paint_serial;
+  } else {
+    bm->Canvas->Draw(0, 0, pending_layer.get());
+  }
   TCanvas* c = bm->Canvas;
   const double ax = world_to_screen_x(*world, p[0]), ay = world_to_screen_y(*world, p[1]);
   const double dx = x - ax, dy = y - ay, length = std::hypot(dx, dy);
@@ -1099,8 +1171,37 @@ void TForm1::run_click_program(Base_Transfer* o) {
 }
 
 void TForm1::forget_static_layer() {
-  static_layer_ready = false;
+  world->static_layer_valid = 0;
   world->moving_list.clear();
+}
+
+void TForm1::cache_static_layer() {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (bm->Width() <= 0 || bm->Height() <= 0) return;
+  geomsim::cache_static_layer(*world, *static_layer, bm->Width(), bm->Height());
+  world->static_layer_valid = 1;
+}
+
+void TForm1::idle_redraw(bool& done) {
+  done = true;
+  if (closing || world->redraw_request != 2) return;
+  quick_refresh();
+  world->redraw_request = 0;
+}
+
+void TForm1::quick_refresh() {
+  World& w = *world;
+  w.ports.main_window->recalc_all(true);
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (w.run_mode != 0 || w.static_layer_valid == 0 || static_layer->Width() != bm->Width() ||
+      static_layer->Height() != bm->Height()) {
+    redraw_all();
+    return;
+  }
+  ++paint_serial;
+  draw_moving_layer(w, *static_layer, bm->Canvas);
+  if (Form29) Form29->draw_board_to(bm->Canvas);
+  Image1->Invalidate();
 }
 
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
@@ -1159,15 +1260,28 @@ void TForm1::Image1DblClick(TObject*) {
       redraw_all();
       return;
     case DoubleClickResult::open_document:
-      if (confirm_discard()) open_document(r.text);
+      if (confirm_discard(true)) open_document(r.text);
       return;
-    case DoubleClickResult::show_page:
+    case DoubleClickResult::show_page: {
       // A link to a page that is not in the document says so.
-      if (!page_named(*world, r.text))
+      if (!page_named(*world, r.text)) {
         ShowMessage(Translate("5", "找不到") + r.text +
                     Translate("6", "页面，可能因为用户修改了页名称或者删除了该页面！"));
+        redraw_all();
+        return;
+      }
+      // During a run the run stops first (its document comes back), then
+      // the page of that name is shown with its tab down.
+      if (world->run_mode != 0) run_panel->SpeedButton20Click(nullptr);
+      const auto& pages = world->page_list.pages;
+      for (std::size_t k = 0; k < pages.size(); ++k)
+        if (pages[k] && pages[k]->Count() > 0 && pages[k]->Strings(0) == r.text) {
+          TabControl1Change(int(k) + 1);
+          break;
+        }
       redraw_all();
       return;
+    }
   }
 }
 
@@ -1192,7 +1306,7 @@ void TForm1::open_link(const AnsiString& address) {
 // ---- construction commands ---------------------------------------------------
 
 void TForm1::construction_command(int (*command)(World&)) {
-  if (world->run_mode != 0) return;
+  // While the page runs the teacher may build too; 停止 throws it away.
   if (command(*world) > 0) page_changed();
 }
 
@@ -1202,7 +1316,6 @@ void TForm1::N47Click(TObject*) { construction_command(construct_parallel); }
 void TForm1::N49Click(TObject*) { construction_command(construct_intersection); }
 
 void TForm1::N80Click(TObject*) {
-  if (world->run_mode != 0) return;
   const int made = construct_arc_three_points(*world);
   if (made == kCollinear) ShowMessage(Translate(16, "三点一线，不能构造圆弧！"));
   else if (made > 0) page_changed();
@@ -1210,7 +1323,6 @@ void TForm1::N80Click(TObject*) {
 
 void TForm1::N82Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0) return;
   w.parent_list.clear();
   FormulaRequest q;
   q.kind = FormulaRequest::CALCULATION;
@@ -1221,14 +1333,12 @@ void TForm1::N82Click(TObject*) {
 
 void TForm1::measure(Measure command) {
   const int kind = measurement_kind(*world, command);
-  if (world->run_mode != 0) return;
   if (add_measurement(*world, kind, Image1->Height)) page_changed();
 }
 
 // ---- edit and display commands ------------------------------------------------
 
 void TForm1::D1Click(TObject*) {
-  if (world->run_mode != 0) return;
   cancel_pending(*world, editing);
   if (delete_selection(*world) > 0) page_changed();
 }
@@ -1283,19 +1393,19 @@ void TForm1::N125Click(TObject*) {
 // document modified.
 
 void TForm1::N83Click(TObject*) {
-  if (world->run_mode == 0 && fill_area(*world) > 0) page_changed();
+  if (fill_area(*world) > 0) page_changed();
 }
 
 void TForm1::N85Click(TObject*) {
-  if (world->run_mode == 0 && fill_arc(*world, false) > 0) page_changed();
+  if (fill_arc(*world, false) > 0) page_changed();
 }
 
 void TForm1::N86Click(TObject*) {
-  if (world->run_mode == 0 && fill_arc(*world, true) > 0) page_changed();
+  if (fill_arc(*world, true) > 0) page_changed();
 }
 
 void TForm1::derived_curve(bool integral) {
-  if (world->run_mode == 0 && derive_curve(*world, integral, Image1->Height)) {
+  if (derive_curve(*world, integral, Image1->Height)) {
     world->ports.main_window->refresh_selection_manager();
     page_changed();
   }
@@ -1303,7 +1413,7 @@ void TForm1::derived_curve(bool integral) {
 
 void TForm1::N19Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0 || !fits_iteration(w)) return;
+  if (!fits_iteration(w)) return;
   w.iteration_starts = w.selected_list;
   w.iteration_images.clear();
   w.iteration_work_list.clear();
@@ -1316,7 +1426,7 @@ void TForm1::N19Click(TObject*) {
 }
 
 void TForm1::N87Click(TObject*) {
-  if (world->run_mode == 0 && fill_curve(*world) > 0) page_changed();
+  if (fill_curve(*world) > 0) page_changed();
 }
 
 // ---- dialogs ---------------------------------------------------------------------------
@@ -1347,12 +1457,15 @@ void TForm1::N121Click(TObject*) { world->ports.dialogs->construction_steps(*wor
 void TForm1::N164Click(TObject*) {
   World& w = *world;
   if (w.run_mode != 0) {
-    ShowMessage(Translate(42, "请先停止运行！"));
+    ShowMessage(Translate(911, "请先停止运行！"));
     return;
   }
   cancel_pending(w, editing);
   clear_selection(w);
   store_current_page(w);
+  // A page added there is this window's start-up page on the canvas shown.
+  dialog_forms->blank_page_width = Image1->Width;
+  dialog_forms->blank_page_height = Image1->Height;
   const bool changed = w.ports.dialogs->page_setup(w);
   if (changed) {
     // The current page may be another block now (renamed, moved, deleted).
@@ -1401,14 +1514,22 @@ void TForm1::N168Click(TObject*) {
 
 // ---- help -----------------------------------------------------------------------------
 
+namespace {
+
+// A page beside the program opened by the desktop, or a message why not.
+void open_beside_program(const AnsiString& file) {
+  common::HelpPageTexts texts;
+  texts.missing = Translate(912, texts.missing.c_str());
+  texts.no_viewer = Translate(913, texts.no_viewer.c_str());
+  common::OpenHelpPage(file, Translate(0, kProductName), texts);
+}
+
+}  // namespace
+
+void TForm1::N275Click(TObject*) { open_beside_program(ProgramFolder() + "升级记录.txt"); }
+
 void TForm1::H2Click(TObject*) {
-  const AnsiString dir = ExtractFileDir(Application->ExeName);
-  const AnsiString file = lang::IsActive() ? dir + "/Manual of Tovalin.doc" : dir + "/help/index.htm";
-  if (!FileExists(file)) {
-    ShowMessage(Translate(901, "找不到帮助文件：") + file);
-    return;
-  }
-  ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  open_beside_program(ProgramFolder() + (lang::IsActive() ? "Manual of Tovalin.doc" : "help/index.htm"));
 }
 
 void TForm1::A2Click(TObject*) { world->ports.dialogs->about_box(); }
