@@ -59,5 +59,13 @@ TEST_F(MainWindowShortcutsTest, CopyAndPasteByKeysAfterTheEditMenuShowedThemDisa
   EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{last()}));
 }
 
+TEST_F(MainWindowShortcutsTest, OnlyTheCommandsLeftEmptyOnPurposeHaveNoHandler) {
+  std::vector<std::string> names;
+  for (const AnsiString& n : seam::CommandsWithoutHandler(f)) names.push_back(n.str());
+  // 自动按钮 > 恢复原状 stands in the menu hidden and does nothing (the
+  // program never gave it a function); everything else has its handler.
+  EXPECT_EQ(names, (std::vector<std::string>{"N143"}));
+}
+
 }  // namespace
 }  // namespace geomsim
