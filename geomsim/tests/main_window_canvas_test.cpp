@@ -184,7 +184,7 @@ TEST_F(MainWindowCanvasTest, WhatIsBuiltDuringARunGoesAtStopWithoutAnUndoStep) {
   EXPECT_EQ(objects(), with_segment + 2);
   EXPECT_EQ(static_cast<Dot*>(last())->type, DOT_MIDPOINT);
   seam::MouseClick(f->Image1, 5, 5);  // the empty canvas clears the selection
-  click(2, -1);                        // the segment
+  click(2, -1);                       // the segment
   ASSERT_EQ(selection(), (BASE_Transfer_LIST{segment}));
   open_and_choose(item("N22"));  // 度量 > 长度
   EXPECT_EQ(last()->type_code, TYPE_LABELS);

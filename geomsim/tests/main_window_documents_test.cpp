@@ -19,7 +19,9 @@
 namespace geomsim {
 namespace {
 
-bool contains(const AnsiString& text, const AnsiString& part) { return text.str().find(part.str()) != std::string::npos; }
+bool contains(const AnsiString& text, const AnsiString& part) {
+  return text.str().find(part.str()) != std::string::npos;
+}
 
 class MainWindowDocumentsTest : public MainWindowFixture {
 protected:
