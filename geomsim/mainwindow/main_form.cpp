@@ -425,7 +425,7 @@ void TForm1::BuildToolBar() {
   };
   auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
     TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
-    b->SetBounds(0, 0, 34, 26);  // two characters; wider captions set their own
+    b->SetBounds(0, 0, 30, 26);  // two characters; wider captions set their own
     return b;
   };
   button("SpeedButton9", "新建", [this](TObject* s) { SpeedButton9Click(s); });
@@ -454,7 +454,7 @@ void TForm1::BuildToolBarEnd() {
   };
   auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
     TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
-    b->SetBounds(0, 0, 34, 26);  // two characters; wider captions set their own
+    b->SetBounds(0, 0, 30, 26);  // two characters; wider captions set their own
     return b;
   };
   sep();
@@ -474,7 +474,7 @@ void TForm1::BuildToolBarEnd() {
   Panel1 = new TPanel(this);
   Panel1->Name = "Panel1";
   Panel1->BevelOuter = bvNone;
-  Panel1->SetBounds(0, 0, kClockWidth + 2 * 34, 26);
+  Panel1->SetBounds(0, 0, kClockWidth + 2 * 30, 26);
   Panel1->Parent = ToolBar1;
   TLabel* clock = run_panel->Label1;
   clock->Parent = Panel1;
@@ -486,10 +486,10 @@ void TForm1::BuildToolBarEnd() {
   clock->Font->Color = clNavy;
   for (auto [name, caption, left, click] :
        {std::tuple{"SpeedButton35", "放大", kClockWidth, TNotifyEvent([this](TObject* s) { SpeedButton35Click(s); })},
-        std::tuple{"SpeedButton36", "缩小", kClockWidth + 34,
+        std::tuple{"SpeedButton36", "缩小", kClockWidth + 30,
                    TNotifyEvent([this](TObject* s) { SpeedButton36Click(s); })}}) {
     TSpeedButton* b = ToolButton(Panel1, name, caption, click);
-    b->SetBounds(left, 0, 34, 26);
+    b->SetBounds(left, 0, 30, 26);
   }
 }
 

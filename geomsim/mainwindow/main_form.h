@@ -76,7 +76,7 @@ public:
   TToolBar* ToolBar1;
   // At the bar's end: the clock label (RunPanel::Label1), 放大 and 缩小.
   TPanel* Panel1 = nullptr;
-  static constexpr int kClockWidth = 124;      // "t:1000.000" in the clock's font
+  static constexpr int kClockWidth = 112;      // "t:100.000" in the clock's font
   TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo
   TPanel* Panel3;                              // the tool box
   // The tool box's buttons by tool: 选择, 点, 线段, 射线, 直线, 圆, 标签, 公式,

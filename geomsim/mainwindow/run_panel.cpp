@@ -41,7 +41,7 @@ void RunPanel::build_tool_bar() {
     b->Caption = caption;
     b->Parent = form_.ToolBar1;
     // Wide enough for the caption, so that the whole bar fits 1024 pixels.
-    b->SetBounds(0, 0, AnsiString(caption).Length() > 4 ? 52 : 34, 26);
+    b->SetBounds(0, 0, AnsiString(caption).Length() > 4 ? 50 : 30, 26);
     b->OnClick = std::move(click);
     return b;
   };
