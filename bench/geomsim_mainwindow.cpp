@@ -4,7 +4,9 @@
 //    move: drag_by, the recompute pass, the picture of the unmoving objects
 //    made at the first step, the objects that move drawn over it): 1/8 tick;
 //  - one undo snapshot of the document (push_undo_snapshot): 1/2 tick;
-//  - opening a saved document of that page (load, read, repaint): 2 ticks.
+//  - the pointer move of a pending 线段 (its preview over the page): 1/4 tick;
+//  - 打开 of a saved document of that page through its dialog (load, read,
+//    repaint) and 保存 of it: 2 ticks each.
 // The program ends with each goal and the share of the tick measured.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -20,7 +22,9 @@
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/ports/main_window.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/sysutils.h"
 
 namespace {
@@ -112,24 +116,70 @@ void BM_UndoSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
 
+TMenuItem* menu_item(TMenuItem* parent, const char* name) {
+  for (int i = 0; i < parent->GetCount(); ++i) {
+    TMenuItem* it = parent->Items(i);
+    if (it->Name == AnsiString(name)) return it;
+    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
+  }
+  return nullptr;
+}
+
+void BM_PendingSegmentMove(benchmark::State& state) {
+  Window win;
+  TForm1* f = win.f;
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  // The first click on an empty corner of the canvas, then the pointer moves.
+  seam::MouseClick(f->Image1, 30, 30);
+  if (!f->editing.construction_pending) {
+    state.SkipWithError("the segment is not pending");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    seam::MouseMove(f->Image1, 200 + (step++ % 2 == 0 ? 2 : 1), 200);
+    seam::ProcessEvents();
+  }
+  state.counters["objects"] = double(f->world->object_list.size());
+}
+BENCHMARK(BM_PendingSegmentMove)->Unit(benchmark::kMillisecond);
+
 void BM_OpenDocument(benchmark::State& state) {
   Window win(false);
   const AnsiString& path = big_document();
+  TMenuItem* open = menu_item(win.f->MainMenu1->Items, "O1");
+  seam::DialogResponder dialogs;
   for (auto _ : state) {
-    if (!win.f->open_document(path)) state.SkipWithError("the document did not open");
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(open);
     seam::ProcessEvents();
+    if (win.f->world->page_list.current_file_name != path) state.SkipWithError("the document did not open");
   }
   state.counters["objects"] = double(win.f->world->object_list.size());
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDocument(benchmark::State& state) {
+  Window win;
+  TMenuItem* save = menu_item(win.f->MainMenu1->Items, "S1");
+  for (auto _ : state) {
+    seam::ChooseMenuItem(save);
+    if (win.f->world->document_modified) state.SkipWithError("the document was not saved");
+  }
+  state.counters["objects"] = double(win.f->world->object_list.size());
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
 // The tick shares, then each goal against the share measured.
 class GoalReporter : public TickShareReporter {
 public:
   void Finalize() override {
     TickShareReporter::Finalize();
-    static const std::map<std::string, double> goals = {
-        {"BM_DragFreePoint", 1.0 / 8}, {"BM_UndoSnapshot", 1.0 / 2}, {"BM_OpenDocument", 2.0}};
+    static const std::map<std::string, double> goals = {{"BM_DragFreePoint", 1.0 / 8},
+                                                        {"BM_UndoSnapshot", 1.0 / 2},
+                                                        {"BM_PendingSegmentMove", 1.0 / 4},
+                                                        {"BM_OpenDocument", 2.0},
+                                                        {"BM_SaveDocument", 2.0}};
     for (const auto& [name, goal] : goals) {
       const auto it = best.find(name);
       if (it == best.end()) continue;

@@ -9,8 +9,8 @@ namespace common {
 
 // True when the document may go: it was not modified, the user chose not to
 // save, or chose to save and `save` reports the document saved. False on
-// cancel and on a save that did not happen.
+// cancel and on a save that did not happen. `icon`: the box's MB_ICON* flag.
 bool may_discard(bool modified, const AnsiString& question, const AnsiString& caption,
-                 const std::function<bool()>& save);
+                 const std::function<bool()>& save, int icon = 0x20 /* MB_ICONQUESTION */);
 
 }  // namespace common

@@ -1,5 +1,6 @@
 // The mathematics laboratory's entry point.
 #include "geomsim/mainwindow/main_form.h"
+#include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/command_line.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   try {
     Application->CreateForm(geomsim::Form1);
     if (argc > 1 && !geomsim::set_command_line(CommandLinePath(argv[1]).c_str()))
-      ShowMessage("The path of the document is too long.");
+      ShowMessage(Translate(907, "文档的路径太长，不能打开。"));
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();

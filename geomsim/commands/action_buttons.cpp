@@ -223,8 +223,10 @@ Base_Transfer* make_custom_button(World& w, const ButtonRequest& q, int x, int y
 
 bool button_timer_tick(World& w, int canvas_width, int canvas_height) {
   Base_Transfer* b = w.active_button;
-  const bool on_page = b && b->type_code == TYPE_ACTIVE_BUTTON &&
-                       std::find(w.object_list.begin(), w.object_list.end(), b) != w.object_list.end();
+  // The button is looked up on the page before it is touched: New or a page
+  // change may have destroyed it while the timer ran.
+  const bool on_page = b && std::find(w.object_list.begin(), w.object_list.end(), b) != w.object_list.end() &&
+                       b->type_code == TYPE_ACTIVE_BUTTON;
   bool over = true;
   if (on_page) {
     w.animation_running = true;

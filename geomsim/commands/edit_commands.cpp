@@ -14,12 +14,11 @@ int delete_selection(World& w) {
 
 int hide_selection(World& w) {
   int n = 0;
+  // They stay selected, so that a 显示/隐藏 button can be made of them next.
   for (Base_Transfer* o : w.selected_list) {
     n += o->visible ? 1 : 0;
     o->visible = false;
-    o->selected = false;
   }
-  w.selected_list.clear();
   return n;
 }
 

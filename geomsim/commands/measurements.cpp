@@ -121,8 +121,7 @@ Base_Transfer* add_measurement(World& w, int kind, int canvas_height) {
   v->v_unit = unit;
   w.object_list.push_back(v);
   auto* label = new Labels(w, next_label_position(w, canvas_height), "", LABEL_MEASUREMENT);
-  ++w.name_counters.label_counter;
-  label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
+  label->name = new_label_name(w);
   label->parents = {v};
   *label->font = w.text_font;
   w.selected_list[0]->moving = true;
@@ -150,8 +149,7 @@ Base_Transfer* add_calculation(World& w, const AnsiString& text, const std::vect
   }
   w.object_list.push_back(v);
   auto* label = new Labels(w, next_label_position(w, canvas_height), "", LABEL_CALCULATION);
-  ++w.name_counters.label_counter;
-  label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
+  label->name = new_label_name(w);
   label->parents = {v};
   *label->font = w.text_font;
   if (!v->parents.empty()) {

@@ -38,10 +38,7 @@ void get_font_fields(const TFont& font, Request& q) {
   q.font_underline = font.Style.Contains(fsUnderline);
 }
 
-AnsiString next_label_name(World& w) {
-  ++w.name_counters.label_counter;
-  return Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
-}
+AnsiString next_label_name(World& w) { return new_label_name(w); }
 
 // Appends a label and lets the update pass place it.
 void append_label(World& w, Labels* label) {
@@ -115,8 +112,7 @@ bool place_picture(World& w, int x, int y, AnsiString& message) {
     message = AnsiString(e.Message());
     return false;
   }
-  ++w.name_counters.picture_counter;
-  picture->name = Translate(459, "图片") + IntToStr(w.name_counters.picture_counter);
+  picture->name = new_picture_name(w);
   picture->values = Values{double(x), double(y)};
   picture->draggable = true;
   Photograph* p = picture.release();

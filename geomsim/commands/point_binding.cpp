@@ -129,21 +129,13 @@ namespace {
 
 // The curve's name, its text label and the common tail of both commands.
 Base_Transfer* add_traced_curve(World& w, Other_Curve* c, const AnsiString& label_text, int canvas_height) {
-  for (;;) {
-    ++w.name_counters.other_curve_counter;
-    c->name = Translate(467, "其他函数") + IntToStr(w.name_counters.other_curve_counter);
-    if (!find_by_name(w.object_list, c->name)) break;
-  }
+  c->name = new_other_curve_name(w);
   c->color = w.current_colour;
   c->draw_style = w.current_line_style;
   c->text = label_text;
   w.object_list.push_back(c);
   auto* label = new Labels(w, next_label_position(w, canvas_height), label_text, LABEL_TEXT);
-  for (;;) {
-    ++w.name_counters.label_counter;
-    label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
-    if (!find_by_name(w.object_list, label->name)) break;
-  }
+  label->name = new_label_name(w);
   label->parents = {c};
   *label->font = w.text_font;
   w.object_list.push_back(label);

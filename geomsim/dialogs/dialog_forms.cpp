@@ -348,7 +348,7 @@ bool DialogForms::page_setup(World& w) {
   // variables and the start-up settings.
   World blank;
   blank.ports = w.ports;
-  reset_to_blank_page(blank, 800, 600);
+  reset_to_blank_page(blank, blank_page_width, blank_page_height);
   pages_->prepare_open(w, *blank.page_list.pages.front());
   pages_->ShowModal();
   return pages_->changed;
@@ -475,7 +475,7 @@ void DialogForms::background(BackgroundRequest& q) {
 }
 
 void DialogForms::feedback() {
-  feedback_->load(ExtractFilePath(Application->ExeName) + "feedback.ini");
+  feedback_->load(ProgramFolder() + "feedback.ini");
   feedback_->ShowModal();
 }
 

@@ -94,6 +94,8 @@ public:
   void hidden_objects(World& w) override;
   void construction_steps(World& w) override;
   bool page_setup(World& w) override;
+  // The canvas a page added by the page set-up is centred on.
+  int blank_page_width = 800, blank_page_height = 600;
   bool open_iteration(World& w) override;
   bool open_iteration_edit(World& w, Base_Transfer& process) override;
   void iteration_point_picked(const AnsiString& name) override;

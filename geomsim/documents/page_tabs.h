@@ -19,6 +19,9 @@ std::vector<AnsiString> page_tab_captions(const World& w);
 // A block that no longer reads leaves the page empty and its block as it
 // was (a later switch away writes nothing over it).
 bool switch_to_page(World& w, int page);
+// Ends an action button's animation before its page goes (both switches
+// do it): Timer2 off, no button animating.
+void stop_page_animation(World& w);
 
 }  // namespace geomsim
 

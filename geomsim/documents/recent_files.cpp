@@ -5,6 +5,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/vcl/stringlist.h"
 
 namespace geomsim {
@@ -14,7 +16,9 @@ AnsiString recent_list_file() {
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = x;
   else if (const char* h = std::getenv("HOME"); h && *h) dir = std::filesystem::path(h) / ".config";
   else return AnsiString();
-  return AnsiString((dir / "geomsim" / "savehfile.txt").string());
+  // The environment gives the folder in the system's text; the program's
+  // paths are GBK.
+  return Utf8ToGbk((dir / "geomsim" / "savehfile.txt").string());
 }
 
 std::vector<AnsiString> read_recent_files(const AnsiString& list_file) {
@@ -40,7 +44,7 @@ void add_recent_file(const AnsiString& list_file, const AnsiString& path) {
   TStringList lines;
   for (const AnsiString& p : paths) lines.Add(p);
   try {
-    std::filesystem::create_directories(std::filesystem::path(list_file.str()).parent_path());
+    ForceDirectories(ExtractFileDir(list_file));
     lines.SaveToFile(list_file);
   } catch (const std::exception&) {
     // The list is a convenience: a settings folder that cannot be written

@@ -30,6 +30,9 @@ struct EditingState {
   bool construction_pending = false;
   Dot* first_point = nullptr;
   bool first_point_made = false;
+  // The tool that began it: another two-click tool chosen meanwhile
+  // completes what was begun.
+  int pending_tool = TOOL_SELECT;
   // The select tool: the selection moved since the press.
   bool drag_moved = false;
   // The move button: 0 off, 1 armed, 2 a pan drag is on; the pointer at the
@@ -53,8 +56,8 @@ struct EditingState {
   Base_Transfer* clicked = nullptr;
 };
 
-// A release within this many pixels of the press (in x and in y) leaves a
-// two-click construction pending.
+// A release within this many pixels of the first point (in x and in y)
+// leaves a two-click construction pending.
 inline constexpr double kClickSlack = 3.0;
 
 // "A".."Z" for 1..26, otherwise the decimal digits.
@@ -67,11 +70,15 @@ AnsiString new_point_name(World& w);
 AnsiString new_line_name(World& w);
 AnsiString new_circle_name(World& w);
 AnsiString new_object_name(World& w);
-// "填充1", "填充2", … for filled areas.
+// "填充1", "填充2", … for filled areas; "标签1" … for labels, "图片1" … for
+// pictures, "其他函数1" … for other curves.
 AnsiString new_fill_name(World& w);
+AnsiString new_label_name(World& w);
+AnsiString new_picture_name(World& w);
+AnsiString new_other_curve_name(World& w);
 
-// The visible point under the canvas pixel (x, y), or nullptr (the last one
-// made wins).
+// The visible point under the canvas pixel (x, y), or nullptr (the first in
+// page order wins).
 Dot* point_at(World& w, int x, int y);
 
 // What a mouse event did to the page.

@@ -131,8 +131,7 @@ void TForm1::PopupMenu1Popup(TObject*) {
 }
 
 void TForm1::N60Click(TObject*) {
-  const bool idle = world->run_mode == 0;
-  for (const auto& [it, fits] : popup_builds_) it->Visible = idle && fits(*world);
+  for (const auto& [it, fits] : popup_builds_) it->Visible = fits(*world);
   N183->Visible = N197->Visible = N198->Visible = N203->Visible = true;
 }
 

@@ -63,7 +63,6 @@ void TForm1::N55Click(TObject*) {
 }
 
 void TForm1::N57Click(TObject*) {
-  if (world->run_mode != 0) return;
   cancel_pending(*world, editing);
   // The paste is a change of the document: undoable, and asked about
   // before unsaved work is dropped.
@@ -71,7 +70,6 @@ void TForm1::N57Click(TObject*) {
 }
 
 void TForm1::T1Click(TObject* sender) {
-  if (world->run_mode != 0) return;
   N55Click(sender);
   D1Click(sender);
 }

@@ -10,7 +10,6 @@ namespace geomsim {
 
 void TForm1::SpeedButton18Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0) return;
   select_tool(TOOL_SELECT);
   // The editor's check leaves exactly the variables the text names.
   w.parent_list.clear();
@@ -25,7 +24,6 @@ void TForm1::SpeedButton18Click(TObject*) {
 
 void TForm1::SpeedButton19Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0) return;
   select_tool(TOOL_SELECT);
   w.parent_list.clear();
   OtherCurveRequest q = fresh_other_curve_request(w.ports.locale->decimal_separator_kind());

@@ -68,12 +68,16 @@ public:
   TMenuItem *N83, *N85, *N86, *N87, *N179;      // the fills, scan for intersections
   TMenuItem* N278;                              // 数学工具
   TMenuItem* N102;                              // 显示
+  TMenuItem *N159 = nullptr, *N161 = nullptr;   // 显示标签, 隐藏标签 of the selection
   TMenuItem *N97, *N285a;                       // coordinate kinds, 对齐
   TMenuItem* LineStyleItems[7] = {};            // 显示 > 线型, 细线 … 点划线
   TPopupMenu *LineStylePopupMenu1, *DotStylePopupMenu;
   TSpeedButton *SpeedButton25, *SpeedButton26, *SpeedButton30;  // colour, line style, dot style
   TToolBar* ToolBar1;
-  TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo (not yet offered)
+  // At the bar's end: the clock label (RunPanel::Label1), 放大 and 缩小.
+  TPanel* Panel1 = nullptr;
+  static constexpr int kClockWidth = 112;      // "t:100.000" in the clock's font
+  TSpeedButton *SpeedButton4, *SpeedButton24;  // undo, redo
   TPanel* Panel3;                              // the tool box
   // The tool box's buttons by tool: 选择, 点, 线段, 射线, 直线, 圆, 标签, 公式,
   // 图片; then 画板 and 移动, which choose no tool.
@@ -122,9 +126,24 @@ public:
   Base_Transfer* press_target = nullptr;
   // The picture of what does not move while the selection is dragged
   // (geomsim/view); every press and release makes the next drag paint it anew.
+  // World::static_layer_valid says whether it and World::moving_list are
+  // current; an action button's animation uses the same picture.
   std::unique_ptr<TBitmap> static_layer = std::make_unique<TBitmap>();
-  bool static_layer_ready = false;
   void forget_static_layer();
+  // The page under a pending construction's preview, as painted when the
+  // canvas's paint count (`paint_serial`, one more at every repaint) was
+  // `pending_layer_serial`.
+  std::unique_ptr<TBitmap> pending_layer = std::make_unique<TBitmap>();
+  unsigned long paint_serial = 0, pending_layer_serial = ~0ul;
+  // Paints the picture of what does not move and collects what moves.
+  void cache_static_layer();
+  // The application's idle handler: a frame due (World::redraw_request 2)
+  // is painted by quick_refresh and the request cleared; always done, so
+  // an idle window waits for the next message.
+  void idle_redraw(bool& done);
+  // The page recomputed with its events, then painted: in editing the
+  // cached picture with the moving objects over it, while running whole.
+  void quick_refresh();
 
   // ---- commands
   void SpeedButton9Click(TObject* sender);   // new
@@ -218,6 +237,7 @@ public:
   void N166Click(TObject* sender);       // the selection manager
   void N167Click(TObject* sender);       // the hidden-object manager
   void H2Click(TObject* sender);         // help
+  void N275Click(TObject* sender);       // the upgrade log beside the program
   void A2Click(TObject* sender);         // about
   void N283Click(TObject* sender);       // constants list
   void N284Click(TObject* sender);       // theorems and laws
@@ -257,11 +277,14 @@ public:
   void open_link(const AnsiString& address);
   static bool page_named(const World& w, const AnsiString& name);
   // Opens a document; a refused one is reported and the open page stays.
-  bool open_document(const AnsiString& path);
+  // `chosen`: from the open dialog, which also clears the drawing board and
+  // puts the run controls back to editing.
+  bool open_document(const AnsiString& path, bool chosen = false);
   // Saves to path; false (and a message naming it) when it cannot be written.
   bool save_document(const AnsiString& path);
-  // Asks whether to save unsaved work (message 31); false means cancel.
-  bool confirm_discard();
+  // Asks whether to save unsaved work (before an open: message 31, a
+  // warning); false means cancel.
+  bool confirm_discard(bool opening = false);
   // 程序: variables a program reads and writes (X, Y, visibility of the one
   // selected object), and the editor on the selected object's move (1) or
   // click (2) program or on the clock program (program_handlers.cpp).

@@ -3,6 +3,7 @@
 // one page shows no strip.
 #include "geomsim/documents/page_tabs.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/ports/main_window.h"
 #include "platform/vcl/sysutils.h"
 
@@ -50,6 +51,7 @@ void TForm1::TabControl1Change(int page) {
     editing = EditingState{};
     press_target = nullptr;
     w.ports.main_window->refresh_selection_manager();
+    run_panel->sync();
     sync_view_marks();
     update_caption();
     redraw_all();

@@ -22,7 +22,7 @@
 
 namespace geomsim {
 
-AnsiString TForm1::plugin_folder() { return ExtractFilePath(Application->ExeName) + kPluginFolder; }
+AnsiString TForm1::plugin_folder() { return ProgramFolder() + kPluginFolder; }
 
 void TForm1::BuildPluginCommands() {
   // Into 文件, before the separator above 退出.
@@ -71,7 +71,6 @@ void TForm1::N130Click(TObject*) {
 
 void TForm1::SpeedButton23Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0) return;
   PluginChooserRequest q;
   q.folder = plugin_folder();
   w.ports.dialogs->plugin_chooser(w, q);

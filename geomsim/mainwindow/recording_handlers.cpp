@@ -1,5 +1,5 @@
-// The File menu's items hidden at start-up: the courseware export and the
-// input recordings, placed before 退出; and 显示 > 字体.
+// The File menu's courseware export and input recordings, placed before
+// 退出 and offered from the start; and 显示 > 字体.
 #include <exception>
 #include <utility>
 
@@ -44,11 +44,7 @@ void TForm1::BuildFileMenuExtras() {
     file->Insert(at++, item);
     return item;
   };
-  auto separator = [&](const char* name) {
-    TMenuItem* s = add(name, "-", {});
-    s->Visible = false;
-    file_extra_separators.push_back(s);
-  };
+  auto separator = [&](const char* name) { file_extra_separators.push_back(add(name, "-", {})); };
   separator("N261a");
   SaveNet1 = add("SaveNet1", "输出为网络课件...", [this](TObject* s) { SaveNet1Click(s); });
   separator("N262a");
@@ -56,7 +52,6 @@ void TForm1::BuildFileMenuExtras() {
   N264 = add("N264", "结束录制", [this](TObject* s) { N264Click(s); });
   N265 = add("N265", "打开录制文件...", [this](TObject* s) { N265Click(s); });
   separator("N266a");
-  for (TMenuItem* i : {SaveNet1, N263, N264, N265}) i->Visible = false;
   N264->Enabled = false;
 
   // 显示 > 字体 follows 线型.

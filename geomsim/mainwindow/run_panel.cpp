@@ -24,13 +24,9 @@ RunPanel::RunPanel(TForm1& form) : form_(form) {
   Timer2->Enabled = false;
   Timer2->OnTimer = [this](TObject*) {
     TBitmap* bm = form_.Image1->Picture->Bitmap;
+    // A step asks for its frame (World::redraw_request); the window's idle
+    // handler paints it over the cached picture of what does not move.
     if (!button_timer_tick(*form_.world, bm->Width(), bm->Height())) sync();
-    // The frame of the step; the window has no idle repaint of its own yet.
-    if (form_.world->redraw_request == 2) {
-      update_pass(*form_.world);
-      form_.redraw_all();
-      form_.world->redraw_request = 0;
-    }
   };
   set_pause_caption(*form_.world, N257->Caption);
   sync();
@@ -45,7 +41,7 @@ void RunPanel::build_tool_bar() {
     b->Caption = caption;
     b->Parent = form_.ToolBar1;
     // Wide enough for the caption, so that the whole bar fits 1024 pixels.
-    b->SetBounds(0, 0, AnsiString(caption).Length() > 4 ? 52 : 34, 26);
+    b->SetBounds(0, 0, AnsiString(caption).Length() > 4 ? 50 : 30, 26);
     b->OnClick = std::move(click);
     return b;
   };
@@ -244,6 +240,7 @@ void RunPanel::N149Click(TObject*) {
 void RunPanel::recalc_all(bool run_events) { geomsim::recalc_all(*form_.world, run_events); }
 void RunPanel::recalc_after_script() { geomsim::recalc_after_script(*form_.world); }
 void RunPanel::redraw_all() { form_.redraw_all(); }
+void RunPanel::cache_static_layer() { form_.cache_static_layer(); }
 
 void RunPanel::push_undo_snapshot() {
   if (form_.world->run_mode != 0) return;

@@ -46,6 +46,7 @@ public:
   void recalc_all(bool run_events) override;
   void recalc_after_script() override;
   void redraw_all() override;
+  void cache_static_layer() override;
   void push_undo_snapshot() override;
   // The selection manager, when it is open, lists the selection anew.
   void refresh_selection_manager() override;

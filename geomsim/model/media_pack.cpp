@@ -1,10 +1,10 @@
 #include "geomsim/model/media_pack.h"
 
-#include <fstream>
-#include <iterator>
 #include "geomsim/model/record_lines.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/exceptions.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 
 namespace geomsim {
@@ -41,13 +41,11 @@ void pack_media_bytes(const Bytes& bytes, const AnsiString& kind, TStringList* l
 }
 
 void pack_media_file(const AnsiString& path, const AnsiString& kind, TStringList* list) {
-  std::ifstream in(path.str(), std::ios::binary);
   Bytes bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    ShowMessage(Translate(421, "保存资源文件时数据错误."));
-    bytes.clear();
-  }
+  try {
+    const std::string read = ReadFileBytes(path);
+    bytes.assign(read.begin(), read.end());
+  } catch (const Exception&) { ShowMessage(Translate(421, "保存资源文件时数据错误.")); }
   pack_media_bytes(bytes, kind, list);
 }
 

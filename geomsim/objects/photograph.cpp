@@ -1,12 +1,11 @@
 #include "geomsim/objects/photograph.h"
 
-#include <fstream>
-#include <iterator>
 #include "geomsim/model/record_lines.h"
 #include "geomsim/objects/drawing.h"
 #include "geomsim/objects/region_fill.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/fileutils.h"
 
 namespace geomsim {
 
@@ -86,11 +85,13 @@ bool Photograph::set_picture_bytes(const Bytes& bytes) {
 }
 
 void Photograph::load_picture() {
-  std::ifstream in(connect_file_name.str(), std::ios::binary);
-  if (!in) throw EFOpenError("Cannot open file \"" + connect_file_name.str() + "\"");
-  const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string read;
+  try {
+    read = ReadFileBytes(connect_file_name);
+  } catch (const Exception&) { throw EFOpenError((Translate(905, "不能打开图片文件：") + connect_file_name).str()); }
+  const Bytes bytes(read.begin(), read.end());
   if (!set_picture_bytes(bytes))
-    throw EInvalidGraphic("\"" + connect_file_name.str() + "\" is not a picture of its kind");
+    throw EInvalidGraphic((Translate(906, "该文件不是图片文件：") + connect_file_name).str());
   if (type != 0) {
     width = jpeg_image->Width();
     height = jpeg_image->Height();

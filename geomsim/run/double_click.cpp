@@ -1,5 +1,7 @@
 #include "geomsim/run/double_click.h"
 
+#include <algorithm>
+
 #include "geomsim/commands/construction_commands.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
@@ -47,6 +49,49 @@ void end_all(Active_Button* b) {
   for (Base_Transfer* p : b->parents)
     if (auto* m = dynamic_cast<Active_Button*>(p)) m->end_move = true;
 }
+
+void stop_animation(World& w) {
+  w.run_controls.button_timer_enabled = false;
+  w.animation_running = false;
+  w.static_layer_valid = 0;
+}
+
+}  // namespace
+
+bool press_during_animation(World& w) {
+  if (!w.animation_running) return false;
+  auto* b = dynamic_cast<Active_Button*>(w.active_button);
+  const bool on_page =
+      b && std::find(w.object_list.begin(), w.object_list.end(), w.active_button) != w.object_list.end();
+  if (!on_page) {
+    stop_animation(w);
+    w.active_button = nullptr;
+    return true;
+  }
+  if (b->type == BUTTON_GROUP) {
+    int n = b->move_num;
+    if (n >= 0 && std::size_t(n) < b->parents.size())
+      if (auto* m = dynamic_cast<Active_Button*>(b->parents[std::size_t(n)])) m->end_move = true;
+    ++n;
+    if (n >= 0 && std::size_t(n) < b->parents.size()) {
+      b->move_num = n;
+      start_members(b, std::size_t(n), std::size_t(n) + 1);
+      // The next member moves from where the page is: a picture anew.
+      w.static_layer_valid = 0;
+    } else {
+      stop_animation(w);
+      end_all(b);
+      b->move_num = -1;
+    }
+    return true;
+  }
+  stop_animation(w);
+  if (b->type == BUTTON_SIMULTANEOUS) end_all(b);
+  else b->end_move = true;
+  return true;
+}
+
+namespace {
 
 // The action of button b; false when the click ends here without the pass.
 bool button_action(World& w, Active_Button* b, int width, int height, DoubleClickResult& r) {

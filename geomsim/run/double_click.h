@@ -22,6 +22,11 @@ struct DoubleClickResult {
   AnsiString text;
 };
 
+// A press on the canvas while an action button animates steps or stops it
+// and does nothing else: a group moves on to its next member (and ends
+// after the last), anything else stops. False when no animation runs.
+bool press_during_animation(World& w);
+
 DoubleClickResult canvas_double_click(World& w, TCanvas* canvas, Base_Transfer* press_target, int x, int y,
                                       int canvas_width, int canvas_height);
 

@@ -78,20 +78,7 @@ bool run_start(World& w, AnsiString& message) {
   return true;
 }
 
-bool run_stop(World& w, AnsiString& message) {
-  if (!w.run_snapshot) {
-    message = AnsiString("没有运行前的文档，无法恢复。");
-    return false;
-  }
-  {
-    // The whole snapshot must read before the running document goes.
-    World check;
-    check.ports = w.ports;
-    if (read_document(check, *w.run_snapshot) != ReadFailure::none) {
-      message = AnsiString("运行前保存的文档无法读出，保留当前文档。");
-      return false;
-    }
-  }
+void leave_run(World& w) {
   RunControls& c = w.run_controls;
   c.clock_timer_enabled = false;
   c.button_timer_enabled = false;
@@ -104,9 +91,27 @@ bool run_stop(World& w, AnsiString& message) {
   w.redraw_request = 0;
   w.moving_list.clear();
   w.elapsed_time = 0;
+  w.run_snapshot.reset();
+}
+
+bool run_stop(World& w, AnsiString& message) {
+  if (!w.run_snapshot) {
+    message = Translate(909, "没有运行前的文档，无法恢复。");
+    return false;
+  }
+  {
+    // The whole snapshot must read before the running document goes.
+    World check;
+    check.ports = w.ports;
+    if (read_document(check, *w.run_snapshot) != ReadFailure::none) {
+      message = Translate(910, "运行前保存的文档无法读出，保留当前文档。");
+      return false;
+    }
+  }
+  const std::unique_ptr<TStringList> snapshot = std::move(w.run_snapshot);
+  leave_run(w);
   clear_page(w);
   w.page_list.pages.clear();
-  const std::unique_ptr<TStringList> snapshot = std::move(w.run_snapshot);
   read_document(w, *snapshot);
   w.ports.main_window->recalc_all(false);
   w.ports.main_window->cache_static_layer();

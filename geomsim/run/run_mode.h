@@ -22,6 +22,10 @@ bool run_start(World& w, AnsiString& message);
 // and the buttons return to editing. False (and message set) when there is
 // no snapshot or it does not read; the running document then stays.
 bool run_stop(World& w, AnsiString& message);
+// Back to editing without restoring anything (New, a document shown in the
+// running one's place): timers off, run buttons back, the run's snapshot
+// and any animation dropped.
+void leave_run(World& w);
 
 void start_clock(World& w);
 // Pauses a running clock or continues a paused one; nothing before the

@@ -205,6 +205,7 @@ TEST(EditCommands, DeleteTakesTheDependantsHideAndShow) {
   EXPECT_EQ(hide_selection(f.w()), 2);
   EXPECT_FALSE(f.a->visible);
   EXPECT_FALSE(f.cd->visible);
+  EXPECT_EQ(f.w().selected_list.size(), 2u) << "hidden, still selected";
   EXPECT_EQ(show_all(f.w()), 2);
   EXPECT_TRUE(f.a->visible);
 }

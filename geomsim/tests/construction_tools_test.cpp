@@ -31,13 +31,16 @@ TEST(ConstructionTools, PointToolMakesNamedFreePoints) {
   c.ed.current_tool = TOOL_POINT;
   EXPECT_EQ(tool_press(c.w, c.ed, true, 250, 100), ToolOutcome::changed);
   tool_release(c.w, c.ed, 250, 100);
-  // A press on the point made does not make another.
-  EXPECT_EQ(tool_press(c.w, c.ed, true, 252, 98), ToolOutcome::nothing);
   ASSERT_EQ(c.count(TYPE_DOT), 1);
   Base_Transfer* p = c.w.object_list.back();
   EXPECT_EQ(p->name, AnsiString("点A"));
   EXPECT_NEAR(p->values[0], 1.0, 1e-12);  // (250 - 200) / 50
   EXPECT_NEAR(p->values[1], 1.0, 1e-12);  // (150 - 100) / 50
+  // Points are not hit by the point tool: a press on one makes another.
+  EXPECT_EQ(tool_press(c.w, c.ed, true, 252, 98), ToolOutcome::changed);
+  ASSERT_EQ(c.count(TYPE_DOT), 2);
+  EXPECT_EQ(c.w.object_list.back()->name, AnsiString("点B"));
+  EXPECT_EQ(c.w.selected_list, (BASE_Transfer_LIST{c.w.object_list.back()}));
 }
 
 TEST(ConstructionTools, ReleaseSlackDecidesTheSecondClick) {
@@ -128,6 +131,7 @@ TEST(ConstructionTools, DraggingAFreePointMovesWhatHangsOnIt) {
   ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
   TBitmap bm(400, 300);
   ed.current_tool = TOOL_SELECT;
+  clear_selection(w);  // the segment made was selected; choosing 选择 clears it
   EXPECT_EQ(select_press(w, ed, bm.Canvas, false, false, 201, 149), ToolOutcome::pending);
   ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{a}));
   EXPECT_EQ(select_drag(w, ed, 251, 99), ToolOutcome::pending);

@@ -202,10 +202,10 @@ protected:
   std::filesystem::path dir;
 };
 
-TEST_F(RecordingWindowTest, FileMenuItemsStartHidden) {
+TEST_F(RecordingWindowTest, FileMenuOffersCoursewareAndRecordings) {
   for (TMenuItem* i : {f->SaveNet1, f->N263, f->N264, f->N265}) {
     ASSERT_NE(i, nullptr);
-    EXPECT_FALSE(i->Visible) << AnsiString(i->Name).str();
+    EXPECT_TRUE(i->Visible) << AnsiString(i->Name).str();
   }
   EXPECT_FALSE(f->N264->Enabled);
   EXPECT_TRUE(f->N263->Enabled);

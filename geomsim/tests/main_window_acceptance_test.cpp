@@ -234,7 +234,7 @@ TEST_F(MainWindowAcceptanceTest, TwentyUndoStepsEachWay) {
   f->SpeedButton4Click(nullptr);
   f->SpeedButton24Click(nullptr);
   ASSERT_EQ(boxes.Count(), 2);
-  for (const auto& shown : boxes.Shown()) EXPECT_EQ(shown.text, AnsiString("请先停止运行！"));
+  for (const auto& shown : boxes.Shown()) EXPECT_EQ(shown.text, AnsiString("运行过程中不能执行撤消和重做操作！"));
   EXPECT_EQ(objects(), 28);
 }
 
@@ -379,8 +379,11 @@ TEST_F(MainWindowAcceptanceTest, ADocumentWithABadScaleIsRefusedAndTheOpenPageSt
     damaged.Assign(lines);
     damaged.SetStrings(c.line, c.text);
     damaged.SaveToFile(bad);
+    // Chosen in 打开's dialog: the reader says what failed.
     seam::MessageBoxResponder boxes;
-    EXPECT_FALSE(f->open_document(bad));
+    seam::DialogResponder dialogs;
+    dialogs.FileName(bad);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "O1"));
     ASSERT_EQ(boxes.Count(), 1);
     const std::string text = boxes.Last().text.str();
     EXPECT_NE(text.find("不能打开"), std::string::npos) << text;

@@ -23,6 +23,11 @@ inline TMenuItem* menu_item(TMenuItem* parent, const char* name) {
   return nullptr;
 }
 
+// Chooses a menu item as a user does: the menus above it open first, top
+// down (their opening handlers set what is enabled), then the item is
+// chosen if it is still enabled.
+inline void open_and_choose(TMenuItem* item) { seam::ChooseMenuItem(item); }
+
 class MainWindowFixture : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -36,6 +37,27 @@ TEST_F(MainWindowTest, StartState) {
   EXPECT_FALSE(f->SpeedButton24->Enabled);
   EXPECT_FALSE(w.document_modified);
   EXPECT_TRUE(f->ToolButtons[TOOL_SELECT]->Down);
+}
+
+TEST_F(MainWindowTest, TheClockKeepsItsPlaceAtTheBarsEndWhenItStarts) {
+  RunPanel& run = *f->run_panel;
+  ASSERT_EQ(run.Label1->GetParent(), f->Panel1);
+  // Panel1 ends the bar (the clock, then 放大 and 缩小), and the whole bar
+  // fits a window 1024 pixels wide.
+  EXPECT_LE(f->Panel1->Left + f->Panel1->Width, 1024);
+  for (int i = 0; i < f->ToolBar1->GetControlCount(); ++i) EXPECT_LE(f->ToolBar1->Controls(i)->Left, f->Panel1->Left);
+  const int curve_left = f->SpeedButton18->Left, panel_left = f->Panel1->Left;
+  EXPECT_FALSE(run.Label1->Visible);
+  run.SpeedButton21->Click();  // 运行
+  run.SpeedButton15->Click();  // 启动时钟
+  EXPECT_TRUE(run.Label1->Visible);
+  EXPECT_EQ(f->SpeedButton18->Left, curve_left);
+  EXPECT_EQ(f->Panel1->Left, panel_left);
+  EXPECT_EQ(run.Label1->Font->Height, -21);
+  EXPECT_TRUE(run.Label1->Font->Style.Contains(fsBold));
+  EXPECT_EQ(run.Label1->Font->Color, clNavy);
+  run.SpeedButton1->Click();   // 停止时钟
+  run.SpeedButton20->Click();  // 停止
 }
 
 TEST_F(MainWindowTest, ToolsBuildAndUndoTakesThemBack) {

@@ -64,23 +64,9 @@ struct Builder {
     construct_circle(w);
     return w.object_list.back();
   }
-  // The angle a–vertex–b in degrees and its label, as a measurement is made.
+  // The angle a–vertex–b in degrees and its label: 度量 > 角度 on the three.
   Base_Transfer* angle(Base_Transfer* a, Base_Transfer* vertex, Base_Transfer* b) {
-    auto* v = new Var(w, new_object_name(w), VAR_ANGLE_DEG);
-    v->parents = {a, vertex, b};
-    v->values = {0};
-    v->v_unit = "度";
-    w.object_list.push_back(v);
-    auto* label = new Labels(w, next_label_position(w, kHeight), "", LABEL_MEASUREMENT);
-    ++w.name_counters.label_counter;
-    label->name = Translate(457, "标签") + IntToStr(w.name_counters.label_counter);
-    label->parents = {v};
-    *label->font = w.text_font;
-    a->moving = true;
-    w.object_list.push_back(label);
-    update_pass(w);
-    paint();
-    return v;
+    return measure(VAR_ANGLE_DEG, {a, vertex, b});
   }
   Base_Transfer* measure(int kind, std::vector<Base_Transfer*> picks) {
     select(picks);

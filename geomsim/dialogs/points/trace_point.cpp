@@ -151,8 +151,7 @@ void TForm18::BitBtn1Click(TObject*) {
     auto* t = new Other_Curve(w, OTHER_POINT_TRACE, "", "", count, range[0], range[1], line_type, 1);
     t->begin_y = range[2];
     t->end_y = range[3];
-    ++w.name_counters.other_curve_counter;
-    t->name = tr(467, "其他函数") + IntToStr(w.name_counters.other_curve_counter);
+    t->name = new_other_curve_name(w);
     t->parents = {point};
     t->text = point->name + tr(47, "跟踪点");
     t->color = Shape1->Colour();
@@ -161,8 +160,7 @@ void TForm18::BitBtn1Click(TObject*) {
     t->values.clear();
     w.object_list.push_back(t);
     auto* label = new Labels(w, next_label_position(w, canvas_height_), t->text, LABEL_TEXT);
-    ++w.name_counters.label_counter;
-    label->name = tr(457, "标签") + IntToStr(w.name_counters.label_counter);
+    label->name = new_label_name(w);
     label->parents = {t};
     *label->font = w.text_font;
     w.object_list.push_back(label);

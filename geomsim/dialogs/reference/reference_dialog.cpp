@@ -15,7 +15,7 @@ using common::make_label;
 
 TForm30::TForm30(TComponent* owner) : TForm(owner) {
   common::set_up_dialog(this, "Form30", "常数列表", 640, 470);
-  program_folder = ExtractFilePath(Application->ExeName);
+  program_folder = ProgramFolder();
   Label1 = make_label(this, "^表示乘方", 8, 8);
   Label1->Font->Color = clRed;
   Label1->FontChanged();

@@ -1,0 +1,218 @@
+// Documents as a teacher handles them from the main window: 另存为 onto a
+// file that exists asks first, documents and the program itself under
+// Chinese names with blanks, the questions and messages of opening, and
+// New during a run.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/shell.h"
+
+namespace geomsim {
+namespace {
+
+bool contains(const AnsiString& text, const AnsiString& part) {
+  return text.str().find(part.str()) != std::string::npos;
+}
+
+class MainWindowDocumentsTest : public MainWindowFixture {
+protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    folder = TempFolder() + "几何 课件 " + IntToStr(int(getpid())) + "/";
+    ASSERT_TRUE(ForceDirectories(folder));
+  }
+  void TearDown() override {
+    SetProgramFolder("");
+    MainWindowFixture::TearDown();
+    std::filesystem::remove_all(NativePath(folder));
+  }
+  TMenuItem* item(const char* name) { return menu_item(f->MainMenu1->Items, name); }
+  int objects() const { return int(f->world->object_list.size()); }
+  // A circle drawn with the circle tool: its centre, its point, the circle.
+  void draw_circle() {
+    f->ToolButtons[TOOL_CIRCLE]->Click();
+    seam::MousePress(f->Image1, 150, 150, mbLeft);
+    seam::MouseRelease(f->Image1, 200, 150, mbLeft);
+    ASSERT_EQ(objects(), 8);
+  }
+  // 另存为 answered with `name`.
+  void save_as(const AnsiString& name) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(name);
+    open_and_choose(item("A1"));
+  }
+  AnsiString folder;
+};
+
+TEST_F(MainWindowDocumentsTest, SaveAsOntoAnExistingFileAsksAndNoLeavesItByteForByte) {
+  draw_circle();
+  const AnsiString existing = folder + "circum.jvq";
+  const std::string before = "Tovalin2\r\nsome other document\r\n";
+  WriteFileAtomically(existing, before);
+
+  {
+    // Typed without its extension: the question names the file with it.
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    save_as(folder + "circum");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(contains(boxes.Last().text, existing)) << boxes.Last().text.str();
+    EXPECT_TRUE(contains(boxes.Last().text, "已存在")) << boxes.Last().text.str();
+    EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNO);
+  }
+  EXPECT_EQ(ReadFileBytes(existing), before);
+  EXPECT_TRUE(f->world->document_modified) << "nothing was saved";
+  EXPECT_TRUE(f->world->page_list.current_file_name.IsEmpty());
+
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDYES);
+    save_as(folder + "circum");
+    EXPECT_EQ(boxes.Count(), 1);
+  }
+  EXPECT_NE(ReadFileBytes(existing), before);
+  EXPECT_FALSE(f->world->document_modified);
+  EXPECT_EQ(f->world->page_list.current_file_name, existing);
+
+  // A name that does not exist yet is saved without a question; the next
+  // 另存为 starts in the folder of the document.
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder + "second.jvq");
+  open_and_choose(item("A1"));
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_TRUE(FileExists(folder + "second.jvq"));
+  dialogs.Cancel();
+  open_and_choose(item("A1"));
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[1].initial_dir, folder);
+}
+
+TEST_F(MainWindowDocumentsTest, AChineseNameWithBlanksReopensFromTheMenuAndTheCommandLine) {
+  draw_circle();
+  const AnsiString path = folder + "圆 和 半径.jvq";
+  save_as(path);
+  ASSERT_TRUE(FileExists(path));
+
+  open_and_choose(item("N1"));  // 新建
+  ASSERT_EQ(objects(), 5);
+  open_and_choose(f->RecentItems[0]);  // 重新打开 > the newest
+  EXPECT_EQ(objects(), 8);
+  EXPECT_EQ(f->world->page_list.current_file_name, path);
+  EXPECT_TRUE(contains(f->Caption, path));
+
+  // Started again with the document on the command line.
+  f->Hide();
+  Application->DestroyForms();
+  ASSERT_TRUE(set_command_line(path.c_str()));
+  Application->CreateForm(Form1);
+  f = Form1;
+  f->Show();
+  seam::ActivateWindow(f);
+  EXPECT_EQ(objects(), 8);
+  EXPECT_EQ(f->world->page_list.current_file_name, path);
+}
+
+TEST_F(MainWindowDocumentsTest, AProgramCopiedIntoAChineseFolderFindsWhatLiesBesideIt) {
+  // The examples and the help page beside the program, copied with it.
+  const AnsiString program = folder + "数学 实验室/";
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(ForceDirectories(program));
+  fs::copy(MapPath(ProgramFolder() + "例子"), NativePath(program + "例子"), fs::copy_options::recursive);
+  fs::copy(MapPath(ProgramFolder() + "help"), NativePath(program + "help"), fs::copy_options::recursive);
+  SetProgramFolder(program);
+
+  seam::DialogResponder dialogs;
+  dialogs.FileName(program + "例子/勾股定理.jvq");
+  open_and_choose(item("O1"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].initial_dir, program + "例子");
+  EXPECT_GT(objects(), 5) << "the example opened";
+
+  seam::ShellOpened().clear();
+  seam::MessageBoxResponder boxes;
+  open_and_choose(item("H2"));
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_EQ(seam::ShellOpened().size(), 1u);
+  EXPECT_TRUE(contains(seam::ShellOpened()[0], program + "help/index.htm")) << seam::ShellOpened()[0].str();
+}
+
+TEST_F(MainWindowDocumentsTest, OpeningAsksWithTheWarningAndAGoneFileIsNamed) {
+  draw_circle();
+  const AnsiString path = folder + "gone.jvq";
+  save_as(path);
+  ASSERT_TRUE(FileExists(path));
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MouseClick(f->Image1, 300, 300);
+  ASSERT_TRUE(f->world->document_modified);
+
+  // Over unsaved work the open asks first; Cancel keeps the page.
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  seam::DialogResponder dialogs;
+  open_and_choose(item("O1"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("打开文件前要保存当前的实验吗？"));
+  EXPECT_EQ(boxes.Last().caption, AnsiString("警告"));
+  EXPECT_EQ(boxes.Last().flags & 0xF0, MB_ICONEXCLAMATION);
+  EXPECT_TRUE(dialogs.Requests().empty());
+  EXPECT_EQ(objects(), 9);
+
+  // A document of the recent list that was deleted: message 65 and the path.
+  DeleteFile(path);
+  boxes.Answer(IDNO);
+  open_and_choose(f->RecentItems[0]);
+  ASSERT_EQ(boxes.Count(), 3);
+  EXPECT_TRUE(contains(boxes.Last().text, "该文件不存在，或者该文件不是Tovalin文件。"));
+  EXPECT_TRUE(contains(boxes.Last().text, path));
+  EXPECT_EQ(objects(), 9) << "the open page stays";
+}
+
+TEST_F(MainWindowDocumentsTest, NewDuringARunEndsTheRunAndRestoresNothing) {
+  draw_circle();
+  RunPanel& run = *f->run_panel;
+  run.SpeedButton21->Click();  // 运行
+  ASSERT_EQ(f->world->run_mode, 1);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);  // the question about the unsaved circle
+  open_and_choose(item("N1"));
+  EXPECT_EQ(f->world->run_mode, 0);
+  EXPECT_TRUE(run.SpeedButton21->Enabled);
+  EXPECT_FALSE(run.SpeedButton20->Enabled);
+  EXPECT_FALSE(run.SpeedButton15->Enabled);
+  EXPECT_FALSE(run.Timer1->Enabled);
+
+  // A point on the new page; undo and redo work, and 停止 is not there to
+  // bring back the circle.
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MouseClick(f->Image1, 300, 300);
+  EXPECT_EQ(objects(), 6);
+  EXPECT_EQ(boxes.Count(), 1);
+  seam::MouseClick(run.SpeedButton20, 5, 5);  // greyed: nothing happens
+  EXPECT_EQ(objects(), 6);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_TRUE(f->SpeedButton4->Enabled);
+}
+
+TEST_F(MainWindowDocumentsTest, UndoWhileRunningIsRefusedWithItsOwnMessage) {
+  draw_circle();
+  f->run_panel->SpeedButton21->Click();
+  seam::MessageBoxResponder boxes;
+  seam::PressKey(f, 'Z', ssCtrl);
+  seam::ProcessEvents();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("运行过程中不能执行撤消和重做操作！"));
+  EXPECT_EQ(objects(), 8);
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -1,0 +1,71 @@
+// Keys and commands of the main window: shortcuts act on the selection as
+// it is now, whatever their menu showed when it was last opened, and the
+// commands that do nothing are only those the program leaves so.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/commands.h"
+#include "platform/testing/input.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowShortcutsTest : public MainWindowFixture {
+protected:
+  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
+  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
+  void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
+  Base_Transfer* last() const { return f->world->object_list.back(); }
+  int objects() const { return int(f->world->object_list.size()); }
+};
+
+TEST_F(MainWindowShortcutsTest, CtrlMMakesTheMidpointWithTheConstructionMenuNeverOpened) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(1, 1);
+  click(3, 1);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  click(1, 1);
+  click(3, 1, ssShift);
+  ASSERT_EQ(f->world->selected_list.size(), 2u);
+  const int before = objects();
+  seam::PressKey(f->Image1, 'M', ssCtrl);
+  ASSERT_EQ(objects(), before + 2) << "the hidden segment through the two and its midpoint";
+  auto* m = dynamic_cast<Dot*>(last());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->type, DOT_MIDPOINT);
+  EXPECT_NEAR(m->values[0], 2.0, 1e-9);
+  EXPECT_NEAR(m->values[1], 1.0, 1e-9);
+}
+
+TEST_F(MainWindowShortcutsTest, CopyAndPasteByKeysAfterTheEditMenuShowedThemDisabled) {
+  // 编辑 opened with nothing selected: 复制 and 粘贴 shown disabled.
+  TMenuItem* edit = menu_item(f->MainMenu1->Items, "E1");
+  ASSERT_NE(edit, nullptr);
+  if (edit->OnClick) edit->OnClick(edit);
+  f->ToolButtons[TOOL_POINT]->Click();
+  click(1, 1);  // the new point is selected
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  const int before = objects();
+  seam::PressKey(f->Image1, 'C', ssCtrl);
+  seam::PressKey(f->Image1, 'V', ssCtrl);
+  ASSERT_EQ(objects(), before + 1);
+  EXPECT_EQ(last()->type_code, TYPE_DOT);
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{last()}));
+}
+
+TEST_F(MainWindowShortcutsTest, OnlyTheCommandsLeftEmptyOnPurposeHaveNoHandler) {
+  std::vector<std::string> names;
+  for (const AnsiString& n : seam::CommandsWithoutHandler(f)) names.push_back(n.str());
+  // 自动按钮 > 恢复原状 stands in the menu hidden and does nothing (the
+  // program never gave it a function); everything else has its handler.
+  EXPECT_EQ(names, (std::vector<std::string>{"N143"}));
+}
+
+}  // namespace
+}  // namespace geomsim
