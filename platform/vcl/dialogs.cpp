@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -186,16 +187,35 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 
 }  // namespace
 
+namespace {
+
+// A save dialog with ofOverwritePrompt asks, in the programs' language,
+// before a chosen file that exists is replaced; "否" takes the choice back.
+bool may_replace(const TOpenDialog& d, bool save) {
+  if (!save || !d.Options.Contains(ofOverwritePrompt) || !FileExists(d.FileName)) return true;
+  return ShowMessageBox("文件 " + ExtractFileName(d.FileName) + " 已经存在。\n要替换它吗？",
+                        d.Title.IsEmpty() ? AnsiString("确认另存为") : d.Title, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+}  // namespace
+
 bool TOpenDialog::Execute() {
   EnsureApplication();
-  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
-  if (seam::Headless()) return false;
   const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  const AnsiString before = FileName;
+  if (auto* r = seam::DialogResponder::Current()) {
+    if (!r->Respond(*this)) return false;
+    if (may_replace(*this, save)) return true;
+    FileName = before;
+    return false;
+  }
+  if (seam::Headless()) return false;
   QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    // The question, when there is one, is ours (may_replace).
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }
@@ -214,7 +234,6 @@ bool TOpenDialog::Execute() {
     FileName = FromQ(path);
     if (OnSelectionChange) Application->Guard([&] { OnSelectionChange(this); });
   });
-  const AnsiString before = FileName;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
     FileName = before;
     return false;
@@ -224,7 +243,9 @@ bool TOpenDialog::Execute() {
   FileName = Files.front();
   const QStringList filters = f.split(";;");
   FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
-  return true;
+  if (may_replace(*this, save)) return true;
+  FileName = before;
+  return false;
 }
 
 bool TColorDialog::Execute() {
