@@ -64,8 +64,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
   StatusBar1->Parent = this;
-  StatusBar1->Panels->Add()->Width = 300;
-  StatusBar1->Panels->Add()->Width = 620;
+  // The formula of ten molecules fits the first panel.
+  StatusBar1->Panels->Add()->Width = 820;
+  StatusBar1->Panels->Add()->Width = 100;
 
   View = new TGLView(this);
   View->Name = "View";
@@ -263,10 +264,7 @@ void TForm1::BuildPopupMenu() {
     return NewItem(parent, caption, std::move(click), 0, name);
   };
   TMenuItem* root = PopupMenu1->Items;
-  item(root, "N54", "选取", [this](TObject* s) {
-    SpeedButton1->Down = !SpeedButton1->Down;
-    SpeedButton1Click(s);
-  });
+  item(root, "N54", "选取", [this](TObject* s) { SpeedButton1Click(s); });
   item(root, "N55", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   item(root, "N43", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   item(root, "N44", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
@@ -333,10 +331,11 @@ void TForm1::BuildToolBar() {
   button("SpeedButton13", "保存", [this](TObject* s) { N4Click(s); });
   SpeedButton9 = button("SpeedButton9", "打印", [this](TObject* s) { SpeedButton9Click(s); });
   sep();
-  SpeedButton1 = button("SpeedButton1", "选取", [this](TObject* s) {
-    SpeedButton1->Down = !SpeedButton1->Down;
-    SpeedButton1Click(s);
-  });
+  // 选取 shows pressed while picking mode is on; SpeedButton1Click keeps
+  // the button and the mode together.
+  SpeedButton1 = button("SpeedButton1", "选取", [this](TObject* s) { SpeedButton1Click(s); });
+  SpeedButton1->GroupIndex = 1;
+  SpeedButton1->AllowAllUp = true;
   BuildManipulationControls();
   SpeedButton20 = button("SpeedButton20", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   sep();
@@ -420,8 +419,8 @@ void TForm1::BuildTemplateBar() {
     const char* caption;
     const char* hint;
     uint8_t mode;
-  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},  {"SpeedButton4", "-CH=CH2", "连接烯基", 2},
-                {"SpeedButton5", "-C≡CH", "连接炔基", 3}, {"SpeedButton7", "-OH", "连接羟基", 4},
+  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},  {"SpeedButton4", "=CH2", "连接烯基", 2},
+                {"SpeedButton5", "≡CH", "连接炔基", 3},   {"SpeedButton7", "-OH", "连接羟基", 4},
                 {"SpeedButton8", "-CHO", "连接醛基", 5},  {"SpeedButton21", "-NH2", "连接氨基", 6},
                 {"SpeedButton22", "-NO2", "连接硝基", 7}, {"SpeedButton23", "-SO3H", "连接磺酸基", 9},
                 {"SpeedButton26", "-CN", "连接氰基", 14}};
@@ -430,6 +429,11 @@ void TForm1::BuildTemplateBar() {
   for (int i = 0; i < 9; ++i) {
     const uint8_t m = groups[i].mode;
     *slots[i] = button(groups[i].name, groups[i].caption, groups[i].hint, [this, m](TObject*) { group_tool(m); });
+  }
+  // An armed template shows pressed until it is placed or given up.
+  for (TSpeedButton* b : {SpeedButton2, SpeedButton6}) {
+    b->GroupIndex = 2;
+    b->AllowAllUp = true;
   }
   SpeedButton24 = button("SpeedButton24", "X", "连接卤素原子", [this](TObject*) {
     // One palette, kept: each click shows it again beside the button.
@@ -502,6 +506,8 @@ void TForm1::AppIdle(TObject*, bool& done) {
   }
   N109->Enabled = snapshots->CanUndo();
   N63->Enabled = snapshots->CanRedo();
+  SpeedButton2->Down = PlaceMethaneArmed;
+  SpeedButton6->Down = PlaceBenzeneArmed;
   if (!SelectMode) SpeedButton14->Down = false;
   SpeedButton14->Enabled = SelectMode;
   SpeedButton20->Enabled = !SpeedButton14->Down;

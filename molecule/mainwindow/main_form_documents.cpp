@@ -272,7 +272,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   CaptureView(*View, frame);
   AnsiString error;
   if (!common::print_picture(frame, view_print_rect, Translate(21, "Melkaron--三维分子模型"), &error))
-    ShowMessage(error);
+    ShowMessage(Translate(MSG_NOT_PRINTED, "不能打印，请检查打印机或输出文件的设置。"));
 }
 
 void TForm1::N113Click(TObject*) {

@@ -63,6 +63,8 @@ void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
     if (*r < 0) *r += 360;
   }
   LastMouseX = X, LastMouseY = Y;
+  // The view's turn is part of the document.
+  ++ChangeCount;
   RedrawPending = true;
 }
 
@@ -81,10 +83,7 @@ void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
   switch (key) {
     case 'A': SpeedButton10Click(s); return;
     case 'S': SpeedButton15Click(s); return;
-    case VK_SPACE:
-      SpeedButton1->Down = !SpeedButton1->Down;
-      SpeedButton1Click(s);
-      return;
+    case VK_SPACE: SpeedButton1Click(s); return;
     case VK_UP: scene.rotX -= step; break;
     case VK_DOWN: scene.rotX += step; break;
     case VK_LEFT: scene.rotY += upright ? -step : step; break;

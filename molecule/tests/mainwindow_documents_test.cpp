@@ -1,91 +1,10 @@
 // The main window's documents as the user reaches them: Chinese file and
 // folder names, the question before a file is replaced, undo that keeps the
 // question on closing, the document's light and the packed viewer.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-
-#include "molecule/documents/mzd_document.h"
-#include "molecule/documents/packing.h"
-#include "molecule/mainwindow/main_form.h"
-#include "platform/testing/input.h"
-#include "platform/testing/responders.h"
-#include "platform/vcl/fileutils.h"
-#include "platform/vcl/gbk.h"
+#include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string bytes_of(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void put(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-// A copy of the program's folder under a Chinese name with a blank: the
-// examples beside it, and the program folder pointed there while it lives.
-struct ProgramCopy {
-  fs::path native;  // UTF-8, as on the disk
-  AnsiString gbk;   // as the program names it
-  explicit ProgramCopy(const char* tag) {
-    // The literals are GBK, as the program's texts; the disk's names UTF-8.
-    native =
-        fs::temp_directory_path() / (GbkToUtf8(AnsiString("mol-化学 软件-") + tag) + "-" + std::to_string(::getpid()));
-    fs::remove_all(native);
-    fs::create_directories(native / "res");
-    gbk = Utf8ToGbk(native.string());
-    fs::copy(fs::path(LAB_RES_DIR) / "3d example", native / "res" / "3d example", fs::copy_options::recursive);
-    SetProgramFolder(gbk);
-  }
-  ~ProgramCopy() {
-    SetProgramFolder("");
-    std::error_code ec;
-    fs::remove_all(native, ec);
-  }
-  // A program path beside the program, in GBK.
-  AnsiString at(const char* gbk_relative) const { return gbk + "/" + gbk_relative; }
-  fs::path on_disk(const char* gbk_relative) const { return fs::path(NativePath(at(gbk_relative))); }
-};
-
-// The main window as the program makes it, sized so that clicks land.
-std::unique_ptr<TForm1> main_window() {
-  std::unique_ptr<TForm1> w(new TForm1(nullptr));
-  w->View->Align = alNone;
-  w->View->SetBounds(0, 0, 400, 300);
-  w->fit_view();
-  w->context_reported = true;  // a missing GL context is told elsewhere
-  return w;
-}
-
-TMenuItem* menu(TForm1& w, const char* name) {
-  auto* item = dynamic_cast<TMenuItem*>(w.FindComponent(name));
-  EXPECT_NE(item, nullptr) << name;
-  return item;
-}
-
-void idle(TForm1& w) {
-  bool done = true;
-  w.RedrawPending = true;
-  w.AppIdle(nullptr, done);
-}
-
-// CH4, then a click in the middle of the view: one methane.
-void place_methane(TForm1& w) {
-  seam::MouseClick(w.SpeedButton2, 5, 5);
-  seam::MouseClick(w.View, 200, 150);
-}
-
-int molecules(const TForm1& w) { return w.world->MoleculeCount; }
 
 TEST(MainWindowFiles, ChineseNamesInAChineseFolderOpenFromTheMenuAndTheCommandLine) {
   ProgramCopy folder("names");
