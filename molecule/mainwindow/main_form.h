@@ -49,6 +49,7 @@ inline constexpr int MSG_NO_VIDEO_TOOL = 107;
 inline constexpr int MSG_NO_HELP = 108;
 inline constexpr int MSG_PATH_TOO_LONG = 109;
 inline constexpr int MSG_NOT_PRINTED = 110;
+inline constexpr int MSG_NO_HELP_VIEWER = 111;
 
 // The light of a new window (directional from (1, 1, 1), a little below
 // full strength) and of 新建 (full strength); the ambient light is 0.3.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "common/dialogs/help_page.h"
 #include "common/dialogs/unsaved_question.h"
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
@@ -339,9 +340,10 @@ bool TForm1::RecordFrame() {
 void TForm1::N42Click(TObject*) {
   const TCursor previous = Screen->Cursor;
   Screen->Cursor = crHourGlass;
-  const AnsiString help = Beside("res/3d help/index.htm");
-  if (FileExists(help)) ShellExecute(nullptr, "open", help.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  else ShowMessage(Translate(MSG_NO_HELP, "找不到帮助文件：") + help);
+  common::HelpPageTexts texts;
+  texts.missing = Translate(MSG_NO_HELP, texts.missing);
+  texts.no_viewer = Translate(MSG_NO_HELP_VIEWER, texts.no_viewer);
+  common::OpenHelpPage(Beside("res/3d help/index.htm"), Translate(48, "三维分子模型"), texts);
   Screen->Cursor = previous;
 }
 

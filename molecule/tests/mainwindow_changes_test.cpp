@@ -20,19 +20,19 @@ TEST(MainWindowChanges, UndoAndRedoKeepTheQuestionBeforeWorkIsDropped) {
   seam::MouseClick(w->SpeedButton3, 5, 5);
   ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
   idle(*w);
-  seam::ChooseMenuItem(w->N109);  // 撤消 (F3)
+  seam::PressKey(w.get(), VK_F3);  // 撤消
   ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
   {
     // 退出 asks; 取消 keeps the window and the ethane.
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
-    seam::ChooseMenuItem(menu(*w, "N9"));  // 退出 (Ctrl+Q)
+    seam::PressKey(w.get(), 'Q', ssCtrl);  // 退出
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_FALSE(w->Closed);
     EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
   }
   idle(*w);
-  seam::ChooseMenuItem(w->N63);  // 重做 (F4)
+  seam::PressKey(w.get(), VK_F4);  // 重做
   ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
   {
     seam::MessageBoxResponder boxes;
@@ -50,7 +50,7 @@ TEST(MainWindowChanges, UndoAndRedoKeepTheQuestionBeforeWorkIsDropped) {
   }
   ASSERT_EQ(w->ChangeCount, 0);
   idle(*w);
-  seam::ChooseMenuItem(w->N109);  // 撤消 (F3)
+  seam::PressKey(w.get(), VK_F3);  // 撤消
   EXPECT_GT(w->ChangeCount, 0);
   EXPECT_EQ(w->DocumentPath.str(), folder.at("propane.mzd").str());
 }
@@ -66,7 +66,7 @@ TEST(MainWindowChanges, EveryStepOfAMouseTurnIsAChange) {
   EXPECT_NEAR(w->scene.rotY, 6, 1e-3);  // 0.2 degrees a pixel
   seam::MessageBoxResponder boxes;
   boxes.Answer(IDCANCEL);
-  seam::ChooseMenuItem(menu(*w, "N9"));  // 退出 (Ctrl+Q)
+  seam::PressKey(w.get(), 'Q', ssCtrl);  // 退出
   EXPECT_EQ(boxes.Count(), 1);
 }
 
@@ -82,9 +82,9 @@ TEST(MainWindowChanges, RedoAfterAnEliminationGivesBackWhatWasShown) {
             4);
   const std::string shown = document_of(*w);
   idle(*w);
-  seam::ChooseMenuItem(w->N109);  // 撤消 (F3)
+  seam::PressKey(w.get(), VK_F3);  // 撤消
   idle(*w);
-  seam::ChooseMenuItem(w->N63);  // 重做 (F4)
+  seam::PressKey(w.get(), VK_F4);  // 重做
   EXPECT_EQ(document_of(*w), shown);
   // Two carbons, four hydrogens, the double bond 1.33 A long.
   int carbons = 0, hydrogens = 0;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include "molecule/tests/window_fixture.h"
+#include "platform/testing/commands.h"
 
 namespace molecule::test {
 namespace {
@@ -103,6 +104,14 @@ TEST(MainWindowExamples, EachLessonsExampleOpensAsItsMolecule) {
     const std::string panel = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
     EXPECT_NE(panel.find(std::string(c.formula)), std::string::npos) << c.file << ": " << panel;
   }
+}
+
+TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
+  auto w = main_window();
+  // The pop-up's 保存为图片 has no command of its own: pictures are saved
+  // from the file menu (另存为图片).
+  const std::vector<AnsiString> expected = {"N59"};
+  EXPECT_EQ(seam::CommandsWithoutHandler(w.get()), expected);
 }
 
 }  // namespace
