@@ -2,6 +2,7 @@
 // packed viewer started on its own, the snapshot folders of earlier runs.
 #include <sys/wait.h>
 
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/commands.h"
 
@@ -104,6 +105,34 @@ TEST(MainWindowExamples, EachLessonsExampleOpensAsItsMolecule) {
     const std::string panel = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
     EXPECT_NE(panel.find(std::string(c.formula)), std::string::npos) << c.file << ": " << panel;
   }
+}
+
+int about_boxes(TForm1& w) {
+  int n = 0;
+  for (int i = 0; i < w.ComponentCount; ++i) n += dynamic_cast<TAbout*>(w.Components(i)) ? 1 : 0;
+  return n;
+}
+
+TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
+  ProgramCopy folder("splash");
+  {
+    auto w = main_window();
+    w->FormShow(nullptr);
+    for (int i = 0; i < 20 && about_boxes(*w) == 0; ++i) {
+      usleep(5000);
+      seam::ProcessEvents();
+    }
+    EXPECT_EQ(about_boxes(*w), 1);
+  }
+  ASSERT_TRUE(set_command_line(folder.at("res/3d example/methane.mzd").c_str()));
+  auto w = main_window();
+  w->FormShow(nullptr);
+  for (int i = 0; i < 20; ++i) {
+    usleep(5000);
+    seam::ProcessEvents();
+  }
+  EXPECT_EQ(about_boxes(*w), 0);
+  EXPECT_EQ(molecules(*w), 1);
 }
 
 TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
