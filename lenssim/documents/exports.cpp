@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "common/io/packed_program.h"
 #include "lenssim/documents/optics_document.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
@@ -36,21 +37,30 @@ bool WriteExecutable(World& w, const AnsiString& stub, const AnsiString& target,
 }
 
 bool ReadAppendedDocument(World& w, TCanvas* canvas, const AnsiString& path) {
-  try {
-    TMemoryStream s;
-    s.LoadFromFile(path);
-    const std::int64_t size = s.Size();
-    if (size < EMPTY_DOCUMENT_SIZE) return false;
-    const char* bytes = static_cast<const char*>(s.Memory());
-    if (std::memcmp(bytes + size - 10, "VQMEXE\0\0\0\0", 10) != 0) return false;
+  // The trailer: the document's start and "VQMEXE"; only a document it
+  // names is read, never the whole program.
+  const auto locate = [](std::string_view trailer, std::uint64_t size, const common::PayloadPeek& peek,
+                         common::PayloadPlace& place) {
+    if (size < std::uint64_t(EMPTY_DOCUMENT_SIZE) || std::memcmp(trailer.data() + 4, "VQMEXE\0\0\0\0", 10) != 0)
+      return false;
     std::int32_t start = 0;
-    std::memcpy(&start, bytes + size - 14, 4);
-    if (start < 0 || start > size - EMPTY_DOCUMENT_SIZE) return false;
+    std::memcpy(&start, trailer.data(), 4);
+    if (start < 0 || std::uint64_t(start) > size - EMPTY_DOCUMENT_SIZE) return false;
+    std::string head;
+    if (!peek(std::uint64_t(start), 120, head)) return false;
     OpticsFileHeader header;
-    std::memcpy(&header.TotalSize, bytes + start + 4, 4);
-    std::memcpy(header.Program.data(), bytes + start + 58, 62);
-    if (!IsCurrentDocument(header) || header.TotalSize != size) return false;
-    s.SetPosition(start);
+    std::memcpy(&header.TotalSize, head.data() + 4, 4);
+    std::memcpy(header.Program.data(), head.data() + 58, 62);
+    if (!IsCurrentDocument(header) || std::uint64_t(header.TotalSize) != size) return false;
+    place = {std::uint64_t(start), size - std::uint64_t(start)};
+    return true;
+  };
+  try {
+    std::string document;
+    if (!common::read_appended_payload(path, 14, locate, document)) return false;
+    TMemoryStream s;
+    s.WriteBuffer(document.data(), int(document.size()));
+    s.SetPosition(0);
     AnsiString error;
     if (!LoadDocument(w, canvas, s, error)) return false;
   } catch (const std::exception&) { return false; }

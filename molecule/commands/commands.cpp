@@ -139,12 +139,13 @@ void SpeedButton20Click(World& w) {
     ok = DeleteAtom(mol.Rows, w.SelectedAtom, mol.RowCount);
   }
   if (ok) win.AddChangeCount(1);
-  else win.ShowMessageBox(Translate(MSG_CANNOT_DELETE, "不能删除该原子"));
   p.scene->BuildScene();
   p.scene->BuildStructureScene();
   w.SelectedAtom = -1;
   w.SelectedMolecule = -1;
   p.snapshot->SaveSnapshot();
+  // Told over the rebuilt scene, so the molecule stays in view meanwhile.
+  if (!ok) win.ShowMessageBox(Translate(MSG_CANNOT_DELETE, "不能删除该原子"));
 }
 
 void N111Click(World& w) {

@@ -1,34 +1,32 @@
 #include "molecule/dialogs/library_form.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 
 #include "common/dialogs/dialog_controls.h"
 #include "molecule/documents/library.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/streams.h"
 
 namespace molecule {
 
 std::vector<std::string> library_listing(const std::string& folder) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fec;
-    if (it->is_regular_file(fec)) names.push_back(it->path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
+  for (const AnsiString& n : FileNamesIn(folder.c_str())) names.push_back(n.str());
   return names;
 }
 
 bool library_signature_ok(const std::string& path) {
   // Only the first line is looked at.
-  std::ifstream in(path, std::ios::binary);
-  std::string first;
-  if (!in || !std::getline(in, first)) return false;
-  return has_library_signature(first);
+  std::string head(256, '\0');
+  try {
+    TFileStream in(path.c_str(), fmOpenRead);
+    head.resize(std::size_t(in.Read(head.data(), int(head.size()))));
+  } catch (const std::exception&) { return false; }
+  return has_library_signature(head);
 }
 
 TForm8::TForm8(TComponent* owner, const std::string& folder, std::function<void()> clear_document)

@@ -14,7 +14,8 @@ namespace molecule {
 
 inline constexpr int MAX_LIBRARY_FILES = 4;
 
-// The files of `folder` (plain files, not folders), sorted by name.
+// The files of `folder` (plain files, not folders), sorted by name. Paths
+// and names are program paths (GBK).
 std::vector<std::string> library_listing(const std::string& folder);
 // True when the first line of the file is the integer 2107.
 bool library_signature_ok(const std::string& path);

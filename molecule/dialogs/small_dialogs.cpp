@@ -104,9 +104,7 @@ TAbout::TAbout(TComponent* owner) : TForm(owner) {
     Timer1->Enabled = false;
     Close();
   };
-  Image1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
-    if (SplashMode) Close();
-  };
+  Image1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { Close(); };
   KeyPreview = true;
   OnKeyPress = [this](TObject*, char&) { Close(); };
 }

@@ -17,6 +17,8 @@ std::uint32_t get32(std::string_view s, std::size_t at) {
 
 }  // namespace
 
+std::uint32_t packed_length(std::string_view bytes) { return bytes.size() < 4 ? 0 : get32(bytes, 0); }
+
 std::string pack_viewer(std::string_view stub, std::string_view document) {
   std::string out;
   out.reserve(stub.size() + document.size() + 8);

@@ -1,60 +1,64 @@
 #include "molecule/documents/snapshots.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <exception>
 
-#include "platform/vcl/exceptions.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/misc.h"
 
 namespace molecule {
-namespace fs = std::filesystem;
 
 namespace {
+
+bool digits_only(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool snapshot_number(const std::string& name, int& n) {
   if (name.size() < 9 || name.compare(0, 4, "temp") != 0 || name.compare(name.size() - 4, 4, ".tmp") != 0) return false;
   const std::string digits = name.substr(4, name.size() - 8);
-  if (digits.empty() || digits.size() > 9) return false;
-  for (char c : digits)
-    if (c < '0' || c > '9') return false;
+  if (!digits_only(digits)) return false;
   n = std::stoi(digits);
   return true;
 }
+
+AnsiString with_separator(AnsiString folder) {
+  // Only '/' is looked at: a GBK character may end in the byte of '\\',
+  // and a doubled separator is read as one.
+  if (folder.IsEmpty() || folder.str().back() != '/') folder += "/";
+  return folder;
+}
+
 }  // namespace
 
-SnapshotFolder::SnapshotFolder(std::string folder) : folder_(std::move(folder)) {
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
+SnapshotFolder::SnapshotFolder(AnsiString folder) : folder_(with_separator(std::move(folder))) {
+  ForceDirectories(folder_);
   refresh();
   Clear();
 }
 
 SnapshotFolder::~SnapshotFolder() {
   Clear();
-  std::error_code ec;
-  fs::remove(folder_, ec);  // only when empty
+  RemoveDir(folder_);  // only when empty
 }
 
 std::vector<int> SnapshotFolder::Listing() const {
   std::vector<int> out;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (const AnsiString& name : FileNamesIn(folder_)) {
     int n = 0;
-    if (it->is_regular_file(ec) && snapshot_number(it->path().filename().string(), n)) out.push_back(n);
+    if (snapshot_number(name.str(), n)) out.push_back(n);
   }
   std::sort(out.begin(), out.end());
   return out;
 }
 
-std::string SnapshotFolder::PathOf(int n) const {
-  return (fs::path(folder_) / ("temp" + std::to_string(n) + ".tmp")).string();
-}
+AnsiString SnapshotFolder::PathOf(int n) const { return folder_ + "temp" + std::to_string(n).c_str() + ".tmp"; }
 
 void SnapshotFolder::refresh() { listing_ = Listing(); }
 
 void SnapshotFolder::Clear() {
-  std::error_code ec;
-  for (int n : Listing()) fs::remove(PathOf(n), ec);
+  for (int n : Listing()) DeleteFile(PathOf(n));
   refresh();
 }
 
@@ -62,14 +66,13 @@ bool SnapshotFolder::Save(const std::string& document, std::string& problem) {
   const std::size_t n = listing_.size();
   int next = 1;
   if (n > 9) {
-    std::error_code ec;
-    fs::remove(PathOf(LastSnapshotNumber - 9), ec);
+    DeleteFile(PathOf(LastSnapshotNumber - 9));
     next = LastSnapshotNumber + 1;
   } else if (n > 0) {
     next = LastSnapshotNumber + 1;
   }
   try {
-    WriteFileAtomically(PathOf(next).c_str(), document);
+    WriteFileAtomically(PathOf(next), document);
   } catch (const std::exception& e) {
     problem = e.what();
     refresh();
@@ -84,16 +87,31 @@ bool SnapshotFolder::Save(const std::string& document, std::string& problem) {
 bool SnapshotFolder::CanUndo() const { return !listing_.empty() && SnapshotNumber - 1 >= listing_.front(); }
 bool SnapshotFolder::CanRedo() const { return (listing_.empty() ? 0 : listing_.back()) >= SnapshotNumber + 1; }
 
-std::string SnapshotFolder::Undo() {
+AnsiString SnapshotFolder::Undo() {
   if (!CanUndo()) return {};
   --SnapshotNumber;
   return PathOf(SnapshotNumber);
 }
 
-std::string SnapshotFolder::Redo() {
+AnsiString SnapshotFolder::Redo() {
   if (!CanRedo()) return {};
   ++SnapshotNumber;
   return PathOf(SnapshotNumber);
+}
+
+void RemoveAbandonedSnapshotFolders(const AnsiString& parent) {
+  const AnsiString base = with_separator(parent);
+  for (const AnsiString& name : FolderNamesIn(base)) {
+    if (!digits_only(name.str())) continue;
+    const unsigned pid = unsigned(std::stoul(name.str()));
+    if (pid == GetCurrentProcessId() || ProcessRunning(pid)) continue;
+    const AnsiString folder = base + name + "/";
+    for (const AnsiString& file : FileNamesIn(folder)) {
+      int n = 0;
+      if (snapshot_number(file.str(), n)) DeleteFile(folder + file);
+    }
+    RemoveDir(folder);  // only when nothing else is left in it
+  }
 }
 
 }  // namespace molecule

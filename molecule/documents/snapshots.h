@@ -2,15 +2,18 @@
 // Undo and redo over whole documents: after every change of the tables the
 // document is written as "temp" + N + ".tmp" in a folder of this instance's
 // own; at most ten exist. Undo and redo read the one below or above.
+// Paths are program paths (GBK), reached through the platform's file calls.
 #include <string>
 #include <vector>
+
+#include "platform/vcl/ansistring.h"
 
 namespace molecule {
 
 class SnapshotFolder {
 public:
   // Uses (and empties of snapshots) `folder`, created when missing.
-  explicit SnapshotFolder(std::string folder);
+  explicit SnapshotFolder(AnsiString folder);
   ~SnapshotFolder();
   SnapshotFolder(const SnapshotFolder&) = delete;
   SnapshotFolder& operator=(const SnapshotFolder&) = delete;
@@ -22,23 +25,28 @@ public:
   bool CanRedo() const;
   // The path of the snapshot to read for undo or redo, and the number moved;
   // empty when there is none.
-  std::string Undo();
-  std::string Redo();
+  AnsiString Undo();
+  AnsiString Redo();
   // Deletes every snapshot.
   void Clear();
 
   int SnapshotNumber = 0;
   int LastSnapshotNumber = 0;
-  const std::string& folder() const { return folder_; }
+  const AnsiString& folder() const { return folder_; }
   // The numbers of the snapshot files present, ascending; only names
   // "temp" + digits + ".tmp" count.
   std::vector<int> Listing() const;
-  std::string PathOf(int n) const;
+  AnsiString PathOf(int n) const;
 
 private:
   void refresh();
-  std::string folder_;
+  AnsiString folder_;  // with a trailing separator
   std::vector<int> listing_;
 };
+
+// The snapshot folders of earlier runs are named by their process ids under
+// `parent`: removes, with their snapshots, those whose process no longer
+// runs (a run that was killed left them). Other names are left alone.
+void RemoveAbandonedSnapshotFolders(const AnsiString& parent);
 
 }  // namespace molecule

@@ -1,21 +1,13 @@
 #include "molecule/mainwindow/main_form.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "common/dialogs/unsaved_question.h"
-#include "common/io/canvas_picture.h"
-#include "common/io/canvas_print.h"
 #include "common/io/command_line_copy.h"
 #include "molecule/commands/commands.h"
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/documents/library.h"
 #include "molecule/documents/mzd_document.h"
-#include "molecule/documents/packing.h"
-#include "molecule/documents/vrml.h"
 #include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"
 #include "molecule/mainwindow/main_services.h"
@@ -27,9 +19,9 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/printer.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
+#include "platform/win/misc.h"
 #include "platform/win/shell.h"
 
 namespace molecule {
@@ -41,41 +33,13 @@ bool set_command_line(const char* text) {
   return common::copy_command_line(command_line_path, sizeof command_line_path, text);
 }
 
-namespace {
-
-std::string program_folder() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : exe.parent_path().string();
-}
-
-// The light of a new document: directional from (1, 1, 1), a little below
-// full strength, and the ambient light at 0.3.
 LightSetting start_light() {
   LightSetting l;
   for (int i = 0; i < 3; ++i) l.LightDiffuse[i] = l.LightSpecular[i] = 0.9f;
   return l;
 }
 
-std::string file_bytes(const std::string& path, bool& ok) {
-  std::ifstream in(path, std::ios::binary);
-  ok = bool(in);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
-bool open_own_payload() {
-  bool ok = false;
-  const std::string self = file_bytes("/proc/self/exe", ok);
-  std::string document;
-  if (!ok || !read_packed_payload(self, document)) return false;
-  const auto path = std::filesystem::temp_directory_path() / ("qvrc3d-" + std::to_string(::getpid()) + ".mzd");
-  try {
-    WriteFileAtomically(path.string().c_str(), document);
-  } catch (const std::exception&) { return false; }
-  return set_command_line(path.string().c_str());
-}
+LightSetting new_document_light() { return LightSetting(); }
 
 // ---- construction -------------------------------------------------------------
 
@@ -100,8 +64,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
   StatusBar1->Parent = this;
-  StatusBar1->Panels->Add()->Width = 300;
-  StatusBar1->Panels->Add()->Width = 620;
+  // The formula of ten molecules fits the first panel.
+  StatusBar1->Panels->Add()->Width = 820;
+  StatusBar1->Panels->Add()->Width = 100;
 
   View = new TGLView(this);
   View->Name = "View";
@@ -128,16 +93,17 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   Timer2->Interval = 500;
   Timer2->Enabled = false;
   Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
-  ProgramFolder = program_folder();
+  ProgramFolder = ::ProgramFolder();
   Form7 = new TForm7(this);
 
   light = start_light();
   apply_light();
   LabelFont = default_label_font();
 
-  // The snapshot folder is this instance's own.
-  snapshots = std::make_unique<SnapshotFolder>(
-      (std::filesystem::path(program_folder()) / "temp" / std::to_string(::getpid())).string());
+  // The snapshot folder is this instance's own; those of runs that ended
+  // without closing go.
+  RemoveAbandonedSnapshotFolders(Beside("temp"));
+  snapshots = std::make_unique<SnapshotFolder>(Beside("temp/") + IntToStr(int(GetCurrentProcessId())));
 
   OnShow = [this](TObject* s) { FormShow(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
@@ -298,10 +264,7 @@ void TForm1::BuildPopupMenu() {
     return NewItem(parent, caption, std::move(click), 0, name);
   };
   TMenuItem* root = PopupMenu1->Items;
-  item(root, "N54", "选取", [this](TObject* s) {
-    SpeedButton1->Down = !SpeedButton1->Down;
-    SpeedButton1Click(s);
-  });
+  item(root, "N54", "选取", [this](TObject* s) { SpeedButton1Click(s); });
   item(root, "N55", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   item(root, "N43", "放大", [this](TObject* s) { SpeedButton10Click(s); });
   item(root, "N44", "缩小", [this](TObject* s) { SpeedButton15Click(s); });
@@ -368,10 +331,11 @@ void TForm1::BuildToolBar() {
   button("SpeedButton13", "保存", [this](TObject* s) { N4Click(s); });
   SpeedButton9 = button("SpeedButton9", "打印", [this](TObject* s) { SpeedButton9Click(s); });
   sep();
-  SpeedButton1 = button("SpeedButton1", "选取", [this](TObject* s) {
-    SpeedButton1->Down = !SpeedButton1->Down;
-    SpeedButton1Click(s);
-  });
+  // 选取 shows pressed while picking mode is on; SpeedButton1Click keeps
+  // the button and the mode together.
+  SpeedButton1 = button("SpeedButton1", "选取", [this](TObject* s) { SpeedButton1Click(s); });
+  SpeedButton1->GroupIndex = 1;
+  SpeedButton1->AllowAllUp = true;
   BuildManipulationControls();
   SpeedButton20 = button("SpeedButton20", "删除", [this](TObject* s) { SpeedButton20Click(s); });
   sep();
@@ -455,8 +419,8 @@ void TForm1::BuildTemplateBar() {
     const char* caption;
     const char* hint;
     uint8_t mode;
-  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},  {"SpeedButton4", "-CH=CH2", "连接烯基", 2},
-                {"SpeedButton5", "-C≡CH", "连接炔基", 3}, {"SpeedButton7", "-OH", "连接羟基", 4},
+  } groups[] = {{"SpeedButton3", "-CH3", "连接甲基", 1},  {"SpeedButton4", "=CH2", "连接烯基", 2},
+                {"SpeedButton5", "≡CH", "连接炔基", 3},   {"SpeedButton7", "-OH", "连接羟基", 4},
                 {"SpeedButton8", "-CHO", "连接醛基", 5},  {"SpeedButton21", "-NH2", "连接氨基", 6},
                 {"SpeedButton22", "-NO2", "连接硝基", 7}, {"SpeedButton23", "-SO3H", "连接磺酸基", 9},
                 {"SpeedButton26", "-CN", "连接氰基", 14}};
@@ -465,6 +429,11 @@ void TForm1::BuildTemplateBar() {
   for (int i = 0; i < 9; ++i) {
     const uint8_t m = groups[i].mode;
     *slots[i] = button(groups[i].name, groups[i].caption, groups[i].hint, [this, m](TObject*) { group_tool(m); });
+  }
+  // An armed template shows pressed until it is placed or given up.
+  for (TSpeedButton* b : {SpeedButton2, SpeedButton6}) {
+    b->GroupIndex = 2;
+    b->AllowAllUp = true;
   }
   SpeedButton24 = button("SpeedButton24", "X", "连接卤素原子", [this](TObject*) {
     // One palette, kept: each click shows it again beside the button.
@@ -482,7 +451,7 @@ void TForm1::FormShow(TObject*) {
     splash_shown = true;
     // The splash is shown once the main window is up, so that it stands
     // above it.
-    if (command_line_path[0] == '\0') {
+    if (command_line_path[0] == '\0' && !packed_document_waiting()) {
       auto* greet = new TTimer(this);
       greet->Interval = 1;
       greet->OnTimer = [this, greet](TObject*) {
@@ -491,6 +460,13 @@ void TForm1::FormShow(TObject*) {
       };
       greet->Enabled = true;
     }
+  }
+  std::string packed;
+  if (take_packed_document(packed)) {
+    // A packed viewer's document has no file of its own: saving asks for one.
+    DocumentPath = "";
+    TakeDocument(packed, "");
+    return;
   }
   if (command_line_path[0] == '\0') return;
   DocumentPath = command_line_path;
@@ -530,6 +506,8 @@ void TForm1::AppIdle(TObject*, bool& done) {
   }
   N109->Enabled = snapshots->CanUndo();
   N63->Enabled = snapshots->CanRedo();
+  SpeedButton2->Down = PlaceMethaneArmed;
+  SpeedButton6->Down = PlaceBenzeneArmed;
   if (!SelectMode) SpeedButton14->Down = false;
   SpeedButton14->Enabled = SelectMode;
   SpeedButton20->Enabled = !SpeedButton14->Down;
@@ -568,280 +546,9 @@ void TForm1::SaveSnapshot() {
   // Told once; editing goes on without undo steps.
   if (snapshot_reported) return;
   snapshot_reported = true;
-  ShowMessage(AnsiString("The undo step could not be written: ") + problem.c_str());
-}
-
-bool TForm1::ReadDocument(const AnsiString& path) {
-  bool ok = false;
-  const std::string bytes = file_bytes(path.c_str(), ok);
-  if (!ok) {
-    ShowMessage(Translate(16, "不能打开文件") + "\n" + path);
-    return false;
-  }
-  const ReadOutcome r = read_document(bytes, {world.get(), &settings, &scene, &structures});
-  if (!r.taken) {
-    ShowMessage(Translate(16, "不能打开文件") + "\n" + path);
-    return false;
-  }
-  if (r.wrong_version) ShowMessage(Translate(17, "版本不对，请用高版本打开"));
-  SelectMode = false;
-  SpeedButton1->Down = false;
-  if (scene.scaleX > 0.1f && scene.scaleX < 5) SpeedButton10->Enabled = SpeedButton15->Enabled = true;
-  if (scene.scaleX > 5) SpeedButton10->Enabled = false;
-  if (scene.scaleX < 0.1f) SpeedButton15->Enabled = false;
-  RebuildScene();
-  ChangeCount = 0;
-  update_caption();
-  return true;
-}
-
-bool TForm1::SaveDocument(const AnsiString& path) {
-  try {
-    WriteFileAtomically(path, document_text(*world, settings, scene, structures));
-  } catch (const std::exception& e) {
-    ShowMessage(AnsiString(e.what()));
-    return false;
-  }
-  ChangeCount = 0;
-  return true;
-}
-
-bool TForm1::confirm_discard() {
-  return common::may_discard(ChangeCount > 0, "当前文档已经改变，是否保存？", Caption, [this] {
-    N4Click(nullptr);
-    return ChangeCount == 0;
-  });
-}
-
-// ---- the view -----------------------------------------------------------------------
-
-void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
-  RedrawPending = true;
-  if (button != mbLeft) return;
-  if (!RotationAxisOn(scene)) {
-    ShowRotationBar(false);
-    Label3->Caption = Translate(10, "0.0°");
-    Label3->Visible = false;
-  }
-  RotateDragActive = !scene.objects.empty() || !scene.bitmapTexts.empty() || !scene.outlineTexts.empty();
-  LastMouseX = X, LastMouseY = Y;
-  if (SelectMode) {
-    PickAndMark(scene, float(X), float(Y));
-    BranchDragActive = false;
-    const PickResult r = FindPickedAtom(*world, scene, {SpeedButton14->Down, SpeedButtonTurn->Down});
-    world->SelectedAtom = r.row;
-    world->SelectedMolecule = r.row >= 0 ? r.molecule : -1;
-    AtomRowPicked = r.atom_picked;
-    AttachArmed = r.terminal;
-    if (r.release_turn) SpeedButtonTurn->Down = false;
-    if (r.branch_drag) {
-      RotateDragActive = false;
-      BranchDragActive = true;
-      DragMoleculeDigit = r.drag_digit;
-    }
-    if (r.rotation_started) ShowRotationBar(true);
-    return;
-  }
-  if (PlaceBenzeneArmed || PlaceMethaneArmed) {
-    float px = 0, py = 0;
-    PixelToPlacement(scene, X, Y, px, py);
-    const bool placed = PlaceBenzeneArmed ? PlaceBenzene(*world, px, py) : PlaceMethane(*world, px, py);
-    if (!placed) return;  // ten molecules: the button stays armed
-    ++ChangeCount;
-    PlaceBenzeneArmed = PlaceMethaneArmed = false;
-    RebuildScene();
-    SaveSnapshot();
-  }
-}
-
-void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
-  if (BranchDragActive) DragPickedMolecule(X, Y);
-  if (!RotateDragActive) return;
-  const float dx = float(X - LastMouseX) * 0.2f, dy = float(Y - LastMouseY) * 0.2f;
-  if ((scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360)) scene.rotY += dx;
-  else scene.rotY -= dx;
-  scene.rotX += dy;
-  for (float* r : {&scene.rotY, &scene.rotX}) {
-    if (*r > 360) *r -= 360;
-    if (*r < 0) *r += 360;
-  }
-  LastMouseX = X, LastMouseY = Y;
-  RedrawPending = true;
-}
-
-void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
-  RedrawPending = true;
-  RotateDragActive = false;
-  // The branch walk of a special rotation used the slots' marks; they are
-  // no pick of the user's.
-  if (SpeedButtonTurn->Down) ClearPickedSlots();
-  if (BranchDragActive) EndMoleculeDrag();
-}
-
-void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
-  const float step = scene.rotStep;
-  const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
-  switch (key) {
-    case 'A': SpeedButton10Click(s); return;
-    case 'S': SpeedButton15Click(s); return;
-    case VK_SPACE:
-      SpeedButton1->Down = !SpeedButton1->Down;
-      SpeedButton1Click(s);
-      return;
-    case VK_UP: scene.rotX -= step; break;
-    case VK_DOWN: scene.rotX += step; break;
-    case VK_LEFT: scene.rotY += upright ? -step : step; break;
-    case VK_RIGHT: scene.rotY += upright ? step : -step; break;
-    default: return;
-  }
-  ++ChangeCount;
-  for (float* r : {&scene.rotY, &scene.rotX}) {
-    if (*r > 360) *r -= 360;
-    if (*r < 0) *r += 360;
-  }
-  RedrawPending = true;
-}
-
-void TForm1::SpeedButton1Click(TObject*) {
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  if (!SelectMode) {
-    SelectMode = true;
-    SpinX = SpinY = SpinZ = false;
-    if (Timer1->Enabled) N65Click(nullptr);
-  } else {
-    SelectMode = false;
-    for (TOGLObject& o : scene.objects) o.selected = 0;
-    ClearPickedSlots();
-    world->SelectedAtom = world->SelectedMolecule = -1;
-    if (ScrollBar1->Visible) {  // leaving picking mode ends a special rotation
-      StoreScenePositions();
-      HideRotationBar();
-    }
-  }
-  SpeedButton1->Down = SelectMode;
-  RedrawPending = true;
-}
-
-void TForm1::SpeedButton10Click(TObject*) {
-  ++ChangeCount;
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  if (scene.scaleX >= 5) {
-    SpeedButton10->Enabled = false;
-  } else {
-    scene.scaleX += 0.05f, scene.scaleY += 0.05f, scene.scaleZ += 0.05f;
-    SpeedButton15->Enabled = true;
-  }
-  RedrawPending = true;
-}
-
-void TForm1::SpeedButton15Click(TObject*) {
-  ++ChangeCount;
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  if (scene.scaleX > 0.1f) {
-    scene.scaleX -= 0.05f, scene.scaleY -= 0.05f, scene.scaleZ -= 0.05f;
-    SpeedButton10->Enabled = true;
-  } else {
-    SpeedButton15->Enabled = false;
-  }
-  RedrawPending = true;
-}
-
-void TForm1::spin(int axis) {
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  if (!Timer1->Enabled) {
-    settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
-  }
-  Timer1->Enabled = true;
-  SelectMode = false;
-  SpeedButton1->Down = false;
-  SpinX = axis == 0, SpinY = axis == 1, SpinZ = axis == 2;
-}
-
-void TForm1::N65Click(TObject*) {
-  if (!Timer1->Enabled) return;
-  Timer1->Enabled = false;
-  scene.rotX = settings.SpinStartRot[0], scene.rotY = settings.SpinStartRot[1], scene.rotZ = settings.SpinStartRot[2];
-  RedrawPending = true;
-}
-
-void TForm1::N62Click(TObject*) {
-  scene.rotX = scene.rotY = scene.rotZ = 0;
-  scene.scaleX = scene.scaleY = scene.scaleZ = 1;
-  SpeedButton1->Down = false;
-  SpeedButton14->Down = false;
-  SelectMode = false;
-  RedrawPending = true;
-}
-
-void TForm1::Timer1Timer(TObject*) {
-  const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
-  if (SpinX) scene.rotX -= scene.rotStep;
-  if (SpinY) scene.rotY += upright ? -scene.rotStep : scene.rotStep;
-  if (SpinZ) scene.rotZ -= scene.rotStep;
-  for (float* r : {&scene.rotY, &scene.rotX}) {
-    if (*r > 360) *r -= 360;
-    if (*r < 0) *r += 360;
-  }
-  RedrawPending = true;
-}
-
-void TForm1::ComboBox1Change(TObject*) {
-  set_model_style(ComboBox1->ItemIndex);
-  RedrawPending = true;
-}
-
-void TForm1::set_model_style(int i) {
-  static const struct {
-    uint8_t style, type, labels3d;
-  } styles[] = {{STYLE_BALL_STICK, 1, 0}, {STYLE_BALL_STICK, 0, 0}, {STYLE_SPACE_FILL, 1, 0},
-                {STYLE_CHARACTERS, 1, 1}, {STYLE_CHARACTERS, 1, 0}, {STYLE_FRAME, 1, 0}};
-  if (i < 0 || i >= 6) return;
-  const TCursor previous = Screen->Cursor;
-  Screen->Cursor = crHourGlass;
-  settings.ModelStyle = styles[i].style;
-  if (styles[i].style == STYLE_BALL_STICK) settings.BallStickType = styles[i].type;
-  if (styles[i].style == STYLE_CHARACTERS) settings.Labels3D = styles[i].labels3d;
-  for (int k = 0; k < 6; ++k) StyleItems[k]->Checked = k == i;
-  if (ComboBox1->ItemIndex != i) ComboBox1->ItemIndex = i;
-  ++ChangeCount;
-  RebuildScene();
-  Screen->Cursor = previous;
-}
-
-void TForm1::set_line_width(int i) {
-  static const float widths[7] = {1, 2, 3, 4, 5, 8, 10};
-  if (i < 0 || i >= 7) return;
-  for (int k = 0; k < 7; ++k) WidthItems[k]->Checked = k == i;
-  settings.LineWidth = widths[i];
-  const TCursor previous = Screen->Cursor;
-  Screen->Cursor = crHourGlass;
-  RebuildScene();
-  Screen->Cursor = previous;
-}
-
-// ---- commands -------------------------------------------------------------------------
-
-void TForm1::N2Click(TObject*) {
-  if (!confirm_discard()) return;
-  StatusBar1->Panels->Items[0]->Text = "";
-  enable_builders(true);
-  N28->Checked = true;
-  CoolBar2->Visible = true;
-  N27->Checked = true;
-  ToolBar5->Visible = true;
-  scene.scaleX = scene.scaleY = scene.scaleZ = 1;
-  SpeedButton10->Enabled = SpeedButton15->Enabled = true;
-  settings.RestoreColours();
-  light = start_light();
-  apply_light();
-  DocumentPath = "";
-  ClearScene(*world, structures, scene);
-  ChangeCount = 0;
-  SelectMode = false;
-  SpeedButton1->Down = false;
-  fit_view();
-  RebuildScene();
-  update_caption();
+  ShowMessage(Translate(MSG_UNDO_NOT_WRITTEN,
+                        "不能写入撤消步骤，撤消和重做暂时不能使用。请检查程序目录下的 temp 文件夹是否可写。") +
+              "\n" + snapshots->folder());
 }
 
 void TForm1::enable_builders(bool on) {
@@ -863,9 +570,7 @@ void TForm1::apply_light() {
 }
 
 void TForm1::N15Click(TObject*) {
-  if (!Form2)
-    Form2 = new TForm2(this, settings, light, ChangeCount,
-                       (std::filesystem::path(ProgramFolder) / "res" / "myres" / "chem.bmp").string());
+  if (!Form2) Form2 = new TForm2(this, settings, light, ChangeCount, Beside("res/myres/chem.bmp").str());
   Form2->Edit();
   apply_light();
   RebuildScene();
@@ -902,245 +607,6 @@ void TForm1::N28Click(TObject*) {
   RedrawPending = true;
 }
 
-void TForm1::N3Click(TObject*) {
-  if (!confirm_discard()) return;
-  auto* d = new TOpenDialog(this);
-  d->Filter = "*.mzd|*.mzd";
-  d->DefaultExt = "mzd";
-  d->InitialDir = (std::filesystem::path(program_folder()) / "res" / "3d example").string().c_str();
-  if (d->Execute() && ReadDocument(d->FileName)) {
-    DocumentPath = d->FileName;
-    enable_builders(true);
-    update_caption();
-  }
-  delete d;
-}
-
-void TForm1::N4Click(TObject* s) {
-  if (!DocumentPath.IsEmpty()) {
-    SaveDocument(DocumentPath);
-    return;
-  }
-  N5Click(s);
-}
-
-void TForm1::N5Click(TObject*) {
-  auto* d = new TSaveDialog(this);
-  d->Filter = "*.mzd|*.mzd";
-  d->DefaultExt = "mzd";
-  if (d->Execute() && SaveDocument(d->FileName)) {
-    DocumentPath = d->FileName;
-    update_caption();
-  }
-  delete d;
-}
-
-void TForm1::VRML1Click(TObject*) {
-  const std::string text = vrml_text(scene, settings, MakerAddress.c_str(), 9);
-  auto* d = new TSaveDialog(this);
-  d->Filter = "*.wrl|*.wrl";
-  d->DefaultExt = "wrl";
-  if (d->Execute()) {
-    try {
-      WriteFileAtomically(d->FileName, text);
-    } catch (const std::exception& e) { ShowMessage(AnsiString(e.what())); }
-  }
-  delete d;
-}
-
-bool CaptureView(TGLView& view, TBitmap& out) {
-  view.Grab(out);
-  return out.Width() > 0 && out.Height() > 0;
-}
-
-TRect view_print_rect(int page_width, int page_height) { return TRect{10, 10, 10 + page_width, 10 + page_height / 2}; }
-
-void TForm1::SavePictureClick(TObject*) {
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  Timer1->Enabled = false;
-  TBitmap frame;
-  CaptureView(*View, frame);
-  auto* d = new TSavePictureDialog(this);
-  d->Title = "保存为图片";
-  d->Filter = "Bitmaps (*.bmp)|*.bmp|JPG(*.jpg)|*.jpg";
-  d->DefaultExt = "bmp";
-  d->InitialDir = ProgramFolder.c_str();
-  if (d->Execute()) {
-    const AnsiString name = d->WithDefaultExt(d->FileName);
-    const common::PictureFormat format = common::picture_format_of(name);
-    AnsiString error;
-    if (format != common::PictureFormat::bmp && format != common::PictureFormat::jpeg)
-      ShowMessage("图片只能保存为 .bmp 或 .jpg 文件。");
-    else if (!common::save_canvas_picture(frame, name, &error)) ShowMessage(error);
-  }
-  delete d;
-}
-
-void TForm1::N7Click(TObject*) {
-  TPrinterSetupDialog d(this);
-  d.Execute();
-}
-
-void TForm1::SpeedButton9Click(TObject*) {
-  {
-    TPrintDialog d(this);
-    if (!d.Execute()) return;
-  }
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  Timer1->Enabled = false;
-  TBitmap frame;
-  CaptureView(*View, frame);
-  AnsiString error;
-  if (!common::print_picture(frame, view_print_rect, Translate(21, "Melkaron--三维分子模型"), &error))
-    ShowMessage(error);
-}
-
-void TForm1::N113Click(TObject*) {
-  const std::filesystem::path folder = std::filesystem::path(ProgramFolder) / "picture";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  // The frames of the last recording, up to the first gap in the numbers.
-  for (int n = 0;; ++n)
-    if (!std::filesystem::remove(folder / (std::to_string(n) + ".bmp"), ec)) break;
-  FrameNumber = 0;
-  RecordingFailed = false;
-  Timer2->Enabled = true;
-}
-
-void TForm1::N114Click(TObject*) {
-  Timer2->Enabled = false;
-  FrameNumber = 0;
-  const std::filesystem::path tool = std::filesystem::path(ProgramFolder) / "avi.exe";
-  std::error_code ec;
-  if (!std::filesystem::exists(tool, ec)) {
-    ShowMessage("视频制作程序 avi.exe 不在程序目录中；录制的画面在 picture 目录里。");
-    return;
-  }
-  ShellExecute(nullptr, "open", tool.string().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void TForm1::Timer2Timer(TObject*) {
-  if (Timer1->Enabled) {
-    Timer1->Enabled = false;
-    Timer1Timer(nullptr);
-    if (RecordFrame()) Timer1->Enabled = true;
-    return;
-  }
-  RecordFrame();
-}
-
-bool TForm1::RecordFrame() {
-  // The frame shows the state of the last tick.
-  if (RedrawPending) {
-    bool done = true;
-    AppIdle(nullptr, done);
-  }
-  TBitmap frame;
-  const std::string path =
-      (std::filesystem::path(ProgramFolder) / "picture" / (std::to_string(FrameNumber) + ".bmp")).string();
-  try {
-    if (!CaptureView(*View, frame)) throw std::runtime_error("没有可录制的画面");
-    frame.SaveToFile(path.c_str());
-  } catch (const std::exception& e) {
-    // One message, and the recording ends.
-    Timer2->Enabled = false;
-    if (!RecordingFailed) {
-      RecordingFailed = true;
-      ShowMessage(AnsiString("录制已停止，画面不能写入 ") + path.c_str() + "\n" + e.what());
-    }
-    return false;
-  }
-  ++FrameNumber;
-  return true;
-}
-
-void TForm1::N42Click(TObject*) {
-  const TCursor previous = Screen->Cursor;
-  Screen->Cursor = crHourGlass;
-  const std::filesystem::path help = std::filesystem::path(ProgramFolder) / "res" / "3d help" / "index.htm";
-  std::error_code ec;
-  if (std::filesystem::exists(help, ec))
-    ShellExecute(nullptr, "open", help.string().c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  else ShowMessage(AnsiString("找不到帮助文件 ") + help.string().c_str());
-  Screen->Cursor = previous;
-}
-
-void TForm1::N92Click(TObject*) {
-  if (!MakerAddress.IsEmpty()) ShellExecute(nullptr, "Open", MakerAddress.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void TForm1::C1Click(TObject*) {
-  auto* d = new TSaveDialog(this);
-  d->Title = "编译成可执行文件";
-  d->Filter = "(可执行文件 *.exe)|*.exe";
-  d->DefaultExt = "exe";
-  if (d->Execute()) {
-    bool ok = false;
-    const std::string stub = file_bytes((std::filesystem::path(program_folder()) / "res" / "data.obj").string(), ok);
-    const AnsiString failed = Translate(MSG_PACK_FAILED, "不能正常编译,请检查您的文件系统,目标文件可能是只读属性。");
-    if (!ok || stub.empty()) {
-      ShowMessage(failed);
-    } else {
-      try {
-        WriteFileAtomically(d->FileName, pack_viewer(stub, document_text(*world, settings, scene, structures)));
-        std::error_code ec;
-        std::filesystem::permissions(d->FileName.c_str(), std::filesystem::perms::owner_exec,
-                                     std::filesystem::perm_options::add, ec);
-        ShowMessage(Translate(MSG_PACK_DONE, "编译已经完成。"));
-      } catch (const std::exception&) { ShowMessage(failed); }
-    }
-  }
-  delete d;
-}
-
-void TForm1::N20Click(TObject*) {
-  PlaceMethaneArmed = PlaceBenzeneArmed = false;
-  world->ConnectMode = 0;
-  if (!confirm_discard()) return;
-  if (!Form8)
-    Form8 = new TForm8(this, (std::filesystem::path(ProgramFolder) / "res" / "3d model").string(),
-                       [this] { DocumentPath = ""; });
-  Form8->ShowModal();
-  if (!Form8->Confirmed) return;
-  std::vector<std::string> files;
-  bool readable = true;
-  for (const std::string& path : Form8->Chosen()) {
-    bool ok = false;
-    files.push_back(file_bytes(path, ok));
-    readable = readable && ok;
-  }
-  StructureTable loaded;
-  int items = 0;
-  std::string problem;
-  // Read whole before anything goes: a file that changed since the dialog
-  // checked it loads nothing.
-  if (!readable || !load_structures(files, loaded, items, problem)) {
-    ShowMessage(LIBRARY_BAD_FILE);
-    update_caption();
-    return;
-  }
-  const TCursor previous = Screen->Cursor;
-  Screen->Cursor = crHourGlass;
-  enable_builders(false);
-  N28->Checked = false;
-  CoolBar2->Visible = false;
-  ClearScene(*world, structures, scene);
-  structures = std::move(loaded);
-  settings.StructureItemCount = items;
-  Form7->Label1->Caption = Translate(MSG_BUILDING_OBJECTS, "正在创建对象，请稍侯....");
-  if (!structures.structures.empty()) {
-    Form7->Show();
-    Form7->Advance(5);
-  }
-  ChangeCount = 0;
-  fit_view();
-  RebuildScene();
-  Form7->Advance(10);
-  Form7->Close();
-  update_caption();
-  Screen->Cursor = previous;
-}
-
 void TForm1::N94Click(TObject*) {
   auto* d = new TForm9(this);
   float p = settings.Precision;
@@ -1148,16 +614,6 @@ void TForm1::N94Click(TObject*) {
   settings.StructurePrecision = settings.Precision - 5;
   delete d;
   RebuildScene();
-}
-
-void TForm1::N109Click(TObject*) {
-  const std::string path = snapshots->Undo();
-  if (!path.empty()) ReadDocument(path.c_str());
-}
-
-void TForm1::N63Click(TObject*) {
-  const std::string path = snapshots->Redo();
-  if (!path.empty()) ReadDocument(path.c_str());
 }
 
 void TForm1::group_tool(uint8_t mode) {

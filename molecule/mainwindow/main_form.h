@@ -29,9 +29,32 @@ inline constexpr int kCommandLineSize = 1024;
 extern char command_line_path[kCommandLineSize];
 // Copies the path; one that does not fit is refused (the buffer stays empty).
 bool set_command_line(const char* text);
-// A packed viewer (this program with a document at its end) writes its
-// document to a file of its own and names it as the command-line document.
+// A packed viewer (this program with a document at its end) keeps its
+// document for the first show, which opens it unnamed: no file is written.
+// Only the end of the program is read unless a document is there.
 bool open_own_payload();
+bool open_payload_of(const AnsiString& program);
+bool packed_document_waiting();
+// Hands the waiting document over once.
+bool take_packed_document(std::string& out);
+
+// Messages of the window that have no number of the program's own.
+inline constexpr int MSG_CANNOT_SAVE = 101;
+inline constexpr int MSG_UNDO_NOT_WRITTEN = 102;
+inline constexpr int MSG_VRML_NOT_WRITTEN = 103;
+inline constexpr int MSG_PICTURE_KIND = 104;
+inline constexpr int MSG_PICTURE_NOT_SAVED = 105;
+inline constexpr int MSG_RECORDING_STOPPED = 106;
+inline constexpr int MSG_NO_VIDEO_TOOL = 107;
+inline constexpr int MSG_NO_HELP = 108;
+inline constexpr int MSG_PATH_TOO_LONG = 109;
+inline constexpr int MSG_NOT_PRINTED = 110;
+inline constexpr int MSG_NO_HELP_VIEWER = 111;
+
+// The light of a new window (directional from (1, 1, 1), a little below
+// full strength) and of 新建 (full strength); the ambient light is 0.3.
+LightSetting start_light();
+LightSetting new_document_light();
 
 class MainServices;
 class TForm6;
@@ -76,9 +99,11 @@ public:
   TTimer* Timer2;  // frame recording, 500 ms
   int FrameNumber = 0;
   bool RecordingFailed = false;
-  // The folder of the program: the frames' "picture", the help and the
-  // outside video tool are found here (tests point it elsewhere).
-  std::string ProgramFolder;
+  // The folder of the program (GBK): the examples, the library, the undo
+  // snapshots, the frames' "picture", the help and the outside video tool
+  // are found beside it (tests point it elsewhere).
+  AnsiString ProgramFolder;
+  AnsiString Beside(const AnsiString& relative) const;
   LightSetting light;
   TFont LabelFont;          // the character labels' font ("字体")
   TForm2* Form2 = nullptr;  // made at the first use, then kept
@@ -152,10 +177,10 @@ public:
   void N5Click(TObject* sender);  // save as
   void VRML1Click(TObject* sender);
   void SavePictureClick(TObject* sender);
-  void C1Click(TObject* sender);   // pack a viewer
-  void N94Click(TObject* sender);  // precision
-  void N15Click(TObject* sender);
-  void N25Click(TObject* sender);           // the labels' font           // colours and light (TForm2)
+  void C1Click(TObject* sender);            // pack a viewer
+  void N94Click(TObject* sender);           // precision
+  void N15Click(TObject* sender);           // colours and light (TForm2)
+  void N25Click(TObject* sender);           // the labels' font
   void N27Click(TObject* sender);           // show or hide the tool bar
   void N28Click(TObject* sender);           // show or hide the template bar
   void N7Click(TObject* sender);            // printer set-up
@@ -187,6 +212,11 @@ public:
   void StoreScenePositions();
   // Reads a document; a refused one is reported and the open one stays.
   bool ReadDocument(const AnsiString& path);
+  // The same for a document's bytes (`shown_name` names it in a refusal).
+  bool TakeDocument(const std::string& bytes, const AnsiString& shown_name);
+  // Undo and redo: the snapshot is read, the document stays changed.
+  void step_to_snapshot(const AnsiString& path);
+  AnsiString frame_path(int n) const;
   bool SaveDocument(const AnsiString& path);
   // Save, discard or cancel while there are unsaved changes; false: cancel.
   bool confirm_discard();

@@ -8,7 +8,9 @@
 
 namespace molecule {
 
-void EliminateToBond(World& w, const char* bond_name);
+// True when the tables changed (a refusal changes nothing). Only the
+// dehydrogenation (code 4) writes its undo snapshot here.
+bool EliminateToBond(World& w, const char* bond_name);
 
 // The leaving-pair choice over the end blocks of NeighbourClasses (twelve
 // fields each). Slots are 1..4; 0 where nothing is reported. False when no

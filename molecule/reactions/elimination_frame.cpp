@@ -131,15 +131,15 @@ bool double_bond(Run& r) {
 
 }  // namespace elimination_detail
 
-void EliminateToBond(World& w, const char* bond_name) {
+bool EliminateToBond(World& w, const char* bond_name) {
   using namespace elimination_detail;
   ReactionState& st = w.Reaction;
   std::memset(st.NeighbourClasses, 0, sizeof st.NeighbourClasses);
   char bond[NAME_BYTES + 1]{};
   std::strncpy(bond, bond_name, NAME_BYTES);
-  if (std::strlen(bond) > 6 && bond[6] == '*') return;
+  if (std::strlen(bond) > 6 && bond[6] == '*') return false;
   const int mol = bond_molecule(w, bond);
-  if (mol < 0) return;
+  if (mol < 0) return false;
   Molecule& m = w.Molecules[mol];
   const int n = rows_in_use(m.RowCount);
   int found = 0;
@@ -155,35 +155,38 @@ void EliminateToBond(World& w, const char* bond_name) {
       order = s.Order;
     }
   }
-  if (found < 2) return;
+  if (found < 2) return false;
   // Rows whose id is not their index, or one row at both ends, are damaged.
-  if (m.Rows[ends[2]].Id != ends[2] || m.Rows[ends[3]].Id != ends[3] || ends[2] == ends[3]) return;
+  if (m.Rows[ends[2]].Id != ends[2] || m.Rows[ends[3]].Id != ends[3] || ends[2] == ends[3]) return false;
   std::memcpy(st.BondEnds, ends, sizeof ends);
 
   Run r{w, mol, st.EliminationCode};
   auto letter = [&](int e) { return r.end(e).Name[0]; };
   auto among_nsx = [](char c) { return c == 'N' || c == 'S' || c == 'X'; };
   if (order == 1) {
-    if (among_nsx(letter(0)) && among_nsx(letter(1))) return;
+    if (among_nsx(letter(0)) && among_nsx(letter(1))) return false;
     if (letter(0) == 'O' || letter(1) == 'O') {
-      if (r.code != 4 && r.code != 1) return;
+      if (r.code != 4 && r.code != 1) return false;
       for (int e = 0; e < 2; ++e)
-        if (letter(e) == 'O' && !oxygen_has_hydrogen(r.end(e))) return;
+        if (letter(e) == 'O' && !oxygen_has_hydrogen(r.end(e))) return false;
       for (int e = 0; e < 2; ++e)
-        if (letter(e) == 'C' && !carbon_passes(r, r.end(e))) return;
+        if (letter(e) == 'C' && !carbon_passes(r, r.end(e))) return false;
       for (int e = 0; e < 2; ++e) {
         if (letter(e) != 'C') continue;
-        if (carbon_side(r, e, 1 - e) == Outcome::Stop) return;
+        if (carbon_side(r, e, 1 - e) == Outcome::Stop) return false;
       }
       for (int e = 0; e < 2; ++e) {
         if (letter(e) != 'O') continue;
-        if (!oxygen_side(r, e, 1 - e)) return;
+        if (!oxygen_side(r, e, 1 - e)) return false;
       }
     }
-    if (letter(0) == 'C' && letter(1) == 'C' && !single_bond(r)) return;
+    if (letter(0) == 'C' && letter(1) == 'C' && !single_bond(r)) return false;
   }
-  if (order == 2 && letter(0) == 'C' && letter(1) == 'C' && !double_bond(r)) return;
-  w.ports.snapshot->SaveSnapshot();
+  if (order == 2 && letter(0) == 'C' && letter(1) == 'C' && !double_bond(r)) return false;
+  // The dehydrogenation's result is what the scene shows; the others' once
+  // the command has stored the scene's positions (it writes their snapshot).
+  if (st.EliminationCode == 4) w.ports.snapshot->SaveSnapshot();
+  return true;
 }
 
 }  // namespace molecule

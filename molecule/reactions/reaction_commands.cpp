@@ -72,10 +72,14 @@ void EliminationCommand(World& w, uint8_t code) {
   clear_world_picks(w);
   w.Reaction.EliminationCode = code;
   char name[NAME_BYTES + 1];
-  if (picked_cylinder(w, name)) EliminateToBond(w, name);
+  const bool changed = picked_cylinder(w, name) && EliminateToBond(w, name);
   w.Reaction.EliminationCode = 0;
   rebuild(w);
-  if (code != 4) w.ports.scene->StoreScenePositions();
+  if (code == 4) return;
+  // The snapshot holds what the scene shows: the slots' ends in line with
+  // the stored positions.
+  w.ports.scene->StoreScenePositions();
+  if (changed) w.ports.snapshot->SaveSnapshot();
 }
 
 }  // namespace molecule

@@ -184,7 +184,7 @@ TEST(MainWindowPick, ClicksInPickingMode) {
   f->N109Click(nullptr);
   EXPECT_EQ(f->world->Molecules[0].RowCount, 1);
   EXPECT_EQ(f->scene.objects.size(), 9u);
-  EXPECT_EQ(f->ChangeCount, 0);
+  EXPECT_GT(f->ChangeCount, 0);  // undone is still unsaved
   f->N63Click(nullptr);
   EXPECT_EQ(f->world->Molecules[0].RowCount, 2);
   f->FormClose(nullptr, *std::make_unique<TCloseAction>(caFree));

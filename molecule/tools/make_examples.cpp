@@ -6,11 +6,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "molecule/commands/commands.h"
 #include "molecule/documents/mzd_document.h"
 #include "molecule/engine/builders.h"
 #include "molecule/engine/templates.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/vcl/graphics.h"
 
 namespace fs = std::filesystem;
@@ -19,8 +22,9 @@ using namespace molecule;
 namespace {
 
 void write(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
+  const AnsiString path = Utf8ToGbk(p.string());
+  ForceDirectories(ExtractFilePath(path));
+  WriteFileAtomically(path, bytes);
 }
 
 std::string text_of(const World& w, const StructureTable& t = {}) {
@@ -37,16 +41,16 @@ public:
   bool SelectMode() const override { return true; }
 };
 
-// Attaches ConnectMode `mode` at the first hydrogen of row 0 of molecule m.
-void attach_first_h(World& w, int m, uint8_t mode) {
-  Atom& a = w.Molecules[m].Rows[0];
+// Attaches ConnectMode `mode` at the first hydrogen of a row of molecule m.
+void attach_first_h(World& w, int m, uint8_t mode, int row = 0) {
+  Atom& a = w.Molecules[m].Rows[row];
   for (BondSlot& s : a.Slots)
     if (s.Kind == KIND_H) {
       s.Picked = 1;
       break;
     }
   w.SelectedMolecule = m;
-  w.SelectedAtom = 0;
+  w.SelectedAtom = row;
   w.ConnectMode = mode;
   static PickedEnd window;
   MainWindowPort* const was = w.ports.window;
@@ -87,7 +91,8 @@ void write_help(const fs::path& res) {
       {"新建甲烷分子 (CH4)", "点击按钮，再在窗口中点击，放置一个甲烷分子。"},
       {"苯环", "点击按钮，再在窗口中点击，放置一个苯环；选中一个氢原子时，在该处连接苯基。"},
       {"选取", "进入选取状态 (空格键)。点击氢原子的一端，再点击连接按钮，在该处连接基团。"},
-      {"连接甲基、烯基、炔基、羟基、醛基、氨基、硝基、磺酸基、氰基", "在选中的氢原子处连接该基团。"},
+      {"连接甲基、烯基、炔基、羟基、醛基、氨基、硝基、磺酸基、氰基",
+       "在选中的氢原子处连接该基团。=CH2 和 ≡CH 让选中的碳原子与新碳原子成双键或叁键：甲烷接 =CH2 得到乙烯。"},
       {"X", "打开卤素面板，连接氟、氯、溴或碘原子。"},
       {"删除", "删除选中的碳原子及其上的氢原子。"},
       {"放大、缩小", "放大或缩小模型 (A、S 键，或鼠标滚轮)。"},
@@ -95,7 +100,13 @@ void write_help(const fs::path& res) {
       {"模型 (球棍、比例、字符、框架)", "在工具栏的列表或模型菜单中选择模型的画法。"},
       {"分子拖动、特殊旋转", "选取状态下拖动一个分子，或绕选中的键转动分子的一部分。"},
       {"模型库", "打开模型库中最多四个已有的结构。"},
-      {"撤消、重做", "F3、F4 键：退回或重做最近的修改。"},
+      {"加成 (编辑菜单)",
+       "选取状态下点击一个双键、叁键或碳氧双键，再选择 H-H、H-Cl、H-Br、Cl-Cl、Br-Br 或 H-OH，试剂加到该键的两端。"},
+      {"消去 (编辑菜单)", "点击一个碳碳单键或双键，选择 H-H、H-X 或 H-OH：两端各去掉一个原子，键升高一级。"},
+      {"断裂", "点击一个单键，把它断开；两部分仍属于同一个分子。"},
+      {"羟基脱氢", "点击碳原子与羟基之间的键：去掉两个氢原子，得到碳氧双键 (醇变成醛或酮)。"},
+      {"计算分子式", "F9 键：在状态栏显示每个分子的分子式，卤素原子写作 X。"},
+      {"撤消、重做", "F3、F4 键：退回或重做最近的修改；撤消后文档仍算作已修改，关闭时会询问是否保存。"},
       {"环境设置", "背景色、环境光、照射光和各种原子、键的颜色。"},
       {"另存为图片、打印、生成VRML文件、编译成可执行文件",
        "把模型保存为图片或 VRML 文件，打印，或编译成单独的演示程序。"},
@@ -133,6 +144,26 @@ int main(int argc, char** argv) {
   PlaceMethane(*w, 0, 0);
   attach_first_h(*w, 0, 1);
   write(res / "3d example" / "ethane.mzd", text_of(*w));
+  // The molecules of the lessons, built with the window's own builders.
+  static const struct {
+    const char* file;
+    bool benzene;
+    std::vector<std::pair<int, uint8_t>> steps;  // row, group
+  } lessons[] = {
+      {"乙醇.mzd", false, {{0, 1}, {1, 4}}},     // CH3-CH2-OH
+      {"乙烯.mzd", false, {{0, 2}}},             // CH2=CH2
+      {"乙炔.mzd", false, {{0, 3}}},             // CH≡CH
+      {"溴乙烷.mzd", false, {{0, 1}, {1, 12}}},  // CH3-CH2-Br
+      {"乙醛.mzd", false, {{0, 5}}},             // CH3-CHO
+      {"甲苯.mzd", true, {{0, 1}}},              // C6H5-CH3
+  };
+  for (const auto& l : lessons) {
+    w = std::make_unique<World>();
+    if (l.benzene) PlaceBenzene(*w, 0, 0);
+    else PlaceMethane(*w, 0, 0);
+    for (const auto& [row, group] : l.steps) attach_first_h(*w, 0, group, row);
+    write(res / "3d example" / GbkToUtf8(l.file), text_of(*w));
+  }
   StructureTable t;
   ExistingStructure st;
   st.name = "water";

@@ -1,5 +1,6 @@
 #include "platform/vcl/application.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QAbstractEventDispatcher>
@@ -120,9 +121,46 @@ void TApplication::FormCreated(TForm* f) {
   f->DoCreate();
 }
 
+namespace {
+
+// Writes "first paint" once the widget has painted, then ends the loop.
+class FirstPaintReport : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      QTimer::singleShot(0, [] {
+        std::fputs("first paint\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+      });
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+private:
+  bool done_ = false;
+};
+
+void report_first_paint(QWidget* w) { w->installEventFilter(new FirstPaintReport(w)); }
+
+}  // namespace
+
+int RunBareToolkitWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(1024, 720);
+  window.show();
+  report_first_paint(&window);
+  return QApplication::exec();
+}
+
 void TApplication::Run() {
   EnsureApplication();
   if (terminated_) return;
+  if (std::getenv("LAB_FIRST_PAINT") && main_form_ && main_form_->Impl()->widget)
+    report_first_paint(main_form_->Impl()->widget);
   if (main_form_ && show_main_form_) Guard([&] { main_form_->Show(); });
   if (terminated_) return;
   // LAB_WINDOW_PICTURE=<file.png> [LAB_WINDOW_PICTURE_MS=<delay>]: the screen

@@ -65,6 +65,9 @@ public:
   }
 
   // Shows the main form and runs the message loop until Terminate.
+  // Shows the main form and runs the message loop. With LAB_FIRST_PAINT set
+  // the program writes "first paint" on its standard output once the main
+  // form has painted, and ends (for the start-up benchmark).
   void Run();
   void Terminate();
   // Handles the pending messages and returns.
@@ -112,3 +115,8 @@ private:
 };
 
 extern TApplication* Application;
+
+// One empty window of the toolkit alone, no form: the reference of the
+// start-up benchmark. Reports its first paint as Run does under
+// LAB_FIRST_PAINT; returns the loop's exit code.
+int RunBareToolkitWindow(int argc, char** argv);

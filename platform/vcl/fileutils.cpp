@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -180,6 +181,34 @@ bool DeleteFile(const AnsiString& path) {
   if (lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   return unlink(p.c_str()) == 0;
 }
+
+bool RemoveDir(const AnsiString& path) { return rmdir(MapPath(path).c_str()) == 0; }
+
+namespace {
+
+std::vector<AnsiString> names_in(const AnsiString& folder, bool folders) {
+  std::vector<AnsiString> out;
+  const std::string dir = MapPath(folder);
+  DIR* d = opendir(dir.c_str());
+  if (!d) return out;
+  std::vector<std::string> names;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    if (stat((dir + "/" + name).c_str(), &st) != 0) continue;
+    if (folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) out.push_back(from_native_text(n));
+  return out;
+}
+
+}  // namespace
+
+std::vector<AnsiString> FileNamesIn(const AnsiString& folder) { return names_in(folder, false); }
+std::vector<AnsiString> FolderNamesIn(const AnsiString& folder) { return names_in(folder, true); }
 
 bool RenameFile(const AnsiString& from, const AnsiString& to) {
   std::string src = MapPath(from), dst = MapPath(to);

@@ -4,6 +4,7 @@
 // program path and maps it onto the file system with MapPath.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/vcl/ansistring.h"
 
@@ -24,6 +25,12 @@ bool DirectoryExists(const AnsiString& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool ForceDirectories(const AnsiString& path);
 bool DeleteFile(const AnsiString& path);
+// Removes a folder, which must be empty.
+bool RemoveDir(const AnsiString& path);
+// The names (GBK) of a folder's files, or of its sub-folders, sorted by
+// their bytes; "." and ".." are left out, an unreadable folder lists none.
+std::vector<AnsiString> FileNamesIn(const AnsiString& folder);
+std::vector<AnsiString> FolderNamesIn(const AnsiString& folder);
 // Renames (moves) a file; false when the target exists or the move fails.
 bool RenameFile(const AnsiString& from, const AnsiString& to);
 // Copies a file; with failIfExists, an existing target is left alone and the

@@ -1,7 +1,12 @@
 #include "platform/win/misc.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include "platform/vcl/application.h"
@@ -20,4 +25,13 @@ void Sleep(unsigned milliseconds) {
     return;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+unsigned GetCurrentProcessId() { return static_cast<unsigned>(::getpid()); }
+
+bool ProcessRunning(unsigned pid) {
+  // 0 and the negative ids name process groups, never one process.
+  if (pid == 0 || pid > unsigned(INT_MAX)) return false;
+  // EPERM: it runs, under another user.
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }

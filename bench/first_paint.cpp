@@ -1,0 +1,125 @@
+// Start-up: the time from starting each laboratory until its main window has
+// painted, beside an empty window of the toolkit alone, in one run on one
+// machine. Goal: every program within 1.5 times the bare window. Each
+// program is started in turn, seven rounds; the least and the median of each
+// are printed with the ratio of the medians. Run it on the display the
+// programs use (QT_QPA_PLATFORM=offscreen, or a virtual display).
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/application.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Program {
+  const char* name;
+  std::string path;  // empty: this benchmark's own bare window
+  std::vector<double> ms;
+};
+
+// Starts the program with LAB_FIRST_PAINT set and waits for its report;
+// milliseconds, or -1 when it ended without one.
+double time_to_first_paint(const std::string& path) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> env_text = {"LAB_FIRST_PAINT=1"};
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "LAB_FIRST_PAINT=", 16) != 0) env_text.emplace_back(*e);
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+  std::string program = path;
+  std::string bare = "--bare";
+  std::vector<char*> args = {program.data()};
+  if (path == "/proc/self/exe") args.push_back(bare.data());
+  args.push_back(nullptr);
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (rc != 0) {
+    close(out[0]);
+    return -1;
+  }
+  std::string seen;
+  char buf[256];
+  double ms = -1;
+  // A program that waits for the user (a message box before its window)
+  // is given ten seconds.
+  for (;;) {
+    pollfd p{out[0], POLLIN, 0};
+    const double waited = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (waited > 10000 || poll(&p, 1, int(10000 - waited)) <= 0) break;
+    const ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, std::size_t(n));
+    if (seen.find("first paint\n") != std::string::npos) {
+      ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      break;
+    }
+  }
+  close(out[0]);
+  kill(pid, SIGKILL);  // it ends by itself once it has painted
+  waitpid(pid, nullptr, 0);
+  return ms;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return RunBareToolkitWindow(argc, argv);
+  std::vector<Program> programs = {{"bare window", "/proc/self/exe", {}}};
+  for (const char* entry : {LAB_PROGRAMS}) {
+    const char* eq = std::strchr(entry, '=');
+    if (eq) programs.push_back({nullptr, eq + 1, {}});
+    if (eq) programs.back().name = strndup(entry, std::size_t(eq - entry));
+  }
+  constexpr int ROUNDS = 7;
+  for (int round = 0; round < ROUNDS; ++round)
+    for (Program& p : programs) {
+      const double ms = time_to_first_paint(p.path);
+      if (ms >= 0) p.ms.push_back(ms);
+    }
+  const double bare = median(programs[0].ms);
+  std::printf("%-12s %10s %10s %8s\n", "program", "least ms", "median ms", "x bare");
+  // A program that did not paint within its ten seconds in any round is
+  // listed as such.
+  bool within = true;
+  for (const Program& p : programs) {
+    if (p.ms.empty()) {
+      std::printf("%-12s   did not paint\n", p.name);
+      within = false;
+      continue;
+    }
+    const double m = median(p.ms);
+    std::printf("%-12s %10.1f %10.1f %8.2f\n", p.name, *std::min_element(p.ms.begin(), p.ms.end()), m,
+                bare > 0 ? m / bare : 0);
+    within = within && (bare <= 0 || m <= 1.5 * bare);
+  }
+  std::printf("goal (every program within 1.5 x the bare window): %s\n", within ? "met" : "missed");
+  return 0;
+}

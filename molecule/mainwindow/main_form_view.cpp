@@ -1,0 +1,217 @@
+// The main window's view: picking, placing, turning by mouse and keys,
+// zoom, spin and the model styles.
+#include "molecule/engine/templates.h"
+#include "molecule/mainwindow/main_form.h"
+#include "molecule/scene/builders.h"
+#include "molecule/scene/manipulation.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/application.h"
+#include "platform/win/keys.h"
+
+namespace molecule {
+
+// ---- the view -----------------------------------------------------------------------
+
+void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  RedrawPending = true;
+  if (button != mbLeft) return;
+  if (!RotationAxisOn(scene)) {
+    ShowRotationBar(false);
+    Label3->Caption = Translate(10, "0.0°");
+    Label3->Visible = false;
+  }
+  RotateDragActive = !scene.objects.empty() || !scene.bitmapTexts.empty() || !scene.outlineTexts.empty();
+  LastMouseX = X, LastMouseY = Y;
+  if (SelectMode) {
+    PickAndMark(scene, float(X), float(Y));
+    BranchDragActive = false;
+    const PickResult r = FindPickedAtom(*world, scene, {SpeedButton14->Down, SpeedButtonTurn->Down});
+    world->SelectedAtom = r.row;
+    world->SelectedMolecule = r.row >= 0 ? r.molecule : -1;
+    AtomRowPicked = r.atom_picked;
+    AttachArmed = r.terminal;
+    if (r.release_turn) SpeedButtonTurn->Down = false;
+    if (r.branch_drag) {
+      RotateDragActive = false;
+      BranchDragActive = true;
+      DragMoleculeDigit = r.drag_digit;
+    }
+    if (r.rotation_started) ShowRotationBar(true);
+    return;
+  }
+  if (PlaceBenzeneArmed || PlaceMethaneArmed) {
+    float px = 0, py = 0;
+    PixelToPlacement(scene, X, Y, px, py);
+    const bool placed = PlaceBenzeneArmed ? PlaceBenzene(*world, px, py) : PlaceMethane(*world, px, py);
+    if (!placed) return;  // ten molecules: the button stays armed
+    ++ChangeCount;
+    PlaceBenzeneArmed = PlaceMethaneArmed = false;
+    RebuildScene();
+    SaveSnapshot();
+  }
+}
+
+void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
+  if (BranchDragActive) DragPickedMolecule(X, Y);
+  if (!RotateDragActive) return;
+  const float dx = float(X - LastMouseX) * 0.2f, dy = float(Y - LastMouseY) * 0.2f;
+  if ((scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360)) scene.rotY += dx;
+  else scene.rotY -= dx;
+  scene.rotX += dy;
+  for (float* r : {&scene.rotY, &scene.rotX}) {
+    if (*r > 360) *r -= 360;
+    if (*r < 0) *r += 360;
+  }
+  LastMouseX = X, LastMouseY = Y;
+  // The view's turn is part of the document.
+  ++ChangeCount;
+  RedrawPending = true;
+}
+
+void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  RedrawPending = true;
+  RotateDragActive = false;
+  // The branch walk of a special rotation used the slots' marks; they are
+  // no pick of the user's.
+  if (SpeedButtonTurn->Down) ClearPickedSlots();
+  if (BranchDragActive) EndMoleculeDrag();
+}
+
+void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
+  const float step = scene.rotStep;
+  const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
+  switch (key) {
+    case 'A': SpeedButton10Click(s); return;
+    case 'S': SpeedButton15Click(s); return;
+    case VK_SPACE: SpeedButton1Click(s); return;
+    case VK_UP: scene.rotX -= step; break;
+    case VK_DOWN: scene.rotX += step; break;
+    case VK_LEFT: scene.rotY += upright ? -step : step; break;
+    case VK_RIGHT: scene.rotY += upright ? step : -step; break;
+    default: return;
+  }
+  ++ChangeCount;
+  for (float* r : {&scene.rotY, &scene.rotX}) {
+    if (*r > 360) *r -= 360;
+    if (*r < 0) *r += 360;
+  }
+  RedrawPending = true;
+}
+
+void TForm1::SpeedButton1Click(TObject*) {
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  if (!SelectMode) {
+    SelectMode = true;
+    SpinX = SpinY = SpinZ = false;
+    if (Timer1->Enabled) N65Click(nullptr);
+  } else {
+    SelectMode = false;
+    for (TOGLObject& o : scene.objects) o.selected = 0;
+    ClearPickedSlots();
+    world->SelectedAtom = world->SelectedMolecule = -1;
+    if (ScrollBar1->Visible) {  // leaving picking mode ends a special rotation
+      StoreScenePositions();
+      HideRotationBar();
+    }
+  }
+  SpeedButton1->Down = SelectMode;
+  RedrawPending = true;
+}
+
+void TForm1::SpeedButton10Click(TObject*) {
+  ++ChangeCount;
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  if (scene.scaleX >= 5) {
+    SpeedButton10->Enabled = false;
+  } else {
+    scene.scaleX += 0.05f, scene.scaleY += 0.05f, scene.scaleZ += 0.05f;
+    SpeedButton15->Enabled = true;
+  }
+  RedrawPending = true;
+}
+
+void TForm1::SpeedButton15Click(TObject*) {
+  ++ChangeCount;
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  if (scene.scaleX > 0.1f) {
+    scene.scaleX -= 0.05f, scene.scaleY -= 0.05f, scene.scaleZ -= 0.05f;
+    SpeedButton10->Enabled = true;
+  } else {
+    SpeedButton15->Enabled = false;
+  }
+  RedrawPending = true;
+}
+
+void TForm1::spin(int axis) {
+  PlaceMethaneArmed = PlaceBenzeneArmed = false;
+  if (!Timer1->Enabled) {
+    settings.SpinStartRot[0] = scene.rotX, settings.SpinStartRot[1] = scene.rotY, settings.SpinStartRot[2] = scene.rotZ;
+  }
+  Timer1->Enabled = true;
+  SelectMode = false;
+  SpeedButton1->Down = false;
+  SpinX = axis == 0, SpinY = axis == 1, SpinZ = axis == 2;
+}
+
+void TForm1::N65Click(TObject*) {
+  if (!Timer1->Enabled) return;
+  Timer1->Enabled = false;
+  scene.rotX = settings.SpinStartRot[0], scene.rotY = settings.SpinStartRot[1], scene.rotZ = settings.SpinStartRot[2];
+  RedrawPending = true;
+}
+
+void TForm1::N62Click(TObject*) {
+  scene.rotX = scene.rotY = scene.rotZ = 0;
+  scene.scaleX = scene.scaleY = scene.scaleZ = 1;
+  SpeedButton1->Down = false;
+  SpeedButton14->Down = false;
+  SelectMode = false;
+  RedrawPending = true;
+}
+
+void TForm1::Timer1Timer(TObject*) {
+  const bool upright = (scene.rotX >= 0 && scene.rotX < 90) || (scene.rotX > 270 && scene.rotX < 360);
+  if (SpinX) scene.rotX -= scene.rotStep;
+  if (SpinY) scene.rotY += upright ? -scene.rotStep : scene.rotStep;
+  if (SpinZ) scene.rotZ -= scene.rotStep;
+  for (float* r : {&scene.rotY, &scene.rotX}) {
+    if (*r > 360) *r -= 360;
+    if (*r < 0) *r += 360;
+  }
+  RedrawPending = true;
+}
+
+void TForm1::ComboBox1Change(TObject*) {
+  set_model_style(ComboBox1->ItemIndex);
+  RedrawPending = true;
+}
+
+void TForm1::set_model_style(int i) {
+  static const struct {
+    uint8_t style, type, labels3d;
+  } styles[] = {{STYLE_BALL_STICK, 1, 0}, {STYLE_BALL_STICK, 0, 0}, {STYLE_SPACE_FILL, 1, 0},
+                {STYLE_CHARACTERS, 1, 1}, {STYLE_CHARACTERS, 1, 0}, {STYLE_FRAME, 1, 0}};
+  if (i < 0 || i >= 6) return;
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  settings.ModelStyle = styles[i].style;
+  if (styles[i].style == STYLE_BALL_STICK) settings.BallStickType = styles[i].type;
+  if (styles[i].style == STYLE_CHARACTERS) settings.Labels3D = styles[i].labels3d;
+  for (int k = 0; k < 6; ++k) StyleItems[k]->Checked = k == i;
+  if (ComboBox1->ItemIndex != i) ComboBox1->ItemIndex = i;
+  ++ChangeCount;
+  RebuildScene();
+  Screen->Cursor = previous;
+}
+
+void TForm1::set_line_width(int i) {
+  static const float widths[7] = {1, 2, 3, 4, 5, 8, 10};
+  if (i < 0 || i >= 7) return;
+  for (int k = 0; k < 7; ++k) WidthItems[k]->Checked = k == i;
+  settings.LineWidth = widths[i];
+  const TCursor previous = Screen->Cursor;
+  Screen->Cursor = crHourGlass;
+  RebuildScene();
+  Screen->Cursor = previous;
+}
+}  // namespace molecule

@@ -1,0 +1,193 @@
+// What the main window counts as a change and keeps across undo and redo:
+// the question before work is dropped, redo after an elimination, the
+// document's light in the settings dialog, the buttons that show a mode.
+#include <cmath>
+
+#include "molecule/dialogs/settings_form.h"
+#include "molecule/dialogs/small_dialogs.h"
+#include "molecule/tests/window_fixture.h"
+
+namespace molecule::test {
+namespace {
+
+// The document's text: tables, view, colours and light.
+std::string document_of(const TForm1& w) { return document_text(*w.world, w.settings, w.scene, w.structures); }
+
+TEST(MainWindowChanges, UndoAndRedoKeepTheQuestionBeforeWorkIsDropped) {
+  auto w = main_window();
+  build_ethane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+  seam::MouseClick(w->SpeedButton3, 5, 5);
+  ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+  idle(*w);
+  seam::PressKey(w.get(), VK_F3);  // 撤消
+  ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
+  {
+    // 退出 asks; 取消 keeps the window and the ethane.
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    seam::PressKey(w.get(), 'Q', ssCtrl);  // 退出
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_FALSE(w->Closed);
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  }
+  idle(*w);
+  seam::PressKey(w.get(), VK_F4);  // 重做
+  ASSERT_EQ(w->world->Molecules[0].RowCount, 3);
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    seam::ChooseMenuItem(menu(*w, "N2"));  // 新建
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 3);
+  }
+  // A saved document that is then undone is changed again.
+  ProgramCopy folder("undo");
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("propane.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));
+  }
+  ASSERT_EQ(w->ChangeCount, 0);
+  idle(*w);
+  seam::PressKey(w.get(), VK_F3);  // 撤消
+  EXPECT_GT(w->ChangeCount, 0);
+  EXPECT_EQ(w->DocumentPath.str(), folder.at("propane.mzd").str());
+}
+
+TEST(MainWindowChanges, EveryStepOfAMouseTurnIsAChange) {
+  auto w = main_window();
+  place_methane(*w);
+  const int before = w->ChangeCount;
+  seam::MousePress(w->View, 100, 100);
+  for (int i = 1; i <= 10; ++i) seam::MouseMove(w->View, 100 + 3 * i, 100);
+  seam::MouseRelease(w->View, 130, 100);
+  EXPECT_EQ(w->ChangeCount, before + 10);
+  EXPECT_NEAR(w->scene.rotY, 6, 1e-3);  // 0.2 degrees a pixel
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  seam::PressKey(w.get(), 'Q', ssCtrl);  // 退出
+  EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST(MainWindowChanges, RedoAfterAnEliminationGivesBackWhatWasShown) {
+  auto w = main_window();
+  build_ethane(*w);
+  // 选取 is on; the C-C bond is picked in the middle.
+  const Molecule& m = w->world->Molecules[0];
+  const Atom &c1 = m.Rows[0], &c2 = m.Rows[1];
+  click_on(*w, (c1.X + c2.X) / 2, (c1.Y + c2.Y) / 2, (c1.Z + c2.Z) / 2);
+  seam::ChooseMenuItem(menu(*w, "HH3"));  // 消去 H-H
+  ASSERT_EQ(m.Rows[0].Slots[0].Order + m.Rows[0].Slots[1].Order + m.Rows[0].Slots[2].Order + m.Rows[0].Slots[3].Order,
+            4);
+  const std::string shown = document_of(*w);
+  idle(*w);
+  seam::PressKey(w.get(), VK_F3);  // 撤消
+  idle(*w);
+  seam::PressKey(w.get(), VK_F4);  // 重做
+  EXPECT_EQ(document_of(*w), shown);
+  // Two carbons, four hydrogens, the double bond 1.33 A long.
+  int carbons = 0, hydrogens = 0;
+  for (int r = 0; r < m.RowCount; ++r) {
+    if (m.Rows[r].Id < 0) continue;
+    ++carbons;
+    for (const BondSlot& s : m.Rows[r].Slots) hydrogens += s.Kind == KIND_H ? 1 : 0;
+  }
+  EXPECT_EQ(carbons, 2);
+  EXPECT_EQ(hydrogens, 4);
+  const float dx = m.Rows[0].X - m.Rows[1].X, dy = m.Rows[0].Y - m.Rows[1].Y, dz = m.Rows[0].Z - m.Rows[1].Z;
+  EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), 13.3, 0.01);
+  for (const BondSlot& s : m.Rows[0].Slots)
+    if (s.Kind == KIND_C) {
+      const float ex = s.NeighbourX - m.Rows[1].X, ey = s.NeighbourY - m.Rows[1].Y, ez = s.NeighbourZ - m.Rows[1].Z;
+      EXPECT_NEAR(std::sqrt(ex * ex + ey * ey + ez * ez), 0, 0.01) << "the slot ends on the other carbon";
+    }
+}
+
+TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
+  ProgramCopy folder("light");
+  {
+    // A document whose light differs from a new window's.
+    auto maker = main_window();
+    place_methane(*maker);
+    maker->scene.light.diffuse[0] = maker->scene.light.diffuse[1] = maker->scene.light.diffuse[2] = 0.2f;
+    maker->scene.light.position[0] = -3;
+    maker->scene.ambient[0] = maker->scene.ambient[1] = maker->scene.ambient[2] = 0.7f;
+    put(folder.on_disk("light.mzd"), document_of(*maker));
+  }
+  auto w = main_window();
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("light.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N3"));
+  }
+  ASSERT_EQ(molecules(*w), 1);
+  int diffuse = -1, x = -1, ambient = -1;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm2*>(&form);
+    if (!d) return;
+    diffuse = d->ScrollBar[6]->Position;
+    x = d->TrackBar[0]->Position;
+    ambient = d->ScrollBar[3]->Position;
+    d->SpeedButton2Click(nullptr);  // 取消
+  });
+  seam::ChooseMenuItem(menu(*w, "N15"));
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(diffuse, 20);
+  EXPECT_EQ(x, 2);
+  EXPECT_EQ(ambient, 70);
+  EXPECT_FLOAT_EQ(w->scene.light.diffuse[0], 0.2f);
+  EXPECT_FLOAT_EQ(w->scene.light.position[0], -3);
+  EXPECT_FLOAT_EQ(w->scene.ambient[0], 0.7f);
+  // 新建 gives the full light.
+  seam::MessageBoxResponder boxes;
+  seam::ChooseMenuItem(menu(*w, "N2"));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(w->scene.light.diffuse[i], 1);
+    EXPECT_FLOAT_EQ(w->scene.light.specular[i], 1);
+  }
+}
+
+TEST(MainWindowChanges, ButtonsShowTheModeTheyArm) {
+  auto w = main_window();
+  seam::MouseClick(w->SpeedButton2, 5, 5);  // CH4
+  idle(*w);
+  EXPECT_TRUE(w->SpeedButton2->Down);
+  seam::MouseClick(w->View, 200, 150);
+  idle(*w);
+  EXPECT_FALSE(w->SpeedButton2->Down);
+  seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
+  idle(*w);
+  EXPECT_TRUE(w->SpeedButton6->Down);
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+  idle(*w);
+  EXPECT_TRUE(w->SelectMode);
+  EXPECT_TRUE(w->SpeedButton1->Down);
+  EXPECT_FALSE(w->SpeedButton6->Down);
+  seam::PressKey(w.get(), VK_SPACE);
+  EXPECT_FALSE(w->SelectMode);
+  EXPECT_FALSE(w->SpeedButton1->Down);
+  seam::ChooseMenuItem(dynamic_cast<TMenuItem*>(w->FindComponent("N54")));  // the pop-up's 选取
+  EXPECT_TRUE(w->SelectMode);
+  EXPECT_TRUE(w->SpeedButton1->Down);
+  // The vinyl and ethynyl captions say what the parent carbon becomes.
+  EXPECT_STREQ(AnsiString(w->SpeedButton4->Caption).c_str(), "=CH2");
+  EXPECT_STREQ(AnsiString(w->SpeedButton5->Caption).c_str(), "≡CH");
+}
+
+TEST(MainWindowChanges, AClickOnTheAboutPictureClosesTheBox) {
+  auto w = main_window();
+  TModalResult after_click = mrNone;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* about = dynamic_cast<TAbout*>(&form);
+    if (!about) return;
+    seam::MouseClick(about->Image1, 10, 10);
+    after_click = about->ModalResult;
+  });
+  seam::ChooseMenuItem(menu(*w, "N41"));  // 关于
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_NE(after_click, mrNone);
+}
+
+}  // namespace
+}  // namespace molecule::test

@@ -1,0 +1,128 @@
+// The main window's documents as the user reaches them: Chinese file and
+// folder names, the question before a file is replaced, undo that keeps the
+// question on closing, the document's light and the packed viewer.
+#include "molecule/tests/window_fixture.h"
+
+namespace molecule::test {
+namespace {
+
+TEST(MainWindowFiles, ChineseNamesInAChineseFolderOpenFromTheMenuAndTheCommandLine) {
+  ProgramCopy folder("names");
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  EXPECT_EQ(w->ProgramFolder.str(), (folder.gbk + "/").str());
+
+  // The edits write their undo steps beside the program: no message, and
+  // 撤消 takes the second methane back.
+  place_methane(*w);
+  seam::MouseClick(w->SpeedButton2, 5, 5);
+  seam::MouseClick(w->View, 100, 100);
+  ASSERT_EQ(molecules(*w), 2);
+  idle(*w);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
+  EXPECT_TRUE(fs::exists(fs::path(NativePath(w->snapshots->PathOf(2)))));
+  ASSERT_TRUE(w->N109->Enabled);
+  seam::ChooseMenuItem(w->N109);
+  ASSERT_EQ(molecules(*w), 1);
+
+  // Saved under a Chinese name...
+  const AnsiString doc = folder.at("乙醇.mzd");
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(doc);
+    seam::ChooseMenuItem(menu(*w, "N5"));
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+  }
+  ASSERT_TRUE(fs::exists(folder.on_disk("乙醇.mzd")));
+  EXPECT_EQ(w->DocumentPath.str(), doc.str());
+  EXPECT_NE(std::string(AnsiString(w->Caption).c_str()).find("乙醇.mzd"), std::string::npos);
+
+  // ...opens again from the menu after 新建,
+  seam::ChooseMenuItem(menu(*w, "N2"));
+  ASSERT_EQ(molecules(*w), 0);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(doc);
+    seam::ChooseMenuItem(menu(*w, "N3"));
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    // The examples beside the program are where the dialog starts.
+    EXPECT_EQ(dialogs.Requests()[0].initial_dir.str(), folder.at("res/3d example").str());
+    EXPECT_TRUE(fs::is_directory(NativePath(dialogs.Requests()[0].initial_dir)));
+  }
+  EXPECT_EQ(molecules(*w), 1);
+  EXPECT_EQ(w->DocumentPath.str(), doc.str());
+
+  // ...and from the command line of a new start.
+  w.reset();
+  ASSERT_TRUE(set_command_line(doc.c_str()));
+  auto again = main_window();
+  again->FormShow(nullptr);
+  EXPECT_EQ(molecules(*again), 1);
+  EXPECT_EQ(again->DocumentPath.str(), doc.str());
+
+  // An example beside the program opens too.
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("res/3d example/benzene.mzd"));
+    seam::ChooseMenuItem(menu(*again, "N3"));
+  }
+  EXPECT_EQ(molecules(*again), 1);
+  EXPECT_EQ(again->world->Molecules[0].RowCount, 6);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.c_str();
+}
+
+TEST(MainWindowFiles, EveryExportAsksBeforeReplacingAFile) {
+  ProgramCopy folder("replace");
+  const struct {
+    const char* item;
+    const char* file;
+  } cases[] = {{"N5", "旧文档.mzd"}, {"N6", "旧图片.bmp"}, {"VRML1", "旧网页.wrl"}, {"C1", "旧程序.exe"}};
+  for (const auto& c : cases) {
+    auto w = main_window();
+    place_methane(*w);
+    const std::string before = "the user's own file";
+    put(folder.on_disk(c.file), before);
+    const int changes = w->ChangeCount;
+    const std::string rows = document_text(*w->world, w->settings, w->scene, w->structures);
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at(c.file));
+    seam::ChooseMenuItem(menu(*w, c.item));
+    ASSERT_EQ(boxes.Count(), 1) << c.item;
+    EXPECT_NE(std::string(boxes.Last().text.c_str()).find("已经存在"), std::string::npos) << c.item;
+    EXPECT_EQ(boxes.Last().flags & MB_YESNO, MB_YESNO) << c.item;
+    EXPECT_EQ(bytes_of(folder.on_disk(c.file)), before) << c.item;
+    EXPECT_TRUE(w->DocumentPath.IsEmpty()) << c.item;
+    EXPECT_EQ(w->ChangeCount, changes) << c.item;
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), rows) << c.item;
+  }
+  // Yes replaces the document.
+  auto w = main_window();
+  place_methane(*w);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDYES);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("旧文档.mzd"));
+  seam::ChooseMenuItem(menu(*w, "N5"));
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(bytes_of(folder.on_disk("旧文档.mzd")), document_text(*w->world, w->settings, w->scene, w->structures));
+  EXPECT_EQ(w->ChangeCount, 0);
+}
+
+TEST(MainWindowFiles, SaveAsStartsInTheProgramsOwnFolderAndANewFileAsksNothing) {
+  ProgramCopy folder("saveas");
+  auto w = main_window();
+  place_methane(*w);
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("3dmode/甲烷.mzd"));
+  seam::ChooseMenuItem(menu(*w, "N5"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].initial_dir.str(), folder.at("3dmode").str());
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_TRUE(fs::exists(folder.on_disk("3dmode/甲烷.mzd")));
+}
+
+}  // namespace
+}  // namespace molecule::test

@@ -1,0 +1,147 @@
+// The exports and the start as the user meets them: VRML after 字体, the
+// packed viewer started on its own, the snapshot folders of earlier runs.
+#include <sys/wait.h>
+
+#include "molecule/dialogs/small_dialogs.h"
+#include "molecule/tests/window_fixture.h"
+#include "platform/testing/commands.h"
+
+namespace molecule::test {
+namespace {
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+TEST(MainWindowVrml, LabelsTakeTheChosenFontsSizeAndTheDialogItsTitle) {
+  ProgramCopy folder("vrml");
+  auto w = main_window();
+  place_methane(*w);
+  seam::ChooseMenuItem(menu(*w, "N34"));  // 三维字符
+  ASSERT_EQ(w->scene.outlineTexts.size() + w->scene.bitmapTexts.size(), 5u);
+  {
+    seam::DialogResponder dialogs;
+    TFont big;
+    big.SetSize(24);
+    dialogs.Font(big);
+    seam::ChooseMenuItem(menu(*w, "N25"));  // 字体
+  }
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("methane.wrl"));
+  seam::ChooseMenuItem(menu(*w, "VRML1"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_STREQ(dialogs.Requests()[0].title.c_str(), "生成虚拟现实网页文件");
+  EXPECT_STREQ(dialogs.Requests()[0].filter.c_str(), "( 虚拟现实网页文件*.wrl)|*.wrl");
+  EXPECT_EQ(dialogs.Requests()[0].initial_dir.str(), w->ProgramFolder.str());
+  const std::string text = bytes_of(folder.on_disk("methane.wrl"));
+  EXPECT_EQ(count_of(text, "size 0.8\r\n") + count_of(text, "size 0.8\n"), 5);
+}
+
+TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsks) {
+  ProgramCopy folder("packed");
+  std::string document;
+  {
+    auto maker = main_window();
+    place_methane(*maker);
+    document = document_text(*maker->world, maker->settings, maker->scene, maker->structures);
+  }
+  const std::string stub = "a viewer program of its own";
+  put(folder.on_disk("toluene.exe"), pack_viewer(stub, document));
+  put(folder.on_disk("plain.exe"), stub + std::string("\x10\0\0\0", 4));  // a trailer that names nothing whole
+  EXPECT_FALSE(open_payload_of(folder.at("plain.exe")));
+  EXPECT_FALSE(open_payload_of(folder.at("missing.exe")));
+  ASSERT_TRUE(open_payload_of(folder.at("toluene.exe")));
+
+  auto w = main_window();
+  w->FormShow(nullptr);
+  EXPECT_EQ(molecules(*w), 1);
+  EXPECT_TRUE(w->DocumentPath.IsEmpty());
+  EXPECT_STREQ(AnsiString(w->Caption).c_str(), "Melkaron——三维分子模型");
+  // 保存 asks for a name.
+  seam::DialogResponder dialogs;
+  dialogs.Cancel();
+  seam::ChooseMenuItem(menu(*w, "N4"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
+  w.reset();
+  // No work file is left behind.
+  for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+    EXPECT_EQ(e.path().filename().string().rfind("qvrc3d", 0), std::string::npos) << e.path();
+}
+
+TEST(MainWindowStart, SnapshotFoldersOfEndedRunsGoAndThoseOfRunningOnesStay) {
+  ProgramCopy folder("runs");
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  waitpid(child, nullptr, 0);  // an id no process has now
+  const std::string ended = std::to_string(child), running = std::to_string(getppid());
+  for (const std::string& run : {ended, running})
+    for (int n = 1; n <= 5; ++n) put(folder.native / "temp" / run / ("temp" + std::to_string(n) + ".tmp"), "2107");
+  put(folder.native / "temp" / "notes" / "temp1.tmp", "not a run's");
+  auto w = main_window();
+  EXPECT_FALSE(fs::exists(folder.native / "temp" / ended));
+  EXPECT_TRUE(fs::exists(folder.native / "temp" / running / "temp5.tmp"));
+  EXPECT_TRUE(fs::exists(folder.native / "temp" / "notes" / "temp1.tmp"));
+  idle(*w);
+  EXPECT_FALSE(w->N109->Enabled);
+}
+
+TEST(MainWindowExamples, EachLessonsExampleOpensAsItsMolecule) {
+  const struct {
+    const char* file;
+    const char* formula;
+  } cases[] = {{"乙醇.mzd", "C2H6O"}, {"乙烯.mzd", "C2H4"}, {"乙炔.mzd", "C2H2"},   {"溴乙烷.mzd", "C2H5X"},
+               {"乙醛.mzd", "C2H4O"}, {"甲苯.mzd", "C7H8"}, {"methane.mzd", "CH4"}, {"benzene.mzd", "C6H6"}};
+  ProgramCopy folder("examples");
+  auto w = main_window();
+  for (const auto& c : cases) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("res/3d example/") + c.file);
+    seam::ChooseMenuItem(menu(*w, "N3"));
+    seam::ChooseMenuItem(menu(*w, "N111"));  // 计算分子式 (F9)
+    const std::string panel = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
+    EXPECT_NE(panel.find(std::string(c.formula)), std::string::npos) << c.file << ": " << panel;
+  }
+}
+
+int about_boxes(TForm1& w) {
+  int n = 0;
+  for (int i = 0; i < w.ComponentCount; ++i) n += dynamic_cast<TAbout*>(w.Components(i)) ? 1 : 0;
+  return n;
+}
+
+TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
+  ProgramCopy folder("splash");
+  {
+    auto w = main_window();
+    w->FormShow(nullptr);
+    for (int i = 0; i < 20 && about_boxes(*w) == 0; ++i) {
+      usleep(5000);
+      seam::ProcessEvents();
+    }
+    EXPECT_EQ(about_boxes(*w), 1);
+  }
+  ASSERT_TRUE(set_command_line(folder.at("res/3d example/methane.mzd").c_str()));
+  auto w = main_window();
+  w->FormShow(nullptr);
+  for (int i = 0; i < 20; ++i) {
+    usleep(5000);
+    seam::ProcessEvents();
+  }
+  EXPECT_EQ(about_boxes(*w), 0);
+  EXPECT_EQ(molecules(*w), 1);
+}
+
+TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
+  auto w = main_window();
+  // The pop-up's 保存为图片 has no command of its own: pictures are saved
+  // from the file menu (另存为图片).
+  const std::vector<AnsiString> expected = {"N59"};
+  EXPECT_EQ(seam::CommandsWithoutHandler(w.get()), expected);
+}
+
+}  // namespace
+}  // namespace molecule::test
