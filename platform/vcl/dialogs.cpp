@@ -13,6 +13,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/forms_p.h"
 
 // ---- message boxes ----------------------------------------------------------
@@ -186,16 +187,36 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 
 }  // namespace
 
+namespace {
+
+// A save dialog asking before it overwrites: the program's own box, in
+// Chinese, answered Yes to replace the file.
+bool MayOverwrite(const TOpenDialog& dlg) {
+  const bool save = dlg.Kind() == TDialogKind::Save || dlg.Kind() == TDialogKind::SavePicture;
+  if (!save || !dlg.Options.Contains(ofOverwritePrompt) || !FileExists(dlg.FileName)) return true;
+  const AnsiString caption = dlg.Title.IsEmpty() ? Application->Title.get() : dlg.Title;
+  return ShowMessageBox(ExtractFileName(dlg.FileName) + " 已经存在。\n要替换它吗？", caption,
+                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+}  // namespace
+
 bool TOpenDialog::Execute() {
   EnsureApplication();
-  if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
+  if (auto* r = seam::DialogResponder::Current()) {
+    const AnsiString before = FileName;
+    if (!r->Respond(*this)) return false;
+    if (MayOverwrite(*this)) return true;
+    FileName = before;  // answered No: as if cancelled
+    return false;
+  }
   if (seam::Headless()) return false;
   const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
   QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
-    if (!Options.Contains(ofOverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);  // asked below, in Chinese
   } else {
     dlg.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }
@@ -215,13 +236,16 @@ bool TOpenDialog::Execute() {
     if (OnSelectionChange) Application->Guard([&] { OnSelectionChange(this); });
   });
   const AnsiString before = FileName;
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
-    FileName = before;
-    return false;
+  for (;;) {
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+      FileName = before;
+      return false;
+    }
+    Files.clear();
+    for (const QString& s : dlg.selectedFiles()) Files.push_back(save ? WithDefaultExt(FromQ(s)) : FromQ(s));
+    FileName = Files.front();
+    if (MayOverwrite(*this)) break;  // No: the dialog again, as the user left it
   }
-  Files.clear();
-  for (const QString& s : dlg.selectedFiles()) Files.push_back(save ? WithDefaultExt(FromQ(s)) : FromQ(s));
-  FileName = Files.front();
   const QStringList filters = f.split(";;");
   FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
   return true;
