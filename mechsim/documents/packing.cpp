@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <string_view>
 
 #include "common/interp/doc_paths.h"
@@ -16,6 +15,7 @@
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/streams.h"
 
 namespace mechsim {
 
@@ -193,20 +193,21 @@ namespace {
 // A quick look at the end of a program: could a payload be there? (The
 // laboratory itself is large and carries none.)
 bool may_carry_payload(const AnsiString& program_path) {
-  std::ifstream f(MapPath(program_path), std::ios::binary | std::ios::ate);
-  if (!f) return false;
-  const std::streamoff size = f.tellg();
-  if (size < 4 + 4 + std::streamoff(SIGNATURE_SIZE)) return false;
-  unsigned char b[4];
-  f.seekg(size - 4);
-  if (!f.read(reinterpret_cast<char*>(b), 4)) return false;
-  const std::uint32_t stub =
-      std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
-  if (std::streamoff(stub) + 4 + 4 + std::streamoff(SIGNATURE_SIZE) > size - 4) return false;
-  unsigned char head[4 + SIGNATURE_SIZE];
-  f.seekg(stub);
-  if (!f.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-  return layout_of_signature(head + 4, SIGNATURE_SIZE) != DocumentLayout::unknown;
+  try {
+    TFileStream f(program_path, fmOpenRead | fmShareDenyNone);
+    const std::int64_t size = f.Seek(0, soEnd);
+    if (size < 4 + 4 + std::int64_t(SIGNATURE_SIZE)) return false;
+    unsigned char b[4];
+    f.Seek(size - 4, soBeginning);
+    if (f.Read(b, 4) != 4) return false;
+    const std::uint32_t stub =
+        std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) | (std::uint32_t(b[3]) << 24);
+    if (std::int64_t(stub) + 4 + 4 + std::int64_t(SIGNATURE_SIZE) > size - 4) return false;
+    unsigned char head[4 + SIGNATURE_SIZE];
+    f.Seek(stub, soBeginning);
+    if (f.Read(head, sizeof head) != int(sizeof head)) return false;
+    return layout_of_signature(head + 4, SIGNATURE_SIZE) != DocumentLayout::unknown;
+  } catch (const Exception&) { return false; }
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ SlopeGeometry slope_geometry(const S_OBJ& p, double px, double py) {
 
 // Value of the separation test: positive when the slider moves away from
 // the incline.
-double separation(const S_OBJ& o, const S_OBJ& p, const SlopeGeometry& g) {
-  const double rel = g.right ? o.vx - p.vx : p.vx - o.vx;
+double separation(const S_OBJ& o, double support_vx, const SlopeGeometry& g) {
+  const double rel = g.right ? o.vx - support_vx : support_vx - o.vx;
   return std::sin(g.th) * rel + std::cos(g.th) * o.vy;
 }
+double separation(const S_OBJ& o, const S_OBJ& p, const SlopeGeometry& g) { return separation(o, p.vx, g); }
 
 // The contact window of a slider on a slope: its centre lies over the incline
 // and within `band` (vertically) of the height the incline gives it.
@@ -422,13 +423,21 @@ void deal_mukuai_sudu(World& w, int i, int flag) {
     }
     return;
   }
-  if (s <= 1e-12 || g.right) {
+  // Whether the slider leaves is judged against the slope as it moved at the
+  // start of the sub-step: the slope moves after its sliders, and the speed
+  // its own push from them gave it within the step is no leaving (judged
+  // against its new speed, a slider on a free slope left the incline at
+  // every step and met its friction in only one of the two force
+  // evaluations). A slope that is pushed away faster than the slider can
+  // follow takes the normal force to zero in the contact routine.
+  const double leaving = separation(o, p.vx_prev, g);
+  if (leaving <= 1e-12 || g.right) {
     // Only the component of the relative velocity along the incline remains.
     const double l = cp * (o.vx - p.vx) + sp * o.vy;
     o.vx = cp * l + p.vx;
     o.vy = sp * l;
   }
-  if (s > 1e-12) o.contact = -1;  // the slider leaves the incline
+  if (leaving > 1e-12) o.contact = -1;  // the slider leaves the incline
 }
 
 void deal_mukuai_positoin(World& w, int i, int flag) {

@@ -213,7 +213,12 @@ void TForm1::InstallServices() {
   World& w = *world;
   view_ = std::make_unique<View>(*this);
   prompts_ = std::make_unique<Prompts>(*this);
-  renderer_ = std::make_unique<CanvasRenderer>(w, CanvasTargets{Image1->Picture->Bitmap});
+  // One background picture: the one 放置底图 fills, the documents keep and
+  // the repaint draws behind the scene.
+  create_object_pictures(w);
+  CanvasTargets targets{Image1->Picture->Bitmap};
+  targets.background = w.back_pic_bitmap;
+  renderer_ = std::make_unique<CanvasRenderer>(w, targets);
   renderer_->set_preparation([this] { prepar_obj(*world); });
   renderer_->set_message_pump([] { Application->ProcessMessages(); });
   host_ = std::make_unique<ProgramHost>(w);

@@ -1,16 +1,24 @@
 #include "mechsim/run/frame_driver.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <string>
+
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/streams.h"
 
 namespace mechsim {
 
 int read_driver_mode(const AnsiString& path) {
-  std::ifstream in(path.str(), std::ios::binary);
-  std::string line;
-  if (!in) return driver_timer;
-  if (!std::getline(in, line)) return driver_idle;
+  if (!FileExists(path)) return driver_timer;
+  // The first line is all that is read; a line this long names no mode.
+  std::string line(256, '\0');
+  try {
+    TFileStream in(path, fmOpenRead | fmShareDenyNone);
+    line.resize(static_cast<std::size_t>(std::max(0, in.Read(line.data(), static_cast<int>(line.size())))));
+  } catch (const Exception&) { return driver_timer; }
+  if (line.empty()) return driver_idle;
+  line = line.substr(0, line.find('\n'));
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   std::size_t b = 0, e = line.size();
   if (e >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) b = 3;  // a byte-order mark from an editor

@@ -152,6 +152,46 @@ TEST_F(Sliders, SliderOnASlopeSlidesOnlyWhenSteeperThanItsFrictionAngle) {
   }
 }
 
+// Sliding down a heavy slope free on the ground, a slider accelerates at
+// g (sin th - mu cos th) from the first step on, whatever the angle, the
+// friction and the side the slope rises to.
+TEST_F(Sliders, SliderOnAHeavySlopeAcceleratesAtTheHandValue) {
+  struct Case {
+    double deg, mu;
+  } cases[] = {{30, 0}, {30, 0.2}, {30, 0.4}, {45, 0}, {45, 0.2}, {45, 0.4}};
+  for (const double dt : {0.001, 0.0005})
+    for (const bool right : {false, true}) {
+      for (const auto& c : cases) {
+        SetUp();
+        w.time_step = w.step_dt = dt;
+        w.use_gravity = 1;
+        const int p = slope(c.deg, c.mu);
+        S_OBJ& s = w.s_obj_tab[p];
+        s.m = s.m0 = 1e6;
+        s.mu_ground = 0;  // free on the ground: it gives way a little to the slider's push
+        if (right) {
+          s.slope_side = 1;
+          s.slope_angle_right = c.deg;
+        }
+        const int i = object(SK_SLIDER, right ? -0.5 : 0.5, 0, 0, 0, 1.0);
+        w.s_obj_tab[i].length = 0.4;
+        w.s_obj_tab[i].height = 0.2;
+        w.s_obj_tab[i].support = p;
+        deal_mukuai_positoin(w, i, 0);
+        w.s_obj_tab[i].x_prev = w.s_obj_tab[i].x;
+        w.s_obj_tab[i].y_prev = w.s_obj_tab[i].y;
+        step(static_cast<int>(0.2 / dt + 0.5));
+        const double th = c.deg / 180 * std::numbers::pi;
+        const double a = 9.8 * (std::sin(th) - c.mu * std::cos(th));
+        const S_OBJ& o = w.s_obj_tab[i];
+        const auto trace = ::testing::Message() << dt << (right ? "right " : "left ") << c.deg << " " << c.mu;
+        EXPECT_NEAR(std::hypot(o.vx, o.vy) / 0.2, a, 0.01 * a + 1e-3) << trace;
+        EXPECT_NEAR(std::fabs(o.vy / o.vx), std::tan(th), 1e-5) << trace;  // along the incline
+        EXPECT_EQ(o.vx < 0, !right) << trace;                              // down the incline
+      }
+    }
+}
+
 // A support in a slot beyond the first 20 records its normal force in the
 // slider's per-support arrays like any other.
 TEST_F(Sliders, SupportInAHighSlotRecordsItsNormalForce) {

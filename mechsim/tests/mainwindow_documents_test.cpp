@@ -53,6 +53,42 @@ TEST_F(MainWindowDocuments, ASavedExperimentOpensAgainFromTheCommandLine) {
   EXPECT_FALSE(f->documents().commands.modified());
 }
 
+// 另存为 onto a file that is there asks first; No leaves the file byte for
+// byte and the experiment as it was (unsaved, no name); Yes replaces it.
+TEST_F(MainWindowDocuments, SaveAsOntoAnExistingFileAsksFirst) {
+  TempFolder folder;
+  const AnsiString path = folder.file("lesson.exp");
+  const std::string old_bytes = "a colleague's lesson\r\n\x01\x02";
+  std::ofstream(path.c_str(), std::ios::binary) << old_bytes;
+  auto bytes_of = [&] {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  tool(2);
+  click(300, 200);
+  ASSERT_TRUE(f->documents().commands.modified());
+
+  seam::DialogResponder files;
+  files.FileName(path);
+  boxes.Answer(IDNO);
+  seam::ChooseMenuItem(f->N5);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "lesson.exp 已经存在。\n要替换它吗？");
+  EXPECT_EQ(boxes.Last().caption, "保存实验");
+  EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNO);
+  EXPECT_EQ(bytes_of(), old_bytes);
+  EXPECT_EQ(w->file_name, "");
+  EXPECT_TRUE(f->documents().commands.modified());
+
+  files.FileName(path);
+  boxes.Answer(IDYES);
+  seam::ChooseMenuItem(f->N5);
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_NE(bytes_of(), old_bytes);
+  EXPECT_EQ(w->file_name, path);
+  EXPECT_FALSE(f->documents().commands.modified());
+}
+
 TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
   EXPECT_TRUE(f->CloseQuery());  // nothing placed: nothing to ask
   EXPECT_EQ(boxes.Count(), 0);
@@ -128,6 +164,66 @@ TEST_F(MainWindowDocuments, NewAsksThenEmptiesTheExperimentAndAsksItsScale) {
   EXPECT_FALSE(f->documents().commands.modified());
   EXPECT_TRUE(f->CloseQuery());  // the empty experiment asks nothing
   EXPECT_EQ(boxes.Count(), 2);
+}
+
+// The chosen picture is drawn behind the scene in each of the three ways, and
+// the experiment saved with it shows it again when it is opened.
+TEST_F(MainWindowDocuments, TheBackgroundPictureIsSeenOnTheCanvasAndAfterReopening) {
+  TempFolder folder;
+  const AnsiString picture = folder.file("back.bmp"), document = folder.file("back.exp");
+  {
+    TBitmap b;
+    b.SetSize(40, 30);
+    b.Canvas->Brush->Color = clRed;
+    b.Canvas->FillRect(TRect{0, 0, 40, 30});
+    b.SaveToFile(picture);
+  }
+  const TCanvas& shown = *f->Image1->Picture->Bitmap->Canvas;
+  const int W = f->Image1->Width, H = f->Image1->Height;
+  // Points off the axes and the grid lines of the empty experiment; the
+  // document keeps the picture as a JPEG, near the colour it had.
+  auto red = [&](int x, int y) {
+    const TColor p = shown.Pixel(x, y);
+    return GetRValue(p) > 200 && GetGValue(p) < 60 && GetBValue(p) < 60;
+  };
+  struct Case {
+    int button;  // 1 左上对齐, 2 居中, 3 拉伸
+    bool top_left, centre, far_corner;
+  } cases[] = {{1, true, false, false}, {2, false, true, false}, {3, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    seam::DialogResponder files;
+    files.FileName(picture);
+    seam::ModalDriver choose([&](TForm& form) {
+      auto& d = dynamic_cast<TForm36&>(form);
+      TRadioButton* b[] = {d.RadioButton1, d.RadioButton2, d.RadioButton3};
+      seam::MouseClick(b[c.button - 1], 5, 5);
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N31);
+    ASSERT_EQ(choose.Count(), 1);
+    EXPECT_EQ(w->back_pic_mode, c.button);
+    EXPECT_EQ(red(5, 7), c.top_left);
+    EXPECT_EQ(red(W / 2 + 7, H / 2 + 9), c.centre);
+    EXPECT_EQ(red(W - 5, H - 7), c.far_corner);
+  }
+  {
+    seam::DialogResponder files;
+    files.FileName(document);
+    seam::ChooseMenuItem(f->N5);
+  }
+  seam::ChooseMenuItem(f->N32);  // 清除底图 before the document is opened again
+  ASSERT_FALSE(red(W / 2 + 7, H / 2 + 9));
+  {
+    seam::DialogResponder files;
+    files.FileName(document);
+    boxes.Answer(IDNO);  // the cleared picture is not saved
+    seam::ChooseMenuItem(f->N3);
+  }
+  EXPECT_EQ(w->file_name, document);
+  EXPECT_EQ(w->back_pic_mode, 3);
+  EXPECT_TRUE(red(5, 7));
+  EXPECT_TRUE(red(W - 5, H - 7));
 }
 
 }  // namespace

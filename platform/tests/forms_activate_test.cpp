@@ -1,10 +1,12 @@
 // Activation of forms and their visibility before the first show. A form's
 // OnActivate fires when activation passes to it from another form of the
-// program, not when a message box it opened closes; a form created hidden
+// program, not when a message box or a modal form it opened closes (the
+// settings dialog keeps what the user typed); a form created hidden
 // reads invisible until it is shown.
 #include <gtest/gtest.h>
 
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_std.h"
@@ -27,6 +29,14 @@ public:
     HelpButton->Parent = this;
     HelpButton->Caption = "?";
     HelpButton->OnClick = [](TObject*) { ShowMessageBox("勾选后物体受重力。", "如何设置", MB_OK); };
+    // Opens a second settings dialog of its own, as 矢量显示设置 is opened.
+    ChildButton = new TButton(this);
+    ChildButton->Parent = this;
+    ChildButton->Caption = "更多设置";
+    ChildButton->OnClick = [this](TObject*) {
+      TSettingsForm child(this);
+      child_result = child.ShowModal();
+    };
     OnActivate = [this](TObject*) {
       ++activations;
       CheckBox1->Checked = stored_gravity;
@@ -36,6 +46,8 @@ public:
   }
   TCheckBox* CheckBox1;
   TButton* HelpButton;
+  TButton* ChildButton;
+  TModalResult child_result = mrNone;
   bool stored_gravity = false;
   int activations = 0;
   int deactivations = 0;
@@ -64,6 +76,35 @@ TEST_F(FormActivation, AMessageBoxTheFormOpenedLeavesItsFieldsAsTyped) {
   EXPECT_EQ(form.activations, 1);
   EXPECT_EQ(form.deactivations, 0);
   EXPECT_TRUE(form.CheckBox1->Checked);
+}
+
+TEST_F(FormActivation, AModalFormTheFormOpenedLeavesItsFieldsAsTyped) {
+  for (const TModalResult answer : {mrOk, mrCancel}) {
+    SCOPED_TRACE(answer);
+    TSettingsForm form(nullptr);
+    form.Show();
+    seam::ActivateWindow(&form);
+    ASSERT_EQ(form.activations, 1);
+    form.CheckBox1->Checked = true;  // typed, not stored yet
+
+    int child_activations = 0;
+    seam::ModalDriver driver([&](TForm& child) {
+      seam::ActivateWindow(&child);  // the child really takes activation
+      child_activations = static_cast<TSettingsForm&>(child).activations;
+      child.ModalResult = answer;
+    });
+    seam::MouseClick(form.ChildButton, 5, 5);
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_EQ(form.child_result, answer);
+    EXPECT_EQ(child_activations, 1);  // the child itself is filled when shown
+    seam::ActivateWindow(&form);      // activation comes back to the form
+    seam::ProcessEvents();
+
+    EXPECT_TRUE(form.Active);
+    EXPECT_EQ(form.activations, 1);
+    EXPECT_TRUE(form.CheckBox1->Checked);
+    form.Hide();
+  }
 }
 
 TEST_F(FormActivation, ActivationPassingBetweenFormsRunsBothHandlers) {

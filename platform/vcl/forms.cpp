@@ -411,6 +411,22 @@ void TForm::Release() {
   QTimer::singleShot(0, w, [this] { delete this; });
 }
 
+// A form that opened a modal form is still the one in use when that form
+// ends: activation comes back to it without its OnActivate, so what the user
+// typed into a dialog is not filled over from the stored values, and what a
+// window drew right after its dialog closed is not painted over when the
+// window manager hands activation back later. It was activated when it was
+// shown; it stays active until another form of the program takes activation
+// or it is hidden.
+void TForm::ReturnActivationTo(TForm* beneath) {
+  const auto& forms = Screen->forms_;
+  if (!beneath || std::find(forms.begin(), forms.end(), beneath) == forms.end()) return;
+  FormWindow* w = WindowOf(beneath);
+  if (!w || !w->isVisible()) return;
+  active_form = beneath;
+  beneath->active_ = true;
+}
+
 TModalResult TForm::ShowModal() {
   EnsureApplication();
   FormWindow* w = WindowOf(this);
@@ -418,9 +434,14 @@ TModalResult TForm::ShowModal() {
   modal_ = true;
   modal_result_ = mrNone;
   struct EndModal {
-    bool& m;
-    ~EndModal() { m = false; }
-  } end_modal{modal_};
+    TForm* self;
+    QPointer<QWidget> alive;
+    TForm* beneath;
+    ~EndModal() {
+      if (alive) self->modal_ = false;  // not when the form was freed while shown
+      ReturnActivationTo(beneath);
+    }
+  } end_modal{this, w, active_form != this ? active_form : nullptr};
 
   if (seam::ModalDriver* driver = seam::ModalDriver::Current()) {
     SetVisible(true);

@@ -147,6 +147,8 @@ private:
   TForm* StaysAbove() const;
   void TieToOwner();
   bool CloseModal();
+  // When a modal form ends, the form beneath it is active again (forms.cpp).
+  static void ReturnActivationTo(TForm* beneath);
   TPosition position_ = poDesigned;
   TFormBorderStyle border_style_ = bsSizeable;
   TFormStyle form_style_ = fsNormal;
