@@ -73,7 +73,7 @@ TEST_F(MainWindowDocuments, SaveAsOntoAnExistingFileAsksFirst) {
   boxes.Answer(IDNO);
   seam::ChooseMenuItem(f->N5);
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_EQ(boxes.Last().text, "lesson.exp 已经存在。\n要替换它吗？");
+  EXPECT_EQ(boxes.Last().text, "lesson.exp 已存在。\n要替换它吗？");
   EXPECT_EQ(boxes.Last().caption, "保存实验");
   EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNO);
   EXPECT_EQ(bytes_of(), old_bytes);

@@ -90,7 +90,7 @@ TEST(MainWindowFiles, EveryExportAsksBeforeReplacingAFile) {
     dialogs.FileName(folder.at(c.file));
     seam::ChooseMenuItem(menu(*w, c.item));
     ASSERT_EQ(boxes.Count(), 1) << c.item;
-    EXPECT_NE(std::string(boxes.Last().text.c_str()).find("已经存在"), std::string::npos) << c.item;
+    EXPECT_NE(std::string(boxes.Last().text.c_str()).find("已存在"), std::string::npos) << c.item;
     EXPECT_EQ(boxes.Last().flags & MB_YESNO, MB_YESNO) << c.item;
     EXPECT_EQ(bytes_of(folder.on_disk(c.file)), before) << c.item;
     EXPECT_TRUE(w->DocumentPath.IsEmpty()) << c.item;

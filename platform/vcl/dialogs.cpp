@@ -211,8 +211,9 @@ bool TOpenDialog::MayReplaceChosenFile() const {
   if (!save || !Options.Contains(ofOverwritePrompt) || !FileExists(FileName)) return true;
   const int slash = FileName.LastDelimiter("\\/");
   const AnsiString name = slash > 0 ? FileName.SubString(slash + 1, FileName.Length() - slash) : FileName;
-  return ShowMessageBox(name + " 已存在。\n要替换它吗？", "确认另存为", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
-         IDYES;
+  // The box bears the dialog's own title (保存实验, 另存为...).
+  const AnsiString caption = Title.IsEmpty() ? AnsiString("确认另存为") : Title;
+  return ShowMessageBox(name + " 已存在。\n要替换它吗？", caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 bool TOpenDialog::Execute() {
