@@ -31,6 +31,7 @@
 #include "geomsim/documents/page_tabs.h"
 #include "geomsim/documents/recent_files.h"
 #include "geomsim/mainwindow/input_playback.h"
+#include "geomsim/mainwindow/program_editor.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
@@ -237,6 +238,7 @@ void TForm1::BuildMenus() {
   item(show, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*world, false, false); });
   item(show, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*world, true, true); });
   item(show, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*world, false, true); });
+  item(show, "N163", "标签字体设置", [this](TObject* s) { N163Click(s); });
   item(show, "N117", "-");
   item(show, "N104", "显示起始箭头", [this](TObject* s) { N104Click(s); });
   item(show, "N105", "隐藏起始箭头", [this](TObject* s) { N105Click(s); });
@@ -567,6 +569,9 @@ void TForm1::update_undo_commands() {
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   static_layer_ready = false;
   editing = EditingState{};
+  // The transform marks are the window's, not the document's: they name
+  // whatever object of the page shown bears the name.
+  if (world && fresh) fresh->transform_marks = world->transform_marks;
   world = std::move(fresh);
   install_dialogs();
   if (run_panel) {
@@ -663,6 +668,7 @@ void TForm1::SpeedButton9Click(TObject*) {
     if (b) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  if (run_panel) run_panel->sync();  // 时钟单步模式 as the blank page has it
   world->ports.dialogs->release_formula_shift();
   world->ports.dialogs->close_selection_manager();
   restart_undo();
@@ -1234,7 +1240,7 @@ void TForm1::D1Click(TObject*) {
 }
 
 void TForm1::N54Click(TObject*) {
-  if (world->run_mode != 0) return;
+  // During a run the change acts on the running page and Stop takes it back.
   cancel_pending(*world, editing);
   edit_properties(*world);
 }
@@ -1328,7 +1334,6 @@ void TForm1::N179Click(TObject*) {
 }
 
 void TForm1::N127Click(TObject*) {
-  if (world->run_mode != 0) return;
   cancel_pending(*world, editing);
   // The dialog places the points, repaints and takes the undo snapshot.
   if (world->ports.dialogs->plot_points(*world)) world->ports.main_window->refresh_selection_manager();
@@ -1336,7 +1341,7 @@ void TForm1::N127Click(TObject*) {
 
 void TForm1::N176Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0 || !fits_trace_point(w)) return;
+  if (!fits_trace_point(w)) return;
   // The dialog makes the trace and its label, repaints and takes the snapshot.
   w.ports.dialogs->trace_point(w, Image1->Height);
   w.ports.main_window->refresh_selection_manager();
@@ -1392,11 +1397,14 @@ void TForm1::N168Click(TObject*) {
   texts.clock_event = Translate(550, "时钟事件");
   texts.clock_not_deleted = Translate(551, "时钟事件程序不能删除");
   common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
+  fit_program_editor(editor, w);
   common::TCxForm browser(this, w.cx_tab, texts, &editor);
   browser.ok_flag = false;
   browser.ShowModal();
   // A deletion is a change of the document whether or not the user left with OK.
-  if ((browser.ok_flag || browser.table_changed) && world->run_mode == 0) page_changed();
+  if (!browser.ok_flag && !browser.table_changed) return;
+  if (world->run_mode == 0) page_changed();
+  else note_programs_edited(*world);
 }
 
 // ---- help -----------------------------------------------------------------------------

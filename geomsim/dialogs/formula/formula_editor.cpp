@@ -672,7 +672,6 @@ AnsiString with_extension(const AnsiString& chosen, const char* ext) {
 }  // namespace
 
 AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) { return with_extension(chosen, "bmp"); }
-
 AnsiString Tformularymain::metafile_name(const AnsiString& chosen) { return with_extension(chosen, "emf"); }
 
 bool Tformularymain::export_metafile(const AnsiString& name) {
@@ -731,8 +730,11 @@ void Tformularymain::BitBtn3Click(TObject*) {
   Memo1Change(nullptr);
   if (formula_error == 1) return;
   if (!SavePictureDialog1->Execute()) return;
-  if (SavePictureDialog1->FilterIndex == 2) export_metafile(SavePictureDialog1->FileName);
-  else export_bitmap(SavePictureDialog1->FileName);
+  // The name's own extension decides; the filter only for a name without one of the two.
+  const AnsiString name = SavePictureDialog1->FileName;
+  const bool emf = metafile_name(name) == name || (bitmap_name(name) != name && SavePictureDialog1->FilterIndex == 2);
+  if (emf) export_metafile(name);
+  else export_bitmap(name);
 }
 
 void Tformularymain::BitBtn11Click(TObject*) {
