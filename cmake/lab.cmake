@@ -39,9 +39,37 @@ function(lab_test name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE LAB_TEST_DATA="${dir}/data" LAB_RES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/res"
                                                LAB_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus")
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  lab_add_gtest(${name} ${srcs})
+endfunction()
+
+# lab_add_gtest(<program> <source>...) registers a test program with CTest as a
+# few shards, each one process that runs its share of the cases (GoogleTest's
+# sharding). Starting Qt and a display once per case cost more than most cases
+# take, above all under the sanitizers; a shard holds about 40 cases, so the
+# shards still keep every core busy.
+function(lab_add_gtest name)
+  set(cases 0)
+  foreach(src IN LISTS ARGN)
+    file(STRINGS ${src} found REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH found n)
+    math(EXPR cases "${cases} + ${n}")
+  endforeach()
+  math(EXPR shards "(${cases} + 39) / 40")
+  if(LAB_GTEST_SHARDS)  # set by a caller whose cases are not written one by one
+    set(shards ${LAB_GTEST_SHARDS})
+  endif()
+  if(shards LESS 1)
+    set(shards 1)
+  elseif(shards GREATER 16)
+    set(shards 16)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}/${i} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      TIMEOUT 1800)
+  endforeach()
 endfunction()
 
 # lab_library(<name> <dir> [DEPS lib...]) makes a static library of the .cpp

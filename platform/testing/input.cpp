@@ -133,7 +133,7 @@ void TypeText(TControl* c, const AnsiString& text) {
 }
 
 void ChooseMenuItem(TMenuItem* item) {
-  if (QAction* a = item->Impl()->action) a->trigger();
+  if (item) item->ChooseFromMenu();
 }
 
 void ActivateWindow(TControl* form) {

@@ -17,11 +17,14 @@ void MouseClick(TControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState 
 // Press, release, double click, release: the sequence of a real double click.
 void MouseDoubleClick(TControl* c, int x, int y);
 void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s = 0);
-// A key press and release on the control (the form's focus aside).
+// A key press and release on the control (the form's focus aside); a menu
+// shortcut reaches its item as a real key does.
 void PressKey(TControl* c, unsigned short vk, TShiftState s = 0);
 // Types GBK text into the control as key presses.
 void TypeText(TControl* c, const AnsiString& text);
-// Chooses the item as the toolkit's menu would.
+// Chooses the item as a user opening its menus would: the opening handlers
+// of the menus above it run first, top down, then the item if it is still
+// enabled (TMenuItem::ChooseFromMenu).
 void ChooseMenuItem(TMenuItem* item);
 // Makes the form's window the active window, as a click on its frame does,
 // and waits (up to a second) until the toolkit reports it active.

@@ -71,6 +71,14 @@ inline TControl* ControlOf(QObject* o) {
   return l ? l->control() : nullptr;
 }
 
+// A key pressed in a control: the shortcut of an item of the control's pop-up
+// menu (or of a parent's), else of its form's main menu, runs that item as
+// its menus would (TMenu::IsShortCut). Returns whether an item ran (menus.cpp).
+bool RunMenuShortCut(TControl* focus, TShortCut s);
+// Whether a text field keeps the key for its own editing (Del, Backspace,
+// Ctrl+C/V/X/Z/A...) rather than a menu's shortcut.
+bool TextFieldKeepsKey(QWidget* w, unsigned short key, TShiftState s);
+
 template <class Base>
 class ControlWidget : public Base, public ControlLink {
 public:
@@ -125,6 +133,10 @@ protected:
     if (ctl_) {
       unsigned short key = VirtualKeyOf(e);
       TShiftState s = ShiftOf(e->modifiers(), Qt::NoButton);
+      if (key && !TextFieldKeepsKey(this, key, s) && RunMenuShortCut(ctl_, ShortCut(key, s))) {
+        e->accept();
+        return;
+      }
       bool go = true;
       if (key) go = ctl_->DispatchKeyDown(key, s);
       QString t = e->text();

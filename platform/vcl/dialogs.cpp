@@ -1,13 +1,17 @@
 #include "platform/vcl/dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 
 #include "platform/testing/responders.h"
@@ -65,6 +69,13 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
   // The close box answers Cancel where there is one, else the only button.
   const bool has_cancel = std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end();
   box.setEscapeButton(QtButtonOf(has_cancel ? IDCANCEL : answers.size() == 1 ? answers[0] : answers.back()));
+  // The box is as wide as its caption needs (the title bar's font, the
+  // icon and the close box besides): a short text must not cut the caption.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int caption_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(ToQ(caption));
+    grid->addItem(new QSpacerItem(caption_width + 96, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   // The timer and its count live as long as the box: the answer comes while exec() runs.
   QTimer answering;
   int waited = 0;

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
@@ -78,7 +84,10 @@ void TMenuItem::SetHint(AnsiString v) {
 
 void TMenuItem::SetShortCut(TShortCut v) {
   shortcut_ = v;
+  // The menu shows the key; the key itself reaches the item through the
+  // focused control (RunMenuShortCut), so that the menus above it open first.
   impl_->action->setShortcut(KeySequenceOf(v));
+  impl_->action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void TMenuItem::SetEnabled(bool v) {
@@ -167,6 +176,19 @@ void TMenuItem::Click() {
   if (OnClick) Application->Guard([&] { OnClick(this); });
 }
 
+bool TMenuItem::ChooseFromMenu() {
+  std::vector<TMenuItem*> above;
+  for (TMenuItem* p = parent_; p && p->parent_; p = p->parent_) above.push_back(p);
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    if (!(*it)->enabled_ || !(*it)->visible_) return false;
+    (*it)->Click();
+  }
+  if (!enabled_ || !visible_) return false;
+  impl_->action->setChecked(checked_);
+  Click();
+  return true;
+}
+
 std::vector<AnsiString> TMenuItem::GetTexts(TTextKind kind) const {
   if (kind == TTextKind::Caption) return {caption_};
   if (kind == TTextKind::Hint) return {hint_};
@@ -218,6 +240,66 @@ void TPopupMenu::Popup(int x, int y) {
     for (int i = 0; i < items_->GetCount(); ++i) root->submenu->addAction(items_->Items(i)->Impl()->action);
   }
   root->submenu->popup(QPoint(x, y));
+}
+
+namespace {
+
+TMenuItem* FindShortCutUnder(TMenuItem* item, TShortCut s) {
+  for (int i = 0; i < item->GetCount(); ++i) {
+    TMenuItem* sub = item->Items(i);
+    if (!sub->GetVisible()) continue;
+    if (sub->GetCount() == 0) {
+      if (sub->GetShortCut() == s && !sub->IsLine()) return sub;
+    } else if (TMenuItem* found = FindShortCutUnder(sub, s)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TMenuItem* TMenu::FindShortCut(TShortCut s) const { return s ? FindShortCutUnder(items_, s) : nullptr; }
+
+bool TMenu::IsShortCut(TShortCut s) {
+  TMenuItem* item = FindShortCut(s);
+  return item && item->ChooseFromMenu();
+}
+
+bool TextFieldKeepsKey(QWidget* w, unsigned short key, TShiftState s) {
+  auto* combo = qobject_cast<QComboBox*>(w);
+  const bool text = qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                    qobject_cast<QAbstractSpinBox*>(w) || (combo && combo->isEditable());
+  if (!text) return false;
+  if (key >= VK_F1 && key <= VK_F12) return false;
+  if (s & ssAlt) return false;
+  if (!(s & ssCtrl)) return true;  // Del, Backspace, arrows, letters
+  switch (key) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Y':
+    case 'Z':
+    case VK_INSERT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_DELETE:
+    case VK_BACK: return true;
+    default: return false;
+  }
+}
+
+bool RunMenuShortCut(TControl* focus, TShortCut s) {
+  if (!focus || !s) return false;
+  for (TControl* c = focus; c; c = c->GetParent())
+    if (TPopupMenu* m = c->GetPopupMenu())
+      if (m->IsShortCut(s)) return true;
+  TForm* form = focus->GetParentForm();
+  if (!form && dynamic_cast<TForm*>(focus)) form = static_cast<TForm*>(focus);
+  return form && form->GetMenu() && form->GetMenu()->IsShortCut(s);
 }
 
 bool PopupControlMenu(TControl* c, QPoint global) {

@@ -62,6 +62,11 @@ public:
 
   // As a user's choice: AutoCheck toggles, then OnClick runs.
   virtual void Click();
+  // As a user's choice through the menus (or the item's shortcut): the
+  // opening handler (Click) of each menu above the item runs first, top
+  // down, as when the user opens them, then the item when it is still
+  // enabled and visible. Returns whether the item ran.
+  bool ChooseFromMenu();
   TNotifyEvent OnClick;
 
   std::vector<AnsiString> GetTexts(TTextKind kind) const override;
@@ -88,6 +93,12 @@ public:
   // The root item; its sub-items are the menu's items.
   TMenuItem* GetItems() const { return items_; }
   VCL_RO_PROP(TMenu, TMenuItem*, Items);
+  // The first visible item (under visible sub-menus) with this shortcut,
+  // enabled or not: its menus' opening handlers may enable it.
+  TMenuItem* FindShortCut(TShortCut s) const;
+  // Chooses the item of the shortcut (ChooseFromMenu); false when there is
+  // none or it stayed disabled, and the key goes on to the control.
+  bool IsShortCut(TShortCut s);
 
 protected:
   TMenuItem* items_;

@@ -1,0 +1,119 @@
+// Shortcuts and menu choices open the menus above their item first, and the
+// commands of a form that do nothing are listed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/outlookbar/outlookbar.h"
+#include "platform/testing/commands.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_std.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
+#include "platform/win/keys.h"
+
+namespace {
+
+// An edit menu whose opening handler enables 复制 only while something is
+// selected, as the laboratories' menus do.
+struct EditMenu : ::testing::Test {
+  TForm form{nullptr};
+  TMainMenu* menu = new TMainMenu(&form);
+  TPanel* canvas = new TPanel(&form);
+  TEdit* field = new TEdit(&form);
+  bool selected = false;
+  std::vector<AnsiString> log;
+  TMenuItem* edit = NewItem(menu->Items, "编辑(&E)", [this](TObject*) {
+    log.push_back("opened");
+    copy->Enabled = selected;
+  });
+  TMenuItem* copy = NewItem(
+      edit, "复制", [this](TObject*) { log.push_back("copied"); }, ShortCut('C', ssCtrl), "N5");
+  TMenuItem* more = NewItem(edit, "更多", [this](TObject*) { log.push_back("more"); });
+  TMenuItem* del = NewItem(
+      more, "删除", [this](TObject*) { log.push_back("deleted"); }, ShortCut(VK_DELETE, 0), "N6");
+
+  EditMenu() {
+    canvas->Parent = &form;
+    field->Parent = &form;
+    copy->Enabled = false;  // as the menu was last opened: nothing selected
+  }
+};
+
+TEST_F(EditMenu, AShortcutOpensTheMenusAboveItsItemFirst) {
+  selected = true;
+  seam::PressKey(canvas, 'C', ssCtrl);
+  EXPECT_EQ(log, (std::vector<AnsiString>{"opened", "copied"}));
+  log.clear();
+  seam::PressKey(canvas, VK_DELETE);
+  EXPECT_EQ(log, (std::vector<AnsiString>{"opened", "more", "deleted"}));
+}
+
+TEST_F(EditMenu, AnItemTheOpeningLeavesDisabledDoesNotRun) {
+  copy->Enabled = true;  // stale: enabled when something was selected before
+  selected = false;
+  seam::PressKey(canvas, 'C', ssCtrl);
+  EXPECT_EQ(log, (std::vector<AnsiString>{"opened"}));
+  log.clear();
+  selected = true;
+  seam::ChooseMenuItem(copy);
+  EXPECT_EQ(log, (std::vector<AnsiString>{"opened", "copied"}));
+}
+
+TEST_F(EditMenu, HiddenItemsAndTextFieldsKeepTheirKeys) {
+  selected = true;
+  seam::PressKey(field, 'C', ssCtrl);
+  seam::PressKey(field, VK_DELETE);
+  EXPECT_TRUE(log.empty());
+  more->Visible = false;
+  seam::PressKey(canvas, VK_DELETE);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EditMenu, PopupShortcutsOfTheFocusedControlComeFirst) {
+  auto* popup = new TPopupMenu(&form);
+  canvas->PopupMenu = popup;
+  NewItem(
+      popup->Items, "复制部件", [this](TObject*) { log.push_back("popup copy"); }, ShortCut('C', ssCtrl));
+  selected = true;
+  seam::PressKey(canvas, 'C', ssCtrl);
+  EXPECT_EQ(log, (std::vector<AnsiString>{"popup copy"}));
+}
+
+TEST(CommandsWithoutHandler, ListsLeafItemsAndButtonsThatDoNothing) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  TMenuItem* file = NewItem(menu->Items, "文件");
+  NewItem(
+      file, "打开", [](TObject*) {}, 0, "N1");
+  NewItem(file, "打印设置", {}, 0, "N2");
+  NewItem(file, "-");
+  NewItem(file, "帮助");  // no name: its caption
+  auto* popup = new TPopupMenu(&form);
+  NewItem(popup->Items, "属性", {}, 0, "P1");
+  auto* ok = new TButton(&form);
+  ok->Name = "OkButton";
+  ok->ModalResult = mrOk;
+  auto* apply = new TButton(&form);
+  apply->Name = "ApplyButton";
+  auto* tool = new TSpeedButton(&form);
+  tool->Name = "SpeedButton3";
+  auto* pressed = new TSpeedButton(&form);
+  pressed->Name = "SpeedButton4";
+  pressed->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int, int) {};
+  auto* latched = new TSpeedButton(&form);
+  latched->Name = "SpeedButton5";
+  latched->GroupIndex = 1;
+  auto* box = new TdxfOutlookBar(&form);
+  box->Parent = &form;
+  const int g = box->AddGroup("电学");
+  box->AddItem(g, "电池", "Battery", nullptr);
+  EXPECT_EQ(seam::CommandsWithoutHandler(&form),
+            (std::vector<AnsiString>{"ApplyButton", "Battery", "N2", "P1", "SpeedButton3", "帮助"}));
+  box->OnItemClick = [](TdxfOutlookBar*, int, int) {};
+  EXPECT_EQ(seam::CommandsWithoutHandler(&form),
+            (std::vector<AnsiString>{"ApplyButton", "N2", "P1", "SpeedButton3", "帮助"}));
+}
+
+}  // namespace
