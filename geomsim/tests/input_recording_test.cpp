@@ -330,10 +330,10 @@ TEST_F(RecordingWindowTest, EventsWithoutAWaitGoOneATickAndATimeGoingBackWaitsNo
   int ticks = 0;
   while (f->input_playback->playing() && ticks < 1000) {
     ASSERT_TRUE(f->input_playback->timer->Enabled);
-    if (ticks > 1) EXPECT_EQ(f->input_playback->timer->Interval, 1u) << ticks;
+    if (ticks > 1) { EXPECT_EQ(f->input_playback->timer->Interval, 1u) << ticks; }
     f->input_playback->tick();
     ++ticks;
-    if (f->input_playback->playing()) EXPECT_EQ(int(f->input_playback->journal.position()), ticks);
+    if (f->input_playback->playing()) { EXPECT_EQ(int(f->input_playback->journal.position()), ticks); }
   }
   EXPECT_EQ(ticks, int(r.events.size()));
   EXPECT_EQ(objects(), blank + 41);

@@ -387,7 +387,9 @@ void Tformularymain::build_second_keys() {
   for (std::size_t i = 0; i < std::size(SECOND_KEYS); ++i) {
     TSpeedButton* b = make_key(Panel3, SECOND_KEYS[i]);
     const int index = SECOND_BASE + static_cast<int>(i);
-    b->OnClick = [this, index](TObject*) { press(index); };
+    // 分段函数 and ∫ insert nothing: they have no action.
+    if (SECOND_KEYS[i].panel || SECOND_KEYS[i].special != Special::NOTHING)
+      b->OnClick = [this, index](TObject*) { press(index); };
     keys_.push_back(b);
   }
 }
