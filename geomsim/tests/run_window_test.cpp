@@ -23,6 +23,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
 
 namespace geomsim {
@@ -225,6 +226,30 @@ TEST_F(RunWindowTest, VariablesTooSmallOrTooLargeForAPlainPrintedFormStillEvalua
     EXPECT_DOUBLE_EQ(v->values[0], c.value) << c.name;
   }
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A page whose program table is full says so when one more is asked for.
+TEST_F(RunWindowTest, AProgramPastTheFullTableIsRefusedWithAMessage) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  // A document with as many programs as the table holds, none of them the point's.
+  common::allcx& t = f->world->cx_tab;
+  for (int k = 1; k < t.capacity(); ++k) {
+    t.items[std::size_t(k)].event_kind = 1;
+    t.items[std::size_t(k)].obj_name = AnsiString("P") + IntToStr(k);
+  }
+  t.count = t.capacity();
+  seam::MessageBoxResponder boxes;
+  seam::ModalDriver driver([&](TForm&) { ADD_FAILURE() << "no editor for a program the table cannot hold"; });
+  seam::ChooseMenuItem(item("N169"));  // 程序 > 点移动事件程序
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "程序表已满,不能再添加程序。");
+  EXPECT_EQ(t.count, t.capacity());
 }
 
 // During a run 属性 and the 自动按钮 commands act on the running page; Stop
