@@ -14,6 +14,7 @@
 #include "geomsim/objects/photograph.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/ports/dialogs_port.h"
+#include "geomsim/ports/formula_font.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/sysutils.h"
 
@@ -47,11 +48,13 @@ void take_curve_parents(World& w, Base_Transfer* curve, const std::vector<AnsiSt
 bool function_curve(World& w, Standard_Curve* c) {
   FormulaEditorRequest q;
   q.text = c->text;
+  if (c->font) q.font = formula_font_of(*c->font);
   q.samples = c->draw_dot_num;
   q.line_type = c->line_type;
   w.ports.property_dialogs->formula_editor(q);
   if (!q.accepted || q.text.IsEmpty()) return false;
   c->text = q.text;
+  if (c->font) apply_formula_font(q.font, *c->font);
   take_curve_parents(w, c, q.variables);
   write(w, c, {{"need_cal", "1"}});
   c->recompute();
@@ -125,6 +128,8 @@ bool other_curve(World& w, Other_Curve* c) {
 bool picture(World& w, Photograph* ph) {
   PictureRequest q;
   q.caption = ph->name + Translate(44, "的属性");
+  if (ph->type != 0 ? ph->jpeg_image && !ph->jpeg_image->Empty() : ph->bitmap && !ph->bitmap->Empty())
+    q.picture = ph->type != 0 ? static_cast<const TGraphic*>(ph->jpeg_image.get()) : ph->bitmap.get();
   q.transparent = ph->style == 0;
   w.ports.property_dialogs->picture(q);
   if (!q.accepted) return false;
@@ -278,7 +283,8 @@ PropertiesOutcome edit_properties(World& w) {
     case TYPE_RAY:
     case TYPE_CIRCLE:
     case TYPE_ARC:
-      if (target == o) w.ports.property_dialogs->object_properties();
+      // OK that changed the label is one undo step.
+      if (target == o) changed = w.ports.property_dialogs->object_properties();
       break;
     case TYPE_STANDARD_CURVE:
       if (auto* c = dynamic_cast<Standard_Curve*>(target)) changed = function_curve(w, c);
@@ -306,7 +312,7 @@ PropertiesOutcome edit_properties(World& w) {
   MainWindowPort& mw = *w.ports.main_window;
   mw.recalc_all(true);
   mw.redraw_all();
-  if (changed) {
+  if (changed && w.run_mode == 0) {
     w.document_modified = true;
     mw.push_undo_snapshot();
   }

@@ -311,6 +311,9 @@ int translate_selection(World& w, const AnsiString& dx, const AnsiString& dy) {
 }
 
 int mirror_selection(World& w) {
+  // A mirror image takes no variables: what an earlier dialog left in the
+  // parent list is no parent of it.
+  w.parent_list.clear();
   transform_objects(w, TRANSFORM_MIRROR, 1, AnsiString(), AnsiString());
   return finish(w, false);
 }

@@ -29,6 +29,7 @@
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
+#include "geomsim/ports/formula_font.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
@@ -94,32 +95,6 @@ void DialogForms::open_scan_intersections(const World& w, const Base_Transfer& f
   scan_->ShowModal();
 }
 
-namespace {
-
-void font_to(const FormulaFont& f, TFont& t) {
-  t.Name = f.name;
-  t.Height = f.height;
-  TFontStyles s;
-  if (f.bold) s << fsBold;
-  if (f.italic) s << fsItalic;
-  if (f.underline) s << fsUnderline;
-  t.Style = s;
-  t.Color = f.colour;
-}
-
-FormulaFont font_from(const TFont& t) {
-  FormulaFont f;
-  f.name = t.Name;
-  f.height = t.Height;
-  f.bold = t.Style.Contains(fsBold);
-  f.italic = t.Style.Contains(fsItalic);
-  f.underline = t.Style.Contains(fsUnderline);
-  f.colour = t.Color;
-  return f;
-}
-
-}  // namespace
-
 void DialogForms::formula_editor(World& w, FormulaRequest& q) {
   Tformularymain& e = *formula_;
   const bool curve = q.kind == FormulaRequest::NEW_CURVE || q.kind == FormulaRequest::EDIT_CURVE;
@@ -131,7 +106,7 @@ void DialogForms::formula_editor(World& w, FormulaRequest& q) {
   if (q.kind == FormulaRequest::CALCULATION) e.Caption = Translate(18, "表达式计算");
   if (curve) e.Caption = Translate(20, "标准函数");
   if (q.kind == FormulaRequest::EDIT_CURVE || q.kind == FormulaRequest::EDIT_LABEL)
-    font_to(q.font, *e.Font_Label->Font);
+    apply_formula_font(q.font, *e.Font_Label->Font);
   e.set_input(q.text);
   e.show_curve_controls(curve);
   if (curve) {
@@ -143,7 +118,7 @@ void DialogForms::formula_editor(World& w, FormulaRequest& q) {
   q.accepted = e.accepted;
   if (e.accepted) {
     q.text = e.input_text();
-    q.font = font_from(*e.Font_Label->Font);
+    q.font = formula_font_of(*e.Font_Label->Font);
     q.variables.clear();
     if (e.mode != Tformularymain::Mode::LABEL)
       for (Base_Transfer* v : w.parent_list) q.variables.push_back(v->name);
@@ -286,12 +261,14 @@ void FormPropertyDialogs::formula_editor(FormulaEditorRequest& q) {
   FormulaRequest r;
   r.kind = FormulaRequest::EDIT_CURVE;
   r.text = q.text;
+  r.font = q.font;
   r.samples = q.samples;
   r.line_type = q.line_type;
   forms_.formula_editor(world_, r);
   q.accepted = r.accepted;
   if (!r.accepted) return;
   q.text = r.text;
+  q.font = r.font;
   q.samples = r.samples;
   q.line_type = r.line_type;
   q.variables = r.variables;
@@ -387,8 +364,10 @@ void DialogForms::rebind_selection_manager(World& w) {
   if (!selection_->manager_closed) selection_->open(w);
 }
 
-void DialogForms::object_properties(World& w) {
-  if (object_dialog_->prepare_open(w)) object_dialog_->ShowModal();
+bool DialogForms::object_properties(World& w) {
+  if (!object_dialog_->prepare_open(w)) return false;
+  object_dialog_->ShowModal();
+  return object_dialog_->changed;
 }
 
 void DialogForms::picture(PictureRequest& q) {

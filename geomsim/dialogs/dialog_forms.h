@@ -105,7 +105,7 @@ public:
   void rebind_selection_manager(World& w) override;
   // The property dialog of the first selected point, line, circle or arc
   // (the properties command's); its label is written back on OK.
-  void object_properties(World& w);
+  bool object_properties(World& w);
   // The picture dialog for a new picture (no caption) or an edited one.
   void picture(PictureRequest& q);
 
@@ -199,7 +199,7 @@ public:
   void formula_editor(FormulaEditorRequest& q) override;
   void derived_curve(DerivedCurveRequest& q) override { forms_.derived_curve(q); }
   void other_curve(OtherCurveRequest& q) override { forms_.other_curve(world_, q); }
-  void object_properties() override { forms_.object_properties(world_); }
+  bool object_properties() override { return forms_.object_properties(world_); }
   void picture(PictureRequest& q) override { forms_.picture(q); }
   void action_button(ButtonRequest& q) override { forms_.action_button(world_, q); }
   void text_label(TextLabelRequest& q) override { forms_.text_label(q); }

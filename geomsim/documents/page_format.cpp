@@ -153,6 +153,8 @@ ReadFailure read_page(World& w, LineCursor& lines) {
   w.clock_interval = clock;
   w.button_interval = button;
   w.clock_single_step = single;
+  // 时钟单步模式 and 时钟单步进行 show the page's mode.
+  w.run_controls.single_step_checked = w.run_controls.single_step_item_enabled = single == 1;
 
   const std::size_t before = w.object_list.size();
   if (!read_object_records(w, records) || w.object_list.size() - before != std::size_t(objects)) {
@@ -261,6 +263,7 @@ void reset_to_blank_page(World& w, int canvas_width, int canvas_height) {
   w.current_dot_style = 0;
   w.name_counters = NameCounters{};
   w.clock_single_step = 0;
+  w.run_controls.single_step_checked = w.run_controls.single_step_item_enabled = false;
   w.clock_interval = 20;
   w.button_interval = 20;
   w.cx_tab = common::allcx(w.cx_tab.capacity());

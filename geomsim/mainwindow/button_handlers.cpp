@@ -165,12 +165,12 @@ void TForm1::N221Click(TObject*) {
 // Each command makes its button only when the selection fits (the menus
 // offer it then; a shortcut or a stale menu does not get past this), and only
 // while editing. The button model selects the new button, repaints and takes
-// the one undo snapshot; a cancelled dialog changes nothing.
+// the one undo snapshot (none during a run, whose Stop takes the button
+// back); a cancelled dialog changes nothing.
 
 namespace {
 
 bool button_command_ready(TForm1& f, bool ButtonMenu::*offered) {
-  if (f.world->run_mode != 0) return false;
   cancel_pending(*f.world, f.editing);
   return action_button_menu(*f.world, false).*offered;
 }

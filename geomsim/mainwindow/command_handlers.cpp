@@ -35,6 +35,7 @@
 #include "geomsim/documents/page_tabs.h"
 #include "geomsim/documents/recent_files.h"
 #include "geomsim/mainwindow/input_playback.h"
+#include "geomsim/mainwindow/program_editor.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/labels.h"
@@ -97,7 +98,7 @@ void TForm1::D1Click(TObject*) {
 }
 
 void TForm1::N54Click(TObject*) {
-  if (world->run_mode != 0) return;
+  // During a run the change acts on the running page and Stop takes it back.
   cancel_pending(*world, editing);
   edit_properties(*world);
 }
@@ -188,7 +189,6 @@ void TForm1::N179Click(TObject*) {
 }
 
 void TForm1::N127Click(TObject*) {
-  if (world->run_mode != 0) return;
   cancel_pending(*world, editing);
   // The dialog places the points, repaints and takes the undo snapshot.
   if (world->ports.dialogs->plot_points(*world)) world->ports.main_window->refresh_selection_manager();
@@ -196,7 +196,7 @@ void TForm1::N127Click(TObject*) {
 
 void TForm1::N176Click(TObject*) {
   World& w = *world;
-  if (w.run_mode != 0 || !fits_trace_point(w)) return;
+  if (!fits_trace_point(w)) return;
   // The dialog makes the trace and its label, repaints and takes the snapshot.
   w.ports.dialogs->trace_point(w, Image1->Height);
   w.ports.main_window->refresh_selection_manager();
@@ -255,11 +255,14 @@ void TForm1::N168Click(TObject*) {
   texts.clock_event = Translate(550, "时钟事件");
   texts.clock_not_deleted = Translate(551, "时钟事件程序不能删除");
   common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
+  fit_program_editor(editor, w);
   common::TCxForm browser(this, w.cx_tab, texts, &editor);
   browser.ok_flag = false;
   browser.ShowModal();
   // A deletion is a change of the document whether or not the user left with OK.
-  if ((browser.ok_flag || browser.table_changed) && world->run_mode == 0) page_changed();
+  if (!browser.ok_flag && !browser.table_changed) return;
+  if (world->run_mode == 0) page_changed();
+  else note_programs_edited(*world);
 }
 
 }  // namespace geomsim

@@ -116,6 +116,7 @@ void TForm1::SpeedButton9Click(TObject*) {
     if (b) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
+  if (run_panel) run_panel->sync();  // 时钟单步模式 as the blank page has it
   world->ports.dialogs->release_formula_shift();
   world->ports.dialogs->close_selection_manager();
   restart_undo();

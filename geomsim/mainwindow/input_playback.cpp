@@ -1,5 +1,6 @@
 #include "geomsim/mainwindow/input_playback.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -22,9 +23,11 @@ int JournalPlayback::next(RecordedEvent& out) {
   if (new_event_) {
     new_event_ = false;
     if (position_ > 1) {
-      // The clock wraps: the gap is the difference taken round it.
+      // The clock wraps: the gap is the difference taken round it. A
+      // difference past half the clock's round is a time that went back,
+      // which waits nothing.
       const std::uint32_t gap = events_[position_].time - events_[position_ - 1].time;
-      delay_ = gap > std::uint32_t(INT_MAX) ? INT_MAX : int(gap);
+      delay_ = gap > std::uint32_t(INT_MAX) ? 0 : int(gap);
     }
     result = delay_;
   }
@@ -159,19 +162,18 @@ void InputPlayback::stop_playback() {
 
 void InputPlayback::schedule() {
   timer->Enabled = false;
-  // The events that follow without a wait go at once.
-  while (playing_ && !journal.finished()) {
-    RecordedEvent e;
-    const int wait = journal.next(e);
-    if (wait > 0) {
-      timer->Interval = unsigned(wait);
-      timer->Enabled = true;
-      return;
-    }
-    journal.skip();
-    dispatch(e);
+  if (!playing_) return;
+  if (journal.finished()) {
+    stop_playback();
+    return;
   }
-  if (journal.finished()) stop_playback();
+  // One event a tick: an event that follows without a wait goes at the next
+  // tick, so the window repaints and answers (and can stop the playback)
+  // between any two events.
+  RecordedEvent e;
+  const int wait = journal.next(e);
+  timer->Interval = unsigned(std::max(wait, 1));
+  timer->Enabled = true;
 }
 
 void InputPlayback::tick() {

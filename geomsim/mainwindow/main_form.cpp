@@ -250,6 +250,9 @@ void TForm1::update_undo_commands() {
 
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
   editing = EditingState{};
+  // The transform marks are the window's, not the document's: they name
+  // whatever object of the page shown bears the name.
+  if (world && fresh) fresh->transform_marks = world->transform_marks;
   world = std::move(fresh);
   install_dialogs();
   if (run_panel) {

@@ -422,6 +422,7 @@ public:
   // ones; repainted, no undo step.
   TMenuItem* N112 = nullptr;
   void N112Click(TObject* sender);
+  void N163Click(TObject* sender);  // 显示 > 标签字体设置
 
 public:
   // ---- drawing plug-ins (plugin_handlers.cpp)

@@ -142,6 +142,7 @@ void TForm1::BuildMenus() {
   N161 = item(show, "N161", "隐藏标签", [this](TObject*) { set_name_labels(*world, false, false); });
   item(show, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*world, true, true); });
   item(show, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*world, false, true); });
+  item(show, "N163", "标签字体设置", [this](TObject* s) { N163Click(s); });
   item(show, "N117", "-");
   item(show, "N104", "显示起始箭头", [this](TObject* s) { N104Click(s); });
   item(show, "N105", "隐藏起始箭头", [this](TObject* s) { N105Click(s); });

@@ -5,9 +5,13 @@
 #include "common/editor/gc_form.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/program_editor.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/run/recompute_pass.h"
+#include "geomsim/run/run_mode.h"
 #include "geomsim/scripting/script_profile.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/dialogs.h"
 
 namespace geomsim {
 
@@ -43,7 +47,10 @@ void TForm1::edit_object_program(int kind) {
   int k = 1;
   while (k < t.count && !(t.items[std::size_t(k)].event_kind == kind && t.items[std::size_t(k)].obj_name == name)) ++k;
   if (k >= t.count) {
-    if (t.count >= t.capacity()) return;  // the table is full
+    if (t.count >= t.capacity()) {
+      ShowMessage(Translate(0, "程序表已满,不能再添加程序。"));
+      return;
+    }
     common::cx_record& p = t.items[std::size_t(t.count)];
     p = common::cx_record{};
     p.event_kind = kind;
@@ -58,10 +65,13 @@ void TForm1::edit_clock_program() { edit_program(0); }
 void TForm1::edit_program(int k) {
   World& w = *world;
   common::TGcForm editor(this, editor_variant(), w.cx_tab, w.bl_tab);
+  fit_program_editor(editor, w);
   editor.program_index = k;
   editor.ok_flag = false;
   editor.ShowModal();
-  if (editor.ok_flag && w.run_mode == 0) page_changed();
+  if (!editor.ok_flag) return;
+  if (w.run_mode == 0) page_changed();
+  else note_programs_edited(w);
 }
 
 }  // namespace geomsim

@@ -8,6 +8,7 @@
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/model/base_transfer.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
@@ -156,6 +157,23 @@ void TForm1::N112Click(TObject*) {
   if (dialog.Execute() && set_text_font(*world, *dialog.Font) > 0) {
     // Not an undo step, but the labels changed: closing asks to save.
     world->document_modified = true;
+    update_caption();
+  }
+  redraw_all();
+}
+
+// ---- 显示 > 标签字体设置 -----------------------------------------------------------
+
+void TForm1::N163Click(TObject*) {
+  TFontDialog dialog(this);
+  dialog.Font->Assign(world->label_font);
+  if (dialog.Execute()) {
+    World& w = *world;
+    w.label_font.Assign(*dialog.Font);
+    for (Base_Transfer* o : w.selected_list)
+      if (o->type_code >= TYPE_DOT && o->type_code <= TYPE_ARC && o->font) o->font->Assign(*dialog.Font);
+    // Not an undo step, but the page's fonts changed: closing asks to save.
+    w.document_modified = true;
     update_caption();
   }
   redraw_all();

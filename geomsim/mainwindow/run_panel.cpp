@@ -4,6 +4,7 @@
 #include "geomsim/commands/action_buttons.h"
 #include "geomsim/commands/transforms.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/program_editor.h"
 #include "geomsim/ports/dialogs_port.h"
 #include "geomsim/run/recompute_pass.h"
 #include "geomsim/run/run_mode.h"
@@ -254,7 +255,14 @@ bool RunPanel::show_failing_program(int program, const AnsiString& message) {
   World& w = *form_.world;
   sync();
   common::TGcForm editor(&form_, editor_variant(), w.cx_tab, w.bl_tab);
-  return editor.show_failure(program, w.cx_error.line, message);
+  fit_program_editor(editor, w);
+  // A failure may end the run from here.
+  editor.StopButton->Enabled = true;
+  editor.ok_flag = false;
+  const bool stop = editor.show_failure(program, w.cx_error.line, message);
+  // A repair confirmed here outlives the Stop that ends the run.
+  if (editor.ok_flag) note_programs_edited(w);
+  return stop;
 }
 
 void RunPanel::show_message(const AnsiString& text) { ShowMessage(text); }

@@ -143,6 +143,9 @@ struct World {
   long long stopwatch_start_count = 0;
   // The whole document as it was at Run, restored by Stop; empty otherwise.
   std::unique_ptr<TStringList> run_snapshot;
+  // The page whose programs the user edited and confirmed during the run
+  // (0: none): Stop keeps them, as it restores everything else.
+  int programs_edited_page = 0;
   // The interpreter's tables for the page's programs.
   common::allbl bl_tab{501};
   common::cx_error_record cx_error;

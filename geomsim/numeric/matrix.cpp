@@ -25,21 +25,27 @@ double mat_determinant(Values a) {
   if (n == 3)
     return a[0] * a[4] * a[8] + a[1] * a[5] * a[6] + a[2] * a[3] * a[7] - a[2] * a[4] * a[6] - a[1] * a[3] * a[8] -
            a[0] * a[5] * a[7];
-  double sum = 0.0;
-  Values minor;
-  minor.reserve((n - 1) * (n - 1));
-  for (std::size_t i = 0; i < n; ++i) {
-    const double e = a[i * n];
-    if (std::fabs(e) <= 0.0000001) continue;
-    minor.clear();
-    for (std::size_t r = 0; r < n; ++r) {
-      if (r == i) continue;
-      for (std::size_t c = 1; c < n; ++c) minor.push_back(a[r * n + c]);
+  // Elimination with partial pivoting: the product of the pivots, its sign
+  // turned at each exchange of rows. No entry is too small to count.
+  double det = 1.0;
+  for (std::size_t s = 0; s < n; ++s) {
+    std::size_t best = s;
+    for (std::size_t k = s + 1; k < n; ++k)
+      if (std::fabs(a[k * n + s]) > std::fabs(a[best * n + s])) best = k;
+    const double pivot = a[best * n + s];
+    if (pivot == 0.0) return 0.0;
+    if (best != s) {
+      for (std::size_t c = s; c < n; ++c) std::swap(a[s * n + c], a[best * n + c]);
+      det = -det;
     }
-    const double sign = (i % 2 == 0) ? 1.0 : -1.0;  // (-1)^(i+2)
-    sum += sign * e * mat_determinant(minor);
+    det *= pivot;
+    for (std::size_t k = s + 1; k < n; ++k) {
+      const double f = a[k * n + s] / pivot;
+      if (f == 0.0) continue;
+      for (std::size_t c = s + 1; c < n; ++c) a[k * n + c] -= f * a[s * n + c];
+    }
   }
-  return sum;
+  return det;
 }
 
 Values mat_solve(Values a, Values b) {

@@ -1,7 +1,10 @@
 #include "geomsim/objects/expression_routines.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <system_error>
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/record_lines.h"
@@ -36,6 +39,16 @@ bool is_function_name(const std::string& t) {
 }
 
 }  // namespace
+
+AnsiString expression_number(double v) {
+  if (!std::isfinite(v)) return real_text(v);
+  // The largest double has 309 digits before the point, the smallest
+  // positive one 1074 after it.
+  char buf[1100];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (r.ec != std::errc()) return real_text(v);
+  return AnsiString(std::string(buf, r.ptr));
+}
 
 AnsiString replace_var_in_expr(const AnsiString& expression, const AnsiString& name, const AnsiString& value) {
   std::string s = expression.str();
@@ -166,7 +179,7 @@ bool evaluate_with_variables(const World& w, const AnsiString& expression, const
     const Base_Transfer* v = variables[i];
     if (keep_x && (v->name == "x" || v->name == "X")) continue;
     if (v->values.empty()) continue;
-    text = replace_var_in_expr(text, v->name, real_text(v->values[0]));
+    text = replace_var_in_expr(text, v->name, expression_number(v->values[0]));
   }
   MathCal m(*w.ports.locale);
   m.root = m.parse(m.to_function_notation(text));

@@ -13,6 +13,10 @@ namespace geomsim {
 // Every occurrence of the variable name that ends a run of name bytes, not
 // followed by "(" and not inside double quotes, becomes "(" value ")".
 AnsiString replace_var_in_expr(const AnsiString& expression, const AnsiString& name, const AnsiString& value);
+// A value as it is written into an expression text in a variable's place:
+// plain digits with a point, never an exponent (which the engine would read
+// as a name), with every digit the value needs to read back the same.
+AnsiString expression_number(double v);
 
 // kind 0: variables and numbers; 1: also x, X; 2: also Φ, p. Variables it
 // names (other than own_name) are appended to parent_list once each; with

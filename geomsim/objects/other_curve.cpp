@@ -110,7 +110,7 @@ void Other_Curve::sample_expressions() {
       t = replace_var_in_expr(t, "p", "x");
     }
     for (const Base_Transfer* v : parents)
-      if (!v->values.empty()) t = replace_var_in_expr(t, v->name, real_text(v->values[0]));
+      if (!v->values.empty()) t = replace_var_in_expr(t, v->name, expression_number(v->values[0]));
     return t;
   };
   values.clear();

@@ -111,9 +111,8 @@ bool Photograph::load_own(LineCursor& list) {
   if (!read_lines(list,
                   {int_line(type), int_line(style), int_line(width), int_line(height), text_line(connect_file_name)}))
     return false;
-  // The size is the picture's: no decoder gives a side beyond 2^28 pixels.
-  constexpr int largest_side = 1 << 28;
-  if (width < 0 || height < 0 || width > largest_side || height > largest_side) return false;
+  // The size is the picture's, at most what a page shows.
+  if (width < 0 || height < 0 || width > kLargestPhotographSide || height > kLargestPhotographSide) return false;
   Bytes bytes;
   if (!unpack_media_bytes(list, bytes)) return false;
   // A picture that cannot be decoded stays empty; the record still reads.

@@ -13,6 +13,9 @@ namespace geomsim {
 // Own lines besides the media block: five before it, ten after it.
 inline constexpr int PHOTOGRAPH_LINES_BEFORE_BLOCK = 5;
 inline constexpr int PHOTOGRAPH_LINES_AFTER_BLOCK = 10;
+// The largest side a photograph may have, in pixels; a record with a
+// larger one is damaged.
+inline constexpr int kLargestPhotographSide = 32768;
 
 class Photograph : public Base_Transfer {
 public:

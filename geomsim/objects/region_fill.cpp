@@ -60,10 +60,38 @@ void hatch_region(TCanvas* canvas, const Region& region) {
 }
 
 bool quad_meets_band(const TPoint (&corners)[4], TRect band) {
-  HRGN rgn = CreatePolygonRgn(corners, 4, ALTERNATE);
-  const bool hit = RectInRegion(rgn, &band);
-  DeleteObject(rgn);
-  return hit;
+  // The pixels the quadrilateral covers are those whose centres lie inside
+  // it by the alternate rule, row by row, as its region would hold them; the
+  // band meets it when one of its rows holds such a pixel. Only the band's
+  // rows within the corners' span are walked, each across the four edges.
+  if (band.Left > band.Right) std::swap(band.Left, band.Right);
+  if (band.Top > band.Bottom) std::swap(band.Top, band.Bottom);
+  if (band.Left == band.Right || band.Top == band.Bottom) return false;
+  long long top = corners[0].y, bottom = corners[0].y;
+  for (const TPoint& c : corners) {
+    top = std::min<long long>(top, c.y);
+    bottom = std::max<long long>(bottom, c.y);
+  }
+  const long long first = std::max<long long>(band.Top, top), last = std::min<long long>(band.Bottom, bottom);
+  for (long long y = first; y < last; ++y) {
+    const double yc = double(y) + 0.5;
+    double xs[4];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const TPoint p = corners[i], q = corners[(i + 1) % 4];
+      if (p.y == q.y) continue;
+      const double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
+      if (yc < y0 || yc >= y1) continue;
+      xs[n++] = p.x + (yc - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
+    }
+    std::sort(xs, xs + n);
+    for (int k = 0; k + 1 < n; k += 2) {
+      // Pixel centres x + 0.5 in [xa, xb).
+      const double x0 = std::ceil(xs[k] - 0.5), x1 = std::ceil(xs[k + 1] - 0.5);
+      if (x0 < x1 && x0 < band.Right && x1 > band.Left) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace geomsim

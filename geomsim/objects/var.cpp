@@ -5,6 +5,8 @@
 #include "geomsim/numeric/points.h"
 #include "geomsim/numeric/polygon_area.h"
 #include "geomsim/objects/expression_routines.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 
@@ -231,6 +233,19 @@ void Var::measure() {
       return;
     default: return;
   }
+}
+
+bool var_is_user_defined(int type) { return type == VAR_CALCULATED || type == 0; }
+
+AnsiString var_kind_caption(int type) {
+  if (type == VAR_BUILTIN) return Translate(503, "系统变量");
+  if (var_is_user_defined(type)) return Translate(504, "自定义变量");
+  return Translate(505, "度量变量");
+}
+
+AnsiString var_grid_value(const Var& v) {
+  if (var_is_user_defined(v.type)) return v.expression;
+  return FloatToStr(v.values.empty() ? 0.0 : v.values[0]);
 }
 
 }  // namespace geomsim

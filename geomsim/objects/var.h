@@ -63,6 +63,13 @@ private:
   void set_value(double v);
 };
 
+// What the variable grids show of a variable: its kind (system, user-defined
+// or measured) and, in the value column, a user variable's expression and
+// any other variable's value.
+bool var_is_user_defined(int type);
+AnsiString var_kind_caption(int type);
+AnsiString var_grid_value(const Var& v);
+
 // Central angle of an arc from its "begin_rad" and "end_rad".
 double arc_central_angle(Base_Transfer* arc);
 

@@ -13,13 +13,6 @@
 namespace geomsim {
 
 // The output font of a formula.
-struct FormulaFont {
-  AnsiString name = "Times New Roman";
-  int height = 21;  // pixels
-  bool bold = false, italic = false, underline = false;
-  std::int32_t colour = 0;  // a TColor
-};
-
 // One opening of the formula editor.
 struct FormulaRequest {
   enum Kind {

@@ -4,15 +4,27 @@
 // writes them back and sets `accepted`. Every default leaves the request
 // unaccepted, so the command changes nothing headless; the main window
 // installs the dialogs and tests install recorders.
+#include <cstdint>
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
 
+class TGraphic;
+
 namespace geomsim {
+
+// The formula editor's font, as the requests carry it.
+struct FormulaFont {
+  AnsiString name = "Times New Roman";
+  int height = 21;  // pixels
+  bool bold = false, italic = false, underline = false;
+  std::int32_t colour = 0;  // a TColor
+};
 
 // The formula editor under its function-curve caption.
 struct FormulaEditorRequest {
-  AnsiString text;  // the curve's expression
+  AnsiString text;   // the curve's expression
+  FormulaFont font;  // the curve's, shown in the editor and given back
   int samples = 0;
   int line_type = 0;  // 0 points, 1 joined
   bool accepted = false;
@@ -44,6 +56,7 @@ struct DerivedCurveRequest {
 // The picture dialog.
 struct PictureRequest {
   AnsiString caption;
+  const TGraphic* picture = nullptr;  // the picture the object shows (not owned), previewed
   bool transparent = true;
   AnsiString new_file;  // a file the user picked, empty otherwise
   bool accepted = false;
@@ -56,8 +69,9 @@ class PropertyDialogs {
 public:
   virtual ~PropertyDialogs() = default;
   // The general dialog of points, lines and circles, on the first selected
-  // object; it writes the label text, font and flag itself.
-  virtual void object_properties() {}
+  // object; it writes the label text, font and flag itself, and answers
+  // whether OK changed any of them.
+  virtual bool object_properties() { return false; }
   virtual void formula_editor(FormulaEditorRequest&) {}
   virtual void other_curve(OtherCurveRequest&) {}
   virtual void derived_curve(DerivedCurveRequest&) {}

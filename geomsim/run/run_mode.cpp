@@ -75,7 +75,12 @@ bool run_start(World& w, AnsiString& message) {
   buttons_running(w.run_controls, true);
   w.run_mode = 1;
   w.variable_limit_reported = false;
+  w.programs_edited_page = 0;
   return true;
+}
+
+void note_programs_edited(World& w) {
+  if (w.run_mode != 0) w.programs_edited_page = w.page_list.current_page;
 }
 
 void leave_run(World& w) {
@@ -109,10 +114,19 @@ bool run_stop(World& w, AnsiString& message) {
     }
   }
   const std::unique_ptr<TStringList> snapshot = std::move(w.run_snapshot);
+  // Programs confirmed during the run on the page shown outlive it.
+  const int edited_page = w.page_list.current_page == w.programs_edited_page ? w.programs_edited_page : 0;
+  w.programs_edited_page = 0;
+  common::allcx edited_programs = edited_page ? w.cx_tab : common::allcx(0);
   leave_run(w);
   clear_page(w);
   w.page_list.pages.clear();
   read_document(w, *snapshot);
+  if (edited_page && w.page_list.current_page == edited_page) {
+    w.cx_tab = std::move(edited_programs);
+    store_current_page(w);
+    w.document_modified = true;  // the programs differ from the file
+  }
   w.ports.main_window->recalc_all(false);
   w.ports.main_window->cache_static_layer();
   w.ports.main_window->redraw_all();

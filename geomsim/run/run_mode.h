@@ -21,6 +21,9 @@ bool run_start(World& w, AnsiString& message);
 // Stop: the document taken at Run is checked whole, then replaces the page
 // and the buttons return to editing. False (and message set) when there is
 // no snapshot or it does not read; the running document then stays.
+// The user confirmed an edit of the current page's programs; during a run
+// the edit outlives Stop.
+void note_programs_edited(World& w);
 bool run_stop(World& w, AnsiString& message);
 // Back to editing without restoring anything (New, a document shown in the
 // running one's place): timers off, run buttons back, the run's snapshot

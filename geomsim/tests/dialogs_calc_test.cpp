@@ -121,28 +121,28 @@ TEST_F(CalcTest, MatrixOperations) {
 
 TEST_F(CalcTest, MatrixRefusals) {
   TForm31 f(nullptr);
-  // Singular: message, the result grid 3 x 3 with its old cells.
+  // Singular: message, and the old result is gone.
   fill(f.StringGrid1, {{"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}});
   fill(f.StringGrid3, {{"7", "", ""}});
   f.RadioButton4Click(nullptr);
   f.BitBtn1Click(nullptr);
   EXPECT_EQ(last_box(), "该矩阵没有逆矩阵！");
-  EXPECT_EQ(f.StringGrid3->Cells(0, 0).get().str(), "7");
+  EXPECT_EQ(cells(f.StringGrid3), (Rows(3, {"", "", ""})));
   // 0.01 * I has an inverse.
   fill(f.StringGrid1, {{"0.01", "0", "0"}, {"0", "0.01", "0"}, {"0", "0", "0.01"}});
   f.BitBtn1Click(nullptr);
   EXPECT_EQ(cells(f.StringGrid3), (Rows{{"100", "0", "0"}, {"0", "100", "0"}, {"0", "0", "100"}}));
-  // An empty cell names its row and column from 0 and becomes current.
+  // An empty cell names its row and column from 1 and becomes current.
   f.StringGrid1->Cells(2, 1) = "";
   f.BitBtn1Click(nullptr);
-  EXPECT_EQ(last_box(), "矩阵A第1行第2列数据不是数字类型，不能计算！");
+  EXPECT_EQ(last_box(), "矩阵A第2行第3列数据不是数字类型，不能计算！");
   EXPECT_EQ(f.StringGrid1->Col, 2);
   EXPECT_EQ(f.StringGrid1->Row, 1);
   // Addition reads B: an empty B is named.
   f.RadioButton1Click(nullptr);
   f.StringGrid1->Cells(2, 1) = "1";
   f.BitBtn1Click(nullptr);
-  EXPECT_EQ(last_box(), "矩阵B第0行第0列数据不是数字类型，不能计算！");
+  EXPECT_EQ(last_box(), "矩阵B第1行第1列数据不是数字类型，不能计算！");
   // Sizes: 0 and over the bound refused, letters ignored; rows differ.
   struct SizeCase {
     const char* text;
@@ -202,6 +202,15 @@ TEST_F(CalcTest, LinearSystems) {
       EXPECT_EQ(f.StringGrid3->Cells(1, 1).get().str(), "");
     }
   }
+  // A system without a solution right after one with: no old values stay.
+  fill(f.StringGrid1, {{"2", "3"}, {"1", "-1"}}, 1);
+  fill(f.StringGrid2, {{"8"}, {"-1"}}, 1);
+  f.BitBtn1Click(nullptr);
+  ASSERT_EQ(f.StringGrid3->Cells(1, 2).get().str(), "2");
+  fill(f.StringGrid1, {{"1", "1"}, {"1", "1"}}, 1);
+  f.BitBtn1Click(nullptr);
+  EXPECT_EQ(last_box(), "该方程无解！");
+  EXPECT_EQ(cells(f.StringGrid3, 1, 1), (Rows{{""}, {""}}));
   // The written system: cell texts as typed, zero terms left out.
   f.Edit1->Text = "3";
   fill(f.StringGrid1, {{"2", "-3", "1"}, {"0", "2.50", "0"}, {"0", "0", "0"}}, 1);
@@ -211,7 +220,7 @@ TEST_F(CalcTest, LinearSystems) {
   // A bad coefficient: the memo stays empty, the cell is current.
   f.StringGrid1->Cells(0, 2) = "";
   f.BitBtn2Click(nullptr);
-  EXPECT_EQ(last_box(), "填写方程中左边第2行第0列数据不是数字类型，不能形成方程组！");
+  EXPECT_EQ(last_box(), "填写方程中左边第2行第1列数据不是数字类型，不能形成方程组！");
   EXPECT_EQ(f.Memo1->Lines->Count(), 0);
   EXPECT_EQ(f.StringGrid1->Row, 2);
   f.StringGrid1->Cells(0, 2) = "1";

@@ -4,6 +4,7 @@
 // its placeholders are filled in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/matrix_size.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
+#include "platform/testing/commands.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
@@ -461,6 +463,38 @@ TEST(FormulaKeysTest, EveryTemplatePassesTheEditorsCheck) {
     e.Memo1Change(nullptr);
     EXPECT_EQ(e.formula_error == 0, c.accepted) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace geomsim
+
+namespace geomsim {
+namespace {
+
+// The formula editor and its palette leave without an action only the keys
+// that insert nothing: 分段函数, ∫, and the set symbols other than the ordered
+// list and the indexed union and intersection.
+TEST(FormulaKeysTest, OnlyTheKeysThatInsertNothingAreLeftWithoutAHandler) {
+  Tformularymain e(nullptr);
+  auto names = [](TComponent* form) {
+    std::vector<std::string> out;
+    for (const AnsiString& c : seam::CommandsWithoutHandler(form)) out.push_back(c.str());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  // The palette's: the set symbols but 有序列, 并集 and 交集.
+  std::vector<std::string> sets;
+  for (const char* c :
+       {"Φ", "∈", "不∈", "∪", "∩", "含于", "包含", "掩于", "掩盖", "不含", "C_U", "任意", "存在", "···"})
+    sets.push_back(c);
+  std::sort(sets.begin(), sets.end());
+  EXPECT_EQ(names(e.palette), sets);
+  // The editor's, its palette's included: 分段函数 and ∫ besides.
+  std::vector<std::string> all = sets;
+  all.push_back("SpeedButton42");  // ∫
+  all.push_back("SpeedButton48");  // 分段函数
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(names(&e), all);
 }
 
 }  // namespace

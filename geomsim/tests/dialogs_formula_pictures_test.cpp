@@ -12,6 +12,7 @@
 
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/emf_writer.h"
 #include "platform/vcl/graphics.h"
 
@@ -74,6 +75,23 @@ TEST(FormulaPicturesTest, TheMetafileExportWritesTheTypesetFormula) {
   EXPECT_EQ(at, b.size());
   EXPECT_GE(texts, 3) << "1, x, + and 1 are drawn as text";
   EXPECT_EQ(first_brush_colour, 0xFAFAFA);
+
+  // 导出 under the bitmap filter: a name's own ".emf" or ".bmp" decides,
+  // the filter only what a name without them becomes.
+  const struct {
+    const char* chosen;
+    const char* written;
+    bool metafile;
+  } exports[] = {{"a.emf", "a.emf", true}, {"b.EMF", "b.EMF", true}, {"c.bmp", "c.bmp", false}, {"d", "d.bmp", false}};
+  for (const auto& x : exports) {
+    seam::DialogResponder dialogs;
+    dialogs.FileName((dir / x.chosen).string().c_str());
+    e.SavePictureDialog1->FilterIndex = 1;
+    e.BitBtn3->Click();
+    ASSERT_TRUE(std::filesystem::exists(dir / x.written)) << x.chosen;
+    EXPECT_EQ(u32(read_all(dir / x.written), 0) == emf::HEADER, x.metafile) << x.chosen;
+    EXPECT_FALSE(std::filesystem::exists(dir / (std::string(x.written) + ".bmp"))) << x.chosen;
+  }
   std::filesystem::remove_all(dir);
 }
 

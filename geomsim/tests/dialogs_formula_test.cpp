@@ -234,9 +234,12 @@ TEST(FormulaEditorTest, PortRequestsReadBackTheirFields) {
   std::vector<std::string> captions;
   seam::MessageBoxResponder boxes;
   std::string text = "a+1";
+  int shown_height = 0, chosen_height = 0;  // the editor's font as shown, and as the user sets it
   seam::ModalDriver driver([&](TForm& f) {
     captions.push_back(f.Caption().str());
     auto& e = static_cast<Tformularymain&>(f);
+    shown_height = e.Font_Label->Font->Height;
+    if (chosen_height) e.Font_Label->Font->Height = chosen_height;
     e.set_input(text.c_str());
     e.BitBtn8Click(nullptr);
   });
@@ -279,10 +282,15 @@ TEST(FormulaEditorTest, PortRequestsReadBackTheirFields) {
   q.text = "x";
   q.samples = 50;
   q.line_type = 1;
+  q.font.height = 33;
+  chosen_height = 44;
   property.formula_editor(q);
   EXPECT_TRUE(q.accepted);
   EXPECT_EQ(q.text, AnsiString("2*x"));
   EXPECT_EQ(q.samples, 50);
+  // The curve's font is the one shown, and the one chosen comes back.
+  EXPECT_EQ(shown_height, 33);
+  EXPECT_EQ(q.font.height, 44);
 }
 
 TEST(FormulaEditorTest, DecimalKeyFollowsTheLocale) {

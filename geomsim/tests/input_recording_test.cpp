@@ -138,6 +138,18 @@ TEST(InputRecording, PlaybackWaitsTheRecordedGaps) {
     p.skip();
   }
   EXPECT_EQ(waits, (std::vector<int>{600, 600, 15}));
+  // A time before the one before went back, not round: no wait.
+  p.start({{kMsgLeftDown, 0, 0, 500, 1},
+           {kMsgLeftUp, 0, 0, 800, 1},
+           {kMsgLeftDown, 0, 0, 300, 1},
+           {kMsgLeftUp, 0, 0, 310, 1},
+           {kMsgLeftDown, 0, 0, 0, 1}});
+  waits.clear();
+  while (!p.finished()) {
+    waits.push_back(p.next(e));
+    p.skip();
+  }
+  EXPECT_EQ(waits, (std::vector<int>{15, 15, 0, 10, 0}));
 }
 
 // The seeds of fuzz/geomsim_recording, with what each one reads to.
@@ -147,9 +159,10 @@ TEST(InputRecording, FuzzSeedsReplay) {
     const char* file;
     bool reads;
     int events;
-  } cases[] = {{"segment.mdem", true, 7},       {"empty.mdem", true, 0},      {"late_times.mdem", true, 2},
-               {"older_header.mdem", false, 0}, {"layout_11.mdem", false, 0}, {"not_a_number.mdem", false, 0},
-               {"too_many.mdem", false, 0},     {"cut.mdem", false, 0},       {"time_too_big.mdem", false, 0}};
+  } cases[] = {{"segment.mdem", true, 7},           {"empty.mdem", true, 0},      {"late_times.mdem", true, 2},
+               {"older_header.mdem", false, 0},     {"layout_11.mdem", false, 0}, {"not_a_number.mdem", false, 0},
+               {"too_many.mdem", false, 0},         {"cut.mdem", false, 0},       {"time_too_big.mdem", false, 0},
+               {"fault_back_in_time.mdem", true, 4}};
   int seeds = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     (void)entry;
@@ -287,6 +300,58 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   f->N264Click(nullptr);
   EXPECT_EQ(f->recording_state, 0);
   EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(RecordingWindowTest, EventsWithoutAWaitGoOneATickAndATimeGoingBackWaitsNothing) {
+  // Forty clicks of the point tool at one time, then two whose time goes
+  // back by a second.
+  InputRecording r;
+  r.events.push_back({kMsgCommand, std::uint32_t(TOOL_POINT), 0, 5000, kToolBoxWindow});
+  for (int i = 0; i < 40; ++i) {
+    r.events.push_back({kMsgLeftDown, std::uint32_t(20 + 10 * i), 60, 5000, kCanvasWindow});
+    r.events.push_back({kMsgLeftUp, std::uint32_t(20 + 10 * i), 60, 5000, kCanvasWindow});
+  }
+  r.events.push_back({kMsgLeftDown, 40, 200, 4000, kCanvasWindow});
+  r.events.push_back({kMsgLeftUp, 40, 200, 4000, kCanvasWindow});
+  const std::string path = (dir / "same_time.mdem").string();
+  AnsiString message;
+  ASSERT_TRUE(save_recording_file(r, path.c_str(), message));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    f->N265Click(nullptr);
+  }
+  ASSERT_TRUE(f->input_playback->playing());
+  const int blank = objects();
+  // Nothing is played while the file opens; then each tick plays one event
+  // and arms the next tick, never a wait past it (the first two wait the
+  // delay standing at the start).
+  EXPECT_EQ(int(f->input_playback->journal.position()), 0);
+  int ticks = 0;
+  while (f->input_playback->playing() && ticks < 1000) {
+    ASSERT_TRUE(f->input_playback->timer->Enabled);
+    if (ticks > 1) { EXPECT_EQ(f->input_playback->timer->Interval, 1u) << ticks; }
+    f->input_playback->tick();
+    ++ticks;
+    if (f->input_playback->playing()) { EXPECT_EQ(int(f->input_playback->journal.position()), ticks); }
+  }
+  EXPECT_EQ(ticks, int(r.events.size()));
+  EXPECT_EQ(objects(), blank + 41);
+
+  // Stopped between two ticks, the rest is not played.
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    f->world->document_modified = false;
+    f->N265Click(nullptr);
+  }
+  ASSERT_TRUE(f->input_playback->playing());
+  for (int i = 0; i < 5; ++i) f->input_playback->tick();
+  const int made = objects();
+  f->input_playback->stop_playback();
+  EXPECT_FALSE(f->input_playback->timer->Enabled);
+  f->input_playback->tick();
+  EXPECT_EQ(objects(), made);
 }
 
 TEST_F(RecordingWindowTest, RefusedRecordingPlaysNothing) {

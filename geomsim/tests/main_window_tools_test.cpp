@@ -132,6 +132,119 @@ TEST_F(MainWindowToolsTest, ThePictureToolPlacesTheChosenPictureSelectedAndRefus
   std::remove(junk.c_str());
 }
 
+TEST_F(MainWindowToolsTest, ThePropertiesOfAPicturePreviewItInItsOwnSize) {
+  const std::string bmp = "/tmp/geomsim_tools_preview_" + std::to_string(getpid()) + ".bmp";
+  {
+    TBitmap b;
+    b.SetSize(64, 48);
+    b.Canvas->Brush->Color = clRed;
+    b.Canvas->FillRect(TRect{0, 0, 64, 48});
+    b.Canvas->Brush->Color = clBlue;
+    b.Canvas->FillRect(TRect{0, 0, 10, 10});
+    b.SaveToFile(bmp);
+  }
+  f->ToolButtons[kPictureTool]->Click();
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm26&>(form);
+      d.Edit5->Text = bmp.c_str();
+      d.BitBtn1Click(nullptr);
+    });
+    click(60, 70);
+  }
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  int width = 0, height = 0, shown_width = 0, shown_height = 0;
+  TColor corner = clWhite, middle = clWhite;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm26&>(form);
+      width = d.Image1->Width;
+      height = d.Image1->Height;
+      shown_width = d.Image1->Picture->Width();
+      shown_height = d.Image1->Picture->Height();
+      if (d.Image1->Picture->Bitmap && !d.Image1->Picture->Bitmap->Empty()) {
+        corner = d.Image1->Picture->Bitmap->Canvas->Pixels[2][2];
+        middle = d.Image1->Picture->Bitmap->Canvas->Pixels[40][30];
+      }
+      d.BitBtn2Click(nullptr);
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(width, 64);
+  EXPECT_EQ(height, 48);
+  EXPECT_EQ(shown_width, 64);
+  EXPECT_EQ(shown_height, 48);
+  EXPECT_EQ(corner, clBlue);
+  EXPECT_EQ(middle, clRed);
+  std::remove(bmp.c_str());
+}
+
+TEST_F(MainWindowToolsTest, APhotographAsLargeAsAllowedIsBandSelectedAndALargerOneRefused) {
+  const std::string stem = "/tmp/geomsim_tools_large_" + std::to_string(getpid());
+  const std::string bmp = stem + ".bmp", page = stem + ".jvq";
+  {
+    TBitmap b;
+    b.SetSize(8, 6);
+    b.SaveToFile(bmp);
+  }
+  f->ToolButtons[kPictureTool]->Click();
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm26&>(form);
+      d.Edit5->Text = bmp.c_str();
+      d.BitBtn1Click(nullptr);
+    });
+    click(60, 70);
+  }
+  ASSERT_TRUE(f->save_document(page.c_str()));
+  // The saved size made as large as a page allows, or one pixel more.
+  auto saved_with_side = [&](const char* side) {
+    TStringList l;
+    l.LoadFromFile(page.c_str());
+    int at = -1;
+    for (int i = 2; i < l.Count(); ++i)
+      if (l.Strings(i) == AnsiString(bmp.c_str())) at = i;
+    EXPECT_GE(at, 2);
+    if (at < 2) return;
+    l.SetStrings(at - 2, side);
+    l.SetStrings(at - 1, side);
+    l.SaveToFile((stem + "_" + side + ".jvq").c_str());
+  };
+  saved_with_side("32768");
+  saved_with_side("32769");
+  f->world->document_modified = false;
+  ASSERT_TRUE(f->open_document((stem + "_32768.jvq").c_str()));
+  auto* p = dynamic_cast<Photograph*>(f->world->object_list.back());
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->width, 32768);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  // A band above and left of the picture misses it; one across its corner
+  // or wholly inside it meets it.
+  const struct {
+    int x0, y0, x1, y1;
+    bool meets;
+  } bands[] = {{5, 5, 40, 50, false},
+               {5, 5, 70, 50, false},
+               {5, 5, 50, 80, false},
+               {40, 50, 80, 90, true},
+               {5, 200, 100, 250, true}};
+  for (const auto& b : bands) {
+    drag(b.x0, b.y0, b.x1, b.y1);
+    EXPECT_EQ(p->selected, b.meets) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
+    click(5, 5);
+  }
+  // One pixel more is a damaged document: said, and the open page stays.
+  World* before = f->world.get();
+  seam::MessageBoxResponder boxes;
+  EXPECT_FALSE(f->open_document((stem + "_32769.jvq").c_str()));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("32769.jvq"), std::string::npos);
+  EXPECT_EQ(f->world.get(), before);
+  EXPECT_EQ(p->width, 32768);
+  for (const std::string& file : {bmp, page, stem + "_32768.jvq", stem + "_32769.jvq"}) std::remove(file.c_str());
+}
+
 TEST_F(MainWindowToolsTest, TheMoveButtonPansTheViewWithoutAnUndoStep) {
   World& w = *f->world;
   const int ox = w.origin_x, oy = w.origin_y;

@@ -22,6 +22,14 @@ TEST(MatrixTest, DeterminantBySizeAndExpansion) {
       {{2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 5, 99}, 120},  // extra entry ignored
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(mat_determinant(c.a), c.det) << c.a.size();
+  // Entries far below 1e-7 still count: det(1e-8 I) = 1e-32.
+  Values tiny(16, 0.0);
+  for (int i = 0; i < 4; ++i) tiny[std::size_t(i * 5)] = 1e-8;
+  EXPECT_NEAR(mat_determinant(tiny) / 1e-32, 1.0, 1e-12);
+  // The largest side the calculator allows: I + J of side 30 has det 31.
+  Values big(900, 1.0);
+  for (int i = 0; i < 30; ++i) big[std::size_t(i * 31)] = 2.0;
+  EXPECT_NEAR(mat_determinant(big), 31.0, 1e-9);
 }
 
 TEST(MatrixTest, InverseAndSingular) {

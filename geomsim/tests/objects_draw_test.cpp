@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include "geomsim/objects/region_fill.h"
 #include "geomsim/tests/objects_fixture.h"
+#include "platform/win/region.h"
 
 namespace geomsim {
 namespace {
@@ -14,6 +17,28 @@ struct Canvas {
   TCanvas* c = bmp.Canvas;
   TColor at(int x, int y) const { return bmp.Canvas->Pixel(x, y); }
 };
+
+// The band test of pictures, labels and buttons meets the pixels the
+// quadrilateral's region holds, for turned, crossed and flat ones alike,
+// and for a quadrilateral far larger than any region is made for.
+TEST(ObjectsDraw, QuadrilateralMeetsABandWhereItsRegionDoes) {
+  std::mt19937 random(54);
+  std::uniform_int_distribution<int> coordinate(-5, 45);
+  for (int trial = 0; trial < 3000; ++trial) {
+    TPoint q[4];
+    for (TPoint& c : q) c = {coordinate(random), coordinate(random)};
+    TRect band{coordinate(random), coordinate(random), coordinate(random), coordinate(random)};
+    const Region region = Region::FromPolygon(q, 4, ALTERNATE);
+    ASSERT_EQ(quad_meets_band(q, band), region.Intersects(band))
+        << trial << ": (" << q[0].x << "," << q[0].y << ") (" << q[1].x << "," << q[1].y << ") (" << q[2].x << ","
+        << q[2].y << ") (" << q[3].x << "," << q[3].y << ") band " << band.Left << "," << band.Top << " " << band.Right
+        << "," << band.Bottom;
+  }
+  const TPoint huge[4] = {{60, 70}, {60, 70 + (1 << 28)}, {60 + (1 << 28), 70 + (1 << 28)}, {60 + (1 << 28), 70}};
+  EXPECT_TRUE(quad_meets_band(huge, TRect{0, 0, 61, 71}));
+  EXPECT_FALSE(quad_meets_band(huge, TRect{0, 0, 60, 900}));
+  EXPECT_FALSE(quad_meets_band(huge, TRect{0, 0, 900, 70}));
+}
 
 TEST(ObjectsDraw, PointMarkPixels) {
   Page page;

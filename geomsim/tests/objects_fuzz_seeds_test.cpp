@@ -34,6 +34,7 @@ TEST(ObjectsFuzzSeeds, RecordPages) {
       {"truncated.txt", false, 0},
       {"picture.txt", true, 1},
       {"fault_photograph_size.txt", false, 0},  // a picture size no decoder gives
+      {"fault_photograph_side.txt", false, 0},  // a side past what a page shows
       {"fault_font_height.txt", true, 1},       // the font held to the dialog's range
   };
   for (const Case& c : cases) {

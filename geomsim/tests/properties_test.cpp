@@ -31,7 +31,10 @@ struct Answers : PropertyDialogs {
     ++opened;
     q = formula;
   }
-  void object_properties() override { ++opened; }
+  bool object_properties() override {
+    ++opened;
+    return false;
+  }
 };
 
 struct PropertyPage {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geomsim/commands/transforms.h"
+#include "geomsim/objects/var.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "geomsim/tests/window_recorder.h"
 
@@ -141,6 +142,27 @@ TEST(GeomsimTransforms, ScaleMirrorAndTranslateLandWhereATeacherExpects) {
     EXPECT_NEAR(v->values[0], 2, 1e-9);
     EXPECT_NEAR(v->values[1], 3, 1e-9);
   }
+}
+
+// What a curve or variable dialog left in the parent list is no parent of
+// a mirror image: deleting that variable keeps the image.
+TEST(GeomsimTransforms, AMirrorImagesParentsAreItsSourceAndTheMirrorOnly) {
+  TransformPage t;
+  World& w = t.w();
+  Dot* o = t.p.point("点O", 0, 0);
+  Dot* e = t.p.point("点E", 1, 1);
+  Line* mirror = t.p.line("线M", TYPE_SEGMENT, o, e);
+  Dot* p = t.p.point("点P", 1, 2);
+  Var* a = t.p.add(new Var(w, "a", VAR_CALCULATED), "a");
+  w.parent_list = {a};
+  w.transform_marks.mirror_mark = mirror->name;
+  select(w, {p});
+  ASSERT_EQ(mirror_selection(w), 1);
+  Dot* image = dynamic_cast<Dot*>(w.object_list.back());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->parents, (BASE_Transfer_LIST{p, mirror}));
+  EXPECT_NEAR(image->values[0], 2, 1e-7);
+  EXPECT_NEAR(image->values[1], 1, 1e-7);
 }
 
 TEST(GeomsimTransforms, ASegmentPullsInItsPointsAndNeededObjectsAreHidden) {

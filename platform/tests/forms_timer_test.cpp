@@ -1,6 +1,12 @@
 // Timer granularity as a pure computation, and timers firing in the loop.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QtGlobal>
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/timer.h"
 
@@ -53,6 +59,43 @@ TEST(Timer, FiresFromTheLoopOnlyWhileEnabled) {
   after.OnTimer = [&](TObject*) { flushed = true; };
   while (!flushed && !expired) Application->HandleMessage();
   EXPECT_EQ(ticks, 3);
+}
+
+std::vector<std::string>* toolkit_warnings = nullptr;
+void keep_warning(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (toolkit_warnings) toolkit_warnings->push_back(text.toStdString());
+}
+
+TEST(Timer, IntervalsPastTheToolkitsRangeAreBoundedForEveryCaller) {
+  // Periods stay whole ticks within what the toolkit takes.
+  for (unsigned interval : {kLargestTimerInterval, unsigned(INT_MAX), 4294967295u}) {
+    const double period = TimerPeriodMs(interval);
+    EXPECT_LE(period, double(INT_MAX)) << interval;
+    EXPECT_DOUBLE_EQ(period, TimerPeriodMs(kLargestTimerInterval)) << interval;
+  }
+  std::vector<std::string> warnings;
+  toolkit_warnings = &warnings;
+  const QtMessageHandler before = qInstallMessageHandler(keep_warning);
+  TTimer t(nullptr);
+  int ticks = 0;
+  t.OnTimer = [&](TObject*) { ++ticks; };
+  for (unsigned interval : {unsigned(INT_MAX), 4294967295u, 2147483648u}) {
+    t.Interval = interval;
+    EXPECT_EQ(t.Interval, kLargestTimerInterval) << interval;
+    t.Enabled = false;
+    t.Enabled = true;
+  }
+  // A long wait armed, then a short one: the timer still fires.
+  t.Interval = 1;
+  TTimer watchdog(nullptr);
+  watchdog.Interval = 5000;
+  bool expired = false;
+  watchdog.OnTimer = [&](TObject*) { expired = true; };
+  while (ticks == 0 && !expired) Application->HandleMessage();
+  qInstallMessageHandler(before);
+  toolkit_warnings = nullptr;
+  EXPECT_EQ(ticks, 1);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace

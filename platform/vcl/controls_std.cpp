@@ -191,6 +191,7 @@ void TMemo::ShowLines() {
   if (OnChange) Application->Guard([&] { OnChange(this); });
 }
 
+int TMemo::CaretLine() const { return WidgetAs<QPlainTextEdit>(this)->textCursor().blockNumber(); }
 int TMemo::GetSelStart() const { return WidgetAs<QPlainTextEdit>(this)->textCursor().selectionStart(); }
 void TMemo::SetSelStart(int v) {
   auto* w = WidgetAs<QPlainTextEdit>(this);

@@ -110,6 +110,8 @@ public:
   VCL_PROP(TMemo, int, SelStart);
   VCL_PROP(TMemo, int, SelLength);
   VCL_PROP(TMemo, AnsiString, SelText);
+  // The line the caret stands on, from 0.
+  int CaretLine() const;
   TNotifyEvent OnChange;
 
 private:

@@ -2,13 +2,20 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/vcl/application.h"
 
+namespace {
+// Milliseconds as the toolkit's timer takes them.
+int ToolkitMs(double ms) { return static_cast<int>(std::clamp(std::ceil(ms), 0.0, double(INT_MAX))); }
+}  // namespace
+
 double TimerPeriodMs(unsigned interval) {
   if (interval == 0) return 0.0;
-  return std::ceil(interval / kTimerTickMs) * kTimerTickMs;
+  return std::ceil(std::min(interval, kLargestTimerInterval) / kTimerTickMs) * kTimerTickMs;
 }
 
 double NextTimerDeadlineMs(double period, double elapsed) {
@@ -34,6 +41,7 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), impl_(std::make_unique<TT
 TTimer::~TTimer() = default;
 
 void TTimer::SetInterval(unsigned v) {
+  v = std::min(v, kLargestTimerInterval);
   if (v == interval_) return;
   interval_ = v;
   Restart();
@@ -50,7 +58,7 @@ void TTimer::Restart() {
   if (!enabled_ || interval_ == 0) return;
   impl_->clock.start();
   impl_->deadline = TimerPeriodMs(interval_);
-  impl_->timer.start(static_cast<int>(std::ceil(impl_->deadline)));
+  impl_->timer.start(ToolkitMs(impl_->deadline));
 }
 
 void TTimer::Fire() {
@@ -59,6 +67,6 @@ void TTimer::Fire() {
   // (a modal box) keep receiving ticks, as the programs expect.
   const double elapsed = static_cast<double>(impl_->clock.nsecsElapsed()) / 1e6;
   impl_->deadline = NextTimerDeadlineMs(TimerPeriodMs(interval_), std::max(elapsed, impl_->deadline));
-  impl_->timer.start(static_cast<int>(std::max(0.0, std::ceil(impl_->deadline - elapsed))));
+  impl_->timer.start(ToolkitMs(impl_->deadline - elapsed));
   if (OnTimer) Application->Guard([&] { OnTimer(this); });
 }

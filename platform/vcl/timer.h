@@ -9,6 +9,11 @@
 // One tick of the system clock, in milliseconds.
 inline constexpr double kTimerTickMs = 15.625;
 
+// The longest interval a timer takes: its period, a whole number of ticks,
+// is still a count of milliseconds the toolkit's timer takes (an int). A
+// longer interval is this one.
+inline constexpr unsigned kLargestTimerInterval = 2147483640u;  // 137,438,953 ticks
+
 // The period a timer of `interval` ms fires at: the interval rounded up to a
 // whole number of ticks; 0 for 0 (a timer of interval 0 never fires).
 double TimerPeriodMs(unsigned interval);

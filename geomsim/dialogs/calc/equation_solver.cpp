@@ -100,7 +100,8 @@ bool TForm32::validate() {
   for (int r = 1; r <= n(); ++r)
     for (int c = 0; c < n(); ++c)
       if (!calc::read_real(StringGrid1->Cells(c, r), v)) {
-        ShowMessage(tr(263, "填写方程中左边第") + IntToStr(r) + tr(264, "行第") + IntToStr(c) +
+        // Row 0 is the heading; columns count from 1.
+        ShowMessage(tr(263, "填写方程中左边第") + IntToStr(r) + tr(264, "行第") + IntToStr(c + 1) +
                     tr(265, "列数据不是数字类型，不能形成方程组！"));
         StringGrid1->Col = c;
         StringGrid1->Row = r;
@@ -151,6 +152,7 @@ void TForm32::BitBtn1Click(TObject*) {
   }
   const Values x = mat_solve(a, b);
   if (x.empty()) {
+    for (int k = 1; k <= n(); ++k) StringGrid3->Cells(1, k) = AnsiString();  // no solution: none shown
     ShowMessage(tr(268, "该方程无解！"));
     return;
   }

@@ -31,7 +31,8 @@ bool read_grid(TStringGrid* g, const char* first_id_text, int first_id, Values& 
     for (int c = 0; c < g->ColCount; ++c) {
       double v = 0.0;
       if (!calc::read_real(g->Cells(c, r), v)) {
-        ShowMessage(tr(first_id, first_id_text) + IntToStr(r) + tr(253, "行第") + IntToStr(c) +
+        // Cells count from 1, as the teacher counts them.
+        ShowMessage(tr(first_id, first_id_text) + IntToStr(r + 1) + tr(253, "行第") + IntToStr(c + 1) +
                     tr(254, "列数据不是数字类型，不能计算！"));
         g->Col = c;
         g->Row = r;
@@ -212,9 +213,16 @@ void TForm31::BitBtn1Click(TObject*) {
       StringGrid3->ColCount = ra;
       out = mat_transpose(ra, ca, a);
       break;
-    case VALUE: ShowMessage(tr(257, "矩阵A的值|A|=") + calc::short_number(mat_determinant(a))); return;
+    case VALUE:
+      // The value is answered in its box; no old result stays beside it.
+      clear_grid(StringGrid3);
+      ShowMessage(tr(257, "矩阵A的值|A|=") + calc::short_number(mat_determinant(a)));
+      return;
   }
-  if (out.empty()) return;
+  if (out.empty()) {
+    clear_grid(StringGrid3);  // no result: none shown
+    return;
+  }
   const int cols = StringGrid3->ColCount;
   for (int i = 0; i < StringGrid3->RowCount; ++i)
     for (int j = 0; j < cols; ++j) StringGrid3->Cells(j, i) = calc::short_number(out[std::size_t(i) * cols + j]);

@@ -52,11 +52,11 @@ Tothercurve::Tothercurve(TComponent* owner) : TForm(owner) {
   Edit11 = make_edit(this, "Edit11", 50, 180, 130);
   make_label(this, "y=", 190, 184);
   Edit14 = make_edit(this, "Edit14", 210, 180, 130);
-  TLabel* hint4 = make_label(this, "Type p for Φ", 346, 184);
+  TLabel* hint4 = make_label(this, "输入p代表Φ", 346, 184);
   RadioButton5 = make_radio(this, "RadioButton5", "极坐标方程:", 10, 208, 100);
   make_label(this, "r=", 30, 234);
   Edit4 = make_edit(this, "Edit4", 50, 230, 290);
-  TLabel* hint5 = make_label(this, "Type p for Φ", 346, 234);
+  TLabel* hint5 = make_label(this, "输入p代表Φ", 346, 234);
   for (TLabel* h : {hint4, hint5}) {
     h->Font->Color = clBlue;
     h->FontChanged();

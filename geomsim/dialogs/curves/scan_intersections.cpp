@@ -105,7 +105,7 @@ struct Graph {
     AnsiString t = c.text;
     for (const Base_Transfer* p : c.parents) {
       if (p->name == "x" || p->name == "X" || p->values.empty()) continue;
-      t = replace_var_in_expr(t, p->name, real_text(p->values[0]));
+      t = replace_var_in_expr(t, p->name, expression_number(p->values[0]));
     }
     m.root = m.parse(m.flatten_systems(t));
     if (m.root) m.link_parents(m.root);

@@ -387,7 +387,9 @@ void Tformularymain::build_second_keys() {
   for (std::size_t i = 0; i < std::size(SECOND_KEYS); ++i) {
     TSpeedButton* b = make_key(Panel3, SECOND_KEYS[i]);
     const int index = SECOND_BASE + static_cast<int>(i);
-    b->OnClick = [this, index](TObject*) { press(index); };
+    // 分段函数 and ∫ insert nothing: they have no action.
+    if (SECOND_KEYS[i].panel || SECOND_KEYS[i].special != Special::NOTHING)
+      b->OnClick = [this, index](TObject*) { press(index); };
     keys_.push_back(b);
   }
 }
@@ -672,7 +674,6 @@ AnsiString with_extension(const AnsiString& chosen, const char* ext) {
 }  // namespace
 
 AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) { return with_extension(chosen, "bmp"); }
-
 AnsiString Tformularymain::metafile_name(const AnsiString& chosen) { return with_extension(chosen, "emf"); }
 
 bool Tformularymain::export_metafile(const AnsiString& name) {
@@ -731,8 +732,11 @@ void Tformularymain::BitBtn3Click(TObject*) {
   Memo1Change(nullptr);
   if (formula_error == 1) return;
   if (!SavePictureDialog1->Execute()) return;
-  if (SavePictureDialog1->FilterIndex == 2) export_metafile(SavePictureDialog1->FileName);
-  else export_bitmap(SavePictureDialog1->FileName);
+  // The name's own extension decides; the filter only for a name without one of the two.
+  const AnsiString name = SavePictureDialog1->FileName;
+  const bool emf = metafile_name(name) == name || (bitmap_name(name) != name && SavePictureDialog1->FilterIndex == 2);
+  if (emf) export_metafile(name);
+  else export_bitmap(name);
 }
 
 void Tformularymain::BitBtn11Click(TObject*) {

@@ -259,11 +259,8 @@ TFormulaPalette::TFormulaPalette(TComponent* owner, Tformularymain* editor) : TF
       if (*b.hint) s->Hint = calc::tr(0, b.hint);
       s->Visible = !b.hidden;
       buttons_[p.name].push_back(s);
-      if (b.kind == Kind::NO_ACTION) continue;
-      if (b.kind == Kind::NOTHING) {
-        s->OnClick = [](TObject*) {};
-        continue;
-      }
+      // The set symbols that insert nothing have no action.
+      if (b.kind == Kind::NO_ACTION || b.kind == Kind::NOTHING) continue;
       // One action for every button inserting the same text.
       const std::string key = std::to_string(int(b.kind)) + b.insert.text;
       auto found = actions_.find(key);

@@ -12,11 +12,26 @@ using calc::tr;
 
 namespace {
 
+bool same_font(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Color == b.Color;
+}
+
 AnsiString label_of(const Base_Transfer* o) { return o ? o->text : AnsiString(); }
 
 AnsiString four_digits(double v) { return format_number(v, 4); }
 // A rotation angle in degrees, through the 3.14 the rotate dialog uses.
 AnsiString degrees(double radians) { return four_digits(radians * 180 * (1 / 3.14)); }
+
+// A scaled copy keeps 1 - k in its "scale"; the sentence names k.
+AnsiString scale_factor(Base_Transfer& o) { return four_digits(1 - o.property_real("scale")); }
+
+// After "关于中心点" a centre named "点C" reads "点C" once, not "点点C".
+AnsiString after_centre_word(const AnsiString& centre) {
+  const AnsiString point = tr(456, "点");
+  if (!point.IsEmpty() && centre.Length() > point.Length() && centre.SubString(1, point.Length()) == point)
+    return centre.SubString(point.Length() + 1, centre.Length() - point.Length());
+  return centre;
+}
 
 AnsiString point_sentence(Base_Transfer& o, const AnsiString& l, const AnsiString& kind) {
   auto p = [&](std::size_t i) { return o.parents.size() > i ? label_of(o.parents[i]) : AnsiString(); };
@@ -27,10 +42,10 @@ AnsiString point_sentence(Base_Transfer& o, const AnsiString& l, const AnsiStrin
   if (kind == "4" || kind == "5" || kind == "6" || kind == "7")
     return is + p(0) + tr(119, "与") + p(1) + tr(120, "的交点。");
   if (kind == "8")
-    return is + p(0) + tr(121, "关于中心点") + p(1) + tr(122, "旋转") + degrees(o.property_real("scale")) +
-           tr(123, "°后的点。");
+    return is + p(0) + tr(121, "关于中心点") + after_centre_word(p(1)) + tr(122, "旋转") +
+           degrees(o.property_real("scale")) + tr(123, "°后的点。");
   if (kind == "9")
-    return is + p(0) + tr(121, "关于中心点") + p(1) + tr(124, "缩放比例为") + four_digits(o.property_real("scale")) +
+    return is + p(0) + tr(121, "关于中心点") + after_centre_word(p(1)) + tr(124, "缩放比例为") + scale_factor(o) +
            tr(125, "缩放点。");
   if (kind == "10") {
     if (o.parents.size() >= 2 && o.parents[1] && o.parents[1]->type_code == TYPE_DOT)
@@ -95,17 +110,17 @@ AnsiString copy_sentence(World& w, Base_Transfer& o, const AnsiString& l) {
   if (!s || !q || q->type_code != TYPE_DOT) return AnsiString();
   int kind = 0;
   if (!calc::read_whole(q->property_text("type"), kind) || kind < 8 || kind > 11) return AnsiString();
-  const AnsiString c = q->parents.size() > 1 ? label_of(q->parents[1]) : AnsiString();
+  const AnsiString mirror = q->parents.size() > 1 ? label_of(q->parents[1]) : AnsiString();
+  const AnsiString c = after_centre_word(mirror);
   const AnsiString is = l + tr(116, "是") + s->text;
   const AnsiString end = closing(o.type_code, kind);
   switch (kind) {
     case 8: return is + tr(121, "关于中心点") + c + tr(122, "旋转") + degrees(q->property_real("scale")) + end;
-    case 9:
-      return is + tr(121, "关于中心点") + c + tr(124, "缩放比例为") + four_digits(q->property_real("scale")) + end;
+    case 9: return is + tr(121, "关于中心点") + c + tr(124, "缩放比例为") + scale_factor(*q) + end;
     case 10:
       return is + tr(128, "移动(") + four_digits(q->property_real("parallel_move_x")) + "," +
              four_digits(q->property_real("parallel_move_y")) + ")" + end;
-    default: return is + tr(130, "关于镜面") + c + end;
+    default: return is + tr(130, "关于镜面") + mirror + end;
   }
 }
 
@@ -145,6 +160,7 @@ TForm15::TForm15(TComponent* owner) : TForm(owner) {
 
 bool TForm15::prepare_open(World& w) {
   world_ = &w;
+  changed = false;
   object_ = w.selected_list.empty() ? nullptr : w.selected_list[0];
   if (object_ && (object_->type_code < TYPE_DOT || object_->type_code > TYPE_ARC)) object_ = nullptr;
   return object_ != nullptr;
@@ -165,6 +181,8 @@ void TForm15::FormShow(TObject*) {
 
 void TForm15::BitBtn1Click(TObject*) {
   if (object_) {
+    const bool font_changed = object_->font && !same_font(*object_->font, *FontDialog1->Font);
+    changed = object_->text != Edit1->Text() || font_changed || object_->label_visible != CheckBox1->Checked;
     object_->text = Edit1->Text();
     if (object_->font) object_->font->Assign(*FontDialog1->Font);
     object_->label_visible = CheckBox1->Checked;

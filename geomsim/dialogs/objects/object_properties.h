@@ -29,6 +29,8 @@ public:
 
   // The first selected object of `w`, when it is a point, line, circle or arc.
   bool prepare_open(World& w);
+  // OK changed the label's text, font or flag.
+  bool changed = false;
 
   void FormShow(TObject*);
   void BitBtn3Click(TObject*) { FontDialog1->Execute(); }

@@ -18,7 +18,12 @@ TForm26::TForm26(TComponent* owner) : TForm(owner) {
   Edit5 = common::make_edit(this, "Edit5", 70, 8, 160);
   Edit5->ReadOnly = true;
   BitBtn3 = common::make_button(this, "BitBtn3", "打开", 238, 6, 60, 26);
-  Image1 = common::make_image(this, "Image1", 8, 40, 290, 190);
+  // The preview in its natural size, scrolled when larger than the box.
+  ScrollBox1 = new TScrollBox(this);
+  ScrollBox1->Name = "ScrollBox1";
+  ScrollBox1->Parent = this;
+  ScrollBox1->SetBounds(8, 40, 290, 190);
+  Image1 = common::make_image(ScrollBox1, "Image1", 0, 0, 290, 190);
   RadioButton1 = common::make_radio(this, "RadioButton1", "透明绘制", 8, 240, 120);
   RadioButton2 = common::make_radio(this, "RadioButton2", "不透明绘制", 150, 240, 120);
   RadioButton1->Checked = true;
@@ -38,8 +43,14 @@ void TForm26::prepare_open(const PictureRequest& q) {
   Caption = new_picture ? tr(459, "图片") : q.caption;
   Edit5->Text = "";
   (q.transparent ? RadioButton1 : RadioButton2)->Checked = true;
-  Image1->Picture->Assign(static_cast<const TGraphic*>(nullptr));
+  Image1->Picture->Assign(q.picture);
+  fit_preview();
   accepted = 0;
+}
+
+void TForm26::fit_preview() {
+  Image1->SetBounds(0, 0, Image1->Picture->Width(), Image1->Picture->Height());
+  ScrollBox1->UpdateScrollRange();
 }
 
 void TForm26::read_back(PictureRequest& q) const {
@@ -56,6 +67,7 @@ void TForm26::BitBtn3Click(TObject*) {
   } catch (const Exception&) {
     // The confirmation reports a file that does not load.
   }
+  fit_preview();
 }
 
 void TForm26::BitBtn1Click(TObject*) {

@@ -19,7 +19,8 @@ public:
 
   TEdit* Edit5;      // the chosen file, read-only
   TButton* BitBtn3;  // "打开"
-  TImage* Image1;
+  TScrollBox* ScrollBox1;
+  TImage* Image1;                             // in ScrollBox1, the picture's size
   TRadioButton *RadioButton1, *RadioButton2;  // transparent, opaque
   TButton *BitBtn1, *BitBtn2;
   TOpenPictureDialog* OpenPictureDialog1;
@@ -27,6 +28,8 @@ public:
   bool new_picture = true;
 
   void prepare_open(const PictureRequest& q);
+  // The preview sized to its picture.
+  void fit_preview();
   void read_back(PictureRequest& q) const;
 
   void BitBtn3Click(TObject*);

@@ -21,13 +21,7 @@ bool high_byte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 bool name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || high_byte(c); }
 bool name_byte(char c) { return name_start(c) || std::isdigit(static_cast<unsigned char>(c)); }
 
-bool user_kind(int kind) { return kind == VAR_CALCULATED || kind == 0; }
-
-AnsiString kind_text(int kind) {
-  if (kind == VAR_BUILTIN) return tr(503, "系统变量");
-  if (user_kind(kind)) return tr(504, "自定义变量");
-  return tr(505, "度量变量");
-}
+bool user_kind(int kind) { return var_is_user_defined(kind); }
 
 struct HelpEntry {
   const char* entry;
@@ -183,9 +177,8 @@ void TForm6::FormShow(TObject*) {
       ++row;
       if (row > 1) StringGrid1->RowCount = row + 1;
       StringGrid1->Cells(0, row) = v->name;
-      StringGrid1->Cells(1, row) = kind_text(v->type);
-      StringGrid1->Cells(2, row) =
-          user_kind(v->type) ? v->expression : FloatToStr(v->values.empty() ? 0.0 : v->values[0]);
+      StringGrid1->Cells(1, row) = var_kind_caption(v->type);
+      StringGrid1->Cells(2, row) = var_grid_value(*v);
       StringGrid1->Cells(3, row) = v->v_unit;
       StringGrid1->Cells(4, row) = v->explain;
     }

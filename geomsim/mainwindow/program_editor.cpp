@@ -1,0 +1,41 @@
+#include "geomsim/mainwindow/program_editor.h"
+
+#include <algorithm>
+
+#include "geomsim/objects/var.h"
+#include "platform/lang/translate.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+
+AnsiString caret_line_text(int caret_line, int line_count) {
+  const int count = std::max(caret_line, line_count);
+  return Translate(563, "第") + IntToStr(caret_line) + Translate(564, "行   共") + IntToStr(count) +
+         Translate(565, "行");
+}
+
+void fit_program_editor(common::TGcForm& editor, World& w) {
+  World* page = &w;
+  editor.fill_grid_fn = [page](TStringGrid& grid) {
+    int row = 0;
+    for (Base_Transfer* o : page->object_list) {
+      auto* v = dynamic_cast<Var*>(o);
+      if (!v || o->type_code != TYPE_VAR) continue;
+      ++row;
+      if (row > 1) grid.RowCount = row + 1;
+      grid.Cells(0, row) = v->name;
+      grid.Cells(1, row) = var_kind_caption(v->type);
+      grid.Cells(2, row) = var_grid_value(*v);
+      grid.Cells(3, row) = v->v_unit;
+      grid.Cells(4, row) = v->explain;
+    }
+  };
+  if (!editor.CaretLabel) return;
+  common::TCaretMemo* memo = editor.Memo1;
+  TLabel* label = editor.CaretLabel;
+  auto show = [memo, label] { label->Caption = caret_line_text(memo->CaretLine() + 1, memo->Lines->Count()); };
+  memo->OnKeyUp = [show](TObject*, unsigned short&, TShiftState) { show(); };
+  memo->OnMouseUp = [show](TObject*, TMouseButton, TShiftState, int, int) { show(); };
+}
+
+}  // namespace geomsim

@@ -1,0 +1,211 @@
+// 属性 on points from the main window: what OK changes is an undo step and a
+// change of the document, and a transformed copy's sentence names the
+// factor the teacher typed; the label font command; and the transform marks,
+// which are the window's and outlive 撤消.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "geomsim/dialogs/objects/object_properties.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/world.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+
+namespace geomsim {
+namespace {
+
+class PropertiesWindowTest : public MainWindowFixture {
+protected:
+  TMenuItem* item(const char* name) {
+    TMenuItem* it = menu_item(f->MainMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  void click(int x, int y) {
+    seam::MousePress(f->Image1, x, y, mbLeft);
+    seam::MouseRelease(f->Image1, x, y, mbLeft);
+  }
+  Base_Transfer* point_at(int x, int y) {
+    f->ToolButtons[TOOL_POINT]->Click();
+    click(x, y);
+    f->ToolButtons[TOOL_SELECT]->Click();
+    click(5, 5);  // nothing selected
+    return f->world->object_list.back();
+  }
+  Base_Transfer* named(const AnsiString& name) {
+    for (Base_Transfer* o : f->world->object_list)
+      if (o->name == name) return o;
+    return nullptr;
+  }
+  // 属性 on what is selected; `user` answers the dialog.
+  void properties(const std::function<void(TForm15&)>& user) {
+    seam::ModalDriver driver([&](TForm& form) { user(dynamic_cast<TForm15&>(form)); });
+    seam::ChooseMenuItem(item("N54"));
+    EXPECT_EQ(driver.Count(), 1);
+  }
+};
+
+TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSomething) {
+  const Base_Transfer* made = point_at(100, 100);
+  const AnsiString name = made->name, before = made->text;
+  f->restart_undo();
+  f->world->document_modified = false;
+  click(100, 100);
+  // OK with nothing changed: no step.
+  properties([](TForm15& d) { d.BitBtn1->Click(); });
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  EXPECT_FALSE(f->world->document_modified);
+  // The label, its font and its flag: each alone is a change.
+  const struct {
+    const char* what;
+    std::function<void(TForm15&)> change;
+  } changes[] = {{"text", [](TForm15& d) { d.Edit1->Text = "Cz"; }},
+                 {"font", [](TForm15& d) { d.FontDialog1->Font->Height = -16; }},
+                 {"flag", [](TForm15& d) { d.CheckBox1->Checked = !d.CheckBox1->Checked; }}};
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    f->restart_undo();
+    f->world->document_modified = false;
+    properties([&](TForm15& d) {
+      c.change(d);
+      d.BitBtn1->Click();
+    });
+    EXPECT_TRUE(f->SpeedButton4->Enabled);
+    EXPECT_TRUE(f->world->document_modified);
+  }
+  ASSERT_NE(named(name), nullptr);
+  EXPECT_EQ(named(name)->text, "Cz");
+  EXPECT_NE(before, "Cz");
+  // One 撤消 takes one OK back.
+  f->restart_undo();
+  click(5, 5);
+  click(100, 100);
+  properties([](TForm15& d) {
+    d.Edit1->Text = "Dz";
+    d.BitBtn1->Click();
+  });
+  EXPECT_EQ(named(name)->text, "Dz");
+  f->SpeedButton4->Click();
+  ASSERT_NE(named(name), nullptr);
+  EXPECT_EQ(named(name)->text, "Cz");
+  EXPECT_FALSE(f->SpeedButton4->Enabled);
+  // 新建 on the changed page asks first.
+  f->world->document_modified = false;
+  click(5, 5);
+  click(100, 100);
+  properties([](TForm15& d) {
+    d.Edit1->Text = "Ez";
+    d.BitBtn1->Click();
+  });
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  f->SpeedButton9Click(nullptr);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(named(name)->text, "Ez");
+}
+
+TEST_F(PropertiesWindowTest, TheLabelFontCommandSetsThePagesFontAndTheSelectedPointsAndAsksOnNew) {
+  Base_Transfer* a = point_at(100, 100);
+  Base_Transfer* b = point_at(200, 100);
+  f->world->document_modified = false;
+  click(100, 100);
+  TFont chosen;
+  chosen.Name = "宋体";
+  chosen.Height = -20;
+  {
+    // Cancelled: nothing changes.
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    seam::ChooseMenuItem(item("N163"));
+  }
+  EXPECT_NE(a->font->Height, -20);
+  EXPECT_FALSE(f->world->document_modified);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Font(chosen);
+    seam::ChooseMenuItem(item("N163"));
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+  }
+  EXPECT_EQ(f->world->label_font.Height, -20);
+  EXPECT_EQ(a->font->Height, -20);
+  EXPECT_NE(b->font->Height, -20);  // not selected
+  EXPECT_TRUE(f->world->document_modified);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDCANCEL);
+  f->SpeedButton9Click(nullptr);
+  EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST_F(PropertiesWindowTest, AScaledCopysSentenceNamesTheFactorTyped) {
+  const struct {
+    const char* factor;
+    int copy_x;
+    const char* words;
+  } cases[] = {
+      {"2", 200, "缩放比例为2缩放点。"}, {"3", 250, "缩放比例为3缩放点。"}, {"0.5", 125, "缩放比例为0.5缩放点。"}};
+  point_at(100, 100);
+  point_at(150, 100);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    // The centre first, then the point scaled about it.
+    click(5, 5);
+    click(100, 100);
+    click(150, 100);
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& d = dynamic_cast<TForm3&>(form);
+        d.Edit1->Text = c.factor;
+        d.BitBtn1Click(nullptr);
+      });
+      seam::ChooseMenuItem(item("N149"));
+    }
+    Base_Transfer* copy = f->world->object_list.back();
+    ASSERT_EQ(copy->type_code, TYPE_DOT);
+    const Values pixel = world_to_screen(*f->world, copy->values);
+    EXPECT_NEAR(pixel[0], c.copy_x, 0.5);
+    click(5, 5);
+    click(c.copy_x, 100);
+    ASSERT_EQ(f->world->selected_list, BASE_Transfer_LIST{copy});
+    std::string sentence;
+    properties([&](TForm15& d) {
+      sentence = d.Memo1->Lines->Text().str();
+      d.BitBtn2->Click();
+    });
+    EXPECT_NE(sentence.find(c.words), std::string::npos) << sentence;
+    EXPECT_EQ(sentence.find("点点"), std::string::npos) << sentence;
+  }
+}
+
+TEST_F(PropertiesWindowTest, AMarkedCentreOutlivesUndoingTheRotationAboutIt) {
+  const AnsiString centre = point_at(100, 100)->name;
+  point_at(150, 100);
+  click(100, 100);
+  seam::ChooseMenuItem(item("N146"));  // 标记中心
+  ASSERT_EQ(f->world->transform_marks.centre_mark, centre);
+  click(5, 5);
+  click(150, 100);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm2&>(form);
+      d.Edit1->Text = "90";
+      d.BitBtn1Click(nullptr);
+    });
+    seam::ChooseMenuItem(item("N150"));
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  ASSERT_TRUE(f->SpeedButton4->Enabled);
+  const std::size_t objects = f->world->object_list.size();
+  f->SpeedButton4->Click();  // 撤消
+  EXPECT_EQ(f->world->object_list.size(), objects - 1);
+  EXPECT_EQ(f->world->transform_marks.centre_mark, centre);
+  item("N145")->Click();               // the 变换 menu opened
+  EXPECT_TRUE(item("N147")->Enabled);  // 取消中心
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -1,0 +1,295 @@
+// The clock and its program from the main window: the program editor a
+// failing tick opens, repairs made during a run, the single-step mode a page
+// keeps, the editor's variable grid and caret line, and values too small for
+// an exponent-free text.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/editor/gc_form.h"
+#include "geomsim/dialogs/objects/object_properties.h"
+#include "geomsim/dialogs/variables/variables_dialog.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/model/world.h"
+#include "geomsim/objects/var.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
+
+namespace geomsim {
+namespace {
+
+class RunWindowTest : public MainWindowFixture {
+protected:
+  TMenuItem* item(const char* name) {
+    TMenuItem* it = menu_item(f->MainMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  // 程序 > 时钟事件程序 (a separator of 作图 bears its name too).
+  TMenuItem* clock_program_item() {
+    TMenuItem* programs = item("N88");
+    TMenuItem* it = programs ? menu_item(programs, "N172") : nullptr;
+    EXPECT_NE(it, nullptr);
+    return it;
+  }
+  // 程序 > 时钟事件程序, the lines typed in, 确定.
+  void write_clock_program(const char* text) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      editor.Memo1->Lines->SetText(text);
+      editor.OkButton->Click();
+    });
+    seam::ChooseMenuItem(clock_program_item());
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  // 程序 > 变量编辑器: a user variable added, then the editor closed.
+  void add_variable(const char* name, const char* expression, const char* unit = "") {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      d.Edit3->Text = name;
+      d.Edit4->Text = expression;
+      d.Edit1->Text = unit;
+      d.BitBtn1->Click();
+      form.ModalResult = mrOk;
+    });
+    seam::ChooseMenuItem(item("N89"));
+  }
+  Var* variable(const char* name) {
+    for (Base_Transfer* o : f->world->object_list)
+      if (o->name == AnsiString(name)) return dynamic_cast<Var*>(o);
+    return nullptr;
+  }
+  AnsiString clock_line(int i) { return f->world->cx_tab.items[0].lines[std::size_t(i)]; }
+  void tick(seam::ManualClock& clock) {
+    clock.Advance(50);
+    ASSERT_TRUE(f->run_panel->Timer1->Enabled);
+    f->run_panel->Timer1->Fire();
+  }
+  std::filesystem::path folder() {
+    const auto dir = std::filesystem::temp_directory_path() / ("geomsim_run_window_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+};
+
+TEST_F(RunWindowTest, AFailingClockProgramsEditorOffersStopAndARepairOutlivesStop) {
+  seam::ManualClock clock(0);
+  write_clock_program("x=1\r\nx=2*(3+");
+  f->run_panel->SpeedButton21->Click();  // 运行
+  f->run_panel->SpeedButton15->Click();  // 启动时钟
+  // First failure: the editor names the line and offers 停止; the teacher
+  // repairs line 2 and confirms, and the clock goes on.
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      EXPECT_NE(editor.Caption().str().find("(程序中第2行有误)"), std::string::npos) << editor.Caption().str();
+      EXPECT_TRUE(editor.StopButton->Visible);
+      EXPECT_TRUE(editor.StopButton->Enabled);
+      editor.Memo1->Lines->SetText("x=1\r\nx=2*(3+1)");
+      editor.OkButton->Click();
+    });
+    tick(clock);
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  EXPECT_TRUE(f->run_panel->Timer1->Enabled);
+  {
+    seam::ModalDriver driver([&](TForm&) { ADD_FAILURE() << "the repaired program failed again"; });
+    tick(clock);
+  }
+  f->run_panel->SpeedButton20->Click();  // 停止
+  EXPECT_EQ(f->world->run_mode, 0);
+  EXPECT_EQ(clock_line(1), "x=2*(3+1)");
+
+  // Broken again and run: 停止 in the editor ends the run there.
+  write_clock_program("x=1\r\nx=2*(3+");
+  f->run_panel->SpeedButton21->Click();
+  f->run_panel->SpeedButton15->Click();
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      ASSERT_TRUE(editor.StopButton->Enabled);
+      editor.StopButton->Click();
+    });
+    tick(clock);
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(f->world->run_mode, 0);
+  EXPECT_TRUE(f->run_panel->SpeedButton21->Enabled);
+  EXPECT_FALSE(f->run_panel->SpeedButton20->Enabled);
+  EXPECT_FALSE(f->run_panel->Timer1->Enabled);
+  EXPECT_EQ(clock_line(1), "x=2*(3+");
+}
+
+TEST_F(RunWindowTest, AProgramEditedThroughTheMenuDuringARunOutlivesStop) {
+  write_clock_program("x=1");
+  const std::size_t objects = f->world->object_list.size();
+  f->run_panel->SpeedButton21->Click();
+  write_clock_program("x=2\r\ny=3");
+  f->run_panel->SpeedButton20->Click();
+  EXPECT_EQ(f->world->object_list.size(), objects);
+  EXPECT_EQ(f->world->cx_tab.items[0].line_count, 2);
+  EXPECT_EQ(clock_line(0), "x=2");
+  EXPECT_EQ(clock_line(1), "y=3");
+  // And the next run starts from it, the Stop after that keeping it too.
+  f->run_panel->SpeedButton21->Click();
+  f->run_panel->SpeedButton20->Click();
+  EXPECT_EQ(clock_line(0), "x=2");
+}
+
+TEST_F(RunWindowTest, APageSavedInSingleStepModeReopensWithTheModeCheckedAndF7Enabled) {
+  TMenuItem* mode = item("N261");
+  TMenuItem* step = item("N262");
+  EXPECT_FALSE(mode->Checked);
+  EXPECT_FALSE(step->Enabled);
+  seam::ChooseMenuItem(mode);
+  EXPECT_TRUE(mode->Checked);
+  const AnsiString page = (folder() / "single.jvq").string();
+  ASSERT_TRUE(f->save_document(page));
+  seam::ChooseMenuItem(mode);  // off again, then a new page
+  f->world->document_modified = false;
+  f->SpeedButton9Click(nullptr);
+  EXPECT_FALSE(mode->Checked);
+  ASSERT_TRUE(f->open_document(page));
+  EXPECT_EQ(f->world->clock_single_step, 1);
+  EXPECT_TRUE(mode->Checked);
+  EXPECT_TRUE(step->Enabled);
+  // A new page is back in the ordinary mode.
+  f->world->document_modified = false;
+  f->SpeedButton9Click(nullptr);
+  EXPECT_FALSE(mode->Checked);
+  EXPECT_FALSE(step->Enabled);
+  std::filesystem::remove_all(folder());
+}
+
+TEST_F(RunWindowTest, TheEditorListsThePagesVariablesAndTellsTheCaretLine) {
+  add_variable("a", "2*sin(t)", "厘米");
+  ASSERT_NE(variable("a"), nullptr);
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> caret_lines;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& editor = dynamic_cast<common::TGcForm&>(form);
+    TStringGrid& g = *editor.StringGrid1;
+    for (int r = 1; r < g.RowCount; ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c < g.ColCount; ++c) row.push_back(g.Cells(c, r).get().str());
+      rows.push_back(row);
+    }
+    editor.Memo1->Lines->SetText("x=1\r\ny=2\r\nx=3\r\ny=4\r\nx=5");
+    editor.Memo1->SetFocus();
+    editor.Memo1->TMemo::SetSelStart(0);  // the caret the user sees
+    seam::PressKey(editor.Memo1, VK_DOWN);
+    caret_lines.push_back(editor.CaretLabel->Caption().str());
+    seam::PressKey(editor.Memo1, VK_DOWN);
+    caret_lines.push_back(editor.CaretLabel->Caption().str());
+    seam::MouseClick(editor.Memo1, 5, 5);
+    caret_lines.push_back(editor.CaretLabel->Caption().str());
+    editor.CancelButton->Click();
+  });
+  seam::ChooseMenuItem(clock_program_item());
+  ASSERT_EQ(driver.Count(), 1);
+  ASSERT_GE(rows.size(), 2u);
+  // The built-in variables first, as system variables at their values.
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 3),
+            (std::vector<std::string>{"t", "系统变量", "0"}));
+  EXPECT_EQ(rows.back(), (std::vector<std::string>{"a", "自定义变量", "2*sin(t)", "厘米", ""}));
+  for (const auto& r : rows) EXPECT_EQ(r.size(), 5u);
+  EXPECT_EQ(caret_lines, (std::vector<std::string>{"第2行   共5行", "第3行   共5行", "第1行   共5行"}));
+}
+
+TEST_F(RunWindowTest, VariablesTooSmallOrTooLargeForAPlainPrintedFormStillEvaluate) {
+  seam::MessageBoxResponder boxes;
+  add_variable("a", "0.00001");
+  add_variable("b", "a*2");
+  add_variable("c", "a*a");
+  add_variable("d", "b*10000000000000000000000000");
+  add_variable("e", "d+1");
+  const struct {
+    const char* name;
+    double value;
+  } cases[] = {{"b", 2e-5}, {"c", 1e-10}, {"d", 2e20}, {"e", 2e20 + 1}};
+  for (const auto& c : cases) {
+    Var* v = variable(c.name);
+    ASSERT_NE(v, nullptr) << c.name;
+    EXPECT_TRUE(v->defined) << c.name;
+    ASSERT_FALSE(v->values.empty()) << c.name;
+    EXPECT_DOUBLE_EQ(v->values[0], c.value) << c.name;
+  }
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A page whose program table is full says so when one more is asked for.
+TEST_F(RunWindowTest, AProgramPastTheFullTableIsRefusedWithAMessage) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  // A document with as many programs as the table holds, none of them the point's.
+  common::allcx& t = f->world->cx_tab;
+  for (int k = 1; k < t.capacity(); ++k) {
+    t.items[std::size_t(k)].event_kind = 1;
+    t.items[std::size_t(k)].obj_name = AnsiString("P") + IntToStr(k);
+  }
+  t.count = t.capacity();
+  seam::MessageBoxResponder boxes;
+  seam::ModalDriver driver([&](TForm&) { ADD_FAILURE() << "no editor for a program the table cannot hold"; });
+  seam::ChooseMenuItem(item("N169"));  // 程序 > 点移动事件程序
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "程序表已满,不能再添加程序。");
+  EXPECT_EQ(t.count, t.capacity());
+}
+
+// During a run 属性 and the 自动按钮 commands act on the running page; Stop
+// brings back the document of 运行.
+TEST_F(RunWindowTest, PropertiesAndAButtonMadeDuringARunAreTakenBackByStop) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  const AnsiString name = f->world->object_list.back()->name;
+  f->restart_undo();
+  auto document = [&] {
+    TStringList l;
+    assemble_document(*f->world, &l);
+    return l.Text().str();
+  };
+  const std::string before = document();
+  const std::size_t objects = f->world->object_list.size();
+  f->run_panel->SpeedButton21->Click();  // 运行
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm15&>(form);
+      d.Edit1->Text = "Cz";
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(item("N54"));
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(f->world->object_list[objects - 1]->text, "Cz");
+  seam::ChooseMenuItem(item("N135"));  // 自动按钮 > 显示/隐藏
+  EXPECT_EQ(f->world->object_list.size(), objects + 1);
+  EXPECT_FALSE(f->SpeedButton4->Enabled);  // no undo step while running
+  f->run_panel->SpeedButton20->Click();    // 停止
+  EXPECT_EQ(f->world->object_list.size(), objects);
+  EXPECT_EQ(f->world->object_list.back()->name, name);
+  EXPECT_NE(f->world->object_list.back()->text, "Cz");
+  EXPECT_EQ(document(), before);
+}
+
+}  // namespace
+}  // namespace geomsim
