@@ -112,9 +112,10 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
     return g;
   };
   StringGrid1 = grid(p1, "StringGrid1", 4, 528, 200);
-  StringGrid1->SetColWidths(1, 200);
-  StringGrid1->SetColWidths(2, 130);
-  StringGrid1->SetColWidths(3, 130);
+  // Amounts and masses show their 15 significant digits whole.
+  StringGrid1->SetColWidths(1, 160);
+  StringGrid1->SetColWidths(2, 160);
+  StringGrid1->SetColWidths(3, 160);
   StringGrid1->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid1SelectCell(row); };
   make_label(p1, "药品名称", 8, 218);
   Edit1 = make_edit(p1, "Edit1", 8, 238, 180);
@@ -296,6 +297,7 @@ void TForm4::show_equation(int row) {
 }
 
 void TForm4::StringGrid1SelectCell(int row) {
+  if (row < 1) return;  // the header is not a reagent
   Edit1->Text = StringGrid1->Cells(1, row);
   Edit2->Text = StringGrid1->Cells(2, row);
   Edit3->Text = StringGrid1->Cells(3, row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "reactsim/relations/attachment.h"
 
@@ -267,6 +268,14 @@ void pan_workbench(World& w, int dx, int dy) {
     if (b.in_use) b.x += dx, b.y += dy;
 }
 
+bool segments_cross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+  auto cross = [](double ox, double oy, double px, double py, double qx, double qy) {
+    return (px - ox) * (qy - oy) - (py - oy) * (qx - ox);
+  };
+  return cross(ax, ay, bx, by, cx, cy) * cross(ax, ay, bx, by, dx, dy) < 0 &&
+         cross(cx, cy, dx, dy, ax, ay) * cross(cx, cy, dx, dy, bx, by) < 0;
+}
+
 void set_can_move(World& w, const std::array<int32_t, 4>& band, int mode) {
   for (int i = 0; i < w.rq_count; ++i) w.rq[i].multi_selected = 0;
   for (int k = 0; k < w.dg_count; ++k) w.dg[k].multi_selected = 0;
@@ -285,10 +294,20 @@ void set_can_move(World& w, const std::array<int32_t, 4>& band, int mode) {
   for (int k = 0; k < w.dg_count; ++k) {
     DAOGUAN& d = w.dg[k];
     auto inside = [&](int x, int y) { return x1 < x && x < x2 && y1 < y && y < y2; };
-    // The tube's bounding box stands in for its legs crossing the band.
-    const bool meets = inside(d.x1, d.y1) || inside(d.x2, d.y2) ||
-                       box_meets_band(std::min(d.x1, d.x2), std::min(d.y1, d.y2), std::max(d.x1, d.x2) + 1,
-                                      std::max(d.y1, d.y2) + 1, band);
+    // An end strictly inside, or a leg of the drawn path crossing an edge.
+    bool meets = inside(d.x1, d.y1) || inside(d.x2, d.y2);
+    std::vector<std::array<double, 4>> legs;
+    if (d.shape == 1)
+      legs = {{1.0 * d.x1, 1.0 * d.y1, 1.0 * d.x1, 1.0 * d.y2}, {1.0 * d.x1, 1.0 * d.y2, 1.0 * d.x2, 1.0 * d.y2}};
+    else if (d.shape == 2)
+      legs = {{1.0 * d.x1, 1.0 * d.y1, 1.0 * d.x2, 1.0 * d.y1}, {1.0 * d.x2, 1.0 * d.y1, 1.0 * d.x2, 1.0 * d.y2}};
+    else legs = {{1.0 * d.x1, 1.0 * d.y1, 1.0 * d.x2, 1.0 * d.y2}};
+    const double edges[4][4] = {{1.0 * x1, 1.0 * y1, 1.0 * x2, 1.0 * y1},
+                                {1.0 * x2, 1.0 * y1, 1.0 * x2, 1.0 * y2},
+                                {1.0 * x2, 1.0 * y2, 1.0 * x1, 1.0 * y2},
+                                {1.0 * x1, 1.0 * y2, 1.0 * x1, 1.0 * y1}};
+    for (const auto& l : legs)
+      for (const auto& e : edges) meets = meets || segments_cross(l[0], l[1], l[2], l[3], e[0], e[1], e[2], e[3]);
     if (meets) d.multi_selected = 1;
   }
   for (auto& n : w.zhu_shi_s_tab)

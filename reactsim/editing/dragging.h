@@ -25,8 +25,12 @@ void drag_step(World& w, EditingState& e, int X, int Y);
 // Every object, tube, annotation, curve and button moves by (dx, dy).
 void pan_workbench(World& w, int dx, int dy);
 
+// True when the segments AB and CD cross properly: C and D strictly on
+// opposite sides of line AB, and A and B of line CD.
+bool segments_cross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy);
 // The rubber-band group: mode 0 drops it, mode 1 takes every object, tube,
-// annotation and curve that meets `band`.
+// annotation and curve that meets `band` (a tube by an end strictly inside
+// or a leg of its path crossing an edge).
 void set_can_move(World& w, const std::array<int32_t, 4>& band, int mode);
 
 }  // namespace reactsim

@@ -25,7 +25,6 @@
 #include "reactsim/editing/prepar.h"
 #include "reactsim/editing/view.h"
 #include "reactsim/mainwindow/board_host.h"
-#include "reactsim/mainwindow/plain_renderer.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/run/run_control.h"

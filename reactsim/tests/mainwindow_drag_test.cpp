@@ -66,3 +66,36 @@ TEST_F(MainWindowDrag, WhatIsDraggedIsDrawnWhereItIsAndTheRestStays) {
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowDrag, ABandTakesATubeByItsLegsNotByTheEmptyCornerOfItsL) {
+  // An L-shaped tube (vertical leg first) from (200, 200) down to (200, 400),
+  // then across to (400, 400).
+  w->dg_count = 1;
+  DAOGUAN& d = w->dg[0];
+  d.in_use = 1;
+  d.name = "导管0";
+  d.shape = 1;
+  d.x1 = 200, d.y1 = 200, d.x2 = 400, d.y2 = 400;
+  struct Case {
+    const char* what;
+    int x0, y0, x1, y1;
+    bool taken;
+  } cases[] = {
+      {"the empty corner of the L", 300, 220, 380, 300, false},
+      {"across the vertical leg", 180, 280, 220, 320, true},
+      {"across the horizontal leg", 280, 380, 320, 420, true},
+      {"around its first end", 190, 190, 210, 210, true},
+  };
+  for (const Case& c : cases) {
+    press(c.x0, c.y0);
+    move(c.x1, c.y1);
+    EXPECT_EQ(d.multi_selected == 1, c.taken) << c.what;
+    release(c.x1, c.y1);
+  }
+}
+
+}  // namespace
+}  // namespace reactsim::test

@@ -332,3 +332,45 @@ TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoT
 
 }  // namespace
 }  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowTools, TheVesselDialogShowsAmountsWholeAndItsHeaderIsNoReagent) {
+  place_flask(300, 300);
+  {
+    seam::ModalDriver adder([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+      a.RadioButton[1]->Checked = true;
+      a.name_field(TForm5::SOLID)->Text = "Zn(固体)";
+      a.Edit[1]->Text = "0.00999999999999999";
+      a.BitBtn1Click(nullptr);
+      a.BitBtn2Click(nullptr);
+    });
+    click(300, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+  }
+  ASSERT_EQ(w->rq[0].yp_count, 1);
+  bool checked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto* d = dynamic_cast<TForm4*>(&form);
+    if (!d) return;
+    TStringGrid* g = d->StringGrid1;
+    for (int col : {2, 3}) {
+      const AnsiString text = g->Cells(col, 1);
+      EXPECT_GT(g->ColWidths(col), f->Image1->Picture->Bitmap->Canvas->TextWidth(text) + 4) << text.str();
+    }
+    d->Edit1->Text = "";
+    bool can = true;
+    if (g->OnSelectCell) g->OnSelectCell(g, 1, 0, can);
+    EXPECT_TRUE(d->Edit1->Text().IsEmpty()) << d->Edit1->Text().str();
+    checked = true;
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace reactsim::test
