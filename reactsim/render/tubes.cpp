@@ -53,20 +53,64 @@ namespace {
 
 constexpr TColor kStub = static_cast<TColor>(150);
 
-// A slanted tube: two walls `half` either side of the line between the
-// ends, closed across both ends.
-void draw_dg_slanted(TCanvas& c, int half, int x1, int y1, int x2, int y2, TColor wall) {
+// An antialiased line onto the bench picture: each step along the longer
+// axis shares the colour between the two pixels the line passes between.
+// Lines wholly left of or above the picture, or beyond 1200 pixels, are
+// left out; a nearly axis-parallel one is a plain line.
+void draw_aa_line(TBitmap& b, TCanvas& c, double x1, double y1, double x2, double y2, TColor colour) {
+  if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 > 1200 && x2 > 1200) || (y1 > 1200 && y2 > 1200)) return;
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (std::fabs(dx) < 0.5 || std::fabs(dy) < 0.5) {
+    c.Pen->Color = colour;
+    c.Pen->Width = 1;
+    c.MoveTo(tr(x1), tr(y1));
+    c.LineTo(tr(x2), tr(y2));
+    return;
+  }
+  const std::uint32_t ink = ColorToPixel(colour) & 0xffffff;
+  auto plot = [&](int x, int y, double a) {
+    if (x < 0 || y < 0 || x >= b.Width() || y >= b.Height() || a <= 0) return;
+    std::uint32_t& p = b.Row(y)[x];
+    std::uint32_t out = 0;
+    for (int k = 0; k < 3; ++k) {
+      const double under = (p >> (8 * k)) & 0xff, over = (ink >> (8 * k)) & 0xff;
+      out |= static_cast<std::uint32_t>(under + (over - under) * std::min(1.0, a) + 0.5) << (8 * k);
+    }
+    p = (p & 0xff000000u) | out;
+  };
+  const bool steep = std::fabs(dy) > std::fabs(dx);
+  const double len = steep ? std::fabs(dy) : std::fabs(dx);
+  const int n = static_cast<int>(len);
+  for (int i = 0; i <= n; ++i) {
+    const double t = n > 0 ? static_cast<double>(i) / n : 0;
+    const double x = x1 + dx * t, y = y1 + dy * t;
+    if (steep) {
+      const int xi = static_cast<int>(std::floor(x));
+      const double f = x - xi;
+      plot(xi, tr(y), 1 - f);
+      plot(xi + 1, tr(y), f);
+    } else {
+      const int yi = static_cast<int>(std::floor(y));
+      const double f = y - yi;
+      plot(tr(x), yi, 1 - f);
+      plot(tr(x), yi + 1, f);
+    }
+  }
+  b.Changed();
+}
+
+// A slanted tube: two antialiased walls `half` either side of the line
+// between the ends, closed across both ends.
+void draw_dg_slanted(TBitmap& b, TCanvas& c, int half, int x1, int y1, int x2, int y2, TColor wall) {
   const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   if (len < 0.5) return;
   const double nx = -dy / len * half, ny = dx / len * half;
+  draw_aa_line(b, c, x1 + nx, y1 + ny, x2 + nx, y2 + ny, wall);
+  draw_aa_line(b, c, x1 - nx, y1 - ny, x2 - nx, y2 - ny, wall);
   c.Pen->Color = wall;
   c.Pen->Width = 1;
-  const TPoint a1{tr(x1 + nx), tr(y1 + ny)}, a2{tr(x2 + nx), tr(y2 + ny)};
-  const TPoint b1{tr(x1 - nx), tr(y1 - ny)}, b2{tr(x2 - nx), tr(y2 - ny)};
-  c.MoveTo(a1.x, a1.y), c.LineTo(a2.x, a2.y);
-  c.MoveTo(b1.x, b1.y), c.LineTo(b2.x, b2.y);
-  c.MoveTo(a1.x, a1.y), c.LineTo(b1.x, b1.y);
-  c.MoveTo(a2.x, a2.y), c.LineTo(b2.x, b2.y);
+  c.MoveTo(tr(x1 + nx), tr(y1 + ny)), c.LineTo(tr(x1 - nx), tr(y1 - ny));
+  c.MoveTo(tr(x2 + nx), tr(y2 + ny)), c.LineTo(tr(x2 - nx), tr(y2 - ny));
 }
 
 void polyline(TCanvas& c, const std::vector<TPoint>& p) {
@@ -104,7 +148,7 @@ void BenchRenderer::draw_tubes(World& w) {
       case 2: p = {{d.x1, d.y1}, {d.x2, d.y1}, {d.x2, d.y2}}; break;
       case 3: p = {{d.x1, d.y1}, {d.x2, d.y1}}; break;
       case 4: p = {{d.x1, d.y1}, {d.x1, d.y2}}; break;
-      case 5: draw_dg_slanted(c, 3, d.x1, d.y1, d.x2, d.y2, wall); break;
+      case 5: draw_dg_slanted(*s_.target, c, 3, d.x1, d.y1, d.x2, d.y2, wall); break;
       default: continue;
     }
     if (!p.empty()) {

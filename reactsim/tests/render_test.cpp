@@ -388,6 +388,35 @@ TEST_F(RenderBench, ALitCombustionSpoonBurnsInItsCup) {
   }
 }
 
+TEST_F(RenderBench, ASlantedTubeHasSmoothWallsClosedAtBothEnds) {
+  w.dg_count = 1;
+  DAOGUAN& d = w.dg[0];
+  d = DAOGUAN{};
+  d.shape = 5;
+  d.x1 = 100, d.y1 = 100, d.x2 = 300, d.y2 = 170;
+  renderer.redraw(w);
+  // Along the walls some pixels are part ink: shades between black and white.
+  int shades = 0, black = 0;
+  for (int y = 90; y < 180; ++y)
+    for (int x = 90; x < 310; ++x) {
+      const std::uint32_t c = px(*target, x, y);
+      shades += c != 0xffffff && c != 0;
+      black += c == 0;
+    }
+  EXPECT_GT(shades, 100);
+  EXPECT_GT(black, 0);
+  // The centre line between the walls stays clear; the ends are closed.
+  EXPECT_EQ(px(*target, 200, 135), 0xffffffu);
+  auto inked_near = [&](int x0, int y0) {
+    int n = 0;
+    for (int y = y0 - 1; y <= y0 + 1; ++y)
+      for (int x = x0 - 1; x <= x0 + 1; ++x) n += px(*target, x, y) != 0xffffff;
+    return n;
+  };
+  EXPECT_GT(inked_near(100, 100), 0);
+  EXPECT_GT(inked_near(300, 170), 0);
+}
+
 TEST_F(RenderBench, ThermometerReadsAlikeAtZoom1And15) {
   const int beaker = create(102, 200, 300, 300);
   const int t = create(303, 0, 300, 250);
