@@ -93,7 +93,8 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return RunBareToolkitWindow(argc, argv);
   std::vector<Program> programs = {{"bare window", "/proc/self/exe", {}}};
-  for (const char* entry : {LAB_PROGRAMS}) {
+  static const char* const entries[] = {LAB_PROGRAMS};
+  for (const char* entry : entries) {
     const char* eq = std::strchr(entry, '=');
     if (eq) programs.push_back({nullptr, eq + 1, {}});
     if (eq) programs.back().name = strndup(entry, std::size_t(eq - entry));

@@ -529,8 +529,35 @@ void TForm1::update_caption() {
 
 // ---- services ---------------------------------------------------------------------
 
+namespace {
+
+// The progress window as the structure builder drives it; the bar is
+// painted only when its position changes.
+class ProgressWindow : public StructureProgress {
+public:
+  explicit ProgressWindow(TForm7& f) : f_(f) {}
+  void Show() override { f_.Show(); }
+  void SetPosition(int p) override {
+    if (p == last_) return;
+    last_ = p;
+    f_.Advance(p);
+  }
+  void Close() override { f_.Close(); }
+
+private:
+  TForm7& f_;
+  int last_ = -1;
+};
+
+}  // namespace
+
 void TForm1::RebuildScene() {
-  molecule::RebuildScene(*world, structures, settings, scene);
+  if (Form7) {
+    ProgressWindow progress(*Form7);
+    molecule::RebuildScene(*world, structures, settings, scene, &progress);
+  } else {
+    molecule::RebuildScene(*world, structures, settings, scene);
+  }
   StatusBar1->Panels->Items[0]->Text = "";
   RedrawPending = true;
 }

@@ -408,15 +408,11 @@ void TForm1::N20Click(TObject*) {
   structures = std::move(loaded);
   settings.StructureItemCount = items;
   Form7->Label1->Caption = Translate(MSG_BUILDING_OBJECTS, "正在创建对象，请稍侯....");
-  if (!structures.structures.empty()) {
-    Form7->Show();
-    Form7->Advance(5);
-  }
+  // Shown here; the structure builder advances and closes it.
+  if (!structures.structures.empty()) Form7->Show();
   ChangeCount = 0;
   fit_view();
   RebuildScene();
-  Form7->Advance(10);
-  Form7->Close();
   update_caption();
   Screen->Cursor = previous;
 }

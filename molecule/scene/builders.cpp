@@ -336,14 +336,21 @@ void BuildScene(World& w, const ViewSettings& v, TSence& s) {
   }
 }
 
-void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence& s) {
+void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence& s, StructureProgress* progress) {
+  StructureProgress quiet;
+  StructureProgress& bar = progress ? *progress : quiet;
   const int count = int(t.structures.size() < MAX_STRUCTURES ? t.structures.size() : MAX_STRUCTURES);
+  const int step = v.StructureItemCount < 10 ? 1 : v.StructureItemCount / 10;
+  if (v.ModelStyle == STYLE_CHARACTERS && v.StructureItemCount > 500) bar.Show();
   for (int j = 0; j < count; ++j) {
     const ExistingStructure& st = t.structures[std::size_t(j)];
     const char label[2] = {char(j + 1), 0};
+    const int spheres = int(st.spheres.size());
     if (v.ModelStyle == STYLE_BALL_STICK || v.ModelStyle == STYLE_SPACE_FILL) {
       const float prec = st.spheres.size() < 300 ? v.Precision : v.StructurePrecision;
+      int k = 0;
       for (const StructureSphere& sp : st.spheres) {
+        bar.SetPosition(k++ / step);
         const float p[3] = {sp.x, sp.y, sp.z};
         TOGLObject o = MakeObject(OBJ_SPHERE, 1, p);
         SetGeometry(o, OBJ_SPHERE, prec, 0, 0, v.ModelStyle == STYLE_BALL_STICK ? sp.ballRadius : sp.fillRadius, 0);
@@ -352,8 +359,10 @@ void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence&
         o.SetName(label, 1);
         s.AddObject(o);
       }
-      if (v.ModelStyle != STYLE_BALL_STICK) continue;
+      k = 0;
       for (const StructureBond& b : st.bonds) {
+        bar.SetPosition((k++ + spheres) / step);
+        if (v.ModelStyle != STYLE_BALL_STICK) continue;
         const float a[3] = {b.x1, b.y1, b.z1}, e[3] = {b.x2, b.y2, b.z2};
         if (st.bonds.size() < 200) {
           add_cylinder(s, a, e, b.radius, distance(a, e), {b.r, b.g, b.b}, v.Precision, label);
@@ -366,8 +375,11 @@ void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence&
         }
       }
     } else {
+      int k = 0;
       if (v.ModelStyle == STYLE_CHARACTERS)
         for (const StructureSphere& sp : st.spheres) {
+          if (spheres > 200) bar.SetPosition(2 * k / step);
+          ++k;
           TBTexts l;
           l.text = sp.name;
           l.color[0] = 0, l.color[1] = 1, l.color[2] = 1;
@@ -381,13 +393,14 @@ void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence&
       }
     }
   }
+  bar.Close();
 }
 
-void RebuildScene(World& w, const StructureTable& t, const ViewSettings& v, TSence& s) {
+void RebuildScene(World& w, const StructureTable& t, const ViewSettings& v, TSence& s, StructureProgress* progress) {
   s.ClearLists();
   ClearMarks(w);
   BuildScene(w, v, s);
-  BuildStructureScene(t, v, s);
+  BuildStructureScene(t, v, s, progress);
 }
 
 void ClearScene(World& w, StructureTable& t, TSence& s) {

@@ -16,9 +16,21 @@ void BuildScene(World& w, const ViewSettings& v, TSence& s);
 // The character models: element labels, bond lines and ring circles.
 void BuildLabelScene(World& w, const ViewSettings& v, TSence& s);
 // Appends the objects of the library structures in the current style.
-void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence& s);
+// What the structure builder reports while it works: the progress window's
+// bar (0 to 10), and its showing in the character model when the last
+// structure loaded has more than 500 items. The window closes at the end.
+class StructureProgress {
+public:
+  virtual ~StructureProgress() = default;
+  virtual void Show() {}
+  virtual void SetPosition(int) {}
+  virtual void Close() {}
+};
+void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence& s,
+                         StructureProgress* progress = nullptr);
 // Frees every object and label, clears the marks, builds everything again.
-void RebuildScene(World& w, const StructureTable& t, const ViewSettings& v, TSence& s);
+void RebuildScene(World& w, const StructureTable& t, const ViewSettings& v, TSence& s,
+                  StructureProgress* progress = nullptr);
 // Empties the scene and the document: molecules, structures, view rotation
 // and scale.
 void ClearScene(World& w, StructureTable& t, TSence& s);

@@ -2,6 +2,7 @@
 // packed viewer started on its own, the snapshot folders of earlier runs.
 #include <sys/wait.h>
 
+#include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/commands.h"
@@ -133,6 +134,31 @@ TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
   }
   EXPECT_EQ(about_boxes(*w), 0);
   EXPECT_EQ(molecules(*w), 1);
+}
+
+TEST(MainWindowLibrary, TheCharacterModelOfALargeStructureShowsTheProgressWindow) {
+  ProgramCopy folder("library");
+  std::string file = "2107\nchain\n501\n0\n1\n1\n1\n";
+  for (int i = 0; i < 501; ++i) file += "C\n1\n0.5\n1\n0\n0\n" + std::to_string(i) + "\n0\n0\n";
+  put(folder.on_disk("res/3d model/chain.txt"), file);
+  auto w = main_window();
+  seam::ModalDriver driver([](TForm& form) {
+    if (auto* d = dynamic_cast<TForm8*>(&form)) {
+      d->FileListBox1->SetSelected(0, true);
+      d->Button1Click(nullptr);
+    }
+  });
+  seam::ChooseMenuItem(menu(*w, "N20"));  // 显示已有结构
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  int shown = 0;
+  w->Form7->OnShow = [&](TObject*) { ++shown; };
+  seam::ChooseMenuItem(menu(*w, "N37"));  // 比例模型: no window of its own
+  EXPECT_EQ(shown, 0);
+  seam::ChooseMenuItem(menu(*w, "N39"));  // 平面字符
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w->scene.bitmapTexts.size(), 501u);
+  EXPECT_FALSE(w->Form7->Visible);
+  EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
 }
 
 TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
