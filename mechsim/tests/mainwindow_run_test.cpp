@@ -250,6 +250,23 @@ TEST_F(MainWindowTest, AFullVariableTableIsReportedOnce) {
   EXPECT_EQ(shown, 1);
 }
 
+// The tool bar's time follows the run: a new run starts at 0, not at the
+// time the last one reached.
+TEST_F(MainWindowTest, TheToolBarTimeStartsAgainAtZero) {
+  place_ball(300, 200);
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 10; ++i) Timing(*w);
+  const AnsiString reached = f->Label4->Caption;
+  EXPECT_NE(reached.Pos("t = "), 0);
+  EXPECT_NE(reached, "  t = 0");
+  f->SpeedButton2->Click();
+  f->SpeedButton1->Click();
+  EXPECT_EQ(f->Label4->Caption, "  t = 0");
+  Timing(*w);
+  EXPECT_NE(f->Label4->Caption, "  t = 0");
+  f->SpeedButton2->Click();
+}
+
 }  // namespace
 
 }  // namespace mechsim
