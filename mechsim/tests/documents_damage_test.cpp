@@ -1,6 +1,9 @@
 // Damaged and hostile documents: every one is refused and the open
 // experiment stays exactly as it was.
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/model/object_pictures.h"
@@ -73,6 +76,10 @@ TEST_F(DamagedDocument, PicturesTooLargeTogetherAreRefused) {
       EXPECT_EQ(back->obj_gifs[15]->FrameCount(), 2);
     } else {
       expect_refused(bytes, "seventeen large animations");
+      // MECHSIM_WRITE_SEEDS=1 keeps it in the document harness's corpus.
+      if (std::getenv("MECHSIM_WRITE_SEEDS"))
+        std::ofstream(std::string(LAB_FUZZ_CORPUS) + "/mechsim_document/fault_pictures_total.exp", std::ios::binary)
+            << bytes;
     }
   }
 }
