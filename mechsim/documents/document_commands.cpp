@@ -201,6 +201,7 @@ void DocumentCommands::finish_browse(bool confirmed, const AnsiString& chosen) {
   // Cancelled: the experiment that was open before the previews comes back.
   const AnsiString remembered = browse_remembered_;
   if (!previewed_) return;
+  win.close_and_clear_drawing_board();  // drawn over an experiment the previews replaced
   if (!remembered.IsEmpty()) {
     auto_open(remembered);
     return;

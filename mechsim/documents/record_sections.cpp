@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mechsim/model/display_list.h"
+#include "mechsim/model/object_pictures.h"
 #include "platform/gif/gif_image.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
@@ -211,6 +212,11 @@ void read_fun_graph_texts(ByteReader& r, World& w, int n) {
 }
 
 void read_object_pictures(ByteReader& r, World& w, int n, bool with_gif, ReadNotes& notes) {
+  std::uint64_t pixels = 0;  // of the slots read so far: each picture is decoded at most once over the bound
+  auto count = [&](int i) {
+    pixels += object_picture_pixels(w, i);
+    if (pixels > MAX_OBJECT_PICTURE_PIXELS) r.fail("the moving objects' pictures are too large together");
+  };
   for (int i = 0; i < n; ++i) {
     const S_OBJ& o = w.s_obj_tab[i];
     if (o.pic_mode != 1) continue;
@@ -223,13 +229,17 @@ void read_object_pictures(ByteReader& r, World& w, int n, bool with_gif, ReadNot
         if (size > 54) ++notes.undecodable_pictures;  // an empty picture is stored as its header alone
       }
     }
-    if (!with_gif || !names_gif_picture(o.pic_name)) continue;
+    if (!with_gif || !names_gif_picture(o.pic_name)) {
+      count(i);
+      continue;
+    }
     const std::uint8_t* gif = r.block(size, "animated picture of a moving object");
     if (TGIFImage* g = w.obj_gifs[i]) {
       try {
         if (size > 0) g->LoadFromBytes(gif, size);
       } catch (const std::exception&) { ++notes.undecodable_pictures; }
     }
+    count(i);
   }
 }
 

@@ -51,6 +51,29 @@ double variable_value(World& w, const AnsiString& name) {
 
 }  // namespace
 
+namespace {
+
+// The canvas font as it was before a routine that sets a note's or a
+// measurement's own font: the axis numbers and what is drawn after them
+// keep the canvas font.
+class KeepFont {
+public:
+  explicit KeepFont(TCanvas* c) : c_(c) {
+    if (c_) saved_.Assign(*c_->Font);
+  }
+  ~KeepFont() {
+    if (c_) c_->Font->Assign(saved_);
+  }
+  KeepFont(const KeepFont&) = delete;
+  KeepFont& operator=(const KeepFont&) = delete;
+
+private:
+  TCanvas* c_;
+  TFont saved_;
+};
+
+}  // namespace
+
 void CanvasRenderer::Draw_du_lianxian(int) {
   TCanvas* c = canvas();
   if (!c) return;
@@ -78,6 +101,7 @@ void CanvasRenderer::Draw_du_lianxian(int) {
 void CanvasRenderer::Draw_du_liang(int) {
   TCanvas* c = canvas();
   if (!c) return;
+  const KeepFont keep(c);
   World& w = w_;
   c->Brush->Style = bsClear;
   c->Font->Assign(measure_font);
@@ -97,6 +121,7 @@ void CanvasRenderer::Draw_du_liang(int) {
 void CanvasRenderer::Draw_zhu_shi(int) {
   TCanvas* c = canvas();
   if (!c) return;
+  const KeepFont keep(c);
   World& w = w_;
   c->Brush->Style = bsClear;
   if (trail_ && !trail_->Empty()) note_bitmap_.Assign(trail_);
@@ -140,6 +165,7 @@ void CanvasRenderer::Draw_zhu_shi(int) {
 void CanvasRenderer::Draw_zhu_shi_s() {
   TCanvas* c = canvas();
   if (!c) return;
+  const KeepFont keep(c);
   World& w = w_;
   c->Brush->Style = bsClear;
   for (int k = 0; k < ZHU_SHI_S_CAP && w.zhu_shi_s_tab[k].in_use != 0; ++k) {
@@ -161,6 +187,7 @@ void CanvasRenderer::Draw_zhu_shi_s() {
 void CanvasRenderer::Draw_gu_ding_dian() {
   TCanvas* c = canvas();
   if (!c) return;
+  const KeepFont keep(c);
   World& w = w_;
   for (int k = 0; k < GU_DING_DIAN_CAP && w.gu_ding_dian_tab[k].in_use != 0; ++k) {
     GU_DING_DIAN& g = w.gu_ding_dian_tab[k];

@@ -40,7 +40,11 @@ public:
   void set_document_open(bool open) override { f_.editing.world_open = open ? 1 : 0; }
   void clear_origin_drag() override { f_.editing.placing_origin = 0; }
   void form_resize() override { f_.FormResize(&f_); }
-  void close_and_clear_drawing_board() override { f_.data_windows().drawing_board->Close(); }
+  void close_and_clear_drawing_board() override {
+    // What was drawn over one experiment is not left over the next.
+    f_.data_windows().drawing_board->clear_board();
+    f_.data_windows().drawing_board->Close();
+  }
   const TBitmap* canvas_picture() const override { return f_.Image1->Picture->Bitmap; }
   int canvas_control_width() const override { return f_.Image1->Width; }
   int canvas_control_height() const override { return f_.Image1->Height; }

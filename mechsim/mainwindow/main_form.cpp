@@ -17,6 +17,7 @@
 #include "mechsim/dialogs/data/registration.h"
 #include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/objects/registration.h"
+#include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/hover.h"
@@ -127,6 +128,15 @@ struct TForm1::Prompts : UserPrompts {
   }
   AnsiString translate(int id, const AnsiString& def) override { return Translate(id, def); }
   bool language_file_active() override { return lang::IsActive(); }
+  // "位置设定" for a body dropped near a track; the canvas point is where the
+  // question opens, on the screen.
+  int ask_track_position(int left, int top) override {
+    if (!position_question) position_question = std::make_unique<TForm38>(nullptr);
+    if (left == -1) return position_question->ask(-1, -1);
+    const TPoint at = f.Image1->ClientToScreen(TPoint(left, top));
+    return position_question->ask(at.x, at.y);
+  }
+  std::unique_ptr<TForm38> position_question;
 };
 
 AnsiString TForm1::tr(int id, const AnsiString& def) const { return Translate(id, def); }
@@ -345,6 +355,8 @@ void TForm1::BuildMenus() {
   N98->OnClick = [this](TObject* s) { N98Click(s); };
   N99->OnClick = [this](TObject* s) { N99Click(s); };
   N97 = Item(N7, "N97", "画布");
+  // 画布 of the 编辑 menu shows the drawing board, as the pop-up's does.
+  N97->OnClick = [this](TObject*) { data_windows_->drawing_board->Show(); };
 
   N70 = Item(bar, "N70", "度量");
   N71 = Item(N70, "N71", "运动对象的参数");
@@ -506,8 +518,9 @@ void TForm1::BuildToolBar() {
 
 void TForm1::FormCreate(TObject*) {
   World& w = *world;
-  AnsiString exe = Application->ExeName;
-  AnsiString dir = ExtractFilePath(exe);
+  // Everything the program reads beside itself is found from its folder,
+  // whatever the folder is called (Chinese names and blanks included).
+  AnsiString dir = ProgramFolder();
   while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
     dir = dir.SubString(1, dir.Length() - 1);
   w.exe_dir = dir;

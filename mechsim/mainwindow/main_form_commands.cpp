@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/dialogs/bl_form.h"
+#include "common/dialogs/help_page.h"
 #include "common/editor/gc_form.h"
 #include "common/editor/gc_variant.h"
 #include "mechsim/dialogs/data/about_box.h"
@@ -72,6 +73,7 @@ void TForm1::N2Click(TObject*) {
   reset_bl_tab(w.bl_tab);
   w.file_name = AnsiString();
   Caption = "Kestavon";
+  w.ports.document_window->close_and_clear_drawing_board();
   editing.placing_origin = 0;
   {
     TForm3 scale(this, w, editing);
@@ -131,15 +133,10 @@ void TForm1::N99Click(TObject*) {
 
 void TForm1::N54Click(TObject*) {
   // The manual beside the program when there is one, else the program's own
-  // help page; without either the user is told.
+  // help page; without either, or without a browser, the user is told.
   const AnsiString manual = world->exe_dir + (lang::IsActive() ? "/Manual of Kestavon.doc" : "/phyhelp.chm");
   const AnsiString page = world->exe_dir + "/res/help.html";
-  const AnsiString file = FileExists(manual) ? manual : FileExists(page) ? page : AnsiString();
-  if (file.IsEmpty())
-    ShowMessageBox(tr(0, "找不到帮助文件。") + "\n" + page, tr(2, "提示"), MB_OK | MB_ICONINFORMATION);
-  else if (ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOW) <= 32)
-    // The file is there but nothing on this desktop opens it.
-    ShowMessageBox(tr(0, "不能打开帮助文件。") + "\n" + file, tr(2, "提示"), MB_OK | MB_ICONINFORMATION);
+  common::OpenHelpPage(FileExists(manual) ? manual : page, tr(2, "提示"));
 }
 
 void TForm1::N80Click(TObject*) {

@@ -59,4 +59,20 @@ void free_object_pictures(World& w) {
   w.back_pic_bitmap = nullptr;
 }
 
+std::uint64_t object_picture_pixels(const World& w, int i) {
+  std::uint64_t n = 0;
+  if (const TBitmap* b = w.obj_bitmaps[i]) n += std::uint64_t(b->Width()) * std::uint64_t(b->Height());
+  if (const TGIFImage* g = w.obj_gifs[i])
+    for (int f = 0; f < g->FrameCount(); ++f)
+      if (const TBitmap* b = g->Frame(f)) n += std::uint64_t(b->Width()) * std::uint64_t(b->Height());
+  return n;
+}
+
+std::uint64_t object_pictures_pixels(const World& w, int except) {
+  std::uint64_t n = 0;
+  for (int i = 0; i < S_OBJ_CAP; ++i)
+    if (i != except) n += object_picture_pixels(w, i);
+  return n;
+}
+
 }  // namespace mechsim

@@ -143,6 +143,8 @@ void Timing(World& w) {
   Ports& nb = w.ports;
   const int result = movin(w);
   nb.variables->jisuan_du_liang();
+  // The time of this frame, also while a program failure of it is shown.
+  nb.main_window->set_time_label(time_label_text(w));
 
   // A Stop inside this frame (program failure, range) ends the run; the
   // automatic pause of the same frame must not start it again.

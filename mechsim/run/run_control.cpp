@@ -100,6 +100,7 @@ void SpeedButton1Click(World& w) {
   w.run_enabled = 1;
   ui.set_status_text(0, "");
   ui.show_time_label(true);
+  ui.set_time_label("  t = 0");  // not the time the last run ended at
 
   ui.set_running_controls(true);
   nb.board->Close();

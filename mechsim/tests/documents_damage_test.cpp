@@ -1,9 +1,16 @@
 // Damaged and hostile documents: every one is refused and the open
 // experiment stays exactly as it was.
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "mechsim/documents/document_layout.h"
+#include "mechsim/model/object_pictures.h"
+#include "mechsim/testing/demo_scene.h"
+#include "mechsim/testing/document_scenes.h"
 #include "mechsim/tests/documents_fixture.h"
+#include "platform/gif/gif_image.h"
 #include "platform/vcl/graphics.h"
 
 namespace mechsim {
@@ -42,6 +49,40 @@ protected:
   std::string doc, before;
   std::unique_ptr<World> open;
 };
+
+// Animations of 1000 x 1000 pixels in two frames each, one per ball: the
+// pictures of sixteen fit in a document together, seventeen are refused as
+// too large (whoever wrote them), and the open experiment stays as it was.
+TEST_F(DamagedDocument, PicturesTooLargeTogetherAreRefused) {
+  unsigned size = 0;
+  const char* tiny = tiny_gif_bytes(size);
+  std::string large(tiny, size);
+  large[6] = char(1000 & 0xFF), large[7] = char(1000 >> 8);  // the screen every frame covers
+  large[8] = char(1000 & 0xFF), large[9] = char(1000 >> 8);
+  for (const int balls : {16, 17}) {
+    auto many = new_document_world();
+    for (int i = 0; i < balls; ++i) {
+      const int b = demo::add_body(*many, i, 0, 0, 0, 1, 0.1);
+      S_OBJ& o = many->s_obj_tab[b];
+      o.pic_mode = 1;
+      o.pic_name = "ball.gif";
+      many->obj_gifs[b]->LoadFromBytes(reinterpret_cast<const std::uint8_t*>(large.data()), large.size());
+      ASSERT_EQ(object_picture_pixels(*many, b), 2'000'000u);
+    }
+    const std::string bytes = document_bytes(*many);
+    if (balls == 16) {
+      auto back = new_document_world();
+      EXPECT_EQ(read_bytes(*back, bytes).outcome, OpenOutcome::opened);
+      EXPECT_EQ(back->obj_gifs[15]->FrameCount(), 2);
+    } else {
+      expect_refused(bytes, "seventeen large animations");
+      // MECHSIM_WRITE_SEEDS=1 keeps it in the document harness's corpus.
+      if (std::getenv("MECHSIM_WRITE_SEEDS"))
+        std::ofstream(std::string(LAB_FUZZ_CORPUS) + "/mechsim_document/fault_pictures_total.exp", std::ios::binary)
+            << bytes;
+    }
+  }
+}
 
 TEST_F(DamagedDocument, TruncatedAtEverySectionBoundaryIsRefused) {
   for (const auto& m : marks.marks) {

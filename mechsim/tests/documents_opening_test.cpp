@@ -136,7 +136,9 @@ TEST_F(OpeningCommands, CancellingABrowseWithoutADocumentLeavesAnEmptyCanvas) {
   commands.finish_browse(false, AnsiString());
   EXPECT_TRUE(w->file_name.IsEmpty());
   EXPECT_EQ(w->s_obj_tab[0].sub_kind, 0);
-  const std::vector<std::string> expected = {"stretched", "doc closed", "no origin drag", "hide box", "resize"};
+  // The board drawn over the previews is wiped with them.
+  const std::vector<std::string> expected = {"board closed",   "stretched", "doc closed",
+                                             "no origin drag", "hide box",  "resize"};
   EXPECT_EQ(window.calls, expected);
 }
 

@@ -6,8 +6,10 @@
 #include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
+#include "mechsim/run/preparation.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace mechsim {
 namespace {
@@ -125,6 +127,38 @@ TEST_F(MainWindowDialogsTest, ANewNoteTakesTheCanvasFontAndCanBePickedAgain) {
   click(z.left + 3, z.top + 3);
   EXPECT_EQ(w->sel_kind, 62);
   EXPECT_EQ(w->cur_index, 0);
+}
+
+// A note of 20 points draws in its own font; the canvas font stays what it
+// was, so the axis numbers and the next new note keep it.
+TEST_F(MainWindowDialogsTest, ANotesOwnFontLeavesTheCanvasFontAlone) {
+  const TFont canvas_font;
+  TFont big;
+  big.Height = -27;  // 20 points
+  {
+    seam::DialogResponder fonts;
+    fonts.Font(big);
+    seam::ModalDriver ok([&](TForm& form) {
+      auto& note = dynamic_cast<TForm27&>(form);
+      note.Edit1->Text = "路程";
+      seam::MouseClick(note.BitBtn2, 5, 5);  // 字体
+      answer(true)(form);
+    });
+    tool(62);
+    click(200, 300);
+  }
+  ASSERT_EQ(w->zhu_shi_tab[0].font_height, -27);
+  prepar_obj(*w);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Canvas->Font->Height, canvas_font.Height);
+  {
+    seam::ModalDriver ok([&](TForm& form) {
+      dynamic_cast<TForm27&>(form).Edit1->Text = "时间";
+      answer(true)(form);
+    });
+    tool(62);
+    click(200, 400);
+  }
+  EXPECT_EQ(w->zhu_shi_tab[1].font_height, canvas_font.Height);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/dialogs/drawing_board.h"
+#include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/tests/documents_fixture.h"
@@ -224,6 +226,43 @@ TEST_F(MainWindowDocuments, TheBackgroundPictureIsSeenOnTheCanvasAndAfterReopeni
   EXPECT_EQ(w->back_pic_mode, 3);
   EXPECT_TRUE(red(5, 7));
   EXPECT_TRUE(red(W - 5, H - 7));
+}
+
+// 编辑 > 画布 opens the drawing board; what was drawn over one experiment is
+// gone once another is opened, a browse has previewed others or New starts one.
+TEST_F(MainWindowDocuments, TheDrawingBoardFromTheEditMenuIsWipedByOpenBrowseAndNew) {
+  TempFolder folder;
+  const AnsiString document = folder.file("board.exp");
+  {
+    seam::DialogResponder files;
+    files.FileName(document);
+    seam::ChooseMenuItem(f->N5);
+  }
+  common::TForm43& board = *f->data_windows().drawing_board;
+  enum { open, browse_cancelled, fresh } const ways[] = {open, browse_cancelled, fresh};
+  for (const auto way : ways) {
+    SCOPED_TRACE(way);
+    seam::ChooseMenuItem(f->N97);
+    ASSERT_TRUE(board.Visible);
+    const TColor ink = board.pen_colour;
+    drag(100, 400, 200, 400);
+    ASSERT_EQ(board.overlay()->Canvas->Pixel(175, 400), ink);
+    seam::DialogResponder files;
+    boxes.Answer(IDNO);  // nothing to save
+    if (way == open) {
+      files.FileName(document);
+      seam::ChooseMenuItem(f->N3);
+    } else if (way == browse_cancelled) {
+      files.Highlight(document);  // previewed, then the browse is cancelled
+      seam::ChooseMenuItem(f->N10);
+    } else {
+      seam::ModalDriver scale([](TForm& form) { form.ModalResult = mrOk; });
+      seam::ChooseMenuItem(f->N2);
+    }
+    EXPECT_FALSE(board.Visible);
+    EXPECT_NE(board.overlay()->Canvas->Pixel(175, 400), ink);
+    EXPECT_NE(f->Image1->Canvas->Pixel(175, 400), ink);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mechsim/dialogs/data/data_windows.h"
+#include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -135,6 +136,42 @@ TEST_F(MainWindowTest, DraggingMovesTheObjectOrPansTheCanvas) {
   EXPECT_EQ(w->origin_y, oy - 20);
   EXPECT_EQ(w->s_obj_tab[0].x0, x0);  // world objects keep their world place
   EXPECT_EQ(w->s_obj_tab[0].sx, 390);
+}
+
+// A ball dragged to just above a straight track and dropped there asks
+// 位置设定; each answer places it as chosen: where it was dropped, against
+// the track, on its line.
+TEST_F(MainWindowTest, ABallDroppedNearATrackIsPlacedAsTheQuestionIsAnswered) {
+  tool(14);
+  click(100, 300);
+  click(500, 300);
+  const TB_OBJ track = w->tb_tab[0];
+  ASSERT_NEAR(track.y1, track.y2, 1e-12);
+  for (const int answer : {1, 2, 3}) {
+    SCOPED_TRACE(answer);
+    int asked = 0;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& q = dynamic_cast<TForm38&>(form);
+      ++asked;
+      TRadioButton* b[] = {q.RadioButton1, q.RadioButton2, q.RadioButton3};
+      seam::MouseClick(b[answer - 1], 5, 5);
+      seam::MouseClick(q.BitBtn1, 5, 5);
+    });
+    const int x = 150 + 100 * answer;
+    const int i = [&] {
+      seam::ModalDriver none([](TForm&) { ADD_FAILURE() << "asked away from the track"; });
+      return place_ball(x, 150);
+    }();
+    click(600, 500);  // nothing selected
+    drag(x, 150, x, 299);
+    ASSERT_EQ(asked, 1);
+    const S_OBJ& o = w->s_obj_tab[i];
+    ASSERT_GT(o.r, w->metres_per_pixel);  // dropped within its radius of the line
+    const double want = answer == 1   ? (w->origin_y - 299) * w->metres_per_pixel
+                        : answer == 2 ? track.y1 + o.r
+                                      : track.y1;
+    EXPECT_NEAR(o.y0, want, answer == 1 ? w->metres_per_pixel : 1e-9);
+  }
 }
 
 TEST_F(MainWindowTest, MovingThePointerShowsItsWorldPoint) {

@@ -1,5 +1,6 @@
 // Building an experiment of every kind with the mouse, running it and
 // stopping it; and the creation protocol with a registered dialog.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -248,6 +249,48 @@ TEST_F(MainWindowTest, AFullVariableTableIsReportedOnce) {
   int shown = 0;
   for (const auto& m : boxes.Shown()) shown += m.text == "变量数量溢出。";
   EXPECT_EQ(shown, 1);
+}
+
+// A slider placed on a slope as the tools make them (30 degrees, free on the
+// ground), the slope made heavy: run from the tool bar, the slider slides
+// down at g (sin 30 - mu cos 30).
+TEST_F(MainWindowTest, ASliderRunsDownTheSlopeAtTheHandValue) {
+  tool(1, 4);
+  click(400, 300);
+  tool(1, 2);
+  click(400, 280);
+  S_OBJ& slope = w->s_obj_tab[0];
+  const S_OBJ& slider = w->s_obj_tab[1];
+  ASSERT_EQ(slider.support, 0);
+  ASSERT_EQ(slope.slope_angle_left, 30);
+  slope.m0 = 1e6;
+  w->use_gravity = 1;
+  for (const double mu : {0.0, 0.2, 0.4}) {
+    SCOPED_TRACE(mu);
+    slope.mu_slider = mu;
+    f->SpeedButton1->Click();
+    for (int i = 0; i < 5; ++i) Timing(*w);
+    const double a = std::hypot(slider.vx, slider.vy) / w->sim_time;
+    EXPECT_NEAR(a, 9.8 * (0.5 - mu * std::sqrt(3.0) / 2), 0.01);
+    f->SpeedButton2->Click();
+  }
+}
+
+// The tool bar's time follows the run: a new run starts at 0, not at the
+// time the last one reached.
+TEST_F(MainWindowTest, TheToolBarTimeStartsAgainAtZero) {
+  place_ball(300, 200);
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 10; ++i) Timing(*w);
+  const AnsiString reached = f->Label4->Caption;
+  EXPECT_NE(reached.Pos("t = "), 0);
+  EXPECT_NE(reached, "  t = 0");
+  f->SpeedButton2->Click();
+  f->SpeedButton1->Click();
+  EXPECT_EQ(f->Label4->Caption, "  t = 0");
+  Timing(*w);
+  EXPECT_NE(f->Label4->Caption, "  t = 0");
+  f->SpeedButton2->Click();
 }
 
 }  // namespace

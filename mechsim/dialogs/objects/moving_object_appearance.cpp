@@ -2,9 +2,11 @@
 // shaded preview, the picture with its transparent colour and GIF animation,
 // and the copy of either preview on the physical page.
 #include <cmath>
+#include <cstdint>
 
 #include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/model/names.h"
+#include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/jpeg.h"
@@ -205,9 +207,20 @@ void TForm4::Button1Click() {
   load_picture(OpenPictureDialog1->FileName);
 }
 
+// The moving objects' pictures together stay within what a document may
+// hold; a picture beyond it is refused with a message.
+bool TForm4::room_for_picture(std::uint64_t pixels) const {
+  const std::uint64_t others = object_pictures_pixels(w, slot_valid() ? w.cur_index : -1);
+  if (others + pixels <= MAX_OBJECT_PICTURE_PIXELS) return true;
+  box_ok_only(tr(0, "图片太大：实验中运动对象的图片（动画的每一帧都计算在内）合起来太大，不能再加入这个图片。"),
+              tr(0, "提示"));
+  return false;
+}
+
 void TForm4::load_picture(const AnsiString& path) {
   show_speed_controls(false);
   TBitmap picture;
+  bool animated = false;
   try {
     const AnsiString type = pic_type_of_file(path.SubString(1, 1000));
     if (type == "bmp") {
@@ -219,6 +232,11 @@ void TForm4::load_picture(const AnsiString& path) {
     } else if (type == "gif") {
       TGIFImage loaded;
       loaded.LoadFromFile(path);
+      std::uint64_t frames = 0;
+      for (int f = 0; f < loaded.FrameCount(); ++f)
+        frames += std::uint64_t(loaded.Frame(f)->Width()) * std::uint64_t(loaded.Frame(f)->Height());
+      if (!room_for_picture(frames)) return;
+      animated = true;
       gif->Assign(&loaded);
       if (gif->FrameCount() > 0) picture.Assign(gif->Frame(0));
       gif_frame = 0;
@@ -228,11 +246,12 @@ void TForm4::load_picture(const AnsiString& path) {
       edit_rec.gif_mode = 2;
       show_speed_controls(true);
     }
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // The picture fields keep their values; the dialog stays open.
-    Application->ShowException(e);
+    box_ok_only(tr(0, "不能读取这个图片文件，它可能已经损坏，或者不是所选类型的图片。") + "\n" + path, tr(0, "提示"));
     return;
   }
+  if (!animated && !room_for_picture(std::uint64_t(picture.Width()) * std::uint64_t(picture.Height()))) return;
   CheckBox11->Checked = picture.Transparent();
   Shape1->SetColour(picture.Width() > 0 ? picture.TransparentColor() : Shape1->Colour());
   edit_rec.pic_name = path;

@@ -9,6 +9,7 @@
 // handlers (moving_object_dialog.cpp), the appearance and previews
 // (moving_object_appearance.cpp), activation (moving_object_loading.cpp),
 // OK (moving_object_ok.cpp) and the slot pictures (slot_pictures.cpp).
+#include <cstdint>
 #include <memory>
 
 #include "mechsim/dialogs/objects/property_dialog.h"
@@ -109,6 +110,7 @@ public:
   void Shape1MouseUp();
   // Loads the picture file at `path` (Button1Click after the open dialog).
   void load_picture(const AnsiString& path);
+  bool room_for_picture(std::uint64_t pixels) const;
   void Button1Click();
   void Button2Click();
   void CheckBox11Click();
