@@ -203,3 +203,36 @@ TEST_F(Session, AnAnnotationTakesTheChosenVariableAtTheCaret) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/variables/curves.h"
+
+namespace circsim::testing {
+namespace {
+
+// A placed curve's three buttons carry captions that stand out from the
+// buttons: on the default (dark) axes' colour the text is light.
+TEST_F(Session, ACurvesButtonsShowTheirCaptions) {
+  f->SpeedButton_curve->Click();
+  click(300, 200);
+  ASSERT_EQ(w().fun_graph_tab[0].in_use, 1);
+  TBitmap* frame = w().fun_graph_bmp[0].get();
+  ASSERT_NE(frame, nullptr);
+  const int W = frame->Width();
+  for (const CurveButton& b : {CURVE_RECORD, CURVE_STOP, CURVE_CLEAR}) {
+    SCOPED_TRACE(b.left_from_right);
+    const TColor brush = frame->Canvas->Pixel(W - b.left_from_right + 2, 15);
+    int unlike = 0;
+    for (int x = W - b.left_from_right + 2; x < W - b.right_from_right - 1; ++x)
+      for (int y = 2; y < 15; ++y) {
+        const TColor c = frame->Canvas->Pixel(x, y);
+        const int d = std::abs(int(c & 0xFF) - int(brush & 0xFF)) +
+                      std::abs(int((c >> 8) & 0xFF) - int((brush >> 8) & 0xFF)) +
+                      std::abs(int((c >> 16) & 0xFF) - int((brush >> 16) & 0xFF));
+        unlike += d > 300 ? 1 : 0;
+      }
+    EXPECT_GT(unlike, 10);  // the caption's strokes
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

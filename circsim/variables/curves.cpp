@@ -261,11 +261,15 @@ void draw_frame_of(World& w, const FUN_GRAPH& g, TBitmap& frame, bool with_butto
   c.Rectangle(W - CURVE_CLEAR.left_from_right, 0, W - CURVE_CLEAR.right_from_right, 17);
   c.Rectangle(W - CURVE_STOP.left_from_right, 0, W - CURVE_STOP.right_from_right, 17);
   c.Rectangle(W - CURVE_RECORD.left_from_right, 0, W - CURVE_RECORD.right_from_right, 17);
-  c.Font->Color = clBlack;
+  // The captions stand out from their buttons, whatever the axes' colour.
+  const int r = button_brush & 0xFF, gr = (button_brush >> 8) & 0xFF, b = (button_brush >> 16) & 0xFF;
+  c.Font->Color = r * 299 + gr * 587 + b * 114 < 128000 ? clWhite : clBlack;
+  c.Brush->Style = bsClear;
   UserPrompts& p = *w.ports.prompts;
   c.TextOut(W - 34, 2, p.translate(245, "清除"));
   c.TextOut(W - 66, 2, p.translate(244, "停止"));
   c.TextOut(W - 98, 2, p.translate(243, "记录"));
+  c.Brush->Style = bsSolid;
 }
 
 void sample_fun_graphs(World& w) {
