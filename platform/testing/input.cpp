@@ -150,4 +150,9 @@ void ActivateWindow(TControl* form) {
 
 void ProcessEvents() { Application->ProcessMessages(); }
 
+bool IsOnScreen(TControl* c) {
+  QWidget* w = c && c->Impl() ? c->Impl()->widget : nullptr;
+  return w && w->isVisible();
+}
+
 }  // namespace seam

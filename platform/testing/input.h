@@ -31,5 +31,8 @@ void ChooseMenuItem(TMenuItem* item);
 void ActivateWindow(TControl* form);
 // Handles pending events.
 void ProcessEvents();
+// Whether the control's window is on the screen: shown by the toolkit, not
+// only marked visible.
+bool IsOnScreen(TControl* c);
 
 }  // namespace seam

@@ -152,6 +152,7 @@ TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
   InstallServices();
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   DoCreate();
@@ -293,6 +294,18 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::FormShow(TObject*) {
+  // Every message of start-up waits for the window (FormActivate); the
+  // user's own message function is put back on every way out.
+  auto say = std::move(show_message);
+  start_messages_.clear();
+  show_message = [this](const AnsiString& text, const AnsiString& caption) {
+    start_messages_.emplace_back(text, caption);
+  };
+  struct Restore {
+    TForm1& f;
+    std::function<void(const AnsiString&, const AnsiString&)>& say;
+    ~Restore() { f.show_message = std::move(say); }
+  } restore{*this, say};
   World& w = *world;
   // Numbers of the packed files are read with ".", whatever the user's setting.
   SetDecimalSeparator('.');
@@ -356,6 +369,12 @@ void TForm1::FormShow(TObject*) {
   if (got == Extracted::done) doc_list.open_file(w, current_document, 1);
   Image1->Enabled = true;
   prepar();
+}
+
+void TForm1::FormActivate(TObject*) {
+  std::vector<std::pair<AnsiString, AnsiString>> pending;
+  pending.swap(start_messages_);
+  for (const auto& [text, caption] : pending) show_message(text, caption);
 }
 
 void TForm1::remove_temp_folder() {

@@ -6,6 +6,8 @@
 // own, which closing removes.
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
@@ -115,6 +117,11 @@ private:
   void BuildPopup();
   void InstallServices();
   void remove_temp_folder();
+  void FormActivate(TObject* sender);
+  // The messages of start-up (FormShow), said once the window is on the
+  // screen: a box shown before it would stand alone, with nothing painted
+  // behind it until the user answers.
+  std::vector<std::pair<AnsiString, AnsiString>> start_messages_;
   std::unique_ptr<Bench> bench_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Renderer> renderer_;

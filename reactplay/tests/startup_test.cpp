@@ -104,6 +104,7 @@ protected:
     f = new TForm1(nullptr, AnsiString(path));
     f->show_message = [this](const AnsiString& text, const AnsiString& caption) {
       messages.push_back(caption.IsEmpty() ? text.str() : caption.str() + ": " + text.str());
+      said_before_window += !seam::IsOnScreen(f);
     };
     f->Show();
     seam::ProcessEvents();
@@ -115,6 +116,7 @@ protected:
   TForm1* f = nullptr;
   World* w = nullptr;
   std::vector<std::string> messages;
+  int said_before_window = 0;  // messages said while the window was not yet on the screen
 };
 
 TEST_F(PlayerStart, AShippedArchiveAndAnExperimentOpenPreparedAndStopped) {
@@ -208,6 +210,7 @@ TEST_F(PlayerStart, NoZipMeansOneRefusalThenTheDatabasesMessageAndAnEmptyBench) 
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages[0], "打开失败！");
   EXPECT_NE(messages[1].find("allyp.txt"), std::string::npos) << messages[1];
+  EXPECT_EQ(said_before_window, 0);
   EXPECT_EQ(w->yp_count, 0);
   EXPECT_EQ(w->water_yp, -1);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
@@ -241,6 +244,8 @@ TEST_F(PlayerStart, TheBarePlayerSaysOnceThatItCarriesNoExperiment) {
   // The player program as the build makes it: no payload behind it.
   start_file(kLab + "/res/reactplay.tm");
   EXPECT_EQ(messages, std::vector<std::string>{"播放器中没有打包的实验。"});
+  // Said over the player's window, not in a box standing alone before it.
+  EXPECT_EQ(said_before_window, 0);
   EXPECT_EQ(entries_under(NativePath(f->temp_folder)), std::vector<std::string>{});
   EXPECT_EQ(w->rq_count, 0);
   EXPECT_EQ(w->yp_count, 0);
