@@ -225,6 +225,7 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   };
 
   OnShow = [this](TObject* s) { FormShow(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   NewDocument(command_line_document);
 }
@@ -402,6 +403,14 @@ void TLensdeskNetworkFrm::BuildPartsBox() {
 // ---- life ---------------------------------------------------------------------
 
 void TLensdeskNetworkFrm::FormShow(TObject*) {
+  Caption = Translate(22, "Kestavon 光学");
+  WindowState = wsMaximized;
+  RefreshScene();
+}
+
+void TLensdeskNetworkFrm::FormActivate(TObject*) {
+  // The splash greets over the painted window: shown before it, the window
+  // would stay blank until the splash's three seconds are over.
   if (show_splash && !shown_once_) {
     shown_once_ = true;
     TForm_about splash(this);
@@ -409,9 +418,6 @@ void TLensdeskNetworkFrm::FormShow(TObject*) {
     splash.splash = true;
     splash.ShowModal();
   }
-  Caption = Translate(22, "Kestavon 光学");
-  WindowState = wsMaximized;
-  RefreshScene();
 }
 
 void TLensdeskNetworkFrm::FormCloseQuery(TObject*, bool& can_close) { can_close = SettleUnsaved(); }

@@ -63,6 +63,8 @@ public:
 
   // ---- life ---------------------------------------------------------------------
   void FormShow(TObject* sender);
+  // The first activation, once the window is on the screen: the splash.
+  void FormActivate(TObject* sender);
   void FormCloseQuery(TObject* sender, bool& can_close);
   void NewDocument(const AnsiString& command_line_file);
   void ResetDocument();

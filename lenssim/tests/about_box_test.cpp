@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "lenssim/mainwindow/main_form.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 
 namespace lenssim {
@@ -27,6 +33,34 @@ TEST(AboutBox, ClickClosesExceptInSplashModeWhereTheTimerDoes) {
   splash.Timer1Timer(nullptr);
   EXPECT_EQ(splash.ModalResult, mrOk);
   EXPECT_FALSE(splash.Timer1->Enabled);
+}
+
+// The program's start: the splash greets once, over the main window already
+// on the screen (a splash before it would leave the window blank for its
+// three seconds); showing the window again brings no second splash.
+TEST(AboutBox, TheSplashComesOnceOverTheShownMainWindow) {
+  Application->Initialize();
+  Application->CreateForm(LensdeskNetworkFrm);
+  TLensdeskNetworkFrm* f = LensdeskNetworkFrm;
+  std::vector<bool> window_on_screen;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* box = dynamic_cast<TForm_about*>(&form);
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->splash);
+      window_on_screen.push_back(seam::IsOnScreen(f));
+      box->Timer1Timer(nullptr);
+    });
+    f->Show();
+    seam::ProcessEvents();
+    f->Hide();
+    f->Show();
+    seam::ProcessEvents();
+  }
+  EXPECT_EQ(window_on_screen, std::vector<bool>{true});
+  f->Hide();
+  Application->DestroyForms();
+  LensdeskNetworkFrm = nullptr;
 }
 
 // A close by the title bar after an earlier 确定 must not count as accepted.

@@ -123,7 +123,8 @@ void TApplication::FormCreated(TForm* f) {
 
 namespace {
 
-// Writes "first paint" once the widget has painted, then ends the loop.
+// Writes "first paint" once the widget has painted, then ends the program:
+// every loop, a modal form's too (a splash over the window).
 class FirstPaintReport : public QObject {
 public:
   using QObject::QObject;
@@ -133,7 +134,7 @@ public:
       QTimer::singleShot(0, [] {
         std::fputs("first paint\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        Application->Terminate();
       });
     }
     return QObject::eventFilter(watched, e);
