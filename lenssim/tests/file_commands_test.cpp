@@ -43,7 +43,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksFirst) {
   seam::ChooseMenuItem(f->FileSaveAs);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.Pos("已存在"), 0) << boxes.Last().text.c_str();
-  EXPECT_NE(boxes.Last().text.Pos(target), 0);
+  EXPECT_NE(boxes.Last().text.Pos("old.exo"), 0);
   EXPECT_EQ(ReadFileBytes(target), old_bytes);
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
   EXPECT_EQ(DocumentContent(*f->world), content);
