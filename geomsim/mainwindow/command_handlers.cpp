@@ -111,7 +111,6 @@ void TForm1::N77Click(TObject*) {
   if (show_all(*world) > 0) page_changed();
 }
 
-
 // ---- selection commands ----------------------------------------------------------
 
 void TForm1::selection_changed() {

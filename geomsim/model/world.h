@@ -6,6 +6,7 @@
 // windows not built yet go through the installed ports (`ports`,
 // ports/ports.h), so two worlds never share a recorder.
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -152,6 +153,9 @@ struct World {
   common::zx_record zx;
   // Set when a program run could not publish every variable (the table is full).
   bool variable_limit_reported = false;
+  // The event programs being run now (their numbers): a program is not
+  // started again inside itself.
+  std::set<int> programs_running;
   // The animation of action buttons (Timer2).
   Base_Transfer* active_button = nullptr;
   bool animation_running = false;

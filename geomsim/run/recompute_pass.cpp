@@ -17,13 +17,6 @@ namespace geomsim {
 
 namespace {
 
-// The programs being run now, per world: a write-back that moves a
-// program's own point does not start it again inside itself.
-std::set<std::pair<const World*, int>>& running() {
-  static std::set<std::pair<const World*, int>> r;
-  return r;
-}
-
 void clear_guards(World& w) {
   for (Base_Transfer* o : w.object_list) o->moving = false;
 }
@@ -80,14 +73,16 @@ void recalc_after_script(World& w) {
 
 bool run_event_program(World& w, int k) {
   if (k < 0 || k >= w.cx_tab.count || k >= w.cx_tab.capacity()) return false;
-  const auto key = std::make_pair(static_cast<const World*>(&w), k);
-  if (running().count(key)) return false;
-  // Held through the write-back too: that is where a program's own point moves.
+  // A write-back that moves a program's own point does not start it again
+  // inside itself; held through the write-back too, where that happens.
+  std::set<int>& running = w.programs_running;
+  if (running.count(k)) return false;
   struct Guard {
-    std::pair<const World*, int> key;
-    ~Guard() { running().erase(key); }
-  } guard{key};
-  running().insert(key);
+    std::set<int>& running;
+    int k;
+    ~Guard() { running.erase(k); }
+  } guard{running, k};
+  running.insert(k);
   ProgramHost host(w);
   host.publish_bl();
   common::Interpreter interp(script_profile(), w.bl_tab, w.cx_tab, w.cx_error, w.zx);

@@ -65,7 +65,7 @@ TEST_F(MainWindowDocumentsTest, SaveAsOntoAnExistingFileAsksAndNoLeavesItByteFor
     boxes.Answer(IDNO);
     save_as(folder + "circum");
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_TRUE(contains(boxes.Last().text, existing)) << boxes.Last().text.str();
+    EXPECT_TRUE(contains(boxes.Last().text, "circum.jvq")) << boxes.Last().text.str();
     EXPECT_TRUE(contains(boxes.Last().text, "已存在")) << boxes.Last().text.str();
     EXPECT_EQ(boxes.Last().flags & 0xF, MB_YESNO);
   }

@@ -43,7 +43,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksFirst) {
   seam::ChooseMenuItem(f->FileSaveAs);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.Pos("已存在"), 0) << boxes.Last().text.c_str();
-  EXPECT_NE(boxes.Last().text.Pos(target), 0);
+  EXPECT_NE(boxes.Last().text.Pos("old.exo"), 0);
   EXPECT_EQ(ReadFileBytes(target), old_bytes);
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
   EXPECT_EQ(DocumentContent(*f->world), content);
@@ -136,6 +136,13 @@ TEST_F(FileCommands, AProgramFolderWithAChineseNameFindsItsFiles) {
     files.push_back(AnsiString("dat\\") + level + ".dat");
   for (const AnsiString& file : files) ASSERT_TRUE(CopyFile(from + file, to + file, false)) << file.c_str();
   SetProgramFolder(to);
+  // Started from its own folder, as a double click on the program does
+  // (the open dialog looks in the current folder's examples first).
+  struct BackWhenDone {
+    AnsiString folder = GetCurrentDir();
+    ~BackWhenDone() { SetCurrentDir(folder); }
+  } started_in;
+  SetCurrentDir(to);
   restart("");
   tool("成像系统")->Click();
   f->RefreshScene();

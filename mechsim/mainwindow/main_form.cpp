@@ -629,6 +629,9 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
   w.run_state = 0;
   clear_all_obj(w);
   free_object_pictures(w);
+  // The renderer drew the world's background picture, just freed: a late
+  // activation must not draw it.
+  if (renderer_) renderer_->set_targets(CanvasTargets{Image1->Picture->Bitmap});
   // The platform ends the program when its main window closes.
 }
 }  // namespace mechsim

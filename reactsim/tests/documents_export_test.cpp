@@ -178,6 +178,7 @@ TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
     seam::DialogResponder dialogs;
     // A new target is not made; an old one stays whole.
     write_file(dir / "out/old.exe", "an older player");
+    boxes.Answer(IDOK).Answer(IDYES);  // the first failure, then the replacement question
     for (const char* target : {"new.exe", "old.exe"}) {
       dialogs.FileName(out(target));
       f->N27Click(nullptr);
@@ -201,6 +202,7 @@ TEST_F(MainWindowExport, AFailedPackingNamesTheFileAndLeavesNoTarget) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.str().find("lesson.exe"), std::string::npos);
   // The laboratory's own stub or archive as the target: refused, both kept.
+  boxes.Answer(IDYES).Answer(IDOK).Answer(IDYES).Answer(IDOK);
   for (const char* own : {"lab/res/reactplay.tm", "lab/res/res001.obj"}) {
     dialogs.FileName((dir / own).string());
     f->N27Click(nullptr);
