@@ -249,12 +249,6 @@ void TForm1::enable_experiment_commands() {
 
 void TForm1::FormShow(TObject*) {
   World& w = *world;
-  // The about box greets as a two-second splash; the tick starts after it.
-  if (!splash_shown) {
-    splash_shown = true;
-    TForm5 splash(this, true);
-    splash.ShowModal();
-  }
   set_caption();
   time_base = 0.0;
   close_dial_viewer();
@@ -268,10 +262,21 @@ void TForm1::FormShow(TObject*) {
   Timer1->Enabled = true;
 }
 
-// The first activation opens the document named on the command line, once.
+// The first activation shows the splash and opens the document named on the
+// command line, once.
 void TForm1::FormActivate(TObject*) {
   if (first_activation_done) return;
   first_activation_done = true;
+  // The about box greets as a two-second splash over the shown window (shown
+  // before it, the window would stay blank that long); the tick starts after it.
+  if (!splash_shown) {
+    splash_shown = true;
+    const bool ticking = Timer1->Enabled;
+    Timer1->Enabled = false;
+    TForm5 splash(this, true);
+    splash.ShowModal();
+    Timer1->Enabled = ticking;
+  }
   if (cmd_line_path[0] != '\0') {
     enable_experiment_commands();
     open_file(AnsiString(cmd_line_path), true);

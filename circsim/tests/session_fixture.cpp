@@ -28,6 +28,7 @@ void Session::restart() {
       splash.splash_mode = box->splash;
       splash.borderless = box->BorderStyle == bsNone;
       splash.tick_running = f->Timer1->Enabled;
+      splash.over_window = seam::IsOnScreen(f.get());
       splash.timer_armed = box->Timer1->Enabled;
       splash.timer_ms = static_cast<int>(box->Timer1->Interval);
       splash.picture_width = box->Image1->Picture->Bitmap->Width();

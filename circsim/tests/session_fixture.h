@@ -38,6 +38,7 @@ protected:
     bool splash_mode = false, borderless = false, tick_running = false, timer_armed = false;
     int timer_ms = 0, picture_width = 0, picture_height = 0;
     bool closed_by_click = false, closed_by_timer = false;
+    bool over_window = false;  // the main window was on the screen beneath it
   } splash;
 
   // The item of a menu reached by its captions ("文件(&F)", "另存为 ...(&A)").

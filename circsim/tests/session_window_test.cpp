@@ -9,9 +9,11 @@ namespace {
 
 // The first show greets with the about box as a borderless splash with its
 // picture; a click leaves it, its two-second timer closes it, and the tick
-// starts only after it.
+// starts only after it. It stands over the shown window, which is not left
+// blank behind it.
 TEST_F(Session, TheFirstShowGreetsWithTheSplashBeforeTheTickRuns) {
   EXPECT_EQ(splash.shows, 1);
+  EXPECT_TRUE(splash.over_window);
   EXPECT_TRUE(splash.splash_mode);
   EXPECT_TRUE(splash.borderless);
   EXPECT_FALSE(splash.tick_running);
