@@ -167,6 +167,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   InstallServices();
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   DoCreate();
@@ -504,10 +505,6 @@ void TForm1::FormShow(TObject*) {
     dir = dir.SubString(1, dir.Length() - 1);
   w.program_folder = dir;
   w.file_name = "";
-  if (splash_at_first_show && !splash_shown) {
-    splash_shown = true;
-    w.ports.forms->title_box(w, true, AnsiString());
-  }
   w.rq_dialog_open = 0;
   w.background_mode = 1;
   w.picture_folder = w.program_folder + "/res";
@@ -541,6 +538,15 @@ void TForm1::FormShow(TObject*) {
   if (!command_line_path.IsEmpty() && open_experiment(command_line_path)) return;
   w.file_name = "";
   save_to_list();
+}
+
+void TForm1::FormActivate(TObject*) {
+  // The title box greets over the shown window: shown before it, the window
+  // would stay blank until the box closes.
+  if (splash_at_first_show && !splash_shown) {
+    splash_shown = true;
+    world->ports.forms->title_box(*world, true, AnsiString());
+  }
 }
 
 void TForm1::ScrollBox1Resize(TObject*) {

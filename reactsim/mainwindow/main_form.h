@@ -87,6 +87,8 @@ public:
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);
   void FormShow(TObject* sender);
+  // The first activation, once the window is on the screen: the splash.
+  void FormActivate(TObject* sender);
   void FormCloseQuery(TObject* sender, bool& can_close);
   void FormResize(TObject* sender);
   void ScrollBox1Resize(TObject* sender);

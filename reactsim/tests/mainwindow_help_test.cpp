@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
@@ -27,6 +28,7 @@ TEST(MainWindowSplash, TheTitleBoxGreetsBorderlessAtTheFirstShowOnly) {
     seen.title_box = box != nullptr;
     if (!box) return;
     seen.border = box->BorderStyle;
+    seen.main_window_visible = seam::IsOnScreen(Form1);
     seen.splash_mode = box->splash_mode;
     seen.width = box->ClientWidth;
     seen.height = box->ClientHeight;
@@ -43,6 +45,8 @@ TEST(MainWindowSplash, TheTitleBoxGreetsBorderlessAtTheFirstShowOnly) {
   EXPECT_EQ(seen.splash_mode, 1);
   EXPECT_EQ(seen.width, common::TITLE_PICTURE_WIDTH);
   EXPECT_EQ(seen.height, common::TITLE_PICTURE_HEIGHT);
+  // Over the shown window, not before it.
+  EXPECT_TRUE(seen.main_window_visible);
   // Shown again (restored from the task bar): no second splash.
   Form1->Hide();
   Form1->Show();
