@@ -387,6 +387,9 @@ private:
   TMenuItem *N183 = nullptr, *N203 = nullptr;
   void sync_view_marks();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
+  // A separator and a 30 x 26 button at the end of the tool bar.
+  void ToolBarSeparator();
+  TSpeedButton* ToolBarButton(const char* name, const char* caption, TNotifyEvent click);
   int separators_ = 0;
   std::unique_ptr<GeometryBoardHost> board_host_;
 

@@ -316,17 +316,23 @@ TSpeedButton* TForm1::ToolButton(TWinControl* parent, const char* name, const ch
   return b;
 }
 
+void TForm1::ToolBarSeparator() {
+  auto* bevel = new TBevel(this);
+  bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
+  bevel->Parent = ToolBar1;
+  bevel->SetBounds(0, 0, 6, 26);
+}
+
+TSpeedButton* TForm1::ToolBarButton(const char* name, const char* caption, TNotifyEvent click) {
+  TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
+  b->SetBounds(0, 0, 30, 26);  // two characters; wider captions set their own
+  return b;
+}
+
 void TForm1::BuildToolBar() {
-  auto sep = [this] {
-    auto* bevel = new TBevel(this);
-    bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
-    bevel->Parent = ToolBar1;
-    bevel->SetBounds(0, 0, 6, 26);
-  };
+  auto sep = [this] { ToolBarSeparator(); };
   auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
-    TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
-    b->SetBounds(0, 0, 30, 26);  // two characters; wider captions set their own
-    return b;
+    return ToolBarButton(name, caption, std::move(click));
   };
   button("SpeedButton9", "新建", [this](TObject* s) { SpeedButton9Click(s); });
   button("SpeedButton5", "打开", [this](TObject* s) { O1Click(s); });
@@ -346,16 +352,9 @@ void TForm1::BuildToolBar() {
 
 // After the run controls: the styles, help and the zoom end the row.
 void TForm1::BuildToolBarEnd() {
-  auto sep = [this] {
-    auto* bevel = new TBevel(this);
-    bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
-    bevel->Parent = ToolBar1;
-    bevel->SetBounds(0, 0, 6, 26);
-  };
+  auto sep = [this] { ToolBarSeparator(); };
   auto button = [this](const char* name, const char* caption, TNotifyEvent click) {
-    TSpeedButton* b = ToolButton(ToolBar1, name, caption, std::move(click));
-    b->SetBounds(0, 0, 30, 26);  // two characters; wider captions set their own
-    return b;
+    return ToolBarButton(name, caption, std::move(click));
   };
   sep();
   SpeedButton18 = button("SpeedButton18", "标准曲线", [this](TObject* s) { SpeedButton18Click(s); });
