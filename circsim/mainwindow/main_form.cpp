@@ -232,7 +232,7 @@ void TForm1::FormCreate(TObject*) {
   clear_all_obj(w);
   w.display_mode = 0;
   load_apparatus_pictures(w, dir);
-  load_part_pictures(w, dir);
+  missing_pictures = load_part_pictures(w, dir);
   load_bulb_pictures(w, dir);
   Form8 = new TForm8(this);
   Form8->on_tool = [this](int tool) { world->tool = tool; };
@@ -277,6 +277,14 @@ void TForm1::FormActivate(TObject*) {
     splash.ShowModal();
     Timer1->Enabled = ticking;
   }
+  // Parts whose pictures are missing are drawn as their symbols; the user
+  // learns which files are gone once, over the shown window.
+  if (!missing_pictures.empty()) {
+    AnsiString names;
+    for (const AnsiString& name : missing_pictures) names += (names.IsEmpty() ? "" : "、") + name;
+    prompts_->message_box("找不到下列元件图片，这些元件将以电学符号显示：\n" + names);
+    missing_pictures.clear();
+  }
   if (cmd_line_path[0] != '\0') {
     enable_experiment_commands();
     open_file(AnsiString(cmd_line_path), true);
@@ -291,6 +299,7 @@ void TForm1::FormResize(TObject*) {
   if (Form8) {
     Form8->Left = Left + Width - Form8->Width;
     Form8->Top = Top + ToolBar1->Height + 40;
+    Form8->Height = Image1->Height;
   }
   redraw();
 }

@@ -325,3 +325,58 @@ TEST(CurvedWireHit, TheRegionBetweenTheCurveAndItsPolyline) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+
+namespace circsim::testing {
+namespace {
+
+// The picker's buttons show the picture each places; a digital voltmeter of
+// either arrangement, placed after a lamp, shows its whole body and is
+// picked up by a click on it.
+TEST_F(Session, EachPickerButtonPlacesThePictureItShowsWithItsBody) {
+  for (int button : {1, 2}) {
+    SCOPED_TRACE(button);
+    boxes.Answer(IDNO);  // New drops the last round's parts
+    choose({"文件(&F)", "新建 (&N)"});
+    {
+      seam::ModalDriver bulb([](TForm& form) {
+        if (auto* p = dynamic_cast<TForm32*>(&form)) p->choose(2);
+      });
+      place_from_box("灯泡", 300, 200);
+    }
+    TBitmap shown;
+    {
+      seam::ModalDriver picker([&](TForm& form) {
+        auto& p = dynamic_cast<TForm39&>(form);
+        TSpeedButton* b = button == 1 ? p.SpeedButton1 : p.SpeedButton2;
+        shown.Assign(b->Glyph);
+        b->Click();
+      });
+      place_from_box("伏特表(数字式)", 500, 300);
+    }
+    ASSERT_EQ(two_obj_count(w()), 2);
+    const FACT_TWO_OBJ& v = w().fact_two_obj_tab[1];
+    EXPECT_EQ(v.state, button == 1 ? 2 : 1);
+    // The glyph is the picture of the arrangement placed.
+    const TBitmap& placed = *w().obj_bmp[v.state == 1 ? 19 : 20].get();
+    ASSERT_EQ(shown.Width(), placed.Width());
+    EXPECT_EQ(shown.Canvas->Pixel(10, 10), placed.Canvas->Pixel(10, 10));
+    EXPECT_EQ(shown.Canvas->Pixel(30, 60), placed.Canvas->Pixel(30, 60));
+    // The body's yellow shows beside the display, not only the display.
+    f->redraw();
+    int body = 0;
+    for (int x = 466; x < 534; ++x)
+      for (int y = 268; y < 334; ++y) {
+        const TColor c = pixel(*f, x, y);
+        body += (c & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) > 0xA0 && ((c >> 16) & 0xFF) < 0x80 ? 1 : 0;
+      }
+    EXPECT_GT(body, 1000);
+    click(480, 280);
+    EXPECT_EQ(w().editor.sel_type, T_VOLTMETER);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing
