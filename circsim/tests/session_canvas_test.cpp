@@ -380,3 +380,41 @@ TEST_F(Session, EachPickerButtonPlacesThePictureItShowsWithItsBody) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// 属性 on a clicked annotation opens it with its text; 取消 keeps it as it
+// was.
+TEST_F(Session, CancellingAnAnnotationsPropertiesLeavesItAsItWas) {
+  int forms = 0;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm6&>(form);
+    if (++forms == 1) {
+      d.Memo1->Lines->Clear();
+      d.Memo1->Lines->Add("kept");
+      d.BitBtn2->Click();
+      return;
+    }
+    EXPECT_EQ(d.Memo1->Lines->Strings(0).str(), "kept");
+    d.Memo1->Lines->Add("changed");
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_note->Click();
+  click(100, 100);
+  const ZHU_SHI_S& z = w().zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  const int width = z.w, height = z.h;
+  click(105, 105);
+  ASSERT_EQ(w().editor.sel_type, TOOL_ANNOTATION);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(forms, 2);
+  EXPECT_EQ(z.lines->Count(), 1);
+  EXPECT_EQ(z.lines->Strings(0).str(), "kept");
+  EXPECT_EQ(z.w, width);
+  EXPECT_EQ(z.h, height);
+  EXPECT_EQ(z.in_use, 1);
+}
+
+}  // namespace
+}  // namespace circsim::testing
