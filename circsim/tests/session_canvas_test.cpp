@@ -418,3 +418,31 @@ TEST_F(Session, CancellingAnAnnotationsPropertiesLeavesItAsItWas) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// A pointer dial on the canvas carries its scale's figures: the full-scale
+// "15" of the dual-range voltmeter stands where its picture is blank.
+TEST_F(Session, APointerDialShowsTheFiguresOfItsScale) {
+  seam::ModalDriver picker([](TForm& form) { dynamic_cast<TForm39&>(form).SpeedButton2->Click(); });
+  place_from_box("伏特表(指针式)", 300, 200);
+  ASSERT_EQ(w().fact_3_15vbiao_tab[0].state, 1);
+  f->redraw();
+  const TBitmap& dial = *w().obj_bmp[13].get();
+  ASSERT_EQ(dial.Width(), 120);
+  // 40 units from the pivot (299, 216) at the full-scale angle 36.336°.
+  const int cx = 299 + 32, cy = 216 - 24;
+  int drawn = 0, in_picture = 0;
+  for (int x = cx - 6; x <= cx + 6; ++x)
+    for (int y = cy - 5; y <= cy + 5; ++y) {
+      auto dark = [](TColor c) { return (c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60; };
+      drawn += dark(pixel(*f, x, y)) ? 1 : 0;
+      in_picture += dark(dial.Canvas->Pixel(x - 240, y - 146)) ? 1 : 0;
+    }
+  EXPECT_GT(drawn, 8);
+  EXPECT_LT(in_picture, 3);
+}
+
+}  // namespace
+}  // namespace circsim::testing
