@@ -192,9 +192,9 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   world->ports.StringEdit = string_edit_.get();
   properties_->EditButton = [this](const AnsiString& key, AnsiString& value) { EditRowValue(key, value); };
   // The on-screen keyboard comes with every showing of the property form
-  // while it is switched on.
-  properties_->Showing = [this] {
-    if (UseOnScreenKeyboard) ShellExecute(nullptr, "open", "osk.exe", nullptr, nullptr, SW_SHOW);
+  // while it is switched on, beside the form rather than over the menus.
+  properties_->Shown = [this](const TRect& frame) {
+    if (UseOnScreenKeyboard) ShowOnScreenKeyboardBeside(frame);
   };
 
   auto button_of = [](TMouseButton b) {

@@ -13,6 +13,7 @@
 #include "lenssim/objects/pictures.h"
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -295,7 +296,7 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
       }
       TValueListEditor* g = f->properties().Grid();
       g->SetValues(key, "before");
-      g->ClickEditButton(g->FindRow(key));
+      seam::PressCellEllipsis(g, 1, g->FindRow(key));
       row_after = g->Values(key);
       f->properties().OkButton()->Click();
     });
@@ -311,15 +312,30 @@ TEST_F(LensWindowTest, OnScreenKeyboardComesWithEachShowingOfThePropertiesWhileO
     for (const AnsiString& s : seam::ShellOpened()) n += s == "osk.exe";
     return n;
   };
-  seam::ModalDriver driver([&](TForm&) { f->properties().CancelButton()->Click(); });
+  TRect form_frame;
+  seam::ModalDriver driver([&](TForm& form) {
+    form_frame = form.BoundsRect;
+    f->properties().CancelButton()->Click();
+  });
   const int before = count_osk();
-  f->ShowPropertiesMenuClick(nullptr);  // page properties, keyboard off
+  seam::ChooseMenuItem(f->EditProperties);  // page properties, keyboard off
   EXPECT_EQ(count_osk(), before);
-  f->N24Click(nullptr);
+  seam::ChooseMenuItem(f->EditKeyboard);
   EXPECT_TRUE(f->UseOnScreenKeyboard);
-  f->ShowPropertiesMenuClick(nullptr);
-  f->ShowPropertiesMenuClick(nullptr);
+  EXPECT_TRUE(f->EditKeyboard->Checked);
+  seam::ChooseMenuItem(f->EditProperties);
+  seam::ChooseMenuItem(f->EditProperties);
   EXPECT_EQ(count_osk(), before + 2);
+  // The keyboard stands beside the property form, not over it or at the
+  // screen's corner over the menu bar.
+  const TRect k = seam::OnScreenKeyboardFrame();
+  ASSERT_GT(form_frame.Width(), 0);
+  const bool overlaps =
+      k.Left < form_frame.Right && k.Right > form_frame.Left && k.Top < form_frame.Bottom && k.Bottom > form_frame.Top;
+  EXPECT_FALSE(overlaps) << "keyboard " << k.Left << "," << k.Top << "-" << k.Right << "," << k.Bottom << " form "
+                         << form_frame.Left << "," << form_frame.Top << "-" << form_frame.Right << ","
+                         << form_frame.Bottom;
+  EXPECT_FALSE(k.Left == 0 && k.Top == 0);
 }
 
 // A colour row's ellipsis opens the colour dialog on the row's colour; the
@@ -339,7 +355,7 @@ TEST_F(LensWindowTest, ColourRowsAreChosenInTheColourDialog) {
     TValueListEditor* g = f->properties().Grid();
     const AnsiString key = Translate(58, "颜色");
     EXPECT_EQ(ClassifyPropertyKey(key), PropertyKey::Colour);
-    EXPECT_TRUE(g->ClickEditButton(g->FindRow(key)));
+    EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow(key)));
     row_after = g->Values(key);
     f->properties().OkButton()->Click();
   });
