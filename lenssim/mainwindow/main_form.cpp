@@ -20,6 +20,7 @@ namespace lenssim {
 
 TLensdeskNetworkFrm* LensdeskNetworkFrm = nullptr;
 AnsiString command_line_document;
+AnsiString started_program;
 
 // What the editor asks of the window.
 class TLensdeskNetworkFrm::Host : public EditorHost {
@@ -450,7 +451,7 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   saved_content = DocumentContent(*world);
   // A document appended to the program itself (a packed experiment) opens
   // without a file name; else the command line's document, when it exists.
-  if (ReadAppendedDocument(*world, SceneCanvas(), ProgramPath())) {
+  if (ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program)) {
     editor->PushUndo();
     world->Page.Saved = true;
   } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
