@@ -456,6 +456,11 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
     world->Page.Saved = true;
   } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
     OpenFile(command_line_file);
+  } else {
+    // The bare page is recorded as 新建 records it, so the first thing drawn
+    // after start-up can be undone too.
+    editor->PushUndo();
+    world->Page.Saved = true;
   }
   editor->MoveMode = false;
   UpdateEditButtons();

@@ -43,6 +43,22 @@ TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
   EXPECT_EQ(y, AnsiString("Y:42"));
 }
 
+// The first mirror drawn after start-up can be undone from the tool bar, and
+// redone, as after 新建; the bare page stays unchanged for the close question.
+TEST_F(LensWindowTest, TheFirstThingDrawnAfterStartUpCanBeUndone) {
+  EXPECT_FALSE(f->Unsaved());
+  place_mirror(100, 100, 300, 140);
+  ASSERT_EQ(scene_count(), 2);
+  EXPECT_TRUE(f->UndoBtn->Enabled);
+  EXPECT_TRUE(f->EditUndo->Enabled);
+  seam::MouseClick(f->UndoBtn, 5, 5);
+  EXPECT_EQ(scene_count(), 1);
+  EXPECT_FALSE(f->UndoBtn->Enabled);
+  EXPECT_TRUE(f->RedoBtn->Enabled);
+  seam::MouseClick(f->RedoBtn, 5, 5);
+  EXPECT_EQ(scene_count(), 2);
+}
+
 TEST_F(LensWindowTest, EachDragToolCreatesOneSelectedObject) {
   const struct {
     const char* hint;

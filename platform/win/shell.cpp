@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -145,6 +146,16 @@ void ShowOnScreenKeyboardBeside(const TRect& window) {
     seam::ShellOpened().push_back("osk.exe");
     return;
   }
-  board->show();
-  board->raise();
+  // A modal window takes the input from every window but its own, so once
+  // the window being shown is up the keyboard becomes one of its windows:
+  // its keys can then be pressed while the window waits for an answer.
+  QTimer::singleShot(0, board, [board, at] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != board && board->parentWidget() != modal) {
+      board->setParent(modal, board->windowFlags());
+      board->move(at.x, at.y);
+    }
+    board->show();
+    board->raise();
+  });
 }
