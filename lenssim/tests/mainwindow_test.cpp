@@ -1,6 +1,7 @@
 // The main window headless: start-up, tools and mouse editing, selection,
 // clipboard and undo, run mode, and the document commands' refusals.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,13 +44,37 @@ TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
   EXPECT_EQ(y, AnsiString("Y:42"));
 }
 
+// Pixels darker than mid-grey where the control lies in the window's picture.
+int DarkPixels(TForm* form, TControl* c) {
+  int left = 0, top = 0;
+  for (TControl* p = c; p && p != form; p = p->Parent) {
+    left += p->Left;
+    top += p->Top;
+  }
+  std::unique_ptr<TBitmap> img(form->GetFormImage());
+  int n = 0;
+  for (int y = top; y < top + c->Height; ++y)
+    for (int x = left; x < left + c->Width; ++x) {
+      const TColor p = img->Canvas->Pixel(x, y);
+      if ((p & 0xFF) < 0x50 && ((p >> 8) & 0xFF) < 0x50 && ((p >> 16) & 0xFF) < 0x50) ++n;
+    }
+  return n;
+}
+
 // The first mirror drawn after start-up can be undone from the tool bar, and
 // redone, as after 新建; the bare page stays unchanged for the close question.
+// 撤销 is drawn greyed while it is disabled.
 TEST_F(LensWindowTest, TheFirstThingDrawnAfterStartUpCanBeUndone) {
   EXPECT_FALSE(f->Unsaved());
+  seam::ProcessEvents();
+  EXPECT_FALSE(f->UndoBtn->Enabled);
+  EXPECT_EQ(DarkPixels(f, f->UndoBtn), 0);
+  EXPECT_GT(DarkPixels(f, f->runbtn), 0);  // an enabled neighbour in black
   place_mirror(100, 100, 300, 140);
   ASSERT_EQ(scene_count(), 2);
   EXPECT_TRUE(f->UndoBtn->Enabled);
+  seam::ProcessEvents();
+  EXPECT_GT(DarkPixels(f, f->UndoBtn), 0);
   EXPECT_TRUE(f->EditUndo->Enabled);
   seam::MouseClick(f->UndoBtn, 5, 5);
   EXPECT_EQ(scene_count(), 1);
