@@ -43,15 +43,15 @@ void BM_ClassroomFrame(benchmark::State& state) {
   s.rotX = 20, s.rotY = 30;
   auto draw = [&] { RenderScene(s); };
   // The first frame compiles the display lists and Mesa's shaders.
-  view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+  view->Render(draw);
   for (auto _ : state) {
-    view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+    view->Render(draw);
     s.rotY += 1;  // a turning model, as under the mouse
   }
   state.counters["objects"] = double(s.objects.size());
   if (const char* path = std::getenv("MOLECULE_FRAME_PICTURE")) {
     s.rotY = 30;
-    view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+    view->Render(draw);
     TBitmap frame;
     view->Grab(frame);
     frame.SaveToFile(path);

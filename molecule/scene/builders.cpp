@@ -279,12 +279,14 @@ void add_label(TSence& s, const ViewSettings& v, float x, float y, float z, cons
   if (v.Labels3D) {
     TOTexts t;
     t.text = ElementSymbol(name);
+    std::copy(s.labelColor, s.labelColor + 3, t.color);
+    t.glyphScale = s.labelPointSize * 0.2f;
     t.offsetX = x, t.offsetY = y, t.offsetZ = z;
     s.outlineTexts.push_back(t);
   } else {
     TBTexts t;
     t.text = ElementSymbol(name);
-    t.color[0] = 0, t.color[1] = 1, t.color[2] = 1;  // aqua, the label font's colour
+    std::copy(s.labelColor, s.labelColor + 3, t.color);
     t.offsetX = x, t.offsetY = y, t.offsetZ = z;
     s.bitmapTexts.push_back(t);
   }
@@ -382,7 +384,7 @@ void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence&
           ++k;
           TBTexts l;
           l.text = sp.name;
-          l.color[0] = 0, l.color[1] = 1, l.color[2] = 1;
+          std::copy(s.labelColor, s.labelColor + 3, l.color);
           l.offsetX = sp.x, l.offsetY = sp.y, l.offsetZ = sp.z;
           s.bitmapTexts.push_back(l);
         }
