@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "molecule/commands/commands.h"
 #include "molecule/engine/table_utils.h"
@@ -424,18 +426,27 @@ void ClearScene(World& w, StructureTable& t, TSence& s) {
 }
 
 void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s) {
-  for (const TOGLObject& o : s.objects) {
-    if (o.kind != OBJ_SPHERE || o.name[0] == 0) continue;
-    for (int m = 0; m < molecules_in_use(w); ++m) {
-      Molecule& mol = w.Molecules[m];
-      for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
-        Atom& a = mol.Rows[r];
-        if (std::strncmp(a.Name, o.name, NAME_COPY) == 0)
-          a.X = o.points[0][0], a.Y = o.points[0][1], a.Z = o.points[0][2];
-        for (BondSlot& sl : a.Slots)
-          if (std::strncmp(sl.NeighbourName, o.name, NAME_COPY) == 0)
-            sl.NeighbourX = o.points[0][0], sl.NeighbourY = o.points[0][1], sl.NeighbourZ = o.points[0][2];
-      }
+  // Each table name takes the centre of the last sphere of that name (the
+  // names compared on their first NAME_COPY characters), found through an
+  // index of the spheres rather than by comparing every sphere with every
+  // row and slot.
+  std::unordered_map<std::string_view, const float*> centres;
+  centres.reserve(s.objects.size());
+  for (const TOGLObject& o : s.objects)
+    if (o.kind == OBJ_SPHERE && o.name[0] != 0)
+      centres[std::string_view(o.name, strnlen(o.name, NAME_COPY))] = o.points[0];
+  auto centre = [&](const char* name) -> const float* {
+    if (name[0] == 0) return nullptr;
+    const auto it = centres.find(std::string_view(name, strnlen(name, NAME_COPY)));
+    return it == centres.end() ? nullptr : it->second;
+  };
+  for (int m = 0; m < molecules_in_use(w); ++m) {
+    Molecule& mol = w.Molecules[m];
+    for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
+      Atom& a = mol.Rows[r];
+      if (const float* p = centre(a.Name)) a.X = p[0], a.Y = p[1], a.Z = p[2];
+      for (BondSlot& sl : a.Slots)
+        if (const float* p = centre(sl.NeighbourName)) sl.NeighbourX = p[0], sl.NeighbourY = p[1], sl.NeighbourZ = p[2];
     }
   }
   for (int m = 0; m < molecules_in_use(w); ++m) {

@@ -227,6 +227,22 @@ TMenuItem* find_item(TMenuItem* root, const char* name) {
   return nullptr;
 }
 
+// The pixels of a control as the window shows it.
+std::vector<std::uint32_t> shown_pixels(TForm& form, TControl* c) {
+  std::unique_ptr<TBitmap> image(form.GetFormImage());
+  const TPoint at = form.ScreenToClient(c->ClientToScreen(TPoint(0, 0)));
+  std::vector<std::uint32_t> out;
+  for (int y = at.y; y < at.y + c->Height && y < image->Height(); ++y)
+    for (int x = at.x; x < at.x + c->Width && x < image->Width(); ++x) out.push_back(image->Row(y)[x] & 0xFFFFFF);
+  return out;
+}
+
+int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
 TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   std::unique_ptr<TForm1> f(new TForm1(nullptr));
   ASSERT_EQ(f->View->PopupMenu, f->PopupMenu1);
@@ -242,17 +258,30 @@ TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   for (const auto& c : cases) {
     TMenuItem* it = find_item(c.popup ? f->PopupMenu1->Items : f->MainMenu1->Items, c.name);
     ASSERT_NE(it, nullptr) << c.name;
-    it->Click();
+    seam::ChooseMenuItem(it);
     EXPECT_EQ(f->settings.ModelStyle, c.style) << c.name;
   }
   // The spin items start the spin timer; the popup's 停止 stops it.
-  find_item(f->PopupMenu1->Items, "Z2")->Click();
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "Z2"));
   EXPECT_TRUE(f->Timer1->Enabled);
-  find_item(f->PopupMenu1->Items, "N65")->Click();
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "N65"));
   EXPECT_FALSE(f->Timer1->Enabled);
-  // 选取 toggles picking mode.
-  find_item(f->PopupMenu1->Items, "N54")->Click();
+  // 选取 toggles picking mode, and the tool-bar button shows it pressed.
+  f->Show();
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> up = shown_pixels(*f, f->SpeedButton1);
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "N54"));
   EXPECT_TRUE(f->SelectMode);
+  EXPECT_TRUE(f->SpeedButton1->Down);
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> down = shown_pixels(*f, f->SpeedButton1);
+  ASSERT_FALSE(up.empty());
+  EXPECT_GT(differing(up, down), 20) << "选取 is drawn pressed";
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "N54"));
+  EXPECT_FALSE(f->SelectMode);
+  EXPECT_FALSE(f->SpeedButton1->Down);
+  seam::ProcessEvents();
+  EXPECT_EQ(differing(up, shown_pixels(*f, f->SpeedButton1)), 0);
   // The recording items are there but hidden.
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N113")->Visible);
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
