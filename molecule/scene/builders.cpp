@@ -226,29 +226,30 @@ void ring_circles(World& w, const ViewSettings& v, TSence& s) {
 // marked: its own row draws its atom (once more, at the same place) and its
 // bonds. Marking it from row 0 would also mark the slot of the other ring
 // neighbour that ends there, and that bond would never be drawn.
-void mark_end(World& w, int m, BondSlot& slot) {
+void mark_end(DrawnMarks& marks, BondSlot& slot) {
   slot.Drawn = 1;
-  if (!ring_bond(slot)) MarkDrawn(w, m, slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ);
+  if (!ring_bond(slot)) marks.Mark(slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ);
 }
 
 void sphere_builder(World& w, const ViewSettings& v, TSence& s) {
   const bool fill = v.ModelStyle == STYLE_SPACE_FILL;
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
+    DrawnMarks marks(w, m);
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
         const float p[3] = {row.X, row.Y, row.Z};
         row.Drawn = 1;
-        MarkDrawn(w, m, row.X, row.Y, row.Z);
+        marks.Mark(row.X, row.Y, row.Z);
         add_sphere(s, p, element_of_name(row.Name, v), fill, v.Precision, row.Name);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
         const float e[3] = {slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ};
-        mark_end(w, m, slot);
+        mark_end(marks, slot);
         add_sphere(s, e, element_of_kind(slot.Kind, v), fill, v.Precision, slot.NeighbourName);
         if (v.ModelStyle == STYLE_BALL_STICK) ball_bonds(s, v, row, slot);
       }
@@ -260,17 +261,18 @@ void frame_builder(World& w, const ViewSettings& v, TSence& s) {
   ring_circles(w, v, s);
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
+    DrawnMarks marks(w, m);
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
         row.Drawn = 1;
-        MarkDrawn(w, m, row.X, row.Y, row.Z);
+        marks.Mark(row.X, row.Y, row.Z);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
-        mark_end(w, m, slot);
+        mark_end(marks, slot);
         frame_lines(s, v, row, slot);
       }
     }
@@ -310,19 +312,20 @@ void BuildLabelScene(World& w, const ViewSettings& v, TSence& s) {
   ring_circles(w, v, s);
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
+    DrawnMarks marks(w, m);
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
         add_label(s, v, row.X, row.Y, row.Z, row.Name);
         row.Drawn = 1;
-        MarkDrawn(w, m, row.X, row.Y, row.Z);
+        marks.Mark(row.X, row.Y, row.Z);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
         add_label(s, v, slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ, slot.NeighbourName);
-        mark_end(w, m, slot);
+        mark_end(marks, slot);
         frame_lines(s, v, row, slot);
       }
     }
