@@ -169,12 +169,13 @@ struct ContextLists {
 };
 
 ContextLists& ListsOfCurrentContext() {
-  static std::map<QOpenGLContext*, ContextLists> all;
+  // Never freed: a context may end after the program's statics have.
+  static auto* all = new std::map<QOpenGLContext*, ContextLists>;
   QOpenGLContext* c = QOpenGLContext::currentContext();
-  auto it = all.find(c);
-  if (it == all.end()) {
-    it = all.emplace(c, ContextLists{}).first;
-    QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, [c] { all.erase(c); });
+  auto it = all->find(c);
+  if (it == all->end()) {
+    it = all->emplace(c, ContextLists{}).first;
+    QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, [c] { all->erase(c); });
   }
   return it->second;
 }

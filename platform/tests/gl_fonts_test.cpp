@@ -180,4 +180,21 @@ TEST_F(GLFonts, ADoubleByteCharacterIsOneGlyph) {
   glDeleteLists(list, 1);
 }
 
+TEST_F(GLFonts, ANewContextGetsItsOwnLists) {
+  ASSERT_NE(OutlineGlyphList(font, 'E', 0.1f), 0u);
+  // The view and its context go; a new one (perhaps at the same address)
+  // must draw from lists of its own.
+  form.reset();
+  SetUp();
+  const unsigned e = OutlineGlyphList(font, 'E', 0.1f);
+  ASSERT_NE(e, 0u);
+  Frame([&] {
+    glColor3f(1, 1, 1);
+    glScalef(12, 12, 12);
+    glTranslatef(-0.35f, -0.35f, 0);
+    glCallList(e);
+  });
+  EXPECT_GT(Ink(view->Frame()).count, 500);
+}
+
 }  // namespace
