@@ -56,7 +56,7 @@ void N89Click(World& w) {
   AnsiString error;
   if (!common::print_canvas(picture ? *picture : empty, win.canvas_control_width(), win.canvas_control_height(),
                             tr(w, 87, "Kestavon"), &error))
-    show_plain_message(w, "打印失败: " + error);
+    show_plain_message(w, tr(w, 7006, "打印失败: ") + error);
 }
 
 }  // namespace mechsim

@@ -95,7 +95,11 @@ DocumentCommands::~DocumentCommands() = default;
 
 AnsiString DocumentCommands::examples_folder() const {
   const bool english = w_.ports.prompts->language_file_active();
-  return GetCurrentDir() + (english ? "\\Examples" : "\\主模块例子");
+  const char* name = english ? "Examples" : "主模块例子";
+  // The current folder's examples when it has them; otherwise those that
+  // come with the program, wherever it was started from.
+  const AnsiString here = GetCurrentDir() + "\\" + name;
+  return DirectoryExists(here) ? here : ProgramFolder() + name;
 }
 
 std::uint64_t DocumentCommands::current_key() const { return bytes_key(document_bytes(w_)); }

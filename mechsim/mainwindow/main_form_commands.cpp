@@ -159,8 +159,8 @@ void TForm1::N31Click(TObject*) {
     TBitmap picture;
     try {
       picture.LoadFromFile(dialog.FileName);
-    } catch (const std::exception& e) {
-      ShowMessage(AnsiString(e.what()));
+    } catch (const std::exception&) {
+      ShowMessage(tr(7009, "不能读取这个图片文件: ") + dialog.FileName);
       return;
     }
     w.back_pic_file = dialog.FileName;
