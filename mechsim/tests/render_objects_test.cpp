@@ -273,3 +273,32 @@ TEST_F(Objects, RedrawHandsOverToThePreparationUnlessPaused) {
 }  // namespace
 
 }  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// Plates and slopes are tiled with the wood pictures: each one's grain runs on
+// across its edges, so that no seam shows where two tiles meet (the step
+// across an edge is no larger than the steps within the picture).
+TEST(WoodTiles, TheGrainRunsOnAcrossTheTilesEdges) {
+  for (const char* name : {"muwen1.bmp", "muwen2.bmp"}) {
+    TBitmap tile;
+    tile.LoadFromFile(AnsiString((std::string(LAB_RES_DIR) + "/" + name).c_str()));
+    const int W = tile.Width(), H = tile.Height();
+    ASSERT_GT(W, 8) << name;
+    auto red = [&](int x, int y) { return int(tile.Canvas->Pixels[x][y] & 0xFF); };
+    auto step = [&](int x0, int y0, int x1, int y1, int n, bool across) {
+      double sum = 0;
+      for (int i = 0; i < n; ++i) sum += std::abs(across ? red(x0, i) - red(x1, i) : red(i, y0) - red(i, y1));
+      return sum / n;
+    };
+    double within_x = 0, within_y = 0;
+    for (int x = 0; x + 1 < W; ++x) within_x += step(x, 0, x + 1, 0, H, true) / (W - 1);
+    for (int y = 0; y + 1 < H; ++y) within_y += step(0, y, 0, y + 1, W, false) / (H - 1);
+    EXPECT_LE(step(W - 1, 0, 0, 0, H, true), 1.5 * within_x + 1) << name << ": right edge to left edge";
+    EXPECT_LE(step(0, H - 1, 0, 0, W, false), 1.5 * within_y + 1) << name << ": bottom edge to top edge";
+  }
+}
+
+}  // namespace
+}  // namespace mechsim

@@ -218,9 +218,11 @@ def wood(name, seed, base):
     rnd = random.Random(seed)
     p = Picture(128, 64)
     phase = [rnd.uniform(0, 6.28) for _ in range(4)]
+    # The grain repeats across the tile's edges (5 waves down, one sway
+    # across), so that tiles laid side by side show no seam.
     for y in range(64):
         for x in range(128):
-            v = math.sin(y * 0.45 + 2.2 * math.sin(x * 0.03 + phase[0]) + phase[1]) * 0.5 + 0.5
+            v = math.sin(y * 2 * math.pi * 5 / 64 + 2.2 * math.sin(x * 2 * math.pi / 128 + phase[0]) + phase[1]) * 0.5 + 0.5
             n = rnd.uniform(-0.06, 0.06)
             k = 0.78 + 0.22 * v + n
             p.px[y][x] = tuple(max(0, min(255, int(c * k))) for c in base)
