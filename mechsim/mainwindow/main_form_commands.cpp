@@ -40,6 +40,7 @@
 #include "mechsim/scripting/program_host.h"
 #include "mechsim/scripting/script_profile.h"
 #include "mechsim/variables/object_properties.h"
+#include "mechsim/variables/publishing.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -174,6 +175,8 @@ void TForm1::N31Click(TObject*) {
 }
 
 void TForm1::N77Click(TObject*) {
+  // Between runs the objects' properties are what their variables start at.
+  if (world->run_state == 0) publish_property_values(*world);
   documents_->BlForm->ShowModal();
   if (world->run_state == 0) prepar_obj(*world);
 }
