@@ -56,6 +56,14 @@
 namespace mechsim {
 
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {
+  // A player has nothing the user could have changed.
+  if (player_mode) {
+    can_close = true;
+    return;
+  }
+  // A run is stopped first: it gives the experiment back as it was, so only
+  // the user's own changes are asked about.
+  if (world->run_state != 0 || world->snapshot_taken != 0) SpeedButton2Click(this);
   // An experiment with unsaved changes is saved, dropped or kept open as the user says.
   can_close = !editing.world_open || documents_->commands.may_discard();
 }

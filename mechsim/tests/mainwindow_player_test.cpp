@@ -7,7 +7,9 @@
 
 #include "mechsim/documents/packing.h"
 #include "mechsim/editing/object_creation.h"
+#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/run/frame_driver.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/vcl/fileutils.h"
@@ -78,6 +80,40 @@ TEST_F(MainWindowTest, APlayerIsCalledByItsLessonAndItsExitButtonStaysPut) {
     EXPECT_FALSE(f->Label4->Visible);
     EXPECT_EQ(quit->GetLeft(), left) << show_time;
   }
+}
+
+// Closing a player, running or not, asks nothing: there is nothing to save.
+// Closing the editor while an unchanged experiment runs asks nothing either:
+// the run is stopped and gives the experiment back as it was opened.
+TEST_F(MainWindowTest, ClosingDuringARunAsksOnlyAboutTheUsersOwnChanges) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  TempFolder folder;
+  {
+    seam::DialogResponder files;
+    files.FileName(folder.file("ball.exp"));
+    f->SpeedButton6->Click();  // saved: nothing is changed now
+  }
+  ASSERT_EQ(w->file_name, folder.file("ball.exp"));
+  w->use_gravity = 1;
+  w->s_obj_tab[0].vx0 = 0;
+  f->documents().commands.mark_saved();
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 5; ++i) Timing(*w);
+  ASSERT_NE(w->s_obj_tab[0].y, w->s_obj_tab[0].y0);
+  bool can_close = false;
+  f->FormCloseQuery(f, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.str();
+  EXPECT_EQ(w->run_state, 0);
+
+  f->enter_player_mode(CompileSettings{0, 1, 0, 0, 0, 1, 1, 1}, driver_idle, "自由落体");
+  w->s_obj_tab[0].m0 = 5;  // as if changed: a player still asks nothing
+  f->SpeedButton1->Click();
+  Timing(*w);
+  can_close = false;
+  f->FormCloseQuery(f, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 // The program packed with a lesson, started from a folder of its own: it
