@@ -135,6 +135,14 @@ TEST_F(PropertiesWindowTest, TheLabelFontCommandSetsThePagesFontAndTheSelectedPo
   EXPECT_EQ(a->font->Height, -20);
   EXPECT_NE(b->font->Height, -20);  // not selected
   EXPECT_TRUE(f->world->document_modified);
+  // The next segment drawn takes it for its name label.
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  click(100, 200);
+  click(200, 200);
+  const Base_Transfer* segment = f->world->object_list.back();
+  ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
+  EXPECT_EQ(segment->font->Height, -20);
+  f->ToolButtons[TOOL_SELECT]->Click();
   seam::MessageBoxResponder boxes;
   boxes.Answer(IDCANCEL);
   f->SpeedButton9Click(nullptr);
