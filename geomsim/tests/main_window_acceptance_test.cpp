@@ -94,7 +94,7 @@ TEST_F(MainWindowAcceptanceTest, StartUpShowsOneBlankPageWithTheFiveBuiltinVaria
 // 显示坐标系 at 50 px a unit: a labelled tick every 100 px (step 2), minor
 // ticks every 20; 放大 makes 60 px a unit, labelled every unit.
 TEST_F(MainWindowAcceptanceTest, AxesTicksBeforeAndAfterZoomingIn) {
-  f->N95Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
   ASSERT_EQ(f->world->axes_shown, 1);
   const struct {
     const char* what;
@@ -207,32 +207,32 @@ TEST_F(MainWindowAcceptanceTest, TwentyUndoStepsEachWay) {
   ASSERT_EQ(objects(), 30);
   for (int k = 1; k <= 20; ++k) {
     ASSERT_TRUE(f->Undo1->Enabled) << k;
-    f->SpeedButton4Click(nullptr);
+    seam::MouseClick(f->SpeedButton4, 5, 5);
     EXPECT_EQ(objects(), 30 - k);
   }
   EXPECT_FALSE(f->Undo1->Enabled || f->SpeedButton4->Enabled);
   for (int k = 1; k <= 20; ++k) {
     ASSERT_TRUE(f->Redo1->Enabled) << k;
-    f->SpeedButton24Click(nullptr);
+    seam::MouseClick(f->SpeedButton24, 5, 5);
     EXPECT_EQ(objects(), 10 + k);
   }
   EXPECT_FALSE(f->Redo1->Enabled || f->SpeedButton24->Enabled);
 
-  f->SpeedButton4Click(nullptr);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   ASSERT_TRUE(f->Redo1->Enabled);
   f->ToolButtons[TOOL_POINT]->Click();
   click(300, 250);
   EXPECT_EQ(objects(), 29);
   EXPECT_FALSE(f->Redo1->Enabled || f->SpeedButton24->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(objects(), 28);
 
   f->run_panel->SpeedButton21->Click();  // 运行
   ASSERT_NE(f->world->run_mode, 0);
   seam::MessageBoxResponder boxes;
-  f->SpeedButton4Click(nullptr);
-  f->SpeedButton24Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
+  seam::MouseClick(f->SpeedButton24, 5, 5);
   ASSERT_EQ(boxes.Count(), 2);
   for (const auto& shown : boxes.Shown()) EXPECT_EQ(shown.text, AnsiString("运行过程中不能执行撤消和重做操作！"));
   EXPECT_EQ(objects(), 28);
@@ -270,7 +270,7 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
   f->restart_undo();
   select_only({a, b, c});
   seam::MessageBoxResponder boxes;
-  f->N80Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N80"));
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("三点一线，不能构造圆弧！"));
   EXPECT_EQ(objects(), 8);
@@ -282,7 +282,7 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
   c->values = {-1, 0};
   a->values = {1, 0};
   b->values = {0, 1};
-  f->N80Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N80"));
   EXPECT_EQ(boxes.Count(), 1);
   ASSERT_EQ(objects(), 9);
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_ARC);
@@ -295,7 +295,7 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
 TEST_F(MainWindowAcceptanceTest, TheAreaOfAFilledSquareAndTheDistanceOfTwoCorners) {
   Dot* corners[] = {point("A", 0, 0), point("B", 2, 0), point("C", 2, 2), point("D", 0, 2)};
   select_only({corners[0], corners[1], corners[2], corners[3]});
-  f->N83Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N83"));
   Base_Transfer* fill = f->world->object_list.back();
   ASSERT_EQ(fill->type_code, TYPE_FILL_AREA);
   select_only({fill});
@@ -348,7 +348,7 @@ TEST_F(MainWindowAcceptanceTest, TheProgramBrowserNamesTheProgramsAndEditsTheOne
       b.EditButtonClick(nullptr);
       form.ModalResult = mrCancel;
     });
-    f->N168Click(nullptr);
+    open_and_choose(menu_item(f->MainMenu1->Items, "N168"));
     EXPECT_EQ(driver.Count(), 2);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"时钟事件", "A移动事件", "按钮1点击事件", ""}));

@@ -150,7 +150,7 @@ TEST_F(MainWindowDialogWiringTest, TracePointIsOfferedForOnePointOnly) {
     f->PopupMenu1->OnPopup(nullptr);
     EXPECT_FALSE(item(f->PopupMenu1->Items, "N185")->Visible);
     // Even called directly, the command does not open the dialog.
-    f->N176Click(nullptr);
+    open_and_choose(menu_item(f->MainMenu1->Items, "N176"));
     EXPECT_TRUE(rec.calls.empty());
   }
   // 描点 and 作图过程 stay offered without a selection.
@@ -223,7 +223,7 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   item(f->MainMenu1->Items, "N166")->Click();
   TForm17& manager = f->dialog_forms->selection_manager();
   ASSERT_FALSE(manager.manager_closed);
-  f->SpeedButton4Click(nullptr);  // undo the page_changed above
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // undo the page_changed above
   World& w = *f->world;
   select_only(w.object_list[6]);
   f->world->ports.main_window->refresh_selection_manager();
@@ -231,7 +231,7 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   EXPECT_EQ(manager.StringGrid1->Cells(0, 1), w.object_list[6]->name);
   // New (nothing to save) closes it.
   f->world->document_modified = false;
-  f->SpeedButton9Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_TRUE(manager.manager_closed);
   EXPECT_FALSE(manager.Visible);
 }
@@ -329,7 +329,7 @@ TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWh
   EXPECT_EQ(int(f->world->background_colour), 0x000000);
   EXPECT_EQ(int(f->world->axes_colour), 0xFFFFFF);
   ASSERT_TRUE(f->Undo1->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(int(f->world->background_colour), 0xFFFFFF);
   f->world->ports.dialogs = &answers;  // undo shows another world
   answers.variables_changed = true;

@@ -59,10 +59,10 @@ protected:
 TEST_F(MainWindowMenusTest, TheDialogsPortIsInstalledIntoEveryWorldShown) {
   ASSERT_NE(f->dialog_forms, nullptr);
   EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
-  f->SpeedButton9Click(nullptr);  // New
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));  // New
   EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
   three_points();
-  f->SpeedButton4Click(nullptr);  // undo hands in a fresh world
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // undo hands in a fresh world
   EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
 }
 
@@ -116,7 +116,7 @@ TEST_F(MainWindowMenusTest, AFillIsOneUndoableChange) {
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_FILL_AREA);
   EXPECT_TRUE(f->world->document_modified);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->object_list.size(), before);
 }
 
@@ -133,7 +133,7 @@ TEST_F(MainWindowMenusTest, LineStyleMenuStylesTheSelectionAndNewLines) {
   EXPECT_EQ(f->SpeedButton26->Caption, AnsiString("虚线(划)"));
   EXPECT_TRUE(f->world->document_modified);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
-  f->SpeedButton4Click(nullptr);               // the old style comes back with the page
+  seam::MouseClick(f->SpeedButton4, 5, 5);     // the old style comes back with the page
   EXPECT_LE(f->world->current_line_style, 1);  // never set: drawn as 细线
   EXPECT_EQ(f->SpeedButton26->Caption, AnsiString("细线"));
   item("N102")->Click();
@@ -153,7 +153,7 @@ TEST_F(MainWindowMenusTest, AxesAndCoordinateKinds) {
   EXPECT_EQ(f->world->scale_y, f->world->scale_x);
   item("N102")->Click();
   EXPECT_TRUE(f->N100->Checked && !f->N98->Checked);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->coord_kind, 0);
   EXPECT_EQ(f->world->axes_shown, 1);
 }
@@ -187,7 +187,7 @@ TEST_F(MainWindowMenusTest, TheProgramBrowserListsAndADeletionIsUndoable) {
   }
   EXPECT_EQ(tab.count, 2);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->cx_tab.count, 3);
   EXPECT_EQ(f->world->cx_tab.items[1].obj_name, AnsiString("点A"));
 }
@@ -208,7 +208,7 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   w->current_colour = TColor(0xC0FFC0);
   w->selected_list.assign(std::begin(corners), std::end(corners));
   for (Base_Transfer* o : corners) o->selected = true;
-  f->N83Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N83"));
   Base_Transfer* side = f->world->object_list[8];
   ASSERT_EQ(side->type_code, TYPE_SEGMENT);
   clear_selection(*f->world);
@@ -243,7 +243,7 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   if (const char* keep = std::getenv("GEOMSIM_TEST_KEEP_DIR"))
     std::filesystem::copy_file(path.str(), std::filesystem::path(keep) / "triangle.jvq",
                                std::filesystem::copy_options::overwrite_existing);
-  f->SpeedButton9Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   ASSERT_TRUE(f->open_document(path));
   const World& back = *f->world;
   ASSERT_EQ(back.object_list.size(), count);
@@ -323,7 +323,7 @@ TEST_F(MainWindowMenusTest, IterationWaitsForImagePointsPickedOnTheCanvas) {
   Base_Transfer *a = w.object_list[5], *b = w.object_list[6];
   w.selected_list = {a, b};
   a->selected = b->selected = true;
-  f->N44Click(nullptr);  // the midpoint of AB, through a hidden segment
+  open_and_choose(menu_item(f->MainMenu1->Items, "N44"));  // the midpoint of AB, through a hidden segment
   Base_Transfer* m = w.object_list.back();
   w.selected_list = {a, b};
   a->selected = b->selected = true;
