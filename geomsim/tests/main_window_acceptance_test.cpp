@@ -44,10 +44,33 @@ protected:
     f->world->object_list.push_back(d);
     return d;
   }
+  // Where a press picks the object: a point's place, the middle of a
+  // filled area's corners.
+  TPoint place_of(Base_Transfer* o) const {
+    const World& w = *f->world;
+    auto pixel = [&](const Values& v) {
+      return TPoint{int(std::lround(w.origin_x + v[0] * w.scale_x)), int(std::lround(w.origin_y - v[1] * w.scale_y))};
+    };
+    if (o->type_code == TYPE_DOT) return pixel(o->values);
+    double x = 0, y = 0;
+    for (Base_Transfer* p : o->parents) {
+      x += p->values[0] / double(o->parents.size());
+      y += p->values[1] / double(o->parents.size());
+    }
+    return pixel({x, y});
+  }
+  // Selects as the user does: the select tool, a press on empty canvas,
+  // then a press on each object, Shift held after the first.
   void select_only(std::vector<Base_Transfer*> list) {
-    clear_selection(*f->world);
-    for (Base_Transfer* o : list) o->selected = true;
-    f->world->selected_list = std::move(list);
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    seam::MouseClick(f->Image1, 3, 3);
+    bool first = true;
+    for (Base_Transfer* o : list) {
+      const TPoint at = place_of(o);
+      seam::MouseClick(f->Image1, at.x, at.y, mbLeft, first ? TShiftState(0) : TShiftState(ssShift));
+      first = false;
+    }
+    ASSERT_EQ(f->world->selected_list, list);
   }
   std::filesystem::path folder() {
     const auto dir = std::filesystem::temp_directory_path() / ("geomsim_acceptance_test_" + std::to_string(getpid()));
@@ -103,7 +126,8 @@ TEST_F(MainWindowAcceptanceTest, AxesTicksBeforeAndAfterZoomingIn) {
   } cases[] = {{"start", 50, 100, 20}, {"zoomed in", 60, 60, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.scale != f->world->scale_x) f->SpeedButton35Click(nullptr);
+    if (c.scale != f->world->scale_x)
+      seam::MouseClick(dynamic_cast<TSpeedButton*>(f->FindComponent("SpeedButton35")), 5, 5);
     ASSERT_EQ(f->world->scale_x, c.scale);
     EXPECT_EQ(f->world->scale_y, c.scale);
     const int ox = f->world->origin_x, oy = f->world->origin_y;
@@ -126,9 +150,10 @@ TEST_F(MainWindowAcceptanceTest, ZoomingDropsTheSelectionWhole) {
     seam::MousePress(f->Image1, 200, 200, mbLeft);
     seam::MouseRelease(f->Image1, 200, 200, mbLeft);
     Base_Transfer* p = w.object_list.back();
-    p->selected = true;
-    w.selected_list = {p};
-    in ? f->SpeedButton35Click(nullptr) : f->SpeedButton36Click(nullptr);
+    ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{p})) << "the point tool selects what it makes";
+    auto* zoom = dynamic_cast<TSpeedButton*>(f->FindComponent(in ? "SpeedButton35" : "SpeedButton36"));
+    ASSERT_NE(zoom, nullptr);
+    seam::MouseClick(zoom, 5, 5);
     EXPECT_TRUE(w.selected_list.empty());
     for (const Base_Transfer* o : w.object_list) EXPECT_FALSE(o->selected) << o->name.c_str();
   }
@@ -299,7 +324,7 @@ TEST_F(MainWindowAcceptanceTest, TheAreaOfAFilledSquareAndTheDistanceOfTwoCorner
   Base_Transfer* fill = f->world->object_list.back();
   ASSERT_EQ(fill->type_code, TYPE_FILL_AREA);
   select_only({fill});
-  f->measure(Measure::area);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N34"));  // 度量 > 面积
   const Var* area = nullptr;
   for (Base_Transfer* o : f->world->object_list)
     if (o->type_code == TYPE_VAR && static_cast<Var*>(o)->type == VAR_FILL_AREA) area = static_cast<Var*>(o);
@@ -312,7 +337,7 @@ TEST_F(MainWindowAcceptanceTest, TheAreaOfAFilledSquareAndTheDistanceOfTwoCorner
   Base_Transfer* a = find_by_name(w.object_list, "A");
   Base_Transfer* c = find_by_name(w.object_list, "C");
   select_only({a, c});
-  f->measure(Measure::distance);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N25"));  // 度量 > 距离
   const auto* d = dynamic_cast<const Var*>(f->world->object_list[f->world->object_list.size() - 2]);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->type, VAR_DISTANCE);

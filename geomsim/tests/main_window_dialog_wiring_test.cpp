@@ -4,6 +4,7 @@
 // following the selection and the world shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,10 +89,22 @@ protected:
     f->restart_undo();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + std::size_t(i)]; }
-  void select_only(Base_Transfer* o) {
-    clear_selection(*f->world);
-    o->selected = true;
-    f->world->selected_list.push_back(o);
+  // Selects the point as the user does: the select tool, a press on empty
+  // canvas, a press on the point.
+  void select_only(Base_Transfer* o) { select_points({o}); }
+  void select_points(const std::vector<Base_Transfer*>& points) {
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    seam::MouseClick(f->Image1, 3, 3);
+    const World& w = *f->world;
+    bool first = true;
+    for (Base_Transfer* o : points) {
+      ASSERT_EQ(o->type_code, TYPE_DOT);
+      const int x = int(std::lround(w.origin_x + o->values[0] * w.scale_x));
+      const int y = int(std::lround(w.origin_y - o->values[1] * w.scale_y));
+      seam::MouseClick(f->Image1, x, y, mbLeft, first ? TShiftState(0) : TShiftState(ssShift));
+      first = false;
+    }
+    ASSERT_EQ(f->world->selected_list, points);
   }
 };
 
@@ -140,11 +153,9 @@ TEST_F(MainWindowDialogWiringTest, TracePointIsOfferedForOnePointOnly) {
   const std::vector<std::vector<int>> selections = {{}, {0, 1}};
   for (const auto& sel : selections) {
     SCOPED_TRACE(sel.size());
-    clear_selection(*f->world);
-    for (int i : sel) {
-      point(i)->selected = true;
-      f->world->selected_list.push_back(point(i));
-    }
+    std::vector<Base_Transfer*> chosen;
+    for (int i : sel) chosen.push_back(point(i));
+    select_points(chosen);
     item(f->MainMenu1->Items, "N16")->Click();
     EXPECT_FALSE(f->N176->Enabled);
     f->PopupMenu1->OnPopup(nullptr);
