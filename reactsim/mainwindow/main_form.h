@@ -117,6 +117,11 @@ public:
   void Menu_windowClick(TObject* sender);
   void Menu_show_helpClick(TObject* sender);
   void Menu_aboutClick(TObject* sender);
+  // The hidden 网络 menu: the laboratory's page (twice) and a mail to the
+  // project group, through the desktop's handlers.
+  void Menu_home_pageClick(TObject* sender);
+  void Menu_update_pageClick(TObject* sender);
+  void Menu_mail_to_work_groupClick(TObject* sender);
   // "属性": the dialog of the selected object's kind (the Kipp generator's
   // valve, a vessel, an annotation, a button, a curve).
   void Menu_propertyClick(TObject* sender);

@@ -2,6 +2,8 @@
 // emptying of the bench.
 #include <gtest/gtest.h>
 
+#include "platform/testing/modal.h"
+#include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/hit_test.h"
 #include "reactsim/editing/palette.h"
@@ -271,22 +273,25 @@ namespace reactsim::test {
 namespace {
 
 TEST_F(MainWindowTest, DeleteAsksAndCopyPasteGoesThroughTheClipboard) {
-  part_button("圆底烧瓶 100ml")->Click();
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
   click(200, 200);
   ASSERT_EQ(w->rq_count, 1);
+  click(200, 200);  // selected by a click
+  ASSERT_EQ(w->sel_type, 104);
   const int snapshots = f->undo_list.count();
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
-    f->SpeedButton54->Click();
+    seam::MouseClick(f->SpeedButton54, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
     EXPECT_EQ(w->rq_count, 1);
   }
   // Copy, then paste at the pointer's last place.
-  f->SpeedButton37->Click();
+  seam::MouseClick(f->SpeedButton37, 5, 5);
   EXPECT_EQ(w->clip_type, 104);
   move(400, 250);
-  f->SpeedButton53->Click();
+  seam::MouseClick(f->SpeedButton53, 5, 5);
   ASSERT_EQ(w->rq_count, 2);
   EXPECT_EQ(w->rq[1].name, AnsiString("容器1"));
   EXPECT_EQ(w->rq[1].x, 400);
@@ -294,22 +299,75 @@ TEST_F(MainWindowTest, DeleteAsksAndCopyPasteGoesThroughTheClipboard) {
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDOK);
-    w->sel_type = 104;
-    w->sel_index = 0;
-    f->SpeedButton54->Click();
+    click(200, 200);  // the first flask
+    ASSERT_EQ(w->sel_index, 0);
+    seam::MouseClick(f->SpeedButton54, 5, 5);
   }
   ASSERT_EQ(w->rq_count, 1);
   EXPECT_EQ(w->rq[0].name, AnsiString("容器1"));
   EXPECT_EQ(w->sel_type, 0);
-  // An annotation travels as text through the system clipboard.
-  w->zhu_shi_s_tab[0].in_use = 1;
-  w->zhu_shi_s_tab[0].lines = {"注释"};
-  w->sel_type = 1000;
-  w->sel_index = 0;
-  f->Menu_copyClick(nullptr);
-  f->Menu_pasteClick(nullptr);
+  // An annotation placed through its dialog travels as text through the
+  // system clipboard: selected by a click, 复制 and 粘贴 of the 编辑 menu.
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm7&>(form);
+      d.RichEdit1->Lines->Clear();
+      d.RichEdit1->Lines->Add("注释");
+      d.BitBtn2Click(nullptr);
+    });
+    seam::MouseClick(part_button("注释对象"), 5, 5);
+    click(600, 500);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->zhu_shi_s_tab[0].in_use, 1);
+  const TRect r = note_rect(*w, 0);
+  click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  ASSERT_EQ(w->sel_type, 1000);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("Menu_copy"));
+  move(700, 600);
+  seam::ChooseMenuItem(f->menu_named("Menu_paste"));
   EXPECT_EQ(w->zhu_shi_s_tab[1].in_use, 1);
   EXPECT_EQ(w->zhu_shi_s_tab[1].lines, std::vector<AnsiString>{"注释"});
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+// The drawn pixels of a glyph (its bottom-left pixel's colour is the
+// background the button leaves out).
+int glyph_pixels(TBitmap* g) {
+  if (g->Empty()) return 0;
+  const TColor back = g->Canvas->Pixel(0, g->Height() - 1);
+  int n = 0;
+  for (int y = 0; y < g->Height(); ++y)
+    for (int x = 0; x < g->Width(); ++x)
+      if (g->Canvas->Pixel(x, y) != back) ++n;
+  return n;
+}
+
+TEST_F(MainWindowTest, EveryToolAndPartButtonShowsAGlyphOfItsOwn) {
+  std::vector<std::pair<AnsiString, std::vector<TColor>>> seen;
+  auto check = [&](TSpeedButton* b) {
+    const AnsiString name = b->Hint;
+    TBitmap* g = b->Glyph;
+    ASSERT_FALSE(g->Empty()) << name.str();
+    EXPECT_LE(g->Width(), 30) << name.str();
+    EXPECT_GT(glyph_pixels(g), 12) << name.str();
+    std::vector<TColor> pixels;
+    for (int y = 0; y < g->Height(); ++y)
+      for (int x = 0; x < g->Width(); ++x) pixels.push_back(g->Canvas->Pixel(x, y));
+    for (const auto& [other, p] : seen) EXPECT_NE(p, pixels) << name.str() << " looks like " << other.str();
+    seen.emplace_back(name, pixels);
+  };
+  for (int i = 0; i < f->Tool->GetControlCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(f->Tool->Controls(i))) check(b);
+  EXPECT_EQ(seen.size(), 17u);
+  for (TSpeedButton* b : f->part_buttons) check(b);
+  EXPECT_EQ(seen.size(), 17u + 23u + 19u);
 }
 
 }  // namespace
