@@ -7,6 +7,7 @@
 
 #include "platform/testing/clock.h"
 #include "platform/testing/commands.h"
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -466,6 +467,38 @@ TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
   EXPECT_TRUE(item("Pop_pause")->Enabled);
   seam::ChooseMenuItem(item("Pop_stop"));
   EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
+// Strongly blue pixels of what the button shows (the pause glyph's bars).
+int blue_pixels(TSpeedButton* b) {
+  TBitmap pic;
+  seam::ControlPicture(b, pic);
+  int n = 0;
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) {
+      const std::uint32_t p = pic.Row(y)[x];
+      const int r = (p >> 16) & 255, bl = p & 255;
+      if (bl > 150 && bl - r > 80) ++n;
+    }
+  return n;
+}
+
+TEST_F(PlayerStart, ThePanelButtonsShowTheirGlyphsAndPauseLooksGreyedWhilePaused) {
+  start(shipped_archive(), sample_experiment());
+  for (TSpeedButton* b :
+       {f->SpeedButton19, f->SpeedButton20, f->SpeedButton21, f->SpeedButton28, f->SpeedButton29, f->SpeedButton_exit})
+    EXPECT_FALSE(b->Glyph->Empty()) << b->GetName().c_str();
+  const int stopped = blue_pixels(f->SpeedButton21);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_TRUE(f->SpeedButton21->Enabled);
+  const int running = blue_pixels(f->SpeedButton21);
+  EXPECT_GT(running, 20);
+  EXPECT_LT(stopped, running / 10) << "disabled while stopped";
+  seam::MouseClick(f->SpeedButton21, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_PAUSED);
+  ASSERT_FALSE(f->SpeedButton21->Enabled);
+  EXPECT_LT(blue_pixels(f->SpeedButton21), running / 10) << "paused";
+  seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
 TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {

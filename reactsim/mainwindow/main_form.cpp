@@ -347,6 +347,10 @@ void TForm1::FormShow(TObject*) {
   renderer_->load_bench_pictures(w);
   program_editor();
   redraw();
+  // At zoom 1 the bench cannot be made smaller.
+  const ZoomButtons zoom = zoom_buttons(w.zoom);
+  SpeedButton28->Enabled = zoom.zoom_in;
+  SpeedButton29->Enabled = zoom.zoom_out;
   draw_start_picture();
   if (!problems.IsEmpty()) ShowMessage(problems);
   // A document named on the command line is opened; one that cannot be read

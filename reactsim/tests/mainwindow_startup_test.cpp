@@ -2,6 +2,7 @@
 // emptying of the bench.
 #include <gtest/gtest.h>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/editing/bench_reset.h"
@@ -23,9 +24,10 @@ TEST_F(MainWindowTest, StartLeavesAnEmptyBenchWithTheDatabasesLoaded) {
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   EXPECT_EQ(w->bl_tab.count, 1);
   EXPECT_TRUE(f->world->file_name.IsEmpty());
-  for (TSpeedButton* b : {f->SpeedButton34, f->SpeedButton35, f->SpeedButton20, f->SpeedButton21})
+  for (TSpeedButton* b : {f->SpeedButton34, f->SpeedButton35, f->SpeedButton20, f->SpeedButton21, f->SpeedButton29})
     EXPECT_FALSE(b->Enabled) << b->GetName().c_str();
   EXPECT_TRUE(f->SpeedButton19->Enabled);
+  EXPECT_TRUE(f->SpeedButton28->Enabled);
   EXPECT_FALSE(f->menu_named("N24")->Enabled);
   EXPECT_FALSE(f->menu_named("N25")->Enabled);
   EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
@@ -368,6 +370,39 @@ TEST_F(MainWindowTest, EveryToolAndPartButtonShowsAGlyphOfItsOwn) {
   EXPECT_EQ(seen.size(), 17u);
   for (TSpeedButton* b : f->part_buttons) check(b);
   EXPECT_EQ(seen.size(), 17u + 23u + 19u);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+// Strongly blue pixels of what the button shows (the undo glyph's arc).
+int blue_pixels(TSpeedButton* b) {
+  TBitmap pic;
+  seam::ControlPicture(b, pic);
+  int n = 0;
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) {
+      const std::uint32_t p = pic.Row(y)[x];
+      const int r = (p >> 16) & 255, bl = p & 255;
+      if (bl > 150 && bl - r > 80) ++n;
+    }
+  return n;
+}
+
+TEST_F(MainWindowTest, UndoLooksGreyedUntilThereIsSomethingToUndo) {
+  const int greyed = blue_pixels(f->SpeedButton34);
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_TRUE(f->SpeedButton34->Enabled);
+  const int shown = blue_pixels(f->SpeedButton34);
+  EXPECT_GT(shown, 20);
+  EXPECT_LT(greyed, shown / 10);
+  seam::MouseClick(f->SpeedButton34, 5, 5);
+  ASSERT_FALSE(f->SpeedButton34->Enabled);
+  EXPECT_LT(blue_pixels(f->SpeedButton34), shown / 10);
 }
 
 }  // namespace

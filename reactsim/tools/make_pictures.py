@@ -334,15 +334,15 @@ def tool_glyphs():
     q.fill(6, 14, 15, 20, (250, 250, 250))
     q.rect(6, 14, 15, 20, DARK)
     g["SpeedButton_print"] = q
-    for name, right in (("SpeedButton34", False), ("SpeedButton35", True)):
-        q = pic()  # undo / redo: a bent arrow
+    for name, tip_left in (("SpeedButton34", True), ("SpeedButton35", False)):
+        q = pic()  # undo / redo: an arc whose head ends on the left / right
         for a in range(0, 181, 6):
             import math
             x = 11 + 7 * math.cos(math.radians(a))
             y = 13 - 6 * math.sin(math.radians(a))
-            q.put(round(x if right else 22 - x), round(y), BLUE)
-            q.put(round(x if right else 22 - x), round(y) + 1, BLUE)
-        tip = 4 if right else 17
+            q.put(round(x if tip_left else 22 - x), round(y), BLUE)
+            q.put(round(x if tip_left else 22 - x), round(y) + 1, BLUE)
+        tip = 4 if tip_left else 17
         for k in range(5):
             q.hline(tip - k, tip + k, 13 + k, BLUE)
         g[name] = q
@@ -402,6 +402,13 @@ def tool_glyphs():
     poly(q, [(8, 7), (9, 6), (11, 6), (12, 8), (11, 10), (9, 12)], BLUE)
     q.fill(9, 15, 11, 16, BLUE)
     g["SpeedButton56"] = q
+    q = pic()  # exit (the player): a door and an arrow leaving it
+    q.rect(3, 2, 12, 20, BROWN)
+    q.fill(4, 3, 11, 19, (230, 200, 150))
+    q.hline(9, 19, 11, RED)
+    for k in range(4):
+        q.vline(19 - k, 11 - k, 11 + k, RED)
+    g["SpeedButton_exit"] = q
     return g
 
 
