@@ -501,6 +501,19 @@ TEST_F(PlayerStart, ThePanelButtonsShowTheirGlyphsAndPauseLooksGreyedWhilePaused
   seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
+TEST_F(PlayerStart, AtZoomOneTheBenchFillsItsScrollBoxWithoutScrollBars) {
+  start(shipped_archive(), sample_experiment());
+  seam::ProcessEvents();
+  EXPECT_DOUBLE_EQ(w->zoom, 1.0);
+  EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth());
+  EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight());
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height);
+  // No scroll bar eats into the box: its client area is the whole box.
+  EXPECT_EQ(f->ScrollBox1->GetClientWidth(), f->ScrollBox1->Width);
+  EXPECT_EQ(f->ScrollBox1->GetClientHeight(), f->ScrollBox1->Height);
+}
+
 TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {
   start(shipped_archive(), sample_experiment());
   ASSERT_EQ(w->rq_count, 2);

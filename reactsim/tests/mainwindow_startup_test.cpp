@@ -100,6 +100,23 @@ TEST_F(MainWindowTest, WindowMenuChecksWhatIsShown) {
   EXPECT_TRUE(f->menu_named("Menu_vessel_bar")->Checked);
 }
 
+TEST_F(MainWindowTest, HidingAndShowingTheToolBarLeavesTheBenchTheScrollBoxsSize) {
+  auto fits = [&](const char* when) {
+    seam::ProcessEvents();
+    EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth()) << when;
+    EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight()) << when;
+    EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width) << when;
+    EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height) << when;
+  };
+  fits("at start");
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_FALSE(f->ControlBar1->Visible);
+  fits("hidden");
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_TRUE(f->ControlBar1->Visible);
+  fits("shown again");
+}
+
 TEST(BenchReset, ClearLabEmptiesTheBenchAndKeepsWhatItsCallersOwn) {
   auto wp = std::make_unique<World>();
   World& w = *wp;

@@ -122,5 +122,37 @@ TEST_F(VesselLive, OpenDuringARunTheGridsFollowTheVesselAndTheEquationCopiesFrom
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  int shown = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (auto* a = dynamic_cast<TForm5*>(&form)) {
+      // 添加 of the vessel dialog: the adder writes into the dialog's grid.
+      a->PageControl1->SetActivePageIndex(TForm5::SOLID);
+      a->RadioButton[2]->Checked = true;
+      a->name_field(TForm5::SOLID)->Text = "Zn(固体)";
+      a->Edit[2]->Text = "6.5";
+      a->BitBtn1Click(nullptr);
+      a->BitBtn2Click(nullptr);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    seam::MouseClick(d.BitBtn3, 5, 5);
+    EXPECT_EQ(d.StringGrid1->Cells(1, 1), AnsiString("Zn(固体)"));
+    EXPECT_EQ(w->rq[0].yp_count, 0) << "the vessel waits for OK";
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(w->rq[0].yp_count, 1);
+  EXPECT_EQ(w->rq[0].yp[0], find_yp_index(*w, "Zn(固体)"));
+  EXPECT_NEAR(w->rq[0].mol[0], 0.1, 1e-3);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 }  // namespace
 }  // namespace reactsim::test
