@@ -140,6 +140,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   StatusBar1->Parent = this;
   StatusBar1->Panels->Add()->Width = 200;
   StatusBar1->Panels->Add()->Width = 500;
+  BuildToolBarDocking();
 
   CoolBar1 = new TPanel(this);
   CoolBar1->Name = "CoolBar1";
@@ -481,7 +482,7 @@ void TForm1::Menu_recordClick(TObject*) {
 }
 
 void TForm1::Menu_tools_barClick(TObject*) {
-  ControlBar1->Visible = !ControlBar1->Visible;
+  set_tool_bar_visible(!tool_bar_visible());
   redraw();
 }
 
@@ -491,7 +492,7 @@ void TForm1::Menu_vessel_barClick(TObject*) {
 }
 
 void TForm1::Menu_windowClick(TObject*) {
-  menu_named("Menu_tools_bar")->Checked = ControlBar1->Visible;
+  menu_named("Menu_tools_bar")->Checked = tool_bar_visible();
   menu_named("Menu_vessel_bar")->Checked = parts_box_visible();
 }
 

@@ -117,6 +117,49 @@ TEST_F(MainWindowTest, HidingAndShowingTheToolBarLeavesTheBenchTheScrollBoxsSize
   fits("shown again");
 }
 
+TEST_F(MainWindowTest, TheToolBarDocksTopOrBottomOrFloatsFromItsMenu) {
+  EXPECT_EQ(f->ControlBar1->PopupMenu, f->PopupMenu_tool);
+  EXPECT_EQ(f->Tool->PopupMenu, f->PopupMenu_tool);
+  auto fits = [&](const char* when) {
+    seam::ProcessEvents();
+    EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth()) << when;
+    EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight()) << when;
+  };
+  const int top_height = f->ScrollBox1->GetClientHeight();
+  seam::ChooseMenuItem(f->menu_named("N_tool_bottom"));
+  EXPECT_EQ(f->Tool->Parent, f->ControlBar2);
+  EXPECT_TRUE(f->ControlBar2->Visible);
+  EXPECT_FALSE(f->ControlBar1->Visible);
+  EXPECT_GT(f->ControlBar2->Top, f->ScrollBox1->Top) << "below the bench";
+  fits("bottom");
+  seam::ChooseMenuItem(f->menu_named("N_tool_float"));
+  ASSERT_NE(f->ToolBarForm, nullptr);
+  EXPECT_EQ(f->Tool->Parent, f->ToolBarForm);
+  EXPECT_EQ(f->ToolBarForm->Caption, AnsiString("工具栏"));
+  EXPECT_TRUE(f->ToolBarForm->Visible);
+  EXPECT_FALSE(f->ControlBar2->Visible);
+  EXPECT_GT(f->ScrollBox1->GetClientHeight(), top_height) << "the bench took the bar's room";
+  fits("floating");
+  // 工具栏 of the window menu hides and shows it where it is.
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_FALSE(f->ToolBarForm->Visible);
+  seam::ChooseMenuItem(f->menu_named("Menu_window"));
+  EXPECT_FALSE(f->menu_named("Menu_tools_bar")->Checked);
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_TRUE(f->ToolBarForm->Visible);
+  // Its buttons still work there.
+  seam::MouseClick(f->SpeedButton57, 5, 5);
+  EXPECT_EQ(f->editing.screen_move_mode, 1);
+  seam::MouseClick(f->SpeedButton57, 5, 5);
+  // Back at the top.
+  seam::ChooseMenuItem(f->menu_named("N_tool_top"));
+  EXPECT_EQ(f->Tool->Parent, f->ControlBar1);
+  EXPECT_TRUE(f->ControlBar1->Visible);
+  EXPECT_FALSE(f->ToolBarForm->Visible);
+  EXPECT_EQ(f->ScrollBox1->GetClientHeight(), top_height);
+  fits("top");
+}
+
 TEST(BenchReset, ClearLabEmptiesTheBenchAndKeepsWhatItsCallersOwn) {
   auto wp = std::make_unique<World>();
   World& w = *wp;
