@@ -430,25 +430,20 @@ void TForm1::SpeedButton_newClick(TObject*) {
 
 void TForm1::save_to_list() {
   if (world->run_state != RUN_STOPPED) return;
-  undo_list.push(take_snapshot(*world));
+  undo_list.push(std::make_shared<const BenchSnapshot>(BenchSnapshot{doc_list.bench_text(*world)}));
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = false;
 }
 
-namespace {
-
-void show_snapshot(World& w, EditingState& e, const std::shared_ptr<const BenchSnapshot>& s) {
-  if (!s) return;
-  clear_lab(w, e, default_note_font());
-  restore_snapshot(w, *s);
-  finish_reading(w);
+void TForm1::show_snapshot(const std::shared_ptr<const BenchSnapshot>& s) {
+  // Read back as a file is read: the bench emptied, the records put on it,
+  // every object's pictures and sets.
+  if (s) doc_list.read_text(*world, s->text, AnsiString("内存中的实验"));
 }
-
-}  // namespace
 
 void TForm1::SpeedButton34Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_undo()) return;
-  show_snapshot(*world, editing, undo_list.undo());
+  show_snapshot(undo_list.undo());
   prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();
@@ -456,7 +451,7 @@ void TForm1::SpeedButton34Click(TObject*) {
 
 void TForm1::SpeedButton35Click(TObject*) {
   if (world->run_state != RUN_STOPPED || !undo_list.can_redo()) return;
-  show_snapshot(*world, editing, undo_list.redo());
+  show_snapshot(undo_list.redo());
   prepar();
   SpeedButton34->Enabled = undo_list.can_undo();
   SpeedButton35->Enabled = undo_list.can_redo();

@@ -100,8 +100,10 @@ public:
   void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
-  // Takes one undo snapshot of the bench.
+  // Takes one undo snapshot of the bench (its document text).
   void save_to_list();
+  // Puts an undo snapshot back on the bench.
+  void show_snapshot(const std::shared_ptr<const BenchSnapshot>& s);
 
   // ---- commands ----------------------------------------------------------------
   void SpeedButton_newClick(TObject* sender);
