@@ -125,12 +125,11 @@ TEST_F(MainWindowTest, TheToolBarDocksTopOrBottomOrFloatsFromItsMenu) {
     EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth()) << when;
     EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight()) << when;
   };
-  const int top_height = f->ScrollBox1->GetClientHeight();
   seam::ChooseMenuItem(f->menu_named("N_tool_bottom"));
   EXPECT_EQ(f->Tool->Parent, f->ControlBar2);
   EXPECT_TRUE(f->ControlBar2->Visible);
   EXPECT_FALSE(f->ControlBar1->Visible);
-  EXPECT_GT(f->ControlBar2->Top, f->ScrollBox1->Top) << "below the bench";
+  EXPECT_GE(f->ControlBar2->Top, f->ScrollBox1->Top + f->ScrollBox1->Height) << "below the bench";
   fits("bottom");
   seam::ChooseMenuItem(f->menu_named("N_tool_float"));
   ASSERT_NE(f->ToolBarForm, nullptr);
@@ -138,7 +137,7 @@ TEST_F(MainWindowTest, TheToolBarDocksTopOrBottomOrFloatsFromItsMenu) {
   EXPECT_EQ(f->ToolBarForm->Caption, AnsiString("工具栏"));
   EXPECT_TRUE(f->ToolBarForm->Visible);
   EXPECT_FALSE(f->ControlBar2->Visible);
-  EXPECT_GT(f->ScrollBox1->GetClientHeight(), top_height) << "the bench took the bar's room";
+  EXPECT_EQ(f->ScrollBox1->Top, 0) << "the bench took the bar's room";
   fits("floating");
   // 工具栏 of the window menu hides and shows it where it is.
   seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
@@ -156,7 +155,7 @@ TEST_F(MainWindowTest, TheToolBarDocksTopOrBottomOrFloatsFromItsMenu) {
   EXPECT_EQ(f->Tool->Parent, f->ControlBar1);
   EXPECT_TRUE(f->ControlBar1->Visible);
   EXPECT_FALSE(f->ToolBarForm->Visible);
-  EXPECT_EQ(f->ScrollBox1->GetClientHeight(), top_height);
+  EXPECT_GE(f->ScrollBox1->Top, f->ControlBar1->Top + f->ControlBar1->Height) << "below the bar";
   fits("top");
 }
 
