@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/dialogs/drawing_board.h"
 #include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
@@ -391,6 +392,43 @@ TEST_F(RenderWindow, TheSelectedDroppersControlBoxesShowWhileRunningWideAsTheLan
   EXPECT_EQ(right_edge(), chs + 5);
   lang::ResetActive();
   f->SpeedButton20->Click();
+}
+
+TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
+  make(102, 200, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  const std::uint32_t glass = at(300, 292);
+  seam::ChooseMenuItem(f->menu_named("N47"));
+  ASSERT_TRUE(f->Form43->is_armed());
+  // Red strokes across the beaker, rows 290 to 295.
+  for (int y = 290; y < 296; ++y) drag(250, y, 350, y);
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
+  f->redraw();
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
+  // While a stroke is drawn a repaint leaves the strokes out; they are back
+  // when it ends.
+  press(250, 320);
+  move(350, 320);
+  f->redraw();
+  EXPECT_EQ(at(300, 292), glass);
+  release(350, 320);
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
+  // The board closed (the strokes stay), a band dragged over the strokes
+  // shows over them.
+  f->Form43->Close();
+  ASSERT_FALSE(f->Form43->is_armed());
+  press(200, 250);
+  move(250, 300);
+  move(300, 340);
+  ASSERT_EQ(w->sel_type, -1);
+  int band = 0;
+  for (int y = 290; y < 296; ++y)
+    for (int x = 298; x <= 300; ++x) band += at(x, y) == 0x0000c8u;
+  EXPECT_GT(band, 0);
+  EXPECT_EQ(at(320, 292), 0x0000ffu);  // outside the band: the stroke
+  release(300, 340);
+  EXPECT_EQ(at(299, 292), 0x0000ffu);
 }
 
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
