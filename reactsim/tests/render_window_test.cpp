@@ -209,6 +209,50 @@ TEST_F(RenderWindow, TubesAreAThickWallWithAThinWhiteBoreThatGrowWithTheZoom) {
   EXPECT_EQ(down(xmid, d.y2 - 10, d.y2 + 10, 0x000000), 4);
 }
 
+TEST_F(RenderWindow, TubesJoinedEndToEndShowADarkRedStubAtTheJoint) {
+  // A tube up from (306, 260) and across to (450, 200); a second one from
+  // (452, 200) up and across to (560, 120): its first end joins the first
+  // tube's second end.
+  choose_part(*w, 1001, 1);
+  click(306, 260);
+  click(450, 200);
+  choose_part(*w, 1001, 1);
+  click(452, 200);
+  click(560, 120);
+  ASSERT_EQ(w->dg_count, 2);
+  f->SpeedButton0->Click();
+  click(700, 550);
+  const DAOGUAN &a = w->dg[0], &b = w->dg[1];
+  ASSERT_EQ(a.end2_type, 1001);
+  ASSERT_EQ(b.end1_type, 1002);
+  auto stub = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += at(x, y) == 0x000096u;
+    return n;
+  };
+  for (double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    if (zoom > 1)
+      for (int k = 0; k < 10; ++k) f->SpeedButton28->Click();
+    ASSERT_NEAR(w->zoom, zoom, 1e-9);
+    const int len = static_cast<int>(5 * zoom), wide = static_cast<int>(5 * zoom + 0.5);
+    // The first tube's horizontal leg ends at the joint: the stub lies on
+    // it, 5 Z long and 5 Z wide (the pen's round end reaches half its width
+    // further); none at its loose end 1.
+    int along = 0, across = 0;
+    for (int x = a.x2 - 30; x < a.x2 - wide / 2; ++x) along += at(x, a.y2) == 0x000096u;
+    for (int y = a.y2 - 10; y < a.y2 + 10; ++y) across += at(a.x2 - len + 1, y) == 0x000096u;
+    EXPECT_NEAR(along, len, 1);
+    EXPECT_NEAR(across, wide, 1);
+    EXPECT_EQ(stub(a.x1 - 10, a.y1 - 10, a.x1 + 10, a.y1 + 10), 0);
+    // Beyond the stub the wall is black again.
+    EXPECT_EQ(at(a.x2 - len - wide / 2 - 4, a.y2 - static_cast<int>(zoom)), 0x000000u);
+    // The second tube's vertical leg leaves the joint upwards.
+    EXPECT_GE(stub(b.x1 - wide, b.y1 - len, b.x1 + wide, b.y1), (len - 1) * (wide - 1));
+  }
+}
+
 TEST_F(RenderWindow, ThePhTestCardTakesTheColourOfTheDropWhileTheRunGoes) {
   struct Scale {
     int ph;
