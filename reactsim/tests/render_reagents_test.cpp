@@ -236,5 +236,70 @@ TEST_F(RenderReagents, CopperSulphateAndSodiumHydroxideGiveABluePrecipitate) {
   f->SpeedButton20->Click();
 }
 
+TEST_F(RenderReagents, HydrogenFromAKippGeneratorBurnsOnlyWhereTheMatchLitIt) {
+  seam::ManualClock clock(1000);
+  seam::SeedRandom(3);
+  // The Kipp generator of zinc and acid with its valve open, as above.
+  make(289, 2, 500, 300);
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm14&>(form);
+      d.TrackBar1->Position = 50;
+      d.BitBtn1Click(nullptr);
+    });
+    click(500, 300);
+    f->menu_named("Menu_property")->Click();
+    ASSERT_EQ(user.Count(), 1);
+  }
+  make(287, 200, 200, 300);
+  make(288, 150, 204, 234);
+  drag(500, 300, 237, 272);
+  add_solid(200, 360, "Zn(固体)", "6.5");
+  add_solution(204, 200, "HCl(溶液)", "2", "150");
+  // A tube from the valve's outlet across and up to an open end at
+  // (400, 200); a match lying by.
+  choose_part(*w, 1001, 2);
+  click(242, 275);
+  click(400, 200);
+  f->SpeedButton0->Click();
+  ASSERT_EQ(w->dg_count, 1);
+  const DAOGUAN& d = w->dg[0];
+  ASSERT_EQ(d.end1_type, 289);
+  ASSERT_EQ(d.end2_type, 0);
+  ASSERT_EQ(d.x2, 400);
+  make(314, 0, 600, 400);
+  const int match = w->rq_count - 1;
+  click(700, 550);
+  // Flame pixels (neither white nor the tube's black and white) above the
+  // open end, where a flame turned along the upright leg burns.
+  auto flame = [&] {
+    int n = 0;
+    for (int y = d.y2 - 24; y < d.y2 - 1; ++y)
+      for (int x = d.x2 - 6; x <= d.x2 + 6; ++x) n += at(x, y) != 0xffffffu && at(x, y) != 0u;
+    return n;
+  };
+  f->SpeedButton19->Click();
+  for (int k = 0; k < 400; ++k) tick(clock, 20);
+  // Hydrogen leaves the open end; nothing burns there.
+  ASSERT_EQ(d.flow_kind, 3);
+  ASSERT_GT(d.flow_amount, 0.001);
+  EXPECT_EQ(d.lit_end, 0);
+  EXPECT_EQ(flame(), 0);
+  // The match's head touched on the end lights it; the match taken away,
+  // the gas burns on.
+  drag(w->rq[match].x, w->rq[match].y, d.x2 + 15, d.y2);
+  EXPECT_EQ(d.lit_end, 2);
+  drag(w->rq[match].x, w->rq[match].y, 600, 400);
+  for (int k = 0; k < 5; ++k) tick(clock, 20);
+  EXPECT_EQ(d.lit_end, 2);
+  EXPECT_GT(flame(), 30);
+  // Below the end, along the tube, nothing burns.
+  int below = 0;
+  for (int y = d.y2 + 4; y < d.y2 + 24; ++y)
+    for (int x = d.x2 - 8; x <= d.x2 - 4; ++x) below += at(x, y) != 0xffffffu;
+  EXPECT_EQ(below, 0);
+  f->SpeedButton20->Click();
+}
+
 }  // namespace
 }  // namespace reactsim::test

@@ -13,6 +13,7 @@
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/blit.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -345,6 +346,58 @@ TEST_F(RenderWindow, TheSmallStandsClampTurnsToWhatItHolds) {
     ASSERT_EQ(w->rq[1].holder_type, 3011);
     click(700, 550);
     EXPECT_DOUBLE_EQ(w->rq[0].angle, c.angle);
+  }
+}
+
+TEST_F(RenderWindow, TheSmallStandsTurnedClampIsLaidOnWithAndAtItsOffset) {
+  // The small stand (variant 1) at (300, 300); its clamp's top edge stands
+  // clamp_height above the picture's bottom, its left edge d right of the
+  // picture's left: 13 for the clamp turned by 45 degrees (a test tube of
+  // variant 45), 18 for the 97-degree clamp of its own file (a condenser).
+  const AnsiString res = AnsiString(REACTSIM_PROGRAM_DIR) + "/res/";
+  TBitmap clamp;
+  clamp.LoadFromFile(res + "tiej1.bmp");
+  struct Case {
+    int type, variant, d;
+  };
+  for (const Case& c : {Case{101, 45, 13}, Case{203, 10, 18}}) {
+    SCOPED_TRACE(c.type);
+    if (c.type != 101) TearDown(), SetUp();
+    make(301, 1, 300, 300);
+    ASSERT_EQ(w->rq_count, 1);
+    for (int dy = 0; dy <= 40 && (w->rq_count < 2 || w->rq[1].holder_type != 3011); dy += 8)
+      for (int dx = -30; dx <= 30 && (w->rq_count < 2 || w->rq[1].holder_type != 3011); dx += 6) {
+        if (w->rq_count == 2) {
+          click(w->rq[1].x, w->rq[1].y);
+          seam::MessageBoxResponder boxes;
+          boxes.Answer(IDOK);
+          f->SpeedButton54->Click();
+        }
+        make(c.type, c.variant, 300 + dx, 300 + dy);
+      }
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    click(700, 550);
+    const RONGQI& stand = w->rq[0];
+    TBitmap expected;
+    if (c.type == 101) rotate_bmp(clamp, expected, 45);
+    else expected.LoadFromFile(res + "tiej1_97.bmp");
+    const int left = stand.x - work_width(*w, 0) / 2 + c.d, top = stand.y + work_height(*w, 0) / 2 - stand.aux2;
+    // Every dark pixel of the clamp darkens the bench under it at least as
+    // much (AND), wherever the held vessel lies under it.
+    int dark = 0, kept = 0;
+    for (int y = 0; y < expected.Height(); ++y)
+      for (int x = 0; x < expected.Width(); ++x) {
+        const std::uint32_t p = static_cast<std::uint32_t>(expected.Canvas->Pixel(x, y)) & 0xffffff;
+        if ((p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff) > 3 * 0x60) continue;
+        ++dark;
+        const std::uint32_t b = at(left + x, top + y);
+        bool under = true;
+        for (int k = 0; k < 24; k += 8) under = under && ((b >> k) & 0xff) <= ((p >> k) & 0xff);
+        kept += under;
+      }
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(kept, dark);
   }
 }
 
