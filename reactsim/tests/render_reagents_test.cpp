@@ -12,6 +12,8 @@
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/editing/palette.h"
+#include "reactsim/engine/colours.h"
+#include "reactsim/engine/flow.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/particles.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -298,6 +300,56 @@ TEST_F(RenderReagents, HydrogenFromAKippGeneratorBurnsOnlyWhereTheMatchLitIt) {
   for (int y = d.y2 + 4; y < d.y2 + 24; ++y)
     for (int x = d.x2 - 8; x <= d.x2 - 4; ++x) below += at(x, y) != 0xffffffu;
   EXPECT_EQ(below, 0);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderReagents, AFunnelOverABeakerRunsAStreamFromItsTipToTheSurface) {
+  seam::ManualClock clock(1000);
+  // A funnel (40 x 70) at (300, 200) with 20 ml of copper sulphate
+  // solution over a 200 ml beaker (60 x 80) at (300, 300) holding 50 ml of
+  // water: the stream starts 29 px above the funnel's tip (row 206) and
+  // ends on the beaker's surface (row 320 and rising).
+  make(209, 50, 300, 200);
+  make(102, 200, 300, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  add_solution(300, 190, "CuSO4(溶液)", "0.5", "20");
+  add_reagent(300, 320, [](TForm5& a) {
+    a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+    a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+    a.RadioButton[5]->Checked = true;  // by volume
+    a.Edit[5]->Text = "50";
+  });
+  const int funnel = 0, beaker = 1;
+  ASSERT_EQ(w->rq[funnel].holder_type, 0);
+  click(700, 550);
+  const std::uint32_t colour = static_cast<std::uint32_t>(get_rq_liquid_colour(*w, funnel, 1)) & 0xffffff;
+  ASSERT_NE(colour, 0xffffffu);
+  // Between the tip (row 235) and the beaker's rim (row 260) only the
+  // stream can be drawn.
+  auto stream = [&] {
+    int n = 0;
+    for (int y = 238; y < 258; ++y) n += distance(at(300, y), colour) < 8 || distance(at(299, y), colour) < 8;
+    return n;
+  };
+  EXPECT_EQ(stream(), 0);  // nothing while stopped
+  const double total = 70;
+  f->SpeedButton19->Click();
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 20);
+  for (int k = 0; k < 20; ++k) tick(clock, 20);
+  EXPECT_LT(w->rq[funnel].liquid_volume, 20.0);
+  EXPECT_GT(w->rq[beaker].liquid_volume, 50.0);
+  EXPECT_NEAR(w->rq[funnel].liquid_volume + w->rq[beaker].liquid_volume, total, 1e-6);
+  EXPECT_EQ(stream(), 20);
+  // Inside the glass the stream's column differs from the glass beside it
+  // down to the beaker's surface, the level the engine fills to, and not
+  // below.
+  const int surface = receiver_surface_y(*w, beaker);
+  ASSERT_LT(surface, 321);
+  int end = 0;
+  for (int y = 262; y < 338; ++y)
+    if (at(300, y) != at(310, y)) end = y;
+  EXPECT_NEAR(end, surface, 1);
   f->SpeedButton20->Click();
 }
 
