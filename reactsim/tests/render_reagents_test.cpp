@@ -353,5 +353,35 @@ TEST_F(RenderReagents, AFunnelOverABeakerRunsAStreamFromItsTipToTheSurface) {
   f->SpeedButton20->Click();
 }
 
+TEST_F(RenderReagents, AClothStripInChlorineWaterPalesWhileTheRunGoes) {
+  seam::ManualClock clock(1000);
+  // A 200 ml beaker (60 x 80) at (300, 300) with 50 ml of HClO solution; a
+  // red cloth strip (10 x 60) put in it stands on its bottom.
+  make(102, 200, 300, 300);
+  add_solution(300, 300, "HClO(溶液)", "0.1", "50");
+  make(319, 0, 290, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI& strip = w->rq[1];
+  ASSERT_EQ(strip.holder_type, 102);
+  click(700, 550);
+  const int x = strip.x, y = strip.y - 20;  // above the liquid
+  const std::uint32_t red = at(x, y);
+  EXPECT_EQ(red, 0x3030dbu);
+  auto channel = [](std::uint32_t c, int k) { return int((c >> (8 * k)) & 0xff); };
+  f->SpeedButton19->Click();
+  std::uint32_t last = red;
+  for (int k = 0; k < 40; ++k) {
+    tick(clock, 20);
+    const std::uint32_t now = at(x, y);
+    for (int c = 1; c < 3; ++c) EXPECT_GE(channel(now, c), channel(last, c)) << k;
+    last = now;
+  }
+  // Green and blue rise by 2 a step from 48: the red pales towards pink.
+  EXPECT_GE(channel(last, 0), 0xdb);
+  EXPECT_NEAR(channel(last, 1), 48 + 2 * 40, 4);
+  EXPECT_NEAR(channel(last, 2), 48 + 2 * 40, 4);
+  f->SpeedButton20->Click();
+}
+
 }  // namespace
 }  // namespace reactsim::test
