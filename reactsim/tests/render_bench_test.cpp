@@ -364,6 +364,59 @@ TEST_F(RenderBench, VariablesAreReplacedWithThreeDigits) {
   for (const Case& c : cases) EXPECT_EQ(str_bl_to_str(w.bl_tab, c.text).str(), c.shown) << c.text;
 }
 
+// A button's caption in its record's font style, bit by bit: bold inks
+// more, italic leans its top to the right, underline and strike-out draw a
+// line under and through the letters. (An annotation's pieces take only
+// the weight: they are drawn in a font made for each piece.)
+TEST_F(RenderBench, ButtonCaptionsShowEveryBitOfTheirFontStyle) {
+  struct Ink {
+    int pixels = 0, top = 1000, bottom = 0;   // rows with ink
+    int top_left = 1000, bottom_left = 1000;  // leftmost ink in the top and bottom quarter
+    int widest_row = 0;                       // longest run of ink in one row
+  };
+  // The button (200 x 60) centred on (150, 80): its inside is 54..246 by
+  // 54..106.
+  auto dark = [&](int x, int y) {
+    const std::uint32_t c = px(*target, x, y);
+    return (c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff) < 3 * 0x60;
+  };
+  auto draw = [&](std::uint8_t style) {
+    BUTTON& b = w.button_tab[0];
+    b = BUTTON{};
+    b.in_use = 1, b.x = 150, b.y = 80, b.width = 200, b.height = 60, b.caption = "IIII";
+    b.button_width = 40, b.button_height = 30;  // the caption's extent
+    b.font_name = "Arial", b.font_size = 20, b.font_height = -27, b.style = style;
+    target->Canvas->Brush->Color = clWhite;
+    target->Canvas->FillRect(TRect(0, 0, target->Width(), target->Height()));
+    renderer.draw_layer(w, DrawLayer::draw_mybutton);
+    Ink ink;
+    for (int y = 54; y < 106; ++y)
+      for (int x = 54; x < 246; ++x)
+        if (dark(x, y)) ++ink.pixels, ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+    const int quarter = (ink.bottom - ink.top) / 4;
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+      int run = 0;
+      for (int x = 54; x < 246; ++x) {
+        const bool on = dark(x, y);
+        run = on ? run + 1 : 0;
+        ink.widest_row = std::max(ink.widest_row, run);
+        if (on && y <= ink.top + quarter) ink.top_left = std::min(ink.top_left, x);
+        if (on && y >= ink.bottom - quarter) ink.bottom_left = std::min(ink.bottom_left, x);
+      }
+    }
+    return ink;
+  };
+  const Ink plain = draw(0), bold = draw(1), italic = draw(2), under = draw(4), strike = draw(8);
+  ASSERT_GT(plain.pixels, 40);
+  EXPECT_LT(plain.widest_row, 8);  // upright strokes only
+  EXPECT_GT(bold.pixels, plain.pixels * 5 / 4);
+  EXPECT_GT(italic.top_left - italic.bottom_left, plain.top_left - plain.bottom_left + 1);
+  EXPECT_GT(under.widest_row, 30);
+  EXPECT_GE(under.bottom, plain.bottom);
+  EXPECT_GT(strike.widest_row, 30);
+  EXPECT_EQ(strike.bottom, plain.bottom);
+}
+
 // A pouring stream ends on the receiver's liquid surface, the level the
 // engine delivers to: the volume limited to the capacity, each kind by its
 // own formula.
