@@ -97,6 +97,9 @@ struct TForm1::Renderer : BenchRenderer {
   DrawState draw;
   explicit Renderer(TForm1& form) : BenchRenderer(draw), f(form) {
     on_missing = [](const AnsiString& text) { ShowMessage(text); };
+    board_overlay = [this](TCanvas& c) {
+      if (f.Form43 && !f.Form43->is_stroking()) f.Form43->draw_board_to(&c);
+    };
   }
   void redraw(World&) override { f.redraw(); }
   void paint(World& w) { BenchRenderer::redraw(w); }
@@ -296,7 +299,6 @@ void TForm1::redraw() {
     drag_painter.end(*world, d);
     renderer_->paint(*world);
   }
-  if (Form43) Form43->draw_board_to(d.target->Canvas);
   Image1->Repaint();
 }
 

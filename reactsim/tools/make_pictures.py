@@ -89,6 +89,27 @@ def vessel(w, h, c=GLASS, neck=0):
     return p
 
 
+def slanted_tube(w, h, bottom, mouth, half=7, c=GLASS):
+    """A test tube held slanting: its axis from the closed bottom to the
+    open mouth (picture points), walls `half` either side of it, the bottom
+    closed by a short round end, a rim at the mouth."""
+    (x1, y1), (x2, y2) = bottom, mouth
+    n = max(((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5, 1)
+    ux, uy = (x2 - x1) / n, (y2 - y1) / n  # along the axis
+    px, py = -uy * half, ux * half  # across it
+    p = Picture(w, h)
+    for s in (1, -1):
+        p.line(round(x1 + s * px), round(y1 + s * py), round(x2 + s * px), round(y2 + s * py), c)
+        # The rim: a short lip outwards at the mouth.
+        p.line(round(x2 + s * px), round(y2 + s * py), round(x2 + s * px * 1.3), round(y2 + s * py * 1.3), c)
+    # The round bottom: the walls' ends joined through a point behind the axis's end.
+    bx, by = x1 - ux * half * 0.8, y1 - uy * half * 0.8
+    for s in (1, -1):
+        p.line(round(x1 + s * px), round(y1 + s * py), round(bx + s * px * 0.5), round(by + s * py * 0.5), c)
+    p.line(round(bx + px * 0.5), round(by + py * 0.5), round(bx - px * 0.5), round(by - py * 0.5), c)
+    return p
+
+
 def box(w, h, c=IRON, filled=False):
     p = Picture(w, h)
     if filled:
@@ -147,7 +168,9 @@ def stand(w, h):
 # stem: picture; sizes fit the relations of the bench (a test tube is
 # 16 x 96, a 200 ml beaker 60 x 80, a funnel 40 wide, an iron stand 100 x 200).
 BENCH = {
-    "sg0": vessel(16, 96), "sg45": vessel(60, 76), "sg97": vessel(96, 30),
+    # Held slanting in a clamp: at 45 degrees, its mouth to the upper right;
+    # nearly lying, its mouth to the right and a little lower.
+    "sg0": vessel(16, 96), "sg45": slanted_tube(60, 76, (10, 64), (52, 14)), "sg97": slanted_tube(96, 30, (9, 12), (93, 18)),
     "sb100": vessel(50, 64), "sb200": vessel(60, 80), "sb500": vessel(80, 100),
     "zxp100": vessel(60, 76, neck=14), "zxp250": vessel(76, 96, neck=18),
     "ydsp100": vessel(64, 100, neck=14), "pdsp100": vessel(64, 96, neck=14),
