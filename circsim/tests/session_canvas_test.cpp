@@ -446,3 +446,46 @@ TEST_F(Session, APointerDialShowsTheFiguresOfItsScale) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/curve_dialog.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/testing/clock.h"
+
+namespace circsim::testing {
+namespace {
+
+// A curve set to plot the resistor's current against t by its 属性 dialog
+// records once 记录 is pressed: its pen follows the circuit tick by tick.
+TEST_F(Session, ACurveRecordsTheResistorsCurrentAgainstTimeFromItsButton) {
+  seam::ManualClock clock(100000);
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 500);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  wire(*this, *f, cell.term_b, r.term_a);
+  wire(*this, *f, r.term_b, cell.term_a);
+  f->SpeedButton_curve->Click();
+  click(300, 200);
+  click(300, 250);
+  ASSERT_EQ(w().editor.sel_type, TOOL_CURVE);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    d.XBox[0]->ItemIndex = find_variable(w(), "t") + 1;
+    d.YBox[0]->ItemIndex = find_variable(w(), "电阻1.i") + 1;
+    d.BitBtn2Click(nullptr);
+  });
+  f->SpeedButton_props->Click();
+  const FUN_GRAPH& g = w().fun_graph_tab[0];
+  ASSERT_EQ(g.y_name[0].str(), "电阻1.i");
+  click(330, 90);  // 记录
+  ASSERT_EQ(g.state, 1);
+  for (int k = 0; k < 20; ++k) {
+    clock.Advance(50);
+    tick(*f, 1);
+  }
+  EXPECT_GT(g.cur_x[0], 0.5);                     // a second of t
+  EXPECT_NEAR(std::fabs(g.cur_y[0]), 1.5, 1e-6);  // 1.5 V over 1 ohm
+}
+
+}  // namespace
+}  // namespace circsim::testing
