@@ -510,3 +510,26 @@ TEST_F(Session, AClickAtAnOddZoomLeavesThePartWhereItIs) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The pointer tells what a press would do: the cross on a terminal (a wire
+// starts there), the up-down arrow on a gauge's level, the hand elsewhere.
+TEST_F(Session, ThePointerShowsWhatAPressThereWouldDo) {
+  place("电阻", "普通电阻", 300, 200);
+  place_from_box("水位计", 600, 300);
+  Pair a;
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_a, a));
+  seam::MouseMove(f->Image1, a.x + 2, a.y - 2);
+  EXPECT_EQ(f->Image1->Cursor, crCross);
+  seam::MouseMove(f->Image1, 600, 300 + static_cast<int>(w().fact_two_obj_tab[1].p3));
+  EXPECT_EQ(f->Image1->Cursor, crSizeNS);
+  seam::MouseMove(f->Image1, 300, 200);
+  EXPECT_EQ(f->Image1->Cursor, crHandPoint);
+  seam::MouseMove(f->Image1, 800, 600);
+  EXPECT_EQ(f->Image1->Cursor, crHandPoint);
+}
+
+}  // namespace
+}  // namespace circsim::testing
