@@ -6,6 +6,12 @@
 // Open 15.8 ms of processor time (15.8 ms elapsed), Save 13.7 ms of
 // processor time, 31.9 ms elapsed, the rest waiting for the disk to keep
 // the temporary file and the folder (fsync) before and after the rename.
+// Through the window (BM_window_open: open_file with the part pictures, the
+// solve of the full tables, the repaint and the saved-state digest;
+// BM_window_save: SaveClick), on a shared machine, least of 3: Open 74 ms
+// of processor time (85 ms elapsed), Save 33 ms (59 ms elapsed). Both miss
+// the two ticks: the solve of the full circuit and the digest of the
+// document (a second writing of it, to tell a later change) take the rest.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,8 +21,11 @@
 #include "bench/tick_share.h"
 #include "circsim/documents/ele_document.h"
 #include "circsim/documents/opening.h"
+#include "circsim/mainwindow/main_form.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/document_samples.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/sysutils.h"
 
@@ -179,9 +188,45 @@ void BM_save(benchmark::State& state) {
 }
 BENCHMARK(BM_save)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
+// The same through the window: its open_file (read, swap, the part
+// pictures, the solve and the repaint) and its 保存 (SaveClick).
+struct WindowFixture {
+  std::unique_ptr<TForm1> f;
+  WindowFixture() {
+    SetProgramFolder(CIRCSIM_PROGRAM_DIR "/");
+    f = std::make_unique<TForm1>(nullptr);
+    f->Image1->SetBounds(0, 0, 1024, 768);
+    f->redraw();
+  }
+};
+
+void BM_window_open(benchmark::State& state) {
+  Fixture& doc = fixture();
+  WindowFixture win;
+  for (auto _ : state)
+    if (!win.f->open_file(doc.path)) {
+      state.SkipWithError("refused");
+      break;
+    }
+}
+BENCHMARK(BM_window_open)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_window_save(benchmark::State& state) {
+  Fixture& doc = fixture();
+  WindowFixture win;
+  if (!win.f->open_file(doc.path)) {
+    state.SkipWithError("refused");
+    return;
+  }
+  for (auto _ : state) win.f->SaveClick(nullptr);
+  if (win.f->world->ele_file_name != doc.path) state.SkipWithError("saved elsewhere");
+}
+BENCHMARK(BM_window_save)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  Application->Initialize();
   TickShareReporter reporter;
   return run_benchmarks_with_tick_share(argc, argv, reporter);
 }

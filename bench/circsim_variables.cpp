@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/tick_share.h"
+#include "circsim/editing/curve_tool.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/run/publish.h"
 #include "circsim/variables/curves.h"
@@ -44,21 +45,25 @@ std::unique_ptr<World> full_world() {
     r.kind = 2;
     ++t.count;
   }
+  // Eight curves placed by the curve tool, each set to its pairs and
+  // started by a press on its 记录 button.
   for (int g = 0; g < 8; ++g) {
+    const int x = 150 + 250 * (g % 4), y = 150 + 260 * (g / 4);
+    place_curve(*w, x, y);
     FUN_GRAPH& f = w->fun_graph_tab[g];
-    f.in_use = 1;
-    f.state = 1;
-    w->fun_graph_bmp[g].make()->SetSize(240, 240);
     for (int j = 0; j < CURVE_PAIRS; ++j) {
       f.x_name[j] = t.items[static_cast<std::size_t>(t.count - 1 - g * 10 - 2 * j)].name;
       f.y_name[j] = t.items[static_cast<std::size_t>(t.count - 2 - g * 10 - 2 * j)].name;
     }
+    press_curves(*w, x + 120 - 90, y - 120 + 8);
   }
   return w;
 }
 
 void BM_variables_tick(benchmark::State& state) {
   auto w = full_world();
+  for (int g = 0; g < 8; ++g)
+    if (w->fun_graph_tab[g].state != 1) state.SkipWithError("a curve does not record");
   for (auto _ : state) {
     update_v(*w);
     sample_fun_graphs(*w);

@@ -107,6 +107,10 @@ bool commit_drag(World& w, int X, int Y, int width, int height) {
   if (Y >= height) Y = height - 10;
   const auto s = static_cast<std::size_t>(ed.sel_index);
   const int px = X - ed.grab_dx, py = Y - ed.grab_dy;
+  // Released where it was picked up: nothing moves (at a zoom such as 1.2
+  // the way back through the view could shift it by a unit).
+  const TPoint was = screen_reference(w, ed.sel_type, ed.sel_index);
+  if (px == was.x && py == was.y) return true;
   auto store = [&](std::int32_t& x, std::int32_t& y) {
     x = px;
     y = py;

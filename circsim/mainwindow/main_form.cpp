@@ -235,6 +235,7 @@ void TForm1::FormCreate(TObject*) {
   missing_pictures = load_part_pictures(w, dir);
   load_bulb_pictures(w, dir);
   Form8 = new TForm8(this);
+  Form8->take_pictures(w);
   Form8->on_tool = [this](int tool) { world->tool = tool; };
   Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
   WindowState = wsMaximized;

@@ -95,6 +95,11 @@ struct World {
 
   // ---- clocks of the tick and the moving apparatus ----------------------------
   double last_clock = 0;  // seconds, the clock at the previous update_v
+  // What the last quiet tick showed (a digest of the variables' values and
+  // the repaint count) and how many quiet ticks since have left the canvas
+  // as it was.
+  std::uint64_t quiet_digest = 0;
+  int quiet_ticks = 0;
   // Millisecond clock readings per part slot; they belong to the slot, not to
   // the part, and are never reset.
   std::array<std::int32_t, TWO_OBJ_CAP> rod_clock{};

@@ -1,6 +1,9 @@
 #include "circsim/run/tick.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "circsim/engine/apparatus.h"
 #include "circsim/run/publish.h"
@@ -32,6 +35,24 @@ bool any_part(const World& w, F f) {
   for (int k = 0; k < TWO_OBJ_CAP && w.fact_two_obj_tab[k].state != 0; ++k)
     if (f(w.fact_two_obj_tab[k])) return true;
   return false;
+}
+
+// About half a second of ticks.
+constexpr int QUIET_REFRESH_TICKS = 50;
+
+// A digest of what a quiet tick may change on the canvas: the values of the
+// variables but the time, and the count of repaints so far.
+std::uint64_t quiet_digest(const World& w) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(static_cast<std::uint64_t>(w.editor.repaints));
+  const allbl& t = w.bl_tab;
+  for (int k = 1; k < std::min(t.count, t.capacity()); ++k) {
+    const std::string& v = t.items[static_cast<std::size_t>(k)].value.str();
+    for (const char c : v) mix(static_cast<unsigned char>(c));
+    mix(0x100);
+  }
+  return h;
 }
 
 void warn_of_short_circuits(World& w) {
@@ -77,7 +98,15 @@ void Timer1Timer(World& w) {
     doing(w);
   } else {
     if (w.activation_done) program_host(w).run_clock_program();
-    draw_obj(w);
+    // Nothing to solve: the canvas is drawn again only when what it shows
+    // may have changed since the last quiet tick (the program set a value,
+    // or something else repainted meanwhile), and twice a second besides.
+    const std::uint64_t digest = quiet_digest(w);
+    if (digest != w.quiet_digest || ++w.quiet_ticks >= QUIET_REFRESH_TICKS) {
+      draw_obj(w);
+      w.quiet_digest = quiet_digest(w);
+      w.quiet_ticks = 0;
+    }
     warn_of_short_circuits(w);
   }
 

@@ -22,13 +22,12 @@ void tick(TForm1& f, int n = 2) {
 }
 
 // Wires from one terminal to another by two clicks.
-void wire(Session& s, TForm1& f, int from, int to) {
+void wire(TForm1& f, int from, int to) {
   Pair a, b;
   ASSERT_TRUE(terminal_point(*f.world, from, a));
   ASSERT_TRUE(terminal_point(*f.world, to, b));
   seam::MouseClick(f.Image1, a.x, a.y);
   seam::MouseClick(f.Image1, b.x, b.y);
-  (void)s;
 }
 
 TEST_F(Session, ADoubleClickThrowsTheDoubleThrowSwitchWhereItFalls) {
@@ -40,9 +39,9 @@ TEST_F(Session, ADoubleClickThrowsTheDoubleThrowSwitchWhereItFalls) {
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
   ASSERT_EQ(r.type, T_RESISTOR);
   // The cell drives the blade; contact 1 leads to the resistor.
-  wire(*this, *f, cell.term_b, s.t2.id);
-  wire(*this, *f, s.t1.id, r.term_a);
-  wire(*this, *f, r.term_b, cell.term_a);
+  wire(*f, cell.term_b, s.t2.id);
+  wire(*f, s.t1.id, r.term_a);
+  wire(*f, r.term_b, cell.term_a);
   ASSERT_EQ(wire_count(w()), 4);  // beside the switch's own link
   const struct {
     int x, y, pos;
@@ -442,6 +441,94 @@ TEST_F(Session, APointerDialShowsTheFiguresOfItsScale) {
     }
   EXPECT_GT(drawn, 8);
   EXPECT_LT(in_picture, 3);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+#include "circsim/dialogs/curve_dialog.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/testing/clock.h"
+
+namespace circsim::testing {
+namespace {
+
+// A curve set to plot the resistor's current against t by its 属性 dialog
+// records once 记录 is pressed: its pen follows the circuit tick by tick.
+TEST_F(Session, ACurveRecordsTheResistorsCurrentAgainstTimeFromItsButton) {
+  seam::ManualClock clock(100000);
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 500);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  wire(*f, cell.term_b, r.term_a);
+  wire(*f, r.term_b, cell.term_a);
+  f->SpeedButton_curve->Click();
+  click(300, 200);
+  click(300, 250);
+  ASSERT_EQ(w().editor.sel_type, TOOL_CURVE);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    d.XBox[0]->ItemIndex = find_variable(w(), "t") + 1;
+    d.YBox[0]->ItemIndex = find_variable(w(), "电阻1.i") + 1;
+    d.BitBtn2Click(nullptr);
+  });
+  f->SpeedButton_props->Click();
+  const FUN_GRAPH& g = w().fun_graph_tab[0];
+  ASSERT_EQ(g.y_name[0].str(), "电阻1.i");
+  click(330, 90);  // 记录
+  ASSERT_EQ(g.state, 1);
+  for (int k = 0; k < 20; ++k) {
+    clock.Advance(50);
+    tick(*f, 1);
+  }
+  EXPECT_GT(g.cur_x[0], 0.5);                     // a second of t
+  EXPECT_NEAR(std::fabs(g.cur_y[0]), 1.5, 1e-6);  // 1.5 V over 1 ohm
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// At a zoom whose way back through the view rounds, a click on a part
+// selects it without shifting it; a drag still moves it by what it moved.
+TEST_F(Session, AClickAtAnOddZoomLeavesThePartWhereItIs) {
+  place("电阻", "普通电阻", 301, 203);
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[0];
+  f->SpeedButton_zoom_in->Click();  // 1.2: 301 lies at 361.2, taken back as 300.8
+  const int X = static_cast<int>(301 * 1.2), Y = static_cast<int>(203 * 1.2);
+  click(X, Y);
+  EXPECT_EQ(w().editor.sel_type, T_RESISTOR);
+  EXPECT_EQ(r.x, 301);
+  EXPECT_EQ(r.y, 203);
+  drag(X, Y, X + 12, Y + 24);
+  EXPECT_EQ(r.x, 310);  // (361 + 12) / 1.2, truncated
+  EXPECT_EQ(r.y, 222);  // (243 + 24) / 1.2, truncated
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The pointer tells what a press would do: the cross on a terminal (a wire
+// starts there), the up-down arrow on a gauge's level, the hand elsewhere.
+TEST_F(Session, ThePointerShowsWhatAPressThereWouldDo) {
+  place("电阻", "普通电阻", 300, 200);
+  place_from_box("水位计", 600, 300);
+  Pair a;
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_a, a));
+  seam::MouseMove(f->Image1, a.x + 2, a.y - 2);
+  EXPECT_EQ(f->Image1->Cursor, crCross);
+  seam::MouseMove(f->Image1, 600, 300 + static_cast<int>(w().fact_two_obj_tab[1].p3));
+  EXPECT_EQ(f->Image1->Cursor, crSizeNS);
+  seam::MouseMove(f->Image1, 300, 200);
+  EXPECT_EQ(f->Image1->Cursor, crHandPoint);
+  seam::MouseMove(f->Image1, 800, 600);
+  EXPECT_EQ(f->Image1->Cursor, crHandPoint);
 }
 
 }  // namespace

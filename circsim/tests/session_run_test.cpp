@@ -135,3 +135,30 @@ TEST_F(SessionPrograms, AFailingProgramOpensTheEditorOnceWhileTheTicksGoOn) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Nothing moving, the ticks leave the canvas as it is but for a refresh
+// twice a second; a program that changes a value has it drawn at once.
+TEST_F(SessionPrograms, QuietTicksDrawOnlyWhatChanged) {
+  dialogs.FileName(document({"n=1"}));
+  choose({"文件(&F)", "打开 (&O)"});
+  tick(2);
+  long before = w().editor.repaints;
+  tick(20);
+  EXPECT_EQ(w().editor.repaints, before);
+  tick(30);  // half a second of ticks
+  EXPECT_EQ(w().editor.repaints, before + 1);
+
+  dialogs.FileName(document({"n=n+1"}));
+  boxes.Answer(IDNO);
+  choose({"文件(&F)", "打开 (&O)"});
+  tick(1);
+  before = w().editor.repaints;
+  tick(10);
+  EXPECT_EQ(w().editor.repaints, before + 10);
+}
+
+}  // namespace
+}  // namespace circsim::testing

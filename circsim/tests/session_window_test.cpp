@@ -241,6 +241,8 @@ TEST_F(Session, ACurvesButtonsShowTheirCaptions) {
 }  // namespace circsim::testing
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "circsim/mainwindow/parts_box.h"
 #include "platform/vcl/fileutils.h"
@@ -280,6 +282,57 @@ TEST_F(Session, ThePartsBoxIsAsTallAsTheCanvas) {
   f->FormResize(f.get());
   EXPECT_EQ(f->Form8->Height, f->Image1->Height);
   EXPECT_EQ(f->Form8->Left, f->Left + f->Width - f->Form8->Width);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The parts box is an outlook bar: one group open at a time under its
+// header, each part button with its part's picture and its name as hint.
+TEST_F(Session, ThePartsBoxOpensOneGroupAtATimeWithPicturedButtons) {
+  TForm8& box = *f->Form8;
+  const auto& table = parts_box_buttons();
+  ASSERT_EQ(box.group_buttons.size(), 7u);
+  EXPECT_EQ(box.ClientWidth, 123);
+  auto shown_groups = [&] {
+    std::set<std::string> groups;
+    for (std::size_t k = 0; k < table.size(); ++k)
+      if (box.part_buttons[k]->Visible) groups.insert(table[k].group);
+    return groups;
+  };
+  EXPECT_EQ(shown_groups(), (std::set<std::string>{"电源"}));
+  seam::MouseClick(box.group_buttons[2], 5, 5);  // "仪表"
+  EXPECT_EQ(AnsiString(box.group_buttons[2]->Caption).str(), "仪表");
+  EXPECT_EQ(shown_groups(), (std::set<std::string>{"仪表"}));
+  // Its buttons lie below its header, above the next one.
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    if (std::string(table[k].group) != "仪表") continue;
+    EXPECT_GT(box.part_buttons[k]->Top, box.group_buttons[2]->Top);
+    EXPECT_LT(box.part_buttons[k]->Top, box.group_buttons[3]->Top);
+    EXPECT_EQ(AnsiString(box.part_buttons[k]->Hint).str(), table[k].hint);
+  }
+  // A click on a shown button chooses its part; the canvas places it.
+  std::size_t ammeter = 0;
+  while (std::string(table[ammeter].hint) != "安培表(数字式)") ++ammeter;
+  seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrOk; });
+  seam::MouseClick(box.part_buttons[ammeter], 10, 10);
+  EXPECT_TRUE(box.part_buttons[ammeter]->Down);
+  EXPECT_EQ(w().tool, T_AMMETER);
+  // The pictures: slots 7, 9, 26, 28, 42 and 44 and the others' own; the
+  // apparatus and the lead carry their names.
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    SCOPED_TRACE(table[k].hint);
+    TSpeedButton& b = *box.part_buttons[k];
+    if (table[k].picture == 0) {
+      EXPECT_EQ(AnsiString(b.Caption).str(), table[k].hint);
+    } else {
+      EXPECT_GT(b.Glyph->Width(), 10);
+      EXPECT_TRUE(AnsiString(b.Caption).IsEmpty());
+    }
+  }
 }
 
 }  // namespace

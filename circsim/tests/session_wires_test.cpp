@@ -76,6 +76,16 @@ TEST_F(Session, AWireToEveryRheostatTerminalIsDrawn) {
       for (int dy = -1; dy <= 1; ++dy)
         coloured += f->Image1->Picture->Bitmap->Canvas->Pixel(x + dx, y + dy) == f->Shape1->Color ? 1 : 0;
     EXPECT_GT(coloured, 0);
+    // The canvas saved as a picture shows it too.
+    const AnsiString picture = dir + "接线" + AnsiString(e) + ".bmp";
+    dialogs.FileName(picture);
+    choose({"文件(&F)", "保存为图片"});
+    TBitmap saved;
+    saved.LoadFromFile(picture);
+    int in_file = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) in_file += saved.Canvas->Pixel(x + dx, y + dy) == f->Shape1->Color ? 1 : 0;
+    EXPECT_GT(in_file, 0);
   }
 }
 
