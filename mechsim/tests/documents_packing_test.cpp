@@ -132,6 +132,14 @@ TEST_F(Packing, APackedProgramOpensItsExperiment) {
   EXPECT_EQ(started->cx_tab.items[0].lines[0], "playsnd(bell.wav)");
   EXPECT_TRUE(quiet.shown.empty());
 
+  // When the player ends, its folder goes with the document and the sound;
+  // a document anywhere else is not the player's to remove.
+  const AnsiString unpacked = ExtractFileDir(document);
+  EXPECT_FALSE(remove_unpacked_folder(dir.file("bell.wav")));
+  EXPECT_TRUE(FileExists(dir.file("bell.wav")));
+  EXPECT_TRUE(remove_unpacked_folder(document));
+  EXPECT_FALSE(DirectoryExists(unpacked));
+
   // The laboratory itself carries no payload; a cut program none either.
   EXPECT_FALSE(unpack_own_payload(document));
   const std::string bytes = ReadFileBytes(target);

@@ -77,6 +77,31 @@ TEST_F(PropertiesTest, NothingSelectedOpensTheSettingsOnlyFromTheToolBar) {
   EXPECT_EQ(shown[0], "Form6");
 }
 
+// A long number in a dialog's edit shows from its start: 17.3205080756888,
+// not "5080756888".
+TEST_F(PropertiesTest, ALongNumberShowsItsStart) {
+  seam::ModalDriver ok([](TForm& form) {
+    if (auto* d = dynamic_cast<ObjectDialog*>(&form)) d->ok_click();
+  });
+  place_ball(300, 200);
+  w->s_obj_tab[0].vy0 = 17.3205080756888;
+  click(300, 200);
+  ASSERT_EQ(w->sel_kind, 1);
+  int longest = 0, at_start = 0;
+  seam::ModalDriver look([&](TForm& form) {
+    for (int i = 0; i < form.ComponentCount; ++i)
+      if (auto* e = dynamic_cast<TEdit*>(form.Components(i)); e && e->Text().Length() >= 16) {
+        ++longest;
+        at_start += e->SelStart == 0;
+      }
+    form.ModalResult = mrCancel;
+  });
+  properties();
+  ASSERT_EQ(look.Count(), 1);
+  EXPECT_GE(longest, 1);
+  EXPECT_EQ(at_start, longest);
+}
+
 TEST_F(PropertiesTest, NoDialogOpensDuringARun) {
   selected_charge(300, 200);
   seam::ModalDriver record([](TForm& form) { form.ModalResult = mrCancel; });

@@ -10,6 +10,7 @@
 #include "mechsim/variables/object_lookup_p.h"
 #include "mechsim/variables/object_properties.h"
 #include "mechsim/variables/property_fields_p.h"
+#include "mechsim/variables/user_messages.h"
 #include "mechsim/variables/value_text.h"
 #include "platform/vcl/sysutils.h"
 
@@ -26,7 +27,9 @@ void publish_property(World& w, bl_record& b, int code, int slot, const std::str
   SUB_STRUCT* entry = nullptr;
   if (code != 1) {
     entry = sub_struct_of(w, object);
-    if (!entry && needs_entry(code)) w.ports.variables->report_once("error:" + object, "error");
+    if (!entry && needs_entry(code))
+      w.ports.variables->report_once("error:" + object,
+                                     tr(w, 7018, "这个对象没有显示设置，它的变量不能使用: ") + object);
   }
   const detail::PropertyField f = detail::property_field(w, code, slot, prop, entry);
   switch (f.form) {

@@ -57,7 +57,9 @@ void write_property(World& w, const bl_record& b, int code, int slot, const std:
   SUB_STRUCT* entry = nullptr;
   if (code != 1) {
     entry = sub_struct_of(w, object);
-    if (!entry && (code == 20 || code == 21)) w.ports.variables->report_once("error:" + object, "error");
+    if (!entry && (code == 20 || code == 21))
+      w.ports.variables->report_once("error:" + object,
+                                     tr(w, 7018, "这个对象没有显示设置，它的变量不能使用: ") + object);
   }
   const detail::PropertyField f = detail::property_field(w, code, slot, prop, entry);
   if (f.form == detail::PropertyField::none) return;

@@ -97,6 +97,9 @@ void PropertyDialog::FormActivate() {
   if (activated_) return;
   activated_ = true;
   activate();
+  // A long number shows from its start (17.3205080756888, not its tail).
+  for (int i = 0; i < ComponentCount; ++i)
+    if (auto* e = dynamic_cast<TEdit*>(Components(i))) e->SelStart = 0;
 }
 
 void PropertyDialog::ok_click() {
