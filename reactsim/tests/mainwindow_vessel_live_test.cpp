@@ -122,6 +122,42 @@ TEST_F(VesselLive, OpenDuringARunTheGridsFollowTheVesselAndTheEquationCopiesFrom
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+TEST_F(VesselLive, ZincAndAcidReactAgainAfterStopUndoAndRedo) {
+  zinc_and_acid();
+  const int salt = find_yp_index(*w, "ZnCl2(溶解)");
+  ASSERT_GE(salt, 0);
+  auto salt_mol = [&] {
+    const RONGQI& r = w->rq[0];
+    for (int k = 0; k < r.yp_count; ++k)
+      if (r.yp[k] == salt) return r.mol[k];
+    return 0.0;
+  };
+  seam::ManualClock clock(1000);
+  auto run_a_while = [&](const char* when) {
+    seam::MouseClick(f->SpeedButton19, 5, 5);
+    ASSERT_EQ(w->run_state, RUN_RUNNING) << when;
+    for (int k = 0; k < 40; ++k) {
+      clock.Advance(16);
+      timer_tick(*w);
+    }
+    EXPECT_GT(salt_mol(), 0.001) << when;
+    EXPECT_TRUE(w->buble_tab[0]) << when;
+    seam::MouseClick(f->SpeedButton20, 5, 5);
+    EXPECT_EQ(salt_mol(), 0.0) << when << ": Stop gives back the amounts before the run";
+  };
+  run_a_while("first run");
+  run_a_while("run after stop");
+  // An edit undone and redone: the bench read back still reacts.
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  seam::MouseClick(f->SpeedButton34, 5, 5);
+  seam::MouseClick(f->SpeedButton35, 5, 5);
+  ASSERT_EQ(w->rq_count, 2);
+  run_a_while("run after undo and redo");
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
   seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
   click(300, 300);
