@@ -209,6 +209,11 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
 }
 
 void TForm4::FormShow(TObject*) {
+  // With a language file in use the copy button and the symbol buttons are
+  // hidden; the equation grid's menu still copies.
+  const bool foreign = lang::IsActive();
+  Button1->Visible = !foreign;
+  for (int b = 1; b <= 12; ++b) SpeedButton[static_cast<std::size_t>(b)]->Visible = !foreign;
   w_.rq_dialog_open = 1;
   rq_edit_copy = w_.rq[slot_];
   RONGQI& r = rq_edit_copy;

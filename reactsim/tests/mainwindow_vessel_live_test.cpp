@@ -2,6 +2,7 @@
 // vessel tick by tick; the equation grid's right release offers 复制方程式.
 #include <string>
 
+#include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/clipboard.h"
@@ -156,6 +157,36 @@ TEST_F(VesselLive, ZincAndAcidReactAgainAfterStopUndoAndRedo) {
   ASSERT_EQ(w->rq_count, 2);
   run_a_while("run after undo and redo");
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(VesselLive, WithALanguageFileTheCopyAndSymbolButtonsHideAndTheMenuStillCopies) {
+  zinc_and_acid();
+  click(300, 300);
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  for (int k = 0; k < 10; ++k) {
+    clock.Advance(16);
+    timer_tick(*w);
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  ASSERT_GE(w->rq[0].fcs_count, 1) << "the reaction was taken into the vessel";
+  for (const bool foreign : {false, true}) {
+    if (foreign) lang::SetActive(lang::Dictionary{}, ".eng");
+    bool looked = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto* d = dynamic_cast<TForm4*>(&form);
+      if (!d) return;
+      EXPECT_EQ(d->Button1->Visible, !foreign);
+      for (int b = 1; b <= 12; ++b) EXPECT_EQ(d->SpeedButton[static_cast<std::size_t>(b)]->Visible, !foreign) << b;
+      Clipboard()->AsText = "";
+      seam::ChooseMenuItem(d->N1);
+      EXPECT_EQ(Clipboard()->AsText, AnsiString("Zn + 2HCl ═  ZnCl2 + H2↑")) << foreign;
+      looked = true;
+    });
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    lang::ResetActive();
+    EXPECT_TRUE(looked) << foreign;
+  }
 }
 
 TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
