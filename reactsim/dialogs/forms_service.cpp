@@ -100,9 +100,13 @@ bool DialogForms::vessel_properties(World& w, int page) {
   {
     TForm4 f(owner_, w, w.sel_index, &reagent_adder(w));
     f.PageControl1->SetActivePageIndex(page == 1 ? 2 : 0);
+    // The tick writes to the dialog only while it is shown.
+    struct Shown {
+      TForm4*& open;
+      ~Shown() { open = nullptr; }
+    } shown{vessel_dialog_};
     vessel_dialog_ = &f;
     confirmed = f.ShowModal() == mrOk;
-    vessel_dialog_ = nullptr;
     w.rq_dialog_open = 0;
   }
   prepare_when_stopped(w);

@@ -8,6 +8,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/grid_col_sizing.h"
 #include "platform/vcl/grid_row_moving.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/keys.h"
@@ -117,6 +118,8 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   StringGrid1->SetColWidths(2, 160);
   StringGrid1->SetColWidths(3, 160);
   StringGrid1->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid1SelectCell(row); };
+  // Both grids' columns are sized by dragging their edges in the heading row.
+  SetGridColSizing(*StringGrid1, true);
   make_label(p1, "药品名称", 8, 218);
   Edit1 = make_edit(p1, "Edit1", 8, 238, 180);
   RadioButton1 = make_radio(p1, "RadioButton1", "物质的量", 200, 214, 90);
@@ -140,6 +143,7 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   StringGrid2 = grid(p2, "StringGrid2", 2, 528, 180);
   StringGrid2->SetColWidths(1, 470);
   StringGrid2->OnSelectCell = [this](TObject*, int, int row, bool&) { StringGrid2SelectCell(row); };
+  SetGridColSizing(*StringGrid2, true);
   // Dragging an equation's number onto another row swaps the two equations.
   SetGridRowMoving(*StringGrid2, true, [this](TObject*, int from, int to) { StringGrid2RowMoved(from, to); });
   Edit4 = make_edit(p2, "Edit4", 8, 300, 60);
@@ -209,6 +213,11 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
 }
 
 void TForm4::FormShow(TObject*) {
+  // With a language file in use the copy button and the symbol buttons are
+  // hidden; the equation grid's menu still copies.
+  const bool foreign = lang::IsActive();
+  Button1->Visible = !foreign;
+  for (int b = 1; b <= 12; ++b) SpeedButton[static_cast<std::size_t>(b)]->Visible = !foreign;
   w_.rq_dialog_open = 1;
   rq_edit_copy = w_.rq[slot_];
   RONGQI& r = rq_edit_copy;

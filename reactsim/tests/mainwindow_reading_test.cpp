@@ -80,6 +80,16 @@ TEST_F(MainWindowReading, OpenStopUndoAndRedoGiveVesselsTheirSetsAndPosePictures
          seam::MouseClick(f->SpeedButton19, 5, 5);
          seam::MouseClick(f->SpeedButton20, 5, 5);
        }},
+      {"设置底色 grey and back",
+       [&] {
+         dialogs.Color(static_cast<TColor>(0xc0c0c0));
+         seam::ChooseMenuItem(f->menu_named("Menu_set_ground_color"));
+         ASSERT_EQ(w->background_mode, 0);
+         ASSERT_TRUE(shows(1, "dzjqp")) << "the black-and-white set";
+         dialogs.Color(static_cast<TColor>(0xffffff));
+         seam::ChooseMenuItem(f->menu_named("Menu_set_ground_color"));
+         ASSERT_EQ(w->background_mode, 1);
+       }},
       {"undo and redo",
        [&] {
          place("圆底烧瓶 100ml", 700, 300);

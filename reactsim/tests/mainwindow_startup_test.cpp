@@ -313,6 +313,10 @@ TEST_F(MainWindowTest, ThreeCreationsUndoneAndRedoneByTheButtons) {
   EXPECT_EQ(w->rq[2].x, 260);
   EXPECT_FALSE(f->SpeedButton35->Enabled);
   EXPECT_GT(work_width(*w, 2), 0);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(w->buble_tab[static_cast<std::size_t>(k)]) << "bubble set of " << k;
+    EXPECT_TRUE(w->deposit_tab[static_cast<std::size_t>(k)]) << "precipitate set of " << k;
+  }
   // Run disables both; Stop gives them back by the history.
   f->SpeedButton19->Click();
   EXPECT_FALSE(f->SpeedButton34->Enabled);

@@ -372,6 +372,14 @@ TEST_F(MainWindowTools, TheVesselDialogShowsAmountsWholeAndItsHeaderIsNoReagent)
     bool can = true;
     if (g->OnSelectCell) g->OnSelectCell(g, 1, 0, can);
     EXPECT_TRUE(d->Edit1->Text().IsEmpty()) << d->Edit1->Text().str();
+    // The mass column made wider by dragging its edge in the heading row.
+    const int edge = g->ColWidths(0) + g->ColWidths(1) + g->ColWidths(2);
+    const int mol_width = g->ColWidths(2);
+    seam::MousePress(g, edge, 10);
+    seam::MouseMove(g, edge + 20, 10, ssLeft);
+    seam::MouseMove(g, edge + 40, 10, ssLeft);
+    seam::MouseRelease(g, edge + 40, 10);
+    EXPECT_EQ(g->ColWidths(2), mol_width + 40);
     checked = true;
   });
   click(300, 300);

@@ -2,6 +2,7 @@
 // vessel tick by tick; the equation grid's right release offers 复制方程式.
 #include <string>
 
+#include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/clipboard.h"
@@ -120,6 +121,72 @@ TEST_F(VesselLive, OpenDuringARunTheGridsFollowTheVesselAndTheEquationCopiesFrom
   clock.Advance(16);
   timer_tick(*w);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(VesselLive, ZincAndAcidReactAgainAfterStopUndoAndRedo) {
+  zinc_and_acid();
+  const int salt = find_yp_index(*w, "ZnCl2(溶解)");
+  ASSERT_GE(salt, 0);
+  auto salt_mol = [&] {
+    const RONGQI& r = w->rq[0];
+    for (int k = 0; k < r.yp_count; ++k)
+      if (r.yp[k] == salt) return r.mol[k];
+    return 0.0;
+  };
+  seam::ManualClock clock(1000);
+  auto run_a_while = [&](const char* when) {
+    seam::MouseClick(f->SpeedButton19, 5, 5);
+    ASSERT_EQ(w->run_state, RUN_RUNNING) << when;
+    for (int k = 0; k < 40; ++k) {
+      clock.Advance(16);
+      timer_tick(*w);
+    }
+    EXPECT_GT(salt_mol(), 0.001) << when;
+    EXPECT_TRUE(w->buble_tab[0]) << when;
+    seam::MouseClick(f->SpeedButton20, 5, 5);
+    EXPECT_EQ(salt_mol(), 0.0) << when << ": Stop gives back the amounts before the run";
+  };
+  run_a_while("first run");
+  run_a_while("run after stop");
+  // An edit undone and redone: the bench read back still reacts.
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  seam::MouseClick(f->SpeedButton34, 5, 5);
+  seam::MouseClick(f->SpeedButton35, 5, 5);
+  ASSERT_EQ(w->rq_count, 2);
+  run_a_while("run after undo and redo");
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(VesselLive, WithALanguageFileTheCopyAndSymbolButtonsHideAndTheMenuStillCopies) {
+  zinc_and_acid();
+  click(300, 300);
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  for (int k = 0; k < 10; ++k) {
+    clock.Advance(16);
+    timer_tick(*w);
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  ASSERT_GE(w->rq[0].fcs_count, 1) << "the reaction was taken into the vessel";
+  for (const bool foreign : {false, true}) {
+    if (foreign) lang::SetActive(lang::Dictionary{}, ".eng");
+    bool looked = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto* d = dynamic_cast<TForm4*>(&form);
+      if (!d) return;
+      EXPECT_EQ(d->Button1->Visible, !foreign);
+      for (int b = 1; b <= 12; ++b) EXPECT_EQ(d->SpeedButton[static_cast<std::size_t>(b)]->Visible, !foreign) << b;
+      Clipboard()->AsText = "";
+      seam::ChooseMenuItem(d->N1);
+      EXPECT_EQ(Clipboard()->AsText, AnsiString("Zn + 2HCl ═  ZnCl2 + H2↑")) << foreign;
+      looked = true;
+    });
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    lang::ResetActive();
+    EXPECT_TRUE(looked) << foreign;
+  }
 }
 
 TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
