@@ -350,6 +350,13 @@ TEST_F(RenderReagents, AFunnelOverABeakerRunsAStreamFromItsTipToTheSurface) {
   for (int y = 262; y < 338; ++y)
     if (at(300, y) != at(310, y)) end = y;
   EXPECT_NEAR(end, surface, 1);
+  // Paused, the next repaint draws no stream; running again, it is back.
+  f->SpeedButton21->Click();
+  click(700, 550);
+  EXPECT_EQ(stream(), 0);
+  f->SpeedButton21->Click();
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 20);
   f->SpeedButton20->Click();
 }
 
