@@ -390,5 +390,47 @@ TEST_F(RenderReagents, AClothStripInChlorineWaterPalesWhileTheRunGoes) {
   f->SpeedButton20->Click();
 }
 
+TEST_F(RenderReagents, ABurettesStreamRunsOnlyWhileItsTapIsOpen) {
+  seam::ManualClock clock(1000);
+  // An acid burette (12 x 200) at (300, 150) with 30 ml of copper sulphate
+  // solution, its tip 13 px left of its centre at row 250; a 200 ml beaker
+  // (60 x 80) at (300, 320) under it, its rim on row 280.
+  make(207, 50, 300, 150);
+  make(102, 200, 300, 320);
+  ASSERT_EQ(w->rq_count, 2);
+  add_solution(300, 150, "CuSO4(溶液)", "0.5", "30");
+  const int burette = 0, beaker = 1;
+  ASSERT_EQ(w->rq[burette].outlet_closed, 1);
+  click(700, 550);
+  const std::uint32_t colour = static_cast<std::uint32_t>(get_rq_liquid_colour(*w, burette, 1)) & 0xffffff;
+  auto stream = [&] {
+    int n = 0;
+    for (int y = 254; y < 278; ++y) n += distance(at(287, y), colour) < 8 || distance(at(286, y), colour) < 8;
+    return n;
+  };
+  f->SpeedButton19->Click();
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 0);  // the tap shut
+  // The burette selected, its first control box opens the tap.
+  click(300, 150);
+  ASSERT_EQ(w->sel_index, burette);
+  const int boxes = 300 + work_width(*w, burette) / 2 + 20, bottom = 250;
+  click(boxes, bottom - 60);
+  ASSERT_EQ(w->rq[burette].outlet_closed, 0);
+  for (int k = 0; k < 10; ++k) tick(clock, 20);
+  EXPECT_EQ(stream(), 24);
+  EXPECT_GT(w->rq[beaker].liquid_volume, 0.5);
+  EXPECT_NEAR(w->rq[burette].liquid_volume + w->rq[beaker].liquid_volume, 30, 1e-6);
+  // The second box shuts it: no stream, nothing moves.
+  click(boxes, bottom - 37);
+  ASSERT_EQ(w->rq[burette].outlet_closed, 1);
+  tick(clock, 20);
+  const double in_beaker = w->rq[beaker].liquid_volume;
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 0);
+  EXPECT_DOUBLE_EQ(w->rq[beaker].liquid_volume, in_beaker);
+  f->SpeedButton20->Click();
+}
+
 }  // namespace
 }  // namespace reactsim::test
