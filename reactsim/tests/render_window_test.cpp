@@ -528,6 +528,27 @@ TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
   EXPECT_EQ(at(299, 292), 0x0000ffu);
 }
 
+TEST_F(RenderWindow, AFunnelGivenFilterPaperShowsThePaperInItsCone) {
+  // A funnel (40 x 70) at (300, 300): its cone over rows 269..300.
+  make(209, 50, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  auto paper = [&] {
+    int n = 0;
+    for (int y = 268; y < 300; ++y)
+      for (int x = 282; x < 319; ++x) n += at(x, y) != 0xffffffu;
+    return n;
+  };
+  const int bare = paper();
+  click(300, 300, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  ASSERT_TRUE(f->menu_named("N40")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N40"));
+  click(700, 550);
+  // The folded paper's two sides inside the cone, a line each row.
+  EXPECT_GT(paper(), bare + 2 * 20);
+}
+
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
   const AnsiString program = REACTSIM_PROGRAM_DIR;
   auto read = [](const AnsiString& file) {
