@@ -511,6 +511,13 @@ TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
   EXPECT_EQ(at(300, 292), glass);
   release(350, 320);
   EXPECT_EQ(at(300, 292), 0x0000ffu);
+  // The eraser drawn over a stroke takes it off the bench at once.
+  f->Form43->SpeedButton2->Click();
+  ASSERT_EQ(f->Form43->eraser_state, 1);
+  drag(250, 320, 350, 320);
+  EXPECT_EQ(at(300, 320), at(300, 330));
+  EXPECT_NE(at(300, 320), 0x0000ffu);
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
   // The board closed (the strokes stay), a band dragged over the strokes
   // shows over them.
   f->Form43->Close();
