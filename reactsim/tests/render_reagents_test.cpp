@@ -432,5 +432,39 @@ TEST_F(RenderReagents, ABurettesStreamRunsOnlyWhileItsTapIsOpen) {
   f->SpeedButton20->Click();
 }
 
+TEST_F(RenderReagents, ZincInAcidBubblesAndTheBubblesBurstBelowTheSurface) {
+  seam::ManualClock clock(1000);
+  seam::SeedRandom(11);
+  // A 200 ml beaker (60 x 80) at (300, 300), 6.5 g of zinc and 100 ml of
+  // 2 mol/L acid: the surface 40 px up, on row 300.
+  make(102, 200, 300, 300);
+  add_solid(300, 300, "Zn(固体)", "6.5");
+  add_solution(300, 300, "HCl(溶液)", "2", "100");
+  click(700, 550);
+  auto dark = [&](int x, int y) {
+    const std::uint32_t c = at(x, y);
+    return (c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff) < 3 * 0x90;
+  };
+  // Inside the glass (columns 272..327), from the rim down to the bottom.
+  auto bubbles = [&](int top, int bottom, int left, int right) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += dark(x, y);
+    return n;
+  };
+  const int before = bubbles(302, 334, 276, 324);
+  f->SpeedButton19->Click();
+  int seen = 0;
+  for (int k = 0; k < 60; ++k) {
+    tick(clock, 20);
+    seen = std::max(seen, bubbles(302, 334, 276, 324) - before);
+    // They burst 5 px below the surface: none shows above it.
+    EXPECT_EQ(bubbles(262, 300, 276, 324), 0) << k;
+  }
+  EXPECT_GT(mol(0, "H2(气体)") + mol(0, "ZnCl2(溶解)"), 0.0);
+  EXPECT_GT(seen, 20);
+  f->SpeedButton20->Click();
+}
+
 }  // namespace
 }  // namespace reactsim::test
