@@ -4,31 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <memory>
 #include <set>
-#include <string>
-#include <vector>
 
-#include "platform/testing/clock.h"
-#include "platform/vcl/fileutils.h"
 #include "platform/vcl/picture.h"
-#include "platform/vcl/sysutils.h"
-#include "reactsim/editing/creation.h"
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/colours.h"
 #include "reactsim/engine/flow.h"
 #include "reactsim/render/bench_renderer.h"
-#include "reactsim/render/blit.h"
 #include "reactsim/render/contents.h"
-#include "reactsim/render/flame.h"
 #include "reactsim/render/heating.h"
-#include "reactsim/render/particles.h"
-#include "reactsim/render/picture_names.h"
 #include "reactsim/render/text.h"
-#include "reactsim/tests/bench_fixture.h"
 #include "reactsim/tests/render_fixture.h"
 
 namespace reactsim::test {

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer over a bench of its own: the shipped databases and pictures,
 // objects made as the parts box makes them, a 640 x 480 picture drawn on.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -350,6 +350,13 @@ TEST_F(RenderReagents, AFunnelOverABeakerRunsAStreamFromItsTipToTheSurface) {
   for (int y = 262; y < 338; ++y)
     if (at(300, y) != at(310, y)) end = y;
   EXPECT_NEAR(end, surface, 1);
+  // Paused, the next repaint draws no stream; running again, it is back.
+  f->SpeedButton21->Click();
+  click(700, 550);
+  EXPECT_EQ(stream(), 0);
+  f->SpeedButton21->Click();
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 20);
   f->SpeedButton20->Click();
 }
 
@@ -380,6 +387,82 @@ TEST_F(RenderReagents, AClothStripInChlorineWaterPalesWhileTheRunGoes) {
   EXPECT_GE(channel(last, 0), 0xdb);
   EXPECT_NEAR(channel(last, 1), 48 + 2 * 40, 4);
   EXPECT_NEAR(channel(last, 2), 48 + 2 * 40, 4);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderReagents, ABurettesStreamRunsOnlyWhileItsTapIsOpen) {
+  seam::ManualClock clock(1000);
+  // An acid burette (12 x 200) at (300, 150) with 30 ml of copper sulphate
+  // solution, its tip 13 px left of its centre at row 250; a 200 ml beaker
+  // (60 x 80) at (300, 320) under it, its rim on row 280.
+  make(207, 50, 300, 150);
+  make(102, 200, 300, 320);
+  ASSERT_EQ(w->rq_count, 2);
+  add_solution(300, 150, "CuSO4(溶液)", "0.5", "30");
+  const int burette = 0, beaker = 1;
+  ASSERT_EQ(w->rq[burette].outlet_closed, 1);
+  click(700, 550);
+  const std::uint32_t colour = static_cast<std::uint32_t>(get_rq_liquid_colour(*w, burette, 1)) & 0xffffff;
+  auto stream = [&] {
+    int n = 0;
+    for (int y = 254; y < 278; ++y) n += distance(at(287, y), colour) < 8 || distance(at(286, y), colour) < 8;
+    return n;
+  };
+  f->SpeedButton19->Click();
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 0);  // the tap shut
+  // The burette selected, its first control box opens the tap.
+  click(300, 150);
+  ASSERT_EQ(w->sel_index, burette);
+  const int boxes = 300 + work_width(*w, burette) / 2 + 20, bottom = 250;
+  click(boxes, bottom - 60);
+  ASSERT_EQ(w->rq[burette].outlet_closed, 0);
+  for (int k = 0; k < 10; ++k) tick(clock, 20);
+  EXPECT_EQ(stream(), 24);
+  EXPECT_GT(w->rq[beaker].liquid_volume, 0.5);
+  EXPECT_NEAR(w->rq[burette].liquid_volume + w->rq[beaker].liquid_volume, 30, 1e-6);
+  // The second box shuts it: no stream, nothing moves.
+  click(boxes, bottom - 37);
+  ASSERT_EQ(w->rq[burette].outlet_closed, 1);
+  tick(clock, 20);
+  const double in_beaker = w->rq[beaker].liquid_volume;
+  tick(clock, 20);
+  EXPECT_EQ(stream(), 0);
+  EXPECT_DOUBLE_EQ(w->rq[beaker].liquid_volume, in_beaker);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderReagents, ZincInAcidBubblesAndTheBubblesBurstBelowTheSurface) {
+  seam::ManualClock clock(1000);
+  seam::SeedRandom(11);
+  // A 200 ml beaker (60 x 80) at (300, 300), 6.5 g of zinc and 100 ml of
+  // 2 mol/L acid: the surface 40 px up, on row 300.
+  make(102, 200, 300, 300);
+  add_solid(300, 300, "Zn(固体)", "6.5");
+  add_solution(300, 300, "HCl(溶液)", "2", "100");
+  click(700, 550);
+  auto dark = [&](int x, int y) {
+    const std::uint32_t c = at(x, y);
+    return (c & 0xff) + ((c >> 8) & 0xff) + ((c >> 16) & 0xff) < 3 * 0x90;
+  };
+  // Inside the glass (columns 272..327), from the rim down to the bottom.
+  auto bubbles = [&](int top, int bottom, int left, int right) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += dark(x, y);
+    return n;
+  };
+  const int before = bubbles(302, 334, 276, 324);
+  f->SpeedButton19->Click();
+  int seen = 0;
+  for (int k = 0; k < 60; ++k) {
+    tick(clock, 20);
+    seen = std::max(seen, bubbles(302, 334, 276, 324) - before);
+    // They burst 5 px below the surface: none shows above it.
+    EXPECT_EQ(bubbles(262, 300, 276, 324), 0) << k;
+  }
+  EXPECT_GT(mol(0, "H2(气体)") + mol(0, "ZnCl2(溶解)"), 0.0);
+  EXPECT_GT(seen, 20);
   f->SpeedButton20->Click();
 }
 

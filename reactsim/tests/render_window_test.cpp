@@ -511,6 +511,13 @@ TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
   EXPECT_EQ(at(300, 292), glass);
   release(350, 320);
   EXPECT_EQ(at(300, 292), 0x0000ffu);
+  // The eraser drawn over a stroke takes it off the bench at once.
+  f->Form43->SpeedButton2->Click();
+  ASSERT_EQ(f->Form43->eraser_state, 1);
+  drag(250, 320, 350, 320);
+  EXPECT_EQ(at(300, 320), at(300, 330));
+  EXPECT_NE(at(300, 320), 0x0000ffu);
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
   // The board closed (the strokes stay), a band dragged over the strokes
   // shows over them.
   f->Form43->Close();
@@ -526,6 +533,27 @@ TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
   EXPECT_EQ(at(320, 292), 0x0000ffu);  // outside the band: the stroke
   release(300, 340);
   EXPECT_EQ(at(299, 292), 0x0000ffu);
+}
+
+TEST_F(RenderWindow, AFunnelGivenFilterPaperShowsThePaperInItsCone) {
+  // A funnel (40 x 70) at (300, 300): its cone over rows 269..300.
+  make(209, 50, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  auto paper = [&] {
+    int n = 0;
+    for (int y = 268; y < 300; ++y)
+      for (int x = 282; x < 319; ++x) n += at(x, y) != 0xffffffu;
+    return n;
+  };
+  const int bare = paper();
+  click(300, 300, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  ASSERT_TRUE(f->menu_named("N40")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N40"));
+  click(700, 550);
+  // The folded paper's two sides inside the cone, a line each row.
+  EXPECT_GT(paper(), bare + 2 * 20);
 }
 
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
