@@ -4,6 +4,8 @@
 // following the selection and the world shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,10 +90,13 @@ protected:
     f->restart_undo();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + std::size_t(i)]; }
+  // A click on an empty spot, then on the point, as a teacher selects it.
   void select_only(Base_Transfer* o) {
-    clear_selection(*f->world);
-    o->selected = true;
-    f->world->selected_list.push_back(o);
+    click(5, 5);
+    const World& w = *f->world;
+    click(int(std::lround(w.origin_x + o->values[0] * w.scale_x)),
+          int(std::lround(w.origin_y - o->values[1] * w.scale_y)));
+    ASSERT_EQ(f->world->selected_list, std::vector<Base_Transfer*>{o});
   }
 };
 
@@ -140,11 +145,9 @@ TEST_F(MainWindowDialogWiringTest, TracePointIsOfferedForOnePointOnly) {
   const std::vector<std::vector<int>> selections = {{}, {0, 1}};
   for (const auto& sel : selections) {
     SCOPED_TRACE(sel.size());
-    clear_selection(*f->world);
-    for (int i : sel) {
-      point(i)->selected = true;
-      f->world->selected_list.push_back(point(i));
-    }
+    click(5, 5);
+    for (int i : sel) seam::MouseClick(f->Image1, 100 + 100 * i, 100, mbLeft, i == sel.front() ? 0 : ssShift);
+    ASSERT_EQ(f->world->selected_list.size(), sel.size());
     item(f->MainMenu1->Items, "N16")->Click();
     EXPECT_FALSE(f->N176->Enabled);
     f->PopupMenu1->OnPopup(nullptr);
@@ -223,7 +226,7 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   item(f->MainMenu1->Items, "N166")->Click();
   TForm17& manager = f->dialog_forms->selection_manager();
   ASSERT_FALSE(manager.manager_closed);
-  f->SpeedButton4Click(nullptr);  // undo the page_changed above
+  f->SpeedButton4->Click();  // undo the page_changed above
   World& w = *f->world;
   select_only(w.object_list[6]);
   f->world->ports.main_window->refresh_selection_manager();
@@ -231,7 +234,7 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   EXPECT_EQ(manager.StringGrid1->Cells(0, 1), w.object_list[6]->name);
   // New (nothing to save) closes it.
   f->world->document_modified = false;
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(item(f->MainMenu1->Items, "N1"));
   EXPECT_TRUE(manager.manager_closed);
   EXPECT_FALSE(manager.Visible);
 }
@@ -329,7 +332,7 @@ TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWh
   EXPECT_EQ(int(f->world->background_colour), 0x000000);
   EXPECT_EQ(int(f->world->axes_colour), 0xFFFFFF);
   ASSERT_TRUE(f->Undo1->Enabled);
-  f->SpeedButton4Click(nullptr);
+  f->SpeedButton4->Click();
   EXPECT_EQ(int(f->world->background_colour), 0xFFFFFF);
   f->world->ports.dialogs = &answers;  // undo shows another world
   answers.variables_changed = true;
