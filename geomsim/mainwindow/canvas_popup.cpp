@@ -32,7 +32,7 @@ void TForm1::BuildCanvasPopup() {
   TMenuItem* root = PopupMenu1->Items;
   PopupProperties = popup_item(root, "N58", "属性", [this](TObject* s) { N54Click(s); });
   PopupDelete = popup_item(root, "N59", "删除", [this](TObject* s) { D1Click(s); });
-  popup_item(root, "N71", "-");
+  popup_item(root, "N293", "-");
 
   N60 = popup_item(root, "N60", "作图");
   struct Build {

@@ -53,7 +53,7 @@ void TForm1::BuildClipboardMenus() {
   TMenuItem* root = PopupMenu1->Items;
   PopupCopy = clip_item(root, "N56", "复制", [this](TObject* s) { N55Click(s); });
   place_before(root, PopupCopy, "N59");
-  PopupPaste = clip_item(root, "N69", "粘贴", [this](TObject* s) { N57Click(s); });
+  PopupPaste = clip_item(root, "N292", "粘贴", [this](TObject* s) { N57Click(s); });
   place_before(root, PopupPaste, "N59");
 }
 

@@ -120,6 +120,15 @@ void InputPlayback::start_recording() {
       if (saved_tools_[std::size_t(tool)]) saved_tools_[std::size_t(tool)](s);
     };
   }
+  // The rest of the program's input comes through the journal; the canvas's
+  // and the tool box's mouse is recorded above.
+  input_journal_.Start([this](const JournalEvent& e) { record(e.message, e.param_l, e.param_h, e.window); },
+                       [this](TControl* c) {
+                         if (c && c == form_.Image1) return true;
+                         for (TSpeedButton* b : form_.ToolButtons)
+                           if (b && c == b) return true;
+                         return false;
+                       });
   installed_ = true;
   recording_ = true;
 }
@@ -128,6 +137,7 @@ void InputPlayback::stop_recording() {
   recording_ = false;
   if (!installed_) return;
   installed_ = false;
+  input_journal_.Stop();
   TImage* canvas = form_.Image1;
   canvas->OnMouseDown = std::move(saved_down_);
   canvas->OnMouseMove = std::move(saved_move_);
@@ -150,6 +160,7 @@ void InputPlayback::start_playback(std::vector<RecordedEvent> events) {
   stop_playback();
   journal.start(std::move(events));
   shift_played_ = false;
+  player_.Reset();
   playing_ = true;
   schedule();
 }
@@ -182,8 +193,10 @@ void InputPlayback::tick() {
   RecordedEvent e;
   journal.next(e);  // asked again: the same event, no wait
   journal.skip();
-  dispatch(e);
+  // The next event is due before this one is handled: a dialog it opens
+  // waits for the events recorded while it was shown.
   schedule();
+  dispatch(e);
 }
 
 void InputPlayback::mouse(std::uint32_t message, TShiftState shift, int x, int y) {
@@ -212,7 +225,11 @@ void InputPlayback::dispatch(const RecordedEvent& e) {
       form_.select_tool(int(e.param_l));
     return;
   }
-  if (e.window != kCanvasWindow) return;
+  if (e.window != kCanvasWindow) {
+    // Any other window is the journal's; one no longer there takes nothing.
+    player_.Play(JournalEvent{e.message, e.param_l, e.param_h, e.window});
+    return;
+  }
   if ((e.message == kMsgKeyDown || e.message == kMsgKeyUp) && e.param_l == kShiftKey) {
     shift_played_ = e.message == kMsgKeyDown;
     return;

@@ -1,14 +1,19 @@
 #pragma once
-// Recording the canvas input of the main window and playing it back with
-// the recorded gaps between events. The recorder sits in front of the
-// canvas's mouse events and the tool box's buttons while a recording is
-// made; the playback hands the events to the same handlers from a timer.
-// JournalPlayback is the pacing rule alone, kept apart from the window.
+// Recording the user's input and playing it back with the recorded gaps
+// between events. The recorder sits in front of the canvas's mouse events
+// and the tool box's buttons (window numbers 1 and 2 of the recording); the
+// platform's input journal takes everything else the program's windows get:
+// keys, menu choices, the tool bar, dialogs and message boxes. The playback
+// hands the events to the same handlers from a timer, and each event goes
+// after the next one is due, so that a dialog an event opens takes the
+// events that follow it while it is shown. JournalPlayback is the pacing
+// rule alone, kept apart from the window.
 #include <cstdint>
 #include <vector>
 
 #include "geomsim/documents/input_recording.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/input_journal.h"
 #include "platform/vcl/timer.h"
 
 namespace geomsim {
@@ -85,6 +90,8 @@ private:
   void schedule();
   void mouse(std::uint32_t message, TShiftState shift, int x, int y);
   TForm1& form_;
+  InputJournal input_journal_;
+  JournalPlayer player_;
   bool installed_ = false;  // the recorder stands in front of the window
   bool recording_ = false;
   bool playing_ = false;

@@ -231,7 +231,7 @@ void TForm1::BuildMenus() {
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
-  item(build, "N172", "-");
+  item(build, "N175", "-");
   N173 = item(build, "N173", "束缚", [this](TObject* s) { N173Click(s); });
   N174 = item(build, "N174", "脱离", [this](TObject* s) { N174Click(s); });
   N176 = item(build, "N176", "跟踪点", [this](TObject* s) { N176Click(s); });

@@ -44,10 +44,33 @@ protected:
     f->world->object_list.push_back(d);
     return d;
   }
+  // Where a press picks the object: a point's place, the middle of a
+  // filled area's corners.
+  TPoint place_of(Base_Transfer* o) const {
+    const World& w = *f->world;
+    auto pixel = [&](const Values& v) {
+      return TPoint{int(std::lround(w.origin_x + v[0] * w.scale_x)), int(std::lround(w.origin_y - v[1] * w.scale_y))};
+    };
+    if (o->type_code == TYPE_DOT) return pixel(o->values);
+    double x = 0, y = 0;
+    for (Base_Transfer* p : o->parents) {
+      x += p->values[0] / double(o->parents.size());
+      y += p->values[1] / double(o->parents.size());
+    }
+    return pixel({x, y});
+  }
+  // Selects as the user does: the select tool, a press on empty canvas,
+  // then a press on each object, Shift held after the first.
   void select_only(std::vector<Base_Transfer*> list) {
-    clear_selection(*f->world);
-    for (Base_Transfer* o : list) o->selected = true;
-    f->world->selected_list = std::move(list);
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    seam::MouseClick(f->Image1, 3, 3);
+    bool first = true;
+    for (Base_Transfer* o : list) {
+      const TPoint at = place_of(o);
+      seam::MouseClick(f->Image1, at.x, at.y, mbLeft, first ? TShiftState(0) : TShiftState(ssShift));
+      first = false;
+    }
+    ASSERT_EQ(f->world->selected_list, list);
   }
   std::filesystem::path folder() {
     const auto dir = std::filesystem::temp_directory_path() / ("geomsim_acceptance_test_" + std::to_string(getpid()));
@@ -94,7 +117,7 @@ TEST_F(MainWindowAcceptanceTest, StartUpShowsOneBlankPageWithTheFiveBuiltinVaria
 // 显示坐标系 at 50 px a unit: a labelled tick every 100 px (step 2), minor
 // ticks every 20; 放大 makes 60 px a unit, labelled every unit.
 TEST_F(MainWindowAcceptanceTest, AxesTicksBeforeAndAfterZoomingIn) {
-  f->N95Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
   ASSERT_EQ(f->world->axes_shown, 1);
   const struct {
     const char* what;
@@ -103,7 +126,8 @@ TEST_F(MainWindowAcceptanceTest, AxesTicksBeforeAndAfterZoomingIn) {
   } cases[] = {{"start", 50, 100, 20}, {"zoomed in", 60, 60, 12}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.scale != f->world->scale_x) f->SpeedButton35Click(nullptr);
+    if (c.scale != f->world->scale_x)
+      seam::MouseClick(dynamic_cast<TSpeedButton*>(f->FindComponent("SpeedButton35")), 5, 5);
     ASSERT_EQ(f->world->scale_x, c.scale);
     EXPECT_EQ(f->world->scale_y, c.scale);
     const int ox = f->world->origin_x, oy = f->world->origin_y;
@@ -126,9 +150,10 @@ TEST_F(MainWindowAcceptanceTest, ZoomingDropsTheSelectionWhole) {
     seam::MousePress(f->Image1, 200, 200, mbLeft);
     seam::MouseRelease(f->Image1, 200, 200, mbLeft);
     Base_Transfer* p = w.object_list.back();
-    p->selected = true;
-    w.selected_list = {p};
-    in ? f->SpeedButton35Click(nullptr) : f->SpeedButton36Click(nullptr);
+    ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{p})) << "the point tool selects what it makes";
+    auto* zoom = dynamic_cast<TSpeedButton*>(f->FindComponent(in ? "SpeedButton35" : "SpeedButton36"));
+    ASSERT_NE(zoom, nullptr);
+    seam::MouseClick(zoom, 5, 5);
     EXPECT_TRUE(w.selected_list.empty());
     for (const Base_Transfer* o : w.object_list) EXPECT_FALSE(o->selected) << o->name.c_str();
   }
@@ -207,32 +232,32 @@ TEST_F(MainWindowAcceptanceTest, TwentyUndoStepsEachWay) {
   ASSERT_EQ(objects(), 30);
   for (int k = 1; k <= 20; ++k) {
     ASSERT_TRUE(f->Undo1->Enabled) << k;
-    f->SpeedButton4Click(nullptr);
+    seam::MouseClick(f->SpeedButton4, 5, 5);
     EXPECT_EQ(objects(), 30 - k);
   }
   EXPECT_FALSE(f->Undo1->Enabled || f->SpeedButton4->Enabled);
   for (int k = 1; k <= 20; ++k) {
     ASSERT_TRUE(f->Redo1->Enabled) << k;
-    f->SpeedButton24Click(nullptr);
+    seam::MouseClick(f->SpeedButton24, 5, 5);
     EXPECT_EQ(objects(), 10 + k);
   }
   EXPECT_FALSE(f->Redo1->Enabled || f->SpeedButton24->Enabled);
 
-  f->SpeedButton4Click(nullptr);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   ASSERT_TRUE(f->Redo1->Enabled);
   f->ToolButtons[TOOL_POINT]->Click();
   click(300, 250);
   EXPECT_EQ(objects(), 29);
   EXPECT_FALSE(f->Redo1->Enabled || f->SpeedButton24->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(objects(), 28);
 
   f->run_panel->SpeedButton21->Click();  // 运行
   ASSERT_NE(f->world->run_mode, 0);
   seam::MessageBoxResponder boxes;
-  f->SpeedButton4Click(nullptr);
-  f->SpeedButton24Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
+  seam::MouseClick(f->SpeedButton24, 5, 5);
   ASSERT_EQ(boxes.Count(), 2);
   for (const auto& shown : boxes.Shown()) EXPECT_EQ(shown.text, AnsiString("运行过程中不能执行撤消和重做操作！"));
   EXPECT_EQ(objects(), 28);
@@ -270,7 +295,7 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
   f->restart_undo();
   select_only({a, b, c});
   seam::MessageBoxResponder boxes;
-  f->N80Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N80"));
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("三点一线，不能构造圆弧！"));
   EXPECT_EQ(objects(), 8);
@@ -282,7 +307,7 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
   c->values = {-1, 0};
   a->values = {1, 0};
   b->values = {0, 1};
-  f->N80Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N80"));
   EXPECT_EQ(boxes.Count(), 1);
   ASSERT_EQ(objects(), 9);
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_ARC);
@@ -295,11 +320,11 @@ TEST_F(MainWindowAcceptanceTest, AnArcThroughThreePointsOnALineIsRefusedAndChang
 TEST_F(MainWindowAcceptanceTest, TheAreaOfAFilledSquareAndTheDistanceOfTwoCorners) {
   Dot* corners[] = {point("A", 0, 0), point("B", 2, 0), point("C", 2, 2), point("D", 0, 2)};
   select_only({corners[0], corners[1], corners[2], corners[3]});
-  f->N83Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N83"));
   Base_Transfer* fill = f->world->object_list.back();
   ASSERT_EQ(fill->type_code, TYPE_FILL_AREA);
   select_only({fill});
-  f->measure(Measure::area);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N34"));  // 度量 > 面积
   const Var* area = nullptr;
   for (Base_Transfer* o : f->world->object_list)
     if (o->type_code == TYPE_VAR && static_cast<Var*>(o)->type == VAR_FILL_AREA) area = static_cast<Var*>(o);
@@ -312,7 +337,7 @@ TEST_F(MainWindowAcceptanceTest, TheAreaOfAFilledSquareAndTheDistanceOfTwoCorner
   Base_Transfer* a = find_by_name(w.object_list, "A");
   Base_Transfer* c = find_by_name(w.object_list, "C");
   select_only({a, c});
-  f->measure(Measure::distance);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N25"));  // 度量 > 距离
   const auto* d = dynamic_cast<const Var*>(f->world->object_list[f->world->object_list.size() - 2]);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->type, VAR_DISTANCE);
@@ -348,7 +373,7 @@ TEST_F(MainWindowAcceptanceTest, TheProgramBrowserNamesTheProgramsAndEditsTheOne
       b.EditButtonClick(nullptr);
       form.ModalResult = mrCancel;
     });
-    f->N168Click(nullptr);
+    open_and_choose(menu_item(f->MainMenu1->Items, "N168"));
     EXPECT_EQ(driver.Count(), 2);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"时钟事件", "A移动事件", "按钮1点击事件", ""}));

@@ -170,7 +170,7 @@ TEST_F(MainWindowButtons, EachCommandMakesItsButtonAsOneUndoStep) {
 
 TEST_F(MainWindowButtons, TheDialogsValuesReachTheButton) {
   select({a});
-  f->N137Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N137"));
   Active_Button* free = last_button();
   ASSERT_NE(free, nullptr);
   EXPECT_EQ(free->speed, 3);
@@ -179,7 +179,7 @@ TEST_F(MainWindowButtons, TheDialogsValuesReachTheButton) {
   EXPECT_EQ(free->style, 1);
 
   select({c, p});
-  f->N138Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N138"));
   Active_Button* anim = last_button();
   ASSERT_NE(anim, nullptr);
   EXPECT_EQ(anim->speed, 40);
@@ -189,7 +189,7 @@ TEST_F(MainWindowButtons, TheDialogsValuesReachTheButton) {
   EXPECT_EQ(anim->name.str().find(' '), std::string("按钮").size()) << "only the animation's name has a blank";
 
   select({});
-  f->N144Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N144"));
   Active_Button* link = last_button();
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->style, 2);
@@ -198,13 +198,13 @@ TEST_F(MainWindowButtons, TheDialogsValuesReachTheButton) {
 
   // Group and simultaneous buttons take the plain buttons selected.
   select({free, anim});
-  f->N140Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N140"));
   Active_Button* group = last_button();
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->type, BUTTON_GROUP);
   EXPECT_EQ(group->parents, (BASE_Transfer_LIST{free, anim}));
   select({group, free});
-  f->N141Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N141"));
   Active_Button* together = last_button();
   ASSERT_NE(together, nullptr);
   EXPECT_EQ(together->type, BUTTON_SIMULTANEOUS);

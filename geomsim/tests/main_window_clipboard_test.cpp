@@ -72,7 +72,7 @@ TEST_F(MainWindowClipboard, CopyThenPasteAtAnotherPressIsOneUndoStep) {
   f->Undo1->Click();
   EXPECT_EQ(f->world->object_list.size(), before);
   // The clipboard outlives the world undo replaced: a second paste.
-  f->N57Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N57"));
   EXPECT_EQ(f->world->object_list.size(), before + 3);
 }
 
@@ -107,7 +107,7 @@ TEST_F(MainWindowClipboard, TheBoardDrawsOverThePageAndChangesNoDocument) {
 
   // While an action button runs the board does not open.
   f->run_panel->Timer2->Enabled = true;
-  f->N291Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N291"));
   EXPECT_FALSE(f->Form29->Visible);
   f->run_panel->Timer2->Enabled = false;
 }

@@ -10,6 +10,7 @@
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/other_curve.h"
@@ -256,12 +257,15 @@ TEST_F(MainWindowCurvesTest, PageTabsShowEveryPageAndSwitchBetweenThem) {
   f->page_tabs[0]->Click();
   EXPECT_EQ(f->world->object_list.size(), with_a);
   EXPECT_EQ(f->world->object_list.back()->name, AnsiString("A"));
-  // While the page runs the tab goes back to the page shown.
-  f->world->run_mode = 1;
-  f->page_tabs[1]->Click();
+  // While the page runs (运行 pressed) the tab goes back to the page shown.
+  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);
+  ASSERT_EQ(f->world->run_mode, 1);
+  seam::MouseClick(f->page_tabs[1], 5, 5);
   EXPECT_EQ(f->world->page_list.current_page, 1);
   EXPECT_TRUE(f->page_tabs[0]->Down);
-  f->world->run_mode = 0;
+  EXPECT_EQ(f->world->run_mode, 1);
+  seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(f->world->run_mode, 0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,13 +89,22 @@ protected:
     f->restart_undo();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + std::size_t(i)]; }
-  // A click on an empty spot, then on the point, as a teacher selects it.
-  void select_only(Base_Transfer* o) {
-    click(5, 5);
+  // Selects the point as the user does: the select tool, a press on empty
+  // canvas, a press on the point.
+  void select_only(Base_Transfer* o) { select_points({o}); }
+  void select_points(const std::vector<Base_Transfer*>& points) {
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    seam::MouseClick(f->Image1, 3, 3);
     const World& w = *f->world;
-    click(int(std::lround(w.origin_x + o->values[0] * w.scale_x)),
-          int(std::lround(w.origin_y - o->values[1] * w.scale_y)));
-    ASSERT_EQ(f->world->selected_list, std::vector<Base_Transfer*>{o});
+    bool first = true;
+    for (Base_Transfer* o : points) {
+      ASSERT_EQ(o->type_code, TYPE_DOT);
+      const int x = int(std::lround(w.origin_x + o->values[0] * w.scale_x));
+      const int y = int(std::lround(w.origin_y - o->values[1] * w.scale_y));
+      seam::MouseClick(f->Image1, x, y, mbLeft, first ? TShiftState(0) : TShiftState(ssShift));
+      first = false;
+    }
+    ASSERT_EQ(f->world->selected_list, points);
   }
 };
 
@@ -145,15 +153,15 @@ TEST_F(MainWindowDialogWiringTest, TracePointIsOfferedForOnePointOnly) {
   const std::vector<std::vector<int>> selections = {{}, {0, 1}};
   for (const auto& sel : selections) {
     SCOPED_TRACE(sel.size());
-    click(5, 5);
-    for (int i : sel) seam::MouseClick(f->Image1, 100 + 100 * i, 100, mbLeft, i == sel.front() ? 0 : ssShift);
-    ASSERT_EQ(f->world->selected_list.size(), sel.size());
+    std::vector<Base_Transfer*> chosen;
+    for (int i : sel) chosen.push_back(point(i));
+    select_points(chosen);
     item(f->MainMenu1->Items, "N16")->Click();
     EXPECT_FALSE(f->N176->Enabled);
     f->PopupMenu1->OnPopup(nullptr);
     EXPECT_FALSE(item(f->PopupMenu1->Items, "N185")->Visible);
     // Even called directly, the command does not open the dialog.
-    f->N176Click(nullptr);
+    open_and_choose(menu_item(f->MainMenu1->Items, "N176"));
     EXPECT_TRUE(rec.calls.empty());
   }
   // 描点 and 作图过程 stay offered without a selection.
@@ -226,7 +234,7 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   item(f->MainMenu1->Items, "N166")->Click();
   TForm17& manager = f->dialog_forms->selection_manager();
   ASSERT_FALSE(manager.manager_closed);
-  f->SpeedButton4->Click();  // undo the page_changed above
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // undo the page_changed above
   World& w = *f->world;
   select_only(w.object_list[6]);
   f->world->ports.main_window->refresh_selection_manager();
@@ -234,7 +242,7 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   EXPECT_EQ(manager.StringGrid1->Cells(0, 1), w.object_list[6]->name);
   // New (nothing to save) closes it.
   f->world->document_modified = false;
-  seam::ChooseMenuItem(item(f->MainMenu1->Items, "N1"));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_TRUE(manager.manager_closed);
   EXPECT_FALSE(manager.Visible);
 }
@@ -332,7 +340,7 @@ TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWh
   EXPECT_EQ(int(f->world->background_colour), 0x000000);
   EXPECT_EQ(int(f->world->axes_colour), 0xFFFFFF);
   ASSERT_TRUE(f->Undo1->Enabled);
-  f->SpeedButton4->Click();
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(int(f->world->background_colour), 0xFFFFFF);
   f->world->ports.dialogs = &answers;  // undo shows another world
   answers.variables_changed = true;

@@ -161,7 +161,7 @@ TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " " + c.first);
-    seam::ChooseMenuItem(item("N1"));
+    open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
     f->world->transform_marks = TransformMarks{};  // marks outlive New
     three_points();
     TransformAnswers answers;
@@ -192,7 +192,7 @@ TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
     EXPECT_NEAR(copy->values[1], want.y, 1e-6);
     EXPECT_TRUE(w.document_modified);
     ASSERT_TRUE(f->SpeedButton4->Enabled);  // one undoable change
-    f->SpeedButton4->Click();
+    seam::MouseClick(f->SpeedButton4, 5, 5);
     EXPECT_EQ(f->world->object_list.size(), before);
     EXPECT_FALSE(f->SpeedButton4->Enabled);
     f->world->ports.dialogs = f->dialog_forms.get();
@@ -307,10 +307,10 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
   };
   installed();
   three_points();
-  seam::ChooseMenuItem(item("N95"));  // axes: an undoable change
-  f->SpeedButton4->Click();           // undo hands in a fresh world
+  open_and_choose(menu_item(f->MainMenu1->Items, "N95"));  // axes: an undoable change
+  seam::MouseClick(f->SpeedButton4, 5, 5);                 // undo hands in a fresh world
   installed();
-  seam::ChooseMenuItem(item("N1"));  // New
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));  // New
   installed();
 
   // The properties command edits a graph of the world shown now.
@@ -436,13 +436,13 @@ TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
   Tformularymain& editor = f->dialog_forms->formula();
   editor.SpeedButton45->Click();
   ASSERT_EQ(editor.shift_on, 1);
-  seam::ChooseMenuItem(item("N1"));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(editor.shift_on, 0);
-  seam::ChooseMenuItem(item("N1"));  // released stays released
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));  // released stays released
   EXPECT_EQ(editor.shift_on, 0);
   TransformAnswers answers;
   f->world->ports.dialogs = &answers;
-  seam::ChooseMenuItem(item("N1"));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(answers.shift_releases, 1);
   f->world->ports.dialogs = f->dialog_forms.get();
 }

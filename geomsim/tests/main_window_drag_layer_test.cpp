@@ -37,8 +37,8 @@ protected:
 TEST_F(MainWindowDragLayerTest, EveryFrameOfADragLooksAsAFullRepaint) {
   // A segment from A to B with a circle on B that hangs on the dragged point,
   // and a circle C, D that does not move; the axes and grid behind.
-  f->N95Click(nullptr);
-  f->N96Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N96"));
   World& w = *f->world;
   auto point = [&](const char* name, double x, double y) {
     auto* d = new Dot(w, {x, y});

@@ -131,6 +131,21 @@ protected:
     }
     ASSERT_TRUE(f->world->animation_running);
   }
+  // 动画 of the point at x on the segment AB (clicked at x = 1.5).
+  Active_Button* animation_of_point_at(double x) {
+    tool(TOOL_POINT);
+    click(x, 0);
+    tool(TOOL_SELECT);
+    click(1.5, 0);
+    click(x, 0, ssShift);
+    EXPECT_EQ(f->world->selected_list.size(), 2u);
+    seam::ModalDriver driver([&](TForm&) { f->dialog_forms->animation_button().BitBtn1->Click(); });
+    open_and_choose(item("N138"));
+    return dynamic_cast<Active_Button*>(last());
+  }
+  void press_on(Base_Transfer* b, TShiftState s = 0) {
+    seam::MouseClick(f->Image1, int(b->values[0]) + 4, int(b->values[1]) + 4, mbLeft, s);
+  }
   Base_Transfer* segment = nullptr;
   Dot* c = nullptr;
   Active_Button* button = nullptr;
@@ -153,6 +168,46 @@ TEST_F(MainWindowAnimationTest, APressStopsTheAnimationWhereItIsAsOneUndoStep) {
   auto* back = dynamic_cast<Dot*>(find_by_name(f->world->object_list, name));
   ASSERT_NE(back, nullptr);
   EXPECT_NE(back->values, moved);
+}
+
+TEST_F(MainWindowAnimationTest, PressesStepAGroupOfThreeThroughItsMembersThenEndIt) {
+  tool(TOOL_SEGMENT);
+  click(-2, 0);
+  click(2, 0);
+  Active_Button* members[3] = {animation_of_point_at(-1), animation_of_point_at(-0.5), animation_of_point_at(0)};
+  for (Active_Button* m : members) ASSERT_NE(m, nullptr);
+  tool(TOOL_SELECT);
+  press_on(members[0]);
+  press_on(members[1], ssShift);
+  press_on(members[2], ssShift);
+  ASSERT_EQ(f->world->selected_list.size(), 3u);
+  open_and_choose(item("N140"));  // 组合
+  auto* group = dynamic_cast<Active_Button*>(last());
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->type, BUTTON_GROUP);
+  ASSERT_EQ(group->parents.size(), 3u);
+  double_click_on(group);
+  ASSERT_TRUE(f->run_panel->Timer2->Enabled);
+  ASSERT_EQ(group->move_num, 0);
+  auto member = [&](int i) { return dynamic_cast<Active_Button*>(group->parents[std::size_t(i)]); };
+  for (int next = 1; next <= 3; ++next) {
+    SCOPED_TRACE(next);
+    f->run_panel->Timer2->OnTimer(f->run_panel->Timer2);
+    Application->Idle();
+    ASSERT_TRUE(f->world->animation_running);
+    seam::MouseClick(f->Image1, 20, 20);  // empty canvas
+    EXPECT_TRUE(member(next - 1)->end_move) << "the member that moved ends";
+    if (next < 3) {
+      EXPECT_EQ(group->move_num, next);
+      EXPECT_FALSE(member(next)->end_move) << "the next member starts";
+      EXPECT_TRUE(f->run_panel->Timer2->Enabled);
+      EXPECT_TRUE(f->world->animation_running);
+    } else {
+      EXPECT_EQ(group->move_num, -1);
+      EXPECT_FALSE(f->run_panel->Timer2->Enabled);
+      EXPECT_FALSE(f->world->animation_running);
+    }
+  }
 }
 
 TEST_F(MainWindowAnimationTest, NewOrAPageChangeEndsTheAnimation) {

@@ -54,15 +54,23 @@ protected:
     click(150, 200);
     f->ToolButtons[TOOL_SELECT]->Click();
   }
+  // Selects what lies at the canvas points as the user does: the select
+  // tool, a press on empty canvas, then presses with Shift after the first.
+  void select_at(std::vector<TPoint> at) {
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    click(3, 3);
+    for (std::size_t i = 0; i < at.size(); ++i)
+      seam::MouseClick(f->Image1, at[i].x, at[i].y, mbLeft, i ? TShiftState(ssShift) : TShiftState(0));
+  }
 };
 
 TEST_F(MainWindowMenusTest, TheDialogsPortIsInstalledIntoEveryWorldShown) {
   ASSERT_NE(f->dialog_forms, nullptr);
   EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
-  f->SpeedButton9Click(nullptr);  // New
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));  // New
   EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
   three_points();
-  f->SpeedButton4Click(nullptr);  // undo hands in a fresh world
+  seam::MouseClick(f->SpeedButton4, 5, 5);  // undo hands in a fresh world
   EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());
 }
 
@@ -116,7 +124,7 @@ TEST_F(MainWindowMenusTest, AFillIsOneUndoableChange) {
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_FILL_AREA);
   EXPECT_TRUE(f->world->document_modified);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->object_list.size(), before);
 }
 
@@ -133,7 +141,7 @@ TEST_F(MainWindowMenusTest, LineStyleMenuStylesTheSelectionAndNewLines) {
   EXPECT_EQ(f->SpeedButton26->Caption, AnsiString("虚线(划)"));
   EXPECT_TRUE(f->world->document_modified);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
-  f->SpeedButton4Click(nullptr);               // the old style comes back with the page
+  seam::MouseClick(f->SpeedButton4, 5, 5);     // the old style comes back with the page
   EXPECT_LE(f->world->current_line_style, 1);  // never set: drawn as 细线
   EXPECT_EQ(f->SpeedButton26->Caption, AnsiString("细线"));
   item("N102")->Click();
@@ -153,7 +161,7 @@ TEST_F(MainWindowMenusTest, AxesAndCoordinateKinds) {
   EXPECT_EQ(f->world->scale_y, f->world->scale_x);
   item("N102")->Click();
   EXPECT_TRUE(f->N100->Checked && !f->N98->Checked);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->coord_kind, 0);
   EXPECT_EQ(f->world->axes_shown, 1);
 }
@@ -187,7 +195,7 @@ TEST_F(MainWindowMenusTest, TheProgramBrowserListsAndADeletionIsUndoable) {
   }
   EXPECT_EQ(tab.count, 2);
   ASSERT_TRUE(f->SpeedButton4->Enabled);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(f->world->cx_tab.count, 3);
   EXPECT_EQ(f->world->cx_tab.items[1].obj_name, AnsiString("点A"));
 }
@@ -206,15 +214,14 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   w = f->world.get();
   ASSERT_EQ(w->object_list.size(), 11u);  // five variables, three points, three sides
   w->current_colour = TColor(0xC0FFC0);
-  w->selected_list.assign(std::begin(corners), std::end(corners));
-  for (Base_Transfer* o : corners) o->selected = true;
-  f->N83Click(nullptr);
+  select_at({{100, 100}, {200, 100}, {150, 200}});
+  ASSERT_EQ(w->selected_list, BASE_Transfer_LIST(std::begin(corners), std::end(corners)));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N83"));
   Base_Transfer* side = f->world->object_list[8];
   ASSERT_EQ(side->type_code, TYPE_SEGMENT);
-  clear_selection(*f->world);
-  side->selected = true;
-  f->world->selected_list = {side};
-  f->measure(Measure::length);
+  select_at({{150, 100}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{side}));
+  open_and_choose(item("N22"));  // 度量 > 长度
   item("N95")->Click();
   item("N96")->Click();
   // A graph as a document brings it, and its derivative from the menu.
@@ -222,9 +229,8 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   graph->name = "f";
   graph->compute_points();
   f->world->object_list.push_back(graph);
-  clear_selection(*f->world);
-  graph->selected = true;
-  f->world->selected_list = {graph};
+  select_at({{f->world->origin_x, int(f->world->origin_y + 3 * f->world->scale_y)}});  // (0, -3) on the graph
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
   item("N16")->Click();
   ASSERT_TRUE(f->N90->Enabled && f->N91->Enabled);
   EXPECT_FALSE(f->N83->Enabled);
@@ -243,7 +249,7 @@ TEST_F(MainWindowMenusTest, AMeasuredFilledTriangleIsSavedAndReadWhole) {
   if (const char* keep = std::getenv("GEOMSIM_TEST_KEEP_DIR"))
     std::filesystem::copy_file(path.str(), std::filesystem::path(keep) / "triangle.jvq",
                                std::filesystem::copy_options::overwrite_existing);
-  f->SpeedButton9Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   ASSERT_TRUE(f->open_document(path));
   const World& back = *f->world;
   ASSERT_EQ(back.object_list.size(), count);
@@ -321,12 +327,12 @@ TEST_F(MainWindowMenusTest, IterationWaitsForImagePointsPickedOnTheCanvas) {
   three_points();  // A (100,100), B (200,100), C (150,200)
   World& w = *f->world;
   Base_Transfer *a = w.object_list[5], *b = w.object_list[6];
-  w.selected_list = {a, b};
-  a->selected = b->selected = true;
-  f->N44Click(nullptr);  // the midpoint of AB, through a hidden segment
+  select_at({{100, 100}, {200, 100}});
+  ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{a, b}));
+  open_and_choose(menu_item(f->MainMenu1->Items, "N44"));  // the midpoint of AB, through a hidden segment
   Base_Transfer* m = w.object_list.back();
-  w.selected_list = {a, b};
-  a->selected = b->selected = true;
+  select_at({{100, 100}, {200, 100}});
+  ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{a, b}));
   item("N16")->Click();
   ASSERT_TRUE(f->N19->Enabled);
   f->N19->Click();

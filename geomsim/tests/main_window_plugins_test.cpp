@@ -158,7 +158,7 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
 
   // New forgets the definition.
   boxes.Answer(IDNO);
-  f->SpeedButton9Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(f->plugin_start_names, AnsiString());
   std::filesystem::remove_all(dir);
 }

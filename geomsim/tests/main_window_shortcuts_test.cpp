@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geomsim/model/base_transfer.h"
@@ -65,6 +68,32 @@ TEST_F(MainWindowShortcutsTest, OnlyTheCommandsLeftEmptyOnPurposeHaveNoHandler) 
   // 自动按钮 > 恢复原状 stands in the menu hidden and does nothing (the
   // program never gave it a function); everything else has its handler.
   EXPECT_EQ(names, (std::vector<std::string>{"N143"}));
+}
+
+// A name finds one item: the programs menu's 时钟事件程序 is N172, the
+// pop-up's 角平分线 N69 and its 距离 N71; no separator or other item takes
+// their names.
+TEST_F(MainWindowShortcutsTest, EachMenuItemHasANameOfItsOwn) {
+  for (TMenuItem* root : {f->MainMenu1->GetItems(), f->PopupMenu1->GetItems()}) {
+    std::map<std::string, int> seen;
+    std::function<void(TMenuItem*)> walk = [&](TMenuItem* m) {
+      for (int i = 0; i < m->GetCount(); ++i) {
+        TMenuItem* it = m->Items(i);
+        if (!AnsiString(it->Name).IsEmpty()) ++seen[AnsiString(it->Name).str()];
+        walk(it);
+      }
+    };
+    walk(root);
+    for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
+  }
+  TMenuItem* clock = menu_item(f->MainMenu1->Items, "N172");
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock->Caption, AnsiString("时钟事件程序"));
+  for (const auto& [name, caption] : {std::pair{"N69", "角平分线"}, std::pair{"N71", "距离"}}) {
+    TMenuItem* it = menu_item(f->PopupMenu1->GetItems(), name);
+    ASSERT_NE(it, nullptr) << name;
+    EXPECT_EQ(it->Caption, AnsiString(caption)) << name;
+  }
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ TEST_F(MainWindowToolsTest, ReopenListsTheFiveLastDocumentsNewestFirst) {
   }
   // Saving the second again moves it to the top without a second entry.
   ASSERT_TRUE(f->save_document(paths[1].c_str()));
-  f->R1Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "R1"));
   const char* expected[] = {"doc2", "doc6", "doc5", "doc4", "doc3"};
   for (int k = 0; k < kRecentFiles; ++k) {
     EXPECT_TRUE(f->RecentItems[k]->Visible);
@@ -361,7 +361,7 @@ TEST_F(MainWindowToolsTest, ReopenListsTheFiveLastDocumentsNewestFirst) {
   EXPECT_EQ(f->world->page_list.current_file_name, paths[5].c_str());
   // A list that cannot be read is an empty one.
   f->recent_file = (dir + "/missing/none.txt").c_str();
-  f->R1Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "R1"));
   for (int k = 0; k < kRecentFiles; ++k) EXPECT_FALSE(f->RecentItems[k]->Visible);
   std::filesystem::remove_all(dir);
 }
@@ -379,12 +379,12 @@ TEST_F(MainWindowToolsTest, TheProgramMenuAddsVariablesAndOpensTheSelectedObject
   Base_Transfer* a = w.object_list.back();
   f->ToolButtons[TOOL_SELECT]->Click();
   clear_selection(w);
-  f->N88Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N88"));
   EXPECT_FALSE(f->x3->Enabled);
   EXPECT_FALSE(f->N131->Enabled);
   a->selected = true;
   w.selected_list = {a};
-  f->N88Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N88"));
   EXPECT_TRUE(f->x3->Enabled && f->x4->Enabled && f->N131->Enabled && f->N169->Enabled);
   EXPECT_FALSE(f->N171->Enabled);  // click programs belong to labels and buttons
   f->add_script_variable(VAR_X);
@@ -440,7 +440,7 @@ TEST_F(MainWindowToolsTest, BrowseOpenOpensEachDocumentSteppedThroughAndKeepsThe
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
     seam::DialogResponder dialogs;
-    f->N3Click(nullptr);
+    open_and_choose(menu_item(f->MainMenu1->Items, "N3"));
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_TRUE(dialogs.Requests().empty());
     EXPECT_TRUE(f->world->document_modified);
@@ -453,7 +453,7 @@ TEST_F(MainWindowToolsTest, BrowseOpenOpensEachDocumentSteppedThroughAndKeepsThe
       .Highlight((dir + "/gone.jvq").c_str())
       .Highlight(two.c_str())
       .Cancel();
-  f->N3Click(nullptr);
+  open_and_choose(menu_item(f->MainMenu1->Items, "N3"));
   EXPECT_EQ(boxes.Count(), 1);  // asked once, before the dialog
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_FALSE(f->browse_preview);

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/input_journal.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
 #include "platform/win/keys.h"
@@ -133,7 +134,9 @@ void TypeText(TControl* c, const AnsiString& text) {
 }
 
 void ChooseMenuItem(TMenuItem* item) {
-  if (item) item->ChooseFromMenu();
+  if (!item) return;
+  InputJournal::NoteMenuChoice(item);
+  item->ChooseFromMenu();
 }
 
 void ActivateWindow(TControl* form) {

@@ -11,6 +11,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/input_journal.h"
 #include "platform/vcl/menus_p.h"
 #include "platform/win/keys.h"
 
@@ -56,6 +57,7 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), impl_(std::make_uni
   impl_->action = new QAction();
   QObject::connect(impl_->action, &QAction::triggered, [this] {
     impl_->action->setChecked(checked_);  // only AutoCheck items toggle themselves
+    InputJournal::NoteMenuChoice(this);
     Click();
   });
 }

@@ -1,0 +1,127 @@
+// A lesson recorded as the teacher gives it, through the menus, the keys,
+// the canvas and a dialog, and played back onto a new document.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "geomsim/dialogs/labels/text_dialogs.h"
+#include "geomsim/documents/page_format.h"
+#include "geomsim/mainwindow/input_playback.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/input_journal.h"
+#include "platform/vcl/stringlist.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowRecordingTest : public MainWindowFixture {
+protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    dir = std::filesystem::temp_directory_path() / ("geomsim_lesson_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    MainWindowFixture::TearDown();
+  }
+  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
+  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
+  void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
+  void tool(int t) { seam::MouseClick(f->ToolButtons[t], 10, 10); }
+  int objects() const { return int(f->world->object_list.size()); }
+  std::string document() const {
+    TStringList l;
+    assemble_document(*f->world, &l);
+    return l.Text().str();
+  }
+  // Lets the playback's timer run as the clock goes, up to ten seconds.
+  void play_out() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (f->input_playback->playing() && std::chrono::steady_clock::now() < end) seam::ProcessEvents();
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(MainWindowRecordingTest, ALessonOfMenusKeysCanvasAndADialogPlaysBackToTheSameDocument) {
+  seam::ChooseMenuItem(f->N263);  // 开始录制
+  ASSERT_TRUE(f->input_playback->is_recording());
+  tool(TOOL_POINT);
+  ASSERT_EQ(f->editing.current_tool, TOOL_POINT);
+  click(-2, 0);
+  click(2, 0);
+  click(0, 3);
+  tool(TOOL_SELECT);
+  click(-2, 0);
+  click(2, 0, ssShift);
+  int made = objects();
+  seam::ChooseMenuItem(f->N44);  // 作图 > 中点
+  ASSERT_EQ(objects(), made + 2) << "the hidden segment AB and its midpoint";
+  click(3, 3);  // empty canvas: nothing selected
+  click(2, 0);
+  click(0, 3, ssShift);
+  ASSERT_EQ(f->world->selected_list.size(), 2u);
+  made = objects();
+  seam::PressKey(f->Image1, 'M', ssCtrl);
+  ASSERT_EQ(objects(), made + 2);
+  // A text label typed into its dialog and confirmed with the mouse.
+  tool(kTextTool);
+  ASSERT_EQ(f->editing.current_tool, kTextTool);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& t = dynamic_cast<TTextForm&>(form);
+      seam::MouseClick(t.Memo1, 5, 5);
+      seam::TypeText(t.Memo1, "中点AB");
+      seam::MouseClick(t.Button1, 5, 5);
+    });
+    seam::MouseClick(f->Image1, 60, 40);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  const std::string recorded = document();
+  int midpoints = 0;
+  for (Base_Transfer* o : f->world->object_list)
+    if (auto* d = dynamic_cast<Dot*>(o); d && d->type == DOT_MIDPOINT) ++midpoints;
+  ASSERT_EQ(midpoints, 2) << "作图 > 中点 and Ctrl+M";
+  ASSERT_EQ(f->world->object_list.back()->type_code, TYPE_LABELS);
+  ASSERT_NE(recorded.find("中点AB"), std::string::npos);
+  const std::filesystem::path saved = dir / "lesson.mdem";
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName((dir / "lesson").string().c_str());
+    seam::ChooseMenuItem(f->N264);  // 结束录制
+  }
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  // The recording holds the menu choices and the keys besides the canvas.
+  bool menu = false, key = false;
+  for (const RecordedEvent& e : f->input_playback->recording.events) {
+    menu = menu || e.message == kJournalCommand;
+    key = key || (e.message == kJournalKeyDown && e.window >= kJournalFirstWindow);
+  }
+  EXPECT_TRUE(menu);
+  EXPECT_TRUE(key);
+
+  // Saved, then played back from 打开录制文件: the document is built again.
+  f->world->document_modified = false;
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(saved.string().c_str());
+    seam::ChooseMenuItem(f->N265);
+  }
+  ASSERT_TRUE(f->input_playback->playing());
+  ASSERT_NE(document(), recorded);
+  play_out();
+  EXPECT_FALSE(f->input_playback->playing());
+  EXPECT_EQ(document(), recorded);
+}
+
+}  // namespace
+}  // namespace geomsim
