@@ -83,12 +83,19 @@ protected:
     f->restart_undo();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + i]; }
+  // Clicked as a teacher selects them: an empty spot first, then each point
+  // in order, the later ones with Shift.
   void select(const std::vector<int>& points) {
-    clear_selection(*f->world);
+    static const int kAt[3][2] = {{100, 100}, {200, 100}, {150, 200}};
+    seam::MouseClick(f->Image1, 5, 5);
+    bool first = true;
     for (int i : points) {
-      point(i)->selected = true;
-      f->world->selected_list.push_back(point(i));
+      seam::MouseClick(f->Image1, kAt[i][0], kAt[i][1], mbLeft, first ? TShiftState() : TShiftState(ssShift));
+      first = false;
     }
+    std::vector<Base_Transfer*> want;
+    for (int i : points) want.push_back(point(i));
+    ASSERT_EQ(f->world->selected_list, want);
   }
   XY at(int i) { return {point(i)->values[0], point(i)->values[1]}; }
 };
@@ -164,7 +171,7 @@ TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
     f->world->ports.dialogs = &answers;
     if (c.mark_vector) {
       select({0, 1});
-      item("N151")->Click();
+      seam::ChooseMenuItem(item("N151"));
     }
     select(c.selection);
     const XY a = at(0), b = at(1), pc = at(2);
@@ -172,7 +179,7 @@ TEST_F(MainWindowDialogsTest, TransformsHandTheAcceptedTextsToTheirCommands) {
     item("N145")->Click();
     TMenuItem* command = item(c.item);
     ASSERT_TRUE(command->Enabled);
-    command->Click();
+    seam::ChooseMenuItem(command);
     ASSERT_EQ(answers.opened, (std::vector<std::string>{c.dialog}));
     World& w = *f->world;
     ASSERT_EQ(w.object_list.size(), before + c.copies);
@@ -200,7 +207,7 @@ TEST_F(MainWindowDialogsTest, CancelledOrRefusedTransformsChangeNoPage) {
   const std::size_t before = f->world->object_list.size();
   for (const char* name : {"N148", "N150", "N149"}) {
     select({0, 1});
-    item(name)->Click();
+    seam::ChooseMenuItem(item(name));
   }
   EXPECT_EQ(answers.opened, (std::vector<std::string>{"translate", "rotate", "scale"}));
   EXPECT_EQ(f->world->object_list.size(), before);
@@ -208,17 +215,19 @@ TEST_F(MainWindowDialogsTest, CancelledOrRefusedTransformsChangeNoPage) {
   // The rotate dialog took A as the centre before it was cancelled.
   EXPECT_EQ(f->world->transform_marks.centre_mark, point(0)->name);
 
-  // One point and no centre: rotate and scale say so and open nothing.
+  // One point and no centre: the menu offers neither rotate nor scale (the
+  // commands' own message for it is the transform commands' test's).
   f->world->transform_marks.centre_mark = AnsiString();
   answers.opened.clear();
   seam::MessageBoxResponder boxes;
   for (const char* name : {"N150", "N149"}) {
     select({1});
-    item(name)->Click();
+    item("N145")->Click();  // the 变换 menu opened
+    EXPECT_FALSE(item(name)->Enabled) << name;
+    seam::ChooseMenuItem(item(name));
   }
   EXPECT_TRUE(answers.opened.empty());
-  ASSERT_EQ(boxes.Count(), 2);
-  EXPECT_NE(boxes.Last().text.str().find("还没有中心点"), std::string::npos);
+  EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(f->world->object_list.size(), before);
   f->world->ports.dialogs = f->dialog_forms.get();
 }
@@ -247,9 +256,9 @@ TEST_F(MainWindowDialogsTest, RotateThroughTheWindowsOwnDialog) {
       ASSERT_NE(r, nullptr);
       ++shows;
       r->Edit1->Text = "90";  // degrees
-      r->BitBtn1Click(nullptr);
+      r->BitBtn1->Click();
     });
-    item("N150")->Click();
+    seam::ChooseMenuItem(item("N150"));
   }
   EXPECT_EQ(shows, 1);
   const XY a = at(0), b = at(1);
@@ -270,9 +279,9 @@ TEST_F(MainWindowDialogsTest, ClockSpeedSetsBothTimers) {
       EXPECT_EQ(int(d.ScrollBar2->Position), 80);  // 100 - 20 ms
       d.ScrollBar1->Position = 50;
       d.ScrollBar2->Position = 60;
-      d.BitBtn1Click(nullptr);
+      d.BitBtn1->Click();
     });
-    item("N260")->Click();
+    seam::ChooseMenuItem(item("N260"));
   }
   EXPECT_EQ(f->world->clock_interval, 10);
   EXPECT_EQ(f->world->button_interval, 40);
@@ -283,9 +292,9 @@ TEST_F(MainWindowDialogsTest, ClockSpeedSetsBothTimers) {
       auto& d = dynamic_cast<TTimeForm&>(form);
       EXPECT_EQ(int(d.ScrollBar1->Position), 50);  // opens at the intervals set
       d.ScrollBar1->Position = 5;
-      d.BitBtn2Click(nullptr);
+      d.BitBtn2->Click();
     });
-    item("N260")->Click();
+    seam::ChooseMenuItem(item("N260"));
   }
   EXPECT_EQ(f->world->clock_interval, 10);
   EXPECT_EQ(run.Timer1->GetInterval(), 10u);
@@ -320,9 +329,9 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
       ++shows;
       EXPECT_EQ(e->input_text(), AnsiString("x*x/4-3"));
       e->set_input("x/2");
-      e->BitBtn8Click(nullptr);
+      e->BitBtn8->Click();
     });
-    item("N54")->Click();
+    seam::ChooseMenuItem(item("N54"));
   }
   EXPECT_EQ(shows, 1);
   EXPECT_EQ(graph->text, AnsiString("x/2"));
@@ -359,10 +368,10 @@ TEST_F(MainWindowDialogsTest, ACalculationIsAVariableOverTheVariablesItNames) {
         auto& e = dynamic_cast<Tformularymain&>(form);
         EXPECT_EQ(e.mode, Tformularymain::Mode::CALCULATION);
         e.set_input(c.text);
-        if (c.ok) e.BitBtn8Click(nullptr);
-        else e.BitBtn4Click(nullptr);
+        if (c.ok) e.BitBtn8->Click();
+        else e.BitBtn4->Click();
       });
-      item("N82")->Click();
+      seam::ChooseMenuItem(item("N82"));
     }
     const bool made = c.ok && !c.text.IsEmpty();
     ASSERT_EQ(w.object_list.size(), before + (made ? 2 : 0));
@@ -402,8 +411,8 @@ TEST_F(MainWindowDialogsTest, TheFormulaToolPlacesAFormulaLabelWhereItPresses) {
         ++shows;
         EXPECT_EQ(e.mode, Tformularymain::Mode::LABEL);
         e.set_input(c.text);
-        if (c.ok) e.BitBtn8Click(nullptr);
-        else e.BitBtn4Click(nullptr);
+        if (c.ok) e.BitBtn8->Click();
+        else e.BitBtn4->Click();
       });
       click(120, 80);
     }
@@ -425,7 +434,7 @@ TEST_F(MainWindowDialogsTest, TheFormulaToolPlacesAFormulaLabelWhereItPresses) {
 
 TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
   Tformularymain& editor = f->dialog_forms->formula();
-  editor.SpeedButton45Click(nullptr);
+  editor.SpeedButton45->Click();
   ASSERT_EQ(editor.shift_on, 1);
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(editor.shift_on, 0);
