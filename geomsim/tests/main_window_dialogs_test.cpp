@@ -84,11 +84,9 @@ protected:
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + i]; }
   void select(const std::vector<int>& points) {
-    clear_selection(*f->world);
-    for (int i : points) {
-      point(i)->selected = true;
-      f->world->selected_list.push_back(point(i));
-    }
+    BASE_Transfer_LIST picks;
+    for (int i : points) picks.push_back(point(i));
+    select_by_presses(f, picks);
   }
   XY at(int i) { return {point(i)->values[0], point(i)->values[1]}; }
 };
@@ -309,8 +307,7 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
   graph->name = "f";
   graph->compute_points();
   f->world->object_list.push_back(graph);
-  graph->selected = true;
-  f->world->selected_list = {graph};
+  select_by_presses(f, {graph});
   f->restart_undo();
   int shows = 0;
   {
