@@ -70,7 +70,9 @@ struct Scene {
     for (int k = 0; k < rheostats; ++k) {
       FACT_HDBZQ& h = w.hdbzq_tab[static_cast<std::size_t>(k)];
       h.state = 1, h.x = 100 + (k % 8) * 110, h.y = 100 + (k / 8) * 100, h.r_total = 50, h.slider = 0.3;
-      for (RheostatEnd& e : h.ends) e.a = w.next_id(), ids.push_back(e.a);
+      for (RheostatEnd& e : h.ends) e.a = w.next_id(), e.b = w.next_id();
+      // The visible terminals: A and C are their branches' a ends, B and D the b ends.
+      for (int e : {h.ends[0].a, h.ends[1].b, h.ends[2].a, h.ends[3].b}) ids.push_back(e);
     }
     for (int k = 0; k < meters; ++k) {
       FACT_3_15VBIAO& m = (k % 2 ? w.fact_06_3abiao_tab : w.fact_3_15vbiao_tab)[static_cast<std::size_t>(k / 2)];

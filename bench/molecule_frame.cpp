@@ -43,21 +43,55 @@ void BM_ClassroomFrame(benchmark::State& state) {
   s.rotX = 20, s.rotY = 30;
   auto draw = [&] { RenderScene(s); };
   // The first frame compiles the display lists and Mesa's shaders.
-  view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+  view->Render(draw);
   for (auto _ : state) {
-    view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+    view->Render(draw);
     s.rotY += 1;  // a turning model, as under the mouse
   }
   state.counters["objects"] = double(s.objects.size());
   if (const char* path = std::getenv("MOLECULE_FRAME_PICTURE")) {
     s.rotY = 30;
-    view->Render(draw, [&](TCanvas* c) { DrawLabels(s, c); });
+    view->Render(draw);
     TBitmap frame;
     view->Grab(frame);
     frame.SaveToFile(path);
   }
 }
 BENCHMARK(BM_ClassroomFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The same scene in the character model with 3-D letters: 59 extruded
+// glyph labels and their bond lines, turning.
+void BM_ClassroomLettersFrame(benchmark::State& state) {
+  auto form = std::make_unique<TForm>(nullptr);
+  form->SetBounds(0, 0, 820, 620);
+  auto* view = new TGLView(form.get());
+  view->Parent = form.get();
+  view->SetBounds(0, 0, 800, 600);
+  if (view->ContextProblem() != 0) {
+    state.SkipWithError("no GL context here: run under Xvfb");
+    return;
+  }
+  auto w = std::make_unique<World>();
+  for (int i = 0; i < 9; ++i) PlaceMethane(*w, -60.0f + 30.0f * float(i % 5), i < 5 ? 25.0f : -5.0f);
+  PlaceBenzene(*w, 40, -35);
+  ViewSettings v;
+  v.ModelStyle = STYLE_CHARACTERS;
+  v.Labels3D = 1;
+  TSence s;
+  StructureTable t;
+  RebuildScene(*w, t, v, s);
+  s.Resize(800, 600);
+  s.rotX = 20, s.rotY = 30;
+  const TFont font = default_label_font();
+  auto draw = [&] { RenderScene(s, font); };
+  view->Render(draw);  // the glyphs are made once
+  for (auto _ : state) {
+    view->Render(draw);
+    s.rotY += 1;
+  }
+  state.counters["letters"] = double(s.outlineTexts.size());
+}
+BENCHMARK(BM_ClassroomLettersFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // The view's own share of a frame: clear, read back, copy and show.
 void BM_EmptyFrame(benchmark::State& state) {

@@ -6,11 +6,20 @@
 // (1.95 ms). At capacity (100 apparatus of 100 reagents and 50 equations,
 // 100 tubes, 301 variables, 8 curves, 100 annotations and buttons, 101
 // programs of 500 lines), a file save and a file open: 50 ms each.
+//
+// Through the main window, as the commands now run them (the text, the
+// bench installed, every object's pictures of its pose, the bubble and
+// precipitate sets, prepar and the repaint), on the classroom and the full
+// bench of bench/reactsim_window.h: 打开 (the file chosen in the open
+// dialog), 保存, 撤销 and 重做 of one drag, and 停止 (the pre-run text read
+// back). Goals: two ticks (31 ms) on the class bench, 50 ms on the full one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "bench/reactsim_window.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/model/lookups.h"
@@ -119,5 +128,64 @@ void BM_CapacityFileOpen(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_CapacityFileOpen)->Unit(benchmark::kMillisecond);
+
+// ---- through the main window ------------------------------------------------
+
+using reactsim::bench::Window;
+
+const reactsim::bench::Size& window_size(const benchmark::State& st) {
+  return st.range(0) ? reactsim::bench::kFull : reactsim::bench::kClass;
+}
+
+void BM_WindowOpen(benchmark::State& st) {
+  Window win(window_size(st));
+  seam::DialogResponder dialogs;
+  for (auto _ : st) {
+    dialogs.FileName(win.path.c_str());
+    seam::ChooseMenuItem(win.f->menu_named("Menu_open"));
+  }
+  if (win.w->rq_count != window_size(st).objects) st.SkipWithError("not opened");
+}
+BENCHMARK(BM_WindowOpen)->Arg(0)->Arg(1)->ArgNames({"full"})->Unit(benchmark::kMillisecond);
+
+void BM_WindowSave(benchmark::State& st) {
+  Window win(window_size(st));
+  for (auto _ : st) seam::MouseClick(win.f->SpeedButton_save, 5, 5);
+  if (win.boxes.Count() > 0) st.SkipWithError("a message was shown");
+}
+BENCHMARK(BM_WindowSave)->Arg(0)->Arg(1)->ArgNames({"full"})->Unit(benchmark::kMillisecond);
+
+// One drag of the stand, then undo and redo timed apart.
+void window_undo_redo(benchmark::State& st, bool redo) {
+  Window win(window_size(st));
+  seam::MousePress(win.f->Image1, win.px, win.py);
+  seam::MouseMove(win.f->Image1, win.px + 5, win.py, ssLeft);
+  seam::MouseRelease(win.f->Image1, win.px + 5, win.py);
+  for (auto _ : st) {
+    if (redo) st.PauseTiming();
+    seam::MouseClick(win.f->SpeedButton34, 5, 5);
+    if (redo) st.ResumeTiming();
+    else st.PauseTiming();
+    seam::MouseClick(win.f->SpeedButton35, 5, 5);
+    if (!redo) st.ResumeTiming();
+  }
+  if (!win.f->undo_list.can_undo()) st.SkipWithError("nothing to undo");
+}
+void BM_WindowUndo(benchmark::State& st) { window_undo_redo(st, false); }
+void BM_WindowRedo(benchmark::State& st) { window_undo_redo(st, true); }
+BENCHMARK(BM_WindowUndo)->Arg(0)->Arg(1)->ArgNames({"full"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRedo)->Arg(0)->Arg(1)->ArgNames({"full"})->Unit(benchmark::kMillisecond);
+
+void BM_WindowStop(benchmark::State& st) {
+  Window win(window_size(st));
+  for (auto _ : st) {
+    st.PauseTiming();
+    seam::MouseClick(win.f->SpeedButton19, 5, 5);
+    st.ResumeTiming();
+    seam::MouseClick(win.f->SpeedButton20, 5, 5);
+  }
+  if (win.w->rq_count != window_size(st).objects) st.SkipWithError("the bench was not read back");
+}
+BENCHMARK(BM_WindowStop)->Arg(0)->Arg(1)->ArgNames({"full"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,18 +4,26 @@
 // balance, 3 beakers pouring, a Kipp generator, a filter paper, a developing
 // pH card, 2 curves with their labels, 8 annotations with formulas and
 // placeholders, 4 buttons. The full repaint should stay within a quarter of
-// the 15.625 ms tick, a drag
-// move (the static layer put back, a stand with its flask and two tubes drawn
-// over it) within a thirty-second. Text and ellipses are measured on their
-// own first: they were the costly calls of another laboratory's repaint.
+// the 15.625 ms tick. A drag move, the same bench in the main window with a
+// stand and its flask pressed on the picture and moved by the picture's
+// mouse-move handler (the static layer put back, the moving layer drawn over
+// it, the picture shown), within a thirty-second. Text and ellipses are
+// measured on their own first: they were the costly calls of another
+// laboratory's repaint.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "bench/tick_share.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 #include "reactsim/editing/creation.h"
+#include "reactsim/mainwindow/main_form.h"
+#include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/render/particles.h"
 
@@ -24,14 +32,13 @@ namespace {
 
 constexpr int W = 1200, H = 800;
 
-struct Bench {
-  std::unique_ptr<World> world = std::make_unique<World>();
-  World& w = *world;
-  TBitmap target{W, H};
-  DrawState state;
-  BenchRenderer renderer{state};
+// The school bench in w, its pictures and particle sets made by `render`.
+struct SchoolBench {
+  World& w;
+  RenderPort& render;
   EditingState e;
   CreationServices s;
+  int stand = 0, flask = 0;
 
   int create(int type, int variant, int x, int y) {
     w.palette_type = type;
@@ -41,29 +48,32 @@ struct Bench {
     return w.rq_count - 1;
   }
 
-  Bench() {
-    w.program_folder = REACTSIM_PROGRAM_DIR;
-    w.picture_folder = w.program_folder + "/res";
+  SchoolBench(World& world, RenderPort& r) : w(world), render(r) {
     s.load_picture = load_bmp_file;
-    state.target = &target;
-    // Three reagents: water, a coloured gas and a coloured solid.
-    w.yp_count = 3;
-    w.yp[0].yp_name = "H2O(液体)", w.yp[0].state = ST_LIQUID, w.yp[0].colour = 0xf0d8c0, w.yp[0].density = 1;
-    w.yp[1].yp_name = "Cl2(气体)", w.yp[1].state = ST_GAS, w.yp[1].colour = 0x40e0e0;
-    w.yp[2].yp_name = "Cu(OH)2(固体)", w.yp[2].state = ST_SOLID, w.yp[2].colour = 0xc08040, w.yp[2].density = 3.4,
-    w.yp[2].mol_weight = 98;
+    // Three reagents: water, a coloured gas and a coloured solid (the
+    // database's when one is read).
+    int water = find_yp_index(w, "H2O(液体)"), gas = find_yp_index(w, "Cl2(气体)");
+    int solid = find_yp_index(w, "Cu(OH)2(固体)");
+    if (water < 0 || gas < 0 || solid < 0) {
+      w.yp_count = 3;
+      water = 0, gas = 1, solid = 2;
+      w.yp[0].yp_name = "H2O(液体)", w.yp[0].state = ST_LIQUID, w.yp[0].colour = 0xf0d8c0, w.yp[0].density = 1;
+      w.yp[1].yp_name = "Cl2(气体)", w.yp[1].state = ST_GAS, w.yp[1].colour = 0x40e0e0;
+      w.yp[2].yp_name = "Cu(OH)2(固体)", w.yp[2].state = ST_SOLID, w.yp[2].colour = 0xc08040, w.yp[2].density = 3.4,
+      w.yp[2].mol_weight = 98;
+    }
     w.zoom = 1.5;
     const int kinds[5][2] = {{102, 200}, {101, 0}, {103, 100}, {104, 100}, {107, 100}};
     for (int i = 0; i < 20; ++i) {
       const int k = create(kinds[i % 5][0], kinds[i % 5][1], 60 + (i % 10) * 110, 200 + (i / 10) * 300);
       RONGQI& r = w.rq[k];
       r.yp_count = 3;
-      r.yp[0] = 0, r.volume[0] = r.capacity * 0.4, r.mass[0] = r.volume[0];
-      r.yp[1] = 1, r.mol[1] = 1e-5;
-      r.yp[2] = 2, r.volume[2] = r.capacity * 0.05, r.deposit_amount[2] = 0.01;
+      r.yp[0] = water, r.volume[0] = r.capacity * 0.4, r.mass[0] = r.volume[0];
+      r.yp[1] = gas, r.mol[1] = 1e-5;
+      r.yp[2] = solid, r.volume[2] = r.capacity * 0.05, r.deposit_amount[2] = 0.01;
       r.liquid_volume = r.volume[0];
       r.deposit_peak = 0.01;
-      renderer.set_rq_buble_and_deposit(w, k);
+      render.set_rq_buble_and_deposit(w, k);
       if (TBuble* b = w.buble_tab[static_cast<std::size_t>(k)].get()) b->add_burst(10, 20, 3, 40);
     }
     for (int i = 0; i < 4; ++i) w.rq[create(i < 3 ? 302 : 315, 0, 60 + i * 220, 300)].stopper = 0;
@@ -83,7 +93,7 @@ struct Bench {
       RONGQI& r = w.rq[k];
       r.pose = 2;
       r.yp_count = 1;
-      r.yp[0] = 0, r.volume[0] = 40, r.mass[0] = 40, r.liquid_volume = 40;
+      r.yp[0] = water, r.volume[0] = 40, r.mass[0] = 40, r.liquid_volume = 40;
     }
     w.dg_count = 12;
     for (int i = 0; i < 12; ++i) {
@@ -110,15 +120,69 @@ struct Bench {
       b.in_use = 1, b.x = 100 + 150 * k, b.y = 760, b.width = 80, b.height = 26, b.caption = "加热";
       b.font_name = "Arial";
     }
-    renderer.set_rq_bitmap(w);
-    renderer.load_bench_pictures(w);
-    renderer.set_rq_buble_and_deposit(w, card);
+    render.set_rq_bitmap(w);
+    render.load_bench_pictures(w);
+    render.set_rq_buble_and_deposit(w, card);
     w.rq[card].pressure = 1e9;
-    for (int k = 0; k < 20; ++k) renderer.deposit_add_grains(w, card, 0x665FC8, 100, 15, 30);
-    for (int k = 0; k < 2; ++k) renderer.draw_fun_graph_grid(w, k);
+    for (int k = 0; k < 20; ++k) render.deposit_add_grains(w, card, 0x665FC8, 100, 15, 30);
+    for (int k = 0; k < 2; ++k) render.draw_fun_graph_grid(w, k);
+  }
+};
+
+// The bench drawn by a renderer of its own on a 1200 x 800 picture.
+struct Bench {
+  std::unique_ptr<World> world = std::make_unique<World>();
+  World& w = *world;
+  TBitmap target{W, H};
+  DrawState state;
+  BenchRenderer renderer{state};
+  int stand = 0, flask = 0;
+
+  Bench() {
+    w.program_folder = REACTSIM_PROGRAM_DIR;
+    w.picture_folder = w.program_folder + "/res";
+    state.target = &target;
+    SchoolBench b(w, renderer);
+    stand = b.stand, flask = b.flask;
     w.run_state = RUN_RUNNING;
   }
-  int stand = 0, flask = 0;
+};
+
+// The bench in the main window, zoomed to 1.5 by its zoom button, its
+// picture 1200 x 800, running.
+struct Window {
+  TForm1* f = nullptr;
+  int stand = 0;
+  Window() {
+    command_line_path = "";
+    splash_at_first_show = false;
+    SetProgramFolder(REACTSIM_PROGRAM_DIR);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->SetBounds(0, 0, 1000, 760);
+    f->Show();
+    seam::ProcessEvents();
+    // The scroll box 800 x 534: the picture 1200 x 800 at zoom 1.5.
+    for (int k = 0; k < 5; ++k) {
+      const int dw = 800 - f->ScrollBox1->GetClientWidth(), dh = 534 - f->ScrollBox1->GetClientHeight();
+      if (dw == 0 && dh == 0) break;
+      f->SetBounds(0, 0, f->Width + dw, f->Height + dh);
+      seam::ProcessEvents();
+    }
+    World& w = *f->world;
+    SchoolBench b(w, *w.ports.render);
+    stand = b.stand;
+    // Laid out at zoom 1.5, as a document read at 1.5 is shown.
+    f->prepar();
+    f->SpeedButton19->Click();  // run
+  }
+  ~Window() {
+    f->SpeedButton20->Click();
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+  }
 };
 
 void BM_TextAndEllipses(benchmark::State& st) {
@@ -147,23 +211,26 @@ void BM_FullRedraw(benchmark::State& st) {
 BENCHMARK(BM_FullRedraw);
 
 void BM_DragMove(benchmark::State& st) {
-  Bench b;
-  // The static layer: everything but the stand, its flask and two tubes.
-  b.w.mouse_down = 1;
-  b.state.drag_flags[static_cast<std::size_t>(b.stand)] = 1;
-  b.state.drag_flags[static_cast<std::size_t>(b.flask)] = 1;
-  b.state.dg_drag_flags[0] = b.state.dg_drag_flags[1] = 1;
-  b.state.drag_static_pass = b.state.dg_static_pass = b.state.fun_graph_static_pass = 1;
-  b.state.zhu_shi_s_static_pass = b.state.button_static_pass = 1;
-  b.renderer.redraw(b.w);
-  TBitmap background;
-  background.Assign(&b.target);
-  b.state.drag_static_pass = b.state.dg_static_pass = b.state.fun_graph_static_pass = 0;
-  b.state.zhu_shi_s_static_pass = b.state.button_static_pass = 0;
+  Window win;
+  TForm1& f = *win.f;
+  const RONGQI& stand = f.world->rq[static_cast<std::size_t>(win.stand)];
+  TBitmap* picture = f.Image1->Picture->Bitmap;
+  if (std::abs(picture->Width() - W) > 1 || std::abs(picture->Height() - H) > 1)
+    std::fprintf(stderr, "the picture is %d x %d\n", picture->Width(), picture->Height());
+  // Pressed on the left end of the stand's base: the press marks the stand
+  // and its flask and paints the static layer; every move puts it back and
+  // draws them.
+  const double z = f.world->zoom;
+  const int x = static_cast<int>(stand.x - (work_width(*f.world, win.stand) / 2 - 4) * z);
+  const int y = static_cast<int>(stand.y + (work_height(*f.world, win.stand) / 2 - 3) * z);
+  seam::MousePress(f.Image1, x, y);
+  int dx = 0;
   for (auto _ : st) {
-    b.target.Canvas->Draw(0, 0, &background);
-    for (int i = 0; i < DRAW_LAYER_COUNT; ++i) b.renderer.draw_layer(b.w, static_cast<DrawLayer>(i));
+    dx = dx == 0 ? 4 : 0;
+    seam::MouseMove(f.Image1, x + dx, y, ssLeft);
   }
+  seam::MouseRelease(f.Image1, x + dx, y);
+  if (f.world->sel_index != win.stand) st.SkipWithError("the press did not take the stand");
 }
 BENCHMARK(BM_DragMove);
 

@@ -55,7 +55,9 @@ void TForm39::FormShow(TObject*) {
     case T_GALVANOMETER: files[0] = "Galvanometer1.obj", files[1] = "Galvanometer2.obj"; break;
     default: break;
   }
-  TSpeedButton* buttons[2] = {SpeedButton1, SpeedButton2};
+  // Each button shows what it places: SpeedButton1 the second arrangement,
+  // SpeedButton2 the first.
+  TSpeedButton* buttons[2] = {SpeedButton2, SpeedButton1};
   for (int k = 0; k < 2; ++k) {
     buttons[k]->Glyph->SetSize(0, 0);
     if (files[k]) load_obj(w_, files[k], *buttons[k]->Glyph);

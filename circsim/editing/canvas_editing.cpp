@@ -1,5 +1,10 @@
 #include "circsim/editing/canvas_editing.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "circsim/editing/object_hit.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/engine/apparatus.h"
 #include "circsim/engine/view.h"
 #include "circsim/model/maintenance.h"
@@ -29,58 +34,7 @@ Position position_of(World& w, int sel_type, int k) {
   }
 }
 
-bool inside(const View& v, double cx, double cy, Pair half, int X, int Y) {
-  const double left = (cx - half.x) * v.zoom + v.dx, right = (cx + half.x) * v.zoom + v.dx;
-  const double top = (cy - half.y) * v.zoom + v.dy, bottom = (cy + half.y) * v.zoom + v.dy;
-  return X > left && X < right && Y > top && Y < bottom;
-}
-
 }  // namespace
-
-Pair hit_half_extent(const World& w, int sel_type, int slot) {
-  switch (sel_type) {
-    case T_RHEOSTAT: return {66, 22};
-    case T_DUAL_VOLTMETER:
-    case T_DUAL_AMMETER: return {45, 55};
-    case T_DOUBLE_SWITCH: return {52, 20};
-    case T_RELAY: return {45, 30};
-    default: {
-      const FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(slot)];
-      const Pair e = p.extent[pin_pair(p, w.display_mode)];
-      return {e.x > 0 ? e.x : 20, e.y > 0 ? e.y : 12};
-    }
-  }
-}
-
-bool find_obj_to_move(World& w, int X, int Y) {
-  EditorState& ed = w.editor;
-  const View v(ed);
-  struct Kind {
-    int sel_type;
-    int count;
-  };
-  // Later objects lie over earlier ones: the topmost is found first.
-  const Kind kinds[] = {{T_RELAY, dcjdq_count(w)},        {T_DOUBLE_SWITCH, ddszkg_count(w)},
-                        {T_DUAL_AMMETER, abiao_count(w)}, {T_DUAL_VOLTMETER, vbiao_count(w)},
-                        {T_RHEOSTAT, hdbzq_count(w)},     {-100, two_obj_count(w)}};
-  for (const Kind& kind : kinds) {
-    for (int k = kind.count - 1; k >= 0; --k) {
-      const int type = kind.sel_type == -100 ? w.fact_two_obj_tab[static_cast<std::size_t>(k)].type : kind.sel_type;
-      const Position at = position_of(w, type, k);
-      if (!inside(v, *at.x, *at.y, hit_half_extent(w, type, k), X, Y)) continue;
-      ed.sel_type = type;
-      ed.sel_index = k;
-      ed.obj_moving = true;
-      ed.grab_dx = X - v.X(*at.x);
-      ed.grab_dy = Y - v.Y(*at.y);
-      return true;
-    }
-  }
-  ed.sel_type = 0;
-  ed.sel_index = -1;
-  ed.obj_moving = false;
-  return false;
-}
 
 std::vector<int> selected_terminals(const World& w) {
   const EditorState& ed = w.editor;
@@ -112,18 +66,123 @@ std::vector<int> selected_terminals(const World& w) {
   }
 }
 
-void drag_to(World& w, int X, int Y) {
+void draw_drag_outline(World& w, TPoint ref) {
+  EditorState& ed = w.editor;
+  if (!ed.canvas || ed.sel_type <= 0 || ed.sel_index < 0) return;
+  TCanvas& c = *ed.canvas;
+  const TRect r = screen_rect(w, ed.sel_type, outline_box(w, ed.sel_type, ed.sel_index), ref);
+  const TPenMode mode = c.Pen->Mode;
+  const TColor color = c.Pen->Color;
+  const int width = c.Pen->Width;
+  const TBrushStyle brush = c.Brush->Style;
+  c.Pen->Mode = pmXor;
+  c.Pen->Color = clAqua;
+  c.Pen->Width = 1;
+  c.Brush->Style = bsClear;
+  c.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+  c.Pen->Mode = mode;
+  c.Pen->Color = color;
+  c.Pen->Width = width;
+  c.Brush->Style = brush;
+}
+
+void drag_outline_to(World& w, int X, int Y) {
   EditorState& ed = w.editor;
   if (!ed.obj_moving || ed.sel_type <= 0 || ed.sel_index < 0) return;
+  draw_drag_outline(w, TPoint{ed.drag_x - ed.grab_dx, ed.drag_y - ed.grab_dy});
+  draw_drag_outline(w, TPoint{X - ed.grab_dx, Y - ed.grab_dy});
+  ed.drag_x = X;
+  ed.drag_y = Y;
+}
+
+bool commit_drag(World& w, int X, int Y, int width, int height) {
+  EditorState& ed = w.editor;
+  if (!ed.obj_moving || ed.sel_type == 0) return false;
+  ed.obj_moving = false;
+  if (ed.sel_type < 0 || ed.sel_index < 0 || ed.sel_type == TOOL_BLACK_BOX) return false;
+  // A release outside the image keeps the object inside it.
+  if (X <= 0) X = 10;
+  if (Y <= 0) Y = 10;
+  if (X >= width) X = width - 10;
+  if (Y >= height) Y = height - 10;
+  const auto s = static_cast<std::size_t>(ed.sel_index);
+  const int px = X - ed.grab_dx, py = Y - ed.grab_dy;
+  auto store = [&](std::int32_t& x, std::int32_t& y) {
+    x = px;
+    y = py;
+  };
+  switch (ed.sel_type) {
+    case TOOL_ANNOTATION: store(w.zhu_shi_s_tab[s].x, w.zhu_shi_s_tab[s].y); return true;
+    case TOOL_CURVE: store(w.fun_graph_tab[s].x, w.fun_graph_tab[s].y); return true;
+    case TOOL_PICTURE: store(w.pic_tab[s].x, w.pic_tab[s].y); return true;
+    default: break;
+  }
   const Position at = position_of(w, ed.sel_type, ed.sel_index);
-  const Pair to{trunc_int((X - ed.grab_dx - ed.view_dx) / ed.view_zoom),
-                trunc_int((Y - ed.grab_dy - ed.view_dy) / ed.view_zoom)};
-  const int dx = to.x - *at.x, dy = to.y - *at.y;
-  if (dx == 0 && dy == 0) return;
-  *at.x = to.x;
-  *at.y = to.y;
   // The wires follow by themselves: their ends are found from the terminal
   // ids, their bend points stay where they were drawn.
+  *at.x = trunc_int((px - ed.view_dx) / ed.view_zoom);
+  *at.y = trunc_int((py - ed.view_dy) / ed.view_zoom);
+  return true;
+}
+
+void bend_point_drag_to(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  if (!ed.obj_moving || ed.sel_type != SEL_BEND_POINT || ed.sel_wire < 0 || ed.sel_wire >= wire_count(w)) return;
+  DIANXIAN& d = w.dianxian_tab[static_cast<std::size_t>(ed.sel_wire)];
+  if (ed.sel_index < 0 || ed.sel_index >= std::clamp(d.count, 0, WIRE_POINTS)) return;
+  d.pts[ed.sel_index] = {trunc_int((X - ed.view_dx) / ed.view_zoom), trunc_int((Y - ed.view_dy) / ed.view_zoom)};
+}
+
+bool step_knob_down(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  if (ed.sel_type != T_MULTIMETER || ed.sel_index < 0 || ed.sel_index >= two_obj_count(w)) return false;
+  if (!on_multimeter_knob(w, ed.sel_index, X, Y)) return false;
+  ed.obj_moving = false;
+  FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(ed.sel_index)];
+  p.p2 -= 1;
+  if (p.p2 < -0.5) p.p2 = 7;
+  return true;
+}
+
+int gauge_handle_at(const World& w, int X, int Y) {
+  const View v(w.editor);
+  for (int type : {T_LEVEL_GAUGE, T_THERMOMETER})
+    for (int k = 0; k < two_obj_count(w); ++k) {
+      const FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(k)];
+      if (p.type != type) continue;
+      const double L = std::isfinite(p.p3) ? p.p3 : 0;
+      const double left = type == T_LEVEL_GAUGE ? p.x - 50 : p.x - 21;
+      const double right = type == T_LEVEL_GAUGE ? p.x + 50 : p.x - 7;
+      if (X > left * v.zoom + v.dx && X < right * v.zoom + v.dx && Y > (p.y + L - 2) * v.zoom + v.dy &&
+          Y < (p.y + L + 2) * v.zoom + v.dy)
+        return k;
+    }
+  return -1;
+}
+
+bool grab_gauge(World& w, int X, int Y) {
+  const int k = gauge_handle_at(w, X, Y);
+  if (k < 0) return false;
+  w.editor.gauge_drag = true;
+  w.editor.gauge_index = k;
+  return true;
+}
+
+PointerShape pointer_shape(const World& w, int X, int Y) {
+  if (gauge_handle_at(w, X, Y) >= 0) return PointerShape::level;
+  if (terminal_at(w, X, Y) != 0) return PointerShape::cross;
+  return PointerShape::hand;
+}
+
+bool gauge_drag_to(World& w, int Y) {
+  EditorState& ed = w.editor;
+  if (!ed.gauge_drag || ed.gauge_index < 0 || ed.gauge_index >= two_obj_count(w)) return false;
+  FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(ed.gauge_index)];
+  if (p.type != T_LEVEL_GAUGE && p.type != T_THERMOMETER) return false;
+  const bool gauge = p.type == T_LEVEL_GAUGE;
+  p.p3 = std::clamp((Y - ed.view_dy) / ed.view_zoom - p.y, gauge ? -38.0 : -90.0, gauge ? 68.0 : 92.0);
+  p.broken = p.p3 > (gauge ? p.p2 + 1 : p.p2) ? 1 : 0;
+  return true;
 }
 
 bool grab_rheostat_slider(World& w, int X, int Y) {

@@ -4,21 +4,34 @@
 // the pointer as real numbers; a pointer exactly on an edge is outside.
 #include <vector>
 
+#include "circsim/editing/object_hit.h"
 #include "circsim/model/world.h"
 
 namespace circsim {
 
-// The half extent (model units) of an object's hit box.
-Pair hit_half_extent(const World& w, int sel_type, int slot);
+// The outline of the grabbed object with its reference point at `ref`
+// (pixels), drawn in XOR on the canvas: drawing it again removes it.
+void draw_drag_outline(World& w, TPoint ref);
+// One move of an ordinary drag: the outline leaves the last pointer
+// position for (X, Y); nothing in the tables changes.
+void drag_outline_to(World& w, int X, int Y);
+// The release of an ordinary drag: the pointer, kept 10 px inside an image
+// of width x height, stores the grabbed object's new position. False when
+// nothing was being dragged.
+bool commit_drag(World& w, int X, int Y, int width, int height);
+// The grabbed bend point follows the pointer.
+void bend_point_drag_to(World& w, int X, int Y);
+// A left release on the selected multimeter's knob turns its range down
+// one step (0 wraps to 7).
+bool step_knob_down(World& w, int X, int Y);
 
-// Selects the object under canvas pixel (X, Y) and grabs it: sets sel_type,
-// sel_index, obj_moving and the grab offset. False (and sel_type 0,
-// sel_index -1) when nothing lies there.
-bool find_obj_to_move(World& w, int X, int Y);
-
-// Moves the grabbed object so that it keeps its offset from the pointer at
-// (X, Y); the wires on its terminals end at them wherever they are.
-void drag_to(World& w, int X, int Y);
+// The level handle of a water-level gauge or a thermometer under (X, Y):
+// its slot, or -1. grab_gauge starts a level drag on it.
+int gauge_handle_at(const World& w, int X, int Y);
+bool grab_gauge(World& w, int X, int Y);
+// The level follows the pointer within the part's scale and closes or opens
+// its contact at the set point.
+bool gauge_drag_to(World& w, int Y);
 
 // The slider knob of a rheostat under (X, Y): starts a slider drag.
 bool grab_rheostat_slider(World& w, int X, int Y);
@@ -29,6 +42,11 @@ void slider_drag_to(World& w, int X);
 bool grab_magnet(World& w, int X, int Y);
 // One step of the magnet drag to pointer y (solves and repaints).
 void magnet_drag_to(World& w, int Y);
+// The pointer over the canvas: a cross on a terminal (a wire starts
+// there), the up-down arrow on a gauge's level handle, else the hand.
+enum class PointerShape { hand, cross, level };
+PointerShape pointer_shape(const World& w, int X, int Y);
+
 // The pan: the view moves with the pointer.
 void start_pan(World& w, int X, int Y);
 void pan_to(World& w, int X, int Y);

@@ -26,4 +26,52 @@ int place_curve(World& w, int X, int Y) {
   return k;
 }
 
+bool press_curves(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  for (int k = 0; k < fun_graph_count(w); ++k) {
+    FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
+    ed.curve_origin_drag = false;
+    const double ox = g.x + g.origin_dx, oy = g.y + g.origin_dy;
+    if (X > ox - 4 && X < ox + 4 && Y > oy - 4 && Y < oy + 4) {
+      ed.curve_origin_drag = true;
+      ed.drag_x = X;
+      ed.drag_y = Y;
+      ed.curve_drag_index = k;
+      return true;
+    }
+    TBitmap* bmp = w.fun_graph_bmp[static_cast<std::size_t>(k)].get();
+    const int bw = bmp ? bmp->Width() : 240, bh = bmp ? bmp->Height() : 240;
+    const int top = g.y - bh / 2, right = g.x + (bw - bw / 2);
+    if (Y < top || Y > top + 17) continue;
+    const int dx = X - right;
+    if (dx >= -36 && dx <= -8) {
+      g.state = 3;  // 清除
+      reset_fun_graph(w, k);
+    } else if (dx >= -68 && dx <= -40) {
+      g.state = 2;  // 停止
+    } else if (dx >= -100 && dx <= -72) {
+      g.state = 1;  // 记录: the clock starts again from 0
+      if (w.bl_tab.count > 0) {
+        w.bl_tab.items[0].value = "0";
+        w.bl_tab.items[0].init_value = "0";
+      }
+      g.time = 0.0;
+      draw_fun_graph_frame(w, bmp, k);
+      reset_fun_graph(w, k);
+    }
+  }
+  return false;
+}
+
+void curve_origin_drag_to(World& w, int X, int Y) {
+  EditorState& ed = w.editor;
+  if (!ed.curve_origin_drag || ed.curve_drag_index < 0 || ed.curve_drag_index >= fun_graph_count(w)) return;
+  FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(ed.curve_drag_index)];
+  g.origin_dx += static_cast<float>(X - ed.drag_x);
+  g.origin_dy += static_cast<float>(Y - ed.drag_y);
+  ed.drag_x = X;
+  ed.drag_y = Y;
+  draw_fun_graph_frame(w, w.fun_graph_bmp[static_cast<std::size_t>(ed.curve_drag_index)].get(), ed.curve_drag_index);
+}
+
 }  // namespace circsim

@@ -42,10 +42,30 @@ void remove_variables_of(World& w, const AnsiString& name) {
 bool delete_selected(World& w) {
   EditorState& ed = w.editor;
   const int k = ed.sel_index;
-  if (k < 0 || ed.sel_type == 0 || ed.sel_type == -1 || ed.sel_type >= TOOL_ANNOTATION) return false;
-  remove_attached_wires(w, selected_terminals(w));
+  if (k < 0 || ed.sel_type == 0 || ed.sel_type == -1 || ed.sel_type == TOOL_BLACK_BOX) return false;
   const auto s = static_cast<std::size_t>(k);
   switch (ed.sel_type) {
+    case TOOL_ANNOTATION:
+      if (k >= zhu_shi_s_count(w)) return false;
+      w.zhu_shi_s_tab[s].in_use = 0;
+      compact_zhu_shi_s(w);
+      break;
+    case TOOL_CURVE:
+      if (k >= fun_graph_count(w)) return false;
+      w.fun_graph_tab[s].in_use = 0;
+      compact_fun_graph(w);
+      break;
+    case TOOL_PICTURE:
+      if (k >= PIC_CAP || w.pic_tab[s].in_use == 0) return false;
+      w.pic_tab[s].in_use = 0;
+      compact_pic(w);
+      break;
+    default: remove_attached_wires(w, selected_terminals(w)); break;
+  }
+  switch (ed.sel_type) {
+    case TOOL_ANNOTATION:
+    case TOOL_CURVE:
+    case TOOL_PICTURE: break;
     case T_RHEOSTAT:
       remove_variables_of(w, w.hdbzq_tab[s].name);
       w.hdbzq_tab[s].state = 0;
@@ -117,6 +137,11 @@ bool repair_selected(World& w) {
 bool toggle_selected_switch(World& w) {
   EditorState& ed = w.editor;
   if (w.bl_tab.count > 0) w.bl_tab.items[0].value = "0";
+  if (ed.sel_type == T_DOUBLE_SWITCH && ed.sel_index >= 0 && ed.sel_index < ddszkg_count(w)) {
+    w.ddszkg_tab[static_cast<std::size_t>(ed.sel_index)].pos = ed.spdt_pick;
+    w.need_solve = 1;
+    return true;
+  }
   if (ed.sel_type != T_SWITCH || ed.sel_index < 0) return false;
   ed.mouse_down = false;
   FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(ed.sel_index)];

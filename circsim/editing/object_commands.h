@@ -1,6 +1,7 @@
 #pragma once
-// The commands on the selected object: Delete (with the wires on its
-// terminals and its variables), Rotate and Repair. Each answers whether it
+// The commands on the selected object: Delete (a part with the wires on its
+// terminals and its variables; an annotation, curve or picture), Rotate and
+// Repair. Each answers whether it
 // changed the experiment; the caller solves (need_solve) and repaints.
 #include <vector>
 
@@ -21,8 +22,9 @@ bool delete_selected(World& w);
 bool rotate_selected(World& w);
 // A burnt lamp or blown fuse made whole.
 bool repair_selected(World& w);
-// The double-click: the time variable reads "0" again, and a selected
-// single-throw switch flips (need_solve is set).
+// The double-click: the time variable reads "0" again; a selected
+// single-throw switch flips, a selected double-throw switch throws to the
+// part of it the press found (spdt_pick); need_solve is set.
 bool toggle_selected_switch(World& w);
 
 }  // namespace circsim

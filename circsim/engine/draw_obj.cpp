@@ -22,6 +22,7 @@ void draw_apparatus(World& w) {
 }
 
 void draw_obj(World& w) {
+  ++w.editor.repaints;
   if (!w.ports.renderer->Draw_obj(w)) draw_apparatus(w);
 }
 

@@ -232,7 +232,7 @@ void TForm1::FormCreate(TObject*) {
   clear_all_obj(w);
   w.display_mode = 0;
   load_apparatus_pictures(w, dir);
-  load_part_pictures(w, dir);
+  missing_pictures = load_part_pictures(w, dir);
   load_bulb_pictures(w, dir);
   Form8 = new TForm8(this);
   Form8->on_tool = [this](int tool) { world->tool = tool; };
@@ -277,6 +277,14 @@ void TForm1::FormActivate(TObject*) {
     splash.ShowModal();
     Timer1->Enabled = ticking;
   }
+  // Parts whose pictures are missing are drawn as their symbols; the user
+  // learns which files are gone once, over the shown window.
+  if (!missing_pictures.empty()) {
+    AnsiString names;
+    for (const AnsiString& name : missing_pictures) names += (names.IsEmpty() ? "" : "、") + name;
+    prompts_->message_box("找不到下列元件图片，这些元件将以电学符号显示：\n" + names);
+    missing_pictures.clear();
+  }
   if (cmd_line_path[0] != '\0') {
     enable_experiment_commands();
     open_file(AnsiString(cmd_line_path), true);
@@ -291,6 +299,7 @@ void TForm1::FormResize(TObject*) {
   if (Form8) {
     Form8->Left = Left + Width - Form8->Width;
     Form8->Top = Top + ToolBar1->Height + 40;
+    Form8->Height = Image1->Height;
   }
   redraw();
 }
@@ -339,206 +348,6 @@ void TForm1::SpeedButton8Click(TObject*) {
   enable_experiment_commands();
   if (Form8) Form8->Show();
   set_caption();
-}
-
-// ---- canvas ------------------------------------------------------------------
-
-void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
-  World& w = *world;
-  EditorState& ed = w.editor;
-  ed.obj_moving = false;
-  mouse_x = X;
-  mouse_y = Y;
-  // While the board's pen or eraser is chosen the left button draws on it.
-  if (button == mbLeft && Form43->Visible && Form43->is_armed()) {
-    Form43->board_mouse_down(X, Y);
-    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
-    Image1->Invalidate();
-    return;
-  }
-  // A closed black box hides what lies under it from every button.
-  if (black_box_at(w, X, Y) >= 0) return;
-  if (button == mbRight) {
-    cancel_wire(w);
-    find_obj_to_move(w, X, Y);
-    ed.obj_moving = false;
-    w.tool = 0;
-    Form8->all_up_keyClick(nullptr);
-    redraw();
-    return;
-  }
-  if (button != mbLeft) return;
-  ed.mouse_down = true;
-  ed.slider_drag = ed.magnet_drag = ed.panning = false;
-  if (w.tool == 0) {
-    if (grab_rheostat_slider(w, X, Y) || grab_magnet(w, X, Y)) return;
-    const int wire = do_creat_dianxian(w, X, Y, Shape1->Color);
-    if (wire != 0) {
-      if (wire == 2) w.need_solve = 1;
-      redraw();
-      return;
-    }
-    ed.wire_selected = false;
-    if (!find_obj_to_move(w, X, Y)) {
-      const int hit = wire_at(w, X, Y);
-      if (hit >= 0) {
-        ed.wire_selected = true;
-        ed.sel_wire = hit;
-        ed.sel_type = -1;
-      } else {
-        // A press on nothing drags the view; the tick waits until the release.
-        start_pan(w, X, Y);
-        Timer1->Enabled = false;
-      }
-    }
-  } else if (w.tool == -2) {
-    Form_big->look_at(X, Y);
-    Image1->Cursor = crHandPoint;
-    w.tool = 0;
-  } else if (w.tool == TOOL_PICTURE) {
-    const int slot = free_picture_slot(w);
-    if (slot < 0) return;
-    TOpenPictureDialog dialog(this);
-    dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
-    if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
-    w.tool = 0;
-    Form8->all_up_keyClick(nullptr);
-  } else if (w.tool == TOOL_ANNOTATION) {
-    if (start_annotation(w, X, Y) < 0) return;
-    {
-      TForm6 dialog(this, w);
-      dialog.ShowModal();
-    }
-    w.tool = 0;
-    Form8->all_up_keyClick(nullptr);
-  } else if (w.tool == TOOL_CURVE) {
-    ed.sel_index = -1;
-    if (place_curve(w, X, Y) >= 0) w.tool = 0;
-  } else if (w.tool == TOOL_BLACK_BOX) {
-    int used = 0;
-    while (used < HEIHEZI_CAP && w.heihezi_tab[used].in_use != 0) ++used;
-    if (used >= HEIHEZI_CAP) {
-      prompts_->message_box(prompts_->translate(19, "实验室中的黑盒子已经使用完了。"));
-    } else {
-      box_drawing = true;
-      box_x0 = drag_x = X;
-      box_y0 = drag_y = Y;
-    }
-  } else if (is_part_tool(w.tool)) {
-    ed.sel_index = -1;
-    // A refused part keeps the tool and leaves the canvas as it is.
-    // The tick waits while a picker (terminal arrangement, lamp) is open.
-    const bool was_running = Timer1->Enabled;
-    Timer1->Enabled = false;
-    const int slot = place_part(w, w.tool, X, Y, *choices_);
-    Timer1->Enabled = was_running;
-    if (slot < 0) return;
-    dingyibl(w, slot, w.tool);
-    Form8->all_up_keyClick(nullptr);
-    set_two_obj_terminals(w);
-    rebuild_part_pictures();
-  }
-  rotate_two_obj_terminals(w);
-  redraw();
-}
-
-void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
-  World& w = *world;
-  EditorState& ed = w.editor;
-  mouse_x = X;
-  mouse_y = Y;
-  if (Form43->is_stroking()) {
-    Form43->board_mouse_move(X, Y);
-    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
-    Image1->Invalidate();
-    return;
-  }
-  if (box_drawing) {
-    // The rubber band of the box being dragged out.
-    drag_x = X;
-    drag_y = Y;
-    redraw();
-    TCanvas& c = *Image1->Picture->Bitmap->Canvas;
-    c.Pen->Color = clBlack;
-    c.Pen->Style = psDash;
-    c.Brush->Style = bsClear;
-    c.Rectangle(std::min(box_x0, X), std::min(box_y0, Y), std::max(box_x0, X), std::max(box_y0, Y));
-    c.Pen->Style = psSolid;
-    c.Brush->Style = bsSolid;
-    Image1->Invalidate();
-    return;
-  }
-  if (ed.wire_drawing) {
-    // The rubber band from the last fixed point to the pointer.
-    redraw();
-    TCanvas& c = *Image1->Picture->Bitmap->Canvas;
-    c.Pen->Color = Shape1->Color;
-    c.Pen->Width = 2;
-    c.MoveTo(ed.wire_x0, ed.wire_y0);
-    c.LineTo(X, Y);
-    c.Pen->Width = 1;
-    Image1->Invalidate();
-    return;
-  }
-  if (!ed.mouse_down) return;
-  if (ed.panning) {
-    pan_to(w, X, Y);
-    redraw();
-  } else if (ed.slider_drag) {
-    slider_drag_to(w, X);
-  } else if (ed.magnet_drag) {
-    magnet_drag_to(w, Y);
-  } else if (ed.obj_moving) {
-    drag_to(w, X, Y);
-    redraw();
-  }
-}
-
-void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
-  EditorState& ed = world->editor;
-  if (Form43->is_stroking()) {
-    Form43->board_mouse_up(X, Y);
-    return;
-  }
-  if (box_drawing) {
-    box_drawing = false;
-    ed.mouse_down = false;
-    if (create_black_box(*world, box_x0, box_y0, X, Y) >= 0) {
-      redraw();
-      {
-        TForm30 dialog(this, *world);
-        dialog.ShowModal();
-      }
-      world->tool = 0;
-      Form8->all_up_keyClick(nullptr);
-    }
-    redraw();
-    return;
-  }
-  if (button == mbRight) {
-    const int box = black_box_at(*world, X, Y);
-    if (box >= 0) {
-      ed.sel_type = TOOL_BLACK_BOX;
-      ed.sel_index = box;
-      ed.mouse_down = false;
-      const TPoint at = Image1->ClientToScreen(TPoint{X, Y});
-      PopupMenu2->Popup(at.x, at.y);
-      return;
-    }
-  }
-  const bool repaint = ed.obj_moving || ed.panning;
-  if (ed.panning) Timer1->Enabled = true;
-  ed.mouse_down = false;
-  ed.obj_moving = ed.panning = ed.slider_drag = ed.magnet_drag = false;
-  if (repaint) redraw();
-  if (button == mbRight) {
-    const TPoint at = Image1->ClientToScreen(TPoint{X, Y});
-    PopupMenu1->Popup(at.x, at.y);
-  }
-}
-
-void TForm1::Image1DblClick(TObject*) {
-  if (toggle_selected_switch(*world)) redraw();
 }
 
 void TForm1::select_tool(int tool) { world->tool = tool; }

@@ -4,6 +4,7 @@
 // handlers, one per command; the document routines live in
 // circsim/documents/, the solve step and the tick in circsim/run/.
 #include <memory>
+#include <vector>
 
 #include "circsim/model/world.h"
 #include "circsim/render/renderer.h"
@@ -110,6 +111,8 @@ public:
   // The black box being dragged out (tool 2000): its first corner and the
   // pointer's latest position.
   bool box_drawing = false;
+  // The part pictures that did not load at start-up (said once, after the splash).
+  std::vector<AnsiString> missing_pictures;
   int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
   TPopupMenu* PopupMenu2;             // a black box's menu: "打开盒子"
   void N68Click(TObject* sender);     // open the black box

@@ -357,6 +357,10 @@ void set_two_obj_terminals(World& w) {
     for (const DialRow& row : DIALS) {
       if (row.type != p.type) continue;
       set_extents(p, row.extent, row.rule);
+      // Both arrangements have the one body: the pair of state 2 is set as
+      // well, or a meter of the second arrangement would keep whatever size
+      // the slot's earlier part left (no body on the canvas, no hit box).
+      p.extent[1] = p.extent[2] = row.extent;
       if (p.state != 1 && p.state != 2) continue;
       const Pair a = p.state == 1 ? row.left : row.right;
       const Pair b = p.state == 1 ? row.right : row.left;

@@ -23,15 +23,24 @@ struct EditorState {
   int sel_index = -1;
 
   // Mouse flags of the canvas, set on press and cleared on release.
-  bool mouse_down = false;    // any press or drag
-  bool wire_drawing = false;  // a wire is being drawn
-  bool slider_drag = false;   // a rheostat slider
-  bool gauge_drag = false;    // the level of a water-level gauge or thermometer
-  bool magnet_drag = false;   // the magnet of a coil apparatus
-  bool obj_moving = false;    // an object was grabbed and follows the pointer
+  bool mouse_down = false;         // any press or drag
+  bool wire_drawing = false;       // a wire is being drawn
+  bool slider_drag = false;        // a rheostat slider
+  bool gauge_drag = false;         // the level of a water-level gauge or thermometer
+  bool magnet_drag = false;        // the magnet of a coil apparatus
+  bool obj_moving = false;         // an object was grabbed and follows the pointer
+  bool curve_origin_drag = false;  // the origin of curve curve_drag_index
+  int curve_drag_index = 0;
   // The pointer's offset (pixels) from the grabbed object's reference point.
   int grab_dx = 0;
   int grab_dy = 0;
+  // The pointer where the drag outline (or the curve origin) was last drawn.
+  int drag_x = 0;
+  int drag_y = 0;
+  int gauge_index = 0;  // the gauge whose level is dragged
+  // The part of a double-throw switch the last press found: 0 the blade's
+  // top, 1 its left half, 2 its right half; a double click throws it there.
+  int spdt_pick = 0;
   int slider_index = 0;        // the rheostat whose slider is dragged
   int magnet_index = 0;        // the coil apparatus whose magnet is dragged
   int magnet_grab_y = 0;       // pointer y of the magnet drag's last step
@@ -73,6 +82,7 @@ struct EditorState {
     return f;
   }();
   bool show_current_dir = false;  // arrows of the current direction on the wires
+  long repaints = 0;              // full repaints of the canvas so far
 };
 
 }  // namespace circsim

@@ -1,7 +1,9 @@
 // Pointer and digital meters: digital voltmeter and ammeter (4, 5), the
 // dual-range voltmeter and ammeter (41, 51), galvanometer (52) and
 // microammeter (55).
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "circsim/render/paint.h"
 #include "circsim/render/renderer.h"
@@ -23,6 +25,39 @@ void needle(Paint& p, double x, double y, double theta) {
   const double px = x - 1, py = y + 16, rad = theta * 3.14159265358979323846 / 180;
   p.c.Pen->Color = clRed;
   p.line(px, py, px + 60 * std::cos(rad), py - 60 * std::sin(rad));
+}
+
+// The scale's figures printed inside the ticks of a pointer dial, as the
+// dial viewer shows them: each figure centred at `radius` from the pivot
+// (x - 1, y + 16), at the needle's angle for its place on the scale.
+struct Figure {
+  const char* text;
+  double place;  // 0 at the zero, 1 at full scale
+};
+void dial_figures(Paint& p, double x, double y, double zero, double span, double radius,
+                  std::initializer_list<Figure> figures) {
+  TCanvas& c = p.c;
+  c.Font->Name = "Arial";
+  c.Font->Color = clBlack;
+  c.Font->Style = TFontStyles();
+  c.Font->Height = -std::max(6, static_cast<int>(9 * p.v.zoom));
+  c.Brush->Style = bsClear;
+  for (const Figure& f : figures) {
+    const double rad = (zero - f.place * span) * 3.14159265358979323846 / 180;
+    const int cx = p.X(x - 1 + radius * std::cos(rad)), cy = p.Y(y + 16 - radius * std::sin(rad));
+    const int tw = c.TextWidth(f.text), th = c.TextHeight(f.text);
+    c.TextOut(cx - tw / 2, cy - th / 2, f.text);
+  }
+}
+constexpr double DIAL_ZERO = 143.664, DIAL_SPAN = 107.328;
+void dual_meter_figures(Paint& p, int type, double x, double y) {
+  if (type == T_DUAL_VOLTMETER) {
+    dial_figures(p, x, y, DIAL_ZERO, DIAL_SPAN, 40, {{"0", 0}, {"5", 1 / 3.0}, {"10", 2 / 3.0}, {"15", 1}});
+    dial_figures(p, x, y, DIAL_ZERO, DIAL_SPAN, 29, {{"1", 1 / 3.0}, {"2", 2 / 3.0}, {"3", 1}});
+  } else {
+    dial_figures(p, x, y, DIAL_ZERO, DIAL_SPAN, 40, {{"0", 0}, {"1", 1 / 3.0}, {"2", 2 / 3.0}, {"3", 1}});
+    dial_figures(p, x, y, DIAL_ZERO, DIAL_SPAN, 29, {{"0.2", 1 / 3.0}, {"0.4", 2 / 3.0}, {"0.6", 1}});
+  }
 }
 
 // Circle, letter, leads and ticks of a meter symbol.
@@ -119,6 +154,7 @@ void paint_galvanometer(Paint& p, int k) {
   }
   const int slot = o.state == 1 ? 17 : o.state == 2 ? 18 : 0;
   if (slot) p.stretch(picture_box(p, o), obj_picture(p.w, slot));
+  if (slot && obj_picture(p.w, slot)) dial_figures(p, x, y, 90, DIAL_SPAN / 2, 40, {{"-", -1}, {"0", 0}, {"+", 1}});
   needle(p, x, y, meter_angle(p.w, T_GALVANOMETER, k));
   part_frame(p, o, k);
 }
@@ -202,6 +238,7 @@ void paint_dual_meters(Paint& p) {
       const int base = type == T_DUAL_VOLTMETER ? 13 : 15;
       if (m.state == 1 || m.state == 2)
         p.stretch(p.R(x - 60, y - 54, x + 60, y + 54), obj_picture(p.w, base + m.state - 1));
+      if (obj_picture(p.w, base + m.state - 1)) dual_meter_figures(p, type, x, y);
       needle(p, x, y, meter_angle(p.w, type, k));
       if (p.selected(type, k)) p.frame(p.R(x - 60, y - 54, x + 60, y + 54));
       p.c.Pen->Width = 1;

@@ -357,7 +357,8 @@ void paint_two_obj_layer(Paint& p) {
 
 // ---- pictures and scaling -------------------------------------------------------
 
-void load_part_pictures(World& w, const AnsiString& exe_dir) {
+std::vector<AnsiString> load_part_pictures(World& w, const AnsiString& exe_dir) {
+  std::vector<AnsiString> missing;
   for (int slot = 2; slot <= 50; ++slot) {
     const char* file = PART_FILES[slot];
     if (!file) continue;
@@ -368,11 +369,13 @@ void load_part_pictures(World& w, const AnsiString& exe_dir) {
       b->LoadFromFile(path);
     } catch (const std::exception&) {
       b->SetSize(0, 0);  // that part is drawn as its symbol
+      missing.push_back(file);
       continue;
     }
     b->SetTransparentMode(tmAuto);
     b->SetTransparent(true);
   }
+  return missing;
 }
 
 int zoom_bmp(const TBitmap& src, TBitmap& dst, float factor) {

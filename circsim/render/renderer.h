@@ -10,6 +10,7 @@
 // Painters share one canvas: a pen, brush or font property a painter does
 // not set is what the previous one left.
 #include <array>
+#include <vector>
 
 #include "circsim/model/world.h"
 #include "circsim/ports/neighbours.h"
@@ -43,8 +44,8 @@ AnsiString str_bl_to_str(World& w, const AnsiString& line);
 // Loads the part pictures, obj_bmp slots 2..50, from the "obj" folder of
 // exe_dir (each transparent in the colour of its bottom-left pixel). A
 // missing or unreadable picture leaves its slot empty: that part is then
-// drawn as its symbol.
-void load_part_pictures(World& w, const AnsiString& exe_dir);
+// drawn as its symbol. Returns the names of the files that did not load.
+std::vector<AnsiString> load_part_pictures(World& w, const AnsiString& exe_dir);
 
 // ---- the lamp pictures (the brightness form TForm20 shows) ------------------------
 inline constexpr int BULB_COUNT = 11;  // unlit, faint red, eight yellows, burnt

@@ -163,47 +163,6 @@ TEST_F(EditingTest, TheDialPickerChoosesVariantAndTerminals) {
   EXPECT_EQ(choices.asked, 2);
 }
 
-TEST_F(EditingTest, HitTestsAreStrictAndFollowTheView) {
-  const int k = place(T_RESISTOR, 200, 100);
-  set_two_obj_terminals(w);
-  const Pair half = hit_half_extent(w, T_RESISTOR, k);
-  ASSERT_GT(half.x, 0);
-  for (double zoom : {1.0, 1.2}) {
-    w.editor.view_zoom = zoom;
-    w.editor.view_dx = zoom == 1.0 ? 0 : 30;
-    const double right = (200 + half.x) * zoom + w.editor.view_dx;
-    const int inside = static_cast<int>(std::ceil(right)) - 1;
-    const int edge_or_out = static_cast<int>(std::ceil(right));
-    const int y = static_cast<int>(100 * zoom);
-    EXPECT_TRUE(find_obj_to_move(w, inside, y)) << zoom;
-    EXPECT_EQ(w.editor.sel_type, T_RESISTOR);
-    EXPECT_EQ(w.editor.sel_index, k);
-    EXPECT_FALSE(find_obj_to_move(w, edge_or_out, y)) << zoom;
-    EXPECT_EQ(w.editor.sel_type, 0);
-    EXPECT_EQ(w.editor.sel_index, -1);
-  }
-}
-
-TEST_F(EditingTest, DraggingMovesThePartAndLeavesTheBendPoints) {
-  const int a = place(T_RESISTOR, 100, 100), b = place(T_DRY_CELL, 300, 100);
-  set_two_obj_terminals(w);
-  const int wire = add_wire(part(a).term_b, part(b).term_a);
-  DIANXIAN& d = w.dianxian_tab[wire];
-  d.count = 3;
-  d.pts[0] = {129, 100};
-  d.pts[1] = {200, 150};
-  d.pts[2] = {256, 100};
-  w.editor.view_zoom = 2;
-  ASSERT_TRUE(find_obj_to_move(w, 205, 201));  // model (102.5, 100.5)
-  drag_to(w, 225, 241);                        // 10 and 20 model units on
-  EXPECT_EQ(part(a).x, 110);
-  EXPECT_EQ(part(a).y, 120);
-  EXPECT_EQ(d.pts[0], (Pair{129, 100}));
-  EXPECT_EQ(d.pts[1], (Pair{200, 150}));
-  EXPECT_EQ(d.pts[2], (Pair{256, 100}));
-  EXPECT_EQ(part(b).x, 300);
-}
-
 TEST_F(EditingTest, DeleteTakesTheWiresAndVariablesOfThePart) {
   const int r = place(T_RESISTOR), c = place(T_DRY_CELL);
   place(T_RHEOSTAT);

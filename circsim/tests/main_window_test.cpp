@@ -179,8 +179,10 @@ TEST(MainWindow, CopyAndPasteGoThroughTheSystemClipboardToThePointer) {
   f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 300, 200);
   f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 300, 200);
   ASSERT_EQ(two_obj_count(*f.world), 1);
-  f.world->editor.sel_type = T_RESISTOR;
-  f.world->editor.sel_index = 0;
+  // A click on the resistor selects it.
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 300, 200);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 300, 200);
+  ASSERT_EQ(f.world->editor.sel_type, T_RESISTOR);
   f.N15Click(nullptr);
   f.PopupMenu1Popup(nullptr);
   EXPECT_TRUE(f.N_paste->Enabled);
@@ -190,7 +192,9 @@ TEST(MainWindow, CopyAndPasteGoThroughTheSystemClipboardToThePointer) {
   EXPECT_EQ(f.world->fact_two_obj_tab[1].name.str(), "电阻1_1");
   EXPECT_EQ(f.world->fact_two_obj_tab[1].x, 120);
   // Cut: the copy goes, its text stays to paste again.
-  f.world->editor.sel_index = 1;
+  f.Image1MouseDown(nullptr, mbLeft, TShiftState(), 120, 90);
+  f.Image1MouseUp(nullptr, mbLeft, TShiftState(), 120, 90);
+  ASSERT_EQ(f.world->editor.sel_index, 1);
   f.N16Click(nullptr);
   EXPECT_EQ(two_obj_count(*f.world), 1);
   f.N17Click(nullptr);

@@ -12,6 +12,7 @@
 #include "circsim/documents/ele_document.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/tests/circuit_fixture.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 
 namespace circsim::testing {
@@ -211,8 +212,9 @@ TEST_F(MainWindowWiring, TheCurveToolPlacesEightCurvesEachWithItsFrame) {
 
 TEST_F(MainWindowWiring, TheCurveDialogOpensFromPropertiesAndTheFrameIsRedrawn) {
   click(TOOL_CURVE, 300, 200);
-  w.editor.sel_type = TOOL_CURVE;
-  w.editor.sel_index = 0;
+  click(0, 300, 250);  // a click on the curve selects it
+  ASSERT_EQ(w.editor.sel_type, TOOL_CURVE);
+  ASSERT_EQ(w.editor.sel_index, 0);
   TBitmap* b = w.fun_graph_bmp[0].get();
   ASSERT_NE(b, nullptr);
   struct Case {
@@ -227,7 +229,7 @@ TEST_F(MainWindowWiring, TheCurveDialogOpensFromPropertiesAndTheFrameIsRedrawn) 
       d.Shape1->SetColour(c.back);
       if (c.ok) d.BitBtn2Click(nullptr);
     });
-    f.PropertiesClick(nullptr);
+    f.SpeedButton_props->Click();
     EXPECT_EQ(driver.Count(), 1);
     const TColor kept = c.ok ? c.back : clYellow;  // Cancel keeps the colour before
     EXPECT_EQ(w.fun_graph_tab[0].back_color, kept) << c.ok;

@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, TerminalsTest,
                                            PinCase{T_LAMP, 5, 1, {25, 0}, {-25, 0}, {34, 30}},
                                            PinCase{T_LAMP, 7, 0, {-9, -15}, {-9, 19}, {30, 34}},
                                            PinCase{T_STORAGE, 3, 0, {24, -37}, {-32, -32}, {40, 38}},
-                                           PinCase{T_AMMETER, 2, 1, {18, 30}, {-16, 30}, {0, 0}},
+                                           // the second arrangement keeps the meter's body
+                                           PinCase{T_AMMETER, 2, 1, {18, 30}, {-16, 30}, {36, 35}},
                                            PinCase{T_GALVANOMETER, 1, 1, {-36, 50}, {34, 50}, {60, 54}},
                                            PinCase{T_COIL_MAGNET, 1, 1, {40, -31}, {40, 22}, {45, 44}},
                                            PinCase{T_AC_GENERATOR, 1, 0, {6, 67}, {-13, 94}, {83, 57}}));

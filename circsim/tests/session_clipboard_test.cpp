@@ -84,3 +84,65 @@ TEST_F(Session, CopyAndPasteByTheirKeysWithTheEditMenuNeverOpened) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/mainwindow/box_forms.h"
+
+namespace circsim::testing {
+namespace {
+
+// Each kind of object, selected by a click and copied with 复制, pastes
+// with 粘贴 under the pointer as a second one.
+TEST_F(Session, EveryKindIsCopiedByAClickAndPastedUnderThePointer) {
+  seam::ModalDriver forms([](TForm& form) {
+    if (auto* p = dynamic_cast<TForm39*>(&form)) p->SpeedButton2->Click();
+    if (auto* note = dynamic_cast<TForm6*>(&form)) {
+      note->Memo1->Lines->Clear();
+      note->Memo1->Lines->Add("注释");
+      note->BitBtn2->Click();
+    }
+  });
+  place("电阻", "普通电阻", 100, 100);
+  place("电阻", "滑动变阻器", 300, 100);
+  place_from_box("伏特表(指针式)", 550, 120);
+  place_from_box("安培表(指针式)", 750, 120);
+  place("开关", "单刀双掷开关", 100, 300);
+  place("其他", "电磁继电器", 300, 300);
+  f->SpeedButton_note->Click();
+  click(500, 300);
+  f->SpeedButton_curve->Click();
+  click(750, 400);
+  TBitmap picture(40, 30);
+  const AnsiString path = dir + "图片.bmp";
+  picture.SaveToFile(path);
+  dialogs.FileName(path);
+  f->SpeedButton_picture->Click();
+  click(150, 500);
+  const auto counts = [this] {
+    return std::vector<int>{two_obj_count(w()),   hdbzq_count(w()),     vbiao_count(w()),
+                            abiao_count(w()),     ddszkg_count(w()),    dcjdq_count(w()),
+                            zhu_shi_s_count(w()), fun_graph_count(w()), w().pic_tab[1].in_use};
+  };
+  ASSERT_EQ(counts(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  const struct {
+    int x, y, sel_type;
+  } kinds[] = {{100, 100, T_RESISTOR},      {300, 110, T_RHEOSTAT},      {550, 110, T_DUAL_VOLTMETER},
+               {750, 110, T_DUAL_AMMETER},  {100, 320, T_DOUBLE_SWITCH}, {300, 310, T_RELAY},
+               {505, 305, TOOL_ANNOTATION}, {750, 450, TOOL_CURVE},      {150, 500, TOOL_PICTURE}};
+  for (std::size_t k = 0; k < std::size(kinds); ++k) {
+    SCOPED_TRACE(kinds[k].sel_type);
+    click(kinds[k].x, kinds[k].y);
+    ASSERT_EQ(w().editor.sel_type, kinds[k].sel_type);
+    choose({"编辑(&E)", "复制"});
+    seam::MouseMove(f->Image1, 900, 550);
+    const std::vector<int> before = counts();
+    choose({"编辑(&E)", "粘贴"});
+    const std::vector<int> after = counts();
+    for (std::size_t j = 0; j < after.size(); ++j) EXPECT_EQ(after[j], before[j] + (j == k ? 1 : 0)) << j;
+  }
+  EXPECT_EQ(w().fact_two_obj_tab[1].x, 900);
+  EXPECT_EQ(w().zhu_shi_s_tab[1].x, 900);
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -284,3 +284,64 @@ TEST_F(Session, APartPlacedAfterNewHasNoLabels) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/render/renderer.h"
+
+namespace circsim::testing {
+namespace {
+
+// The examples as a teacher opens them: meters read with the sign their
+// wiring gives, lamps are lit, and every note shows values, not names.
+TEST_F(Session, TheExamplesOpenWithLitLampsSignedReadingsAndLiveNotes) {
+  struct Reading {
+    int type;
+    double value;  // a voltmeter's vb - va, an ammeter's -i
+  };
+  const struct {
+    const char* file;
+    std::vector<Reading> readings;
+    int lit_lamps;
+  } examples[] = {
+      {"Ohm's law.ele", {{T_VOLTMETER, 6}, {T_AMMETER, 0.6}}, 0},
+      {"cell switch and lamp.ele", {}, 1},
+      {"分压电路.ele", {{T_VOLTMETER, 4}}, 0},
+      {"电磁继电器.ele", {}, 1},
+      {"黑盒子.ele", {{T_VOLTMETER, 6}, {T_AMMETER, 0.4}}, 0},
+      {"All parts.ele", {}, 1},
+  };
+  for (const auto& e : examples) {
+    SCOPED_TRACE(e.file);
+    boxes.Answer(IDNO);  // whatever the last example became may go
+    dialogs.FileName(ProgramFolder() + "Electricity example\\" + e.file);
+    choose({"文件(&F)", "打开 (&O)"});
+    ASSERT_GT(two_obj_count(w()), 0);
+    for (int k = 0; k < 6; ++k) f->Timer1->OnTimer(f->Timer1);  // the relay pulls in
+    for (const Reading& r : e.readings) {
+      bool found = false;
+      for (int k = 0; k < two_obj_count(w()); ++k) {
+        const FACT_TWO_OBJ& p = w().fact_two_obj_tab[static_cast<std::size_t>(k)];
+        if (p.type != r.type) continue;
+        found = true;
+        EXPECT_NEAR(r.type == T_VOLTMETER ? p.vb - p.va : -p.i, r.value, 1e-6) << r.type;
+      }
+      EXPECT_TRUE(found) << r.type;
+    }
+    int lit = 0;
+    for (int k = 0; k < two_obj_count(w()); ++k) {
+      const FACT_TWO_OBJ& p = w().fact_two_obj_tab[static_cast<std::size_t>(k)];
+      if (p.type == T_LAMP && lamp_picture_number(p) > 1 && lamp_picture_number(p) < 11) ++lit;
+    }
+    EXPECT_GE(lit, e.lit_lamps);
+    for (int k = 0; k < zhu_shi_s_count(w()); ++k) {
+      const ZHU_SHI_S& z = w().zhu_shi_s_tab[static_cast<std::size_t>(k)];
+      for (int j = 0; j < z.lines->Count(); ++j) {
+        const std::string shown = str_bl_to_str(w(), z.lines->Strings(j)).str();
+        EXPECT_EQ(shown.find('{'), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("ohm"), std::string::npos) << shown;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

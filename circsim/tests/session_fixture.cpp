@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "circsim/mainwindow/about_box.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "platform/vcl/fileutils.h"
 
 namespace circsim::testing {
@@ -67,6 +68,24 @@ TMenuItem* Session::item_of(TMenuItem* root, std::initializer_list<const char*> 
 void Session::place(const char* group, const char* part, int x, int y) {
   choose({"元件(&O)", group, part});
   click(x, y);
+}
+
+void Session::place_from_box(const char* hint, int x, int y) {
+  const auto& table = parts_box_buttons();
+  for (std::size_t k = 0; k < table.size(); ++k)
+    if (AnsiString(table[k].hint) == AnsiString(hint)) {
+      f->Form8->part_buttons[k]->Click();
+      click(x, y);
+      return;
+    }
+  ADD_FAILURE() << "no parts box button " << hint;
+}
+
+void Session::drag(int x0, int y0, int x1, int y1, int moves) {
+  seam::MousePress(f->Image1, x0, y0);
+  for (int k = 1; k <= moves; ++k)
+    seam::MouseMove(f->Image1, x0 + (x1 - x0) * k / moves, y0 + (y1 - y0) * k / moves, ssLeft);
+  seam::MouseRelease(f->Image1, x1, y1);
 }
 
 std::string Session::shown_texts() const {

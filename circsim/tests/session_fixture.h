@@ -50,7 +50,13 @@ protected:
   // Chooses the part in the component menu ("电源", "1.5 V 干电池"), then
   // clicks the canvas there.
   void place(const char* group, const char* part, int x, int y);
+  // Presses the parts box's button of that hint ("万用表"), then clicks the
+  // canvas there.
+  void place_from_box(const char* hint, int x, int y);
   void click(int x, int y, TMouseButton b = mbLeft) { seam::MouseClick(f->Image1, x, y, b); }
+  // A left drag on the canvas from (x0, y0) through `moves` even steps to
+  // (x1, y1), released there.
+  void drag(int x0, int y0, int x1, int y1, int moves = 4);
   // The texts of the message boxes shown so far.
   std::string shown_texts() const;
 };

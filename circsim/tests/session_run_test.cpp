@@ -72,3 +72,66 @@ TEST_F(SessionRun, TheClockProgramRunsAfterTheFirstActivationAndThroughNewAndOpe
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "common/editor/gc_form.h"
+
+namespace circsim::testing {
+namespace {
+
+class SessionPrograms : public SessionRun {
+protected:
+  // A document without parts whose clock program is `lines`.
+  AnsiString document(std::initializer_list<const char*> lines) {
+    auto doc = std::make_unique<World>();
+    clear_all_obj(*doc);
+    doc->bl_tab.items[1].name = "n";
+    doc->bl_tab.items[1].value = "0";
+    doc->bl_tab.count = 2;
+    int k = 0;
+    for (const char* line : lines) doc->cx_tab.items[0].lines[k++] = line;
+    doc->cx_tab.items[0].line_count = k;
+    TStringList text;
+    write_ele(*doc, text);
+    const AnsiString path = dir + "程序.ele";
+    text.SaveToFile(path);
+    return path;
+  }
+};
+
+// With nothing to solve, each tick of the shown window still runs the
+// clock program once.
+TEST_F(SessionPrograms, WithoutPartsEveryTickRunsTheClockProgram) {
+  dialogs.FileName(document({"n=n+1"}));
+  choose({"文件(&F)", "打开 (&O)"});
+  tick(1);
+  const double first = std::stod(value_of("n"));
+  EXPECT_GE(first, 1);
+  tick(1);
+  EXPECT_EQ(std::stod(value_of("n")), first + 1);
+  tick(3);
+  EXPECT_EQ(std::stod(value_of("n")), first + 4);
+}
+
+// A program failing on its second line opens the program editor once with
+// the line named; the ticks inside its modal loop open no second one; once
+// it is closed the next failure opens it again.
+TEST_F(SessionPrograms, AFailingProgramOpensTheEditorOnceWhileTheTicksGoOn) {
+  std::vector<std::string> captions;
+  int nested = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* gc = dynamic_cast<common::TGcForm*>(&form);
+    ASSERT_NE(gc, nullptr);
+    captions.push_back(gc->GetCaption().str());
+    for (int k = 0; k < 3; ++k, ++nested) tick(1);
+  });
+  dialogs.FileName(document({"n=1", "判断1:如果(a>1)"}));
+  choose({"文件(&F)", "打开 (&O)"});  // its solve runs the program
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_NE(captions[0].find("(程序中第2行有误)"), std::string::npos);
+  EXPECT_EQ(nested, 3);
+  tick(1);
+  EXPECT_EQ(driver.Count(), 2);
+}
+
+}  // namespace
+}  // namespace circsim::testing

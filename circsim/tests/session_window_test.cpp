@@ -134,9 +134,10 @@ TEST_F(Session, HelpOpensThePageBesideTheProgramOrSaysItIsMissing) {
   // The program in a folder without its help.
   SetProgramFolder(dir);
   restart();
+  const int shown = boxes.Count();  // the part pictures are missing there too
   f->SpeedButton_help->Click();
   EXPECT_EQ(seam::ShellOpened().size(), 1u);
-  ASSERT_EQ(boxes.Count(), 1);
+  ASSERT_EQ(boxes.Count(), shown + 1);
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
   EXPECT_NE(boxes.Last().text.Pos("index.htm"), 0);
 }
@@ -234,6 +235,51 @@ TEST_F(Session, ACurvesButtonsShowTheirCaptions) {
       }
     EXPECT_GT(unlike, 10);  // the caption's strokes
   }
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+#include <filesystem>
+
+#include "circsim/mainwindow/parts_box.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
+
+namespace circsim::testing {
+namespace {
+
+// Pictures missing beside the program are named in one message after the
+// splash; those parts show as their symbols and the rest as pictures.
+TEST_F(Session, MissingPartPicturesAreNamedOnceAndThosePartsShowTheirSymbols) {
+  namespace fs = std::filesystem;
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();  // all pictures in place
+  const AnsiString copy = dir + "缺图 程序\\";
+  const fs::path from = NativePath(ProgramFolder()), to = NativePath(copy);
+  fs::create_directories(to);
+  for (const char* entry : {"obj", "glyphs", "about.bmp", "warning.bmp"})
+    fs::copy(from / GbkToUtf8(entry), to / GbkToUtf8(entry), fs::copy_options::recursive);
+  fs::remove(to / "obj" / "Slider.obj");
+  fs::remove(to / "obj" / "Battery.obj");
+  SetProgramFolder(copy);
+  restart();
+  ASSERT_EQ(boxes.Count(), 1) << shown_texts();
+  const std::string text = boxes.Last().text.str();
+  EXPECT_NE(text.find("Slider.obj"), std::string::npos);
+  EXPECT_NE(text.find("Battery.obj"), std::string::npos);
+  EXPECT_EQ(text.find("Dry battery.obj"), std::string::npos);
+  EXPECT_NE(text.find("电学符号"), std::string::npos);
+  EXPECT_GT(w().obj_bmp[7]->Width(), 0);
+}
+
+// The parts box stands at the canvas's right edge as tall as the canvas.
+TEST_F(Session, ThePartsBoxIsAsTallAsTheCanvas) {
+  ASSERT_TRUE(f->Form8->Visible);
+  EXPECT_EQ(f->Form8->Height, f->Image1->Height);
+  f->Height = f->Height - 100;
+  f->FormResize(f.get());
+  EXPECT_EQ(f->Form8->Height, f->Image1->Height);
+  EXPECT_EQ(f->Form8->Left, f->Left + f->Width - f->Form8->Width);
 }
 
 }  // namespace

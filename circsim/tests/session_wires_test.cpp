@@ -108,6 +108,8 @@ TEST_F(Session, APressWithTheWiresAllButUsedUpSaysSo) {
     d.kind = WIRE_USER;
     d.end1 = cell.term_a;
     d.end2 = cell.term_b;
+    d.pts[0] = {300, 600};  // bent well below the cell, off its body
+    d.count = 1;
     d.id = doc->next_id();
   }
   TStringList lines;

@@ -1,6 +1,7 @@
 // Writes the example experiments of res/Electricity example/ with the
 // laboratory's own placement and writer, wired as a teacher would:
 //   circsim_make_examples <absolute folder>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "circsim/editing/part_placement.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/variables/part_variables.h"
 #include "platform/vcl/stringlist.h"
 
 namespace {
@@ -19,10 +21,38 @@ struct Example {
   std::unique_ptr<World> w = std::make_unique<World>();
   PlacementChoices choices;
   Example() { clear_all_obj(*w); }
+  // Placed as the canvas places it, with the part's variables.
   int place(int type, int x, int y) {
     const int k = place_part(*w, type, x, y, choices);
+    dingyibl(*w, k, type);
     set_two_obj_terminals(*w);
     return k;
+  }
+  // A lamp rated `volts` and `amperes` (its filament at that resistance).
+  void rate_lamp(int k, double volts, double amperes) {
+    FACT_TWO_OBJ& lamp = part(k);
+    lamp.p4 = volts / amperes;
+    lamp.p2 = volts * amperes;
+    lamp.r = lamp.p4;
+    lamp.p1 = 2 * amperes;
+  }
+  // A note of lines at (x, y) pixels, one line 18 px high.
+  void note(int x, int y, std::initializer_list<const char*> lines) {
+    ZHU_SHI_S& z = w->zhu_shi_s_tab[static_cast<std::size_t>(zhu_shi_s_count(*w))];
+    z.in_use = 1;
+    z.x = x, z.y = y;
+    z.font_name = "宋体";
+    z.font_size = 12;
+    z.font_height = -16;
+    z.font_color = clBlack;
+    int widest = 0;
+    for (const char* line : lines) {
+      z.lines->Add(line);
+      widest = std::max(widest, static_cast<int>(std::string(line).size()) * 8);
+    }
+    z.w = widest;
+    z.h = 18 * static_cast<int>(lines.size());
+    z.live = true;
   }
   FACT_TWO_OBJ& part(int k) { return w->fact_two_obj_tab[static_cast<std::size_t>(k)]; }
   // A user wire between two terminal ids, with its bend points.
@@ -57,7 +87,8 @@ int main(int argc, char** argv) {
     const int cell = e.place(T_DRY_CELL, 200, 300);
     const int sw = e.place(T_SWITCH, 420, 150);
     const int lamp = e.place(T_LAMP, 620, 300);
-    e.part(sw).broken = 0;  // closed: the lamp is lit
+    e.part(sw).broken = 0;        // closed: the lamp is lit
+    e.rate_lamp(lamp, 1.5, 0.3);  // a bulb for one cell
     e.wire(e.part(cell).term_b, e.part(sw).term_a, {{243, 150}});
     e.wire(e.part(sw).term_b, e.part(lamp).term_a, {{605, 150}});
     e.wire(e.part(lamp).term_b, e.part(cell).term_a, {{637, 420}, {156, 420}});
@@ -76,6 +107,7 @@ int main(int argc, char** argv) {
     e.wire(e.part(a).term_a, e.part(pack).term_a, {{668, 420}, {152, 420}});
     e.wire(e.part(v).term_b, e.part(r).term_a);
     e.wire(e.part(v).term_a, e.part(r).term_b);
+    e.note(80, 480, {"欧姆定律：I = U / R", "电流 I = {数字电流表1.i} 安", "电压 U = {数字电压表1.u} 伏"});
     e.save(dir, "Ohm's law.ele");
   }
   {
@@ -117,6 +149,7 @@ int main(int argc, char** argv) {
     e.part(r).show_label = 1;
     e.part(pack).show_label = 1;
     e.part(lamp).show_label = 1;
+    e.rate_lamp(lamp, 6, 0.5);  // lit by the pack
     e.part(sig).p2 = 0.01;
     // The pack drives the fuse, the switch and the lamp through the ammeter.
     e.wire(e.part(pack).term_b, e.part(fuse).term_a, {{458, 150}, {582, 150}});
@@ -136,16 +169,78 @@ int main(int argc, char** argv) {
     box.in_use = 1;
     box.x = 510, box.y = 560, box.w = 110, box.h = 110;
     box.color = TColor(0x00806040);
-    ZHU_SHI_S& note = w.zhu_shi_s_tab[0];
-    note.in_use = 1;
-    note.x = 660, note.y = 560;
-    note.font_name = "Arial";
-    note.font_size = 12;
-    note.font_height = -16;
-    note.font_color = clBlack;
-    note.lines->Add("R1 = {电阻1.r} ohm, U2 = 3V, Fe3+");
-    note.h = 36;
+    e.note(660, 560,
+           {"电阻1：U = {电阻1.u} 伏，I = {电阻1.i} 安，P = {电阻1.p} 瓦", "灯泡1：I = {灯泡1.i} 安",
+            "电流表读数：{数字电流表1.i} 安"});
     e.save(dir, "All parts.ele");
+  }
+  {
+    // A divider: 6 V over 10 and 20 ohm; the voltmeter reads the 20 ohm's 4 V.
+    Example e;
+    const int pack = e.place(T_DRY_PACK, 300, 380);
+    const int r1 = e.place(T_RESISTOR, 250, 200);
+    const int r2 = e.place(T_RESISTOR, 450, 200);
+    const int v = e.place(T_VOLTMETER, 450, 70);
+    e.part(r1).r = 10;
+    e.part(r2).r = 20;
+    e.wire(e.part(pack).term_b, e.part(r1).term_a, {{560, 380}, {560, 280}, {150, 280}, {150, 200}});
+    e.wire(e.part(r1).term_b, e.part(r2).term_a);
+    e.wire(e.part(r2).term_b, e.part(pack).term_a, {{600, 200}, {600, 420}, {230, 420}, {230, 380}});
+    // "+" (terminal b) towards the higher end, r2's terminal a.
+    e.wire(e.part(v).term_b, e.part(r2).term_a, {{468, 130}, {420, 130}});
+    e.wire(e.part(v).term_a, e.part(r2).term_b, {{434, 115}, {500, 115}, {500, 200}});
+    e.note(40, 20,
+           {"分压电路：U2 = U × R2 / (R1 + R2)", "电阻2 两端电压：{数字电压表1.u} 伏", "电阻1 两端电压：{电阻1.u} 伏"});
+    e.save(dir, "分压电路.ele");
+  }
+  {
+    // A relay: a cell and a switch pull it in; its contact lights a lamp
+    // on a second cell.
+    Example e;
+    World& w = *e.w;
+    const int cell = e.place(T_DRY_CELL, 150, 380);
+    const int sw = e.place(T_SWITCH, 230, 250);
+    const int relay = e.place(T_RELAY, 400, 200);
+    const int cell2 = e.place(T_DRY_CELL, 650, 380);
+    const int lamp = e.place(T_LAMP, 650, 120);
+    e.part(sw).broken = 0;
+    e.rate_lamp(lamp, 1.5, 0.3);
+    const FACT_dcjdq& r = w.dcjdq_tab[static_cast<std::size_t>(relay)];
+    const int X = r.x, Y = r.y;
+    e.wire(e.part(cell).term_a, e.part(sw).term_a, {{80, 380}, {80, 266}});
+    e.wire(e.part(sw).term_b, r.c1.id, {{X + r.c1.dx, 266}});
+    e.wire(e.part(cell).term_b, r.c2.id, {{X + r.c2.dx, 380}});
+    e.wire(r.k1.id, e.part(lamp).term_a, {{520, Y + r.k1.dy}, {520, 129}});
+    e.wire(e.part(lamp).term_b, e.part(cell2).term_b, {{780, 129}, {780, 380}});
+    e.wire(e.part(cell2).term_a, r.k2.id, {{470, 380}, {470, Y + r.k2.dy}});
+    e.note(40, 20, {"电磁继电器：合上开关，线圈通电吸合，触点接通灯泡。", "触点电路的电流：{干电池2.i} 安"});
+    e.save(dir, "电磁继电器.ele");
+  }
+  {
+    // A black box: what lies under it is found from the meters' readings.
+    Example e;
+    World& w = *e.w;
+    const int pack = e.place(T_DRY_PACK, 400, 400);
+    const int a = e.place(T_AMMETER, 400, 150);
+    const int hidden = e.place(T_RESISTOR, 230, 300);
+    const int v = e.place(T_VOLTMETER, 230, 130);
+    e.part(hidden).r = 15;
+    // The meters' "+" (terminal b) towards the pack's "+".
+    e.wire(e.part(pack).term_b, e.part(a).term_b, {{520, 400}, {520, 230}, {418, 230}});
+    // Through the hidden resistor from its terminal b to a: each meter's
+    // wires reach their own side without crossing.
+    e.wire(e.part(a).term_a, e.part(hidden).term_b, {{384, 250}, {290, 250}, {290, 300}});
+    e.wire(e.part(hidden).term_a, e.part(pack).term_a, {{170, 300}, {170, 400}});
+    e.wire(e.part(v).term_b, e.part(hidden).term_b, {{248, 230}, {275, 230}, {275, 300}});
+    e.wire(e.part(v).term_a, e.part(hidden).term_a, {{214, 230}, {185, 230}, {185, 300}});
+    HEIHEZI& box = w.heihezi_tab[0];
+    box.in_use = 1;
+    box.x = 155, box.y = 265, box.w = 130, box.h = 75;
+    box.color = TColor(0x00404040);
+    e.note(
+        40, 20,
+        {"黑盒子里是什么？由两个电表的读数求出它的电阻：R = U / I", "U = {数字电压表1.u} 伏，I = {数字电流表1.i} 安"});
+    e.save(dir, "黑盒子.ele");
   }
   return 0;
 }

@@ -250,7 +250,7 @@ bool button_timer_tick(World& w, int canvas_width, int canvas_height) {
   MainWindowPort& mw = *w.ports.main_window;
   mw.recalc_all(true);
   mw.redraw_all();
-  if (w.run_mode == 0) mw.push_undo_snapshot();
+  if (w.run_mode == 0) mw.push_undo_snapshot_if_changed();
   return false;
 }
 

@@ -131,6 +131,34 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
   return copy_level(w, depth, starts.size(), new_starts, last_level_only, position);
 }
 
+CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE_Transfer_LIST& images, int count,
+                               int last_level_only, BASE_Transfer_LIST& made) {
+  const BASE_Transfer_LIST kept[] = {w.iteration_starts, w.iteration_images, w.iteration_sources,
+                                     w.iteration_extra_parents, w.iteration_work_list};
+  const BASE_Transfer_LIST& starts = source.template_inputs;
+  const BASE_Transfer_LIST& sources = source.parents;
+  w.iteration_starts = starts;
+  w.iteration_sources = sources;
+  w.iteration_extra_parents.assign(sources.begin() + long(std::min(starts.size(), sources.size())), sources.end());
+  w.iteration_work_list.clear();
+  // The next levels take the images of the images, found where the
+  // source's own images stand among its sources.
+  w.iteration_images = source.template_objects;
+  const CopyResult r = copy_construction(w, count, starts, images, last_level_only);
+  made = w.iteration_work_list;
+  w.iteration_starts = kept[0];
+  w.iteration_images = kept[1];
+  w.iteration_sources = kept[2];
+  w.iteration_extra_parents = kept[3];
+  w.iteration_work_list = kept[4];
+  w.parent_list.clear();
+  if (r != CopyResult::done) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) delete *it;
+    made.clear();
+  }
+  return r;
+}
+
 Base_Transfer* iterate(World& w, const BASE_Transfer_LIST& images, int count, int last_level_only, CopyResult* result) {
   w.iteration_images = images;
   w.iteration_work_list.clear();
@@ -200,14 +228,27 @@ struct PageIterationCopier : IterationCopier {
     for (Base_Transfer* o : w.object_list) {
       auto* p = o->type_code == TYPE_PROCESS_OBJ ? dynamic_cast<Process_Obj*>(o) : nullptr;
       if (!p || !p->owned_objects.empty() || p->template_inputs.empty()) continue;
-      prepare_iteration_edit(w, *p);
-      w.iteration_pick_mode = 0;
-      if (copy_construction(w, p->pro_num, p->template_inputs, p->template_objects, p->type) == CopyResult::too_many) {
-        all = false;
-        break;
+      // A transformed copy of an iteration repeats that iteration's
+      // construction on its own images.
+      Base_Transfer* source = p->bound_to.IsEmpty() ? nullptr : find_by_name(w.object_list, p->bound_to);
+      if (source && source->type_code == TYPE_PROCESS_OBJ && source != p) {
+        BASE_Transfer_LIST made;
+        if (copy_iteration_onto(w, *source, p->template_objects, p->pro_num, p->type, made) == CopyResult::too_many) {
+          all = false;
+          break;
+        }
+        p->owned_objects = made;
+      } else {
+        prepare_iteration_edit(w, *p);
+        w.iteration_pick_mode = 0;
+        if (copy_construction(w, p->pro_num, p->template_inputs, p->template_objects, p->type) ==
+            CopyResult::too_many) {
+          all = false;
+          break;
+        }
+        p->owned_objects = w.iteration_work_list;
+        w.iteration_work_list.clear();
       }
-      p->owned_objects = w.iteration_work_list;
-      w.iteration_work_list.clear();
       // The page is as it was saved; each copy is computed from its
       // parents, the copies before it among them.
       for (Base_Transfer* o : w.object_list) o->moving = true;

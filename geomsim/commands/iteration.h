@@ -34,6 +34,15 @@ enum class CopyResult { done, too_many, not_a_source };
 CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& starts,
                              const BASE_Transfer_LIST& new_starts, int last_level_only);
 
+// The construction of the iteration `source` (its extra parents, rebuilt as
+// its own copies are) copied onto `images`, which stand for its starts
+// (the images of them under a transform, say), `count` levels deep with
+// the choice `last_level_only`. The copies go to `made` and belong to the
+// caller; nothing is made when the run is refused. The page's iteration
+// lists are left as they were.
+CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE_Transfer_LIST& images, int count,
+                               int last_level_only, BASE_Transfer_LIST& made);
+
 // The whole iteration as the dialog confirms it: the selected free points
 // are the starts (collected by the caller into iteration_starts), images
 // one column per mapping. Makes the construction process "迭代n" owning the

@@ -1,5 +1,8 @@
 #include "geomsim/commands/name_labels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -70,11 +73,43 @@ TRect print_rectangle(int page_width, int canvas_width, int canvas_height) {
   return TRect(0, 0, page_width, static_cast<int>(h));
 }
 
+void smooth_scale(const TBitmap& from, TBitmap& to, int width, int height) {
+  to.SetSize(std::max(width, 0), std::max(height, 0));
+  const int sw = from.Width(), sh = from.Height();
+  if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return;
+  const double fx = double(sw) / width, fy = double(sh) / height;
+  auto channel = [](std::uint32_t p, int shift) { return double((p >> shift) & 0xFFu); };
+  for (int y = 0; y < height; ++y) {
+    const double sy = std::clamp((y + 0.5) * fy - 0.5, 0.0, double(sh - 1));
+    const int y0 = int(sy), y1 = std::min(y0 + 1, sh - 1);
+    const double ty = sy - y0;
+    const std::uint32_t *top = from.Row(y0), *bottom = from.Row(y1);
+    std::uint32_t* out = to.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const double sx = std::clamp((x + 0.5) * fx - 0.5, 0.0, double(sw - 1));
+      const int x0 = int(sx), x1 = std::min(x0 + 1, sw - 1);
+      const double tx = sx - x0;
+      std::uint32_t p = 0xFF000000u;
+      for (int shift : {0, 8, 16}) {
+        const double a = channel(top[x0], shift) * (1 - tx) + channel(top[x1], shift) * tx;
+        const double b = channel(bottom[x0], shift) * (1 - tx) + channel(bottom[x1], shift) * tx;
+        p |= std::uint32_t(std::lround(a * (1 - ty) + b * ty)) << shift;
+      }
+      out[x] = p;
+    }
+  }
+}
+
 bool print_picture(TPrinter& printer, const TBitmap& canvas, AnsiString& message) {
   try {
     printer.Title = AnsiString("Tovalin");
     printer.BeginDoc();
-    printer.Canvas()->StretchDraw(print_rectangle(printer.PageWidth(), canvas.Width(), canvas.Height()), &canvas);
+    // The page's rule: the canvas across the page's width at its aspect,
+    // resampled smoothly rather than by whole pixels.
+    const TRect r = print_rectangle(printer.PageWidth(), canvas.Width(), canvas.Height());
+    TBitmap page_picture;
+    smooth_scale(canvas, page_picture, r.Width(), r.Height());
+    printer.Canvas()->Draw(r.Left, r.Top, &page_picture);
     printer.EndDoc();
   } catch (const std::exception& e) {
     if (printer.Printing()) printer.Abort();

@@ -31,5 +31,9 @@ TRect print_rectangle(int page_width, int canvas_width, int canvas_height);
 // One print job "Tovalin" of the canvas picture across the page's width.
 // False, with the platform's message, when the printer fails.
 bool print_picture(TPrinter& printer, const TBitmap& canvas, AnsiString& message);
+// The picture resampled to width x height, each pixel weighed from its four
+// nearest source pixels, so that thin lines and small text keep every
+// stroke when the page's pixels do not match the canvas's.
+void smooth_scale(const TBitmap& from, TBitmap& to, int width, int height);
 
 }  // namespace geomsim

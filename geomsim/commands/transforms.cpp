@@ -1,9 +1,11 @@
 #include "geomsim/commands/transforms.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <unordered_map>
 
+#include "geomsim/commands/iteration.h"
 #include "geomsim/editing/construction_tools.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/cir.h"
@@ -11,6 +13,7 @@
 #include "geomsim/objects/fill_area.h"
 #include "geomsim/objects/line.h"
 #include "geomsim/objects/other_curve.h"
+#include "geomsim/objects/process_obj.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/objects/var.h"
 #include "platform/lang/translate.h"
@@ -64,6 +67,39 @@ void select_only(World& w, const BASE_Transfer_LIST& copies, bool hidden_too) {
     c->selected = true;
     w.selected_list.push_back(c);
   }
+}
+
+// The copies of `from` made in this transform, in order; false when one of
+// them has none.
+bool mapped(const std::unordered_map<const Base_Transfer*, Base_Transfer*>& copy_of, const BASE_Transfer_LIST& from,
+            BASE_Transfer_LIST& out) {
+  for (const Base_Transfer* o : from) {
+    auto it = copy_of.find(o);
+    if (it == copy_of.end()) return false;
+    out.push_back(it->second);
+  }
+  return true;
+}
+
+// The copy of a construction process: its starts, images and sources are
+// the copies of the source's, and its copies are the source's construction
+// rebuilt on the copied images (as often, with the same choice of levels).
+// Null when one of its lists has no copy or the copying is refused.
+Base_Transfer* copy_process(World& w, const Base_Transfer& src,
+                            const std::unordered_map<const Base_Transfer*, Base_Transfer*>& copy_of,
+                            const BASE_Transfer_LIST& parents) {
+  const auto* process = dynamic_cast<const Process_Obj*>(&src);
+  BASE_Transfer_LIST starts, images, made;
+  if (!process || !mapped(copy_of, src.template_inputs, starts) || !mapped(copy_of, src.template_objects, images))
+    return nullptr;
+  if (copy_iteration_onto(w, src, images, process->pro_num, process->type, made) != CopyResult::done) return nullptr;
+  auto* copy = new Process_Obj(w, starts, images, parents, made, process->pro_num, process->type);
+  copy->visible = src.visible;
+  copy->draggable = src.draggable;
+  copy->name = counted_name(w, w.name_counters.iteration_counter, Translate(464, "迭代"));
+  copy->text = copy->name;
+  copy->bound_to = src.name;
+  return copy;
 }
 
 // Common tail of every transform command.
@@ -220,8 +256,13 @@ void transform_objects(World& w, int code, int by_marks, const AnsiString& first
     if (!refs_found) break;
     Base_Transfer* copy = nullptr;
     const int tc = src->type_code;
-    if (never_copied(tc) || tc == TYPE_PROCESS_OBJ) continue;
-    if (tc == TYPE_DOT) {
+    if (never_copied(tc)) continue;
+    if (tc == TYPE_PROCESS_OBJ) {
+      BASE_Transfer_LIST parents;
+      if (!copied_parents(src, parents)) continue;
+      copy = copy_process(w, *src, copy_of, parents);
+      if (!copy) continue;
+    } else if (tc == TYPE_DOT) {
       Dot* d = new Dot(w, *src);
       d->name = new_point_name(w);
       d->type = code;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace geomsim {
 
@@ -56,6 +58,20 @@ void UndoRing::push(World& w, bool as_read) {
   redo_end_ = (current_ + 1) % kSlots;
   if (redo_end_ == oldest_) oldest_ = (oldest_ + 1) % kSlots;
   w.document_modified = true;
+}
+
+bool UndoRing::push_if_changed(World& w) {
+  if (w.run_mode != 0) return false;
+  std::string now;
+  pack_document(w, now, false);
+  const auto& shown = slots_[std::size_t(current_)];
+  if (shown && now == *shown) return false;
+  current_ = (current_ + 1) % kSlots;
+  slots_[std::size_t(current_)] = std::make_unique<std::string>(std::move(now));
+  redo_end_ = (current_ + 1) % kSlots;
+  if (redo_end_ == oldest_) oldest_ = (oldest_ + 1) % kSlots;
+  w.document_modified = true;
+  return true;
 }
 
 std::unique_ptr<World> UndoRing::restore(const World& like, int slot) {

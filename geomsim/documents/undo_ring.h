@@ -23,6 +23,9 @@ public:
   // are the text it was just read from, so the shown page is not written
   // again.
   void push(World& w, bool as_read = false);
+  // The same, unless the document is the snapshot shown already: then
+  // nothing is recorded and false is returned.
+  bool push_if_changed(World& w);
   bool can_undo() const {
     return current_ != (oldest_ + 1) % kSlots && slots_[std::size_t((current_ + kSlots - 1) % kSlots)];
   }

@@ -223,12 +223,16 @@ void TForm1::page_changed() {
   take_undo_snapshot();
 }
 
-void TForm1::take_undo_snapshot() {
+void TForm1::take_undo_snapshot(bool only_if_changed) {
   world->ports.main_window->refresh_selection_manager();
   // What is built during a run is thrown away at 停止: no undo step.
   if (world->run_mode != 0) return;
   world->page_unreadable = false;  // the page as it now is will be written
-  undo_ring.push(*world);
+  if (only_if_changed) {
+    if (!undo_ring.push_if_changed(*world)) return;
+  } else {
+    undo_ring.push(*world);
+  }
   update_undo_commands();
   update_caption();
 }

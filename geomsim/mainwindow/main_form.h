@@ -332,8 +332,9 @@ public:
   void redraw_all();
   // After a change of the page: painted, one undo snapshot.
   void page_changed();
-  // The snapshot alone, for callers that have painted the page already.
-  void take_undo_snapshot();
+  // The snapshot alone, for callers that have painted the page already;
+  // with only_if_changed none when the document is the last snapshot.
+  void take_undo_snapshot(bool only_if_changed = false);
   // A fresh undo ring whose only snapshot is the document shown.
   // A fresh undo ring whose first step is the document as it is; `as_read`:
   // its page blocks are the current-layout text just read (see UndoRing::push).

@@ -249,6 +249,11 @@ void RunPanel::push_undo_snapshot() {
   form_.take_undo_snapshot();
 }
 
+void RunPanel::push_undo_snapshot_if_changed() {
+  if (form_.world->run_mode != 0) return;
+  form_.take_undo_snapshot(true);
+}
+
 void RunPanel::refresh_selection_manager() { form_.world->ports.dialogs->refresh_selection_manager(); }
 
 bool RunPanel::show_failing_program(int program, const AnsiString& message) {

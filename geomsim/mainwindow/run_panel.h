@@ -48,6 +48,7 @@ public:
   void redraw_all() override;
   void cache_static_layer() override;
   void push_undo_snapshot() override;
+  void push_undo_snapshot_if_changed() override;
   // The selection manager, when it is open, lists the selection anew.
   void refresh_selection_manager() override;
   bool show_failing_program(int program, const AnsiString& message) override;

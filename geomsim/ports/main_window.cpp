@@ -7,6 +7,7 @@ void MainWindowPort::recalc_after_script() {}
 void MainWindowPort::redraw_all() {}
 void MainWindowPort::cache_static_layer() {}
 void MainWindowPort::push_undo_snapshot() {}
+void MainWindowPort::push_undo_snapshot_if_changed() { push_undo_snapshot(); }
 void MainWindowPort::refresh_selection_manager() {}
 bool MainWindowPort::show_failing_program(int, const AnsiString&) { return false; }
 void MainWindowPort::show_message(const AnsiString&) {}

@@ -24,6 +24,9 @@ public:
   virtual void cache_static_layer();
   // One undo snapshot of the whole document (taken only while editing).
   virtual void push_undo_snapshot();
+  // The same, only when the document differs from the last snapshot (the
+  // end of an animation that moved nothing is no step).
+  virtual void push_undo_snapshot_if_changed();
   // The selection manager follows a change of the page when it is shown.
   virtual void refresh_selection_manager();
   // Shows the program editor on `program` with `message` after the caption

@@ -225,24 +225,6 @@ void clock_single_step_once(World& w) {
   stopwatch_start(w);
 }
 
-ClockSpeed clock_speed_positions(const World& w) {
-  const int interval = w.clock_interval > 0 ? w.clock_interval : 20;
-  int first = 500 / interval;
-  if (first < 1) first = 1;
-  if (first > 100) first = 100;
-  int second = 100 - w.button_interval;
-  if (second < 0) second = 0;
-  if (second > 90) second = 90;
-  return {first, second};
-}
-
-void set_clock_speed(World& w, const ClockSpeed& s) {
-  const int first = s.clock_position < 1 ? 1 : (s.clock_position > 100 ? 100 : s.clock_position);
-  const int second = s.button_position < 0 ? 0 : (s.button_position > 90 ? 90 : s.button_position);
-  w.clock_interval = 500 / first;
-  w.button_interval = 100 - second;
-}
-
 RunMenuItems run_menu_items(const World& w) {
   const RunControls& c = w.run_controls;
   return {c.run_enabled, c.stop_enabled, c.start_clock_enabled, c.pause_clock_enabled, c.stop_clock_enabled};

@@ -44,15 +44,6 @@ void toggle_single_step(World& w);
 // F7: one step of a paused clock in single-step mode.
 void clock_single_step_once(World& w);
 
-// The speed dialog's two scroll positions for the current intervals, and
-// the intervals for confirmed positions.
-struct ClockSpeed {
-  int clock_position;   // 1..100
-  int button_position;  // 0..90
-};
-ClockSpeed clock_speed_positions(const World& w);
-void set_clock_speed(World& w, const ClockSpeed& s);
-
 // The Run menu's five items take the enabled states of the tool bar's
 // 运行, 停止, 启动时钟, 暂停时钟 and 停止时钟.
 struct RunMenuItems {

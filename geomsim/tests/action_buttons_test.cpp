@@ -147,6 +147,9 @@ TEST(GeomsimButtons, AMovingButtonRunsOverSeveralTicksOverTheCachedLayer) {
   }
   EXPECT_GT(ticks, 1);
   EXPECT_NEAR(a->values[0], 5, 1e-6);
+  // The window made its picture of what stands still once, at the first tick.
+  EXPECT_EQ(t.window.layers, 1);
+  EXPECT_EQ(w.static_layer_valid, 0) << "and dropped it at the end";
 }
 
 }  // namespace

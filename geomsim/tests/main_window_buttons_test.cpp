@@ -4,6 +4,7 @@
 // fits; 交流与反馈 opens the feedback box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "geomsim/run/double_click.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "geomsim/tests/objects_fixture.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/input.h"
+#include "platform/vcl/application.h"
 
 namespace geomsim {
 namespace {
@@ -305,21 +309,29 @@ TEST_F(MainWindowButtons, FeedbackIsHiddenButOpensTheBox) {
 }
 
 TEST_F(MainWindowButtons, AnAnimationButtonMovesItsPointAlongTheCircle) {
-  select({c, p});
-  open_and_choose(menu_item(f->MainMenu1->Items, "N138"));
+  // c clicked on its left, then P, 自动按钮 > 动画.
+  f->ToolButtons[TOOL_SELECT]->Click();
+  f->redraw_all();  // the page as the window shows it
+  World& w = *f->world;
+  auto px = [&](double x) { return int(std::lround(w.origin_x + x * w.scale_x)); };
+  auto py = [&](double y) { return int(std::lround(w.origin_y - y * w.scale_y)); };
+  seam::MouseClick(f->Image1, px(-1), py(0));
+  seam::MouseClick(f->Image1, px(p->values[0]), py(p->values[1]), mbLeft, ssShift);
+  ASSERT_EQ(w.selected_list, (BASE_Transfer_LIST{c, p}));
+  seam::ChooseMenuItem(item(f->MainMenu1->Items, "N138"));
   Active_Button* anim = last_button();
   ASSERT_NE(anim, nullptr);
-  // Started as a double click on it starts it, then ticks of Timer2.
-  World& w = *f->world;
+  ASSERT_EQ(anim->type, BUTTON_ANIMATION);
+  // A double click on it starts it; the frames come at Timer2's ticks.
   const Values start = p->values;
-  anim->end_move = false;
-  anim->move_sign = anim->move_type;
-  anim->move_num = -1;
-  w.active_button = anim;
-  w.run_controls.button_timer_enabled = true;
-  f->run_panel->sync();
+  seam::MouseDoubleClick(f->Image1, int(anim->values[0]) + 4, int(anim->values[1]) + 4);
   ASSERT_TRUE(f->run_panel->Timer2->Enabled);
-  for (int i = 0; i < 5; ++i) f->run_panel->Timer2->OnTimer(nullptr);
+  seam::ManualClock clock(0);
+  for (int i = 0; i < 5; ++i) {
+    clock.Advance(int(f->run_panel->Timer2->Interval));
+    f->run_panel->Timer2->Fire();
+    Application->Idle();
+  }
   const double dx = p->values[0] - start[0], dy = p->values[1] - start[1];
   EXPECT_GT(dx * dx + dy * dy, 1e-6) << "the point moved";
   EXPECT_NEAR(p->values[0] * p->values[0] + p->values[1] * p->values[1], 1.0, 1e-6) << "along c";

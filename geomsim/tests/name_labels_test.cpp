@@ -1,6 +1,7 @@
 // Name labels on the page, the canvas picture as a file and on the printed page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "geomsim/commands/name_labels.h"
@@ -94,6 +95,37 @@ TEST(GeomsimPrint, ThePictureFillsThePageWidthAtItsAspect) {
   ASSERT_TRUE(print_picture(printer, canvas, message)) << message.str();
   EXPECT_EQ(printer.Title, AnsiString("Tovalin"));
   EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), std::string("%PDF"));
+}
+
+TEST(GeomsimPrint, AOnePixelLineKeepsEveryColumnWhenThePageResamplesIt) {
+  // A black 1-px diagonal on white, as the canvas paints a thin segment.
+  TBitmap canvas;
+  canvas.SetSize(300, 100);
+  canvas.Canvas->Brush->Color = clWhite;
+  canvas.Canvas->FillRect(TRect(0, 0, 300, 100));
+  canvas.Canvas->Pen->Color = clBlack;
+  canvas.Canvas->Pen->Width = 1;
+  canvas.Canvas->MoveTo(0, 10);
+  canvas.Canvas->LineTo(300, 90);
+  // Wider (a 300 dpi page over a screen-wide canvas) and narrower.
+  for (const int width : {541, 270}) {
+    SCOPED_TRACE(width);
+    const TRect r = print_rectangle(width, canvas.Width(), canvas.Height());
+    TBitmap scaled;
+    smooth_scale(canvas, scaled, r.Width(), r.Height());
+    ASSERT_EQ(scaled.Width(), width);
+    int broken = 0;
+    for (int x = 0; x < scaled.Width(); ++x) {
+      int darkest = 255;
+      for (int y = 0; y < scaled.Height(); ++y) darkest = std::min(darkest, int(scaled.Row(y)[x] & 0xFFu));
+      if (darkest > 160) ++broken;
+    }
+    EXPECT_EQ(broken, 0) << "every column of the line shows";
+  }
+  // The printer's page is wider than a canvas filling the screen.
+  TPrinter printer;
+  EXPECT_GE(printer.Resolution(), 300);
+  EXPECT_GT(printer.PageWidth(), 1321);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// 属性 on points from the main window: what OK changes is an undo step and a
+// 属性 from the main window: on points what OK changes is an undo step and a
 // change of the document, and a transformed copy's sentence names the
 // factor the teacher typed; the label font command; and the transform marks,
-// which are the window's and outlive 撤消.
+// which are the window's and outlive 撤消; a function graph's font goes to
+// its editor and back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/objects/object_properties.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/base_transfer.h"
@@ -135,6 +138,14 @@ TEST_F(PropertiesWindowTest, TheLabelFontCommandSetsThePagesFontAndTheSelectedPo
   EXPECT_EQ(a->font->Height, -20);
   EXPECT_NE(b->font->Height, -20);  // not selected
   EXPECT_TRUE(f->world->document_modified);
+  // The next segment drawn takes it for its name label.
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  click(100, 200);
+  click(200, 200);
+  const Base_Transfer* segment = f->world->object_list.back();
+  ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
+  EXPECT_EQ(segment->font->Height, -20);
+  f->ToolButtons[TOOL_SELECT]->Click();
   seam::MessageBoxResponder boxes;
   boxes.Answer(IDCANCEL);
   f->SpeedButton9Click(nullptr);
@@ -205,6 +216,51 @@ TEST_F(PropertiesWindowTest, AMarkedCentreOutlivesUndoingTheRotationAboutIt) {
   EXPECT_EQ(f->world->transform_marks.centre_mark, centre);
   item("N145")->Click();               // the 变换 menu opened
   EXPECT_TRUE(item("N147")->Enabled);  // 取消中心
+}
+
+TEST_F(PropertiesWindowTest, AFunctionGraphsFontGoesToItsEditorAndBack) {
+  // 标准曲线: y = x*2 typed into the formula editor.
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      e.set_input("x*2");
+      e.BitBtn8->Click();
+    });
+    f->SpeedButton18->Click();
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  Base_Transfer* curve = nullptr;
+  for (Base_Transfer* o : f->world->object_list)
+    if (o->type_code == TYPE_STANDARD_CURVE) curve = o;
+  ASSERT_NE(curve, nullptr);
+  const World& w = *f->world;
+  const int x = int(std::lround(w.origin_x + 1 * w.scale_x)), y = int(std::lround(w.origin_y - 2 * w.scale_y));
+  // 属性 on it, 设置字体 answered with `height`, then OK; what the editor's
+  // sample had before the font dialog.
+  auto font_through_properties = [&](int height) {
+    int shown = 0;
+    click(5, 5);
+    click(x, y);
+    EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{curve});
+    seam::DialogResponder dialogs;
+    TFont chosen;
+    chosen.Name = "Times New Roman";
+    chosen.Height = height;
+    dialogs.Font(chosen);
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      shown = e.Font_Label->Font->Height;
+      e.BitBtn6->Click();  // 设置字体
+      e.BitBtn8->Click();  // 确定
+    });
+    seam::ChooseMenuItem(item("N54"));
+    EXPECT_EQ(driver.Count(), 1);
+    return shown;
+  };
+  font_through_properties(-33);
+  EXPECT_EQ(curve->font->Height, -33);
+  EXPECT_EQ(font_through_properties(-44), -33) << "the sample shows the curve's font";
+  EXPECT_EQ(curve->font->Height, -44) << "and OK gives the new one back";
 }
 
 }  // namespace

@@ -252,9 +252,13 @@ TEST_F(RunWindowTest, AProgramPastTheFullTableIsRefusedWithAMessage) {
   EXPECT_EQ(t.count, t.capacity());
 }
 
-// During a run 属性 and the 自动按钮 commands act on the running page; Stop
-// brings back the document of 运行.
-TEST_F(RunWindowTest, PropertiesAndAButtonMadeDuringARunAreTakenBackByStop) {
+// During a run 属性, the 自动按钮 commands, 束缚, the tools, a drag and Del act
+// on the running page; Stop brings back the document of 运行.
+TEST_F(RunWindowTest, WhatIsDoneOnTheRunningPageIsTakenBackByStop) {
+  // A segment from (300, 200) to (500, 200), then the point at (100, 100).
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  seam::MouseClick(f->Image1, 300, 200);
+  seam::MouseClick(f->Image1, 500, 200);
   f->ToolButtons[TOOL_POINT]->Click();
   seam::MousePress(f->Image1, 100, 100);
   seam::MouseRelease(f->Image1, 100, 100);
@@ -283,6 +287,33 @@ TEST_F(RunWindowTest, PropertiesAndAButtonMadeDuringARunAreTakenBackByStop) {
   EXPECT_EQ(f->world->object_list[objects - 1]->text, "Cz");
   seam::ChooseMenuItem(item("N135"));  // 自动按钮 > 显示/隐藏
   EXPECT_EQ(f->world->object_list.size(), objects + 1);
+  // The point bound to the segment: it lands on it.
+  seam::MouseClick(f->Image1, 700, 500);  // nothing there
+  seam::MouseClick(f->Image1, 400, 200);
+  seam::MouseClick(f->Image1, 100, 100, mbLeft, ssShift);
+  ASSERT_EQ(f->world->selected_list.size(), 2u);
+  seam::ChooseMenuItem(item("N173"));  // 作图 > 束缚
+  const Base_Transfer* bound = f->world->object_list[objects - 1];
+  ASSERT_EQ(bound->parents.size(), 1u);
+  EXPECT_EQ(bound->parents[0]->type_code, TYPE_SEGMENT);
+  // A segment drawn with the tool, then the segment's end dragged.
+  const std::size_t before_segment = f->world->object_list.size();
+  f->ToolButtons[TOOL_SEGMENT]->Click();
+  seam::MouseClick(f->Image1, 600, 400);
+  seam::MouseClick(f->Image1, 700, 400);
+  EXPECT_GT(f->world->object_list.size(), before_segment) << "the tool draws while the page runs";
+  f->ToolButtons[TOOL_SELECT]->Click();
+  seam::MousePress(f->Image1, 700, 400);
+  seam::MouseMove(f->Image1, 710, 420);
+  seam::MouseMove(f->Image1, 720, 440);
+  seam::MouseRelease(f->Image1, 720, 440);
+  // The first segment clicked and deleted with Del (the point bound to it goes too).
+  seam::MouseClick(f->Image1, 700, 500);  // nothing there
+  seam::MouseClick(f->Image1, 350, 200);
+  ASSERT_EQ(f->world->selected_list.size(), 1u);
+  const std::size_t before_delete = f->world->object_list.size();
+  seam::PressKey(f->Image1, VK_DELETE);
+  EXPECT_LT(f->world->object_list.size(), before_delete) << "Del deletes while the page runs";
   EXPECT_FALSE(f->SpeedButton4->Enabled);  // no undo step while running
   f->run_panel->SpeedButton20->Click();    // 停止
   EXPECT_EQ(f->world->object_list.size(), objects);

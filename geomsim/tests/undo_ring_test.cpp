@@ -79,5 +79,29 @@ TEST(UndoRing, RunningPageTakesNoSnapshot) {
   EXPECT_FALSE(ring.undo(w));
 }
 
+TEST(UndoRing, ASnapshotOfTheDocumentShownIsNoStep) {
+  auto w = std::make_unique<World>();
+  reset_to_blank_page(*w, 400, 300);
+  UndoRing ring;
+  ring.reset();
+  ring.push(*w);
+  w->document_modified = false;
+  EXPECT_FALSE(ring.push_if_changed(*w));
+  EXPECT_FALSE(ring.can_undo());
+  EXPECT_FALSE(w->document_modified);
+  // A moved point is a step, and one back is the point where it was.
+  auto* d = new Dot(*w, {1, 0});
+  d->name = "P";
+  w->object_list.push_back(d);
+  ring.push(*w);
+  d->values = {2, 0};
+  EXPECT_TRUE(ring.push_if_changed(*w));
+  EXPECT_FALSE(ring.push_if_changed(*w));
+  w = ring.undo(*w);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->object_list.back()->values[0], 1);
+  EXPECT_TRUE(ring.can_undo());
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -13,6 +13,7 @@ struct WindowRecorder : MainWindowPort {
   explicit WindowRecorder(World& world) : w(&world) { world.ports.main_window = this; }
   World* w;
   int recalcs = 0, redraws = 0, snapshots = 0, selection_refreshes = 0;
+  int layers = 0;  // pictures of the unmoving objects made
   std::vector<std::string> messages;
   // The failing-program editor: what it was shown and how the user leaves it.
   int failures_shown = 0;
@@ -27,6 +28,7 @@ struct WindowRecorder : MainWindowPort {
   }
   void recalc_after_script() override { update_pass(*w); }
   void redraw_all() override { ++redraws; }
+  void cache_static_layer() override { ++layers; }
   void push_undo_snapshot() override { ++snapshots; }
   void refresh_selection_manager() override { ++selection_refreshes; }
   void show_message(const AnsiString& text) override { messages.push_back(text.str()); }

@@ -77,6 +77,11 @@ ScriptParts split_scripts(const AnsiString& text) {
 int tw(TCanvas* c, const AnsiString& s) { return std::abs(c->TextWidth(s)); }
 int th(TCanvas* c, const AnsiString& s) { return std::abs(c->TextHeight(s)); }
 
+void pen_and_brush(TCanvas* c, std::int32_t colour) {
+  c->Pen->Color = colour;
+  c->Brush->Color = colour;
+}
+
 SmallFont::SmallFont(TCanvas* c, int node_size) : canvas_(c), saved_height_(c->Font->Height) {
   const int small = int(0.6 * node_size);
   c->Font->SetSize(small < 1 ? 1 : small);

@@ -1,9 +1,12 @@
 #pragma once
 // How the typesetter reads a node: its construct, fixed by its lowered name.
+#include <cstdint>
+
 #include "geomsim/expr/tree_node.h"
 #include "platform/vcl/ansistring.h"
 
 class TCanvas;
+class TFont;
 
 namespace geomsim::typeset {
 
@@ -50,6 +53,24 @@ ScriptParts split_scripts(const AnsiString& text);
 // Text metrics as absolute values.
 int tw(TCanvas* c, const AnsiString& s);
 int th(TCanvas* c, const AnsiString& s);
+// The pen and the brush both in `colour` (an RGB colour value).
+void pen_and_brush(TCanvas* c, std::int32_t colour);
+// The first (direction > 0) or last row with ink of `text` drawn at the
+// top-left of a width x height picture in `font`; 0 without any.
+int ink_row(const AnsiString& text, int width, int height, int direction, const TFont& font);
+
+// Sets a colour role as the text colour for one scope.
+class TextColorScope {
+public:
+  TextColorScope(std::int32_t& text_color, std::int32_t role) : text_(text_color), saved_(text_color) { text_ = role; }
+  ~TextColorScope() { text_ = saved_; }
+  TextColorScope(const TextColorScope&) = delete;
+  TextColorScope& operator=(const TextColorScope&) = delete;
+
+private:
+  std::int32_t& text_;
+  std::int32_t saved_;
+};
 
 // Script size for one part: trunc(0.6 × the node's size), restored after.
 class SmallFont {

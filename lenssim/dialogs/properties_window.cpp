@@ -161,12 +161,12 @@ void PropertiesWindow::FormShow() {
   cancel_->Top = ok_->Top;
   ok_->SetFocus();
   timer_->Enabled = true;
+  if (Shown) Shown(form_->BoundsRect);
 }
 
 void PropertiesWindow::FormHide() { timer_->Enabled = false; }
 
 int PropertiesWindow::ShowModal() {
-  if (Showing) Showing();
   if (!Caption.IsEmpty()) form_->Caption = Caption;
   grid_->Clear();
   for (int i = 0; i < ShowProperTiesList.RowCount(); ++i) {

@@ -35,8 +35,9 @@ public:
   std::function<void(const AnsiString& key, AnsiString& value)> EditButton;
 
   int ShowModal() override;
-  // Called each time the form is about to show (the on-screen keyboard).
-  std::function<void()> Showing;
+  // Called each time the form has been placed and sized on showing, with its
+  // frame on the screen (the on-screen keyboard goes beside it).
+  std::function<void(const TRect& frame)> Shown;
 
   // After the grid has drawn a cell: a colour row's value becomes a swatch.
   void ShowProperTiesListDrawCell(int col, int row, const TRect& rect);

@@ -20,6 +20,7 @@ namespace lenssim {
 
 TLensdeskNetworkFrm* LensdeskNetworkFrm = nullptr;
 AnsiString command_line_document;
+AnsiString started_program;
 
 // What the editor asks of the window.
 class TLensdeskNetworkFrm::Host : public EditorHost {
@@ -192,9 +193,9 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   world->ports.StringEdit = string_edit_.get();
   properties_->EditButton = [this](const AnsiString& key, AnsiString& value) { EditRowValue(key, value); };
   // The on-screen keyboard comes with every showing of the property form
-  // while it is switched on.
-  properties_->Showing = [this] {
-    if (UseOnScreenKeyboard) ShellExecute(nullptr, "open", "osk.exe", nullptr, nullptr, SW_SHOW);
+  // while it is switched on, beside the form rather than over the menus.
+  properties_->Shown = [this](const TRect& frame) {
+    if (UseOnScreenKeyboard) ShowOnScreenKeyboardBeside(frame);
   };
 
   auto button_of = [](TMouseButton b) {
@@ -450,11 +451,16 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   saved_content = DocumentContent(*world);
   // A document appended to the program itself (a packed experiment) opens
   // without a file name; else the command line's document, when it exists.
-  if (ReadAppendedDocument(*world, SceneCanvas(), ProgramPath())) {
+  if (ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program)) {
     editor->PushUndo();
     world->Page.Saved = true;
   } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
     OpenFile(command_line_file);
+  } else {
+    // The bare page is recorded as 新建 records it, so the first thing drawn
+    // after start-up can be undone too.
+    editor->PushUndo();
+    world->Page.Saved = true;
   }
   editor->MoveMode = false;
   UpdateEditButtons();

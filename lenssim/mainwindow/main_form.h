@@ -147,5 +147,8 @@ private:
 extern TLensdeskNetworkFrm* LensdeskNetworkFrm;
 // The first command-line argument: the document opened at start-up.
 extern AnsiString command_line_document;
+// The program file whose end may carry a packed experiment, read at
+// start-up (empty: the running program's own file).
+extern AnsiString started_program;
 
 }  // namespace lenssim

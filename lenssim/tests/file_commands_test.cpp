@@ -190,5 +190,29 @@ TEST_F(FileCommands, ADamagedRecordIsReportedInChinese) {
   EXPECT_EQ(DocumentContent(*f->world), content);
 }
 
+// A file that is no optics document at all (plain text, empty) opened with
+// 打开: only "格式不对,不能打开.", never the damaged-installation message, and
+// the open scene stays.
+TEST_F(FileCommands, AForeignFileIsOnlyInTheWrongFormat) {
+  const AnsiString folder = fresh_folder("lenssim_foreign");
+  place_mirror(100, 100, 300, 140);
+  const std::string content = DocumentContent(*f->world);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {{"notes.exo", "光路图的说明\r\n第二行\r\n"}, {"empty.exo", ""}, {"short.exo", "VQM"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    WriteFileAtomically(folder + c.name, c.bytes);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder + c.name);
+    seam::ChooseMenuItem(f->FileOpen);
+    EXPECT_EQ(messages, std::vector<AnsiString>{"格式不对,不能打开."});
+    EXPECT_EQ(DocumentContent(*f->world), content);
+    EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace lenssim

@@ -18,6 +18,7 @@
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/printer.h"
+#include "platform/win/keys.h"
 
 namespace lenssim {
 namespace {
@@ -59,6 +60,53 @@ TEST_F(LessonExports, TheExecutableKeepsTheStubsModeAndHoldsTheExperiment) {
   ASSERT_TRUE(ReadAppendedDocument(started.world, started.image.Canvas, exe));
   EXPECT_TRUE(started.world.Page.FileName.IsEmpty());
   EXPECT_EQ(DocumentContent(started.world), content);
+}
+
+// The packed lesson copied to another folder and started: the window opens
+// with the experiment, unnamed and unchanged; F9 traces it and 保存 asks for
+// a name.
+TEST_F(LessonExports, ThePackedLessonStartedElsewhereShowsItsExperiment) {
+  const AnsiString folder = TempFolder() + "lenssim_stub_home2\\";
+  ForceDirectories(folder + "NewEXE");
+  const AnsiString stub = folder + "NewEXE\\lenssim.pef";
+  WriteFileAtomically(stub, std::string(4096, '\x7f'));
+  fs::permissions(native(stub), fs::perms(0755));
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  tool("平行光源")->Click();
+  drag(100, 100, 200, 200);
+  place_mirror(400, 450, 150, 450);
+  const std::string content = DocumentContent(*f->world);
+  const AnsiString exe = folder + "lesson.exe";
+  DeleteFile(exe);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(exe);
+    seam::ChooseMenuItem(f->FileExecutable);
+  }
+  SetProgramFolder(saved_folder);
+  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  const AnsiString elsewhere = TempFolder() + "lenssim_lesson_copy\\";
+  ForceDirectories(elsewhere);
+  const AnsiString copy = elsewhere + "lesson.exe";
+  fs::copy_file(native(exe), native(copy), fs::copy_options::overwrite_existing);
+  EXPECT_NE(fs::status(native(copy)).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+  started_program = copy;
+  restart("");
+  started_program = "";
+  EXPECT_EQ(scene_count(), 3);  // the axes, the beam, the mirror
+  EXPECT_EQ(DocumentContent(*f->world), content);
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  EXPECT_FALSE(f->Unsaved());
+  seam::PressKey(f, VK_F9);
+  EXPECT_TRUE(f->editor->RunMode);
+  seam::DialogResponder dialogs;
+  dialogs.Cancel();
+  seam::ChooseMenuItem(f->FileSave);
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
 }
 
 // 生成网络课件, 确定 with the path the dialog offers: the page and its

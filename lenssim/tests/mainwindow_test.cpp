@@ -1,6 +1,7 @@
 // The main window headless: start-up, tools and mouse editing, selection,
 // clipboard and undo, run mode, and the document commands' refusals.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "lenssim/objects/pictures.h"
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -40,6 +42,46 @@ TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
   const AnsiString y = f->LensdeskStatusBar->Panels->Items[1]->Text;
   EXPECT_EQ(x, AnsiString("X:137"));
   EXPECT_EQ(y, AnsiString("Y:42"));
+}
+
+// Pixels darker than mid-grey where the control lies in the window's picture.
+int DarkPixels(TForm* form, TControl* c) {
+  int left = 0, top = 0;
+  for (TControl* p = c; p && p != form; p = p->Parent) {
+    left += p->Left;
+    top += p->Top;
+  }
+  std::unique_ptr<TBitmap> img(form->GetFormImage());
+  int n = 0;
+  for (int y = top; y < top + c->Height; ++y)
+    for (int x = left; x < left + c->Width; ++x) {
+      const TColor p = img->Canvas->Pixel(x, y);
+      if ((p & 0xFF) < 0x50 && ((p >> 8) & 0xFF) < 0x50 && ((p >> 16) & 0xFF) < 0x50) ++n;
+    }
+  return n;
+}
+
+// The first mirror drawn after start-up can be undone from the tool bar, and
+// redone, as after 新建; the bare page stays unchanged for the close question.
+// 撤销 is drawn greyed while it is disabled.
+TEST_F(LensWindowTest, TheFirstThingDrawnAfterStartUpCanBeUndone) {
+  EXPECT_FALSE(f->Unsaved());
+  seam::ProcessEvents();
+  EXPECT_FALSE(f->UndoBtn->Enabled);
+  EXPECT_EQ(DarkPixels(f, f->UndoBtn), 0);
+  EXPECT_GT(DarkPixels(f, f->runbtn), 0);  // an enabled neighbour in black
+  place_mirror(100, 100, 300, 140);
+  ASSERT_EQ(scene_count(), 2);
+  EXPECT_TRUE(f->UndoBtn->Enabled);
+  seam::ProcessEvents();
+  EXPECT_GT(DarkPixels(f, f->UndoBtn), 0);
+  EXPECT_TRUE(f->EditUndo->Enabled);
+  seam::MouseClick(f->UndoBtn, 5, 5);
+  EXPECT_EQ(scene_count(), 1);
+  EXPECT_FALSE(f->UndoBtn->Enabled);
+  EXPECT_TRUE(f->RedoBtn->Enabled);
+  seam::MouseClick(f->RedoBtn, 5, 5);
+  EXPECT_EQ(scene_count(), 2);
 }
 
 TEST_F(LensWindowTest, EachDragToolCreatesOneSelectedObject) {
@@ -295,7 +337,7 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
       }
       TValueListEditor* g = f->properties().Grid();
       g->SetValues(key, "before");
-      g->ClickEditButton(g->FindRow(key));
+      seam::PressCellEllipsis(g, 1, g->FindRow(key));
       row_after = g->Values(key);
       f->properties().OkButton()->Click();
     });
@@ -311,15 +353,30 @@ TEST_F(LensWindowTest, OnScreenKeyboardComesWithEachShowingOfThePropertiesWhileO
     for (const AnsiString& s : seam::ShellOpened()) n += s == "osk.exe";
     return n;
   };
-  seam::ModalDriver driver([&](TForm&) { f->properties().CancelButton()->Click(); });
+  TRect form_frame;
+  seam::ModalDriver driver([&](TForm& form) {
+    form_frame = form.BoundsRect;
+    f->properties().CancelButton()->Click();
+  });
   const int before = count_osk();
-  f->ShowPropertiesMenuClick(nullptr);  // page properties, keyboard off
+  seam::ChooseMenuItem(f->EditProperties);  // page properties, keyboard off
   EXPECT_EQ(count_osk(), before);
-  f->N24Click(nullptr);
+  seam::ChooseMenuItem(f->EditKeyboard);
   EXPECT_TRUE(f->UseOnScreenKeyboard);
-  f->ShowPropertiesMenuClick(nullptr);
-  f->ShowPropertiesMenuClick(nullptr);
+  EXPECT_TRUE(f->EditKeyboard->Checked);
+  seam::ChooseMenuItem(f->EditProperties);
+  seam::ChooseMenuItem(f->EditProperties);
   EXPECT_EQ(count_osk(), before + 2);
+  // The keyboard stands beside the property form, not over it or at the
+  // screen's corner over the menu bar.
+  const TRect k = seam::OnScreenKeyboardFrame();
+  ASSERT_GT(form_frame.Width(), 0);
+  const bool overlaps =
+      k.Left < form_frame.Right && k.Right > form_frame.Left && k.Top < form_frame.Bottom && k.Bottom > form_frame.Top;
+  EXPECT_FALSE(overlaps) << "keyboard " << k.Left << "," << k.Top << "-" << k.Right << "," << k.Bottom << " form "
+                         << form_frame.Left << "," << form_frame.Top << "-" << form_frame.Right << ","
+                         << form_frame.Bottom;
+  EXPECT_FALSE(k.Left == 0 && k.Top == 0);
 }
 
 // A colour row's ellipsis opens the colour dialog on the row's colour; the
@@ -339,7 +396,7 @@ TEST_F(LensWindowTest, ColourRowsAreChosenInTheColourDialog) {
     TValueListEditor* g = f->properties().Grid();
     const AnsiString key = Translate(58, "颜色");
     EXPECT_EQ(ClassifyPropertyKey(key), PropertyKey::Colour);
-    EXPECT_TRUE(g->ClickEditButton(g->FindRow(key)));
+    EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow(key)));
     row_after = g->Values(key);
     f->properties().OkButton()->Click();
   });

@@ -2,6 +2,7 @@
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/test_support.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 
@@ -42,7 +43,7 @@ TEST(PropertiesWindow, ARefusedValueKeepsTheFormOpen) {
   };
   seam::ModalDriver driver([&](TForm&) {
     TValueListEditor* g = b.window.Grid();
-    g->ClickEditButton(g->FindRow(Translate(58, "颜色")));
+    EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow(Translate(58, "颜色"))));
     g->TypeValue(g->FindRow("Y1"), "abc");
     b.window.OkButton()->Click();
   });
@@ -106,7 +107,7 @@ TEST(PropertiesWindow, ColourRowsShowTheirSwatchAlsoWhileEdited) {
     EXPECT_EQ(edited.Right - edited.Left, 16);
     EXPECT_EQ(edited.Bottom - edited.Top, cell.Bottom - cell.Top);
 
-    EXPECT_TRUE(g->ClickEditButton(row));
+    EXPECT_TRUE(seam::PressCellEllipsis(g, 1, row));
     b.window.Timer1Timer();
     seam::ProcessEvents();
     EXPECT_LT(BoxOf(form, TColor(0x3366CC)).Left, 0);

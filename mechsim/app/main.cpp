@@ -1,46 +1,36 @@
 // The mechanics laboratory's entry point.
-#include "mechsim/dialogs/data/about_box.h"
 #include "mechsim/documents/packing.h"
 #include "mechsim/mainwindow/main_form.h"
+#include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/timer.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
   Application->Initialize();
   Application->Title = "Kestavon";
   Application->SetIconFile(ProgramFolder() + "res/icon.bmp");
+  // A packed experiment (this program with a payload appended) opens its
+  // own experiment, unpacked into a folder of its own that goes at the end.
+  AnsiString packed;
   try {
     Application->CreateForm(mechsim::Form1);
-    // A packed experiment (this program with a payload appended) opens its
-    // own experiment as a command-line document.
-    AnsiString packed;
     mechsim::PackedExperiment payload;
     const bool is_packed = mechsim::unpack_own_payload(packed, &payload);
     if (is_packed) {
       mechsim::set_command_line(packed.c_str());
-      mechsim::Form1->enter_player_mode(payload.settings, payload.frame_driver_mode);
-    } else if (argc > 1 && !mechsim::set_command_line(CommandLinePath(argv[1]).c_str()))
-      ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
-    // The editor greets with the about box as a two-second splash, shown once
-    // the main window is up so that it stands above it.
-    TTimer* greet = nullptr;
-    if (!is_packed) {
-      auto* splash = new mechsim::TForm28(mechsim::Form1);
-      splash->splash_mode = 1;
-      splash->Position = poMainFormCenter;
-      greet = new TTimer(mechsim::Form1);
-      greet->Interval = 1;
-      greet->OnTimer = [greet, splash](TObject*) {
-        greet->Enabled = false;
-        splash->Show();
-      };
-      greet->Enabled = true;
+      mechsim::Form1->enter_player_mode(payload.settings, payload.frame_driver_mode,
+                                        mechsim::lesson_name_of(ProgramPath()));
+    } else {
+      if (argc > 1 && !mechsim::set_command_line(CommandLinePath(argv[1]).c_str()))
+        ShowMessageBox(Translate(7001, "不能打开这个文件，请检查文件是否存在。"), Translate(2, "提示"), MB_OKCANCEL);
+      // The editor greets with the about box over its window.
+      mechsim::splash_at_first_show = true;
     }
     Application->Run();
   } catch (const std::exception& e) { Application->ShowException(e); }
   Application->DestroyForms();
+  if (!packed.IsEmpty()) mechsim::remove_unpacked_folder(packed);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/io/canvas_picture.h"
 #include "common/io/canvas_print.h"
 #include "mechsim/model/world.h"
+#include "mechsim/run/preparation.h"
 #include "mechsim/variables/user_messages.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -14,6 +15,29 @@ namespace mechsim {
 namespace {
 
 const char* const PICTURE_FILTER = "图片文件 (*.bmp)|*.bmp|图片文件(*.jpg)|*.jpg|图片文件(*.png)|*.png";
+
+// While a picture of the canvas is taken, the canvas shows the experiment
+// without the editor's selection frame and handles; the selection comes back
+// afterwards. (During a run nothing is drawn selected.)
+class WithoutSelection {
+public:
+  explicit WithoutSelection(World& w) : w_(w), sel_(w.sel_kind) {
+    if (sel_ == 0 || w_.run_state != 0) return;
+    w_.sel_kind = 0;
+    prepar_obj(w_);
+  }
+  ~WithoutSelection() {
+    if (sel_ == 0 || w_.run_state != 0) return;
+    w_.sel_kind = sel_;
+    prepar_obj(w_);
+  }
+  WithoutSelection(const WithoutSelection&) = delete;
+  WithoutSelection& operator=(const WithoutSelection&) = delete;
+
+private:
+  World& w_;
+  int sel_;
+};
 
 }  // namespace
 
@@ -39,7 +63,12 @@ void N86Click(World& w) {
   }
   TBitmap empty;
   AnsiString error;
-  if (!save_canvas_picture(canvas ? *canvas : empty, name, &error)) show_plain_message(w, error);
+  bool saved = false;
+  {
+    WithoutSelection plain(w);
+    saved = save_canvas_picture(canvas ? *canvas : empty, name, &error);
+  }
+  if (!saved) show_plain_message(w, error);
 }
 
 void N88Click(World&) {
@@ -54,9 +83,13 @@ void N89Click(World& w) {
   const TBitmap* picture = win.canvas_picture();
   const TBitmap empty;
   AnsiString error;
-  if (!common::print_canvas(picture ? *picture : empty, win.canvas_control_width(), win.canvas_control_height(),
-                            tr(w, 87, "Kestavon"), &error))
-    show_plain_message(w, "打印失败: " + error);
+  bool printed = false;
+  {
+    WithoutSelection plain(w);
+    printed = common::print_canvas(picture ? *picture : empty, win.canvas_control_width(), win.canvas_control_height(),
+                                   tr(w, 87, "Kestavon"), &error);
+  }
+  if (!printed) show_plain_message(w, tr(w, 7006, "打印失败: ") + error);
 }
 
 }  // namespace mechsim

@@ -51,7 +51,7 @@ void save_net(World& w, const common::Tnetbuilder_set& settings) {
   if (!missing.empty()) {
     AnsiString names;
     for (const AnsiString& n : missing) names += (names.IsEmpty() ? "" : ", ") + n;
-    show_plain_message(w, "课件中缺少这些声音文件(只能使用实验文件所在文件夹中的文件): " + names);
+    show_plain_message(w, tr(w, 7007, "课件中缺少这些声音文件(只能使用实验文件所在文件夹中的文件): ") + names);
   }
 }
 

@@ -95,10 +95,36 @@ DocumentCommands::~DocumentCommands() = default;
 
 AnsiString DocumentCommands::examples_folder() const {
   const bool english = w_.ports.prompts->language_file_active();
-  return GetCurrentDir() + (english ? "\\Examples" : "\\主模块例子");
+  const char* name = english ? "Examples" : "主模块例子";
+  // The current folder's examples when it has them; otherwise those that
+  // come with the program, wherever it was started from.
+  const AnsiString here = GetCurrentDir() + "\\" + name;
+  return DirectoryExists(here) ? here : ProgramFolder() + name;
 }
 
-std::uint64_t DocumentCommands::current_key() const { return bytes_key(document_bytes(w_)); }
+std::uint64_t DocumentCommands::current_key() const {
+  // A body's acceleration and force are worked out again whenever the scene
+  // is prepared (a run and its Stop leave them at the last frame's values):
+  // they tell nothing the user changed, so they are left out of the key.
+  struct Motion {
+    double ax, ay, fx, fy;
+  };
+  std::vector<Motion> kept;
+  for (S_OBJ& o : w_.s_obj_tab) {
+    kept.push_back({o.ax, o.ay, o.fx, o.fy});
+    o.ax = o.ay = o.fx = o.fy = 0;
+  }
+  const std::uint64_t key = bytes_key(document_bytes(w_));
+  std::size_t i = 0;
+  for (S_OBJ& o : w_.s_obj_tab) {
+    o.ax = kept[i].ax;
+    o.ay = kept[i].ay;
+    o.fx = kept[i].fx;
+    o.fy = kept[i].fy;
+    ++i;
+  }
+  return key;
+}
 
 void DocumentCommands::mark_saved() {
   baseline_ = true;

@@ -63,8 +63,9 @@ public:
   // (with none yet: when it holds anything at all).
   bool modified() const;
 
-  // Where the open and browse dialogs start: the current folder followed by
-  // "\Examples" with the language file, "\主模块例子" without.
+  // Where the open and browse dialogs start: "Examples" with the language
+  // file, "主模块例子" without, in the current folder when it has one, else
+  // beside the program.
   AnsiString examples_folder() const;
 
 private:

@@ -72,7 +72,7 @@ OpenResult read_by_signature(World& w, const AnsiString& path, bool tell_missing
   OpenResult result =
       read_document_bytes(w, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), path, replaced);
   if (result.outcome == OpenOutcome::opened) {
-    if (result.undecodable_pictures > 0) show_plain_message(w, "实验中有图片已经损坏,不能显示。");
+    if (result.undecodable_pictures > 0) show_plain_message(w, tr(w, 7005, "实验中有图片已经损坏,不能显示。"));
   } else if (result.layout == DocumentLayout::unknown) {
     w.ports.prompts->message_box(tr(w, 1, "当前的版本不能打开这个高版本的文件;或这是一个无效的实验文件."),
                                  tr(w, 2, "提示"), MsgButtons::ok);

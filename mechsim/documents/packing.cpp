@@ -156,7 +156,7 @@ bool pack_experiment(const World& w, const CompileSettings& settings, std::int32
   // read back by the shared writer.
   PackedExperiment check;
   if (!read_packed_payload(program, check)) {
-    if (error) *error = "the packed program was not written whole";
+    if (error) *error = "编译的程序不完整";
     return false;
   }
   return common::write_packed_program(target, program, error);
@@ -181,8 +181,9 @@ void Save_bianyi(World& w, const CompileSettings& settings) {
   if (!missing.empty()) {
     AnsiString names;
     for (const AnsiString& n : missing) names += (names.IsEmpty() ? "" : ", ") + n;
-    w.ports.prompts->message_box("编译的程序中缺少这些声音文件(只能使用实验文件所在文件夹中的文件): " + names,
-                                 tr(w, 2, "提示"), MsgButtons::ok);
+    w.ports.prompts->message_box(
+        tr(w, 7008, "编译的程序中缺少这些声音文件(只能使用实验文件所在文件夹中的文件): ") + names, tr(w, 2, "提示"),
+        MsgButtons::ok);
     return;
   }
   w.ports.prompts->message_box(tr(w, 20, "编译完成！"), tr(w, 2, "提示"), MsgButtons::ok);
@@ -237,6 +238,36 @@ bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, P
   if (out) *out = std::move(p);
   return true;
 }
+
+namespace {
+
+// Empties a folder the unpacking made and removes it. Sounds are written
+// straight into it, but a folder beneath is emptied too.
+bool remove_folder_tree(const AnsiString& folder, int depth) {
+  if (depth > 8) return false;
+  bool whole = true;
+  for (const AnsiString& name : FileNamesIn(folder)) whole = DeleteFile(folder + "/" + name) && whole;
+  for (const AnsiString& name : FolderNamesIn(folder))
+    whole = remove_folder_tree(folder + "/" + name, depth + 1) && whole;
+  return RemoveDir(folder) && whole;
+}
+
+}  // namespace
+
+bool remove_unpacked_folder(const AnsiString& document_path) {
+  if (document_path.IsEmpty()) return false;
+  const AnsiString folder = ExtractFileDir(document_path);
+  const std::string name = ExtractFileName(folder).str();
+  // Only a folder of our own making: "packed_" and six letters, in the
+  // temporary folder.
+  const std::string temp = MapPath(WindowsFolder() + "/temp");
+  const std::string parent = MapPath(ExtractFileDir(folder));
+  if (name.rfind("packed_", 0) != 0 || name.size() != 13 || parent != temp) return false;
+  if (!DirectoryExists(folder)) return false;
+  return remove_folder_tree(folder, 0);
+}
+
+AnsiString lesson_name_of(const AnsiString& program_path) { return ChangeFileExt(ExtractFileName(program_path), ""); }
 
 bool unpack_own_payload(AnsiString& document_path, PackedExperiment* out) {
   return unpack_payload(ProgramPath(), document_path, out);

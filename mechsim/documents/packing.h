@@ -65,5 +65,13 @@ bool read_packed_payload(const std::string& program, PackedExperiment& out);
 bool unpack_own_payload(AnsiString& document_path, PackedExperiment* out = nullptr);
 // The same for any packed program.
 bool unpack_payload(const AnsiString& program_path, AnsiString& document_path, PackedExperiment* out = nullptr);
+// Removes the private folder that unpacking made for `document_path`, with
+// everything in it, when the player ends. A document outside such a folder
+// (not named "packed_..." under the temporary folder) is left alone; false
+// then, or when something could not be removed.
+bool remove_unpacked_folder(const AnsiString& document_path);
+// The lesson's name a packed program shows as its caption: its own file
+// name without the extension.
+AnsiString lesson_name_of(const AnsiString& program_path);
 
 }  // namespace mechsim

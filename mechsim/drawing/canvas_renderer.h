@@ -9,6 +9,7 @@
 // annotations.cpp, field_lines.cpp, snapshots.cpp.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "mechsim/drawing/axes_grid.h"
 #include "mechsim/ports/scene_renderer.h"
@@ -124,6 +125,11 @@ private:
   int (*clock_)() = renderer_clock_ms;
   std::function<void()> prepare_;
   std::function<void()> pump_;
+  // Where the value rows of this run's snapshots stand, so that a later
+  // snapshot's rows do not cover an earlier one's; `labels_time_` is the
+  // time of the last, and a snapshot at an earlier time starts a new run.
+  std::vector<TRect> snapshot_labels_;
+  double labels_time_ = -1;
 };
 
 }  // namespace mechsim

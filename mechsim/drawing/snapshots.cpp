@@ -1,8 +1,11 @@
 // Stroboscopic snapshots: the object's picture blended into the trail
 // picture with its arrows and value rows, and its values in the memo.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "mechsim/drawing/canvas_renderer.h"
 #include "mechsim/drawing/draw_rules.h"
@@ -123,13 +126,37 @@ void CanvasRenderer::snapshot(int i) {
       {FS_AX, FS_AY, "ax = " + num(w, o.ax), "   ay = " + num(w, o.ay)},
       {FS_A, FS_A_DIR, "|a| = " + num(w, acc), "   a_θ = " + num(w, tha * deg) + "°"},
   };
-  int d = -20;
+  std::vector<AnsiString> texts;
+  int width = 0;
   for (const Row& r : rows) {
     const bool a = on(o, r.a), b = r.b >= 0 && on(o, r.b);
     if (!a && !b) continue;
-    const AnsiString text = (a ? r.ta : AnsiString()) + (b ? r.tb : AnsiString());
-    both([&](TCanvas& t) { t.TextOut(p + 15, q + d, text); });
-    d += 15;
+    texts.push_back((a ? r.ta : AnsiString()) + (b ? r.tb : AnsiString()));
+    width = std::max(width, 7 * texts.back().Length());
+  }
+  // The rows stand right of the object, or left of it where an earlier
+  // snapshot's rows are; where both sides are taken they are left out (the
+  // snapshot memo has every value).
+  if (w.sim_time < labels_time_) snapshot_labels_.clear();
+  labels_time_ = w.sim_time;
+  if (!texts.empty()) {
+    const int height = 15 * int(texts.size());
+    auto free_at = [&](int left) {
+      const TRect box{left, q - 20, left + width, q - 20 + height};
+      for (const TRect& r : snapshot_labels_)
+        if (box.Left < r.Right && r.Left < box.Right && box.Top < r.Bottom && r.Top < box.Bottom) return false;
+      return true;
+    };
+    int left = p + 15;
+    if (!free_at(left)) left = free_at(p - 15 - width) ? p - 15 - width : INT_MIN;
+    if (left != INT_MIN) {
+      snapshot_labels_.push_back(TRect{left, q - 20, left + width, q - 20 + height});
+      int d = -20;
+      for (const AnsiString& text : texts) {
+        both([&](TCanvas& t) { t.TextOut(left, q + d, text); });
+        d += 15;
+      }
+    }
   }
 
   if (o.sub_kind != SK_BODY && o.sub_kind != SK_SLIDER) return;

@@ -5,6 +5,7 @@
 #include "mechsim/model/names.h"
 #include "mechsim/model/world.h"
 #include "mechsim/variables/small_kind_names.h"
+#include "mechsim/variables/user_messages.h"
 
 namespace mechsim {
 
@@ -12,15 +13,23 @@ bool del_obj(World& w, int i) {
   if (i < 0 || i >= S_OBJ_CAP || w.s_obj_tab[i].sub_kind == 0) return false;
 
   // 1. Refusals: a connector linked with the object, or a slider resting on it.
+  // With a language file the refusals are in English, as is the question.
+  const bool english = w.ports.prompts->language_file_active();
   if (obj_has_link(w, i)) {
-    w.ports.prompts->message_box("Please delete the Sping(String or Pole) which linked with the object first.", "Tip",
-                                 MsgButtons::ok);
+    if (english)
+      w.ports.prompts->message_box("Please delete the Sping(String or Pole) which linked with the object first.", "Tip",
+                                   MsgButtons::ok);
+    else
+      w.ports.prompts->message_box(tr(w, 7002, "请先删除与这个对象相连的弹簧(细绳或刚杆)。"), tr(w, 2, "提示"),
+                                   MsgButtons::ok);
     return false;
   }
   for (int j = 0; j < S_OBJ_CAP && w.s_obj_tab[j].sub_kind != 0; ++j) {
     if (w.s_obj_tab[j].sub_kind == SK_SLIDER && w.s_obj_tab[j].support == i) {
-      if (w.s_obj_tab[i].sub_kind == SK_PLATE || w.s_obj_tab[i].sub_kind == SK_SLOPE)
+      if ((w.s_obj_tab[i].sub_kind == SK_PLATE || w.s_obj_tab[i].sub_kind == SK_SLOPE) && english)
         w.ports.prompts->message_box("Please delete the Slider which put on the object first.", "Tip", MsgButtons::ok);
+      else if (w.s_obj_tab[i].sub_kind == SK_PLATE || w.s_obj_tab[i].sub_kind == SK_SLOPE)
+        w.ports.prompts->message_box(tr(w, 7003, "请先删除放在这个对象上的滑块。"), tr(w, 2, "提示"), MsgButtons::ok);
       return false;
     }
   }
@@ -28,10 +37,10 @@ bool del_obj(World& w, int i) {
   // 2. Confirmation.
   if (w.del_confirmed != 1) {
     UserPrompts& prompts = *w.ports.prompts;
-    const bool english = prompts.language_file_active();
     const int answer =
-        english ? prompts.message_box("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
-                : prompts.message_box("您确定删除这个运动对象吗?", "提示", MsgButtons::ok_cancel);
+        english
+            ? prompts.message_box("Do you want to delete the moving object?", "Tip", MsgButtons::ok_cancel)
+            : prompts.message_box(tr(w, 7004, "您确定删除这个运动对象吗?"), tr(w, 2, "提示"), MsgButtons::ok_cancel);
     if (answer != MSG_OK) return false;
   }
 

@@ -49,7 +49,10 @@ public:
   int canvas_control_width() const override { return f_.Image1->Width; }
   int canvas_control_height() const override { return f_.Image1->Height; }
   int frame_driver_mode() const override { return f_.world->driver_mode; }
-  void show_document_name(const AnsiString& path) override { f_.Caption = AnsiString("Kestavon - ") + path; }
+  void show_document_name(const AnsiString& path) override {
+    // A player is its lesson, not the document it unpacked.
+    f_.Caption = f_.player_mode ? f_.player_caption : AnsiString("Kestavon - ") + path;
+  }
 
 private:
   TForm1& f_;

@@ -54,6 +54,7 @@
 namespace mechsim {
 
 char command_line_buffer[kCommandLineSize] = {};
+bool splash_at_first_show = false;
 TForm1* Form1 = nullptr;
 
 bool set_command_line(const char* text) {
@@ -70,11 +71,21 @@ struct TForm1::View : MainWindowView {
     f.StatusBar1->Panels->Items[1]->Text = id ? f.tr(id, text) : text;
   }
   void set_caption(int id, const AnsiString& text) override {
+    // A player keeps its lesson's name.
+    if (f.player_mode) {
+      f.Caption = f.player_caption;
+      return;
+    }
     AnsiString c = id ? f.tr(id, text) : text;
     if (!f.world->file_name.IsEmpty()) c = c + " - " + ExtractFileName(f.world->file_name);
     f.Caption = c;
   }
-  void show_time_label(bool shown) override { f.Panel_t->Visible = shown; }
+  // The time shows in its own place on the tool bar; hiding it leaves the
+  // place, so that the buttons after it (a player's 退出) do not move.
+  void show_time_label(bool shown) override {
+    if (f.player_mode && f.player_settings.show_time == 0) shown = false;
+    f.Label4->Visible = shown;
+  }
   void set_time_label(const AnsiString& text) override { f.Label4->Caption = text; }
   void set_running_controls(bool running) override {
     for (TMenuItem* i : {f.N2, f.N3, f.N10, f.N7, f.N70, f.N76, f.N92}) i->Enabled = !running;
@@ -568,9 +579,12 @@ void TForm1::FormActivate(TObject*) {
     w.back_pic_mode = 1;
     editing.world_open = 0;
     open_path = command_line_buffer;
+    // Over the shown window, before its document opens: shown before the
+    // window, the splash would leave the screen empty for its two seconds.
+    if (splash_at_first_show && !player_mode && !splash_shown) show_splash();
     if (!open_path.IsEmpty()) {
       if (!FileExists(open_path)) {
-        ShowMessageBox("Can not open this file ,please check you system.", "warning", MB_OKCANCEL);
+        ShowMessageBox(tr(7001, "不能打开这个文件，请检查文件是否存在。"), tr(2, "提示"), MB_OKCANCEL);
         return;
       }
       // A document that cannot be read is reported; the canvas stays empty.
@@ -600,6 +614,23 @@ void TForm1::FormActivate(TObject*) {
   } else {
     draw_ground_picture();
   }
+}
+
+void TForm1::show_splash() {
+  splash_shown = true;
+  // The frame tick waits while the splash is up.
+  const bool ticking = Timer1->Enabled;
+  Timer1->Enabled = false;
+  {
+    TForm28 splash(this);
+    splash.BorderStyle = bsNone;
+    splash.ClientWidth = splash.Image1->Picture->Bitmap->Width();
+    splash.ClientHeight = splash.Image1->Picture->Bitmap->Height();
+    splash.Position = poMainFormCenter;
+    splash.splash_mode = 1;
+    splash.ShowModal();
+  }
+  Timer1->Enabled = ticking && !editing.main_closing;
 }
 
 void TForm1::FormResize(TObject*) {

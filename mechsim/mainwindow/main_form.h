@@ -36,6 +36,9 @@ extern char command_line_buffer[kCommandLineSize];
 // Copies the document path; a path that does not fit is refused (the buffer
 // is left empty) rather than cut into the path of another file.
 bool set_command_line(const char* text);
+// The program greets with the about box as a splash at the main window's
+// first activation; off until the program's start-up turns it on.
+extern bool splash_at_first_show;
 
 class TForm1 : public TForm {
 public:
@@ -83,7 +86,15 @@ public:
   // user runs and watches but does not edit.
   bool player_mode = false;
   CompileSettings player_settings;
-  void enter_player_mode(const CompileSettings& settings, std::int32_t driver_mode);
+  // The caption of a player: the lesson's name, whatever its document is
+  // called in the folder it was unpacked into.
+  AnsiString player_caption;
+  void enter_player_mode(const CompileSettings& settings, std::int32_t driver_mode,
+                         const AnsiString& lesson_name = AnsiString());
+  // The about box greets as a splash over the window at its first
+  // activation (the program sets this; a player has none).
+  bool splash_shown = false;
+  void show_splash();
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);

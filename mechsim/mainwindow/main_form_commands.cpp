@@ -40,6 +40,7 @@
 #include "mechsim/scripting/program_host.h"
 #include "mechsim/scripting/script_profile.h"
 #include "mechsim/variables/object_properties.h"
+#include "mechsim/variables/publishing.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -55,6 +56,14 @@
 namespace mechsim {
 
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {
+  // A player has nothing the user could have changed.
+  if (player_mode) {
+    can_close = true;
+    return;
+  }
+  // A run is stopped first: it gives the experiment back as it was, so only
+  // the user's own changes are asked about.
+  if (world->run_state != 0 || world->snapshot_taken != 0) SpeedButton2Click(this);
   // An experiment with unsaved changes is saved, dropped or kept open as the user says.
   can_close = !editing.world_open || documents_->commands.may_discard();
 }
@@ -159,8 +168,8 @@ void TForm1::N31Click(TObject*) {
     TBitmap picture;
     try {
       picture.LoadFromFile(dialog.FileName);
-    } catch (const std::exception& e) {
-      ShowMessage(AnsiString(e.what()));
+    } catch (const std::exception&) {
+      ShowMessage(tr(7009, "不能读取这个图片文件: ") + dialog.FileName);
       return;
     }
     w.back_pic_file = dialog.FileName;
@@ -174,6 +183,8 @@ void TForm1::N31Click(TObject*) {
 }
 
 void TForm1::N77Click(TObject*) {
+  // Between runs the objects' properties are what their variables start at.
+  if (world->run_state == 0) publish_property_values(*world);
   documents_->BlForm->ShowModal();
   if (world->run_state == 0) prepar_obj(*world);
 }

@@ -10,9 +10,11 @@
 
 namespace mechsim {
 
-void TForm1::enter_player_mode(const CompileSettings& s, std::int32_t driver_mode) {
+void TForm1::enter_player_mode(const CompileSettings& s, std::int32_t driver_mode, const AnsiString& lesson_name) {
   player_mode = true;
   player_settings = s;
+  player_caption = lesson_name.IsEmpty() ? AnsiString("Kestavon") : lesson_name;
+  Caption = player_caption;
   World& w = *world;
   // The frame driver the laboratory ran when the experiment was packed.
   if (driver_mode == driver_idle || driver_mode == driver_timer) {
@@ -28,7 +30,8 @@ void TForm1::enter_player_mode(const CompileSettings& s, std::int32_t driver_mod
   for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) b->Visible = s.run_buttons != 0;
   Panel_t->Visible = s.show_time != 0;
   if (s.exit_button != 0) {
-    TSpeedButton* quit = Button("SpeedButtonExit", "退出", "tb_exit.bmp", [this](TObject*) { Close(); });
+    auto* quit = dynamic_cast<TSpeedButton*>(FindComponent("SpeedButtonExit"));
+    if (!quit) quit = Button("SpeedButtonExit", "退出", "tb_exit.bmp", [this](TObject*) { Close(); });
     quit->Visible = true;
   }
   const bool full_screen = s.shows_full_screen();

@@ -90,7 +90,7 @@ TEST_F(MathHook, SingularityGetsTheDefaultHandling) {
   EXPECT_TRUE(std::isinf(r) && r < 0);
   const double p = hooked_pow(0, -1);
   EXPECT_TRUE(std::isinf(p));
-  EXPECT_EQ(reports, (std::vector<std::string>{"log: SING error", "pow: SING error"}));
+  EXPECT_EQ(reports, (std::vector<std::string>{"log: 奇点错误", "pow: 奇点错误"}));
 }
 
 TEST_F(MathHook, OtherFunctionsAndKindsAreNotHandled) {

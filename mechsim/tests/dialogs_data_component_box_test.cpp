@@ -51,6 +51,17 @@ TEST_F(ComponentBox, EveryButtonChoosesItsTool) {
   EXPECT_EQ(ui.status.size(), 1u);
 }
 
+// Every tool shows its picture beside its name, the notes and the curve
+// object too.
+TEST_F(ComponentBox, EveryButtonShowsItsPicture) {
+  for (int n = 1; n <= 24; ++n) {
+    TSpeedButton* b = box.button(n);
+    ASSERT_NE(b, nullptr) << n;
+    EXPECT_GT(b->Glyph->Width(), 0) << n << " " << b->GetCaption().str();
+    EXPECT_GT(b->Glyph->Height(), 0) << n << " " << b->GetCaption().str();
+  }
+}
+
 TEST_F(ComponentBox, NailAndPulleyKeepThePlacingHint) {
   box.SpeedButton2Click(nullptr);
   ui.status.clear();

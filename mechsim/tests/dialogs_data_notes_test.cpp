@@ -45,6 +45,26 @@ TEST_F(NoteDialogs, SingleLineNoteExistsFromOk) {
   EXPECT_EQ(z.font_size, 12);
 }
 
+// The font sample stands on the canvas colour, so that a note's white (on
+// the black canvas) or black (on a white one) can be read in the dialog.
+TEST_F(NoteDialogs, TheFontSampleShowsOnTheCanvasColour) {
+  for (const TColor canvas : {clBlack, clWhite}) {
+    w.canvas_colour = canvas;
+    w.zhu_shi_tab[0].font_colour = canvas == clBlack ? clWhite : clBlack;
+    w.zhu_shi_s_tab[0].font_colour = canvas == clBlack ? clWhite : clBlack;
+    w.cur_index = 0;
+    TForm27 single(nullptr, w);
+    single.FormActivate(nullptr);
+    EXPECT_EQ(single.Label2->Color, canvas);
+    EXPECT_FALSE(single.Label2->Transparent);
+    EXPECT_NE(single.Label2->Font->Color, single.Label2->Color);
+    TF_zhu_shi_s multi(nullptr, w);
+    multi.FormActivate(nullptr);
+    EXPECT_EQ(multi.Label2->Color, canvas);
+    EXPECT_NE(multi.Label2->Font->Color, multi.Label2->Color);
+  }
+}
+
 TEST_F(NoteDialogs, ChangingTheFontAndCancellingLeavesTheNote) {
   ZHU_SHI& z = w.zhu_shi_tab[0];
   z.frame = 1;

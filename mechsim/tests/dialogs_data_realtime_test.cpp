@@ -180,6 +180,8 @@ TEST_F(RealtimePanelTest, ThePanelOpensBesideTheCanvas) {
   for (int main_width : {300, Screen->Width - 20}) {
     TForm main(nullptr);
     main.SetBounds(10, 20, main_width, 500);
+    // Shown, as the main window is: a dialog would open centred over it.
+    main.Show();
     RealtimePanelWindow port(w, &main);
     int left = -1, top = -1, width = 0;
     seam::ModalDriver user([&](TForm& f) {
@@ -193,6 +195,7 @@ TEST_F(RealtimePanelTest, ThePanelOpensBesideTheCanvas) {
     EXPECT_TRUE(left >= main.Left + main.Width || left + width <= main.Left + main.Width) << main_width;
     EXPECT_GE(left, 0);
     EXPECT_LE(left + width, Screen->Width) << main_width;
+    main.Hide();
   }
 }
 

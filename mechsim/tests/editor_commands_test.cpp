@@ -1,6 +1,12 @@
 // Menu commands of the main window not tied to one object.
+#include <cmath>
+#include <numbers>
+
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
+#include "mechsim/run/preparation.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/controls_extra.h"
 #include "platform/win/keys.h"
 
 namespace mechsim {
@@ -28,6 +34,80 @@ TEST_F(CommandsTest, FieldLinesLeaveTheSecondWidthAndEscStopsThem) {
   w->field_line_drawing = 1;
   seam::PressKey(f->Image1, VK_ESCAPE);
   EXPECT_EQ(w->field_line_drawing, 0);
+}
+
+// 电力线 from the 编辑 menu, its dialog confirmed with the density given: the
+// lines stay on the canvas once the dialog has closed.
+class FieldLinesTest : public MainWindowTest {
+protected:
+  void draw_field_lines(int density) {
+    seam::ModalDriver ok([density](TForm& form) {
+      auto& d = dynamic_cast<TForm42&>(form);
+      d.TrackBar1->Position = density;
+      d.BitBtn2->Click();
+    });
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N99);
+    ASSERT_EQ(ok.Count(), 1);
+    seam::ProcessEvents();
+  }
+  int charge(int x, int y, double q) {
+    tool(2);
+    click(x, y);
+    int i = 0;
+    while (i + 1 < KIND_CAP && !w->e_names[i + 1].IsEmpty()) ++i;
+    w->e_tab[i].charge = q;
+    return i;
+  }
+  // Pixels of the line colour in the square of side 2 d + 1 around (x, y).
+  int line_pixels(int x, int y, int d) {
+    const TColor line = w->field_line_settings.field_line_color;
+    int n = 0;
+    for (int py = y - d; py <= y + d; ++py)
+      for (int px = x - d; px <= x + d; ++px) n += f->Image1->Canvas->Pixels[px][py] == line;
+    return n;
+  }
+};
+
+TEST_F(FieldLinesTest, OneChargeGivesItsLinesAtTheDensitysAngles) {
+  charge(300, 250, 1e-6);
+  draw_field_lines(8);
+  for (int j = 1; j <= 8; ++j) {
+    const double th = 2 * std::numbers::pi / 8 * j;
+    for (double r : {40.0, 100.0}) {
+      const int x = int(300 + r * std::cos(th)), y = int(250 - r * std::sin(th));
+      EXPECT_GT(line_pixels(x, y, r < 50 ? 2 : 6), 0) << j * 45 << " degrees at " << r;
+    }
+  }
+  EXPECT_EQ(line_pixels(300 + 60, 250 - 25, 4), 0) << "nothing between 0 and 45 degrees";
+}
+
+// A + and a - charge: the field is mirror-symmetric about the line halfway
+// between them, the line leaving + straight away from - included.
+TEST_F(FieldLinesTest, ADipoleIsMirrorSymmetric) {
+  for (int density : {8, 10}) {
+    for (const bool plus_left : {true, false}) {
+      SCOPED_TRACE(testing::Message() << density << (plus_left ? " + left" : " + right"));
+      clear_all_obj(*w);
+      prepar_obj(*w);
+      charge(250, 250, plus_left ? 1e-6 : -1e-6);
+      charge(450, 250, plus_left ? -1e-6 : 1e-6);
+      draw_field_lines(density);
+      // Straight out along the axis on both sides, and between the two.
+      EXPECT_GT(line_pixels(150, 250, 1), 0);
+      EXPECT_GT(line_pixels(550, 250, 1), 0);
+      EXPECT_GT(line_pixels(350, 250, 1), 0);
+      // Either side of the middle holds as much line.
+      int left = 0, right = 0;
+      for (int d = 10; d < 300; d += 20)
+        for (int y = 20; y < f->Image1->Height - 20; y += 20) {
+          left += line_pixels(350 - d, y, 9) > 0;
+          right += line_pixels(350 + d, y, 9) > 0;
+        }
+      EXPECT_GT(left, 20);
+      EXPECT_NEAR(left, right, 2 + left / 20);
+    }
+  }
 }
 
 TEST_F(CommandsTest, AdjustingParametersPromptsAndClearsTheStatusBar) {

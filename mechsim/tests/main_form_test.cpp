@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "mechsim/dialogs/data/about_box.h"
 #include "mechsim/mainwindow/main_form.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/timer.h"
 
@@ -47,6 +50,59 @@ TEST(MainForm, StartsWithTitleAndMenusAndEndsWhenClosed) {
   EXPECT_EQ(Form1->Image1->Height, Form1->ClientHeight - Form1->ToolBar->Height - Form1->StatusBar1->Height);
   Application->DestroyForms();
   EXPECT_EQ(Application->ComponentCount, 0);
+}
+
+// The program greets with the about box at the first activation: borderless,
+// the size of its picture, over the window already on the screen; a click
+// does not end it, its two-second timer does; a later activation greets no
+// more.
+TEST(MainForm, TheSplashGreetsBorderlessOverTheShownWindowOnce) {
+  set_command_line("");
+  splash_at_first_show = true;
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  struct {
+    int shows = 0;
+    bool over_window = false, borderless = false, timer_armed = false, clicked_away = false;
+    int splash_mode = 0, width = 0, height = 0;
+    unsigned timer_ms = 0;
+  } seen;
+  seam::ModalDriver driver([&](TForm& f) {
+    auto* box = dynamic_cast<TForm28*>(&f);
+    if (!box) return;
+    ++seen.shows;
+    seen.over_window = seam::IsOnScreen(Form1);
+    seen.borderless = box->BorderStyle == bsNone;
+    seen.splash_mode = box->splash_mode;
+    seen.width = box->ClientWidth;
+    seen.height = box->ClientHeight;
+    seen.timer_armed = box->Timer1->Enabled;
+    seen.timer_ms = box->Timer1->Interval;
+    box->Image1MouseUp(nullptr);
+    seen.clicked_away = box->ModalResult != mrNone;
+    box->Timer1Timer(nullptr);
+  });
+  Form1->Show();
+  seam::ProcessEvents();
+  if (!Form1->activated_once) Form1->FormActivate(Form1);
+  EXPECT_EQ(seen.shows, 1);
+  EXPECT_TRUE(seen.over_window);
+  EXPECT_TRUE(seen.borderless);
+  EXPECT_EQ(seen.splash_mode, 1);
+  EXPECT_EQ(seen.width, 480);
+  EXPECT_EQ(seen.height, 360);
+  EXPECT_TRUE(seen.timer_armed);
+  EXPECT_EQ(seen.timer_ms, 2000u);
+  EXPECT_FALSE(seen.clicked_away);
+  Form1->FormActivate(Form1);
+  Form1->Hide();
+  Form1->Show();
+  seam::ProcessEvents();
+  EXPECT_EQ(seen.shows, 1) << "once";
+  splash_at_first_show = false;
+  Form1->Hide();
+  Application->DestroyForms();
+  Form1 = nullptr;
 }
 
 TEST(MainForm, CommandLineThatDoesNotFitIsRefused) {

@@ -3,6 +3,7 @@
 // Cancel leaves nothing of it behind.
 #include <memory>
 
+#include "common/dialogs/bl_form.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
@@ -10,6 +11,7 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/sysutils.h"
 
 namespace mechsim {
 namespace {
@@ -71,6 +73,31 @@ TEST_F(MainWindowDialogsTest, ABallPlacedWithOkHasItsVariables) {
   ASSERT_EQ(slot, 0);
   EXPECT_FALSE(w->s_obj_tab[0].name.IsEmpty());
   EXPECT_EQ(w->bl_tab.count, before + 13);
+}
+
+// 变量编辑器 shows an object's property variables at the values the object
+// holds: a 1E-6 C charge's q is 1E-6, not the 0 it was registered with.
+TEST_F(MainWindowDialogsTest, TheVariableEditorShowsWhatTheObjectsHold) {
+  {
+    seam::ModalDriver driver(answer(true));
+    tool(2);
+    click(300, 200);
+  }
+  w->e_tab[0].charge = 1e-6;
+  AnsiString q, x;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& bl = dynamic_cast<common::TBlForm&>(form);
+    for (int row = 1; row < bl.StringGrid1->RowCount; ++row) {
+      if (bl.StringGrid1->GetCell(1, row) == w->e_names[0] + ".q") q = bl.StringGrid1->GetCell(3, row);
+      if (bl.StringGrid1->GetCell(1, row) == w->e_names[0] + ".x") x = bl.StringGrid1->GetCell(3, row);
+    }
+    form.ModalResult = mrCancel;
+  });
+  seam::ChooseMenuItem(f->N76);
+  seam::ChooseMenuItem(f->N77);
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(StrToFloat(q), 1e-6) << q.str();
+  EXPECT_EQ(StrToFloat(x), w->e_tab[0].cx) << x.str();
 }
 
 TEST_F(MainWindowDialogsTest, PointsAndNotesExistFromTheirFirstOk) {

@@ -9,8 +9,10 @@
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/mainwindow/document_services.h"
+#include "mechsim/run/preparation.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/shell.h"
@@ -306,6 +308,37 @@ TEST_F(MainWindowDocuments, ABackgroundPictureIsPlacedAsChosenAndABadOneChangesN
   EXPECT_EQ(w->back_pic_mode, 3);
   EXPECT_EQ(w->back_pic_bitmap->Width(), 8);
   EXPECT_GE(boxes.Count() + static_cast<int>(seam::UnansweredMessages().size()), 1);  // the reason was shown
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// 保存为图片 saves the experiment as it looks, without the selection frame
+// the editor draws round the selected object; the object stays selected.
+TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
+  TempFolder folder;
+  place_ball(300, 200);
+  click(300, 200);
+  ASSERT_EQ(w->sel_kind, 1);
+  TBitmap selected;
+  selected.Assign(f->Image1->Picture->Bitmap);
+  {
+    seam::DialogResponder files;
+    files.FileName(folder.file("scene.bmp"));
+    seam::ChooseMenuItem(f->N1);
+    seam::ChooseMenuItem(f->N86);
+  }
+  EXPECT_EQ(w->sel_kind, 1);
+  EXPECT_TRUE(CompareBitmaps(selected, *f->Image1->Picture->Bitmap).match) << "the canvas shows it selected again";
+  TBitmap saved;
+  saved.LoadFromFile(folder.file("scene.bmp"));
+  w->sel_kind = 0;
+  prepar_obj(*w);
+  EXPECT_TRUE(CompareBitmaps(*f->Image1->Picture->Bitmap, saved).match);
+  EXPECT_FALSE(CompareBitmaps(selected, saved).match);
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ TEST_F(MainWindowTest, ABallHeldByASpringIsNotDeleted) {
   ASSERT_EQ(w->sel_kind, 1);
   f->N68->Click();
   EXPECT_EQ(used_s_obj_count(*w), 1);
-  EXPECT_EQ(boxes.Last().text, "Please delete the Sping(String or Pole) which linked with the object first.");
+  EXPECT_EQ(boxes.Last().text, "请先删除与这个对象相连的弹簧(细绳或刚杆)。");
+  EXPECT_EQ(boxes.Last().caption, "提示");
 }
 
 TEST_F(MainWindowTest, EditCommandsFollowTheSelectionAndTheRun) {

@@ -1,11 +1,18 @@
 // A packed experiment's window: the experiment with only the buttons chosen
 // when it was packed, no menu, no component box and nothing to edit with.
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
+#include "mechsim/documents/packing.h"
 #include "mechsim/editing/object_creation.h"
+#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/run/frame_driver.h"
+#include "mechsim/run/frame_loop.h"
+#include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/vcl/fileutils.h"
 
 namespace mechsim {
 
@@ -48,6 +55,91 @@ TEST_F(MainWindowTest, AFullScreenPackedExperimentShowsNoToolBar) {
   EXPECT_EQ(f->WindowState, wsMaximized);
   EXPECT_EQ(w->driver_mode, driver_timer);
   EXPECT_TRUE(f->Timer1->Enabled);
+}
+
+// The window of a lesson is called by the lesson, also once it runs (the
+// run names the document it opened, which is the unpacked copy); the time
+// label comes and goes in its own place, so 退出 stays where it is.
+TEST_F(MainWindowTest, APlayerIsCalledByItsLessonAndItsExitButtonStaysPut) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  w->file_name = "/tmp/packed_abcdef/experiment.exp";
+  for (int show_time : {1, 0}) {
+    f->enter_player_mode(CompileSettings{0, 1, 0, 0, 0, 1, show_time, 1}, driver_idle, "斜面上的滑块");
+    EXPECT_EQ(f->Caption(), "斜面上的滑块");
+    auto* quit = dynamic_cast<TControl*>(f->FindComponent("SpeedButtonExit"));
+    ASSERT_NE(quit, nullptr);
+    seam::ProcessEvents();
+    const int left = quit->GetLeft();
+    f->SpeedButton1->Click();
+    seam::ProcessEvents();
+    EXPECT_EQ(f->Caption(), "斜面上的滑块") << "while it runs";
+    EXPECT_EQ(f->Label4->Visible, show_time == 1);
+    EXPECT_EQ(quit->GetLeft(), left) << show_time;
+    f->SpeedButton2->Click();
+    seam::ProcessEvents();
+    EXPECT_FALSE(f->Label4->Visible);
+    EXPECT_EQ(quit->GetLeft(), left) << show_time;
+  }
+}
+
+// Closing a player, running or not, asks nothing: there is nothing to save.
+// Closing the editor while an unchanged experiment runs asks nothing either:
+// the run is stopped and gives the experiment back as it was opened.
+TEST_F(MainWindowTest, ClosingDuringARunAsksOnlyAboutTheUsersOwnChanges) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  TempFolder folder;
+  {
+    seam::DialogResponder files;
+    files.FileName(folder.file("ball.exp"));
+    f->SpeedButton6->Click();  // saved: nothing is changed now
+  }
+  ASSERT_EQ(w->file_name, folder.file("ball.exp"));
+  w->use_gravity = 1;
+  w->s_obj_tab[0].vx0 = 0;
+  f->documents().commands.mark_saved();
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 5; ++i) Timing(*w);
+  ASSERT_NE(w->s_obj_tab[0].y, w->s_obj_tab[0].y0);
+  bool can_close = false;
+  f->FormCloseQuery(f, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.str();
+  EXPECT_EQ(w->run_state, 0);
+
+  f->enter_player_mode(CompileSettings{0, 1, 0, 0, 0, 1, 1, 1}, driver_idle, "自由落体");
+  w->s_obj_tab[0].m0 = 5;  // as if changed: a player still asks nothing
+  f->SpeedButton1->Click();
+  Timing(*w);
+  can_close = false;
+  f->FormCloseQuery(f, can_close);
+  EXPECT_TRUE(can_close);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The program packed with a lesson, started from a folder of its own: it
+// opens, shows and runs its experiment, and when it ends nothing it unpacked
+// is left in the temporary folder, nor anything beside it.
+TEST_F(MainWindowTest, APackedLessonStartsFromAnEmptyFolderAndLeavesNothingBehind) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  TempFolder lesson, temp, out;
+  const AnsiString program = lesson.file("斜面上的滑块.exe");
+  ASSERT_TRUE(pack_experiment(*w, CompileSettings{0, 1, 0, 0, 0, 1, 1, 1}, driver_idle, AnsiString(MECHSIM_PROGRAM),
+                              program, nullptr, nullptr));
+  const std::string native = NativePath(program);
+  std::filesystem::permissions(native, std::filesystem::perms::owner_all);
+  const std::string picture = (out.path() / "shown.png").string();
+  const std::string cmd = "cd '" + lesson.path().string() + "' && TMPDIR='" + temp.path().string() +
+                          "' LAB_WINDOW_PICTURE='" + picture + "' LAB_WINDOW_PICTURE_MS=1500 './" +
+                          std::filesystem::path(native).filename().string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_TRUE(std::filesystem::exists(picture)) << "the player came up and ended";
+  std::vector<std::string> left_over;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(temp.path()))
+    if (!e.is_directory() || e.path().filename().string().rfind("packed_", 0) == 0) left_over.push_back(e.path());
+  EXPECT_TRUE(left_over.empty()) << left_over.front();
+  int beside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(lesson.path())) beside += e.path().string() != native;
+  EXPECT_EQ(beside, 0);
 }
 
 }  // namespace

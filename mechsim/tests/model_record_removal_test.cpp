@@ -96,7 +96,7 @@ TEST_F(Compaction, ConnectorsFollowTheirObjectsForEveryKind) {
 }
 
 TEST_F(Compaction, LinkedObjectIsNotRemovedForAnyKind) {
-  const std::string text = "Please delete the Sping(String or Pole) which linked with the object first.";
+  const std::string text = "请先删除与这个对象相连的弹簧(细绳或刚杆)。";
   for (const ConnectorKind& kind : kConnectors) {
     for (const int end : {0, 1}) {
       if (end == 1 && !kind.slot_b) continue;
@@ -107,7 +107,7 @@ TEST_F(Compaction, LinkedObjectIsNotRemovedForAnyKind) {
       EXPECT_FALSE(del_obj(w, 2)) << kind.name;
       ASSERT_EQ(messages.size(), 1u) << kind.name;
       EXPECT_EQ(messages[0].text, text);
-      EXPECT_EQ(messages[0].caption, "Tip");
+      EXPECT_EQ(messages[0].caption, "提示");
       EXPECT_EQ(w.s_obj_tab[2].sub_kind, SK_BODY) << kind.name;
       EXPECT_EQ(w.s_obj_tab[3].name, "ball4");
     }
@@ -166,7 +166,7 @@ TEST_F(Compaction, SupportsAndConfirmationRefuse) {
   w.s_obj_tab[2].support = 3;
   EXPECT_FALSE(del_obj(w, 3));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Please delete the Slider which put on the object first.");
+  EXPECT_EQ(messages[0].text, "请先删除放在这个对象上的滑块。");
 
   // A slider resting on a body blocks it without a word.
   messages.clear();

@@ -152,6 +152,56 @@ TEST_F(Objects, SnapshotBlendsThePictureIntoTheTrail) {
   EXPECT_EQ(s.px(200, 150), RGB(100, 100, 100)) << "the picture goes into the trail only";
 }
 
+// Snapshots close together: the value rows of each stand right of its
+// object, or left of it where an earlier one's rows are, and are left out
+// where both sides are taken; they never cover one another. A new run
+// starts with free room.
+TEST_F(Objects, SnapshotValueRowsDoNotCoverOneAnother) {
+  const int b = demo::add_body(w, 0, 0, 0, 0, 1, 0.05);
+  S_OBJ& o = w.s_obj_tab[b];
+  o.flash = 1;
+  o.flash_show[FS_TIME] = o.flash_show[FS_X] = o.flash_show[FS_Y] = 1;
+  o.color = clWhite;
+  w.origin_x = 200;
+  w.origin_y = 150;
+  w.run_state = 1;
+  s.r.copy_canvas_to_trail();
+  TCanvas& t = *s.r.trail_bitmap()->Canvas;
+  // White text pixels in a column band of the trail, rows 120 to 170.
+  auto text_in = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 120; y < 170; ++y)
+      for (int x = x0; x < x1; ++x) n += (t.Pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    return n;
+  };
+  auto take = [&](int k) {
+    o.x = 0.05 * k;  // 5 pixels apart: far less than a row of values is wide
+    w.sim_time = 0.5 * k;
+    o.flash_next = w.sim_time;
+    s.r.draw_flash();
+  };
+  take(0);
+  EXPECT_GT(text_in(215, 300), 0) << "the first on the right";
+  EXPECT_EQ(text_in(100, 195), 0);
+  take(1);
+  EXPECT_GT(text_in(100, 195), 0) << "the second on the left";
+  // The third would cover both: its rows are left out, the trail stays.
+  TBitmap before;
+  before.Assign(s.r.trail_bitmap());
+  take(2);
+  EXPECT_TRUE(CompareBitmaps(before, *s.r.trail_bitmap()).match);
+  EXPECT_EQ(s.memo.lines.size(), 18u) << "every snapshot is in the memo";
+  // A new run (the time starts again) has the room again.
+  s.r.copy_canvas_to_trail();
+  s.r.clear_canvas(BG);
+  s.r.copy_canvas_to_trail();
+  o.x = 0;
+  w.sim_time = 0;
+  o.flash_next = 0;
+  s.r.draw_flash();
+  EXPECT_GT(text_in(215, 300), 0);
+}
+
 TEST_F(Objects, ProgramSnapshotOfAStringWithoutLineDrawsItsMark) {
   const int b = demo::add_body(w, 0.5, -0.5, 0, 0, 1, 0.05);
   demo::add_hanging_string(w, 0, 0, b);
@@ -272,4 +322,33 @@ TEST_F(Objects, RedrawHandsOverToThePreparationUnlessPaused) {
 
 }  // namespace
 
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// Plates and slopes are tiled with the wood pictures: each one's grain runs on
+// across its edges, so that no seam shows where two tiles meet (the step
+// across an edge is no larger than the steps within the picture).
+TEST(WoodTiles, TheGrainRunsOnAcrossTheTilesEdges) {
+  for (const char* name : {"muwen1.bmp", "muwen2.bmp"}) {
+    TBitmap tile;
+    tile.LoadFromFile(AnsiString((std::string(LAB_RES_DIR) + "/" + name).c_str()));
+    const int W = tile.Width(), H = tile.Height();
+    ASSERT_GT(W, 8) << name;
+    auto red = [&](int x, int y) { return int(tile.Canvas->Pixels[x][y] & 0xFF); };
+    auto step = [&](int x0, int y0, int x1, int y1, int n, bool across) {
+      double sum = 0;
+      for (int i = 0; i < n; ++i) sum += std::abs(across ? red(x0, i) - red(x1, i) : red(i, y0) - red(i, y1));
+      return sum / n;
+    };
+    double within_x = 0, within_y = 0;
+    for (int x = 0; x + 1 < W; ++x) within_x += step(x, 0, x + 1, 0, H, true) / (W - 1);
+    for (int y = 0; y + 1 < H; ++y) within_y += step(0, y, 0, y + 1, W, false) / (H - 1);
+    EXPECT_LE(step(W - 1, 0, 0, 0, H, true), 1.5 * within_x + 1) << name << ": right edge to left edge";
+    EXPECT_LE(step(0, H - 1, 0, 0, W, false), 1.5 * within_y + 1) << name << ": bottom edge to top edge";
+  }
+}
+
+}  // namespace
 }  // namespace mechsim

@@ -185,6 +185,18 @@ def box():
     p = g(); p.rect(4, 9, 27, 22, (255, 255, 235), DARK)
     for y in (13, 18): p.line(7, y, 24, y, DARK)
     p.save('note.bmp')
+    p = g(); p.rect(4, 4, 27, 27, (255, 255, 235), DARK)
+    for y in (9, 14, 19, 24): p.line(7, y, 24 if y != 24 else 17, y, DARK)
+    p.save('textbox.bmp')
+    p = g(); p.rect(3, 3, 28, 28, (255, 255, 255), DARK)
+    p.line(6, 25, 26, 25, DARK); p.line(6, 6, 6, 25, DARK)
+    prev = None
+    for i in range(41):
+        x = 6 + i * 0.5
+        y = 15.5 - 8 * math.sin(i / 40 * 2 * math.pi)
+        if prev: p.line(prev[0], prev[1], x, y, RED)
+        prev = (x, y)
+    p.save('curve.bmp')
 
 
 def ground():
@@ -206,9 +218,11 @@ def wood(name, seed, base):
     rnd = random.Random(seed)
     p = Picture(128, 64)
     phase = [rnd.uniform(0, 6.28) for _ in range(4)]
+    # The grain repeats across the tile's edges (5 waves down, one sway
+    # across), so that tiles laid side by side show no seam.
     for y in range(64):
         for x in range(128):
-            v = math.sin(y * 0.45 + 2.2 * math.sin(x * 0.03 + phase[0]) + phase[1]) * 0.5 + 0.5
+            v = math.sin(y * 2 * math.pi * 5 / 64 + 2.2 * math.sin(x * 2 * math.pi / 128 + phase[0]) + phase[1]) * 0.5 + 0.5
             n = rnd.uniform(-0.06, 0.06)
             k = 0.78 + 0.22 * v + n
             p.px[y][x] = tuple(max(0, min(255, int(c * k))) for c in base)

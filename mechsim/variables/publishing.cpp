@@ -1,5 +1,6 @@
 #include "mechsim/variables/publishing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "mechsim/model/compaction.h"
 #include "mechsim/model/names.h"
 #include "mechsim/variables/object_lookup_p.h"
+#include "mechsim/variables/object_properties.h"
 #include "mechsim/variables/property_fields_p.h"
 #include "mechsim/variables/value_text.h"
 #include "platform/vcl/sysutils.h"
@@ -122,6 +124,20 @@ bool measurement_value(World& w, const DU_LIANG& d, double& v) {
 }
 
 }  // namespace
+
+void publish_property_values(World& w) {
+  allbl& t = w.bl_tab;
+  const int n = std::min<int>(t.count, t.capacity());
+  for (int i = 1; i < n; ++i) {
+    bl_record& b = t.items[std::size_t(i)];
+    if (b.kind != VC_PROPERTY) continue;
+    const AnsiString object = split_dotted_name(0, b.name);
+    const std::string prop = split_dotted_name(1, b.name).str();
+    detail::for_each_named(w, b.obj_kind, object,
+                           [&](int slot) { publish_property(w, b, b.obj_kind, slot, prop, object); });
+    b.init_value = b.value;
+  }
+}
 
 void jisuan_du_liang(World& w) {
   allbl& t = w.bl_tab;

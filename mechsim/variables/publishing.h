@@ -9,5 +9,9 @@ struct World;
 // text and its variable), and the measurements mirrored into du_liang_tab2,
 // from which write_bl_back tells what a program changed.
 void jisuan_du_liang(World& w);
+// Every object-property variable (A.x, 点电荷1.q) takes its object's present
+// value as its value and initial value, so that the variable editor shows
+// what the object holds rather than the 0 it was registered with.
+void publish_property_values(World& w);
 
 }  // namespace mechsim

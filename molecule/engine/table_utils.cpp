@@ -1,5 +1,6 @@
 #include "molecule/engine/table_utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -115,6 +116,40 @@ void centre(World& w, int projection_style, bool clear) {
 void MarkDrawn(World& w, int molecule, float x, float y, float z) { mark(w, molecule, x, y, z, true); }
 
 void MarkMoved(World& w, int molecule, float x, float y, float z) { mark(w, molecule, x, y, z, false); }
+
+DrawnMarks::DrawnMarks(World& w, int molecule) {
+  if (molecule < 0 || molecule >= MAX_MOLECULES) return;
+  m_ = &w.Molecules[molecule];
+  const int n = rows_in_use(m_->RowCount);
+  by_x_.reserve(std::size_t(n) * 5);
+  for (int r = 0; r < n; ++r) {
+    const Atom& a = m_->Rows[r];
+    // A NaN never lies at any point; it is left out of the order.
+    if (!std::isnan(a.X)) by_x_.emplace_back(a.X, r * 5);
+    for (int k = 0; k < 4; ++k)
+      if (!std::isnan(a.Slots[k].NeighbourX)) by_x_.emplace_back(a.Slots[k].NeighbourX, r * 5 + 1 + k);
+  }
+  std::sort(by_x_.begin(), by_x_.end());
+}
+
+void DrawnMarks::Mark(float x, float y, float z) {
+  if (!m_ || std::isnan(x)) return;
+  // Every entry `at` the point lies within this x range, widened beyond the
+  // tolerance; the exact test decides.
+  const double reach = 0.0001 + std::fabs(double(x)) * 1e-6;
+  auto it = std::lower_bound(by_x_.begin(), by_x_.end(), double(x) - reach,
+                             [](const std::pair<float, int>& e, double v) { return double(e.first) < v; });
+  for (; it != by_x_.end() && double(it->first) <= double(x) + reach; ++it) {
+    Atom& a = m_->Rows[it->second / 5];
+    const int k = it->second % 5 - 1;
+    if (k < 0) {
+      if (at(a.X, a.Y, a.Z, x, y, z)) a.Drawn = 1;
+    } else {
+      BondSlot& s = a.Slots[k];
+      if (at(s.NeighbourX, s.NeighbourY, s.NeighbourZ, x, y, z)) s.Drawn = 1;
+    }
+  }
+}
 
 void CentreMolecules(World& w, int projection_style) { centre(w, projection_style, false); }
 

@@ -12,6 +12,21 @@ namespace molecule {
 void MarkDrawn(World& w, int molecule, float x, float y, float z);
 // The same with the Moved marks.
 void MarkMoved(World& w, int molecule, float x, float y, float z);
+
+// MarkDrawn for many points of one molecule in a row, as a scene build makes
+// them: the same marks, found through the entries sorted by x instead of a
+// walk over every row for each point. Valid while no position of the
+// molecule changes (the marks may).
+class DrawnMarks {
+public:
+  DrawnMarks(World& w, int molecule);
+  void Mark(float x, float y, float z);
+
+private:
+  Molecule* m_ = nullptr;
+  // (x, entry): entry = row * 5, plus 1 + k for slot k's neighbour.
+  std::vector<std::pair<float, int>> by_x_;
+};
 // Moves all molecules so that the box of their slot ends, which always holds
 // the origin, is centred; the z minimum counts only with projection style 2.
 // Nothing moves while fewer than five slots are in use.

@@ -57,9 +57,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   ToolBar5 = new TToolBar(this);
   ToolBar5->Name = "ToolBar5";
   ToolBar5->Parent = this;
-  ToolBar5->Height = 30;
+  // The buttons show their picture above their caption.
+  ToolBar5->Height = 46;
   BuildToolBar();
   BuildTemplateBar();
+  DrawButtonGlyphs();
 
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
@@ -94,11 +96,14 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   Timer2->Enabled = false;
   Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
   ProgramFolder = ::ProgramFolder();
+  InstallViewCursors();
+  View->Cursor = CURSOR_FLAT;
   Form7 = new TForm7(this);
 
   light = start_light();
   apply_light();
   LabelFont = default_label_font();
+  take_label_font();
 
   // The snapshot folder is this instance's own; those of runs that ended
   // without closing go.
@@ -317,14 +322,14 @@ void TForm1::BuildToolBar() {
     b->ShowHint = true;
     b->Flat = true;
     b->OnClick = std::move(click);
-    b->SetBounds(0, 0, width, 26);
+    b->SetBounds(0, 0, width, 44);
     return b;
   };
   auto sep = [this] {
     auto* bevel = new TBevel(this);
     bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
     bevel->Parent = ToolBar5;
-    bevel->SetBounds(0, 0, 6, 26);
+    bevel->SetBounds(0, 0, 6, 44);
   };
   button("SpeedButton11", "新建", [this](TObject* s) { N2Click(s); });
   button("SpeedButton12", "打开", [this](TObject* s) { N3Click(s); });
@@ -352,7 +357,7 @@ void TForm1::BuildToolBar() {
   ComboBox1->Name = "ComboBox1";
   ComboBox1->Parent = ToolBar5;
   ComboBox1->Style = csDropDownList;
-  ComboBox1->SetBounds(0, 2, 130, 24);
+  ComboBox1->SetBounds(0, 10, 130, 24);
   for (const char* m : {"球棍模型Ⅰ型", "球棍模型Ⅱ型", "比例模型", "三维字符模型", "平面字符模型", "框架模型"})
     ComboBox1->Items->Add(m);
   ComboBox1->ItemIndex = 0;
@@ -387,8 +392,8 @@ void TForm1::BuildTemplateBar() {
     b->ShowHint = true;
     b->Flat = true;
     b->OnClick = std::move(click);
-    b->SetBounds(2, top, 56, 30);
-    top += 32;
+    b->SetBounds(2, top, 56, 42);
+    top += 44;
     return b;
   };
   SpeedButton2 = button("SpeedButton2", "CH4", "新建甲烷分子", [this](TObject*) {
@@ -430,18 +435,22 @@ void TForm1::BuildTemplateBar() {
     const uint8_t m = groups[i].mode;
     *slots[i] = button(groups[i].name, groups[i].caption, groups[i].hint, [this, m](TObject*) { group_tool(m); });
   }
-  // An armed template shows pressed until it is placed or given up.
-  for (TSpeedButton* b : {SpeedButton2, SpeedButton6}) {
-    b->GroupIndex = 2;
-    b->AllowAllUp = true;
-  }
   SpeedButton24 = button("SpeedButton24", "X", "连接卤素原子", [this](TObject*) {
     // One palette, kept: each click shows it again beside the button.
     if (!Form6) Form6 = new TForm6(this, [this](int mode) { group_tool(uint8_t(mode)); });
     Form6->Left = Left + CoolBar2->Width + 3;
     Form6->Top = Top + ToolBar5->Height + SpeedButton24->Top + 39;
     Form6->Show();
+    SpeedButton24->Down = false;
   });
+  // The template and attach buttons latch as one group: an armed template
+  // shows pressed until it is placed or given up, an attach button while
+  // its group is attached.
+  for (TSpeedButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
+                          SpeedButton8, SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24, SpeedButton26}) {
+    b->GroupIndex = 2;
+    b->AllowAllUp = true;
+  }
 }
 
 // ---- life cycle -----------------------------------------------------------------
@@ -518,7 +527,7 @@ void TForm1::AppIdle(TObject*, bool& done) {
   scene.background[1] = settings.BackgroundColor.g;
   scene.background[2] = settings.BackgroundColor.b;
   fit_view();
-  View->Render([this] { RenderScene(scene); }, [this](TCanvas* c) { DrawLabels(scene, c, LabelFont); });
+  View->Render([this] { RenderScene(scene, LabelFont); });
 }
 
 void TForm1::update_caption() {
@@ -603,6 +612,14 @@ void TForm1::N15Click(TObject*) {
   RebuildScene();
 }
 
+void TForm1::take_label_font() {
+  const int c = int(ColorToRGB(LabelFont.Color));
+  scene.labelColor[0] = float(c & 0xFF) / 255;
+  scene.labelColor[1] = float((c >> 8) & 0xFF) / 255;
+  scene.labelColor[2] = float((c >> 16) & 0xFF) / 255;
+  scene.labelPointSize = float(LabelFont.Size() > 0 ? LabelFont.Size() : 9);
+}
+
 void TForm1::N25Click(TObject*) {
   TFontDialog d(this);
   d.Font->Assign(LabelFont);
@@ -610,6 +627,7 @@ void TForm1::N25Click(TObject*) {
   const TCursor previous = Screen->Cursor;
   Screen->Cursor = crHourGlass;
   LabelFont.Assign(*d.Font);
+  take_label_font();
   RebuildScene();
   Screen->Cursor = previous;
 }
@@ -651,6 +669,10 @@ void TForm1::group_tool(uint8_t mode) {
       break;
     }
   GroupToolClick(*world, mode, selected);
+  // The row's button goes up once the group is attached (or refused).
+  for (TSpeedButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8,
+                          SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton26})
+    b->Down = false;
   RedrawPending = true;
 }
 

@@ -50,6 +50,9 @@ inline constexpr int MSG_NO_HELP = 108;
 inline constexpr int MSG_PATH_TOO_LONG = 109;
 inline constexpr int MSG_NOT_PRINTED = 110;
 inline constexpr int MSG_NO_HELP_VIEWER = 111;
+// The view's own cursors (Screen->Cursors): the open hand, the closed hand.
+inline constexpr int CURSOR_FLAT = 1;
+inline constexpr int CURSOR_HOLD = 2;
 
 // The light of a new window (directional from (1, 1, 1), a little below
 // full strength) and of 新建 (full strength); the ambient light is 0.3.
@@ -222,11 +225,19 @@ public:
   bool confirm_discard();
   void fit_view();
   void update_caption();
+  // The label font's colour and size for the labels the builders make.
+  void take_label_font();
 
 private:
   void BuildMenus();
   void BuildToolBar();
   void BuildTemplateBar();
+  // The buttons' pictures (main_form_pictures.cpp).
+  void DrawButtonGlyphs();
+  // Screen cursors CURSOR_FLAT and CURSOR_HOLD, the open and the closed hand.
+  void InstallViewCursors();
+  // Puts up the template and attach buttons.
+  void ReleaseTemplateButtons();
   void BuildPopupMenu();
   void apply_light();
   int separators_ = 0;

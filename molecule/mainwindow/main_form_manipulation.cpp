@@ -26,7 +26,7 @@ void TForm1::BuildManipulationControls() {
     b->Flat = true;
     b->GroupIndex = group;
     b->AllowAllUp = true;
-    b->SetBounds(0, 0, 40, 26);
+    b->SetBounds(0, 0, 40, 44);
     return b;
   };
   SpeedButton14 = button("SpeedButton14", "拖动", "分子拖动", 2);

@@ -20,6 +20,7 @@ void TForm1::ViewMouseDown(TObject*, TMouseButton button, TShiftState, int X, in
     Label3->Caption = Translate(10, "0.0°");
     Label3->Visible = false;
   }
+  if (!SelectMode) View->Cursor = CURSOR_HOLD;
   RotateDragActive = !scene.objects.empty() || !scene.bitmapTexts.empty() || !scene.outlineTexts.empty();
   LastMouseX = X, LastMouseY = Y;
   if (SelectMode) {
@@ -70,11 +71,19 @@ void TForm1::ViewMouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   RedrawPending = true;
+  View->Cursor = SelectMode ? crDefault : CURSOR_FLAT;
   RotateDragActive = false;
   // The branch walk of a special rotation used the slots' marks; they are
   // no pick of the user's.
   if (SpeedButtonTurn->Down) ClearPickedSlots();
   if (BranchDragActive) EndMoleculeDrag();
+  else ReleaseTemplateButtons();
+}
+
+void TForm1::ReleaseTemplateButtons() {
+  for (TSpeedButton* b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
+                          SpeedButton8, SpeedButton21, SpeedButton22, SpeedButton23, SpeedButton24, SpeedButton26})
+    b->Down = false;
 }
 
 void TForm1::FormKeyDown(TObject* s, unsigned short& key, TShiftState) {
@@ -102,10 +111,12 @@ void TForm1::SpeedButton1Click(TObject*) {
   PlaceMethaneArmed = PlaceBenzeneArmed = false;
   if (!SelectMode) {
     SelectMode = true;
+    View->Cursor = crDefault;
     SpinX = SpinY = SpinZ = false;
     if (Timer1->Enabled) N65Click(nullptr);
   } else {
     SelectMode = false;
+    View->Cursor = CURSOR_FLAT;
     for (TOGLObject& o : scene.objects) o.selected = 0;
     ClearPickedSlots();
     world->SelectedAtom = world->SelectedMolecule = -1;

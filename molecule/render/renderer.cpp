@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "molecule/render/tessellation.h"
+#include "platform/gl/gl_fonts.h"
 
 namespace molecule {
 namespace {
@@ -236,9 +237,53 @@ void draw_placed(DrawState& d, const TOGLObject& o) {
   glPopMatrix();
 }
 
+// The labels, under the view's turn and scale and the depth test like every
+// object: 3-D letters as the font's glyphs extruded (lit, in the standard
+// material, their own colour through the colour material), planar letters
+// as the font's bitmaps at their anchor's raster position.
+void draw_labels(DrawState& d, const TSence& s, const TFont& font) {
+  if (!s.outlineTexts.empty()) {
+    const GLfloat amb[4] = {0.5f, 0.5f, 0.5f, 1}, dif[4] = {1, 1, 1, 1}, spe[4] = {1, 1, 1, 1}, emi[4] = {0, 0, 0, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, amb);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, dif);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, spe);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 50);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emi);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    d.lit(true);
+    for (const TOTexts& t : s.outlineTexts) {
+      glColor3f(t.color[0], t.color[1], t.color[2]);
+      glPushMatrix();
+      glTranslatef(t.offsetX, t.offsetY, t.offsetZ);
+      glScalef(t.glyphScale, t.glyphScale, t.glyphScale);
+      for (unsigned code : GlyphCodes(t.text.c_str()))
+        if (const unsigned list = OutlineGlyphList(font, code, t.extrusion)) glCallList(list);
+      glPopMatrix();
+    }
+  }
+  if (!s.bitmapTexts.empty()) {
+    const unsigned base = BitmapGlyphLists(font);
+    if (base == 0) return;
+    d.lit(false);
+    glListBase(base);
+    std::string codes;
+    for (const TBTexts& t : s.bitmapTexts) {
+      // The raster colour is taken when the position is set.
+      glColor3f(t.color[0], t.color[1], t.color[2]);
+      glRasterPos3f(t.offsetX, t.offsetY, t.offsetZ);
+      codes.clear();
+      for (char c : t.text)
+        if (static_cast<unsigned char>(c) < 127) codes.push_back(c);
+      glCallLists(GLsizei(codes.size()), GL_UNSIGNED_BYTE, codes.data());
+    }
+    glListBase(0);
+  }
+}
+
 }  // namespace
 
-void RenderScene(const TSence& s) {
+void RenderScene(const TSence& s, const TFont& labelFont) {
   const int w = int(s.viewWidth), h = int(s.viewHeight) > 0 ? int(s.viewHeight) : 1;
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
@@ -283,6 +328,7 @@ void RenderScene(const TSence& s) {
   glDisableClientState(GL_NORMAL_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
   d.culling(-1);
+  draw_labels(d, s, labelFont);
   d.lit(true);
   glFinish();
 }
@@ -291,27 +337,8 @@ TFont default_label_font() {
   TFont f;
   f.Name = "Arial Narrow";
   f.SetSize(9);
+  f.Color = clAqua;
   return f;
-}
-
-void DrawLabels(const TSence& s, TCanvas* c, const TFont& font) {
-  if (s.bitmapTexts.empty() && s.outlineTexts.empty()) return;
-  c->Brush->Style = bsClear;
-  auto put = [&](const std::string& text, const float* col, float x, float y, float z, int size, bool bold) {
-    const float p[3] = {x, y, z};
-    float e[3], px, py;
-    ViewTransform(s, p, e);
-    EyeToPixel(s, e, px, py);
-    c->Font->SetSize(size);
-    c->Font->Style = bold ? TFontStyles(font.Style) << fsBold : font.Style;
-    c->Font->Color = TColor(int(col[0] * 255) | (int(col[1] * 255) << 8) | (int(col[2] * 255) << 16));
-    c->TextOut(int(px) - c->TextWidth(text.c_str()) / 2, int(py) - c->TextHeight(text.c_str()) / 2, text.c_str());
-  };
-  c->Font->Name = font.Name;
-  const int planar_size = font.Size() > 0 ? font.Size() : 9;
-  for (const TBTexts& t : s.bitmapTexts) put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, planar_size, false);
-  for (const TOTexts& t : s.outlineTexts)
-    put(t.text, t.color, t.offsetX, t.offsetY, t.offsetZ, int(t.glyphScale * 5 * s.scaleX) + 8, true);
 }
 
 }  // namespace molecule

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "molecule/commands/commands.h"
 #include "molecule/engine/table_utils.h"
@@ -224,29 +226,30 @@ void ring_circles(World& w, const ViewSettings& v, TSence& s) {
 // marked: its own row draws its atom (once more, at the same place) and its
 // bonds. Marking it from row 0 would also mark the slot of the other ring
 // neighbour that ends there, and that bond would never be drawn.
-void mark_end(World& w, int m, BondSlot& slot) {
+void mark_end(DrawnMarks& marks, BondSlot& slot) {
   slot.Drawn = 1;
-  if (!ring_bond(slot)) MarkDrawn(w, m, slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ);
+  if (!ring_bond(slot)) marks.Mark(slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ);
 }
 
 void sphere_builder(World& w, const ViewSettings& v, TSence& s) {
   const bool fill = v.ModelStyle == STYLE_SPACE_FILL;
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
+    DrawnMarks marks(w, m);
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
         const float p[3] = {row.X, row.Y, row.Z};
         row.Drawn = 1;
-        MarkDrawn(w, m, row.X, row.Y, row.Z);
+        marks.Mark(row.X, row.Y, row.Z);
         add_sphere(s, p, element_of_name(row.Name, v), fill, v.Precision, row.Name);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
         const float e[3] = {slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ};
-        mark_end(w, m, slot);
+        mark_end(marks, slot);
         add_sphere(s, e, element_of_kind(slot.Kind, v), fill, v.Precision, slot.NeighbourName);
         if (v.ModelStyle == STYLE_BALL_STICK) ball_bonds(s, v, row, slot);
       }
@@ -258,17 +261,18 @@ void frame_builder(World& w, const ViewSettings& v, TSence& s) {
   ring_circles(w, v, s);
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
+    DrawnMarks marks(w, m);
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
         row.Drawn = 1;
-        MarkDrawn(w, m, row.X, row.Y, row.Z);
+        marks.Mark(row.X, row.Y, row.Z);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
-        mark_end(w, m, slot);
+        mark_end(marks, slot);
         frame_lines(s, v, row, slot);
       }
     }
@@ -279,12 +283,14 @@ void add_label(TSence& s, const ViewSettings& v, float x, float y, float z, cons
   if (v.Labels3D) {
     TOTexts t;
     t.text = ElementSymbol(name);
+    std::copy(s.labelColor, s.labelColor + 3, t.color);
+    t.glyphScale = s.labelPointSize * 0.2f;
     t.offsetX = x, t.offsetY = y, t.offsetZ = z;
     s.outlineTexts.push_back(t);
   } else {
     TBTexts t;
     t.text = ElementSymbol(name);
-    t.color[0] = 0, t.color[1] = 1, t.color[2] = 1;  // aqua, the label font's colour
+    std::copy(s.labelColor, s.labelColor + 3, t.color);
     t.offsetX = x, t.offsetY = y, t.offsetZ = z;
     s.bitmapTexts.push_back(t);
   }
@@ -306,19 +312,20 @@ void BuildLabelScene(World& w, const ViewSettings& v, TSence& s) {
   ring_circles(w, v, s);
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
+    DrawnMarks marks(w, m);
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& row = mol.Rows[r];
       if (row.Name[0] == 0) continue;
       if (!row.Drawn) {
         add_label(s, v, row.X, row.Y, row.Z, row.Name);
         row.Drawn = 1;
-        MarkDrawn(w, m, row.X, row.Y, row.Z);
+        marks.Mark(row.X, row.Y, row.Z);
       }
       for (int k = 0; k < 4; ++k) {
         BondSlot& slot = row.Slots[k];
         if (slot.Drawn || slot.Kind == KIND_EMPTY) continue;
         add_label(s, v, slot.NeighbourX, slot.NeighbourY, slot.NeighbourZ, slot.NeighbourName);
-        mark_end(w, m, slot);
+        mark_end(marks, slot);
         frame_lines(s, v, row, slot);
       }
     }
@@ -382,7 +389,7 @@ void BuildStructureScene(const StructureTable& t, const ViewSettings& v, TSence&
           ++k;
           TBTexts l;
           l.text = sp.name;
-          l.color[0] = 0, l.color[1] = 1, l.color[2] = 1;
+          std::copy(s.labelColor, s.labelColor + 3, l.color);
           l.offsetX = sp.x, l.offsetY = sp.y, l.offsetZ = sp.z;
           s.bitmapTexts.push_back(l);
         }
@@ -422,18 +429,27 @@ void ClearScene(World& w, StructureTable& t, TSence& s) {
 }
 
 void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s) {
-  for (const TOGLObject& o : s.objects) {
-    if (o.kind != OBJ_SPHERE || o.name[0] == 0) continue;
-    for (int m = 0; m < molecules_in_use(w); ++m) {
-      Molecule& mol = w.Molecules[m];
-      for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
-        Atom& a = mol.Rows[r];
-        if (std::strncmp(a.Name, o.name, NAME_COPY) == 0)
-          a.X = o.points[0][0], a.Y = o.points[0][1], a.Z = o.points[0][2];
-        for (BondSlot& sl : a.Slots)
-          if (std::strncmp(sl.NeighbourName, o.name, NAME_COPY) == 0)
-            sl.NeighbourX = o.points[0][0], sl.NeighbourY = o.points[0][1], sl.NeighbourZ = o.points[0][2];
-      }
+  // Each table name takes the centre of the last sphere of that name (the
+  // names compared on their first NAME_COPY characters), found through an
+  // index of the spheres rather than by comparing every sphere with every
+  // row and slot.
+  std::unordered_map<std::string_view, const float*> centres;
+  centres.reserve(s.objects.size());
+  for (const TOGLObject& o : s.objects)
+    if (o.kind == OBJ_SPHERE && o.name[0] != 0)
+      centres[std::string_view(o.name, strnlen(o.name, NAME_COPY))] = o.points[0];
+  auto centre = [&](const char* name) -> const float* {
+    if (name[0] == 0) return nullptr;
+    const auto it = centres.find(std::string_view(name, strnlen(name, NAME_COPY)));
+    return it == centres.end() ? nullptr : it->second;
+  };
+  for (int m = 0; m < molecules_in_use(w); ++m) {
+    Molecule& mol = w.Molecules[m];
+    for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
+      Atom& a = mol.Rows[r];
+      if (const float* p = centre(a.Name)) a.X = p[0], a.Y = p[1], a.Z = p[2];
+      for (BondSlot& sl : a.Slots)
+        if (const float* p = centre(sl.NeighbourName)) sl.NeighbourX = p[0], sl.NeighbourY = p[1], sl.NeighbourZ = p[2];
     }
   }
   for (int m = 0; m < molecules_in_use(w); ++m) {

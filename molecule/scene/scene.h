@@ -105,6 +105,9 @@ struct TSence {
   float scaleX = 1, scaleY = 1, scaleZ = 1;
   // 1 when the last material the builders applied was the standard one.
   uint8_t lastMaterialStandard = 1;
+  // The label font's colour and point size, given to every label built.
+  float labelColor[3] = {0, 1, 1};
+  float labelPointSize = 9;
 
   std::vector<TOGLObject> objects;
   std::vector<TOTexts> outlineTexts;

@@ -10,6 +10,7 @@
 #include "molecule/render/renderer.h"
 #include "molecule/render/tessellation.h"
 #include "molecule/scene/builders.h"
+#include "molecule/tests/window_fixture.h"
 #include "platform/vcl/forms.h"
 
 namespace molecule::test {
@@ -138,57 +139,65 @@ TEST(GLView, CylindersFillTheirSideAndShowTheirInside) {
 }
 
 TEST(MainWindowPick, ClicksInPickingMode) {
-  auto* f = new TForm1(nullptr);
-  f->View->Align = alNone;
-  f->View->SetBounds(0, 0, 400, 300);
-  f->fit_view();
+  auto f = main_window();
   // Two spheres over one another: the lower list index wins though behind.
   const float back[3] = {0, 0, -20}, front[3] = {0, 0, 20};
   TOGLObject a = MakeObject(OBJ_SPHERE, 1, back), b = MakeObject(OBJ_SPHERE, 1, front);
   a.radius = b.radius = 3;
   f->scene.AddObject(a);
   f->scene.AddObject(b);
-  f->SpeedButton1Click(nullptr);
+  seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
   ASSERT_TRUE(f->SelectMode);
-  f->ViewMouseDown(nullptr, mbLeft, TShiftState(), 200, 150);
+  EXPECT_TRUE(f->SpeedButton1->Down);
+  seam::MouseClick(f->View, 200, 150);
   EXPECT_TRUE(f->scene.objects[0].selected);
   EXPECT_FALSE(f->scene.objects[1].selected);
-  f->ViewMouseDown(nullptr, mbLeft, TShiftState(), 5, 5);
+  seam::MouseClick(f->View, 5, 5);
   EXPECT_FALSE(f->scene.objects[0].selected);
   EXPECT_EQ(f->world->SelectedAtom, -1);
-  // A methane placed by a click, then its hydrogen end picked.
-  f->SpeedButton1Click(nullptr);
-  f->PlaceMethaneArmed = true;
-  f->ViewMouseDown(nullptr, mbLeft, TShiftState(), 200, 150);
+  // CH4 and a click place a methane where the click was.
+  seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取 off
+  EXPECT_FALSE(f->SpeedButton1->Down);
+  f->scene.ClearLists();
+  place_methane(*f);
   ASSERT_EQ(f->world->MoleculeCount, 1);
   EXPECT_NEAR(f->world->Molecules[0].Rows[0].X, 0, 1e-4);
-  f->SpeedButton1Click(nullptr);
-  const BondSlot& h = f->world->Molecules[0].Rows[0].Slots[1];
-  ASSERT_EQ(h.Kind, KIND_H);
-  float eye[3], px, py;
-  const float hp[3] = {h.NeighbourX, h.NeighbourY, h.NeighbourZ};
-  ViewTransform(f->scene, hp, eye);
-  EyeToPixel(f->scene, eye, px, py);
-  f->ViewMouseDown(nullptr, mbLeft, TShiftState(), int(px), int(py));
+  // In picking mode a click on a hydrogen end picks the carbon's row and
+  // marks the slot.
+  ASSERT_TRUE(pick_hydrogen(*f, 0, 0));
   EXPECT_EQ(f->world->SelectedAtom, 0);
   EXPECT_EQ(f->world->SelectedMolecule, 0);
-  EXPECT_TRUE(f->AttachArmed);
-  EXPECT_EQ(f->world->Molecules[0].Rows[0].Slots[1].Picked, 1);
-  // A methyl on the picked end: two rows, the scene rebuilt, one more undo
-  // step; undo brings the methane back, redo the ethane.
-  f->group_tool(1);
+  int picked = 0;
+  for (const BondSlot& h : f->world->Molecules[0].Rows[0].Slots) picked += h.Picked;
+  EXPECT_EQ(picked, 1);
+  // -CH3 on the picked end: two rows, the scene rebuilt, one more undo
+  // step; F3 brings the methane back, F4 the ethane.
+  seam::MouseClick(f->SpeedButton3, 5, 5);
   EXPECT_EQ(f->world->Molecules[0].RowCount, 2);
   EXPECT_EQ(f->scene.objects.size(), 15u);
   EXPECT_EQ(f->snapshots->Listing().size(), 2u);
   ASSERT_TRUE(f->snapshots->CanUndo());
-  f->N109Click(nullptr);
+  seam::PressKey(f.get(), VK_F3);  // 撤消
   EXPECT_EQ(f->world->Molecules[0].RowCount, 1);
   EXPECT_EQ(f->scene.objects.size(), 9u);
   EXPECT_GT(f->ChangeCount, 0);  // undone is still unsaved
-  f->N63Click(nullptr);
+  {
+    // So closing asks, and 取消 keeps the window.
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDCANCEL);
+    seam::PressKey(f.get(), 'Q', ssCtrl);  // 退出
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_FALSE(f->Closed);
+  }
+  seam::PressKey(f.get(), VK_F4);  // 重做
   EXPECT_EQ(f->world->Molecules[0].RowCount, 2);
-  f->FormClose(nullptr, *std::make_unique<TCloseAction>(caFree));
-  delete f;
+  {
+    // 退出, 否 (drop the work): the window closes and takes its snapshots.
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    seam::PressKey(f.get(), 'Q', ssCtrl);
+    EXPECT_EQ(boxes.Count(), 1);
+  }
 }
 
 }  // namespace

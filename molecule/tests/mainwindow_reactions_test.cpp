@@ -1,6 +1,6 @@
-// The Edit menu's reactions run on the main window's own scene: the picked
-// bond is the window's cylinder, the change is counted once and one undo step
-// is written.
+// The Edit menu's reactions run on the main window's own scene: the bond
+// picked by a click is the window's cylinder, the change is counted once,
+// one undo step is written, and undo and redo give the tables back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,30 +8,65 @@
 
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/tests/reaction_fixture.h"
+#include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
 namespace {
 
+// Ethene built as the user builds it: CH4, a click, 选取, a hydrogen, "=CH2".
+void build_ethene(TForm1& w) {
+  place_methane(w);
+  ASSERT_TRUE(pick_hydrogen(w, 0, 0));
+  seam::MouseClick(w.SpeedButton4, 5, 5);
+  ASSERT_EQ(w.world->Molecules[0].RowCount, 2);
+}
+
+// A click in picking mode on the middle of the bond between rows 0 and 1.
+void click_bond(TForm1& w) {
+  const Molecule& m = w.world->Molecules[0];
+  const Atom &a = m.Rows[0], &b = m.Rows[1];
+  click_on(w, (a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2);
+}
+
+std::string tables(const TForm1& w) { return document_text(*w.world, w.settings, w.scene, w.structures); }
+
 TEST(MainWindowReactions, HydrogenAddsAcrossThePickedDoubleBondOfTheWindowsScene) {
-  std::unique_ptr<TForm1> f(new TForm1(nullptr));
-  ethene(*f->world);
-  f->RebuildScene();
+  auto f = main_window();
+  build_ethene(*f);
   Molecule& m = f->world->Molecules[0];
   ASSERT_EQ(m.Rows[0].Slots[0].Order, 2);
+  ASSERT_TRUE(f->SelectMode);
+  click_bond(*f);
   const std::string bond = str(m.Rows[0].Slots[0].BondName);
   int picked = 0;
-  for (TOGLObject& o : f->scene.objects)
-    if (o.kind == OBJ_CYLINDER && o.Name() == bond) {
-      o.selected = 1;
-      ++picked;
-    }
-  ASSERT_GE(picked, 1) << "the window's scene draws the bond " << bond;
+  for (const TOGLObject& o : f->scene.objects) picked += o.selected && o.kind == OBJ_CYLINDER && o.Name() == bond;
+  ASSERT_GE(picked, 1) << "the click picks the window's cylinder of " << bond;
   const std::size_t steps = f->snapshots->Listing().size();
   const int changes = f->ChangeCount;
-  f->reaction(1);  // "H-H    加成"
+  seam::ChooseMenuItem(menu(*f, "HH1"));  // 编辑 → 加成 → "H-H    加成"
   EXPECT_EQ(m.Rows[0].Slots[0].Order, 1);
   EXPECT_EQ(f->ChangeCount, changes + 1);
   EXPECT_EQ(f->snapshots->Listing().size(), steps + 1);
+  EXPECT_SOUND(m);
+}
+
+TEST(MainWindowReactions, EliminationOfHydrogenIsUndoneAndRedoneToTheSameTables) {
+  auto f = main_window();
+  build_ethane(*f);
+  Molecule& m = f->world->Molecules[0];
+  click_bond(*f);
+  const std::string before = tables(*f);
+  seam::ChooseMenuItem(menu(*f, "HH3"));  // 编辑 → 消去 → H-H
+  ASSERT_EQ(m.Rows[0].Slots[0].Order, 2);
+  EXPECT_SOUND(m);
+  const std::string after = tables(*f);
+  ASSERT_NE(after, before);
+  idle(*f);
+  seam::PressKey(f.get(), VK_F3);  // 撤消: the ethane again
+  EXPECT_EQ(m.Rows[0].Slots[0].Order, 1);
+  idle(*f);
+  seam::PressKey(f.get(), VK_F4);  // 重做: the ethene as it was shown
+  EXPECT_EQ(tables(*f), after);
   EXPECT_SOUND(m);
 }
 

@@ -1,8 +1,11 @@
 // The scene builders and the pick over the scene records, without GL.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
+#include "molecule/engine/table_utils.h"
+#include "molecule/engine/templates.h"
 #include "molecule/scene/builders.h"
 #include "molecule/scene/pick.h"
 #include "molecule/tests/molecule_fixture.h"
@@ -234,6 +237,42 @@ TEST(SceneBuild, StoreScenePositionsMovesRowsAndEnds) {
     EXPECT_NEAR(len, 1, 1e-5);
   }
   EXPECT_EQ(b.s.objects.size(), 9u);
+}
+
+// The marks of a scene build found through the sorted entries are those of
+// the walk over every row, for every point of the tables and for points just
+// beside them, on a benzene, a methane with a methyl and a damaged row.
+TEST(DrawnMarks, MarkWhatTheWalkMarks) {
+  auto w = fresh_world();
+  PlaceBenzene(*w, 0, 0);
+  PlaceMethane(*w, 30, 0);
+  ASSERT_TRUE(build(*w, 1, 0, 0, 1));
+  w->Molecules[1].Rows[1].Slots[2].NeighbourX = std::nanf("");
+  w->Molecules[1].Rows[1].Slots[3].NeighbourY = INFINITY;
+  std::vector<std::array<float, 3>> points;
+  for (int m = 0; m < 2; ++m)
+    for (int r = 0; r < w->Molecules[m].RowCount; ++r) {
+      const Atom& a = w->Molecules[m].Rows[r];
+      points.push_back({a.X, a.Y, a.Z});
+      for (const BondSlot& sl : a.Slots) {
+        points.push_back({sl.NeighbourX, sl.NeighbourY, sl.NeighbourZ});
+        points.push_back({sl.NeighbourX + 0.000005f, sl.NeighbourY, sl.NeighbourZ - 0.000005f});
+        points.push_back({sl.NeighbourX + 0.00002f, sl.NeighbourY, sl.NeighbourZ});
+      }
+    }
+  for (int m = 0; m < 2; ++m)
+    for (std::size_t i = 0; i < points.size(); i += 7) {
+      World walked = *w, sorted = *w;
+      for (std::size_t j = i; j < points.size() && j < i + 7; ++j) {
+        MarkDrawn(walked, m, points[j][0], points[j][1], points[j][2]);
+        DrawnMarks(sorted, m).Mark(points[j][0], points[j][1], points[j][2]);
+      }
+      for (int r = 0; r < w->Molecules[m].RowCount; ++r) {
+        const Atom &a = walked.Molecules[m].Rows[r], &b = sorted.Molecules[m].Rows[r];
+        EXPECT_EQ(a.Drawn, b.Drawn) << m << " " << r;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(a.Slots[k].Drawn, b.Slots[k].Drawn) << m << " " << r << " " << k;
+      }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "molecule/documents/library.h"
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/render/renderer.h"
+#include "molecule/tests/window_fixture.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
@@ -225,6 +227,22 @@ TMenuItem* find_item(TMenuItem* root, const char* name) {
   return nullptr;
 }
 
+// The pixels of a control as the window shows it.
+std::vector<std::uint32_t> shown_pixels(TForm& form, TControl* c) {
+  std::unique_ptr<TBitmap> image(form.GetFormImage());
+  const TPoint at = form.ScreenToClient(c->ClientToScreen(TPoint(0, 0)));
+  std::vector<std::uint32_t> out;
+  for (int y = at.y; y < at.y + c->Height && y < image->Height(); ++y)
+    for (int x = at.x; x < at.x + c->Width && x < image->Width(); ++x) out.push_back(image->Row(y)[x] & 0xFFFFFF);
+  return out;
+}
+
+int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
 TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   std::unique_ptr<TForm1> f(new TForm1(nullptr));
   ASSERT_EQ(f->View->PopupMenu, f->PopupMenu1);
@@ -240,17 +258,30 @@ TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   for (const auto& c : cases) {
     TMenuItem* it = find_item(c.popup ? f->PopupMenu1->Items : f->MainMenu1->Items, c.name);
     ASSERT_NE(it, nullptr) << c.name;
-    it->Click();
+    seam::ChooseMenuItem(it);
     EXPECT_EQ(f->settings.ModelStyle, c.style) << c.name;
   }
   // The spin items start the spin timer; the popup's 停止 stops it.
-  find_item(f->PopupMenu1->Items, "Z2")->Click();
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "Z2"));
   EXPECT_TRUE(f->Timer1->Enabled);
-  find_item(f->PopupMenu1->Items, "N65")->Click();
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "N65"));
   EXPECT_FALSE(f->Timer1->Enabled);
-  // 选取 toggles picking mode.
-  find_item(f->PopupMenu1->Items, "N54")->Click();
+  // 选取 toggles picking mode, and the tool-bar button shows it pressed.
+  f->Show();
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> up = shown_pixels(*f, f->SpeedButton1);
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "N54"));
   EXPECT_TRUE(f->SelectMode);
+  EXPECT_TRUE(f->SpeedButton1->Down);
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> down = shown_pixels(*f, f->SpeedButton1);
+  ASSERT_FALSE(up.empty());
+  EXPECT_GT(differing(up, down), 20) << "选取 is drawn pressed";
+  seam::ChooseMenuItem(find_item(f->PopupMenu1->Items, "N54"));
+  EXPECT_FALSE(f->SelectMode);
+  EXPECT_FALSE(f->SpeedButton1->Down);
+  seam::ProcessEvents();
+  EXPECT_EQ(differing(up, shown_pixels(*f, f->SpeedButton1)), 0);
   // The recording items are there but hidden.
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N113")->Visible);
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
@@ -264,23 +295,29 @@ int lit_pixels(const TBitmap& b) {
 }
 
 TEST(MainWindowBars, TheLabelFontIsTheOneChosen) {
-  TSence s;
-  s.Resize(200, 100);
-  TBTexts t;
-  t.text = "CH";
-  s.bitmapTexts.push_back(t);
-  auto drawn = [&](const TFont& font) {
-    TBitmap b(200, 100);
-    b.Canvas->Brush->Color = clBlack;
-    b.Canvas->FillRect(Rect(0, 0, 200, 100));
-    DrawLabels(s, b.Canvas, font);
-    return lit_pixels(b);
-  };
   TFont big = default_label_font();
   big.SetSize(36);
-  const int small_label = drawn(default_label_font()), big_label = drawn(big);
-  EXPECT_GT(small_label, 0);
-  EXPECT_GT(big_label, 4 * small_label);
+  auto form = std::make_unique<TForm>(nullptr);
+  form->SetBounds(0, 0, 220, 120);
+  auto* view = new TGLView(form.get());
+  view->Parent = form.get();
+  view->SetBounds(0, 0, 200, 100);
+  if (view->ContextProblem() == 0) {
+    // The labels are drawn in the frame in the font given.
+    TSence s;
+    s.Resize(200, 100);
+    TBTexts t;
+    t.text = "CH";
+    t.offsetX = -4;
+    s.bitmapTexts.push_back(t);
+    auto drawn = [&](const TFont& font) {
+      view->Render([&] { RenderScene(s, font); });
+      return lit_pixels(view->Frame());
+    };
+    const int small_label = drawn(default_label_font()), big_label = drawn(big);
+    EXPECT_GT(small_label, 0);
+    EXPECT_GT(big_label, 4 * small_label);
+  }
 
   std::unique_ptr<TForm1> f(new TForm1(nullptr));
   {
@@ -334,7 +371,7 @@ TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
 TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   Folder f("lib");
   fs::create_directories(f.path / "res" / "3d model");
-  const std::string water = "2107\nwater\n1\n0\n1\n1\n1\nO\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n";
+  const std::string water = "2107\nwater\n1\n0\n1\n1\n1\nO(1)\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n";
   std::ofstream(f.path / "res" / "3d model" / "water.txt", std::ios::binary) << water;
   std::unique_ptr<TForm1> w(new TForm1(nullptr));
   w->ProgramFolder = f.path.string();
@@ -342,10 +379,10 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   seam::ModalDriver driver([](TForm& form) {
     auto* d = dynamic_cast<TForm8*>(&form);
     if (!d) return;
-    d->FileListBox1->SetSelected(0, true);
-    d->Button1Click(nullptr);
+    // A double click on the first file chooses it.
+    seam::MouseDoubleClick(d->FileListBox1, 10, 6);
   });
-  w->N20Click(nullptr);
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
   ASSERT_EQ(driver.Count(), 1);
   ASSERT_EQ(w->structures.structures.size(), 1u);
   EXPECT_EQ(w->structures.structures[0].spheres[0].x, 6.0f);  // 1.5 library units
@@ -353,10 +390,50 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   EXPECT_FALSE(w->SpeedButton2->Enabled);
   EXPECT_FALSE(w->N28->Checked);
   EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
+  // The keys reach the window at once: F9 writes the structure's formula.
+  seam::PressKey(w.get(), VK_F9);
+  EXPECT_STREQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).c_str(), "当前分子的分子式：O  ");
   // New brings the builders back.
-  w->N2Click(nullptr);
+  seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N2"));
   EXPECT_TRUE(w->SpeedButton2->Enabled);
   EXPECT_TRUE(w->structures.structures.empty());
+}
+
+TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
+  ProgramCopy folder("library");
+  fs::copy(fs::path(LAB_RES_DIR) / "3d model", folder.native / "res" / "3d model", fs::copy_options::recursive);
+  const struct {
+    const char* file;
+    std::size_t spheres, bonds;
+  } cases[] = {{"二氧化碳.txt", 3, 2},
+               {"氨.txt", 4, 3},
+               {"氯化钠晶体.txt", 27, 54},
+               {"金刚石.txt", 18, 16},
+               {"石墨.txt", 40, 47}};
+  auto w = main_window();
+  for (const auto& c : cases) {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* d = dynamic_cast<TForm8*>(&form);
+      if (!d) return;
+      for (int i = 0; i < d->FileListBox1->Items->Count(); ++i)
+        d->FileListBox1->SetSelected(i, d->FileListBox1->Items->Strings(i) == AnsiString(c.file));
+      seam::MouseClick(d->Button1, 5, 5);  // 确定
+    });
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);
+    ASSERT_EQ(w->structures.structures.size(), 1u) << c.file;
+    const ExistingStructure& st = w->structures.structures[0];
+    EXPECT_EQ(st.spheres.size(), c.spheres) << c.file;
+    EXPECT_EQ(st.bonds.size(), c.bonds) << c.file;
+    // Every bond joins two of the structure's spheres (no bond ends in space).
+    for (const StructureBond& b : st.bonds) {
+      int ends = 0;
+      for (const StructureSphere& sp : st.spheres)
+        for (const float* e : {&b.x1, &b.x2})
+          ends += std::fabs(sp.x - e[0]) < 0.01f && std::fabs(sp.y - e[1]) < 0.01f && std::fabs(sp.z - e[2]) < 0.01f;
+      EXPECT_EQ(ends, 2) << c.file << " " << b.name;
+    }
+    EXPECT_FALSE(w->scene.objects.empty()) << c.file;
+  }
 }
 
 // A main window whose 160 x 120 view has drawn its first frame; null

@@ -1,6 +1,7 @@
 // Writes the example documents of molecule/res/3d example and the seed
 // corpus of the document reader's fuzz harness, built with our own builders.
 // Usage: molecule_make_examples <res folder> <fuzz corpus folder>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "molecule/documents/mzd_document.h"
 #include "molecule/engine/builders.h"
 #include "molecule/engine/templates.h"
+#include "molecule/reactions/reaction_commands.h"
+#include "molecule/scene/builders.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/gbk.h"
 #include "platform/vcl/graphics.h"
@@ -57,6 +60,189 @@ void attach_first_h(World& w, int m, uint8_t mode, int row = 0) {
   w.ports.window = &window;
   AttachGroup(w);
   w.ports.window = was;
+}
+
+// The program's own ball-and-stick scene, as the reaction commands see it
+// through the main window.
+class BuiltScene : public ScenePort {
+public:
+  explicit BuiltScene(World& w) : w_(w) {}
+  int ObjectCount() const override { return int(s_.objects.size()); }
+  const char* ObjectName(int i) const override { return s_.objects[std::size_t(i)].name; }
+  int ObjectKind(int i) const override { return s_.objects[std::size_t(i)].kind; }
+  bool ObjectSelected(int i) const override { return s_.objects[std::size_t(i)].selected != 0; }
+  void SetObjectSelected(int i, bool v) override { s_.objects[std::size_t(i)].selected = v; }
+  ScenePoint ObjectPoint(int i, int k) const override {
+    const float* p = s_.objects[std::size_t(i)].points[k];
+    return {p[0], p[1], p[2]};
+  }
+  void SetObjectPoint(int i, int k, ScenePoint p) override {
+    float* q = s_.objects[std::size_t(i)].points[k];
+    q[0] = p.x, q[1] = p.y, q[2] = p.z;
+  }
+  std::vector<std::string> ObjectNames() const override {
+    std::vector<std::string> out;
+    for (const TOGLObject& o : s_.objects) out.push_back(o.Name());
+    return out;
+  }
+  void ClearSelection() override {
+    for (TOGLObject& o : s_.objects) o.selected = 0;
+  }
+  void FreeObjects() override { s_.ClearLists(); }
+  void BuildScene() override { molecule::BuildScene(w_, v_, s_); }
+  void RebuildScene() override { molecule::RebuildScene(w_, t_, v_, s_); }
+  void StoreScenePositions() override { molecule::StoreScenePositions(w_, t_, v_, s_); }
+  // Selects the objects of the bond, as a click on it does.
+  bool SelectBond(const std::string& bond) {
+    bool found = false;
+    for (TOGLObject& o : s_.objects)
+      if (o.kind == OBJ_CYLINDER && o.Name() == bond) o.selected = 1, found = true;
+    return found;
+  }
+
+private:
+  World& w_;
+  ViewSettings v_;
+  StructureTable t_;
+  TSence s_;
+};
+
+// Acetone as the lesson makes it: propan-2-ol (methane, -CH3 twice, -OH on
+// the same carbon), then 羟基脱氢 on the bond of the carbon to its oxygen.
+bool acetone(World& w) {
+  PlaceMethane(w, 0, 0);
+  attach_first_h(w, 0, 1);
+  attach_first_h(w, 0, 1);
+  attach_first_h(w, 0, 4);
+  const Molecule& m = w.Molecules[0];
+  std::string bond;
+  for (const BondSlot& s : m.Rows[0].Slots)
+    if (s.NeighbourName[0] == 'O') bond.assign(s.BondName, strnlen(s.BondName, NAME_BYTES));
+  BuiltScene scene(w);
+  const Ports was = w.ports;
+  w.ports.scene = &scene;
+  scene.RebuildScene();
+  scene.StoreScenePositions();
+  const bool picked = scene.SelectBond(bond);
+  if (picked) EliminationCommand(w, 4);
+  w.ports = was;
+  w.SelectedAtom = w.SelectedMolecule = -1;
+  return picked;
+}
+
+// The model library ("3d model"): ready-made structures of the lessons, in
+// the library's own units (0.4 A; written as lengths / 4 of the scene's).
+struct LibAtom {
+  const char* element;
+  double x, y, z;  // A
+};
+struct Element {
+  const char* symbol;
+  double fill, ball;  // radii, A
+  float r, g, b;
+};
+const Element kElements[] = {
+    {"C", 1.7, 0.45, 0.25f, 0.21f, 0.15f}, {"H", 1.2, 0.3, 0.27f, 0.87f, 0.68f}, {"O", 1.52, 0.4, 1, 0.2f, 0.2f},
+    {"N", 1.55, 0.4, 0.2f, 0.2f, 1},       {"Na", 1.02, 0.5, 0.6f, 0.3f, 0.9f},  {"Cl", 1.81, 0.6, 0.1f, 0.9f, 0.1f},
+};
+const Element& element(const char* symbol) {
+  for (const Element& e : kElements)
+    if (std::string(e.symbol) == symbol) return e;
+  return kElements[0];
+}
+
+// Bonds between every two atoms nearer than `bond` A.
+std::string library_text(const char* name, const std::vector<LibAtom>& atoms, double bond, float r, float g, float b) {
+  std::vector<std::pair<int, int>> bonds;
+  for (std::size_t i = 0; i < atoms.size(); ++i)
+    for (std::size_t j = i + 1; j < atoms.size(); ++j) {
+      const double d = std::hypot(atoms[i].x - atoms[j].x, atoms[i].y - atoms[j].y, atoms[i].z - atoms[j].z);
+      if (d < bond) bonds.emplace_back(int(i), int(j));
+    }
+  auto num = [](double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4g", std::fabs(v) < 5e-5 ? 0.0 : v);
+    return std::string(t);
+  };
+  // Library units: a scene unit is 0.1 A and the reader multiplies by 4.
+  auto lib = [&](double angstrom) { return num(angstrom * 10 / 4); };
+  std::string out = "2107\r\n" + std::string(name) + "\r\n" + std::to_string(atoms.size()) + "\r\n" +
+                    std::to_string(bonds.size()) + "\r\n" + num(r) + "\r\n" + num(g) + "\r\n" + num(b) + "\r\n";
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    const Element& e = element(atoms[i].element);
+    out += std::string(e.symbol) + "(" + std::to_string(i + 1) + ")\r\n";
+    for (const std::string& v :
+         {lib(e.fill), lib(e.ball), num(e.r), num(e.g), num(e.b), lib(atoms[i].x), lib(atoms[i].y), lib(atoms[i].z)})
+      out += v + "\r\n";
+  }
+  int k = 0;
+  for (const auto& [i, j] : bonds) {
+    out += "b" + std::to_string(++k) + "\r\n";
+    for (const LibAtom* a : {&atoms[std::size_t(i)], &atoms[std::size_t(j)]})
+      out += lib(a->x) + "\r\n" + lib(a->y) + "\r\n" + lib(a->z) + "\r\n";
+  }
+  return out;
+}
+
+void write_library(const fs::path& res) {
+  const fs::path folder = res / "3d model";
+  // Carbon dioxide: linear, C=O 1.16 A.
+  write(folder / GbkToUtf8("二氧化碳.txt"),
+        library_text("二氧化碳", {{"O", -1.16, 0, 0}, {"C", 0, 0, 0}, {"O", 1.16, 0, 0}}, 1.3, 0.08f, 0.57f, 0.82f));
+  // Ammonia: N-H 1.01 A, H-N-H 106.7 degrees (a pyramid).
+  {
+    std::vector<LibAtom> a{{"N", 0, 0, 0}};
+    const double hnh = 106.7 * 3.14159265358979 / 180, c = std::cos(hnh);
+    // Each N-H at the angle t from the pyramid's axis: cos(HNH) = 1 - 1.5 sin^2(t).
+    const double sin2 = (1 - c) / 1.5, t = std::asin(std::sqrt(sin2));
+    for (int i = 0; i < 3; ++i) {
+      const double phi = 2 * 3.14159265358979 * i / 3;
+      a.push_back({"H", 1.01 * std::sin(t) * std::cos(phi), -1.01 * std::cos(t), 1.01 * std::sin(t) * std::sin(phi)});
+    }
+    write(folder / GbkToUtf8("氨.txt"), library_text("氨", a, 1.2, 0.55f, 0.73f, 0.15f));
+  }
+  // Sodium chloride: a cube of 3 x 3 x 3 ions, Na-Cl 2.82 A.
+  {
+    std::vector<LibAtom> a;
+    for (int i = -1; i <= 1; ++i)
+      for (int j = -1; j <= 1; ++j)
+        for (int k = -1; k <= 1; ++k) a.push_back({(i + j + k + 3) % 2 ? "Na" : "Cl", 2.82 * i, 2.82 * j, 2.82 * k});
+    write(folder / GbkToUtf8("氯化钠晶体.txt"), library_text("氯化钠晶体", a, 3.0, 0.6f, 0.6f, 0.6f));
+  }
+  // Diamond: the atoms of one cubic cell (a = 3.567 A), C-C 1.545 A.
+  {
+    std::vector<LibAtom> a;
+    const double s = 3.567;
+    const double base[4][3] = {{0, 0, 0}, {0, 0.5, 0.5}, {0.5, 0, 0.5}, {0.5, 0.5, 0}};
+    for (int i = 0; i <= 1; ++i)
+      for (int j = 0; j <= 1; ++j)
+        for (int k = 0; k <= 1; ++k)
+          for (const auto& p : base)
+            for (double off : {0.0, 0.25}) {
+              const double x = p[0] + off + i, y = p[1] + off + j, z = p[2] + off + k;
+              if (x > 1.001 || y > 1.001 || z > 1.001) continue;
+              bool seen = false;
+              for (const LibAtom& q : a)
+                seen = seen || std::hypot(q.x - (x - 0.5) * s, q.y - (y - 0.5) * s, q.z - (z - 0.5) * s) < 0.01;
+              if (!seen) a.push_back({"C", (x - 0.5) * s, (y - 0.5) * s, (z - 0.5) * s});
+            }
+    write(folder / GbkToUtf8("金刚石.txt"), library_text("金刚石", a, 1.7, 0.55f, 0.73f, 0.15f));
+  }
+  // Graphite: two layers of rings, C-C 1.42 A, 3.35 A apart, the second
+  // shifted by one bond (no bonds between the layers).
+  {
+    std::vector<LibAtom> a;
+    const double d = 1.42, s3 = std::sqrt(3.0);
+    for (int layer = 0; layer < 2; ++layer)
+      for (int i = -2; i <= 2; ++i)
+        for (int j = -2; j <= 2; ++j)
+          for (int b = 0; b < 2; ++b) {
+            const double x = d * s3 * (i + 0.5 * j), z = d * 1.5 * j + b * d + layer * d;
+            if (std::hypot(x, z - d / 2) > 4.3) continue;
+            a.push_back({"C", x, (layer - 0.5) * 3.35, z});
+          }
+    write(folder / GbkToUtf8("石墨.txt"), library_text("石墨", a, 1.5, 0.55f, 0.73f, 0.15f));
+  }
 }
 
 // The preview of the colours dialog ("myres/chem.bmp", 97 x 81): a small
@@ -164,6 +350,13 @@ int main(int argc, char** argv) {
     for (const auto& [row, group] : l.steps) attach_first_h(*w, 0, group, row);
     write(res / "3d example" / GbkToUtf8(l.file), text_of(*w));
   }
+  w = std::make_unique<World>();
+  if (!acetone(*w)) {
+    std::fprintf(stderr, "acetone: the C-O bond was not found\n");
+    return 1;
+  }
+  write(res / "3d example" / GbkToUtf8("丙酮.mzd"), text_of(*w));
+  write_library(res);
   StructureTable t;
   ExistingStructure st;
   st.name = "water";

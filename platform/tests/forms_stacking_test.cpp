@@ -57,6 +57,9 @@ TEST_F(StackingTest, AStayOnTopFormStaysAboveTheMainWindowOnly) {
   for (QWidget* top : QApplication::topLevelWidgets())
     EXPECT_FALSE(top->windowFlags() & Qt::WindowStaysOnTopHint) << top->windowTitle().toStdString();
   EXPECT_EQ(OwnerOf("main window"), nullptr);
+  // The window manager honours the owner only for a transient kind of window.
+  ASSERT_NE(WindowTitled("parts box"), nullptr);
+  EXPECT_EQ(WindowTitled("parts box")->type(), Qt::Dialog);
   ASSERT_NE(BoxOwnerWindow(), nullptr);
   EXPECT_EQ(BoxOwnerWindow()->windowHandle(), WindowTitled("main window")) << "the active form owns a box";
 }
@@ -127,6 +130,25 @@ TEST_F(StackingTest, AFormWithoutItsSystemMenuHasNoCloseBox) {
   EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(w->isVisible()) << "a shown form stays shown";
   EXPECT_EQ(w->size(), QSize(box->Width, box->Height)) << "and keeps its size";
+}
+
+TEST_F(StackingTest, AFrameHasTheIconsAskedFor) {
+  main->Show();
+  box = new TForm(Application);
+  box->Caption = "manager";
+  box->FormStyle = fsStayOnTop;
+  box->BorderIcons = TBorderIcons() << biSystemMenu;
+  box->Show();
+  QWidget* w = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowTitle() == "manager") w = top;
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  box->BorderIcons = TBorderIcons() << biSystemMenu << biMinimize;
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 }  // namespace

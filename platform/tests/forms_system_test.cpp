@@ -136,6 +136,38 @@ TEST(Shell, OpensOnlyUrlsOfKnownSchemesAndExistingFiles) {
   fs::remove_all(d);
 }
 
+// The on-screen keyboard goes beside the window it types into, never over it:
+// right of it, else left, else below or above, always on the screen.
+TEST(Shell, TheOnScreenKeyboardIsPlacedBesideTheWindow) {
+  const TRect screen{0, 0, 1280, 1024};
+  const struct {
+    TRect window;
+    TPoint at;
+  } cases[] = {
+      {{400, 300, 700, 600}, {708, 300}},    // room on the right
+      {{900, 300, 1200, 600}, {492, 300}},   // only on the left
+      {{100, 100, 1200, 500}, {100, 508}},   // neither side: below
+      {{100, 600, 1200, 1000}, {100, 432}},  // nor below: above
+      {{400, 900, 700, 1100}, {708, 864}},   // kept on the screen
+  };
+  for (const auto& c : cases) {
+    const TPoint at = OnScreenKeyboardPlaceBeside(c.window, screen, 400, 160);
+    EXPECT_EQ(at.x, c.at.x) << c.window.Left << "," << c.window.Top;
+    EXPECT_EQ(at.y, c.at.y) << c.window.Left << "," << c.window.Top;
+  }
+  // Shown beside a window: its frame keeps clear of the window.
+  auto& opened = seam::ShellOpened();
+  const std::size_t before = opened.size();
+  const TRect window{100, 100, 400, 400};
+  ShowOnScreenKeyboardBeside(window);
+  EXPECT_EQ(opened.size(), before + 1);
+  const TRect k = seam::OnScreenKeyboardFrame();
+  EXPECT_GT(k.Width(), 0);
+  const bool overlaps =
+      k.Left < window.Right && k.Right > window.Left && k.Top < window.Bottom && k.Bottom > window.Top;
+  EXPECT_FALSE(overlaps) << k.Left << "," << k.Top << " " << k.Right << "," << k.Bottom;
+}
+
 TEST(ApplicationMessages, KeyDownReachesTheHookBeforeTheControl) {
   TForm form(nullptr);
   auto* edit = new TEdit(&form);

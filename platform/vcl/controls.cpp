@@ -66,16 +66,30 @@ QPixmap PixmapFromFile(const AnsiString& path) {
   return picture;
 }
 
-QImage ToQImage(const TBitmap& b, const std::uint32_t* key) {
-  QImage img(b.Width(), b.Height(), key ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+void ToQImage(const TBitmap& b, QImage& into, const std::uint32_t* key) {
+  const QImage::Format format = key ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  if (into.width() != b.Width() || into.height() != b.Height() || into.format() != format)
+    into = QImage(b.Width(), b.Height(), format);
+  const int w = b.Width();
   for (int y = 0; y < b.Height(); ++y) {
     const std::uint32_t* src = b.Row(y);
-    auto* dst = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
-    for (int x = 0; x < b.Width(); ++x) {
+    auto* dst = reinterpret_cast<std::uint32_t*>(into.scanLine(y));
+    if (!key) {
+      // Without a key the row is one pass the compiler vectorises.
+      for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+      continue;
+    }
+    const std::uint32_t k = *key & 0x00FFFFFFu;
+    for (int x = 0; x < w; ++x) {
       const std::uint32_t p = src[x] & 0x00FFFFFFu;
-      dst[x] = key && p == (*key & 0x00FFFFFFu) ? 0u : (p | 0xFF000000u);
+      dst[x] = p == k ? 0u : (p | 0xFF000000u);
     }
   }
+}
+
+QImage ToQImage(const TBitmap& b, const std::uint32_t* key) {
+  QImage img;
+  ToQImage(b, img, key);
   return img;
 }
 

@@ -76,7 +76,10 @@ void TImage::DispatchPaint() {
   if (!w || b.Empty()) return;
   std::uint32_t key = ColorToPixel(b.TransparentColor());
   const bool see_through = transparent_ || b.Transparent();
-  QImage img = ToQImage(b, see_through ? &key : nullptr);
+  // One picture for every image's paint (paints follow one another on the
+  // interface thread, and the painter is done with it when this returns).
+  static QImage img;
+  ToQImage(b, img, see_through ? &key : nullptr);
   QPainter p(w);
   if (stretch_) {
     p.drawImage(w->rect(), img);

@@ -26,6 +26,9 @@ QColor ToQColor(TColor c);
 // found too); a null pixmap when it cannot be read or decoded.
 QPixmap PixmapFromFile(const AnsiString& path);
 QImage ToQImage(const TBitmap& b, const std::uint32_t* key = nullptr);
+// The same into `into`, whose pixels are reused when its size and format
+// already fit (a picture shown at every mouse move is not allocated anew).
+void ToQImage(const TBitmap& b, QImage& into, const std::uint32_t* key);
 // A font of the program for the toolkit's widgets.
 QFont ToQFont(const TFont& f);
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);

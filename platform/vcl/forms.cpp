@@ -186,9 +186,20 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
   if (!border_icons_.Contains(biSystemMenu)) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+  } else if (b != bsNone && (!border_icons_.Contains(biMinimize) || !border_icons_.Contains(biMaximize))) {
+    // The frame's buttons are the icons asked for: a close box, and a
+    // minimise or maximise box only when named.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags &= ~Qt::WindowMinMaxButtonsHint;
+    if (border_icons_.Contains(biMinimize) && b != bsDialog) flags |= Qt::WindowMinimizeButtonHint;
+    if (border_icons_.Contains(biMaximize) && b != bsDialog) flags |= Qt::WindowMaximizeButtonHint;
   }
   // A stay-on-top form stays above the main window only (its owner window,
-  // set when it is shown), so dialogs and message boxes open above it.
+  // set when it is shown), so dialogs and message boxes open above it. The
+  // window manager keeps a window above its owner only when it is of a
+  // transient kind, so a plain frame becomes a dialog's.
+  if (form_style_ == fsStayOnTop && (flags & Qt::WindowType_Mask) == Qt::Window)
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
   w->setWindowFlags(flags);
   if (b == bsDialog || b == bsSingle || b == bsToolWindow) w->setFixedSize(w->size());
   else w->setMinimumSize(0, 0), w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

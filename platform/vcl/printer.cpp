@@ -9,9 +9,10 @@
 #include "platform/vcl/controls_p.h"
 
 namespace {
-// Pages are drawn at this resolution: fine enough for lines and text, small
-// enough that an A4 page stays a few tens of megabytes.
-constexpr int kDpi = 150;
+// Pages are drawn at this resolution: an A4 page is wider than a canvas
+// filling the screen, so a picture spread over it loses no line or stroke,
+// and it stays a few tens of megabytes.
+constexpr int kDpi = 300;
 }  // namespace
 
 struct TPrinterImpl {

@@ -1,12 +1,17 @@
 #include "platform/win/shell.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -50,12 +55,10 @@ std::intptr_t ShellExecute(void*, const char* verb, const char* file, const char
   return QDesktopServices::openUrl(url) ? 42 : SE_ERR_NOASSOC;
 }
 
-void ShowOnScreenKeyboard() {
-  EnsureApplication();
-  if (seam::Headless()) {
-    seam::ShellOpened().push_back("osk.exe");
-    return;
-  }
+namespace {
+
+// The keyboard window, made on first use.
+QWidget* KeyboardWindow() {
   static QPointer<QWidget> board;
   if (!board) {
     board = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
@@ -88,6 +91,71 @@ void ShowOnScreenKeyboard() {
     });
     grid->addWidget(back, 3, 8, 1, 3);
   }
+  return board;
+}
+
+}  // namespace
+
+namespace seam {
+TRect& OnScreenKeyboardFrame() {
+  static TRect frame;
+  return frame;
+}
+}  // namespace seam
+
+void ShowOnScreenKeyboard() {
+  EnsureApplication();
+  if (seam::Headless()) {
+    seam::ShellOpened().push_back("osk.exe");
+    return;
+  }
+  QWidget* board = KeyboardWindow();
   board->show();
   board->raise();
+}
+
+TPoint OnScreenKeyboardPlaceBeside(const TRect& window, const TRect& screen, int width, int height) {
+  const int gap = 8;
+  int x = window.Right + gap;
+  if (x + width > screen.Right) x = window.Left - gap - width;
+  int y = window.Top;
+  if (x < screen.Left) {
+    // Neither side has room: under the window, or above it.
+    x = window.Left;
+    y = window.Bottom + gap;
+    if (y + height > screen.Bottom) y = window.Top - gap - height;
+  }
+  x = std::max(screen.Left, std::min(x, screen.Right - width));
+  y = std::max(screen.Top, std::min(y, screen.Bottom - height));
+  return TPoint{x, y};
+}
+
+void ShowOnScreenKeyboardBeside(const TRect& window) {
+  EnsureApplication();
+  QWidget* board = KeyboardWindow();
+  board->adjustSize();
+  const QRect area =
+      QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QSize size = board->frameGeometry().size().expandedTo(board->sizeHint());
+  const TPoint at = OnScreenKeyboardPlaceBeside(
+      window, TRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()}, size.width(),
+      size.height());
+  seam::OnScreenKeyboardFrame() = TRect{at.x, at.y, at.x + size.width(), at.y + size.height()};
+  board->move(at.x, at.y);
+  if (seam::Headless()) {
+    seam::ShellOpened().push_back("osk.exe");
+    return;
+  }
+  // A modal window takes the input from every window but its own, so once
+  // the window being shown is up the keyboard becomes one of its windows:
+  // its keys can then be pressed while the window waits for an answer.
+  QTimer::singleShot(0, board, [board, at] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != board && board->parentWidget() != modal) {
+      board->setParent(modal, board->windowFlags());
+      board->move(at.x, at.y);
+    }
+    board->show();
+    board->raise();
+  });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
+#include "platform/vcl/types.h"
 
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOW = 5, SW_SHOWMAXIMIZED = 3 };
 // Results below 33 are errors, as on the original platform.
@@ -30,3 +31,16 @@ std::vector<AnsiString>& ShellOpened();
 // the window that has the focus. Headless, it is only recorded in
 // seam::ShellOpened() as "osk.exe".
 void ShowOnScreenKeyboard();
+
+// The keyboard shown beside `window` (a window's frame in screen
+// coordinates), so that it covers neither that window nor the menu bar:
+// right of it, else left of it, else below or above it, kept on the screen.
+// Headless it is only placed and recorded as "osk.exe".
+void ShowOnScreenKeyboardBeside(const TRect& window);
+// Where a keyboard of width x height goes beside `window` on `screen`.
+TPoint OnScreenKeyboardPlaceBeside(const TRect& window, const TRect& screen, int width, int height);
+
+namespace seam {
+// The frame the keyboard was last placed in (screen coordinates).
+TRect& OnScreenKeyboardFrame();
+}  // namespace seam

@@ -219,8 +219,9 @@ void TForm1::BuildPanel() {
     b->Hint = e.hint;
     b->ShowHint = true;
     b->Flat = true;
-    b->SetBounds(x, 2, 48, 29);
-    x += 50;
+    b->Layout = blGlyphLeft;
+    b->SetBounds(x, 2, 64, 29);
+    x += 66;
     if (e.handler) {
       const auto h = e.handler;
       b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
@@ -360,6 +361,7 @@ void TForm1::FormShow(TObject*) {
   if (got == Extracted::done) {
     wood_grain_bmp_ = load_bmp_file(res_folder + "/muwen.bmp");
     renderer_->load_bench_pictures(w);
+    load_panel_glyphs();
   }
   redraw();
 
@@ -369,6 +371,22 @@ void TForm1::FormShow(TObject*) {
   if (got == Extracted::done) doc_list.open_file(w, current_document, 1);
   Image1->Enabled = true;
   prepar();
+}
+
+void TForm1::load_panel_glyphs() {
+  // The glyphs came with the packed pictures (res/tool/<button>.bmp); a
+  // button without one keeps its caption alone.
+  for (TSpeedButton* b :
+       {SpeedButton19, SpeedButton20, SpeedButton21, SpeedButton28, SpeedButton29, SpeedButton_exit}) {
+    const AnsiString file = res_folder + "/tool/" + b->GetName() + ".bmp";
+    if (!FileExists(file)) continue;
+    try {
+      b->Glyph->LoadFromFile(file);
+      b->GlyphChanged();
+    } catch (const std::exception&) {
+      // An unreadable glyph: the caption alone shows.
+    }
+  }
 }
 
 void TForm1::FormActivate(TObject*) {

@@ -114,6 +114,8 @@ private:
   struct Dialogs;
   struct Renderer;
   void BuildPanel();
+  // The panel buttons' glyphs from the unpacked pictures.
+  void load_panel_glyphs();
   void BuildPopup();
   void InstallServices();
   void remove_temp_folder();

@@ -7,6 +7,7 @@
 
 #include "platform/testing/clock.h"
 #include "platform/testing/commands.h"
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -88,6 +89,29 @@ std::string experiment_with_buttons() {
   return doc.doc_list;
 }
 
+// The sample experiment with a Kipp generator's third part (its valve) at
+// (600, 300) and a condenser at (600, 150), packed as the laboratory packs.
+std::string experiment_with_valve_and_condenser() {
+  auto w = std::make_unique<World>();
+  TextDocument doc;
+  ClearingBench bench;
+  w->ports.bench = &bench;
+  EXPECT_TRUE(load_yp_db(*w, AnsiString(kLab + "/res/allyp.txt")).loaded);
+  doc.doc_list = sample_experiment();
+  EXPECT_TRUE(doc.open_file(*w, "", 0));
+  w->picture_folder = AnsiString(kLab + "/res");
+  w->program_folder = AnsiString(kLab);
+  EditingState e;
+  CreationServices s;
+  s.load_picture = load_bmp_file;
+  choose_part(*w, 289, 2);
+  EXPECT_TRUE(mousedown_left_create(*w, e, 600, 300, s));
+  choose_part(*w, 203, 10);
+  EXPECT_TRUE(mousedown_left_create(*w, e, 600, 150, s));
+  EXPECT_TRUE(doc.save_file(*w, "", 0));
+  return doc.doc_list;
+}
+
 class PlayerStart : public ::testing::Test {
 protected:
   void SetUp() override { Application->Initialize(); }
@@ -111,6 +135,17 @@ protected:
     w = f->world.get();
   }
   std::string shipped_archive() const { return read_native(kLab + "/res/res001.obj"); }
+  // A right click on the centre of object `slot`: it is selected and the
+  // context menu pops up.
+  void right_click(int slot) {
+    const int shown = f->PopupMenu1->PopupCount();
+    const int x = w->rq[static_cast<std::size_t>(slot)].x, y = w->rq[static_cast<std::size_t>(slot)].y;
+    seam::MousePress(f->Image1, x, y, mbRight);
+    seam::MouseRelease(f->Image1, x, y, mbRight);
+    EXPECT_EQ(w->sel_index, slot);
+    EXPECT_EQ(w->sel_type, w->rq[static_cast<std::size_t>(slot)].type);
+    EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1);
+  }
 
   PlayerDir dir;
   TForm1* f = nullptr;
@@ -326,42 +361,45 @@ struct CountingBench : ClearingBench {
 };
 
 TEST_F(PlayerStart, PropertyOpensTheValveOnlyOnAKippThirdPartAndPreparesOnlyWhenStopped) {
-  start(shipped_archive(), sample_experiment());
-  ASSERT_EQ(w->rq_count, 2);
+  start(shipped_archive(), experiment_with_valve_and_condenser());
+  ASSERT_EQ(w->rq_count, 4);
+  ASSERT_EQ(w->rq[2].type, 289);
   CountingBench bench;
   BenchPort* own = w->ports.bench;
-  w->ports.bench = &bench;
   int position = 10;
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TForm14&>(form);
     d.TrackBar1->Position = position;
     d.BitBtn1Click(nullptr);
   });
-  w->sel_type = w->rq[0].type;
-  w->sel_index = 0;
-  f->menu_named("Pop_property")->Click();  // a beaker: nothing
+  right_click(0);  // a beaker: the item is greyed and does nothing
+  EXPECT_FALSE(f->menu_named("Pop_property")->Enabled);
+  seam::ChooseMenuItem(f->menu_named("Pop_property"));
   EXPECT_EQ(user.Count(), 0);
-  w->rq[0].type = w->sel_type = 289;
-  f->menu_named("Pop_property")->Click();
+  right_click(2);
+  w->ports.bench = &bench;
+  seam::ChooseMenuItem(f->menu_named("Pop_property"));
   EXPECT_EQ(user.Count(), 1);
-  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.2);
+  EXPECT_DOUBLE_EQ(w->rq[2].valve, 0.2);
   EXPECT_EQ(bench.prepared, 1) << "stopped: prepared after the dialog";
   w->ports.bench = own;
-  f->SpeedButton19Click(nullptr);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
   ASSERT_EQ(w->run_state, RUN_RUNNING);
+  right_click(2);
   w->ports.bench = &bench;
   position = 40;
-  f->menu_named("Pop_property")->Click();
+  seam::ChooseMenuItem(f->menu_named("Pop_property"));
   EXPECT_EQ(user.Count(), 2);
-  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.8);
+  EXPECT_DOUBLE_EQ(w->rq[2].valve, 0.8);
   EXPECT_EQ(bench.prepared, 1) << "running: no prepar after the dialog";
   w->ports.bench = own;
-  f->SpeedButton20Click(nullptr);
+  seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
 TEST_F(PlayerStart, AboutAndSetTemperatureOpenTheirForms) {
-  start(shipped_archive(), sample_experiment());
-  ASSERT_EQ(w->rq_count, 2);
+  start(shipped_archive(), experiment_with_valve_and_condenser());
+  ASSERT_EQ(w->rq_count, 4);
+  ASSERT_EQ(w->rq[3].type, 203);
   std::string caption;
   seam::ModalDriver about([&](TForm& form) {
     auto& b = dynamic_cast<TForm9&>(form);
@@ -376,32 +414,27 @@ TEST_F(PlayerStart, AboutAndSetTemperatureOpenTheirForms) {
     d.Edit1->Text = "-10";
     d.BitBtn1Click(nullptr);
   });
-  w->sel_type = w->rq[1].type;
-  w->sel_index = 1;
-  f->menu_named("N46")->Click();  // the lamp is no condenser
+  right_click(1);  // the lamp is no condenser
+  EXPECT_FALSE(f->menu_named("N46")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N46"));
   EXPECT_EQ(user.Count(), 0);
-  w->rq[1].type = w->sel_type = 203;
-  f->menu_named("N46")->Click();
+  right_click(3);
+  seam::ChooseMenuItem(f->menu_named("N46"));
   EXPECT_EQ(user.Count(), 1);
-  EXPECT_DOUBLE_EQ(w->rq[1].temperature, -10.0);
+  EXPECT_DOUBLE_EQ(w->rq[3].temperature, -10.0);
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
-  start(shipped_archive(), sample_experiment());
-  ASSERT_EQ(w->rq_count, 2);
+  start(shipped_archive(), experiment_with_valve_and_condenser());
+  ASSERT_EQ(w->rq_count, 4);
   const char* const names[] = {"N18",      "N45",       "N11",       "N12",          "N14", "N40",
                                "N9",       "N2",        "N44",       "Pop_property", "N46", "Pop_run",
                                "Pop_stop", "Pop_pause", "Pop_about", "Pop_quit"};
   for (const char* n : names) ASSERT_NE(f->menu_named(n), nullptr) << n;
   auto item = [&](const char* n) { return f->menu_named(n); };
-  auto pop = [&](int slot) {
-    w->sel_type = w->rq[slot].type;
-    w->sel_index = slot;
-    f->PopupMenu1->OnPopup(nullptr);
-  };
   // The lamp: lit and put out through its item; no stand, stopper or property.
-  pop(1);
+  right_click(1);
   EXPECT_TRUE(item("N9")->Visible);
   const int burning = w->rq[1].stopper;
   EXPECT_EQ(item("N9")->Caption, AnsiString(burning == 0 ? "熄灭酒精灯" : "点燃酒精灯"));
@@ -409,30 +442,76 @@ TEST_F(PlayerStart, ThePopupsSixteenItemsFollowTheSelectionAndTheRunState) {
   EXPECT_FALSE(item("N2")->Visible);
   EXPECT_FALSE(item("N46")->Visible);
   EXPECT_FALSE(item("Pop_property")->Enabled);
-  item("N9")->Click();
+  seam::ChooseMenuItem(item("N9"));
   EXPECT_NE(w->rq[1].stopper, burning);
-  pop(1);
+  right_click(1);
   EXPECT_EQ(item("N9")->Caption, AnsiString(burning == 0 ? "点燃酒精灯" : "熄灭酒精灯"));
   // The beaker: no lamp item; run offered, stop and pause not.
-  pop(0);
+  right_click(0);
   EXPECT_FALSE(item("N9")->Visible);
   EXPECT_TRUE(item("Pop_run")->Enabled);
   EXPECT_FALSE(item("Pop_stop")->Enabled);
   EXPECT_FALSE(item("Pop_pause")->Enabled);
   EXPECT_TRUE(item("Pop_about")->Enabled && item("Pop_quit")->Enabled);
   EXPECT_FALSE(item("Pop_property")->Enabled) << "a beaker has no dialog in the player";
-  // A Kipp generator's third part: the property item is offered.
-  w->rq[0].type = 289;
-  pop(0);
+  // The Kipp generator's third part: the property item is offered.
+  right_click(2);
   EXPECT_TRUE(item("Pop_property")->Enabled);
-  w->rq[0].type = 102;
-  // Running: stop and pause offered, run not.
-  f->SpeedButton19Click(nullptr);
-  pop(0);
+  // Running (chosen from the menu): stop and pause offered, run not.
+  right_click(0);
+  seam::ChooseMenuItem(item("Pop_run"));
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  right_click(0);
   EXPECT_FALSE(item("Pop_run")->Enabled);
   EXPECT_TRUE(item("Pop_stop")->Enabled);
   EXPECT_TRUE(item("Pop_pause")->Enabled);
-  f->SpeedButton20Click(nullptr);
+  seam::ChooseMenuItem(item("Pop_stop"));
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
+// Strongly blue pixels of what the button shows (the pause glyph's bars).
+int blue_pixels(TSpeedButton* b) {
+  TBitmap pic;
+  seam::ControlPicture(b, pic);
+  int n = 0;
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) {
+      const std::uint32_t p = pic.Row(y)[x];
+      const int r = (p >> 16) & 255, bl = p & 255;
+      if (bl > 150 && bl - r > 80) ++n;
+    }
+  return n;
+}
+
+TEST_F(PlayerStart, ThePanelButtonsShowTheirGlyphsAndPauseLooksGreyedWhilePaused) {
+  start(shipped_archive(), sample_experiment());
+  for (TSpeedButton* b :
+       {f->SpeedButton19, f->SpeedButton20, f->SpeedButton21, f->SpeedButton28, f->SpeedButton29, f->SpeedButton_exit})
+    EXPECT_FALSE(b->Glyph->Empty()) << b->GetName().c_str();
+  const int stopped = blue_pixels(f->SpeedButton21);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_TRUE(f->SpeedButton21->Enabled);
+  const int running = blue_pixels(f->SpeedButton21);
+  EXPECT_GT(running, 20);
+  EXPECT_LT(stopped, running / 10) << "disabled while stopped";
+  seam::MouseClick(f->SpeedButton21, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_PAUSED);
+  ASSERT_FALSE(f->SpeedButton21->Enabled);
+  EXPECT_LT(blue_pixels(f->SpeedButton21), running / 10) << "paused";
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+}
+
+TEST_F(PlayerStart, AtZoomOneTheBenchFillsItsScrollBoxWithoutScrollBars) {
+  start(shipped_archive(), sample_experiment());
+  seam::ProcessEvents();
+  EXPECT_DOUBLE_EQ(w->zoom, 1.0);
+  EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth());
+  EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight());
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height);
+  // No scroll bar eats into the box: its client area is the whole box.
+  EXPECT_EQ(f->ScrollBox1->GetClientWidth(), f->ScrollBox1->Width);
+  EXPECT_EQ(f->ScrollBox1->GetClientHeight(), f->ScrollBox1->Height);
 }
 
 TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {

@@ -100,12 +100,20 @@ bool DialogForms::vessel_properties(World& w, int page) {
   {
     TForm4 f(owner_, w, w.sel_index, &reagent_adder(w));
     f.PageControl1->SetActivePageIndex(page == 1 ? 2 : 0);
+    vessel_dialog_ = &f;
     confirmed = f.ShowModal() == mrOk;
+    vessel_dialog_ = nullptr;
     w.rq_dialog_open = 0;
   }
   prepare_when_stopped(w);
   return confirmed;
 }
+
+void DialogForms::refresh_vessel_dialog(const VesselDialogView& view) {
+  if (vessel_dialog_) vessel_dialog_->show_live(view);
+}
+
+int DialogForms::vessel_dialog_equation_row() const { return vessel_dialog_ ? vessel_dialog_->equation_row() : 1; }
 
 void DialogForms::add_reagent(World& w, int left) {
   if (!selection_is_object(w)) return;

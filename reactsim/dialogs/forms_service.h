@@ -5,12 +5,14 @@
 // stopped (BenchPort::prepar), as after every property dialog.
 #include <memory>
 
+#include "reactsim/ports/documents.h"
 #include "reactsim/ports/forms.h"
 
 class TComponent;
 
 namespace reactsim {
 
+class TForm4;
 class TForm5;
 class TSub_Vessel_Form;
 
@@ -46,12 +48,18 @@ public:
   void vessel_sizes(World& w, int family, int x, int y) override;
   void hide_vessel_sizes() override;
   TSub_Vessel_Form* size_strip() const { return strip_.get(); }
+  // The vessel dialog while it is shown (else null); during a run the tick
+  // rewrites its grids from the live vessel.
+  TForm4* open_vessel_dialog() const { return vessel_dialog_; }
+  void refresh_vessel_dialog(const VesselDialogView& view);
+  int vessel_dialog_equation_row() const;
 
 private:
   TComponent* owner_;
   std::unique_ptr<TForm5> adder_;
   std::unique_ptr<TSub_Vessel_Form> strip_;
   World* adder_world_ = nullptr;
+  TForm4* vessel_dialog_ = nullptr;
 };
 
 }  // namespace reactsim

@@ -159,6 +159,11 @@ TForm4::TForm4(TComponent* owner, World& w, int slot, TForm5* adder) : TForm(own
   BitBtn12->OnClick = [this](TObject* s) { BitBtn12Click(s); };
   BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->Name = "PopupMenu1";
+  N1 = NewItem(PopupMenu1->Items, "复制方程式", {}, 0, "N1");
+  N1->OnClick = [this](TObject* s) { Button1Click(s); };
+  StringGrid2->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int y) { StringGrid2MouseUp(b, x, y); };
   BitBtn6->OnClick = [this](TObject* s) { BitBtn6Click(s); };
   BitBtn11->OnClick = [this](TObject* s) { BitBtn11Click(s); };
   BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
@@ -502,6 +507,12 @@ void TForm4::Button1Click(TObject*) {
   Clipboard()->AsText = equation_copy_text(rq_edit_copy.fcs[static_cast<std::size_t>(row - 1)]);
 }
 
+void TForm4::StringGrid2MouseUp(TMouseButton button, int x, int y) {
+  if (button != mbRight) return;
+  const TPoint at = StringGrid2->ClientToScreen(TPoint{x, y});
+  PopupMenu1->Popup(at.x, at.y);
+}
+
 void TForm4::CheckBox1Click(TObject*) { CheckBox2->Enabled = CheckBox1->Checked; }
 
 void TForm4::SymbolClick(int button) {
@@ -567,6 +578,39 @@ void TForm4::BitBtn8Click(TObject*) {
   if (row < 1 || StringGrid1->Cells(1, row).get().IsEmpty()) return;
   TForm4_sub_bl f(this, w_, *this);
   f.ShowModal();
+}
+
+}  // namespace reactsim
+
+namespace reactsim {
+
+void TForm4::show_live(const VesselDialogView& view) {
+  // The reagents: one row per slot (a blank row for an empty vessel).
+  const int reagents = static_cast<int>(view.reagent_rows.size()) - 1;
+  StringGrid1->RowCount = std::max(reagents, 1) + 1;
+  for (int i = 1; i <= std::max(reagents, 1); ++i)
+    for (int c = 1; c < 4; ++c)
+      StringGrid1->Cells(c, i) =
+          i <= reagents ? view.reagent_rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] : AnsiString();
+  // The equations, the current row kept; copying takes the live ones.
+  const RONGQI& live = w_.rq[slot_];
+  rq_edit_copy.fcs = live.fcs;
+  rq_edit_copy.fcs_count = live.fcs_count;
+  const int row = StringGrid2->Row;
+  const int rows = static_cast<int>(view.equation_rows.size());
+  StringGrid2->RowCount = std::max(rows, 2);
+  for (int i = 1; i < std::max(rows, 2); ++i)
+    StringGrid2->Cells(1, i) = i < rows ? view.equation_rows[static_cast<std::size_t>(i)] : AnsiString();
+  StringGrid2->Row = std::clamp(row, 1, StringGrid2->RowCount - 1);
+  if (view.has_equation) {
+    Edit4->Text = view.heat;
+    Edit5->Text = view.condition;
+    Edit6->Text = view.rate;
+    Edit7->Text = view.k;
+    if (view.mode_index >= 0) ComboBox1->ItemIndex = view.mode_index;
+  } else {
+    empty_equation_fields();
+  }
 }
 
 }  // namespace reactsim

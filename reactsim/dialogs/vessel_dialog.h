@@ -10,8 +10,10 @@
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "reactsim/model/records.h"
 #include "reactsim/model/script_tables.h"
+#include "reactsim/ports/documents.h"
 
 namespace reactsim {
 
@@ -43,6 +45,8 @@ public:
   TEdit *Edit4, *Edit5, *Edit6, *Edit7;  // heat (hidden), condition, rate, constant
   TComboBox* ComboBox1;
   TButton *BitBtn11, *BitBtn9, *BitBtn12, *BitBtn6, *BitBtn7, *Button1;
+  TPopupMenu* PopupMenu1;  // 复制方程式, on the equation grid's right release
+  TMenuItem* N1;
   // Settings.
   TCheckBox *CheckBox1, *CheckBox2, *CheckBox3;
   TTrackBar* TrackBar1;
@@ -70,6 +74,8 @@ public:
   void BitBtn9Click(TObject*);   // delete the equation
   void BitBtn12Click(TObject*);  // delete all equations
   void Button1Click(TObject*);   // copy the equation
+  // A right release over the equation grid pops up 复制方程式 there.
+  void StringGrid2MouseUp(TMouseButton button, int x, int y);
   void CheckBox1Click(TObject*);
   void SymbolClick(int button);
   void BitBtn13Click(TObject*);
@@ -84,6 +90,11 @@ public:
   void BitBtn6Click(TObject*);   // search the database (TForm2)
   void BitBtn11Click(TObject*);  // add from the database (TForm8)
   void BitBtn8Click(TObject*);   // bind the row's reagent to variables
+
+  // During a run the tick rewrites both grids from the live vessel; the
+  // dialog is then a view of it. The equation row current in the grid.
+  void show_live(const VesselDialogView& view);
+  int equation_row() const { return StringGrid2->Row; }
 
 private:
   void fill_equations(const char* header_default, int header_id);

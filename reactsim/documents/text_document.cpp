@@ -56,10 +56,18 @@ bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
     w.ports.dialogs->show_message(last_error);
     return false;
   }
-  const std::string& text = mode == 1 ? file_text : doc_list;
+  if (!read_text(w, mode == 1 ? file_text : doc_list, mode == 1 ? name : AnsiString("内存中的实验"))) return false;
+  if (mode == 1) doc_list = std::move(file_text);
+  return true;
+}
+
+std::string TextDocument::bench_text(const World& w) const { return write_experiment(w); }
+
+bool TextDocument::read_text(World& w, const std::string& text, const AnsiString& source) {
+  last_error = "";
+  const DecimalPointGuard guard(decimal_point);
   auto tables = std::make_unique<BenchTables>();
   const DocumentRead r = read_experiment(text, w, note_style, *tables);
-  const AnsiString source = mode == 1 ? name : AnsiString("内存中的实验");
   if (!r.ok) {
     last_error = document_read_text(r, source);
     w.ports.dialogs->show_message(last_error);
@@ -69,7 +77,6 @@ bool TextDocument::open_file(World& w, const AnsiString& name, int mode) {
   w.ports.bench->clear_lab(w);
   install_bench(w, std::move(*tables), before, load_pictures);
   finish_reading(w);
-  if (mode == 1) doc_list = std::move(file_text);
   if (!r.unknown_keys.empty()) w.ports.dialogs->show_message(document_read_text(r, source));
   return true;
 }

@@ -26,6 +26,11 @@ class TextDocument : public DocumentPort {
 public:
   bool save_file(World& w, const AnsiString& name, int mode) override;
   bool open_file(World& w, const AnsiString& name, int mode) override;
+  // The experiment as text (an undo snapshot), doc_list left as it is.
+  std::string bench_text(const World& w) const;
+  // Reads `text` onto the bench as a file is read (`source` names it in a
+  // message); doc_list is left as it is. False when refused.
+  bool read_text(World& w, const std::string& text, const AnsiString& source);
 
   // The experiment text of the last save or the last mode-1 open.
   std::string doc_list;

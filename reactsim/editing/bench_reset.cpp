@@ -62,7 +62,10 @@ void clear_lab(World& w, EditingState& e, const TextBox& note_font) {
     b.hover_colour = 0xdcdcdc;
     b.button_aux1 = b.button_aux2 = b.button_aux3 = 0;
   }
-  for (auto& g : w.fun_graph_tab) {
+  for (std::size_t k = 0; k < w.fun_graph_tab.size(); ++k) {
+    FUN_GRAPH& g = w.fun_graph_tab[k];
+    // A curve in use gives its picture back (slots 0.. of the bitmap table).
+    if (g.in_use == 1 && k < 10) w.bitmap[k].reset();
     g.in_use = 0;
     g.x_scale = g.y_scale = 1.0;
     g.x_origin = g.y_origin = 120.0;

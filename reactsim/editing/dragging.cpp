@@ -73,10 +73,15 @@ bool move_group(World& w, EditingState& e, int X, int Y) {
     if (balance_family(r.type)) move_weights(w, k, dx, dy);
     else move_dg_ends(w, k, dx, dy);
   }
+  // Member tubes move whole; the tubes joined end to end with one (and not
+  // members themselves) keep their joints on its ends.
+  for (int k = 0; k < w.dg_count; ++k) w.dg[k].end1_moved = w.dg[k].end2_moved = 0;
   for (int k = 0; k < w.dg_count; ++k) {
     DAOGUAN& d = w.dg[k];
     if (!d.multi_selected) continue;
     d.x1 += dx, d.y1 += dy, d.x2 += dx, d.y2 += dy;
+    const AnsiString name = d.name;
+    snap_joined_dg(w, name);
   }
   for (auto& n : w.zhu_shi_s_tab)
     if (n.in_use && n.multi_selected) n.x += dx, n.y += dy;

@@ -4,40 +4,6 @@
 
 namespace reactsim {
 
-std::shared_ptr<const BenchSnapshot> take_snapshot(const World& w) {
-  auto s = std::make_shared<BenchSnapshot>();
-  s->rq = w.rq;
-  s->rq_count = w.rq_count;
-  s->rq_next_number = w.rq_next_number;
-  s->dg = w.dg;
-  s->dg_count = w.dg_count;
-  s->dg_next_number = w.dg_next_number;
-  s->notes = w.zhu_shi_s_tab;
-  s->buttons = w.button_tab;
-  s->graphs = w.fun_graph_tab;
-  s->bitmap = w.bitmap;
-  s->bl_tab = w.bl_tab;
-  s->cx_tab = w.cx_tab;
-  s->zoom = w.zoom;
-  return s;
-}
-
-void restore_snapshot(World& w, const BenchSnapshot& s) {
-  w.rq = s.rq;
-  w.rq_count = s.rq_count;
-  w.rq_next_number = s.rq_next_number;
-  w.dg = s.dg;
-  w.dg_count = s.dg_count;
-  w.dg_next_number = s.dg_next_number;
-  w.zhu_shi_s_tab = s.notes;
-  w.button_tab = s.buttons;
-  w.fun_graph_tab = s.graphs;
-  w.bitmap = s.bitmap;
-  w.bl_tab = s.bl_tab;
-  w.cx_tab = s.cx_tab;
-  w.zoom = s.zoom;
-}
-
 void undo_redo::push(std::shared_ptr<const BenchSnapshot> s) {
   if (!s) return;
   if (cursor_ > 0) {

@@ -5,30 +5,16 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-
-#include "reactsim/model/world.h"
+#include <string>
 
 namespace reactsim {
 
-// What a snapshot holds: the experiment's records, not the databases.
+// A snapshot: the whole experiment written as document text (the records,
+// variables and programs, not the databases); the document reads it back as
+// it reads a file, so pictures and sets come back as after Open.
 struct BenchSnapshot {
-  std::array<RONGQI, MAX_RQ> rq;
-  int32_t rq_count = 0, rq_next_number = 0;
-  std::array<DAOGUAN, MAX_DG> dg;
-  int32_t dg_count = 0, dg_next_number = 0;
-  std::array<ZHU_SHI_S, MAX_NOTES> notes;
-  std::array<BUTTON, MAX_BUTTONS> buttons;
-  std::array<FUN_GRAPH, MAX_FUN_GRAPHS> graphs;
-  std::array<std::shared_ptr<TBitmap>, BITMAP_SLOTS> bitmap;
-  VariableTable bl_tab{VARIABLE_CAPACITY};
-  ProgramTable cx_tab{PROGRAM_CAPACITY};
-  double zoom = 1.0;
+  std::string text;
 };
-
-std::shared_ptr<const BenchSnapshot> take_snapshot(const World& w);
-// Puts the snapshot's records on the bench; the databases, the run state and
-// the installed services stay.
-void restore_snapshot(World& w, const BenchSnapshot& s);
 
 class undo_redo {
 public:

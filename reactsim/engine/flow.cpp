@@ -92,8 +92,8 @@ void rod_tip(const World& w, int rod, int& tx, int& ty) {
 double receiver_level(const World& w, int r) {
   const RONGQI& o = w.rq[r];
   const double c = o.capacity, H = work_height(w, r);
-  if (!(c > 0)) return 0;
-  const double v = std::min(o.liquid_volume, c);
+  if (!(c > 0) || !std::isfinite(o.liquid_volume)) return 0;
+  const double v = std::clamp(o.liquid_volume, 0.0, c);
   switch (o.type) {
     case 101:
     case 102:
@@ -105,12 +105,18 @@ double receiver_level(const World& w, int r) {
     case 104:
     case 105:
     case 214: return H - H * std::cbrt((c - v) / c);
-    case 209: return 25 * std::cbrt((c - (50 - std::min(v, 50.0))) / c) + 30;
-    case 210: return 0.2 * v * 2 + 76;
     case 207:
     case 208: return 221 * v / c + 16;
+    case 209: return 25 * std::cbrt((c - (50 - std::min(v, 50.0))) / c) + 30;
+    case 210: return 0.4 * v + 76;
+    case 213: return (H - 8) * v / c + 5;
     default: return 0;
   }
+}
+
+int receiver_surface_y(const World& w, int r) {
+  const RONGQI& o = w.rq[r];
+  return static_cast<int>(o.y + work_height(w, r) / 2.0 * w.zoom - w.zoom * receiver_level(w, r));
 }
 
 void rod_tip_step(World& w, int rod) {
@@ -132,8 +138,7 @@ void rod_deliver_step(World& w, int rod) {
   r.stopper = 1;
   r.stopper2 = 1;
   r.aux5 = get_rq_liquid_colour(w, rod, 1);
-  const double L = receiver_level(w, t);
-  rod_surface_y(r) = static_cast<int>(w.rq[t].y + work_height(w, t) / 2.0 * w.zoom - L * w.zoom);
+  rod_surface_y(r) = receiver_surface_y(w, t);
   transfer_liquid(w, rod, t, 100);
   if (w.rq[rod].liquid_volume < 1e-10) transfer_solid(w, rod, t, 100);
 }

@@ -24,8 +24,11 @@ bool spout_of(const World& w, int i, int& sx, int& sy);
 // Glass rod helpers.
 void rod_tip_step(World& w, int rod);
 void rod_deliver_step(World& w, int rod);
-// Liquid level (picture pixels above the bottom) in receiver r as the rod
-// and the falling drop see it.
+// Where the liquid stands in receiver r, in picture pixels above the bottom
+// of its picture (the volume limited to the capacity): one table for what
+// the flows deliver to, the streams drawn and the falling drop.
 double receiver_level(const World& w, int r);
+// The same as a canvas row: trunc(y + H/2 z - z level).
+int receiver_surface_y(const World& w, int r);
 
 }  // namespace reactsim

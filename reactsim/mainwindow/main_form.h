@@ -47,7 +47,10 @@ public:
 
   TMainMenu* MainMenu1;
   TPopupMenu *PopupMenu1, *PopupMenu2;
-  TPanel* ControlBar1;  // top: holds the tool bar
+  TPanel* ControlBar1;                   // top: holds the tool bar
+  TPanel* ControlBar2 = nullptr;         // bottom: the tool bar docked there
+  TForm* ToolBarForm = nullptr;          // the window of the floating tool bar
+  TPopupMenu* PopupMenu_tool = nullptr;  // docking of the tool bar
   TToolBar* Tool;
   TPanel* CoolBar1;                       // left edge: holds the parts box
   TPanel* CoolBar2 = nullptr;             // right edge: the parts box docked there
@@ -97,8 +100,10 @@ public:
   void Image1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
   void Image1MouseMove(TObject* sender, TShiftState shift, int X, int Y);
   void Image1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
-  // Takes one undo snapshot of the bench.
+  // Takes one undo snapshot of the bench (its document text).
   void save_to_list();
+  // Puts an undo snapshot back on the bench.
+  void show_snapshot(const std::shared_ptr<const BenchSnapshot>& s);
 
   // ---- commands ----------------------------------------------------------------
   void SpeedButton_newClick(TObject* sender);
@@ -117,6 +122,11 @@ public:
   void Menu_windowClick(TObject* sender);
   void Menu_show_helpClick(TObject* sender);
   void Menu_aboutClick(TObject* sender);
+  // The hidden 网络 menu: the laboratory's page (twice) and a mail to the
+  // project group, through the desktop's handlers.
+  void Menu_home_pageClick(TObject* sender);
+  void Menu_update_pageClick(TObject* sender);
+  void Menu_mail_to_work_groupClick(TObject* sender);
   // "属性": the dialog of the selected object's kind (the Kipp generator's
   // valve, a vessel, an annotation, a button, a curve).
   void Menu_propertyClick(TObject* sender);
@@ -196,6 +206,13 @@ public:
   enum class PartsSite { left, right, floating };
   void dock_parts_box(PartsSite site);
   PartsSite parts_site() const { return parts_site_; }
+  // Where the tool bar stands: at the top or bottom edge or in its own
+  // floating window captioned "工具栏"; it keeps its visibility.
+  enum class ToolSite { top, bottom, floating };
+  void dock_tool_bar(ToolSite site);
+  ToolSite tool_site() const { return tool_site_; }
+  bool tool_bar_visible() const;
+  void set_tool_bar_visible(bool v);
   // The parts box's host (the cool bar or the floating window) is shown.
   bool parts_box_visible() const;
   void set_parts_box_visible(bool v);
@@ -250,6 +267,8 @@ private:
   CreationServices creation_services();
   void BuildMenus();
   void BuildToolBar();
+  void BuildToolBarDocking();
+  TWinControl* tool_host() const;
   void BuildPartsBox();
   void InstallServices();
   void size_bench_picture();
@@ -262,6 +281,7 @@ private:
   std::vector<TMenuItem*> items_;
   int separators_ = 0;
   PartsSite parts_site_ = PartsSite::left;
+  ToolSite tool_site_ = ToolSite::top;
 };
 
 extern TForm1* Form1;

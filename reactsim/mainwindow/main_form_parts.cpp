@@ -23,14 +23,18 @@ AnsiString part_caption(const char* hint) {
   return text;
 }
 
-// The part's own apparatus picture shrunk into the button, or an empty
-// picture when the part has none (the caption alone tells it then).
+// The part's glyph (res/part/<kind>_<variant>.bmp of its first size), else
+// its own apparatus picture, shrunk into the button; an empty picture when
+// it has neither (the caption alone tells it then).
 void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width, int height, TBitmap& out) {
   const int type = p.sizes.empty() ? p.type : p.sizes.front().type;
   const int variant = p.sizes.empty() ? p.variant : p.sizes.front().variant;
-  const RqPictureNames names = rq_picture_names(type, variant, 0, 0, 0);
-  if (names.picture.IsEmpty()) return;
-  const AnsiString file = res_folder + names.picture + ".bmp";
+  AnsiString file = res_folder + "part/" + IntToStr(type) + "_" + IntToStr(variant) + ".bmp";
+  if (!FileExists(file)) {
+    const RqPictureNames names = rq_picture_names(type, variant, 0, 0, 0);
+    if (names.picture.IsEmpty()) return;
+    file = res_folder + names.picture + ".bmp";
+  }
   if (!FileExists(file)) return;
   TBitmap pic;
   try {

@@ -377,6 +377,7 @@ void BenchRenderer::redraw(World& w) {
   }
   reactsim::find_heated_rq(w);
   for (int i = 0; i < DRAW_LAYER_COUNT; ++i) draw_layer(w, static_cast<DrawLayer>(i));
+  if (board_overlay) board_overlay(*c);
   const auto& b = s_.rubber_band;
   if (b[0] != b[2] && b[1] != b[3]) {
     c->Pen->Color = static_cast<TColor>(200);

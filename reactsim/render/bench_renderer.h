@@ -54,6 +54,10 @@ public:
   const std::vector<std::string>& missing_pictures() const { return missing_; }
   // Called with the message of a reading that missed files.
   std::function<void(const AnsiString&)> on_missing;
+  // The drawing board's strokes, laid over the annotations and under the
+  // selection band by every full repaint; the host leaves it out while a
+  // stroke is being drawn.
+  std::function<void(TCanvas&)> board_overlay;
 
   DrawState& state() { return s_; }
   FlameFlicker& flicker() { return flicker_; }

@@ -17,39 +17,6 @@ using namespace render_detail;
 
 namespace {
 
-// Where the liquid of receiver r stands, in unscaled pixels above the
-// bottom of its picture.
-double surface_height(const World& w, int r) {
-  const RONGQI& o = w.rq[r];
-  const double C = o.capacity, H = work_height(w, r);
-  if (!(C > 0) || !std::isfinite(o.liquid_volume)) return 0;
-  const double v = std::clamp(o.liquid_volume, 0.0, C);
-  switch (o.type) {
-    case 101:
-    case 102:
-    case 107:
-    case 121:
-    case 201:
-    case 202: return H * v / C;
-    case 103:
-    case 104:
-    case 105:
-    case 214: return H - H * std::cbrt((C - v) / C);
-    case 207:
-    case 208: return 221 * v / C + 16;
-    case 209: return 25 * std::cbrt((C - (50 - std::min(v, 50.0))) / C) + 30;
-    case 210: return 0.4 * v + 76;
-    case 213: return (H - 8) * v / C + 5;
-    default: return 0;
-  }
-}
-
-int surface_y(const World& w, int r) {
-  const RONGQI& o = w.rq[r];
-  const double z = zoom_of(w);
-  return tr(o.y + work_height(w, r) / 2.0 * z - z * surface_height(w, r));
-}
-
 TColor light_of(TColor c) {
   int v[3];
   for (int i = 0; i < 3; ++i) v[i] = (((c >> (8 * i)) & 0xff) + 510) / 3;
@@ -93,7 +60,7 @@ void BenchRenderer::draw_flows(World& w) {
     TColor colour = static_cast<TColor>(get_rq_liquid_colour(w, k, 1) & 0xffffff);
     RONGQI& o = w.rq[to];
     if (o.type != 311) {
-      draw_stream(c, sx, sy, surface_y(w, to), colour, r.flow_phase);
+      draw_stream(c, sx, sy, receiver_surface_y(w, to), colour, r.flow_phase);
       continue;
     }
     // Onto a leaning glass rod and down along it, a shade darker.
@@ -136,7 +103,7 @@ void BenchRenderer::draw_flows(World& w) {
     if (!(r.liquid_volume > 1e-10) && !wet) continue;
     const int to = find_receiver(w, t == 311 ? WindowTable::rod_tip_with_burettes : WindowTable::outlet, sx, sy);
     if (to < 0 || to == k || w.rq[to].type == 213) continue;
-    const int s = surface_y(w, to);
+    const int s = receiver_surface_y(w, to);
     if (top >= s) continue;
     const TColor colour = static_cast<TColor>((t == 311 ? r.aux5 : get_rq_liquid_colour(w, k, 1)) & 0xffffff);
     draw_stream(c, sx, top, s, colour, r.flow_phase);

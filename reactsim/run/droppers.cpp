@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "reactsim/engine/colours.h"
+#include "reactsim/engine/flow.h"
 #include "reactsim/engine/transfer.h"
 #include "reactsim/ports/ports.h"
 
@@ -53,35 +54,11 @@ double liquid_only_volume(const World& w, int i) {
   return v;
 }
 
-double surface_height(const World& w, int t) {
-  const RONGQI& r = w.rq[t];
-  const double C = r.capacity, H = work_height(w, t);
-  if (!(C > 0)) return 0;
-  const double L = std::min(r.liquid_volume, C);
-  switch (r.type) {
-    case 101:
-    case 102:
-    case 107:
-    case 201:
-    case 202: return H * L / C;
-    case 103:
-    case 104:
-    case 105:
-    case 214: return H - H * std::cbrt((C - L) / C);
-    case 207:
-    case 208: return 221 * L / C + 16;
-    case 213: return (H - 8) * L / C + 5;
-    default: return 0;
-  }
-}
-
 void falling_drop(World& w, int tool, int target, int tx, int ty) {
   BenchPort& bench = *w.ports.bench;
   TBitmap* image = bench.image1();
   if (!image) return;
-  const Box b = box_of(w, target);
-  const double surface =
-      w.rq[target].type == 291 ? w.rq[target].y : std::trunc(b.bottom - surface_height(w, target) * b.z);
+  const double surface = w.rq[target].type == 291 ? w.rq[target].y : receiver_surface_y(w, target);
   const Colour c = get_rq_liquid_colour(w, tool, 1);
   TBitmap saved(100, 100);
   double t = 0;

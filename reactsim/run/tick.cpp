@@ -36,12 +36,12 @@ AnsiString equation_text(const World& w, const FANGCHENGSHI& e) {
   AnsiString s;
   for (int j = 0; j < e.reactant_count; ++j) {
     if (j) s += " + ";
-    s += AnsiString(e.reactant_coef[j]) + d.yp_name_to_lang(e.reactants[j]);
+    s += AnsiString(e.reactant_coef[j]) + " " + d.yp_name_to_lang(e.reactants[j]);
   }
-  s += " == ";
+  if (e.reactant_count > 0) s += " == ";
   for (int j = 0; j < e.product_count; ++j) {
     if (j) s += " + ";
-    s += AnsiString(e.product_coef[j]) + d.yp_name_to_lang(e.products[j]);
+    s += AnsiString(e.product_coef[j]) + " " + d.yp_name_to_lang(e.products[j]);
   }
   (void)w;
   return s;

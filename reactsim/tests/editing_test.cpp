@@ -337,27 +337,24 @@ namespace reactsim::test {
 namespace {
 
 TEST(UndoRedo, HistoryKeepsSixteenAndAnEditDropsTheRedoBranch) {
-  auto w = std::make_unique<World>();
   undo_redo h;
   EXPECT_FALSE(h.can_undo());
   EXPECT_FALSE(h.can_redo());
   EXPECT_EQ(h.undo(), nullptr);
-  auto snap = [&](int n) {
-    w->rq_count = n;
-    h.push(take_snapshot(*w));
-  };
+  // Each snapshot's text names its edit.
+  auto snap = [&](int n) { h.push(std::make_shared<const BenchSnapshot>(BenchSnapshot{std::to_string(n)})); };
   for (int n = 0; n <= 20; ++n) snap(n);  // the empty bench and twenty edits
   EXPECT_EQ(h.count(), 16);
   int undos = 0;
+  std::string shown;
   while (h.can_undo()) {
-    restore_snapshot(*w, *h.undo());
+    shown = h.undo()->text;
     ++undos;
   }
   EXPECT_EQ(undos, 15);
-  EXPECT_EQ(w->rq_count, 5);
+  EXPECT_EQ(shown, "5");
   EXPECT_TRUE(h.can_redo());
-  restore_snapshot(*w, *h.redo());
-  EXPECT_EQ(w->rq_count, 6);
+  EXPECT_EQ(h.redo()->text, "6");
   // Two undos, an edit: no redo, and nothing old dropped.
   h.clear();
   for (int n = 0; n <= 3; ++n) snap(n);
@@ -366,7 +363,7 @@ TEST(UndoRedo, HistoryKeepsSixteenAndAnEditDropsTheRedoBranch) {
   snap(7);
   EXPECT_FALSE(h.can_redo());
   EXPECT_EQ(h.count(), 3);
-  EXPECT_EQ(h.undo()->rq_count, 1);
+  EXPECT_EQ(h.undo()->text, "1");
 }
 
 }  // namespace

@@ -74,50 +74,61 @@ TEST_F(MainWindowBench, ApparatusLetGoNearAStandIsTakenIntoItAndMovesWithIt) {
 TEST_F(MainWindowBench, TheContextMenuOffersWhatTheKindTakesAndItsActionsWork) {
   set_up();
   auto item = [&](const char* name) { return f->menu_named(name); };
+  // A right click on an object selects it and pops up the context menu.
+  auto menu_on = [&](int x, int y, int slot) {
+    const int shown = f->PopupMenu1->PopupCount();
+    click(x, y, mbRight);
+    EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1) << x << "," << y;
+    EXPECT_EQ(w->sel_index, slot) << x << "," << y;
+    EXPECT_EQ(w->sel_type, w->rq[slot].type) << x << "," << y;
+  };
   // The lamp: light it, and the item then puts it out.
-  w->sel_type = 302, w->sel_index = 2;
-  f->PopupMenu1Popup(nullptr);
+  menu_on(310, 368, 2);
   EXPECT_TRUE(item("N9")->Visible);
   EXPECT_EQ(item("N9")->Caption, AnsiString("点燃酒精灯"));
   EXPECT_FALSE(item("N11")->Visible);
   EXPECT_FALSE(item("PopupMenu_property")->Enabled);
-  item("N9")->Click();
+  seam::ChooseMenuItem(item("N9"));
   EXPECT_EQ(w->rq[2].stopper, 0);
-  f->PopupMenu1Popup(nullptr);
+  menu_on(310, 368, 2);
   EXPECT_EQ(item("N9")->Caption, AnsiString("熄灭酒精灯"));
-  // The stand: the clamp taken off lets the flask go at once.
-  w->sel_type = 301, w->sel_index = 0;
-  f->PopupMenu1Popup(nullptr);
+  // The stand, by its foot: the clamp taken off lets the flask go at once.
+  menu_on(300, 395, 0);
   EXPECT_TRUE(item("N11")->Checked);
-  item("N11")->Click();
+  seam::ChooseMenuItem(item("N11"));
   EXPECT_EQ(w->rq[0].outlet_closed, 0);
   EXPECT_EQ(w->rq[1].holder_type, 0);
   // Ring, then gauze, then gauze again.
   const int ring = w->rq[0].ring_mode;
-  item("N12")->Click();
+  menu_on(300, 395, 0);
+  seam::ChooseMenuItem(item("N12"));
   EXPECT_EQ(w->rq[0].ring_mode, ring == 0 ? 1 : 0);
-  item("N14")->Click();
+  menu_on(300, 395, 0);
+  seam::ChooseMenuItem(item("N14"));
   EXPECT_EQ(w->rq[0].ring_mode, 2);
-  item("N14")->Click();
+  menu_on(300, 395, 0);
+  seam::ChooseMenuItem(item("N14"));
   EXPECT_EQ(w->rq[0].ring_mode, 1);
   // The flask: a rubber stopper, and then neither pour nor a second stopper.
-  w->sel_type = 104, w->sel_index = 1;
-  item("N2")->Click();
+  const int fx = w->rq[1].x, fy = w->rq[1].y;
+  menu_on(fx, fy, 1);
+  seam::ChooseMenuItem(item("N2"));
   EXPECT_EQ(w->rq[1].stopper, 1);
   EXPECT_EQ(w->rq[1].stopper_colour, 0x6e6e6e);
-  f->PopupMenu1Popup(nullptr);
+  menu_on(fx, fy, 1);
   EXPECT_TRUE(item("N2")->Visible && item("N2")->Checked);
   EXPECT_FALSE(item("N44")->Visible);
   EXPECT_FALSE(item("N18")->Visible);
   EXPECT_TRUE(item("N45")->Visible);
   // Inverted: the mouth turns over with its picture; back again.
-  item("N45")->Click();
+  seam::ChooseMenuItem(item("N45"));
   EXPECT_EQ(w->rq[1].pose, 1);
   EXPECT_EQ(w->rq[1].mouth_x1, 6);
   EXPECT_EQ(w->rq[1].mouth_y1, 45);
   EXPECT_EQ(w->rq[1].mouth_x2, -7);
   EXPECT_EQ(w->rq[1].mouth_y2, 35);
-  item("N45")->Click();
+  menu_on(fx, fy, 1);
+  seam::ChooseMenuItem(item("N45"));
   EXPECT_EQ(w->rq[1].pose, 0);
   EXPECT_EQ(w->rq[1].mouth_x1, -6);
   EXPECT_EQ(w->rq[1].mouth_y1, -45);

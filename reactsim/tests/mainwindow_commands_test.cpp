@@ -2,6 +2,7 @@
 // the few its design leaves without a handler.
 #include "platform/testing/commands.h"
 #include "platform/win/keys.h"
+#include "platform/win/shell.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -38,6 +39,23 @@ TEST_F(MainWindowTest, DelCopyAndPasteWorkFromAFreshStart) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
   EXPECT_EQ(w->rq_count, 1);
+}
+
+TEST_F(MainWindowTest, TheHiddenNetworkMenuOpensThePageAndAMailToTheGroup) {
+  TMenuItem* network = f->menu_named("Menu_network");
+  ASSERT_TRUE(network);
+  EXPECT_FALSE(network->Visible);
+  EXPECT_EQ(network->Caption(), AnsiString("网络(&N)"));
+  // Hidden, the menu cannot be opened; its items work when clicked.
+  seam::ShellOpened().clear();
+  seam::ChooseMenuItem(f->menu_named("Menu_home_page"));
+  EXPECT_TRUE(seam::ShellOpened().empty());
+  for (const char* item : {"Menu_home_page", "Menu_update_page", "Menu_mail_to_work_group"})
+    f->menu_named(item)->Click();
+  ASSERT_EQ(seam::ShellOpened().size(), 3u);
+  EXPECT_EQ(seam::ShellOpened()[0].Pos("http"), 1);
+  EXPECT_EQ(seam::ShellOpened()[1], seam::ShellOpened()[0]);
+  EXPECT_EQ(seam::ShellOpened()[2].Pos("mailto:"), 1);
 }
 
 }  // namespace

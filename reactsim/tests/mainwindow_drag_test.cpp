@@ -1,5 +1,10 @@
 // The bench while the mouse is held: what is dragged is drawn where it is,
 // everything else stays drawn (a drag, a band, a pan of the whole bench).
+#include <string>
+
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
+#include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -95,6 +100,55 @@ TEST_F(MainWindowDrag, ABandTakesATubeByItsLegsNotByTheEmptyCornerOfItsL) {
     EXPECT_EQ(d.multi_selected == 1, c.taken) << c.what;
     release(c.x1, c.y1);
   }
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+TEST_F(MainWindowDrag, ATubeJoinedToABandedTubeKeepsItsJointWhenTheBandIsDragged) {
+  // Two straight tubes laid end to end from the parts box's strip of tube
+  // shapes: (200, 200)-(300, 200) and (300, 200)-(400, 200).
+  auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+  ASSERT_TRUE(forms);
+  const auto& families = size_families();
+  std::size_t family = 0;
+  while (family < families.size() && std::string(families[family]->hint) != AnsiString("导管").str()) ++family;
+  for (int x : {200, 300}) {
+    seam::MouseClick(part_button("导管"), 5, 5);
+    ASSERT_TRUE(forms->size_strip());
+    ASSERT_LT(family, forms->size_strip()->buttons.size());
+    seam::MouseClick(forms->size_strip()->buttons[family].at(0), 5, 5);
+    ASSERT_EQ(w->palette_type, 1001);
+    click(x, 200);
+    click(x + 100, 200);
+  }
+  ASSERT_EQ(w->dg_count, 2);
+  const DAOGUAN &a = w->dg[0], &b = w->dg[1];
+  ASSERT_EQ(b.end1_name, a.name) << "the second tube starts where the first ends";
+  // A band around the first tube's left half takes it alone.
+  press(180, 180);
+  move(260, 220);
+  release(260, 220);
+  ASSERT_EQ(a.multi_selected, 1);
+  ASSERT_EQ(b.multi_selected, 0);
+  // The first tube dragged 50 px down by its middle: the second one's joined
+  // end goes along.
+  press(240, 200);
+  ASSERT_EQ(w->sel_type, 1001);
+  ASSERT_EQ(w->sel_index, 0);
+  move(240, 225);
+  move(240, 250);
+  EXPECT_EQ(a.y1, 250);
+  EXPECT_EQ(a.y2, 250);
+  EXPECT_EQ(b.x1, a.x2);
+  EXPECT_EQ(b.y1, a.y2);
+  release(240, 250);
+  EXPECT_EQ(b.x1, a.x2);
+  EXPECT_EQ(b.y1, a.y2);
+  EXPECT_EQ(b.end1_name, a.name);
 }
 
 }  // namespace

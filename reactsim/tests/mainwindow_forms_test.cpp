@@ -23,9 +23,14 @@ protected:
     choose_part(*w, type, variant);
     click(x, y);
   }
-  void select(int slot) {
-    w->sel_type = w->rq[slot].type;
-    w->sel_index = slot;
+  // A click on the object's centre selects it; a right click also pops up
+  // the context menu.
+  void select(int slot, TMouseButton b = mbLeft) {
+    const int shown = f->PopupMenu1->PopupCount();
+    click(w->rq[slot].x, w->rq[slot].y, b);
+    EXPECT_EQ(w->sel_index, slot);
+    EXPECT_EQ(w->sel_type, w->rq[slot].type);
+    if (b == mbRight) EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1);
   }
   seam::MessageBoxResponder boxes;
 };
@@ -54,15 +59,14 @@ TEST_F(MainWindowForms, SetTemperatureOpensOnACondenserOnly) {
     d.Edit1->Text = "15";
     d.BitBtn1Click(nullptr);
   });
-  select(1);  // the beaker: the item is hidden and does nothing
-  f->PopupMenu1Popup(nullptr);
+  select(1, mbRight);  // the beaker: the item is hidden and does nothing
   EXPECT_FALSE(f->menu_named("N46")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N46"));
   f->N46Click(nullptr);
   EXPECT_EQ(user.Count(), 0);
-  select(0);
-  f->PopupMenu1Popup(nullptr);
+  select(0, mbRight);
   ASSERT_TRUE(f->menu_named("N46")->Visible);
-  f->menu_named("N46")->Click();
+  seam::ChooseMenuItem(f->menu_named("N46"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, 15.0);
   EXPECT_EQ(w->document_modified, 1);
@@ -81,7 +85,7 @@ TEST_F(MainWindowForms, VesselPropertiesOkIsOneUndoStep) {
       if (ok) d.BitBtn1Click(nullptr);
       else d.BitBtn2Click(nullptr);
     });
-    f->menu_named("Menu_property")->Click();
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
     EXPECT_EQ(user.Count(), 1) << ok;
     EXPECT_EQ(f->undo_list.count(), steps + (ok ? 1 : 0)) << ok;
   }
@@ -104,13 +108,16 @@ TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
       d.TrackBar1->Position = c.position;
       d.BitBtn1Click(nullptr);
     });
-    select(1);  // a lamp has no properties
-    if (TMenuItem* m = f->menu_named(c.command)) m->Click();
-    else f->control_named(c.command)->Click();
+    // The context menu's item is chosen from the menu the right click
+    // pops up; the main menu's and the tool button as they stand.
+    const bool popup = std::string(c.command) == "PopupMenu_property";
+    select(1, popup ? mbRight : mbLeft);  // a lamp has no properties
+    if (TMenuItem* m = f->menu_named(c.command)) seam::ChooseMenuItem(m);
+    else seam::MouseClick(f->control_named(c.command), 5, 5);
     EXPECT_EQ(user.Count(), 0) << c.command;
-    select(0);
-    if (TMenuItem* m = f->menu_named(c.command)) m->Click();
-    else f->control_named(c.command)->Click();
+    select(0, popup ? mbRight : mbLeft);
+    if (TMenuItem* m = f->menu_named(c.command)) seam::ChooseMenuItem(m);
+    else seam::MouseClick(f->control_named(c.command), 5, 5);
     EXPECT_EQ(user.Count(), 1) << c.command;
     EXPECT_DOUBLE_EQ(w->rq[0].valve, c.valve) << c.command;
   }
@@ -136,8 +143,6 @@ TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty)
     EXPECT_EQ(w->button_tab[0].caption, AnsiString("开始"));
     EXPECT_EQ(w->button_tab[0].x, 200);
   }
-  w->sel_type = 2000;
-  w->sel_index = 0;
   std::string shown;
   seam::ModalDriver user([&](TForm& form) {
     auto& d = dynamic_cast<TForm_button&>(form);
@@ -145,7 +150,11 @@ TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty)
     d.Edit1->Text = "再来";
     d.BitBtn2Click(nullptr);
   });
-  f->menu_named("PopupMenu_property")->Click();
+  // A right click on the button selects it and pops up the menu.
+  click(200, 200, mbRight);
+  ASSERT_EQ(w->sel_type, 2000);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_EQ(shown, "开始");
   EXPECT_EQ(w->button_tab[0].caption, AnsiString("再来"));

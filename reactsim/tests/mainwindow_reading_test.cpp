@@ -154,6 +154,19 @@ TEST_F(MainWindowReading, AWeightIsTakenFromItsBoxOntoAPanAndTheRiderMovesAlone)
   EXPECT_EQ(box.x, box_x);
   EXPECT_EQ(box.y, box_y);
   EXPECT_EQ(bal.x, bal_x);
+  // Taken off the pan again and let go far from both pans: it goes back to
+  // its place in the box.
+  const int px = box.mouth_x2, py = box.mouth_y2;
+  press(px, py);
+  EXPECT_EQ(w->sel_type, 306);
+  EXPECT_EQ(w->sel_part, 2);
+  move(px - 100, py + 100);
+  move(px - 200, py + 200);
+  release(px - 200, py + 200);
+  EXPECT_EQ(box.state[1], 306);
+  EXPECT_EQ(box.mouth_x2, wx);
+  EXPECT_EQ(box.mouth_y2, wy);
+  EXPECT_EQ(box.x, box_x);
   // The rider moves along its bar; the balance stays.
   const int rider = bal.outlet_closed;
   drag(bal.aux1, bal.aux2, bal.aux1 + 20, bal.aux2);

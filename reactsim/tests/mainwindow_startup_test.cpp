@@ -2,6 +2,9 @@
 // emptying of the bench.
 #include <gtest/gtest.h>
 
+#include "platform/testing/control_picture.h"
+#include "platform/testing/modal.h"
+#include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/editing/bench_reset.h"
 #include "reactsim/editing/hit_test.h"
 #include "reactsim/editing/palette.h"
@@ -21,9 +24,10 @@ TEST_F(MainWindowTest, StartLeavesAnEmptyBenchWithTheDatabasesLoaded) {
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   EXPECT_EQ(w->bl_tab.count, 1);
   EXPECT_TRUE(f->world->file_name.IsEmpty());
-  for (TSpeedButton* b : {f->SpeedButton34, f->SpeedButton35, f->SpeedButton20, f->SpeedButton21})
+  for (TSpeedButton* b : {f->SpeedButton34, f->SpeedButton35, f->SpeedButton20, f->SpeedButton21, f->SpeedButton29})
     EXPECT_FALSE(b->Enabled) << b->GetName().c_str();
   EXPECT_TRUE(f->SpeedButton19->Enabled);
+  EXPECT_TRUE(f->SpeedButton28->Enabled);
   EXPECT_FALSE(f->menu_named("N24")->Enabled);
   EXPECT_FALSE(f->menu_named("N25")->Enabled);
   EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
@@ -94,6 +98,65 @@ TEST_F(MainWindowTest, WindowMenuChecksWhatIsShown) {
   f->Menu_vessel_barClick(nullptr);
   f->Menu_windowClick(nullptr);
   EXPECT_TRUE(f->menu_named("Menu_vessel_bar")->Checked);
+}
+
+TEST_F(MainWindowTest, HidingAndShowingTheToolBarLeavesTheBenchTheScrollBoxsSize) {
+  auto fits = [&](const char* when) {
+    seam::ProcessEvents();
+    EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth()) << when;
+    EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight()) << when;
+    EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width) << when;
+    EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height) << when;
+  };
+  fits("at start");
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_FALSE(f->ControlBar1->Visible);
+  fits("hidden");
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_TRUE(f->ControlBar1->Visible);
+  fits("shown again");
+}
+
+TEST_F(MainWindowTest, TheToolBarDocksTopOrBottomOrFloatsFromItsMenu) {
+  EXPECT_EQ(f->ControlBar1->PopupMenu, f->PopupMenu_tool);
+  EXPECT_EQ(f->Tool->PopupMenu, f->PopupMenu_tool);
+  auto fits = [&](const char* when) {
+    seam::ProcessEvents();
+    EXPECT_EQ(f->Image1->Width, f->ScrollBox1->GetClientWidth()) << when;
+    EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight()) << when;
+  };
+  seam::ChooseMenuItem(f->menu_named("N_tool_bottom"));
+  EXPECT_EQ(f->Tool->Parent, f->ControlBar2);
+  EXPECT_TRUE(f->ControlBar2->Visible);
+  EXPECT_FALSE(f->ControlBar1->Visible);
+  EXPECT_GE(f->ControlBar2->Top, f->ScrollBox1->Top + f->ScrollBox1->Height) << "below the bench";
+  fits("bottom");
+  seam::ChooseMenuItem(f->menu_named("N_tool_float"));
+  ASSERT_NE(f->ToolBarForm, nullptr);
+  EXPECT_EQ(f->Tool->Parent, f->ToolBarForm);
+  EXPECT_EQ(f->ToolBarForm->Caption, AnsiString("工具栏"));
+  EXPECT_TRUE(f->ToolBarForm->Visible);
+  EXPECT_FALSE(f->ControlBar2->Visible);
+  EXPECT_EQ(f->ScrollBox1->Top, 0) << "the bench took the bar's room";
+  fits("floating");
+  // 工具栏 of the window menu hides and shows it where it is.
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_FALSE(f->ToolBarForm->Visible);
+  seam::ChooseMenuItem(f->menu_named("Menu_window"));
+  EXPECT_FALSE(f->menu_named("Menu_tools_bar")->Checked);
+  seam::ChooseMenuItem(f->menu_named("Menu_tools_bar"));
+  EXPECT_TRUE(f->ToolBarForm->Visible);
+  // Its buttons still work there.
+  seam::MouseClick(f->SpeedButton57, 5, 5);
+  EXPECT_EQ(f->editing.screen_move_mode, 1);
+  seam::MouseClick(f->SpeedButton57, 5, 5);
+  // Back at the top.
+  seam::ChooseMenuItem(f->menu_named("N_tool_top"));
+  EXPECT_EQ(f->Tool->Parent, f->ControlBar1);
+  EXPECT_TRUE(f->ControlBar1->Visible);
+  EXPECT_FALSE(f->ToolBarForm->Visible);
+  EXPECT_GE(f->ScrollBox1->Top, f->ControlBar1->Top + f->ControlBar1->Height) << "below the bar";
+  fits("top");
 }
 
 TEST(BenchReset, ClearLabEmptiesTheBenchAndKeepsWhatItsCallersOwn) {
@@ -271,22 +334,25 @@ namespace reactsim::test {
 namespace {
 
 TEST_F(MainWindowTest, DeleteAsksAndCopyPasteGoesThroughTheClipboard) {
-  part_button("圆底烧瓶 100ml")->Click();
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
   click(200, 200);
   ASSERT_EQ(w->rq_count, 1);
+  click(200, 200);  // selected by a click
+  ASSERT_EQ(w->sel_type, 104);
   const int snapshots = f->undo_list.count();
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
-    f->SpeedButton54->Click();
+    seam::MouseClick(f->SpeedButton54, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
     EXPECT_EQ(w->rq_count, 1);
   }
   // Copy, then paste at the pointer's last place.
-  f->SpeedButton37->Click();
+  seam::MouseClick(f->SpeedButton37, 5, 5);
   EXPECT_EQ(w->clip_type, 104);
   move(400, 250);
-  f->SpeedButton53->Click();
+  seam::MouseClick(f->SpeedButton53, 5, 5);
   ASSERT_EQ(w->rq_count, 2);
   EXPECT_EQ(w->rq[1].name, AnsiString("容器1"));
   EXPECT_EQ(w->rq[1].x, 400);
@@ -294,22 +360,108 @@ TEST_F(MainWindowTest, DeleteAsksAndCopyPasteGoesThroughTheClipboard) {
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDOK);
-    w->sel_type = 104;
-    w->sel_index = 0;
-    f->SpeedButton54->Click();
+    click(200, 200);  // the first flask
+    ASSERT_EQ(w->sel_index, 0);
+    seam::MouseClick(f->SpeedButton54, 5, 5);
   }
   ASSERT_EQ(w->rq_count, 1);
   EXPECT_EQ(w->rq[0].name, AnsiString("容器1"));
   EXPECT_EQ(w->sel_type, 0);
-  // An annotation travels as text through the system clipboard.
-  w->zhu_shi_s_tab[0].in_use = 1;
-  w->zhu_shi_s_tab[0].lines = {"注释"};
-  w->sel_type = 1000;
-  w->sel_index = 0;
-  f->Menu_copyClick(nullptr);
-  f->Menu_pasteClick(nullptr);
+  // An annotation placed through its dialog travels as text through the
+  // system clipboard: selected by a click, 复制 and 粘贴 of the 编辑 menu.
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm7&>(form);
+      d.RichEdit1->Lines->Clear();
+      d.RichEdit1->Lines->Add("注释");
+      d.BitBtn2Click(nullptr);
+    });
+    seam::MouseClick(part_button("注释对象"), 5, 5);
+    click(600, 500);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->zhu_shi_s_tab[0].in_use, 1);
+  const TRect r = note_rect(*w, 0);
+  click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  ASSERT_EQ(w->sel_type, 1000);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("Menu_copy"));
+  move(700, 600);
+  seam::ChooseMenuItem(f->menu_named("Menu_paste"));
   EXPECT_EQ(w->zhu_shi_s_tab[1].in_use, 1);
   EXPECT_EQ(w->zhu_shi_s_tab[1].lines, std::vector<AnsiString>{"注释"});
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+// The drawn pixels of a glyph (its bottom-left pixel's colour is the
+// background the button leaves out).
+int glyph_pixels(TBitmap* g) {
+  if (g->Empty()) return 0;
+  const TColor back = g->Canvas->Pixel(0, g->Height() - 1);
+  int n = 0;
+  for (int y = 0; y < g->Height(); ++y)
+    for (int x = 0; x < g->Width(); ++x)
+      if (g->Canvas->Pixel(x, y) != back) ++n;
+  return n;
+}
+
+TEST_F(MainWindowTest, EveryToolAndPartButtonShowsAGlyphOfItsOwn) {
+  std::vector<std::pair<AnsiString, std::vector<TColor>>> seen;
+  auto check = [&](TSpeedButton* b) {
+    const AnsiString name = b->Hint;
+    TBitmap* g = b->Glyph;
+    ASSERT_FALSE(g->Empty()) << name.str();
+    EXPECT_LE(g->Width(), 30) << name.str();
+    EXPECT_GT(glyph_pixels(g), 12) << name.str();
+    std::vector<TColor> pixels;
+    for (int y = 0; y < g->Height(); ++y)
+      for (int x = 0; x < g->Width(); ++x) pixels.push_back(g->Canvas->Pixel(x, y));
+    for (const auto& [other, p] : seen) EXPECT_NE(p, pixels) << name.str() << " looks like " << other.str();
+    seen.emplace_back(name, pixels);
+  };
+  for (int i = 0; i < f->Tool->GetControlCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(f->Tool->Controls(i))) check(b);
+  EXPECT_EQ(seen.size(), 17u);
+  for (TSpeedButton* b : f->part_buttons) check(b);
+  EXPECT_EQ(seen.size(), 17u + 23u + 19u);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+// Strongly blue pixels of what the button shows (the undo glyph's arc).
+int blue_pixels(TSpeedButton* b) {
+  TBitmap pic;
+  seam::ControlPicture(b, pic);
+  int n = 0;
+  for (int y = 0; y < pic.Height(); ++y)
+    for (int x = 0; x < pic.Width(); ++x) {
+      const std::uint32_t p = pic.Row(y)[x];
+      const int r = (p >> 16) & 255, bl = p & 255;
+      if (bl > 150 && bl - r > 80) ++n;
+    }
+  return n;
+}
+
+TEST_F(MainWindowTest, UndoLooksGreyedUntilThereIsSomethingToUndo) {
+  const int greyed = blue_pixels(f->SpeedButton34);
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_TRUE(f->SpeedButton34->Enabled);
+  const int shown = blue_pixels(f->SpeedButton34);
+  EXPECT_GT(shown, 20);
+  EXPECT_LT(greyed, shown / 10);
+  seam::MouseClick(f->SpeedButton34, 5, 5);
+  ASSERT_FALSE(f->SpeedButton34->Enabled);
+  EXPECT_LT(blue_pixels(f->SpeedButton34), shown / 10);
 }
 
 }  // namespace

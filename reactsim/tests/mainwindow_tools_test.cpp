@@ -196,6 +196,13 @@ TEST_F(MainWindowTest, ANewCurveShowsItsGridAtOnce) {
   EXPECT_EQ(w->bitmap[0]->Width(), 240);
   EXPECT_EQ(w->bitmap[0]->Height(), 240);
   EXPECT_GT(marked(400, 300), before + 100);
+  // 新建 (not saved) clears the bench and gives the curve's picture back.
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  seam::MouseClick(f->SpeedButton_new, 5, 5);
+  EXPECT_FALSE(w->fun_graph_tab[0].in_use);
+  EXPECT_FALSE(w->bitmap[0]);
+  EXPECT_LT(marked(400, 300), before + 10);
 }
 
 }  // namespace

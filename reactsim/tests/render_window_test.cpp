@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/dialogs/drawing_board.h"
 #include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
@@ -12,6 +13,7 @@
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/blit.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -208,6 +210,50 @@ TEST_F(RenderWindow, TubesAreAThickWallWithAThinWhiteBoreThatGrowWithTheZoom) {
   EXPECT_EQ(down(xmid, d.y2 - 10, d.y2 + 10, 0x000000), 4);
 }
 
+TEST_F(RenderWindow, TubesJoinedEndToEndShowADarkRedStubAtTheJoint) {
+  // A tube up from (306, 260) and across to (450, 200); a second one from
+  // (452, 200) up and across to (560, 120): its first end joins the first
+  // tube's second end.
+  choose_part(*w, 1001, 1);
+  click(306, 260);
+  click(450, 200);
+  choose_part(*w, 1001, 1);
+  click(452, 200);
+  click(560, 120);
+  ASSERT_EQ(w->dg_count, 2);
+  f->SpeedButton0->Click();
+  click(700, 550);
+  const DAOGUAN &a = w->dg[0], &b = w->dg[1];
+  ASSERT_EQ(a.end2_type, 1001);
+  ASSERT_EQ(b.end1_type, 1002);
+  auto stub = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += at(x, y) == 0x000096u;
+    return n;
+  };
+  for (double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    if (zoom > 1)
+      for (int k = 0; k < 10; ++k) f->SpeedButton28->Click();
+    ASSERT_NEAR(w->zoom, zoom, 1e-9);
+    const int len = static_cast<int>(5 * zoom), wide = static_cast<int>(5 * zoom + 0.5);
+    // The first tube's horizontal leg ends at the joint: the stub lies on
+    // it, 5 Z long and 5 Z wide (the pen's round end reaches half its width
+    // further); none at its loose end 1.
+    int along = 0, across = 0;
+    for (int x = a.x2 - 30; x < a.x2 - wide / 2; ++x) along += at(x, a.y2) == 0x000096u;
+    for (int y = a.y2 - 10; y < a.y2 + 10; ++y) across += at(a.x2 - len + 1, y) == 0x000096u;
+    EXPECT_NEAR(along, len, 1);
+    EXPECT_NEAR(across, wide, 1);
+    EXPECT_EQ(stub(a.x1 - 10, a.y1 - 10, a.x1 + 10, a.y1 + 10), 0);
+    // Beyond the stub the wall is black again.
+    EXPECT_EQ(at(a.x2 - len - wide / 2 - 4, a.y2 - static_cast<int>(zoom)), 0x000000u);
+    // The second tube's vertical leg leaves the joint upwards.
+    EXPECT_GE(stub(b.x1 - wide, b.y1 - len, b.x1 + wide, b.y1), (len - 1) * (wide - 1));
+  }
+}
+
 TEST_F(RenderWindow, ThePhTestCardTakesTheColourOfTheDropWhileTheRunGoes) {
   struct Scale {
     int ph;
@@ -303,6 +349,58 @@ TEST_F(RenderWindow, TheSmallStandsClampTurnsToWhatItHolds) {
   }
 }
 
+TEST_F(RenderWindow, TheSmallStandsTurnedClampIsLaidOnWithAndAtItsOffset) {
+  // The small stand (variant 1) at (300, 300); its clamp's top edge stands
+  // clamp_height above the picture's bottom, its left edge d right of the
+  // picture's left: 13 for the clamp turned by 45 degrees (a test tube of
+  // variant 45), 18 for the 97-degree clamp of its own file (a condenser).
+  const AnsiString res = AnsiString(REACTSIM_PROGRAM_DIR) + "/res/";
+  TBitmap clamp;
+  clamp.LoadFromFile(res + "tiej1.bmp");
+  struct Case {
+    int type, variant, d;
+  };
+  for (const Case& c : {Case{101, 45, 13}, Case{203, 10, 18}}) {
+    SCOPED_TRACE(c.type);
+    if (c.type != 101) TearDown(), SetUp();
+    make(301, 1, 300, 300);
+    ASSERT_EQ(w->rq_count, 1);
+    for (int dy = 0; dy <= 40 && (w->rq_count < 2 || w->rq[1].holder_type != 3011); dy += 8)
+      for (int dx = -30; dx <= 30 && (w->rq_count < 2 || w->rq[1].holder_type != 3011); dx += 6) {
+        if (w->rq_count == 2) {
+          click(w->rq[1].x, w->rq[1].y);
+          seam::MessageBoxResponder boxes;
+          boxes.Answer(IDOK);
+          f->SpeedButton54->Click();
+        }
+        make(c.type, c.variant, 300 + dx, 300 + dy);
+      }
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    click(700, 550);
+    const RONGQI& stand = w->rq[0];
+    TBitmap expected;
+    if (c.type == 101) rotate_bmp(clamp, expected, 45);
+    else expected.LoadFromFile(res + "tiej1_97.bmp");
+    const int left = stand.x - work_width(*w, 0) / 2 + c.d, top = stand.y + work_height(*w, 0) / 2 - stand.aux2;
+    // Every dark pixel of the clamp darkens the bench under it at least as
+    // much (AND), wherever the held vessel lies under it.
+    int dark = 0, kept = 0;
+    for (int y = 0; y < expected.Height(); ++y)
+      for (int x = 0; x < expected.Width(); ++x) {
+        const std::uint32_t p = static_cast<std::uint32_t>(expected.Canvas->Pixel(x, y)) & 0xffffff;
+        if ((p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff) > 3 * 0x60) continue;
+        ++dark;
+        const std::uint32_t b = at(left + x, top + y);
+        bool under = true;
+        for (int k = 0; k < 24; k += 8) under = under && ((b >> k) & 0xff) <= ((p >> k) & 0xff);
+        kept += under;
+      }
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(kept, dark);
+  }
+}
+
 TEST_F(RenderWindow, AnAlcoholLampShowsItsCapSixteenPixelsInUntilItIsLit) {
   // The lamp (40 x 50) at (300, 300): its picture's top left is (280, 275),
   // the cap (14 x 14) stands at (296, 275).
@@ -391,6 +489,43 @@ TEST_F(RenderWindow, TheSelectedDroppersControlBoxesShowWhileRunningWideAsTheLan
   EXPECT_EQ(right_edge(), chs + 5);
   lang::ResetActive();
   f->SpeedButton20->Click();
+}
+
+TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
+  make(102, 200, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 550);
+  const std::uint32_t glass = at(300, 292);
+  seam::ChooseMenuItem(f->menu_named("N47"));
+  ASSERT_TRUE(f->Form43->is_armed());
+  // Red strokes across the beaker, rows 290 to 295.
+  for (int y = 290; y < 296; ++y) drag(250, y, 350, y);
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
+  f->redraw();
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
+  // While a stroke is drawn a repaint leaves the strokes out; they are back
+  // when it ends.
+  press(250, 320);
+  move(350, 320);
+  f->redraw();
+  EXPECT_EQ(at(300, 292), glass);
+  release(350, 320);
+  EXPECT_EQ(at(300, 292), 0x0000ffu);
+  // The board closed (the strokes stay), a band dragged over the strokes
+  // shows over them.
+  f->Form43->Close();
+  ASSERT_FALSE(f->Form43->is_armed());
+  press(200, 250);
+  move(250, 300);
+  move(300, 340);
+  ASSERT_EQ(w->sel_type, -1);
+  int band = 0;
+  for (int y = 290; y < 296; ++y)
+    for (int x = 298; x <= 300; ++x) band += at(x, y) == 0x0000c8u;
+  EXPECT_GT(band, 0);
+  EXPECT_EQ(at(320, 292), 0x0000ffu);  // outside the band: the stroke
+  release(300, 340);
+  EXPECT_EQ(at(299, 292), 0x0000ffu);
 }
 
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {

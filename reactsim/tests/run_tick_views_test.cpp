@@ -57,7 +57,7 @@ TEST_F(TickViews, TheOpenVesselDialogShowsTheLiveVessel) {
   EXPECT_EQ(view.last.reagent_rows[1][1].str(), "Zn(固体)");
   EXPECT_EQ(view.last.reagent_rows[1][2].str(), dialog_number(r.mol[0]).str());
   ASSERT_GE(r.fcs_count, 1);
-  EXPECT_EQ(view.last.equation_rows[1].str(), "1Zn(固体) + 2HCl(溶解) == 1ZnCl2(溶解) + 1H2(气体)");
+  EXPECT_EQ(view.last.equation_rows[1].str(), "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)");
   EXPECT_EQ(view.last.mode_index, 0);
   EXPECT_EQ(dialog_number(1.0 / 3).str(), "0.3333");
 }

@@ -157,6 +157,7 @@ void TForm32::BitBtn1Click(TObject*) {
     return;
   }
   for (int k = 1; k <= n(); ++k) StringGrid3->Cells(1, k) = calc::short_number(x[std::size_t(k) - 1]);
+  calc::fit_columns(StringGrid3);
 }
 
 void TForm32::BitBtn3Click(TObject*) {

@@ -1,6 +1,9 @@
 #include "geomsim/dialogs/calc/grid_setup.h"
 
+#include <algorithm>
+
 #include "common/dialogs/dialog_controls.h"
+#include "platform/vcl/graphics.h"
 
 namespace geomsim::calc {
 
@@ -23,6 +26,18 @@ TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top,
 void clear_grid(TStringGrid* g) {
   for (int r = 0; r < g->RowCount; ++r)
     for (int c = 0; c < g->ColCount; ++c) g->Cells(c, r) = AnsiString();
+}
+
+void fit_columns(TStringGrid* g) {
+  TCanvas* canvas = g->Canvas;
+  canvas->Font->Assign(*g->Font);
+  // The cell's text has a margin of a few pixels on either side.
+  constexpr int kMargin = 8;
+  for (int c = 0; c < g->ColCount; ++c) {
+    int width = g->DefaultColWidth;
+    for (int r = 0; r < g->RowCount; ++r) width = std::max(width, canvas->TextWidth(g->Cells(c, r)) + kMargin);
+    g->SetColWidths(c, width);
+  }
 }
 
 }  // namespace geomsim::calc

@@ -18,5 +18,8 @@ TStringGrid* make_grid(TWinControl* parent, const char* name, int left, int top,
                        const GridShape& shape);
 // Empties every cell, fixed ones included.
 void clear_grid(TStringGrid* g);
+// Widens each column to its widest text in the grid's font (never below the
+// default width), so that no number is cut.
+void fit_columns(TStringGrid* g);
 
 }  // namespace geomsim::calc

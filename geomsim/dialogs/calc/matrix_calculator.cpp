@@ -226,6 +226,7 @@ void TForm31::BitBtn1Click(TObject*) {
   const int cols = StringGrid3->ColCount;
   for (int i = 0; i < StringGrid3->RowCount; ++i)
     for (int j = 0; j < cols; ++j) StringGrid3->Cells(j, i) = calc::short_number(out[std::size_t(i) * cols + j]);
+  calc::fit_columns(StringGrid3);
 }
 
 void TForm31::BitBtn5Click(TObject*) {

@@ -6,6 +6,7 @@
 
 #include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/calc/calc_text.h"
+#include "geomsim/dialogs/formula/formula_keys.h"
 #include "geomsim/dialogs/formula/matrix_size.h"
 #include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/expr/math_cal.h"
@@ -14,11 +15,13 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
-#include "platform/vcl/metafile.h"
 
 namespace geomsim {
 
 using calc::tr;
+using formula_keys::Category;
+using formula_keys::Key;
+using formula_keys::Special;
 
 namespace {
 
@@ -29,209 +32,6 @@ std::string memo_text(const TMemo* m) {
   return t;
 }
 
-// What a key does besides inserting its template.
-enum class Special { NONE, MATRIX, DETERMINANT, NOTHING, SYSTEM };
-
-// One key of a key group: its place (column, row of five by six), caption,
-// hint, the small blue caption of its Shift function, what it inserts with
-// Shift off and on, or the palette panel it opens; its width when it is not
-// the usual one, the example pictures of its two functions (shown while the
-// example area is open) and what else it does.
-struct Key {
-  const char* name;
-  int col, row;
-  const char* caption;
-  const char* hint;
-  const char* shift_caption;
-  FormulaTemplate off, on;
-  const char* panel;
-  const char* picture_off = nullptr;
-  const char* picture_on = nullptr;
-  Special special = Special::NONE;
-  int width = 0;
-};
-
-constexpr FormulaTemplate NONE{nullptr, 0, -1};
-#define SAME(t) \
-  FormulaTemplate{t, 0, -1}, FormulaTemplate { t, 0, -1 }
-
-const Key KEYS[] = {
-    {"SpeedButton2", 0, 0, "sin", "正弦函数", "arcsin", {"sin(x)", 2, 1}, {"arcsin(x)", 2, 1}, nullptr},
-    {"SpeedButton3", 1, 0, "cos", "余弦函数", "arccos", {"cos(x)", 2, 1}, {"arccos(x)", 2, 1}, nullptr},
-    {"SpeedButton4", 2, 0, "tan", "正切函数", "arctan", {"tan(x)", 2, 1}, {"arctan(x)", 2, 1}, nullptr},
-    {"SpeedButton5", 3, 0, "cot", "余切函数", "arccot", {"cot(x)", 2, 1}, {"arccot(x)", 2, 1}, nullptr},
-    {"SpeedButton6", 4, 0, "sec", "正割", "", NONE, NONE, "sec"},
-    {"SpeedButton7",
-     0,
-     1,
-     "n√",
-     "n次方根",
-     "x^n",
-     {"ext(x;n)", 4, 1},
-     {"cub(x;n)", 4, 1},
-     nullptr,
-     "kaifang.bmp",
-     "cifangyunsuan.bmp"},
-    {"SpeedButton8", 1, 1, "√", "平方根", "x^2", {"sqrt(x)", 2, 1}, {"cub(x;2)", 4, 1}, nullptr, "kaipingfanggen.bmp"},
-    {"SpeedButton9", 2, 1, "e^x", "幂指数", "ln(x)", {"exp(x)", 2, 1}, {"ln(x)", 2, 1}, nullptr, nullptr, "ln.bmp"},
-    {"SpeedButton10",
-     3,
-     1,
-     "a^x",
-     "指数",
-     "log(a,b)",
-     {"ind(a;x)", 2, 1},
-     {"log(a;b)", 4, 1},
-     nullptr,
-     nullptr,
-     "log.bmp"},
-    {"SpeedButton11",
-     4,
-     1,
-     "10^x",
-     "以10为底的指数",
-     "lg(x)",
-     {"ind(10;x)", 2, 1},
-     {"lg(x)", 2, 1},
-     nullptr,
-     nullptr,
-     "lg.bmp"},
-    {"SpeedButton12", 0, 2, "7", "", "n!", {"7", 0, -1}, {"!", 0, -1}, nullptr},
-    {"SpeedButton13", 1, 2, "8", "", "P", {"8", 0, -1}, {"P(n;k)", 4, 1}, nullptr},
-    {"SpeedButton14", 2, 2, "9", "", "C", {"9", 0, -1}, {"C(n;k)", 3, -1}, nullptr},
-    {"SpeedButton15", 3, 2, "( )", "小括号", "[ ]", {"()", 1, -1}, {"[]", 1, -1}, nullptr},
-    {"SpeedButton16", 4, 2, "| |", "绝对值", "{ }", {"abs(x)", 2, 1}, {"{}", 1, -1}, nullptr},
-    {"SpeedButton17", 0, 3, "4", "", "", SAME("4"), nullptr},
-    {"SpeedButton18", 1, 3, "5", "", "", SAME("5"), nullptr},
-    {"SpeedButton19", 2, 3, "6", "", "", SAME("6"), nullptr},
-    {"SpeedButton20", 3, 3, "*", "乘号", "", NONE, NONE, "chenghao"},
-    {"SpeedButton21", 4, 3, "/", "除号", "", SAME("/"), nullptr},
-    {"SpeedButton22", 0, 4, "1", "", "", SAME("1"), nullptr},
-    {"SpeedButton23", 1, 4, "2", "", "", SAME("2"), nullptr},
-    {"SpeedButton24", 2, 4, "3", "", "", SAME("3"), nullptr},
-    {"SpeedButton25", 3, 4, "+", "加号,正号", "", SAME("+"), nullptr},
-    {"SpeedButton26", 4, 4, "-", "减号，负号", "", SAME("-"), nullptr},
-    {"SpeedButton27", 0, 5, "0", "", "", SAME("0"), nullptr},
-    {"SpeedButton28", 1, 5, ".", "小数点", "", NONE, NONE, nullptr},  // inserts its own caption
-    {"SpeedButton29", 2, 5, "=", "等于号", "", SAME("="), nullptr},
-    {"SpeedButton31", 3, 5, ">", "大于", "", NONE, NONE, "dayu"},
-    {"SpeedButton32", 4, 5, "x", "特殊字母", "", NONE, NONE, "teshuzimu"},
-};
-
-// The second group. The expression language separates arguments with ";"
-// and the elements of a list with ":".
-const Key SECOND_KEYS[] = {
-    {"SpeedButton33",
-     0,
-     0,
-     "lim",
-     "极限",
-     "",
-     {"lim(x;∞;f(x))", 8, 1},
-     {"lim(x;∞;f(x))", 8, 1},
-     nullptr,
-     "lim.bmp",
-     "lim.bmp"},
-    {"SpeedButton34",
-     1,
-     0,
-     "→AB",
-     "向量",
-     "",
-     {"vec(AB)", 3, 2},
-     {"vec(AB)", 3, 2},
-     nullptr,
-     "xiangliang.bmp",
-     "xiangliang.bmp"},
-    {"SpeedButton35",
-     2,
-     0,
-     "Σ",
-     "求和",
-     "Π",
-     {"sum(i=0;n;x_ _i)", 10, 1},
-     {"prod(i=0;n;x_ _i)", 10, 1},
-     nullptr,
-     "qiuhe.bmp",
-     "qiuji.bmp"},
-    {"SpeedButton36", 3, 0, "%", "取余，百分号", "%。", {"%", 0, -1}, {"‰", 0, -1}, nullptr},
-    {"SpeedButton38", 4, 0, "⊥", "垂直", "∥", {"⊥", 0, -1}, {"∥", 0, -1}, nullptr},
-    {"SpeedButton39", 0, 1, "≌", "全等", "∽", {"≌", 0, -1}, {"∽", 0, -1}, nullptr},
-    {"SpeedButton40",
-     1,
-     1,
-     "dy/dx",
-     "导数",
-     "δy/δx",
-     {"derive(y;x)", 4, 1},
-     {"pderive(y;x)", 4, 1},
-     nullptr,
-     "daoshu2.bmp",
-     "daoshu1.bmp"},
-    {"SpeedButton42", 2, 1, "∫", "积分", "", NONE, NONE, nullptr, nullptr, nullptr, Special::NOTHING},
-    {"SpeedButton43", 3, 1, "±", "特殊符号", "", NONE, NONE, "teshufuhao"},
-    {"SpeedButton46", 4, 1, "x_i^j", "上下标", "", NONE, NONE, "biaohao"},
-    {"SpeedButton47",
-     0,
-     2,
-     "条件表达式",
-     "有条件的单个函数",
-     "",
-     {"f(x)=con(1;x;x>0)", 8, 1},
-     {"f(x)=con(1;x;x>0)", 8, 1},
-     nullptr,
-     "danhang.bmp",
-     "danhang.bmp",
-     Special::NONE,
-     84},
-    {"SpeedButton48", 2, 2, "分段函数", "含有条件的多函数", "", NONE, NONE, nullptr, nullptr, nullptr, Special::NOTHING,
-     84},
-    {"SpeedButton49",
-     4,
-     2,
-     "方程组",
-     "方程组",
-     "",
-     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
-     {"lak(3;x_1+x_2+x_3=3:3*x_1+5*x_2=9:2*x_2-6*x_3=-3)", 45, 1},
-     nullptr,
-     nullptr,
-     nullptr,
-     Special::SYSTEM},
-    {"SpeedButton50", 0, 3, "矩 阵", "矩阵", "", NONE, NONE, nullptr, "juzhen.bmp", "juzhen.bmp", Special::MATRIX},
-    {"SpeedButton51", 1, 3, "行列式", "行列式", "", NONE, NONE, nullptr, "hanglieshi.bmp", "hanglieshi.bmp",
-     Special::DETERMINANT},
-};
-#undef SAME
-
-// The category bar: each key with a narrow arrow key beside it; both open
-// the same palette panel.
-struct Category {
-  const char* caption;
-  const char* hint;
-  const char* panel;
-  int width;
-  bool hidden;
-};
-const Category CATEGORIES[] = {
-    {"=", "对等关系运算类", "denghao", 30, false},
-    {"()", "括号类", "kuohao", 30, false},
-    {"+-", "四则运算次方类", "putongyunsuan", 30, false},
-    {"x_i", "上下标号类", "biaohao", 30, false},
-    {"sin", "三角函数类", "sanjiao", 30, false},
-    {"log", "对数极限类", "duishu", 30, false},
-    {"Σ", "求和求积类", "heji", 30, false},
-    {"[::]", "矩阵行列式类", "juzhen", 30, false},
-    {"n !", "阶乘指数类", "jiecheng", 30, false},
-    {"P", "排列组合类", "zuhe", 30, false},
-    {"∫dx", "求导积分条件类", "daoshu", 30, false},
-    {"α", "小写特殊符号", "fuhao1", 30, false},
-    {"Α", "大写特殊符号", "fuhao2", 30, false},
-    {"∈", "集合", "jihe", 30, true},
-};
-constexpr int ARROW_W = 9;
-
-constexpr int DECIMAL_KEY = 26;
 constexpr int KEY_W = 40, KEY_H = 24, COL_STEP = 44, ROW_STEP = 35, BLUE_H = 12;
 
 // Whole numbers the point count takes.
@@ -368,13 +168,14 @@ void Tformularymain::build_keypad() {
   Panel2->Name = "Panel2";
   Panel2->SetBounds(284, 26, 225, 212);
   Panel2->BevelOuter = bvNone;
-  for (std::size_t i = 0; i < std::size(KEYS); ++i) {
-    TSpeedButton* b = make_key(Panel2, KEYS[i]);
+  const auto keys = formula_keys::first_group();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    TSpeedButton* b = make_key(Panel2, keys[i]);
     const int index = static_cast<int>(i);
     b->OnClick = [this, index](TObject*) { press(index); };
     keys_.push_back(b);
   }
-  decimal_key = keys_[DECIMAL_KEY];
+  decimal_key = keys_[formula_keys::DECIMAL_KEY];
 }
 
 void Tformularymain::build_second_keys() {
@@ -384,12 +185,12 @@ void Tformularymain::build_second_keys() {
   Panel3->SetBounds(284, 26, 225, 212);
   Panel3->BevelOuter = bvNone;
   Panel3->Visible = false;
-  for (std::size_t i = 0; i < std::size(SECOND_KEYS); ++i) {
-    TSpeedButton* b = make_key(Panel3, SECOND_KEYS[i]);
+  const auto keys = formula_keys::second_group();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    TSpeedButton* b = make_key(Panel3, keys[i]);
     const int index = SECOND_BASE + static_cast<int>(i);
     // 分段函数 and ∫ insert nothing: they have no action.
-    if (SECOND_KEYS[i].panel || SECOND_KEYS[i].special != Special::NOTHING)
-      b->OnClick = [this, index](TObject*) { press(index); };
+    if (keys[i].panel || keys[i].special != Special::NOTHING) b->OnClick = [this, index](TObject*) { press(index); };
     keys_.push_back(b);
   }
 }
@@ -401,9 +202,9 @@ void Tformularymain::build_categories() {
   Panel1->SetBounds(0, 252, 510, 26);
   Panel1->Visible = false;
   int left = 1;
-  for (const Category& c : CATEGORIES) {
+  for (const Category& c : formula_keys::categories()) {
     TSpeedButton* b = common::make_speed_button(Panel1, "", c.caption, left, 1, c.width, 24);
-    TSpeedButton* arrow = common::make_speed_button(Panel1, "", "▼", left + c.width, 1, ARROW_W, 24);
+    TSpeedButton* arrow = common::make_speed_button(Panel1, "", "▼", left + c.width, 1, formula_keys::ARROW_W, 24);
     b->Hint = tr(0, c.hint);
     arrow->Hint = b->Hint;
     const char* panel = c.panel;
@@ -417,7 +218,7 @@ void Tformularymain::build_categories() {
     arrow->OnMouseDown = open;
     b->Visible = !c.hidden;
     arrow->Visible = !c.hidden;
-    if (!c.hidden) left += c.width + ARROW_W;
+    if (!c.hidden) left += c.width + formula_keys::ARROW_W;
     categories_.push_back(b);
     arrows_.push_back(arrow);
   }
@@ -437,13 +238,14 @@ TSpeedButton* Tformularymain::category(const AnsiString& hint, bool arrow) const
 
 void Tformularymain::press(int index) {
   const bool second = index >= SECOND_BASE;
-  const Key& k = second ? SECOND_KEYS[index - SECOND_BASE] : KEYS[index];
-  TSpeedButton* button = keys_[static_cast<std::size_t>(second ? index - SECOND_BASE + int(std::size(KEYS)) : index)];
+  const auto first = formula_keys::first_group();
+  const Key& k = second ? formula_keys::second_group()[std::size_t(index - SECOND_BASE)] : first[std::size_t(index)];
+  TSpeedButton* button = keys_[static_cast<std::size_t>(second ? index - SECOND_BASE + int(first.size()) : index)];
   if (k.panel) {
     open_palette_panel(k.panel, button);
     return;
   }
-  if (!second && index == DECIMAL_KEY) {
+  if (!second && index == formula_keys::DECIMAL_KEY) {
     insert_template(decimal_key->Caption, 0, -1);
     return;
   }
@@ -653,99 +455,6 @@ void Tformularymain::BitBtn6Click(TObject*) {
   FontDialog1->Font->Assign(*Font_Label->Font);
   if (FontDialog1->Execute()) Font_Label->Font->Assign(*FontDialog1->Font);
   Memo1Change(nullptr);
-}
-
-namespace {
-
-// The chosen name, or it with "." + ext added unless its extension is ext in
-// any case.
-AnsiString with_extension(const AnsiString& chosen, const char* ext) {
-  const std::string n = chosen.str();
-  const std::size_t slash = n.find_last_of("/\\");
-  const std::size_t dot = n.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    std::string e = n.substr(dot + 1);
-    for (char& c : e) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (e == ext) return chosen;
-  }
-  return AnsiString(n + "." + ext);
-}
-
-}  // namespace
-
-AnsiString Tformularymain::bitmap_name(const AnsiString& chosen) { return with_extension(chosen, "bmp"); }
-AnsiString Tformularymain::metafile_name(const AnsiString& chosen) { return with_extension(chosen, "emf"); }
-
-bool Tformularymain::export_metafile(const AnsiString& name) {
-  Memo1Change(nullptr);
-  if (formula_error == 1) return false;
-  MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
-  m.root = m.parse(m.to_function_notation(formula_text()));
-  if (!m.root || m.job_failed()) {
-    if (m.root) m.free_tree(m.root);
-    return false;
-  }
-  m.link_parents(m.root);
-  TCanvas* measure = Image1->Picture->Bitmap->Canvas;
-  measure->Font->Assign(*Font_Label->Font);
-  m.bracket_count = 0;
-  m.measure_heights(m.root, measure);
-  m.measure_widths(m.root, measure);
-  const int w = m.root->box_width, h = m.root->box_height;
-  if (m.job_failed() || w <= 0 || h <= 0) {
-    m.free_tree(m.root);
-    return false;
-  }
-  TMetafile picture;
-  picture.SetWidth(w + 10);
-  picture.SetHeight(h + 10);
-  {
-    TMetafileCanvas canvas(&picture, nullptr);
-    canvas.Brush->Style = bsSolid;
-    canvas.Brush->Color = TColor(0xFAFAFA);
-    canvas.Pen->Color = clWhite;
-    canvas.Font->Assign(*Font_Label->Font);
-    canvas.Rectangle(0, 0, picture.Width(), picture.Height());
-    m.cursor_x = 5;
-    m.cursor_y = picture.Height() / 2;
-    canvas.Pen->Color = clBlack;
-    canvas.Brush->Style = bsClear;
-    const TColor c = Font_Label->Font->Color;
-    m.text_color = m.bracket_color = m.condition_color = m.operator_color = m.function_color = m.script_color = c;
-    m.draw_tree(m.root, &canvas);
-  }
-  m.free_tree(m.root);
-  m.root = nullptr;
-  picture.Enhanced = true;
-  picture.SaveToFile(metafile_name(name));
-  return true;
-}
-
-bool Tformularymain::export_bitmap(const AnsiString& name) {
-  Memo1Change(nullptr);
-  if (formula_error == 1) return false;
-  Image1->Picture->Bitmap->SaveToFile(bitmap_name(name));
-  return true;
-}
-
-void Tformularymain::BitBtn3Click(TObject*) {
-  Memo1Change(nullptr);
-  if (formula_error == 1) return;
-  if (!SavePictureDialog1->Execute()) return;
-  // The name's own extension decides; the filter only for a name without one of the two.
-  const AnsiString name = SavePictureDialog1->FileName;
-  const bool emf = metafile_name(name) == name || (bitmap_name(name) != name && SavePictureDialog1->FilterIndex == 2);
-  if (emf) export_metafile(name);
-  else export_bitmap(name);
-}
-
-void Tformularymain::BitBtn11Click(TObject*) {
-  Memo1Change(nullptr);
-  if (formula_error == 1) return;
-  MathCal m = world ? MathCal(*world->ports.locale) : MathCal();
-  m.font_size = Font_Label->Font->Size();
-  m.font_name = Font_Label->Font->Name;
-  m.copy_to_clipboard(formula_text(), Font_Label->Font->Color);
 }
 
 void Tformularymain::BitBtn8Click(TObject*) {

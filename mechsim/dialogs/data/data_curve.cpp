@@ -362,7 +362,7 @@ void TForm29::BitBtn4Click(TObject*) {
   if (!SaveDialog1->Execute()) return;
   try {
     Image1->Picture->Bitmap->SaveToFile(SaveDialog1->WithDefaultExt(SaveDialog1->FileName));
-  } catch (const Exception& e) { plain_box(AnsiString(e.what())); }
+  } catch (const Exception&) { plain_box(tr(7010, "保存失败，不能写入文件: ") + SaveDialog1->FileName); }
 }
 
 void TForm29::BitBtn5Click(TObject* sender) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
 
 namespace mechsim {
@@ -15,15 +16,15 @@ MathErrorReporter& reporter() {
   return r;
 }
 
-const char* kind_word(MathErrorKind k) {
+AnsiString kind_word(MathErrorKind k) {
   switch (k) {
-    case MathErrorKind::domain: return "DOMAIN";
-    case MathErrorKind::singularity: return "SING";
-    case MathErrorKind::overflow: return "OVERFLOW";
-    case MathErrorKind::underflow: return "UNDERFLOW";
-    case MathErrorKind::total_loss: return "TLOSS";
-    case MathErrorKind::partial_loss: return "PLOSS";
-    default: return "";
+    case MathErrorKind::domain: return Translate(7012, "定义域错误");
+    case MathErrorKind::singularity: return Translate(7013, "奇点错误");
+    case MathErrorKind::overflow: return Translate(7014, "上溢错误");
+    case MathErrorKind::underflow: return Translate(7015, "下溢错误");
+    case MathErrorKind::total_loss: return Translate(7016, "精度全部丢失");
+    case MathErrorKind::partial_loss: return Translate(7017, "精度部分丢失");
+    default: return AnsiString();
   }
 }
 
@@ -34,7 +35,7 @@ double apply(MathErrorKind kind, const char* name, double a, double b, double re
   if (kind == MathErrorKind::none) return result;
   MathError e{kind, name, a, b, result};
   if (math_error_hook(e)) return e.retval;
-  reporter()(AnsiString(name) + ": " + kind_word(kind) + " error");
+  reporter()(AnsiString(name) + ": " + kind_word(kind));
   return result;
 }
 

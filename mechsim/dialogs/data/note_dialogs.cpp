@@ -27,6 +27,15 @@ ZHU_SHI_S* multi_note(World& w) {
   return w.cur_index >= 0 && w.cur_index < ZHU_SHI_S_CAP ? &w.zhu_shi_s_tab[w.cur_index] : nullptr;
 }
 
+// The font sample shows the note as the canvas will: on the canvas colour
+// (a note's default white would vanish on the dialog's grey).
+void show_sample(TLabel* sample, const TFont& font, TColor canvas) {
+  sample->Font->Assign(font);
+  sample->FontChanged();
+  sample->Transparent = false;
+  sample->Color = canvas;
+}
+
 void choose_font(TFontDialog* dlg, TLabel* sample) {
   dlg->Font->Assign(*sample->Font);
   if (!dlg->Execute()) return;
@@ -85,8 +94,7 @@ void TForm27::FormActivate(TObject*) {
   CheckBox1->Checked = z->frame == 2;
   focus(Edit1);
   fields_to_font(*z, *FontDialog1->Font);
-  Label2->Font->Assign(*FontDialog1->Font);
-  Label2->FontChanged();
+  show_sample(Label2, *FontDialog1->Font, w_.canvas_colour);
 }
 
 void TForm27::BitBtn5Click(TObject*) {
@@ -140,8 +148,7 @@ void TF_zhu_shi_s::FormActivate(TObject*) {
   ZHU_SHI_S* z = multi_note(w_);
   if (!z) return;
   fields_to_font(*z, *FontDialog1->Font);
-  Label2->Font->Assign(*FontDialog1->Font);
-  Label2->FontChanged();
+  show_sample(Label2, *FontDialog1->Font, w_.canvas_colour);
   Memo1->Lines->BeginUpdate();
   Memo1->Lines->Clear();
   for (const AnsiString& line : z->lines) Memo1->Lines->Add(line);

@@ -1,5 +1,6 @@
 #include "mechsim/dialogs/data/realtime_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -280,11 +281,13 @@ void RealtimePanelWindow::show_sample(double t, double x, double y, double vx, d
 namespace {
 
 // Beside the main window's canvas, clear of its menu and tool bar: to the
-// right of the window where the screen has room, else at the canvas's left edge.
+// right of the window where the screen has room, else at the window's right
+// edge, over the object box (the experiment lies left of it).
 void place_beside_canvas(TForm& panel, const TForm& main) {
   const int bars = main.Height - main.ClientHeight + 44;
   const int right = main.Left + main.Width + 4;
-  panel.Left = right + panel.Width <= Screen->Width ? right : main.Left + 8;
+  const int inside = std::min(main.Left + main.Width, int(Screen->Width)) - panel.Width - 4;
+  panel.Left = right + panel.Width <= Screen->Width ? right : std::max(inside, 0);
   panel.Top = main.Top + bars;
 }
 
@@ -292,7 +295,10 @@ void place_beside_canvas(TForm& panel, const TForm& main) {
 
 void RealtimePanelWindow::show_modal() {
   TForm25 panel(owner_, w_);
-  if (auto* main = dynamic_cast<TForm*>(owner_)) place_beside_canvas(panel, *main);
+  // Placed as it shows, after the place a dialog takes by default (centred
+  // over the window it answers, which would hide the experiment).
+  if (auto* main = dynamic_cast<TForm*>(owner_))
+    panel.OnShow = [&panel, main](TObject*) { place_beside_canvas(panel, *main); };
   panel_ = &panel;
   struct Reset {
     TForm25*& p;

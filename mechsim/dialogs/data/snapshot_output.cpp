@@ -46,7 +46,7 @@ void TDatatxt::BitBtn1Click(TObject*) {
   const AnsiString path = SaveDialog1->WithDefaultExt(SaveDialog1->FileName);
   try {
     Memo1->Lines->SaveToFile(path);  // written beside the target, then renamed
-  } catch (const Exception& e) { plain_box(AnsiString(e.what())); }
+  } catch (const Exception&) { plain_box(tr(7010, "保存失败，不能写入文件: ") + path); }
 }
 
 void TDatatxt::BitBtn2Click(TObject*) {

@@ -365,7 +365,7 @@ void TForm4::Form_set_by_obj_type() {
         RadioButton6->Checked = true;
         Edit24->Text = real_text(o.slope_angle_right);
       } else {
-        plain("error");
+        plain(tr(7011, "斜面的倾斜方向有误。"));
       }
       Edit25->Text = real_text(o.mu_ground);
       Edit26->Text = real_text(o.mu_slider);

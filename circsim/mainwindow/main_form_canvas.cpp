@@ -1,0 +1,292 @@
+// The canvas's mouse: the window forwards each press, move, release and
+// double click to the editing routines and shows what they ask for (a
+// repaint, an outline, a rubber band, a menu, a dialog).
+#include "circsim/dialogs/platform_prompts.h"
+#include "circsim/editing/boxes.h"
+#include "circsim/editing/canvas_editing.h"
+#include "circsim/editing/curve_tool.h"
+#include "circsim/editing/object_commands.h"
+#include "circsim/editing/part_placement.h"
+#include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/board_host.h"
+#include "circsim/mainwindow/box_forms.h"
+#include "circsim/mainwindow/magnifier_form.h"
+#include "circsim/mainwindow/main_form.h"
+#include "circsim/mainwindow/parts_box.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/render/renderer.h"
+#include "circsim/run/solve_step.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/vcl/dialogs.h"
+
+namespace circsim {
+namespace {
+
+// The rubber band of a wire being drawn, in XOR: drawing it twice removes it.
+void wire_band(TCanvas& c, int x0, int y0, int x1, int y1) {
+  const TPenMode mode = c.Pen->Mode;
+  const TColor color = c.Pen->Color;
+  c.Pen->Mode = pmXor;
+  c.Pen->Color = TColor(0x00FA9696);
+  c.Pen->Width = 2;
+  c.MoveTo(x0, y0);
+  c.LineTo(x1, y1);
+  c.Pen->Width = 1;
+  c.Pen->Mode = mode;
+  c.Pen->Color = color;
+}
+
+// The black box's rectangle being dragged out: white, dashed, XOR.
+void box_band(TCanvas& c, int x0, int y0, int x1, int y1) {
+  if (x0 == x1 || y0 == y1) return;
+  const TPenMode mode = c.Pen->Mode;
+  const TColor color = c.Pen->Color;
+  const TBrushStyle brush = c.Brush->Style;
+  c.Pen->Mode = pmXor;
+  c.Pen->Color = clWhite;
+  c.Pen->Style = psDash;
+  c.Pen->Width = 1;
+  c.Brush->Style = bsClear;
+  c.Rectangle(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+  c.Pen->Style = psSolid;
+  c.Pen->Mode = mode;
+  c.Pen->Color = color;
+  c.Brush->Style = brush;
+}
+
+}  // namespace
+
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditorState& ed = w.editor;
+  // While the board's pen or eraser is chosen the left button draws on it.
+  if (button == mbLeft && Form43->Visible && Form43->is_armed()) {
+    Form43->board_mouse_down(X, Y);
+    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+    Image1->Invalidate();
+    return;
+  }
+  mouse_x = X;
+  mouse_y = Y;
+  ed.obj_moving = ed.slider_drag = ed.magnet_drag = ed.gauge_drag = ed.curve_origin_drag = false;
+  ed.wire_selected = false;
+  ed.sel_wire = 0;
+  // A closed black box hides what lies under it from every button.
+  if (black_box_at(w, X, Y) >= 0) return;
+  if (button == mbRight) {
+    find_obj_to_move(w, X, Y);
+    ed.obj_moving = false;
+    cancel_wire(w);
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+    rotate_two_obj_terminals(w);
+    redraw();
+    return;
+  }
+  if (button != mbLeft) return;
+  ed.mouse_down = true;
+  ed.panning = false;
+  if (w.tool == 0) {
+    if (press_curves(w, X, Y)) return;
+    if (grab_rheostat_slider(w, X, Y) || grab_gauge(w, X, Y) || grab_magnet(w, X, Y)) return;
+    const int wire = do_creat_dianxian(w, X, Y, Shape1->Color);
+    if (wire != 0) {
+      if (wire == 2) w.need_solve = 1;
+      ed.drag_x = X;
+      ed.drag_y = Y;
+      redraw();
+      return;
+    }
+    if (find_obj_to_move(w, X, Y) != 0) {
+      redraw();
+      // The outline that each move of the drag replaces.
+      if (ed.obj_moving && ed.sel_type > 0) draw_drag_outline(w, TPoint{X - ed.grab_dx, Y - ed.grab_dy});
+      return;
+    }
+    ed.sel_index = -1;
+    if (ed.sel_type == 0) {
+      // A press on nothing drags the view; the tick waits until the release.
+      start_pan(w, X, Y);
+      Timer1->Enabled = false;
+    }
+  } else if (w.tool == -2) {
+    Form_big->look_at(X, Y);
+    Image1->Cursor = crHandPoint;
+    w.tool = 0;
+  } else if (w.tool == TOOL_PICTURE) {
+    const int slot = free_picture_slot(w);
+    if (slot < 0) return;
+    TOpenPictureDialog dialog(this);
+    dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
+    if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+  } else if (w.tool == TOOL_ANNOTATION) {
+    if (start_annotation(w, X, Y) < 0) return;
+    {
+      TForm6 dialog(this, w);
+      dialog.ShowModal();
+    }
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+  } else if (w.tool == TOOL_CURVE) {
+    ed.sel_index = -1;
+    if (place_curve(w, X, Y) >= 0) w.tool = 0;
+  } else if (w.tool == TOOL_BLACK_BOX) {
+    int used = 0;
+    while (used < HEIHEZI_CAP && w.heihezi_tab[used].in_use != 0) ++used;
+    if (used >= HEIHEZI_CAP) {
+      prompts_->message_box(prompts_->translate(19, "实验室中的黑盒子已经使用完了。"));
+    } else {
+      box_drawing = true;
+      box_x0 = drag_x = X;
+      box_y0 = drag_y = Y;
+    }
+  } else if (is_part_tool(w.tool)) {
+    ed.sel_index = -1;
+    // A refused part keeps the tool and leaves the canvas as it is.
+    // The tick waits while a picker (terminal arrangement, lamp) is open.
+    const bool was_running = Timer1->Enabled;
+    Timer1->Enabled = false;
+    const int slot = place_part(w, w.tool, X, Y, *choices_);
+    Timer1->Enabled = was_running;
+    if (slot < 0) return;
+    dingyibl(w, slot, w.tool);
+    Form8->all_up_keyClick(nullptr);
+    set_two_obj_terminals(w);
+    rebuild_part_pictures();
+  }
+  rotate_two_obj_terminals(w);
+  redraw();
+}
+
+void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditorState& ed = w.editor;
+  if (Form43->is_stroking()) {
+    Form43->board_mouse_move(X, Y);
+    Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+    Image1->Invalidate();
+    return;
+  }
+  if (ed.panning) {
+    pan_to(w, X, Y);
+    redraw();
+    return;
+  }
+  mouse_x = X;
+  mouse_y = Y;
+  switch (pointer_shape(w, X, Y)) {
+    case PointerShape::cross: Image1->Cursor = crCross; break;
+    case PointerShape::level: Image1->Cursor = crSizeNS; break;
+    default: Image1->Cursor = crHandPoint; break;
+  }
+  TCanvas& c = *Image1->Picture->Bitmap->Canvas;
+  if (ed.mouse_down && ed.curve_origin_drag) {
+    // The axes follow the pointer; only the curves and the notes are drawn.
+    curve_origin_drag_to(w, X, Y);
+    ed.canvas = &c;
+    Draw_fungraph(w);
+    Draw_zhu_shi_s(w);
+    Image1->Invalidate();
+    return;
+  }
+  if (box_drawing && ed.mouse_down) {
+    box_band(c, box_x0, box_y0, drag_x, drag_y);
+    drag_x = X;
+    drag_y = Y;
+    box_band(c, box_x0, box_y0, drag_x, drag_y);
+    Image1->Invalidate();
+    return;
+  }
+  if (ed.slider_drag) {
+    slider_drag_to(w, X);
+    return;
+  }
+  if (ed.gauge_drag) {
+    if (gauge_drag_to(w, Y)) doing(w);
+    return;
+  }
+  if (ed.magnet_drag) {
+    magnet_drag_to(w, Y);
+    return;
+  }
+  if (ed.wire_drawing) {
+    wire_band(c, ed.wire_x0, ed.wire_y0, ed.drag_x, ed.drag_y);
+    wire_band(c, ed.wire_x0, ed.wire_y0, X, Y);
+    ed.drag_x = X;
+    ed.drag_y = Y;
+    Image1->Invalidate();
+  }
+  if (!ed.mouse_down || !ed.obj_moving) return;
+  if (ed.sel_type == SEL_BEND_POINT) {
+    bend_point_drag_to(w, X, Y);
+    redraw();
+  } else {
+    // An ordinary drag draws outlines only; the release moves the object.
+    drag_outline_to(w, X, Y);
+    Image1->Invalidate();
+  }
+}
+
+void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+  World& w = *world;
+  EditorState& ed = w.editor;
+  if (Form43->is_stroking()) {
+    Form43->board_mouse_up(X, Y);
+    return;
+  }
+  if (ed.panning) {
+    ed.mouse_down = ed.panning = false;
+    Timer1->Enabled = true;
+    return;
+  }
+  mouse_x = X;
+  mouse_y = Y;
+  ed.slider_drag = ed.magnet_drag = ed.gauge_drag = ed.curve_origin_drag = false;
+  if (box_drawing) {
+    if (X == box_x0 || Y == box_y0) {  // no rectangle yet: the tool waits
+      ed.mouse_down = false;
+      return;
+    }
+    box_drawing = false;
+    ed.mouse_down = false;
+    if (create_black_box(w, box_x0, box_y0, X, Y) >= 0) {
+      redraw();
+      {
+        TForm30 dialog(this, w);
+        dialog.ShowModal();
+      }
+    }
+    w.tool = 0;
+    Form8->all_up_keyClick(nullptr);
+    redraw();
+    return;
+  }
+  if (button == mbLeft && ed.sel_type != 0 && ed.mouse_down && ed.obj_moving)
+    commit_drag(w, X, Y, Image1->Width, Image1->Height);
+  if (button == mbRight) {
+    const RightHit hit = right_button_hit(w, X, Y);
+    if (hit == RightHit::knob) {
+      doing(w);
+      return;
+    }
+    if (hit == RightHit::wire) redraw();
+    const TPoint at = Image1->ClientToScreen(TPoint{X, Y});
+    (hit == RightHit::black_box ? PopupMenu2 : PopupMenu1)->Popup(at.x, at.y);
+    return;
+  }
+  ed.mouse_down = false;
+  if (!ed.wire_drawing) redraw();
+  if (button == mbLeft && step_knob_down(w, X, Y)) {
+    doing(w);
+    return;
+  }
+  refresh_magnifier(w);
+}
+
+void TForm1::Image1DblClick(TObject*) {
+  if (toggle_selected_switch(*world)) redraw();
+}
+
+}  // namespace circsim

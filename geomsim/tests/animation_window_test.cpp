@@ -1,0 +1,183 @@
+// Animation buttons run from the main window as a teacher runs them: the
+// segment and the point made with the tools, 自动按钮 > 动画 answered in its
+// dialog, the button double-clicked, the frames of Timer2 painted at the
+// window's idle moments. While editing a frame is the moving objects over
+// the window's cached picture of the page; during a run each frame runs the
+// moved point's program; an animation that has ended takes no undo step when
+// it is started again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "common/editor/gc_form.h"
+#include "geomsim/dialogs/buttons/button_dialogs.h"
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/dialogs/variables/variables_dialog.h"
+#include "geomsim/mainwindow/run_panel.h"
+#include "geomsim/model/base_transfer.h"
+#include "geomsim/objects/active_button.h"
+#include "geomsim/objects/dot.h"
+#include "geomsim/objects/var.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/image_compare.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/graphics.h"
+
+namespace geomsim {
+namespace {
+
+class AnimationWindowTest : public MainWindowFixture {
+protected:
+  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
+  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
+  void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
+  void tool(int t) { f->ToolButtons[t]->Click(); }
+  Base_Transfer* last() const { return f->world->object_list.back(); }
+  TMenuItem* item(const char* name) {
+    TMenuItem* it = menu_item(f->MainMenu1->Items, name);
+    EXPECT_NE(it, nullptr) << name;
+    return it;
+  }
+  // Segment from (-2, 0) to (2, 0), C on it at (-1, 0), and 动画 of C along
+  // it in the mode `mode` of the dialog's list (0 一次, 1 单向, 2 双向).
+  void make_animation(int mode) {
+    tool(TOOL_SEGMENT);
+    click(-2, 0);
+    click(2, 0);
+    segment = last();
+    tool(TOOL_POINT);
+    click(-1, 0);
+    c = dynamic_cast<Dot*>(last());
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->type, DOT_ON_OBJECT);
+    tool(TOOL_SELECT);
+    click(1, 0);
+    click(-1, 0, ssShift);
+    ASSERT_EQ(f->world->selected_list.size(), 2u);
+    seam::ModalDriver driver([&](TForm&) {
+      TDongHuanForm& d = f->dialog_forms->animation_button();
+      d.ComboBox1->ItemIndex = mode;
+      d.ScrollBar1->Position = 100;  // the fastest
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(item("N138"));  // 自动按钮 > 动画
+    ASSERT_EQ(driver.Count(), 1);
+    button = dynamic_cast<Active_Button*>(last());
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->type, BUTTON_ANIMATION);
+  }
+  void double_click_button() {
+    tool(TOOL_SELECT);
+    seam::MouseDoubleClick(f->Image1, int(button->values[0]) + 4, int(button->values[1]) + 4);
+  }
+  // One tick of Timer2 on the seam's clock and the idle moment after it.
+  void frame(seam::ManualClock& clock) {
+    clock.Advance(int(f->run_panel->Timer2->Interval));
+    ASSERT_TRUE(f->run_panel->Timer2->Enabled);
+    f->run_panel->Timer2->Fire();
+    Application->Idle();
+  }
+  // A copy of the canvas picture.
+  std::unique_ptr<TBitmap> picture() const {
+    TBitmap* bm = f->Image1->Picture->Bitmap;
+    auto copy = std::make_unique<TBitmap>();
+    copy->SetSize(bm->Width(), bm->Height());
+    copy->Canvas->Draw(0, 0, bm);
+    return copy;
+  }
+  Base_Transfer* segment = nullptr;
+  Dot* c = nullptr;
+  Active_Button* button = nullptr;
+};
+
+TEST_F(AnimationWindowTest, AFrameIsTheMovingPointOverTheWindowsCachedPictureOfThePage) {
+  seam::ManualClock clock(0);
+  make_animation(2);
+  const Values start = c->values;
+  double_click_button();
+  ASSERT_TRUE(f->run_panel->Timer2->Enabled);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    frame(clock);
+    // The picture of what stands still is the window's, the size of the canvas.
+    EXPECT_EQ(f->world->static_layer_valid, 1);
+    EXPECT_EQ(f->static_layer->Width(), f->Image1->Picture->Bitmap->Width());
+    EXPECT_EQ(f->static_layer->Height(), f->Image1->Picture->Bitmap->Height());
+    const BASE_Transfer_LIST& moving = f->world->moving_list;
+    EXPECT_NE(std::find(moving.begin(), moving.end(), c), moving.end());
+    EXPECT_EQ(std::find(moving.begin(), moving.end(), segment), moving.end());
+    EXPECT_EQ(f->world->redraw_request, 0) << "the idle moment painted the frame";
+    // The frame shows what a full repaint of the page shows.
+    const std::unique_ptr<TBitmap> shown = picture();
+    f->redraw_all();
+    const ImageCompareResult same = CompareBitmaps(*picture(), *shown);
+    EXPECT_TRUE(same.match) << same.message;
+  }
+  EXPECT_GT(std::fabs(c->values[0] - start[0]), 1e-3) << "C moved";
+  EXPECT_NEAR(c->values[1], 0, 1e-9) << "along the segment";
+}
+
+TEST_F(AnimationWindowTest, DuringARunEveryFrameRunsTheMovedPointsProgram) {
+  seam::ManualClock clock(0);
+  make_animation(2);
+  // 程序 > 变量编辑器: n = 0; C selected, 程序 > 点移动事件程序: n=n+1.
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm6&>(form);
+      d.Edit3->Text = "n";
+      d.Edit4->Text = "0";
+      d.BitBtn1->Click();
+      form.ModalResult = mrOk;
+    });
+    seam::ChooseMenuItem(item("N89"));
+  }
+  Var* n = dynamic_cast<Var*>(last());
+  ASSERT_NE(n, nullptr);
+  ASSERT_EQ(n->name, AnsiString("n"));
+  seam::MouseClick(f->Image1, 5, 5);
+  click(-1, 0);
+  ASSERT_EQ(f->world->selected_list, BASE_Transfer_LIST{c});
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      editor.Memo1->Lines->SetText("n=n+1");
+      editor.OkButton->Click();
+    });
+    seam::ChooseMenuItem(item("N169"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  f->run_panel->SpeedButton21->Click();  // 运行
+  ASSERT_EQ(f->world->run_mode, 1);
+  // The running page is a fresh copy: its objects are looked up again.
+  button = dynamic_cast<Active_Button*>(find_by_name(f->world->object_list, button->name));
+  n = dynamic_cast<Var*>(find_by_name(f->world->object_list, "n"));
+  ASSERT_TRUE(button && n);
+  double_click_button();
+  for (int i = 0; i < 5; ++i) frame(clock);
+  ASSERT_FALSE(n->values.empty());
+  EXPECT_DOUBLE_EQ(n->values[0], 5);
+  f->run_panel->SpeedButton20->Click();  // 停止
+}
+
+TEST_F(AnimationWindowTest, AnAnimationThatHasEndedTakesNoUndoStepWhenStartedAgain) {
+  seam::ManualClock clock(0);
+  make_animation(0);  // 一次
+  double_click_button();
+  for (int i = 0; i < 10000 && f->run_panel->Timer2->Enabled; ++i) frame(clock);
+  ASSERT_FALSE(f->run_panel->Timer2->Enabled) << "the single run ended";
+  ASSERT_TRUE(f->SpeedButton4->Enabled) << "the run that moved C is a step";
+  f->restart_undo();
+  const Values end = c->values;
+  double_click_button();
+  for (int i = 0; i < 10000 && f->run_panel->Timer2->Enabled; ++i) frame(clock);
+  EXPECT_EQ(c->values, end) << "nothing moved";
+  EXPECT_FALSE(f->SpeedButton4->Enabled) << "and nothing to undo";
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -1,0 +1,113 @@
+// The calculators opened from the main window's 数学工具 menu as a teacher
+// opens them: the determinant of large and tiny matrices, cells named from
+// 1, no result left from an earlier question, and result cells wide enough
+// for their numbers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "geomsim/dialogs/calc/equation_solver.h"
+#include "geomsim/dialogs/calc/matrix_calculator.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+namespace {
+
+class CalculatorsWindowTest : public MainWindowFixture {
+protected:
+  // 数学工具 > `name`; `user` works the dialog, then it is closed.
+  template <class Dialog>
+  void open(const char* name, const std::function<void(Dialog&)>& user) {
+    seam::ModalDriver driver([&](TForm& form) {
+      user(dynamic_cast<Dialog&>(form));
+      form.ModalResult = mrCancel;
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, name));
+    EXPECT_EQ(driver.Count(), 1);
+  }
+  static void size_a(TForm31& d, int rows, int cols) {
+    d.Edit1->Text = IntToStr(rows);
+    d.Edit3->Text = IntToStr(cols);
+  }
+  std::string last_box() const { return boxes.Count() ? boxes.Last().text.str() : std::string(); }
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(CalculatorsWindowTest, TheDeterminantOfLargeAndTinyMatricesAndCellsNamedFromOne) {
+  open<TForm31>("N282", [&](TForm31& d) {
+    d.RadioButton6->Checked = true;  // 值
+    // The 30 x 30 I + J: 31.
+    size_a(d, 30, 30);
+    for (int r = 0; r < 30; ++r)
+      for (int c = 0; c < 30; ++c) d.StringGrid1->Cells(c, r) = r == c ? "2" : "1";
+    d.BitBtn1->Click();  // 计算
+    EXPECT_EQ(last_box(), "矩阵A的值|A|=31");
+    // 1e-8 · I of side 4: 1e-32, not 0.
+    size_a(d, 4, 4);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) d.StringGrid1->Cells(c, r) = r == c ? "0.00000001" : "0";
+    d.BitBtn1->Click();
+    EXPECT_EQ(last_box(), "矩阵A的值|A|=1e-32");
+    // A letter in the middle of a 3 x 3: its row and column counted from 1.
+    size_a(d, 3, 3);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) d.StringGrid1->Cells(c, r) = r == c ? "1" : "0";
+    d.StringGrid1->Cells(1, 1) = "a";
+    d.BitBtn1->Click();
+    EXPECT_EQ(last_box(), "矩阵A第2行第2列数据不是数字类型，不能计算！");
+  });
+}
+
+TEST_F(CalculatorsWindowTest, AnInverseWithoutResultLeavesNoOldOneAndCellsFitTheirNumbers) {
+  open<TForm31>("N282", [&](TForm31& d) {
+    d.RadioButton4->Checked = true;  // 逆
+    size_a(d, 2, 2);
+    // The inverse of [[131.5, 0], [0, 1]] holds 0.0076046: its cell shows it whole.
+    d.StringGrid1->Cells(0, 0) = "131.5";
+    d.StringGrid1->Cells(1, 0) = "0";
+    d.StringGrid1->Cells(0, 1) = "0";
+    d.StringGrid1->Cells(1, 1) = "1";
+    d.BitBtn1->Click();
+    ASSERT_EQ(d.StringGrid3->Cells(0, 0).get().str(), "0.0076046");
+    d.StringGrid3->Canvas->Font->Assign(*d.StringGrid3->Font);
+    EXPECT_GT(d.StringGrid3->ColWidths(0), d.StringGrid3->Canvas->TextWidth("0.0076046"));
+    // A singular matrix: the message, and no inverse shown under 矩阵A的逆.
+    d.StringGrid1->Cells(0, 0) = "1";
+    d.StringGrid1->Cells(1, 0) = "2";
+    d.StringGrid1->Cells(0, 1) = "2";
+    d.StringGrid1->Cells(1, 1) = "4";
+    d.BitBtn1->Click();
+    EXPECT_EQ(last_box(), "该矩阵没有逆矩阵！");
+    for (int r = 0; r < d.StringGrid3->RowCount; ++r)
+      for (int c = 0; c < d.StringGrid3->ColCount; ++c) EXPECT_EQ(d.StringGrid3->Cells(c, r).get(), "") << r << c;
+  });
+}
+
+TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
+  open<TForm32>("N279", [&](TForm32& d) {
+    d.Edit1->Text = "3";
+    const char* a[3][3] = {{"1", "1", "1"}, {"0", "1", "1"}, {"0", "0", "1"}};
+    const char* b[3] = {"6", "5", "3"};
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 3; ++c) d.StringGrid1->Cells(c, r + 1) = a[r][c];
+      d.StringGrid2->Cells(0, r + 1) = b[r];
+    }
+    d.BitBtn1->Click();  // 求解
+    EXPECT_EQ(d.StringGrid3->Cells(1, 1).get(), "1");
+    EXPECT_EQ(d.StringGrid3->Cells(1, 2).get(), "2");
+    EXPECT_EQ(d.StringGrid3->Cells(1, 3).get(), "3");
+    // The third row made a copy of the second: no solution, none shown.
+    for (int c = 0; c < 3; ++c) d.StringGrid1->Cells(c, 3) = a[1][c];
+    d.BitBtn1->Click();
+    EXPECT_EQ(last_box(), "该方程无解！");
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(d.StringGrid3->Cells(1, k).get(), "") << k;
+  });
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -1,0 +1,26 @@
+// The file dialogs' size, type and date columns read in Chinese.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/file_columns.h"
+
+namespace {
+
+TEST(FileColumns, SizesTypesAndDatesAsAChineseDesktopWritesThem) {
+  const struct {
+    long long bytes;
+    const char* text;
+  } sizes[] = {{0, "0 字节"},      {649, "649 字节"},   {1023, "1023 字节"},     {1024, "1.0 KB"},
+               {12800, "12.5 KB"}, {3355443, "3.2 MB"}, {1181116006LL, "1.1 GB"}};
+  for (const auto& c : sizes) EXPECT_EQ(FileSizeText(c.bytes), AnsiString(c.text)) << c.bytes;
+  const struct {
+    const char* name;
+    bool folder;
+    const char* text;
+  } types[] = {
+      {"plane_mirror.exo", false, "EXO 文件"}, {"Optics example", true, "文件夹"}, {"README", false, "文件"},
+      {"archive.tar.gz", false, "GZ 文件"},    {"a.b/README", false, "文件"},      {"trailing.", false, "文件"}};
+  for (const auto& c : types) EXPECT_EQ(FileTypeText(c.name, c.folder), AnsiString(c.text)) << c.name;
+  EXPECT_EQ(FileDateText(2026, 12, 17, 1, 35), AnsiString("2026/12/17 01:35"));
+}
+
+}  // namespace

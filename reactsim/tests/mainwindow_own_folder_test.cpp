@@ -1,0 +1,142 @@
+// The window over a program folder of its own: the reagent database edited
+// from the 工具 menu (what the editor saves, the next start reads back whole
+// and in order), and a document reopened with pictures gone from res/.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/reagent_editor.h"
+#include "reactsim/dialogs/size_palette.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OwnProgramFolder : public MainWindowTest {
+protected:
+  // A program folder of its own, so that the saved database lands there.
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    dir = fs::temp_directory_path() / ("reactsim_db_window_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(REACTSIM_PROGRAM_DIR) / "res", dir / "res", fs::copy_options::recursive);
+    SetProgramFolder(dir.string());
+    restart();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    SetProgramFolder("");
+    fs::remove_all(dir);
+  }
+  void restart() {
+    f->Hide();
+    Application->DestroyForms();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    w = f->world.get();
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < w->yp_count; ++i) out.push_back(w->yp[static_cast<std::size_t>(i)].yp_name.str());
+    return out;
+  }
+  fs::path dir;
+};
+
+TEST_F(OwnProgramFolder, WhatTheReagentEditorSavesTheNextStartReadsBackInOrder) {
+  const int before = w->yp_count;
+  ASSERT_GT(before, 10);
+  seam::MessageBoxResponder boxes;
+  int added = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<TForm_yp_edit&>(form);
+    // A full name, and a formula without its state (the editor's own rule
+    // decides whether and how it is taken).
+    for (const char* name : {"Xq(固体)", "Xr"}) {
+      e.Edit1->Text = name;
+      e.Edit2->Text = "77";
+      e.Edit3->Text = "2";
+      e.Edit4->Text = "0.1";
+      e.BitBtn4Click(nullptr);  // 添加
+    }
+    added = w->yp_count - before;
+    e.BitBtn3Click(nullptr);  // 确定: saves and closes
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_tool"));
+  seam::ChooseMenuItem(f->menu_named("N31"));
+  ASSERT_EQ(user.Count(), 1);
+  ASSERT_GE(added, 1);
+  const std::vector<std::string> edited = names();
+  EXPECT_EQ(edited[static_cast<std::size_t>(before)], "Xq(固体)");
+  restart();
+  EXPECT_EQ(names(), edited) << "every record back, in order";
+}
+
+TEST_F(OwnProgramFolder, ReopenedTheBenchShowsEveryPoseAndNamesMissingPicturesOnce) {
+  seam::MessageBoxResponder boxes;
+  // Three 100 ml beakers from the beaker's sizes strip, the first tilted
+  // from its context menu, and a balance with its weight box.
+  auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+  ASSERT_TRUE(forms);
+  const auto& families = size_families();
+  std::size_t family = 0;
+  while (family < families.size() && std::string(families[family]->hint) != AnsiString("烧杯").str()) ++family;
+  for (int x : {200, 300, 400}) {
+    seam::MouseClick(part_button("烧杯"), 5, 5);
+    ASSERT_TRUE(forms->size_strip());
+    seam::MouseClick(forms->size_strip()->buttons[family].at(0), 5, 5);
+    click(x, 250);
+  }
+  ASSERT_EQ(w->rq_count, 3);
+  click(200, 250, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("N18"));
+  ASSERT_EQ(w->rq[0].pose, 2);
+  seam::MouseClick(part_button("天平"), 5, 5);
+  click(600, 450);
+  ASSERT_EQ(w->rq_count, 5);
+  const int balance = 4;
+  ASSERT_EQ(w->rq[balance].type, 305);
+  seam::DialogResponder dialogs;
+  const AnsiString path = AnsiString((dir / "poses.cem").string());
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->menu_named("Menu_save_as"));
+  ASSERT_EQ(boxes.Count(), 0);
+  auto reopen = [&] {
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->menu_named("Menu_open"));
+  };
+  reopen();
+  ASSERT_EQ(w->rq_count, 5);
+  EXPECT_EQ(w->rq[0].pose, 2);
+  TBitmap tilted;
+  tilted.LoadFromFile(w->picture_folder + "/dsb100.bmp");
+  ASSERT_TRUE(w->bitmap[BMP_RQ + 0]);
+  EXPECT_EQ(w->bitmap[BMP_RQ + 0]->Width(), tilted.Width()) << "the tilted picture";
+  EXPECT_EQ(w->bitmap[BMP_RQ + 0]->Height(), tilted.Height());
+  for (const int base : {BMP_RQ, BMP_RQ_MASK, BMP_RQ_WORK, BMP_RQ_EXTRA})
+    EXPECT_TRUE(w->bitmap[static_cast<std::size_t>(base + balance)]) << "balance picture " << base;
+  EXPECT_EQ(boxes.Count(), 0);
+  // The upright beaker's pictures gone from res/: reopened, one message
+  // names what is missing, and the bench is read whole.
+  fs::remove(dir / "res" / "sb100.bmp");
+  fs::remove(dir / "res" / "_sb100.bmp");
+  reopen();
+  EXPECT_EQ(w->rq_count, 5);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.Pos("sb100"), 0) << boxes.Last().text.str();
+}
+
+}  // namespace
+}  // namespace reactsim::test

@@ -1,0 +1,158 @@
+// The vessel dialog as a live view: opened during a run its grids follow the
+// vessel tick by tick; the equation grid's right release offers 复制方程式.
+#include <string>
+
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/clipboard.h"
+#include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
+#include "reactsim/dialogs/vessel_dialog.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/model/lookups.h"
+#include "reactsim/run/tick.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class VesselLive : public MainWindowTest {
+protected:
+  // A 200 ml beaker from the parts box at (300, 300) holding 6.5 g zinc and
+  // 100 ml of 2 mol/L hydrochloric acid, added through 添加药品.
+  void zinc_and_acid() {
+    // The beaker's sizes strip: 100, 200 and 500 ml.
+    seam::MouseClick(part_button("烧杯"), 5, 5);
+    auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+    ASSERT_TRUE(forms && forms->size_strip());
+    const auto& families = size_families();
+    std::size_t family = 0;
+    while (family < families.size() && std::string(families[family]->hint) != AnsiString("烧杯").str()) ++family;
+    ASSERT_LT(family, forms->size_strip()->buttons.size());
+    seam::MouseClick(forms->size_strip()->buttons[family].at(1), 5, 5);
+    ASSERT_EQ(w->palette_type, 102);
+    ASSERT_EQ(w->palette_variant, 200);
+    click(300, 300);
+    ASSERT_EQ(w->rq_count, 1);
+    seam::ModalDriver adder([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+      a.RadioButton[2]->Checked = true;
+      a.name_field(TForm5::SOLID)->Text = "Zn(固体)";
+      a.Edit[2]->Text = "6.5";
+      a.BitBtn1Click(nullptr);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLUTION);
+      a.name_field(TForm5::SOLUTION)->Text = "HCl(溶液)";
+      a.PageControl2->SetActivePageIndex(0);
+      a.Edit[18]->Text = "100";
+      a.Edit[19]->Text = "2";
+      a.BitBtn1Click(nullptr);
+      a.BitBtn2Click(nullptr);
+    });
+    click(300, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(adder.Count(), 1);
+  }
+  // The grid row showing `name`, or -1.
+  static int row_of(TStringGrid* g, const char* name) {
+    for (int r = 1; r < g->RowCount; ++r)
+      if (g->Cells(1, r) == AnsiString(name)) return r;
+    return -1;
+  }
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(VesselLive, OpenDuringARunTheGridsFollowTheVesselAndTheEquationCopiesFromItsPopup) {
+  zinc_and_acid();
+  ASSERT_EQ(w->rq[0].yp_count, 3);  // zinc, the water, the acid
+  click(300, 300);
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  bool looked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto* d = dynamic_cast<TForm4*>(&form);
+    if (!d) return;
+    // Shown before any tick: no salt yet, and nothing can be edited.
+    EXPECT_EQ(row_of(d->StringGrid1, "ZnCl2(溶解)"), -1);
+    EXPECT_FALSE(d->BitBtn1->Enabled);
+    double last = 0;
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < 20; ++k) {
+        clock.Advance(16);
+        timer_tick(*w);
+      }
+      const RONGQI& r = w->rq[0];
+      const int salt = find_yp_index(*w, "ZnCl2(溶解)");
+      int slot = -1;
+      for (int k = 0; k < r.yp_count; ++k)
+        if (r.yp[k] == salt) slot = k;
+      ASSERT_GE(slot, 0) << "no salt after " << i + 1 << " steps of 20 ticks";
+      EXPECT_GT(r.mol[slot], last);
+      last = r.mol[slot];
+      // The grid shows the live amount, row by row in slot order.
+      EXPECT_EQ(d->StringGrid1->RowCount, r.yp_count + 1);
+      const int row = row_of(d->StringGrid1, "ZnCl2(溶解)");
+      EXPECT_EQ(row, slot + 1);
+      EXPECT_EQ(d->StringGrid1->Cells(2, row), dialog_number(r.mol[slot]));
+      EXPECT_EQ(d->StringGrid1->Cells(3, row), dialog_number(r.mass[slot]));
+      ASSERT_GE(r.fcs_count, 1);
+      EXPECT_EQ(d->StringGrid2->Cells(1, 1), equation_grid_text(*w, r.fcs[0]));
+    }
+    // A right release over the equation grid pops up 复制方程式 there.
+    d->PageControl1->SetActivePageIndex(1);
+    const int popups = d->PopupMenu1->PopupCount();
+    seam::MouseRelease(d->StringGrid2, 40, 30, mbLeft);
+    EXPECT_EQ(d->PopupMenu1->PopupCount(), popups);
+    seam::MouseRelease(d->StringGrid2, 40, 30, mbRight);
+    EXPECT_EQ(d->PopupMenu1->PopupCount(), popups + 1);
+    EXPECT_EQ(d->PopupMenu1->LastPopupPoint().x, d->StringGrid2->ClientToScreen(TPoint{40, 30}).x);
+    Clipboard()->AsText = "";
+    seam::ChooseMenuItem(d->N1);
+    EXPECT_EQ(Clipboard()->AsText, AnsiString("Zn + 2HCl ═  ZnCl2 + H2↑"));
+    looked = true;
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(w->rq_dialog_open, 0);
+  // Closed, the dialog is no longer written to: the next tick goes on alone.
+  clock.Advance(16);
+  timer_tick(*w);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  int shown = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (auto* a = dynamic_cast<TForm5*>(&form)) {
+      // 添加 of the vessel dialog: the adder writes into the dialog's grid.
+      a->PageControl1->SetActivePageIndex(TForm5::SOLID);
+      a->RadioButton[2]->Checked = true;
+      a->name_field(TForm5::SOLID)->Text = "Zn(固体)";
+      a->Edit[2]->Text = "6.5";
+      a->BitBtn1Click(nullptr);
+      a->BitBtn2Click(nullptr);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    seam::MouseClick(d.BitBtn3, 5, 5);
+    EXPECT_EQ(d.StringGrid1->Cells(1, 1), AnsiString("Zn(固体)"));
+    EXPECT_EQ(w->rq[0].yp_count, 0) << "the vessel waits for OK";
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(w->rq[0].yp_count, 1);
+  EXPECT_EQ(w->rq[0].yp[0], find_yp_index(*w, "Zn(固体)"));
+  EXPECT_NEAR(w->rq[0].mol[0], 0.1, 1e-3);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+}  // namespace
+}  // namespace reactsim::test
