@@ -46,6 +46,8 @@ bool grab_curve_end(World& w, EditingState& ed, int x, int y) {
   return false;
 }
 
+}  // namespace
+
 // The first object hit, by the passes' priority.
 Base_Transfer* hit_object(World& w, TCanvas* canvas, int x, int y) {
   const Values p = screen_to_world(w, {double(x), double(y)});
@@ -65,6 +67,8 @@ Base_Transfer* hit_object(World& w, TCanvas* canvas, int x, int y) {
   if (Base_Transfer* o = first([&](Base_Transfer* o) { return !is_point(o) && !under(o); })) return o;
   return first(under);
 }
+
+namespace {
 
 bool near(int a, double b) { return std::fabs(a - b) <= 3.0; }
 

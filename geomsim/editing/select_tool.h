@@ -16,6 +16,9 @@ namespace geomsim {
 // selection. A right press only selects. In run mode a press on an object
 // that is not a point leaves it in ed.clicked for its click program.
 ToolOutcome select_press(World& w, EditingState& ed, TCanvas* canvas, bool right, bool toggle, int x, int y);
+// The object a select press at canvas (x, y) takes first, in the order
+// above (a curve's end and the axes aside); null on the empty canvas.
+Base_Transfer* hit_object(World& w, TCanvas* canvas, int x, int y);
 // One step of the drag the press armed; `pending` when the canvas needs a
 // repaint (the rubber band is drawn by the caller from region_rectangle).
 ToolOutcome select_drag(World& w, EditingState& ed, int x, int y, bool recompute = true);

@@ -25,12 +25,7 @@ protected:
     f->ToolButtons[TOOL_SELECT]->Click();
     f->restart_undo();
   }
-  void select_last() {
-    World& w = *f->world;
-    clear_selection(w);
-    w.object_list.back()->selected = true;
-    w.selected_list = {w.object_list.back()};
-  }
+  void select_last() { select_by_presses(f, {f->world->object_list.back()}); }
   TMenuItem* item(TMenuItem* root, const char* name) {
     TMenuItem* it = menu_item(root, name);
     EXPECT_NE(it, nullptr) << name;

@@ -43,12 +43,6 @@ struct CurveAnswers : DialogsPort {
   }
 };
 
-void testing_select(World& w, BASE_Transfer_LIST picks) {
-  for (Base_Transfer* o : w.object_list) o->selected = false;
-  w.selected_list = picks;
-  for (Base_Transfer* o : picks) o->selected = true;
-}
-
 class MainWindowCurvesTest : public MainWindowFixture {
 protected:
   void SetUp() override {
@@ -207,7 +201,7 @@ TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
   ASSERT_NE(segment, nullptr);
   f->restart_undo();
   // A free point and the segment: 束缚 offered in both menus, 脱离 not.
-  testing_select(w, {p, segment});
+  select_by_presses(f, {p, segment});
   f->N16->Click();
   EXPECT_TRUE(f->N173->Enabled);
   EXPECT_FALSE(f->N174->Enabled);
@@ -221,7 +215,7 @@ TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
   EXPECT_NEAR(p->values[1], segment->parents[0]->values[1], 1e-9);
   EXPECT_TRUE(f->SpeedButton4->Enabled);
   // The bound point alone: 脱离 offered; the context menu's frees it.
-  testing_select(w, {p});
+  select_by_presses(f, {p});
   f->N16->Click();
   EXPECT_TRUE(f->N174->Enabled);
   EXPECT_FALSE(f->N173->Enabled);

@@ -86,16 +86,9 @@ protected:
   // Clicked as a teacher selects them: an empty spot first, then each point
   // in order, the later ones with Shift.
   void select(const std::vector<int>& points) {
-    static const int kAt[3][2] = {{100, 100}, {200, 100}, {150, 200}};
-    seam::MouseClick(f->Image1, 5, 5);
-    bool first = true;
-    for (int i : points) {
-      seam::MouseClick(f->Image1, kAt[i][0], kAt[i][1], mbLeft, first ? TShiftState() : TShiftState(ssShift));
-      first = false;
-    }
-    std::vector<Base_Transfer*> want;
-    for (int i : points) want.push_back(point(i));
-    ASSERT_EQ(f->world->selected_list, want);
+    BASE_Transfer_LIST picks;
+    for (int i : points) picks.push_back(point(i));
+    select_by_presses(f, picks);
   }
   XY at(int i) { return {point(i)->values[0], point(i)->values[1]}; }
 };
@@ -318,8 +311,7 @@ TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
   graph->name = "f";
   graph->compute_points();
   f->world->object_list.push_back(graph);
-  graph->selected = true;
-  f->world->selected_list = {graph};
+  select_by_presses(f, {graph});
   f->restart_undo();
   int shows = 0;
   {

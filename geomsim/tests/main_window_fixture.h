@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/model/base_transfer.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
@@ -27,6 +29,34 @@ inline TMenuItem* menu_item(TMenuItem* parent, const char* name) {
 // down (their opening handlers set what is enabled), then the item is
 // chosen if it is still enabled.
 inline void open_and_choose(TMenuItem* item) { seam::ChooseMenuItem(item); }
+
+// Selects the objects as a user does: the select tool, a press on the
+// empty canvas, then a press on each one (Shift held after the first), at
+// the first canvas pixel where a press takes that object.
+inline void select_by_presses(TForm1* f, const BASE_Transfer_LIST& objects) {
+  seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+  // The user presses on what the window shows: objects a test placed in
+  // the page are painted first.
+  f->redraw_all();
+  TCanvas* canvas = f->Image1->Picture->Bitmap->Canvas;
+  const int width = f->Image1->Width, height = f->Image1->Height;
+  auto press_at = [&](Base_Transfer* wanted, TShiftState shift) {
+    for (int y = 2; y < height; y += 2)
+      for (int x = 2; x < width; x += 2)
+        if (hit_object(*f->world, canvas, x, y) == wanted) {
+          seam::MouseClick(f->Image1, x, y, mbLeft, shift);
+          return true;
+        }
+    return false;
+  };
+  ASSERT_TRUE(press_at(nullptr, 0)) << "no empty canvas";
+  bool first = true;
+  for (Base_Transfer* o : objects) {
+    ASSERT_TRUE(press_at(o, first ? TShiftState(0) : TShiftState(ssShift))) << "no press takes " << o->name.str();
+    first = false;
+  }
+  ASSERT_EQ(f->world->selected_list, objects);
+}
 
 class MainWindowFixture : public ::testing::Test {
 protected:

@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "geomsim/dialogs/labels/text_dialogs.h"
+#include "geomsim/documents/input_recording.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/input_playback.h"
 #include "geomsim/model/base_transfer.h"
@@ -121,6 +123,29 @@ TEST_F(MainWindowRecordingTest, ALessonOfMenusKeysCanvasAndADialogPlaysBackToThe
   play_out();
   EXPECT_FALSE(f->input_playback->playing());
   EXPECT_EQ(document(), recorded);
+}
+
+// A recording whose events name windows and items that are not there, or
+// messages the program never records, plays through and changes nothing.
+TEST_F(MainWindowRecordingTest, EventsForWindowsNotThereArePassedOver) {
+  InputRecording r;
+  std::uint32_t t = 100;
+  for (std::uint32_t m : {kJournalCommand, kJournalKeyDown, kJournalLeftDown, kJournalMiddleDouble, 0x0300u, 0u})
+    for (std::int32_t window : {kJournalFirstWindow, 123456789, 2147483647, -5, 3})
+      r.events.push_back({m, 0xFFFFFFFFu, 0xFFFFFFFFu, t += 1, window});
+  const std::string path = (dir / "strange.mdem").string();
+  AnsiString message;
+  ASSERT_TRUE(save_recording_file(r, path.c_str(), message)) << message.str();
+  const std::string before = document();
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    seam::ChooseMenuItem(f->N265);
+  }
+  ASSERT_TRUE(f->input_playback->playing());
+  play_out();
+  EXPECT_FALSE(f->input_playback->playing());
+  EXPECT_EQ(document(), before);
 }
 
 }  // namespace

@@ -382,8 +382,7 @@ TEST_F(MainWindowToolsTest, TheProgramMenuAddsVariablesAndOpensTheSelectedObject
   open_and_choose(menu_item(f->MainMenu1->Items, "N88"));
   EXPECT_FALSE(f->x3->Enabled);
   EXPECT_FALSE(f->N131->Enabled);
-  a->selected = true;
-  w.selected_list = {a};
+  select_by_presses(f, {a});
   open_and_choose(menu_item(f->MainMenu1->Items, "N88"));
   EXPECT_TRUE(f->x3->Enabled && f->x4->Enabled && f->N131->Enabled && f->N169->Enabled);
   EXPECT_FALSE(f->N171->Enabled);  // click programs belong to labels and buttons
