@@ -208,6 +208,7 @@ void TForm43::create_overlay() {
   overlay_->Canvas->Brush->Style = bsSolid;
   overlay_->Canvas->Brush->Color = transparent_colour;
   overlay_->Canvas->FillRect(Rect(0, 0, overlay_width, overlay_height));
+  inked_ = TRect{};
   scene_cache_ = std::make_unique<TBitmap>();
 }
 
@@ -311,12 +312,25 @@ void TForm43::clear_board() {
   c->Brush->Style = bsSolid;
   c->Brush->Color = transparent_colour;
   c->FillRect(Rect(0, 0, overlay_->Width(), overlay_->Height()));
+  inked_ = TRect{};
   host_->redraw();
 }
 
 void TForm43::draw_board_to(TCanvas* canvas) const {
-  if (!overlay_ || !canvas) return;
-  canvas->Draw(0, 0, overlay_.get());
+  if (!overlay_ || !canvas || inked_.Right <= inked_.Left || inked_.Bottom <= inked_.Top) return;
+  canvas->DrawPart(0, 0, overlay_.get(), inked_);
+}
+
+void TForm43::ink_segment(TPoint a, TPoint b, int width) {
+  const int grow = std::max(width, 1) + 2;
+  const TRect r{std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow + 1,
+                std::max(a.y, b.y) + grow + 1};
+  if (inked_.Right <= inked_.Left || inked_.Bottom <= inked_.Top) {
+    inked_ = r;
+    return;
+  }
+  inked_ = TRect{std::min(inked_.Left, r.Left), std::min(inked_.Top, r.Top), std::max(inked_.Right, r.Right),
+                 std::max(inked_.Bottom, r.Bottom)};
 }
 
 void TForm43::erase_square(int x, int y) {
@@ -353,6 +367,7 @@ void TForm43::board_mouse_down(int x, int y) {
     c->Pen->Color = pen_colour;
     c->Pen->Width = pen_width;
     c->MoveTo(x, y);
+    pen_at_ = TPoint{x, y};
     if (CheckBox1->Checked) {
       last_x = x;
       last_y = y;
@@ -383,6 +398,8 @@ void TForm43::board_mouse_move(int x, int y) {
       if (w >= 0) c->Pen->Width = w;
     }
     c->LineTo(x, y);
+    ink_segment(pen_at_, TPoint{x, y}, c->Pen->Width);
+    pen_at_ = TPoint{x, y};
     if (speed_width) {
       last_x = x;
       last_y = y;

@@ -101,7 +101,9 @@ public:
   bool is_armed() const { return pen_state != 0 || eraser_state != 0; }
   // Empties the overlay and redraws the host; nothing before the first show.
   void clear_board();
-  // Paints the overlay at (0, 0), leaving out its empty pixels.
+  // Paints the overlay at (0, 0), leaving out its empty pixels; only the
+  // part the board's strokes have reached since it was last cleared is
+  // painted, nothing at all before the first stroke.
   void draw_board_to(TCanvas* canvas) const;
   void create_overlay();
 
@@ -159,6 +161,11 @@ private:
   std::unique_ptr<TBitmap> overlay_;
   std::unique_ptr<TBitmap> scene_cache_;
   bool shown_once_ = false;
+  // Where the strokes since the last clear lie (empty: nowhere), and the
+  // pen's last point.
+  TRect inked_;
+  TPoint pen_at_;
+  void ink_segment(TPoint a, TPoint b, int width);
 };
 
 }  // namespace common

@@ -262,6 +262,49 @@ TEST_F(DrawingBoardTest, ClearEmptiesTheOverlayAndRedraws) {
   EXPECT_GE(host.redraws, 2);
 }
 
+// Painting only where the strokes went gives the same picture as painting
+// the whole overlay: wide pens, speed-drawn strokes and erased parts alike;
+// after a clear nothing is painted.
+TEST_F(DrawingBoardTest, TheOverlayIsPaintedWhereTheStrokesWentAsAWhole) {
+  show();
+  auto picture = [&](bool whole) {
+    auto scene = std::make_unique<TBitmap>(board->overlay_width, board->overlay_height);
+    scene->Canvas->Brush->Color = clWhite;
+    scene->Canvas->FillRect(Rect(0, 0, scene->Width(), scene->Height()));
+    if (whole) scene->Canvas->Draw(0, 0, board->overlay());
+    else board->draw_board_to(scene->Canvas);
+    return scene;
+  };
+  auto same = [&] {
+    const auto a = picture(true), b = picture(false);
+    int differ = 0;
+    for (int y = 0; y < a->Height(); y += 1)
+      for (int x = 0; x < a->Width(); ++x) differ += a->Canvas->Pixel(x, y) != b->Canvas->Pixel(x, y);
+    return differ;
+  };
+  EXPECT_EQ(same(), 0);  // nothing drawn yet
+  board->pen_width = 7;
+  board->board_mouse_down(300, 300);
+  board->board_mouse_move(420, 310);
+  board->board_mouse_move(200, 500);
+  board->board_mouse_up(200, 500);
+  board->CheckBox1->Checked = true;  // widths from the speed
+  board->board_mouse_down(900, 100);
+  board->board_mouse_move(901, 102);
+  board->board_mouse_move(1000, 90);
+  board->board_mouse_up(1000, 90);
+  board->SpeedButton2->Click();  // the eraser through part of the first stroke
+  board->board_mouse_down(350, 300);
+  board->board_mouse_move(380, 330);
+  board->board_mouse_up(380, 330);
+  EXPECT_GT(stroke_pixels(), 0);
+  EXPECT_EQ(same(), 0);
+  board->clear_board();
+  const auto after = picture(false);
+  EXPECT_EQ(after->Canvas->Pixel(400, 308), clWhite);
+  EXPECT_EQ(same(), 0);
+}
+
 struct SizeCase {
   const char* what;
   DrawingBoardOptions options;

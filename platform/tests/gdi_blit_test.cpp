@@ -119,6 +119,31 @@ TEST(GdiBlit, TransparentBlitsAndDrawLeaveOutTheKeyColour) {
   EXPECT_EQ(CountColour(*d4, clBlack), 0);
 }
 
+// DrawPart paints what Draw paints, only inside the part (cut to the
+// picture), the transparent colour left out alike.
+TEST(GdiBlit, DrawPartPaintsOnlyItsPartOfWhatDrawPaints) {
+  auto src = MakeBitmap(4, 4, clBlack);
+  src->Canvas->Pixels[0][0] = clRed;
+  src->Canvas->Pixels[2][1] = clBlue;
+  src->Canvas->Pixels[3][3] = clYellow;
+  src->SetTransparent(true);
+  src->SetTransparentColor(clBlack);
+  const TRect parts[] = {{0, 0, 4, 4}, {1, 1, 3, 3}, {2, 0, 9, 2}, {-5, -5, 1, 1}, {3, 3, 2, 2}};
+  for (const TRect& part : parts) {
+    auto whole = MakeBitmap(8, 8, clLime);
+    whole->Canvas->Draw(2, 3, src.get());
+    auto cut = MakeBitmap(8, 8, clLime);
+    cut->Canvas->DrawPart(2, 3, src.get(), part);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const int sx = x - 2, sy = y - 3;
+        const bool inside = sx >= part.Left && sx < part.Right && sy >= part.Top && sy < part.Bottom;
+        EXPECT_EQ(cut->Canvas->Pixel(x, y), inside ? whole->Canvas->Pixel(x, y) : clLime)
+            << part.Left << "," << part.Top << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(GdiBlit, CopyRectUsesTheCopyMode) {
   auto src = Row(kSrc);
   auto dst = Row(kDst);

@@ -349,6 +349,9 @@ public:
   // transparent colour. Uses CopyMode for opaque graphics.
   void Draw(int x, int y, const TGraphic* g);
   void StretchDraw(const TRect& r, const TGraphic* g);
+  // Only the part `part` of what Draw(x, y, g) paints (part in g's own
+  // pixels), its transparent colour kept out as Draw keeps it out.
+  void DrawPart(int x, int y, const TGraphic* g, const TRect& part);
   // Copies (and scales) source rectangle s of canvas src to d, with CopyMode.
   void CopyRect(const TRect& d, const TCanvas* src, const TRect& s);
 

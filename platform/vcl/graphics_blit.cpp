@@ -1,4 +1,6 @@
-// Copying pictures onto a canvas: Draw, StretchDraw and CopyRect.
+// Copying pictures onto a canvas: Draw, DrawPart, StretchDraw and CopyRect.
+#include <algorithm>
+
 #include "platform/vcl/canvas_paint_p.h"
 #include "platform/vcl/graphics.h"
 
@@ -19,6 +21,31 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic* g) {
   b.src = src;
   b.sw = src->Width();
   b.sh = src->Height();
+  b.pattern = Brush;
+  if (src->Transparent()) {
+    b.rop = cmSrcCopy;
+    b.key = ColorToPixel(src->TransparentColor());
+  } else {
+    b.rop = CopyMode;
+  }
+  paint::DoBlit(*target_, b);
+  Changed();
+}
+
+void TCanvas::DrawPart(int x, int y, const TGraphic* g, const TRect& part) {
+  const TBitmap* src = g ? g->PixelSource() : nullptr;
+  if (!src) return;
+  const int left = std::max(part.Left, 0), top = std::max(part.Top, 0);
+  const int right = std::min(part.Right, src->Width()), bottom = std::min(part.Bottom, src->Height());
+  if (right <= left || bottom <= top) return;
+  paint::Blit b;
+  b.x = x + left;
+  b.y = y + top;
+  b.w = b.sw = right - left;
+  b.h = b.sh = bottom - top;
+  b.src = src;
+  b.sx = left;
+  b.sy = top;
   b.pattern = Brush;
   if (src->Transparent()) {
     b.rop = cmSrcCopy;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -94,6 +95,40 @@ QWidget* KeyboardWindow() {
   return board;
 }
 
+// A modal window takes the input from every window but its own, so once
+// the window being shown is up the keyboard becomes one of its windows: its
+// keys can then be pressed while the window waits for an answer.
+// Hides the keyboard when the window it was shown for closes, so that it
+// covers no message box that follows.
+class HideWithWindow : public QObject {
+public:
+  HideWithWindow(QWidget* window, QWidget* board) : QObject(board), window_(window), board_(board) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == window_ && e->type() == QEvent::Hide && board_ && board_->parentWidget() == window_) board_->hide();
+    return false;
+  }
+
+private:
+  QPointer<QWidget> window_;
+  QPointer<QWidget> board_;
+};
+
+void ShowKeyboardOverModal(QWidget* board) {
+  QTimer::singleShot(0, board, [board] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != board && board->parentWidget() != modal) {
+      const QPoint at = board->pos();
+      board->setParent(modal, board->windowFlags());
+      board->move(at);
+      new HideWithWindow(modal, board);
+    }
+    board->show();
+    board->raise();
+  });
+}
+
 }  // namespace
 
 namespace seam {
@@ -109,9 +144,7 @@ void ShowOnScreenKeyboard() {
     seam::ShellOpened().push_back("osk.exe");
     return;
   }
-  QWidget* board = KeyboardWindow();
-  board->show();
-  board->raise();
+  ShowKeyboardOverModal(KeyboardWindow());
 }
 
 TPoint OnScreenKeyboardPlaceBeside(const TRect& window, const TRect& screen, int width, int height) {
@@ -146,16 +179,5 @@ void ShowOnScreenKeyboardBeside(const TRect& window) {
     seam::ShellOpened().push_back("osk.exe");
     return;
   }
-  // A modal window takes the input from every window but its own, so once
-  // the window being shown is up the keyboard becomes one of its windows:
-  // its keys can then be pressed while the window waits for an answer.
-  QTimer::singleShot(0, board, [board, at] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != board && board->parentWidget() != modal) {
-      board->setParent(modal, board->windowFlags());
-      board->move(at.x, at.y);
-    }
-    board->show();
-    board->raise();
-  });
+  ShowKeyboardOverModal(board);
 }
