@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/vcl/fileutils.h"
+#include "platform/win/misc.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
@@ -20,7 +21,8 @@ class MainWindowReading : public MainWindowTest {
 protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    dir = fs::temp_directory_path() / "reactsim_reading";
+    // The cases of this fixture run in several shards at once: each process its own folder.
+    dir = fs::temp_directory_path() / ("reactsim_reading_" + std::to_string(GetCurrentProcessId()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
