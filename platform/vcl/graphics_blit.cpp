@@ -4,6 +4,21 @@
 #include "platform/vcl/canvas_paint_p.h"
 #include "platform/vcl/graphics.h"
 
+namespace {
+
+// A transparent picture leaves its key colour out; any other is laid on by the canvas's copy mode.
+void SetPictureMode(paint::Blit& b, const TBitmap* src, const TBrush* pattern, TCopyMode copy_mode) {
+  b.pattern = pattern;
+  if (src->Transparent()) {
+    b.rop = cmSrcCopy;
+    b.key = ColorToPixel(src->TransparentColor());
+  } else {
+    b.rop = copy_mode;
+  }
+}
+
+}  // namespace
+
 void TCanvas::Draw(int x, int y, const TGraphic* g) {
   const TBitmap* src = g ? g->PixelSource() : nullptr;
   if (!src) return;
@@ -21,13 +36,7 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic* g) {
   b.src = src;
   b.sw = src->Width();
   b.sh = src->Height();
-  b.pattern = Brush;
-  if (src->Transparent()) {
-    b.rop = cmSrcCopy;
-    b.key = ColorToPixel(src->TransparentColor());
-  } else {
-    b.rop = CopyMode;
-  }
+  SetPictureMode(b, src, Brush, CopyMode);
   paint::DoBlit(*target_, b);
   Changed();
 }
@@ -46,13 +55,7 @@ void TCanvas::DrawPart(int x, int y, const TGraphic* g, const TRect& part) {
   b.src = src;
   b.sx = left;
   b.sy = top;
-  b.pattern = Brush;
-  if (src->Transparent()) {
-    b.rop = cmSrcCopy;
-    b.key = ColorToPixel(src->TransparentColor());
-  } else {
-    b.rop = CopyMode;
-  }
+  SetPictureMode(b, src, Brush, CopyMode);
   paint::DoBlit(*target_, b);
   Changed();
 }
