@@ -405,11 +405,12 @@ TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
   const struct {
     const char* file;
     std::size_t spheres, bonds;
-  } cases[] = {{"二氧化碳.txt", 3, 2},
-               {"氨.txt", 4, 3},
-               {"氯化钠晶体.txt", 27, 54},
-               {"金刚石.txt", 18, 16},
-               {"石墨.txt", 40, 47}};
+    const char* formula;  // F9, elements in the order of the file
+  } cases[] = {{"二氧化碳.txt", 3, 2, "O2C"},
+               {"氨.txt", 4, 3, "NH3"},
+               {"氯化钠晶体.txt", 27, 54, "Cl14Na13"},
+               {"金刚石.txt", 18, 16, "C18"},
+               {"石墨.txt", 40, 47, "C40"}};
   auto w = main_window();
   for (const auto& c : cases) {
     seam::ModalDriver driver([&](TForm& form) {
@@ -433,6 +434,10 @@ TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
       EXPECT_EQ(ends, 2) << c.file << " " << b.name;
     }
     EXPECT_FALSE(w->scene.objects.empty()) << c.file;
+    seam::PressKey(w.get(), VK_F9);
+    EXPECT_STREQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).c_str(),
+                 (std::string("当前分子的分子式：") + c.formula + "  ").c_str())
+        << c.file;
   }
 }
 
