@@ -287,6 +287,27 @@ TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
 }
 
+TEST(MainWindowBars, AnArmedTemplateIsDrawnPressedUntilItIsPlaced) {
+  // The window as it stands, its view beside the template bar.
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  f->context_reported = true;
+  f->Show();
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> up = shown_pixels(*f, f->SpeedButton2);
+  ASSERT_FALSE(up.empty());
+  seam::MouseClick(f->SpeedButton2, 5, 5);  // CH4
+  seam::ProcessEvents();
+  EXPECT_TRUE(f->SpeedButton2->Down);
+  EXPECT_TRUE(f->PlaceMethaneArmed);
+  EXPECT_GT(differing(up, shown_pixels(*f, f->SpeedButton2)), 20) << "CH4 is drawn pressed while armed";
+  seam::MouseMove(f->View, 200, 150);
+  seam::MouseClick(f->View, 200, 150);  // placed
+  ASSERT_EQ(f->world->MoleculeCount, 1);
+  seam::MouseMove(f->View, 300, 250);  // the pointer away from the bar
+  seam::ProcessEvents();
+  EXPECT_EQ(differing(up, shown_pixels(*f, f->SpeedButton2)), 0);
+}
+
 int lit_pixels(const TBitmap& b) {
   int n = 0;
   for (int y = 0; y < b.Height(); ++y)
