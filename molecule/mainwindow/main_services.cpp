@@ -88,5 +88,9 @@ void MainServices::SetObjectPoint(int i, int p, ScenePoint v) {
 }
 void MainServices::StoreScenePositions() { f_.StoreScenePositions(); }
 void MainServices::RebuildScene() { f_.RebuildScene(); }
+void MainServices::RebuildAndStoreScenePositions() {
+  f_.RebuildScene();
+  f_.StoreBuiltScenePositions();
+}
 
 }  // namespace molecule

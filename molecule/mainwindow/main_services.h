@@ -51,6 +51,7 @@ public:
   void SetObjectPoint(int i, int p, ScenePoint v) override;
   void StoreScenePositions() override;
   void RebuildScene() override;
+  void RebuildAndStoreScenePositions() override;
 
 private:
   TForm1& f_;

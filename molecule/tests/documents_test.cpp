@@ -93,8 +93,8 @@ TEST(Reals, TextsAgreeWithTheStandardConversion) {
   EXPECT_EQ(real_text(2048.000732421875f), "2048.00073242188");
   // Near the layout's limits, the largest float, the smallest normal and a
   // subnormal.
-  for (float f : {2048.000244140625f, 2048.000732421875f, 0.1f, 9.99999999999999e14f, 3.4028234e38f,
-                  1.17549435e-38f, 1e-40f, 999999.9f, 1e15f, 0.00001f, -12.345678f})
+  for (float f : {2048.000244140625f, 2048.000732421875f, 0.1f, 9.99999999999999e14f, 3.4028234e38f, 1.17549435e-38f,
+                  1e-40f, 999999.9f, 1e15f, 0.00001f, -12.345678f})
     EXPECT_EQ(real_text(f), reference_real_text(f)) << f;
   // A spread of bit patterns over every exponent, both signs.
   int differ = 0;
