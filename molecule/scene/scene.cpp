@@ -104,11 +104,13 @@ int TSence::AddObject(TOGLObject o) {
   o.listIndex = int(objects.size());
   lastMaterialStandard = o.standardMaterial;
   objects.push_back(o);
+  ++listVersion;
   return o.listIndex;
 }
 
 void TSence::ClearLists() {
   objects.clear();
+  ++listVersion;
   outlineTexts.clear();
   bitmapTexts.clear();
 }
