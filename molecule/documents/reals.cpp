@@ -89,8 +89,14 @@ void append_real(std::string& out, float f) {
   uint64_t value = 0;
   int exponent = 0;
   if (!exact_digits(f, value, exponent)) library_digits(v, value, exponent);
+  // Two digits at a time from the pair table.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char digits[16];
-  for (int i = 14; i >= 0; --i, value /= 10) digits[i] = char('0' + value % 10);
+  for (int i = 13; i > 0; i -= 2, value /= 100) std::memcpy(digits + i, kPairs + 2 * (value % 100), 2);
+  digits[0] = char('0' + value);
   int nd = 15;
   while (nd > 1 && digits[nd - 1] == '0') --nd;
   char text[64];
