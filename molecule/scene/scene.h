@@ -120,7 +120,7 @@ struct TSence {
   void ResetView(float width, float height);
   void Resize(float width, float height);
   // Appends and stores the list position in the object.
-  int AddObject(TOGLObject o);
+  int AddObject(const TOGLObject& o);
   void ClearLists();
   bool SpecialRotationOff() const;
 };
