@@ -1,5 +1,6 @@
 #include "molecule/documents/mzd_document.h"
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -20,7 +21,8 @@ public:
     out += "\r\n";
   }
   void integer(int32_t v) {
-    out += std::to_string(v);
+    char text[16];
+    out.append(text, std::size_t(std::to_chars(text, text + sizeof text, v).ptr - text));
     out += "\r\n";
   }
   void text(std::string_view t) {
@@ -89,7 +91,8 @@ void read_rgb(LineReader& r, Rgb& c) { c.r = r.real(), c.g = r.real(), c.b = r.r
 
 std::string document_text(const World& w, const ViewSettings& v, const TSence& s, const StructureTable& t) {
   Lines l;
-  l.out.reserve(64 * 1024);
+  // About 640 bytes a row.
+  l.out.reserve(64 * 1024 + std::size_t(molecules_in_use(w)) * MAX_ROWS * 700);
   l.integer(DOCUMENT_SIGNATURE);
   l.real(1);
   l.text(DOCUMENT_TITLE_LINE);

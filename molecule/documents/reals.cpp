@@ -6,6 +6,79 @@
 
 namespace molecule {
 
+namespace {
+
+using u128 = unsigned __int128;
+
+// 10^0 .. 10^38 and 5^0 .. 5^44.
+struct Powers {
+  u128 p[39];
+  u128 five[45];
+  constexpr Powers() : p(), five() {
+    p[0] = five[0] = 1;
+    for (int i = 1; i < 39; ++i) p[i] = p[i - 1] * 10;
+    for (int i = 1; i < 45; ++i) five[i] = five[i - 1] * 5;
+  }
+};
+constexpr Powers kPow10;
+
+// The float's exact value rounded to 15 significant digits (ties to even),
+// as the digits (trailing zeros kept) and the decimal exponent of the first
+// one. False for magnitudes outside the range done with 128-bit integers.
+bool exact_digits(float f, uint64_t& digits, int& exponent) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  const int biased = int((bits >> 23) & 0xFF);
+  if (biased == 0 || biased == 0xFF) return false;  // subnormal, infinite, NaN
+  const uint64_t m = (bits & 0x7FFFFF) | 0x800000;  // |f| = m * 2^e
+  const int e = biased - 150;
+  // |f| = n / 10^k.
+  u128 n = m;
+  int k = 0;
+  if (e >= 0) {
+    if (e > 100) return false;
+    n <<= e;
+  } else {
+    k = -e;
+    if (k > 44) return false;  // m * 5^k must stay below 2^128
+    n *= kPow10.five[k];
+  }
+  // The decimal digits of n, from its bit length (log10 2 ~ 1233 / 4096).
+  const uint64_t high = uint64_t(n >> 64);
+  const int length = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(uint64_t(n));
+  const int t = (length * 1233) >> 12;
+  const int count = t + (n >= kPow10.p[t] ? 1 : 0);
+  if (count <= 15) {
+    digits = uint64_t(n) * uint64_t(kPow10.p[15 - count]);
+  } else {
+    const u128 unit = kPow10.p[count - 15];
+    digits = uint64_t(n / unit);
+    const u128 rest = n % unit, half = unit / 2;
+    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    if (digits == uint64_t(kPow10.p[15])) {
+      digits /= 10;
+      --k;  // rounded up to the next power of ten
+    }
+  }
+  exponent = count - 1 - k;
+  return true;
+}
+
+// The 15 digits and exponent as the standard conversion gives them.
+void library_digits(double v, uint64_t& digits, int& exponent) {
+  char buf[40];
+  const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+  *res.ptr = '\0';
+  const char* p = buf;
+  if (*p == '-') ++p;
+  digits = 0;
+  for (; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits = digits * 10 + uint64_t(*p - '0');
+  exponent = std::atoi(p + 1);
+}
+
+}  // namespace
+
 void append_real(std::string& out, float f) {
   const double v = f;
   if (!std::isfinite(v) || v == 0) {
@@ -13,42 +86,45 @@ void append_real(std::string& out, float f) {
     return;
   }
   // 15 significant digits: d.dddddddddddddde±x
-  char buf[40];
-  const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
-  *res.ptr = '\0';
-  const char* p = buf;
-  const bool negative = *p == '-';
-  if (negative) ++p;
+  uint64_t value = 0;
+  int exponent = 0;
+  if (!exact_digits(f, value, exponent)) library_digits(v, value, exponent);
+  // Two digits at a time from the pair table.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char digits[16];
-  int nd = 0;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') digits[nd++] = *p;
-  const int exponent = std::atoi(p + 1);
+  for (int i = 13; i > 0; i -= 2, value /= 100) std::memcpy(digits + i, kPairs + 2 * (value % 100), 2);
+  digits[0] = char('0' + value);
+  int nd = 15;
   while (nd > 1 && digits[nd - 1] == '0') --nd;
-  if (negative) out += '-';
+  char text[64];
+  char* o = text;
+  if (v < 0) *o++ = '-';
   const double mag = std::fabs(v);
   if (mag < 0.00001 || exponent >= 15) {
-    out += digits[0];
+    *o++ = digits[0];
     if (nd > 1) {
-      out += '.';
-      out.append(digits + 1, std::size_t(nd - 1));
+      *o++ = '.';
+      for (int i = 1; i < nd; ++i) *o++ = digits[i];
     }
-    out += 'E';
-    out += std::to_string(exponent);
-    return;
+    *o++ = 'E';
+    o = std::to_chars(o, text + sizeof text, exponent).ptr;
+  } else if (exponent < 0) {
+    *o++ = '0';
+    *o++ = '.';
+    for (int i = 0; i < -exponent - 1; ++i) *o++ = '0';
+    for (int i = 0; i < nd; ++i) *o++ = digits[i];
+  } else {
+    // exponent + 1 digits before the point.
+    for (int i = 0; i <= exponent; ++i) *o++ = i < nd ? digits[i] : '0';
+    if (nd > exponent + 1) {
+      *o++ = '.';
+      for (int i = exponent + 1; i < nd; ++i) *o++ = digits[i];
+    }
   }
-  if (exponent < 0) {
-    out += "0.";
-    out.append(std::size_t(-exponent - 1), '0');
-    out.append(digits, std::size_t(nd));
-    return;
-  }
-  // exponent + 1 digits before the point.
-  for (int i = 0; i <= exponent; ++i) out += i < nd ? digits[i] : '0';
-  if (nd > exponent + 1) {
-    out += '.';
-    out.append(digits + exponent + 1, std::size_t(nd - exponent - 1));
-  }
+  out.append(text, std::size_t(o - text));
 }
 
 std::string real_text(float v) {

@@ -72,7 +72,7 @@ bool SnapshotFolder::Save(const std::string& document, std::string& problem) {
     next = LastSnapshotNumber + 1;
   }
   try {
-    WriteFileAtomically(PathOf(next), document);
+    WriteScratchFileAtomically(PathOf(next), document);
   } catch (const std::exception& e) {
     problem = e.what();
     refresh();

@@ -3,6 +3,8 @@
 // document is written as "temp" + N + ".tmp" in a folder of this instance's
 // own; at most ten exist. Undo and redo read the one below or above.
 // Paths are program paths (GBK), reached through the platform's file calls.
+// The snapshots are scratch files: written whole, not flushed to disk (a
+// crashed run's are removed at the next start).
 #include <string>
 #include <vector>
 

@@ -187,30 +187,31 @@ std::string molecular_formula(const std::vector<std::string>& object_names) {
 }
 
 std::string structure_formula(const std::vector<std::string>& sphere_names) {
-  std::string symbols;
-  for (const std::string& name : sphere_names) {
-    const size_t p = name.find('(');
-    if (p != std::string::npos) symbols += name.substr(0, p);
-  }
-  if (symbols.size() > sphere_names.size()) symbols.resize(sphere_names.size());
+  // Each sphere's element is the part of its name before the first '(';
+  // a symbol of two letters (Na, Cl) counts as one element, so a crystal of
+  // sodium chloride reads Cl14Na13, not its letters one by one. Elements in
+  // order of first appearance, at most 128.
   struct Count {
-    char c;
+    std::string symbol;
     long n;
   };
   std::vector<Count> counts;
-  for (char c : symbols) {
+  for (const std::string& name : sphere_names) {
+    const size_t p = name.find('(');
+    if (p == std::string::npos || p == 0) continue;
+    const std::string symbol = name.substr(0, p);
     bool found = false;
     for (Count& k : counts)
-      if (k.c == c) {
+      if (k.symbol == symbol) {
         ++k.n;
         found = true;
         break;
       }
-    if (!found) counts.push_back({c, 1});
+    if (!found && counts.size() < 128) counts.push_back({symbol, 1});
   }
   std::string text;
   for (const Count& k : counts) {
-    text += k.c;
+    text += k.symbol;
     if (k.n >= 2) text += std::to_string(k.n);
   }
   return text;

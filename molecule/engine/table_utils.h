@@ -40,7 +40,7 @@ void CentreMoleculesClearingPicks(World& w, int projection_style);
 // molecules set apart by three spaces. Empty when no atom is named.
 std::string molecular_formula(const std::vector<std::string>& object_names);
 // A library structure's element counts from its sphere names (the part of
-// each before its first '(').
+// each before its first '(', one element however many letters it has).
 std::string structure_formula(const std::vector<std::string>& sphere_names);
 
 }  // namespace molecule

@@ -576,6 +576,11 @@ void TForm1::StoreScenePositions() {
   RedrawPending = true;
 }
 
+void TForm1::StoreBuiltScenePositions() {
+  molecule::StoreBuiltScenePositions(*world, structures, settings, scene);
+  RedrawPending = true;
+}
+
 void TForm1::SaveSnapshot() {
   std::string problem;
   if (snapshots->Save(document_text(*world, settings, scene, structures), problem)) return;

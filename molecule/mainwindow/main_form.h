@@ -213,6 +213,9 @@ public:
   void RebuildScene();
   void SaveSnapshot();
   void StoreScenePositions();
+  // StoreScenePositions right after RebuildScene: no second build when no
+  // position changed.
+  void StoreBuiltScenePositions();
   // Reads a document; a refused one is reported and the open one stays.
   bool ReadDocument(const AnsiString& path);
   // The same for a document's bytes (`shown_name` names it in a refusal).

@@ -1,5 +1,7 @@
 #include "molecule/mainwindow/main_services.h"
 
+#include <cstring>
+
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/scene/builders.h"
 #include "platform/vcl/dialogs.h"
@@ -53,6 +55,18 @@ void MainServices::SetRedrawPending() { f_.RedrawPending = true; }
 void MainServices::SetStatusPanel1(const AnsiString& t) { f_.StatusBar1->Panels->Items[0]->Text = t; }
 void MainServices::ShowMessageBox(const AnsiString& t) { ShowMessage(t); }
 
+bool MainServices::HasObjectNamed(const char* name) const {
+  const TSence& s = f_.scene;
+  if (names_version_ != s.listVersion || names_count_ != s.objects.size()) {
+    names_.clear();
+    names_.reserve(s.objects.size());
+    for (const TOGLObject& o : s.objects) names_.emplace(o.name, strnlen(o.name, 12));
+    names_version_ = s.listVersion;
+    names_count_ = s.objects.size();
+  }
+  return names_.count(std::string(name, strnlen(name, 12))) != 0;
+}
+
 int MainServices::ObjectCount() const { return int(f_.scene.objects.size()); }
 
 namespace {
@@ -88,5 +102,9 @@ void MainServices::SetObjectPoint(int i, int p, ScenePoint v) {
 }
 void MainServices::StoreScenePositions() { f_.StoreScenePositions(); }
 void MainServices::RebuildScene() { f_.RebuildScene(); }
+void MainServices::RebuildAndStoreScenePositions() {
+  f_.RebuildScene();
+  f_.StoreBuiltScenePositions();
+}
 
 }  // namespace molecule

@@ -2,7 +2,9 @@
 // What the main window answers to the lower layers' ports: the flags and
 // messages of the window, the scene's objects and rebuilds, the loaded
 // library structures and the undo snapshots.
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "molecule/model/world.h"
@@ -51,9 +53,16 @@ public:
   void SetObjectPoint(int i, int p, ScenePoint v) override;
   void StoreScenePositions() override;
   void RebuildScene() override;
+  void RebuildAndStoreScenePositions() override;
+  bool HasObjectNamed(const char* name) const override;
 
 private:
   TForm1& f_;
+  // The scene's object names (first 12 characters), made again when the
+  // object list has changed since.
+  mutable std::unordered_set<std::string> names_;
+  mutable uint64_t names_version_ = ~uint64_t(0);
+  mutable std::size_t names_count_ = 0;
 };
 
 }  // namespace molecule

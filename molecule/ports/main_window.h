@@ -65,6 +65,12 @@ public:
   // Frees every object and label and builds the molecule and library
   // structure scenes from the tables (the caller clears the marks first).
   virtual void RebuildScene() {}
+  // RebuildScene, then StoreScenePositions; a scene may skip the second
+  // build when storing changed no number.
+  virtual void RebuildAndStoreScenePositions() {
+    RebuildScene();
+    StoreScenePositions();
+  }
 };
 
 // The loaded model-library structures (at most four).

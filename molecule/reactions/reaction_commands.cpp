@@ -37,9 +37,10 @@ void clear_marks(World& w) {
   }
 }
 
-void rebuild(World& w) {
+// Builds the scene from the tables, then stores its positions.
+void rebuild_and_store(World& w) {
   clear_marks(w);
-  w.ports.scene->RebuildScene();
+  w.ports.scene->RebuildAndStoreScenePositions();
   w.ports.window->SetRedrawPending();
 }
 
@@ -51,8 +52,7 @@ void RunAddition(World& w) {
     AddAcrossBond(w, name);
     UpdateBondDirections(w);
   }
-  rebuild(w);
-  w.ports.scene->StoreScenePositions();
+  rebuild_and_store(w);
 }
 
 void AdditionCommand(World& w, uint8_t reagent) {
@@ -74,11 +74,15 @@ void EliminationCommand(World& w, uint8_t code) {
   char name[NAME_BYTES + 1];
   const bool changed = picked_cylinder(w, name) && EliminateToBond(w, name);
   w.Reaction.EliminationCode = 0;
-  rebuild(w);
-  if (code == 4) return;
+  if (code == 4) {
+    clear_marks(w);
+    w.ports.scene->RebuildScene();
+    w.ports.window->SetRedrawPending();
+    return;
+  }
   // The snapshot holds what the scene shows: the slots' ends in line with
   // the stored positions.
-  w.ports.scene->StoreScenePositions();
+  rebuild_and_store(w);
   if (changed) w.ports.snapshot->SaveSnapshot();
 }
 

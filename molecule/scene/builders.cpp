@@ -428,7 +428,11 @@ void ClearScene(World& w, StructureTable& t, TSence& s) {
   w.SelectedMolecule = w.SelectedAtom = -1;
 }
 
-void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s) {
+namespace {
+
+// Takes the positions of the scene's spheres into the tables and the slots'
+// directions from them; true when any number changed.
+bool take_scene_positions(World& w, const TSence& s) {
   // Each table name takes the centre of the last sphere of that name (the
   // names compared on their first NAME_COPY characters), found through an
   // index of the spheres rather than by comparing every sphere with every
@@ -443,13 +447,18 @@ void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& 
     const auto it = centres.find(std::string_view(name, strnlen(name, NAME_COPY)));
     return it == centres.end() ? nullptr : it->second;
   };
+  bool changed = false;
+  auto take = [&changed](float& to, float from) {
+    if (std::memcmp(&to, &from, sizeof to) != 0) changed = true, to = from;
+  };
   for (int m = 0; m < molecules_in_use(w); ++m) {
     Molecule& mol = w.Molecules[m];
     for (int r = 0; r < rows_in_use(mol.RowCount); ++r) {
       Atom& a = mol.Rows[r];
-      if (const float* p = centre(a.Name)) a.X = p[0], a.Y = p[1], a.Z = p[2];
+      if (const float* p = centre(a.Name)) take(a.X, p[0]), take(a.Y, p[1]), take(a.Z, p[2]);
       for (BondSlot& sl : a.Slots)
-        if (const float* p = centre(sl.NeighbourName)) sl.NeighbourX = p[0], sl.NeighbourY = p[1], sl.NeighbourZ = p[2];
+        if (const float* p = centre(sl.NeighbourName))
+          take(sl.NeighbourX, p[0]), take(sl.NeighbourY, p[1]), take(sl.NeighbourZ, p[2]);
     }
   }
   for (int m = 0; m < molecules_in_use(w); ++m) {
@@ -461,11 +470,24 @@ void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& 
         float dx = sl.NeighbourX - a.X, dy = sl.NeighbourY - a.Y, dz = sl.NeighbourZ - a.Z;
         const float len = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (len > 0) dx /= len, dy /= len, dz /= len;
-        sl.DirX = dx, sl.DirY = dy, sl.DirZ = dz;
+        take(sl.DirX, dx), take(sl.DirY, dy), take(sl.DirZ, dz);
       }
     }
   }
+  return changed;
+}
+
+}  // namespace
+
+void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s) {
+  take_scene_positions(w, s);
   RebuildScene(w, t, v, s);
+}
+
+void StoreBuiltScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s) {
+  // When no number changes, the scene already is what a build of the tables
+  // gives (the build depends on nothing else), and it is kept.
+  if (take_scene_positions(w, s)) RebuildScene(w, t, v, s);
 }
 
 }  // namespace molecule

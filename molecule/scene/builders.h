@@ -37,6 +37,9 @@ void ClearScene(World& w, StructureTable& t, TSence& s);
 // Copies the sphere centres back into the tables (by name), recomputes every
 // slot direction, then rebuilds.
 void StoreScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s);
+// The same for a scene just built from the tables (nothing moved or picked
+// since): rebuilt only when a position or direction changed.
+void StoreBuiltScenePositions(World& w, const StructureTable& t, const ViewSettings& v, TSence& s);
 
 // The label text of an atom or slot-end name (the element symbol).
 std::string ElementSymbol(const char* name);

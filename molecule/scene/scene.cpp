@@ -100,15 +100,18 @@ void TSence::Resize(float width, float height) {
   viewHeight = height == 0 ? 1 : height;
 }
 
-int TSence::AddObject(TOGLObject o) {
-  o.listIndex = int(objects.size());
+int TSence::AddObject(const TOGLObject& o) {
+  const int index = int(objects.size());
   lastMaterialStandard = o.standardMaterial;
   objects.push_back(o);
-  return o.listIndex;
+  objects.back().listIndex = index;
+  ++listVersion;
+  return index;
 }
 
 void TSence::ClearLists() {
   objects.clear();
+  ++listVersion;
   outlineTexts.clear();
   bitmapTexts.clear();
 }

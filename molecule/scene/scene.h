@@ -110,6 +110,9 @@ struct TSence {
   float labelPointSize = 9;
 
   std::vector<TOGLObject> objects;
+  // Counts the changes of the object list through AddObject and ClearLists
+  // (an index of the objects' names is good while it stays).
+  uint64_t listVersion = 0;
   std::vector<TOTexts> outlineTexts;
   std::vector<TBTexts> bitmapTexts;
   TLight light;
@@ -117,7 +120,7 @@ struct TSence {
   void ResetView(float width, float height);
   void Resize(float width, float height);
   // Appends and stores the list position in the object.
-  int AddObject(TOGLObject o);
+  int AddObject(const TOGLObject& o);
   void ClearLists();
   bool SpecialRotationOff() const;
 };

@@ -1,6 +1,8 @@
 // Molecule documents, undo snapshots and the VRML export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +57,55 @@ TEST(Reals, TextOfFloats) {
   EXPECT_FALSE(parse_real("", f));
   EXPECT_FALSE(parse_real("nan", f));
   EXPECT_FALSE(parse_real("1e39", f));
+}
+
+// The layout rules over the standard conversion's 15 digits: the reference
+// the writer's own digit generation must agree with.
+std::string reference_real_text(float f) {
+  const double v = f;
+  if (!std::isfinite(v) || v == 0) return "0";
+  char buf[40];
+  *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14).ptr = '\0';
+  const char* p = buf + (buf[0] == '-' ? 1 : 0);
+  std::string digits;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  const int exponent = std::atoi(p + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = v < 0 ? "-" : "";
+  if (std::fabs(v) < 0.00001 || exponent >= 15) {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    return out + "E" + std::to_string(exponent);
+  }
+  if (exponent < 0) return out + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+  const std::size_t whole = std::size_t(exponent) + 1;
+  digits.resize(std::max(digits.size(), whole), '0');
+  out += digits.substr(0, whole);
+  if (digits.size() > whole) out += "." + digits.substr(whole);
+  return out;
+}
+
+TEST(Reals, TextsAgreeWithTheStandardConversion) {
+  // Exact halfway cases at the 16th digit round to even: 2048 + 2^-12 is
+  // 2048.000244140625, 2048 + 3 * 2^-12 is 2048.000732421875.
+  EXPECT_EQ(real_text(2048.000244140625f), "2048.00024414062");
+  EXPECT_EQ(real_text(2048.000732421875f), "2048.00073242188");
+  // Near the layout's limits, the largest float, the smallest normal and a
+  // subnormal.
+  for (float f : {2048.000244140625f, 2048.000732421875f, 0.1f, 9.99999999999999e14f, 3.4028234e38f, 1.17549435e-38f,
+                  1e-40f, 999999.9f, 1e15f, 0.00001f, -12.345678f})
+    EXPECT_EQ(real_text(f), reference_real_text(f)) << f;
+  // A spread of bit patterns over every exponent, both signs.
+  int differ = 0;
+  for (uint64_t b = 7; b < (uint64_t(1) << 32); b += 2039) {
+    const auto bits = uint32_t(b);
+    float f = 0;
+    std::memcpy(&f, &bits, sizeof f);
+    if (real_text(f) != reference_real_text(f) && ++differ <= 5)
+      ADD_FAILURE() << std::hex << bits << ": " << real_text(f) << " against " << reference_real_text(f);
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 struct Doc {

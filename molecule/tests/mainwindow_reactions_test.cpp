@@ -3,6 +3,7 @@
 // one undo step is written, and undo and redo give the tables back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,49 @@ TEST(MainWindowReactions, EliminationOfHydrogenIsUndoneAndRedoneToTheSameTables)
   seam::PressKey(f.get(), VK_F4);  // 重做: the ethene as it was shown
   EXPECT_EQ(tables(*f), after);
   EXPECT_SOUND(m);
+}
+
+// What the scene draws, object by object, in list order.
+std::string drawn(const TSence& s) {
+  std::string out;
+  char line[512];
+  for (const TOGLObject& o : s.objects) {
+    std::snprintf(line, sizeof line, "%s %d %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %d\n",
+                  o.Name().c_str(), int(o.kind), int(o.selected), o.points[0][0], o.points[0][1], o.points[0][2],
+                  o.points[1][0], o.points[1][1], o.points[1][2], o.radius, o.height, o.baseRadius, o.angleX, o.angleY,
+                  o.color[0], o.color[1], int(o.inBranch));
+    out += line;
+  }
+  for (const TBTexts& t : s.bitmapTexts) out += t.text + "\n";
+  return out;
+}
+
+// Each reaction from the menu (加成 of H-H, H-Cl and H-OH, 消去 H-H, 断裂):
+// the scene it leaves is the one a build of its tables draws, and 撤消 gives
+// the tables back exactly as they were.
+TEST(MainWindowReactions, TheSceneLeftIsABuildOfTheTablesAndUndoGivesThemBack) {
+  const struct {
+    const char* item;
+    bool ethene;
+  } cases[] = {{"HH1", true}, {"HH2", true}, {"HOH1", true}, {"HH3", false}, {"N32", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    auto f = main_window();
+    if (c.ethene) build_ethene(*f);
+    else build_ethane(*f);
+    click_bond(*f);
+    const std::string before = tables(*f);
+    seam::ChooseMenuItem(menu(*f, c.item));
+    const std::string after = tables(*f);
+    ASSERT_NE(after, before);
+    const std::string shown = drawn(f->scene);
+    f->RebuildScene();
+    EXPECT_EQ(shown, drawn(f->scene));
+    EXPECT_EQ(tables(*f), after);
+    idle(*f);
+    seam::PressKey(f.get(), VK_F3);  // 撤消
+    EXPECT_EQ(tables(*f), before);
+  }
 }
 
 }  // namespace

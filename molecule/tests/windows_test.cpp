@@ -287,6 +287,27 @@ TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
 }
 
+TEST(MainWindowBars, AnArmedTemplateIsDrawnPressedUntilItIsPlaced) {
+  // The window as it stands, its view beside the template bar.
+  std::unique_ptr<TForm1> f(new TForm1(nullptr));
+  f->context_reported = true;
+  f->Show();
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> up = shown_pixels(*f, f->SpeedButton2);
+  ASSERT_FALSE(up.empty());
+  seam::MouseClick(f->SpeedButton2, 5, 5);  // CH4
+  seam::ProcessEvents();
+  EXPECT_TRUE(f->SpeedButton2->Down);
+  EXPECT_TRUE(f->PlaceMethaneArmed);
+  EXPECT_GT(differing(up, shown_pixels(*f, f->SpeedButton2)), 20) << "CH4 is drawn pressed while armed";
+  seam::MouseMove(f->View, 200, 150);
+  seam::MouseClick(f->View, 200, 150);  // placed
+  ASSERT_EQ(f->world->MoleculeCount, 1);
+  seam::MouseMove(f->View, 300, 250);  // the pointer away from the bar
+  seam::ProcessEvents();
+  EXPECT_EQ(differing(up, shown_pixels(*f, f->SpeedButton2)), 0);
+}
+
 int lit_pixels(const TBitmap& b) {
   int n = 0;
   for (int y = 0; y < b.Height(); ++y)
@@ -405,11 +426,12 @@ TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
   const struct {
     const char* file;
     std::size_t spheres, bonds;
-  } cases[] = {{"二氧化碳.txt", 3, 2},
-               {"氨.txt", 4, 3},
-               {"氯化钠晶体.txt", 27, 54},
-               {"金刚石.txt", 18, 16},
-               {"石墨.txt", 40, 47}};
+    const char* formula;  // F9, elements in the order of the file
+  } cases[] = {{"二氧化碳.txt", 3, 2, "O2C"},
+               {"氨.txt", 4, 3, "NH3"},
+               {"氯化钠晶体.txt", 27, 54, "Cl14Na13"},
+               {"金刚石.txt", 18, 16, "C18"},
+               {"石墨.txt", 40, 47, "C40"}};
   auto w = main_window();
   for (const auto& c : cases) {
     seam::ModalDriver driver([&](TForm& form) {
@@ -433,6 +455,10 @@ TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
       EXPECT_EQ(ends, 2) << c.file << " " << b.name;
     }
     EXPECT_FALSE(w->scene.objects.empty()) << c.file;
+    seam::PressKey(w.get(), VK_F9);
+    EXPECT_STREQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).c_str(),
+                 (std::string("当前分子的分子式：") + c.formula + "  ").c_str())
+        << c.file;
   }
 }
 

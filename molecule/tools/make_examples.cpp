@@ -143,7 +143,7 @@ struct Element {
 };
 const Element kElements[] = {
     {"C", 1.7, 0.45, 0.25f, 0.21f, 0.15f}, {"H", 1.2, 0.3, 0.27f, 0.87f, 0.68f}, {"O", 1.52, 0.4, 1, 0.2f, 0.2f},
-    {"N", 1.55, 0.4, 0.2f, 0.2f, 1},       {"Na", 1.02, 0.5, 0.6f, 0.3f, 0.9f},  {"Cl", 1.81, 0.6, 0.1f, 0.9f, 0.1f},
+    {"N", 1.55, 0.4, 0.2f, 0.2f, 1},       {"Na", 1.02, 0.3, 0.6f, 0.3f, 0.9f},  {"Cl", 1.81, 0.4, 0.1f, 0.9f, 0.1f},
 };
 const Element& element(const char* symbol) {
   for (const Element& e : kElements)

@@ -123,6 +123,12 @@ TEST(Files, CopyRenameDeleteAndForceDirectories) {
   EXPECT_TRUE(ForceDirectories(dir.path("a\\b\\c")));
   EXPECT_TRUE(DirectoryExists(dir.path("a/b/c")));
   WriteFileAtomically(dir.path("a/one.txt"), "1");
+  // A scratch write replaces the whole file and leaves no temporary beside it.
+  WriteScratchFileAtomically(dir.path("a/scratch.txt"), "first");
+  WriteScratchFileAtomically(dir.path("a/scratch.txt"), "2");
+  EXPECT_EQ(ReadRaw(dir.native("a/scratch.txt")), "2");
+  EXPECT_EQ(entries_in(dir.native("a")), 3) << "one, scratch, b";
+  EXPECT_TRUE(DeleteFile(dir.path("a/scratch.txt")));
   EXPECT_TRUE(CopyFile(dir.path("a/one.txt"), dir.path("a/two.txt"), true));
   EXPECT_FALSE(CopyFile(dir.path("a/one.txt"), dir.path("a/two.txt"), true));
   EXPECT_FALSE(CopyFile(dir.path("a/none.txt"), dir.path("a/three.txt"), false));
@@ -189,6 +195,7 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
 TEST(Files, WritingIntoAMissingFolderRaisesAndCreatesNothing) {
   TempDir dir;
   EXPECT_THROW(WriteFileAtomically(dir.path("no/such/doc.exp"), "x"), EFCreateError);
+  EXPECT_THROW(WriteScratchFileAtomically(dir.path("no/such/temp1.tmp"), "x"), EFCreateError);
   EXPECT_EQ(entries_in(dir.folder()), 0);
 }
 

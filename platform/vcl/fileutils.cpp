@@ -428,8 +428,8 @@ int CreateTempBeside(const std::string& target, std::string& tempPath) {
   return fd;
 }
 
-int FinishTemp(int fd, const std::string& tempPath, const std::string& target) {
-  if (fsync(fd) != 0) {
+int FinishTemp(int fd, const std::string& tempPath, const std::string& target, bool flush) {
+  if (flush && fsync(fd) != 0) {
     int err = errno;
     ::close(fd);
     unlink(tempPath.c_str());
@@ -445,6 +445,7 @@ int FinishTemp(int fd, const std::string& tempPath, const std::string& target) {
     unlink(tempPath.c_str());
     return err;
   }
+  if (!flush) return 0;
   // Make the rename itself durable.
   std::string dir = target.substr(0, target.rfind('/') + 1);
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -457,7 +458,9 @@ int FinishTemp(int fd, const std::string& tempPath, const std::string& target) {
 
 }  // namespace fileimpl
 
-void WriteFileAtomically(const AnsiString& path, std::string_view bytes) {
+namespace {
+
+void write_atomically(const AnsiString& path, std::string_view bytes, bool flush) {
   std::string target = fileimpl::ResolveTarget(MapPath(path));
   std::string temp;
   int fd = fileimpl::CreateTempBeside(target, temp);
@@ -468,5 +471,13 @@ void WriteFileAtomically(const AnsiString& path, std::string_view bytes) {
     unlink(temp.c_str());
     raise_write(path, err);
   }
-  if (int err = fileimpl::FinishTemp(fd, temp, target)) raise_write(path, err);
+  if (int err = fileimpl::FinishTemp(fd, temp, target, flush)) raise_write(path, err);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const AnsiString& path, std::string_view bytes) { write_atomically(path, bytes, true); }
+
+void WriteScratchFileAtomically(const AnsiString& path, std::string_view bytes) {
+  write_atomically(path, bytes, false);
 }

@@ -74,6 +74,10 @@ std::string ReadFileBytes(const AnsiString& path);
 // renames it over the target. On failure the target is untouched, the
 // temporary file removed, and EFCreateError / EWriteError names the file.
 void WriteFileAtomically(const AnsiString& path, std::string_view bytes);
+// The same without the flush to disk, for scratch files that need not
+// outlive a crash (a running program's undo steps): a reader still sees the
+// old file or the whole new one, never a part.
+void WriteScratchFileAtomically(const AnsiString& path, std::string_view bytes);
 // Gives `to` the permission bits of `from` (a copy of a program stays one
 // that can be started); false when either cannot be reached.
 bool CopyFileMode(const AnsiString& from, const AnsiString& to);

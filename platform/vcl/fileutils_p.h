@@ -13,8 +13,9 @@ std::string ResolveTarget(const std::string& target);
 // Opens a new temporary file beside target (same folder, target's mode);
 // -1 with errno set on failure.
 int CreateTempBeside(const std::string& target, std::string& tempPath);
-// Flushes and closes fd and renames the temporary file over target; 0 or the
-// errno of the failure (the temporary file is removed then).
-int FinishTemp(int fd, const std::string& tempPath, const std::string& target);
+// Flushes (unless `flush` is false) and closes fd and renames the temporary
+// file over target; 0 or the errno of the failure (the temporary file is
+// removed then).
+int FinishTemp(int fd, const std::string& tempPath, const std::string& target, bool flush = true);
 
 }  // namespace fileimpl
