@@ -6,12 +6,15 @@
 // Open 15.8 ms of processor time (15.8 ms elapsed), Save 13.7 ms of
 // processor time, 31.9 ms elapsed, the rest waiting for the disk to keep
 // the temporary file and the folder (fsync) before and after the rename.
-// Through the window (BM_window_open: open_file with the part pictures, the
-// solve of the full tables, the repaint and the saved-state digest;
-// BM_window_save: SaveClick), on a shared machine, least of 3: Open 74 ms
-// of processor time (85 ms elapsed), Save 33 ms (59 ms elapsed). Both miss
-// the two ticks: the solve of the full circuit and the digest of the
-// document (a second writing of it, to tell a later change) take the rest.
+// Through the window (BM_window_open: open_file with the part pictures, one
+// solve and one repaint of the full tables and the saved-state digest;
+// BM_window_save: SaveClick, its digest taken from the lines it wrote), on
+// a shared machine at load 9-16 on 8 cores, least (median) of 3: Open 44
+// (68) ms of processor time, Save 17.9 (18.5) ms of processor time and
+// 30.7 (31.4) ms elapsed. Open still misses the two ticks: reading the
+// document (16-26 ms), its repaint (18 ms) and the digest (a writing of the
+// document, 11-14 ms) each take about a tick. Save meets them in processor
+// time; elapsed, the disk's keeping of the file leaves it at the edge.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
@@ -445,7 +447,7 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
   return report;
 }
 
-void write_ele(const World& w, TStrings& lines) {
+void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
   DecimalSeparatorScope dot('.');
   Out o(lines);
   o.text(ELE_HEADER_V50);
@@ -545,7 +547,12 @@ void write_ele(const World& w, TStrings& lines) {
     const bl_record& v = w.bl_tab.items[static_cast<std::size_t>(k)];
     o.integer(v.kind);
     o.integer(v.value_kind);
-    for (const AnsiString* s : {&v.name, &v.explain, &v.value, &v.init_value, &v.obj_name}) o.text(*s);
+    o.text(v.name);
+    o.text(v.explain);
+    if (value_lines) value_lines->push_back(lines.Count());
+    o.text(v.value);
+    o.text(v.init_value);
+    o.text(v.obj_name);
   }
   o.text("fun_graph");
   const int ng = fun_graph_count(w);
@@ -642,6 +649,34 @@ AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line) {
                                       "这不是一个有效的实验文件,或版本不同！请打开其他文件。");
   return w.ports.prompts->translate(0, "实验文件第 ") + IntToStr(e.line + 1) +
          w.ports.prompts->translate(0, " 行有误或不完整，文件没有打开。");
+}
+
+}  // namespace circsim
+
+namespace circsim {
+
+std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_lines) {
+  // Each line's own hash folded in order; a value line folds as an empty
+  // one. `value_lines` is in ascending order.
+  const std::hash<std::string_view> line_hash;
+  const std::size_t empty = line_hash(std::string_view());
+  std::uint64_t h = 14695981039346656037ull;
+  std::size_t next = 0;
+  for (int k = 0, n = lines.Count(); k < n; ++k) {
+    const bool value = next < value_lines.size() && value_lines[next] == k;
+    if (value) ++next;
+    const std::size_t line = value ? empty : line_hash(lines.Strings(k).str());
+    h = (h ^ line) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  return h;
+}
+
+std::uint64_t edit_digest(const World& w) {
+  TStringList lines;
+  std::vector<int> value_lines;
+  write_ele(w, lines, &value_lines);
+  return edit_digest(lines, value_lines);
 }
 
 }  // namespace circsim

@@ -8,7 +8,9 @@
 // The reader fills a world that was just emptied (clear_all_obj) and checks
 // as it goes; a document it refuses raises DocumentRefused, so the caller
 // reads into a fresh world and keeps the open one (documents/opening.h).
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "circsim/model/world.h"
 #include "platform/vcl/stringlist.h"
@@ -43,8 +45,19 @@ struct ReadReport {
 // reads the names unchanged.
 ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages = true);
 
-// The document of the experiment, version 5.0.
-void write_ele(const World& w, TStrings& out);
+// The document of the experiment, version 5.0. With `value_lines`, the
+// indices in `out` of the lines that hold the variables' values (what the
+// run changes on its own) are appended to it.
+void write_ele(const World& w, TStrings& out, std::vector<int>* value_lines = nullptr);
+
+// The digest by which the window tells an edited experiment from the one
+// last saved or opened: of the written lines, the variables' values
+// (`value_lines`, as write_ele gives them) read as empty. Two experiments
+// that differ only in what the run changes have the same digest.
+std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_lines);
+
+// The same, of the experiment as write_ele would write it now.
+std::uint64_t edit_digest(const World& w);
 
 // One annotation box's lines and one curve's lines after its two picture
 // size lines, as the document holds them (the clipboard shares them). The

@@ -1,6 +1,7 @@
 #include "circsim/documents/opening.h"
 
 #include <array>
+#include <vector>
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/model/maintenance.h"
@@ -74,9 +75,10 @@ bool open_document(World& current, const AnsiString& path, bool command_line) {
   return true;
 }
 
-bool save_document(World& w, const AnsiString& path) {
+bool save_document(World& w, const AnsiString& path, std::uint64_t* digest) {
   TStringList lines;
-  write_ele(w, lines);
+  std::vector<int> value_lines;
+  write_ele(w, lines, &value_lines);
   try {
     lines.SaveToFile(path);
   } catch (const std::exception&) {
@@ -86,6 +88,7 @@ bool save_document(World& w, const AnsiString& path) {
                         prompts.translate(253, "请检查文件夹是否存在、是否允许写入，以及磁盘是否已满。"));
     return false;
   }
+  if (digest) *digest = edit_digest(lines, value_lines);
   return true;
 }
 

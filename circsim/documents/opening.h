@@ -3,6 +3,7 @@
 // and the open experiment is replaced only when the whole document was
 // read; a refused document leaves it exactly as it was. Saving writes the
 // lines to a temporary file that then replaces the document.
+#include <cstdint>
 #include <memory>
 
 #include "circsim/model/world.h"
@@ -27,7 +28,8 @@ void take_document(World& current, World&& fresh);
 bool open_document(World& current, const AnsiString& path, bool command_line = false);
 
 // Writes the experiment to `path` (whole, or not at all). False after a
-// failure, which has been shown naming the file.
-bool save_document(World& w, const AnsiString& path);
+// failure, which has been shown naming the file. After a success `digest`,
+// when given, holds the edit digest (edit_digest) of the lines written.
+bool save_document(World& w, const AnsiString& path, std::uint64_t* digest = nullptr);
 
 }  // namespace circsim

@@ -314,11 +314,15 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
 // ---- drawing ------------------------------------------------------------------
 
-void TForm1::redraw() {
+void TForm1::fit_picture_to_image() {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
     bm->SetSize(Image1->Width, Image1->Height);
   world->editor.canvas = bm->Canvas;
+}
+
+void TForm1::redraw() {
+  fit_picture_to_image();
   draw_obj(*world);
   Image1->Invalidate();
 }

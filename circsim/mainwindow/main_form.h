@@ -97,7 +97,7 @@ public:
   bool closing = false;
   bool first_activation_done = false;
   bool splash_shown = false;
-  // The experiment as last saved, opened or begun (see document_key).
+  // The experiment's edit digest as last saved, opened or begun (see document_key).
   std::uint64_t saved_key_ = 0;
   std::uint64_t document_key();
   void mark_saved();
@@ -184,6 +184,8 @@ public:
   bool save_data(int mode);
   // Redraws the canvas at the size of Image1.
   void redraw();
+  // The canvas picture sized to Image1 and the world drawing on it.
+  void fit_picture_to_image();
   void rebuild_part_pictures();  // every part picture for the display mode
   void set_caption();
   // The commands of an open experiment enabled (first show, New, Open).

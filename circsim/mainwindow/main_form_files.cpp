@@ -1,10 +1,6 @@
 // The main window's file commands: Open and Save, the question before a
 // changed experiment goes, the courseware, the picture export and printing.
-#include <algorithm>
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "circsim/dialogs/platform_prompts.h"
 #include "circsim/documents/courseware.h"
@@ -12,6 +8,7 @@
 #include "circsim/documents/opening.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
+#include "circsim/run/solve_step.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/netbuilder_set.h"
 #include "common/dialogs/unsaved_question.h"
@@ -26,19 +23,8 @@ namespace circsim {
 // ---- unsaved changes -----------------------------------------------------------
 
 // The document as it would be written, less what the run itself changes
-// every tick (the variables' values, the curves' clocks).
-std::uint64_t TForm1::document_key() {
-  World& w = *world;
-  std::vector<AnsiString> values(static_cast<std::size_t>(std::max(0, w.bl_tab.count)));
-  for (std::size_t k = 0; k < values.size(); ++k) std::swap(values[k], w.bl_tab.items[k].value);
-  std::array<double, FUN_GRAPH_CAP> times{};
-  for (std::size_t k = 0; k < times.size(); ++k) std::swap(times[k], w.fun_graph_tab[k].time);
-  TStringList lines;
-  write_ele(w, lines);
-  for (std::size_t k = 0; k < values.size(); ++k) std::swap(values[k], w.bl_tab.items[k].value);
-  for (std::size_t k = 0; k < times.size(); ++k) std::swap(times[k], w.fun_graph_tab[k].time);
-  return std::hash<std::string>{}(lines.Text().str());
-}
+// every tick (the variables' values).
+std::uint64_t TForm1::document_key() { return edit_digest(*world); }
 
 void TForm1::mark_saved() { saved_key_ = document_key(); }
 
@@ -70,10 +56,15 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
   Timer1->Enabled = false;
   // The viewer follows its meter by id; the next document's ids start over.
   close_dial_viewer();
-  const bool opened = open_document(*world, path, command_line);
+  std::unique_ptr<World> fresh = read_document(*world, path, command_line);
+  const bool opened = fresh != nullptr;
   if (opened) {
+    take_document(*world, std::move(*fresh));
+    // The part pictures first, so that the one solve's repaint shows them.
     rebuild_part_pictures();
-    redraw();
+    fit_picture_to_image();
+    doing(*world);
+    Image1->Invalidate();
     mark_saved();
   }
   set_caption();
@@ -94,9 +85,11 @@ void TForm1::SpeedButton9Click(TObject*) {
 bool TForm1::save_data(int) {
   const bool was_running = Timer1->Enabled;
   Timer1->Enabled = false;
-  const bool saved = save_document(*world, world->ele_file_name);
+  // The saved state's digest comes from the lines just written.
+  std::uint64_t written = 0;
+  const bool saved = save_document(*world, world->ele_file_name, &written);
   Timer1->Enabled = was_running;
-  if (saved) mark_saved();
+  if (saved) saved_key_ = written;
   return saved;
 }
 

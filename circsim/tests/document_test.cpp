@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "circsim/documents/ele_document.h"
@@ -289,6 +290,52 @@ TEST_F(DocumentTest, SaveWritesTheWholeDocumentOrNothing) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("x.ele"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+}
+
+// The digest Save gives is the one the experiment as it stands has; the
+// variables' values, which the run changes, do not enter it; any other
+// written line does.
+TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
+  fill_every_kind(w);
+  ASSERT_GT(w.bl_tab.count, 1);
+  const AnsiString path((dir / "digest.ele").string());
+  std::uint64_t saved = 0;
+  ASSERT_TRUE(save_document(w, path, &saved));
+  EXPECT_EQ(saved, edit_digest(w));
+
+  bl_record& v = w.bl_tab.items[1];
+  const AnsiString value = v.value, name = v.name, initial = v.init_value;
+  v.value = "12.5";
+  EXPECT_EQ(edit_digest(w), saved);
+  v.value = "";
+  EXPECT_EQ(edit_digest(w), saved);
+  v.value = value;
+  const struct {
+    const char* what;
+    std::function<void()> edit, undo;
+  } edits[] = {
+      {"a variable's name", [&] { v.name = name + "x"; }, [&] { v.name = name; }},
+      {"its initial value", [&] { v.init_value = "7"; }, [&] { v.init_value = initial; }},
+      {"a part moved", [&] { w.fact_two_obj_tab[0].x += 1; }, [&] { w.fact_two_obj_tab[0].x -= 1; }},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.what);
+    e.edit();
+    EXPECT_NE(edit_digest(w), saved);
+    e.undo();
+    EXPECT_EQ(edit_digest(w), saved);
+  }
+
+  // A value moved into the next line is not the same document.
+  TStringList lines;
+  std::vector<int> value_lines;
+  write_ele(w, lines, &value_lines);
+  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(w.bl_tab.count));
+  for (std::size_t k = 0; k < value_lines.size(); ++k)
+    EXPECT_EQ(lines.Strings(value_lines[k]).str(), w.bl_tab.items[k].value.str());
+  std::vector<int> shifted = value_lines;
+  ++shifted.back();
+  EXPECT_NE(edit_digest(lines, shifted), edit_digest(lines, value_lines));
 }
 
 TEST(PictureBlock, BytesBecomeLinesOfDigitsAndComeBack) {

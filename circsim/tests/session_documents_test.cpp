@@ -187,6 +187,46 @@ TEST_F(Session, AChangedCircuitIsNeverDroppedWithoutAQuestion) {
   EXPECT_FALSE(f->Visible);
 }
 
+// 保存 leaves the experiment as saved: the run changing its variables'
+// values after it asks nothing, an edit after it asks again.
+TEST_F(Session, AfterSaveOnlyAnEditAsksTheQuestion) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  place("电阻", "普通电阻", 500, 200);
+  ASSERT_GT(w().bl_tab.count, 1);
+  dialogs.FileName(dir + "保存后.ele");
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_TRUE(FileExists(dir + "保存后.ele"));
+  const AnsiString before = w().bl_tab.items[0].value;
+  for (int k = 0; k < 5; ++k) f->Timer1->OnTimer(f->Timer1);
+  EXPECT_NE(w().bl_tab.items[0].value, before);
+  boxes.Answer(IDCANCEL);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(two_obj_count(w()), 0);
+
+  // Open, edit, 保存: the saved state is again the one written.
+  dialogs.FileName(dir + "保存后.ele");
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(two_obj_count(w()), 2);
+  place("电源", "1.5 V 干电池", 300, 400);
+  choose({"文件(&F)", "保存 (&S)"});
+  EXPECT_EQ(boxes.Count(), 0);
+  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(two_obj_count(w()), 0);
+
+  dialogs.FileName(dir + "保存后.ele");
+  choose({"文件(&F)", "打开 (&O)"});
+  ASSERT_EQ(two_obj_count(w()), 3);
+  place("电阻", "普通电阻", 500, 400);
+  boxes.Answer(IDCANCEL);
+  choose({"文件(&F)", "新建 (&N)"});
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text.str(), "当前的实验已经修改,是否保存?");
+  EXPECT_EQ(two_obj_count(w()), 4);
+}
+
 }  // namespace
 }  // namespace circsim::testing
 
