@@ -40,6 +40,19 @@ Base_Transfer* copy_of(World& w, const Base_Transfer& t) {
   }
 }
 
+// Each copy computed from its parents, the copies before it among them,
+// the rest of the page left where it is.
+void recompute_copies(World& w, const BASE_Transfer_LIST& copies) {
+  for (Base_Transfer* o : w.object_list) o->moving = true;
+  for (Base_Transfer* c : copies) {
+    c->moving = false;
+    c->recompute();
+    c->moving = true;
+  }
+  for (Base_Transfer* c : copies) c->moving = false;
+  for (Base_Transfer* o : w.object_list) o->moving = false;
+}
+
 long long saturating_add(long long a, long long b) {
   const long long cap = kMostIterationCopies + 1;
   return a + b > cap ? cap : a + b;
@@ -131,8 +144,34 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
   return copy_level(w, depth, starts.size(), new_starts, last_level_only, position);
 }
 
+bool level_images_for_copy(const Base_Transfer& source, const Base_Transfer& copy, const BASE_Transfer_LIST& images,
+                           BASE_Transfer_LIST& out) {
+  out.clear();
+  if (copy.parents.size() != source.parents.size()) return false;
+  for (Base_Transfer* image : images) {
+    // An image not among the copy's parents stays itself, found nowhere
+    // among the source's either, as in an iteration of its own.
+    auto it = std::find(copy.parents.begin(), copy.parents.end(), image);
+    out.push_back(it == copy.parents.end() ? image : source.parents[std::size_t(it - copy.parents.begin())]);
+  }
+  return true;
+}
+
+Base_Transfer* iteration_copied_from(const World& w, const Base_Transfer& process) {
+  if (process.bound_to.IsEmpty()) return nullptr;
+  Base_Transfer* source = find_by_name(w.object_list, process.bound_to);
+  if (!source || source == &process || source->type_code != TYPE_PROCESS_OBJ) return nullptr;
+  return source;
+}
+
 CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE_Transfer_LIST& images, int count,
                                int last_level_only, BASE_Transfer_LIST& made) {
+  return copy_iteration_onto(w, source, images, source.template_objects, count, last_level_only, made);
+}
+
+CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE_Transfer_LIST& images,
+                               const BASE_Transfer_LIST& level_images, int count, int last_level_only,
+                               BASE_Transfer_LIST& made) {
   const BASE_Transfer_LIST kept[] = {w.iteration_starts, w.iteration_images, w.iteration_sources,
                                      w.iteration_extra_parents, w.iteration_work_list};
   const BASE_Transfer_LIST& starts = source.template_inputs;
@@ -141,9 +180,9 @@ CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE
   w.iteration_sources = sources;
   w.iteration_extra_parents.assign(sources.begin() + long(std::min(starts.size(), sources.size())), sources.end());
   w.iteration_work_list.clear();
-  // The next levels take the images of the images, found where the
-  // source's own images stand among its sources.
-  w.iteration_images = source.template_objects;
+  // The next levels take the images of the images, found where
+  // `level_images` stand among the source's sources.
+  w.iteration_images = level_images;
   const CopyResult r = copy_construction(w, count, starts, images, last_level_only);
   made = w.iteration_work_list;
   w.iteration_starts = kept[0];
@@ -199,6 +238,22 @@ CopyResult reiterate(World& w, Base_Transfer& process, const BASE_Transfer_LIST&
                      int last_level_only) {
   auto* p = dynamic_cast<Process_Obj*>(&process);
   if (!p) return CopyResult::not_a_source;
+  if (const Base_Transfer* source = iteration_copied_from(w, *p)) {
+    // A transformed copy: its points are images of the source's, not
+    // constructions of its own, so the source's construction is repeated
+    // on the images picked.
+    BASE_Transfer_LIST level_images, made;
+    if (!level_images_for_copy(*source, *p, images, level_images)) return CopyResult::not_a_source;
+    const CopyResult r = copy_iteration_onto(w, *source, images, level_images, count, last_level_only, made);
+    if (r != CopyResult::done) return r;
+    for (auto it = p->owned_objects.rbegin(); it != p->owned_objects.rend(); ++it) delete *it;
+    p->owned_objects = made;
+    p->template_objects = images;
+    p->pro_num = count;
+    p->type = last_level_only;
+    recompute_copies(w, p->owned_objects);
+    return r;
+  }
   const BASE_Transfer_LIST kept_images = w.iteration_images;
   w.iteration_images = images;
   w.iteration_work_list.clear();
@@ -230,10 +285,12 @@ struct PageIterationCopier : IterationCopier {
       if (!p || !p->owned_objects.empty() || p->template_inputs.empty()) continue;
       // A transformed copy of an iteration repeats that iteration's
       // construction on its own images.
-      Base_Transfer* source = p->bound_to.IsEmpty() ? nullptr : find_by_name(w.object_list, p->bound_to);
-      if (source && source->type_code == TYPE_PROCESS_OBJ && source != p) {
+      Base_Transfer* source = iteration_copied_from(w, *p);
+      BASE_Transfer_LIST level_images;
+      if (source && level_images_for_copy(*source, *p, p->template_objects, level_images)) {
         BASE_Transfer_LIST made;
-        if (copy_iteration_onto(w, *source, p->template_objects, p->pro_num, p->type, made) == CopyResult::too_many) {
+        if (copy_iteration_onto(w, *source, p->template_objects, level_images, p->pro_num, p->type, made) ==
+            CopyResult::too_many) {
           all = false;
           break;
         }
@@ -249,16 +306,8 @@ struct PageIterationCopier : IterationCopier {
         p->owned_objects = w.iteration_work_list;
         w.iteration_work_list.clear();
       }
-      // The page is as it was saved; each copy is computed from its
-      // parents, the copies before it among them.
-      for (Base_Transfer* o : w.object_list) o->moving = true;
-      for (Base_Transfer* c : p->owned_objects) {
-        c->moving = false;
-        c->recompute();
-        c->moving = true;
-      }
-      for (Base_Transfer* c : p->owned_objects) c->moving = false;
-      for (Base_Transfer* o : w.object_list) o->moving = false;
+      // The page is as it was saved.
+      recompute_copies(w, p->owned_objects);
     }
     for (Base_Transfer* c : w.iteration_work_list) delete c;
     w.iteration_work_list.clear();

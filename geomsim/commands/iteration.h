@@ -43,6 +43,22 @@ CopyResult copy_construction(World& w, int depth, const BASE_Transfer_LIST& star
 CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE_Transfer_LIST& images, int count,
                                int last_level_only, BASE_Transfer_LIST& made);
 
+// As above, the next levels taking the images found where `level_images`
+// stand among the source's sources (the source's own images above).
+CopyResult copy_iteration_onto(World& w, const Base_Transfer& source, const BASE_Transfer_LIST& images,
+                               const BASE_Transfer_LIST& level_images, int count, int last_level_only,
+                               BASE_Transfer_LIST& made);
+
+// The iteration `process` is a transformed copy of (named by its bound-to
+// name), or nullptr for an iteration of its own.
+Base_Transfer* iteration_copied_from(const World& w, const Base_Transfer& process);
+
+// The copy's `images` (among its parents) as the source's objects at the
+// same places among the source's parents (an image elsewhere stays
+// itself); false when the two have not as many parents.
+bool level_images_for_copy(const Base_Transfer& source, const Base_Transfer& copy, const BASE_Transfer_LIST& images,
+                           BASE_Transfer_LIST& out);
+
 // The whole iteration as the dialog confirms it: the selected free points
 // are the starts (collected by the caller into iteration_starts), images
 // one column per mapping. Makes the construction process "迭代n" owning the

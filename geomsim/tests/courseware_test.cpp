@@ -20,6 +20,7 @@
 #include "geomsim/objects/process_obj.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "geomsim/tests/objects_fixture.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/stringlist.h"
@@ -184,7 +185,7 @@ TEST_F(CoursewareWindowTest, SettingsDialogHandsOverToSaveNet) {
     d.Edit3->Text = "800";
     d.BitBtn1Click(nullptr);
   });
-  f->SaveNet1Click(nullptr);
+  seam::ChooseMenuItem(f->SaveNet1);
   EXPECT_EQ(shown, 1);
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(dialogs.Requests()[0].title, AnsiString("生成网络课件"));
@@ -243,12 +244,12 @@ TEST_F(TextFontWindowTest, FontCommandIsNoUndoStep) {
   {
     seam::DialogResponder dialogs;
     dialogs.Cancel();
-    f->N112Click(nullptr);
+    seam::ChooseMenuItem(f->N112);
   }
   EXPECT_NE(f->world->text_font.Name, AnsiString("SimHei"));
   seam::DialogResponder dialogs;
   dialogs.Font(font);
-  f->N112Click(nullptr);
+  seam::ChooseMenuItem(f->N112);
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(f->world->text_font.Name, AnsiString("SimHei"));
   EXPECT_FALSE(f->Undo1->Enabled);

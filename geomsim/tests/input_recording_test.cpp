@@ -16,6 +16,7 @@
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/clock.h"
+#include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/sysutils.h"
@@ -232,7 +233,7 @@ TEST_F(RecordingWindowTest, FileMenuOffersCoursewareAndRecordings) {
 
 TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   seam::ManualClock clock(1000);
-  f->N263Click(nullptr);
+  seam::ChooseMenuItem(f->N263);
   EXPECT_TRUE(f->N264->Enabled);
   EXPECT_FALSE(f->N263->Enabled);
   EXPECT_EQ(f->WindowState, wsMaximized);
@@ -260,7 +261,7 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(chosen.string().c_str());
-    f->N264Click(nullptr);
+    seam::ChooseMenuItem(f->N264);
   }
   EXPECT_FALSE(f->N264->Enabled);
   EXPECT_TRUE(f->N263->Enabled);
@@ -282,7 +283,7 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(saved.string().c_str());
-    f->N265Click(nullptr);
+    seam::ChooseMenuItem(f->N265);
   }
   EXPECT_EQ(f->recording_state, 2);
   EXPECT_EQ(objects(), 5);
@@ -296,6 +297,8 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   EXPECT_EQ(f->editing.current_tool, TOOL_SEGMENT);
 
   // 结束录制 after a playback saves nothing and only clears the state.
+  // (The item is greyed then, so the handler is called as the window's
+  // own code calls it.)
   seam::DialogResponder dialogs;
   f->N264Click(nullptr);
   EXPECT_EQ(f->recording_state, 0);
@@ -319,7 +322,7 @@ TEST_F(RecordingWindowTest, EventsWithoutAWaitGoOneATickAndATimeGoingBackWaitsNo
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path.c_str());
-    f->N265Click(nullptr);
+    seam::ChooseMenuItem(f->N265);
   }
   ASSERT_TRUE(f->input_playback->playing());
   const int blank = objects();
@@ -343,7 +346,7 @@ TEST_F(RecordingWindowTest, EventsWithoutAWaitGoOneATickAndATimeGoingBackWaitsNo
     seam::DialogResponder dialogs;
     dialogs.FileName(path.c_str());
     f->world->document_modified = false;
-    f->N265Click(nullptr);
+    seam::ChooseMenuItem(f->N265);
   }
   ASSERT_TRUE(f->input_playback->playing());
   for (int i = 0; i < 5; ++i) f->input_playback->tick();
@@ -364,7 +367,7 @@ TEST_F(RecordingWindowTest, RefusedRecordingPlaysNothing) {
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
   dialogs.FileName(path.string().c_str());
-  f->N265Click(nullptr);
+  seam::ChooseMenuItem(f->N265);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.str().find(recording_refused_message().str()), std::string::npos);
   EXPECT_FALSE(f->input_playback->playing());
@@ -373,7 +376,7 @@ TEST_F(RecordingWindowTest, RefusedRecordingPlaysNothing) {
 
   // A file that is not there is named.
   dialogs.FileName((dir / "missing.mdem").string().c_str());
-  f->N265Click(nullptr);
+  seam::ChooseMenuItem(f->N265);
   ASSERT_EQ(boxes.Count(), 2);
   EXPECT_NE(boxes.Last().text.str().find("missing.mdem"), std::string::npos);
   EXPECT_FALSE(f->input_playback->playing());
@@ -385,14 +388,14 @@ TEST_F(RecordingWindowTest, RecordingStopsAtItsCapacityAndKeepsUnsavedWork) {
   {
     seam::MessageBoxResponder boxes;
     boxes.Answer(IDCANCEL);
-    f->N263Click(nullptr);
+    seam::ChooseMenuItem(f->N263);
     EXPECT_EQ(boxes.Count(), 1);
   }
   EXPECT_FALSE(f->input_playback->is_recording());
   EXPECT_FALSE(f->N264->Enabled);
 
   f->world->document_modified = false;
-  f->N263Click(nullptr);
+  seam::ChooseMenuItem(f->N263);
   ASSERT_TRUE(f->input_playback->is_recording());
   for (int i = 0; i < kMaxRecordedEvents + 5; ++i) f->input_playback->record(kMsgMouseMove, 1, 2, kCanvasWindow);
   EXPECT_EQ(int(f->input_playback->recording.events.size()), kMaxRecordedEvents);
@@ -402,7 +405,7 @@ TEST_F(RecordingWindowTest, RecordingStopsAtItsCapacityAndKeepsUnsavedWork) {
   EXPECT_EQ(int(f->input_playback->recording.events.size()), kMaxRecordedEvents);
   seam::DialogResponder dialogs;
   dialogs.FileName((dir / "full.mdem").string().c_str());
-  f->N264Click(nullptr);
+  seam::ChooseMenuItem(f->N264);
   InputRecording back;
   AnsiString message;
   ASSERT_TRUE(load_recording_file((dir / "full.mdem").string().c_str(), back, message)) << message.str();

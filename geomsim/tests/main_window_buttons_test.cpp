@@ -68,6 +68,7 @@ protected:
     c = add(new Cir(w, {0, 0}, 0, TYPE_CIRCLE), "c", {a, b});
     p = add(new Dot(w, {0, 1}), "P", {c});
     p->type = DOT_ON_OBJECT;
+    p->scale = std::acos(0.0);  // a quarter turn round c, clear of B
     // Each recomputed as the tools do, its parents marked moving.
     for (Base_Transfer* o : BASE_Transfer_LIST{c, p}) {
       for (Base_Transfer* q : o->parents) q->moving = true;
@@ -94,12 +95,8 @@ protected:
     f->world->object_list.push_back(o);
     return o;
   }
-  void select(BASE_Transfer_LIST picks) {
-    World& w = *f->world;
-    for (Base_Transfer* o : w.object_list) o->selected = false;
-    w.selected_list = picks;
-    for (Base_Transfer* o : picks) o->selected = true;
-  }
+  // The picks pressed on the canvas, the first alone, the rest with Shift.
+  void select(const BASE_Transfer_LIST& picks) { ASSERT_NO_FATAL_FAILURE(select_by_presses(f, picks)); }
   Active_Button* last_button() const {
     Base_Transfer* o = f->world->object_list.back();
     return o->type_code == TYPE_ACTIVE_BUTTON ? static_cast<Active_Button*>(o) : nullptr;
@@ -227,17 +224,20 @@ TEST_F(MainWindowButtons, ACancelledDialogOrAnUnfitSelectionChangesNothing) {
   };
   for (const Case& k : cancelled) {
     select(k.selection);
-    menu_item(f->MainMenu1->Items, k.command)->OnClick(nullptr);
+    seam::ChooseMenuItem(item(f->MainMenu1->Items, k.command));
   }
   EXPECT_EQ(answers.asked.size(), 4u);
-  // Commands the selection does not fit open no dialog, even when called.
+  // Commands the selection does not fit are greyed when the menu opens and
+  // open no dialog when chosen.
   answers.accept = true;
   const Case unfit[] = {
       {"N135", {}}, {"N136", {a}}, {"N137", {c}}, {"N138", {a, b}}, {"N140", {a}}, {"N141", {}},
   };
   for (const Case& k : unfit) {
     select(k.selection);
-    menu_item(f->MainMenu1->Items, k.command)->OnClick(nullptr);
+    TMenuItem* command = item(f->MainMenu1->Items, k.command);
+    seam::ChooseMenuItem(command);
+    EXPECT_FALSE(command->Enabled) << k.command;
   }
   EXPECT_EQ(answers.asked.size(), 4u);
   EXPECT_EQ(f->world->object_list.size(), before);

@@ -205,10 +205,10 @@ TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
   f->N16->Click();
   EXPECT_TRUE(f->N173->Enabled);
   EXPECT_FALSE(f->N174->Enabled);
-  f->N60Click(nullptr);
+  popup_item("N60")->Click();  // the context menu's 作图 opened
   EXPECT_TRUE(popup_item("N180")->Visible);
   EXPECT_FALSE(popup_item("N181")->Visible);
-  f->N173->Click();
+  seam::ChooseMenuItem(f->N173);
   EXPECT_EQ(p->type, DOT_ON_OBJECT);
   // It now lies on the segment, at the height of its ends.
   ASSERT_FALSE(segment->parents.empty());
@@ -219,9 +219,9 @@ TEST_F(MainWindowCurvesTest, BindingAndReleasingAPointFromBothMenus) {
   f->N16->Click();
   EXPECT_TRUE(f->N174->Enabled);
   EXPECT_FALSE(f->N173->Enabled);
-  f->N60Click(nullptr);
+  popup_item("N60")->Click();  // the context menu's 作图 opened
   ASSERT_TRUE(popup_item("N181")->Visible);
-  popup_item("N181")->Click();
+  seam::ChooseMenuItem(popup_item("N181"));
   EXPECT_EQ(p->type, DOT_FREE);
 }
 

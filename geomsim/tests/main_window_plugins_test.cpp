@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -13,29 +14,27 @@
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
 #include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/input_box.h"
+#include "platform/vcl/list_box_follow.h"
 
 namespace geomsim {
 namespace {
 
 using MainWindowPlugins = MainWindowFixture;
 
-Dot* free_point(World& w, const char* name, double x, double y) {
-  auto* d = new Dot(w, {x, y});
-  d->name = name;
-  d->text = name;
-  w.object_list.push_back(d);
-  return d;
-}
-
-void select(World& w, std::initializer_list<Base_Transfer*> objects) {
-  clear_selection(w);
-  for (Base_Transfer* o : objects) {
-    o->selected = true;
-    w.selected_list.push_back(o);
-  }
+// A point made with the point tool at (x, y) of the page.
+Dot* point_at(TForm1* f, double x, double y) {
+  const World& w = *f->world;
+  seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+  seam::MouseClick(f->Image1, int(std::lround(w.origin_x + x * w.scale_x)),
+                   int(std::lround(w.origin_y - y * w.scale_y)));
+  seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+  Base_Transfer* made = w.object_list.back();
+  EXPECT_EQ(made->type_code, TYPE_DOT);
+  return static_cast<Dot*>(made);
 }
 
 TEST_F(MainWindowPlugins, CommandsStandInTheFileMenuAndTheToolBox) {
@@ -59,30 +58,34 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   World& w = *f->world;
-  Dot* a = free_point(w, "A", 0, 0);
-  Dot* b = free_point(w, "B", 2, 0);
-  auto* ab = new Line(w, {}, TYPE_SEGMENT);
-  ab->name = "AB";
-  ab->parents = {a, b};
-  w.object_list.push_back(ab);
-  ab->recompute();
+  // A and B made with the point tool, the segment AB by pressing both with
+  // the segment tool.
+  Dot* a = point_at(f, 0, 1);
+  Dot* b = point_at(f, 2, 1);
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
+  seam::MouseClick(f->Image1, int(std::lround(w.origin_x)), int(std::lround(w.origin_y - w.scale_y)));
+  seam::MouseClick(f->Image1, int(std::lround(w.origin_x + 2 * w.scale_x)), int(std::lround(w.origin_y - w.scale_y)));
+  seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+  Base_Transfer* ab = w.object_list.back();
+  ASSERT_EQ(ab->type_code, TYPE_SEGMENT);
+  ASSERT_EQ(ab->parents, (BASE_Transfer_LIST{a, b}));
   seam::MessageBoxResponder boxes;
   seam::DialogResponder dialogs;
 
   // Saving before any definition does nothing.
-  f->N130Click(nullptr);
+  seam::ChooseMenuItem(f->N130);
   EXPECT_TRUE(dialogs.Requests().empty());
 
   // A free point and a segment: message 22, no definition.
-  select(w, {a, ab});
-  f->N129Click(nullptr);
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {a, ab}));
+  seam::ChooseMenuItem(f->N129);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("你选择的作图插件的起始器件中有不是点的对象，请重新选择"));
   EXPECT_EQ(f->plugin_start_names, AnsiString());
 
-  select(w, {a, b});
-  f->N129Click(nullptr);
-  EXPECT_EQ(f->plugin_start_names, AnsiString("A;B;"));
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {a, b}));
+  seam::ChooseMenuItem(f->N129);
+  EXPECT_EQ(f->plugin_start_names, a->name + AnsiString(";") + b->name + AnsiString(";"));
   dialogs.FileName(AnsiString((dir / "segment").string()));
   {
     seam::ModalDriver driver([](TForm& form) {
@@ -90,7 +93,7 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
       box.Edit1->Text = "线段<HC>两点之间";
       box.OKButton->Click();
     });
-    f->N130Click(nullptr);
+    seam::ChooseMenuItem(f->N130);
     EXPECT_EQ(driver.Count(), 1);
   }
   ASSERT_EQ(dialogs.Requests().size(), 1u);
@@ -104,8 +107,8 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   EXPECT_EQ(lines.Strings(3), AnsiString("2"));
   EXPECT_EQ(lines.Strings(4), AnsiString("3"));
 
-  Dot* c = free_point(w, "C", 0, 3);
-  Dot* d = free_point(w, "D", 4, 3);
+  Dot* c = point_at(f, 0, 3);
+  Dot* d = point_at(f, 4, 3);
   // A copy whose record count is off by one.
   lines.SetStrings(4, "4");
   lines.SaveToFile((dir / "damaged.slg").string().c_str());
@@ -114,17 +117,20 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
     auto& chooser = dynamic_cast<TZtcjForm&>(form);
     EXPECT_EQ(chooser.DirectoryListBox1->GetDirectory(), TForm1::plugin_folder());
     chooser.DirectoryListBox1->Directory = AnsiString(dir.string());
-    chooser.FileListBox1->ItemIndex = chooser.FileListBox1->Items->IndexOf(chosen);
-    chooser.FileListBox1Click(nullptr);
-    chooser.BitBtn1Click(nullptr);
+    const int at = chooser.FileListBox1->Items->IndexOf(chosen);
+    ASSERT_GE(at, 0) << chosen;
+    const TRect row = ListBoxItemRect(*chooser.FileListBox1, at);
+    seam::MouseClick(chooser.FileListBox1, row.Left + 5, (row.Top + row.Bottom) / 2);
+    ASSERT_EQ(chooser.FileListBox1->ItemIndex, at);
+    seam::MouseClick(chooser.BitBtn1, 5, 5);
   };
   // One point picked for a plug-in of two: message 39, nothing added.
   const std::size_t before = w.object_list.size();
   boxes.Clear();
-  select(w, {c});
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {c}));
   {
     seam::ModalDriver driver(choose_saved);
-    f->SpeedButton23Click(nullptr);
+    seam::MouseClick(f->SpeedButton23, 5, 5);
   }
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("您选择的点的数目和插件的起始器件的数目不相等！"));
@@ -132,11 +138,11 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
 
   // A damaged plug-in is said and adds nothing.
   boxes.Clear();
-  select(w, {c, d});
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {c, d}));
   chosen = "damaged.slg";
   {
     seam::ModalDriver driver(choose_saved);
-    f->SpeedButton23Click(nullptr);
+    seam::MouseClick(f->SpeedButton23, 5, 5);
   }
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("这个作图插件已损坏，不能使用！"));
@@ -146,7 +152,7 @@ TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   chosen = "segment.slg";
   {
     seam::ModalDriver driver(choose_saved);
-    f->SpeedButton23Click(nullptr);
+    seam::MouseClick(f->SpeedButton23, 5, 5);
   }
   ASSERT_EQ(w.object_list.size(), before + 1);
   Base_Transfer* made = w.object_list.back();

@@ -72,10 +72,10 @@ TEST_F(MainWindowTest, ToolsBuildAndUndoTakesThemBack) {
   click(100, 101);  // on the first point made: the segment ends there
   EXPECT_EQ(objects(), 8);
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
-  f->SpeedButton4Click(nullptr);
+  seam::MouseClick(f->SpeedButton4, 5, 5);
   EXPECT_EQ(objects(), 6);
   EXPECT_TRUE(f->SpeedButton24->Enabled);
-  f->SpeedButton24Click(nullptr);
+  seam::MouseClick(f->SpeedButton24, 5, 5);
   EXPECT_EQ(objects(), 8);
   EXPECT_FALSE(f->SpeedButton24->Enabled);
 }
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, SaveOpenAndRefuse) {
   EXPECT_FALSE(f->world->document_modified);
 
   f->world->document_modified = false;
-  f->SpeedButton9Click(nullptr);  // New
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));  // New
   EXPECT_EQ(objects(), 5);
   ASSERT_TRUE(f->open_document(good));
   EXPECT_EQ(objects(), 8);
@@ -114,11 +114,11 @@ TEST_F(MainWindowTest, SaveOpenAndRefuse) {
   // New on a modified page asks first; Cancel keeps the page.
   f->world->document_modified = true;
   boxes.Answer(IDCANCEL);
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(boxes.Count(), 2);
   EXPECT_EQ(objects(), 8);
   boxes.Answer(IDNO);
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(objects(), 5);
   std::filesystem::remove_all(dir);
 }

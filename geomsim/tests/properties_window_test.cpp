@@ -107,7 +107,7 @@ TEST_F(PropertiesWindowTest, OkOnAPointsPropertiesIsOneUndoStepWhenItChangedSome
   });
   seam::MessageBoxResponder boxes;
   boxes.Answer(IDCANCEL);
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(boxes.Count(), 1);
   EXPECT_EQ(named(name)->text, "Ez");
 }
@@ -148,7 +148,7 @@ TEST_F(PropertiesWindowTest, TheLabelFontCommandSetsThePagesFontAndTheSelectedPo
   f->ToolButtons[TOOL_SELECT]->Click();
   seam::MessageBoxResponder boxes;
   boxes.Answer(IDCANCEL);
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(boxes.Count(), 1);
 }
 

@@ -158,7 +158,7 @@ TEST_F(RunWindowTest, APageSavedInSingleStepModeReopensWithTheModeCheckedAndF7En
   ASSERT_TRUE(f->save_document(page));
   seam::ChooseMenuItem(mode);  // off again, then a new page
   f->world->document_modified = false;
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_FALSE(mode->Checked);
   ASSERT_TRUE(f->open_document(page));
   EXPECT_EQ(f->world->clock_single_step, 1);
@@ -166,7 +166,7 @@ TEST_F(RunWindowTest, APageSavedInSingleStepModeReopensWithTheModeCheckedAndF7En
   EXPECT_TRUE(step->Enabled);
   // A new page is back in the ordinary mode.
   f->world->document_modified = false;
-  f->SpeedButton9Click(nullptr);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_FALSE(mode->Checked);
   EXPECT_FALSE(step->Enabled);
   std::filesystem::remove_all(folder());

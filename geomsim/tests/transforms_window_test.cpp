@@ -11,6 +11,7 @@
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
+#include "geomsim/objects/process_obj.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -44,52 +45,51 @@ protected:
       if (o->type_code == TYPE_DOT) out.push_back(o);
     return out;
   }
-};
 
-TEST_F(TransformsWindowTest, ARotatedIterationIsANewIterationOnTheRotatedPoints) {
-  // A (2, 0) and B (4, 0); M, their midpoint; 迭代 A→B, B→M three levels.
-  point(0, 0);  // C, the centre
-  Base_Transfer* a = point(2, 0);
-  Base_Transfer* b = point(4, 0);
-  click(2, 0);
-  click(4, 0, ssShift);
-  seam::ChooseMenuItem(item("N44"));  // 中点
-  Base_Transfer* m = last();
-  ASSERT_EQ(m->type_code, TYPE_DOT);
-  ASSERT_NEAR(m->values[0], 3, 1e-9);
-  click_empty();
-  click(2, 0);
-  click(4, 0, ssShift);
-  seam::ChooseMenuItem(item("N19"));  // 迭代: its table waits for the images
-  TForm4& table = f->dialog_forms->iteration();
-  ASSERT_TRUE(table.Visible);
-  click(4, 0);  // B, the image of A
-  click(3, 0);  // M, the image of B
-  table.Edit1->Text = "3";
-  table.BitBtn3->Click();
-  Base_Transfer* iteration = table.made();
-  ASSERT_NE(iteration, nullptr);
-  ASSERT_EQ(iteration->type_code, TYPE_PROCESS_OBJ);
-  const std::size_t copies = iteration->owned_objects.size();
-  ASSERT_EQ(copies, 6u) << "the hidden segment and the midpoint, on three levels";
-  if (table.Visible) table.BitBtn4->Click();
+  // A (2, 0) and B (4, 0); M, their midpoint; 迭代 A→B, B→M three levels;
+  // the centre C (0, 0) marked and A, B, M and the iteration clicked.
+  void build_selected_iteration() {
+    point(0, 0);  // C, the centre
+    a = point(2, 0);
+    b = point(4, 0);
+    click(2, 0);
+    click(4, 0, ssShift);
+    seam::ChooseMenuItem(item("N44"));  // 中点
+    m = last();
+    ASSERT_EQ(m->type_code, TYPE_DOT);
+    ASSERT_NEAR(m->values[0], 3, 1e-9);
+    click_empty();
+    click(2, 0);
+    click(4, 0, ssShift);
+    seam::ChooseMenuItem(item("N19"));  // 迭代: its table waits for the images
+    TForm4& table = f->dialog_forms->iteration();
+    ASSERT_TRUE(table.Visible);
+    click(4, 0);  // B, the image of A
+    click(3, 0);  // M, the image of B
+    table.Edit1->Text = "3";
+    table.BitBtn3->Click();
+    iteration = table.made();
+    ASSERT_NE(iteration, nullptr);
+    ASSERT_EQ(iteration->type_code, TYPE_PROCESS_OBJ);
+    ASSERT_EQ(iteration->owned_objects.size(), 6u) << "the hidden segment and the midpoint, on three levels";
+    if (table.Visible) table.BitBtn4->Click();
 
-  // The centre marked, then A, B, M and the iteration (one of its points) clicked.
-  click_empty();
-  click(0, 0);
-  seam::ChooseMenuItem(item("N146"));  // 标记中心
-  click_empty();
-  click(2, 0);
-  click(4, 0, ssShift);
-  click(3, 0, ssShift);
-  const std::vector<const Base_Transfer*> points = owned_points(iteration);
-  ASSERT_FALSE(points.empty());
-  const Base_Transfer* first_copy = points.front();
-  click(first_copy->values[0], first_copy->values[1], ssShift);
-  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b, m, iteration}));
-  f->restart_undo();
-  const std::size_t before = f->world->object_list.size();
-  {
+    // The centre marked, then A, B, M and the iteration (one of its points) clicked.
+    click_empty();
+    click(0, 0);
+    seam::ChooseMenuItem(item("N146"));  // 标记中心
+    click_empty();
+    click(2, 0);
+    click(4, 0, ssShift);
+    click(3, 0, ssShift);
+    points = owned_points(iteration);
+    ASSERT_FALSE(points.empty());
+    const Base_Transfer* first_copy = points.front();
+    click(first_copy->values[0], first_copy->values[1], ssShift);
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b, m, iteration}));
+  }
+  // 旋转 of the selection by 90 degrees, answered in its dialog.
+  void rotate_by_90() {
     seam::ModalDriver driver([&](TForm& form) {
       auto& d = dynamic_cast<TForm2&>(form);
       d.Edit1->Text = "90";
@@ -98,6 +98,27 @@ TEST_F(TransformsWindowTest, ARotatedIterationIsANewIterationOnTheRotatedPoints)
     seam::ChooseMenuItem(item("N150"));  // 旋转
     EXPECT_EQ(driver.Count(), 1);
   }
+  static constexpr double kAngle = 3.14 * 90 / 180.0;
+  static double turned_x(const Base_Transfer* p) {
+    return p->values[0] * std::cos(kAngle) - p->values[1] * std::sin(kAngle);
+  }
+  static double turned_y(const Base_Transfer* p) {
+    return p->values[0] * std::sin(kAngle) + p->values[1] * std::cos(kAngle);
+  }
+
+  Base_Transfer* a = nullptr;
+  Base_Transfer* b = nullptr;
+  Base_Transfer* m = nullptr;
+  Base_Transfer* iteration = nullptr;
+  std::vector<const Base_Transfer*> points;  // the iteration's own points
+};
+
+TEST_F(TransformsWindowTest, ARotatedIterationIsANewIterationOnTheRotatedPoints) {
+  ASSERT_NO_FATAL_FAILURE(build_selected_iteration());
+  const std::size_t copies = iteration->owned_objects.size();
+  f->restart_undo();
+  const std::size_t before = f->world->object_list.size();
+  rotate_by_90();
   // The rotated A, B, M (and the hidden segment under M) and the
   // iteration's copy on them.
   ASSERT_EQ(f->world->object_list.size(), before + 5);
@@ -117,13 +138,11 @@ TEST_F(TransformsWindowTest, ARotatedIterationIsANewIterationOnTheRotatedPoints)
   EXPECT_EQ(copy->template_objects[1], rotated[2]) << "B's image, M, rotated";
   ASSERT_EQ(copy->owned_objects.size(), copies);
   // Each copied point is the source's turned about C by the angle typed.
-  const double angle = 3.14 * 90 / 180.0;
   const std::vector<const Base_Transfer*> turned = owned_points(copy);
   ASSERT_EQ(turned.size(), points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const double x = points[i]->values[0], y = points[i]->values[1];
-    EXPECT_NEAR(turned[i]->values[0], x * std::cos(angle) - y * std::sin(angle), 1e-6) << i;
-    EXPECT_NEAR(turned[i]->values[1], x * std::sin(angle) + y * std::cos(angle), 1e-6) << i;
+    EXPECT_NEAR(turned[i]->values[0], turned_x(points[i]), 1e-6) << i;
+    EXPECT_NEAR(turned[i]->values[1], turned_y(points[i]), 1e-6) << i;
   }
   EXPECT_TRUE(copy->selected);
   std::vector<Values> positions;
@@ -144,6 +163,76 @@ TEST_F(TransformsWindowTest, ARotatedIterationIsANewIterationOnTheRotatedPoints)
     EXPECT_NEAR(reread[i]->values[0], positions[i][0], 1e-9) << i;
     EXPECT_NEAR(reread[i]->values[1], positions[i][1], 1e-9) << i;
   }
+}
+
+TEST_F(TransformsWindowTest, ThePropertiesOfARotatedIterationCopyItAgainOnTheRotatedPoints) {
+  ASSERT_NO_FATAL_FAILURE(build_selected_iteration());
+  rotate_by_90();
+  Base_Transfer* copy = last();
+  ASSERT_EQ(copy->type_code, TYPE_PROCESS_OBJ);
+  ASSERT_EQ(copy->owned_objects.size(), 6u);
+  const BASE_Transfer_LIST images = copy->template_objects;
+
+  // The copy picked by one of its points, then 属性: the iteration table in
+  // its edit mode; two levels, the last alone shown.
+  click_empty();
+  const std::vector<const Base_Transfer*> shown = owned_points(copy);
+  ASSERT_FALSE(shown.empty());
+  click(shown.front()->values[0], shown.front()->values[1]);
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{copy}));
+  f->restart_undo();
+  seam::ChooseMenuItem(item("N54"));  // 属性
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  EXPECT_EQ(table.Caption.get(), copy->name + AnsiString("的属性"));
+  EXPECT_EQ(table.Edit1->Text.get(), AnsiString("3"));
+  table.Edit1->Text = "2";
+  table.RadioButton2->Checked = true;
+  table.BitBtn3->Click();
+  EXPECT_FALSE(table.Visible);
+
+  // The construction of the source again on the rotated images: the
+  // midpoint of B' and M', then of M' and that one; the first level hidden.
+  ASSERT_EQ(f->world->object_list.back(), copy);
+  EXPECT_EQ(dynamic_cast<Process_Obj&>(*copy).pro_num, 2);
+  EXPECT_EQ(copy->template_objects, images);
+  ASSERT_EQ(copy->owned_objects.size(), 4u);
+  const std::vector<const Base_Transfer*> turned = owned_points(copy);
+  ASSERT_EQ(turned.size(), 2u);
+  for (std::size_t i = 0; i < turned.size(); ++i) {
+    EXPECT_NEAR(turned[i]->values[0], turned_x(points[i]), 1e-6) << i;
+    EXPECT_NEAR(turned[i]->values[1], turned_y(points[i]), 1e-6) << i;
+  }
+  EXPECT_FALSE(turned[0]->visible);
+  EXPECT_TRUE(turned[1]->visible);
+  EXPECT_TRUE(copy->selected);
+
+  // Dragging the source's A moves the copy's points with it.
+  f->ToolButtons[TOOL_SELECT]->Click();
+  click_empty();
+  seam::MousePress(f->Image1, px(2), py(0));
+  seam::MouseMove(f->Image1, px(1.5), py(0));
+  seam::MouseMove(f->Image1, px(1), py(0));
+  seam::MouseRelease(f->Image1, px(1), py(0));
+  ASSERT_NEAR(a->values[0], 1, 0.05);
+  const std::vector<const Base_Transfer*> moved = owned_points(copy);
+  const std::vector<const Base_Transfer*> source_points = owned_points(iteration);
+  ASSERT_EQ(moved.size(), 2u);
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_NEAR(moved[i]->values[0], turned_x(source_points[i]), 1e-6) << i;
+    EXPECT_NEAR(moved[i]->values[1], turned_y(source_points[i]), 1e-6) << i;
+  }
+
+  // The edit was one step: 撤消 (the drag, then the edit) brings back the
+  // three levels of the rotated copy.
+  ASSERT_TRUE(f->SpeedButton4->Enabled);
+  f->SpeedButton4->Click();
+  f->SpeedButton4->Click();
+  Base_Transfer* back = last();
+  ASSERT_EQ(back->type_code, TYPE_PROCESS_OBJ);
+  EXPECT_EQ(dynamic_cast<Process_Obj&>(*back).pro_num, 3);
+  EXPECT_EQ(back->owned_objects.size(), 6u);
+  EXPECT_EQ(owned_points(back).size(), points.size());
 }
 
 }  // namespace

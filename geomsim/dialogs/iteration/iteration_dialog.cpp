@@ -197,10 +197,12 @@ void TForm4::BitBtn3Click(TObject*) {
       ShowMessage("Error!");
       return;
     }
-    if (reiterate(w, *edited_, images, count, final_only) != CopyResult::done) {
+    const CopyResult r = reiterate(w, *edited_, images, count, final_only);
+    if (r == CopyResult::too_many) {
       ShowMessage(tr(0, "迭代要生成的对象超过100000个，请减少迭代次数或映象！"));
       return;
     }
+    if (r != CopyResult::done) return;  // an image not among the sources, told by the copier
     clear_selection(w);
     edited_->selected = true;
     w.selected_list.push_back(edited_);
