@@ -170,7 +170,8 @@ void scale_numbers(TCanvas& c, const FUN_GRAPH& g, int W, int H, double ox, doub
     for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
       const double p = ox - n * static_cast<double>(g.x_step);
       if (p < 0) break;
-      c.TextOut(px(p - 3), px(oy), FloatToStr(-n * g.x_scale));
+      // An origin right of the picture: only the numbers inside it are written.
+      if (p < W) c.TextOut(px(p - 3), px(oy), FloatToStr(-n * g.x_scale));
     }
   }
   if (usable_step(g.y_step) && usable_scale(g.y_scale)) {
