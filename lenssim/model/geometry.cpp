@@ -78,10 +78,7 @@ std::vector<TPoint> truncated(const FloatPoint* v, int n) {
 bool PointInPolygon(int x, int y, const FloatPoint* vertices, int n) {
   if (n < 3) return false;
   const auto pts = truncated(vertices, n);
-  HRGN rgn = CreatePolygonRgn(pts.data(), n, ALTERNATE);
-  const bool in = PtInRegion(rgn, x, y);
-  DeleteObject(rgn);
-  return in;
+  return PtInPolygon(pts.data(), n, ALTERNATE, x, y);
 }
 
 bool PolygonTouchesRect(int x1, int y1, int x2, int y2, const FloatPoint* vertices, int n) {

@@ -199,3 +199,27 @@ TEST(Regions, FillRgnPaintsExactlyTheRegionInsideTheClip) {
 }
 
 }  // namespace
+
+TEST(Regions, APointTestOfAPolygonAgreesWithItsRegion) {
+  // Random polygons, self-crossing ones among them, in both fill modes: every
+  // pixel of the bounding box and a ring round it.
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> coord(-20, 60), corners(3, 9);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<POINT> pts(static_cast<std::size_t>(corners(rng)));
+    for (POINT& p : pts) p = {coord(rng), coord(rng)};
+    const int n = static_cast<int>(pts.size());
+    for (int mode : {ALTERNATE, WINDING}) {
+      HRGN rgn = CreatePolygonRgn(pts.data(), n, mode);
+      for (int y = -25; y < 65; ++y)
+        for (int x = -25; x < 65; ++x)
+          ASSERT_EQ(PtInPolygon(pts.data(), n, mode, x, y), PtInRegion(rgn, x, y))
+              << "round " << round << " mode " << mode << " at " << x << "," << y;
+      DeleteObject(rgn);
+    }
+  }
+  // A polygon far larger than its region's window: only its edges are walked.
+  const POINT huge[] = {{-1 << 28, -1 << 28}, {1 << 28, -1 << 28}, {0, 1 << 28}};
+  EXPECT_TRUE(PtInPolygon(huge, 3, ALTERNATE, 0, 0));
+  EXPECT_FALSE(PtInPolygon(huge, 3, ALTERNATE, 40000, 0)) << "outside the window, as the region";
+}

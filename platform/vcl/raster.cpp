@@ -221,8 +221,41 @@ Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window) {
   return m;
 }
 
-Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& window) {
-  if (count < 3) return Mask();
+namespace {
+
+struct Cross {
+  double x;
+  int dir;
+};
+
+// Where row y's pixel centres cross the polygon's edges, left to right.
+void RowCrossings(const TPoint* pts, int count, int y, std::vector<Cross>& xs) {
+  const double yc = y + 0.5;
+  xs.clear();
+  for (int i = 0; i < count; ++i) {
+    const TPoint p = pts[i], q = pts[(i + 1) % count];
+    if (p.y == q.y) continue;
+    const bool down = q.y > p.y;
+    const double y0 = down ? p.y : q.y, y1 = down ? q.y : p.y;
+    if (yc < y0 || yc >= y1) continue;
+    const double x = p.x + (yc - p.y) * double(q.x - p.x) / double(q.y - p.y);
+    xs.push_back({x, down ? 1 : -1});
+  }
+  std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& c) { return a.x < c.x; });
+}
+
+// Calls span(x0, x1) for each run of row y inside the polygon: pixel centres x + 0.5 in [xa, xb).
+template <class Span>
+void RowSpans(const std::vector<Cross>& xs, int fillMode, Span span) {
+  int wind = 0;
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    wind += (fillMode == WINDING) ? xs[k].dir : 1;
+    const bool inside = (fillMode == WINDING) ? wind != 0 : (wind & 1) != 0;
+    if (inside && k + 1 < xs.size()) span(int(std::ceil(xs[k].x - 0.5)), int(std::ceil(xs[k + 1].x - 0.5)));
+  }
+}
+
+TRect PolygonBounds(const TPoint* pts, int count) {
   TRect b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
   for (int i = 1; i < count; ++i) {
     b.Left = std::min(b.Left, pts[i].x);
@@ -230,39 +263,32 @@ Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& wind
     b.Right = std::max(b.Right, pts[i].x);
     b.Bottom = std::max(b.Bottom, pts[i].y);
   }
-  Mask m(Intersect(b, window));
-  b = m.Bounds();
-  struct Cross {
-    double x;
-    int dir;
-  };
+  return b;
+}
+
+}  // namespace
+
+Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& window) {
+  if (count < 3) return Mask();
+  Mask m(Intersect(PolygonBounds(pts, count), window));
+  const TRect b = m.Bounds();
   std::vector<Cross> xs;
   for (int y = b.Top; y < b.Bottom; ++y) {
-    const double yc = y + 0.5;
-    xs.clear();
-    for (int i = 0; i < count; ++i) {
-      const TPoint p = pts[i], q = pts[(i + 1) % count];
-      if (p.y == q.y) continue;
-      const bool down = q.y > p.y;
-      const double y0 = down ? p.y : q.y, y1 = down ? q.y : p.y;
-      if (yc < y0 || yc >= y1) continue;
-      const double x = p.x + (yc - p.y) * double(q.x - p.x) / double(q.y - p.y);
-      xs.push_back({x, down ? 1 : -1});
-    }
-    std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& c) { return a.x < c.x; });
-    int wind = 0;
-    for (std::size_t k = 0; k < xs.size(); ++k) {
-      wind += (fillMode == WINDING) ? xs[k].dir : 1;
-      const bool inside = (fillMode == WINDING) ? wind != 0 : (wind & 1) != 0;
-      if (inside && k + 1 < xs.size()) {
-        // Pixel centres x + 0.5 in [xa, xb).
-        const int x0 = int(std::ceil(xs[k].x - 0.5));
-        const int x1 = int(std::ceil(xs[k + 1].x - 0.5));
-        m.SetSpan(y, x0, x1);
-      }
-    }
+    RowCrossings(pts, count, y, xs);
+    RowSpans(xs, fillMode, [&](int x0, int x1) { m.SetSpan(y, x0, x1); });
   }
   return m;
+}
+
+bool PolygonContains(const TPoint* pts, int count, int fillMode, const TRect& window, int x, int y) {
+  if (count < 3) return false;
+  const TRect b = Intersect(PolygonBounds(pts, count), window);
+  if (x < b.Left || x >= b.Right || y < b.Top || y >= b.Bottom) return false;
+  std::vector<Cross> xs;
+  RowCrossings(pts, count, y, xs);
+  bool in = false;
+  RowSpans(xs, fillMode, [&](int x0, int x1) { in = in || (x0 <= x && x < x1); });
+  return in;
 }
 
 namespace {

@@ -120,6 +120,9 @@ Mask RoundRectRegion(const TRect& box, int cw, int ch, const TRect& window);
 Mask RectRegion(const TRect& box, const TRect& window);
 // Pixels whose centres lie inside the polygon (ALTERNATE or WINDING).
 Mask PolygonRegion(const TPoint* pts, int count, int fillMode, const TRect& window);
+// Whether PolygonRegion(pts, count, fillMode, window) holds pixel (x, y),
+// found on row y alone.
+bool PolygonContains(const TPoint* pts, int count, int fillMode, const TRect& window, int x, int y);
 TRect Intersect(const TRect& a, const TRect& b);
 
 // Angles of radial points measured counter-clockwise on screen (y down)

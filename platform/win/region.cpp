@@ -127,6 +127,10 @@ HRGN CreatePolygonRgn(const POINT* pts, int count, int fillMode) {
 
 bool PtInRegion(HRGN rgn, int x, int y) { return rgn && rgn->region.Contains(x, y); }
 
+bool PtInPolygon(const POINT* pts, int count, int fillMode, int x, int y) {
+  return raster::PolygonContains(pts, count, fillMode == WINDING ? WINDING : ALTERNATE, kRegionWindow, x, y);
+}
+
 bool RectInRegion(HRGN rgn, const RECT* r) { return rgn && r && rgn->region.Intersects(*r); }
 
 bool DeleteObject(HRGN rgn) {

@@ -55,6 +55,9 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 HRGN CreatePolygonRgn(const POINT* pts, int count, int fillMode);
 bool PtInRegion(HRGN rgn, int x, int y);
+// PtInRegion of CreatePolygonRgn(pts, count, fillMode) without making the
+// region: its cost is the polygon's edges, not its area.
+bool PtInPolygon(const POINT* pts, int count, int fillMode, int x, int y);
 bool RectInRegion(HRGN rgn, const RECT* r);
 // Frees a region made by one of the Create calls; null is ignored.
 bool DeleteObject(HRGN rgn);
