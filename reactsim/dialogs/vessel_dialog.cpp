@@ -589,10 +589,6 @@ void TForm4::BitBtn8Click(TObject*) {
   f.ShowModal();
 }
 
-}  // namespace reactsim
-
-namespace reactsim {
-
 void TForm4::show_live(const VesselDialogView& view) {
   // The reagents: one row per slot (a blank row for an empty vessel).
   const int reagents = static_cast<int>(view.reagent_rows.size()) - 1;
