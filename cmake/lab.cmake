@@ -67,7 +67,10 @@ function(lab_add_gtest name)
   foreach(i RANGE ${last})
     add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name}/${i} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
+      # LP_NUM_THREADS=0: the software GL renderer draws in the calling thread. Its worker
+      # threads ending while the leak checker stops the process at exit could crash the
+      # checker itself (seen once in the sanitizer pass, all cases passed).
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LP_NUM_THREADS=0;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
       TIMEOUT 1800)
   endforeach()
 endfunction()
