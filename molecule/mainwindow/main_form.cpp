@@ -1,6 +1,7 @@
 #include "molecule/mainwindow/main_form.h"
 
 #include <cstring>
+#include <memory>
 
 #include "common/io/command_line_copy.h"
 #include "molecule/commands/commands.h"
@@ -505,7 +506,14 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
 void TForm1::AppIdle(TObject*, bool& done) {
   done = true;
-  if (Closed || !RedrawPending) return;
+  if (Closed) return;
+  draw_frame();
+  // The last change's undo step is written once the change is on screen.
+  write_held_snapshot();
+}
+
+void TForm1::draw_frame() {
+  if (!RedrawPending) return;
   RedrawPending = false;
   if (View->ContextProblem() != 0 && !context_reported) {
     // Told once; documents and editing go on without the drawing.
@@ -581,9 +589,17 @@ void TForm1::StoreBuiltScenePositions() {
   RedrawPending = true;
 }
 
+// The change is copied now and written after its frame (AppIdle): the
+// user does not wait for the snapshot's text.
 void TForm1::SaveSnapshot() {
+  auto copy = std::make_shared<const DocumentCopy>(*world, settings, scene, structures);
+  snapshots->SaveLater([copy] { return copy->text(); });
+}
+
+void TForm1::write_held_snapshot() {
   std::string problem;
-  if (snapshots->Save(document_text(*world, settings, scene, structures), problem)) return;
+  if (snapshots->Flush(problem)) return;
+  RedrawPending = true;  // the undo items follow the numbers
   // Told once; editing goes on without undo steps.
   if (snapshot_reported) return;
   snapshot_reported = true;

@@ -147,6 +147,7 @@ public:
   void FormClose(TObject* sender, TCloseAction& action);
   void FormCloseQuery(TObject* sender, bool& can_close);
   void AppIdle(TObject* sender, bool& done);
+  void draw_frame();
 
   // ---- the view
   void ViewMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
@@ -212,6 +213,8 @@ public:
   // ---- services of the lower layers
   void RebuildScene();
   void SaveSnapshot();
+  // Writes the held undo step (told once when it cannot be).
+  void write_held_snapshot();
   void StoreScenePositions();
   // StoreScenePositions right after RebuildScene: no second build when no
   // position changed.
