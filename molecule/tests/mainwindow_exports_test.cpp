@@ -168,6 +168,15 @@ TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
   // from the file menu (另存为图片).
   const std::vector<AnsiString> expected = {"N59"};
   EXPECT_EQ(seam::CommandsWithoutHandler(w.get()), expected);
+  // The list passes over buttons that latch in a group (a mode shown by
+  // the button alone); here every one of them runs a command too.
+  int buttons = 0;
+  for (int i = 0; i < w->ComponentCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(w->Components(i))) {
+      ++buttons;
+      EXPECT_TRUE(static_cast<bool>(b->OnClick)) << b->GetName().str();
+    }
+  EXPECT_GE(buttons, 25);
 }
 
 }  // namespace
