@@ -129,7 +129,7 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
     diffuse = d->ScrollBar[6]->Position;
     x = d->TrackBar[0]->Position;
     ambient = d->ScrollBar[3]->Position;
-    d->SpeedButton2Click(nullptr);  // 取消
+    seam::MouseClick(d->SpeedButton2, 5, 5);  // 取消
   });
   seam::ChooseMenuItem(menu(*w, "N15"));
   ASSERT_EQ(driver.Count(), 1);

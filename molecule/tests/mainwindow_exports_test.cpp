@@ -146,7 +146,7 @@ TEST(MainWindowLibrary, TheCharacterModelOfALargeStructureShowsTheProgressWindow
   seam::ModalDriver driver([](TForm& form) {
     if (auto* d = dynamic_cast<TForm8*>(&form)) {
       d->FileListBox1->SetSelected(0, true);
-      d->Button1Click(nullptr);
+      seam::MouseClick(d->Button1, 5, 5);  // 确定
     }
   });
   seam::ChooseMenuItem(menu(*w, "N20"));  // 显示已有结构
