@@ -56,7 +56,7 @@ TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsk
   ASSERT_TRUE(open_payload_of(folder.at("toluene.exe")));
 
   auto w = main_window();
-  w->FormShow(nullptr);
+  w->Show();  // the program shows its window
   EXPECT_EQ(molecules(*w), 1);
   EXPECT_TRUE(w->DocumentPath.IsEmpty());
   EXPECT_STREQ(AnsiString(w->Caption).c_str(), "Melkaron——三维分子模型");
@@ -119,7 +119,7 @@ TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
   ProgramCopy folder("splash");
   {
     auto w = main_window();
-    w->FormShow(nullptr);
+    w->Show();
     for (int i = 0; i < 20 && about_boxes(*w) == 0; ++i) {
       usleep(5000);
       seam::ProcessEvents();
@@ -128,7 +128,7 @@ TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
   }
   ASSERT_TRUE(set_command_line(folder.at("res/3d example/methane.mzd").c_str()));
   auto w = main_window();
-  w->FormShow(nullptr);
+  w->Show();  // the program shows its window
   for (int i = 0; i < 20; ++i) {
     usleep(5000);
     seam::ProcessEvents();
