@@ -57,7 +57,7 @@ TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
 
   seam::PressKey(w.get(), 'A');
   seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取 on
-  seam::ChooseMenuItem(menu(*w, "N62"));  // 恢复初始状态
+  seam::ChooseMenuItem(menu(*w, "N62"));    // 恢复初始状态
   EXPECT_EQ(w->scene.rotX, 0);
   EXPECT_EQ(w->scene.rotY, 0);
   EXPECT_EQ(w->scene.rotZ, 0);
