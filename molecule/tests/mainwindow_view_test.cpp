@@ -1,8 +1,9 @@
 // The view's own commands as the user reaches them: the zoom keys and the
-// wheel, spinning and its stop, the initial view, and a template click when
-// the tables are full.
+// wheel, spinning and its stop, the initial view, a template click when the
+// tables are full, and the drawing precision.
 #include <unistd.h>
 
+#include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
@@ -82,6 +83,36 @@ TEST(MainWindowView, ATemplateClickOnFullTablesChangesNothingAndStaysArmed) {
   }
   EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
   EXPECT_EQ(w->ChangeCount, changes);
+}
+
+// 精度设置: the dialog starts at the precision in force; 确定 takes the bar's
+// value (the structures' precision 5 below it) and the spheres are cut
+// again, 取消 keeps it.
+TEST(MainWindowView, ThePrecisionDialogSetsHowFinelyTheSpheresAreCut) {
+  auto w = main_window();
+  place_methane(*w);
+  const float slices_before = w->scene.objects[0].slices;
+  int shown_at = -1;
+  bool confirm = true;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm9*>(&form);
+    if (!d) return;
+    shown_at = d->ScrollBar1->Position;
+    d->ScrollBar1->Position = confirm ? 40 : 10;  // the bar moved to 高精度 / 低精度
+    seam::MouseClick(confirm ? d->SpeedButton1 : d->SpeedButton2, 5, 5);
+  });
+  const int first = int(w->settings.Precision);
+  seam::ChooseMenuItem(menu(*w, "N94"));  // 查看 → 精度设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(shown_at, first);
+  EXPECT_EQ(w->settings.Precision, 40);
+  EXPECT_EQ(w->settings.StructurePrecision, 35);
+  EXPECT_GT(w->scene.objects[0].slices, slices_before);
+  confirm = false;
+  seam::ChooseMenuItem(menu(*w, "N94"));
+  ASSERT_EQ(driver.Count(), 2);
+  EXPECT_EQ(shown_at, 40);
+  EXPECT_EQ(w->settings.Precision, 40);
 }
 
 }  // namespace
