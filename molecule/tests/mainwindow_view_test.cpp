@@ -115,5 +115,26 @@ TEST(MainWindowView, ThePrecisionDialogSetsHowFinelyTheSpheresAreCut) {
   EXPECT_EQ(w->settings.Precision, 40);
 }
 
+// Each attach button on a methane's hydrogen, then F9: the formula the
+// caption promises (=CH2 and ≡CH make the parent carbon part of the bond;
+// the elements are written in the order the scene meets them).
+TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
+  const struct {
+    const char* button;
+    const char* formula;
+  } cases[] = {{"SpeedButton3", "C2H6"}, {"SpeedButton4", "C2H4"},  {"SpeedButton5", "C2H2"},
+               {"SpeedButton7", "COH4"}, {"SpeedButton8", "C2H4O"}, {"SpeedButton26", "C2H3N"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto w = main_window();
+    place_methane(*w);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(c.button)), 5, 5);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    const std::string text = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
+    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
