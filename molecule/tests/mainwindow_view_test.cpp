@@ -136,5 +136,32 @@ TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
   }
 }
 
+// A double or triple bond cannot be attached to a halogen: the message
+// says so and the molecule stays as it was.
+TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {
+  auto w = main_window();
+  place_methane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the palette
+  ASSERT_NE(w->Form6, nullptr);
+  seam::MouseClick(w->Form6->Buttons[1], 5, 5);  // chlorine
+  const Atom& c = w->world->Molecules[0].Rows[0];
+  const BondSlot* cl = nullptr;
+  for (const BondSlot& s : c.Slots)
+    if (s.Kind == KIND_CL) cl = &s;
+  ASSERT_NE(cl, nullptr);
+  const std::string before = document_text(*w->world, w->settings, w->scene, w->structures);
+  for (TSpeedButton* b : {w->SpeedButton4, w->SpeedButton5}) {  // =CH2, ≡CH
+    click_on(*w, cl->NeighbourX, cl->NeighbourY, cl->NeighbourZ);
+    ASSERT_TRUE(w->AttachArmed);
+    seam::MessageBoxResponder boxes;
+    seam::MouseClick(b, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
+    EXPECT_FALSE(b->Down);
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
