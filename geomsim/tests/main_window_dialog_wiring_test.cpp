@@ -17,6 +17,7 @@
 #include "geomsim/dialogs/points/trace_point.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/tests/main_window_fixture.h"
@@ -245,6 +246,30 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_TRUE(manager.manager_closed);
   EXPECT_FALSE(manager.Visible);
+}
+
+// 停止 puts the document of before 运行 back: the open manager no longer
+// lists what was built during the run.
+TEST_F(MainWindowDialogWiringTest, SelectionManagerForgetsWhatStopThrewAway) {
+  two_points();
+  f->install_dialogs();
+  open_and_choose(item(f->MainMenu1->Items, "N166"));
+  TForm17& manager = f->dialog_forms->selection_manager();
+  ASSERT_FALSE(manager.manager_closed);
+  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);  // 运行
+  ASSERT_NE(f->world->run_mode, 0);
+  seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+  click(300, 300);
+  const AnsiString made = f->world->object_list.back()->name;
+  auto listed = [&](const AnsiString& name) {
+    for (int r = 0; r < manager.StringGrid1->RowCount; ++r)
+      if (manager.StringGrid1->Cells(0, r) == name) return true;
+    return false;
+  };
+  ASSERT_TRUE(listed(made));
+  seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // 停止
+  ASSERT_EQ(f->world->run_mode, 0);
+  EXPECT_FALSE(listed(made));
 }
 
 // 属性 on labels, each made as the user makes it: measurement and
