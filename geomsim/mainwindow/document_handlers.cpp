@@ -105,13 +105,19 @@ bool TForm1::save_document(const AnsiString& path) {
 
 void TForm1::SpeedButton9Click(TObject*) {
   if (!confirm_discard()) return;
-  // A playback stops, the board is wiped and a run or animation ends here:
-  // nothing of the old document comes back at 停止.
-  if (input_playback) input_playback->stop_playback();
+  // A playback stops and its state is cleared (so 开始录制 and 结束录制 start
+  // afresh), the board is wiped and a run or animation ends here: nothing
+  // of the old document comes back at 停止. A 新建 the lesson itself plays
+  // leaves its playback running; a recording being made goes on.
+  if (!input_playback || !input_playback->dispatching()) {
+    if (input_playback) input_playback->stop_playback();
+    recording_state = 0;
+  }
   if (Form29) Form29->clear_board();
   leave_run(*world);
   plugin_start_names = "";
   editing = EditingState{};
+  skip_next_press = false;
   for (TSpeedButton* b : ToolButtons)
     if (b) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;

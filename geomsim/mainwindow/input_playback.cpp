@@ -196,7 +196,11 @@ void InputPlayback::tick() {
   // The next event is due before this one is handled: a dialog it opens
   // waits for the events recorded while it was shown.
   schedule();
+  // A dialog the event opens plays the events after it in ticks of its own.
+  const bool outer = dispatching_;
+  dispatching_ = true;
   dispatch(e);
+  dispatching_ = outer;
 }
 
 void InputPlayback::mouse(std::uint32_t message, TShiftState shift, int x, int y) {

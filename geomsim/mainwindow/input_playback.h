@@ -78,6 +78,9 @@ public:
   void start_playback(std::vector<RecordedEvent> events);
   void stop_playback();
   bool playing() const { return playing_; }
+  // An event of the playback is being handled: what it does is part of the
+  // lesson played, not the user stepping in.
+  bool dispatching() const { return dispatching_; }
   // The timer fired: the waiting event goes to its handler, then the events
   // without a wait after it; the timer waits for the next one.
   void tick();
@@ -95,6 +98,7 @@ private:
   bool installed_ = false;  // the recorder stands in front of the window
   bool recording_ = false;
   bool playing_ = false;
+  bool dispatching_ = false;
   bool shift_recorded_ = false;  // the shift key as the recording last saw it
   bool shift_played_ = false;    // the shift key as the playback holds it
   TMouseEvent saved_down_, saved_up_;

@@ -93,6 +93,8 @@ void TForm1::N263Click(TObject* sender) {
   input_playback->start_recording();
   N264->Enabled = true;
   N263->Enabled = false;
+  // A recording played now would be recorded into the one being made.
+  N265->Enabled = false;
   reset_button_speeds(dialog_forms.get());
 }
 
@@ -114,6 +116,7 @@ void TForm1::N264Click(TObject*) {
   }
   N264->Enabled = false;
   N263->Enabled = true;
+  N265->Enabled = true;
 }
 
 void TForm1::N265Click(TObject* sender) {

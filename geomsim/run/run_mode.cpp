@@ -130,6 +130,8 @@ bool run_stop(World& w, AnsiString& message) {
   w.ports.main_window->recalc_all(false);
   w.ports.main_window->cache_static_layer();
   w.ports.main_window->redraw_all();
+  // The selection manager lists the selection of the document put back.
+  w.ports.main_window->refresh_selection_manager();
   return true;
 }
 

@@ -236,6 +236,7 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   seam::ChooseMenuItem(f->N263);
   EXPECT_TRUE(f->N264->Enabled);
   EXPECT_FALSE(f->N263->Enabled);
+  EXPECT_FALSE(f->N265->Enabled);  // nothing is played into a recording
   EXPECT_EQ(f->WindowState, wsMaximized);
   f->ToolButtons[TOOL_SEGMENT]->Click();
   clock.Advance(400);
@@ -265,6 +266,7 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   }
   EXPECT_FALSE(f->N264->Enabled);
   EXPECT_TRUE(f->N263->Enabled);
+  EXPECT_TRUE(f->N265->Enabled);
   const std::filesystem::path saved = dir / "lesson.mdem";
   ASSERT_TRUE(std::filesystem::exists(saved));
   EXPECT_EQ(f->recording_lines.Strings(0), AnsiString("Beta 0.15"));
@@ -296,13 +298,23 @@ TEST_F(RecordingWindowTest, RecordedSegmentPlaysBackOntoANewPage) {
   EXPECT_EQ(f->world->object_list.back()->type_code, TYPE_SEGMENT);
   EXPECT_EQ(f->editing.current_tool, TOOL_SEGMENT);
 
-  // 结束录制 after a playback saves nothing and only clears the state.
-  // (The item is greyed then, so the handler is called as the window's
-  // own code calls it.)
+  // The playback over, its state stays and 结束录制 stays greyed; 新建
+  // clears the state and a new recording can start.
+  EXPECT_EQ(f->recording_state, 2);
+  EXPECT_FALSE(f->N264->Enabled);
+  EXPECT_TRUE(f->N263->Enabled);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);  // the played construction is not kept
   seam::DialogResponder dialogs;
-  f->N264Click(nullptr);
+  seam::ChooseMenuItem(f->N264);  // greyed: nothing happens
+  EXPECT_EQ(f->recording_state, 2);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));  // 新建
   EXPECT_EQ(f->recording_state, 0);
+  EXPECT_EQ(objects(), 5);
   EXPECT_TRUE(dialogs.Requests().empty());
+  seam::ChooseMenuItem(f->N263);
+  EXPECT_TRUE(f->input_playback->is_recording());
+  EXPECT_TRUE(f->N264->Enabled);
 }
 
 TEST_F(RecordingWindowTest, EventsWithoutAWaitGoOneATickAndATimeGoingBackWaitsNothing) {

@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "geomsim/commands/properties.h"
 #include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/dialogs/managers/selection_manager.h"
+#include "geomsim/dialogs/points/trace_point.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/objects/labels.h"
-#include "geomsim/objects/other_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
-#include "geomsim/tests/objects_fixture.h"
-#include "geomsim/tests/window_recorder.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
 
 namespace geomsim {
@@ -247,50 +248,136 @@ TEST_F(MainWindowDialogWiringTest, SelectionManagerFollowsCanvasSelectionAndTheW
   EXPECT_FALSE(manager.Visible);
 }
 
-// The properties command on labels: measurement and calculation labels open
-// the number-format dialog, a point trace's label the trace settings, and
-// the label of a line trace nothing.
-TEST(GeomsimPropertiesLabels, LabelsOpenTheDialogOfTheirKind) {
-  struct Case {
-    int label_kind;
-    int parent_curve_kind;  // 0: no parent
-    const char* call;       // nullptr: no dialog
+// 停止 puts the document of before 运行 back: the open manager no longer
+// lists what was built during the run.
+TEST_F(MainWindowDialogWiringTest, SelectionManagerForgetsWhatStopThrewAway) {
+  two_points();
+  f->install_dialogs();
+  open_and_choose(item(f->MainMenu1->Items, "N166"));
+  TForm17& manager = f->dialog_forms->selection_manager();
+  ASSERT_FALSE(manager.manager_closed);
+  seam::MouseClick(f->run_panel->SpeedButton21, 5, 5);  // 运行
+  ASSERT_NE(f->world->run_mode, 0);
+  seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+  click(300, 300);
+  const AnsiString made = f->world->object_list.back()->name;
+  auto listed = [&](const AnsiString& name) {
+    for (int r = 0; r < manager.StringGrid1->RowCount; ++r)
+      if (manager.StringGrid1->Cells(0, r) == name) return true;
+    return false;
   };
-  const Case cases[] = {
-      {LABEL_MEASUREMENT, 0, "measurement_label"},
-      {LABEL_CALCULATION, 0, "measurement_label"},
-      {LABEL_TEXT, OTHER_POINT_TRACE, "edit_trace_point"},
-      {LABEL_TEXT, OTHER_LINE_TRACE, nullptr},
-      {LABEL_TEXT, 0, nullptr},
+  ASSERT_TRUE(listed(made));
+  seam::MouseClick(f->run_panel->SpeedButton20, 5, 5);  // 停止
+  ASSERT_EQ(f->world->run_mode, 0);
+  EXPECT_FALSE(listed(made));
+}
+
+// 属性 on labels, each made as the user makes it: measurement and
+// calculation labels open the number-format dialog, a point trace's label
+// the trace settings, a text label its own editor and the label of a line
+// trace nothing.
+// The dialogs take their own undo step; the command takes none.
+TEST_F(MainWindowDialogWiringTest, PropertiesOfALabelOpenTheDialogOfItsKind) {
+  two_points();  // A (100, 100), B (200, 100)
+  World& w = *f->world;
+  Base_Transfer* a = point(0);
+  Base_Transfer* b = point(1);
+  struct Made {
+    const char* what;
+    Base_Transfer* label;
+    const char* call;  // nullptr: no dialog
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label_kind * 100 + c.parent_curve_kind);
-    testing::Page p;
-    World& w = *p.w;
-    testing::WindowRecorder window(w);
+  std::vector<Made> made;
+  auto last_label = [&](const char* what) {
+    Base_Transfer* l = w.object_list.back();
+    EXPECT_EQ(l->type_code, TYPE_LABELS) << what;
+    return l;
+  };
+  // 度量 > 距离 of A and B.
+  select_points({a, b});
+  open_and_choose(item(f->MainMenu1->Items, "N25"));
+  made.push_back({"distance", last_label("distance"), "measurement_label"});
+  EXPECT_EQ(static_cast<Labels*>(made.back().label)->type, LABEL_MEASUREMENT);
+  // 度量 > 计算… "2+3" typed into the editor, 确定.
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& e = dynamic_cast<Tformularymain&>(form);
+      e.set_input("2+3");
+      e.BitBtn8->Click();
+    });
+    open_and_choose(item(f->MainMenu1->Items, "N82"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  made.push_back({"calculation", last_label("calculation"), "measurement_label"});
+  EXPECT_EQ(static_cast<Labels*>(made.back().label)->type, LABEL_CALCULATION);
+  // 作图 > 跟踪点 of A, its dialog confirmed as it opens.
+  select_points({a});
+  {
+    seam::ModalDriver driver([](TForm& form) { seam::MouseClick(dynamic_cast<TForm18&>(form).BitBtn1, 5, 5); });
+    open_and_choose(item(f->MainMenu1->Items, "N176"));
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  made.push_back({"point trace", last_label("point trace"), "edit_trace_point"});
+  // 跟踪线 of a segment from C, a point on AB, to a new point D.
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
+  click(100, 100);
+  click(200, 100);
+  seam::MouseClick(f->ToolButtons[TOOL_POINT], 5, 5);
+  click(150, 100);
+  Base_Transfer* c = w.object_list.back();
+  ASSERT_EQ(c->type_code, TYPE_DOT);
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
+  click(150, 100);
+  click(150, 200);
+  Base_Transfer* cd = w.object_list.back();
+  ASSERT_EQ(cd->type_code, TYPE_SEGMENT);
+  ASSERT_EQ(cd->parents.front(), c);
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {cd}));
+  open_and_choose(item(f->MainMenu1->Items, "N177"));
+  made.push_back({"line trace", last_label("line trace"), nullptr});
+  // A text label placed with the text tool.
+  seam::MouseClick(f->ToolButtons[kTextTool], 5, 5);
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& t = dynamic_cast<TTextForm&>(form);
+      seam::TypeText(t.Memo1, "说明");
+      seam::MouseClick(t.Button1, 5, 5);
+    });
+    click(400, 300);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  made.push_back({"text", last_label("text"), nullptr});
+
+  DialogsPort* dialogs = w.ports.dialogs;
+  for (const Made& m : made) {
+    SCOPED_TRACE(m.what);
+    ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {m.label}));
     DialogRecorder rec;
     w.ports.dialogs = &rec;
-    std::vector<Base_Transfer*> parents;
-    if (c.parent_curve_kind) {
-      auto* curve = p.add(new Other_Curve(w), "其他函数1");
-      curve->type = c.parent_curve_kind;
-      parents.push_back(curve);
+    const bool undoable = f->SpeedButton4->Enabled;
+    const std::size_t objects = w.object_list.size();
+    {
+      // A text label's own editor is the one window that opens; cancelled.
+      bool text_editor = false;
+      seam::ModalDriver other([&](TForm& form) {
+        text_editor = dynamic_cast<TTextForm*>(&form) != nullptr;
+        form.ModalResult = mrCancel;
+      });
+      open_and_choose(item(f->MainMenu1->Items, "N54"));
+      EXPECT_EQ(other.Count(), m.label == made.back().label ? 1 : 0);
+      EXPECT_EQ(text_editor, m.label == made.back().label);
     }
-    auto* label = p.add(new Labels(w, Values{10, 10}, "AB=3.00厘米", c.label_kind), "标签1", parents);
-    w.selected_list = {label};
-    label->selected = true;
-    EXPECT_EQ(edit_properties(w), PropertiesOutcome::unchanged);
-    if (c.call) {
-      ASSERT_EQ(rec.calls, std::vector<std::string>{c.call});
-      EXPECT_EQ(rec.seen, &w);
-      // The dialogs work on the first selected object: the label, alone.
-      EXPECT_EQ(w.selected_list, std::vector<Base_Transfer*>{label});
+    w.ports.dialogs = dialogs;
+    if (m.call) {
+      ASSERT_EQ(rec.calls, std::vector<std::string>{m.call});
+      EXPECT_EQ(rec.seen, f->world.get());
     } else {
       EXPECT_TRUE(rec.calls.empty());
     }
-    // The dialogs take their own snapshot; the command only refreshes.
-    EXPECT_EQ(window.snapshots, 0);
-    EXPECT_EQ(window.redraws, 1);
+    // The dialogs work on the first selected object: the label, alone.
+    EXPECT_EQ(w.selected_list, std::vector<Base_Transfer*>{m.label});
+    EXPECT_EQ(f->SpeedButton4->Enabled, undoable);
+    EXPECT_EQ(w.object_list.size(), objects);
   }
 }
 

@@ -148,5 +148,39 @@ TEST_F(MainWindowRecordingTest, EventsForWindowsNotThereArePassedOver) {
   EXPECT_EQ(document(), before);
 }
 
+// A lesson that starts over with 新建 part-way plays on past it; the
+// state of a playback then stays until the user's own 新建.
+TEST_F(MainWindowRecordingTest, ALessonThatStartsOverWithNewPlaysOnPastIt) {
+  seam::ChooseMenuItem(f->N263);                               // 开始录制
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));  // 新建
+  ASSERT_TRUE(f->input_playback->is_recording());
+  tool(TOOL_POINT);
+  click(1, 2);
+  const std::string recorded = document();
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName((dir / "again").string().c_str());
+    seam::ChooseMenuItem(f->N264);  // 结束录制
+  }
+  f->world->document_modified = false;
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName((dir / "again.mdem").string().c_str());
+    seam::ChooseMenuItem(f->N265);
+  }
+  ASSERT_TRUE(f->input_playback->playing());
+  play_out();
+  EXPECT_FALSE(f->input_playback->playing());
+  EXPECT_EQ(document(), recorded);
+  EXPECT_EQ(f->recording_state, 2);
+  EXPECT_FALSE(f->N264->Enabled);
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N1"));
+  }
+  EXPECT_EQ(f->recording_state, 0);
+}
+
 }  // namespace
 }  // namespace geomsim

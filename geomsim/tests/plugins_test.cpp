@@ -1,23 +1,20 @@
-// Drawing plug-ins: defining the start points, what a plug-in saves, the
-// construction built again on other points (in the order they were picked),
-// the file written and read back byte for byte, the description as the
-// chooser shows it, and the refusal of plug-ins whose records would not
-// line up with their templates. The fuzz seeds and the shipped example are
-// replayed here.
+// Drawing plug-in files: written and read back byte for byte, the
+// description as the chooser shows it, and the refusal of plug-ins whose
+// records would not line up with their templates. The fuzz seeds and the
+// shipped example are replayed here (and written again on request). What
+// the user does with plug-ins in the window is in
+// main_window_plugin_builds_test.cpp.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "geomsim/commands/construction_commands.h"
-#include "geomsim/commands/measurements.h"
 #include "geomsim/commands/plugins.h"
 #include "geomsim/documents/plugin_file.h"
 #include "geomsim/editing/construction_tools.h"
-#include "geomsim/objects/var.h"
 #include "geomsim/tests/objects_fixture.h"
 
 namespace geomsim {
@@ -66,104 +63,6 @@ struct Figure {
   }
 };
 
-double distance(const Base_Transfer* p, const Base_Transfer* q) {
-  return std::hypot(p->values[0] - q->values[0], p->values[1] - q->values[1]);
-}
-
-TEST(Plugins, BuildsTheConstructionOnThePickedPointsInPickOrder) {
-  struct Case {
-    bool c_first;
-  } cases[] = {{true}, {false}};
-  for (const Case& t : cases) {
-    Figure f;
-    const auto held = f.plugin();
-    const TStringList& lines = *held;
-    const std::size_t before = f.w().object_list.size();
-    Dot* first = t.c_first ? f.c : f.d;
-    Dot* second = t.c_first ? f.d : f.c;
-    select(f.w(), {first, second});
-    ASSERT_EQ(apply_plugin(f.w(), lines), PluginApply::applied);
-    update_pass(f.w());
-    ASSERT_EQ(f.w().object_list.size(), before + 3);  // segment, midpoint, circle
-    Base_Transfer* seg = f.w().object_list[before];
-    Base_Transfer* mid = f.w().object_list[before + 1];
-    Base_Transfer* circle = f.w().object_list[before + 2];
-    EXPECT_EQ(seg->parents, (BASE_Transfer_LIST{first, second}));
-    EXPECT_EQ(mid->parents, (BASE_Transfer_LIST{seg}));
-    EXPECT_EQ(circle->parents, (BASE_Transfer_LIST{first, mid}));
-    EXPECT_NEAR(mid->values[0], 10, 1e-9);
-    EXPECT_NEAR(mid->values[1], 13, 1e-9);
-    // The circle (radius, centre) is about the first picked point, through
-    // the midpoint.
-    EXPECT_NEAR(circle->values[0], distance(first, mid), 1e-9);
-    EXPECT_NEAR(circle->values[1], first->values[0], 1e-9);
-    EXPECT_NEAR(circle->values[2], first->values[1], 1e-9);
-    // Named as the tools name them, label text included, and selected
-    // newest first.
-    EXPECT_EQ(seg->name, AnsiString("线B"));
-    EXPECT_EQ(mid->name, AnsiString("点E"));
-    EXPECT_EQ(mid->text, mid->name);
-    EXPECT_EQ(circle->name, AnsiString("圆B"));
-    EXPECT_EQ(f.w().selected_list, (BASE_Transfer_LIST{circle, mid, seg}));
-    EXPECT_FALSE(first->selected);
-  }
-}
-
-TEST(Plugins, StartPointsMustBeFreePoints) {
-  Figure f;
-  const struct {
-    std::vector<Base_Transfer*> picked;
-    int message;
-    const char* names;
-  } cases[] = {
-      {{f.a, f.b}, 0, "点A;点B;"}, {{}, 0, ""}, {{f.a, f.ab}, 22, ""}, {{f.m, f.a}, 23, ""}, {{f.a, f.k}, 22, ""}};
-  for (const auto& c : cases) {
-    clear_selection(f.w());
-    for (Base_Transfer* o : c.picked) f.w().selected_list.push_back(o);
-    AnsiString names = "old;";
-    EXPECT_EQ(define_plugin_starts(f.w(), names), c.message);
-    EXPECT_EQ(names, AnsiString(c.names));
-  }
-  EXPECT_STREQ(plugin_message_text(23), "你选择的作图插件的起始器件只能是自由点！");
-}
-
-TEST(Plugins, SavesTheStartsAndWhatIsBuiltFromThemAlone) {
-  Figure f;
-  // A label and a measurement of the starts: the label is never saved, the
-  // measurement is, and comes back with a new lower-case name.
-  auto* note = f.p.add(new Labels(f.w(), {5, 5}, "说明", LABEL_TEXT), "标签1", {f.a});
-  (void)note;
-  select(f.w(), {f.a, f.b});
-  Base_Transfer* length = add_measurement(f.w(), VAR_DISTANCE, 400);
-  ASSERT_NE(length, nullptr);
-  const AnsiString names = "点A;点B;";
-  ASSERT_TRUE(collect_plugin_objects(f.w(), names));
-  BASE_Transfer_LIST saved = f.w().iteration_sources;
-  ASSERT_EQ(saved.size(), 6u);
-  EXPECT_EQ(saved[0], f.a);
-  EXPECT_EQ(saved[1], f.b);
-  for (Base_Transfer* o : saved) EXPECT_NE(o->type_code, TYPE_LABELS);
-  TStringList lines;
-  write_plugin_lines("<HC>", 2, saved, &lines);
-  EXPECT_EQ(lines.Strings(0), AnsiString("Tovalin绘图插件"));
-  EXPECT_EQ(lines.Strings(1), AnsiString("3.0"));
-  EXPECT_EQ(lines.Strings(3), AnsiString("2"));
-  EXPECT_EQ(lines.Strings(4), AnsiString("6"));
-
-  select(f.w(), {f.c, f.d});
-  ASSERT_EQ(apply_plugin(f.w(), lines), PluginApply::applied);
-  update_pass(f.w());
-  Base_Transfer* measured = f.w().selected_list[0];
-  ASSERT_EQ(measured->type_code, TYPE_VAR);
-  EXPECT_NE(measured->name, length->name);
-  EXPECT_TRUE(std::islower(static_cast<unsigned char>(measured->name.str()[0])));
-  EXPECT_NEAR(measured->values[0], 6, 1e-9);  // |CD|
-
-  // A start point deleted since the definition: nothing to save.
-  delete_with_dependants(f.w(), {f.b});
-  EXPECT_FALSE(collect_plugin_objects(f.w(), names));
-}
-
 TEST(Plugins, FileReadsBackByteForByte) {
   Figure f;
   const auto held = f.plugin("两行<HC>说明");
@@ -179,21 +78,6 @@ TEST(Plugins, FileReadsBackByteForByte) {
   TStringList broken;
   write_plugin_lines("一\r\n二\n三", 0, {}, &broken);
   EXPECT_EQ(broken.Strings(2), AnsiString("一<HC>二<HC>三"));
-}
-
-TEST(Plugins, SelectionMustMatchTheStarts) {
-  Figure f;
-  const auto held = f.plugin();
-  const TStringList& lines = *held;
-  const std::size_t before = f.w().object_list.size();
-  const int counter = f.w().name_counters.point_counter;
-  for (auto picked : {std::vector<Base_Transfer*>{f.c}, std::vector<Base_Transfer*>{f.a, f.c, f.d}}) {
-    clear_selection(f.w());
-    for (Base_Transfer* o : picked) f.w().selected_list.push_back(o);
-    EXPECT_EQ(apply_plugin(f.w(), lines), PluginApply::wrong_count);
-    EXPECT_EQ(f.w().object_list.size(), before);
-    EXPECT_EQ(f.w().name_counters.point_counter, counter);
-  }
 }
 
 TEST(Plugins, RefusesWholeWhatWouldNotLineUp) {
@@ -337,24 +221,6 @@ TEST(Plugins, FuzzSeedsAndExampleReplay) {
     update_pass(f.w());
     for (std::size_t i = before; i < f.w().object_list.size(); ++i) EXPECT_TRUE(f.w().object_list[i]->defined);
   }
-}
-
-TEST(Plugins, ExampleIsThePerpendicularBisector) {
-  TStringList lines;
-  lines.LoadFromFile((std::string(LAB_RES_DIR) + "/Image Plug-in/线段的中垂线.slg").c_str());
-  Figure f;
-  select(f.w(), {f.c, f.d});
-  ASSERT_EQ(apply_plugin(f.w(), lines), PluginApply::applied);
-  update_pass(f.w());
-  // C (10, 10), D (10, 16): the bisector is the horizontal line y = 13,
-  // through the midpoint (10, 13).
-  Base_Transfer* bisector = f.w().selected_list[0];
-  Base_Transfer* mid = f.w().selected_list[1];
-  ASSERT_EQ(mid->type_code, TYPE_DOT);
-  EXPECT_NEAR(mid->values[0], 10, 1e-9);
-  EXPECT_NEAR(mid->values[1], 13, 1e-9);
-  ASSERT_EQ(bisector->type_code, TYPE_LINE);
-  EXPECT_EQ(bisector->parents[0], mid);
 }
 
 }  // namespace
