@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -143,7 +144,8 @@ const TMsgDlgButtons mbOKCancel = MsgDlgButtons({mbOK, mbCancel});
 const TMsgDlgButtons mbYesNo = MsgDlgButtons({mbYes, mbNo});
 
 int MessageDlg(const AnsiString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int) {
-  static const char* const captions[] = {"Warning", "Error", "Information", "Confirm", ""};
+  // The captions a Chinese desktop gives the four kinds of box.
+  static const char* const captions[] = {"警告", "错误", "信息", "确认", ""};
   static const int icons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION, 0};
   // The button sets the programs use map onto the box kinds of the same buttons.
   int kind = MB_OK;
@@ -284,6 +286,13 @@ bool TOpenDialog::ExecuteOnce() {
   QObject::connect(&dlg, &QFileDialog::currentChanged, [this](const QString& path) {
     FileName = FromQ(path);
     if (OnSelectionChange) Application->Guard([&] { OnSelectionChange(this); });
+  });
+  // The offered name is selected, so that what the user types replaces it.
+  QTimer::singleShot(0, &dlg, [&dlg] {
+    if (auto* name = dlg.findChild<QLineEdit*>("fileNameEdit")) {
+      name->setFocus();
+      name->selectAll();
+    }
   });
   const AnsiString before = FileName;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
