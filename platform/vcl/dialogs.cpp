@@ -199,11 +199,7 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     QString patterns = ToQ(pairs[i].second);
     patterns.replace(';', ' ');
-    // A description that already names its patterns ("光学文件(*.exo)") is
-    // shown as it stands.
-    const QString text = ToQ(pairs[i].first);
-    const QString first = patterns.section(' ', 0, 0);
-    QString entry = !first.isEmpty() && text.contains(first) ? text : text + " (" + patterns + ")";
+    const QString entry = ToQ(FilterEntryText(pairs[i].first, FromQ(patterns)));
     out << entry;
     if (static_cast<int>(i) + 1 == index) *selected = entry;
   }
@@ -216,6 +212,11 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 class ChineseFileColumns : public QIdentityProxyModel {
 public:
   using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    // The size column is headed as the desktop heads it.
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == 1) return ToQ(AnsiString("大小"));
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
     if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
