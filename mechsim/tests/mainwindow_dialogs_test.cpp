@@ -9,6 +9,7 @@
 #include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/frame_buttons.h"
@@ -254,6 +255,53 @@ TEST_F(MainWindowDialogsTest, FixedDialogsHaveTheFramesAndPlacesTheyAreMadeWith)
   EXPECT_FALSE(curve_frame.minimise);
   EXPECT_FALSE(curve_frame.maximise);
   EXPECT_EQ(w->fun_graph_tab[0].in_use, 0) << "取消 leaves no curve object";
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// While a run draws, a framed note shows the trail that passes under it and
+// its white frame, also where a second note's box covers that frame.
+TEST_F(MainWindowDialogsTest, FramedNotesShowTheTrailUnderThemDuringARun) {
+  {
+    seam::ModalDriver ok(answer(true));
+    ASSERT_EQ(place_ball(400, 150), 0);
+  }
+  S_OBJ& ball = w->s_obj_tab[0];
+  ball.trail = 1;
+  const int bx = ball.sx, by = ball.sy;
+  auto framed_note = [&](int x, int y, const char* text) {
+    seam::ModalDriver ok([&](TForm& form) {
+      auto& note = dynamic_cast<TForm27&>(form);
+      note.Edit1->Text = text;
+      note.CheckBox1->Checked = true;  // 显示边框
+      answer(true)(form);
+    });
+    tool(62);
+    click(x, y);
+  };
+  framed_note(bx + 1, by + 20, "AB");  // the trail runs down its box, left of the text
+  ASSERT_EQ(w->zhu_shi_tab[0].frame, 2);
+  prepar_obj(*w);
+  const ZHU_SHI& first = w->zhu_shi_tab[0];
+  const int right_frame = first.left + first.text_width + 1;
+  framed_note(right_frame + 1, first.top, "CD");  // its box covers the first one's right frame
+  ASSERT_EQ(w->zhu_shi_tab[1].frame, 2);
+
+  w->use_gravity = 1;  // 考虑重力作用
+  f->SpeedButton1->Click();
+  for (int k = 0; k < 30 && w->run_state == 1; ++k) Timing(*w);
+  ASSERT_EQ(w->run_state, 1);
+  ASSERT_GT(ball.sy, first.top + 40) << "the ball has fallen past the note";
+  const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  const TColor white = clWhite & 0xFFFFFF;
+  EXPECT_EQ(c.Pixel(bx, first.top + 4) & 0xFFFFFF, ball.color & 0xFFFFFF) << "the trail under the note";
+  EXPECT_EQ(c.Pixel(first.left - 2, first.top + 4) & 0xFFFFFF, white) << "the note's left frame";
+  EXPECT_EQ(c.Pixel(right_frame, first.top + 4) & 0xFFFFFF, white) << "its right frame under the second note's box";
+  f->SpeedButton2->Click();
 }
 
 }  // namespace
