@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
@@ -439,4 +440,46 @@ TEST(Controls, ADisabledButtonDrawsItsCaptionGreyed) {
   b->Enabled = true;
   seam::ProcessEvents();
   EXPECT_GT(DarkPixels(form, b), 0);
+}
+
+// A label sized to its text on a form not shown yet is measured when its size
+// is read or the form is shown, and ends as large as one measured at once: a
+// move keeps the measuring waiting, a size the program sets wins over it.
+TEST(Controls, ALabelOnAHiddenFormIsSizedToItsTextOnceItMatters) {
+  TForm shown_form(nullptr);
+  shown_form.SetBounds(0, 0, 300, 200);
+  shown_form.Show();
+  auto* reference = new TLabel(&shown_form);
+  reference->Parent = &shown_form;
+  reference->Caption = "请输入一个实数。";
+  const int width = reference->Width, height = reference->Height;
+  ASSERT_GT(width, 65);  // larger than a new label's default size
+
+  struct Case {
+    const char* what;
+    bool read_before_show;
+    bool set_size;
+  } cases[] = {{"read", true, false}, {"shown", false, false}, {"sized by the program", false, true}};
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto* label = new TLabel(&form);
+    label->Parent = &form;
+    label->Caption = "请输入一个实数。";
+    label->Left = 12;
+    label->Top = 30;
+    if (c.set_size) label->SetBounds(12, 30, 40, 10);
+    if (c.read_before_show) {
+      EXPECT_EQ(label->Width, width) << c.what;
+      EXPECT_EQ(label->Height, height) << c.what;
+    }
+    form.Show();
+    seam::ProcessEvents();
+    TBitmap picture;
+    seam::ControlPicture(label, picture);
+    EXPECT_EQ(picture.Width(), c.set_size ? 40 : width) << c.what;
+    EXPECT_EQ(picture.Height(), c.set_size ? 10 : height) << c.what;
+    EXPECT_EQ(label->Left, 12) << c.what;
+    EXPECT_EQ(label->Top, 30) << c.what;
+  }
 }

@@ -75,8 +75,24 @@ protected:
 
 // ---- TLabel -----------------------------------------------------------------
 
+namespace {
+
+// A label measured at the latest when it is shown.
+class LabelWidget : public ControlWidget<QLabel> {
+public:
+  using ControlWidget<QLabel>::ControlWidget;
+
+protected:
+  void showEvent(QShowEvent* e) override {
+    if (ctl_) ctl_->Impl()->Settle();
+    QLabel::showEvent(e);
+  }
+};
+
+}  // namespace
+
 TLabel::TLabel(TComponent* owner) : TControl(owner) {
-  auto* w = new ControlWidget<QLabel>(this);
+  auto* w = new LabelWidget(this);
   w->setTextFormat(Qt::PlainText);
   w->setMouseTracking(true);
   AttachWidget(this, w);
@@ -95,19 +111,34 @@ void TLabel::SetText(AnsiString v) {
   Fit();
 }
 
+// On a window not on the screen, the label is measured when its size is
+// read or the window is shown: measuring loads the glyphs of the text, which
+// the dialogs a program makes at start-up do not need yet.
 void TLabel::Fit() {
   if (!auto_size_ || word_wrap_) return;
   FontChanged();
-  QSize s = WidgetAs<QLabel>(this)->sizeHint();
-  SetBounds(GetLeft(), GetTop(), s.width(), s.height());
+  auto measure = [this] {
+    const QSize s = WidgetAs<QLabel>(this)->sizeHint();
+    Impl()->measuring = true;
+    SetBounds(GetLeft(), GetTop(), s.width(), s.height());
+    Impl()->measuring = false;
+  };
+  if (!WidgetAs<QLabel>(this)->window()->isVisible()) {
+    Impl()->measure = measure;
+    return;
+  }
+  Impl()->measure = nullptr;
+  measure();
 }
 
 void TLabel::SetAutoSize(bool v) {
+  Impl()->Settle();  // the size measured so far stays when sizing stops
   auto_size_ = v;
   Fit();
 }
 
 void TLabel::SetWordWrap(bool v) {
+  Impl()->Settle();
   word_wrap_ = v;
   WidgetAs<QLabel>(this)->setWordWrap(v);
 }
