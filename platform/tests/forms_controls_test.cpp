@@ -2,6 +2,10 @@
 // and the state of the standard controls.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QListWidget>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
@@ -481,5 +486,47 @@ TEST(Controls, ALabelOnAHiddenFormIsSizedToItsTextOnceItMatters) {
     EXPECT_EQ(picture.Height(), c.set_size ? 10 : height) << c.what;
     EXPECT_EQ(label->Left, 12) << c.what;
     EXPECT_EQ(label->Top, 30) << c.what;
+  }
+}
+
+// Lists filled line by line take the new lines only; whatever else changes,
+// the list shows exactly its lines and keeps its chosen line.
+TEST(Controls, ListsShowTheirLinesAfterEveryKindOfChange) {
+  TForm form(nullptr);
+  auto* combo = new TComboBox(&form);
+  combo->Parent = &form;
+  auto* list = new TListBox(&form);
+  list->Parent = &form;
+  // What the widgets show.
+  auto shown = [](TControl* c) {
+    std::vector<std::string> out;
+    QWidget* w = c->Impl()->widget;
+    if (auto* box = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < box->count(); ++i) out.push_back(FromQ(box->itemText(i)).str());
+    if (auto* rows = qobject_cast<QListWidget*>(w))
+      for (int i = 0; i < rows->count(); ++i) out.push_back(FromQ(rows->item(i)->text()).str());
+    return out;
+  };
+  for (TStrings* items : {combo->Items, list->Items}) {
+    for (const char* line : {"细", "粗1", "粗2"}) items->Add(line);
+  }
+  combo->ItemIndex = 1;
+  list->ItemIndex = 1;
+  const struct {
+    const char* what;
+    std::function<void(TStrings*)> change;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"added", [](TStrings* s) { s->Add("粗3"); }, {"细", "粗1", "粗2", "粗3"}},
+      {"changed in the middle", [](TStrings* s) { s->SetStrings(2, "中"); }, {"细", "粗1", "中", "粗3"}},
+      {"deleted and added", [](TStrings* s) { s->Delete(3), s->Add("大"); }, {"细", "粗1", "中", "大"}},
+  };
+  for (const auto& c : cases) {
+    c.change(combo->Items);
+    c.change(list->Items);
+    EXPECT_EQ(shown(combo), c.lines) << c.what;
+    EXPECT_EQ(shown(list), c.lines) << c.what;
+    EXPECT_EQ(combo->ItemIndex, 1) << c.what;
+    EXPECT_EQ(list->ItemIndex, 1) << c.what;
   }
 }

@@ -47,6 +47,18 @@ QStringList QtLinesOf(const TStrings& s) {
   return out;
 }
 
+// The lines of `s` past the `shown` ones a list already shows, when those
+// are its first lines as they stand: a list filled line by line (as a dialog
+// is built) takes only its new lines, not all of them again at every line.
+bool LinesAddedAfter(const TStrings& s, int shown, const std::function<QString(int)>& shown_line, QStringList& added) {
+  if (shown > s.Count()) return false;
+  for (int i = 0; i < shown; ++i)
+    if (shown_line(i) != ToQ(s.Strings(i))) return false;
+  added.clear();
+  for (int i = shown; i < s.Count(); ++i) added << ToQ(s.Strings(i));
+  return true;
+}
+
 std::vector<AnsiString> LinesOf(const TStrings& s) {
   std::vector<AnsiString> out;
   for (const AnsiString& line : s) out.push_back(line);
@@ -524,8 +536,14 @@ void TComboBox::ShowItems() {
   syncing_ = true;
   const QString text = w->currentText();
   const int index = w->currentIndex();
-  w->clear();
-  w->addItems(QtLinesOf(*Items));
+  QStringList added;
+  if (LinesAddedAfter(
+          *Items, w->count(), [w](int i) { return w->itemText(i); }, added)) {
+    w->addItems(added);
+  } else {
+    w->clear();
+    w->addItems(QtLinesOf(*Items));
+  }
   w->setCurrentIndex(index < w->count() ? index : -1);
   if (w->isEditable()) w->setEditText(index >= 0 && index < w->count() ? w->itemText(index) : text);
   syncing_ = false;
@@ -636,8 +654,15 @@ void TListBox::ShowItems() {
   auto* w = WidgetAs<QListWidget>(this);
   syncing_ = true;
   const int index = w->currentRow();
-  w->clear();
-  w->addItems(QtLinesOf(*Items));
+  QStringList added;
+  // A list of several chosen lines shows them anew, unchosen, at every change.
+  if (!multi_select_ && LinesAddedAfter(
+                            *Items, w->count(), [w](int i) { return w->item(i)->text(); }, added)) {
+    w->addItems(added);
+  } else {
+    w->clear();
+    w->addItems(QtLinesOf(*Items));
+  }
   if (index < w->count()) w->setCurrentRow(index);
   syncing_ = false;
 }
