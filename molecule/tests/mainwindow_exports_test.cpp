@@ -152,14 +152,14 @@ TEST(MainWindowLibrary, TheCharacterModelOfALargeStructureShowsTheProgressWindow
   seam::ChooseMenuItem(menu(*w, "N20"));  // 显示已有结构
   ASSERT_EQ(w->structures.structures.size(), 1u);
   int shown = 0;
-  w->Form7->OnShow = [&](TObject*) { ++shown; };
+  w->progress_form().OnShow = [&](TObject*) { ++shown; };
   seam::ChooseMenuItem(menu(*w, "N37"));  // 比例模型: no window of its own
   EXPECT_EQ(shown, 0);
   seam::ChooseMenuItem(menu(*w, "N39"));  // 平面字符
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(w->scene.bitmapTexts.size(), 501u);
-  EXPECT_FALSE(w->Form7->Visible);
-  EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
+  EXPECT_FALSE(w->progress_form().Visible);
+  EXPECT_EQ(w->progress_form().ProgressBar1->Position, 0);
 }
 
 TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {

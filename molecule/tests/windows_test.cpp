@@ -410,7 +410,7 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   EXPECT_TRUE(w->DocumentPath.IsEmpty());
   EXPECT_FALSE(w->SpeedButton2->Enabled);
   EXPECT_FALSE(w->N28->Checked);
-  EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
+  EXPECT_EQ(w->progress_form().ProgressBar1->Position, 0);
   // The keys reach the window at once: F9 writes the structure's formula.
   seam::PressKey(w.get(), VK_F9);
   EXPECT_STREQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).c_str(), "当前分子的分子式：O  ");
