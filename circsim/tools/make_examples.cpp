@@ -55,6 +55,12 @@ struct Example {
     z.live = true;
   }
   FACT_TWO_OBJ& part(int k) { return w->fact_two_obj_tab[static_cast<std::size_t>(k)]; }
+  // Where a terminal lies on the canvas.
+  Pair terminal(int id) const {
+    Pair at{0, 0};
+    if (!terminal_point(*w, id, at)) std::fprintf(stderr, "no terminal %d\n", id);
+    return at;
+  }
   // A user wire between two terminal ids, with its bend points.
   void wire(int from, int to, std::initializer_list<Pair> bends = {}) {
     const int k = wire_count(*w);
@@ -101,12 +107,18 @@ int main(int argc, char** argv) {
     const int a = e.place(T_AMMETER, 650, 300);
     const int v = e.place(T_VOLTMETER, 450, 60);
     e.part(r).r = 10;
-    e.wire(e.part(pack).term_b, e.part(r).term_a, {{248, 200}});
-    // The meters' "+" (terminal b) towards the pack's "+" (its terminal b).
-    e.wire(e.part(r).term_b, e.part(a).term_b, {{634, 200}});
-    e.wire(e.part(a).term_a, e.part(pack).term_a, {{668, 420}, {152, 420}});
-    e.wire(e.part(v).term_b, e.part(r).term_a);
-    e.wire(e.part(v).term_a, e.part(r).term_b);
+    // The current runs from the pack's "+" (its terminal b) along the
+    // bottom into the ammeter's "+" (terminal b), then through the resistor
+    // from right to left, so that the voltmeter's "+" (its right-hand
+    // terminal b) takes the resistor's right-hand end and no wires cross.
+    const Pair pb = e.terminal(e.part(pack).term_b), ab = e.terminal(e.part(a).term_b);
+    const Pair aa = e.terminal(e.part(a).term_a), rb = e.terminal(e.part(r).term_b);
+    const Pair ra = e.terminal(e.part(r).term_a), pa = e.terminal(e.part(pack).term_a);
+    e.wire(e.part(pack).term_b, e.part(a).term_b, {{pb.x, 420}, {ab.x, 420}});
+    e.wire(e.part(a).term_a, e.part(r).term_b, {{aa.x, 370}, {560, 370}, {560, rb.y}});
+    e.wire(e.part(r).term_a, e.part(pack).term_a, {{pa.x, ra.y}});
+    e.wire(e.part(v).term_b, e.part(r).term_b);
+    e.wire(e.part(v).term_a, e.part(r).term_a);
     e.note(80, 480, {"欧姆定律：I = U / R", "电流 I = {数字电流表1.i} 安", "电压 U = {数字电压表1.u} 伏"});
     e.save(dir, "Ohm's law.ele");
   }

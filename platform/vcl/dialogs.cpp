@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QTreeView>
@@ -197,11 +198,16 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     QString patterns = ToQ(pairs[i].second);
     patterns.replace(';', ' ');
-    // A description that already names its patterns ("光学文件(*.exo)") is
-    // shown as it stands.
+    // A description that already ends in its patterns ("光学文件(*.exo)") is
+    // shown as it stands; any other ("(实验文件 *.ele)", whose brackets hold
+    // more than patterns) gets them appended, else the toolkit would take
+    // its words for the patterns and list no file.
     const QString text = ToQ(pairs[i].first);
     const QString first = patterns.section(' ', 0, 0);
-    QString entry = !first.isEmpty() && text.contains(first) ? text : text + " (" + patterns + ")";
+    static const QRegularExpression ends_in_patterns(
+        QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
+    const bool named = !first.isEmpty() && text.contains(first) && ends_in_patterns.match(text).hasMatch();
+    QString entry = named ? text : text + " (" + patterns + ")";
     out << entry;
     if (static_cast<int>(i) + 1 == index) *selected = entry;
   }
@@ -274,9 +280,13 @@ bool TOpenDialog::ExecuteOnce() {
   QString f = QtFilterOf(Filter, &selected, FilterIndex);
   if (!f.isEmpty()) dlg.setNameFilter(f);
   if (!selected.isEmpty()) dlg.selectNameFilter(selected);
-  QString start = ToQ(InitialDir);
+  // The program's paths use either separator and may name a folder in
+  // another case than the disk has it.
+  auto native = [](const AnsiString& path) { return QString::fromStdString(MapPath(path)); };
+  QString start = InitialDir.IsEmpty() ? QString() : native(InitialDir);
   if (!FileName.IsEmpty()) {
-    QFileInfo fi(ToQ(FileName));
+    const bool has_folder = FileName.Pos("\\") > 0 || FileName.Pos("/") > 0;
+    QFileInfo fi(has_folder ? native(FileName) : ToQ(FileName));
     if (start.isEmpty() || fi.isAbsolute()) start = fi.absolutePath();
     dlg.selectFile(fi.fileName());
   }
