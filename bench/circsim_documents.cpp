@@ -7,14 +7,15 @@
 // processor time, 31.9 ms elapsed, the rest waiting for the disk to keep
 // the temporary file and the folder (fsync) before and after the rename.
 // Through the window (BM_window_open: open_file with the part pictures, one
-// solve and one repaint of the full tables and the saved-state digest;
-// BM_window_save: SaveClick, its digest taken from the lines it wrote), on
-// a shared machine at load 9-16 on 8 cores, least (median) of 3: Open 44
-// (68) ms of processor time, Save 17.9 (18.5) ms of processor time and
-// 30.7 (31.4) ms elapsed. Open still misses the two ticks: reading the
-// document (16-26 ms), its repaint (18 ms) and the digest (a writing of the
-// document, 11-14 ms) each take about a tick. Save meets them in processor
-// time; elapsed, the disk's keeping of the file leaves it at the edge.
+// solve and one repaint of the full tables and the saved-state digest,
+// folded line by line as the writer makes them; BM_window_save: SaveClick,
+// the text and its digest made in one pass), on a shared machine at load
+// 22-25 on 8 cores, least (median) of 3: Open 33.4 (34.9) ms of processor
+// time, Save 8.5 (8.9) ms of processor time and 21.4 (23.6) ms elapsed.
+// Save meets the two ticks; Open misses them by a little on this load: of
+// its 323 million instructions (callgrind) the repaint takes 172 (the
+// dual-range meters' pictures and the 2-pixel wires most), the reading 110
+// and the digest 37.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

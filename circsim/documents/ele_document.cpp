@@ -396,6 +396,31 @@ private:
   DigestFold fold_;
 };
 
+// The document's text, each line ended by CR LF as a line list writes it,
+// and its digest in the same pass.
+class TextSink final : public LineSink {
+public:
+  explicit TextSink(std::string& text) : text_(text) {}
+  void line(const AnsiString& s) override { add(s.str()); }
+  void line(AnsiString&& s) override { add(s.str()); }
+  void value_line(const AnsiString& s) override {
+    text_ += s.str();
+    text_ += "\r\n";
+    fold_.fold_value();
+  }
+  void buffer_line(std::string& s) override { add(s); }
+  std::uint64_t value() const { return fold_.value(); }
+
+private:
+  void add(std::string_view s) {
+    text_ += s;
+    text_ += "\r\n";
+    fold_.fold(s);
+  }
+  std::string& text_;
+  DigestFold fold_;
+};
+
 class Out {
 public:
   explicit Out(LineSink& l) : l_(l) {}
@@ -753,6 +778,15 @@ std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_l
     }
   }
   return fold.value();
+}
+
+std::string ele_text(const World& w, std::uint64_t* digest) {
+  std::string text;
+  TextSink sink(text);
+  Out o(sink);
+  write_ele_to(w, o);
+  if (digest) *digest = sink.value();
+  return text;
 }
 
 // Folded as the writer makes each line, none kept.

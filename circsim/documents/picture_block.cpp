@@ -44,6 +44,21 @@ constexpr NibbleTable kNibbles;
 
 int nibble(char c) { return kNibbles.v[static_cast<unsigned char>(c)]; }
 
+// The byte two digits make, indexed by the first character times 256 plus
+// the second; -1 where either is no digit.
+const std::int16_t* digit_pairs() {
+  static const std::vector<std::int16_t> table = [] {
+    std::vector<std::int16_t> t(65536, -1);
+    for (int hi = 0; hi < 256; ++hi)
+      for (int lo = 0; lo < 256; ++lo) {
+        const int a = kNibbles.v[hi], b = kNibbles.v[lo];
+        if (a >= 0 && b >= 0) t[static_cast<std::size_t>(hi << 8 | lo)] = static_cast<std::int16_t>(a * 16 + b);
+      }
+    return t;
+  }();
+  return table.data();
+}
+
 // A count line: decimal digits with an optional sign, nothing else.
 bool whole_number(const AnsiString& s, long long& out) {
   const std::string& t = s.str();
@@ -67,14 +82,19 @@ void append_hex(const AnsiString& line, std::size_t bytes, int index, std::vecto
   const std::size_t at = out.size();
   out.resize(at + bytes);
   std::uint8_t* o = out.data() + at;
+  const std::int16_t* pairs = digit_pairs();
+  const auto* d = reinterpret_cast<const unsigned char*>(t.data());
   int bad = 0;
   for (std::size_t k = 0; k < bytes; ++k) {
-    int hi = nibble(t[2 * k]), lo = nibble(t[2 * k + 1]);
-    if ((hi | lo) < 0) {
-      bad += (hi < 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
-      hi = std::max(hi, 0);
-      lo = std::max(lo, 0);
+    const int v = pairs[d[2 * k] << 8 | d[2 * k + 1]];
+    if (v >= 0) {
+      o[k] = static_cast<std::uint8_t>(v);
+      continue;
     }
+    int hi = nibble(t[2 * k]), lo = nibble(t[2 * k + 1]);
+    bad += (hi < 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
+    hi = std::max(hi, 0);
+    lo = std::max(lo, 0);
     o[k] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
   if (bad > 0) {
