@@ -17,9 +17,15 @@ namespace {
 
 using namespace circsim;
 
+// The dial picker's answer for the next meter placed.
+struct ExampleChoices : PlacementChoices {
+  int variant = 1;
+  int dial_variant(World&, int) override { return variant; }
+};
+
 struct Example {
   std::unique_ptr<World> w = std::make_unique<World>();
-  PlacementChoices choices;
+  ExampleChoices choices;
   Example() { clear_all_obj(*w); }
   // Placed as the canvas places it, with the part's variables.
   int place(int type, int x, int y) {
@@ -143,7 +149,9 @@ int main(int argc, char** argv) {
     const int pack = e.place(T_DRY_PACK, 410, 250);
     e.place(T_STORAGE_PACK, 530, 250);
     e.place(T_BATTERY_9V, 630, 250);
+    e.choices.variant = 2;  // "+" on the left, towards the lamp's higher end
     const int volt = e.place(T_VOLTMETER, 730, 250);
+    e.choices.variant = 1;
     const int amm = e.place(T_AMMETER, 840, 250);
     e.place(T_OHMMETER, 950, 250);
     e.place(T_DUAL_VOLTMETER, 70, 420);
@@ -169,8 +177,9 @@ int main(int argc, char** argv) {
     e.wire(e.part(sw).term_b, e.part(lamp).term_a);
     e.wire(e.part(lamp).term_b, e.part(amm).term_b, {{900, 130}, {900, 300}});
     e.wire(e.part(amm).term_a, e.part(pack).term_a, {{800, 330}, {362, 330}});
-    e.wire(e.part(volt).term_a, e.part(amm).term_a);
-    e.wire(e.part(volt).term_b, e.part(lamp).term_b, {{760, 180}});
+    // The voltmeter across the lamp.
+    e.wire(e.part(volt).term_b, e.part(lamp).term_a);
+    e.wire(e.part(volt).term_a, e.part(lamp).term_b);
     // The supply lights the signal lamp over a curved wire.
     e.wire(e.part(supply).term_b, e.part(sig).term_a, {{300, 170}, {800, 20}});
     w.dianxian_tab[static_cast<std::size_t>(wire_count(w) - 1)].kind = WIRE_CURVED;
@@ -192,15 +201,18 @@ int main(int argc, char** argv) {
     const int pack = e.place(T_DRY_PACK, 300, 380);
     const int r1 = e.place(T_RESISTOR, 250, 200);
     const int r2 = e.place(T_RESISTOR, 450, 200);
+    // The voltmeter's second arrangement has its "+" (terminal b) on the
+    // left, over r2's higher end (its terminal a): no wires cross.
+    e.choices.variant = 2;
     const int v = e.place(T_VOLTMETER, 450, 70);
+    e.choices.variant = 1;
     e.part(r1).r = 10;
     e.part(r2).r = 20;
     e.wire(e.part(pack).term_b, e.part(r1).term_a, {{560, 380}, {560, 280}, {150, 280}, {150, 200}});
     e.wire(e.part(r1).term_b, e.part(r2).term_a);
     e.wire(e.part(r2).term_b, e.part(pack).term_a, {{600, 200}, {600, 420}, {230, 420}, {230, 380}});
-    // "+" (terminal b) towards the higher end, r2's terminal a.
-    e.wire(e.part(v).term_b, e.part(r2).term_a, {{468, 130}, {420, 130}});
-    e.wire(e.part(v).term_a, e.part(r2).term_b, {{434, 115}, {500, 115}, {500, 200}});
+    e.wire(e.part(v).term_b, e.part(r2).term_a);
+    e.wire(e.part(v).term_a, e.part(r2).term_b);
     e.note(40, 20,
            {"分压电路：U2 = U × R2 / (R1 + R2)", "电阻2 两端电压：{数字电压表1.u} 伏", "电阻1 两端电压：{电阻1.u} 伏"});
     e.save(dir, "分压电路.ele");
