@@ -23,4 +23,21 @@ TEST(FileColumns, SizesTypesAndDatesAsAChineseDesktopWritesThem) {
   EXPECT_EQ(FileDateText(2026, 12, 17, 1, 35), AnsiString("2026/12/17 01:35"));
 }
 
+// A description that ends in its patterns stands; any other, also one whose
+// brackets hold words beside the pattern, gets its patterns after it, so
+// that the dialog lists the files.
+TEST(FileColumns, TypeListEntriesEndInTheirPatterns) {
+  const struct {
+    const char* description;
+    const char* patterns;
+    const char* entry;
+  } cases[] = {{"光学文件(*.exo)", "*.exo", "光学文件(*.exo)"},
+               {"图片文件 (*.bmp;*.jpg)", "*.bmp;*.jpg;*.jpeg", "图片文件 (*.bmp;*.jpg)"},
+               {"(实验文件 *.ele)", "*.ele", "(实验文件 *.ele) (*.ele)"},
+               {"文本文件", "*.txt", "文本文件 (*.txt)"},
+               {"All (*.bmp;*.jpg;)", "*.bmp;*.jpg;", "All (*.bmp;*.jpg;)"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(FileFilterEntry(c.description, c.patterns), AnsiString(c.entry)) << c.description;
+}
+
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QTreeView>
@@ -196,18 +195,7 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   QStringList out;
   auto pairs = SplitDialogFilter(filter);
   for (std::size_t i = 0; i < pairs.size(); ++i) {
-    QString patterns = ToQ(pairs[i].second);
-    patterns.replace(';', ' ');
-    // A description that already ends in its patterns ("光学文件(*.exo)") is
-    // shown as it stands; any other ("(实验文件 *.ele)", whose brackets hold
-    // more than patterns) gets them appended, else the toolkit would take
-    // its words for the patterns and list no file.
-    const QString text = ToQ(pairs[i].first);
-    const QString first = patterns.section(' ', 0, 0);
-    static const QRegularExpression ends_in_patterns(
-        QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
-    const bool named = !first.isEmpty() && text.contains(first) && ends_in_patterns.match(text).hasMatch();
-    QString entry = named ? text : text + " (" + patterns + ")";
+    const QString entry = ToQ(FileFilterEntry(pairs[i].first, pairs[i].second));
     out << entry;
     if (static_cast<int>(i) + 1 == index) *selected = entry;
   }

@@ -35,3 +35,19 @@ AnsiString FileDateText(int year, int month, int day, int hour, int minute) {
   std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", year, month, day, hour, minute);
   return AnsiString(text);
 }
+
+AnsiString FileFilterEntry(const AnsiString& description, const AnsiString& patterns) {
+  std::string list = patterns.str();
+  for (char& c : list)
+    if (c == ';') c = ' ';
+  const std::string& text = description.str();
+  const std::string first = list.substr(0, list.find(' '));
+  // The characters the toolkit accepts between the brackets of patterns.
+  static const std::string allowed =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.,*? +;#-[]@{}/!<>$%&=^~:|";
+  const std::size_t open = text.rfind('(');
+  const bool ends_in_patterns = !text.empty() && text.back() == ')' && open != std::string::npos &&
+                                text.find_first_not_of(allowed, open + 1) == text.size() - 1;
+  if (!first.empty() && text.find(first) != std::string::npos && ends_in_patterns) return description;
+  return AnsiString(text + " (" + list + ")");
+}
