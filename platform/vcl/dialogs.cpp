@@ -277,9 +277,13 @@ bool TOpenDialog::ExecuteOnce() {
   QString f = QtFilterOf(Filter, &selected, FilterIndex);
   if (!f.isEmpty()) dlg.setNameFilter(f);
   if (!selected.isEmpty()) dlg.selectNameFilter(selected);
-  QString start = ToQ(InitialDir);
+  // The program's paths use either separator and may name a folder in
+  // another case than the disk has it.
+  auto native = [](const AnsiString& path) { return QString::fromStdString(MapPath(path)); };
+  QString start = InitialDir.IsEmpty() ? QString() : native(InitialDir);
   if (!FileName.IsEmpty()) {
-    QFileInfo fi(ToQ(FileName));
+    const bool has_folder = FileName.Pos("\\") > 0 || FileName.Pos("/") > 0;
+    QFileInfo fi(has_folder ? native(FileName) : ToQ(FileName));
     if (start.isEmpty() || fi.isAbsolute()) start = fi.absolutePath();
     dlg.selectFile(fi.fileName());
   }

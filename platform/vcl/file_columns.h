@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the file dialogs' 大小, 类型 and 修改日期 columns, written as
-// a Chinese desktop writes them whatever the system's language.
+// a Chinese desktop writes them whatever the system's language, and the
+// entries of their file type list.
 #include "platform/vcl/ansistring.h"
 
 // "649 字节", "12.5 KB", "3.2 MB", "1.1 GB".
