@@ -217,10 +217,11 @@ TEST(TreeTest, LongSumsNestToTheBound) {
       ++adds;
       ASSERT_NE(n->second, nullptr) << c.terms;
       // The operands of the deepest addition lie past the bound.
-      if (adds <= MathCal::MAX_NESTING)
+      if (adds <= MathCal::MAX_NESTING) {
         EXPECT_EQ(n->second->text, AnsiString(c.term[0] == '[' ? "[" : "x")) << c.terms << " at " << adds;
-      else
+      } else {
         EXPECT_TRUE(n->second->broken) << c.terms;
+      }
     }
     EXPECT_EQ(adds, c.adds) << c.terms;
     ASSERT_NE(n, nullptr);
