@@ -77,7 +77,10 @@ struct Paint {
 // The offset or half-size pair of index k, or (0, 0) outside the eight.
 inline Pair pair_at(const Pair (&pairs)[PIN_PAIRS], int k) { return k >= 0 && k < PIN_PAIRS ? pairs[k] : Pair{}; }
 inline TBitmap* part_bitmap(World& w, int k) { return w.two_obj_bmp[static_cast<std::size_t>(k)].make(); }
+// A part picture of the program's table; null for a slot outside it (a
+// state from the document may name any).
 inline const TBitmap* obj_picture(const World& w, int slot) {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= w.obj_bmp.size()) return nullptr;
   const TBitmap* b = w.obj_bmp[static_cast<std::size_t>(slot)].get();
   return b && !b->Empty() ? b : nullptr;
 }

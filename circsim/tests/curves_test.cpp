@@ -1,8 +1,12 @@
 // Curve objects: the frame, the sampling pass and the restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/circuit_fixture.h"
@@ -128,6 +132,73 @@ TEST_F(CurvesTest, UnusableStepsAndScalesDrawNoDivisionsAndEnd) {
     EXPECT_EQ(on_x, c.x_numbers) << c.x_step << " " << c.x_scale;
     EXPECT_EQ(on_y, c.y_numbers) << c.y_step << " " << c.y_scale;
     EXPECT_LT(rec.calls.size(), 8u * MAX_SWEEP_LINES);
+  }
+}
+
+// Steps finer than a number or a division may lie: every so many steps are
+// drawn, each number still the value of its division; the rest as always.
+TEST_F(CurvesTest, DivisionsAndNumbersCloserThanTheirLeastSpacingAreThinnedOut) {
+  struct Case {
+    float x_step, y_step;
+    // The first two numbers right of the origin and the first two above it.
+    std::vector<std::pair<std::string, TPoint>> right, above;
+    int grid_every;  // pixels between the vertical grid lines; 0: only bounded
+  };
+  using Numbers = std::vector<std::pair<std::string, TPoint>>;
+  const Case cases[] = {
+      // 4 px: numbers every third division (12 px) from 3, the grid every 4 px.
+      {4, 4, Numbers{{"3", {69, 180}}, {"6", {81, 180}}}, Numbers{{"3", {63, 160}}, {"6", {63, 148}}}, 4},
+      // 1.5 px: numbers every seventh division, the grid every second (3 px);
+      // 30 px as always.
+      {1.5f, 30, Numbers{{"7", {67, 180}}, {"14", {78, 180}}}, Numbers{{"1", {63, 142}}, {"2", {63, 112}}}, 3},
+      // The step of a damaged document: a few lines and numbers, not thousands.
+      {1e-30f, 30, {}, Numbers{{"1", {63, 142}}, {"2", {63, 112}}}, 0},
+  };
+  for (const Case& c : cases) {
+    TBitmap& b = place(0);  // the origin at (60, 180)
+    FUN_GRAPH& g = graph(0);
+    g.x_step = c.x_step;
+    g.y_step = c.y_step;
+    g.x_scale = g.y_scale = 1;
+    g.show_major = g.show_labels = true;
+    g.major_style = "网格";
+    g.show_minor = false;
+    Calls rec;
+    b.Canvas->Recorder = &rec;
+    draw_fun_graph_frame(w, &b, 0);
+    b.Canvas->Recorder = nullptr;
+
+    std::vector<int> on_x, on_y;  // the numbers' positions along their axis
+    Numbers right, above;
+    for (const CanvasCall& t : rec.of(CanvasCall::Text)) {
+      const TPoint at = t.points[0];
+      if (t.text == "0" || at.y == 2) continue;  // the origin, the buttons
+      const bool x_axis = at.y == 180;
+      (x_axis ? on_x : on_y).push_back(x_axis ? at.x : at.y);
+      Numbers& side = x_axis ? right : above;
+      if ((x_axis ? at.x > 60 : at.y < 180) && side.size() < 2) side.push_back({t.text.str(), at});
+    }
+    if (!c.right.empty()) EXPECT_EQ(right, c.right) << c.x_step;
+    EXPECT_EQ(above, c.above) << c.y_step;
+    for (std::vector<int>* along : {&on_x, &on_y}) {
+      std::sort(along->begin(), along->end());
+      for (std::size_t i = 1; i < along->size(); ++i)
+        EXPECT_GE((*along)[i] - (*along)[i - 1], MIN_NUMBER_SPACING - 1) << c.x_step;
+      EXPECT_LE(along->size(), 2 * 240 / MIN_NUMBER_SPACING + 2) << c.x_step;
+    }
+
+    std::vector<int> verticals;
+    for (const CanvasCall& l : rec.of(CanvasCall::Line))
+      if (l.points[0].x == l.points[1].x && l.points[0].y == 0 && l.points[1].y == 240)
+        verticals.push_back(l.points[0].x);
+    std::sort(verticals.begin(), verticals.end());
+    ASSERT_GT(verticals.size(), 2u) << c.x_step;
+    EXPECT_LE(verticals.size(), 240 / MIN_DIVISION_SPACING + 2) << c.x_step;
+    for (std::size_t i = 1; i < verticals.size(); ++i) {
+      const int gap = verticals[i] - verticals[i - 1];
+      if (c.grid_every) EXPECT_EQ(gap, c.grid_every) << c.x_step << " at " << verticals[i];
+      else EXPECT_GE(gap, MIN_DIVISION_SPACING - 1) << c.x_step;
+    }
   }
 }
 

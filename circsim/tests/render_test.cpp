@@ -401,6 +401,23 @@ TEST_F(RenderTest, QuarterTurnsMoveWholePixels) {
   EXPECT_TRUE(same_pixels(p, q));
 }
 
+// A dual meter's state names its picture (1 and 2); any other state from a
+// document draws the meter without one, its needle and terminals still there.
+TEST_F(RenderTest, ADualMeterOfAnUnknownStateDrawsWithoutAPicture) {
+  for (int state : {3, -7, 2000000000}) {
+    const int v = add_meter(w.fact_3_15vbiao_tab);
+    FACT_3_15VBIAO& m = w.fact_3_15vbiao_tab[static_cast<std::size_t>(v)];
+    m.state = state;
+    m.x = 150;
+    m.y = 150;
+    canvas.Canvas->Brush->Color = clWhite;
+    canvas.Canvas->FillRect(TRect{0, 0, 400, 300});
+    repaint(w);
+    EXPECT_TRUE(inked(TRect{90, 96, 210, 204})) << state;
+    w.fact_3_15vbiao_tab[static_cast<std::size_t>(v)].state = 0;
+  }
+}
+
 TEST_F(RenderTest, AMissingPictureDrawsThePartAsItsSymbol) {
   load_part_pictures(w, "/nonexistent-folder");
   const int k = placed(T_RESISTOR, 100, 100);

@@ -30,6 +30,10 @@ int px(double v) {
 double origin_offset(float v) { return std::isfinite(v) ? static_cast<double>(v) : 0; }
 
 bool usable_step(double step) { return std::isfinite(step) && step > 0; }
+
+// How many steps apart the drawn divisions (or numbers) of a step lie: 1
+// for a step of at least `least` pixels, else the fewest steps that span it.
+double stride(double step, double least) { return step >= least ? 1 : std::ceil(least / step); }
 bool usable_scale(double scale) { return std::isfinite(scale) && scale != 0; }
 
 bool is_grid(const AnsiString& style) { return style == "网格" || style == "Grid"; }
@@ -124,25 +128,27 @@ void divisions(TCanvas& c, const FUN_GRAPH& g, int W, int H, double ox, double o
     if (ruler && 0 <= x && x <= W - 15) line(x, oy, x, oy - tick);
   };
   if (usable_step(dy)) {
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double y = oy - n * dy;
+    const double k = stride(dy, MIN_DIVISION_SPACING);
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double y = oy - m * k * dy;
       horizontal(y);
       if (y < 0) break;
     }
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double y = oy + n * dy;
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double y = oy + m * k * dy;
       horizontal(y);
       if (y > H) break;
     }
   }
   if (usable_step(dx)) {
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double x = ox - n * dx;
+    const double k = stride(dx, MIN_DIVISION_SPACING);
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double x = ox - m * k * dx;
       vertical(x);
       if (x < 0) break;
     }
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double x = ox + n * dx;
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double x = ox + m * k * dx;
       vertical(x);
       if (x > W) break;
     }
@@ -161,27 +167,31 @@ void scale_numbers(TCanvas& c, const FUN_GRAPH& g, int W, int H, double ox, doub
   c.Font->Color = g.label_color;
   c.Brush->Style = bsClear;
   c.TextOut(px(ox + 2), px(oy), "0");
+  // Division n is written as n times the scale, every k-th one when the
+  // divisions lie closer than the numbers may.
   if (usable_step(g.x_step) && usable_scale(g.x_scale)) {
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double p = ox + n * static_cast<double>(g.x_step);
+    const double step = g.x_step, k = stride(step, MIN_NUMBER_SPACING);
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double n = m * k, p = ox + n * step;
       if (p > W) break;
       if (0 < p && p < W) c.TextOut(px(p - 3), px(oy), FloatToStr(n * g.x_scale));
     }
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double p = ox - n * static_cast<double>(g.x_step);
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double n = m * k, p = ox - n * step;
       if (p < 0) break;
       // An origin right of the picture: only the numbers inside it are written.
       if (p < W) c.TextOut(px(p - 3), px(oy), FloatToStr(-n * g.x_scale));
     }
   }
   if (usable_step(g.y_step) && usable_scale(g.y_scale)) {
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double q = oy - n * static_cast<double>(g.y_step);
+    const double step = g.y_step, k = stride(step, MIN_NUMBER_SPACING);
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double n = m * k, q = oy - n * step;
       if (q < 0) break;
       if (0 < q && q < H) c.TextOut(px(ox + 3), px(q - 8), FloatToStr(n * g.y_scale));
     }
-    for (int n = 1; n <= MAX_SWEEP_LINES; ++n) {
-      const double q = oy + n * static_cast<double>(g.y_step);
+    for (int m = 1; m <= MAX_SWEEP_LINES; ++m) {
+      const double n = m * k, q = oy + n * step;
       if (q > H) break;
       if (0 < q && q < H) c.TextOut(px(ox + 3), px(q - 8), FloatToStr(-n * g.y_scale));
     }

@@ -5,7 +5,8 @@
 //
 // What a document may bring is bounded here: a step (pixels between
 // divisions) of 0 or below, or one that is not finite, draws no divisions
-// or numbers of its class; a scale of 0 or one that is not finite plots
+// or numbers of its class, a finer one than their least spacing only every
+// so many; a scale of 0 or one that is not finite plots
 // nothing for its coordinate and writes no numbers on its axis; a name the
 // variable table lacks reads as no variable.
 #include "circsim/model/world.h"
@@ -23,6 +24,11 @@ inline constexpr CurveButton CURVE_RECORD{100, 72}, CURVE_STOP{68, 40}, CURVE_CL
 
 // Sweeps end after this many lines even when the step is tiny.
 inline constexpr int MAX_SWEEP_LINES = 4096;
+// Least pixels between the divisions drawn and between the scale numbers
+// written: of a step below it only every so many steps are drawn (closer
+// lines make a solid band, closer numbers overlap), the rest as they are.
+inline constexpr double MIN_DIVISION_SPACING = 2;
+inline constexpr double MIN_NUMBER_SPACING = 10;
 
 // Whether `name` means no variable ("NULL" or "无变量").
 bool is_no_variable(const AnsiString& name);

@@ -8,6 +8,7 @@
 // Texts are GBK byte strings; positions in messages count bytes from 1.
 // Nothing raises out of the checks, conversion, parse, evaluate, measuring
 // or drawing: failures are results.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,7 +117,8 @@ public:
 private:
   struct EvalContext;
   class NodeDrawing;  // one node of the drawing pass (typeset/draw.cpp)
-  TreeNode* parse_at(const std::string& text, int depth);
+  struct ParseText;   // the text with its bracket pairs (expr/tree.cpp)
+  TreeNode* parse_at(const ParseText& text, std::size_t first, std::size_t last, int depth);
   bool eval_chain(TreeNode* node, EvalContext& ctx);
   bool eval_node(TreeNode* node, EvalContext& ctx);
   bool eval_leaf(TreeNode* node, EvalContext& ctx);

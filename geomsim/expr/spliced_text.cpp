@@ -325,9 +325,11 @@ private:
 
   // Whether any of the bytes ks reads as a sign of a pass below `pass`, or
   // of `pass` itself when `same` holds.
+  // A byte a scan reads as the second of a pair is no sign: the rewrites
+  // splice only where a pair begins, so it stays the second.
   bool makes_sign(std::initializer_list<int> ks, int pass, bool same) const {
     for (int k : ks) {
-      if (k < 0 || k == TAIL || k == HEAD) continue;
+      if (k < 0 || k == TAIL || k == HEAD || !in_step(k)) continue;
       for (int q = 1; q < pass + (same ? 1 : 0); ++q)
         if (sign_at(k, q).length) return true;
     }

@@ -1,6 +1,10 @@
 // Parsing prefix-notation texts into trees, parent links and release.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "geomsim/expr/counts.h"
 #include "geomsim/expr/math_cal.h"
@@ -76,94 +80,158 @@ NodeOp op_of(const AnsiString& lowered) {
   return it == ops.end() ? NodeOp::NoValue : it->second;
 }
 
+}  // namespace
+
+// The text being parsed with each bracket's partner, every kind of bracket
+// counting alike as the scans count them (npos: it pairs with nothing). The
+// content of a pair is balanced, so a scan that meets a pair nested below
+// its own level steps to the partner at once: each level reads only its own
+// bytes, and a deeply nested text parses in time growing with its length
+// rather than its length times its depth.
+struct MathCal::ParseText {
+  const std::string& s;
+  std::vector<std::size_t> mate;
+
+  explicit ParseText(const std::string& text) : s(text), mate(text.size(), std::string::npos) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (is_opener(s[i])) {
+        open.push_back(i);
+      } else if (is_closer(s[i]) && !open.empty()) {
+        mate[open.back()] = i;
+        mate[i] = open.back();
+        open.pop_back();
+      }
+    }
+  }
+  // Where a scan standing on the opener at i with `depth` (counted with it)
+  // goes on: its partner when the pair is nested (depth 1 or more) and ends
+  // before `end`, else i itself.
+  std::size_t skip(std::size_t i, int depth, std::size_t end) const {
+    const std::size_t m = mate[i];
+    return depth >= 1 && m != std::string::npos && m < end ? m : i;
+  }
+};
+
+namespace {
+
+using Range = std::pair<std::size_t, std::size_t>;  // [first, last) of the text being parsed
+
 // Pieces of a list separated by ":" at depth 0 (at least one, maybe empty).
-std::vector<std::string> list_pieces(const std::string& s) {
-  std::vector<std::string> out;
+template <class Text>
+std::vector<Range> list_pieces(const Text& t, Range r) {
+  std::vector<Range> out;
   int depth = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (is_opener(s[i])) ++depth;
-    else if (is_closer(s[i])) --depth;
-    else if (s[i] == ':' && depth == 0) {
-      out.push_back(s.substr(start, i - start));
+  std::size_t start = r.first;
+  for (std::size_t i = r.first; i < r.second; ++i) {
+    const char c = t.s[i];
+    if (is_opener(c)) {
+      ++depth;
+      const std::size_t to = t.skip(i, depth, r.second);
+      if (to != i) {
+        i = to;
+        --depth;
+      }
+    } else if (is_closer(c)) {
+      --depth;
+    } else if (c == ':' && depth == 0) {
+      out.push_back({start, i});
       start = i + 1;
     }
   }
-  out.push_back(s.substr(start));
+  out.push_back({start, r.second});
   return out;
 }
 
 }  // namespace
 
-TreeNode* MathCal::parse(const AnsiString& text) { return parse_at(text.str(), 0); }
+TreeNode* MathCal::parse(const AnsiString& text) {
+  const std::string& s = text.str();
+  const ParseText t(s);
+  return parse_at(t, 0, s.size(), 0);
+}
 
-TreeNode* MathCal::parse_at(const std::string& s, int depth_level) {
+TreeNode* MathCal::parse_at(const ParseText& t, std::size_t first, std::size_t last, int depth_level) {
   TreeNode* node = new TreeNode;
   if (depth_level > MAX_NESTING) {
     node->broken = true;
     job_failed_ = true;
     return node;
   }
-  const std::size_t n = s.size();
+  const std::string& s = t.s;
+  constexpr std::size_t npos = std::string::npos;
   std::string name;
   bool named = false;
-  std::size_t args = 0, semi1 = std::string::npos, semi2 = std::string::npos;
+  std::size_t args = 0, semi1 = npos, semi2 = npos;
   int depth = -1;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
+  for (std::size_t i = first; i + 1 < last; ++i) {
     const char c = s[i];
-    if (is_opener(c)) ++depth;
-    else if (is_closer(c)) --depth;
+    if (is_opener(c)) {
+      ++depth;
+      const std::size_t to = t.skip(i, depth, last - 1);
+      if (to != i) {  // a nested pair: nothing in it names the node or separates its arguments
+        i = to;
+        --depth;
+        continue;
+      }
+    } else if (is_closer(c)) {
+      --depth;
+    }
     if (!named) {
-      if (i == 0 && is_opener(c)) {
+      if (i == first && is_opener(c)) {
         name = std::string(1, c);
         named = true;
-        args = 1;
-      } else if (i > 0 && c == '(' && depth < 1) {
-        name = s.substr(0, i);
+        args = i + 1;
+      } else if (i > first && c == '(' && depth < 1) {
+        name = s.substr(first, i - first);
         named = true;
         args = i + 1;
       }
     } else if (c == ';' && depth < 1) {
-      if (semi1 == std::string::npos) semi1 = i;
-      else if (semi2 == std::string::npos) semi2 = i;
+      if (semi1 == npos) semi1 = i;
+      else if (semi2 == npos) semi2 = i;
     }
   }
   if (!named) {
-    node->text = AnsiString(s);
+    const std::string leaf = s.substr(first, last - first);
+    node->text = AnsiString(leaf);
     const AnsiString low = lower_ascii(node->text);
-    node->leaf = low == "x" ? LeafKind::X : (s == "\xA6\xD0" ? LeafKind::Pi : LeafKind::Other);  // "π"
+    node->leaf = low == "x" ? LeafKind::X : (leaf == "\xA6\xD0" ? LeafKind::Pi : LeafKind::Other);  // "π"
     return node;
   }
   node->text = AnsiString(name);
   const AnsiString low = lower_ascii(node->text);
   node->op = op_of(low);
-  const std::size_t end = n - 1;  // the closing bracket is dropped
-  std::string a1, a2, a3;
+  const std::size_t end = last - 1;  // the closing bracket is dropped
+  Range a1{args, end}, a2{end, end}, a3{end, end};
   bool has2 = false;
-  if (semi1 == std::string::npos) {
-    a1 = s.substr(args, end - args);
-  } else {
-    a1 = s.substr(args, semi1 - args);
+  if (semi1 != npos) {
+    a1.second = semi1;
     has2 = true;
-    if (semi2 == std::string::npos) {
-      a2 = s.substr(semi1 + 1, end - semi1 - 1);
+    if (semi2 == npos) {
+      a2 = {semi1 + 1, end};
     } else {
-      a2 = s.substr(semi1 + 1, semi2 - semi1 - 1);
-      a3 = s.substr(semi2 + 1, end - semi2 - 1);
+      a2 = {semi1 + 1, semi2};
+      a3 = {semi2 + 1, end};
     }
   }
   const int inner = depth_level + 1;
   const bool swapped = low == "cub" || low == "ext" || low == "c" || low == "p" || low == "ind";
+  auto parse_range = [&](Range r) { return parse_at(t, r.first, r.second, inner); };
 
   // first
   if (name == "ing1") {
-    const std::size_t colon = a1.find(':');
-    node->first = parse_at(a1.substr(0, colon), inner);
-    if (colon != std::string::npos) node->first->next = parse_at(a1.substr(colon + 1), inner);
+    const std::size_t colon = s.find(':', a1.first);
+    if (colon != npos && colon < a1.second) {
+      node->first = parse_range({a1.first, colon});
+      node->first->next = parse_range({colon + 1, a1.second});
+    } else {
+      node->first = parse_range(a1);
+    }
   } else if (swapped) {
-    node->second = parse_at(a1, inner);
+    node->second = parse_range(a1);
   } else {
-    node->first = parse_at(a1, inner);
+    node->first = parse_range(a1);
   }
 
   // second
@@ -173,25 +241,25 @@ TreeNode* MathCal::parse_at(const std::string& s, int depth_level) {
       node->broken = true;
       job_failed_ = true;
     } else if (has2) {
-      const std::vector<std::string> pieces = list_pieces(a2);
+      const std::vector<Range> pieces = list_pieces(t, a2);
       const std::size_t take = std::min<std::size_t>(std::size_t(count), pieces.size());
       TreeNode** link = &node->second;
       for (std::size_t k = 0; k < take; ++k) {
-        *link = parse_at(pieces[k], inner);
+        *link = parse_range(pieces[k]);
         link = &(*link)->next;
       }
       node->list_count = std::int32_t(take);
     }
   } else if (has2) {
-    TreeNode* t = parse_at(a2, inner);
-    (swapped ? node->first : node->second) = t;
+    TreeNode* n2 = parse_range(a2);
+    (swapped ? node->first : node->second) = n2;
   }
 
   // third
   if (name == "matrix" || name == "range" || name == "con") {
     long long rows = 0, columns = 1;
     bool ok = read_count(node->first->text.str(), rows);
-    const std::vector<std::string> pieces = list_pieces(a3);
+    const std::vector<Range> pieces = list_pieces(t, a3);
     std::size_t take = 0;
     if (name != "con") {
       ok = ok && node->second && read_count(node->second->text.str(), columns);
@@ -211,13 +279,13 @@ TreeNode* MathCal::parse_at(const std::string& s, int depth_level) {
       node->columns = std::int32_t(columns);
       TreeNode** link = &node->third;
       for (std::size_t k = 0; k < take; ++k) {
-        *link = parse_at(pieces[k], inner);
+        *link = parse_range(pieces[k]);
         link = &(*link)->next;
       }
       node->list_count = std::int32_t(take);
     }
-  } else if (!a3.empty()) {
-    node->third = parse_at(a3, inner);
+  } else if (a3.second > a3.first) {
+    node->third = parse_range(a3);
   }
   return node;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -121,6 +122,31 @@ TEST(ConversionTest, UnpairedBracketsInLongChainsGiveTheTextsOfTheRescanningForm
       text += c.sign;
     }
     EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << name;
+  }
+}
+
+// A run of an odd number of bytes of 0x81 and above takes the sign after it
+// as the second byte of a pair; the chains around it, with or without a
+// bracket that pairs with nothing, give the texts of the rescanning form.
+TEST(ConversionTest, ASignReadAsTheSecondByteOfAPairLeavesLongChainsAsTheRescanningForm) {
+  struct Case {
+    const char* sign;
+    const char* run;
+    const char* before;  // put in front of the chain
+  };
+  const Case cases[] = {
+      {"+x", "\xFF\xFF\xFF", ""},     {"+x", "\xFF", ")"},     {"*x", "\x81\xFF\x81", ""},
+      {"-x", "\xFF\xFF\xFF", "x)c]"}, {"+x", "\xFF\xFF", ")"}, {"=x", "\xA1", ""},
+  };
+  const MathCal m;
+  for (const Case& c : cases) {
+    std::string text = std::string("x") + c.before;
+    for (int k = 0; k < 300; ++k) {
+      if (k == 120) text += c.run;
+      text += c.sign;
+    }
+    EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text))
+        << c.sign << " after " << std::strlen(c.run) << " high bytes";
   }
 }
 

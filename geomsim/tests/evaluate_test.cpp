@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "geomsim/expr/math_cal.h"
 #include "geomsim/ports/ports.h"
@@ -185,6 +186,51 @@ TEST(EvaluateTest, BadTextsFailWithoutThrowing) {
   n.root = n.parse(AnsiString(ok));
   EXPECT_TRUE(n.evaluate(n.root, 0));
   n.free_tree(n.root);
+}
+
+// A long sum nests one addition in the next: parsed down to the nesting
+// bound, where the parse fails; a sum within the bound evaluates. Each level
+// steps over the pairs below it, brackets of every kind alike.
+TEST(TreeTest, LongSumsNestToTheBound) {
+  DecimalSeparatorScope dot('.');
+  seam::MessageBoxResponder boxes;
+  struct Case {
+    int terms;
+    const char* term;
+    int adds;  // nested down the first operands
+    bool fails;
+  };
+  const Case cases[] = {
+      {6000, "x", MathCal::MAX_NESTING + 1, true},
+      {150, "x", 149, false},
+      {120, "[x]", 119, false},
+  };
+  for (const Case& c : cases) {
+    std::string sum = c.term;
+    for (int i = 1; i < c.terms; ++i) sum += std::string("+") + c.term;
+    MathCal m;
+    m.root = m.parse(m.to_function_notation(AnsiString(sum)));
+    m.link_parents(m.root);
+    int adds = 0;
+    const TreeNode* n = m.root;
+    for (; n && n->op == NodeOp::Add; n = n->first) {
+      ++adds;
+      ASSERT_NE(n->second, nullptr) << c.terms;
+      // The operands of the deepest addition lie past the bound.
+      if (adds <= MathCal::MAX_NESTING) {
+        EXPECT_EQ(n->second->text, AnsiString(c.term[0] == '[' ? "[" : "x")) << c.terms << " at " << adds;
+      } else {
+        EXPECT_TRUE(n->second->broken) << c.terms;
+      }
+    }
+    EXPECT_EQ(adds, c.adds) << c.terms;
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->broken, c.fails) << c.terms;
+    EXPECT_EQ(m.job_failed(), c.fails) << c.terms;
+    EXPECT_EQ(m.evaluate(m.root, 0.5), !c.fails) << c.terms;
+    if (!c.fails) EXPECT_DOUBLE_EQ(m.root->value, 0.5 * c.terms) << c.terms;
+    m.free_tree(m.root);
+  }
 }
 
 TEST(TreeTest, ShapesAndParents) {

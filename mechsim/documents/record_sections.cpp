@@ -211,7 +211,33 @@ void read_fun_graph_texts(ByteReader& r, World& w, int n) {
   }
 }
 
+namespace {
+
+// The pixels the first n slots' animated pictures will take, from their
+// blocks alone (as far as the blocks are whole): a document whose
+// animations go beyond the bound together is refused before any of them is
+// decoded.
+std::uint64_t animation_pixels_ahead(ByteReader r, const World& w, int n, bool with_gif) {
+  std::uint64_t pixels = 0;
+  try {
+    for (int i = 0; i < n; ++i) {
+      const S_OBJ& o = w.s_obj_tab[i];
+      if (o.pic_mode != 1) continue;
+      std::uint32_t size = 0;
+      r.block(size, "picture of a moving object");
+      if (!with_gif || !names_gif_picture(o.pic_name)) continue;
+      const std::uint8_t* gif = r.block(size, "animated picture of a moving object");
+      if (w.obj_gifs[i]) pixels += TGIFImage::PixelsOf(gif, size);
+    }
+  } catch (const DocumentDamaged&) {}  // the reading proper says where
+  return pixels;
+}
+
+}  // namespace
+
 void read_object_pictures(ByteReader& r, World& w, int n, bool with_gif, ReadNotes& notes) {
+  if (animation_pixels_ahead(r, w, n, with_gif) > MAX_OBJECT_PICTURE_PIXELS)
+    r.fail("the moving objects' pictures are too large together");
   std::uint64_t pixels = 0;  // of the slots read so far: each picture is decoded at most once over the bound
   auto count = [&](int i) {
     pixels += object_picture_pixels(w, i);

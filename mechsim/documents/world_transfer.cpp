@@ -43,6 +43,14 @@ void take_picture(P*& dst, P*& src) {
   }
 }
 
+// An animation's frames change hands whole: the fresh world, freed later,
+// keeps the frames the open experiment had.
+void take_picture(TGIFImage*& dst, TGIFImage*& src) {
+  if (!dst) std::swap(dst, src);
+  else if (src) dst->Swap(*src);
+  else dst->Clear();
+}
+
 }  // namespace
 
 void take_experiment(World& current, World& fresh) {
@@ -125,8 +133,8 @@ void take_experiment(World& current, World& fresh) {
   swap(a.back_pic_jpeg, b.back_pic_jpeg);
   swap(a.back_pic_jpeg_key, b.back_pic_jpeg_key);
 
-  // Pictures: copied into the objects the main window made, so that nothing
-  // holding them is left with a freed one.
+  // Pictures: copied (animations handed over) into the objects the main
+  // window made, so that nothing holding them is left with a freed one.
   for (int i = 0; i < S_OBJ_CAP; ++i) {
     take_picture(a.obj_bitmaps[i], b.obj_bitmaps[i]);
     take_picture(a.obj_gifs[i], b.obj_gifs[i]);

@@ -20,10 +20,11 @@ void create_object_pictures(World& w);
 void free_object_pictures(World& w);
 
 // Most pixels the moving objects' pictures may hold together, every frame of
-// an animated picture counted (32 million pixels, 128 MB): a document of many
-// large animations is refused as it is read, and the properties dialog does
-// not take a picture beyond it.
-inline constexpr std::uint64_t MAX_OBJECT_PICTURE_PIXELS = std::uint64_t(1) << 25;
+// an animated picture counted (4 million pixels, 16 MB: two animations of
+// the largest size one may have, or dozens of sprites, on a scene of about
+// one screen): a document of many large animations is refused as it is
+// read, and the properties dialog does not take a picture beyond it.
+inline constexpr std::uint64_t MAX_OBJECT_PICTURE_PIXELS = std::uint64_t(1) << 22;
 // Pixels of slot i's picture and animation frames.
 std::uint64_t object_picture_pixels(const World& w, int i);
 // The same over every slot but `except` (-1: every slot).

@@ -51,15 +51,16 @@ protected:
 };
 
 // Animations of 1000 x 1000 pixels in two frames each, one per ball: the
-// pictures of sixteen fit in a document together, seventeen are refused as
-// too large (whoever wrote them), and the open experiment stays as it was.
+// pictures of two fit in a document together, three are refused as
+// too large (whoever wrote them) where the pictures begin, before any is
+// decoded, and the open experiment stays as it was.
 TEST_F(DamagedDocument, PicturesTooLargeTogetherAreRefused) {
   unsigned size = 0;
   const char* tiny = tiny_gif_bytes(size);
   std::string large(tiny, size);
   large[6] = char(1000 & 0xFF), large[7] = char(1000 >> 8);  // the screen every frame covers
   large[8] = char(1000 & 0xFF), large[9] = char(1000 >> 8);
-  for (const int balls : {16, 17}) {
+  for (const int balls : {2, 3}) {
     auto many = new_document_world();
     for (int i = 0; i < balls; ++i) {
       const int b = demo::add_body(*many, i, 0, 0, 0, 1, 0.1);
@@ -69,13 +70,21 @@ TEST_F(DamagedDocument, PicturesTooLargeTogetherAreRefused) {
       many->obj_gifs[b]->LoadFromBytes(reinterpret_cast<const std::uint8_t*>(large.data()), large.size());
       ASSERT_EQ(object_picture_pixels(*many, b), 2'000'000u);
     }
-    const std::string bytes = document_bytes(*many);
-    if (balls == 16) {
+    DocumentMarks at;
+    const std::string bytes = document_bytes(*many, &at);
+    if (balls == 2) {
       auto back = new_document_world();
       EXPECT_EQ(read_bytes(*back, bytes).outcome, OpenOutcome::opened);
-      EXPECT_EQ(back->obj_gifs[15]->FrameCount(), 2);
+      EXPECT_EQ(back->obj_gifs[1]->FrameCount(), 2);
     } else {
-      expect_refused(bytes, "seventeen large animations");
+      expect_refused(bytes, "three large animations");
+      std::size_t pictures = 0;
+      for (const auto& m : at.marks)
+        if (std::string(m.what) == "pictures") pictures = m.offset;
+      auto back = new_document_world();
+      EXPECT_EQ(read_bytes(*back, bytes).why, "the moving objects' pictures are too large together (at byte " +
+                                                  std::to_string(pictures) + " of " + std::to_string(bytes.size()) +
+                                                  ")");
       // MECHSIM_WRITE_SEEDS=1 keeps it in the document harness's corpus.
       if (std::getenv("MECHSIM_WRITE_SEEDS"))
         std::ofstream(std::string(LAB_FUZZ_CORPUS) + "/mechsim_document/fault_pictures_total.exp", std::ios::binary)

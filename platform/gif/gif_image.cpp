@@ -16,22 +16,25 @@
 
 namespace {
 
-// A frame's pixels for a bitmap, transparent pixels laid on white.
+// A frame's pixels for a bitmap, transparent pixels laid on white. The
+// frame's rows are taken whole (a 32-bit image has no padding) and made
+// opaque in place, so every pixel is written once.
 bmp_codec::Decoded ToPixels(QImage frame) {
   const QImage img = std::move(frame).convertToFormat(QImage::Format_ARGB32);
   bmp_codec::Decoded d;
   d.width = img.width();
   d.height = img.height();
   d.format = pf24bit;
-  d.pixels.resize(std::size_t(d.width) * std::size_t(d.height));
-  std::uint32_t* dst = d.pixels.data();
-  for (int y = 0; y < d.height; ++y) {
-    const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < d.width; ++x) {
-      const QRgb v = src[x];
-      const unsigned a = unsigned(qAlpha(v));
+  const auto* src = reinterpret_cast<const std::uint32_t*>(img.constBits());
+  d.pixels.assign(src, src + std::size_t(d.width) * std::size_t(d.height));
+  for (std::uint32_t& v : d.pixels) {
+    const unsigned a = v >> 24;
+    if (a - 1u < 254u) {  // partly transparent: mixed with white
       auto mix = [a](unsigned c) { return (c * a + 255u * (255u - a) + 127u) / 255u; };
-      *dst++ = (mix(unsigned(qRed(v))) << 16) | (mix(unsigned(qGreen(v))) << 8) | mix(unsigned(qBlue(v)));
+      v = (mix((v >> 16) & 0xFFu) << 16) | (mix((v >> 8) & 0xFFu) << 8) | mix(v & 0xFFu);
+    } else {  // opaque (a 255) as it is, transparent (a 0) white
+      const std::uint32_t keep = a * 0x010101u;
+      v = (v & keep) | (~keep & 0x00FFFFFFu);
     }
   }
   return d;
@@ -82,7 +85,17 @@ std::uint64_t FramePixels(const std::uint8_t* data, std::size_t size, bool first
   return std::max(total, sw * sh);
 }
 
+bool IsGifSignature(const std::uint8_t* data, std::size_t size) {
+  return size >= 6 && data[0] == 'G' && data[1] == 'I' && data[2] == 'F' && data[3] == '8';
+}
+
 }  // namespace
+
+std::uint64_t TGIFImage::PixelsOf(const std::uint8_t* data, std::size_t size) {
+  if (!IsGifSignature(data, size)) return 0;
+  const std::uint64_t pixels = FramePixels(data, size, false);
+  return pixels > kMaxPixels ? 0 : pixels;
+}
 
 TGIFImage::TGIFImage() = default;
 TGIFImage::~TGIFImage() = default;
@@ -106,8 +119,7 @@ void TGIFImage::SetCurrentFrame(int i) { current_ = FrameCount() == 0 ? 0 : std:
 namespace gif_codec {
 
 std::vector<Frame> Decode(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
-  if (size < 6 || data[0] != 'G' || data[1] != 'I' || data[2] != 'F' || data[3] != '8')
-    throw EInvalidGraphic("Invalid GIF: not a GIF file");
+  if (!IsGifSignature(data, size)) throw EInvalidGraphic("Invalid GIF: not a GIF file");
   constexpr std::uint64_t budget = TGIFImage::kMaxPixels;
   const auto too_large = [](std::uint64_t pixels) {
     return EInvalidGraphic("Invalid GIF: the frames are too large (" + std::to_string(pixels) +
@@ -188,6 +200,13 @@ void TGIFImage::Assign(const TGIFImage* src) {
   delays_ = src->delays_;
   source_ = src->source_;
   current_ = src->current_;
+}
+
+void TGIFImage::Swap(TGIFImage& other) {
+  source_.swap(other.source_);
+  frames_.swap(other.frames_);
+  delays_.swap(other.delays_);
+  std::swap(current_, other.current_);
 }
 
 void TGIFImage::Clear() {

@@ -25,6 +25,10 @@ public:
   // the whole screen, so a small file of many frames on a large screen is
   // refused before it is decoded.
   static constexpr std::uint64_t kMaxPixels = std::uint64_t(1) << 21;
+  // The pixels LoadFromBytes will take for all frames of this data, read
+  // from its blocks alone: 0 for data it refuses by its signature or its
+  // size, which takes no pixels.
+  static std::uint64_t PixelsOf(const std::uint8_t* data, std::size_t size);
 
   // Damaged or non-GIF data, or frames beyond kMaxPixels, raise
   // EInvalidGraphic, a missing file EFOpenError; the image is unchanged
@@ -51,6 +55,9 @@ public:
   const std::vector<std::uint8_t>& SourceBytes() const { return source_; }
 
   void Assign(const TGIFImage* src);
+  // Exchanges the pictures of the two images (frames, delays, source bytes,
+  // current frame) without copying a pixel.
+  void Swap(TGIFImage& other);
   void Clear();
 
 private:

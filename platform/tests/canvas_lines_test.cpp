@@ -292,3 +292,33 @@ TEST(CanvasLines, WideCopyLinesSetThePixelsOfTheirMask) {
     }
   }
 }
+
+// A wide line's segments that pass wholly beside the picture put nothing
+// down; those that cross it draw as they do alone.
+TEST(CanvasLines, WideSegmentsBesideThePictureLeaveTheRestAsAlone) {
+  const TPoint far_a{40000, 30000}, far_b{50000, -30000};
+  const TPoint poly[] = {{10, 10}, far_a, far_b, {20, 40}, {-30000, 60000}, {-40000, -20}};
+  for (TPenMode mode : {pmCopy, pmMerge})
+    for (int width : {2, 5, 64}) {
+      auto whole = MakeBitmap(48, 48, clBlack), parts = MakeBitmap(48, 48, clBlack);
+      for (TBitmap* b : {whole.get(), parts.get()}) {
+        b->Canvas->Pen->Width = width;
+        b->Canvas->Pen->Color = TColor(0x3366CC);
+        b->Canvas->Pen->Mode = mode;
+      }
+      whole->Canvas->Polyline(poly, int(std::size(poly)));
+      // The segments that cross the picture, one by one.
+      for (int i : {0, 2, 3}) {
+        parts->Canvas->MoveTo(poly[i].x, poly[i].y);
+        parts->Canvas->LineTo(poly[i + 1].x, poly[i + 1].y);
+      }
+      int lit = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+          ASSERT_EQ(whole->Canvas->Pixel(x, y), parts->Canvas->Pixel(x, y))
+              << "mode " << mode << " width " << width << " at " << x << "," << y;
+          lit += whole->Canvas->Pixel(x, y) != clBlack;
+        }
+      EXPECT_GT(lit, 60) << width;
+    }
+}

@@ -105,6 +105,14 @@ void ClipLong(TPoint& a, TPoint& b, const TRect& win) {
   b = nb;
 }
 
+// Whether the segment a-b lies wholly beside win: each pixel a line walk
+// puts down lies in the box of its ends, so nothing of it (nor of a pen
+// narrower than win's margin) reaches the bitmap.
+bool Beside(TPoint a, TPoint b, const TRect& win) {
+  return std::max(a.x, b.x) < win.Left || std::min(a.x, b.x) >= win.Right || std::max(a.y, b.y) < win.Top ||
+         std::min(a.y, b.y) >= win.Bottom;
+}
+
 // What a pen puts down: masks for wide pens and shape outlines, plain pixel
 // lists (in drawing order) for one-pixel lines, which need no mask.
 struct Stroke {
@@ -151,6 +159,7 @@ Stroke StrokePolyline(const TPen& pen, const std::vector<TPoint>& pts0, const TR
     const TRect bounds = raster::Intersect(Grow(box, w + 1), bitmapRect);
     s.on = Mask(bounds);
     for (const auto& [a, b] : segs) {
+      if (Beside(a, b, win)) continue;
       for (const TPoint& p : raster::LinePixels(a, b)) StampDisc(s.on, p.x, p.y, w);
       StampDisc(s.on, b.x, b.y, w);  // round cap at the end of a wide line
     }
@@ -287,7 +296,7 @@ bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>&
       level(std::min(a.x, b.x), std::max(a.x, b.x), a.y);
     } else if (a.x == b.x) {
       upright(a.x, std::min(a.y, b.y), std::max(a.y, b.y));
-    } else {
+    } else if (!Beside(a, b, win)) {
       for (const TPoint& p : raster::LinePixels(a, b)) stamp(p.x, p.y);
       stamp(b.x, b.y);  // round cap at the end of a wide line
     }
