@@ -170,6 +170,13 @@ TRect moving_extent(const World& w, const DrawState& d) {
     const RONGQI& r = w.rq[static_cast<std::size_t>(k)];
     const double hw = work_width(w, k) / 2.0 * z, hh = work_height(w, k) / 2.0 * z;
     e.add(r.x - hw - room, r.y - hh - room, r.x + hw + room, r.y + hh + room + below);
+    if (r.type == 306) {
+      // A weight box's weights stand where they were put, in the box or on
+      // a pan.
+      const int at[6][2] = {{r.mouth_x1, r.mouth_y1},   {r.mouth_x2, r.mouth_y2}, {r.mouth2_x1, r.mouth2_y1},
+                            {r.mouth2_x2, r.mouth2_y2}, {r.aux1, r.aux2},         {r.aux3, r.aux4}};
+      for (const auto& p : at) e.add(p[0] - room, p[1] - room, p[0] + room, p[1] + room);
+    }
     const ZHU_SHI_S& c = r.caption;
     if (c.in_use || !c.lines.empty()) {
       const double x0 = r.x + c.x * z, y0 = r.y + c.y * z;

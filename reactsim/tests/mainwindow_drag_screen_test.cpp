@@ -94,5 +94,17 @@ TEST_F(MainWindowDragScreen, TheScreenShowsTheBenchPictureAtEveryStepOfADrag) {
   f->SpeedButton20->Click();
 }
 
+TEST_F(MainWindowDragScreen, AWeightCarriedFarFromItsBoxIsShownAllTheWay) {
+  place("天平", 250, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[0].type, 306);
+  click(620, 680);
+  const int wx = w->rq[0].mouth_x2, wy = w->rq[0].mouth_y2;
+  // The 10 g weight carried 300 px across the bench, then let go: back in
+  // its box.
+  drag_watched(wx, wy, wx + 300, wy + 250, "weight");
+  EXPECT_EQ(w->rq[0].mouth_x2, wx);
+}
+
 }  // namespace
 }  // namespace reactsim::test
