@@ -2,12 +2,27 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/controls_p.h"
 
 namespace seam {
+namespace {
+
+void Fill(const QImage& shown, TBitmap& out) {
+  const QImage img = shown.convertToFormat(QImage::Format_RGB32);
+  out.SetSize(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+    std::uint32_t* dst = out.Row(y);
+    for (int x = 0; x < img.width(); ++x) dst[x] = src[x] & 0x00FFFFFFu;
+  }
+  out.Changed();
+}
+
+}  // namespace
 
 void ControlPicture(TControl* c, TBitmap& out) {
   QWidget* w = c && c->Impl() ? c->Impl()->widget.data() : nullptr;
@@ -16,14 +31,18 @@ void ControlPicture(TControl* c, TBitmap& out) {
     return;
   }
   SettleSizes(w);
-  const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  out.SetSize(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-    std::uint32_t* dst = out.Row(y);
-    for (int x = 0; x < img.width(); ++x) dst[x] = src[x] & 0x00FFFFFFu;
+  Fill(w->grab().toImage(), out);
+}
+
+void ScreenPicture(TControl* c, TBitmap& out) {
+  QWidget* w = c && c->Impl() ? c->Impl()->widget.data() : nullptr;
+  QScreen* screen = w ? w->screen() : nullptr;
+  if (!w || !screen || !w->window()->windowHandle()) {
+    out.SetSize(0, 0);
+    return;
   }
-  out.Changed();
+  const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  Fill(screen->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage(), out);
 }
 
 }  // namespace seam

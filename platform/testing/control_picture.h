@@ -11,5 +11,9 @@ namespace seam {
 // The control's look at its present size; an empty picture when it has no
 // window of its own.
 void ControlPicture(TControl* c, TBitmap& out);
+// What the screen holds over the control now: the window's pixels as last
+// put there, not painted afresh (a part left unpainted shows what it showed
+// before). An empty picture when the control has no window.
+void ScreenPicture(TControl* c, TBitmap& out);
 
 }  // namespace seam

@@ -1,5 +1,6 @@
 #include "platform/vcl/controls_image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -14,14 +15,28 @@ public:
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
   }
-  TBitmap* shown = nullptr;
-  QImage image;
+  // The part of the control the paint under way puts on the screen.
+  QRect exposed;
 
 protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
+    exposed = e->rect();
     if (ctl_) ctl_->DispatchPaint();
+    exposed = QRect();
   }
 };
+
+// The pixels of `part` of b, opaque, in `into` (made the part's size).
+void ConvertPart(const TBitmap& b, const QRect& part, QImage& into) {
+  if (into.size() != part.size() || into.format() != QImage::Format_RGB32)
+    into = QImage(part.size(), QImage::Format_RGB32);
+  const int l = part.left(), w = part.width();
+  for (int y = 0; y < part.height(); ++y) {
+    const std::uint32_t* src = b.Row(part.top() + y) + l;
+    auto* dst = reinterpret_cast<std::uint32_t*>(into.scanLine(y));
+    for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+  }
+}
 
 SurfaceWidget* SurfaceOf(const TControl* c) { return static_cast<SurfaceWidget*>(c->Impl()->widget.data()); }
 
@@ -47,7 +62,14 @@ TCanvas* TImage::GetCanvas() const {
 void TImage::PictureChanged() {
   if (auto_size_ && !Picture->Bitmap->Empty() && (GetWidth() != Picture->Width() || GetHeight() != Picture->Height()))
     SetBounds(GetLeft(), GetTop(), Picture->Width(), Picture->Height());
-  Invalidate();
+  if (!hold_changes_) Invalidate();
+}
+
+void TImage::RepaintRect(const TRect& r) {
+  SurfaceWidget* w = SurfaceOf(this);
+  if (!w) return;
+  const QRect part = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)) & w->rect();
+  if (!part.isEmpty()) w->repaint(part);
 }
 
 void TImage::SetAutoSize(bool v) {
@@ -79,8 +101,17 @@ void TImage::DispatchPaint() {
   // One picture for every image's paint (paints follow one another on the
   // interface thread, and the painter is done with it when this returns).
   static QImage img;
-  ToQImage(b, img, see_through ? &key : nullptr);
   QPainter p(w);
+  const QRect whole(0, 0, b.Width(), b.Height());
+  const QRect part = w->exposed & whole;
+  if (!stretch_ && !center_ && !see_through && !part.isEmpty() && part != whole) {
+    // A part of the picture at its place: only its pixels are converted.
+    static QImage piece;
+    ConvertPart(b, part, piece);
+    p.drawImage(part.topLeft(), piece);
+    return;
+  }
+  ToQImage(b, img, see_through ? &key : nullptr);
   if (stretch_) {
     p.drawImage(w->rect(), img);
   } else if (center_) {

@@ -26,10 +26,18 @@ public:
   VCL_PROP(TImage, bool, Center);
   VCL_PROP(TImage, bool, Transparent);
   void DispatchPaint() override;
+  // While held, drawing on the picture does not ask for a repaint: the
+  // program shows what it changed itself (RepaintRect or Repaint).
+  void SetHoldChanges(bool v) { hold_changes_ = v; }
+  // Puts at once only the part r of the picture on the screen (control
+  // pixels; clipped to the control). The rest of the screen keeps what it
+  // showed: the caller vouches that nothing else changed.
+  void RepaintRect(const TRect& r);
 
 private:
   void PictureChanged();
   bool auto_size_ = false, stretch_ = false, center_ = false, transparent_ = false;
+  bool hold_changes_ = false;
 };
 
 class TPaintBox : public TControl {

@@ -763,15 +763,26 @@ TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
 void TScrollBox::UpdateScrollRange() {
   auto* w = WidgetAs<QScrollArea>(this);
   QWidget* content = w->widget();
-  int right = w->viewport()->width(), bottom = w->viewport()->height();
+  int right = 0, bottom = 0;
   for (int i = 0; i < GetControlCount(); ++i) {
     TControl* c = Controls(i);
     if (!c->GetVisible() || c->GetAlign() != alNone) continue;
     right = std::max(right, c->GetLeft() + c->GetWidth());
     bottom = std::max(bottom, c->GetTop() + c->GetHeight());
   }
-  content->resize(right, bottom);
+  // What fits the box without scroll bars needs none: the area is the room
+  // inside the frame, whether or not bars show now (else bars shown once
+  // would keep themselves, the area they narrowed being too small).
+  const QSize room = w->contentsRect().size();
+  if (right <= room.width() && bottom <= room.height()) {
+    content->resize(room);
+    return;
+  }
+  content->resize(std::max(right, w->viewport()->width()), std::max(bottom, w->viewport()->height()));
 }
+
+int TScrollBox::GetClientWidth() const { return WidgetAs<QScrollArea>(this)->viewport()->width(); }
+int TScrollBox::GetClientHeight() const { return WidgetAs<QScrollArea>(this)->viewport()->height(); }
 
 void TScrollBox::DispatchResize() {
   UpdateScrollRange();

@@ -302,6 +302,10 @@ public:
   explicit TScrollBox(TComponent* owner);
   // Makes the scrolled area cover every child control.
   void UpdateScrollRange();
+  // The visible part of the scrolled area: inside the frame, without the
+  // scroll bars that show.
+  int GetClientWidth() const override;
+  int GetClientHeight() const override;
   // Scroll position of the scrolled area.
   int GetHorzPosition() const;
   void SetHorzPosition(int v);

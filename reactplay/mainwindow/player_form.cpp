@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "common/dialogs/canvas_events.h"
 #include "platform/vcl/application.h"
@@ -410,8 +411,14 @@ void TForm1::FormCloseQuery(TObject*, bool& can_close) {
 
 void TForm1::FormResize(TObject*) {
   if (!Image1 || !ScrollBox1) return;
-  const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
-  if (world->zoom < 1.01) Image1->SetBounds(0, 0, w, h);
+  // At 1.0 the bench fills the scroll box; the scroll range follows it, so
+  // that a bench that shrank leaves no scroll bars.
+  for (int k = 0; k < 3 && world->zoom < 1.01; ++k) {
+    const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
+    Image1->SetBounds(0, 0, w, h);
+    ScrollBox1->UpdateScrollRange();
+    if (ScrollBox1->GetClientWidth() == w && ScrollBox1->GetClientHeight() == h) break;
+  }
   redraw();
 }
 
@@ -426,11 +433,18 @@ void TForm1::redraw() {
   if (world->mouse_down == 1) {
     // While the mouse is held: the static layer once per press, then what moves.
     const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
-    drag_painter_.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
-  } else {
-    drag_painter_.end(*world, d);
-    renderer_->paint(*world);
+    // Only what the drag changed goes to the screen.
+    TRect part;
+    {
+      Image1->SetHoldChanges(true);
+      const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
+      part = drag_painter_.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
+    }
+    Image1->RepaintRect(part);
+    return;
   }
+  drag_painter_.end(*world, d);
+  renderer_->paint(*world);
   Image1->Repaint();
 }
 
@@ -446,6 +460,7 @@ void TForm1::prepar() {
     ScrollBox1->UpdateScrollRange();
   } else if (Image1->GetWidth() > cw || Image1->GetHeight() > ch) {
     Image1->SetBounds(0, 0, cw, ch);
+    ScrollBox1->UpdateScrollRange();
   }
   redraw();
   const ZoomButtons b = zoom_buttons(z);

@@ -509,9 +509,14 @@ TEST_F(PlayerStart, AtZoomOneTheBenchFillsItsScrollBoxWithoutScrollBars) {
   EXPECT_EQ(f->Image1->Height, f->ScrollBox1->GetClientHeight());
   EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
   EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height);
-  // No scroll bar eats into the box: its client area is the whole box.
-  EXPECT_EQ(f->ScrollBox1->GetClientWidth(), f->ScrollBox1->Width);
-  EXPECT_EQ(f->ScrollBox1->GetClientHeight(), f->ScrollBox1->Height);
+  // No scroll bar eats into the box: its client area is the box inside its
+  // frame, and there is nothing to scroll.
+  EXPECT_GE(f->ScrollBox1->GetClientWidth(), f->ScrollBox1->Width - 4);
+  EXPECT_GE(f->ScrollBox1->GetClientHeight(), f->ScrollBox1->Height - 4);
+  f->ScrollBox1->SetHorzPosition(50);
+  f->ScrollBox1->SetVertPosition(50);
+  EXPECT_EQ(f->ScrollBox1->GetHorzPosition(), 0);
+  EXPECT_EQ(f->ScrollBox1->GetVertPosition(), 0);
 }
 
 TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {

@@ -1,5 +1,7 @@
 #include "reactsim/editing/drag_marks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -96,6 +98,7 @@ void mark_moving(World& w, DrawState& d, RenderPort& render, bool pan) {
 
 void DragPainter::end(World& w, DrawState& d) {
   static_ready_ = false;
+  last_moving_ = TRect();
   clear_moving_marks(w, d);
   set_static_passes(d, false);
 }
@@ -134,6 +137,78 @@ void paint_moving_layer(World& w, DrawState& d, RenderPort& render) {
     c->Pen->Style = psSolid;
     c->Brush->Style = bsSolid;
   }
+}
+
+}  // namespace reactsim
+
+namespace reactsim {
+
+namespace {
+
+struct Extent {
+  double l = 1e18, t = 1e18, r = -1e18, b = -1e18;
+  void add(double x1, double y1, double x2, double y2) {
+    l = std::min({l, x1, x2}), t = std::min({t, y1, y2});
+    r = std::max({r, x1, x2}), b = std::max({b, y1, y2});
+  }
+};
+
+}  // namespace
+
+TRect moving_extent(const World& w, const DrawState& d) {
+  const double z = w.zoom;
+  Extent e;
+  // Room beside a picture for what is drawn outside it: a lamp's flame, the
+  // control panel of a dropper or burette, a selection frame.
+  const double room = 80 * z, tube_room = std::max(12 * z, 24.0), text_room = 8;
+  // During a run what moves may pour: a stream falls from it, or from a
+  // tube's outlet, down to whatever receives it.
+  const double below = w.run_state != 0 ? 1e9 : 0;
+  const int n = w.rq_count < 100 ? w.rq_count : 100;
+  for (int k = 0; k < n; ++k) {
+    if (!d.drag_flags[static_cast<std::size_t>(k)]) continue;
+    const RONGQI& r = w.rq[static_cast<std::size_t>(k)];
+    const double hw = work_width(w, k) / 2.0 * z, hh = work_height(w, k) / 2.0 * z;
+    e.add(r.x - hw - room, r.y - hh - room, r.x + hw + room, r.y + hh + room + below);
+    if (r.type == 306) {
+      // A weight box's weights stand where they were put, in the box or on
+      // a pan.
+      const int at[6][2] = {{r.mouth_x1, r.mouth_y1},   {r.mouth_x2, r.mouth_y2}, {r.mouth2_x1, r.mouth2_y1},
+                            {r.mouth2_x2, r.mouth2_y2}, {r.aux1, r.aux2},         {r.aux3, r.aux4}};
+      for (const auto& p : at) e.add(p[0] - room, p[1] - room, p[0] + room, p[1] + room);
+    }
+    const ZHU_SHI_S& c = r.caption;
+    if (c.in_use || !c.lines.empty()) {
+      const double x0 = r.x + c.x * z, y0 = r.y + c.y * z;
+      e.add(x0 - text_room, y0 - text_room, x0 + c.width + text_room, y0 + c.height * z + text_room);
+    }
+  }
+  const int tubes = w.dg_count < 100 ? w.dg_count : 100;
+  for (int t = 0; t < tubes; ++t) {
+    if (!d.dg_drag_flags[static_cast<std::size_t>(t)]) continue;
+    const DAOGUAN& g = w.dg[static_cast<std::size_t>(t)];
+    e.add(std::min(g.x1, g.x2) - tube_room, std::min(g.y1, g.y2) - tube_room, std::max(g.x1, g.x2) + tube_room,
+          std::max(g.y1, g.y2) + tube_room + below);
+  }
+  for (const ZHU_SHI_S& a : w.zhu_shi_s_tab)
+    if (a.in_use && a.layer)
+      e.add(a.x - text_room, a.y - text_room, a.x + a.width * z + text_room, a.y + a.height * z + text_room);
+  for (const FUN_GRAPH& g : w.fun_graph_tab)
+    if (g.in_use && g.layer)
+      e.add(g.x - 120 - text_room, g.y - 120 - text_room, g.x + 120 + text_room, g.y + 120 + text_room);
+  if (w.sel_type == 2000 && w.sel_index >= 0 && w.sel_index < 100) {
+    const BUTTON& b = w.button_tab[static_cast<std::size_t>(w.sel_index)];
+    const double hw = std::max(b.width, b.button_width) / 2.0 + text_room,
+                 hh = std::max(b.height, b.button_height) / 2.0 + text_room;
+    e.add(b.x - hw, b.y - hh, b.x + hw, b.y + hh);
+  }
+  const auto& band = d.rubber_band;
+  if (band[0] != band[2] && band[1] != band[3]) e.add(band[0] - 2, band[1] - 2, band[2] + 2, band[3] + 2);
+  if (e.r < e.l) return TRect();
+  const int W = d.target->Width(), H = d.target->Height();
+  const auto clip = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi))); };
+  return TRect(clip(std::floor(e.l), W), clip(std::floor(e.t), H), clip(std::ceil(e.r) + 1, W),
+               clip(std::ceil(e.b) + 1, H));
 }
 
 }  // namespace reactsim

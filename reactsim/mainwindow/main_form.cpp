@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "common/dialogs/canvas_events.h"
 #include "common/dialogs/help_page.h"
@@ -137,6 +138,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Tool->ButtonWidth = 38;
   Tool->ButtonHeight = 38;
   Tool->ShowCaptions = true;
+  BuildToolGrip();
   BuildToolBar();
 
   StatusBar1 = new TStatusBar(this);
@@ -153,6 +155,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   CoolBar1->BevelOuter = bvNone;
   CoolBar1->Width = 134;  // two columns of part buttons with their captions
   BuildPartsBox();
+  BuildPartsBoxDrag();
 
   ScrollBox1 = new TScrollBox(this);
   ScrollBox1->Name = "ScrollBox1";
@@ -277,6 +280,7 @@ void TForm1::prepar() {
   } else if (Image1->GetWidth() > ScrollBox1->GetClientWidth() || Image1->GetHeight() > ScrollBox1->GetClientHeight()) {
     // Back at 1.0 from a zoom: the picture fits the scroll box again.
     Image1->SetBounds(0, 0, std::max(ScrollBox1->GetClientWidth(), 1), std::max(ScrollBox1->GetClientHeight(), 1));
+    ScrollBox1->UpdateScrollRange();
   }
   redraw();
   const ZoomButtons b = zoom_buttons(z);
@@ -295,11 +299,18 @@ void TForm1::redraw() {
     d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
   if (world->mouse_down == 1) {
     const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
-    drag_painter.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
-  } else {
-    drag_painter.end(*world, d);
-    renderer_->paint(*world);
+    // Only what the drag changed goes to the screen.
+    TRect part;
+    {
+      Image1->SetHoldChanges(true);
+      const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
+      part = drag_painter.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
+    }
+    Image1->RepaintRect(part);
+    return;
   }
+  drag_painter.end(*world, d);
+  renderer_->paint(*world);
   Image1->Repaint();
 }
 
@@ -376,10 +387,16 @@ void TForm1::FormActivate(TObject*) {
 }
 
 void TForm1::ScrollBox1Resize(TObject*) {
-  // The bench fills the scroll box (a zoomed bench may be larger).
-  const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
-  if (world->zoom < 1.01) Image1->SetBounds(0, 0, w, h);
-  else Image1->SetBounds(0, 0, std::max(w, Image1->GetWidth()), std::max(h, Image1->GetHeight()));
+  // The bench fills the scroll box (a zoomed bench may be larger). The
+  // scroll range follows the bench, so that a bench that shrank leaves no
+  // scroll bars, and once they go the bench takes their room.
+  for (int k = 0; k < 3; ++k) {
+    const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
+    if (world->zoom < 1.01) Image1->SetBounds(0, 0, w, h);
+    else Image1->SetBounds(0, 0, std::max(w, Image1->GetWidth()), std::max(h, Image1->GetHeight()));
+    ScrollBox1->UpdateScrollRange();
+    if (ScrollBox1->GetClientWidth() == w && ScrollBox1->GetClientHeight() == h) break;
+  }
   FormResize(nullptr);
 }
 

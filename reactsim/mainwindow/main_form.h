@@ -21,6 +21,7 @@
 #include "reactsim/editing/drag_marks.h"
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
+#include "reactsim/mainwindow/dock_drag.h"
 #include "reactsim/model/world.h"
 
 namespace common {
@@ -52,6 +53,7 @@ public:
   TForm* ToolBarForm = nullptr;          // the window of the floating tool bar
   TPopupMenu* PopupMenu_tool = nullptr;  // docking of the tool bar
   TToolBar* Tool;
+  TPanel* ToolGrip = nullptr;             // the tool bar's grip: dragged, it docks or floats the bar
   TPanel* CoolBar1;                       // left edge: holds the parts box
   TPanel* CoolBar2 = nullptr;             // right edge: the parts box docked there
   TForm* PartsBoxForm = nullptr;          // the window of the floating parts box
@@ -59,6 +61,7 @@ public:
   TPanel* Panel2;                         // the parts box "器件箱"
   TPanel* Panel_arrow;                    // the top of the parts box
   TSpeedButton* SpeedButton0;             // the arrow: nothing chosen
+  TPanel* PartsGrip = nullptr;            // beside it: dragged, it docks or floats the box
   TdxfOutlookBar* OutlookBar1;            // the two groups of part buttons
   std::vector<TSpeedButton*> part_buttons;
   TScrollBox* ScrollBox1;
@@ -206,11 +209,17 @@ public:
   enum class PartsSite { left, right, floating };
   void dock_parts_box(PartsSite site);
   PartsSite parts_site() const { return parts_site_; }
+  // Where a drag of the parts box by its top let go at `screen` puts it.
+  PartsSite parts_drop_site(TPoint screen) const;
+  void drop_parts_box(TPoint screen, TPoint grab);
   // Where the tool bar stands: at the top or bottom edge or in its own
   // floating window captioned "工具栏"; it keeps its visibility.
   enum class ToolSite { top, bottom, floating };
   void dock_tool_bar(ToolSite site);
   ToolSite tool_site() const { return tool_site_; }
+  // Where a drag of the tool bar's grip let go at `screen` puts it.
+  ToolSite tool_drop_site(TPoint screen) const;
+  void drop_tool_bar(TPoint screen, TPoint grab);
   bool tool_bar_visible() const;
   void set_tool_bar_visible(bool v);
   // The parts box's host (the cool bar or the floating window) is shown.
@@ -268,6 +277,8 @@ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildToolBarDocking();
+  void BuildToolGrip();
+  void BuildPartsBoxDrag();
   TWinControl* tool_host() const;
   void BuildPartsBox();
   void InstallServices();
@@ -282,6 +293,7 @@ private:
   int separators_ = 0;
   PartsSite parts_site_ = PartsSite::left;
   ToolSite tool_site_ = ToolSite::top;
+  DockDrag tool_drag_, parts_drag_;
 };
 
 extern TForm1* Form1;

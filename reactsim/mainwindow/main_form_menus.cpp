@@ -1,5 +1,5 @@
 // The window's menu bar, context menus and tool bar, built from their
-// tables; the docking of the tool bar; the commands of the hidden 网络 menu.
+// tables; the commands of the hidden 网络 menu.
 #include <cstdlib>
 
 #include "platform/vcl/fileutils.h"
@@ -198,71 +198,6 @@ void TForm1::BuildToolBar() {
   SpeedButton57->GroupIndex = 2;
   SpeedButton57->AllowAllUp = true;
   for (TSpeedButton* b : {SpeedButton34, SpeedButton35, SpeedButton20, SpeedButton21}) b->Enabled = false;
-}
-
-// ---- docking of the tool bar ------------------------------------------------
-
-void TForm1::BuildToolBarDocking() {
-  ControlBar2 = new TPanel(this);
-  ControlBar2->Name = "ControlBar2";
-  ControlBar2->Parent = this;
-  ControlBar2->Align = alBottom;
-  ControlBar2->BevelOuter = bvNone;
-  ControlBar2->Caption = "";
-  ControlBar2->Height = ControlBar1->Height;
-  ControlBar2->Visible = false;
-  PopupMenu_tool = new TPopupMenu(this);
-  PopupMenu_tool->Name = "PopupMenu_tool";
-  NewItem(PopupMenu_tool->Items, "停靠在上边", {}, 0, "N_tool_top")->OnClick = [this](TObject*) {
-    dock_tool_bar(ToolSite::top);
-  };
-  NewItem(PopupMenu_tool->Items, "停靠在下边", {}, 0, "N_tool_bottom")->OnClick = [this](TObject*) {
-    dock_tool_bar(ToolSite::bottom);
-  };
-  NewItem(PopupMenu_tool->Items, "浮动", {}, 0, "N_tool_float")->OnClick = [this](TObject*) {
-    dock_tool_bar(ToolSite::floating);
-  };
-  // A right click on the bar beside its buttons docks or floats it.
-  for (TControl* c :
-       {static_cast<TControl*>(ControlBar1), static_cast<TControl*>(ControlBar2), static_cast<TControl*>(Tool)})
-    c->PopupMenu = PopupMenu_tool;
-}
-
-TWinControl* TForm1::tool_host() const {
-  switch (tool_site_) {
-    case ToolSite::top: return ControlBar1;
-    case ToolSite::bottom: return ControlBar2;
-    case ToolSite::floating: return ToolBarForm;
-  }
-  return ControlBar1;
-}
-
-bool TForm1::tool_bar_visible() const { return tool_host()->Visible; }
-
-void TForm1::set_tool_bar_visible(bool v) {
-  tool_host()->Visible = v;
-  ScrollBox1Resize(nullptr);  // the bench takes what the bar left or took
-}
-
-void TForm1::dock_tool_bar(ToolSite site) {
-  if (site == tool_site_) return;
-  const bool shown = tool_bar_visible();
-  set_tool_bar_visible(false);
-  if (site == ToolSite::floating && !ToolBarForm) {
-    ToolBarForm = new TForm(this);
-    ToolBarForm->Name = "ToolBarForm";
-    ToolBarForm->BorderStyle = bsToolWindow;
-    ToolBarForm->FormStyle = fsStayOnTop;
-    ToolBarForm->Caption = "工具栏";
-    const TPoint origin = ClientToScreen(TPoint(0, 0));
-    int width = 0;
-    for (int i = 0; i < Tool->GetControlCount(); ++i) width += Tool->Controls(i)->Width;
-    ToolBarForm->SetBounds(origin.x + 80, origin.y + 80, width + 8, ControlBar1->Height + 4);
-  }
-  tool_site_ = site;
-  Tool->Parent = tool_host();
-  Tool->Align = alClient;
-  set_tool_bar_visible(shown);
 }
 
 namespace {

@@ -416,12 +416,14 @@ int glyph_pixels(TBitmap* g) {
 
 TEST_F(MainWindowTest, EveryToolAndPartButtonShowsAGlyphOfItsOwn) {
   std::vector<std::pair<AnsiString, std::vector<TColor>>> seen;
-  auto check = [&](TSpeedButton* b) {
+  // Legible at the button's size: a part's glyph inks a good share of its
+  // 26 x 26 (a thin apparatus is drawn bold), a tool's a fair number.
+  auto check = [&](TSpeedButton* b, int least) {
     const AnsiString name = b->Hint;
     TBitmap* g = b->Glyph;
     ASSERT_FALSE(g->Empty()) << name.str();
     EXPECT_LE(g->Width(), 30) << name.str();
-    EXPECT_GT(glyph_pixels(g), 12) << name.str();
+    EXPECT_GT(glyph_pixels(g), least) << name.str();
     std::vector<TColor> pixels;
     for (int y = 0; y < g->Height(); ++y)
       for (int x = 0; x < g->Width(); ++x) pixels.push_back(g->Canvas->Pixel(x, y));
@@ -429,9 +431,9 @@ TEST_F(MainWindowTest, EveryToolAndPartButtonShowsAGlyphOfItsOwn) {
     seen.emplace_back(name, pixels);
   };
   for (int i = 0; i < f->Tool->GetControlCount(); ++i)
-    if (auto* b = dynamic_cast<TSpeedButton*>(f->Tool->Controls(i))) check(b);
+    if (auto* b = dynamic_cast<TSpeedButton*>(f->Tool->Controls(i))) check(b, 12);
   EXPECT_EQ(seen.size(), 17u);
-  for (TSpeedButton* b : f->part_buttons) check(b);
+  for (TSpeedButton* b : f->part_buttons) check(b, 60);
   EXPECT_EQ(seen.size(), 17u + 23u + 19u);
 }
 

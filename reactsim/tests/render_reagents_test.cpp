@@ -238,7 +238,7 @@ TEST_F(RenderReagents, CopperSulphateAndSodiumHydroxideGiveABluePrecipitate) {
   f->SpeedButton20->Click();
 }
 
-TEST_F(RenderReagents, HydrogenFromAKippGeneratorBurnsOnlyWhereTheMatchLitIt) {
+TEST_F(RenderReagents, HydrogenFromAKippGeneratorBurnsOnlyWhereTheMatchLitItAndGoesOutWithTheGas) {
   seam::ManualClock clock(1000);
   seam::SeedRandom(3);
   // The Kipp generator of zinc and acid with its valve open, as above.
@@ -300,7 +300,45 @@ TEST_F(RenderReagents, HydrogenFromAKippGeneratorBurnsOnlyWhereTheMatchLitIt) {
   for (int y = d.y2 + 4; y < d.y2 + 24; ++y)
     for (int x = d.x2 - 8; x <= d.x2 - 4; ++x) below += at(x, y) != 0xffffffu;
   EXPECT_EQ(below, 0);
+
+  // The valve closed in its dialog while the run goes on: the gas stops
+  // and the flame goes out (the tube's end keeps its mark: a burnable flow
+  // of 0.001 or less leaves it).
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& v = dynamic_cast<TForm14&>(form);
+      v.TrackBar1->Position = 0;
+      v.BitBtn1Click(nullptr);
+    });
+    click(w->rq[0].x, w->rq[0].y);
+    ASSERT_EQ(w->sel_type, 289);
+    f->menu_named("Menu_property")->Click();
+    ASSERT_EQ(user.Count(), 1);
+  }
+  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.0);
+  for (int k = 0; k < 20; ++k) tick(clock, 20);
+  EXPECT_LE(d.flow_amount, 0.001);
+  EXPECT_EQ(flame(), 0) << "out with the gas";
+  // Opened again and lit again, then the run stopped: no flame, no end lit.
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& v = dynamic_cast<TForm14&>(form);
+      v.TrackBar1->Position = 50;
+      v.BitBtn1Click(nullptr);
+    });
+    click(w->rq[0].x, w->rq[0].y);
+    f->menu_named("Menu_property")->Click();
+    ASSERT_EQ(user.Count(), 1);
+  }
+  for (int k = 0; k < 20; ++k) tick(clock, 20);
+  drag(w->rq[match].x, w->rq[match].y, d.x2 + 15, d.y2);
+  drag(w->rq[match].x, w->rq[match].y, 600, 400);
+  for (int k = 0; k < 5; ++k) tick(clock, 20);
+  ASSERT_GT(flame(), 30) << "lit again";
   f->SpeedButton20->Click();
+  seam::ProcessEvents();
+  EXPECT_EQ(w->dg[0].lit_end, 0);
+  EXPECT_EQ(flame(), 0) << "stopped";
 }
 
 TEST_F(RenderReagents, AFunnelOverABeakerRunsAStreamFromItsTipToTheSurface) {

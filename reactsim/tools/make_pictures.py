@@ -479,10 +479,13 @@ def part_glyphs():
     q.hline(5, 20, 3, GLASS)
     q.hline(5, 20, 2, (120, 180, 220))
     g["107_100"] = q
-    q = pic()  # hard glass tube
-    q.hline(1, 24, 10, GLASS)
-    q.hline(1, 24, 16, GLASS)
-    q.fill(9, 12, 16, 14, (60, 60, 60))
+    q = pic()  # hard glass tube: a thick-walled tube lying down, a sample in it
+    for y in (8, 9, 17, 18):
+        q.hline(1, 24, y, GLASS)
+    q.vline(1, 8, 18, GLASS)
+    q.vline(24, 10, 16, GLASS)
+    q.fill(2, 10, 23, 16, (225, 235, 245))
+    q.fill(8, 12, 17, 16, (60, 60, 60))
     g["106_100"] = q
     q = pic()  # U-shaped drying tube
     q.vline(5, 3, 17, GLASS)
@@ -497,11 +500,14 @@ def part_glyphs():
     q.vline(15, 3, 16, GLASS)
     q.hline(10, 15, 16, GLASS)
     g["108_100"] = q
-    q = pic()  # evaporating dish
+    q = pic()  # evaporating dish: a shallow bowl, its glass drawn double
     for x in range(2, 24):
         d = abs(x - 12.5)
-        q.put(x, round(10 + 8 * (1 - (d / 11) ** 2)), GLASS)
+        y = round(10 + 8 * (1 - (d / 11) ** 2))
+        q.put(x, y, GLASS)
+        q.put(x, y - 1, GLASS)
     q.hline(1, 24, 10, GLASS)
+    q.hline(1, 24, 9, GLASS)
     g["121_50"] = q
     q = pic(56)  # Kipp generator: the funnel bulb over the body's two bulbs
     disc(q, 12, 10, 6, GLASS, filled=False)
@@ -526,8 +532,11 @@ def part_glyphs():
         liquid(q, 5, 20, 16, 22)
         g[key] = q
     for key, stem in (("210_50", 24), ("209_50", 16)):
-        q = pic()  # long-necked funnel and funnel
+        q = pic()  # long-necked funnel and funnel, their glass drawn double
         poly(q, [(2, 2), (11, 11), (11, stem), (14, stem), (14, 11), (23, 2), (2, 2)], GLASS)
+        poly(q, [(3, 3), (10, 10), (10, stem)], GLASS)
+        poly(q, [(15, stem), (15, 10), (22, 3)], GLASS)
+        q.hline(3, 22, 3, GLASS)
         g[key] = q
     q = pic()  # separating funnel
     poly(q, [(10, 2), (10, 5), (4, 13), (11, 17), (11, 24), (14, 24), (14, 17), (21, 13), (15, 5), (15, 2)], GLASS)
