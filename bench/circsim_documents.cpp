@@ -2,19 +2,22 @@
 // of 20 points, 20 pictures of 64 KB and 101 programs of 500 lines. Open
 // reads the file into a fresh world and swaps it in (no solve), Save writes
 // a temporary file and renames it. Goal: each within two ticks (31 ms).
-// Measured on a shared, loaded machine (least of 3; 4.36 MB, 169248 lines):
-// Open 15.8 ms of processor time (15.8 ms elapsed), Save 13.7 ms of
-// processor time, 31.9 ms elapsed, the rest waiting for the disk to keep
-// the temporary file and the folder (fsync) before and after the rename.
+// Measured on a shared machine at load 7 on 8 cores (least of 3; 4.36 MB,
+// 169248 lines): Open 12.9 ms of processor time (12.9 ms elapsed), Save
+// 8.0 ms of processor time, 13.0 ms elapsed, the rest waiting for the disk
+// to keep the temporary file and the folder (fsync) before and after the
+// rename.
 // Through the window (BM_window_open: open_file with the part pictures, one
-// solve and one repaint of the full tables and the saved-state digest;
-// BM_window_save: SaveClick, its digest taken from the lines it wrote), on
-// a shared machine at load 9-16 on 8 cores, least (median) of 3: Open 44
-// (68) ms of processor time, Save 17.9 (18.5) ms of processor time and
-// 30.7 (31.4) ms elapsed. Open still misses the two ticks: reading the
-// document (16-26 ms), its repaint (18 ms) and the digest (a writing of the
-// document, 11-14 ms) each take about a tick. Save meets them in processor
-// time; elapsed, the disk's keeping of the file leaves it at the edge.
+// solve and one repaint of the full tables and the saved-state digest,
+// folded line by line as the writer makes them; BM_window_save: SaveClick,
+// the text and its digest made in one pass), least (median) of 3 on a
+// shared machine: at load 7 on 8 cores Open 30.8 (31.4) ms of processor
+// time, Save 7.3 (8.4) ms of processor time and 12.3 (13.8) ms elapsed; at
+// load 22-25 Open 33.4 (34.9) ms, Save 21.4 (23.6) ms elapsed. Save meets
+// the two ticks; Open stands at them, over them under a heavy load: of its
+// 323 million instructions (callgrind) the repaint takes 172 (the
+// dual-range meters' pictures and the 2-pixel wires most), the reading 110
+// and the digest 37.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

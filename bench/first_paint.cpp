@@ -2,8 +2,10 @@
 // painted, beside an empty window of the toolkit alone, in one run on one
 // machine. Goal: every program within 1.5 times the bare window. Each
 // program is started in turn, seven rounds; the least and the median of each
-// are printed with the ratio of the medians. Run it on the display the
-// programs use (QT_QPA_PLATFORM=offscreen, or a virtual display).
+// are printed with the ratio of the medians, to the empty window and to the
+// same window showing one line of text. Run it on the display the programs
+// use (QT_QPA_PLATFORM=offscreen, or a virtual display); names of
+// laboratories as arguments time those alone beside the two references.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/bare_window.h"
 
 extern char** environ;
 
@@ -27,13 +30,15 @@ using Clock = std::chrono::steady_clock;
 
 struct Program {
   const char* name;
-  std::string path;  // empty: this benchmark's own bare window
+  std::string path;
   std::vector<double> ms;
+  const char* arg = nullptr;  // this benchmark's own bare windows
+  bool lab = false;           // held to the goal
 };
 
 // Starts the program with LAB_FIRST_PAINT set and waits for its report;
 // milliseconds, or -1 when it ended without one.
-double time_to_first_paint(const std::string& path) {
+double time_to_first_paint(const std::string& path, const char* arg) {
   int out[2];
   if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -47,9 +52,9 @@ double time_to_first_paint(const std::string& path) {
   for (std::string& e : env_text) env.push_back(e.data());
   env.push_back(nullptr);
   std::string program = path;
-  std::string bare = "--bare";
+  std::string bare = arg ? arg : "";
   std::vector<char*> args = {program.data()};
-  if (path == "/proc/self/exe") args.push_back(bare.data());
+  if (arg) args.push_back(bare.data());
   args.push_back(nullptr);
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
@@ -92,34 +97,54 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return RunBareToolkitWindow(argc, argv);
-  std::vector<Program> programs = {{"bare window", "/proc/self/exe", {}}};
+  if (argc > 1 && std::strcmp(argv[1], "--bare-label") == 0) return RunBareToolkitWindowWithText(argc, argv);
+  // The goal's reference is the empty window. The same window with one line
+  // of text is listed beside it: it loads the toolkit's fonts, which the empty
+  // one never does and every laboratory's window, showing text, must.
+  std::vector<Program> programs = {{"bare window", "/proc/self/exe", {}, "--bare", false},
+                                   {"bare + text", "/proc/self/exe", {}, "--bare-label", false}};
   static const char* const entries[] = {LAB_PROGRAMS};
+  // Names on the command line choose among the laboratories; "name=path"
+  // adds another build of one (an earlier one, to time both in one run).
+  bool named = false;
+  for (int i = 1; i < argc; ++i) named = named || !std::strchr(argv[i], '=');
+  auto chosen = [&](const char* entry, std::size_t len) {
+    if (!named) return true;
+    for (int i = 1; i < argc; ++i)
+      if (std::strlen(argv[i]) == len && std::strncmp(argv[i], entry, len) == 0) return true;
+    return false;
+  };
+  for (int i = 1; i < argc; ++i)
+    if (const char* eq = std::strchr(argv[i], '='))
+      programs.push_back({strndup(argv[i], std::size_t(eq - argv[i])), eq + 1, {}, nullptr, false});
   for (const char* entry : entries) {
     const char* eq = std::strchr(entry, '=');
-    if (eq) programs.push_back({nullptr, eq + 1, {}});
+    if (eq && !chosen(entry, std::size_t(eq - entry))) continue;
+    if (eq) programs.push_back({nullptr, eq + 1, {}, nullptr, true});
     if (eq) programs.back().name = strndup(entry, std::size_t(eq - entry));
   }
   constexpr int ROUNDS = 7;
   for (int round = 0; round < ROUNDS; ++round)
     for (Program& p : programs) {
-      const double ms = time_to_first_paint(p.path);
+      const double ms = time_to_first_paint(p.path, p.arg);
       if (ms >= 0) p.ms.push_back(ms);
     }
   const double bare = median(programs[0].ms);
-  std::printf("%-12s %10s %10s %8s\n", "program", "least ms", "median ms", "x bare");
+  const double text = median(programs[1].ms);
+  std::printf("%-12s %10s %10s %8s %8s\n", "program", "least ms", "median ms", "x bare", "x text");
   // A program that did not paint within its ten seconds in any round is
   // listed as such.
   bool within = true;
   for (const Program& p : programs) {
     if (p.ms.empty()) {
       std::printf("%-12s   did not paint\n", p.name);
-      within = false;
+      within = within && !p.lab;
       continue;
     }
     const double m = median(p.ms);
-    std::printf("%-12s %10.1f %10.1f %8.2f\n", p.name, *std::min_element(p.ms.begin(), p.ms.end()), m,
-                bare > 0 ? m / bare : 0);
-    within = within && (bare <= 0 || m <= 1.5 * bare);
+    std::printf("%-12s %10.1f %10.1f %8.2f %8.2f\n", p.name, *std::min_element(p.ms.begin(), p.ms.end()), m,
+                bare > 0 ? m / bare : 0, text > 0 ? m / text : 0);
+    if (p.lab) within = within && (bare <= 0 || m <= 1.5 * bare);
   }
   std::printf("goal (every program within 1.5 x the bare window): %s\n", within ? "met" : "missed");
   return 0;

@@ -1,7 +1,9 @@
 // What the user waits for in the main window, timed through the window's own
 // handlers and ports (its scene, StoreScenePositions, the snapshot file):
 //   - "H-H    加成" and 消去 "H-H" chosen from the menu on a full table
-//     (10 molecules of 100 rows), the bond picked as a click marks it;
+//     (10 molecules of 100 rows), the bond picked as a click marks it; the
+//     undo step the command holds is written in the idle turn after it,
+//     timed apart;
 //   - a click on "-CH3" with a hydrogen picked, on the classroom scene (nine
 //     methanes and a benzene): free the scene, attach and centre, write the
 //     snapshot, build the scene again;
@@ -64,12 +66,22 @@ std::string bond_between(const World& world, int mol, int a, int b) {
   return {};
 }
 
-void reaction(benchmark::State& state, const char* menu_item, int mol, int a, int b) {
+// The window's idle turn after a command: the frame (none is drawn here)
+// and the command's undo step, written once the change is on screen.
+void idle(TForm1& w) {
+  bool done = true;
+  w.AppIdle(nullptr, done);
+}
+
+// Times the command chosen from the menu, or (`time_idle`) the idle turn
+// that follows it, where its undo step is written.
+void reaction(benchmark::State& state, const char* menu_item, int mol, int a, int b, bool time_idle = false) {
   auto w = window();
   const std::string doc = text_of(*bench_molecule::full_table());
   w->TakeDocument(doc, "");
   const std::string bond = bond_between(*w->world, mol, a, b);
   const std::string before = text_of(*w->world);
+  const int first_step = w->snapshots->SnapshotNumber;
   for (auto _ : state) {
     state.PauseTiming();
     w->TakeDocument(doc, "");
@@ -78,10 +90,15 @@ void reaction(benchmark::State& state, const char* menu_item, int mol, int a, in
       state.SkipWithError("the bond is not drawn");
       return;
     }
-    state.ResumeTiming();
+    if (!time_idle) state.ResumeTiming();
     seam::ChooseMenuItem(item(*w, menu_item));
+    if (time_idle) state.ResumeTiming();
+    else state.PauseTiming();
+    idle(*w);
+    if (!time_idle) state.ResumeTiming();
   }
   if (text_of(*w->world) == before) state.SkipWithError("the command changed nothing");
+  if (w->snapshots->SnapshotNumber == first_step) state.SkipWithError("no undo step was written");
   w->ChangeCount = 0;
 }
 
@@ -90,6 +107,11 @@ BENCHMARK(BM_WindowAdditionOnADoubleBondWithA60RowBranch)->Unit(benchmark::kMill
 
 void BM_WindowEliminationOnAChainBond(benchmark::State& state) { reaction(state, "HH3", 1, 40, 41); }
 BENCHMARK(BM_WindowEliminationOnAChainBond)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// What the command no longer waits for: its undo step, written in the idle
+// turn after the frame (the text of the full table and its file).
+void BM_WindowUndoStepAfterAnElimination(benchmark::State& state) { reaction(state, "HH3", 1, 40, 41, true); }
+BENCHMARK(BM_WindowUndoStepAfterAnElimination)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The classroom scene: nine methanes and a benzene.
 std::string classroom() {
@@ -123,6 +145,7 @@ void BM_AttachClickOnTheClassroomScene(benchmark::State& state) {
     seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
     state.PauseTiming();
     rows = w->world->Molecules[0].RowCount;
+    idle(*w);
     state.ResumeTiming();
   }
   if (rows != 2) state.SkipWithError("the methyl was not attached");

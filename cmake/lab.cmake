@@ -39,6 +39,12 @@ function(lab_test name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE LAB_TEST_DATA="${dir}/data" LAB_RES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/res"
                                                LAB_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus")
+  # A test program's own files start with the same few headers and hold little besides
+  # calls: they share one precompiled header and are built without optimisation. What they
+  # exercise is in the libraries, built as the build type says.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <cmath> <filesystem>
+                                            <fstream> <memory> <functional> <algorithm>)
+  target_compile_options(${name} PRIVATE -O0)
   lab_add_gtest(${name} ${srcs})
 endfunction()
 

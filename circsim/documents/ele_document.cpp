@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "circsim/documents/line_sinks.h"
 #include "circsim/documents/picture_block.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/variables/curves.h"
@@ -340,22 +341,31 @@ void read_section(Cursor& c, Tab& tab, int lines_each, Read read, OwnId own_id, 
 
 class Out {
 public:
-  explicit Out(TStrings& l) : l_(l) {}
-  void text(const AnsiString& s) { l_.Add(s); }
-  void integer(int v) { l_.Add(IntToStr(v)); }
-  void real(double v) { l_.Add(FloatToStr(v)); }
-  void boolean(bool v) { l_.Add(v ? "true" : "false"); }
+  explicit Out(LineSink& l) : l_(l) {}
+  void text(const AnsiString& s) { l_.line(s); }
+  void value_text(const AnsiString& s) { l_.value_line(s); }
+  void integer(int v) { l_.line(IntToStr(v)); }
+  void real(double v) { l_.line(FloatToStr(v)); }
+  void boolean(bool v) { l_.line(v ? "true" : "false"); }
   void pairs(const Pair (&pairs)[PIN_PAIRS]) {
     for (const Pair& p : pairs) {
       integer(p.x);
       integer(p.y);
     }
   }
-  TStrings& lines() { return l_; }
+  void picture(const TBitmap* b) {
+    write_picture_block(b ? b->SaveToBytes() : std::vector<std::uint8_t>(),
+                        [this](std::string& s) { l_.buffer_line(s); });
+  }
+  LineSink& sink() { return l_; }
 
 private:
-  TStrings& l_;
+  LineSink& l_;
 };
+
+void write_annotation_to(const ZHU_SHI_S& z, Out& o);
+void write_curve_body_to(const FUN_GRAPH& g, Out& o);
+void write_ele_to(const World& w, Out& o);
 
 }  // namespace
 
@@ -448,8 +458,15 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages) {
 }
 
 void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
+  ListSink sink(lines, value_lines);
+  Out o(sink);
+  write_ele_to(w, o);
+}
+
+namespace {
+
+void write_ele_to(const World& w, Out& o) {
   DecimalSeparatorScope dot('.');
-  Out o(lines);
   o.text(ELE_HEADER_V50);
   o.text("fact_two_obj");
   const int np = two_obj_count(w);
@@ -531,7 +548,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
   o.text("zhu_shi_s");
   const int nz = zhu_shi_s_count(w);
   o.integer(nz);
-  for (int k = 0; k < nz; ++k) { write_annotation(w.zhu_shi_s_tab[k], lines); }
+  for (int k = 0; k < nz; ++k) write_annotation_to(w.zhu_shi_s_tab[k], o);
   o.text("heihezi");
   int nb = 0;
   while (nb < HEIHEZI_CAP && w.heihezi_tab[nb].in_use != 0) ++nb;
@@ -549,8 +566,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
     o.integer(v.value_kind);
     o.text(v.name);
     o.text(v.explain);
-    if (value_lines) value_lines->push_back(lines.Count());
-    o.text(v.value);
+    o.value_text(v.value);
     o.text(v.init_value);
     o.text(v.obj_name);
   }
@@ -562,7 +578,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
     const TBitmap* b = w.fun_graph_bmp[k].get();
     o.integer(b ? b->Width() : 0);
     o.integer(b ? b->Height() : 0);
-    write_curve_body(g, lines);
+    write_curve_body_to(g, o);
   }
   o.text("图片");
   int npic = 0;
@@ -574,8 +590,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
     o.integer(p.y);
     o.integer(p.in_use);
     const TBitmap* b = (p.in_use == 2 && p.bmp2) ? p.bmp2.get() : p.bmp.get();
-    if (b) save_bmp(*b, lines);
-    else write_picture_block({}, lines);
+    o.picture(b);
   }
   o.text("程序");
   o.integer(w.cx_tab.count);
@@ -587,9 +602,7 @@ void write_ele(const World& w, TStrings& lines, std::vector<int>* value_lines) {
   }
 }
 
-void write_annotation(const ZHU_SHI_S& z, TStrings& lines) {
-  DecimalSeparatorScope dot('.');
-  Out o(lines);
+void write_annotation_to(const ZHU_SHI_S& z, Out& o) {
   for (int v : {z.in_use, z.x, z.y, z.w, z.h, static_cast<int>(z.font_charset), static_cast<int>(z.font_color),
                 z.font_height, static_cast<int>(z.font_pitch), z.font_size})
     o.integer(v);
@@ -599,9 +612,7 @@ void write_annotation(const ZHU_SHI_S& z, TStrings& lines) {
   for (const AnsiString& line : *z.lines) o.text(line);
 }
 
-void write_curve_body(const FUN_GRAPH& g, TStrings& lines) {
-  DecimalSeparatorScope dot('.');
-  Out o(lines);
+void write_curve_body_to(const FUN_GRAPH& g, Out& o) {
   o.real(g.x_scale);
   o.real(g.y_scale);
   for (float v : {g.x_step, g.y_step, g.origin_dx, g.origin_dy}) o.real(static_cast<double>(v));
@@ -625,6 +636,22 @@ void write_curve_body(const FUN_GRAPH& g, TStrings& lines) {
     o.real(g.last_y[j]);
     o.real(g.cur_y[j]);
   }
+}
+
+}  // namespace
+
+void write_annotation(const ZHU_SHI_S& z, TStrings& lines) {
+  DecimalSeparatorScope dot('.');
+  ListSink sink(lines, nullptr);
+  Out o(sink);
+  write_annotation_to(z, o);
+}
+
+void write_curve_body(const FUN_GRAPH& g, TStrings& lines) {
+  DecimalSeparatorScope dot('.');
+  ListSink sink(lines, nullptr);
+  Out o(sink);
+  write_curve_body_to(g, o);
 }
 
 void read_annotation(const TStrings& lines, int& pos, ZHU_SHI_S& z) {
@@ -656,27 +683,36 @@ AnsiString refusal_text(World& w, const DocumentRefused& e, bool command_line) {
 namespace circsim {
 
 std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_lines) {
-  // Each line's own hash folded in order; a value line folds as an empty
-  // one. `value_lines` is in ascending order.
-  const std::hash<std::string_view> line_hash;
-  const std::size_t empty = line_hash(std::string_view());
-  std::uint64_t h = 14695981039346656037ull;
+  // `value_lines` is in ascending order.
+  DigestFold fold;
   std::size_t next = 0;
   for (int k = 0, n = lines.Count(); k < n; ++k) {
     const bool value = next < value_lines.size() && value_lines[next] == k;
-    if (value) ++next;
-    const std::size_t line = value ? empty : line_hash(lines.Strings(k).str());
-    h = (h ^ line) * 1099511628211ull;
-    h ^= h >> 29;
+    if (value) {
+      ++next;
+      fold.fold_value();
+    } else {
+      fold.fold(lines.Strings(k).str());
+    }
   }
-  return h;
+  return fold.value();
 }
 
+std::string ele_text(const World& w, std::uint64_t* digest) {
+  std::string text;
+  TextSink sink(text);
+  Out o(sink);
+  write_ele_to(w, o);
+  if (digest) *digest = sink.value();
+  return text;
+}
+
+// Folded as the writer makes each line, none kept.
 std::uint64_t edit_digest(const World& w) {
-  TStringList lines;
-  std::vector<int> value_lines;
-  write_ele(w, lines, &value_lines);
-  return edit_digest(lines, value_lines);
+  DigestSink sink;
+  Out o(sink);
+  write_ele_to(w, o);
+  return sink.value();
 }
 
 }  // namespace circsim

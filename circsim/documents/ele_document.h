@@ -10,6 +10,7 @@
 // reads into a fresh world and keeps the open one (documents/opening.h).
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "circsim/model/world.h"
@@ -58,6 +59,10 @@ std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_l
 
 // The same, of the experiment as write_ele would write it now.
 std::uint64_t edit_digest(const World& w);
+
+// The text of the lines write_ele writes, each ended by CR LF (as the line
+// list's Text), with their digest when `digest` is given.
+std::string ele_text(const World& w, std::uint64_t* digest = nullptr);
 
 // One annotation box's lines and one curve's lines after its two picture
 // size lines, as the document holds them (the clipboard shares them). The

@@ -6,6 +6,7 @@
 #include "circsim/documents/ele_document.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/run/solve_step.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/stringlist.h"
 #include "platform/vcl/sysutils.h"
 
@@ -76,11 +77,10 @@ bool open_document(World& current, const AnsiString& path, bool command_line) {
 }
 
 bool save_document(World& w, const AnsiString& path, std::uint64_t* digest) {
-  TStringList lines;
-  std::vector<int> value_lines;
-  write_ele(w, lines, &value_lines);
+  std::uint64_t written = 0;
+  const std::string text = ele_text(w, &written);
   try {
-    lines.SaveToFile(path);
+    WriteFileAtomically(path, text);
   } catch (const std::exception&) {
     // The reason in the pupil's language, never the system's English text.
     UserPrompts& prompts = *w.ports.prompts;
@@ -88,7 +88,7 @@ bool save_document(World& w, const AnsiString& path, std::uint64_t* digest) {
                         prompts.translate(253, "请检查文件夹是否存在、是否允许写入，以及磁盘是否已满。"));
     return false;
   }
-  if (digest) *digest = edit_digest(lines, value_lines);
+  if (digest) *digest = written;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "circsim/documents/picture_block.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "platform/vcl/sysutils.h"
 
@@ -10,19 +12,51 @@ namespace {
 constexpr int kPiece = 1024;
 constexpr char kDigits[] = "0123456789ABCDEF";
 
-AnsiString hex_line(const std::uint8_t* p, std::size_t n) {
-  std::string s(n * 2, '0');
-  for (std::size_t k = 0; k < n; ++k) {
-    s[2 * k] = kDigits[p[k] >> 4];
-    s[2 * k + 1] = kDigits[p[k] & 15];
+// Each byte's two digits.
+struct HexPairs {
+  char v[256][2];
+  constexpr HexPairs() : v() {
+    for (int b = 0; b < 256; ++b) {
+      v[b][0] = kDigits[b >> 4];
+      v[b][1] = kDigits[b & 15];
+    }
   }
-  return AnsiString(std::move(s));
+};
+constexpr HexPairs kHexPairs;
+
+void hex_line(const std::uint8_t* p, std::size_t n, std::string& s) {
+  s.resize(n * 2);
+  char* out = s.data();
+  for (std::size_t k = 0; k < n; ++k) std::memcpy(out + 2 * k, kHexPairs.v[p[k]], 2);
 }
 
-int nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;  // the lower-case letters too: the writer never writes them
+// Each character's value as a digit, -1 for any other (the lower-case
+// letters too: the writer never writes them).
+struct NibbleTable {
+  signed char v[256];
+  constexpr NibbleTable() : v() {
+    for (int c = 0; c < 256; ++c) v[c] = -1;
+    for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<signed char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) v[c] = static_cast<signed char>(c - 'A' + 10);
+  }
+};
+constexpr NibbleTable kNibbles;
+
+int nibble(char c) { return kNibbles.v[static_cast<unsigned char>(c)]; }
+
+// The byte two digits make, indexed by the first character times 256 plus
+// the second; -1 where either is no digit.
+const std::int16_t* digit_pairs() {
+  static const std::vector<std::int16_t> table = [] {
+    std::vector<std::int16_t> t(65536, -1);
+    for (int hi = 0; hi < 256; ++hi)
+      for (int lo = 0; lo < 256; ++lo) {
+        const int a = kNibbles.v[hi], b = kNibbles.v[lo];
+        if (a >= 0 && b >= 0) t[static_cast<std::size_t>(hi << 8 | lo)] = static_cast<std::int16_t>(a * 16 + b);
+      }
+    return t;
+  }();
+  return table.data();
 }
 
 // A count line: decimal digits with an optional sign, nothing else.
@@ -45,26 +79,51 @@ void append_hex(const AnsiString& line, std::size_t bytes, int index, std::vecto
                 int* bad_characters) {
   const std::string& t = line.str();
   if (t.size() < bytes * 2) throw BrokenPictureBlock(index, "picture block line too short");
+  const std::size_t at = out.size();
+  out.resize(at + bytes);
+  std::uint8_t* o = out.data() + at;
+  const std::int16_t* pairs = digit_pairs();
+  const auto* d = reinterpret_cast<const unsigned char*>(t.data());
+  int bad = 0;
   for (std::size_t k = 0; k < bytes; ++k) {
-    int hi = nibble(t[2 * k]), lo = nibble(t[2 * k + 1]);
-    if (hi < 0 || lo < 0) {
-      if (!bad_characters) throw BrokenPictureBlock(index, "picture block line with a non-digit");
-      *bad_characters += (hi < 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
-      hi = std::max(hi, 0);
-      lo = std::max(lo, 0);
+    const int v = pairs[d[2 * k] << 8 | d[2 * k + 1]];
+    if (v >= 0) {
+      o[k] = static_cast<std::uint8_t>(v);
+      continue;
     }
-    out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    int hi = nibble(t[2 * k]), lo = nibble(t[2 * k + 1]);
+    bad += (hi < 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
+    hi = std::max(hi, 0);
+    lo = std::max(lo, 0);
+    o[k] = static_cast<std::uint8_t>(hi * 16 + lo);
+  }
+  if (bad > 0) {
+    if (!bad_characters) {
+      out.resize(at);
+      throw BrokenPictureBlock(index, "picture block line with a non-digit");
+    }
+    *bad_characters += bad;
   }
 }
 
 }  // namespace
 
-void write_picture_block(const std::vector<std::uint8_t>& bytes, TStrings& out) {
+void write_picture_block(const std::vector<std::uint8_t>& bytes, const std::function<void(std::string&)>& line) {
   const std::size_t n = bytes.size() / kPiece, r = bytes.size() % kPiece;
-  out.Add(IntToStr(static_cast<long long>(n)));
-  out.Add(IntToStr(static_cast<int>(r)));
-  for (std::size_t k = 0; k < n; ++k) out.Add(hex_line(bytes.data() + k * kPiece, kPiece));
-  out.Add(hex_line(bytes.data() + n * kPiece, r));
+  std::string s = std::to_string(n);
+  line(s);
+  s = std::to_string(r);
+  line(s);
+  for (std::size_t k = 0; k < n; ++k) {
+    hex_line(bytes.data() + k * kPiece, kPiece, s);
+    line(s);
+  }
+  hex_line(bytes.data() + n * kPiece, r, s);
+  line(s);
+}
+
+void write_picture_block(const std::vector<std::uint8_t>& bytes, TStrings& out) {
+  write_picture_block(bytes, [&](std::string& s) { out.Add(AnsiString(std::move(s))); });
 }
 
 void save_bmp(const TBitmap& picture, TStrings& out) { write_picture_block(picture.SaveToBytes(), out); }

@@ -5,7 +5,9 @@
 // 2048 upper-case digits and one line of 2R digits (empty when R is 0).
 // The conversion works in memory; no temporary file is written.
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
@@ -24,6 +26,8 @@ struct BrokenPictureBlock : std::runtime_error {
 
 // Appends the block of `bytes` to `out`.
 void write_picture_block(const std::vector<std::uint8_t>& bytes, TStrings& out);
+// Hands the block's lines one by one to `line`, in one buffer it may take.
+void write_picture_block(const std::vector<std::uint8_t>& bytes, const std::function<void(std::string&)>& line);
 // Appends the block of the bitmap's BMP file.
 void save_bmp(const TBitmap& picture, TStrings& out);
 

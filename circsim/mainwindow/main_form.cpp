@@ -50,6 +50,7 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/shell.h"
 
 namespace circsim {
@@ -268,30 +269,41 @@ void TForm1::FormShow(TObject*) {
 void TForm1::FormActivate(TObject*) {
   if (first_activation_done) return;
   first_activation_done = true;
-  // The about box greets as a two-second splash over the shown window (shown
-  // before it, the window would stay blank that long); the tick starts after it.
+  auto open_at_start = [this] {
+    // Parts whose pictures are missing are drawn as their symbols; the user
+    // learns which files are gone once, over the shown window.
+    if (!missing_pictures.empty()) {
+      AnsiString names;
+      for (const AnsiString& name : missing_pictures) names += (names.IsEmpty() ? "" : "、") + name;
+      prompts_->message_box("找不到下列元件图片，这些元件将以电学符号显示：\n" + names);
+      missing_pictures.clear();
+    }
+    if (cmd_line_path[0] != '\0') {
+      enable_experiment_commands();
+      open_file(AnsiString(cmd_line_path), true);
+    }
+    // From now on the event programs run.
+    world->activation_done = true;
+  };
+  // The about box greets as a two-second splash over the shown window once
+  // it has painted (shown before it, the window would stay blank that long;
+  // made before its first paint, it would hold that paint back); the tick
+  // starts after it.
   if (!splash_shown) {
     splash_shown = true;
-    const bool ticking = Timer1->Enabled;
-    Timer1->Enabled = false;
-    TForm5 splash(this, true);
-    splash.ShowModal();
-    Timer1->Enabled = ticking;
+    WhenPainted(this, [this, open_at_start] {
+      const bool ticking = Timer1->Enabled;
+      Timer1->Enabled = false;
+      {
+        TForm5 splash(this, true);
+        splash.ShowModal();
+      }
+      Timer1->Enabled = ticking;
+      open_at_start();
+    });
+    return;
   }
-  // Parts whose pictures are missing are drawn as their symbols; the user
-  // learns which files are gone once, over the shown window.
-  if (!missing_pictures.empty()) {
-    AnsiString names;
-    for (const AnsiString& name : missing_pictures) names += (names.IsEmpty() ? "" : "、") + name;
-    prompts_->message_box("找不到下列元件图片，这些元件将以电学符号显示：\n" + names);
-    missing_pictures.clear();
-  }
-  if (cmd_line_path[0] != '\0') {
-    enable_experiment_commands();
-    open_file(AnsiString(cmd_line_path), true);
-  }
-  // From now on the event programs run.
-  world->activation_done = true;
+  open_at_start();
 }
 
 void TForm1::FormResize(TObject*) {

@@ -17,6 +17,7 @@
 #include "circsim/tests/document_samples.h"
 #include "fuzz/circsim_document_input.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 
 namespace circsim::testing {
@@ -302,6 +303,14 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   std::uint64_t saved = 0;
   ASSERT_TRUE(save_document(w, path, &saved));
   EXPECT_EQ(saved, edit_digest(w));
+  // The file holds the lines the line list is written with, and their digest.
+  {
+    TStringList lines;
+    std::vector<int> value_lines;
+    write_ele(w, lines, &value_lines);
+    EXPECT_EQ(ReadFileBytes(path), lines.Text().str());
+    EXPECT_EQ(saved, edit_digest(lines, value_lines));
+  }
 
   bl_record& v = w.bl_tab.items[1];
   const AnsiString value = v.value, name = v.name, initial = v.init_value;

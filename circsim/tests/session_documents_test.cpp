@@ -325,13 +325,15 @@ TEST_F(Session, APartPlacedAfterNewHasNoLabels) {
 }  // namespace
 }  // namespace circsim::testing
 
+#include "circsim/editing/wire_tool.h"
 #include "circsim/render/renderer.h"
 
 namespace circsim::testing {
 namespace {
 
 // The examples as a teacher opens them: meters read with the sign their
-// wiring gives, lamps are lit, and every note shows values, not names.
+// wiring gives, lamps are lit, every note shows values, not names, and no
+// two straight wires cross.
 TEST_F(Session, TheExamplesOpenWithLitLampsSignedReadingsAndLiveNotes) {
   struct Reading {
     int type;
@@ -347,7 +349,7 @@ TEST_F(Session, TheExamplesOpenWithLitLampsSignedReadingsAndLiveNotes) {
       {"分压电路.ele", {{T_VOLTMETER, 4}}, 0},
       {"电磁继电器.ele", {}, 1},
       {"黑盒子.ele", {{T_VOLTMETER, 6}, {T_AMMETER, 0.4}}, 0},
-      {"All parts.ele", {}, 1},
+      {"All parts.ele", {{T_VOLTMETER, 6}, {T_AMMETER, 0.5}}, 1},
   };
   for (const auto& e : examples) {
     SCOPED_TRACE(e.file);
@@ -372,6 +374,33 @@ TEST_F(Session, TheExamplesOpenWithLitLampsSignedReadingsAndLiveNotes) {
       if (p.type == T_LAMP && lamp_picture_number(p) > 1 && lamp_picture_number(p) < 11) ++lit;
     }
     EXPECT_GE(lit, e.lit_lamps);
+    // No two straight wires cross (a curved one may pass over others).
+    std::vector<std::vector<Pair>> runs;
+    for (int k = 0; k < wire_count(w()); ++k) {
+      const DIANXIAN& d = w().dianxian_tab[static_cast<std::size_t>(k)];
+      if (d.kind != WIRE_USER) continue;
+      std::vector<Pair> run(1);
+      ASSERT_TRUE(terminal_point(w(), d.end1, run.front()));
+      for (int j = 0; j < d.count; ++j) run.push_back(d.pts[static_cast<std::size_t>(j)]);
+      run.emplace_back();
+      ASSERT_TRUE(terminal_point(w(), d.end2, run.back()));
+      runs.push_back(run);
+    }
+    auto side = [](Pair a, Pair b, Pair c) {
+      const long long cross =
+          static_cast<long long>(b.x - a.x) * (c.y - a.y) - static_cast<long long>(b.y - a.y) * (c.x - a.x);
+      return (cross > 0) - (cross < 0);
+    };
+    for (std::size_t u = 0; u < runs.size(); ++u)
+      for (std::size_t v = u + 1; v < runs.size(); ++v)
+        for (std::size_t i = 0; i + 1 < runs[u].size(); ++i)
+          for (std::size_t j = 0; j + 1 < runs[v].size(); ++j) {
+            const Pair a = runs[u][i], b = runs[u][i + 1], c = runs[v][j], d = runs[v][j + 1];
+            const bool crossing = side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+            EXPECT_FALSE(crossing) << "wires " << u << " and " << v << " at (" << a.x << ", " << a.y << ")-(" << b.x
+                                   << ", " << b.y << ") and (" << c.x << ", " << c.y << ")-(" << d.x << ", " << d.y
+                                   << ")";
+          }
     for (int k = 0; k < zhu_shi_s_count(w()); ++k) {
       const ZHU_SHI_S& z = w().zhu_shi_s_tab[static_cast<std::size_t>(k)];
       for (int j = 0; j < z.lines->Count(); ++j) {

@@ -40,6 +40,8 @@ void Session::restart() {
       splash.closed_by_timer = box->ModalResult != mrNone;
     });
     f->Show();
+    // The splash waits for the window's first paint.
+    for (int i = 0; i < 50 && driver.Count() == 0; ++i) seam::ProcessEvents();
     splash.shows = driver.Count();
   }
   seam::ActivateWindow(f.get());

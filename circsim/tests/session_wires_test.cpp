@@ -4,6 +4,7 @@
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/vcl/printer.h"
 
 namespace circsim::testing {
 namespace {
@@ -52,7 +53,8 @@ namespace circsim::testing {
 namespace {
 
 // A wire to each of a rheostat's four terminals shows on the canvas, the
-// ones to B and D (the b ends of their branches) as much as A and C.
+// saved picture and the print, the ones to B and D (the b ends of their
+// branches) as much as A and C.
 TEST_F(Session, AWireToEveryRheostatTerminalIsDrawn) {
   place("电阻", "滑动变阻器", 400, 150);
   ASSERT_EQ(hdbzq_count(w()), 1);
@@ -86,6 +88,18 @@ TEST_F(Session, AWireToEveryRheostatTerminalIsDrawn) {
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) in_file += saved.Canvas->Pixel(x + dx, y + dy) == f->Shape1->Color ? 1 : 0;
     EXPECT_GT(in_file, 0);
+    // And so does the printed page, the canvas stretched to its width.
+    dialogs.Confirm();
+    choose({"文件(&F)", "打印"});
+    TCanvas* page = Printer()->Canvas();
+    const double scale = static_cast<double>(Printer()->PageWidth()) / f->Image1->Picture->Bitmap->Width();
+    int printed = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int px = static_cast<int>((x + dx + 0.5) * scale), py = static_cast<int>((y + dy + 0.5) * scale);
+        printed += page->Pixel(px, py) == f->Shape1->Color ? 1 : 0;
+      }
+    EXPECT_GT(printed, 0) << shown_texts();
   }
 }
 

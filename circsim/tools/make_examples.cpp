@@ -17,9 +17,15 @@ namespace {
 
 using namespace circsim;
 
+// The dial picker's answer for the next meter placed.
+struct ExampleChoices : PlacementChoices {
+  int variant = 1;
+  int dial_variant(World&, int) override { return variant; }
+};
+
 struct Example {
   std::unique_ptr<World> w = std::make_unique<World>();
-  PlacementChoices choices;
+  ExampleChoices choices;
   Example() { clear_all_obj(*w); }
   // Placed as the canvas places it, with the part's variables.
   int place(int type, int x, int y) {
@@ -55,6 +61,12 @@ struct Example {
     z.live = true;
   }
   FACT_TWO_OBJ& part(int k) { return w->fact_two_obj_tab[static_cast<std::size_t>(k)]; }
+  // Where a terminal lies on the canvas.
+  Pair terminal(int id) const {
+    Pair at{0, 0};
+    if (!terminal_point(*w, id, at)) std::fprintf(stderr, "no terminal %d\n", id);
+    return at;
+  }
   // A user wire between two terminal ids, with its bend points.
   void wire(int from, int to, std::initializer_list<Pair> bends = {}) {
     const int k = wire_count(*w);
@@ -101,12 +113,18 @@ int main(int argc, char** argv) {
     const int a = e.place(T_AMMETER, 650, 300);
     const int v = e.place(T_VOLTMETER, 450, 60);
     e.part(r).r = 10;
-    e.wire(e.part(pack).term_b, e.part(r).term_a, {{248, 200}});
-    // The meters' "+" (terminal b) towards the pack's "+" (its terminal b).
-    e.wire(e.part(r).term_b, e.part(a).term_b, {{634, 200}});
-    e.wire(e.part(a).term_a, e.part(pack).term_a, {{668, 420}, {152, 420}});
-    e.wire(e.part(v).term_b, e.part(r).term_a);
-    e.wire(e.part(v).term_a, e.part(r).term_b);
+    // The current runs from the pack's "+" (its terminal b) along the
+    // bottom into the ammeter's "+" (terminal b), then through the resistor
+    // from right to left, so that the voltmeter's "+" (its right-hand
+    // terminal b) takes the resistor's right-hand end and no wires cross.
+    const Pair pb = e.terminal(e.part(pack).term_b), ab = e.terminal(e.part(a).term_b);
+    const Pair aa = e.terminal(e.part(a).term_a), rb = e.terminal(e.part(r).term_b);
+    const Pair ra = e.terminal(e.part(r).term_a), pa = e.terminal(e.part(pack).term_a);
+    e.wire(e.part(pack).term_b, e.part(a).term_b, {{pb.x, 420}, {ab.x, 420}});
+    e.wire(e.part(a).term_a, e.part(r).term_b, {{aa.x, 370}, {560, 370}, {560, rb.y}});
+    e.wire(e.part(r).term_a, e.part(pack).term_a, {{pa.x, ra.y}});
+    e.wire(e.part(v).term_b, e.part(r).term_b);
+    e.wire(e.part(v).term_a, e.part(r).term_a);
     e.note(80, 480, {"欧姆定律：I = U / R", "电流 I = {数字电流表1.i} 安", "电压 U = {数字电压表1.u} 伏"});
     e.save(dir, "Ohm's law.ele");
   }
@@ -131,7 +149,9 @@ int main(int argc, char** argv) {
     const int pack = e.place(T_DRY_PACK, 410, 250);
     e.place(T_STORAGE_PACK, 530, 250);
     e.place(T_BATTERY_9V, 630, 250);
+    e.choices.variant = 2;  // "+" on the left, towards the lamp's higher end
     const int volt = e.place(T_VOLTMETER, 730, 250);
+    e.choices.variant = 1;
     const int amm = e.place(T_AMMETER, 840, 250);
     e.place(T_OHMMETER, 950, 250);
     e.place(T_DUAL_VOLTMETER, 70, 420);
@@ -157,8 +177,9 @@ int main(int argc, char** argv) {
     e.wire(e.part(sw).term_b, e.part(lamp).term_a);
     e.wire(e.part(lamp).term_b, e.part(amm).term_b, {{900, 130}, {900, 300}});
     e.wire(e.part(amm).term_a, e.part(pack).term_a, {{800, 330}, {362, 330}});
-    e.wire(e.part(volt).term_a, e.part(amm).term_a);
-    e.wire(e.part(volt).term_b, e.part(lamp).term_b, {{760, 180}});
+    // The voltmeter across the lamp.
+    e.wire(e.part(volt).term_b, e.part(lamp).term_a);
+    e.wire(e.part(volt).term_a, e.part(lamp).term_b);
     // The supply lights the signal lamp over a curved wire.
     e.wire(e.part(supply).term_b, e.part(sig).term_a, {{300, 170}, {800, 20}});
     w.dianxian_tab[static_cast<std::size_t>(wire_count(w) - 1)].kind = WIRE_CURVED;
@@ -180,15 +201,18 @@ int main(int argc, char** argv) {
     const int pack = e.place(T_DRY_PACK, 300, 380);
     const int r1 = e.place(T_RESISTOR, 250, 200);
     const int r2 = e.place(T_RESISTOR, 450, 200);
+    // The voltmeter's second arrangement has its "+" (terminal b) on the
+    // left, over r2's higher end (its terminal a): no wires cross.
+    e.choices.variant = 2;
     const int v = e.place(T_VOLTMETER, 450, 70);
+    e.choices.variant = 1;
     e.part(r1).r = 10;
     e.part(r2).r = 20;
     e.wire(e.part(pack).term_b, e.part(r1).term_a, {{560, 380}, {560, 280}, {150, 280}, {150, 200}});
     e.wire(e.part(r1).term_b, e.part(r2).term_a);
     e.wire(e.part(r2).term_b, e.part(pack).term_a, {{600, 200}, {600, 420}, {230, 420}, {230, 380}});
-    // "+" (terminal b) towards the higher end, r2's terminal a.
-    e.wire(e.part(v).term_b, e.part(r2).term_a, {{468, 130}, {420, 130}});
-    e.wire(e.part(v).term_a, e.part(r2).term_b, {{434, 115}, {500, 115}, {500, 200}});
+    e.wire(e.part(v).term_b, e.part(r2).term_a);
+    e.wire(e.part(v).term_a, e.part(r2).term_b);
     e.note(40, 20,
            {"分压电路：U2 = U × R2 / (R1 + R2)", "电阻2 两端电压：{数字电压表1.u} 伏", "电阻1 两端电压：{电阻1.u} 伏"});
     e.save(dir, "分压电路.ele");

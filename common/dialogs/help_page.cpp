@@ -9,10 +9,12 @@ namespace common {
 
 namespace {
 
+// The file named as the desktop writes paths, so that a message never shows
+// the program's own separators mixed with the system's.
 AnsiString with_name(const AnsiString& text, const AnsiString& file) {
   const int at = text.Pos("%s");
   if (at == 0) return text;
-  return text.SubString(1, at - 1) + file + text.SubString(at + 2, text.Length());
+  return text.SubString(1, at - 1) + AnsiString(NativePath(file).c_str()) + text.SubString(at + 2, text.Length());
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST(HelpPage, AnExistingPageOpensAndAMissingOneIsNamed) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().caption, "电路实验室");
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
-  EXPECT_NE(boxes.Last().text.Pos(page), 0);
+  EXPECT_NE(boxes.Last().text.Pos(NativePath(page).c_str()), 0) << boxes.Last().text.c_str();
+  EXPECT_EQ(boxes.Last().text.Pos("\\"), 0) << "the path as the desktop writes it";
   EXPECT_EQ(seam::ShellOpened().size(), 1u);  // nothing more handed over
 }
 

@@ -14,6 +14,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/shell.h"
 
 namespace lenssim {
@@ -411,13 +412,16 @@ void TLensdeskNetworkFrm::FormShow(TObject*) {
 
 void TLensdeskNetworkFrm::FormActivate(TObject*) {
   // The splash greets over the painted window: shown before it, the window
-  // would stay blank until the splash's three seconds are over.
+  // would stay blank until the splash's three seconds are over; made before
+  // the window's first paint, it would hold that paint back.
   if (show_splash && !shown_once_) {
     shown_once_ = true;
-    TForm_about splash(this);
-    splash.BorderStyle = bsNone;
-    splash.splash = true;
-    splash.ShowModal();
+    WhenPainted(this, [this] {
+      TForm_about splash(this);
+      splash.BorderStyle = bsNone;
+      splash.splash = true;
+      splash.ShowModal();
+    });
   }
 }
 

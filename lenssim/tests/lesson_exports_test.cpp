@@ -3,8 +3,11 @@
 // each from its menu command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
 
 #include "common/dialogs/courseware_page.h"
@@ -17,6 +20,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/picture.h"
 #include "platform/vcl/printer.h"
 #include "platform/win/keys.h"
 
@@ -107,6 +111,91 @@ TEST_F(LessonExports, ThePackedLessonStartedElsewhereShowsItsExperiment) {
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+}
+
+// The packed lesson made from the program itself, copied to another folder
+// and started there as its own process: its window shows the experiment.
+// What differs between its picture and the picture of the bare program
+// started the same way is the beam and the mirror, placed as the document
+// has them, at the scene's place in the window.
+TEST_F(LessonExports, TheRealPackedProgramStartedElsewhereShowsTheExperiment) {
+  const AnsiString folder = TempFolder() + "lenssim_real_stub\\";
+  ForceDirectories(folder + "NewEXE");
+  const AnsiString stub = folder + "NewEXE\\lenssim.pef";
+  fs::copy_file(LENSSIM_PROGRAM, native(stub), fs::copy_options::overwrite_existing);
+  fs::permissions(native(stub), fs::perms(0755));
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  tool("平行光源")->Click();
+  drag(100, 100, 200, 200);
+  place_mirror(400, 450, 150, 450);
+  const AnsiString exe = folder + "lesson.exe";
+  DeleteFile(exe);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(exe);
+    seam::ChooseMenuItem(f->FileExecutable);
+  }
+  SetProgramFolder(saved_folder);
+  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+  ASSERT_NE(fs::status(native(exe)).permissions() & fs::perms::owner_exec, fs::perms::none);
+  const TPoint at = image()->ClientToScreen(TPoint(0, 0)), window = f->ClientToScreen(TPoint(0, 0));
+  const TPoint scene(at.x - window.x, at.y - window.y);
+
+  // Each program alone in a folder of its own, started from there.
+  auto started = [&](const std::string& program, const char* name) {
+    const fs::path place = fs::path(native(TempFolder())) / (std::string("lenssim_started_") + name);
+    fs::remove_all(place);
+    fs::create_directories(place);
+    const fs::path copy = place / "lesson.exe";
+    fs::copy_file(program, copy);
+    const fs::path picture = place / "shown.png";
+    const std::string cmd = "cd '" + place.string() + "' && LAB_WINDOW_PICTURE='" + picture.string() +
+                            "' LAB_WINDOW_PICTURE_MS=1500 ./lesson.exe > /dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    auto shown = std::make_unique<TBitmap>();
+    if (fs::exists(picture)) LoadPictureFile(picture.string().c_str(), shown.get());
+    return shown;
+  };
+  const auto lesson = started(native(exe), "lesson");
+  const auto bare = started(LENSSIM_PROGRAM, "bare");
+  ASSERT_GT(lesson->Width(), 0) << "the lesson came up and ended";
+  ASSERT_EQ(lesson->Width(), bare->Width());
+  ASSERT_EQ(lesson->Height(), bare->Height());
+  TRect changed(lesson->Width(), lesson->Height(), -1, -1);
+  for (int y = 0; y < lesson->Height(); ++y)
+    for (int x = 0; x < lesson->Width(); ++x)
+      if (lesson->Canvas->Pixel(x, y) != bare->Canvas->Pixel(x, y)) {
+        changed.Left = std::min<int>(changed.Left, x);
+        changed.Top = std::min<int>(changed.Top, y);
+        changed.Right = std::max<int>(changed.Right, x + 1);
+        changed.Bottom = std::max<int>(changed.Bottom, y + 1);
+      }
+  ASSERT_LT(changed.Left, changed.Right) << "the lesson's window shows what the bare program shows";
+  // The scene's corner on the screen: where this window (made by the same
+  // program on the same screen) has its scene, within a window the
+  // picture shows at the window's place.
+  const TPoint o(f->Left + scene.x, f->Top + scene.y);
+  EXPECT_NEAR(changed.Left, o.x + 100, 3) << "the beam starts where it was drawn";
+  EXPECT_NEAR(changed.Top, o.y + 100, 3);
+  EXPECT_NEAR(changed.Right, o.x + 400, 12) << "the mirror ends where it was drawn, its hatching beyond";
+  EXPECT_NEAR(changed.Bottom, o.y + 450, 12);
+  // The beam's arrow half way along, and the mirror's face its whole length.
+  const int y_mirror = o.y + 450;
+  int on_mirror = 0;
+  for (int x = o.x + 152; x < o.x + 398; ++x) {
+    bool drawn = false;
+    for (int y = y_mirror - 1; y <= y_mirror + 1; ++y)
+      drawn = drawn || lesson->Canvas->Pixel(x, y) != bare->Canvas->Pixel(x, y);
+    on_mirror += drawn;
+  }
+  EXPECT_EQ(on_mirror, 246) << "the mirror lies at y = " << y_mirror << " of the picture";
+  int on_beam = 0;
+  for (int d = -1; d <= 1; ++d)
+    on_beam += lesson->Canvas->Pixel(o.x + 150, o.y + 150 + d) != bare->Canvas->Pixel(o.x + 150, o.y + 150 + d);
+  EXPECT_GT(on_beam, 0);
+  // The bare program's scene is empty where the lesson's experiment lies.
+  EXPECT_EQ(bare->Canvas->Pixel(o.x + 275, y_mirror), bare->Canvas->Pixel(o.x + 275, o.y + 300));
 }
 
 // 生成网络课件, 确定 with the path the dialog offers: the page and its

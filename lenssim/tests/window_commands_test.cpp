@@ -40,7 +40,7 @@ TEST_F(WindowCommands, HelpOpensTheShippedPageOrSaysItIsMissing) {
   SetProgramFolder(saved);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0) << boxes.Last().text.c_str();
-  EXPECT_NE(boxes.Last().text.Pos("Optics help.htm"), 0);
+  EXPECT_NE(boxes.Last().text.Pos("Optics help/Optics help.htm"), 0) << "the path as the desktop writes it";
   EXPECT_EQ(seam::ShellOpened().size(), 2u);
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/dialogs/unsaved_question.h"
+#include "common/io/save_failure.h"
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/documents/document_opening.h"
 #include "mechsim/documents/document_writer.h"
@@ -270,7 +271,8 @@ bool DocumentCommands::save() {
   if (w_.file_name.IsEmpty()) return save_as();
   AnsiString error;
   if (!Save_Write(w_, w_.file_name, &error)) {
-    show_plain_message(w_, tr(w_, 108, "保存失败。请检查文件是否为只读属性。"));
+    show_plain_message(w_,
+                       common::save_failure_message(w_.file_name, tr(w_, 108, "保存失败。请检查文件是否为只读属性。")));
     return false;
   }
   mark_saved();
@@ -293,7 +295,7 @@ bool DocumentCommands::save_as() {
   const AnsiString path = dialog.WithDefaultExt(dialog.FileName);
   AnsiString error;
   if (!Save_Write(w_, path, &error)) {
-    show_plain_message(w_, tr(w_, 108, "保存失败。请检查文件是否为只读属性。"));
+    show_plain_message(w_, common::save_failure_message(path, tr(w_, 108, "保存失败。请检查文件是否为只读属性。")));
     return false;
   }
   w_.file_name = path;

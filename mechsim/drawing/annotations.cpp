@@ -124,18 +124,37 @@ void CanvasRenderer::Draw_zhu_shi(int) {
   const KeepFont keep(c);
   World& w = w_;
   c->Brush->Style = bsClear;
-  if (trail_ && !trail_->Empty()) note_bitmap_.Assign(trail_);
+  // The box a note takes: its text with the frame and the shadow.
+  auto note_box = [&](ZHU_SHI& z, AnsiString& s) {
+    set_stored_font(*c->Font, z.font_charset, z.font_colour, z.font_height, z.font_pitch, z.font_size, z.font_style,
+                    z.font_name);
+    s = w.ports.variables->str_bl_to_str(z.text);
+    // The frame and the highlight go around the text whatever the sign of the height.
+    z.text_width = c->TextWidth(s);
+    return TRect{z.left - 2, z.top - 2, z.left + z.text_width + 5, z.top + std::abs(z.font_height) + 5};
+  };
+  // The notes are laid on the trail picture with their frames: the frames
+  // go onto a copy of it, of which only the notes' boxes are ever read, so
+  // only those are copied.
+  if (trail_ && !trail_->Empty()) {
+    const bool fresh = note_bitmap_.Empty() || note_bitmap_.Width() != trail_->Width() ||
+                       note_bitmap_.Height() != trail_->Height() || note_bitmap_.Transparent() != trail_->Transparent();
+    if (fresh) note_bitmap_.Assign(trail_);
+    AnsiString s;
+    for (int k = 0; !fresh && k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
+      ZHU_SHI& z = w.zhu_shi_tab[k];
+      if (z.text.IsEmpty()) continue;
+      const TRect r = note_box(z, s);
+      note_bitmap_.Canvas->CopyRect(r, trail_->Canvas, r);
+    }
+  }
   for (int k = 0; k < ZHU_SHI_CAP && w.zhu_shi_tab[k].frame != 0; ++k) {
     ZHU_SHI& z = w.zhu_shi_tab[k];
     if (z.text.IsEmpty()) continue;
-    set_stored_font(*c->Font, z.font_charset, z.font_colour, z.font_height, z.font_pitch, z.font_size, z.font_style,
-                    z.font_name);
-    const AnsiString s = w.ports.variables->str_bl_to_str(z.text);
-    // The frame and the highlight go around the text whatever the sign of the height.
-    const int tw = c->TextWidth(s), h = std::abs(z.font_height);
+    AnsiString s;
+    const TRect r = note_box(z, s);
+    const int tw = z.text_width, h = std::abs(z.font_height);
     const int x = z.left, y = z.top;
-    const TRect r{x - 2, y - 2, x + tw + 5, y + h + 5};
-    z.text_width = tw;
     if (!note_bitmap_.Empty()) {
       if (z.frame == 2) {
         TCanvas& n = *note_bitmap_.Canvas;

@@ -78,15 +78,35 @@ CrossFrame CanvasRenderer::cross_frame() const {
                     t_.label_font};
 }
 
+namespace {
+
+void set_clearing_tools(TCanvas& c, TColor colour) {
+  c.Pen->Mode = pmCopy;
+  c.Pen->Style = psSolid;
+  c.Pen->Color = colour;
+  c.Brush->Color = colour;
+  c.Brush->Style = bsSolid;
+}
+
+}  // namespace
+
 void CanvasRenderer::clear_canvas(TColor colour) {
   TCanvas* c = canvas();
   if (!c) return;
-  c->Pen->Mode = pmCopy;
-  c->Pen->Style = psSolid;
-  c->Pen->Color = colour;
-  c->Brush->Color = colour;
-  c->Brush->Style = bsSolid;
+  set_clearing_tools(*c, colour);
   c->Rectangle(0, 0, t_.canvas->Width(), t_.canvas->Height());
+}
+
+void CanvasRenderer::clear_to_trail(TColor colour) {
+  TCanvas* c = canvas();
+  if (!c) return;
+  // An opaque trail picture as large as the canvas, copied plainly, leaves
+  // nothing of the cleared colour to be seen: only the tools are set.
+  const bool covers = trail_ && !trail_->Empty() && !trail_->Transparent() && c->CopyMode == cmSrcCopy &&
+                      trail_->Width() >= t_.canvas->Width() && trail_->Height() >= t_.canvas->Height();
+  if (covers) set_clearing_tools(*c, colour);
+  else clear_canvas(colour);
+  draw_trail_bitmap();
 }
 
 void CanvasRenderer::draw_background_picture() {
@@ -111,7 +131,9 @@ void CanvasRenderer::draw_trail_bitmap() {
 }
 
 void CanvasRenderer::trail_line(int x0, int y0, int x1, int y1, TColor colour, int width) {
-  if (!trail_ || trail_->Empty()) return;
+  // A line that starts where it ends puts down no pixel; most sub-steps move
+  // a body by less than one.
+  if ((x0 == x1 && y0 == y1) || !trail_ || trail_->Empty()) return;
   TCanvas* c = trail_->Canvas;
   c->Pen->Mode = pmCopy;
   c->Pen->Style = psSolid;
@@ -226,8 +248,7 @@ void CanvasRenderer::redraw() {
 // the order of a run frame, the board's overlay, the objects, their vectors.
 void CanvasRenderer::frame_paint(bool with_board) {
   if (!canvas()) return;
-  clear_canvas(w_.canvas_colour);
-  draw_trail_bitmap();
+  clear_to_trail(w_.canvas_colour);
   update_screen_positions(w_);
   Draw_ding_zi();
   Draw_hua_lun();

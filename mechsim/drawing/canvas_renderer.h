@@ -65,6 +65,7 @@ public:
   void draw_background_picture() override;
   void copy_canvas_to_trail() override;
   void draw_trail_bitmap() override;
+  void clear_to_trail(TColor colour) override;
   void trail_line(int x0, int y0, int x1, int y1, TColor colour, int width) override;
   void draw_followed_marker(int sx, int sy, int sr) override;
   void draw_moving_objects() override;

@@ -47,6 +47,7 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
 #include "platform/win/sound.h"
@@ -579,33 +580,19 @@ void TForm1::FormActivate(TObject*) {
     w.back_pic_mode = 1;
     editing.world_open = 0;
     open_path = command_line_buffer;
-    // Over the shown window, before its document opens: shown before the
-    // window, the splash would leave the screen empty for its two seconds.
-    if (splash_at_first_show && !player_mode && !splash_shown) show_splash();
-    if (!open_path.IsEmpty()) {
-      if (!FileExists(open_path)) {
-        ShowMessageBox(tr(7001, "不能打开这个文件，请检查文件是否存在。"), tr(2, "提示"), MB_OKCANCEL);
-        return;
-      }
-      // A document that cannot be read is reported; the canvas stays empty.
-      if (!documents_->commands.open_at_start(open_path)) editing.world_open = 0;
-      // A packed experiment in full screen runs as soon as it is open.
-      else if (player_mode && player_settings.shows_full_screen()) SpeedButton1Click(this);
-    } else {
-      set_open_commands(true);
-      editing.box_open = 1;
-      ComponentBox->Show();
-      ComponentBox->BringToFront();
-      N94->Checked = true;
-      clear_all_obj(w);
-      editing.placing_origin = 0;
-      editing.world_open = 1;
-      w.cur_tool = 0;
-      ComponentBox->FormActivate(ComponentBox);
-      w.origin_x = Image1->Width / 2 - ComponentBox->Width;
-      w.origin_y = Image1->Height / 2;
+    // Over the shown window once it has painted, before its document opens:
+    // shown before the window, the splash would leave the screen empty for
+    // its two seconds; built before the window's first paint, it would hold
+    // that paint back.
+    if (splash_at_first_show && !player_mode && !splash_shown) {
+      splash_shown = true;
+      WhenPainted(this, [this] {
+        show_splash();
+        open_at_start();
+      });
+      return;
     }
-    FormResize(this);
+    open_at_start();
     return;
   }
   if (editing.world_open) {
@@ -614,6 +601,34 @@ void TForm1::FormActivate(TObject*) {
   } else {
     draw_ground_picture();
   }
+}
+
+void TForm1::open_at_start() {
+  World& w = *world;
+  if (!open_path.IsEmpty()) {
+    if (!FileExists(open_path)) {
+      ShowMessageBox(tr(7001, "不能打开这个文件，请检查文件是否存在。"), tr(2, "提示"), MB_OKCANCEL);
+      return;
+    }
+    // A document that cannot be read is reported; the canvas stays empty.
+    if (!documents_->commands.open_at_start(open_path)) editing.world_open = 0;
+    // A packed experiment in full screen runs as soon as it is open.
+    else if (player_mode && player_settings.shows_full_screen()) SpeedButton1Click(this);
+  } else {
+    set_open_commands(true);
+    editing.box_open = 1;
+    ComponentBox->Show();
+    ComponentBox->BringToFront();
+    N94->Checked = true;
+    clear_all_obj(w);
+    editing.placing_origin = 0;
+    editing.world_open = 1;
+    w.cur_tool = 0;
+    ComponentBox->FormActivate(ComponentBox);
+    w.origin_x = Image1->Width / 2 - ComponentBox->Width;
+    w.origin_y = Image1->Height / 2;
+  }
+  FormResize(this);
 }
 
 void TForm1::show_splash() {

@@ -95,6 +95,9 @@ public:
   // activation (the program sets this; a player has none).
   bool splash_shown = false;
   void show_splash();
+  // The rest of the first activation: the document of the command line, or
+  // the empty canvas with the parts box.
+  void open_at_start();
 
   // ---- life cycle ------------------------------------------------------------
   void FormCreate(TObject* sender);

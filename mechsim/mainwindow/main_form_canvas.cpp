@@ -127,6 +127,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
   ed.drag_handle = 0;
+  // A lesson's 实时数据 button picks the object to follow as the editor's
+  // command does, though nothing else of the lesson is edited.
+  if (player_mode && button == mbLeft && w.cur_tool == 60 && w.run_state == 0 && ed.world_open) {
+    measure_press_here(X, Y);
+    return;
+  }
   if (!editing_view()) return;
   if (button != mbLeft) return;
   ed.left_down = 1;

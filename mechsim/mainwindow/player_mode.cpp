@@ -1,5 +1,7 @@
 // A packed experiment is a player: the experiment itself, with only the
 // buttons the teacher chose when packing it and nothing to edit it with.
+#include <algorithm>
+
 #include "mechsim/dialogs/data/component_box.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "mechsim/model/world.h"
@@ -29,11 +31,21 @@ void TForm1::enter_player_mode(const CompileSettings& s, std::int32_t driver_mod
   SpeedButton8->Visible = s.settings_button != 0;
   for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) b->Visible = s.run_buttons != 0;
   Panel_t->Visible = s.show_time != 0;
-  if (s.exit_button != 0) {
-    auto* quit = dynamic_cast<TSpeedButton*>(FindComponent("SpeedButtonExit"));
-    if (!quit) quit = Button("SpeedButtonExit", "退出", "tb_exit.bmp", [this](TObject*) { Close(); });
-    quit->Visible = true;
-  }
+  // The player's own buttons, made once: the real-time data output (pick
+  // the object, as 实时数据输出设置 does), the experiment's data curve, exit.
+  auto own_button = [this](const char* name, const char* hint, const char* glyph, TNotifyEvent click) {
+    auto* b = dynamic_cast<TSpeedButton*>(FindComponent(name));
+    if (!b) {
+      b = Button(name, hint, glyph, std::move(click));
+      // Shown by its words, it is as wide as they need.
+      if (const AnsiString words = b->Caption; !words.IsEmpty())
+        b->Width = std::max(b->GetWidth(), 7 * words.Length() + 10);
+    }
+    b->Visible = true;
+  };
+  if (s.realtime_button != 0) own_button("SpeedButtonRealtime", "实时数据", "tb_realtime.bmp", N37->OnClick);
+  if (s.curve_button != 0) own_button("SpeedButtonCurve", "数据曲线", "tb_curve.bmp", N39->OnClick);
+  if (s.exit_button != 0) own_button("SpeedButtonExit", "退出", "tb_exit.bmp", [this](TObject*) { Close(); });
   const bool full_screen = s.shows_full_screen();
   ToolBar->Visible = !full_screen;
   if (full_screen) {

@@ -27,6 +27,11 @@ public:
   virtual void draw_background_picture() {}        // by back_pic_mode: 1 top-left, 2 centred, 3 stretched
   virtual void copy_canvas_to_trail() {}           // trail_bitmap := the canvas picture
   virtual void draw_trail_bitmap() {}              // trail_bitmap onto the canvas at (0, 0)
+  // The canvas cleared to `colour` with the trail picture over it.
+  virtual void clear_to_trail(TColor colour) {
+    clear_canvas(colour);
+    draw_trail_bitmap();
+  }
   virtual void trail_line(int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/, TColor /*colour*/, int /*width*/) {}
   virtual void draw_followed_marker(int /*sx*/, int /*sy*/, int /*sr*/) {}  // red outline, clear brush
   // The slot bitmaps of the visible moving objects, animated GIF frames

@@ -78,8 +78,7 @@ void output_sample(World& w, int i, const S_OBJ& o) {
 
 void paint_frame(World& w) {
   SceneRenderer& r = *w.ports.renderer;
-  r.clear_canvas(w.canvas_colour);
-  r.draw_trail_bitmap();
+  r.clear_to_trail(w.canvas_colour);
   update_screen_positions(w);
   draw_scene_layers(w, ScenePass::running);
 }

@@ -173,11 +173,11 @@ TEST_F(OpeningCommands, SaveAsProposesTheDocumentsFolder) {
   ASSERT_EQ(read_by_signature(*saved, dir.file("copy.exp")).outcome, OpenOutcome::opened);
   EXPECT_EQ(saved->s_obj_tab[0].x0, 42);
 
-  // A save that cannot be written says so and keeps the experiment modified.
+  // A save that cannot be written says why and keeps the experiment modified.
   w->file_name = dir.file("no folder/x.exp");
   w->s_obj_tab[0].x0 = 43;
   EXPECT_FALSE(commands.save());
-  EXPECT_EQ(prompts.shown.back().text, "保存失败。请检查文件是否为只读属性。");
+  EXPECT_EQ(prompts.shown.back().text, AnsiString("保存失败。文件夹“") + dir.file("no folder") + "”不存在。");
   EXPECT_TRUE(commands.modified());
 }
 

@@ -85,6 +85,8 @@ TEST(MainForm, TheSplashGreetsBorderlessOverTheShownWindowOnce) {
   Form1->Show();
   seam::ProcessEvents();
   if (!Form1->activated_once) Form1->FormActivate(Form1);
+  // The splash waits for the window's first paint.
+  for (int i = 0; i < 50 && seen.shows == 0; ++i) seam::ProcessEvents();
   EXPECT_EQ(seen.shows, 1);
   EXPECT_TRUE(seen.over_window);
   EXPECT_TRUE(seen.borderless);

@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "common/dialogs/bl_form.h"
+#include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
+#include "mechsim/run/frame_loop.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/frame_buttons.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/sysutils.h"
@@ -186,6 +190,118 @@ TEST_F(MainWindowDialogsTest, ANotesOwnFontLeavesTheCanvasFontAlone) {
     click(200, 400);
   }
   EXPECT_EQ(w->zhu_shi_tab[1].font_height, canvas_font.Height);
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// The fixed dialogs ask the window manager for no minimise or maximise box;
+// 实验设置 stands centred on the screen as it is made to, its 矢量显示设置
+// centred on it wherever the user moved it; 变量曲线设置 has no close box either.
+TEST_F(MainWindowDialogsTest, FixedDialogsHaveTheFramesAndPlacesTheyAreMadeWith) {
+  seam::FrameButtons settings_frame, vector_frame, curve_frame;
+  int settings_centre_x = 0, settings_centre_y = 0, vector_centre_x = -1, vector_centre_y = -1;
+  int moved_centre_x = 0, moved_centre_y = 0;
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      if (auto* vector = dynamic_cast<TForm6_sl_set*>(&form)) {
+        vector_frame = seam::FrameButtonsOf(form);
+        vector_centre_x = vector->Left + vector->Width / 2;
+        vector_centre_y = vector->Top + vector->Height / 2;
+        seam::MouseClick(vector->BitBtn2, 5, 5);
+        return;
+      }
+      auto& settings = dynamic_cast<TForm6&>(form);
+      settings_frame = seam::FrameButtonsOf(form);
+      settings_centre_x = settings.Left + settings.Width / 2;
+      settings_centre_y = settings.Top + settings.Height / 2;
+      settings.SetBounds(20, 30, settings.Width, settings.Height);  // the user moves it aside
+      moved_centre_x = settings.Left + settings.Width / 2;
+      moved_centre_y = settings.Top + settings.Height / 2;
+      seam::MouseClick(settings.BitBtn3, 5, 5);  // 矢量显示设置
+      seam::MouseClick(settings.BitBtn2, 5, 5);  // 取消
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 2);
+  }
+  for (const seam::FrameButtons& b : {settings_frame, vector_frame}) {
+    EXPECT_TRUE(b.close);
+    EXPECT_FALSE(b.minimise);
+    EXPECT_FALSE(b.maximise);
+    EXPECT_FALSE(b.resizable);
+  }
+  EXPECT_NEAR(settings_centre_x, Screen->Width / 2, 16);
+  EXPECT_NEAR(settings_centre_y, Screen->Height / 2, 40);
+  EXPECT_NEAR(vector_centre_x, moved_centre_x, 16) << "centred on 实验设置, which opened it";
+  EXPECT_NEAR(vector_centre_y, moved_centre_y, 16);
+
+  AnsiString caption;
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      caption = form.Caption;
+      curve_frame = seam::FrameButtonsOf(form);
+      auto& curve = dynamic_cast<TF_fun_graph&>(form);
+      seam::MouseClick(curve.BitBtn2, 5, 5);  // 取消
+    });
+    tool(300);
+    click(400, 200);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  EXPECT_EQ(caption, "变量曲线设置");
+  EXPECT_FALSE(curve_frame.close);
+  EXPECT_FALSE(curve_frame.minimise);
+  EXPECT_FALSE(curve_frame.maximise);
+  EXPECT_EQ(w->fun_graph_tab[0].in_use, 0) << "取消 leaves no curve object";
+}
+
+}  // namespace
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// While a run draws, a framed note shows the trail that passes under it and
+// its white frame, also where a second note's box covers that frame.
+TEST_F(MainWindowDialogsTest, FramedNotesShowTheTrailUnderThemDuringARun) {
+  {
+    seam::ModalDriver ok(answer(true));
+    ASSERT_EQ(place_ball(400, 150), 0);
+  }
+  S_OBJ& ball = w->s_obj_tab[0];
+  ball.trail = 1;
+  const int bx = ball.sx, by = ball.sy;
+  auto framed_note = [&](int x, int y, const char* text) {
+    seam::ModalDriver ok([&](TForm& form) {
+      auto& note = dynamic_cast<TForm27&>(form);
+      note.Edit1->Text = text;
+      note.CheckBox1->Checked = true;  // 显示边框
+      answer(true)(form);
+    });
+    tool(62);
+    click(x, y);
+  };
+  framed_note(bx + 1, by + 20, "AB");  // the trail runs down its box, left of the text
+  ASSERT_EQ(w->zhu_shi_tab[0].frame, 2);
+  prepar_obj(*w);
+  const ZHU_SHI& first = w->zhu_shi_tab[0];
+  const int right_frame = first.left + first.text_width + 1;
+  framed_note(right_frame + 1, first.top, "CD");  // its box covers the first one's right frame
+  ASSERT_EQ(w->zhu_shi_tab[1].frame, 2);
+
+  w->use_gravity = 1;  // 考虑重力作用
+  f->SpeedButton1->Click();
+  for (int k = 0; k < 30 && w->run_state == 1; ++k) Timing(*w);
+  ASSERT_EQ(w->run_state, 1);
+  ASSERT_GT(ball.sy, first.top + 40) << "the ball has fallen past the note";
+  const TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  const TColor white = clWhite & 0xFFFFFF;
+  EXPECT_EQ(c.Pixel(bx, first.top + 4) & 0xFFFFFF, ball.color & 0xFFFFFF) << "the trail under the note";
+  EXPECT_EQ(c.Pixel(first.left - 2, first.top + 4) & 0xFFFFFF, white) << "the note's left frame";
+  EXPECT_EQ(c.Pixel(right_frame, first.top + 4) & 0xFFFFFF, white) << "its right frame under the second note's box";
+  f->SpeedButton2->Click();
 }
 
 }  // namespace

@@ -343,3 +343,28 @@ TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
 
 }  // namespace
 }  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// 另存为 into a folder that is not there says so, instead of blaming a
+// read-only file; the experiment keeps no name and stays unsaved.
+TEST_F(MainWindowDocuments, AFailedSaveNamesTheRealReason) {
+  TempFolder folder;
+  const AnsiString path = folder.file("不在这里/lesson.exp");
+  tool(2);
+  click(300, 200);
+  seam::MessageBoxResponder boxes;
+  {
+    seam::DialogResponder files;
+    files.FileName(path);
+    seam::ChooseMenuItem(f->N5);
+  }
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("保存失败。文件夹“") + folder.file("不在这里") + "”不存在。");
+  EXPECT_TRUE(w->file_name.IsEmpty());
+  EXPECT_TRUE(f->documents().commands.modified());
+}
+
+}  // namespace
+}  // namespace mechsim

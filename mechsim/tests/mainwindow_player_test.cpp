@@ -2,9 +2,14 @@
 // when it was packed, no menu, no component box and nothing to edit with.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
+#include "mechsim/dialogs/data/data_curve.h"
+#include "mechsim/dialogs/data/realtime_panel.h"
+#include "mechsim/dialogs/data/scale_and_pictures.h"
 #include "mechsim/documents/packing.h"
 #include "mechsim/editing/object_creation.h"
 #include "mechsim/mainwindow/document_services.h"
@@ -12,6 +17,8 @@
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
 
 namespace mechsim {
@@ -144,4 +151,61 @@ TEST_F(MainWindowTest, APackedLessonStartsFromAnEmptyFolderAndLeavesNothingBehin
 
 }  // namespace
 
+}  // namespace mechsim
+
+namespace mechsim {
+namespace {
+
+// Packed with tool bar as 编译设置 offers it (its two hidden boxes ticked),
+// the lesson shows 实时数据 and 数据曲线: the first picks the object whose
+// data the panel shows, the second opens the experiment's data curve.
+TEST_F(MainWindowTest, APlayerShowsTheRealTimeDataAndDataCurveButtonsItWasPackedWith) {
+  ASSERT_EQ(place_ball(200, 200), 0);
+  TempFolder lesson;
+  const AnsiString program = lesson.file("lesson.exe");
+  {
+    seam::ModalDriver pack([](TForm& form) { seam::MouseClick(dynamic_cast<Tbianyi_set&>(form).BitBtn1, 5, 5); });
+    seam::DialogResponder files;
+    files.FileName(program);
+    seam::MessageBoxResponder done;
+    seam::ChooseMenuItem(f->N46);  // 编译成可执行文件
+    ASSERT_EQ(pack.Count(), 1);
+  }
+  std::string bytes;
+  {
+    std::ifstream in(NativePath(program), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  PackedExperiment packed;
+  ASSERT_TRUE(read_packed_payload(bytes, packed));
+  EXPECT_EQ(packed.settings.realtime_button, 1);
+  EXPECT_EQ(packed.settings.curve_button, 1);
+
+  f->enter_player_mode(packed.settings, driver_idle, "lesson");
+  const std::set<std::string> shown = visible_tool_buttons(*f);
+  EXPECT_TRUE(shown.count("SpeedButtonRealtime"));
+  EXPECT_TRUE(shown.count("SpeedButtonCurve"));
+
+  {
+    seam::ModalDriver panel([](TForm& form) {
+      EXPECT_NE(dynamic_cast<TForm26*>(&form), nullptr);
+      form.ModalResult = mrOk;
+    });
+    dynamic_cast<TSpeedButton*>(f->FindComponent("SpeedButtonRealtime"))->Click();
+    click(200, 200);  // the ball
+    EXPECT_EQ(panel.Count(), 1);
+  }
+  EXPECT_EQ(w->cur_index, 0);
+  {
+    seam::ModalDriver curve([](TForm& form) {
+      EXPECT_NE(dynamic_cast<TForm29*>(&form), nullptr);
+      form.ModalResult = mrOk;
+    });
+    dynamic_cast<TSpeedButton*>(f->FindComponent("SpeedButtonCurve"))->Click();
+    EXPECT_EQ(curve.Count(), 1);
+  }
+  EXPECT_EQ(used_s_obj_count(*w), 1) << "nothing was placed or removed";
+}
+
+}  // namespace
 }  // namespace mechsim

@@ -152,6 +152,14 @@ std::string document_text(const World& w, const ViewSettings& v, const TSence& s
   return std::move(l.out);
 }
 
+DocumentCopy::DocumentCopy(const World& w, const ViewSettings& v, const TSence& s, const StructureTable& t)
+    : world_(std::make_unique<World>(w)), view_(v), structures_(t) {
+  scene_.rotX = s.rotX, scene_.rotY = s.rotY, scene_.rotZ = s.rotZ;
+  scene_.scaleX = s.scaleX, scene_.scaleY = s.scaleY, scene_.scaleZ = s.scaleZ;
+  for (int i = 0; i < 4; ++i) scene_.ambient[i] = s.ambient[i];
+  scene_.light = s.light;
+}
+
 ReadOutcome read_document(std::string_view bytes, const DocumentParts& into) {
   ReadOutcome out;
   LineReader r(bytes);

@@ -3,6 +3,7 @@
 // colours and light, every molecule of the tables (rows of 46 lines, the
 // slots in the order 0, 2, 3, 1) and the library structures on show. Saving,
 // the undo snapshots and packed viewers all carry this text.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,20 @@ struct DocumentParts {
 };
 
 std::string document_text(const World& w, const ViewSettings& v, const TSence& s, const StructureTable& t);
+
+// What document_text writes, copied now to be written later (an undo
+// snapshot is written once the change it holds is on screen).
+class DocumentCopy {
+public:
+  DocumentCopy(const World& w, const ViewSettings& v, const TSence& s, const StructureTable& t);
+  std::string text() const { return document_text(*world_, view_, scene_, structures_); }
+
+private:
+  std::unique_ptr<World> world_;
+  ViewSettings view_;
+  TSence scene_;  // rotation, scale, ambient and the light only
+  StructureTable structures_;
+};
 
 struct ReadOutcome {
   bool taken = false;          // the document replaced the parts

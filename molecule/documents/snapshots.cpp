@@ -43,7 +43,12 @@ SnapshotFolder::~SnapshotFolder() {
   RemoveDir(folder_);  // only when empty
 }
 
-std::vector<int> SnapshotFolder::Listing() const {
+std::vector<int> SnapshotFolder::Listing() {
+  write_held();
+  return on_disk();
+}
+
+std::vector<int> SnapshotFolder::on_disk() const {
   std::vector<int> out;
   for (const AnsiString& name : FileNamesIn(folder_)) {
     int n = 0;
@@ -55,14 +60,27 @@ std::vector<int> SnapshotFolder::Listing() const {
 
 AnsiString SnapshotFolder::PathOf(int n) const { return folder_ + "temp" + std::to_string(n).c_str() + ".tmp"; }
 
-void SnapshotFolder::refresh() { listing_ = Listing(); }
+void SnapshotFolder::refresh() {
+  listing_ = on_disk();
+  if (held_) {
+    listing_.push_back(held_number_);
+    std::sort(listing_.begin(), listing_.end());
+  }
+}
 
 void SnapshotFolder::Clear() {
-  for (int n : Listing()) DeleteFile(PathOf(n));
+  held_ = nullptr;
+  for (int n : on_disk()) DeleteFile(PathOf(n));
   refresh();
 }
 
 bool SnapshotFolder::Save(const std::string& document, std::string& problem) {
+  SaveLater([&document] { return document; });
+  return Flush(problem);
+}
+
+void SnapshotFolder::SaveLater(std::function<std::string()> text) {
+  write_held();
   const std::size_t n = listing_.size();
   int next = 1;
   if (n > 9) {
@@ -71,29 +89,49 @@ bool SnapshotFolder::Save(const std::string& document, std::string& problem) {
   } else if (n > 0) {
     next = LastSnapshotNumber + 1;
   }
-  try {
-    WriteScratchFileAtomically(PathOf(next), document);
-  } catch (const std::exception& e) {
-    problem = e.what();
-    refresh();
-    return false;
-  }
+  numbers_before_[0] = SnapshotNumber;
+  numbers_before_[1] = LastSnapshotNumber;
+  held_ = std::move(text);
+  held_number_ = next;
   LastSnapshotNumber = next;
   SnapshotNumber = next;
   refresh();
-  return true;
+}
+
+void SnapshotFolder::write_held() {
+  if (!held_) return;
+  const std::function<std::string()> text = std::move(held_);
+  held_ = nullptr;
+  try {
+    WriteScratchFileAtomically(PathOf(held_number_), text());
+  } catch (const std::exception& e) {
+    problem_ = e.what();
+    SnapshotNumber = numbers_before_[0];
+    LastSnapshotNumber = numbers_before_[1];
+  }
+  refresh();
+}
+
+bool SnapshotFolder::Flush(std::string& problem) {
+  write_held();
+  if (problem_.empty()) return true;
+  problem = std::move(problem_);
+  problem_.clear();
+  return false;
 }
 
 bool SnapshotFolder::CanUndo() const { return !listing_.empty() && SnapshotNumber - 1 >= listing_.front(); }
 bool SnapshotFolder::CanRedo() const { return (listing_.empty() ? 0 : listing_.back()) >= SnapshotNumber + 1; }
 
 AnsiString SnapshotFolder::Undo() {
+  write_held();
   if (!CanUndo()) return {};
   --SnapshotNumber;
   return PathOf(SnapshotNumber);
 }
 
 AnsiString SnapshotFolder::Redo() {
+  write_held();
   if (!CanRedo()) return {};
   ++SnapshotNumber;
   return PathOf(SnapshotNumber);

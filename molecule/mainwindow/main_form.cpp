@@ -1,6 +1,7 @@
 #include "molecule/mainwindow/main_form.h"
 
 #include <cstring>
+#include <memory>
 
 #include "common/io/command_line_copy.h"
 #include "molecule/commands/commands.h"
@@ -20,6 +21,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/keys.h"
 #include "platform/win/misc.h"
 #include "platform/win/shell.h"
@@ -98,7 +100,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), services(std::make_unique<Main
   ProgramFolder = ::ProgramFolder();
   InstallViewCursors();
   View->Cursor = CURSOR_FLAT;
-  Form7 = new TForm7(this);
 
   light = start_light();
   apply_light();
@@ -458,17 +459,10 @@ void TForm1::BuildTemplateBar() {
 void TForm1::FormShow(TObject*) {
   if (!splash_shown) {
     splash_shown = true;
-    // The splash is shown once the main window is up, so that it stands
-    // above it.
-    if (command_line_path[0] == '\0' && !packed_document_waiting()) {
-      auto* greet = new TTimer(this);
-      greet->Interval = 1;
-      greet->OnTimer = [this, greet](TObject*) {
-        greet->Enabled = false;
-        (new TAbout(this))->Present(true);
-      };
-      greet->Enabled = true;
-    }
+    // The splash is shown once the main window has painted, so that it
+    // stands above it and does not hold the window's first paint back.
+    if (command_line_path[0] == '\0' && !packed_document_waiting())
+      WhenPainted(this, [this] { (new TAbout(this))->Present(true); });
   }
   std::string packed;
   if (take_packed_document(packed)) {
@@ -505,7 +499,14 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
 void TForm1::AppIdle(TObject*, bool& done) {
   done = true;
-  if (Closed || !RedrawPending) return;
+  if (Closed) return;
+  draw_frame();
+  // The last change's undo step is written once the change is on screen.
+  write_held_snapshot();
+}
+
+void TForm1::draw_frame() {
+  if (!RedrawPending) return;
   RedrawPending = false;
   if (View->ContextProblem() != 0 && !context_reported) {
     // Told once; documents and editing go on without the drawing.
@@ -544,29 +545,32 @@ namespace {
 // painted only when its position changes.
 class ProgressWindow : public StructureProgress {
 public:
-  explicit ProgressWindow(TForm7& f) : f_(f) {}
-  void Show() override { f_.Show(); }
+  explicit ProgressWindow(TForm1& w) : w_(w) {}
+  void Show() override { w_.progress_form().Show(); }
   void SetPosition(int p) override {
     if (p == last_) return;
     last_ = p;
-    f_.Advance(p);
+    w_.progress_form().Advance(p);
   }
-  void Close() override { f_.Close(); }
+  void Close() override {
+    if (w_.Form7) w_.Form7->Close();
+  }
 
 private:
-  TForm7& f_;
+  TForm1& w_;
   int last_ = -1;
 };
 
 }  // namespace
 
+TForm7& TForm1::progress_form() {
+  if (!Form7) Form7 = new TForm7(this);
+  return *Form7;
+}
+
 void TForm1::RebuildScene() {
-  if (Form7) {
-    ProgressWindow progress(*Form7);
-    molecule::RebuildScene(*world, structures, settings, scene, &progress);
-  } else {
-    molecule::RebuildScene(*world, structures, settings, scene);
-  }
+  ProgressWindow progress(*this);
+  molecule::RebuildScene(*world, structures, settings, scene, &progress);
   StatusBar1->Panels->Items[0]->Text = "";
   RedrawPending = true;
 }
@@ -581,9 +585,17 @@ void TForm1::StoreBuiltScenePositions() {
   RedrawPending = true;
 }
 
+// The change is copied now and written after its frame (AppIdle): the
+// user does not wait for the snapshot's text.
 void TForm1::SaveSnapshot() {
+  auto copy = std::make_shared<const DocumentCopy>(*world, settings, scene, structures);
+  snapshots->SaveLater([copy] { return copy->text(); });
+}
+
+void TForm1::write_held_snapshot() {
   std::string problem;
-  if (snapshots->Save(document_text(*world, settings, scene, structures), problem)) return;
+  if (snapshots->Flush(problem)) return;
+  RedrawPending = true;  // the undo items follow the numbers
   // Told once; editing goes on without undo steps.
   if (snapshot_reported) return;
   snapshot_reported = true;

@@ -107,11 +107,14 @@ public:
   // are found beside it (tests point it elsewhere).
   AnsiString ProgramFolder;
   AnsiString Beside(const AnsiString& relative) const;
+  // The progress window, made at its first use (not before the window's
+  // first paint), then kept.
+  TForm7& progress_form();
   LightSetting light;
   TFont LabelFont;          // the character labels' font ("字体")
   TForm2* Form2 = nullptr;  // made at the first use, then kept
   TForm6* Form6 = nullptr;  // the halogen palette, made at the first use
-  TForm7* Form7 = nullptr;
+  TForm7* Form7 = nullptr;  // the progress window: progress_form() makes it
   TForm8* Form8 = nullptr;
 
   // The open document and the window's state.
@@ -147,6 +150,7 @@ public:
   void FormClose(TObject* sender, TCloseAction& action);
   void FormCloseQuery(TObject* sender, bool& can_close);
   void AppIdle(TObject* sender, bool& done);
+  void draw_frame();
 
   // ---- the view
   void ViewMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
@@ -212,6 +216,8 @@ public:
   // ---- services of the lower layers
   void RebuildScene();
   void SaveSnapshot();
+  // Writes the held undo step (told once when it cannot be).
+  void write_held_snapshot();
   void StoreScenePositions();
   // StoreScenePositions right after RebuildScene: no second build when no
   // position changed.

@@ -407,9 +407,11 @@ void TForm1::N20Click(TObject*) {
   ClearScene(*world, structures, scene);
   structures = std::move(loaded);
   settings.StructureItemCount = items;
-  Form7->Label1->Caption = Translate(MSG_BUILDING_OBJECTS, "正在创建对象，请稍侯....");
   // Shown here; the structure builder advances and closes it.
-  if (!structures.structures.empty()) Form7->Show();
+  if (!structures.structures.empty()) {
+    progress_form().Label1->Caption = Translate(MSG_BUILDING_OBJECTS, "正在创建对象，请稍侯....");
+    progress_form().Show();
+  }
   ChangeCount = 0;
   fit_view();
   RebuildScene();

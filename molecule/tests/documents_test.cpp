@@ -258,6 +258,66 @@ TEST(Snapshots, RingOfTenAndUndoRedo) {
   std::filesystem::remove_all(dir);
 }
 
+// A held snapshot's text is made once, when the folder is read, undo or redo
+// steps or the next snapshot is taken; one that is cleared is never made.
+TEST(Snapshots, AHeldSnapshotIsWrittenWhenItIsNeeded) {
+  const auto dir = std::filesystem::temp_directory_path() / ("mol-held-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  int made = 0;
+  auto text = [&made](std::string t) {
+    return [&made, t] {
+      ++made;
+      return t;
+    };
+  };
+  {
+    SnapshotFolder f(dir.string());
+    f.SaveLater(text("1"));
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(f.CanUndo());
+    f.SaveLater(text("2"));  // the first is written on the way
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(f.CanUndo());
+    EXPECT_FALSE(std::filesystem::exists(dir / "temp2.tmp"));
+    EXPECT_EQ(f.Undo(), f.PathOf(1));  // undo writes the held one first
+    EXPECT_EQ(made, 2);
+    std::ifstream in(dir / "temp2.tmp");
+    std::string two;
+    in >> two;
+    EXPECT_EQ(two, "2");
+    EXPECT_EQ(f.Redo(), f.PathOf(2));
+    f.SaveLater(text("3"));
+    EXPECT_EQ(f.Listing(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(made, 3);
+    std::string problem;
+    EXPECT_TRUE(f.Flush(problem));  // nothing held: nothing made
+    EXPECT_EQ(made, 3);
+    f.SaveLater(text("4"));
+    f.Clear();
+    EXPECT_TRUE(f.Listing().empty());
+    EXPECT_EQ(made, 3);
+  }
+  // Written where a folder cannot be: told by the next Flush, the numbers
+  // as before it.
+  {
+    SnapshotFolder f(dir.string());
+    std::string problem;
+    ASSERT_TRUE(f.Save("1", problem));
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "a file";
+    f.SaveLater(text("2"));
+    EXPECT_EQ(f.SnapshotNumber, 2);
+    EXPECT_FALSE(f.CanRedo());
+    EXPECT_EQ(f.Undo(), "");  // written on the way, and failed: 1 was the last
+    EXPECT_EQ(f.SnapshotNumber, 1);
+    EXPECT_EQ(f.LastSnapshotNumber, 1);
+    EXPECT_FALSE(f.Flush(problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_TRUE(f.Flush(problem));  // told once
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Vrml, LinesOfTheExport) {
   TSence s;
   ViewSettings v;

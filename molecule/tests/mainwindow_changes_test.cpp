@@ -129,7 +129,7 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
     diffuse = d->ScrollBar[6]->Position;
     x = d->TrackBar[0]->Position;
     ambient = d->ScrollBar[3]->Position;
-    d->SpeedButton2Click(nullptr);  // 取消
+    seam::MouseClick(d->SpeedButton2, 5, 5);  // 取消
   });
   seam::ChooseMenuItem(menu(*w, "N15"));
   ASSERT_EQ(driver.Count(), 1);
@@ -173,6 +173,57 @@ TEST(MainWindowChanges, ButtonsShowTheModeTheyArm) {
   // The vinyl and ethynyl captions say what the parent carbon becomes.
   EXPECT_STREQ(AnsiString(w->SpeedButton4->Caption).c_str(), "=CH2");
   EXPECT_STREQ(AnsiString(w->SpeedButton5->Caption).c_str(), "≡CH");
+}
+
+// A ring carbon cannot be deleted: the molecule stays drawn while the
+// message is on screen, and afterwards nothing has changed.
+TEST(MainWindowChanges, ARingCarbonRefusedKeepsTheRingDrawnUnderTheMessage) {
+  auto w = main_window();
+  seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
+  seam::MouseClick(w->View, 200, 150);
+  ASSERT_EQ(molecules(*w), 1);
+  const std::string before = document_of(*w);
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+  const Atom& c = w->world->Molecules[0].Rows[0];
+  click_on(*w, c.X, c.Y, c.Z);
+  ASSERT_EQ(w->world->SelectedAtom, 0);
+  auto spheres = [&w] {
+    int n = 0;
+    for (const TOGLObject& o : w->scene.objects) n += o.kind == OBJ_SPHERE;
+    return n;
+  };
+  const int shown = spheres();
+  ASSERT_GE(shown, 12);  // six carbons and six hydrogens at least
+  int spheres_under_box = -1;
+  seam::MessageBoxResponder boxes;
+  boxes.WhileShown([&](const seam::ShownMessage&) { spheres_under_box = spheres(); });
+  seam::MouseClick(w->SpeedButton20, 5, 5);  // 删除
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
+  EXPECT_EQ(spheres_under_box, shown);
+  w->world->SelectedAtom = w->world->SelectedMolecule = -1;  // the pick, as before it
+  EXPECT_EQ(document_of(*w), before);
+}
+
+// F9 over ten benzenes: the status bar's first panel holds the whole formula.
+TEST(MainWindowChanges, TheFormulaOfTenMoleculesFitsTheStatusBar) {
+  auto w = main_window();
+  for (int i = 0; i < 10; ++i) {
+    seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
+    seam::MouseClick(w->View, 40 + 35 * i, 60 + 18 * i);
+  }
+  ASSERT_EQ(molecules(*w), 10);
+  seam::PressKey(w.get(), VK_F9);
+  const std::string text = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
+  int found = 0;
+  for (std::size_t at = text.find("C6H6"); at != std::string::npos; at = text.find("C6H6", at + 1)) ++found;
+  EXPECT_EQ(found, 10) << text;
+  TBitmap measure;
+  measure.SetSize(10, 10);
+  measure.Canvas->Font->Assign(*w->StatusBar1->Font);
+  const int panel = w->StatusBar1->Panels->Items[0]->Width;
+  EXPECT_LT(measure.Canvas->TextWidth(text.c_str()), panel);
+  EXPECT_LE(panel, w->ClientWidth);
 }
 
 TEST(MainWindowChanges, AClickOnTheAboutPictureClosesTheBox) {

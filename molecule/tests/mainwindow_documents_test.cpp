@@ -56,7 +56,7 @@ TEST(MainWindowFiles, ChineseNamesInAChineseFolderOpenFromTheMenuAndTheCommandLi
   w.reset();
   ASSERT_TRUE(set_command_line(doc.c_str()));
   auto again = main_window();
-  again->FormShow(nullptr);
+  again->Show();
   EXPECT_EQ(molecules(*again), 1);
   EXPECT_EQ(again->DocumentPath.str(), doc.str());
 

@@ -56,7 +56,7 @@ TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsk
   ASSERT_TRUE(open_payload_of(folder.at("toluene.exe")));
 
   auto w = main_window();
-  w->FormShow(nullptr);
+  w->Show();  // the program shows its window
   EXPECT_EQ(molecules(*w), 1);
   EXPECT_TRUE(w->DocumentPath.IsEmpty());
   EXPECT_STREQ(AnsiString(w->Caption).c_str(), "Melkaron——三维分子模型");
@@ -119,7 +119,7 @@ TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
   ProgramCopy folder("splash");
   {
     auto w = main_window();
-    w->FormShow(nullptr);
+    w->Show();
     for (int i = 0; i < 20 && about_boxes(*w) == 0; ++i) {
       usleep(5000);
       seam::ProcessEvents();
@@ -128,7 +128,7 @@ TEST(MainWindowStart, TheSplashShowsUnlessADocumentIsNamed) {
   }
   ASSERT_TRUE(set_command_line(folder.at("res/3d example/methane.mzd").c_str()));
   auto w = main_window();
-  w->FormShow(nullptr);
+  w->Show();  // the program shows its window
   for (int i = 0; i < 20; ++i) {
     usleep(5000);
     seam::ProcessEvents();
@@ -146,20 +146,20 @@ TEST(MainWindowLibrary, TheCharacterModelOfALargeStructureShowsTheProgressWindow
   seam::ModalDriver driver([](TForm& form) {
     if (auto* d = dynamic_cast<TForm8*>(&form)) {
       d->FileListBox1->SetSelected(0, true);
-      d->Button1Click(nullptr);
+      seam::MouseClick(d->Button1, 5, 5);  // 确定
     }
   });
   seam::ChooseMenuItem(menu(*w, "N20"));  // 显示已有结构
   ASSERT_EQ(w->structures.structures.size(), 1u);
   int shown = 0;
-  w->Form7->OnShow = [&](TObject*) { ++shown; };
+  w->progress_form().OnShow = [&](TObject*) { ++shown; };
   seam::ChooseMenuItem(menu(*w, "N37"));  // 比例模型: no window of its own
   EXPECT_EQ(shown, 0);
   seam::ChooseMenuItem(menu(*w, "N39"));  // 平面字符
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(w->scene.bitmapTexts.size(), 501u);
-  EXPECT_FALSE(w->Form7->Visible);
-  EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
+  EXPECT_FALSE(w->progress_form().Visible);
+  EXPECT_EQ(w->progress_form().ProgressBar1->Position, 0);
 }
 
 TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
@@ -168,6 +168,15 @@ TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
   // from the file menu (另存为图片).
   const std::vector<AnsiString> expected = {"N59"};
   EXPECT_EQ(seam::CommandsWithoutHandler(w.get()), expected);
+  // The list passes over buttons that latch in a group (a mode shown by
+  // the button alone); here every one of them runs a command too.
+  int buttons = 0;
+  for (int i = 0; i < w->ComponentCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(w->Components(i))) {
+      ++buttons;
+      EXPECT_TRUE(static_cast<bool>(b->OnClick)) << b->GetName().str();
+    }
+  EXPECT_GE(buttons, 25);
 }
 
 }  // namespace

@@ -114,5 +114,64 @@ TEST(MainWindowReactions, TheSceneLeftIsABuildOfTheTablesAndUndoGivesThemBack) {
   }
 }
 
+// The undo step of a reaction is written once its frame is shown, and holds
+// the document as the reaction left it; undo and redo before that frame
+// give the same documents back.
+TEST(MainWindowReactions, TheUndoStepIsWrittenAfterItsFrame) {
+  for (const bool frame_first : {true, false}) {
+    SCOPED_TRACE(frame_first ? "a frame, then 撤消" : "撤消 at once");
+    auto f = main_window();
+    build_ethane(*f);
+    click_bond(*f);
+    idle(*f);
+    const std::string before = tables(*f);
+    seam::ChooseMenuItem(menu(*f, "HH3"));  // 编辑 → 消去 → H-H
+    const std::string after = tables(*f);
+    ASSERT_NE(after, before);
+    const fs::path step = fs::path(NativePath(f->snapshots->PathOf(f->snapshots->SnapshotNumber)));
+    EXPECT_FALSE(fs::exists(step));
+    if (frame_first) {
+      idle(*f);
+      EXPECT_EQ(bytes_of(step), after);
+      EXPECT_TRUE(f->N109->Enabled);
+    }
+    seam::PressKey(f.get(), VK_F3);  // 撤消
+    EXPECT_EQ(tables(*f), before);
+    idle(*f);
+    seam::PressKey(f.get(), VK_F4);  // 重做
+    EXPECT_EQ(tables(*f), after);
+    EXPECT_EQ(bytes_of(step), after);
+  }
+}
+
+// When the undo step cannot be written the user is told once, after the
+// frame, and 撤消 offers only the steps that were written.
+TEST(MainWindowReactions, AnUndoStepThatCannotBeWrittenIsToldOnce) {
+  seam::MessageBoxResponder boxes;
+  auto f = main_window();
+  build_ethane(*f);
+  idle(*f);
+  ASSERT_EQ(boxes.Count(), 0);
+  const int written = f->snapshots->SnapshotNumber;
+  // The folder of the undo steps is taken away, a file in its place.
+  const fs::path folder = fs::path(NativePath(f->snapshots->folder())).parent_path();
+  fs::remove_all(folder);
+  put(folder, "not a folder");
+  click_bond(*f);
+  seam::ChooseMenuItem(menu(*f, "HH3"));  // 编辑 → 消去 → H-H
+  ASSERT_EQ(f->world->Molecules[0].Rows[0].Slots[0].Order, 2);
+  EXPECT_EQ(boxes.Count(), 0);  // nothing is said before the frame
+  idle(*f);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("temp"), std::string::npos);
+  EXPECT_EQ(f->snapshots->SnapshotNumber, written);
+  place_methane(*f);  // another change: told no more
+  ASSERT_EQ(molecules(*f), 2);
+  idle(*f);
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(f->snapshots->SnapshotNumber, written);
+  fs::remove(folder);
+}
+
 }  // namespace
 }  // namespace molecule::test

@@ -10,6 +10,7 @@
 #include "molecule/scene/builders.h"
 #include "molecule/scene/manipulation.h"
 #include "molecule/tests/molecule_fixture.h"
+#include "molecule/tests/window_fixture.h"
 
 namespace molecule::test {
 namespace {
@@ -108,14 +109,14 @@ TEST(SpecialRotation, ARingInTheBranchTurnsAndTheFixedSideStays) {
   EXPECT_SOUND(m);
 }
 
-// The window at test size, with picking on and the scene built.
+// The window at test size with an ethane built from the templates, and
+// picking on (选取).
 struct Window {
-  std::unique_ptr<TForm1> f{new TForm1(nullptr)};
+  std::unique_ptr<TForm1> f = main_window();
   Window() {
-    ethane(*f->world);
-    f->RebuildScene();
-    f->SpeedButton1->Down = true;
-    f->SpeedButton1Click(nullptr);
+    build_ethane(*f);
+    if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);
+    idle(*f);  // the drag and turn buttons follow picking mode
   }
   // The view pixel of a scene point.
   void pixel(const float p[3], int& x, int& y) const {
@@ -129,8 +130,8 @@ struct Window {
       if (o.kind == kind && o.Name() == name) return &o;
     return nullptr;
   }
-  void press(int x, int y) { f->ViewMouseDown(nullptr, mbLeft, TShiftState(), x, y); }
-  void release(int x, int y) { f->ViewMouseUp(nullptr, mbLeft, TShiftState(), x, y); }
+  void press(int x, int y) { seam::MousePress(f->View, x, y); }
+  void release(int x, int y) { seam::MouseRelease(f->View, x, y); }
 };
 
 TEST(MoleculeDrag, TheWholeMoleculeMovesInTheTablesByThePointersTravel) {
@@ -141,10 +142,12 @@ TEST(MoleculeDrag, TheWholeMoleculeMovesInTheTablesByThePointersTravel) {
   ASSERT_NE(c, nullptr);
   int x = 0, y = 0;
   win.pixel(c->points[0], x, y);
-  win.f->SpeedButton14->Down = true;
+  ASSERT_TRUE(win.f->SpeedButton14->Enabled);
+  seam::MouseClick(win.f->SpeedButton14, 5, 5);  // 分子拖动
+  ASSERT_TRUE(win.f->SpeedButton14->Down);
   win.press(x, y);
   ASSERT_TRUE(win.f->BranchDragActive);
-  win.f->ViewMouseMove(nullptr, TShiftState(), x + 50, y - 30);  // 5 right, 3 up
+  seam::MouseMove(win.f->View, x + 50, y - 30);  // 5 right, 3 up
   win.release(x + 50, y - 30);
   EXPECT_FALSE(win.f->BranchDragActive);
   const std::vector<Point3> after = positions(m);
@@ -169,7 +172,7 @@ TEST(SpecialRotation, TheBarTurnsTheBranchAndWrapsFrom360To1) {
   const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
   const Point3 far_h_before = end_pos(m.Rows[1].Slots[first_h(m.Rows[1])]);
 
-  f.SpeedButtonTurn->Click();
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
   ASSERT_TRUE(f.SpeedButtonTurn->Down);
   const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
   ASSERT_NE(bond, nullptr);
@@ -188,7 +191,7 @@ TEST(SpecialRotation, TheBarTurnsTheBranchAndWrapsFrom360To1) {
   EXPECT_EQ(f.TurnAngle, 1);
   EXPECT_EQ(f.Label3->Caption, "1.0°");
 
-  f.SpeedButtonTurn->Click();  // the end: positions stored, the bar hidden
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // the end: positions stored, the bar hidden
   EXPECT_FALSE(f.SpeedButtonTurn->Down);
   EXPECT_FALSE(f.ScrollBar1->Visible);
   EXPECT_FALSE(RotationAxisOn(f.scene));

@@ -108,7 +108,7 @@ TEST(SettingsDialog, CancelPutsEverythingBackAndOkCountsAChange) {
   d.form->TrackBar[0]->Position = 0;
   for (int i = 0; i < 8; ++i) d.form->SetSwatch(i, RGB(9, 9, 9));
   ASSERT_NE(d.view.CarbonColor, view_at_show.CarbonColor);
-  d.form->SpeedButton2Click(nullptr);
+  seam::MouseClick(d.form->SpeedButton2, 5, 5);  // 取消
   EXPECT_EQ(d.light, light_at_show);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(d.form->swatch_colour(i), colours_at_show[i]) << i;
   EXPECT_EQ(d.view.CarbonColor, view_at_show.CarbonColor);
@@ -116,7 +116,7 @@ TEST(SettingsDialog, CancelPutsEverythingBackAndOkCountsAChange) {
   EXPECT_EQ(d.form->ScrollBar[3]->Position, 50);
   EXPECT_EQ(d.changes, 0);
   d.form->FormShow(nullptr);
-  d.form->SpeedButton1Click(nullptr);
+  seam::MouseClick(d.form->SpeedButton1, 5, 5);  // 确定
   EXPECT_EQ(d.changes, 1);
 }
 
@@ -146,7 +146,7 @@ TEST(LibraryDialog, TakesTheFirstFourSelectedInListOrder) {
   ASSERT_EQ(d.FileListBox1->Items->Count(), 5);
   EXPECT_EQ(std::string(d.FileListBox1->Items->Strings(0).c_str()), "a.txt");
   for (int i = 0; i < 5; ++i) d.FileListBox1->SetSelected(i, true);
-  d.Button1Click(nullptr);
+  seam::MouseClick(d.Button1, 5, 5);  // 确定
   EXPECT_TRUE(d.Confirmed);
   EXPECT_EQ(cleared, 1);
   ASSERT_EQ(d.LibraryFileCount, 4);
@@ -167,17 +167,17 @@ TEST(LibraryDialog, ABadFileKeepsTheDialogOpenAndNothingChosen) {
   seam::MessageBoxResponder boxes;
   d.FileListBox1->SetSelected(0, true);
   d.FileListBox1->SetSelected(1, true);
-  d.Button1Click(nullptr);
+  seam::MouseClick(d.Button1, 5, 5);  // 确定
   EXPECT_FALSE(d.Confirmed);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(std::string(boxes.Last().text.c_str()), LIBRARY_BAD_FILE);
   // No file selected: confirmed with none.
   d.FileListBox1->SetSelected(0, false);
   d.FileListBox1->SetSelected(1, false);
-  d.Button1Click(nullptr);
+  seam::MouseClick(d.Button1, 5, 5);  // 确定
   EXPECT_TRUE(d.Confirmed);
   EXPECT_EQ(d.LibraryFileCount, 0);
-  d.Button2Click(nullptr);
+  seam::MouseClick(d.Button2, 5, 5);  // 取消
   EXPECT_FALSE(d.Confirmed);
 }
 
@@ -344,28 +344,28 @@ TEST(MainWindowBars, TheLabelFontIsTheOneChosen) {
   {
     seam::DialogResponder dialogs;
     dialogs.Font(big);
-    f->N25Click(nullptr);
+    seam::ChooseMenuItem(find_item(f->MainMenu1->Items, "N25"));  // 字体
   }
   EXPECT_EQ(f->LabelFont.Size(), 36);
   {
     seam::DialogResponder dialogs;
     dialogs.Cancel();
-    f->N25Click(nullptr);
+    seam::ChooseMenuItem(find_item(f->MainMenu1->Items, "N25"));
   }
   EXPECT_EQ(f->LabelFont.Size(), 36);
 }
 
 TEST(MainWindowBars, ThePaletteIsOneWindowShownBesideTheBar) {
   std::unique_ptr<TForm1> f(new TForm1(nullptr));
-  f->SpeedButton24->Click();
+  seam::MouseClick(f->SpeedButton24, 5, 5);  // X
   TForm6* first = f->Form6;
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->Visible);
   EXPECT_EQ(int(first->Left), int(f->Left) + int(f->CoolBar2->Width) + 3);
-  first->Buttons[1]->Click();  // chlorine: the palette closes
+  seam::MouseClick(first->Buttons[1], 5, 5);  // chlorine: the palette closes
   EXPECT_FALSE(first->Visible);
   EXPECT_EQ(f->world->ConnectMode, 11);
-  f->SpeedButton24->Click();
+  seam::MouseClick(f->SpeedButton24, 5, 5);
   EXPECT_EQ(f->Form6, first);
   EXPECT_TRUE(first->Visible);
 }
@@ -375,17 +375,17 @@ TEST(MainWindowBars, TemplateBarHidesAndComesBackWithItsButtons) {
   f->Show();
   ASSERT_TRUE(f->N28->Checked);
   f->enable_builders(false);
-  f->N28Click(nullptr);
+  seam::ChooseMenuItem(f->N28);  // 显示模板
   EXPECT_FALSE(f->N28->Checked);
   EXPECT_FALSE(f->CoolBar2->Visible);
-  f->N28Click(nullptr);
+  seam::ChooseMenuItem(f->N28);  // 显示模板
   EXPECT_TRUE(f->N28->Checked);
   EXPECT_TRUE(f->CoolBar2->Visible);
   EXPECT_TRUE(f->SpeedButton3->Enabled);
   EXPECT_TRUE(f->SpeedButton26->Enabled);
-  f->N27Click(nullptr);
+  seam::ChooseMenuItem(f->N27);  // 显示工具栏
   EXPECT_FALSE(f->ToolBar5->Visible);
-  f->N27Click(nullptr);
+  seam::ChooseMenuItem(f->N27);  // 显示工具栏
   EXPECT_TRUE(f->ToolBar5->Visible);
 }
 
@@ -410,7 +410,7 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   EXPECT_TRUE(w->DocumentPath.IsEmpty());
   EXPECT_FALSE(w->SpeedButton2->Enabled);
   EXPECT_FALSE(w->N28->Checked);
-  EXPECT_EQ(w->Form7->ProgressBar1->Position, 0);
+  EXPECT_EQ(w->progress_form().ProgressBar1->Position, 0);
   // The keys reach the window at once: F9 writes the structure's formula.
   seam::PressKey(w.get(), VK_F9);
   EXPECT_STREQ(AnsiString(w->StatusBar1->Panels->Items[0]->Text).c_str(), "当前分子的分子式：O  ");
@@ -518,7 +518,7 @@ TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
   w->ProgramFolder = f.path.string();
   {
     seam::MessageBoxResponder boxes;
-    w->N42Click(nullptr);
+    seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N42"));  // 帮助
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(std::string(boxes.Last().text.c_str()).find("index.htm"), std::string::npos);
   }
@@ -528,7 +528,7 @@ TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
   f.write("res/3d help/index.htm", "<html></html>");
   seam::MessageBoxResponder boxes;
   const std::size_t opened = seam::ShellOpened().size();
-  w->N42Click(nullptr);
+  seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N42"));
   EXPECT_EQ(boxes.Count(), 0);
   ASSERT_EQ(seam::ShellOpened().size(), opened + 1);
   EXPECT_NE(std::string(seam::ShellOpened().back().c_str()).find("index.htm"), std::string::npos);
@@ -595,7 +595,7 @@ TEST(MainWindowExports, PicturesByTheirExtension) {
     dialogs.FileName((f.path / c.name).string().c_str());
     seam::MessageBoxResponder boxes;
     w->Timer1->Enabled = true;
-    w->SavePictureClick(nullptr);
+    seam::ChooseMenuItem(find_item(w->MainMenu1->Items, "N6"));  // 另存为图片
     EXPECT_FALSE(w->Timer1->Enabled);
     const std::string magic = c.magic;
     EXPECT_EQ(fs::exists(f.path / c.name), !magic.empty()) << c.name;

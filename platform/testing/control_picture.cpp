@@ -15,6 +15,7 @@ void ControlPicture(TControl* c, TBitmap& out) {
     out.SetSize(0, 0);
     return;
   }
+  SettleSizes(w);
   const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
   out.SetSize(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {

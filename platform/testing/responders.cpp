@@ -39,6 +39,7 @@ int MessageBoxResponder::Respond(const AnsiString& text, const AnsiString& capti
     answers_.pop_front();
   }
   shown_.push_back(ShownMessage{text, caption, flags, answer});
+  if (look_) look_(shown_.back());
   return answer;
 }
 

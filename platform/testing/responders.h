@@ -4,6 +4,7 @@
 // it is asked and answers from its queue, or with the default when the queue
 // is empty.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
@@ -31,6 +32,9 @@ public:
   int Count() const { return static_cast<int>(shown_.size()); }
   const ShownMessage& Last() const { return shown_.back(); }
   void Clear() { shown_.clear(); }
+  // Called as each box is shown, before it is answered: what the program
+  // shows under the box can be looked at then.
+  void WhileShown(std::function<void(const ShownMessage&)> look) { look_ = std::move(look); }
 
   static MessageBoxResponder* Current();
   int Respond(const AnsiString& text, const AnsiString& caption, int flags);
@@ -38,6 +42,7 @@ public:
 private:
   std::deque<int> answers_;
   std::vector<ShownMessage> shown_;
+  std::function<void(const ShownMessage&)> look_;
   MessageBoxResponder* previous_;
 };
 

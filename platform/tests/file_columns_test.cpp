@@ -23,4 +23,23 @@ TEST(FileColumns, SizesTypesAndDatesAsAChineseDesktopWritesThem) {
   EXPECT_EQ(FileDateText(2026, 12, 17, 1, 35), AnsiString("2026/12/17 01:35"));
 }
 
+// The toolkit reads a filter's patterns from the parentheses at the end of
+// its entry: the description shows once, the patterns at the end.
+TEST(FileColumns, AFilterShowsItsDescriptionOnceWithItsPatternsAtTheEnd) {
+  const struct {
+    const char* description;
+    const char* patterns;
+    const char* entry;
+  } cases[] = {
+      {"(实验文件 *.exp)", "*.exp", "实验文件 (*.exp)"},
+      {"光学文件(*.exo)", "*.exo", "光学文件(*.exo)"},
+      {"文本文件", "*.txt", "文本文件 (*.txt)"},
+      {"(编译程序 *.exe)", "*.exe", "编译程序 (*.exe)"},
+      {"图片 *.bmp *.jpg", "*.bmp *.jpg", "图片 (*.bmp *.jpg)"},
+      {"*.gsp", "*.gsp", "(*.gsp)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FilterEntryText(c.description, c.patterns), AnsiString(c.entry)) << c.description;
+}
+
 }  // namespace

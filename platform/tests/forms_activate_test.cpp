@@ -5,6 +5,8 @@
 // reads invisible until it is shown.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -12,6 +14,7 @@
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/when_painted.h"
 
 namespace {
 
@@ -153,3 +156,27 @@ TEST_F(FormActivation, AFormReadsInvisibleUntilItIsShown) {
 }
 
 }  // namespace
+
+// Work put off until the window has painted: a form not shown yet runs none
+// of it; once shown, it runs once, after the window's first paint; put off
+// again when the window is up, it runs soon.
+TEST_F(FormActivation, WorkPutOffUntilTheWindowPaintedRunsOnceAfterItsPaint) {
+  TSettingsForm form(nullptr);
+  int painted = 0;
+  form.OnPaint = [&](TObject*) { ++painted; };
+  std::vector<int> ran;  // the paints seen when the work ran
+  WhenPainted(&form, [&] { ran.push_back(painted); });
+  for (int i = 0; i < 5; ++i) seam::ProcessEvents();
+  EXPECT_TRUE(ran.empty());  // never shown
+  form.Show();
+  EXPECT_TRUE(ran.empty());  // not before the loop has painted the window
+  for (int i = 0; i < 20 && ran.empty(); ++i) seam::ProcessEvents();
+  ASSERT_EQ(ran.size(), 1u);
+  EXPECT_GE(ran[0], 1);
+  form.Repaint();
+  for (int i = 0; i < 5; ++i) seam::ProcessEvents();
+  EXPECT_EQ(ran.size(), 1u);  // once
+  WhenPainted(&form, [&] { ran.push_back(-1); });
+  for (int i = 0; i < 20 && ran.size() < 2; ++i) seam::ProcessEvents();
+  EXPECT_EQ(ran.size(), 2u);
+}

@@ -2,13 +2,19 @@
 // and the state of the standard controls.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QListWidget>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/controls_image.h"
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
@@ -439,4 +445,88 @@ TEST(Controls, ADisabledButtonDrawsItsCaptionGreyed) {
   b->Enabled = true;
   seam::ProcessEvents();
   EXPECT_GT(DarkPixels(form, b), 0);
+}
+
+// A label sized to its text on a form not shown yet is measured when its size
+// is read or the form is shown, and ends as large as one measured at once: a
+// move keeps the measuring waiting, a size the program sets wins over it.
+TEST(Controls, ALabelOnAHiddenFormIsSizedToItsTextOnceItMatters) {
+  TForm shown_form(nullptr);
+  shown_form.SetBounds(0, 0, 300, 200);
+  shown_form.Show();
+  auto* reference = new TLabel(&shown_form);
+  reference->Parent = &shown_form;
+  reference->Caption = "请输入一个实数。";
+  const int width = reference->Width, height = reference->Height;
+  ASSERT_GT(width, 65);  // larger than a new label's default size
+
+  struct Case {
+    const char* what;
+    bool read_before_show;
+    bool set_size;
+  } cases[] = {{"read", true, false}, {"shown", false, false}, {"sized by the program", false, true}};
+  for (const Case& c : cases) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    auto* label = new TLabel(&form);
+    label->Parent = &form;
+    label->Caption = "请输入一个实数。";
+    label->Left = 12;
+    label->Top = 30;
+    if (c.set_size) label->SetBounds(12, 30, 40, 10);
+    if (c.read_before_show) {
+      EXPECT_EQ(label->Width, width) << c.what;
+      EXPECT_EQ(label->Height, height) << c.what;
+    }
+    form.Show();
+    seam::ProcessEvents();
+    TBitmap picture;
+    seam::ControlPicture(label, picture);
+    EXPECT_EQ(picture.Width(), c.set_size ? 40 : width) << c.what;
+    EXPECT_EQ(picture.Height(), c.set_size ? 10 : height) << c.what;
+    EXPECT_EQ(label->Left, 12) << c.what;
+    EXPECT_EQ(label->Top, 30) << c.what;
+  }
+}
+
+// Lists filled line by line take the new lines only; whatever else changes,
+// the list shows exactly its lines and keeps its chosen line.
+TEST(Controls, ListsShowTheirLinesAfterEveryKindOfChange) {
+  TForm form(nullptr);
+  auto* combo = new TComboBox(&form);
+  combo->Parent = &form;
+  auto* list = new TListBox(&form);
+  list->Parent = &form;
+  // What the widgets show.
+  auto shown = [](TControl* c) {
+    std::vector<std::string> out;
+    QWidget* w = c->Impl()->widget;
+    if (auto* box = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < box->count(); ++i) out.push_back(FromQ(box->itemText(i)).str());
+    if (auto* rows = qobject_cast<QListWidget*>(w))
+      for (int i = 0; i < rows->count(); ++i) out.push_back(FromQ(rows->item(i)->text()).str());
+    return out;
+  };
+  for (TStrings* items : {combo->Items, list->Items}) {
+    for (const char* line : {"细", "粗1", "粗2"}) items->Add(line);
+  }
+  combo->ItemIndex = 1;
+  list->ItemIndex = 1;
+  const struct {
+    const char* what;
+    std::function<void(TStrings*)> change;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"added", [](TStrings* s) { s->Add("粗3"); }, {"细", "粗1", "粗2", "粗3"}},
+      {"changed in the middle", [](TStrings* s) { s->SetStrings(2, "中"); }, {"细", "粗1", "中", "粗3"}},
+      {"deleted and added", [](TStrings* s) { s->Delete(3), s->Add("大"); }, {"细", "粗1", "中", "大"}},
+  };
+  for (const auto& c : cases) {
+    c.change(combo->Items);
+    c.change(list->Items);
+    EXPECT_EQ(shown(combo), c.lines) << c.what;
+    EXPECT_EQ(shown(list), c.lines) << c.what;
+    EXPECT_EQ(combo->ItemIndex, 1) << c.what;
+    EXPECT_EQ(list->ItemIndex, 1) << c.what;
+  }
 }

@@ -49,11 +49,11 @@ struct DlgCase {
 
 TEST(MessageDlg, MapsButtonSetsAndTypes) {
   const DlgCase cases[] = {
-      {mtConfirmation, mbYesNo, IDNO, MB_YESNO, "Confirm"},
-      {mtConfirmation, mbYesNoCancel, IDCANCEL, MB_YESNOCANCEL, "Confirm"},
-      {mtWarning, mbOKCancel, IDOK, MB_OKCANCEL, "Warning"},
-      {mtError, MsgDlgButtons({mbOK}), IDOK, MB_OK, "Error"},
-      {mtInformation, MsgDlgButtons({mbOK}), IDOK, MB_OK, "Information"},
+      {mtConfirmation, mbYesNo, IDNO, MB_YESNO, "确认"},
+      {mtConfirmation, mbYesNoCancel, IDCANCEL, MB_YESNOCANCEL, "确认"},
+      {mtWarning, mbOKCancel, IDOK, MB_OKCANCEL, "警告"},
+      {mtError, MsgDlgButtons({mbOK}), IDOK, MB_OK, "错误"},
+      {mtInformation, MsgDlgButtons({mbOK}), IDOK, MB_OK, "信息"},
   };
   for (const DlgCase& c : cases) {
     seam::MessageBoxResponder r;

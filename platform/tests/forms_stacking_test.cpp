@@ -151,4 +151,28 @@ TEST_F(StackingTest, AFrameHasTheIconsAskedFor) {
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+// A palette's small frame (the drawing board is 120 pixels wide) has a
+// close box only, whatever icons it keeps, so its caption is not crowded out.
+TEST_F(StackingTest, AToolWindowHasItsTitleAndACloseBoxOnly) {
+  main->Show();
+  box = new TForm(Application);
+  box->Caption = "画板";
+  box->ClientWidth = 120;
+  box->BorderStyle = bsToolWindow;
+  box->FormStyle = fsStayOnTop;
+  box->Show();
+  QWidget* w = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowTitle() == QStringLiteral("画板")) w = top;
+  ASSERT_NE(w, nullptr);
+  for (const TBorderIcons icons :
+       {TBorderIcons() << biSystemMenu << biMinimize << biMaximize, TBorderIcons() << biSystemMenu << biMinimize}) {
+    box->BorderIcons = icons;
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+  }
+}
+
 }  // namespace

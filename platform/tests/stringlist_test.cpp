@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, SetTextTable,
                          ::testing::Values(SplitCase{"", {}}, SplitCase{"a", {"a"}},
                                            SplitCase{"a\r\nb\r\n", {"a", "b"}}, SplitCase{"a\nb", {"a", "b"}},
                                            SplitCase{"a\rb\r", {"a", "b"}}, SplitCase{"a\r\n\r\nb", {"a", "", "b"}},
-                                           SplitCase{"\n", {""}}, SplitCase{"a\n\r\nb", {"a", "", "b"}}));
+                                           SplitCase{"\n", {""}}, SplitCase{"a\n\r\nb", {"a", "", "b"}},
+                                           SplitCase{"a\rb\nc\r", {"a", "b", "c"}}));
 
 TEST(StringList, TextEndsEveryLineWithCrLf) {
   TStringList l;

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "platform/vcl/bare_window.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
@@ -148,14 +150,23 @@ void report_first_paint(QWidget* w) { w->installEventFilter(new FirstPaintReport
 
 }  // namespace
 
-int RunBareToolkitWindow(int argc, char** argv) {
+namespace {
+
+int run_bare_window(int argc, char** argv, bool with_text) {
   QApplication app(argc, argv);
   QWidget window;
   window.resize(1024, 720);
+  if (with_text) (new QLabel(QStringLiteral("文件 编辑 查看 帮助"), &window))->move(8, 8);
   window.show();
   report_first_paint(&window);
   return QApplication::exec();
 }
+
+}  // namespace
+
+int RunBareToolkitWindow(int argc, char** argv) { return run_bare_window(argc, argv, false); }
+
+int RunBareToolkitWindowWithText(int argc, char** argv) { return run_bare_window(argc, argv, true); }
 
 void TApplication::Run() {
   EnsureApplication();

@@ -198,6 +198,13 @@ void AttachWidget(TControl* c, QWidget* w, QWidget* container) {
   w->setVisible(false);
 }
 
+void SettleSizes(QWidget* root) {
+  if (!root) return;
+  if (TControl* c = ControlOf(root)) c->Impl()->Settle();
+  for (QWidget* w : root->findChildren<QWidget*>())
+    if (TControl* c = ControlOf(w)) c->Impl()->Settle();
+}
+
 // ---- TControl ---------------------------------------------------------------
 
 TControl::TControl(TComponent* owner) : TComponent(owner), Font(new TFont), impl_(std::make_unique<TControlImpl>()) {
@@ -248,19 +255,34 @@ int TControl::GetTop() const {
 }
 int TControl::GetWidth() const {
   WIDGET_OR(0);
+  impl_->Settle();
   return w->width();
 }
 int TControl::GetHeight() const {
   WIDGET_OR(0);
+  impl_->Settle();
   return w->height();
 }
-void TControl::SetLeft(int v) { SetBounds(v, GetTop(), GetWidth(), GetHeight()); }
-void TControl::SetTop(int v) { SetBounds(GetLeft(), v, GetWidth(), GetHeight()); }
+// A move keeps a size that waits to be measured waiting.
+void TControl::SetLeft(int v) {
+  WIDGET_OR();
+  std::function<void()> waiting = std::move(impl_->measure);
+  SetBounds(v, GetTop(), w->width(), w->height());
+  impl_->measure = std::move(waiting);
+}
+void TControl::SetTop(int v) {
+  WIDGET_OR();
+  std::function<void()> waiting = std::move(impl_->measure);
+  SetBounds(GetLeft(), v, w->width(), w->height());
+  impl_->measure = std::move(waiting);
+}
 void TControl::SetWidth(int v) { SetBounds(GetLeft(), GetTop(), v, GetHeight()); }
 void TControl::SetHeight(int v) { SetBounds(GetLeft(), GetTop(), GetWidth(), v); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   WIDGET_OR();
+  // A size set by the program takes the place of one waiting to be measured.
+  if (!impl_->measuring) impl_->measure = nullptr;
   w->setGeometry(left, top, std::max(0, width), std::max(0, height));
   // A hidden widget gets no resize event until shown; lay its children out now.
   if (!w->isVisible())

@@ -1,5 +1,7 @@
 #pragma once
 // Private to the layer: the toolkit side of the controls.
+#include <functional>
+
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -50,7 +52,22 @@ struct TControlImpl {
   // Where child controls go (a form's client area, a scroll box's viewport).
   QPointer<QWidget> container;
   QWidget* Container() const { return container ? container.data() : widget.data(); }
+  // A size measured once it is read or the control is shown: a label on a
+  // window not on the screen yet, whose measuring would load the glyphs of
+  // its text long before they are drawn. `measuring` while it runs.
+  std::function<void()> measure;
+  bool measuring = false;
+  void Settle() {
+    if (!measure) return;
+    std::function<void()> m = std::move(measure);
+    measure = nullptr;
+    m();
+  }
 };
+
+// Settles the sizes waiting on `root` and the controls on it: before a
+// picture is taken of a window not on the screen.
+void SettleSizes(QWidget* root);
 
 // Sets the widget a control stands on. Call once from the control's constructor.
 void AttachWidget(TControl* c, QWidget* w, QWidget* container = nullptr);

@@ -47,6 +47,18 @@ QStringList QtLinesOf(const TStrings& s) {
   return out;
 }
 
+// The lines of `s` past the `shown` ones a list already shows, when those
+// are its first lines as they stand: a list filled line by line (as a dialog
+// is built) takes only its new lines, not all of them again at every line.
+bool LinesAddedAfter(const TStrings& s, int shown, const std::function<QString(int)>& shown_line, QStringList& added) {
+  if (shown > s.Count()) return false;
+  for (int i = 0; i < shown; ++i)
+    if (shown_line(i) != ToQ(s.Strings(i))) return false;
+  added.clear();
+  for (int i = shown; i < s.Count(); ++i) added << ToQ(s.Strings(i));
+  return true;
+}
+
 std::vector<AnsiString> LinesOf(const TStrings& s) {
   std::vector<AnsiString> out;
   for (const AnsiString& line : s) out.push_back(line);
@@ -75,8 +87,24 @@ protected:
 
 // ---- TLabel -----------------------------------------------------------------
 
+namespace {
+
+// A label measured at the latest when it is shown.
+class LabelWidget : public ControlWidget<QLabel> {
+public:
+  using ControlWidget<QLabel>::ControlWidget;
+
+protected:
+  void showEvent(QShowEvent* e) override {
+    if (ctl_) ctl_->Impl()->Settle();
+    QLabel::showEvent(e);
+  }
+};
+
+}  // namespace
+
 TLabel::TLabel(TComponent* owner) : TControl(owner) {
-  auto* w = new ControlWidget<QLabel>(this);
+  auto* w = new LabelWidget(this);
   w->setTextFormat(Qt::PlainText);
   w->setMouseTracking(true);
   AttachWidget(this, w);
@@ -95,19 +123,34 @@ void TLabel::SetText(AnsiString v) {
   Fit();
 }
 
+// On a window not on the screen, the label is measured when its size is
+// read or the window is shown: measuring loads the glyphs of the text, which
+// the dialogs a program makes at start-up do not need yet.
 void TLabel::Fit() {
   if (!auto_size_ || word_wrap_) return;
   FontChanged();
-  QSize s = WidgetAs<QLabel>(this)->sizeHint();
-  SetBounds(GetLeft(), GetTop(), s.width(), s.height());
+  auto measure = [this] {
+    const QSize s = WidgetAs<QLabel>(this)->sizeHint();
+    Impl()->measuring = true;
+    SetBounds(GetLeft(), GetTop(), s.width(), s.height());
+    Impl()->measuring = false;
+  };
+  if (!WidgetAs<QLabel>(this)->window()->isVisible()) {
+    Impl()->measure = measure;
+    return;
+  }
+  Impl()->measure = nullptr;
+  measure();
 }
 
 void TLabel::SetAutoSize(bool v) {
+  Impl()->Settle();  // the size measured so far stays when sizing stops
   auto_size_ = v;
   Fit();
 }
 
 void TLabel::SetWordWrap(bool v) {
+  Impl()->Settle();
   word_wrap_ = v;
   WidgetAs<QLabel>(this)->setWordWrap(v);
 }
@@ -493,8 +536,14 @@ void TComboBox::ShowItems() {
   syncing_ = true;
   const QString text = w->currentText();
   const int index = w->currentIndex();
-  w->clear();
-  w->addItems(QtLinesOf(*Items));
+  QStringList added;
+  if (LinesAddedAfter(
+          *Items, w->count(), [w](int i) { return w->itemText(i); }, added)) {
+    w->addItems(added);
+  } else {
+    w->clear();
+    w->addItems(QtLinesOf(*Items));
+  }
   w->setCurrentIndex(index < w->count() ? index : -1);
   if (w->isEditable()) w->setEditText(index >= 0 && index < w->count() ? w->itemText(index) : text);
   syncing_ = false;
@@ -605,8 +654,15 @@ void TListBox::ShowItems() {
   auto* w = WidgetAs<QListWidget>(this);
   syncing_ = true;
   const int index = w->currentRow();
-  w->clear();
-  w->addItems(QtLinesOf(*Items));
+  QStringList added;
+  // A list of several chosen lines shows them anew, unchosen, at every change.
+  if (!multi_select_ && LinesAddedAfter(
+                            *Items, w->count(), [w](int i) { return w->item(i)->text(); }, added)) {
+    w->addItems(added);
+  } else {
+    w->clear();
+    w->addItems(QtLinesOf(*Items));
+  }
   if (index < w->count()) w->setCurrentRow(index);
   syncing_ = false;
 }

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -143,7 +144,8 @@ const TMsgDlgButtons mbOKCancel = MsgDlgButtons({mbOK, mbCancel});
 const TMsgDlgButtons mbYesNo = MsgDlgButtons({mbYes, mbNo});
 
 int MessageDlg(const AnsiString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int) {
-  static const char* const captions[] = {"Warning", "Error", "Information", "Confirm", ""};
+  // The captions a Chinese desktop gives the four kinds of box.
+  static const char* const captions[] = {"警告", "错误", "信息", "确认", ""};
   static const int icons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION, 0};
   // The button sets the programs use map onto the box kinds of the same buttons.
   int kind = MB_OK;
@@ -197,11 +199,7 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     QString patterns = ToQ(pairs[i].second);
     patterns.replace(';', ' ');
-    // A description that already names its patterns ("光学文件(*.exo)") is
-    // shown as it stands.
-    const QString text = ToQ(pairs[i].first);
-    const QString first = patterns.section(' ', 0, 0);
-    QString entry = !first.isEmpty() && text.contains(first) ? text : text + " (" + patterns + ")";
+    const QString entry = ToQ(FilterEntryText(pairs[i].first, FromQ(patterns)));
     out << entry;
     if (static_cast<int>(i) + 1 == index) *selected = entry;
   }
@@ -214,6 +212,11 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 class ChineseFileColumns : public QIdentityProxyModel {
 public:
   using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    // The size column is headed as the desktop heads it.
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == 1) return ToQ(AnsiString("大小"));
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
     if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
@@ -274,9 +277,13 @@ bool TOpenDialog::ExecuteOnce() {
   QString f = QtFilterOf(Filter, &selected, FilterIndex);
   if (!f.isEmpty()) dlg.setNameFilter(f);
   if (!selected.isEmpty()) dlg.selectNameFilter(selected);
-  QString start = ToQ(InitialDir);
+  // The program's paths use either separator and may name a folder in
+  // another case than the disk has it.
+  auto native = [](const AnsiString& path) { return QString::fromStdString(MapPath(path)); };
+  QString start = InitialDir.IsEmpty() ? QString() : native(InitialDir);
   if (!FileName.IsEmpty()) {
-    QFileInfo fi(ToQ(FileName));
+    const bool has_folder = FileName.Pos("\\") > 0 || FileName.Pos("/") > 0;
+    QFileInfo fi(has_folder ? native(FileName) : ToQ(FileName));
     if (start.isEmpty() || fi.isAbsolute()) start = fi.absolutePath();
     dlg.selectFile(fi.fileName());
   }
@@ -284,6 +291,13 @@ bool TOpenDialog::ExecuteOnce() {
   QObject::connect(&dlg, &QFileDialog::currentChanged, [this](const QString& path) {
     FileName = FromQ(path);
     if (OnSelectionChange) Application->Guard([&] { OnSelectionChange(this); });
+  });
+  // The offered name is selected, so that what the user types replaces it.
+  QTimer::singleShot(0, &dlg, [&dlg] {
+    if (auto* name = dlg.findChild<QLineEdit*>("fileNameEdit")) {
+      name->setFocus();
+      name->selectAll();
+    }
   });
   const AnsiString before = FileName;
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {

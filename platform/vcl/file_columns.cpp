@@ -35,3 +35,42 @@ AnsiString FileDateText(int year, int month, int day, int hour, int minute) {
   std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", year, month, day, hour, minute);
   return AnsiString(text);
 }
+
+AnsiString FilterEntryText(const AnsiString& description, const AnsiString& patterns) {
+  std::string text = description.str();
+  const std::string pats = patterns.str();
+  const std::string tail = "(" + pats + ")";
+  auto trim = [](std::string& s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    std::size_t n = 0;
+    while (n < s.size() && s[n] == ' ') ++n;
+    s.erase(0, n);
+  };
+  trim(text);
+  if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0) return text;
+  // The patterns are ASCII and no byte of them is the second byte of a
+  // double-byte character, so they are taken out of the text as bytes.
+  bool named = false;
+  std::size_t start = 0;
+  while (start < pats.size()) {
+    std::size_t end = pats.find(' ', start);
+    if (end == std::string::npos) end = pats.size();
+    const std::string p = pats.substr(start, end - start);
+    start = end + 1;
+    if (p.empty()) continue;
+    for (std::size_t at = text.find(p); at != std::string::npos; at = text.find(p)) {
+      text.erase(at, p.size());
+      named = true;
+    }
+  }
+  if (named) {
+    for (;;) {  // the parentheses and blanks the patterns leave round the words
+      trim(text);
+      if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
+      else break;
+    }
+    for (std::size_t at = text.find("()"); at != std::string::npos; at = text.find("()")) text.erase(at, 2);
+    trim(text);
+  }
+  return text.empty() ? tail : text + " " + tail;
+}

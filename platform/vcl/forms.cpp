@@ -179,8 +179,12 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
     case bsDialog:
       flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
       break;
+    // A tool window's small frame has its title and a close box only, so
+    // that a narrow palette's caption is not crowded out by frame buttons.
     case bsToolWindow:
-    case bsSizeToolWin: flags = Qt::Tool; break;
+    case bsSizeToolWin:
+      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
     default: break;
   }
   if (!border_icons_.Contains(biSystemMenu)) {
@@ -191,8 +195,9 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
     // minimise or maximise box only when named.
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags &= ~Qt::WindowMinMaxButtonsHint;
-    if (border_icons_.Contains(biMinimize) && b != bsDialog) flags |= Qt::WindowMinimizeButtonHint;
-    if (border_icons_.Contains(biMaximize) && b != bsDialog) flags |= Qt::WindowMaximizeButtonHint;
+    const bool close_box_only = b == bsDialog || b == bsToolWindow || b == bsSizeToolWin;
+    if (border_icons_.Contains(biMinimize) && !close_box_only) flags |= Qt::WindowMinimizeButtonHint;
+    if (border_icons_.Contains(biMaximize) && !close_box_only) flags |= Qt::WindowMaximizeButtonHint;
   }
   // A stay-on-top form stays above the main window only (its owner window,
   // set when it is shown), so dialogs and message boxes open above it. The
@@ -595,6 +600,7 @@ TBitmap* TForm::GetFormImage() const {
   auto* out = new TBitmap();
   FormWindow* w = WindowOf(this);
   if (!w || !w->client) return out;
+  SettleSizes(w->client);
   const QImage img = w->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
   if (img.isNull()) return out;
   out->SetSize(img.width(), img.height());

@@ -279,6 +279,10 @@ bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>&
   for (std::size_t i = 0; i + 1 < pts0.size(); ++i) {
     TPoint a = pts0[i], b = pts0[i + 1];
     ClipLong(a, b, win);
+    // A segment whose discs all lie outside the clip puts down no pixel.
+    if (std::max(a.x, b.x) + last < clip.Left || std::min(a.x, b.x) - k >= clip.Right ||
+        std::max(a.y, b.y) + last < clip.Top || std::min(a.y, b.y) - k >= clip.Bottom)
+      continue;
     if (a.y == b.y) {
       level(std::min(a.x, b.x), std::max(a.x, b.x), a.y);
     } else if (a.x == b.x) {

@@ -1,6 +1,7 @@
 #include "platform/vcl/stringlist.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/streams.h"
@@ -48,6 +49,12 @@ void TStrings::SetObjects(int i, TObject* obj) {
 }
 
 int TStrings::Add(const AnsiString& s) { return AddObject(s, nullptr); }
+
+int TStrings::Add(AnsiString&& s) {
+  items_.push_back(Item{std::move(s), nullptr});
+  changed();
+  return Count() - 1;
+}
 
 int TStrings::AddObject(const AnsiString& s, TObject* obj) {
   items_.push_back(Item{s, obj});
@@ -162,20 +169,24 @@ AnsiString TStrings::Text() const {
 
 void TStrings::SetText(const AnsiString& text) {
   const std::string& s = text.str();
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  std::size_t count = 1;
+  for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)))); ++q)
+    ++count;
   std::vector<Item> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')) + 1);
-  std::size_t start = 0, i = 0;
-  while (i < s.size()) {
-    char c = s[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(Item{AnsiString(s.substr(start, i - start)), nullptr});
-      if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
+  lines.reserve(count);
+  // Each line runs to the next CR or LF; CR LF ends one line.
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (!lf) lf = end;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
+    const char* stop = cr ? cr : lf;
+    lines.push_back(Item{AnsiString(p, static_cast<std::size_t>(stop - p)), nullptr});
+    if (stop == end) break;
+    p = stop + 1;
+    if (*stop == '\r' && p < end && *p == '\n') ++p;
   }
-  if (start < s.size()) lines.push_back(Item{AnsiString(s.substr(start)), nullptr});
   items_ = std::move(lines);
   changed();
 }

@@ -28,6 +28,7 @@ public:
   void SetObjects(int i, TObject* obj);
 
   int Add(const AnsiString& s);  // returns the new line's index
+  int Add(AnsiString&& s);
   // Room for n lines without growing again (a hint; Count() is unchanged).
   void Reserve(int n);
   int AddObject(const AnsiString& s, TObject* obj);

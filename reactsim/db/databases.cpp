@@ -15,7 +15,7 @@ namespace reactsim {
 namespace {
 
 AnsiString at_line(const AnsiString& file, std::size_t line) {
-  return file + " 第" + AnsiString(static_cast<int>(line + 1)) + "行";
+  return file + " " + Translate(923, "第") + AnsiString(static_cast<int>(line + 1)) + Translate(924, "行");
 }
 
 // Walks the lines of one record; the first failure names its line.
@@ -32,22 +32,22 @@ struct LineCursor {
   }
   bool real(double& out) {
     if (i >= lines.size()) return fail_cut();
-    if (!parse_db_real(lines[i], out)) return fail("不是数值");
+    if (!parse_db_real(lines[i], out)) return fail(Translate(925, "不是数值"));
     ++i;
     return true;
   }
   bool integer(int& out) {
     if (i >= lines.size()) return fail_cut();
-    if (!parse_db_int(lines[i], out)) return fail("不是整数");
+    if (!parse_db_int(lines[i], out)) return fail(Translate(926, "不是整数"));
     ++i;
     return true;
   }
-  bool fail(const char* why) {
+  bool fail(const AnsiString& why) {
     error = at_line(file, i) + ": " + why;
     return false;
   }
   bool fail_cut() {
-    error = file + ": 文件在记录中间结束";
+    error = file + ": " + Translate(927, "文件在记录中间结束");
     return false;
   }
 };
@@ -65,7 +65,7 @@ bool next_record(LineCursor& c, std::size_t& record_line) {
     }
     ++c.i;
   }
-  c.error = c.file + ": 缺少结束行 </over>";
+  c.error = c.file + ": " + Translate(928, "缺少结束行") + " </over>";
   return false;
 }
 
@@ -81,7 +81,8 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
   std::size_t record_line = 0;
   while (next_record(c, record_line)) {
     if (count >= MAX_YP) {
-      rep.error = at_line(file, record_line) + ": 药品超过" + AnsiString(MAX_YP) + "种";
+      rep.error =
+          at_line(file, record_line) + ": " + Translate(929, "药品超过") + AnsiString(MAX_YP) + Translate(930, "种");
       return rep;
     }
     YAOPIN y;
@@ -97,17 +98,17 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
     y.state_text = y.state_word;
     const AnsiString where = at_line(file, record_line) + " " + y.yp_name + ": ";
     if (y.yp_name.Length() > 99) {
-      rep.left_out.push_back(where + "名称超过99字节");
+      rep.left_out.push_back(where + Translate(931, "名称超过99字节"));
     } else if (!positive(y.mol_weight)) {
-      rep.left_out.push_back(where + "分子量必须大于0");
+      rep.left_out.push_back(where + Translate(932, "分子量必须大于0"));
     } else if (state < 1 || state > 6) {
       // The state is taken as written, whatever the key's suffix says (the
       // writer derives it from the suffix, and keeps a key without one).
-      rep.left_out.push_back(where + "状态代码无效");
+      rep.left_out.push_back(where + Translate(933, "状态代码无效"));
     } else if ((state == ST_SOLID || state == ST_LIQUID) && !positive(y.density)) {
-      rep.left_out.push_back(where + "密度必须大于0");
+      rep.left_out.push_back(where + Translate(934, "密度必须大于0"));
     } else if (!std::isfinite(y.density) || !std::isfinite(y.solubility) || y.solubility < 0) {
-      rep.left_out.push_back(where + "密度或溶解度无效");
+      rep.left_out.push_back(where + Translate(935, "密度或溶解度无效"));
     } else {
       out[static_cast<std::size_t>(count++)] = std::move(y);
     }
@@ -128,7 +129,8 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
   std::size_t record_line = 0;
   while (next_record(c, record_line)) {
     if (count >= MAX_FCS) {
-      rep.error = at_line(file, record_line) + ": 方程式超过" + AnsiString(MAX_FCS) + "个";
+      rep.error =
+          at_line(file, record_line) + ": " + Translate(936, "方程式超过") + AnsiString(MAX_FCS) + Translate(937, "个");
       return rep;
     }
     FANGCHENGSHI e;
@@ -138,7 +140,7 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
       return rep;
     }
     if (r < 0 || r > MAX_FCS_TERMS) {
-      rep.error = at_line(file, c.i - 1) + ": 反应物数目必须在0..10之间";
+      rep.error = at_line(file, c.i - 1) + ": " + Translate(938, "反应物数目必须在0..10之间");
       return rep;
     }
     if (!c.integer(p)) {
@@ -146,7 +148,7 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
       return rep;
     }
     if (p < 0 || p > MAX_FCS_TERMS) {
-      rep.error = at_line(file, c.i - 1) + ": 生成物数目必须在0..10之间";
+      rep.error = at_line(file, c.i - 1) + ": " + Translate(939, "生成物数目必须在0..10之间");
       return rep;
     }
     e.reactant_count = r;
@@ -167,11 +169,11 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
     for (int j = 0; j < r; ++j) coef_ok = coef_ok && e.reactant_coef[j] >= 1;
     for (int j = 0; j < p; ++j) coef_ok = coef_ok && e.product_coef[j] >= 1;
     if (!coef_ok) {
-      rep.left_out.push_back(where + "系数必须是大于0的整数");
+      rep.left_out.push_back(where + Translate(940, "系数必须是大于0的整数"));
     } else if (!positive(e.rate)) {
-      rep.left_out.push_back(where + "反应速度必须大于0");
+      rep.left_out.push_back(where + Translate(941, "反应速度必须大于0"));
     } else if (!std::isfinite(e.k) || e.k < 0) {
-      rep.left_out.push_back(where + "平衡常数无效");
+      rep.left_out.push_back(where + Translate(942, "平衡常数无效"));
     } else {
       out[static_cast<std::size_t>(count++)] = std::move(e);
     }

@@ -13,6 +13,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/exec.h"
 #include "platform/win/shell.h"
 #include "reactsim/db/databases.h"
@@ -365,11 +366,12 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::FormActivate(TObject*) {
-  // The title box greets over the shown window: shown before it, the window
-  // would stay blank until the box closes.
+  // The title box greets over the shown window once it has painted: shown
+  // before it, the window would stay blank until the box closes; made
+  // before the window's first paint, it would hold that paint back.
   if (splash_at_first_show && !splash_shown) {
     splash_shown = true;
-    world->ports.forms->title_box(*world, true, AnsiString());
+    WhenPainted(this, [this] { world->ports.forms->title_box(*world, true, AnsiString()); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/lang/translate.h"
 #include "platform/vcl/fileutils.h"
 #include "reactsim/tests/bench_fixture.h"
 
@@ -99,6 +100,27 @@ TEST_F(Databases, UnusableRecordsAreLeftOutAndNamed) {
   EXPECT_TRUE(e.loaded);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(e.left_out.size(), 1u);
+}
+
+// With a language file, a record's line and the reason it was left out,
+// and a damaged file's reason, read in that language.
+TEST_F(Databases, TheReasonsReadInTheActiveLanguage) {
+  lang::SetActive(lang::Dictionary::FromBytes("[Texts]\n923=\"line \"\n924=\"\"\n925=not a number\n"
+                                              "932=the molecular weight must be above 0\n"),
+                  ".eng");
+  const std::string text = read_all(std::filesystem::path(LAB_FUZZ_CORPUS) / "reactsim_yp_db/bad_records.txt");
+  auto table = std::make_unique<YpTable>();
+  int count = 0;
+  const DbReport r = parse_yp_db(text, "allyp.txt", *table, count);
+  const std::string damaged = read_all(std::filesystem::path(LAB_FUZZ_CORPUS) / "reactsim_yp_db/no_number.txt");
+  const DbReport d = parse_yp_db(damaged, "allyp.txt", *table, count);
+  lang::ResetActive();
+  ASSERT_EQ(r.left_out.size(), 1u);
+  EXPECT_NE(r.left_out[0].str().find("allyp.txt line "), std::string::npos) << r.left_out[0].str();
+  EXPECT_NE(r.left_out[0].str().find(": the molecular weight must be above 0"), std::string::npos)
+      << r.left_out[0].str();
+  EXPECT_EQ(r.left_out[0].str().find("行"), std::string::npos) << r.left_out[0].str();
+  EXPECT_EQ(d.error.str(), "allyp.txt line 5: not a number");
 }
 
 TEST_F(Databases, WhatTheWriterKeepsTheReaderReadsBackInOrder) {

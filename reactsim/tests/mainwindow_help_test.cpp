@@ -38,7 +38,8 @@ TEST(MainWindowSplash, TheTitleBoxGreetsBorderlessAtTheFirstShowOnly) {
   Application->Initialize();
   Application->CreateForm(Form1);
   Form1->Show();
-  seam::ProcessEvents();
+  // The box waits for the window's first paint.
+  for (int i = 0; i < 50 && driver.Count() == 0; ++i) seam::ProcessEvents();
   EXPECT_EQ(driver.Count(), 1);
   EXPECT_TRUE(seen.title_box);
   EXPECT_EQ(seen.border, bsNone);

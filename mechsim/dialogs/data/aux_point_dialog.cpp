@@ -44,6 +44,7 @@ AnsiString selected_name(TComboBox* c) {
 
 TF_gdd::TF_gdd(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "F_gdd", "辅助点设置", 460, 420);
+  Position = poDesigned;  // centred on the window that opens it
 
   make_label(this, "名称：", 12, 16);
   Edit1 = make_edit(this, "Edit1", 80, 12, 160);

@@ -284,6 +284,7 @@ void TForm6::RadioButton2Click(TObject*) {
 
 TForm6_sl_set::TForm6_sl_set(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form6_sl_set", "矢量显示设置", 470, 330);
+  Position = poDesigned;  // centred on the window that opens it
 
   make_label(this, "速度：", 12, 16);
   Edit1 = make_edit(this, "Edit1", 70, 12, 80);

@@ -26,6 +26,7 @@ TF_fun_graph::TF_fun_graph(TComponent* owner, World& w) : TForm(owner), w_(w) {
   ClientWidth = 647;
   ClientHeight = 290;
   BorderStyle = bsDialog;
+  BorderIcons = TBorderIcons();  // no system menu: closed by 确定 or 取消 only
   DoubleBuffered = true;
 
   Image1 = make_image(this, "Image1", 8, 8, FUN_GRAPH_PREVIEW, FUN_GRAPH_PREVIEW);

@@ -66,6 +66,7 @@ int note_box_height(int count, int font_height) {
 
 TForm27::TForm27(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "Form27", "注释设置", 420, 180);
+  Position = poDesigned;  // centred on the window that opens it
   make_label(this, "注释字段：", 12, 16);
   Edit1 = make_edit(this, "Edit1", 90, 12, 318);
   CheckBox1 = make_check(this, "CheckBox1", "显示边框", 90, 44, 120);
@@ -122,6 +123,7 @@ void TForm27::BitBtn2Click(TObject*) { choose_font(FontDialog1, Label2); }
 
 TF_zhu_shi_s::TF_zhu_shi_s(TComponent* owner, World& w) : TForm(owner), w_(w) {
   set_up_dialog(this, "F_zhu_shi_s", "多行注释筐", 440, 320);
+  Position = poDesigned;  // centred on the window that opens it
   make_label(this, "多行注释文本：", 12, 10);
   Memo1 = new TMemo(this);
   Memo1->Name = "Memo1";

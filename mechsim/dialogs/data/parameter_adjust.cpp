@@ -80,6 +80,7 @@ int TForm32::kind_code(int row) { return row >= 0 && row < ADJUST_KIND_COUNT ? R
 
 TForm32::TForm32(TComponent* owner, World& w, EditingState& ed) : TForm(owner), w_(w), ed_(ed) {
   set_up_dialog(this, "Form32", "调整参数", 440, 330);
+  Position = poDesigned;  // centred on the window that opens it
   make_label(this, "对象类型:", 8, 8);
   ListBox1 = new TListBox(this);
   ListBox1->Name = "ListBox1";

@@ -1,0 +1,167 @@
+// The view's own commands as the user reaches them: the zoom keys and the
+// wheel, spinning and its stop, the initial view, a template click when the
+// tables are full, and the drawing precision.
+#include <unistd.h>
+
+#include "molecule/dialogs/small_dialogs.h"
+#include "molecule/tests/window_fixture.h"
+
+namespace molecule::test {
+namespace {
+
+TEST(MainWindowView, ZoomKeysAndTheWheelScaleTheViewAndCountAsChanges) {
+  auto w = main_window();
+  place_methane(*w);
+  const int changes = w->ChangeCount;
+  seam::PressKey(w.get(), 'A');  // zoom in
+  EXPECT_FLOAT_EQ(w->scene.scaleX, 1.05f);
+  EXPECT_FLOAT_EQ(w->scene.scaleZ, 1.05f);
+  seam::PressKey(w.get(), 'S');  // zoom out
+  seam::PressKey(w.get(), 'S');
+  EXPECT_FLOAT_EQ(w->scene.scaleX, 0.95f);
+  EXPECT_EQ(w->ChangeCount, changes + 3);
+  seam::MouseWheel(w->View, 200, 150, 120);  // up: zoom in
+  EXPECT_FLOAT_EQ(w->scene.scaleX, 1.0f);
+  seam::MouseWheel(w->View, 200, 150, -120);  // down: zoom out
+  EXPECT_FLOAT_EQ(w->scene.scaleX, 0.95f);
+  // The zoom buttons stop at their ends: 5 and 0.1.
+  for (int i = 0; i < 100; ++i) seam::MouseClick(w->SpeedButton10, 5, 5);  // 放大
+  EXPECT_FALSE(w->SpeedButton10->Enabled);
+  EXPECT_LE(w->scene.scaleX, 5.05f);
+  for (int i = 0; i < 200 && w->SpeedButton15->Enabled; ++i) seam::MouseClick(w->SpeedButton15, 5, 5);  // 缩小
+  EXPECT_FALSE(w->SpeedButton15->Enabled);
+  EXPECT_GE(w->scene.scaleX, 0.05f);
+  EXPECT_TRUE(w->SpeedButton10->Enabled);
+}
+
+TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
+  auto w = main_window();
+  place_methane(*w);
+  seam::PressKey(w.get(), VK_DOWN);  // a tilt of rotStep
+  const float start_x = w->scene.rotX, start_y = w->scene.rotY;
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取 on
+  ASSERT_TRUE(w->SelectMode);
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton18")), 5, 5);  // 绕Y
+  EXPECT_TRUE(w->Timer1->Enabled);
+  EXPECT_FALSE(w->SelectMode);  // spinning leaves picking mode
+  EXPECT_FALSE(w->SpeedButton1->Down);
+  for (int i = 0; i < 40 && w->scene.rotY == start_y; ++i) {
+    usleep(20000);
+    seam::ProcessEvents();
+  }
+  EXPECT_NE(w->scene.rotY, start_y);
+  EXPECT_EQ(w->scene.rotX, start_x);
+  seam::ChooseMenuItem(menu(*w, "N65"));  // the pop-up's 旋转 → 停止
+  EXPECT_FALSE(w->Timer1->Enabled);
+  EXPECT_EQ(w->scene.rotX, start_x);
+  EXPECT_EQ(w->scene.rotY, start_y);
+
+  seam::PressKey(w.get(), 'A');
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取 on
+  seam::ChooseMenuItem(menu(*w, "N62"));    // 恢复初始状态
+  EXPECT_EQ(w->scene.rotX, 0);
+  EXPECT_EQ(w->scene.rotY, 0);
+  EXPECT_EQ(w->scene.rotZ, 0);
+  EXPECT_EQ(w->scene.scaleX, 1);
+  EXPECT_FALSE(w->SelectMode);
+  EXPECT_FALSE(w->SpeedButton1->Down);
+}
+
+TEST(MainWindowView, ATemplateClickOnFullTablesChangesNothingAndStaysArmed) {
+  auto w = main_window();
+  for (int i = 0; i < 10; ++i) place_methane(*w);
+  ASSERT_EQ(molecules(*w), 10);
+  idle(*w);
+  const std::string before = document_text(*w->world, w->settings, w->scene, w->structures);
+  const int changes = w->ChangeCount;
+  for (TSpeedButton* b : {w->SpeedButton2, w->SpeedButton6}) {  // CH4, 苯环
+    seam::MouseClick(b, 5, 5);
+    seam::MouseClick(w->View, 120, 100);
+    idle(*w);
+    EXPECT_EQ(molecules(*w), 10);
+    EXPECT_TRUE(b->Down) << "the template stays armed";
+  }
+  EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  EXPECT_EQ(w->ChangeCount, changes);
+}
+
+// 精度设置: the dialog starts at the precision in force; 确定 takes the bar's
+// value (the structures' precision 5 below it) and the spheres are cut
+// again, 取消 keeps it.
+TEST(MainWindowView, ThePrecisionDialogSetsHowFinelyTheSpheresAreCut) {
+  auto w = main_window();
+  place_methane(*w);
+  const float slices_before = w->scene.objects[0].slices;
+  int shown_at = -1;
+  bool confirm = true;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm9*>(&form);
+    if (!d) return;
+    shown_at = d->ScrollBar1->Position;
+    d->ScrollBar1->Position = confirm ? 40 : 10;  // the bar moved to 高精度 / 低精度
+    seam::MouseClick(confirm ? d->SpeedButton1 : d->SpeedButton2, 5, 5);
+  });
+  const int first = int(w->settings.Precision);
+  seam::ChooseMenuItem(menu(*w, "N94"));  // 查看 → 精度设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(shown_at, first);
+  EXPECT_EQ(w->settings.Precision, 40);
+  EXPECT_EQ(w->settings.StructurePrecision, 35);
+  EXPECT_GT(w->scene.objects[0].slices, slices_before);
+  confirm = false;
+  seam::ChooseMenuItem(menu(*w, "N94"));
+  ASSERT_EQ(driver.Count(), 2);
+  EXPECT_EQ(shown_at, 40);
+  EXPECT_EQ(w->settings.Precision, 40);
+}
+
+// Each attach button on a methane's hydrogen, then F9: the formula the
+// caption promises (=CH2 and ≡CH make the parent carbon part of the bond;
+// the elements are written in the order the scene meets them).
+TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
+  const struct {
+    const char* button;
+    const char* formula;
+  } cases[] = {{"SpeedButton3", "C2H6"}, {"SpeedButton4", "C2H4"},  {"SpeedButton5", "C2H2"},
+               {"SpeedButton7", "COH4"}, {"SpeedButton8", "C2H4O"}, {"SpeedButton26", "C2H3N"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto w = main_window();
+    place_methane(*w);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent(c.button)), 5, 5);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    const std::string text = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
+    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+  }
+}
+
+// A double or triple bond cannot be attached to a halogen: the message
+// says so and the molecule stays as it was.
+TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {
+  auto w = main_window();
+  place_methane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the palette
+  ASSERT_NE(w->Form6, nullptr);
+  seam::MouseClick(w->Form6->Buttons[1], 5, 5);  // chlorine
+  const Atom& c = w->world->Molecules[0].Rows[0];
+  const BondSlot* cl = nullptr;
+  for (const BondSlot& s : c.Slots)
+    if (s.Kind == KIND_CL) cl = &s;
+  ASSERT_NE(cl, nullptr);
+  const std::string before = document_text(*w->world, w->settings, w->scene, w->structures);
+  for (TSpeedButton* b : {w->SpeedButton4, w->SpeedButton5}) {  // =CH2, ≡CH
+    click_on(*w, cl->NeighbourX, cl->NeighbourY, cl->NeighbourZ);
+    ASSERT_TRUE(w->AttachArmed);
+    seam::MessageBoxResponder boxes;
+    seam::MouseClick(b, 5, 5);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
+    EXPECT_FALSE(b->Down);
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  }
+}
+
+}  // namespace
+}  // namespace molecule::test
