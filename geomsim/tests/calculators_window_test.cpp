@@ -81,8 +81,16 @@ TEST_F(CalculatorsWindowTest, AnInverseWithoutResultLeavesNoOldOneAndCellsFitThe
     d.StringGrid1->Cells(1, 0) = "2";
     d.StringGrid1->Cells(0, 1) = "2";
     d.StringGrid1->Cells(1, 1) = "4";
+    int filled_under_box = -1;
+    boxes.WhileShown([&](const seam::ShownMessage&) {
+      filled_under_box = 0;
+      for (int r = 0; r < d.StringGrid3->RowCount; ++r)
+        for (int c = 0; c < d.StringGrid3->ColCount; ++c) filled_under_box += d.StringGrid3->Cells(c, r).get() != "";
+    });
     d.BitBtn1->Click();
+    boxes.WhileShown(nullptr);
     EXPECT_EQ(last_box(), "该矩阵没有逆矩阵！");
+    EXPECT_EQ(filled_under_box, 0) << "the old inverse showed under the message";
     for (int r = 0; r < d.StringGrid3->RowCount; ++r)
       for (int c = 0; c < d.StringGrid3->ColCount; ++c) EXPECT_EQ(d.StringGrid3->Cells(c, r).get(), "") << r << c;
   });

@@ -225,10 +225,17 @@ TEST_F(MainWindowAnimationTest, NewOrAPageChangeEndsTheAnimation) {
   add_page("第2页");
   seam::MouseClick(f->page_tabs[0], 5, 5);
   start_animation();
+  const AnsiString name = button->name;
   seam::MouseClick(f->page_tabs[1], 5, 5);
   EXPECT_EQ(f->world->page_list.current_page, 2);
   EXPECT_FALSE(f->run_panel->Timer2->Enabled);
   EXPECT_EQ(f->world->active_button, nullptr);
+  // Back on the first page the button is at rest, not drawn as running.
+  seam::MouseClick(f->page_tabs[0], 5, 5);
+  auto* back = dynamic_cast<Active_Button*>(find_by_name(f->world->object_list, name));
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->end_move);
+  EXPECT_FALSE(f->run_panel->Timer2->Enabled);
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ protected:
     ASSERT_TRUE(table.Visible);
     click(4, 0);  // B, the image of A
     click(3, 0);  // M, the image of B
+    // The table stays in sight above the main window while the canvas is clicked.
+    EXPECT_TRUE(table.Visible);
+    EXPECT_EQ(table.FormStyle, fsStayOnTop);
     table.Edit1->Text = "3";
     table.BitBtn3->Click();
     iteration = table.made();

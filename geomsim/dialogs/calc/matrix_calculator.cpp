@@ -206,7 +206,10 @@ void TForm31::BitBtn1Click(TObject*) {
       StringGrid3->RowCount = ra;
       StringGrid3->ColCount = ca;
       out = mat_inverse(ra, ca, a);
-      if (out.empty()) ShowMessage(tr(256, "该矩阵没有逆矩阵！"));
+      if (out.empty()) {
+        clear_grid(StringGrid3);  // the box stands over no earlier inverse
+        ShowMessage(tr(256, "该矩阵没有逆矩阵！"));
+      }
       break;
     case TRANSPOSE:
       StringGrid3->RowCount = ca;

@@ -23,6 +23,9 @@ using common::make_label;
 TForm4::TForm4(TComponent* owner) : TForm(owner) {
   common::set_up_dialog(this, "Form4", "迭代", 300, 330);
   Caption = tr(292, "迭代");
+  // Shown without waiting while the images are clicked on the canvas: it
+  // stays above the main window.
+  FormStyle = fsStayOnTop;
   make_label(this, "迭代次数： ", 10, 14);
   Edit1 = common::make_edit(this, "Edit1", 80, 10, 60);
   Edit1->Text = "3";
