@@ -151,7 +151,7 @@ TEST_F(LessonExports, TheRealPackedProgramStartedElsewhereShowsTheExperiment) {
     fs::copy_file(program, copy);
     const fs::path picture = place / "shown.png";
     const std::string cmd = "cd '" + place.string() + "' && LAB_WINDOW_PICTURE='" + picture.string() +
-                            "' LAB_WINDOW_PICTURE_MS=1500 ./lesson.exe > /dev/null 2>&1";
+                            "' LAB_WINDOW_PICTURE_MS=4500 timeout 120 ./lesson.exe > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     auto shown = std::make_unique<TBitmap>();
     if (fs::exists(picture)) LoadPictureFile(picture.string().c_str(), shown.get());

@@ -200,7 +200,8 @@ void TApplication::Run() {
           if (top->isVisible() && depth(top) == level) painter.drawPixmap(top->pos(), top->grab());
       painter.end();
       picture.save(file, "PNG");
-      QCoreApplication::exit(0);
+      // Ends modal loops too (a splash still shown), as closing the program does.
+      Application->Terminate();
     });
   }
   QApplication::exec();
