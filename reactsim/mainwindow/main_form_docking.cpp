@@ -6,31 +6,33 @@
 
 namespace reactsim {
 
+namespace {
+
+// A raised handle that is dragged to dock or float what it stands on.
+TPanel* NewGrip(TForm* owner, TWinControl* parent, const char* name, const char* hint, TCursor cursor, TRect at) {
+  auto* grip = new TPanel(owner);
+  grip->Name = name;
+  grip->Parent = parent;
+  grip->BevelOuter = bvRaised;
+  grip->Caption = "";
+  grip->Hint = hint;
+  grip->ShowHint = true;
+  grip->Cursor = cursor;
+  grip->SetBounds(at.Left, at.Top, at.Right - at.Left, at.Bottom - at.Top);
+  return grip;
+}
+
+}  // namespace
+
 void TForm1::BuildToolGrip() {
-  ToolGrip = new TPanel(this);
-  ToolGrip->Name = "ToolGrip";
-  ToolGrip->Parent = Tool;
-  ToolGrip->BevelOuter = bvRaised;
-  ToolGrip->Caption = "";
-  ToolGrip->Hint = "拖动工具栏";
-  ToolGrip->ShowHint = true;
-  ToolGrip->Cursor = crSizeAll;
-  ToolGrip->SetBounds(0, 0, 8, 38);
+  ToolGrip = NewGrip(this, Tool, "ToolGrip", "拖动工具栏", crSizeAll, TRect(0, 0, 8, 38));
   tool_drag_.attach(ToolGrip, [this](TPoint screen, TPoint grab) { drop_tool_bar(screen, grab); });
 }
 
 void TForm1::BuildPartsBoxDrag() {
   // The grip beside the arrow, at the top right of the box.
   SpeedButton0->SetBounds(2, 2, 114, 22);
-  PartsGrip = new TPanel(this);
-  PartsGrip->Name = "PartsGrip";
-  PartsGrip->Parent = Panel_arrow;
-  PartsGrip->BevelOuter = bvRaised;
-  PartsGrip->Caption = "";
-  PartsGrip->Hint = "拖动器件箱";
-  PartsGrip->ShowHint = true;
-  PartsGrip->Cursor = crHandPoint;
-  PartsGrip->SetBounds(118, 2, 14, 22);
+  PartsGrip = NewGrip(this, Panel_arrow, "PartsGrip", "拖动器件箱", crHandPoint, TRect(118, 2, 132, 24));
   PartsGrip->PopupMenu = PopupMenu_parts;
   parts_drag_.attach(PartsGrip, [this](TPoint screen, TPoint grab) { drop_parts_box(screen, grab); });
 }
