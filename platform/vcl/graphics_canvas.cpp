@@ -296,7 +296,7 @@ bool PaintWideCopyLine(TBitmap& bmp, const TPen& pen, const std::vector<TPoint>&
       level(std::min(a.x, b.x), std::max(a.x, b.x), a.y);
     } else if (a.x == b.x) {
       upright(a.x, std::min(a.y, b.y), std::max(a.y, b.y));
-    } else if (!Beside(a, b, win)) {
+    } else {
       for (const TPoint& p : raster::LinePixels(a, b)) stamp(p.x, p.y);
       stamp(b.x, b.y);  // round cap at the end of a wide line
     }
