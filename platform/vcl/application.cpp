@@ -78,6 +78,40 @@ private:
 
 IdleDriver* g_idle = nullptr;
 
+void schedule_window_picture() {
+  // LAB_WINDOW_PICTURE=<file.png> [LAB_WINDOW_PICTURE_MS=<delay>]: the screen
+  // is saved as a picture once the program has run that long, and the program
+  // ends; for looking at a laboratory's windows on a display without a user.
+  // Counted from the toolkit's start, so a message box shown while the main
+  // window is made (before the program's loop) is pictured and ended too.
+  if (const char* picture = std::getenv("LAB_WINDOW_PICTURE")) {
+    const char* delay = std::getenv("LAB_WINDOW_PICTURE_MS");
+    const int ms = delay ? std::atoi(delay) : 2000;
+    const QString file = QString::fromLocal8Bit(picture);
+    QTimer::singleShot(ms > 0 ? ms : 2000, [file] {
+      // Every visible window drawn at its place, each above the window it
+      // belongs to and a modal one (a message box) above the rest, as a
+      // window manager would stack them (a virtual display has none).
+      QScreen* screen = QGuiApplication::primaryScreen();
+      QImage picture(screen ? screen->size() : QSize(1280, 800), QImage::Format_RGB32);
+      picture.fill(Qt::black);
+      QPainter painter(&picture);
+      auto depth = [](QWidget* top) {
+        int d = 0;
+        for (QWindow* h = top->windowHandle(); h && h->transientParent() && d < 16; h = h->transientParent()) ++d;
+        return top->isModal() ? d + 16 : d;
+      };
+      for (int level = 0; level < 32; ++level)
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->isVisible() && depth(top) == level) painter.drawPixmap(top->pos(), top->grab());
+      painter.end();
+      picture.save(file, "PNG");
+      // Ends modal loops too (a splash still shown), as closing the program does.
+      if (Application) Application->Terminate();
+    });
+  }
+}
+
 }  // namespace
 
 void EnsureApplication() {
@@ -90,6 +124,7 @@ void EnsureApplication() {
     if (toolkit_texts->load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(toolkit_texts);
+    schedule_window_picture();
   }
   if (!g_idle) {
     g_idle = new IdleDriver;
@@ -175,35 +210,6 @@ void TApplication::Run() {
     report_first_paint(main_form_->Impl()->widget);
   if (main_form_ && show_main_form_) Guard([&] { main_form_->Show(); });
   if (terminated_) return;
-  // LAB_WINDOW_PICTURE=<file.png> [LAB_WINDOW_PICTURE_MS=<delay>]: the screen
-  // is saved as a picture once the program has run that long, and the program
-  // ends; for looking at a laboratory's windows on a display without a user.
-  if (const char* picture = std::getenv("LAB_WINDOW_PICTURE")) {
-    const char* delay = std::getenv("LAB_WINDOW_PICTURE_MS");
-    const int ms = delay ? std::atoi(delay) : 2000;
-    const QString file = QString::fromLocal8Bit(picture);
-    QTimer::singleShot(ms > 0 ? ms : 2000, [file] {
-      // Every visible window drawn at its place, each above the window it
-      // belongs to, as a window manager would stack them (a virtual display
-      // has none).
-      QScreen* screen = QGuiApplication::primaryScreen();
-      QImage picture(screen ? screen->size() : QSize(1280, 800), QImage::Format_RGB32);
-      picture.fill(Qt::black);
-      QPainter painter(&picture);
-      auto depth = [](QWidget* top) {
-        int d = 0;
-        for (QWindow* h = top->windowHandle(); h && h->transientParent() && d < 16; h = h->transientParent()) ++d;
-        return d;
-      };
-      for (int level = 0; level < 16; ++level)
-        for (QWidget* top : QApplication::topLevelWidgets())
-          if (top->isVisible() && depth(top) == level) painter.drawPixmap(top->pos(), top->grab());
-      painter.end();
-      picture.save(file, "PNG");
-      // Ends modal loops too (a splash still shown), as closing the program does.
-      Application->Terminate();
-    });
-  }
   QApplication::exec();
 }
 
