@@ -72,7 +72,11 @@ TEST(MainWindowView, KeysReachTheViewWhereverTheFocusWasLeft) {
   place_methane(*w);
   w->Show();
   seam::ActivateWindow(w.get());
-  const float step = w->scene.rotStep, start_y = w->scene.rotY;
+  const float step = w->scene.rotStep, start_y = w->scene.rotY, tilt = w->scene.rotX;
+  // From the start the keys reach the view, not the model box.
+  seam::PressKeyWhereFocused(w.get(), VK_DOWN);
+  EXPECT_FLOAT_EQ(w->scene.rotX, tilt + step);
+  EXPECT_EQ(w->ComboBox1->ItemIndex, 0);
   // The bars' buttons take no focus: the arrows turn the molecule, and
   // Space is 选取, not a press of whichever button the arrows reached.
   for (int i = 0; i < 10; ++i) seam::PressKeyWhereFocused(w.get(), VK_RIGHT);
