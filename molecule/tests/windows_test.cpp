@@ -502,6 +502,11 @@ TEST(HiddenRecordingItems, AFailedFrameStopsTheRecordingWithOneMessage) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(std::string(boxes.Last().text.c_str()).find("录制"), std::string::npos);
   EXPECT_EQ(w->FrameNumber, 0);
+  // A new recording that fails again says so again, once.
+  menu(*w, "N113")->Click();
+  w->Timer2->Fire();
+  EXPECT_FALSE(w->Timer2->Enabled);
+  EXPECT_EQ(boxes.Count(), 2);
 }
 
 TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
