@@ -457,6 +457,8 @@ void TForm1::BuildTemplateBar() {
 // ---- life cycle -----------------------------------------------------------------
 
 void TForm1::FormShow(TObject*) {
+  // The keys go to the view from the start, not to the model box.
+  SetFocus();
   if (!splash_shown) {
     splash_shown = true;
     // The splash is shown once the main window has painted, so that it

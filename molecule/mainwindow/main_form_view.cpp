@@ -210,6 +210,8 @@ void TForm1::set_model_style(int i) {
   if (styles[i].style == STYLE_CHARACTERS) settings.Labels3D = styles[i].labels3d;
   for (int k = 0; k < 6; ++k) StyleItems[k]->Checked = k == i;
   if (ComboBox1->ItemIndex != i) ComboBox1->ItemIndex = i;
+  // The keys reach the view again, not the model box.
+  SetFocus();
   ++ChangeCount;
   RebuildScene();
   Screen->Cursor = previous;

@@ -177,6 +177,20 @@ TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
       EXPECT_TRUE(static_cast<bool>(b->OnClick)) << b->GetName().str();
     }
   EXPECT_GE(buttons, 25);
+  // Nor do the windows the commands open leave any of theirs without one.
+  std::vector<std::string> shown;
+  seam::ModalDriver driver([&](TForm& form) {
+    shown.push_back(AnsiString(form.Caption).str());
+    EXPECT_EQ(seam::CommandsWithoutHandler(&form), std::vector<AnsiString>{}) << AnsiString(form.Caption).str();
+  });
+  seam::ChooseMenuItem(menu(*w, "N15"));                                               // 环境设置
+  seam::ChooseMenuItem(menu(*w, "N94"));                                               // 精度设置
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  seam::ChooseMenuItem(menu(*w, "N41"));                                               // 关于
+  EXPECT_EQ(shown.size(), 4u);
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the halogen palette
+  ASSERT_NE(w->Form6, nullptr);
+  EXPECT_EQ(seam::CommandsWithoutHandler(w->Form6), std::vector<AnsiString>{});
 }
 
 }  // namespace

@@ -177,11 +177,25 @@ TEST(MainWindowButtons, TemplateAndAttachButtonsLatchAsOneGroupAndShowTheirPictu
   EXPECT_FALSE(w->SpeedButton24->Down);
   ASSERT_NE(w->Form6, nullptr);
   EXPECT_TRUE(w->Form6->Visible);
-  // An attach button armed by hand is put up by the next click in the view,
-  // as the templates are.
-  w->SpeedButton7->Down = true;
-  seam::MouseClick(w->View, 10, 10);
+  // -OH with nothing picked only takes its group and is drawn up again; the
+  // pick that follows attaches nothing by itself, and -OH then attaches.
+  w->Show();
+  seam::ProcessEvents();
+  const std::vector<std::uint32_t> up = shown_pixels(*w, w->SpeedButton7);
+  ASSERT_FALSE(up.empty());
+  seam::MouseClick(w->SpeedButton7, 5, 5);
+  seam::ProcessEvents();
   EXPECT_FALSE(w->SpeedButton7->Down);
+  EXPECT_EQ(differing(up, shown_pixels(*w, w->SpeedButton7)), 0) << "-OH is drawn up";
+  EXPECT_EQ(w->world->ConnectMode, 4);
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 1);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 1) << "a pick attaches nothing by itself";
+  seam::MouseClick(w->SpeedButton7, 5, 5);
+  seam::ProcessEvents();
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2) << "the hydroxyl's oxygen";
+  EXPECT_FALSE(w->SpeedButton7->Down);
+  EXPECT_EQ(differing(up, shown_pixels(*w, w->SpeedButton7)), 0);
 }
 
 TEST(MainWindowButtons, TheViewShowsAnOpenHandAndAClosedOneWhileTurning) {

@@ -67,6 +67,36 @@ TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
   EXPECT_FALSE(w->SpeedButton1->Down);
 }
 
+TEST(MainWindowView, KeysReachTheViewWhereverTheFocusWasLeft) {
+  auto w = main_window();
+  place_methane(*w);
+  w->Show();
+  seam::ActivateWindow(w.get());
+  const float step = w->scene.rotStep, start_y = w->scene.rotY, tilt = w->scene.rotX;
+  // From the start the keys reach the view, not the model box.
+  seam::PressKeyWhereFocused(w.get(), VK_DOWN);
+  EXPECT_FLOAT_EQ(w->scene.rotX, tilt + step);
+  EXPECT_EQ(w->ComboBox1->ItemIndex, 0);
+  // The bars' buttons take no focus: the arrows turn the molecule, and
+  // Space is 选取, not a press of whichever button the arrows reached.
+  for (int i = 0; i < 10; ++i) seam::PressKeyWhereFocused(w.get(), VK_RIGHT);
+  EXPECT_FLOAT_EQ(w->scene.rotY, start_y + 10 * step);
+  seam::PressKeyWhereFocused(w.get(), VK_SPACE);
+  EXPECT_TRUE(w->SelectMode);
+  EXPECT_TRUE(w->SpeedButton1->Down);
+  EXPECT_FALSE(w->Timer1->Enabled) << "no spin started";
+  // A style chosen with the keys in the model box (the box clicked first):
+  // the next keys reach the view again.
+  w->ComboBox1->SetFocus();
+  seam::PressKeyWhereFocused(w.get(), VK_DOWN);
+  EXPECT_EQ(w->ComboBox1->ItemIndex, 1);
+  EXPECT_EQ(w->settings.BallStickType, 0);
+  const float start_x = w->scene.rotX;
+  seam::PressKeyWhereFocused(w.get(), VK_DOWN);
+  EXPECT_EQ(w->ComboBox1->ItemIndex, 1) << "the style stays";
+  EXPECT_FLOAT_EQ(w->scene.rotX, start_x + step);
+}
+
 TEST(MainWindowView, ATemplateClickOnFullTablesChangesNothingAndStaysArmed) {
   auto w = main_window();
   for (int i = 0; i < 10; ++i) place_methane(*w);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "molecule/documents/mzd_document.h"
 #include "molecule/documents/packing.h"
@@ -81,6 +82,22 @@ inline void idle(TForm1& w) {
   bool done = true;
   w.RedrawPending = true;
   w.AppIdle(nullptr, done);
+}
+
+// The pixels of a control as the window shows it.
+inline std::vector<std::uint32_t> shown_pixels(TForm& form, TControl* c) {
+  std::unique_ptr<TBitmap> image(form.GetFormImage());
+  const TPoint at = form.ScreenToClient(c->ClientToScreen(TPoint(0, 0)));
+  std::vector<std::uint32_t> out;
+  for (int y = at.y; y < at.y + c->Height && y < image->Height(); ++y)
+    for (int x = at.x; x < at.x + c->Width && x < image->Width(); ++x) out.push_back(image->Row(y)[x] & 0xFFFFFF);
+  return out;
+}
+
+inline int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+  return n;
 }
 
 // CH4, then a click in the middle of the view: one methane.

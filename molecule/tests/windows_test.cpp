@@ -227,22 +227,6 @@ TMenuItem* find_item(TMenuItem* root, const char* name) {
   return nullptr;
 }
 
-// The pixels of a control as the window shows it.
-std::vector<std::uint32_t> shown_pixels(TForm& form, TControl* c) {
-  std::unique_ptr<TBitmap> image(form.GetFormImage());
-  const TPoint at = form.ScreenToClient(c->ClientToScreen(TPoint(0, 0)));
-  std::vector<std::uint32_t> out;
-  for (int y = at.y; y < at.y + c->Height && y < image->Height(); ++y)
-    for (int x = at.x; x < at.x + c->Width && x < image->Width(); ++x) out.push_back(image->Row(y)[x] & 0xFFFFFF);
-  return out;
-}
-
-int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-  int n = 0;
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-  return n;
-}
-
 TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   std::unique_ptr<TForm1> f(new TForm1(nullptr));
   ASSERT_EQ(f->View->PopupMenu, f->PopupMenu1);
@@ -282,9 +266,15 @@ TEST(MainWindowBars, MenuAndPopupItemsRunTheirCommands) {
   EXPECT_FALSE(f->SpeedButton1->Down);
   seam::ProcessEvents();
   EXPECT_EQ(differing(up, shown_pixels(*f, f->SpeedButton1)), 0);
-  // The recording items are there but hidden.
-  EXPECT_FALSE(find_item(f->MainMenu1->Items, "N113")->Visible);
-  EXPECT_FALSE(find_item(f->MainMenu1->Items, "N114")->Visible);
+  // The recording items are there but hidden, with no short cut: the menu
+  // offers no way to them.
+  for (const char* name : {"N113", "N114"}) {
+    TMenuItem* it = find_item(f->MainMenu1->Items, name);
+    EXPECT_FALSE(it->Visible) << name;
+    EXPECT_EQ(it->ShortCut, 0) << name;
+  }
+  seam::ChooseMenuItem(find_item(f->MainMenu1->Items, "N113"));
+  EXPECT_FALSE(f->Timer2->Enabled) << "录制 cannot be chosen";
 }
 
 TEST(MainWindowBars, AnArmedTemplateIsDrawnPressedUntilItIsPlaced) {
@@ -476,40 +466,47 @@ std::unique_ptr<TForm1> drawn_window() {
   return w;
 }
 
-TEST(MainWindowRecording, StartDeletesEarlierFramesUpToTheFirstGap) {
+// The recording runs from the hidden items 录制 and 停止, which no user can
+// reach (see MenuAndPopupItemsRunTheirCommands); the tests run the items'
+// own commands, and the frames come from the recording timer's ticks.
+TEST(HiddenRecordingItems, StartDeletesEarlierFramesUpToTheFirstGap) {
   Folder f("rec");
   fs::create_directories(f.path / "picture");
   for (int n : {0, 1, 2, 3, 4, 6}) f.write("picture/" + std::to_string(n) + ".bmp", "x");
   std::unique_ptr<TForm1> w(new TForm1(nullptr));
   w->ProgramFolder = f.path.string();
-  w->N113Click(nullptr);
+  menu(*w, "N113")->Click();  // 录制
   for (int n = 0; n < 5; ++n) EXPECT_FALSE(fs::exists(f.path / "picture" / (std::to_string(n) + ".bmp"))) << n;
   EXPECT_TRUE(fs::exists(f.path / "picture" / "6.bmp"));
   EXPECT_TRUE(w->Timer2->Enabled);
   EXPECT_EQ(w->FrameNumber, 0);
   seam::MessageBoxResponder boxes;
-  w->N114Click(nullptr);
+  menu(*w, "N114")->Click();  // 停止
   EXPECT_FALSE(w->Timer2->Enabled);
   ASSERT_EQ(boxes.Count(), 1);  // no video tool beside the program
   EXPECT_NE(std::string(boxes.Last().text.c_str()).find("avi.exe"), std::string::npos);
 }
 
-TEST(MainWindowRecording, AFailedFrameStopsTheRecordingWithOneMessage) {
+TEST(HiddenRecordingItems, AFailedFrameStopsTheRecordingWithOneMessage) {
   Folder f("recfail");
   std::unique_ptr<TForm1> w(new TForm1(nullptr));
   w->ProgramFolder = f.path.string();
-  w->N113Click(nullptr);
+  menu(*w, "N113")->Click();  // 录制
   // The frame folder is taken away: the frame cannot be written.
   fs::remove_all(f.path / "picture");
   f.write("picture", "not a folder");
   seam::MessageBoxResponder boxes;
   w->context_reported = true;  // only the recording's own messages here
-  EXPECT_FALSE(w->RecordFrame());
+  w->Timer2->Fire();
   EXPECT_FALSE(w->Timer2->Enabled);
-  EXPECT_FALSE(w->RecordFrame());
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_NE(std::string(boxes.Last().text.c_str()).find("录制"), std::string::npos);
   EXPECT_EQ(w->FrameNumber, 0);
+  // A new recording that fails again says so again, once.
+  menu(*w, "N113")->Click();
+  w->Timer2->Fire();
+  EXPECT_FALSE(w->Timer2->Enabled);
+  EXPECT_EQ(boxes.Count(), 2);
 }
 
 TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
@@ -535,16 +532,17 @@ TEST(MainWindowHelp, OpensThePageBesideTheProgramOrSaysWhereItIsMissing) {
   EXPECT_EQ(Screen->Cursor, crDefault);
 }
 
-TEST(MainWindowRecording, FramesAreNumberedPicturesOfTheView) {
+TEST(HiddenRecordingItems, FramesAreNumberedPicturesOfTheView) {
   Folder f("frames");
   std::unique_ptr<TForm1> w = drawn_window();
   if (!w) GTEST_SKIP() << "no GL context here";
   w->ProgramFolder = f.path.string();
-  w->N113Click(nullptr);
+  menu(*w, "N113")->Click();  // 录制
   w->RedrawPending = true;
-  ASSERT_TRUE(w->RecordFrame());
-  ASSERT_TRUE(w->RecordFrame());
+  w->Timer2->Fire();
+  w->Timer2->Fire();
   EXPECT_EQ(w->FrameNumber, 2);
+  EXPECT_TRUE(fs::exists(f.path / "picture" / "0.bmp"));
   TBitmap b;
   b.LoadFromFile((f.path / "picture" / "1.bmp").string().c_str());
   EXPECT_EQ(b.Width(), 160);

@@ -107,9 +107,9 @@ void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s) {
   QCoreApplication::sendEvent(w, &e);
 }
 
-void PressKey(TControl* c, unsigned short vk, TShiftState s) {
-  QWidget* w = KeyTarget(c);
-  if (!w) return;
+namespace {
+
+void SendKey(QWidget* w, unsigned short vk, TShiftState s) {
   QString text;
   if (vk >= 'A' && vk <= 'Z') text = QChar((s & ssShift) ? vk : vk + 32);
   else if (vk >= '0' && vk <= '9') text = QChar(vk);
@@ -121,6 +121,20 @@ void PressKey(TControl* c, unsigned short vk, TShiftState s) {
   QCoreApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, QtKey(vk), QtMods(s), text);
   QCoreApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+void PressKey(TControl* c, unsigned short vk, TShiftState s) {
+  if (QWidget* w = KeyTarget(c)) SendKey(w, vk, s);
+}
+
+void PressKeyWhereFocused(TControl* form, unsigned short vk, TShiftState s) {
+  QWidget* window = form->Impl()->widget;
+  if (!window) return;
+  window = window->window();
+  QWidget* focus = window->focusWidget();
+  SendKey(focus ? focus : window, vk, s);
 }
 
 void TypeText(TControl* c, const AnsiString& text) {

@@ -20,6 +20,9 @@ void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s = 0);
 // A key press and release on the control (the form's focus aside); a menu
 // shortcut reaches its item as a real key does.
 void PressKey(TControl* c, unsigned short vk, TShiftState s = 0);
+// A key press and release as the keyboard sends it: to the control of the
+// form's window that has the focus, or to the window itself when none has.
+void PressKeyWhereFocused(TControl* form, unsigned short vk, TShiftState s = 0);
 // Types GBK text into the control as key presses.
 void TypeText(TControl* c, const AnsiString& text);
 // Chooses the item as a user opening its menus would: the opening handlers

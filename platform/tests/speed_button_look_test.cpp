@@ -1,11 +1,13 @@
 // A flat speed button looks greyed while it is disabled, also when it is
-// latched down, and in its colours again once enabled.
+// latched down, and in its colours again once enabled; it never takes the
+// keyboard's focus.
 #include <gtest/gtest.h>
 
 #include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/forms.h"
+#include "platform/win/keys.h"
 
 namespace {
 
@@ -53,6 +55,26 @@ TEST(SpeedButtonLook, ADisabledFlatButtonShowsItsGlyphGreyed) {
   EXPECT_LT(red_pixels(b), enabled / 10) << "down and disabled";
   b->Enabled = true;
   EXPECT_GT(red_pixels(b), enabled / 2) << "enabled again";
+}
+
+TEST(SpeedButtonKeys, ArrowsAndSpaceStayWithTheForm) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  form.KeyPreview = true;
+  int keys = 0, clicks = 0;
+  form.OnKeyDown = [&](TObject*, unsigned short&, TShiftState) { ++keys; };
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new TSpeedButton(&form);
+    b->Parent = &form;
+    b->Caption = "B";
+    b->SetBounds(10 + 30 * i, 10, 25, 25);
+    b->OnClick = [&](TObject*) { ++clicks; };
+  }
+  form.Show();
+  seam::ActivateWindow(&form);
+  for (unsigned short k : {VK_RIGHT, VK_RIGHT, VK_SPACE, VK_RETURN}) seam::PressKeyWhereFocused(&form, k);
+  EXPECT_EQ(keys, 4);
+  EXPECT_EQ(clicks, 0) << "no button had the focus to be pressed by a key";
 }
 
 }  // namespace

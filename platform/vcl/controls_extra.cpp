@@ -28,6 +28,9 @@ W* WidgetAs(const TControl* c) {
 TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner), Glyph(new TBitmap) {
   auto* w = new ControlWidget<QToolButton>(this);
   w->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  // A speed button is drawn on its parent and never takes the focus: the
+  // keys stay with the window, and arrows do not walk from button to button.
+  w->setFocusPolicy(Qt::NoFocus);
   AttachWidget(this, w);
   QObject::connect(w, &QToolButton::clicked, [this] { Click(); });
   Glyph->OnChange = [this](TObject*) { GlyphChanged(); };
