@@ -63,7 +63,7 @@ TEST_F(MainWindowSettingsTest, TheGravityMarkLeavesTheAxisNumbersAlone) {
   auto axis_numbers = [&] {
     auto band = std::make_unique<TBitmap>(width, band_height);
     band->Canvas->CopyRect(TRect{0, 0, width, band_height}, canvas->Canvas,
-                          TRect{100, band_top, 100 + width, band_top + band_height});
+                           TRect{100, band_top, 100 + width, band_top + band_height});
     return band;
   };
   auto settings = [&](bool tick_gravity) {
