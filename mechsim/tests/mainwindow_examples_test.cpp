@@ -124,5 +124,16 @@ TEST_F(MainWindowTest, BrowseOpenStartsInTheExamplesFolderWhereverTheProgramStar
   EXPECT_EQ(w->file_name, examples() + "/单摆.exp");
 }
 
+// The caption names the opened document by its file name, and keeps that
+// name when the window is drawn again.
+TEST_F(MainWindowTest, TheCaptionNamesTheOpenedDocumentTheSameWayAfterARepaint) {
+  seam::DialogResponder files;
+  files.FileName(examples() + "/单摆.exp");
+  seam::ChooseMenuItem(f->N3);
+  EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
+  seam::ChooseMenuItem(f->N32);  // 清除底图 draws the scene again
+  EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
+}
+
 }  // namespace
 }  // namespace mechsim
