@@ -8,6 +8,7 @@
 #include "mechsim/documents/packing.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "mechsim/model/world.h"
+#include "platform/vcl/fileutils.h"
 
 namespace mechsim {
 
@@ -50,8 +51,9 @@ public:
   int canvas_control_height() const override { return f_.Image1->Height; }
   int frame_driver_mode() const override { return f_.world->driver_mode; }
   void show_document_name(const AnsiString& path) override {
-    // A player is its lesson, not the document it unpacked.
-    f_.Caption = f_.player_mode ? f_.player_caption : AnsiString("Kestavon - ") + path;
+    // A player is its lesson, not the document it unpacked. The document is
+    // named as every repaint names it: by its file name.
+    f_.Caption = f_.player_mode ? f_.player_caption : AnsiString("Kestavon - ") + ExtractFileName(path);
   }
 
 private:

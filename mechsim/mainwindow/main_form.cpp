@@ -238,8 +238,12 @@ void TForm1::InstallServices() {
   // One background picture: the one 放置底图 fills, the documents keep and
   // the repaint draws behind the scene.
   create_object_pictures(w);
+  axis_label_font_.Color = clNavy;
+  axis_label_font_.Style = TFontStyles() << fsBold;
+  axis_label_font_.Height = -11;
   CanvasTargets targets{Image1->Picture->Bitmap};
   targets.background = w.back_pic_bitmap;
+  targets.label_font = &axis_label_font_;
   renderer_ = std::make_unique<CanvasRenderer>(w, targets);
   renderer_->set_preparation([this] { prepar_obj(*world); });
   renderer_->set_message_pump([] { Application->ProcessMessages(); });
@@ -677,7 +681,11 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
   free_object_pictures(w);
   // The renderer drew the world's background picture, just freed: a late
   // activation must not draw it.
-  if (renderer_) renderer_->set_targets(CanvasTargets{Image1->Picture->Bitmap});
+  if (renderer_) {
+    CanvasTargets targets{Image1->Picture->Bitmap};
+    targets.label_font = &axis_label_font_;
+    renderer_->set_targets(targets);
+  }
   // The platform ends the program when its main window closes.
 }
 }  // namespace mechsim

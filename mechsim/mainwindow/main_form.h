@@ -177,6 +177,9 @@ private:
   std::unique_ptr<DocumentServices> documents_;
   std::unique_ptr<Prompts> prompts_;
   std::unique_ptr<CanvasRenderer> renderer_;
+  // 坐标线标记字体: the axis numbers' own font (their colour is the axes'),
+  // whatever font a note, the G mark or a measurement last gave the canvas.
+  TFont axis_label_font_;
   std::unique_ptr<ProgramHost> host_;
   std::unique_ptr<HostedPrograms> programs_;
   int separators_ = 0;

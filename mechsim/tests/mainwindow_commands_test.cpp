@@ -1,11 +1,13 @@
-// Every command a user can reach on the main window and its component box
-// does something: no visible menu item, pop-up item or button is left without
-// a handler.
+// Every command a user can reach on the main window, its component box and
+// the other windows of the laboratory does something: no visible menu item,
+// pop-up item or button is left without a handler.
 #include <string>
 #include <vector>
 
+#include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/commands.h"
+#include "platform/testing/modal.h"
 
 namespace mechsim {
 namespace {
@@ -25,6 +27,31 @@ TEST_F(MainWindowCommands, NoCommandIsLeftWithoutAHandler) {
   ASSERT_FALSE(f->N_talk->Visible);
   EXPECT_EQ(names(seam::CommandsWithoutHandler(f)), (std::vector<std::string>{"N35", "N_talk"}));
   EXPECT_EQ(names(seam::CommandsWithoutHandler(f->ComponentBox)), std::vector<std::string>{});
+  // Nor on any other window of the laboratory made at start-up (the data
+  // windows, the drawing board, the position question).
+  int others = 0;
+  for (int i = 0; i < Screen->FormCount; ++i) {
+    TForm* form = Screen->Forms(i);
+    if (form == f || form == f->ComponentBox) continue;
+    ++others;
+    EXPECT_EQ(names(seam::CommandsWithoutHandler(form)), std::vector<std::string>{}) << form->Name().str();
+  }
+  EXPECT_GE(others, 8);
+  // The settings dialog and the vector dialog it opens, as the user opens them.
+  std::vector<std::string> settings, vectors;
+  seam::ModalDriver user([&](TForm& form) {
+    if (dynamic_cast<TForm6_sl_set*>(&form)) {
+      vectors = names(seam::CommandsWithoutHandler(&form));
+      return;
+    }
+    auto& d = dynamic_cast<TForm6&>(form);
+    settings = names(seam::CommandsWithoutHandler(&form));
+    seam::MouseClick(d.BitBtn3, 5, 5);  // 矢量显示设置
+  });
+  seam::ChooseMenuItem(f->N8);
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(settings, std::vector<std::string>{});
+  EXPECT_EQ(vectors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(MainWindowTest, DraggingMovesTheObjectOrPansTheCanvas) {
 }
 
 // A ball dragged to just above a straight track and dropped there asks
-// 位置设定; each answer places it as chosen: where it was dropped, against
-// the track, on its line.
+// 位置设定 just below the pointer; each answer places it as chosen: where it
+// was dropped, against the track, on its line.
 TEST_F(MainWindowTest, ABallDroppedNearATrackIsPlacedAsTheQuestionIsAnswered) {
   tool(14);
   click(100, 300);
@@ -150,9 +150,11 @@ TEST_F(MainWindowTest, ABallDroppedNearATrackIsPlacedAsTheQuestionIsAnswered) {
   for (const int answer : {1, 2, 3}) {
     SCOPED_TRACE(answer);
     int asked = 0;
+    TPoint opened_at{-1, -1};
     seam::ModalDriver user([&](TForm& form) {
       auto& q = dynamic_cast<TForm38&>(form);
       ++asked;
+      opened_at = TPoint(q.Left, q.Top);
       TRadioButton* b[] = {q.RadioButton1, q.RadioButton2, q.RadioButton3};
       seam::MouseClick(b[answer - 1], 5, 5);
       seam::MouseClick(q.BitBtn1, 5, 5);
@@ -165,6 +167,9 @@ TEST_F(MainWindowTest, ABallDroppedNearATrackIsPlacedAsTheQuestionIsAnswered) {
     click(600, 500);  // nothing selected
     drag(x, 150, x, 299);
     ASSERT_EQ(asked, 1);
+    const TPoint drop = f->Image1->ClientToScreen(TPoint(x, 299 + 10));
+    EXPECT_EQ(opened_at.x, drop.x) << "the question opens at the pointer";
+    EXPECT_EQ(opened_at.y, drop.y);
     const S_OBJ& o = w->s_obj_tab[i];
     ASSERT_GT(o.r, w->metres_per_pixel);  // dropped within its radius of the line
     const double want = answer == 1   ? (w->origin_y - 299) * w->metres_per_pixel

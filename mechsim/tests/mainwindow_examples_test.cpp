@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/interp/vars.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -92,6 +93,11 @@ TEST_P(ExampleTest, OpensFromTheExamplesFolderAndRunsAsTheHandCalculationSays) {
   }
   ASSERT_EQ(w->file_name, path);
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Last().text.str();
+  // Its objects have their variables, as when a teacher places them: a
+  // program or a curve of the lesson can use them.
+  for (int i = 0; i < S_OBJ_CAP && w->s_obj_tab[i].sub_kind != 0; ++i)
+    for (const char* p : {".x", ".y", ".m"})
+      EXPECT_NE(find_bl_index(w->bl_tab, w->s_obj_tab[i].name + p), -1) << (w->s_obj_tab[i].name + p).str();
   const std::vector<S_OBJ> start(w->s_obj_tab, w->s_obj_tab + S_OBJ_CAP);
   f->SpeedButton1->Click();
   ASSERT_EQ(w->run_state, 1);
@@ -116,6 +122,17 @@ TEST_F(MainWindowTest, BrowseOpenStartsInTheExamplesFolderWhereverTheProgramStar
   ASSERT_EQ(files.Requests().size(), 1u);
   EXPECT_EQ(MapPath(files.Requests()[0].initial_dir), MapPath(examples()));
   EXPECT_EQ(w->file_name, examples() + "/单摆.exp");
+}
+
+// The caption names the opened document by its file name, and keeps that
+// name when the window is drawn again.
+TEST_F(MainWindowTest, TheCaptionNamesTheOpenedDocumentTheSameWayAfterARepaint) {
+  seam::DialogResponder files;
+  files.FileName(examples() + "/单摆.exp");
+  seam::ChooseMenuItem(f->N3);
+  EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
+  seam::ChooseMenuItem(f->N32);  // 清除底图 draws the scene again
+  EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // 实验设置 opened from the main window as the user opens it: what is typed
 // and ticked survives the dialog's own 矢量显示设置 and is stored by OK.
+#include <memory>
+
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
 
 namespace mechsim {
@@ -48,6 +51,38 @@ TEST_F(MainWindowSettingsTest, EditsSurviveTheVectorDialogAndOkStoresThem) {
     EXPECT_EQ(w->use_gravity, 1);
     EXPECT_EQ(w->show_fine_grid, 1);
     EXPECT_EQ(w->const_g, 10.0);
+  }
+}
+
+// With gravity on, every repaint writes the G mark in its own large font;
+// the axis numbers drawn after it keep theirs, repaint after repaint.
+TEST_F(MainWindowSettingsTest, TheGravityMarkLeavesTheAxisNumbersAlone) {
+  TBitmap* canvas = f->Image1->Picture->Bitmap;
+  const int band_top = w->origin_y + 2, band_height = 16, width = canvas->Width() - 100;
+  ASSERT_GT(width, 300);
+  auto axis_numbers = [&] {
+    auto band = std::make_unique<TBitmap>(width, band_height);
+    band->Canvas->CopyRect(TRect{0, 0, width, band_height}, canvas->Canvas,
+                           TRect{100, band_top, 100 + width, band_top + band_height});
+    return band;
+  };
+  auto settings = [&](bool tick_gravity) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& s = dynamic_cast<TForm6&>(form);
+      if (tick_gravity) seam::MouseClick(s.CheckBox2, 5, 5);  // 考虑重力作用
+      seam::MouseClick(tick_gravity ? s.BitBtn1 : s.BitBtn2, 5, 5);
+    });
+    seam::ChooseMenuItem(f->N8);
+    ASSERT_EQ(user.Count(), 1);
+  };
+  settings(false);
+  const std::unique_ptr<TBitmap> before = axis_numbers();
+  settings(true);
+  ASSERT_EQ(w->use_gravity, 1);
+  for (int repaint = 0; repaint < 2; ++repaint) {
+    settings(false);  // 取消 repaints too
+    const ImageCompareResult same = CompareBitmaps(*before, *axis_numbers(), {0, 0, "gravity_axis_numbers"});
+    EXPECT_TRUE(same) << "repaint " << repaint << ": " << same.message;
   }
 }
 

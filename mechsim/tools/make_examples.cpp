@@ -1,6 +1,7 @@
 // Writes the classroom experiments of the examples folder ("主模块例子")
 // with the program itself: each one is placed with the object box's tools
-// on the main window, as a teacher places it, given its values and saved.
+// on the main window, as a teacher places it, its dialogs confirmed, given
+// its values and saved.
 //   QT_QPA_PLATFORM=offscreen mechsim_make_examples mechsim/examples/主模块例子
 #include <cmath>
 #include <cstdio>
@@ -12,8 +13,10 @@
 #include "mechsim/documents/document_writer.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "mechsim/model/world.h"
+#include "mechsim/ports/object_dialogs.h"
 #include "mechsim/run/preparation.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
@@ -32,8 +35,6 @@ public:
     seam::ProcessEvents();
     if (!f->activated_once) f->FormActivate(f);
     w = f->world.get();
-    // Each object keeps the defaults its dialog offers; the values follow.
-    f->object_dialogs = ObjectDialogRegistry{};
     w->metres_per_pixel = metres_per_pixel;
   }
   ~Bench() {
@@ -70,6 +71,11 @@ public:
 
   TForm1* f = nullptr;
   World* w = nullptr;
+  // Each object's dialog is confirmed with the values it offers, so the
+  // object has its variables as when a teacher places it; the values follow.
+  seam::ModalDriver confirm{[](TForm& form) {
+    if (auto* d = dynamic_cast<ObjectDialog*>(&form)) d->ok_click();
+  }};
 };
 
 constexpr double PI = std::numbers::pi;

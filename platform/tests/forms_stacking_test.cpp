@@ -116,6 +116,27 @@ TEST_F(StackingTest, ADialogOpensAboveAndCentredOnTheFormThatOpenedIt) {
   EXPECT_NEAR(top + 50, main->Top + 300, 8);
 }
 
+// A dialog the program puts at a point before showing it (a question opened
+// at the pointer) opens there, not centred.
+TEST_F(StackingTest, ADialogTheProgramPlacesOpensWhereItWasPut) {
+  main->Show();
+  box = new TForm(Application);
+  box->Caption = "question";
+  box->SetBounds(0, 0, 200, 100);
+  box->DoCreate();
+  box->Left = 520;
+  box->Top = 410;
+  int left = -1, top = -1;
+  seam::ModalDriver driver([&](TForm& f) {
+    left = f.Left;
+    top = f.Top;
+    f.ModalResult = mrOk;
+  });
+  EXPECT_EQ(box->ShowModal(), mrOk);
+  EXPECT_EQ(left, 520);
+  EXPECT_EQ(top, 410);
+}
+
 TEST_F(StackingTest, AFormWithoutItsSystemMenuHasNoCloseBox) {
   box = new TForm(Application);
   box->Caption = "curve";

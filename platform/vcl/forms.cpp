@@ -122,6 +122,8 @@ void TForm::SetHeight(int v) { SetBounds(GetLeft(), GetTop(), GetWidth(), v); }
 void TForm::SetBounds(int left, int top, int width, int height) {
   FormWindow* w = WindowOf(this);
   if (!w) return;
+  // Moved by the program once made: the form has a place of its own.
+  if (created_ && (left != w->x() || top != w->y())) placed_ = true;
   w->move(left, top);
   // A fixed frame keeps the user from resizing it, not the program.
   const QSize size(std::max(1, width), std::max(1, height));
@@ -300,8 +302,9 @@ void TForm::PlaceOnShow() {
   TForm* around = nullptr;
   if (position_ == poMainFormCenter) around = Application->GetMainForm();
   if (position_ == poOwnerFormCenter) around = dynamic_cast<TForm*>(GetOwner());
-  // A dialog without a place of its own opens centred on the form it answers.
-  if (position_ == poDesigned && modal_) around = StaysAbove();
+  // A dialog without a place of its own opens centred on the form it answers;
+  // one the program has put somewhere opens there.
+  if (position_ == poDesigned && modal_ && !placed_) around = StaysAbove();
   if (around == this) around = nullptr;
   // Centred frame on frame: move() places the frame's corner.
   if (around && WindowOf(around)) area = WindowOf(around)->frameGeometry();

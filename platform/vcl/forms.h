@@ -157,6 +157,7 @@ private:
   TModalResult modal_result_ = mrNone;
   TMainMenu* menu_ = nullptr;
   bool created_ = false;
+  bool placed_ = false;  // moved by the program after it was made
   bool modal_ = false;
   bool closing_ = false;
   bool shown_once_ = false;
