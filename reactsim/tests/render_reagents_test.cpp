@@ -153,7 +153,8 @@ TEST_F(RenderReagents, AKippGeneratorWithZincAndAcidBubblesInItsBody) {
   for (int y = surface; y < 375; ++y)
     for (int x = 150; x < 250; ++x) changed += at(x, y) != before[i++];
   EXPECT_GT(changed, 10);
-  for (int x = 230; x < 255; ++x) EXPECT_EQ(at(x, surface - 4), 0xffffffu) << x;
+  // Inside the middle bulb, between the funnel's stem and the bulb's wall.
+  for (int x = 212; x < 238; ++x) EXPECT_EQ(at(x, surface - 4), 0xffffffu) << x;
   f->SpeedButton20->Click();
 }
 

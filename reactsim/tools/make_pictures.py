@@ -119,17 +119,18 @@ def box(w, h, c=IRON, filled=False):
     return p
 
 
-def mask_of(p):
+def mask_of(p, rows_only=False):
     """Black inside the drawn outline, white outside: a pixel is inside when
     it lies between the outermost drawn pixels of its row or of its column,
     so that a vessel lying on its side (walls along the rows) is masked as
-    well as an upright one."""
+    well as an upright one. A vessel of two bulbs is masked by its rows
+    only (its columns would join the bulbs outside the waist)."""
     m = Picture(p.w, p.h)
     for y in range(p.h):
         xs = [x for x in range(p.w) if p.px[y][x] != WHITE]
         if xs:
             m.hline(xs[0], xs[-1], y, BLACK)
-    for x in range(p.w):
+    for x in range(0 if rows_only else p.w):
         ys = [y for y in range(p.h) if p.px[y][x] != WHITE]
         if ys:
             m.vline(x, ys[0], ys[-1], BLACK)
@@ -158,6 +159,265 @@ def shaded(p):
     return q
 
 
+def arc(p, cx, cy, rx, ry, c, keep=lambda x, y: True, steps=180):
+    """The outline of an ellipse, drawn as short lines between points on it;
+    a point that `keep` refuses leaves a gap (a neck or an outlet)."""
+    import math
+    last = None
+    for i in range(steps + 1):
+        t = 2 * math.pi * i / steps
+        pt = (round(cx + rx * math.cos(t)), round(cy + ry * math.sin(t)))
+        ok = keep(*pt)
+        if ok and last is not None:
+            p.line(last[0], last[1], pt[0], pt[1], c)
+        last = pt if ok else None
+
+
+def conical_flask(w, h, neck, c=GLASS):
+    """A neck on the upper quarter, then straight walls widening to a flat
+    bottom with rounded corners."""
+    p = Picture(w, h)
+    nx1, nx2 = (w - neck) // 2, (w + neck) // 2
+    shoulder = h // 4
+    p.hline(nx1 - 2, nx2 + 2, 1, c)
+    p.vline(nx1, 1, shoulder, c)
+    p.vline(nx2, 1, shoulder, c)
+    p.line(nx1, shoulder, 1, h - 5, c)
+    p.line(nx2, shoulder, w - 2, h - 5, c)
+    p.line(1, h - 5, 4, h - 2, c)
+    p.line(w - 2, h - 5, w - 5, h - 2, c)
+    p.hline(4, w - 5, h - 2, c)
+    return p
+
+
+def round_flask(w, h, neck, radius, flat=False, c=GLASS):
+    """A neck from the top into a round bulb standing on the picture's
+    bottom; a flat-bottomed flask has the bulb cut by a short foot."""
+    p = Picture(w, h)
+    nx1, nx2 = (w - neck) // 2, (w + neck) // 2
+    cx, cy = (w - 1) / 2, h - 2 - radius + (3 if flat else 0)
+    foot = h - 2
+    keep = lambda x, y: not (nx1 < x < nx2 and y < cy) and (not flat or y <= foot)
+    arc(p, cx, cy, radius, radius, c, keep)
+    top = round(cy - (radius ** 2 - ((nx2 - nx1) / 2) ** 2) ** 0.5)
+    p.hline(nx1 - 2, nx2 + 2, 1, c)
+    p.vline(nx1, 1, top, c)
+    p.vline(nx2, 1, top, c)
+    if flat:
+        half = round((radius ** 2 - (foot - cy) ** 2) ** 0.5)
+        p.hline(round(cx - half), round(cx + half), foot, c)
+    return p
+
+
+def funnel(w, h, cone, stem=6, c=GLASS):
+    """A cone from the rim on row 1 down to row `cone`, then a stem of
+    `stem` pixels' width, its tip cut slanting."""
+    p = Picture(w, h)
+    sx1, sx2 = (w - stem) // 2, (w + stem) // 2 - 1
+    p.hline(0, w - 1, 1, c)
+    p.line(0, 1, sx1, cone, c)
+    p.line(w - 1, 1, sx2, cone, c)
+    p.vline(sx1, cone, h - 3, c)
+    p.vline(sx2, cone, h - 1, c)
+    p.line(sx1, h - 3, sx2, h - 1, c)
+    return p
+
+
+def separating_funnel(w, h, c=GLASS):
+    """A stoppered neck, a pear-shaped bulb down to row 44, the tap's key
+    across the stem below it and the stem down to the bottom."""
+    p = Picture(w, h)
+    m = w // 2
+    p.hline(m - 4, m + 3, 0, c)
+    p.vline(m - 3, 0, 5, c)
+    p.vline(m + 2, 0, 5, c)
+    for s, x0, x1 in ((-1, m - 3, 2), (1, m + 2, w - 3)):
+        p.line(x0, 5, x1, 16, c)
+        p.vline(x1, 16, 26, c)
+        p.line(x1, 26, m - 2 if s < 0 else m + 1, 44, c)
+    p.vline(m - 2, 44, h - 3, c)
+    p.vline(m + 1, 44, h - 1, c)
+    p.line(m - 2, h - 3, m + 1, h - 1, c)
+    p.rect(m - 8, 46, m + 7, 49, c)
+    return p
+
+
+def burette(w, h, acid, c=GLASS):
+    """A graduated tube on the left 15 columns (its tip 13 pixels left of the
+    picture's centre when the picture is 40 wide), closed by a glass tap
+    with its key to the right (acid) or a rubber joint with a bead (base)."""
+    p = Picture(w, h)
+    tube_end = h - 16
+    p.vline(1, 0, tube_end, c)
+    p.vline(13, 0, tube_end, c)
+    p.hline(0, 2, 0, c)
+    p.hline(12, 14, 0, c)
+    for y in range(12, tube_end - 4, 10):
+        p.hline(2, 4 if (y - 12) % 50 else 6, y, c)
+    if acid:
+        p.line(1, tube_end, 5, tube_end + 4, c)
+        p.line(13, tube_end, 9, tube_end + 4, c)
+        p.rect(5, tube_end + 4, 9, tube_end + 9, c)
+        p.rect(9, tube_end + 5, 22, tube_end + 8, c)
+        p.rect(22, tube_end + 3, 25, tube_end + 10, c)
+    else:
+        p.line(1, tube_end, 5, tube_end + 3, c)
+        p.line(13, tube_end, 9, tube_end + 3, c)
+        rubber = (70, 70, 70)
+        p.vline(4, tube_end + 3, tube_end + 10, rubber)
+        p.vline(10, tube_end + 3, tube_end + 10, rubber)
+        arc(p, 7, tube_end + 6, 2, 2, rubber)
+    p.vline(6, tube_end + 10, h - 1, c)
+    p.vline(8, tube_end + 10, h - 1, c)
+    return p
+
+
+def dropper(w, h, c=GLASS):
+    """A rubber bulb on the top 24 rows over a glass tube narrowing to its
+    tip."""
+    p = Picture(w, h)
+    arc(p, (w - 1) / 2, 12, (w - 2) / 2, 11, (150, 40, 40), lambda x, y: y < 22)
+    p.hline(1, w - 2, 22, (150, 40, 40))
+    p.vline(3, 23, h - 8, c)
+    p.vline(w - 4, 23, h - 8, c)
+    p.line(3, h - 8, w // 2 - 1, h - 1, c)
+    p.line(w - 4, h - 8, w // 2, h - 1, c)
+    return p
+
+
+def condenser(w, h, c=GLASS):
+    """An inner tube the whole length, inside a jacket closed at both ends,
+    with the water's inlet low on the left and its outlet high on the
+    right."""
+    p = Picture(w, h)
+    a, b = w // 2 - 3, w // 2 + 2
+    p.vline(a, 0, h - 1, c)
+    p.vline(b, 0, h - 1, c)
+    p.vline(1, 16, h - 17, c)
+    p.vline(w - 2, 16, h - 17, c)
+    p.line(1, 16, a, 10, c)
+    p.line(w - 2, 16, b, 10, c)
+    p.line(1, h - 17, a, h - 11, c)
+    p.line(w - 2, h - 17, b, h - 11, c)
+    p.hline(0, 1, h - 30, c)
+    p.hline(0, 1, h - 25, c)
+    p.hline(w - 2, w - 1, 25, c)
+    p.hline(w - 2, w - 1, 30, c)
+    return p
+
+
+def kipp_body(w, h, c=GLASS):
+    """The Kipp generator's body: a neck (for the funnel's stem, centred 4
+    pixels right of the picture's centre), the middle bulb with the gas
+    outlet on its right at row 53 (where the valve sits), a waist and the
+    wide bottom bulb."""
+    p = Picture(w, h)
+    cx = w // 2 + 4
+    n1, n2 = cx - 12, cx + 12
+    p.hline(n1 - 2, n2 + 2, 0, c)
+    p.vline(n1, 0, 14, c)
+    p.vline(n2, 0, 14, c)
+    upper = lambda x, y: not (n1 < x < n2 and y < 30) and not (x > cx and 49 < y < 57) and not (
+        cx - 12 < x < cx + 12 and y > 80)
+    arc(p, cx, 50, 38, 37, c, upper, 240)
+    for y in (49, 57):
+        p.hline(cx + 36, cx + 44, y, c)
+    p.vline(cx - 12, 84, 100, c)
+    p.vline(cx + 12, 84, 100, c)
+    lower = lambda x, y: not (cx - 12 < x < cx + 12 and y < 110)
+    arc(p, (w - 1) / 2, h - 31, (w - 3) / 2, 29, c, lower, 300)
+    return p
+
+
+def kipp_funnel(w, h, c=GLASS):
+    """The Kipp generator's funnel: a mouth on the top, a round bulb down to
+    row 60 and the long stem that reaches into the bottom bulb."""
+    p = Picture(w, h)
+    m = w // 2
+    p.hline(m - 6, m + 5, 0, c)
+    p.vline(m - 4, 0, 8, c)
+    p.vline(m + 3, 0, 8, c)
+    arc(p, (w - 1) / 2, 34, (w - 2) / 2, 26, c, lambda x, y: not (m - 4 < x < m + 3 and (y < 20 or y > 50)), 200)
+    p.vline(m - 3, 58, h - 1, c)
+    p.vline(m + 2, 58, h - 1, c)
+    return p
+
+
+def kipp_valve(w, h, c=GLASS):
+    """The gas outlet's tap: a horizontal tube with a round key."""
+    p = Picture(w, h)
+    p.hline(0, w - 1, h // 2 - 3, c)
+    p.hline(0, w - 1, h // 2 + 3, c)
+    arc(p, w // 2, h // 2, 6, 6, c)
+    p.vline(w // 2, 1, h // 2 - 7, c)
+    p.hline(w // 2 - 4, w // 2 + 4, 1, c)
+    return p
+
+
+def filter_paper(w, h, c=(150, 150, 150)):
+    """A filter paper folded into a cone, its rim on row 1."""
+    p = Picture(w, h)
+    p.hline(1, w - 2, 1, c)
+    p.line(1, 1, w // 2 - 1, h - 2, c)
+    p.line(w - 2, 1, w // 2, h - 2, c)
+    p.hline(w // 2 - 1, w // 2, h - 2, c)
+    return p
+
+
+# The colours of pH paper from 1 to 14 (red, green, blue), as the pH card
+# shows them after a drop.
+PH_SCALE = [(0xC8, 0x5F, 0x66), (0xEB, 0x5D, 0x46), (0xF0, 0x87, 0x5C), (0xFA, 0x8C, 0x41), (0xF2, 0xB7, 0x5F),
+            (0xFA, 0xB7, 0x3C), (0xB6, 0xB0, 0x53), (0x82, 0x8F, 0x5B), (0x5C, 0x80, 0x73), (0x46, 0x5D, 0x84),
+            (0x56, 0x50, 0x8C), (0x5E, 0x47, 0x8F), (0x5C, 0x38, 0x80), (0x48, 0x32, 0x6A)]
+
+
+def ph_scale(w, h):
+    """The comparison card: the fourteen colours side by side, pH 1 on the
+    left, in a dark frame."""
+    p = Picture(w, h)
+    band = w // len(PH_SCALE)
+    for i, colour in enumerate(PH_SCALE):
+        p.fill(i * band, 1, i * band + band - 1, h - 2, colour)
+    p.rect(0, 0, w - 1, h - 1, (60, 60, 60))
+    return p
+
+
+def alcohol_lamp(w, h, c):
+    """A squat glass body with a short neck; the wick stands in the neck at
+    column 22, its tip on row 8 where the flame's box ends."""
+    p = Picture(w, h)
+    p.hline(16, 28, 12, c)
+    p.vline(17, 12, 18, c)
+    p.vline(27, 12, 18, c)
+    p.line(17, 18, 2, 26, c)
+    p.line(27, 18, w - 3, 26, c)
+    p.vline(2, 26, h - 4, c)
+    p.vline(w - 3, 26, h - 4, c)
+    p.line(2, h - 4, 5, h - 2, c)
+    p.line(w - 3, h - 4, w - 6, h - 2, c)
+    p.hline(5, w - 6, h - 2, c)
+    wick = (90, 90, 90)
+    p.vline(21, 8, 30, wick)
+    p.vline(23, 8, 30, wick)
+    p.hline(21, 23, 8, wick)
+    return p
+
+
+def blast_lamp(w, h, c):
+    """The burner's barrel on the left (its mouth at column 14, on the top
+    row, under the flame's box), the fuel bowl on the right and the foot."""
+    p = Picture(w, h)
+    p.vline(11, 0, h - 9, c)
+    p.vline(17, 0, h - 9, c)
+    p.hline(10, 18, 0, c)
+    arc(p, 29, h - 24, 9, 12, c)
+    p.line(17, h - 30, 20, h - 27, c)
+    p.vline(29, h - 12, h - 8, c)
+    p.fill(2, h - 8, w - 3, h - 6, c)
+    p.rect(0, h - 6, w - 1, h - 1, c)
+    return p
+
+
 def stand(w, h):
     p = Picture(w, h)
     p.fill(0, h - 8, w - 1, h - 1, IRON)
@@ -172,21 +432,22 @@ BENCH = {
     # nearly lying, its mouth to the right and a little lower.
     "sg0": vessel(16, 96), "sg45": slanted_tube(60, 76, (10, 64), (52, 14)), "sg97": slanted_tube(96, 30, (9, 12), (93, 18)),
     "sb100": vessel(50, 64), "sb200": vessel(60, 80), "sb500": vessel(80, 100),
-    "zxp100": vessel(60, 76, neck=14), "zxp250": vessel(76, 96, neck=18),
-    "ydsp100": vessel(64, 100, neck=14), "pdsp100": vessel(64, 96, neck=14),
+    "zxp100": conical_flask(60, 76, 14), "zxp250": conical_flask(76, 96, 18),
+    "ydsp100": round_flask(64, 100, 14, 26), "pdsp100": round_flask(64, 96, 14, 30, flat=True),
     "blg": box(110, 18, GLASS), "jqp": vessel(40, 70, neck=20), "uxg": vessel(60, 96),
     "zfm_50": vessel(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": vessel(40, 64, neck=18),
     "xkp": vessel(40, 66, neck=12), "xkp_z": vessel(40, 66, neck=12),
-    "lng": box(20, 160, GLASS), "jtdg_2": vessel(12, 80), "ssddg": vessel(12, 200), "jsddg": vessel(12, 200),
-    "ld": vessel(40, 70, neck=6), "cjld": vessel(30, 150, neck=6), "fyld": vessel(40, 120, neck=8),
+    "lng": condenser(20, 160), "jtdg_2": dropper(12, 80), "ssddg": burette(40, 200, True),
+    "jsddg": burette(40, 200, False),
+    "ld": funnel(40, 70, 40), "cjld": funnel(30, 150, 62), "fyld": separating_funnel(40, 120),
     "shuic": vessel(200, 80), "lt50": vessel(22, 118), "lt100": vessel(26, 166), "lt250": vessel(30, 220),
     "rlp_50": vessel(40, 90, neck=10), "rlp_100": vessel(48, 110, neck=10), "rlp_250": vessel(60, 130, neck=12),
     "grlp_50": vessel(40, 90, neck=10), "grlp_100": vessel(48, 110, neck=10), "grlp_250": vessel(60, 130, neck=12),
-    "qpfsq_1": vessel(120, 160, neck=30), "qpfsq_2": vessel(40, 160, neck=8), "qpfsq_3": box(40, 20, GLASS),
+    "qpfsq_1": kipp_body(120, 160), "qpfsq_2": kipp_funnel(40, 160), "qpfsq_3": kipp_valve(40, 20),
     "tiejt0": stand(100, 200), "tiejt1": stand(100, 200), "tiej0": box(60, 15), "tiej1": box(40, 22),
     "tieq0": box(70, 8), "tieq1": box(70, 8), "shimm": box(70, 4, filled=True), "shimm1": box(70, 4, filled=True),
-    "jjd": vessel(40, 50, (40, 40, 140), neck=8), "jjd_g": box(14, 14, (40, 40, 140)),
-    "jjpd": vessel(40, 80, IRON, neck=8), "wendj": box(8, 160, (160, 40, 40)),
+    "jjd": alcohol_lamp(40, 50, (40, 40, 140)), "jjd_g": box(14, 14, (40, 40, 140)),
+    "jjpd": blast_lamp(40, 80, IRON), "wendj": box(8, 160, (160, 40, 40)),
 }
 
 
@@ -230,10 +491,11 @@ BENCH["ld_lz"] = with_paper(BENCH["ld"])
 BENCH["tiej1_97"] = turned(BENCH["tiej1"])
 for size in ("50", "100", "250"):
     BENCH["grlp_" + size] = BENCH["rlp_" + size]
+ROW_MASKS = {"qpfsq_1"}
 # Pictures read from res/ whatever the background.
 TOOLS = {
-    "rshch": Picture(14, 130), "filter_paper": vessel(36, 30, (150, 150, 150)), "ph_jc_h": box(60, 30, (180, 160, 40)),
-    "ph_sz": box(140, 30, (40, 160, 40)), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
+    "rshch": Picture(14, 130), "filter_paper": filter_paper(36, 30), "ph_jc_h": box(60, 30, (180, 160, 40)),
+    "ph_sz": ph_scale(140, 30), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
     "bos": Picture(50, 90), "hcb": box(40, 4, (150, 100, 40), True), "blp": box(40, 4, GLASS, True),
     "ysbt": box(10, 60, (48, 48, 219), True), "guti": Picture(240, 240),
 }
@@ -707,7 +969,7 @@ def main():
     for stem, pic in BENCH.items():
         for folder, look in (("res", shaded), ("res/white", black_and_white)):
             look(pic).save(os.path.join(out, folder, stem + ".bmp"))
-            mask_of(pic).save(os.path.join(out, folder, "_" + stem + ".bmp"))
+            mask_of(pic, stem in ROW_MASKS).save(os.path.join(out, folder, "_" + stem + ".bmp"))
     for stem, pic in TOOLS.items():
         pic.save(os.path.join(out, "res", stem + ".bmp"))
         mask_of(pic).save(os.path.join(out, "res", "_" + stem + ".bmp"))

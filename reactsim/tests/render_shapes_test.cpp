@@ -1,0 +1,113 @@
+// The apparatus as the parts box places it: each glass drawn in the outline
+// of what it is, so that a class tells a conical flask from a round one, a
+// funnel from a bottle and the Kipp generator's bulbs at a glance; the pH
+// comparison card shows the pH paper's colours.
+#include <cstdint>
+
+#include "reactsim/editing/palette.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class RenderShapes : public MainWindowTest {
+protected:
+  struct Glass {
+    int type, variant, x, y, W, H;
+  };
+  void make(const Glass& g) {
+    choose_part(*w, g.type, g.variant);
+    click(g.x, g.y);
+  }
+  std::uint32_t at(int x, int y) const {
+    return static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(x, y)) & 0xffffff;
+  }
+  // From the leftmost to the rightmost drawn pixel of the glass's picture
+  // row r (0 for a row with nothing drawn).
+  int width(const Glass& g, int r) const {
+    const int y = g.y - g.H / 2 + r;
+    int l = -1, right = -1;
+    for (int x = g.x - g.W / 2; x < g.x + g.W / 2; ++x)
+      if (at(x, y) != 0xffffff) {
+        if (l < 0) l = x;
+        right = x;
+      }
+    return l < 0 ? 0 : right - l + 1;
+  }
+  int drawn(int l, int t, int r, int b) const {
+    int n = 0;
+    for (int y = t; y <= b; ++y)
+      for (int x = l; x <= r; ++x) n += at(x, y) != 0xffffff;
+    return n;
+  }
+};
+
+TEST_F(RenderShapes, FlasksFunnelsBurettesAndTheKippGeneratorHaveTheirOwnOutlines) {
+  const Glass conical{103, 100, 60, 150, 60, 76}, round{104, 100, 150, 150, 64, 100}, flat{105, 100, 240, 150, 64, 96},
+      funnel{209, 50, 330, 150, 40, 70}, long_neck{210, 50, 400, 200, 30, 150}, separating{211, 50, 470, 150, 40, 120},
+      dropper{204, 4, 540, 150, 12, 80}, body{287, 200, 120, 450, 120, 160}, burette{207, 50, 300, 450, 40, 200};
+  for (const Glass& g : {conical, round, flat, funnel, long_neck, separating, dropper, body, burette}) make(g);
+  ASSERT_EQ(w->rq_count, 9);
+  click(600, 650);  // nothing selected: no red frames
+
+  // The conical flask: a narrow neck, then walls widening steadily to the
+  // bottom.
+  EXPECT_LE(width(conical, 10), 20);
+  for (int r = 25; r < 65; r += 5) EXPECT_GT(width(conical, r + 5), width(conical, r)) << r;
+  EXPECT_GE(width(conical, 72), 50);
+  // The round-bottom flask: widest across its bulb, narrow again at the
+  // bottom; the flat-bottomed one stands on a short flat foot.
+  EXPECT_LE(width(round, 20), 18);
+  EXPECT_GE(width(round, 72), 48);
+  EXPECT_LT(width(round, 60), width(round, 72));
+  EXPECT_LT(width(round, 86), width(round, 72));
+  EXPECT_LE(width(round, 96), 26);
+  EXPECT_GE(width(flat, 67), 56);
+  EXPECT_LE(width(flat, 94), 35);
+  EXPECT_GE(drawn(flat.x - 20, flat.y + 46, flat.x + 20, flat.y + 46), 15);
+  // Funnels: wide at the rim, narrowing to a stem in the middle.
+  EXPECT_GE(width(funnel, 3), 34);
+  EXPECT_GT(width(funnel, 10), width(funnel, 20));
+  EXPECT_GT(width(funnel, 20), width(funnel, 30));
+  EXPECT_LE(width(funnel, 50), 7);
+  EXPECT_EQ(drawn(funnel.x - 6, funnel.y + 10, funnel.x + 6, funnel.y + 30),
+            drawn(funnel.x - 20, funnel.y + 10, funnel.x + 19, funnel.y + 30));
+  EXPECT_GE(width(long_neck, 3), 26);
+  EXPECT_LE(width(long_neck, 100), 7);
+  // The separating funnel: a stoppered neck, the bulb, the stem.
+  EXPECT_LE(width(separating, 2), 8);
+  EXPECT_GE(width(separating, 21), 34);
+  EXPECT_LE(width(separating, 80), 5);
+  // The dropper: its bulb wider than its tip.
+  EXPECT_GE(width(dropper, 12), 9);
+  EXPECT_LE(width(dropper, 78), 3);
+  // The Kipp generator's body: the middle bulb, the waist, the wide bottom
+  // bulb.
+  EXPECT_GE(width(body, 40), 60);
+  EXPECT_LE(width(body, 92), 30);
+  EXPECT_GE(width(body, 129), 100);
+  // A burette runs out 13 pixels left of its centre, where the engine lets
+  // its liquid go: its tip is drawn there.
+  const int tip = burette.y + burette.H / 2 - 1;
+  EXPECT_GT(drawn(burette.x - 15, tip - 2, burette.x - 11, tip), 0);
+  EXPECT_EQ(drawn(burette.x - 3, tip - 2, burette.x + 3, tip), 0);
+}
+
+TEST_F(RenderShapes, ThePhComparisonCardShowsTheFourteenColoursOfThePaper) {
+  // The comparison card (140 x 30) at (300, 500): pH 1 to 14 from the left,
+  // ten pixels each, in the colours pH paper takes.
+  const std::uint32_t scale[14] = {0x665FC8, 0x465DEB, 0x5C87F0, 0x418CFA, 0x5FB7F2, 0x3CB7FA, 0x53B0B6,
+                                   0x5B8F82, 0x73805C, 0x845D46, 0x8C5056, 0x8F475E, 0x80385C, 0x6A3248};
+  choose_part(*w, 291, 2);
+  click(300, 500);
+  ASSERT_EQ(w->rq_count, 1);
+  click(700, 700);
+  for (int ph = 1; ph <= 14; ++ph) {
+    EXPECT_EQ(at(230 + 10 * (ph - 1) + 5, 500), scale[ph - 1]) << ph;
+    EXPECT_EQ(at(230 + 10 * (ph - 1) + 5, 500),
+              static_cast<std::uint32_t>(w->ports.render->get_ph_colour(ph)) & 0xffffff);
+  }
+}
+
+}  // namespace
+}  // namespace reactsim::test
