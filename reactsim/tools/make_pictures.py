@@ -308,7 +308,7 @@ def condenser(w, h, c=GLASS):
 
 def kipp_body(w, h, c=GLASS):
     """The Kipp generator's body: a neck (for the funnel's stem, centred 4
-    pixels right of the picture's centre), the middle bulb with the gas
+    pixels right of the picture's centre, as the whole glass is), the middle bulb with the gas
     outlet on its right at row 53 (where the valve sits), a waist and the
     wide bottom bulb."""
     p = Picture(w, h)
@@ -324,8 +324,10 @@ def kipp_body(w, h, c=GLASS):
         p.hline(cx + 36, cx + 44, y, c)
     p.vline(cx - 12, 84, 100, c)
     p.vline(cx + 12, 84, 100, c)
+    # The bottom bulb from column 10 to the right edge: the solid's plate
+    # (row h - 36) and the bubbles keep 10 pixels from the left edge.
     lower = lambda x, y: not (cx - 12 < x < cx + 12 and y < 110)
-    arc(p, (w - 1) / 2, h - 31, (w - 3) / 2, 29, c, lower, 300)
+    arc(p, cx + 0.5, h - 31, w - cx - 2.5, 29, c, lower, 300)
     return p
 
 
