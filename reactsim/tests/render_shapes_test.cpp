@@ -42,13 +42,17 @@ protected:
   }
 };
 
-TEST_F(RenderShapes, FlasksFunnelsBurettesAndTheKippGeneratorHaveTheirOwnOutlines) {
+TEST_F(RenderShapes, EveryGlassOfThePartsBoxHasItsOwnOutline) {
   const Glass conical{103, 100, 60, 150, 60, 76}, round{104, 100, 150, 150, 64, 100}, flat{105, 100, 240, 150, 64, 96},
       funnel{209, 50, 330, 150, 40, 70}, long_neck{210, 50, 400, 200, 30, 150}, separating{211, 50, 470, 150, 40, 120},
-      dropper{204, 4, 540, 150, 12, 80}, body{287, 200, 120, 450, 120, 160}, burette{207, 50, 300, 450, 40, 200};
-  for (const Glass& g : {conical, round, flat, funnel, long_neck, separating, dropper, body, burette}) make(g);
-  ASSERT_EQ(w->rq_count, 9);
-  click(600, 650);  // nothing selected: no red frames
+      dropper{204, 4, 540, 150, 12, 80}, body{287, 200, 120, 450, 120, 160}, burette{207, 50, 300, 450, 40, 200},
+      jar{107, 100, 420, 420, 40, 70}, dish{121, 50, 520, 330, 60, 24}, volumetric{214, 100, 600, 480, 48, 110},
+      cylinder{213, 50, 430, 600, 22, 118};
+  for (const Glass& g :
+       {conical, round, flat, funnel, long_neck, separating, dropper, body, burette, jar, dish, volumetric, cylinder})
+    make(g);
+  ASSERT_EQ(w->rq_count, 13);
+  click(600, 680);  // nothing selected: no red frames
 
   // The conical flask: a narrow neck, then walls widening steadily to the
   // bottom.
@@ -86,6 +90,16 @@ TEST_F(RenderShapes, FlasksFunnelsBurettesAndTheKippGeneratorHaveTheirOwnOutline
   EXPECT_GE(width(body, 40), 60);
   EXPECT_LE(width(body, 92), 30);
   EXPECT_GE(width(body, 129), 100);
+  // The gas jar is a straight cylinder; the evaporating dish a shallow
+  // bowl; the volumetric flask a round bulb under a long narrow neck; the
+  // measuring cylinder a narrow tube on a wide foot.
+  EXPECT_EQ(width(jar, 10), width(jar, 60));
+  EXPECT_GE(width(dish, 3), 54);
+  EXPECT_LE(width(dish, 20), 40);
+  EXPECT_LE(width(volumetric, 10), 14);
+  EXPECT_GE(width(volumetric, 89), 40);
+  EXPECT_LE(width(cylinder, 50), 18);
+  EXPECT_GE(width(cylinder, 114), 20);
   // A burette runs out 13 pixels left of its centre, where the engine lets
   // its liquid go: its tip is drawn there.
   const int tip = burette.y + burette.H / 2 - 1;

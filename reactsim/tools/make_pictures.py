@@ -420,6 +420,75 @@ def blast_lamp(w, h, c):
     return p
 
 
+def gas_jar(w, h, c=GLASS):
+    """A straight glass cylinder with a wide ground rim and a thick foot."""
+    p = vessel(w, h, c)
+    p.hline(0, w - 1, 1, c)
+    p.hline(0, w - 1, 2, c)
+    p.hline(1, w - 2, h - 3, c)
+    return p
+
+
+def dish(w, h, c=GLASS):
+    """An evaporating dish: a shallow bowl, its rim on row 1 with a lip on
+    the right."""
+    p = Picture(w, h)
+    arc(p, (w - 1) / 2, 1, (w - 2) / 2, h - 3, c, lambda x, y: y >= 1)
+    p.hline(0, w - 1, 1, c)
+    p.hline(w - 4, w - 1, 0, c)
+    return p
+
+
+def u_tube(w, h, c=GLASS):
+    """Two upright arms joined by a round bend; the mask is the inside of
+    the glass only, not the room between the arms."""
+    p, m = Picture(w, h), Picture(w, h)
+    l1, l2, r1, r2, top, bend = 8, 19, w - 20, w - 9, 4, h - 26
+    cx = (w - 1) / 2
+    ro, ri = (cx - l1, h - 3 - bend), (cx - l2, h - 16 - bend)
+    for x in (l1, l2, r1, r2):
+        p.vline(x, top, bend, c)
+    p.hline(l1 - 1, l2 + 1, top, c)
+    p.hline(r1 - 1, r2 + 1, top, c)
+    arc(p, cx, bend, ro[0], ro[1], c, lambda x, y: y >= bend)
+    arc(p, cx, bend, ri[0], ri[1], c, lambda x, y: y >= bend)
+    for y in range(top, h):
+        for x in range(w):
+            if y <= bend:
+                inside = l1 <= x <= l2 or r1 <= x <= r2
+            else:
+                outer = ((x - cx) / ro[0]) ** 2 + ((y - bend) / ro[1]) ** 2 <= 1.05
+                inner = ((x - cx) / ri[0]) ** 2 + ((y - bend) / ri[1]) ** 2 < 0.95
+                inside = outer and not inner
+            if inside:
+                m.put(x, y, BLACK)
+    return p, m
+
+
+def cylinder(w, h, c=GLASS):
+    """A measuring cylinder: a narrow tube with a lip, marks every 10 rows
+    on its left (a long one every 50) and a wide foot."""
+    p = Picture(w, h)
+    a, b = 3, w - 4
+    p.vline(a, 1, h - 6, c)
+    p.vline(b, 1, h - 6, c)
+    p.hline(a - 2, a, 1, c)
+    p.hline(b, b + 1, 1, c)
+    p.hline(a, b, h - 6, c)
+    for y in range(12, h - 10, 10):
+        p.hline(a + 1, a + (5 if (h - 6 - y) % 50 < 10 else 3), y, c)
+    p.fill(0, h - 5, w - 1, h - 3, c)
+    return p
+
+
+def volumetric_flask(w, h, neck, radius, c=GLASS):
+    """A flat-bottomed round bulb under a long neck with its filling mark."""
+    p = round_flask(w, h, neck, radius, flat=True, c=c)
+    nx1, nx2 = (w - neck) // 2, (w + neck) // 2
+    p.hline(nx1, nx2, h // 5, c)
+    return p
+
+
 def stand(w, h):
     p = Picture(w, h)
     p.fill(0, h - 8, w - 1, h - 1, IRON)
@@ -436,15 +505,15 @@ BENCH = {
     "sb100": vessel(50, 64), "sb200": vessel(60, 80), "sb500": vessel(80, 100),
     "zxp100": conical_flask(60, 76, 14), "zxp250": conical_flask(76, 96, 18),
     "ydsp100": round_flask(64, 100, 14, 26), "pdsp100": round_flask(64, 96, 14, 30, flat=True),
-    "blg": box(110, 18, GLASS), "jqp": vessel(40, 70, neck=20), "uxg": vessel(60, 96),
-    "zfm_50": vessel(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": vessel(40, 64, neck=18),
+    "blg": box(110, 18, GLASS), "jqp": gas_jar(40, 70), "uxg": u_tube(60, 96)[0],
+    "zfm_50": dish(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": vessel(40, 64, neck=18),
     "xkp": vessel(40, 66, neck=12), "xkp_z": vessel(40, 66, neck=12),
     "lng": condenser(20, 160), "jtdg_2": dropper(12, 80), "ssddg": burette(40, 200, True),
     "jsddg": burette(40, 200, False),
     "ld": funnel(40, 70, 40), "cjld": funnel(30, 150, 62), "fyld": separating_funnel(40, 120),
-    "shuic": vessel(200, 80), "lt50": vessel(22, 118), "lt100": vessel(26, 166), "lt250": vessel(30, 220),
-    "rlp_50": vessel(40, 90, neck=10), "rlp_100": vessel(48, 110, neck=10), "rlp_250": vessel(60, 130, neck=12),
-    "grlp_50": vessel(40, 90, neck=10), "grlp_100": vessel(48, 110, neck=10), "grlp_250": vessel(60, 130, neck=12),
+    "shuic": vessel(200, 80), "lt50": cylinder(22, 118), "lt100": cylinder(26, 166), "lt250": cylinder(30, 220),
+    "rlp_50": volumetric_flask(40, 90, 10, 18), "rlp_100": volumetric_flask(48, 110, 10, 22),
+    "rlp_250": volumetric_flask(60, 130, 12, 28),
     "qpfsq_1": kipp_body(120, 160), "qpfsq_2": kipp_funnel(40, 160), "qpfsq_3": kipp_valve(40, 20),
     "tiejt0": stand(100, 200), "tiejt1": stand(100, 200), "tiej0": box(60, 15), "tiej1": box(40, 22),
     "tieq0": box(70, 8), "tieq1": box(70, 8), "shimm": box(70, 4, filled=True), "shimm1": box(70, 4, filled=True),
@@ -494,6 +563,9 @@ BENCH["tiej1_97"] = turned(BENCH["tiej1"])
 for size in ("50", "100", "250"):
     BENCH["grlp_" + size] = BENCH["rlp_" + size]
 ROW_MASKS = {"qpfsq_1"}
+# Masks drawn with their pictures (the U tube's inside is not the room
+# between its outermost walls).
+MASKS = {"uxg": u_tube(60, 96)[1]}
 # Pictures read from res/ whatever the background.
 TOOLS = {
     "rshch": Picture(14, 130), "filter_paper": filter_paper(36, 30), "ph_jc_h": box(60, 30, (180, 160, 40)),
@@ -971,7 +1043,8 @@ def main():
     for stem, pic in BENCH.items():
         for folder, look in (("res", shaded), ("res/white", black_and_white)):
             look(pic).save(os.path.join(out, folder, stem + ".bmp"))
-            mask_of(pic, stem in ROW_MASKS).save(os.path.join(out, folder, "_" + stem + ".bmp"))
+            mask = MASKS.get(stem) or mask_of(pic, stem in ROW_MASKS)
+            mask.save(os.path.join(out, folder, "_" + stem + ".bmp"))
     for stem, pic in TOOLS.items():
         pic.save(os.path.join(out, "res", stem + ".bmp"))
         mask_of(pic).save(os.path.join(out, "res", "_" + stem + ".bmp"))
