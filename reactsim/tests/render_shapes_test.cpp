@@ -123,5 +123,20 @@ TEST_F(RenderShapes, ThePhComparisonCardShowsTheFourteenColoursOfThePaper) {
   }
 }
 
+TEST_F(RenderShapes, ATiltedBeakerLiesWithItsMouthAtTheSpout) {
+  // A 100 ml beaker at (300, 200) tilted by 倾倒: its picture (64 x 50)
+  // lies on its side with the mouth on the left, where it pours from its
+  // lower left corner, and its closed bottom down the right edge.
+  const Glass tilted{102, 100, 300, 200, 64, 50};
+  make(tilted);
+  click(300, 200);
+  f->PopupMenu1Popup(nullptr);
+  f->menu_named("N18")->Click();
+  ASSERT_EQ(w->rq[0].pose, 2);
+  click(600, 600);
+  EXPECT_EQ(drawn(300 - 32, 200 - 15, 300 - 30, 200 + 15), 0);   // the open mouth
+  EXPECT_GE(drawn(300 + 29, 200 - 15, 300 + 31, 200 + 15), 28);  // the bottom
+}
+
 }  // namespace
 }  // namespace reactsim::test

@@ -460,12 +460,14 @@ BENCH = {
 
 
 def turned(p):
-    """The picture lying on its side, mouth to the right (a vessel tilted
-    for pouring): column x of the result is row h - 1 - x of the source."""
+    """The picture lying on its side, mouth to the left (a vessel tilted
+    for pouring, which pours from its lower left corner): column x of the
+    result is row x of the source, its bottom row the source's left
+    column."""
     q = Picture(p.h, p.w)
     for y in range(p.h):
         for x in range(p.w):
-            q.px[x][p.h - 1 - y] = p.px[y][x]
+            q.px[p.w - 1 - x][y] = p.px[y][x]
     return q
 
 
