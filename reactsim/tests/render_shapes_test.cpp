@@ -90,10 +90,13 @@ TEST_F(RenderShapes, EveryGlassOfThePartsBoxHasItsOwnOutline) {
   EXPECT_GE(width(body, 40), 60);
   EXPECT_LE(width(body, 92), 30);
   EXPECT_GE(width(body, 129), 100);
-  // The gas jar is a straight cylinder; the evaporating dish a shallow
-  // bowl; the volumetric flask a round bulb under a long narrow neck; the
-  // measuring cylinder a narrow tube on a wide foot.
-  EXPECT_EQ(width(jar, 10), width(jar, 60));
+  // The gas jar: a straight body under a wide mouth; the evaporating dish a
+  // shallow bowl; the volumetric flask a round bulb under a long narrow
+  // neck; the measuring cylinder a narrow tube on a wide foot.
+  EXPECT_GE(width(jar, 10), 16);
+  EXPECT_LE(width(jar, 10), 20);
+  EXPECT_EQ(width(jar, 30), width(jar, 60));
+  EXPECT_GE(width(jar, 30), 34);
   EXPECT_GE(width(dish, 3), 54);
   EXPECT_LE(width(dish, 20), 40);
   EXPECT_LE(width(volumetric, 10), 14);

@@ -358,11 +358,24 @@ def blast_lamp(w, h, c):
 
 
 def gas_jar(w, h, c=GLASS):
-    """A straight glass cylinder with a wide ground rim and a thick foot."""
-    p = vessel(w, h, c)
-    p.hline(0, w - 1, 1, c)
-    p.hline(0, w - 1, 2, c)
-    p.hline(1, w - 2, h - 3, c)
+    """A gas jar: a wide ground mouth 16 pixels across down to row 18,
+    short shoulders and a straight body 35 pixels wide on a flat bottom (the
+    glass rod's window of the jar follows these walls)."""
+    p = Picture(w, h)
+    m = w // 2
+    n1, n2, b1, b2 = m - 8, m + 8, m - 18, m + 17
+    p.hline(n1 - 1, n2 + 1, 1, c)
+    p.hline(n1 - 1, n2 + 1, 2, c)
+    p.vline(n1, 1, 18, c)
+    p.vline(n2, 1, 18, c)
+    p.line(n1, 18, b1, 21, c)
+    p.line(n2, 18, b2, 21, c)
+    p.vline(b1, 21, h - 4, c)
+    p.vline(b2, 21, h - 4, c)
+    p.line(b1, h - 4, b1 + 3, h - 2, c)
+    p.line(b2, h - 4, b2 - 3, h - 2, c)
+    p.hline(b1 + 3, b2 - 3, h - 2, c)
+    p.hline(b1 + 1, b2 - 1, h - 3, c)
     return p
 
 
