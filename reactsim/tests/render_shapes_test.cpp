@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "reactsim/editing/palette.h"
+#include "reactsim/engine/flow.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -139,6 +140,25 @@ TEST_F(RenderShapes, ATiltedBeakerLiesWithItsMouthAtTheSpout) {
   click(600, 600);
   EXPECT_EQ(drawn(300 - 32, 200 - 15, 300 - 30, 200 + 15), 0);   // the open mouth
   EXPECT_GE(drawn(300 + 29, 200 - 15, 300 + 31, 200 + 15), 28);  // the bottom
+}
+
+TEST_F(RenderShapes, ACondenserRunsFromWhereATubeJoinsItToWhereItsDistillateLeaves) {
+  // A condenser at (300, 300) lies slanted down to the right: its glass
+  // reaches the point where the engine lets the distillate out (90 right of
+  // and 30 below its centre) and the place where a tube's end joins it (83
+  // left of and 19 above).
+  make({203, 10, 300, 300, 184, 64});
+  ASSERT_EQ(w->rq_count, 1);
+  click(600, 600);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(spout_of(*w, 0, sx, sy));
+  ASSERT_EQ(sx, 390);
+  ASSERT_EQ(sy, 330);
+  EXPECT_GT(drawn(sx - 4, sy - 4, sx, sy), 0);
+  EXPECT_GT(drawn(300 - 86, 300 - 22, 300 - 80, 300 - 16), 0);
+  // It slants: nothing below its left half, nothing above its right half.
+  EXPECT_EQ(drawn(300 - 90, 300 + 10, 300 - 40, 300 + 30), 0);
+  EXPECT_EQ(drawn(300 + 40, 300 - 30, 300 + 90, 300 - 10), 0);
 }
 
 }  // namespace

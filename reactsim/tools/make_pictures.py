@@ -223,23 +223,38 @@ def dropper(w, h, c=GLASS):
 
 
 def condenser(w, h, c=GLASS):
-    """An inner tube the whole length, inside a jacket closed at both ends,
-    with the water's inlet low on the left and its outlet high on the
-    right."""
+    """A condenser lying slanted down to the right: its inner tube from the
+    vapour's inlet at the upper left (83 pixels left of and 19 above the
+    picture's centre, where a tube joins it) to the outlet at the lower
+    right (90 right of and 30 below the centre, where the distillate runs
+    out), inside a jacket closed round it near both ends, the water's inlet
+    low and its outlet high."""
     p = Picture(w, h)
-    a, b = w // 2 - 3, w // 2 + 2
-    p.vline(a, 0, h - 1, c)
-    p.vline(b, 0, h - 1, c)
-    p.vline(1, 16, h - 17, c)
-    p.vline(w - 2, 16, h - 17, c)
-    p.line(1, 16, a, 10, c)
-    p.line(w - 2, 16, b, 10, c)
-    p.line(1, h - 17, a, h - 11, c)
-    p.line(w - 2, h - 17, b, h - 11, c)
-    p.hline(0, 1, h - 30, c)
-    p.hline(0, 1, h - 25, c)
-    p.hline(w - 2, w - 1, 25, c)
-    p.hline(w - 2, w - 1, 30, c)
+    x0, y0 = w // 2 - 86, h // 2 - 21
+    x1, y1 = w // 2 + 90, h // 2 + 29
+    n = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    ux, uy = (x1 - x0) / n, (y1 - y0) / n
+    px, py = -uy, ux  # across the axis, towards the lower left
+
+    def at(t, d):
+        return round(x0 + ux * t + px * d), round(y0 + uy * t + py * d)
+
+    def seg(t1, d1, t2, d2):
+        p.line(*at(t1, d1), *at(t2, d2), c)
+
+    for d in (-3, 3):
+        seg(0, d, n, d)
+    a, b, jacket = 22, n - 22, 9
+    for d in (-jacket, jacket):
+        seg(a + 6, d, b - 6, d)
+    for t, s in ((a, 1), (b, -1)):
+        for d in (-1, 1):
+            seg(t, 3 * d, t + 6 * s, jacket * d)
+    # The water's nozzles: in below at the lower end, out above at the upper.
+    for t, d in ((b - 16, jacket), (a + 16, -jacket)):
+        e = 5 if d > 0 else -5
+        seg(t - 2, d, t - 2, d + e)
+        seg(t + 2, d, t + 2, d + e)
     return p
 
 
@@ -458,7 +473,7 @@ BENCH = {
     "blg": box(110, 18, GLASS), "jqp": gas_jar(40, 70), "uxg": u_tube(60, 96)[0],
     "zfm_50": dish(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": vessel(40, 64, neck=18),
     "xkp": vessel(40, 66, neck=12), "xkp_z": vessel(40, 66, neck=12),
-    "lng": condenser(20, 160), "jtdg_2": dropper(12, 80), "ssddg": burette(40, 200, True),
+    "lng": condenser(184, 64), "jtdg_2": dropper(12, 80), "ssddg": burette(40, 200, True),
     "jsddg": burette(40, 200, False),
     "ld": funnel(40, 70, 40), "cjld": funnel(30, 150, 62), "fyld": separating_funnel(40, 120),
     "shuic": vessel(200, 80), "lt50": cylinder(22, 118), "lt100": cylinder(26, 166), "lt250": cylinder(30, 220),
