@@ -153,7 +153,8 @@ TEST_F(RenderReagents, AKippGeneratorWithZincAndAcidBubblesInItsBody) {
   for (int y = surface; y < 375; ++y)
     for (int x = 150; x < 250; ++x) changed += at(x, y) != before[i++];
   EXPECT_GT(changed, 10);
-  for (int x = 230; x < 255; ++x) EXPECT_EQ(at(x, surface - 4), 0xffffffu) << x;
+  // Inside the middle bulb, between the funnel's stem and the bulb's wall.
+  for (int x = 212; x < 238; ++x) EXPECT_EQ(at(x, surface - 4), 0xffffffu) << x;
   f->SpeedButton20->Click();
 }
 
@@ -468,6 +469,32 @@ TEST_F(RenderReagents, ABurettesStreamRunsOnlyWhileItsTapIsOpen) {
   EXPECT_EQ(stream(), 0);
   EXPECT_DOUBLE_EQ(w->rq[beaker].liquid_volume, in_beaker);
   f->SpeedButton20->Click();
+}
+
+TEST_F(RenderReagents, AUTubesSolutionStandsInBothArmsNotBetweenThem) {
+  // A U tube (60 x 96) at (200, 300) given 50 ml of copper sulphate
+  // solution: the liquid fills the bend and stands as high in both arms;
+  // the room between the arms, inside the tube's outline, stays white.
+  make(108, 100, 200, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  add_solution(186, 320, "CuSO4(溶液)", "1", "50");
+  click(500, 600);
+  ASSERT_NEAR(w->rq[0].liquid_volume, 50, 1e-6);
+  // Under clear glass the liquid shows at 0.65 over white.
+  const std::uint32_t liquid = static_cast<std::uint32_t>(get_rq_liquid_colour(*w, 0, 1)) & 0xffffff;
+  std::uint32_t blue = 0;
+  for (int ch = 0; ch < 3; ++ch)
+    blue |= static_cast<std::uint32_t>(255 - (255 - int((liquid >> (8 * ch)) & 0xff)) * 0.65) << (8 * ch);
+  ASSERT_GT(distance(blue, 0xffffff), 40);
+  const int left = 200 - 30 + 13, right = 200 - 30 + 46, surface = 300 + 48 - static_cast<int>(w->rq[0].liquid_height);
+  for (int y = surface + 3; y < 320; y += 4) {
+    EXPECT_LE(distance(at(left, y), blue), 8) << y;
+    EXPECT_LE(distance(at(right, y), blue), 8) << y;
+    EXPECT_EQ(at(200, y), 0xffffffu) << y;
+  }
+  EXPECT_LE(distance(at(200, 300 + 48 - 8), blue), 8);  // the bend
+  EXPECT_EQ(at(left, surface - 4), 0xffffffu);
+  EXPECT_EQ(at(right, surface - 4), 0xffffffu);
 }
 
 TEST_F(RenderReagents, ZincInAcidBubblesAndTheBubblesBurstBelowTheSurface) {
