@@ -347,10 +347,10 @@ TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoT
   seam::MouseClick(f->SpeedButton20, 5, 5);
   EXPECT_TRUE(fs::exists(dir / "picture" / "0.bmp"));
   EXPECT_TRUE(fs::exists(dir / "picture" / "1.bmp"));
-  // No video tool beside the program: the message names it.
+  // No video tool beside the program: the message names it by its path.
   EXPECT_TRUE(seam::ShellOpened().empty());
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_NE(boxes.Last().text.Pos("avi.exe"), 0);
+  EXPECT_NE(boxes.Last().text.Pos(AnsiString(dir.string()) + "/avi.exe"), 0) << boxes.Last().text.str();
   // With the tool there, Stop starts it.
   WriteFileAtomically(AnsiString(dir.string()) + "/avi.exe", "tool");
   seam::ChooseMenuItem(f->menu_named("Menu_record"));
