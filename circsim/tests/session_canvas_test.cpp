@@ -113,6 +113,19 @@ TEST_F(Session, HitBoxesAreStrictAndFollowZoomAndPan) {
   }
 }
 
+// The multimeter's two terminals sit on its dark body, not on the canvas
+// beside it.
+TEST_F(Session, TheMultimetersTerminalsSitOnItsBody) {
+  place_from_box("万用表", 400, 300);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
+  ASSERT_EQ(m.type, T_MULTIMETER);
+  f->redraw();
+  for (const TPoint at : {TPoint{400 + 153, 300 + 70}, TPoint{400 + 153, 300 + 102}, TPoint{400 + 153, 300 + 136}}) {
+    const TColor c = pixel(*f, at.x, at.y);
+    EXPECT_LT(GetRValue(c) + GetGValue(c) + GetBValue(c), 3 * 80) << at.x << "," << at.y;
+  }
+}
+
 TEST_F(Session, TheMultimetersKnobTurnsDownOnTheLeftAndUpOnTheRight) {
   place_from_box("万用表", 400, 300);
   FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
