@@ -353,10 +353,7 @@ public:
       integer(p.y);
     }
   }
-  void picture(const TBitmap* b) {
-    write_picture_block(b ? b->SaveToBytes() : std::vector<std::uint8_t>(),
-                        [this](std::string& s) { l_.buffer_line(s); });
-  }
+  void picture(const TBitmap* b) { l_.picture(b); }
   LineSink& sink() { return l_; }
 
 private:

@@ -57,7 +57,9 @@ void write_ele(const World& w, TStrings& out, std::vector<int>* value_lines = nu
 // that differ only in what the run changes have the same digest.
 std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_lines);
 
-// The same, of the experiment as write_ele would write it now.
+// The same of the experiment as write_ele would write it now, but that a
+// picture folds as its size, depth and pixels rather than as the lines of
+// its block (Save's digest is taken so too).
 std::uint64_t edit_digest(const World& w);
 
 // The text of the lines write_ele writes, each ended by CR LF (as the line

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "circsim/documents/picture_block.h"
 #include "platform/vcl/ansistring.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/stringlist.h"
 
 namespace circsim {
@@ -23,6 +25,10 @@ public:
   virtual void value_line(const AnsiString& s) = 0;
   // A line in a buffer the writer goes on using (the sink may take it).
   virtual void buffer_line(std::string& s) = 0;
+  // A picture object's picture (none: an empty block): its picture block.
+  virtual void picture(const TBitmap* b) {
+    write_picture_block(b ? b->SaveToBytes() : std::vector<std::uint8_t>(), [this](std::string& s) { buffer_line(s); });
+  }
 };
 
 class ListSink final : public LineSink {
@@ -42,10 +48,20 @@ private:
 };
 
 // Each line's own hash folded in order; a value line folds as an empty one.
+// A picture folds as what its block is made from (its size, its depth and
+// its pixels), without the file image and the digits of the block.
 class DigestFold {
 public:
   void fold(std::string_view line) { fold_hash(hash_(line)); }
   void fold_value() { fold_hash(empty_); }
+  void fold_picture(const TBitmap* b) {
+    fold_hash(b ? static_cast<std::size_t>(b->Width()) : ~std::size_t{0});
+    if (!b) return;
+    fold_hash(static_cast<std::size_t>(b->Height()));
+    fold_hash(b->PixelFormat() == pf32bit ? 32 : 24);
+    const std::size_t row = 4 * static_cast<std::size_t>(b->Width());
+    for (int y = 0; y < b->Height(); ++y) fold({reinterpret_cast<const char*>(b->ScanLine(y)), row});
+  }
   std::uint64_t value() const { return h_; }
 
 private:
@@ -64,6 +80,7 @@ public:
   void line(AnsiString&& s) override { fold_.fold(s.str()); }
   void value_line(const AnsiString&) override { fold_.fold_value(); }
   void buffer_line(std::string& s) override { fold_.fold(s); }
+  void picture(const TBitmap* b) override { fold_.fold_picture(b); }
   std::uint64_t value() const { return fold_.value(); }
 
 private:
@@ -83,6 +100,13 @@ public:
     fold_.fold_value();
   }
   void buffer_line(std::string& s) override { add(s); }
+  void picture(const TBitmap* b) override {
+    write_picture_block(b ? b->SaveToBytes() : std::vector<std::uint8_t>(), [this](std::string& s) {
+      text_ += s;
+      text_ += "\r\n";
+    });
+    fold_.fold_picture(b);
+  }
   std::uint64_t value() const { return fold_.value(); }
 
 private:

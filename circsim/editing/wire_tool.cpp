@@ -77,15 +77,23 @@ void cancel_wire(World& w) {
   ed.wire_slot = -1;
 }
 
+namespace {
+int first_free_wire(const World& w) {
+  int slot = 0;
+  while (slot < DIANXIAN_CAP && w.dianxian_tab[static_cast<std::size_t>(slot)].kind != 0) ++slot;
+  return slot;
+}
+}  // namespace
+
+bool wire_tool_warns(const World& w) { return !w.editor.wire_drawing && first_free_wire(w) >= DIANXIAN_CAP - 2; }
+
 int do_creat_dianxian(World& w, int X, int Y, TColor color) {
   EditorState& ed = w.editor;
   if (!ed.wire_drawing) {
-    int slot = 0;
-    while (slot < DIANXIAN_CAP && w.dianxian_tab[static_cast<std::size_t>(slot)].kind != 0) ++slot;
+    const int slot = first_free_wire(w);
     // Every press that reaches the tool says when the wires are all but
     // used up, whether it starts a wire or goes on to select something.
-    if (slot >= DIANXIAN_CAP - 2)
-      w.ports.prompts->message_box(w.ports.prompts->translate(16, "实验室中的导线已经用完了。"));
+    if (wire_tool_warns(w)) w.ports.prompts->message_box(w.ports.prompts->translate(16, "实验室中的导线已经用完了。"));
     const int id = terminal_at(w, X, Y);
     if (id == 0) return 0;
     if (slot >= DIANXIAN_CAP) return 0;

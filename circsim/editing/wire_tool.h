@@ -21,6 +21,9 @@ int terminal_at(const World& w, int X, int Y);
 // progress keeps its own slot (EditorState::wire_slot). With no free wire
 // slot no wire starts (message 16).
 int do_creat_dianxian(World& w, int X, int Y, TColor color);
+// Whether the wire tool's next press shows message 16: no wire in progress
+// and at most two wire slots left.
+bool wire_tool_warns(const World& w);
 // The segment test between screen points A and B: the pointer M hits when
 // |MA| + |MB| differs from |AB| (truncated) by at most 1 px.
 bool segment_hit(TPoint a, TPoint b, TPoint m);

@@ -196,6 +196,8 @@ private:
   void BuildToolBar();
   void InstallServices();
   TSpeedButton* Button(const char* name, const char* hint, const char* caption, TNotifyEvent click);
+  // A left press on the canvas while a placing tool is chosen.
+  bool press_with_tool(int X, int Y);
   std::unique_ptr<PlatformPrompts> prompts_;
   std::unique_ptr<CircuitRenderer> renderer_;
   std::unique_ptr<WarningWindow> warning_;

@@ -89,7 +89,11 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   if (w.tool == 0) {
     if (press_curves(w, X, Y)) return;
     if (grab_rheostat_slider(w, X, Y) || grab_gauge(w, X, Y) || grab_magnet(w, X, Y)) return;
+    // Message 16 takes the button's release: the press selects, but neither
+    // a drag nor a pan follows it.
+    const bool warned = wire_tool_warns(w);
     const int wire = do_creat_dianxian(w, X, Y, Shape1->Color);
+    if (warned) ed.mouse_down = false;
     if (wire != 0) {
       if (wire == 2) w.need_solve = 1;
       ed.drag_x = X;
@@ -98,31 +102,47 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
       return;
     }
     if (find_obj_to_move(w, X, Y) != 0) {
+      if (warned) ed.obj_moving = false;
       redraw();
       // The outline that each move of the drag replaces.
       if (ed.obj_moving && ed.sel_type > 0) draw_drag_outline(w, TPoint{X - ed.grab_dx, Y - ed.grab_dy});
       return;
     }
     ed.sel_index = -1;
-    if (ed.sel_type == 0) {
+    if (ed.sel_type == 0 && !warned) {
       // A press on nothing drags the view; the tick waits until the release.
       start_pan(w, X, Y);
       Timer1->Enabled = false;
     }
-  } else if (w.tool == -2) {
+  } else {
+    // The window a placing tool opens (a picker, a note's text, a file, a
+    // refusal) takes the button's release: the press is over when it closes.
+    const bool go_on = press_with_tool(X, Y);
+    if (!box_drawing) ed.mouse_down = false;
+    if (!go_on) return;
+  }
+  rotate_two_obj_terminals(w);
+  redraw();
+}
+
+// A press with a placing tool; false when nothing is to be repainted.
+bool TForm1::press_with_tool(int X, int Y) {
+  World& w = *world;
+  EditorState& ed = w.editor;
+  if (w.tool == -2) {
     Form_big->look_at(X, Y);
     Image1->Cursor = crHandPoint;
     w.tool = 0;
   } else if (w.tool == TOOL_PICTURE) {
     const int slot = free_picture_slot(w);
-    if (slot < 0) return;
+    if (slot < 0) return false;
     TOpenPictureDialog dialog(this);
     dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
     if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
     w.tool = 0;
     Form8->all_up_keyClick(nullptr);
   } else if (w.tool == TOOL_ANNOTATION) {
-    if (start_annotation(w, X, Y) < 0) return;
+    if (start_annotation(w, X, Y) < 0) return false;
     {
       TForm6 dialog(this, w);
       dialog.ShowModal();
@@ -150,14 +170,13 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     Timer1->Enabled = false;
     const int slot = place_part(w, w.tool, X, Y, *choices_);
     Timer1->Enabled = was_running;
-    if (slot < 0) return;
+    if (slot < 0) return false;
     dingyibl(w, slot, w.tool);
     Form8->all_up_keyClick(nullptr);
     set_two_obj_terminals(w);
     rebuild_part_pictures();
   }
-  rotate_two_obj_terminals(w);
-  redraw();
+  return true;
 }
 
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {

@@ -104,6 +104,11 @@ void TForm1::SaveClick(TObject* sender) {
 void TForm1::SaveAsClick(TObject*) { save_as(); }
 
 bool TForm1::save_as() {
+  // A named experiment is offered under its own name in its own folder
+  // (also after an open from the command line); else the current folder.
+  const AnsiString& name = world->ele_file_name;
+  SaveDialog1->InitialDir = name.IsEmpty() ? AnsiString() : ExtractFileDir(name);
+  SaveDialog1->FileName = name.IsEmpty() ? AnsiString() : ExtractFileName(name);
   if (!SaveDialog1->Execute()) return false;
   const AnsiString previous = world->ele_file_name;
   world->ele_file_name = SaveDialog1->WithDefaultExt(SaveDialog1->FileName);

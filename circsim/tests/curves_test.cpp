@@ -67,13 +67,15 @@ TEST_F(CurvesTest, TheDefaultFrameHasItsNumbersGridAndButtons) {
   draw_fun_graph_frame(w, &b, 0);
   b.Canvas->Recorder = nullptr;
 
+  // "-2" would start 3 px left of the picture, where its minus sign is cut
+  // and it reads "2": it is left out, as "6" is at the right edge.
   std::vector<std::pair<std::string, TPoint>> texts;
   for (const CanvasCall& c : rec.of(CanvasCall::Text)) texts.push_back({c.text.str(), c.points[0]});
   const std::vector<std::pair<std::string, TPoint>> want{
-      {"0", {62, 180}},   {"1", {87, 180}},  {"2", {117, 180}}, {"3", {147, 180}}, {"4", {177, 180}},
-      {"5", {207, 180}},  {"-1", {27, 180}}, {"-2", {-3, 180}}, {"1", {63, 142}},  {"2", {63, 112}},
-      {"3", {63, 82}},    {"4", {63, 52}},   {"5", {63, 22}},   {"-1", {63, 202}}, {"清除", {206, 2}},
-      {"停止", {174, 2}}, {"记录", {142, 2}}};
+      {"0", {62, 180}},  {"1", {87, 180}},   {"2", {117, 180}},  {"3", {147, 180}},
+      {"4", {177, 180}}, {"5", {207, 180}},  {"-1", {27, 180}},  {"1", {63, 142}},
+      {"2", {63, 112}},  {"3", {63, 82}},    {"4", {63, 52}},    {"5", {63, 22}},
+      {"-1", {63, 202}}, {"清除", {206, 2}}, {"停止", {174, 2}}, {"记录", {142, 2}}};
   EXPECT_EQ(texts, want);
 
   // Buttons: the three red rectangles.

@@ -309,8 +309,25 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
     std::vector<int> value_lines;
     write_ele(w, lines, &value_lines);
     EXPECT_EQ(ReadFileBytes(path), lines.Text().str());
-    EXPECT_EQ(saved, edit_digest(lines, value_lines));
   }
+  // A picture enters by its pixels and its size.
+  ASSERT_EQ(w.pic_tab[0].in_use, 1);
+  TBitmap& picture = *w.pic_tab[0].bmp.get();
+  ASSERT_GT(picture.Width(), 2);
+  const std::uint32_t pixel = picture.Row(1)[2], pixel_at_1_1 = picture.Row(1)[1];
+  picture.Row(1)[2] = pixel ^ 0x00010000u;
+  EXPECT_NE(edit_digest(w), saved);
+  picture.Row(1)[2] = pixel;
+  EXPECT_EQ(edit_digest(w), saved);
+  const TPixelFormat depth = picture.PixelFormat();
+  picture.SetPixelFormat(depth == pf32bit ? pf24bit : pf32bit);
+  EXPECT_NE(edit_digest(w), saved);
+  picture.SetPixelFormat(depth);
+  picture.SetSize(2, 3);
+  EXPECT_NE(edit_digest(w), saved);
+  picture.SetSize(3, 2);
+  picture.Row(1)[1] = pixel_at_1_1;
+  EXPECT_EQ(edit_digest(w), saved);
 
   bl_record& v = w.bl_tab.items[1];
   const AnsiString value = v.value, name = v.name, initial = v.init_value;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "circsim/editing/object_hit.h"
@@ -108,6 +110,19 @@ TEST_F(Session, HitBoxesAreStrictAndFollowZoomAndPan) {
     EXPECT_EQ(w().editor.sel_type, p.hit ? T_RHEOSTAT : 0);
     EXPECT_EQ(h.x, 200);  // a click moves nothing
     EXPECT_EQ(h.y, 100);
+  }
+}
+
+// The multimeter's two terminals sit on its dark body, not on the canvas
+// beside it.
+TEST_F(Session, TheMultimetersTerminalsSitOnItsBody) {
+  place_from_box("万用表", 400, 300);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
+  ASSERT_EQ(m.type, T_MULTIMETER);
+  f->redraw();
+  for (const TPoint at : {TPoint{400 + 153, 300 + 70}, TPoint{400 + 153, 300 + 102}, TPoint{400 + 153, 300 + 136}}) {
+    const TColor c = pixel(*f, at.x, at.y);
+    EXPECT_LT(GetRValue(c) + GetGValue(c) + GetBValue(c), 3 * 80) << at.x << "," << at.y;
   }
 }
 
@@ -529,6 +544,64 @@ TEST_F(Session, ThePointerShowsWhatAPressThereWouldDo) {
   EXPECT_EQ(f->Image1->Cursor, crHandPoint);
   seam::MouseMove(f->Image1, 800, 600);
   EXPECT_EQ(f->Image1->Cursor, crHandPoint);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The window a placing tool opens on the press (the note's text, the
+// picture's file, the meter's terminals) takes the button's release, which
+// never reaches the canvas: once that window is closed the circuit runs on.
+TEST_F(Session, AfterThePressThatOpensAPlacingWindowTheCircuitRunsOn) {
+  seam::ManualClock clock(100000);
+  seam::ModalDriver forms([](TForm& form) {
+    if (auto* note = dynamic_cast<TForm6*>(&form)) {
+      note->Memo1->Lines->Add("{t}");
+      note->BitBtn2->Click();
+    } else if (auto* picker = dynamic_cast<TForm39*>(&form)) {
+      picker->SpeedButton1->Click();
+    }
+  });
+  TBitmap picture(40, 30);
+  const AnsiString path = dir + "图片.bmp";
+  picture.SaveToFile(path);
+  const int t = find_variable(w(), "t");
+  tick(*f, 1);  // the run's clock taken from the test's
+  auto time = [&] { return std::stod(w().bl_tab.items[static_cast<std::size_t>(t)].value.str()); };
+  struct Case {
+    const char* what;
+    std::function<void()> choose_tool;
+  };
+  const Case cases[] = {
+      {"注释", [&] { f->SpeedButton_note->Click(); }},
+      {"图片",
+       [&] {
+         dialogs.FileName(path);
+         f->SpeedButton_picture->Click();
+       }},
+      {"普通伏特表",
+       [&] {
+         choose({"元件(&O)", "仪表", "普通伏特表"});
+       }},
+  };
+  int x = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.choose_tool();
+    seam::MousePress(f->Image1, x, 300);
+    x += 250;
+    EXPECT_EQ(w().tool, 0);
+    const double before = time();
+    clock.Advance(500);
+    tick(*f, 2);
+    EXPECT_NEAR(time(), before + 0.5, 0.05);
+  }
+  EXPECT_EQ(forms.Count(), 2);
+  EXPECT_EQ(w().zhu_shi_s_tab[0].in_use, 1);
+  EXPECT_EQ(w().pic_tab[0].in_use, 1);
 }
 
 }  // namespace

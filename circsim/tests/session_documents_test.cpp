@@ -82,6 +82,17 @@ TEST_F(Session, ChineseNamesOpenFromTheMenuAndFromTheCommandLine) {
   EXPECT_EQ(two_obj_count(w()), 2);
   EXPECT_EQ(w().ele_file_name, path);
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+
+  // Save As offers the document's own folder and name; after New none.
+  dialogs.Cancel();
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_FALSE(dialogs.Requests().empty());
+  EXPECT_EQ(NativePath(dialogs.Requests().back().initial_dir), NativePath(ExtractFileDir(path)));
+  EXPECT_EQ(dialogs.Requests().back().file_name, AnsiString("欧姆 定律.ele"));
+  choose({"文件(&F)", "新建 (&N)"});
+  dialogs.Cancel();
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  EXPECT_TRUE(dialogs.Requests().back().file_name.IsEmpty());
 }
 
 // The program copied into such a folder finds its pictures, glyphs,

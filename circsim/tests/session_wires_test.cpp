@@ -1,9 +1,12 @@
 // Wires drawn, selected, restyled and recoloured from the main window.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/testing/clock.h"
 #include "platform/vcl/printer.h"
 
 namespace circsim::testing {
@@ -148,6 +151,27 @@ TEST_F(Session, APressWithTheWiresAllButUsedUpSaysSo) {
   EXPECT_EQ(w().editor.sel_type, T_DRY_CELL);
   ASSERT_EQ(boxes.Count(), shown + 1);
   EXPECT_EQ(boxes.Last().text.str(), "实验室中的导线已经用完了。");
+
+  // The box takes the button's release: the press selects the cell but
+  // neither drags it nor, on empty canvas, the view; the circuit runs on.
+  seam::ManualClock clock(100000);
+  f->Timer1->OnTimer(f->Timer1);
+  const FACT_TWO_OBJ& on_canvas = w().fact_two_obj_tab[0];
+  for (const TPoint at : {TPoint{300, 200}, TPoint{700, 300}}) {
+    seam::MousePress(f->Image1, at.x, at.y);
+    seam::MouseMove(f->Image1, at.x + 40, at.y + 30);
+    EXPECT_EQ(on_canvas.x, 300);
+    EXPECT_EQ(w().editor.view_dx, 0);
+    const std::string before = w().bl_tab.items[0].value.str();
+    clock.Advance(500);
+    f->Timer1->OnTimer(f->Timer1);
+    EXPECT_NE(w().bl_tab.items[0].value.str(), before);
+  }
+  seam::MouseRelease(f->Image1, 740, 330);
+  EXPECT_EQ(on_canvas.x, 300);
+  int warnings = 0;
+  for (const seam::ShownMessage& m : boxes.Shown()) warnings += m.text == AnsiString("实验室中的导线已经用完了。");
+  EXPECT_EQ(warnings, 3);
 }
 
 }  // namespace

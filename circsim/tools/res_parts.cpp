@@ -157,8 +157,8 @@ void digital_pic(const std::string& path, const char* unit, Pair a, Pair bb) {
 
 void multimeter_pic(const std::string& path) {
   Pic p(312, 320);
-  p.box(-150, -155, 135, 155, RGB(40, 40, 45), clBlack);
-  p.box(-130, -140, 110, -20, clWhite, DARK);  // the dial window
+  p.box(-150, -155, 155, 155, RGB(40, 40, 45), clBlack);  // the terminals on its right edge
+  p.box(-130, -140, 110, -20, clWhite, DARK);             // the dial window
   pen(p.b, clBlack, 1);
   p.c().Brush->Style = bsClear;
   p.c().Arc(p.cx - 12 - 150, p.cy + 32 - 150, p.cx - 12 + 150, p.cy + 32 + 150, p.cx + 110, p.cy - 60, p.cx - 130,

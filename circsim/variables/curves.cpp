@@ -180,7 +180,9 @@ void scale_numbers(TCanvas& c, const FUN_GRAPH& g, int W, int H, double ox, doub
       const double n = m * k, p = ox - n * step;
       if (p < 0) break;
       // An origin right of the picture: only the numbers inside it are written.
-      if (p < W) c.TextOut(px(p - 3), px(oy), FloatToStr(-n * g.x_scale));
+      // As on the right, a number that would not stand whole inside is left
+      // out: at the left edge its cut minus sign would leave a positive number.
+      if (p < W && p - 3 >= 0) c.TextOut(px(p - 3), px(oy), FloatToStr(-n * g.x_scale));
     }
   }
   if (usable_step(g.y_step) && usable_scale(g.y_scale)) {

@@ -73,11 +73,12 @@ DialogResponder& DialogResponder::Confirm() {
 }
 
 bool DialogResponder::Respond(TCommonDialog& dlg) {
-  DialogRequest req{dlg.Kind(), dlg.Title, {}, {}, false};
+  DialogRequest req{dlg.Kind(), dlg.Title, {}, {}, {}, false};
   auto* file = dynamic_cast<TOpenDialog*>(&dlg);
   if (file) {
     req.filter = file->Filter;
     req.initial_dir = file->InitialDir;
+    req.file_name = file->FileName;
   }
   bool ok = false;
   // The user steps through files before the dialog is answered.

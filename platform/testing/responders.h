@@ -81,6 +81,7 @@ struct DialogRequest {
   AnsiString title;
   AnsiString filter;
   AnsiString initial_dir;
+  AnsiString file_name;   // the name the dialog offered when it opened
   bool answered = false;  // false: cancelled
 };
 

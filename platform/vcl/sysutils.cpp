@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 // Defined with the locale settings (win/locale.cpp).
 char EnvironmentDecimalSeparator();
@@ -35,7 +36,12 @@ AnsiString IntToStr(long long v) { return AnsiString(std::to_string(v)); }
 // Decimal, or hexadecimal after "$" or "0x", with an optional sign, as the
 // platform's integer conversion reads them.
 static bool parse_int(const AnsiString& text, int& out) {
-  std::string s = text.Trim().str();
+  // Blanks (control characters and spaces) around the number, as Trim
+  // takes them, are passed over in place.
+  std::string_view s = text.str();
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
