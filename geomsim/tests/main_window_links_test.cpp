@@ -118,6 +118,7 @@ protected:
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->type, DOT_ON_OBJECT);
     tool(TOOL_SELECT);
+    click(0, 3);  // empty canvas: C, selected as made, is let go
     click(1, 0);
     click(-1, 0, ssShift);
     ASSERT_EQ(f->world->selected_list.size(), 2u);
@@ -139,6 +140,7 @@ protected:
     tool(TOOL_POINT);
     click(x, 0);
     tool(TOOL_SELECT);
+    click(0, 3);  // empty canvas
     click(1.5, 0);
     click(x, 0, ssShift);
     EXPECT_EQ(f->world->selected_list.size(), 2u);
@@ -180,6 +182,7 @@ TEST_F(MainWindowAnimationTest, PressesStepAGroupOfThreeThroughItsMembersThenEnd
   Active_Button* members[3] = {animation_of_point_at(-1), animation_of_point_at(-0.5), animation_of_point_at(0)};
   for (Active_Button* m : members) ASSERT_NE(m, nullptr);
   tool(TOOL_SELECT);
+  click(0, 3);  // empty canvas: the last button, selected as made, is let go
   press_on(members[0]);
   press_on(members[1], ssShift);
   press_on(members[2], ssShift);

@@ -53,6 +53,7 @@ protected:
     click(200, 100);
     click(150, 200);
     f->ToolButtons[TOOL_SELECT]->Click();
+    click(300, 300);  // empty canvas: nothing selected
   }
   // Selects what lies at the canvas points as the user does: the select
   // tool, a press on empty canvas, then presses with Shift after the first.
