@@ -95,6 +95,20 @@ TEST_F(MainWindowMenusTest, MathToolsOpenTheirDialogs) {
   EXPECT_FALSE(f->world->document_modified);
 }
 
+TEST_F(MainWindowMenusTest, TheViewMenuTicksTheBarsAndTheToolBoxShown) {
+  TMenuItem *tool_bar = item("T3"), *tool_box = item("N290"), *status_bar = item("S2");
+  item("V1")->Click();  // the menu opens
+  EXPECT_TRUE(tool_bar->Checked);
+  EXPECT_TRUE(tool_box->Checked);
+  EXPECT_TRUE(status_bar->Checked);
+  open_and_choose(tool_box);  // 器件箱: the tool box goes, its tick too
+  EXPECT_FALSE(f->Panel3->Visible);
+  EXPECT_FALSE(tool_box->Checked);
+  open_and_choose(tool_box);
+  EXPECT_TRUE(f->Panel3->Visible);
+  EXPECT_TRUE(tool_box->Checked);
+}
+
 TEST_F(MainWindowMenusTest, SelectionCommandsChangeNoDocument) {
   three_points();
   f->restart_undo();  // the three points are the saved state
