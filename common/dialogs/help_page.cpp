@@ -2,6 +2,7 @@
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 
@@ -14,7 +15,8 @@ namespace {
 AnsiString with_name(const AnsiString& text, const AnsiString& file) {
   const int at = text.Pos("%s");
   if (at == 0) return text;
-  return text.SubString(1, at - 1) + AnsiString(NativePath(file).c_str()) + text.SubString(at + 2, text.Length());
+  // The native path is UTF-8; the message's text is GBK.
+  return text.SubString(1, at - 1) + Utf8ToGbk(NativePath(file)) + text.SubString(at + 2, text.Length());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/dialogs/help_page.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/gbk.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
@@ -31,7 +32,9 @@ TEST(HelpPage, AnExistingPageOpensAndAMissingOneIsNamed) {
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().caption, "电路实验室");
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
-  EXPECT_NE(boxes.Last().text.Pos(NativePath(page).c_str()), 0) << boxes.Last().text.c_str();
+  // Named whole, in the message's own characters (the folder's Chinese
+  // name read as it is written).
+  EXPECT_NE(boxes.Last().text.Pos(ExtractFileName(folder) + "/help.htm"), 0) << GbkToUtf8(boxes.Last().text);
   EXPECT_EQ(boxes.Last().text.Pos("\\"), 0) << "the path as the desktop writes it";
   EXPECT_EQ(seam::ShellOpened().size(), 1u);  // nothing more handed over
 }

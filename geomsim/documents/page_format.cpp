@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/record_lines.h"
 #include "geomsim/model/text_formats.h"
+#include "geomsim/objects/active_button.h"
 #include "geomsim/objects/object_factory.h"
 #include "geomsim/objects/var.h"
 #include "platform/lang/translate.h"
@@ -20,6 +22,38 @@ constexpr int kMaxProgramLines = common::cx_max_lines;
 int line_style_index(int style) { return style <= 1 ? 0 : style - 1; }
 
 AnsiString int_text(int v) { return IntToStr(v); }
+
+// While it lives, every action button of the page that runs (the one that
+// animates and a group's or simultaneous button's members) reads as at
+// rest: a page written during an animation, saved or not, holds nothing
+// running, while the animation on the live page goes on afterwards.
+class ButtonsAtRest {
+public:
+  explicit ButtonsAtRest(const World& w) {
+    for (Base_Transfer* o : w.object_list) {
+      auto* b = dynamic_cast<Active_Button*>(o);
+      if (!b || b->end_move) continue;
+      held_.push_back({b, b->move_num});
+      b->end_move = true;
+      if (b->type == BUTTON_GROUP) b->move_num = -1;
+    }
+  }
+  ~ButtonsAtRest() {
+    for (const Held& h : held_) {
+      h.button->end_move = false;
+      h.button->move_num = h.move_num;
+    }
+  }
+  ButtonsAtRest(const ButtonsAtRest&) = delete;
+  ButtonsAtRest& operator=(const ButtonsAtRest&) = delete;
+
+private:
+  struct Held {
+    Active_Button* button;
+    int move_num;
+  };
+  std::vector<Held> held_;
+};
 
 // The header fields of lines 2 to 17 and 19 to 23 (line 18 holds two
 // counters joined by ";"), in their order.
@@ -64,6 +98,7 @@ void write_page(World& w, TStringList* list) {
   list->Add(int_text(w.button_interval));
   list->Add(int_text(w.clock_single_step));
   list->Add(int_text(int(w.object_list.size())));
+  const ButtonsAtRest at_rest(w);
   for (Base_Transfer* o : w.object_list) o->write_record(list);
   list->Add(kPageMarker);
 }

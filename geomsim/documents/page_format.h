@@ -19,7 +19,8 @@ enum class ReadFailure {
   objects_failed,  // message 29: an object record or a parent name failed
 };
 
-// Appends the block of the live page of w.
+// Appends the block of the live page of w. A button caught running is
+// written at rest (the animation itself goes on).
 void write_page(World& w, TStringList* list);
 // Reads one page block at the cursor into w, whose page must be empty. On
 // failure no object of the block stays on the page.

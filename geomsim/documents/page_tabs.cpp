@@ -1,10 +1,7 @@
 #include "geomsim/documents/page_tabs.h"
 
-#include <algorithm>
-
 #include "geomsim/documents/page_format.h"
 #include "geomsim/model/line_cursor.h"
-#include "geomsim/objects/active_button.h"
 
 namespace geomsim {
 
@@ -26,29 +23,11 @@ void stop_page_animation(World& w) {
   w.moving_list.clear();
 }
 
-namespace {
-
-// The button that animates on the live page ends, with its members.
-void end_running_button(World& w) {
-  auto* b = dynamic_cast<Active_Button*>(w.active_button);
-  if (!w.animation_running || !b ||
-      std::find(w.object_list.begin(), w.object_list.end(), w.active_button) == w.object_list.end())
-    return;
-  b->end_move = true;
-  if (b->type != BUTTON_GROUP && b->type != BUTTON_SIMULTANEOUS) return;
-  if (b->type == BUTTON_GROUP) b->move_num = -1;
-  for (Base_Transfer* p : b->parents)
-    if (auto* m = dynamic_cast<Active_Button*>(p)) m->end_move = true;
-}
-
-}  // namespace
-
 bool switch_to_page(World& w, int page) {
   PageList& pl = w.page_list;
   if (w.run_mode != 0 || page < 1 || page > pl.count() || page == pl.current_page) return false;
-  // The page is written with its button at rest, so it is idle when the
-  // page is shown again and in the saved document.
-  end_running_button(w);
+  // The page is written with a running button at rest, so it is idle
+  // when the page is shown again and in the saved document.
   store_current_page(w);  // an unreadable, unchanged page keeps its block
   w.page_unreadable = false;
   stop_page_animation(w);

@@ -1,5 +1,6 @@
 #include "geomsim/editing/construction_tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
@@ -196,6 +197,8 @@ bool cancel_pending(World& w, EditingState& ed) {
         w.object_list.erase(it);
         break;
       }
+    auto& sel = w.selected_list;
+    sel.erase(std::remove(sel.begin(), sel.end(), ed.first_point), sel.end());
     delete ed.first_point;
     --w.name_counters.point_counter;
   }
@@ -211,7 +214,10 @@ ToolOutcome tool_press(World& w, EditingState& ed, bool left_button, int x, int 
   ed.pointer_x = x;
   ed.pointer_y = y;
   if (ed.current_tool == TOOL_POINT) {
-    // Points are not hit: a press on a point makes another one there.
+    // Points are not hit: a press on a point makes another one there. The
+    // selection goes first, as at every tool action: a selected carrier
+    // would carry the new point along instead of taking it onto itself.
+    clear_selection(w);
     select_alone(w, new_point_at(w, x, y));
     return ToolOutcome::changed;
   }
@@ -221,6 +227,7 @@ ToolOutcome tool_press(World& w, EditingState& ed, bool left_button, int x, int 
     bool made = false;
     Dot* b = point_at(w, x, y);
     if (b == ed.first_point) return ToolOutcome::pending;  // the same point again
+    clear_selection(w);
     b = point_or_new(w, x, y, made);
     complete(w, ed, b);
     ed.mouse_pressed = false;  // this press ended the construction

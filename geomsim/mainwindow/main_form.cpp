@@ -480,8 +480,9 @@ void TForm1::select_tool(int tool) {
   Image1->Cursor = crDefault;
   // Only 选择 and 点 take back a construction begun: with another tool the
   // next click completes it.
+  // The selection stays: what a tool made is still selected when 选择 is
+  // chosen to measure or transform it.
   if (tool == TOOL_SELECT || tool == TOOL_POINT) cancel_pending(*world, editing);
-  clear_selection(*world);
   editing.current_tool = tool;
   world->ports.main_window->refresh_selection_manager();
   if (tool >= 0 && tool < int(std::size(ToolButtons)) && ToolButtons[tool]) ToolButtons[tool]->Down = true;

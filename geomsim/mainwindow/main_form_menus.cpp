@@ -196,7 +196,11 @@ void TForm1::BuildMenus() {
   item(view, "N166", "选中管理器", [this](TObject* s) { N166Click(s); });
   item(view, "N167", "隐藏管理器", [this](TObject* s) { N167Click(s); });
   T3->Checked = N290->Checked = S2->Checked = true;
-  view->OnClick = [this](TObject*) { T3->Checked = ToolBar1->Visible; };
+  // Opening the menu ticks what is shown.
+  view->OnClick = [this](TObject*) {
+    T3->Checked = ToolBar1->Visible;
+    N290->Checked = Panel3->Visible;
+  };
 
   TMenuItem* build = N16 = item(bar, "N16", "作图(&C)");
   item(build, "N127", "描点", [this](TObject* s) { N127Click(s); });

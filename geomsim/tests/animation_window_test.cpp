@@ -56,6 +56,7 @@ protected:
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->type, DOT_ON_OBJECT);
     tool(TOOL_SELECT);
+    click(0, 3);  // empty canvas: C, selected as made, is let go
     click(1, 0);
     click(-1, 0, ssShift);
     ASSERT_EQ(f->world->selected_list.size(), 2u);

@@ -114,6 +114,19 @@ TEST_F(MainWindowCanvasTest, TwoClickToolsSelectWhatTheyMakeAndFinishWhatWasBegu
   EXPECT_EQ(last()->name, AnsiString("线A"));
   EXPECT_EQ(selection(), (BASE_Transfer_LIST{last()}));
 
+  // 选择 chosen next keeps it selected: 度量 > 长度 measures it at once.
+  Base_Transfer* segment = last();
+  tool(TOOL_SELECT);
+  EXPECT_EQ(selection(), (BASE_Transfer_LIST{segment}));
+  const int measured = objects();
+  open_and_choose(item("N22"));
+  ASSERT_EQ(objects(), measured + 2) << "the measured value and its label";
+  Base_Transfer* value = f->world->object_list[std::size_t(measured)];
+  EXPECT_EQ(value->type_code, TYPE_VAR);
+  EXPECT_EQ(value->parents, (BASE_Transfer_LIST{segment}));
+  EXPECT_EQ(last()->type_code, TYPE_LABELS);
+  tool(TOOL_SEGMENT);
+
   // Begun as a segment, the circle tool chosen, the second click: a segment.
   const int before = objects();
   click(-3, -1);
@@ -176,6 +189,7 @@ TEST_F(MainWindowCanvasTest, WhatIsBuiltDuringARunGoesAtStopWithoutAnUndoStep) {
   Base_Transfer* segment = last();
   ASSERT_EQ(segment->type_code, TYPE_SEGMENT);
   tool(TOOL_SELECT);
+  click(0, 3);  // empty canvas: the segment, selected as made, is let go
   click(1, 1);
   seam::MouseClick(f->Image1, px(3), py(1), mbLeft, ssShift);
   ASSERT_EQ(selection().size(), 2u);

@@ -23,6 +23,7 @@ protected:
       seam::MouseRelease(f->Image1, x, 100, mbLeft);
     }
     f->ToolButtons[TOOL_SELECT]->Click();
+    seam::MouseClick(f->Image1, 300, 300);  // empty canvas: nothing selected
     f->restart_undo();
   }
   void select_last() { select_by_presses(f, {f->world->object_list.back()}); }

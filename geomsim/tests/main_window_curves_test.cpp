@@ -155,6 +155,7 @@ TEST_F(MainWindowCurvesTest, ARightClickOpensTheMenuForTheSelection) {
   click(100, 100);
   click(200, 100);
   f->select_tool(TOOL_SELECT);
+  click(300, 300);  // empty canvas
   click(100, 100);
   seam::MousePress(f->Image1, 200, 100, mbLeft, ssShift);
   seam::MouseRelease(f->Image1, 200, 100, mbLeft, ssShift);

@@ -87,6 +87,7 @@ protected:
     click(100, 100);
     click(200, 100);
     f->ToolButtons[TOOL_SELECT]->Click();
+    click(150, 250);  // empty canvas: nothing selected
     f->restart_undo();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + std::size_t(i)]; }

@@ -80,6 +80,7 @@ protected:
     click(200, 100);
     click(150, 200);
     f->ToolButtons[TOOL_SELECT]->Click();
+    click(300, 300);  // empty canvas: nothing selected
     f->restart_undo();
   }
   Base_Transfer* point(int i) { return f->world->object_list[5 + i]; }

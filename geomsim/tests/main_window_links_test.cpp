@@ -1,7 +1,8 @@
 // Action buttons met on the canvas: a link to another page of the lesson
-// (also while the page runs), a press during an animation, and New or a
-// page change while one animates.
+// (also while the page runs), a press during an animation, and New, a page
+// change or a save while one animates.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -17,6 +18,8 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/sysutils.h"
 
 namespace geomsim {
 namespace {
@@ -115,6 +118,7 @@ protected:
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->type, DOT_ON_OBJECT);
     tool(TOOL_SELECT);
+    click(0, 3);  // empty canvas: C, selected as made, is let go
     click(1, 0);
     click(-1, 0, ssShift);
     ASSERT_EQ(f->world->selected_list.size(), 2u);
@@ -136,6 +140,7 @@ protected:
     tool(TOOL_POINT);
     click(x, 0);
     tool(TOOL_SELECT);
+    click(0, 3);  // empty canvas
     click(1.5, 0);
     click(x, 0, ssShift);
     EXPECT_EQ(f->world->selected_list.size(), 2u);
@@ -177,6 +182,7 @@ TEST_F(MainWindowAnimationTest, PressesStepAGroupOfThreeThroughItsMembersThenEnd
   Active_Button* members[3] = {animation_of_point_at(-1), animation_of_point_at(-0.5), animation_of_point_at(0)};
   for (Active_Button* m : members) ASSERT_NE(m, nullptr);
   tool(TOOL_SELECT);
+  click(0, 3);  // empty canvas: the last button, selected as made, is let go
   press_on(members[0]);
   press_on(members[1], ssShift);
   press_on(members[2], ssShift);
@@ -236,6 +242,42 @@ TEST_F(MainWindowAnimationTest, NewOrAPageChangeEndsTheAnimation) {
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->end_move);
   EXPECT_FALSE(f->run_panel->Timer2->Enabled);
+}
+
+TEST_F(MainWindowAnimationTest, ASaveDuringAnAnimationWritesItsButtonAtRestWhileItRunsOn) {
+  start_animation();
+  const AnsiString path = TempFolder() + "animation " + IntToStr(int(getpid())) + ".jvq";
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    open_and_choose(item("S1"));  // 保存, a new document: asks for its name
+  }
+  ASSERT_TRUE(FileExists(path));
+  EXPECT_TRUE(f->run_panel->Timer2->Enabled) << "the animation goes on";
+  EXPECT_FALSE(button->end_move);
+  const Values before = c->values;
+  f->run_panel->Timer2->OnTimer(f->run_panel->Timer2);
+  Application->Idle();
+  EXPECT_NE(c->values, before);
+
+  // Opened again, the document holds the button at rest: drawn idle, and
+  // the first double click starts it.
+  const AnsiString name = button->name;
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    open_and_choose(item("O1"));
+  }
+  auto* back = dynamic_cast<Active_Button*>(find_by_name(f->world->object_list, name));
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->end_move);
+  EXPECT_FALSE(f->run_panel->Timer2->Enabled);
+  double_click_on(back);
+  EXPECT_TRUE(f->run_panel->Timer2->Enabled);
+  EXPECT_FALSE(back->end_move);
+  DeleteFile(path);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ protected:
     click(200, 100);
     click(150, 200);
     f->ToolButtons[TOOL_SELECT]->Click();
+    click(300, 300);  // empty canvas: nothing selected
   }
   // Selects what lies at the canvas points as the user does: the select
   // tool, a press on empty canvas, then presses with Shift after the first.
@@ -92,6 +93,20 @@ TEST_F(MainWindowMenusTest, MathToolsOpenTheirDialogs) {
   EXPECT_EQ(recorder.opened.size(), std::size(cases));
   EXPECT_TRUE(item("N278")->Visible);
   EXPECT_FALSE(f->world->document_modified);
+}
+
+TEST_F(MainWindowMenusTest, TheViewMenuTicksTheBarsAndTheToolBoxShown) {
+  TMenuItem *tool_bar = item("T3"), *tool_box = item("N290"), *status_bar = item("S2");
+  item("V1")->Click();  // the menu opens
+  EXPECT_TRUE(tool_bar->Checked);
+  EXPECT_TRUE(tool_box->Checked);
+  EXPECT_TRUE(status_bar->Checked);
+  open_and_choose(tool_box);  // 器件箱: the tool box goes, its tick too
+  EXPECT_FALSE(f->Panel3->Visible);
+  EXPECT_FALSE(tool_box->Checked);
+  open_and_choose(tool_box);
+  EXPECT_TRUE(f->Panel3->Visible);
+  EXPECT_TRUE(tool_box->Checked);
 }
 
 TEST_F(MainWindowMenusTest, SelectionCommandsChangeNoDocument) {

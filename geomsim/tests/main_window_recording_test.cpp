@@ -63,6 +63,7 @@ TEST_F(MainWindowRecordingTest, ALessonOfMenusKeysCanvasAndADialogPlaysBackToThe
   click(2, 0);
   click(0, 3);
   tool(TOOL_SELECT);
+  click(3, 3);  // empty canvas: the last point, selected as made, is let go
   click(-2, 0);
   click(2, 0, ssShift);
   int made = objects();

@@ -33,6 +33,7 @@ TEST_F(MainWindowShortcutsTest, CtrlMMakesTheMidpointWithTheConstructionMenuNeve
   click(1, 1);
   click(3, 1);
   f->ToolButtons[TOOL_SELECT]->Click();
+  click(0, 3);  // empty canvas: the last point, selected as made, is let go
   click(1, 1);
   click(3, 1, ssShift);
   ASSERT_EQ(f->world->selected_list.size(), 2u);

@@ -37,6 +37,10 @@ TEST(FileColumns, AFilterShowsItsDescriptionOnceWithItsPatternsAtTheEnd) {
       {"(编译程序 *.exe)", "*.exe", "编译程序 (*.exe)"},
       {"图片 *.bmp *.jpg", "*.bmp *.jpg", "图片 (*.bmp *.jpg)"},
       {"*.gsp", "*.gsp", "(*.gsp)"},
+      // The patterns' own separators go with them: a ";;" left in the
+      // entry would split it in two where the toolkit splits the list.
+      {"All (*.jpg;*.jpeg;*.bmp)", "*.jpg *.jpeg *.bmp", "All (*.jpg *.jpeg *.bmp)"},
+      {"图片 (*.bmp, *.jpg)", "*.bmp *.jpg", "图片 (*.bmp *.jpg)"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FilterEntryText(c.description, c.patterns), AnsiString(c.entry)) << c.description;

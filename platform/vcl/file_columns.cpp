@@ -64,6 +64,12 @@ AnsiString FilterEntryText(const AnsiString& description, const AnsiString& patt
     }
   }
   if (named) {
+    // A group the patterns leave holding only their separators goes.
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+      const std::size_t close = text.find(')', open);
+      if (close == std::string::npos) break;
+      if (text.find_first_not_of(" ;,", open + 1) >= close) text.erase(open + 1, close - open - 1);
+    }
     for (;;) {  // the parentheses and blanks the patterns leave round the words
       trim(text);
       if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
