@@ -299,8 +299,11 @@ private:
 
   // The byte ending the right operand that starts at `from` (TAIL at the
   // end). A walk that meets a "(" pairing with nothing runs off the end:
-  // `loose` is that "(".
-  int right_end(int from, Walk w, bool& balanced, int& loose) const {
+  // `loose` is that "(". `stepped`, when given, gets the "(" of each pair
+  // the walk stepped over, in text order; `counted`: the walk counted its
+  // depth over a bracket that does not pair up.
+  int right_end(int from, Walk w, bool& balanced, int& loose, std::vector<int>* stepped = nullptr,
+                bool* counted = nullptr) const {
     int depth = 0;
     balanced = true;
     loose = -1;
@@ -308,12 +311,17 @@ private:
       const char ch = c(k);
       if (is_opener(ch)) {
         const SpliceNode& b = n_[std::size_t(k)];
-        if (b.mate >= 0) k = b.mate;
-        else if (b.loose) {
+        if (b.mate >= 0) {
+          if (stepped && depth == 0) stepped->push_back(k);
+          k = b.mate;
+        } else if (b.loose) {
           balanced = false;
           loose = k;
           return TAIL;
-        } else ++depth;
+        } else {
+          ++depth;
+          if (counted) *counted = true;
+        }
       } else if (is_closer(ch)) {
         if (--depth < 0) return k;
       } else if (depth == 0) {
@@ -322,6 +330,56 @@ private:
     }
     balanced = depth == 0;
     return TAIL;
+  }
+
+  // The last rewrite's right operand: from `start` no byte outside the
+  // pairs it stepped over (`pairs` from `first_pair` on, in text order) ends
+  // an operand of the walk's kind before `end`, and the rewrite put its ")"
+  // `close` just before `end`. A walk of the same kind by the next rewrite
+  // that starts inside that stretch and outside those pairs, where nothing
+  // else changed, ends at that ")": in a chain such as "a%b%c%..." or
+  // "a<(b)<(c)<..." each right operand runs to the end of the one before.
+  struct OperandRun {
+    Walk w = Walk::RightSign;
+    int start = -1, close = -1, rewrite = -1;
+    std::vector<int> pairs;
+    std::size_t first_pair = 0;
+  };
+  OperandRun run_;
+
+  int operand_end(int from, Walk w, bool& balanced, int& loose) {
+    OperandRun& r = run_;
+    const bool follows = from >= 0 && r.rewrite == rewrites_ && r.w == w && r.close >= 0 && before(r.start, from) &&
+                         before(from, r.close);
+    r.rewrite = -1;
+    if (follows) {
+      while (r.first_pair < r.pairs.size() && before(n_[std::size_t(r.pairs[r.first_pair])].mate, from)) ++r.first_pair;
+      const bool inside_pair = r.first_pair < r.pairs.size() && before(r.pairs[r.first_pair], from);
+      if (!inside_pair) {
+        balanced = true;
+        loose = -1;
+        const int end = r.close;
+        r.start = from;
+        r.close = -1;
+        r.rewrite = rewrites_ + 1;
+        return end;
+      }
+    }
+    r.pairs.clear();
+    r.first_pair = 0;
+    bool counted = false;
+    const int to = right_end(from, w, balanced, loose, &r.pairs, &counted);
+    if (from >= 0 && balanced && !counted) {
+      r.w = w;
+      r.start = from;
+      r.close = -1;
+      r.rewrite = rewrites_ + 1;
+    }
+    return to;
+  }
+  // The ")" a rewrite put before its right operand's end.
+  void closed_operand(int close) {
+    if (run_.rewrite == rewrites_) run_.close = close;
   }
 
   bool is_operand_sign(int k) const {
@@ -502,7 +560,7 @@ private:
     if (pass == 3) {
       bool bal = true;
       int loose = -1;
-      const int to = right_end(rest == TAIL ? -1 : rest, Walk::RightSign, bal, loose);
+      const int to = operand_end(rest == TAIL ? -1 : rest, Walk::RightSign, bal, loose);
       if (!bal && loose < 0) return false;
       ++rewrites_;
       const int before_sign = n_[std::size_t(at)].pv;
@@ -513,6 +571,7 @@ private:
       if (g.length == 2) unlink(next(at));
       unlink(at);
       const int close = insert_before(to, ")");
+      closed_operand(close);
       if (bal) pair(open, close);
       else opens_to_end(open, close, loose);
       go_on(pass, name_first);
@@ -525,7 +584,7 @@ private:
     bool lbal = true, rbal = true;
     int lloose = -1, rloose = -1;
     const int from = left_start(at, lw, lbal, lloose);
-    const int to = right_end(rest == TAIL ? -1 : rest, rw, rbal, rloose);
+    const int to = operand_end(rest == TAIL ? -1 : rest, rw, rbal, rloose);
     if ((!lbal && lloose < 0) || (!rbal && rloose < 0)) return false;
     ++rewrites_;
     const int before_left = n_[std::size_t(from)].pv;
@@ -535,6 +594,7 @@ private:
     if (g.length == 2) unlink(next(at));
     change(at, ';');
     const int close = insert_before(to, ")");
+    closed_operand(close);
     if (lbal && rbal) pair(open, close);
     else if (!lbal && rbal) closes_from_start(open, close, lloose);
     else if (lbal && !rbal) opens_to_end(open, close, rloose);

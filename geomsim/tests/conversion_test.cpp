@@ -78,7 +78,10 @@ TEST(ConversionTest, GivesTheTextsOfTheRescanningForm) {
   }
   EXPECT_EQ(checked, 40000);
   // Long chains of each pass, short enough for the rescanning form.
-  for (const char* sign : {"!+x", "*x", "-x", "+x", "/-x", "<x", "=x", "\xA1\xC1x", "+(x-x)", "*f(x;-x)"}) {
+  // Each right operand of a "%", a relation or an equation runs to the end
+  // of the one before, over the same bytes and pairs.
+  for (const char* sign : {"!+x", "*x", "-x", "+x", "/-x", "<x", "=x", "\xA1\xC1x", "+(x-x)", "*f(x;-x)", "%x", "%(x)",
+                           "<(x)", "=[x]+x", ">=", "%", "=", "\xA1\xD9(x)", "%(x)x"}) {
     std::string text = "x";
     for (int k = 0; k < 300; ++k) text += sign;
     EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << sign;
@@ -160,7 +163,7 @@ TEST(ConversionTest, SignsThatASpliceBringsIntoStepGiveTheTextsOfTheRescanningFo
   const char* const inserts[] = {"\xFF*",        "\xFF+!", "\xFF<", "\xFF=", "\xFF\xFF\xFF-", "\xA1\xA1\xD9", "\xFF!",
                                  "\xFF\xA1\xC1", ")",      "(",     "\xFF)", "\xFF(",         "\xFF;",        "_",
                                  "\xA1",         "\xFF%",  "\xB0",  "<="};
-  const char* const signs[] = {"+x", "*x", "-x", "<x", "=x", "\xA1\xC1x", "!+x", "%x", "+b\xFF"};
+  const char* const signs[] = {"+x", "*x", "-x", "<x", "=x", "\xA1\xC1x", "!+x", "%x", "+b\xFF", "%(x)", "<(x;y)"};
   std::uint32_t state = 777;
   auto next = [&state] { return state = state * 1664525u + 1013904223u, state >> 8; };
   const MathCal m;
