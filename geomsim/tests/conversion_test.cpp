@@ -58,7 +58,8 @@ TEST(ConversionTest, GivesTheTextsOfTheRescanningForm) {
       "{",        "}",        "+",        "-",        "*",        "/",        "%",        "!",        "<",
       ">",        "=",        ";",        ":",        " ",        "<=",       ">=",       "x_-1",     "sin(",
       "f(",       "\xA1\xC1", "\xA1\xA4", "\xA1\xC0", "\xA1\xD9", "\xA1\xD4", "\xA1\xD6", "\xA1\xFA", "\xA1\xCD",
-      "\xA1\xCE", "\xA1\xD5", "\xA1\xD7", "\xA1",     "\xC1",     "\x81",     "\xB0\xA1", "\xFE"};
+      "\xA1\xCE", "\xA1\xD5", "\xA1\xD7", "\xA1",     "\xC1",     "\x81",     "\xB0\xA1", "\xFE",     "\xFF",
+      "\xFF*",    "\xFF+",    "\xFF!",    "\xA1\xA1", "\xD9",     "lim(",     "-(",       "x!"};
   std::uint32_t state = 12345;
   auto next = [&state] { return state = state * 1664525u + 1013904223u, state >> 8; };
   const MathCal m;
@@ -77,7 +78,10 @@ TEST(ConversionTest, GivesTheTextsOfTheRescanningForm) {
   }
   EXPECT_EQ(checked, 40000);
   // Long chains of each pass, short enough for the rescanning form.
-  for (const char* sign : {"!+x", "*x", "-x", "+x", "/-x", "<x", "=x", "\xA1\xC1x", "+(x-x)", "*f(x;-x)"}) {
+  // Each right operand of a "%", a relation or an equation runs to the end
+  // of the one before, over the same bytes and pairs.
+  for (const char* sign : {"!+x", "*x", "-x", "+x", "/-x", "<x", "=x", "\xA1\xC1x", "+(x-x)", "*f(x;-x)", "%x", "%(x)",
+                           "<(x)", "=[x]+x", ">=", "%", "=", "\xA1\xD9(x)", "%(x)x"}) {
     std::string text = "x";
     for (int k = 0; k < 300; ++k) text += sign;
     EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << sign;
@@ -147,6 +151,40 @@ TEST(ConversionTest, ASignReadAsTheSecondByteOfAPairLeavesLongChainsAsTheRescann
     }
     EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text))
         << c.sign << " after " << std::strlen(c.run) << " high bytes";
+  }
+}
+
+// Long chains with pieces that change which bytes pair up where a rewrite
+// splices next to them (a sign after an odd run of high bytes comes into
+// step, or one in step drops out of it), so that signs of a pass already
+// finished, or behind where a pass's scan stands, appear anywhere in the
+// chain: the texts of the rescanning form.
+TEST(ConversionTest, SignsThatASpliceBringsIntoStepGiveTheTextsOfTheRescanningForm) {
+  const char* const inserts[] = {"\xFF*",        "\xFF+!", "\xFF<", "\xFF=", "\xFF\xFF\xFF-", "\xA1\xA1\xD9", "\xFF!",
+                                 "\xFF\xA1\xC1", ")",      "(",     "\xFF)", "\xFF(",         "\xFF;",        "_",
+                                 "\xA1",         "\xFF%",  "\xB0",  "<="};
+  const char* const signs[] = {"+x", "*x", "-x", "<x", "=x", "\xA1\xC1x", "!+x", "%x", "+b\xFF", "%(x)", "<(x;y)"};
+  std::uint32_t state = 777;
+  auto next = [&state] { return state = state * 1664525u + 1013904223u, state >> 8; };
+  const MathCal m;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = "a";
+    const char* sign = signs[next() % std::size(signs)];
+    const int length = 20 + int(next() % 120);
+    for (int k = 0; k < length; ++k) {
+      if (next() % 4 == 0) text += inserts[next() % std::size(inserts)];
+      text += next() % 3 == 0 ? signs[next() % std::size(signs)] : sign;
+    }
+    ASSERT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text))
+        << "from \"" << text << "\"";
+  }
+  // Every rewrite of a sum brings a sign after an odd run into step.
+  for (const char* gadget : {"a+b\xFF*c+", "a+b\xFF+!c+", "a*b\xFF<c*",
+                             "x\xA1\xA1\xD9"
+                             "c+"}) {
+    std::string text;
+    for (int k = 0; k < 300; ++k) text += gadget;
+    EXPECT_EQ(m.to_function_notation(AnsiString(text)).str(), function_notation_by_rescanning(text)) << gadget;
   }
 }
 
