@@ -9,6 +9,33 @@
 
 namespace circsim {
 
+namespace {
+
+// The dial viewer's item shows a small pointer dial: a white face in a black
+// rim, the red pointer at the middle of its scale (the magenta ground is
+// clear on the menu).
+void draw_dial_picture(TBitmap& b) {
+  TBitmap pic;
+  pic.SetSize(16, 16);
+  TCanvas* c = pic.Canvas;
+  c->Brush->Color = clFuchsia;
+  c->FillRect(TRect(0, 0, 16, 16));
+  c->Pen->Color = clBlack;
+  c->Brush->Color = clWhite;
+  c->Ellipse(1, 1, 15, 15);
+  c->Pen->Color = clRed;
+  c->Pen->Width = 2;
+  c->MoveTo(8, 9);
+  c->LineTo(8, 3);
+  c->Pen->Width = 1;
+  c->Pen->Color = clBlack;
+  c->Brush->Color = clBlack;
+  c->FillRect(TRect(7, 9, 10, 12));
+  b.Assign(&pic);
+}
+
+}  // namespace
+
 TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* caption, TNotifyEvent click) {
   auto* b = new TSpeedButton(this);
   b->Name = name;
@@ -111,6 +138,7 @@ void TForm1::BuildMenus() {
   // The dial viewer and its separator stand first, shown for pointer meters only.
   N73 = NewItem(
       pop, "查看指针表盘", [this](TObject* s) { N73Click(s); }, 0, "N73");
+  draw_dial_picture(*N73->Bitmap);
   N72 = NewItem(pop, "-", {}, 0, "N72");
   NewItem(
       pop, "显示电流方向", [this](TObject* s) { SpeedButton3Click(s); }, 0, "P_current");

@@ -7,6 +7,7 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/clock.h"
+#include "platform/testing/control_picture.h"
 #include "platform/vcl/printer.h"
 
 namespace circsim::testing {
@@ -47,6 +48,14 @@ TEST_F(Session, TheSelectedWireTakesTheStyleAndTheSwatchColour) {
   EXPECT_NE(w().display_mode, mode);
   EXPECT_EQ(f->PopupMenu1->Items->Items(0)->Caption, AnsiString("查看指针表盘"));
   EXPECT_TRUE(f->PopupMenu1->Items->Items(1)->IsLine());
+  // It shows its dial: the red pointer on a white face, its ground clear.
+  TBitmap dial;
+  seam::MenuItemPicture(f->PopupMenu1->Items->Items(0), dial);
+  ASSERT_EQ(dial.Width(), 16);
+  EXPECT_EQ(dial.Canvas->Pixels[8][5], TColor(clRed));
+  EXPECT_EQ(dial.Canvas->Pixels[4][8], TColor(clWhite));
+  EXPECT_EQ(dial.Canvas->Pixels[0][15], TColor(clWhite));
+  EXPECT_EQ(dial.Canvas->Pixels[1][8], TColor(clBlack));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "platform/testing/control_picture.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/menus_p.h"
 
 namespace seam {
 namespace {
@@ -43,6 +46,21 @@ void ScreenPicture(TControl* c, TBitmap& out) {
   }
   const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
   Fill(screen->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage(), out);
+}
+
+void MenuItemPicture(TMenuItem* item, TBitmap& out) {
+  QAction* a = item ? item->Impl()->action.data() : nullptr;
+  const QList<QSize> sizes = a ? a->icon().availableSizes() : QList<QSize>();
+  if (sizes.isEmpty()) {
+    out.SetSize(0, 0);
+    return;
+  }
+  QImage shown(sizes.front(), QImage::Format_RGB32);
+  shown.fill(Qt::white);
+  QPainter p(&shown);
+  p.drawPixmap(0, 0, a->icon().pixmap(sizes.front()));
+  p.end();
+  Fill(shown, out);
 }
 
 }  // namespace seam

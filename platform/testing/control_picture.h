@@ -5,6 +5,7 @@
 #include "platform/vcl/graphics.h"
 
 class TControl;
+class TMenuItem;
 
 namespace seam {
 
@@ -15,5 +16,8 @@ void ControlPicture(TControl* c, TBitmap& out);
 // put there, not painted afresh (a part left unpainted shows what it showed
 // before). An empty picture when the control has no window.
 void ScreenPicture(TControl* c, TBitmap& out);
+// The picture a menu shows beside the item's caption, over white as on the
+// menu's light ground; an empty picture when the item shows none.
+void MenuItemPicture(TMenuItem* item, TBitmap& out);
 
 }  // namespace seam

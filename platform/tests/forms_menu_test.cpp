@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
@@ -111,3 +112,26 @@ TEST(ShortCuts, TextToShortCut) {
 }
 
 }  // namespace
+
+TEST_F(MenuFixture, AnItemShowsItsPictureWithItsBackgroundClear) {
+  TBitmap none;
+  seam::MenuItemPicture(open, none);
+  EXPECT_TRUE(none.Empty());
+  TBitmap glyph;
+  glyph.SetSize(16, 16);
+  glyph.Canvas->Brush->Color = clTeal;  // the background: the bottom-left pixel
+  glyph.Canvas->FillRect(TRect(0, 0, 16, 16));
+  glyph.Canvas->Brush->Color = clRed;
+  glyph.Canvas->FillRect(TRect(4, 4, 12, 12));
+  open->Bitmap->Assign(&glyph);
+  TBitmap shown;
+  seam::MenuItemPicture(open, shown);
+  ASSERT_EQ(shown.Width(), 16);
+  ASSERT_EQ(shown.Height(), 16);
+  EXPECT_EQ(shown.Canvas->Pixels[8][8], TColor(clRed));
+  EXPECT_EQ(shown.Canvas->Pixels[1][1], TColor(clWhite));  // the teal ground is clear over the menu
+  open->Bitmap->SetSize(0, 0);
+  open->Bitmap->Changed();
+  seam::MenuItemPicture(open, shown);
+  EXPECT_TRUE(shown.Empty());
+}

@@ -52,8 +52,10 @@ QKeySequence KeySequenceOf(TShortCut s) {
 
 // ---- TMenuItem --------------------------------------------------------------
 
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), impl_(std::make_unique<TMenuItemImpl>()) {
+TMenuItem::TMenuItem(TComponent* owner)
+    : TComponent(owner), Bitmap(new TBitmap), impl_(std::make_unique<TMenuItemImpl>()) {
   EnsureApplication();
+  Bitmap->OnChange = [this](TObject*) { BitmapChanged(); };
   impl_->action = new QAction();
   QObject::connect(impl_->action, &QAction::triggered, [this] {
     impl_->action->setChecked(checked_);  // only AutoCheck items toggle themselves
@@ -68,6 +70,16 @@ TMenuItem::~TMenuItem() {
   delete impl_->action.data();
   delete impl_->submenu.data();
   delete impl_->bar.data();
+  delete Bitmap;
+}
+
+void TMenuItem::BitmapChanged() {
+  if (Bitmap->Empty()) {
+    impl_->action->setIcon(QIcon());
+    return;
+  }
+  const std::uint32_t key = Bitmap->Row(Bitmap->Height() - 1)[0];
+  impl_->action->setIcon(QIcon(QPixmap::fromImage(ToQImage(*Bitmap, &key))));
 }
 
 void TMenuItem::SetCaption(AnsiString v) {

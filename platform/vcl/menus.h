@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/graphics.h"
 
 struct TMenuItemImpl;
 class TMenu;
@@ -68,6 +69,9 @@ public:
   // enabled and visible. Returns whether the item ran.
   bool ChooseFromMenu();
   TNotifyEvent OnClick;
+  // The picture shown beside the caption; the bottom-left pixel's colour
+  // is its background (drawn clear). Empty: no picture.
+  TBitmap* const Bitmap;
 
   std::vector<AnsiString> GetTexts(TTextKind kind) const override;
   void SetTexts(TTextKind kind, const std::vector<AnsiString>& texts) override;
@@ -77,6 +81,7 @@ public:
 private:
   friend class TMenu;
   void Attach(TMenuItem* item, int index);
+  void BitmapChanged();
   std::unique_ptr<TMenuItemImpl> impl_;
   std::vector<TMenuItem*> items_;
   TMenuItem* parent_ = nullptr;
