@@ -362,7 +362,6 @@ void TForm1::FormShow(TObject*) {
   // The wood texture is read once, for the bench and the new blocks alike.
   const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
   wood_grain_bmp = grain && !grain->Empty() ? grain : nullptr;
-  program_editor();
   redraw();
   // At zoom 1 the bench cannot be made smaller.
   const ZoomButtons zoom = zoom_buttons(w.zoom);

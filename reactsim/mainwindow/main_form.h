@@ -246,8 +246,8 @@ public:
   // then); its strokes lie over the bench in every repaint.
   common::TForm43* Form43 = nullptr;
   common::TForm43& drawing_board();
-  // The program editor, made at start-up and kept (program 0 from 程序编辑器,
-  // a failing program at its line during a run).
+  // The program editor, made when it is first opened and kept (program 0
+  // from 程序编辑器, a failing program at its line during a run).
   common::TGcForm* Form_gc = nullptr;
   common::TGcForm& program_editor();
   TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
