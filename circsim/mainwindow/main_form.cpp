@@ -184,7 +184,6 @@ void TForm1::InstallServices() {
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
   curves_ = std::make_unique<CurveSampler>();
-  Form35 = new common::TBlForm(this, w.bl_tab, variable_editor_options());
   N_variables->OnClick = [this](TObject* s) { N70Click(s); };
   N_programs->OnClick = [this](TObject* s) { N38Click(s); };
   part_dialogs_ = std::make_unique<PartDialogRegistry>();
@@ -405,9 +404,15 @@ void TForm1::RepairClick(TObject*) {
   if (repair_selected(*world)) doing(*world);
 }
 
-void TForm1::N70Click(TObject*) { Form35->ShowModal(); }
+common::TBlForm& TForm1::variable_editor() {
+  // Made when first opened (it fills its grid from the table at each show).
+  if (!Form35) Form35 = new common::TBlForm(this, world->bl_tab, variable_editor_options());
+  return *Form35;
+}
 
-void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, Form35); }
+void TForm1::N70Click(TObject*) { variable_editor().ShowModal(); }
+
+void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, &variable_editor()); }
 
 void TForm1::open_board(int below) {
   Form43->Show();

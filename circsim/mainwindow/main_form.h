@@ -64,9 +64,10 @@ public:
   TMenuItem *N_new, *N_open, *N_save, *N_save_as, *N_picture, *N_courseware, *N_print_setup, *N_print, *q1;
   TMenuItem *N_current, *N_symbols, *N_copy, *N_cut, *N_paste, *N_delete, *N_props, *N_repair, *N_board;
   TMenuItem *N_variables, *N_programs;
-  common::TBlForm* Form35 = nullptr;  // the variable editor, owned by the window
-  TMenuItem *N32, *N33, *N74;         // tool bar, parts box, status bar
-  TMenuItem *H1, *A2;                 // help, about
+  common::TBlForm* Form35 = nullptr;  // the variable editor, owned by the window (made at its first use)
+  common::TBlForm& variable_editor();
+  TMenuItem *N32, *N33, *N74;  // tool bar, parts box, status bar
+  TMenuItem *H1, *A2;          // help, about
   TPopupMenu* PopupMenu1;
   TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
   TMenuItem *N72, *N73;            // the separator and "查看指针表盘", shown for a pointer meter

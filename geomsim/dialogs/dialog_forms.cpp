@@ -38,43 +38,59 @@
 namespace geomsim {
 
 DialogForms::DialogForms()
-    : scan_(std::make_unique<TForm21>(nullptr)),
-      reference_(std::make_unique<TForm30>(nullptr)),
-      matrix_(std::make_unique<TForm31>(nullptr)),
-      system_(std::make_unique<TForm32>(nullptr)),
-      counting_(std::make_unique<TForm33>(nullptr)),
-      sequences_(std::make_unique<TForm34>(nullptr)),
-      formula_(std::make_unique<Tformularymain>(nullptr)),
-      rotate_(std::make_unique<TForm2>(nullptr)),
-      scale_(std::make_unique<TForm3>(nullptr)),
-      translate_(std::make_unique<TPYForm>(nullptr)),
-      sampling_(std::make_unique<TForm19>(nullptr)),
-      curves_(std::make_unique<Tothercurve>(nullptr)),
-      clock_(std::make_unique<TTimeForm>(nullptr)),
-      matrix_fill_(std::make_unique<Tformulary_marrangform>(nullptr, *formula_)),
-      matrix_size_(std::make_unique<Tformulary_dimension>(nullptr, *formula_, *matrix_fill_)),
-      output_settings_(std::make_unique<Tformulary_outshezhiform>(nullptr)),
-      label_settings_(std::make_unique<TForm23>(nullptr)),
-      trace_(std::make_unique<TForm18>(nullptr)),
-      plot_(std::make_unique<TMdForm>(nullptr)),
-      hidden_(std::make_unique<THideManForm>(nullptr)),
-      steps_(std::make_unique<TForm7>(nullptr)),
-      pages_(std::make_unique<TPageSetForm>(nullptr)),
-      iteration_(std::make_unique<TForm4>(nullptr)),
-      selection_(std::make_unique<TForm17>(nullptr)),
-      object_dialog_(std::make_unique<TForm15>(nullptr)),
-      picture_(std::make_unique<TForm26>(nullptr)),
-      custom_button_(std::make_unique<TForm16>(nullptr)),
-      link_button_(std::make_unique<TConnectForm>(nullptr)),
-      move_button_(std::make_unique<TDotMoveForm>(nullptr)),
-      animation_button_(std::make_unique<TDongHuanForm>(nullptr)),
-      free_move_button_(std::make_unique<TForm20>(nullptr)),
-      variables_(std::make_unique<TForm6>(nullptr)),
-      text_(std::make_unique<TTextForm>(nullptr)),
-      background_(std::make_unique<TForm24>(nullptr)),
-      feedback_(std::make_unique<TForm25>(nullptr)) {}
+    : matrix_fill_([this] { return std::make_unique<Tformulary_marrangform>(nullptr, *formula_); }),
+      matrix_size_([this] { return std::make_unique<Tformulary_dimension>(nullptr, *formula_, *matrix_fill_); }) {}
 
 DialogForms::~DialogForms() = default;
+
+// The formula editor comes with its matrix dialogs, which it opens by
+// itself once they are made.
+Tformularymain& DialogForms::formula() {
+  Tformularymain& editor = *formula_;
+  matrix_size_.get();
+  return editor;
+}
+TForm21& DialogForms::scan() { return *scan_; }
+TForm30& DialogForms::reference() { return *reference_; }
+TForm31& DialogForms::matrix() { return *matrix_; }
+TForm32& DialogForms::linear_system() { return *system_; }
+TForm33& DialogForms::counting() { return *counting_; }
+TForm34& DialogForms::sequences() { return *sequences_; }
+TForm2& DialogForms::rotation() { return *rotate_; }
+TForm3& DialogForms::scaling() { return *scale_; }
+TPYForm& DialogForms::translation() { return *translate_; }
+TForm19& DialogForms::sampling() { return *sampling_; }
+Tothercurve& DialogForms::curves() { return *curves_; }
+TTimeForm& DialogForms::clock() { return *clock_; }
+Tformulary_dimension& DialogForms::matrix_size() {
+  formula();
+  return *matrix_size_;
+}
+Tformulary_marrangform& DialogForms::matrix_fill() {
+  formula();
+  return *matrix_fill_;
+}
+Tformulary_outshezhiform& DialogForms::output_settings() { return *output_settings_; }
+TForm23& DialogForms::label_settings() { return *label_settings_; }
+TForm18& DialogForms::trace() { return *trace_; }
+TMdForm& DialogForms::plot() { return *plot_; }
+THideManForm& DialogForms::hidden() { return *hidden_; }
+TForm7& DialogForms::steps() { return *steps_; }
+TPageSetForm& DialogForms::pages() { return *pages_; }
+TForm4& DialogForms::iteration() { return *iteration_; }
+TForm17& DialogForms::selection_manager() { return *selection_; }
+TForm15& DialogForms::object_dialog() { return *object_dialog_; }
+TForm26& DialogForms::picture_dialog() { return *picture_; }
+TForm16& DialogForms::custom_button() { return *custom_button_; }
+TConnectForm& DialogForms::link_button() { return *link_button_; }
+TDotMoveForm& DialogForms::move_button() { return *move_button_; }
+TDongHuanForm& DialogForms::animation_button() { return *animation_button_; }
+TForm20& DialogForms::free_move_button() { return *free_move_button_; }
+TForm6& DialogForms::variables_dialog() { return *variables_; }
+TTextForm& DialogForms::text_dialog() { return *text_; }
+TForm24& DialogForms::background_dialog() { return *background_; }
+TForm25& DialogForms::feedback_box() { return *feedback_; }
+TZtcjForm& DialogForms::plugins() { return *plugin_chooser_; }
 
 void DialogForms::open_matrix_calculator() { matrix_->ShowModal(); }
 void DialogForms::open_linear_system() { system_->ShowModal(); }
@@ -96,7 +112,7 @@ void DialogForms::open_scan_intersections(const World& w, const Base_Transfer& f
 }
 
 void DialogForms::formula_editor(World& w, FormulaRequest& q) {
-  Tformularymain& e = *formula_;
+  Tformularymain& e = formula();
   const bool curve = q.kind == FormulaRequest::NEW_CURVE || q.kind == FormulaRequest::EDIT_CURVE;
   e.world = &w;
   e.decimal_kind = w.ports.locale->decimal_separator_kind();
@@ -163,7 +179,8 @@ void DialogForms::translate(World& w, TranslateRequest& q) {
 }
 
 void DialogForms::release_formula_shift() {
-  if (formula_->shift_on) formula_->SpeedButton45Click(nullptr);
+  Tformularymain* editor = formula_.if_made();
+  if (editor && editor->shift_on) editor->SpeedButton45Click(nullptr);
 }
 
 void DialogForms::derived_curve(DerivedCurveRequest& q) {
@@ -308,7 +325,7 @@ void DialogForms::about_box() {
   box.ShowModal();
 }
 
-void DialogForms::matrix_key(bool determinant) { geomsim::matrix_key(*formula_, *matrix_size_, determinant); }
+void DialogForms::matrix_key(bool determinant) { geomsim::matrix_key(formula(), *matrix_size_, determinant); }
 
 void DialogForms::hidden_objects(World& w) {
   hidden_->prepare_open(w);
@@ -346,22 +363,27 @@ bool DialogForms::open_iteration_edit(World& w, Base_Transfer& process) {
 }
 
 void DialogForms::iteration_point_picked(const AnsiString& name) {
-  if (iteration_->Visible) iteration_->point_picked(name);
+  TForm4* table = iteration_.if_made();
+  if (table && table->Visible) table->point_picked(name);
 }
 
 void DialogForms::open_selection_manager(World& w) { selection_->open(w); }
 
 void DialogForms::refresh_selection_manager() {
-  if (!selection_->manager_closed) selection_->FormShow(nullptr);
+  TForm17* manager = selection_.if_made();
+  if (manager && !manager->manager_closed) manager->FormShow(nullptr);
 }
 
 void DialogForms::close_selection_manager() {
-  selection_->manager_closed = true;
-  selection_->Hide();
+  TForm17* manager = selection_.if_made();
+  if (!manager) return;  // never opened: closed already
+  manager->manager_closed = true;
+  manager->Hide();
 }
 
 void DialogForms::rebind_selection_manager(World& w) {
-  if (!selection_->manager_closed) selection_->open(w);
+  TForm17* manager = selection_.if_made();
+  if (manager && !manager->manager_closed) manager->open(w);
 }
 
 bool DialogForms::object_properties(World& w) {

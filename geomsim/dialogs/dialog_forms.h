@@ -1,11 +1,13 @@
 #pragma once
-// The dialogs of the laboratory, each made once when this is made (at
-// start-up) and shown modally by the requests of the dialogs port.
+// The dialogs of the laboratory, each made once, the first time it is asked
+// for (not at start-up), and shown modally by the requests of the dialogs
+// port.
 #include <memory>
 
 #include "geomsim/dialogs/plugins/plugin_chooser.h"
 #include "geomsim/ports/dialogs_port.h"
 #include "geomsim/ports/property_dialogs.h"
+#include "platform/vcl/made_at_first_use.h"
 
 namespace geomsim {
 
@@ -59,12 +61,12 @@ public:
   void open_reference_list(bool theorems) override;
   void open_scan_intersections(const World& w, const Base_Transfer& first, const Base_Transfer& second) override;
 
-  TForm21& scan() { return *scan_; }
-  TForm30& reference() { return *reference_; }
-  TForm31& matrix() { return *matrix_; }
-  TForm32& linear_system() { return *system_; }
-  TForm33& counting() { return *counting_; }
-  TForm34& sequences() { return *sequences_; }
+  TForm21& scan();
+  TForm30& reference();
+  TForm31& matrix();
+  TForm32& linear_system();
+  TForm33& counting();
+  TForm34& sequences();
 
   void formula_editor(World& w, FormulaRequest& q) override;
   void rotate(World& w, RotateRequest& q) override;
@@ -76,13 +78,13 @@ public:
   // The sampling dialog of a derived curve (the properties command's).
   void derived_curve(DerivedCurveRequest& q);
 
-  Tformularymain& formula() { return *formula_; }
-  TForm2& rotation() { return *rotate_; }
-  TForm3& scaling() { return *scale_; }
-  TPYForm& translation() { return *translate_; }
-  TForm19& sampling() { return *sampling_; }
-  Tothercurve& curves() { return *curves_; }
-  TTimeForm& clock() { return *clock_; }
+  Tformularymain& formula();
+  TForm2& rotation();
+  TForm3& scaling();
+  TPYForm& translation();
+  TForm19& sampling();
+  Tothercurve& curves();
+  TTimeForm& clock();
 
   bool measurement_label(World& w) override;
   bool trace_point(World& w, int canvas_height) override;
@@ -109,81 +111,81 @@ public:
   // The picture dialog for a new picture (no caption) or an edited one.
   void picture(PictureRequest& q);
 
-  Tformulary_dimension& matrix_size() { return *matrix_size_; }
-  Tformulary_marrangform& matrix_fill() { return *matrix_fill_; }
-  Tformulary_outshezhiform& output_settings() { return *output_settings_; }
-  TForm23& label_settings() { return *label_settings_; }
-  TForm18& trace() { return *trace_; }
-  TMdForm& plot() { return *plot_; }
-  THideManForm& hidden() { return *hidden_; }
-  TForm7& steps() { return *steps_; }
-  TPageSetForm& pages() { return *pages_; }
-  TForm4& iteration() { return *iteration_; }
-  TForm17& selection_manager() { return *selection_; }
-  TForm15& object_dialog() { return *object_dialog_; }
-  TForm26& picture_dialog() { return *picture_; }
+  Tformulary_dimension& matrix_size();
+  Tformulary_marrangform& matrix_fill();
+  Tformulary_outshezhiform& output_settings();
+  TForm23& label_settings();
+  TForm18& trace();
+  TMdForm& plot();
+  THideManForm& hidden();
+  TForm7& steps();
+  TPageSetForm& pages();
+  TForm4& iteration();
+  TForm17& selection_manager();
+  TForm15& object_dialog();
+  TForm26& picture_dialog();
 
 private:
-  std::unique_ptr<TForm21> scan_;
-  std::unique_ptr<TForm30> reference_;
-  std::unique_ptr<TForm31> matrix_;
-  std::unique_ptr<TForm32> system_;
-  std::unique_ptr<TForm33> counting_;
-  std::unique_ptr<TForm34> sequences_;
-  std::unique_ptr<Tformularymain> formula_;
-  std::unique_ptr<TForm2> rotate_;
-  std::unique_ptr<TForm3> scale_;
-  std::unique_ptr<TPYForm> translate_;
-  std::unique_ptr<TForm19> sampling_;
-  std::unique_ptr<Tothercurve> curves_;
-  std::unique_ptr<TTimeForm> clock_;
-  std::unique_ptr<Tformulary_marrangform> matrix_fill_;
-  std::unique_ptr<Tformulary_dimension> matrix_size_;
-  std::unique_ptr<Tformulary_outshezhiform> output_settings_;
-  std::unique_ptr<TForm23> label_settings_;
-  std::unique_ptr<TForm18> trace_;
-  std::unique_ptr<TMdForm> plot_;
-  std::unique_ptr<THideManForm> hidden_;
-  std::unique_ptr<TForm7> steps_;
-  std::unique_ptr<TPageSetForm> pages_;
-  std::unique_ptr<TForm4> iteration_;
-  std::unique_ptr<TForm17> selection_;
-  std::unique_ptr<TForm15> object_dialog_;
-  std::unique_ptr<TForm26> picture_;
+  MadeAtFirstUse<TForm21> scan_;
+  MadeAtFirstUse<TForm30> reference_;
+  MadeAtFirstUse<TForm31> matrix_;
+  MadeAtFirstUse<TForm32> system_;
+  MadeAtFirstUse<TForm33> counting_;
+  MadeAtFirstUse<TForm34> sequences_;
+  MadeAtFirstUse<Tformularymain> formula_;
+  MadeAtFirstUse<TForm2> rotate_;
+  MadeAtFirstUse<TForm3> scale_;
+  MadeAtFirstUse<TPYForm> translate_;
+  MadeAtFirstUse<TForm19> sampling_;
+  MadeAtFirstUse<Tothercurve> curves_;
+  MadeAtFirstUse<TTimeForm> clock_;
+  MadeAtFirstUse<Tformulary_marrangform> matrix_fill_;
+  MadeAtFirstUse<Tformulary_dimension> matrix_size_;
+  MadeAtFirstUse<Tformulary_outshezhiform> output_settings_;
+  MadeAtFirstUse<TForm23> label_settings_;
+  MadeAtFirstUse<TForm18> trace_;
+  MadeAtFirstUse<TMdForm> plot_;
+  MadeAtFirstUse<THideManForm> hidden_;
+  MadeAtFirstUse<TForm7> steps_;
+  MadeAtFirstUse<TPageSetForm> pages_;
+  MadeAtFirstUse<TForm4> iteration_;
+  MadeAtFirstUse<TForm17> selection_;
+  MadeAtFirstUse<TForm15> object_dialog_;
+  MadeAtFirstUse<TForm26> picture_;
 
 public:
   // The action buttons' dialogs by the request's type, for a new button of
   // `w`'s page or an edited one; the link dialog lists the other pages.
   void action_button(World& w, ButtonRequest& q) override;
   bool variables(World& w) override;
-  TForm16& custom_button() { return *custom_button_; }
-  TConnectForm& link_button() { return *link_button_; }
-  TDotMoveForm& move_button() { return *move_button_; }
-  TDongHuanForm& animation_button() { return *animation_button_; }
-  TForm20& free_move_button() { return *free_move_button_; }
-  TForm6& variables_dialog() { return *variables_; }
+  TForm16& custom_button();
+  TConnectForm& link_button();
+  TDotMoveForm& move_button();
+  TDongHuanForm& animation_button();
+  TForm20& free_move_button();
+  TForm6& variables_dialog();
   void text_label(TextLabelRequest& q) override;
   void background(BackgroundRequest& q) override;
   void feedback() override;
-  TTextForm& text_dialog() { return *text_; }
-  TForm24& background_dialog() { return *background_; }
-  TForm25& feedback_box() { return *feedback_; }
+  TTextForm& text_dialog();
+  TForm24& background_dialog();
+  TForm25& feedback_box();
 
 private:
-  std::unique_ptr<TForm16> custom_button_;
-  std::unique_ptr<TConnectForm> link_button_;
-  std::unique_ptr<TDotMoveForm> move_button_;
-  std::unique_ptr<TDongHuanForm> animation_button_;
-  std::unique_ptr<TForm20> free_move_button_;
-  std::unique_ptr<TForm6> variables_;
-  std::unique_ptr<TTextForm> text_;
-  std::unique_ptr<TForm24> background_;
-  std::unique_ptr<TForm25> feedback_;
+  MadeAtFirstUse<TForm16> custom_button_;
+  MadeAtFirstUse<TConnectForm> link_button_;
+  MadeAtFirstUse<TDotMoveForm> move_button_;
+  MadeAtFirstUse<TDongHuanForm> animation_button_;
+  MadeAtFirstUse<TForm20> free_move_button_;
+  MadeAtFirstUse<TForm6> variables_;
+  MadeAtFirstUse<TTextForm> text_;
+  MadeAtFirstUse<TForm24> background_;
+  MadeAtFirstUse<TForm25> feedback_;
 
 public:
   // The drawing plug-in chooser.
   void plugin_chooser(World& w, PluginChooserRequest& q) override;
-  TZtcjForm& plugins() { return *plugin_chooser_; }
+  TZtcjForm& plugins();
 
 private:
   std::unique_ptr<TZtcjForm> plugin_chooser_ = std::make_unique<TZtcjForm>(nullptr);

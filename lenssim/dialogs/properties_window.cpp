@@ -39,7 +39,14 @@ PropertyKey ClassifyPropertyKey(const AnsiString& key) {
   return PropertyKey::Other;
 }
 
-PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
+PropertiesWindow::PropertiesWindow() = default;
+
+// The window is made when it is first shown or looked at: the scene's
+// objects fill the rows before that, and the start of the program does not
+// wait for a window it does not show.
+void PropertiesWindow::build() {
+  if (form_) return;
+  form_ = std::make_unique<TForm>(nullptr);
   form_->Name = "ShowPropertiesFrm";
   form_->Caption = "详细属性";
   form_->BorderStyle = bsToolWindow;
@@ -106,6 +113,7 @@ PropertiesWindow::PropertiesWindow() : form_(std::make_unique<TForm>(nullptr)) {
 }
 
 PropertiesWindow::~PropertiesWindow() {
+  if (!form_) return;
   form_->OnShow = nullptr;
   form_->OnHide = nullptr;
   timer_->Enabled = false;
@@ -167,6 +175,7 @@ void PropertiesWindow::FormShow() {
 void PropertiesWindow::FormHide() { timer_->Enabled = false; }
 
 int PropertiesWindow::ShowModal() {
+  build();
   if (!Caption.IsEmpty()) form_->Caption = Caption;
   grid_->Clear();
   for (int i = 0; i < ShowProperTiesList.RowCount(); ++i) {

@@ -48,28 +48,33 @@ public:
   void FormHide();
 
   // The window and its controls, for the test hook acting as the user.
-  TForm* Form() const { return form_.get(); }
-  TValueListEditor* Grid() const { return grid_; }
-  TPageControl* PageControl1() const { return pages_; }
-  TTabSheet* ProPage() const { return page_; }
-  TTimer* Timer1() const { return timer_; }
-  TButton* OkButton() const { return ok_; }
-  TButton* CancelButton() const { return cancel_; }
+  TForm* Form() const { return made().form_.get(); }
+  TValueListEditor* Grid() const { return made().grid_; }
+  TPageControl* PageControl1() const { return made().pages_; }
+  TTabSheet* ProPage() const { return made().page_; }
+  TTimer* Timer1() const { return made().timer_; }
+  TButton* OkButton() const { return made().ok_; }
+  TButton* CancelButton() const { return made().cancel_; }
 
 private:
+  void build();
+  const PropertiesWindow& made() const {
+    const_cast<PropertiesWindow*>(this)->build();
+    return *this;
+  }
   void copy_back();
   // Value cell of a colour row.
   bool colour_cell(int col, int row) const;
   void paint_swatch(TCanvas* c, const TRect& cell, int right, int row) const;
   std::unique_ptr<TForm> form_;
-  TPageControl* pages_;
-  TTabSheet* page_;
-  TValueListEditor* grid_;
-  TButton* ok_;
-  TButton* cancel_;
-  TTimer* timer_;
+  TPageControl* pages_ = nullptr;
+  TTabSheet* page_ = nullptr;
+  TValueListEditor* grid_ = nullptr;
+  TButton* ok_ = nullptr;
+  TButton* cancel_ = nullptr;
+  TTimer* timer_ = nullptr;
   // The grid's colour at creation, the background of the timer's painting.
-  TColor grid_colour_;
+  TColor grid_colour_ = clBtnFace;
 };
 
 }  // namespace lenssim

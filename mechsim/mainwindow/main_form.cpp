@@ -120,8 +120,9 @@ struct TForm1::View : MainWindowView {
   }
   void open_properties() override { f.N69Click(nullptr); }
   void show_program_editor(int program) override {
-    f.GcForm->program_index = program;
-    f.GcForm->ShowModal();
+    common::TGcForm& editor = f.program_editor();
+    editor.program_index = program;
+    editor.ShowModal();
   }
   void save_bianyi(const CompileSettings& settings) override { f.documents_->save_bianyi(settings); }
   void set_component_box_checked(bool checked) override { f.N94->Checked = checked; }
@@ -262,7 +263,6 @@ void TForm1::InstallServices() {
   register_data_dialogs(object_dialogs);
   w.ports.object_dialogs = &object_dialogs;
 
-  GcForm = new common::TGcForm(this, editor_variant(), w.cx_tab, w.bl_tab);
   ProgramHost& h = *host_;
   h.document_path_fn = [this] { return world->file_name; };
   h.message_fn = [](const AnsiString& t) { ShowMessage(t); };
@@ -274,7 +274,7 @@ void TForm1::InstallServices() {
   h.pause_fn = [this] { SpeedButton3Click(nullptr); };
   h.exit_fn = [this] { Close(); };
   h.show_editor_fn = [this](int program, int line, const AnsiString& text) {
-    return GcForm->show_failure(program, line, text);
+    return program_editor().show_failure(program, line, text);
   };
   h.prepared_fn = [this] { prepar_obj(*world); };
   h.open_file_by_name_fn = [this](const std::string& name) {
@@ -286,6 +286,15 @@ void TForm1::InstallServices() {
   documents_ = std::make_unique<DocumentServices>(*this, w);
   documents_->wire_commands();
   h.flash_fn = [this](const AnsiString& name) { renderer_->program_flash(name); };
+}
+
+common::TGcForm& TForm1::program_editor() {
+  // Made when it is first opened, with the variable editor its button opens.
+  if (!GcForm) {
+    GcForm = new common::TGcForm(this, editor_variant(), world->cx_tab, world->bl_tab);
+    if (documents_) GcForm->variable_editor = documents_->BlForm;
+  }
+  return *GcForm;
 }
 
 TMenuItem* TForm1::Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut) {

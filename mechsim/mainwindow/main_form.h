@@ -81,7 +81,9 @@ public:
   AnsiString open_path;
   int activated_once = 0;
   std::uint8_t box_placed = 0;  // the object box was placed beside the window once
+  // The program editor, made when first opened (program_editor()).
   common::TGcForm* GcForm = nullptr;
+  common::TGcForm& program_editor();
   // Started as a packed experiment: the player of its experiment, which the
   // user runs and watches but does not edit.
   bool player_mode = false;

@@ -277,8 +277,9 @@ void TForm1::N78Click(TObject*) {
   const int count = 1 + notes;
   if (w.cx_tab.count < count && count <= w.cx_tab.capacity()) w.cx_tab.count = count;
   if (w.cx_tab.count < 1) w.cx_tab.count = 1;
-  GcForm->program_index = 0;
-  GcForm->ShowModal();
+  common::TGcForm& editor = program_editor();
+  editor.program_index = 0;
+  editor.ShowModal();
   if (w.run_state == 0) prepar_obj(w);
 }
 

@@ -461,6 +461,8 @@ void TForm1::FormShow(TObject*) {
   SetFocus();
   if (!splash_shown) {
     splash_shown = true;
+    frame_waits_for_paint = true;
+    WhenPainted(this, [this] { frame_waits_for_paint = false; });
     // The splash is shown once the main window has painted, so that it
     // stands above it and does not hold the window's first paint back.
     if (command_line_path[0] == '\0' && !packed_document_waiting())
@@ -508,7 +510,7 @@ void TForm1::AppIdle(TObject*, bool& done) {
 }
 
 void TForm1::draw_frame() {
-  if (!RedrawPending) return;
+  if (!RedrawPending || frame_waits_for_paint) return;
   RedrawPending = false;
   if (View->ContextProblem() != 0 && !context_reported) {
     // Told once; documents and editing go on without the drawing.

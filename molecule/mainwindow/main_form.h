@@ -142,6 +142,9 @@ public:
   bool Closed = false;
   bool context_reported = false;
   bool splash_shown = false;
+  // The shown window's first frame waits for its first paint: the window
+  // appears with its bars before the GL driver is loaded for the view.
+  bool frame_waits_for_paint = false;
   bool snapshot_reported = false;
 
   // ---- life cycle

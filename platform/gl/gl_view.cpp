@@ -18,6 +18,17 @@ struct TGLViewImpl {
 };
 
 TGLView::TGLView(TComponent* owner) : TPaintBox(owner), impl_(new TGLViewImpl), frame_(new TBitmap) {
+  OnPaint = [this](TObject*) {
+    if (!frame_->Empty()) GetCanvas()->Draw(0, 0, frame_.get());
+  };
+}
+
+// The context is made when it is first asked for (for the first frame, as a
+// rule): loading the GL driver is the dearest part of a program's start, and
+// nothing needs it before the view draws.
+void TGLView::MakeContext() const {
+  if (made_) return;
+  made_ = true;
   QSurfaceFormat f;
   f.setRenderableType(QSurfaceFormat::OpenGL);
   f.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -32,19 +43,21 @@ TGLView::TGLView(TComponent* owner) : TPaintBox(owner), impl_(new TGLViewImpl), 
   } else if (!impl_->context.makeCurrent(&impl_->surface)) {
     problem_ = 2;
   }
-  OnPaint = [this](TObject*) {
-    if (!frame_->Empty()) GetCanvas()->Draw(0, 0, frame_.get());
-  };
+}
+
+int TGLView::ContextProblem() const {
+  MakeContext();
+  return problem_;
 }
 
 TGLView::~TGLView() {
-  if (problem_ == 0 && impl_->context.makeCurrent(&impl_->surface)) {
+  if (made_ && problem_ == 0 && impl_->context.makeCurrent(&impl_->surface)) {
     impl_->fbo.reset();
     impl_->context.doneCurrent();
   }
 }
 
-bool TGLView::MakeCurrent() { return problem_ == 0 && impl_->context.makeCurrent(&impl_->surface); }
+bool TGLView::MakeCurrent() { return ContextProblem() == 0 && impl_->context.makeCurrent(&impl_->surface); }
 
 void TGLView::Render(const std::function<void()>& draw, const std::function<void(TCanvas*)>& overlay) {
   if (!MakeCurrent()) return;

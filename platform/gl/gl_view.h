@@ -20,8 +20,9 @@ public:
   ~TGLView() override;
 
   // 0 when the context was made and made current; 1 no context could be
-  // made; 2 it could not be made current.
-  int ContextProblem() const { return problem_; }
+  // made; 2 it could not be made current. The context is made at the first
+  // of these calls, MakeCurrent or Render, not with the view.
+  int ContextProblem() const;
   bool MakeCurrent();
   // Runs `draw` on a frame of the control's size, then shows the frame. The
   // caller's `overlay` (optional) draws on the finished frame's canvas.
@@ -31,7 +32,10 @@ public:
   const TBitmap& Frame() const { return *frame_; }
 
 private:
+  void MakeContext() const;
+
   std::unique_ptr<TGLViewImpl> impl_;
   std::unique_ptr<TBitmap> frame_;
-  int problem_ = 0;
+  mutable bool made_ = false;
+  mutable int problem_ = 0;
 };

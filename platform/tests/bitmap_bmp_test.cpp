@@ -57,6 +57,35 @@ Bytes PaletteBmp(int bpp, const std::vector<TColor>& palette, const std::vector<
   return b;
 }
 
+// A one-row BMP of 16 or 32 bits, with bit-field masks when `masks` is not
+// empty (compression 3), pixels as stored.
+Bytes FieldBmp(int bpp, const std::vector<std::uint32_t>& masks, const std::vector<std::uint32_t>& pixels) {
+  const int w = int(pixels.size());
+  const int rowBytes = ((w * bpp + 31) / 32) * 4;
+  const int off = 14 + 40 + 4 * int(masks.size());
+  Bytes b{'B', 'M'};
+  Le(b, std::uint32_t(off + rowBytes), 4);
+  Le(b, 0, 4);
+  Le(b, std::uint32_t(off), 4);
+  Le(b, 40, 4);
+  Le(b, std::uint32_t(w), 4);
+  Le(b, 1, 4);
+  Le(b, 1, 2);
+  Le(b, std::uint32_t(bpp), 2);
+  Le(b, masks.empty() ? 0 : 3, 4);
+  Le(b, std::uint32_t(rowBytes), 4);
+  Le(b, 2835, 4);
+  Le(b, 2835, 4);
+  Le(b, 0, 4);
+  Le(b, 0, 4);
+  for (std::uint32_t m : masks) Le(b, m, 4);
+  Bytes row;
+  for (std::uint32_t p : pixels) Le(row, p, bpp / 8);
+  row.resize(std::size_t(rowBytes), 0);
+  b.insert(b.end(), row.begin(), row.end());
+  return b;
+}
+
 // A picture with every channel value varied, deterministic.
 std::unique_ptr<TBitmap> Noise(int w, int h, std::uint32_t seed) {
   auto b = std::make_unique<TBitmap>(w, h);
@@ -122,6 +151,31 @@ TEST(BitmapBmp, ReadsPaletteBitmaps) {
       for (int x = 0; x < b.Width(); ++x)
         EXPECT_EQ(b.Canvas->Pixel(x, y), palette[std::size_t(c.idx[std::size_t(y)][std::size_t(x)])])
             << c.bpp << " bits, top-down " << c.topDown << " at " << x << "," << y;
+  }
+}
+
+TEST(BitmapBmp, ReadsSixteenBitAndBitFieldPixels) {
+  struct Case {
+    int bpp;
+    std::vector<std::uint32_t> masks, stored, read;  // read: 0xAARRGGBB
+  };
+  const Case cases[] = {
+      // 5-5-5 without masks: full red, full green, full blue, white, black.
+      {16, {}, {0x7C00, 0x03E0, 0x001F, 0x7FFF, 0}, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0}},
+      // 5-6-5 masks: a middle green.
+      {16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x0400, 0x001F}, {0xFF0000, 0x008200, 0x0000FF}},
+      // 32 bits, red and blue swapped by the masks; the fourth byte is not
+      // kept without a mask of its own.
+      {32, {0x000000FF, 0x0000FF00, 0x00FF0000}, {0x80123456, 0xFF0000FF}, {0x563412, 0xFF0000}},
+      // 32 bits as stored, the fourth byte too.
+      {32, {}, {0x80123456, 0x00ABCDEF}, {0x80123456, 0x00ABCDEF}},
+  };
+  for (const Case& c : cases) {
+    TBitmap b;
+    b.LoadFromBytes(FieldBmp(c.bpp, c.masks, c.stored));
+    ASSERT_EQ(b.Width(), int(c.read.size()));
+    for (int x = 0; x < b.Width(); ++x)
+      EXPECT_EQ(b.Row(0)[x], c.read[std::size_t(x)]) << c.bpp << " bits, " << c.masks.size() << " masks, at " << x;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/vcl/bmp_codec_p.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/vcl/exceptions.h"
@@ -146,30 +147,41 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
     const std::int64_t y = topDown ? row : height - 1 - row;
     const std::uint8_t* src = r.At(std::size_t(offBits + rowBytes * std::uint64_t(row)));
     std::uint32_t* dst = out.pixels.data() + std::size_t(y) * std::size_t(width);
-    for (std::int64_t x = 0; x < width; ++x) {
-      std::uint32_t p = 0;
-      switch (bpp) {
-        case 1: p = palette[(src[x >> 3] >> (7 - (x & 7))) & 1u]; break;
-        case 4: p = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15u]; break;
-        case 8: p = palette[src[x]]; break;
-        case 16: {
+    // One loop for each depth: the depth is not asked again for each pixel.
+    switch (bpp) {
+      case 1:
+        for (std::int64_t x = 0; x < width; ++x) dst[x] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1u];
+        break;
+      case 4:
+        for (std::int64_t x = 0; x < width; ++x) dst[x] = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15u];
+        break;
+      case 8:
+        for (std::int64_t x = 0; x < width; ++x) dst[x] = palette[src[x]];
+        break;
+      case 16:
+        for (std::int64_t x = 0; x < width; ++x) {
           const std::uint32_t v = std::uint32_t(src[2 * x]) | (std::uint32_t(src[2 * x + 1]) << 8);
-          p = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v);
+          dst[x] = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v);
+        }
+        break;
+      case 24:
+        for (std::int64_t x = 0; x < width; ++x)
+          dst[x] =
+              std::uint32_t(src[3 * x]) | (std::uint32_t(src[3 * x + 1]) << 8) | (std::uint32_t(src[3 * x + 2]) << 16);
+        break;
+      default:
+        if (compression == 0) {
+          // B, G, R and the fourth byte as stored.
+          std::memcpy(dst, src, std::size_t(width) * 4);
           break;
         }
-        case 24:
-          p = std::uint32_t(src[3 * x]) | (std::uint32_t(src[3 * x + 1]) << 8) | (std::uint32_t(src[3 * x + 2]) << 16);
-          break;
-        default: {
+        for (std::int64_t x = 0; x < width; ++x) {
           const std::uint8_t* q = src + 4 * x;
           const std::uint32_t v = std::uint32_t(q[0]) | (std::uint32_t(q[1]) << 8) | (std::uint32_t(q[2]) << 16) |
                                   (std::uint32_t(q[3]) << 24);
-          if (compression == 0) p = v;  // B, G, R and the fourth byte as stored
-          else p = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v) | (hasAlphaMask ? fa.Get(v) << 24 : 0);
-          break;
+          dst[x] = (fr.Get(v) << 16) | (fg.Get(v) << 8) | fb.Get(v) | (hasAlphaMask ? fa.Get(v) << 24 : 0);
         }
-      }
-      dst[x] = p;
+        break;
     }
   }
   return out;

@@ -370,11 +370,14 @@ std::string ReadFileBytes(const AnsiString& path) {
     raise_open(path, err);
   }
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     ::close(fd);
     raise_open(path, EISDIR);
   }
   std::string out;
+  // A regular file's bytes are copied once, not once more at each growth.
+  if (known && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(std::size_t(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);

@@ -1,5 +1,6 @@
 #include "platform/vcl/picture_file_p.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/vcl/fileutils.h"
@@ -8,7 +9,9 @@ namespace picture_file {
 
 std::vector<std::uint8_t> ReadAll(const AnsiString& path) {
   const std::string bytes = ReadFileBytes(path);
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  std::vector<std::uint8_t> out(bytes.size());
+  if (!bytes.empty()) std::memcpy(out.data(), bytes.data(), bytes.size());
+  return out;
 }
 
 void WriteAll(const AnsiString& path, const std::vector<std::uint8_t>& bytes) {

@@ -360,8 +360,10 @@ void TForm1::FormShow(TObject*) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   if (got == Extracted::done) {
-    wood_grain_bmp_ = load_bmp_file(res_folder + "/muwen.bmp");
     renderer_->load_bench_pictures(w);
+    // The wood texture is read once, for the bench and the new blocks alike.
+    const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
+    wood_grain_bmp_ = grain && !grain->Empty() ? grain : nullptr;
     load_panel_glyphs();
   }
   redraw();

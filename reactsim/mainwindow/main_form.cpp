@@ -358,9 +358,10 @@ void TForm1::FormShow(TObject*) {
   if (!fcs.loaded) problems = problems + db_report_text(fcs);
   reset_variables(w.bl_tab);
   bench_colour = static_cast<TColor>(0xffffff);
-  wood_grain_bmp = load_bmp_file(w.program_folder + "/res/muwen.bmp");
   renderer_->load_bench_pictures(w);
-  program_editor();
+  // The wood texture is read once, for the bench and the new blocks alike.
+  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
+  wood_grain_bmp = grain && !grain->Empty() ? grain : nullptr;
   redraw();
   // At zoom 1 the bench cannot be made smaller.
   const ZoomButtons zoom = zoom_buttons(w.zoom);
@@ -442,8 +443,8 @@ void TForm1::SpeedButton_newClick(TObject*) {
   w.document_modified = 0;
   clear_lab(w, editing, default_note_font());
   w.file_name = "";
-  SaveDialog1->FileName = "";  // Save As offers no name of the experiment before
-  Form43->clear_board();
+  SaveDialog1->FileName = "";         // Save As offers no name of the experiment before
+  if (Form43) Form43->clear_board();  // a board never opened is clear
   redraw();
   undo_list.clear();
   save_to_list();

@@ -242,11 +242,12 @@ public:
   void N47Click(TObject* sender);             // the drawing board
   void N16Click(TObject* sender);             // add a reagent to the selected vessel
   void Menu_print_setClick(TObject* sender);  // the page and printer set-up
-  // The drawing board, made at start-up and kept; its strokes lie over the
-  // bench in every repaint.
+  // The drawing board, made when it is first opened and kept (null until
+  // then); its strokes lie over the bench in every repaint.
   common::TForm43* Form43 = nullptr;
-  // The program editor, made at start-up and kept (program 0 from 程序编辑器,
-  // a failing program at its line during a run).
+  common::TForm43& drawing_board();
+  // The program editor, made when it is first opened and kept (program 0
+  // from 程序编辑器, a failing program at its line during a run).
   common::TGcForm* Form_gc = nullptr;
   common::TGcForm& program_editor();
   TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;

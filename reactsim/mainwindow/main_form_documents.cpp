@@ -62,8 +62,10 @@ bool TForm1::open_experiment(const AnsiString& path) {
   w.file_name = path;
   Image1->Enabled = true;
   w.ports.bench->prepar(w);
-  Form43->Hide();
-  Form43->clear_board();
+  if (Form43) {  // a board never opened is hidden and clear
+    Form43->Hide();
+    Form43->clear_board();
+  }
   w.document_modified = 0;
   undo_list.clear();
   save_to_list();

@@ -30,8 +30,15 @@ void TForm1::BuildTools() {
   PrinterSetupDialog1 = new TPrinterSetupDialog(this);
   PrinterSetupDialog1->Name = "PrinterSetupDialog1";
   board_host_ = std::make_unique<BoardHost>(*this);
-  Form43 = new common::TForm43(this, board_options());
-  Form43->set_host(board_host_.get());
+}
+
+common::TForm43& TForm1::drawing_board() {
+  // Made when it is first opened: until then it is hidden, unarmed and clear.
+  if (!Form43) {
+    Form43 = new common::TForm43(this, board_options());
+    Form43->set_host(board_host_.get());
+  }
+  return *Form43;
 }
 
 void TForm1::Menu_toolClick(TObject*) {
@@ -72,7 +79,7 @@ void TForm1::N16Click(TObject*) {
 }
 
 void TForm1::N47Click(TObject*) {
-  Form43->Show();
+  drawing_board().Show();
   Form43->BringToFront();
 }
 

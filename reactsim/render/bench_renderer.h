@@ -48,6 +48,8 @@ public:
   void draw_fun_graph_grid(World& w, int k) override;
   void place_on_balance(World& w, int slot) override;
   void load_bench_pictures(World& w) override;
+  // The wood texture load_bench_pictures read (null when it could not).
+  std::shared_ptr<TBitmap> wood_grain() const { return wood_grain_; }
 
   // The files the last picture reading could not read (one message names
   // them all); empty after a clean reading.
