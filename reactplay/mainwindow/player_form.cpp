@@ -429,7 +429,8 @@ void TForm1::redraw() {
   DrawState& d = renderer_->draw;
   d.target = bm;
   d.bench_colour = 0xffffff;
-  d.rubber_band = {0, 0, 0, 0};
+  // The band pulled over the bench, framed until the next press.
+  d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
   if (world->mouse_down == 1) {
     // While the mouse is held: the static layer once per press, then what moves.
     const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;

@@ -220,6 +220,28 @@ TEST_F(PlayerStart, ThePackedBenchHasItsSetsAndStaysDrawnWhileDragged) {
   EXPECT_NEAR(drawn(w->rq[0].x, w->rq[0].y), beaker, beaker / 5);
 }
 
+TEST_F(PlayerStart, ABandPulledOverTheBenchIsFramedUntilTheNextPress) {
+  start(shipped_archive(), sample_experiment());
+  auto band_pixels = [&] {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int j = 0; j < b->Height(); ++j)
+      for (int i = 0; i < b->Width(); ++i)
+        if (b->Canvas->Pixel(i, j) == static_cast<TColor>(200)) ++n;
+    return n;
+  };
+  ASSERT_EQ(band_pixels(), 0);
+  seam::MousePress(f->Image1, 100, 400);
+  seam::MouseMove(f->Image1, 200, 450);
+  seam::MouseMove(f->Image1, 300, 500);
+  EXPECT_GT(band_pixels(), 100) << "pulled";
+  seam::MouseRelease(f->Image1, 300, 500);
+  EXPECT_GT(band_pixels(), 100) << "let go";
+  seam::MousePress(f->Image1, 600, 600);
+  seam::MouseRelease(f->Image1, 600, 600);
+  EXPECT_EQ(band_pixels(), 0);
+}
+
 TEST_F(PlayerStart, EveryCommandOfThePlayerDoesSomething) {
   start(shipped_archive(), sample_experiment());
   const std::vector<AnsiString> found = seam::CommandsWithoutHandler(f);

@@ -309,7 +309,8 @@ void delete_multi_selection(World& w) {
   removed = 0;
   for (auto& g : w.fun_graph_tab)
     if (g.in_use && g.multi_selected) g.in_use = 0, ++removed;
-  for (int r = 0; r < removed; ++r) close_first_gap(w.fun_graph_tab);
+  // The renderer closes the gaps, the curves' pictures with them.
+  if (removed > 0) w.ports.render->pack_fun_graph(w);
 }
 
 }  // namespace reactsim

@@ -81,6 +81,8 @@ HitCursor bench_mouse_move(World& w, EditingState& e, int X, int Y) {
 
 ReleaseMenu bench_mouse_up(World& w, EditingState& e, MouseButton b, int X, int Y, int now_ms) {
   w.mouse_down = 0;
+  // A pan leaves no band behind.
+  if (w.sel_type == -1 && e.screen_move_mode == 1) e.rubber_band = {0, 0, 0, 0};
   if (w.sel_type == -1) w.sel_type = 0;
   if (e.rubber_band[2] == e.rubber_band[0] || e.rubber_band[3] == e.rubber_band[1]) e.rubber_band = {0, 0, 0, 0};
   // Time spent dragging is not simulated.

@@ -294,9 +294,9 @@ void TForm1::redraw() {
   DrawState& d = renderer_->draw;
   d.target = Image1->Picture->Bitmap;
   d.bench_colour = bench_colour;
-  d.rubber_band = {0, 0, 0, 0};
-  if (world->sel_type == -1)
-    d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  // A band stays framed after its release, until the next press, so that
+  // its picture menu shows what it takes.
+  d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
   if (world->mouse_down == 1) {
     const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
     // Only what the drag changed goes to the screen.

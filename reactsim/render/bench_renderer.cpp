@@ -80,7 +80,8 @@ std::shared_ptr<TBitmap> BenchRenderer::read_picture(const AnsiString& path) {
   try {
     b->LoadFromFile(path);
   } catch (const std::exception&) {
-    missing_.push_back(path.str());
+    // Each missing file is named once, however many objects want it.
+    if (std::find(missing_.begin(), missing_.end(), path.str()) == missing_.end()) missing_.push_back(path.str());
     return nullptr;
   }
   return b;

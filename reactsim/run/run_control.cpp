@@ -187,7 +187,7 @@ void stop_experiment(World& w) {
     w.recording = 0;
     w.frame_no = 0;
     // The frames stay in the picture folder whether or not the tool starts.
-    const AnsiString tool = w.program_folder + "\\avi.exe";
+    const AnsiString tool = w.program_folder + "/avi.exe";
     if (ShellExecute(nullptr, "open", tool.c_str(), "", "", SW_SHOWNORMAL) <= 32)
       w.ports.dialogs->show_message(Translate(905, "没有找到制作动画的程序：") + tool);
   }

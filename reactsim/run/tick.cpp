@@ -108,7 +108,7 @@ bool run_clock_program(World& w) {
 void record_frame(World& w) {
   TBitmap* image = w.ports.bench->image1();
   if (!image) return;
-  const AnsiString folder = w.program_folder + "\\picture\\";
+  const AnsiString folder = w.program_folder + "/picture/";
   const AnsiString path = folder + AnsiString(w.frame_no) + ".bmp";
   bool ok = ForceDirectories(folder);
   if (ok) {

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/printer.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -140,16 +143,20 @@ TEST_F(MainWindowBench, PouringWithoutItsPictureLeavesTheVesselAsItWas) {
   ASSERT_EQ(w->rq_count, 1);
   const auto picture = w->bitmap[BMP_RQ + 0];
   w->picture_folder = (dir / "nowhere").string();
-  w->sel_type = 102, w->sel_index = 0;
-  f->N18Click(nullptr);
+  auto pour = [&] {
+    click(w->rq[0].x, w->rq[0].y, mbRight);
+    ASSERT_EQ(w->sel_type, 102);
+    seam::ChooseMenuItem(f->menu_named("N18"));
+  };
+  pour();
   EXPECT_EQ(w->rq[0].pose, 0);
   EXPECT_EQ(w->bitmap[BMP_RQ + 0], picture);
   // With its pictures it tilts, and back.
   w->picture_folder = w->program_folder + "/res";
-  f->N18Click(nullptr);
+  pour();
   EXPECT_EQ(w->rq[0].pose, 2);
   EXPECT_NE(w->bitmap[BMP_RQ + 0], picture);
-  f->N18Click(nullptr);
+  pour();
   EXPECT_EQ(w->rq[0].pose, 0);
 }
 
@@ -233,20 +240,41 @@ TEST_F(MainWindowBench, TheBandsPictureIsItsInsideAndTheEditMenuFollowsTheSelect
   EXPECT_TRUE(drawn);
   f->editing.rubber_band = {100, 100, 101, 300};
   EXPECT_FALSE(f->band_picture());
-  // Edit menu: nothing selected leaves copy, cut, delete and property off.
-  w->sel_type = 0;
-  f->Menu_editClick(nullptr);
+  // The edit menu as the user opens it. Nothing selected: delete asks
+  // nothing, copy copies nothing, property opens nothing.
+  seam::MessageBoxResponder boxes;
+  seam::ModalDriver user([](TForm& d) { d.ModalResult = mrCancel; });
+  auto choose = [&](const char* name) { seam::ChooseMenuItem(f->menu_named(name)); };
+  click(700, 550);
+  choose("Menu_delete");
+  choose("Menu_copy");
+  choose("Menu_property");
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(w->clip_type, 0);
+  EXPECT_EQ(user.Count(), 0);
   for (const char* name : {"Menu_copy", "Menu_cut", "Menu_delete", "Menu_property"})
     EXPECT_FALSE(f->menu_named(name)->Enabled) << name;
-  w->sel_type = 104, w->sel_index = 1;
-  f->Menu_editClick(nullptr);
-  for (const char* name : {"Menu_copy", "Menu_cut", "Menu_delete", "Menu_property"})
-    EXPECT_TRUE(f->menu_named(name)->Enabled) << name;
-  // A stand has no property dialog but can be deleted.
-  w->sel_type = 301, w->sel_index = 0;
-  f->Menu_editClick(nullptr);
+  // The flask clicked: copy takes it, delete asks, property opens its dialog.
+  click(w->rq[1].x, w->rq[1].y);
+  ASSERT_EQ(w->sel_index, 1);
+  choose("Menu_copy");
+  EXPECT_EQ(w->clip_type, 104);
+  boxes.Answer(IDCANCEL);
+  choose("Menu_delete");
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(w->rq_count, 3);
+  choose("Menu_property");
+  EXPECT_EQ(user.Count(), 1);
+  // A stand, by its foot, has no property dialog but can be deleted.
+  click(300, 395);
+  ASSERT_EQ(w->sel_type, 301);
+  choose("Menu_property");
+  EXPECT_EQ(user.Count(), 1);
   EXPECT_FALSE(f->menu_named("Menu_property")->Enabled);
-  EXPECT_TRUE(f->menu_named("Menu_delete")->Enabled);
+  boxes.Answer(IDCANCEL);
+  choose("Menu_delete");
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(w->rq_count, 3);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ protected:
     choose_part(*w, type, variant);
     click(x, y);
   }
+  // A right click on the object, as the user opens its context menu.
   void select(int slot) {
-    w->sel_type = w->rq[slot].type;
-    w->sel_index = slot;
+    click(w->rq[slot].x, w->rq[slot].y, mbRight);
+    ASSERT_EQ(w->sel_index, slot);
+    ASSERT_EQ(w->sel_type, w->rq[slot].type);
   }
   seam::MessageBoxResponder boxes;
 };
@@ -63,8 +65,7 @@ TEST_F(MainWindowConfirm, OnlyAConfirmedPropertyDialogMarksTheDocumentChanged) {
       w->document_modified = 0;
       seam::ModalDriver user([&](TForm& f) { c.answer(f, ok); });
       select(c.slot);
-      f->PopupMenu1Popup(nullptr);
-      f->menu_named(c.command)->Click();
+      seam::ChooseMenuItem(f->menu_named(c.command));
       ASSERT_EQ(user.Count(), 1) << c.what;
       EXPECT_EQ(w->document_modified, ok ? 1 : 0) << c.what << " ok=" << ok;
     }
@@ -83,7 +84,7 @@ TEST_F(MainWindowConfirm, ACancelledTemperatureKeepsTheOldValue) {
   });
   select(0);
   w->document_modified = 0;
-  f->N46Click(nullptr);
+  seam::ChooseMenuItem(f->menu_named("N46"));
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, before);
   EXPECT_EQ(w->document_modified, 0);

@@ -2,6 +2,7 @@
 // everything else stays drawn (a drag, a band, a pan of the whole bench).
 #include <string>
 
+#include "platform/vcl/clipboard.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
@@ -25,7 +26,52 @@ protected:
         if (b->Canvas->Pixel(i, j) != clWhite) ++n;
     return n;
   }
+  // Pixels of the band's red on the bench picture.
+  int band_pixels() const {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int j = 0; j < b->Height(); ++j)
+      for (int i = 0; i < b->Width(); ++i)
+        if (b->Canvas->Pixel(i, j) == static_cast<TColor>(200)) ++n;
+    return n;
+  }
 };
+
+TEST_F(MainWindowDrag, ABandStaysFramedAfterItsReleaseAndItsMenuTakesItsInside) {
+  place("圆底烧瓶 100ml", 300, 300);
+  click(800, 600);
+  ASSERT_EQ(band_pixels(), 0);
+  // A band pulled over the flask stays on the bench once let go.
+  press(200, 200);
+  move(300, 300);
+  move(400, 420);
+  release(400, 420);
+  const int framed = band_pixels();
+  EXPECT_GT(framed, 200);
+  // A right click inside it, off the flask, offers its picture menu; the
+  // band stays, and the picture taken is its inside without the frame.
+  const int shown = f->PopupMenu2->PopupCount(), objects = f->PopupMenu1->PopupCount();
+  click(220, 400, mbRight);
+  EXPECT_EQ(f->PopupMenu2->PopupCount(), shown + 1);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), objects);
+  EXPECT_EQ(band_pixels(), framed);
+  Clipboard()->Clear();
+  seam::ChooseMenuItem(f->menu_named("N37"));
+  TBitmap taken;
+  ASSERT_TRUE(Clipboard()->GetBitmap(&taken));
+  EXPECT_EQ(taken.Width(), 198);
+  EXPECT_EQ(taken.Height(), 218);
+  // The next press takes the band away.
+  click(800, 600);
+  EXPECT_EQ(band_pixels(), 0);
+  // A pan of the whole bench leaves no band behind.
+  seam::MouseClick(f->SpeedButton57, 5, 5);
+  press(700, 600);
+  move(650, 620);
+  move(600, 640);
+  release(600, 640);
+  EXPECT_EQ(band_pixels(), 0);
+}
 
 TEST_F(MainWindowDrag, WhatIsDraggedIsDrawnWhereItIsAndTheRestStays) {
   place("圆底烧瓶 100ml", 300, 300);

@@ -135,7 +135,13 @@ TEST_F(OwnProgramFolder, ReopenedTheBenchShowsEveryPoseAndNamesMissingPicturesOn
   reopen();
   EXPECT_EQ(w->rq_count, 5);
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_NE(boxes.Last().text.Pos("sb100"), 0) << boxes.Last().text.str();
+  // Two upright beakers want each picture: each file is named once.
+  const std::string text = boxes.Last().text.str();
+  for (const char* file : {"/sb100.bmp", "/_sb100.bmp"}) {
+    const std::size_t first = text.find(file);
+    ASSERT_NE(first, std::string::npos) << file << " in " << text;
+    EXPECT_EQ(text.find(file, first + 1), std::string::npos) << file << " in " << text;
+  }
 }
 
 }  // namespace

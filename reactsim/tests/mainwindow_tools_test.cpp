@@ -3,13 +3,16 @@
 // the context menu and the drawing board over the bench.
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/dialogs/bl_form.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/editor/gc_form.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
 #include "platform/win/shell.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/equation_editor.h"
@@ -205,6 +208,35 @@ TEST_F(MainWindowTest, ANewCurveShowsItsGridAtOnce) {
   EXPECT_LT(marked(400, 300), before + 10);
 }
 
+TEST_F(MainWindowTest, ACurveDeletedFromABandLeavesTheNextCurveItsOwnPicture) {
+  click(700, 500);
+  for (const auto& at : {std::pair{200, 200}, std::pair{700, 300}}) {
+    seam::MouseClick(part_button("曲线对象"), 5, 5);
+    click(at.first, at.second);
+  }
+  ASSERT_TRUE(w->fun_graph_tab[1].in_use);
+  const TBitmap* second = w->bitmap[1].get();
+  ASSERT_TRUE(second);
+  click(1000, 700);
+  // A band over the first curve alone, then Del.
+  press(60, 60);
+  move(200, 200);
+  move(330, 330);
+  release(330, 330);
+  ASSERT_TRUE(w->fun_graph_tab[0].multi_selected);
+  ASSERT_FALSE(w->fun_graph_tab[1].multi_selected);
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDOK);
+  seam::PressKey(f, VK_DELETE);
+  ASSERT_EQ(boxes.Count(), 1);
+  // The second curve moved to the first slot with its picture.
+  EXPECT_TRUE(w->fun_graph_tab[0].in_use);
+  EXPECT_FALSE(w->fun_graph_tab[1].in_use);
+  EXPECT_EQ(w->fun_graph_tab[0].x, 700);
+  EXPECT_EQ(w->bitmap[0].get(), second);
+  EXPECT_FALSE(w->bitmap[1]);
+}
+
 }  // namespace
 }  // namespace reactsim::test
 
@@ -315,10 +347,10 @@ TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoT
   seam::MouseClick(f->SpeedButton20, 5, 5);
   EXPECT_TRUE(fs::exists(dir / "picture" / "0.bmp"));
   EXPECT_TRUE(fs::exists(dir / "picture" / "1.bmp"));
-  // No video tool beside the program: the message names it.
+  // No video tool beside the program: the message names it by its path.
   EXPECT_TRUE(seam::ShellOpened().empty());
   ASSERT_EQ(boxes.Count(), 1);
-  EXPECT_NE(boxes.Last().text.Pos("avi.exe"), 0);
+  EXPECT_NE(boxes.Last().text.Pos(AnsiString(dir.string()) + "/avi.exe"), 0) << boxes.Last().text.str();
   // With the tool there, Stop starts it.
   WriteFileAtomically(AnsiString(dir.string()) + "/avi.exe", "tool");
   seam::ChooseMenuItem(f->menu_named("Menu_record"));

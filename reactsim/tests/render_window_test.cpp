@@ -532,6 +532,12 @@ TEST_F(RenderWindow, TheBoardsStrokesLieOverTheApparatusAndUnderTheBand) {
   EXPECT_GT(band, 0);
   EXPECT_EQ(at(320, 292), 0x0000ffu);  // outside the band: the stroke
   release(300, 340);
+  // The band stays framed until the next press; then the stroke shows again.
+  int kept = 0;
+  for (int y = 290; y < 296; ++y)
+    for (int x = 298; x <= 300; ++x) kept += at(x, y) == 0x0000c8u;
+  EXPECT_EQ(kept, band);
+  click(700, 550);
   EXPECT_EQ(at(299, 292), 0x0000ffu);
 }
 
