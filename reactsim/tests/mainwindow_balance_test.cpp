@@ -45,9 +45,12 @@ TEST_F(MainWindowBalance, TheWeightsLieInsideTheirBoxAtTheirPlaces) {
   struct Weight {
     const int *x, *y;
     int picture, dx, dy;
-  } weights[] = {{&box.mouth_x1, &box.mouth_y1, 10, -10, -11},  {&box.mouth_x2, &box.mouth_y2, 11, 25, -11},
-                 {&box.mouth2_x1, &box.mouth2_y1, 12, 50, -10}, {&box.mouth2_x2, &box.mouth2_y2, 12, 48, -27},
-                 {&box.aux1, &box.aux2, 13, 7, -26},            {&box.aux3, &box.aux4, 14, -39, -21}};
+  } weights[] = {{&box.mouth_x1, &box.mouth_y1, 10, -10, -11},
+                 {&box.mouth_x2, &box.mouth_y2, 11, 25, -11},
+                 {&box.mouth2_x1, &box.mouth2_y1, 12, 50, -10},
+                 {&box.mouth2_x2, &box.mouth2_y2, 12, 48, -27},
+                 {&box.aux1, &box.aux2, 13, 7, -26},
+                 {&box.aux3, &box.aux4, 14, -39, -21}};
   for (const Weight& k : weights) {
     EXPECT_EQ(*k.x, box.x + k.dx);
     EXPECT_EQ(*k.y, box.y + k.dy);
