@@ -413,15 +413,31 @@ void TForm1::FormCloseQuery(TObject*, bool& can_close) {
 
 void TForm1::FormResize(TObject*) {
   if (!Image1 || !ScrollBox1) return;
+  size_bench();
+  redraw();
+}
+
+void TForm1::size_bench() {
+  const double z = world->zoom;
+  if (z > 1.0) {
+    // Zoomed in, the bench picture is the scroll box's outer size times the
+    // zoom and scrolls; taken anew whenever the box changes size, so that an
+    // experiment packed zoomed, sized before the window took the screen, is
+    // reachable whole.
+    const int w = static_cast<int>(std::max(ScrollBox1->GetWidth(), 1) * z);
+    const int h = static_cast<int>(std::max(ScrollBox1->GetHeight(), 1) * z);
+    if (Image1->GetWidth() != w || Image1->GetHeight() != h) Image1->SetBounds(0, 0, w, h);
+    ScrollBox1->UpdateScrollRange();
+    return;
+  }
   // At 1.0 the bench fills the scroll box; the scroll range follows it, so
   // that a bench that shrank leaves no scroll bars.
-  for (int k = 0; k < 3 && world->zoom < 1.01; ++k) {
+  for (int k = 0; k < 3; ++k) {
     const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
     Image1->SetBounds(0, 0, w, h);
     ScrollBox1->UpdateScrollRange();
     if (ScrollBox1->GetClientWidth() == w && ScrollBox1->GetClientHeight() == h) break;
   }
-  redraw();
 }
 
 void TForm1::redraw() {
@@ -454,19 +470,9 @@ void TForm1::redraw() {
 void TForm1::prepar() {
   World& w = *world;
   bench_prepar(w);
-  // Zoomed in, the bench picture is the scroll box's size times the zoom and
-  // scrolls; at 1.0 it fills the scroll box again.
-  const double z = w.zoom;
-  const int cw = std::max(ScrollBox1->GetClientWidth(), 1), ch = std::max(ScrollBox1->GetClientHeight(), 1);
-  if (z > 1.0) {
-    Image1->SetBounds(0, 0, static_cast<int>(cw * z), static_cast<int>(ch * z));
-    ScrollBox1->UpdateScrollRange();
-  } else if (Image1->GetWidth() > cw || Image1->GetHeight() > ch) {
-    Image1->SetBounds(0, 0, cw, ch);
-    ScrollBox1->UpdateScrollRange();
-  }
+  size_bench();
   redraw();
-  const ZoomButtons b = zoom_buttons(z);
+  const ZoomButtons b = zoom_buttons(w.zoom);
   SpeedButton28->Enabled = b.zoom_in;
   SpeedButton29->Enabled = b.zoom_out;
 }

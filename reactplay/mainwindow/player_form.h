@@ -102,6 +102,9 @@ public:
   // The derived state after a change (bench_prepar), the bench picture sized
   // for the zoom, the repaint and the zoom buttons.
   void prepar();
+  // Sizes the bench picture for the zoom: the scroll box's size times the
+  // zoom when zoomed in, the scroll box's client area at 1.0.
+  void size_bench();
   // Empties the bench (clear_lab); the time variable is described "时间变量".
   void clear_bench();
 

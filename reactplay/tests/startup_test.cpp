@@ -112,6 +112,33 @@ std::string experiment_with_valve_and_condenser() {
   return doc.doc_list;
 }
 
+// An experiment saved at zoom 1.1 with a 200 ml beaker low on the bench, at
+// (600, 850) in bench pixels of that zoom, below a bench of the scroll box's
+// size at zoom 1.
+std::string zoomed_experiment_with_a_low_beaker() {
+  auto w = std::make_unique<World>();
+  TextDocument doc;
+  ClearingBench bench;
+  w->ports.bench = &bench;
+  EXPECT_TRUE(load_yp_db(*w, AnsiString(kLab + "/res/allyp.txt")).loaded);
+  doc.doc_list = sample_experiment();
+  EXPECT_TRUE(doc.open_file(*w, "", 0));
+  w->picture_folder = AnsiString(kLab + "/res");
+  w->program_folder = AnsiString(kLab);
+  w->zoom = 1.1;
+  for (int k = 0; k < w->rq_count; ++k) {
+    w->rq[static_cast<std::size_t>(k)].x = static_cast<int>(w->rq[static_cast<std::size_t>(k)].x * 1.1);
+    w->rq[static_cast<std::size_t>(k)].y = static_cast<int>(w->rq[static_cast<std::size_t>(k)].y * 1.1);
+  }
+  EditingState e;
+  CreationServices s;
+  s.load_picture = load_bmp_file;
+  choose_part(*w, 102, 200);
+  EXPECT_TRUE(mousedown_left_create(*w, e, 600, 850, s));
+  EXPECT_TRUE(doc.save_file(*w, "", 0));
+  return doc.doc_list;
+}
+
 class PlayerStart : public ::testing::Test {
 protected:
   void SetUp() override { Application->Initialize(); }
@@ -552,7 +579,7 @@ TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {
   EXPECT_NEAR(w->zoom, 1.1, 1e-9);
   EXPECT_NEAR(w->rq[0].x, x0 * 1.1, 1.0);
   EXPECT_NEAR(w->rq[0].y, y0 * 1.1, 1.0);
-  EXPECT_EQ(f->Image1->GetWidth(), static_cast<int>(std::max(box_w, 1) * w->zoom));
+  EXPECT_EQ(f->Image1->GetWidth(), static_cast<int>(f->ScrollBox1->Width * w->zoom));
   EXPECT_TRUE(f->SpeedButton29->Enabled);
   for (int i = 0; i < 12 && f->SpeedButton28->Enabled; ++i) f->SpeedButton28->Click();
   EXPECT_NEAR(w->zoom, 2.0, 0.051);
@@ -562,6 +589,49 @@ TEST_F(PlayerStart, ZoomScalesTheBenchAndTheButtonsFollow) {
   EXPECT_NEAR(w->rq[0].x, x0, 10.0);
   EXPECT_FALSE(f->SpeedButton29->Enabled);
   EXPECT_EQ(f->Image1->GetWidth(), std::max(box_w, 1));
+}
+
+TEST_F(PlayerStart, AnExperimentPackedZoomedIsDrawnWholeAtItsZoomAndScrollsToItsLowestVessel) {
+  start(shipped_archive(), zoomed_experiment_with_a_low_beaker());
+  // The window takes the screen after its start-up, as on the desktop.
+  f->SetBounds(0, 0, 1400, 1000);
+  seam::ProcessEvents();
+  ASSERT_NEAR(w->zoom, 1.1, 1e-9);
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI& low = w->rq[2];
+  ASSERT_EQ(low.type, 102);
+  EXPECT_NEAR(low.y, 850, 1);
+  // The bench is the scroll box's size times the zoom, its picture too.
+  const int bw = static_cast<int>(f->ScrollBox1->Width * 1.1), bh = static_cast<int>(f->ScrollBox1->Height * 1.1);
+  EXPECT_GT(f->ScrollBox1->Height, 900);
+  EXPECT_EQ(f->Image1->GetWidth(), bw);
+  EXPECT_EQ(f->Image1->GetHeight(), bh);
+  const TBitmap& bench = *f->Image1->Picture->Bitmap;
+  EXPECT_EQ(bench.Width(), bw);
+  EXPECT_EQ(bench.Height(), bh);
+  // The low beaker is drawn at its place, its picture scaled by the zoom.
+  const auto& pic = w->bitmap[static_cast<std::size_t>(BMP_RQ_WORK + 2)];
+  ASSERT_TRUE(pic);
+  const int half_w = static_cast<int>(pic->Width() * 1.1 / 2), half_h = static_cast<int>(pic->Height() * 1.1 / 2);
+  ASSERT_LT(low.y + half_h, bench.Height());
+  int drawn = 0, left = bench.Width(), right = 0;
+  for (int y = low.y - half_h - 4; y <= low.y + half_h + 4; ++y)
+    for (int x = low.x - half_w - 8; x <= low.x + half_w + 8; ++x)
+      if ((bench.Row(y)[x] & 0xffffff) != 0xffffff) {
+        ++drawn;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_GT(drawn, 100);
+  EXPECT_NEAR(right - left + 1, pic->Width() * 1.1, 3.0);
+  // The vertical scroll bar reaches the beaker's foot.
+  f->ScrollBox1->SetVertPosition(100000);
+  EXPECT_GT(f->ScrollBox1->GetVertPosition(), 0);
+  EXPECT_GE(f->ScrollBox1->GetVertPosition() + f->ScrollBox1->GetClientHeight(), low.y + half_h);
+  // Zoomed out to 1.0 the bench fills the box again.
+  f->SpeedButton29->Click();
+  EXPECT_NEAR(w->zoom, 1.0, 1e-9);
+  EXPECT_EQ(f->Image1->GetWidth(), f->ScrollBox1->GetClientWidth());
 }
 
 }  // namespace

@@ -354,10 +354,14 @@ def part_glyphs():
     thick(q, 5, 21, 17, 9, (220, 190, 120))
     disc(q, 19, 7, 3, RED)
     g["314_0"] = q
-    q = pic()  # filter paper: a circle folded into a cone
-    disc(q, 12, 12, 10, GLASS, filled=False)
-    q.line(12, 12, 4, 6, GLASS)
-    q.line(12, 12, 20, 6, GLASS)
+    q = pic()  # filter paper: folded in four and opened into a cone, point down
+    paper = (235, 235, 225)
+    for y in range(3, 23):
+        half = (22 - y) * 11 // 19
+        q.hline(12 - half, 13 + half, y, paper)
+    poly(q, [(1, 3), (24, 3), (13, 22), (12, 22), (1, 3)], GLASS)
+    q.line(12, 22, 8, 3, GLASS)  # the fold of the four layers
+    q.hline(1, 24, 4, (200, 200, 190))
     g["290_0"] = q
     q = pic()  # annotation: lines of text
     q.fill(4, 4, 20, 6, DARK)
