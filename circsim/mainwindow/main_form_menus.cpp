@@ -12,8 +12,8 @@ namespace circsim {
 namespace {
 
 // The dial viewer's item shows a small pointer dial: a white face in a black
-// rim, the red pointer at the middle of its scale (the magenta ground is
-// clear on the menu).
+// rim, the red pointer leaning towards the scale's start (the magenta ground
+// is clear on the menu).
 void draw_dial_picture(TBitmap& b) {
   TBitmap pic;
   pic.SetSize(16, 16);
@@ -25,8 +25,8 @@ void draw_dial_picture(TBitmap& b) {
   c->Ellipse(1, 1, 15, 15);
   c->Pen->Color = clRed;
   c->Pen->Width = 2;
-  c->MoveTo(8, 9);
-  c->LineTo(8, 3);
+  c->MoveTo(8, 10);
+  c->LineTo(4, 5);
   c->Pen->Width = 1;
   c->Pen->Color = clBlack;
   c->Brush->Color = clBlack;

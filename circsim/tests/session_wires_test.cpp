@@ -52,8 +52,8 @@ TEST_F(Session, TheSelectedWireTakesTheStyleAndTheSwatchColour) {
   TBitmap dial;
   seam::MenuItemPicture(f->PopupMenu1->Items->Items(0), dial);
   ASSERT_EQ(dial.Width(), 16);
-  EXPECT_EQ(dial.Canvas->Pixels[8][5], TColor(clRed));
-  EXPECT_EQ(dial.Canvas->Pixels[4][8], TColor(clWhite));
+  EXPECT_EQ(dial.Canvas->Pixels[6][7], TColor(clRed));
+  EXPECT_EQ(dial.Canvas->Pixels[11][6], TColor(clWhite));
   EXPECT_EQ(dial.Canvas->Pixels[0][15], TColor(clWhite));
   EXPECT_EQ(dial.Canvas->Pixels[1][8], TColor(clBlack));
 }
