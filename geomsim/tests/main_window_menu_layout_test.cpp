@@ -1,7 +1,8 @@
 // The menus as the user reads them: each menu of the main window, opened on
 // a fresh window, lists its commands in the order, with the separators,
 // captions and shortcuts the program gives them; hidden items stand in
-// brackets. The canvas's context menu likewise, opened by a right click.
+// brackets. The canvas's context menu likewise, opened by a right click,
+// and the pop-ups of the two style buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -179,6 +180,16 @@ TEST_F(MainWindowMenuLayout, TheCanvasMenuListsItsCommandsInOrder) {
   for (int i = 0; i < 16; ++i) measures[at[i]] = std::string("[") + names[i] + "]";
   measures.push_back("计算…");
   EXPECT_EQ(entries(measure), measures);
+}
+
+TEST_F(MainWindowMenuLayout, TheStyleButtonsPopUpTheirStyles) {
+  seam::MouseClick(f->SpeedButton26, 5, 5);
+  EXPECT_EQ(f->LineStylePopupMenu1->PopupCount(), 1);
+  EXPECT_EQ(entries(f->LineStylePopupMenu1->Items),
+            (std::vector<std::string>{"细线", "粗线2", "粗线3", "粗线4", "虚线(点)", "虚线(划)", "点划线"}));
+  seam::MouseClick(f->SpeedButton30, 5, 5);
+  EXPECT_EQ(f->DotStylePopupMenu->PopupCount(), 1);
+  EXPECT_EQ(entries(f->DotStylePopupMenu->Items), (std::vector<std::string>{"空心点", "实心点"}));
 }
 
 }  // namespace
