@@ -51,10 +51,8 @@ void TForm1::BuildButtonMenus() {
     N136 = new_item(N134, "N136", "移动", [this](TObject* s) { N136Click(s); });
     N137 = new_item(N134, "N137", "自由移动", [this](TObject* s) { N137Click(s); });
     N138 = new_item(N134, "N138", "动画", [this](TObject* s) { N138Click(s); });
-    new_item(N134, "N139", "-");
     N140 = new_item(N134, "N140", "组合", [this](TObject* s) { N140Click(s); });
     N141 = new_item(N134, "N141", "同时动", [this](TObject* s) { N141Click(s); });
-    new_item(N134, "N142", "-");
     N144 = new_item(N134, "N144", "链接", [this](TObject* s) { N144Click(s); });
     // 恢复原状 is never offered.
     TMenuItem* restore = new_item(N134, "N143", "恢复原状");

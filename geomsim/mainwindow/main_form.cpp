@@ -125,6 +125,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BuildButtonMenus();
   BuildClipboardMenus();
   BuildPluginCommands();
+  BuildUnbuiltMenuItems();
+  ArrangeMenus();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

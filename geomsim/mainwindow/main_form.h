@@ -440,6 +440,10 @@ public:
   // "Image Plug-in" beside the program.
   static AnsiString plugin_folder();
   void BuildPluginCommands();
+  // Puts every menu in the order the user sees (menu_layout.cpp).
+  void BuildUnbuiltMenuItems();
+  void ArrangeMenus();
+  void F1Click(TObject* sender);  // 全屏显示: does nothing
 };
 
 extern TForm1* Form1;

@@ -83,7 +83,6 @@ void TForm1::BuildMenus() {
   item(file, "N6", "-");
   item(file, "N10", "打印设置", [this](TObject* s) { N10Click(s); });
   item(file, "N12", "打印", [this](TObject* s) { N12Click(s); });
-  item(file, "N7", "-");
   item(file, "X1", "退出(&X)", [this](TObject* s) { X1Click(s); });
 
   TMenuItem* edit = item(bar, "E1", "编辑(&E)");
@@ -96,7 +95,6 @@ void TForm1::BuildMenus() {
   TMenuItem* del = item(
       edit, "D1", "删除(&D)", [this](TObject* s) { D1Click(s); }, "Del");
   TMenuItem* properties = item(edit, "N54", "属性(&T)...", [this](TObject* s) { N54Click(s); });
-  item(edit, "N122", "-");
   item(edit, "N126", "全部选择", [this](TObject* s) { N126Click(s); });
   N123 = item(edit, "N123", "选择父母", [this](TObject* s) { N123Click(s); });
   N124 = item(edit, "N124", "选择子女", [this](TObject* s) { N124Click(s); });
@@ -134,7 +132,6 @@ void TForm1::BuildMenus() {
     const int side = int(a.side);
     item(alignment, a.name, a.caption, [this, side](TObject*) { align(side); });
   }
-  item(show, "N111", "-");
   item(
       show, "N76", "隐藏", [this](TObject* s) { N76Click(s); }, "Ctrl+H");
   item(show, "N77", "显示所有", [this](TObject* s) { N77Click(s); });
@@ -143,14 +140,12 @@ void TForm1::BuildMenus() {
   item(show, "N160", "显示所有标签", [this](TObject*) { set_name_labels(*world, true, true); });
   item(show, "N162", "隐藏所有标签", [this](TObject*) { set_name_labels(*world, false, true); });
   item(show, "N163", "标签字体设置", [this](TObject* s) { N163Click(s); });
-  item(show, "N117", "-");
   item(show, "N104", "显示起始箭头", [this](TObject* s) { N104Click(s); });
   item(show, "N105", "隐藏起始箭头", [this](TObject* s) { N105Click(s); });
   item(show, "N106", "显示终止箭头", [this](TObject* s) { N106Click(s); });
   item(show, "N107", "隐藏终止箭头", [this](TObject* s) { N107Click(s); });
   item(show, "N108", "显示所有起始箭头", [this](TObject* s) { N108Click(s); });
   item(show, "N109", "隐藏所有终止箭头", [this](TObject* s) { N109Click(s); });
-  item(show, "N118", "-");
   N95 = item(show, "N95", "显示坐标系", [this](TObject* s) { N95Click(s); });
   N96 = item(show, "N96", "显示网格", [this](TObject* s) { N96Click(s); });
   TMenuItem* kinds = N97 = item(show, "N97", "坐标系类型");
@@ -225,24 +220,20 @@ void TForm1::BuildMenus() {
   N46 = item(build, "N46", "角平分线", [this](TObject*) { construction_command(construct_bisector); });
   N80 = item(build, "N80", "过三点的圆弧", [this](TObject* s) { N80Click(s); });
   N17 = item(build, "N17", "圆上弧", [this](TObject*) { construction_command(construct_arc_on_circle); });
-  item(build, "N81", "-");
   N83 = item(build, "N83", "填充区域", [this](TObject* s) { N83Click(s); });
   N85 = item(build, "N85", "填充扇形", [this](TObject* s) { N85Click(s); });
   N86 = item(build, "N86", "填充弓形", [this](TObject* s) { N86Click(s); });
   N87 = item(build, "N87", "填充曲线内部", [this](TObject* s) { N87Click(s); });
-  item(build, "N89a", "-");
   N19 = item(build, "N19", "迭代", [this](TObject* s) { N19Click(s); });
   N90 = item(build, "N90", "求导", [this](TObject*) { derived_curve(false); });
   N91 = item(build, "N91", "积分", [this](TObject*) { derived_curve(true); });
   N179 = item(build, "N179", "扫描交点", [this](TObject* s) { N179Click(s); });
-  item(build, "N175", "-");
   N173 = item(build, "N173", "束缚", [this](TObject* s) { N173Click(s); });
   N174 = item(build, "N174", "脱离", [this](TObject* s) { N174Click(s); });
   N176 = item(build, "N176", "跟踪点", [this](TObject* s) { N176Click(s); });
   N177 = item(build, "N177", "跟踪线", [this](TObject* s) { N177Click(s); });
   N178 = item(build, "N178", "点的轨迹", [this](TObject* s) { N178Click(s); });
   N276 = item(build, "N276", "捆绑到点", [this](TObject* s) { N276Click(s); });
-  item(build, "N92", "-");
   N93 = item(build, "N93", "绘制标准函数", [this](TObject* s) { SpeedButton18Click(s); });
   N94 = item(build, "N94", "绘制其他函数", [this](TObject* s) { SpeedButton19Click(s); });
   item(build, "N121", "作图过程", [this](TObject* s) { N121Click(s); });
@@ -293,13 +284,12 @@ void TForm1::BuildToolsAndHelpMenus() {
   N278 = item(bar, "N278", "数学工具");
   item(N278, "N283", "常数表", [this](TObject* s) { N283Click(s); });
   item(N278, "N284", "常用中学定理定律", [this](TObject* s) { N284Click(s); });
-  item(N278, "N2781", "-");
   item(N278, "N280", "排列组合阶乘的计算", [this](TObject* s) { N280Click(s); });
   item(N278, "N281", "等比等差数列的计算", [this](TObject* s) { N281Click(s); });
   item(N278, "N282", "矩阵的计算", [this](TObject* s) { N282Click(s); });
   item(N278, "N279", "线性方程组求解", [this](TObject* s) { N279Click(s); });
 
-  TMenuItem* help = item(bar, "H1", "帮助(&H)");
+  TMenuItem* help = item(bar, "H1", "帮助");
   item(
       help, "H2", "使用帮助", [this](TObject* s) { H2Click(s); }, "F1");
   // Offered like 数学工具: the list of what changed from version to version.

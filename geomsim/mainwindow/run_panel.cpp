@@ -68,7 +68,7 @@ void RunPanel::build_menus() {
                  const char* shortcut = nullptr) {
     return NewItem(parent, caption, std::move(click), shortcut ? TextToShortCut(shortcut) : 0, name);
   };
-  TMenuItem* run = item(bar, "N252", "运行(&R)");
+  TMenuItem* run = item(bar, "N252", "运行");
   N252 = run;
   N253 = item(
       run, "N253", "开始", [this](TObject* s) { SpeedButton21Click(s); }, "F9");
@@ -80,7 +80,6 @@ void RunPanel::build_menus() {
       run, "N257", "暂停时钟", [this](TObject* s) { SpeedButton29Click(s); }, "F11");
   N256 = item(
       run, "N256", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); }, "F8");
-  item(run, "N258", "-");
   N260 = item(run, "N260", "时钟速度控制", [this](TObject* s) { N260Click(s); });
   N261 = item(run, "N261", "时钟单步模式", [this](TObject*) {
     toggle_single_step(*form_.world);
@@ -112,7 +111,6 @@ void RunPanel::build_menus() {
   N149 = item(tr, "N149", "缩放", [this](TObject* s) { N149Click(s); });
   TMenuItem* mark_m = item(tr, "N154", "标记镜面", [this](TObject*) { mark_mirror(*form_.world); });
   TMenuItem* clear_m = item(tr, "N155", "取消镜面", [this](TObject*) { clear_mirror(*form_.world); });
-  item(tr, "N153", "-");
   TMenuItem* mirror = item(tr, "N156", "镜像", [this](TObject*) { mirror_selection(*form_.world); });
   tr->OnClick = [=, this](TObject*) {
     const TransformMenu m = prepare_transform_menu(*form_.world);

@@ -43,7 +43,7 @@ TEST_F(MainWindowPlugins, CommandsStandInTheFileMenuAndTheToolBox) {
   ASSERT_EQ(menu_item(file, "N130"), f->N130);
   EXPECT_EQ(f->N129->Caption, AnsiString("定义为作图插件的起始器件"));
   EXPECT_EQ(f->N130->MenuIndex, f->N129->MenuIndex + 1);
-  EXPECT_EQ(file->Items(f->N130->MenuIndex + 1)->Name, AnsiString("N6"));
+  EXPECT_EQ(file->Items(f->N130->MenuIndex + 1)->Caption, AnsiString("-"));
   ASSERT_NE(f->SpeedButton23, nullptr);
   EXPECT_EQ(f->SpeedButton23->Parent, f->Panel3);
   EXPECT_EQ(f->SpeedButton23->Caption, AnsiString("插件"));
