@@ -29,6 +29,7 @@
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
+#include "reactsim/render/bench_size.h"
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
@@ -375,29 +376,7 @@ void TForm1::FormActivate(TObject*) {
   }
 }
 
-void TForm1::size_bench() {
-  const double z = world->zoom;
-  if (z > 1.0) {
-    // Zoomed in, the bench picture is the scroll box's outer size times the
-    // zoom and scrolls; taken anew whenever the box changes size, so that a
-    // zoomed experiment opened before the window took its size is reachable
-    // whole.
-    const int bw = static_cast<int>(std::max(ScrollBox1->GetWidth(), 1) * z);
-    const int bh = static_cast<int>(std::max(ScrollBox1->GetHeight(), 1) * z);
-    if (Image1->GetWidth() != bw || Image1->GetHeight() != bh) Image1->SetBounds(0, 0, bw, bh);
-    ScrollBox1->UpdateScrollRange();
-    return;
-  }
-  // At 1.0 the bench fills the scroll box. The scroll range follows the
-  // bench, so that a bench that shrank leaves no scroll bars, and once they
-  // go the bench takes their room.
-  for (int k = 0; k < 3; ++k) {
-    const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
-    Image1->SetBounds(0, 0, w, h);
-    ScrollBox1->UpdateScrollRange();
-    if (ScrollBox1->GetClientWidth() == w && ScrollBox1->GetClientHeight() == h) break;
-  }
-}
+void TForm1::size_bench() { size_bench_control(*Image1, *ScrollBox1, world->zoom); }
 
 void TForm1::ScrollBox1Resize(TObject*) {
   size_bench();
