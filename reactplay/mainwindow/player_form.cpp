@@ -25,6 +25,7 @@
 #include "reactsim/model/default_ports.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
+#include "reactsim/render/bench_size.h"
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 
@@ -417,28 +418,7 @@ void TForm1::FormResize(TObject*) {
   redraw();
 }
 
-void TForm1::size_bench() {
-  const double z = world->zoom;
-  if (z > 1.0) {
-    // Zoomed in, the bench picture is the scroll box's outer size times the
-    // zoom and scrolls; taken anew whenever the box changes size, so that an
-    // experiment packed zoomed, sized before the window took the screen, is
-    // reachable whole.
-    const int w = static_cast<int>(std::max(ScrollBox1->GetWidth(), 1) * z);
-    const int h = static_cast<int>(std::max(ScrollBox1->GetHeight(), 1) * z);
-    if (Image1->GetWidth() != w || Image1->GetHeight() != h) Image1->SetBounds(0, 0, w, h);
-    ScrollBox1->UpdateScrollRange();
-    return;
-  }
-  // At 1.0 the bench fills the scroll box; the scroll range follows it, so
-  // that a bench that shrank leaves no scroll bars.
-  for (int k = 0; k < 3; ++k) {
-    const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
-    Image1->SetBounds(0, 0, w, h);
-    ScrollBox1->UpdateScrollRange();
-    if (ScrollBox1->GetClientWidth() == w && ScrollBox1->GetClientHeight() == h) break;
-  }
-}
+void TForm1::size_bench() { size_bench_control(*Image1, *ScrollBox1, world->zoom); }
 
 void TForm1::redraw() {
   TBitmap* bm = Image1->Picture->Bitmap;

@@ -29,6 +29,7 @@
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
+#include "reactsim/render/bench_size.h"
 #include "reactsim/run/run_control.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/scripting/program_host.h"
@@ -269,21 +270,9 @@ void TForm1::size_bench_picture() {
 void TForm1::prepar() {
   World& w = *world;
   bench_prepar(w);
-  // Zoomed in, the bench picture is the scroll box's size times the zoom and
-  // scrolls; at 1.0 it fills the scroll box (ScrollBox1Resize keeps it so).
-  const double z = w.zoom;
-  if (z > 1.0) {
-    const int bw = static_cast<int>(std::max(ScrollBox1->GetClientWidth(), 1) * z);
-    const int bh = static_cast<int>(std::max(ScrollBox1->GetClientHeight(), 1) * z);
-    Image1->SetBounds(0, 0, bw, bh);
-    ScrollBox1->UpdateScrollRange();
-  } else if (Image1->GetWidth() > ScrollBox1->GetClientWidth() || Image1->GetHeight() > ScrollBox1->GetClientHeight()) {
-    // Back at 1.0 from a zoom: the picture fits the scroll box again.
-    Image1->SetBounds(0, 0, std::max(ScrollBox1->GetClientWidth(), 1), std::max(ScrollBox1->GetClientHeight(), 1));
-    ScrollBox1->UpdateScrollRange();
-  }
+  size_bench();
   redraw();
-  const ZoomButtons b = zoom_buttons(z);
+  const ZoomButtons b = zoom_buttons(w.zoom);
   SpeedButton28->Enabled = b.zoom_in;
   SpeedButton29->Enabled = b.zoom_out;
 }
@@ -387,17 +376,10 @@ void TForm1::FormActivate(TObject*) {
   }
 }
 
+void TForm1::size_bench() { size_bench_control(*Image1, *ScrollBox1, world->zoom); }
+
 void TForm1::ScrollBox1Resize(TObject*) {
-  // The bench fills the scroll box (a zoomed bench may be larger). The
-  // scroll range follows the bench, so that a bench that shrank leaves no
-  // scroll bars, and once they go the bench takes their room.
-  for (int k = 0; k < 3; ++k) {
-    const int w = std::max(ScrollBox1->GetClientWidth(), 1), h = std::max(ScrollBox1->GetClientHeight(), 1);
-    if (world->zoom < 1.01) Image1->SetBounds(0, 0, w, h);
-    else Image1->SetBounds(0, 0, std::max(w, Image1->GetWidth()), std::max(h, Image1->GetHeight()));
-    ScrollBox1->UpdateScrollRange();
-    if (ScrollBox1->GetClientWidth() == w && ScrollBox1->GetClientHeight() == h) break;
-  }
+  size_bench();
   FormResize(nullptr);
 }
 

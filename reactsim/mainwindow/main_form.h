@@ -284,6 +284,8 @@ private:
   void BuildPartsBox();
   void InstallServices();
   void size_bench_picture();
+  // The bench control's size for the zoom and the scroll box.
+  void size_bench();
   void draw_start_picture();
   std::unique_ptr<Bench> bench_;
   std::unique_ptr<Dialogs> dialogs_;

@@ -85,7 +85,9 @@ private:
   };
   void resize(bool running);
   TRect rect_;
-  Colour colour_ = 0, previous_ = 0;
+  // A new set is white, the paper a pH card's drop lands on, until its
+  // owner gives it a colour: drawn before then it leaves a card as it is.
+  Colour colour_ = 0xffffff, previous_ = 0xffffff;
   bool marked_ = false;
   TBitmap scratch_, settled_;
   std::vector<G> g_;

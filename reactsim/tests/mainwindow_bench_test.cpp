@@ -166,7 +166,7 @@ TEST_F(MainWindowBench, ZoomScalesPositionsInTenthsAndTheButtonsFollow) {
   f->SpeedButton28->Click();
   EXPECT_EQ(w->rq[0].x, 110);
   EXPECT_TRUE(f->SpeedButton29->Enabled);
-  EXPECT_EQ(f->Image1->Width, static_cast<int>(f->ScrollBox1->GetClientWidth() * w->zoom));
+  EXPECT_EQ(f->Image1->Width, static_cast<int>(f->ScrollBox1->GetWidth() * w->zoom));
   f->SpeedButton29->Click();
   EXPECT_EQ(w->rq[0].x, 100);
   EXPECT_FALSE(f->SpeedButton29->Enabled);
@@ -303,6 +303,49 @@ TEST_F(MainWindowBench, TheColourDialogAndPrintingReachTheirCommands) {
   Printer()->SetOutputFile("");
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+}  // namespace
+}  // namespace reactsim::test
+
+namespace reactsim::test {
+namespace {
+
+// A document saved zoomed, opened while the window is small, then the window
+// grows: the bench is the scroll box times the zoom again and scrolls.
+TEST_F(MainWindowBench, AZoomedDocumentOpenedInASmallWindowTakesTheGrownWindowTimesTheZoom) {
+  f->Width = 700;
+  f->Height = 500;
+  seam::ProcessEvents();
+  make(102, 200, 300, 250);
+  f->SpeedButton28->Click();
+  ASSERT_NEAR(w->zoom, 1.1, 1e-9);
+  const AnsiString file = (dir / "zoomed.cem").string();
+  ASSERT_TRUE(f->save_experiment_as(file));
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  f->SpeedButton_newClick(nullptr);
+  ASSERT_TRUE(f->open_experiment(file));
+  ASSERT_NEAR(w->zoom, 1.1, 1e-9);
+  f->Width = 1300;
+  f->Height = 950;
+  seam::ProcessEvents();
+  const int bw = static_cast<int>(f->ScrollBox1->GetWidth() * 1.1),
+            bh = static_cast<int>(f->ScrollBox1->GetHeight() * 1.1);
+  EXPECT_EQ(f->Image1->GetWidth(), bw);
+  EXPECT_EQ(f->Image1->GetHeight(), bh);
+  EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), bw);
+  // The bench reaches past the box: it scrolls to its right edge.
+  f->ScrollBox1->HorzPosition = bw;
+  EXPECT_EQ(f->ScrollBox1->HorzPosition, bw - f->ScrollBox1->GetClientWidth());
+  f->ScrollBox1->VertPosition = bh;
+  EXPECT_EQ(f->ScrollBox1->VertPosition, bh - f->ScrollBox1->GetClientHeight());
+  // The beaker is drawn where it stands (330, 275), its wall dark on white.
+  const int x0 = w->rq[0].x - 33, y0 = w->rq[0].y - 44;
+  int dark = 0;
+  for (int y = y0; y < y0 + 88; ++y)
+    for (int x = x0; x < x0 + 66; ++x) dark += (f->Image1->Picture->Bitmap->Canvas->Pixel(x, y) & 0xffffff) != 0xffffff;
+  EXPECT_GT(dark, 100);
 }
 
 }  // namespace

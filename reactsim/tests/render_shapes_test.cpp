@@ -48,7 +48,7 @@ TEST_F(RenderShapes, EveryGlassOfThePartsBoxHasItsOwnOutline) {
       funnel{209, 50, 330, 150, 40, 70}, long_neck{210, 50, 400, 200, 30, 150}, separating{211, 50, 470, 150, 40, 120},
       dropper{204, 4, 540, 150, 12, 80}, body{287, 200, 120, 450, 120, 160}, burette{207, 50, 300, 450, 40, 200},
       jar{107, 100, 420, 420, 40, 70}, dish{121, 50, 520, 330, 60, 24}, volumetric{214, 100, 600, 480, 48, 110},
-      cylinder{213, 50, 430, 600, 22, 118};
+      cylinder{213, 50, 430, 600, 44, 118};
   for (const Glass& g :
        {conical, round, flat, funnel, long_neck, separating, dropper, body, burette, jar, dish, volumetric, cylinder})
     make(g);
@@ -93,7 +93,8 @@ TEST_F(RenderShapes, EveryGlassOfThePartsBoxHasItsOwnOutline) {
   EXPECT_GE(width(body, 129), 100);
   // The gas jar: a straight body under a wide mouth; the evaporating dish a
   // shallow bowl; the volumetric flask a round bulb under a long narrow
-  // neck; the measuring cylinder a narrow tube on a wide foot.
+  // neck; the measuring cylinder a narrow tube (on the left of its
+  // picture, where it catches a stream) on a wider foot.
   EXPECT_GE(width(jar, 10), 16);
   EXPECT_LE(width(jar, 10), 20);
   EXPECT_EQ(width(jar, 30), width(jar, 60));
@@ -102,8 +103,8 @@ TEST_F(RenderShapes, EveryGlassOfThePartsBoxHasItsOwnOutline) {
   EXPECT_LE(width(dish, 20), 40);
   EXPECT_LE(width(volumetric, 10), 14);
   EXPECT_GE(width(volumetric, 89), 40);
-  EXPECT_LE(width(cylinder, 50), 18);
-  EXPECT_GE(width(cylinder, 114), 20);
+  EXPECT_LE(width(cylinder, 50), 21);
+  EXPECT_GE(width(cylinder, 114), 25);
   // A burette runs out 13 pixels left of its centre, where the engine lets
   // its liquid go: its tip is drawn there.
   const int tip = burette.y + burette.H / 2 - 1;

@@ -430,11 +430,13 @@ def u_tube(w, h, c=GLASS):
     return p, m
 
 
-def cylinder(w, h, c=GLASS):
-    """A measuring cylinder: a narrow tube with a lip, marks every 10 rows
-    on its left (a long one every 50) and a wide foot."""
+def cylinder(w, h, a, b, c=GLASS):
+    """A measuring cylinder: a narrow tube between the walls at columns a and
+    b (its mouth, where a stream is caught, lies left of the picture's
+    centre; the spout is the lip on its left), marks every 10 rows on its
+    left (a long one every 50) and a foot a little wider than the tube. The
+    picture's right part stays white."""
     p = Picture(w, h)
-    a, b = 3, w - 4
     p.vline(a, 1, h - 6, c)
     p.vline(b, 1, h - 6, c)
     p.hline(a - 2, a, 1, c)
@@ -442,7 +444,7 @@ def cylinder(w, h, c=GLASS):
     p.hline(a, b, h - 6, c)
     for y in range(12, h - 10, 10):
         p.hline(a + 1, a + (5 if (h - 6 - y) % 50 < 10 else 3), y, c)
-    p.fill(0, h - 5, w - 1, h - 3, c)
+    p.fill(max(0, a - 2), h - 5, b + 2, h - 3, c)
     return p
 
 
@@ -454,11 +456,121 @@ def volumetric_flask(w, h, neck, radius, c=GLASS):
     return p
 
 
-def stand(w, h):
+def stand(w, h, rod):
+    """The base and the rod standing on it at columns rod .. rod + 4; the
+    clamp and the ring reach from the rod to the middle of the base."""
     p = Picture(w, h)
     p.fill(0, h - 8, w - 1, h - 1, IRON)
-    p.fill(w - 14, 0, w - 10, h - 9, IRON)
+    p.fill(rod, 0, rod + 4, h - 9, IRON)
     return p
+
+
+def boss(p, x1, y1, x2, y2):
+    """The boss head that holds a fitting on the rod, with its screw."""
+    p.fill(x1, y1, x2, y2, IRON)
+    p.fill(x1 + 2, y1 + 2, x2 - 2, y2 - 2, (100, 100, 100))
+    p.hline(x1 + 1, x2 - 1, (y1 + y2) // 2, IRON)
+
+
+def clamp(w, h, rod, jaws, across):
+    """A clamp: its boss on the rod (columns rod .. rod + 4), a two-bar arm
+    and the jaws, lined with cork, at columns jaws[0] .. jaws[1]. `across`
+    jaws close from above and below round an upright neck (the arm level
+    through the middle row); otherwise from the left and right round a
+    lying tube."""
+    p = Picture(w, h)
+    mid = h // 2
+    boss(p, max(0, rod - 2), mid - 6, rod + 6, mid + 6)
+    x1, x2 = jaws
+    p.hline(rod + 7, x1, mid - 1, IRON)
+    p.hline(rod + 7, x1, mid + 1, IRON)
+    cork = (180, 140, 90)
+    if across:
+        for y in (mid - 5, mid + 5):
+            p.fill(x1, y - 1, x2, y, IRON)
+        p.vline(x1, mid - 6, mid + 6, IRON)
+        p.vline(x2, mid - 6, mid + 6, IRON)
+        p.hline(x1 + 1, x2 - 1, mid - 4, cork)
+        p.hline(x1 + 1, x2 - 1, mid + 4, cork)
+        p.fill(x2 + 1, mid - 1, x2 + 2, mid + 1, IRON)  # the screw that closes them
+    else:
+        for x in (x1, x2 - 1):
+            p.fill(x, 0, x + 1, h - 1, IRON)
+        p.hline(x1, x2, 0, IRON)
+        p.hline(x1, x2, h - 1, IRON)
+        p.vline(x1 + 2, 1, h - 2, cork)
+        p.vline(x2 - 2, 1, h - 2, cork)
+    return p
+
+
+def ring(w, h, rod, cx, rx):
+    """A support ring seen from the side: its boss on the rod, the arm and
+    the ring itself, a flat ellipse of half width rx about column cx."""
+    p = Picture(w, h)
+    mid = h // 2
+    boss(p, max(0, rod - 2), 0, rod + 6, h - 1)
+    p.hline(rod + 7, cx - rx, mid, IRON)
+    arc(p, cx, mid, rx, max(1, mid - 1), IRON)
+    p.hline(cx - rx, cx + rx, mid, IRON)
+    return p
+
+
+def gauze(w, h, x1, x2):
+    """The wire gauze from column x1 to x2, its asbestos centre darker."""
+    p = Picture(w, h)
+    p.fill(x1, 0, x2, h - 1, (150, 150, 150))
+    for x in range(x1, x2 + 1, 3):
+        p.vline(x, 0, h - 1, IRON)
+    third = (x2 - x1) // 3
+    p.fill(x1 + third, 1, x2 - third, h - 2, (215, 215, 205))
+    return p
+
+
+def ph_card(w, h):
+    """The test card: white indicator paper in its frame, where a drop
+    shows its colour, and along its head the colour scale it is read
+    against, pH 1 on the left (four columns a pH), above where the drop's
+    grains spread and settle. The paper stays pure white: the drop's
+    colour is laid on wherever the paper is white."""
+    p = Picture(w, h)
+    band = (w - 4) // len(PH_SCALE)
+    for i, colour in enumerate(PH_SCALE):
+        p.fill(2 + i * band, 2, 2 + i * band + band - 1, 5, colour)
+    p.rect(0, 0, w - 1, h - 1, (180, 160, 40))
+    return p
+
+
+def tilted_to(p, spout):
+    """The upright picture p turned about its mouth (the middle of row 1)
+    until its neck points along `spout`, the mouth's offset from the
+    picture's centre in the tilted pose: the tilted picture is made just
+    large enough, centred so that its mouth lies at that offset."""
+    import math
+    sx, sy = spout
+    n = math.hypot(sx, sy)
+    dx, dy = sx / n, sy / n
+    # The neck points up, (0, -1); the turn takes it to (dx, dy).
+    cos_f, sin_f = -dy, dx
+    mx, my = (p.w - 1) / 2, 1
+    drawn = [(x, y) for y in range(p.h) for x in range(p.w) if p.px[y][x] != WHITE]
+    turn = lambda x, y: ((x - mx) * cos_f - (y - my) * sin_f, (x - mx) * sin_f + (y - my) * cos_f)
+    pts = [turn(x, y) for x, y in drawn]
+    # Relative to the centre: the mouth at (sx, sy).
+    hw = math.ceil(max(abs(qx + sx) for qx, _ in pts)) + 2
+    hh = math.ceil(max(abs(qy + sy) for _, qy in pts)) + 2
+    q = Picture(2 * hw, 2 * hh)
+    ox, oy = hw + sx, hh + sy  # the mouth in the tilted picture
+    for (x, y), (qx, qy) in zip(drawn, pts):
+        q.put(round(ox + qx), round(oy + qy), p.px[y][x])
+    # Fill the gaps that turning one-pixel lines leaves.
+    for y in range(q.h):
+        for x in range(q.w):
+            rx, ry = x - ox, y - oy
+            ux, uy = rx * cos_f + ry * sin_f + mx, -rx * sin_f + ry * cos_f + my
+            i, j = round(ux), round(uy)
+            if 0 <= i < p.w and 0 <= j < p.h and p.px[j][i] != WHITE:
+                q.px[y][x] = p.px[j][i]
+    return q
 
 
 # stem: picture; sizes fit the relations of the bench (a test tube is
@@ -476,12 +588,19 @@ BENCH = {
     "lng": condenser(184, 64), "jtdg_2": dropper(12, 80), "ssddg": burette(40, 200, True),
     "jsddg": burette(40, 200, False),
     "ld": funnel(40, 70, 40), "cjld": funnel(30, 150, 62), "fyld": separating_funnel(40, 120),
-    "shuic": vessel(200, 80), "lt50": cylinder(22, 118), "lt100": cylinder(26, 166), "lt250": cylinder(30, 220),
+    "shuic": vessel(200, 80), "lt50": cylinder(44, 118, 2, 22), "lt100": cylinder(56, 166, 3, 24),
+    "lt250": cylinder(58, 220, 3, 26),
     "rlp_50": volumetric_flask(40, 90, 10, 18), "rlp_100": volumetric_flask(48, 110, 10, 22),
     "rlp_250": volumetric_flask(60, 130, 12, 28),
     "qpfsq_1": kipp_body(120, 160), "qpfsq_2": kipp_funnel(40, 160), "qpfsq_3": kipp_valve(40, 20),
-    "tiejt0": stand(100, 200), "tiejt1": stand(100, 200), "tiej0": box(60, 15), "tiej1": box(40, 22),
-    "tieq0": box(70, 8), "tieq1": box(70, 8), "shimm": box(70, 4, filled=True), "shimm1": box(70, 4, filled=True),
+    # The stands' fittings lie where they are drawn: the large stand's at
+    # column 1 of its body, its rod at 4 .. 8; the small one's clamp at 17
+    # and ring at 4, its rod at 18 .. 22. Both hold their vessels about the
+    # middle of the base.
+    "tiejt0": stand(100, 200, 4), "tiejt1": stand(100, 200, 18),
+    "tiej0": clamp(70, 15, 3, (46, 67), True), "tiej1": clamp(44, 22, 1, (28, 39), False),
+    "tieq0": ring(72, 8, 3, 48, 21), "tieq1": ring(70, 8, 14, 45, 21),
+    "shimm": gauze(52, 4, 0, 51), "shimm1": gauze(70, 4, 20, 66),
     "jjd": alcohol_lamp(40, 50, (40, 40, 140)), "jjd_g": box(14, 14, (40, 40, 140)),
     "jjpd": blast_lamp(40, 80, IRON), "wendj": box(8, 160, (160, 40, 40)),
 }
@@ -519,8 +638,12 @@ def with_paper(p):
 
 # Tilted ("d") and inverted ("dz") poses, and the stoppered volumetric flasks.
 for stem in ("sb100", "sb200", "sb500", "zxp100", "zxp250", "ydsp100", "pdsp100", "jqp", "zfm_50", "gkp", "gkp_z",
-             "xkp", "xkp_z", "lt50", "lt100", "lt250", "rlp_50", "rlp_100", "rlp_250"):
+             "xkp", "xkp_z", "lt50", "lt100", "lt250"):
     BENCH["d" + stem] = turned(BENCH[stem])
+# A volumetric flask pours from its long neck held down to the left: its
+# mouth lies where the engine lets the liquid out.
+for size, spout in (("50", (-24, 29)), ("100", (-39, 43)), ("250", (-55, 63))):
+    BENCH["drlp_" + size] = tilted_to(BENCH["rlp_" + size], spout)
 for stem in ("sb100", "sb200", "sb500", "ydsp100", "jqp", "jtdg_2", "rlp_50", "rlp_100", "rlp_250"):
     BENCH["dz" + stem] = flipped(BENCH[stem])
 BENCH["sg180"] = flipped(BENCH["sg0"])
@@ -535,7 +658,7 @@ ROW_MASKS = {"qpfsq_1"}
 MASKS = {"uxg": u_tube(60, 96)[1]}
 # Pictures read from res/ whatever the background.
 TOOLS = {
-    "rshch": Picture(14, 130), "filter_paper": filter_paper(36, 30), "ph_jc_h": box(60, 30, (180, 160, 40)),
+    "rshch": Picture(14, 130), "filter_paper": filter_paper(36, 30), "ph_jc_h": ph_card(60, 30),
     "ph_sz": ph_scale(140, 30), "bolb": box(4, 120, GLASS), "bolb_x": Picture(60, 110),
     "bos": Picture(50, 90), "hcb": box(40, 4, (150, 100, 40), True), "blp": box(40, 4, GLASS, True),
     "ysbt": box(10, 60, (48, 48, 219), True), "guti": Picture(240, 240),

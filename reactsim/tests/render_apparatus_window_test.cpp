@@ -1,0 +1,229 @@
+// Apparatus placed from the parts box and handled in the main window: where
+// the bench shows their glass, fittings and colours, and where a stream
+// leaves and lands.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/testing/clock.h"
+#include "reactsim/editing/palette.h"
+#include "reactsim/engine/amounts.h"
+#include "reactsim/engine/apparatus.h"
+#include "reactsim/model/lookups.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class RenderApparatusWindow : public MainWindowTest {
+protected:
+  void make(int type, int variant, int x, int y) {
+    choose_part(*w, type, variant);
+    click(x, y);
+  }
+  const TBitmap& bench() const { return *f->Image1->Picture->Bitmap; }
+  // The TColor (0x00BBGGRR) of a bench pixel.
+  std::uint32_t at(int x, int y) const { return static_cast<std::uint32_t>(bench().Canvas->Pixel(x, y)) & 0xffffff; }
+  int inked(int l, int t, int r, int b) const {
+    int n = 0;
+    for (int y = t; y < b; ++y)
+      for (int x = l; x < r; ++x) n += at(x, y) != 0xffffff;
+    return n;
+  }
+  void tick(seam::ManualClock& clock, int ms) {
+    clock.Advance(ms);
+    f->Timer1->OnTimer(f->Timer1);
+  }
+  // Puts `ml` of water (drawn a visible blue) into vessel v.
+  void water(int v, double ml) {
+    const int h2o = find_yp_index(*w, "H2O(液体)");
+    ASSERT_GE(h2o, 0);
+    w->yp[static_cast<std::size_t>(h2o)].colour = 0xc80000;
+    const int slot = add_yp_slot(*w, v, h2o);
+    const YAOPIN& y = w->yp[static_cast<std::size_t>(h2o)];
+    w->rq[static_cast<std::size_t>(v)].mol[slot] = ml * y.density / y.mol_weight;
+    calc_rq_amounts(*w, v);
+  }
+  // Tilts vessel v for pouring from its context menu (倾倒).
+  void tilt(int v) {
+    const RONGQI& r = w->rq[static_cast<std::size_t>(v)];
+    click(r.x, r.y);
+    ASSERT_EQ(w->sel_index, v);
+    f->PopupMenu1Popup(nullptr);
+    ASSERT_TRUE(f->menu_named("N18")->Visible);
+    f->menu_named("N18")->Click();
+    ASSERT_EQ(w->rq[static_cast<std::size_t>(v)].pose, 2);
+  }
+  static int distance(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int k = 0; k < 24; k += 8)
+      d += std::abs(static_cast<int>((a >> k) & 0xff) - static_cast<int>((b >> k) & 0xff));
+    return d;
+  }
+};
+
+TEST_F(RenderApparatusWindow, ThePhCardsShowTheScaleAndTheTestCardTakesTheColourOfTheAcidARodBrings) {
+  seam::ManualClock clock(1000);
+  seam::SeedRandom(5);
+  const std::uint32_t white = 0xffffff, acid = 0x665fc8;
+  auto scale = [&](int ph) { return static_cast<std::uint32_t>(w->ports.render->get_ph_colour(ph)); };
+  // The colour chart: pH 1 .. 14 from the left, ten pixels each.
+  make(291, 2, 450, 450);
+  for (int ph = 1; ph <= 14; ++ph) EXPECT_EQ(at(450 - 70 + 10 * (ph - 1) + 5, 450), scale(ph)) << ph;
+  // 20 ml of 0.1 mol/L hydrochloric acid in a 100 ml beaker; a dry test
+  // card (60 x 30) at (450, 300): white paper, the scale along its head.
+  make(102, 100, 200, 300);
+  make(291, 1, 450, 300);
+  ASSERT_EQ(w->rq_count, 3);
+  const int beaker = 1, card = 2;
+  water(beaker, 20);
+  const int hcl = find_yp_index(*w, "HCl(溶解)");
+  ASSERT_GE(hcl, 0);
+  w->rq[beaker].mol[add_yp_slot(*w, beaker, hcl)] = 0.002;
+  calc_rq_amounts(*w, beaker);
+  click(700, 550);
+  EXPECT_EQ(at(450, 300), white);
+  EXPECT_EQ(at(450 - 30, 300), 0x28a0b4u);  // its frame
+  auto card_scale_kept = [&](int last_ph) {
+    for (int ph = 1; ph <= last_ph; ++ph)
+      if (at(420 + 2 + 4 * (ph - 1) + 2, 300 - 15 + 3) != scale(ph)) return false;
+    return true;
+  };
+  EXPECT_TRUE(card_scale_kept(14));
+  // A vertical rod dipped into the acid, then carried to the card: its tip
+  // (60 below its centre) touches the card's middle.
+  make(311, 1, 200, 265);
+  ASSERT_EQ(w->rq_count, 4);
+  f->SpeedButton19->Click();
+  drag(200, 240, 200, 241);
+  ASSERT_EQ(w->rq[3].auto_select, beaker);
+  drag(200, 241, 450, 215);
+  EXPECT_GT(w->rq[card].pressure, 9.5);
+  drag(450, 215, 650, 215);  // the dry rod put aside
+  auto reddened = [&] {
+    int n = 0;
+    for (int y = 292; y < 314; ++y)
+      for (int x = 422; x < 479; ++x) n += distance(at(x, y), acid) < distance(at(x, y), white);
+    return n;
+  };
+  // The drop's first repaints leave the paper white.
+  EXPECT_EQ(at(430, 305), white);
+  const int touched = reddened();
+  int ticks = 0;
+  while (w->rq[card].pressure > 0.01 && ticks < 200) tick(clock, 20), ++ticks;
+  EXPECT_GE(ticks, 95);
+  const int developed = reddened();
+  EXPECT_GT(developed, touched + 10);
+  // The spot at its most developed is the acid's colour; the scale beyond
+  // the wet paper is left as it is.
+  int nearest = 3 * 255;
+  for (int y = 290; y <= 310; ++y)
+    for (int x = 440; x <= 460; ++x) nearest = std::min(nearest, distance(at(x, y), acid));
+  EXPECT_LT(nearest, 24);
+  EXPECT_TRUE(card_scale_kept(3));
+  // Used up: the card keeps its colour.
+  for (int k = 0; k < 5; ++k) tick(clock, 20);
+  EXPECT_EQ(reddened(), developed);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderApparatusWindow, TheLargeStandsClampHoldsTheFlaskNeckOnItsRodAndTheRingCarriesTheGauze) {
+  // The stand (100 x 200) at (300, 300): its body's left edge at 250, its
+  // bottom at 400; the clamp's top 140 and the ring's top 72 above it.
+  make(301, 0, 300, 300);
+  make(104, 100, 304, 290);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[1].holder_type, 3011);
+  ASSERT_EQ(w->rq[1].x, 307);
+  click(700, 550);
+  const std::uint32_t iron = 0x3c3c3c;
+  // The rod, from the top of the picture down to the base.
+  for (int y : {205, 300, 385}) EXPECT_EQ(at(256, y), iron) << y;
+  EXPECT_EQ(at(300, 396), iron);  // the base
+  // The clamp (its left edge at 251, top at 260): the boss round the rod,
+  // the arm, and jaws closed above and below the flask's neck (300 .. 314),
+  // the neck seen between them.
+  const int top = 260, mid = top + 7;
+  EXPECT_EQ(at(252, mid - 5), iron);
+  EXPECT_EQ(at(280, mid - 1), iron);
+  EXPECT_EQ(at(280, mid + 1), iron);
+  for (int x : {298, 307, 316}) {
+    EXPECT_EQ(at(x, mid - 5), iron) << x;
+    EXPECT_EQ(at(x, mid + 5), iron) << x;
+  }
+  EXPECT_EQ(at(297, mid), iron);
+  EXPECT_EQ(at(318, mid), iron);
+  EXPECT_NE(at(300, mid), 0xffffffu);  // the neck's wall
+  EXPECT_EQ(at(307, mid), 0xffffffu);  // inside the neck
+  // The ring (left edge 251, top 328): its arm from the rod at row 332 out
+  // to the ring, which runs round the middle of the base; the gauze lies
+  // on it from 275 to 326 (a wire every third column), its middle asbestos.
+  EXPECT_EQ(at(270, 332), iron);
+  EXPECT_EQ(at(299, 329), iron);
+  EXPECT_EQ(at(300, 333), 0xcdd7d7u);
+  EXPECT_EQ(at(277, 333), 0x969696u);
+  EXPECT_EQ(at(278, 333), iron);
+}
+
+TEST_F(RenderApparatusWindow, ATiltedVolumetricFlaskPoursFromItsDrawnMouth) {
+  // The 50 ml flask at (300, 200) tilted pours from (276, 229); a 200 ml
+  // beaker under that point receives.
+  seam::ManualClock clock(1000);
+  make(214, 50, 300, 200);
+  make(102, 200, 280, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  water(0, 40);
+  tilt(0);
+  click(700, 550);
+  // The glass of the mouth lies at the spout; nothing of the flask lies
+  // lower than a few pixels under it.
+  EXPECT_GT(inked(272, 225, 281, 234), 4);
+  EXPECT_EQ(inked(250, 236, 350, 258), 0);
+  // The neck rises from the mouth up to the right, to the bulb.
+  EXPECT_GT(inked(280, 215, 292, 226), 4);
+  EXPECT_GT(inked(300, 160, 340, 200), 20);
+  f->SpeedButton19->Click();
+  for (int k = 0; k < 4; ++k) tick(clock, 250);
+  // The stream falls from the mouth into the beaker.
+  EXPECT_EQ(at(276, 245), 0xc80000u);
+  EXPECT_GT(inked(273, 236, 280, 258), 2 * 20);
+  EXPECT_GT(w->rq[1].liquid_volume, 1.0);
+  EXPECT_NEAR(w->rq[0].liquid_volume + w->rq[1].liquid_volume, 40.0, 1e-6);
+  f->SpeedButton20->Click();
+}
+
+TEST_F(RenderApparatusWindow, AMeasuringCylindersGlassEnclosesTheWindowItCatchesStreamsIn) {
+  // The 50 ml cylinder at (300, 300) catches a stream between x 281 and
+  // 299: a tilted 100 ml beaker at (321, 200) pours from (290, 224) into it.
+  seam::ManualClock clock(1000);
+  make(213, 50, 300, 300);
+  make(102, 100, 321, 200);
+  ASSERT_EQ(w->rq_count, 2);
+  water(1, 40);
+  tilt(1);
+  click(700, 550);
+  // Its walls (the glass's own grey; the bore shows highlights) stand
+  // either side of the window, from the rim to the foot.
+  const std::uint32_t glass = 0x6e6e6e;
+  for (int y : {250, 300, 350}) {
+    int left = -1, right = -1;
+    for (int x = 270; x < 300 && left < 0; ++x)
+      if (at(x, y) == glass) left = x;
+    for (int x = 290; x < 330 && right < 0; ++x)
+      if (at(x, y) == glass) right = x;
+    EXPECT_GE(left, 278) << y;
+    EXPECT_LT(left, 281) << y;
+    EXPECT_GT(right, 299) << y;
+    EXPECT_LE(right, 302) << y;
+  }
+  f->SpeedButton19->Click();
+  for (int k = 0; k < 4; ++k) tick(clock, 250);
+  // The stream runs down inside the glass and the cylinder fills.
+  EXPECT_EQ(at(290, 232), 0xc80000u);
+  EXPECT_GT(w->rq[0].liquid_volume, 1.0);
+  EXPECT_NEAR(w->rq[0].liquid_volume + w->rq[1].liquid_volume, 40.0, 1e-6);
+  f->SpeedButton20->Click();
+}
+
+}  // namespace
+}  // namespace reactsim::test
