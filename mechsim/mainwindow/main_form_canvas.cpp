@@ -324,6 +324,9 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   if (!ed.world_open) return;
   if (w.cur_tool == 0) {
     select_at(w, ed, X, Y);
+    // Nothing under the pointer: nothing is selected, so the menu offers
+    // only what needs no selection (paste, the drawing board).
+    if (w.sel_kind == -1) w.sel_kind = 0;
     prepar_obj(w);
   }
   if (button == mbRight) {
