@@ -282,6 +282,21 @@ TEST_F(MainWindowTest, TheCanvasMenuOnEmptyCanvasOffersOnlyPasteAndTheBoard) {
   EXPECT_EQ(used_s_obj_count(*w), 1);
 }
 
+// A right click while a placing tool is chosen gives the tool up: the next
+// left click places nothing, and the box shows its arrow again.
+TEST_F(MainWindowTest, ARightClickGivesUpThePlacingTool) {
+  place_ball(300, 200);
+  tool(2);  // 点电荷
+  ASSERT_EQ(w->cur_tool, 2);
+  click(300, 200, mbRight);
+  EXPECT_EQ(w->cur_tool, 0);
+  EXPECT_EQ(w->sel_kind, 1);  // the ball under the pointer
+  EXPECT_TRUE(f->ComponentBox->button_of(0, 0)->Down);
+  EXPECT_FALSE(f->ComponentBox->button_of(2, 1)->Down);
+  click(100, 400);
+  EXPECT_TRUE(w->e_names[0].IsEmpty());
+}
+
 TEST_F(MainWindowTest, EditCommandsFollowTheSelectionAndTheRun) {
   f->PopupMenu1Popup(f);
   EXPECT_FALSE(f->N50->Enabled);  // nothing selected
