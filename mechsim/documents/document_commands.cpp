@@ -152,6 +152,9 @@ bool DocumentCommands::open_into_world(const AnsiString& path, bool tell_missing
 
 void DocumentCommands::after_opening(bool with_box, bool with_window, bool press_tool) {
   DocumentWindow& win = *w_.ports.document_window;
+  // What the status bar said of the last experiment (a run stopped out of
+  // range, a tool's hint) does not belong to this one.
+  w_.ports.main_window->set_status_text(0, "");
   win.enable_document_commands();          // A
   if (with_box) win.show_component_box();  // B
   win.set_component_box_checked(true);
@@ -234,6 +237,7 @@ void DocumentCommands::finish_browse(bool confirmed, const AnsiString& chosen) {
     return;
   }
   win.set_canvas_stretched(true);
+  w_.ports.main_window->set_status_text(0, "");
   clear_all_obj(w_);
   w_.file_name = AnsiString();
   win.set_document_open(false);

@@ -264,7 +264,16 @@ bool remove_unpacked_folder(const AnsiString& document_path) {
   const std::string parent = MapPath(ExtractFileDir(folder));
   if (name.rfind("packed_", 0) != 0 || name.size() != 13 || parent != temp) return false;
   if (!DirectoryExists(folder)) return false;
-  return remove_folder_tree(folder, 0);
+  const bool removed = remove_folder_tree(folder, 0);
+  // The folders the unpacking made above it go too once nothing else is in
+  // them (another program still running keeps them: a full folder is not
+  // removed).
+  const AnsiString own = WindowsFolder();
+  if (ExtractFileName(own).Pos("lab-windows-") == 1) {
+    RemoveDir(own + "/temp");
+    RemoveDir(own);
+  }
+  return removed;
 }
 
 AnsiString lesson_name_of(const AnsiString& program_path) { return ChangeFileExt(ExtractFileName(program_path), ""); }

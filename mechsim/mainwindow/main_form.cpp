@@ -170,9 +170,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ToolBar = new TToolBar(this);
   ToolBar->Name = "ToolBar";
   ToolBar->Parent = this;
-  ToolBar->Height = 30;
-  ToolBar->ButtonWidth = 26;
-  ToolBar->ButtonHeight = 26;
+  ToolBar->Height = 42;
+  ToolBar->ButtonWidth = 38;
+  ToolBar->ButtonHeight = 38;
   BuildToolBar();
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
@@ -473,23 +473,25 @@ void TForm1::BuildMenus() {
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
 }
 
-TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* glyph, TNotifyEvent click) {
+TSpeedButton* TForm1::Button(const char* name, const char* caption, const char* hint, const char* glyph,
+                             TNotifyEvent click) {
   auto* b = new TSpeedButton(this);
   b->Name = name;
   b->Parent = ToolBar;
   b->Hint = hint;
   b->ShowHint = true;
-  b->SetBounds(0, 0, 26, 26);
+  b->Flat = true;
+  b->Layout = blGlyphTop;
+  b->SetBounds(0, 0, 38, 38);
+  // Without its glyph the caption alone names the button.
   const AnsiString file = ExtractFilePath(Application->ExeName) + "res/" + glyph;
-  bool shown = false;
   if (FileExists(file)) {
     try {
       b->Glyph->LoadFromFile(file);
       b->GlyphChanged();
-      shown = true;
-    } catch (const std::exception&) { shown = false; }
+    } catch (const std::exception&) {}  // an unreadable glyph: the caption alone
   }
-  if (!shown) b->Caption = hint;
+  b->Caption = caption;
   b->OnClick = std::move(click);
   return b;
 }
@@ -498,41 +500,45 @@ void TForm1::Separator() {
   auto* bevel = new TBevel(this);
   bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
   bevel->Parent = ToolBar;
-  bevel->SetBounds(0, 0, 6, 26);
+  bevel->SetBounds(0, 0, 6, 38);
 }
 
 void TForm1::BuildToolBar() {
-  SpeedButton7 = Button("SpeedButton7", "新建实验", "tb_new.bmp", [this](TObject* s) { N2Click(s); });
-  SpeedButton4 = Button("SpeedButton4", "打开实验", "tb_open.bmp", {});
-  SpeedButton6 = Button("SpeedButton6", "保存实验", "tb_save.bmp", {});
-  SpeedButton9 = Button("SpeedButton9", "打印", "tb_print.bmp", {});
+  SpeedButton7 = Button("SpeedButton7", "新建", "新建实验", "tb_new.bmp", [this](TObject* s) { N2Click(s); });
+  SpeedButton4 = Button("SpeedButton4", "打开", "打开实验", "tb_open.bmp", {});
+  SpeedButton6 = Button("SpeedButton6", "保存", "保存实验", "tb_save.bmp", {});
+  SpeedButton9 = Button("SpeedButton9", "打印", "打印", "tb_print.bmp", {});
   Separator();
-  SpeedButton16 = Button("SpeedButton16", "复制", "tb_copy.bmp", [this](TObject* s) { N65Click(s); });
-  SpeedButton17 = Button("SpeedButton17", "粘贴", "tb_paste.bmp", [this](TObject* s) { N51Click(s); });
-  SpeedButton18 = Button("SpeedButton18", "删除", "tb_delete.bmp", [this](TObject* s) { N68Click(s); });
-  SpeedButton19 = Button("SpeedButton19", "属性", "tb_props.bmp", [this](TObject* s) { N69Click(s); });
+  SpeedButton16 = Button("SpeedButton16", "复制", "复制", "tb_copy.bmp", [this](TObject* s) { N65Click(s); });
+  SpeedButton17 = Button("SpeedButton17", "粘贴", "粘贴", "tb_paste.bmp", [this](TObject* s) { N51Click(s); });
+  SpeedButton18 = Button("SpeedButton18", "删除", "删除", "tb_delete.bmp", [this](TObject* s) { N68Click(s); });
+  SpeedButton19 = Button("SpeedButton19", "属性", "属性", "tb_props.bmp", [this](TObject* s) { N69Click(s); });
   Separator();
-  SpeedButton8 = Button("SpeedButton8", "设置", "tb_settings.bmp", [this](TObject* s) { N8Click(s); });
+  SpeedButton8 = Button("SpeedButton8", "设置", "设置", "tb_settings.bmp", [this](TObject* s) { N8Click(s); });
   Separator();
-  SpeedButton1 = Button("SpeedButton1", "运行实验", "tb_run.bmp", [this](TObject* s) { SpeedButton1Click(s); });
-  SpeedButton2 = Button("SpeedButton2", "停止实验", "tb_stop.bmp", [this](TObject* s) { SpeedButton2Click(s); });
-  SpeedButton3 = Button("SpeedButton3", "暂停/继续", "tb_pause.bmp", [this](TObject* s) { SpeedButton3Click(s); });
+  SpeedButton1 = Button("SpeedButton1", "运行", "运行实验", "tb_run.bmp", [this](TObject* s) { SpeedButton1Click(s); });
+  SpeedButton2 =
+      Button("SpeedButton2", "停止", "停止实验", "tb_stop.bmp", [this](TObject* s) { SpeedButton2Click(s); });
+  SpeedButton3 =
+      Button("SpeedButton3", "暂停", "暂停/继续", "tb_pause.bmp", [this](TObject* s) { SpeedButton3Click(s); });
   SpeedButton3->GroupIndex = 7;
   SpeedButton3->AllowAllUp = true;
   Separator();
-  SpeedButton10 = Button("SpeedButton10", "放大", "tb_zoom_in.bmp", [this](TObject* s) { SpeedButton10Click(s); });
-  SpeedButton5 = Button("SpeedButton5", "缩小", "tb_zoom_out.bmp", [this](TObject* s) { SpeedButton5Click(s); });
+  SpeedButton10 =
+      Button("SpeedButton10", "放大", "放大", "tb_zoom_in.bmp", [this](TObject* s) { SpeedButton10Click(s); });
+  SpeedButton5 =
+      Button("SpeedButton5", "缩小", "缩小", "tb_zoom_out.bmp", [this](TObject* s) { SpeedButton5Click(s); });
   Separator();
-  SpeedButton13 = Button("SpeedButton13", "帮助", "tb_help.bmp", [this](TObject* s) { N54Click(s); });
+  SpeedButton13 = Button("SpeedButton13", "帮助", "帮助", "tb_help.bmp", [this](TObject* s) { N54Click(s); });
   Panel_t = new TPanel(this);
   Panel_t->Name = "Panel_t";
   Panel_t->Parent = ToolBar;
-  Panel_t->SetBounds(0, 0, 120, 26);
+  Panel_t->SetBounds(0, 0, 120, 38);
   Panel_t->BevelOuter = bvNone;
   Label4 = new TLabel(this);
   Label4->Name = "Label4";
   Label4->Parent = Panel_t;
-  Label4->SetBounds(6, 5, 110, 16);
+  Label4->SetBounds(6, 11, 110, 16);
   Label4->Caption = "";
   SpeedButton6->Enabled = false;
   SpeedButton3->Enabled = false;

@@ -167,7 +167,9 @@ private:
   void BuildToolBar();
   void InstallServices();
   TMenuItem* Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut = 0);
-  TSpeedButton* Button(const char* name, const char* hint, const char* glyph, TNotifyEvent click);
+  // A tool-bar button: its glyph above its short caption, the hint naming
+  // the command in full.
+  TSpeedButton* Button(const char* name, const char* caption, const char* hint, const char* glyph, TNotifyEvent click);
   void Separator();
   void run_note_program(int k);
   // A press of a measuring tool or of the real-time data pick.

@@ -322,8 +322,18 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   // Right or middle button: pick what lies under the pointer, then the menu.
   StatusBar1->Panels->Items[1]->Text = "";
   if (!ed.world_open) return;
-  if (w.cur_tool == 0) {
+  {
+    // A placing tool is given up: the box shows the arrow again, and what
+    // lies under the pointer is picked.
+    const bool was_placing = w.cur_tool != 0;
     select_at(w, ed, X, Y);
+    if (was_placing) {
+      if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+      Image1->Cursor = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+    }
+    // Nothing under the pointer: nothing is selected, so the menu offers
+    // only what needs no selection (paste, the drawing board).
+    if (w.sel_kind == -1) w.sel_kind = 0;
     prepar_obj(w);
   }
   if (button == mbRight) {

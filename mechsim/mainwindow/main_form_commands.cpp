@@ -80,6 +80,7 @@ void TForm1::N2Click(TObject*) {
   w.sel_kind = 0;
   clear_all_obj(w);
   reset_bl_tab(w.bl_tab);
+  StatusBar1->Panels->Items[1]->Text = "";  // nothing said of the last experiment stays
   w.file_name = AnsiString();
   Caption = "Kestavon";
   w.ports.document_window->close_and_clear_drawing_board();

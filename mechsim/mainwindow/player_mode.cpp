@@ -33,10 +33,10 @@ void TForm1::enter_player_mode(const CompileSettings& s, std::int32_t driver_mod
   Panel_t->Visible = s.show_time != 0;
   // The player's own buttons, made once: the real-time data output (pick
   // the object, as 实时数据输出设置 does), the experiment's data curve, exit.
-  auto own_button = [this](const char* name, const char* hint, const char* glyph, TNotifyEvent click) {
+  auto own_button = [this](const char* name, const char* words, const char* glyph, TNotifyEvent click) {
     auto* b = dynamic_cast<TSpeedButton*>(FindComponent(name));
     if (!b) {
-      b = Button(name, hint, glyph, std::move(click));
+      b = Button(name, words, words, glyph, std::move(click));
       // Shown by its words, it is as wide as they need.
       if (const AnsiString words = b->Caption; !words.IsEmpty())
         b->Width = std::max(b->GetWidth(), 7 * words.Length() + 10);

@@ -7,7 +7,9 @@
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/commands.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/controls_extra.h"
 
 namespace mechsim {
 namespace {
@@ -52,6 +54,41 @@ TEST_F(MainWindowCommands, NoCommandIsLeftWithoutAHandler) {
   ASSERT_EQ(user.Count(), 2);
   EXPECT_EQ(settings, std::vector<std::string>{});
   EXPECT_EQ(vectors, std::vector<std::string>{});
+}
+
+// The tool bar as the teacher first sees it: flat 38 × 38 buttons, each its
+// glyph above a short caption and a hint naming the command, left to right.
+TEST_F(MainWindowCommands, TheToolBarShowsEachButtonsCaptionUnderItsGlyph) {
+  const struct {
+    const char* caption;
+    const char* hint;
+  } expected[] = {
+      {"新建", "新建实验"}, {"打开", "打开实验"},  {"保存", "保存实验"}, {"打印", "打印"}, {"复制", "复制"},
+      {"粘贴", "粘贴"},     {"删除", "删除"},      {"属性", "属性"},     {"设置", "设置"}, {"运行", "运行实验"},
+      {"停止", "停止实验"}, {"暂停", "暂停/继续"}, {"放大", "放大"},     {"缩小", "缩小"}, {"帮助", "帮助"},
+  };
+  std::vector<TSpeedButton*> buttons;
+  for (int i = 0; i < f->ToolBar->GetControlCount(); ++i)
+    if (auto* b = dynamic_cast<TSpeedButton*>(f->ToolBar->Controls(i))) buttons.push_back(b);
+  ASSERT_EQ(buttons.size(), std::size(expected));
+  int left = -1;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const TSpeedButton& b = *buttons[i];
+    SCOPED_TRACE(expected[i].caption);
+    EXPECT_EQ(b.Caption, expected[i].caption);
+    EXPECT_EQ(b.Hint, expected[i].hint);
+    EXPECT_FALSE(b.Glyph->Empty());
+    EXPECT_EQ(b.Layout, blGlyphTop);
+    EXPECT_TRUE(b.Flat);
+    EXPECT_EQ(b.Width, 38);
+    EXPECT_EQ(b.Height, 38);
+    EXPECT_GT(b.Left, left);  // in the order given
+    left = b.Left;
+  }
+  // The caption is the command: 新建 begins a new experiment with its scale.
+  seam::ModalDriver scale([](TForm& form) { form.ModalResult = mrOk; });
+  seam::MouseClick(buttons[0], 5, 5);
+  EXPECT_EQ(scale.Count(), 1);
 }
 
 }  // namespace

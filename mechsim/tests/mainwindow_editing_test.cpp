@@ -258,6 +258,45 @@ TEST_F(MainWindowTest, ABallHeldByASpringIsNotDeleted) {
   EXPECT_EQ(boxes.Last().caption, "提示");
 }
 
+// A right click opens the canvas menu on what lies under the pointer: on an
+// object its commands are offered, on the empty canvas only paste (with
+// something copied) and the drawing board, in the menu as in 编辑.
+TEST_F(MainWindowTest, TheCanvasMenuOnEmptyCanvasOffersOnlyPasteAndTheBoard) {
+  place_ball(300, 200);
+  const int menus = f->PopupMenu1->PopupCount();
+  click(300, 200, mbRight);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), menus + 1);
+  ASSERT_EQ(w->sel_kind, 1);
+  for (TMenuItem* i : {f->N50, f->N53, f->N62, f->N63}) EXPECT_TRUE(i->Enabled) << i->Caption().str();
+  f->N50->Click();  // 复制: the clipboard now holds the ball
+
+  click(100, 400, mbRight);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), menus + 2);
+  EXPECT_EQ(w->sel_kind, 0);
+  for (TMenuItem* i : {f->N50, f->N53, f->N62, f->N63, f->N65, f->N66, f->N68, f->N69})
+    EXPECT_FALSE(i->Enabled) << i->Caption().str();
+  EXPECT_TRUE(f->N51->Enabled);
+  EXPECT_TRUE(f->NPal->Enabled);
+  // 删除 chosen anyway (its shortcut) takes nothing away.
+  f->N68->Click();
+  EXPECT_EQ(used_s_obj_count(*w), 1);
+}
+
+// A right click while a placing tool is chosen gives the tool up: the next
+// left click places nothing, and the box shows its arrow again.
+TEST_F(MainWindowTest, ARightClickGivesUpThePlacingTool) {
+  place_ball(300, 200);
+  tool(2);  // 点电荷
+  ASSERT_EQ(w->cur_tool, 2);
+  click(300, 200, mbRight);
+  EXPECT_EQ(w->cur_tool, 0);
+  EXPECT_EQ(w->sel_kind, 1);  // the ball under the pointer
+  EXPECT_TRUE(f->ComponentBox->button_of(0, 0)->Down);
+  EXPECT_FALSE(f->ComponentBox->button_of(2, 1)->Down);
+  click(100, 400);
+  EXPECT_TRUE(w->e_names[0].IsEmpty());
+}
+
 TEST_F(MainWindowTest, EditCommandsFollowTheSelectionAndTheRun) {
   f->PopupMenu1Popup(f);
   EXPECT_FALSE(f->N50->Enabled);  // nothing selected

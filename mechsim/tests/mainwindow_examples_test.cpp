@@ -2,6 +2,7 @@
 // and 浏览打开 start in their folder, and each one opens from there and runs
 // as the hand calculation says.
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/documents_fixture.h"
 #include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
 
 namespace mechsim {
@@ -133,6 +135,52 @@ TEST_F(MainWindowTest, TheCaptionNamesTheOpenedDocumentTheSameWayAfterARepaint) 
   EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
   seam::ChooseMenuItem(f->N32);  // 清除底图 draws the scene again
   EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
+}
+
+// A run stopped because its projectile left the range says so in the status
+// bar; the next experiment, opened by 打开 or 浏览打开 or begun by 新建,
+// starts with nothing said of the last one.
+TEST_F(MainWindowTest, TheOutOfRangeStopIsNotShownOverTheNextExperiment) {
+  const AnsiString stopped = "有运动对象已经超越了显示的范围，当前实验已被停止。";
+  auto run_out_of_range = [&] {
+    {
+      seam::DialogResponder files;
+      files.FileName(examples() + "/斜抛运动.exp");
+      seam::ChooseMenuItem(f->N3);
+    }
+    f->SpeedButton1->Click();
+    for (int i = 0; i < 20000 && w->run_state == 1; ++i) Timing(*w);
+    ASSERT_EQ(w->run_state, 0) << "the projectile never left the range";
+    ASSERT_EQ(f->StatusBar1->Panels->Items[1]->Text, stopped);
+  };
+  const struct {
+    const char* how;
+    std::function<void()> open_next;
+  } ways[] = {
+      {"打开",
+       [&] {
+         seam::DialogResponder files;
+         files.FileName(examples() + "/单摆.exp");
+         seam::ChooseMenuItem(f->N3);
+       }},
+      {"浏览打开",
+       [&] {
+         seam::DialogResponder files;
+         files.FileName(examples() + "/弹簧振子.exp");
+         seam::ChooseMenuItem(f->N10);
+       }},
+      {"新建",
+       [&] {
+         seam::ModalDriver scale([](TForm& form) { form.ModalResult = mrOk; });
+         seam::ChooseMenuItem(f->N2);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    run_out_of_range();
+    way.open_next();
+    EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "");
+  }
 }
 
 }  // namespace

@@ -135,15 +135,18 @@ TEST_F(MainWindowTest, APackedLessonStartsFromAnEmptyFolderAndLeavesNothingBehin
   const std::string native = NativePath(program);
   std::filesystem::permissions(native, std::filesystem::perms::owner_all);
   const std::string picture = (out.path() / "shown.png").string();
+  // A desktop session has a runtime folder of its own (private to its user);
+  // without one the toolkit would make one in the temporary folder under test.
+  std::filesystem::permissions(out.path(), std::filesystem::perms::owner_all);
   const std::string cmd = "cd '" + lesson.path().string() + "' && TMPDIR='" + temp.path().string() +
-                          "' LAB_WINDOW_PICTURE='" + picture + "' LAB_WINDOW_PICTURE_MS=1500 './" +
-                          std::filesystem::path(native).filename().string() + "' > /dev/null 2>&1";
+                          "' XDG_RUNTIME_DIR='" + out.path().string() + "' LAB_WINDOW_PICTURE='" + picture +
+                          "' LAB_WINDOW_PICTURE_MS=1500 './" + std::filesystem::path(native).filename().string() +
+                          "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   EXPECT_TRUE(std::filesystem::exists(picture)) << "the player came up and ended";
   std::vector<std::string> left_over;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(temp.path()))
-    if (!e.is_directory() || e.path().filename().string().rfind("packed_", 0) == 0) left_over.push_back(e.path());
-  EXPECT_TRUE(left_over.empty()) << left_over.front();
+  for (const auto& e : std::filesystem::recursive_directory_iterator(temp.path())) left_over.push_back(e.path());
+  EXPECT_TRUE(left_over.empty()) << left_over.front();  // not even an empty folder
   int beside = 0;
   for (const auto& e : std::filesystem::directory_iterator(lesson.path())) beside += e.path().string() != native;
   EXPECT_EQ(beside, 0);
