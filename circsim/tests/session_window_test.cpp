@@ -390,3 +390,29 @@ TEST_F(Session, TheVariableEditorOpensReadyToChangeWithItsEditLineBeneathTheGrid
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/part_dialog_frame.h"
+
+namespace circsim::testing {
+namespace {
+
+// A part's 属性 dialog shows its 显示参数 box with the text on the left.
+TEST_F(Session, APartsPropertiesShowTheirShowValuesTextLeftOfItsBox) {
+  place("电阻", "普通电阻", 200, 150);
+  click(200, 150);
+  std::string caption;
+  TAlignment alignment = taRightJustify;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TPartForm&>(form);
+    caption = d.CheckBox1->Caption().str();
+    alignment = d.CheckBox1->Alignment;
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(caption, "显示参数");
+  EXPECT_EQ(alignment, taLeftJustify);
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -2,6 +2,7 @@
 // and the state of the standard controls.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
@@ -353,6 +354,20 @@ TEST(Controls, StringGridIgnoresTheWidgetsOwnFixedCurrentCell) {
   w->setCurrentCell(2, 1);
   EXPECT_EQ(asked, (std::vector<int>{2}));
   EXPECT_EQ(grid->Row, 2);
+}
+
+TEST(Controls, ACheckBoxShowsItsTextLeftOfTheBoxWhenLeftJustified) {
+  TForm form(nullptr);
+  auto* check = new TCheckBox(&form);
+  check->Parent = &form;
+  auto* w = qobject_cast<QCheckBox*>(check->Impl()->widget);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(check->Alignment, taRightJustify);
+  EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
+  check->Alignment = taLeftJustify;
+  EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
+  check->Alignment = taRightJustify;
+  EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(Controls, StatusBarPanelsAndTrackBar) {
