@@ -416,3 +416,27 @@ TEST_F(Session, APartsPropertiesShowTheirShowValuesTextLeftOfItsBox) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The relay's 属性 dialog has no pages: its coil fields stand without a tab.
+TEST_F(Session, TheRelaysPropertiesOfferNoTab) {
+  place("其他", "电磁继电器", 200, 150);
+  click(200, 150);
+  bool tab_shown = true;
+  std::string caption;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TPartForm&>(form);
+    caption = d.Caption().str();
+    tab_shown = d.PageControl1->Tab(0)->Visible();
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(caption, "电磁继电器");
+  EXPECT_FALSE(tab_shown);
+}
+
+}  // namespace
+}  // namespace circsim::testing
