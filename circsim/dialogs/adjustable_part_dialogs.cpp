@@ -262,6 +262,8 @@ TForm22::TForm22(TComponent* owner, World& w)
                 {"Form22", "电磁继电器", "jdq_k.obj", 116, 16, false, false, false, 320, 280, PartTable::relay}) {
   Edit1 = field("线圈电阻：", "（欧姆）", 0);
   Edit2 = field("吸合电流：", "（安培）", 1);
+  // The relay's dialog has no pages: its one page offers no tab.
+  PageControl1->Tab(0)->Visible = false;
 }
 
 void TForm22::FormShow(TObject*) {

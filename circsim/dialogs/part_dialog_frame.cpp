@@ -63,6 +63,7 @@ TPartForm::TPartForm(TComponent* owner, World& w, PartFormLayout layout)
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   }
   CheckBox1 = common::make_check(TabSheet1, "CheckBox1", "显示参数", 8, page_h - 60, 120);
+  CheckBox1->Alignment = taLeftJustify;  // its text left of the box
   BitBtn1 = common::make_button(this, "BitBtn1", "确定", layout.width - 184, layout.height - 38, 80, 28);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn3 = common::make_button(this, "BitBtn3", "取消", layout.width - 96, layout.height - 38, 80, 28);

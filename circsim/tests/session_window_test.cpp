@@ -337,3 +337,106 @@ TEST_F(Session, ThePartsBoxOpensOneGroupAtATimeWithPicturedButtons) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "common/dialogs/bl_form.h"
+
+namespace circsim::testing {
+namespace {
+
+// The variable editor from the 程序 menu: Change is ready as soon as a part's
+// variables are listed, the edit line lies beneath the grid with the buttons
+// at its right, and what the user typed stays in the boxes after 添加.
+TEST_F(Session, TheVariableEditorOpensReadyToChangeWithItsEditLineBeneathTheGrid) {
+  place("电阻", "普通电阻", 200, 150);
+  bool change_ready = false, kept = false;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    change_ready = e.SpeedButton4->Enabled();
+    const TStringGrid& g = *e.StringGrid1;
+    EXPECT_EQ(g.Left(), 8);
+    EXPECT_EQ(g.Top(), 8);
+    EXPECT_EQ(g.Width(), 475);
+    for (TControl* c :
+         {static_cast<TControl*>(e.Edit1), static_cast<TControl*>(e.Edit2), static_cast<TControl*>(e.Edit3)}) {
+      EXPECT_GE(c->Top(), g.Top() + g.Height());
+      EXPECT_LE(c->Top() + c->Height(), e.ClientHeight());
+    }
+    for (TControl* b : {static_cast<TControl*>(e.SpeedButton1), static_cast<TControl*>(e.SpeedButton2),
+                        static_cast<TControl*>(e.SpeedButton4), static_cast<TControl*>(e.SpeedButton3)}) {
+      EXPECT_GE(b->Left(), g.Left() + g.Width());
+      EXPECT_LE(b->Left() + b->Width(), e.ClientWidth());
+    }
+    EXPECT_EQ(e.Label1->Caption().str(), "名称：");
+    EXPECT_EQ(e.Label3->Caption().str(), "初始值：");
+    EXPECT_EQ(e.Label6->Caption().str(), "说明：");
+    EXPECT_EQ(e.Label1->Font->Color, clNavy);
+    e.Edit1->Text = "k";
+    e.Edit2->Text = "2";
+    e.Edit3->Text = "系数";
+    e.SpeedButton1->Click();
+    kept = e.Edit1->Text() == "k" && e.Edit2->Text() == "2" && e.Edit3->Text() == "系数";
+    EXPECT_EQ(e.StringGrid1->Cells(1, g.RowCount() - 1).get().str(), "k");
+    e.SpeedButton3->Click();
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_TRUE(change_ready) << "修改 is enabled when the form shows with a variable besides t";
+  EXPECT_TRUE(kept) << "the edit boxes keep what was typed";
+  const int k = find_bl_index(w().bl_tab, "k");
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(w().bl_tab.items[static_cast<std::size_t>(k)].explain.str(), "系数");
+  EXPECT_EQ(w().bl_tab.items[static_cast<std::size_t>(k)].kind, 2);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+#include "circsim/dialogs/part_dialog_frame.h"
+
+namespace circsim::testing {
+namespace {
+
+// A part's 属性 dialog shows its 显示参数 box with the text on the left.
+TEST_F(Session, APartsPropertiesShowTheirShowValuesTextLeftOfItsBox) {
+  place("电阻", "普通电阻", 200, 150);
+  click(200, 150);
+  std::string caption;
+  TAlignment alignment = taRightJustify;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TPartForm&>(form);
+    caption = d.CheckBox1->Caption().str();
+    alignment = d.CheckBox1->Alignment;
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(caption, "显示参数");
+  EXPECT_EQ(alignment, taLeftJustify);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The relay's 属性 dialog has no pages: its coil fields stand without a tab.
+TEST_F(Session, TheRelaysPropertiesOfferNoTab) {
+  place("其他", "电磁继电器", 200, 150);
+  click(200, 150);
+  bool tab_shown = true;
+  std::string caption;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TPartForm&>(form);
+    caption = d.Caption().str();
+    tab_shown = d.PageControl1->Tab(0)->Visible();
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(caption, "电磁继电器");
+  EXPECT_FALSE(tab_shown);
+}
+
+}  // namespace
+}  // namespace circsim::testing

@@ -6,6 +6,8 @@ const common::BlFormOptions& variable_editor_options() {
   static const common::BlFormOptions o = [] {
     common::BlFormOptions b;
     b.one_edit_line = true;
+    b.edit_line_below = true;
+    b.show_enables_change = true;
     b.client_width = 560;
     b.client_height = 380;
     using common::BlField;

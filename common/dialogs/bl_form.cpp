@@ -147,6 +147,7 @@ void TBlForm::build_two_lines() {
 void TBlForm::build_one_line() {
   const int w = options_.client_width;
   const int h = options_.client_height;
+  if (options_.edit_line_below) return build_line_below();
   Label1 = make_label(this, "变量名称：", 8, 12);
   Edit1 = make_edit(this, "", 72, 8, 100);
   Label3 = make_label(this, "初始值：", 182, 12);
@@ -172,7 +173,49 @@ void TBlForm::build_one_line() {
   edit_explain_ = Edit3;
 }
 
-void TBlForm::FormShow(TObject*) { fill_grid(); }
+void TBlForm::build_line_below() {
+  const int w = options_.client_width;
+  const int h = options_.client_height;
+  const int grid_w = std::min(475, w - 85);
+  const int grid_h = h - 32;
+  StringGrid1->SetBounds(8, 8, grid_w, grid_h);
+  const int y = grid_h + 10;
+  const auto styled = [](auto* control) {
+    control->Font->Name = "宋体";
+    control->Font->Height = -13;
+    control->Font->Color = clNavy;
+    return control;
+  };
+  Label1 = styled(make_label(this, "名称：", 8, y + 3));
+  Edit1 = styled(make_edit(this, "", 50, y, 110, 21));
+  Label3 = styled(make_label(this, "初始值：", 170, y + 3));
+  Edit2 = styled(make_edit(this, "", 226, y, 80, 21));
+  Label6 = styled(make_label(this, "说明：", 316, y + 3));
+  Edit3 = styled(make_edit(this, "", 358, y, w - 366, 21));
+  Label7 = nullptr;
+  Edit4 = nullptr;
+  Label5 = nullptr;
+  Edit5 = nullptr;
+  const int bx = grid_w + 14;
+  const int bw = w - bx - 6;
+  SpeedButton1 = make_speed_button(this, "", "添加", bx, 8, bw, 26);
+  SpeedButton2 = make_speed_button(this, "", "删除", bx, 42, bw, 26);
+  SpeedButton4 = make_speed_button(this, "", "修改", bx, 76, bw, 26);
+  SpeedButton3 = make_speed_button(this, "", "关闭", bx, grid_h - 18, bw, 26);
+  SpeedButton4->Enabled = false;
+
+  add_name_ = Edit1;
+  add_value_ = Edit2;
+  add_explain_ = Edit3;
+  edit_name_ = Edit1;
+  edit_value_ = Edit2;
+  edit_explain_ = Edit3;
+}
+
+void TBlForm::FormShow(TObject*) {
+  fill_grid();
+  if (options_.show_enables_change && StringGrid1->RowCount() > 2) SpeedButton4->Enabled = true;
+}
 
 void TBlForm::fill_grid() {
   const int n = std::clamp(table_.count, 0, table_.capacity());
@@ -187,7 +230,7 @@ void TBlForm::fill_grid() {
     for (int c = 0; c < cols; ++c)
       StringGrid1->Cells(c, r + 1) = field_text(rec, r, options_.columns[static_cast<std::size_t>(c)].field);
   }
-  if (options_.one_edit_line) {
+  if (options_.one_edit_line && !options_.show_enables_change) {
     Edit1->Clear();
     Edit2->Clear();
     Edit3->Clear();

@@ -46,6 +46,14 @@ struct BlFormOptions {
   // selected variable, the buttons at the right; else an add line with name
   // and initial value above a line for the selected variable.
   bool one_edit_line = false;
+  // With one edit line: the grid at the top left, the edit line ("名称：",
+  // "初始值：", "说明：", navy 宋体) beneath it and the buttons one above the
+  // other at its right; else the edit line above the grid.
+  bool edit_line_below = false;
+  // Showing the form enables Change once a variable besides the time is
+  // listed, and a refill leaves the edit boxes as they are; else a refill of
+  // the one edit line empties it.
+  bool show_enables_change = false;
   int client_width = 628;
   int client_height = 319;
   std::vector<BlColumn> columns{{{164, "编号"}, BlField::index, 120},
@@ -114,6 +122,7 @@ public:
 private:
   void build_two_lines();
   void build_one_line();
+  void build_line_below();
   void refuse(const DialogText& message, TEdit* edit);
   // The table index a grid row shows, or -1 for the header and rows past the table.
   int record_of_row(int row) const;

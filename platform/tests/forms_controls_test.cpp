@@ -2,8 +2,10 @@
 // and the state of the standard controls.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include <functional>
 #include <memory>
@@ -330,6 +332,42 @@ TEST(Controls, StringGridCellsAndSelectCell) {
   grid->RowCount = 4;
   EXPECT_EQ(grid->Cells(1, 2).get(), "");
   EXPECT_THROW(grid->FixedRows = 4, EInvalidGrid);
+}
+
+// The widget picks a current cell of its own when it is first focused (the
+// top left, a fixed cell): no select-cell event, the grid stays on its row.
+TEST(Controls, StringGridIgnoresTheWidgetsOwnFixedCurrentCell) {
+  TForm form(nullptr);
+  auto* grid = new TStringGrid(&form);
+  grid->Parent = &form;
+  grid->ColCount = 2;
+  grid->RowCount = 4;
+  grid->FixedRows = 1;
+  std::vector<int> asked;
+  grid->OnSelectCell = [&](TObject*, int, int r, bool&) { asked.push_back(r); };
+  auto* w = qobject_cast<QTableWidget*>(grid->Impl()->widget);
+  ASSERT_NE(w, nullptr);
+  w->setCurrentCell(0, 0);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(grid->Row, 1);
+  EXPECT_EQ(w->currentRow(), 1);
+  w->setCurrentCell(2, 1);
+  EXPECT_EQ(asked, (std::vector<int>{2}));
+  EXPECT_EQ(grid->Row, 2);
+}
+
+TEST(Controls, ACheckBoxShowsItsTextLeftOfTheBoxWhenLeftJustified) {
+  TForm form(nullptr);
+  auto* check = new TCheckBox(&form);
+  check->Parent = &form;
+  auto* w = qobject_cast<QCheckBox*>(check->Impl()->widget);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(check->Alignment, taRightJustify);
+  EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
+  check->Alignment = taLeftJustify;
+  EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
+  check->Alignment = taRightJustify;
+  EXPECT_EQ(w->layoutDirection(), Qt::LeftToRight);
 }
 
 TEST(Controls, StatusBarPanelsAndTrackBar) {

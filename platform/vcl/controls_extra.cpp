@@ -328,6 +328,16 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) {
   w->setItemDelegate(new TStringGridDelegate(this, w));
   QObject::connect(w, &QTableWidget::currentCellChanged, [this, w](int row, int col, int prev_row, int prev_col) {
     if (syncing_ || row < 0 || col < 0) return;
+    // The widget takes a current cell of its own when it is first focused
+    // (the top left one, a fixed cell): the grid stays on its cell, and the
+    // cell it already stands on is no new selection.
+    if (row < fixed_rows_ || col < fixed_cols_) {
+      syncing_ = true;
+      w->setCurrentCell(row_, col_);
+      syncing_ = false;
+      return;
+    }
+    if (row == row_ && col == col_) return;
     if (!DispatchSelectCell(col, row)) {
       syncing_ = true;
       w->setCurrentCell(prev_row, prev_col);

@@ -322,6 +322,11 @@ void TCheckBox::SetText(AnsiString v) { WidgetAs<QCheckBox>(this)->setText(ToQ(v
 bool TCheckBox::GetChecked() const { return WidgetAs<QCheckBox>(this)->checkState() == Qt::Checked; }
 void TCheckBox::SetChecked(bool v) { WidgetAs<QCheckBox>(this)->setCheckState(v ? Qt::Checked : Qt::Unchecked); }
 
+void TCheckBox::SetAlignment(TAlignment a) {
+  alignment_ = a;
+  WidgetAs<QCheckBox>(this)->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 TCheckBoxState TCheckBox::GetState() const {
   switch (WidgetAs<QCheckBox>(this)->checkState()) {
     case Qt::Checked: return cbChecked;

@@ -155,8 +155,16 @@ public:
   void SetChecked(bool v);
   TCheckBoxState GetState() const;
   void SetState(TCheckBoxState s);
+  // taRightJustify (the default): the caption right of the box;
+  // taLeftJustify: the caption left of it, the box at the control's right.
+  TAlignment GetAlignment() const { return alignment_; }
+  void SetAlignment(TAlignment a);
   VCL_PROP(TCheckBox, bool, Checked);
   VCL_PROP(TCheckBox, TCheckBoxState, State);
+  VCL_PROP(TCheckBox, TAlignment, Alignment);
+
+private:
+  TAlignment alignment_ = taRightJustify;
 };
 
 class TRadioButton : public TWinControl {
