@@ -192,13 +192,14 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHo
     EXPECT_NE(at(292, 340), 0xffffffu);
     EXPECT_NE(at(305, 340), 0xffffffu);
     EXPECT_EQ(at(299, 340), 0xffffffu);
-    // The arm's two bars run from the rod across the tube; its jaws close on
-    // both walls between them.
+    // The arm runs from the rod across the tube, as two bars over the glass;
+    // its jaws close on both walls between them.
     for (int y : {301, 305}) EXPECT_TRUE(joined_across(y, 305)) << y;
     for (int x : {292, 305}) EXPECT_TRUE(joined_down(x, 301, 305)) << x;
     EXPECT_EQ(at(299, 303), 0xffffffu);  // the glass seen between the bars
-    // Nothing of the clamp stands beside the rod under the tube's grip.
-    EXPECT_EQ(inked(274, 312, 290, 326), 0);
+    // Nothing of the clamp stands out between the rod and the tube under
+    // its grip.
+    EXPECT_EQ(inked(274, 306, 291, 345), 0);
   }
   TearDown(), SetUp();
   {
@@ -213,10 +214,10 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHo
     EXPECT_NE(at(330, 302), 0xffffffu);
     EXPECT_NE(at(330, 319), 0xffffffu);
     EXPECT_EQ(at(330, 311), 0xffffffu);
-    // The arm from the rod to the jaws, which cross the tube from its top
-    // wall to its bottom wall.
+    // The arm from the rod to the jaws, which press on the tube's top wall
+    // from above it.
     for (int y : {304, 308}) EXPECT_TRUE(joined_across(y, 306)) << y;
-    for (int x : {295, 306}) EXPECT_TRUE(joined_down(x, 301, 320)) << x;
+    for (int x : {295, 306}) EXPECT_TRUE(joined_down(x, 301, 308)) << x;
     EXPECT_EQ(at(300, 311), 0xffffffu);  // the tube seen between the jaws
   }
 }

@@ -507,8 +507,8 @@ def turning_clamp(size, rod, lying, upright):
     """The small stand's clamp, drawn as it is and also laid on transposed
     (rows for columns) when it holds upright glass. Its boss wraps the rod
     in both forms. As drawn, its two-bar arm runs along the rows of the rod's
-    columns in the transposed form and its jaws close from above and below
-    round a lying tube at columns lying[0] .. lying[1]; transposed, the arm
+    columns in the transposed form (so unseen there) and its jaws press
+    on a lying tube at columns lying[0] .. lying[1]; transposed, the arm
     for upright glass runs down the rod's own columns as drawn (iron on
     iron, unseen) and closes on the glass at rows upright[0] .. upright[1].
     `rod` is the first of the rod's five columns as drawn; the transposed
@@ -517,18 +517,21 @@ def turning_clamp(size, rod, lying, upright):
     top = rod + 3  # the rod's first column in the transposed form
     boss(p, 0, 0, top + 5, top + 5)
     # Lying glass: the arm at the rod's rows of the transposed form, the
-    # jaws crossing the tube from its top wall to its bottom wall.
+    # jaws pressing on the tube's top wall from above it. Nothing of it
+    # reaches further down, where it would stand out beside the rod in the
+    # transposed form.
+    # Both arms are solid iron where they lie on the rod in the other form:
+    # a zoomed clamp, smoothed at its edges, darkens the rod only there.
     x1, x2 = lying
-    p.hline(top + 6, x2, top, IRON)
-    p.hline(top + 6, x2, top + 4, IRON)
+    p.fill(top + 6, top, x2, top + 4, IRON)
     for x in (x1, x2 - 1):
-        p.fill(x, 1, x + 1, 20, IRON)
-    # Upright glass: the arm down the rod's columns, the jaws at its ends
-    # against the glass's walls.
+        p.fill(x, 1, x + 1, top + 4, IRON)
+    # Upright glass: the arm down the rod's columns up to the jaw on the
+    # near wall, two bars across the glass to the jaw on the far wall.
     y1, y2 = upright
-    p.vline(rod, top + 6, y2, IRON)
-    p.vline(rod + 4, top + 6, y2, IRON)
-    p.fill(rod, y1 - 1, rod + 4, y1, IRON)
+    p.fill(rod, top + 6, rod + 4, y1, IRON)
+    p.vline(rod, y1, y2, IRON)
+    p.vline(rod + 4, y1, y2, IRON)
     p.fill(rod, y2 - 1, rod + 4, y2, IRON)
     return p
 
@@ -679,7 +682,11 @@ for stem in ("sb100", "sb200", "sb500", "ydsp100", "jqp", "jtdg_2", "rlp_50", "r
 BENCH["sg180"] = flipped(BENCH["sg0"])
 BENCH["dsg"] = turned(BENCH["sg0"])
 BENCH["ld_lz"] = with_paper(BENCH["ld"])
-BENCH["tiej1_97"] = turned(BENCH["tiej1"])
+# The small clamp for glass lying nearly level (a condenser, a test tube
+# held at 97 degrees): laid on one column further right than the plain
+# clamp, its boss on the rod's columns 0 .. 4, its jaws round the glass
+# about row 12.
+BENCH["tiej1_97"] = clamp(44, 24, 0, (28, 39), False)
 for size in ("50", "100", "250"):
     BENCH["grlp_" + size] = BENCH["rlp_" + size]
 ROW_MASKS = {"qpfsq_1"}
