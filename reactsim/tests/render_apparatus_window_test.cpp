@@ -165,6 +165,63 @@ TEST_F(RenderApparatusWindow, TheLargeStandsClampHoldsTheFlaskNeckOnItsRodAndThe
   EXPECT_EQ(at(278, 333), iron);
 }
 
+TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHoldsUprightOrLying) {
+  // The small stand (100 x 200) at (300, 300): its rod at 268 .. 272, the
+  // clamp's top edge at 300.
+  const std::uint32_t iron = 0x3c3c3c;
+  // Every pixel from the rod's right edge to x on row y is darkened.
+  auto joined_across = [&](int y, int x) {
+    for (int c = 272; c <= x; ++c)
+      if ((at(c, y) | iron) != iron) return false;
+    return true;
+  };
+  auto joined_down = [&](int x, int y1, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      if ((at(x, y) | iron) != iron) return false;
+    return true;
+  };
+  {
+    SCOPED_TRACE("an upright test tube, the clamp transposed");
+    make(301, 1, 300, 300);
+    make(101, 0, 302, 340);
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    ASSERT_EQ(w->rq[1].x, 299);  // its walls at 292 and 305
+    click(700, 550);
+    ASSERT_DOUBLE_EQ(w->rq[0].angle, 90);
+    EXPECT_NE(at(292, 340), 0xffffffu);
+    EXPECT_NE(at(305, 340), 0xffffffu);
+    EXPECT_EQ(at(299, 340), 0xffffffu);
+    // The arm runs from the rod across the tube, as two bars over the glass;
+    // its jaws close on both walls between them.
+    for (int y : {301, 305}) EXPECT_TRUE(joined_across(y, 305)) << y;
+    for (int x : {292, 305}) EXPECT_TRUE(joined_down(x, 301, 305)) << x;
+    EXPECT_EQ(at(299, 303), 0xffffffu);  // the glass seen between the bars
+    // Nothing of the clamp stands out between the rod and the tube under
+    // its grip.
+    EXPECT_EQ(inked(274, 306, 291, 345), 0);
+  }
+  TearDown(), SetUp();
+  {
+    SCOPED_TRACE("a lying hard glass tube, the clamp as drawn");
+    make(301, 1, 300, 300);
+    make(106, 100, 300, 306);
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    ASSERT_EQ(w->rq[1].y, 311);  // its walls on rows 302 and 319
+    click(700, 550);
+    ASSERT_DOUBLE_EQ(w->rq[0].angle, 0);
+    EXPECT_NE(at(330, 302), 0xffffffu);
+    EXPECT_NE(at(330, 319), 0xffffffu);
+    EXPECT_EQ(at(330, 311), 0xffffffu);
+    // The arm from the rod to the jaws, which press on the tube's top wall
+    // from above it.
+    for (int y : {304, 308}) EXPECT_TRUE(joined_across(y, 306)) << y;
+    for (int x : {295, 306}) EXPECT_TRUE(joined_down(x, 301, 308)) << x;
+    EXPECT_EQ(at(300, 311), 0xffffffu);  // the tube seen between the jaws
+  }
+}
+
 TEST_F(RenderApparatusWindow, ATiltedVolumetricFlaskPoursFromItsDrawnMouth) {
   // The 50 ml flask at (300, 200) tilted pours from (276, 229); a 200 ml
   // beaker under that point receives.

@@ -503,6 +503,39 @@ def clamp(w, h, rod, jaws, across):
     return p
 
 
+def turning_clamp(size, rod, lying, upright):
+    """The small stand's clamp, drawn as it is and also laid on transposed
+    (rows for columns) when it holds upright glass. Its boss wraps the rod
+    in both forms. As drawn, its two-bar arm runs along the rows of the rod's
+    columns in the transposed form (so unseen there) and its jaws press
+    on a lying tube at columns lying[0] .. lying[1]; transposed, the arm
+    for upright glass runs down the rod's own columns as drawn (iron on
+    iron, unseen) and closes on the glass at rows upright[0] .. upright[1].
+    `rod` is the first of the rod's five columns as drawn; the transposed
+    form meets the rod three rows lower."""
+    p = Picture(size, size)
+    top = rod + 3  # the rod's first column in the transposed form
+    boss(p, 0, 0, top + 5, top + 5)
+    # Lying glass: the arm at the rod's rows of the transposed form, the
+    # jaws pressing on the tube's top wall from above it. Nothing of it
+    # reaches further down, where it would stand out beside the rod in the
+    # transposed form.
+    # Both arms are solid iron where they lie on the rod in the other form:
+    # a zoomed clamp, smoothed at its edges, darkens the rod only there.
+    x1, x2 = lying
+    p.fill(top + 6, top, x2, top + 4, IRON)
+    for x in (x1, x2 - 1):
+        p.fill(x, 1, x + 1, top + 4, IRON)
+    # Upright glass: the arm down the rod's columns up to the jaw on the
+    # near wall, two bars across the glass to the jaw on the far wall.
+    y1, y2 = upright
+    p.fill(rod, top + 6, rod + 4, y1, IRON)
+    p.vline(rod, y1, y2, IRON)
+    p.vline(rod + 4, y1, y2, IRON)
+    p.fill(rod, y2 - 1, rod + 4, y2, IRON)
+    return p
+
+
 def ring(w, h, rod, cx, rx):
     """A support ring seen from the side: its boss on the rod, the arm and
     the ring itself, a flat ellipse of half width rx about column cx."""
@@ -598,7 +631,7 @@ BENCH = {
     # and ring at 4, its rod at 18 .. 22. Both hold their vessels about the
     # middle of the base.
     "tiejt0": stand(100, 200, 4), "tiejt1": stand(100, 200, 18),
-    "tiej0": clamp(70, 15, 3, (46, 67), True), "tiej1": clamp(44, 22, 1, (28, 39), False),
+    "tiej0": clamp(70, 15, 3, (46, 67), True), "tiej1": turning_clamp(44, 1, (28, 39), (28, 42)),
     "tieq0": ring(72, 8, 3, 48, 21), "tieq1": ring(70, 8, 14, 45, 21),
     "shimm": gauze(52, 4, 0, 51), "shimm1": gauze(70, 4, 20, 66),
     "jjd": alcohol_lamp(40, 50, (40, 40, 140)), "jjd_g": box(14, 14, (40, 40, 140)),
@@ -649,7 +682,11 @@ for stem in ("sb100", "sb200", "sb500", "ydsp100", "jqp", "jtdg_2", "rlp_50", "r
 BENCH["sg180"] = flipped(BENCH["sg0"])
 BENCH["dsg"] = turned(BENCH["sg0"])
 BENCH["ld_lz"] = with_paper(BENCH["ld"])
-BENCH["tiej1_97"] = turned(BENCH["tiej1"])
+# The small clamp for glass lying nearly level (a condenser, a test tube
+# held at 97 degrees): laid on one column further right than the plain
+# clamp, its boss on the rod's columns 0 .. 4, its jaws round the glass
+# about row 12.
+BENCH["tiej1_97"] = clamp(44, 24, 0, (28, 39), False)
 for size in ("50", "100", "250"):
     BENCH["grlp_" + size] = BENCH["rlp_" + size]
 ROW_MASKS = {"qpfsq_1"}
