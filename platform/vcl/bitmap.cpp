@@ -4,6 +4,7 @@
 #include "platform/vcl/bmp_codec_p.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/picture_file_p.h"
+#include "platform/win/large_block.h"
 
 TBitmap::TBitmap() : Canvas(new TCanvas(this)), canvas_(Canvas) {}
 
@@ -37,7 +38,11 @@ void TBitmap::SetSize(int w, int h) {
     std::fill(p + std::ptrdiff_t(ch) * w, p + count, white);
     pixels_.resize(count);
   } else {
-    std::vector<std::uint32_t> next(count, 0x00FFFFFFu);
+    // Reserved first, so that huge pages can be asked for before it is filled.
+    std::vector<std::uint32_t> next;
+    next.reserve(count);
+    AdviseHugePages(next.data(), count * sizeof(std::uint32_t));
+    next.assign(count, 0x00FFFFFFu);
     for (int y = 0; y < ch; ++y)
       std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
     pixels_.swap(next);

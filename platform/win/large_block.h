@@ -8,6 +8,9 @@
 
 void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block) noexcept;
+// Asks huge pages for the whole 2 MiB pages inside a block not yet touched
+// (a vector reserved but not filled); only advice.
+void AdviseHugePages(void* block, std::size_t bytes) noexcept;
 
 // For a class whose objects are such blocks: `LARGE_BLOCK_ALLOCATION` in its
 // definition makes `new` and `std::make_unique` take them this way.
