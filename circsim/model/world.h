@@ -22,6 +22,7 @@
 #include "circsim/ports/editor_state.h"
 #include "circsim/ports/ports.h"
 #include "platform/vcl/ansistring.h"
+#include "platform/win/large_block.h"
 
 namespace circsim {
 
@@ -60,6 +61,8 @@ enum : int {
 
 struct World {
   World();
+  // Its tables are filled as it is made: taken in huge pages where it may.
+  LARGE_BLOCK_ALLOCATION
 
   // ---- tables ---------------------------------------------------------------
   std::array<HEIHEZI, HEIHEZI_CAP> heihezi_tab;

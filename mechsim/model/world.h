@@ -29,6 +29,7 @@
 #include "mechsim/model/records_snapshot.h"
 #include "mechsim/model/small_kinds.h"
 #include "mechsim/ports/ports.h"
+#include "platform/win/large_block.h"
 
 class TBitmap;
 class TGIFImage;
@@ -52,6 +53,8 @@ inline constexpr int SENSOR_COUNT = 11;
 
 struct World {
   World();
+  // Its tables are filled as it is made: taken in huge pages where it may.
+  LARGE_BLOCK_ALLOCATION
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -249,4 +250,50 @@ TEST(BitmapBmp, ResizeKeepsPixelsAndTransparencyFollowsItsMode) {
   EXPECT_EQ(b.TransparentMode(), tmFixed);
   EXPECT_EQ(b.TransparentColor(), clBlack);
   EXPECT_THROW(b.ScanLine(3), ERangeError);
+}
+
+// Every resize keeps the pixels the old and new sizes share and shows white
+// elsewhere, whether the bitmap grows into fresh memory or is made smaller
+// (or wider but shorter) within the memory it already has.
+TEST(BitmapBmp, ResizesInEveryDirectionKeepTheSharedPixels) {
+  auto colour_at = [](int x, int y) { return TColor((x * 37 + y * 101 + 1) & 0xFFFFFF); };
+  struct Step {
+    int w, h;
+  };
+  const std::vector<std::vector<Step>> walks = {
+      {{8, 6}, {8, 4}, {8, 6}},           // shorter, then back within its memory
+      {{8, 6}, {5, 6}, {8, 6}},           // narrower, then wider within its memory
+      {{8, 6}, {12, 3}, {4, 9}, {9, 5}},  // wider and shorter, narrower and taller
+      {{8, 6}, {0, 0}, {3, 2}},           // emptied, then a small one
+      {{3, 2}, {8, 6}, {2, 7}},           // grown into fresh memory, then reshaped
+  };
+  for (std::size_t k = 0; k < walks.size(); ++k) {
+    TBitmap b;
+    // What the bitmap must show: the first size painted, later sizes keep
+    // the pixels they share with the one before and add white.
+    int kw = 0, kh = 0;
+    std::vector<TColor> expected;
+    for (std::size_t i = 0; i < walks[k].size(); ++i) {
+      const Step s = walks[k][i];
+      b.SetSize(s.w, s.h);
+      std::vector<TColor> next(std::size_t(s.w) * std::size_t(s.h), clWhite);
+      for (int y = 0; y < std::min(kh, s.h); ++y)
+        for (int x = 0; x < std::min(kw, s.w); ++x) next[std::size_t(y * s.w + x)] = expected[std::size_t(y * kw + x)];
+      expected.swap(next);
+      kw = s.w;
+      kh = s.h;
+      if (i == 0)
+        for (int y = 0; y < kh; ++y)
+          for (int x = 0; x < kw; ++x) {
+            b.Canvas->Pixels[x][y] = colour_at(x, y);
+            expected[std::size_t(y * kw + x)] = colour_at(x, y);
+          }
+      ASSERT_EQ(b.Width(), kw);
+      ASSERT_EQ(b.Height(), kh);
+      for (int y = 0; y < kh; ++y)
+        for (int x = 0; x < kw; ++x)
+          ASSERT_EQ(b.Canvas->Pixel(x, y), expected[std::size_t(y * kw + x)])
+              << "walk " << k << " step " << i << " at " << x << "," << y;
+    }
+  }
 }

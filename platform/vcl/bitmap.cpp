@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cstring>
 
 #include "platform/vcl/bmp_codec_p.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/picture_file_p.h"
+#include "platform/win/large_block.h"
 
 TBitmap::TBitmap() : Canvas(new TCanvas(this)), canvas_(Canvas) {}
 
@@ -16,11 +18,35 @@ void TBitmap::SetSize(int w, int h) {
   if (w == width_ && h == height_) return;
   if (std::size_t(w) * std::size_t(h) > bmp_codec::kMaxPixels)
     throw EInvalidGraphic("Bitmap size " + std::to_string(w) + " x " + std::to_string(h) + " is too large");
-  std::vector<std::uint32_t> next(std::size_t(w) * std::size_t(h), 0x00FFFFFFu);
+  const std::size_t count = std::size_t(w) * std::size_t(h);
   const int cw = std::min(w, width_), ch = std::min(h, height_);
-  for (int y = 0; y < ch; ++y)
-    std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
-  pixels_.swap(next);
+  if (count <= pixels_.capacity()) {
+    // Within the memory it has, the rows move in place (a window resized
+    // smaller takes no fresh memory): narrower rows from the top down, wider
+    // ones from the bottom up, so that no row is overwritten before it moved.
+    const std::uint32_t white = 0x00FFFFFFu;
+    if (count > pixels_.size()) pixels_.resize(count, white);
+    std::uint32_t* p = pixels_.data();
+    auto move_row = [&](int y) {
+      std::memmove(p + std::ptrdiff_t(y) * w, p + std::ptrdiff_t(y) * width_, std::size_t(cw) * sizeof *p);
+      std::fill(p + std::ptrdiff_t(y) * w + cw, p + std::ptrdiff_t(y + 1) * w, white);
+    };
+    if (w <= width_)
+      for (int y = 0; y < ch; ++y) move_row(y);
+    else
+      for (int y = ch - 1; y >= 0; --y) move_row(y);
+    std::fill(p + std::ptrdiff_t(ch) * w, p + count, white);
+    pixels_.resize(count);
+  } else {
+    // Reserved first, so that huge pages can be asked for before it is filled.
+    std::vector<std::uint32_t> next;
+    next.reserve(count);
+    AdviseHugePages(next.data(), count * sizeof(std::uint32_t));
+    next.assign(count, 0x00FFFFFFu);
+    for (int y = 0; y < ch; ++y)
+      std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
+    pixels_.swap(next);
+  }
   width_ = w;
   height_ = h;
   Changed();

@@ -1,5 +1,7 @@
 #include "platform/vcl/controls_image.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -26,15 +28,25 @@ protected:
   }
 };
 
-// The pixels of `part` of b, opaque, in `into` (made the part's size).
-void ConvertPart(const TBitmap& b, const QRect& part, QImage& into) {
-  if (into.size() != part.size() || into.format() != QImage::Format_RGB32)
-    into = QImage(part.size(), QImage::Format_RGB32);
-  const int l = part.left(), w = part.width();
-  for (int y = 0; y < part.height(); ++y) {
-    const std::uint32_t* src = b.Row(part.top() + y) + l;
-    auto* dst = reinterpret_cast<std::uint32_t*>(into.scanLine(y));
-    for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+// Puts `part` of b, opaque, at its place, a band of rows at a time through
+// one small picture kept for every paint: a picture of the whole bitmap would
+// be several megabytes of fresh memory at a window's first paint.
+void DrawOpaquePart(QPainter& p, const TBitmap& b, const QRect& part) {
+  static QImage band;
+  const int w = part.width();
+  if (w <= 0 || part.height() <= 0) return;
+  const int rows = std::max(1, std::min(part.height(), (64 * 1024) / w));
+  if (band.width() < w || band.height() < rows || band.format() != QImage::Format_RGB32)
+    band = QImage(std::max(w, band.width()), std::max(rows, band.height()), QImage::Format_RGB32);
+  const int l = part.left();
+  for (int top = part.top(); top <= part.bottom(); top += rows) {
+    const int n = std::min(rows, part.bottom() + 1 - top);
+    for (int y = 0; y < n; ++y) {
+      const std::uint32_t* src = b.Row(top + y) + l;
+      auto* dst = reinterpret_cast<std::uint32_t*>(band.scanLine(y));
+      for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+    }
+    p.drawImage(QPoint(l, top), band, QRect(0, 0, w, n));
   }
 }
 
@@ -104,11 +116,9 @@ void TImage::DispatchPaint() {
   QPainter p(w);
   const QRect whole(0, 0, b.Width(), b.Height());
   const QRect part = w->exposed & whole;
-  if (!stretch_ && !center_ && !see_through && !part.isEmpty() && part != whole) {
-    // A part of the picture at its place: only its pixels are converted.
-    static QImage piece;
-    ConvertPart(b, part, piece);
-    p.drawImage(part.topLeft(), piece);
+  if (!stretch_ && !center_ && !see_through) {
+    // The picture at its place: only the pixels of the part painted are converted.
+    DrawOpaquePart(p, b, part.isEmpty() ? whole : part);
     return;
   }
   ToQImage(b, img, see_through ? &key : nullptr);
@@ -156,5 +166,7 @@ void TPaintBox::DispatchPaint() {
   }
   painting_ = false;
   QPainter p(w);
-  p.drawImage(0, 0, ToQImage(*surface_));
+  const QRect whole(0, 0, surface_->Width(), surface_->Height());
+  const QRect part = w->exposed & whole;
+  DrawOpaquePart(p, *surface_, part.isEmpty() ? whole : part);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/large_block.h"
 #include "reactsim/model/default_ports.h"
 #include "reactsim/model/records.h"
 #include "reactsim/model/script_tables.h"
@@ -36,6 +37,8 @@ struct RunConfig {
 
 struct World {
   World();
+  // Its tables are filled as it is made: taken in huge pages where it may.
+  LARGE_BLOCK_ALLOCATION
 
   // The services of the rest of the laboratory (ports/ports.h), each slot on
   // its default until the program or a test installs its own.
