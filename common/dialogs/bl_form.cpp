@@ -165,12 +165,14 @@ void TBlForm::build_one_line() {
   SpeedButton4 = make_speed_button(this, "", "修改", bx, 108, 88, 26);
   SpeedButton3 = make_speed_button(this, "", "关闭", bx, h - 34, 88, 26);
 
-  add_name_ = Edit1;
-  add_value_ = Edit2;
-  add_explain_ = Edit3;
-  edit_name_ = Edit1;
-  edit_value_ = Edit2;
-  edit_explain_ = Edit3;
+  adds_and_edits_through_one_line();
+}
+
+// One line of edits serves both adding a variable and changing the chosen one.
+void TBlForm::adds_and_edits_through_one_line() {
+  add_name_ = edit_name_ = Edit1;
+  add_value_ = edit_value_ = Edit2;
+  add_explain_ = edit_explain_ = Edit3;
 }
 
 void TBlForm::build_line_below() {
@@ -204,12 +206,7 @@ void TBlForm::build_line_below() {
   SpeedButton3 = make_speed_button(this, "", "关闭", bx, grid_h - 18, bw, 26);
   SpeedButton4->Enabled = false;
 
-  add_name_ = Edit1;
-  add_value_ = Edit2;
-  add_explain_ = Edit3;
-  edit_name_ = Edit1;
-  edit_value_ = Edit2;
-  edit_explain_ = Edit3;
+  adds_and_edits_through_one_line();
 }
 
 void TBlForm::FormShow(TObject*) {

@@ -123,6 +123,7 @@ private:
   void build_two_lines();
   void build_one_line();
   void build_line_below();
+  void adds_and_edits_through_one_line();
   void refuse(const DialogText& message, TEdit* edit);
   // The table index a grid row shows, or -1 for the header and rows past the table.
   int record_of_row(int row) const;

@@ -10,30 +10,13 @@
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
 #include "reactsim/model/lookups.h"
-#include "reactsim/tests/mainwindow_fixture.h"
+#include "reactsim/tests/bench_picture_fixture.h"
 
 namespace reactsim::test {
 namespace {
 
-class RenderApparatusWindow : public MainWindowTest {
+class RenderApparatusWindow : public BenchPictureTest {
 protected:
-  void make(int type, int variant, int x, int y) {
-    choose_part(*w, type, variant);
-    click(x, y);
-  }
-  const TBitmap& bench() const { return *f->Image1->Picture->Bitmap; }
-  // The TColor (0x00BBGGRR) of a bench pixel.
-  std::uint32_t at(int x, int y) const { return static_cast<std::uint32_t>(bench().Canvas->Pixel(x, y)) & 0xffffff; }
-  int inked(int l, int t, int r, int b) const {
-    int n = 0;
-    for (int y = t; y < b; ++y)
-      for (int x = l; x < r; ++x) n += at(x, y) != 0xffffff;
-    return n;
-  }
-  void tick(seam::ManualClock& clock, int ms) {
-    clock.Advance(ms);
-    f->Timer1->OnTimer(f->Timer1);
-  }
   // Puts `ml` of water (drawn a visible blue) into vessel v.
   void water(int v, double ml) {
     const int h2o = find_yp_index(*w, "H2O(液体)");
