@@ -89,3 +89,13 @@ def thick(p, x1, y1, x2, y2, c):
     for d in (-1, 0, 1):
         p.line(x1 + d, y1, x2 + d, y2, c)
         p.line(x1, y1 + d, x2, y2 + d, c)
+
+
+def box(w, h, c=IRON, filled=False):
+    """A w x h picture framed (or filled) in one colour."""
+    p = Picture(w, h)
+    if filled:
+        p.fill(0, 0, w - 1, h - 1, c)
+    else:
+        p.rect(0, 0, w - 1, h - 1, c)
+    return p
