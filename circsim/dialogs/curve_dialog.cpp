@@ -25,11 +25,15 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
     Image1MouseDown(s, b, sh, x, y);
   };
   Image1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
-  static const int rows[CURVE_PAIRS] = {3, 51, 99, 147, 194};
+  // Each curve's row: its label, colour, x box and y box.
+  static const struct {
+    int label, swatch, x_box, y_box;
+  } rows[CURVE_PAIRS] = {
+      {6, 25, 3, 24}, {54, 74, 51, 72}, {102, 121, 99, 120}, {150, 169, 147, 168}, {197, 216, 194, 216}};
   for (int j = 0; j < CURVE_PAIRS; ++j) {
-    const int y = rows[j];
-    common::make_label(this, ("曲线" + std::to_string(j + 1) + "：").c_str(), 248, y + 3);
-    Curve[j] = common::make_swatch(this, "", 248, y + 22, 36, 17);
+    const int y = rows[j].x_box;
+    common::make_label(this, ("曲线" + std::to_string(j + 1) + "：").c_str(), 248, rows[j].label);
+    Curve[j] = common::make_swatch(this, "", 248, rows[j].swatch, 36, 17);
     Curve[j]->OnMouseUp = [this, j](TObject*, TMouseButton b, TShiftState, int, int) {
       TColor c = 0;
       if (b == mbLeft && common::choose_colour(this, Curve[j]->Colour(), c)) Curve[j]->SetColour(c);
@@ -37,7 +41,15 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
     common::make_label(this, "X：", 295, y + 3);
     common::make_label(this, "Y：", 295, y + 24);
     XBox[j] = common::make_combo(this, "", 316, y, 180, csDropDown, 21);
-    YBox[j] = common::make_combo(this, "", 316, y + 21, 180, csDropDown, 21);
+    YBox[j] = common::make_combo(this, "", 316, rows[j].y_box, 180, csDropDown, 21);
+  }
+  // Lines above the curve rows, beside the preview.
+  static const int bevel_tops[6] = {-1, 47, 95, 143, 191, 238};
+  for (int k = 0; k < 6; ++k) {
+    Bevel[k] = new TBevel(this);
+    Bevel[k]->Parent = this;
+    Bevel[k]->Shape = bsTopLine;
+    Bevel[k]->SetBounds(240, bevel_tops[k], 258, 2);
   }
   BitBtn1 = common::make_button(this, "BitBtn1", "坐标设置", 220, 247, 117, 25);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
@@ -50,6 +62,7 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
   GroupBox1 = common::make_group(this, "GroupBox1", "坐标设置", 0, 277, 497, 169);
   auto check = [this](const char* name, const char* caption, int y, bool FUN_GRAPH::*flag) {
     TCheckBox* b = common::make_check(GroupBox1, name, caption, 7, y, 110);
+    b->Alignment = taLeftJustify;  // its text left of the box
     b->OnClick = [this, b, flag](TObject*) {
       work.*flag = b->Checked;
       if (!filling_) Draw();
@@ -66,8 +79,8 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
   common::make_label(GroupBox1, "纵坐标比例：", 133, 52);
   Edit2 = common::make_edit(GroupBox1, "Edit2", 222, 48, 65, 21);
   Edit2->OnChange = [this](TObject*) { scale_change(Edit2, work.y_scale); };
-  auto swatch = [this](const char* caption, int y, TColor FUN_GRAPH::*field) {
-    common::make_label(GroupBox1, caption, 133, y + 5);
+  auto swatch = [this](const char* caption, int label_y, int y, TColor FUN_GRAPH::*field) {
+    common::make_label(GroupBox1, caption, 133, label_y);
     common::ColourSwatch* s = common::make_swatch(GroupBox1, "", 222, y, 65, 21);
     s->OnMouseUp = [this, s, field](TObject*, TMouseButton b, TShiftState, int, int) {
       TColor c = 0;
@@ -78,9 +91,9 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
     };
     return s;
   };
-  Shape1 = swatch("坐标背景色：", 75, &FUN_GRAPH::back_color);
-  Shape2 = swatch("坐标轴颜色：", 103, &FUN_GRAPH::axis_color);
-  Shape3 = swatch("标尺文本颜色：", 130, &FUN_GRAPH::label_color);
+  Shape1 = swatch("坐标背景色：", 80, 75, &FUN_GRAPH::back_color);
+  Shape2 = swatch("坐标轴颜色：", 107, 103, &FUN_GRAPH::axis_color);
+  Shape3 = swatch("标尺文本颜色：", 136, 130, &FUN_GRAPH::label_color);
   common::make_label(GroupBox1, "大坐标绘制样式：", 316, 24);
   ComboBox1 = common::make_list(GroupBox1, "ComboBox1", {"标尺", "网格"}, 419, 20, 65);
   ComboBox1->OnChange = [this](TObject*) {
@@ -106,6 +119,14 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
     if (!filling_) Draw();
   };
   CheckBox5 = common::make_check(GroupBox1, "CheckBox5", "坐标底色透明", 315, 105, 141, 17);
+  CheckBox5->Alignment = taLeftJustify;
+  // The lines between the group's three columns.
+  for (int k = 0; k < 2; ++k) {
+    Bevel[6 + k] = new TBevel(this);
+    Bevel[6 + k]->Parent = GroupBox1;
+    Bevel[6 + k]->Shape = bsLeftLine;
+    Bevel[6 + k]->SetBounds(k == 0 ? 126 : 310, 8, 2, 155);
+  }
   OnShow = [this](TObject* s) { FormShow(s); };
 }
 

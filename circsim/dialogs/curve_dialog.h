@@ -23,6 +23,7 @@ public:
   TEdit *Edit1, *Edit2, *Edit3;                    // x scale, y scale, axis width
   common::ColourSwatch *Shape1, *Shape2, *Shape3;  // background, axes, numbers
   TComboBox *ComboBox1, *ComboBox2;                // major and minor style
+  TBevel* Bevel[8];                                // Bevel1 ... Bevel8
   TWinControl* refused_field = nullptr;
 
   // The working copy the preview draws.

@@ -440,3 +440,60 @@ TEST_F(Session, TheRelaysPropertiesOfferNoTab) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/dialogs/curve_dialog.h"
+
+namespace circsim::testing {
+namespace {
+
+// A curve's 属性 dialog stands as laid out: each curve's colour and y box in
+// its row, lines above the rows and between the settings' columns, and the
+// drawing switches with their text left of the box.
+TEST_F(Session, TheCurveDialogsRowsLinesAndSwitchesStandAsLaidOut) {
+  f->SpeedButton_curve->Click();
+  click(300, 200);
+  click(300, 250);
+  ASSERT_EQ(w().editor.sel_type, TOOL_CURVE);
+  std::vector<int> swatch_tops, y_box_tops, line_tops, column_lines;
+  std::vector<TAlignment> switches;
+  std::vector<std::pair<std::string, int>> colour_labels;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    for (int j = 0; j < CURVE_PAIRS; ++j) {
+      swatch_tops.push_back(d.Curve[j]->Top);
+      y_box_tops.push_back(d.YBox[j]->Top);
+    }
+    for (int k = 0; k < d.ControlCount; ++k)
+      if (auto* b = dynamic_cast<TBevel*>(d.Controls(k)); b && b->Shape == bsTopLine && b->Left == 240)
+        line_tops.push_back(b->Top);
+    for (int k = 0; k < d.GroupBox1->ControlCount; ++k) {
+      TControl* c = d.GroupBox1->Controls(k);
+      if (auto* b = dynamic_cast<TBevel*>(c); b && b->Shape == bsLeftLine) column_lines.push_back(b->Left);
+      if (auto* l = dynamic_cast<TLabel*>(c); l && l->Left == 133)
+        colour_labels.emplace_back(l->GetText().str(), l->Top);
+    }
+    for (TCheckBox* b : {d.CheckBox1, d.CheckBox2, d.CheckBox3, d.CheckBox4, d.CheckBox5})
+      switches.push_back(b->Alignment);
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(swatch_tops, (std::vector<int>{25, 74, 121, 169, 216}));
+  EXPECT_EQ(y_box_tops, (std::vector<int>{24, 72, 120, 168, 216}));
+  EXPECT_EQ(line_tops, (std::vector<int>{-1, 47, 95, 143, 191, 238}));
+  EXPECT_EQ(column_lines, (std::vector<int>{126, 310}));
+  const std::vector<std::pair<std::string, int>> labels = {
+      {"纵坐标比例：", 52}, {"坐标背景色：", 80}, {"坐标轴颜色：", 107}, {"标尺文本颜色：", 136}};
+  EXPECT_EQ(colour_labels, labels);
+  EXPECT_EQ(switches, std::vector<TAlignment>(5, taLeftJustify));
+}
+
+// A storage battery pack has one hit box in all eight places, as placed.
+TEST_F(Session, AStorageBatteryPackHasItsHitBoxInEveryPlace) {
+  place_from_box("蓄电池组", 300, 200);
+  ASSERT_EQ(w().fact_two_obj_tab[0].type, 24);
+  for (const Pair& e : w().fact_two_obj_tab[0].extent) EXPECT_EQ(e, (Pair{50, 49}));
+}
+
+}  // namespace
+}  // namespace circsim::testing
