@@ -497,3 +497,30 @@ TEST_F(Session, AStorageBatteryPackHasItsHitBoxInEveryPlace) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "common/dialogs/bl_form.h"
+#include "platform/win/keys.h"
+
+namespace circsim::testing {
+namespace {
+
+// Esc closes the variable editor as its 关闭 button does, wherever the focus
+// stands in it.
+TEST_F(Session, EscClosesTheVariableEditor) {
+  std::vector<std::string> closed_from;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    const std::pair<const char*, TControl*> places[] = {{"grid", e.StringGrid1}, {"name", e.Edit1}, {"value", e.Edit2}};
+    for (const auto& [where, control] : places) {
+      e.ModalResult = mrNone;
+      seam::PressKey(control, VK_ESCAPE);
+      if (e.ModalResult != mrNone) closed_from.emplace_back(where);
+    }
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(closed_from, (std::vector<std::string>{"grid", "name", "value"}));
+}
+
+}  // namespace
+}  // namespace circsim::testing

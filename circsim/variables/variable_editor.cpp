@@ -8,6 +8,7 @@ const common::BlFormOptions& variable_editor_options() {
     b.one_edit_line = true;
     b.edit_line_below = true;
     b.show_enables_change = true;
+    b.escape_closes = true;
     b.client_width = 560;
     b.client_height = 380;
     using common::BlField;

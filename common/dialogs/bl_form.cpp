@@ -8,6 +8,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/grid_row_select.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace common {
 
@@ -102,6 +103,14 @@ TBlForm::TBlForm(TComponent* owner, allbl& table, BlFormOptions options)
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  if (options_.escape_closes) {
+    KeyPreview = true;
+    OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState) {
+      if (key != VK_ESCAPE) return;
+      key = 0;
+      SpeedButton3Click(s);
+    };
+  }
   OnShow = [this](TObject* s) { FormShow(s); };
   DoCreate();
 }

@@ -54,6 +54,8 @@ struct BlFormOptions {
   // listed, and a refill leaves the edit boxes as they are; else a refill of
   // the one edit line empties it.
   bool show_enables_change = false;
+  // Esc closes the form as its Close button does.
+  bool escape_closes = false;
   int client_width = 628;
   int client_height = 319;
   std::vector<BlColumn> columns{{{164, "编号"}, BlField::index, 120},
