@@ -368,11 +368,12 @@ void TForm1::SpeedButton8Click(TObject*) {
 
 void TForm1::select_tool(int tool) { world->tool = tool; }
 
-// The commands on a selection are enabled exactly when something is selected.
+// The commands on a selection are enabled exactly when something is
+// selected; a wire chosen by the right button offers only Delete.
 void TForm1::PopupMenu1Popup(TObject*) {
-  const bool selected = world->editor.sel_type != 0 || world->editor.wire_selected;
-  for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
-    i->Enabled = selected;
+  const bool selected = world->editor.sel_type != 0;
+  for (TMenuItem* i : {P_copy, P_cut, P_props, P_repair, N_copy, N_cut, N_props, N_repair}) i->Enabled = selected;
+  P_delete->Enabled = N_delete->Enabled = selected || world->editor.wire_selected;
   const int t = world->editor.sel_type;
   N72->Visible = N73->Visible = t == T_DUAL_VOLTMETER || t == T_DUAL_AMMETER || t == T_GALVANOMETER;
   // Paste only while the system clipboard holds an object's text.

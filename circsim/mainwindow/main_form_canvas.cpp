@@ -137,7 +137,7 @@ bool TForm1::press_with_tool(int X, int Y) {
     const int slot = free_picture_slot(w);
     if (slot < 0) return false;
     TOpenPictureDialog dialog(this);
-    dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
+    dialog.Filter = "All (*.bmp;*.jpg;)|*.bmp;*.jpg;|JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
     if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
     w.tool = 0;
     Form8->all_up_keyClick(nullptr);

@@ -1,0 +1,89 @@
+// What the menus and the placing tools offer, as the user meets them: the
+// commands a right click leaves enabled, and the files the picture tool
+// takes.
+#include <gtest/gtest.h>
+
+#include "circsim/editing/wire_tool.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
+#include "platform/vcl/jpeg.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST_F(Session, ARightClickedWireOffersDeleteAloneAndAPartEveryCommand) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  place("电阻", "普通电阻", 500, 350);
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_b, a));
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[1].term_a, b));
+  click(a.x, a.y);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 1);
+
+  struct Case {
+    const char* what;
+    int x, y;
+    bool on_selection;  // 复制, 剪切, 属性, 修复
+  };
+  const Case cases[] = {
+      {"the wire", (a.x + b.x) / 2, (a.y + b.y) / 2, false},
+      {"the resistor", 500, 350, true},
+  };
+  for (const Case& c : cases) {
+    // The release opens the pop-up, which runs the enabling rule.
+    click(c.x, c.y, mbRight);
+    for (TMenuItem* i : {f->P_copy, f->P_cut, f->P_props, f->P_repair, f->N_copy, f->N_cut, f->N_props, f->N_repair})
+      EXPECT_EQ(i->Enabled, c.on_selection) << c.what << ": " << AnsiString(i->Caption).str();
+    EXPECT_TRUE(f->P_delete->Enabled) << c.what;
+    EXPECT_TRUE(f->N_delete->Enabled) << c.what;
+  }
+
+  // Back on the wire, 删除 of the pop-up removes it and leaves the parts.
+  click((a.x + b.x) / 2, (a.y + b.y) / 2, mbRight);
+  seam::ChooseMenuItem(item_of(f->PopupMenu1->Items, {"删除"}));
+  EXPECT_EQ(wire_count(w()), 0);
+  EXPECT_EQ(two_obj_count(w()), 2);
+}
+
+TEST_F(Session, ThePictureToolOffersBitmapsAndJpgFilesAndPlacesNothingElse) {
+  TBitmap b(40, 30);
+  b.Canvas->Brush->Color = clRed;
+  b.Canvas->FillRect(TRect(0, 0, 40, 30));
+  TJPEGImage j;
+  j.Assign(&b);
+  j.SaveToFile(dir + "照片.jpeg");
+  j.SaveToFile(dir + "照片.JPG");
+  b.SaveToFile(dir + "图.Bmp");
+
+  struct Case {
+    const char* file;
+    int in_use;  // of the picture the click places; 0: none placed
+  };
+  const Case cases[] = {{"照片.jpeg", 0}, {"照片.JPG", 2}, {"图.Bmp", 1}, {"照片.jpeg", 0}};
+  int placed = 0;
+  for (const Case& c : cases) {
+    const int x = 300 + 150 * placed, y = 300;
+    dialogs.FileName(dir + c.file);
+    f->SpeedButton_picture->Click();
+    click(x, y);
+    ASSERT_FALSE(dialogs.Requests().empty()) << c.file;
+    EXPECT_EQ(dialogs.Requests().back().filter.str(),
+              "All (*.bmp;*.jpg;)|*.bmp;*.jpg;|JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp");
+    const PIC_OBJ& p = w().pic_tab[placed];
+    EXPECT_EQ(p.in_use, c.in_use) << c.file;
+    if (c.in_use != 0) {
+      EXPECT_EQ(p.x, x) << c.file;
+      EXPECT_EQ(p.y, y) << c.file;
+      ++placed;
+    }
+    // The tool is back to select whatever the file was.
+    EXPECT_EQ(w().tool, 0) << c.file;
+  }
+  EXPECT_EQ(w().pic_tab[placed].in_use, 0);
+  // A file of another kind is passed over without a word.
+  EXPECT_EQ(shown_texts(), "");
+}
+
+}  // namespace
+}  // namespace circsim::testing
