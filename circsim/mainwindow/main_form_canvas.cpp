@@ -223,7 +223,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     return;
   }
   if (ed.gauge_drag) {
-    if (gauge_drag_to(w, Y)) doing(w);
+    if (gauge_drag_to(w, Y)) live_solve(w);
     return;
   }
   if (ed.magnet_drag) {

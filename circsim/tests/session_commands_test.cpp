@@ -1,12 +1,16 @@
-// What the menus and the placing tools offer, as the user meets them: the
-// commands a right click leaves enabled, and the files the picture tool
-// takes.
+// What the menus, the placing tools and the live handles do, as the user
+// meets them: the commands a right click leaves enabled, the files the
+// picture tool takes, and a slider's drag re-solving without the programs.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "circsim/documents/ele_document.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/vcl/jpeg.h"
+#include "platform/vcl/stringlist.h"
 
 namespace circsim::testing {
 namespace {
@@ -83,6 +87,46 @@ TEST_F(Session, ThePictureToolOffersBitmapsAndJpgFilesAndPlacesNothingElse) {
   EXPECT_EQ(w().pic_tab[placed].in_use, 0);
   // A file of another kind is passed over without a word.
   EXPECT_EQ(shown_texts(), "");
+}
+
+TEST_F(Session, ASlidersDragReSolvesAtEveryStepWithoutRunningTheClockProgram) {
+  // A document whose clock program counts its runs.
+  {
+    World doc;
+    clear_all_obj(doc);
+    doc.bl_tab.items[1].name = "n";
+    doc.bl_tab.items[1].value = "0";
+    doc.bl_tab.count = 2;
+    doc.cx_tab.items[0].lines[0] = "n=n+1";
+    doc.cx_tab.items[0].line_count = 1;
+    TStringList lines;
+    write_ele(doc, lines);
+    lines.SaveToFile(dir + "计数.ele");
+  }
+  dialogs.FileName(dir + "计数.ele");
+  choose({"文件(&F)", "打开 (&O)"});
+  place("电源", "1.5 V 干电池", 300, 200);
+  place("电阻", "滑动变阻器", 500, 350);
+  ASSERT_EQ(hdbzq_count(w()), 1);
+  auto runs = [&] { return w().bl_tab.items[1].value.str(); };
+  const std::string before = runs();
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  const double r0 = h.slider;
+  // The knob's middle, in picture mode.
+  const int kx = h.x + static_cast<int>(93 * r0) - 46, ky = h.y - 20;
+  const long repaints = w().editor.repaints;
+  seam::MousePress(f->Image1, kx, ky);
+  ASSERT_TRUE(w().editor.slider_drag);
+  for (int k = 1; k <= 5; ++k) seam::MouseMove(f->Image1, kx - 8 * k, ky, ssLeft);
+  // Each step moved the slider and repainted; the program ran at none.
+  EXPECT_LT(h.slider, r0);
+  EXPECT_GE(w().editor.repaints, repaints + 5);
+  EXPECT_EQ(runs(), before);
+  seam::MouseRelease(f->Image1, kx - 40, ky);
+  EXPECT_FALSE(w().editor.slider_drag);
+  // The program is the tick's: it runs at the next one.
+  f->Timer1->OnTimer(f->Timer1);
+  EXPECT_NE(runs(), before);
 }
 
 }  // namespace
