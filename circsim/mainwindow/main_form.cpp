@@ -488,10 +488,10 @@ void TForm1::DeleteClick(TObject*) {
   }
 }
 
+// Only where the terminals are drawn changes, not what they join: no solve.
 void TForm1::RotateClick(TObject*) {
   if (rotate_selected(*world)) {
     make_fact_two_obj_pic(*world, world->editor.sel_index);
-    world->need_solve = 1;
     redraw();
   }
 }

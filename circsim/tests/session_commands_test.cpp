@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/ele_document.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
@@ -87,6 +88,34 @@ TEST_F(Session, ThePictureToolOffersBitmapsAndJpgFilesAndPlacesNothingElse) {
   EXPECT_EQ(w().pic_tab[placed].in_use, 0);
   // A file of another kind is passed over without a word.
   EXPECT_EQ(shown_texts(), "");
+}
+
+TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
+  int warnings = 0;
+  seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });
+  place("电源", "1.5 V 干电池", 300, 200);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), cell.term_b, b));
+  click(a.x, a.y);
+  click(a.x, a.y + 60);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 1);
+  // The tick that solves, then the one that warns.
+  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  ASSERT_EQ(warnings, 1);
+
+  // The cell picked by a click and turned a quarter twice: the ticks after
+  // it show no second warning, as no solve was asked for.
+  click(300, 200);
+  ASSERT_EQ(w().editor.sel_type, T_DRY_CELL);
+  for (int turn = 1; turn <= 2; ++turn) {
+    f->SpeedButton_rotate->Click();
+    EXPECT_EQ(cell.state, 1 + 2 * turn);
+    for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  }
+  EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(Session, ASlidersDragReSolvesAtEveryStepWithoutRunningTheClockProgram) {
