@@ -109,7 +109,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ToolBar1->Parent = this;
   ToolBar1->Caption = "工具栏";
   ToolBar1->Height = 46;
-  ToolBar1->ButtonHeight = 42;
+  ToolBar1->ButtonHeight = 41;
   BuildToolBar();
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
