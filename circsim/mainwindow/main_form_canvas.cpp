@@ -95,10 +95,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     const int wire = do_creat_dianxian(w, X, Y, Shape1->Color);
     if (warned) ed.mouse_down = false;
     if (wire != 0) {
+      // No repaint: the legs drawn so far stay where their rubber bands
+      // left them; the release repaints a completed wire.
       if (wire == 2) w.need_solve = 1;
       ed.drag_x = X;
       ed.drag_y = Y;
-      redraw();
+      Image1->Invalidate();
       return;
     }
     if (find_obj_to_move(w, X, Y) != 0) {

@@ -90,6 +90,35 @@ TEST_F(Session, ThePictureToolOffersBitmapsAndJpgFilesAndPlacesNothingElse) {
   EXPECT_EQ(shown_texts(), "");
 }
 
+TEST_F(Session, AWiresLegsStayDrawnWhileItsNextLegFollowsThePointer) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  place("电阻", "普通电阻", 500, 400);
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_a, a));
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[1].term_a, b));
+  auto pixel = [&](int x, int y) { return f->Image1->Picture->Bitmap->Canvas->Pixel(x, y); };
+  const TColor paper = pixel(a.x, a.y + 100);
+  const TColor band = TColor(paper ^ 0x00FA9696);
+  click(a.x, a.y);
+  ASSERT_TRUE(w().editor.wire_drawing);
+  // Down to a bend point, across to a second, then on to the resistor.
+  const Pair bends[] = {{a.x, a.y + 200}, {a.x + 100, a.y + 200}};
+  for (const Pair& p : bends) {
+    seam::MouseMove(f->Image1, p.x, p.y);
+    click(p.x, p.y);
+    seam::MouseMove(f->Image1, p.x + 30, p.y + 70);
+  }
+  ASSERT_TRUE(w().editor.wire_drawing);
+  // Both legs fixed so far are on the canvas as their bands drew them.
+  EXPECT_EQ(pixel(a.x, a.y + 100), band);
+  EXPECT_EQ(pixel(a.x + 50, a.y + 200), band);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 1);
+  EXPECT_EQ(w().dianxian_tab[0].count, 2);
+  // The release's repaint draws the finished wire in its own colour.
+  EXPECT_EQ(pixel(a.x, a.y + 100), f->Shape1->Color);
+}
+
 TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
   int warnings = 0;
   seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });
