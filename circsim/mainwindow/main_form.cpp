@@ -114,8 +114,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
   StatusBar1->Parent = this;
-  StatusBar1->Panels->Add()->Width = 300;
-  StatusBar1->Panels->Add();
   Panel1 = new TPanel(this);
   Panel1->Name = "Panel1";
   Panel1->Parent = this;

@@ -16,6 +16,30 @@
 namespace circsim::testing {
 namespace {
 
+TEST_F(Session, HidingTheToolBarOrTheStatusBarGivesTheCanvasTheirPlace) {
+  EXPECT_EQ(f->StatusBar1->Panels->Count(), 0);  // a plain bar
+  struct Case {
+    const char* item;
+    TControl* bar;
+  };
+  const Case cases[] = {{"工具栏", f->ToolBar1}, {"状态栏", f->StatusBar1}};
+  for (const Case& c : cases) {
+    TMenuItem* item = menu_item({"视图(&V)", c.item});
+    const int tall = f->Image1->Height;
+    for (const bool shown : {false, true}) {
+      choose({"视图(&V)", c.item});
+      seam::ProcessEvents();
+      EXPECT_EQ(item->Checked, shown) << c.item;
+      EXPECT_EQ(c.bar->Visible, shown) << c.item;
+      if (!shown) EXPECT_GT(f->Image1->Height, tall) << c.item;
+      // The picture drawn on is the canvas's new size.
+      EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height) << c.item;
+      EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width) << c.item;
+    }
+    EXPECT_EQ(f->Image1->Height, tall) << c.item;
+  }
+}
+
 TEST_F(Session, ARightClickedWireOffersDeleteAloneAndAPartEveryCommand) {
   place("电源", "1.5 V 干电池", 300, 200);
   place("电阻", "普通电阻", 500, 350);
