@@ -139,6 +139,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OpenDialog1->Title = "打开实验";
   OpenDialog1->Filter = "(实验文件 *.ele)|*.ele";
   OpenDialog1->DefaultExt = "*.ele";
+  OpenDialog1->Options << ofFileMustExist;
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Title = "保存实验";
   SaveDialog1->Filter = "(实验文件 *.ele)|*.ele";

@@ -190,6 +190,8 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     Image1->Invalidate();
     return;
   }
+  // The pen or eraser waits for its stroke: the pointer is the board's.
+  if (Form43->Visible && Form43->is_armed()) return;
   if (ed.panning) {
     pan_to(w, X, Y);
     redraw();
@@ -253,7 +255,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
-  if (Form43->is_stroking()) {
+  if (Form43->is_stroking() || (Form43->Visible && Form43->is_armed())) {
     Form43->board_mouse_up(X, Y);
     return;
   }

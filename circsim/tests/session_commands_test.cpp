@@ -10,6 +10,7 @@
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "common/dialogs/drawing_board.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/stringlist.h"
 
@@ -141,6 +142,29 @@ TEST_F(Session, AWiresLegsStayDrawnWhileItsNextLegFollowsThePointer) {
   EXPECT_EQ(w().dianxian_tab[0].count, 2);
   // The release's repaint draws the finished wire in its own colour.
   EXPECT_EQ(pixel(a.x, a.y + 100), f->Shape1->Color);
+}
+
+TEST_F(Session, WhileTheBoardsPenWaitsThePointerOverTheCanvasIsTheBoards) {
+  place("电源", "1.5 V 干电池", 300, 200);
+  Pair a;
+  ASSERT_TRUE(terminal_point(w(), w().fact_two_obj_tab[0].term_a, a));
+  seam::MouseMove(f->Image1, a.x, a.y);
+  ASSERT_EQ(f->Image1->Cursor, crCross);  // a wire would start here
+  seam::MouseMove(f->Image1, 600, 500);
+  ASSERT_EQ(f->Image1->Cursor, crHandPoint);
+  choose({"编辑(&E)", "画板"});
+  ASSERT_TRUE(f->Form43->Visible);
+  // A stroke, then the pointer over the terminal: no cross, no wire.
+  seam::MousePress(f->Image1, 600, 500);
+  seam::MouseMove(f->Image1, 650, 500, ssLeft);
+  seam::MouseRelease(f->Image1, 650, 500);
+  const TCursor board = f->Image1->Cursor;
+  EXPECT_NE(board, crCross);
+  seam::MouseMove(f->Image1, a.x, a.y);
+  EXPECT_EQ(f->Image1->Cursor, board);
+  click(a.x, a.y);
+  EXPECT_FALSE(w().editor.wire_drawing);
+  f->Form43->Close();
 }
 
 TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
