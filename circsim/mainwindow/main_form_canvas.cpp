@@ -59,8 +59,8 @@ void box_band(TCanvas& c, int x0, int y0, int x1, int y1) {
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
-  // While the board's pen or eraser is chosen the left button draws on it.
-  if (button == mbLeft && Form43->Visible && Form43->is_armed()) {
+  // While the board's pen or eraser is chosen every button draws on it.
+  if (Form43->Visible && Form43->is_armed()) {
     Form43->board_mouse_down(X, Y);
     Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
     Image1->Invalidate();

@@ -164,6 +164,11 @@ TEST_F(Session, WhileTheBoardsPenWaitsThePointerOverTheCanvasIsTheBoards) {
   EXPECT_EQ(f->Image1->Cursor, board);
   click(a.x, a.y);
   EXPECT_FALSE(w().editor.wire_drawing);
+  // The right button draws too: it neither selects the cell nor opens a menu.
+  const int popups = f->PopupMenu1->PopupCount();
+  click(300, 200, mbRight);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), popups);
+  EXPECT_EQ(w().editor.sel_type, 0);
   f->Form43->Close();
 }
 
