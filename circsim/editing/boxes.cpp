@@ -111,7 +111,7 @@ bool place_picture(World& w, int slot, const AnsiString& path, int X, int Y) {
   ext = dot == std::string::npos ? std::string() : ext.substr(dot + 1);
   for (char& c : ext)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  const bool jpeg = ext == "jpg" || ext == "jpeg";
+  const bool jpeg = ext == "jpg";
   if (ext != "bmp" && !jpeg) return false;
   TBitmap picture;
   try {

@@ -44,9 +44,10 @@ void store_annotation(ZHU_SHI_S& z, const TStrings& lines, const TFont& font, TC
 // when it is 198 or above.
 int free_picture_slot(World& w);
 // Loads the picture file into `slot` at canvas pixel (X, Y): a ".bmp"
-// (in use 1) or a ".jpg"/".jpeg" (in use 2, its pixels kept beside). A file
-// of another kind, or one that does not load, leaves the slot free; the
-// latter is reported naming the file. True when the slot was taken.
+// (in use 1) or a ".jpg" (in use 2, its pixels kept beside), in any case of
+// letters. A file of another kind (".jpeg", ".png") is passed over without a
+// word; one that does not load leaves the slot free and is reported naming
+// the file. True when the slot was taken.
 bool place_picture(World& w, int slot, const AnsiString& path, int X, int Y);
 
 }  // namespace circsim

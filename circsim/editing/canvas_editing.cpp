@@ -217,7 +217,7 @@ void slider_drag_to(World& w, int X) {
   if (r < 0) r = 0;
   if (r > 1) r = 1;
   h.slider = r;
-  doing(w);
+  live_solve(w);
 }
 
 bool grab_magnet(World& w, int X, int Y) {

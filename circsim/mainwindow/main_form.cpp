@@ -109,13 +109,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ToolBar1->Parent = this;
   ToolBar1->Caption = "工具栏";
   ToolBar1->Height = 46;
-  ToolBar1->ButtonHeight = 42;
+  ToolBar1->ButtonHeight = 41;
   BuildToolBar();
   StatusBar1 = new TStatusBar(this);
   StatusBar1->Name = "StatusBar1";
   StatusBar1->Parent = this;
-  StatusBar1->Panels->Add()->Width = 300;
-  StatusBar1->Panels->Add();
   Panel1 = new TPanel(this);
   Panel1->Name = "Panel1";
   Panel1->Parent = this;
@@ -141,6 +139,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   OpenDialog1->Title = "打开实验";
   OpenDialog1->Filter = "(实验文件 *.ele)|*.ele";
   OpenDialog1->DefaultExt = "*.ele";
+  OpenDialog1->Options << ofFileMustExist;
   SaveDialog1 = new TSaveDialog(this);
   SaveDialog1->Title = "保存实验";
   SaveDialog1->Filter = "(实验文件 *.ele)|*.ele";
@@ -368,11 +367,12 @@ void TForm1::SpeedButton8Click(TObject*) {
 
 void TForm1::select_tool(int tool) { world->tool = tool; }
 
-// The commands on a selection are enabled exactly when something is selected.
+// The commands on a selection are enabled exactly when something is
+// selected; a wire chosen by the right button offers only Delete.
 void TForm1::PopupMenu1Popup(TObject*) {
-  const bool selected = world->editor.sel_type != 0 || world->editor.wire_selected;
-  for (TMenuItem* i : {P_copy, P_cut, P_delete, P_props, P_repair, N_copy, N_cut, N_delete, N_props, N_repair})
-    i->Enabled = selected;
+  const bool selected = world->editor.sel_type != 0;
+  for (TMenuItem* i : {P_copy, P_cut, P_props, P_repair, N_copy, N_cut, N_props, N_repair}) i->Enabled = selected;
+  P_delete->Enabled = N_delete->Enabled = selected || world->editor.wire_selected;
   const int t = world->editor.sel_type;
   N72->Visible = N73->Visible = t == T_DUAL_VOLTMETER || t == T_DUAL_AMMETER || t == T_GALVANOMETER;
   // Paste only while the system clipboard holds an object's text.
@@ -487,10 +487,10 @@ void TForm1::DeleteClick(TObject*) {
   }
 }
 
+// Only where the terminals are drawn changes, not what they join: no solve.
 void TForm1::RotateClick(TObject*) {
   if (rotate_selected(*world)) {
     make_fact_two_obj_pic(*world, world->editor.sel_index);
-    world->need_solve = 1;
     redraw();
   }
 }

@@ -59,8 +59,8 @@ void box_band(TCanvas& c, int x0, int y0, int x1, int y1) {
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
-  // While the board's pen or eraser is chosen the left button draws on it.
-  if (button == mbLeft && Form43->Visible && Form43->is_armed()) {
+  // While the board's pen or eraser is chosen every button draws on it.
+  if (Form43->Visible && Form43->is_armed()) {
     Form43->board_mouse_down(X, Y);
     Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
     Image1->Invalidate();
@@ -95,10 +95,12 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     const int wire = do_creat_dianxian(w, X, Y, Shape1->Color);
     if (warned) ed.mouse_down = false;
     if (wire != 0) {
+      // No repaint: the legs drawn so far stay where their rubber bands
+      // left them; the release repaints a completed wire.
       if (wire == 2) w.need_solve = 1;
       ed.drag_x = X;
       ed.drag_y = Y;
-      redraw();
+      Image1->Invalidate();
       return;
     }
     if (find_obj_to_move(w, X, Y) != 0) {
@@ -137,7 +139,7 @@ bool TForm1::press_with_tool(int X, int Y) {
     const int slot = free_picture_slot(w);
     if (slot < 0) return false;
     TOpenPictureDialog dialog(this);
-    dialog.Filter = "图片文件 (*.bmp;*.jpg)|*.bmp;*.jpg;*.jpeg";
+    dialog.Filter = "All (*.bmp;*.jpg;)|*.bmp;*.jpg;|JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
     if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
     w.tool = 0;
     Form8->all_up_keyClick(nullptr);
@@ -188,6 +190,8 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     Image1->Invalidate();
     return;
   }
+  // The pen or eraser waits for its stroke: the pointer is the board's.
+  if (Form43->Visible && Form43->is_armed()) return;
   if (ed.panning) {
     pan_to(w, X, Y);
     redraw();
@@ -223,7 +227,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     return;
   }
   if (ed.gauge_drag) {
-    if (gauge_drag_to(w, Y)) doing(w);
+    if (gauge_drag_to(w, Y)) live_solve(w);
     return;
   }
   if (ed.magnet_drag) {
@@ -251,7 +255,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
-  if (Form43->is_stroking()) {
+  if (Form43->is_stroking() || (Form43->Visible && Form43->is_armed())) {
     Form43->board_mouse_up(X, Y);
     return;
   }

@@ -45,7 +45,9 @@ TSpeedButton* TForm1::Button(const char* name, const char* hint, const char* cap
   b->Flat = true;
   b->Layout = blGlyphTop;
   b->Caption = caption;
-  // Wide enough for the caption; the glyph stands above it.
+  // 38 wide, the glyph above the caption; a caption of four characters or
+  // more ("导线样式", eight bytes of GBK) gets the width it needs to be read
+  // whole.
   b->SetBounds(0, 0, std::strlen(caption) > 6 ? 58 : 38, ToolBar1->ButtonHeight);
   b->OnClick = std::move(click);
   return b;

@@ -31,4 +31,10 @@ int doing(World& w, SolverArrays& s) {
   return 0;
 }
 
+void live_solve(World& w) {
+  solve_network(w, solver_arrays(w));
+  draw_obj(w);
+  refresh_magnifier(w);
+}
+
 }  // namespace circsim

@@ -16,4 +16,10 @@ void refresh_magnifier(World& w);
 int doing(World& w);
 int doing(World& w, SolverArrays& s);
 
+// The re-solve of each step of a live handle (a rheostat's slider, a
+// gauge's level): the circuit solved and repainted and the magnifier
+// refreshed, but no program run and no sound stopped, and a solve already
+// asked for is still asked for.
+void live_solve(World& w);
+
 }  // namespace circsim

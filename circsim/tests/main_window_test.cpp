@@ -52,6 +52,9 @@ TEST(MainWindow, TheToolButtonsCarryTheirGlyphsFromBesideTheProgram) {
     EXPECT_EQ(b->Glyph->Width(), 20) << b->Name().str();
     EXPECT_EQ(b->Glyph->Height(), 20) << b->Name().str();
     EXPECT_LE(b->Height, f.ToolBar1->Height) << b->Name().str();
+    // 38 x 41, but for the one caption of four characters.
+    EXPECT_EQ(b->Width, b == f.SpeedButton_style ? 58 : 38) << b->Name().str();
+    EXPECT_EQ(b->Height, 41) << b->Name().str();
   }
   // Each its own picture: New's sheet is white where Delete's cross is red.
   EXPECT_EQ(f.SpeedButton8->Glyph->Canvas->Pixel(10, 10), clWhite);
