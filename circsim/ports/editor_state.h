@@ -64,9 +64,15 @@ struct EditorState {
   AnsiString exe_dir;          // program folder, no trailing separator
   TCanvas* canvas = nullptr;   // the main form's Image1 canvas
   TForm* main_form = nullptr;  // owner of the modal windows
-  TFont label2_font;           // texts beside the rod
-  TFont label6_font;           // the rod's current letter
-  TFont label1_font = [] {     // meter digits and scale numbers
+  TFont label2_font = [] {     // the parts' value texts, the texts beside the rod
+    TFont f;
+    f.Name = "宋体";
+    f.Height = -12;
+    f.Color = clBlue;
+    return f;
+  }();
+  TFont label6_font;        // the rod's current letter
+  TFont label1_font = [] {  // meter digits and scale numbers
     TFont f;
     f.Name = "Arial";
     f.Height = -13;

@@ -49,6 +49,11 @@ struct Pic {
   void save_as(const std::string& path) { save(b, path); }
 };
 
+// A part picture is drawn transparent in the colour of its bottom-left
+// pixel: a body that reaches that corner leaves the pixel white, or the
+// body's own edge colour would vanish from the canvas.
+void white_corner(TBitmap& b) { b.Canvas->Pixels[0][b.Height() - 1] = clWhite; }
+
 void resistor_pic(const std::string& path) {
   Pic p(58, 20);
   p.ln(-29, 0, 29, 0, RGB(150, 150, 150), 2);
@@ -76,6 +81,7 @@ void slider_pic(const std::string& path) {
   Pic p(14, 21);
   p.box(-7, -10, 7, 11, RGB(70, 70, 80), clBlack);
   p.box(-4, -7, 4, 3, RGB(180, 180, 190), RGB(70, 70, 80));
+  white_corner(p.b);
   p.save_as(path);
 }
 
@@ -257,6 +263,7 @@ void relay_pic(const std::string& path, bool pulled) {
   p.ln(39, -2, 30, -4, RGB(180, 130, 40), 2);
   p.ln(39, 12, 30, pulled ? -4 : 6, RGB(180, 130, 40), 2);
   p.post(-35, 24), p.post(-10, 24), p.post(39, -2), p.post(39, 12);
+  white_corner(p.b);
   p.save_as(path);
 }
 
@@ -280,7 +287,9 @@ void hydrograph_pic(const std::string& path) {
 
 void level_scale_pic(const std::string& path) {
   Pic p(100, 122);
-  for (int k = 0; k <= 12; ++k) p.ln(-50, -60 + 10 * k, k % 2 ? -42 : -36, -60 + 10 * k, DARK, 1);
+  // The scale's white is its transparent colour: the ticks start one pixel
+  // in, so the bottom-left pixel stays white and the water shows through.
+  for (int k = 0; k <= 12; ++k) p.ln(-49, -60 + 10 * k, k % 2 ? -42 : -36, -60 + 10 * k, DARK, 1);
   p.save_as(path);
 }
 

@@ -1,0 +1,73 @@
+// The parts as the canvas shows them after the user placed and set them:
+// value texts, pictures drawn transparent in their white, columns behind glass.
+#include <gtest/gtest.h>
+
+#include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/tests/session_fixture.h"
+#include "platform/testing/modal.h"
+
+namespace circsim::testing {
+namespace {
+
+TColor pixel(TForm1& f, int x, int y) { return f.Image1->Picture->Bitmap->Canvas->Pixel(x, y); }
+
+// 属性 on the part under (x, y) with 显示参数 ticked, then 确定.
+void show_values(TForm1& f, int x, int y) {
+  seam::MouseClick(f.Image1, x, y);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TPartForm&>(form);
+    d.CheckBox1->Checked = true;
+    d.BitBtn1->Click();
+  });
+  f.SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+}
+
+// Every part's value texts are written in the value font: blue, whatever
+// the display mode.
+TEST_F(Session, ValueTextsAreWrittenInBlue) {
+  place("电阻", "普通电阻", 200, 150);    // box (29, 10): the text above y 140
+  place("其他", "电磁继电器", 500, 200);  // texts at (-40, -60) and (-40, -45)
+  show_values(*f, 200, 150);
+  show_values(*f, 500, 200);
+  ASSERT_EQ(w().fact_two_obj_tab[0].show_label, 1);
+  ASSERT_EQ(w().dcjdq_tab[0].show_label, 1);
+  const struct { int left, top, right, bottom; } texts[] = {{171, 125, 320, 140}, {460, 140, 660, 170}};
+  for (int mode = 0; mode < 2; ++mode) {
+    SCOPED_TRACE(mode);
+    for (const auto& t : texts) {
+      int blue = 0, other = 0;
+      for (int y = t.top; y < t.bottom; ++y)
+        for (int x = t.left; x < t.right; ++x) {
+          const TColor c = pixel(*f, x, y);
+          if (c == clBlue) ++blue;
+          else if (c != clWhite) ++other;
+        }
+      EXPECT_GT(blue, 40) << t.left;
+      EXPECT_EQ(other, 0) << t.left;
+    }
+    f->SpeedButton_symbols->Click();  // 符号
+  }
+}
+
+// The pictures are drawn transparent in the colour of their bottom-left
+// pixel: the scale over the water gauge lets the water show through at its
+// level, and the relay keeps the dark edge of its base.
+TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
+  place_from_box("水位计", 400, 300);
+  place("其他", "电磁继电器", 700, 300);
+  const TColor water = TColor(0x00F7B6A8);
+  ASSERT_EQ(w().fact_two_obj_tab[0].p3, 18);  // the surface at y + 19
+  EXPECT_EQ(pixel(*f, 400, 300 + 40), water);
+  EXPECT_EQ(pixel(*f, 400, 300 + 10), clWhite);
+  drag(400, 318, 400, 270);  // the surface dragged up to y - 30
+  ASSERT_EQ(w().fact_two_obj_tab[0].p3, -30);
+  EXPECT_EQ(pixel(*f, 400, 300 - 20), water);
+  EXPECT_EQ(pixel(*f, 400, 300 - 40), clWhite);
+  // The relay's base: its top edge at y + 16, dark grey over the brown.
+  EXPECT_EQ(pixel(*f, 700, 300 + 16), TColor(0x00404040));
+  EXPECT_EQ(pixel(*f, 700 - 43, 300 + 22), TColor(0x00404040));
+}
+
+}  // namespace
+}  // namespace circsim::testing
