@@ -5,6 +5,7 @@
 
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "reactsim/render/user_picture.h"
 
 namespace reactsim {
 
@@ -351,11 +352,9 @@ bool create_picture_object(World& w, EditingState& e, int x, int y, const Creati
   r.capacity = 0.0;
   r.stopper = r.stopper2 = 0;
   r.picture_file = path;
-  auto pic = std::make_shared<TBitmap>();
-  const AnsiString ext = ExtractFileExt(path).LowerCase();
-  try {
-    if (ext == ".bmp" || ext == ".jpg" || ext == ".jpeg") pic->LoadFromFile(path);
-  } catch (const std::exception&) {
+  // A bitmap or a JPEG image, by the path's last letter.
+  auto pic = read_user_picture(path);
+  if (!pic) {
     if (s.show_text) s.show_text(AnsiString("不能读取图片：") + path);
     drop_record(w, n);
     w.palette_type = 0;
@@ -541,14 +540,7 @@ bool load_rq_pictures(World& w, int n, const CreationServices& s) {
   RONGQI& r = w.rq[static_cast<std::size_t>(n)];
   if (r.type == 318) {
     // A picture object: its own file, read as at creation.
-    auto pic = s.load_picture ? s.load_picture(r.picture_file) : load_bmp_file(r.picture_file);
-    if (!pic) {
-      pic = std::make_shared<TBitmap>();
-      try {
-        const AnsiString ext = ExtractFileExt(r.picture_file).LowerCase();
-        if (ext == ".jpg" || ext == ".jpeg") pic->LoadFromFile(r.picture_file);
-      } catch (const std::exception&) { pic.reset(); }
-    }
+    auto pic = read_user_picture(r.picture_file);
     if (!pic || pic->Empty()) {
       if (s.show_text) s.show_text(AnsiString("不能读取图片：") + r.picture_file);
       return false;

@@ -17,6 +17,7 @@
 #include "reactsim/render/picture_names.h"
 #include "reactsim/render/render_util.h"
 #include "reactsim/render/text.h"
+#include "reactsim/render/user_picture.h"
 
 namespace reactsim {
 
@@ -131,9 +132,18 @@ void BenchRenderer::set_rq_bitmap(World& w) {
       continue;
     }
     if (r.type == 318) {
-      // The user's picture, stretched to the size it was given.
-      auto file = r.picture_file.IsEmpty() ? nullptr : read_picture(r.picture_file);
-      if (!file || file->Empty()) continue;  // named below; the object keeps what it has
+      // The user's picture (a bitmap or a JPEG image by the path's last
+      // letter), stretched to the size it was given. A file gone since the
+      // experiment was saved leaves the object as it is; one that was never
+      // saved names its file.
+      bool unreadable = false;
+      auto file = read_user_picture(r.picture_file, &unreadable);
+      if (!file) {
+        if (unreadable && w.file_name.IsEmpty() &&
+            std::find(missing_.begin(), missing_.end(), r.picture_file.str()) == missing_.end())
+          missing_.push_back(r.picture_file.str());
+        continue;  // the object keeps what it has
+      }
       const int W = std::clamp(r.mouth_x1 > 0 ? r.mouth_x1 : file->Width(), 1, 2000);
       const int H = std::clamp(r.mouth_y1 > 0 ? r.mouth_y1 : file->Height(), 1, 2000);
       auto shown = std::make_shared<TBitmap>();

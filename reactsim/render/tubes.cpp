@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "platform/vcl/sysutils.h"
 #include "platform/win/clock.h"
@@ -53,47 +54,63 @@ namespace {
 
 constexpr TColor kStub = static_cast<TColor>(150);
 
-// An antialiased line onto the bench picture: each step along the longer
-// axis shares the colour between the two pixels the line passes between.
-// Lines wholly left of or above the picture, or beyond 1200 pixels, are
-// left out; a nearly axis-parallel one is a plain line.
-void draw_aa_line(TBitmap& b, TCanvas& c, double x1, double y1, double x2, double y2, TColor colour) {
+// An antialiased line onto the bench picture. Lines wholly left of or above
+// the picture, or beyond 1200 pixels, are left out; a nearly axis-parallel
+// one is a plain line. Otherwise each pixel is written, never read: a ramp
+// runs from the colour (entry 0) to its light tint (entry 255), and a pixel
+// of entry r and weight a shows r over white by a + 0.1 (0.9 at most).
+void draw_aa_line(TBitmap& b, TCanvas& c, float x1, float y1, float x2, float y2, TColor colour) {
   if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 > 1200 && x2 > 1200) || (y1 > 1200 && y2 > 1200)) return;
-  const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < 0.5 || std::fabs(dy) < 0.5) {
+  if (std::fabs(x1 - x2) < 0.5f || std::fabs(y1 - y2) < 0.5f) {
+    const TColor kept = c.Pen->Color;
     c.Pen->Color = colour;
-    c.Pen->Width = 1;
     c.MoveTo(tr(x1), tr(y1));
     c.LineTo(tr(x2), tr(y2));
+    c.Pen->Color = kept;
     return;
   }
-  const std::uint32_t ink = ColorToPixel(colour) & 0xffffff;
-  auto plot = [&](int x, int y, double a) {
-    if (x < 0 || y < 0 || x >= b.Width() || y >= b.Height() || a <= 0) return;
+  // The ramp, channel by channel (red, green, blue of the TColor).
+  int ramp[256][3];
+  for (int k = 0; k < 3; ++k) {
+    const int v = (static_cast<int>(colour) >> (8 * k)) & 0xff;
+    const int light = v + 100 < 255 ? v + 100 : 255;
+    for (int i = 0; i < 256; ++i) ramp[i][k] = static_cast<int>(v + i * (light - v) / 255.0);
+  }
+  auto put = [&](int x, int y, int entry, double a) {
+    if (x < 0 || y < 0 || x >= b.Width() || y >= b.Height()) return;
+    entry = std::clamp(entry, 0, 255);
+    double s = a + 0.1;
+    if (s > 1) s = 0.9;
+    int v[3];
+    for (int k = 0; k < 3; ++k) v[k] = static_cast<int>((1 - s) * 255 + s * ramp[entry][k]);
     std::uint32_t& p = b.Row(y)[x];
-    std::uint32_t out = 0;
-    for (int k = 0; k < 3; ++k) {
-      const double under = (p >> (8 * k)) & 0xff, over = (ink >> (8 * k)) & 0xff;
-      out |= static_cast<std::uint32_t>(under + (over - under) * std::min(1.0, a) + 0.5) << (8 * k);
-    }
-    p = (p & 0xff000000u) | out;
+    p = (p & 0xff000000u) | ColorToPixel(static_cast<TColor>(v[0] | v[1] << 8 | v[2] << 16));
   };
-  const bool steep = std::fabs(dy) > std::fabs(dx);
-  const double len = steep ? std::fabs(dy) : std::fabs(dx);
-  const int n = static_cast<int>(len);
-  for (int i = 0; i <= n; ++i) {
-    const double t = n > 0 ? static_cast<double>(i) / n : 0;
-    const double x = x1 + dx * t, y = y1 + dy * t;
-    if (steep) {
-      const int xi = static_cast<int>(std::floor(x));
-      const double f = x - xi;
-      plot(xi, tr(y), 1 - f);
-      plot(xi + 1, tr(y), f);
-    } else {
-      const int yi = static_cast<int>(std::floor(y));
-      const double f = y - yi;
-      plot(tr(x), yi, 1 - f);
-      plot(tr(x), yi + 1, f);
+  // The four pixels about each end point.
+  for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    const double fx = x - ix, fy = y - iy;
+    const int jx = static_cast<int>(x + 0.5), jy = static_cast<int>(y + 0.5);
+    const double weights[4] = {fx * fy, fx * (1 - fy), (1 - fx) * (1 - fy), (1 - fx) * fy};
+    const int px[4] = {ix, ix, jx, jx}, py[4] = {jy, iy, jy, iy};
+    for (int q = 0; q < 4; ++q) put(px[q], py[q], static_cast<int>(255 - 255 * weights[q]), weights[q]);
+  }
+  const float adx = std::fabs(x2 - x1), ady = std::fabs(y2 - y1);
+  if (ady <= adx) {
+    for (int i = 1; i < adx; ++i) {
+      const float x = x2 <= x1 ? x1 - i : x1 + i;
+      const float y = y1 + i * (y2 - y1) / adx;
+      const double f = y - static_cast<int>(y);
+      put(static_cast<int>(x), static_cast<int>(y + 1), static_cast<int>(255 - 255 * f), f);
+      put(static_cast<int>(x), static_cast<int>(y), static_cast<int>(255 * f), 1 - f);
+    }
+  } else {
+    for (int i = 1; i <= ady; ++i) {
+      const float y = y2 <= y1 ? y1 - i : y1 + i;
+      const float x = x1 + i * (x2 - x1) / ady;
+      const double f = x - static_cast<int>(x);
+      put(static_cast<int>(x), static_cast<int>(y), static_cast<int>(255 - 255 * f), f);
+      put(static_cast<int>(x - 1), static_cast<int>(y), static_cast<int>(255 * f), 1 - f);
     }
   }
   b.Changed();
@@ -105,8 +122,9 @@ void draw_dg_slanted(TBitmap& b, TCanvas& c, int half, int x1, int y1, int x2, i
   const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   if (len < 0.5) return;
   const double nx = -dy / len * half, ny = dx / len * half;
-  draw_aa_line(b, c, x1 + nx, y1 + ny, x2 + nx, y2 + ny, wall);
-  draw_aa_line(b, c, x1 - nx, y1 - ny, x2 - nx, y2 - ny, wall);
+  auto f = [](double v) { return static_cast<float>(v); };
+  draw_aa_line(b, c, f(x1 + nx), f(y1 + ny), f(x2 + nx), f(y2 + ny), wall);
+  draw_aa_line(b, c, f(x1 - nx), f(y1 - ny), f(x2 - nx), f(y2 - ny), wall);
   c.Pen->Color = wall;
   c.Pen->Width = 1;
   c.MoveTo(tr(x1 + nx), tr(y1 + ny)), c.LineTo(tr(x1 - nx), tr(y1 - ny));
