@@ -1,0 +1,161 @@
+// The parts' property dialogs as the user opens them on a placed part: each
+// at its own size, its picture where it belongs, every control inside it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/tests/session_fixture.h"
+
+namespace circsim::testing {
+namespace {
+
+// The first visible control of `parent` (searched depth first, the
+// control's corner in the form's client area in `x`, `y`) that stands
+// outside the rectangle `w` x `h` of its parent; its name, or "" for none.
+std::string control_outside(TWinControl* parent, int w, int h) {
+  for (int i = 0; i < parent->ControlCount; ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible) continue;
+    const TRect r = c->BoundsRect;
+    if (r.Left < 0 || r.Top < 0 || r.Right > w || r.Bottom > h) {
+      const AnsiString name = c->Name(), where = parent->Name();
+      return (name.IsEmpty() ? std::string("(a control)") : name.str()) + " in " + where.str();
+    }
+    if (auto* inner = dynamic_cast<TWinControl*>(c)) {
+      const std::string s = control_outside(inner, r.Right - r.Left, r.Bottom - r.Top);
+      if (!s.empty()) return s;
+    }
+  }
+  return "";
+}
+
+struct DialogLook {
+  std::string caption;
+  int width = 0, height = 0, picture_x = -1, picture_y = -1;
+  std::string outside;
+};
+
+DialogLook look_at(TForm& form, TControl* picture) {
+  DialogLook l;
+  l.caption = form.Caption().str();
+  l.width = form.ClientWidth;
+  l.height = form.ClientHeight;
+  if (picture) {
+    l.picture_x = picture->Left;
+    l.picture_y = picture->Top;
+  }
+  l.outside = control_outside(&form, l.width, l.height);
+  return l;
+}
+
+// Opened by 属性 on a part placed from the component menu or the parts box,
+// each dialog has its client size and its picture at its place.
+TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
+  static const struct {
+    const char* group;  // null: from the parts box
+    const char* part;
+    const char* caption;
+    int width, height;  // 0: the dialog's own choice
+    int picture_x, picture_y;
+  } cases[] = {
+      {"其他", "电磁继电器", "电磁继电器", 199, 213, 60, 16},
+      {"电阻", "滑动变阻器", "滑动变阻器", 222, 329, -1, -1},
+      {"电阻", "变阻箱", "变阻箱", 369, 375, -1, -1},
+      {nullptr, "微安表", "微安表", 297, 318, 83, 5},
+      {"电阻", "普通电阻", "电阻元件", 0, 0, 70, 16},
+      {"仪表", "灵敏电流计", "灵敏电流计", 0, 0, 40, 4},
+      {"输出", "电铃", "电铃", 0, 0, 60, 6},
+      {"仪表", "普通伏特表", "0 3 15V 伏电压表", 0, 0, 90, 5},
+      {"仪表", "普通安培表", "0 0.6 3A 安培表", 0, 0, 90, 5},
+      {"仪表", "数字安培表", "数字电流表", 0, 0, 50, 10},
+      {"仪表", "数字伏特表", "数字电压表", 0, 0, 50, 10},
+      {"仪表", "数字欧姆表", "数字欧姆表", 0, 0, 50, 10},
+      {"输出", "信号灯", "信号灯", 0, 0, 75, 3},
+      {"输出", "小灯泡", "电灯参数设置", 0, 0, 74, 8},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    // Each part a place of its own, five to a row.
+    const int x = 120 + n % 5 * 170, y = 150 + n / 5 * 160;
+    ++n;
+    SCOPED_TRACE(c.part);
+    DialogLook picker, dialog;
+    seam::ModalDriver driver([&](TForm& form) {
+      if (auto* p = dynamic_cast<TForm39*>(&form)) {  // a meter's arrangement
+        picker = look_at(form, nullptr);
+        p->SpeedButton2->Click();
+      } else if (auto* b = dynamic_cast<TForm32*>(&form)) {  // a lamp's bulb
+        b->Preset[0]->Click();
+      } else if (auto* d = dynamic_cast<TPartForm*>(&form)) {
+        // The relay's and the rheostat's picture are their Image1 as well.
+        const bool has_picture = c.picture_x >= 0;
+        dialog = look_at(form, has_picture ? d->Image1 : nullptr);
+        d->BitBtn3->Click();
+      }
+    });
+    if (c.group) place(c.group, c.part, x, y);
+    else place_from_box(c.part, x, y);
+    click(x, y);
+    f->SpeedButton_props->Click();
+    EXPECT_EQ(dialog.caption, c.caption);
+    if (c.width) {
+      EXPECT_EQ(dialog.width, c.width);
+      EXPECT_EQ(dialog.height, c.height);
+    }
+    EXPECT_EQ(dialog.picture_x, c.picture_x);
+    EXPECT_EQ(dialog.picture_y, c.picture_y);
+    EXPECT_EQ(dialog.outside, "");
+    if (!picker.caption.empty()) {
+      EXPECT_EQ(picker.caption, "选择表盘类型");
+      EXPECT_EQ(picker.width, 264);
+      EXPECT_EQ(picker.height, 154);
+      EXPECT_EQ(picker.outside, "");
+    }
+  }
+}
+
+// The lamp dialog's brightness button shows the strip of the eight glowing
+// bulbs, borderless in its maroon edge; the one clicked becomes the button's
+// picture and, on OK, the lamp's brightness at its rated power.
+TEST_F(Session, TheLampsBrightnessIsPickedFromTheStripOfBulbs) {
+  DialogLook strip;
+  bool borderless = false;
+  TColor edge = clBlack;
+  int first_x = -1, last_x = -1, bulbs_y = -1;
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm32*>(&form)) {
+      b->Preset[0]->Click();  // 2.5 V: brightness 3
+    } else if (auto* s = dynamic_cast<TBrightnessForm*>(&form)) {
+      strip = look_at(form, nullptr);
+      borderless = form.BorderStyle == bsNone;
+      edge = form.Color;
+      first_x = s->Image[2]->Left;
+      last_x = s->Image[9]->Left;
+      bulbs_y = s->Image[2]->Top;
+      seam::MouseClick(s->Image[4], 20, 20);  // picture 5
+    } else if (auto* d = dynamic_cast<TForm10*>(&form)) {
+      d->SpeedButton1->Click();
+      d->BitBtn1->Click();
+    }
+  });
+  place("输出", "小灯泡", 300, 300);
+  click(300, 300);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(strip.width, 347);
+  EXPECT_EQ(strip.height, 63);
+  EXPECT_TRUE(borderless);
+  EXPECT_EQ(edge, clMaroon);
+  EXPECT_EQ(first_x, 4);
+  EXPECT_EQ(last_x, 298);
+  EXPECT_EQ(bulbs_y, 4);
+  EXPECT_EQ(strip.outside, "");
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  EXPECT_EQ(lamp.type, T_LAMP);
+  EXPECT_EQ(lamp.p3, 5);
+}
+
+}  // namespace
+}  // namespace circsim::testing
