@@ -25,6 +25,9 @@ bool load_obj(const World& w, const char* file, TBitmap& b) {
 
 // ---- arrangement picker -----------------------------------------------------------------
 
+// The tallest glyph that leaves a picker button room for its caption.
+constexpr int GLYPH_HEIGHT = 90;
+
 TForm39::TForm39(TComponent* owner, World& w) : TForm(owner), w_(w) {
   common::set_up_dialog(this, "Form39", "选择表盘类型", 264, 154);
   TGroupBox* g = common::make_group(this, "GroupBox1", "类型", 0, 0, 264, 154);
@@ -60,8 +63,19 @@ void TForm39::FormShow(TObject*) {
   // SpeedButton2 the first.
   TSpeedButton* buttons[2] = {SpeedButton2, SpeedButton1};
   for (int k = 0; k < 2; ++k) {
-    buttons[k]->Glyph->SetSize(0, 0);
-    if (files[k]) load_obj(w_, files[k], *buttons[k]->Glyph);
+    TBitmap& glyph = *buttons[k]->Glyph;
+    glyph.SetSize(0, 0);
+    TBitmap picture;
+    if (files[k] && load_obj(w_, files[k], picture)) {
+      // Drawn smaller when needed, so that the caption fits under it.
+      const int most = GLYPH_HEIGHT;
+      if (picture.Height() <= most) {
+        glyph.Assign(&picture);
+      } else {
+        glyph.SetSize(picture.Width() * most / picture.Height(), most);
+        glyph.Canvas->StretchDraw(TRect{0, 0, glyph.Width(), most}, &picture);
+      }
+    }
     buttons[k]->GlyphChanged();
   }
 }

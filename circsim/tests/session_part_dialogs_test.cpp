@@ -32,10 +32,24 @@ std::string control_outside(TWinControl* parent, int w, int h) {
   return "";
 }
 
+// The captions of the visible labels under `parent`, each followed by "|".
+std::string label_texts(TWinControl* parent) {
+  std::string s;
+  for (int i = 0; i < parent->ControlCount; ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible) continue;
+    if (auto* l = dynamic_cast<TLabel*>(c)) s += l->Caption().str() + "|";
+    if (auto* inner = dynamic_cast<TWinControl*>(c)) s += label_texts(inner);
+  }
+  return s;
+}
+
 struct DialogLook {
   std::string caption;
   int width = 0, height = 0, picture_x = -1, picture_y = -1;
   std::string outside;
+  int tabs = -1;  // the page tabs offered
+  std::string labels;
 };
 
 DialogLook look_at(TForm& form, TControl* picture) {
@@ -48,6 +62,11 @@ DialogLook look_at(TForm& form, TControl* picture) {
     l.picture_y = picture->Top;
   }
   l.outside = control_outside(&form, l.width, l.height);
+  l.labels = label_texts(&form);
+  if (auto* d = dynamic_cast<TPartForm*>(&form)) {
+    l.tabs = 0;
+    for (int i = 0; i < d->PageControl1->PageCount(); ++i) l.tabs += d->PageControl1->Tab(i)->Visible() ? 1 : 0;
+  }
   return l;
 }
 
@@ -60,21 +79,25 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
     const char* caption;
     int width, height;  // 0: the dialog's own choice
     int picture_x, picture_y;
+    int tabs;
+    const char* label;  // one of its labels
   } cases[] = {
-      {"其他", "电磁继电器", "电磁继电器", 199, 213, 60, 16},
-      {"电阻", "滑动变阻器", "滑动变阻器", 222, 329, -1, -1},
-      {"电阻", "变阻箱", "变阻箱", 369, 375, -1, -1},
-      {nullptr, "微安表", "微安表", 297, 318, 83, 5},
-      {"电阻", "普通电阻", "电阻元件", 0, 0, 70, 16},
-      {"仪表", "灵敏电流计", "灵敏电流计", 0, 0, 40, 4},
-      {"输出", "电铃", "电铃", 0, 0, 60, 6},
-      {"仪表", "普通伏特表", "0 3 15V 伏电压表", 0, 0, 90, 5},
-      {"仪表", "普通安培表", "0 0.6 3A 安培表", 0, 0, 90, 5},
-      {"仪表", "数字安培表", "数字电流表", 0, 0, 50, 10},
-      {"仪表", "数字伏特表", "数字电压表", 0, 0, 50, 10},
-      {"仪表", "数字欧姆表", "数字欧姆表", 0, 0, 50, 10},
-      {"输出", "信号灯", "信号灯", 0, 0, 75, 3},
-      {"输出", "小灯泡", "电灯参数设置", 0, 0, 74, 8},
+      {"其他", "电磁继电器", "电磁继电器", 199, 213, 60, 16, 0, "线圈电阻："},
+      {"电阻", "滑动变阻器", "滑动变阻器", 222, 329, -1, -1, 2, "滑片位置:"},
+      {"电阻", "变阻箱", "变阻箱", 369, 375, -1, -1, 2, "电阻值："},
+      {nullptr, "微安表", "微安表", 297, 318, 83, 5, 2, "内阻:"},
+      {"电阻", "普通电阻", "电阻元件", 0, 0, 70, 16, 2, "电阻值："},
+      {"其他", "保险丝", "保险丝", 0, 0, 64, 14, 0, "最大电流："},
+      {"电阻", "电阻丝", "电阻丝", 0, 0, 80, 10, 2, "(米 )"},
+      {"仪表", "灵敏电流计", "灵敏电流计", 0, 0, 40, 4, 2, "内部电阻："},
+      {"输出", "电铃", "电铃", 0, 0, 60, 6, 2, "起震电流："},
+      {"仪表", "普通伏特表", "0 3 15V 伏电压表", 0, 0, 90, 5, 2, "内阻:"},
+      {"仪表", "普通安培表", "0 0.6 3A 安培表", 0, 0, 90, 5, 2, "内阻:"},
+      {"仪表", "数字安培表", "数字电流表", 0, 0, 50, 10, 0, "内阻："},
+      {"仪表", "数字伏特表", "数字电压表", 0, 0, 50, 10, 0, "内阻："},
+      {"仪表", "数字欧姆表", "数字欧姆表", 0, 0, 50, 10, 0, "名称："},
+      {"输出", "信号灯", "信号灯", 0, 0, 75, 3, 2, "起亮电流："},
+      {"输出", "小灯泡", "电灯参数设置", 0, 0, 74, 8, 2, "视觉亮度:"},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -86,6 +109,11 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
     seam::ModalDriver driver([&](TForm& form) {
       if (auto* p = dynamic_cast<TForm39*>(&form)) {  // a meter's arrangement
         picker = look_at(form, nullptr);
+        // Each button's picture leaves a line for its caption beneath.
+        for (TSpeedButton* b : {p->SpeedButton1, p->SpeedButton2}) {
+          EXPECT_GT(b->Glyph->Height(), 0);
+          EXPECT_LE(b->Glyph->Height() + 24, b->Height);
+        }
         p->SpeedButton2->Click();
       } else if (auto* b = dynamic_cast<TForm32*>(&form)) {  // a lamp's bulb
         b->Preset[0]->Click();
@@ -108,6 +136,8 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
     EXPECT_EQ(dialog.picture_x, c.picture_x);
     EXPECT_EQ(dialog.picture_y, c.picture_y);
     EXPECT_EQ(dialog.outside, "");
+    EXPECT_EQ(dialog.tabs, c.tabs);
+    EXPECT_NE(dialog.labels.find(std::string(c.label) + "|"), std::string::npos) << dialog.labels;
     if (!picker.caption.empty()) {
       EXPECT_EQ(picker.caption, "选择表盘类型");
       EXPECT_EQ(picker.width, 264);
