@@ -153,20 +153,24 @@ void TForm10::SpeedButton1Click(TObject*) {
 
 void TForm10::BitBtn1Click(TObject*) {
   double v = 0, p = 0, imax = 0;
-  const bool v_ok = read_number(Edit1->Text, v), p_ok = read_number(Edit2->Text, p),
-             i_ok = read_number(Edit3->Text, imax);
-  if (!v_ok || !(v > 0)) {
-    refuse(Edit1, 85, "额定电压必须是正实数.");
-    return;
-  }
-  if (!p_ok || !(p > 0)) {
-    refuse(Edit2, 86, "额定功率必须是正实数.");
-    return;
-  }
-  if (!i_ok || !(imax > 0)) {
-    refuse(Edit3, 87, "最大限流必须是正实数.");
-    return;
-  }
+  // First every box must hold a number, then every number must be positive,
+  // each time in the order of the boxes.
+  TEdit* boxes[3] = {Edit1, Edit2, Edit3};
+  double* values[3] = {&v, &p, &imax};
+  static const struct {
+    int id;
+    const char* text;
+  } messages[3] = {{85, "额定电压必须是正实数."}, {86, "额定功率必须是正实数."}, {87, "最大限流必须是正实数."}};
+  for (int k = 0; k < 3; ++k)
+    if (!read_number(boxes[k]->Text, *values[k])) {
+      refuse(boxes[k], messages[k].id, messages[k].text);
+      return;
+    }
+  for (int k = 0; k < 3; ++k)
+    if (!(*values[k] > 0)) {
+      refuse(boxes[k], messages[k].id, messages[k].text);
+      return;
+    }
   if (!check_name(88)) return;
   store_name_and_flag();
   FACT_TWO_OBJ& r = rec();

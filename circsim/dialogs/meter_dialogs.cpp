@@ -54,6 +54,7 @@ void TForm13::FormShow(TObject*) {
   ComboBox1->ItemIndex = index;
   Edit1->Text = FloatToStr(p.r);
   Edit2->Text = p.name;
+  BitBtn1->SetFocus();  // ready for a key
 }
 
 void TForm13::BitBtn1Click(TObject*) {

@@ -8,6 +8,7 @@
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/win/keys.h"
 
 namespace circsim::testing {
 namespace {
@@ -185,6 +186,69 @@ TEST_F(Session, TheLampsBrightnessIsPickedFromTheStripOfBulbs) {
   const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
   EXPECT_EQ(lamp.type, T_LAMP);
   EXPECT_EQ(lamp.p3, 5);
+}
+
+// OK in the lamp dialog reads the three boxes as numbers first and looks at
+// their signs after: a power that is no number is named before a rated
+// voltage below zero.
+TEST_F(Session, TheLampsBoxesAreReadAsNumbersBeforeTheirSignsAreLookedAt) {
+  static const struct {
+    const char *volts, *watts, *amps;
+    const char* message;  // "": accepted
+    int refused;          // the box that gets the focus: 1..3
+  } cases[] = {
+      {"-1", "abc", "0.5", "额定功率必须是正实数.", 2},
+      {"-1", "40", "x", "最大限流必须是正实数.", 3},
+      {"-1", "40", "0", "额定电压必须是正实数.", 1},
+      {"220", "0", "-1", "额定功率必须是正实数.", 2},
+      {"220", "40", "0.5", "", 0},
+  };
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });  // the defaults
+    place("输出", "小灯泡", 300, 300);
+  }
+  click(300, 300);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.volts) + " " + c.watts + " " + c.amps);
+    boxes.Clear();
+    int refused = 0;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm10&>(form);
+      d.Edit1->Text = c.volts;
+      d.Edit2->Text = c.watts;
+      d.Edit3->Text = c.amps;
+      d.BitBtn1->Click();
+      TWinControl* boxes_in_order[3] = {d.Edit1, d.Edit2, d.Edit3};
+      for (int k = 0; k < 3; ++k)
+        if (d.refused_field == boxes_in_order[k]) refused = k + 1;
+      if (d.ModalResult == mrNone) d.BitBtn3->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_EQ(shown_texts(), *c.message ? std::string(c.message) + "\n" : "");
+    EXPECT_EQ(refused, c.refused);
+  }
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  EXPECT_DOUBLE_EQ(lamp.p4, 220.0 * 220 / 40);
+}
+
+// The galvanometer's dialog opens with the focus on OK: a key press there
+// takes the values as they are.
+TEST_F(Session, TheGalvanometersPropertiesOpenReadyForOK) {
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* p = dynamic_cast<TForm39*>(&form)) p->SpeedButton2->Click();
+  });
+  place("仪表", "灵敏电流计", 300, 300);
+  click(300, 300);
+  TModalResult result = mrNone;
+  seam::ModalDriver dialog([&](TForm& form) {
+    seam::PressKeyWhereFocused(&form, VK_SPACE);
+    result = form.ModalResult;
+    if (result == mrNone) dynamic_cast<TPartForm&>(form).BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(result, mrOk);
 }
 
 }  // namespace
