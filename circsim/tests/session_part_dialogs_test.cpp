@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/win/keys.h"
 
@@ -249,6 +251,38 @@ TEST_F(Session, TheGalvanometersPropertiesOpenReadyForOK) {
   f->SpeedButton_props->Click();
   ASSERT_EQ(dialog.Count(), 1);
   EXPECT_EQ(result, mrOk);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Tab runs through a dialog's boxes in their order on the page, then the
+// check box "显示参数", OK and Cancel.
+TEST_F(Session, TabRunsThroughAPartsBoxesBeforeItsButtons) {
+  place("电阻", "普通电阻", 200, 150);
+  click(200, 150);
+  std::vector<std::string> order;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm2&>(form);
+    seam::ActivateWindow(&form);
+    d.Edit2->SetFocus();
+    TWinControl* controls[] = {d.Edit2, d.ComboBox1, d.CheckBox1, d.BitBtn1, d.BitBtn3};
+    const char* names[] = {"name", "resistance", "check box", "OK", "Cancel"};
+    for (int step = 0; step < 5; ++step) {
+      std::string now = "?";
+      for (int k = 0; k < 5; ++k)
+        if (controls[k]->Focused()) now = names[k];
+      order.push_back(now);
+      seam::PressKeyWhereFocused(&form, VK_TAB);
+    }
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"name", "resistance", "check box", "OK", "Cancel"}));
 }
 
 }  // namespace
