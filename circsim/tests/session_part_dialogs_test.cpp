@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
@@ -124,6 +125,14 @@ TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
         // The relay's and the rheostat's picture are their Image1 as well.
         const bool has_picture = c.picture_x >= 0;
         dialog = look_at(form, has_picture ? d->Image1 : nullptr);
+        if (auto* r = dynamic_cast<TForm7*>(d)) {
+          // The rheostat's eight rows of variables in view, two columns of 95.
+          seam::MouseClick(r->PageControl1->Tab(1), 5, 5);
+          EXPECT_EQ(r->StringGrid1->RowCount, 8);
+          EXPECT_GE(r->StringGrid1->Height, 8 * 24 + 2);
+          EXPECT_EQ(r->StringGrid1->ColWidths(0), 95);
+          EXPECT_EQ(r->StringGrid1->ColWidths(1), 95);
+        }
         d->BitBtn3->Click();
       }
     });
