@@ -81,8 +81,11 @@ void draw_plain_dials(TCanvas& c) {
 }
 
 TForm12::TForm12(TComponent* owner, World& w)
-    : TPartForm(owner, w, {"Form12", "变阻箱", nullptr, 0, 0, true, true, false, 376, 400, PartTable::two_obj, 8}) {
+    : TPartForm(owner, w, {"Form12", "变阻箱", nullptr, 0, 0, true, true, false, 369, 375, PartTable::two_obj, 4}) {
   Image1->Visible = false;  // no part picture: the dials take the page
+  // The pages as wide as the dial picture.
+  PageControl1->SetBounds(4, 4, 361, 329);
+  for (TPanel* page : {TabSheet1, TabSheet2}) page->SetBounds(0, 26, 361, 303);
   Edit1 = name_edit;
   dial_image = common::make_image(TabSheet1, "Image1", 0, 0, 360, 240);
   dial_image->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -92,9 +95,9 @@ TForm12::TForm12(TComponent* owner, World& w)
   // The name row under the dials.
   name_row.caption->SetBounds(8, y + 4, 50, 20);
   name_row.edit->SetBounds(60, y, 120, common::EDIT_HEIGHT);
-  common::make_label(TabSheet1, "电阻值：", 200, y + 4);
-  Label2 = common::make_label(TabSheet1, "", 260, y + 4);
-  CheckBox1->SetBounds(8, y + 30, 120, 20);
+  common::make_label(TabSheet1, "电阻值：", 196, y + 4);
+  Label2 = common::make_label(TabSheet1, "", 256, y + 4);
+  CheckBox1->SetBounds(8, y + 28, 120, 20);
   value_at_open = rec().r;
   dial_value = rec().r;
   const AnsiString path = w.editor.exe_dir + "\\obj\\Formbzx.obj";
@@ -169,17 +172,28 @@ void TForm12::BitBtn3Click(TObject*) { rec().r = value_at_open; }
 // ---- sliding rheostat ---------------------------------------------------------------------
 
 TForm7::TForm7(TComponent* owner, World& w)
-    : TPartForm(
-          owner, w,
-          {"Form7", "滑动变阻器", "Sliding Rheostat1.obj", 40, 8, true, true, false, 300, 350, PartTable::rheostat}),
+    : TPartForm(owner, w,
+                {"Form7", "滑动变阻器", "Sliding Rheostat1.obj", 15, 4, true, true, false, 222, 329,
+                 PartTable::rheostat, 74}),
       saved_(w.hdbzq_tab[static_cast<std::size_t>(w.editor.sel_index)]) {
+  // Pages tall enough for the eight rows of variables, the buttons close
+  // beneath them.
+  PageControl1->SetBounds(4, 74, 214, 221);
+  for (TPanel* page : {TabSheet1, TabSheet2}) page->SetBounds(0, 26, 214, 195);
+  StringGrid1->SetBounds(2, 0, 210, 195);
+  StringGrid1->SetColWidths(0, 95);
+  StringGrid1->SetColWidths(1, 95);
+  BitBtn1->SetBounds(38, 298, 80, 28);
+  BitBtn3->SetBounds(126, 298, 80, 28);
   Edit2 = name_edit;
-  Edit1 = field("总电阻:", "欧姆", 1);
+  name_row.caption->SetBounds(8, 12, 56, 20);
+  name_row.edit->SetBounds(70, 8, 100, common::EDIT_HEIGHT);
+  Edit1 = common::make_field(TabSheet1, "总电阻:", "Edit1", "欧姆", 8, 8 + common::ROW_STEP, 62, 100).edit;
   const int y = 8 + 2 * common::ROW_STEP;
   common::make_label(TabSheet1, "滑片位置:", 8, y + 4);
-  Label5 = common::make_label(TabSheet1, "(%)", 118, y + 4);
-  common::make_label(TabSheet1, "%", 150, y + 4);
-  TrackBar1 = common::make_slider(TabSheet1, "TrackBar1", 8, y + 24, 260, 0, 100, 50);
+  Label5 = common::make_label(TabSheet1, "(%)", 70, y + 4);
+  common::make_label(TabSheet1, "%", 100, y + 4);
+  TrackBar1 = common::make_slider(TabSheet1, "TrackBar1", 4, y + 24, 196, 0, 100, 50);
   TrackBar1->OnChange = [this](TObject* s) { TrackBar1Change(s); };
 }
 
@@ -259,11 +273,16 @@ void TForm7::PageControl1Change(TObject*) {
 
 TForm22::TForm22(TComponent* owner, World& w)
     : TPartForm(owner, w,
-                {"Form22", "电磁继电器", "jdq_k.obj", 116, 16, false, false, false, 320, 280, PartTable::relay}) {
-  Edit1 = field("线圈电阻：", "（欧姆）", 0);
-  Edit2 = field("吸合电流：", "（安培）", 1);
-  // The relay's dialog has no pages: its one page offers no tab.
+                {"Form22", "电磁继电器", "jdq_k.obj", 60, 16, false, false, false, 199, 213, PartTable::relay}) {
+  // The relay's dialog has no pages: its one page offers no tab and its
+  // fields stand right under the picture.
   PageControl1->Tab(0)->Visible = false;
+  PageControl1->SetBounds(4, 78, 191, 92);
+  TabSheet1->SetBounds(0, 0, 191, 92);
+  TabSheet1->SetBevelOuter(bvNone);
+  Edit1 = common::make_field(TabSheet1, "线圈电阻：", "Edit1", "（欧姆）", 4, 4, 64, 64).edit;
+  Edit2 = common::make_field(TabSheet1, "吸合电流：", "Edit2", "（安培）", 4, 32, 64, 64).edit;
+  CheckBox1->SetBounds(4, 62, 100, 20);
 }
 
 void TForm22::FormShow(TObject*) {

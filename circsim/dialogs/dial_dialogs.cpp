@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "circsim/render/renderer.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
@@ -24,11 +25,14 @@ bool load_obj(const World& w, const char* file, TBitmap& b) {
 
 // ---- arrangement picker -----------------------------------------------------------------
 
+// The tallest glyph that leaves a picker button room for its caption.
+constexpr int GLYPH_HEIGHT = 90;
+
 TForm39::TForm39(TComponent* owner, World& w) : TForm(owner), w_(w) {
-  common::set_up_dialog(this, "Form39", "选择表盘类型", 264, 176);
-  TGroupBox* g = common::make_group(this, "GroupBox1", "类型", 0, 0, 264, 176);
-  SpeedButton1 = common::make_speed_button(g, "SpeedButton1", "接线柱正向", 1, 14, 130, 142);
-  SpeedButton2 = common::make_speed_button(g, "SpeedButton2", "接线柱反向", 131, 14, 130, 142);
+  common::set_up_dialog(this, "Form39", "选择表盘类型", 264, 154);
+  TGroupBox* g = common::make_group(this, "GroupBox1", "类型", 0, 0, 264, 154);
+  SpeedButton1 = common::make_speed_button(g, "SpeedButton1", "接线柱正向", 1, 14, 130, 120);
+  SpeedButton2 = common::make_speed_button(g, "SpeedButton2", "接线柱反向", 131, 14, 130, 120);
   SpeedButton1->Flat = SpeedButton2->Flat = true;
   SpeedButton1->Layout = blGlyphTop;
   SpeedButton2->Layout = blGlyphTop;
@@ -59,8 +63,19 @@ void TForm39::FormShow(TObject*) {
   // SpeedButton2 the first.
   TSpeedButton* buttons[2] = {SpeedButton2, SpeedButton1};
   for (int k = 0; k < 2; ++k) {
-    buttons[k]->Glyph->SetSize(0, 0);
-    if (files[k]) load_obj(w_, files[k], *buttons[k]->Glyph);
+    TBitmap& glyph = *buttons[k]->Glyph;
+    glyph.SetSize(0, 0);
+    TBitmap picture;
+    if (files[k] && load_obj(w_, files[k], picture)) {
+      // Drawn smaller when needed, so that the caption fits under it.
+      const int most = GLYPH_HEIGHT;
+      if (picture.Height() <= most) {
+        glyph.Assign(&picture);
+      } else {
+        glyph.SetSize(picture.Width() * most / picture.Height(), most);
+        glyph.Canvas->StretchDraw(TRect{0, 0, glyph.Width(), most}, &picture);
+      }
+    }
     buttons[k]->GlyphChanged();
   }
 }
@@ -69,17 +84,19 @@ void TForm39::FormShow(TObject*) {
 
 TForm40::TForm40(TComponent* owner, World& w)
     : TPartForm(owner, w,
-                {"Form40", "微安表", "haoanbiao.obj", 83, 5, false, true, false, 320, 390, PartTable::two_obj, 118}) {
+                {"Form40", "微安表", "haoanbiao.obj", 83, 5, false, true, false, 297, 318, PartTable::two_obj, 115}) {
   Edit3 = name_edit;
-  const int y = 8 + common::ROW_STEP;
+  name_row.caption->SetBounds(8, 8, 50, 20);
+  name_row.edit->SetBounds(60, 4, 120, common::EDIT_HEIGHT);
+  const int y = 30;
   RadioButton1 = common::make_radio(TabSheet1, "RadioButton1", "使用 微安表盘", 8, y + 2, 120);
-  RadioButton2 = common::make_radio(TabSheet1, "RadioButton2", "使用 伏特表盘", 8, y + 28, 120);
-  RadioButton3 = common::make_radio(TabSheet1, "RadioButton3", "使用 欧姆表盘", 8, y + 54, 120);
-  row1_ = common::make_field(TabSheet1, "内阻:", "Edit1", "欧姆", 130, y, 40, 90);
-  row2_ = common::make_field(TabSheet1, "内阻:", "Edit2", "欧姆", 130, y + 26, 40, 90);
+  RadioButton2 = common::make_radio(TabSheet1, "RadioButton2", "使用 伏特表盘", 8, y + 26, 120);
+  RadioButton3 = common::make_radio(TabSheet1, "RadioButton3", "使用 欧姆表盘", 8, y + 50, 120);
+  row1_ = common::make_field(TabSheet1, "内阻:", "Edit1", "欧姆", 130, y, 40, 80);
+  row2_ = common::make_field(TabSheet1, "内阻:", "Edit2", "欧姆", 130, y + 24, 40, 80);
   Edit1 = row1_.edit;
   Edit2 = row2_.edit;
-  BitBtn2 = common::make_button(TabSheet1, "BitBtn2", "使用默认值", 8, y + 82, 100, 26);
+  BitBtn2 = common::make_button(TabSheet1, "BitBtn2", "使用默认值", 8, y + 72, 100, 24);
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   RadioButton1->Checked = true;
   RadioButton1->OnClick = [this](TObject*) { choose_dial(1, !filling_); };
@@ -180,9 +197,12 @@ void TForm40::redraw() {
   for (const Text& t : scales[dial_mode - 1]) c.TextOut(t.x - ox, t.y - oy, t.s);
   c.Font->SetSize(16);
   c.Font->Style = TFontStyles() << fsBold;
-  if (dial_mode == 1) c.TextOutW(131 - ox, 43 - oy, u"\u03bcA");
+  // The Greek units in a font of their own, as tall as the unit font's "A".
+  const int h = c.TextHeight("A");
+  const AnsiString face = c.Font->Name;
+  if (dial_mode == 1) text_out_w(c, 131 - ox, 43 - oy, u"\u03bcA", 2, h, 700, clBlack, TRANSPARENT, clBlack, face);
   if (dial_mode == 2) c.TextOut(130 - ox, 43 - oy, "mV");
-  if (dial_mode == 3) c.TextOutW(134 - ox, 43 - oy, u"\u03a9");
+  if (dial_mode == 3) text_out_w(c, 134 - ox, 43 - oy, u"\u03a9", 1, h, 700, clBlack, TRANSPARENT, clBlack, face);
   c.Pen->Color = clRed;
   c.Pen->Width = 1;
   c.MoveTo(142 - ox, 75 - oy);

@@ -153,20 +153,24 @@ void TForm10::SpeedButton1Click(TObject*) {
 
 void TForm10::BitBtn1Click(TObject*) {
   double v = 0, p = 0, imax = 0;
-  const bool v_ok = read_number(Edit1->Text, v), p_ok = read_number(Edit2->Text, p),
-             i_ok = read_number(Edit3->Text, imax);
-  if (!v_ok || !(v > 0)) {
-    refuse(Edit1, 85, "额定电压必须是正实数.");
-    return;
-  }
-  if (!p_ok || !(p > 0)) {
-    refuse(Edit2, 86, "额定功率必须是正实数.");
-    return;
-  }
-  if (!i_ok || !(imax > 0)) {
-    refuse(Edit3, 87, "最大限流必须是正实数.");
-    return;
-  }
+  // First every box must hold a number, then every number must be positive,
+  // each time in the order of the boxes.
+  TEdit* boxes[3] = {Edit1, Edit2, Edit3};
+  double* values[3] = {&v, &p, &imax};
+  static const struct {
+    int id;
+    const char* text;
+  } messages[3] = {{85, "额定电压必须是正实数."}, {86, "额定功率必须是正实数."}, {87, "最大限流必须是正实数."}};
+  for (int k = 0; k < 3; ++k)
+    if (!read_number(boxes[k]->Text, *values[k])) {
+      refuse(boxes[k], messages[k].id, messages[k].text);
+      return;
+    }
+  for (int k = 0; k < 3; ++k)
+    if (!(*values[k] > 0)) {
+      refuse(boxes[k], messages[k].id, messages[k].text);
+      return;
+    }
   if (!check_name(88)) return;
   store_name_and_flag();
   FACT_TWO_OBJ& r = rec();
@@ -178,18 +182,37 @@ void TForm10::BitBtn1Click(TObject*) {
 }
 
 TBrightnessForm::TBrightnessForm(TComponent* owner, World& w) : TForm(owner) {
-  common::set_up_dialog(this, "Form20", "额定功率的视觉亮度", 8 * 48 + 16, 112);
-  common::make_label(this, "请选择灯泡在额定功率时的亮度：", 8, 8);
+  // A bare strip of the eight glowing bulbs on white in a maroon edge, a
+  // navy line under them; a click on a bulb picks it.
+  Name = "Form20";
+  Caption = "额定功率的视觉亮度";
+  Position = poScreenCenter;
+  BorderIcons = TBorderIcons();
+  BorderStyle = bsNone;
+  ClientWidth = 347;
+  ClientHeight = 63;
+  SetColor(clMaroon);
+  auto* panel = new TPanel(this);
+  panel->Parent = this;
+  panel->Name = "Panel1";
+  panel->SetBounds(2, 2, 343, 60);
+  panel->SetBevelOuter(bvNone);
+  panel->SetColor(clWhite);
   for (int k = 3; k <= 10; ++k) {
-    TImage* im = common::make_image(this, "", 8 + (k - 3) * 48, 36, 42, 45);
+    TImage* im = common::make_image(panel, ("Image" + IntToStr(k)).c_str(), 4 + (k - 3) * 42, 4, 42, 45);
     if (w.bulb_bmp[static_cast<std::size_t>(k - 1)]) im->Picture->Bitmap->Assign(w.bulb_bmp[k - 1].get());
     im->OnMouseUp = [this, k](TObject*, TMouseButton, TShiftState, int, int) {
       picked = k;
       ModalResult = mrOk;
     };
     Image[k - 1] = im;
-    common::make_label(this, IntToStr(k).c_str(), 8 + (k - 3) * 48 + 17, 84);
   }
+  auto* line = new TPanel(this);
+  line->Parent = panel;
+  line->Name = "Shape1";
+  line->SetBounds(4, 53, 333, 2);
+  line->SetBevelOuter(bvNone);
+  line->SetColor(clNavy);
 }
 
 // ---- common bulbs ---------------------------------------------------------------------------
@@ -223,7 +246,7 @@ void TForm32::choose(int k) {
 // ---- signal lamp ----------------------------------------------------------------------------
 
 TForm21::TForm21(TComponent* owner, World& w)
-    : TPartForm(owner, w, {"Form21", "信号灯", "Signal 1.obj", 120, 8, true, true, false, 340, 380}) {
+    : TPartForm(owner, w, {"Form21", "信号灯", "Signal 1.obj", 75, 3, true, true, false, 340, 380}) {
   Edit3 = name_edit;
   Edit1 = field("电阻值：", "(欧姆)", 1);
   Edit2 = field("起亮电流：", "(安培)", 2);
@@ -242,7 +265,7 @@ void TForm21::show_colour(int code) {
   if (code < 1 || code > 7) return;
   TBitmap& b = *Image1->Picture->Bitmap;
   draw_signal_ball(b, COLOURS[code - 1].colour);
-  Image1->SetBounds(layout_.picture_x, layout_.picture_y, 81, 38);
+  Image1->SetBounds(layout_.picture_x, layout_.picture_y, 82, 40);
   Image1->Transparent = true;
   b.SetTransparent(true);
   b.SetTransparentColor(clWhite);

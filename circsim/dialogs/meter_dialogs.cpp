@@ -18,9 +18,9 @@ constexpr double SENSITIVITY[6] = {0.01, 0.1, 1, 10, 100, 1000};
 // ---- galvanometer ---------------------------------------------------------------------------
 
 TForm13::TForm13(TComponent* owner, World& w)
-    : TPartForm(owner, w,
-                {"Form13", "灵敏电流计", "Galvanometer1.obj", 120, 4, false, true, false, 360, 360, PartTable::two_obj,
-                 118}) {
+    : TPartForm(
+          owner, w,
+          {"Form13", "灵敏电流计", "Galvanometer1.obj", 40, 4, false, true, false, 360, 360, PartTable::two_obj, 118}) {
   Edit2 = name_edit;
   Edit1 = field("内部电阻：", "欧姆", 1);
   common::make_label(TabSheet1, "灵敏度：", 8, 8 + 2 * common::ROW_STEP + 4);
@@ -54,6 +54,7 @@ void TForm13::FormShow(TObject*) {
   ComboBox1->ItemIndex = index;
   Edit1->Text = FloatToStr(p.r);
   Edit2->Text = p.name;
+  BitBtn1->SetFocus();  // ready for a key
 }
 
 void TForm13::BitBtn1Click(TObject*) {
@@ -77,7 +78,7 @@ void TForm13::BitBtn1Click(TObject*) {
 
 // ---- bell -----------------------------------------------------------------------------------
 
-TForm15::TForm15(TComponent* owner, World& w) : TPartForm(owner, w, {"Form15", "电铃", "dl_bz.obj", 100, 6, false}) {
+TForm15::TForm15(TComponent* owner, World& w) : TPartForm(owner, w, {"Form15", "电铃", "dl_bz.obj", 60, 6, false}) {
   Edit3 = name_edit;
   Edit1 = field("电铃电阻：", "（欧姆）", 1);
   Edit2 = field("起震电流：", "（安培）", 2);
@@ -176,7 +177,7 @@ void TDualRangeForm::BitBtn1Click(TObject*) {
 
 TForm24::TForm24(TComponent* owner, World& w)
     : TDualRangeForm(owner, w,
-                     {"Form24", "0 3 15V 伏电压表", "3_15vdyb.obj", 120, 5, false, true, false, 360, 384,
+                     {"Form24", "0 3 15V 伏电压表", "3_15vdyb.obj", 90, 5, false, true, false, 360, 384,
                       PartTable::volt_meter, 118},
                      {PartTable::volt_meter, "使用 0-3  伏特档", "使用 0-15 伏特档", true, 0, 1e12, 105, 106,
                       "内阻的阻值必须大于零且小于1e12欧姆.", "990", "4990"}) {
@@ -184,11 +185,11 @@ TForm24::TForm24(TComponent* owner, World& w)
 }
 
 TForm25::TForm25(TComponent* owner, World& w)
-    : TDualRangeForm(owner, w,
-                     {"Form25", "0 0.6 3A 安培表", "06_3adlb.obj", 120, 5, false, true, false, 360, 384,
-                      PartTable::amp_meter, 118},
-                     {PartTable::amp_meter, "使用 0-0.6安培档", "使用 0-3  安培档", false, 2, 100, 107, 108,
-                      "内阻的阻值必须大于零且小于100欧姆.", "0.125", "0.025"}) {
+    : TDualRangeForm(
+          owner, w,
+          {"Form25", "0 0.6 3A 安培表", "06_3adlb.obj", 90, 5, false, true, false, 360, 384, PartTable::amp_meter, 118},
+          {PartTable::amp_meter, "使用 0-0.6安培档", "使用 0-3  安培档", false, 2, 100, 107, 108,
+           "内阻的阻值必须大于零且小于100欧姆.", "0.125", "0.025"}) {
   needle_ = {58, 70, 10, 35};
 }
 
@@ -239,13 +240,13 @@ void TDigitalMeterForm::BitBtn1Click(TObject*) {
 }
 
 TForm36::TForm36(TComponent* owner, World& w)
-    : TDigitalMeterForm(owner, w, {"Form36", "数字电流表", "Ammeter00.obj", 130, 10, true, true, false, 360, 390},
+    : TDigitalMeterForm(owner, w, {"Form36", "数字电流表", "Ammeter00.obj", 50, 10, true, true, false, 360, 390},
                         T_AMMETER, true) {}
 TForm37::TForm37(TComponent* owner, World& w)
-    : TDigitalMeterForm(owner, w, {"Form37", "数字电压表", "Voltmeter00.obj", 130, 10, true, true, false, 360, 390},
+    : TDigitalMeterForm(owner, w, {"Form37", "数字电压表", "Voltmeter00.obj", 50, 10, true, true, false, 360, 390},
                         T_VOLTMETER, true) {}
 TForm38::TForm38(TComponent* owner, World& w)
-    : TDigitalMeterForm(owner, w, {"Form38", "数字欧姆表", "Ohmmeter00.obj", 130, 10, true, true, false, 360, 390},
+    : TDigitalMeterForm(owner, w, {"Form38", "数字欧姆表", "Ohmmeter00.obj", 50, 10, true, true, false, 360, 390},
                         T_OHMMETER, false) {}
 
 void register_meter_dialogs(PartDialogRegistry& r) {

@@ -18,6 +18,13 @@ bool bears(const Tab& tab, int cap, const AnsiString& name, bool own, int own_sl
   return false;
 }
 
+// Placed again on its parent, a control comes last when Tab moves on.
+void to_end_of_tab_order(TControl* c) {
+  TWinControl* parent = c->Parent;
+  c->Parent = nullptr;
+  c->Parent = parent;
+}
+
 }  // namespace
 
 bool part_name_in_use(const World& w, const AnsiString& name, PartTable own, int own_slot) {
@@ -72,6 +79,11 @@ TPartForm::TPartForm(TComponent* owner, World& w, PartFormLayout layout)
   BitBtn3->OnClick = [this](TObject* s) { BitBtn3Click(s); };
   // Filled once, when shown: a repaint or an activation keeps what is typed.
   OnShow = [this](TObject* s) {
+    // Tab runs through the dialog's own boxes before the check box and
+    // the buttons, which the frame made first.
+    for (TControl* c :
+         {static_cast<TControl*>(CheckBox1), static_cast<TControl*>(BitBtn1), static_cast<TControl*>(BitBtn3)})
+      to_end_of_tab_order(c);
     PageControl1->SetActivePageIndex(0);
     FormPaint(s);
     FormShow(s);

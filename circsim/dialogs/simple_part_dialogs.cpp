@@ -164,8 +164,14 @@ TForm19::TForm19(TComponent* owner, World& w)
 // ---- fuse -----------------------------------------------------------------------------
 
 TForm17::TForm17(TComponent* owner, World& w)
-    : TPartForm(owner, w, {"Form17", "保险丝", "Fuse1.obj", 64, 14, false, false, false, 360, 260}) {
-  Edit1 = field("最大电流：", "（安培）", 0);
+    : TPartForm(owner, w, {"Form17", "保险丝", "Fuse1.obj", 64, 14, false, false, false, 200, 142}) {
+  // One page without a tab: the field stands right under the picture.
+  PageControl1->Tab(0)->Visible = false;
+  PageControl1->SetBounds(4, 34, 192, 66);
+  TabSheet1->SetBounds(0, 0, 192, 66);
+  TabSheet1->SetBevelOuter(bvNone);
+  Edit1 = common::make_field(TabSheet1, "最大电流：", "Edit1", "（安培）", 4, 4, 64, 64).edit;
+  CheckBox1->SetBounds(4, 36, 100, 20);
 }
 
 void TForm17::FormShow(TObject*) {
@@ -188,7 +194,11 @@ TForm11::TForm11(TComponent* owner, World& w)
   Edit4 = name_edit;
   Edit1 = field("电阻率:", "", 1);
   Edit2 = field("电阻丝长度:", "(米)", 2);
-  Edit3 = field("电阻丝截面积:", "(平方米)", 3);
+  Edit3 = field("电阻丝截面积:", "(米 )", 3);
+  // The square of the unit, raised over its blank.
+  TLabel* square = common::make_label(TabSheet1, "2", 8 + 110 + 120 + 6 + 15, 6 + 3 * common::ROW_STEP);
+  square->Font->Height = -9;
+  square->FontChanged();
   const int y = 8 + 4 * common::ROW_STEP;
   Button1 = common::make_button(TabSheet1, "Button1", "计算阻值", 8, y, 80, 24);
   Button1->OnClick = [this](TObject*) { compute(false); };

@@ -74,7 +74,7 @@ AnsiString general_number(double v, int digits = 15);
 // code leaves it as it is.
 void turn_picture(TBitmap& p, int state);
 
-// UTF-16 text through a font of its own (16.112): the canvas keeps its font,
+// UTF-16 text through a font of its own: the canvas keeps its font,
 // text colour, background colour and mode.
 void text_out_w(TCanvas& dc, int x, int y, const char16_t* text, int count, int height, int weight, TColor color,
                 int bk_mode, TColor bk_color, const AnsiString& face);

@@ -75,7 +75,8 @@ TEST_F(LampDialogTest, LampRefusesInOrderAndCancelDropsAPickedLevel) {
     } bad[] = {
         {"x", "0", "0", "额定电压必须是正实数.", &TForm10::Edit1},
         {"-1", "1", "1", "额定电压必须是正实数.", &TForm10::Edit1},
-        {"3", "0", "x", "额定功率必须是正实数.", &TForm10::Edit2},
+        {"3", "0", "x", "最大限流必须是正实数.", &TForm10::Edit3},  // no number: before any sign
+        {"3", "0", "1", "额定功率必须是正实数.", &TForm10::Edit2},
         {"3", "1", "0", "最大限流必须是正实数.", &TForm10::Edit3},
     };
     for (const Bad& b : bad) {

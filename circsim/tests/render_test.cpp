@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "circsim/engine/view.h"
 #include "circsim/render/renderer.h"
@@ -449,6 +450,57 @@ TEST(RenderSeeds, ReplayThroughTheRepaint) {
     ++seeds;
   }
   EXPECT_GE(seeds, 8);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The wide-text writer leaves the canvas as it found it, and writes only as
+// many characters as it is told.
+TEST(WideText, KeepsTheCanvasSettingsAndWritesItsCount) {
+  auto picture = [](const char16_t* text, int count) {
+    auto b = std::make_unique<TBitmap>();
+    b->SetSize(60, 30);
+    TCanvas& c = *b->Canvas;
+    c.Brush->Color = clWhite;
+    c.FillRect(TRect{0, 0, 60, 30});
+    c.Font->Name = "DejaVu Sans";
+    c.Font->Height = -11;
+    c.Font->Color = clRed;
+    c.Brush->Color = clLime;
+    c.SetBkMode(OPAQUE);
+    text_out_w(c, 2, 2, text, count, 20, 700, clBlack, TRANSPARENT, clBlack, "Arial");
+    EXPECT_EQ(c.Font->Name, "DejaVu Sans");
+    EXPECT_EQ(c.Font->Height, -11);
+    EXPECT_EQ(c.Font->Color, clRed);
+    EXPECT_FALSE(c.Font->Style.Contains(fsBold));
+    EXPECT_EQ(c.Brush->Color, clLime);
+    EXPECT_EQ(c.BkMode(), OPAQUE);
+    return b;
+  };
+  auto same = [](const TBitmap& a, const TBitmap& b) {
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (a.Canvas->Pixels[x][y] != b.Canvas->Pixels[x][y]) return false;
+    return true;
+  };
+  const auto first = picture(u"\u03bcA", 1), mu = picture(u"\u03bc", 1), both = picture(u"\u03bcA", 2);
+  EXPECT_TRUE(same(*first, *mu));
+  EXPECT_FALSE(same(*first, *both));
+  // Written transparent: the white under the letter stays white, none of the
+  // canvas's own green shows.
+  bool green = false, black = false;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const TColor p = both->Canvas->Pixels[x][y];
+      green = green || p == clLime;
+      black = black || p == clBlack;
+    }
+  EXPECT_FALSE(green);
+  EXPECT_TRUE(black);
 }
 
 }  // namespace

@@ -1,0 +1,298 @@
+// The parts' property dialogs as the user opens them on a placed part: each
+// at its own size, its picture where it belongs, every control inside it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
+#include "circsim/tests/session_fixture.h"
+#include "platform/win/keys.h"
+
+namespace circsim::testing {
+namespace {
+
+// The first visible control of `parent` (searched depth first, the
+// control's corner in the form's client area in `x`, `y`) that stands
+// outside the rectangle `w` x `h` of its parent; its name, or "" for none.
+std::string control_outside(TWinControl* parent, int w, int h) {
+  for (int i = 0; i < parent->ControlCount; ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible) continue;
+    const TRect r = c->BoundsRect;
+    if (r.Left < 0 || r.Top < 0 || r.Right > w || r.Bottom > h) {
+      const AnsiString name = c->Name(), where = parent->Name();
+      return (name.IsEmpty() ? std::string("(a control)") : name.str()) + " in " + where.str();
+    }
+    if (auto* inner = dynamic_cast<TWinControl*>(c)) {
+      const std::string s = control_outside(inner, r.Right - r.Left, r.Bottom - r.Top);
+      if (!s.empty()) return s;
+    }
+  }
+  return "";
+}
+
+// The captions of the visible labels under `parent`, each followed by "|".
+std::string label_texts(TWinControl* parent) {
+  std::string s;
+  for (int i = 0; i < parent->ControlCount; ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible) continue;
+    if (auto* l = dynamic_cast<TLabel*>(c)) s += l->Caption().str() + "|";
+    if (auto* inner = dynamic_cast<TWinControl*>(c)) s += label_texts(inner);
+  }
+  return s;
+}
+
+struct DialogLook {
+  std::string caption;
+  int width = 0, height = 0, picture_x = -1, picture_y = -1;
+  std::string outside;
+  int tabs = -1;  // the page tabs offered
+  std::string labels;
+};
+
+DialogLook look_at(TForm& form, TControl* picture) {
+  DialogLook l;
+  l.caption = form.Caption().str();
+  l.width = form.ClientWidth;
+  l.height = form.ClientHeight;
+  if (picture) {
+    l.picture_x = picture->Left;
+    l.picture_y = picture->Top;
+  }
+  l.outside = control_outside(&form, l.width, l.height);
+  l.labels = label_texts(&form);
+  if (auto* d = dynamic_cast<TPartForm*>(&form)) {
+    l.tabs = 0;
+    for (int i = 0; i < d->PageControl1->PageCount(); ++i) l.tabs += d->PageControl1->Tab(i)->Visible() ? 1 : 0;
+  }
+  return l;
+}
+
+// Opened by 属性 on a part placed from the component menu or the parts box,
+// each dialog has its client size and its picture at its place.
+TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
+  static const struct {
+    const char* group;  // null: from the parts box
+    const char* part;
+    const char* caption;
+    int width, height;  // 0: the dialog's own choice
+    int picture_x, picture_y;
+    int tabs;
+    const char* label;  // one of its labels
+  } cases[] = {
+      {"其他", "电磁继电器", "电磁继电器", 199, 213, 60, 16, 0, "线圈电阻："},
+      {"电阻", "滑动变阻器", "滑动变阻器", 222, 329, -1, -1, 2, "滑片位置:"},
+      {"电阻", "变阻箱", "变阻箱", 369, 375, -1, -1, 2, "电阻值："},
+      {nullptr, "微安表", "微安表", 297, 318, 83, 5, 2, "内阻:"},
+      {"电阻", "普通电阻", "电阻元件", 0, 0, 70, 16, 2, "电阻值："},
+      {"其他", "保险丝", "保险丝", 0, 0, 64, 14, 0, "最大电流："},
+      {"电阻", "电阻丝", "电阻丝", 0, 0, 80, 10, 2, "(米 )"},
+      {"仪表", "灵敏电流计", "灵敏电流计", 0, 0, 40, 4, 2, "内部电阻："},
+      {"输出", "电铃", "电铃", 0, 0, 60, 6, 2, "起震电流："},
+      {"仪表", "普通伏特表", "0 3 15V 伏电压表", 0, 0, 90, 5, 2, "内阻:"},
+      {"仪表", "普通安培表", "0 0.6 3A 安培表", 0, 0, 90, 5, 2, "内阻:"},
+      {"仪表", "数字安培表", "数字电流表", 0, 0, 50, 10, 0, "内阻："},
+      {"仪表", "数字伏特表", "数字电压表", 0, 0, 50, 10, 0, "内阻："},
+      {"仪表", "数字欧姆表", "数字欧姆表", 0, 0, 50, 10, 0, "名称："},
+      {"输出", "信号灯", "信号灯", 0, 0, 75, 3, 2, "起亮电流："},
+      {"输出", "小灯泡", "电灯参数设置", 0, 0, 74, 8, 2, "视觉亮度:"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    // Each part a place of its own, five to a row.
+    const int x = 120 + n % 5 * 170, y = 150 + n / 5 * 160;
+    ++n;
+    SCOPED_TRACE(c.part);
+    DialogLook picker, dialog;
+    seam::ModalDriver driver([&](TForm& form) {
+      if (auto* p = dynamic_cast<TForm39*>(&form)) {  // a meter's arrangement
+        picker = look_at(form, nullptr);
+        // Each button's picture leaves a line for its caption beneath.
+        for (TSpeedButton* b : {p->SpeedButton1, p->SpeedButton2}) {
+          EXPECT_GT(b->Glyph->Height(), 0);
+          EXPECT_LE(b->Glyph->Height() + 24, b->Height);
+        }
+        p->SpeedButton2->Click();
+      } else if (auto* b = dynamic_cast<TForm32*>(&form)) {  // a lamp's bulb
+        b->Preset[0]->Click();
+      } else if (auto* d = dynamic_cast<TPartForm*>(&form)) {
+        // The relay's and the rheostat's picture are their Image1 as well.
+        const bool has_picture = c.picture_x >= 0;
+        dialog = look_at(form, has_picture ? d->Image1 : nullptr);
+        if (auto* r = dynamic_cast<TForm7*>(d)) {
+          // The rheostat's eight rows of variables in view, two columns of 95.
+          seam::MouseClick(r->PageControl1->Tab(1), 5, 5);
+          EXPECT_EQ(r->StringGrid1->RowCount, 8);
+          EXPECT_GE(r->StringGrid1->Height, 8 * 24 + 2);
+          EXPECT_EQ(r->StringGrid1->ColWidths(0), 95);
+          EXPECT_EQ(r->StringGrid1->ColWidths(1), 95);
+        }
+        d->BitBtn3->Click();
+      }
+    });
+    if (c.group) place(c.group, c.part, x, y);
+    else place_from_box(c.part, x, y);
+    click(x, y);
+    f->SpeedButton_props->Click();
+    EXPECT_EQ(dialog.caption, c.caption);
+    if (c.width) {
+      EXPECT_EQ(dialog.width, c.width);
+      EXPECT_EQ(dialog.height, c.height);
+    }
+    EXPECT_EQ(dialog.picture_x, c.picture_x);
+    EXPECT_EQ(dialog.picture_y, c.picture_y);
+    EXPECT_EQ(dialog.outside, "");
+    EXPECT_EQ(dialog.tabs, c.tabs);
+    EXPECT_NE(dialog.labels.find(std::string(c.label) + "|"), std::string::npos) << dialog.labels;
+    if (!picker.caption.empty()) {
+      EXPECT_EQ(picker.caption, "选择表盘类型");
+      EXPECT_EQ(picker.width, 264);
+      EXPECT_EQ(picker.height, 154);
+      EXPECT_EQ(picker.outside, "");
+    }
+  }
+}
+
+// The lamp dialog's brightness button shows the strip of the eight glowing
+// bulbs, borderless in its maroon edge; the one clicked becomes the button's
+// picture and, on OK, the lamp's brightness at its rated power.
+TEST_F(Session, TheLampsBrightnessIsPickedFromTheStripOfBulbs) {
+  DialogLook strip;
+  bool borderless = false;
+  TColor edge = clBlack;
+  int first_x = -1, last_x = -1, bulbs_y = -1;
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm32*>(&form)) {
+      b->Preset[0]->Click();  // 2.5 V: brightness 3
+    } else if (auto* s = dynamic_cast<TBrightnessForm*>(&form)) {
+      strip = look_at(form, nullptr);
+      borderless = form.BorderStyle == bsNone;
+      edge = form.Color;
+      first_x = s->Image[2]->Left;
+      last_x = s->Image[9]->Left;
+      bulbs_y = s->Image[2]->Top;
+      seam::MouseClick(s->Image[4], 20, 20);  // picture 5
+    } else if (auto* d = dynamic_cast<TForm10*>(&form)) {
+      d->SpeedButton1->Click();
+      d->BitBtn1->Click();
+    }
+  });
+  place("输出", "小灯泡", 300, 300);
+  click(300, 300);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(strip.width, 347);
+  EXPECT_EQ(strip.height, 63);
+  EXPECT_TRUE(borderless);
+  EXPECT_EQ(edge, clMaroon);
+  EXPECT_EQ(first_x, 4);
+  EXPECT_EQ(last_x, 298);
+  EXPECT_EQ(bulbs_y, 4);
+  EXPECT_EQ(strip.outside, "");
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  EXPECT_EQ(lamp.type, T_LAMP);
+  EXPECT_EQ(lamp.p3, 5);
+}
+
+// OK in the lamp dialog reads the three boxes as numbers first and looks at
+// their signs after: a power that is no number is named before a rated
+// voltage below zero.
+TEST_F(Session, TheLampsBoxesAreReadAsNumbersBeforeTheirSignsAreLookedAt) {
+  static const struct {
+    const char *volts, *watts, *amps;
+    const char* message;  // "": accepted
+    int refused;          // the box that gets the focus: 1..3
+  } cases[] = {
+      {"-1", "abc", "0.5", "额定功率必须是正实数.", 2},
+      {"-1", "40", "x", "最大限流必须是正实数.", 3},
+      {"-1", "40", "0", "额定电压必须是正实数.", 1},
+      {"220", "0", "-1", "额定功率必须是正实数.", 2},
+      {"220", "40", "0.5", "", 0},
+  };
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });  // the defaults
+    place("输出", "小灯泡", 300, 300);
+  }
+  click(300, 300);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.volts) + " " + c.watts + " " + c.amps);
+    boxes.Clear();
+    int refused = 0;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm10&>(form);
+      d.Edit1->Text = c.volts;
+      d.Edit2->Text = c.watts;
+      d.Edit3->Text = c.amps;
+      d.BitBtn1->Click();
+      TWinControl* boxes_in_order[3] = {d.Edit1, d.Edit2, d.Edit3};
+      for (int k = 0; k < 3; ++k)
+        if (d.refused_field == boxes_in_order[k]) refused = k + 1;
+      if (d.ModalResult == mrNone) d.BitBtn3->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_EQ(shown_texts(), *c.message ? std::string(c.message) + "\n" : "");
+    EXPECT_EQ(refused, c.refused);
+  }
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  EXPECT_DOUBLE_EQ(lamp.p4, 220.0 * 220 / 40);
+}
+
+// The galvanometer's dialog opens with the focus on OK: a key press there
+// takes the values as they are.
+TEST_F(Session, TheGalvanometersPropertiesOpenReadyForOK) {
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* p = dynamic_cast<TForm39*>(&form)) p->SpeedButton2->Click();
+  });
+  place("仪表", "灵敏电流计", 300, 300);
+  click(300, 300);
+  TModalResult result = mrNone;
+  seam::ModalDriver dialog([&](TForm& form) {
+    seam::PressKeyWhereFocused(&form, VK_SPACE);
+    result = form.ModalResult;
+    if (result == mrNone) dynamic_cast<TPartForm&>(form).BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(result, mrOk);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Tab runs through a dialog's boxes in their order on the page, then the
+// check box "显示参数", OK and Cancel.
+TEST_F(Session, TabRunsThroughAPartsBoxesBeforeItsButtons) {
+  place("电阻", "普通电阻", 200, 150);
+  click(200, 150);
+  std::vector<std::string> order;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm2&>(form);
+    seam::ActivateWindow(&form);
+    d.Edit2->SetFocus();
+    TWinControl* controls[] = {d.Edit2, d.ComboBox1, d.CheckBox1, d.BitBtn1, d.BitBtn3};
+    const char* names[] = {"name", "resistance", "check box", "OK", "Cancel"};
+    for (int step = 0; step < 5; ++step) {
+      std::string now = "?";
+      for (int k = 0; k < 5; ++k)
+        if (controls[k]->Focused()) now = names[k];
+      order.push_back(now);
+      seam::PressKeyWhereFocused(&form, VK_TAB);
+    }
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"name", "resistance", "check box", "OK", "Cancel"}));
+}
+
+}  // namespace
+}  // namespace circsim::testing
