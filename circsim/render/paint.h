@@ -107,7 +107,7 @@ void paint_dcjdq(Paint& p);
 void paint_hdbzq(Paint& p);                    // rheostats.cpp
 void paint_annotations(World& w, TCanvas& c);  // annotations.cpp
 
-// The symbol pictures of 15.102 drawn into a picture (part_pictures.cpp).
+// The parts' symbol pictures drawn into a picture (part_pictures.cpp).
 void build_symbol(World& w, int k, TBitmap& pic);
 // The template picture of a type's symbol (fixes its size), or null.
 const TBitmap* template_picture(const World& w, int type);

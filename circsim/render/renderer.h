@@ -58,7 +58,7 @@ void load_bulb_pictures(World& w, const AnsiString& exe_dir);
 // The picture number (1..11) a lamp shows: 11 burnt, else by its power.
 int lamp_picture_number(const FACT_TWO_OBJ& lamp);
 
-// ---- helpers of the main window (Part 14's routines the painters use) -------------
+// ---- helpers of the main window (the editor's routines the painters use) -------------
 // Direction of (x, y) in radians, in [0, 2 pi).
 double get_angle(double x, double y);
 // 1 when the decimal separator in force is ".", 2 for ",", 0 otherwise.

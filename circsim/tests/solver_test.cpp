@@ -100,7 +100,7 @@ TEST_F(SolverTest, FastFloatingSearchAgreesWithThePlainSearch) {
       add_wire(rng() % 2 ? x.term_a : x.term_b, rng() % 2 ? y.term_a : y.term_b);
     }
     ASSERT_EQ(build_branches(w), 0);
-    // Plain search: the pieces the Part's loop would ground, one after another.
+    // Plain search: the pieces the grounding loop would ground, one after another.
     auto plain = std::make_unique<World>(w);
     const int before = wire_count(*plain);
     for (int k = 1; plain->branch_tab[k].active; ++k) {

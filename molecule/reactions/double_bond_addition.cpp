@@ -50,7 +50,7 @@ void move_end(BondSlot& s, Point3 P, Point3 q) {
   set_dir(s, unit(sub(q, P)));
 }
 
-// The non-cumulated end of 26.105: has it a single-bonded substituent in
+// The double bond's non-cumulated end: has it a single-bonded substituent in
 // slots 1 to 3 (the one that gives its new atom's direction)?
 bool has_first_substituent(const Atom& a) {
   for (int k = 0; k < 3; ++k)

@@ -67,8 +67,8 @@ TEST_F(RenderPictureObject, ABitmapOrAJpegImageIsShownAtItsPlaceAndAgainWhenTheE
     bool jpeg;
   };
   int saved = 0;
-  for (const Case c : {Case{"halves.bmp", false}, Case{"halves.jpg", true}, Case{"PHOTO.JPG", true},
-                       Case{"halves.jpeg", true}}) {
+  for (const Case c :
+       {Case{"halves.bmp", false}, Case{"halves.jpg", true}, Case{"PHOTO.JPG", true}, Case{"halves.jpeg", true}}) {
     SCOPED_TRACE(c.file);
     {
       seam::MessageBoxResponder boxes;
