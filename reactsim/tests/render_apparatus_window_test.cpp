@@ -2,10 +2,13 @@
 // the bench shows their glass, fittings and colours, and where a stream
 // leaves and lands.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/testing/clock.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
@@ -36,6 +39,22 @@ protected:
     ASSERT_TRUE(f->menu_named("N18")->Visible);
     f->menu_named("N18")->Click();
     ASSERT_EQ(w->rq[static_cast<std::size_t>(v)].pose, 2);
+  }
+  // Chooses a part (size `size` of its size palette) in the parts box as a
+  // user does and sets it on the bench at (x, y).
+  void from_parts_box(const char* hint, std::size_t size, int x, int y) {
+    TSpeedButton* b = part_button(hint);
+    ASSERT_NE(b, nullptr);
+    seam::MouseClick(b, 5, 5);
+    auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+    ASSERT_TRUE(forms && forms->size_strip());
+    const auto& families = size_families();
+    std::size_t family = 0;
+    while (family < families.size() && AnsiString(families[family]->hint) != AnsiString(hint)) ++family;
+    ASSERT_LT(family, forms->size_strip()->buttons.size());
+    ASSERT_LT(size, forms->size_strip()->buttons[family].size());
+    seam::MouseClick(forms->size_strip()->buttons[family][size], 5, 5);
+    click(x, y);
   }
   static int distance(std::uint32_t a, std::uint32_t b) {
     int d = 0;
@@ -175,14 +194,15 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHo
     EXPECT_NE(at(292, 340), 0xffffffu);
     EXPECT_NE(at(305, 340), 0xffffffu);
     EXPECT_EQ(at(299, 340), 0xffffffu);
-    // The arm runs from the rod across the tube, as two bars over the glass;
-    // its jaws close on both walls between them.
-    for (int y : {301, 305}) EXPECT_TRUE(joined_across(y, 305)) << y;
+    // The arm runs from the rod across the tube and closes on both walls.
+    for (int y : {301, 303, 305}) EXPECT_TRUE(joined_across(y, 305)) << y;
     for (int x : {292, 305}) EXPECT_TRUE(joined_down(x, 301, 305)) << x;
-    EXPECT_EQ(at(299, 303), 0xffffffu);  // the glass seen between the bars
+    // It ends at the far wall's outer edge.
+    EXPECT_EQ(inked(307, 296, 320, 310), 0);
     // Nothing of the clamp stands out between the rod and the tube under
-    // its grip.
-    EXPECT_EQ(inked(274, 306, 291, 345), 0);
+    // its grip and the arm's thicker root (rows 306 .. 309, to x 285).
+    EXPECT_EQ(inked(274, 310, 291, 345), 0);
+    EXPECT_EQ(inked(286, 306, 291, 345), 0);
   }
   TearDown(), SetUp();
   {
@@ -197,11 +217,59 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHo
     EXPECT_NE(at(330, 302), 0xffffffu);
     EXPECT_NE(at(330, 319), 0xffffffu);
     EXPECT_EQ(at(330, 311), 0xffffffu);
-    // The arm from the rod to the jaws, which press on the tube's top wall
-    // from above it.
-    for (int y : {304, 308}) EXPECT_TRUE(joined_across(y, 306)) << y;
-    for (int x : {295, 306}) EXPECT_TRUE(joined_down(x, 301, 308)) << x;
-    EXPECT_EQ(at(300, 311), 0xffffffu);  // the tube seen between the jaws
+    // The tube crosses the rod; the clamp's head grips it there, from above
+    // its top wall to below its bottom wall, just right of the rod.
+    for (int x : {275, 276}) EXPECT_TRUE(joined_down(x, 300, 321)) << x;
+    // Beyond the head the tube is seen whole up to its end (at 354):
+    // nothing of the clamp lies along it.
+    EXPECT_EQ(inked(277, 303, 350, 319), 0);
+    EXPECT_EQ(inked(277, 296, 360, 302), 0);
+    EXPECT_EQ(inked(277, 320, 360, 330), 0);
+  }
+}
+
+TEST_F(RenderApparatusWindow, TheSmallStandsClampTurnedForASlantingTubeReachesAcrossItFromTheRod) {
+  // The small stand at (300, 300): its rod at 268 .. 272, the clamp's top
+  // edge at 300. A test tube of variant 45 set across the clamp is held on
+  // the line y = 313 - 0.976 (x - 298); its axis runs up to the right at 45
+  // degrees through its centre, its walls 7 pixels either side.
+  const std::uint32_t iron = 0x3c3c3c;
+  for (const int u : {-20, -10, 0}) {
+    SCOPED_TRACE(u);
+    TearDown(), SetUp();
+    from_parts_box("铁架台", 1, 300, 300);
+    from_parts_box("试管 50ml", 1, 300 + u, static_cast<int>(313 - 0.976 * (u + 2)));
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[0].variant, 1);
+    ASSERT_EQ(w->rq[1].variant, 45);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    click(700, 550);
+    ASSERT_DOUBLE_EQ(w->rq[0].angle, 45);
+    const double tx = w->rq[1].x, ty = w->rq[1].y;
+    // Along the tube (s, towards its mouth) and across it (n, towards its
+    // lower right wall), for every dark pixel right of the rod.
+    double s_lo = 1e9, s_hi = -1e9, n_lo = 1e9, n_hi = -1e9;
+    bool near_wall = false, far_wall = false, from_rod = false;
+    for (int y = 260; y < 380; ++y)
+      for (int x = 273; x < 380; ++x) {
+        if ((at(x, y) | iron) != iron) continue;
+        const double s = ((x - tx) - (y - ty)) / std::sqrt(2.0), n = ((x - tx) + (y - ty)) / std::sqrt(2.0);
+        s_lo = std::min(s_lo, s), s_hi = std::max(s_hi, s), n_lo = std::min(n_lo, n), n_hi = std::max(n_hi, n);
+        near_wall = near_wall || std::fabs(n + 7) < 1;
+        far_wall = far_wall || std::fabs(n - 7) < 1;
+        from_rod = from_rod || x == 273;
+      }
+    // One arm from the rod across the tube: its dark pixels lie in a band a
+    // few pixels wide along the tube, within the tube's length (its axis
+    // 65 pixels long), and reach both walls.
+    EXPECT_TRUE(from_rod);
+    EXPECT_TRUE(near_wall);
+    EXPECT_TRUE(far_wall);
+    EXPECT_LT(s_hi - s_lo, 12.0);
+    EXPECT_GT(s_lo, -32.0);
+    EXPECT_LT(s_hi, 32.0);
+    // Nothing of it stands off beyond the far wall more than a jaw's width.
+    EXPECT_LT(n_hi, 7.0 + 6.0);
   }
 }
 
