@@ -79,6 +79,9 @@ private:
   void put_still(const World& w, const std::shared_ptr<TBitmap>& pic, int x, int y, double weight);
   void frame_selected(const World& w, int slot);
   void draw_kind(World& w, int type);
+  // The wood block (its grain) or picture object (its stretched file) in slot
+  // k, cut to its largest size, before it is laid on.
+  void prepare_sized(World& w, int k);
   void draw_lamps(World& w);
   void draw_stands_back(World& w);
   void draw_stands_front(World& w);

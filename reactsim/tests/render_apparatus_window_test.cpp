@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/testing/clock.h"
+#include "platform/testing/responders.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
@@ -20,6 +21,7 @@ namespace {
 
 class RenderApparatusWindow : public BenchPictureTest {
 protected:
+  static constexpr std::size_t kNoSizes = static_cast<std::size_t>(-1);
   // Puts `ml` of water (drawn a visible blue) into vessel v.
   void water(int v, double ml) {
     const int h2o = find_yp_index(*w, "H2O(液体)");
@@ -40,12 +42,16 @@ protected:
     f->menu_named("N18")->Click();
     ASSERT_EQ(w->rq[static_cast<std::size_t>(v)].pose, 2);
   }
-  // Chooses a part (size `size` of its size palette) in the parts box as a
-  // user does and sets it on the bench at (x, y).
+  // Chooses a part in the parts box as a user does (size `size` of its size
+  // palette, when it has one) and sets it on the bench at (x, y).
   void from_parts_box(const char* hint, std::size_t size, int x, int y) {
     TSpeedButton* b = part_button(hint);
     ASSERT_NE(b, nullptr);
     seam::MouseClick(b, 5, 5);
+    if (size == kNoSizes) {
+      click(x, y);
+      return;
+    }
     auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
     ASSERT_TRUE(forms && forms->size_strip());
     const auto& families = size_families();
@@ -271,6 +277,67 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampTurnedForASlantingTubeReachesAc
     // Nothing of it stands off beyond the far wall more than a jaw's width.
     EXPECT_LT(n_hi, 7.0 + 6.0);
   }
+}
+
+TEST_F(RenderApparatusWindow, AResizedWoodBlockShowsTheGrainAtItsOwnScaleCutFromItsTopLeft) {
+  // The block (35 x 30) at (300, 300); its lower right handle around
+  // (317, 315) is dragged 60 right and 50 down.
+  from_parts_box("木块", kNoSizes, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 316);
+  click(300, 300);
+  drag(316, 313, 376, 363);
+  click(700, 550);
+  const RONGQI& b = w->rq[0];
+  ASSERT_EQ(b.mouth_x1, 95);
+  ASSERT_EQ(b.mouth_y1, 80);
+  TBitmap grain;
+  grain.LoadFromFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/res/muwen.bmp");
+  ASSERT_GE(grain.Width(), 95);
+  // Inside its frame the block shows the texture pixel for pixel: the grain
+  // is cut to the new size, not stretched from the small block's.
+  const int left = b.x - 95 / 2, top = b.y - 80 / 2;
+  int differing = 0;
+  for (int y = 2; y < 78; ++y)
+    for (int x = 2; x < 93; ++x)
+      differing += at(left + x, top + y) != (static_cast<std::uint32_t>(grain.Canvas->Pixel(x, y)) & 0xffffff);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderApparatusWindow, APictureObjectShrunkAndGrownAgainIsStretchedFromItsFile) {
+  // A 40 x 40 picture of stripes two pixels wide, made at (300, 300): its
+  // lower right handle (320, 320) is dragged in to about 12 x 12 and back.
+  const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/stripes_test.bmp";
+  {
+    TBitmap stripes(40, 40);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) stripes.Row(y)[x] = (x / 2) % 2 ? 0xff000000u : 0xffffffffu;
+    stripes.Changed();
+    stripes.SaveToFile(file);
+  }
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    from_parts_box("图片对象", kNoSizes, 300, 300);
+  }
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 318);
+  click(300, 300);
+  press(319, 319);
+  move(307, 307);
+  move(294, 294);
+  move(307, 307);
+  move(319, 319);
+  release(319, 319);
+  click(700, 550);
+  const RONGQI& p = w->rq[0];
+  ASSERT_EQ(p.mouth_x1, 40);
+  ASSERT_EQ(p.mouth_y1, 40);
+  // Back at its own size it shows its file's stripes again.
+  int differing = 0;
+  for (int y = 1; y < 39; ++y)
+    for (int x = 1; x < 39; ++x) differing += at(p.x - 20 + x, p.y - 20 + y) != ((x / 2) % 2 ? 0u : 0xffffffu);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RenderApparatusWindow, ATiltedVolumetricFlaskPoursFromItsDrawnMouth) {
