@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/documents/experiment_text.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
@@ -338,6 +340,46 @@ TEST_F(RenderApparatusWindow, APictureObjectShrunkAndGrownAgainIsStretchedFromIt
   for (int y = 1; y < 39; ++y)
     for (int x = 1; x < 39; ++x) differing += at(p.x - 20 + x, p.y - 20 + y) != ((x / 2) % 2 ? 0u : 0xffffffu);
   EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderApparatusWindow, AtAZoomWithinAHundredthOfOneTheLargeStandsFittingsKeepTheirOwnOffsets) {
+  // The large stand at (300, 300) saved in an experiment at zoom 1.005 and
+  // opened: drawn at the pictures' own size, its clamp's top left at
+  // (251, 260), its ring's at (251, 328) and the gauze's at (275, 332).
+  from_parts_box("铁架台", 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].variant, 0);
+  World saved = *w;
+  saved.zoom = 1.005;
+  const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/zoom_1005_test.cem";
+  {
+    std::ofstream out(file.str(), std::ios::binary);
+    out << write_experiment(saved);
+  }
+  seam::MessageBoxResponder boxes;
+  boxes.Answer(IDNO);
+  f->SpeedButton_newClick(nullptr);
+  seam::DialogResponder dialogs;
+  dialogs.FileName(file);
+  f->SpeedButton_openClick(nullptr);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_DOUBLE_EQ(w->zoom, 1.005);
+  ASSERT_EQ(w->rq[0].x, 300);
+  ASSERT_EQ(w->rq[0].y, 300);
+  click(700, 550);
+  const std::uint32_t iron = 0x3c3c3c;
+  // The bosses of clamp and ring span columns 252 .. 260 round the rod
+  // (254 .. 258) on their top rows.
+  for (const int y : {261, 328}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(at(251, y), 0xffffffu);
+    EXPECT_EQ(at(252, y), iron);
+    EXPECT_EQ(at(260, y), iron);
+  }
+  // The gauze from column 275 to 326.
+  EXPECT_EQ(at(274, 334), 0xffffffu);
+  EXPECT_NE(at(275, 334), 0xffffffu);
+  EXPECT_NE(at(326, 334), 0xffffffu);
 }
 
 TEST_F(RenderApparatusWindow, ATiltedVolumetricFlaskPoursFromItsDrawnMouth) {
