@@ -9,8 +9,6 @@
 
 #include "platform/testing/clock.h"
 #include "platform/testing/responders.h"
-#include "reactsim/dialogs/forms_service.h"
-#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/documents/experiment_text.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
@@ -23,7 +21,6 @@ namespace {
 
 class RenderApparatusWindow : public BenchPictureTest {
 protected:
-  static constexpr std::size_t kNoSizes = static_cast<std::size_t>(-1);
   // Puts `ml` of water (drawn a visible blue) into vessel v.
   void water(int v, double ml) {
     const int h2o = find_yp_index(*w, "H2O(液体)");
@@ -43,26 +40,6 @@ protected:
     ASSERT_TRUE(f->menu_named("N18")->Visible);
     f->menu_named("N18")->Click();
     ASSERT_EQ(w->rq[static_cast<std::size_t>(v)].pose, 2);
-  }
-  // Chooses a part in the parts box as a user does (size `size` of its size
-  // palette, when it has one) and sets it on the bench at (x, y).
-  void from_parts_box(const char* hint, std::size_t size, int x, int y) {
-    TSpeedButton* b = part_button(hint);
-    ASSERT_NE(b, nullptr);
-    seam::MouseClick(b, 5, 5);
-    if (size == kNoSizes) {
-      click(x, y);
-      return;
-    }
-    auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
-    ASSERT_TRUE(forms && forms->size_strip());
-    const auto& families = size_families();
-    std::size_t family = 0;
-    while (family < families.size() && AnsiString(families[family]->hint) != AnsiString(hint)) ++family;
-    ASSERT_LT(family, forms->size_strip()->buttons.size());
-    ASSERT_LT(size, forms->size_strip()->buttons[family].size());
-    seam::MouseClick(forms->size_strip()->buttons[family][size], 5, 5);
-    click(x, y);
   }
   static int distance(std::uint32_t a, std::uint32_t b) {
     int d = 0;
