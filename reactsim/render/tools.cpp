@@ -175,9 +175,10 @@ void BenchRenderer::draw_kind(World& w, int type) {
                  kWhite, bench, 0.5, 1, flicker_);
     } else if (type == 312 && r.stopper == 1 && r.aux5 != 0) {
       // A platinum wire in a flame shows the flame-test colour.
-      draw_flame(TRect(tr(r.x - 45 * z), tr(r.y - 15 * z), tr(r.x + 5 * z), tr(r.y + 35 * z)),
-                 static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), kWhite, bench,
-                 0.5, r.stopper2, flicker_);
+      const TRect box = zoomed_view(w) ? TRect(tr(r.x - 45 * z), tr(r.y - 15 * z), tr(r.x + 5 * z), tr(r.y + 35 * z))
+                                       : TRect(r.x - 45, r.y - 15, r.x + 5, r.y + 35);
+      draw_flame(box, static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), kWhite,
+                 bench, 0.5, r.stopper2, flicker_);
     }
     const TBitmap* shown = pic(w, BMP_RQ_WORK, k) ? pic(w, BMP_RQ_WORK, k) : pic(w, BMP_RQ, k);
     const int W = shown ? shown->Width() : work_width(w, k), H = shown ? shown->Height() : work_height(w, k);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/responders.h"
@@ -319,31 +320,56 @@ TEST_F(RenderApparatusWindow, APictureObjectShrunkAndGrownAgainIsStretchedFromIt
   EXPECT_EQ(differing, 0);
 }
 
-TEST_F(RenderApparatusWindow, AtAZoomWithinAHundredthOfOneTheLargeStandsFittingsKeepTheirOwnOffsets) {
-  // The large stand at (300, 300) saved in an experiment at zoom 1.005 and
-  // opened: drawn at the pictures' own size, its clamp's top left at
-  // (251, 260), its ring's at (251, 328) and the gauze's at (275, 332).
+TEST_F(RenderApparatusWindow, AtAZoomWithinAHundredthOfOneTheStandsFittingsAndAWiresFlameKeepTheirPlaces) {
+  // The large stand at (300, 300) and a platinum wire at (600, 300), held
+  // in a flame with a flame colour, saved in an experiment at zoom 1.005
+  // and opened: drawn at the pictures' own size, the clamp's top left at
+  // (251, 260), the ring's at (251, 328), the gauze's at (275, 332), and the
+  // wire's flame as at zoom 1.
+  seam::ManualClock clock(1000);
   from_parts_box("铁架台", 0, 300, 300);
-  ASSERT_EQ(w->rq_count, 1);
+  from_parts_box("铂丝", kNoSizes, 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
   ASSERT_EQ(w->rq[0].variant, 0);
+  ASSERT_EQ(w->rq[1].type, 312);
   World saved = *w;
-  saved.zoom = 1.005;
-  const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/zoom_1005_test.cem";
-  {
-    std::ofstream out(file.str(), std::ios::binary);
-    out << write_experiment(saved);
-  }
-  seam::MessageBoxResponder boxes;
-  boxes.Answer(IDNO);
-  f->SpeedButton_newClick(nullptr);
-  seam::DialogResponder dialogs;
-  dialogs.FileName(file);
-  f->SpeedButton_openClick(nullptr);
-  ASSERT_EQ(w->rq_count, 1);
-  ASSERT_DOUBLE_EQ(w->zoom, 1.005);
-  ASSERT_EQ(w->rq[0].x, 300);
-  ASSERT_EQ(w->rq[0].y, 300);
-  click(700, 550);
+  saved.rq[1].stopper = 1, saved.rq[1].stopper2 = 1, saved.rq[1].aux5 = 0x00c8ff;
+  auto open_at = [&](double zoom) {
+    saved.zoom = zoom;
+    const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/zoom_test.cem";
+    {
+      std::ofstream out(file.str(), std::ios::binary);
+      out << write_experiment(saved);
+    }
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    f->SpeedButton_newClick(nullptr);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    f->SpeedButton_openClick(nullptr);
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_DOUBLE_EQ(w->zoom, zoom);
+    ASSERT_EQ(w->rq[0].x, 300);
+    ASSERT_EQ(w->rq[1].x, 600);
+    ASSERT_EQ(w->rq[1].stopper, 1);
+    // The flame's flicker is drawn again from the same random numbers.
+    clock.Set(5000);
+    click(700, 550);
+    seam::SeedRandom(7);
+    click(700, 550);
+  };
+  auto flame = [&] {
+    std::vector<std::uint32_t> p;
+    for (int y = 270; y < 350; ++y)
+      for (int x = 540; x < 620; ++x) p.push_back(at(x, y));
+    return p;
+  };
+  open_at(1.0);
+  const auto at_one = flame();
+  EXPECT_GT(std::count(at_one.begin(), at_one.end(), 0xffffffu), 0);
+  EXPECT_LT(std::count(at_one.begin(), at_one.end(), 0xffffffu), static_cast<long>(at_one.size()));
+  open_at(1.005);
+  EXPECT_TRUE(flame() == at_one);
   const std::uint32_t iron = 0x3c3c3c;
   // The bosses of clamp and ring span columns 252 .. 260 round the rod
   // (254 .. 258) on their top rows.
