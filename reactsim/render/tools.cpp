@@ -164,7 +164,7 @@ void BenchRenderer::draw_kind(World& w, int type) {
       }
       default:
         if ((type == 316 || type == 318) && work_p && !work_p->Empty()) prepare_sized(w, k);
-        put_still(w, work_p && !work_p->Empty() ? work_p : picture, r.x, r.y, 0.5);
+        put_still(w, work_p && !work_p->Empty() ? work_p : picture, r.x, r.y, 0.5, type == 316 || type == 318);
         break;
     }
     if (type == 314) {

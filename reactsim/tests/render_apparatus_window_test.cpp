@@ -42,6 +42,19 @@ protected:
     f->menu_named("N18")->Click();
     ASSERT_EQ(w->rq[static_cast<std::size_t>(v)].pose, 2);
   }
+  // A picture object of stripes two pixels wide (40 x 40), its file chosen
+  // when it is set on the bench at (x, y).
+  void stripes_at(int x, int y) {
+    const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/stripes_test.bmp";
+    TBitmap stripes(40, 40);
+    for (int r = 0; r < 40; ++r)
+      for (int c = 0; c < 40; ++c) stripes.Row(r)[c] = (c / 2) % 2 ? 0xff000000u : 0xffffffffu;
+    stripes.Changed();
+    stripes.SaveToFile(file);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    from_parts_box("图片对象", kNoSizes, x, y);
+  }
   static int distance(std::uint32_t a, std::uint32_t b) {
     int d = 0;
     for (int k = 0; k < 24; k += 8)
@@ -287,19 +300,7 @@ TEST_F(RenderApparatusWindow, AResizedWoodBlockShowsTheGrainAtItsOwnScaleCutFrom
 TEST_F(RenderApparatusWindow, APictureObjectShrunkAndGrownAgainIsStretchedFromItsFile) {
   // A 40 x 40 picture of stripes two pixels wide, made at (300, 300): its
   // lower right handle (320, 320) is dragged in to about 12 x 12 and back.
-  const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/stripes_test.bmp";
-  {
-    TBitmap stripes(40, 40);
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) stripes.Row(y)[x] = (x / 2) % 2 ? 0xff000000u : 0xffffffffu;
-    stripes.Changed();
-    stripes.SaveToFile(file);
-  }
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(file);
-    from_parts_box("图片对象", kNoSizes, 300, 300);
-  }
+  stripes_at(300, 300);
   ASSERT_EQ(w->rq_count, 1);
   ASSERT_EQ(w->rq[0].type, 318);
   click(300, 300);
@@ -317,6 +318,21 @@ TEST_F(RenderApparatusWindow, APictureObjectShrunkAndGrownAgainIsStretchedFromIt
   int differing = 0;
   for (int y = 1; y < 39; ++y)
     for (int x = 1; x < 39; ++x) differing += at(p.x - 20 + x, p.y - 20 + y) != ((x / 2) % 2 ? 0u : 0xffffffu);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderApparatusWindow, AZoomedPictureObjectIsStretchedPixelForPixel) {
+  // The 40 x 40 stripes at (300, 300), the bench zoomed to 2 by the tool
+  // bar: at (600, 600), each stripe four pixels of pure black or white.
+  stripes_at(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  for (int k = 0; k < 10; ++k) f->SpeedButton28->Click();
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  ASSERT_EQ(w->rq[0].x, 600);
+  click(900, 900);
+  int differing = 0;
+  for (int y = 562; y < 638; ++y)
+    for (int x = 2; x < 78; ++x) differing += at(560 + x, y) != ((x / 4) % 2 ? 0u : 0xffffffu);
   EXPECT_EQ(differing, 0);
 }
 
