@@ -33,15 +33,18 @@ void BenchRenderer::draw_captions(World& w) {
     if (!admit(w, k)) continue;
     ZHU_SHI_S& cap = r.caption;
     set_text_font(c, cap, tr(cap.font_size * z));
-    const int x0 = tr(cap.x * z + r.x);
-    int widest = 0;
+    const double left = cap.x * z + r.x;
+    const int x0 = tr(left);
+    double widest = 0;
     for (std::size_t j = 0; j < cap.lines.size(); ++j) {
       const int y = tr(std::fabs(cap.font_height * 1.1 * static_cast<double>(j)) * z + z * cap.y + r.y);
       const int end =
           typeset_formula_line(c, x0, y, str_bl_to_str(w.bl_tab, cap.lines[j]), cap.font_size, z, c.Font->Name, "宋体");
-      widest = std::max(widest, end - x0);
+      // Measured from the caption's exact left edge, not the pixel the pen
+      // started on.
+      widest = std::max(widest, end - left);
     }
-    cap.width = widest;
+    cap.width = tr(widest);
     if (w.sel_type == r.type && w.sel_index == k && w.sel_part == 1)
       frame(c, tr(r.x + cap.x * z), tr(r.y + cap.y * z), tr(r.x + cap.x * z + cap.width),
             tr(r.y + cap.y * z + z * cap.height), kRed);

@@ -310,7 +310,8 @@ void BenchRenderer::put_centred(const World& w, const TBitmap* p, int x, int y, 
   put_on_bench(*s_.target, *z, left, top, weight);
 }
 
-void BenchRenderer::put_still(const World& w, const std::shared_ptr<TBitmap>& p, int x, int y, double weight) {
+void BenchRenderer::put_still(const World& w, const std::shared_ptr<TBitmap>& p, int x, int y, double weight,
+                              bool stretched) {
   if (!p || p->Empty()) return;
   if (!zoomed_view(w)) {
     put_centred(w, p.get(), x, y, weight);
@@ -319,10 +320,21 @@ void BenchRenderer::put_still(const World& w, const std::shared_ptr<TBitmap>& p,
   if (still_.size() > 8 * MAX_RQ) still_.clear();
   Still& s = still_[p.get()];
   const double z = zoom_of(w);
-  if (s.source != p || s.width != p->Width() || s.height != p->Height() || s.zoom != z) {
+  if (s.source != p || s.width != p->Width() || s.height != p->Height() || s.zoom != z || s.stretched != stretched) {
     s.source = p;
-    s.width = p->Width(), s.height = p->Height(), s.zoom = z;
-    if (zoom_bmp(*p, s.zoomed, static_cast<float>(z)) != 0) zoom_bmp_unlimited(*p, s.zoomed, static_cast<float>(z));
+    s.width = p->Width(), s.height = p->Height(), s.zoom = z, s.stretched = stretched;
+    if (stretched) {
+      // Pixel for pixel, as a plain stretching copy makes it (a block's
+      // grain, the user's picture), of any size.
+      s.zoomed.SetPixelFormat(pf32bit);
+      s.zoomed.SetSize(std::max(0, tr(p->Width() * z)), std::max(0, tr(p->Height() * z)));
+      s.zoomed.Canvas->Brush->Style = bsSolid;
+      s.zoomed.Canvas->Brush->Color = kWhite;
+      s.zoomed.Canvas->FillRect(TRect(0, 0, s.zoomed.Width(), s.zoomed.Height()));
+      s.zoomed.Canvas->StretchDraw(TRect(0, 0, s.zoomed.Width(), s.zoomed.Height()), p.get());
+    } else if (zoom_bmp(*p, s.zoomed, static_cast<float>(z)) != 0) {
+      zoom_bmp_unlimited(*p, s.zoomed, static_cast<float>(z));
+    }
   }
   if (!s_.target) return;
   put_on_bench(*s_.target, s.zoomed, tr(x - s.zoomed.Width() / 2.0 + 0.5), tr(y - s.zoomed.Height() / 2.0 + 0.5),

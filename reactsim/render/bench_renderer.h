@@ -76,9 +76,13 @@ private:
   // The same for a picture that does not change while it is shown (a slot's
   // loaded picture, a weight): its zoomed copy is kept, with the picture
   // itself so that its address stays its own, until the zoom changes.
-  void put_still(const World& w, const std::shared_ptr<TBitmap>& pic, int x, int y, double weight);
+  void put_still(const World& w, const std::shared_ptr<TBitmap>& pic, int x, int y, double weight,
+                 bool stretched = false);
   void frame_selected(const World& w, int slot);
   void draw_kind(World& w, int type);
+  // The wood block (its grain) or picture object (its stretched file) in slot
+  // k, cut to its largest size, before it is laid on.
+  void prepare_sized(World& w, int k);
   void draw_lamps(World& w);
   void draw_stands_back(World& w);
   void draw_stands_front(World& w);
@@ -110,6 +114,7 @@ private:
     std::shared_ptr<TBitmap> source;
     int width = 0, height = 0;
     double zoom = 0;
+    bool stretched = false;
     TBitmap zoomed;
   };
   std::unordered_map<const TBitmap*, Still> still_;

@@ -121,10 +121,12 @@ void BenchRenderer::draw_stands_front(World& w) {
     RONGQI& r = w.rq[k];
     if (r.type != 301 || !admit(w, k)) continue;
     const int W = work_width(w, k), H = work_height(w, k);
-    auto put_at = [&](const TBitmap* p, double dx, double height) {
+    auto put_at = [&](const TBitmap* p, int dx, int height) {
       const TBitmap* zp = zoomed(w, p);
       if (!zp) return;
-      put_on_bench(*s_.target, *zp, tr(r.x - (W / 2 - dx) * z), tr(r.y + (H / 2 - height) * z), 1.0);
+      if (zoomed_view(w))
+        put_on_bench(*s_.target, *zp, tr(r.x - (W / 2 - dx) * z), tr(r.y + (H / 2 - height) * z), 1.0);
+      else put_on_bench(*s_.target, *zp, r.x - W / 2 + dx, r.y + H / 2 - height, 1.0);
     };
     if (r.variant != 0 && r.variant != 1) {
       frame_selected(w, k);

@@ -58,6 +58,38 @@ void clear_white(TBitmap& b) {
 
 }  // namespace
 
+void BenchRenderer::prepare_sized(World& w, int k) {
+  RONGQI& r = w.rq[k];
+  TBitmap& work = *slot(w, BMP_RQ_WORK, k);
+  // A block is cut to the texture's size, a picture to 2000 a side, for good;
+  // both keep their size in their record.
+  const int most_w = r.type == 316 ? 800 : 2000, most_h = r.type == 316 ? 600 : 2000;
+  const int W = std::min(work.Width(), most_w), H = std::min(work.Height(), most_h);
+  if (W != work.Width() || H != work.Height()) work.SetSize(W, H);
+  r.mouth_x1 = W;
+  r.mouth_y1 = H;
+  if (r.type == 316) {
+    // The grain at its own scale, cut from the texture's top left whatever
+    // the block's size.
+    if (!wood_grain_ || wood_grain_->Empty()) return;
+    const int cw = std::min(W, wood_grain_->Width()), ch = std::min(H, wood_grain_->Height());
+    for (int y = 0; y < ch; ++y) std::copy_n(wood_grain_->Row(y), cw, work.Row(y));
+    work.Changed();
+    return;
+  }
+  // While a corner is dragged the picture is stretched again from the file's
+  // own pixels, not from its last stretched copy.
+  const auto& shown = slot(w, BMP_RQ, k);
+  const TBitmap* source = pic(w, BMP_RQ_EXTRA, k);
+  if (!shown) return;
+  if (w.sel_part != 0 && source && !source->Empty())
+    stretch_bmp(*source, *shown, static_cast<float>(W) / static_cast<float>(source->Width()),
+                static_cast<float>(H) / static_cast<float>(source->Height()));
+  const int cw = std::min(W, shown->Width()), ch = std::min(H, shown->Height());
+  for (int y = 0; y < ch; ++y) std::copy_n(shown->Row(y), cw, work.Row(y));
+  work.Changed();
+}
+
 Colour BenchRenderer::get_ph_colour(int ph) {
   // The universal indicator card from pH 1 (red) to 14 (violet).
   static constexpr Colour kCard[14] = {0x665FC8, 0x465DEB, 0x5C87F0, 0x418CFA, 0x5FB7F2, 0x3CB7FA, 0x53B0B6,
@@ -131,12 +163,8 @@ void BenchRenderer::draw_kind(World& w, int type) {
         break;
       }
       default:
-        if ((type == 316 || type == 318) && work_p && !work_p->Empty()) {
-          // The block and the picture keep their size in their record.
-          r.mouth_x1 = work_p->Width();
-          r.mouth_y1 = work_p->Height();
-        }
-        put_still(w, work_p && !work_p->Empty() ? work_p : picture, r.x, r.y, 0.5);
+        if ((type == 316 || type == 318) && work_p && !work_p->Empty()) prepare_sized(w, k);
+        put_still(w, work_p && !work_p->Empty() ? work_p : picture, r.x, r.y, 0.5, type == 316 || type == 318);
         break;
     }
     if (type == 314) {
@@ -147,9 +175,10 @@ void BenchRenderer::draw_kind(World& w, int type) {
                  kWhite, bench, 0.5, 1, flicker_);
     } else if (type == 312 && r.stopper == 1 && r.aux5 != 0) {
       // A platinum wire in a flame shows the flame-test colour.
-      draw_flame(TRect(tr(r.x - 45 * z), tr(r.y - 15 * z), tr(r.x + 5 * z), tr(r.y + 35 * z)),
-                 static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), kWhite, bench,
-                 0.5, r.stopper2, flicker_);
+      const TRect box = zoomed_view(w) ? TRect(tr(r.x - 45 * z), tr(r.y - 15 * z), tr(r.x + 5 * z), tr(r.y + 35 * z))
+                                       : TRect(r.x - 45, r.y - 15, r.x + 5, r.y + 35);
+      draw_flame(box, static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), static_cast<TColor>(r.aux5), kWhite,
+                 bench, 0.5, r.stopper2, flicker_);
     }
     const TBitmap* shown = pic(w, BMP_RQ_WORK, k) ? pic(w, BMP_RQ_WORK, k) : pic(w, BMP_RQ, k);
     const int W = shown ? shown->Width() : work_width(w, k), H = shown ? shown->Height() : work_height(w, k);

@@ -2,9 +2,12 @@
 // The main window's bench as a picture: apparatus placed by choosing its part
 // and clicking the bench, the pixels the repaint puts there, and the run's
 // clock ticked by hand.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/testing/clock.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -12,6 +15,27 @@ namespace reactsim::test {
 
 class BenchPictureTest : public MainWindowTest {
 protected:
+  static constexpr std::size_t kNoSizes = static_cast<std::size_t>(-1);
+  // Chooses a part in the parts box as a user does (size `size` of its size
+  // palette, when it has one) and sets it on the bench at (x, y).
+  void from_parts_box(const char* hint, std::size_t size, int x, int y) {
+    TSpeedButton* b = part_button(hint);
+    ASSERT_NE(b, nullptr);
+    seam::MouseClick(b, 5, 5);
+    if (size == kNoSizes) {
+      click(x, y);
+      return;
+    }
+    auto* forms = dynamic_cast<DialogForms*>(w->ports.forms);
+    ASSERT_TRUE(forms && forms->size_strip());
+    const auto& families = size_families();
+    std::size_t family = 0;
+    while (family < families.size() && AnsiString(families[family]->hint) != AnsiString(hint)) ++family;
+    ASSERT_LT(family, forms->size_strip()->buttons.size());
+    ASSERT_LT(size, forms->size_strip()->buttons[family].size());
+    seam::MouseClick(forms->size_strip()->buttons[family][size], 5, 5);
+    click(x, y);
+  }
   void make(int type, int variant, int x, int y) {
     choose_part(*w, type, variant);
     click(x, y);

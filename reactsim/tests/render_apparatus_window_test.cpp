@@ -2,10 +2,15 @@
 // the bench shows their glass, fittings and colours, and where a stream
 // leaves and lands.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 
 #include "platform/testing/clock.h"
+#include "platform/testing/responders.h"
+#include "reactsim/documents/experiment_text.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
@@ -36,6 +41,19 @@ protected:
     ASSERT_TRUE(f->menu_named("N18")->Visible);
     f->menu_named("N18")->Click();
     ASSERT_EQ(w->rq[static_cast<std::size_t>(v)].pose, 2);
+  }
+  // A picture object of stripes two pixels wide (40 x 40), its file chosen
+  // when it is set on the bench at (x, y).
+  void stripes_at(int x, int y) {
+    const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/stripes_test.bmp";
+    TBitmap stripes(40, 40);
+    for (int r = 0; r < 40; ++r)
+      for (int c = 0; c < 40; ++c) stripes.Row(r)[c] = (c / 2) % 2 ? 0xff000000u : 0xffffffffu;
+    stripes.Changed();
+    stripes.SaveToFile(file);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    from_parts_box("图片对象", kNoSizes, x, y);
   }
   static int distance(std::uint32_t a, std::uint32_t b) {
     int d = 0;
@@ -175,14 +193,15 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHo
     EXPECT_NE(at(292, 340), 0xffffffu);
     EXPECT_NE(at(305, 340), 0xffffffu);
     EXPECT_EQ(at(299, 340), 0xffffffu);
-    // The arm runs from the rod across the tube, as two bars over the glass;
-    // its jaws close on both walls between them.
-    for (int y : {301, 305}) EXPECT_TRUE(joined_across(y, 305)) << y;
+    // The arm runs from the rod across the tube and closes on both walls.
+    for (int y : {301, 303, 305}) EXPECT_TRUE(joined_across(y, 305)) << y;
     for (int x : {292, 305}) EXPECT_TRUE(joined_down(x, 301, 305)) << x;
-    EXPECT_EQ(at(299, 303), 0xffffffu);  // the glass seen between the bars
+    // It ends at the far wall's outer edge.
+    EXPECT_EQ(inked(307, 296, 320, 310), 0);
     // Nothing of the clamp stands out between the rod and the tube under
-    // its grip.
-    EXPECT_EQ(inked(274, 306, 291, 345), 0);
+    // its grip and the arm's thicker root (rows 306 .. 309, to x 285).
+    EXPECT_EQ(inked(274, 310, 291, 345), 0);
+    EXPECT_EQ(inked(286, 306, 291, 345), 0);
   }
   TearDown(), SetUp();
   {
@@ -197,12 +216,189 @@ TEST_F(RenderApparatusWindow, TheSmallStandsClampReachesFromItsRodToTheGlassItHo
     EXPECT_NE(at(330, 302), 0xffffffu);
     EXPECT_NE(at(330, 319), 0xffffffu);
     EXPECT_EQ(at(330, 311), 0xffffffu);
-    // The arm from the rod to the jaws, which press on the tube's top wall
-    // from above it.
-    for (int y : {304, 308}) EXPECT_TRUE(joined_across(y, 306)) << y;
-    for (int x : {295, 306}) EXPECT_TRUE(joined_down(x, 301, 308)) << x;
-    EXPECT_EQ(at(300, 311), 0xffffffu);  // the tube seen between the jaws
+    // The tube crosses the rod; the clamp's head grips it there, from above
+    // its top wall to below its bottom wall, just right of the rod.
+    for (int x : {275, 276}) EXPECT_TRUE(joined_down(x, 300, 321)) << x;
+    // Beyond the head the tube is seen whole up to its end (at 354):
+    // nothing of the clamp lies along it.
+    EXPECT_EQ(inked(277, 303, 350, 319), 0);
+    EXPECT_EQ(inked(277, 296, 360, 302), 0);
+    EXPECT_EQ(inked(277, 320, 360, 330), 0);
   }
+}
+
+TEST_F(RenderApparatusWindow, TheSmallStandsClampTurnedForASlantingTubeReachesAcrossItFromTheRod) {
+  // The small stand at (300, 300): its rod at 268 .. 272, the clamp's top
+  // edge at 300. A test tube of variant 45 set across the clamp is held on
+  // the line y = 313 - 0.976 (x - 298); its axis runs up to the right at 45
+  // degrees through its centre, its walls 7 pixels either side.
+  const std::uint32_t iron = 0x3c3c3c;
+  for (const int u : {-20, -10, 0}) {
+    SCOPED_TRACE(u);
+    TearDown(), SetUp();
+    from_parts_box("铁架台", 1, 300, 300);
+    from_parts_box("试管 50ml", 1, 300 + u, static_cast<int>(313 - 0.976 * (u + 2)));
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_EQ(w->rq[0].variant, 1);
+    ASSERT_EQ(w->rq[1].variant, 45);
+    ASSERT_EQ(w->rq[1].holder_type, 3011);
+    click(700, 550);
+    ASSERT_DOUBLE_EQ(w->rq[0].angle, 45);
+    const double tx = w->rq[1].x, ty = w->rq[1].y;
+    // Along the tube (s, towards its mouth) and across it (n, towards its
+    // lower right wall), for every dark pixel right of the rod.
+    double s_lo = 1e9, s_hi = -1e9, n_lo = 1e9, n_hi = -1e9;
+    bool near_wall = false, far_wall = false, from_rod = false;
+    for (int y = 260; y < 380; ++y)
+      for (int x = 273; x < 380; ++x) {
+        if ((at(x, y) | iron) != iron) continue;
+        const double s = ((x - tx) - (y - ty)) / std::sqrt(2.0), n = ((x - tx) + (y - ty)) / std::sqrt(2.0);
+        s_lo = std::min(s_lo, s), s_hi = std::max(s_hi, s), n_lo = std::min(n_lo, n), n_hi = std::max(n_hi, n);
+        near_wall = near_wall || std::fabs(n + 7) < 1;
+        far_wall = far_wall || std::fabs(n - 7) < 1;
+        from_rod = from_rod || x == 273;
+      }
+    // One arm from the rod across the tube: its dark pixels lie in a band a
+    // few pixels wide along the tube, within the tube's length (its axis
+    // 65 pixels long), and reach both walls.
+    EXPECT_TRUE(from_rod);
+    EXPECT_TRUE(near_wall);
+    EXPECT_TRUE(far_wall);
+    EXPECT_LT(s_hi - s_lo, 12.0);
+    EXPECT_GT(s_lo, -32.0);
+    EXPECT_LT(s_hi, 32.0);
+    // Nothing of it stands off beyond the far wall more than a jaw's width.
+    EXPECT_LT(n_hi, 7.0 + 6.0);
+  }
+}
+
+TEST_F(RenderApparatusWindow, AResizedWoodBlockShowsTheGrainAtItsOwnScaleCutFromItsTopLeft) {
+  // The block (35 x 30) at (300, 300); its lower right handle around
+  // (317, 315) is dragged 60 right and 50 down.
+  from_parts_box("木块", kNoSizes, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 316);
+  click(300, 300);
+  drag(316, 313, 376, 363);
+  click(700, 550);
+  const RONGQI& b = w->rq[0];
+  ASSERT_EQ(b.mouth_x1, 95);
+  ASSERT_EQ(b.mouth_y1, 80);
+  TBitmap grain;
+  grain.LoadFromFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/res/muwen.bmp");
+  ASSERT_GE(grain.Width(), 95);
+  // Inside its frame the block shows the texture pixel for pixel: the grain
+  // is cut to the new size, not stretched from the small block's.
+  const int left = b.x - 95 / 2, top = b.y - 80 / 2;
+  int differing = 0;
+  for (int y = 2; y < 78; ++y)
+    for (int x = 2; x < 93; ++x)
+      differing += at(left + x, top + y) != (static_cast<std::uint32_t>(grain.Canvas->Pixel(x, y)) & 0xffffff);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderApparatusWindow, APictureObjectShrunkAndGrownAgainIsStretchedFromItsFile) {
+  // A 40 x 40 picture of stripes two pixels wide, made at (300, 300): its
+  // lower right handle (320, 320) is dragged in to about 12 x 12 and back.
+  stripes_at(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 318);
+  click(300, 300);
+  press(319, 319);
+  move(307, 307);
+  move(294, 294);
+  move(307, 307);
+  move(319, 319);
+  release(319, 319);
+  click(700, 550);
+  const RONGQI& p = w->rq[0];
+  ASSERT_EQ(p.mouth_x1, 40);
+  ASSERT_EQ(p.mouth_y1, 40);
+  // Back at its own size it shows its file's stripes again.
+  int differing = 0;
+  for (int y = 1; y < 39; ++y)
+    for (int x = 1; x < 39; ++x) differing += at(p.x - 20 + x, p.y - 20 + y) != ((x / 2) % 2 ? 0u : 0xffffffu);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderApparatusWindow, AZoomedPictureObjectIsStretchedPixelForPixel) {
+  // The 40 x 40 stripes at (300, 300), the bench zoomed to 2 by the tool
+  // bar: at (600, 600), each stripe four pixels of pure black or white.
+  stripes_at(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  for (int k = 0; k < 10; ++k) f->SpeedButton28->Click();
+  ASSERT_NEAR(w->zoom, 2.0, 1e-9);
+  ASSERT_EQ(w->rq[0].x, 600);
+  click(900, 900);
+  int differing = 0;
+  for (int y = 562; y < 638; ++y)
+    for (int x = 2; x < 78; ++x) differing += at(560 + x, y) != ((x / 4) % 2 ? 0u : 0xffffffu);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RenderApparatusWindow, AtAZoomWithinAHundredthOfOneTheStandsFittingsAndAWiresFlameKeepTheirPlaces) {
+  // The large stand at (300, 300) and a platinum wire at (600, 300), held
+  // in a flame with a flame colour, saved in an experiment at zoom 1.005
+  // and opened: drawn at the pictures' own size, the clamp's top left at
+  // (251, 260), the ring's at (251, 328), the gauze's at (275, 332), and the
+  // wire's flame as at zoom 1.
+  seam::ManualClock clock(1000);
+  from_parts_box("铁架台", 0, 300, 300);
+  from_parts_box("铂丝", kNoSizes, 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_EQ(w->rq[0].variant, 0);
+  ASSERT_EQ(w->rq[1].type, 312);
+  World saved = *w;
+  saved.rq[1].stopper = 1, saved.rq[1].stopper2 = 1, saved.rq[1].aux5 = 0x00c8ff;
+  auto open_at = [&](double zoom) {
+    saved.zoom = zoom;
+    const AnsiString file = AnsiString(REACTSIM_PROGRAM_DIR) + "/zoom_test.cem";
+    {
+      std::ofstream out(file.str(), std::ios::binary);
+      out << write_experiment(saved);
+    }
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);
+    f->SpeedButton_newClick(nullptr);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(file);
+    f->SpeedButton_openClick(nullptr);
+    ASSERT_EQ(w->rq_count, 2);
+    ASSERT_DOUBLE_EQ(w->zoom, zoom);
+    ASSERT_EQ(w->rq[0].x, 300);
+    ASSERT_EQ(w->rq[1].x, 600);
+    ASSERT_EQ(w->rq[1].stopper, 1);
+    // The flame's flicker is drawn again from the same random numbers.
+    clock.Set(5000);
+    click(700, 550);
+    seam::SeedRandom(7);
+    click(700, 550);
+  };
+  auto flame = [&] {
+    std::vector<std::uint32_t> p;
+    for (int y = 270; y < 350; ++y)
+      for (int x = 540; x < 620; ++x) p.push_back(at(x, y));
+    return p;
+  };
+  open_at(1.0);
+  const auto at_one = flame();
+  EXPECT_GT(std::count(at_one.begin(), at_one.end(), 0xffffffu), 0);
+  EXPECT_LT(std::count(at_one.begin(), at_one.end(), 0xffffffu), static_cast<long>(at_one.size()));
+  open_at(1.005);
+  EXPECT_TRUE(flame() == at_one);
+  const std::uint32_t iron = 0x3c3c3c;
+  // The bosses of clamp and ring span columns 252 .. 260 round the rod
+  // (254 .. 258) on their top rows.
+  for (const int y : {261, 328}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(at(251, y), 0xffffffu);
+    EXPECT_EQ(at(252, y), iron);
+    EXPECT_EQ(at(260, y), iron);
+  }
+  // The gauze from column 275 to 326.
+  EXPECT_EQ(at(274, 334), 0xffffffu);
+  EXPECT_NE(at(275, 334), 0xffffffu);
+  EXPECT_NE(at(326, 334), 0xffffffu);
 }
 
 TEST_F(RenderApparatusWindow, ATiltedVolumetricFlaskPoursFromItsDrawnMouth) {

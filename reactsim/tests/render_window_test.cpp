@@ -9,6 +9,7 @@
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/curve_dialog.h"
+#include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/editing/palette.h"
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/apparatus.h"
@@ -380,6 +381,42 @@ TEST_F(RenderWindow, TheSmallStandsTurnedClampIsLaidOnWithAndAtItsOffset) {
     EXPECT_GT(dark, 20);
     EXPECT_EQ(kept, dark);
   }
+}
+
+TEST_F(RenderWindow, ACaptionsWidthRunsFromItsExactLeftEdgeAtAZoom) {
+  // A 100 ml beaker (50 x 64) at (300, 300), the bench zoomed to 1.5 by the
+  // tool bar: the beaker at (450, 450). Its new caption "NaCl" starts 25
+  // unzoomed pixels left of the centre, at 412.5: the pen starts on 412,
+  // and the caption is as wide as its text less that half pixel, cut.
+  from_parts_box("烧杯", 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].variant, 100);
+  for (int k = 0; k < 5; ++k) f->SpeedButton28->Click();
+  ASSERT_NEAR(w->zoom, 1.5, 1e-9);
+  ASSERT_EQ(w->rq[0].x, 450);
+  click(450, 450);
+  ASSERT_EQ(w->sel_index, 0);
+  {
+    seam::ModalDriver user([](TForm& d) {
+      auto& v = dynamic_cast<TForm4&>(d);
+      v.Memo1->Lines->Clear();
+      v.Memo1->Lines->Add("NaCl");
+      v.BitBtn1Click(nullptr);
+    });
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  click(700, 550);
+  const ZHU_SHI_S& cap = w->rq[0].caption;
+  ASSERT_EQ(cap.x, -25);
+  ASSERT_EQ(cap.lines.size(), 1u);
+  TBitmap measure(10, 10);
+  measure.Canvas->Font->Name = cap.font_name;
+  measure.Canvas->Font->Height = cap.font_height;
+  measure.Canvas->Font->SetSize(static_cast<int>(cap.font_size * 1.5));
+  const int text = measure.Canvas->TextWidth("NaCl");
+  ASSERT_GT(text, 0);
+  EXPECT_EQ(cap.width, text - 1);
 }
 
 TEST_F(RenderWindow, AnAlcoholLampShowsItsCapSixteenPixelsInUntilItIsLit) {

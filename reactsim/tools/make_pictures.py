@@ -495,36 +495,27 @@ def clamp(w, h, rod, jaws, across):
     return p
 
 
-def turning_clamp(size, rod, lying, upright):
-    """The small stand's clamp, drawn as it is and also laid on transposed
-    (rows for columns) when it holds upright glass. Its boss wraps the rod
-    in both forms. As drawn, its two-bar arm runs along the rows of the rod's
-    columns in the transposed form (so unseen there) and its jaws press
-    on a lying tube at columns lying[0] .. lying[1]; transposed, the arm
-    for upright glass runs down the rod's own columns as drawn (iron on
-    iron, unseen) and closes on the glass at rows upright[0] .. upright[1].
-    `rod` is the first of the rod's five columns as drawn; the transposed
-    form meets the rod three rows lower."""
-    p = Picture(size, size)
-    top = rod + 3  # the rod's first column in the transposed form
-    boss(p, 0, 0, top + 5, top + 5)
-    # Lying glass: the arm at the rod's rows of the transposed form, the
-    # jaws pressing on the tube's top wall from above it. Nothing of it
-    # reaches further down, where it would stand out beside the rod in the
-    # transposed form.
-    # Both arms are solid iron where they lie on the rod in the other form:
-    # a zoomed clamp, smoothed at its edges, darkens the rod only there.
-    x1, x2 = lying
-    p.fill(top + 6, top, x2, top + 4, IRON)
-    for x in (x1, x2 - 1):
-        p.fill(x, 1, x + 1, top + 4, IRON)
-    # Upright glass: the arm down the rod's columns up to the jaw on the
-    # near wall, two bars across the glass to the jaw on the far wall.
-    y1, y2 = upright
-    p.fill(rod, top + 6, rod + 4, y1, IRON)
-    p.vline(rod, y1, y2, IRON)
-    p.vline(rod + 4, y1, y2, IRON)
-    p.fill(rod, y2 - 1, rod + 4, y2, IRON)
+def turning_clamp(w, h, rod, reach):
+    """The small stand's clamp: one picture laid on as drawn (lying glass),
+    transposed, rows for columns (upright glass), and turned by 45 degrees
+    (a slanting test tube). Its arm runs down the rod's columns as drawn,
+    iron on iron, so that lying glass sees only the clamp's head on the rod;
+    transposed, the arm reaches from the rod across the upright glass, and
+    turned, from the rod across the slanting tube. A turn about the
+    picture's centre moves the arm half a row for each column of width, so
+    the picture is kept narrow: the slanting tube then crosses the arm a few
+    rows nearer the boss than upright glass does, and the arm's end, at row
+    `reach`, takes the far wall of both. The arm is solid: laid on with AND
+    and zoomed smoothly, a gap in it would darken the rod it lies on along
+    the gap's edges. `rod` is the first of the rod's five columns as
+    drawn."""
+    p = Picture(w, h)
+    boss(p, 0, 0, w - 1, 9)
+    p.fill(rod, 10, rod + 4, reach, IRON)
+    # As drawn, the head that grips a lying tube where it crosses the rod
+    # (rows 2 .. 19), as wide as the boss and reaching just below the tube;
+    # transposed or turned, it is the arm's thicker root.
+    p.fill(rod, 10, w - 1, 21, IRON)
     return p
 
 
@@ -601,9 +592,10 @@ def tilted_to(p, spout):
 # stem: picture; sizes fit the relations of the bench (a test tube is
 # 16 x 96, a 200 ml beaker 60 x 80, a funnel 40 wide, an iron stand 100 x 200).
 BENCH = {
-    # Held slanting in a clamp: at 45 degrees, its mouth to the upper right;
+    # Held slanting in a clamp: at 45 degrees, its mouth to the upper right and
+    # its axis through the picture's centre, where a tube dipped in is taken to run;
     # nearly lying, its mouth to the right and a little lower.
-    "sg0": vessel(16, 96), "sg45": slanted_tube(60, 76, (10, 64), (52, 14)), "sg97": slanted_tube(96, 30, (9, 12), (93, 18)),
+    "sg0": vessel(16, 96), "sg45": slanted_tube(60, 76, (7, 61), (53, 15)), "sg97": slanted_tube(96, 30, (9, 12), (93, 18)),
     "sb100": vessel(50, 64), "sb200": vessel(60, 80), "sb500": vessel(80, 100),
     "zxp100": conical_flask(60, 76, 14), "zxp250": conical_flask(76, 96, 18),
     "ydsp100": round_flask(64, 100, 14, 26), "pdsp100": round_flask(64, 96, 14, 30, flat=True),
@@ -623,7 +615,7 @@ BENCH = {
     # and ring at 4, its rod at 18 .. 22. Both hold their vessels about the
     # middle of the base.
     "tiejt0": stand(100, 200, 4), "tiejt1": stand(100, 200, 18),
-    "tiej0": clamp(70, 15, 3, (46, 67), True), "tiej1": turning_clamp(44, 1, (28, 39), (28, 42)),
+    "tiej0": clamp(70, 15, 3, (46, 67), True), "tiej1": turning_clamp(10, 44, 1, 42),
     "tieq0": ring(72, 8, 3, 48, 21), "tieq1": ring(70, 8, 14, 45, 21),
     "shimm": gauze(52, 4, 0, 51), "shimm1": gauze(70, 4, 20, 66),
     "jjd": alcohol_lamp(40, 50, (40, 40, 140)), "jjd_g": box(14, 14, (40, 40, 140)),
