@@ -193,10 +193,9 @@ void TForm40::redraw() {
   c.Font->Name = "Arial";
   c.Font->Color = clBlack;
   c.Font->SetSize(6);
-  c.Font->Style = TFontStyles();
+  c.Font->Style = TFontStyles() << fsBold;  // the dial font is bold
   for (const Text& t : scales[dial_mode - 1]) c.TextOut(t.x - ox, t.y - oy, t.s);
   c.Font->SetSize(16);
-  c.Font->Style = TFontStyles() << fsBold;
   // The Greek units in a font of their own, as tall as the unit font's "A".
   const int h = c.TextHeight("A");
   const AnsiString face = c.Font->Name;
@@ -340,7 +339,7 @@ void TForm42::draw(World& w) {
   const double t = needle * std::numbers::pi / 180;
   TCanvas& c = *b.Canvas;
   c.Pen->Color = clRed;
-  c.Pen->Width = 2;
+  c.Pen->Width = 1;
   c.MoveTo(218, 273);
   c.LineTo(218 + static_cast<int>(230 * std::cos(t)), 273 - static_cast<int>(230 * std::sin(t)));
   Image1->Invalidate();

@@ -147,6 +147,14 @@ TEST_F(MainWindowWiring, TheDialViewerShowsForPointerMetersAndClosesWithItsMeter
   EXPECT_TRUE(f.Form42->dial_viewer_open());
   EXPECT_EQ(f.Form42->viewer_type, T_DUAL_VOLTMETER);
   EXPECT_EQ(AnsiString(f.Form42->Label[2]->Caption).str(), "V");
+  // The needle at zero (150 degrees) is a plain red line: one pixel in each
+  // column it crosses.
+  TCanvas& dial = *f.Form42->Image1->Picture->Bitmap->Canvas;
+  for (int x = 40; x <= 200; x += 20) {
+    int red = 0;
+    for (int y = 140; y < 274; ++y) red += dial.Pixels[x][y] == clRed;
+    EXPECT_EQ(red, 1) << "column " << x;
+  }
   // Shown again for the same meter it stays open.
   f.N73Click(nullptr);
   EXPECT_TRUE(f.Form42->dial_viewer_open());

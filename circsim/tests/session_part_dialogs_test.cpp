@@ -74,6 +74,51 @@ DialogLook look_at(TForm& form, TControl* picture) {
   return l;
 }
 
+// The pixels `text` takes on white in the microammeter's scale font, plain or bold.
+int scale_text_pixels(const char* text, bool bold) {
+  TBitmap scratch;
+  scratch.SetSize(40, 20);
+  TCanvas& c = *scratch.Canvas;
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, 40, 20});
+  c.Font->Name = "Arial";
+  c.Font->SetSize(6);
+  c.Font->Style = bold ? TFontStyles() << fsBold : TFontStyles();
+  c.TextOut(2, 2, text);
+  int n = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) n += c.Pixels[x][y] != clWhite;
+  return n;
+}
+
+// The microammeter's dial shows its scale numbers in the bold face of the
+// dialog's dial font.
+TEST_F(Session, TheMicroammetersScaleNumbersAreBold) {
+  ASSERT_NE(scale_text_pixels("300", true), scale_text_pixels("300", false));
+  int changed = -1;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm40*>(&form);
+    if (!d) return;
+    ASSERT_EQ(d->dial_mode, 1);
+    TCanvas& c = *d->Image1->Picture->Bitmap->Canvas;
+    const int left = 187 - 83 - 2, top = 33 - 5 - 2;  // "300" of the microampere dial
+    std::vector<TColor> with_text;
+    for (int y = top; y < top + 20; ++y)
+      for (int x = left; x < left + 40; ++x) with_text.push_back(c.Pixels[x][y]);
+    d->dial_mode = 0;  // the picture alone
+    d->redraw();
+    changed = 0;
+    std::size_t i = 0;
+    for (int y = top; y < top + 20; ++y)
+      for (int x = left; x < left + 40; ++x) changed += c.Pixels[x][y] != with_text[i++];
+    d->BitBtn3->Click();  // 取消
+  });
+  place_from_box("微安表", 300, 200);
+  click(300, 200);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(changed, scale_text_pixels("300", true));
+}
+
 // Opened by 属性 on a part placed from the component menu or the parts box,
 // each dialog has its client size and its picture at its place.
 TEST_F(Session, APartsPropertiesOpenAtTheirSizeWithThePictureInPlace) {
