@@ -256,7 +256,14 @@ void TForm1::FormShow(TObject*) {
   redraw();
   mark_saved();
   enable_experiment_commands();
-  Form8->Show();
+  // The parts box comes up over the window once the window is on the
+  // screen: shown before it, it would have to be taken down and put up
+  // again to stay above it, and the window manager may lose it on the way.
+  WhenPainted(this, [this] {
+    if (closing) return;
+    Form8->Show();
+    dock_parts_box();
+  });
   N33->Checked = true;
   FormResize(this);
   Timer1->Enabled = true;
@@ -306,13 +313,21 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::FormResize(TObject*) {
   if (closing) return;
-  // The parts box stands at the right edge of the window, beside the canvas.
-  if (Form8) {
-    Form8->Left = Left + Width - Form8->Width;
-    Form8->Top = Top + ToolBar1->Height + 40;
-    Form8->Height = Image1->Height;
-  }
+  dock_parts_box();
+  // A maximise or restore moves the window as well as sizing it, and the
+  // window system tells the new size before the new place: the box docks
+  // again once the window has painted at its new size.
+  WhenPainted(this, [this] {
+    if (!closing) dock_parts_box();
+  });
   redraw();
+}
+
+void TForm1::dock_parts_box() {
+  if (!Form8) return;
+  Form8->Left = Left + Width - Form8->Width;
+  Form8->Top = Top + ToolBar1->Height + 40;
+  Form8->Height = Image1->Height;
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {

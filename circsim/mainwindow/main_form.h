@@ -136,6 +136,8 @@ public:
   void FormShow(TObject* sender);
   void FormActivate(TObject* sender);
   void FormResize(TObject* sender);
+  // The parts box at the window's right edge, as tall as the canvas.
+  void dock_parts_box();
   void FormClose(TObject* sender, TCloseAction& action);
 
   // ---- canvas ------------------------------------------------------------------
