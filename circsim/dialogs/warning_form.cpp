@@ -4,6 +4,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 
@@ -34,6 +35,14 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   Edit1 = new TEdit(this);
   Edit1->Parent = this;
   Edit1->Visible = false;
+
+  // Esc closes the warning as a click on its picture does.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    Close();
+  };
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

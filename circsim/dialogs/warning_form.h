@@ -1,6 +1,6 @@
 #pragma once
 // The short-circuit warning window "警告": a picture over the whole window
-// with the red warning text on it; a click on the picture closes it.
+// with the red warning text on it; a click on the picture or Esc closes it.
 #include "circsim/ports/neighbours.h"
 #include "platform/vcl/controls_image.h"
 #include "platform/vcl/controls_std.h"

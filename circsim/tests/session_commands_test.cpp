@@ -3,7 +3,9 @@
 // picture tool takes, and a slider's drag re-solving without the programs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/documents/ele_document.h"
@@ -13,6 +15,7 @@
 #include "common/dialogs/drawing_board.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/stringlist.h"
+#include "platform/win/keys.h"
 
 namespace circsim::testing {
 namespace {
@@ -198,6 +201,59 @@ TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
     for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
   }
   EXPECT_EQ(warnings, 1);
+}
+
+// Each source shorted by a wire on the canvas brings up the warning with its
+// own words; Esc closes it as a click on its picture does, other keys leave
+// it up.
+TEST_F(Session, TheShortCircuitWarningNamesTheSourceAndClosesByEscOrAClick) {
+  const struct {
+    const char* part;
+    const char* text;
+    bool by_esc;  // else by a click on the picture
+  } cases[] = {
+      {"1.5 V 干电池", "您使干电池短路了！", true}, {"干电池组", "您使干电池组短路了！", false},
+      {"蓄电池", "您使蓄电池短路了！", true},       {"蓄电池组", "您使蓄电池组短路了！", false},
+      {"9 V 电池", "您使9V电池短路了！", true},     {"超级电源", "您使电源短路了！", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    std::vector<std::string> seen;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* warning = dynamic_cast<TForm4*>(&form);
+      if (!warning) return;
+      seen.push_back(AnsiString(warning->Caption).str());
+      seen.push_back(AnsiString(warning->Label1->Caption).str());
+      const TFont& font = *warning->Label1->Font;
+      EXPECT_EQ(font.Color, clRed);
+      EXPECT_TRUE(font.Style.Contains(fsBold));
+      EXPECT_EQ(std::abs(static_cast<int>(font.Height)), 16);
+      EXPECT_EQ(AnsiString(font.Name).str(), "楷体_GB2312");
+      for (const unsigned short key : {static_cast<unsigned short>(VK_RETURN), static_cast<unsigned short>(VK_SPACE),
+                                       static_cast<unsigned short>('A')}) {
+        seam::PressKeyWhereFocused(warning, key);
+        EXPECT_EQ(warning->ModalResult, mrNone) << "key " << key;
+      }
+      if (c.by_esc) seam::PressKeyWhereFocused(warning, VK_ESCAPE);
+      else seam::MouseClick(warning->Image1, 120, 200);
+      seen.push_back(warning->ModalResult != mrNone ? "closed" : "still up");
+    });
+    boxes.Answer(IDNO);  // the experiment before may go
+    f->SpeedButton8->Click();
+    place("电源", c.part, 300, 200);
+    ASSERT_EQ(two_obj_count(w()), 1);
+    const FACT_TWO_OBJ& source = w().fact_two_obj_tab[0];
+    Pair a, b;
+    ASSERT_TRUE(terminal_point(w(), source.term_a, a));
+    ASSERT_TRUE(terminal_point(w(), source.term_b, b));
+    click(a.x, a.y);
+    click(a.x, a.y + 60);
+    click(b.x, b.y + 60);
+    click(b.x, b.y);
+    ASSERT_EQ(wire_count(w()), 1);
+    for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"警告", c.text, "closed"}));
+  }
 }
 
 TEST_F(Session, ASlidersDragReSolvesAtEveryStepWithoutRunningTheClockProgram) {
