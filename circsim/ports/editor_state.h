@@ -71,7 +71,13 @@ struct EditorState {
     f.Color = clBlue;
     return f;
   }();
-  TFont label6_font;        // the rod's current letter
+  TFont label6_font = [] {  // the rod's current letter
+    TFont f;
+    f.Name = "宋体";
+    f.Height = -13;
+    f.Color = clBlue;
+    return f;
+  }();
   TFont label1_font = [] {  // meter digits and scale numbers
     TFont f;
     f.Name = "Arial";

@@ -1,0 +1,96 @@
+// The rod cutting field lines as the canvas shows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+
+#include "circsim/dialogs/apparatus_dialogs.h"
+#include "circsim/editing/wire_tool.h"
+#include "circsim/tests/session_fixture.h"
+
+namespace circsim::testing {
+namespace {
+
+// The pixels of one colour in a box of the canvas: how many, and the
+// rectangle they fill, measured from the text's corner (x, y).
+struct Ink {
+  int pixels = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Ink&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Ink& i) {
+  return o << i.pixels << " pixels in " << i.left << "," << i.top << ".." << i.right << "," << i.bottom;
+}
+Ink ink_of(TCanvas& c, const TRect& box, TColor colour, int x0, int y0) {
+  Ink ink{0, 1000, 1000, -1000, -1000};
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x) {
+      if (c.Pixels[x][y] != colour) continue;
+      ++ink.pixels;
+      ink.left = std::min(ink.left, x - x0);
+      ink.top = std::min(ink.top, y - y0);
+      ink.right = std::max(ink.right, x - x0);
+      ink.bottom = std::max(ink.bottom, y - y0);
+    }
+  return ink.pixels ? ink : Ink{};
+}
+
+// "I" written at (5, 5) on white in a font of that face and pixel height.
+Ink letter_in(const char* face, int height) {
+  TBitmap scratch;
+  scratch.SetSize(30, 30);
+  TCanvas& c = *scratch.Canvas;
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, 30, 30});
+  c.Font->Name = face;
+  c.Font->Height = -height;
+  c.Font->Color = clBlue;
+  c.TextOut(5, 5, "I");
+  return ink_of(c, TRect{0, 0, 30, 30}, clBlue, 5, 5);
+}
+
+// A rod given a speed in its dialog and wired into a loop carries a current;
+// beside the current's arrow the letter "I" stands in blue 13-pixel 宋体.
+TEST_F(Session, TheRodsCurrentLetterIsBlueThirteenPixelSongTi) {
+  const Ink expected = letter_in("宋体", 13);
+  ASSERT_GT(expected.pixels, 0);
+  // Where the letter stands in its line tells this font from the value
+  // texts' 12 pixels.
+  ASSERT_NE(expected, letter_in("宋体", 12));
+
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm27*>(&form);
+    if (!d) return;
+    d->Edit3->Text = "2";  // metres per second
+    d->BitBtn1->Click();
+  });
+  place_from_box("切割磁力线", 400, 300);
+  click(400, 300);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(driver.Count(), 1);
+  const FACT_TWO_OBJ& rod = w().fact_two_obj_tab[0];
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), rod.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), rod.term_b, b));
+  click(a.x, a.y);
+  click(a.x + 60, a.y);
+  click(b.x + 60, b.y);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 1);
+  click(700, 600);  // nothing selected: no red frame over the rod
+  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  ASSERT_GT(std::abs(rod.i), 0.0001);
+
+  // The letter's corner at (rod - 20, y - 5), the arrow at rod - 10; the
+  // rod stands where the last repaint drew it.
+  const int rod_x = rod.x - 135 + static_cast<int>(rod.p2) + 2;
+  TCanvas& c = *f->Image1->Picture->Bitmap->Canvas;
+  const int x0 = rod_x - 20, y0 = rod.y - 5;
+  const TRect letter{x0 - 2, y0 - 2, x0 + 7, y0 + 19};  // short of the arrow's head
+  EXPECT_EQ(ink_of(c, letter, clBlue, x0, y0), expected);
+  EXPECT_EQ(ink_of(c, letter, clBlack, x0, y0).pixels, 0);
+}
+
+}  // namespace
+}  // namespace circsim::testing
