@@ -2,6 +2,7 @@
 // at its own size, its picture where it belongs, every control inside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,72 @@ TEST_F(Session, TheMicroammetersScaleNumbersAreBold) {
   click(300, 200);
   f->SpeedButton_props->Click();
   EXPECT_EQ(changed, scale_text_pixels("300", true));
+}
+
+// Every scale number of the three dials stands on the dial's white window,
+// clear of the dark frame around it: a pixel's width around its strokes is
+// white, or the black of the ticks, or the needle's red.
+TEST_F(Session, TheMicroammetersScaleNumbersStandClearOfTheDialsFrame) {
+  struct Figure {
+    const char* text;
+    int x, y;  // on the dialog
+  };
+  const struct {
+    int dial;
+    Figure figures[4];
+  } dials[] = {
+      {1, {{"0", 91, 33}, {"100", 119, 12}, {"200", 156, 12}, {"300", 187, 33}}},
+      {2, {{"0", 91, 33}, {"10", 120, 12}, {"20", 157, 12}, {"30", 188, 33}}},
+      {3, {{"500", 88, 33}, {"40", 120, 12}, {"10", 158, 12}, {"0", 187, 33}}},
+  };
+  // The strokes' extent of a figure in the dial font, from its corner.
+  auto strokes = [](const char* text) {
+    TBitmap scratch;
+    scratch.SetSize(40, 20);
+    TCanvas& c = *scratch.Canvas;
+    c.Brush->Color = clWhite;
+    c.FillRect(TRect{0, 0, 40, 20});
+    c.Font->Name = "Arial";
+    c.Font->SetSize(6);
+    c.Font->Style = TFontStyles() << fsBold;
+    c.TextOut(0, 0, text);
+    TRect r{40, 20, -1, -1};
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (c.Pixels[x][y] != clWhite)
+          r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1), std::max(r.Bottom, y + 1)};
+    return r;
+  };
+  std::vector<std::string> on_the_frame;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm40*>(&form);
+    if (!d) return;
+    TRadioButton* buttons[] = {d->RadioButton1, d->RadioButton2, d->RadioButton3};
+    for (const auto& dial : dials) {
+      seam::MouseClick(buttons[dial.dial - 1], 5, 5);
+      ASSERT_EQ(d->dial_mode, dial.dial);
+      TCanvas& c = *d->Image1->Picture->Bitmap->Canvas;
+      for (const Figure& fig : dial.figures) {
+        const TRect r = strokes(fig.text);
+        ASSERT_LT(r.Left, r.Right) << fig.text;
+        // The picture's corner stands at (83, 5) on the dialog.
+        const int x0 = fig.x - 83, y0 = fig.y - 5;
+        int others = 0;
+        for (int y = y0 + r.Top - 1; y <= y0 + r.Bottom; ++y)
+          for (int x = x0 + r.Left - 1; x <= x0 + r.Right; ++x) {
+            const TColor p = c.Pixels[x][y];
+            others += p != clWhite && p != clBlack && p != clRed;
+          }
+        if (others) on_the_frame.push_back(std::to_string(dial.dial) + ":" + fig.text);
+      }
+    }
+    d->BitBtn3->Click();  // 取消
+  });
+  place_from_box("微安表", 300, 200);
+  click(300, 200);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(on_the_frame, std::vector<std::string>{});
 }
 
 // Opened by 属性 on a part placed from the component menu or the parts box,

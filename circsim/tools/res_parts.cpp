@@ -132,11 +132,12 @@ void box_pic(const std::string& path, int w, int h, TColor body, const char* lab
 }
 
 // A pointer meter's face: case, white dial, scale arc with ticks, terminals.
+// `side`: the width of the frame left and right of the dial's window.
 void dial_pic(const std::string& path, int w, int h, const char* unit, std::vector<Pair> posts,
-              const std::vector<const char*>& marks) {
+              const std::vector<const char*>& marks, int side = 7) {
   Pic p(w, h);
   p.box(-w / 2 + 1, -h / 2 + 1, w / 2 - 1, h / 2 - 1, RGB(60, 60, 70), clBlack);
-  p.box(-w / 2 + 7, -h / 2 + 7, w / 2 - 7, h / 2 - 24, clWhite, DARK);
+  p.box(-w / 2 + side, -h / 2 + 7, w / 2 - side, h / 2 - 24, clWhite, DARK);
   pen(p.b, clBlack, 1);
   for (int k = 0; k <= 10; ++k) {
     const double a = (150 - 12.0 * k) * std::numbers::pi / 180;
@@ -430,7 +431,8 @@ void part_pictures(const std::string& obj) {
   digital_pic(obj + "/Ammeter01.obj", "A", {18, 30}, {-16, 30});
   digital_pic(obj + "/Ohmmeter00.obj", "Ohm", {-16, 30}, {18, 30});
   multimeter_pic(obj + "/wanyb.obj");
-  dial_pic(obj + "/haoanbiao.obj", 120, 108, "", {{-36, 50}, {34, 50}}, {"-", "+"});
+  // The microammeter's scale numbers run out to the picture's sides.
+  dial_pic(obj + "/haoanbiao.obj", 120, 108, "", {{-36, 50}, {34, 50}}, {"-", "+"}, 3);
   switch_pic(obj + "/Switch _1 Open.obj", true);
   switch_pic(obj + "/Switch _1 Hop.obj", false);
   ddszkg_pic(obj + "/ddszkg_k.obj", 0);
