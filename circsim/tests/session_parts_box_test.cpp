@@ -93,6 +93,12 @@ TEST_F(PartsBox, StaysDockedThroughTheCommands) {
   choose({"视图(&V)", "器件箱"});
   EXPECT_TRUE(f->N33->Checked);
   check("View, twice");
+  // Hidden, it comes back with New, checked in View again.
+  choose({"视图(&V)", "器件箱"});
+  boxes.Answer(IDNO);
+  f->SpeedButton8->Click();
+  EXPECT_TRUE(f->N33->Checked);
+  check("hidden, then New");
 }
 
 }  // namespace
