@@ -177,8 +177,11 @@ void TForm1::InstallServices() {
   prompts_ = std::make_unique<PlatformPrompts>();
   choices_ = std::make_unique<DialogPlacementChoices>(this);
   renderer_ = std::make_unique<CircuitRenderer>();
-  Form4 = new TForm4(this);
-  warning_ = std::make_unique<WarningWindow>(*Form4);
+  // The warning window, the drawing board, the magnifier, the dial viewer
+  // and the courseware settings are made the first time each is used: the
+  // first picture of the window shows none of them. Until then the world's
+  // magnifier and dial viewer are the ports that are never shown.
+  warning_ = std::make_unique<WarningWindow>(this);
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
@@ -189,12 +192,46 @@ void TForm1::InstallServices() {
   register_part_dialogs(*part_dialogs_);
   w.ports.part_dialogs = part_dialogs_.get();
   w.ports.curves = curves_.get();
-  Form43 = new common::TForm43(this, circuit_board_options());
-  board_host_ = std::make_unique<MainWindowBoardHost>(*this, *Form43);
-  Form43->set_host(board_host_.get());
+  board_host_ = std::make_unique<MainWindowBoardHost>(*this);
   w.ports.board = board_host_.get();
-  Form_big = new TForm_big(this, w);
-  {
+  struct Host : common::NetbuilderHost {
+    TForm1& f;
+    explicit Host(TForm1& form) : f(form) {}
+    void save_net(common::Tnetbuilder_set& s) override { f.save_net(s); }
+  };
+  net_host_ = std::make_unique<Host>(*this);
+  N_courseware->OnClick = [this](TObject*) { courseware_settings().ShowModal(); };
+  w.editor.main_form = this;
+  w.editor.canvas = Image1->Picture->Bitmap->Canvas;
+}
+
+common::TForm43& TForm1::drawing_board() {
+  // Until it is first opened the board is hidden, unarmed and clear.
+  if (!Form43) {
+    Form43 = new common::TForm43(this, circuit_board_options());
+    Form43->set_host(board_host_.get());
+  }
+  return *Form43;
+}
+
+TForm_big& TForm1::magnifier() {
+  if (!Form_big) {
+    Form_big = new TForm_big(this, *world);
+    world->ports.magnifier = Form_big;
+  }
+  return *Form_big;
+}
+
+TForm42& TForm1::dial_viewer() {
+  if (!Form42) {
+    Form42 = new TForm42(this);
+    world->ports.dial_viewer = Form42;
+  }
+  return *Form42;
+}
+
+common::Tnetbuilder_set& TForm1::courseware_settings() {
+  if (!netbuilder_set) {
     common::NetbuilderOptions o;
     o.width_default = "800";
     o.height_default = "600";
@@ -203,20 +240,9 @@ void TForm1::InstallServices() {
     o.height_message.id = 118;
     o.mode_choice = common::ModeChoice::hidden;
     netbuilder_set = new common::Tnetbuilder_set(this, o);
-    struct Host : common::NetbuilderHost {
-      TForm1& f;
-      explicit Host(TForm1& form) : f(form) {}
-      void save_net(common::Tnetbuilder_set& s) override { f.save_net(s); }
-    };
-    net_host_ = std::make_unique<Host>(*this);
     netbuilder_set->set_host(net_host_.get());
-    N_courseware->OnClick = [this](TObject*) { netbuilder_set->ShowModal(); };
   }
-  w.ports.magnifier = Form_big;
-  Form42 = new TForm42(this);
-  w.ports.dial_viewer = Form42;
-  w.editor.main_form = this;
-  w.editor.canvas = Image1->Picture->Bitmap->Canvas;
+  return *netbuilder_set;
 }
 
 // ---- life cycle ------------------------------------------------------------
@@ -355,7 +381,7 @@ void TForm1::set_caption() { Caption = main_caption(Translate(1, "Kestavon ç”µå­
 
 void TForm1::SpeedButton8Click(TObject*) {
   if (!may_discard()) return;
-  Form43->clear_board();
+  if (Form43) Form43->clear_board();  // a board never opened is clear
   close_dial_viewer();
   clear_all_obj(*world);
   redraw();
@@ -415,7 +441,7 @@ void TForm1::N70Click(TObject*) { variable_editor().ShowModal(); }
 void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, &variable_editor()); }
 
 void TForm1::open_board(int below) {
-  Form43->Show();
+  drawing_board().Show();
   // Shown first: the board places itself beside its host when it shows.
   Form43->Left = Left;
   Form43->Top = Top + ToolBar1->Height + below;
@@ -467,7 +493,7 @@ void TForm1::close_dial_viewer() {
 
 void TForm1::N73Click(TObject*) {
   close_dial_viewer();
-  Form42->open_for_selection(*world);
+  dial_viewer().open_for_selection(*world);
 }
 
 void TForm1::N33Click(TObject*) {
