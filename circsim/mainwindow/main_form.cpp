@@ -120,8 +120,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel1->BevelOuter = bvLowered;
   Panel1->Align = alClient;
   Panel1->OnResize = [this](TObject*) {
-    if (!closing) redraw();
+    if (!closing) redraw_if_resized();
   };
+  // The canvas panel paints before the canvas: the first paint draws the
+  // canvas there, at the size the window is shown at.
+  Panel1->OnPaint = [this](TObject*) { draw_waiting_canvas(); };
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
@@ -275,6 +278,9 @@ void TForm1::enable_experiment_commands() {
 
 void TForm1::FormShow(TObject*) {
   World& w = *world;
+  // Shown for the first time, the window is sized and maximized several
+  // times before it paints: the canvas is drawn once, at its first paint.
+  if (!first_show_done) canvas_waits_for_paint_ = true;
   set_caption();
   time_base = 0.0;
   close_dial_viewer();
@@ -285,7 +291,17 @@ void TForm1::FormShow(TObject*) {
   Form8->Show();
   N33->Checked = true;
   FormResize(this);
-  Timer1->Enabled = true;
+  // At the first show the tick starts once the window has painted: its
+  // repaints would only draw the empty canvas again before the first picture.
+  if (first_show_done) {
+    Timer1->Enabled = true;
+    return;
+  }
+  first_show_done = true;
+  WhenPainted(this, [this] {
+    draw_waiting_canvas();  // had the panel not painted
+    if (!closing) Timer1->Enabled = true;
+  });
 }
 
 // The first activation shows the splash and opens the document named on the
@@ -338,7 +354,7 @@ void TForm1::FormResize(TObject*) {
     Form8->Top = Top + ToolBar1->Height + 40;
     Form8->Height = Image1->Height;
   }
-  redraw();
+  redraw_if_resized();
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {
@@ -358,9 +374,29 @@ void TForm1::fit_picture_to_image() {
 }
 
 void TForm1::redraw() {
+  if (canvas_waits_for_paint_) {
+    canvas_due_ = true;
+    return;
+  }
   fit_picture_to_image();
   draw_obj(*world);
   Image1->Invalidate();
+}
+
+// The window's and the canvas panel's resize both come for one change of
+// the window's size (and several come while the window is first shown and
+// maximized): the canvas is drawn again only when its size changed since
+// it was last drawn.
+void TForm1::draw_waiting_canvas() {
+  if (!canvas_waits_for_paint_) return;
+  canvas_waits_for_paint_ = false;
+  if (canvas_due_ && !closing) redraw();
+  canvas_due_ = false;
+}
+
+void TForm1::redraw_if_resized() {
+  const TBitmap* bm = Image1->Picture->Bitmap;
+  if (bm->Width() != Image1->Width || bm->Height() != Image1->Height) redraw();
 }
 
 void TForm1::rebuild_part_pictures() {

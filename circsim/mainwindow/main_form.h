@@ -96,6 +96,7 @@ public:
   // The open experiment.
   std::unique_ptr<World> world = std::make_unique<World>();
   bool closing = false;
+  bool first_show_done = false;
   bool first_activation_done = false;
   bool splash_shown = false;
   // The experiment's edit digest as last saved, opened or begun (see document_key).
@@ -188,6 +189,11 @@ public:
   bool save_data(int mode);
   // Redraws the canvas at the size of Image1.
   void redraw();
+  // Redraws it when Image1's size is no longer the picture's.
+  void redraw_if_resized();
+  // The redraw asked for between the first show and the first paint, done
+  // at that paint.
+  void draw_waiting_canvas();
   // The canvas picture sized to Image1 and the world drawing on it.
   void fit_picture_to_image();
   void rebuild_part_pictures();  // every part picture for the display mode
@@ -202,6 +208,7 @@ private:
   TSpeedButton* Button(const char* name, const char* hint, const char* caption, TNotifyEvent click);
   // A left press on the canvas while a placing tool is chosen.
   bool press_with_tool(int X, int Y);
+  bool canvas_waits_for_paint_ = false, canvas_due_ = false;
   std::unique_ptr<PlatformPrompts> prompts_;
   std::unique_ptr<CircuitRenderer> renderer_;
   std::unique_ptr<WarningWindow> warning_;

@@ -6,6 +6,7 @@
 #include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/drawing_board.h"
@@ -106,6 +107,39 @@ TEST_F(Session, TheShortCircuitWarningIsMadeAtTheFirstShortCircuit) {
   EXPECT_EQ(driver.Count(), 1);
   EXPECT_EQ(text, "您使干电池短路了！");
   EXPECT_EQ(made<TForm4>(*f), 1);
+}
+
+// Shown for the first time, the window is sized and maximized several times
+// before it paints; the canvas is drawn once, at that paint, at the size the
+// window is shown at, and the tick starts after it.
+TEST(FirstPaint, TheCanvasIsDrawnOnceBeforeTheWindowsFirstPicture) {
+  TForm1 f(nullptr);
+  long repaints = -1;
+  bool ticking = true;
+  int width = 0, height = 0;
+  seam::ModalDriver splash([&](TForm& form) {
+    if (!dynamic_cast<TForm5*>(&form)) return;
+    repaints = f.world->editor.repaints;
+    ticking = f.Timer1->Enabled;
+    width = f.Image1->Picture->Bitmap->Width();
+    height = f.Image1->Picture->Bitmap->Height();
+    form.ModalResult = mrOk;
+  });
+  f.Show();
+  for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
+  ASSERT_EQ(splash.Count(), 1);
+  EXPECT_EQ(repaints, 1);
+  EXPECT_FALSE(ticking);
+  EXPECT_EQ(width, f.Image1->Width);
+  EXPECT_EQ(height, f.Image1->Height);
+  EXPECT_TRUE(f.Timer1->Enabled);
+  // From then on a change of the canvas's size draws it at once, once.
+  const long before = f.world->editor.repaints;
+  f.Height = f.Height - 100;
+  seam::ProcessEvents();
+  EXPECT_EQ(f.world->editor.repaints, before + 1);
+  EXPECT_EQ(f.Image1->Picture->Bitmap->Height(), f.Image1->Height);
+  f.world->ports = default_ports();
 }
 
 }  // namespace
