@@ -97,6 +97,11 @@ struct TForm1::Renderer : BenchRenderer {
   void paint(World& w) { BenchRenderer::redraw(w); }
 };
 
+std::shared_ptr<TBitmap> TForm1::wood_grain() {
+  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
+  return grain && !grain->Empty() ? grain : nullptr;
+}
+
 // ---- construction -------------------------------------------------------------
 
 TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
@@ -182,7 +187,7 @@ void TForm1::InstallServices() {
     s.load_picture = load_bmp_file;
     s.show_message = [this](int, const char* text) { show_message(AnsiString(text), AnsiString()); };
     s.show_text = [this](const AnsiString& text) { show_message(text, AnsiString()); };
-    s.wood_grain = wood_grain_bmp_;
+    s.wood_grain = [this] { return wood_grain(); };
     // The renderer reads the others' pictures at the end of the reading.
     const int type = world.rq[static_cast<std::size_t>(slot)].type;
     if (type == 316 || type == 318) load_rq_pictures(world, slot, s);
@@ -361,10 +366,9 @@ void TForm1::FormShow(TObject*) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   if (got == Extracted::done) {
+    // The textures are read at their first use, once, for the bench and the
+    // new blocks alike.
     renderer_->load_bench_pictures(w);
-    // The wood texture is read once, for the bench and the new blocks alike.
-    const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
-    wood_grain_bmp_ = grain && !grain->Empty() ? grain : nullptr;
     load_panel_glyphs();
   }
   redraw();
@@ -472,7 +476,7 @@ CreationServices player_creation_services(TForm1& f) {
   s.load_picture = load_bmp_file;
   s.show_message = [&f](int, const char* text) { f.show_message(AnsiString(text), AnsiString()); };
   s.show_text = [&f](const AnsiString& text) { f.show_message(text, AnsiString()); };
-  s.wood_grain = f.wood_grain();
+  s.wood_grain = [&f] { return f.wood_grain(); };
   return s;
 }
 

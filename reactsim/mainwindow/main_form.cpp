@@ -303,6 +303,11 @@ void TForm1::redraw() {
   Image1->Repaint();
 }
 
+std::shared_ptr<TBitmap> TForm1::wood_grain() {
+  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
+  return grain && !grain->Empty() ? grain : nullptr;
+}
+
 void TForm1::draw_start_picture() {
   const AnsiString file = world->program_folder + "/help/index.bmp";
   if (!FileExists(file)) return;
@@ -347,10 +352,9 @@ void TForm1::FormShow(TObject*) {
   if (!fcs.loaded) problems = problems + db_report_text(fcs);
   reset_variables(w.bl_tab);
   bench_colour = static_cast<TColor>(0xffffff);
+  // The textures are read at their first use, once, for the bench and the
+  // new blocks alike.
   renderer_->load_bench_pictures(w);
-  // The wood texture is read once, for the bench and the new blocks alike.
-  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
-  wood_grain_bmp = grain && !grain->Empty() ? grain : nullptr;
   redraw();
   // At zoom 1 the bench cannot be made smaller.
   const ZoomButtons zoom = zoom_buttons(w.zoom);

@@ -83,7 +83,6 @@ public:
   TextDocument doc_list;
   TColor bench_colour = static_cast<TColor>(0xffffff);
   undo_redo undo_list;
-  std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
   bool splash_shown = false;
@@ -228,6 +227,8 @@ public:
   // Created at its first use, then kept.
   // Repaints the workbench.
   void redraw();
+  // The wood texture, read at its first use (null when it cannot be).
+  std::shared_ptr<TBitmap> wood_grain();
   // Text of a language id.
   AnsiString tr(int id, const char* def) const;
   // Menu item or tool button by component name, null when there is none.
