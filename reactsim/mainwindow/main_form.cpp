@@ -309,18 +309,24 @@ std::shared_ptr<TBitmap> TForm1::wood_grain() {
 }
 
 void TForm1::draw_start_picture() {
-  const AnsiString file = world->program_folder + "/help/index.bmp";
-  if (!FileExists(file)) return;
-  try {
-    TBitmap pic;
-    pic.LoadFromFile(file);
-    TBitmap* bm = Image1->Picture->Bitmap;
-    bm->Canvas->Draw((bm->Width() - pic.Width()) / 2, (bm->Height() - pic.Height()) / 2, &pic);
-    Image1->Repaint();
-    start_picture_shown = true;
-  } catch (const std::exception&) {
-    // An unreadable start picture leaves the empty bench.
+  // Read once: the resizes while the window is first shown and maximized
+  // draw it again from memory.
+  if (!start_picture_) {
+    const AnsiString file = world->program_folder + "/help/index.bmp";
+    if (!FileExists(file)) return;
+    try {
+      auto pic = std::make_unique<TBitmap>();
+      pic->LoadFromFile(file);
+      start_picture_ = std::move(pic);
+    } catch (const std::exception&) {
+      return;  // an unreadable start picture leaves the empty bench
+    }
   }
+  const TBitmap& pic = *start_picture_;
+  TBitmap* bm = Image1->Picture->Bitmap;
+  bm->Canvas->Draw((bm->Width() - pic.Width()) / 2, (bm->Height() - pic.Height()) / 2, &pic);
+  Image1->Repaint();
+  start_picture_shown = true;
 }
 
 void TForm1::FormShow(TObject*) {
@@ -392,6 +398,7 @@ void TForm1::FormResize(TObject*) {
   const bool keep_start = start_picture_shown;
   redraw();
   if (keep_start) draw_start_picture();
+  else start_picture_.reset();  // gone from the bench for good
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {

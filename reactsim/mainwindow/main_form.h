@@ -85,6 +85,7 @@ public:
   undo_redo undo_list;
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
+  std::unique_ptr<TBitmap> start_picture_;  // help/index.bmp while it is shown
   bool splash_shown = false;
   // The bench while the mouse is held: the static layer once per press.
   DragPainter drag_painter;
