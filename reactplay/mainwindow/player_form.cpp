@@ -11,6 +11,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/clock.h"
 #include "platform/zip/zip_archive.h"
 #include "reactplay/executor/run_program_old.h"
@@ -398,9 +399,14 @@ void TForm1::load_panel_glyphs() {
 }
 
 void TForm1::FormActivate(TObject*) {
-  std::vector<std::pair<AnsiString, AnsiString>> pending;
-  pending.swap(start_messages_);
-  for (const auto& [text, caption] : pending) show_message(text, caption);
+  if (start_messages_.empty()) return;
+  // Said over the window once it has painted: a box up before that paint
+  // would hold the window's first picture back.
+  WhenPainted(this, [this] {
+    std::vector<std::pair<AnsiString, AnsiString>> pending;
+    pending.swap(start_messages_);
+    for (const auto& [text, caption] : pending) show_message(text, caption);
+  });
 }
 
 void TForm1::remove_temp_folder() {
