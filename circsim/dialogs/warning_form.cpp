@@ -68,8 +68,13 @@ void TForm4::FormClose(TObject*) { Image1->Picture->Assign(static_cast<const TGr
 
 void TForm4::Image1Click(TObject*) { Close(); }
 
-bool WarningWindow::visible() { return form_.Visible; }
-void WarningWindow::set_text(const AnsiString& text) { form_.Label1->Caption = text; }
-void WarningWindow::show_modal() { form_.ShowModal(); }
+TForm4& WarningWindow::form() {
+  if (!form_) form_ = new TForm4(owner_);
+  return *form_;
+}
+
+bool WarningWindow::visible() { return form_ && form_->Visible; }
+void WarningWindow::set_text(const AnsiString& text) { form().Label1->Caption = text; }
+void WarningWindow::show_modal() { form().ShowModal(); }
 
 }  // namespace circsim

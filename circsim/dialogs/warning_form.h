@@ -24,16 +24,24 @@ public:
   void Image1Click(TObject* sender);
 };
 
-// The warning window as the tick sees it.
+// The warning window as the tick sees it. The window is made the first time
+// a warning is given (owned by `owner`); until then it is not visible.
 class WarningWindow : public WarningPort {
 public:
-  explicit WarningWindow(TForm4& form) : form_(form) {}
+  explicit WarningWindow(TComponent* owner) : owner_(owner) {}
+  // Over a window made already.
+  explicit WarningWindow(TForm4& form) : owner_(nullptr), form_(&form) {}
   bool visible() override;
   void set_text(const AnsiString& text) override;
   void show_modal() override;
+  // The window, made now if it was not yet.
+  TForm4& form();
+  // The window if it has been made.
+  TForm4* if_made() const { return form_; }
 
 private:
-  TForm4& form_;
+  TComponent* owner_;
+  TForm4* form_ = nullptr;
 };
 
 }  // namespace circsim

@@ -35,6 +35,8 @@ void MainWindowBoardHost::board_closed() {
   if (!form_.closing) form_.Timer1->Enabled = true;
 }
 
-void MainWindowBoardHost::draw_board_bmp(TCanvas& canvas) { board_.draw_board_to(&canvas); }
+void MainWindowBoardHost::draw_board_bmp(TCanvas& canvas) {
+  if (form_.Form43) form_.Form43->draw_board_to(&canvas);
+}
 
 }  // namespace circsim

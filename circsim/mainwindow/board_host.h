@@ -15,7 +15,8 @@ common::DrawingBoardOptions circuit_board_options();
 
 class MainWindowBoardHost : public common::DrawingBoardHost, public BoardPort {
 public:
-  MainWindowBoardHost(TForm1& form, common::TForm43& board) : form_(form), board_(board) {}
+  // The board is the window's own, drawn only once it has been made.
+  explicit MainWindowBoardHost(TForm1& form) : form_(form) {}
   void redraw() override;
   int image_width() const override;
   int image_height() const override;
@@ -27,7 +28,6 @@ public:
 
 private:
   TForm1& form_;
-  common::TForm43& board_;
 };
 
 }  // namespace circsim

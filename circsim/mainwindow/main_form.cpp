@@ -120,8 +120,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel1->BevelOuter = bvLowered;
   Panel1->Align = alClient;
   Panel1->OnResize = [this](TObject*) {
-    if (!closing) redraw();
+    if (!closing) redraw_if_resized();
   };
+  // The canvas panel paints before the canvas: the first paint draws the
+  // canvas there, at the size the window is shown at.
+  Panel1->OnPaint = [this](TObject*) { draw_waiting_canvas(); };
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
@@ -177,8 +180,11 @@ void TForm1::InstallServices() {
   prompts_ = std::make_unique<PlatformPrompts>();
   choices_ = std::make_unique<DialogPlacementChoices>(this);
   renderer_ = std::make_unique<CircuitRenderer>();
-  Form4 = new TForm4(this);
-  warning_ = std::make_unique<WarningWindow>(*Form4);
+  // The warning window, the drawing board, the magnifier, the dial viewer
+  // and the courseware settings are made the first time each is used: the
+  // first picture of the window shows none of them. Until then the world's
+  // magnifier and dial viewer are the ports that are never shown.
+  warning_ = std::make_unique<WarningWindow>(this);
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.warning = warning_.get();
@@ -189,12 +195,46 @@ void TForm1::InstallServices() {
   register_part_dialogs(*part_dialogs_);
   w.ports.part_dialogs = part_dialogs_.get();
   w.ports.curves = curves_.get();
-  Form43 = new common::TForm43(this, circuit_board_options());
-  board_host_ = std::make_unique<MainWindowBoardHost>(*this, *Form43);
-  Form43->set_host(board_host_.get());
+  board_host_ = std::make_unique<MainWindowBoardHost>(*this);
   w.ports.board = board_host_.get();
-  Form_big = new TForm_big(this, w);
-  {
+  struct Host : common::NetbuilderHost {
+    TForm1& f;
+    explicit Host(TForm1& form) : f(form) {}
+    void save_net(common::Tnetbuilder_set& s) override { f.save_net(s); }
+  };
+  net_host_ = std::make_unique<Host>(*this);
+  N_courseware->OnClick = [this](TObject*) { courseware_settings().ShowModal(); };
+  w.editor.main_form = this;
+  w.editor.canvas = Image1->Picture->Bitmap->Canvas;
+}
+
+common::TForm43& TForm1::drawing_board() {
+  // Until it is first opened the board is hidden, unarmed and clear.
+  if (!Form43) {
+    Form43 = new common::TForm43(this, circuit_board_options());
+    Form43->set_host(board_host_.get());
+  }
+  return *Form43;
+}
+
+TForm_big& TForm1::magnifier() {
+  if (!Form_big) {
+    Form_big = new TForm_big(this, *world);
+    world->ports.magnifier = Form_big;
+  }
+  return *Form_big;
+}
+
+TForm42& TForm1::dial_viewer() {
+  if (!Form42) {
+    Form42 = new TForm42(this);
+    world->ports.dial_viewer = Form42;
+  }
+  return *Form42;
+}
+
+common::Tnetbuilder_set& TForm1::courseware_settings() {
+  if (!netbuilder_set) {
     common::NetbuilderOptions o;
     o.width_default = "800";
     o.height_default = "600";
@@ -203,20 +243,9 @@ void TForm1::InstallServices() {
     o.height_message.id = 118;
     o.mode_choice = common::ModeChoice::hidden;
     netbuilder_set = new common::Tnetbuilder_set(this, o);
-    struct Host : common::NetbuilderHost {
-      TForm1& f;
-      explicit Host(TForm1& form) : f(form) {}
-      void save_net(common::Tnetbuilder_set& s) override { f.save_net(s); }
-    };
-    net_host_ = std::make_unique<Host>(*this);
     netbuilder_set->set_host(net_host_.get());
-    N_courseware->OnClick = [this](TObject*) { netbuilder_set->ShowModal(); };
   }
-  w.ports.magnifier = Form_big;
-  Form42 = new TForm42(this);
-  w.ports.dial_viewer = Form42;
-  w.editor.main_form = this;
-  w.editor.canvas = Image1->Picture->Bitmap->Canvas;
+  return *netbuilder_set;
 }
 
 // ---- life cycle ------------------------------------------------------------
@@ -249,6 +278,9 @@ void TForm1::enable_experiment_commands() {
 
 void TForm1::FormShow(TObject*) {
   World& w = *world;
+  // Shown for the first time, the window is sized and maximized several
+  // times before it paints: the canvas is drawn once, at its first paint.
+  if (!first_show_done) canvas_waits_for_paint_ = true;
   set_caption();
   time_base = 0.0;
   close_dial_viewer();
@@ -266,7 +298,17 @@ void TForm1::FormShow(TObject*) {
   });
   N33->Checked = true;
   FormResize(this);
-  Timer1->Enabled = true;
+  // At the first show the tick starts once the window has painted: its
+  // repaints would only draw the empty canvas again before the first picture.
+  if (first_show_done) {
+    Timer1->Enabled = true;
+    return;
+  }
+  first_show_done = true;
+  WhenPainted(this, [this] {
+    draw_waiting_canvas();  // had the panel not painted
+    if (!closing) Timer1->Enabled = true;
+  });
 }
 
 // The first activation shows the splash and opens the document named on the
@@ -320,7 +362,7 @@ void TForm1::FormResize(TObject*) {
   WhenPainted(this, [this] {
     if (!closing) dock_parts_box();
   });
-  redraw();
+  redraw_if_resized();
 }
 
 void TForm1::dock_parts_box() {
@@ -347,9 +389,29 @@ void TForm1::fit_picture_to_image() {
 }
 
 void TForm1::redraw() {
+  if (canvas_waits_for_paint_) {
+    canvas_due_ = true;
+    return;
+  }
   fit_picture_to_image();
   draw_obj(*world);
   Image1->Invalidate();
+}
+
+// The window's and the canvas panel's resize both come for one change of
+// the window's size (and several come while the window is first shown and
+// maximized): the canvas is drawn again only when its size changed since
+// it was last drawn.
+void TForm1::draw_waiting_canvas() {
+  if (!canvas_waits_for_paint_) return;
+  canvas_waits_for_paint_ = false;
+  if (canvas_due_ && !closing) redraw();
+  canvas_due_ = false;
+}
+
+void TForm1::redraw_if_resized() {
+  const TBitmap* bm = Image1->Picture->Bitmap;
+  if (bm->Width() != Image1->Width || bm->Height() != Image1->Height) redraw();
 }
 
 void TForm1::rebuild_part_pictures() {
@@ -370,7 +432,7 @@ void TForm1::set_caption() { Caption = main_caption(Translate(1, "Kestavon ç”µå­
 
 void TForm1::SpeedButton8Click(TObject*) {
   if (!may_discard()) return;
-  Form43->clear_board();
+  if (Form43) Form43->clear_board();  // a board never opened is clear
   close_dial_viewer();
   clear_all_obj(*world);
   redraw();
@@ -430,7 +492,7 @@ void TForm1::N70Click(TObject*) { variable_editor().ShowModal(); }
 void TForm1::N38Click(TObject*) { open_clock_program_editor(*world, &variable_editor()); }
 
 void TForm1::open_board(int below) {
-  Form43->Show();
+  drawing_board().Show();
   // Shown first: the board places itself beside its host when it shows.
   Form43->Left = Left;
   Form43->Top = Top + ToolBar1->Height + below;
@@ -482,7 +544,7 @@ void TForm1::close_dial_viewer() {
 
 void TForm1::N73Click(TObject*) {
   close_dial_viewer();
-  Form42->open_for_selection(*world);
+  dial_viewer().open_for_selection(*world);
 }
 
 void TForm1::N33Click(TObject*) {

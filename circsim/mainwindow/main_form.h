@@ -70,8 +70,9 @@ public:
   TMenuItem *H1, *A2;          // help, about
   TPopupMenu* PopupMenu1;
   TMenuItem *P_copy, *P_cut, *P_paste, *P_delete, *P_props, *P_repair;
-  TMenuItem *N72, *N73;            // the separator and "查看指针表盘", shown for a pointer meter
-  TForm42* Form42 = nullptr;       // the dial viewer
+  TMenuItem *N72, *N73;       // the separator and "查看指针表盘", shown for a pointer meter
+  TForm42* Form42 = nullptr;  // the dial viewer, owned by the window (made at its first use)
+  TForm42& dial_viewer();
   void N73Click(TObject* sender);  // show the dial viewer for the selected meter
   // Closes the dial viewer before the experiment's tables are emptied.
   void close_dial_viewer();
@@ -90,12 +91,12 @@ public:
   TOpenDialog* OpenDialog1;
   TSaveDialog* SaveDialog1;
   TColorDialog* ColorDialog1;
-  TForm4* Form4 = nullptr;  // the short-circuit warning
   TForm8* Form8 = nullptr;  // the parts box
 
   // The open experiment.
   std::unique_ptr<World> world = std::make_unique<World>();
   bool closing = false;
+  bool first_show_done = false;
   bool first_activation_done = false;
   bool splash_shown = false;
   // The experiment's edit digest as last saved, opened or begun (see document_key).
@@ -117,14 +118,17 @@ public:
   int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
   TPopupMenu* PopupMenu2;             // a black box's menu: "打开盒子"
   void N68Click(TObject* sender);     // open the black box
-  common::TForm43* Form43 = nullptr;  // the drawing board
+  common::TForm43* Form43 = nullptr;  // the drawing board, owned by the window (made at its first use)
+  common::TForm43& drawing_board();
   // Opens the drawing board at the window's left edge, `below` pixels
   // under the tool bar, with its pen chosen.
   void open_board(int below);
-  TForm_big* Form_big = nullptr;                      // the magnifier
+  TForm_big* Form_big = nullptr;  // the magnifier, owned by the window (made at its first use)
+  TForm_big& magnifier();
   void SpeedButton6Click(TObject* sender);            // the magnifying tool (-2)
-  common::Tnetbuilder_set* netbuilder_set = nullptr;  // the courseware settings
-  TSaveDialog* SaveDialog3;                           // the courseware package
+  common::Tnetbuilder_set* netbuilder_set = nullptr;  // the courseware settings (made at their first use)
+  common::Tnetbuilder_set& courseware_settings();
+  TSaveDialog* SaveDialog3;  // the courseware package
   // After the settings' OK: asks for the package's name, writes it and its page.
   void save_net(common::Tnetbuilder_set& settings);
   // Copy and Paste of one object; what stays in this program between them.
@@ -187,6 +191,11 @@ public:
   bool save_data(int mode);
   // Redraws the canvas at the size of Image1.
   void redraw();
+  // Redraws it when Image1's size is no longer the picture's.
+  void redraw_if_resized();
+  // The redraw asked for between the first show and the first paint, done
+  // at that paint.
+  void draw_waiting_canvas();
   // The canvas picture sized to Image1 and the world drawing on it.
   void fit_picture_to_image();
   void rebuild_part_pictures();  // every part picture for the display mode
@@ -201,6 +210,7 @@ private:
   TSpeedButton* Button(const char* name, const char* hint, const char* caption, TNotifyEvent click);
   // A left press on the canvas while a placing tool is chosen.
   bool press_with_tool(int X, int Y);
+  bool canvas_waits_for_paint_ = false, canvas_due_ = false;
   std::unique_ptr<PlatformPrompts> prompts_;
   std::unique_ptr<CircuitRenderer> renderer_;
   std::unique_ptr<WarningWindow> warning_;

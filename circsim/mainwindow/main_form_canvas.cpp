@@ -60,7 +60,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   World& w = *world;
   EditorState& ed = w.editor;
   // While the board's pen or eraser is chosen every button draws on it.
-  if (Form43->Visible && Form43->is_armed()) {
+  if (Form43 && Form43->Visible && Form43->is_armed()) {
     Form43->board_mouse_down(X, Y);
     Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
     Image1->Invalidate();
@@ -132,7 +132,7 @@ bool TForm1::press_with_tool(int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
   if (w.tool == -2) {
-    Form_big->look_at(X, Y);
+    magnifier().look_at(X, Y);
     Image1->Cursor = crHandPoint;
     w.tool = 0;
   } else if (w.tool == TOOL_PICTURE) {
@@ -184,14 +184,14 @@ bool TForm1::press_with_tool(int X, int Y) {
 void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
-  if (Form43->is_stroking()) {
+  if (Form43 && Form43->is_stroking()) {
     Form43->board_mouse_move(X, Y);
     Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
     Image1->Invalidate();
     return;
   }
   // The pen or eraser waits for its stroke: the pointer is the board's.
-  if (Form43->Visible && Form43->is_armed()) return;
+  if (Form43 && Form43->Visible && Form43->is_armed()) return;
   if (ed.panning) {
     pan_to(w, X, Y);
     redraw();
@@ -255,7 +255,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   World& w = *world;
   EditorState& ed = w.editor;
-  if (Form43->is_stroking() || (Form43->Visible && Form43->is_armed())) {
+  if (Form43 && (Form43->is_stroking() || (Form43->Visible && Form43->is_armed()))) {
     Form43->board_mouse_up(X, Y);
     return;
   }

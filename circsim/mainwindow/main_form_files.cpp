@@ -78,7 +78,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   if (!OpenDialog1->Execute()) return;
   enable_experiment_commands();
   if (Form8) Form8->Show();
-  Form43->clear_board();
+  if (Form43) Form43->clear_board();  // a board never opened is clear
   open_file(OpenDialog1->FileName);
 }
 

@@ -130,8 +130,9 @@ TEST_F(MainWindowWiring, TheLampDialogPicksItsRatedBrightnessFromThePictures) {
 TEST_F(MainWindowWiring, TheDialViewerShowsForPointerMetersAndClosesWithItsMeter) {
   place_meter(T_DUAL_VOLTMETER, 0);
   place_meter(T_RESISTOR, 0, 500, 300);
-  ASSERT_NE(f.Form42, nullptr);
-  EXPECT_EQ(w.ports.dial_viewer, f.Form42);
+  // Made when it is first shown; until then the world's viewer is never open.
+  EXPECT_EQ(f.Form42, nullptr);
+  EXPECT_FALSE(w.ports.dial_viewer->dial_viewer_open());
 
   // The menu item shows only for the pointer meters.
   w.editor.sel_type = T_RESISTOR;
@@ -144,6 +145,8 @@ TEST_F(MainWindowWiring, TheDialViewerShowsForPointerMetersAndClosesWithItsMeter
   EXPECT_TRUE(f.N73->Visible);
 
   f.N73Click(nullptr);
+  ASSERT_NE(f.Form42, nullptr);
+  EXPECT_EQ(w.ports.dial_viewer, f.Form42);
   EXPECT_TRUE(f.Form42->dial_viewer_open());
   EXPECT_EQ(f.Form42->viewer_type, T_DUAL_VOLTMETER);
   EXPECT_EQ(AnsiString(f.Form42->Label[2]->Caption).str(), "V");

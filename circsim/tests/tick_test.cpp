@@ -127,8 +127,8 @@ TEST_F(TickTest, AShortedCellIsWarnedAboutOnce) {
   EXPECT_EQ(warning.shown, 1);
 }
 
-// The warning window itself, created hidden at start-up as the program does:
-// it reads invisible, so the first short circuit shows it.
+// The warning window itself, hidden as the program leaves it until the
+// first warning: it reads invisible, so the first short circuit shows it.
 TEST_F(TickTest, TheWarningWindowShowsTheFirstWarning) {
   TForm4 form(nullptr);
   WarningWindow window(form);

@@ -186,9 +186,11 @@ public:
   // The drawing plug-in chooser.
   void plugin_chooser(World& w, PluginChooserRequest& q) override;
   TZtcjForm& plugins();
+  // The chooser if it has been opened (it is made at its first use).
+  TZtcjForm* plugins_if_made() const { return plugin_chooser_.if_made(); }
 
 private:
-  std::unique_ptr<TZtcjForm> plugin_chooser_ = std::make_unique<TZtcjForm>(nullptr);
+  MadeAtFirstUse<TZtcjForm> plugin_chooser_;
 };
 
 // The property dialogs the properties command opens that these forms

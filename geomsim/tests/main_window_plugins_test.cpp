@@ -52,6 +52,23 @@ TEST_F(MainWindowPlugins, CommandsStandInTheFileMenuAndTheToolBox) {
   EXPECT_LT(f->SpeedButton23->Top, f->ToolButtons[kButtonTool]->Top);
 }
 
+// The chooser is made when the tool box's 插件 first opens it.
+TEST_F(MainWindowPlugins, TheChooserIsMadeWhenTheToolBoxFirstOpensIt) {
+  auto* forms = dynamic_cast<DialogForms*>(f->world->ports.dialogs);
+  ASSERT_NE(forms, nullptr);
+  EXPECT_EQ(forms->plugins_if_made(), nullptr);
+  int shown = 0;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      shown += dynamic_cast<TZtcjForm*>(&form) != nullptr;
+      form.ModalResult = mrCancel;
+    });
+    seam::MouseClick(f->SpeedButton23, 5, 5);
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_NE(forms->plugins_if_made(), nullptr);
+}
+
 TEST_F(MainWindowPlugins, SavedPluginIsBuiltAgainOnOtherPoints) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("geomsim_main_window_plugins_" + std::to_string(getpid()));

@@ -11,6 +11,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/when_painted.h"
 #include "platform/win/clock.h"
 #include "platform/zip/zip_archive.h"
 #include "reactplay/executor/run_program_old.h"
@@ -97,6 +98,11 @@ struct TForm1::Renderer : BenchRenderer {
   void paint(World& w) { BenchRenderer::redraw(w); }
 };
 
+std::shared_ptr<TBitmap> TForm1::wood_grain() {
+  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
+  return grain && !grain->Empty() ? grain : nullptr;
+}
+
 // ---- construction -------------------------------------------------------------
 
 TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
@@ -182,7 +188,7 @@ void TForm1::InstallServices() {
     s.load_picture = load_bmp_file;
     s.show_message = [this](int, const char* text) { show_message(AnsiString(text), AnsiString()); };
     s.show_text = [this](const AnsiString& text) { show_message(text, AnsiString()); };
-    s.wood_grain = wood_grain_bmp_;
+    s.wood_grain = [this] { return wood_grain(); };
     // The renderer reads the others' pictures at the end of the reading.
     const int type = world.rq[static_cast<std::size_t>(slot)].type;
     if (type == 316 || type == 318) load_rq_pictures(world, slot, s);
@@ -361,10 +367,9 @@ void TForm1::FormShow(TObject*) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
   if (got == Extracted::done) {
+    // The textures are read at their first use, once, for the bench and the
+    // new blocks alike.
     renderer_->load_bench_pictures(w);
-    // The wood texture is read once, for the bench and the new blocks alike.
-    const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
-    wood_grain_bmp_ = grain && !grain->Empty() ? grain : nullptr;
     load_panel_glyphs();
   }
   redraw();
@@ -394,9 +399,14 @@ void TForm1::load_panel_glyphs() {
 }
 
 void TForm1::FormActivate(TObject*) {
-  std::vector<std::pair<AnsiString, AnsiString>> pending;
-  pending.swap(start_messages_);
-  for (const auto& [text, caption] : pending) show_message(text, caption);
+  if (start_messages_.empty()) return;
+  // Said over the window once it has painted: a box up before that paint
+  // would hold the window's first picture back.
+  WhenPainted(this, [this] {
+    std::vector<std::pair<AnsiString, AnsiString>> pending;
+    pending.swap(start_messages_);
+    for (const auto& [text, caption] : pending) show_message(text, caption);
+  });
 }
 
 void TForm1::remove_temp_folder() {
@@ -472,7 +482,7 @@ CreationServices player_creation_services(TForm1& f) {
   s.load_picture = load_bmp_file;
   s.show_message = [&f](int, const char* text) { f.show_message(AnsiString(text), AnsiString()); };
   s.show_text = [&f](const AnsiString& text) { f.show_message(text, AnsiString()); };
-  s.wood_grain = f.wood_grain();
+  s.wood_grain = [&f] { return f.wood_grain(); };
   return s;
 }
 

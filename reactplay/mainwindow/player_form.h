@@ -109,7 +109,8 @@ public:
   void clear_bench();
 
   TControl* control_named(const char* name) const;
-  std::shared_ptr<TBitmap> wood_grain() const { return wood_grain_bmp_; }
+  // The wood texture, read at its first use (null when it cannot be).
+  std::shared_ptr<TBitmap> wood_grain();
   TMenuItem* menu_named(const char* name) const;
 
 private:
@@ -131,7 +132,6 @@ private:
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<reactsim::DialogForms> forms_;
-  std::shared_ptr<TBitmap> wood_grain_bmp_;
 };
 
 extern TForm1* Form1;

@@ -158,7 +158,8 @@ protected:
       said_before_window += !seam::IsOnScreen(f);
     };
     f->Show();
-    seam::ProcessEvents();
+    // The start's messages are said once the window has painted.
+    for (int i = 0; i < 10; ++i) seam::ProcessEvents();
     w = f->world.get();
   }
   std::string shipped_archive() const { return read_native(kLab + "/res/res001.obj"); }

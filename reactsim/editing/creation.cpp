@@ -261,8 +261,8 @@ bool fill_kind(World& w, int n, const CreationServices& s) {
       return true;
     case 316: {
       auto block = std::make_shared<TBitmap>(35, 30);
-      if (s.wood_grain && !s.wood_grain->Empty())
-        block->Canvas->CopyRect(TRect(0, 0, 35, 30), s.wood_grain->Canvas, TRect(0, 0, 35, 30));
+      const std::shared_ptr<TBitmap> grain = s.wood_grain ? s.wood_grain() : nullptr;
+      if (grain && !grain->Empty()) block->Canvas->CopyRect(TRect(0, 0, 35, 30), grain->Canvas, TRect(0, 0, 35, 30));
       else {
         block->Canvas->Brush->Color = static_cast<TColor>(0x3c6ea0);
         block->Canvas->FillRect(TRect(0, 0, 35, 30));

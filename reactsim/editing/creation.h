@@ -24,7 +24,8 @@ struct CreationServices {
   std::function<bool(World&, int slot)> edit_button;  // true: confirmed (it sets in_use)
   std::function<bool(World&, int slot)> choose_alkali_metal;
   std::function<bool(AnsiString& path)> choose_picture_file;
-  std::shared_ptr<TBitmap> wood_grain;  // texture of wood blocks
+  // The texture of wood blocks (read when a block first asks for it).
+  std::function<std::shared_ptr<TBitmap>()> wood_grain;
 };
 
 // Reads a BMP file; null when it is missing or unreadable.

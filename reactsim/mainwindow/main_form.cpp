@@ -303,19 +303,30 @@ void TForm1::redraw() {
   Image1->Repaint();
 }
 
+std::shared_ptr<TBitmap> TForm1::wood_grain() {
+  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
+  return grain && !grain->Empty() ? grain : nullptr;
+}
+
 void TForm1::draw_start_picture() {
-  const AnsiString file = world->program_folder + "/help/index.bmp";
-  if (!FileExists(file)) return;
-  try {
-    TBitmap pic;
-    pic.LoadFromFile(file);
-    TBitmap* bm = Image1->Picture->Bitmap;
-    bm->Canvas->Draw((bm->Width() - pic.Width()) / 2, (bm->Height() - pic.Height()) / 2, &pic);
-    Image1->Repaint();
-    start_picture_shown = true;
-  } catch (const std::exception&) {
-    // An unreadable start picture leaves the empty bench.
+  // Read once: the resizes while the window is first shown and maximized
+  // draw it again from memory.
+  if (!start_picture_) {
+    const AnsiString file = world->program_folder + "/help/index.bmp";
+    if (!FileExists(file)) return;
+    try {
+      auto pic = std::make_unique<TBitmap>();
+      pic->LoadFromFile(file);
+      start_picture_ = std::move(pic);
+    } catch (const std::exception&) {
+      return;  // an unreadable start picture leaves the empty bench
+    }
   }
+  const TBitmap& pic = *start_picture_;
+  TBitmap* bm = Image1->Picture->Bitmap;
+  bm->Canvas->Draw((bm->Width() - pic.Width()) / 2, (bm->Height() - pic.Height()) / 2, &pic);
+  Image1->Repaint();
+  start_picture_shown = true;
 }
 
 void TForm1::FormShow(TObject*) {
@@ -347,10 +358,9 @@ void TForm1::FormShow(TObject*) {
   if (!fcs.loaded) problems = problems + db_report_text(fcs);
   reset_variables(w.bl_tab);
   bench_colour = static_cast<TColor>(0xffffff);
+  // The textures are read at their first use, once, for the bench and the
+  // new blocks alike.
   renderer_->load_bench_pictures(w);
-  // The wood texture is read once, for the bench and the new blocks alike.
-  const std::shared_ptr<TBitmap> grain = renderer_->wood_grain();
-  wood_grain_bmp = grain && !grain->Empty() ? grain : nullptr;
   redraw();
   // At zoom 1 the bench cannot be made smaller.
   const ZoomButtons zoom = zoom_buttons(w.zoom);
@@ -388,6 +398,7 @@ void TForm1::FormResize(TObject*) {
   const bool keep_start = start_picture_shown;
   redraw();
   if (keep_start) draw_start_picture();
+  else start_picture_.reset();  // gone from the bench for good
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {

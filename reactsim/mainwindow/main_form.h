@@ -83,9 +83,9 @@ public:
   TextDocument doc_list;
   TColor bench_colour = static_cast<TColor>(0xffffff);
   undo_redo undo_list;
-  std::shared_ptr<TBitmap> wood_grain_bmp;  // texture of wood blocks
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
+  std::unique_ptr<TBitmap> start_picture_;  // help/index.bmp while it is shown
   bool splash_shown = false;
   // The bench while the mouse is held: the static layer once per press.
   DragPainter drag_painter;
@@ -228,6 +228,8 @@ public:
   // Created at its first use, then kept.
   // Repaints the workbench.
   void redraw();
+  // The wood texture, read at its first use (null when it cannot be).
+  std::shared_ptr<TBitmap> wood_grain();
   // Text of a language id.
   AnsiString tr(int id, const char* def) const;
   // Menu item or tool button by component name, null when there is none.

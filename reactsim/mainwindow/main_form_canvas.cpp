@@ -35,7 +35,7 @@ CreationServices TForm1::creation_services() {
     path = d.FileName;
     return true;
   };
-  s.wood_grain = wood_grain_bmp;
+  s.wood_grain = [this] { return wood_grain(); };
   return s;
 }
 

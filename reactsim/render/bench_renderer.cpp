@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/clock.h"
 #include "platform/win/sound.h"
@@ -90,8 +91,14 @@ std::shared_ptr<TBitmap> BenchRenderer::read_picture(const AnsiString& path) {
 
 void BenchRenderer::load_bench_pictures(World& w) {
   missing_.clear();
-  solid_texture_ = read_picture(w.program_folder + "/res/guti.bmp");
-  wood_grain_ = read_picture(w.program_folder + "/res/muwen.bmp");
+  // The two large textures are read when first drawn; a missing one is
+  // named now, with the others.
+  texture_folder_ = w.program_folder + "/res/";
+  solid_texture_.reset();
+  wood_grain_.reset();
+  solid_read_ = grain_read_ = false;
+  for (const char* name : {"guti.bmp", "muwen.bmp"})
+    if (!FileExists(texture_folder_ + name)) missing_.push_back((texture_folder_ + name).str());
   static constexpr int kGrams[5] = {5, 10, 20, 50, 100};
   const AnsiString b = w.program_folder + "/res/balance/";
   for (int i = 0; i < 5; ++i) {
@@ -109,6 +116,26 @@ void BenchRenderer::load_bench_pictures(World& w) {
   }
 }
 
+std::shared_ptr<TBitmap> BenchRenderer::wood_grain() {
+  if (!grain_read_ && !texture_folder_.IsEmpty()) {
+    grain_read_ = true;
+    std::vector<std::string> missing = std::move(missing_);
+    wood_grain_ = read_picture(texture_folder_ + "muwen.bmp");
+    missing_ = std::move(missing);  // named at start-up when it was missing
+  }
+  return wood_grain_;
+}
+
+TBitmap* BenchRenderer::solid_texture() {
+  if (!solid_read_ && !texture_folder_.IsEmpty()) {
+    solid_read_ = true;
+    std::vector<std::string> missing = std::move(missing_);
+    solid_texture_ = read_picture(texture_folder_ + "guti.bmp");
+    missing_ = std::move(missing);
+  }
+  return solid_texture_.get();
+}
+
 void BenchRenderer::set_rq_bitmap(World& w) {
   missing_.clear();
   const AnsiString folder = w.picture_folder, res = w.program_folder + "/res/";
@@ -119,10 +146,10 @@ void BenchRenderer::set_rq_bitmap(World& w) {
       const int W = std::clamp(r.mouth_x1 > 0 ? r.mouth_x1 : 35, 1, 800);
       const int H = std::clamp(r.mouth_y1 > 0 ? r.mouth_y1 : 30, 1, 600);
       auto block = std::make_shared<TBitmap>(W, H);
-      if (wood_grain_ && !wood_grain_->Empty()) {
+      if (const std::shared_ptr<TBitmap> grain = wood_grain(); grain && !grain->Empty()) {
         for (int y = 0; y < H; ++y)
           for (int x = 0; x < W; ++x)
-            block->Row(y)[x] = y < wood_grain_->Height() && x < wood_grain_->Width() ? wood_grain_->Row(y)[x] : 0;
+            block->Row(y)[x] = y < grain->Height() && x < grain->Width() ? grain->Row(y)[x] : 0;
         block->Changed();
       } else {
         block->Canvas->Brush->Color = static_cast<TColor>(0x3c6ea0);

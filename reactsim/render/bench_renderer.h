@@ -48,8 +48,11 @@ public:
   void draw_fun_graph_grid(World& w, int k) override;
   void place_on_balance(World& w, int slot) override;
   void load_bench_pictures(World& w) override;
-  // The wood texture load_bench_pictures read (null when it could not).
-  std::shared_ptr<TBitmap> wood_grain() const { return wood_grain_; }
+  // The wood texture (null when it could not be read). It and the solids'
+  // texture are read at their first use, not by load_bench_pictures: an
+  // empty bench shows neither.
+  std::shared_ptr<TBitmap> wood_grain();
+  TBitmap* solid_texture();
 
   // The files the last picture reading could not read (one message names
   // them all); empty after a clean reading.
@@ -121,6 +124,8 @@ private:
   TBitmap layer_;
   FlameFlicker flicker_;
   std::shared_ptr<TBitmap> solid_texture_, wood_grain_;
+  AnsiString texture_folder_;  // where the textures are read from at first use
+  bool solid_read_ = false, grain_read_ = false;
   std::array<std::shared_ptr<TBitmap>, 5> weight_in_box_, weight_;  // 5, 10, 20, 50, 100 g
   std::vector<std::string> missing_;
 };

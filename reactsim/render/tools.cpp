@@ -71,9 +71,10 @@ void BenchRenderer::prepare_sized(World& w, int k) {
   if (r.type == 316) {
     // The grain at its own scale, cut from the texture's top left whatever
     // the block's size.
-    if (!wood_grain_ || wood_grain_->Empty()) return;
-    const int cw = std::min(W, wood_grain_->Width()), ch = std::min(H, wood_grain_->Height());
-    for (int y = 0; y < ch; ++y) std::copy_n(wood_grain_->Row(y), cw, work.Row(y));
+    const std::shared_ptr<TBitmap> grain = wood_grain();
+    if (!grain || grain->Empty()) return;
+    const int cw = std::min(W, grain->Width()), ch = std::min(H, grain->Height());
+    for (int y = 0; y < ch; ++y) std::copy_n(grain->Row(y), cw, work.Row(y));
     work.Changed();
     return;
   }
@@ -146,7 +147,7 @@ void BenchRenderer::draw_kind(World& w, int type) {
         if (!has_picture) break;
         if (!work_p) work_p = std::make_shared<TBitmap>();
         copy_picture(*work_p, *picture);
-        draw_rq_solids(w, *work_p, k, solid_texture_.get());
+        draw_rq_solids(w, *work_p, k, solid_texture());
         if (ignited(r) == 1 && r.holder_type != 0 && !zoomed_view(w))
           draw_flame(TRect(-3, 110, 18, 120), kWhite, static_cast<TColor>(0x6464FF), static_cast<TColor>(0x64FAFA),
                      kWhite, *work_p->Canvas, 0.5, 1, flicker_);
@@ -156,7 +157,7 @@ void BenchRenderer::draw_kind(World& w, int type) {
         if (!has_picture) break;
         if (!work_p) work_p = std::make_shared<TBitmap>();
         copy_picture(*work_p, *picture);
-        draw_rq_solids(w, *work_p, k, solid_texture_.get());
+        draw_rq_solids(w, *work_p, k, solid_texture());
         if (const TBitmap* mask = pic(w, BMP_RQ_MASK, k)) clip_by_mask(*work_p, *mask);
         blend_rq_contents(0, 0, *picture, *work_p, 1.0);
         put_centred(w, work_p.get(), r.x, r.y, 0.5);
@@ -246,7 +247,7 @@ void BenchRenderer::draw_kipp(World& w) {
     if (!std::isfinite(r.liquid_height)) r.liquid_height = 0;
     draw_rq_gas(w, work, k);
     if (r.liquid_height > 1.0) draw_rq_liquid_edge(w, work, k);
-    draw_rq_solids(w, work, k, solid_texture_.get());
+    draw_rq_solids(w, work, k, solid_texture());
     TBuble* bub = w.buble_tab[static_cast<std::size_t>(k)].get();
     if (bub && running && r.type == 287) {
       if (w.mouse_down) {

@@ -138,7 +138,7 @@ void BenchRenderer::draw_vessel(World& w, int k) {
       }
     }
     if (r.liquid_height > 1.0) draw_rq_liquid_edge(w, work, k);
-    draw_rq_solids(w, work, k, solid_texture_.get());
+    draw_rq_solids(w, work, k, solid_texture());
     TBuble* bub = w.buble_tab[static_cast<std::size_t>(k)].get();
     if (bub && running && r.type >= 101 && r.type <= 199) {
       if (!w.mouse_down) {

@@ -144,5 +144,42 @@ TEST_F(OwnProgramFolder, ReopenedTheBenchShowsEveryPoseAndNamesMissingPicturesOn
   }
 }
 
+// The start picture stands in the bench's middle from the start, through the
+// resizes of the window, until the first other repaint; it is read once.
+TEST_F(OwnProgramFolder, TheStartPictureIsReadOnceAndStaysThroughResizes) {
+  fs::create_directories(dir / "help");
+  fs::copy_file(fs::path(REACTSIM_PROGRAM_DIR) / "help" / "index.bmp", dir / "help" / "index.bmp");
+  restart();
+  TBitmap file;
+  file.LoadFromFile(AnsiString((dir / "help" / "index.bmp").string()));
+  // A point of the picture that is not the bench's white.
+  int px = -1, py = -1;
+  for (int y = 0; y < file.Height() && px < 0; y += 3)
+    for (int x = 0; x < file.Width() && px < 0; x += 3)
+      if ((static_cast<std::uint32_t>(file.Canvas->Pixel(x, y)) & 0xffffff) != 0xffffff) px = x, py = y;
+  ASSERT_GE(px, 0);
+  const std::uint32_t shown = static_cast<std::uint32_t>(file.Canvas->Pixel(px, py)) & 0xffffff;
+  auto middle = [&] {
+    const TBitmap& bench = *f->Image1->Picture->Bitmap;
+    const int x = (bench.Width() - file.Width()) / 2 + px, y = (bench.Height() - file.Height()) / 2 + py;
+    return static_cast<std::uint32_t>(bench.Canvas->Pixel(x, y)) & 0xffffff;
+  };
+  ASSERT_TRUE(f->start_picture_shown);
+  EXPECT_EQ(middle(), shown);
+  // Another picture in the file now: a resize draws the one read at start.
+  TBitmap other(file.Width(), file.Height());
+  other.Canvas->Brush->Color = static_cast<TColor>(shown ^ 0xffffff);
+  other.Canvas->FillRect(TRect(0, 0, file.Width(), file.Height()));
+  other.SaveToFile(AnsiString((dir / "help" / "index.bmp").string()));
+  f->Width = f->Width - 60;
+  seam::ProcessEvents();
+  EXPECT_TRUE(f->start_picture_shown);
+  EXPECT_EQ(middle(), shown);
+  // The first other repaint leaves the empty bench.
+  f->redraw();
+  EXPECT_FALSE(f->start_picture_shown);
+  EXPECT_NE(middle(), shown);
+}
+
 }  // namespace
 }  // namespace reactsim::test

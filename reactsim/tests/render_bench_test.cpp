@@ -3,11 +3,14 @@
 // contents and variable texts.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/picture.h"
 #include "reactsim/engine/amounts.h"
 #include "reactsim/engine/colours.h"
@@ -158,6 +161,51 @@ TEST_F(RenderBench, AWoodBlockReadBackKeepsItsSizeAndItsGrain) {
   renderer.redraw(w);
   EXPECT_EQ(w.rq[k].mouth_x1, 120);
   EXPECT_EQ(w.rq[k].mouth_y1, 90);
+}
+
+// The two large textures are read when a block first wants one, once; the
+// start-up still names a texture that is missing.
+TEST_F(RenderBench, TheWoodTextureIsReadWhenTheFirstBlockWantsIt) {
+  const AnsiString folder = TempFolder() + "reactsim-textures-" + AnsiString(static_cast<int>(getpid()));
+  ASSERT_TRUE(ForceDirectories(folder + "/res"));
+  auto texture = [&](TColor colour) {
+    TBitmap b(40, 40);
+    b.Canvas->Brush->Color = colour;
+    b.Canvas->FillRect(TRect(0, 0, 40, 40));
+    b.SaveToFile(folder + "/res/muwen.bmp");
+  };
+  texture(clRed);
+  TBitmap(8, 8).SaveToFile(folder + "/res/guti.bmp");
+  w.program_folder = folder;
+  renderer.load_bench_pictures(w);
+  for (const std::string& f : renderer.missing_pictures()) EXPECT_EQ(f.find("muwen"), std::string::npos) << f;
+  // Changed after the start: the first block shows the file as it is now.
+  texture(clBlue);
+  auto block_colour = [&] {
+    const int k = create(316, 0, 300, 300);
+    EXPECT_GE(k, 0);
+    w.bitmap[BMP_RQ_WORK + k].reset();
+    renderer.set_rq_bitmap(w);
+    const TBitmap* block = w.bitmap[BMP_RQ_WORK + k].get();
+    return block ? px(*block, 5, 5) : 0u;
+  };
+  TBitmap file;
+  file.LoadFromFile(folder + "/res/muwen.bmp");
+  const std::uint32_t blue = px(file, 5, 5);
+  EXPECT_EQ(block_colour(), blue);
+  // Read once: the next block keeps the first reading.
+  texture(clRed);
+  file.LoadFromFile(folder + "/res/muwen.bmp");
+  ASSERT_NE(px(file, 5, 5), blue);
+  EXPECT_EQ(block_colour(), blue);
+  // Without the file the start-up names it, as before.
+  ASSERT_TRUE(DeleteFile(folder + "/res/muwen.bmp"));
+  renderer.load_bench_pictures(w);
+  bool named = false;
+  for (const std::string& f : renderer.missing_pictures()) named = named || f.find("muwen.bmp") != std::string::npos;
+  EXPECT_TRUE(named);
+  std::error_code ignored;
+  std::filesystem::remove_all(NativePath(folder), ignored);
 }
 
 TEST_F(RenderBench, BurnableGasBurnsOnlyAtTheLitEndAndGoesOutWithTheGas) {

@@ -1,0 +1,146 @@
+// The windows that the window's first picture does not show are made when
+// the user first opens them, and each is reached from the main window as
+// before.
+#include <gtest/gtest.h>
+
+#include "circsim/dialogs/dial_dialogs.h"
+#include "circsim/dialogs/warning_form.h"
+#include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/about_box.h"
+#include "circsim/mainwindow/magnifier_form.h"
+#include "circsim/tests/session_fixture.h"
+#include "common/dialogs/drawing_board.h"
+#include "common/dialogs/netbuilder_set.h"
+
+namespace circsim::testing {
+namespace {
+
+template <class T>
+int made(const TComponent& owner) {
+  int n = 0;
+  for (int k = 0; k < owner.ComponentCount; ++k) n += dynamic_cast<T*>(owner.Components(k)) != nullptr;
+  return n;
+}
+
+TEST_F(Session, WindowsTheFirstPictureDoesNotShowAreMadeWhenFirstOpened) {
+  // None of them is made by the start.
+  EXPECT_EQ(f->Form43, nullptr);
+  EXPECT_EQ(f->Form42, nullptr);
+  EXPECT_EQ(f->Form_big, nullptr);
+  EXPECT_EQ(f->netbuilder_set, nullptr);
+  EXPECT_EQ(made<TForm4>(*f), 0);
+  EXPECT_EQ(made<common::TForm43>(*f), 0);
+  EXPECT_EQ(made<TForm42>(*f), 0);
+  EXPECT_EQ(made<TForm_big>(*f), 0);
+  EXPECT_EQ(made<common::Tnetbuilder_set>(*f), 0);
+
+  // New and Open leave the board that was never opened alone.
+  f->SpeedButton8->Click();
+  EXPECT_EQ(f->Form43, nullptr);
+
+  // The drawing board from the edit menu.
+  choose({"编辑(&E)", "画板"});
+  ASSERT_NE(f->Form43, nullptr);
+  EXPECT_TRUE(f->Form43->Visible);
+  f->Form43->Close();
+
+  // The dial viewer from a pointer meter's pop-up menu.
+  {
+    seam::ModalDriver picker([](TForm& form) { dynamic_cast<TForm39&>(form).SpeedButton1->Click(); });
+    place("仪表", "普通伏特表", 300, 200);
+  }
+  click(300, 200, mbRight);
+  ASSERT_EQ(w().editor.sel_type, T_DUAL_VOLTMETER);
+  seam::ChooseMenuItem(item_of(f->PopupMenu1->Items, {"查看指针表盘"}));
+  ASSERT_NE(f->Form42, nullptr);
+  EXPECT_TRUE(f->Form42->dial_viewer_open());
+  EXPECT_TRUE(f->Form42->Visible);
+  EXPECT_EQ(w().ports.dial_viewer, f->Form42);
+  f->Form42->close_viewer();
+
+  // The courseware settings from the file menu.
+  int settings = 0;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      settings += dynamic_cast<common::Tnetbuilder_set*>(&form) != nullptr;
+      form.ModalResult = mrCancel;
+    });
+    choose({"文件(&F)", "生成网络课件"});
+  }
+  EXPECT_EQ(settings, 1);
+  EXPECT_NE(f->netbuilder_set, nullptr);
+
+  // The magnifier from its tool and a click on the canvas.
+  f->SpeedButton_magnifier->Click();
+  click(500, 300);
+  ASSERT_NE(f->Form_big, nullptr);
+  EXPECT_TRUE(f->Form_big->Visible);
+  EXPECT_EQ(w().ports.magnifier, f->Form_big);
+  f->Form_big->Hide();
+
+  // Each is made once.
+  EXPECT_EQ(made<common::TForm43>(*f), 1);
+  EXPECT_EQ(made<TForm42>(*f), 1);
+  EXPECT_EQ(made<TForm_big>(*f), 1);
+  EXPECT_EQ(made<common::Tnetbuilder_set>(*f), 1);
+}
+
+// The short-circuit warning is made at the first short circuit and shown
+// each time one is made.
+TEST_F(Session, TheShortCircuitWarningIsMadeAtTheFirstShortCircuit) {
+  EXPECT_EQ(made<TForm4>(*f), 0);
+  AnsiString text;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& warning = dynamic_cast<TForm4&>(form);
+    text = warning.Label1->Caption;
+    warning.Image1Click(nullptr);
+  });
+  place("电源", "1.5 V 干电池", 300, 200);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), cell.term_b, b));
+  click(a.x, a.y);
+  click(a.x, a.y + 60);
+  click(b.x, b.y);
+  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  EXPECT_EQ(driver.Count(), 1);
+  EXPECT_EQ(text, "您使干电池短路了！");
+  EXPECT_EQ(made<TForm4>(*f), 1);
+}
+
+// Shown for the first time, the window is sized and maximized several times
+// before it paints; the canvas is drawn once, at that paint, at the size the
+// window is shown at, and the tick starts after it.
+TEST(FirstPaint, TheCanvasIsDrawnOnceBeforeTheWindowsFirstPicture) {
+  TForm1 f(nullptr);
+  long repaints = -1;
+  bool ticking = true;
+  int width = 0, height = 0;
+  seam::ModalDriver splash([&](TForm& form) {
+    if (!dynamic_cast<TForm5*>(&form)) return;
+    repaints = f.world->editor.repaints;
+    ticking = f.Timer1->Enabled;
+    width = f.Image1->Picture->Bitmap->Width();
+    height = f.Image1->Picture->Bitmap->Height();
+    form.ModalResult = mrOk;
+  });
+  f.Show();
+  for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
+  ASSERT_EQ(splash.Count(), 1);
+  EXPECT_EQ(repaints, 1);
+  EXPECT_FALSE(ticking);
+  EXPECT_EQ(width, f.Image1->Width);
+  EXPECT_EQ(height, f.Image1->Height);
+  EXPECT_TRUE(f.Timer1->Enabled);
+  // From then on a change of the canvas's size draws it at once, once.
+  const long before = f.world->editor.repaints;
+  f.Height = f.Height - 100;
+  seam::ProcessEvents();
+  EXPECT_EQ(f.world->editor.repaints, before + 1);
+  EXPECT_EQ(f.Image1->Picture->Bitmap->Height(), f.Image1->Height);
+  f.world->ports = default_ports();
+}
+
+}  // namespace
+}  // namespace circsim::testing
