@@ -307,7 +307,10 @@ void TForm1::FormShow(TObject*) {
   first_show_done = true;
   WhenPainted(this, [this] {
     draw_waiting_canvas();  // had the panel not painted
-    if (!closing) Timer1->Enabled = true;
+    if (closing) return;
+    // Under the splash the tick waits for it to close.
+    if (splash_up_) tick_after_splash_ = true;
+    else Timer1->Enabled = true;
   });
 }
 
@@ -341,11 +344,13 @@ void TForm1::FormActivate(TObject*) {
     WhenPainted(this, [this, open_at_start] {
       const bool ticking = Timer1->Enabled;
       Timer1->Enabled = false;
+      splash_up_ = true;
       {
         TForm5 splash(this, true);
         splash.ShowModal();
       }
-      Timer1->Enabled = ticking;
+      splash_up_ = false;
+      Timer1->Enabled = ticking || tick_after_splash_;
       open_at_start();
     });
     return;

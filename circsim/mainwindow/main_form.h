@@ -99,6 +99,8 @@ public:
   bool first_show_done = false;
   bool first_activation_done = false;
   bool splash_shown = false;
+  // The splash is up; the first paint asked for the tick while it was.
+  bool splash_up_ = false, tick_after_splash_ = false;
   // The experiment's edit digest as last saved, opened or begun (see document_key).
   std::uint64_t saved_key_ = 0;
   std::uint64_t document_key();

@@ -142,5 +142,26 @@ TEST(FirstPaint, TheCanvasIsDrawnOnceBeforeTheWindowsFirstPicture) {
   f.world->ports = default_ports();
 }
 
+// The splash stays up two seconds, and while it does the toolkit goes on
+// with the window's own first-paint work: once it closes the tick runs, so
+// that a shorted cell is warned of and meters read.
+TEST(FirstPaint, TheTickRunsOnceTheSplashHasClosed) {
+  TForm1 f(nullptr);
+  bool ticking_under_splash = true;
+  seam::ModalDriver splash([&](TForm& form) {
+    if (!dynamic_cast<TForm5*>(&form)) return;
+    for (int i = 0; i < 20; ++i) seam::ProcessEvents();
+    ticking_under_splash = f.Timer1->Enabled;
+    form.ModalResult = mrOk;
+  });
+  f.Show();
+  for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
+  ASSERT_EQ(splash.Count(), 1);
+  seam::ProcessEvents();
+  EXPECT_FALSE(ticking_under_splash);
+  EXPECT_TRUE(f.Timer1->Enabled);
+  f.world->ports = default_ports();
+}
+
 }  // namespace
 }  // namespace circsim::testing
