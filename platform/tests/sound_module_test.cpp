@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,29 +27,37 @@
 namespace {
 
 // The libraries a 64-bit ELF file names as needed (its DT_NEEDED entries);
-// empty when the file is missing or not such a file.
+// empty when the file is missing or not such a file. Only the headers and the
+// two sections are read: a program built with the sanitizers is 100 MB.
 std::vector<std::string> needed_libraries(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto read_at = [&](std::uint64_t at, std::uint64_t size) {
+    std::string bytes(std::size_t(size), '\0');
+    in.seekg(std::streamoff(at));
+    if (!in.read(bytes.data(), std::streamsize(size))) bytes.clear();
+    return bytes;
+  };
   std::vector<std::string> needed;
   Elf64_Ehdr eh;
-  if (bytes.size() < sizeof eh) return needed;
-  std::memcpy(&eh, bytes.data(), sizeof eh);
+  const std::string head = read_at(0, sizeof eh);
+  if (head.size() != sizeof eh) return needed;
+  std::memcpy(&eh, head.data(), sizeof eh);
   if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64) return needed;
+  const std::string table = read_at(eh.e_shoff, std::uint64_t(eh.e_shnum) * eh.e_shentsize);
   auto section = [&](std::size_t i, Elf64_Shdr& sh) {
-    const std::size_t at = eh.e_shoff + i * eh.e_shentsize;
-    if (i >= eh.e_shnum || at + sizeof sh > bytes.size()) return false;
-    std::memcpy(&sh, bytes.data() + at, sizeof sh);
-    return sh.sh_offset + sh.sh_size <= bytes.size();
+    if (i >= eh.e_shnum || (i + 1) * eh.e_shentsize > table.size() || eh.e_shentsize < sizeof sh) return false;
+    std::memcpy(&sh, table.data() + i * eh.e_shentsize, sizeof sh);
+    return true;
   };
   for (std::size_t i = 0; i < eh.e_shnum; ++i) {
     Elf64_Shdr dyn, strings;
     if (!section(i, dyn) || dyn.sh_type != SHT_DYNAMIC || !section(dyn.sh_link, strings)) continue;
-    for (std::size_t at = 0; at + sizeof(Elf64_Dyn) <= dyn.sh_size; at += sizeof(Elf64_Dyn)) {
+    const std::string entries = read_at(dyn.sh_offset, dyn.sh_size);
+    const std::string names = read_at(strings.sh_offset, strings.sh_size) + '\0';
+    for (std::size_t at = 0; at + sizeof(Elf64_Dyn) <= entries.size(); at += sizeof(Elf64_Dyn)) {
       Elf64_Dyn d;
-      std::memcpy(&d, bytes.data() + dyn.sh_offset + at, sizeof d);
-      if (d.d_tag == DT_NEEDED && d.d_un.d_val < strings.sh_size)
-        needed.emplace_back(bytes.c_str() + strings.sh_offset + d.d_un.d_val);
+      std::memcpy(&d, entries.data() + at, sizeof d);
+      if (d.d_tag == DT_NEEDED && d.d_un.d_val < names.size()) needed.emplace_back(names.c_str() + d.d_un.d_val);
     }
   }
   return needed;
