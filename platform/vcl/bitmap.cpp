@@ -38,11 +38,7 @@ void TBitmap::SetSize(int w, int h) {
     std::fill(p + std::ptrdiff_t(ch) * w, p + count, white);
     pixels_.resize(count);
   } else {
-    // Reserved first, so that huge pages can be asked for before it is filled.
-    std::vector<std::uint32_t> next;
-    next.reserve(count);
-    AdviseHugePages(next.data(), count * sizeof(std::uint32_t));
-    next.assign(count, 0x00FFFFFFu);
+    PixelBuffer next(count, 0x00FFFFFFu);
     for (int y = 0; y < ch; ++y)
       std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
     pixels_.swap(next);

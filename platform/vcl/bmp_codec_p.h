@@ -15,7 +15,7 @@ struct Decoded {
   int width = 0;
   int height = 0;
   TPixelFormat format = pf24bit;
-  std::vector<std::uint32_t> pixels;  // top-down rows of 0xAARRGGBB
+  PixelBuffer pixels;  // top-down rows of 0xAARRGGBB
 };
 
 // Every size and offset is checked against the data; damage raises

@@ -19,6 +19,7 @@
 
 #include "platform/vcl/ansistring.h"
 #include "platform/vcl/types.h"
+#include "platform/win/large_block.h"
 
 // ---------------------------------------------------------------- colours
 
@@ -209,6 +210,9 @@ class CanvasRecorder;  // vcl/canvas_record.h
 namespace bmp_codec {
 struct Decoded;
 }
+// A bitmap's pixels, top-down rows of 0xAARRGGBB (the memory is taken as
+// platform/win/large_block.h says: a bitmap is filled as soon as it is made).
+using PixelBuffer = std::vector<std::uint32_t, FilledBufferAllocator<std::uint32_t>>;
 // A device context is the canvas itself.
 using HDC = TCanvas*;
 
@@ -461,7 +465,7 @@ public:
 private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  PixelBuffer pixels_;
   TPixelFormat pixelFormat_ = pfDevice;
   bool transparent_ = false;
   TTransparentMode transparentMode_ = tmAuto;

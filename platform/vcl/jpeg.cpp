@@ -134,7 +134,7 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
     const bool restart = d->cinfo.restart_interval != 0 && marker >= 0xD0 && marker <= 0xD7;
     if (one_scan && marker != 0 && !restart && d->cinfo.output_height - d->cinfo.output_scanline > ahead)
       ERREXIT(&d->cinfo, JERR_INPUT_EOF);
-    std::vector<std::uint32_t>& px = d->out.pixels;
+    PixelBuffer& px = d->out.pixels;
     if (px.capacity() - px.size() < w)
       px.reserve(std::min(w * h, std::max(px.size() + px.size() / 2, px.size() + 64 * w)));
     const std::uint8_t* src = d->row.data();

@@ -6,22 +6,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
-#include <thread>
 
+#include "platform/sound/audio_module.h"
+#include "platform/sound/audio_output.h"
 #include "platform/testing/sound.h"
 #include "platform/vcl/fileutils.h"
-
-#ifdef PLATFORM_HAS_MULTIMEDIA
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QDir>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTemporaryFile>
-#include <QUrl>
-#endif
 
 namespace {
 
@@ -69,77 +59,36 @@ int wave_length_ms(const std::string& wav) {
   return int(std::min<std::uint64_t>(data * 1000 / byte_rate, SYNC_WAIT_CAP_MS));
 }
 
+int wait_limit_ms(int length_ms) { return std::min(length_ms + SYNC_WAIT_SLACK_MS, SYNC_WAIT_CAP_MS); }
+
 std::chrono::steady_clock::time_point wait_deadline(int length_ms) {
-  return std::chrono::steady_clock::now() +
-         std::chrono::milliseconds(std::min(length_ms + SYNC_WAIT_SLACK_MS, SYNC_WAIT_CAP_MS));
+  return std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_limit_ms(length_ms));
 }
 
-#ifdef PLATFORM_HAS_MULTIMEDIA
-// The one sound playing; a new sound replaces it, as the system call does. A
-// sound from memory plays from a private temporary file, removed when the
-// next sound replaces it.
-struct Player {
-  std::unique_ptr<QSoundEffect> effect;
-  std::unique_ptr<QTemporaryFile> held;
-};
-
-Player& player() {
-  static Player p;
-  return p;
-}
-
+// The audio output is a module of its own (platform/sound/), loaded at the
+// first sound; until then, and when it cannot be loaded, there is none.
 bool audio_output_present() {
-  if (!QCoreApplication::instance()) return false;
-  return !QMediaDevices::defaultAudioOutput().isNull();
+  const LabAudioOutput* out = AudioOutput();
+  return out && out->present();
 }
 
 void device_stop() {
-  if (player().effect) player().effect->stop();
+  if (const LabAudioOutput* out = LoadedAudioOutput()) out->stop();
 }
 
 // Plays the file, or the WAV bytes when `file` is null; false when the bytes
 // could not be put where the output can read them.
 bool device_play(const AnsiString* file, const std::string& wav, bool loop) {
-  Player& p = player();
-  if (!p.effect) p.effect = std::make_unique<QSoundEffect>();
-  p.effect->stop();
-  QString source;
-  if (file) {
-    source = QString::fromStdString(MapPath(*file));
-    p.held.reset();
-  } else {
-    auto held = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/sound-XXXXXX.wav");
-    if (!held->open() || held->write(wav.data(), qint64(wav.size())) != qint64(wav.size()) || !held->flush())
-      return false;
-    source = held->fileName();
-    p.held = std::move(held);
-  }
-  p.effect->setSource(QUrl::fromLocalFile(source));
-  p.effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-  p.effect->play();
-  return true;
+  const LabAudioOutput* out = LoadedAudioOutput();
+  if (!out) return true;
+  if (file) return out->play(MapPath(*file).c_str(), nullptr, 0, loop);
+  return out->play(nullptr, wav.data(), wav.size(), loop);
 }
 
 // Until the sound has started and ended, it fails to load, or the deadline.
 void device_wait(int length_ms) {
-  QSoundEffect* e = player().effect.get();
-  if (!e) return;
-  const auto deadline = wait_deadline(length_ms);
-  bool started = false;
-  while (std::chrono::steady_clock::now() < deadline) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-    if (e->status() == QSoundEffect::Error) return;
-    if (e->isPlaying()) started = true;
-    else if (started) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  if (const LabAudioOutput* out = LoadedAudioOutput()) out->wait(wait_limit_ms(length_ms));
 }
-#else
-bool audio_output_present() { return false; }
-void device_stop() {}
-bool device_play(const AnsiString*, const std::string&, bool) { return true; }
-void device_wait(int) {}
-#endif
 
 void stop_sound() {
   if (seam::FakeSoundOutput* fake = seam::FakeSoundOutput::Current()) fake->Stop();

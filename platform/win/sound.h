@@ -1,11 +1,13 @@
 #pragma once
 // Sounds. A sound is checked (the file must exist and be a RIFF WAVE file;
 // with SND_MEMORY, the bytes given must start with a RIFF WAVE header) and
-// played through Qt Multimedia, one at a time. Without SND_ASYNC the call
+// played through the audio output module (platform/sound/, Qt Multimedia,
+// loaded at the first sound played), one at a time. Without SND_ASYNC the call
 // returns when the sound has ended (bounded by the sound's length; a looping
-// sound is never waited for). Where no audio output exists, or the build has
-// no Qt Multimedia, the check is all that happens, at once, and nothing is
-// reported.
+// sound is never waited for). Where no audio output exists the check is all
+// that happens, at once, and nothing is reported; where the module cannot be
+// loaded (the build has no Qt Multimedia, the file is missing) the same, after
+// one line on the standard error.
 #include "platform/vcl/ansistring.h"
 
 enum : unsigned {
