@@ -180,15 +180,7 @@ TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
   seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });
   place("电源", "1.5 V 干电池", 300, 200);
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(w(), cell.term_a, a));
-  ASSERT_TRUE(terminal_point(w(), cell.term_b, b));
-  click(a.x, a.y);
-  click(a.x, a.y + 60);
-  click(b.x, b.y);
-  ASSERT_EQ(wire_count(w()), 1);
-  // The tick that solves, then the one that warns.
-  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  short_with_a_wire(cell);
   ASSERT_EQ(warnings, 1);
 
   // The cell picked by a click and turned a quarter twice: the ticks after

@@ -96,14 +96,7 @@ TEST_F(Session, TheShortCircuitWarningIsMadeAtTheFirstShortCircuit) {
     warning.Image1Click(nullptr);
   });
   place("电源", "1.5 V 干电池", 300, 200);
-  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(w(), cell.term_a, a));
-  ASSERT_TRUE(terminal_point(w(), cell.term_b, b));
-  click(a.x, a.y);
-  click(a.x, a.y + 60);
-  click(b.x, b.y);
-  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
+  short_with_a_wire(w().fact_two_obj_tab[0]);
   EXPECT_EQ(driver.Count(), 1);
   EXPECT_EQ(text, "您使干电池短路了！");
   EXPECT_EQ(made<TForm4>(*f), 1);

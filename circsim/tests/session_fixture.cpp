@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "circsim/editing/wire_tool.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/parts_box.h"
 #include "platform/vcl/fileutils.h"
@@ -70,6 +71,17 @@ TMenuItem* Session::item_of(TMenuItem* root, std::initializer_list<const char*> 
 void Session::place(const char* group, const char* part, int x, int y) {
   choose({"元件(&O)", group, part});
   click(x, y);
+}
+
+void Session::short_with_a_wire(const FACT_TWO_OBJ& part) {
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), part.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), part.term_b, b));
+  click(a.x, a.y);
+  click(a.x, a.y + 60);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 1);
+  for (int k = 0; k < 3; ++k) f->Timer1->OnTimer(f->Timer1);
 }
 
 void Session::place_from_box(const char* hint, int x, int y) {

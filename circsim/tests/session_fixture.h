@@ -57,6 +57,10 @@ protected:
   // A left drag on the canvas from (x0, y0) through `moves` even steps to
   // (x1, y1), released there.
   void drag(int x0, int y0, int x1, int y1, int moves = 4);
+  // Wires the part's two terminals to each other through a bend 60 px below
+  // the first, by clicks, then runs three ticks: the one that solves, then
+  // the one that warns of a short circuit.
+  void short_with_a_wire(const FACT_TWO_OBJ& part);
   // The texts of the message boxes shown so far.
   std::string shown_texts() const;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/testing/clock.h"
 #include "platform/testing/sound.h"
+#include "platform/tests/wave_file.h"
 #include "platform/win/clock.h"
 #include "platform/win/misc.h"
 #include "platform/win/sound.h"
@@ -62,17 +63,6 @@ TEST(Sound, RecorderSeesEveryRequestWithItsFlags) {
 }
 
 namespace {
-
-// A mono 8-bit WAV of `samples` samples at 8000 Hz.
-std::string wave_of(int samples) {
-  auto le32 = [](std::uint32_t v) {
-    return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
-  };
-  std::string fmt =
-      std::string("fmt ") + le32(16) + std::string{1, 0, 1, 0} + le32(8000) + le32(8000) + std::string{1, 0, 8, 0};
-  std::string data = std::string("data") + le32(std::uint32_t(samples)) + std::string(std::size_t(samples), '\x80');
-  return std::string("RIFF") + le32(std::uint32_t(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
-}
 
 TEST(Sound, AMemoryWaveIsPlayedWholeAndTheSynchronousCallWaitsForItsEnd) {
   seam::FakeSoundOutput out;

@@ -17,6 +17,7 @@
 
 #include "platform/sound/audio_module.h"
 #include "platform/sound/audio_output.h"
+#include "platform/tests/wave_file.h"
 #include "platform/vcl/application.h"
 #include "platform/win/sound.h"
 
@@ -82,17 +83,6 @@ std::vector<std::string> loaded_objects(const char* part) {
 // Taken before main(): what the loader gave this test program at start.
 const bool multimedia_at_start = !loaded_objects("libQt6Multimedia").empty();
 const bool toolkit_at_start = !loaded_objects("libQt6Core").empty();
-
-// A mono 8-bit WAV of `samples` samples at 8000 Hz.
-std::string wave_of(int samples) {
-  auto le32 = [](std::uint32_t v) {
-    return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)};
-  };
-  std::string fmt =
-      std::string("fmt ") + le32(16) + std::string{1, 0, 1, 0} + le32(8000) + le32(8000) + std::string{1, 0, 8, 0};
-  std::string data = std::string("data") + le32(std::uint32_t(samples)) + std::string(std::size_t(samples), '\x80');
-  return std::string("RIFF") + le32(std::uint32_t(4 + fmt.size() + data.size())) + "WAVE" + fmt + data;
-}
 
 TEST(SoundModule, NoProgramNeedsTheMultimediaLibrariesToStart) {
   // This program plays sounds as the laboratories do, through the platform.
