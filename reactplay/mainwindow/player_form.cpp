@@ -93,6 +93,10 @@ struct TForm1::Renderer : BenchRenderer {
   DrawState draw;
   explicit Renderer(TForm1& form) : BenchRenderer(draw), f(form) {
     on_missing = [this](const AnsiString& text) { f.show_message(text, AnsiString()); };
+    // Said after the repaint or the placing that wanted the texture.
+    on_unreadable_texture = [this](const AnsiString& text) {
+      WhenPainted(&f, [this, text] { f.show_message(text, AnsiString()); });
+    };
   }
   void redraw(World&) override { f.redraw(); }
   void paint(World& w) { BenchRenderer::redraw(w); }

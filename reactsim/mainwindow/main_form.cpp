@@ -100,6 +100,8 @@ struct TForm1::Renderer : BenchRenderer {
   DrawState draw;
   explicit Renderer(TForm1& form) : BenchRenderer(draw), f(form) {
     on_missing = [](const AnsiString& text) { ShowMessage(text); };
+    // Said after the repaint or the placing that wanted the texture.
+    on_unreadable_texture = [this](const AnsiString& text) { WhenPainted(&f, [text] { ShowMessage(text); }); };
     board_overlay = [this](TCanvas& c) {
       if (f.Form43 && !f.Form43->is_stroking()) f.Form43->draw_board_to(&c);
     };

@@ -97,8 +97,10 @@ void BenchRenderer::load_bench_pictures(World& w) {
   solid_texture_.reset();
   wood_grain_.reset();
   solid_read_ = grain_read_ = false;
-  for (const char* name : {"guti.bmp", "muwen.bmp"})
-    if (!FileExists(texture_folder_ + name)) missing_.push_back((texture_folder_ + name).str());
+  solid_named_ = !FileExists(texture_folder_ + "guti.bmp");
+  grain_named_ = !FileExists(texture_folder_ + "muwen.bmp");
+  if (solid_named_) missing_.push_back((texture_folder_ + "guti.bmp").str());
+  if (grain_named_) missing_.push_back((texture_folder_ + "muwen.bmp").str());
   static constexpr int kGrams[5] = {5, 10, 20, 50, 100};
   const AnsiString b = w.program_folder + "/res/balance/";
   for (int i = 0; i < 5; ++i) {
@@ -116,23 +118,29 @@ void BenchRenderer::load_bench_pictures(World& w) {
   }
 }
 
+std::shared_ptr<TBitmap> BenchRenderer::read_texture(const char* name, bool& read, bool named) {
+  if (read || texture_folder_.IsEmpty()) return nullptr;
+  read = true;
+  // Read apart from the reading in progress, if any: its message is not
+  // this one.
+  std::vector<std::string> missing = std::move(missing_);
+  missing_.clear();
+  std::shared_ptr<TBitmap> b = read_picture(texture_folder_ + name);
+  missing_ = std::move(missing);
+  // A file there at start-up that cannot be decoded is named now, once; one
+  // that was missing was named then. The block or the solids keep their
+  // plain colour.
+  if (!b && !named && on_unreadable_texture) on_unreadable_texture(AnsiString("缺少图片：\n") + texture_folder_ + name);
+  return b;
+}
+
 std::shared_ptr<TBitmap> BenchRenderer::wood_grain() {
-  if (!grain_read_ && !texture_folder_.IsEmpty()) {
-    grain_read_ = true;
-    std::vector<std::string> missing = std::move(missing_);
-    wood_grain_ = read_picture(texture_folder_ + "muwen.bmp");
-    missing_ = std::move(missing);  // named at start-up when it was missing
-  }
+  if (!grain_read_) wood_grain_ = read_texture("muwen.bmp", grain_read_, grain_named_);
   return wood_grain_;
 }
 
 TBitmap* BenchRenderer::solid_texture() {
-  if (!solid_read_ && !texture_folder_.IsEmpty()) {
-    solid_read_ = true;
-    std::vector<std::string> missing = std::move(missing_);
-    solid_texture_ = read_picture(texture_folder_ + "guti.bmp");
-    missing_ = std::move(missing);
-  }
+  if (!solid_read_) solid_texture_ = read_texture("guti.bmp", solid_read_, solid_named_);
   return solid_texture_.get();
 }
 

@@ -59,6 +59,10 @@ public:
   const std::vector<std::string>& missing_pictures() const { return missing_; }
   // Called with the message of a reading that missed files.
   std::function<void(const AnsiString&)> on_missing;
+  // Called with the message naming a texture that is there but cannot be
+  // read, at its first use: during a repaint or a placing, so the host
+  // shows it after that.
+  std::function<void(const AnsiString&)> on_unreadable_texture;
   // The drawing board's strokes, laid over the annotations and under the
   // selection band by every full repaint; the host leaves it out while a
   // stroke is being drawn.
@@ -104,6 +108,9 @@ private:
   void draw_alkali(World& w);
   void draw_kipp(World& w);
   std::shared_ptr<TBitmap> read_picture(const AnsiString& path);
+  // Texture `name` of the program's res/ folder at its first use (read
+  // set then); null when it cannot be read. `named`: start-up named it.
+  std::shared_ptr<TBitmap> read_texture(const char* name, bool& read, bool named);
 
   DrawState& s_;
   struct Scratch {
@@ -126,6 +133,8 @@ private:
   std::shared_ptr<TBitmap> solid_texture_, wood_grain_;
   AnsiString texture_folder_;  // where the textures are read from at first use
   bool solid_read_ = false, grain_read_ = false;
+  // Missing at start-up, and named then.
+  bool solid_named_ = false, grain_named_ = false;
   std::array<std::shared_ptr<TBitmap>, 5> weight_in_box_, weight_;  // 5, 10, 20, 50, 100 g
   std::vector<std::string> missing_;
 };

@@ -1,9 +1,12 @@
 // The window over a program folder of its own: the reagent database edited
 // from the 工具 menu (what the editor saves, the next start reads back whole
-// and in order), and a document reopened with pictures gone from res/.
+// and in order), a document reopened with pictures gone from res/, and a
+// damaged texture.
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,51 @@ TEST_F(OwnProgramFolder, TheStartPictureIsReadOnceAndStaysThroughResizes) {
   f->redraw();
   EXPECT_FALSE(f->start_picture_shown);
   EXPECT_NE(middle(), shown);
+}
+
+// A wood texture that is there but cannot be read is named once, after the
+// first block that wants it has been set on the bench; the blocks show
+// their plain colour.
+TEST_F(OwnProgramFolder, ADamagedWoodTextureIsNamedOnceAfterTheFirstBlockIsPlaced) {
+  std::ofstream(dir / "res" / "muwen.bmp", std::ios::binary | std::ios::trunc) << "BM\x07\x01garbage";
+  seam::MessageBoxResponder boxes;
+  restart();
+  auto settle = [] {
+    for (int i = 0; i < 50; ++i) seam::ProcessEvents();
+  };
+  settle();
+  ASSERT_EQ(boxes.Count(), 0) << "there at start-up: not named then";
+  auto at = [&](int x, int y) {
+    return static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(x, y)) & 0xffffff;
+  };
+  constexpr std::uint32_t plain = 0x3c6ea0;
+  int blocks_under_box = -1;
+  std::uint32_t shown_under_box = 0;
+  boxes.WhileShown([&](const seam::ShownMessage&) {
+    blocks_under_box = w->rq_count;
+    shown_under_box = at(300, 300);
+  });
+  auto place = [&](int x, int y) {
+    seam::MouseClick(part_button("木块"), 5, 5);
+    click(x, y);
+    settle();
+  };
+  place(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  const std::string text = boxes.Last().text.str();
+  EXPECT_EQ(text.rfind(AnsiString("缺少图片：").str(), 0), 0u) << text;
+  const std::string file = (dir / "res" / "muwen.bmp").string();
+  EXPECT_NE(text.find(file), std::string::npos) << text;
+  EXPECT_EQ(at(300, 300), plain);
+  // Said over the bench that shows the placed block, not from within the
+  // placing or its repaint.
+  EXPECT_EQ(blocks_under_box, 1);
+  EXPECT_EQ(shown_under_box, plain);
+  place(450, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(boxes.Count(), 1) << "named once";
+  EXPECT_EQ(at(450, 300), plain);
 }
 
 }  // namespace
