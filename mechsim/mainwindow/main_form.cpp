@@ -669,12 +669,13 @@ void TForm1::show_splash() {
 
 void TForm1::FormResize(TObject*) {
   if (editing.main_closing == 1) return;
-  if (ComponentBox && !player_mode) {
-    ComponentBox->Left = Left + Width - ComponentBox->Width;
-    ComponentBox->Top = Top + Panel2->Top + (Height - ClientHeight) - 3;
-    // The box runs down the canvas, also after the window is maximised.
-    if (Image1->Height > 0) ComponentBox->Height = Image1->Height;
-  }
+  dock_component_box();
+  // A maximise or restore moves the window as well as sizing it, and the
+  // window system tells the new size before the new place: the box docks
+  // again once the window has painted at its new size.
+  WhenPainted(this, [this] {
+    if (editing.main_closing != 1) dock_component_box();
+  });
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0) bm->SetSize(Image1->Width, Image1->Height);
   if (editing.world_open) {
@@ -683,6 +684,14 @@ void TForm1::FormResize(TObject*) {
   } else {
     draw_ground_picture();
   }
+}
+
+void TForm1::dock_component_box() {
+  if (!ComponentBox || player_mode) return;
+  ComponentBox->Left = Left + Width - ComponentBox->Width;
+  ComponentBox->Top = Top + Panel2->Top + (Height - ClientHeight) - 3;
+  // The box runs down the canvas, also after the window is maximised.
+  if (Image1->Height > 0) ComponentBox->Height = Image1->Height;
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {

@@ -105,6 +105,8 @@ public:
   void FormCreate(TObject* sender);
   void FormActivate(TObject* sender);
   void FormResize(TObject* sender);
+  // Puts the component box along the window's right edge, beside the canvas.
+  void dock_component_box();
   void FormClose(TObject* sender, TCloseAction& action);
   void FormCloseQuery(TObject* sender, bool& can_close);
 

@@ -40,6 +40,12 @@ TEST_F(CommandsTest, FieldLinesLeaveTheSecondWidthAndEscStopsThem) {
 // lines stay on the canvas once the dialog has closed.
 class FieldLinesTest : public MainWindowTest {
 protected:
+  // The lines are drawn over a window that has painted: at its first paint
+  // the window settles its layout, redraws the canvas and docks its box.
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    for (int k = 0; k < 10; ++k) seam::ProcessEvents();
+  }
   void draw_field_lines(int density) {
     seam::ModalDriver ok([density](TForm& form) {
       auto& d = dynamic_cast<TForm42&>(form);
