@@ -70,14 +70,23 @@ function(lab_add_gtest name)
     set(shards 16)
   endif()
   math(EXPR last "${shards} - 1")
+  # LP_NUM_THREADS=0: the software GL renderer draws in the calling thread. Its worker
+  # threads ending while the leak checker stops the process at exit could crash the
+  # checker itself (seen once in the sanitizer pass, all cases passed).
+  set(env "QT_QPA_PLATFORM=offscreen;LP_NUM_THREADS=0")
+  set(apart_filter)
+  if(LAB_GTEST_APART)  # set by a caller: suites run in a process of their own
+    set(apart_filter "GTEST_FILTER=-${LAB_GTEST_APART}")
+    add_test(NAME ${name}/apart COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}/apart PROPERTIES ENVIRONMENT "${env};GTEST_FILTER=${LAB_GTEST_APART}" TIMEOUT 1800)
+  endif()
   foreach(i RANGE ${last})
     add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name}/${i} PROPERTIES
-      # LP_NUM_THREADS=0: the software GL renderer draws in the calling thread. Its worker
-      # threads ending while the leak checker stops the process at exit could crash the
-      # checker itself (seen once in the sanitizer pass, all cases passed).
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LP_NUM_THREADS=0;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}"
-      TIMEOUT 1800)
+    set(shard_env "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+    if(apart_filter)
+      list(APPEND shard_env "${apart_filter}")
+    endif()
+    set_tests_properties(${name}/${i} PROPERTIES ENVIRONMENT "${shard_env}" TIMEOUT 1800)
   endforeach()
 endfunction()
 

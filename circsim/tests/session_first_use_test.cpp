@@ -126,7 +126,9 @@ TEST(FirstPaint, TheCanvasIsDrawnOnceBeforeTheWindowsFirstPicture) {
   EXPECT_EQ(width, f.Image1->Width);
   EXPECT_EQ(height, f.Image1->Height);
   EXPECT_TRUE(f.Timer1->Enabled);
-  // From then on a change of the canvas's size draws it at once, once.
+  // From then on a change of the canvas's size draws it at once, once (the
+  // tick, which draws on its own, held).
+  f.Timer1->Enabled = false;
   const long before = f.world->editor.repaints;
   f.Height = f.Height - 100;
   seam::ProcessEvents();
