@@ -22,6 +22,7 @@
 #include "platform/vcl/forms_p.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
+#include "platform/vcl/tool_frame.h"
 #include "platform/win/keys.h"
 
 namespace {
@@ -62,6 +63,11 @@ protected:
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     Arrange();
+  }
+  void showEvent(QShowEvent* e) override {
+    // Made and about to be mapped: a tool window asks for its small frame.
+    if ((windowFlags() & Qt::WindowType_Mask) == Qt::Tool) AskForToolFrame(this);
+    QWidget::showEvent(e);
   }
   void closeEvent(QCloseEvent* e) override {
     e->ignore();  // the form hides or frees itself as its close handlers decide
