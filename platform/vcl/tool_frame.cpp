@@ -33,8 +33,7 @@ void AskForToolFrame(QWidget* window) {
   const xcb_atom_t types[] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
   const xcb_atom_t property = atom(c, "_NET_WM_WINDOW_TYPE");
   if (property == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE) return;
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, XCB_ATOM_ATOM, 32, 2,
-                      types);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, XCB_ATOM_ATOM, 32, 2, types);
   xcb_flush(c);
 }
 
@@ -52,7 +51,8 @@ std::vector<std::string> AskedWindowTypes(QWidget* window) {
   for (int i = 0; i < n; ++i) {
     std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&std::free)> name(
         xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr), &std::free);
-    if (name) names.emplace_back(xcb_get_atom_name_name(name.get()), std::size_t(xcb_get_atom_name_name_length(name.get())));
+    if (name)
+      names.emplace_back(xcb_get_atom_name_name(name.get()), std::size_t(xcb_get_atom_name_name_length(name.get())));
   }
   return names;
 }
