@@ -2,7 +2,11 @@
 
 namespace lenssim {
 
-StringEditWindow::StringEditWindow() : form_(std::make_unique<TForm>(nullptr)) {
+StringEditWindow::StringEditWindow() = default;
+
+void StringEditWindow::build() {
+  if (form_) return;
+  form_ = std::make_unique<TForm>(nullptr);
   form_->Name = "StringEditFrm";
   form_->Caption = "文字编辑器";
   form_->BorderStyle = bsDialog;
@@ -32,19 +36,19 @@ StringEditWindow::StringEditWindow() : form_(std::make_unique<TForm>(nullptr)) {
 
 StringEditWindow::~StringEditWindow() = default;
 
-void StringEditWindow::SetText(const AnsiString& text) { memo_->Text = text; }
+void StringEditWindow::SetText(const AnsiString& text) { Memo()->Text = text; }
 
-AnsiString StringEditWindow::GetText() const { return AnsiString(memo_->Text).Trim(); }
+AnsiString StringEditWindow::GetText() const { return AnsiString(Memo()->Text).Trim(); }
 
 bool StringEditWindow::EditInFont(AnsiString& text, const TFont& font) {
-  memo_->Font->Assign(font);
-  memo_->FontChanged();
+  Memo()->Font->Assign(font);
+  Memo()->FontChanged();
   return Edit(text);
 }
 
 bool StringEditWindow::Edit(AnsiString& text) {
   SetText(text);
-  if (form_->ShowModal() != mrOk) return false;
+  if (Form()->ShowModal() != mrOk) return false;
   text = GetText();
   return true;
 }

@@ -23,16 +23,22 @@ public:
   bool Edit(AnsiString& text) override;
   bool EditInFont(AnsiString& text, const TFont& font);
 
-  TForm* Form() const { return form_.get(); }
-  TMemo* Memo() const { return memo_; }
-  TButton* OkButton() const { return ok_; }
-  TButton* CancelButton() const { return cancel_; }
+  // The window and its controls, made at the first of these or of an edit.
+  TForm* Form() const { return made().form_.get(); }
+  TMemo* Memo() const { return made().memo_; }
+  TButton* OkButton() const { return made().ok_; }
+  TButton* CancelButton() const { return made().cancel_; }
 
 private:
+  void build();
+  const StringEditWindow& made() const {
+    const_cast<StringEditWindow*>(this)->build();
+    return *this;
+  }
   std::unique_ptr<TForm> form_;
-  TMemo* memo_;
-  TButton* ok_;
-  TButton* cancel_;
+  TMemo* memo_ = nullptr;
+  TButton* ok_ = nullptr;
+  TButton* cancel_ = nullptr;
 };
 
 }  // namespace lenssim

@@ -213,13 +213,6 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   };
   DrawUintWorkAroundImage->OnDblClick = [this](TObject* s) { ShowPropertiesMenuClick(s); };
 
-  NetInfo = new TNetInfo(this);
-  DrawingBoard = new common::TForm43(this);
-  board_host = new LensBoardHost(*this);
-  DrawingBoard->set_host(board_host);
-  // The board opens only from its menu items.
-  DrawingBoard->Visible = false;
-
   show_message = [](const AnsiString& t) { ShowMessage(t); };
   ask_unsaved = [] { return ShowMessageBox("当前实验已经修改，是否保存?", Translate(13, "提示"), MB_YESNOCANCEL); };
   ask_older = [] {
@@ -238,6 +231,22 @@ TLensdeskNetworkFrm::~TLensdeskNetworkFrm() {
   board_host = nullptr;
   world->ports = DefaultPorts();
   if (LensdeskNetworkFrm == this) LensdeskNetworkFrm = nullptr;
+}
+
+common::TForm43& TLensdeskNetworkFrm::Board() {
+  if (!DrawingBoard) {
+    DrawingBoard = new common::TForm43(this);
+    board_host = new LensBoardHost(*this);
+    DrawingBoard->set_host(board_host);
+    // The board opens only from its menu items.
+    DrawingBoard->Visible = false;
+  }
+  return *DrawingBoard;
+}
+
+TNetInfo& TLensdeskNetworkFrm::NetInfoForm() {
+  if (!NetInfo) NetInfo = new TNetInfo(this);
+  return *NetInfo;
 }
 
 TMenuItem* add_item(TMenuItem* parent, const char* name, const char* caption, const char* shortcut,

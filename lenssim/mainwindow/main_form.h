@@ -52,8 +52,12 @@ public:
   TPanel* Panel1;
   TImage* DrawUintWorkAroundImage;
   TStatusBar* LensdeskStatusBar;
+  // The drawing board and the courseware settings are made when first
+  // opened (null until then): the first picture shows neither.
   common::TForm43* DrawingBoard = nullptr;
   TNetInfo* NetInfo = nullptr;
+  common::TForm43& Board();
+  TNetInfo& NetInfoForm();
 
   std::unique_ptr<World> world = std::make_unique<World>();
   PropertiesWindow& properties() const { return *properties_; }

@@ -198,9 +198,10 @@ void TLensdeskNetworkFrm::ExecutableClick(TObject*) {
 }
 
 void TLensdeskNetworkFrm::N20Click(TObject*) {
-  NetInfo->ShowModal();
-  if (!NetInfo->accepted) return;
-  CoursewareSettings settings{NetInfo->Edit1->Text, NetInfo->Memo->Text, NetInfo->Edit2->Text, NetInfo->FileName->Text};
+  TNetInfo& info = NetInfoForm();
+  info.ShowModal();
+  if (!info.accepted) return;
+  CoursewareSettings settings{info.Edit1->Text, info.Memo->Text, info.Edit2->Text, info.FileName->Text};
   // Another document of that name is replaced only when the user agrees.
   const AnsiString document = CoursewareDocumentPath(settings.page_path);
   if (FileExists(document) && document != world->Page.FileName &&
@@ -330,8 +331,6 @@ void TLensdeskNetworkFrm::N24Click(TObject*) {
   EditKeyboard->Checked = UseOnScreenKeyboard;
 }
 
-void TLensdeskNetworkFrm::N31Click(TObject*) {
-  if (DrawingBoard) DrawingBoard->Show();
-}
+void TLensdeskNetworkFrm::N31Click(TObject*) { Board().Show(); }
 
 }  // namespace lenssim

@@ -206,7 +206,7 @@ TEST_F(LessonExports, CoursewareWithTheOfferedPath) {
   const char* saved = std::getenv("HOME");
   const std::string saved_home = saved ? saved : "";
   setenv("HOME", native(home).c_str(), 1);
-  restart("");  // the dialog is made with the window
+  restart("");  // a fresh window, whose dialog is made when first opened
   place_mirror(100, 100, 300, 140);
   const std::string content = DocumentContent(*f->world);
   AnsiString offered;
