@@ -247,8 +247,8 @@ void TForm1::DrawButtonGlyphs() {
     p->draw(c);
     // The corner that names the background stays clear.
     c->Pixels[0][kSide - 1] = kKey;
+    // The glyph's change hook gives the button its picture.
     b->Glyph->Assign(&pic);
-    b->GlyphChanged();
     b->Layout = blGlyphTop;
   }
 }
