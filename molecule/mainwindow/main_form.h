@@ -118,7 +118,7 @@ public:
   TForm8* Form8 = nullptr;
 
   // The open document and the window's state.
-  std::unique_ptr<World> world = std::make_unique<World>();
+  WorldBlock world = new_world();  // its empty tables untouched until used
   ViewSettings settings;
   TSence scene;
   StructureTable structures;

@@ -1,7 +1,10 @@
 // The main window's pictures: the glyphs of the tool-bar and template
 // buttons, drawn here, and the view's hand cursors, read from res/myres.
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "molecule/mainwindow/main_form.h"
@@ -34,6 +37,26 @@ void ball(TCanvas* c, int x, int y, int r, TColor colour) {
   pen(c, clBlack);
   fill(c, colour);
   c->Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+}
+
+// The letters on the glyphs, pixel by pixel ('#' set): the plain two-colour
+// bold letters the canvas gives for "Arial" at 10 pixels (the axes) and 15
+// (the question mark). Set as pixels, they need no font before the window
+// shows (two font engines, 7 M instructions).
+struct Letter {
+  int left, top;  // where the first row's first column falls on the glyph
+  std::array<const char*, 12> rows;
+};
+constexpr Letter kX{7, 10, {"##..#", ".#.##", "..##", "..##", ".#.#", ".#.##", "#...##"}};
+constexpr Letter kY{7, 10, {"##..#", ".#.##", ".###", "..##", "..#", "..#", "..#"}};
+constexpr Letter kZ{7, 10, {"####", "..##", "..#", ".##", ".#", "##", "####"}};
+constexpr Letter kQuestionMark{
+    6, 3, {"..##", "#####", "#..###", "....##", "....##", "...##", "..###", "..##", "..##", "...#", "..##", "..##"}};
+
+void letter(TCanvas* c, const Letter& l, TColor colour) {
+  for (int j = 0; j < int(l.rows.size()) && l.rows[j]; ++j)
+    for (int i = 0; l.rows[j][i]; ++i)
+      if (l.rows[j][i] == '#') c->Pixels[l.left + i][l.top + j] = colour;
 }
 
 void page(TCanvas* c) {
@@ -95,7 +118,7 @@ void magnifier(TCanvas* c, bool plus) {
   if (plus) line(c, 8, 5, 8, 11);
 }
 // A turning arrow round the axis: a ring with its head, and the axis letter.
-void turn(TCanvas* c, const char* axis) {
+void turn(TCanvas* c, const Letter& axis) {
   pen(c, rgb(0, 110, 200), 2);
   c->Brush->Style = bsClear;
   c->Arc(2, 4, 18, 16, 18, 10, 10, 4);
@@ -103,12 +126,7 @@ void turn(TCanvas* c, const char* axis) {
   pen(c, rgb(0, 110, 200));
   const TPoint head[] = {{10, 1}, {10, 8}, {6, 4}};
   c->Polygon(head, 3);
-  c->Brush->Style = bsClear;
-  c->Font->Name = "Arial";
-  c->Font->Height = -10;
-  c->Font->Style = TFontStyles() << fsBold;
-  c->Font->Color = clBlack;
-  c->TextOut(7, 8, axis);
+  letter(c, axis, clBlack);
 }
 void drag(TCanvas* c) {
   pen(c, clBlack);
@@ -140,12 +158,7 @@ void help(TCanvas* c) {
   pen(c, clBlack);
   fill(c, rgb(255, 240, 120));
   c->Ellipse(1, 1, 19, 19);
-  c->Brush->Style = bsClear;
-  c->Font->Name = "Arial";
-  c->Font->Height = -15;
-  c->Font->Style = TFontStyles() << fsBold;
-  c->Font->Color = rgb(0, 0, 160);
-  c->TextOut(6, 1, "?");
+  letter(c, kQuestionMark, rgb(0, 0, 160));
 }
 // A methane: the carbon and its four hydrogens on their bonds.
 void methane(TCanvas* c) {
@@ -200,9 +213,9 @@ void TForm1::DrawButtonGlyphs() {
       {"SpeedButton20", cross},
       {"SpeedButton10", [](TCanvas* c) { magnifier(c, true); }},
       {"SpeedButton15", [](TCanvas* c) { magnifier(c, false); }},
-      {"SpeedButton18", [](TCanvas* c) { turn(c, "Y"); }},
-      {"SpeedButton16", [](TCanvas* c) { turn(c, "X"); }},
-      {"SpeedButton19", [](TCanvas* c) { turn(c, "Z"); }},
+      {"SpeedButton18", [](TCanvas* c) { turn(c, kY); }},
+      {"SpeedButton16", [](TCanvas* c) { turn(c, kX); }},
+      {"SpeedButton19", [](TCanvas* c) { turn(c, kZ); }},
       {"SpeedButton25", library},
       {"SpeedButton31", help},
       {"SpeedButton2", methane},
@@ -218,18 +231,24 @@ void TForm1::DrawButtonGlyphs() {
       {"SpeedButton24", halogen},
       {"SpeedButton26", [=](TCanvas* c) { group(c, carbon, 1); }},
   };
-  for (const auto& p : pictures) {
-    auto* b = dynamic_cast<TSpeedButton*>(FindComponent(p.name));
+  // One walk over the window's components finds the buttons (the window
+  // holds every menu item too, so a search per button walks them all).
+  for (int i = 0; i < ComponentCount; ++i) {
+    auto* b = dynamic_cast<TSpeedButton*>(Components(i));
     if (!b) continue;
+    const AnsiString name = b->Name;
+    const auto p = std::find_if(std::begin(pictures), std::end(pictures),
+                                [&](const auto& q) { return std::strcmp(name.c_str(), q.name) == 0; });
+    if (p == std::end(pictures)) continue;
     TBitmap pic(kSide, kSide);
     TCanvas* c = pic.Canvas;
     fill(c, kKey);
     c->FillRect(Rect(0, 0, kSide, kSide));
-    p.draw(c);
+    p->draw(c);
     // The corner that names the background stays clear.
     c->Pixels[0][kSide - 1] = kKey;
+    // The glyph's change hook gives the button its picture.
     b->Glyph->Assign(&pic);
-    b->GlyphChanged();
     b->Layout = blGlyphTop;
   }
 }

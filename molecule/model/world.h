@@ -5,6 +5,7 @@
 // The world also holds the ports its commands call (ports/ports.h), so two
 // worlds share nothing.
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 #include "molecule/model/reaction_state.h"
@@ -90,6 +91,16 @@ static_assert(sizeof(Molecule) == 4 + 276 * MAX_ROWS);
 
 // Rows a walk over a molecule may visit: RowCount from a document may lie
 // outside 0..MAX_ROWS.
+// The main window's world, on the heap: its empty tables (276 kB) are the
+// system's zeroed pages, not written until a molecule is put in them, so
+// they cost no page fault at start. Equal byte for byte to a value-
+// initialised World (tests/worlds_test.cpp holds it to that).
+struct FreeWorld {
+  void operator()(World* w) const noexcept;
+};
+using WorldBlock = std::unique_ptr<World, FreeWorld>;
+WorldBlock new_world();
+
 inline int rows_in_use(int32_t row_count) { return row_count < 0 ? 0 : (row_count > MAX_ROWS ? MAX_ROWS : row_count); }
 inline int molecules_in_use(const World& w) {
   return w.MoleculeCount < 0 ? 0 : (w.MoleculeCount > MAX_MOLECULES ? MAX_MOLECULES : w.MoleculeCount);

@@ -1,5 +1,7 @@
 // Everything a command reaches lives in its world: two worlds in one program
 // share no port and no table.
+#include <cstring>
+
 #include "molecule/tests/molecule_fixture.h"
 
 namespace molecule::test {
@@ -50,6 +52,21 @@ TEST(Worlds, TwoWorldsShareNoPortAndNoTable) {
   const auto copy = std::make_unique<World>(*a);
   EXPECT_EQ(copy->ports.window, a->ports.window);
   EXPECT_EQ(copy->Molecules[0], a->Molecules[0]);
+}
+
+// The window's world, whose tables are left to zeroed pages, starts as a
+// value-initialised one, padding and all, and takes commands as one.
+TEST(Worlds, TheWindowsWorldStartsAsAFreshWorld) {
+  const WorldBlock w = new_world();
+  const auto fresh = fresh_world();
+  EXPECT_EQ(std::memcmp(w.get(), fresh.get(), sizeof(World)), 0);
+  EXPECT_EQ(w->SelectedMolecule, -1);
+  EXPECT_EQ(w->SelectedAtom, -1);
+  EXPECT_EQ(w->ports.window, fresh->ports.window);
+  methane(*w);
+  methane(*fresh);
+  EXPECT_EQ(w->Molecules[0], fresh->Molecules[0]);
+  EXPECT_EQ(w->MoleculeCount, 1);
 }
 
 }  // namespace
