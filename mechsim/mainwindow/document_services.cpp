@@ -24,7 +24,7 @@ public:
     if (f_.player_mode) return;  // a packed experiment is not edited
     f_.editing.box_open = 1;
     f_.N94->Checked = true;
-    if (f_.ComponentBox) f_.ComponentBox->Show();
+    f_.component_box().Show();
   }
   void close_component_box() override {
     f_.editing.box_open = 0;
@@ -43,8 +43,11 @@ public:
   void form_resize() override { f_.FormResize(&f_); }
   void close_and_clear_drawing_board() override {
     // What was drawn over one experiment is not left over the next.
-    f_.data_windows().drawing_board->clear_board();
-    f_.data_windows().drawing_board->Close();
+    // A board never opened has nothing drawn and is not made for this.
+    common::TForm43* board = f_.data_windows().drawing_board_if_made();
+    if (!board) return;
+    board->clear_board();
+    board->Close();
   }
   const TBitmap* canvas_picture() const override { return f_.Image1->Picture->Bitmap; }
   int canvas_control_width() const override { return f_.Image1->Width; }
@@ -65,13 +68,9 @@ DocumentServices::DocumentServices(TForm1& form, World& w)
       variables(w),
       variable_host(w),
       courseware(w),
-      BlForm(new common::TBlForm(&form, w.bl_tab)),
-      NetForm(new common::Tnetbuilder_set(&form, courseware_dialog_options())),
       f_(form),
       w_(w),
       window_(std::make_unique<Window>(form)) {
-  BlForm->set_host(&variable_host);
-  NetForm->set_host(&courseware);
   w.ports.variables = &variables;
   w.ports.document_window = window_.get();
 }
@@ -91,16 +90,32 @@ void DocumentServices::wire_commands() {
   f.N5->OnClick = [this](TObject*) { commands.save_as(); };
   f.N86->OnClick = [&w](TObject*) { N86Click(w); };
   f.N46->OnClick = [this](TObject*) { N46Click(); };
-  f.N28->OnClick = [this](TObject*) { N28Click(w_, *NetForm, courseware); };
+  f.N28->OnClick = [this](TObject*) { N28Click(w_, courseware_settings(), courseware); };
   f.N88->OnClick = [&w](TObject*) { N88Click(w); };
   f.N89->OnClick = [&w](TObject*) { N89Click(w); };
   f.SpeedButton4->OnClick = f.N3->OnClick;
   f.SpeedButton6->OnClick = f.N4->OnClick;
   f.SpeedButton9->OnClick = f.N89->OnClick;
-  if (f.GcForm) f.GcForm->variable_editor = BlForm;
+  if (f.GcForm) f.GcForm->variable_editor = &variable_editor();
 }
 
-void DocumentServices::N46Click() { f_.data_windows().compile_settings->ShowModal(); }
+common::TBlForm& DocumentServices::variable_editor() {
+  if (!variable_editor_) {
+    variable_editor_ = new common::TBlForm(&f_, w_.bl_tab);
+    variable_editor_->set_host(&variable_host);
+  }
+  return *variable_editor_;
+}
+
+common::Tnetbuilder_set& DocumentServices::courseware_settings() {
+  if (!courseware_settings_) {
+    courseware_settings_ = new common::Tnetbuilder_set(&f_, courseware_dialog_options());
+    courseware_settings_->set_host(&courseware);
+  }
+  return *courseware_settings_;
+}
+
+void DocumentServices::N46Click() { f_.data_windows().compile_settings().ShowModal(); }
 
 void DocumentServices::save_bianyi(const CompileSettings& settings) { Save_bianyi(w_, settings); }
 

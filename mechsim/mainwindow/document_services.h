@@ -43,14 +43,18 @@ public:
   ObjectVariables variables;
   VariableEditorHost variable_host;
   CoursewareExport courseware;
-  common::TBlForm* BlForm;           // owned by the window
-  common::Tnetbuilder_set* NetForm;  // owned by the window
+  // The variable editor and the courseware settings, made when first
+  // opened, owned by the window.
+  common::TBlForm& variable_editor();
+  common::Tnetbuilder_set& courseware_settings();
 
 private:
   class Window;
   TForm1& f_;
   World& w_;
   std::unique_ptr<Window> window_;
+  common::TBlForm* variable_editor_ = nullptr;
+  common::Tnetbuilder_set* courseware_settings_ = nullptr;
 };
 
 }  // namespace mechsim

@@ -113,8 +113,8 @@ struct TForm1::View : MainWindowView {
     for (TSpeedButton* b : {f.SpeedButton1, f.SpeedButton2, f.SpeedButton3}) b->Enabled = enabled;
   }
   void show_component_box() override {
-    if (f.ComponentBox && f.editing.box_open) {
-      f.ComponentBox->Show();
+    if (f.editing.box_open) {
+      f.component_box().Show();
       f.N94->Checked = true;
     }
   }
@@ -229,7 +229,7 @@ TForm1::~TForm1() {
   Application->OnMessage = nullptr;
   if (world) world->ports = default_ports();
   // The board outlives this window's members (its owner frees it later).
-  if (data_windows_) data_windows_->drawing_board->set_host(nullptr);
+  if (data_windows_) data_windows_->set_board_host(nullptr);
 }
 
 void TForm1::InstallServices() {
@@ -252,10 +252,8 @@ void TForm1::InstallServices() {
   programs_ = std::make_unique<HostedPrograms>(*host_);
   w.ports.main_window = view_.get();
   data_windows_ = std::make_unique<DataWindows>(this, w, editing, [this] { return Image1->GetCanvas(); });
-  ComponentBox = data_windows_->component_box;
   board_host_ = std::make_unique<MainWindowBoardHost>(*this);
-  data_windows_->drawing_board->set_host(board_host_.get());
-  ComponentBox->on_choose = [this] { editing.click_phase = 0; };
+  data_windows_->set_board_host(board_host_.get());
   w.ports.prompts = prompts_.get();
   w.ports.renderer = renderer_.get();
   w.ports.programs = programs_.get();
@@ -292,9 +290,21 @@ common::TGcForm& TForm1::program_editor() {
   // Made when it is first opened, with the variable editor its button opens.
   if (!GcForm) {
     GcForm = new common::TGcForm(this, editor_variant(), world->cx_tab, world->bl_tab);
-    if (documents_) GcForm->variable_editor = documents_->BlForm;
+    if (documents_) GcForm->variable_editor = &documents_->variable_editor();
   }
   return *GcForm;
+}
+
+TForm31& TForm1::component_box() {
+  // Made when first shown or asked for, docked beside the canvas, its
+  // pressed button the current tool's.
+  if (!ComponentBox) {
+    ComponentBox = &data_windows_->component_box();
+    ComponentBox->on_choose = [this] { editing.click_phase = 0; };
+    dock_component_box();
+    ComponentBox->FormActivate(ComponentBox);
+  }
+  return *ComponentBox;
 }
 
 TMenuItem* TForm1::Item(TMenuItem* parent, const char* name, const char* caption, TShortCut shortcut) {
@@ -381,7 +391,7 @@ void TForm1::BuildMenus() {
   N99->OnClick = [this](TObject* s) { N99Click(s); };
   N97 = Item(N7, "N97", "画布");
   // 画布 of the 编辑 menu shows the drawing board, as the pop-up's does.
-  N97->OnClick = [this](TObject*) { data_windows_->drawing_board->Show(); };
+  N97->OnClick = [this](TObject*) { data_windows_->drawing_board().Show(); };
 
   N70 = Item(bar, "N70", "度量");
   N71 = Item(N70, "N71", "运动对象的参数");
@@ -408,7 +418,7 @@ void TForm1::BuildMenus() {
   N37 = Item(N34, "N37", "实时数据输出设置");
   N39 = Item(N34, "N39", "实验数据曲线");
   N23 = Item(N34, "N23", "查看闪照时刻实验数据");
-  N23->OnClick = [this](TObject*) { data_windows_->snapshot_log->ShowModal(); };
+  N23->OnClick = [this](TObject*) { data_windows_->snapshot_log().ShowModal(); };
   N39->OnClick = [this](TObject*) {
     TForm29 curve(this, *world);
     curve.ShowModal();
@@ -469,7 +479,7 @@ void TForm1::BuildMenus() {
   N51->OnClick = [this](TObject* s) { N51Click(s); };
   N62->OnClick = [this](TObject* s) { N68Click(s); };
   N63->OnClick = [this](TObject* s) { N69Click(s); };
-  NPal->OnClick = [this](TObject*) { data_windows_->drawing_board->Show(); };
+  NPal->OnClick = [this](TObject*) { data_windows_->drawing_board().Show(); };
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
 }
 
@@ -636,15 +646,16 @@ void TForm1::open_at_start() {
   } else {
     set_open_commands(true);
     editing.box_open = 1;
-    ComponentBox->Show();
-    ComponentBox->BringToFront();
+    TForm31& box = component_box();
+    box.Show();
+    box.BringToFront();
     N94->Checked = true;
     clear_all_obj(w);
     editing.placing_origin = 0;
     editing.world_open = 1;
     w.cur_tool = 0;
-    ComponentBox->FormActivate(ComponentBox);
-    w.origin_x = Image1->Width / 2 - ComponentBox->Width;
+    box.FormActivate(&box);
+    w.origin_x = Image1->Width / 2 - box.Width;
     w.origin_y = Image1->Height / 2;
   }
   FormResize(this);

@@ -70,7 +70,9 @@ public:
   TImage* Image1;  // the canvas
   TEdit* Edit;     // the in-place value editor
   TTimer* Timer1;
+  // The component box once made (component_box()); null before.
   TForm31* ComponentBox = nullptr;
+  TForm31& component_box();
 
   // The open experiment, and the window's own mouse, drag and pick state.
   std::unique_ptr<World> world = std::make_unique<World>();

@@ -181,7 +181,7 @@ void TForm1::measure_press_here(int X, int Y) {
       d.ShowModal();
       break;
     }
-    case MeasureNext::realtime: data_windows_->realtime_settings->ShowModal(); break;
+    case MeasureNext::realtime: data_windows_->realtime_settings().ShowModal(); break;
   }
   prepar_obj(w);
   if (next == MeasureNext::distance || next == MeasureNext::angle) end_measure_picks(w, editing);

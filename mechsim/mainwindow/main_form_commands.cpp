@@ -91,7 +91,7 @@ void TForm1::N2Click(TObject*) {
   }
   editing.world_open = 1;
   set_open_commands(true);
-  w.origin_x = Image1->Width / 2 - (ComponentBox ? ComponentBox->Width : 0);
+  w.origin_x = Image1->Width / 2 - component_box().Width;
   w.origin_y = Image1->Height / 2;
   documents_->commands.mark_saved();
   prepar_obj(w);
@@ -176,7 +176,7 @@ void TForm1::N31Click(TObject*) {
     w.back_pic_file = dialog.FileName;
     w.back_pic_mode = 1;
     if (w.back_pic_bitmap) w.back_pic_bitmap->Assign(&picture);
-    TForm36& choice = *data_windows_->background_settings;
+    TForm36& choice = data_windows_->background_settings();
     choice.ShowModal();
     w.back_pic_mode = choice.background_mode();
   }
@@ -186,7 +186,7 @@ void TForm1::N31Click(TObject*) {
 void TForm1::N77Click(TObject*) {
   // Between runs the objects' properties are what their variables start at.
   if (world->run_state == 0) publish_property_values(*world);
-  documents_->BlForm->ShowModal();
+  documents_->variable_editor().ShowModal();
   if (world->run_state == 0) prepar_obj(*world);
 }
 
@@ -299,22 +299,22 @@ void TForm1::N49Click(TObject*) {
 }
 
 void TForm1::N94Click(TObject*) {
-  if (!ComponentBox) return;
+  TForm31& box = component_box();
   if (N94->Checked) {
     N94->Checked = false;
     editing.box_open = 0;
-    ComponentBox->Hide();
+    box.Hide();
   } else {
     N94->Checked = true;
     editing.box_open = 1;
     if (!box_placed) {
       // Once along the right edge; afterwards the box stays where the user puts it.
-      ComponentBox->Left = Left + Width - ComponentBox->Width;
-      ComponentBox->Top = Top + Panel2->Top + Height - ClientHeight - 3;
-      ComponentBox->Height = Image1->Height;
+      box.Left = Left + Width - box.Width;
+      box.Top = Top + Panel2->Top + Height - ClientHeight - 3;
+      box.Height = Image1->Height;
       box_placed = 1;
     }
-    ComponentBox->Show();
+    box.Show();
   }
 }
 
@@ -329,7 +329,7 @@ void TForm1::SpeedButton1Click(TObject*) {
 void TForm1::SpeedButton2Click(TObject*) {
   World& w = *world;
   mechsim::SpeedButton2Click(w);
-  if (editing.box_open && ComponentBox) ComponentBox->Show();
+  if (editing.box_open) component_box().Show();
   update_edit_commands();
 }
 

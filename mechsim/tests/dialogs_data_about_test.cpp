@@ -121,7 +121,7 @@ struct MechanicsDrawingBoard : ::testing::Test {
   Host host;
   common::TForm43 board{nullptr, mechsim_drawing_board_options()};
   TBitmap canvas{400, 300};
-  DrawingBoardWindow port{board, [this] { return canvas.Canvas; }};
+  DrawingBoardWindow port{[this] { return &board; }, [this] { return canvas.Canvas; }};
 };
 
 TEST_F(MechanicsDrawingBoard, OptionsStrokesAndEraseThroughThePort) {

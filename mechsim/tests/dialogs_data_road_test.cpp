@@ -23,7 +23,7 @@ TEST_F(DataRoad, MeasureWatchAndPlotARun) {
   TForm main(nullptr);
   TBitmap canvas(600, 400);
   DataWindows windows(&main, w, ed, [&] { return canvas.Canvas; });
-  EXPECT_EQ(w.ports.snapshot_memo, windows.snapshot_log);
+  EXPECT_EQ(w.ports.snapshot_memo, &windows.snapshot_port);
   EXPECT_EQ(w.ports.realtime_panel, &windows.realtime_panel);
 
   {
@@ -32,13 +32,13 @@ TEST_F(DataRoad, MeasureWatchAndPlotARun) {
     scale.BitBtn1Click(nullptr);
     ASSERT_EQ(ed.world_open, 1);
   }
-  windows.component_box->button(1)->Click();
+  windows.component_box().button(1)->Click();
   EXPECT_EQ(w.cur_tool, 1);
   // The main window places two balls where the teacher clicks.
   const int ball = demo::add_body(w, 0, 5, 3, 0, 1, 0.2);
   demo::add_body(w, 4, 5, 0, 0, 1, 0.2);
   w.s_obj_tab[ball].red = 255;
-  windows.component_box->SpeedButton16Click(nullptr);
+  windows.component_box().SpeedButton16Click(nullptr);
   EXPECT_EQ(w.cur_tool, 0);
   {
     TForm6 settings(&main, w);
@@ -66,8 +66,8 @@ TEST_F(DataRoad, MeasureWatchAndPlotARun) {
   }
   EXPECT_EQ(var_names(), (std::vector<std::string>{"t", "vy", "px"}));
   w.cur_index = ball;
-  windows.realtime_settings->FormActivate(nullptr);
-  windows.realtime_settings->BitBtn1Click(nullptr);
+  windows.realtime_settings().FormActivate(nullptr);
+  windows.realtime_settings().BitBtn1Click(nullptr);
   ASSERT_EQ(w.followed_obj, ball);
 
   const S_OBJ& o = w.s_obj_tab[ball];

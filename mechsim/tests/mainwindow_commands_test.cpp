@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/mainwindow/document_services.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/commands.h"
 #include "platform/testing/input.h"
@@ -29,8 +31,19 @@ TEST_F(MainWindowCommands, NoCommandIsLeftWithoutAHandler) {
   ASSERT_FALSE(f->N_talk->Visible);
   EXPECT_EQ(names(seam::CommandsWithoutHandler(f)), (std::vector<std::string>{"N35", "N_talk"}));
   EXPECT_EQ(names(seam::CommandsWithoutHandler(f->ComponentBox)), std::vector<std::string>{});
-  // Nor on any other window of the laboratory made at start-up (the data
-  // windows, the drawing board, the position question).
+  // Nor on any other window of the laboratory that lives for the run once
+  // made (the data windows, the drawing board, the variable editor, the
+  // courseware settings, the program editor), each made here as its first
+  // opener makes it.
+  DataWindows& data = f->data_windows();
+  data.realtime_settings();
+  data.snapshot_log();
+  data.compile_settings();
+  data.background_settings();
+  data.drawing_board();
+  f->documents().variable_editor();
+  f->documents().courseware_settings();
+  f->program_editor();
   int others = 0;
   for (int i = 0; i < Screen->FormCount; ++i) {
     TForm* form = Screen->Forms(i);

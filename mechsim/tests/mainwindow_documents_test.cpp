@@ -240,7 +240,7 @@ TEST_F(MainWindowDocuments, TheDrawingBoardFromTheEditMenuIsWipedByOpenBrowseAnd
     files.FileName(document);
     seam::ChooseMenuItem(f->N5);
   }
-  common::TForm43& board = *f->data_windows().drawing_board;
+  common::TForm43& board = f->data_windows().drawing_board();
   enum { open, browse_cancelled, fresh } const ways[] = {open, browse_cancelled, fresh};
   for (const auto way : ways) {
     SCOPED_TRACE(way);

@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, MovingThePointerShowsItsWorldPoint) {
 
 TEST_F(MainWindowTest, WithTheBoardsPenChosenTheCanvasDrawsAndLeavesTheExperimentAlone) {
   place_ball(300, 200);
-  common::TForm43& board = *f->data_windows().drawing_board;
+  common::TForm43& board = f->data_windows().drawing_board();
   board.Show();  // showing arms the pen
   ASSERT_TRUE(w->ports.board->tool_chosen());
   const TColor ink = board.pen_colour;
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, WithTheBoardsPenChosenTheCanvasDrawsAndLeavesTheExperimen
 TEST_F(MainWindowTest, TheBoardOpensBesideTheWindowShowsItsCursorAndClearingRedrawsTheCanvas) {
   f->Left = 40;
   f->Top = 30;
-  common::TForm43& board = *f->data_windows().drawing_board;
+  common::TForm43& board = f->data_windows().drawing_board();
   f->NPal->Click();  // the canvas menu's "画布" opens the board
   ASSERT_TRUE(board.Visible);
   EXPECT_EQ(board.Left, 50);

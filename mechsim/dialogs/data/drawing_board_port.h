@@ -13,24 +13,26 @@ namespace mechsim {
 // user's last choice between shows.
 common::DrawingBoardOptions mechsim_drawing_board_options();
 
-// The board as the world's DrawingBoard port; `canvas` gives the canvas the
+// The board as the world's DrawingBoard port. `board` gives the board once
+// it is made and null before: a board never opened has no tool chosen and
+// nothing drawn, and the port does not make it. `canvas` gives the canvas the
 // overlay is painted on (null: nothing is painted).
 class DrawingBoardWindow : public DrawingBoard {
 public:
-  DrawingBoardWindow(common::TForm43& board, std::function<TCanvas*()> canvas)
-      : board_(board), canvas_(std::move(canvas)) {}
-  int pen_mode() const override { return board_.pen_state; }
-  int eraser_mode() const override { return board_.eraser_state; }
-  int cursor() const override { return board_.cursor_id; }
+  DrawingBoardWindow(std::function<common::TForm43*()> board, std::function<TCanvas*()> canvas)
+      : board_(std::move(board)), canvas_(std::move(canvas)) {}
+  int pen_mode() const override;
+  int eraser_mode() const override;
+  int cursor() const override;
   void draw_board_to_canvas() override;
-  void mouse_down(int x, int y) override { board_.board_mouse_down(x, y); }
+  void mouse_down(int x, int y) override;
   // The stroke shows on the canvas as it is drawn.
   void mouse_move(int x, int y) override;
-  void mouse_up(int x, int y) override { board_.board_mouse_up(x, y); }
-  void Close() override { board_.Close(); }
+  void mouse_up(int x, int y) override;
+  void Close() override;
 
 private:
-  common::TForm43& board_;
+  std::function<common::TForm43*()> board_;
   std::function<TCanvas*()> canvas_;
 };
 

@@ -14,8 +14,9 @@ namespace mechsim {
 
 struct World;
 
-// Created once at program start and installed as the world's snapshot memo:
-// Run empties it, the snapshot drawing appends to it.
+// Made once, at the first snapshot or the first look at the log, and kept
+// behind the world's snapshot memo (DataWindows): Run empties it, the
+// snapshot drawing appends to it.
 class TDatatxt : public TForm, public SnapshotMemo {
 public:
   explicit TDatatxt(TComponent* owner);
