@@ -137,15 +137,10 @@ TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
   Image1->SetBounds(0, 0, 100, 100);  // the scroll box's size once it is shown
   common::bind_mouse_events(Image1, this);
   ScrollBox1->OnResize = [this](TObject* s) { FormResize(s); };
-  Memo1 = new TMemo(this);
-  Memo1->Name = "Memo1";
-  Memo1->Parent = ScrollBox1;
-  Memo1->Visible = false;
-  Memo2 = new TMemo(this);
-  Memo2->Name = "Memo2";
-  Memo2->Parent = ScrollBox1;
-  Memo2->Visible = false;
-  Memo2->Lines->Add("剪贴版");
+  // The two hidden memos are made once the window has painted: laying out
+  // their text is the toolkit's dearest work before that paint, and no one
+  // sees them.
+  WhenPainted(this, [this] { BuildMemos(); });
   Label1 = new TLabel(this);
   Label1->Name = "Label1";
   Label1->Parent = ScrollBox1;
@@ -197,6 +192,19 @@ void TForm1::InstallServices() {
     const int type = world.rq[static_cast<std::size_t>(slot)].type;
     if (type == 316 || type == 318) load_rq_pictures(world, slot, s);
   };
+}
+
+void TForm1::BuildMemos() {
+  if (Memo1) return;
+  Memo1 = new TMemo(this);
+  Memo1->Name = "Memo1";
+  Memo1->Parent = ScrollBox1;
+  Memo1->Visible = false;
+  Memo2 = new TMemo(this);
+  Memo2->Name = "Memo2";
+  Memo2->Parent = ScrollBox1;
+  Memo2->Visible = false;
+  Memo2->Lines->Add("剪贴版");
 }
 
 void TForm1::BuildPanel() {

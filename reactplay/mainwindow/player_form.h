@@ -43,9 +43,9 @@ public:
   TSpeedButton *SpeedButton28, *SpeedButton29;                  // zoom in, out
   TSpeedButton* SpeedButton_exit;
   TScrollBox* ScrollBox1;
-  TImage* Image1;           // the bench
-  TMemo *Memo1, *Memo2;     // hidden; Memo2 is headed "剪贴版"
-  TLabel *Label1, *Label2;  // hidden, they only carry fonts
+  TImage* Image1;                            // the bench
+  TMemo *Memo1 = nullptr, *Memo2 = nullptr;  // hidden, made after the first paint; Memo2 is headed "剪贴版"
+  TLabel *Label1, *Label2;                   // hidden, they only carry fonts
   TTimer* Timer1;
   TPopupMenu* PopupMenu1;
 
@@ -118,6 +118,7 @@ private:
   struct Dialogs;
   struct Renderer;
   void BuildPanel();
+  void BuildMemos();
   // The panel buttons' glyphs from the unpacked pictures.
   void load_panel_glyphs();
   void BuildPopup();

@@ -11,30 +11,36 @@
 namespace reactplay {
 
 Extracted extract_payload(const AnsiString& program, const AnsiString& folder) {
-  // Only the payload is read: the trailer's offset first, then the bytes
-  // from it to the end of the file.
-  std::string tail;
-  std::uint64_t at = 0;
+  // Only the payload is read: the trailer's offset and the two lengths
+  // first (a program without a payload is not read further), then the
+  // archive and the experiment, each straight into its own bytes.
+  std::string archive, experiment;
   try {
     TFileStream in(program, fmOpenRead | fmShareDenyWrite);
     const std::int64_t end = in.Size();
-    if (end < 12) return Extracted::no_payload;
-    const auto size = static_cast<std::uint64_t>(end);
-    char last[4];
-    in.SetPosition(end - 4);
-    in.ReadBuffer(last, 4);
-    const std::int64_t from = reactsim::player_payload_offset(std::string_view(last, 4), size);
-    if (from < 0) return Extracted::no_payload;
-    at = static_cast<std::uint64_t>(from);
-    in.SetPosition(from);
-    tail = in.ReadRest();
-    if (tail.size() != size - at) return Extracted::unreadable;
+    if (end < 0) return Extracted::unreadable;
+    auto read4 = [&in](std::uint64_t at, char* out) {
+      in.SetPosition(static_cast<std::int64_t>(at));
+      return in.Read(out, 4) == 4;
+    };
+    reactsim::PayloadPlace place;
+    switch (reactsim::locate_player_payload(static_cast<std::uint64_t>(end), read4, place)) {
+      case reactsim::PayloadFound::found: break;
+      case reactsim::PayloadFound::none: return Extracted::no_payload;
+      case reactsim::PayloadFound::unreadable: return Extracted::unreadable;
+    }
+    auto read_part = [&in](std::uint64_t at, std::uint64_t size, std::string& out) {
+      out.resize(static_cast<std::size_t>(size));
+      in.SetPosition(static_cast<std::int64_t>(at));
+      return size == 0 || in.Read(out.data(), static_cast<int>(size)) == static_cast<int>(size);
+    };
+    if (!read_part(place.archive_at, place.archive_size, archive) ||
+        !read_part(place.experiment_at, place.experiment_size, experiment))
+      return Extracted::unreadable;
   } catch (const Exception&) { return Extracted::unreadable; }
-  reactsim::PlayerPayload p;
-  if (!reactsim::read_player_payload_tail(tail, at, p)) return Extracted::no_payload;
   try {
-    WriteFileAtomically(folder + "\\res.obj", p.archive);
-    WriteFileAtomically(folder + "\\chem_data.tmp", p.experiment);
+    WriteFileAtomically(folder + "\\res.obj", archive);
+    WriteFileAtomically(folder + "\\chem_data.tmp", experiment);
   } catch (const Exception&) { return Extracted::write_failed; }
   return Extracted::done;
 }

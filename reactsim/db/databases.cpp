@@ -73,10 +73,11 @@ bool positive(double v) { return v > 0 && std::isfinite(v); }
 
 }  // namespace
 
-DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& out, int& count) {
+DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, std::vector<YAOPIN>& out) {
   DbReport rep;
   const auto lines = split_db_lines(bytes);
-  count = 0;
+  out.clear();
+  int count = 0;
   LineCursor c{lines, 1, file, {}};
   std::size_t record_line = 0;
   while (next_record(c, record_line)) {
@@ -110,7 +111,8 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
     } else if (!std::isfinite(y.density) || !std::isfinite(y.solubility) || y.solubility < 0) {
       rep.left_out.push_back(where + Translate(935, "密度或溶解度无效"));
     } else {
-      out[static_cast<std::size_t>(count++)] = std::move(y);
+      out.push_back(std::move(y));
+      ++count;
     }
   }
   if (!c.error.IsEmpty()) {
@@ -121,10 +123,11 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& ou
   return rep;
 }
 
-DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& out, int& count) {
+DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, std::vector<FANGCHENGSHI>& out) {
   DbReport rep;
   const auto lines = split_db_lines(bytes);
-  count = 0;
+  out.clear();
+  int count = 0;
   LineCursor c{lines, 1, file, {}};
   std::size_t record_line = 0;
   while (next_record(c, record_line)) {
@@ -175,7 +178,8 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
     } else if (!std::isfinite(e.k) || e.k < 0) {
       rep.left_out.push_back(where + Translate(942, "平衡常数无效"));
     } else {
-      out[static_cast<std::size_t>(count++)] = std::move(e);
+      out.push_back(std::move(e));
+      ++count;
     }
   }
   if (!c.error.IsEmpty()) {
@@ -186,13 +190,37 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& 
   return rep;
 }
 
-void install_yp_table(World& w, const YpTable& table, int count) {
-  // Keys of every slot before the swap, so that slots follow their reagent.
-  auto old_keys = std::make_unique<std::array<std::array<AnsiString, MAX_YP_SLOTS>, MAX_RQ>>();
-  for (int v = 0; v < w.rq_count; ++v)
-    for (int k = 0; k < w.rq[v].yp_count; ++k)
-      if (w.rq[v].yp[k] >= 0) (*old_keys)[v][k] = w.yp[w.rq[v].yp[k]].yp_name;
-  auto old_records = std::make_unique<YpTable>(w.yp);
+DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& out, int& count) {
+  std::vector<YAOPIN> records;
+  DbReport rep = parse_yp_db(bytes, file, records);
+  count = static_cast<int>(records.size());
+  std::move(records.begin(), records.end(), out.begin());
+  return rep;
+}
+
+DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& out, int& count) {
+  std::vector<FANGCHENGSHI> records;
+  DbReport rep = parse_fcs_db(bytes, file, records);
+  count = static_cast<int>(records.size());
+  std::move(records.begin(), records.end(), out.begin());
+  return rep;
+}
+
+void install_yp_table(World& w, const YpTable& table, int count) { install_yp_table(w, table.data(), count); }
+
+void install_yp_table(World& w, const YAOPIN* table, int count) {
+  // Keys of every slot before the swap, so that slots follow their reagent
+  // (nothing to keep on an empty bench).
+  const bool vessels = w.rq_count > 0;
+  std::unique_ptr<std::array<std::array<AnsiString, MAX_YP_SLOTS>, MAX_RQ>> old_keys;
+  std::unique_ptr<YpTable> old_records;
+  if (vessels) {
+    old_keys = std::make_unique<std::array<std::array<AnsiString, MAX_YP_SLOTS>, MAX_RQ>>();
+    for (int v = 0; v < w.rq_count; ++v)
+      for (int k = 0; k < w.rq[v].yp_count; ++k)
+        if (w.rq[v].yp[k] >= 0) (*old_keys)[v][k] = w.yp[w.rq[v].yp[k]].yp_name;
+    old_records = std::make_unique<YpTable>(w.yp);
+  }
   for (int i = 0; i < count; ++i) w.yp[i] = table[i];
   for (int i = count; i < MAX_YP; ++i) w.yp[i] = YAOPIN{};
   w.yp_count = count;
@@ -231,29 +259,30 @@ DbReport load_yp_db(World& w, const AnsiString& path) {
   if (!read_db_file(path, bytes)) {
     DbReport rep;
     rep.error = Translate(920, "无法打开药品库文件 ") + path;
-    install_yp_table(w, YpTable{}, 0);
+    install_yp_table(w, nullptr, 0);
     return rep;
   }
-  auto table = std::make_unique<YpTable>();
-  int count = 0;
-  DbReport rep = parse_yp_db(bytes, path, *table, count);
-  if (rep.loaded) install_yp_table(w, *table, count);
+  // Only the file's records are held, not a whole table's worth.
+  std::vector<YAOPIN> table;
+  DbReport rep = parse_yp_db(bytes, path, table);
+  if (rep.loaded) install_yp_table(w, table.data(), static_cast<int>(table.size()));
   return rep;
 }
 
 DbReport load_fcs_db(World& w, const AnsiString& path) {
   std::string bytes;
-  auto table = std::make_unique<FcsTable>();
-  int count = 0;
+  std::vector<FANGCHENGSHI> table;
   DbReport rep;
   if (!read_db_file(path, bytes)) {
     rep.error = Translate(921, "无法打开方程式库文件 ") + path;
     rep.loaded = false;
   } else {
-    rep = parse_fcs_db(bytes, path, *table, count);
+    rep = parse_fcs_db(bytes, path, table);
     if (!rep.loaded) return rep;
   }
-  for (int i = 0; i < MAX_FCS; ++i) w.fcs[i] = i < count ? std::move((*table)[i]) : FANGCHENGSHI{};
+  const int count = static_cast<int>(table.size());
+  for (int i = 0; i < MAX_FCS; ++i)
+    w.fcs[i] = i < count ? std::move(table[static_cast<std::size_t>(i)]) : FANGCHENGSHI{};
   w.fcs_count = count;
   resolve_all_keys(w);
   return rep;

@@ -26,6 +26,9 @@ using FcsTable = std::array<FANGCHENGSHI, MAX_FCS>;
 // Parsers over the file's bytes; `file` names the file in the messages.
 DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, YpTable& out, int& count);
 DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, FcsTable& out, int& count);
+// The same into a list of the file's records alone.
+DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, std::vector<YAOPIN>& out);
+DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, std::vector<FANGCHENGSHI>& out);
 
 // Read a file and install it. Slots of the bench name their reagents by key
 // across a reload: a reagent the new table lacks is kept as an extra record
@@ -35,6 +38,7 @@ DbReport load_fcs_db(World& w, const AnsiString& path);
 
 // Replaces the reagent table, re-resolving every slot and equation by key.
 void install_yp_table(World& w, const YpTable& table, int count);
+void install_yp_table(World& w, const YAOPIN* table, int count);
 
 // The writers. Each normalises the records of the world's table first (the
 // reagent key's trailing blanks, its state word and code from the key's

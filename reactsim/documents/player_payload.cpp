@@ -23,33 +23,43 @@ void put_int32(std::string& out, std::uint32_t v) {
 }  // namespace
 
 bool read_player_payload(std::string_view file, PlayerPayload& out) {
-  if (file.size() < kTrailer) return false;
-  const std::int64_t s = player_payload_offset(file.substr(file.size() - 4), file.size());
-  if (s < 0) return false;
-  return read_player_payload_tail(file.substr(static_cast<std::size_t>(s)), static_cast<std::uint64_t>(s), out);
-}
-
-std::int64_t player_payload_offset(std::string_view last_four, std::uint64_t file_size) {
-  if (last_four.size() != 4 || file_size < kTrailer) return -1;
-  const std::int64_t s = int32_at(last_four, 0);
-  if (s < 0 || static_cast<std::uint64_t>(s) > file_size - kTrailer) return -1;
-  return s;
-}
-
-bool read_player_payload_tail(std::string_view tail, std::uint64_t tail_at, PlayerPayload& out) {
-  // Offsets within the tail; the file's size is tail_at + tail.size().
-  const std::uint64_t size = tail.size();
-  if (size < kTrailer || tail_at > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
-  if (int32_at(tail, size - 4) != static_cast<std::int64_t>(tail_at)) return false;
-  const std::int64_t a = int32_at(tail, 0);
-  if (a < 0 || static_cast<std::uint64_t>(a) > size - kTrailer) return false;
-  const std::uint64_t at_e = 4 + static_cast<std::uint64_t>(a);
-  const std::int64_t e = int32_at(tail, at_e);
-  if (e < 0 || at_e + 4 + static_cast<std::uint64_t>(e) + 4 != size) return false;
-  out.stub_size = static_cast<std::int32_t>(tail_at);
-  out.archive = tail.substr(4, static_cast<std::size_t>(a));
-  out.experiment = tail.substr(static_cast<std::size_t>(at_e + 4), static_cast<std::size_t>(e));
+  const auto read4 = [&file](std::uint64_t at, char* four) {
+    file.substr(static_cast<std::size_t>(at), 4).copy(four, 4);
+    return true;
+  };
+  PayloadPlace place;
+  if (locate_player_payload(file.size(), read4, place) != PayloadFound::found) return false;
+  out.stub_size = static_cast<std::int32_t>(place.stub_size);
+  out.archive = file.substr(static_cast<std::size_t>(place.archive_at), static_cast<std::size_t>(place.archive_size));
+  out.experiment =
+      file.substr(static_cast<std::size_t>(place.experiment_at), static_cast<std::size_t>(place.experiment_size));
   return true;
+}
+
+PayloadFound locate_player_payload(std::uint64_t size, const std::function<bool(std::uint64_t, char*)>& read4,
+                                   PayloadPlace& out) {
+  if (size < kTrailer) return PayloadFound::none;
+  char four[4];
+  auto int32_from = [&](std::uint64_t at, std::int64_t& v) {
+    if (!read4(at, four)) return false;
+    v = int32_at(std::string_view(four, 4), 0);
+    return true;
+  };
+  std::int64_t s = 0, a = 0, e = 0;
+  if (!int32_from(size - 4, s)) return PayloadFound::unreadable;
+  if (s < 0 || static_cast<std::uint64_t>(s) > size - kTrailer) return PayloadFound::none;
+  const auto at = static_cast<std::uint64_t>(s);
+  if (!int32_from(at, a)) return PayloadFound::unreadable;
+  if (a < 0 || static_cast<std::uint64_t>(a) > size - at - kTrailer) return PayloadFound::none;
+  const std::uint64_t at_e = at + 4 + static_cast<std::uint64_t>(a);
+  if (!int32_from(at_e, e)) return PayloadFound::unreadable;
+  if (e < 0 || at_e + 4 + static_cast<std::uint64_t>(e) + 4 != size) return PayloadFound::none;
+  out.stub_size = at;
+  out.archive_at = at + 4;
+  out.archive_size = static_cast<std::uint64_t>(a);
+  out.experiment_at = at_e + 4;
+  out.experiment_size = static_cast<std::uint64_t>(e);
+  return PayloadFound::found;
 }
 
 std::string player_payload_bytes(std::string_view stub, std::string_view archive, std::string_view experiment) {

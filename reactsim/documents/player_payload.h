@@ -5,6 +5,7 @@
 // offset at which the payload begins. The laboratory's export writes it
 // (player_payload_bytes); the player reads it (read_player_payload).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,18 @@ struct PlayerPayload {
 // the file holds at least the 12 bytes of the three lengths, S >= 0, A >= 0,
 // E >= 0 and S + 12 + A + E equals the file's size exactly.
 bool read_player_payload(std::string_view file, PlayerPayload& out);
-// The same over the end of a file only: `tail` holds the file's bytes from
-// offset `tail_at` (the stub's size the last four bytes give) to its end, so
-// a reader need not load the stub.
-bool read_player_payload_tail(std::string_view tail, std::uint64_t tail_at, PlayerPayload& out);
-// The payload's offset as the last four bytes of a file give it; -1 when
-// they cannot be one.
-std::int64_t player_payload_offset(std::string_view last_four, std::uint64_t file_size);
+// Where the parts of a packed file of `file_size` bytes lie, found from the
+// file's last four bytes and the two lengths alone: `read4(at, out)` reads
+// the four bytes at offset `at` (false when it cannot), so a reader need not
+// load the stub, nor anything of a file that holds no payload.
+struct PayloadPlace {
+  std::uint64_t stub_size = 0;
+  std::uint64_t archive_at = 0, archive_size = 0;
+  std::uint64_t experiment_at = 0, experiment_size = 0;
+};
+enum class PayloadFound { found, none, unreadable };
+PayloadFound locate_player_payload(std::uint64_t file_size,
+                                   const std::function<bool(std::uint64_t at, char* out)>& read4, PayloadPlace& out);
 
 // The packed file: the stub with the archive and the experiment appended.
 // Empty when a length does not fit the 32-bit fields.
