@@ -259,6 +259,9 @@ void TForm1::FormCreate(TObject*) {
   OpenDialog1->InitialDir = dir + "\\Electricity example";
   clear_all_obj(w);
   w.display_mode = 0;
+  Form8 = new TForm8(this);
+  Form8->on_tool = [this](int tool) { world->tool = tool; };
+  Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
   WindowState = wsMaximized;
 }
 
@@ -270,18 +273,12 @@ void TForm1::load_pictures() {
   load_apparatus_pictures(w, dir);
   missing_pictures = load_part_pictures(w, dir);
   load_bulb_pictures(w, dir);
+  Form8->take_pictures(w);
 }
 
-TForm8& TForm1::parts_box() {
-  // Its buttons show the part pictures.
-  if (!Form8) {
-    load_pictures();
-    Form8 = new TForm8(this);
-    Form8->take_pictures(*world);
-    Form8->on_tool = [this](int tool) { world->tool = tool; };
-    Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
-  }
-  return *Form8;
+void TForm1::show_parts_box() {
+  load_pictures();
+  Form8->Show();
 }
 
 void TForm1::enable_experiment_commands() {
@@ -308,7 +305,7 @@ void TForm1::FormShow(TObject*) {
   // again to stay above it, and the window manager may lose it on the way.
   WhenPainted(this, [this] {
     if (closing) return;
-    parts_box().Show();
+    show_parts_box();
     dock_parts_box();
   });
   N33->Checked = true;
@@ -460,7 +457,7 @@ void TForm1::SpeedButton8Click(TObject*) {
   redraw();
   mark_saved();
   enable_experiment_commands();
-  parts_box().Show();
+  show_parts_box();
   set_caption();
 }
 
@@ -573,10 +570,10 @@ void TForm1::N73Click(TObject*) {
 void TForm1::N33Click(TObject*) {
   if (N33->Checked) {
     N33->Checked = false;
-    parts_box().Hide();
+    Form8->Hide();
   } else {
     N33->Checked = true;
-    parts_box().Show();
+    show_parts_box();
   }
 }
 

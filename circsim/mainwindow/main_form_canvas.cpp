@@ -78,7 +78,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
     ed.obj_moving = false;
     cancel_wire(w);
     w.tool = 0;
-    parts_box().all_up_keyClick(nullptr);
+    Form8->all_up_keyClick(nullptr);
     rotate_two_obj_terminals(w);
     redraw();
     return;
@@ -142,7 +142,7 @@ bool TForm1::press_with_tool(int X, int Y) {
     dialog.Filter = "All (*.bmp;*.jpg;)|*.bmp;*.jpg;|JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
     if (dialog.Execute()) place_picture(w, slot, dialog.FileName, X, Y);
     w.tool = 0;
-    parts_box().all_up_keyClick(nullptr);
+    Form8->all_up_keyClick(nullptr);
   } else if (w.tool == TOOL_ANNOTATION) {
     if (start_annotation(w, X, Y) < 0) return false;
     {
@@ -150,7 +150,7 @@ bool TForm1::press_with_tool(int X, int Y) {
       dialog.ShowModal();
     }
     w.tool = 0;
-    parts_box().all_up_keyClick(nullptr);
+    Form8->all_up_keyClick(nullptr);
   } else if (w.tool == TOOL_CURVE) {
     ed.sel_index = -1;
     if (place_curve(w, X, Y) >= 0) w.tool = 0;
@@ -175,7 +175,7 @@ bool TForm1::press_with_tool(int X, int Y) {
     Timer1->Enabled = was_running;
     if (slot < 0) return false;
     dingyibl(w, slot, w.tool);
-    parts_box().all_up_keyClick(nullptr);
+    Form8->all_up_keyClick(nullptr);
     set_two_obj_terminals(w);
     rebuild_part_pictures();
   }
@@ -283,7 +283,7 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
       }
     }
     w.tool = 0;
-    parts_box().all_up_keyClick(nullptr);
+    Form8->all_up_keyClick(nullptr);
     redraw();
     return;
   }

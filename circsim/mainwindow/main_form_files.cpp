@@ -78,7 +78,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   if (!lang::IsActive()) OpenDialog1->InitialDir = world->editor.exe_dir + "\\电学例子";
   if (!OpenDialog1->Execute()) return;
   enable_experiment_commands();
-  parts_box().Show();
+  show_parts_box();
   if (Form43) Form43->clear_board();  // a board never opened is clear
   open_file(OpenDialog1->FileName);
 }

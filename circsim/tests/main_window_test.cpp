@@ -134,7 +134,7 @@ TEST(MainWindow, ThePartsBoxChoosesOnePartAndTheCanvasPlacesItOnce) {
   std::vector<std::string> messages;
   prompts.on_message = [&](const AnsiString& t) { messages.push_back(t.str()); };
   f.world->ports.prompts = &prompts;
-  TForm8& box = f.parts_box();
+  TForm8& box = *f.Form8;
   box.PartButtonClick(button_of(T_DRY_CELL));
   box.PartButtonClick(button_of(T_RESISTOR));
   EXPECT_EQ(f.world->tool, T_RESISTOR);

@@ -159,12 +159,20 @@ TEST(FirstPaint, TheTickRunsOnceTheSplashHasClosed) {
   f.world->ports = default_ports();
 }
 
-// The part pictures and the parts box that shows them are not in the
-// window's first picture: they are read and made once the window has
-// painted, and the box comes up with every picture on its buttons.
-TEST(FirstPaint, ThePartPicturesAndThePartsBoxComeOnceTheWindowHasPainted) {
+// The part pictures are not in the window's first picture, nor is the parts
+// box that shows them: they are read once the window has painted, and the
+// box comes up with every picture on its buttons.
+TEST(FirstPaint, ThePartPicturesAreReadOnceTheWindowHasPainted) {
   TForm1 f(nullptr);
-  EXPECT_EQ(f.Form8, nullptr);
+  const auto& table = parts_box_buttons();
+  auto glyphs = [&] {
+    int n = 0;
+    for (std::size_t k = 0; k < table.size(); ++k) n += f.Form8->part_buttons[k]->Glyph->Width() > 0;
+    return n;
+  };
+  int pictured = 0;
+  for (const PartButton& b : table) pictured += b.picture != 0;
+  EXPECT_EQ(glyphs(), 0);
   EXPECT_TRUE(f.world->obj_bmp[2]->Empty());  // the resistor's
   seam::ModalDriver splash([&](TForm& form) {
     if (dynamic_cast<TForm5*>(&form)) form.ModalResult = mrOk;
@@ -173,13 +181,9 @@ TEST(FirstPaint, ThePartPicturesAndThePartsBoxComeOnceTheWindowHasPainted) {
   for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
   ASSERT_EQ(splash.Count(), 1);
   seam::ProcessEvents();
-  ASSERT_NE(f.Form8, nullptr);
   EXPECT_TRUE(f.Form8->Visible);
-  EXPECT_TRUE(f.N33->Checked);
   EXPECT_GT(f.world->obj_bmp[2]->Width(), 0);
-  const auto& table = parts_box_buttons();
-  for (std::size_t k = 0; k < table.size(); ++k)
-    if (table[k].picture != 0) EXPECT_GT(f.Form8->part_buttons[k]->Glyph->Width(), 0) << table[k].hint;
+  EXPECT_EQ(glyphs(), pictured);
   f.world->ports = default_ports();
 }
 

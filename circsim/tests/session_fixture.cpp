@@ -88,7 +88,7 @@ void Session::place_from_box(const char* hint, int x, int y) {
   const auto& table = parts_box_buttons();
   for (std::size_t k = 0; k < table.size(); ++k)
     if (AnsiString(table[k].hint) == AnsiString(hint)) {
-      f->parts_box().part_buttons[k]->Click();
+      f->Form8->part_buttons[k]->Click();
       click(x, y);
       return;
     }

@@ -12,7 +12,7 @@ namespace {
 
 class PartsBox : public Session {
 protected:
-  TForm8& box() { return f->parts_box(); }
+  TForm8& box() { return *f->Form8; }
   // Where the box stands, against where the window's right edge puts it.
   std::string where() {
     return std::to_string(box().Left) + "," + std::to_string(box().Top) + " " + std::to_string(box().Height);
