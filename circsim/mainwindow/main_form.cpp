@@ -259,14 +259,26 @@ void TForm1::FormCreate(TObject*) {
   OpenDialog1->InitialDir = dir + "\\Electricity example";
   clear_all_obj(w);
   w.display_mode = 0;
-  load_apparatus_pictures(w, dir);
-  missing_pictures = load_part_pictures(w, dir);
-  load_bulb_pictures(w, dir);
   Form8 = new TForm8(this);
-  Form8->take_pictures(w);
   Form8->on_tool = [this](int tool) { world->tool = tool; };
   Form8->on_shown = [this](bool shown) { N33->Checked = shown; };
   WindowState = wsMaximized;
+}
+
+void TForm1::load_pictures() {
+  if (pictures_loaded_) return;
+  pictures_loaded_ = true;
+  World& w = *world;
+  const AnsiString& dir = w.editor.exe_dir;
+  load_apparatus_pictures(w, dir);
+  missing_pictures = load_part_pictures(w, dir);
+  load_bulb_pictures(w, dir);
+  Form8->take_pictures(w);
+}
+
+void TForm1::show_parts_box() {
+  load_pictures();
+  Form8->Show();
 }
 
 void TForm1::enable_experiment_commands() {
@@ -293,7 +305,7 @@ void TForm1::FormShow(TObject*) {
   // again to stay above it, and the window manager may lose it on the way.
   WhenPainted(this, [this] {
     if (closing) return;
-    Form8->Show();
+    show_parts_box();
     dock_parts_box();
   });
   N33->Checked = true;
@@ -322,6 +334,7 @@ void TForm1::FormActivate(TObject*) {
   auto open_at_start = [this] {
     // Parts whose pictures are missing are drawn as their symbols; the user
     // learns which files are gone once, over the shown window.
+    load_pictures();
     if (!missing_pictures.empty()) {
       AnsiString names;
       for (const AnsiString& name : missing_pictures) names += (names.IsEmpty() ? "" : "、") + name;
@@ -425,6 +438,7 @@ void TForm1::rebuild_part_pictures() {
 
 // The display-mode toggle: every part picture rebuilt, then the repaint.
 void TForm1::SpeedButton7Click(TObject*) {
+  load_pictures();
   TBitmap* bm = Image1->Picture->Bitmap;
   world->editor.canvas = bm->Canvas;
   circsim::SpeedButton7Click(*world);
@@ -443,7 +457,7 @@ void TForm1::SpeedButton8Click(TObject*) {
   redraw();
   mark_saved();
   enable_experiment_commands();
-  if (Form8) Form8->Show();
+  show_parts_box();
   set_caption();
 }
 
@@ -474,6 +488,7 @@ void TForm1::N16Click(TObject* sender) {
 }
 
 void TForm1::N17Click(TObject*) {
+  load_pictures();
   TStringList text;
   text.SetText(Clipboard()->AsText);
   const ObjectClipboard::Pasted pasted = clipboard->paste(*world, text, mouse_x, mouse_y);
@@ -558,7 +573,7 @@ void TForm1::N33Click(TObject*) {
     Form8->Hide();
   } else {
     N33->Checked = true;
-    Form8->Show();
+    show_parts_box();
   }
 }
 

@@ -91,7 +91,7 @@ public:
   TOpenDialog* OpenDialog1;
   TSaveDialog* SaveDialog1;
   TColorDialog* ColorDialog1;
-  TForm8* Form8 = nullptr;  // the parts box
+  TForm8* Form8 = nullptr;  // the parts box (its part pictures come with load_pictures)
 
   // The open experiment.
   std::unique_ptr<World> world = std::make_unique<World>();
@@ -117,6 +117,10 @@ public:
   bool box_drawing = false;
   // The part pictures that did not load at start-up (said once, after the splash).
   std::vector<AnsiString> missing_pictures;
+  // Reads the part, apparatus and lamp pictures from beside the program and
+  // gives the parts box's buttons theirs, once: after the window's first
+  // paint (which shows no part and no parts box), or at their first use.
+  void load_pictures();
   int box_x0 = 0, box_y0 = 0, drag_x = 0, drag_y = 0;
   TPopupMenu* PopupMenu2;             // a black box's menu: "打开盒子"
   void N68Click(TObject* sender);     // open the black box
@@ -144,6 +148,8 @@ public:
   void FormResize(TObject* sender);
   // The parts box at the window's right edge, as tall as the canvas.
   void dock_parts_box();
+  // Shows the parts box with its part pictures.
+  void show_parts_box();
   void FormClose(TObject* sender, TCloseAction& action);
 
   // ---- canvas ------------------------------------------------------------------
@@ -213,6 +219,7 @@ private:
   // A left press on the canvas while a placing tool is chosen.
   bool press_with_tool(int X, int Y);
   bool canvas_waits_for_paint_ = false, canvas_due_ = false;
+  bool pictures_loaded_ = false;
   std::unique_ptr<PlatformPrompts> prompts_;
   std::unique_ptr<CircuitRenderer> renderer_;
   std::unique_ptr<WarningWindow> warning_;

@@ -165,6 +165,7 @@ bool TForm1::press_with_tool(int X, int Y) {
       box_y0 = drag_y = Y;
     }
   } else if (is_part_tool(w.tool)) {
+    load_pictures();
     ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
     // The tick waits while a picker (terminal arrangement, lamp) is open.

@@ -56,6 +56,7 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
   Timer1->Enabled = false;
   // The viewer follows its meter by id; the next document's ids start over.
   close_dial_viewer();
+  load_pictures();  // the document's parts are drawn with them
   std::unique_ptr<World> fresh = read_document(*world, path, command_line);
   const bool opened = fresh != nullptr;
   if (opened) {
@@ -77,7 +78,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   if (!lang::IsActive()) OpenDialog1->InitialDir = world->editor.exe_dir + "\\电学例子";
   if (!OpenDialog1->Execute()) return;
   enable_experiment_commands();
-  if (Form8) Form8->Show();
+  show_parts_box();
   if (Form43) Form43->clear_board();  // a board never opened is clear
   open_file(OpenDialog1->FileName);
 }

@@ -8,6 +8,7 @@
 #include "circsim/editing/wire_tool.h"
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/magnifier_form.h"
+#include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/netbuilder_set.h"
@@ -156,6 +157,59 @@ TEST(FirstPaint, TheTickRunsOnceTheSplashHasClosed) {
   EXPECT_FALSE(ticking_under_splash);
   EXPECT_TRUE(f.Timer1->Enabled);
   f.world->ports = default_ports();
+}
+
+// The part pictures are not in the window's first picture, nor is the parts
+// box that shows them: they are read once the window has painted, and the
+// box comes up with every picture on its buttons.
+TEST(FirstPaint, ThePartPicturesAreReadOnceTheWindowHasPainted) {
+  TForm1 f(nullptr);
+  const auto& table = parts_box_buttons();
+  auto glyphs = [&] {
+    int n = 0;
+    for (std::size_t k = 0; k < table.size(); ++k) n += f.Form8->part_buttons[k]->Glyph->Width() > 0;
+    return n;
+  };
+  int pictured = 0;
+  for (const PartButton& b : table) pictured += b.picture != 0;
+  EXPECT_EQ(glyphs(), 0);
+  EXPECT_TRUE(f.world->obj_bmp[2]->Empty());  // the resistor's
+  seam::ModalDriver splash([&](TForm& form) {
+    if (dynamic_cast<TForm5*>(&form)) form.ModalResult = mrOk;
+  });
+  f.Show();
+  for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
+  ASSERT_EQ(splash.Count(), 1);
+  seam::ProcessEvents();
+  EXPECT_TRUE(f.Form8->Visible);
+  EXPECT_GT(f.world->obj_bmp[2]->Width(), 0);
+  EXPECT_EQ(glyphs(), pictured);
+  f.world->ports = default_ports();
+}
+
+// A window that has not painted yet reads the pictures when a part is first
+// placed: the part is drawn as its picture, not as its symbol.
+TEST(FirstPaint, AWindowNotYetPaintedReadsThePicturesWhenAPartIsPlaced) {
+  TForm1 f(nullptr);
+  TForm1 loaded(nullptr);
+  loaded.load_pictures();  // as after the first paint
+  for (TForm1* form : {&f, &loaded}) {
+    form->select_tool(T_RESISTOR);
+    form->Image1MouseDown(nullptr, mbLeft, TShiftState(), 300, 200);
+    form->Image1MouseUp(nullptr, mbLeft, TShiftState(), 300, 200);
+    ASSERT_EQ(two_obj_count(*form->world), 1);
+  }
+  const TBitmap& a = *f.world->two_obj_bmp[0].get();
+  const TBitmap& b = *loaded.world->two_obj_bmp[0].get();
+  ASSERT_EQ(a.Width(), b.Width());
+  ASSERT_EQ(a.Height(), b.Height());
+  int unlike = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) unlike += a.Canvas->Pixel(x, y) != b.Canvas->Pixel(x, y);
+  EXPECT_EQ(unlike, 0);
+  EXPECT_GT(f.world->obj_bmp[2]->Width(), 0);
+  f.world->ports = default_ports();
+  loaded.world->ports = default_ports();
 }
 
 }  // namespace
