@@ -217,11 +217,12 @@ void TForm1::fit_canvas_keeping_centre() {
   }
 }
 
-bool TForm1::draw_page() {
+bool TForm1::draw_page(bool picture_new) {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (canvas_waits_for_paint || bm->Width() <= 0 || bm->Height() <= 0) return false;
   ++paint_serial;
-  geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
+  if (picture_new) geomsim::redraw_all_on_white(*world, bm->Canvas, bm->Width(), bm->Height());
+  else geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
   // What the teacher wrote on the drawing board lies over everything.
   if (Form29) Form29->draw_board_to(bm->Canvas);
   return true;
@@ -235,9 +236,11 @@ void TForm1::draw_waiting_canvas() {
   if (!canvas_waits_for_paint) return;
   canvas_waits_for_paint = false;
   if (closing) return;
+  // A picture sized from nothing is all white.
+  const bool picture_new = Image1->Picture->Bitmap->Empty();
   fit_canvas_keeping_centre();
   // The canvas paints next, in this same paint: no second paint is asked for.
-  draw_page();
+  draw_page(picture_new);
 }
 
 void TForm1::page_changed() {

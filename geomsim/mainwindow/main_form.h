@@ -338,8 +338,9 @@ public:
   void fit_canvas_keeping_centre();
   void redraw_all();
   // The page drawn into the picture, which is not yet put on the screen;
-  // false when there is no picture to draw into.
-  bool draw_page();
+  // false when there is no picture to draw into. `picture_new`: the picture
+  // was just made, all white.
+  bool draw_page(bool picture_new = false);
   // Made, the window is sized and maximised several times before it paints:
   // until then the picture is neither sized nor drawn, and the canvas
   // panel's first paint, which comes before the canvas's own, sizes and draws
