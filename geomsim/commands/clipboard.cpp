@@ -84,6 +84,7 @@ std::size_t ObjectClipboard::copy(World& w, int pointer_x, int pointer_y) {
   copy_x_ = pointer_x;
   copy_y_ = pointer_y;
   clear();
+  if (!holder_) holder_ = std::make_unique<World>();
   for (Base_Transfer* o : w.object_list) o->mark = 0;
   for (Base_Transfer* o : w.selected_list) o->mark = 1;
   for (Base_Transfer* o : w.selected_list) o->mark_needed(2);
@@ -93,7 +94,7 @@ std::size_t ObjectClipboard::copy(World& w, int pointer_x, int pointer_y) {
   std::unordered_map<const Base_Transfer*, Base_Transfer*> copied;
   for (Base_Transfer* o : w.object_list) {
     if (o->mark == 0) continue;
-    Base_Transfer* c = copy_of(holder_, *o);
+    Base_Transfer* c = copy_of(*holder_, *o);
     if (!c) continue;
     BASE_Transfer_LIST parents;
     bool whole = true;

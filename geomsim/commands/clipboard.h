@@ -2,8 +2,11 @@
 // The Edit menu's private clipboard: copies of the selected objects together
 // with the objects they need, linked to each other as their sources were.
 // The copies live in a world of the clipboard's own, so they outlive the
-// document they came from (New, Open and page changes keep them).
+// document they came from (New, Open and page changes keep them). That world
+// is made at the first copy: a world's tables are over a megabyte of fresh
+// memory, which the window's start need not pay for a clipboard not used yet.
 #include <cstddef>
+#include <memory>
 
 #include "geomsim/model/world.h"
 
@@ -37,7 +40,7 @@ public:
 
 private:
   void clear();
-  World holder_;
+  std::unique_ptr<World> holder_;
   BASE_Transfer_LIST copies_;
   int copy_x_ = 0, copy_y_ = 0;
 };

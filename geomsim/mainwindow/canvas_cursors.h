@@ -6,7 +6,8 @@
 
 namespace geomsim {
 
-// Draws the seventeen cursors once; later calls do nothing.
+// Draws the seventeen cursors once, at the first move over the canvas (the
+// first picture shows none of them); later calls do nothing.
 void install_canvas_cursors();
 
 }  // namespace geomsim

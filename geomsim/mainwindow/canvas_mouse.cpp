@@ -168,6 +168,7 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   // An armed board tool or move button: nothing until a press.
   if (board_armed() || editing.pan_mode != 0) return;
   if (right_press) return;
+  install_canvas_cursors();
   Image1->Cursor = canvas_cursor(*world, editing, Image1->Picture->Bitmap->Canvas, X, Y);
   // While editing, a drag of the selection paints what does not move once,
   // at its first step, and then only the objects that move over it.

@@ -107,6 +107,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel2->BevelOuter = bvNone;
   Panel2->BevelInner = bvLowered;
   Panel2->DoubleBuffered = true;
+  Panel2->OnPaint = [this](TObject*) { draw_waiting_canvas(); };
   BuildPageTabs();
   Image1 = new TImage(this);
   Image1->Name = "Image1";
@@ -152,10 +153,10 @@ void TForm1::install_dialogs() {
 
 void TForm1::FormCreate(TObject*) {
   Application->Title = Translate(0, kProductName);
-  install_canvas_cursors();
   closing = false;
   editing = EditingState{};
-  fit_canvas_picture();
+  canvas_width = Image1->Width;
+  canvas_height = Image1->Height;
   reset_to_blank_page(*world, Image1->Width, Image1->Height);
   restart_undo();
   sync_view_marks();
@@ -179,19 +180,8 @@ void TForm1::FormActivate(TObject*) {
 }
 
 void TForm1::FormResize(TObject*) {
-  if (closing) return;
-  // A new document nobody has touched keeps its origin in the middle of
-  // the canvas as the window takes its size.
-  TBitmap* bm = Image1->Picture->Bitmap;
-  World& w = *world;
-  const bool centred = w.origin_x == bm->Width() / 2 && w.origin_y == bm->Height() / 2 && !w.document_modified &&
-                       w.page_list.current_file_name.IsEmpty() && !undo_ring.can_undo() && !undo_ring.can_redo();
-  fit_canvas_picture();
-  if (centred && (w.origin_x != bm->Width() / 2 || w.origin_y != bm->Height() / 2)) {
-    w.origin_x = bm->Width() / 2;
-    w.origin_y = bm->Height() / 2;
-    restart_undo();
-  }
+  if (closing || canvas_waits_for_paint) return;
+  fit_canvas_keeping_centre();
   redraw_all();
 }
 
@@ -205,19 +195,52 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 // ---- the page ---------------------------------------------------------------------
 
 void TForm1::fit_canvas_picture() {
+  if (canvas_waits_for_paint) return;
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
     bm->SetSize(Image1->Width, Image1->Height);
+  if (!bm->Empty()) {
+    canvas_width = bm->Width();
+    canvas_height = bm->Height();
+  }
+}
+
+void TForm1::fit_canvas_keeping_centre() {
+  World& w = *world;
+  const bool centred = w.origin_x == canvas_width / 2 && w.origin_y == canvas_height / 2 && !w.document_modified &&
+                       w.page_list.current_file_name.IsEmpty() && !undo_ring.can_undo() && !undo_ring.can_redo();
+  fit_canvas_picture();
+  if (centred && (w.origin_x != canvas_width / 2 || w.origin_y != canvas_height / 2)) {
+    w.origin_x = canvas_width / 2;
+    w.origin_y = canvas_height / 2;
+    restart_undo();
+  }
+}
+
+bool TForm1::draw_page(bool picture_new) {
+  TBitmap* bm = Image1->Picture->Bitmap;
+  if (canvas_waits_for_paint || bm->Width() <= 0 || bm->Height() <= 0) return false;
+  ++paint_serial;
+  if (picture_new) geomsim::redraw_all_on_white(*world, bm->Canvas, bm->Width(), bm->Height());
+  else geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
+  // What the teacher wrote on the drawing board lies over everything.
+  if (Form29) Form29->draw_board_to(bm->Canvas);
+  return true;
 }
 
 void TForm1::redraw_all() {
-  TBitmap* bm = Image1->Picture->Bitmap;
-  if (bm->Width() <= 0 || bm->Height() <= 0) return;
-  ++paint_serial;
-  geomsim::redraw_all(*world, bm->Canvas, bm->Width(), bm->Height());
-  // What the teacher wrote on the drawing board lies over everything.
-  if (Form29) Form29->draw_board_to(bm->Canvas);
-  Image1->Invalidate();
+  if (draw_page()) Image1->Invalidate();
+}
+
+void TForm1::draw_waiting_canvas() {
+  if (!canvas_waits_for_paint) return;
+  canvas_waits_for_paint = false;
+  if (closing) return;
+  // A picture sized from nothing is all white.
+  const bool picture_new = Image1->Picture->Bitmap->Empty();
+  fit_canvas_keeping_centre();
+  // The canvas paints next, in this same paint: no second paint is asked for.
+  draw_page(picture_new);
 }
 
 void TForm1::page_changed() {

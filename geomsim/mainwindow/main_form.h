@@ -328,8 +328,25 @@ public:
   // chosen one shown; while the page runs the tabs stay on the current one.
   void TabControl1Change(int page);
 
+  // The picture takes the canvas's size. The canvas's size the page was last
+  // laid out for (`canvas_width`, `canvas_height`): before the picture's
+  // first fit, the canvas's as the window was made.
   void fit_canvas_picture();
+  int canvas_width = 0, canvas_height = 0;
+  // As fit_canvas_picture; a new document nobody has touched keeps its
+  // origin in the middle of the canvas.
+  void fit_canvas_keeping_centre();
   void redraw_all();
+  // The page drawn into the picture, which is not yet put on the screen;
+  // false when there is no picture to draw into. `picture_new`: the picture
+  // was just made, all white.
+  bool draw_page(bool picture_new = false);
+  // Made, the window is sized and maximised several times before it paints:
+  // until then the picture is neither sized nor drawn, and the canvas
+  // panel's first paint, which comes before the canvas's own, sizes and draws
+  // it once, at the size shown (draw_waiting_canvas).
+  bool canvas_waits_for_paint = true;
+  void draw_waiting_canvas();
   // After a change of the page: painted, one undo snapshot.
   void page_changed();
   // The snapshot alone, for callers that have painted the page already;

@@ -53,8 +53,9 @@ const MenuOrder kCanvasPopup[] = {
 };
 
 TMenuItem* child_named(TMenuItem* parent, const char* name) {
+  const AnsiString wanted = name;
   for (int i = 0; i < parent->GetCount(); ++i)
-    if (parent->Items(i)->Name == AnsiString(name)) return parent->Items(i);
+    if (parent->Items(i)->Name == wanted) return parent->Items(i);
   return nullptr;
 }
 
@@ -82,17 +83,15 @@ void arrange(TMenuItem* menu, std::initializer_list<const char*> order, TCompone
     TMenuItem* it = menu->Items(i);
     if (std::find(ordered.begin(), ordered.end(), it) == ordered.end() && !it->IsLine()) ordered.push_back(it);
   }
-  for (int i = menu->GetCount() - 1; i >= 0; --i) {
-    TMenuItem* it = menu->Items(i);
-    if (std::find(ordered.begin(), ordered.end(), it) == ordered.end()) menu->Delete(i);
-    else menu->Remove(it);
-  }
-  for (TMenuItem* it : ordered) menu->Add(it);
+  // An item already in its place stays (most are built in order); the others
+  // move there, and what is left after them is the separators not listed.
+  for (std::size_t i = 0; i < ordered.size(); ++i)
+    if (menu->Items(int(i)) != ordered[i]) menu->Insert(int(i), ordered[i]);
+  for (int i = menu->GetCount() - 1; i >= int(ordered.size()); --i) menu->Delete(i);
 }
 
-TMenuItem* find_menu(TMenuItem* root, const char* name) {
-  if (!*name) return root;
-  if (root->Name == AnsiString(name)) return root;
+TMenuItem* find_menu(TMenuItem* root, const AnsiString& name) {
+  if (name.IsEmpty() || root->Name == name) return root;
   for (int i = 0; i < root->GetCount(); ++i)
     if (TMenuItem* found = find_menu(root->Items(i), name)) return found;
   return nullptr;

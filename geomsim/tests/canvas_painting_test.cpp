@@ -68,6 +68,31 @@ TEST(CanvasPainting, PolarAxesEnd) {
   EXPECT_EQ(pixel(bm, w.origin_x + 90, w.origin_y - 90), TColor(0xBFBFBF));
 }
 
+// A page drawn onto a picture just made (all white) is the page drawn over
+// whatever a picture held, whatever its background.
+TEST(CanvasPainting, APageOnANewPictureIsThePageOverAnOldOne) {
+  const struct {
+    TColor background;
+    int axes;
+  } cases[] = {{clWhite, 0}, {clWhite, 1}, {TColor(0xCFF4F8), 0}, {TColor(0xCFF4F8), 1}};
+  for (const auto& c : cases) {
+    World w;
+    reset_to_blank_page(w, 200, 100);
+    w.background_colour = c.background;
+    w.axes_shown = c.axes;
+    TBitmap fresh(200, 100), used(200, 100);
+    used.Canvas->Brush->Color = TColor(0);
+    used.Canvas->FillRect(TRect{0, 0, 200, 100});
+    redraw_all_on_white(w, fresh.Canvas, 200, 100);
+    redraw_all(w, used.Canvas, 200, 100);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) differing += fresh.Row(y)[x] != used.Row(y)[x];
+    EXPECT_EQ(differing, 0) << std::hex << c.background << " axes " << c.axes;
+    EXPECT_EQ(pixel(fresh, 5, 5), c.background);
+  }
+}
+
 TEST(CanvasPainting, ZoomStaysInRange) {
   World w;
   for (int i = 0; i < 100; ++i) zoom_by(w, 1.2);

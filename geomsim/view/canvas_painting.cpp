@@ -172,24 +172,29 @@ void draw_in_layers(const BASE_Transfer_LIST& list, TCanvas* cv, Keep keep) {
 }
 
 // The background, and the coordinate system when it is shown.
-void paint_background(const World& w, TCanvas* cv, int width, int height) {
+// `on_white`: every pixel of the canvas is white already.
+void paint_background(const World& w, TCanvas* cv, int width, int height, bool on_white = false) {
   cv->Pen->Mode = pmCopy;
   cv->Pen->Style = psSolid;
   cv->Pen->Color = w.background_colour;
   cv->Brush->Style = bsSolid;
   cv->Brush->Color = w.background_colour;
-  cv->FillRect(TRect{0, 0, width, height});
+  if (!on_white || w.background_colour != clWhite) cv->FillRect(TRect{0, 0, width, height});
   cv->Brush->Style = bsClear;
   if (w.axes_shown == 1) draw_axes_and_grid(w, width, height, cv);
 }
 
-}  // namespace
-
-void redraw_all(World& w, TCanvas* cv, int width, int height) {
+void draw_page(World& w, TCanvas* cv, int width, int height, bool on_white) {
   w.document_version = 2;
-  paint_background(w, cv, width, height);
+  paint_background(w, cv, width, height, on_white);
   draw_in_layers(w.object_list, cv, [](const Base_Transfer*) { return true; });
 }
+
+}  // namespace
+
+void redraw_all(World& w, TCanvas* cv, int width, int height) { draw_page(w, cv, width, height, false); }
+
+void redraw_all_on_white(World& w, TCanvas* cv, int width, int height) { draw_page(w, cv, width, height, true); }
 
 void cache_static_layer(World& w, TBitmap& layer, int width, int height) {
   for (Base_Transfer* o : w.object_list) o->recompute();

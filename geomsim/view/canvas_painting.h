@@ -25,6 +25,9 @@ TColor light_tone(TColor c);
 void draw_axes_and_grid(const World& w, int width, int height, TCanvas* canvas);
 // The whole page onto a canvas of that size.
 void redraw_all(World& w, TCanvas* canvas, int width, int height);
+// As redraw_all, onto a picture just made, whose pixels are all white: a
+// white background is not filled in again.
+void redraw_all_on_white(World& w, TCanvas* canvas, int width, int height);
 
 // A drag paints what does not move once, at its first step, into a layer,
 // and each later step copies the layer and paints only what moves.
