@@ -18,6 +18,8 @@ constexpr std::size_t kPage = std::size_t(4) << 10;
 constexpr std::size_t kLarge = std::size_t(512) << 10;
 // The heap's part in huge pages from the start.
 constexpr std::size_t kHeapStart = std::size_t(16) << 20;
+// Blocks from this size up are mapped apart from the heap.
+constexpr std::size_t kMapApart = std::size_t(4) << 20;
 
 }  // namespace
 
@@ -68,6 +70,10 @@ void StartHeapInHugePages() {
   // Every growth of the heap takes this much more than it needs, and a heap
   // that shrinks keeps this much: the first growth takes it all in one piece.
   mallopt(M_TOP_PAD, int(kHeapStart));
+  // Setting it stops the C library from raising on its own the size from
+  // which it maps a block apart (after the first such block is freed, to a
+  // few MiB in these programs): it is set to about what it reached.
+  mallopt(M_MMAP_THRESHOLD, int(kMapApart));
   const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
   // Blocks below the size the C library maps on its own, until the heap has
   // grown once; freed, they are its top again.
