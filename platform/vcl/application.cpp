@@ -22,6 +22,7 @@
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
+#include "platform/win/large_block.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void schedule_window_picture() {
 
 void EnsureApplication() {
   if (!QApplication::instance()) {
+    StartHeapInHugePages();
     // Lives for the whole process: controls may be freed from static tear-down.
     new QApplication(g_argc, g_argv);
     // The toolkit's own texts (colour, font, file and print dialogs, the

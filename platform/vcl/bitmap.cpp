@@ -38,7 +38,11 @@ void TBitmap::SetSize(int w, int h) {
     std::fill(p + std::ptrdiff_t(ch) * w, p + count, white);
     pixels_.resize(count);
   } else {
-    PixelBuffer next(count, 0x00FFFFFFu);
+    // All the memory the pixels take, so that a bitmap growing a little
+    // (a window shown, then maximised) grows in place.
+    PixelBuffer next;
+    next.reserve(FilledBufferSize(count * sizeof(std::uint32_t)) / sizeof(std::uint32_t));
+    next.resize(count, 0x00FFFFFFu);
     for (int y = 0; y < ch; ++y)
       std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
     pixels_.swap(next);

@@ -1,9 +1,12 @@
 #include "platform/win/large_block.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -13,6 +16,10 @@ constexpr std::size_t kPage = std::size_t(4) << 10;
 // Above this a block is worth a huge page of its own: one fault and one
 // zeroed page instead of well over a hundred faults.
 constexpr std::size_t kLarge = std::size_t(512) << 10;
+// The heap's part in huge pages from the start.
+constexpr std::size_t kHeapStart = std::size_t(16) << 20;
+// Blocks from this size up are mapped apart from the heap.
+constexpr std::size_t kMapApart = std::size_t(4) << 20;
 
 }  // namespace
 
@@ -31,15 +38,22 @@ void* AllocateLargeBlock(std::size_t bytes) {
 
 void FreeLargeBlock(void* block) noexcept { std::free(block); }
 
+std::size_t FilledBufferSize(std::size_t bytes) {
+  if (bytes < kLarge) return bytes;
+  const std::size_t whole = bytes / kHugePage * kHugePage;
+  const std::size_t last = bytes - whole;
+  if (last == 0) return whole;
+  // A huge page is zeroed in one fault; 256 KiB in ordinary pages are 64.
+  if (last >= kHugePage / 8) return whole + kHugePage;
+  return whole + (last + kPage - 1) / kPage * kPage;
+}
+
 void* AllocateFilledBuffer(std::size_t bytes) {
-  const std::size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  std::size_t size = 0;
-  if (bytes >= kLarge && whole - bytes <= bytes / 4) size = whole;
-  else if (bytes >= kHugePage) size = (bytes + kPage - 1) / kPage * kPage;
-  if (size == 0) {
+  if (bytes < kLarge) {
     if (void* p = std::malloc(bytes ? bytes : 1)) return p;
     throw std::bad_alloc();
   }
+  const std::size_t size = FilledBufferSize(bytes);
   // (posix_memalign: aligned_alloc would want the size a multiple of 2 MiB.)
   void* p = nullptr;
   if (posix_memalign(&p, kHugePage, size) != 0) throw std::bad_alloc();
@@ -48,3 +62,29 @@ void* AllocateFilledBuffer(std::size_t bytes) {
 }
 
 void FreeFilledBuffer(void* buffer) noexcept { std::free(buffer); }
+
+void StartHeapInHugePages() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  // Every growth of the heap takes this much more than it needs, and a heap
+  // that shrinks keeps this much: the first growth takes it all in one piece.
+  mallopt(M_TOP_PAD, int(kHeapStart));
+  // Setting it stops the C library from raising on its own the size from
+  // which it maps a block apart (after the first such block is freed, to a
+  // few MiB in these programs): it is set to about what it reached.
+  mallopt(M_MMAP_THRESHOLD, int(kMapApart));
+  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  // Blocks below the size the C library maps on its own, until the heap has
+  // grown once; freed, they are its top again.
+  void* volatile blocks[64];
+  std::size_t n = 0;
+  while (n < std::size(blocks) && reinterpret_cast<std::uintptr_t>(sbrk(0)) == before)
+    blocks[n++] = std::malloc(32 << 10);
+  while (n > 0) std::free(blocks[--n]);
+  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t from = (before + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t to = after / kHugePage * kHugePage;
+  // Only advice: refused, the heap is in ordinary pages.
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}

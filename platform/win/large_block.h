@@ -11,14 +11,22 @@ void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block) noexcept;
 
 // Memory for a buffer that is filled as soon as it is made and is often
-// large (a bitmap's pixels, as big as the screen): from 2 MiB up it starts on
-// a huge-page boundary and is advised huge pages, so that each of its whole
-// 2 MiB pages costs one page fault instead of 512. Its size is rounded up to
-// whole huge pages where that adds at most a quarter (a buffer of 1.6 to 2 MiB
-// takes one huge page); otherwise what lies past its last whole huge page is
-// in ordinary pages. Other buffers come from the ordinary heap.
+// large (a bitmap's pixels, as big as the screen): from 512 KiB up it starts
+// on a huge-page boundary and is advised huge pages, so that each of its 2 MiB
+// pages costs one page fault instead of 512. A last part of 256 KiB or more
+// takes a huge page of its own; a smaller one is in ordinary pages. Other
+// buffers come from the ordinary heap.
 void* AllocateFilledBuffer(std::size_t bytes);
 void FreeFilledBuffer(void* buffer) noexcept;
+// The bytes a filled buffer asked for `bytes` takes (at least `bytes`): a
+// buffer that may grow asks for this much at once and grows into it.
+std::size_t FilledBufferSize(std::size_t bytes);
+
+// The heap's first 16 MiB in huge pages: the toolkit and the windows made at
+// start fill many small blocks, which otherwise cost a page fault for every
+// 4 KiB they first touch. Once, before the toolkit starts; later calls do
+// nothing. Where the heap cannot grow in one piece it is left as it is.
+void StartHeapInHugePages();
 
 // The allocator of such buffers, for std::vector.
 template <class T>
