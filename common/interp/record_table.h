@@ -23,7 +23,6 @@
 #include <iterator>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace common {
 
@@ -91,16 +90,13 @@ public:
       : size_(std::exchange(o.size_, 0)),
         blank_(std::move(o.blank_)),
         blocks_(std::move(o.blocks_)),
-        made_(std::exchange(o.made_, 0)) {
-    o.blocks_.clear();
-  }
+        made_(std::exchange(o.made_, 0)) {}
   record_table& operator=(record_table&& o) noexcept {
     if (this == &o) return *this;
     release();
     size_ = std::exchange(o.size_, 0);
     blank_ = std::move(o.blank_);
     blocks_ = std::move(o.blocks_);
-    o.blocks_.clear();
     made_ = std::exchange(o.made_, 0);
     return *this;
   }
@@ -110,8 +106,9 @@ public:
 
   const T& operator[](std::size_t i) const {
     assert(i < size_);
-    const T* b = block(i / BlockRecords);
-    return b ? b[i % BlockRecords] : blank_;
+    if (blocks_)
+      if (const T* b = blocks_[i / BlockRecords]) return b[i % BlockRecords];
+    return blank_;
   }
   T& operator[](std::size_t i) {
     assert(i < size_);
@@ -129,7 +126,7 @@ public:
   template <class Change>
   void update_all(Change&& change) {
     change(blank_);
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    for (std::size_t b = 0; blocks_ && b < block_count(); ++b) {
       T* records = blocks_[b];
       if (!records) continue;
       const std::size_t n = block_length(b);
@@ -190,10 +187,10 @@ private:
     const std::size_t first = b * BlockRecords;
     return size_ - first < BlockRecords ? size_ - first : BlockRecords;
   }
-  T* block(std::size_t b) const { return b < blocks_.size() ? blocks_[b] : nullptr; }
+  T* block(std::size_t b) const { return blocks_ ? blocks_[b] : nullptr; }
 
   T* make_block(std::size_t b) {
-    if (blocks_.empty()) blocks_.assign(block_count(), nullptr);
+    if (!blocks_) blocks_ = std::make_unique<T*[]>(block_count());  // all null
     T*& records = blocks_[b];
     if (!records) records = new_block(b, nullptr);
     return records;
@@ -215,7 +212,7 @@ private:
   }
   void copy_blocks_from(const record_table& o) {
     if (o.made_ == 0) return;
-    blocks_.assign(block_count(), nullptr);
+    blocks_ = std::make_unique<T*[]>(block_count());
     try {
       for (std::size_t b = 0; b < block_count(); ++b)
         if (const T* from = o.block(b)) blocks_[b] = new_block(b, from);
@@ -225,19 +222,19 @@ private:
     }
   }
   void release() noexcept {
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    for (std::size_t b = 0; blocks_ && b < block_count(); ++b) {
       if (!blocks_[b]) continue;
       const std::size_t n = block_length(b);
       std::destroy_n(blocks_[b], n);
       std::allocator<T>().deallocate(blocks_[b], n);
     }
-    blocks_.clear();
+    blocks_.reset();
     made_ = 0;
   }
 
   std::size_t size_ = 0;
   T blank_{};
-  std::vector<T*> blocks_;  // empty until the first block is made
+  std::unique_ptr<T*[]> blocks_;  // block_count() slots, or none until a block is made
   std::size_t made_ = 0;
 };
 
