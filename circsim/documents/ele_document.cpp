@@ -320,7 +320,7 @@ void read_program(Cursor& c, cx_record& p) {
   p.event_kind = c.integer();
   p.reserve[0] = c.integer();
   p.reserve[1] = c.integer();
-  p.lines.assign(static_cast<std::size_t>(CX_MAX_LINES), AnsiString());
+  p.lines.fill(AnsiString());
   for (int k = 0; k < n; ++k) p.lines[static_cast<std::size_t>(k)] = c.text();
 }
 

@@ -297,9 +297,10 @@ int Interpreter::run_cx(int n, cx_host& host, const RunOptions& options) {
   if (profile_.keyword_pass_before_run) translate_cx_keywords(decimal_separator_kind_of(DecimalSeparator()));
   expr_.invalidate_names();
   int i = 0;
+  const allcx& programs = cx_;  // read only: reading makes no storage
   try {
-    for (; i < std::min(cx_.items[static_cast<std::size_t>(n)].line_count, cx_max_lines); ++i) {
-      const cx_record& prog = cx_.items[static_cast<std::size_t>(n)];
+    for (; i < std::min(programs.items[static_cast<std::size_t>(n)].line_count, cx_max_lines); ++i) {
+      const cx_record& prog = programs.items[static_cast<std::size_t>(n)];
       line_form& form = form_of(n, i, prog.lines[static_cast<std::size_t>(i)].str());
       const std::string& bare = form.bare;
       if (prepared_ && !form.prepared) prepare(form);

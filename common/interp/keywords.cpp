@@ -1,6 +1,7 @@
 #include "common/interp/keywords.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/interp/text_scan.h"
@@ -243,6 +244,7 @@ std::string translate_cx_line(std::string_view line, const ScriptProfile& profil
 void translate_cx_keywords(allcx& tab, const ScriptProfile& profile, int decimal_separator_kind) {
   const int n = std::min<int>(tab.count, tab.capacity());
   for (int p = 0; p < n; ++p) {
+    if (std::as_const(tab.items)[static_cast<std::size_t>(p)].line_count <= 0) continue;
     cx_record& r = tab.items[static_cast<std::size_t>(p)];
     const int lines = std::clamp<int>(r.line_count, 0, static_cast<int>(r.lines.size()));
     for (int i = 0; i < lines; ++i) {

@@ -24,12 +24,12 @@ int find_bl_index(const allbl& tab, const AnsiString& name, bool keep_commas) {
 }
 
 void reset_bl_tab(allbl& tab) {
-  for (bl_record& r : tab.items) {
+  tab.items.update_all([](bl_record& r) {
     r.name = AnsiString();
     r.explain = AnsiString();
     r.value = "0";
     r.init_value = "0";
-  }
+  });
   if (tab.items.empty()) {
     tab.count = 0;
     return;
@@ -40,7 +40,7 @@ void reset_bl_tab(allbl& tab) {
 }
 
 void reset_cx_tab(allcx& tab) {
-  for (cx_record& r : tab.items) r.line_count = 0;
+  tab.items.update_all([](cx_record& r) { r.line_count = 0; });
   if (tab.items.empty()) {
     tab.count = 0;
     return;

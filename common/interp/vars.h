@@ -4,8 +4,8 @@
 // `bl_tab`, `cx_tab`, `cx_error`, `zx`); every interpreter routine works on
 // the tables it is given, so one code base serves every host's capacities.
 #include <cstdint>
-#include <vector>
 
+#include "common/interp/record_table.h"
 #include "platform/vcl/ansistring.h"
 
 namespace common {
@@ -25,13 +25,15 @@ struct bl_record {
   AnsiString init_value;
 };
 
-// Fixed capacity, chosen by the host once; the array never grows after that.
+// Fixed capacity, chosen by the host once; the table never grows after that.
+// Its records take memory a block at a time as they are written
+// (record_table.h): the capacities are far above what an experiment uses.
 struct allbl {
   explicit allbl(int capacity = 0) : items(static_cast<std::size_t>(capacity)) {}
   int capacity() const { return static_cast<int>(items.size()); }
 
   int32_t count = 0;
-  std::vector<bl_record> items;
+  record_table<bl_record, 16> items;  // 16 records: 4 KiB
 };
 
 inline constexpr int cx_max_lines = 500;
@@ -41,7 +43,8 @@ struct cx_record {
   int32_t event_kind = 0;  // 1 point move, 2 click, 3 clock
   int32_t reserve[2] = {0, 0};
   AnsiString obj_name;  // only the geometry host uses it
-  std::vector<AnsiString> lines = std::vector<AnsiString>(cx_max_lines);
+  // Always cx_max_lines lines; they take memory as they are written.
+  record_table<AnsiString, 32> lines = record_table<AnsiString, 32>(cx_max_lines);
 };
 
 struct allcx {
@@ -49,7 +52,7 @@ struct allcx {
   int capacity() const { return static_cast<int>(items.size()); }
 
   int32_t count = 0;  // program 0 is always the clock program
-  std::vector<cx_record> items;
+  record_table<cx_record, 16> items;
 };
 
 // Failure codes of a program run.
@@ -87,10 +90,12 @@ struct TableCapacity {
 int find_bl_index(const allbl& tab, const AnsiString& name, bool keep_commas = false);
 
 // Every record gets an empty name and explanation and the value "0"; then
-// record 0 becomes the time variable "t" and the count 1.
+// record 0 becomes the time variable "t" and the count 1. Only record 0's
+// block is made.
 void reset_bl_tab(allbl& tab);
 
-// One clock program (kind 3); every record's line count becomes 0.
+// One clock program (kind 3); every record's line count becomes 0. Only
+// record 0's block is made.
 void reset_cx_tab(allcx& tab);
 
 }  // namespace common

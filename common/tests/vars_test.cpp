@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "common/interp/vars.h"
 
 using namespace common;
@@ -63,6 +66,148 @@ TEST(ResetTables, VariablesAndPrograms) {
   EXPECT_EQ(p.count, 1);
   EXPECT_EQ(p.items[0].event_kind, 3);
   for (const cx_record& r : p.items) EXPECT_EQ(r.line_count, 0);
+}
+
+// The laboratories' capacities, and tables ending in a short block.
+constexpr TableCapacity kCapacities[] = {{10001, 101}, {501, 101}, {301, 101}, {300, 110}, {17, 3}, {1, 1}};
+
+void expect_blank_variable(const bl_record& r, const char* value, int i) {
+  EXPECT_EQ(r.ref, 0) << i;
+  EXPECT_EQ(r.kind, 0) << i;
+  EXPECT_EQ(r.value_kind, 0) << i;
+  EXPECT_EQ(r.sub_kind, 0) << i;
+  EXPECT_EQ(r.obj_kind, 0) << i;
+  for (int32_t x : r.reserve) EXPECT_EQ(x, 0) << i;
+  EXPECT_TRUE(r.obj_name.IsEmpty()) << i;
+  EXPECT_TRUE(r.reserve_text[0].IsEmpty() && r.reserve_text[1].IsEmpty()) << i;
+  EXPECT_TRUE(r.name.IsEmpty()) << i;
+  EXPECT_TRUE(r.explain.IsEmpty()) << i;
+  EXPECT_EQ(r.value, value) << i;
+  EXPECT_EQ(r.init_value, value) << i;
+}
+
+void expect_blank_program(const cx_record& r, int i) {
+  EXPECT_EQ(r.line_count, 0) << i;
+  EXPECT_EQ(r.event_kind, 0) << i;
+  EXPECT_EQ(r.reserve[0], 0) << i;
+  EXPECT_EQ(r.reserve[1], 0) << i;
+  EXPECT_TRUE(r.obj_name.IsEmpty()) << i;
+  ASSERT_EQ(r.lines.size(), std::size_t(cx_max_lines)) << i;
+}
+
+bool same_variable(const bl_record& a, const bl_record& b) {
+  return a.ref == b.ref && a.kind == b.kind && a.value_kind == b.value_kind && a.sub_kind == b.sub_kind &&
+         a.obj_kind == b.obj_kind && std::equal(a.reserve, a.reserve + 5, b.reserve) && a.obj_name == b.obj_name &&
+         a.reserve_text[0] == b.reserve_text[0] && a.reserve_text[1] == b.reserve_text[1] && a.name == b.name &&
+         a.explain == b.explain && a.value == b.value && a.init_value == b.init_value;
+}
+
+bool same_program(const cx_record& a, const cx_record& b) {
+  return a.line_count == b.line_count && a.event_kind == b.event_kind && a.reserve[0] == b.reserve[0] &&
+         a.reserve[1] == b.reserve[1] && a.obj_name == b.obj_name && a.lines == b.lines;
+}
+
+TEST(Tables, FreshAndResetTablesReadAsBlankAtEveryIndexAndMakeNothing) {
+  for (const TableCapacity& c : kCapacities) {
+    SCOPED_TRACE(c.variables);
+    allbl bl(c.variables);
+    allcx cx(c.programs);
+    const allbl& read_bl = bl;
+    const allcx& read_cx = cx;
+    for (int i = 0; i < c.variables; ++i) expect_blank_variable(read_bl.items[std::size_t(i)], "", i);
+    for (int i = 0; i < c.programs; ++i) expect_blank_program(read_cx.items[std::size_t(i)], i);
+    EXPECT_EQ(find_bl_index(bl, "t"), -1);
+    EXPECT_EQ(bl.items.made_blocks() + cx.items.made_blocks(), 0u);
+
+    reset_bl_tab(bl);
+    reset_cx_tab(cx);
+    EXPECT_EQ(bl.count, 1);
+    EXPECT_EQ(cx.count, 1);
+    EXPECT_EQ(read_bl.items[0].name, "t");
+    EXPECT_EQ(read_bl.items[0].explain, "Time");
+    EXPECT_EQ(read_bl.items[0].value, "0");
+    EXPECT_EQ(read_cx.items[0].event_kind, 3);
+    for (int i = 1; i < c.variables; ++i) expect_blank_variable(read_bl.items[std::size_t(i)], "0", i);
+    for (int i = 1; i < c.programs; ++i) expect_blank_program(read_cx.items[std::size_t(i)], i);
+    for (int k = 0; k < cx_max_lines; ++k) EXPECT_TRUE(read_cx.items[0].lines[std::size_t(k)].IsEmpty()) << k;
+    EXPECT_EQ(find_bl_index(bl, "t"), 0);
+    EXPECT_EQ(find_bl_index(bl, "x"), -1);
+    // Record 0's block, and nothing of the programs' lines.
+    EXPECT_EQ(bl.items.made_blocks(), 1u);
+    EXPECT_EQ(cx.items.made_blocks(), 1u);
+    EXPECT_EQ(read_cx.items[0].lines.made_blocks(), 0u);
+  }
+}
+
+TEST(Tables, WritingTheLastRecordLeavesTheOthersBlank) {
+  for (const TableCapacity& c : kCapacities) {
+    SCOPED_TRACE(c.variables);
+    allbl bl(c.variables);
+    allcx cx(c.programs);
+    reset_bl_tab(bl);
+    reset_cx_tab(cx);
+    const int last = c.variables - 1;
+    bl.items[std::size_t(last)].name = "z";
+    bl.items[std::size_t(last)].kind = 4;
+    cx.items[std::size_t(c.programs - 1)].lines[cx_max_lines - 1] = "x=1";
+    const allbl& read_bl = bl;
+    const allcx& read_cx = cx;
+    for (int i = 1; i < last; ++i) expect_blank_variable(read_bl.items[std::size_t(i)], "0", i);
+    if (last > 0) {
+      EXPECT_EQ(read_bl.items[std::size_t(last)].name, "z");
+      EXPECT_EQ(read_bl.items[std::size_t(last)].kind, 4);
+      EXPECT_EQ(read_bl.items[std::size_t(last)].value, "0");
+      EXPECT_EQ(read_bl.items[0].name, "t");
+    }
+    const cx_record& p = read_cx.items[std::size_t(c.programs - 1)];
+    for (int k = 0; k + 1 < cx_max_lines; ++k) EXPECT_TRUE(p.lines[std::size_t(k)].IsEmpty()) << k;
+    EXPECT_EQ(p.lines[cx_max_lines - 1], "x=1");
+    EXPECT_EQ(p.lines.made_blocks(), 1u);
+    for (int i = 1; i + 1 < c.programs; ++i) expect_blank_program(read_cx.items[std::size_t(i)], i);
+    if (c.programs > 1) expect_blank_program(p, c.programs - 1);
+    // The search stops at the first free record.
+    if (last > 0) EXPECT_EQ(find_bl_index(bl, "z"), -1);
+    EXPECT_LE(bl.items.made_blocks(), 2u);
+  }
+}
+
+TEST(Tables, ACopyEqualsTheOriginalAndHoldsOnlyWhatWasMade) {
+  allbl bl(10001);
+  allcx cx(101);
+  reset_bl_tab(bl);
+  reset_cx_tab(cx);
+  for (int i = 1; i < 40; ++i) {
+    bl_record& r = bl.items[std::size_t(bl.count++)];
+    r.name = AnsiString("v") + AnsiString(i);
+    r.value = r.init_value = AnsiString(i * 3);
+    r.obj_name = "A";
+  }
+  cx.items[0].lines[0] = "v1=v1+1";
+  cx.items[0].line_count = 1;
+  cx.items[2].lines[70] = "far";
+
+  const allbl bl_copy = bl;
+  const allcx cx_copy = cx;
+  EXPECT_EQ(bl_copy.count, bl.count);
+  EXPECT_EQ(bl_copy.items.made_blocks(), bl.items.made_blocks());
+  EXPECT_EQ(cx_copy.items.made_blocks(), 1u);
+  EXPECT_EQ(cx_copy.items[0].lines.made_blocks(), 1u);
+  EXPECT_EQ(cx_copy.items[2].lines.made_blocks(), 1u);
+  for (int i = 0; i < bl.capacity(); ++i)
+    ASSERT_TRUE(same_variable(bl_copy.items[std::size_t(i)], std::as_const(bl).items[std::size_t(i)])) << i;
+  for (int i = 0; i < cx.capacity(); ++i)
+    ASSERT_TRUE(same_program(cx_copy.items[std::size_t(i)], std::as_const(cx).items[std::size_t(i)])) << i;
+
+  // An undo step's snapshot put back: the tables read as the snapshot, and
+  // a record kept by reference is still the table's.
+  bl_record& kept = bl.items[5];
+  bl.items[5].value = "changed";
+  bl.items[900].name = "late";
+  bl = bl_copy;
+  EXPECT_EQ(&kept, &bl.items[5]);
+  EXPECT_EQ(kept.value, "15");
+  EXPECT_TRUE(std::as_const(bl).items[900].name.IsEmpty());
+  EXPECT_EQ(find_bl_index(bl, "v39"), 39);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "geomsim/run/variable_exchange.h"
 
 #include <cmath>
+#include <utility>
 
 #include "geomsim/objects/other_curve.h"
 #include "geomsim/objects/var.h"
@@ -56,9 +57,8 @@ void export_script_variables(World& w) {
   }
   // Records past the page's variables are free for the program's own names.
   for (int i = tab.count; i < tab.capacity(); ++i) {
-    common::bl_record& r = tab.items[std::size_t(i)];
-    if (r.name.IsEmpty()) break;
-    r = common::bl_record{};
+    if (std::as_const(tab.items)[std::size_t(i)].name.IsEmpty()) break;
+    tab.items[std::size_t(i)] = common::bl_record{};
   }
 }
 

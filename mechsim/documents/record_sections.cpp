@@ -181,7 +181,6 @@ void read_variable_texts(ByteReader& r, World& w, int n, bool all_texts) {
 void read_program_lines(ByteReader& r, World& w, int programs) {
   for (int i = 0; i < programs; ++i) {
     cx_record& c = w.cx_tab.items[std::size_t(i)];
-    c.lines.resize(PROGRAM_LINES);
     for (int k = 0; k < PROGRAM_LINES; ++k) c.lines[std::size_t(k)] = r.text();
   }
 }

@@ -337,7 +337,7 @@ bool paste_clipboard(World& w, int X, int Y) {
         w.cx_tab.count = 1 + notes;
         cx_record& p = w.cx_tab.items[static_cast<std::size_t>(k + 1)];
         p.line_count = 0;
-        for (AnsiString& line : p.lines) line = AnsiString();
+        p.lines.fill(AnsiString());
       }
       return true;
     }

@@ -137,9 +137,8 @@ void rename_obj_in_du_liang(World& w, const AnsiString& old_name, const AnsiStri
 
 void delete_bl(allbl& tab, int index) {
   if (index < 0 || index >= tab.capacity() || index >= tab.count) return;
-  const int last = tab.capacity() - 1;
-  for (int j = index; j + 1 < last; ++j) tab.items[j] = std::move(tab.items[j + 1]);
-  if (index < last) tab.items[last - 1] = tab.items[last];  // the last record keeps its content
+  // The last record keeps its content.
+  tab.items.shift_down(std::size_t(index), std::size_t(tab.capacity()));
   --tab.count;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "mechsim/documents/document_layout.h"
 #include "mechsim/tests/documents_fixture.h"
@@ -150,6 +151,22 @@ TEST(DocumentFormat, EmptiedWorldHasTheSizeOfTheLayout) {
   EXPECT_EQ(back->bl_tab.count, 1);
   EXPECT_EQ(back->bl_tab.items[0].name, "t");
   EXPECT_EQ(back->cx_tab.count, 1);
+  EXPECT_TRUE(document_bytes(*back) == doc);
+}
+
+// The tables hold 10,001 variables and 101 programs: an emptied world holds
+// record 0's block of each, and saving and opening its document make no more.
+TEST(DocumentFormat, SavingAndOpeningAnEmptiedWorldMakeNoTableRecords) {
+  using Made = std::pair<std::size_t, std::size_t>;
+  auto made = [](const World& w) { return std::pair(w.bl_tab.items.made_blocks(), w.cx_tab.items.made_blocks()); };
+  auto w = new_document_world();
+  EXPECT_EQ(made(*w), (Made(1, 1)));
+  const std::string doc = document_bytes(*w);
+  EXPECT_EQ(made(*w), (Made(1, 1)));
+
+  auto back = new_document_world();
+  ASSERT_EQ(read_bytes(*back, doc).outcome, OpenOutcome::opened);
+  EXPECT_EQ(made(*back), (Made(1, 1)));
   EXPECT_TRUE(document_bytes(*back) == doc);
 }
 

@@ -1,5 +1,6 @@
 #include "reactsim/editing/clipboard.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -207,13 +208,13 @@ PasteResult paste_clip(World& w, int x, int y, const std::string& clipboard, uin
 
 void delete_bl(VariableTable& t, int n) {
   if (n < 0 || n >= t.capacity()) return;
-  for (int k = n; k + 1 < t.capacity(); ++k) t.items[k] = t.items[k + 1];
+  t.items.shift_down(std::size_t(n), std::size_t(t.capacity()));
   --t.count;
 }
 
 void remove_cx(ProgramTable& t, int n) {
   if (n < 0 || n >= t.capacity()) return;
-  for (int k = n; k + 1 < t.capacity() && k < 100; ++k) t.items[k] = t.items[k + 1];
+  t.items.shift_down(std::size_t(n), std::size_t(std::min(t.capacity(), 101)));
   --t.count;
 }
 
