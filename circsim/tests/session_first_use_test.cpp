@@ -12,16 +12,12 @@
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/netbuilder_set.h"
+#include "platform/testing/owned.h"
 
 namespace circsim::testing {
 namespace {
 
-template <class T>
-int made(const TComponent& owner) {
-  int n = 0;
-  for (int k = 0; k < owner.ComponentCount; ++k) n += dynamic_cast<T*>(owner.Components(k)) != nullptr;
-  return n;
-}
+using seam::OwnedCount;
 
 TEST_F(Session, WindowsTheFirstPictureDoesNotShowAreMadeWhenFirstOpened) {
   // None of them is made by the start.
@@ -29,11 +25,11 @@ TEST_F(Session, WindowsTheFirstPictureDoesNotShowAreMadeWhenFirstOpened) {
   EXPECT_EQ(f->Form42, nullptr);
   EXPECT_EQ(f->Form_big, nullptr);
   EXPECT_EQ(f->netbuilder_set, nullptr);
-  EXPECT_EQ(made<TForm4>(*f), 0);
-  EXPECT_EQ(made<common::TForm43>(*f), 0);
-  EXPECT_EQ(made<TForm42>(*f), 0);
-  EXPECT_EQ(made<TForm_big>(*f), 0);
-  EXPECT_EQ(made<common::Tnetbuilder_set>(*f), 0);
+  EXPECT_EQ(OwnedCount<TForm4>(*f), 0);
+  EXPECT_EQ(OwnedCount<common::TForm43>(*f), 0);
+  EXPECT_EQ(OwnedCount<TForm42>(*f), 0);
+  EXPECT_EQ(OwnedCount<TForm_big>(*f), 0);
+  EXPECT_EQ(OwnedCount<common::Tnetbuilder_set>(*f), 0);
 
   // New and Open leave the board that was never opened alone.
   f->SpeedButton8->Click();
@@ -80,16 +76,16 @@ TEST_F(Session, WindowsTheFirstPictureDoesNotShowAreMadeWhenFirstOpened) {
   f->Form_big->Hide();
 
   // Each is made once.
-  EXPECT_EQ(made<common::TForm43>(*f), 1);
-  EXPECT_EQ(made<TForm42>(*f), 1);
-  EXPECT_EQ(made<TForm_big>(*f), 1);
-  EXPECT_EQ(made<common::Tnetbuilder_set>(*f), 1);
+  EXPECT_EQ(OwnedCount<common::TForm43>(*f), 1);
+  EXPECT_EQ(OwnedCount<TForm42>(*f), 1);
+  EXPECT_EQ(OwnedCount<TForm_big>(*f), 1);
+  EXPECT_EQ(OwnedCount<common::Tnetbuilder_set>(*f), 1);
 }
 
 // The short-circuit warning is made at the first short circuit and shown
 // each time one is made.
 TEST_F(Session, TheShortCircuitWarningIsMadeAtTheFirstShortCircuit) {
-  EXPECT_EQ(made<TForm4>(*f), 0);
+  EXPECT_EQ(OwnedCount<TForm4>(*f), 0);
   AnsiString text;
   seam::ModalDriver driver([&](TForm& form) {
     auto& warning = dynamic_cast<TForm4&>(form);
@@ -100,7 +96,7 @@ TEST_F(Session, TheShortCircuitWarningIsMadeAtTheFirstShortCircuit) {
   short_with_a_wire(w().fact_two_obj_tab[0]);
   EXPECT_EQ(driver.Count(), 1);
   EXPECT_EQ(text, "您使干电池短路了！");
-  EXPECT_EQ(made<TForm4>(*f), 1);
+  EXPECT_EQ(OwnedCount<TForm4>(*f), 1);
 }
 
 // Shown for the first time, the window is sized and maximized several times

@@ -19,17 +19,13 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/owned.h"
 #include "platform/testing/responders.h"
 
 namespace mechsim {
 namespace {
 
-template <class T>
-int made(const TComponent& owner) {
-  int n = 0;
-  for (int k = 0; k < owner.ComponentCount; ++k) n += dynamic_cast<T*>(owner.Components(k)) != nullptr;
-  return n;
-}
+using seam::OwnedCount;
 
 // How many of each window the main window holds, by kind.
 std::string windows_made(const TForm1& f) {
@@ -37,16 +33,16 @@ std::string windows_made(const TForm1& f) {
     const char* name;
     int count;
   } kinds[] = {
-      {"component box", made<TForm31>(f)},
-      {"drawing board", made<common::TForm43>(f)},
-      {"snapshot log", made<TDatatxt>(f)},
-      {"real-time choice", made<TForm26>(f)},
-      {"compile settings", made<Tbianyi_set>(f)},
-      {"background settings", made<TForm36>(f)},
-      {"sensor calibration", made<TForm_sen_adjust>(f)},
-      {"variable editor", made<common::TBlForm>(f)},
-      {"courseware settings", made<common::Tnetbuilder_set>(f)},
-      {"program editor", made<common::TGcForm>(f)},
+      {"component box", OwnedCount<TForm31>(f)},
+      {"drawing board", OwnedCount<common::TForm43>(f)},
+      {"snapshot log", OwnedCount<TDatatxt>(f)},
+      {"real-time choice", OwnedCount<TForm26>(f)},
+      {"compile settings", OwnedCount<Tbianyi_set>(f)},
+      {"background settings", OwnedCount<TForm36>(f)},
+      {"sensor calibration", OwnedCount<TForm_sen_adjust>(f)},
+      {"variable editor", OwnedCount<common::TBlForm>(f)},
+      {"courseware settings", OwnedCount<common::Tnetbuilder_set>(f)},
+      {"program editor", OwnedCount<common::TGcForm>(f)},
   };
   std::string out;
   for (const auto& k : kinds)
