@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -234,6 +235,49 @@ TEST(Controls, ComboBoxItemsIndexAndText) {
   EXPECT_EQ(combo->ItemIndex, 0);
   combo->Items->Clear();
   EXPECT_EQ(combo->ItemIndex, -1);
+}
+
+// Only the editable styles have a line edit, made once the style is chosen:
+// a drop-down list never makes one to throw away. Each style keeps its
+// text, item index and typing as the user sees them once shown.
+TEST(Controls, ComboBoxHasALineEditOnlyInTheEditableStyles) {
+  const struct {
+    TComboBoxStyle style;
+    bool editable;
+  } cases[] = {{csDropDown, true}, {csSimple, true}, {csDropDownList, false}, {csOwnerDrawFixed, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    TForm form(nullptr);
+    auto* combo = new TComboBox(&form);
+    combo->Parent = &form;
+    combo->Style = c.style;
+    auto* box = qobject_cast<QComboBox*>(combo->Impl()->widget);
+    ASSERT_NE(box, nullptr);
+    // A list has none, not even one waiting to be deleted.
+    if (!c.editable) EXPECT_EQ(box->findChild<QLineEdit*>(), nullptr);
+    combo->Items->Add("标尺");
+    combo->Items->Add("网格");
+    combo->ItemIndex = 1;
+    int changes = 0;
+    combo->OnChange = [&](TObject*) { ++changes; };
+    form.Show();
+    EXPECT_EQ(box->isEditable(), c.editable);
+    EXPECT_EQ(box->findChildren<QLineEdit*>().size(), c.editable ? 1 : 0);
+    EXPECT_EQ(combo->Text(), "网格");
+    EXPECT_EQ(combo->ItemIndex, 1);
+    EXPECT_EQ(changes, 0);  // the program's own changes are no user's
+    combo->SetFocus();
+    seam::ProcessEvents();
+    seam::TypeText(combo, "x");
+    if (c.editable) {
+      EXPECT_EQ(combo->Text(), "网格x");
+      EXPECT_EQ(combo->ItemIndex, -1);
+      EXPECT_GE(changes, 1);
+    } else {
+      EXPECT_EQ(combo->Text(), "网格");
+      EXPECT_EQ(combo->ItemIndex, 1);
+    }
+  }
 }
 
 TEST(Controls, OwnerDrawnComboItemsAreTheHandlersPictures) {

@@ -1,6 +1,8 @@
 // Menus: items chosen through the toolkit's actions run their handlers.
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
+
 #include <vector>
 
 #include "platform/testing/control_picture.h"
@@ -134,4 +136,54 @@ TEST_F(MenuFixture, AnItemShowsItsPictureWithItsBackgroundClear) {
   open->Bitmap->Changed();
   seam::MenuItemPicture(open, shown);
   EXPECT_TRUE(shown.Empty());
+}
+
+// The client area stands right below the menu bar as the toolkit measures it
+// whatever changes: the window's width (before and after it is shown), items
+// added, hidden, renamed or freed, a larger font, the bar taken away.
+TEST_F(MenuFixture, TheClientAreaStandsBelowTheMenuBarAsItsHeightChanges) {
+  QMenuBar* bar = MenuBarOf(menu);
+  auto menu_height = [&] { return form.Height - form.ClientHeight; };
+  form.SetBounds(0, 0, 640, 400);
+  const int one_row = bar->sizeHint().height();
+  ASSERT_GT(one_row, 0);
+  EXPECT_EQ(menu_height(), one_row);
+  for (const char* t : {"编辑(&E)", "查看(&V)", "插入(&I)", "格式(&O)", "工具(&T)", "窗口(&W)", "帮助(&H)"})
+    NewItem(menu->Items, t);
+  EXPECT_EQ(menu_height(), one_row);
+  for (int width : {120, 30, 1000}) {  // resized by the program before it is shown
+    form.Width = width;
+    EXPECT_EQ(menu_height(), bar->sizeHint().height()) << width;
+  }
+  form.Show();
+  form.Width = 90;
+  EXPECT_EQ(menu_height(), bar->sizeHint().height());
+  form.Width = 640;
+  EXPECT_EQ(menu_height(), one_row);
+
+  // Items of two lines make the bar taller.
+  TMenuItem* tall = NewItem(menu->Items, "两行\n的菜单");
+  const int taller = bar->sizeHint().height();
+  ASSERT_GT(taller, one_row);
+  EXPECT_EQ(menu_height(), taller);
+  tall->Visible = false;
+  EXPECT_EQ(menu_height(), one_row);
+  tall->Visible = true;
+  EXPECT_EQ(menu_height(), taller);
+  delete tall;
+  EXPECT_EQ(menu_height(), one_row);
+  file->Caption = "文件\n第二行";
+  EXPECT_EQ(menu_height(), taller);
+  file->Caption = "文件(&F)";
+  EXPECT_EQ(menu_height(), one_row);
+
+  QFont larger = bar->font();  // the bar keeps the application's font: set its own
+  larger.setPointSize(28);
+  bar->setFont(larger);
+  ASSERT_GT(bar->sizeHint().height(), one_row);
+  EXPECT_EQ(menu_height(), bar->sizeHint().height());
+  form.Menu = nullptr;
+  EXPECT_EQ(menu_height(), 0);
+  form.Menu = menu;
+  EXPECT_EQ(menu_height(), bar->sizeHint().height());
 }

@@ -480,6 +480,11 @@ public:
   void detach() { box_ = nullptr; }
 
 protected:
+  bool event(QEvent* e) override {
+    // Shown for the first time: the box takes its style's line edit.
+    if (e->type() == QEvent::Show && box_) box_->TakeStyle();
+    return QComboBox::event(e);
+  }
   void paintEvent(QPaintEvent* e) override {
     if (!box_ || !box_->OwnerDrawn()) {
       QComboBox::paintEvent(e);
@@ -509,8 +514,8 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), Items(new TStringL
   auto* w = new ControlWidget<ComboWidget>(this, this);
   w->setItemDelegate(new OwnerDrawnItems(this, w));
   SetCaptionTranslatable(false);
-  w->setEditable(true);
-  w->setInsertPolicy(QComboBox::NoInsert);
+  // The line edit of the editable styles is made when the box is first used
+  // or shown (TakeStyle), once the program has chosen the style.
   AttachWidget(this, w);
   Items->SetChangeHook([this] { ShowItems(); });
   QObject::connect(w, &QComboBox::activated, [this] {
@@ -536,7 +541,17 @@ TComboBox::~TComboBox() {
   delete Items;
 }
 
+void TComboBox::TakeStyle() const {
+  auto* w = WidgetAs<QComboBox>(this);
+  if (style_taken_ || !w) return;
+  style_taken_ = syncing_ = true;
+  w->setEditable(style_ == csDropDown || style_ == csSimple);
+  if (w->isEditable()) w->setInsertPolicy(QComboBox::NoInsert);
+  syncing_ = false;
+}
+
 void TComboBox::ShowItems() {
+  TakeStyle();
   auto* w = WidgetAs<QComboBox>(this);
   syncing_ = true;
   const QString text = w->currentText();
@@ -554,9 +569,13 @@ void TComboBox::ShowItems() {
   syncing_ = false;
 }
 
-AnsiString TComboBox::GetText() const { return FromQ(WidgetAs<QComboBox>(this)->currentText()); }
+AnsiString TComboBox::GetText() const {
+  TakeStyle();
+  return FromQ(WidgetAs<QComboBox>(this)->currentText());
+}
 
 void TComboBox::SetText(AnsiString v) {
+  TakeStyle();
   auto* w = WidgetAs<QComboBox>(this);
   syncing_ = true;
   const QString t = ToQ(v);
@@ -571,6 +590,7 @@ void TComboBox::SetText(AnsiString v) {
 }
 
 int TComboBox::GetItemIndex() const {
+  TakeStyle();
   auto* w = WidgetAs<QComboBox>(this);
   const int i = w->currentIndex();
   // An edited text that is no longer the item's text selects nothing.
@@ -579,6 +599,7 @@ int TComboBox::GetItemIndex() const {
 }
 
 void TComboBox::SetItemIndex(int i) {
+  TakeStyle();
   auto* w = WidgetAs<QComboBox>(this);
   syncing_ = true;
   w->setCurrentIndex(i >= 0 && i < w->count() ? i : -1);
@@ -588,12 +609,12 @@ void TComboBox::SetItemIndex(int i) {
 
 void TComboBox::SetStyle(TComboBoxStyle s) {
   style_ = s;
-  auto* w = WidgetAs<QComboBox>(this);
-  syncing_ = true;
-  w->setEditable(s == csDropDown || s == csSimple);
-  if (w->isEditable()) w->setInsertPolicy(QComboBox::NoInsert);
-  syncing_ = false;
-  w->update();
+  // A box already in use changes to the new style now.
+  if (style_taken_) {
+    style_taken_ = false;
+    TakeStyle();
+  }
+  WidgetAs<QComboBox>(this)->update();
 }
 
 void TComboBox::SetItemHeight(int h) {

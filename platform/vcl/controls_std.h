@@ -247,10 +247,14 @@ public:
   // after OnDrawItem ran; null when the box is not owner-drawn, has no
   // handler or the index is not an item's.
   const TBitmap* DrawItem(int index, int width, TOwnerDrawState state);
+  // Makes the widget editable as the style asks: at the first use or show,
+  // so that a drop-down list never makes a line edit to throw away.
+  void TakeStyle() const;
 
 private:
   void ShowItems();
-  bool syncing_ = false;
+  mutable bool syncing_ = false;
+  mutable bool style_taken_ = false;
   TComboBoxStyle style_ = csDropDown;
   int drop_down_count_ = 8;
   int item_height_ = 16;
