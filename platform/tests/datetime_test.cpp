@@ -2,6 +2,7 @@
 // and Now against the C library's clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "platform/vcl/datetime.h"
@@ -47,9 +48,12 @@ TEST(DateTime, TextsFollowTheFormats) {
 }
 
 TEST(DateTime, NowIsTheLocalClock) {
-  const std::time_t before = std::time(nullptr);
+  // The same clock as Now's: std::time reads a coarser one, which can still
+  // show the last second for a few milliseconds after Now has passed it.
+  using std::chrono::system_clock;
+  const std::time_t before = system_clock::to_time_t(system_clock::now());
   const TDateTime now = Now();
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = system_clock::to_time_t(system_clock::now());
   std::tm a{}, b{};
   localtime_r(&before, &a);
   localtime_r(&after, &b);
