@@ -77,11 +77,10 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, std::vector
   DbReport rep;
   const auto lines = split_db_lines(bytes);
   out.clear();
-  int count = 0;
   LineCursor c{lines, 1, file, {}};
   std::size_t record_line = 0;
   while (next_record(c, record_line)) {
-    if (count >= MAX_YP) {
+    if (out.size() >= std::size_t(MAX_YP)) {
       rep.error =
           at_line(file, record_line) + ": " + Translate(929, "药品超过") + AnsiString(MAX_YP) + Translate(930, "种");
       return rep;
@@ -112,7 +111,6 @@ DbReport parse_yp_db(std::string_view bytes, const AnsiString& file, std::vector
       rep.left_out.push_back(where + Translate(935, "密度或溶解度无效"));
     } else {
       out.push_back(std::move(y));
-      ++count;
     }
   }
   if (!c.error.IsEmpty()) {
@@ -127,11 +125,10 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, std::vecto
   DbReport rep;
   const auto lines = split_db_lines(bytes);
   out.clear();
-  int count = 0;
   LineCursor c{lines, 1, file, {}};
   std::size_t record_line = 0;
   while (next_record(c, record_line)) {
-    if (count >= MAX_FCS) {
+    if (out.size() >= std::size_t(MAX_FCS)) {
       rep.error =
           at_line(file, record_line) + ": " + Translate(936, "方程式超过") + AnsiString(MAX_FCS) + Translate(937, "个");
       return rep;
@@ -179,7 +176,6 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, std::vecto
       rep.left_out.push_back(where + Translate(942, "平衡常数无效"));
     } else {
       out.push_back(std::move(e));
-      ++count;
     }
   }
   if (!c.error.IsEmpty()) {
