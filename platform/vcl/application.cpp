@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -118,6 +121,11 @@ void schedule_window_picture() {
 void EnsureApplication() {
   if (!QApplication::instance()) {
     StartHeapInHugePages();
+    // The font configuration (some fifty files parsed, the caches mapped) is
+    // read beside the toolkit's connecting to the display, which waits on the
+    // display most of its time; the first text of a window needs it. Joined
+    // before any form is made, so that the toolkit never reads it a second time.
+    std::thread fonts([] { FcInit(); });
     // Lives for the whole process: controls may be freed from static tear-down.
     new QApplication(g_argc, g_argv);
     // The toolkit's own texts (colour, font, file and print dialogs, the
@@ -127,6 +135,7 @@ void EnsureApplication() {
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(toolkit_texts);
     schedule_window_picture();
+    fonts.join();
   }
   if (!g_idle) {
     g_idle = new IdleDriver;

@@ -28,6 +28,15 @@ protected:
   }
 };
 
+// The row's pixels with their alpha made opaque, eight at a time where it can:
+// blocks of eight the compiler turns into a few vector instructions.
+void OpaqueRow(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int w) {
+  int x = 0;
+  for (; x + 8 <= w; x += 8)
+    for (int k = 0; k < 8; ++k) dst[x + k] = src[x + k] | 0xFF000000u;
+  for (; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+}
+
 // Puts `part` of b, opaque, at its place, a band of rows at a time through
 // one small picture kept for every paint: a picture of the whole bitmap would
 // be several megabytes of fresh memory at a window's first paint.
@@ -42,9 +51,7 @@ void DrawOpaquePart(QPainter& p, const TBitmap& b, const QRect& part) {
   for (int top = part.top(); top <= part.bottom(); top += rows) {
     const int n = std::min(rows, part.bottom() + 1 - top);
     for (int y = 0; y < n; ++y) {
-      const std::uint32_t* src = b.Row(top + y) + l;
-      auto* dst = reinterpret_cast<std::uint32_t*>(band.scanLine(y));
-      for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+      OpaqueRow(b.Row(top + y) + l, reinterpret_cast<std::uint32_t*>(band.scanLine(y)), w);
     }
     p.drawImage(QPoint(l, top), band, QRect(0, 0, w, n));
   }
