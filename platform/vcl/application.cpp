@@ -136,12 +136,12 @@ void EnsureApplication() {
       QCoreApplication::installTranslator(toolkit_texts);
     schedule_window_picture();
     fonts.join();
-    // Every control shows a form's font (a new font's face and size unless a
-    // form names its own); the toolkit's own default is another, so the menu
-    // bar, tool bars and boxes were measured in it as they were made and again
-    // when their form's font arrived at its first paint. With the forms' font
-    // as the default they are measured once, and pop-up menus and the
-    // toolkit's dialogs show the same face as the menu bar above them.
+    // Every control shows its form's font, which unless the form names its
+    // own is a new font's (the CJK face at 11 pixels); the toolkit's default
+    // is another, so the menu bar, tool bars and boxes were measured in it as
+    // they were made and again when their form's font arrived at its first
+    // paint. With the forms' font as the default they are measured once, and
+    // pop-up menus and the toolkit's dialogs show the menu bar's face.
     QApplication::setFont(ToQFont(TFont()));
   }
   if (!g_idle) {

@@ -7,6 +7,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/font_family_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/win/keys.h"
 
@@ -94,7 +95,7 @@ QImage ToQImage(const TBitmap& b, const std::uint32_t* key) {
 }
 
 QFont ToQFont(const TFont& f) {
-  QFont q(ToQ(f.Name));
+  QFont q(FontFamilyOnThisSystem(f.Name));
   q.setBold(f.Style.Contains(fsBold));
   q.setItalic(f.Style.Contains(fsItalic));
   q.setUnderline(f.Style.Contains(fsUnderline));

@@ -20,32 +20,18 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/canvas_record.h"
+#include "platform/vcl/font_family_p.h"
 #include "platform/vcl/gbk.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/graphics_text_p.h"
 
 namespace {
 
-// Font names of the documents that this system lacks fall back to the CJK
-// font, so that metrics stay the same whatever the name.
-QString ResolveFamily(const AnsiString& name) {
-  static std::map<std::string, QString> cache;
-  auto it = cache.find(name.str());
-  if (it != cache.end()) return it->second;
-  QString family = QString::fromStdString(GbkToUtf8(name));
-  if (family.isEmpty() || !QFontDatabase::hasFamily(family)) {
-    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
-    family = QFontDatabase::hasFamily(cjk) ? cjk : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  }
-  cache.emplace(name.str(), family);
-  return family;
-}
-
 // The tallest font drawn (em size in pixels); a taller one is drawn at this size.
 constexpr std::int64_t kLargestFontPixels = 4096;
 
 QFont BuildFont(const TFont& f) {
-  QFont q(ResolveFamily(f.Name));
+  QFont q(FontFamilyOnThisSystem(f.Name));
   q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
   q.setHintingPreference(QFont::PreferFullHinting);
   q.setBold(f.Style.Contains(fsBold));
