@@ -18,10 +18,15 @@
 
 namespace {
 
-QWindow* WindowTitled(const char* title) {
+QWidget* WidgetTitled(const char* title) {
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->windowTitle() == QString::fromLatin1(title)) return top->windowHandle();
+    if (top->windowTitle() == QString::fromLatin1(title)) return top;
   return nullptr;
+}
+
+QWindow* WindowTitled(const char* title) {
+  QWidget* top = WidgetTitled(title);
+  return top ? top->windowHandle() : nullptr;
 }
 
 QWindow* OwnerOf(const char* title) {
@@ -54,8 +59,10 @@ TEST_F(StackingTest, AStayOnTopFormStaysAboveTheMainWindowOnly) {
   main->Show();
   ASSERT_NE(WindowTitled("main window"), nullptr);
   EXPECT_EQ(OwnerOf("parts box"), WindowTitled("main window"));
-  for (QWidget* top : QApplication::topLevelWidgets())
-    EXPECT_FALSE(top->windowFlags() & Qt::WindowStaysOnTopHint) << top->windowTitle().toStdString();
+  // Neither window stays above every other program's (windows other tests
+  // leave, such as the on-screen keyboard, are theirs to judge).
+  for (const char* title : {"main window", "parts box"})
+    EXPECT_FALSE(WidgetTitled(title)->windowFlags() & Qt::WindowStaysOnTopHint) << title;
   EXPECT_EQ(OwnerOf("main window"), nullptr);
   // The window manager honours the owner only for a transient kind of window.
   ASSERT_NE(WindowTitled("parts box"), nullptr);
