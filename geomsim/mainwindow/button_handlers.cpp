@@ -71,8 +71,10 @@ void TForm1::BuildButtonMenus() {
     move_before(help, N272, "N271");
     N272->Visible = false;
   }
+}
 
-  // The context menu's 变换 after its 作图, and 自动按钮 after its 度量.
+// The context menu's 变换 after its 作图, and 自动按钮 after its 度量.
+void TForm1::BuildButtonPopupItems() {
   TMenuItem* root = PopupMenu1->Items;
   N221 = new_item(root, "N221", "变换");
   move_before(root, N221, "N70");

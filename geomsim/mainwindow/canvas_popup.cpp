@@ -26,8 +26,14 @@ TMenuItem* popup_item(TMenuItem* parent, const char* name, const char* caption, 
 
 }  // namespace
 
+TPopupMenu* TForm1::CanvasPopup::get() {
+  if (!menu_) form_.BuildCanvasPopup();
+  return menu_;
+}
+
 void TForm1::BuildCanvasPopup() {
-  PopupMenu1 = new TPopupMenu(this);
+  // Made first, so that the builders below find it.
+  PopupMenu1.menu_ = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
   TMenuItem* root = PopupMenu1->Items;
   PopupProperties = popup_item(root, "N58", "属性", [this](TObject* s) { N54Click(s); });
@@ -114,6 +120,9 @@ void TForm1::BuildCanvasPopup() {
   PopupHideLabels = popup_item(root, "N113", "隐藏标签", [this](TObject*) { popup_name_labels(false); });
   popup_item(root, "N1101", "画板", [this](TObject* s) { SpeedButton33Click(s); });
   PopupMenu1->OnPopup = [this](TObject* s) { PopupMenu1Popup(s); };
+  BuildClipboardPopupItems();
+  BuildButtonPopupItems();
+  ArrangeCanvasPopup();
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {

@@ -50,6 +50,9 @@ void TForm1::BuildClipboardMenus() {
       N57->Enabled = !clipboard->empty();
     };
   }
+}
+
+void TForm1::BuildClipboardPopupItems() {
   TMenuItem* root = PopupMenu1->Items;
   PopupCopy = clip_item(root, "N56", "复制", [this](TObject* s) { N55Click(s); });
   place_before(root, PopupCopy, "N59");

@@ -76,7 +76,6 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->Name = "MainMenu1";
   BuildMenus();
-  BuildCanvasPopup();
 
   ToolBar1 = new TToolBar(this);
   ToolBar1->Name = "ToolBar1";
@@ -128,6 +127,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BuildPluginCommands();
   BuildUnbuiltMenuItems();
   ArrangeMenus();
+  // In another language the context menu is made with the form, so that the
+  // form's translation on its creation covers it too.
+  if (lang::IsActive()) PopupMenu1.get();
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -304,7 +304,24 @@ public:
   void open_recent(int k);
 
   // ---- the canvas's context menu
-  TPopupMenu* PopupMenu1 = nullptr;
+  // Made the first time it is used (the first right click on the canvas):
+  // nothing shows it before then, and its eighty items cost the start-up
+  // nothing. The form owns the menu once it is made.
+  class CanvasPopup {
+  public:
+    explicit CanvasPopup(TForm1& form) : form_(form) {}
+    TPopupMenu* get();
+    TPopupMenu* operator->() { return get(); }
+    operator TPopupMenu*() { return get(); }
+    // The menu if it has been made, without making it.
+    TPopupMenu* if_made() const { return menu_; }
+
+  private:
+    friend class TForm1;
+    TForm1& form_;
+    TPopupMenu* menu_ = nullptr;
+  };
+  CanvasPopup PopupMenu1{*this};
   TMenuItem *N60 = nullptr, *N70 = nullptr;    // its 作图 and 度量 submenus
   TMenuItem *N197 = nullptr, *N198 = nullptr;  // the curve commands in 作图
   TMenuItem *PopupProperties = nullptr, *PopupDelete = nullptr, *PopupHide = nullptr;
@@ -397,7 +414,13 @@ private:
   void BuildToolBar();
   void BuildToolBarEnd();
   void BuildToolBox();
+  // The context menu's items, in the order its builders have always made
+  // them: its own, then the clipboard's, the buttons' and transforms', then
+  // the order of the menu table.
   void BuildCanvasPopup();
+  void BuildClipboardPopupItems();
+  void BuildButtonPopupItems();
+  void ArrangeCanvasPopup();
   void BuildPageTabs();
   std::vector<std::pair<TMenuItem*, bool (*)(const World&)>> popup_builds_;
   std::vector<std::pair<TMenuItem*, Measure>> popup_measures_;

@@ -119,6 +119,9 @@ void TForm1::F1Click(TObject*) {}
 void TForm1::ArrangeMenus() {
   for (const MenuOrder& m : kMainMenu)
     if (TMenuItem* menu = find_menu(MainMenu1->Items, m.menu)) arrange(menu, m.items, MainMenu1, false);
+}
+
+void TForm1::ArrangeCanvasPopup() {
   for (const MenuOrder& m : kCanvasPopup)
     if (TMenuItem* menu = find_menu(PopupMenu1->Items, m.menu)) arrange(menu, m.items, PopupMenu1, true);
 }

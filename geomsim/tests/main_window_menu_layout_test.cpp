@@ -1,14 +1,15 @@
 // The menus as the user reads them: each menu of the main window, opened on
 // a fresh window, lists its commands in the order, with the separators,
 // captions and shortcuts the program gives them; hidden items stand in
-// brackets. The canvas's context menu likewise, opened by a right click,
-// and the pop-ups of the two style buttons.
+// brackets. The canvas's context menu likewise, made and opened by the
+// first right click, and the pop-ups of the two style buttons.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "geomsim/tests/main_window_fixture.h"
+#include "platform/lang/translate.h"
 #include "platform/testing/input.h"
 
 namespace geomsim {
@@ -152,8 +153,12 @@ TEST_F(MainWindowMenuLayout, EveryMenuListsItsCommandsInOrder) {
 }
 
 TEST_F(MainWindowMenuLayout, TheCanvasMenuListsItsCommandsInOrder) {
+  // Made by the first right click, not with the window.
+  EXPECT_EQ(f->PopupMenu1.if_made(), nullptr);
   seam::MousePress(f->Image1, 300, 200, mbRight);
   seam::MouseRelease(f->Image1, 300, 200, mbRight);
+  ASSERT_NE(f->PopupMenu1.if_made(), nullptr);
+  EXPECT_EQ(f->PopupMenu1->PopupCount(), 1);
   TMenuItem* root = f->PopupMenu1->Items;
   EXPECT_EQ(entries(root),
             (std::vector<std::string>{"属性", "复制", "粘贴", "删除", "作图", "变换", "度量", "自动按钮", "颜色",
@@ -180,6 +185,29 @@ TEST_F(MainWindowMenuLayout, TheCanvasMenuListsItsCommandsInOrder) {
   for (int i = 0; i < 16; ++i) measures[at[i]] = std::string("[") + names[i] + "]";
   measures.push_back("计算…");
   EXPECT_EQ(entries(measure), measures);
+}
+
+// Under a language file the context menu comes up translated like the rest
+// of the window, its clipboard items too.
+class MainWindowMenuLayoutTranslated : public MainWindowFixture {
+protected:
+  void SetUp() override {
+    lang::SetActive(lang::Dictionary::FromBytes("[TForm1]\nN58.Caption=Properties\nN56.Caption=Copy\n"));
+    MainWindowFixture::SetUp();
+  }
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    lang::ResetActive();
+  }
+};
+
+TEST_F(MainWindowMenuLayoutTranslated, TheCanvasMenuComesUpInTheLanguage) {
+  seam::MousePress(f->Image1, 300, 200, mbRight);
+  seam::MouseRelease(f->Image1, 300, 200, mbRight);
+  const std::vector<std::string> all = entries(f->PopupMenu1->Items);
+  ASSERT_GE(all.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 3),
+            (std::vector<std::string>{"Properties", "Copy", "粘贴"}));
 }
 
 TEST_F(MainWindowMenuLayout, TheStyleButtonsPopUpTheirStyles) {
