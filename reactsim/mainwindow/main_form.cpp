@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <memory>
 
 #include "common/dialogs/canvas_events.h"
@@ -29,6 +28,7 @@
 #include "reactsim/editing/view.h"
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/bench_image.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/render/bench_size.h"
 #include "reactsim/run/run_control.h"
@@ -37,22 +37,6 @@
 #include "reactsim/scripting/script_profile.h"
 
 namespace reactsim {
-
-namespace {
-
-// The workbench control: before it puts its picture on the screen it lets
-// the window draw the picture it has held back (TForm1::draw_waiting_bench).
-class BenchImage : public TImage {
-public:
-  using TImage::TImage;
-  std::function<void()> before_paint;
-  void DispatchPaint() override {
-    if (before_paint) before_paint();
-    TImage::DispatchPaint();
-  }
-};
-
-}  // namespace
 
 AnsiString command_line_path;
 bool splash_at_first_show = true;
