@@ -25,6 +25,7 @@
 #include "reactsim/editing/view.h"
 #include "reactsim/model/default_ports.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/bench_image.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/render/bench_size.h"
 #include "reactsim/run/run_control.h"
@@ -72,7 +73,7 @@ struct TForm1::Bench : ClearingBench {
   }
   void show_hints(bool on) override { f.ShowHint = on; }
   void enable_timer(bool on) override { f.Timer1->Enabled = on; }
-  TBitmap* image1() override { return f.Image1->Picture->Bitmap; }
+  TBitmap* image1() override { return f.bench_picture(); }
   void update_image1() override { f.Image1->Repaint(); }
 };
 
@@ -131,7 +132,9 @@ TForm1::TForm1(TComponent* owner, const AnsiString& program) : TForm(owner) {
   ScrollBox1->Parent = this;
   ScrollBox1->Align = alClient;
   ScrollBox1->DoubleBuffered = true;
-  Image1 = new TImage(this);
+  auto* bench_image = new BenchImage(this);
+  bench_image->before_paint = [this] { draw_waiting_bench(); };
+  Image1 = bench_image;
   Image1->Name = "Image1";
   Image1->Parent = ScrollBox1;
   Image1->SetBounds(0, 0, 100, 100);  // the scroll box's size once it is shown
@@ -310,8 +313,6 @@ void TForm1::FormCreate(TObject*) {
   if (Screen && Screen->GetWidth() > 0 && Screen->GetHeight() > 0)
     SetBounds(0, 0, Screen->GetWidth(), Screen->GetHeight());
   WindowState = wsMaximized;
-  TBitmap* bm = Image1->Picture->Bitmap;
-  bm->SetSize(std::max(Image1->GetWidth(), 1), std::max(Image1->GetHeight(), 1));
 }
 
 void TForm1::FormShow(TObject*) {
@@ -442,7 +443,7 @@ void TForm1::FormResize(TObject*) {
 
 void TForm1::size_bench() { size_bench_control(*Image1, *ScrollBox1, world->zoom); }
 
-void TForm1::redraw() {
+DrawState& TForm1::bench_draw_state() {
   TBitmap* bm = Image1->Picture->Bitmap;
   if (Image1->Width > 0 && Image1->Height > 0 && (bm->Width() != Image1->Width || bm->Height() != Image1->Height))
     bm->SetSize(Image1->Width, Image1->Height);
@@ -451,6 +452,31 @@ void TForm1::redraw() {
   d.bench_colour = 0xffffff;
   // The band pulled over the bench, framed until the next press.
   d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  return d;
+}
+
+void TForm1::draw_waiting_bench() {
+  if (!bench_waits_for_paint) return;
+  bench_waits_for_paint = false;
+  // The control puts the picture on the screen next, in this same paint:
+  // drawing it asks for no other.
+  Image1->SetHoldChanges(true);
+  const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
+  drag_painter_.end(*world, bench_draw_state());
+  renderer_->paint(*world);
+}
+
+TBitmap* TForm1::bench_picture() {
+  if (bench_waits_for_paint) {
+    draw_waiting_bench();
+    Image1->Invalidate();
+  }
+  return Image1->Picture->Bitmap;
+}
+
+void TForm1::redraw() {
+  if (bench_waits_for_paint) return;
+  DrawState& d = bench_draw_state();
   if (world->mouse_down == 1) {
     // While the mouse is held: the static layer once per press, then what moves.
     const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;

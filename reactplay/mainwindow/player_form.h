@@ -99,6 +99,14 @@ public:
   void OpenFile_By_Name(const AnsiString& name);
   // Repaints the bench.
   void redraw();
+  // Made, the window is sized and maximised several times before it paints:
+  // until then the bench picture is neither sized nor drawn, and the bench's
+  // first paint sizes and draws it once, at the size shown, just before it
+  // puts it on the screen (draw_waiting_bench).
+  bool bench_waits_for_paint = true;
+  void draw_waiting_bench();
+  // The bench picture, drawn first if it still waits for the first paint.
+  TBitmap* bench_picture();
   // The derived state after a change (bench_prepar), the bench picture sized
   // for the zoom, the repaint and the zoom buttons.
   void prepar();
@@ -119,6 +127,9 @@ private:
   struct Renderer;
   void BuildPanel();
   void BuildMemos();
+  // The bench picture sized to the control and the renderer's state set for
+  // a drawing of the whole bench.
+  reactsim::DrawState& bench_draw_state();
   // The panel buttons' glyphs from the unpacked pictures.
   void load_panel_glyphs();
   void BuildPopup();

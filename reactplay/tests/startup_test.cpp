@@ -551,6 +551,33 @@ TEST_F(PlayerStart, ThePanelButtonsShowTheirGlyphsAndPauseLooksGreyedWhilePaused
   seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
+bool same_pixels(const TBitmap& a, const TBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
+  return true;
+}
+
+// The bench is drawn once, at its first paint, at the size shown: the
+// picture a redraw gives; asked for by the run before that paint, it is
+// drawn then.
+TEST_F(PlayerStart, TheBenchDrawnAtTheFirstPaintIsTheOneARedrawGives) {
+  start(shipped_archive(), sample_experiment());
+  ASSERT_FALSE(f->bench_waits_for_paint);
+  TBitmap first;
+  first.Assign(f->Image1->Picture->Bitmap);
+  EXPECT_EQ(first.Width(), f->Image1->Width);
+  f->redraw();
+  EXPECT_TRUE(same_pixels(first, *f->Image1->Picture->Bitmap));
+  f->bench_waits_for_paint = true;
+  f->redraw();
+  f->Image1->Picture->Bitmap->SetSize(8, 8);
+  TBitmap asked;
+  asked.Assign(w->ports.bench->image1());
+  EXPECT_FALSE(f->bench_waits_for_paint);
+  EXPECT_TRUE(same_pixels(asked, first));
+}
+
 TEST_F(PlayerStart, AtZoomOneTheBenchFillsItsScrollBoxWithoutScrollBars) {
   start(shipped_archive(), sample_experiment());
   seam::ProcessEvents();

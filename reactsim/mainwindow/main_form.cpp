@@ -28,6 +28,7 @@
 #include "reactsim/editing/view.h"
 #include "reactsim/mainwindow/board_host.h"
 #include "reactsim/model/lookups.h"
+#include "reactsim/render/bench_image.h"
 #include "reactsim/render/bench_renderer.h"
 #include "reactsim/render/bench_size.h"
 #include "reactsim/run/run_control.h"
@@ -59,7 +60,7 @@ struct TForm1::Bench : ClearingBench {
   }
   void show_hints(bool on) override { f.ShowHint = on; }
   void enable_timer(bool on) override { f.Timer1->Enabled = on; }
-  TBitmap* image1() override { return f.Image1->Picture->Bitmap; }
+  TBitmap* image1() override { return f.bench_picture(); }
   void update_image1() override { f.Image1->Repaint(); }
   void save_to_list(World&) override { f.save_to_list(); }
 };
@@ -165,7 +166,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ScrollBox1->Parent = this;
   ScrollBox1->Align = alClient;
   ScrollBox1->DoubleBuffered = true;
-  Image1 = new TImage(this);
+  auto* bench_image = new BenchImage(this);
+  bench_image->before_paint = [this] { draw_waiting_bench(); };
+  Image1 = bench_image;
   Image1->Name = "Image1";
   Image1->Parent = ScrollBox1;
   Image1->SetBounds(0, 0, 640, 480);
@@ -279,15 +282,21 @@ void TForm1::prepar() {
   SpeedButton29->Enabled = b.zoom_out;
 }
 
-void TForm1::redraw() {
+DrawState& TForm1::bench_draw_state() {
   size_bench_picture();
-  start_picture_shown = false;
   DrawState& d = renderer_->draw;
   d.target = Image1->Picture->Bitmap;
   d.bench_colour = bench_colour;
   // A band stays framed after its release, until the next press, so that
   // its picture menu shows what it takes.
   d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  return d;
+}
+
+void TForm1::redraw() {
+  start_picture_shown = false;
+  if (bench_waits_for_paint) return;
+  DrawState& d = bench_draw_state();
   if (world->mouse_down == 1) {
     const bool pan = world->sel_type == -1 && editing.screen_move_mode == 1;
     // Only what the drag changed goes to the screen.
@@ -324,11 +333,40 @@ void TForm1::draw_start_picture() {
       return;  // an unreadable start picture leaves the empty bench
     }
   }
+  start_picture_shown = true;
+  if (bench_waits_for_paint) return;
+  put_start_picture();
+  Image1->Repaint();
+}
+
+void TForm1::put_start_picture() {
   const TBitmap& pic = *start_picture_;
   TBitmap* bm = Image1->Picture->Bitmap;
   bm->Canvas->Draw((bm->Width() - pic.Width()) / 2, (bm->Height() - pic.Height()) / 2, &pic);
-  Image1->Repaint();
-  start_picture_shown = true;
+}
+
+void TForm1::draw_waiting_bench() {
+  if (!bench_waits_for_paint) return;
+  bench_waits_for_paint = false;
+  const bool start = start_picture_shown;
+  // The control puts the picture on the screen next, in this same paint:
+  // drawing it asks for no other.
+  Image1->SetHoldChanges(true);
+  const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
+  drag_painter.end(*world, bench_draw_state());
+  renderer_->paint(*world);
+  if (start && start_picture_) {
+    put_start_picture();
+    start_picture_shown = true;
+  }
+}
+
+TBitmap* TForm1::bench_picture() {
+  if (bench_waits_for_paint) {
+    draw_waiting_bench();
+    Image1->Invalidate();
+  }
+  return Image1->Picture->Bitmap;
 }
 
 void TForm1::FormShow(TObject*) {

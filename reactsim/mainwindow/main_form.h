@@ -83,6 +83,15 @@ public:
   TextDocument doc_list;
   TColor bench_colour = static_cast<TColor>(0xffffff);
   undo_redo undo_list;
+  // Made, the window is sized and maximised several times before it paints:
+  // until then the bench picture is neither sized nor drawn (redraw and the
+  // start picture only note what is to be shown), and the bench's first
+  // paint sizes and draws it once, at the size shown, just before it puts it
+  // on the screen (draw_waiting_bench).
+  bool bench_waits_for_paint = true;
+  void draw_waiting_bench();
+  // The bench picture, drawn first if it still waits for the first paint.
+  TBitmap* bench_picture();
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
   std::unique_ptr<TBitmap> start_picture_;  // help/index.bmp while it is shown
@@ -289,6 +298,11 @@ private:
   // The bench control's size for the zoom and the scroll box.
   void size_bench();
   void draw_start_picture();
+  // The start picture in the middle of the bench picture, not yet shown.
+  void put_start_picture();
+  // The bench picture sized to the control and the renderer's state set
+  // for a drawing of the whole bench.
+  DrawState& bench_draw_state();
   std::unique_ptr<Bench> bench_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<Renderer> renderer_;

@@ -68,7 +68,7 @@ std::unique_ptr<TBitmap> TForm1::band_picture() {
   auto pic = std::make_unique<TBitmap>(width, height);
   pic->Canvas->Brush->Color = static_cast<TColor>(0xffffff);
   pic->Canvas->FillRect(TRect(0, 0, width, height));
-  pic->Canvas->CopyRect(TRect(0, 0, width, height), Image1->Picture->Bitmap->Canvas,
+  pic->Canvas->CopyRect(TRect(0, 0, width, height), bench_picture()->Canvas,
                         TRect(b[0] + 1, b[1] + 1, b[2] - 1, b[3] - 1));
   return pic;
 }
@@ -173,7 +173,7 @@ namespace reactsim {
 void TForm1::Menu_printClick(TObject*) {
   TPrintDialog d(this);
   if (!d.Execute()) return;
-  TBitmap* bench = Image1->Picture->Bitmap;
+  TBitmap* bench = bench_picture();
   if (bench->Width() <= 0 || bench->Height() <= 0) return;
   TPrinter* p = Printer();
   p->Title = tr(11, "Melkaron");

@@ -122,7 +122,7 @@ void TForm1::OpenFile_By_Name(const AnsiString& name) {
 void TForm1::Menu_save_to_pictureClick(TObject*) {
   if (!SavePictureDialog1->Execute()) return;
   AnsiString error;
-  if (!common::save_canvas_picture(*Image1->Picture->Bitmap, SavePictureDialog1->FileName, &error)) ShowMessage(error);
+  if (!common::save_canvas_picture(*bench_picture(), SavePictureDialog1->FileName, &error)) ShowMessage(error);
 }
 
 }  // namespace reactsim

@@ -87,8 +87,8 @@ bool TForm1::board_mouse_down(int x, int y) {
   if (!Form43 || !Form43->is_armed()) return false;
   Form43->board_mouse_down(x, y);
   redraw();
-  if (TBitmap* cache = Form43->scene_cache()) cache->Assign(Image1->Picture->Bitmap);
-  Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+  if (TBitmap* cache = Form43->scene_cache()) cache->Assign(bench_picture());
+  Form43->draw_board_to(bench_picture()->Canvas);
   Image1->Repaint();
   return true;
 }
@@ -100,8 +100,8 @@ bool TForm1::board_mouse_move(int x, int y) {
     return true;
   }
   Form43->board_mouse_move(x, y);
-  if (TBitmap* cache = Form43->scene_cache()) Image1->Picture->Bitmap->Assign(cache);
-  Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+  if (TBitmap* cache = Form43->scene_cache()) bench_picture()->Assign(cache);
+  Form43->draw_board_to(bench_picture()->Canvas);
   Image1->Repaint();
   return true;
 }
@@ -109,8 +109,8 @@ bool TForm1::board_mouse_move(int x, int y) {
 bool TForm1::board_mouse_up(int x, int y) {
   if (!Form43 || !Form43->is_armed()) return false;
   Form43->board_mouse_up(x, y);
-  if (TBitmap* cache = Form43->scene_cache()) Image1->Picture->Bitmap->Assign(cache);
-  Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
+  if (TBitmap* cache = Form43->scene_cache()) bench_picture()->Assign(cache);
+  Form43->draw_board_to(bench_picture()->Canvas);
   Image1->Repaint();
   return true;
 }
