@@ -452,7 +452,10 @@ void TLensdeskNetworkFrm::ResetDocument() {
 void TLensdeskNetworkFrm::ToolButton2Click(TObject*) {
   editor->ClearSelection();
   auto frame = std::make_unique<ReferenceFrame>(SceneCanvas(), *world);
-  frame->Draw(2);
+  // Hidden until the page shows its axes, the frame would be drawn over by
+  // the scene's next drawing (both callers redraw the whole scene): only
+  // the pens and font its drawing leaves stay.
+  frame->LeaveCanvasAsDrawn();
   world->SceneList.Append(frame.release());
 }
 

@@ -4,6 +4,15 @@
 
 namespace lenssim {
 
+namespace {
+bool AllBlack(const TBitmap& b) {
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      if ((b.Row(y)[x] & 0xFFFFFF) != 0) return false;
+  return true;
+}
+}  // namespace
+
 bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
   TBitmap work(TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
   auto obj = CreateObjectByName(type_name, work.Canvas, w);
@@ -24,9 +33,10 @@ bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
   work.Canvas->Brush->Style = bsSolid;
   work.Canvas->Brush->Color = clBlack;
   work.Canvas->FillRect(TRect{0, 0, TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE});
-  // A fresh object skips its first normal drawing.
+  // A fresh object of some classes skips its first normal drawing: only a
+  // picture left blank is drawn again (drawing over itself changes nothing).
   obj->Draw(2);
-  obj->Draw(2);
+  if (AllBlack(work)) obj->Draw(2);
   out.SetSize(TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
   out.Canvas->Draw(0, 0, &work);
   // A button takes its glyph's lower-left colour as transparent: one pixel

@@ -189,12 +189,8 @@ void ReferenceFrame::Draw(int mode) {
     return;
   }
   if (mode != 2) return;
-  Canvas->Pen->Mode = pmCopy;
+  LeaveCanvasAsDrawn();
   Canvas->Pen->Color = clRed;
-  Canvas->Brush->Style = bsClear;
-  Canvas->Font->Color = LineColor;
-  Canvas->Font->SetSize(8);
-  Canvas->Font->Name = "Arial";
   Canvas->Ellipse(int(ox - 2), int(oy - 2), int(ox + 2), int(oy + 2));
   Canvas->TextOut(int(ox + 2), int(oy + 2), "0");
   Canvas->Pen->Color = LineColor;
@@ -219,6 +215,17 @@ void ReferenceFrame::Draw(int mode) {
     plain_line(Canvas, {ox, float(y)}, {ox - 3, float(y)});
     Canvas->TextOut(iox + 2, y - 2, FloatToStr(-(double(y) - oy)));
   }
+}
+
+void ReferenceFrame::LeaveCanvasAsDrawn() {
+  Canvas->Pen->Width = LineWidth;
+  Canvas->Pen->Style = psSolid;
+  Canvas->Pen->Mode = pmCopy;
+  Canvas->Pen->Color = LineColor;
+  Canvas->Brush->Style = bsClear;
+  Canvas->Font->Color = LineColor;
+  Canvas->Font->SetSize(8);
+  Canvas->Font->Name = "Arial";
 }
 
 void ReferenceFrame::DrawHandles() {

@@ -54,6 +54,9 @@ public:
   FloatPoint Origin{20, 300};
 
   void Draw(int mode) override;
+  // The pens, brush and font as the drawing leaves them, set without
+  // drawing: the objects drawn next take their labels' font from the canvas.
+  void LeaveCanvasAsDrawn();
   void DrawHandles() override;
   int HitTest(int x, int y) override;
   std::unique_ptr<DrawObjectUnit> Clone() const override { return CloneOf(*this); }

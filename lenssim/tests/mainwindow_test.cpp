@@ -13,6 +13,7 @@
 #include "lenssim/mainwindow/main_form.h"
 #include "lenssim/objects/pictures.h"
 #include "lenssim/objects/tools.h"
+#include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
@@ -25,6 +26,28 @@
 
 namespace lenssim {
 namespace {
+
+// The objects drawn next take their labels' font from the canvas: the start
+// leaves it as the hidden frame's drawing does, as after a new page.
+TEST_F(LensWindowTest, TheSceneCanvasKeepsThePensAndFontTheFrameDrawsWith) {
+  testing::Bench b;
+  b.make<ReferenceFrame>().Draw(2);
+  const TCanvas& drawn = *b.image.Canvas;
+  auto expect_as_drawn = [&](const TCanvas& c) {
+    EXPECT_EQ(c.Font->Name, drawn.Font->Name);
+    EXPECT_EQ(c.Font->Height, drawn.Font->Height);
+    EXPECT_EQ(c.Font->Color, drawn.Font->Color);
+    EXPECT_EQ(c.Font->Style, drawn.Font->Style);
+    EXPECT_EQ(c.Pen->Color, drawn.Pen->Color);
+    EXPECT_EQ(c.Pen->Width, drawn.Pen->Width);
+    EXPECT_EQ(c.Pen->Style, drawn.Pen->Style);
+  };
+  expect_as_drawn(*f->SceneCanvas());
+  f->SceneCanvas()->Font->Name = "Times New Roman";
+  f->SceneCanvas()->Pen->Color = clYellow;
+  f->NewPageClick(nullptr);
+  expect_as_drawn(*f->SceneCanvas());
+}
 
 TEST_F(LensWindowTest, StartsWithTheHiddenFrameOnly) {
   ASSERT_EQ(scene_count(), 1);
