@@ -31,7 +31,8 @@ inline QStringList QtLinesOf(const TStrings& s) {
 // The lines of `s` past the `shown` ones a list already shows, when those
 // are its first lines as they stand: a list filled line by line (as a dialog
 // is built) takes only its new lines, not all of them again at every line.
-inline bool LinesAddedAfter(const TStrings& s, int shown, const std::function<QString(int)>& shown_line, QStringList& added) {
+inline bool LinesAddedAfter(const TStrings& s, int shown, const std::function<QString(int)>& shown_line,
+                            QStringList& added) {
   if (shown > s.Count()) return false;
   for (int i = 0; i < shown; ++i)
     if (shown_line(i) != ToQ(s.Strings(i))) return false;

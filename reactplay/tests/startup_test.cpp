@@ -8,6 +8,7 @@
 #include "platform/testing/clock.h"
 #include "platform/testing/commands.h"
 #include "platform/testing/control_picture.h"
+#include "platform/testing/image_compare.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/application.h"
@@ -551,13 +552,6 @@ TEST_F(PlayerStart, ThePanelButtonsShowTheirGlyphsAndPauseLooksGreyedWhilePaused
   seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
-bool same_pixels(const TBitmap& a, const TBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
-  return true;
-}
-
 // The bench is drawn once, at its first paint, at the size shown: the
 // picture a redraw gives; asked for by the run before that paint, it is
 // drawn then.
@@ -568,14 +562,14 @@ TEST_F(PlayerStart, TheBenchDrawnAtTheFirstPaintIsTheOneARedrawGives) {
   first.Assign(f->Image1->Picture->Bitmap);
   EXPECT_EQ(first.Width(), f->Image1->Width);
   f->redraw();
-  EXPECT_TRUE(same_pixels(first, *f->Image1->Picture->Bitmap));
+  EXPECT_TRUE(CompareBitmaps(first, *f->Image1->Picture->Bitmap));
   f->bench_waits_for_paint = true;
   f->redraw();
   f->Image1->Picture->Bitmap->SetSize(8, 8);
   TBitmap asked;
   asked.Assign(w->ports.bench->image1());
   EXPECT_FALSE(f->bench_waits_for_paint);
-  EXPECT_TRUE(same_pixels(asked, first));
+  EXPECT_TRUE(CompareBitmaps(asked, first));
 }
 
 TEST_F(PlayerStart, AtZoomOneTheBenchFillsItsScrollBoxWithoutScrollBars) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/testing/control_picture.h"
+#include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
 #include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/editing/bench_reset.h"
@@ -35,13 +36,6 @@ TEST_F(MainWindowTest, StartLeavesAnEmptyBenchWithTheDatabasesLoaded) {
   EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width);
 }
 
-bool same_pixels(const TBitmap& a, const TBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) return false;
-  return true;
-}
-
 // The bench is drawn once, at its first paint, at the size shown: the same
 // picture the window draws at that size (the start picture in the middle);
 // asked for before that paint, it is drawn then.
@@ -53,7 +47,7 @@ TEST_F(MainWindowTest, TheBenchDrawnAtTheFirstPaintIsTheOneAResizeDraws) {
   EXPECT_EQ(first.Width(), f->Image1->Width);
   EXPECT_EQ(first.Height(), f->Image1->Height);
   f->FormResize(nullptr);
-  EXPECT_TRUE(same_pixels(first, *f->Image1->Picture->Bitmap));
+  EXPECT_TRUE(CompareBitmaps(first, *f->Image1->Picture->Bitmap));
 
   // Made to wait again, with a stale picture: asked for, it is drawn first.
   f->bench_waits_for_paint = true;
@@ -63,7 +57,7 @@ TEST_F(MainWindowTest, TheBenchDrawnAtTheFirstPaintIsTheOneAResizeDraws) {
   asked.Assign(w->ports.bench->image1());
   EXPECT_FALSE(f->bench_waits_for_paint);
   f->redraw();
-  EXPECT_TRUE(same_pixels(asked, *f->Image1->Picture->Bitmap));
+  EXPECT_TRUE(CompareBitmaps(asked, *f->Image1->Picture->Bitmap));
 }
 
 TEST_F(MainWindowTest, RunAndStopSwitchTheWindowsControlsByName) {
