@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,9 +123,10 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel1->OnResize = [this](TObject*) {
     if (!closing) redraw_if_resized();
   };
-  // The canvas panel paints before the canvas: the first paint draws the
-  // canvas there, at the size the window is shown at.
-  Panel1->OnPaint = [this](TObject*) { draw_waiting_canvas(); };
+  // The canvas panel paints before the canvas, in the same pass: the first
+  // paint draws the canvas there, at the size the window is shown at, and
+  // the canvas's own paint that follows shows it.
+  Panel1->OnPaint = [this](TObject*) { draw_waiting_canvas(true); };
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
@@ -420,11 +422,24 @@ void TForm1::redraw() {
 // the window's size (and several come while the window is first shown and
 // maximized): the canvas is drawn again only when its size changed since
 // it was last drawn.
-void TForm1::draw_waiting_canvas() {
+void TForm1::draw_waiting_canvas(bool in_panel_paint) {
   if (!canvas_waits_for_paint_) return;
   canvas_waits_for_paint_ = false;
-  if (canvas_due_ && !closing) redraw();
+  const bool due = canvas_due_ && !closing;
   canvas_due_ = false;
+  if (!due) return;
+  if (!in_panel_paint) {
+    redraw();
+    return;
+  }
+  // The window's first paint is of all of it: the canvas paints after its
+  // panel in this same pass and shows the picture drawn here. Asked for
+  // again, it would paint a second time, and its panel and the window's
+  // ground under it with it, before the first picture is done.
+  Image1->SetHoldChanges(true);
+  const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
+  fit_picture_to_image();
+  draw_obj(*world);
 }
 
 void TForm1::redraw_if_resized() {
