@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,15 +117,15 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel1 = new TPanel(this);
   Panel1->Name = "Panel1";
   Panel1->Parent = this;
-  Panel1->BevelOuter = bvLowered;
+  // The canvas covers its panel to the edges, so the panel's own ground is
+  // seen only before the canvas has a picture: at the window's first paint,
+  // where it is the white of the empty experiment the canvas then draws.
+  Panel1->BevelOuter = bvNone;
+  Panel1->Color = clWhite;
   Panel1->Align = alClient;
   Panel1->OnResize = [this](TObject*) {
     if (!closing) redraw_if_resized();
   };
-  // The canvas panel paints before the canvas, in the same pass: the first
-  // paint draws the canvas there, at the size the window is shown at, and
-  // the canvas's own paint that follows shows it.
-  Panel1->OnPaint = [this](TObject*) { draw_waiting_canvas(true); };
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
@@ -293,7 +292,10 @@ void TForm1::enable_experiment_commands() {
 void TForm1::FormShow(TObject*) {
   World& w = *world;
   // Shown for the first time, the window is sized and maximized several
-  // times before it paints: the canvas is drawn once, at its first paint.
+  // times before it paints, and the experiment is empty: its first picture
+  // shows the canvas panel's white ground, and the canvas (a picture of the
+  // window's size, several megabytes of fresh memory) is made and drawn
+  // once, once the window has painted.
   if (!first_show_done) canvas_waits_for_paint_ = true;
   set_caption();
   time_base = 0.0;
@@ -320,7 +322,7 @@ void TForm1::FormShow(TObject*) {
   }
   first_show_done = true;
   WhenPainted(this, [this] {
-    draw_waiting_canvas();  // had the panel not painted
+    draw_waiting_canvas();
     if (closing) return;
     // Under the splash the tick waits for it to close.
     if (splash_up_) tick_after_splash_ = true;
@@ -357,6 +359,8 @@ void TForm1::FormActivate(TObject*) {
   if (!splash_shown) {
     splash_shown = true;
     WhenPainted(this, [this, open_at_start] {
+      // The canvas has its picture before the splash comes over it.
+      draw_waiting_canvas();
       const bool ticking = Timer1->Enabled;
       Timer1->Enabled = false;
       splash_up_ = true;
@@ -418,30 +422,17 @@ void TForm1::redraw() {
   Image1->Invalidate();
 }
 
+void TForm1::draw_waiting_canvas() {
+  if (!canvas_waits_for_paint_) return;
+  canvas_waits_for_paint_ = false;
+  if (canvas_due_ && !closing) redraw();
+  canvas_due_ = false;
+}
+
 // The window's and the canvas panel's resize both come for one change of
 // the window's size (and several come while the window is first shown and
 // maximized): the canvas is drawn again only when its size changed since
 // it was last drawn.
-void TForm1::draw_waiting_canvas(bool in_panel_paint) {
-  if (!canvas_waits_for_paint_) return;
-  canvas_waits_for_paint_ = false;
-  const bool due = canvas_due_ && !closing;
-  canvas_due_ = false;
-  if (!due) return;
-  if (!in_panel_paint) {
-    redraw();
-    return;
-  }
-  // The window's first paint is of all of it: the canvas paints after its
-  // panel in this same pass and shows the picture drawn here. Asked for
-  // again, it would paint a second time, and its panel and the window's
-  // ground under it with it, before the first picture is done.
-  Image1->SetHoldChanges(true);
-  const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
-  fit_picture_to_image();
-  draw_obj(*world);
-}
-
 void TForm1::redraw_if_resized() {
   const TBitmap* bm = Image1->Picture->Bitmap;
   if (bm->Width() != Image1->Width || bm->Height() != Image1->Height) redraw();

@@ -202,9 +202,8 @@ public:
   // Redraws it when Image1's size is no longer the picture's.
   void redraw_if_resized();
   // The redraw asked for between the first show and the first paint, done
-  // at that paint; in the canvas panel's paint, without asking the canvas
-  // to paint again (it paints next, in the same pass).
-  void draw_waiting_canvas(bool in_panel_paint = false);
+  // once the window has painted.
+  void draw_waiting_canvas();
   // The canvas picture sized to Image1 and the world drawing on it.
   void fit_picture_to_image();
   void rebuild_part_pictures();  // every part picture for the display mode
