@@ -117,14 +117,15 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   Panel1 = new TPanel(this);
   Panel1->Name = "Panel1";
   Panel1->Parent = this;
-  Panel1->BevelOuter = bvLowered;
+  // The canvas covers its panel to the edges, so the panel's own ground is
+  // seen only before the canvas has a picture: at the window's first paint,
+  // where it is the white of the empty experiment the canvas then draws.
+  Panel1->BevelOuter = bvNone;
+  Panel1->Color = clWhite;
   Panel1->Align = alClient;
   Panel1->OnResize = [this](TObject*) {
     if (!closing) redraw_if_resized();
   };
-  // The canvas panel paints before the canvas: the first paint draws the
-  // canvas there, at the size the window is shown at.
-  Panel1->OnPaint = [this](TObject*) { draw_waiting_canvas(); };
   Image1 = new TImage(this);
   Image1->Name = "Image1";
   Image1->Parent = Panel1;
@@ -291,7 +292,10 @@ void TForm1::enable_experiment_commands() {
 void TForm1::FormShow(TObject*) {
   World& w = *world;
   // Shown for the first time, the window is sized and maximized several
-  // times before it paints: the canvas is drawn once, at its first paint.
+  // times before it paints, and the experiment is empty: its first picture
+  // shows the canvas panel's white ground, and the canvas (a picture of the
+  // window's size, several megabytes of fresh memory) is made and drawn
+  // once, once the window has painted.
   if (!first_show_done) canvas_waits_for_paint_ = true;
   set_caption();
   time_base = 0.0;
@@ -318,7 +322,7 @@ void TForm1::FormShow(TObject*) {
   }
   first_show_done = true;
   WhenPainted(this, [this] {
-    draw_waiting_canvas();  // had the panel not painted
+    draw_waiting_canvas();
     if (closing) return;
     // Under the splash the tick waits for it to close.
     if (splash_up_) tick_after_splash_ = true;
@@ -355,6 +359,8 @@ void TForm1::FormActivate(TObject*) {
   if (!splash_shown) {
     splash_shown = true;
     WhenPainted(this, [this, open_at_start] {
+      // The canvas has its picture before the splash comes over it.
+      draw_waiting_canvas();
       const bool ticking = Timer1->Enabled;
       Timer1->Enabled = false;
       splash_up_ = true;
@@ -416,10 +422,6 @@ void TForm1::redraw() {
   Image1->Invalidate();
 }
 
-// The window's and the canvas panel's resize both come for one change of
-// the window's size (and several come while the window is first shown and
-// maximized): the canvas is drawn again only when its size changed since
-// it was last drawn.
 void TForm1::draw_waiting_canvas() {
   if (!canvas_waits_for_paint_) return;
   canvas_waits_for_paint_ = false;
@@ -427,6 +429,10 @@ void TForm1::draw_waiting_canvas() {
   canvas_due_ = false;
 }
 
+// The window's and the canvas panel's resize both come for one change of
+// the window's size (and several come while the window is first shown and
+// maximized): the canvas is drawn again only when its size changed since
+// it was last drawn.
 void TForm1::redraw_if_resized() {
   const TBitmap* bm = Image1->Picture->Bitmap;
   if (bm->Width() != Image1->Width || bm->Height() != Image1->Height) redraw();

@@ -202,7 +202,7 @@ public:
   // Redraws it when Image1's size is no longer the picture's.
   void redraw_if_resized();
   // The redraw asked for between the first show and the first paint, done
-  // at that paint.
+  // once the window has painted.
   void draw_waiting_canvas();
   // The canvas picture sized to Image1 and the world drawing on it.
   void fit_picture_to_image();

@@ -12,7 +12,10 @@
 #include "circsim/tests/session_fixture.h"
 #include "common/dialogs/drawing_board.h"
 #include "common/dialogs/netbuilder_set.h"
+#include "platform/testing/control_picture.h"
+#include "platform/testing/image_compare.h"
 #include "platform/testing/owned.h"
+#include "platform/vcl/when_painted.h"
 
 namespace circsim::testing {
 namespace {
@@ -100,28 +103,35 @@ TEST_F(Session, TheShortCircuitWarningIsMadeAtTheFirstShortCircuit) {
 }
 
 // Shown for the first time, the window is sized and maximized several times
-// before it paints; the canvas is drawn once, at that paint, at the size the
-// window is shown at, and the tick starts after it.
-TEST(FirstPaint, TheCanvasIsDrawnOnceBeforeTheWindowsFirstPicture) {
+// before it paints. Its first picture shows over the canvas the white of the
+// empty experiment; once it has painted the canvas is drawn, once, at the
+// size the window is shown at, and shows the same. The tick starts after it.
+TEST(FirstPaint, TheCanvasIsDrawnOnceAtTheSizeOfTheWindowsFirstPicture) {
   TForm1 f(nullptr);
   long repaints = -1;
   bool ticking = true;
   int width = 0, height = 0;
+  TBitmap first, shown;
+  WhenPainted(&f, [&] { seam::ScreenPicture(f.Image1, first); });
   seam::ModalDriver splash([&](TForm& form) {
     if (!dynamic_cast<TForm5*>(&form)) return;
     repaints = f.world->editor.repaints;
     ticking = f.Timer1->Enabled;
     width = f.Image1->Picture->Bitmap->Width();
     height = f.Image1->Picture->Bitmap->Height();
+    seam::ScreenPicture(f.Image1, shown);
     form.ModalResult = mrOk;
   });
   f.Show();
+  // The first paint and the splash, and nothing in between.
   for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
   ASSERT_EQ(splash.Count(), 1);
   EXPECT_EQ(repaints, 1);
   EXPECT_FALSE(ticking);
   EXPECT_EQ(width, f.Image1->Width);
   EXPECT_EQ(height, f.Image1->Height);
+  EXPECT_TRUE(CompareBitmaps(*f.Image1->Picture->Bitmap, first, {.dumpName = "circsim_first_picture"}));
+  EXPECT_TRUE(CompareBitmaps(*f.Image1->Picture->Bitmap, shown, {.dumpName = "circsim_canvas_shown"}));
   EXPECT_TRUE(f.Timer1->Enabled);
   // From then on a change of the canvas's size draws it at once, once (the
   // tick, which draws on its own, held).
