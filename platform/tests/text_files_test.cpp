@@ -302,8 +302,19 @@ TEST(Files, TheWindowIconIsAnyPictureTheProgramCanRead) {
   icon.SetSize(16, 16);
   icon.SaveToFile(dir.path("icon.bmp"));
   EXPECT_TRUE(Application->SetIconFile(dir.path("icon.bmp")));
+  // Read by what the bytes are, whatever the name says.
+  std::string bmp = ReadFileBytes(dir.path("icon.bmp"));
+  WriteRaw(dir.native("bitmap.png"), bmp);
+  EXPECT_TRUE(Application->SetIconFile(dir.path("bitmap.png")));
+  static const char gif[] =
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+      "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+  WriteRaw(dir.native("dot.gif"), std::string(gif, sizeof gif - 1));
+  EXPECT_TRUE(Application->SetIconFile(dir.path("dot.gif")));
   WriteRaw(dir.native("not-a-picture.bmp"), "text");
   EXPECT_FALSE(Application->SetIconFile(dir.path("not-a-picture.bmp")));
+  WriteRaw(dir.native("cut-short.bmp"), bmp.substr(0, 30));
+  EXPECT_FALSE(Application->SetIconFile(dir.path("cut-short.bmp")));
   EXPECT_FALSE(Application->SetIconFile(dir.path("missing.bmp")));
   SetProgramFolder("");
 }

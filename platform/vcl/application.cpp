@@ -24,6 +24,7 @@
 #include "platform/vcl/bare_window.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/style_p.h"
 #include "platform/win/keys.h"
 #include "platform/win/large_block.h"
 
@@ -143,6 +144,7 @@ void EnsureApplication() {
     // paint. With the forms' font as the default they are measured once, and
     // pop-up menus and the toolkit's dialogs show the menu bar's face.
     QApplication::setFont(ToQFont(TFont()));
+    InstallProgramStyle();
   }
   if (!g_idle) {
     g_idle = new IdleDriver;

@@ -1,8 +1,13 @@
 #include "platform/vcl/controls.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <QPalette>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
@@ -58,11 +63,44 @@ QColor ToQColor(TColor c) {
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+namespace {
+
+// The picture format the file's first bytes name, for the toolkit's reader:
+// left to guess, it loads every picture plug-in it has to ask each of them,
+// and a format it reads itself (BMP, PNG) it then reads without any.
+// Null where the bytes name none of these (the reader guesses).
+const char* PictureFormatOf(const std::string& bytes) {
+  struct Signature {
+    std::string_view start;
+    const char* format;
+  };
+  static constexpr Signature kSignatures[] = {
+      {"BM", "bmp"},
+      {"\x89PNG", "png"},
+      {"GIF8", "gif"},
+      {"\xFF\xD8\xFF", "jpeg"},
+      {std::string_view("\0\0\1\0", 4), "ico"},
+      {std::string_view("\0\0\2\0", 4), "cur"},
+  };
+  for (const Signature& s : kSignatures)
+    if (std::string_view(bytes).substr(0, s.start.size()) == s.start) return s.format;
+  return nullptr;
+}
+
+}  // namespace
+
 QPixmap PixmapFromFile(const AnsiString& path) {
   QPixmap picture;
   try {
     const std::string bytes = ReadFileBytes(path);
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer device(&data);
+    QImageReader reader(&device);
+    if (const char* format = PictureFormatOf(bytes)) {
+      reader.setFormat(format);
+      reader.setAutoDetectImageFormat(false);
+    }
+    picture = QPixmap::fromImage(reader.read());
   } catch (const std::exception&) { return QPixmap(); }
   return picture;
 }
