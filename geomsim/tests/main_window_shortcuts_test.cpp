@@ -64,6 +64,9 @@ TEST_F(MainWindowShortcutsTest, CopyAndPasteByKeysAfterTheEditMenuShowedThemDisa
 }
 
 TEST_F(MainWindowShortcutsTest, OnlyTheCommandsLeftEmptyOnPurposeHaveNoHandler) {
+  // The canvas's pop-up menu is made by the first right click: made here, its
+  // items are listed with the rest.
+  ASSERT_NE(f->PopupMenu1.get(), nullptr);
   std::vector<std::string> names;
   for (const AnsiString& n : seam::CommandsWithoutHandler(f)) names.push_back(n.str());
   // 自动按钮 > 恢复原状 stands in the menu hidden and does nothing (the
