@@ -39,8 +39,9 @@ TEST_F(MainWindowDocuments, ASavedExperimentOpensAgainFromTheCommandLine) {
   ASSERT_TRUE(std::filesystem::exists(path.c_str()));
   EXPECT_FALSE(f->documents().commands.modified());
 
-  // The program started again with the document on its command line.
-  f->Close();
+  // The program started again with the document on its command line: its
+  // forms freed as at the program's end (closing the main window here would
+  // end the run of every test after this one in the same process).
   Application->DestroyForms();
   ASSERT_TRUE(set_command_line(path.c_str()));
   Application->CreateForm(Form1);
