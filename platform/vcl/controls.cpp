@@ -105,6 +105,10 @@ QPixmap PixmapFromFile(const AnsiString& path) {
   return picture;
 }
 
+void OpaqueRow(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int w) {
+  for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+}
+
 void ToQImage(const TBitmap& b, QImage& into, const std::uint32_t* key) {
   const QImage::Format format = key ? QImage::Format_ARGB32 : QImage::Format_RGB32;
   if (into.width() != b.Width() || into.height() != b.Height() || into.format() != format)
@@ -114,8 +118,7 @@ void ToQImage(const TBitmap& b, QImage& into, const std::uint32_t* key) {
     const std::uint32_t* src = b.Row(y);
     auto* dst = reinterpret_cast<std::uint32_t*>(into.scanLine(y));
     if (!key) {
-      // Without a key the row is one pass the compiler vectorises.
-      for (int x = 0; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
+      OpaqueRow(src, dst, w);
       continue;
     }
     const std::uint32_t k = *key & 0x00FFFFFFu;

@@ -28,15 +28,6 @@ protected:
   }
 };
 
-// The row's pixels with their alpha made opaque, eight at a time where it can:
-// blocks of eight the compiler turns into a few vector instructions.
-void OpaqueRow(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int w) {
-  int x = 0;
-  for (; x + 8 <= w; x += 8)
-    for (int k = 0; k < 8; ++k) dst[x + k] = src[x + k] | 0xFF000000u;
-  for (; x < w; ++x) dst[x] = src[x] | 0xFF000000u;
-}
-
 // Puts `part` of b, opaque, at its place, a band of rows at a time through
 // one small picture kept for every paint: a picture of the whole bitmap would
 // be several megabytes of fresh memory at a window's first paint.

@@ -23,14 +23,17 @@ inline AnsiString FromQ(const QString& s) { return Utf8ToGbk(s.toStdString()); }
 
 // A colour of the program (0x00BBGGRR or a system colour) for the toolkit.
 QColor ToQColor(TColor c);
-// A copy of a bitmap's pixels; `key` (a pixel word) becomes transparent.
 // A picture file read as any data file (so one built into the program is
 // found too); a null pixmap when it cannot be read or decoded.
 QPixmap PixmapFromFile(const AnsiString& path);
+// A copy of a bitmap's pixels; `key` (a pixel word) becomes transparent.
 QImage ToQImage(const TBitmap& b, const std::uint32_t* key = nullptr);
 // The same into `into`, whose pixels are reused when its size and format
 // already fit (a picture shown at every mouse move is not allocated anew).
 void ToQImage(const TBitmap& b, QImage& into, const std::uint32_t* key);
+// A row of w pixels with their alpha made opaque; one pass the compiler
+// vectorises.
+void OpaqueRow(const std::uint32_t* __restrict src, std::uint32_t* __restrict dst, int w);
 // A font of the program for the toolkit's widgets.
 QFont ToQFont(const TFont& f);
 TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
