@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <latch>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -29,6 +31,14 @@
 #include "platform/win/large_block.h"
 
 namespace {
+
+// Fills the toolkit's font list beside the making of the forms; joined
+// before the main form is shown, or at the end where it never is.
+std::thread g_font_list;
+
+void JoinFontList() {
+  if (g_font_list.joinable()) g_font_list.join();
+}
 
 int g_argc = 1;
 char g_arg0[] = "lab";
@@ -124,11 +134,21 @@ void EnsureApplication() {
     StartHeapInHugePages();
     // The font configuration (some fifty files parsed, the caches mapped) is
     // read beside the toolkit's connecting to the display, which waits on the
-    // display most of its time; the first text of a window needs it. Joined
-    // before any form is made, so that the toolkit never reads it a second time.
-    std::thread fonts([] { FcInit(); });
+    // display most of its time; the first text of a window needs it. Waited
+    // for before any form is made, so that the toolkit never reads it a second
+    // time. Then, once the toolkit is up, the same thread fills the toolkit's
+    // font list from it while the forms are made: the first text measured
+    // waits for the list under the toolkit's own lock, and takes it filled.
+    static std::latch configuration_read(1), toolkit_up(1);
+    g_font_list = std::thread([] {
+      FcInit();
+      configuration_read.count_down();
+      toolkit_up.wait();
+      QFontDatabase::families();
+    });
     // Lives for the whole process: controls may be freed from static tear-down.
     new QApplication(g_argc, g_argv);
+    toolkit_up.count_down();
     // The toolkit's own texts (colour, font, file and print dialogs, the
     // buttons of message boxes) read in Chinese like the rest of the programs.
     auto* toolkit_texts = new QTranslator(qApp);
@@ -136,7 +156,8 @@ void EnsureApplication() {
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(toolkit_texts);
     schedule_window_picture();
-    fonts.join();
+    configuration_read.wait();
+    std::atexit(JoinFontList);
     // Every control shows its form's font, which unless the form names its
     // own is a new font's (the CJK face at 11 pixels); the toolkit's default
     // is another, so the menu bar, tool bars and boxes were measured in it as
@@ -225,6 +246,7 @@ int RunBareToolkitWindowWithText(int argc, char** argv) { return run_bare_window
 
 void TApplication::Run() {
   EnsureApplication();
+  JoinFontList();
   if (terminated_) return;
   if (std::getenv("LAB_FIRST_PAINT") && main_form_ && main_form_->Impl()->widget)
     report_first_paint(main_form_->Impl()->widget);
