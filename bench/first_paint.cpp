@@ -3,9 +3,12 @@
 // machine. Goal: every program within 1.5 times the bare window. Each
 // program is started in turn, seven rounds; the least and the median of each
 // are printed with the ratio of the medians, to the empty window and to the
-// same window showing one line of text. Run it on the display the programs
+// same window showing one line of text (`--rounds=N` for more rounds). Run it on the display the programs
 // use (QT_QPA_PLATFORM=offscreen, or a virtual display); names of
 // laboratories as arguments time those alone beside the two references.
+// `--cold` times the first start of the day instead: before each start the
+// system's file cache is emptied (written back first), so that every program
+// and library is read from the disk again; it needs the right to do so (root).
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,6 +92,16 @@ double time_to_first_paint(const std::string& path, const char* arg) {
   return ms;
 }
 
+// Writes back and forgets the system's cached files; false where this
+// process may not.
+bool empty_file_cache() {
+  sync();
+  FILE* f = std::fopen("/proc/sys/vm/drop_caches", "w");
+  if (!f) return false;
+  const bool written = std::fputs("3\n", f) >= 0;
+  return std::fclose(f) == 0 && written;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -106,6 +120,19 @@ int main(int argc, char** argv) {
   static const char* const entries[] = {LAB_PROGRAMS};
   // Names on the command line choose among the laboratories; "name=path"
   // adds another build of one (an earlier one, to time both in one run).
+  bool cold = false;
+  int rounds = 7;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--cold") == 0 || std::strncmp(argv[i], "--rounds=", 9) == 0) {
+      if (argv[i][2] == 'c') cold = true;
+      else rounds = std::max(1, std::atoi(argv[i] + 9));
+      argv[i] = argv[--argc];
+      --i;
+    }
+  if (cold && !empty_file_cache()) {
+    std::fprintf(stderr, "--cold needs the right to empty the system's file cache (/proc/sys/vm/drop_caches)\n");
+    return 2;
+  }
   bool named = false;
   for (int i = 1; i < argc; ++i) named = named || !std::strchr(argv[i], '=');
   auto chosen = [&](const char* entry, std::size_t len) {
@@ -123,9 +150,9 @@ int main(int argc, char** argv) {
     if (eq) programs.push_back({nullptr, eq + 1, {}, nullptr, true});
     if (eq) programs.back().name = strndup(entry, std::size_t(eq - entry));
   }
-  constexpr int ROUNDS = 7;
-  for (int round = 0; round < ROUNDS; ++round)
+  for (int round = 0; round < rounds; ++round)
     for (Program& p : programs) {
+      if (cold) empty_file_cache();
       const double ms = time_to_first_paint(p.path, p.arg);
       if (ms >= 0) p.ms.push_back(ms);
     }
@@ -146,6 +173,7 @@ int main(int argc, char** argv) {
                 bare > 0 ? m / bare : 0, text > 0 ? m / text : 0);
     if (p.lab) within = within && (bare <= 0 || m <= 1.5 * bare);
   }
-  std::printf("goal (every program within 1.5 x the bare window): %s\n", within ? "met" : "missed");
+  std::printf("goal (every program within 1.5 x the bare window%s): %s\n", cold ? ", cold starts" : "",
+              within ? "met" : "missed");
   return 0;
 }
