@@ -14,6 +14,7 @@
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/gbk.h"
 
 namespace {
 
@@ -43,4 +44,37 @@ TEST(ControlFonts, ANameThisSystemLacksShowsTheFaceTheDefaultFontShows) {
   // font's: the same face and size as a control that names no font of its own.
   EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), cjk.toStdString());
   EXPECT_EQ(QApplication::font().pixelSize(), labels[0]->Impl()->widget->font().pixelSize());
+}
+
+// A face this system has keeps its name: the one the font configuration lists,
+// its Chinese name, and the toolkit's own "Family [maker]" that a program's list
+// of the screen's fonts offers.
+TEST(ControlFonts, AFaceThisSystemHasIsShownUnderItsName) {
+  const QStringList families = QFontDatabase::families();
+  QString with_maker;
+  for (const QString& f : families)
+    if (f.endsWith(']') && f.contains(" [")) with_maker = f;
+  struct Case {
+    std::string name;  // as a form or document gives it, in GBK
+    std::string shown;
+  };
+  std::vector<Case> cases;
+  if (QFontDatabase::hasFamily("DejaVu Sans")) cases.push_back({"DejaVu Sans", "DejaVu Sans"});
+  if (QFontDatabase::hasFamily("WenQuanYi Micro Hei"))
+    cases.push_back({Utf8ToGbk("文泉驿微米黑").str(), "WenQuanYi Micro Hei"});
+  if (!with_maker.isEmpty()) cases.push_back({with_maker.toStdString(), with_maker.toStdString()});
+  if (cases.empty()) GTEST_SKIP() << "none of the faces looked for is installed";
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 40 * int(cases.size()));
+  std::vector<TLabel*> labels;
+  for (const Case& c : cases) {
+    auto* l = new TLabel(&form);
+    l->Parent = &form;
+    l->Caption = "File";
+    l->Font->Name = c.name.c_str();
+    labels.push_back(l);
+  }
+  form.Show();
+  seam::ProcessEvents();
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(ShownFamily(labels[i]), cases[i].shown) << cases[i].name;
 }

@@ -14,8 +14,12 @@ namespace {
 // Asked of the font configuration itself, which lists the installed faces by
 // every family name they carry (a Chinese face by its Chinese names too),
 // without the toolkit's font list, which is being filled beside the making of
-// the first forms.
-bool Installed(const std::string& utf8) {
+// the first forms. That list, which a program's choice of the screen's fonts
+// shows, names a family several makers give as "Family [maker]"; the
+// configuration knows the family alone.
+bool Installed(std::string utf8) {
+  const std::size_t maker = utf8.rfind(" [");
+  if (maker != std::string::npos && utf8.back() == ']') utf8.erase(maker);
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
   FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
