@@ -40,8 +40,10 @@ QString FontFamilyOnThisSystem(const AnsiString& name) {
   const std::string utf8 = GbkToUtf8(name);
   QString family = QString::fromStdString(utf8);
   if (utf8.empty() || !Installed(utf8)) {
-    static const char cjk[] = "WenQuanYi Micro Hei";
-    family = Installed(cjk) ? QString::fromLatin1(cjk) : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    static const QString fallback = Installed("WenQuanYi Micro Hei")
+                                        ? QStringLiteral("WenQuanYi Micro Hei")
+                                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    family = fallback;
   }
   cache.emplace(name.str(), family);
   return family;

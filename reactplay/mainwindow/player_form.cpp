@@ -458,10 +458,6 @@ DrawState& TForm1::bench_draw_state() {
 void TForm1::draw_waiting_bench() {
   if (!bench_waits_for_paint) return;
   bench_waits_for_paint = false;
-  // The control puts the picture on the screen next, in this same paint:
-  // drawing it asks for no other.
-  Image1->SetHoldChanges(true);
-  const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
   drag_painter_.end(*world, bench_draw_state());
   renderer_->paint(*world);
 }

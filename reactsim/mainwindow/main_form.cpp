@@ -349,10 +349,6 @@ void TForm1::draw_waiting_bench() {
   if (!bench_waits_for_paint) return;
   bench_waits_for_paint = false;
   const bool start = start_picture_shown;
-  // The control puts the picture on the screen next, in this same paint:
-  // drawing it asks for no other.
-  Image1->SetHoldChanges(true);
-  const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
   drag_painter.end(*world, bench_draw_state());
   renderer_->paint(*world);
   if (start && start_picture_) {

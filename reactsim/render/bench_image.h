@@ -9,13 +9,21 @@
 namespace reactsim {
 
 // Before it puts its picture on the screen it runs before_paint, so that a
-// window can draw there the picture it held back until its first paint.
+// window can draw there the picture it held back until its first paint; what
+// that draws goes to the screen in this same paint and asks for no other.
 class BenchImage : public TImage {
 public:
   using TImage::TImage;
   std::function<void()> before_paint;
   void DispatchPaint() override {
-    if (before_paint) before_paint();
+    if (before_paint) {
+      struct Held {
+        TImage& image;
+        ~Held() { image.SetHoldChanges(false); }
+      } held{*this};
+      SetHoldChanges(true);
+      before_paint();
+    }
     TImage::DispatchPaint();
   }
 };
