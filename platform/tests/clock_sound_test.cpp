@@ -93,7 +93,7 @@ TEST(Sound, AMemoryWaveIsPlayedWholeAndTheSynchronousCallWaitsForItsEnd) {
 TEST(Sound, AFileIsPlayedAndWaitedForLikeMemory) {
   seam::FakeSoundOutput out;
   const std::string wav = wave_of(16);
-  const std::string path = testing::TempDir() + "bell.wav";
+  const std::string path = wave_path_in(testing::TempDir(), "bell");
   {
     std::ofstream f(path, std::ios::binary);
     f << wav;

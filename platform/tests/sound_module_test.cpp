@@ -124,7 +124,7 @@ TEST(SoundModule, ThePlatformDrivesTheModuleItLoaded) {
   EnsureApplication();
   seam::AudioModuleAt at(LAB_RECORDING_AUDIO_MODULE);
   const std::string wav = wave_of(80);  // 10 ms
-  const std::string file = testing::TempDir() + "bell.wav";
+  const std::string file = wave_path_in(testing::TempDir(), "bell");
   std::ofstream(file, std::ios::binary) << wav;
   struct Case {
     const char* what;
