@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QWidget>
@@ -77,4 +78,31 @@ TEST(ControlFonts, AFaceThisSystemHasIsShownUnderItsName) {
   form.Show();
   seam::ProcessEvents();
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(ShownFamily(labels[i]), cases[i].shown) << cases[i].name;
+}
+
+// The CJK face's own settings (its package's font configuration) ask for it
+// to be drawn unhinted, which the toolkit alone would not read: controls, the
+// menus and the toolkit's dialogs draw it so; a face the configuration hints
+// keeps the toolkit's hinting.
+TEST(ControlFonts, AFaceTheConfigurationDrawsUnhintedIsDrawnUnhinted) {
+  TForm form(nullptr);  // the toolkit is up before its font list is asked
+  const bool cjk_unhinted = QFile::exists("/etc/fonts/conf.d/65-wqy-microhei.conf");
+  const bool dejavu = QFontDatabase::hasFamily("DejaVu Sans");
+  if (!cjk_unhinted && !dejavu) GTEST_SKIP() << "neither face looked for is installed";
+  form.SetBounds(0, 0, 300, 80);
+  auto* chinese = new TLabel(&form);
+  chinese->Parent = &form;
+  chinese->Caption = "文件";
+  chinese->Font->Name = "\xCB\xCE\xCC\xE5" /* 宋体 */;
+  auto* latin = new TLabel(&form);
+  latin->Parent = &form;
+  latin->Caption = "File";
+  latin->Font->Name = "DejaVu Sans";
+  form.Show();
+  seam::ProcessEvents();
+  if (cjk_unhinted) {
+    EXPECT_EQ(chinese->Impl()->widget->font().hintingPreference(), QFont::PreferNoHinting);
+    EXPECT_EQ(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
+  }
+  if (dejavu) EXPECT_EQ(latin->Impl()->widget->font().hintingPreference(), QFont::PreferDefaultHinting);
 }

@@ -137,6 +137,8 @@ QImage ToQImage(const TBitmap& b, const std::uint32_t* key) {
 
 QFont ToQFont(const TFont& f) {
   QFont q(FontFamilyOnThisSystem(f.Name));
+  // Set either way: a control's font would otherwise take its parent's.
+  q.setHintingPreference(FaceDrawnUnhinted(q.family()) ? QFont::PreferNoHinting : QFont::PreferDefaultHinting);
   q.setBold(f.Style.Contains(fsBold));
   q.setItalic(f.Style.Contains(fsItalic));
   q.setUnderline(f.Style.Contains(fsUnderline));

@@ -48,3 +48,22 @@ QString FontFamilyOnThisSystem(const AnsiString& name) {
   cache.emplace(name.str(), family);
   return family;
 }
+
+bool FaceDrawnUnhinted(const QString& family) {
+  static std::map<QString, bool> cache;
+  auto it = cache.find(family);
+  if (it != cache.end()) return it->second;
+  const QByteArray utf8 = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  // The match carries the settings the configuration gives the face itself.
+  FcPattern* face = FcFontMatch(nullptr, pattern, &result);
+  FcBool hinting = FcTrue;
+  if (face) FcPatternGetBool(face, FC_HINTING, 0, &hinting);
+  if (face) FcPatternDestroy(face);
+  FcPatternDestroy(pattern);
+  return cache.emplace(family, hinting == FcFalse).first->second;
+}

@@ -8,3 +8,9 @@
 #include "platform/vcl/ansistring.h"
 
 QString FontFamilyOnThisSystem(const AnsiString& name);
+
+// Whether the font configuration asks for the face it matches to this family
+// to be drawn without hinting (as the CJK face's own settings do). The
+// toolkit reads the configuration's hint style but not that setting, and
+// would hint the face anyway.
+bool FaceDrawnUnhinted(const QString& family);
