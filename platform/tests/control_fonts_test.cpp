@@ -106,3 +106,51 @@ TEST(ControlFonts, AFaceTheConfigurationDrawsUnhintedIsDrawnUnhinted) {
   }
   if (dejavu) EXPECT_EQ(latin->Impl()->widget->font().hintingPreference(), QFont::PreferDefaultHinting);
 }
+
+namespace {
+
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+// A window whose controls name fonts of their own is drawn once when shown,
+// in those fonts: they are set before the first paint, not at it, which laid
+// the window out and drew it again at once.
+TEST(ControlFonts, AShownWindowIsDrawnOnceInItsControlsFonts) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 160);
+  form.Font->Name = "\xCB\xCE\xCC\xE5" /* 宋体 */;
+  form.Font->Height = -14;
+  auto* panel = new TPanel(&form);
+  panel->Parent = &form;
+  panel->SetBounds(0, 0, 320, 80);
+  auto* label = new TLabel(&form);
+  label->Parent = panel;
+  label->Caption = "文件 File";
+  label->Font->Height = -18;
+  label->Font->Color = clNavy;
+  auto* hidden = new TLabel(&form);
+  hidden->Parent = &form;
+  hidden->Caption = "隐藏";
+  hidden->Font->Height = -16;
+  hidden->Visible = false;
+  PaintCounter counter;
+  QWidget* window = form.Impl()->widget->window();
+  window->installEventFilter(&counter);
+  form.Show();
+  for (int i = 0; i < 5; ++i) seam::ProcessEvents();
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(label->Impl()->widget->font().pixelSize(), 18);
+  EXPECT_EQ(form.Impl()->widget->font().pixelSize(), 14);
+  EXPECT_EQ(label->Impl()->widget->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+  // A label shown later takes its font when it is first drawn.
+  hidden->Visible = true;
+  for (int i = 0; i < 3; ++i) seam::ProcessEvents();
+  EXPECT_EQ(hidden->Impl()->widget->font().pixelSize(), 16);
+}
