@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -424,6 +426,20 @@ TEST(Controls, StatusBarPanelsAndTrackBar) {
   EXPECT_EQ(status->Panels->Items[1]->Text(), "请在框中选择需要调整的项目.");
   EXPECT_EQ(status->Panels->Items[0]->Width, 120);
   EXPECT_THROW(status->Panels->Items[2], ERangeError);
+  // The last panel reaches the bar's right end, and still does once the
+  // window is made wider (maximized by the window manager, say).
+  form.ClientWidth = 400;
+  form.Show();
+  auto last_panel_right = [&] {
+    int right = 0;
+    for (QLabel* l : status->Impl()->widget->findChildren<QLabel*>())
+      right = std::max(right, l->geometry().right() + 1);
+    return right;
+  };
+  EXPECT_EQ(last_panel_right(), 400);
+  form.ClientWidth = 700;
+  EXPECT_EQ(status->Width, 700);
+  EXPECT_EQ(last_panel_right(), 700);
   auto* track = new TTrackBar(&form);
   track->Parent = &form;
   track->Max = 100;

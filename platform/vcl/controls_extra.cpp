@@ -272,6 +272,11 @@ void TStatusBar::Layout() {
   }
 }
 
+void TStatusBar::DispatchResize() {
+  Layout();
+  TWinControl::DispatchResize();
+}
+
 std::vector<AnsiString> TStatusBar::GetTexts(TTextKind kind) const {
   if (kind == TTextKind::Caption) return {};
   return TWinControl::GetTexts(kind);

@@ -199,6 +199,8 @@ public:
   void SetPanelWidth(int i, int w);
   void PanelAdded();
   void PanelsCleared();
+  // The last panel keeps reaching the bar's right end as the bar is resized.
+  void DispatchResize() override;
 
 private:
   void Layout();
