@@ -120,8 +120,8 @@ struct PaintCounter : QObject {
 }  // namespace
 
 // A window whose controls name fonts of their own is drawn once when shown,
-// in those fonts: they are set before the first paint, not at it, which laid
-// the window out and drew it again at once.
+// in those fonts: they are set as the controls are shown, not at their first
+// paint, which laid the window out and drew it again at once.
 TEST(ControlFonts, AShownWindowIsDrawnOnceInItsControlsFonts) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 320, 160);
@@ -149,8 +149,12 @@ TEST(ControlFonts, AShownWindowIsDrawnOnceInItsControlsFonts) {
   EXPECT_EQ(label->Impl()->widget->font().pixelSize(), 18);
   EXPECT_EQ(form.Impl()->widget->font().pixelSize(), 14);
   EXPECT_EQ(label->Impl()->widget->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
-  // A label shown later takes its font when it is first drawn.
+  // A control shown later (a box's items laid out on a resize) takes its font
+  // as it is shown, and is drawn once in it.
+  PaintCounter shown_later;
+  hidden->Impl()->widget->installEventFilter(&shown_later);
   hidden->Visible = true;
-  for (int i = 0; i < 3; ++i) seam::ProcessEvents();
   EXPECT_EQ(hidden->Impl()->widget->font().pixelSize(), 16);
+  for (int i = 0; i < 3; ++i) seam::ProcessEvents();
+  EXPECT_EQ(shown_later.paints, 1);
 }

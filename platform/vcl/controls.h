@@ -120,7 +120,8 @@ public:
   explicit TControl(TComponent* owner);
   ~TControl() override;
 
-  // The control's font; changes show at the next paint (or FontChanged()).
+  // The control's font; shown as the control is shown, changes at the next
+  // paint (or FontChanged()).
   TFont* const Font;
   void FontChanged();
 

@@ -187,7 +187,11 @@ protected:
     e->accept();
   }
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::Paint && ctl_) ctl_->FontChanged();
+    // A control takes its font as it is shown, with its window or after it (a
+    // box's items laid out on a resize), so that its first paint neither
+    // changes its font nor lays its window out and draws it again; a font
+    // changed later shows at the next paint.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Paint) && ctl_) ctl_->FontChanged();
     return Base::event(e);
   }
   void resizeEvent(QResizeEvent* e) override {

@@ -27,20 +27,6 @@
 
 namespace {
 
-// The fonts of a shown form's controls are set before its window is first
-// drawn. Set at that paint instead (as a font changed later is), they laid the
-// window out and drew it a second time at once. Hidden controls take theirs
-// when they are first drawn.
-void ApplyShownFonts(TWinControl* parent) {
-  for (int i = 0; i < parent->ControlCount; ++i) {
-    TControl* c = parent->Controls(i);
-    QWidget* w = c ? c->Impl()->widget : nullptr;
-    if (!w || w->isHidden()) continue;
-    c->FontChanged();
-    if (auto* box = dynamic_cast<TWinControl*>(c)) ApplyShownFonts(box);
-  }
-}
-
 // The form's client area: child controls, mouse input and painting.
 class FormClient : public ControlWidget<QWidget> {
 public:
@@ -344,8 +330,6 @@ void TForm::SetVisible(bool v) {
     shown_once_ = true;
     if (OnShow) Application->Guard([&] { OnShow(this); });
     TieToOwner();
-    FontChanged();
-    ApplyShownFonts(this);
     w->show();
     // The stay-on-top forms shown before the main window now stay above it.
     // The window manager reads the owner hint when a window is mapped, so
