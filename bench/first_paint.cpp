@@ -122,13 +122,12 @@ int main(int argc, char** argv) {
   // adds another build of one (an earlier one, to time both in one run).
   bool cold = false;
   int rounds = 7;
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--cold") == 0 || std::strncmp(argv[i], "--rounds=", 9) == 0) {
-      if (argv[i][2] == 'c') cold = true;
-      else rounds = std::max(1, std::atoi(argv[i] + 9));
-      argv[i] = argv[--argc];
-      --i;
-    }
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--cold") == 0) cold = true;
+    else if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds = std::max(1, std::atoi(argv[i] + 9));
+    else continue;
+    argv[i--] = argv[--argc];  // an option is not a program's name
+  }
   if (cold && !empty_file_cache()) {
     std::fprintf(stderr, "--cold needs the right to empty the system's file cache (/proc/sys/vm/drop_caches)\n");
     return 2;

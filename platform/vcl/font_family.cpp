@@ -11,6 +11,13 @@
 
 namespace {
 
+// A pattern asking the font configuration for a family (UTF-8).
+FcPattern* FamilyPattern(const char* utf8) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8));
+  return pattern;
+}
+
 // Asked of the font configuration itself, which lists the installed faces by
 // every family name they carry (a Chinese face by its Chinese names too),
 // without the toolkit's font list, which is being filled beside the making of
@@ -20,8 +27,7 @@ namespace {
 bool Installed(std::string utf8) {
   const std::size_t maker = utf8.rfind(" [");
   if (maker != std::string::npos && utf8.back() == ']') utf8.erase(maker);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
+  FcPattern* pattern = FamilyPattern(utf8.c_str());
   FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* faces = FcFontList(nullptr, pattern, wanted);
   const bool found = faces && faces->nfont > 0;
@@ -53,17 +59,17 @@ bool FaceDrawnUnhinted(const QString& family) {
   static std::map<QString, bool> cache;
   auto it = cache.find(family);
   if (it != cache.end()) return it->second;
-  const QByteArray utf8 = family.toUtf8();
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+  FcPattern* pattern = FamilyPattern(family.toUtf8().constData());
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   // The match carries the settings the configuration gives the face itself.
   FcPattern* face = FcFontMatch(nullptr, pattern, &result);
   FcBool hinting = FcTrue;
-  if (face) FcPatternGetBool(face, FC_HINTING, 0, &hinting);
-  if (face) FcPatternDestroy(face);
+  if (face) {
+    FcPatternGetBool(face, FC_HINTING, 0, &hinting);
+    FcPatternDestroy(face);
+  }
   FcPatternDestroy(pattern);
   return cache.emplace(family, hinting == FcFalse).first->second;
 }
