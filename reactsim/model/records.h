@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
+#include "reactsim/model/lazy_array.h"
 
 namespace reactsim {
 
@@ -176,7 +177,9 @@ struct RONGQI {
   std::array<AnsiString, MAX_YP_SLOTS> mass_bl;
   std::array<AnsiString, MAX_YP_SLOTS> mol_bl;
   int32_t fcs_count = 0;
-  std::array<FANGCHENGSHI, MAX_RQ_FCS> fcs;
+  // Most objects never hold an equation: the table takes its memory when
+  // the first is written.
+  LazyArray<FANGCHENGSHI, MAX_RQ_FCS> fcs;
   std::array<int32_t, 20> state{};
   double tick_gas = 0;
   double bubble_level = 0;
