@@ -116,7 +116,7 @@ int TdxfOutlookBar::AddGroup(const AnsiString& caption) {
     active_ = g;
     top_row_ = 0;
   }
-  Relayout();
+  if (updating_ == 0) Relayout();
   return g;
 }
 
@@ -156,7 +156,7 @@ int TdxfOutlookBar::AddItem(int group, const AnsiString& caption, const AnsiStri
   l->OnClick = [b](TObject*) { b->Click(); };
   g.items.push_back(b);
   g.captions.push_back(l);
-  if (group == active_) Relayout();
+  if (group == active_ && updating_ == 0) Relayout();
   return index;
 }
 
@@ -220,6 +220,10 @@ void TdxfOutlookBar::ScrollBy(int rows) {
 void TdxfOutlookBar::DispatchResize() {
   Relayout();
   TPanel::DispatchResize();
+}
+
+void TdxfOutlookBar::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0) Relayout();
 }
 
 void TdxfOutlookBar::Relayout() {

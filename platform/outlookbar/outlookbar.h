@@ -75,6 +75,9 @@ public:
   OutlookBarMetrics Metrics;
   // Applies Metrics and the current size.
   void Relayout();
+  // Groups and items added between these two are laid out once, at the end.
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
 
   std::function<void(TdxfOutlookBar* sender, int group)> OnGroupChange;
   // A click on an item, after its radio group latched.
@@ -98,6 +101,7 @@ private:
   std::vector<Group> groups_;
   int active_ = -1;
   int top_row_ = 0;
+  int updating_ = 0;
   TSpeedButton *up_ = nullptr, *down_ = nullptr;
   OutlookBarLayout layout_;
 };

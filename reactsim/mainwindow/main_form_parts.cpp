@@ -107,6 +107,7 @@ void TForm1::BuildPartsBox() {
   const AnsiString res = ProgramFolder() + "res/";
   const auto& groups = palette_groups();
   int number = 1;
+  OutlookBar1->BeginUpdate();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const int group = OutlookBar1->AddGroup(groups[g].caption);
     OutlookBar1->Header(group)->Name = AnsiString("OutlookGroup") + IntToStr(group * 2 + 1);
@@ -120,6 +121,7 @@ void TForm1::BuildPartsBox() {
       part_buttons.push_back(b);
     }
   }
+  OutlookBar1->EndUpdate();
   // Every auxiliary part may be up.
   OutlookBar1->SetGroupAllowAllUp(1, true);
   OutlookBar1->OnItemMouseDown = [this](TdxfOutlookBar*, int g, int i, TMouseButton button, TShiftState, int, int) {
