@@ -196,4 +196,20 @@ TEST_F(OutlookBarWidget, ItemsTakeACopyOfTheirPictureAndScrollWhenTheyOverflow) 
   EXPECT_EQ(bar->TopRow(), scrolled);
 }
 
+TEST_F(OutlookBarWidget, ItemsAddedInOneUpdateAreLaidOutAtItsEndAsOneByOne) {
+  bar->BeginUpdate();
+  bar->BeginUpdate();  // nested: the outer end lays out
+  for (int i = 0; i < 12; ++i) bar->AddItem(0, "p", "p", nullptr);
+  bar->EndUpdate();
+  EXPECT_EQ(bar->Item(0, 14)->Top, 0);  // not yet placed
+  bar->EndUpdate();
+  // As in the test above: 15 items in two columns overflow the page.
+  EXPECT_TRUE(bar->Layout().can_scroll_down);
+  EXPECT_EQ(bar->Item(0, 3)->Left, 80);
+  EXPECT_EQ(bar->Item(0, 3)->Top, 56);
+  EXPECT_FALSE(bar->Item(0, 14)->Visible);
+  bar->EndUpdate();  // unmatched: nothing happens
+  EXPECT_EQ(bar->Item(0, 3)->Top, 56);
+}
+
 }  // namespace

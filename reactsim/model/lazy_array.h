@@ -20,12 +20,9 @@ public:
   LazyArray(LazyArray&& other) noexcept = default;
   LazyArray& operator=(const LazyArray& other) {
     if (this == &other) return *this;
-    if (!other.items_)
-      items_.reset();
-    else if (items_)
-      *items_ = *other.items_;
-    else
-      items_ = std::make_unique<Items>(*other.items_);
+    if (!other.items_) items_.reset();
+    else if (items_) *items_ = *other.items_;
+    else items_ = std::make_unique<Items>(*other.items_);
     return *this;
   }
   LazyArray& operator=(LazyArray&& other) noexcept = default;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "reactsim/editing/clipboard.h"
 
@@ -85,6 +86,8 @@ TEST(BenchClipboard, AVesselPastedTwiceTakesTheNextNumbersWithoutBindings) {
   r.holder_name = "容器0";
   r.holder_type = 3012;
   speed(r) = 3;
+  r.fcs_count = 1;
+  r.fcs[0].fcs_text = "Zn+2HCl=ZnCl2+H2";
   w->bitmap[BMP_RQ_WORK + 1] = std::make_shared<TBitmap>(60, 80);
   w->sel_type = 102;
   w->sel_index = 1;
@@ -101,7 +104,16 @@ TEST(BenchClipboard, AVesselPastedTwiceTakesTheNextNumbersWithoutBindings) {
     EXPECT_EQ(p.holder_type, 0);
     EXPECT_EQ(speed(w->rq[n]), 10);
     EXPECT_EQ(work_width(*w, n), 60);
+    EXPECT_EQ(p.fcs_count, 1);
+    EXPECT_EQ(p.fcs[0].fcs_text, "Zn+2HCl=ZnCl2+H2");
   }
+  // Each paste holds its own equations: one changed leaves the others.
+  w->rq[3].fcs[0].fcs_text = "changed";
+  EXPECT_EQ(std::as_const(w->rq[1]).fcs[0].fcs_text, "Zn+2HCl=ZnCl2+H2");
+  EXPECT_EQ(std::as_const(w->rq[4]).fcs[0].fcs_text, "Zn+2HCl=ZnCl2+H2");
+  // An object that never held one reads as the default equations.
+  EXPECT_FALSE(std::as_const(w->rq[2]).fcs.taken());
+  EXPECT_TRUE(std::as_const(w->rq[2]).fcs[MAX_RQ_FCS - 1].fcs_text.IsEmpty());
   // Not sharing pictures with the original.
   EXPECT_NE(w->bitmap[BMP_RQ_WORK + 3].get(), w->bitmap[BMP_RQ_WORK + 1].get());
   // A balance or weight box is not copied; a full table refuses.
