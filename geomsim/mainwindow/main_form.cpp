@@ -240,8 +240,10 @@ void TForm1::draw_waiting_canvas() {
   if (closing) return;
   // A picture sized from nothing is all white.
   const bool picture_new = Image1->Picture->Bitmap->Empty();
+  // The canvas paints next, in this same paint: sizing and drawing its
+  // picture ask for no second paint.
+  const HeldImageChanges held(*Image1);
   fit_canvas_keeping_centre();
-  // The canvas paints next, in this same paint: no second paint is asked for.
   draw_page(picture_new);
 }
 

@@ -3,14 +3,18 @@
 // reopening a document (a refused one keeps the open page).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include "geomsim/mainwindow/main_form.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/paint_count.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/stringlist.h"
 
 namespace geomsim {
@@ -37,6 +41,36 @@ TEST_F(MainWindowTest, StartState) {
   EXPECT_FALSE(f->SpeedButton24->Enabled);
   EXPECT_FALSE(w.document_modified);
   EXPECT_TRUE(f->ToolButtons[TOOL_SELECT]->Down);
+}
+
+// Started with a document, the window draws its page in its first paint and
+// puts it on the screen then: the canvas and its panel are painted once.
+TEST_F(MainWindowTest, StartedWithADocumentTheCanvasIsPaintedOnceShowingThePage) {
+  f->Hide();
+  Application->DestroyForms();
+  ASSERT_TRUE(set_command_line((ProgramFolder() + "例子/函数图像.jvq").c_str()));
+  Application->CreateForm(Form1);
+  f = Form1;
+  seam::PaintCount canvas(f->Image1), panel(f->Panel2);
+  f->Show();
+  for (int i = 0; i < 5; ++i) seam::ProcessEvents();
+  EXPECT_EQ(canvas.paints(), 1);
+  EXPECT_EQ(panel.paints(), 1);
+  ASSERT_GT(objects(), 5) << "the document opened";
+  TBitmap shown;
+  seam::ScreenPicture(f->Image1, shown);
+  const TBitmap& page = *f->Image1->Picture->Bitmap;
+  ASSERT_EQ(shown.Width(), page.Width());
+  ASSERT_EQ(shown.Height(), page.Height());
+  int drawn = 0, differ = 0;
+  for (int y = 0; y < page.Height(); ++y)
+    for (int x = 0; x < page.Width(); ++x) {
+      const std::uint32_t p = page.Row(y)[x] & 0xFFFFFFu;
+      drawn += p != 0xFFFFFFu;
+      differ += p != (shown.Row(y)[x] & 0xFFFFFFu);
+    }
+  EXPECT_GT(drawn, 10000) << "grid, axes and curves";
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(MainWindowTest, TheClockKeepsItsPlaceAtTheBarsEndWhenItStarts) {

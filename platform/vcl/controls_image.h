@@ -40,6 +40,18 @@ private:
   bool hold_changes_ = false;
 };
 
+// Holds an image's changes for as long as it lives (see SetHoldChanges).
+class HeldImageChanges {
+public:
+  explicit HeldImageChanges(TImage& image) : image_(image) { image_.SetHoldChanges(true); }
+  ~HeldImageChanges() { image_.SetHoldChanges(false); }
+  HeldImageChanges(const HeldImageChanges&) = delete;
+  HeldImageChanges& operator=(const HeldImageChanges&) = delete;
+
+private:
+  TImage& image_;
+};
+
 class TPaintBox : public TControl {
 public:
   explicit TPaintBox(TComponent* owner);

@@ -302,8 +302,7 @@ void TForm1::redraw() {
     // Only what the drag changed goes to the screen.
     TRect part;
     {
-      Image1->SetHoldChanges(true);
-      const std::unique_ptr<TImage, void (*)(TImage*)> let_go(Image1, [](TImage* i) { i->SetHoldChanges(false); });
+      const HeldImageChanges held(*Image1);
       part = drag_painter.paint(*world, d, *renderer_, pan, [this] { renderer_->paint(*world); });
     }
     Image1->RepaintRect(part);

@@ -17,11 +17,7 @@ public:
   std::function<void()> before_paint;
   void DispatchPaint() override {
     if (before_paint) {
-      struct Held {
-        TImage& image;
-        ~Held() { image.SetHoldChanges(false); }
-      } held{*this};
-      SetHoldChanges(true);
+      const HeldImageChanges held(*this);
       before_paint();
     }
     TImage::DispatchPaint();
