@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/testing/input.h"
+#include "platform/testing/paint_count.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
@@ -107,18 +108,6 @@ TEST(ControlFonts, AFaceTheConfigurationDrawsUnhintedIsDrawnUnhinted) {
   if (dejavu) EXPECT_EQ(latin->Impl()->widget->font().hintingPreference(), QFont::PreferDefaultHinting);
 }
 
-namespace {
-
-struct PaintCounter : QObject {
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
-}  // namespace
-
 // A window whose controls name fonts of their own is drawn once when shown,
 // in those fonts: they are set as the controls are shown, not at their first
 // paint, which laid the window out and drew it again at once.
@@ -140,21 +129,18 @@ TEST(ControlFonts, AShownWindowIsDrawnOnceInItsControlsFonts) {
   hidden->Caption = "隐藏";
   hidden->Font->Height = -16;
   hidden->Visible = false;
-  PaintCounter counter;
-  QWidget* window = form.Impl()->widget->window();
-  window->installEventFilter(&counter);
+  seam::PaintCount counter(&form);
   form.Show();
   for (int i = 0; i < 5; ++i) seam::ProcessEvents();
-  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(counter.paints(), 1);
   EXPECT_EQ(label->Impl()->widget->font().pixelSize(), 18);
   EXPECT_EQ(form.Impl()->widget->font().pixelSize(), 14);
   EXPECT_EQ(label->Impl()->widget->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
   // A control shown later (a box's items laid out on a resize) takes its font
   // as it is shown, and is drawn once in it.
-  PaintCounter shown_later;
-  hidden->Impl()->widget->installEventFilter(&shown_later);
+  seam::PaintCount shown_later(hidden);
   hidden->Visible = true;
   EXPECT_EQ(hidden->Impl()->widget->font().pixelSize(), 16);
   for (int i = 0; i < 3; ++i) seam::ProcessEvents();
-  EXPECT_EQ(shown_later.paints, 1);
+  EXPECT_EQ(shown_later.paints(), 1);
 }
