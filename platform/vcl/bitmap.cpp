@@ -20,11 +20,22 @@ void TBitmap::SetSize(int w, int h) {
     throw EInvalidGraphic("Bitmap size " + std::to_string(w) + " x " + std::to_string(h) + " is too large");
   const std::size_t count = std::size_t(w) * std::size_t(h);
   const int cw = std::min(w, width_), ch = std::min(h, height_);
-  if (count <= pixels_.capacity()) {
+  const std::uint32_t white = 0x00FFFFFFu;
+  if ((cw == 0 || ch == 0) || (uniform_ && uniform_pixel_ == white)) {
+    // Every pixel white: written when first asked for.
+    pixels_.clear();
+    uniform_ = true;
+    uniform_pixel_ = white;
+  } else if (uniform_) {
+    // The kept part of another colour: its pixels written out first.
+    WriteOutUniform();
+  }
+  if (uniform_) {
+    // Still one colour: no rows to move.
+  } else if (count <= pixels_.capacity()) {
     // Within the memory it has, the rows move in place (a window resized
     // smaller takes no fresh memory): narrower rows from the top down, wider
     // ones from the bottom up, so that no row is overwritten before it moved.
-    const std::uint32_t white = 0x00FFFFFFu;
     if (count > pixels_.size()) pixels_.resize(count, white);
     std::uint32_t* p = pixels_.data();
     auto move_row = [&](int y) {
@@ -42,7 +53,7 @@ void TBitmap::SetSize(int w, int h) {
     // (a window shown, then maximised) grows in place.
     PixelBuffer next;
     next.reserve(FilledBufferSize(count * sizeof(std::uint32_t)) / sizeof(std::uint32_t));
-    next.resize(count, 0x00FFFFFFu);
+    next.resize(count, white);
     for (int y = 0; y < ch; ++y)
       std::copy_n(pixels_.begin() + std::ptrdiff_t(y) * width_, cw, next.begin() + std::ptrdiff_t(y) * w);
     pixels_.swap(next);
@@ -52,19 +63,48 @@ void TBitmap::SetSize(int w, int h) {
   Changed();
 }
 
+void TBitmap::WriteOutUniform() const {
+  if (!uniform_) return;
+  const std::size_t count = std::size_t(width_) * std::size_t(height_);
+  if (count > pixels_.capacity()) {
+    // All the memory the pixels take, as SetSize takes it.
+    PixelBuffer next;
+    next.reserve(FilledBufferSize(count * sizeof(std::uint32_t)) / sizeof(std::uint32_t));
+    pixels_.swap(next);
+  }
+  pixels_.assign(count, uniform_pixel_);
+  uniform_ = false;
+}
+
+bool TBitmap::Uniform(std::uint32_t* pixel) const {
+  if (uniform_ && pixel) *pixel = uniform_pixel_;
+  return uniform_;
+}
+
+void TBitmap::FillWhole(std::uint32_t pixel) {
+  if (uniform_) {
+    uniform_pixel_ = pixel;
+    return;
+  }
+  std::fill(pixels_.begin(), pixels_.end(), pixel);
+}
+
 std::uint8_t* TBitmap::ScanLine(int y) {
   if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
+  WriteOutUniform();
   return reinterpret_cast<std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
 }
 
 const std::uint8_t* TBitmap::ScanLine(int y) const {
   if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
+  WriteOutUniform();
   return reinterpret_cast<const std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
 }
 
 TColor TBitmap::TransparentColor() const {
   if (transparentMode_ == tmFixed) return ColorToRGB(transparentColor_);
   if (width_ == 0 || height_ == 0) return clWhite;
+  if (uniform_) return PixelToColor(uniform_pixel_) & 0x00FFFFFF;
   return PixelToColor(pixels_[std::size_t(height_ - 1) * std::size_t(width_)]) & 0x00FFFFFF;
 }
 
@@ -77,11 +117,14 @@ void TBitmap::Assign(const TBitmap* src) {
   if (src == this) return;
   if (!src) {
     pixels_.clear();
+    uniform_ = false;
     width_ = height_ = 0;
     Changed();
     return;
   }
   pixels_ = src->pixels_;
+  uniform_ = src->uniform_;
+  uniform_pixel_ = src->uniform_pixel_;
   width_ = src->width_;
   height_ = src->height_;
   pixelFormat_ = src->pixelFormat_;
@@ -102,6 +145,8 @@ void TBitmap::Assign(const TGraphic* src) {
     return;
   }
   pixels_ = pixels->pixels_;
+  uniform_ = pixels->uniform_;
+  uniform_pixel_ = pixels->uniform_pixel_;
   width_ = pixels->width_;
   height_ = pixels->height_;
   pixelFormat_ = pf24bit;
@@ -110,6 +155,7 @@ void TBitmap::Assign(const TGraphic* src) {
 
 void TBitmap::TakeDecoded(bmp_codec::Decoded&& d) {
   pixels_.swap(d.pixels);
+  uniform_ = false;
   width_ = d.width;
   height_ = d.height;
   pixelFormat_ = d.format;
@@ -120,6 +166,7 @@ void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t size) { TakeDe
 
 std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
   const int bits = pixelFormat_ == pf32bit ? 32 : 24;
+  WriteOutUniform();
   return bmp_codec::Encode(pixels_.data(), width_, height_, bits);
 }
 

@@ -89,6 +89,10 @@ void PaintBrush(TBitmap& dst, const raster::Spans& s, const TBrush& brush, int r
 void FillRectColour(TBitmap& dst, const TRect& r0, std::uint32_t colour, int r2) {
   const TRect r = raster::Intersect(r0, dst.Canvas->ClipRect());
   colour &= 0x00FFFFFFu;
+  if (r2 == kR2Copy && r.Left == 0 && r.Top == 0 && r.Right == dst.Width() && r.Bottom == dst.Height()) {
+    dst.FillWhole(colour);
+    return;
+  }
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y);
     if (r2 == kR2Copy) std::fill(row + r.Left, row + r.Right, colour);

@@ -35,6 +35,11 @@ void DrawOpaquePart(QPainter& p, const TBitmap& b, const QRect& part) {
   static QImage band;
   const int w = part.width();
   if (w <= 0 || part.height() <= 0) return;
+  if (std::uint32_t pixel = 0; b.Uniform(&pixel)) {
+    // Nothing drawn on it yet: its colour alone, its rows left unwritten.
+    p.fillRect(part, QColor::fromRgb(pixel | 0xFF000000u));
+    return;
+  }
   const int rows = std::max(1, std::min(part.height(), (64 * 1024) / w));
   if (band.width() < w || band.height() < rows || band.format() != QImage::Format_RGB32)
     band = QImage(std::max(w, band.width()), std::max(rows, band.height()), QImage::Format_RGB32);

@@ -459,13 +459,29 @@ public:
 
   const TBitmap* PixelSource() const override { return Empty() ? nullptr : this; }
   void Changed();
+  // Every pixel `pixel`, as a solid brush filling the whole bitmap in copy
+  // mode leaves it (the caller tells of the change).
+  void FillWhole(std::uint32_t pixel);
+  // True, with the colour, while the bitmap is one colour throughout and its
+  // pixels are not yet written: a bitmap sized afresh (white) or then filled
+  // whole takes its memory and writes its rows when a row is first asked for,
+  // so that a picture filled and then drawn on is written once, and one
+  // never drawn on is shown as its colour alone.
+  bool Uniform(std::uint32_t* pixel = nullptr) const;
   // Takes the pixels a codec decoded, without copying them.
   void TakeDecoded(bmp_codec::Decoded&& d);
 
 private:
+  // Writes out the pixels of a uniform bitmap.
+  void WriteOutUniform() const;
+
   int width_ = 0;
   int height_ = 0;
-  PixelBuffer pixels_;
+  // While `uniform_`, holds no pixels (its memory may be kept) and every
+  // pixel is `uniform_pixel_`; rows asked for, even to be read, write it out.
+  mutable PixelBuffer pixels_;
+  mutable bool uniform_ = false;
+  std::uint32_t uniform_pixel_ = 0;
   TPixelFormat pixelFormat_ = pfDevice;
   bool transparent_ = false;
   TTransparentMode transparentMode_ = tmAuto;

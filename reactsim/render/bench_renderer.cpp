@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 #include "platform/vcl/fileutils.h"
@@ -423,14 +422,11 @@ void BenchRenderer::redraw(World& w) {
   c->Brush->Style = bsSolid;
   c->Pen->Style = psSolid;
   c->Pen->Width = 1;
-  // The bench colour over the whole picture: one row filled, then copied
-  // down row by row.
+  // The bench colour over the whole picture (a picture not yet written
+  // takes it as its one colour).
   TBitmap& t = *s_.target;
   if (t.Width() > 0 && t.Height() > 0) {
-    const std::uint32_t back = ColorToPixel(ColorToRGB(static_cast<TColor>(s_.bench_colour)));
-    std::uint32_t* first = t.Row(0);
-    std::fill_n(first, t.Width(), back);
-    for (int y = 1; y < t.Height(); ++y) std::memcpy(t.Row(y), first, sizeof(std::uint32_t) * t.Width());
+    t.FillWhole(ColorToPixel(ColorToRGB(static_cast<TColor>(s_.bench_colour))));
     t.Changed();
   }
   reactsim::find_heated_rq(w);
