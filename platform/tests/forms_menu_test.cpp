@@ -1,12 +1,16 @@
 // Menus: items chosen through the toolkit's actions run their handlers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include <vector>
 
 #include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
@@ -186,4 +190,82 @@ TEST_F(MenuFixture, TheClientAreaStandsBelowTheMenuBarAsItsHeightChanges) {
   EXPECT_EQ(menu_height(), 0);
   form.Menu = menu;
   EXPECT_EQ(menu_height(), bar->sizeHint().height());
+}
+
+namespace {
+
+std::vector<AnsiString> shown_texts(const QMenu* m) {
+  std::vector<AnsiString> texts;
+  for (const QAction* a : m->actions()) texts.push_back(a->isSeparator() ? AnsiString("-") : FromQ(a->text()));
+  return texts;
+}
+
+// Opens the item's menu as a click on its place on the bar does.
+QMenu* open_from_bar(QMenuBar* bar, TMenuItem* item) {
+  const QPoint at = bar->actionGeometry(item->Impl()->action).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(bar, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+  QApplication::sendEvent(bar, &release);
+  seam::ProcessEvents();
+  return item->Impl()->submenu;
+}
+
+}  // namespace
+
+// A menu shows its items, in their order, the first time it opens and after
+// items were added, inserted and freed, whether it had been open or not; so
+// do its sub-menus and a pop-up menu.
+TEST_F(MenuFixture, AMenuShowsItsItemsInOrderWhenFirstOpenedAndAfterChanges) {
+  TMenuItem* recent = NewItem(file, "最近的文件");
+  NewItem(recent, "甲.txt");
+  NewItem(recent, "乙.txt");
+  NewItem(menu->Items, "帮助(&H)");
+  form.SetBounds(0, 0, 400, 300);
+  form.Show();
+  seam::ProcessEvents();
+  QMenuBar* bar = MenuBarOf(menu);
+
+  QMenu* m = open_from_bar(bar, file);
+  ASSERT_TRUE(m && m->isVisible());
+  EXPECT_EQ(shown_texts(m), (std::vector<AnsiString>{"打开", "保存", "最近的文件"}));
+  int opened = 0;
+  file->OnClick = [&](TObject*) { ++opened; };
+  m->close();
+  seam::ProcessEvents();
+
+  auto* added = new TMenuItem(&form);
+  added->Caption = "新建";
+  file->Insert(0, added);
+  NewItem(file, "-");
+  NewItem(file, "退出");
+  delete save;
+  m = open_from_bar(bar, file);
+  ASSERT_TRUE(m && m->isVisible());
+  EXPECT_EQ(opened, 1) << "the opening handler runs as the menu opens";
+  EXPECT_EQ(shown_texts(m), (std::vector<AnsiString>{"新建", "打开", "最近的文件", "-", "退出"}));
+
+  // The sub-menu, never opened, opened from its menu with the keyboard.
+  NewItem(recent, "丙.txt");
+  m->setActiveAction(recent->Impl()->action);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(m, &right);
+  seam::ProcessEvents();
+  QMenu* sub = recent->Impl()->submenu;
+  ASSERT_TRUE(sub && sub->isVisible());
+  EXPECT_EQ(shown_texts(sub), (std::vector<AnsiString>{"甲.txt", "乙.txt", "丙.txt"}));
+  sub->close();
+  m->close();
+  seam::ProcessEvents();
+
+  TPopupMenu popup(&form);
+  NewItem(popup.Items, "属性");
+  popup.Popup(10, 20);
+  QMenu* pm = popup.Items->Impl()->submenu;
+  ASSERT_TRUE(pm);
+  pm->close();
+  NewItem(popup.Items, "删除");
+  popup.Popup(10, 20);
+  EXPECT_EQ(shown_texts(pm), (std::vector<AnsiString>{"属性", "删除"}));
+  pm->close();
 }

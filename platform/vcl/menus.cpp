@@ -163,10 +163,20 @@ void TMenuItem::Attach(TMenuItem* item, int index) {
     impl_->action->setMenu(impl_->submenu.data());
     // A parent item "clicks" whenever its sub-menu opens.
     QObject::connect(impl_->submenu, &QMenu::aboutToShow, [this] {
+      FillSubmenu();
       if (parent_) Click();
     });
   }
-  impl_->submenu->insertAction(before, item->impl_->action);
+  if (impl_->filled) impl_->submenu->insertAction(before, item->impl_->action);
+}
+
+void TMenuItem::FillSubmenu() {
+  if (!impl_->submenu || impl_->filled) return;
+  impl_->filled = true;
+  QList<QAction*> actions;
+  actions.reserve(qsizetype(items_.size()));
+  for (TMenuItem* item : items_) actions.push_back(item->impl_->action);
+  impl_->submenu->addActions(actions);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -249,10 +259,8 @@ void TPopupMenu::Popup(int x, int y) {
   ++popup_count_;
   last_point_ = TPoint{x, y};
   TMenuItemImpl* root = items_->Impl();
-  if (!root->submenu) {
-    root->submenu = new QMenu();
-    for (int i = 0; i < items_->GetCount(); ++i) root->submenu->addAction(items_->Items(i)->Impl()->action);
-  }
+  if (!root->submenu) root->submenu = new QMenu();
+  items_->FillSubmenu();
   root->submenu->popup(QPoint(x, y));
 }
 

@@ -80,7 +80,10 @@ public:
 
 private:
   friend class TMenu;
+  friend class TPopupMenu;
   void Attach(TMenuItem* item, int index);
+  // Puts the items' actions in the sub-menu, once (when it first opens).
+  void FillSubmenu();
   void BitmapChanged();
   std::unique_ptr<TMenuItemImpl> impl_;
   std::vector<TMenuItem*> items_;
