@@ -25,6 +25,7 @@
 
 #include "platform/vcl/bare_window.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/font_family_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/style_p.h"
 #include "platform/win/keys.h"
@@ -139,9 +140,11 @@ void EnsureApplication() {
     // time. Then, once the toolkit is up, the same thread fills the toolkit's
     // font list from it while the forms are made: the first text measured
     // waits for the list under the toolkit's own lock, and takes it filled.
+    // The forms' font is looked up there too.
     static std::latch configuration_read(1), toolkit_up(1);
-    g_font_list = std::thread([] {
+    g_font_list = std::thread([forms_font = TFont().Name] {
       FcInit();
+      LookUpFaceEarly(forms_font);
       configuration_read.count_down();
       toolkit_up.wait();
       QFontDatabase::families();

@@ -37,22 +37,39 @@ bool Installed(std::string utf8) {
   return found;
 }
 
+constexpr const char* CJK_FACE = "WenQuanYi Micro Hei";
+
+std::map<std::string, QString>& FamilyOfName() {
+  static std::map<std::string, QString> families;
+  return families;
+}
+
 }  // namespace
 
 QString FontFamilyOnThisSystem(const AnsiString& name) {
-  static std::map<std::string, QString> cache;
+  std::map<std::string, QString>& cache = FamilyOfName();
   auto it = cache.find(name.str());
   if (it != cache.end()) return it->second;
   const std::string utf8 = GbkToUtf8(name);
   QString family = QString::fromStdString(utf8);
   if (utf8.empty() || !Installed(utf8)) {
-    static const QString fallback = Installed("WenQuanYi Micro Hei")
-                                        ? QStringLiteral("WenQuanYi Micro Hei")
+    static const QString fallback = Installed(CJK_FACE)
+                                        ? QString::fromLatin1(CJK_FACE)
                                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     family = fallback;
   }
   cache.emplace(name.str(), family);
   return family;
+}
+
+void LookUpFaceEarly(const AnsiString& name) {
+  const std::string utf8 = GbkToUtf8(name);
+  QString family;
+  if (!utf8.empty() && Installed(utf8)) family = QString::fromStdString(utf8);
+  else if (Installed(CJK_FACE)) family = QString::fromLatin1(CJK_FACE);
+  else return;  // the toolkit's own face, asked of the toolkit at first use
+  FamilyOfName().emplace(name.str(), family);
+  FaceDrawnUnhinted(family);
 }
 
 bool FaceDrawnUnhinted(const QString& family) {

@@ -14,3 +14,10 @@ QString FontFamilyOnThisSystem(const AnsiString& name);
 // toolkit reads the configuration's hint style but not that setting, and
 // would hint the face anyway.
 bool FaceDrawnUnhinted(const QString& family);
+
+// Looks up the face `name` stands for and whether it is drawn unhinted, from
+// the font configuration alone, where the configuration knows the face (the
+// name's or the CJK face): so that the lookups of the forms' font are done
+// beside the toolkit's start. Before the toolkit starts, on a thread of its
+// own, and only while no other thread looks up a face.
+void LookUpFaceEarly(const AnsiString& name);
