@@ -1,6 +1,6 @@
-// A bitmap sized afresh, or then filled whole with one colour, writes its
-// pixels only when a row is first asked for; whatever is done to it after,
-// every pixel reads, draws, copies and saves as if it had been written.
+// A bitmap sized afresh, or then filled whole with one colour, writes each
+// row only when it is first asked for; whatever is done to it after, every
+// pixel reads, draws, copies and saves as if it had been written.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -125,6 +125,45 @@ TEST(BitmapUniform, AFilledBitmapSavesCopiesAndKeysItsColour) {
   copy.Canvas->Pixels[2][2] = clRed;
   EXPECT_EQ(b.Canvas->Pixel(2, 2), clTeal);
   EXPECT_EQ(copy.Canvas->Pixel(2, 2), clRed);
+}
+
+TEST(BitmapUniform, DrawingWritesOnlyTheRowsItTouches) {
+  TBitmap b(40, 30);
+  fill_whole(b, clNavy);
+  b.Canvas->Brush->Color = clRed;
+  b.Canvas->FillRect(TRect(0, 10, 20, 13));
+  std::uint32_t pixel = 0;
+  EXPECT_TRUE(b.RowUnwritten(9, &pixel));
+  EXPECT_EQ(pixel, ColorToPixel(clNavy));
+  for (int y = 10; y < 13; ++y) EXPECT_FALSE(b.RowUnwritten(y)) << y;
+  EXPECT_TRUE(b.RowUnwritten(13));
+  // The drawn rows keep the colour beside the drawing.
+  EXPECT_EQ(b.Canvas->Pixel(19, 12), clRed);
+  EXPECT_EQ(b.Canvas->Pixel(20, 12), clNavy);
+  // Read, a row is written; the others stay as they were.
+  EXPECT_EQ(b.Canvas->Pixel(3, 20), clNavy);
+  EXPECT_FALSE(b.RowUnwritten(20));
+  EXPECT_TRUE(b.RowUnwritten(21));
+
+  // Filled whole again, written and unwritten rows alike take the colour.
+  TBitmap refilled;
+  refilled.Assign(&b);
+  fill_whole(refilled, clGreen);
+  EXPECT_EQ(refilled.Canvas->Pixel(5, 11), clGreen);
+  EXPECT_EQ(refilled.Canvas->Pixel(5, 25), clGreen);
+
+  // Grown, saved and read back, copied: the same pixels as written out.
+  b.SetSize(50, 35);
+  TBitmap reread;
+  reread.LoadFromBytes(b.SaveToBytes());
+  TBitmap copy;
+  copy.Assign(&b);
+  for (const TBitmap* p : {&b, &reread, &copy}) {
+    EXPECT_EQ(p->Canvas->Pixel(0, 11), clRed);
+    EXPECT_EQ(p->Canvas->Pixel(39, 29), clNavy);
+    EXPECT_EQ(p->Canvas->Pixel(45, 5), clWhite);
+    EXPECT_EQ(p->Canvas->Pixel(10, 33), clWhite);
+  }
 }
 
 }  // namespace

@@ -21,18 +21,17 @@ void TBitmap::SetSize(int w, int h) {
   const std::size_t count = std::size_t(w) * std::size_t(h);
   const int cw = std::min(w, width_), ch = std::min(h, height_);
   const std::uint32_t white = 0x00FFFFFFu;
-  if ((cw == 0 || ch == 0) || (uniform_ && uniform_pixel_ == white)) {
+  if (cw == 0 || ch == 0 || (Uniform() && unwritten_pixel_ == white)) {
     // Every pixel white: written when first asked for.
-    pixels_.clear();
-    uniform_ = true;
-    uniform_pixel_ = white;
-  } else if (uniform_) {
-    // The kept part of another colour: its pixels written out first.
-    WriteOutUniform();
+    width_ = w;
+    height_ = h;
+    StartUnwritten(white);
+    Changed();
+    return;
   }
-  if (uniform_) {
-    // Still one colour: no rows to move.
-  } else if (count <= pixels_.capacity()) {
+  // The rows kept are moved as they are.
+  WriteOutAll();
+  if (count <= pixels_.capacity()) {
     // Within the memory it has, the rows move in place (a window resized
     // smaller takes no fresh memory): narrower rows from the top down, wider
     // ones from the bottom up, so that no row is overwritten before it moved.
@@ -63,48 +62,81 @@ void TBitmap::SetSize(int w, int h) {
   Changed();
 }
 
-void TBitmap::WriteOutUniform() const {
-  if (!uniform_) return;
+void TBitmap::StartUnwritten(std::uint32_t pixel) {
+  pixels_.clear();  // the memory is kept
+  written_.assign(std::size_t(height_), false);
+  written_count_ = 0;
+  unwritten_ = true;
+  unwritten_pixel_ = pixel;
+}
+
+void TBitmap::WriteOutRow(int y) const {
   const std::size_t count = std::size_t(width_) * std::size_t(height_);
-  if (count > pixels_.capacity()) {
-    // All the memory the pixels take, as SetSize takes it.
-    PixelBuffer next;
-    next.reserve(FilledBufferSize(count * sizeof(std::uint32_t)) / sizeof(std::uint32_t));
-    pixels_.swap(next);
+  if (pixels_.size() != count) {
+    if (count > pixels_.capacity()) {
+      // All the memory the pixels take, as SetSize takes it.
+      PixelBuffer next;
+      next.reserve(FilledBufferSize(count * sizeof(std::uint32_t)) / sizeof(std::uint32_t));
+      pixels_.swap(next);
+    }
+    pixels_.resize(count);  // taken, its rows not written
   }
-  pixels_.assign(count, uniform_pixel_);
-  uniform_ = false;
+  if (written_[std::size_t(y)]) return;
+  std::fill_n(pixels_.data() + std::size_t(y) * std::size_t(width_), width_, unwritten_pixel_);
+  written_[std::size_t(y)] = true;
+  if (++written_count_ == height_) {
+    unwritten_ = false;
+    written_.clear();
+    written_count_ = 0;
+  }
+}
+
+void TBitmap::WriteOutAll() const {
+  for (int y = 0; unwritten_ && y < height_; ++y) WriteOutRow(y);
+  if (unwritten_) {  // no rows
+    unwritten_ = false;
+    written_.clear();
+  }
 }
 
 bool TBitmap::Uniform(std::uint32_t* pixel) const {
-  if (uniform_ && pixel) *pixel = uniform_pixel_;
-  return uniform_;
+  const bool uniform = unwritten_ && written_count_ == 0;
+  if (uniform && pixel) *pixel = unwritten_pixel_;
+  return uniform;
+}
+
+bool TBitmap::RowUnwritten(int y, std::uint32_t* pixel) const {
+  if (!unwritten_ || y < 0 || y >= height_ || written_[std::size_t(y)]) return false;
+  if (pixel) *pixel = unwritten_pixel_;
+  return true;
 }
 
 void TBitmap::FillWhole(std::uint32_t pixel) {
-  if (uniform_) {
-    uniform_pixel_ = pixel;
+  if (!unwritten_) {
+    std::fill(pixels_.begin(), pixels_.end(), pixel);
     return;
   }
-  std::fill(pixels_.begin(), pixels_.end(), pixel);
+  for (int y = 0; y < height_ && written_count_ > 0; ++y)
+    if (written_[std::size_t(y)]) std::fill_n(pixels_.data() + std::size_t(y) * std::size_t(width_), width_, pixel);
+  unwritten_pixel_ = pixel;
 }
 
 std::uint8_t* TBitmap::ScanLine(int y) {
   if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
-  WriteOutUniform();
+  if (unwritten_) WriteOutRow(y);
   return reinterpret_cast<std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
 }
 
 const std::uint8_t* TBitmap::ScanLine(int y) const {
   if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
-  WriteOutUniform();
+  if (unwritten_) WriteOutRow(y);
   return reinterpret_cast<const std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
 }
 
 TColor TBitmap::TransparentColor() const {
   if (transparentMode_ == tmFixed) return ColorToRGB(transparentColor_);
   if (width_ == 0 || height_ == 0) return clWhite;
-  if (uniform_) return PixelToColor(uniform_pixel_) & 0x00FFFFFF;
+  if (std::uint32_t pixel = 0; RowUnwritten(height_ - 1, &pixel)) return PixelToColor(pixel) & 0x00FFFFFF;
   return PixelToColor(pixels_[std::size_t(height_ - 1) * std::size_t(width_)]) & 0x00FFFFFF;
 }
 
@@ -113,20 +145,32 @@ void TBitmap::SetTransparentColor(TColor c) {
   transparentMode_ = tmFixed;
 }
 
+void TBitmap::CopyPixels(const TBitmap& src) {
+  width_ = src.width_;
+  height_ = src.height_;
+  if (std::uint32_t pixel = 0; src.Uniform(&pixel)) {
+    StartUnwritten(pixel);
+    return;
+  }
+  src.WriteOutAll();
+  pixels_ = src.pixels_;
+  unwritten_ = false;
+  written_.clear();
+  written_count_ = 0;
+}
+
 void TBitmap::Assign(const TBitmap* src) {
   if (src == this) return;
   if (!src) {
     pixels_.clear();
-    uniform_ = false;
     width_ = height_ = 0;
+    unwritten_ = false;
+    written_.clear();
+    written_count_ = 0;
     Changed();
     return;
   }
-  pixels_ = src->pixels_;
-  uniform_ = src->uniform_;
-  uniform_pixel_ = src->uniform_pixel_;
-  width_ = src->width_;
-  height_ = src->height_;
+  CopyPixels(*src);
   pixelFormat_ = src->pixelFormat_;
   transparent_ = src->transparent_;
   transparentMode_ = src->transparentMode_;
@@ -144,18 +188,16 @@ void TBitmap::Assign(const TGraphic* src) {
     Assign(static_cast<const TBitmap*>(nullptr));
     return;
   }
-  pixels_ = pixels->pixels_;
-  uniform_ = pixels->uniform_;
-  uniform_pixel_ = pixels->uniform_pixel_;
-  width_ = pixels->width_;
-  height_ = pixels->height_;
+  CopyPixels(*pixels);
   pixelFormat_ = pf24bit;
   Changed();
 }
 
 void TBitmap::TakeDecoded(bmp_codec::Decoded&& d) {
   pixels_.swap(d.pixels);
-  uniform_ = false;
+  unwritten_ = false;
+  written_.clear();
+  written_count_ = 0;
   width_ = d.width;
   height_ = d.height;
   pixelFormat_ = d.format;
@@ -166,7 +208,7 @@ void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t size) { TakeDe
 
 std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
   const int bits = pixelFormat_ == pf32bit ? 32 : 24;
-  WriteOutUniform();
+  WriteOutAll();
   return bmp_codec::Encode(pixels_.data(), width_, height_, bits);
 }
 

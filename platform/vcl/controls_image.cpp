@@ -30,26 +30,29 @@ protected:
 
 // Puts `part` of b, opaque, at its place, a band of rows at a time through
 // one small picture kept for every paint: a picture of the whole bitmap would
-// be several megabytes of fresh memory at a window's first paint.
+// be several megabytes of fresh memory at a window's first paint. Rows not
+// yet written are filled with their colour, and stay unwritten.
 void DrawOpaquePart(QPainter& p, const TBitmap& b, const QRect& part) {
   static QImage band;
   const int w = part.width();
   if (w <= 0 || part.height() <= 0) return;
-  if (std::uint32_t pixel = 0; b.Uniform(&pixel)) {
-    // Nothing drawn on it yet: its colour alone, its rows left unwritten.
-    p.fillRect(part, QColor::fromRgb(pixel | 0xFF000000u));
-    return;
-  }
   const int rows = std::max(1, std::min(part.height(), (64 * 1024) / w));
   if (band.width() < w || band.height() < rows || band.format() != QImage::Format_RGB32)
     band = QImage(std::max(w, band.width()), std::max(rows, band.height()), QImage::Format_RGB32);
   const int l = part.left();
-  for (int top = part.top(); top <= part.bottom(); top += rows) {
-    const int n = std::min(rows, part.bottom() + 1 - top);
-    for (int y = 0; y < n; ++y) {
-      OpaqueRow(b.Row(top + y) + l, reinterpret_cast<std::uint32_t*>(band.scanLine(y)), w);
+  for (int top = part.top(); top <= part.bottom();) {
+    if (std::uint32_t pixel = 0; b.RowUnwritten(top, &pixel)) {
+      int end = top + 1;
+      while (end <= part.bottom() && b.RowUnwritten(end)) ++end;
+      p.fillRect(QRect(l, top, w, end - top), QColor::fromRgb(pixel | 0xFF000000u));
+      top = end;
+      continue;
     }
+    int n = 0;
+    for (; n < rows && top + n <= part.bottom() && !b.RowUnwritten(top + n); ++n)
+      OpaqueRow(b.Row(top + n) + l, reinterpret_cast<std::uint32_t*>(band.scanLine(n)), w);
     p.drawImage(QPoint(l, top), band, QRect(0, 0, w, n));
+    top += n;
   }
 }
 

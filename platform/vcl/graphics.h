@@ -462,26 +462,34 @@ public:
   // Every pixel `pixel`, as a solid brush filling the whole bitmap in copy
   // mode leaves it (the caller tells of the change).
   void FillWhole(std::uint32_t pixel);
-  // True, with the colour, while the bitmap is one colour throughout and its
-  // pixels are not yet written: a bitmap sized afresh (white) or then filled
-  // whole takes its memory and writes its rows when a row is first asked for,
-  // so that a picture filled and then drawn on is written once, and one
-  // never drawn on is shown as its colour alone.
+  // A bitmap sized afresh (white) or then filled whole keeps its colour
+  // without writing it; each row is written when it is first asked for, even
+  // to be read. So a picture that is filled and then drawn on is written
+  // once, and only where it is drawn on; the rest is shown as its colour.
+  // Uniform: no row written yet, the whole bitmap that colour.
   bool Uniform(std::uint32_t* pixel = nullptr) const;
+  // Row y not written yet: every pixel of it is the colour.
+  bool RowUnwritten(int y, std::uint32_t* pixel = nullptr) const;
   // Takes the pixels a codec decoded, without copying them.
   void TakeDecoded(bmp_codec::Decoded&& d);
 
 private:
-  // Writes out the pixels of a uniform bitmap.
-  void WriteOutUniform() const;
+  // Every row unwritten, of the colour.
+  void StartUnwritten(std::uint32_t pixel);
+  void WriteOutRow(int y) const;
+  void WriteOutAll() const;
+  // Size and pixels of `src`, its unwritten rows' colour kept while none is written.
+  void CopyPixels(const TBitmap& src);
 
   int width_ = 0;
   int height_ = 0;
-  // While `uniform_`, holds no pixels (its memory may be kept) and every
-  // pixel is `uniform_pixel_`; rows asked for, even to be read, write it out.
+  // While `unwritten_`, the rows not in `written_` are `unwritten_pixel_`
+  // throughout; the memory of the pixels, once taken, is not touched there.
   mutable PixelBuffer pixels_;
-  mutable bool uniform_ = false;
-  std::uint32_t uniform_pixel_ = 0;
+  mutable std::vector<bool> written_;
+  mutable int written_count_ = 0;
+  mutable bool unwritten_ = false;
+  std::uint32_t unwritten_pixel_ = 0;
   TPixelFormat pixelFormat_ = pfDevice;
   bool transparent_ = false;
   TTransparentMode transparentMode_ = tmAuto;

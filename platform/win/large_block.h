@@ -6,6 +6,7 @@
 // other. Small blocks come from the ordinary heap.
 #include <cstddef>
 #include <new>
+#include <utility>
 
 void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block) noexcept;
@@ -35,6 +36,17 @@ struct FilledBufferAllocator {
   FilledBufferAllocator() = default;
   template <class U>
   FilledBufferAllocator(const FilledBufferAllocator<U>&) noexcept {}
+  // Elements made without a value are left unwritten (a bitmap writes each
+  // row when it is first asked for, a codec every pixel it decodes), so
+  // that memory nobody writes takes no page.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
   T* allocate(std::size_t n) {
     if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
     return static_cast<T*>(AllocateFilledBuffer(n * sizeof(T)));
