@@ -211,7 +211,7 @@ namespace bmp_codec {
 struct Decoded;
 }
 // A bitmap's pixels, top-down rows of 0xAARRGGBB (the memory is taken as
-// platform/win/large_block.h says: a bitmap is filled as soon as it is made).
+// platform/win/large_block.h says).
 using PixelBuffer = std::vector<std::uint32_t, FilledBufferAllocator<std::uint32_t>>;
 // A device context is the canvas itself.
 using HDC = TCanvas*;

@@ -11,10 +11,11 @@
 void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block) noexcept;
 
-// Memory for a buffer that is filled as soon as it is made and is often
-// large (a bitmap's pixels, as big as the screen): from 512 KiB up it starts
-// on a huge-page boundary and is advised huge pages, so that each of its 2 MiB
-// pages costs one page fault instead of 512. A last part of 256 KiB or more
+// Memory for a buffer that is written in large parts soon after it is made
+// and is often large (a bitmap's pixels, as big as the screen, written row by
+// row as the program draws): from 512 KiB up it starts on a huge-page
+// boundary and is advised huge pages, so that each of its 2 MiB pages costs
+// one page fault instead of 512. A last part of 256 KiB or more
 // takes a huge page of its own; a smaller one is in ordinary pages. Other
 // buffers come from the ordinary heap.
 void* AllocateFilledBuffer(std::size_t bytes);

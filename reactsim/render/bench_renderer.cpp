@@ -422,8 +422,8 @@ void BenchRenderer::redraw(World& w) {
   c->Brush->Style = bsSolid;
   c->Pen->Style = psSolid;
   c->Pen->Width = 1;
-  // The bench colour over the whole picture (a picture not yet written
-  // takes it as its one colour).
+  // The bench colour over the whole picture (its rows not yet written take
+  // it without being written).
   TBitmap& t = *s_.target;
   if (t.Width() > 0 && t.Height() > 0) {
     t.FillWhole(ColorToPixel(ColorToRGB(static_cast<TColor>(s_.bench_colour))));
