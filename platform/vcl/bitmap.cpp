@@ -66,7 +66,6 @@ void TBitmap::StartUnwritten(std::uint32_t pixel) {
   pixels_.clear();  // the memory is kept
   written_.assign(std::size_t(height_), false);
   written_count_ = 0;
-  unwritten_ = true;
   unwritten_pixel_ = pixel;
 }
 
@@ -84,35 +83,32 @@ void TBitmap::WriteOutRow(int y) const {
   if (written_[std::size_t(y)]) return;
   std::fill_n(pixels_.data() + std::size_t(y) * std::size_t(width_), width_, unwritten_pixel_);
   written_[std::size_t(y)] = true;
-  if (++written_count_ == height_) {
-    unwritten_ = false;
-    written_.clear();
-    written_count_ = 0;
-  }
+  if (++written_count_ == height_) AllWritten();
 }
 
 void TBitmap::WriteOutAll() const {
-  for (int y = 0; unwritten_ && y < height_; ++y) WriteOutRow(y);
-  if (unwritten_) {  // no rows
-    unwritten_ = false;
-    written_.clear();
-  }
+  for (int y = 0; Unwritten() && y < height_; ++y) WriteOutRow(y);
+}
+
+void TBitmap::AllWritten() const {
+  written_.clear();
+  written_count_ = 0;
 }
 
 bool TBitmap::Uniform(std::uint32_t* pixel) const {
-  const bool uniform = unwritten_ && written_count_ == 0;
+  const bool uniform = Unwritten() && written_count_ == 0;
   if (uniform && pixel) *pixel = unwritten_pixel_;
   return uniform;
 }
 
 bool TBitmap::RowUnwritten(int y, std::uint32_t* pixel) const {
-  if (!unwritten_ || y < 0 || y >= height_ || written_[std::size_t(y)]) return false;
+  if (!Unwritten() || y < 0 || y >= height_ || written_[std::size_t(y)]) return false;
   if (pixel) *pixel = unwritten_pixel_;
   return true;
 }
 
 void TBitmap::FillWhole(std::uint32_t pixel) {
-  if (!unwritten_) {
+  if (!Unwritten()) {
     std::fill(pixels_.begin(), pixels_.end(), pixel);
     return;
   }
@@ -123,13 +119,13 @@ void TBitmap::FillWhole(std::uint32_t pixel) {
 
 std::uint8_t* TBitmap::ScanLine(int y) {
   if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
-  if (unwritten_) WriteOutRow(y);
+  if (Unwritten()) WriteOutRow(y);
   return reinterpret_cast<std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
 }
 
 const std::uint8_t* TBitmap::ScanLine(int y) const {
   if (y < 0 || y >= height_) throw ERangeError("Scan line index out of range");
-  if (unwritten_) WriteOutRow(y);
+  if (Unwritten()) WriteOutRow(y);
   return reinterpret_cast<const std::uint8_t*>(pixels_.data() + std::size_t(y) * std::size_t(width_));
 }
 
@@ -154,9 +150,7 @@ void TBitmap::CopyPixels(const TBitmap& src) {
   }
   src.WriteOutAll();
   pixels_ = src.pixels_;
-  unwritten_ = false;
-  written_.clear();
-  written_count_ = 0;
+  AllWritten();
 }
 
 void TBitmap::Assign(const TBitmap* src) {
@@ -164,9 +158,7 @@ void TBitmap::Assign(const TBitmap* src) {
   if (!src) {
     pixels_.clear();
     width_ = height_ = 0;
-    unwritten_ = false;
-    written_.clear();
-    written_count_ = 0;
+    AllWritten();
     Changed();
     return;
   }
@@ -195,9 +187,7 @@ void TBitmap::Assign(const TGraphic* src) {
 
 void TBitmap::TakeDecoded(bmp_codec::Decoded&& d) {
   pixels_.swap(d.pixels);
-  unwritten_ = false;
-  written_.clear();
-  written_count_ = 0;
+  AllWritten();
   width_ = d.width;
   height_ = d.height;
   pixelFormat_ = d.format;

@@ -44,30 +44,29 @@ std::map<std::string, QString>& FamilyOfName() {
   return families;
 }
 
+// The installed family a name asks for, else the Chinese face when installed,
+// else empty: the toolkit's own face.
+QString ConfiguredFamily(const std::string& utf8) {
+  if (!utf8.empty() && Installed(utf8)) return QString::fromStdString(utf8);
+  static const bool cjk_installed = Installed(CJK_FACE);
+  return cjk_installed ? QString::fromLatin1(CJK_FACE) : QString();
+}
+
 }  // namespace
 
 QString FontFamilyOnThisSystem(const AnsiString& name) {
   std::map<std::string, QString>& cache = FamilyOfName();
   auto it = cache.find(name.str());
   if (it != cache.end()) return it->second;
-  const std::string utf8 = GbkToUtf8(name);
-  QString family = QString::fromStdString(utf8);
-  if (utf8.empty() || !Installed(utf8)) {
-    static const QString fallback = Installed(CJK_FACE)
-                                        ? QString::fromLatin1(CJK_FACE)
-                                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    family = fallback;
-  }
+  QString family = ConfiguredFamily(GbkToUtf8(name));
+  if (family.isEmpty()) family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
   cache.emplace(name.str(), family);
   return family;
 }
 
 void LookUpFaceEarly(const AnsiString& name) {
-  const std::string utf8 = GbkToUtf8(name);
-  QString family;
-  if (!utf8.empty() && Installed(utf8)) family = QString::fromStdString(utf8);
-  else if (Installed(CJK_FACE)) family = QString::fromLatin1(CJK_FACE);
-  else return;  // the toolkit's own face, asked of the toolkit at first use
+  const QString family = ConfiguredFamily(GbkToUtf8(name));
+  if (family.isEmpty()) return;  // the toolkit's own face, asked of the toolkit at first use
   FamilyOfName().emplace(name.str(), family);
   FaceDrawnUnhinted(family);
 }

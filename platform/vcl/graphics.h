@@ -476,19 +476,22 @@ public:
 private:
   // Every row unwritten, of the colour.
   void StartUnwritten(std::uint32_t pixel);
+  bool Unwritten() const { return !written_.empty(); }
   void WriteOutRow(int y) const;
   void WriteOutAll() const;
+  // Every row holds its pixels.
+  void AllWritten() const;
   // Size and pixels of `src`, its unwritten rows' colour kept while none is written.
   void CopyPixels(const TBitmap& src);
 
   int width_ = 0;
   int height_ = 0;
-  // While `unwritten_`, the rows not in `written_` are `unwritten_pixel_`
-  // throughout; the memory of the pixels, once taken, is not touched there.
+  // While `written_` has a flag for each row, the rows not written are
+  // `unwritten_pixel_` throughout; the memory of the pixels, once taken, is
+  // not touched there. Empty once every row holds its pixels.
   mutable PixelBuffer pixels_;
   mutable std::vector<bool> written_;
   mutable int written_count_ = 0;
-  mutable bool unwritten_ = false;
   std::uint32_t unwritten_pixel_ = 0;
   TPixelFormat pixelFormat_ = pfDevice;
   bool transparent_ = false;
