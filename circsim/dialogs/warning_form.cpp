@@ -50,12 +50,7 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   DoCreate();
 }
 
-void TForm4::FormCreate(TObject*) {
-  AnsiString dir = ProgramFolder();
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
-    dir = dir.SubString(1, dir.Length() - 1);
-  Edit1->Text = dir;
-}
+void TForm4::FormCreate(TObject*) { Edit1->Text = ProgramDirectory(); }
 
 void TForm4::FormActivate(TObject*) {
   const AnsiString path = Edit1->Text + "//warning.bmp";

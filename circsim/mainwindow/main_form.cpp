@@ -78,12 +78,7 @@ AnsiString get_file_ext(const AnsiString& name) {
 
 // The program's folder (GBK) without its trailing separator: every data
 // file of the laboratory lies beside the program.
-AnsiString program_dir() {
-  AnsiString dir = ProgramFolder();
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
-    dir = dir.SubString(1, dir.Length() - 1);
-  return dir;
-}
+AnsiString program_dir() { return ProgramDirectory(); }
 
 // ---- construction -----------------------------------------------------------
 

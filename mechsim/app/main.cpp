@@ -3,11 +3,15 @@
 #include "mechsim/mainwindow/main_form.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bitmap_ahead.h"
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
+  // The empty bench's picture, read beside the toolkit's start.
+  NameBitmapsAhead({mechsim::ground_picture_file(ProgramDirectory())});
+  StartBesideToolkit([] { ReadBitmapsAhead(); });
   Application->Initialize();
   Application->Title = "Kestavon";
   Application->SetIconFile(ProgramFolder() + "res/icon.bmp");

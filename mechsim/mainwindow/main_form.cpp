@@ -56,6 +56,8 @@ namespace mechsim {
 
 char command_line_buffer[kCommandLineSize] = {};
 bool splash_at_first_show = false;
+
+AnsiString ground_picture_file(const AnsiString& exe_dir) { return exe_dir + "/res/ground.pic"; }
 TForm1* Form1 = nullptr;
 
 bool set_command_line(const char* text) {
@@ -561,10 +563,7 @@ void TForm1::FormCreate(TObject*) {
   World& w = *world;
   // Everything the program reads beside itself is found from its folder,
   // whatever the folder is called (Chinese names and blanks included).
-  AnsiString dir = ProgramFolder();
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
-    dir = dir.SubString(1, dir.Length() - 1);
-  w.exe_dir = dir;
+  w.exe_dir = ProgramDirectory();
   // A missing set.txt selects the timer driver.
   w.driver_mode = read_driver_mode(w.exe_dir + "/set.txt");
   Timer1->Enabled = w.driver_mode == driver_timer;
@@ -584,7 +583,7 @@ void TForm1::set_open_commands(bool enabled) {
 }
 
 void TForm1::draw_ground_picture() {
-  const AnsiString file = world->exe_dir + "/res/ground.pic";
+  const AnsiString file = ground_picture_file(world->exe_dir);
   TBitmap* bm = Image1->Picture->Bitmap;
   if (bm->Width() != Image1->Width || bm->Height() != Image1->Height) bm->SetSize(Image1->Width, Image1->Height);
   if (!FileExists(file)) return;

@@ -40,6 +40,10 @@ bool set_command_line(const char* text);
 // first activation; off until the program's start-up turns it on.
 extern bool splash_at_first_show;
 
+// The picture the empty bench shows, in the program's folder (without its
+// last '/'); the program reads it ahead as it starts.
+AnsiString ground_picture_file(const AnsiString& exe_dir);
+
 class TForm1 : public TForm {
 public:
   explicit TForm1(TComponent* owner);

@@ -41,6 +41,13 @@ void JoinFontList() {
   if (g_font_list.joinable()) g_font_list.join();
 }
 
+// The program's own work beside the toolkit's start (StartBesideToolkit).
+std::thread g_beside;
+
+void JoinBeside() {
+  if (g_beside.joinable()) g_beside.join();
+}
+
 int g_argc = 1;
 char g_arg0[] = "lab";
 char* g_default_argv[] = {g_arg0, nullptr};
@@ -174,6 +181,20 @@ void EnsureApplication() {
     g_idle = new IdleDriver;
     qApp->installEventFilter(g_idle);
   }
+}
+
+void StartBesideToolkit(std::function<void()> work) {
+  // The heap is laid out before a second thread can allocate from it.
+  StartHeapInHugePages();
+  JoinBeside();
+  // What fails there is left undone, for the program to do in its place.
+  g_beside = std::thread([work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {}
+  });
+  static const bool joined_at_exit = [] { return std::atexit(JoinBeside) == 0; }();
+  (void)joined_at_exit;
 }
 
 TApplication::TApplication() : TComponent(nullptr) {}

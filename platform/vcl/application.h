@@ -25,6 +25,13 @@ class TForm;
 // any control's constructor does).
 void EnsureApplication();
 
+// Starts work of the program's start that needs no window (files read and
+// decoded, tables made) on a thread of its own, to run while the toolkit
+// connects to the display and the forms are made; called before
+// Application->Initialize. The work reaches no control and no toolkit
+// object. Joined at the program's end.
+void StartBesideToolkit(std::function<void()> work);
+
 class TApplication : public TComponent {
 public:
   TApplication();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/vcl/bitmap_ahead_p.h"
 #include "platform/vcl/bmp_codec_p.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/picture_file_p.h"
@@ -203,6 +204,11 @@ std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
 }
 
 void TBitmap::LoadFromFile(const AnsiString& path) {
+  bmp_codec::Decoded ahead;
+  if (TakeBitmapReadAhead(path, ahead)) {
+    TakeDecoded(std::move(ahead));
+    return;
+  }
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());

@@ -281,6 +281,13 @@ bool SetCurrentDir(const AnsiString& path) { return chdir(MapPath(path).c_str())
 
 AnsiString ProgramFolder() { return from_native_text(native_program_folder()); }
 
+AnsiString ProgramDirectory() {
+  AnsiString dir = ProgramFolder();
+  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
+    dir = dir.SubString(1, dir.Length() - 1);
+  return dir;
+}
+
 AnsiString ProgramPath() {
   std::vector<char> buf(PATH_MAX + 1);
   ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);

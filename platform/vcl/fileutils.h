@@ -53,6 +53,8 @@ bool SetCurrentDir(const AnsiString& path);
 
 // Folder of the running executable, with a trailing '/' (GBK).
 AnsiString ProgramFolder();
+// The same without its trailing separators ("/" stays).
+AnsiString ProgramDirectory();
 // The executable's own path.
 AnsiString ProgramPath();
 // For tests and tools: use this folder as the program folder ("" restores).

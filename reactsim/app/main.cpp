@@ -2,9 +2,11 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/command_line.h"
 #include "reactsim/mainwindow/main_form.h"
+#include "reactsim/mainwindow/start_ahead.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
+  reactsim::start_reading_ahead();
   Application->Initialize();
   Application->Title = "Melkaron";
   try {

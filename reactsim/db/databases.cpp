@@ -250,39 +250,51 @@ void install_yp_table(World& w, const YAOPIN* table, int count) {
   resolve_all_keys(w);
 }
 
-DbReport load_yp_db(World& w, const AnsiString& path) {
+YpRead read_yp_db(const AnsiString& path) {
+  YpRead r;
   std::string bytes;
   if (!read_db_file(path, bytes)) {
-    DbReport rep;
-    rep.error = Translate(920, "无法打开药品库文件 ") + path;
-    install_yp_table(w, nullptr, 0);
-    return rep;
+    r.report.error = Translate(920, "无法打开药品库文件 ") + path;
+    return r;
   }
+  r.opened = true;
   // Only the file's records are held, not a whole table's worth.
-  std::vector<YAOPIN> table;
-  DbReport rep = parse_yp_db(bytes, path, table);
-  if (rep.loaded) install_yp_table(w, table.data(), static_cast<int>(table.size()));
-  return rep;
+  r.report = parse_yp_db(bytes, path, r.table);
+  return r;
 }
 
-DbReport load_fcs_db(World& w, const AnsiString& path) {
+FcsRead read_fcs_db(const AnsiString& path) {
+  FcsRead r;
   std::string bytes;
-  std::vector<FANGCHENGSHI> table;
-  DbReport rep;
   if (!read_db_file(path, bytes)) {
-    rep.error = Translate(921, "无法打开方程式库文件 ") + path;
-    rep.loaded = false;
-  } else {
-    rep = parse_fcs_db(bytes, path, table);
-    if (!rep.loaded) return rep;
+    r.report.error = Translate(921, "无法打开方程式库文件 ") + path;
+    return r;
   }
-  const int count = static_cast<int>(table.size());
+  r.opened = true;
+  r.report = parse_fcs_db(bytes, path, r.table);
+  return r;
+}
+
+DbReport install_yp_db(World& w, const YpRead& r) {
+  if (!r.opened) install_yp_table(w, nullptr, 0);
+  else if (r.report.loaded) install_yp_table(w, r.table.data(), static_cast<int>(r.table.size()));
+  return r.report;
+}
+
+DbReport install_fcs_db(World& w, FcsRead&& r) {
+  // A file that cannot be opened empties the table; a damaged one keeps it.
+  if (r.opened && !r.report.loaded) return r.report;
+  const int count = static_cast<int>(r.table.size());
   for (int i = 0; i < MAX_FCS; ++i)
-    w.fcs[i] = i < count ? std::move(table[static_cast<std::size_t>(i)]) : FANGCHENGSHI{};
+    w.fcs[i] = i < count ? std::move(r.table[static_cast<std::size_t>(i)]) : FANGCHENGSHI{};
   w.fcs_count = count;
   resolve_all_keys(w);
-  return rep;
+  return r.report;
 }
+
+DbReport load_yp_db(World& w, const AnsiString& path) { return install_yp_db(w, read_yp_db(path)); }
+
+DbReport load_fcs_db(World& w, const AnsiString& path) { return install_fcs_db(w, read_fcs_db(path)); }
 
 AnsiString db_report_text(const DbReport& r) {
   AnsiString text = r.error;

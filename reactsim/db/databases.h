@@ -36,6 +36,24 @@ DbReport parse_fcs_db(std::string_view bytes, const AnsiString& file, std::vecto
 DbReport load_yp_db(World& w, const AnsiString& path);
 DbReport load_fcs_db(World& w, const AnsiString& path);
 
+// The same in two steps: a file read and parsed, on any thread (the
+// program's start reads both beside the toolkit's), then installed into the
+// world as the loads above do.
+struct YpRead {
+  bool opened = false;  // the file could be read
+  DbReport report;
+  std::vector<YAOPIN> table;
+};
+struct FcsRead {
+  bool opened = false;
+  DbReport report;
+  std::vector<FANGCHENGSHI> table;
+};
+YpRead read_yp_db(const AnsiString& path);
+FcsRead read_fcs_db(const AnsiString& path);
+DbReport install_yp_db(World& w, const YpRead& r);
+DbReport install_fcs_db(World& w, FcsRead&& r);
+
 // Replaces the reagent table, re-resolving every slot and equation by key.
 void install_yp_table(World& w, const YpTable& table, int count);
 void install_yp_table(World& w, const YAOPIN* table, int count);

@@ -322,7 +322,7 @@ void TForm1::draw_start_picture() {
   // Read once: the resizes while the window is first shown and maximized
   // draw it again from memory.
   if (!start_picture_) {
-    const AnsiString file = world->program_folder + "/help/index.bmp";
+    const AnsiString file = start_picture_file(world->program_folder);
     if (!FileExists(file)) return;
     try {
       auto pic = std::make_unique<TBitmap>();
@@ -367,10 +367,7 @@ TBitmap* TForm1::bench_picture() {
 void TForm1::FormShow(TObject*) {
   World& w = *world;
   // The folder the program file lies in, whatever its name.
-  AnsiString dir = ProgramFolder();
-  while (dir.Length() > 1 && (dir[dir.Length()] == '/' || dir[dir.Length()] == '\\'))
-    dir = dir.SubString(1, dir.Length() - 1);
-  w.program_folder = dir;
+  w.program_folder = ProgramDirectory();
   w.file_name = "";
   w.rq_dialog_open = 0;
   w.background_mode = 1;
@@ -381,15 +378,17 @@ void TForm1::FormShow(TObject*) {
   w.rq_count = w.dg_count = 0;
   clear_lab(w, editing, default_note_font());
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  w.yp_count = 0;
-  // Missing or damaged databases are reported once; start-up goes on.
+  // Missing or damaged databases are reported once; start-up goes on. The
+  // world made at the program's start has them already.
+  const std::optional<DatabasesInstalled> ahead = databases_installed_ahead(w, w.program_folder);
+  if (!ahead) w.yp_count = 0;
+  const DbReport yp = ahead ? ahead->yp : load_yp_db(w, w.program_folder + "/res/allyp.txt");
   AnsiString problems;
-  const DbReport yp = load_yp_db(w, w.program_folder + "/res/allyp.txt");
   if (!yp.loaded) problems = problems + db_report_text(yp) + "\n";
   w.water_yp = find_yp_index(w, "H2O(液体)");
   w.water_colour = w.water_yp >= 0 ? w.yp[static_cast<std::size_t>(w.water_yp)].colour : 0;
-  w.fcs_count = 0;
-  const DbReport fcs = load_fcs_db(w, w.program_folder + "/res/allfcs.txt");
+  if (!ahead) w.fcs_count = 0;
+  const DbReport fcs = ahead ? ahead->fcs : load_fcs_db(w, w.program_folder + "/res/allfcs.txt");
   if (!fcs.loaded) problems = problems + db_report_text(fcs);
   reset_variables(w.bl_tab);
   bench_colour = static_cast<TColor>(0xffffff);

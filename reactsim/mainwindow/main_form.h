@@ -22,6 +22,7 @@
 #include "reactsim/editing/editing_state.h"
 #include "reactsim/editing/undo_redo.h"
 #include "reactsim/mainwindow/dock_drag.h"
+#include "reactsim/mainwindow/start_ahead.h"
 #include "reactsim/model/world.h"
 
 namespace common {
@@ -76,7 +77,7 @@ public:
   TSpeedButton *SpeedButton57, *SpeedButton56;                                  // screen move, help
 
   // The experiment and the editor's state beside it.
-  std::unique_ptr<World> world = std::make_unique<World>();
+  std::unique_ptr<World> world = world_made_ahead();
   EditingState editing;
   // The experiment document: doc_list is the experiment text in memory; the
   // document's path is the world's file_name.

@@ -100,7 +100,44 @@ const MenuEntry kPopupMenu[] = {
     {1, "Pop_board", "画板", nullptr, &TForm1::N47Click},
 };
 
+// The tool bar, left to right.
+struct ToolEntry {
+  TSpeedButton* TForm1::*member;
+  const char* name;
+  const char* caption;
+  const char* hint;
+  Handler handler;
+  bool separator_before;
+};
+const ToolEntry kToolBar[] = {
+    {&TForm1::SpeedButton_new, "SpeedButton_new", "新建", "新建实验", &TForm1::SpeedButton_newClick, false},
+    {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", &TForm1::SpeedButton_openClick, false},
+    {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", &TForm1::SpeedButton_saveClick, false},
+    {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", &TForm1::Menu_printClick, false},
+    {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", &TForm1::SpeedButton34Click, true},
+    {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", &TForm1::SpeedButton35Click, false},
+    {&TForm1::SpeedButton37, "SpeedButton37", "复制", "复制", &TForm1::Menu_copyClick, true},
+    {&TForm1::SpeedButton53, "SpeedButton53", "粘贴", "粘贴", &TForm1::Menu_pasteClick, false},
+    {&TForm1::SpeedButton54, "SpeedButton54", "删除", "删除", &TForm1::Menu_deleteClick, false},
+    {&TForm1::SpeedButton55, "SpeedButton55", "属性", "属性", &TForm1::Menu_propertyClick, false},
+    {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click, true},
+    {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click, false},
+    {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click, false},
+    {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", &TForm1::SpeedButton28Click, true},
+    {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", &TForm1::SpeedButton29Click, false},
+    {&TForm1::SpeedButton57, "SpeedButton57", "移动", "屏幕移动", &TForm1::SpeedButton57Click, false},
+    {&TForm1::SpeedButton56, "SpeedButton56", "帮助", "帮助", &TForm1::Menu_show_helpClick, true},
+};
+
+AnsiString tool_glyph_file(const char* name) { return ProgramFolder() + "res/tool/" + name + ".bmp"; }
+
 }  // namespace
+
+std::vector<AnsiString> tool_glyph_files() {
+  std::vector<AnsiString> files;
+  for (const ToolEntry& t : kToolBar) files.push_back(tool_glyph_file(t.name));
+  return files;
+}
 
 void TForm1::BuildMenus() {
   TMenuItem* bar = MainMenu1->Items;
@@ -135,34 +172,7 @@ void TForm1::BuildMenus() {
 }
 
 void TForm1::BuildToolBar() {
-  struct ToolEntry {
-    TSpeedButton* TForm1::*member;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    Handler handler;
-    bool separator_before;
-  };
-  static const ToolEntry entries[] = {
-      {&TForm1::SpeedButton_new, "SpeedButton_new", "新建", "新建实验", &TForm1::SpeedButton_newClick, false},
-      {&TForm1::SpeedButton_open, "SpeedButton_open", "打开", "打开实验", &TForm1::SpeedButton_openClick, false},
-      {&TForm1::SpeedButton_save, "SpeedButton_save", "保存", "保存实验", &TForm1::SpeedButton_saveClick, false},
-      {&TForm1::SpeedButton_print, "SpeedButton_print", "打印", "打印", &TForm1::Menu_printClick, false},
-      {&TForm1::SpeedButton34, "SpeedButton34", "撤销", "撤消", &TForm1::SpeedButton34Click, true},
-      {&TForm1::SpeedButton35, "SpeedButton35", "重做", "重做", &TForm1::SpeedButton35Click, false},
-      {&TForm1::SpeedButton37, "SpeedButton37", "复制", "复制", &TForm1::Menu_copyClick, true},
-      {&TForm1::SpeedButton53, "SpeedButton53", "粘贴", "粘贴", &TForm1::Menu_pasteClick, false},
-      {&TForm1::SpeedButton54, "SpeedButton54", "删除", "删除", &TForm1::Menu_deleteClick, false},
-      {&TForm1::SpeedButton55, "SpeedButton55", "属性", "属性", &TForm1::Menu_propertyClick, false},
-      {&TForm1::SpeedButton19, "SpeedButton19", "运行", "运行", &TForm1::SpeedButton19Click, true},
-      {&TForm1::SpeedButton20, "SpeedButton20", "停止", "停止", &TForm1::SpeedButton20Click, false},
-      {&TForm1::SpeedButton21, "SpeedButton21", "暂停", "暂停", &TForm1::SpeedButton21Click, false},
-      {&TForm1::SpeedButton28, "SpeedButton28", "放大", "放大", &TForm1::SpeedButton28Click, true},
-      {&TForm1::SpeedButton29, "SpeedButton29", "缩小", "缩小", &TForm1::SpeedButton29Click, false},
-      {&TForm1::SpeedButton57, "SpeedButton57", "移动", "屏幕移动", &TForm1::SpeedButton57Click, false},
-      {&TForm1::SpeedButton56, "SpeedButton56", "帮助", "帮助", &TForm1::Menu_show_helpClick, true},
-  };
-  for (const ToolEntry& t : entries) {
+  for (const ToolEntry& t : kToolBar) {
     if (t.separator_before) {
       auto* bevel = new TBevel(this);
       bevel->Name = AnsiString("ToolSeparator") + IntToStr(++separators_);
@@ -178,7 +188,7 @@ void TForm1::BuildToolBar() {
     b->Flat = true;
     b->Layout = blGlyphTop;
     b->SetBounds(0, 0, 38, 38);
-    const AnsiString glyph = ProgramFolder() + "res/tool/" + t.name + ".bmp";
+    const AnsiString glyph = tool_glyph_file(t.name);
     if (FileExists(glyph)) {
       try {
         b->Glyph->LoadFromFile(glyph);

@@ -23,19 +23,27 @@ AnsiString part_caption(const char* hint) {
   return text;
 }
 
-// The part's glyph (res/part/<kind>_<variant>.bmp of its first size), else
-// its own apparatus picture, shrunk into the button; an empty picture when
-// it has neither (the caption alone tells it then).
-void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width, int height, TBitmap& out) {
+// The file of the part's glyph: res/part/<kind>_<variant>.bmp of its first
+// size, else its own apparatus picture; empty when it has neither.
+AnsiString part_glyph_file(const AnsiString& res_folder, const PaletteButton& p) {
   const int type = p.sizes.empty() ? p.type : p.sizes.front().type;
   const int variant = p.sizes.empty() ? p.variant : p.sizes.front().variant;
   AnsiString file = res_folder + "part/" + IntToStr(type) + "_" + IntToStr(variant) + ".bmp";
   if (!FileExists(file)) {
     const RqPictureNames names = rq_picture_names(type, variant, 0, 0, 0);
-    if (names.picture.IsEmpty()) return;
+    if (names.picture.IsEmpty()) return AnsiString();
     file = res_folder + names.picture + ".bmp";
   }
-  if (!FileExists(file)) return;
+  return FileExists(file) ? file : AnsiString();
+}
+
+AnsiString parts_res_folder() { return ProgramFolder() + "res/"; }
+
+// The part's glyph shrunk into the button; an empty picture when it has none
+// (the caption alone tells it then).
+void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width, int height, TBitmap& out) {
+  const AnsiString file = part_glyph_file(res_folder, p);
+  if (file.IsEmpty()) return;
   TBitmap pic;
   try {
     pic.LoadFromFile(file);
@@ -55,6 +63,17 @@ void part_glyph(const AnsiString& res_folder, const PaletteButton& p, int width,
 }
 
 }  // namespace
+
+std::vector<AnsiString> part_glyph_files() {
+  std::vector<AnsiString> files;
+  const AnsiString res = parts_res_folder();
+  for (const auto& group : palette_groups())
+    for (const PaletteButton& p : group.buttons) {
+      const AnsiString file = part_glyph_file(res, p);
+      if (!file.IsEmpty()) files.push_back(file);
+    }
+  return files;
+}
 
 void TForm1::BuildPartsBox() {
   CoolBar2 = new TPanel(this);
@@ -104,7 +123,7 @@ void TForm1::BuildPartsBox() {
   OutlookBar1->Parent = Panel2;
   OutlookBar1->Align = alClient;
   OutlookBar1->Metrics.cell_width = 62;
-  const AnsiString res = ProgramFolder() + "res/";
+  const AnsiString res = parts_res_folder();
   const auto& groups = palette_groups();
   int number = 1;
   OutlookBar1->BeginUpdate();
