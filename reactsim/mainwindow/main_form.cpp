@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include "common/dialogs/canvas_events.h"
 #include "common/dialogs/help_page.h"
@@ -115,7 +116,8 @@ AnsiString TForm1::tr(int id, const char* def) const { return Translate(id, def)
 
 // ---- construction -------------------------------------------------------------
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) {
+TForm1::TForm1(TComponent* owner, WorldMadeAhead made)
+    : TForm(owner), world(std::move(made.world)), databases_ahead_(std::move(made.databases)) {
   Name = "Form1";
   Caption = "Melkaron";
   SetBounds(0, 0, 817, 595);
@@ -380,7 +382,8 @@ void TForm1::FormShow(TObject*) {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   // Missing or damaged databases are reported once; start-up goes on. The
   // world made at the program's start has them already.
-  const std::optional<DatabasesInstalled> ahead = databases_installed_ahead(w, w.program_folder);
+  std::optional<DatabasesInstalled> ahead = std::exchange(databases_ahead_, std::nullopt);
+  if (ahead && ahead->folder != w.program_folder) ahead.reset();
   if (!ahead) w.yp_count = 0;
   const DbReport yp = ahead ? ahead->yp : load_yp_db(w, w.program_folder + "/res/allyp.txt");
   AnsiString problems;

@@ -44,7 +44,7 @@ extern bool splash_at_first_show;
 
 class TForm1 : public TForm {
 public:
-  explicit TForm1(TComponent* owner);
+  explicit TForm1(TComponent* owner) : TForm1(owner, world_made_ahead()) {}
   ~TForm1() override;
 
   TMainMenu* MainMenu1;
@@ -77,7 +77,7 @@ public:
   TSpeedButton *SpeedButton57, *SpeedButton56;                                  // screen move, help
 
   // The experiment and the editor's state beside it.
-  std::unique_ptr<World> world = world_made_ahead();
+  std::unique_ptr<World> world;
   EditingState editing;
   // The experiment document: doc_list is the experiment text in memory; the
   // document's path is the world's file_name.
@@ -280,6 +280,10 @@ public:
   TSaveDialog* SaveDialog3 = nullptr;  // the courseware document
 
 private:
+  TForm1(TComponent* owner, WorldMadeAhead made);
+  // The databases installed into the world where it was made ahead: its
+  // first show takes their reports instead of reading them.
+  std::optional<DatabasesInstalled> databases_ahead_;
   void BuildExportDialogs();
   void BuildTools();
   std::unique_ptr<BoardHost> board_host_;

@@ -11,10 +11,7 @@ namespace reactsim {
 namespace {
 
 struct ReadAhead {
-  std::future<std::unique_ptr<World>> world;
-  AnsiString folder;
-  const World* installed_into = nullptr;
-  DatabasesInstalled reports;
+  std::future<WorldMadeAhead> world;
 };
 
 ReadAhead& ahead() {
@@ -37,11 +34,9 @@ std::optional<T> take(std::future<T>& f) {
 AnsiString start_picture_file(const AnsiString& folder) { return folder + "/help/index.bmp"; }
 
 void start_reading_ahead() {
-  ReadAhead& a = ahead();
-  auto world = std::make_shared<std::promise<std::unique_ptr<World>>>();
-  a.world = world->get_future();
-  a.folder = ProgramDirectory();
-  StartBesideToolkit([&a, world, folder = a.folder] {
+  auto world = std::make_shared<std::promise<WorldMadeAhead>>();
+  ahead().world = world->get_future();
+  StartBesideToolkit([world, folder = ProgramDirectory()] {
     // In the order the window wants them: the world as it is made (with
     // the databases its first show installs), then the pictures of its tool
     // bar, parts box and bench, named first so that a load waits for them.
@@ -50,31 +45,18 @@ void start_reading_ahead() {
     pictures.push_back(start_picture_file(folder));
     NameBitmapsAhead(pictures);
     try {
-      auto made = std::make_unique<World>();
-      a.reports.yp = install_yp_db(*made, read_yp_db(folder + "/res/allyp.txt"));
-      a.reports.fcs = install_fcs_db(*made, read_fcs_db(folder + "/res/allfcs.txt"));
-      a.installed_into = made.get();
+      WorldMadeAhead made{std::make_unique<World>(), DatabasesInstalled{folder, {}, {}}};
+      made.databases->yp = install_yp_db(*made.world, read_yp_db(folder + "/res/allyp.txt"));
+      made.databases->fcs = install_fcs_db(*made.world, read_fcs_db(folder + "/res/allfcs.txt"));
       world->set_value(std::move(made));
-    } catch (...) {
-      a.installed_into = nullptr;
-      world->set_exception(std::current_exception());
-    }
+    } catch (...) { world->set_exception(std::current_exception()); }
     ReadBitmapsAhead();
   });
 }
 
-std::unique_ptr<World> world_made_ahead() {
-  if (std::optional<std::unique_ptr<World>> w = take(ahead().world); w && *w) return std::move(*w);
-  return std::make_unique<World>();
-}
-
-// Read only after the world was taken: the promise orders the writes above
-// before the taker's reads.
-std::optional<DatabasesInstalled> databases_installed_ahead(const World& w, const AnsiString& folder) {
-  ReadAhead& a = ahead();
-  if (!a.installed_into || a.installed_into != &w || folder != a.folder) return std::nullopt;
-  a.installed_into = nullptr;
-  return a.reports;
+WorldMadeAhead world_made_ahead() {
+  if (std::optional<WorldMadeAhead> made = take(ahead().world); made && made->world) return std::move(*made);
+  return WorldMadeAhead{std::make_unique<World>(), std::nullopt};
 }
 
 }  // namespace reactsim

@@ -18,16 +18,19 @@ namespace reactsim {
 // Called before Application->Initialize.
 void start_reading_ahead();
 
-// The world made ahead, else a new one.
-std::unique_ptr<World> world_made_ahead();
-
-// When `w` is the world made ahead: the reports of the two databases read
-// from `folder` (the program's, without its last '/') and installed into it
-// there, once. nullopt for any other world or folder: the window reads them.
+// The world made ahead with the reports of the two databases read from
+// `folder` (the program's, without its last '/') and installed into it;
+// else a new world, without them (the window reads them at its first show).
+// Taken once.
 struct DatabasesInstalled {
+  AnsiString folder;
   DbReport yp, fcs;
 };
-std::optional<DatabasesInstalled> databases_installed_ahead(const World& w, const AnsiString& folder);
+struct WorldMadeAhead {
+  std::unique_ptr<World> world;  // never null
+  std::optional<DatabasesInstalled> databases;
+};
+WorldMadeAhead world_made_ahead();
 
 // The files the main window reads as it is made and first shown: the tool
 // bar's glyphs (main_form_menus.cpp), the part buttons' (main_form_parts.cpp)
