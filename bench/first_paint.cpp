@@ -4,7 +4,10 @@
 // program is started in turn, seven rounds; the least and the median of each
 // are printed with the ratio of the medians, to the empty window and to the
 // same window showing one line of text (`--rounds=N` for more rounds). Run it on the display the programs
-// use (QT_QPA_PLATFORM=offscreen, or a virtual display); names of
+// use (QT_QPA_PLATFORM=offscreen, or a virtual display), with a window manager
+// as on a desktop: without one the toolkit's own start was seen to take three
+// to five times as long, which the bare window and every program pay alike,
+// so that every ratio comes out smaller than a user's desktop gives. Names of
 // laboratories as arguments time those alone beside the two references.
 // `--cold` times the first start of the day instead: before each start the
 // system's file cache is emptied (written back first), so that every program
