@@ -39,16 +39,14 @@ DbReport load_fcs_db(World& w, const AnsiString& path);
 // The same in two steps: a file read and parsed, on any thread (the
 // program's start reads both beside the toolkit's), then installed into the
 // world as the loads above do.
-struct YpRead {
+template <class Record>
+struct DbRead {
   bool opened = false;  // the file could be read
   DbReport report;
-  std::vector<YAOPIN> table;
+  std::vector<Record> table;
 };
-struct FcsRead {
-  bool opened = false;
-  DbReport report;
-  std::vector<FANGCHENGSHI> table;
-};
+using YpRead = DbRead<YAOPIN>;
+using FcsRead = DbRead<FANGCHENGSHI>;
 YpRead read_yp_db(const AnsiString& path);
 FcsRead read_fcs_db(const AnsiString& path);
 DbReport install_yp_db(World& w, const YpRead& r);

@@ -10,23 +10,10 @@ namespace reactsim {
 
 namespace {
 
-struct ReadAhead {
-  std::future<WorldMadeAhead> world;
-};
-
-ReadAhead& ahead() {
-  static ReadAhead a;
-  return a;
-}
-
-// A value the thread gave, or nothing when it gave none (it failed, or
-// nothing was started); never waits for a second taker.
-template <class T>
-std::optional<T> take(std::future<T>& f) {
-  if (!f.valid()) return std::nullopt;
-  try {
-    return f.get();
-  } catch (...) { return std::nullopt; }
+// The world the thread makes, taken once by the first window.
+std::future<WorldMadeAhead>& world_ahead() {
+  static std::future<WorldMadeAhead> f;
+  return f;
 }
 
 }  // namespace
@@ -35,7 +22,7 @@ AnsiString start_picture_file(const AnsiString& folder) { return folder + "/help
 
 void start_reading_ahead() {
   auto world = std::make_shared<std::promise<WorldMadeAhead>>();
-  ahead().world = world->get_future();
+  world_ahead() = world->get_future();
   StartBesideToolkit([world, folder = ProgramDirectory()] {
     // In the order the window wants them: the world as it is made (with
     // the databases its first show installs), then the pictures of its tool
@@ -55,7 +42,13 @@ void start_reading_ahead() {
 }
 
 WorldMadeAhead world_made_ahead() {
-  if (std::optional<WorldMadeAhead> made = take(ahead().world); made && made->world) return std::move(*made);
+  std::future<WorldMadeAhead>& f = world_ahead();
+  // Nothing started, already taken, or failed there: a new world.
+  if (f.valid()) {
+    try {
+      if (WorldMadeAhead made = f.get(); made.world) return made;
+    } catch (...) {}
+  }
   return WorldMadeAhead{std::make_unique<World>(), std::nullopt};
 }
 
