@@ -19,6 +19,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
+#include "platform/vcl/first_picture_p.h"
 #include "platform/vcl/forms_p.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/menus_p.h"
@@ -326,11 +327,15 @@ void TForm::SetVisible(bool v) {
   if (!w || v == was) return;
   if (v) {
     DoCreate();
+    // The first picture the user waits for is the main window's.
+    const bool first_of_main = !shown_once_ && Application->GetMainForm() == this;
     if (!shown_once_ || modal_) PlaceOnShow();
     shown_once_ = true;
     if (OnShow) Application->Guard([&] { OnShow(this); });
     TieToOwner();
+    const PictureMemory picture = first_of_main ? MakePictureMemory(w) : PictureMemory{};
     w->show();
+    FaultInBeside(picture);
     // The stay-on-top forms shown before the main window now stay above it.
     // The window manager reads the owner hint when a window is mapped, so
     // they are mapped again, after the main window.
