@@ -19,7 +19,7 @@ TEST(ImageConvert, PixelsOpaqueKeySeeThroughAndStorageReused) {
   EXPECT_EQ(plain.pixel(2, 0), 0xFFFFFFFFu);  // the unused top byte is not carried
   const std::uint32_t key = 0x00000002u;
   const QImage keyed = ToQImage(b, &key);
-  ASSERT_EQ(keyed.format(), QImage::Format_ARGB32);
+  ASSERT_EQ(keyed.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(keyed.pixel(1, 0), 0u);
   EXPECT_EQ(keyed.pixel(1, 1), 0u);
   EXPECT_EQ(keyed.pixel(0, 1), 0xFF000000u);
@@ -37,6 +37,6 @@ TEST(ImageConvert, PixelsOpaqueKeySeeThroughAndStorageReused) {
   EXPECT_EQ(into.pixel(2, 1), 0xFFFF0000u);
   EXPECT_EQ(into.pixel(0, 0), 0xFF112233u);
   ToQImage(b, into, &key);
-  EXPECT_EQ(into.format(), QImage::Format_ARGB32);
+  EXPECT_EQ(into.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(into.pixel(1, 0), 0u);
 }

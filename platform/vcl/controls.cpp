@@ -110,7 +110,10 @@ void OpaqueRow(const std::uint32_t* __restrict src, std::uint32_t* __restrict ds
 }
 
 void ToQImage(const TBitmap& b, QImage& into, const std::uint32_t* key) {
-  const QImage::Format format = key ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  // Every pixel is opaque or wholly see-through (0), so the premultiplied
+  // form holds the same words, and it is the one the toolkit draws and keeps
+  // pixmaps in: a button's glyph was converted once more as its pixmap was made.
+  const QImage::Format format = key ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
   if (into.width() != b.Width() || into.height() != b.Height() || into.format() != format)
     into = QImage(b.Width(), b.Height(), format);
   const int w = b.Width();

@@ -45,9 +45,8 @@ void FaultInBeside(PictureMemory memory) {
   join_fault_in();
   // Only advice: where the system has no such request, or the memory is gone
   // again, the first paint faults its pages in as it always did.
-  g_fault_in = std::thread([memory] {
-    madvise(reinterpret_cast<void*>(memory.from), memory.to - memory.from, MADV_POPULATE_WRITE);
-  });
+  g_fault_in = std::thread(
+      [memory] { madvise(reinterpret_cast<void*>(memory.from), memory.to - memory.from, MADV_POPULATE_WRITE); });
   static const bool joined_at_exit = [] { return std::atexit(join_fault_in) == 0; }();
   (void)joined_at_exit;
 }
