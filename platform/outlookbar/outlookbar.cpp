@@ -111,6 +111,7 @@ int TdxfOutlookBar::AddGroup(const AnsiString& caption) {
   group.none->SetParent(group.page);
   group.none->SetGroupIndex(1);
   group.none->SetVisible(false);
+  group.opened = active_ < 0;
   groups_.push_back(group);
   if (active_ < 0) {
     active_ = g;
@@ -124,17 +125,34 @@ int TdxfOutlookBar::AddItem(int group, const AnsiString& caption, const AnsiStri
                             int width, int height) {
   if (group < 0 || group >= GroupCount()) return -1;
   Group& g = groups_[static_cast<std::size_t>(group)];
+  ItemToMake item{caption, hint, nullptr, std::max(width, 1), std::max(height, 1)};
+  if (picture && !picture->Empty()) {
+    item.picture = std::make_shared<TBitmap>();
+    item.picture->Assign(picture);
+  }
+  const int index = ItemCount(group);
+  if (!g.opened) {
+    g.to_make.push_back(std::move(item));
+    return index;
+  }
+  MakeItem(group, item);
+  if (group == active_ && updating_ == 0) Relayout();
+  return index;
+}
+
+void TdxfOutlookBar::MakeItem(int group, const ItemToMake& item) {
+  Group& g = groups_[static_cast<std::size_t>(group)];
   const int index = static_cast<int>(g.items.size());
   auto* b = new TSpeedButton(this);
   b->SetParent(g.page);
   b->SetGroupIndex(1);
   b->SetAllowAllUp(g.none->GetAllowAllUp());
   b->SetFlat(true);
-  b->SetHint(hint);
+  b->SetHint(item.hint);
   b->SetShowHint(true);
-  b->SetBounds(0, 0, std::max(width, 1), std::max(height, 1));
-  if (picture && !picture->Empty()) {
-    b->Glyph->Assign(picture);
+  b->SetBounds(0, 0, item.width, item.height);
+  if (item.picture) {
+    b->Glyph->Assign(item.picture.get());
     b->GlyphChanged();
   }
   b->OnMouseDown = [this, group, index](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
@@ -148,21 +166,32 @@ int TdxfOutlookBar::AddItem(int group, const AnsiString& caption, const AnsiStri
   l->SetAutoSize(false);
   l->SetAlignment(taCenter);
   l->SetTransparent(true);
-  l->SetText(caption);
-  l->SetHint(hint);
+  l->SetText(item.caption);
+  l->SetHint(item.hint);
   l->SetShowHint(true);
   // The caption belongs to its button: a press or click on it is the button's.
   l->OnMouseDown = b->OnMouseDown;
   l->OnClick = [b](TObject*) { b->Click(); };
   g.items.push_back(b);
   g.captions.push_back(l);
-  if (group == active_ && updating_ == 0) Relayout();
-  return index;
+  if (OnItemMade) OnItemMade(this, group, index, b);
+}
+
+void TdxfOutlookBar::MakeItems(int group) const {
+  if (group < 0 || group >= GroupCount()) return;
+  auto* self = const_cast<TdxfOutlookBar*>(this);
+  Group& g = self->groups_[static_cast<std::size_t>(group)];
+  if (g.opened) return;
+  g.opened = true;
+  std::vector<ItemToMake> waiting;
+  waiting.swap(g.to_make);
+  for (const ItemToMake& item : waiting) self->MakeItem(group, item);
 }
 
 int TdxfOutlookBar::ItemCount(int group) const {
-  return group >= 0 && group < GroupCount() ? static_cast<int>(groups_[static_cast<std::size_t>(group)].items.size())
-                                            : 0;
+  if (group < 0 || group >= GroupCount()) return 0;
+  const Group& g = groups_[static_cast<std::size_t>(group)];
+  return static_cast<int>(g.items.size() + g.to_make.size());
 }
 
 TSpeedButton* TdxfOutlookBar::Header(int group) const {
@@ -171,11 +200,13 @@ TSpeedButton* TdxfOutlookBar::Header(int group) const {
 
 TSpeedButton* TdxfOutlookBar::Item(int group, int index) const {
   if (index < 0 || index >= ItemCount(group)) return nullptr;
+  MakeItems(group);
   return groups_[static_cast<std::size_t>(group)].items[static_cast<std::size_t>(index)];
 }
 
 TLabel* TdxfOutlookBar::ItemCaption(int group, int index) const {
   if (index < 0 || index >= ItemCount(group)) return nullptr;
+  MakeItems(group);
   return groups_[static_cast<std::size_t>(group)].captions[static_cast<std::size_t>(index)];
 }
 
@@ -184,6 +215,7 @@ void TdxfOutlookBar::SetActiveGroup(int group) {
   if (active_ >= 0) groups_[static_cast<std::size_t>(active_)].top_row = top_row_;
   active_ = group;
   top_row_ = groups_[static_cast<std::size_t>(group)].top_row;
+  MakeItems(group);
   Relayout();
   if (OnGroupChange) OnGroupChange(this, group);
 }
@@ -195,6 +227,8 @@ void TdxfOutlookBar::SetGroupAllowAllUp(int group, bool v) {
 }
 
 int TdxfOutlookBar::DownIndex(int group) const {
+  // Items not made yet were never pressed.
+  if (group < 0 || group >= GroupCount() || !groups_[static_cast<std::size_t>(group)].opened) return -1;
   for (int i = 0; i < ItemCount(group); ++i)
     if (Item(group, i)->GetDown()) return i;
   return -1;

@@ -6,6 +6,7 @@
 // holds an invisible item that is pressed to release all the others. When the
 // open group's items do not fit, two arrows scroll it row by row.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/vcl/controls_extra.h"
@@ -44,7 +45,9 @@ public:
   int AddGroup(const AnsiString& caption);
   // A new item of `group`: a `width` x `height` button showing `picture`
   // (a copy; null for none) and `hint`, with `caption` below it. Returns its
-  // index in the group, -1 for no such group.
+  // index in the group, -1 for no such group. The button and its caption of
+  // a group never opened yet are made when it first opens or one of them is
+  // asked for (Item, ItemCaption), each then handed to OnItemMade.
   int AddItem(int group, const AnsiString& caption, const AnsiString& hint, const TBitmap* picture, int width = 30,
               int height = 30);
 
@@ -80,6 +83,9 @@ public:
   void EndUpdate();
 
   std::function<void(TdxfOutlookBar* sender, int group)> OnGroupChange;
+  // An item's button made, at its AddItem or later (above); set before the
+  // items are added.
+  std::function<void(TdxfOutlookBar* sender, int group, int index, TSpeedButton* item)> OnItemMade;
   // A click on an item, after its radio group latched.
   std::function<void(TdxfOutlookBar* sender, int group, int index)> OnItemClick;
   // A mouse press on an item (before its click).
@@ -90,14 +96,27 @@ public:
   void DispatchResize() override;
 
 private:
+  struct ItemToMake {
+    AnsiString caption, hint;
+    std::shared_ptr<TBitmap> picture;  // null for none
+    int width = 30, height = 30;
+  };
   struct Group {
     TSpeedButton* header = nullptr;
     TPanel* page = nullptr;
     TSpeedButton* none = nullptr;  // the invisible item
     std::vector<TSpeedButton*> items;
     std::vector<TLabel*> captions;
+    // Items of a group not yet opened, in order after `items`: a window
+    // showing one group of many makes the others' controls only if asked.
+    std::vector<ItemToMake> to_make;
+    bool opened = false;
     int top_row = 0;
   };
+  void MakeItem(int group, const ItemToMake& item);
+  // Makes the group's waiting items; the bar's items as seen from outside
+  // do not change, so it is allowed where the bar is only read.
+  void MakeItems(int group) const;
   std::vector<Group> groups_;
   int active_ = -1;
   int top_row_ = 0;

@@ -212,4 +212,55 @@ TEST_F(OutlookBarWidget, ItemsAddedInOneUpdateAreLaidOutAtItsEndAsOneByOne) {
   EXPECT_EQ(bar->Item(0, 3)->Top, 56);
 }
 
+// A group never opened makes its items' controls when the user first opens
+// it, or when one of them is asked for; the program sees each made once.
+TEST(OutlookBarItems, AClosedGroupMakesItsItemsWhenFirstOpenedOrAskedFor) {
+  TForm form{nullptr};
+  form.SetBounds(0, 0, 300, 500);
+  auto* bar = new TdxfOutlookBar(&form);
+  bar->Parent = &form;
+  bar->SetBounds(0, 0, 130, 400);
+  std::vector<std::pair<int, AnsiString>> made;
+  bar->OnItemMade = [&](TdxfOutlookBar* b, int g, int i, TSpeedButton* item) {
+    EXPECT_EQ(b, bar);
+    made.emplace_back(g * 10 + i, item->Hint);
+  };
+  TBitmap pic;
+  pic.SetSize(20, 20);
+  pic.Canvas->Brush->Color = static_cast<TColor>(0x00ff00);
+  pic.Canvas->FillRect(Rect(0, 0, 20, 20));
+  for (int g : {bar->AddGroup("first"), bar->AddGroup("second"), bar->AddGroup("third")})
+    for (int i = 0; i < 2; ++i)
+      bar->AddItem(g, AnsiString("c") + IntToStr(g * 10 + i), AnsiString("h") + IntToStr(g * 10 + i), &pic);
+  pic.SetSize(1, 1);  // each item keeps its own copy
+  form.Show();
+  seam::ProcessEvents();
+  using Made = std::vector<std::pair<int, AnsiString>>;
+  EXPECT_EQ(made, (Made{{0, "h0"}, {1, "h1"}}));  // the open group only
+  EXPECT_EQ(bar->ItemCount(1), 2);
+  EXPECT_EQ(bar->DownIndex(1), -1);
+  // Opened by the user: its items made in order, laid out and shown.
+  seam::MouseClick(bar->Header(1), 5, 5);
+  seam::ProcessEvents();
+  ASSERT_EQ(bar->ActiveGroup, 1);
+  EXPECT_EQ(made, (Made{{0, "h0"}, {1, "h1"}, {10, "h10"}, {11, "h11"}}));
+  EXPECT_TRUE(bar->Item(1, 1)->Visible);
+  EXPECT_EQ(bar->ItemCaption(1, 1)->Caption, "c11");
+  EXPECT_EQ(bar->Item(1, 0)->Glyph->Width(), 20);
+  EXPECT_EQ(bar->Item(1, 0)->Glyph->Canvas->Pixel(4, 4), static_cast<TColor>(0x00ff00));
+  // Asked for while closed: made then, once; a later item goes straight in.
+  EXPECT_EQ(bar->ItemCaption(2, 0)->Caption, "c20");
+  EXPECT_FALSE(bar->Item(2, 0)->GetParent()->Visible);
+  bar->AddItem(2, "c22", "h22", nullptr);
+  bar->ActiveGroup = 2;
+  EXPECT_EQ(made, (Made{{0, "h0"}, {1, "h1"}, {10, "h10"}, {11, "h11"}, {20, "h20"}, {21, "h21"}, {22, "h22"}}));
+  EXPECT_TRUE(bar->Item(2, 2)->Visible);
+  // Its items are one radio group as the open group's are.
+  bar->SetGroupAllowAllUp(2, true);
+  bar->Item(2, 1)->Click();
+  EXPECT_EQ(bar->DownIndex(2), 1);
+  bar->Item(2, 1)->Click();
+  EXPECT_EQ(bar->DownIndex(2), -1);
+}
+
 }  // namespace

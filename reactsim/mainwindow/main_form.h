@@ -64,7 +64,9 @@ public:
   TSpeedButton* SpeedButton0;             // the arrow: nothing chosen
   TPanel* PartsGrip = nullptr;            // beside it: dragged, it docks or floats the box
   TdxfOutlookBar* OutlookBar1;            // the two groups of part buttons
-  std::vector<TSpeedButton*> part_buttons;
+  // Every part's button in the parts box's order; those of a group not
+  // opened yet are made as they are asked for.
+  std::vector<TSpeedButton*> part_buttons() const;
   TScrollBox* ScrollBox1;
   TImage* Image1;  // the workbench
   TStatusBar* StatusBar1;

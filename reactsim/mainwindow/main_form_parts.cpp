@@ -125,7 +125,14 @@ void TForm1::BuildPartsBox() {
   OutlookBar1->Metrics.cell_width = 62;
   const AnsiString res = parts_res_folder();
   const auto& groups = palette_groups();
-  int number = 1;
+  // A part's button is named by its place among all the parts; the closed
+  // group's are made when it first opens.
+  OutlookBar1->OnItemMade = [](TdxfOutlookBar*, int group, int index, TSpeedButton* b) {
+    int number = index + 1;
+    for (int g = 0; g < group; ++g)
+      number += static_cast<int>(palette_groups()[static_cast<std::size_t>(g)].buttons.size());
+    b->Name = AnsiString("SpeedButtonPart") + IntToStr(number);
+  };
   OutlookBar1->BeginUpdate();
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const int group = OutlookBar1->AddGroup(groups[g].caption);
@@ -134,10 +141,7 @@ void TForm1::BuildPartsBox() {
       const bool tall = !p.sizes.empty() && p.sizes.front().type == 287;  // the Kipp generator
       TBitmap glyph;
       part_glyph(res, p, 26, tall ? 56 : 26, glyph);
-      const int index = OutlookBar1->AddItem(group, part_caption(p.hint), p.hint, &glyph, 30, tall ? 60 : 30);
-      TSpeedButton* b = OutlookBar1->Item(group, index);
-      b->Name = AnsiString("SpeedButtonPart") + IntToStr(number++);
-      part_buttons.push_back(b);
+      OutlookBar1->AddItem(group, part_caption(p.hint), p.hint, &glyph, 30, tall ? 60 : 30);
     }
   }
   OutlookBar1->EndUpdate();
@@ -152,6 +156,13 @@ void TForm1::BuildPartsBox() {
     // the parts box the click went to.
     if (p.sizes.empty()) choose_part(*world, p.type, p.variant);
   };
+}
+
+std::vector<TSpeedButton*> TForm1::part_buttons() const {
+  std::vector<TSpeedButton*> all;
+  for (int g = 0; g < OutlookBar1->GroupCount(); ++g)
+    for (int i = 0; i < OutlookBar1->ItemCount(g); ++i) all.push_back(OutlookBar1->Item(g, i));
+  return all;
 }
 
 bool TForm1::parts_box_visible() const {

@@ -41,7 +41,7 @@ protected:
     release(x1, y1);
   }
   TSpeedButton* part_button(const char* hint) {
-    for (TSpeedButton* b : f->part_buttons)
+    for (TSpeedButton* b : f->part_buttons())
       if (b->Hint == hint) return b;
     ADD_FAILURE() << "no part button";
     return nullptr;

@@ -43,7 +43,7 @@ Started start_window(bool read_ahead) {
   for (int i = 0; i < Form1->Tool->GetControlCount(); ++i)
     if (auto* b = dynamic_cast<TSpeedButton*>(Form1->Tool->Controls(i)))
       s.glyphs.emplace_back(std::make_unique<TBitmap>())->Assign(b->Glyph);
-  for (TSpeedButton* b : Form1->part_buttons) s.glyphs.emplace_back(std::make_unique<TBitmap>())->Assign(b->Glyph);
+  for (TSpeedButton* b : Form1->part_buttons()) s.glyphs.emplace_back(std::make_unique<TBitmap>())->Assign(b->Glyph);
   Form1->Hide();
   Application->DestroyForms();
   Form1 = nullptr;

@@ -460,7 +460,7 @@ TEST_F(MainWindowTest, EveryToolAndPartButtonShowsAGlyphOfItsOwn) {
   for (int i = 0; i < f->Tool->GetControlCount(); ++i)
     if (auto* b = dynamic_cast<TSpeedButton*>(f->Tool->Controls(i))) check(b, 12);
   EXPECT_EQ(seen.size(), 17u);
-  for (TSpeedButton* b : f->part_buttons) check(b, 60);
+  for (TSpeedButton* b : f->part_buttons()) check(b, 60);
   EXPECT_EQ(seen.size(), 17u + 23u + 19u);
 }
 
