@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/testing/input.h"
@@ -143,4 +144,56 @@ TEST(ControlFonts, AShownWindowIsDrawnOnceInItsControlsFonts) {
   EXPECT_EQ(hidden->Impl()->widget->font().pixelSize(), 16);
   for (int i = 0; i < 3; ++i) seam::ProcessEvents();
   EXPECT_EQ(shown_later.paints(), 1);
+}
+
+// A control that shows the font its parent hands down is given none of its
+// own; whatever its parent shows then or later, each control shows its own
+// font and colour, parents and children shown in either order.
+TEST(ControlFonts, EachControlShowsItsOwnFontWhateverItsParentShows) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 200);
+  auto* red_panel = new TPanel(&form);
+  red_panel->Parent = &form;
+  red_panel->SetBounds(0, 0, 320, 90);
+  red_panel->Font->Color = clRed;
+  red_panel->Font->Style = TFontStyles() << fsBold;
+  auto* plain_in_red = new TLabel(&form);
+  plain_in_red->Parent = red_panel;
+  plain_in_red->Caption = "文件";
+  auto* plain_panel = new TPanel(&form);
+  plain_panel->Parent = &form;
+  plain_panel->SetBounds(0, 100, 320, 90);
+  auto* plain_in_plain = new TLabel(&form);
+  plain_in_plain->Parent = plain_panel;
+  plain_in_plain->Caption = "编辑";
+  auto shown = [](TControl* c) {
+    const QWidget* w = c->Impl()->widget;
+    return std::make_tuple(w->palette().color(QPalette::WindowText),
+                           w->palette().color(QPalette::Inactive, QPalette::ButtonText), w->font().bold(),
+                           w->font().pixelSize());
+  };
+  form.Show();
+  seam::ProcessEvents();
+  const QColor text = ToQColor(clWindowText);
+  const int size = plain_panel->Impl()->widget->font().pixelSize();
+  EXPECT_EQ(shown(red_panel), std::make_tuple(QColor(Qt::red), QColor(Qt::red), true, size));
+  EXPECT_EQ(shown(plain_in_red), std::make_tuple(text, text, false, size));
+  EXPECT_EQ(shown(plain_in_plain), std::make_tuple(text, text, false, size));
+
+  // A parent's font changed later is its own: what it holds keeps its own.
+  plain_panel->Font->Color = clBlue;
+  plain_panel->Font->Height = -20;
+  plain_panel->FontChanged();
+  EXPECT_EQ(shown(plain_panel), std::make_tuple(QColor(Qt::blue), QColor(Qt::blue), false, 20));
+  EXPECT_EQ(shown(plain_in_plain), std::make_tuple(text, text, false, size));
+  // ... and given back the font it handed down before, so does the control.
+  red_panel->Font->Color = clWindowText;
+  red_panel->Font->Style = TFontStyles();
+  red_panel->FontChanged();
+  EXPECT_EQ(shown(red_panel), std::make_tuple(text, text, false, size));
+  EXPECT_EQ(shown(plain_in_red), std::make_tuple(text, text, false, size));
+  // A control's own change shows at once.
+  plain_in_plain->Font->Color = clNavy;
+  plain_in_plain->FontChanged();
+  EXPECT_EQ(shown(plain_in_plain), std::make_tuple(QColor(0, 0, 0x80), QColor(0, 0, 0x80), false, size));
 }

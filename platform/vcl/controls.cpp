@@ -266,15 +266,46 @@ void TControl::FontChanged() {
     return;
   if (!shown_font_) shown_font_ = std::make_unique<TFont>();
   *shown_font_ = *Font;
-  w->setFont(ToQFont(*Font));
-  QPalette pal = w->palette();
+  // A font or colour set on a widget is handed down to every widget inside
+  // it, so the controls that had taken theirs from it are looked at again.
+  if (ApplyShownFont())
+    for (QWidget* inside : w->findChildren<QWidget*>())
+      if (TControl* c = ControlOf(inside); c && c != this && c->shown_font_) c->ApplyShownFont();
+  FontApplied();
+}
+
+namespace {
+
+constexpr QPalette::ColorGroup kFontColourGroups[] = {QPalette::Active, QPalette::Inactive};
+constexpr QPalette::ColorRole kFontColourRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+
+}  // namespace
+
+bool TControl::ApplyShownFont() {
+  QWidget* w = impl_->widget;
+  bool set = false;
+  // A widget takes its parent's font and colours unless it has its own:
+  // one whose shown font is what it would take anyway is given none, which
+  // spares handing it down to everything inside.
+  const QFont font = ToQFont(*shown_font_);
+  if (w->testAttribute(Qt::WA_SetFont) || w->font() != font) {
+    w->setFont(font);
+    set = true;
+  }
   // The font's colour for the enabled control; a disabled one keeps the
   // style's greyed text.
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      pal.setColor(g, r, ToQColor(Font->Color));
-  w->setPalette(pal);
-  FontApplied();
+  const QColor colour = ToQColor(shown_font_->Color);
+  bool same = !w->testAttribute(Qt::WA_SetPalette);
+  for (QPalette::ColorGroup g : kFontColourGroups)
+    for (QPalette::ColorRole r : kFontColourRoles) same = same && w->palette().color(g, r) == colour;
+  if (!same) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorGroup g : kFontColourGroups)
+      for (QPalette::ColorRole r : kFontColourRoles) pal.setColor(g, r, colour);
+    w->setPalette(pal);
+    set = true;
+  }
+  return set;
 }
 
 TControl::~TControl() {

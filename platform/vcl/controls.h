@@ -258,6 +258,9 @@ private:
   bool pressed_for_click_ = false;
   bool caption_translatable_ = true;
   std::unique_ptr<TFont> shown_font_;
+  // Gives the widget the shown font and its colour where it would not take
+  // them from its parent; true when it set either.
+  bool ApplyShownFont();
 };
 
 class TWinControl : public TControl {
