@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QRegion>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
+
+#include <memory>
 
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_p.h"
@@ -33,4 +42,50 @@ TEST(ProgramStyle, AMenuBarTooNarrowForItsMenusOffersTheRestBehindAnArrow) {
   EXPECT_FALSE(more->icon().pixmap(16, 16).isNull());
   // Every other icon is the system style's.
   EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+}
+
+// The plain frame round scroll boxes and framed panels is the system style's
+// to the pixel, wherever and however large it is drawn.
+TEST(ProgramStyle, APlainFrameIsTheSystemStylesToThePixel) {
+  TForm form(nullptr);  // the toolkit and the programs' style are up
+  auto* programs = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(programs, nullptr);
+  std::unique_ptr<QStyle> system(QStyleFactory::create(programs->baseStyle()->name()));
+  ASSERT_NE(system, nullptr);
+  QPalette textured = QApplication::palette();
+  textured.setBrush(QPalette::Window, QBrush(Qt::red, Qt::Dense4Pattern));
+  QPalette dark = QApplication::palette();
+  dark.setColor(QPalette::Window, QColor(40, 60, 90));
+  struct Case {
+    QRect rect;
+    QPalette palette;
+    QPoint shift;
+    bool smooth;
+  };
+  const Case cases[] = {
+      {QRect(0, 0, 200, 150), QApplication::palette(), {}, false},
+      {QRect(10, 7, 31, 2), QApplication::palette(), {}, false},
+      {QRect(5, 5, 1, 40), QApplication::palette(), {}, false},
+      {QRect(3, 4, 120, 90), dark, {7, 9}, false},
+      {QRect(3, 4, 120, 90), textured, {}, false},
+      {QRect(3, 4, 120, 90), QApplication::palette(), {}, true},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](const QStyle* style) {
+      QImage picture(220, 170, QImage::Format_ARGB32_Premultiplied);
+      picture.fill(Qt::white);
+      QPainter p(&picture);
+      p.setClipRegion(QRegion(0, 0, 220, 170) - QRegion(60, 0, 20, 170));
+      p.translate(c.shift);
+      p.setRenderHint(QPainter::Antialiasing, c.smooth);
+      QStyleOption option;
+      option.rect = c.rect;
+      option.palette = c.palette;
+      option.state = QStyle::State_Sunken;
+      style->drawPrimitive(QStyle::PE_Frame, &option, &p, nullptr);
+      return picture;
+    };
+    EXPECT_EQ(draw(QApplication::style()), draw(system.get()))
+        << c.rect.x() << "," << c.rect.y() << " " << c.rect.width() << "x" << c.rect.height();
+  }
 }
