@@ -192,6 +192,19 @@ TEST(ControlFonts, EachControlShowsItsOwnFontWhateverItsParentShows) {
   red_panel->FontChanged();
   EXPECT_EQ(shown(red_panel), std::make_tuple(text, text, false, size));
   EXPECT_EQ(shown(plain_in_red), std::make_tuple(text, text, false, size));
+  // Moved into a panel that hands down another font, a control keeps its own.
+  red_panel->Font->Color = clRed;
+  red_panel->Font->Style = TFontStyles() << fsBold;
+  red_panel->FontChanged();
+  plain_panel->Font->Color = clWindowText;
+  plain_panel->Font->Height = form.Font->Height;
+  plain_panel->FontChanged();
+  auto* moved = new TLabel(&form);
+  moved->Parent = plain_panel;
+  moved->Caption = "查看";
+  seam::ProcessEvents();
+  moved->Parent = red_panel;
+  EXPECT_EQ(shown(moved), std::make_tuple(text, text, false, size));
   // A control's own change shows at once.
   plain_in_plain->Font->Color = clNavy;
   plain_in_plain->FontChanged();

@@ -268,10 +268,13 @@ void TControl::FontChanged() {
   *shown_font_ = *Font;
   // A font or colour set on a widget is handed down to every widget inside
   // it, so the controls that had taken theirs from it are looked at again.
-  if (ApplyShownFont())
-    for (QWidget* inside : w->findChildren<QWidget*>())
-      if (TControl* c = ControlOf(inside); c && c != this && c->shown_font_) c->ApplyShownFont();
+  if (ApplyShownFont()) LookAgainAtFontsInside();
   FontApplied();
+}
+
+void TControl::LookAgainAtFontsInside() {
+  for (QWidget* inside : impl_->widget->findChildren<QWidget*>())
+    if (TControl* c = ControlOf(inside); c && c != this && c->shown_font_) c->ApplyShownFont();
 }
 
 namespace {
@@ -436,6 +439,12 @@ void TControl::SetParent(TWinControl* p) {
   if (p) {
     p->controls_.push_back(this);
     AttachToParent();
+    // What it and the controls inside it take from their parents may differ
+    // under the new one.
+    if (impl_->widget) {
+      if (shown_font_) ApplyShownFont();
+      LookAgainAtFontsInside();
+    }
     p->Realign();
   }
 }

@@ -261,6 +261,8 @@ private:
   // Gives the widget the shown font and its colour where it would not take
   // them from its parent; true when it set either.
   bool ApplyShownFont();
+  // Gives the controls inside whose font has been shown theirs again.
+  void LookAgainAtFontsInside();
 };
 
 class TWinControl : public TControl {
