@@ -147,6 +147,11 @@ QFont ToQFont(const TFont& f) {
   q.setUnderline(f.Style.Contains(fsUnderline));
   q.setStrikeOut(f.Style.Contains(fsStrikeOut));
   q.setPixelSize(std::max(1, f.Height < 0 ? -f.Height : f.Height * 4 / 5));
+  // Chinese and Latin text needs no shaping (the toolkit still shapes the
+  // scripts that do): each glyph is looked up and placed at its advance,
+  // without the shaping engine's pass over every text each time it is drawn
+  // (no kerning between Latin letters).
+  q.setStyleStrategy(QFont::PreferNoShaping);
   return q;
 }
 
