@@ -1,6 +1,7 @@
 #include "platform/outlookbar/outlookbar.h"
 
 #include <algorithm>
+#include <utility>
 
 OutlookBarLayout LayoutOutlookBar(int width, int height, int groups, int open_group, const std::vector<TPoint>& sizes,
                                   int top_row, const OutlookBarMetrics& m) {
@@ -112,7 +113,7 @@ int TdxfOutlookBar::AddGroup(const AnsiString& caption) {
   group.none->SetGroupIndex(1);
   group.none->SetVisible(false);
   group.opened = active_ < 0;
-  groups_.push_back(group);
+  groups_.push_back(std::move(group));
   if (active_ < 0) {
     active_ = g;
     top_row_ = 0;
@@ -127,7 +128,7 @@ int TdxfOutlookBar::AddItem(int group, const AnsiString& caption, const AnsiStri
   Group& g = groups_[static_cast<std::size_t>(group)];
   ItemToMake item{caption, hint, nullptr, std::max(width, 1), std::max(height, 1)};
   if (picture && !picture->Empty()) {
-    item.picture = std::make_shared<TBitmap>();
+    item.picture = std::make_unique<TBitmap>();
     item.picture->Assign(picture);
   }
   const int index = ItemCount(group);

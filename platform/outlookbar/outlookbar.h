@@ -98,7 +98,7 @@ public:
 private:
   struct ItemToMake {
     AnsiString caption, hint;
-    std::shared_ptr<TBitmap> picture;  // null for none
+    std::unique_ptr<TBitmap> picture;  // null for none
     int width = 30, height = 30;
   };
   struct Group {
