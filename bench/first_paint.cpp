@@ -12,6 +12,11 @@
 // `--cold` times the first start of the day instead: before each start the
 // system's file cache is emptied (written back first), so that every program
 // and library is read from the disk again; it needs the right to do so (root).
+// `--settle=MS` waits that long before each start, so that a program starts
+// on a machine that has been idle, as a user's start does, rather than right
+// after the program before it ended: memory the system took back meanwhile
+// (a virtual machine's host takes back what its guest freed) costs the next
+// start more to take again.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -125,9 +130,11 @@ int main(int argc, char** argv) {
   // adds another build of one (an earlier one, to time both in one run).
   bool cold = false;
   int rounds = 7;
+  int settle_ms = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--cold") == 0) cold = true;
     else if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds = std::max(1, std::atoi(argv[i] + 9));
+    else if (std::strncmp(argv[i], "--settle=", 9) == 0) settle_ms = std::max(0, std::atoi(argv[i] + 9));
     else continue;
     argv[i--] = argv[--argc];  // an option is not a program's name
   }
@@ -155,6 +162,7 @@ int main(int argc, char** argv) {
   for (int round = 0; round < rounds; ++round)
     for (Program& p : programs) {
       if (cold) empty_file_cache();
+      if (settle_ms > 0) usleep(useconds_t(settle_ms) * 1000);
       const double ms = time_to_first_paint(p.path, p.arg);
       if (ms >= 0) p.ms.push_back(ms);
     }
@@ -175,7 +183,7 @@ int main(int argc, char** argv) {
                 bare > 0 ? m / bare : 0, text > 0 ? m / text : 0);
     if (p.lab) within = within && (bare <= 0 || m <= 1.5 * bare);
   }
-  std::printf("goal (every program within 1.5 x the bare window%s): %s\n", cold ? ", cold starts" : "",
-              within ? "met" : "missed");
+  std::printf("goal (every program within 1.5 x the bare window%s%s): %s\n", cold ? ", cold starts" : "",
+              settle_ms > 0 ? ", starts after a pause" : "", within ? "met" : "missed");
   return 0;
 }

@@ -1,6 +1,8 @@
 // A bitmap as large as a window takes its pixels in huge pages, so that
 // filling it costs a few page faults instead of one for every 4 KiB.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -60,6 +62,53 @@ TEST(BitmapMemory, ABitmapGrowingWithinTheHugePagesItTookGrowsInPlace) {
     for (TPoint p : {TPoint{640, 0}, TPoint{s.w - 1, 479}, TPoint{0, 480}, TPoint{s.w - 1, s.h - 1}})
       EXPECT_EQ(b.Canvas->Pixel(p.x, p.y), clWhite) << s.w << " x " << s.h << " at " << p.x << ", " << p.y;
   }
+}
+
+// Whether the page holding `address` is in memory.
+bool page_present(const void* address) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto at = reinterpret_cast<std::uintptr_t>(address) / page * page;
+  unsigned char present = 0;
+  return mincore(reinterpret_cast<void*>(at), page, &present) == 0 && (present & 1) != 0;
+}
+
+TEST(BitmapMemory, APictureSizePreparedAheadIsTakenWithItsPagesThere) {
+  {
+    // A system that cannot bring pages in on request takes them as written.
+    void* probe = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(probe, MAP_FAILED);
+    const bool can = madvise(probe, 4096, MADV_POPULATE_WRITE) == 0;
+    munmap(probe, 4096);
+    if (!can) GTEST_SKIP() << "no MADV_POPULATE_WRITE here";
+  }
+  struct Case {
+    int prepared_w, prepared_h;  // asked for ahead, first
+    int w, h;                    // then, the size the bitmap is prepared and set to
+  };
+  // The size asked for last is the one there: an earlier one (a window
+  // shown, then maximised) is given back.
+  const Case cases[] = {{0, 0, 1144, 924}, {640, 480, 1280, 1005}, {1280, 1005, 1146, 926}};
+  for (const Case& c : cases) {
+    TBitmap b(64, 64);
+    if (c.prepared_w > 0) b.PrepareSize(c.prepared_w, c.prepared_h);
+    b.PrepareSize(c.w, c.h);
+    b.SetSize(c.w, c.h);
+    // Row 0 written brings in the first huge page only: the last row's page
+    // is there because it was brought in ahead.
+    const auto* first = reinterpret_cast<const std::uint32_t*>(b.ScanLine(0));
+    EXPECT_TRUE(page_present(first + std::size_t(c.w) * std::size_t(c.h) - 1)) << c.w << " x " << c.h;
+    // Still a bitmap as any other: white where nothing was drawn, drawable.
+    EXPECT_EQ(b.Canvas->Pixel(c.w - 1, c.h - 1), clWhite);
+    b.Canvas->Pixels[c.w - 1][c.h - 1] = clBlue;
+    EXPECT_EQ(b.Canvas->Pixel(c.w - 1, c.h - 1), clBlue);
+  }
+  // One asked for and never set is given back at the end (the sanitizers'
+  // run would report it), and sizes below a huge page's worth ask for none.
+  TBitmap small(8, 8);
+  small.PrepareSize(1000, 800);
+  small.PrepareSize(100, 100);
+  small.SetSize(100, 100);
+  EXPECT_EQ(small.Canvas->Pixel(99, 99), clWhite);
 }
 
 }  // namespace

@@ -409,6 +409,13 @@ public:
   void SetWidth(int w) { SetSize(w, height_); }
   void SetHeight(int h) { SetSize(width_, h); }
   void SetSize(int w, int h);
+  // The memory of the pixels this bitmap will take at that size, taken and
+  // brought in on a thread of its own while the program does other work (a
+  // window's picture sized and drawn in its first paint, whose memory the
+  // system would zero page by page as the paint first wrote it). Only a
+  // head start: the size is set by SetSize, and a size never set costs the
+  // memory until another is asked for.
+  void PrepareSize(int w, int h) const;
 
   TPixelFormat PixelFormat() const { return pixelFormat_; }
   void SetPixelFormat(TPixelFormat f) { pixelFormat_ = f; }

@@ -4,10 +4,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <list>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -48,17 +52,120 @@ std::size_t FilledBufferSize(std::size_t bytes) {
   return whole + (last + kPage - 1) / kPage * kPage;
 }
 
+namespace {
+
+// Memory of a filled buffer, 2 MiB aligned and advised huge pages; null
+// where there is none.
+void* take_filled_memory(std::size_t size) noexcept {
+  // (posix_memalign: aligned_alloc would want the size a multiple of 2 MiB.)
+  void* p = nullptr;
+  if (posix_memalign(&p, kHugePage, size) != 0) return nullptr;
+  madvise(p, size, MADV_HUGEPAGE);
+  return p;
+}
+
+// The one buffer taken ahead: its size, and its memory once made. Each
+// request is made on a thread of its own; those that have ended are joined at
+// the next request, the rest at the program's end.
+struct Prepared {
+  struct Maker {
+    std::thread thread;
+    bool done = false;
+  };
+  std::mutex lock;
+  std::condition_variable made;
+  std::size_t size = 0;      // 0: none asked for
+  std::uint64_t number = 0;  // which request it is
+  bool ready = false;
+  void* memory = nullptr;
+  std::list<Maker> makers;
+
+  ~Prepared() {
+    for (Maker& m : TakeMakers(false)) m.thread.join();
+    std::free(memory);
+  }
+
+  // The makers (those that have ended, or all), out of the list.
+  std::list<Maker> TakeMakers(bool ended_only) {
+    std::lock_guard<std::mutex> hold(lock);
+    std::list<Maker> out;
+    for (auto it = makers.begin(); it != makers.end();) {
+      auto next = std::next(it);
+      if (!ended_only || it->done) out.splice(out.end(), makers, it);
+      it = next;
+    }
+    return out;
+  }
+
+  // On a maker's thread: the memory made and its pages brought in. A request
+  // replaced meanwhile gives its memory back.
+  void Make(std::size_t bytes, std::uint64_t request, Maker* self) {
+    void* p = take_filled_memory(bytes);
+    // Only advice: where the system has no such request, the pages come in
+    // as they are first written, as they always did.
+    if (p) madvise(p, bytes, MADV_POPULATE_WRITE);
+    std::lock_guard<std::mutex> hold(lock);
+    self->done = true;
+    if (request != number) {
+      std::free(p);
+      return;
+    }
+    memory = p;
+    ready = true;
+    made.notify_all();
+  }
+};
+
+Prepared& prepared() {
+  static Prepared one;
+  return one;
+}
+
+}  // namespace
+
+void PrepareFilledBuffer(std::size_t bytes) {
+  if (bytes < kLarge) return;
+  const std::size_t size = FilledBufferSize(bytes);
+  Prepared& p = prepared();
+  for (Prepared::Maker& m : p.TakeMakers(true)) m.thread.join();
+  std::lock_guard<std::mutex> hold(p.lock);
+  if (p.size == size) return;  // on its way, or there
+  std::free(p.memory);
+  p.memory = nullptr;
+  p.ready = false;
+  p.size = size;
+  const std::uint64_t request = ++p.number;
+  bool listed = false;
+  try {
+    Prepared::Maker& maker = p.makers.emplace_back();
+    listed = true;
+    maker.thread = std::thread([&p, size, request, self = &maker] { p.Make(size, request, self); });
+  } catch (...) {
+    if (listed) p.makers.pop_back();
+    p.size = 0;  // no thread: the buffer is made when asked for, as any other
+  }
+}
+
 void* AllocateFilledBuffer(std::size_t bytes) {
   if (bytes < kLarge) {
     if (void* p = std::malloc(bytes ? bytes : 1)) return p;
     throw std::bad_alloc();
   }
   const std::size_t size = FilledBufferSize(bytes);
-  // (posix_memalign: aligned_alloc would want the size a multiple of 2 MiB.)
-  void* p = nullptr;
-  if (posix_memalign(&p, kHugePage, size) != 0) throw std::bad_alloc();
-  madvise(p, size, MADV_HUGEPAGE);
-  return p;
+  {
+    Prepared& p = prepared();
+    std::unique_lock<std::mutex> hold(p.lock);
+    if (p.size == size) {
+      p.made.wait(hold, [&] { return p.ready; });
+      void* memory = p.memory;
+      p.memory = nullptr;
+      p.ready = false;
+      p.size = 0;
+      if (memory) return memory;
+    }
+  }
+  if (void* p = take_filled_memory(size)) return p;
+  throw std::bad_alloc();
 }
 
 void FreeFilledBuffer(void* buffer) noexcept { std::free(buffer); }

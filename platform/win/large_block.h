@@ -20,6 +20,15 @@ void FreeLargeBlock(void* block) noexcept;
 // buffers come from the ordinary heap.
 void* AllocateFilledBuffer(std::size_t bytes);
 void FreeFilledBuffer(void* buffer) noexcept;
+
+// Takes the memory of a filled buffer of `bytes` ahead, on a thread of its
+// own, with every page of it present (the system zeroes a fresh huge page as
+// it is first touched, which took most of a first paint that sized its
+// bitmap and drew into it). The next filled buffer asked for of that size is
+// it, waited for while it is being made; one asked for ahead again, or of
+// another size, replaces it, and one never taken is given back when its
+// replacement is asked for or at the program's end. Small sizes take nothing.
+void PrepareFilledBuffer(std::size_t bytes);
 // The bytes a filled buffer asked for `bytes` takes (at least `bytes`): a
 // buffer that may grow asks for this much at once and grows into it.
 std::size_t FilledBufferSize(std::size_t bytes);
