@@ -2,6 +2,7 @@
 #include <string>
 
 #include "circsim/mainwindow/main_form.h"
+#include "circsim/mainwindow/start_ahead.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/command_line.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
+  circsim::start_making_ahead();
   Application->Initialize();
   Application->Title = "Kestavolt";
   // The whole command line after the program name is one document path.

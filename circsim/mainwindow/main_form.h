@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "circsim/mainwindow/start_ahead.h"
 #include "circsim/model/world.h"
 #include "circsim/render/renderer.h"
 #include "common/dialogs/netbuilder_set.h"
@@ -94,7 +95,7 @@ public:
   TForm8* Form8 = nullptr;  // the parts box (its part pictures come with load_pictures)
 
   // The open experiment.
-  std::unique_ptr<World> world = std::make_unique<World>();
+  std::unique_ptr<World> world = world_made_ahead();
   bool closing = false;
   bool first_show_done = false;
   bool first_activation_done = false;

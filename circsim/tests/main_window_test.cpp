@@ -11,6 +11,7 @@
 #include "circsim/mainwindow/magnifier_form.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/mainwindow/parts_box.h"
+#include "circsim/mainwindow/start_ahead.h"
 #include "circsim/tests/circuit_fixture.h"
 #include "circsim/tests/document_samples.h"
 #include "common/dialogs/drawing_board.h"
@@ -40,6 +41,22 @@ TEST(MainWindowHelpers, CaptionAngleExtensionAndCommandLine) {
   EXPECT_FALSE(set_command_line(too_long.c_str()));
   EXPECT_EQ(cmd_line_path[0], '\0');
   set_command_line("");
+}
+
+TEST(MainWindow, TakesTheWorldMadeBesideTheToolkitsStartOnce) {
+  start_making_ahead();
+  EXPECT_TRUE(world_ahead_waiting());
+  {
+    TForm1 first(nullptr);
+    EXPECT_FALSE(world_ahead_waiting());
+    // A world as new, its start-up pictures made (the magnifier's square).
+    ASSERT_NE(first.world, nullptr);
+    EXPECT_EQ(wire_count(*first.world), 0);
+    EXPECT_EQ(first.world->obj_bmp[BMP_MAGNIFIER]->Width(), 140);
+  }
+  TForm1 second(nullptr);  // makes its own
+  ASSERT_NE(second.world, nullptr);
+  EXPECT_EQ(second.world->obj_bmp[BMP_MAGNIFIER]->Width(), 140);
 }
 
 TEST(MainWindow, TheToolButtonsCarryTheirGlyphsFromBesideTheProgram) {

@@ -1,17 +1,16 @@
 // The mechanics laboratory's entry point.
 #include "mechsim/documents/packing.h"
 #include "mechsim/mainwindow/main_form.h"
+#include "mechsim/mainwindow/start_ahead.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/bitmap_ahead.h"
 #include "platform/vcl/command_line.h"
 #include "platform/vcl/fileutils.h"
 
 int main(int argc, char** argv) {
   Application->SetArgs(argc, argv);
-  // The empty bench's picture, read beside the toolkit's start.
-  NameBitmapsAhead({mechsim::ground_picture_file(ProgramDirectory())});
-  StartBesideToolkit([] { ReadBitmapsAhead(); });
+  // The world and the empty bench's picture, made beside the toolkit's start.
+  mechsim::start_making_ahead(ProgramDirectory());
   Application->Initialize();
   Application->Title = "Kestavon";
   Application->SetIconFile(ProgramFolder() + "res/icon.bmp");

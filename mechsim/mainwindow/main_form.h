@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mechsim/editing/editing_state.h"
+#include "mechsim/mainwindow/start_ahead.h"
 #include "mechsim/model/world.h"
 #include "mechsim/ports/compile_settings.h"
 #include "mechsim/ports/object_dialogs.h"
@@ -79,7 +80,7 @@ public:
   TForm31& component_box();
 
   // The open experiment, and the window's own mouse, drag and pick state.
-  std::unique_ptr<World> world = std::make_unique<World>();
+  std::unique_ptr<World> world = world_made_ahead();
   EditingState editing;
   // Property dialogs by kind: every kind's own dialog is registered at
   // construction; a later registration for a kind replaces it.

@@ -1,11 +1,12 @@
-// The program's start reads the empty bench's picture beside the toolkit's
-// start: the bench it shows is the one shown without reading ahead.
+// The program's start makes the world and reads the empty bench's picture
+// beside the toolkit's start: the window takes both, and the bench it shows
+// is the one shown without making anything ahead.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 
 #include "mechsim/mainwindow/main_form.h"
+#include "mechsim/mainwindow/start_ahead.h"
 #include "platform/testing/image_compare.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/application.h"
@@ -35,11 +36,12 @@ TEST(StartReadAhead, TheBenchShowsTheGroundPictureReadAhead) {
   const AnsiString ground = ground_picture_file(ProgramDirectory());
   ASSERT_TRUE(FileExists(ground)) << ground.str();
   const std::unique_ptr<TBitmap> plain = first_bench();
-  NameBitmapsAhead({ground});
-  std::thread reader([] { ReadBitmapsAhead(); });
+  start_making_ahead(ProgramDirectory());
+  EXPECT_TRUE(world_ahead_waiting());
   const std::unique_ptr<TBitmap> ahead = first_bench();
-  reader.join();
-  EXPECT_EQ(BitmapsReadAheadLeft(), 0u);  // the window took it
+  // The window took both: the next one makes its own world.
+  EXPECT_EQ(BitmapsReadAheadLeft(), 0u);
+  EXPECT_FALSE(world_ahead_waiting());
   EXPECT_TRUE(CompareBitmaps(*ahead, *plain));
   // The picture is on the bench: not all of it is the bench's white.
   int coloured = 0;

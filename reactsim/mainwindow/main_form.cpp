@@ -423,7 +423,12 @@ void TForm1::FormActivate(TObject*) {
   }
 }
 
-void TForm1::size_bench() { size_bench_control(*Image1, *ScrollBox1, world->zoom); }
+void TForm1::size_bench() {
+  size_bench_control(*Image1, *ScrollBox1, world->zoom);
+  // The bench's picture takes this size when it is next drawn (at the first
+  // paint, as the window is shown): its memory is made ready meanwhile.
+  Image1->Picture->Bitmap->PrepareSize(Image1->Width, Image1->Height);
+}
 
 void TForm1::ScrollBox1Resize(TObject*) {
   size_bench();

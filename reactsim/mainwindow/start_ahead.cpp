@@ -1,19 +1,18 @@
 #include "reactsim/mainwindow/start_ahead.h"
 
-#include <future>
-
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap_ahead.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/made_ahead.h"
 
 namespace reactsim {
 
 namespace {
 
 // The world the thread makes, taken once by the first window.
-std::future<WorldMadeAhead>& world_ahead() {
-  static std::future<WorldMadeAhead> f;
-  return f;
+MadeAhead<WorldMadeAhead>& world_ahead() {
+  static MadeAhead<WorldMadeAhead> ahead;
+  return ahead;
 }
 
 }  // namespace
@@ -21,8 +20,7 @@ std::future<WorldMadeAhead>& world_ahead() {
 AnsiString start_picture_file(const AnsiString& folder) { return folder + "/help/index.bmp"; }
 
 void start_reading_ahead() {
-  auto world = std::make_shared<std::promise<WorldMadeAhead>>();
-  world_ahead() = world->get_future();
+  auto world = world_ahead().Expect();
   StartBesideToolkit([world, folder = ProgramDirectory()] {
     // In the order the window wants them: the world as it is made (with
     // the databases its first show installs), then the pictures of its tool
@@ -42,13 +40,8 @@ void start_reading_ahead() {
 }
 
 WorldMadeAhead world_made_ahead() {
-  std::future<WorldMadeAhead>& f = world_ahead();
   // Nothing started, already taken, or failed there: a new world.
-  if (f.valid()) {
-    try {
-      if (WorldMadeAhead made = f.get(); made.world) return made;
-    } catch (...) {}
-  }
+  if (std::optional<WorldMadeAhead> made = world_ahead().Take(); made && made->world) return std::move(*made);
   return WorldMadeAhead{std::make_unique<World>(), std::nullopt};
 }
 
