@@ -4,19 +4,10 @@
 
 namespace circsim {
 
-namespace {
+void start_making_ahead() { MakeBesideToolkit(MadeAheadOf<World>()); }
 
-MadeAhead<std::unique_ptr<World>>& world_ahead() {
-  static MadeAhead<std::unique_ptr<World>> ahead;
-  return ahead;
-}
+std::unique_ptr<World> world_made_ahead() { return TakeOrMake(MadeAheadOf<World>()); }
 
-}  // namespace
-
-void start_making_ahead() { MakeBesideToolkit(world_ahead()); }
-
-std::unique_ptr<World> world_made_ahead() { return TakeOrMake(world_ahead()); }
-
-bool world_ahead_waiting() { return world_ahead().Waiting(); }
+bool world_ahead_waiting() { return MadeAheadOf<World>().Waiting(); }
 
 }  // namespace circsim

@@ -6,23 +6,14 @@
 
 namespace mechsim {
 
-namespace {
-
-MadeAhead<std::unique_ptr<World>>& world_ahead() {
-  static MadeAhead<std::unique_ptr<World>> ahead;
-  return ahead;
-}
-
-}  // namespace
-
 void start_making_ahead(const AnsiString& folder) {
   // The empty bench's picture, named first so that its load waits for it.
   NameBitmapsAhead({ground_picture_file(folder)});
-  MakeBesideToolkit(world_ahead(), [] { ReadBitmapsAhead(); });
+  MakeBesideToolkit(MadeAheadOf<World>(), [] { ReadBitmapsAhead(); });
 }
 
-std::unique_ptr<World> world_made_ahead() { return TakeOrMake(world_ahead()); }
+std::unique_ptr<World> world_made_ahead() { return TakeOrMake(MadeAheadOf<World>()); }
 
-bool world_ahead_waiting() { return world_ahead().Waiting(); }
+bool world_ahead_waiting() { return MadeAheadOf<World>().Waiting(); }
 
 }  // namespace mechsim

@@ -29,9 +29,7 @@ public:
     if (!future_.valid()) return std::nullopt;
     try {
       return future_.get();
-    } catch (...) {
-      return std::nullopt;
-    }
+    } catch (...) { return std::nullopt; }
   }
 
   // Whether one is expected and not yet taken.
@@ -40,6 +38,13 @@ public:
 private:
   std::future<T> future_;
 };
+
+// The program's one object of type T made ahead.
+template <class T>
+MadeAhead<std::unique_ptr<T>>& MadeAheadOf() {
+  static MadeAhead<std::unique_ptr<T>> ahead;
+  return ahead;
+}
 
 // A new object made beside the toolkit's start (before Application->Initialize),
 // then `then` done there; its tables are filled, page by fresh page, while the
