@@ -67,7 +67,7 @@ void TBitmap::PrepareSize(int w, int h) const {
   if (w <= 0 || h <= 0 || (w == width_ && h == height_)) return;
   const std::size_t count = std::size_t(w) * std::size_t(h);
   if (count > bmp_codec::kMaxPixels || count <= pixels_.capacity()) return;
-  PrepareFilledBuffer(FilledBufferSize(count * sizeof(std::uint32_t)));
+  PrepareFilledBuffer(count * sizeof(std::uint32_t));
 }
 
 void TBitmap::StartUnwritten(std::uint32_t pixel) {

@@ -46,9 +46,9 @@ MadeAhead<std::unique_ptr<T>>& MadeAheadOf() {
   return ahead;
 }
 
-// A new object made beside the toolkit's start (before Application->Initialize),
-// then `then` done there; its tables are filled, page by fresh page, while the
-// toolkit connects to the display.
+// A new object made beside the toolkit's start (called before
+// Application->Initialize), then `then` done there: made while the toolkit
+// connects to the display rather than on the interface thread.
 template <class T>
 void MakeBesideToolkit(MadeAhead<std::unique_ptr<T>>& ahead, std::function<void()> then = {}) {
   auto made = ahead.Expect();

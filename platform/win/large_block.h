@@ -20,6 +20,9 @@ void FreeLargeBlock(void* block) noexcept;
 // buffers come from the ordinary heap.
 void* AllocateFilledBuffer(std::size_t bytes);
 void FreeFilledBuffer(void* buffer) noexcept;
+// The bytes a filled buffer asked for `bytes` takes (at least `bytes`): a
+// buffer that may grow asks for this much at once and grows into it.
+std::size_t FilledBufferSize(std::size_t bytes);
 
 // Takes the memory of a filled buffer of `bytes` ahead, on a thread of its
 // own, with every page of it present (the system zeroes a fresh huge page as
@@ -29,9 +32,6 @@ void FreeFilledBuffer(void* buffer) noexcept;
 // another size, replaces it, and one never taken is given back when its
 // replacement is asked for or at the program's end. Small sizes take nothing.
 void PrepareFilledBuffer(std::size_t bytes);
-// The bytes a filled buffer asked for `bytes` takes (at least `bytes`): a
-// buffer that may grow asks for this much at once and grows into it.
-std::size_t FilledBufferSize(std::size_t bytes);
 
 // The heap's first 16 MiB in huge pages: the toolkit and the windows made at
 // start fill many small blocks, which otherwise cost a page fault for every
