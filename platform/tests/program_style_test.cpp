@@ -39,7 +39,18 @@ TEST(ProgramStyle, AMenuBarTooNarrowForItsMenusOffersTheRestBehindAnArrow) {
   ASSERT_NE(more, nullptr);
   EXPECT_TRUE(more->isVisible());
   EXPECT_FALSE(more->icon().isNull());
-  EXPECT_FALSE(more->icon().pixmap(16, 16).isNull());
+  // The toolkit's own arrow pictures, read when first drawn.
+  QList<QSize> sizes;
+  for (const int width : {8, 16, 32}) {
+    const QImage own =
+        QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(width))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(own.isNull()) << width;
+    sizes.append(own.size());
+    EXPECT_EQ(more->icon().pixmap(own.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), own)
+        << width;
+  }
+  EXPECT_EQ(more->icon().availableSizes(), sizes);
   // Every other icon is the system style's.
   EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
 }

@@ -3,33 +3,77 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <utility>
 
 namespace {
 
 // The extension button's pictures, from the toolkit's own resources, each
-// read as the PNG it is; an empty icon where they are not there.
+// read as the PNG it is when one is first wanted (drawn, or asked for its
+// sizes): the button is made with every menu bar and tool bar, and shown only
+// when their items do not fit, while the first picture read scans the
+// toolkit's picture plug-ins (0.8 ms of every program's start).
+class ExtensionIconEngine : public QIconEngine {
+public:
+  explicit ExtensionIconEngine(QStringList paths) : paths_(std::move(paths)) {}
+  QIconEngine* clone() const override { return new ExtensionIconEngine(*this); }
+  QString key() const override { return QStringLiteral("ExtensionIconEngine"); }
+  void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Read().paint(p, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Read().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Read().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return Read().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Read().availableSizes(mode, state);
+  }
+  bool isNull() override { return paths_.isEmpty(); }
+
+private:
+  const QIcon& Read() {
+    if (!read_) {
+      read_ = true;
+      for (const QString& path : paths_) {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) icon_.addPixmap(QPixmap::fromImage(picture));
+      }
+    }
+    return icon_;
+  }
+
+  QStringList paths_;
+  bool read_ = false;
+  QIcon icon_;
+};
+
+// An empty icon where the toolkit has none of the pictures.
 QIcon ExtensionIcon(bool horizontal) {
   const char* const names[] = {"toolbar-ext-h-8", "toolbar-ext-h-16", "toolbar-ext-h-32"};
   const char* const rtl_names[] = {"toolbar-ext-h-rtl-8", "toolbar-ext-h-rtl-16", "toolbar-ext-h-rtl-32"};
   const char* const vertical[] = {"toolbar-ext-v-5", "toolbar-ext-v-10", "toolbar-ext-v-20"};
   const char* const* chosen = !horizontal ? vertical : QApplication::isRightToLeft() ? rtl_names : names;
-  QIcon icon;
+  QStringList paths;
   for (int i = 0; i < 3; ++i) {
     const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(chosen[i]);
-    if (!QFile::exists(path)) continue;
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
-    if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    if (QFile::exists(path)) paths.append(path);
   }
-  return icon;
+  return paths.isEmpty() ? QIcon() : QIcon(new ExtensionIconEngine(std::move(paths)));
 }
 
 // The plain frame the fusion style draws round scroll boxes and framed
