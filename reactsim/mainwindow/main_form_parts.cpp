@@ -28,12 +28,11 @@ AnsiString part_caption(const char* hint) {
 AnsiString part_glyph_file(const AnsiString& res_folder, const PaletteButton& p) {
   const int type = p.sizes.empty() ? p.type : p.sizes.front().type;
   const int variant = p.sizes.empty() ? p.variant : p.sizes.front().variant;
-  AnsiString file = res_folder + "part/" + IntToStr(type) + "_" + IntToStr(variant) + ".bmp";
-  if (!FileExists(file)) {
-    const RqPictureNames names = rq_picture_names(type, variant, 0, 0, 0);
-    if (names.picture.IsEmpty()) return AnsiString();
-    file = res_folder + names.picture + ".bmp";
-  }
+  const AnsiString own = res_folder + "part/" + IntToStr(type) + "_" + IntToStr(variant) + ".bmp";
+  if (FileExists(own)) return own;
+  const RqPictureNames names = rq_picture_names(type, variant, 0, 0, 0);
+  if (names.picture.IsEmpty()) return AnsiString();
+  const AnsiString file = res_folder + names.picture + ".bmp";
   return FileExists(file) ? file : AnsiString();
 }
 
