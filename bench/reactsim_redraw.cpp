@@ -88,7 +88,7 @@ struct SchoolBench {
     const int card = create(291, 1, 1100, 720);
     // Three beakers poured into the beakers of the first column and the
     // sixth (their spouts over the receivers' mouths at zoom 1.5).
-    for (const auto [px, py] : {std::pair{107, 90}, std::pair{657, 90}, std::pair{107, 390}}) {
+    for (const auto& [px, py] : {std::pair{107, 90}, std::pair{657, 90}, std::pair{107, 390}}) {
       const int k = create(102, 100, px, py);
       RONGQI& r = w.rq[k];
       r.pose = 2;

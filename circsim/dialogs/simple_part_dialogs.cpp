@@ -15,7 +15,6 @@ namespace {
 
 bool positive(double v) { return v > 0; }
 bool non_negative(double v) { return v >= 0; }
-bool any(double) { return true; }
 
 // A positive whole number typed without fraction or exponent.
 bool read_count(const AnsiString& text, int& out) {

@@ -60,7 +60,7 @@ TEST_F(ClipboardTest, EveryKindPastesAsACopyWithItsOwnNameAndPlace) {
     const auto a = lines(original), b = lines(copied);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
-      if (!k.differing.count(static_cast<int>(i))) EXPECT_EQ(a[i], b[i]) << "line " << i;
+      if (!k.differing.count(static_cast<int>(i))) { EXPECT_EQ(a[i], b[i]) << "line " << i; }
     EXPECT_NE(a[*k.differing.begin()], b[*k.differing.begin()]);
   }
   EXPECT_EQ(w.ddszkg_tab[1].name.str(), w.ddszkg_tab[0].name.str());  // switches keep the name

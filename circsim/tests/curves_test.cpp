@@ -180,7 +180,7 @@ TEST_F(CurvesTest, DivisionsAndNumbersCloserThanTheirLeastSpacingAreThinnedOut) 
       Numbers& side = x_axis ? right : above;
       if ((x_axis ? at.x > 60 : at.y < 180) && side.size() < 2) side.push_back({t.text.str(), at});
     }
-    if (!c.right.empty()) EXPECT_EQ(right, c.right) << c.x_step;
+    if (!c.right.empty()) { EXPECT_EQ(right, c.right) << c.x_step; }
     EXPECT_EQ(above, c.above) << c.y_step;
     for (std::vector<int>* along : {&on_x, &on_y}) {
       std::sort(along->begin(), along->end());

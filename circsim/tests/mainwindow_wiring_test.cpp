@@ -179,7 +179,7 @@ TEST_F(MainWindowWiring, NewAndOpenCloseTheDialViewerBeforeTheTablesEmpty) {
   lines.SaveToFile(path);
 
   for (int reader = 0; reader < 2; ++reader) {
-    if (reader == 1) ASSERT_TRUE(f.open_file(path));
+    if (reader == 1) { ASSERT_TRUE(f.open_file(path)); }
     w.editor.sel_type = T_DUAL_AMMETER;
     w.editor.sel_index = 0;
     f.N73Click(nullptr);

@@ -85,7 +85,7 @@ TEST_F(MeterDialogTest, GalvanometerListIsBoldYellowOnDarkBlueAndItsNeedleStands
     EXPECT_EQ(d.ComboBox1->Style, csOwnerDrawFixed);
     EXPECT_EQ(d.ComboBox1->ItemHeight, 16);
     for (int i = 0; i < 6; ++i) {
-      const TBitmap* b = d.ComboBox1->DrawItem(i, 100, i == 2 ? odSelected : 0);
+      const TBitmap* b = d.ComboBox1->DrawItem(i, 100, i == 2 ? unsigned{odSelected} : 0u);
       ASSERT_NE(b, nullptr);
       EXPECT_EQ(b->Height(), 16);
       int yellow = 0, blue = 0, other = 0;

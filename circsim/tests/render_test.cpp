@@ -140,7 +140,7 @@ TEST_F(RenderTest, TheGalvanometersRedNeedleTurnsWithItsCurrent) {
     w.display_mode = 0;
     repaint(w);
     EXPECT_GE(red_along(c.angle), 34) << c.i;
-    if (c.angle != 90) EXPECT_LE(red_along(180 - c.angle), 4) << c.i;
+    if (c.angle != 90) { EXPECT_LE(red_along(180 - c.angle), 4) << c.i; }
     // The symbol form has no needle.
     w.display_mode = 1;
     make_fact_two_obj_pic(w, g);

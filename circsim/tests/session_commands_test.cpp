@@ -35,7 +35,7 @@ TEST_F(Session, HidingTheToolBarOrTheStatusBarGivesTheCanvasTheirPlace) {
       seam::ProcessEvents();
       EXPECT_EQ(item->Checked, shown) << c.item;
       EXPECT_EQ(c.bar->Visible, shown) << c.item;
-      if (!shown) EXPECT_GT(f->Image1->Height, tall) << c.item;
+      if (!shown) { EXPECT_GT(f->Image1->Height, tall) << c.item; }
       // The picture drawn on is the canvas's new size.
       EXPECT_EQ(f->Image1->Picture->Bitmap->Height(), f->Image1->Height) << c.item;
       EXPECT_EQ(f->Image1->Picture->Bitmap->Width(), f->Image1->Width) << c.item;

@@ -89,7 +89,7 @@ TEST_F(PackedProgram, AnAppendedPayloadIsReadWhereItsTrailerSaysAndNowhereElse) 
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.file;
     std::string payload = "untouched";
     EXPECT_EQ(common::read_appended_payload(file.string().c_str(), 8, locate_by_trailer, payload), c.found) << c.what;
-    if (c.found) EXPECT_EQ(payload, c.payload) << c.what;
+    if (c.found) { EXPECT_EQ(payload, c.payload) << c.what; }
   }
   std::string payload;
   EXPECT_FALSE(common::read_appended_payload((dir / "missing.exe").string().c_str(), 8, locate_by_trailer, payload));

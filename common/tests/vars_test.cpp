@@ -166,7 +166,7 @@ TEST(Tables, WritingTheLastRecordLeavesTheOthersBlank) {
     for (int i = 1; i + 1 < c.programs; ++i) expect_blank_program(read_cx.items[std::size_t(i)], i);
     if (c.programs > 1) expect_blank_program(p, c.programs - 1);
     // The search stops at the first free record.
-    if (last > 0) EXPECT_EQ(find_bl_index(bl, "z"), -1);
+    if (last > 0) { EXPECT_EQ(find_bl_index(bl, "z"), -1); }
     EXPECT_LE(bl.items.made_blocks(), 2u);
   }
 }

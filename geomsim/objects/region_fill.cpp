@@ -84,7 +84,9 @@ bool quad_meets_band(const TPoint (&corners)[4], TRect band) {
       if (yc < y0 || yc >= y1) continue;
       xs[n++] = p.x + (yc - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
     }
-    std::sort(xs, xs + n);
+    // At most four crossings: sorted in place.
+    for (int a = 1; a < n; ++a)
+      for (int b = a; b > 0 && xs[b] < xs[b - 1]; --b) std::swap(xs[b], xs[b - 1]);
     for (int k = 0; k + 1 < n; k += 2) {
       // Pixel centres x + 0.5 in [xa, xb).
       const double x0 = std::ceil(xs[k] - 0.5), x1 = std::ceil(xs[k + 1] - 0.5);

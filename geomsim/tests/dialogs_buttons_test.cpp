@@ -120,15 +120,15 @@ TEST(GeomsimButtonDialogs, AnEditedLinkPresetsItsKind) {
       EXPECT_TRUE((f.*c.radio)->Checked);
       EXPECT_EQ(f.ComboBox1->ItemIndex, c.page_index);
       EXPECT_EQ(f.Edit3->Text(), AnsiString("去"));
-      if (c.style == 2) EXPECT_EQ(f.Edit1->Text(), AnsiString(c.target));
-      if (c.style == 3) EXPECT_EQ(f.Edit2->Text(), AnsiString(c.target));
+      if (c.style == 2) { EXPECT_EQ(f.Edit1->Text(), AnsiString(c.target)); }
+      if (c.style == 3) { EXPECT_EQ(f.Edit2->Text(), AnsiString(c.target)); }
       f.BitBtn2->Click();
     });
     forms.action_button(w, q);
     ASSERT_TRUE(q.accepted);
     EXPECT_EQ(q.style, c.style);
     EXPECT_EQ(q.caption, AnsiString("去"));
-    if (c.page_index >= 0 || c.style != 1) EXPECT_EQ(q.target, AnsiString(c.target));
+    if (c.page_index >= 0 || c.style != 1) { EXPECT_EQ(q.target, AnsiString(c.target)); }
   }
 }
 

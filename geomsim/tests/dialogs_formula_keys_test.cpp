@@ -48,7 +48,7 @@ void expect_outcome(const Tformularymain& e, const Outcome& o, const std::string
   EXPECT_EQ(e.selection_chars(), o.selected) << what;
   EXPECT_EQ(e.Label1->Caption(), AnsiString(o.example)) << what;
   EXPECT_EQ(e.Image2->Visible, o.picture != nullptr) << what;
-  if (o.picture && *o.picture) EXPECT_EQ(e.Image2->Picture->Bitmap->Width(), shipped_width(o.picture)) << what;
+  if (o.picture && *o.picture) { EXPECT_EQ(e.Image2->Picture->Bitmap->Width(), shipped_width(o.picture)) << what; }
 }
 
 TEST(FormulaKeysTest, SecondGroupKeysInsertTheirTemplatesWithExamples) {

@@ -228,7 +228,7 @@ TEST(TreeTest, LongSumsNestToTheBound) {
     EXPECT_EQ(n->broken, c.fails) << c.terms;
     EXPECT_EQ(m.job_failed(), c.fails) << c.terms;
     EXPECT_EQ(m.evaluate(m.root, 0.5), !c.fails) << c.terms;
-    if (!c.fails) EXPECT_DOUBLE_EQ(m.root->value, 0.5 * c.terms) << c.terms;
+    if (!c.fails) { EXPECT_DOUBLE_EQ(m.root->value, 0.5 * c.terms) << c.terms; }
     m.free_tree(m.root);
   }
 }

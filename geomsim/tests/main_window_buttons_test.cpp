@@ -144,14 +144,14 @@ TEST_F(MainWindowButtons, EachCommandMakesItsButtonAsOneUndoStep) {
       EXPECT_TRUE(popup ? it->Visible : it->Enabled);
       it->Click();
       ASSERT_EQ(answers.asked.size(), k.dialog ? 1u : 0u);
-      if (k.dialog) EXPECT_EQ(answers.asked[0].type, k.type);
+      if (k.dialog) { EXPECT_EQ(answers.asked[0].type, k.type); }
       ASSERT_EQ(w.object_list.size(), before + 1);
       Active_Button* btn = last_button();
       ASSERT_NE(btn, nullptr);
       EXPECT_EQ(btn->type, k.type);
       EXPECT_EQ(btn->text, AnsiString(k.caption));
       EXPECT_EQ(w.selected_list, BASE_Transfer_LIST{btn});
-      if (k.type != BUTTON_LINK) EXPECT_EQ(btn->parents, picks);
+      if (k.type != BUTTON_LINK) { EXPECT_EQ(btn->parents, picks); }
       EXPECT_TRUE(w.document_modified);
       // One step back is the page without it.
       ASSERT_TRUE(f->Undo1->Enabled);

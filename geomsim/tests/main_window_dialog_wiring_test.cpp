@@ -140,11 +140,11 @@ TEST_F(MainWindowDialogWiringTest, MenuAndContextItemsOpenTheirDialogsOnTheWorld
     TMenuItem* it = item(root, c.item);
     ASSERT_NE(it, nullptr);
     EXPECT_TRUE(it->Enabled);
-    if (c.popup) EXPECT_TRUE(it->Visible);
+    if (c.popup) { EXPECT_TRUE(it->Visible); }
     it->Click();
     ASSERT_EQ(rec.calls, std::vector<std::string>{c.call});
-    if (std::string(c.call) != "about_box") EXPECT_EQ(rec.seen, f->world.get());
-    if (std::string(c.call) == "trace_point") EXPECT_EQ(rec.canvas_height, f->Image1->Height);
+    if (std::string(c.call) != "about_box") { EXPECT_EQ(rec.seen, f->world.get()); }
+    if (std::string(c.call) == "trace_point") { EXPECT_EQ(rec.canvas_height, f->Image1->Height); }
   }
 }
 

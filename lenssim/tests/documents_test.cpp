@@ -83,7 +83,7 @@ TEST(Documents, SavedSceneLoadsIntoAFreshWorldInOrder) {
   const std::string second = save(b.world);
   ASSERT_EQ(second.size(), first.size());
   for (std::size_t i = 0; i < first.size(); ++i)
-    if (i < 28 || i >= 58) EXPECT_EQ(first[i], second[i]) << "byte " << i;
+    if (i < 28 || i >= 58) { EXPECT_EQ(first[i], second[i]) << "byte " << i; }
 }
 
 TEST(Documents, DocumentAfterAStubReadsBackFromItsStart) {

@@ -160,7 +160,7 @@ TEST(LegacyDocument, SeedsReadAndDamagedOnesLeaveTheOpenDocument) {
       Bench d;
       d.make<FlatMirror>();
       const LegacyOutcome rc = load(d.world, d.image.Canvas, cut);
-      if (rc.result != LegacyOutcome::Read) EXPECT_EQ(d.world.SceneList.Count(), 1) << n;
+      if (rc.result != LegacyOutcome::Read) { EXPECT_EQ(d.world.SceneList.Count(), 1) << n; }
     }
   }
 }

@@ -50,7 +50,7 @@ TEST(Reals, TextOfFloats) {
     EXPECT_EQ(real_text(c.v), c.text) << c.v;
     float back = 0;
     ASSERT_TRUE(parse_real(real_text(c.v), back));
-    if (std::isfinite(c.v)) EXPECT_EQ(back, c.v == 0 ? 0.0f : c.v);
+    if (std::isfinite(c.v)) { EXPECT_EQ(back, c.v == 0 ? 0.0f : c.v); }
   }
   float f;
   EXPECT_FALSE(parse_real("1,5", f));

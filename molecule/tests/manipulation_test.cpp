@@ -53,7 +53,7 @@ TEST(SpecialRotation, OnlySingleBondsOutsideRingsTurnAndAHydrogenBondMarksOnlyTh
   EXPECT_TRUE(RotationAxisOn(s));
   ASSERT_EQ(marked(s), 1);
   for (const TOGLObject& o : s.objects) {
-    if (o.inBranch) EXPECT_EQ(o.Name(), str(m.Rows[0].Slots[h].NeighbourName));
+    if (o.inBranch) { EXPECT_EQ(o.Name(), str(m.Rows[0].Slots[h].NeighbourName)); }
   }
   const std::vector<Point3> before = positions(m);
   TurnBranch(s, 1.0f);
@@ -99,9 +99,11 @@ TEST(SpecialRotation, ARingInTheBranchTurnsAndTheFixedSideStays) {
   TurnBranch(s, float(90 / RAD));
   StoreScenePositions(*w, t, v, s);
   EXPECT_LT(dist(pos(m.Rows[0]), c_before), 1e-4);
-  for (int k = 0; k < 4; ++k)
-    if (str(m.Rows[0].Slots[k].NeighbourName)[0] == 'H')
+  for (int k = 0; k < 4; ++k) {
+    if (str(m.Rows[0].Slots[k].NeighbourName)[0] == 'H') {
       EXPECT_LT(dist(end_pos(m.Rows[0].Slots[k]), fixed_ends[k]), 1e-4);
+    }
+  }
   const std::vector<Point3> after = positions(m);
   int moved = 0;
   for (std::size_t i = 0; i < before.size(); ++i) moved += dist(before[i], after[i]) > 1;
@@ -159,7 +161,7 @@ TEST(MoleculeDrag, TheWholeMoleculeMovesInTheTablesByThePointersTravel) {
   }
   for (int r = 0; r < rows_in_use(m.RowCount); ++r)
     for (const BondSlot& s : m.Rows[r].Slots)
-      if (s.Kind) EXPECT_NEAR(std::sqrt(s.DirX * s.DirX + s.DirY * s.DirY + s.DirZ * s.DirZ), 1, 1e-5);
+      if (s.Kind) { EXPECT_NEAR(std::sqrt(s.DirX * s.DirX + s.DirY * s.DirY + s.DirZ * s.DirZ), 1, 1e-5); }
   EXPECT_SOUND(m);
 }
 

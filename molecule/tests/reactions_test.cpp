@@ -473,9 +473,11 @@ TEST(TripleBondAddition, ChainAlongMinusYGetsAPlaneAndKeepsAHalogensLength) {
     EXPECT_NEAR(dist(pos(m.Rows[0]), pos(m.Rows[1])), 13.3, 0.001);
     const double sub_length = dist(end_pos(m.Rows[1].Slots[h1]), pos(m.Rows[1]));
     EXPECT_NEAR(sub_length, halogen ? 17.6 : 10.7, 0.001);
-    for (int k = 1; k < 4; ++k)
-      if (m.Rows[1].Slots[k].Kind != 0)
+    for (int k = 1; k < 4; ++k) {
+      if (m.Rows[1].Slots[k].Kind != 0) {
         EXPECT_NEAR(angle_deg(end_pos(m.Rows[1].Slots[k]), pos(m.Rows[1]), pos(m.Rows[0])), 120.0, 0.05);
+      }
+    }
   }
 }
 

@@ -208,8 +208,8 @@ TEST(MainWindowBars, ModelStylesAndLineWidthsTickOneItem) {
   for (const auto& c : cases) {
     f->set_model_style(c.index);
     EXPECT_EQ(f->settings.ModelStyle, c.style) << c.index;
-    if (c.style == STYLE_BALL_STICK) EXPECT_EQ(f->settings.BallStickType, c.type) << c.index;
-    if (c.style == STYLE_CHARACTERS) EXPECT_EQ(f->settings.Labels3D, c.labels3d) << c.index;
+    if (c.style == STYLE_BALL_STICK) { EXPECT_EQ(f->settings.BallStickType, c.type) << c.index; }
+    if (c.style == STYLE_CHARACTERS) { EXPECT_EQ(f->settings.Labels3D, c.labels3d) << c.index; }
     EXPECT_EQ(f->ComboBox1->ItemIndex, c.index);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(f->StyleItems[k]->Checked, k == c.index) << c.index << ' ' << k;
   }
@@ -597,7 +597,7 @@ TEST(MainWindowExports, PicturesByTheirExtension) {
     EXPECT_FALSE(w->Timer1->Enabled);
     const std::string magic = c.magic;
     EXPECT_EQ(fs::exists(f.path / c.name), !magic.empty()) << c.name;
-    if (!magic.empty()) EXPECT_EQ(head_of(f.path / c.name, magic.size()), magic) << c.name;
+    if (!magic.empty()) { EXPECT_EQ(head_of(f.path / c.name, magic.size()), magic) << c.name; }
     EXPECT_EQ(boxes.Count(), magic.empty() ? 1 : 0) << c.name;
   }
 }

@@ -106,7 +106,7 @@ TEST(ControlFonts, AFaceTheConfigurationDrawsUnhintedIsDrawnUnhinted) {
     EXPECT_EQ(chinese->Impl()->widget->font().hintingPreference(), QFont::PreferNoHinting);
     EXPECT_EQ(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
   }
-  if (dejavu) EXPECT_EQ(latin->Impl()->widget->font().hintingPreference(), QFont::PreferDefaultHinting);
+  if (dejavu) { EXPECT_EQ(latin->Impl()->widget->font().hintingPreference(), QFont::PreferDefaultHinting); }
 }
 
 // A window whose controls name fonts of their own is drawn once when shown,

@@ -109,7 +109,7 @@ TEST(EmfWriter, HeaderRecordsAndEndAgreeWithTheFile) {
       EXPECT_LT(u32(b, r.at + 8), u32(b, 56) & 0xFFFF) << "slot within the header's handle count";
     }
     if (r.type == emf::DELETEOBJECT) live[u32(b, r.at + 8)] = false;
-    if (r.type == emf::SELECTOBJECT && !(u32(b, r.at + 8) & 0x80000000u)) EXPECT_TRUE(live[u32(b, r.at + 8)]);
+    if (r.type == emf::SELECTOBJECT && !(u32(b, r.at + 8) & 0x80000000u)) { EXPECT_TRUE(live[u32(b, r.at + 8)]); }
   }
 }
 

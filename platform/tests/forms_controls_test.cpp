@@ -256,7 +256,7 @@ TEST(Controls, ComboBoxHasALineEditOnlyInTheEditableStyles) {
     auto* box = qobject_cast<QComboBox*>(combo->Impl()->widget);
     ASSERT_NE(box, nullptr);
     // A list has none, not even one waiting to be deleted.
-    if (!c.editable) EXPECT_EQ(box->findChild<QLineEdit*>(), nullptr);
+    if (!c.editable) { EXPECT_EQ(box->findChild<QLineEdit*>(), nullptr); }
     combo->Items->Add("标尺");
     combo->Items->Add("网格");
     combo->ItemIndex = 1;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::uintptr_t MIB = std::uintptr_t(1) << 20;
 
 // The bytes of the heap advised huge pages.
-std::uintptr_t huge_heap_bytes() {
+[[maybe_unused]] std::uintptr_t huge_heap_bytes() {
   std::uintptr_t bytes = 0;
   memory_mappings::each(
       [&](std::uintptr_t begin, std::uintptr_t end, const std::string& name, const std::string& flags) {

@@ -31,7 +31,7 @@ public:
       return;
     }
     const bool selected = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
-    const TBitmap* b = box_->DrawItem(index.row(), option.rect.width(), selected ? odSelected : 0);
+    const TBitmap* b = box_->DrawItem(index.row(), option.rect.width(), selected ? unsigned{odSelected} : 0u);
     if (!b) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
@@ -74,7 +74,7 @@ protected:
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     const int index = currentIndex();
     if (index < 0 || field.isEmpty()) return;
-    const TBitmap* b = box_->DrawItem(index, field.width(), odComboBoxEdit | (hasFocus() ? odFocused : 0));
+    const TBitmap* b = box_->DrawItem(index, field.width(), odComboBoxEdit | (hasFocus() ? unsigned{odFocused} : 0u));
     if (!b) return;
     p.setClipRect(field);
     p.drawImage(field.left(), field.top() + (field.height() - b->Height()) / 2, ToQImage(*b));

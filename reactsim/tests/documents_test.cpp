@@ -299,10 +299,12 @@ TEST_F(Documents, ARefusedTextChangesNothing) {
     EXPECT_FALSE(doc.open_file(w, "", 0)) << c.what;
     EXPECT_EQ(write_experiment(w), before) << c.what;
     ASSERT_EQ(dialogs.messages.size(), 1u) << c.what;
-    if (c.message == 37) EXPECT_EQ(dialogs.messages[0], "不能打开这个版本的文件。");
-    else if (c.line > 0)
+    if (c.message == 37) {
+      EXPECT_EQ(dialogs.messages[0], "不能打开这个版本的文件。");
+    } else if (c.line > 0) {
       EXPECT_NE(dialogs.messages[0].find("(" + std::to_string(c.line) + ")"), std::string::npos)
           << c.what << ": " << dialogs.messages[0];
+    }
   }
 }
 

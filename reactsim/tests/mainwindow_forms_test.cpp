@@ -30,7 +30,7 @@ protected:
     click(w->rq[slot].x, w->rq[slot].y, b);
     EXPECT_EQ(w->sel_index, slot);
     EXPECT_EQ(w->sel_type, w->rq[slot].type);
-    if (b == mbRight) EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1);
+    if (b == mbRight) { EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1); }
   }
   seam::MessageBoxResponder boxes;
 };

@@ -134,7 +134,7 @@ TEST_F(Relations, TubeEndsEnterAMouthOnlyFromBeyondIt) {
     attach_dg_ends(w);
     EXPECT_EQ(w.dg[k].end1_type, c.end1_type) << c.shape << " " << c.x1 << "," << c.y2;
     EXPECT_EQ(w.dg[k].end2_type, c.end2_type) << c.shape << " " << c.x1 << "," << c.y2;
-    if (c.end1_type) EXPECT_EQ(w.dg[k].end1_name, w.rq[beaker].name);
+    if (c.end1_type) { EXPECT_EQ(w.dg[k].end1_name, w.rq[beaker].name); }
   }
   // Of two vessels that take the same end, the higher slot is recorded.
   w.dg_count = 0;

@@ -44,7 +44,7 @@ TEST_F(RenderBench, LampsHeatWhatStandsInTheirWindow) {
     find_heated_rq(w);
     EXPECT_EQ(w.rq[t].heat_level, c.level) << c.lamp << " " << c.target << " gap " << c.gap;
     EXPECT_EQ(flame_shape(w.rq[lamp]), c.shape) << c.lamp << " " << c.target << " gap " << c.gap;
-    if (c.height >= 0) EXPECT_EQ(flame_height(w.rq[lamp]), c.height) << c.target << " gap " << c.gap;
+    if (c.height >= 0) { EXPECT_EQ(flame_height(w.rq[lamp]), c.height) << c.target << " gap " << c.gap; }
   }
   // A beaker on a gauzed stand the lamp heats takes the stand's level.
   w.rq_count = 0;
@@ -86,7 +86,7 @@ TEST_F(RenderBench, BalancePlacesBeamPansAndRiderByTheAngle) {
   }
   // The pointer runs from the base's pivot: upright at 0, its tip 9 right at 5.
   const TBitmap* base = w.bitmap[BMP_RQ_WORK + b].get();
-  for (const auto [angle, tip_x] : {std::pair{0.0, 141}, std::pair{5.0, 150}}) {
+  for (const auto& [angle, tip_x] : {std::pair{0.0, 141}, std::pair{5.0, 150}}) {
     w.rq[b].angle = angle;
     renderer.redraw(w);
     const int left = x - base->Width() / 2, top = y - base->Height() / 2;
@@ -153,7 +153,7 @@ TEST_F(RenderBench, AWoodBlockReadBackKeepsItsSizeAndItsGrain) {
   TBitmap grain;
   grain.LoadFromFile(w.program_folder + "/res/muwen.bmp");
   std::set<std::uint32_t> colours;
-  for (const auto [x, y] : {std::pair{0, 0}, std::pair{119, 0}, std::pair{60, 45}, std::pair{119, 89}}) {
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{119, 0}, std::pair{60, 45}, std::pair{119, 89}}) {
     EXPECT_EQ(px(*block, x, y), px(grain, x, y)) << x << "," << y;
     colours.insert(px(*block, x, y));
   }

@@ -314,7 +314,7 @@ TEST_F(RenderBench, KeptSolidHeapFollowsTheTexture) {
   for (int n = 0; n < 12; ++n) {
     r.volume[cu] = r.solid_volume = r.capacity * (0.5 - 0.03 * n);
     heaps.push_back(heap());
-    if (n > 0) EXPECT_TRUE(heaps[static_cast<std::size_t>(n)] != heaps[static_cast<std::size_t>(n - 1)]) << n;
+    if (n > 0) { EXPECT_TRUE(heaps[static_cast<std::size_t>(n)] != heaps[static_cast<std::size_t>(n - 1)]) << n; }
   }
   r.volume[cu] = r.solid_volume = r.capacity * 0.5;
   EXPECT_TRUE(heap() == heaps[0]);
@@ -448,7 +448,7 @@ TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
     got.SaveToFile(AnsiString(REACTSIM_PROGRAM_DIR) + "/" + v.name + ".png");
     const long pixels = static_cast<long>(target->Width()) * target->Height();
     EXPECT_LT(differing, pixels / 200) << v.name << ": " << differing << " pixels differ";
-    if (v.zoom == 1.0) EXPECT_EQ(w.rq[1].heat_level, 1);
+    if (v.zoom == 1.0) { EXPECT_EQ(w.rq[1].heat_level, 1); }
   }
 }
 
