@@ -27,6 +27,7 @@
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/font_family_p.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/session_bus_p.h"
 #include "platform/vcl/style_p.h"
 #include "platform/win/keys.h"
 #include "platform/win/large_block.h"
@@ -140,6 +141,7 @@ void schedule_window_picture() {
 void EnsureApplication() {
   if (!QApplication::instance()) {
     StartHeapInHugePages();
+    NameSessionBusIfNoneCanStart();
     // The font configuration (some fifty files parsed, the caches mapped) is
     // read beside the toolkit's connecting to the display, which waits on the
     // display most of its time; the first text of a window needs it. Waited
