@@ -61,7 +61,7 @@ enum : int {
 
 struct World {
   World();
-  // Its tables are filled as it is made: taken in huge pages where it may.
+  // Its tables are filled as it is made: taken as one large block.
   LARGE_BLOCK_ALLOCATION
 
   // ---- tables ---------------------------------------------------------------

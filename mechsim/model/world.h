@@ -53,7 +53,7 @@ inline constexpr int SENSOR_COUNT = 11;
 
 struct World {
   World();
-  // Its tables are filled as it is made: taken in huge pages where it may.
+  // Its tables are filled as it is made: taken as one large block.
   LARGE_BLOCK_ALLOCATION
   ~World();
   World(const World&) = delete;

@@ -1,5 +1,5 @@
-// A bitmap as large as a window takes its pixels in huge pages, so that
-// filling it costs a few page faults instead of one for every 4 KiB.
+// A bitmap as large as a window takes its pixels from a 2 MiB boundary, in
+// room it can grow into, and may have them made ahead.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,13 +14,13 @@ namespace {
 
 constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t(2) << 20;
 
-TEST(BitmapMemory, AWindowSizedBitmapIsAdvisedHugePagesFromAHugePageBoundary) {
+TEST(BitmapMemory, AWindowSizedBitmapStartsOnA2MiBBoundary) {
   struct Case {
     int w, h;
   };
-  // A screen, a full window, ones of 1.2 and just under 2 MiB (one huge
-  // page, rounded up), one just over 4 MiB (two huge pages, then ordinary
-  // pages) and one with 430 KiB past its last whole huge page (three).
+  // A screen, a full window, ones of 1.2 and just under 2 MiB (2 MiB, rounded
+  // up), one just over 4 MiB (4 MiB, then ordinary pages) and one with 430
+  // KiB past its last whole 2 MiB (6 MiB).
   const Case cases[] = {{1280, 1024}, {1144, 922}, {640, 480}, {1024, 469}, {900, 559}, {1148, 919}, {1074, 1076}};
   for (const Case& c : cases) {
     TBitmap made(c.w, c.h);
@@ -32,7 +32,8 @@ TEST(BitmapMemory, AWindowSizedBitmapIsAdvisedHugePagesFromAHugePageBoundary) {
     for (TBitmap* b : {&made, &grown}) {
       const void* pixels = b->ScanLine(0);
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pixels) % HUGE_PAGE, 0u) << c.w << " x " << c.h;
-      EXPECT_NE(memory_mappings::flags_at(pixels).find(" hg"), std::string::npos)
+      // Not asked for huge pages (see large_block.h).
+      EXPECT_EQ(memory_mappings::flags_at(pixels).find(" hg"), std::string::npos)
           << c.w << " x " << c.h << ": " << memory_mappings::flags_at(pixels);
       // Every row there, the last pixel white and drawable.
       EXPECT_EQ(b->Canvas->Pixel(c.w - 1, c.h - 1), clWhite);
@@ -42,8 +43,8 @@ TEST(BitmapMemory, AWindowSizedBitmapIsAdvisedHugePagesFromAHugePageBoundary) {
   }
 }
 
-TEST(BitmapMemory, ABitmapGrowingWithinTheHugePagesItTookGrowsInPlace) {
-  // 640 x 480 takes one huge page; shown larger (a window maximised) it
+TEST(BitmapMemory, ABitmapGrowingWithinTheMemoryItTookGrowsInPlace) {
+  // 640 x 480 takes 2 MiB; shown larger (a window maximised) it
   // still fits there, then it moves to fresh memory. Each time its pixels
   // stay where they were and the new ones are white.
   TBitmap b(640, 480);
@@ -93,8 +94,8 @@ TEST(BitmapMemory, APictureSizePreparedAheadIsTakenWithItsPagesThere) {
     if (c.prepared_w > 0) b.PrepareSize(c.prepared_w, c.prepared_h);
     b.PrepareSize(c.w, c.h);
     b.SetSize(c.w, c.h);
-    // Row 0 written brings in the first huge page only: the last row's page
-    // is there because it was brought in ahead.
+    // Row 0 written brings in its own pages only: the last row's page is
+    // there because it was brought in ahead.
     const auto* first = reinterpret_cast<const std::uint32_t*>(b.ScanLine(0));
     EXPECT_TRUE(page_present(first + std::size_t(c.w) * std::size_t(c.h) - 1)) << c.w << " x " << c.h;
     // Still a bitmap as any other: white where nothing was drawn, drawable.
@@ -103,7 +104,7 @@ TEST(BitmapMemory, APictureSizePreparedAheadIsTakenWithItsPagesThere) {
     EXPECT_EQ(b.Canvas->Pixel(c.w - 1, c.h - 1), clBlue);
   }
   // One asked for and never set is given back at the end (the sanitizers'
-  // run would report it), and sizes below a huge page's worth ask for none.
+  // run would report it), and sizes below 512 KiB ask for none.
   TBitmap small(8, 8);
   small.PrepareSize(1000, 800);
   small.PrepareSize(100, 100);

@@ -140,7 +140,7 @@ void schedule_window_picture() {
 
 void EnsureApplication() {
   if (!QApplication::instance()) {
-    StartHeapInHugePages();
+    StartHeap();
     NameSessionBusIfNoneCanStart();
     // The font configuration (some fifty files parsed, the caches mapped) is
     // read beside the toolkit's connecting to the display, which waits on the
@@ -187,7 +187,7 @@ void EnsureApplication() {
 
 void StartBesideToolkit(std::function<void()> work) {
   // The heap is laid out before a second thread can allocate from it.
-  StartHeapInHugePages();
+  StartHeap();
   JoinBeside();
   // What fails there is left undone, for the program to do in its place.
   g_beside = std::thread([work = std::move(work)] {

@@ -17,10 +17,10 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 constexpr std::size_t kPage = std::size_t(4) << 10;
-// Above this a block is worth a huge page of its own: one fault and one
-// zeroed page instead of well over a hundred faults.
+// From this size up a block starts on a 2 MiB boundary, where a system that
+// gives huge pages unasked can give them.
 constexpr std::size_t kLarge = std::size_t(512) << 10;
-// The heap's part in huge pages from the start.
+// How much the heap grows by at a time.
 constexpr std::size_t kHeapStart = std::size_t(16) << 20;
 // Blocks from this size up are mapped apart from the heap.
 constexpr std::size_t kMapApart = std::size_t(4) << 20;
@@ -35,8 +35,6 @@ void* AllocateLargeBlock(std::size_t bytes) {
   const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
   void* p = std::aligned_alloc(kHugePage, rounded);
   if (!p) throw std::bad_alloc();
-  // Only advice: refused, the block is in ordinary pages.
-  madvise(p, rounded, MADV_HUGEPAGE);
   return p;
 }
 
@@ -47,20 +45,18 @@ std::size_t FilledBufferSize(std::size_t bytes) {
   const std::size_t whole = bytes / kHugePage * kHugePage;
   const std::size_t last = bytes - whole;
   if (last == 0) return whole;
-  // A huge page is zeroed in one fault; 256 KiB in ordinary pages are 64.
+  // A last part of 256 KiB or more takes the whole 2 MiB, room to grow into.
   if (last >= kHugePage / 8) return whole + kHugePage;
   return whole + (last + kPage - 1) / kPage * kPage;
 }
 
 namespace {
 
-// Memory of a filled buffer, 2 MiB aligned and advised huge pages; null
-// where there is none.
+// Memory of a filled buffer, 2 MiB aligned; null where there is none.
 void* take_filled_memory(std::size_t size) noexcept {
   // (posix_memalign: aligned_alloc would want the size a multiple of 2 MiB.)
   void* p = nullptr;
   if (posix_memalign(&p, kHugePage, size) != 0) return nullptr;
-  madvise(p, size, MADV_HUGEPAGE);
   return p;
 }
 
@@ -170,28 +166,15 @@ void* AllocateFilledBuffer(std::size_t bytes) {
 
 void FreeFilledBuffer(void* buffer) noexcept { std::free(buffer); }
 
-void StartHeapInHugePages() {
+void StartHeap() {
   static bool started = false;
   if (started) return;
   started = true;
   // Every growth of the heap takes this much more than it needs, and a heap
-  // that shrinks keeps this much: the first growth takes it all in one piece.
+  // that shrinks keeps this much.
   mallopt(M_TOP_PAD, int(kHeapStart));
   // Setting it stops the C library from raising on its own the size from
   // which it maps a block apart (after the first such block is freed, to a
   // few MiB in these programs): it is set to about what it reached.
   mallopt(M_MMAP_THRESHOLD, int(kMapApart));
-  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  // Blocks below the size the C library maps on its own, until the heap has
-  // grown once; freed, they are its top again.
-  void* volatile blocks[64];
-  std::size_t n = 0;
-  while (n < std::size(blocks) && reinterpret_cast<std::uintptr_t>(sbrk(0)) == before)
-    blocks[n++] = std::malloc(32 << 10);
-  while (n > 0) std::free(blocks[--n]);
-  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t from = (before + kHugePage - 1) / kHugePage * kHugePage;
-  const std::uintptr_t to = after / kHugePage * kHugePage;
-  // Only advice: refused, the heap is in ordinary pages.
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }

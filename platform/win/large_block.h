@@ -1,9 +1,10 @@
 #pragma once
 // Memory for one large object that is filled as soon as it is made (a
-// laboratory's tables of fixed size): asked of the system in huge pages where
-// it can give them, so that filling it costs a few page faults instead of one
-// for every 4 KiB. Where huge pages are not to be had it is memory as any
-// other. Small blocks come from the ordinary heap.
+// laboratory's tables of fixed size), and for buffers written soon after they
+// are made. None of it is asked of the system in huge pages: on the machines
+// these programs run on, a fresh huge page is sometimes made by compacting
+// memory first, which stalled a program's start by 20 ms or more for one
+// page, where ordinary pages cost a few microseconds each.
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -13,11 +14,10 @@ void FreeLargeBlock(void* block) noexcept;
 
 // Memory for a buffer that is written in large parts soon after it is made
 // and is often large (a bitmap's pixels, as big as the screen, written row by
-// row as the program draws): from 512 KiB up it starts on a huge-page
-// boundary and is advised huge pages, so that each of its 2 MiB pages costs
-// one page fault instead of 512. A last part of 256 KiB or more
-// takes a huge page of its own; a smaller one is in ordinary pages. Other
-// buffers come from the ordinary heap.
+// row as the program draws): from 512 KiB up it starts on a 2 MiB boundary
+// and takes whole 2 MiB for a last part of 256 KiB or more (a system that
+// gives huge pages unasked can then give them; a bitmap grows into what it
+// took). Other buffers come from the ordinary heap.
 void* AllocateFilledBuffer(std::size_t bytes);
 void FreeFilledBuffer(void* buffer) noexcept;
 // The bytes a filled buffer asked for `bytes` takes (at least `bytes`): a
@@ -25,19 +25,18 @@ void FreeFilledBuffer(void* buffer) noexcept;
 std::size_t FilledBufferSize(std::size_t bytes);
 
 // Takes the memory of a filled buffer of `bytes` ahead, on a thread of its
-// own, with every page of it present (the system zeroes a fresh huge page as
-// it is first touched, which took most of a first paint that sized its
+// own, with every page of it present (the system zeroes each fresh page as
+// it is first touched, which took much of a first paint that sized its
 // bitmap and drew into it). The next filled buffer asked for of that size is
 // it, waited for while it is being made; one asked for ahead again, or of
 // another size, replaces it, and one never taken is given back when its
 // replacement is asked for or at the program's end. Small sizes take nothing.
 void PrepareFilledBuffer(std::size_t bytes);
 
-// The heap's first 16 MiB in huge pages: the toolkit and the windows made at
-// start fill many small blocks, which otherwise cost a page fault for every
-// 4 KiB they first touch. Once, before the toolkit starts; later calls do
-// nothing. Where the heap cannot grow in one piece it is left as it is.
-void StartHeapInHugePages();
+// The heap grows 16 MiB at a time and keeps that much, and blocks from 4 MiB
+// up are mapped apart from it. Once, before the toolkit starts; later calls
+// do nothing.
+void StartHeap();
 
 // The allocator of such buffers, for std::vector.
 template <class T>

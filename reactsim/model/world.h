@@ -37,7 +37,7 @@ struct RunConfig {
 
 struct World {
   World();
-  // Its tables are filled as it is made: taken in huge pages where it may.
+  // Its tables are filled as it is made: taken as one large block.
   LARGE_BLOCK_ALLOCATION
 
   // The services of the rest of the laboratory (ports/ports.h), each slot on
