@@ -40,8 +40,8 @@ TEST(SessionBus, NamedOnlyWhereNoBusIsKnownAndNoneCanBeLaunched) {
   ASSERT_GE(bus, 0);
   make_program(bin + "/dbus-launch", true);
   make_program(other + "/dbus-launch", false);  // there, but not a program
-  // A plain file named like the bus is no bus.
-  std::ofstream(runtime + "/bus.txt") << "";
+  // A plain file where the bus would be is no bus.
+  std::ofstream(runtime + "/bus") << "";
   const std::string none_path = other + ":" + t.native("missing") + ":";
   struct Case {
     const char* what;
