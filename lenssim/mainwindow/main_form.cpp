@@ -1,5 +1,8 @@
 #include "lenssim/mainwindow/main_form.h"
 
+#include <iterator>
+#include <optional>
+
 #include "common/dialogs/drawing_board.h"
 #include "lenssim/dialogs/about_box.h"
 #include "lenssim/dialogs/net_info.h"
@@ -9,6 +12,7 @@
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/editing/scene_drawing.h"
 #include "lenssim/mainwindow/tool_glyphs.h"
+#include "lenssim/mainwindow/tool_rows.h"
 #include "lenssim/objects/tools.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/application.h"
@@ -70,66 +74,18 @@ private:
 
 // The messages, program folder and tool pictures the scene objects reach
 // through the world.
-class TLensdeskNetworkFrm::WindowPorts : public MessageBox, public ProgramFolder, public ToolImageList {
+class TLensdeskNetworkFrm::WindowPorts : public MessageBox, public FolderPictures {
 public:
-  explicit WindowPorts(TLensdeskNetworkFrm& f) : f_(f) {
-    // A missing or unreadable picture leaves the imaging system without one.
-    const AnsiString file = ::ProgramFolder() + "tool0.bmp";
-    if (FileExists(file)) {
-      try {
-        tool0_.LoadFromFile(file);
-        have_tool0_ = true;
-      } catch (const std::exception&) { have_tool0_ = false; }
-    }
-  }
+  explicit WindowPorts(TLensdeskNetworkFrm& f) : FolderPictures(::ProgramFolder()), f_(f) {}
   void Show(const AnsiString& text) override { f_.show_message(text); }
   AnsiString Path() const override { return ::ProgramFolder(); }
-  const TBitmap* Picture(int i) const override { return i == 0 && have_tool0_ ? &tool0_ : nullptr; }
 
 private:
   TLensdeskNetworkFrm& f_;
-  TBitmap tool0_;
-  bool have_tool0_ = false;
 };
 
 namespace {
 LensBoardHost* board_host = nullptr;
-
-// The parts box: two columns of tool buttons under the arrow. Drag tools
-// arm a class whose object a press and drag creates; the protractor and the
-// imaging system are placed at once and stand outside the buttons' group.
-struct ToolRow {
-  const char* name;
-  const char* caption;
-  const char* hint;
-  const char* type_name;
-  bool immediate;
-  bool cross_cursor;
-  bool closes_board;
-};
-constexpr ToolRow TOOL_ROWS[] = {
-    {"SpeedButton19", "平光", "平行光源", "LampHouse", false, true, false},
-    {"SpeedButton20", "复光", "复合光源", "ComplexlH", false, true, true},
-    {"SpeedButton12", "方形", "方形介质", "FourPrism", false, false, true},
-    {"SpeedButton13", "三角", "三角介质", "ThreePrism", false, false, true},
-    {"SpeedButton14", "凸透", "真实凸透镜", "Magnifier", false, false, true},
-    {"SpeedButton15", "凹透", "真实凹透镜", "Concave", false, false, true},
-    {"SpeedButton17", "理凸", "理想凸透镜", "IdealMagnifier", false, false, true},
-    {"SpeedButton18", "理凹", "理想凹透镜", "IdealConcave", false, false, true},
-    {"SpeedButton26", "凹镜", "凹面镜", "ConcaveMirror", false, false, false},
-    {"SpeedButton25", "凸镜", "凸面镜", "ConvexityMirror", false, false, true},
-    {"SpeedButton24", "平镜", "平面镜", "FlatMirror", false, false, true},
-    {"SpeedButton11", "不规", "不规则物体", "FitfulObject", false, false, true},
-    {"SpeedButton29", "光纤", "光导纤维", "RayFibre", false, false, true},
-    {"SpeedButton16", "成像", "成像系统", "ImagingSystem", true, false, true},
-    {"SpeedButton1", "点光", "点光源", "PointLampHouse", false, true, true},
-    {"SpeedButton2", "物体", "物体", "RealObject", false, true, true},
-    {"SpeedButton21", "量角", "量角器", "Protractor", true, false, true},
-    {"SpeedButton22", "尺", "直尺", "Ruler", false, true, true},
-    {"SpeedButton23", "线", "普通线", "OPticsLine", false, true, true},
-    {"SpeedButton27", "图片", "插入图片", "DrawImage", false, false, true},
-    {"SpeedButton28", "A", "注释", "DrawString", false, false, true},
-};
 }  // namespace
 
 TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
@@ -192,6 +148,7 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
   world->ports.Images = ports_.get();
   string_edit_ = std::make_unique<StringEditWindow>();
   world->ports.StringEdit = string_edit_.get();
+  DrawPartsBoxGlyphs();
   properties_->EditButton = [this](const AnsiString& key, AnsiString& value) { EditRowValue(key, value); };
   // The on-screen keyboard comes with every showing of the property form
   // while it is switched on, beside the form rather than over the menus.
@@ -395,19 +352,43 @@ void TLensdeskNetworkFrm::BuildPartsBox() {
     });
     if (!row.immediate) b->GroupIndex = 1;
     b->SetBounds(2 + (i % 2) * 30, 27 + (i / 2) * 30, 30, 30);
+    ToolButtons.push_back(b);
+    ++i;
+  }
+}
+
+void TLensdeskNetworkFrm::DrawPartsBoxGlyphs() {
+  TBitmap strip;
+  const bool have_strip = ReadToolStrip(::ProgramFolder() + TOOL_STRIP_FILE, std::size(TOOL_ROWS), strip);
+  // Without the strip each class draws itself, in a world of its own (the
+  // objects drawn stay out of the document's), with the window's data
+  // pictures as the strip's were; their messages go nowhere.
+  std::optional<World> glyph_world;
+  for (std::size_t i = 0; i < std::size(TOOL_ROWS); ++i) {
+    const AnsiString type = TOOL_ROWS[i].type_name;
+    TSpeedButton* b = ToolButtons[i];
     if (type == "DrawString") {
       // The caption's "A", bold and navy.
       b->Font->Style = TFontStyles() << fsBold;
       b->Font->Color = clNavy;
       b->FontChanged();
-    } else if (DrawToolGlyph(*world, type, *b->Glyph)) {
-      // The class's own drawing as the button's picture; the caption stays
-      // as its hint's short form when a class cannot be drawn.
-      b->Caption = "";
-      b->GlyphChanged();
+      continue;
     }
-    ToolButtons.push_back(b);
-    ++i;
+    if (have_strip) {
+      TakeToolGlyph(strip, i, *b->Glyph);
+    } else {
+      if (!glyph_world) {
+        glyph_world.emplace();
+        glyph_world->ports.Folder = ports_.get();
+        glyph_world->ports.Images = ports_.get();
+      }
+      // The caption stays as its hint's short form when a class cannot be
+      // drawn.
+      if (!DrawToolGlyph(*glyph_world, type, *b->Glyph)) continue;
+    }
+    // The class's own drawing as the button's picture.
+    b->Caption = "";
+    b->GlyphChanged();
   }
 }
 

@@ -137,6 +137,8 @@ private:
   void BuildMenus();
   void BuildToolBar();
   void BuildPartsBox();
+  // The parts box's pictures, once the world can reach the data pictures.
+  void DrawPartsBoxGlyphs();
   TSpeedButton* Button(TWinControl* parent, const char* name, const char* caption, const char* hint,
                        TNotifyEvent click);
   void set_run_controls();

@@ -1,6 +1,7 @@
 #include "lenssim/mainwindow/tool_glyphs.h"
 
 #include "lenssim/objects/factory.h"
+#include "platform/vcl/fileutils.h"
 
 namespace lenssim {
 
@@ -43,6 +44,43 @@ bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
   // of a colour nothing else uses keeps the scene's black behind the shape.
   out.Canvas->Pixels[0][TOOL_GLYPH_SIZE - 1] = TColor(0x010101);
   return true;
+}
+
+bool DrawToolStrip(World& w, const char* const* types, std::size_t count, TBitmap& strip, AnsiString& failed) {
+  strip.SetSize(int(count) * TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
+  for (std::size_t i = 0; i < count; ++i) {
+    TBitmap glyph;
+    if (!DrawToolGlyph(w, types[i], glyph)) {
+      failed = types[i];
+      return false;
+    }
+    strip.Canvas->Draw(int(i) * TOOL_GLYPH_SIZE, 0, &glyph);
+  }
+  return true;
+}
+
+bool ReadToolStrip(const AnsiString& path, std::size_t count, TBitmap& strip) {
+  if (!FileExists(path)) return false;
+  try {
+    strip.LoadFromFile(path);
+  } catch (const std::exception&) { return false; }
+  return strip.Width() == int(count) * TOOL_GLYPH_SIZE && strip.Height() == TOOL_GLYPH_SIZE;
+}
+
+void TakeToolGlyph(const TBitmap& strip, std::size_t slot, TBitmap& out) {
+  out.SetSize(TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
+  const int x = int(slot) * TOOL_GLYPH_SIZE;
+  out.Canvas->CopyRect(TRect{0, 0, TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE}, strip.Canvas,
+                       TRect{x, 0, x + TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE});
+}
+
+FolderPictures::FolderPictures(const AnsiString& folder) : folder_(folder) {
+  const AnsiString file = folder + "tool0.bmp";
+  if (!FileExists(file)) return;
+  try {
+    tool0_.LoadFromFile(file);
+    have_tool0_ = true;
+  } catch (const std::exception&) { have_tool0_ = false; }
 }
 
 void DrawArrowGlyph(TBitmap& out) {

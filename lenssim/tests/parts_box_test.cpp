@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "lenssim/mainwindow/tool_glyphs.h"
+#include "lenssim/mainwindow/tool_rows.h"
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/menus.h"
 
 namespace lenssim {
@@ -57,6 +64,69 @@ TEST_F(PartsBox, ButtonsStandInTwoColumnsUnderTheArrow) {
   EXPECT_EQ(note->Caption, AnsiString("A"));
   EXPECT_TRUE(note->Font->Style.Contains(fsBold));
   EXPECT_EQ(note->Font->Color, clNavy);
+}
+
+// Each button shows its class as the class draws itself with the program's
+// data pictures, whether the start read the strip the build drew or, where
+// that strip is missing, damaged or of other classes, drew each class itself.
+TEST_F(PartsBox, EachButtonShowsItsClassDrawnWithOrWithoutTheBuildsStrip) {
+  const AnsiString home = ::ProgramFolder();
+  ASSERT_TRUE(FileExists(home + TOOL_STRIP_FILE)) << "the build draws the strip beside the program";
+  FolderPictures pictures(home);
+  World w;
+  w.ports.Folder = &pictures;
+  w.ports.Images = &pictures;
+  std::vector<TBitmap> drawn(std::size(TOOL_ROWS));
+  for (std::size_t i = 0; i < std::size(TOOL_ROWS); ++i)
+    ASSERT_TRUE(DrawToolGlyph(w, TOOL_ROWS[i].type_name, drawn[i]));
+  auto shows_the_classes = [&](const char* start) {
+    SCOPED_TRACE(start);
+    for (std::size_t i = 0; i + 1 < std::size(TOOL_ROWS); ++i) {  // the last is the note's "A"
+      SCOPED_TRACE(TOOL_ROWS[i].hint);
+      const TBitmap& g = *f->ToolButtons[i]->Glyph;
+      EXPECT_EQ(f->ToolButtons[i]->Caption, AnsiString(""));
+      ASSERT_EQ(g.Width(), TOOL_GLYPH_SIZE);
+      ASSERT_EQ(g.Height(), TOOL_GLYPH_SIZE);
+      int differing = 0, lit = 0;
+      for (int y = 0; y < TOOL_GLYPH_SIZE; ++y)
+        for (int x = 0; x < TOOL_GLYPH_SIZE; ++x) {
+          differing += (g.Row(y)[x] & 0xFFFFFF) != (drawn[i].Row(y)[x] & 0xFFFFFF);
+          lit += (g.Row(y)[x] & 0xFFFFFF) > 0x020202;
+        }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(lit, 4);
+    }
+    EXPECT_EQ(f->ToolButtons.back()->Caption, AnsiString("A"));
+  };
+  shows_the_classes("the build's strip");
+
+  // A copy of the program's data pictures, with no strip or a wrong one.
+  const AnsiString copy = TempFolder() + "lenssim_tool_strip\\";
+  ForceDirectories(copy + "dat");
+  ASSERT_TRUE(CopyFile(home + "tool0.bmp", copy + "tool0.bmp", false));
+  for (const AnsiString& name : FileNamesIn(home + "dat")) {
+    if (name == "tools.bmp") continue;
+    ASSERT_TRUE(CopyFile(home + "dat\\" + name, copy + "dat\\" + name, false));
+  }
+  const std::vector<std::uint8_t> other = TBitmap(2 * TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE).SaveToBytes();
+  const struct {
+    const char* start;
+    std::string strip;  // empty: none
+  } starts[] = {
+      {"no strip", ""},
+      {"a damaged strip", "BM this is no picture"},
+      {"a strip of two classes", std::string(other.begin(), other.end())},
+  };
+  for (const auto& s : starts) {
+    DeleteFile(copy + TOOL_STRIP_FILE);
+    if (!s.strip.empty()) WriteFileAtomically(copy + TOOL_STRIP_FILE, s.strip);
+    seam::MessageBoxResponder boxes;
+    SetProgramFolder(copy);
+    restart("");
+    SetProgramFolder("");
+    EXPECT_EQ(boxes.Count(), 0) << s.start;
+    shows_the_classes(s.start);
+  }
 }
 
 TEST_F(PartsBox, TheImagingSystemIsPlacedAtOnceAndTheArrowStaysDown) {
