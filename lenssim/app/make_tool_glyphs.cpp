@@ -5,10 +5,8 @@
 // draw with, as in the program.
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 
 #include "lenssim/mainwindow/tool_glyphs.h"
-#include "lenssim/mainwindow/tool_rows.h"
 #include "platform/vcl/fileutils.h"
 
 int main(int argc, char** argv) {
@@ -23,11 +21,9 @@ int main(int argc, char** argv) {
   World w;
   w.ports.Folder = &pictures;
   w.ports.Images = &pictures;
-  const char* types[std::size(TOOL_ROWS)];
-  for (std::size_t i = 0; i < std::size(TOOL_ROWS); ++i) types[i] = TOOL_ROWS[i].type_name;
   TBitmap strip;
   AnsiString failed;
-  if (!DrawToolStrip(w, types, std::size(types), strip, failed)) {
+  if (!DrawToolStrip(w, strip, failed)) {
     std::fprintf(stderr, "%s: the class %s cannot be drawn\n", argv[0], failed.c_str());
     return 1;
   }

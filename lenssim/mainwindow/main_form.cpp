@@ -359,7 +359,7 @@ void TLensdeskNetworkFrm::BuildPartsBox() {
 
 void TLensdeskNetworkFrm::DrawPartsBoxGlyphs() {
   TBitmap strip;
-  const bool have_strip = ReadToolStrip(::ProgramFolder() + TOOL_STRIP_FILE, std::size(TOOL_ROWS), strip);
+  const bool have_strip = ReadToolStrip(::ProgramFolder() + TOOL_STRIP_FILE, strip);
   // Without the strip each class draws itself, in a world of its own (the
   // objects drawn stay out of the document's), with the window's data
   // pictures as the strip's were; their messages go nowhere.

@@ -1,5 +1,8 @@
 #include "lenssim/mainwindow/tool_glyphs.h"
 
+#include <iterator>
+
+#include "lenssim/mainwindow/tool_rows.h"
 #include "lenssim/objects/factory.h"
 #include "platform/vcl/fileutils.h"
 
@@ -46,12 +49,16 @@ bool DrawToolGlyph(World& w, const AnsiString& type_name, TBitmap& out) {
   return true;
 }
 
-bool DrawToolStrip(World& w, const char* const* types, std::size_t count, TBitmap& strip, AnsiString& failed) {
-  strip.SetSize(int(count) * TOOL_GLYPH_SIZE, TOOL_GLYPH_SIZE);
-  for (std::size_t i = 0; i < count; ++i) {
+namespace {
+constexpr int kStripWidth = int(std::size(TOOL_ROWS)) * TOOL_GLYPH_SIZE;
+}  // namespace
+
+bool DrawToolStrip(World& w, TBitmap& strip, AnsiString& failed) {
+  strip.SetSize(kStripWidth, TOOL_GLYPH_SIZE);
+  for (std::size_t i = 0; i < std::size(TOOL_ROWS); ++i) {
     TBitmap glyph;
-    if (!DrawToolGlyph(w, types[i], glyph)) {
-      failed = types[i];
+    if (!DrawToolGlyph(w, TOOL_ROWS[i].type_name, glyph)) {
+      failed = TOOL_ROWS[i].type_name;
       return false;
     }
     strip.Canvas->Draw(int(i) * TOOL_GLYPH_SIZE, 0, &glyph);
@@ -59,12 +66,12 @@ bool DrawToolStrip(World& w, const char* const* types, std::size_t count, TBitma
   return true;
 }
 
-bool ReadToolStrip(const AnsiString& path, std::size_t count, TBitmap& strip) {
+bool ReadToolStrip(const AnsiString& path, TBitmap& strip) {
   if (!FileExists(path)) return false;
   try {
     strip.LoadFromFile(path);
   } catch (const std::exception&) { return false; }
-  return strip.Width() == int(count) * TOOL_GLYPH_SIZE && strip.Height() == TOOL_GLYPH_SIZE;
+  return strip.Width() == kStripWidth && strip.Height() == TOOL_GLYPH_SIZE;
 }
 
 void TakeToolGlyph(const TBitmap& strip, std::size_t slot, TBitmap& out) {

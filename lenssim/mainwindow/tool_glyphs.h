@@ -23,13 +23,13 @@ void DrawArrowGlyph(TBitmap& out);
 // drawing of every class. Slot i is the i-th button's class, at x = 24 i.
 inline constexpr const char* TOOL_STRIP_FILE = "dat/tools.bmp";
 
-// Draws the classes into the strip, one slot each; false, naming the class
-// in `failed`, when one cannot be drawn.
-bool DrawToolStrip(World& w, const char* const* types, std::size_t count, TBitmap& strip, AnsiString& failed);
+// Draws the parts box's classes (TOOL_ROWS) into the strip, one slot each;
+// false, naming the class in `failed`, when one cannot be drawn.
+bool DrawToolStrip(World& w, TBitmap& strip, AnsiString& failed);
 
-// Reads the strip of `count` slots; false when the file is missing,
-// unreadable or of another size (a strip of other classes).
-bool ReadToolStrip(const AnsiString& path, std::size_t count, TBitmap& strip);
+// Reads the strip; false when the file is missing, unreadable or of another
+// size (a strip of other classes).
+bool ReadToolStrip(const AnsiString& path, TBitmap& strip);
 
 // Slot i of the strip as a button's picture.
 void TakeToolGlyph(const TBitmap& strip, std::size_t slot, TBitmap& out);
