@@ -1,5 +1,6 @@
 #include "platform/vcl/application.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <latch>
@@ -29,6 +30,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/session_bus_p.h"
 #include "platform/vcl/style_p.h"
+#include "platform/vcl/window_system_locale_p.h"
 #include "platform/win/keys.h"
 #include "platform/win/large_block.h"
 
@@ -151,7 +153,13 @@ void EnsureApplication() {
     // waits for the list under the toolkit's own lock, and takes it filled.
     // The forms' font is looked up there too.
     static std::latch configuration_read(1), toolkit_up(1);
+    // The window system library's text conversions are first wanted when the
+    // toolkit names its selection window as it connects; the same thread
+    // loads them first, under the locale the toolkit sets from the
+    // environment (as it will again).
+    std::setlocale(LC_ALL, "");
     g_font_list = std::thread([forms_font = TFont().Name] {
+      LoadWindowSystemLocale();
       FcInit();
       LookUpFaceEarly(forms_font);
       configuration_read.count_down();
