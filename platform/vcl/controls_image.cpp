@@ -1,9 +1,11 @@
 #include "platform/vcl/controls_image.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/vcl/application.h"
@@ -19,8 +21,14 @@ public:
   }
   // The part of the control the paint under way puts on the screen.
   QRect exposed;
+  // Run as the control takes a new size.
+  std::function<void()> resized;
 
 protected:
+  void resizeEvent(QResizeEvent* e) override {
+    ControlWidget<QWidget>::resizeEvent(e);
+    if (resized) resized();
+  }
   void paintEvent(QPaintEvent* e) override {
     exposed = e->rect();
     if (ctl_) ctl_->DispatchPaint();
@@ -58,12 +66,29 @@ void DrawOpaquePart(QPainter& p, const TBitmap& b, const QRect& part) {
 
 SurfaceWidget* SurfaceOf(const TControl* c) { return static_cast<SurfaceWidget*>(c->Impl()->widget.data()); }
 
+// A surface whose paint covers it is opaque to the toolkit, which then paints
+// nothing of its parents beneath it: a window-sized canvas had its panel's and
+// its window's background filled under it at every paint.
+void SetOpaque(SurfaceWidget* w, bool opaque) {
+  if (w && w->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+// What the parents would have shown where an opaque surface's picture leaves
+// some of it: the background of the surface's colours.
+void FillBeside(QPainter& p, const QWidget& w, const QRect& exposed, const QRect& picture) {
+  if (!w.testAttribute(Qt::WA_OpaquePaintEvent)) return;
+  for (const QRect& r : QRegion(exposed).subtracted(QRegion(picture)))
+    p.fillRect(r, w.palette().brush(QPalette::Window));
+}
+
 }  // namespace
 
 // ---- TImage -----------------------------------------------------------------
 
 TImage::TImage(TComponent* owner) : TControl(owner), Picture(new TPicture) {
-  AttachWidget(this, new SurfaceWidget(this));
+  auto* surface = new SurfaceWidget(this);
+  surface->resized = [this] { UpdateOpaque(); };
+  AttachWidget(this, surface);
   SetClickOnRelease(true);
   Picture->OnChange = [this](TObject*) { PictureChanged(); };
   SetBounds(0, 0, 105, 105);
@@ -80,8 +105,17 @@ TCanvas* TImage::GetCanvas() const {
 void TImage::PictureChanged() {
   if (auto_size_ && !Picture->Bitmap->Empty() && (GetWidth() != Picture->Width() || GetHeight() != Picture->Height()))
     SetBounds(GetLeft(), GetTop(), Picture->Width(), Picture->Height());
+  UpdateOpaque();
   if (!hold_changes_) Invalidate();
 }
+
+bool TImage::PaintCoversControl() const {
+  const TBitmap& b = *Picture->Bitmap;
+  if (transparent_ || b.Empty() || b.Transparent()) return false;
+  return stretch_ || (b.Width() >= GetWidth() && b.Height() >= GetHeight());
+}
+
+void TImage::UpdateOpaque() { SetOpaque(SurfaceOf(this), PaintCoversControl()); }
 
 void TImage::RepaintRect(const TRect& r) {
   SurfaceWidget* w = SurfaceOf(this);
@@ -97,25 +131,39 @@ void TImage::SetAutoSize(bool v) {
 
 void TImage::SetStretch(bool v) {
   stretch_ = v;
+  UpdateOpaque();
   Invalidate();
 }
 
 void TImage::SetCenter(bool v) {
   center_ = v;
+  UpdateOpaque();
   Invalidate();
 }
 
 void TImage::SetTransparent(bool v) {
   transparent_ = v;
+  UpdateOpaque();
   Invalidate();
 }
 
 void TImage::DispatchPaint() {
   SurfaceWidget* w = SurfaceOf(this);
   const TBitmap& b = *Picture->Bitmap;
-  if (!w || b.Empty()) return;
+  if (!w) return;
+  if (b.Empty()) {
+    QPainter p(w);
+    FillBeside(p, *w, w->exposed.isEmpty() ? w->rect() : w->exposed, QRect());
+    return;
+  }
   std::uint32_t key = ColorToPixel(b.TransparentColor());
   const bool see_through = transparent_ || b.Transparent();
+  // A picture made see-through since it was last changed: the parents are
+  // painted beneath it again from the next paint on.
+  if (see_through && w->testAttribute(Qt::WA_OpaquePaintEvent)) {
+    UpdateOpaque();
+    w->update();
+  }
   // One picture for every image's paint (paints follow one another on the
   // interface thread, and the painter is done with it when this returns).
   static QImage img;
@@ -125,6 +173,7 @@ void TImage::DispatchPaint() {
   if (!stretch_ && !center_ && !see_through) {
     // The picture at its place: only the pixels of the part painted are converted.
     DrawOpaquePart(p, b, part.isEmpty() ? whole : part);
+    FillBeside(p, *w, w->exposed.isEmpty() ? w->rect() : w->exposed, whole);
     return;
   }
   ToQImage(b, img, see_through ? &key : nullptr);

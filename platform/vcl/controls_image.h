@@ -34,6 +34,14 @@ public:
   // showed: the caller vouches that nothing else changed.
   void RepaintRect(const TRect& r);
 
+protected:
+  // Whether a paint covers the whole control, so that nothing beneath it need
+  // be painted: an opaque picture at least the control's size, or stretched.
+  virtual bool PaintCoversControl() const;
+  // Tells the toolkit whether the control is opaque, as PaintCoversControl
+  // says; a derived control whose answer changed calls it.
+  void UpdateOpaque();
+
 private:
   void PictureChanged();
   bool auto_size_ = false, stretch_ = false, center_ = false, transparent_ = false;

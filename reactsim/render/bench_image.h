@@ -22,6 +22,10 @@ public:
     }
     TImage::DispatchPaint();
   }
+
+protected:
+  // What before_paint draws is the bench at the control's size.
+  bool PaintCoversControl() const override { return before_paint || TImage::PaintCoversControl(); }
 };
 
 }  // namespace reactsim
