@@ -31,6 +31,16 @@ std::uint32_t shown(TForm& form, int x, int y) {
   return pic.Row(y)[x];
 }
 
+// A blue form of 300 x 200 with an image of 200 x 120 at its top left.
+TImage* image_on_blue_form(TForm& form) {
+  form.SetBounds(0, 0, 300, 200);
+  form.Color = static_cast<TColor>(0xFF0000);  // blue, in the colour's byte order
+  auto* image = new TImage(&form);
+  image->Parent = &form;
+  image->SetBounds(0, 0, 200, 120);
+  return image;
+}
+
 struct Case {
   const char* what;
   int picture_w, picture_h;
@@ -50,16 +60,13 @@ TEST(ImageOpaque, WhatShowsBeneathAndBesideAPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TForm form(nullptr);
-    form.SetBounds(0, 0, 300, 200);
-    form.Color = static_cast<TColor>(0xFF0000);  // blue, in the colour's byte order
+    TImage* image = image_on_blue_form(form);
     auto* panel = new TPanel(&form);
     panel->Parent = &form;
     panel->BevelOuter = bvNone;
     panel->Color = static_cast<TColor>(0x00FF00);
     panel->SetBounds(150, 90, 40, 20);  // under the image's bottom right corner
-    auto* image = new TImage(&form);
-    image->Parent = &form;
-    image->SetBounds(0, 0, 200, 120);
+    panel->SendToBack();
     image->Stretch = c.stretch;
     TBitmap* b = image->Picture->Bitmap;
     b->SetSize(c.picture_w, c.picture_h);
@@ -81,11 +88,7 @@ TEST(ImageOpaque, WhatShowsBeneathAndBesideAPicture) {
 
 TEST(ImageOpaque, APictureChangedShowsWhatItNowLeavesOrCovers) {
   TForm form(nullptr);
-  form.SetBounds(0, 0, 300, 200);
-  form.Color = static_cast<TColor>(0xFF0000);
-  auto* image = new TImage(&form);
-  image->Parent = &form;
-  image->SetBounds(0, 0, 200, 120);
+  TImage* image = image_on_blue_form(form);
   TBitmap* b = image->Picture->Bitmap;
   auto paint = [&](int w, int h) {
     b->SetSize(w, h);
