@@ -4,8 +4,6 @@
 // display the tests run beside, and reads what the windows asked for there.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +12,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/tests/on_display.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/tool_frame.h"
@@ -69,18 +68,8 @@ std::string LineOf(const std::string& out, const std::string& head) {
 }
 
 TEST(ToolFrame, AToolWindowAsksForAToolBarsFrameOtherFormsForNone) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no X display beside the tests";
-  const std::string command =
-      "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX -u GTEST_FILTER QT_QPA_PLATFORM=xcb LAB_TOOL_FRAME_CHILD=1 "
-      "/proc/" +
-      std::to_string(getpid()) + "/exe --gtest_filter=ToolFrameOnDisplay.* 2>&1";
-  FILE* child = popen(command.c_str(), "r");
-  ASSERT_NE(child, nullptr);
-  std::string out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, child)) out += buf;
-  pclose(child);
+  if (!DisplayBesideTests()) GTEST_SKIP() << "no X display beside the tests";
+  const std::string out = RunOnDisplay("LAB_TOOL_FRAME_CHILD=1", "ToolFrameOnDisplay.*");
   EXPECT_EQ(LineOf(out, "asked board: "), "_NET_WM_WINDOW_TYPE_TOOLBAR _NET_WM_WINDOW_TYPE_UTILITY") << out;
   EXPECT_EQ(LineOf(out, "asked again: "), "_NET_WM_WINDOW_TYPE_TOOLBAR _NET_WM_WINDOW_TYPE_UTILITY") << out;
   EXPECT_EQ(LineOf(out, "asked dialog: ").find("TOOLBAR"), std::string::npos) << out;

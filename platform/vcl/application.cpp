@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <latch>
 #include <thread>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 
@@ -30,6 +31,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/session_bus_p.h"
 #include "platform/vcl/style_p.h"
+#include "platform/vcl/window_stack_p.h"
 #include "platform/vcl/window_system_locale_p.h"
 #include "platform/win/keys.h"
 #include "platform/win/large_block.h"
@@ -115,9 +117,10 @@ void schedule_window_picture() {
     const int ms = delay ? std::atoi(delay) : 2000;
     const QString file = QString::fromLocal8Bit(picture);
     QTimer::singleShot(ms > 0 ? ms : 2000, [file] {
-      // Every visible window drawn at its place, each above the window it
-      // belongs to and a modal one (a message box) above the rest, as a
-      // window manager would stack them (a virtual display has none).
+      // Every visible window drawn at its place, in the order the display
+      // stacks them (a splash above the main window), each still above the
+      // window it belongs to and a modal one (a message box) above the rest,
+      // as a window manager keeps them (a virtual display has none).
       QScreen* screen = QGuiApplication::primaryScreen();
       QImage picture(screen ? screen->size() : QSize(1280, 800), QImage::Format_RGB32);
       picture.fill(Qt::black);
@@ -127,9 +130,13 @@ void schedule_window_picture() {
         for (QWindow* h = top->windowHandle(); h && h->transientParent() && d < 16; h = h->transientParent()) ++d;
         return top->isModal() ? d + 16 : d;
       };
+      std::vector<QWidget*> shown;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) shown.push_back(top);
+      SortByStacking(shown);
       for (int level = 0; level < 32; ++level)
-        for (QWidget* top : QApplication::topLevelWidgets())
-          if (top->isVisible() && depth(top) == level) painter.drawPixmap(top->pos(), top->grab());
+        for (QWidget* top : shown)
+          if (depth(top) == level) painter.drawPixmap(top->pos(), top->grab());
       painter.end();
       picture.save(file, "PNG");
       // Ends modal loops too (a splash still shown), as closing the program does.

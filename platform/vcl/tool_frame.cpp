@@ -1,20 +1,15 @@
 #include "platform/vcl/tool_frame.h"
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
-#include <QWidget>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
-namespace {
+#include <QWidget>
 
-xcb_connection_t* display_connection() {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
+#include "platform/vcl/x_display_p.h"
+
+namespace {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
   const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
@@ -26,7 +21,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 void AskForToolFrame(QWidget* window) {
-  xcb_connection_t* c = display_connection();
+  xcb_connection_t* c = DisplayConnection();
   if (!c || !window) return;
   // A window manager takes the first type it knows: the tool bar's, then the
   // utility window's the toolkit gives every tool window.
@@ -39,7 +34,7 @@ void AskForToolFrame(QWidget* window) {
 
 std::vector<std::string> AskedWindowTypes(QWidget* window) {
   std::vector<std::string> names;
-  xcb_connection_t* c = display_connection();
+  xcb_connection_t* c = DisplayConnection();
   if (!c || !window) return names;
   const xcb_get_property_cookie_t cookie =
       xcb_get_property(c, 0, xcb_window_t(window->winId()), atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 16);
