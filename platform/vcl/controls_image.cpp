@@ -1,7 +1,6 @@
 #include "platform/vcl/controls_image.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,14 +20,8 @@ public:
   }
   // The part of the control the paint under way puts on the screen.
   QRect exposed;
-  // Run as the control takes a new size.
-  std::function<void()> resized;
 
 protected:
-  void resizeEvent(QResizeEvent* e) override {
-    ControlWidget<QWidget>::resizeEvent(e);
-    if (resized) resized();
-  }
   void paintEvent(QPaintEvent* e) override {
     exposed = e->rect();
     if (ctl_) ctl_->DispatchPaint();
@@ -86,9 +79,7 @@ void FillBeside(QPainter& p, const QWidget& w, const QRect& exposed, const QRect
 // ---- TImage -----------------------------------------------------------------
 
 TImage::TImage(TComponent* owner) : TControl(owner), Picture(new TPicture) {
-  auto* surface = new SurfaceWidget(this);
-  surface->resized = [this] { UpdateOpaque(); };
-  AttachWidget(this, surface);
+  AttachWidget(this, new SurfaceWidget(this));
   SetClickOnRelease(true);
   Picture->OnChange = [this](TObject*) { PictureChanged(); };
   SetBounds(0, 0, 105, 105);
@@ -116,6 +107,11 @@ bool TImage::PaintCoversControl() const {
 }
 
 void TImage::UpdateOpaque() { SetOpaque(SurfaceOf(this), PaintCoversControl()); }
+
+void TImage::DispatchResize() {
+  UpdateOpaque();
+  TControl::DispatchResize();
+}
 
 void TImage::RepaintRect(const TRect& r) {
   SurfaceWidget* w = SurfaceOf(this);
@@ -151,9 +147,10 @@ void TImage::DispatchPaint() {
   SurfaceWidget* w = SurfaceOf(this);
   const TBitmap& b = *Picture->Bitmap;
   if (!w) return;
+  const QRect exposed = w->exposed.isEmpty() ? w->rect() : w->exposed;
   if (b.Empty()) {
     QPainter p(w);
-    FillBeside(p, *w, w->exposed.isEmpty() ? w->rect() : w->exposed, QRect());
+    FillBeside(p, *w, exposed, QRect());
     return;
   }
   std::uint32_t key = ColorToPixel(b.TransparentColor());
@@ -173,7 +170,7 @@ void TImage::DispatchPaint() {
   if (!stretch_ && !center_ && !see_through) {
     // The picture at its place: only the pixels of the part painted are converted.
     DrawOpaquePart(p, b, part.isEmpty() ? whole : part);
-    FillBeside(p, *w, w->exposed.isEmpty() ? w->rect() : w->exposed, whole);
+    FillBeside(p, *w, exposed, whole);
     return;
   }
   ToQImage(b, img, see_through ? &key : nullptr);

@@ -26,6 +26,8 @@ public:
   VCL_PROP(TImage, bool, Center);
   VCL_PROP(TImage, bool, Transparent);
   void DispatchPaint() override;
+  // A new size may make the picture cover the control, or no longer.
+  void DispatchResize() override;
   // While held, drawing on the picture does not ask for a repaint: the
   // program shows what it changed itself (RepaintRect or Repaint).
   void SetHoldChanges(bool v) { hold_changes_ = v; }
