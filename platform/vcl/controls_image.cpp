@@ -159,7 +159,9 @@ void TImage::DispatchPaint() {
   // painted beneath it again from the next paint on.
   if (see_through && w->testAttribute(Qt::WA_OpaquePaintEvent)) {
     UpdateOpaque();
-    w->update();
+    // Only a control that now lets its parents show asks for that paint: one
+    // that still covers itself would ask again at every paint.
+    if (!w->testAttribute(Qt::WA_OpaquePaintEvent)) w->update();
   }
   // One picture for every image's paint (paints follow one another on the
   // interface thread, and the painter is done with it when this returns).
