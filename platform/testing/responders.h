@@ -57,19 +57,23 @@ public:
   OnScreenBoxes(const OnScreenBoxes&) = delete;
   OnScreenBoxes& operator=(const OnScreenBoxes&) = delete;
 
-  // Boxes shown, and how many of them became the active window.
+  // Boxes shown, how many of them became the active window, and the width
+  // of the last one's window.
   int Count() const { return count_; }
   int Activated() const { return activated_; }
+  int LastWidth() const { return last_width_; }
 
   static OnScreenBoxes* Current();
-  void Shown(bool activated) {
+  void Shown(bool activated, int width) {
     ++count_;
     activated_ += activated ? 1 : 0;
+    last_width_ = width;
   }
 
 private:
   int count_ = 0;
   int activated_ = 0;
+  int last_width_ = 0;
   OnScreenBoxes* previous_;
 };
 

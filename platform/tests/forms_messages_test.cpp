@@ -2,6 +2,9 @@
 // button sets, nothing blocks on a headless display.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <stdexcept>
 
 #include "platform/testing/responders.h"
@@ -76,6 +79,33 @@ TEST(MessageBoxes, HeadlessWithoutResponderTakesTheDefaultAndRecords) {
   EXPECT_EQ(log[before].caption, "提示");
   EXPECT_EQ(log[before + 1].caption, "Kestavon");
   EXPECT_EQ(log[before + 1].text, "完成");
+}
+
+// A short text must not cut the caption in the title bar. Window managers
+// draw the title bold in a face of their own, up to a quarter wider than the
+// toolkit's, and beside it the window's icon and up to three buttons: 108
+// pixels on the desktop the programs are tried on, which shows minimise and
+// maximise on a message box too.
+TEST(MessageBoxes, AShortTextsBoxIsAsWideAsItsTitleBarNeeds) {
+  Application->Initialize();  // the toolkit and its fonts
+  QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+  title_font.setBold(true);
+  const QFontMetrics title(title_font);
+  const struct {
+    const char* caption;
+    const char8_t* shown;
+  } cases[] = {{"Kestavolt", u8"Kestavolt"},
+               {"提示", u8"提示"},
+               {"Kestavon 电学", u8"Kestavon 电学"},
+               {"WWWWWWWWWWWW", u8"WWWWWWWWWWWW"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    seam::OnScreenBoxes boxes;
+    ShowMessageBox("好。", c.caption, MB_OK);
+    ASSERT_EQ(boxes.Count(), 1);
+    const int needed = title.horizontalAdvance(QString::fromUtf8(reinterpret_cast<const char*>(c.shown))) * 5 / 4 + 108;
+    EXPECT_GE(boxes.LastWidth(), needed);
+  }
 }
 
 TEST(MessageBoxes, AnExceptionEscapingAHandlerIsShownNotPropagated) {

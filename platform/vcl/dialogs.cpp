@@ -79,11 +79,15 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
   // The close box answers Cancel where there is one, else the only button.
   const bool has_cancel = std::find(answers.begin(), answers.end(), IDCANCEL) != answers.end();
   box.setEscapeButton(QtButtonOf(has_cancel ? IDCANCEL : answers.size() == 1 ? answers[0] : answers.back()));
-  // The box is as wide as its caption needs (the title bar's font, the
-  // icon and the close box besides): a short text must not cut the caption.
+  // The box is as wide as its caption needs, so that a short text does not
+  // cut it: window managers draw titles bold, in a face of their own (up to a
+  // quarter wider than the toolkit's), beside the window's icon and up to
+  // three buttons (some show minimise and maximise on a box too).
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    const int caption_width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(ToQ(caption));
-    grid->addItem(new QSpacerItem(caption_width + 96, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+    QFont title_font = QApplication::font("QMdiSubWindowTitleBar");
+    title_font.setBold(true);
+    const int caption_width = QFontMetrics(title_font).horizontalAdvance(ToQ(caption));
+    grid->addItem(new QSpacerItem(caption_width * 5 / 4 + 112, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
   // The timer and its count live as long as the box: the answer comes while exec() runs.
@@ -96,7 +100,7 @@ int ShowQtMessageBox(const AnsiString& text, const AnsiString& caption, int flag
       const bool active = box.isActiveWindow();
       if (!active && waited < 2000) return;
       answering.stop();
-      on_screen->Shown(active);
+      on_screen->Shown(active, box.width());
       box.defaultButton()->click();
     });
     answering.start();
