@@ -204,6 +204,28 @@ TEST_F(Session, TheBoardsPressedButtonIsTheModeThatDraws) {
   board.Close();
 }
 
+// The eraser takes the board's ink off the canvas as it moves, while the
+// board is still open.
+TEST_F(Session, TheBoardsEraserTakesItsInkOffTheCanvasAsItMoves) {
+  auto pixel = [&](int x, int y) { return f->Image1->Picture->Bitmap->Canvas->Pixel(x, y); };
+  auto stroke = [&](int y) {
+    seam::MousePress(f->Image1, 300, y);
+    for (int x = 320; x <= 500; x += 20) seam::MouseMove(f->Image1, x, y, ssLeft);
+    seam::MouseRelease(f->Image1, 500, y);
+  };
+  const TColor paper = pixel(400, 400);
+  choose({"编辑(&E)", "画板"});
+  common::TForm43& board = *f->Form43;
+  stroke(400);
+  ASSERT_EQ(pixel(400, 400), board.pen_colour);
+  seam::MouseClick(board.SpeedButton2, 10, 10);
+  stroke(400);
+  EXPECT_EQ(pixel(400, 400), paper);
+  EXPECT_EQ(pixel(450, 400), paper);
+  board.Close();
+  EXPECT_EQ(pixel(400, 400), paper);
+}
+
 TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
   int warnings = 0;
   seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });
