@@ -199,19 +199,21 @@ TGeneratorForm::TGeneratorForm(TComponent* owner, World& w, int slot, bool dc) :
   ClientWidth = dc ? 275 : 274;
   ClientHeight = dc ? 230 : 246;
   BorderStyle = bsDialog;
+  // Each slider between its end labels: the low end's on its left, the
+  // high end's on its right; the rate's "0" beneath its middle position.
   Label1 = make_label(this, "磁感应强度：", 8, 8);
-  TrackBar1 = make_slider(this, "", 8, 26, 200, 0, 10, 0, 30);
-  make_label(this, "小", 212, 26);
-  make_label(this, "大", 240, 26);
+  make_label(this, "小", 8, 26);
+  TrackBar1 = make_slider(this, "", 26, 26, 200, 0, 10, 0, 30);
+  make_label(this, "大", 230, 26);
   Label2 = make_label(this, "线圈的转动速率：", 8, 62);
-  TrackBar2 = make_slider(this, "", 8, 80, 200, 0, 21, 0, 30);
-  make_label(this, dc ? "慢" : "反", 212, 80);
-  make_label(this, "0", 104, 98);
-  make_label(this, dc ? "快" : "正", 240, 80);
+  make_label(this, dc ? "慢" : "反", 8, 80);
+  TrackBar2 = make_slider(this, "", 26, 80, 200, 0, 21, 0, 30);
+  make_label(this, "0", 122, 98);
+  make_label(this, dc ? "快" : "正", 230, 80);
   Label3 = make_label(this, "线圈角度：", 8, 116);
-  TrackBar3 = make_slider(this, "", 8, 134, 200, 0, 36, 0, 30);
-  make_label(this, "0", 212, 134);
-  make_label(this, "360", 240, 134);
+  make_label(this, "0", 8, 134);
+  TrackBar3 = make_slider(this, "", 26, 134, 200, 0, 36, 0, 30);
+  make_label(this, "360", 230, 134);
   CheckBox1 = make_check(this, "", "显示电动势方向", 8, 170, 160, 20);
   BitBtn1 = modal_button(this, "确定", 100, ClientHeight - 33, mrNone);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };

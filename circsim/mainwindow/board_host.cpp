@@ -36,7 +36,8 @@ void MainWindowBoardHost::board_closed() {
 }
 
 void MainWindowBoardHost::draw_board_bmp(TCanvas& canvas) {
-  if (form_.Form43) form_.Form43->draw_board_to(&canvas);
+  // During a stroke the canvas handlers put the board over the repainted circuit.
+  if (form_.Form43 && !form_.Form43->is_stroking()) form_.Form43->draw_board_to(&canvas);
 }
 
 }  // namespace circsim

@@ -8,6 +8,7 @@
 #include "circsim/editing/object_commands.h"
 #include "circsim/editing/part_placement.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/engine/apparatus.h"
 #include "circsim/mainwindow/board_host.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/mainwindow/magnifier_form.h"
@@ -62,6 +63,14 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   // While the board's pen or eraser is chosen every button draws on it.
   if (Form43 && Form43->Visible && Form43->is_armed()) {
     Form43->board_mouse_down(X, Y);
+    // An eraser stroke keeps the circuit as drawn without the board (the
+    // repaint leaves the board out during a stroke), for its moves to put
+    // back where the ink comes off.
+    if (Form43->eraser_state == 2)
+      if (TBitmap* scene = Form43->scene_cache()) {
+        draw_obj(w);
+        scene->Assign(Image1->Picture->Bitmap);
+      }
     Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
     Image1->Invalidate();
     return;
@@ -187,6 +196,9 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
   EditorState& ed = w.editor;
   if (Form43 && Form43->is_stroking()) {
     Form43->board_mouse_move(X, Y);
+    // The eraser puts back the circuit it uncovers; the pen inks over what is there.
+    if (Form43->eraser_state == 2)
+      if (TBitmap* scene = Form43->scene_cache()) Image1->Picture->Bitmap->Assign(scene);
     Form43->draw_board_to(Image1->Picture->Bitmap->Canvas);
     Image1->Invalidate();
     return;

@@ -175,6 +175,57 @@ TEST_F(Session, WhileTheBoardsPenWaitsThePointerOverTheCanvasIsTheBoards) {
   f->Form43->Close();
 }
 
+// The board's pen and eraser buttons show the mode that draws: a click on
+// the one that is down leaves it down, as its mode stays chosen; a click on
+// the other takes the mode over.
+TEST_F(Session, TheBoardsPressedButtonIsTheModeThatDraws) {
+  choose({"编辑(&E)", "画板"});
+  common::TForm43& board = *f->Form43;
+  ASSERT_TRUE(board.Visible);
+  ASSERT_TRUE(board.SpeedButton1->Down());
+  static const struct {
+    bool pen;  // the button clicked
+    bool pen_down, eraser_down;
+  } clicks[] = {{true, true, false}, {false, false, true}, {false, false, true}, {true, true, false}};
+  int y = 300;
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.pen ? "pen" : "eraser");
+    seam::MouseClick(c.pen ? board.SpeedButton1 : board.SpeedButton2, 10, 10);
+    EXPECT_EQ(board.SpeedButton1->Down(), c.pen_down);
+    EXPECT_EQ(board.SpeedButton2->Down(), c.eraser_down);
+    // A stroke across the canvas is the pressed button's.
+    seam::MousePress(f->Image1, 300, y);
+    EXPECT_EQ(board.pen_state == 2, c.pen_down);
+    EXPECT_EQ(board.eraser_state == 2, c.eraser_down);
+    seam::MouseMove(f->Image1, 400, y, ssLeft);
+    seam::MouseRelease(f->Image1, 400, y);
+    y += 40;
+  }
+  board.Close();
+}
+
+// The eraser takes the board's ink off the canvas as it moves, while the
+// board is still open.
+TEST_F(Session, TheBoardsEraserTakesItsInkOffTheCanvasAsItMoves) {
+  auto pixel = [&](int x, int y) { return f->Image1->Picture->Bitmap->Canvas->Pixel(x, y); };
+  auto stroke = [&](int y) {
+    seam::MousePress(f->Image1, 300, y);
+    for (int x = 320; x <= 500; x += 20) seam::MouseMove(f->Image1, x, y, ssLeft);
+    seam::MouseRelease(f->Image1, 500, y);
+  };
+  const TColor paper = pixel(400, 400);
+  choose({"编辑(&E)", "画板"});
+  common::TForm43& board = *f->Form43;
+  stroke(400);
+  ASSERT_EQ(pixel(400, 400), board.pen_colour);
+  seam::MouseClick(board.SpeedButton2, 10, 10);
+  stroke(400);
+  EXPECT_EQ(pixel(400, 400), paper);
+  EXPECT_EQ(pixel(450, 400), paper);
+  board.Close();
+  EXPECT_EQ(pixel(400, 400), paper);
+}
+
 TEST_F(Session, TurningAShortedCellDoesNotSolveNorWarnAgain) {
   int warnings = 0;
   seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/apparatus_dialogs.h"
 #include "circsim/dialogs/dial_dialogs.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/part_dialog_frame.h"
@@ -404,6 +405,48 @@ TEST_F(Session, TabRunsThroughAPartsBoxesBeforeItsButtons) {
   f->SpeedButton_props->Click();
   ASSERT_EQ(dialog.Count(), 1);
   EXPECT_EQ(order, (std::vector<std::string>{"name", "resistance", "check box", "OK", "Cancel"}));
+}
+
+// A generator's sliders each stand between their end labels: the low end's
+// on the slider's left, the high end's on its right, on the slider's row.
+TEST_F(Session, AGeneratorsSlidersStandBetweenTheirEndLabels) {
+  static const struct {
+    const char* part;
+    const char* ends[3][2];  // induction, rate, angle
+  } cases[] = {
+      {"交流发电机", {{"小", "大"}, {"反", "正"}, {"0", "360"}}},
+      {"直流发电机", {{"小", "大"}, {"慢", "快"}, {"0", "360"}}},
+  };
+  int x = 250;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    std::vector<std::string> seen;  // per slider: "left|right"
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TGeneratorForm&>(form);
+      for (TTrackBar* bar : {d.TrackBar1, d.TrackBar2, d.TrackBar3}) {
+        const TRect b = bar->BoundsRect;
+        std::string left, right;
+        for (int i = 0; i < form.ControlCount; ++i) {
+          auto* l = dynamic_cast<TLabel*>(form.Controls(i));
+          if (!l || !l->Visible) continue;
+          const TRect r = l->BoundsRect;
+          if (r.Bottom <= b.Top || r.Top >= b.Bottom) continue;  // another row
+          if (r.Right <= b.Left) left += l->Caption().str();
+          if (r.Left >= b.Right) right += l->Caption().str();
+        }
+        seen.push_back(left + "|" + right);
+      }
+      d.BitBtn3->Click();
+    });
+    place_from_box(c.part, x, 300);
+    click(x, 300);
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    std::vector<std::string> want;
+    for (const auto& e : c.ends) want.push_back(std::string(e[0]) + "|" + e[1]);
+    EXPECT_EQ(seen, want);
+    x += 400;
+  }
 }
 
 }  // namespace

@@ -70,7 +70,6 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   SpeedButton1->Hint = "画笔";
   SpeedButton1->ShowHint = true;
   SpeedButton1->GroupIndex = 1;
-  SpeedButton1->AllowAllUp = !options_.arm_pen_on_show;
   SpeedButton1->Down = options_.arm_pen_on_show;
   fill_glyph(SpeedButton1->Glyph, 20, 20);
   draw_pen_picture(SpeedButton1->Glyph->Canvas, 1, 1);
@@ -81,7 +80,6 @@ TForm43::TForm43(TComponent* owner, DrawingBoardOptions options)
   SpeedButton2->Hint = "橡皮";
   SpeedButton2->ShowHint = true;
   SpeedButton2->GroupIndex = 1;
-  SpeedButton2->AllowAllUp = !options_.arm_pen_on_show;
   fill_glyph(SpeedButton2->Glyph, 20, 20);
   draw_eraser_picture(SpeedButton2->Glyph->Canvas, 1, 1);
   SpeedButton2->GlyphChanged();
@@ -219,8 +217,12 @@ void TForm43::FormShow(TObject*) {
     SpeedButton1Click(SpeedButton1);
   } else {
     cursor_id = 0;
+    // Both up until one is chosen; the chosen one then stays down until the
+    // other is, as its mode stays armed.
+    SpeedButton1->AllowAllUp = true;
     SpeedButton1->Down = false;
     SpeedButton2->Down = false;
+    SpeedButton1->AllowAllUp = false;
   }
   if (!shown_once_) {
     shown_once_ = true;
