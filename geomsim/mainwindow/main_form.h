@@ -122,6 +122,9 @@ public:
   void Image1DblClick(TObject* sender);
   // The press the system sends after a double click is not a new press.
   bool skip_next_press = false;
+  // The last press stepped or stopped a running animation; the double click
+  // it may begin has then had its effect and does nothing more.
+  bool press_took_animation = false;
   // The object the last press of the select tool hit.
   Base_Transfer* press_target = nullptr;
   // The picture of what does not move while the selection is dragged
