@@ -282,7 +282,7 @@ void TForm1::update_undo_commands() {
 }
 
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
-  editing = EditingState{};
+  editing = kept_across_pages(editing);
   // The transform marks are the window's, not the document's: they name
   // whatever object of the page shown bears the name.
   if (world && fresh) fresh->transform_marks = world->transform_marks;

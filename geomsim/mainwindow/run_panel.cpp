@@ -160,7 +160,7 @@ void RunPanel::SpeedButton21Click(TObject*) {
 void RunPanel::SpeedButton20Click(TObject*) {
   AnsiString message;
   if (!run_stop(*form_.world, message)) ShowMessage(message);
-  form_.editing = EditingState{};
+  form_.editing = kept_across_pages(form_.editing);
   sync();
   form_.update_caption();
   form_.redraw_all();
