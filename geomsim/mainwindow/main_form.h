@@ -430,6 +430,8 @@ private:
   // The 作图 items always shown in the context menu: 描点, 作图过程.
   TMenuItem *N183 = nullptr, *N203 = nullptr;
   void sync_view_marks();
+  // 颜色's caption in the colour of new objects.
+  void show_current_colour();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
   // A separator and a 30 x 26 button at the end of the tool bar.
   void ToolBarSeparator();
