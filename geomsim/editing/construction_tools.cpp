@@ -10,6 +10,15 @@
 
 namespace geomsim {
 
+EditingState kept_across_pages(const EditingState& e) {
+  EditingState k;
+  k.current_tool = e.current_tool;
+  k.pointer_x = e.pointer_x;
+  k.pointer_y = e.pointer_y;
+  k.pan_mode = e.pan_mode == 0 ? 0 : 1;
+  return k;
+}
+
 AnsiString letter_name(int n) {
   if (n >= 1 && n <= 26) return AnsiString(std::string(1, char(64 + n)));
   return IntToStr(n);

@@ -56,6 +56,12 @@ struct EditingState {
   Base_Transfer* clicked = nullptr;
 };
 
+// The canvas state once the page's objects have been replaced (a document
+// opened, an undo step, another page shown, the run stopped): the tool
+// chosen, the place of the last press and an armed move button stay; what
+// the last press grabbed and a pending construction went with the objects.
+EditingState kept_across_pages(const EditingState& e);
+
 // A release within this many pixels of the first point (in x and in y)
 // leaves a two-click construction pending.
 inline constexpr double kClickSlack = 3.0;

@@ -61,6 +61,7 @@ namespace geomsim {
 
 void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
   forget_static_layer();
+  press_took_animation = false;
   if (editing.pan_mode == 1) {
     // The move button is armed: this press starts a pan; a right press also
     // opens the context menu.
@@ -88,6 +89,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   // While an action button animates, a press steps or stops it and does
   // nothing else.
   if (press_during_animation(*world)) {
+    press_took_animation = true;
     run_panel->sync();
     take_undo_snapshot();
     redraw_all();
@@ -329,6 +331,12 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
 
 void TForm1::Image1DblClick(TObject*) {
   skip_next_press = true;
+  // Its first press stopped the animation (or moved a group on to its next
+  // member): starting the button again would undo that.
+  if (press_took_animation) {
+    press_took_animation = false;
+    return;
+  }
   if (editing.current_tool != TOOL_SELECT) return;
   // A press target that a command has since removed is no longer one.
   const auto& list = world->object_list;

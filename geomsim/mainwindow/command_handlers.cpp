@@ -219,7 +219,7 @@ void TForm1::N164Click(TObject*) {
   if (changed) {
     // The current page may be another block now (renamed, moved, deleted).
     show_current_page(w);
-    editing = EditingState{};
+    editing = kept_across_pages(editing);
     press_target = nullptr;
     sync_view_marks();
     rebuild_page_tabs();

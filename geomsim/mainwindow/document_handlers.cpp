@@ -118,6 +118,7 @@ void TForm1::SpeedButton9Click(TObject*) {
   plugin_start_names = "";
   editing = EditingState{};
   skip_next_press = false;
+  press_took_animation = false;
   for (TSpeedButton* b : ToolButtons)
     if (b) b->Down = false;
   ToolButtons[TOOL_SELECT]->Down = true;

@@ -282,7 +282,7 @@ void TForm1::update_undo_commands() {
 }
 
 void TForm1::replace_world(std::unique_ptr<World> fresh) {
-  editing = EditingState{};
+  editing = kept_across_pages(editing);
   // The transform marks are the window's, not the document's: they name
   // whatever object of the page shown bears the name.
   if (world && fresh) fresh->transform_marks = world->transform_marks;
@@ -333,7 +333,14 @@ void TForm1::sync_view_marks() {
   N100->Checked = w.coord_kind == 2;
   SpeedButton26->Caption = line_style_text(w.current_line_style);
   SpeedButton30->Caption = w.current_dot_style == 1 ? Translate(91, "实心点") : Translate(90, "空心点");
-  SpeedButton25->Font->Color = w.current_colour;
+  show_current_colour();
+}
+
+void TForm1::show_current_colour() {
+  if (SpeedButton25->Font->Color == world->current_colour) return;
+  // The caption takes its colour when it is painted next: it is painted now.
+  SpeedButton25->Font->Color = world->current_colour;
+  SpeedButton25->Invalidate();
 }
 
 // ---- view ------------------------------------------------------------------------
@@ -419,8 +426,9 @@ void TForm1::ComboBox1Enter(TObject*) {
   TColorDialog dialog(this);
   dialog.Color = world->current_colour;
   if (!dialog.Execute()) return;
-  SpeedButton25->Font->Color = dialog.Color;
-  style_changed(set_colour(*world, dialog.Color));
+  const int changed = set_colour(*world, dialog.Color);
+  show_current_colour();
+  style_changed(changed);
 }
 
 void TForm1::line_style_chosen(int style) {

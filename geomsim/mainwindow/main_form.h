@@ -122,6 +122,9 @@ public:
   void Image1DblClick(TObject* sender);
   // The press the system sends after a double click is not a new press.
   bool skip_next_press = false;
+  // The last press stepped or stopped a running animation; the double click
+  // it may begin has then had its effect and does nothing more.
+  bool press_took_animation = false;
   // The object the last press of the select tool hit.
   Base_Transfer* press_target = nullptr;
   // The picture of what does not move while the selection is dragged
@@ -427,6 +430,8 @@ private:
   // The 作图 items always shown in the context menu: 描点, 作图过程.
   TMenuItem *N183 = nullptr, *N203 = nullptr;
   void sync_view_marks();
+  // 颜色's caption in the colour of new objects.
+  void show_current_colour();
   TSpeedButton* ToolButton(TWinControl* parent, const char* name, const char* caption, TNotifyEvent click);
   // A separator and a 30 x 26 button at the end of the tool bar.
   void ToolBarSeparator();

@@ -48,7 +48,7 @@ void TForm1::TabControl1Change(int page) {
   World& w = *world;
   if (w.run_mode == 0) cancel_pending(w, editing);
   if (switch_to_page(w, page)) {
-    editing = EditingState{};
+    editing = kept_across_pages(editing);
     press_target = nullptr;
     w.ports.main_window->refresh_selection_manager();
     run_panel->sync();

@@ -54,6 +54,9 @@ void RunPanel::build_tool_bar() {
   SpeedButton20 = button("SpeedButton20", "停止", [this](TObject* s) { SpeedButton20Click(s); });
   SpeedButton15 = button("SpeedButton15", "启动时钟", [this](TObject* s) { SpeedButton15Click(s); });
   SpeedButton29 = button("SpeedButton29", "暂停时钟", [this](TObject* s) { SpeedButton29Click(s); });
+  // It stays down while the clock is paused, in a group of its own.
+  SpeedButton29->GroupIndex = 3;
+  SpeedButton29->AllowAllUp = true;
   SpeedButton1 = button("SpeedButton1", "停止时钟", [this](TObject* s) { SpeedButton1Click(s); });
   Label1 = new TLabel(&form_);
   Label1->Name = "Label1";
@@ -137,6 +140,7 @@ void RunPanel::sync() {
   SpeedButton29->Down = c.pause_clock_down;
   SpeedButton1->Enabled = c.stop_clock_enabled;
   N257->Caption = pause_caption(w);
+  SpeedButton29->Caption = N257->Caption;
   N261->Checked = c.single_step_checked;
   N262->Enabled = c.single_step_item_enabled;
   Label1->Visible = c.clock_label_visible;
@@ -156,7 +160,7 @@ void RunPanel::SpeedButton21Click(TObject*) {
 void RunPanel::SpeedButton20Click(TObject*) {
   AnsiString message;
   if (!run_stop(*form_.world, message)) ShowMessage(message);
-  form_.editing = EditingState{};
+  form_.editing = kept_across_pages(form_.editing);
   sync();
   form_.update_caption();
   form_.redraw_all();

@@ -72,9 +72,20 @@ protected:
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->type, BUTTON_ANIMATION);
   }
-  void double_click_button() {
+  void double_click_button(const Active_Button* b = nullptr) {
+    if (!b) b = button;
     tool(TOOL_SELECT);
-    seam::MouseDoubleClick(f->Image1, int(button->values[0]) + 4, int(button->values[1]) + 4);
+    seam::MouseDoubleClick(f->Image1, int(b->values[0]) + 4, int(b->values[1]) + 4);
+  }
+  // A second 动画 of C along the segment, answered as the first.
+  Active_Button* another_animation() {
+    click(0, 3);
+    click(1, 0);
+    click(-1, 0, ssShift);
+    seam::ModalDriver driver([&](TForm&) { f->dialog_forms->animation_button().BitBtn1->Click(); });
+    seam::ChooseMenuItem(item("N138"));
+    EXPECT_EQ(driver.Count(), 1);
+    return dynamic_cast<Active_Button*>(last());
   }
   // One tick of Timer2 on the seam's clock and the idle moment after it.
   void frame(seam::ManualClock& clock) {
@@ -178,6 +189,58 @@ TEST_F(AnimationWindowTest, AnAnimationThatHasEndedTakesNoUndoStepWhenStartedAga
   for (int i = 0; i < 10000 && f->run_panel->Timer2->Enabled; ++i) frame(clock);
   EXPECT_EQ(c->values, end) << "nothing moved";
   EXPECT_FALSE(f->SpeedButton4->Enabled) << "and nothing to undo";
+}
+
+TEST_F(AnimationWindowTest, ADoubleClickOnTheRunningButtonStopsItAndTheNextStartsIt) {
+  seam::ManualClock clock(0);
+  make_animation(2);
+  double_click_button();
+  for (int i = 0; i < 3; ++i) frame(clock);
+  double_click_button();
+  EXPECT_FALSE(f->run_panel->Timer2->Enabled) << "stopped";
+  EXPECT_TRUE(button->end_move);
+  const Values stopped = c->values;
+  Application->Idle();
+  EXPECT_EQ(c->values, stopped) << "C stays where it stopped";
+  double_click_button();
+  ASSERT_TRUE(f->run_panel->Timer2->Enabled) << "started again";
+  for (int i = 0; i < 3; ++i) frame(clock);
+  EXPECT_NE(c->values, stopped) << "C moves on";
+}
+
+TEST_F(AnimationWindowTest, EachDoubleClickOnAGroupMovesItOnByOneMember) {
+  seam::ManualClock clock(0);
+  make_animation(2);
+  Active_Button* first = button;
+  Active_Button* second = another_animation();
+  ASSERT_NE(second, nullptr);
+  // Both buttons picked, 自动按钮 > 组合.
+  seam::MouseClick(f->Image1, 5, f->Image1->Height - 5);
+  seam::MouseClick(f->Image1, int(first->values[0]) + 4, int(first->values[1]) + 4);
+  seam::MouseClick(f->Image1, int(second->values[0]) + 4, int(second->values[1]) + 4, mbLeft, ssShift);
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{first, second}));
+  seam::ChooseMenuItem(item("N140"));
+  auto* group = dynamic_cast<Active_Button*>(last());
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->type, BUTTON_GROUP);
+  // (members running, group's member number, timer on) after each double click
+  struct Step {
+    bool first_runs, second_runs;
+    int member;
+    bool timer;
+  };
+  const Step steps[] = {{true, false, 0, true}, {false, true, 1, true}, {false, false, -1, false}};
+  for (const Step& want : steps) {
+    SCOPED_TRACE(want.member);
+    double_click_button(group);
+    EXPECT_EQ(!first->end_move, want.first_runs);
+    EXPECT_EQ(!second->end_move, want.second_runs);
+    EXPECT_EQ(f->run_panel->Timer2->Enabled, want.timer);
+    if (want.timer) {
+      EXPECT_EQ(group->move_num, want.member);
+      for (int i = 0; i < 3; ++i) frame(clock);
+    }
+  }
 }
 
 }  // namespace

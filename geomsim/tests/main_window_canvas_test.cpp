@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "geomsim/dialogs/curves/other_curve_dialog.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
@@ -151,6 +152,41 @@ TEST_F(MainWindowCanvasTest, TwoClickToolsSelectWhatTheyMakeAndFinishWhatWasBegu
   // New points take the text font, new lines the label font of the page.
   EXPECT_EQ(last()->font->Name, f->world->text_font.Name);
   EXPECT_EQ(f->world->object_list[std::size_t(before + 2)]->font->Name, f->world->label_font.Name);
+}
+
+TEST_F(MainWindowCanvasTest, TheChosenToolStillDrawsAfterUndoRedoAndStop) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"撤消", [&] { seam::PressKey(f, 'Z', ssCtrl); }},
+      {"撤消, 重做",
+       [&] {
+         f->SpeedButton4->Click();
+         f->SpeedButton24->Click();
+       }},
+      {"运行, 停止",
+       [&] {
+         f->run_panel->SpeedButton21->Click();
+         f->run_panel->SpeedButton20->Click();
+       }},
+  };
+  tool(TOOL_SEGMENT);
+  click(-3, 2);
+  click(-1, 2);
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    ASSERT_TRUE(f->ToolButtons[TOOL_SEGMENT]->Down);
+    const int before = objects();
+    click(1, y);
+    click(3, y);
+    EXPECT_EQ(objects(), before + 3) << "two points and the segment between them";
+    EXPECT_EQ(last()->type_code, TYPE_SEGMENT);
+    y -= 1;
+  }
 }
 
 TEST_F(MainWindowCanvasTest, AReleaseOnALineEndsTheSegmentOnIt) {

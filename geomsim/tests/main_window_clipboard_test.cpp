@@ -67,9 +67,13 @@ TEST_F(MainWindowClipboard, CopyThenPasteAtAnotherPressIsOneUndoStep) {
   ASSERT_TRUE(f->Undo1->Enabled);
   f->Undo1->Click();
   EXPECT_EQ(f->world->object_list.size(), before);
-  // The clipboard outlives the world undo replaced: a second paste.
+  // The clipboard outlives the world undo replaced: a second paste, at the
+  // same place as the first, since the pointer has not moved.
   open_and_choose(menu_item(f->MainMenu1->Items, "N57"));
-  EXPECT_EQ(f->world->object_list.size(), before + 3);
+  ASSERT_EQ(f->world->object_list.size(), before + 3);
+  Base_Transfer* again = f->world->object_list.back();
+  ASSERT_FALSE(again->parents.empty());
+  EXPECT_NEAR(again->parents[0]->values[1], f->world->object_list[before - 3]->values[1] - 2, 1e-9);
 }
 
 TEST_F(MainWindowClipboard, CutRemovesTheSelectionIntoTheClipboard) {

@@ -73,6 +73,41 @@ TEST_F(MainWindowTest, StartedWithADocumentTheCanvasIsPaintedOnceShowingThePage)
   EXPECT_EQ(differ, 0);
 }
 
+// 显示 > 颜色: the tool bar's 颜色 shows the colour chosen on the screen at
+// once, not only when the pointer next passes over it.
+TEST_F(MainWindowTest, TheColourChosenShowsAtOnceInTheColourButtonsCaption) {
+  seam::DialogResponder dialogs;
+  // Pixels of the button on the screen whose channel `shift` (0 blue, 16
+  // red) is strong and the other two weak.
+  auto pixels_in = [&](int shift) {
+    TBitmap shown;
+    seam::ScreenPicture(f->SpeedButton25, shown);
+    int n = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x) {
+        const std::uint32_t p = shown.Row(y)[x];
+        const int b = p & 0xFF, g = (p >> 8) & 0xFF, r = (p >> 16) & 0xFF;
+        const int strong = shift == 0 ? b : r, other = shift == 0 ? r : b;
+        n += strong > 150 && other < 100 && g < 100;
+      }
+    return n;
+  };
+  ASSERT_EQ(pixels_in(0), 0);
+  const struct {
+    TColor colour;
+    int shift, other;
+  } choices[] = {{TColor(0xFF0000), 0, 16}, {TColor(0x0000FF), 16, 0}};
+  for (const auto& c : choices) {
+    SCOPED_TRACE(c.shift);
+    dialogs.Color(c.colour);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N103"));
+    for (int i = 0; i < 3; ++i) seam::ProcessEvents();
+    ASSERT_EQ(f->world->current_colour, c.colour);
+    EXPECT_GT(pixels_in(c.shift), 5) << "the caption in the colour chosen";
+    EXPECT_EQ(pixels_in(c.other), 0) << "and no longer in the one before";
+  }
+}
+
 TEST_F(MainWindowTest, TheClockKeepsItsPlaceAtTheBarsEndWhenItStarts) {
   RunPanel& run = *f->run_panel;
   ASSERT_EQ(run.Label1->GetParent(), f->Panel1);

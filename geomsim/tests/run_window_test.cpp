@@ -172,6 +172,36 @@ TEST_F(RunWindowTest, APageSavedInSingleStepModeReopensWithTheModeCheckedAndF7En
   std::filesystem::remove_all(folder());
 }
 
+TEST_F(RunWindowTest, APausedClocksToolButtonStaysDownAndOffersToContinue) {
+  seam::ManualClock clock(0);
+  RunPanel& p = *f->run_panel;
+  p.SpeedButton21->Click();  // 运行
+  p.SpeedButton15->Click();  // 启动时钟
+  TSpeedButton* pause = p.SpeedButton29;
+  // Each pause or continue by the tool button or by 运行's item: the button
+  // and the item as the user sees them afterwards.
+  struct Step {
+    bool by_button;
+    bool down;
+    const char* caption;
+  };
+  const Step steps[] = {
+      {true, true, "继续时钟"}, {true, false, "暂停时钟"}, {false, true, "继续时钟"}, {false, false, "暂停时钟"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.caption);
+    clock.Advance(500);
+    if (s.by_button) seam::MouseClick(pause, 5, 5);
+    else seam::ChooseMenuItem(p.N257);
+    EXPECT_EQ(pause->Down, s.down);
+    EXPECT_EQ(pause->Caption, AnsiString(s.caption));
+    EXPECT_EQ(p.N257->Caption, AnsiString(s.caption));
+    EXPECT_EQ(p.Timer1->Enabled, !s.down);
+  }
+  p.SpeedButton20->Click();  // 停止
+  EXPECT_FALSE(pause->Down);
+  EXPECT_EQ(pause->Caption, AnsiString("暂停时钟"));
+}
+
 TEST_F(RunWindowTest, TheEditorListsThePagesVariablesAndTellsTheCaretLine) {
   add_variable("a", "2*sin(t)", "厘米");
   ASSERT_NE(variable("a"), nullptr);
