@@ -98,9 +98,13 @@ void TForm1::PopupMenu1Popup(TObject*) {
 
 // ---- canvas ------------------------------------------------------------------
 
-void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
+  // Only the second press of a double click and its release are swallowed. A
+  // window that the double click opened takes that release, so a count left
+  // over from it must not swallow the user's next press as well.
+  if (!(shift & ssDouble)) editing.mouse_skip_count = 0;
   if (editing.mouse_skip_count != 0) {
     --editing.mouse_skip_count;
     return;
@@ -188,7 +192,7 @@ void TForm1::measure_press_here(int X, int Y) {
   if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
 }
 
-void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
   // The drawing board takes the moves while one of its tools is chosen.
@@ -198,6 +202,8 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     else Image1->Cursor = w.ports.board->cursor();
     return;
   }
+  // No button held: the double click is over, though its release went elsewhere.
+  if (!(shift & ssLeft)) ed.mouse_skip_count = 0;
   if (ed.mouse_skip_count != 0) return;
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
