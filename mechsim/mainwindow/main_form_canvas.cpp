@@ -16,6 +16,7 @@
 #include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/drawing/canvas_renderer.h"
+#include "mechsim/drawing/draw_rules.h"
 #include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/hover.h"
 #include "mechsim/editing/measure_picks.h"
@@ -98,9 +99,13 @@ void TForm1::PopupMenu1Popup(TObject*) {
 
 // ---- canvas ------------------------------------------------------------------
 
-void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, int Y) {
+void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
+  // Only the second press of a double click and its release are swallowed. A
+  // window that the double click opened takes that release, so a count left
+  // over from it must not swallow the user's next press as well.
+  if (!(shift & ssDouble)) editing.mouse_skip_count = 0;
   if (editing.mouse_skip_count != 0) {
     --editing.mouse_skip_count;
     return;
@@ -188,7 +193,7 @@ void TForm1::measure_press_here(int X, int Y) {
   if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
 }
 
-void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
   // The drawing board takes the moves while one of its tools is chosen.
@@ -198,6 +203,8 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int X, int Y) {
     else Image1->Cursor = w.ports.board->cursor();
     return;
   }
+  // No button held: the double click is over, though its release went elsewhere.
+  if (!(shift & ssLeft)) ed.mouse_skip_count = 0;
   if (ed.mouse_skip_count != 0) return;
   ed.last_mouse_x = X;
   ed.last_mouse_y = Y;
@@ -367,11 +374,20 @@ void TForm1::Image1DblClick(TObject*) {
     const int vi = find_bl_index(w.bl_tab, editing.edit_var_name);
     if (!editing.edit_var_name.IsEmpty() && vi != -1) {
       const AnsiString prefix = o > 1 ? z.text.SubString(1, o - 1) : AnsiString();
+      // Measured in the note's own font, so that the box covers the value
+      // the note shows; the canvas keeps its font for what it draws next.
       TCanvas* cv = Image1->Canvas;
+      TFont canvas_font;
+      canvas_font.Assign(*cv->Font);
+      set_stored_font(*cv->Font, z.font_charset, z.font_colour, z.font_height, z.font_pitch, z.font_size, z.font_style,
+                      z.font_name);
+      Edit->Font->Assign(*cv->Font);
+      Edit->Font->Color = clBlack;
       Edit->Left = z.left + cv->TextWidth(prefix);
       Edit->Top = z.top - 2;
       Edit->Text = w.bl_tab.items[static_cast<std::size_t>(vi)].value;
       Edit->Width = cv->TextWidth(Edit->Text) + 10 > 30 ? cv->TextWidth(Edit->Text) + 10 : 30;
+      cv->Font->Assign(canvas_font);
       Edit->Visible = true;
     }
     break;

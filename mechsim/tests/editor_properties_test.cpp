@@ -111,5 +111,24 @@ TEST_F(PropertiesTest, NoDialogOpensDuringARun) {
   EXPECT_EQ(record.Count(), 0);
 }
 
+// A double click on a charge opens its dialog, which takes the release that
+// ends the double click; the canvas then answers the next move and press as
+// usual: the coordinates follow the pointer and a new charge is placed.
+TEST_F(PropertiesTest, AfterADoubleClickOpensADialogTheNextPressActs) {
+  selected_charge(300, 200);
+  seam::ModalDriver ok([](TForm& form) {
+    if (auto* d = dynamic_cast<ObjectDialog*>(&form)) d->ok_click();
+  });
+  seam::MouseDoubleClickPress(f->Image1, 300, 200);
+  ASSERT_EQ(ok.Count(), 1);
+
+  seam::MouseMove(f->Image1, 420, 260);
+  EXPECT_EQ(f->editing.last_mouse_x, 420);
+  tool(2);
+  click(420, 260);
+  EXPECT_EQ(ok.Count(), 2);
+  EXPECT_FALSE(w->e_names[1].IsEmpty());
+}
+
 }  // namespace
 }  // namespace mechsim

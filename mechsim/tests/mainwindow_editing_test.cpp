@@ -7,6 +7,7 @@
 #include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
+#include "mechsim/run/preparation.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/controls_extra.h"
@@ -392,6 +393,32 @@ TEST_F(MainWindowTest, TheInPlaceEditorRefusesABadNumberAndStoresAGoodOneVerbati
   EXPECT_FALSE(f->Edit->Visible);
   EXPECT_EQ(w->bl_tab.items[1].value, "2.5e3");
   EXPECT_EQ(w->bl_tab.items[1].init_value, "2.5e3");
+}
+
+// The box of the in-place editor lies over the value the note shows, in
+// the note's font, whether that font is larger or smaller than the canvas's.
+TEST_F(MainWindowTest, TheInPlaceEditorCoversTheValueInTheNotesFont) {
+  w->bl_tab.items[1].name = "v";
+  w->bl_tab.items[1].value = "25";
+  w->bl_tab.count = 2;
+  tool(62);
+  click(100, 100);
+  for (const int height : {-40, -9}) {
+    SCOPED_TRACE(height);
+    ZHU_SHI& z = w->zhu_shi_tab[0];
+    z.text = "速度={v}";
+    z.font_height = height;
+    z.font_size = -height * 3 / 4;
+    prepar_obj(*w);  // draws the note, which measures its text
+    seam::MouseDoubleClick(f->Image1, z.left + z.text_width - 2, z.top - height / 2);
+    ASSERT_TRUE(f->Edit->Visible);
+    EXPECT_EQ(f->Edit->Text, "25");
+    EXPECT_GT(f->Edit->Left, z.left);
+    EXPECT_LT(f->Edit->Left, z.left + z.text_width);                   // starts inside the text
+    EXPECT_GE(f->Edit->Left + f->Edit->Width, z.left + z.text_width);  // and reaches its end
+    EXPECT_EQ(f->Edit->Font->Height, height);
+    f->Edit->Visible = false;
+  }
 }
 
 TEST_F(MainWindowTest, TheProgramEditorKeepsTheNotesClickPrograms) {

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "mechsim/dialogs/data/realtime_panel.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/controls_extra.h"
+#include "platform/vcl/graphics.h"
 
 namespace mechsim {
 
@@ -278,6 +280,35 @@ TEST_F(MainWindowTest, ASliderRunsDownTheSlopeAtTheHandValue) {
 
 // The tool bar's time follows the run: a new run starts at 0, not at the
 // time the last one reached.
+// The panel that Run opens for the followed object shows that object's
+// whole name in its list, beside buttons that show their captions.
+TEST_F(MainWindowTest, TheRealtimePanelShowsTheWholeObjectName) {
+  for (int i = 0; i < 12; ++i) place_ball(60 + 40 * i, 200);
+  ASSERT_EQ(w->s_obj_tab[11].name, "运动对象12");
+  w->followed_obj = 11;
+  int shown = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto* panel = dynamic_cast<TForm25*>(&form);
+    ASSERT_NE(panel, nullptr);
+    ++shown;
+    TBitmap picture;
+    TCanvas* measure = picture.Canvas;
+    measure->Font->Assign(*panel->ComboBox1->Font);
+    EXPECT_EQ(panel->ComboBox1->Text, "运动对象12");
+    const int drop_button = 24;  // the arrow and the frame of the list
+    EXPECT_LE(measure->TextWidth("运动对象12") + drop_button, panel->ComboBox1->Width);
+    EXPECT_LE(panel->ComboBox1->Left + panel->ComboBox1->Width, panel->ClientWidth);
+    for (TSpeedButton* b : {panel->SpeedButton1, panel->SpeedButton2, panel->SpeedButton3}) {
+      measure->Font->Assign(*b->Font);
+      const AnsiString caption = b->Caption;
+      EXPECT_LE(measure->TextWidth(caption) + 4, b->Width) << caption.c_str();
+      EXPECT_LE(b->Left + b->Width, panel->ComboBox1->Left);
+    }
+  });
+  f->SpeedButton1->Click();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MainWindowTest, TheToolBarTimeStartsAgainAtZero) {
   place_ball(300, 200);
   f->SpeedButton1->Click();

@@ -93,9 +93,13 @@ void MouseClick(TControl* c, int x, int y, TMouseButton b, TShiftState s) {
 }
 
 void MouseDoubleClick(TControl* c, int x, int y) {
+  MouseDoubleClickPress(c, x, y);
+  MouseRelease(c, x, y);
+}
+
+void MouseDoubleClickPress(TControl* c, int x, int y) {
   MouseClick(c, x, y);
   SendMouse(c, QEvent::MouseButtonDblClick, x, y, mbLeft, Qt::LeftButton, 0);
-  MouseRelease(c, x, y);
 }
 
 void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s) {

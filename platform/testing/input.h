@@ -16,6 +16,10 @@ void MouseMove(TControl* c, int x, int y, TShiftState s = 0);
 void MouseClick(TControl* c, int x, int y, TMouseButton b = mbLeft, TShiftState s = 0);
 // Press, release, double click, release: the sequence of a real double click.
 void MouseDoubleClick(TControl* c, int x, int y);
+// A double click whose last release never reaches the control: press,
+// release, double click, as when the double click opens a modal window,
+// which takes the release.
+void MouseDoubleClickPress(TControl* c, int x, int y);
 void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s = 0);
 // A key press and release on the control (the form's focus aside); a menu
 // shortcut reaches its item as a real key does.

@@ -121,7 +121,7 @@ TForm25::TForm25(TComponent* owner, World& w) : TForm(owner), w_(w) {
     b->Name = AnsiString("SpeedButton") + AnsiString(i + 1);
     b->Parent = this;
     b->Caption = glyphs[i];
-    b->SetBounds(4 + 38 * i, 4, 36, 24);
+    b->SetBounds(4 + 34 * i, 4, 32, 24);
     *buttons[i] = b;
   }
   SpeedButton3->GroupIndex = 1;
@@ -129,8 +129,10 @@ TForm25::TForm25(TComponent* owner, World& w) : TForm(owner), w_(w) {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
-  make_label(this, "对象:", 122, 8);
-  ComboBox1 = make_combo(this, "ComboBox1", 154, 4, 72);
+  // The buttons take no more than their two characters need, so that the
+  // list shows a whole object name ("运动对象12") beside them.
+  make_label(this, "对象:", 108, 8);
+  ComboBox1 = make_combo(this, "ComboBox1", 138, 4, 89);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 
   struct Row {
