@@ -410,6 +410,43 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   EXPECT_TRUE(w->structures.structures.empty());
 }
 
+// The windows the program closes by itself (the progress window after a
+// library structure, the palette after its button) hand the keyboard back
+// to the main window: the arrows turn the structure, F9 writes its formula.
+TEST(MainWindowLibrary, TheMainWindowIsActiveAgainAfterTheProgressAndThePalette) {
+  ProgramCopy folder("active");
+  fs::copy(fs::path(LAB_RES_DIR) / "3d model", folder.native / "res" / "3d model", fs::copy_options::recursive);
+  auto w = main_window();
+  w->splash_shown = true;  // no splash over it
+  w->Show();
+  seam::ActivateWindow(w.get());
+  ASSERT_EQ(Screen->ActiveForm, w.get());
+  const auto settle = [] {
+    for (int i = 0; i < 30; ++i) {
+      usleep(5000);
+      seam::ProcessEvents();
+    }
+  };
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      if (auto* d = dynamic_cast<TForm8*>(&form)) seam::MouseDoubleClick(d->FileListBox1, 10, 6);
+    });
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  }
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  settle();
+  EXPECT_FALSE(w->progress_form().Visible);
+  EXPECT_EQ(Screen->ActiveForm, w.get());
+
+  seam::ChooseMenuItem(menu(*w, "N2"));      // 新建
+  seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the palette takes the keyboard
+  settle();
+  seam::MouseClick(w->Form6->Buttons[1], 5, 5);  // chlorine: the palette closes
+  settle();
+  EXPECT_FALSE(w->Form6->Visible);
+  EXPECT_EQ(Screen->ActiveForm, w.get());
+}
+
 TEST(MainWindowLibrary, TheLessonsStructuresOpenFromTheLibrary) {
   ProgramCopy folder("library");
   fs::copy(fs::path(LAB_RES_DIR) / "3d model", folder.native / "res" / "3d model", fs::copy_options::recursive);

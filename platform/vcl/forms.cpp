@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -355,11 +356,37 @@ void TForm::SetVisible(bool v) {
     w->activateWindow();
     DispatchActivate(true);
   } else {
+    const bool was_active = active_form == this || w->isActiveWindow();
     w->hide();
     if (OnHide) Application->Guard([&] { OnHide(this); });
     active_ = false;
     if (active_form == this) active_form = nullptr;
+    if (was_active && !modal_) HandActivationOn();
   }
+}
+
+// The active window hidden by the program (a progress window it closes, a
+// palette closed by its button), the form it belongs to is active again, as
+// on the system the program came from; else the keys go nowhere until the
+// user clicks a window. The window system may still be handing activation to
+// the hidden window, so it is asked again once that has arrived. A modal
+// form's ending hands activation back by itself.
+void TForm::HandActivationOn() {
+  TForm* to = dynamic_cast<TForm*>(GetOwner());
+  const auto shown = [this](TForm* f) { return f && f != this && WindowOf(f) && WindowOf(f)->isVisible(); };
+  if (!shown(to)) to = Application->GetMainForm();
+  if (!shown(to)) return;
+  const QPointer<QWidget> target = WindowOf(to);
+  const auto ask = [target] {
+    if (!target || !target->isVisible() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+      return;
+    // Not over a window shown meanwhile.
+    const QWidget* now = QApplication::activeWindow();
+    if (now && now != target && now->isVisible()) return;
+    if (QWindow* h = target->windowHandle()) h->requestActivate();
+  };
+  ask();
+  QTimer::singleShot(50, target, ask);
 }
 
 void TForm::Show() {
@@ -480,8 +507,8 @@ TModalResult TForm::ShowModal() {
     if (r == mrNone) r = mrCancel;
     else if (!CloseModal()) r = mrNone;  // the form refused to close
     modal_result_ = r;
-    modal_ = false;
     SetVisible(false);
+    modal_ = false;
     return r;
   }
 
@@ -501,8 +528,8 @@ TModalResult TForm::ShowModal() {
     modal_result_ = mrNone;
   }
   modal_loop_ = nullptr;
-  modal_ = false;
   SetVisible(false);
+  modal_ = false;
   if (w) w->setWindowModality(Qt::NonModal);
   return modal_result_;
 }

@@ -149,6 +149,8 @@ private:
   bool CloseModal();
   // When a modal form ends, the form beneath it is active again (forms.cpp).
   static void ReturnActivationTo(TForm* beneath);
+  // The active window hidden, the form it belongs to is activated (forms.cpp).
+  void HandActivationOn();
   TPosition position_ = poDesigned;
   TFormBorderStyle border_style_ = bsSizeable;
   TFormStyle form_style_ = fsNormal;
