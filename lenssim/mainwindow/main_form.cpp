@@ -459,7 +459,7 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   if (ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program)) {
     editor->PushUndo();
     world->Page.Saved = true;
-    ShowAxesAsPageSays();
+    ShowAxesAsPageSays(*world);
   } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
     OpenFile(command_line_file);
   } else {

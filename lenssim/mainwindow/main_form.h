@@ -87,8 +87,6 @@ public:
   void OpenPageClick(TObject* sender);
   // Opens the file; refused documents leave the open one and show why.
   bool OpenFile(const AnsiString& path);
-  // The coordinate frame shown or hidden as the opened page's 是否显示坐标轴 says.
-  void ShowAxesAsPageSays();
   void SavePageClick(TObject* sender);
   void N12Click(TObject* sender);  // save as
   bool SaveTo(const AnsiString& path);

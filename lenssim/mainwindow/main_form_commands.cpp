@@ -101,7 +101,7 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   world->ShowAngles = angles;
   editor->PushUndo();
   world->Page.Saved = true;
-  ShowAxesAsPageSays();
+  ShowAxesAsPageSays(*world);
   if (DrawingBoard) DrawingBoard->clear_board();
   RefreshScene();
   // The first drawing works out what some records carry (an imaging
@@ -110,10 +110,6 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   saved_content = DocumentContent(*world);
   UpdateEditButtons();
   return true;
-}
-
-void TLensdeskNetworkFrm::ShowAxesAsPageSays() {
-  if (DrawObjectUnit* frame = FindObjectByName(*world, "ReferenceFrame")) frame->Visible = world->Page.ShowAxes != 0;
 }
 
 void TLensdeskNetworkFrm::OpenPageClick(TObject*) {
