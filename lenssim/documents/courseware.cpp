@@ -79,9 +79,9 @@ bool WriteCourseware(World& w, const CoursewareSettings& s, int screen_width, in
     TMemoryStream page;
     page.WriteBuffer(text.c_str(), text.Length());
     page.SaveToFile(s.page_path);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     w.Header = before;
-    message = "不能写入文件: " + target + "\n" + e.what();
+    message = "不能写入文件: " + target + "\n" + WriteFailureText(target);
     return false;
   }
   return true;

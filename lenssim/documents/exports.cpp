@@ -82,8 +82,8 @@ bool SaveDrawingPicture(const TBitmap& picture, const AnsiString& path, AnsiStri
       message = "图片只能保存为 bmp 或 jpg 文件: " + path;
       return false;
     }
-  } catch (const std::exception& e) {
-    message = "不能保存图片: " + path + "\n" + e.what();
+  } catch (const std::exception&) {
+    message = "不能保存图片: " + path + "\n" + WriteFailureText(path);
     return false;
   }
   return true;

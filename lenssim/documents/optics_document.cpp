@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "common/io/save_failure.h"
 #include "lenssim/documents/legacy_document.h"
 #include "lenssim/objects/scene_reader.h"
 #include "platform/lang/translate.h"
@@ -214,14 +215,18 @@ bool SaveDocumentFile(World& w, const AnsiString& path, AnsiString& error) {
     TMemoryStream s;
     SaveDocument(w, s);
     s.SaveToFile(path);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     w.Header = before;
-    error = AnsiString("不能保存文件: ") + path + "\n" + e.what();
+    error = AnsiString("不能保存文件: ") + path + "\n" + WriteFailureText(path);
     return false;
   }
   w.Page.FileName = path;
   w.Page.Saved = true;
   return true;
+}
+
+AnsiString WriteFailureText(const AnsiString& path) {
+  return common::save_failure_message(path, AnsiString("保存失败。文件“") + path + "”是只读文件。");
 }
 
 }  // namespace lenssim

@@ -59,6 +59,10 @@ OpenOutcome OpenDocumentFile(World& w, TCanvas* canvas, const AnsiString& path,
 // False with a message naming the file when it cannot be written; nothing
 // of the old file is lost then and the document stays unsaved.
 bool SaveDocumentFile(World& w, const AnsiString& path, AnsiString& error);
+// Why a file could not be written at the path, in Chinese: the folder is
+// missing, the name is a folder's, the file or folder is read-only, or else
+// the disk may be full.
+AnsiString WriteFailureText(const AnsiString& path);
 // Where a damaged document's reader stopped, from its reason ("... (at byte
 // 558 of 1224)"), as a Chinese line for the message; empty when the reason
 // names no place.

@@ -129,6 +129,9 @@ void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
       c->SetCanvas(canvas_);
       w_.SceneList.Append(c.release());
     }
+  // The axes are a page setting, which the history does not hold: the frame
+  // shows as the page says now, not as it was when the snapshot was taken.
+  ShowAxesAsPageSays(w_);
 }
 
 void Editor::PushUndo() {

@@ -176,6 +176,14 @@ TLensdeskNetworkFrm::TLensdeskNetworkFrm(TComponent* owner) : TForm(owner) {
     return ShowMessageBox(Translate(12, "发现一个较低版本的文件是否仍然打开?"), Translate(13, "提示"), MB_YESNO);
   };
 
+  // The pop-up's 属性 shows Ctrl+P, but its drawing image never holds the
+  // focus that pop-up shortcuts go by: the window takes the key itself.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState shift) {
+    if (ShortCut(key, shift) != PopupProperties->ShortCut) return;
+    key = 0;
+    ShowPropertiesMenuClick(s);
+  };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
@@ -451,6 +459,7 @@ void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {
   if (ReadAppendedDocument(*world, SceneCanvas(), started_program.IsEmpty() ? ProgramPath() : started_program)) {
     editor->PushUndo();
     world->Page.Saved = true;
+    ShowAxesAsPageSays(*world);
   } else if (!command_line_file.IsEmpty() && FileExists(command_line_file)) {
     OpenFile(command_line_file);
   } else {

@@ -101,7 +101,7 @@ bool TLensdeskNetworkFrm::OpenFile(const AnsiString& path) {
   world->ShowAngles = angles;
   editor->PushUndo();
   world->Page.Saved = true;
-  if (DrawObjectUnit* frame = FindObjectByName(*world, "ReferenceFrame")) frame->Visible = world->Page.ShowAxes != 0;
+  ShowAxesAsPageSays(*world);
   if (DrawingBoard) DrawingBoard->clear_board();
   RefreshScene();
   // The first drawing works out what some records carry (an imaging

@@ -28,4 +28,8 @@ DrawObjectUnit* FindObjectByName(World& w, const AnsiString& type_name) {
   return nullptr;
 }
 
+void ShowAxesAsPageSays(World& w) {
+  if (DrawObjectUnit* frame = FindObjectByName(w, "ReferenceFrame")) frame->Visible = w.Page.ShowAxes != 0;
+}
+
 }  // namespace lenssim

@@ -51,5 +51,7 @@ int ScreenToAxis(const World& w, int v, int which);
 
 // The first scene object of that type name, or null.
 DrawObjectUnit* FindObjectByName(World& w, const AnsiString& type_name);
+// Shows or hides the coordinate frame as the page's 是否显示坐标轴 says.
+void ShowAxesAsPageSays(World& w);
 
 }  // namespace lenssim

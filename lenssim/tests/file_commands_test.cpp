@@ -1,15 +1,18 @@
 // The document commands from the main window: Save As onto an existing file,
 // Chinese file and folder names from the menu and the command line, and a
-// document that counts as unchanged right after it opens.
+// document that counts as unchanged right after it opens, and writing into a
+// folder that is not there.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "lenssim/dialogs/net_info.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/objects/lenses.h"
 #include "lenssim/objects/pictures.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
@@ -211,6 +214,44 @@ TEST_F(FileCommands, AForeignFileIsOnlyInTheWrongFormat) {
     EXPECT_EQ(messages, std::vector<AnsiString>{"格式不对,不能打开."});
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  }
+}
+
+// 另存为, 保存为图片 and 生成网络课件 into a folder that is not there: each says
+// so in Chinese, names the folder, and leaves the document as it was.
+TEST_F(FileCommands, WritingIntoAMissingFolderSaysWhyInChinese) {
+  const AnsiString missing = TempFolder() + "lenssim_gone\\缺少的文件夹";
+  RemoveDir(missing);
+  ASSERT_FALSE(DirectoryExists(missing));
+  place_mirror(100, 100, 300, 140);
+  const std::string content = DocumentContent(*f->world);
+  const AnsiString why = AnsiString("保存失败。文件夹“") + missing + "”不存在。";
+  const struct {
+    const char* command;
+    TMenuItem* item;
+    const char* leaf;
+    const char* first_line;
+  } cases[] = {{"另存为", f->FileSaveAs, "光路.exo", "不能保存文件: "},
+               {"保存为图片", f->FilePicture, "光路.bmp", "不能保存图片: "},
+               // the page's document is written first
+               {"生成网络课件", f->FileCourseware, "光路.htm", "不能写入文件: "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    messages.clear();
+    seam::DialogResponder dialogs;
+    dialogs.FileName(missing + "\\" + c.leaf);
+    seam::ModalDriver courseware([&](TForm& form) {
+      f->NetInfo->Button3->Click();  // "...": the page's path from a save dialog
+      f->NetInfo->Button1->Click();
+      if (form.ModalResult == mrNone) form.ModalResult = mrOk;
+    });
+    seam::ChooseMenuItem(c.item);
+    const AnsiString written = missing + "\\" + (c.item == f->FileCourseware ? "光路.exo" : c.leaf);
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.first_line + written + "\n" + why});
+    EXPECT_FALSE(DirectoryExists(missing));
+    EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+    EXPECT_EQ(DocumentContent(*f->world), content);
+    EXPECT_TRUE(f->Unsaved());
   }
 }
 

@@ -12,11 +12,14 @@
 
 #include "common/dialogs/courseware_page.h"
 #include "lenssim/dialogs/net_info.h"
+#include "lenssim/dialogs/properties_window.h"
 #include "lenssim/documents/courseware.h"
 #include "lenssim/documents/exports.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/lang/translate.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
@@ -111,6 +114,41 @@ TEST_F(LessonExports, ThePackedLessonStartedElsewhereShowsItsExperiment) {
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+}
+
+// A page set to show its axes shows them when the packed lesson starts, as
+// when its document is opened.
+TEST_F(LessonExports, ThePackedLessonShowsTheAxesItsPageShows) {
+  const AnsiString folder = TempFolder() + "lenssim_stub_axes\\";
+  ForceDirectories(folder + "NewEXE");
+  WriteFileAtomically(folder + "NewEXE\\lenssim.pef", std::string(4096, '\x7f'));
+  const AnsiString saved_folder = ::ProgramFolder();
+  SetProgramFolder(folder);
+  place_mirror(100, 100, 300, 140);
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow(Translate(102, "是否显示坐标轴")), Translate(55, "是")));
+    f->properties().OkButton()->Click();
+  });
+  seam::MouseClick(image(), 600, 600);  // nothing selected: the page's properties
+  seam::ChooseMenuItem(f->EditProperties);
+  ASSERT_TRUE(f->world->SceneList.Head()->Object->Visible);
+  const AnsiString exe = folder + "lesson.exe";
+  DeleteFile(exe);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(exe);
+    seam::ChooseMenuItem(f->FileExecutable);
+  }
+  SetProgramFolder(saved_folder);
+  ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
+
+  started_program = exe;
+  restart("");
+  started_program = "";
+  ASSERT_EQ(scene_count(), 2);
+  EXPECT_EQ(f->world->Page.ShowAxes, 1);
+  EXPECT_TRUE(f->world->SceneList.Head()->Object->Visible) << "the axes";
 }
 
 // The packed lesson made from the program itself, copied to another folder

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,22 @@ TEST_F(LensWindowTest, PropertiesOfTheSelectionOrOfThePage) {
   seam::ChooseMenuItem(f->EditProperties);  // two selected: nothing
   seam::MouseDoubleClick(image(), 150, 110);
   EXPECT_EQ(shown, 2);
+}
+
+// The pop-up shows Ctrl+P beside 属性: the key opens the properties of the
+// selected object, or of the page when nothing is selected, wherever the
+// window's focus is.
+TEST_F(LensWindowTest, CtrlPOpensThePropertiesAsThePopUpSays) {
+  ASSERT_EQ(f->PopupProperties->ShortCut, TextToShortCut("Ctrl+P"));
+  std::vector<AnsiString> captions;
+  seam::ModalDriver driver([&](TForm& form) {
+    captions.push_back(form.Caption);
+    f->properties().CancelButton()->Click();
+  });
+  seam::PressKeyWhereFocused(f, 'P', ssCtrl);
+  place_mirror(100, 100, 200, 120);
+  seam::PressKeyWhereFocused(f, 'P', ssCtrl);
+  EXPECT_EQ(captions, (std::vector<AnsiString>{"页面设置属性", Translate(94, "平面镜属性")}));
 }
 
 TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {

@@ -83,6 +83,30 @@ TEST_F(PropertyGrid, ThePagesListRowsAreChosenFromTheirDropDown) {
   EXPECT_TRUE(f->world->SceneList.Head()->Object->Visible);  // the axes
 }
 
+// The axes follow the page: turned on after two mirrors, they stay shown when
+// 撤销 and 重做 take the second mirror back and forth.
+TEST_F(PropertyGrid, UndoKeepsTheAxesThePageShows) {
+  place_mirror(100, 100, 300, 140);
+  place_mirror(100, 300, 300, 340);
+  seam::MouseClick(image(), 600, 600);  // nothing selected: the page's properties
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow(Translate(102, "是否显示坐标轴")), Translate(55, "是")));
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  const DrawObjectUnit* axes = f->world->SceneList.Head()->Object;
+  ASSERT_TRUE(axes->Visible);
+  for (TSpeedButton* b : {f->UndoBtn, f->RedoBtn}) {
+    SCOPED_TRACE(AnsiString(b->Name).c_str());
+    b->Click();
+    axes = f->world->SceneList.Head()->Object;
+    EXPECT_EQ(axes->TypeName, AnsiString("ReferenceFrame"));
+    EXPECT_TRUE(axes->Visible);
+  }
+  EXPECT_EQ(scene_count(), 3);
+}
+
 TEST_F(PropertyGrid, TheGridsHeadingIsChinese) {
   AnsiString key, value;
   seam::ModalDriver driver([&](TForm&) {

@@ -1,5 +1,6 @@
 // The small window commands from the main window: 帮助, the about box, and
-// which tools leave the drawing board open.
+// which tools leave the drawing board open, the main window's keys from the
+// board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +70,31 @@ TEST_F(WindowCommands, TwoToolsLeaveTheDrawingBoardOpen) {
     f->ArrowBtn->Click();
     EXPECT_FALSE(f->DrawingBoard->Visible);
   }
+}
+
+// While the drawing board holds the focus, the main window's shortcuts still
+// work: F9 runs, Ctrl+Z takes back the mirror. While a modal form is up they
+// do not reach the main window.
+TEST_F(WindowCommands, TheMainWindowsKeysWorkFromTheDrawingBoard) {
+  place_mirror(100, 100, 300, 140);
+  seam::ChooseMenuItem(f->EditBoard);
+  ASSERT_TRUE(f->DrawingBoard->Visible);
+  seam::PressKeyWhereFocused(f->DrawingBoard, VK_F9);
+  EXPECT_TRUE(f->editor->RunMode);
+  seam::PressKeyWhereFocused(f->DrawingBoard, 'Z', ssCtrl);
+  EXPECT_EQ(scene_count(), 1);
+  EXPECT_TRUE(f->DrawingBoard->Visible);
+
+  int count_while_modal = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    seam::PressKeyWhereFocused(f->DrawingBoard, 'Z', ssCtrl | ssAlt);  // 重作
+    count_while_modal = scene_count();
+    form.ModalResult = mrCancel;
+  });
+  seam::ChooseMenuItem(f->AboutItem);
+  EXPECT_EQ(count_while_modal, 1);
+  seam::PressKeyWhereFocused(f->DrawingBoard, 'Z', ssCtrl | ssAlt);
+  EXPECT_EQ(scene_count(), 2);
 }
 
 }  // namespace

@@ -95,8 +95,9 @@ inline TControl* ControlOf(QObject* o) {
 }
 
 // A key pressed in a control: the shortcut of an item of the control's pop-up
-// menu (or of a parent's), else of its form's main menu, runs that item as
-// its menus would (TMenu::IsShortCut). Returns whether an item ran (menus.cpp).
+// menu (or of a parent's), else of its form's main menu, else (no modal form
+// being shown) of the application's main form's menu, runs that item as its
+// menus would (TMenu::IsShortCut). Returns whether an item ran (menus.cpp).
 bool RunMenuShortCut(TControl* focus, TShortCut s);
 // Whether a text field keeps the key for its own editing (Del, Backspace,
 // Ctrl+C/V/X/Z/A...) rather than a menu's shortcut.

@@ -321,7 +321,15 @@ bool RunMenuShortCut(TControl* focus, TShortCut s) {
       if (m->IsShortCut(s)) return true;
   TForm* form = focus->GetParentForm();
   if (!form && dynamic_cast<TForm*>(focus)) form = static_cast<TForm*>(focus);
-  return form && form->GetMenu() && form->GetMenu()->IsShortCut(s);
+  if (form && form->GetMenu() && form->GetMenu()->IsShortCut(s)) return true;
+  // A key in a window beside the main window (a tool window such as a
+  // drawing board) reaches the main window's menu as well, unless a modal
+  // form holds the program.
+  TForm* main = Application->GetMainForm();
+  if (!form || !main || main == form || !main->GetVisible() || !main->GetEnabled() || !main->GetMenu()) return false;
+  for (int i = 0; i < Screen->GetFormCount(); ++i)
+    if (Screen->Forms(i)->IsModal()) return false;
+  return main->GetMenu()->IsShortCut(s);
 }
 
 bool PopupControlMenu(TControl* c, QPoint global) {
