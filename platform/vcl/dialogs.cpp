@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -26,6 +25,7 @@
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/file_columns.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/font_chooser_p.h"
 #include "platform/vcl/forms_p.h"
 #include "platform/vcl/printer_setup.h"
 
@@ -333,16 +333,9 @@ bool TFontDialog::Execute() {
   EnsureApplication();
   if (auto* r = seam::DialogResponder::Current()) return r->Respond(*this);
   if (seam::Headless()) return false;
-  bool ok = false;
-  QFont f = QFontDialog::getFont(&ok, ToQFont(*Font), BoxOwnerWindow(), ToQ(Title));
-  if (!ok) return false;
-  Font->Name = FromQ(f.family());
-  Font->Height = -(f.pixelSize() > 0 ? f.pixelSize() : f.pointSize() * 96 / 72);
-  Font->Style.Clear();
-  if (f.bold()) Font->Style << fsBold;
-  if (f.italic()) Font->Style << fsItalic;
-  if (f.underline()) Font->Style << fsUnderline;
-  if (f.strikeOut()) Font->Style << fsStrikeOut;
+  FontChooser dlg(*Font, ToQ(Title), BoxOwnerWindow());
+  if (dlg.exec() != QDialog::Accepted) return false;
+  dlg.Apply(*Font);
   return true;
 }
 

@@ -1,0 +1,70 @@
+// The font dialog as the user answers it: the face, style and size the
+// toolkit's part gives, and the colour chosen from the list below it.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontDialog>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/font_chooser_p.h"
+
+namespace {
+
+int ListedAs(const QComboBox& list, const QString& name) { return list.findText(name); }
+
+}  // namespace
+
+TEST(FontChooser, TheColourChosenIsTheFontsAndAnUntouchedOneStaysAsItWas) {
+  Application->Initialize();
+  const struct {
+    TColor before;
+    const char16_t* shown;   // the entry chosen as the dialog opens
+    const char16_t* chosen;  // the user's choice, or none
+    TColor after;
+  } cases[] = {
+      {clBlue, u"蓝色", u"红色", clRed},
+      {clBlue, u"蓝色", nullptr, clBlue},
+      {clWindowText, u"黑色", nullptr, clWindowText},  // a system colour stays one
+      {clWindowText, u"黑色", u"白色", clWhite},
+      {static_cast<TColor>(0x123456), u"自定义", nullptr, static_cast<TColor>(0x123456)},
+      {static_cast<TColor>(0x123456), u"自定义", u"绿色", clGreen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.shown).toStdString());
+    TFont font;
+    font.Color = c.before;
+    FontChooser dialog(font, QString(), nullptr);
+    QComboBox& list = *dialog.ColourList();
+    EXPECT_EQ(list.currentText(), QString::fromUtf16(c.shown));
+    if (c.chosen) {
+      const int at = ListedAs(list, QString::fromUtf16(c.chosen));
+      ASSERT_GE(at, 0);
+      list.setCurrentIndex(at);
+    }
+    dialog.Apply(font);
+    EXPECT_EQ(font.Color, c.after);
+  }
+}
+
+TEST(FontChooser, AFontComesBackTheSizeItWentInAndTakesTheStyleChosen) {
+  Application->Initialize();
+  for (const int height : {-11, -12, -16, -21}) {
+    SCOPED_TRACE(height);
+    TFont font;
+    font.Height = height;
+    FontChooser dialog(font, QString(), nullptr);
+    dialog.Apply(font);
+    EXPECT_EQ(font.Height, height);
+    EXPECT_FALSE(font.Style.Contains(fsBold));
+  }
+  TFont font;
+  FontChooser dialog(font, QString(), nullptr);
+  QFont marked = dialog.FacePart()->currentFont();  // the effects ticked
+  marked.setUnderline(true);
+  marked.setStrikeOut(true);
+  dialog.FacePart()->setCurrentFont(marked);
+  dialog.Apply(font);
+  EXPECT_TRUE(font.Style.Contains(fsUnderline));
+  EXPECT_TRUE(font.Style.Contains(fsStrikeOut));
+  EXPECT_EQ(font.Color, TFont().Color);
+}

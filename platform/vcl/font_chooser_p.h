@@ -1,0 +1,28 @@
+// The font dialog: the toolkit's choice of face, style and size, with the
+// colour list of the system the programs came from below it (its sixteen
+// colours, and the font's own colour where it is none of them).
+#pragma once
+
+#include <QDialog>
+
+#include "platform/vcl/graphics.h"
+
+class QComboBox;
+class QFontDialog;
+
+class FontChooser : public QDialog {
+public:
+  FontChooser(const TFont& font, const QString& title, QWidget* parent);
+
+  // The font chosen, written into `font`; its colour changes only where the
+  // user chose another one.
+  void Apply(TFont& font) const;
+
+  QFontDialog* FacePart() const { return face_; }
+  QComboBox* ColourList() const { return colour_; }
+
+private:
+  QFontDialog* face_;
+  QComboBox* colour_;
+  int first_colour_ = 0;
+};
