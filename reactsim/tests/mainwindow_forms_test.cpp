@@ -2,12 +2,15 @@
 // box, the condenser's temperature, the valve and button properties, the
 // laboratory settings, and the button and alkali-metal dialogs met while
 // placing those pieces. Each form is answered as the user would.
+#include <functional>
 #include <string>
 
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
@@ -88,6 +91,79 @@ TEST_F(MainWindowForms, VesselPropertiesOkIsOneUndoStep) {
     seam::ChooseMenuItem(f->menu_named("Menu_property"));
     EXPECT_EQ(user.Count(), 1) << ok;
     EXPECT_EQ(f->undo_list.count(), steps + (ok ? 1 : 0)) << ok;
+  }
+}
+
+// A property dialog's OK is an undo step of its own: undoing a later edit
+// keeps what the dialog set, and one more undo takes that back.
+TEST_F(MainWindowForms, APropertyDialogsOkIsOneUndoStep) {
+  struct Case {
+    const char* what;
+    int type, variant;
+    const char* command;                       // the menu item that opens the dialog
+    std::function<void(TForm&, bool)> answer;  // as placed (false) or as edited (true)
+    std::function<std::string(World&)> value;
+    std::string placed, edited;
+  };
+  const Case cases[] = {
+      {"curve", 3000, 1, "Menu_property",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TF_fun_graph&>(form);
+         d.Edit3->Text = "10";
+         d.BitBtn1Click(nullptr);
+         ASSERT_TRUE(edit);
+       },
+       [](World& w) { return std::to_string(w.fun_graph_tab[0].x_scale); }, std::to_string(1.0), std::to_string(10.0)},
+      {"annotation", 1000, 1, "Menu_property",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TForm7&>(form);
+         d.RichEdit1->Lines->Clear();
+         d.RichEdit1->Lines->Add(edit ? "乙" : "甲");
+         d.BitBtn2Click(nullptr);
+       },
+       [](World& w) { return w.zhu_shi_s_tab[0].lines.empty() ? std::string() : w.zhu_shi_s_tab[0].lines[0].str(); },
+       "甲", "乙"},
+      {"button", 2000, 0, "Menu_property",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TForm_button&>(form);
+         d.Edit1->Text = edit ? "再来" : "开始";
+         d.BitBtn2Click(nullptr);
+       },
+       [](World& w) { return w.button_tab[0].caption.str(); }, "开始", "再来"},
+      {"condenser", 203, 10, "N46",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TForm13&>(form);
+         d.Edit1->Text = "15";
+         d.BitBtn1Click(nullptr);
+         ASSERT_TRUE(edit);
+       },
+       [](World& w) { return std::to_string(w.rq[0].temperature); }, std::to_string(20.0), std::to_string(15.0)},
+  };
+  for (const Case& c : cases) {
+    if (w->document_modified) boxes.Answer(IDNO);
+    f->SpeedButton_newClick(nullptr);
+    {
+      seam::ModalDriver user([&](TForm& form) { c.answer(form, false); });
+      make(c.type, c.variant, 300, 300);
+    }
+    ASSERT_EQ(c.value(*w), c.placed) << c.what;
+    {
+      seam::ModalDriver user([&](TForm& form) { c.answer(form, true); });
+      // A right click on the piece selects it and pops up the context menu.
+      if (c.type < 1000) click(w->rq[0].x, w->rq[0].y, mbRight);
+      else click(305, 305, mbRight);
+      seam::ChooseMenuItem(f->menu_named(c.command));
+      ASSERT_EQ(user.Count(), 1) << c.what;
+    }
+    ASSERT_EQ(c.value(*w), c.edited) << c.what;
+    const int pieces = w->rq_count;
+    make(303, 100, 700, 400);  // a thermometer placed after
+    ASSERT_EQ(w->rq_count, pieces + 1) << c.what;
+    seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+    EXPECT_EQ(w->rq_count, pieces) << c.what << ": the thermometer goes";
+    EXPECT_EQ(c.value(*w), c.edited) << c.what << ": the dialog's change stays";
+    seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+    EXPECT_EQ(c.value(*w), c.placed) << c.what << ": the next undo takes it back";
   }
 }
 
