@@ -171,7 +171,11 @@ void TForm1::Menu_lab_setClick(TObject*) {
   redraw();
 }
 
-void TForm1::N21Click(TObject*) { world->ports.dialogs->show_program_editor(0, 0, AnsiString()); }
+void TForm1::N21Click(TObject*) {
+  const std::string before = doc_list.bench_text(*world);
+  world->ports.dialogs->show_program_editor(0, 0, AnsiString());
+  keep_table_edit(before);
+}
 
 }  // namespace reactsim
 
