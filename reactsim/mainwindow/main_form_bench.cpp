@@ -16,11 +16,13 @@ namespace reactsim {
 
 namespace {
 
-// An action that changed the bench marks the document and repaints.
+// An action that changed the bench marks the document, repaints and is one
+// undo step (taken only while stopped).
 void after(TForm1& f, ActionResult r) {
   if (r == ActionResult::none) return;
   f.world->document_modified = 1;
   f.redraw();
+  f.save_to_list();
 }
 
 }  // namespace
