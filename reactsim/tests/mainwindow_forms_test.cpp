@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/editor/gc_form.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/annotation_dialog.h"
@@ -234,6 +235,28 @@ TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty)
   EXPECT_EQ(user.Count(), 1);
   EXPECT_EQ(shown, "开始");
   EXPECT_EQ(w->button_tab[0].caption, AnsiString("再来"));
+}
+
+// A click program written in the editor with the language's Chinese words
+// runs as written from the first run on: "停止" on the button ends the run.
+TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+      b->BitBtn4Click(nullptr);  // 编辑按钮程序
+      b->BitBtn2Click(nullptr);
+    } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+      e->Memo1->Lines->Add("停止");
+      e->OkButtonClick(nullptr);
+    }
+  });
+  make(2000, 0, 200, 200);
+  ASSERT_EQ(user.Count(), 2);
+  ASSERT_EQ(w->button_tab[0].in_use, 1);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(205, 205);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
 }
 
 TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {
