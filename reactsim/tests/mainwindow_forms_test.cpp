@@ -259,6 +259,49 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
   EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
 }
 
+// A piece placed through its dialog is placed by the press alone: the dialog
+// takes the release. The placing is an undo step at once, and the gesture
+// is over.
+TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease) {
+  struct Case {
+    const char* what;
+    int type, variant;
+    std::function<void(TForm&)> answer;
+  };
+  const Case cases[] = {
+      {"button", 2000, 0, [](TForm& form) { dynamic_cast<TForm_button&>(form).BitBtn2Click(nullptr); }},
+      {"annotation", 1000, 1,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm7&>(form);
+         d.RichEdit1->Lines->Add("甲");
+         d.BitBtn2Click(nullptr);
+       }},
+      {"alkali metal", 320, 0,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm15&>(form);
+         d.Edit1->Text = "2.3";
+         d.Button1Click(nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (w->document_modified) boxes.Answer(IDNO);
+    f->SpeedButton_newClick(nullptr);
+    ASSERT_FALSE(f->SpeedButton34->Enabled) << c.what;
+    seam::ModalDriver user([&](TForm& form) { c.answer(form); });
+    choose_part(*w, c.type, c.variant);
+    press(300, 300);
+    ASSERT_EQ(user.Count(), 1) << c.what;
+    EXPECT_EQ(w->mouse_down, 0) << c.what;
+    EXPECT_EQ(f->undo_list.count(), 2) << c.what;
+    EXPECT_TRUE(f->SpeedButton34->Enabled) << c.what << ": 撤销 takes the placing back";
+    move(400, 350);  // the pointer goes on without a button held: nothing follows it
+    f->SpeedButton34Click(nullptr);
+    EXPECT_EQ(w->rq_count, 0) << c.what;
+    EXPECT_EQ(w->button_tab[0].in_use, 0) << c.what;
+    EXPECT_EQ(w->zhu_shi_s_tab[0].in_use, 0) << c.what;
+  }
+}
+
 TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {
   {
     seam::ModalDriver user([&](TForm& form) { dynamic_cast<TForm15&>(form).Button2Click(nullptr); });
