@@ -2,6 +2,7 @@
 // box, the condenser's temperature, the valve and button properties, the
 // laboratory settings, and the button and alkali-metal dialogs met while
 // placing those pieces. Each form is answered as the user would.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -261,12 +262,14 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
 
 // A piece placed through its dialog is placed by the press alone: the dialog
 // takes the release. The placing is an undo step at once, and the gesture
-// is over.
+// is over: the piece does not follow the pointer.
 TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease) {
+  const AnsiString picture = (std::filesystem::temp_directory_path() / "reactsim_placed_picture.bmp").string();
+  TBitmap(8, 8).SaveToFile(picture);
   struct Case {
     const char* what;
     int type, variant;
-    std::function<void(TForm&)> answer;
+    std::function<void(TForm&)> answer;  // null: the file dialog is answered
   };
   const Case cases[] = {
       {"button", 2000, 0, [](TForm& form) { dynamic_cast<TForm_button&>(form).BitBtn2Click(nullptr); }},
@@ -282,24 +285,30 @@ TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease)
          d.Edit1->Text = "2.3";
          d.Button1Click(nullptr);
        }},
+      {"picture object", 318, 0, nullptr},
   };
   for (const Case& c : cases) {
     if (w->document_modified) boxes.Answer(IDNO);
     f->SpeedButton_newClick(nullptr);
     ASSERT_FALSE(f->SpeedButton34->Enabled) << c.what;
     seam::ModalDriver user([&](TForm& form) { c.answer(form); });
+    seam::DialogResponder files;
+    files.FileName(picture);
     choose_part(*w, c.type, c.variant);
     press(300, 300);
-    ASSERT_EQ(user.Count(), 1) << c.what;
+    ASSERT_EQ(user.Count() + static_cast<int>(files.Requests().size()), 1) << c.what;
     EXPECT_EQ(w->mouse_down, 0) << c.what;
     EXPECT_EQ(f->undo_list.count(), 2) << c.what;
     EXPECT_TRUE(f->SpeedButton34->Enabled) << c.what << ": 撤销 takes the placing back";
-    move(400, 350);  // the pointer goes on without a button held: nothing follows it
+    const int x = w->rq_count > 0 ? w->rq[0].x : 0;
+    move(400, 350);  // the pointer goes on without a button held
+    if (w->rq_count > 0) EXPECT_EQ(w->rq[0].x, x) << c.what << " follows the pointer";
     f->SpeedButton34Click(nullptr);
     EXPECT_EQ(w->rq_count, 0) << c.what;
     EXPECT_EQ(w->button_tab[0].in_use, 0) << c.what;
     EXPECT_EQ(w->zhu_shi_s_tab[0].in_use, 0) << c.what;
   }
+  std::filesystem::remove(picture.c_str());
 }
 
 TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {
