@@ -6,7 +6,6 @@
 #include <set>
 #include <utility>
 
-#include "common/interp/keywords.h"
 #include "reactsim/db/db_text.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/scripting/script_profile.h"
@@ -603,7 +602,7 @@ void install_bench(World& w, BenchTables&& t, const BenchPictures& before,
   w.bl_tab = std::move(t.bl_tab);
   if (t.has_programs) {
     w.cx_tab = std::move(t.cx_tab);
-    common::translate_cx_keywords(w.cx_tab, script_profile(), 1);
+    translate_program_keywords(w.cx_tab);
   }
   w.zoom = t.zoom;
   const YpKeyIndex keys(w);

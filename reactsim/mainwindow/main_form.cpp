@@ -84,6 +84,8 @@ struct TForm1::Dialogs : DialogPort {
       stop = editor.show_failure(program, line, text);
     }
     editor.busy_flag = false;
+    // What was written runs at once as it will when the document is read.
+    if (editor.ok_flag) translate_program_keywords(f.world->cx_tab, editor.program_index);
     return stop;
   }
   // The vessel dialog shown during a run follows the live vessel.

@@ -5,6 +5,7 @@
 // commands. The editing routines the handlers call live in reactsim/editing/
 // (the player runs the same ones), the run control in reactsim/run/.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/outlookbar/outlookbar.h"
@@ -119,6 +120,10 @@ public:
   void save_to_list();
   // Puts an undo snapshot back on the bench.
   void show_snapshot(const std::shared_ptr<const BenchSnapshot>& s);
+  // After an editor of the variable or program table: when the experiment is
+  // stopped and its text is no longer `before`, the document is marked as
+  // changed and the edit is one undo step.
+  void keep_table_edit(const std::string& before);
 
   // ---- commands ----------------------------------------------------------------
   void SpeedButton_newClick(TObject* sender);

@@ -16,11 +16,13 @@ namespace reactsim {
 
 namespace {
 
-// An action that changed the bench marks the document and repaints.
+// An action that changed the bench marks the document, repaints and is one
+// undo step (taken only while stopped).
 void after(TForm1& f, ActionResult r) {
   if (r == ActionResult::none) return;
   f.world->document_modified = 1;
   f.redraw();
+  f.save_to_list();
 }
 
 }  // namespace
@@ -137,26 +139,33 @@ void TForm1::Menu_propertyClick(TObject*) {
   const int t = w.sel_type;
   const bool object = w.sel_index >= 0 && w.sel_index < w.rq_count && w.rq[w.sel_index].type == t;
   bool confirmed = false;
+  bool own_snapshot = false;  // the vessel dialog's OK takes its undo step itself
   if (t == 289 && object) confirmed = forms.valve(w);
   else if (t == 1000) confirmed = forms.annotation(w);
   else if (t == 2000) confirmed = forms.button_object(w);
   else if (t == 3000) confirmed = forms.curve_object(w);  // the context menu's item is off while running
   // A press on the caption (sel_part 1) opens the page "容器相关设置".
-  else if (t > 100 && t < 300 && t != 204 && t != 291 && object)
+  else if (t > 100 && t < 300 && t != 204 && t != 291 && object) {
     confirmed = forms.vessel_properties(w, w.sel_part == 1 ? 1 : 0);
-  else return;
+    own_snapshot = true;
+  } else return;
   // A cancelled dialog leaves the document as it was; the curve dialog's
   // Cancel also puts its picture back, so the bench is drawn again either way.
   if (confirmed) w.document_modified = 1;
   if (w.run_state == RUN_STOPPED) prepar();
   else redraw();
+  // A confirmed dialog is one undo step, so that undoing a later edit does
+  // not take its changes away too (taken only while stopped).
+  if (confirmed && !own_snapshot) save_to_list();
 }
 
 void TForm1::N46Click(TObject*) {
   World& w = *world;
   if (w.sel_type != 203 || w.sel_index < 0 || w.sel_index >= w.rq_count) return;
-  if (w.ports.forms->condenser_temperature(w)) w.document_modified = 1;
+  const bool confirmed = w.ports.forms->condenser_temperature(w);
+  if (confirmed) w.document_modified = 1;
   redraw();
+  if (confirmed) save_to_list();  // one undo step
 }
 
 void TForm1::Menu_lab_setClick(TObject*) {
@@ -164,7 +173,11 @@ void TForm1::Menu_lab_setClick(TObject*) {
   redraw();
 }
 
-void TForm1::N21Click(TObject*) { world->ports.dialogs->show_program_editor(0, 0, AnsiString()); }
+void TForm1::N21Click(TObject*) {
+  const std::string before = doc_list.bench_text(*world);
+  world->ports.dialogs->show_program_editor(0, 0, AnsiString());
+  keep_table_edit(before);
+}
 
 }  // namespace reactsim
 

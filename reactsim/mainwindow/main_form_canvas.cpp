@@ -46,10 +46,15 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
   const int placing = world->palette_type;
   bench_mouse_down(*world, editing, button == mbRight ? MouseButton::right : MouseButton::left, X, Y,
                    creation_services());
-  // The dialog of an annotation, a button or an alkali metal placed by this
-  // press took the mouse: the gesture ends with it.
-  if (placing == 1000 || placing == 2000 || placing == 320) world->mouse_down = 0;
   drag_painter.begin();
+  // The dialog of an annotation, a button or an alkali metal, or the file
+  // dialog of a picture object, opened by this press took the mouse and its
+  // release: the gesture ends with it, as a release ends it (relations, undo
+  // step), and nothing follows the pointer.
+  if (button == mbLeft && (placing == 1000 || placing == 2000 || placing == 320 || placing == 318)) {
+    Image1MouseUp(nullptr, button, TShiftState(), X, Y);
+    return;
+  }
   redraw();
 }
 

@@ -60,8 +60,19 @@ void TForm1::N32Click(TObject*) {
 }
 
 void TForm1::N20Click(TObject*) {
-  common::TBlForm editor(this, world->bl_tab);
-  editor.ShowModal();
+  const std::string before = doc_list.bench_text(*world);
+  {
+    common::TBlForm editor(this, world->bl_tab);
+    editor.ShowModal();
+  }
+  keep_table_edit(before);
+}
+
+void TForm1::keep_table_edit(const std::string& before) {
+  // While running, Stop gives back the text of before the run in any case.
+  if (world->run_state != RUN_STOPPED || doc_list.bench_text(*world) == before) return;
+  world->document_modified = 1;
+  save_to_list();
 }
 
 void TForm1::Menu_print_setClick(TObject*) { PrinterSetupDialog1->Execute(); }

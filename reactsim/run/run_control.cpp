@@ -26,18 +26,18 @@ const char* const RUN_DISABLES[] = {"Menu_lab_set",
                                     "Menu_new",
                                     "Menu_open",
                                     "N33",
-                                    "N34",
+                                    "Menu_record",  // 输出动画
                                     "N27",
                                     "N29",
                                     "Menu_save",
                                     "Menu_save_as",
-                                    "N42",
-                                    "N43",
+                                    "Menu_undo",
+                                    "Menu_redo",
                                     nullptr};
 const char* const RUN_ENABLES[] = {"SpeedButton20", "N24", "SpeedButton21", "N25", nullptr};
 const char* const STOP_ENABLES[] = {"Menu_lab_set",
                                     "SpeedButton_save",
-                                    "N34",
+                                    "Menu_record",  // 输出动画
                                     "N27",
                                     "N29",
                                     "Menu_save",
@@ -143,11 +143,11 @@ void stop_experiment(World& w) {
     set_all(bench, STOP_DISABLES, false);
     bench.set_down("SpeedButton21", false);
     if (bench.can_undo()) {
-      bench.set_enabled("N42", true);
+      bench.set_enabled("Menu_undo", true);
       bench.set_enabled("SpeedButton34", true);
     }
     if (bench.can_redo()) {
-      bench.set_enabled("N43", true);
+      bench.set_enabled("Menu_redo", true);
       bench.set_enabled("SpeedButton35", true);
     }
   }

@@ -1,5 +1,8 @@
 #include "reactsim/scripting/script_profile.h"
 
+#include <algorithm>
+
+#include "common/interp/keywords.h"
 #include "common/interp/statements.h"
 #include "reactsim/model/script_tables.h"
 
@@ -19,6 +22,20 @@ const common::ScriptProfile& script_profile() {
                      {"exit", common::EXIT_PROGRAM}},
   };
   return p;
+}
+
+void translate_program_keywords(common::allcx& programs) {
+  common::translate_cx_keywords(programs, script_profile(), 1);
+}
+
+void translate_program_keywords(common::allcx& programs, int program) {
+  if (program < 0 || program >= programs.capacity()) return;
+  common::cx_record& r = programs.items[static_cast<std::size_t>(program)];
+  const int lines = std::clamp<int>(r.line_count, 0, static_cast<int>(r.lines.size()));
+  for (int i = 0; i < lines; ++i) {
+    AnsiString& line = r.lines[static_cast<std::size_t>(i)];
+    line = AnsiString(common::translate_cx_line(line.str(), script_profile(), 1));
+  }
 }
 
 const common::GcVariant& editor_variant() {

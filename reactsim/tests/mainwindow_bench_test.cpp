@@ -137,6 +137,40 @@ TEST_F(MainWindowBench, TheContextMenuOffersWhatTheKindTakesAndItsActionsWork) {
   EXPECT_EQ(w->rq[1].mouth_y1, -45);
 }
 
+// Each context-menu action is an undo step of its own: undoing a later edit
+// keeps it, one more undo takes it back.
+TEST_F(MainWindowBench, AContextMenuActionIsOneUndoStep) {
+  set_up();
+  struct Case {
+    const char* item;
+    int x, y, slot;
+    int32_t RONGQI::*field;
+  };
+  const Case cases[] = {
+      {"N9", 310, 368, 2, &RONGQI::stopper},         // the lamp lit
+      {"N11", 300, 395, 0, &RONGQI::outlet_closed},  // the stand's clamp off
+      {"N12", 300, 395, 0, &RONGQI::ring_mode},      // its ring on
+  };
+  for (const Case& c : cases) {
+    const int before = w->rq[c.slot].*c.field;
+    click(c.x, c.y, mbRight);
+    ASSERT_EQ(w->sel_index, c.slot) << c.item;
+    seam::ChooseMenuItem(f->menu_named(c.item));
+    const int after = w->rq[c.slot].*c.field;
+    ASSERT_NE(after, before) << c.item;
+    const int pieces = w->rq_count;
+    make(303, 100, 600, 400);  // a thermometer placed after
+    ASSERT_EQ(w->rq_count, pieces + 1) << c.item;
+    seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+    EXPECT_EQ(w->rq_count, pieces) << c.item;
+    EXPECT_EQ(w->rq[c.slot].*c.field, after) << c.item << ": the action stays";
+    seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+    EXPECT_EQ(w->rq[c.slot].*c.field, before) << c.item << ": the next undo takes it back";
+    seam::ChooseMenuItem(f->menu_named("Menu_redo"));
+    ASSERT_EQ(w->rq[c.slot].*c.field, after) << c.item;
+  }
+}
+
 TEST_F(MainWindowBench, PouringWithoutItsPictureLeavesTheVesselAsItWas) {
   seam::MessageBoxResponder boxes;
   make(102, 200, 200, 200);

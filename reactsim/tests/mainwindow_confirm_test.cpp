@@ -4,6 +4,8 @@
 // conditions with the active language.
 #include <functional>
 
+#include "common/dialogs/bl_form.h"
+#include "common/editor/gc_form.h"
 #include "platform/lang/translate.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -88,6 +90,56 @@ TEST_F(MainWindowConfirm, ACancelledTemperatureKeepsTheOldValue) {
   EXPECT_EQ(user.Count(), 1);
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, before);
   EXPECT_EQ(w->document_modified, 0);
+}
+
+// A program or a variable written in its editor is part of the experiment:
+// New asks whether to save it, and Cancel there keeps it. An editor left
+// without a change leaves the document unchanged.
+TEST_F(MainWindowConfirm, TheProgramAndVariableEditorsMarkTheDocumentChanged) {
+  struct Case {
+    const char* item;
+    std::function<void(TForm&, bool)> edit;  // with a change, or left as it is
+  };
+  const Case cases[] = {
+      {"N21",
+       [](TForm& form, bool change) {
+         auto& d = dynamic_cast<common::TGcForm&>(form);
+         if (change) d.Memo1->Lines->Add("a=1");
+         d.OkButtonClick(nullptr);
+       }},
+      {"N20",
+       [](TForm& form, bool change) {
+         auto& d = dynamic_cast<common::TBlForm&>(form);
+         if (change) {
+           d.Edit1->Text = "v1";
+           d.Edit2->Text = "2";
+           d.SpeedButton1Click(nullptr);
+         }
+         d.SpeedButton3Click(nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool change : {false, true}) {
+      f->SpeedButton_newClick(nullptr);  // nothing to ask: the experiment is unchanged
+      ASSERT_EQ(w->document_modified, 0) << c.item;
+      const std::string before = f->doc_list.bench_text(*w);
+      const int steps = f->undo_list.count();
+      seam::ModalDriver user([&](TForm& form) { c.edit(form, change); });
+      seam::ChooseMenuItem(f->menu_named(c.item));
+      ASSERT_EQ(user.Count(), 1) << c.item;
+      ASSERT_EQ(f->doc_list.bench_text(*w) != before, change) << c.item;
+      EXPECT_EQ(w->document_modified, change ? 1 : 0) << c.item;
+      EXPECT_EQ(f->undo_list.count(), steps + (change ? 1 : 0)) << c.item;
+      if (!change) continue;
+      boxes.Clear();
+      boxes.Answer(IDCANCEL);
+      f->SpeedButton_newClick(nullptr);
+      ASSERT_EQ(boxes.Count(), 1) << c.item;
+      EXPECT_EQ(boxes.Last().text, AnsiString("您是否保存当前的实验？")) << c.item;
+      EXPECT_NE(f->doc_list.bench_text(*w), before) << c.item << ": the edit is still there";
+      w->document_modified = 0;
+    }
+  }
 }
 
 TEST_F(MainWindowConfirm, TheWindowsDialogPortTranslatesWithTheActiveLanguage) {

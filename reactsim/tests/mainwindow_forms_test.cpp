@@ -2,12 +2,17 @@
 // box, the condenser's temperature, the valve and button properties, the
 // laboratory settings, and the button and alkali-metal dialogs met while
 // placing those pieces. Each form is answered as the user would.
+#include <filesystem>
+#include <functional>
 #include <string>
 
+#include "common/editor/gc_form.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "reactsim/dialogs/annotation_dialog.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/button_dialog.h"
+#include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/dialogs/lab_settings.h"
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
@@ -91,6 +96,79 @@ TEST_F(MainWindowForms, VesselPropertiesOkIsOneUndoStep) {
   }
 }
 
+// A property dialog's OK is an undo step of its own: undoing a later edit
+// keeps what the dialog set, and one more undo takes that back.
+TEST_F(MainWindowForms, APropertyDialogsOkIsOneUndoStep) {
+  struct Case {
+    const char* what;
+    int type, variant;
+    const char* command;                       // the menu item that opens the dialog
+    std::function<void(TForm&, bool)> answer;  // as placed (false) or as edited (true)
+    std::function<std::string(World&)> value;
+    std::string placed, edited;
+  };
+  const Case cases[] = {
+      {"curve", 3000, 1, "Menu_property",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TF_fun_graph&>(form);
+         d.Edit3->Text = "10";
+         d.BitBtn1Click(nullptr);
+         ASSERT_TRUE(edit);
+       },
+       [](World& w) { return std::to_string(w.fun_graph_tab[0].x_scale); }, std::to_string(1.0), std::to_string(10.0)},
+      {"annotation", 1000, 1, "Menu_property",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TForm7&>(form);
+         d.RichEdit1->Lines->Clear();
+         d.RichEdit1->Lines->Add(edit ? "乙" : "甲");
+         d.BitBtn2Click(nullptr);
+       },
+       [](World& w) { return w.zhu_shi_s_tab[0].lines.empty() ? std::string() : w.zhu_shi_s_tab[0].lines[0].str(); },
+       "甲", "乙"},
+      {"button", 2000, 0, "Menu_property",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TForm_button&>(form);
+         d.Edit1->Text = edit ? "再来" : "开始";
+         d.BitBtn2Click(nullptr);
+       },
+       [](World& w) { return w.button_tab[0].caption.str(); }, "开始", "再来"},
+      {"condenser", 203, 10, "N46",
+       [](TForm& form, bool edit) {
+         auto& d = dynamic_cast<TForm13&>(form);
+         d.Edit1->Text = "15";
+         d.BitBtn1Click(nullptr);
+         ASSERT_TRUE(edit);
+       },
+       [](World& w) { return std::to_string(w.rq[0].temperature); }, std::to_string(20.0), std::to_string(15.0)},
+  };
+  for (const Case& c : cases) {
+    if (w->document_modified) boxes.Answer(IDNO);
+    f->SpeedButton_newClick(nullptr);
+    {
+      seam::ModalDriver user([&](TForm& form) { c.answer(form, false); });
+      make(c.type, c.variant, 300, 300);
+    }
+    ASSERT_EQ(c.value(*w), c.placed) << c.what;
+    {
+      seam::ModalDriver user([&](TForm& form) { c.answer(form, true); });
+      // A right click on the piece selects it and pops up the context menu.
+      if (c.type < 1000) click(w->rq[0].x, w->rq[0].y, mbRight);
+      else click(305, 305, mbRight);
+      seam::ChooseMenuItem(f->menu_named(c.command));
+      ASSERT_EQ(user.Count(), 1) << c.what;
+    }
+    ASSERT_EQ(c.value(*w), c.edited) << c.what;
+    const int pieces = w->rq_count;
+    make(303, 100, 700, 400);  // a thermometer placed after
+    ASSERT_EQ(w->rq_count, pieces + 1) << c.what;
+    seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+    EXPECT_EQ(w->rq_count, pieces) << c.what << ": the thermometer goes";
+    EXPECT_EQ(c.value(*w), c.edited) << c.what << ": the dialog's change stays";
+    seam::ChooseMenuItem(f->menu_named("Menu_undo"));
+    EXPECT_EQ(c.value(*w), c.placed) << c.what << ": the next undo takes it back";
+  }
+}
+
 TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
   make(289, 2, 300, 300);
   make(302, 0, 500, 300);
@@ -158,6 +236,79 @@ TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty)
   EXPECT_EQ(user.Count(), 1);
   EXPECT_EQ(shown, "开始");
   EXPECT_EQ(w->button_tab[0].caption, AnsiString("再来"));
+}
+
+// A click program written in the editor with the language's Chinese words
+// runs as written from the first run on: "停止" on the button ends the run.
+TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+      b->BitBtn4Click(nullptr);  // 编辑按钮程序
+      b->BitBtn2Click(nullptr);
+    } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+      e->Memo1->Lines->Add("停止");
+      e->OkButtonClick(nullptr);
+    }
+  });
+  make(2000, 0, 200, 200);
+  ASSERT_EQ(user.Count(), 2);
+  ASSERT_EQ(w->button_tab[0].in_use, 1);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(205, 205);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
+}
+
+// A piece placed through its dialog is placed by the press alone: the dialog
+// takes the release. The placing is an undo step at once, and the gesture
+// is over: the piece does not follow the pointer.
+TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease) {
+  const AnsiString picture = (std::filesystem::temp_directory_path() / "reactsim_placed_picture.bmp").string();
+  TBitmap(8, 8).SaveToFile(picture);
+  struct Case {
+    const char* what;
+    int type, variant;
+    std::function<void(TForm&)> answer;  // null: the file dialog is answered
+  };
+  const Case cases[] = {
+      {"button", 2000, 0, [](TForm& form) { dynamic_cast<TForm_button&>(form).BitBtn2Click(nullptr); }},
+      {"annotation", 1000, 1,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm7&>(form);
+         d.RichEdit1->Lines->Add("甲");
+         d.BitBtn2Click(nullptr);
+       }},
+      {"alkali metal", 320, 0,
+       [](TForm& form) {
+         auto& d = dynamic_cast<TForm15&>(form);
+         d.Edit1->Text = "2.3";
+         d.Button1Click(nullptr);
+       }},
+      {"picture object", 318, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    if (w->document_modified) boxes.Answer(IDNO);
+    f->SpeedButton_newClick(nullptr);
+    ASSERT_FALSE(f->SpeedButton34->Enabled) << c.what;
+    seam::ModalDriver user([&](TForm& form) { c.answer(form); });
+    seam::DialogResponder files;
+    files.FileName(picture);
+    choose_part(*w, c.type, c.variant);
+    press(300, 300);
+    ASSERT_EQ(user.Count() + static_cast<int>(files.Requests().size()), 1) << c.what;
+    EXPECT_EQ(w->mouse_down, 0) << c.what;
+    EXPECT_EQ(f->undo_list.count(), 2) << c.what;
+    EXPECT_TRUE(f->SpeedButton34->Enabled) << c.what << ": 撤销 takes the placing back";
+    const int x = w->rq_count > 0 ? w->rq[0].x : 0;
+    move(400, 350);  // the pointer goes on without a button held
+    if (w->rq_count > 0) EXPECT_EQ(w->rq[0].x, x) << c.what << " follows the pointer";
+    f->SpeedButton34Click(nullptr);
+    EXPECT_EQ(w->rq_count, 0) << c.what;
+    EXPECT_EQ(w->button_tab[0].in_use, 0) << c.what;
+    EXPECT_EQ(w->zhu_shi_s_tab[0].in_use, 0) << c.what;
+  }
+  std::filesystem::remove(picture.c_str());
 }
 
 TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {

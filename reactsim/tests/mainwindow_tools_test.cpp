@@ -317,6 +317,26 @@ TEST_F(MainWindowTools, TheProgramEditorOpensOnTheClockProgramAndOnAFailingLineD
 namespace reactsim::test {
 namespace {
 
+// Recording is switched before a run: Run takes "输出动画" away with the
+// other file commands and Stop gives it back.
+TEST_F(MainWindowTest, OutputAnimationIsOffWhileTheExperimentRuns) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  TMenuItem* record = f->menu_named("Menu_record");
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_FALSE(record->Enabled);
+  seam::ChooseMenuItem(record);
+  EXPECT_EQ(w->recording, 0);
+  seam::MessageBoxResponder boxes;
+  seam::MouseClick(f->SpeedButton20, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_TRUE(record->Enabled);
+  seam::ChooseMenuItem(record);
+  EXPECT_EQ(w->recording, 1);
+  EXPECT_TRUE(record->Checked);
+}
+
 TEST_F(MainWindowTest, OutputAnimationRecordsTheRunsFramesAndStopStartsTheVideoTool) {
   // A program folder of its own, so that the frames land there.
   namespace fs = std::filesystem;
