@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "circsim/documents/ele_document.h"
 #include "circsim/documents/picture_block.h"
@@ -15,6 +16,13 @@
 
 namespace circsim {
 namespace {
+
+// A pasted part's terminals keep the offsets of its slot: they are fixed
+// for the kind, and a fresh record would put every terminal on the centre.
+void take_offsets(TermDesc& to, const TermDesc& slot) {
+  to.dx = slot.dx;
+  to.dy = slot.dy;
+}
 
 // Text that is not an object's text: the platform's conversion message.
 struct NotObjectText : std::runtime_error {
@@ -346,7 +354,11 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
         out.refused = true;
         return out;
       }
+      // The terminals stand where every switch of the table has them.
       FACT_DDSZKG s;
+      const FACT_DDSZKG& slot = w.ddszkg_tab[static_cast<std::size_t>(k)];
+      for (auto [to, from] : {std::pair{&s.t1, &slot.t1}, {&s.t2, &slot.t2}, {&s.t3, &slot.t3}})
+        take_offsets(*to, *from);
       s.name = c.text();
       c.skip();
       c.skip();
@@ -377,7 +389,11 @@ ObjectClipboard::Pasted ObjectClipboard::paste(World& w, const TStrings& text, i
         out.refused = true;
         return out;
       }
+      // The terminals stand where every relay of the table has them.
       FACT_dcjdq r;
+      const FACT_dcjdq& slot = w.dcjdq_tab[static_cast<std::size_t>(k)];
+      for (auto [to, from] : {std::pair{&r.c1, &slot.c1}, {&r.c2, &slot.c2}, {&r.k1, &slot.k1}, {&r.k2, &slot.k2}})
+        take_offsets(*to, *from);
       r.name = c.text();
       c.skip();
       c.skip();

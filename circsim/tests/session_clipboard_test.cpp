@@ -2,7 +2,12 @@
 // objects in use, are pasted; anything else is refused with one message.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "circsim/editing/clipboard.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/stringlist.h"
@@ -57,6 +62,66 @@ TEST_F(Session, PasteTakesOnlyThisProgramsTextOfObjectsInUse) {
   f->SpeedButton_paste->Click();
   EXPECT_EQ(relays(w()), 2);
   EXPECT_EQ(boxes.Count(), shown);
+}
+
+// A pasted change-over switch or relay has its terminals where the copied
+// one has them, so a wire drawn to where a terminal shows attaches to it.
+TEST_F(Session, APastedSwitchOrRelayTakesWiresAtItsOwnTerminals) {
+  struct Case {
+    const char* group;
+    const char* part;
+    int sel_type;
+    std::function<std::vector<std::int32_t>(const World&, int)> terminals;  // of slot k
+    std::function<Pair(const World&, int)> centre;
+  };
+  const Case cases[] = {
+      {"开关", "单刀双掷开关", T_DOUBLE_SWITCH,
+       [](const World& w, int k) {
+         const FACT_DDSZKG& s = w.ddszkg_tab[static_cast<std::size_t>(k)];
+         return std::vector<std::int32_t>{s.t1.id, s.t2.id, s.t3.id};
+       },
+       [](const World& w, int k) {
+         return Pair{w.ddszkg_tab[static_cast<std::size_t>(k)].x, w.ddszkg_tab[static_cast<std::size_t>(k)].y};
+       }},
+      {"其他", "电磁继电器", T_RELAY,
+       [](const World& w, int k) {
+         const FACT_dcjdq& r = w.dcjdq_tab[static_cast<std::size_t>(k)];
+         return std::vector<std::int32_t>{r.c1.id, r.c2.id, r.k1.id, r.k2.id};
+       },
+       [](const World& w, int k) {
+         return Pair{w.dcjdq_tab[static_cast<std::size_t>(k)].x, w.dcjdq_tab[static_cast<std::size_t>(k)].y};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    choose({"文件(&F)", "新建 (&N)"});
+    place(c.group, c.part, 300, 200);
+    click(300, 200);
+    ASSERT_EQ(w().editor.sel_type, c.sel_type);
+    choose({"编辑(&E)", "复制"});
+    seam::MouseMove(f->Image1, 700, 450);
+    choose({"编辑(&E)", "粘贴"});
+    const std::vector<std::int32_t> original = c.terminals(w(), 0), copy = c.terminals(w(), 1);
+    const Pair o = c.centre(w(), 0), p = c.centre(w(), 1);
+    ASSERT_EQ(p.x, 700);
+    for (std::size_t t = 0; t < original.size(); ++t) {
+      Pair a, b;
+      ASSERT_TRUE(terminal_point(w(), original[t], a));
+      ASSERT_TRUE(terminal_point(w(), copy[t], b));
+      EXPECT_EQ(b.x - p.x, a.x - o.x) << t;
+      EXPECT_EQ(b.y - p.y, a.y - o.y) << t;
+    }
+    // A wire from the original's first terminal to where the copy's shows.
+    Pair a;
+    ASSERT_TRUE(terminal_point(w(), original[0], a));
+    const int wires = wire_count(w());
+    click(a.x, a.y);
+    click(p.x + (a.x - o.x), p.y + (a.y - o.y));
+    ASSERT_EQ(wire_count(w()), wires + 1);
+    const DIANXIAN& wire = w().dianxian_tab[static_cast<std::size_t>(wires)];
+    EXPECT_EQ(wire.end1, original[0]);
+    EXPECT_EQ(wire.end2, copy[0]);
+  }
 }
 
 }  // namespace
