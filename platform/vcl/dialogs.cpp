@@ -185,7 +185,10 @@ std::vector<std::pair<AnsiString, AnsiString>> SplitDialogFilter(const AnsiStrin
 }
 
 AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
+  // "*.bmp|*.jpg": one extension for each filter, the chosen filter's one.
   AnsiString ext = DefaultExt;
+  for (int i = 1; i < FilterIndex && ext.Pos("|") > 0; ++i) ext.Delete(1, ext.Pos("|"));
+  if (ext.Pos("|") > 0) ext = ext.SubString(1, ext.Pos("|") - 1);
   while (!ext.IsEmpty() && (ext[1] == '*' || ext[1] == '.')) ext.Delete(1, 1);
   if (ext.IsEmpty() || name.IsEmpty()) return name;
   const std::string& s = name.str();
@@ -308,11 +311,11 @@ bool TOpenDialog::ExecuteOnce() {
     FileName = before;
     return false;
   }
+  const QStringList filters = f.split(";;");
+  FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
   Files.clear();
   for (const QString& s : dlg.selectedFiles()) Files.push_back(save ? WithDefaultExt(FromQ(s)) : FromQ(s));
   FileName = Files.front();
-  const QStringList filters = f.split(";;");
-  FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
   return true;
 }
 

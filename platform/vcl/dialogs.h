@@ -109,7 +109,8 @@ public:
   AnsiString Filter;
   int FilterIndex = 1;  // 1-based
   AnsiString InitialDir;
-  // Added (without its "*." or ".") to a chosen name that has no extension.
+  // Added (without its "*." or ".") to a chosen name that has no extension;
+  // "*.bmp|*.jpg" gives one for each filter, the chosen filter's is added.
   AnsiString DefaultExt;
   TOpenOptions Options;
   // All chosen files when ofAllowMultiSelect is on.

@@ -2,6 +2,7 @@
 // bench saved as a picture.
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include "platform/vcl/fileutils.h"
 #include "reactsim/tests/mainwindow_fixture.h"
@@ -199,6 +200,22 @@ TEST_F(MainWindowDocuments, TheBenchIsSavedAsAPictureByItsExtension) {
   f->Menu_save_to_pictureClick(nullptr);
   EXPECT_FALSE(FileExists(path("p.gif")));
   EXPECT_EQ(boxes.Count(), 1);
+}
+
+// A name typed without an extension takes the chosen filter's: 图片文件 (*.bmp)
+// or 图片文件(*.jpg).
+TEST_F(MainWindowDocuments, APictureNamedWithoutExtensionTakesTheChosenFilters) {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  const std::tuple<int, const char*, const char*> cases[] = {{1, "p.bmp", "BM"}, {2, "p.jpg", "\xFF\xD8"}};
+  for (const auto& [filter, name, magic] : cases) {
+    f->SavePictureDialog1->FilterIndex = filter;
+    dialogs.FileName(path("p"));
+    f->Menu_save_to_pictureClick(nullptr);
+    ASSERT_TRUE(FileExists(path(name))) << name;
+    EXPECT_EQ(ReadFileBytes(path(name)).substr(0, std::strlen(magic)), magic) << name;
+  }
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
