@@ -1,7 +1,7 @@
 // The document commands from the main window: Save As onto an existing file,
 // Chinese file and folder names from the menu and the command line, and a
-// document that counts as unchanged right after it opens, and writing into a
-// folder that is not there.
+// document that counts as unchanged right after it opens, writing into a
+// folder that is not there, and the picture's type chosen in its dialog.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -253,6 +253,32 @@ TEST_F(FileCommands, WritingIntoAMissingFolderSaysWhyInChinese) {
     EXPECT_EQ(DocumentContent(*f->world), content);
     EXPECT_TRUE(f->Unsaved());
   }
+}
+
+// 保存为图片 with a name typed without its extension: the file type chosen in
+// the dialog decides the format; an extension the user typed wins.
+TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
+  const AnsiString dir = fresh_folder("lenssim_picture_type");
+  DeleteFile(dir + "光路图.bmp");
+  place_mirror(100, 100, 300, 140);
+  const struct {
+    const char* typed;
+    int filter_index;  // 1 "*.bmp", 2 "*.jpg"
+    const char* written;
+    std::string magic;
+  } cases[] = {
+      {"光路", 1, "光路.bmp", "BM"}, {"光路图", 2, "光路图.jpg", "\xFF\xD8"}, {"已写.bmp", 2, "已写.bmp", "BM"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DeleteFile(dir + c.written);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(dir + c.typed, c.filter_index);
+    seam::ChooseMenuItem(f->FilePicture);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(FileExists(dir + c.written));
+    EXPECT_EQ(ReadFileBytes(dir + c.written).substr(0, c.magic.size()), c.magic);
+  }
+  EXPECT_FALSE(FileExists(dir + "光路图.bmp"));
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ DialogResponder& DialogResponder::FileName(const AnsiString& name) {
   answers_.push_back(Answer{Kind::File, name, 0, {}});
   return *this;
 }
+DialogResponder& DialogResponder::FileName(const AnsiString& name, int filter_index) {
+  answers_.push_back(Answer{Kind::File, name, 0, {}, filter_index});
+  return *this;
+}
 DialogResponder& DialogResponder::Highlight(const AnsiString& name) {
   answers_.push_back(Answer{Kind::Highlight, name, 0, {}});
   return *this;
@@ -91,7 +95,9 @@ bool DialogResponder::Respond(TCommonDialog& dlg) {
     Answer a = answers_.front();
     answers_.pop_front();
     if (a.kind == Kind::File && file) {
-      file->FileName = file->WithDefaultExt(a.name);
+      const bool save = file->Kind() == TDialogKind::Save || file->Kind() == TDialogKind::SavePicture;
+      const int chosen = a.filter_index > 0 ? a.filter_index : file->FilterIndex;
+      file->FileName = save ? file->ChosenName(a.name, chosen) : file->WithDefaultExt(a.name);
       file->Files = {file->FileName};
       if (file->OnSelectionChange) file->OnSelectionChange(file);
       ok = true;

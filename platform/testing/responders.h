@@ -98,6 +98,8 @@ public:
 
   // The next open/save dialog answers with this name (GBK).
   DialogResponder& FileName(const AnsiString& name);
+  // The same, with the file type (1-based) the user chose in the dialog.
+  DialogResponder& FileName(const AnsiString& name, int filter_index);
   // The next colour dialog answers with this colour.
   DialogResponder& Color(TColor c);
   // The next font dialog answers with this font.
@@ -122,6 +124,7 @@ private:
     AnsiString name;
     TColor color = 0;
     TFont font;
+    int filter_index = 0;  // 0: the type the dialog offered
   };
   std::deque<Answer> answers_;
   std::vector<DialogRequest> requests_;

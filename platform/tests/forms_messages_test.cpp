@@ -163,4 +163,25 @@ TEST(CommonDialogs, FilterSplitsIntoPairsAndDefaultExtOnlyFillsAMissingOne) {
   EXPECT_EQ(d.WithDefaultExt("/a/pic.jpg"), "/a/pic.jpg");
 }
 
+// A name typed without an extension takes that of a file type the user
+// picked in place of the offered one, when the type names exactly one.
+TEST(CommonDialogs, AChosenFileTypeGivesItsExtension) {
+  const struct {
+    int offered, chosen;
+    const char* typed;
+    const char* result;
+  } cases[] = {{1, 1, "/a/pic", "/a/pic.bmp"},    {1, 2, "/a/pic", "/a/pic.jpg"}, {1, 3, "/a/pic", "/a/pic.bmp"},
+               {1, 4, "/a/pic", "/a/pic.bmp"},    {2, 2, "/a/pic", "/a/pic.bmp"}, {2, 1, "/a/pic", "/a/pic.bmp"},
+               {1, 2, "/a/pic.gif", "/a/pic.gif"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offered) + " -> " + std::to_string(c.chosen));
+    TSaveDialog d(nullptr);
+    d.DefaultExt = "bmp";
+    d.Filter = "位图|*.bmp|JPEG|*.jpg|图片|*.jpg;*.png|所有文件|*.*";
+    d.FilterIndex = c.offered;
+    EXPECT_EQ(d.ChosenName(c.typed, c.chosen), c.result);
+    EXPECT_EQ(d.FilterIndex, c.chosen);
+  }
+}
+
 }  // namespace

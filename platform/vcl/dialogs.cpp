@@ -184,11 +184,10 @@ std::vector<std::pair<AnsiString, AnsiString>> SplitDialogFilter(const AnsiStrin
   return pairs;
 }
 
-AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
-  // "*.bmp|*.jpg": one extension for each filter, the chosen filter's one.
-  AnsiString ext = DefaultExt;
-  for (int i = 1; i < FilterIndex && ext.Pos("|") > 0; ++i) ext.Delete(1, ext.Pos("|"));
-  if (ext.Pos("|") > 0) ext = ext.SubString(1, ext.Pos("|") - 1);
+namespace {
+
+// `name` with `ext` (with or without its "*." or ".") added when it has none.
+AnsiString WithExt(const AnsiString& name, AnsiString ext) {
   while (!ext.IsEmpty() && (ext[1] == '*' || ext[1] == '.')) ext.Delete(1, 1);
   if (ext.IsEmpty() || name.IsEmpty()) return name;
   const std::string& s = name.str();
@@ -196,6 +195,30 @@ AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
   std::size_t dot = s.find_last_of('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return name;
   return name + "." + ext;
+}
+
+}  // namespace
+
+AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
+  // "*.bmp|*.jpg": one extension for each filter, the chosen filter's one.
+  AnsiString ext = DefaultExt;
+  for (int i = 1; i < FilterIndex && ext.Pos("|") > 0; ++i) ext.Delete(1, ext.Pos("|"));
+  if (ext.Pos("|") > 0) ext = ext.SubString(1, ext.Pos("|") - 1);
+  return WithExt(name, ext);
+}
+
+AnsiString TOpenDialog::ChosenName(const AnsiString& typed, int chosen_filter) {
+  const int offered = FilterIndex;
+  FilterIndex = std::max(1, chosen_filter);
+  const auto filters = SplitDialogFilter(Filter);
+  // A default extension for each filter already follows the choice.
+  if (FilterIndex != offered && DefaultExt.Pos("|") == 0 && FilterIndex <= int(filters.size())) {
+    const std::string& pattern = filters[FilterIndex - 1].second.str();
+    const bool one_ext =
+        pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 && pattern.find_first_of(";*?", 2) == std::string::npos;
+    if (one_ext) return WithExt(typed, AnsiString(pattern.substr(2)));
+  }
+  return WithDefaultExt(typed);
 }
 
 namespace {
@@ -312,10 +335,15 @@ bool TOpenDialog::ExecuteOnce() {
     return false;
   }
   const QStringList filters = f.split(";;");
-  FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+  const int chosen = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+  const int offered = FilterIndex;
   Files.clear();
-  for (const QString& s : dlg.selectedFiles()) Files.push_back(save ? WithDefaultExt(FromQ(s)) : FromQ(s));
+  for (const QString& s : dlg.selectedFiles()) {
+    FilterIndex = offered;
+    Files.push_back(save ? ChosenName(FromQ(s), chosen) : FromQ(s));
+  }
   FileName = Files.front();
+  FilterIndex = chosen;
   return true;
 }
 

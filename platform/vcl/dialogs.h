@@ -120,6 +120,12 @@ public:
 
   // The chosen name with DefaultExt added when it has no extension.
   AnsiString WithDefaultExt(const AnsiString& name) const;
+  // What a save dialog gives for a typed name when the user left the file
+  // type at `chosen_filter` (1-based): a name without an extension takes
+  // the extension of a type the user picked instead of the offered one
+  // (one "*.ext" pattern), else DefaultExt (the chosen filter's, where it
+  // gives one for each). FilterIndex becomes the choice.
+  AnsiString ChosenName(const AnsiString& typed, int chosen_filter);
 
 private:
   bool ExecuteOnce();
