@@ -134,7 +134,6 @@ void SpeedButton2Click(World& w) {
   MainWindowView& ui = *nb.main_window;
   w.sel_kind = 0;
   ui.show_time_label(false);
-  ui.set_running_controls(false);
 
   w.run_state = 0;
   if (w.snapshot_taken == 1) {
@@ -145,6 +144,9 @@ void SpeedButton2Click(World& w) {
   reset_variables_from_stored(w);
   set_time_variable_zero(w);
   w.sim_time = 0;
+  // Only now is the world editable again: the window's edit buttons follow
+  // that, whoever stops the run (the button, a program, the frame loop).
+  ui.set_running_controls(false);
 
   nb.variables->jisuan_du_liang();
   nb.programs->run_cx(0);  // its result is not examined, nothing is written back

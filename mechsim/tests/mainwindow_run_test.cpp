@@ -10,6 +10,7 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/controls_extra.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 
 namespace mechsim {
@@ -322,6 +323,27 @@ TEST_F(MainWindowTest, TheToolBarTimeStartsAgainAtZero) {
   Timing(*w);
   EXPECT_NE(f->Label4->Caption, "  t = 0");
   f->SpeedButton2->Click();
+}
+
+// An experiment that stops itself (here the slider leaves the picture) is
+// back in the editing view: the tool bar's edit buttons work again at once,
+// as after the 停止 button, not only after the next press on the canvas.
+TEST_F(MainWindowTest, AnExperimentThatStopsItselfGivesTheEditButtonsBack) {
+  {
+    seam::DialogResponder files;
+    files.FileName(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
+    seam::ChooseMenuItem(f->N3);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  f->SpeedButton1->Click();
+  for (TSpeedButton* b : {f->SpeedButton16, f->SpeedButton17, f->SpeedButton18, f->SpeedButton19})
+    EXPECT_FALSE(b->Enabled);
+  for (int i = 0; i < 100000 && w->run_state == 1; ++i) Timing(*w);
+  ASSERT_EQ(w->run_state, 0);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "有运动对象已经超越了显示的范围，当前实验已被停止。");
+  for (TSpeedButton* b : {f->SpeedButton16, f->SpeedButton17, f->SpeedButton18, f->SpeedButton19})
+    EXPECT_TRUE(b->Enabled);
+  EXPECT_FALSE(f->SpeedButton2->Enabled);
 }
 
 }  // namespace
