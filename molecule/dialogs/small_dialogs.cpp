@@ -4,6 +4,7 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace molecule {
 
@@ -25,6 +26,12 @@ TForm9::TForm9(TComponent* owner) : TForm(owner) {
   SpeedButton2 = common::make_speed_button(this, "SpeedButton2", "取消", 410, 88, 80, 26);
   SpeedButton1->OnClick = [this](TObject*) { ModalResult = mrOk; };
   SpeedButton2->OnClick = [this](TObject*) { ModalResult = mrCancel; };
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = mrCancel;  // as 取消
+  };
 }
 
 bool TForm9::Choose(float& precision) {
