@@ -72,13 +72,15 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
   SpeedButton2 = common::make_speed_button(this, "SpeedButton2", "取消", 540, 372, 90, 28);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
-  // Esc and the close box leave as 取消 does: what the dialog wrote while it
-  // was open is put back.
+  // Enter is 确定; Esc and the close box leave as 取消 does: what the dialog
+  // wrote while it was open is put back.
   KeyPreview = true;
   OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState) {
-    if (key != VK_ESCAPE) return;
+    if (key != VK_ESCAPE && key != VK_RETURN) return;
+    const bool confirm = key == VK_RETURN;
     key = 0;
-    SpeedButton2Click(s);
+    if (confirm) SpeedButton1Click(s);
+    else SpeedButton2Click(s);
   };
   OnClose = [this](TObject*, TCloseAction&) {
     if (!confirmed_) put_back();

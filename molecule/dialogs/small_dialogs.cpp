@@ -27,10 +27,11 @@ TForm9::TForm9(TComponent* owner) : TForm(owner) {
   SpeedButton1->OnClick = [this](TObject*) { ModalResult = mrOk; };
   SpeedButton2->OnClick = [this](TObject*) { ModalResult = mrCancel; };
   KeyPreview = true;
+  // Enter is 确定, Esc 取消.
   OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
-    if (key != VK_ESCAPE) return;
+    if (key != VK_ESCAPE && key != VK_RETURN) return;
+    ModalResult = key == VK_RETURN ? mrOk : mrCancel;
     key = 0;
-    ModalResult = mrCancel;  // as 取消
   };
 }
 

@@ -149,10 +149,10 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
 }
 
 // 取消, Esc and the close box all leave the settings and precision dialogs
-// with nothing changed; only 确定 keeps what was set.
+// with nothing changed; only 确定 and Enter keep what was set.
 TEST(MainWindowChanges, SettingsAndPrecisionDialogsLeftWithoutConfirmingChangeNothing) {
-  enum class Leave { Cancel, Escape, CloseBox, Confirm };
-  for (Leave how : {Leave::Cancel, Leave::Escape, Leave::CloseBox, Leave::Confirm}) {
+  enum class Leave { Cancel, Escape, CloseBox, Confirm, Enter };
+  for (Leave how : {Leave::Cancel, Leave::Escape, Leave::CloseBox, Leave::Confirm, Leave::Enter}) {
     SCOPED_TRACE(int(how));
     auto w = main_window();
     place_methane(*w);
@@ -167,6 +167,7 @@ TEST(MainWindowChanges, SettingsAndPrecisionDialogsLeftWithoutConfirmingChangeNo
           case Leave::Escape: seam::PressKey(&form, VK_ESCAPE); break;
           case Leave::CloseBox: form.Close(); break;
           case Leave::Confirm: seam::MouseClick(confirm, 5, 5); break;
+          case Leave::Enter: seam::PressKeyWhereFocused(&form, VK_RETURN); break;
         }
         return TModalResult(form.ModalResult);
       };
@@ -184,7 +185,7 @@ TEST(MainWindowChanges, SettingsAndPrecisionDialogsLeftWithoutConfirmingChangeNo
     ASSERT_EQ(driver.Count(), 2);
     EXPECT_NE(settings_left, mrNone) << "the settings dialog closes";
     EXPECT_NE(precision_left, mrNone) << "the precision dialog closes";
-    if (how == Leave::Confirm) {
+    if (how == Leave::Confirm || how == Leave::Enter) {
       EXPECT_NEAR(w->settings.BackgroundColor.r, 200 / 255.0f, 1e-3);
       EXPECT_FLOAT_EQ(w->scene.ambient[0], 0.9f);
       EXPECT_FLOAT_EQ(w->settings.Precision, 40);
