@@ -49,6 +49,7 @@ TForm8::TForm8(TComponent* owner, const std::string& folder, std::function<void(
   Button2 = common::make_button(this, "Button2", "取消", 330, 256);
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+  Button2->Cancel = true;  // Esc leaves as 取消
   for (std::string& p : LibraryPaths) p = LibraryFolder + "/";
   OnShow = [this](TObject* s) { FormShow(s); };
   FormShow(this);

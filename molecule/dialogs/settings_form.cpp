@@ -5,6 +5,7 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace molecule {
 
@@ -71,6 +72,19 @@ TForm2::TForm2(TComponent* owner, ViewSettings& view, LightSetting& light, int& 
   SpeedButton2 = common::make_speed_button(this, "SpeedButton2", "取消", 540, 372, 90, 28);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  // Enter is 确定; Esc and the close box leave as 取消 does: what the dialog
+  // wrote while it was open is put back.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject* s, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE && key != VK_RETURN) return;
+    const bool confirm = key == VK_RETURN;
+    key = 0;
+    if (confirm) SpeedButton1Click(s);
+    else SpeedButton2Click(s);
+  };
+  OnClose = [this](TObject*, TCloseAction&) {
+    if (!confirmed_) put_back();
+  };
 
   // Positions before handlers, so building fires none of them.
   for (int c = 0; c < 3; ++c) {
@@ -137,6 +151,7 @@ void TForm2::draw_preview() {
 }
 
 void TForm2::Load() {
+  confirmed_ = false;
   const Rgb back = view_.BackgroundColor;
   const float ambient[3] = {light_.AmbientSetting[0], light_.AmbientSetting[1], light_.AmbientSetting[2]};
   const float diffuse[3] = {light_.LightDiffuse[0], light_.LightDiffuse[1], light_.LightDiffuse[2]};
@@ -179,12 +194,19 @@ void TForm2::SetSwatch(int i, TColor c) {
 }
 
 void TForm2::SpeedButton1Click(TObject*) {
+  confirmed_ = true;
   ++change_count_;
   ModalResult = mrOk;
   Close();
 }
 
 void TForm2::SpeedButton2Click(TObject*) {
+  put_back();
+  ModalResult = mrCancel;
+  Close();
+}
+
+void TForm2::put_back() {
   for (int i = 0; i < 9; ++i) ScrollBar[i]->Position = saved_positions_[i];
   for (int a = 0; a < 3; ++a) TrackBar[a]->Position = saved_positions_[9 + a];
   for (int i = 0; i < 8; ++i) {
@@ -195,8 +217,6 @@ void TForm2::SpeedButton2Click(TObject*) {
   light_ = saved_light_;
   preview_ = RGB(ScrollBar[0]->Position, ScrollBar[1]->Position, ScrollBar[2]->Position);
   draw_preview();
-  ModalResult = mrCancel;
-  Close();
 }
 
 void TForm2::Edit() {

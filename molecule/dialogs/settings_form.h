@@ -56,6 +56,8 @@ public:
 
 private:
   void background_changed(int channel);
+  // The values of the dialog's show back in the controls and the members.
+  void put_back();
   void draw_preview();
   ViewSettings& view_;
   LightSetting& light_;
@@ -67,6 +69,7 @@ private:
   Rgb saved_colours_[8] = {};
   Rgb saved_background_{0, 0, 0};
   LightSetting saved_light_;
+  bool confirmed_ = false;  // 确定 was clicked since Load
 };
 
 }  // namespace molecule

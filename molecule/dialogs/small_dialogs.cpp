@@ -4,6 +4,7 @@
 #include "platform/lang/translate.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace molecule {
 
@@ -25,6 +26,13 @@ TForm9::TForm9(TComponent* owner) : TForm(owner) {
   SpeedButton2 = common::make_speed_button(this, "SpeedButton2", "取消", 410, 88, 80, 26);
   SpeedButton1->OnClick = [this](TObject*) { ModalResult = mrOk; };
   SpeedButton2->OnClick = [this](TObject*) { ModalResult = mrCancel; };
+  KeyPreview = true;
+  // Enter is 确定, Esc 取消.
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE && key != VK_RETURN) return;
+    ModalResult = key == VK_RETURN ? mrOk : mrCancel;
+    key = 0;
+  };
 }
 
 bool TForm9::Choose(float& precision) {

@@ -205,6 +205,7 @@ public:
   void N92Click(TObject* sender);  // the maker's web page
   void set_model_style(int index);
   void set_line_width(int index);
+  void tick_line_width();
   // The template, attach and delete buttons on or off.
   void enable_builders(bool on);
   void N20Click(TObject* sender);   // show library structures

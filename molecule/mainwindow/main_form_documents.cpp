@@ -102,6 +102,7 @@ bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name
   if (scene.scaleX > 0.1f && scene.scaleX < 5) SpeedButton10->Enabled = SpeedButton15->Enabled = true;
   if (scene.scaleX > 5) SpeedButton10->Enabled = false;
   if (scene.scaleX < 0.1f) SpeedButton15->Enabled = false;
+  tick_line_width();
   RebuildScene();
   // The settings dialog starts from the document's light.
   for (int i = 0; i < 4; ++i) {

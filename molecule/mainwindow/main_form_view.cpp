@@ -217,14 +217,23 @@ void TForm1::set_model_style(int i) {
   Screen->Cursor = previous;
 }
 
+namespace {
+const float kLineWidths[7] = {1, 2, 3, 4, 5, 8, 10};  // the items of 线宽
+}  // namespace
+
 void TForm1::set_line_width(int i) {
-  static const float widths[7] = {1, 2, 3, 4, 5, 8, 10};
   if (i < 0 || i >= 7) return;
-  for (int k = 0; k < 7; ++k) WidthItems[k]->Checked = k == i;
-  settings.LineWidth = widths[i];
+  settings.LineWidth = kLineWidths[i];
+  tick_line_width();
   const TCursor previous = Screen->Cursor;
   Screen->Cursor = crHourGlass;
   RebuildScene();
   Screen->Cursor = previous;
 }
+// The item of the width the lines are drawn with; none for a width a
+// document brought that the menu does not offer.
+void TForm1::tick_line_width() {
+  for (int k = 0; k < 7; ++k) WidthItems[k]->Checked = kLineWidths[k] == settings.LineWidth;
+}
+
 }  // namespace molecule

@@ -148,6 +148,57 @@ TEST(MainWindowChanges, TheSettingsDialogStartsFromTheOpenedDocumentsLight) {
   }
 }
 
+// 取消, Esc and the close box all leave the settings and precision dialogs
+// with nothing changed; only 确定 and Enter keep what was set.
+TEST(MainWindowChanges, SettingsAndPrecisionDialogsLeftWithoutConfirmingChangeNothing) {
+  enum class Leave { Cancel, Escape, CloseBox, Confirm, Enter };
+  for (Leave how : {Leave::Cancel, Leave::Escape, Leave::CloseBox, Leave::Confirm, Leave::Enter}) {
+    SCOPED_TRACE(int(how));
+    auto w = main_window();
+    place_methane(*w);
+    const Rgb background = w->settings.BackgroundColor;
+    const float ambient = w->scene.ambient[0], precision = w->settings.Precision;
+    const int changes = w->ChangeCount;
+    TModalResult settings_left = mrNone, precision_left = mrNone;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto leave = [&](TSpeedButton* confirm, TSpeedButton* cancel) {
+        switch (how) {
+          case Leave::Cancel: seam::MouseClick(cancel, 5, 5); break;
+          case Leave::Escape: seam::PressKey(&form, VK_ESCAPE); break;
+          case Leave::CloseBox: form.Close(); break;
+          case Leave::Confirm: seam::MouseClick(confirm, 5, 5); break;
+          case Leave::Enter: seam::PressKeyWhereFocused(&form, VK_RETURN); break;
+        }
+        return TModalResult(form.ModalResult);
+      };
+      if (auto* d = dynamic_cast<TForm2*>(&form)) {
+        d->ScrollBar[0]->Position = 200;  // background red
+        d->ScrollBar[3]->Position = 90;   // ambient red
+        settings_left = leave(d->SpeedButton1, d->SpeedButton2);
+      } else if (auto* p = dynamic_cast<TForm9*>(&form)) {
+        p->ScrollBar1->Position = 40;
+        precision_left = leave(p->SpeedButton1, p->SpeedButton2);
+      }
+    });
+    seam::ChooseMenuItem(menu(*w, "N15"));  // 环境设置
+    seam::ChooseMenuItem(menu(*w, "N94"));  // 精度设置
+    ASSERT_EQ(driver.Count(), 2);
+    EXPECT_NE(settings_left, mrNone) << "the settings dialog closes";
+    EXPECT_NE(precision_left, mrNone) << "the precision dialog closes";
+    if (how == Leave::Confirm || how == Leave::Enter) {
+      EXPECT_NEAR(w->settings.BackgroundColor.r, 200 / 255.0f, 1e-3);
+      EXPECT_FLOAT_EQ(w->scene.ambient[0], 0.9f);
+      EXPECT_FLOAT_EQ(w->settings.Precision, 40);
+      EXPECT_EQ(w->ChangeCount, changes + 1);
+    } else {
+      EXPECT_EQ(w->settings.BackgroundColor.r, background.r);
+      EXPECT_FLOAT_EQ(w->scene.ambient[0], ambient);
+      EXPECT_FLOAT_EQ(w->settings.Precision, precision);
+      EXPECT_EQ(w->ChangeCount, changes);
+    }
+  }
+}
+
 TEST(MainWindowChanges, ButtonsShowTheModeTheyArm) {
   auto w = main_window();
   seam::MouseClick(w->SpeedButton2, 5, 5);  // CH4

@@ -124,5 +124,51 @@ TEST(MainWindowFiles, SaveAsStartsInTheProgramsOwnFolderAndANewFileAsksNothing) 
   EXPECT_TRUE(fs::exists(folder.on_disk("3dmode/甲烷.mzd")));
 }
 
+// 线宽 ticks the width the opened document draws its lines with, whatever
+// the window showed before; a width the menu does not offer ticks none.
+TEST(MainWindowFiles, TheLineWidthMenuFollowsTheOpenedDocument) {
+  ProgramCopy folder("widths");
+  static const char* const items[7] = {"N110", "N210", "N310", "N410", "N510", "N81", "N101"};
+  const struct {
+    const char* saved_with;  // the item chosen before 另存为
+    const char* width_line;  // or the width written into the document
+    const char* shown_before;
+    const char* ticked;  // nullptr: none
+  } cases[] = {
+      {"N81", nullptr, "N110", "N81"},
+      {"N110", nullptr, "N101", "N110"},
+      {"N110", "6", "N210", nullptr},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved_with);
+    seam::MessageBoxResponder boxes;
+    const std::string name = "线宽" + std::to_string(++n) + ".mzd";
+    {
+      auto maker = main_window();
+      place_methane(*maker);
+      seam::ChooseMenuItem(menu(*maker, c.saved_with));
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at(name.c_str()));
+      seam::ChooseMenuItem(menu(*maker, "N5"));
+    }
+    if (c.width_line) {
+      std::string text = bytes_of(folder.on_disk(name.c_str()));
+      std::size_t at = 0;
+      for (int line = 1; line < 60; ++line) at = text.find('\n', at) + 1;
+      text.replace(at, text.find('\r', at) - at, c.width_line);
+      put(folder.on_disk(name.c_str()), text);
+    }
+    auto w = main_window();
+    seam::ChooseMenuItem(menu(*w, c.shown_before));
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at(name.c_str()));
+    seam::ChooseMenuItem(menu(*w, "N3"));
+    ASSERT_EQ(molecules(*w), 1);
+    for (const char* item : items)
+      EXPECT_EQ(menu(*w, item)->Checked, c.ticked && std::string(item) == c.ticked) << item;
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test

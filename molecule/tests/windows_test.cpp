@@ -410,6 +410,28 @@ TEST(MainWindowLibrary, ConfirmedChoiceShowsOnlyTheStructures) {
   EXPECT_TRUE(w->structures.structures.empty());
 }
 
+TEST(MainWindowLibrary, EscLeavesTheChoiceAsCancelDoes) {
+  Folder f("lib-esc");
+  fs::create_directories(f.path / "res" / "3d model");
+  std::ofstream(f.path / "res" / "3d model" / "water.txt", std::ios::binary)
+      << "2107\nwater\n1\n0\n1\n1\n1\nO(1)\n1\n0.5\n1\n0\n0\n1.5\n0\n0\n";
+  std::unique_ptr<TForm1> w(new TForm1(nullptr));
+  w->ProgramFolder = f.path.string();
+  TModalResult left = mrNone;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* d = dynamic_cast<TForm8*>(&form);
+    if (!d) return;
+    seam::MouseClick(d->FileListBox1, 10, 6);  // water chosen, then Esc
+    seam::PressKeyWhereFocused(d, VK_ESCAPE);
+    left = d->ModalResult;
+  });
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(left, mrCancel);
+  EXPECT_TRUE(w->structures.structures.empty());
+  EXPECT_TRUE(w->SpeedButton2->Enabled);
+}
+
 // The windows the program closes by itself (the progress window after a
 // library structure, the palette after its button) hand the keyboard back
 // to the main window: the arrows turn the structure, F9 writes its formula.
