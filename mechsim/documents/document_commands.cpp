@@ -162,6 +162,7 @@ void DocumentCommands::after_opening(bool with_box, bool with_window, bool press
   win.set_document_open(true);
   w_.cur_tool = 0;
   if (press_tool) win.press_current_tool_button();
+  win.fit_wood_pictures_to_scale();
   prepare_object_bitmaps(w_);             // F
   w_.ports.variables->jisuan_du_liang();  // G
   w_.ports.programs->run_cx(0);

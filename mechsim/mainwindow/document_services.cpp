@@ -1,11 +1,14 @@
 #include "mechsim/mainwindow/document_services.h"
 
+#include <cstdlib>
+
 #include "common/dialogs/bl_form.h"
 #include "common/dialogs/netbuilder_set.h"
 #include "common/editor/gc_form.h"
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/documents/canvas_export.h"
 #include "mechsim/documents/packing.h"
+#include "mechsim/editing/object_creation.h"
 #include "mechsim/mainwindow/main_form.h"
 #include "mechsim/model/world.h"
 #include "platform/vcl/fileutils.h"
@@ -36,6 +39,22 @@ public:
   }
   void press_current_tool_button() override {
     if (f_.ComponentBox) f_.ComponentBox->FormActivate(f_.ComponentBox);
+  }
+  void fit_wood_pictures_to_scale() override {
+    // A view zoomed when it was saved kept its pictures at the size it had
+    // before the zoom, and the document keeps only the zoomed scale.
+    World& w = *f_.world;
+    if (w.metres_per_pixel <= 0) return;
+    for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != 0; ++i) {
+      const S_OBJ& o = w.s_obj_tab[i];
+      const TBitmap* pic = w.obj_bitmaps[i];
+      if ((o.sub_kind != SK_PLATE && o.sub_kind != SK_SLOPE) || !pic || pic->Empty()) continue;
+      const int width = static_cast<int>(o.length / w.metres_per_pixel * w.view_zoom);
+      if (std::abs(pic->Width() - width) > 1) {
+        remake_obj_pictures(w);
+        return;
+      }
+    }
   }
   void set_canvas_stretched(bool stretched) override { f_.Image1->Stretch = stretched; }
   void set_document_open(bool open) override { f_.editing.world_open = open ? 1 : 0; }

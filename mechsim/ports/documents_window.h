@@ -30,6 +30,10 @@ public:
   // The component box presses the button of the current tool.
   virtual void press_current_tool_button() {}
 
+  // The pictures of plates, slopes and sliders made again at the opened
+  // experiment's scale where they were saved at another (a zoomed view).
+  virtual void fit_wood_pictures_to_scale() {}
+
   // The canvas picture stretched over the canvas (no experiment) or not.
   virtual void set_canvas_stretched(bool /*stretched*/) {}
   // An experiment is open for editing (the canvas flag doc_open).

@@ -14,6 +14,7 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/shell.h"
 
@@ -365,6 +366,42 @@ TEST_F(MainWindowDocuments, AFailedSaveNamesTheRealReason) {
   EXPECT_EQ(boxes.Last().text, AnsiString("保存失败。文件夹“") + folder.file("不在这里") + "”不存在。");
   EXPECT_TRUE(w->file_name.IsEmpty());
   EXPECT_TRUE(f->documents().commands.modified());
+}
+
+// An experiment saved while the view is zoomed opens at the zoomed scale, so
+// its slope and slider are drawn at that scale: the slider rests on the slope
+// as drawn, as it did before the save.
+TEST_F(MainWindowDocuments, AnExperimentSavedZoomedInOpensWithItsSlopeAtItsScale) {
+  TempFolder folder;
+  const AnsiString saved = folder.file("zoomed.exp");
+  {
+    seam::DialogResponder files;
+    files.FileName(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
+    seam::ChooseMenuItem(f->N3);
+  }
+  int slope = -1;
+  for (int i = 0; i < S_OBJ_CAP && w->s_obj_tab[i].sub_kind != 0; ++i)
+    if (w->s_obj_tab[i].sub_kind == SK_SLOPE) slope = i;
+  ASSERT_GE(slope, 0);
+  auto drawn_width = [&] { return w->obj_bitmaps[slope]->Width() / w->view_zoom; };
+  auto world_width = [&] { return w->s_obj_tab[slope].length / w->metres_per_pixel; };
+  EXPECT_NEAR(drawn_width(), world_width(), 1.5);
+  f->SpeedButton10->Click();  // 放大
+  EXPECT_NEAR(drawn_width(), world_width(), 1.5);
+  {
+    seam::DialogResponder files;
+    files.FileName(saved);
+    seam::ChooseMenuItem(f->N5);
+  }
+  {
+    seam::DialogResponder files;
+    files.FileName(saved);
+    seam::ChooseMenuItem(f->N3);
+  }
+  ASSERT_EQ(w->file_name, saved);
+  ASSERT_EQ(w->s_obj_tab[slope].sub_kind, SK_SLOPE);
+  EXPECT_NEAR(drawn_width(), world_width(), 1.5);
+  EXPECT_NEAR(w->obj_bitmaps[slope]->Height(), w->s_obj_tab[slope].height / w->metres_per_pixel, 1.5);
 }
 
 }  // namespace
