@@ -13,6 +13,7 @@
 #include "geomsim/commands/transforms.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -26,6 +27,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -438,6 +440,46 @@ TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(answers.shift_releases, 1);
   f->world->ports.dialogs = f->dialog_forms.get();
+}
+
+// 描点 with many points: a click into the list takes its hint lines away in
+// either mode, so the coordinates typed after it are the whole list.
+TEST_F(MainWindowDialogsTest, PlotPointsTakesTheCoordinatesTypedIntoTheList) {
+  struct Case {
+    bool polar;
+    std::vector<const char*> lines;
+    std::vector<XY> made;
+  };
+  const Case cases[] = {
+      {false, {"1", "2", "3", "4"}, {{1, 2}, {3, 4}}}, {true, {"2", "90", "3", "0"}, {{0, 2}, {3, 0}}},  // degrees
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.polar ? "polar" : "rectangular");
+    seam::MessageBoxResponder boxes;
+    const size_t before = f->world->object_list.size();
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto* m = dynamic_cast<TMdForm*>(&form);
+        ASSERT_NE(m, nullptr);
+        seam::MouseClick(c.polar ? m->RadioButton4 : m->RadioButton3, 5, 5);
+        seam::MouseClick(m->RadioButton2, 5, 5);  // 多点
+        seam::MouseClick(m->Memo1, 10, 10);
+        for (const char* line : c.lines) {
+          seam::TypeText(m->Memo1, line);
+          seam::PressKey(m->Memo1, VK_RETURN);
+        }
+        m->Button1->Click();
+      });
+      seam::ChooseMenuItem(item("N127"));
+    }
+    EXPECT_EQ(boxes.Count(), 0) << "a hint line was taken for a coordinate";
+    ASSERT_EQ(f->world->object_list.size(), before + c.made.size());
+    for (size_t i = 0; i < c.made.size(); ++i) {
+      const Base_Transfer* p = f->world->object_list[before + i];
+      EXPECT_NEAR(p->values[0], c.made[i].x, 1e-6) << i;
+      EXPECT_NEAR(p->values[1], c.made[i].y, 1e-6) << i;
+    }
+  }
 }
 
 }  // namespace
