@@ -266,6 +266,47 @@ TEST_F(MainWindowDialogsTest, RotateThroughTheWindowsOwnDialog) {
   EXPECT_TRUE(f->SpeedButton4->Enabled);
 }
 
+// 旋转 and 缩放 typed from the keyboard: every opening takes the keys in its
+// field, also after 确定 had been clicked the time before.
+TEST_F(MainWindowDialogsTest, TheTransformDialogsTakeTheTypedAmountEveryTimeTheyOpen) {
+  struct Case {
+    const char* item;
+    const char* typed;
+    double cos_k, sin_k;  // the copy is A + (cos_k, sin_k) applied to P - A
+  };
+  const Case cases[] = {
+      {"N149", "3", 3, 0},   // 缩放 by 3
+      {"N150", "90", 0, 1},  // 旋转 by 90 degrees
+  };
+  three_points();
+  select({0, 1});  // A becomes the centre, B is transformed
+  const XY a = at(0);
+  for (const Case& c : cases) {
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(std::string(c.item) + " opening " + std::to_string(opening));
+      ASSERT_FALSE(f->world->selected_list.empty());
+      const Base_Transfer* source = f->world->selected_list.back();
+      const XY p{source->values[0] - a.x, source->values[1] - a.y};
+      {
+        seam::ModalDriver driver([&](TForm& form) {
+          for (const char* k = c.typed; *k; ++k) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*k));
+          TButton* ok = dynamic_cast<TButton*>(form.FindComponent("BitBtn1"));
+          ASSERT_NE(ok, nullptr);
+          seam::MouseClick(ok, 5, 5);
+        });
+        seam::ChooseMenuItem(item(c.item));
+        ASSERT_EQ(driver.Count(), 1);
+      }
+      const Base_Transfer* copy = f->world->object_list.back();
+      ASSERT_NE(copy, source);
+      // 3.14 stands for π in a rotation: within 0.1 % of a quarter turn.
+      const double near = 1e-3 * std::hypot(p.x, p.y);
+      EXPECT_NEAR(copy->values[0], a.x + c.cos_k * p.x - c.sin_k * p.y, near);
+      EXPECT_NEAR(copy->values[1], a.y + c.sin_k * p.x + c.cos_k * p.y, near);
+    }
+  }
+}
+
 TEST_F(MainWindowDialogsTest, ClockSpeedSetsBothTimers) {
   RunPanel& run = *f->run_panel;
   {
