@@ -483,6 +483,29 @@ TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
   f->world->ports.dialogs = f->dialog_forms.get();
 }
 
+// 描点 with one point, typed from the keyboard: Enter steps from x to y,
+// and every opening takes the keys in x, also after 确定 had been clicked.
+TEST_F(MainWindowDialogsTest, PlotPointsTakesTheTypedPointEveryTimeItOpens) {
+  for (const XY typed : {XY{1, 2}, XY{3, 4}}) {
+    SCOPED_TRACE(typed.x);
+    const size_t before = f->world->object_list.size();
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto* m = dynamic_cast<TMdForm*>(&form);
+        ASSERT_NE(m, nullptr);
+        seam::PressKeyWhereFocused(m, static_cast<unsigned short>('0' + typed.x));
+        seam::PressKeyWhereFocused(m, VK_RETURN);
+        seam::PressKeyWhereFocused(m, static_cast<unsigned short>('0' + typed.y));
+        seam::MouseClick(m->Button1, 5, 5);
+      });
+      seam::ChooseMenuItem(item("N127"));
+    }
+    ASSERT_EQ(f->world->object_list.size(), before + 1);
+    EXPECT_DOUBLE_EQ(f->world->object_list.back()->values[0], typed.x);
+    EXPECT_DOUBLE_EQ(f->world->object_list.back()->values[1], typed.y);
+  }
+}
+
 // 描点 with many points: a click into the list takes its hint lines away in
 // either mode, so the coordinates typed after it are the whole list.
 TEST_F(MainWindowDialogsTest, PlotPointsTakesTheCoordinatesTypedIntoTheList) {
