@@ -97,6 +97,27 @@ TEST_F(MainWindowToolsTest, TheTextDialogTakesTheTypedTextEveryTimeItOpens) {
   }
 }
 
+// The same for the caption of a custom button placed with the 按钮 tool.
+TEST_F(MainWindowToolsTest, TheButtonDialogTakesTheTypedCaptionEveryTimeItOpens) {
+  f->ToolButtons[kButtonTool]->Click();
+  World& w = *f->world;
+  for (const char* typed : {"AB", "CD"}) {
+    SCOPED_TRACE(typed);
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& d = dynamic_cast<TForm16&>(form);
+        for (const char* k = typed; *k; ++k) seam::PressKeyWhereFocused(&d, static_cast<unsigned short>(*k));
+        seam::MouseClick(d.BitBtn2, 5, 5);
+      });
+      click(80, 60);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    auto* button = dynamic_cast<Active_Button*>(w.object_list.back());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text, AnsiString(typed).LowerCase());
+  }
+}
+
 TEST_F(MainWindowToolsTest, ThePictureToolPlacesTheChosenPictureSelectedAndRefusesANonPicture) {
   const std::string dir = "/tmp/geomsim_tools_" + std::to_string(getpid());
   const std::string bmp = dir + ".bmp", junk = dir + "_junk.bmp";
