@@ -13,6 +13,7 @@
 #include "geomsim/commands/transforms.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -26,6 +27,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -264,6 +266,47 @@ TEST_F(MainWindowDialogsTest, RotateThroughTheWindowsOwnDialog) {
   EXPECT_TRUE(f->SpeedButton4->Enabled);
 }
 
+// 旋转 and 缩放 typed from the keyboard: every opening takes the keys in its
+// field, also after 确定 had been clicked the time before.
+TEST_F(MainWindowDialogsTest, TheTransformDialogsTakeTheTypedAmountEveryTimeTheyOpen) {
+  struct Case {
+    const char* item;
+    const char* typed;
+    double cos_k, sin_k;  // the copy is A + (cos_k, sin_k) applied to P - A
+  };
+  const Case cases[] = {
+      {"N149", "3", 3, 0},   // 缩放 by 3
+      {"N150", "90", 0, 1},  // 旋转 by 90 degrees
+  };
+  three_points();
+  select({0, 1});  // A becomes the centre, B is transformed
+  const XY a = at(0);
+  for (const Case& c : cases) {
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(std::string(c.item) + " opening " + std::to_string(opening));
+      ASSERT_FALSE(f->world->selected_list.empty());
+      const Base_Transfer* source = f->world->selected_list.back();
+      const XY p{source->values[0] - a.x, source->values[1] - a.y};
+      {
+        seam::ModalDriver driver([&](TForm& form) {
+          for (const char* k = c.typed; *k; ++k) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*k));
+          TButton* ok = dynamic_cast<TButton*>(form.FindComponent("BitBtn1"));
+          ASSERT_NE(ok, nullptr);
+          seam::MouseClick(ok, 5, 5);
+        });
+        seam::ChooseMenuItem(item(c.item));
+        ASSERT_EQ(driver.Count(), 1);
+      }
+      const Base_Transfer* copy = f->world->object_list.back();
+      ASSERT_NE(copy, source);
+      // 3.14 stands for π in a rotation: within 0.1 % of a quarter turn.
+      const double near = 1e-3 * std::hypot(p.x, p.y);
+      EXPECT_NEAR(copy->values[0], a.x + c.cos_k * p.x - c.sin_k * p.y, near);
+      EXPECT_NEAR(copy->values[1], a.y + c.sin_k * p.x + c.cos_k * p.y, near);
+    }
+  }
+}
+
 TEST_F(MainWindowDialogsTest, ClockSpeedSetsBothTimers) {
   RunPanel& run = *f->run_panel;
   {
@@ -438,6 +481,69 @@ TEST_F(MainWindowDialogsTest, NewReleasesTheFormulaShift) {
   open_and_choose(menu_item(f->MainMenu1->Items, "N1"));
   EXPECT_EQ(answers.shift_releases, 1);
   f->world->ports.dialogs = f->dialog_forms.get();
+}
+
+// 描点 with one point, typed from the keyboard: Enter steps from x to y,
+// and every opening takes the keys in x, also after 确定 had been clicked.
+TEST_F(MainWindowDialogsTest, PlotPointsTakesTheTypedPointEveryTimeItOpens) {
+  for (const XY typed : {XY{1, 2}, XY{3, 4}}) {
+    SCOPED_TRACE(typed.x);
+    const size_t before = f->world->object_list.size();
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto* m = dynamic_cast<TMdForm*>(&form);
+        ASSERT_NE(m, nullptr);
+        seam::PressKeyWhereFocused(m, static_cast<unsigned short>('0' + typed.x));
+        seam::PressKeyWhereFocused(m, VK_RETURN);
+        seam::PressKeyWhereFocused(m, static_cast<unsigned short>('0' + typed.y));
+        seam::MouseClick(m->Button1, 5, 5);
+      });
+      seam::ChooseMenuItem(item("N127"));
+    }
+    ASSERT_EQ(f->world->object_list.size(), before + 1);
+    EXPECT_DOUBLE_EQ(f->world->object_list.back()->values[0], typed.x);
+    EXPECT_DOUBLE_EQ(f->world->object_list.back()->values[1], typed.y);
+  }
+}
+
+// 描点 with many points: a click into the list takes its hint lines away in
+// either mode, so the coordinates typed after it are the whole list.
+TEST_F(MainWindowDialogsTest, PlotPointsTakesTheCoordinatesTypedIntoTheList) {
+  struct Case {
+    bool polar;
+    std::vector<const char*> lines;
+    std::vector<XY> made;
+  };
+  const Case cases[] = {
+      {false, {"1", "2", "3", "4"}, {{1, 2}, {3, 4}}}, {true, {"2", "90", "3", "0"}, {{0, 2}, {3, 0}}},  // degrees
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.polar ? "polar" : "rectangular");
+    seam::MessageBoxResponder boxes;
+    const size_t before = f->world->object_list.size();
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto* m = dynamic_cast<TMdForm*>(&form);
+        ASSERT_NE(m, nullptr);
+        seam::MouseClick(c.polar ? m->RadioButton4 : m->RadioButton3, 5, 5);
+        seam::MouseClick(m->RadioButton2, 5, 5);  // 多点
+        seam::MouseClick(m->Memo1, 10, 10);
+        for (const char* line : c.lines) {
+          seam::TypeText(m->Memo1, line);
+          seam::PressKey(m->Memo1, VK_RETURN);
+        }
+        m->Button1->Click();
+      });
+      seam::ChooseMenuItem(item("N127"));
+    }
+    EXPECT_EQ(boxes.Count(), 0) << "a hint line was taken for a coordinate";
+    ASSERT_EQ(f->world->object_list.size(), before + c.made.size());
+    for (size_t i = 0; i < c.made.size(); ++i) {
+      const Base_Transfer* p = f->world->object_list[before + i];
+      EXPECT_NEAR(p->values[0], c.made[i].x, 1e-6) << i;
+      EXPECT_NEAR(p->values[1], c.made[i].y, 1e-6) << i;
+    }
+  }
 }
 
 }  // namespace

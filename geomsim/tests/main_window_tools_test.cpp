@@ -75,6 +75,49 @@ TEST_F(MainWindowToolsTest, TheTextToolPlacesALabelOnOkAndNothingOnCancel) {
   }
 }
 
+// Each label typed from the keyboard alone: the text dialog takes the keys
+// in its text field every time it opens, also after 确定 had been clicked.
+TEST_F(MainWindowToolsTest, TheTextDialogTakesTheTypedTextEveryTimeItOpens) {
+  f->ToolButtons[kTextTool]->Click();
+  World& w = *f->world;
+  for (const char* typed : {"AB", "CD"}) {
+    SCOPED_TRACE(typed);
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& t = dynamic_cast<TTextForm&>(form);
+        for (const char* k = typed; *k; ++k) seam::PressKeyWhereFocused(&t, static_cast<unsigned short>(*k));
+        seam::MouseClick(t.Button1, 5, 5);
+      });
+      click(140, 90);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    auto* label = dynamic_cast<Labels*>(w.object_list.back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, AnsiString(typed).LowerCase());
+  }
+}
+
+// The same for the caption of a custom button placed with the 按钮 tool.
+TEST_F(MainWindowToolsTest, TheButtonDialogTakesTheTypedCaptionEveryTimeItOpens) {
+  f->ToolButtons[kButtonTool]->Click();
+  World& w = *f->world;
+  for (const char* typed : {"AB", "CD"}) {
+    SCOPED_TRACE(typed);
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        auto& d = dynamic_cast<TForm16&>(form);
+        for (const char* k = typed; *k; ++k) seam::PressKeyWhereFocused(&d, static_cast<unsigned short>(*k));
+        seam::MouseClick(d.BitBtn2, 5, 5);
+      });
+      click(80, 60);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    auto* button = dynamic_cast<Active_Button*>(w.object_list.back());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text, AnsiString(typed).LowerCase());
+  }
+}
+
 TEST_F(MainWindowToolsTest, ThePictureToolPlacesTheChosenPictureSelectedAndRefusesANonPicture) {
   const std::string dir = "/tmp/geomsim_tools_" + std::to_string(getpid());
   const std::string bmp = dir + ".bmp", junk = dir + "_junk.bmp";

@@ -175,6 +175,8 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner), Lines(new TStringList) {
     syncing_ = false;
     if (OnChange) Application->Guard([&] { OnChange(this); });
   });
+  // A left press and release in the text is a click, as on a label.
+  SetClickOnRelease(true);
   SetBounds(0, 0, 185, 89);
 }
 

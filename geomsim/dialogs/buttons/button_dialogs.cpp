@@ -59,6 +59,13 @@ TForm16::TForm16(TComponent* owner) : ButtonDialog(owner) {
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject*) { accept(); };
   BitBtn3->OnClick = [this](TObject*) { cancel(); };
+  // The caption is typed into its field each time, not into the button
+  // clicked the time before.
+  OnShow = [this](TObject*) {
+    accepted = false;
+    Edit1->SetFocus();
+    Edit1->SelectAll();
+  };
 }
 
 void TForm16::prepare_open(const ButtonRequest& q) {

@@ -83,6 +83,11 @@ TTextForm::TTextForm(TComponent* owner) : TForm(owner) {
   Button1 = common::make_button(this, "Button1", "确定", 150, 160, 80);
   Button2 = common::make_button(this, "Button2", "取消", 242, 160, 80);
   answer_buttons(this, Button1, Button2, accepted);
+  // The keys go to the text each time, not to the button last clicked.
+  OnShow = [this](TObject*) {
+    accepted = 0;
+    Memo1->SetFocus();
+  };
   Button3->OnClick = [this](TObject* s) { Button3Click(s); };
 }
 

@@ -52,6 +52,7 @@ TMdForm::TMdForm(TComponent* owner) : TForm(owner) {
     if (key == '\r') {
       key = 0;
       Edit2->SetFocus();
+      Edit2->SelectAll();
     }
   };
   Edit2->OnKeyPress = [this](TObject*, char& key) {
@@ -91,6 +92,12 @@ void TMdForm::apply_mode() {
 void TMdForm::FormShow(TObject*) {
   apply_mode();
   accepted = 0;
+  // One point is typed into its first field, not into the button clicked
+  // the time before; the list waits for the click that takes its hints.
+  if (RadioButton1->Checked) {
+    Edit1->SetFocus();
+    Edit1->SelectAll();
+  }
 }
 
 void TMdForm::RadioButton3Click(TObject*) { apply_mode(); }

@@ -39,6 +39,14 @@ bool take_field(World* w, TEdit* edit, int id, const char* message, AnsiString& 
   return true;
 }
 
+// Each opening types into the field, its text selected, not into the
+// button clicked the time before.
+void focus_field(TEdit* edit) {
+  if (!edit->Enabled) return;
+  edit->SetFocus();
+  edit->SelectAll();
+}
+
 void ok_cancel(TForm* f, TButton*& ok, TButton*& cancel, int left, int top) {
   ok = make_button(f, "BitBtn1", "确定", left, top);
   cancel = make_button(f, "BitBtn2", "取消", left + 90, top);
@@ -74,7 +82,10 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
-  OnShow = [this](TObject* s) { FormActivate(s); };
+  OnShow = [this](TObject* s) {
+    FormActivate(s);
+    focus_field(Edit1);
+  };
 }
 
 void TForm2::BitBtn1Click(TObject*) {
@@ -103,7 +114,10 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
-  OnShow = [this](TObject* s) { FormActivate(s); };
+  OnShow = [this](TObject* s) {
+    FormActivate(s);
+    focus_field(Edit1);
+  };
 }
 
 void TForm3::BitBtn1Click(TObject*) {
@@ -152,7 +166,10 @@ TPYForm::TPYForm(TComponent* owner) : TForm(owner) {
   RadioButton6->OnClick = [this](TObject* s) { RadioButton6Click(s); };
   BitBtn1->OnClick = [this](TObject* s) { Button1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { Button2Click(s); };
-  OnShow = [this](TObject* s) { FormShow(s); };
+  OnShow = [this](TObject* s) {
+    FormShow(s);
+    focus_field(RadioButton2->Checked ? Edit3 : Edit1);
+  };
   enable_fields(true, false);
 }
 
