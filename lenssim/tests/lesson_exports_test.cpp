@@ -32,7 +32,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using LessonExports = LensWindowTest;
+class LessonExports : public LensWindowTest {
+protected:
+  // 生成可执行文件 through the menu, answered with `exe` (made anew).
+  void make_executable(const AnsiString& exe) {
+    DeleteFile(exe);
+    seam::DialogResponder dialogs;
+    dialogs.FileName(exe);
+    seam::ChooseMenuItem(f->FileExecutable);
+  }
+};
 
 std::string native(const AnsiString& path) { return NativePath(path); }
 
@@ -49,12 +58,7 @@ TEST_F(LessonExports, TheExecutableKeepsTheStubsModeAndHoldsTheExperiment) {
   place_mirror(100, 100, 300, 140);
   const std::string content = DocumentContent(*f->world);
   const AnsiString exe = folder + "lesson.exe";
-  DeleteFile(exe);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(exe);
-    seam::ChooseMenuItem(f->FileExecutable);
-  }
+  make_executable(exe);
   SetProgramFolder(saved_folder);
   ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
   ASSERT_TRUE(FileExists(exe));
@@ -85,12 +89,7 @@ TEST_F(LessonExports, ThePackedLessonStartedElsewhereShowsItsExperiment) {
   place_mirror(400, 450, 150, 450);
   const std::string content = DocumentContent(*f->world);
   const AnsiString exe = folder + "lesson.exe";
-  DeleteFile(exe);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(exe);
-    seam::ChooseMenuItem(f->FileExecutable);
-  }
+  make_executable(exe);
   SetProgramFolder(saved_folder);
   ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
   const AnsiString elsewhere = TempFolder() + "lenssim_lesson_copy\\";
@@ -134,12 +133,7 @@ TEST_F(LessonExports, ThePackedLessonShowsTheAxesItsPageShows) {
   seam::ChooseMenuItem(f->EditProperties);
   ASSERT_TRUE(f->world->SceneList.Head()->Object->Visible);
   const AnsiString exe = folder + "lesson.exe";
-  DeleteFile(exe);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(exe);
-    seam::ChooseMenuItem(f->FileExecutable);
-  }
+  make_executable(exe);
   SetProgramFolder(saved_folder);
   ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
 
@@ -168,12 +162,7 @@ TEST_F(LessonExports, TheRealPackedProgramStartedElsewhereShowsTheExperiment) {
   drag(100, 100, 200, 200);
   place_mirror(400, 450, 150, 450);
   const AnsiString exe = folder + "lesson.exe";
-  DeleteFile(exe);
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(exe);
-    seam::ChooseMenuItem(f->FileExecutable);
-  }
+  make_executable(exe);
   SetProgramFolder(saved_folder);
   ASSERT_EQ(messages, std::vector<AnsiString>{"生成完成"});
   ASSERT_NE(fs::status(native(exe)).permissions() & fs::perms::owner_exec, fs::perms::none);
