@@ -44,6 +44,7 @@ FontChooser::FontChooser(const TFont& font, const QString& title, QWidget* paren
   face_ = new QFontDialog(ToQFont(font), this);
   face_->setWindowFlags(Qt::Widget);
   face_->setOptions(QFontDialog::NoButtons);
+  face_->setSizeGripEnabled(false);  // the dialog around it is the window
   colour_ = new QComboBox(this);
   const QRgb own = ToQColor(font.Color).rgb();
   first_colour_ = -1;
