@@ -241,16 +241,19 @@ std::string translate_cx_line(std::string_view line, const ScriptProfile& profil
   return s;
 }
 
+void translate_cx_record(cx_record& r, const ScriptProfile& profile, int decimal_separator_kind) {
+  const int lines = std::clamp<int>(r.line_count, 0, static_cast<int>(r.lines.size()));
+  for (int i = 0; i < lines; ++i) {
+    AnsiString& line = r.lines[static_cast<std::size_t>(i)];
+    line = AnsiString(translate_cx_line(line.str(), profile, decimal_separator_kind));
+  }
+}
+
 void translate_cx_keywords(allcx& tab, const ScriptProfile& profile, int decimal_separator_kind) {
   const int n = std::min<int>(tab.count, tab.capacity());
   for (int p = 0; p < n; ++p) {
     if (std::as_const(tab.items)[static_cast<std::size_t>(p)].line_count <= 0) continue;
-    cx_record& r = tab.items[static_cast<std::size_t>(p)];
-    const int lines = std::clamp<int>(r.line_count, 0, static_cast<int>(r.lines.size()));
-    for (int i = 0; i < lines; ++i) {
-      AnsiString& line = r.lines[static_cast<std::size_t>(i)];
-      line = AnsiString(translate_cx_line(line.str(), profile, decimal_separator_kind));
-    }
+    translate_cx_record(tab.items[static_cast<std::size_t>(p)], profile, decimal_separator_kind);
   }
 }
 

@@ -36,6 +36,8 @@ int decimal_separator_kind_of(char separator);
 // Rewrites one stored line: the profile's keywords where they stand as
 // keywords (never inside names or file names), then the decimal pass.
 std::string translate_cx_line(std::string_view line, const ScriptProfile& profile, int decimal_separator_kind);
+// Rewrites every line of one program in place.
+void translate_cx_record(cx_record& r, const ScriptProfile& profile, int decimal_separator_kind);
 // Rewrites every line of programs 0 .. count-1 in place.
 void translate_cx_keywords(allcx& tab, const ScriptProfile& profile, int decimal_separator_kind);
 

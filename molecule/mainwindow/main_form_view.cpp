@@ -230,6 +230,7 @@ void TForm1::set_line_width(int i) {
   RebuildScene();
   Screen->Cursor = previous;
 }
+
 // The item of the width the lines are drawn with; none for a width a
 // document brought that the menu does not offer.
 void TForm1::tick_line_width() {

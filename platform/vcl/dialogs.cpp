@@ -197,28 +197,35 @@ AnsiString WithExt(const AnsiString& name, AnsiString ext) {
   return name + "." + ext;
 }
 
+// DefaultExt for the filter (1-based): "*.bmp|*.jpg" gives one for each.
+AnsiString DefaultExtOf(AnsiString ext, int filter) {
+  for (int i = 1; i < filter && ext.Pos("|") > 0; ++i) ext.Delete(1, ext.Pos("|"));
+  if (ext.Pos("|") > 0) ext = ext.SubString(1, ext.Pos("|") - 1);
+  return ext;
+}
+
 }  // namespace
 
 AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
-  // "*.bmp|*.jpg": one extension for each filter, the chosen filter's one.
-  AnsiString ext = DefaultExt;
-  for (int i = 1; i < FilterIndex && ext.Pos("|") > 0; ++i) ext.Delete(1, ext.Pos("|"));
-  if (ext.Pos("|") > 0) ext = ext.SubString(1, ext.Pos("|") - 1);
-  return WithExt(name, ext);
+  return WithExt(name, DefaultExtOf(DefaultExt, FilterIndex));
 }
 
 AnsiString TOpenDialog::ChosenName(const AnsiString& typed, int chosen_filter) {
-  const int offered = FilterIndex;
+  const AnsiString name = NameFor(typed, std::max(1, chosen_filter));
   FilterIndex = std::max(1, chosen_filter);
+  return name;
+}
+
+AnsiString TOpenDialog::NameFor(const AnsiString& typed, int chosen) const {
   const auto filters = SplitDialogFilter(Filter);
   // A default extension for each filter already follows the choice.
-  if (FilterIndex != offered && DefaultExt.Pos("|") == 0 && FilterIndex <= int(filters.size())) {
-    const std::string& pattern = filters[FilterIndex - 1].second.str();
+  if (chosen != FilterIndex && DefaultExt.Pos("|") == 0 && chosen <= int(filters.size())) {
+    const std::string& pattern = filters[chosen - 1].second.str();
     const bool one_ext =
         pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 && pattern.find_first_of(";*?", 2) == std::string::npos;
     if (one_ext) return WithExt(typed, AnsiString(pattern.substr(2)));
   }
-  return WithDefaultExt(typed);
+  return WithExt(typed, DefaultExtOf(DefaultExt, chosen));
 }
 
 namespace {
@@ -336,12 +343,8 @@ bool TOpenDialog::ExecuteOnce() {
   }
   const QStringList filters = f.split(";;");
   const int chosen = std::max(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
-  const int offered = FilterIndex;
   Files.clear();
-  for (const QString& s : dlg.selectedFiles()) {
-    FilterIndex = offered;
-    Files.push_back(save ? ChosenName(FromQ(s), chosen) : FromQ(s));
-  }
+  for (const QString& s : dlg.selectedFiles()) Files.push_back(save ? NameFor(FromQ(s), chosen) : FromQ(s));
   FileName = Files.front();
   FilterIndex = chosen;
   return true;

@@ -128,6 +128,8 @@ public:
   AnsiString ChosenName(const AnsiString& typed, int chosen_filter);
 
 private:
+  // ChosenName's name, FilterIndex left as it is.
+  AnsiString NameFor(const AnsiString& typed, int chosen) const;
   bool ExecuteOnce();
   // True unless the overwrite question was asked and answered 否.
   bool MayReplaceChosenFile() const;

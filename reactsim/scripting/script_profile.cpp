@@ -1,7 +1,5 @@
 #include "reactsim/scripting/script_profile.h"
 
-#include <algorithm>
-
 #include "common/interp/keywords.h"
 #include "common/interp/statements.h"
 #include "reactsim/model/script_tables.h"
@@ -30,12 +28,7 @@ void translate_program_keywords(common::allcx& programs) {
 
 void translate_program_keywords(common::allcx& programs, int program) {
   if (program < 0 || program >= programs.capacity()) return;
-  common::cx_record& r = programs.items[static_cast<std::size_t>(program)];
-  const int lines = std::clamp<int>(r.line_count, 0, static_cast<int>(r.lines.size()));
-  for (int i = 0; i < lines; ++i) {
-    AnsiString& line = r.lines[static_cast<std::size_t>(i)];
-    line = AnsiString(common::translate_cx_line(line.str(), script_profile(), 1));
-  }
+  common::translate_cx_record(programs.items[static_cast<std::size_t>(program)], script_profile(), 1);
 }
 
 const common::GcVariant& editor_variant() {
