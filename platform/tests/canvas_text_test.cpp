@@ -131,3 +131,29 @@ TEST(CanvasText, TextRectClipsToItsRectangle) {
   EXPECT_EQ(ink, r);
   EXPECT_GT(CountColour(*b, clBlack), 0);
 }
+
+// The CJK face maps these characters to empty outlines; they are drawn from
+// another face, and a character meant to show nothing still shows nothing.
+TEST(CanvasText, ACharacterTheFaceLeavesEmptyIsDrawnFromAnotherFace) {
+  struct Case {
+    const char* text;
+    bool ink;
+  };
+  const Case cases[] = {{"℃", true}, {"℉", true}, {"Ⅴ", true}, {"Ⅹ", true}, {"ǎ", true}, {"　", false}};
+  for (const Case& k : cases) {
+    auto b = MakeBitmap(80, 40);
+    TCanvas* c = b->Canvas;
+    c->Font->Name = "宋体";
+    c->Font->Height = -16;
+    c->Brush->Style = bsClear;
+    c->TextOut(10, 10, k.text);
+    const TPoint ext = c->TextExtent(k.text);
+    EXPECT_GT(ext.x, 0) << k.text;
+    const TRect ink = InkBounds(*b);
+    EXPECT_EQ(ink.Width() > 0, k.ink) << k.text;
+    if (k.ink) {
+      EXPECT_GE(ink.Left, 10) << k.text;
+      EXPECT_LE(ink.Right, 10 + ext.x + 1) << k.text;
+    }
+  }
+}

@@ -8,10 +8,12 @@
 #include <QFontInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/paint_count.h"
 #include "platform/vcl/controls_p.h"
@@ -209,4 +211,28 @@ TEST(ControlFonts, EachControlShowsItsOwnFontWhateverItsParentShows) {
   plain_in_plain->Font->Color = clNavy;
   plain_in_plain->FontChanged();
   EXPECT_EQ(shown(plain_in_plain), std::make_tuple(QColor(0, 0, 0x80), QColor(0, 0, 0x80), false, size));
+}
+
+// A caption with a character the CJK face draws empty shows it, drawn from
+// another face: "20℃" reaches further in ink than "20".
+TEST(ControlFonts, ACharacterTheFaceLeavesEmptyShowsInACaption) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 80);
+  auto* label = new TLabel(&form);
+  label->Parent = &form;
+  form.Show();
+  auto rightmost_ink = [&](const char* caption) {
+    label->Caption = caption;
+    seam::ProcessEvents();
+    TBitmap picture;
+    seam::ControlPicture(label, picture);
+    int right = -1;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x)
+        if ((PixelToColor(picture.Row(y)[x]) & 0xFF) < 0x80) right = std::max(right, x);
+    return right;
+  };
+  const int digits = rightmost_ink("20");
+  EXPECT_GT(digits, 0);
+  EXPECT_GT(rightmost_ink("20\xA1\xE6" /* 20℃ */), digits + 4);
 }

@@ -27,6 +27,7 @@
 
 #include "platform/vcl/bare_window.h"
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/empty_glyphs_p.h"
 #include "platform/vcl/font_family_p.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/session_bus_p.h"
@@ -168,6 +169,7 @@ void EnsureApplication() {
     g_font_list = std::thread([forms_font = TFont().Name] {
       LoadWindowSystemLocale();
       FcInit();
+      FindFreeTypeCharacterLookup();
       LookUpFaceEarly(forms_font);
       configuration_read.count_down();
       toolkit_up.wait();
