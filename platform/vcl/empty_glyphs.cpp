@@ -7,7 +7,9 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 namespace {
 
@@ -36,27 +38,24 @@ bool OutlineEmpty(FT_Face face, FT_UInt glyph) {
   unsigned char bytes[8] = {};
   FT_ULong length = entry * 2;
   if (FT_Load_Sfnt_Table(face, TTAG_loca, glyph * entry, bytes, &length) != 0 || length != entry * 2) return false;
-  if (long_offsets)
-    return bytes[0] == bytes[4] && bytes[1] == bytes[5] && bytes[2] == bytes[6] && bytes[3] == bytes[7];
+  if (long_offsets) return bytes[0] == bytes[4] && bytes[1] == bytes[5] && bytes[2] == bytes[6] && bytes[3] == bytes[7];
   return bytes[0] == bytes[2] && bytes[1] == bytes[3];
 }
 
-}  // namespace
-
+// Whether a character is one that is meant to show nothing, which a face
+// rightly draws empty.
 bool MeantToShowNothing(std::uint32_t code) {
   if (code <= 0x20 || (code >= 0x7F && code <= 0xA0) || code == 0xAD) return true;
   if (code >= 0x2000 && code <= 0x200F) return true;  // spaces, joiners, direction marks
   if (code >= 0x2028 && code <= 0x202F) return true;
   if (code >= 0x205F && code <= 0x206F) return true;
   if (code >= 0xFE00 && code <= 0xFE0F) return true;  // variation selectors
-  switch (code) {
-    case 0x034F: case 0x061C: case 0x115F: case 0x1160: case 0x1680: case 0x17B4: case 0x17B5:
-    case 0x180E: case 0x2800: case 0x3000: case 0x3164: case 0xFEFF: case 0xFFA0:
-      return true;
-    default:
-      return false;
-  }
+  static constexpr std::uint32_t kBlanks[] = {0x034F, 0x061C, 0x115F, 0x1160, 0x1680, 0x17B4, 0x17B5,
+                                              0x180E, 0x2800, 0x3000, 0x3164, 0xFEFF, 0xFFA0};
+  return std::find(std::begin(kBlanks), std::end(kBlanks), code) != std::end(kBlanks);
 }
+
+}  // namespace
 
 void FindFreeTypeCharacterLookup() { FreeTypeLookup(); }
 

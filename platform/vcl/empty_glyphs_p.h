@@ -9,12 +9,6 @@
 // stands in for) and says "no glyph" for a character whose glyph in the face
 // is empty, unless the character is one meant to show nothing (spaces,
 // joiners, marks of direction); every other lookup is FreeType's own answer.
-#include <cstdint>
-
 // Finds FreeType's own lookup, so that the first text measured does not; on
 // the font thread, before the toolkit is up.
 void FindFreeTypeCharacterLookup();
-
-// Whether a character is one that is meant to show nothing, which a face
-// rightly draws empty.
-bool MeantToShowNothing(std::uint32_t code);
