@@ -2,14 +2,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,13 +13,13 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
-#include <QTreeView>
 
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/file_columns.h"
+#include "platform/vcl/file_dialog_p.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/font_chooser_p.h"
 #include "platform/vcl/forms_p.h"
@@ -243,29 +239,6 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
   return out.join(";;");
 }
 
-// The file list's size, type and date columns in Chinese, as the rest of
-// the dialog reads once its texts are translated (the toolkit writes these
-// three in the system's language).
-class ChineseFileColumns : public QIdentityProxyModel {
-public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    // The size column is headed as the desktop heads it.
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == 1) return ToQ(AnsiString("大小"));
-    return QIdentityProxyModel::headerData(section, orientation, role);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
-    if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
-      return QIdentityProxyModel::data(index, role);
-    const QFileInfo info = files->fileInfo(mapToSource(index));
-    if (index.column() == 1) return info.isDir() ? QString() : ToQ(FileSizeText(info.size()));
-    if (index.column() == 2) return ToQ(FileTypeText(FromQ(info.fileName()), info.isDir()));
-    const QDateTime t = info.lastModified();
-    return ToQ(FileDateText(t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()));
-  }
-};
-
 }  // namespace
 
 // A save dialog with ofOverwritePrompt asks before it names a file that
@@ -300,10 +273,7 @@ bool TOpenDialog::Execute() {
 bool TOpenDialog::ExecuteOnce() {
   const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
   QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setProxyModel(new ChineseFileColumns(&dlg));
-  if (auto* list = dlg.findChild<QTreeView*>("treeView"))  // the date whole
-    list->header()->resizeSection(3, list->fontMetrics().horizontalAdvance(QStringLiteral("2026/12/17 01:35")) + 16);
+  PrepareFileDialog(dlg);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
     dlg.setOption(QFileDialog::DontConfirmOverwrite);  // MayReplaceChosenFile asks

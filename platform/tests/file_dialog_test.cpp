@@ -1,0 +1,73 @@
+// The file dialog's list as the user reads it: every size and date shown
+// whole in its column, even where the user narrowed a column the last time
+// (the toolkit keeps the columns' widths from one dialog to the next).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/testing/input.h"
+#include "platform/tests/text_tempdir.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/file_dialog_p.h"
+
+namespace {
+
+// A dialog as the programs open it, showing `folder` once its list is read.
+std::unique_ptr<QFileDialog> OpenOn(const TempDir& folder, int files) {
+  auto dialog = std::make_unique<QFileDialog>();
+  PrepareFileDialog(*dialog);
+  dialog->setDirectory(QString::fromStdString(folder.folder()));
+  dialog->show();
+  auto* list = dialog->findChild<QTreeView*>("treeView");
+  QElapsedTimer waited;
+  waited.start();
+  while (list && list->model()->rowCount(list->rootIndex()) < files && waited.elapsed() < 5000) seam::ProcessEvents();
+  return dialog;
+}
+
+}  // namespace
+
+TEST(FileDialog, EverySizeAndDateIsShownWholeInItsColumn) {
+  Application->Initialize();
+  TempDir dir;
+  // A size in bytes ("1009 字节") is the longest the size column holds.
+  for (const auto& [name, bytes] : {std::pair{"small.exp", 1009}, std::pair{"large.exp", 12800}}) {
+    std::ofstream out(dir.native(name), std::ios::binary);
+    out << std::string(std::size_t(bytes), 'x');
+  }
+  for (const bool narrowed_before : {false, true}) {
+    SCOPED_TRACE(narrowed_before ? "after the columns were narrowed" : "as it opens");
+    if (narrowed_before) {
+      // The user drags the size and date columns narrow and closes the dialog.
+      auto before = OpenOn(dir, 2);
+      auto* list = before->findChild<QTreeView*>("treeView");
+      ASSERT_NE(list, nullptr);
+      list->header()->resizeSection(1, 30);
+      list->header()->resizeSection(3, 30);
+      before->reject();
+    }
+    auto dialog = OpenOn(dir, 2);
+    auto* list = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel* shown = list->model();
+    ASSERT_EQ(shown->rowCount(list->rootIndex()), 2);
+    // The margins the list leaves each side of a cell's text.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int row = 0; row < 2; ++row)
+      for (const int column : {1, 3}) {
+        const QString text = shown->index(row, column, list->rootIndex()).data().toString();
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(text) + margins, list->header()->sectionSize(column));
+      }
+    dialog->reject();
+  }
+}
