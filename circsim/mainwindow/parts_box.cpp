@@ -1,6 +1,7 @@
 #include "circsim/mainwindow/parts_box.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace circsim {
@@ -47,6 +48,40 @@ const std::vector<PartButton>& parts_box_buttons() {
 
 namespace {
 constexpr int kWidth = 123, kHeight = 499, kTop = 28, kHeaderH = 20, kButtonW = 59, kButtonH = 40;
+
+// The picture shrunk to gw x gh into the glyph: each glyph pixel is the mean
+// of the drawn pixels under it (those not of the picture's transparent
+// colour), white where it covers none. A thin line of a tall picture, the
+// thermometer's tube and scale, so stays a line instead of falling between
+// the pixels a plain stretch samples.
+void shrink_into(const TBitmap& from, TBitmap& glyph, int gw, int gh) {
+  glyph.SetSize(gw, gh);
+  const int sw = from.Width(), sh = from.Height();
+  const std::uint32_t clear = ColorToPixel(from.TransparentColor()) & 0x00FFFFFFu;
+  const bool see_through = from.Transparent();
+  for (int oy = 0; oy < gh; ++oy) {
+    const int y0 = oy * sh / gh, y1 = std::max(y0 + 1, (oy + 1) * sh / gh);
+    std::uint32_t* out = glyph.Row(oy);
+    for (int ox = 0; ox < gw; ++ox) {
+      const int x0 = ox * sw / gw, x1 = std::max(x0 + 1, (ox + 1) * sw / gw);
+      unsigned r = 0, g = 0, b = 0, n = 0;
+      for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = from.Row(y);
+        for (int x = x0; x < x1; ++x) {
+          const std::uint32_t p = row[x] & 0x00FFFFFFu;
+          if (see_through && p == clear) continue;
+          r += (p >> 16) & 0xFF;
+          g += (p >> 8) & 0xFF;
+          b += p & 0xFF;
+          ++n;
+        }
+      }
+      out[ox] = n == 0 ? 0xFFFFFFFFu : 0xFF000000u | (r / n) << 16 | (g / n) << 8 | (b / n);
+    }
+  }
+  glyph.Changed();
+}
+
 }  // namespace
 
 TForm8::TForm8(TComponent* owner) : TForm(owner) {
@@ -145,8 +180,7 @@ void TForm8::take_pictures(const World& w) {
     const double scale = std::min({1.0, (kButtonW - 6.0) / from->Width(), (kButtonH - 6.0) / from->Height()});
     const int gw = std::max(1, static_cast<int>(from->Width() * scale));
     const int gh = std::max(1, static_cast<int>(from->Height() * scale));
-    b->Glyph->SetSize(gw, gh);
-    b->Glyph->Canvas->StretchDraw(TRect{0, 0, gw, gh}, from);
+    shrink_into(*from, *b->Glyph, gw, gh);
     b->GlyphChanged();
   }
 }

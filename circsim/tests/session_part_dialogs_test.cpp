@@ -449,5 +449,53 @@ TEST_F(Session, AGeneratorsSlidersStandBetweenTheirEndLabels) {
   }
 }
 
+// Esc closes each apparatus dialog as its 取消 button does: the box typed
+// into or the slider moved is dropped, the part keeps its values.
+TEST_F(Session, EscClosesEachApparatusDialogAsCancelDoes) {
+  static const struct {
+    const char* part;
+    int type;
+  } cases[] = {{"线圈与磁铁", 91}, {"切割磁力线", 92}, {"交流发电机", 93}, {"直流发电机", 95}};
+  int x = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    boxes.Answer(IDNO);  // New drops the last round's part
+    choose({"文件(&F)", "新建 (&N)"});
+    place_from_box(c.part, x, 300);
+    click(x, 300);
+    ASSERT_EQ(w().editor.sel_type, c.type);
+    const FACT_TWO_OBJ before = w().fact_two_obj_tab[0];
+    bool by_esc = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      TButton* cancel = nullptr;
+      if (auto* d = dynamic_cast<TForm26*>(&form)) {
+        d->Edit1->SetFocus();
+        seam::TypeText(d->Edit1, "7");
+        cancel = d->BitBtn2;
+      } else if (auto* d = dynamic_cast<TForm27*>(&form)) {
+        d->Edit3->SetFocus();
+        seam::TypeText(d->Edit3, "7");
+        cancel = d->BitBtn2;
+      } else if (auto* d = dynamic_cast<TGeneratorForm*>(&form)) {
+        d->TrackBar2->SetFocus();
+        seam::PressKey(d->TrackBar2, VK_LEFT);  // the rate one step down
+        cancel = d->BitBtn3;
+      }
+      ASSERT_NE(cancel, nullptr);
+      seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+      by_esc = form.ModalResult != mrNone;
+      if (!by_esc) cancel->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_TRUE(by_esc);
+    const FACT_TWO_OBJ& now = w().fact_two_obj_tab[0];
+    EXPECT_EQ(now.r, before.r);
+    EXPECT_EQ(now.p3, before.p3);
+    EXPECT_EQ(now.p4, before.p4);
+    x += 250;
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing

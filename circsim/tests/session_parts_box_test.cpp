@@ -5,6 +5,7 @@
 
 #include "circsim/mainwindow/parts_box.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/testing/control_picture.h"
 #include "platform/vcl/fileutils.h"
 
 namespace circsim::testing {
@@ -99,6 +100,32 @@ TEST_F(PartsBox, StaysDockedThroughTheCommands) {
   f->SpeedButton8->Click();
   EXPECT_TRUE(f->N33->Checked);
   check("hidden, then New");
+}
+
+// Each part button of the open group shows its part's drawing, the tall
+// thin ones (water-level gauge, thermometer) too: a good share of the
+// button's pixels is the drawing's ink, not the button's face.
+TEST_F(PartsBox, EveryPartButtonShowsItsPartsDrawing) {
+  const auto& table = parts_box_buttons();
+  for (std::size_t g = 0; g < box().group_buttons.size(); ++g) {
+    box().group_buttons[g]->Click();
+    settle();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      TSpeedButton* b = box().part_buttons[k];
+      if (table[k].picture == 0 || !b->Visible) continue;
+      SCOPED_TRACE(table[k].hint);
+      TBitmap shown;
+      seam::ControlPicture(b, shown);
+      ASSERT_FALSE(shown.Empty());
+      int ink = 0;
+      for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x) {
+          const TColor c = shown.Canvas->Pixel(x, y);
+          ink += (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0xB0 ? 1 : 0;
+        }
+      EXPECT_GT(ink, 40);
+    }
+  }
 }
 
 }  // namespace
