@@ -234,5 +234,29 @@ TEST(MainWindowView, AGroupReplacesTheHydrogenPickedLast) {
   EXPECT_NEAR(c0.Slots[to_c].DirZ, chosen.DirZ, 1e-4);
 }
 
+// A formula shown by F9 goes when a group is attached: the status bar does
+// not go on naming the molecule as it was (CH4 under a methanol).
+TEST(MainWindowView, AttachingAGroupTakesTheOldFormulaAway) {
+  const struct {
+    const char* how;
+    bool popup;
+  } cases[] = {{"-OH", false}, {"popup 接羟基", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto w = main_window();
+    place_methane(*w);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    auto panel = [&w] { return AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(); };
+    ASSERT_NE(panel().find("CH4"), std::string::npos) << panel();
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    if (c.popup) seam::ChooseMenuItem(menu(*w, "N70"));
+    else seam::MouseClick(w->SpeedButton7, 5, 5);
+    ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
+    EXPECT_EQ(panel().find("CH4"), std::string::npos) << panel();
+    seam::PressKey(w.get(), VK_F9);
+    EXPECT_NE(panel().find("COH4"), std::string::npos) << panel();
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
