@@ -106,6 +106,9 @@ void GroupToolClick(World& w, uint8_t mode, const std::string& selected_name) {
   win.SetPlaceBenzeneArmed(false);
   if (w.SelectedAtom != -1 && w.SelectedMolecule != -1 && win.SelectMode()) {
     p.scene->FreeObjects();
+    // The formula shown named the molecule before the group: it goes with
+    // the scene it was counted from.
+    win.SetStatusPanel1(AnsiString());
     ClearMarks(w);
     AttachGroup(w);
     p.scene->BuildScene();

@@ -596,6 +596,11 @@ void TForm1::SaveSnapshot() {
   snapshots->SaveLater([copy] { return copy->text(); });
 }
 
+void TForm1::begin_undo_history() {
+  snapshots->Clear();
+  SaveSnapshot();
+}
+
 void TForm1::write_held_snapshot() {
   std::string problem;
   if (snapshots->Flush(problem)) return;

@@ -220,6 +220,10 @@ public:
   // ---- services of the lower layers
   void RebuildScene();
   void SaveSnapshot();
+  // A document of its own (新建, 打开, the library): the undo steps of the
+  // one before are dropped and what is shown now is the first step, so
+  // 撤消 never brings back another document under this one's name.
+  void begin_undo_history();
   // Writes the held undo step (told once when it cannot be).
   void write_held_snapshot();
   void StoreScenePositions();

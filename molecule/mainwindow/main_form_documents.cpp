@@ -156,6 +156,7 @@ void TForm1::N2Click(TObject*) {
   SpeedButton1->Down = false;
   fit_view();
   RebuildScene();
+  begin_undo_history();
   update_caption();
 }
 
@@ -167,6 +168,7 @@ void TForm1::N3Click(TObject*) {
   d.InitialDir = Beside("res/3d example");
   if (d.Execute() && ReadDocument(d.FileName)) {
     DocumentPath = d.FileName;
+    begin_undo_history();
     enable_builders(true);
     update_caption();
   }
@@ -416,6 +418,7 @@ void TForm1::N20Click(TObject*) {
   ChangeCount = 0;
   fit_view();
   RebuildScene();
+  begin_undo_history();
   update_caption();
   Screen->Cursor = previous;
 }

@@ -73,9 +73,16 @@ void TForm1::ViewMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   RedrawPending = true;
   View->Cursor = SelectMode ? crDefault : CURSOR_FLAT;
   RotateDragActive = false;
-  // The branch walk of a special rotation used the slots' marks; they are
-  // no pick of the user's.
-  if (SpeedButtonTurn->Down) ClearPickedSlots();
+  // Only the pick now shown is marked: an end picked before (another
+  // hydrogen of the row, a bond, the branch walk of a special rotation)
+  // is no pick of the user's any more, so the next group replaces the end
+  // on show and the next branch walk starts unvisited.
+  ClearPickedSlots();
+  if (SelectMode && !SpeedButtonTurn->Down) {
+    const PickResult r = FindPickedAtom(*world, scene, {false, false});
+    world->SelectedAtom = r.row;
+    world->SelectedMolecule = r.row >= 0 ? r.molecule : -1;
+  }
   if (BranchDragActive) EndMoleculeDrag();
   else ReleaseTemplateButtons();
 }

@@ -52,6 +52,10 @@ void RunAddition(World& w) {
     AddAcrossBond(w, name);
     UpdateBondDirections(w);
   }
+  // The branch moves of the engine leave their visit marks on the slots;
+  // left there, they would stop the next special rotation's branch walk
+  // at once and choose the end the next group replaces.
+  clear_world_picks(w);
   rebuild_and_store(w);
 }
 

@@ -170,5 +170,44 @@ TEST(MainWindowFiles, TheLineWidthMenuFollowsTheOpenedDocument) {
   }
 }
 
+// 撤消 goes back within the document on show: after 打开 or 新建 it stops at
+// the document as it was opened or begun, and never brings back the one
+// before under this one's name (where 保存 would write it over the file).
+TEST(MainWindowFiles, UndoStopsAtTheDocumentOpenedOrBegun) {
+  ProgramCopy folder("history");
+  for (const char* begun : {"N3", "N2"}) {
+    SCOPED_TRACE(begun);
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);  // the methanes are not kept
+    auto w = main_window();
+    place_methane(*w);
+    place_methane(*w);
+    ASSERT_EQ(molecules(*w), 2);
+    idle(*w);
+    if (std::string(begun) == "N3") {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at("res/3d example/ethane.mzd"));
+      seam::ChooseMenuItem(menu(*w, begun));  // 打开
+    } else {
+      seam::ChooseMenuItem(menu(*w, begun));  // 新建
+    }
+    const std::string opened = document_text(*w->world, w->settings, w->scene, w->structures);
+    const int rows = molecules(*w) ? w->world->Molecules[0].RowCount : 0;
+    ASSERT_EQ(molecules(*w), std::string(begun) == "N3" ? 1 : 0);
+    idle(*w);
+    EXPECT_FALSE(w->N109->Enabled) << "nothing to undo in the document just begun";
+    place_methane(*w);  // a change of this document
+    idle(*w);
+    ASSERT_TRUE(w->N109->Enabled);
+    seam::PressKey(w.get(), VK_F3);  // 撤消: the document as it was begun
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), opened);
+    EXPECT_EQ(molecules(*w) ? w->world->Molecules[0].RowCount : 0, rows);
+    idle(*w);
+    EXPECT_FALSE(w->N109->Enabled);
+    seam::PressKey(w.get(), VK_F3);  // no further: not the two methanes
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), opened);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test

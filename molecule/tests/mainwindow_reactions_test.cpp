@@ -173,5 +173,39 @@ TEST(MainWindowReactions, AnUndoStepThatCannotBeWrittenIsToldOnce) {
   fs::remove(folder);
 }
 
+// A special rotation turns its branch whatever was done before: after a
+// bond broken and undone, or picked ends left behind, picking the C-C bond
+// with 旋转 down marks the branch and the bar turns it.
+TEST(MainWindowReactions, ASpecialRotationTurnsItsBranchAfterABondBrokenAndUndone) {
+  for (const bool broken : {true, false}) {
+    SCOPED_TRACE(broken ? "断裂, then 撤消" : "every hydrogen of a carbon picked first");
+    auto f = main_window();
+    build_ethane(*f);
+    const Molecule& m = f->world->Molecules[0];
+    if (broken) {
+      click_bond(*f);
+      seam::ChooseMenuItem(menu(*f, "N32"));  // 断裂
+      idle(*f);
+      seam::PressKey(f.get(), VK_F3);  // 撤消: the ethane again
+      ASSERT_EQ(m.Rows[0].Slots[0].Kind, KIND_C);
+    } else {
+      for (const BondSlot& s : m.Rows[0].Slots)
+        if (s.Kind == KIND_H) click_on(*f, s.NeighbourX, s.NeighbourY, s.NeighbourZ);
+    }
+    if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
+    const std::string before = tables(*f);
+    seam::MouseClick(f->SpeedButtonTurn, 5, 5);  // 旋转
+    click_bond(*f);
+    ASSERT_TRUE(f->ScrollBar1->Visible);
+    int branch = 0;
+    for (const TOGLObject& o : f->scene.objects) branch += o.inBranch;
+    EXPECT_GE(branch, 4) << "a carbon and its three ends are the branch";
+    f->ScrollBar1->Position = 60;
+    seam::MouseClick(f->SpeedButtonTurn, 5, 5);  // the end: the turn is stored
+    EXPECT_NE(tables(*f), before);
+    EXPECT_SOUND(m);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test

@@ -3,6 +3,8 @@
 // tables are full, and the drawing precision.
 #include <unistd.h>
 
+#include <cmath>
+
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 
@@ -190,6 +192,69 @@ TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {
     EXPECT_STREQ(boxes.Last().text.c_str(), "这是一个无效的连接");
     EXPECT_FALSE(b->Down);
     EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), before);
+  }
+}
+
+// The user picks one hydrogen, then thinks better of it and picks another
+// of the same carbon: the group goes where the last pick is shown.
+TEST(MainWindowView, AGroupReplacesTheHydrogenPickedLast) {
+  auto w = main_window();
+  place_methane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));  // the first hydrogen end
+  const Atom& c = w->world->Molecules[0].Rows[0];
+  // Another hydrogen that no other end hides in the view (the view looks
+  // down z, so two ends at the same x and y are one spot).
+  auto alone = [&c](int k) {
+    for (int j = 0; j < 4; ++j)
+      if (j != k && std::fabs(c.Slots[j].NeighbourX - c.Slots[k].NeighbourX) +
+                            std::fabs(c.Slots[j].NeighbourY - c.Slots[k].NeighbourY) <
+                        3)
+        return false;
+    return true;
+  };
+  int last = -1;
+  for (int k = 3; k >= 0 && last < 0; --k)
+    if (c.Slots[k].Kind == KIND_H && !c.Slots[k].Picked && alone(k)) last = k;
+  ASSERT_GE(last, 0);
+  const BondSlot chosen = c.Slots[last];
+  click_on(*w, chosen.NeighbourX, chosen.NeighbourY, chosen.NeighbourZ);
+  ASSERT_TRUE(w->AttachArmed);
+  seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
+  const Molecule& m = w->world->Molecules[0];
+  ASSERT_EQ(m.RowCount, 2);
+  // The new carbon took the place of the end picked last; centring moved
+  // both by the same shift, so the bond to it points the same way.
+  const Atom& c0 = m.Rows[0];
+  int to_c = -1;
+  for (int k = 0; k < 4; ++k)
+    if (c0.Slots[k].Kind == KIND_C) to_c = k;
+  ASSERT_GE(to_c, 0);
+  EXPECT_NEAR(c0.Slots[to_c].DirX, chosen.DirX, 1e-4);
+  EXPECT_NEAR(c0.Slots[to_c].DirY, chosen.DirY, 1e-4);
+  EXPECT_NEAR(c0.Slots[to_c].DirZ, chosen.DirZ, 1e-4);
+}
+
+// A formula shown by F9 goes when a group is attached: the status bar does
+// not go on naming the molecule as it was (CH4 under a methanol).
+TEST(MainWindowView, AttachingAGroupTakesTheOldFormulaAway) {
+  const struct {
+    const char* how;
+    bool popup;
+  } cases[] = {{"-OH", false}, {"popup 接羟基", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto w = main_window();
+    place_methane(*w);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    auto panel = [&w] { return AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(); };
+    ASSERT_NE(panel().find("CH4"), std::string::npos) << panel();
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    if (c.popup) seam::ChooseMenuItem(menu(*w, "N70"));
+    else seam::MouseClick(w->SpeedButton7, 5, 5);
+    ASSERT_EQ(w->world->Molecules[0].RowCount, 2);
+    EXPECT_EQ(panel().find("CH4"), std::string::npos) << panel();
+    seam::PressKey(w.get(), VK_F9);
+    EXPECT_NE(panel().find("COH4"), std::string::npos) << panel();
   }
 }
 
