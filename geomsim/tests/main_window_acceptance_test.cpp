@@ -12,6 +12,7 @@
 
 #include "common/editor/cx_form.h"
 #include "common/editor/gc_form.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/documents/page_format.h"
 #include "geomsim/mainwindow/run_panel.h"
 #include "geomsim/objects/dot.h"
@@ -138,6 +139,58 @@ TEST_F(MainWindowAcceptanceTest, AxesTicksBeforeAndAfterZoomingIn) {
     EXPECT_EQ(pixel(ox + c.major, oy - 8), kHalf);
     EXPECT_EQ(pixel(ox - c.major, oy - 8), kHalf);
     EXPECT_EQ(pixel(ox + 3 * c.minor, oy - 8), kWhite);
+  }
+}
+
+// The axes' numbers keep the window's small font after a text label in a
+// large one was drawn: when the axes are shown again and when the label is
+// dragged, the canvas goes on from the label's font.
+TEST_F(MainWindowAcceptanceTest, AxisNumbersKeepTheirFontAfterALargeLabel) {
+  open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
+  ASSERT_EQ(f->world->axes_shown, 1);
+  f->ToolButtons[kTextTool]->Click();
+  TFont large;
+  large.Height = -40;
+  seam::DialogResponder dialogs;
+  dialogs.Font(large);
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& t = dynamic_cast<TTextForm&>(form);
+      t.Memo1->Text = "大字";
+      seam::MouseClick(t.Button3, 5, 5);
+      seam::MouseClick(t.Button1, 5, 5);
+    });
+    click(140, 90);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  const Base_Transfer* label = f->world->object_list.back();
+  ASSERT_EQ(label->font->Height, -40);
+  const struct {
+    const char* what;
+    bool drag;  // else 显示坐标系 off and on again
+  } cases[] = {{"axes shown again", false}, {"label dragged", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.drag) {
+      seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+      seam::MousePress(f->Image1, 150, 100, mbLeft);
+      seam::MouseMove(f->Image1, 160, 110);
+      seam::MouseMove(f->Image1, 170, 120);
+      seam::MouseRelease(f->Image1, 170, 120, mbLeft);
+      ASSERT_EQ(label->values, (Values{160, 110}));
+    } else {
+      open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
+      ASSERT_EQ(f->world->axes_shown, 0);
+      open_and_choose(menu_item(f->MainMenu1->Items, "N95"));
+    }
+    ASSERT_EQ(f->world->axes_shown, 1);
+    // The "2" under the axis, written at (ox + 102, oy + 8), ends some 15
+    // pixels lower in the window's font; in the label's it would reach 40.
+    const int ox = f->world->origin_x, oy = f->world->origin_y;
+    int ink = 0;
+    for (int y = oy + 26; y < oy + 50; ++y)
+      for (int x = ox + 102; x < ox + 130; ++x) ink += pixel(x, y) != kWhite;
+    EXPECT_EQ(ink, 0);
   }
 }
 

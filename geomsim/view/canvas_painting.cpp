@@ -43,6 +43,9 @@ void draw_axes_and_grid(const World& w, int a, int b, TCanvas* cv) {
   cv->Pen->Width = 1;
   cv->Pen->Color = axis;
   cv->Brush->Style = bsClear;
+  // The numbers are written in the window's own font, never in the one the
+  // last object drawn (a large text label, say) left on the canvas.
+  cv->Font->Assign(TFont());
   cv->Font->Color = axis;
   auto line = [&](int x1, int y1, int x2, int y2) {
     cv->MoveTo(x1, y1);
