@@ -19,6 +19,7 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/vcl/valuelist.h"
+#include "platform/win/keys.h"
 
 namespace {
 
@@ -294,4 +295,45 @@ TEST(ValueListEditing, TheHeadingTakesTheTitlesGiven) {
   f.v->InsertRow("more", "1", true);
   EXPECT_EQ(f.v->Cells(0, 0), AnsiString("属性"));
   EXPECT_EQ(f.v->Cells(1, 0), AnsiString("值"));
+}
+
+// Keys typed on a cell are that cell's: typing on a read-only cell changes
+// nothing, and digits typed right after a click on the current cell go into
+// it. The grid never jumps to a row whose value begins with a typed key.
+TEST(ValueListEditing, KeysTypedOnACellNeverReachAnotherRow) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 200);
+  auto* v = new TValueListEditor(&form);
+  v->Parent = &form;
+  v->SetBounds(0, 0, 300, 180);
+  v->InsertRow("angle", "30", true);
+  v->InsertRow("x2", "416", true);
+  v->InsertRow("gap", "5", true);
+  v->ItemProps("angle")->ReadOnly = true;
+  form.Show();
+  seam::ActivateWindow(&form);
+  auto click = [&](const char* key) {
+    const TRect r = v->CellRect(1, v->FindRow(key));
+    seam::MouseClick(v, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    seam::ProcessEvents();
+  };
+  auto type = [&](const char* digits) {
+    for (const char* d = digits; *d; ++d) seam::PressKeyWhereFocused(&form, static_cast<unsigned short>(*d));
+    seam::ProcessEvents();
+  };
+
+  click("angle");
+  type("45");
+  EXPECT_EQ(v->Row, v->FindRow("angle"));
+  EXPECT_EQ(v->Values("angle"), AnsiString("30"));
+  EXPECT_EQ(v->Values("x2"), AnsiString("416"));
+
+  click("gap");
+  seam::PressKeyWhereFocused(&form, VK_ESCAPE);  // the editor closed, the cell still current
+  seam::ProcessEvents();
+  click("gap");
+  type("200");  // at once, within the double-click time
+  EXPECT_EQ(v->Row, v->FindRow("gap"));
+  EXPECT_EQ(v->Values("gap"), AnsiString("200"));
+  EXPECT_EQ(v->Values("x2"), AnsiString("416"));
 }

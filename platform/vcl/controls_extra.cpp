@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -321,7 +322,37 @@ public:
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
   }
+
+protected:
+  // A grid never jumps to the row whose text begins with the letters typed:
+  // a key is the current cell's (a read-only cell's editor lets printable
+  // keys through to the grid, which would have moved on to another row and
+  // had the next key overwrite it).
+  void keyboardSearch(const QString&) override {}
+  // A click on the current cell opens its editor at once, as on a cell not
+  // yet current, where the toolkit would wait out the double-click time and
+  // take the keys typed meanwhile for a search.
+  void mousePressEvent(QMouseEvent* e) override {
+    const QModelIndex at = indexAt(e->position().toPoint());
+    clicked_current_ = e->button() == Qt::LeftButton && at.isValid() && at == currentIndex() && state() != EditingState;
+    ControlWidget<QTableWidget>::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    ControlWidget<QTableWidget>::mouseReleaseEvent(e);
+    const QModelIndex at = indexAt(e->position().toPoint());
+    if (clicked_current_ && at == currentIndex() && editTriggers() != NoEditTriggers && state() != EditingState)
+      edit(at);
+    clicked_current_ = false;
+  }
+
+private:
+  bool clicked_current_ = false;
 };
+
+// Every way into a cell's editor but the delayed one after a click on the
+// current cell, which the grid opens itself.
+constexpr QAbstractItemView::EditTriggers EDITING_TRIGGERS =
+    QAbstractItemView::AllEditTriggers & ~QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked);
 
 }  // namespace
 
@@ -473,8 +504,7 @@ void TStringGrid::SetDefaultRowHeight(int h) {
 
 void TStringGrid::SetEditing(bool v) {
   editing_ = v;
-  WidgetAs<QTableWidget>(this)->setEditTriggers(v ? QAbstractItemView::AllEditTriggers
-                                                  : QAbstractItemView::NoEditTriggers);
+  WidgetAs<QTableWidget>(this)->setEditTriggers(v ? EDITING_TRIGGERS : QAbstractItemView::NoEditTriggers);
   Shape();
 }
 
