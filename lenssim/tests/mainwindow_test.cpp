@@ -23,6 +23,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
 #include "platform/win/shell.h"
 
 namespace lenssim {
@@ -359,20 +360,31 @@ TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
 }
 
 // The caption's text row goes through the text editor: 确定 writes the
-// trimmed text, 取消 leaves the row as it was.
+// trimmed text, 取消 and Esc leave the row as it was.
 TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
   tool("注释")->Click();
   drag(100, 100, 300, 200);
   auto* caption = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
   ASSERT_NE(caption, nullptr);
   const AnsiString key = "编辑字符串";
-  for (bool confirm : {true, false}) {
-    SCOPED_TRACE(confirm);
+  enum class Leave { Ok, Cancel, Escape };
+  for (Leave how : {Leave::Ok, Leave::Cancel, Leave::Escape}) {
+    const bool confirm = how == Leave::Ok;
+    SCOPED_TRACE(static_cast<int>(how));
     AnsiString row_after;
+    bool editor_left = false;
     seam::ModalDriver driver([&](TForm& form) {
       if (&form == f->string_edit().Form()) {
         f->string_edit().Memo()->Text = "  光路 \r\n";
-        (confirm ? f->string_edit().OkButton() : f->string_edit().CancelButton())->Click();
+        switch (how) {
+          case Leave::Ok: f->string_edit().OkButton()->Click(); break;
+          case Leave::Cancel: f->string_edit().CancelButton()->Click(); break;
+          case Leave::Escape:
+            f->string_edit().Memo()->SetFocus();
+            seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+            break;
+        }
+        editor_left = form.ModalResult != mrNone;
         return;
       }
       TValueListEditor* g = f->properties().Grid();
@@ -382,6 +394,7 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
       f->properties().OkButton()->Click();
     });
     f->ShowPropertiesMenuClick(nullptr);
+    EXPECT_TRUE(editor_left);
     EXPECT_EQ(row_after, confirm ? AnsiString("光路") : AnsiString("before"));
   }
   EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
