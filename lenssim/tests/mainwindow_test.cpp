@@ -400,6 +400,41 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
   EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
 }
 
+// The imaging system's focal length typed out of its range is refused with a
+// message about the focal length; a text that is no number keeps its message.
+TEST_F(LensWindowTest, ImagingSystemFocalLengthOutOfRangeIsNamedInItsMessage) {
+  tool("成像系统")->Click();
+  auto* system = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(system, nullptr);
+  const AnsiString key = "凸透镜焦距";
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {{"abc", "x1,不是有用的整数,请输入一个整数."},
+               {"0", "凸透镜焦距应在1到100000之间,请重新输入."},
+               {"-20", "凸透镜焦距应在1到100000之间,请重新输入."},
+               {"200000", "凸透镜焦距应在1到100000之间,请重新输入."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.clear();
+    bool stayed_open = false;
+    AnsiString row_after;
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      g->SetValues(key, c.typed);
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      row_after = g->Values(key);
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(row_after, AnsiString(c.typed));
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(system->FocalLength, 100);
+  }
+}
+
 TEST_F(LensWindowTest, OnScreenKeyboardComesWithEachShowingOfThePropertiesWhileOn) {
   auto count_osk = [] {
     int n = 0;
