@@ -400,38 +400,46 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
   EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
 }
 
-// The imaging system's focal length typed out of its range is refused with a
-// message about the focal length; a text that is no number keeps its message.
-TEST_F(LensWindowTest, ImagingSystemFocalLengthOutOfRangeIsNamedInItsMessage) {
-  tool("成像系统")->Click();
-  auto* system = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
-  ASSERT_NE(system, nullptr);
-  const AnsiString key = "凸透镜焦距";
+// A number typed out of its row's range is refused with a message about that
+// row, not one saying it is no number; a text that is no number keeps its
+// message. The form stays open with the typed text and nothing changes.
+TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
+  const char* const focal_range = "凸透镜焦距应在1到100000之间,请重新输入.";
+  const char* const factor_range = "折射率倍应大于0,请重新输入.";
   const struct {
+    const char* tool;
+    const char* key;
     const char* typed;
     const char* message;
-  } cases[] = {{"abc", "x1,不是有用的整数,请输入一个整数."},
-               {"0", "凸透镜焦距应在1到100000之间,请重新输入."},
-               {"-20", "凸透镜焦距应在1到100000之间,请重新输入."},
-               {"200000", "凸透镜焦距应在1到100000之间,请重新输入."}};
+  } cases[] = {{"成像系统", "凸透镜焦距", "abc", "x1,不是有用的整数,请输入一个整数."},
+               {"成像系统", "凸透镜焦距", "0", focal_range},
+               {"成像系统", "凸透镜焦距", "-20", focal_range},
+               {"成像系统", "凸透镜焦距", "200000", focal_range},
+               {"点光源", "折射率倍", "abc", "折射率倍,不是有用的数值型,请输入一个数值型"},
+               {"点光源", "折射率倍", "0", factor_range},
+               {"点光源", "折射率倍", "-2", factor_range}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.tool) + " " + c.typed);
+    f->NewPageClick(nullptr);
+    tool(c.tool)->Click();
+    if (f->world->SceneList.Count() == 1) drag(400, 300, 420, 300);
+    const std::string before = DocumentContent(*f->world);
     messages.clear();
     bool stayed_open = false;
     AnsiString row_after;
     seam::ModalDriver driver([&](TForm& form) {
       TValueListEditor* g = f->properties().Grid();
-      g->SetValues(key, c.typed);
+      g->SetValues(c.key, c.typed);
       f->properties().OkButton()->Click();
       stayed_open = form.ModalResult == mrNone;
-      row_after = g->Values(key);
+      row_after = g->Values(c.key);
       f->properties().CancelButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
     EXPECT_TRUE(stayed_open);
     EXPECT_EQ(row_after, AnsiString(c.typed));
     EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
-    EXPECT_EQ(system->FocalLength, 100);
+    EXPECT_EQ(DocumentContent(*f->world), before);
   }
 }
 
