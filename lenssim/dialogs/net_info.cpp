@@ -55,6 +55,9 @@ TNetInfo::TNetInfo(TComponent* owner) : TForm(owner) {
   Button2->Parent = this;
   Button2->Caption = "取消";
   Button2->SetBounds(220, 256, 75, 25);
+  // Enter confirms the settings as 确定 does, Esc leaves them as 取消 does.
+  Button1->Default = true;
+  Button2->Cancel = true;
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   Button2->OnClick = [this](TObject* s) { Button2Click(s); };
   Button3->OnClick = [this](TObject* s) { Button3Click(s); };

@@ -31,6 +31,7 @@ void StringEditWindow::build() {
   cancel_->Caption = "取消";
   cancel_->SetBounds(172, 212, 75, 25);
   cancel_->ModalResult = mrCancel;
+  cancel_->Cancel = true;  // Esc leaves the text as it was
   cancel_->OnClick = [this](TObject*) { memo_->Clear(); };
 }
 

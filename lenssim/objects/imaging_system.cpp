@@ -422,10 +422,14 @@ bool ImagingSystem::ApplyProperties() {
   ShowPanels = ParseYesNo(r.value(Translate(157, "是否关联物体")));
   ShowFrame = ParseYesNo(r.value(Translate(158, "是否显示边框")));
   double v;
-  // Below 1 the focal marks could not advance; far beyond the bench they
-  // would leave the pixel range.
-  if (!r.real(Translate(159, "凸透镜焦距"), v) || !(v >= 1 && v <= 100000)) {
+  if (!r.real(Translate(159, "凸透镜焦距"), v)) {
     r.message(Translate(71, "x1,不是有用的整数,请输入一个整数."));
+    return false;
+  }
+  // Below 1 the focal marks could not advance; far beyond the bench they
+  // would leave the pixel range. The message says what the length may be.
+  if (!(v >= 1 && v <= 100000)) {
+    r.message("凸透镜焦距应在1到100000之间,请重新输入.");
     return false;
   }
   FocalLength = float(v);

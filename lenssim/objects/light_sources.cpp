@@ -129,8 +129,12 @@ bool read_factor(RowReader& r, float& factor) {
   const AnsiString key = Translate(88, "折射率倍");
   if (r.unchanged(key)) return true;
   double v;
-  if (!r.real(key, v) || !(v > 0)) {
+  if (!r.real(key, v)) {
     r.message(Translate(90, "折射率倍,不是有用的数值型,请输入一个数值型"));
+    return false;
+  }
+  if (!(v > 0)) {
+    r.message("折射率倍应大于0,请重新输入.");
     return false;
   }
   factor = float(v);

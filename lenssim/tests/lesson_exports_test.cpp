@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -255,6 +257,46 @@ TEST_F(LessonExports, CoursewareWithTheOfferedPath) {
   seam::ChooseMenuItem(f->FileNew);
   ASSERT_TRUE(f->OpenFile(home + "/test.exo"));
   EXPECT_EQ(DocumentContent(*f->world), content);
+}
+
+// The courseware settings left from the keyboard: Enter does what 确定 does
+// with the title just typed, Esc what 取消 does.
+TEST_F(LessonExports, CoursewareSettingsLeftByEnterOrEsc) {
+  const AnsiString folder = TempFolder() + "lenssim_keys_course\\";
+  ForceDirectories(folder);
+  place_mirror(100, 100, 300, 140);
+  const struct {
+    unsigned short key;
+    bool written;
+  } cases[] = {{VK_ESCAPE, false}, {VK_RETURN, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key == VK_RETURN ? "Enter" : "Esc");
+    const AnsiString page = folder + "lesson.htm";
+    DeleteFile(page);
+    messages.clear();
+    bool closed = false;
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        f->NetInfo->FileName->Text = page;  // as the "..." button leaves it
+        f->NetInfo->Edit1->SetFocus();
+        f->NetInfo->Edit1->Text = "";
+        seam::TypeText(f->NetInfo->Edit1, "Lens lesson");
+        seam::PressKeyWhereFocused(&form, c.key);
+        closed = form.ModalResult != mrNone;
+      });
+      seam::ChooseMenuItem(f->FileCourseware);
+    }
+    EXPECT_TRUE(closed) << "the key leaves the dialog";
+    EXPECT_EQ(FileExists(page), c.written);
+    if (c.written) {
+      ASSERT_EQ(messages, std::vector<AnsiString>{"生成网络课件成功"});
+      std::ifstream in(native(page), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_NE(text.find("<H1 align=center>Lens lesson</H1>"), std::string::npos);
+    } else {
+      EXPECT_TRUE(messages.empty());
+    }
+  }
 }
 
 // The page holds the lines in their order, with the viewer this laboratory

@@ -23,6 +23,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
 #include "platform/win/shell.h"
 
 namespace lenssim {
@@ -359,20 +360,31 @@ TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
 }
 
 // The caption's text row goes through the text editor: 确定 writes the
-// trimmed text, 取消 leaves the row as it was.
+// trimmed text, 取消 and Esc leave the row as it was.
 TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
   tool("注释")->Click();
   drag(100, 100, 300, 200);
   auto* caption = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
   ASSERT_NE(caption, nullptr);
   const AnsiString key = "编辑字符串";
-  for (bool confirm : {true, false}) {
-    SCOPED_TRACE(confirm);
+  enum class Leave { Ok, Cancel, Escape };
+  for (Leave how : {Leave::Ok, Leave::Cancel, Leave::Escape}) {
+    const bool confirm = how == Leave::Ok;
+    SCOPED_TRACE(static_cast<int>(how));
     AnsiString row_after;
+    bool editor_left = false;
     seam::ModalDriver driver([&](TForm& form) {
       if (&form == f->string_edit().Form()) {
         f->string_edit().Memo()->Text = "  光路 \r\n";
-        (confirm ? f->string_edit().OkButton() : f->string_edit().CancelButton())->Click();
+        switch (how) {
+          case Leave::Ok: f->string_edit().OkButton()->Click(); break;
+          case Leave::Cancel: f->string_edit().CancelButton()->Click(); break;
+          case Leave::Escape:
+            f->string_edit().Memo()->SetFocus();
+            seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+            break;
+        }
+        editor_left = form.ModalResult != mrNone;
         return;
       }
       TValueListEditor* g = f->properties().Grid();
@@ -382,9 +394,53 @@ TEST_F(LensWindowTest, CaptionTextIsEditedInTheTextEditor) {
       f->properties().OkButton()->Click();
     });
     f->ShowPropertiesMenuClick(nullptr);
+    EXPECT_TRUE(editor_left);
     EXPECT_EQ(row_after, confirm ? AnsiString("光路") : AnsiString("before"));
   }
   EXPECT_EQ(caption->TextLines, std::vector<AnsiString>{"before"});
+}
+
+// A number typed out of its row's range is refused with a message about that
+// row, not one saying it is no number; a text that is no number keeps its
+// message. The form stays open with the typed text and nothing changes.
+TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
+  const char* const focal_range = "凸透镜焦距应在1到100000之间,请重新输入.";
+  const char* const factor_range = "折射率倍应大于0,请重新输入.";
+  const struct {
+    const char* tool;
+    const char* key;
+    const char* typed;
+    const char* message;
+  } cases[] = {{"成像系统", "凸透镜焦距", "abc", "x1,不是有用的整数,请输入一个整数."},
+               {"成像系统", "凸透镜焦距", "0", focal_range},
+               {"成像系统", "凸透镜焦距", "-20", focal_range},
+               {"成像系统", "凸透镜焦距", "200000", focal_range},
+               {"点光源", "折射率倍", "abc", "折射率倍,不是有用的数值型,请输入一个数值型"},
+               {"点光源", "折射率倍", "0", factor_range},
+               {"点光源", "折射率倍", "-2", factor_range}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + c.typed);
+    f->NewPageClick(nullptr);
+    tool(c.tool)->Click();
+    if (f->world->SceneList.Count() == 1) drag(400, 300, 420, 300);
+    const std::string before = DocumentContent(*f->world);
+    messages.clear();
+    bool stayed_open = false;
+    AnsiString row_after;
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      g->SetValues(c.key, c.typed);
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      row_after = g->Values(c.key);
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(row_after, AnsiString(c.typed));
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+    EXPECT_EQ(DocumentContent(*f->world), before);
+  }
 }
 
 TEST_F(LensWindowTest, OnScreenKeyboardComesWithEachShowingOfThePropertiesWhileOn) {

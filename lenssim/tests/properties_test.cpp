@@ -69,15 +69,21 @@ TEST(Properties, ANonIntegerColourIsRefusedWithoutAnError) {
 }
 
 TEST(Properties, IndexFactorMustBeAboveZero) {
-  for (const char* bad : {"0", "-1", "x"}) {
+  const AnsiString no_number = Translate(90, "折射率倍,不是有用的数值型,请输入一个数值型");
+  const AnsiString out_of_range = "折射率倍应大于0,请重新输入.";
+  const struct {
+    const char* bad;
+    AnsiString message;
+  } cases[] = {{"0", out_of_range}, {"-1", out_of_range}, {"x", no_number}};
+  for (const auto& c : cases) {
     Bench b;
     auto& lamp = b.make<LampHouse>();
     lamp.ShowProperties();
-    grid(b).SetValue(Translate(88, "折射率倍"), bad);
-    EXPECT_FALSE(lamp.ApplyProperties()) << bad;
+    grid(b).SetValue(Translate(88, "折射率倍"), c.bad);
+    EXPECT_FALSE(lamp.ApplyProperties()) << c.bad;
     EXPECT_EQ(lamp.RayTemplate.IndexFactor, 1.0f);
     ASSERT_EQ(b.messages.shown.size(), 1u);
-    EXPECT_EQ(b.messages.shown[0], Translate(90, "折射率倍,不是有用的数值型,请输入一个数值型"));
+    EXPECT_EQ(b.messages.shown[0], c.message) << c.bad;
   }
 }
 
