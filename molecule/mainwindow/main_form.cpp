@@ -459,6 +459,7 @@ void TForm1::BuildTemplateBar() {
 void TForm1::FormShow(TObject*) {
   // The keys go to the view from the start, not to the model box.
   SetFocus();
+  const bool first_show = !splash_shown;
   if (!splash_shown) {
     splash_shown = true;
     frame_waits_for_paint = true;
@@ -473,12 +474,14 @@ void TForm1::FormShow(TObject*) {
     // A packed viewer's document has no file of its own: saving asks for one.
     DocumentPath = "";
     TakeDocument(packed, "");
-    return;
+  } else if (command_line_path[0] != '\0') {
+    DocumentPath = command_line_path;
+    command_line_path[0] = '\0';
+    ReadDocument(DocumentPath);
   }
-  if (command_line_path[0] == '\0') return;
-  DocumentPath = command_line_path;
-  command_line_path[0] = '\0';
-  ReadDocument(DocumentPath);
+  // The document the program starts with is the first undo step, as a new
+  // or opened one is, so that the first change can be undone.
+  if (first_show) begin_undo_history();
 }
 
 void TForm1::fit_view() {

@@ -211,3 +211,31 @@ TEST(MainWindowFiles, UndoStopsAtTheDocumentOpenedOrBegun) {
 
 }  // namespace
 }  // namespace molecule::test
+
+namespace molecule::test {
+namespace {
+
+// The program's first document is an undo step too: the first methane
+// placed after the start can be taken back.
+TEST(MainWindowFiles, TheFirstChangeAfterTheStartCanBeUndone) {
+  auto w = main_window();
+  w->Show();  // as the program starts: its first show, frames drawn once it has painted
+  for (int turn = 0; turn < 200 && w->frame_waits_for_paint; ++turn) seam::ProcessEvents();
+  ASSERT_FALSE(w->frame_waits_for_paint);
+  idle(*w);
+  EXPECT_FALSE(w->N109->Enabled);
+  place_methane(*w);
+  ASSERT_EQ(molecules(*w), 1);
+  idle(*w);
+  ASSERT_TRUE(w->N109->Enabled);
+  seam::PressKey(w.get(), VK_F3);  // 撤消
+  EXPECT_EQ(molecules(*w), 0);
+  idle(*w);
+  EXPECT_FALSE(w->N109->Enabled);
+  EXPECT_TRUE(w->N63->Enabled);  // 重做 brings the methane back
+  seam::PressKey(w.get(), VK_F4);
+  EXPECT_EQ(molecules(*w), 1);
+}
+
+}  // namespace
+}  // namespace molecule::test
