@@ -2,6 +2,7 @@
 // box, the condenser's temperature, the valve and button properties, the
 // laboratory settings, and the button and alkali-metal dialogs met while
 // placing those pieces. Each form is answered as the user would.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -258,6 +259,49 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
   click(205, 205);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
+}
+
+// The button is drawn twice its caption's size; the corners drawn on it
+// resize it, and a click anywhere on its face runs its program.
+TEST_F(MainWindowForms, AButtonIsResizedByItsDrawnCornerAndClickedAllOverItsFace) {
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+      b->Edit1->Text = "开始";
+      b->BitBtn4Click(nullptr);  // 编辑按钮程序
+      b->BitBtn2Click(nullptr);
+    } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+      e->Memo1->Lines->Add("停止");
+      e->OkButtonClick(nullptr);
+    }
+  });
+  make(2000, 0, 200, 200);
+  ASSERT_EQ(user.Count(), 2);
+  ASSERT_EQ(w->button_tab[0].in_use, 1);
+  // The drawn face's last pixel from (200, 200) towards a side.
+  auto edge = [&](int dx, int dy) {
+    TCanvas* c = f->Image1->Picture->Bitmap->Canvas;
+    int x = 200 + 150 * dx, y = 200 + 150 * dy;
+    while ((x != 200 || y != 200) && (static_cast<std::uint32_t>(c->Pixel(x, y)) & 0xffffff) == 0xffffff)
+      x -= dx, y -= dy;
+    return dx != 0 ? x : y;
+  };
+  const int left = edge(-1, 0), right = edge(1, 0), bottom = edge(0, 1);
+  ASSERT_GT(right - left, 20);
+  ASSERT_GT(bottom - 200, 8);
+  // Its bottom-right corner dragged 30 right and 20 down.
+  press(right - 1, bottom - 1);
+  move(right + 14, bottom + 9);
+  move(right + 29, bottom + 19);
+  release(right + 29, bottom + 19);
+  EXPECT_EQ(w->sel_type, 2000);
+  EXPECT_NEAR(edge(1, 0), right + 30, 2) << "the face follows the corner";
+  EXPECT_NEAR(edge(-1, 0), left, 2) << "the opposite corner stays";
+  const int grown = edge(1, 0);
+  // Run: a click near the face's right edge runs 停止.
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(grown - 3, edge(0, -1) + 3);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
 }
 
 // A piece placed through its dialog is placed by the press alone: the dialog
