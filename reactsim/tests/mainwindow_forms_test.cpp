@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/editor/gc_form.h"
+#include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/annotation_dialog.h"
@@ -18,6 +19,7 @@
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/editing/palette.h"
+#include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -302,6 +304,33 @@ TEST_F(MainWindowForms, AButtonIsResizedByItsDrawnCornerAndClickedAllOverItsFace
   ASSERT_EQ(w->run_state, RUN_RUNNING);
   click(grown - 3, edge(0, -1) + 3);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
+// During a run the button under the pointer shows its hover face, and its
+// plain face again once the pointer has left it.
+TEST_F(MainWindowForms, AButtonUnderThePointerShowsItsHoverFaceDuringARun) {
+  seam::ModalDriver user([&](TForm& form) { dynamic_cast<TForm_button&>(form).BitBtn2Click(nullptr); });
+  make(2000, 0, 200, 200);
+  ASSERT_EQ(w->button_tab[0].in_use, 1);
+  const BUTTON& b = w->button_tab[0];
+  const int fx = b.x - b.button_width / 2 + 5, fy = b.y;  // on the face, left of the caption
+  auto face = [&] { return static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(fx, fy)) & 0xffffff; };
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  struct Step {
+    int x, y;
+    std::uint32_t colour;
+  } steps[] = {{b.x, b.y, static_cast<std::uint32_t>(b.hover_colour)},
+               {b.x + 200, b.y + 200, static_cast<std::uint32_t>(b.face_colour)},
+               {b.x - 3, b.y + 2, static_cast<std::uint32_t>(b.hover_colour)}};
+  for (const Step& s : steps) {
+    move(s.x, s.y);
+    clock.Advance(16);
+    timer_tick(*w);
+    EXPECT_EQ(face(), s.colour) << s.x << "," << s.y;
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
 // A piece placed through its dialog is placed by the press alone: the dialog
