@@ -452,6 +452,9 @@ DrawState& TForm1::bench_draw_state() {
   d.bench_colour = 0xffffff;
   // The band pulled over the bench, framed until the next press.
   d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  // Where the pointer last was: the button under it shows its hover face.
+  d.mouse_x = editing.last_x;
+  d.mouse_y = editing.last_y;
   return d;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -371,6 +372,25 @@ TEST_F(PlayerStart, ABenchButtonRunsItsProgramAndAFailingOneStopsSilently) {
   EXPECT_FALSE(f->SpeedButton20->Enabled);
   EXPECT_FALSE(f->Timer1->Enabled);
   EXPECT_TRUE(messages.empty());
+}
+
+// During a run the button under the pointer shows its hover face.
+TEST_F(PlayerStart, ABenchButtonUnderThePointerShowsItsHoverFace) {
+  start(shipped_archive(), experiment_with_buttons());
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  const BUTTON& b = w->button_tab[0];
+  ASSERT_TRUE(b.in_use);
+  seam::ManualClock clock(1000);
+  f->SpeedButton19Click(nullptr);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  const int fx = b.x - b.button_width / 2 + 5;  // on the face, left of the caption
+  for (const int away : {0, 300}) {
+    f->Image1MouseMove(nullptr, TShiftState(), b.x + away, b.y);
+    clock.Advance(20);
+    f->Timer1Timer(nullptr);
+    const auto shown = static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(fx, b.y)) & 0xffffff;
+    EXPECT_EQ(shown, static_cast<std::uint32_t>(away == 0 ? b.hover_colour : b.face_colour)) << away;
+  }
 }
 
 TEST_F(PlayerStart, AnUnreadableProgramFileShowsTheErrorBox) {

@@ -324,6 +324,12 @@ void TForm5::add_solution() {
   } else {
     double fraction = 0, total = 0;
     if (!read_number(Edit[20], fraction, false) || !read_number(Edit[21], total, true)) return;
+    // Above 100 % the water part would go into the vessel below zero.
+    if (fraction > 100) {
+      say(943, "溶质的质量分数不能大于100%,请重新输入。");
+      Edit[20]->SetFocus();
+      return;
+    }
     mw = total * (1 - 0.01 * fraction);
     nw = over(mw, water.mol_weight);
     vw = over(mw, water.density);

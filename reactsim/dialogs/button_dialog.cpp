@@ -103,11 +103,13 @@ void TForm_button::BitBtn2Click(TObject*) {
   measure.Canvas->Font->Assign(*FontDialog1->Font);
   const int tw = std::abs(measure.Canvas->TextWidth(b.caption));
   const int th = std::abs(measure.Canvas->TextHeight(b.caption));
-  b.button_width = tw;
-  b.button_height = th;
+  // The caption's extent centres it on the button; a new button is twice
+  // the caption each way, an existing one keeps its size.
+  b.width = tw;
+  b.height = th;
   if (b.in_use == 0) {
-    b.width = 2 * tw;
-    b.height = 2 * th;
+    b.button_width = 2 * tw;
+    b.button_height = 2 * th;
     // The button's event program must exist.
     if (w_.cx_tab.count < slot_ + 2 && slot_ + 2 <= w_.cx_tab.capacity()) w_.cx_tab.count = slot_ + 2;
   }

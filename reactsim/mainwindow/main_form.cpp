@@ -294,6 +294,10 @@ DrawState& TForm1::bench_draw_state() {
   // A band stays framed after its release, until the next press, so that
   // its picture menu shows what it takes.
   d.rubber_band = {editing.rubber_band[0], editing.rubber_band[1], editing.rubber_band[2], editing.rubber_band[3]};
+  // The pointer's last place on the bench: a button under it shows its hover
+  // face during a run, and its pressed edges while the left button is held.
+  d.mouse_x = editing.last_x;
+  d.mouse_y = editing.last_y;
   return d;
 }
 

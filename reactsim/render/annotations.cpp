@@ -60,7 +60,9 @@ void BenchRenderer::draw_buttons(World& w) {
       const bool is_sel = w.sel_index == k;
       if (s_.button_static_pass ? is_sel : !is_sel) continue;
     }
-    const int L = b.x - b.width / 2, R = b.x + b.width / 2, T = b.y - b.height / 2, B = b.y + b.height / 2;
+    // The face is the button's size; the caption is centred by its extent.
+    const int L = b.x - b.button_width / 2, R = b.x + b.button_width / 2, T = b.y - b.button_height / 2,
+              B = b.y + b.button_height / 2;
     const bool hovered =
         L < s_.mouse_x && s_.mouse_x < R && T < s_.mouse_y && s_.mouse_y < B && w.run_state == RUN_RUNNING;
     const bool pressed = hovered && w.mouse_down;
@@ -90,10 +92,10 @@ void BenchRenderer::draw_buttons(World& w) {
     set_text_font(c, b, b.font_size);
     c.Brush->Style = bsClear;
     const int d = pressed ? 1 : 0;
-    c.TextRect(TRect(L, T, R, B), b.x - b.button_width / 2 + d, b.y - b.button_height / 2 + d, b.caption);
+    c.TextRect(TRect(L, T, R, B), b.x - b.width / 2 + d, b.y - b.height / 2 + d, b.caption);
     if (w.sel_type == 2000 && w.sel_index == k && w.run_state == RUN_STOPPED) {
       frame(c, L, T, R, B, kRed);
-      const double hw = b.width * 0.5, hh = b.height * 0.5;
+      const double hw = b.button_width * 0.5, hh = b.button_height * 0.5;
       c.Brush->Color = kWhite;
       c.Pen->Color = static_cast<TColor>(0);
       c.Rectangle(tr(b.x - hw - 4), tr(b.y - hh - 4), tr(b.x - hw + 6), tr(b.y - hh + 6));

@@ -63,13 +63,13 @@ TEST_F(ButtonDialog, ANewButtonIsTwiceItsCaptionAndKeepsThatSizeLater) {
   EXPECT_EQ(w.cx_tab.count, 5);
   const int tw = text_width("按钮", 12);
   ASSERT_GT(tw, 0);
-  EXPECT_EQ(b.button_width, tw);
-  EXPECT_EQ(b.width, 2 * tw);
-  EXPECT_EQ(b.height, 2 * b.button_height);
+  EXPECT_EQ(b.width, tw);
+  EXPECT_EQ(b.button_width, 2 * tw);
+  EXPECT_EQ(b.button_height, 2 * b.height);
   EXPECT_EQ(b.button_style, 0);
   EXPECT_EQ(b.style, 1 | 8);  // bold, strike-out
   EXPECT_EQ(b.font_name, "Arial");
-  const int width = b.width, height = b.height;
+  const int width = b.button_width, height = b.button_height;
   seam::ModalDriver longer([&](TForm& f) {
     auto& d = dynamic_cast<TForm_button&>(f);
     EXPECT_EQ(d.ComboBox1->ItemIndex, 0);
@@ -80,9 +80,9 @@ TEST_F(ButtonDialog, ANewButtonIsTwiceItsCaptionAndKeepsThatSizeLater) {
   });
   forms.button_object(w);
   EXPECT_EQ(b.caption, "开始加热反应容器");
-  EXPECT_EQ(b.width, width);
-  EXPECT_EQ(b.height, height);
-  EXPECT_GT(b.button_width, tw);  // the caption is clipped to the button
+  EXPECT_EQ(b.button_width, width);
+  EXPECT_EQ(b.button_height, height);
+  EXPECT_GT(b.width, tw);  // the caption is clipped to the button
   EXPECT_EQ(w.cx_tab.count, 5);
 }
 

@@ -2,11 +2,13 @@
 // box, the condenser's temperature, the valve and button properties, the
 // laboratory settings, and the button and alkali-metal dialogs met while
 // placing those pieces. Each form is answered as the user would.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "common/editor/gc_form.h"
+#include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/annotation_dialog.h"
@@ -17,6 +19,7 @@
 #include "reactsim/dialogs/title_box.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/editing/palette.h"
+#include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -258,6 +261,76 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
   click(205, 205);
   EXPECT_EQ(w->run_state, RUN_STOPPED);
   EXPECT_EQ(user.Count(), 2) << "the editor came up with a failing line";
+}
+
+// The button is drawn twice its caption's size; the corners drawn on it
+// resize it, and a click anywhere on its face runs its program.
+TEST_F(MainWindowForms, AButtonIsResizedByItsDrawnCornerAndClickedAllOverItsFace) {
+  seam::ModalDriver user([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+      b->Edit1->Text = "开始";
+      b->BitBtn4Click(nullptr);  // 编辑按钮程序
+      b->BitBtn2Click(nullptr);
+    } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+      e->Memo1->Lines->Add("停止");
+      e->OkButtonClick(nullptr);
+    }
+  });
+  make(2000, 0, 200, 200);
+  ASSERT_EQ(user.Count(), 2);
+  ASSERT_EQ(w->button_tab[0].in_use, 1);
+  // The drawn face's last pixel from (200, 200) towards a side.
+  auto edge = [&](int dx, int dy) {
+    TCanvas* c = f->Image1->Picture->Bitmap->Canvas;
+    int x = 200 + 150 * dx, y = 200 + 150 * dy;
+    while ((x != 200 || y != 200) && (static_cast<std::uint32_t>(c->Pixel(x, y)) & 0xffffff) == 0xffffff)
+      x -= dx, y -= dy;
+    return dx != 0 ? x : y;
+  };
+  const int left = edge(-1, 0), right = edge(1, 0), bottom = edge(0, 1);
+  ASSERT_GT(right - left, 20);
+  ASSERT_GT(bottom - 200, 8);
+  // Its bottom-right corner dragged 30 right and 20 down.
+  press(right - 1, bottom - 1);
+  move(right + 14, bottom + 9);
+  move(right + 29, bottom + 19);
+  release(right + 29, bottom + 19);
+  EXPECT_EQ(w->sel_type, 2000);
+  EXPECT_NEAR(edge(1, 0), right + 30, 2) << "the face follows the corner";
+  EXPECT_NEAR(edge(-1, 0), left, 2) << "the opposite corner stays";
+  const int grown = edge(1, 0);
+  // Run: a click near the face's right edge runs 停止.
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(grown - 3, edge(0, -1) + 3);
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
+// During a run the button under the pointer shows its hover face, and its
+// plain face again once the pointer has left it.
+TEST_F(MainWindowForms, AButtonUnderThePointerShowsItsHoverFaceDuringARun) {
+  seam::ModalDriver user([&](TForm& form) { dynamic_cast<TForm_button&>(form).BitBtn2Click(nullptr); });
+  make(2000, 0, 200, 200);
+  ASSERT_EQ(w->button_tab[0].in_use, 1);
+  const BUTTON& b = w->button_tab[0];
+  const int fx = b.x - b.button_width / 2 + 5, fy = b.y;  // on the face, left of the caption
+  auto face = [&] { return static_cast<std::uint32_t>(f->Image1->Picture->Bitmap->Canvas->Pixel(fx, fy)) & 0xffffff; };
+  seam::ManualClock clock(1000);
+  seam::MouseClick(f->SpeedButton19, 5, 5);
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  struct Step {
+    int x, y;
+    std::uint32_t colour;
+  } steps[] = {{b.x, b.y, static_cast<std::uint32_t>(b.hover_colour)},
+               {b.x + 200, b.y + 200, static_cast<std::uint32_t>(b.face_colour)},
+               {b.x - 3, b.y + 2, static_cast<std::uint32_t>(b.hover_colour)}};
+  for (const Step& s : steps) {
+    move(s.x, s.y);
+    clock.Advance(16);
+    timer_tick(*w);
+    EXPECT_EQ(face(), s.colour) << s.x << "," << s.y;
+  }
+  seam::MouseClick(f->SpeedButton20, 5, 5);
 }
 
 // A piece placed through its dialog is placed by the press alone: the dialog

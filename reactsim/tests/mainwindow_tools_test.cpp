@@ -150,6 +150,46 @@ TEST_F(MainWindowTools, AddReagentOpensBesideTheVesselAndRefusesANegativeAmount)
   EXPECT_EQ(boxes.Shown()[1].text, AnsiString("您输入的不是一个有效的实数,请重新输入。"));
 }
 
+// The mass-fraction page adds the solution's water and solute; a fraction
+// above 100 % is refused and the vessel keeps what it held.
+TEST_F(MainWindowTools, AddReagentByMassFractionRefusesMoreThanTheWhole) {
+  place_flask(300, 300);
+  struct Case {
+    const char* percent;
+    const char* grams;
+    int reagents;  // in the flask afterwards
+    int messages;  // boxes shown, in all
+  } cases[] = {
+      {"150", "10", 0, 1},
+      {"10", "50", 2, 1},
+      {"100.5", "20", 2, 2},
+  };
+  for (const Case& c : cases) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLUTION);
+      a.PageControl2->SetActivePageIndex(1);  // 溶质的质量分数
+      a.name_field(TForm5::SOLUTION)->Text = "NaCl(溶液)";
+      a.Edit[20]->Text = c.percent;
+      a.Edit[21]->Text = c.grams;
+      a.BitBtn1Click(nullptr);
+      a.BitBtn2Click(nullptr);
+    });
+    click(300, 300, mbRight);
+    ASSERT_EQ(w->sel_index, 0) << c.percent;
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1) << c.percent;
+    EXPECT_EQ(w->rq[0].yp_count, c.reagents) << c.percent;
+    ASSERT_EQ(boxes.Count(), c.messages) << c.percent;
+  }
+  EXPECT_EQ(boxes.Shown()[0].text, AnsiString("溶质的质量分数不能大于100%,请重新输入。"));
+  const RONGQI& r = w->rq[0];
+  for (int k = 0; k < r.yp_count; ++k) EXPECT_GT(r.mass[k], 0) << k;
+  double grams = 0;
+  for (int k = 0; k < r.yp_count; ++k) grams += r.mass[k];
+  EXPECT_NEAR(grams, 50, 1e-9) << "10 % of 50 g, and nothing of the refused ones";
+}
+
 TEST_F(MainWindowTools, TheDrawingBoardDrawsOverTheBenchMovesNothingAndNewClearsIt) {
   place_flask(300, 300);
   const int x = w->rq[0].x, y = w->rq[0].y;

@@ -418,8 +418,8 @@ TEST_F(RenderBench, ButtonCaptionsShowEveryBitOfTheirFontStyle) {
   auto draw = [&](std::uint8_t style) {
     BUTTON& b = w.button_tab[0];
     b = BUTTON{};
-    b.in_use = 1, b.x = 150, b.y = 80, b.width = 200, b.height = 60, b.caption = "IIII";
-    b.button_width = 40, b.button_height = 30;  // the caption's extent
+    b.in_use = 1, b.x = 150, b.y = 80, b.button_width = 200, b.button_height = 60, b.caption = "IIII";
+    b.width = 40, b.height = 30;  // the caption's extent
     b.font_name = "Arial", b.font_size = 20, b.font_height = -27, b.style = style;
     target->Canvas->Brush->Color = clWhite;
     target->Canvas->FillRect(TRect(0, 0, target->Width(), target->Height()));

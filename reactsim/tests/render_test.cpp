@@ -375,7 +375,8 @@ TEST_F(RenderBench, WholeBenchesMatchTheirReferencePictures) {
   w.zhu_shi_s_tab[0].font_name = "Arial";
   w.zhu_shi_s_tab[0].lines = {"Fe + CuSO4 \xA8\x54 FeSO4 + Cu", "SO4 2- Cu2+ H2O  t = {t} s"};
   w.button_tab[0].in_use = 1;
-  w.button_tab[0].x = 1000, w.button_tab[0].y = 470, w.button_tab[0].width = 80, w.button_tab[0].height = 26;
+  w.button_tab[0].x = 1000, w.button_tab[0].y = 470, w.button_tab[0].button_width = 80,
+  w.button_tab[0].button_height = 26;
   w.button_tab[0].caption = "加热", w.button_tab[0].font_name = "Arial";
   w.dg_count = 2;
   w.dg[0] = DAOGUAN{};
