@@ -72,7 +72,10 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     const DialogOutcome outcome = run_creation_dialog(w, tool);
     if (!outcome.shown) (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) = 1;
     const bool kept = (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) != 0;
-    if (kept) add_object_variables(w, tool, name, outcome);
+    // The dialog may have given the object a name of its own; its variables
+    // say the name it keeps.
+    const AnsiString& kept_name = nail ? w.ding_zi_tab[k].name : w.hua_lun_tab[k].name;
+    if (kept) add_object_variables(w, tool, kept_name, outcome);
     else drop_entry(w, name);  // nothing reads a cancelled nail's entry
     return true;
   }

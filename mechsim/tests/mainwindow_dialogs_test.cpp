@@ -7,6 +7,7 @@
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
+#include "mechsim/dialogs/objects/point_record_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/run/frame_loop.h"
@@ -190,6 +191,57 @@ TEST_F(MainWindowDialogsTest, ANotesOwnFontLeavesTheCanvasFontAlone) {
     click(200, 400);
   }
   EXPECT_EQ(w->zhu_shi_tab[1].font_height, canvas_font.Height);
+}
+
+// A nail or pulley given its own name in the dialog it is placed with has
+// variables that say that name, in their explanation as in their names, so
+// that a later rename through 属性 carries both along.
+TEST_F(MainWindowDialogsTest, ANailOrPulleyNamedAsItIsPlacedHasVariablesOfThatName) {
+  struct NamedCase {
+    int tool;
+    const char* name;
+    const char* renamed;
+  };
+  const NamedCase cases[] = {{20, "支点", "支点A"}, {21, "定滑轮", "定滑轮A"}};
+  auto starts = [](const AnsiString& text, const AnsiString& head) { return text.str().rfind(head.str(), 0) == 0; };
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(c.tool);
+    const int first = w->bl_tab.count;
+    auto name_it = [](const char* name) {
+      return [name](TForm& form) {
+        auto* d = dynamic_cast<ObjectDialog*>(&form);
+        ASSERT_NE(d, nullptr);
+        if (auto* nail = dynamic_cast<TForm_ding_zi*>(&form)) nail->Edit1->Text = name;
+        if (auto* pulley = dynamic_cast<TForm_hua_lun*>(&form)) pulley->Edit1->Text = name;
+        d->ok_click();
+      };
+    };
+    const int x = 200 + 60 * (c.tool - 20), y = 200;
+    {
+      seam::ModalDriver driver(name_it(c.name));
+      tool(c.tool);
+      click(x, y);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    ASSERT_EQ(w->bl_tab.count, first + 4);
+    for (int i = first; i < w->bl_tab.count; ++i) {
+      const bl_record& b = w->bl_tab.items[static_cast<std::size_t>(i)];
+      EXPECT_EQ(b.obj_name, c.name);
+      EXPECT_TRUE(starts(b.name, AnsiString(c.name) + "."));
+      EXPECT_TRUE(starts(b.explain, AnsiString(c.name) + " "));
+    }
+    click(x, y);  // selects it again
+    {
+      seam::ModalDriver driver(name_it(c.renamed));
+      seam::ChooseMenuItem(f->N69);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    for (int i = first; i < w->bl_tab.count; ++i) {
+      const bl_record& b = w->bl_tab.items[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(starts(b.name, AnsiString(c.renamed) + "."));
+      EXPECT_TRUE(starts(b.explain, AnsiString(c.renamed) + " "));
+    }
+  }
 }
 
 }  // namespace
