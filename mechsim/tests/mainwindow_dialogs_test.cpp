@@ -1,6 +1,7 @@
 // The main window with the real property dialogs registered: placing a kind
 // opens its dialog, OK keeps the object with the variables of its grid,
 // Cancel leaves nothing of it behind.
+#include <cstdlib>
 #include <memory>
 
 #include "common/dialogs/bl_form.h"
@@ -158,6 +159,35 @@ TEST_F(MainWindowDialogsTest, ANewNoteTakesTheCanvasFontAndCanBePickedAgain) {
   tool(0);
   click(z.left + 3, z.top + 3);
   EXPECT_EQ(w->sel_kind, 62);
+  EXPECT_EQ(w->cur_index, 0);
+}
+
+// So does a multi-line note: its lines stand one under the other instead of
+// on top of each other, and its box can be picked again.
+TEST_F(MainWindowDialogsTest, ANewMultiLineNoteTakesTheCanvasFontAndCanBePickedAgain) {
+  const TFont canvas_font;
+  {
+    seam::ModalDriver ok([&](TForm& form) {
+      auto* note = dynamic_cast<TF_zhu_shi_s*>(&form);
+      ASSERT_NE(note, nullptr);
+      note->Memo1->Lines->Add("路程");
+      note->Memo1->Lines->Add("时间");
+      note->BitBtn2->Click();  // 确定
+    });
+    tool(1000);
+    click(200, 300);
+    EXPECT_EQ(ok.Count(), 1);
+  }
+  const ZHU_SHI_S& z = w->zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  ASSERT_EQ(z.lines.size(), 2u);
+  EXPECT_EQ(z.font_height, canvas_font.Height);
+  EXPECT_EQ(z.font_name, canvas_font.Name);
+  EXPECT_GT(z.box_h, std::abs(canvas_font.Height));  // room for both lines
+  w->sel_kind = 0;
+  tool(0);
+  click(z.left + 3, z.top + 3);
+  EXPECT_EQ(w->sel_kind, 1000);
   EXPECT_EQ(w->cur_index, 0);
 }
 
