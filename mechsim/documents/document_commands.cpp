@@ -80,7 +80,13 @@ void prepare_object_bitmaps(World& w) {
       }
     }
     if (!b) continue;
-    if (o.pic_mode == 1 || o.sub_kind == SK_BODY) {
+    if (o.sub_kind == SK_BODY && o.pic_mode == 1) {
+      // A body's own picture is see-through only where its dialog said so:
+      // keying out the background colour of an opaque picture would take
+      // away all of a picture in that one colour.
+      b->SetTransparent(o.transparent != 0);
+      b->SetTransparentColor(o.back_color);
+    } else if (o.pic_mode == 1 || o.sub_kind == SK_BODY) {
       b->SetTransparent(true);
       b->SetTransparentColor(o.back_color);
     }

@@ -22,6 +22,25 @@
 
 namespace mechsim::creation {
 
+namespace {
+
+// A new note starts in the canvas's default font: without a height its hit
+// box would be empty, so that it could never be picked again, and the lines
+// of a multi-line note would all be written on its first.
+template <class Note>
+void give_canvas_font(Note& z) {
+  if (z.font_height != 0) return;
+  const TFont canvas_font;
+  z.font_charset = canvas_font.Charset;
+  z.font_height = canvas_font.Height;
+  z.font_pitch = static_cast<std::uint8_t>(canvas_font.Pitch);
+  z.font_size = canvas_font.Size();
+  z.font_style = 0;
+  z.font_name = canvas_font.Name;
+}
+
+}  // namespace
+
 // ---- one-press small kinds, nails, pulleys, points, notes -------------------
 
 bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, int X, int Y) {
@@ -72,7 +91,10 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     const DialogOutcome outcome = run_creation_dialog(w, tool);
     if (!outcome.shown) (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) = 1;
     const bool kept = (nail ? w.ding_zi_tab[k].used : w.hua_lun_tab[k].used) != 0;
-    if (kept) add_object_variables(w, tool, name, outcome);
+    // The dialog may have given the object a name of its own; its variables
+    // say the name it keeps.
+    const AnsiString& kept_name = nail ? w.ding_zi_tab[k].name : w.hua_lun_tab[k].name;
+    if (kept) add_object_variables(w, tool, kept_name, outcome);
     else drop_entry(w, name);  // nothing reads a cancelled nail's entry
     return true;
   }
@@ -108,17 +130,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     z.left = X;
     z.top = Y;
     z.font_colour = w.canvas_colour == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
-    // A new note starts in the canvas's default font: without a height its
-    // hit box would be empty and it could never be picked again.
-    if (z.font_height == 0) {
-      const TFont canvas_font;
-      z.font_charset = canvas_font.Charset;
-      z.font_height = canvas_font.Height;
-      z.font_pitch = static_cast<std::uint8_t>(canvas_font.Pitch);
-      z.font_size = canvas_font.Size();
-      z.font_style = 0;
-      z.font_name = canvas_font.Name;
-    }
+    give_canvas_font(z);
     status(w, 0, "");
     w.cur_tool = 0;
     tool_changed(ctx);
@@ -148,6 +160,7 @@ bool place_point_kind(World& w, EditingState& ed, const CreationContext& ctx, in
     z.left = X;
     z.top = Y;
     z.font_colour = w.canvas_colour == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
+    give_canvas_font(z);
     status(w, 0, "");
     if (!run_creation_dialog(w, tool).shown) {
       z.in_use = 1;

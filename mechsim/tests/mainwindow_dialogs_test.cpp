@@ -1,12 +1,14 @@
 // The main window with the real property dialogs registered: placing a kind
 // opens its dialog, OK keeps the object with the variables of its grid,
 // Cancel leaves nothing of it behind.
+#include <cstdlib>
 #include <memory>
 
 #include "common/dialogs/bl_form.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
+#include "mechsim/dialogs/objects/point_record_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
 #include "mechsim/run/frame_loop.h"
@@ -160,6 +162,35 @@ TEST_F(MainWindowDialogsTest, ANewNoteTakesTheCanvasFontAndCanBePickedAgain) {
   EXPECT_EQ(w->cur_index, 0);
 }
 
+// So does a multi-line note: its lines stand one under the other instead of
+// on top of each other, and its box can be picked again.
+TEST_F(MainWindowDialogsTest, ANewMultiLineNoteTakesTheCanvasFontAndCanBePickedAgain) {
+  const TFont canvas_font;
+  {
+    seam::ModalDriver ok([&](TForm& form) {
+      auto* note = dynamic_cast<TF_zhu_shi_s*>(&form);
+      ASSERT_NE(note, nullptr);
+      note->Memo1->Lines->Add("路程");
+      note->Memo1->Lines->Add("时间");
+      note->BitBtn2->Click();  // 确定
+    });
+    tool(1000);
+    click(200, 300);
+    EXPECT_EQ(ok.Count(), 1);
+  }
+  const ZHU_SHI_S& z = w->zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  ASSERT_EQ(z.lines.size(), 2u);
+  EXPECT_EQ(z.font_height, canvas_font.Height);
+  EXPECT_EQ(z.font_name, canvas_font.Name);
+  EXPECT_GT(z.box_h, std::abs(canvas_font.Height));  // room for both lines
+  w->sel_kind = 0;
+  tool(0);
+  click(z.left + 3, z.top + 3);
+  EXPECT_EQ(w->sel_kind, 1000);
+  EXPECT_EQ(w->cur_index, 0);
+}
+
 // A note of 20 points draws in its own font; the canvas font stays what it
 // was, so the axis numbers and the next new note keep it.
 TEST_F(MainWindowDialogsTest, ANotesOwnFontLeavesTheCanvasFontAlone) {
@@ -190,6 +221,57 @@ TEST_F(MainWindowDialogsTest, ANotesOwnFontLeavesTheCanvasFontAlone) {
     click(200, 400);
   }
   EXPECT_EQ(w->zhu_shi_tab[1].font_height, canvas_font.Height);
+}
+
+// A nail or pulley given its own name in the dialog it is placed with has
+// variables that say that name, in their explanation as in their names, so
+// that a later rename through 属性 carries both along.
+TEST_F(MainWindowDialogsTest, ANailOrPulleyNamedAsItIsPlacedHasVariablesOfThatName) {
+  struct NamedCase {
+    int tool;
+    const char* name;
+    const char* renamed;
+  };
+  const NamedCase cases[] = {{20, "支点", "支点A"}, {21, "定滑轮", "定滑轮A"}};
+  auto starts = [](const AnsiString& text, const AnsiString& head) { return text.str().rfind(head.str(), 0) == 0; };
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(c.tool);
+    const int first = w->bl_tab.count;
+    auto name_it = [](const char* name) {
+      return [name](TForm& form) {
+        auto* d = dynamic_cast<ObjectDialog*>(&form);
+        ASSERT_NE(d, nullptr);
+        if (auto* nail = dynamic_cast<TForm_ding_zi*>(&form)) nail->Edit1->Text = name;
+        if (auto* pulley = dynamic_cast<TForm_hua_lun*>(&form)) pulley->Edit1->Text = name;
+        d->ok_click();
+      };
+    };
+    const int x = 200 + 60 * (c.tool - 20), y = 200;
+    {
+      seam::ModalDriver driver(name_it(c.name));
+      tool(c.tool);
+      click(x, y);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    ASSERT_EQ(w->bl_tab.count, first + 4);
+    for (int i = first; i < w->bl_tab.count; ++i) {
+      const bl_record& b = w->bl_tab.items[static_cast<std::size_t>(i)];
+      EXPECT_EQ(b.obj_name, c.name);
+      EXPECT_TRUE(starts(b.name, AnsiString(c.name) + "."));
+      EXPECT_TRUE(starts(b.explain, AnsiString(c.name) + " "));
+    }
+    click(x, y);  // selects it again
+    {
+      seam::ModalDriver driver(name_it(c.renamed));
+      seam::ChooseMenuItem(f->N69);
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    for (int i = first; i < w->bl_tab.count; ++i) {
+      const bl_record& b = w->bl_tab.items[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(starts(b.name, AnsiString(c.renamed) + "."));
+      EXPECT_TRUE(starts(b.explain, AnsiString(c.renamed) + " "));
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/dialogs/drawing_board.h"
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/scale_and_pictures.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/mainwindow/document_services.h"
 #include "mechsim/run/preparation.h"
 #include "mechsim/tests/documents_fixture.h"
@@ -402,6 +403,56 @@ TEST_F(MainWindowDocuments, AnExperimentSavedZoomedInOpensWithItsSlopeAtItsScale
   ASSERT_EQ(w->s_obj_tab[slope].sub_kind, SK_SLOPE);
   EXPECT_NEAR(drawn_width(), world_width(), 1.5);
   EXPECT_NEAR(w->obj_bitmaps[slope]->Height(), w->s_obj_tab[slope].height / w->metres_per_pixel, 1.5);
+}
+
+// A ball shown as a picture of its own, with its background not made
+// see-through, is drawn with that picture when its experiment opens again,
+// as before the save. A picture in one colour shows it best: a see-through
+// background would take all of it away.
+class MainWindowPictureDocuments : public MainWindowTest {
+protected:
+  MainWindowPictureDocuments() { with_dialogs = true; }
+};
+
+TEST_F(MainWindowPictureDocuments, ABallsOpaquePictureIsDrawnWhenItsExperimentOpensAgain) {
+  TempFolder folder;
+  const AnsiString picture = folder.file("red.bmp");
+  {
+    TBitmap red(20, 20);
+    red.Canvas->Brush->Color = clRed;
+    red.Canvas->FillRect(Rect(0, 0, 20, 20));
+    red.SaveToFile(picture);
+  }
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      d.PageControl1->SetActivePage(d.TabSheet2);
+      seam::DialogResponder files;
+      files.FileName(picture);
+      d.Button1Click();               // 加载贴图
+      d.CheckBox11->Checked = false;  // 背景透明 off
+      d.ok_click();
+    });
+    ASSERT_EQ(place_ball(400, 200), 0);
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  ASSERT_EQ(w->s_obj_tab[0].pic_mode, 1);
+  auto drawn = [&] { return f->Image1->Canvas->Pixel(w->s_obj_tab[0].sx, w->s_obj_tab[0].sy); };
+  EXPECT_EQ(drawn(), clRed);
+  const AnsiString saved = folder.file("picture.exp");
+  {
+    seam::DialogResponder files;
+    files.FileName(saved);
+    seam::ChooseMenuItem(f->N5);
+  }
+  {
+    seam::DialogResponder files;
+    files.FileName(saved);
+    seam::ChooseMenuItem(f->N3);
+  }
+  ASSERT_EQ(w->file_name, saved);
+  ASSERT_EQ(w->s_obj_tab[0].pic_mode, 1);
+  EXPECT_EQ(drawn(), clRed);
 }
 
 }  // namespace
