@@ -255,17 +255,21 @@ TListBox::~TListBox() { delete Items; }
 void TListBox::ShowItems() {
   auto* w = WidgetAs<QListWidget>(this);
   syncing_ = true;
-  const int index = w->currentRow();
+  // Lines that all went at once take the chosen line with them.
+  const bool replaced = Items->TakeReplaced();
+  const int index = replaced ? -1 : w->currentRow();
   QStringList added;
   // A list of several chosen lines shows them anew, unchosen, at every change.
-  if (!multi_select_ && LinesAddedAfter(
-                            *Items, w->count(), [w](int i) { return w->item(i)->text(); }, added)) {
+  if (!replaced && !multi_select_ &&
+      LinesAddedAfter(
+          *Items, w->count(), [w](int i) { return w->item(i)->text(); }, added)) {
     w->addItems(added);
   } else {
     w->clear();
     w->addItems(QtLinesOf(*Items));
   }
   if (index < w->count()) w->setCurrentRow(index);
+  if (index < 0) w->clearSelection();
   syncing_ = false;
 }
 

@@ -136,7 +136,15 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
 }
 
 AnsiString TEdit::GetText() const { return FromQ(WidgetAs<QLineEdit>(this)->text()); }
-void TEdit::SetText(AnsiString v) { WidgetAs<QLineEdit>(this)->setText(ToQ(v)); }
+// A text set by the program shows from its start, as a typed one does from
+// where it is typed; the same text again changes nothing (the caret stays).
+void TEdit::SetText(AnsiString v) {
+  auto* w = WidgetAs<QLineEdit>(this);
+  const QString text = ToQ(v);
+  if (w->text() == text) return;
+  w->setText(text);
+  w->setCursorPosition(0);
+}
 bool TEdit::GetReadOnly() const { return WidgetAs<QLineEdit>(this)->isReadOnly(); }
 void TEdit::SetReadOnly(bool v) { WidgetAs<QLineEdit>(this)->setReadOnly(v); }
 

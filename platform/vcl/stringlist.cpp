@@ -92,6 +92,7 @@ void TStrings::Delete(int i) {
 void TStrings::Clear() {
   if (items_.empty()) return;
   items_.clear();
+  replaced_ = true;
   changed();
 }
 
@@ -105,6 +106,7 @@ void TStrings::Exchange(int i, int j) {
 void TStrings::Assign(const TStrings& other) {
   if (&other == this) return;
   items_ = other.items_;
+  replaced_ = true;
   changed();
 }
 
@@ -188,6 +190,7 @@ void TStrings::SetText(const AnsiString& text) {
     if (*stop == '\r' && p < end && *p == '\n') ++p;
   }
   items_ = std::move(lines);
+  replaced_ = true;
   changed();
 }
 

@@ -8,6 +8,7 @@
 // Count() counts. An index outside 0..Count()-1 raises ERangeError
 // "List index out of bounds (i)".
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/ansistring.h"
@@ -72,6 +73,9 @@ public:
   // per outermost EndUpdate while updates are batched.
   TNotifyEvent OnChange;
   void SetChangeHook(std::function<void()> hook) { hook_ = std::move(hook); }
+  // Whether every line went at once (Clear, Assign, SetText) since the last
+  // time this was asked: a list box then shows no line chosen.
+  bool TakeReplaced() { return std::exchange(replaced_, false); }
   void BeginUpdate() { ++updating_; }
   void EndUpdate();
 
@@ -105,6 +109,7 @@ private:
   std::function<void()> hook_;
   int updating_ = 0;
   bool pending_ = false;
+  bool replaced_ = false;
 };
 
 class TStringList : public TStrings {};
