@@ -214,11 +214,7 @@ TEST_F(MainWindowDocuments, TheBackgroundPictureIsSeenOnTheCanvasAndAfterReopeni
     EXPECT_EQ(red(W / 2 + 7, H / 2 + 9), c.centre);
     EXPECT_EQ(red(W - 5, H - 7), c.far_corner);
   }
-  {
-    seam::DialogResponder files;
-    files.FileName(document);
-    seam::ChooseMenuItem(f->N5);
-  }
+  save_as(document);
   seam::ChooseMenuItem(f->N32);  // 清除底图 before the document is opened again
   ASSERT_FALSE(red(W / 2 + 7, H / 2 + 9));
   {
@@ -238,11 +234,7 @@ TEST_F(MainWindowDocuments, TheBackgroundPictureIsSeenOnTheCanvasAndAfterReopeni
 TEST_F(MainWindowDocuments, TheDrawingBoardFromTheEditMenuIsWipedByOpenBrowseAndNew) {
   TempFolder folder;
   const AnsiString document = folder.file("board.exp");
-  {
-    seam::DialogResponder files;
-    files.FileName(document);
-    seam::ChooseMenuItem(f->N5);
-  }
+  save_as(document);
   common::TForm43& board = f->data_windows().drawing_board();
   enum { open, browse_cancelled, fresh } const ways[] = {open, browse_cancelled, fresh};
   for (const auto way : ways) {
@@ -358,11 +350,7 @@ TEST_F(MainWindowDocuments, AFailedSaveNamesTheRealReason) {
   tool(2);
   click(300, 200);
   seam::MessageBoxResponder boxes;
-  {
-    seam::DialogResponder files;
-    files.FileName(path);
-    seam::ChooseMenuItem(f->N5);
-  }
+  save_as(path);
   ASSERT_EQ(boxes.Count(), 1);
   EXPECT_EQ(boxes.Last().text, AnsiString("保存失败。文件夹“") + folder.file("不在这里") + "”不存在。");
   EXPECT_TRUE(w->file_name.IsEmpty());
@@ -375,11 +363,7 @@ TEST_F(MainWindowDocuments, AFailedSaveNamesTheRealReason) {
 TEST_F(MainWindowDocuments, AnExperimentSavedZoomedInOpensWithItsSlopeAtItsScale) {
   TempFolder folder;
   const AnsiString saved = folder.file("zoomed.exp");
-  {
-    seam::DialogResponder files;
-    files.FileName(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
-    seam::ChooseMenuItem(f->N3);
-  }
+  open_document(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
   int slope = -1;
   for (int i = 0; i < S_OBJ_CAP && w->s_obj_tab[i].sub_kind != 0; ++i)
     if (w->s_obj_tab[i].sub_kind == SK_SLOPE) slope = i;
@@ -389,16 +373,8 @@ TEST_F(MainWindowDocuments, AnExperimentSavedZoomedInOpensWithItsSlopeAtItsScale
   EXPECT_NEAR(drawn_width(), world_width(), 1.5);
   f->SpeedButton10->Click();  // 放大
   EXPECT_NEAR(drawn_width(), world_width(), 1.5);
-  {
-    seam::DialogResponder files;
-    files.FileName(saved);
-    seam::ChooseMenuItem(f->N5);
-  }
-  {
-    seam::DialogResponder files;
-    files.FileName(saved);
-    seam::ChooseMenuItem(f->N3);
-  }
+  save_as(saved);
+  open_document(saved);
   ASSERT_EQ(w->file_name, saved);
   ASSERT_EQ(w->s_obj_tab[slope].sub_kind, SK_SLOPE);
   EXPECT_NEAR(drawn_width(), world_width(), 1.5);
@@ -440,16 +416,8 @@ TEST_F(MainWindowPictureDocuments, ABallsOpaquePictureIsDrawnWhenItsExperimentOp
   auto drawn = [&] { return f->Image1->Canvas->Pixel(w->s_obj_tab[0].sx, w->s_obj_tab[0].sy); };
   EXPECT_EQ(drawn(), clRed);
   const AnsiString saved = folder.file("picture.exp");
-  {
-    seam::DialogResponder files;
-    files.FileName(saved);
-    seam::ChooseMenuItem(f->N5);
-  }
-  {
-    seam::DialogResponder files;
-    files.FileName(saved);
-    seam::ChooseMenuItem(f->N3);
-  }
+  save_as(saved);
+  open_document(saved);
   ASSERT_EQ(w->file_name, saved);
   ASSERT_EQ(w->s_obj_tab[0].pic_mode, 1);
   EXPECT_EQ(drawn(), clRed);

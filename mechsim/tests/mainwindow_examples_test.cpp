@@ -143,11 +143,7 @@ TEST_F(MainWindowTest, TheCaptionNamesTheOpenedDocumentTheSameWayAfterARepaint) 
 TEST_F(MainWindowTest, TheOutOfRangeStopIsNotShownOverTheNextExperiment) {
   const AnsiString stopped = "有运动对象已经超越了显示的范围，当前实验已被停止。";
   auto run_out_of_range = [&] {
-    {
-      seam::DialogResponder files;
-      files.FileName(examples() + "/斜抛运动.exp");
-      seam::ChooseMenuItem(f->N3);
-    }
+    open_document(examples() + "/斜抛运动.exp");
     f->SpeedButton1->Click();
     for (int i = 0; i < 20000 && w->run_state == 1; ++i) Timing(*w);
     ASSERT_EQ(w->run_state, 0) << "the projectile never left the range";

@@ -61,6 +61,18 @@ protected:
     return used_s_obj_count(*w) - 1;
   }
 
+  // 另存为 and 打开 through the menu, the file dialog answered with `path`.
+  void save_as(const AnsiString& path) {
+    seam::DialogResponder files;
+    files.FileName(path);
+    seam::ChooseMenuItem(f->N5);
+  }
+  void open_document(const AnsiString& path) {
+    seam::DialogResponder files;
+    files.FileName(path);
+    seam::ChooseMenuItem(f->N3);
+  }
+
   bool with_dialogs = false;
   seam::MessageBoxResponder boxes;
   TForm1* f = nullptr;

@@ -41,11 +41,7 @@ TEST_F(MainWindowNames, AChineseDocumentInAChineseFolderReopensFromTheMenuAndThe
   click(300, 200);
   tool(2);
   click(420, 260);
-  {
-    seam::DialogResponder files;
-    files.FileName(path);
-    seam::ChooseMenuItem(f->N5);
-  }
+  save_as(path);
   ASSERT_TRUE(FileExists(path));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(NativePath(path))));  // named in UTF-8 on the disk
 
@@ -54,11 +50,7 @@ TEST_F(MainWindowNames, AChineseDocumentInAChineseFolderReopensFromTheMenuAndThe
     seam::ChooseMenuItem(f->N2);  // 新建: nothing left of the experiment
   }
   ASSERT_TRUE(w->e_names[0].IsEmpty());
-  {
-    seam::DialogResponder files;
-    files.FileName(path);
-    seam::ChooseMenuItem(f->N3);
-  }
+  open_document(path);
   EXPECT_EQ(boxes.Count(), 0);
   EXPECT_EQ(w->file_name, path);
   EXPECT_EQ(w->e_names[1], "点电荷2");
