@@ -40,6 +40,20 @@ protected:
     EXPECT_EQ(w->sel_type, w->rq[slot].type);
     if (b == mbRight) { EXPECT_EQ(f->PopupMenu1->PopupCount(), shown + 1); }
   }
+  // Answers a button's dialog (its caption set where given) and the program
+  // editor it opens with the one statement "停止", written in Chinese.
+  static std::function<void(TForm&)> button_that_stops(const char* caption) {
+    return [caption](TForm& form) {
+      if (auto* b = dynamic_cast<TForm_button*>(&form)) {
+        if (caption) b->Edit1->Text = caption;
+        b->BitBtn4Click(nullptr);  // 编辑按钮程序
+        b->BitBtn2Click(nullptr);
+      } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
+        e->Memo1->Lines->Add("停止");
+        e->OkButtonClick(nullptr);
+      }
+    };
+  }
   seam::MessageBoxResponder boxes;
 };
 
@@ -244,15 +258,7 @@ TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty)
 // A click program written in the editor with the language's Chinese words
 // runs as written from the first run on: "停止" on the button ends the run.
 TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
-  seam::ModalDriver user([&](TForm& form) {
-    if (auto* b = dynamic_cast<TForm_button*>(&form)) {
-      b->BitBtn4Click(nullptr);  // 编辑按钮程序
-      b->BitBtn2Click(nullptr);
-    } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
-      e->Memo1->Lines->Add("停止");
-      e->OkButtonClick(nullptr);
-    }
-  });
+  seam::ModalDriver user(button_that_stops(nullptr));
   make(2000, 0, 200, 200);
   ASSERT_EQ(user.Count(), 2);
   ASSERT_EQ(w->button_tab[0].in_use, 1);
@@ -266,16 +272,7 @@ TEST_F(MainWindowForms, AButtonsProgramWrittenInChineseRunsOnTheFirstRun) {
 // The button is drawn twice its caption's size; the corners drawn on it
 // resize it, and a click anywhere on its face runs its program.
 TEST_F(MainWindowForms, AButtonIsResizedByItsDrawnCornerAndClickedAllOverItsFace) {
-  seam::ModalDriver user([&](TForm& form) {
-    if (auto* b = dynamic_cast<TForm_button*>(&form)) {
-      b->Edit1->Text = "开始";
-      b->BitBtn4Click(nullptr);  // 编辑按钮程序
-      b->BitBtn2Click(nullptr);
-    } else if (auto* e = dynamic_cast<common::TGcForm*>(&form)) {
-      e->Memo1->Lines->Add("停止");
-      e->OkButtonClick(nullptr);
-    }
-  });
+  seam::ModalDriver user(button_that_stops("开始"));
   make(2000, 0, 200, 200);
   ASSERT_EQ(user.Count(), 2);
   ASSERT_EQ(w->button_tab[0].in_use, 1);
