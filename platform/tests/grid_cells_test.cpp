@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/testing/control_picture.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_p.h"
@@ -188,8 +189,14 @@ TEST(ValueListEditing, TheRowsEditorsTypePickAndPressTheEllipsis) {
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->currentText(), QStringLiteral("yes"));
+  // Down in the closed list goes to the row below, the value as it was; the
+  // value is chosen from the opened list.
   QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QCoreApplication::sendEvent(box, &down);
+  seam::ProcessEvents();
+  EXPECT_EQ(v->Values("flag"), AnsiString("yes"));
+  EXPECT_EQ(v->Row, v->FindRow("x"));
+  ASSERT_TRUE(seam::ChooseCellItem(v, 1, v->FindRow("flag"), "no"));
   EXPECT_EQ(v->Values("flag"), AnsiString("no"));
 
   editor_of("colour");
@@ -336,4 +343,41 @@ TEST(ValueListEditing, KeysTypedOnACellNeverReachAnotherRow) {
   EXPECT_EQ(v->Row, v->FindRow("gap"));
   EXPECT_EQ(v->Values("gap"), AnsiString("200"));
   EXPECT_EQ(v->Values("x2"), AnsiString("416"));
+}
+
+// The fixed heading row stays at the top while the rows under it scroll, as
+// it was before they scrolled; scrolled back, the grid's own row shows it.
+TEST(GridFixedRows, TheHeadingStaysInSightWhileTheRowsScroll) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 320, 200);
+  auto* grid = new TStringGrid(&form);
+  grid->Parent = &form;
+  grid->SetBounds(10, 10, 300, 160);
+  grid->ColCount = 2;
+  grid->RowCount = 40;
+  grid->FixedCols = 0;
+  grid->FixedRows = 1;
+  grid->DefaultRowHeight = 18;
+  grid->Cells(0, 0) = "名称";
+  grid->Cells(1, 0) = "分子量";
+  for (int r = 1; r < 40; ++r) grid->Cells(0, r) = AnsiString("KMnO") + IntToStr(r);
+  form.Show();
+  seam::ProcessEvents();
+  auto heading = [&] {
+    TBitmap picture;
+    seam::ControlPicture(grid, picture);
+    std::vector<TColor> strip;
+    for (int y = 3; y < 16; ++y)
+      for (int x = 3; x < picture.Width() - 20; ++x) strip.push_back(PixelToColor(picture.Row(y)[x]));
+    return strip;
+  };
+  const std::vector<TColor> before = heading();
+  seam::MouseWheel(grid, 100, 80, -120 * 4);  // the wheel rolled down over the rows
+  seam::ProcessEvents();
+  ASSERT_GT(TableOf(*grid)->rowAt(0), 0) << "the rows scrolled";
+  EXPECT_EQ(heading(), before);
+  seam::MouseWheel(grid, 100, 80, 120 * 8);
+  seam::ProcessEvents();
+  ASSERT_EQ(TableOf(*grid)->rowAt(0), 0);
+  EXPECT_EQ(heading(), before);
 }

@@ -14,6 +14,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/grid_cells_p.h"
+#include "platform/vcl/grid_frozen_rows_p.h"
 
 namespace {
 
@@ -317,11 +318,17 @@ namespace {
 
 class GridWidget : public ControlWidget<QTableWidget> {
 public:
-  explicit GridWidget(TStringGrid* g) : ControlWidget<QTableWidget>(g) {
+  explicit GridWidget(TStringGrid* g) : ControlWidget<QTableWidget>(g), grid_(g) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
+    frozen_ = new FrozenGridRows(this, [](const QTableWidget* t) {
+      const TStringGrid* g = static_cast<const GridWidget*>(t)->grid_;
+      return g ? g->FixedRows : 0;
+    });
   }
+  // The grid control goes before its widget.
+  void Detach() { grid_ = nullptr; }
 
 protected:
   // A grid never jumps to the row whose text begins with the letters typed:
@@ -345,7 +352,18 @@ protected:
     clicked_current_ = false;
   }
 
+  void resizeEvent(QResizeEvent* e) override {
+    ControlWidget<QTableWidget>::resizeEvent(e);
+    frozen_->Follow();
+  }
+  void rowsInserted(const QModelIndex& parent, int start, int end) override {
+    ControlWidget<QTableWidget>::rowsInserted(parent, start, end);
+    frozen_->Follow();
+  }
+
 private:
+  TStringGrid* grid_;
+  FrozenGridRows* frozen_;
   bool clicked_current_ = false;
 };
 
@@ -393,6 +411,7 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner) {
 TStringGrid::~TStringGrid() {
   surface_.reset();
   if (QWidget* w = Impl() ? Impl()->widget.data() : nullptr) {
+    if (auto* g = dynamic_cast<GridWidget*>(w)) g->Detach();
     QObject::disconnect(w, nullptr, nullptr, nullptr);
     if (auto* d = dynamic_cast<TStringGridDelegate*>(static_cast<QTableWidget*>(w)->itemDelegate())) d->Detach();
   }

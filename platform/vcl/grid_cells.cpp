@@ -1,6 +1,9 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -244,6 +247,20 @@ QWidget* TStringGridDelegate::makeEditor(QWidget* parent, const QStyleOptionView
   line->setReadOnly(style.read_only);
   QObject::connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
   return line;
+}
+
+bool TStringGridDelegate::eventFilter(QObject* editor, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* box = qobject_cast<QComboBox*>(editor);
+    const bool up_down = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    if (box && up_down && !(key->modifiers() & Qt::AltModifier) && !(box->view() && box->view()->isVisible())) {
+      QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::KeypadModifier);
+      QCoreApplication::sendEvent(table_, &moved);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void TStringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

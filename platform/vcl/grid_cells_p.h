@@ -48,6 +48,11 @@ public:
   // Whether an in-place editor is open.
   bool EditorOpen() const { return open_ && open_->isVisible(); }
 
+protected:
+  // Up and down in a closed pick list move to the row above or below, as in
+  // any other cell, instead of changing the value (Alt+Down opens the list).
+  bool eventFilter(QObject* editor, QEvent* event) override;
+
 private:
   QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const;
   mutable QPointer<QWidget> open_;
