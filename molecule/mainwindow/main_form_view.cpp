@@ -181,6 +181,9 @@ void TForm1::N65Click(TObject*) {
 void TForm1::N62Click(TObject*) {
   scene.rotX = scene.rotY = scene.rotZ = 0;
   scene.scaleX = scene.scaleY = scene.scaleZ = 1;
+  // Back at the first scale, both ways of zooming are open again.
+  SpeedButton10->Enabled = true;
+  SpeedButton15->Enabled = true;
   SpeedButton1->Down = false;
   SpeedButton14->Down = false;
   SelectMode = false;

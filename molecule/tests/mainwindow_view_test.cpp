@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <utility>
 
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
@@ -34,6 +35,16 @@ TEST(MainWindowView, ZoomKeysAndTheWheelScaleTheViewAndCountAsChanges) {
   EXPECT_FALSE(w->SpeedButton15->Enabled);
   EXPECT_GE(w->scene.scaleX, 0.05f);
   EXPECT_TRUE(w->SpeedButton10->Enabled);
+  // From either end, 恢复初始状态 opens both ways again.
+  for (auto [button, after] : {std::pair{w->SpeedButton15, 0.95f}, std::pair{w->SpeedButton10, 1.05f}}) {
+    for (int i = 0; i < 200 && button->Enabled; ++i) seam::MouseClick(button, 5, 5);
+    ASSERT_FALSE(button->Enabled);
+    seam::ChooseMenuItem(menu(*w, "N62"));
+    EXPECT_TRUE(w->SpeedButton10->Enabled);
+    EXPECT_TRUE(w->SpeedButton15->Enabled);
+    seam::MouseClick(button, 5, 5);
+    EXPECT_FLOAT_EQ(w->scene.scaleX, after);
+  }
 }
 
 TEST(MainWindowView, SpinningStopsBackWhereItStartedAndTheInitialViewResets) {
