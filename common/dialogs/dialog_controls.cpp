@@ -140,6 +140,12 @@ TButton* make_button(TWinControl* parent, const char* name, const char* caption,
   return b;
 }
 
+void focus_field(TEdit* edit) {
+  if (!edit->Enabled) return;
+  edit->SetFocus();
+  edit->SelectAll();
+}
+
 TSpeedButton* make_speed_button(TWinControl* parent, const char* name, const char* caption, int left, int top,
                                 int width, int height) {
   auto* b = new TSpeedButton(owner_of(parent));

@@ -117,6 +117,11 @@ PageControl* make_page_control(TWinControl* parent, const char* name, int left, 
 // A white swatch with the hand cursor.
 ColourSwatch* make_swatch(TWinControl* parent, const char* name, int left, int top, int width = 24, int height = 18);
 
+// The keys go to the field, its text selected to be typed over (a dialog's
+// field on each opening, not the button clicked the time before); nothing
+// where the field is disabled.
+void focus_field(TEdit* edit);
+
 // Runs the colour dialog starting at `start`; true and the chosen colour when
 // the user confirmed.
 bool choose_colour(TComponent* owner, TColor start, TColor& chosen);

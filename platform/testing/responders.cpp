@@ -95,9 +95,8 @@ bool DialogResponder::Respond(TCommonDialog& dlg) {
     Answer a = answers_.front();
     answers_.pop_front();
     if (a.kind == Kind::File && file) {
-      const bool save = file->Kind() == TDialogKind::Save || file->Kind() == TDialogKind::SavePicture;
       const int chosen = a.filter_index > 0 ? a.filter_index : file->FilterIndex;
-      file->FileName = save ? file->ChosenName(a.name, chosen) : file->WithDefaultExt(a.name);
+      file->FileName = file->Saves() ? file->ChosenName(a.name, chosen) : file->WithDefaultExt(a.name);
       file->Files = {file->FileName};
       if (file->OnSelectionChange) file->OnSelectionChange(file);
       ok = true;

@@ -322,10 +322,7 @@ public:
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
-    frozen_ = new FrozenGridRows(this, [](const QTableWidget* t) {
-      const TStringGrid* g = static_cast<const GridWidget*>(t)->grid_;
-      return g ? g->FixedRows : 0;
-    });
+    frozen_ = new FrozenGridRows(this, [this] { return grid_ ? grid_->FixedRows : 0; });
   }
   // The grid control goes before its widget.
   void Detach() { grid_ = nullptr; }

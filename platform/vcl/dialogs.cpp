@@ -244,7 +244,7 @@ QString QtFilterOf(const AnsiString& filter, QString* selected, int index) {
 // A save dialog with ofOverwritePrompt asks before it names a file that
 // exists; the question is the program's own (Chinese), never the toolkit's.
 bool TOpenDialog::MayReplaceChosenFile() const {
-  const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  const bool save = Saves();
   if (!save || !Options.Contains(ofOverwritePrompt) || !FileExists(FileName)) return true;
   const int slash = FileName.LastDelimiter("\\/");
   const AnsiString name = slash > 0 ? FileName.SubString(slash + 1, FileName.Length() - slash) : FileName;
@@ -271,7 +271,7 @@ bool TOpenDialog::Execute() {
 }
 
 bool TOpenDialog::ExecuteOnce() {
-  const bool save = Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture;
+  const bool save = Saves();
   QFileDialog dlg(BoxOwnerWindow(), ToQ(Title));
   PrepareFileDialog(dlg);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

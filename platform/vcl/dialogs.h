@@ -118,6 +118,8 @@ public:
   // Runs whenever the highlighted file changes while the dialog is open.
   TNotifyEvent OnSelectionChange;
 
+  // Whether it is a save dialog (of documents or of pictures).
+  bool Saves() const { return Kind() == TDialogKind::Save || Kind() == TDialogKind::SavePicture; }
   // The chosen name with DefaultExt added when it has no extension.
   AnsiString WithDefaultExt(const AnsiString& name) const;
   // What a save dialog gives for a typed name when the user left the file

@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 // Shows the cells; clicks and keys on it do nothing, as on a fixed cell.
@@ -28,8 +30,8 @@ protected:
 
 }  // namespace
 
-FrozenGridRows::FrozenGridRows(QTableWidget* table, int (*fixed_rows)(const QTableWidget*))
-    : QObject(table), table_(table), fixed_rows_(fixed_rows) {
+FrozenGridRows::FrozenGridRows(QTableWidget* table, std::function<int()> fixed_rows)
+    : QObject(table), table_(table), fixed_rows_(std::move(fixed_rows)) {
   QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Follow(); });
   QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Follow(); });
   QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Follow(); });
@@ -39,7 +41,7 @@ FrozenGridRows::FrozenGridRows(QTableWidget* table, int (*fixed_rows)(const QTab
 QTableView* FrozenGridRows::Shown() const { return view_ && view_->isVisible() ? view_.data() : nullptr; }
 
 void FrozenGridRows::Follow() {
-  const int fixed = fixed_rows_(table_);
+  const int fixed = fixed_rows_();
   const int rows = table_->rowCount();
   // The first row in sight; every row above it has scrolled away.
   const int top = table_->rowAt(0);

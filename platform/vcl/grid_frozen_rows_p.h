@@ -8,13 +8,15 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QTableView;
 class QTableWidget;
 
 class FrozenGridRows : public QObject {
 public:
   // `fixed_rows` tells how many rows are fixed, asked at every change.
-  FrozenGridRows(QTableWidget* table, int (*fixed_rows)(const QTableWidget*));
+  FrozenGridRows(QTableWidget* table, std::function<int()> fixed_rows);
 
   // Shows, places or hides the view after a scroll or a change of sizes.
   void Follow();
@@ -23,6 +25,6 @@ public:
 
 private:
   QTableWidget* table_;
-  int (*fixed_rows_)(const QTableWidget*);
+  std::function<int()> fixed_rows_;
   QPointer<QTableView> view_;
 };

@@ -372,7 +372,7 @@ TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease)
     EXPECT_TRUE(f->SpeedButton34->Enabled) << c.what << ": 撤销 takes the placing back";
     const int x = w->rq_count > 0 ? w->rq[0].x : 0;
     move(400, 350);  // the pointer goes on without a button held
-    if (w->rq_count > 0) EXPECT_EQ(w->rq[0].x, x) << c.what << " follows the pointer";
+    if (w->rq_count > 0) { EXPECT_EQ(w->rq[0].x, x) << c.what << " follows the pointer"; }
     f->SpeedButton34Click(nullptr);
     EXPECT_EQ(w->rq_count, 0) << c.what;
     EXPECT_EQ(w->button_tab[0].in_use, 0) << c.what;

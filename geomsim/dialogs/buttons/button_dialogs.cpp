@@ -63,8 +63,7 @@ TForm16::TForm16(TComponent* owner) : ButtonDialog(owner) {
   // clicked the time before.
   OnShow = [this](TObject*) {
     accepted = false;
-    Edit1->SetFocus();
-    Edit1->SelectAll();
+    common::focus_field(Edit1);
   };
 }
 

@@ -51,8 +51,7 @@ TMdForm::TMdForm(TComponent* owner) : TForm(owner) {
   Edit1->OnKeyPress = [this](TObject*, char& key) {
     if (key == '\r') {
       key = 0;
-      Edit2->SetFocus();
-      Edit2->SelectAll();
+      common::focus_field(Edit2);
     }
   };
   Edit2->OnKeyPress = [this](TObject*, char& key) {
@@ -94,10 +93,7 @@ void TMdForm::FormShow(TObject*) {
   accepted = 0;
   // One point is typed into its first field, not into the button clicked
   // the time before; the list waits for the click that takes its hints.
-  if (RadioButton1->Checked) {
-    Edit1->SetFocus();
-    Edit1->SelectAll();
-  }
+  if (RadioButton1->Checked) common::focus_field(Edit1);
 }
 
 void TMdForm::RadioButton3Click(TObject*) { apply_mode(); }

@@ -39,14 +39,6 @@ bool take_field(World* w, TEdit* edit, int id, const char* message, AnsiString& 
   return true;
 }
 
-// Each opening types into the field, its text selected, not into the
-// button clicked the time before.
-void focus_field(TEdit* edit) {
-  if (!edit->Enabled) return;
-  edit->SetFocus();
-  edit->SelectAll();
-}
-
 void ok_cancel(TForm* f, TButton*& ok, TButton*& cancel, int left, int top) {
   ok = make_button(f, "BitBtn1", "确定", left, top);
   cancel = make_button(f, "BitBtn2", "取消", left + 90, top);
@@ -84,7 +76,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnShow = [this](TObject* s) {
     FormActivate(s);
-    focus_field(Edit1);
+    common::focus_field(Edit1);
   };
 }
 
@@ -116,7 +108,7 @@ TForm3::TForm3(TComponent* owner) : TForm(owner) {
   OnActivate = [this](TObject* s) { FormActivate(s); };
   OnShow = [this](TObject* s) {
     FormActivate(s);
-    focus_field(Edit1);
+    common::focus_field(Edit1);
   };
 }
 
@@ -168,7 +160,7 @@ TPYForm::TPYForm(TComponent* owner) : TForm(owner) {
   BitBtn2->OnClick = [this](TObject* s) { Button2Click(s); };
   OnShow = [this](TObject* s) {
     FormShow(s);
-    focus_field(RadioButton2->Checked ? Edit3 : Edit1);
+    common::focus_field(RadioButton2->Checked ? Edit3 : Edit1);
   };
   enable_fields(true, false);
 }
