@@ -381,3 +381,53 @@ TEST(GridFixedRows, TheHeadingStaysInSightWhileTheRowsScroll) {
   ASSERT_EQ(TableOf(*grid)->rowAt(0), 0);
   EXPECT_EQ(heading(), before);
 }
+
+// The fixed column of row names stays at the left while the columns scroll
+// sideways, and the fixed corner stays where it was once the rows have
+// scrolled too: a user walking the cells with the arrow keys sees each row's
+// name beside it.
+TEST(GridFixedColumns, TheRowNamesStayInSightWhileTheColumnsScroll) {
+  for (const int down : {0, 30}) {
+    SCOPED_TRACE(down ? "the rows scrolled first" : "sideways alone");
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 320, 200);
+    auto* grid = new TStringGrid(&form);
+    grid->Parent = &form;
+    grid->SetBounds(10, 10, 300, 160);
+    grid->ColCount = 12;
+    grid->RowCount = 40;
+    grid->FixedCols = 1;
+    grid->FixedRows = 1;
+    grid->DefaultColWidth = 60;
+    grid->DefaultRowHeight = 18;
+    grid->Cells(0, 0) = "方程";
+    for (int c = 1; c < 12; ++c) grid->Cells(c, 0) = AnsiString("x") + IntToStr(c);
+    for (int r = 1; r < 40; ++r) grid->Cells(0, r) = AnsiString("第") + IntToStr(r) + "式";
+    form.Show();
+    seam::ActivateWindow(&form);
+    seam::ProcessEvents();
+    // The fixed column, down to above the horizontal scroll bar.
+    auto column = [&] {
+      TBitmap picture;
+      seam::ControlPicture(grid, picture);
+      std::vector<TColor> pixels;
+      for (int y = 3; y < 140; ++y)
+        for (int x = 3; x < 55; ++x) pixels.push_back(PixelToColor(picture.Row(y)[x]));
+      return pixels;
+    };
+    auto walk = [&](unsigned short key, int times) {
+      for (int i = 0; i < times; ++i) seam::PressKeyWhereFocused(&form, key);
+      seam::ProcessEvents();
+    };
+    seam::MouseClick(grid, 90, 30);  // the first row's x1
+    seam::ProcessEvents();
+    const std::vector<TColor> at_start = column();
+    walk(VK_DOWN, down);
+    ASSERT_EQ(TableOf(*grid)->rowAt(0) > 0, down > 0);
+    const std::vector<TColor> before = column();
+    if (down) EXPECT_NE(before, at_start) << "other rows' names in sight";
+    walk(VK_RIGHT, 10);
+    ASSERT_GT(TableOf(*grid)->columnAt(0), 0) << "the columns scrolled";
+    EXPECT_EQ(column(), before);
+  }
+}

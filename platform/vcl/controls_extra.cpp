@@ -14,7 +14,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls_p.h"
 #include "platform/vcl/grid_cells_p.h"
-#include "platform/vcl/grid_frozen_rows_p.h"
+#include "platform/vcl/grid_frozen_cells_p.h"
 
 namespace {
 
@@ -322,7 +322,8 @@ public:
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
-    frozen_ = new FrozenGridRows(this, [this] { return grid_ ? grid_->FixedRows : 0; });
+    frozen_ = new FrozenGridCells(
+        this, [this] { return grid_ ? grid_->FixedRows : 0; }, [this] { return grid_ ? grid_->FixedCols : 0; });
   }
   // The grid control goes before its widget.
   void Detach() { grid_ = nullptr; }
@@ -360,7 +361,7 @@ protected:
 
 private:
   TStringGrid* grid_;
-  FrozenGridRows* frozen_;
+  FrozenGridCells* frozen_;
   bool clicked_current_ = false;
 };
 
