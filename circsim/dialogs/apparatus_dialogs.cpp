@@ -131,10 +131,19 @@ TForm27::TForm27(TComponent* owner, World& w, int slot) : TForm(owner), w_(w), s
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2 = make_radio(GroupBox1, "", "垂直向外", 8, 42, 110, 20);
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
-  Edit1 = make_edit(this, "", 120, 120, 120);
-  Edit2 = make_edit(this, "", 120, 150, 120);
-  Edit3 = make_edit(this, "", 120, 180, 120);
-  Edit4 = make_edit(this, "", 120, 210, 120);
+  // Each box named on its left and given its unit on its right, as the
+  // coil's resistance box is.
+  static const struct {
+    const char* name;
+    const char* unit;
+  } rows[] = {{"有效电阻：", "欧姆"}, {"磁感应强度：", "特斯拉"}, {"金属杆速度：", "米/秒"}, {"金属杆长度：", "米"}};
+  TEdit** boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4};
+  for (int k = 0; k < 4; ++k) {
+    const int top = 120 + 30 * k;
+    make_label(this, rows[k].name, 8, top + 3);
+    *boxes[k] = make_edit(this, "", 120, top, 120);
+    make_label(this, rows[k].unit, 248, top + 3);
+  }
   CheckBox1 = make_check(this, "", "显示金属杆的速度", 8, 240, 200, 20);
   CheckBox2 = make_check(this, "", "显示金属杆受到的安培力", 8, 264, 200, 20);
   BitBtn1 = modal_button(this, "确定", 260, 295, mrNone);

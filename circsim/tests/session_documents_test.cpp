@@ -425,3 +425,34 @@ TEST_F(Session, TheExamplesOpenWithLitLampsSignedReadingsAndLiveNotes) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "circsim/mainwindow/parts_box.h"
+
+namespace circsim::testing {
+namespace {
+
+// On the 1280-pixel-wide screen the examples are laid out for, the parts box
+// docks over the canvas's right-hand strip: every part of every example, its
+// terminals too, stands left of the box, where the teacher sees and wires it.
+TEST_F(Session, EveryPartOfTheExamplesStandsLeftOfTheDockedPartsBox) {
+  const int box_left = 1280 - f->Form8->Width;
+  for (const char* file :
+       {"cell switch and lamp.ele", "Ohm's law.ele", "All parts.ele", "分压电路.ele", "电磁继电器.ele", "黑盒子.ele"}) {
+    SCOPED_TRACE(file);
+    boxes.Answer(IDNO);  // whatever the last example became may go
+    dialogs.FileName(ProgramFolder() + "电学例子\\" + file);
+    choose({"文件(&F)", "打开 (&O)"});
+    ASSERT_GT(two_obj_count(w()), 0);
+    for (int k = 0; k < two_obj_count(w()); ++k) {
+      const FACT_TWO_OBJ& p = w().fact_two_obj_tab[static_cast<std::size_t>(k)];
+      Pair a, b;
+      ASSERT_TRUE(terminal_point(w(), p.term_a, a));
+      ASSERT_TRUE(terminal_point(w(), p.term_b, b));
+      const int right = std::max({p.x + p.extent[static_cast<std::size_t>(p.state - 1)].x, a.x, b.x});
+      EXPECT_LT(right, box_left) << p.name.str();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

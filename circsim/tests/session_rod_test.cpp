@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "circsim/dialogs/apparatus_dialogs.h"
 #include "circsim/editing/wire_tool.h"
@@ -90,6 +92,36 @@ TEST_F(Session, TheRodsCurrentLetterIsBlueThirteenPixelSongTi) {
   const TRect letter{x0 - 2, y0 - 2, x0 + 7, y0 + 19};  // short of the arrow's head
   EXPECT_EQ(ink_of(c, letter, clBlue, x0, y0), expected);
   EXPECT_EQ(ink_of(c, letter, clBlack, x0, y0).pixels, 0);
+}
+
+// The rod's dialog names each of its four boxes on the box's left and gives
+// its unit on the right, on the box's row, so the teacher knows which box is
+// the resistance, the field, the speed and the length.
+TEST_F(Session, TheRodsDialogNamesEachBoxAndItsUnit) {
+  std::vector<std::string> seen;  // per box: "name|unit"
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm27&>(form);
+    for (TEdit* box : {d.Edit1, d.Edit2, d.Edit3, d.Edit4}) {
+      const TRect b = box->BoundsRect;
+      std::string left, right;
+      for (int i = 0; i < form.ControlCount; ++i) {
+        auto* l = dynamic_cast<TLabel*>(form.Controls(i));
+        if (!l || !l->Visible) continue;
+        const TRect r = l->BoundsRect;
+        if (r.Bottom <= b.Top || r.Top >= b.Bottom) continue;  // another row
+        if (r.Right <= b.Left) left += l->Caption().str();
+        if (r.Left >= b.Right) right += l->Caption().str();
+      }
+      seen.push_back(left + "|" + right);
+    }
+    d.BitBtn2->Click();
+  });
+  place_from_box("切割磁力线", 400, 300);
+  click(400, 300);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"有效电阻：|欧姆", "磁感应强度：|特斯拉", "金属杆速度：|米/秒",
+                                            "金属杆长度：|米"}));
 }
 
 }  // namespace

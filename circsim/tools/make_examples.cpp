@@ -162,8 +162,11 @@ int main(int argc, char** argv) {
     e.place(T_DOUBLE_SWITCH, 830, 420);
     e.place(T_RELAY, 80, 580);
     e.place(T_LEVEL_GAUGE, 230, 590);
-    e.place(T_MULTIMETER, 1090, 500);
-    e.place(T_THERMOMETER, 1190, 200);
+    // The thermometer beside the ohmmeter under the bell, the multimeter
+    // below it: both left of the parts box docked at a 1280-pixel screen's
+    // right edge.
+    e.place(T_MULTIMETER, 994, 630);
+    e.place(T_THERMOMETER, 1053, 270);
     const int hidden = e.place(T_LAMP, 560, 600);
     e.part(sw).broken = 0;
     e.part(r).show_label = 1;
@@ -190,7 +193,7 @@ int main(int argc, char** argv) {
     box.in_use = 1;
     box.x = 510, box.y = 560, box.w = 110, box.h = 110;
     box.color = TColor(0x00806040);
-    e.note(660, 560,
+    e.note(300, 700,
            {"电阻1：U = {电阻1.u} 伏，I = {电阻1.i} 安，P = {电阻1.p} 瓦", "灯泡1：I = {灯泡1.i} 安",
             "电流表读数：{数字电流表1.i} 安"});
     e.save(dir, "All parts.ele");
