@@ -16,6 +16,7 @@
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/lang/translate.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -440,6 +441,39 @@ TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
     EXPECT_EQ(row_after, AnsiString(c.typed));
     EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
     EXPECT_EQ(DocumentContent(*f->world), before);
+  }
+}
+
+// With a language file in use, the range messages are its texts, as every
+// other message of the property rows is.
+TEST_F(LensWindowTest, RangeMessagesComeFromTheLanguageFile) {
+  struct English {
+    English() {
+      lang::SetActive(lang::Dictionary::FromBytes("[Texts]\n191=Focal length from 1 to 100000.\n"
+                                                  "192=Index factor above 0.\n"));
+    }
+    ~English() { lang::ResetActive(); }
+  } english;
+  const struct {
+    const char* tool;
+    const char* key;
+    const char* typed;
+    const char* message;
+  } cases[] = {{"成像系统", "凸透镜焦距", "0", "Focal length from 1 to 100000."},
+               {"点光源", "折射率倍", "-2", "Index factor above 0."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    f->NewPageClick(nullptr);
+    tool(c.tool)->Click();
+    if (f->world->SceneList.Count() == 1) drag(400, 300, 420, 300);
+    messages.clear();
+    seam::ModalDriver driver([&](TForm&) {
+      f->properties().Grid()->SetValues(c.key, c.typed);
+      f->properties().OkButton()->Click();
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
   }
 }
 
