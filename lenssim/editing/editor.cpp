@@ -1,8 +1,13 @@
 #include "lenssim/editing/editor.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "lenssim/objects/factory.h"
+#include "lenssim/objects/scene_reader.h"
+#include "platform/vcl/streams.h"
 
 namespace lenssim {
 
@@ -321,9 +326,38 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
 
 // ---- zoom ---------------------------------------------------------------------
 
+namespace {
+
+// Whether a document holding the scene scaled by the factor could be opened
+// again: the scaled copies are written as the document writer writes them
+// and read back record by record, in a world of their own, so nothing of the
+// open scene changes.
+bool ScaledSceneReadsBack(World& w, TCanvas* canvas, float factor) {
+  TMemoryStream s;
+  w.Page.SaveToStream(w, s);
+  for (TLinkObjectUnit* n = w.SceneList.Head(); n; n = n->Next) {
+    if (!n->Object) continue;
+    std::unique_ptr<DrawObjectUnit> c = n->Object->Clone();
+    if (!c) continue;
+    c->Scale(float(w.AxisOrigin.x), float(w.AxisOrigin.y), factor);
+    c->SaveToStream(s);
+  }
+  World scratch;
+  TNewPage page;
+  const std::vector<char>& bytes = s.Bytes();
+  return ReadSceneRecords(scratch, canvas, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), page)
+      .error.IsEmpty();
+}
+
+}  // namespace
+
 void Editor::Zoom(float factor) {
-  for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
-    if (n->Object) n->Object->Scale(float(w_.AxisOrigin.x), float(w_.AxisOrigin.y), factor);
+  // Enlarging stops where a document could no longer hold the scene (an
+  // object wider than any canvas, a coordinate beyond what the reader takes):
+  // what is shown can always be saved and opened again.
+  if (ScaledSceneReadsBack(w_, canvas_, factor))
+    for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
+      if (n->Object) n->Object->Scale(float(w_.AxisOrigin.x), float(w_.AxisOrigin.y), factor);
   host_->refresh();
 }
 

@@ -429,7 +429,7 @@ bool ImagingSystem::ApplyProperties() {
   // Below 1 the focal marks could not advance; far beyond the bench they
   // would leave the pixel range. The message says what the length may be.
   if (!(v >= 1 && v <= 100000)) {
-    r.message("凸透镜焦距应在1到100000之间,请重新输入.");
+    r.message(Translate(191, "凸透镜焦距应在1到100000之间,请重新输入."));
     return false;
   }
   FocalLength = float(v);

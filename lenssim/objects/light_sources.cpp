@@ -134,7 +134,7 @@ bool read_factor(RowReader& r, float& factor) {
     return false;
   }
   if (!(v > 0)) {
-    r.message("折射率倍应大于0,请重新输入.");
+    r.message(Translate(192, "折射率倍应大于0,请重新输入."));
     return false;
   }
   factor = float(v);

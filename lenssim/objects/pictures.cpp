@@ -309,8 +309,10 @@ bool DrawImage::ApplyProperties() {
       b.Assign(static_cast<const TGraphic*>(&j));
       HasPicture = 1;
     }
-  } catch (const Exception& e) {
-    r.message(AnsiString(e.Message()));
+  } catch (const Exception&) {
+    // The reader's own reason is for the developer; the user is told which
+    // file could not be read, and the picture shown stays as it was.
+    r.message(Translate(193, "不能读取图片文件,它不是有用的BMP或JPG图片:") + path);
     return false;
   }
   return true;

@@ -281,5 +281,40 @@ TEST_F(FileCommands, APictureTakesTheTypeChosenInItsDialog) {
   EXPECT_FALSE(FileExists(dir + "光路图.bmp"));
 }
 
+// 放大 pressed many times enlarges the scene only as far as a document can
+// hold it: what is then saved opens again, as it was shown.
+TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {
+  const AnsiString dir = fresh_folder("lenssim_enlarged");
+  const AnsiString path = dir + "放大.exo";
+  const char* const tools[] = {"成像系统", "注释", "平面镜"};
+  for (const char* t : tools) {
+    SCOPED_TRACE(t);
+    DeleteFile(path);
+    seam::ChooseMenuItem(f->FileNew);
+    tool(t)->Click();
+    if (scene_count() == 1) drag(300, 200, 400, 260);
+    const std::string unzoomed = DocumentContent(*f->world);
+    for (int i = 0; i < 150; ++i) f->SpeedButton5->Click();
+    const std::string shown = DocumentContent(*f->world);
+    EXPECT_NE(shown, unzoomed);
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(path);
+      seam::ChooseMenuItem(f->FileSaveAs);
+    }
+    seam::ChooseMenuItem(f->FileNew);
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(path);
+      seam::ChooseMenuItem(f->FileOpen);
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(scene_count(), 2);
+    EXPECT_EQ(DocumentContent(*f->world), shown);
+    messages.clear();
+  }
+  DeleteFile(path);
+}
+
 }  // namespace
 }  // namespace lenssim

@@ -16,6 +16,7 @@
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/lang/translate.h"
 #include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
@@ -440,6 +441,86 @@ TEST_F(LensWindowTest, OutOfRangeNumbersAreRefusedWithAMessageAboutTheirRow) {
     EXPECT_EQ(row_after, AnsiString(c.typed));
     EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
     EXPECT_EQ(DocumentContent(*f->world), before);
+  }
+}
+
+// With a language file in use, the range messages are its texts, as every
+// other message of the property rows is.
+TEST_F(LensWindowTest, RangeMessagesComeFromTheLanguageFile) {
+  struct English {
+    English() {
+      lang::SetActive(
+          lang::Dictionary::FromBytes("[Texts]\n191=Focal length from 1 to 100000.\n"
+                                      "192=Index factor above 0.\n"));
+    }
+    ~English() { lang::ResetActive(); }
+  } english;
+  const struct {
+    const char* tool;
+    const char* key;
+    const char* typed;
+    const char* message;
+  } cases[] = {{"成像系统", "凸透镜焦距", "0", "Focal length from 1 to 100000."},
+               {"点光源", "折射率倍", "-2", "Index factor above 0."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    f->NewPageClick(nullptr);
+    tool(c.tool)->Click();
+    if (f->world->SceneList.Count() == 1) drag(400, 300, 420, 300);
+    messages.clear();
+    seam::ModalDriver driver([&](TForm&) {
+      f->properties().Grid()->SetValues(c.key, c.typed);
+      f->properties().OkButton()->Click();
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(messages, std::vector<AnsiString>{c.message});
+  }
+}
+
+// A picture chosen for an inserted picture that cannot be read is refused in
+// Chinese, naming the file; the form stays open and the picture stays as it
+// was. A sound picture is taken.
+TEST_F(LensWindowTest, APictureThatCannotBeReadIsRefusedInChinese) {
+  const std::string folder = TempFolder().c_str();
+  const struct {
+    const char* name;
+    const char* bytes;  // null: the about box's own picture, named as it is
+    bool taken;
+  } cases[] = {{"lens_not_a_picture.bmp", "not a picture", false},
+               {"lens_not_a_picture.jpg", "nope", false},
+               {"lens_about.bmp", nullptr, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.bytes ? folder + c.name : std::string(LAB_RES_DIR "/about.bmp");
+    if (c.bytes) {
+      std::FILE* out = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(out, nullptr);
+      std::fputs(c.bytes, out);
+      std::fclose(out);
+    }
+    f->NewPageClick(nullptr);
+    tool("插入图片")->Click();
+    drag(100, 100, 300, 250);
+    auto* picture = dynamic_cast<DrawImage*>(f->world->SceneList.Tail()->Object);
+    ASSERT_NE(picture, nullptr);
+    messages.clear();
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.c_str());
+    bool stayed_open = false;
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("图片路径")));
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      if (stayed_open) f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    if (c.bytes) std::remove(path.c_str());
+    EXPECT_EQ(picture->HasPicture != 0, c.taken);
+    EXPECT_EQ(stayed_open, !c.taken);
+    const std::vector<AnsiString> refused{"不能读取图片文件,它不是有用的BMP或JPG图片:" + AnsiString(path.c_str())};
+    EXPECT_EQ(messages, c.taken ? std::vector<AnsiString>{} : refused);
   }
 }
 
