@@ -389,6 +389,9 @@ void TForm1::Image1DblClick(TObject*) {
       Edit->Width = cv->TextWidth(Edit->Text) + 10 > 30 ? cv->TextWidth(Edit->Text) + 10 : 30;
       cv->Font->Assign(canvas_font);
       Edit->Visible = true;
+      // Ready for typing: the keys go to the box, after the value shown.
+      if (Edit->CanFocus()) Edit->SetFocus();
+      Edit->SelStart = AnsiString(Edit->Text).Length();
     }
     break;
   }
