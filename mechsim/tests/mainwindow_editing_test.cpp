@@ -438,6 +438,13 @@ TEST_F(MainWindowTest, TheInPlaceEditorTakesTheKeysTypedAfterTheDoubleClick) {
   seam::PressKeyWhereFocused(f, VK_RETURN);
   EXPECT_FALSE(f->Edit->Visible);
   EXPECT_EQ(w->bl_tab.items[1].value, "17");
+
+  // The box closed, the keys reach the window's commands again: Del
+  // deletes the note chosen next.
+  click(z.left + 2, z.top - z.font_height / 2);
+  ASSERT_EQ(w->sel_kind, 62);
+  seam::PressKeyWhereFocused(f, VK_DELETE);
+  EXPECT_EQ(w->zhu_shi_tab[0].frame, 0);
 }
 
 TEST_F(MainWindowTest, TheProgramEditorKeepsTheNotesClickPrograms) {
