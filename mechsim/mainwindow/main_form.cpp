@@ -131,7 +131,7 @@ struct TForm1::View : MainWindowView {
   bool value_editor_visible() const override { return f.Edit->Visible; }
   AnsiString value_editor_var_name() const override { return f.editing.edit_var_name; }
   AnsiString value_editor_text() const override { return f.Edit->Text; }
-  void hide_value_editor() override { f.Edit->Visible = false; }
+  void hide_value_editor() override { f.close_value_editor(); }
 };
 
 struct TForm1::Prompts : UserPrompts {

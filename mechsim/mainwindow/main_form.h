@@ -181,6 +181,8 @@ private:
   TSpeedButton* Button(const char* name, const char* caption, const char* hint, const char* glyph, TNotifyEvent click);
   void Separator();
   void run_note_program(int k);
+  // Hides the in-place value box and gives the keys back to the window.
+  void close_value_editor();
   // A press of a measuring tool or of the real-time data pick.
   void measure_press_here(int X, int Y);
   void draw_ground_picture();

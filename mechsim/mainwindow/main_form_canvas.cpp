@@ -121,7 +121,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
       w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
       w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
     }
-    Edit->Visible = false;
+    close_value_editor();
   }
   // While one of the drawing board's tools is chosen, the left button draws
   // on the board and does nothing to the experiment.
@@ -389,6 +389,9 @@ void TForm1::Image1DblClick(TObject*) {
       Edit->Width = cv->TextWidth(Edit->Text) + 10 > 30 ? cv->TextWidth(Edit->Text) + 10 : 30;
       cv->Font->Assign(canvas_font);
       Edit->Visible = true;
+      // Ready for typing: the keys go to the box, after the value shown.
+      if (Edit->CanFocus()) Edit->SetFocus();
+      Edit->SelStart = AnsiString(Edit->Text).Length();
     }
     break;
   }
@@ -410,13 +413,21 @@ void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
       w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
       w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
     }
-    Edit->Visible = false;
+    close_value_editor();
     prepar_obj(w);
   }
   if (key == 27) {
-    Edit->Visible = false;
+    close_value_editor();
     prepar_obj(w);
   }
+}
+
+void TForm1::close_value_editor() {
+  // The box took the keys while open; once hidden they go to the window
+  // again, so that Del, Ctrl+C and the other shortcuts act on the canvas.
+  const bool was_open = Edit->Visible;
+  Edit->Visible = false;
+  if (was_open && CanFocus()) SetFocus();
 }
 
 // ---- commands ------------------------------------------------------------------

@@ -421,6 +421,32 @@ TEST_F(MainWindowTest, TheInPlaceEditorCoversTheValueInTheNotesFont) {
   }
 }
 
+// A double click on a note's value opens the box ready for typing: the
+// keys go to it, after the value shown, and Enter stores what was typed.
+TEST_F(MainWindowTest, TheInPlaceEditorTakesTheKeysTypedAfterTheDoubleClick) {
+  w->bl_tab.items[1].name = "k";
+  w->bl_tab.items[1].value = "1";
+  w->bl_tab.count = 2;
+  tool(62);
+  click(100, 100);
+  ZHU_SHI& z = w->zhu_shi_tab[0];
+  z.text = "k={k}";
+  prepar_obj(*w);
+  seam::MouseDoubleClick(f->Image1, z.left + z.text_width - 2, z.top - z.font_height / 2);
+  ASSERT_TRUE(f->Edit->Visible);
+  seam::PressKeyWhereFocused(f, '7');
+  seam::PressKeyWhereFocused(f, VK_RETURN);
+  EXPECT_FALSE(f->Edit->Visible);
+  EXPECT_EQ(w->bl_tab.items[1].value, "17");
+
+  // The box closed, the keys reach the window's commands again: Del
+  // deletes the note chosen next.
+  click(z.left + 2, z.top - z.font_height / 2);
+  ASSERT_EQ(w->sel_kind, 62);
+  seam::PressKeyWhereFocused(f, VK_DELETE);
+  EXPECT_EQ(w->zhu_shi_tab[0].frame, 0);
+}
+
 TEST_F(MainWindowTest, TheProgramEditorKeepsTheNotesClickPrograms) {
   tool(62);
   click(100, 100);
