@@ -9,8 +9,13 @@
 
 namespace molecule {
 
+// How a run of the engine ended: the tables left as they were, changed
+// with their undo step written, or changed by an addition to a carbonyl
+// group, whose undo step the command writes once the scene is in line.
+enum class AdditionEnd { Unchanged, Saved, CarbonylAdded };
+
 // Runs the engine on the bond of that name (the name its cylinder carries).
-void AddAcrossBond(World& w, const char* bond_name);
+AdditionEnd AddAcrossBond(World& w, const char* bond_name);
 
 namespace addition_detail {
 

@@ -68,13 +68,13 @@ int new_rows(int kind_of_case, uint8_t code) {
 
 }  // namespace
 
-void AddAcrossBond(World& w, const char* bond_name) {
+AdditionEnd AddAcrossBond(World& w, const char* bond_name) {
   char bond[NAME_BYTES + 1]{};
   std::strncpy(bond, bond_name, NAME_BYTES);
   const size_t len = std::strlen(bond);
-  if (len > 6 && bond[6] == '*') return;
+  if (len > 6 && bond[6] == '*') return AdditionEnd::Unchanged;
   const int mol = bond_molecule(w, bond);
-  if (mol < 0) return;
+  if (mol < 0) return AdditionEnd::Unchanged;
   Molecule& m = w.Molecules[mol];
   const int n = rows_in_use(m.RowCount);
 
@@ -92,44 +92,44 @@ void AddAcrossBond(World& w, const char* bond_name) {
       if (s.Order == 2 && s.Kind == KIND_O) carbonyl_flag = true;
     }
   }
-  if (!carbonyl_flag && found < 2) return;
-  if (found < 1) return;
+  if (!carbonyl_flag && found < 2) return AdditionEnd::Unchanged;
+  if (found < 1) return AdditionEnd::Unchanged;
   for (int e = 0; e < found; ++e)
-    if (m.Rows[rows_found[e]].Id != rows_found[e]) return;
-  if (found == 2 && rows_found[0] == rows_found[1]) return;
+    if (m.Rows[rows_found[e]].Id != rows_found[e]) return AdditionEnd::Unchanged;
+  if (found == 2 && rows_found[0] == rows_found[1]) return AdditionEnd::Unchanged;
 
   const uint8_t code = w.Reaction.ReagentCode;
   // The case, before anything is written.
   int kind_of_case = 0;  // 1 carbonyl, 2 double, 3 triple, 4 breaking
   const Atom& first = m.Rows[rows_found[0]];
   if (carbonyl_flag) {
-    if (code == 0 || code > 6) return;
+    if (code == 0 || code > 6) return AdditionEnd::Unchanged;
     const bool two = order2_count(first) == 2 && first.Name[0] == 'C';
     if (!two) {
-      if (found == 2 && order2_count(m.Rows[rows_found[1]]) == 2 && m.Rows[rows_found[1]].Name[0] == 'C') return;
-      if (first.Name[0] == 'N' || (found == 2 && m.Rows[rows_found[1]].Name[0] == 'N')) return;
-      if (first.Name[0] == 'S' || (found == 2 && m.Rows[rows_found[1]].Name[0] == 'S')) return;
-      if (first.Name[0] != 'C') return;
+      if (found == 2 && order2_count(m.Rows[rows_found[1]]) == 2 && m.Rows[rows_found[1]].Name[0] == 'C') return AdditionEnd::Unchanged;
+      if (first.Name[0] == 'N' || (found == 2 && m.Rows[rows_found[1]].Name[0] == 'N')) return AdditionEnd::Unchanged;
+      if (first.Name[0] == 'S' || (found == 2 && m.Rows[rows_found[1]].Name[0] == 'S')) return AdditionEnd::Unchanged;
+      if (first.Name[0] != 'C') return AdditionEnd::Unchanged;
     }
     kind_of_case = 1;
   } else if (order == 1) {
-    if (code != 0) return;
+    if (code != 0) return AdditionEnd::Unchanged;
     kind_of_case = 4;
   } else if (order == 2 || order == 3) {
-    if (code == 0 || code > 6) return;
+    if (code == 0 || code > 6) return AdditionEnd::Unchanged;
     kind_of_case = order == 2 ? 2 : 3;
   } else {
-    return;
+    return AdditionEnd::Unchanged;
   }
 
   // Room for the new rows and serials for the new names: two, then
   // AttachHydroxyl asks for four past the highest serial at each call and
   // uses the third (so three more per call, and one to spare after the last).
   const int rows_needed = new_rows(kind_of_case, code);
-  if (rows_needed > 0 && !rows_fit(m.RowCount, rows_needed)) return;
+  if (rows_needed > 0 && !rows_fit(m.RowCount, rows_needed)) return AdditionEnd::Unchanged;
   NameSet names;
   if (!form_molecule_names(m.Rows, n, molecule_digit(mol + 1), 2 + 3 * rows_needed + (rows_needed > 0 ? 1 : 0), names))
-    return;
+    return AdditionEnd::Unchanged;
 
   ReactionState& st = w.Reaction;
   for (int e = 0; e < found; ++e) {
@@ -149,7 +149,7 @@ void AddAcrossBond(World& w, const char* bond_name) {
       done = order2_count(first) == 2 && first.Name[0] == 'C' ? addition_detail::carbonyl_two_double_bonds(run)
                                                               : addition_detail::carbonyl(run);
       if (!done) st = saved;
-      return;  // no snapshot after a carbonyl addition
+      return done ? AdditionEnd::CarbonylAdded : AdditionEnd::Unchanged;
     }
     case 4: done = addition_detail::break_bond(run); break;
     case 2: {
@@ -164,9 +164,10 @@ void AddAcrossBond(World& w, const char* bond_name) {
   }
   if (!done) {
     st = saved;
-    return;
+    return AdditionEnd::Unchanged;
   }
   w.ports.snapshot->SaveSnapshot();
+  return AdditionEnd::Saved;
 }
 
 }  // namespace molecule

@@ -48,8 +48,9 @@ void rebuild_and_store(World& w) {
 
 void RunAddition(World& w) {
   char name[NAME_BYTES + 1];
+  AdditionEnd end = AdditionEnd::Unchanged;
   if (picked_cylinder(w, name)) {
-    AddAcrossBond(w, name);
+    end = AddAcrossBond(w, name);
     UpdateBondDirections(w);
   }
   // The branch moves of the engine leave their visit marks on the slots;
@@ -57,6 +58,9 @@ void RunAddition(World& w) {
   // at once and choose the end the next group replaces.
   clear_world_picks(w);
   rebuild_and_store(w);
+  // The engine writes no undo step for a carbonyl addition; without one,
+  // undo would go back past the change before it and redo would lose it.
+  if (end == AdditionEnd::CarbonylAdded) w.ports.snapshot->SaveSnapshot();
 }
 
 void AdditionCommand(World& w, uint8_t reagent) {

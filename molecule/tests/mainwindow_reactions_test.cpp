@@ -144,6 +144,35 @@ TEST(MainWindowReactions, TheUndoStepIsWrittenAfterItsFrame) {
   }
 }
 
+// An addition to a carbonyl group is one undo step like every other change:
+// formaldehyde made by 羟基脱氢, then H-H added back across its C=O; 撤消
+// gives the formaldehyde and 重做 the addition.
+TEST(MainWindowReactions, AnAdditionToACarbonylGroupIsUndoneAndRedoneAsOneStep) {
+  auto f = main_window();
+  place_methane(*f);
+  ASSERT_TRUE(pick_hydrogen(*f, 0, 0));
+  seam::MouseClick(f->SpeedButton7, 5, 5);  // -OH
+  click_bond(*f);
+  seam::ChooseMenuItem(menu(*f, "N67"));  // 羟基脱氢
+  const Atom& c = f->world->Molecules[0].Rows[0];
+  const BondSlot* oxygen = nullptr;
+  for (const BondSlot& s : c.Slots)
+    if (s.Kind == KIND_O && s.Order == 2) oxygen = &s;
+  ASSERT_NE(oxygen, nullptr) << "formaldehyde's C=O";
+  const std::string formaldehyde = tables(*f);
+  idle(*f);
+  click_on(*f, (c.X + oxygen->NeighbourX) / 2, (c.Y + oxygen->NeighbourY) / 2, (c.Z + oxygen->NeighbourZ) / 2);
+  seam::ChooseMenuItem(menu(*f, "HH1"));  // 加成 → H-H
+  const std::string methanol = tables(*f);
+  ASSERT_NE(methanol, formaldehyde);
+  idle(*f);
+  seam::PressKey(f.get(), VK_F3);  // 撤消
+  EXPECT_EQ(tables(*f), formaldehyde);
+  idle(*f);
+  seam::PressKey(f.get(), VK_F4);  // 重做
+  EXPECT_EQ(tables(*f), methanol);
+}
+
 // When the undo step cannot be written the user is told once, after the
 // frame, and 撤消 offers only the steps that were written.
 TEST(MainWindowReactions, AnUndoStepThatCannotBeWrittenIsToldOnce) {

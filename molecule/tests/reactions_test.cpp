@@ -351,7 +351,7 @@ TEST(DoubleBondAddition, EveryReagentKeepsTheRulesOnChainsAndCumulenes) {
       EXPECT_SOUND(rw.m());
       EXPECT_TRUE(finite(*rw.w));
       const bool carbonyl = slot >= 0 && c.slot == -3;
-      EXPECT_EQ(rw.rec.snapshots, carbonyl ? 0 : 1);
+      EXPECT_EQ(rw.rec.snapshots, 1);  // one undo step, a carbonyl addition's too
       const int added = carbonyl ? (code == 6 ? 2 : 1) : (code == 6 ? 1 : 0);
       EXPECT_EQ(rw.m().RowCount, rows + added);
     }
