@@ -96,6 +96,9 @@ void TForm7::FormShow(TObject*) {
   ComboBox1->Items->Add(Translate(221, "选择变量"));
   for (int i = 0; i < w_.bl_tab.count; ++i) ComboBox1->Items->Add(w_.bl_tab.items[static_cast<std::size_t>(i)].name);
   ComboBox1->ItemIndex = 0;
+  // The keys go to the text from the start, not to the variable list, where
+  // a typed letter would choose a variable and put its placeholder in.
+  RichEdit1->SetFocus();
 }
 
 void TForm7::SymbolClick(int button) {

@@ -318,7 +318,12 @@ void TForm1::redraw() {
   }
   drag_painter.end(*world, d);
   renderer_->paint(*world);
-  Image1->Repaint();
+  show_bench();
+}
+
+void TForm1::show_bench() {
+  if (resizing_) Image1->Invalidate();
+  else Image1->Repaint();
 }
 
 std::shared_ptr<TBitmap> TForm1::wood_grain() {
@@ -343,7 +348,7 @@ void TForm1::draw_start_picture() {
   start_picture_shown = true;
   if (bench_waits_for_paint) return;
   put_start_picture();
-  Image1->Repaint();
+  show_bench();
 }
 
 void TForm1::put_start_picture() {
@@ -443,10 +448,12 @@ void TForm1::ScrollBox1Resize(TObject*) {
 
 void TForm1::FormResize(TObject*) {
   if (!Image1) return;
+  const bool was_resizing = std::exchange(resizing_, true);
   const bool keep_start = start_picture_shown;
   redraw();
   if (keep_start) draw_start_picture();
   else start_picture_.reset();  // gone from the bench for good
+  resizing_ = was_resizing;
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& can_close) {

@@ -98,6 +98,12 @@ public:
   TBitmap* bench_picture();
   // The start picture stays on the bench until the first repaint after it.
   bool start_picture_shown = false;
+  // Set while the window or the bench's box takes a new size: the bench is
+  // drawn at once but put on the screen with the window's own repaint, since
+  // a repaint in the middle of the new layout leaves the controls below the
+  // bench (the status bar) unpainted where the bench stood before it shrank.
+  bool resizing_ = false;
+  void show_bench();
   std::unique_ptr<TBitmap> start_picture_;  // help/index.bmp while it is shown
   bool splash_shown = false;
   // The bench while the mouse is held: the static layer once per press.

@@ -381,6 +381,34 @@ TEST_F(MainWindowForms, APiecePlacedThroughItsDialogIsAnUndoStepWithoutARelease)
   std::filesystem::remove(picture.c_str());
 }
 
+TEST_F(MainWindowForms, KeysTypedInTheAnnotationDialogGoIntoItsText) {
+  // The dialog opened by placing an annotation and again by 属性: the keys go
+  // into the text, not into the variable list beside it, where a typed "t"
+  // would choose the variable t and put its placeholder in.
+  struct Step {
+    const char* what;
+    bool edit;
+    const char* typed;
+    const char* text;
+  };
+  const Step steps[] = {{"placed", false, "t", "t"}, {"edited", true, "t", "tt"}};
+  for (const Step& s : steps) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm7&>(form);
+      for (const char* k = s.typed; *k; ++k) seam::PressKeyWhereFocused(&d, static_cast<unsigned short>(*k - 32));
+      d.BitBtn2Click(nullptr);
+    });
+    if (s.edit) {
+      click(302, 306, mbRight);  // within the one letter's frame
+      seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    } else {
+      make(1000, 1, 300, 300);
+    }
+    ASSERT_EQ(user.Count(), 1) << s.what;
+    EXPECT_EQ(w->zhu_shi_s_tab[0].lines, std::vector<AnsiString>{s.text}) << s.what;
+  }
+}
+
 TEST_F(MainWindowForms, AnAlkaliMetalIsPlacedOnlyWhenItsDialogIsConfirmed) {
   {
     seam::ModalDriver user([&](TForm& form) { dynamic_cast<TForm15&>(form).Button2Click(nullptr); });
