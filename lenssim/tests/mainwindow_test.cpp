@@ -344,6 +344,36 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
   EXPECT_EQ(f->editor->UndoCount(), entries + 1);  // a Cancel takes an entry too
 }
 
+// The imaging system's frame switch is not in its record: a Cancel after an
+// OK refused for its focal length still shows the frame it had.
+TEST_F(LensWindowTest, CancelAfterARefusedOkKeepsTheImagingFrame) {
+  tool("成像系统")->Click();
+  auto* system = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(system, nullptr);
+  // The frame's top side, looked at with nothing selected (the handles draw
+  // the frame whatever the switch).
+  auto frame_shown = [&] {
+    seam::MouseClick(image(), 1000, 700);
+    return f->SceneCanvas()->Pixel(400, 20) != f->SceneCanvas()->Pixel(400, 600);
+  };
+  ASSERT_TRUE(frame_shown());
+  seam::MouseClick(image(), 150, 220);  // on the object arrow: the system again
+  ASSERT_EQ(f->editor->selection, std::vector<DrawObjectUnit*>{system});
+  bool stayed_open = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    TValueListEditor* g = f->properties().Grid();
+    ASSERT_TRUE(g->TypeValue(g->FindRow("是否显示边框"), "否"));
+    ASSERT_TRUE(g->TypeValue(g->FindRow("凸透镜焦距"), "abc"));
+    f->properties().OkButton()->Click();
+    stayed_open = form.ModalResult == mrNone;
+    f->properties().CancelButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(frame_shown());
+}
+
 TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
   tool("平面镜")->Click();  // armed, then the board takes the mouse
   f->EditBoard->Click();
