@@ -374,6 +374,48 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkKeepsTheImagingFrame) {
   EXPECT_TRUE(frame_shown());
 }
 
+// The axes' origin typed with one bad row is refused; after 取消 the other
+// objects' rows still count from the origin the axes show.
+TEST_F(LensWindowTest, CancelAfterARefusedOkKeepsTheAxesOrigin) {
+  place_mirror(100, 100, 200, 120);
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否显示坐标轴"), "是"));
+      f->properties().OkButton()->Click();
+    });
+    seam::MouseClick(image(), 600, 600);  // nothing selected: the page's properties
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  seam::MouseClick(image(), 20, 300);  // on the axes' origin
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  bool stayed_open = false;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      ASSERT_TRUE(g->TypeValue(g->FindRow("坐标轴原点Y"), "abc"));
+      ASSERT_TRUE(g->TypeValue(g->FindRow("坐标轴原点X"), "50"));
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_TRUE(stayed_open);
+  seam::MouseClick(image(), 150, 110);  // on the mirror
+  AnsiString x1, y1;
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      x1 = f->properties().Grid()->Values("X1");
+      y1 = f->properties().Grid()->Values("Y1");
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_EQ(x1, AnsiString("80"));   // 100 - 20
+  EXPECT_EQ(y1, AnsiString("200"));  // 300 - 100
+}
+
 TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
   tool("平面镜")->Click();  // armed, then the board takes the mouse
   f->EditBoard->Click();
