@@ -419,8 +419,8 @@ int ImagingSystem::ShowProperties() {
 
 bool ImagingSystem::ApplyProperties() {
   RowReader r(world());
-  ShowPanels = ParseYesNo(r.value(Translate(157, "是否关联物体")));
-  ShowFrame = ParseYesNo(r.value(Translate(158, "是否显示边框")));
+  // The switches are stored only with a sound focal length: the frame switch
+  // is not in the record that a Cancel brings back.
   double v;
   if (!r.real(Translate(159, "凸透镜焦距"), v)) {
     r.message(Translate(71, "x1,不是有用的整数,请输入一个整数."));
@@ -432,6 +432,8 @@ bool ImagingSystem::ApplyProperties() {
     r.message(Translate(191, "凸透镜焦距应在1到100000之间,请重新输入."));
     return false;
   }
+  ShowPanels = ParseYesNo(r.value(Translate(157, "是否关联物体")));
+  ShowFrame = ParseYesNo(r.value(Translate(158, "是否显示边框")));
   FocalLength = float(v);
   return true;
 }

@@ -268,7 +268,9 @@ bool ReferenceFrame::ApplyProperties() {
     ok = false;
   }
   Origin.X = float(v);
-  SetAxisOrigin(world(), int(Origin.X), int(Origin.Y));
+  // Every other object's rows count from the world's origin: it follows the
+  // axes only when both rows are sound, as a Cancel brings the axes back.
+  if (ok) SetAxisOrigin(world(), int(Origin.X), int(Origin.Y));
   return ok;
 }
 

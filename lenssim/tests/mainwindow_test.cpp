@@ -344,6 +344,78 @@ TEST_F(LensWindowTest, CancelAfterARefusedOkRestoresTheObject) {
   EXPECT_EQ(f->editor->UndoCount(), entries + 1);  // a Cancel takes an entry too
 }
 
+// The imaging system's frame switch is not in its record: a Cancel after an
+// OK refused for its focal length still shows the frame it had.
+TEST_F(LensWindowTest, CancelAfterARefusedOkKeepsTheImagingFrame) {
+  tool("成像系统")->Click();
+  auto* system = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(system, nullptr);
+  // The frame's top side, looked at with nothing selected (the handles draw
+  // the frame whatever the switch).
+  auto frame_shown = [&] {
+    seam::MouseClick(image(), 1000, 700);
+    return f->SceneCanvas()->Pixel(400, 20) != f->SceneCanvas()->Pixel(400, 600);
+  };
+  ASSERT_TRUE(frame_shown());
+  seam::MouseClick(image(), 150, 220);  // on the object arrow: the system again
+  ASSERT_EQ(f->editor->selection, std::vector<DrawObjectUnit*>{system});
+  bool stayed_open = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    TValueListEditor* g = f->properties().Grid();
+    ASSERT_TRUE(g->TypeValue(g->FindRow("是否显示边框"), "否"));
+    ASSERT_TRUE(g->TypeValue(g->FindRow("凸透镜焦距"), "abc"));
+    f->properties().OkButton()->Click();
+    stayed_open = form.ModalResult == mrNone;
+    f->properties().CancelButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(frame_shown());
+}
+
+// The axes' origin typed with one bad row is refused; after 取消 the other
+// objects' rows still count from the origin the axes show.
+TEST_F(LensWindowTest, CancelAfterARefusedOkKeepsTheAxesOrigin) {
+  place_mirror(100, 100, 200, 120);
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否显示坐标轴"), "是"));
+      f->properties().OkButton()->Click();
+    });
+    seam::MouseClick(image(), 600, 600);  // nothing selected: the page's properties
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  seam::MouseClick(image(), 20, 300);  // on the axes' origin
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  bool stayed_open = false;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      ASSERT_TRUE(g->TypeValue(g->FindRow("坐标轴原点Y"), "abc"));
+      ASSERT_TRUE(g->TypeValue(g->FindRow("坐标轴原点X"), "50"));
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_TRUE(stayed_open);
+  seam::MouseClick(image(), 150, 110);  // on the mirror
+  AnsiString x1, y1;
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      x1 = f->properties().Grid()->Values("X1");
+      y1 = f->properties().Grid()->Values("Y1");
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_EQ(x1, AnsiString("80"));   // 100 - 20
+  EXPECT_EQ(y1, AnsiString("200"));  // 300 - 100
+}
+
 TEST_F(LensWindowTest, BoardStrokesLieOverTheSceneUntilNew) {
   tool("平面镜")->Click();  // armed, then the board takes the mouse
   f->EditBoard->Click();
