@@ -174,6 +174,7 @@ public:
   void SpeedButtonTurnClick(TObject* sender);
   void ScrollBar1Change(TObject* sender);
   void HideRotationBar();
+  void EndSpecialRotation();  // before the document is replaced
   void ShowRotationBar(bool on);
   void BuildManipulationControls();
   void DragPickedMolecule(int X, int Y);

@@ -91,6 +91,7 @@ bool TForm1::ReadDocument(const AnsiString& path) {
 }
 
 bool TForm1::TakeDocument(const std::string& bytes, const AnsiString& shown_name) {
+  EndSpecialRotation();
   const ReadOutcome r = read_document(bytes, {world.get(), &settings, &scene, &structures});
   if (!r.taken) {
     ShowMessage(Translate(MSG_CANNOT_OPEN, "不能打开文件") + (shown_name.IsEmpty() ? AnsiString() : "\n" + shown_name));
@@ -150,6 +151,7 @@ void TForm1::N2Click(TObject*) {
   light = new_document_light();
   apply_light();
   DocumentPath = "";
+  EndSpecialRotation();
   ClearScene(*world, structures, scene);
   ChangeCount = 0;
   SelectMode = false;
@@ -407,6 +409,7 @@ void TForm1::N20Click(TObject*) {
   enable_builders(false);
   N28->Checked = false;
   CoolBar2->Visible = false;
+  EndSpecialRotation();
   ClearScene(*world, structures, scene);
   structures = std::move(loaded);
   settings.StructureItemCount = items;

@@ -95,6 +95,16 @@ void TForm1::HideRotationBar() {
   Label3->Visible = false;
 }
 
+void TForm1::EndSpecialRotation() {
+  // A rotation under way turns objects of the scene that is about to go;
+  // left on, its bar would count degrees and turn nothing.
+  if (!ScrollBar1->Visible && !RotationAxisOn(scene)) return;
+  StoreScenePositions();
+  HideRotationBar();
+  SpeedButtonTurn->Down = false;
+  TurnAngle = 0;
+}
+
 void TForm1::ScrollBar1Change(TObject*) {
   ++ChangeCount;
   RedrawPending = true;

@@ -106,7 +106,8 @@ AdditionEnd AddAcrossBond(World& w, const char* bond_name) {
     if (code == 0 || code > 6) return AdditionEnd::Unchanged;
     const bool two = order2_count(first) == 2 && first.Name[0] == 'C';
     if (!two) {
-      if (found == 2 && order2_count(m.Rows[rows_found[1]]) == 2 && m.Rows[rows_found[1]].Name[0] == 'C') return AdditionEnd::Unchanged;
+      if (found == 2 && order2_count(m.Rows[rows_found[1]]) == 2 && m.Rows[rows_found[1]].Name[0] == 'C')
+        return AdditionEnd::Unchanged;
       if (first.Name[0] == 'N' || (found == 2 && m.Rows[rows_found[1]].Name[0] == 'N')) return AdditionEnd::Unchanged;
       if (first.Name[0] == 'S' || (found == 2 && m.Rows[rows_found[1]].Name[0] == 'S')) return AdditionEnd::Unchanged;
       if (first.Name[0] != 'C') return AdditionEnd::Unchanged;

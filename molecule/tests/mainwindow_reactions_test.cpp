@@ -236,5 +236,28 @@ TEST(MainWindowReactions, ASpecialRotationTurnsItsBranchAfterABondBrokenAndUndon
   }
 }
 
+// A special rotation under way ends when its document is replaced: after
+// 撤消 or 新建 the angle bar is gone and 旋转 is up, instead of a bar that
+// goes on counting degrees and turns nothing.
+TEST(MainWindowReactions, ASpecialRotationEndsWhenItsDocumentIsReplaced) {
+  for (const char* item : {"N109", "N2"}) {  // 撤消, 新建
+    SCOPED_TRACE(item);
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);  // 新建 asks about the unsaved ethane: drop it
+    auto f = main_window();
+    build_ethane(*f);
+    if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
+    seam::MouseClick(f->SpeedButtonTurn, 5, 5);                   // 旋转
+    click_bond(*f);
+    ASSERT_TRUE(f->ScrollBar1->Visible);
+    f->ScrollBar1->Position = 60;
+    idle(*f);
+    seam::ChooseMenuItem(menu(*f, item));
+    idle(*f);
+    EXPECT_FALSE(f->ScrollBar1->Visible);
+    EXPECT_FALSE(f->SpeedButtonTurn->Down);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
