@@ -119,11 +119,11 @@ void TGIFImage::SetCurrentFrame(int i) { current_ = FrameCount() == 0 ? 0 : std:
 namespace gif_codec {
 
 std::vector<Frame> Decode(const std::uint8_t* data, std::size_t size, bool first_frame_only) {
-  if (!IsGifSignature(data, size)) throw EInvalidGraphic("Invalid GIF: not a GIF file");
+  if (!IsGifSignature(data, size)) throw EInvalidGraphic("GIF 图片无效：不是 GIF 文件");
   constexpr std::uint64_t budget = TGIFImage::kMaxPixels;
   const auto too_large = [](std::uint64_t pixels) {
-    return EInvalidGraphic("Invalid GIF: the frames are too large (" + std::to_string(pixels) +
-                           " pixels in all, at most " + std::to_string(budget) + ")");
+    return EInvalidGraphic("GIF 图片无效：各帧过大（共 " + std::to_string(pixels) + " 个像素，最多 " +
+                           std::to_string(budget) + " 个）");
   };
   const std::uint64_t expected = FramePixels(data, size, first_frame_only);
   if (expected > budget) throw too_large(expected);
@@ -151,8 +151,8 @@ std::vector<Frame> Decode(const std::uint8_t* data, std::size_t size, bool first
     if (first_frame_only || frames.size() > 10000) break;
   }
   if (frames.empty()) {
-    const std::string why = reader.errorString().toStdString();
-    throw EInvalidGraphic("Invalid GIF: " + (why.empty() ? std::string("no frame can be read") : why));
+    // The toolkit's own reason is in English; the user is told what it means.
+    throw EInvalidGraphic("GIF 图片无效：没有可以读出的帧");
   }
   return frames;
 }
@@ -179,7 +179,7 @@ void TGIFImage::LoadFromFile(const AnsiString& path) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());
-  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("“" + path.str() + "”：" + e.Message()); }
 }
 
 void TGIFImage::SaveToFile(const AnsiString& path) const {

@@ -114,14 +114,25 @@ TEST(MessageBoxes, AnExceptionEscapingAHandlerIsShownNotPropagated) {
   TForm form(nullptr);
   auto* b = new TButton(&form);
   b->Parent = &form;
-  int after = 0;
-  b->OnClick = [&](TObject*) { throw EConvertError("'abc' is not a valid floating point value"); };
-  b->Click();
-  ++after;
-  EXPECT_EQ(after, 1);
-  ASSERT_EQ(r.Count(), 1);
-  EXPECT_EQ(r.Last().text, "'abc' is not a valid floating point value.");
-  EXPECT_EQ(r.Last().caption, "Kestavon");
+  // Each message ends as a sentence of its language, once.
+  const struct {
+    const char* thrown;
+    const char* shown;
+  } cases[] = {{"'abc' is not a valid floating point value", "'abc' is not a valid floating point value."},
+               {"Done.", "Done."},
+               {"'abc' 不是一个有效的实数", "'abc' 不是一个有效的实数。"},
+               {"文件已损坏！", "文件已损坏！"}};
+  for (const auto& c : cases) {
+    int after = 0;
+    b->OnClick = [&](TObject*) { throw EConvertError(c.thrown); };
+    b->Click();
+    ++after;
+    EXPECT_EQ(after, 1);
+    ASSERT_GE(r.Count(), 1);
+    EXPECT_EQ(r.Last().text, c.shown);
+    EXPECT_EQ(r.Last().caption, "Kestavon");
+  }
+  EXPECT_EQ(r.Count(), 4);
 }
 
 TEST(CommonDialogs, ResponderAnswersFilesColoursAndCancels) {

@@ -221,7 +221,7 @@ TEST(PictureJpeg, DataThatStopsAtAMarkerIsDamage) {
     int w, h;
     const char* message;
   };
-  for (const Case& c : {Case{15107, 10220, "remature end of input"}, Case{256, 256, "premature end of data segment"}}) {
+  for (const Case& c : {Case{15107, 10220, "文件不完整"}, Case{256, 256, "压缩数据提前结束"}}) {
     Bytes data = good;
     data[sof + 5] = std::uint8_t(c.h >> 8);
     data[sof + 6] = std::uint8_t(c.h);
@@ -257,7 +257,7 @@ TEST(PictureJpeg, ArithmeticCodingIsRefused) {
   try {
     img.LoadFromBytes(data.data(), data.size());
     FAIL() << "no exception";
-  } catch (const EInvalidGraphic& e) { EXPECT_NE(e.Message().find("arithmetic"), std::string::npos) << e.Message(); }
+  } catch (const EInvalidGraphic& e) { EXPECT_NE(e.Message().find("算术编码"), std::string::npos) << e.Message(); }
   EXPECT_EQ(img.Width(), 0);
 }
 

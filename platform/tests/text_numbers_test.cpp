@@ -224,11 +224,11 @@ TEST(StrToFloat, BadTextRaisesWithThePlatformMessage) {
   try {
     StrToFloat("12a");
     FAIL() << "no exception";
-  } catch (const EConvertError& e) { EXPECT_STREQ(e.what(), "'12a' is not a valid floating point value"); }
+  } catch (const EConvertError& e) { EXPECT_STREQ(e.what(), "'12a' 不是一个有效的实数"); }
   try {
     StrToInt("1.5");
     FAIL() << "no exception";
-  } catch (const EConvertError& e) { EXPECT_STREQ(e.what(), "'1.5' is not a valid integer value"); }
+  } catch (const EConvertError& e) { EXPECT_STREQ(e.what(), "'1.5' 不是一个有效的整数"); }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void TBitmap::SetSize(int w, int h) {
   h = std::max(h, 0);
   if (w == width_ && h == height_) return;
   if (std::size_t(w) * std::size_t(h) > bmp_codec::kMaxPixels)
-    throw EInvalidGraphic("Bitmap size " + std::to_string(w) + " x " + std::to_string(h) + " is too large");
+    throw EInvalidGraphic("位图尺寸 " + std::to_string(w) + " x " + std::to_string(h) + " 过大");
   const std::size_t count = std::size_t(w) * std::size_t(h);
   const int cw = std::min(w, width_), ch = std::min(h, height_);
   const std::uint32_t white = 0x00FFFFFFu;
@@ -219,7 +219,7 @@ void TBitmap::LoadFromFile(const AnsiString& path) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());
-  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("“" + path.str() + "”：" + e.Message()); }
 }
 
 void TBitmap::SaveToFile(const AnsiString& path) const { picture_file::WriteAll(path, SaveToBytes()); }

@@ -9,18 +9,18 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw EInvalidGraphic("Invalid bitmap: " + what); }
+[[noreturn]] void Fail(const std::string& what) { throw EInvalidGraphic("位图无效：" + what); }
 
 void ReadExactly(TStream& s, std::vector<std::uint8_t>& buf, std::uint64_t count) {
   const std::int64_t left = s.Size() - s.Position();
-  if (left < 0 || count > std::uint64_t(left)) Fail("the stream ends inside the picture (truncated)");
+  if (left < 0 || count > std::uint64_t(left)) Fail("数据流在图片中结束（数据不完整）");
   const std::size_t at = buf.size();
   buf.resize(at + std::size_t(count));
   std::uint64_t done = 0;
   while (done < count) {
     const int chunk = int(std::min<std::uint64_t>(count - done, 1u << 30));
     const int got = s.Read(buf.data() + at + done, chunk);
-    if (got <= 0) Fail("the stream ends inside the picture (truncated)");
+    if (got <= 0) Fail("数据流在图片中结束（数据不完整）");
     done += std::uint64_t(got);
   }
 }
@@ -38,10 +38,10 @@ std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t off) {
 void TBitmap::LoadFromStream(TStream& s) {
   std::vector<std::uint8_t> buf;
   ReadExactly(s, buf, 14 + 4);
-  if (buf[0] != 'B' || buf[1] != 'M') Fail("not a BMP file image (no \"BM\" signature)");
+  if (buf[0] != 'B' || buf[1] != 'M') Fail("不是 BMP 图片（没有“BM”标记）");
   const std::uint32_t headerSize = U32(buf, 14);
   if (headerSize != 12 && (headerSize < 40 || headerSize > 1024))
-    Fail("unknown header size " + std::to_string(headerSize));
+    Fail("未知的文件头大小 " + std::to_string(headerSize));
   ReadExactly(s, buf, headerSize - 4);
   std::int64_t width, height;
   unsigned bpp, compression = 0;
@@ -61,11 +61,11 @@ void TBitmap::LoadFromStream(TStream& s) {
     colorsUsed = U32(buf, 46);
   }
   if (height < 0) height = -height;
-  if (width <= 0 || height <= 0) Fail("width or height is not positive");
-  if (std::uint64_t(width) * std::uint64_t(height) > bmp_codec::kMaxPixels) Fail("the picture is too large");
-  if (bpp == 0 || bpp > 32) Fail("unsupported bit depth " + std::to_string(bpp));
+  if (width <= 0 || height <= 0) Fail("宽度或高度不是正数");
+  if (std::uint64_t(width) * std::uint64_t(height) > bmp_codec::kMaxPixels) Fail("图片过大");
+  if (bpp == 0 || bpp > 32) Fail("不支持的颜色位数 " + std::to_string(bpp));
   const std::uint64_t entries = colorsUsed ? colorsUsed : (bpp <= 8 ? (1u << bpp) : 0);
-  if (entries > 256) Fail("palette of " + std::to_string(entries) + " colours");
+  if (entries > 256) Fail("调色板有 " + std::to_string(entries) + " 种颜色");
   std::uint64_t table = entries * entry;
   if ((compression == 3 || compression == 6) && headerSize == 40) table += compression == 6 ? 16 : 12;
   ReadExactly(s, buf, table);

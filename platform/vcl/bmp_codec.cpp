@@ -9,18 +9,18 @@ namespace bmp_codec {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw EInvalidGraphic("Invalid bitmap: " + what); }
+[[noreturn]] void Fail(const std::string& what) { throw EInvalidGraphic("位图无效：" + what); }
 
 class Reader {
 public:
   Reader(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
   bool Has(std::uint64_t off, std::uint64_t len) const { return off <= n_ && len <= n_ - off; }
   std::uint16_t U16(std::size_t off) const {
-    if (!Has(off, 2)) Fail("the file ends inside the header");
+    if (!Has(off, 2)) Fail("文件在文件头中结束");
     return std::uint16_t(d_[off] | (d_[off + 1] << 8));
   }
   std::uint32_t U32(std::size_t off) const {
-    if (!Has(off, 4)) Fail("the file ends inside the header");
+    if (!Has(off, 4)) Fail("文件在文件头中结束");
     return std::uint32_t(d_[off]) | (std::uint32_t(d_[off + 1]) << 8) | (std::uint32_t(d_[off + 2]) << 16) |
            (std::uint32_t(d_[off + 3]) << 24);
   }
@@ -62,8 +62,8 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 
 Decoded Decode(const std::uint8_t* data, std::size_t size) {
   const Reader r(data, size);
-  if (size < 2 || data[0] != 'B' || data[1] != 'M') Fail("not a BMP file (no \"BM\" signature)");
-  if (size < 14 + 12) Fail("the file ends inside the header");
+  if (size < 2 || data[0] != 'B' || data[1] != 'M') Fail("不是 BMP 文件（没有“BM”标记）");
+  if (size < 14 + 12) Fail("文件在文件头中结束");
   const std::uint32_t offBits = r.U32(10);
   const std::uint32_t headerSize = r.U32(14);
   std::int64_t width = 0, height = 0;
@@ -72,38 +72,38 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
   if (headerSize == 12) {  // OS/2 core header
     width = r.U16(18);
     height = std::int16_t(r.U16(20));
-    if (r.U16(22) != 1) Fail("the number of planes is not 1");
+    if (r.U16(22) != 1) Fail("位平面数不是 1");
     bpp = r.U16(24);
     paletteEntry = 3;
   } else if (headerSize >= 40 && headerSize <= 1024) {
-    if (!r.Has(14, headerSize)) Fail("the file ends inside the header");
+    if (!r.Has(14, headerSize)) Fail("文件在文件头中结束");
     width = r.I32(18);
     height = r.I32(22);
-    if (r.U16(26) != 1) Fail("the number of planes is not 1");
+    if (r.U16(26) != 1) Fail("位平面数不是 1");
     bpp = r.U16(28);
     compression = r.U32(30);
     colorsUsed = r.U32(46);
   } else {
-    Fail("unknown header size " + std::to_string(headerSize));
+    Fail("未知的文件头大小 " + std::to_string(headerSize));
   }
   const bool topDown = height < 0;
   if (topDown) height = -height;
-  if (width <= 0 || height <= 0) Fail("width or height is not positive");
-  if (std::uint64_t(width) * std::uint64_t(height) > kMaxPixels) Fail("the picture is too large");
+  if (width <= 0 || height <= 0) Fail("宽度或高度不是正数");
+  if (std::uint64_t(width) * std::uint64_t(height) > kMaxPixels) Fail("图片过大");
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-    Fail("unsupported bit depth " + std::to_string(bpp));
+    Fail("不支持的颜色位数 " + std::to_string(bpp));
 
   // Bit-field masks for 16 and 32 bits.
   std::uint32_t masks[4] = {0, 0, 0, 0};
   bool hasAlphaMask = false;
   if (compression == 3 || compression == 6) {
-    if (bpp != 16 && bpp != 32) Fail("bit-field masks with " + std::to_string(bpp) + " bits");
+    if (bpp != 16 && bpp != 32) Fail(std::to_string(bpp) + " 位图片不能带颜色掩码");
     const std::size_t at = 14 + 40;  // right after a 40-byte header, or inside a longer one
     const int n = (compression == 6 || headerSize >= 56) ? 4 : 3;
     for (int i = 0; i < n; ++i) masks[i] = r.U32(at + 4 * std::size_t(i));
     hasAlphaMask = n == 4 && masks[3] != 0;
   } else if (compression != 0) {
-    Fail("compressed bitmaps (method " + std::to_string(compression) + ") are not supported");
+    Fail("不支持压缩的位图（压缩方式 " + std::to_string(compression) + "）");
   } else if (bpp == 16) {
     masks[0] = 0x7C00;
     masks[1] = 0x03E0;
@@ -115,10 +115,10 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
   if (bpp <= 8) {
     const std::uint32_t maxColors = 1u << bpp;
     const std::uint32_t n = colorsUsed == 0 ? maxColors : colorsUsed;
-    if (n > 256) Fail("palette of " + std::to_string(n) + " colours");
+    if (n > 256) Fail("调色板有 " + std::to_string(n) + " 种颜色");
     std::size_t at = 14 + std::size_t(headerSize);
     if (compression == 3 && headerSize == 40) at += 12;
-    if (!r.Has(at, std::uint64_t(n) * paletteEntry)) Fail("the file ends inside the palette");
+    if (!r.Has(at, std::uint64_t(n) * paletteEntry)) Fail("文件在调色板中结束");
     palette.resize(maxColors, 0);
     for (std::uint32_t i = 0; i < n && i < maxColors; ++i) {
       const std::uint8_t* e = r.At(at + i * paletteEntry);
@@ -127,8 +127,8 @@ Decoded Decode(const std::uint8_t* data, std::size_t size) {
   }
 
   const std::uint64_t rowBytes = ((std::uint64_t(width) * bpp + 31) / 32) * 4;
-  if (offBits < 14 + headerSize) Fail("the pixel data offset points into the header");
-  if (!r.Has(offBits, rowBytes * std::uint64_t(height))) Fail("the file ends inside the pixel data (truncated)");
+  if (offBits < 14 + headerSize) Fail("像素数据的位置指向文件头");
+  if (!r.Has(offBits, rowBytes * std::uint64_t(height))) Fail("文件在像素数据中结束（文件不完整）");
 
   Decoded out;
   out.width = int(width);

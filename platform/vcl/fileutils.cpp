@@ -78,15 +78,15 @@ std::string find_entry_ignoring_case(const std::string& dir, const std::string& 
 }
 
 [[noreturn]] void raise_open(const AnsiString& path, int err) {
-  throw EFOpenError("Cannot open file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+  throw EFOpenError("无法打开文件“" + path.str() + "”：" + fileimpl::ErrorText(err));
 }
 
 [[noreturn]] void raise_create(const AnsiString& path, int err) {
-  throw EFCreateError("Cannot create file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+  throw EFCreateError("无法创建文件“" + path.str() + "”：" + fileimpl::ErrorText(err));
 }
 
 [[noreturn]] void raise_write(const AnsiString& path, int err) {
-  throw EWriteError("Cannot write file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+  throw EWriteError("无法写入文件“" + path.str() + "”：" + fileimpl::ErrorText(err));
 }
 
 bool write_all(int fd, const char* p, std::size_t n) {
@@ -392,7 +392,7 @@ std::string ReadFileBytes(const AnsiString& path) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      throw EReadError("Cannot read file \"" + path.str() + "\". " + fileimpl::ErrorText(err));
+      throw EReadError("无法读取文件“" + path.str() + "”：" + fileimpl::ErrorText(err));
     }
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
@@ -404,8 +404,31 @@ std::string ReadFileBytes(const AnsiString& path) {
 namespace fileimpl {
 
 std::string ErrorText(int err) {
-  const char* d = strerrordesc_np(err);
-  return d ? d : "Unknown error";
+  // The reasons a user meets, said as the system says them in Chinese; any
+  // other by its number.
+  switch (err) {
+    case ENOENT: return "没有那个文件或目录";
+    case EACCES: return "权限不够";
+    case EPERM: return "不允许的操作";
+    case EROFS: return "只读文件系统";
+    case ENOSPC: return "设备上没有空间";
+    case EDQUOT: return "超出磁盘配额";
+    case EISDIR: return "是一个目录";
+    case ENOTDIR: return "不是目录";
+    case EEXIST: return "文件已存在";
+    case ENAMETOOLONG: return "文件名过长";
+    case ELOOP: return "符号链接的层数过多";
+    case EBUSY: return "设备或资源忙";
+    case ETXTBSY: return "文本文件忙";
+    case EMFILE:
+    case ENFILE: return "打开的文件过多";
+    case EFBIG: return "文件过大";
+    case EIO: return "输入/输出错误";
+    case ENOMEM: return "无法分配内存";
+    case EINVAL: return "无效的参数";
+    case EXDEV: return "无效的跨设备链接";
+    default: return "错误代码 " + std::to_string(err);
+  }
 }
 
 // Where a replacement for the file at native path target is staged: the

@@ -6,7 +6,7 @@
 
 namespace fileimpl {
 
-// A short English description of an errno value.
+// A short description of an errno value, in Chinese.
 std::string ErrorText(int err);
 // The file a write to native path target must replace (a link's target).
 std::string ResolveTarget(const std::string& target);

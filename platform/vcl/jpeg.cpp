@@ -22,12 +22,19 @@ namespace {
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
+  // What the user is told; libjpeg's own messages are in English.
+  const char* reason;
 };
 
 void OnError(j_common_ptr cinfo) {
   auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-  (*cinfo->err->format_message)(cinfo, err->message);
+  switch (cinfo->err->msg_code) {
+    case JERR_IMAGE_TOO_BIG: err->reason = "图片过大"; break;
+    case JERR_INPUT_EOF:
+    case JWRN_JPEG_EOF: err->reason = "文件在图片数据中结束（文件不完整）"; break;
+    case JWRN_HIT_MARKER: err->reason = "压缩数据提前结束（数据不完整）"; break;
+    default: err->reason = "文件已损坏"; break;
+  }
   std::longjmp(err->jump, 1);
 }
 
@@ -62,7 +69,7 @@ void InstallErrors(ErrorManager& e) {
   e.base.error_exit = OnError;
   e.base.emit_message = OnMessage;
   e.base.output_message = Silent;
-  e.message[0] = 0;
+  e.reason = "文件已损坏";
 }
 
 }  // namespace
@@ -78,14 +85,14 @@ const TBitmap* TJPEGImage::PixelSource() const { return pixels_->PixelSource(); 
 namespace jpeg_codec {
 
 bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
-  if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) throw EInvalidGraphic("Invalid JPEG: not a JPEG file");
+  if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) throw EInvalidGraphic("JPEG 图片无效：不是 JPEG 文件");
   const std::unique_ptr<DecodeState> d(new DecodeState);
   d->cinfo.err = &d->err.base;
   InstallErrors(d->err);
   if (setjmp(d->err.jump)) {
-    const std::string msg = d->err.message;
+    const std::string reason = d->err.reason;
     jpeg_destroy_decompress(&d->cinfo);
-    throw EInvalidGraphic("Invalid JPEG: " + msg);
+    throw EInvalidGraphic("JPEG 图片无效：" + reason);
   }
   jpeg_create_decompress(&d->cinfo);
   d->cinfo.mem->max_memory_to_use = kMaxWorkingMemory;
@@ -98,7 +105,7 @@ bmp_codec::Decoded Decode(const std::uint8_t* data, std::size_t size) {
   // huge flat picture in a few bytes, and its decoder makes up data that
   // ends early without a word. It is refused.
   if (d->cinfo.arith_code) {
-    std::snprintf(d->err.message, sizeof d->err.message, "arithmetic-coded JPEG is not supported");
+    d->err.reason = "不支持算术编码的 JPEG";
     std::longjmp(d->err.jump, 1);
   }
   // Huffman-coded data spends at least one bit on every 8 x 8 block of
@@ -154,17 +161,16 @@ void TJPEGImage::LoadFromBytes(const std::uint8_t* data, std::size_t size) {
 }
 
 std::vector<std::uint8_t> TJPEGImage::SaveToBytes() const {
-  if (pixels_->Empty()) throw EInvalidGraphic("Cannot save an empty JPEG image");
+  if (pixels_->Empty()) throw EInvalidGraphic("不能保存空的 JPEG 图片");
   const int w = pixels_->Width(), h = pixels_->Height();
   std::vector<std::uint8_t> row(std::size_t(w) * 3);
   const std::unique_ptr<Encode> e(new Encode);
   e->cinfo.err = &e->err.base;
   InstallErrors(e->err);
   if (setjmp(e->err.jump)) {
-    const std::string msg = e->err.message;
     jpeg_destroy_compress(&e->cinfo);
     std::free(e->buffer);
-    throw EInvalidGraphic("Cannot encode JPEG: " + msg);
+    throw EInvalidGraphic("不能把图片编码为 JPEG");
   }
   jpeg_create_compress(&e->cinfo);
   jpeg_mem_dest(&e->cinfo, &e->buffer, &e->size);
@@ -196,7 +202,7 @@ void TJPEGImage::LoadFromFile(const AnsiString& path) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadFromBytes(data.data(), data.size());
-  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("“" + path.str() + "”：" + e.Message()); }
 }
 
 void TJPEGImage::SaveToFile(const AnsiString& path) const { picture_file::WriteAll(path, SaveToBytes()); }

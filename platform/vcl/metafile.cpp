@@ -196,7 +196,7 @@ std::vector<std::uint8_t> TMetafile::ToPng() const {
 }
 
 void TMetafile::LoadFromFile(const AnsiString& path) {
-  throw EInvalidGraphic("Cannot read a recorded picture from " + path.str());
+  throw EInvalidGraphic("不能从“" + path.str() + "”读出图元文件");
 }
 
 void TMetafile::SaveToFile(const AnsiString& path) const {

@@ -26,7 +26,7 @@ void LoadByToolkit(const std::uint8_t* data, std::size_t size, TBitmap* dst) {
   QImageReader reader(&buffer);
   QImage img;
   if (!reader.read(&img) || img.isNull())
-    throw EInvalidGraphic("Unknown or damaged picture: " + reader.errorString().toStdString());
+    throw EInvalidGraphic("未知格式或已损坏的图片");
   img = img.convertToFormat(QImage::Format_ARGB32);
   TBitmap next(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {
@@ -77,7 +77,7 @@ void LoadPictureFile(const AnsiString& path, TBitmap* dst) {
   const std::vector<std::uint8_t> data = picture_file::ReadAll(path);
   try {
     LoadPictureBytes(data.data(), data.size(), ext, dst);
-  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("\"" + path.str() + "\": " + e.Message()); }
+  } catch (const EInvalidGraphic& e) { throw EInvalidGraphic("“" + path.str() + "”：" + e.Message()); }
 }
 
 TPicture::TPicture() : Bitmap(new TBitmap) {
@@ -109,7 +109,7 @@ void TPicture::SaveToFile(const AnsiString& path) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!img.save(&buffer, "PNG")) throw EInvalidGraphic("\"" + path.str() + "\": the PNG picture cannot be encoded");
+    if (!img.save(&buffer, "PNG")) throw EInvalidGraphic("“" + path.str() + "”：不能把图片编码为 PNG");
     picture_file::WriteAll(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   } else {
     Bitmap->SaveToFile(path);

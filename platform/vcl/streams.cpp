@@ -22,11 +22,11 @@ std::int64_t TStream::Size() {
 }
 
 void TStream::ReadBuffer(void* buffer, int count) {
-  if (count < 0 || Read(buffer, count) != count) throw EReadError("Stream read error");
+  if (count < 0 || Read(buffer, count) != count) throw EReadError("读取数据流出错");
 }
 
 void TStream::WriteBuffer(const void* buffer, int count) {
-  if (count < 0 || Write(buffer, count) != count) throw EWriteError("Stream write error");
+  if (count < 0 || Write(buffer, count) != count) throw EWriteError("写入数据流出错");
 }
 
 std::int64_t TStream::CopyFrom(TStream& source, std::int64_t count) {
@@ -64,7 +64,7 @@ TFileStream::TFileStream(const AnsiString& fileName, unsigned mode)
   if ((mode & 0xFF00) == fmCreate) {
     target_ = fileimpl::ResolveTarget(path);
     fd_ = fileimpl::CreateTempBeside(target_, temp_);
-    if (fd_ < 0) throw EFCreateError("Cannot create file \"" + fileName.str() + "\". " + fileimpl::ErrorText(errno));
+    if (fd_ < 0) throw EFCreateError("无法创建文件“" + fileName.str() + "”：" + fileimpl::ErrorText(errno));
     return;
   }
   int flags = O_CLOEXEC;
@@ -81,7 +81,7 @@ TFileStream::TFileStream(const AnsiString& fileName, unsigned mode)
     fd_ = -1;
     err = EISDIR;
   }
-  if (fd_ < 0) throw EFOpenError("Cannot open file \"" + fileName.str() + "\". " + fileimpl::ErrorText(err));
+  if (fd_ < 0) throw EFOpenError("无法打开文件“" + fileName.str() + "”：" + fileimpl::ErrorText(err));
 }
 
 TFileStream::~TFileStream() {
@@ -102,7 +102,7 @@ void TFileStream::Commit() {
   std::string temp = std::move(temp_);
   temp_.clear();
   if (int err = fileimpl::FinishTemp(fd, temp, target_))
-    throw EWriteError("Cannot write file \"" + fileName_.str() + "\". " + fileimpl::ErrorText(err));
+    throw EWriteError("无法写入文件“" + fileName_.str() + "”：" + fileimpl::ErrorText(err));
 }
 
 void TFileStream::Discard() {
@@ -148,7 +148,7 @@ std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
 
 void TFileStream::SetSize(std::int64_t size) {
   if (fd_ < 0 || size < 0 || ftruncate(fd_, static_cast<off_t>(size)) != 0)
-    throw EWriteError("Cannot write file \"" + fileName_.str() + "\". " + fileimpl::ErrorText(errno));
+    throw EWriteError("无法写入文件“" + fileName_.str() + "”：" + fileimpl::ErrorText(errno));
   if (Position() > size) Seek(size, soBeginning);
 }
 

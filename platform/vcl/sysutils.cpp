@@ -71,7 +71,7 @@ static bool parse_int(const AnsiString& text, int& out) {
 
 int StrToInt(const AnsiString& s) {
   int v = 0;
-  if (!parse_int(s, v)) throw EConvertError("'" + s.str() + "' is not a valid integer value");
+  if (!parse_int(s, v)) throw EConvertError("'" + s.str() + "' 不是一个有效的整数");
   return v;
 }
 
@@ -151,7 +151,7 @@ bool TryStrToFloat(const AnsiString& text, double& out) {
 
 double StrToFloat(const AnsiString& s) {
   double v = 0;
-  if (!TryStrToFloat(s, v)) throw EConvertError("'" + s.str() + "' is not a valid floating point value");
+  if (!TryStrToFloat(s, v)) throw EConvertError("'" + s.str() + "' 不是一个有效的实数");
   return v;
 }
 
