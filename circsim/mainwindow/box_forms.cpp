@@ -178,6 +178,9 @@ void TForm6::BitBtn1Click(TObject*) {
   if (!FontDialog1->Execute()) return;
   memo_font.Assign(*FontDialog1->Font);
   Memo1->Font->Assign(memo_font);
+  // The memo shows the chosen font at once: its window is not painted again
+  // when the font dialog closes over it.
+  Memo1->FontChanged();
 }
 
 void TForm6::BitBtn2Click(TObject*) {

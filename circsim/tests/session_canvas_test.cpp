@@ -606,3 +606,54 @@ TEST_F(Session, AfterThePressThatOpensAPlacingWindowTheCircuitRunsOn) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+#include "platform/testing/control_picture.h"
+
+namespace circsim::testing {
+namespace {
+
+// The rows of a picture that hold dark ink: the height of the text it shows.
+int ink_rows(const TBitmap& b) {
+  int rows = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) {
+      const TColor c = b.Canvas->Pixels[x][y];
+      if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 300) {
+        ++rows;
+        break;
+      }
+    }
+  return rows;
+}
+
+// A font chosen with 选择字体 shows in the annotation's text box at once, so
+// the teacher sees the text as the canvas will draw it.
+TEST_F(Session, TheAnnotationsTextShowsTheChosenFontAtOnce) {
+  TFont big;
+  big.Name = "宋体";
+  big.Height = -40;
+  big.Color = clNavy;
+  dialogs.Font(big);
+  int before = 0, after = 0;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm6&>(form);
+    d.Memo1->Lines->Add("Hg 注释");
+    for (int k = 0; k < 5; ++k) seam::ProcessEvents();
+    TBitmap shown;
+    seam::ScreenPicture(d.Memo1, shown);
+    before = ink_rows(shown);
+    d.BitBtn1->Click();
+    for (int k = 0; k < 5; ++k) seam::ProcessEvents();
+    seam::ScreenPicture(d.Memo1, shown);
+    after = ink_rows(shown);
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_note->Click();
+  click(100, 100);
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_GT(before, 0);
+  EXPECT_GT(after, before + 15);  // a 40-pixel font over the 13-pixel one
+}
+
+}  // namespace
+}  // namespace circsim::testing

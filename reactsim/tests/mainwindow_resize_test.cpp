@@ -17,8 +17,9 @@ TEST_F(MainWindowTest, TheStatusBarShowsWholeAfterEveryResize) {
     int width, height;  // 0: maximised
   };
   const Step steps[] = {
-      {"made larger", 1000, 800}, {"made smaller both ways", 700, 500}, {"made lower only", 700, 420},
-      {"made narrower only", 600, 420}, {"maximised", 0, 0}, {"restored", 600, 420},
+      {"made larger", 1000, 800},    {"made smaller both ways", 700, 500},
+      {"made lower only", 700, 420}, {"made narrower only", 600, 420},
+      {"maximised", 0, 0},           {"restored", 600, 420},
   };
   for (const Step& s : steps) {
     if (s.width == 0) {
