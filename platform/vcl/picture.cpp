@@ -25,8 +25,7 @@ void LoadByToolkit(const std::uint8_t* data, std::size_t size, TBitmap* dst) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   QImage img;
-  if (!reader.read(&img) || img.isNull())
-    throw EInvalidGraphic("未知格式或已损坏的图片");
+  if (!reader.read(&img) || img.isNull()) throw EInvalidGraphic("未知格式或已损坏的图片");
   img = img.convertToFormat(QImage::Format_ARGB32);
   TBitmap next(img.width(), img.height());
   for (int y = 0; y < img.height(); ++y) {
