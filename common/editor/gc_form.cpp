@@ -166,6 +166,8 @@ void TGcForm::FormShow(TObject*) {
   ComboBox2->Text = variant_.statement_prompt.shown();
   if (variant_.clear_stop_on_show) stop_flag = false;
   ok_flag = false;
+  // The keys go to the program from the start, not to the variable list.
+  Memo1->SetFocus();
 }
 
 void TGcForm::FormHide(TObject*) {

@@ -351,6 +351,21 @@ TEST_F(MainWindowTools, TheProgramEditorOpensOnTheClockProgramAndOnAFailingLineD
   EXPECT_EQ(w->run_state, RUN_STOPPED);
 }
 
+TEST_F(MainWindowTools, KeysTypedInTheProgramEditorGoIntoTheProgram) {
+  // Opened from the menu, the editor takes the keys into the program's text
+  // at once, with no click into it first.
+  AnsiString typed;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& e = dynamic_cast<common::TGcForm&>(form);
+    for (const char k : std::string("T1")) seam::PressKeyWhereFocused(&e, static_cast<unsigned short>(k));
+    typed = e.Memo1->Lines->Text();
+    e.OkButton->Click();
+  });
+  seam::ChooseMenuItem(f->menu_named("N21"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_NE(typed.str().find("t1"), std::string::npos) << typed.str();
+}
+
 }  // namespace
 }  // namespace reactsim::test
 
