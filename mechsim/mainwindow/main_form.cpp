@@ -199,6 +199,18 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
   common::bind_mouse_events(Image1, this);
   Image1->OnDblClick = [this](TObject* s) { Image1DblClick(s); };
+  // The wheel turned over the window scrolls the component box's buttons
+  // while the box is shown, 25 pixels a notch, as over the box itself. The
+  // notch is taken where it is first met (the canvas, or the window around
+  // the tool and status bars), so that it scrolls once.
+  const TMouseWheelEvent scroll_box = [this](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+    handled = true;
+    if (!ComponentBox || !ComponentBox->Visible) return;
+    if (delta < 0) ComponentBox->ScrollBox1MouseWheelDown(ComponentBox->ScrollBox1);
+    if (delta > 0) ComponentBox->ScrollBox1MouseWheelUp(ComponentBox->ScrollBox1);
+  };
+  OnMouseWheel = scroll_box;
+  Image1->OnMouseWheel = scroll_box;
 
   Timer1 = new TTimer(this);
   Timer1->Name = "Timer1";

@@ -142,6 +142,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
   if (button != mbLeft) return;
   ed.left_down = 1;
   if (!ed.world_open) return;
+  const int tool_at_press = w.cur_tool;
   if (w.cur_tool == 0) {
     select_at(w, ed, X, Y);
     if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
@@ -158,6 +159,10 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
     };
     place_with_tool(w, ed, ctx, X, Y);
   }
+  // Only the arrow's press starts a drag. A placing or picking press may
+  // open a dialog that takes its release, and the pointer moved afterwards
+  // must not drag what was chosen before.
+  if (tool_at_press != 0) ed.left_down = 0;
   update_edit_commands();
 }
 

@@ -52,5 +52,24 @@ TEST_F(ComponentBoxDock, DocksAtTheWindowsNewPlaceAfterEachChangeOfSize) {
   }
 }
 
+// The wheel turned over the canvas scrolls the box's buttons, down and up,
+// while the box is shown; with the box hidden it changes nothing.
+TEST_F(ComponentBoxDock, TheWheelOverTheCanvasScrollsTheShownBox) {
+  settle();
+  ASSERT_TRUE(seam::IsOnScreen(&box()));
+  TScrollBox& list = *box().ScrollBox1;
+  list.VertPosition = 0;
+  seam::MouseWheel(f->Image1, 200, 200, -120);
+  EXPECT_EQ(list.VertPosition, 25);
+  seam::MouseWheel(f->Image1, 200, 200, -120);
+  seam::MouseWheel(f->Image1, 200, 200, 120);
+  EXPECT_EQ(list.VertPosition, 25);
+
+  seam::ChooseMenuItem(f->N94);  // hides the box
+  ASSERT_FALSE(box().Visible);
+  seam::MouseWheel(f->Image1, 200, 200, -120);
+  EXPECT_EQ(list.VertPosition, 25);
+}
+
 }  // namespace
 }  // namespace mechsim

@@ -447,6 +447,20 @@ TEST_F(MainWindowTest, TheInPlaceEditorTakesTheKeysTypedAfterTheDoubleClick) {
   EXPECT_EQ(w->zhu_shi_tab[0].frame, 0);
 }
 
+// A press that places an object opens its dialog, which takes the release.
+// The pointer then moved over the canvas, no button held, drags nothing:
+// neither the view nor the object chosen before.
+TEST_F(MainWindowTest, APlacingPressWhoseReleaseWentToItsDialogStartsNoDrag) {
+  click(600, 100);  // empty canvas: the view is chosen
+  ASSERT_EQ(w->sel_kind, -1);
+  const int ox = w->origin_x, oy = w->origin_y;
+  tool(300);
+  press(200, 300);  // the curve object's dialog took the release
+  seam::MouseMove(f->Image1, 400, 350);
+  EXPECT_EQ(w->origin_x, ox);
+  EXPECT_EQ(w->origin_y, oy);
+}
+
 TEST_F(MainWindowTest, TheProgramEditorKeepsTheNotesClickPrograms) {
   tool(62);
   click(100, 100);
