@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/dialogs/bl_form.h"
+#include "mechsim/dialogs/data/aux_point_dialog.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
@@ -384,6 +385,22 @@ TEST_F(MainWindowDialogsTest, FramedNotesShowTheTrailUnderThemDuringARun) {
   EXPECT_EQ(c.Pixel(first.left - 2, first.top + 4) & 0xFFFFFF, white) << "the note's left frame";
   EXPECT_EQ(c.Pixel(right_frame, first.top + 4) & 0xFFFFFF, white) << "its right frame under the second note's box";
   f->SpeedButton2->Click();
+}
+
+// A dialog opening on its name field has the name selected, as the desktop's
+// text boxes are when they take the focus so: the name typed replaces the
+// one offered instead of being put before it.
+TEST_F(MainWindowDialogsTest, ANameTypedInANewObjectsDialogReplacesTheOneOffered) {
+  seam::ModalDriver user([](TForm& form) {
+    auto& d = dynamic_cast<TF_gdd&>(form);
+    seam::ActivateWindow(&d);  // as the window manager gives it the keys
+    seam::PressKeyWhereFocused(&d, 'A');
+    d.BitBtn1Click(nullptr);
+  });
+  tool(51);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(w->gu_ding_dian_tab[0].name, "a");
 }
 
 }  // namespace

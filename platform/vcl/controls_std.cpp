@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -125,8 +126,42 @@ void TLabel::SetColor(TColor c) {
 
 // ---- TEdit ------------------------------------------------------------------
 
+namespace {
+
+// A text box given the focus otherwise than by a click (its dialog opening on
+// it, the program's SetFocus, Tab) selects its whole text, as the desktop's
+// text boxes do, so that what is typed replaces it; a click puts the caret
+// where it fell. The focus coming back with its window (after a message box
+// above it) leaves the selection as it was.
+class EditWidget : public ControlWidget<QLineEdit> {
+public:
+  using ControlWidget<QLineEdit>::ControlWidget;
+
+protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const bool back_with_window = away_with_window_ && e->reason() == Qt::ActiveWindowFocusReason;
+    away_with_window_ = false;
+    ControlWidget<QLineEdit>::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason && !back_with_window) selectAll();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    away_with_window_ = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    ControlWidget<QLineEdit>::focusOutEvent(e);
+  }
+  // Shown again (its dialog opened once more), the box takes the focus anew.
+  void showEvent(QShowEvent* e) override {
+    away_with_window_ = false;
+    ControlWidget<QLineEdit>::showEvent(e);
+  }
+
+private:
+  bool away_with_window_ = false;
+};
+
+}  // namespace
+
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
-  auto* w = new ControlWidget<QLineEdit>(this);
+  auto* w = new EditWidget(this);
   SetCaptionTranslatable(false);
   AttachWidget(this, w);
   QObject::connect(w, &QLineEdit::textChanged, [this] {
