@@ -88,9 +88,7 @@ void TZtcjForm::FileListBox1Click(TObject*) {
     try {
       read.LoadFromFile(file);
       if (read.Count() < 3) refusal = tr(0, "这不是作图插件文件：");
-    } catch (const std::exception&) {
-      refusal = tr(0, "不能读取这个文件：");
-    }
+    } catch (const std::exception&) { refusal = tr(0, "不能读取这个文件："); }
   }
   if (!refusal.IsEmpty()) {
     lines_->Clear();
