@@ -7,6 +7,7 @@
 #include <string>
 
 #include "geomsim/model/base_transfer.h"
+#include "platform/lang/translate.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/jpeg.h"
@@ -59,8 +60,10 @@ bool export_picture(const TBitmap& canvas, const AnsiString& chosen, AnsiString&
       bytes.assign(b.begin(), b.end());
     }
     WriteFileAtomically(path, bytes);
-  } catch (const std::exception& e) {
-    message = AnsiString(e.what());
+  } catch (const std::exception&) {
+    // Said as a document that cannot be written is said, in the user's
+    // words rather than the file system's.
+    message = Translate(67, "文件无法写入：") + path;
     return false;
   }
   written = path;

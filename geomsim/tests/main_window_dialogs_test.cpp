@@ -546,5 +546,25 @@ TEST_F(MainWindowDialogsTest, PlotPointsTakesTheCoordinatesTypedIntoTheList) {
   }
 }
 
+// 视图 > 隐藏管理器 opens at the screen's top right, 10 pixels in, every
+// time, not centred on the main window.
+TEST_F(MainWindowFixture, TheHiddenObjectManagerOpensAtTheScreensTopRight) {
+  for (int opening = 0; opening < 2; ++opening) {
+    int left = -1, top = -1, width = 0;
+    {
+      seam::ModalDriver driver([&](TForm& form) {
+        left = form.Left;
+        top = form.Top;
+        width = form.Width;
+        form.Close();
+      });
+      open_and_choose(menu_item(f->MainMenu1->Items, "N167"));
+      ASSERT_EQ(driver.Count(), 1);
+    }
+    EXPECT_EQ(top, 0) << opening;
+    EXPECT_EQ(left, Screen->Width - width - 10) << opening;
+  }
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -214,5 +214,31 @@ TEST_F(MainWindowDocumentsTest, UndoWhileRunningIsRefusedWithItsOwnMessage) {
   EXPECT_EQ(objects(), 8);
 }
 
+// 保存为图片 into a folder that is there writes the picture silently; into
+// one that is not, it is said in Chinese with the path, and no file is left.
+TEST_F(MainWindowDocumentsTest, APictureThatCannotBeWrittenIsSaidInChinese) {
+  draw_circle();
+  const struct {
+    AnsiString chosen, written;
+    bool refused;
+  } cases[] = {
+      {folder + "图", folder + "图.jpg", false},
+      {folder + "没有的文件夹/图.bmp", folder + "没有的文件夹/图.bmp", true},
+  };
+  for (const auto& c : cases) {
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(c.chosen);
+    open_and_choose(item("N5"));
+    EXPECT_EQ(FileExists(c.written), !c.refused) << c.chosen.str();
+    if (!c.refused) {
+      EXPECT_EQ(boxes.Count(), 0) << c.chosen.str();
+      continue;
+    }
+    ASSERT_EQ(boxes.Count(), 1) << c.chosen.str();
+    EXPECT_EQ(boxes.Last().text, "文件无法写入：" + c.written);
+  }
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -280,5 +280,25 @@ TEST_F(PluginBuildsTest, TheChooserShowsDescriptionsNeedsAChoiceAndDeletesOnlyWh
   EXPECT_EQ(boxes.Count(), 5);
 }
 
+// The folder entries of the chooser's list, its parent's among them, are no
+// plug-ins: said in Chinese, naming the folder, and nothing is applied.
+TEST_F(PluginBuildsTest, AFolderEntryOfTheChooserIsSaidInChinese) {
+  const std::size_t before = w().object_list.size();
+  seam::MessageBoxResponder boxes;
+  with_chooser([&](TZtcjForm& c) {
+    c.DirectoryListBox1->Directory = AnsiString(dir.string());
+    for (const char* row : {"[sub]", "[..]"}) {
+      boxes.Clear();
+      click_row(c, row);
+      ASSERT_EQ(boxes.Count(), 1) << row;
+      EXPECT_EQ(boxes.Last().text, AnsiString("这不是作图插件文件：") + c.FileListBox1->GetFileName()) << row;
+      EXPECT_EQ(c.Memo1->Lines->Count(), 0) << row;
+      EXPECT_FALSE(c.BitBtn3->Enabled) << row;
+    }
+    seam::MouseClick(c.BitBtn2, 5, 5);
+  });
+  EXPECT_EQ(w().object_list.size(), before);
+}
+
 }  // namespace
 }  // namespace geomsim

@@ -17,8 +17,13 @@ THideManForm::THideManForm(TComponent* owner) : TForm(owner) {
   BorderStyle = bsSizeToolWin;
   ClientWidth = 280;
   ClientHeight = 380;
-  Top = 0;
-  Left = Screen->Width - Width - 10;
+  // At the screen's top right, 10 pixels in, when the form is made: a
+  // place set in the creation handler is the form's own, so the modal show
+  // keeps it instead of centring the window on the main window.
+  OnCreate = [this](TObject*) {
+    Top = 0;
+    Left = Screen->Width - Width - 10;
+  };
   StringGrid1 =
       calc::make_grid(this, "StringGrid1", 0, 0, 280, 380,
                       {.cols = 4, .rows = 2, .fixed_rows = 1, .col_width = 70, .row_height = 20, .editing = false});

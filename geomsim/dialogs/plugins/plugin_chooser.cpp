@@ -75,21 +75,24 @@ void TZtcjForm::FormShow(TObject*) {
 void TZtcjForm::FileListBox1Click(TObject*) {
   const AnsiString file = FileListBox1->GetFileName();
   if (file.IsEmpty() || !lines_) return;
-  // A folder entry or a file without a description line is said; the
-  // description and 删除 stay as they were.
+  // A folder entry ("[..]" or "[name]"), a file that cannot be read and a
+  // file without a description line are said in the user's words, not in
+  // the file system's; the description and 删除 stay as they were.
   // What was loaded before is let go either way, so that 确定 never applies
   // a file other than the one chosen.
   TStringList read;
-  try {
-    read.LoadFromFile(file);
-  } catch (const std::exception& e) {
-    lines_->Clear();
-    ShowMessage(AnsiString(e.what()));
-    return;
+  AnsiString refusal;
+  if (DirectoryExists(file)) {
+    refusal = tr(0, "这不是作图插件文件：");
+  } else {
+    try {
+      read.LoadFromFile(file);
+      if (read.Count() < 3) refusal = tr(0, "这不是作图插件文件：");
+    } catch (const std::exception&) { refusal = tr(0, "不能读取这个文件："); }
   }
-  if (read.Count() < 3) {
+  if (!refusal.IsEmpty()) {
     lines_->Clear();
-    ShowMessage(tr(0, "这不是作图插件文件：") + file);
+    ShowMessage(refusal + file);
     return;
   }
   lines_->Assign(read);
