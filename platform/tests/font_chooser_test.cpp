@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <utility>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/font_chooser_p.h"
@@ -67,4 +71,29 @@ TEST(FontChooser, AFontComesBackTheSizeItWentInAndTakesTheStyleChosen) {
   EXPECT_TRUE(font.Style.Contains(fsUnderline));
   EXPECT_TRUE(font.Style.Contains(fsStrikeOut));
   EXPECT_EQ(font.Color, TFont().Color);
+}
+
+// Esc and Enter typed in the face, style or size close the whole dialog, as
+// its buttons do: the toolkit's part inside it never closes alone.
+TEST(FontChooser, EscAndEnterCloseTheWholeDialog) {
+  Application->Initialize();
+  for (const auto& [key, result] :
+       {std::pair{Qt::Key_Escape, QDialog::Rejected}, {Qt::Key_Return, QDialog::Accepted}}) {
+    TFont font;
+    FontChooser dialog(font, QString(), nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.activateWindow();
+    QLineEdit* size = nullptr;
+    for (QLineEdit* edit : dialog.FacePart()->findChildren<QLineEdit*>())
+      if (edit->isVisible()) size = edit;  // the last of the three: the size
+    ASSERT_NE(size, nullptr);
+    size->setFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(size, &press);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.result(), result) << key;
+    EXPECT_FALSE(dialog.isVisible()) << key;
+    EXPECT_TRUE(dialog.FacePart()->isVisibleTo(&dialog)) << key;
+  }
 }

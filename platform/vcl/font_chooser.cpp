@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -45,6 +46,9 @@ FontChooser::FontChooser(const TFont& font, const QString& title, QWidget* paren
   face_->setWindowFlags(Qt::Widget);
   face_->setOptions(QFontDialog::NoButtons);
   face_->setSizeGripEnabled(false);  // the dialog around it is the window
+  // Esc and Enter are the whole dialog's: left to the toolkit's part, they
+  // would close that part alone and leave the window empty around it.
+  face_->installEventFilter(this);
   colour_ = new QComboBox(this);
   const QRgb own = ToQColor(font.Color).rgb();
   first_colour_ = -1;
@@ -71,6 +75,21 @@ FontChooser::FontChooser(const TFont& font, const QString& title, QWidget* paren
   layout->addWidget(face_);
   layout->addLayout(colour_row);
   layout->addWidget(buttons);
+}
+
+bool FontChooser::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == face_ && e->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      switch (key->key()) {
+        case Qt::Key_Escape: reject(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: accept(); return true;
+        default: break;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, e);
 }
 
 void FontChooser::Apply(TFont& font) const {

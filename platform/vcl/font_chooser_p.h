@@ -21,6 +21,9 @@ public:
   QFontDialog* FacePart() const { return face_; }
   QComboBox* ColourList() const { return colour_; }
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
   QFontDialog* face_;
   QComboBox* colour_;
