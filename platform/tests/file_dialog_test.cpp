@@ -3,6 +3,9 @@
 // (the toolkit keeps the columns' widths from one dialog to the next).
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/testing/input.h"
 #include "platform/tests/text_tempdir.h"
@@ -70,4 +74,35 @@ TEST(FileDialog, EverySizeAndDateIsShownWholeInItsColumn) {
       }
     dialog->reject();
   }
+}
+
+// A folder is listed without its files being opened: the list names each
+// file's type by its name. Files the system makes up (those under /proc)
+// can wait for ever when read, and the program with them; here the system
+// tells of every file opened in the folder.
+TEST(FileDialog, AFolderIsListedWithoutOpeningItsFiles) {
+  Application->Initialize();
+  TempDir dir;
+  // No name tells what this is; its first bytes would.
+  WriteRaw(dir.native("kmsg"), "%PDF-1.4\n");
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir.folder().c_str(), IN_OPEN), 0);
+  {
+    auto dialog = OpenOn(dir, 1);
+    auto* list = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->model()->rowCount(list->rootIndex()), 1);
+    for (int i = 0; i < 20; ++i) seam::ProcessEvents();  // the model's later look at each file
+  }
+  std::vector<std::string> opened;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+    for (char* at = events; at < events + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(at);
+      if (e->len > 0) opened.emplace_back(e->name);
+      at += sizeof(inotify_event) + e->len;
+    }
+  ::close(watch);
+  EXPECT_EQ(opened, std::vector<std::string>{});
 }

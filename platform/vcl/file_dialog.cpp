@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -39,10 +40,31 @@ public:
   }
 };
 
+// A file's type and picture told by its name alone. The toolkit's own look-up
+// reads a file's first bytes where its name does not tell, on the interface
+// thread as the list is filled, and waits for ever on a file that never
+// ends or never opens (a pipe, the system's files under /proc).
+class TypeByName : public QFileIconProvider {
+public:
+  using QFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override {
+    return QFileIconProvider::icon(info.isDir() ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
+  }
+  QString type(const QFileInfo& info) const override { return ToQ(FileTypeText(FromQ(info.fileName()), info.isDir())); }
+};
+
+// Keeps the dialog's look-up for as long as the dialog lives.
+class TypeByNameHolder : public QObject {
+public:
+  explicit TypeByNameHolder(QObject* dialog) : QObject(dialog) {}
+  TypeByName provider;
+};
+
 }  // namespace
 
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&(new TypeByNameHolder(&dialog))->provider);
   dialog.setProxyModel(new ChineseFileColumns(&dialog));
   auto* list = dialog.findChild<QTreeView*>("treeView");
   if (!list) return;
