@@ -204,3 +204,42 @@ TEST_F(StackingTest, AToolWindowHasItsTitleAndACloseBoxOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Minimised, the main window takes the program's other windows with it (a
+// palette left open stays not alone on the empty screen); restored, it brings
+// back those that were showing, and the forms were visible to the program
+// all along.
+TEST_F(StackingTest, TheOtherWindowsGoAndComeBackWithTheMainWindow) {
+  box = new TForm(Application);
+  box->Caption = "palette";
+  box->BorderStyle = bsNone;
+  TForm closed(Application);
+  closed.Caption = "closed before";
+  main->Show();
+  box->Show();
+  QApplication::processEvents();
+  ASSERT_TRUE(WidgetTitled("palette")->isVisible());
+  main->WindowState = wsMinimized;
+  QApplication::processEvents();
+  EXPECT_FALSE(WidgetTitled("palette")->isVisible());
+  EXPECT_TRUE(box->Visible);
+  main->WindowState = wsNormal;
+  QApplication::processEvents();
+  EXPECT_TRUE(WidgetTitled("palette")->isVisible());
+  EXPECT_FALSE(WidgetTitled("closed before") && WidgetTitled("closed before")->isVisible());
+  // A window closed while the main window was minimised runs its hiding and
+  // stays closed.
+  int hidden = 0;
+  box->OnHide = [&](TObject*) { ++hidden; };
+  main->WindowState = wsMinimized;
+  QApplication::processEvents();
+  box->Hide();
+  EXPECT_EQ(hidden, 1);
+  main->WindowState = wsNormal;
+  QApplication::processEvents();
+  EXPECT_FALSE(WidgetTitled("palette")->isVisible());
+}
+
+}  // namespace

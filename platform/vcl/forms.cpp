@@ -44,6 +44,9 @@ protected:
   }
 };
 
+void FollowMainWindow(QWidget* main, bool minimised);
+bool GoneWithMainWindow(const QWidget* w);
+
 // The window: holds the menu bar above the client area and reports closing
 // and activation.
 class FormWindow : public ControlWidget<QWidget> {
@@ -78,8 +81,39 @@ protected:
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && ctl_) static_cast<TForm*>(ctl_)->DispatchActivate(isActiveWindow());
+    if (e->type() == QEvent::WindowStateChange && ctl_ && ctl_ == Application->GetMainForm())
+      FollowMainWindow(this, isMinimized());
   }
 };
+
+// The program's other windows go with its main window as it is minimised and
+// come back with it, as they do with a program's own window on the desktop
+// the programs were made for: a palette or a data window left open would
+// otherwise stay alone on the empty screen. Only their windows go; the forms
+// stay visible to the program.
+std::vector<QPointer<QWidget>> gone_with_main;
+
+bool GoneWithMainWindow(const QWidget* w) {
+  return std::any_of(gone_with_main.begin(), gone_with_main.end(),
+                     [w](const QPointer<QWidget>& gone) { return gone.data() == w; });
+}
+
+void FollowMainWindow(QWidget* main, bool minimised) {
+  if (minimised) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top != main && dynamic_cast<FormWindow*>(top) && top->isVisible() && !top->isMinimized()) {
+        gone_with_main.emplace_back(top);
+        top->hide();
+      }
+    return;
+  }
+  std::vector<QPointer<QWidget>> back;
+  back.swap(gone_with_main);
+  for (const QPointer<QWidget>& top : back)
+    if (top && top->isHidden() && static_cast<FormWindow*>(top.data())->control() &&
+        static_cast<FormWindow*>(top.data())->control()->GetVisible())
+      top->show();
+}
 
 FormWindow* WindowOf(const TForm* f) { return static_cast<FormWindow*>(f->Impl()->widget.data()); }
 
@@ -323,7 +357,9 @@ void TForm::PlaceOnShow() {
 
 void TForm::SetVisible(bool v) {
   FormWindow* w = WindowOf(this);
-  const bool was = w && w->isVisible();
+  // A window gone with the minimised main window is still the form's shown
+  // one: hidden now, it runs its hiding and does not come back.
+  const bool was = w && (w->isVisible() || GoneWithMainWindow(w));
   TControl::SetVisible(v);
   if (!w || v == was) return;
   if (v) {
