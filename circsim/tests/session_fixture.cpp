@@ -102,6 +102,20 @@ void Session::drag(int x0, int y0, int x1, int y1, int moves) {
   seam::MouseRelease(f->Image1, x1, y1);
 }
 
+std::string Session::labels_beside(TForm& form, const TControl& c) {
+  const TRect b = c.BoundsRect;
+  std::string left, right;
+  for (int i = 0; i < form.ControlCount; ++i) {
+    auto* l = dynamic_cast<TLabel*>(form.Controls(i));
+    if (!l || !l->Visible) continue;
+    const TRect r = l->BoundsRect;
+    if (r.Bottom <= b.Top || r.Top >= b.Bottom) continue;  // another row
+    if (r.Right <= b.Left) left += l->Caption().str();
+    if (r.Left >= b.Right) right += l->Caption().str();
+  }
+  return left + "|" + right;
+}
+
 std::string Session::shown_texts() const {
   std::string all;
   for (const seam::ShownMessage& m : boxes.Shown()) all += m.text.str() + "\n";

@@ -63,6 +63,9 @@ protected:
   void short_with_a_wire(const FACT_TWO_OBJ& part);
   // The texts of the message boxes shown so far.
   std::string shown_texts() const;
+  // The captions of the form's visible labels level with the control, left
+  // of it and right of it: "name|unit".
+  static std::string labels_beside(TForm& form, const TControl& c);
 };
 
 }  // namespace circsim::testing

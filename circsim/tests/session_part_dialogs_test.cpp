@@ -423,19 +423,7 @@ TEST_F(Session, AGeneratorsSlidersStandBetweenTheirEndLabels) {
     std::vector<std::string> seen;  // per slider: "left|right"
     seam::ModalDriver dialog([&](TForm& form) {
       auto& d = dynamic_cast<TGeneratorForm&>(form);
-      for (TTrackBar* bar : {d.TrackBar1, d.TrackBar2, d.TrackBar3}) {
-        const TRect b = bar->BoundsRect;
-        std::string left, right;
-        for (int i = 0; i < form.ControlCount; ++i) {
-          auto* l = dynamic_cast<TLabel*>(form.Controls(i));
-          if (!l || !l->Visible) continue;
-          const TRect r = l->BoundsRect;
-          if (r.Bottom <= b.Top || r.Top >= b.Bottom) continue;  // another row
-          if (r.Right <= b.Left) left += l->Caption().str();
-          if (r.Left >= b.Right) right += l->Caption().str();
-        }
-        seen.push_back(left + "|" + right);
-      }
+      for (TTrackBar* bar : {d.TrackBar1, d.TrackBar2, d.TrackBar3}) seen.push_back(labels_beside(form, *bar));
       d.BitBtn3->Click();
     });
     place_from_box(c.part, x, 300);

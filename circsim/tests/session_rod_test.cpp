@@ -101,19 +101,7 @@ TEST_F(Session, TheRodsDialogNamesEachBoxAndItsUnit) {
   std::vector<std::string> seen;  // per box: "name|unit"
   seam::ModalDriver dialog([&](TForm& form) {
     auto& d = dynamic_cast<TForm27&>(form);
-    for (TEdit* box : {d.Edit1, d.Edit2, d.Edit3, d.Edit4}) {
-      const TRect b = box->BoundsRect;
-      std::string left, right;
-      for (int i = 0; i < form.ControlCount; ++i) {
-        auto* l = dynamic_cast<TLabel*>(form.Controls(i));
-        if (!l || !l->Visible) continue;
-        const TRect r = l->BoundsRect;
-        if (r.Bottom <= b.Top || r.Top >= b.Bottom) continue;  // another row
-        if (r.Right <= b.Left) left += l->Caption().str();
-        if (r.Left >= b.Right) right += l->Caption().str();
-      }
-      seen.push_back(left + "|" + right);
-    }
+    for (TEdit* box : {d.Edit1, d.Edit2, d.Edit3, d.Edit4}) seen.push_back(labels_beside(form, *box));
     d.BitBtn2->Click();
   });
   place_from_box("切割磁力线", 400, 300);

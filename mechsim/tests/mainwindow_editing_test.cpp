@@ -367,14 +367,8 @@ TEST_F(MainWindowTest, ZoomInAndOutComesBackToTheStartingScale) {
 }
 
 TEST_F(MainWindowTest, TheInPlaceEditorRefusesABadNumberAndStoresAGoodOneVerbatim) {
-  w->bl_tab.items[1].name = "k";
-  w->bl_tab.items[1].value = "1";
-  w->bl_tab.count = 2;
-  tool(62);
-  click(100, 100);
-  ZHU_SHI& z = w->zhu_shi_tab[0];
+  ZHU_SHI& z = note_showing_k();
   ASSERT_NE(z.frame, 0);
-  z.text = "k={k}";
   z.text_width = 60;
   seam::MouseDoubleClick(f->Image1, 110, 105);
   ASSERT_TRUE(f->Edit->Visible);
@@ -424,13 +418,7 @@ TEST_F(MainWindowTest, TheInPlaceEditorCoversTheValueInTheNotesFont) {
 // A double click on a note's value opens the box ready for typing: the
 // keys go to it, after the value shown, and Enter stores what was typed.
 TEST_F(MainWindowTest, TheInPlaceEditorTakesTheKeysTypedAfterTheDoubleClick) {
-  w->bl_tab.items[1].name = "k";
-  w->bl_tab.items[1].value = "1";
-  w->bl_tab.count = 2;
-  tool(62);
-  click(100, 100);
-  ZHU_SHI& z = w->zhu_shi_tab[0];
-  z.text = "k={k}";
+  ZHU_SHI& z = note_showing_k();
   prepar_obj(*w);
   seam::MouseDoubleClick(f->Image1, z.left + z.text_width - 2, z.top - z.font_height / 2);
   ASSERT_TRUE(f->Edit->Visible);

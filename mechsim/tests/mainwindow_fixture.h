@@ -36,6 +36,18 @@ protected:
     Form1 = nullptr;
   }
 
+  // A note placed at (100, 100) showing the variable k, which holds 1.
+  ZHU_SHI& note_showing_k() {
+    w->bl_tab.items[1].name = "k";
+    w->bl_tab.items[1].value = "1";
+    w->bl_tab.count = 2;
+    tool(62);
+    click(100, 100);
+    ZHU_SHI& z = w->zhu_shi_tab[0];
+    z.text = "k={k}";
+    return z;
+  }
+
   // Picks a tool as the component box's button does.
   void tool(int code, int body_kind = 1) {
     TSpeedButton* b = f->ComponentBox->button_of(code, body_kind);

@@ -345,19 +345,29 @@ TEST(ValueListEditing, KeysTypedOnACellNeverReachAnotherRow) {
   EXPECT_EQ(v->Values("x2"), AnsiString("416"));
 }
 
-// The fixed heading row stays at the top while the rows under it scroll, as
-// it was before they scrolled; scrolled back, the grid's own row shows it.
-TEST(GridFixedRows, TheHeadingStaysInSightWhileTheRowsScroll) {
-  TForm form(nullptr);
+namespace {
+
+// A grid of 40 rows under one fixed heading row, more than its form shows.
+TStringGrid* ScrollingGrid(TForm& form, int cols, int fixed_cols) {
   form.SetBounds(0, 0, 320, 200);
   auto* grid = new TStringGrid(&form);
   grid->Parent = &form;
   grid->SetBounds(10, 10, 300, 160);
-  grid->ColCount = 2;
+  grid->ColCount = cols;
   grid->RowCount = 40;
-  grid->FixedCols = 0;
+  grid->FixedCols = fixed_cols;
   grid->FixedRows = 1;
   grid->DefaultRowHeight = 18;
+  return grid;
+}
+
+}  // namespace
+
+// The fixed heading row stays at the top while the rows under it scroll, as
+// it was before they scrolled; scrolled back, the grid's own row shows it.
+TEST(GridFixedRows, TheHeadingStaysInSightWhileTheRowsScroll) {
+  TForm form(nullptr);
+  TStringGrid* grid = ScrollingGrid(form, 2, 0);
   grid->Cells(0, 0) = "名称";
   grid->Cells(1, 0) = "分子量";
   for (int r = 1; r < 40; ++r) grid->Cells(0, r) = AnsiString("KMnO") + IntToStr(r);
@@ -390,16 +400,8 @@ TEST(GridFixedColumns, TheRowNamesStayInSightWhileTheColumnsScroll) {
   for (const int down : {0, 30}) {
     SCOPED_TRACE(down ? "the rows scrolled first" : "sideways alone");
     TForm form(nullptr);
-    form.SetBounds(0, 0, 320, 200);
-    auto* grid = new TStringGrid(&form);
-    grid->Parent = &form;
-    grid->SetBounds(10, 10, 300, 160);
-    grid->ColCount = 12;
-    grid->RowCount = 40;
-    grid->FixedCols = 1;
-    grid->FixedRows = 1;
+    TStringGrid* grid = ScrollingGrid(form, 12, 1);
     grid->DefaultColWidth = 60;
-    grid->DefaultRowHeight = 18;
     grid->Cells(0, 0) = "方程";
     for (int c = 1; c < 12; ++c) grid->Cells(c, 0) = AnsiString("x") + IntToStr(c);
     for (int r = 1; r < 40; ++r) grid->Cells(0, r) = AnsiString("第") + IntToStr(r) + "式";
