@@ -384,5 +384,44 @@ TEST_F(RunWindowTest, TheEditorTitleNamesTheObjectAndItsEvent) {
   }
 }
 
+// A point's move program that fails while the point is dragged in a run shows
+// its editor with the point's event and the line in the title; 停止 belongs to
+// the clock's failures only, so the run goes on after 确定.
+TEST_F(RunWindowTest, AFailingMoveProgramsEditorNamesItAndLeavesStopToTheClock) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  Base_Transfer* point = f->world->object_list.back();
+  select_by_presses(f, {point});
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      editor.Memo1->Lines->SetText("q=(1+");
+      editor.OkButton->Click();
+    });
+    seam::ChooseMenuItem(item("N169"));  // 程序 > 点移动事件程序
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  f->run_panel->SpeedButton21->Click();  // 运行
+  std::string caption;
+  bool stop_enabled = true;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      caption = editor.Caption().str();
+      stop_enabled = editor.StopButton->Enabled;
+      editor.OkButton->Click();
+    });
+    seam::MousePress(f->Image1, 100, 100);
+    seam::MouseMove(f->Image1, 130, 120);
+    seam::MouseRelease(f->Image1, 130, 120);
+    seam::ProcessEvents();
+    ASSERT_GE(driver.Count(), 1);
+  }
+  EXPECT_EQ(caption, point->name.str() + "移动事件(程序中第1行有误)");
+  EXPECT_FALSE(stop_enabled);
+  EXPECT_EQ(f->world->run_mode, 1);
+}
+
 }  // namespace
 }  // namespace geomsim
