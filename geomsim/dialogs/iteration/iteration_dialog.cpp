@@ -43,6 +43,9 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   BitBtn3 = make_button(this, "BitBtn3", "确定", 50, 296);
   BitBtn4 = make_button(this, "BitBtn4", "关闭", 170, 296);
   BitBtn4->Cancel = true;
+  // At the screen's top right, clear of the figure whose points are clicked
+  // into the table; a place of its own, so showing it does not centre it.
+  Position = poDesigned;
   Top = 0;
   Left = Screen->Width - Width;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
