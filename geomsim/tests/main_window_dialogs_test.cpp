@@ -587,5 +587,22 @@ TEST_F(MainWindowFixture, TheIterationTableOpensAtTheScreensTopRight) {
   }
 }
 
+// The point chooser of 作图 > 迭代 comes up on its first point, so 添加 at once
+// writes that point into the first cell of the mapping.
+TEST_F(MainWindowFixture, TheIterationChoosersFirstPointIsAddedAtOnce) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  Base_Transfer* point = f->world->object_list.back();
+  select_by_presses(f, {point});
+  open_and_choose(menu_item(f->MainMenu1->Items, "N19"));
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  EXPECT_EQ(table.ComboBox1->Text, point->name);
+  table.BitBtn5->Click();  // 添加
+  EXPECT_EQ(table.StringGrid1->Cells(1, 1), point->name);
+  table.BitBtn4->Click();  // 关闭
+}
+
 }  // namespace
 }  // namespace geomsim

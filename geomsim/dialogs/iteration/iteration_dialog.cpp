@@ -72,6 +72,8 @@ void TForm4::prepare_open(World& w) {
   ComboBox1->Items->Clear();
   for (Base_Transfer* o : w.iteration_sources)
     if (o->type_code == TYPE_DOT) ComboBox1->Items->Add(o->name);
+  // The first point stands chosen, ready for 添加.
+  ComboBox1->ItemIndex = ComboBox1->Items->Count() > 0 ? 0 : -1;
   current_column = current_row = 1;
   select_current();
 }
