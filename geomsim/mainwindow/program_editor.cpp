@@ -16,6 +16,13 @@ AnsiString caret_line_text(int caret_line, int line_count) {
 
 void fit_program_editor(common::TGcForm& editor, World& w) {
   World* page = &w;
+  // A move or click program is named after its object, so the teacher reads
+  // whose program the editor holds.
+  editor.click_caption_fn = [](const common::cx_record& program) {
+    if (program.event_kind == 1) return program.obj_name + Translate(548, "移动事件");
+    if (program.event_kind == 2) return program.obj_name + Translate(549, "点击事件");
+    return program.obj_name;
+  };
   editor.fill_grid_fn = [page](TStringGrid& grid) {
     int row = 0;
     for (Base_Transfer* o : page->object_list) {

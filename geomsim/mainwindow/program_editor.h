@@ -1,13 +1,14 @@
 #pragma once
-// What the laboratory adds to the shared program editor: its variable grid
-// lists the page's variable objects, and the line under the program tells
-// where the caret stands.
+// What the laboratory adds to the shared program editor: its title names the
+// object of a move or click program, its variable grid lists the page's
+// variable objects, and the line under the program tells where the caret
+// stands.
 #include "common/editor/gc_form.h"
 #include "geomsim/model/world.h"
 
 namespace geomsim {
 
-// Gives the editor the page's variables and the caret line.
+// Gives the editor its title, the page's variables and the caret line.
 void fit_program_editor(common::TGcForm& editor, World& w);
 
 // "第3行   共5行": the caret's line (from 1) and the count of lines; a caret

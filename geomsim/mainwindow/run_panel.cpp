@@ -263,8 +263,9 @@ bool RunPanel::show_failing_program(int program, const AnsiString& message) {
   sync();
   common::TGcForm editor(&form_, editor_variant(), w.cx_tab, w.bl_tab);
   fit_program_editor(editor, w);
-  // A failure may end the run from here.
-  editor.StopButton->Enabled = true;
+  // Only a failing clock tick may end the run from here; after a move or
+  // click program the teacher repairs it or goes on.
+  editor.StopButton->Enabled = w.run_controls.editor_stop_enabled;
   editor.ok_flag = false;
   const bool stop = editor.show_failure(program, w.cx_error.line, message);
   // A repair confirmed here outlives the Stop that ends the run.

@@ -29,8 +29,9 @@ public:
   virtual void push_undo_snapshot_if_changed();
   // The selection manager follows a change of the page when it is shown.
   virtual void refresh_selection_manager();
-  // Shows the program editor on `program` with `message` after the caption
-  // while its stop button is enabled; true when the user left with stop.
+  // Shows the program editor on `program` with `message` after the caption,
+  // its stop button enabled for a failing clock tick only; true when the
+  // user left with stop.
   virtual bool show_failing_program(int program, const AnsiString& message);
   // A message box of the laboratory.
   virtual void show_message(const AnsiString& text);

@@ -13,6 +13,7 @@
 #include "geomsim/commands/transforms.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/iteration/iteration_dialog.h"
 #include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/dialogs/settings/clock_speed.h"
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
@@ -564,6 +565,43 @@ TEST_F(MainWindowFixture, TheHiddenObjectManagerOpensAtTheScreensTopRight) {
     EXPECT_EQ(top, 0) << opening;
     EXPECT_EQ(left, Screen->Width - width - 10) << opening;
   }
+}
+
+// 作图 > 迭代 opens its table at the screen's top right, every time, where it
+// leaves the figure free for the images to be clicked, not over the middle.
+TEST_F(MainWindowFixture, TheIterationTableOpensAtTheScreensTopRight) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  Base_Transfer* point = f->world->object_list.back();
+  TForm4& table = f->dialog_forms->iteration();
+  for (int opening = 0; opening < 2; ++opening) {
+    select_by_presses(f, {point});
+    open_and_choose(menu_item(f->MainMenu1->Items, "N19"));
+    seam::ProcessEvents();
+    ASSERT_TRUE(table.Visible) << opening;
+    EXPECT_EQ(table.Top, 0) << opening;
+    EXPECT_EQ(table.Left, Screen->Width - table.Width) << opening;
+    table.BitBtn4->Click();  // 关闭
+    EXPECT_FALSE(table.Visible) << opening;
+  }
+}
+
+// The point chooser of 作图 > 迭代 comes up on its first point, so 添加 at once
+// writes that point into the first cell of the mapping.
+TEST_F(MainWindowFixture, TheIterationChoosersFirstPointIsAddedAtOnce) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  Base_Transfer* point = f->world->object_list.back();
+  select_by_presses(f, {point});
+  open_and_choose(menu_item(f->MainMenu1->Items, "N19"));
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  EXPECT_EQ(table.ComboBox1->Text, point->name);
+  table.BitBtn5->Click();  // 添加
+  EXPECT_EQ(table.StringGrid1->Cells(1, 1), point->name);
+  table.BitBtn4->Click();  // 关闭
 }
 
 }  // namespace

@@ -352,5 +352,76 @@ TEST_F(RunWindowTest, WhatIsDoneOnTheRunningPageIsTakenBackByStop) {
   EXPECT_EQ(document(), before);
 }
 
+// The editor opened for a point's move program or a button's click program
+// names that object and its event in the title; 取消 leaves it at that.
+TEST_F(RunWindowTest, TheEditorTitleNamesTheObjectAndItsEvent) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  Base_Transfer* point = f->world->object_list.back();
+  ASSERT_EQ(point->type_code, TYPE_DOT);
+  select_by_presses(f, {point});
+  seam::ChooseMenuItem(item("N135"));  // 自动按钮 > 显示/隐藏
+  Base_Transfer* button = f->world->object_list.back();
+  ASSERT_EQ(button->type_code, TYPE_ACTIVE_BUTTON);
+  struct Case {
+    Base_Transfer* object;
+    const char* menu;
+    const char* event;
+  };
+  for (const Case& c : {Case{point, "N169", "移动事件"}, Case{button, "N171", "点击事件"}}) {
+    SCOPED_TRACE(c.menu);
+    select_by_presses(f, {c.object});
+    std::string caption;
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      caption = editor.Caption().str();
+      editor.CancelButton->Click();
+    });
+    seam::ChooseMenuItem(item(c.menu));
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_EQ(caption, c.object->name.str() + c.event);
+  }
+}
+
+// A point's move program that fails while the point is dragged in a run shows
+// its editor with the point's event and the line in the title; 停止 belongs to
+// the clock's failures only, so the run goes on after 确定.
+TEST_F(RunWindowTest, AFailingMoveProgramsEditorNamesItAndLeavesStopToTheClock) {
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MousePress(f->Image1, 100, 100);
+  seam::MouseRelease(f->Image1, 100, 100);
+  Base_Transfer* point = f->world->object_list.back();
+  select_by_presses(f, {point});
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      editor.Memo1->Lines->SetText("q=(1+");
+      editor.OkButton->Click();
+    });
+    seam::ChooseMenuItem(item("N169"));  // 程序 > 点移动事件程序
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  f->run_panel->SpeedButton21->Click();  // 运行
+  std::string caption;
+  bool stop_enabled = true;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& editor = dynamic_cast<common::TGcForm&>(form);
+      caption = editor.Caption().str();
+      stop_enabled = editor.StopButton->Enabled;
+      editor.OkButton->Click();
+    });
+    seam::MousePress(f->Image1, 100, 100);
+    seam::MouseMove(f->Image1, 130, 120);
+    seam::MouseRelease(f->Image1, 130, 120);
+    seam::ProcessEvents();
+    ASSERT_GE(driver.Count(), 1);
+  }
+  EXPECT_EQ(caption, point->name.str() + "移动事件(程序中第1行有误)");
+  EXPECT_FALSE(stop_enabled);
+  EXPECT_EQ(f->world->run_mode, 1);
+}
+
 }  // namespace
 }  // namespace geomsim

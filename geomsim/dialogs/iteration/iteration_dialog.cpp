@@ -43,6 +43,9 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   BitBtn3 = make_button(this, "BitBtn3", "确定", 50, 296);
   BitBtn4 = make_button(this, "BitBtn4", "关闭", 170, 296);
   BitBtn4->Cancel = true;
+  // At the screen's top right, clear of the figure whose points are clicked
+  // into the table; a place of its own, so showing it does not centre it.
+  Position = poDesigned;
   Top = 0;
   Left = Screen->Width - Width;
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
@@ -69,6 +72,8 @@ void TForm4::prepare_open(World& w) {
   ComboBox1->Items->Clear();
   for (Base_Transfer* o : w.iteration_sources)
     if (o->type_code == TYPE_DOT) ComboBox1->Items->Add(o->name);
+  // The first point stands chosen, ready for 添加.
+  ComboBox1->ItemIndex = ComboBox1->Items->Count() > 0 ? 0 : -1;
   current_column = current_row = 1;
   select_current();
 }
