@@ -411,6 +411,9 @@ void TForm1::N20Click(TObject*) {
   CoolBar2->Visible = false;
   EndSpecialRotation();
   ClearScene(*world, structures, scene);
+  // The molecules and their pick go: picking mode with them, as on Open.
+  SelectMode = false;
+  SpeedButton1->Down = false;
   structures = std::move(loaded);
   settings.StructureItemCount = items;
   // Shown here; the structure builder advances and closes it.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "molecule/commands/commands.h"
 #include "molecule/mainwindow/main_form.h"
 #include "molecule/scene/builders.h"
 #include "platform/vcl/dialogs.h"
@@ -18,9 +19,23 @@ void MainServices::install(World& w) {
 void MainServices::SaveSnapshot() { f_.SaveSnapshot(); }
 
 std::vector<std::string> MainServices::ObjectNames() const {
+  const TSence* from = &f_.scene;
+  TSence spheres;
+  if (f_.settings.ModelStyle == STYLE_CHARACTERS || f_.settings.ModelStyle == STYLE_FRAME) {
+    // Letters and frame lines carry no atom names: the atoms are the objects
+    // the ball-and-stick model makes of the same tables. It is built from a
+    // copy, so the Drawn marks of the scene on show stay as they are.
+    WorldBlock copy = new_world();
+    *copy = *f_.world;
+    ClearMarks(*copy);
+    ViewSettings v = f_.settings;
+    v.ModelStyle = STYLE_BALL_STICK;
+    molecule::BuildScene(*copy, v, spheres);
+    from = &spheres;
+  }
   std::vector<std::string> out;
-  out.reserve(f_.scene.objects.size());
-  for (const TOGLObject& o : f_.scene.objects) out.push_back(o.Name());
+  out.reserve(from->objects.size());
+  for (const TOGLObject& o : from->objects) out.push_back(o.Name());
   return out;
 }
 

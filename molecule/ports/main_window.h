@@ -28,7 +28,8 @@ struct ScenePoint {
 class ScenePort {
 public:
   virtual ~ScenePort() = default;
-  // Names of the scene objects in list order (atoms, ends, bonds).
+  // Names of the scene objects in list order (atoms, ends, bonds); in the
+  // models that draw no atoms, those of the ball-and-stick model.
   virtual std::vector<std::string> ObjectNames() const { return {}; }
   virtual void ClearSelection() {}
   // Frees every scene object and text.

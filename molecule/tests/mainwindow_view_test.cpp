@@ -179,6 +179,27 @@ TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
   }
 }
 
+// F9 gives the same formula in every model style, the frame and letter
+// models (which draw no atom objects) included: ethanol and a second
+// methane, chosen from the 模型 menu after they were built.
+TEST(MainWindowView, TheFormulaIsTheSameInEveryModelStyle) {
+  auto w = main_window();
+  build_ethane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+  seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+  seam::MouseClick(w->SpeedButton2, 5, 5);  // CH4
+  seam::MouseClick(w->View, 60, 60);
+  ASSERT_EQ(molecules(*w), 2);
+  const char* const styles[] = {"N89", "N106", "N37", "N34", "N39", "N75", "N89"};
+  for (const char* style : styles) {
+    SCOPED_TRACE(style);
+    seam::ChooseMenuItem(menu(*w, style));
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    const std::string text = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
+    EXPECT_EQ(text, "当前分子的分子式：C2H6O   CH4");
+  }
+}
+
 // A double or triple bond cannot be attached to a halogen: the message
 // says so and the molecule stays as it was.
 TEST(MainWindowView, ADoubleBondOnAHalogenIsRefused) {

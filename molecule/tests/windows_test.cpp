@@ -432,6 +432,32 @@ TEST(MainWindowLibrary, EscLeavesTheChoiceAsCancelDoes) {
   EXPECT_TRUE(w->SpeedButton2->Enabled);
 }
 
+// The library's structures replace the document as Open does: picking mode
+// ends with it, so 选取 is up and a click on a structure turns the view
+// instead of marking the structure's spheres.
+TEST(MainWindowLibrary, PickingModeEndsWhenTheStructuresReplaceTheMolecules) {
+  ProgramCopy folder("lib-pick");
+  fs::copy(fs::path(LAB_RES_DIR) / "3d model", folder.native / "res" / "3d model", fs::copy_options::recursive);
+  auto w = main_window();
+  place_methane(*w);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  ASSERT_TRUE(w->SpeedButton1->Down);
+  {
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDNO);  // the methane is not kept
+    seam::ModalDriver driver([](TForm& form) {
+      if (auto* d = dynamic_cast<TForm8*>(&form)) seam::MouseDoubleClick(d->FileListBox1, 10, 6);
+    });
+    seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  }
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  EXPECT_FALSE(w->SpeedButton1->Down);
+  EXPECT_FALSE(w->SelectMode);
+  const StructureSphere& o = w->structures.structures[0].spheres[0];
+  click_on(*w, o.x, o.y, o.z);
+  for (const TOGLObject& object : w->scene.objects) EXPECT_EQ(object.selected, 0) << object.Name();
+}
+
 // The windows the program closes by itself (the progress window after a
 // library structure, the palette after its button) hand the keyboard back
 // to the main window: the arrows turn the structure, F9 writes its formula.
