@@ -4,6 +4,7 @@
 
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 
@@ -213,6 +214,13 @@ TBrightnessForm::TBrightnessForm(TComponent* owner, World& w) : TForm(owner) {
   line->SetBounds(4, 53, 333, 2);
   line->SetBevelOuter(bvNone);
   line->SetColor(clNavy);
+  // Without a close box, Esc is the way out: nothing picked.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = mrCancel;
+  };
 }
 
 // ---- common bulbs ---------------------------------------------------------------------------

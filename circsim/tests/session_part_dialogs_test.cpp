@@ -567,3 +567,32 @@ TEST_F(Session, EnterConfirmsAPartsPropertiesAsOKDoes) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The brightness strip, which has no close box, is left with Esc: no bulb
+// is picked and the lamp keeps its brightness.
+TEST_F(Session, EscLeavesTheLampsBrightnessStripWithoutAPick) {
+  bool left = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm32*>(&form)) {
+      b->Preset[0]->Click();  // 2.5 V: brightness 3
+    } else if (dynamic_cast<TBrightnessForm*>(&form)) {
+      seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+      left = form.ModalResult != mrNone;
+      if (!left) form.ModalResult = mrCancel;
+    } else if (auto* d = dynamic_cast<TForm10*>(&form)) {
+      d->SpeedButton1->Click();
+      d->BitBtn1->Click();
+    }
+  });
+  place("输出", "小灯泡", 300, 300);
+  click(300, 300);
+  f->SpeedButton_props->Click();
+  EXPECT_TRUE(left);
+  EXPECT_EQ(w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)].p3, 3);
+}
+
+}  // namespace
+}  // namespace circsim::testing
