@@ -596,3 +596,26 @@ TEST_F(Session, EscLeavesTheLampsBrightnessStripWithoutAPick) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Esc leaves the dial type picker as its close box does: the meter is
+// placed with its terminals forward.
+TEST_F(Session, EscLeavesTheDialPickerWithTheTerminalsForward) {
+  bool left = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    ASSERT_NE(dynamic_cast<TForm39*>(&form), nullptr);
+    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+    left = form.ModalResult != mrNone;
+    if (!left) form.ModalResult = mrCancel;
+  });
+  place("仪表", "灵敏电流计", 300, 300);
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(w().fact_two_obj_tab[0].type, T_GALVANOMETER);
+  EXPECT_EQ(w().fact_two_obj_tab[0].state, 1);
+}
+
+}  // namespace
+}  // namespace circsim::testing
