@@ -237,6 +237,13 @@ TForm32::TForm32(TComponent* owner, World& w) : TForm(owner), w_(w), slot_(w.edi
     Preset[k]->GlyphChanged();
     Preset[k]->OnClick = [this, k](TObject*) { choose(k); };
   }
+  // Esc leaves as the close box does: the lamp keeps its placement values.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = mrCancel;
+  };
 }
 
 void TForm32::choose(int k) {

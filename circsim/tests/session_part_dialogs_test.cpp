@@ -600,21 +600,34 @@ TEST_F(Session, EscLeavesTheLampsBrightnessStripWithoutAPick) {
 namespace circsim::testing {
 namespace {
 
-// Esc leaves the dial type picker as its close box does: the meter is
-// placed with its terminals forward.
-TEST_F(Session, EscLeavesTheDialPickerWithTheTerminalsForward) {
-  bool left = false;
-  seam::ModalDriver driver([&](TForm& form) {
-    ASSERT_NE(dynamic_cast<TForm39*>(&form), nullptr);
-    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
-    left = form.ModalResult != mrNone;
-    if (!left) form.ModalResult = mrCancel;
-  });
-  place("仪表", "灵敏电流计", 300, 300);
-  ASSERT_EQ(driver.Count(), 1);
-  EXPECT_TRUE(left);
-  EXPECT_EQ(w().fact_two_obj_tab[0].type, T_GALVANOMETER);
-  EXPECT_EQ(w().fact_two_obj_tab[0].state, 1);
+// Esc leaves the pickers shown while a part is placed as their close box
+// does: a meter is placed with its terminals forward, a lamp with the
+// placement's 10 W.
+TEST_F(Session, EscLeavesThePickersOfAPartBeingPlaced) {
+  static const struct {
+    const char* group;
+    const char* part;
+    int type;
+  } cases[] = {{"仪表", "灵敏电流计", T_GALVANOMETER}, {"输出", "小灯泡", T_LAMP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    boxes.Answer(IDNO);  // New drops the last round's part
+    choose({"文件(&F)", "新建 (&N)"});
+    bool left = false;
+    seam::ModalDriver driver([&](TForm& form) {
+      EXPECT_TRUE(dynamic_cast<TForm39*>(&form) || dynamic_cast<TForm32*>(&form)) << form.Caption().str();
+      seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+      left = form.ModalResult != mrNone;
+      if (!left) form.ModalResult = mrCancel;
+    });
+    place(c.group, c.part, 300, 300);
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_TRUE(left);
+    const FACT_TWO_OBJ& p = w().fact_two_obj_tab[0];
+    EXPECT_EQ(p.type, c.type);
+    if (c.type == T_LAMP) EXPECT_EQ(p.p2, 10);
+    else EXPECT_EQ(p.state, 1);
+  }
 }
 
 }  // namespace
