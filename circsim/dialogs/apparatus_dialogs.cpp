@@ -25,11 +25,13 @@ constexpr double TWO_PI = 2 * std::numbers::pi;
 
 int trunc_position(double v) { return trunc_int(v); }
 
-// An OK or Cancel button of the dialog's own size; Esc presses the Cancel one.
+// An OK or Cancel button of the dialog's own size; Esc presses the Cancel
+// one, Enter the OK one.
 TButton* modal_button(TForm* form, const char* caption, int l, int t, TModalResult result) {
   auto* b = make_button(form, "", caption, l, t, 75, 25);
   b->ModalResult = result;
   b->Cancel = result == mrCancel;
+  b->Default = result != mrCancel;
   return b;
 }
 

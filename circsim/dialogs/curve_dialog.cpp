@@ -55,6 +55,7 @@ TForm_fungraph::TForm_fungraph(TComponent* owner, World& w) : TForm(owner), w_(w
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2 = common::make_button(this, "BitBtn2", "确定", 340, 247, 75, 25);
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+  BitBtn2->Default = true;
   BitBtn3 = common::make_button(this, "BitBtn3", "取消", 418, 247, 75, 25);
   BitBtn3->ModalResult = mrCancel;
   BitBtn3->Cancel = true;

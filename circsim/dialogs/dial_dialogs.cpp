@@ -7,6 +7,7 @@
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 
@@ -45,6 +46,13 @@ TForm39::TForm39(TComponent* owner, World& w) : TForm(owner), w_(w) {
     ModalResult = mrOk;
   };
   OnShow = [this](TObject* s) { FormShow(s); };
+  // Esc leaves the picker as its close box does, the choice as it stands.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = mrCancel;
+  };
 }
 
 void TForm39::FormShow(TObject*) {

@@ -4,6 +4,7 @@
 
 #include "circsim/variables/part_variables.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 
@@ -213,6 +214,13 @@ TBrightnessForm::TBrightnessForm(TComponent* owner, World& w) : TForm(owner) {
   line->SetBounds(4, 53, 333, 2);
   line->SetBevelOuter(bvNone);
   line->SetColor(clNavy);
+  // Without a close box, Esc is the way out: nothing picked.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = mrCancel;
+  };
 }
 
 // ---- common bulbs ---------------------------------------------------------------------------
@@ -229,6 +237,13 @@ TForm32::TForm32(TComponent* owner, World& w) : TForm(owner), w_(w), slot_(w.edi
     Preset[k]->GlyphChanged();
     Preset[k]->OnClick = [this, k](TObject*) { choose(k); };
   }
+  // Esc leaves as the close box does: the lamp keeps its placement values.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE) return;
+    key = 0;
+    ModalResult = mrCancel;
+  };
 }
 
 void TForm32::choose(int k) {

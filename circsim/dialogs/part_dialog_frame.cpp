@@ -73,6 +73,7 @@ TPartForm::TPartForm(TComponent* owner, World& w, PartFormLayout layout)
   CheckBox1->Alignment = taLeftJustify;  // its text left of the box
   BitBtn1 = common::make_button(this, "BitBtn1", "确定", layout.width - 184, layout.height - 38, 80, 28);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
+  BitBtn1->Default = true;  // Enter in a box confirms as OK does
   BitBtn3 = common::make_button(this, "BitBtn3", "取消", layout.width - 96, layout.height - 38, 80, 28);
   BitBtn3->ModalResult = mrCancel;
   BitBtn3->Cancel = true;

@@ -4,6 +4,7 @@
 
 #include "circsim/mainwindow/main_form.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
 
 namespace circsim {
 
@@ -54,6 +55,13 @@ TForm5::TForm5(TComponent* owner, bool splash_mode) : TForm(owner), splash(splas
   Timer1->Enabled = false;
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  // The about box is left with Esc as with a click; the splash goes by its timer.
+  KeyPreview = true;
+  OnKeyDown = [this](TObject*, unsigned short& key, TShiftState) {
+    if (key != VK_ESCAPE || splash) return;
+    key = 0;
+    close_box();
+  };
   DoCreate();
 }
 

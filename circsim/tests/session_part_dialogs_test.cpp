@@ -487,3 +487,136 @@ TEST_F(Session, EscClosesEachApparatusDialogAsCancelDoes) {
 
 }  // namespace
 }  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Enter in a property dialog's box does what 确定 does: a good value typed
+// is taken and the dialog closes; a bad one gets its message and the dialog
+// stays open with the part as it was.
+TEST_F(Session, EnterConfirmsAPartsPropertiesAsOKDoes) {
+  static const struct {
+    const char* group;  // null: from the parts box
+    const char* part;
+    const char* typed;
+    double stored;  // 0: refused
+  } cases[] = {
+      {"电阻", "普通电阻", "47", 47},  {"电阻", "普通电阻", "-5", 0},    {"电源", "干电池组", "3", 3},
+      {"其他", "保险丝", "2.5", 2.5},  {"其他", "电磁继电器", "50", 50}, {"电阻", "滑动变阻器", "20", 20},
+      {nullptr, "线圈与磁铁", "8", 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + c.typed);
+    boxes.Answer(IDNO);  // New drops the last round's part
+    choose({"文件(&F)", "新建 (&N)"});
+    if (c.group) place(c.group, c.part, 300, 300);
+    else place_from_box(c.part, 300, 300);
+    click(300, 300);
+    // The box typed into and, after the dialog, the value the part holds.
+    auto box_of = [](TForm& form) -> TWinControl* {
+      if (auto* d = dynamic_cast<TForm2*>(&form)) return d->ComboBox1;
+      if (auto* d = dynamic_cast<TForm18*>(&form)) return d->Edit2;
+      if (auto* d = dynamic_cast<TForm17*>(&form)) return d->Edit1;
+      if (auto* d = dynamic_cast<TForm22*>(&form)) return d->Edit1;
+      if (auto* d = dynamic_cast<TForm7*>(&form)) return d->Edit1;
+      if (auto* d = dynamic_cast<TForm26*>(&form)) return d->Edit1;
+      return nullptr;
+    };
+    auto held = [&]() -> double {
+      const std::string part = c.part;
+      if (part == "电磁继电器") return w().dcjdq_tab[0].coil_r;
+      if (part == "滑动变阻器") return w().hdbzq_tab[0].r_total;
+      const FACT_TWO_OBJ& p = w().fact_two_obj_tab[0];
+      if (part == "干电池组") return p.p2;
+      if (part == "保险丝") return p.p1;
+      return p.r;
+    };
+    const double before = held();
+    const int shown = boxes.Count();
+    bool closed = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      TWinControl* box = box_of(form);
+      ASSERT_NE(box, nullptr) << form.Caption().str();
+      box->SetFocus();
+      if (auto* e = dynamic_cast<TEdit*>(box)) e->Text = "";
+      if (auto* e = dynamic_cast<TComboBox*>(box)) e->Text = "";
+      seam::TypeText(box, c.typed);
+      seam::PressKeyWhereFocused(&form, VK_RETURN);
+      closed = form.ModalResult != mrNone;
+      if (!closed) form.ModalResult = mrCancel;
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_EQ(closed, c.stored != 0);
+    EXPECT_EQ(held(), c.stored != 0 ? c.stored : before);
+    EXPECT_EQ(boxes.Count() > shown, c.stored == 0) << shown_texts();
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// The brightness strip, which has no close box, is left with Esc: no bulb
+// is picked and the lamp keeps its brightness.
+TEST_F(Session, EscLeavesTheLampsBrightnessStripWithoutAPick) {
+  bool left = false;
+  seam::ModalDriver driver([&](TForm& form) {
+    if (auto* b = dynamic_cast<TForm32*>(&form)) {
+      b->Preset[0]->Click();  // 2.5 V: brightness 3
+    } else if (dynamic_cast<TBrightnessForm*>(&form)) {
+      seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+      left = form.ModalResult != mrNone;
+      if (!left) form.ModalResult = mrCancel;
+    } else if (auto* d = dynamic_cast<TForm10*>(&form)) {
+      d->SpeedButton1->Click();
+      d->BitBtn1->Click();
+    }
+  });
+  place("输出", "小灯泡", 300, 300);
+  click(300, 300);
+  f->SpeedButton_props->Click();
+  EXPECT_TRUE(left);
+  EXPECT_EQ(w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)].p3, 3);
+}
+
+}  // namespace
+}  // namespace circsim::testing
+
+namespace circsim::testing {
+namespace {
+
+// Esc leaves the pickers shown while a part is placed as their close box
+// does: a meter is placed with its terminals forward, a lamp with the
+// placement's 10 W.
+TEST_F(Session, EscLeavesThePickersOfAPartBeingPlaced) {
+  static const struct {
+    const char* group;
+    const char* part;
+    int type;
+  } cases[] = {{"仪表", "灵敏电流计", T_GALVANOMETER}, {"输出", "小灯泡", T_LAMP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    boxes.Answer(IDNO);  // New drops the last round's part
+    choose({"文件(&F)", "新建 (&N)"});
+    bool left = false;
+    seam::ModalDriver driver([&](TForm& form) {
+      EXPECT_TRUE(dynamic_cast<TForm39*>(&form) || dynamic_cast<TForm32*>(&form)) << form.Caption().str();
+      seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+      left = form.ModalResult != mrNone;
+      if (!left) form.ModalResult = mrCancel;
+    });
+    place(c.group, c.part, 300, 300);
+    ASSERT_EQ(driver.Count(), 1);
+    EXPECT_TRUE(left);
+    const FACT_TWO_OBJ& p = w().fact_two_obj_tab[0];
+    EXPECT_EQ(p.type, c.type);
+    if (c.type == T_LAMP) EXPECT_EQ(p.p2, 10);
+    else EXPECT_EQ(p.state, 1);
+  }
+}
+
+}  // namespace
+}  // namespace circsim::testing

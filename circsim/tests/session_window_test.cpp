@@ -3,6 +3,7 @@
 
 #include "circsim/mainwindow/about_box.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/win/keys.h"
 
 namespace circsim::testing {
 namespace {
@@ -40,6 +41,17 @@ TEST_F(Session, TheFirstShowGreetsWithTheSplashBeforeTheTickRuns) {
   EXPECT_FALSE(armed);
   EXPECT_EQ(width, 480);
   EXPECT_TRUE(closed);
+
+  // Esc closes it as well.
+  bool by_esc = false;
+  seam::ModalDriver esc([&](TForm& form) {
+    seam::PressKeyWhereFocused(&form, VK_ESCAPE);
+    by_esc = form.ModalResult != mrNone;
+    if (!by_esc) form.ModalResult = mrOk;
+  });
+  choose({"帮助(&H) ", "关于Kestavon(&A)"});
+  EXPECT_EQ(esc.Count(), 1);
+  EXPECT_TRUE(by_esc);
 }
 
 }  // namespace
