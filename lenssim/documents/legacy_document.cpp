@@ -418,6 +418,7 @@ LegacyOutcome LoadLegacyDocument(World& w, TCanvas* canvas, const std::uint8_t* 
   SetImageGroupHighQuality(w, page);
   w.SceneList.Clear();
   for (auto& o : scene) w.SceneList.Append(o.release());
+  TakeAxisOriginFromScene(w);
   out.result = LegacyOutcome::Read;
   return out;
 }

@@ -10,6 +10,7 @@
 #include "common/io/save_failure.h"
 #include "lenssim/documents/legacy_document.h"
 #include "lenssim/objects/scene_reader.h"
+#include "lenssim/objects/tools.h"
 #include "platform/lang/translate.h"
 #include "platform/vcl/datetime.h"
 #include "platform/vcl/fileutils.h"
@@ -127,6 +128,7 @@ bool LoadDocument(World& w, TCanvas* canvas, TStream& s, AnsiString& error) {
   w.Header = header;
   w.SceneList.Clear();
   for (auto& o : records.objects) w.SceneList.Append(o.release());
+  TakeAxisOriginFromScene(w);
   s.Seek(0, soEnd);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "lenssim/objects/factory.h"
 #include "lenssim/objects/scene_reader.h"
+#include "lenssim/objects/tools.h"
 #include "platform/vcl/streams.h"
 
 namespace lenssim {
@@ -137,6 +138,7 @@ void Editor::restore(const std::vector<std::unique_ptr<DrawObjectUnit>>& snap) {
   // The axes are a page setting, which the history does not hold: the frame
   // shows as the page says now, not as it was when the snapshot was taken.
   ShowAxesAsPageSays(w_);
+  TakeAxisOriginFromScene(w_);
 }
 
 void Editor::PushUndo() {

@@ -446,6 +446,7 @@ void TLensdeskNetworkFrm::ToolButton2Click(TObject*) {
   // the pens and font its drawing leaves stay.
   frame->LeaveCanvasAsDrawn();
   world->SceneList.Append(frame.release());
+  TakeAxisOriginFromScene(*world);
 }
 
 void TLensdeskNetworkFrm::NewDocument(const AnsiString& command_line_file) {

@@ -274,6 +274,11 @@ bool ReferenceFrame::ApplyProperties() {
   return ok;
 }
 
+void TakeAxisOriginFromScene(World& w) {
+  if (auto* frame = dynamic_cast<ReferenceFrame*>(FindObjectByName(w, "ReferenceFrame")))
+    SetAxisOrigin(w, int(frame->Origin.X), int(frame->Origin.Y));
+}
+
 // ---------------------------------------------------------------- Protractor
 
 Protractor::Protractor(TCanvas* canvas, World& w) : DrawObjectUnit(canvas, w) {

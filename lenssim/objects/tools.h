@@ -70,6 +70,12 @@ public:
   std::vector<void*> ClassFieldAddrs() override { return {&Origin.X, Reserved.data()}; }
 };
 
+// Makes the world's axis origin, which every other object's rows count
+// from, the origin of the scene's axes. Called wherever the scene is replaced
+// as a whole (a document read, a new page, an undo or redo): the rows then
+// count from the axes shown, not from where axes of an earlier scene stood.
+void TakeAxisOriginFromScene(World& w);
+
 class Protractor : public DrawObjectUnit {
 public:
   Protractor(TCanvas* canvas, World& w);
