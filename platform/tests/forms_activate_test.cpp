@@ -15,6 +15,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/when_painted.h"
+#include "platform/win/keys.h"
 
 namespace {
 
@@ -180,3 +181,55 @@ TEST_F(FormActivation, WorkPutOffUntilTheWindowPaintedRunsOnceAfterItsPaint) {
   for (int i = 0; i < 20 && ran.size() < 2; ++i) seam::ProcessEvents();
   EXPECT_EQ(ran.size(), 2u);
 }
+
+namespace {
+
+// A dialog the program keeps between uses.
+class TKeptDialog : public TForm {
+public:
+  explicit TKeptDialog(TComponent* owner) : TForm(owner) {
+    SetBounds(0, 0, 300, 120);
+    auto button = [this](const char* caption, int left) {
+      auto* b = new TButton(this);
+      b->Parent = this;
+      b->Caption = caption;
+      b->SetBounds(left, 60, 80, 28);
+      return b;
+    };
+    Ok = button("确定", 40);
+    Ok->Default = true;
+    Ok->OnClick = [this](TObject*) {
+      ++oks;
+      ModalResult = mrOk;
+    };
+    Cancel = button("取消", 160);
+    Cancel->Cancel = true;
+    Cancel->ModalResult = mrCancel;
+  }
+  TButton *Ok, *Cancel;
+  int oks = 0;
+};
+
+// Shown again, a dialog gives the keys back to the control that had them
+// when it was hidden, so that Enter after 确定 was clicked the last time
+// presses 确定 again. On a desktop the toolkit moved them on to 取消 when the
+// window was activated late, after it had been hidden as a save dialog its
+// 确定 opened closed; the same move is made here by hand.
+TEST_F(FormActivation, ADialogShownAgainGivesTheKeysBackToTheControlThatHadThem) {
+  TKeptDialog dialog(nullptr);
+  seam::ModalDriver click([&](TForm& form) {
+    seam::ActivateWindow(&form);
+    dialog.Ok->SetFocus();  // as the click on it gives it the keys
+    seam::MouseClick(dialog.Ok, 10, 10);
+  });
+  ASSERT_EQ(dialog.ShowModal(), mrOk);
+  dialog.Cancel->SetFocus();  // the toolkit's late move, the window hidden
+  seam::ModalDriver enter([&](TForm& form) {
+    seam::ActivateWindow(&form);
+    seam::PressKeyWhereFocused(&form, VK_RETURN);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_EQ(dialog.oks, 2);
+}
+
+}  // namespace

@@ -626,7 +626,14 @@ TControl* TWinControl::Controls(int i) const {
   return controls_[static_cast<std::size_t>(i)];
 }
 
+namespace {
+int program_focus_choices = 0;
+}  // namespace
+
+int ProgramFocusChoices() { return program_focus_choices; }
+
 void TWinControl::SetFocus() {
+  ++program_focus_choices;
   if (QWidget* w = Impl()->widget) w->setFocus(Qt::OtherFocusReason);
 }
 

@@ -205,6 +205,10 @@ private:
   bool in_double_click_ = false;
 };
 
+// How many times the program has given a control the keys (SetFocus), so
+// that a window can tell whether a handler chose where they go.
+int ProgramFocusChoices();
+
 // Opens a control's pop-up menu at a screen point (menus.cpp).
 bool PopupControlMenu(TControl* c, QPoint global);
 

@@ -54,6 +54,8 @@ public:
   explicit FormWindow(TForm* f) : ControlWidget<QWidget>(f) {}
   QPointer<QWidget> client;
   QPointer<QMenuBar> menu_bar;
+  // The control that had the keys when the window was last hidden.
+  QPointer<QWidget> focus_when_hidden;
 
   int MenuHeight() const { return menu_bar && !menu_bar->isHidden() ? menu_bar->sizeHint().height() : 0; }
   void Arrange() {
@@ -368,11 +370,22 @@ void TForm::SetVisible(bool v) {
     const bool first_of_main = !shown_once_ && Application->GetMainForm() == this;
     if (!shown_once_ || modal_) PlaceOnShow();
     shown_once_ = true;
+    // The show handler may give the keys to a control of its choice.
+    const int focus_choices = ProgramFocusChoices();
     if (OnShow) Application->Guard([&] { OnShow(this); });
     TieToOwner();
     const PictureMemory picture = first_of_main ? MakePictureMemory(w) : PictureMemory{};
     w->show();
     FaultInBeside(picture);
+    // Shown again, the window gives the keys back to the control that had
+    // them when it was hidden, as the desktop's dialogs do, unless the show
+    // handler gave them to a control of its choice. The toolkit, when a
+    // dialog's window was hidden as the save dialog it had opened closed, had
+    // moved them on to the next control (确定's 取消), so that Enter at the
+    // next showing cancelled the dialog.
+    if (QWidget* had = w->focus_when_hidden; had && ProgramFocusChoices() == focus_choices && had->isEnabled() &&
+                                             w->isAncestorOf(had) && had->isVisibleTo(w))
+      had->setFocus(Qt::ActiveWindowFocusReason);
     // The stay-on-top forms shown before the main window now stay above it.
     // The window manager reads the owner hint when a window is mapped, so
     // they are mapped again, after the main window.
@@ -393,6 +406,7 @@ void TForm::SetVisible(bool v) {
     DispatchActivate(true);
   } else {
     const bool was_active = active_form == this || w->isActiveWindow();
+    w->focus_when_hidden = w->focusWidget();
     w->hide();
     if (OnHide) Application->Guard([&] { OnHide(this); });
     active_ = false;
