@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
@@ -54,6 +58,21 @@ public:
   explicit ComboWidget(TComboBox* box) : box_(box) {}
   // The box is going while its widget is still torn down.
   void detach() { box_ = nullptr; }
+
+  // The list opens wide enough for its longest item (within the screen),
+  // so that no item shows cut short; the toolkit's list is the box's width
+  // and leaves out the middle of a longer text.
+  void showPopup() override {
+    if (box_ && !box_->OwnerDrawn() && view()) {
+      const QFontMetrics metrics(view()->font());
+      int widest = 0;
+      for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+      const int margins = 2 * view()->frameWidth() + 24 + view()->verticalScrollBar()->sizeHint().width();
+      const int room = screen() ? screen()->availableGeometry().width() : widest + margins;
+      view()->setMinimumWidth(std::min(widest + margins, room));
+    }
+    QComboBox::showPopup();
+  }
 
 protected:
   bool event(QEvent* e) override {
