@@ -327,13 +327,11 @@ bool TApplication::Idle() {
 
 void TApplication::ShowException(const std::exception& e) {
   AnsiString msg(e.what());
-  // Ended as a sentence: a Chinese one with its own full stop.
+  // Ended as a sentence of its language: a Chinese one with its own full stop.
   const std::string& text = msg.str();
   const bool chinese = !text.empty() && static_cast<unsigned char>(text.back()) >= 0x80;
-  static const AnsiString kStops[] = {"。", "！", "？"};
-  bool ended = !text.empty() && text.back() == '.';
-  for (const AnsiString& stop : kStops) ended = ended || (chinese && msg.str().ends_with(stop.str()));
-  if (!msg.IsEmpty() && !ended) msg += chinese ? "。" : ".";
+  const bool ended = text.ends_with(".") || text.ends_with("。") || text.ends_with("！") || text.ends_with("？");
+  if (!text.empty() && !ended) msg += chinese ? "。" : ".";
   ShowMessageBox(msg, title_, MB_OK | MB_ICONSTOP);
 }
 

@@ -93,28 +93,27 @@ protected:
 // the programs were made for: a palette or a data window left open would
 // otherwise stay alone on the empty screen. Only their windows go; the forms
 // stay visible to the program.
-std::vector<QPointer<QWidget>> gone_with_main;
+std::vector<QPointer<FormWindow>> gone_with_main;
 
 bool GoneWithMainWindow(const QWidget* w) {
   return std::any_of(gone_with_main.begin(), gone_with_main.end(),
-                     [w](const QPointer<QWidget>& gone) { return gone.data() == w; });
+                     [w](const QPointer<FormWindow>& gone) { return gone.data() == w; });
 }
 
 void FollowMainWindow(QWidget* main, bool minimised) {
   if (minimised) {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top != main && dynamic_cast<FormWindow*>(top) && top->isVisible() && !top->isMinimized()) {
-        gone_with_main.emplace_back(top);
-        top->hide();
+      if (auto* form = dynamic_cast<FormWindow*>(top);
+          form && form != main && form->isVisible() && !form->isMinimized()) {
+        gone_with_main.emplace_back(form);
+        form->hide();
       }
     return;
   }
-  std::vector<QPointer<QWidget>> back;
+  std::vector<QPointer<FormWindow>> back;
   back.swap(gone_with_main);
-  for (const QPointer<QWidget>& top : back)
-    if (top && top->isHidden() && static_cast<FormWindow*>(top.data())->control() &&
-        static_cast<FormWindow*>(top.data())->control()->GetVisible())
-      top->show();
+  for (const QPointer<FormWindow>& form : back)
+    if (form && form->isHidden() && form->control() && form->control()->GetVisible()) form->show();
 }
 
 FormWindow* WindowOf(const TForm* f) { return static_cast<FormWindow*>(f->Impl()->widget.data()); }
