@@ -105,10 +105,18 @@ void MouseDoubleClickPress(TControl* c, int x, int y) {
 void MouseWheel(TControl* c, int x, int y, int delta, TShiftState s) {
   QWidget* w = MouseTarget(c);
   if (!w) return;
+  // The toolkit hands a wheel event the widget under the pointer ignores on to its parents only
+  // when the event came from the window system; a sent one stops at its receiver. Hand it on here
+  // the same way, so that a wheel over a control without a handler reaches the box around it.
   QPointF local(x, y);
-  QWheelEvent e(local, w->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, QtMods(s), Qt::NoScrollPhase,
-                false);
-  QCoreApplication::sendEvent(w, &e);
+  const QPointF global = w->mapToGlobal(local);
+  while (w) {
+    QWheelEvent e(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, QtMods(s), Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+    if (e.isAccepted() || w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation)) break;
+    local = w->mapToParent(local);
+    w = w->parentWidget();
+  }
 }
 
 namespace {

@@ -135,6 +135,30 @@ TEST(Controls, WheelReachesTheHandler) {
   EXPECT_EQ(got, -120);
 }
 
+TEST(Controls, AWheelNoControlTakesGoesOnToTheBoxAroundIt) {
+  TForm form(nullptr);
+  auto* panel = new TPanel(&form);
+  panel->Parent = &form;
+  panel->SetBounds(10, 20, 200, 150);
+  auto* inner = new TPaintBox(&form);
+  inner->Parent = panel;
+  inner->SetBounds(30, 40, 50, 50);
+  std::vector<std::string> seen;
+  panel->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint p, bool& handled) {
+    seen.push_back("panel" + std::to_string(delta) + "@" + std::to_string(p.x) + "," + std::to_string(p.y));
+    handled = true;
+  };
+  seam::MouseWheel(inner, 5, 6, -120);  // the paint box has no handler of its own
+  inner->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+    seen.push_back("inner" + std::to_string(delta));
+    handled = delta > 0;  // takes the wheel up only
+  };
+  seam::MouseWheel(inner, 5, 6, 120);
+  seam::MouseWheel(inner, 5, 6, -240);
+  const std::vector<std::string> expected = {"panel-120@35,46", "inner120", "inner-240", "panel-240@35,46"};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST(Controls, KeyPreviewLetsTheFormSeeAndEatKeysFirst) {
   TForm form(nullptr);
   auto* edit = new TEdit(&form);
