@@ -6,12 +6,20 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
+#include <QToolButton>
 #include <QTreeView>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -105,4 +113,60 @@ TEST(FileDialog, AFolderIsListedWithoutOpeningItsFiles) {
     }
   ::close(watch);
   EXPECT_EQ(opened, std::vector<std::string>{});
+}
+
+// A folder's path typed in the name box and confirmed with Enter opens the
+// folder and empties the box for the file's name; a name typed before the
+// user went to another folder by the dialog's buttons stays.
+TEST(FileDialog, AFolderTypedInTheNameBoxIsOpenedAndTheBoxEmptied) {
+  Application->Initialize();
+  TempDir dir;
+  std::filesystem::create_directories(dir.native("lesson.mzd"));
+  std::filesystem::create_directories(dir.native("class/week"));
+  struct Case {
+    const char* typed;  // "{}": the folder's own path
+    const char* opened;
+    const char* left;
+  };
+  const std::string root = dir.folder().substr(0, dir.folder().size() - 1);
+  const Case cases[] = {
+      {"lesson.mzd", "/lesson.mzd", ""},
+      {"{}/lesson.mzd/", "/lesson.mzd", ""},
+      {"class/week", "/class/week", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto dialog = OpenOn(dir, 2);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    std::string typed = c.typed;
+    if (typed.rfind("{}", 0) == 0) typed = root + typed.substr(2);
+    name->setFocus();
+    name->setText(QString::fromStdString(typed));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(name, &press);
+    for (int i = 0; i < 10; ++i) seam::ProcessEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QDir::cleanPath(dialog->directory().absolutePath()).toStdString(), root + c.opened);
+    EXPECT_EQ(name->text().toStdString(), c.left);
+    const QCompleter* completions = name->completer();
+    EXPECT_FALSE(completions && completions->popup() && completions->popup()->isVisible());
+    dialog->reject();
+  }
+  // The name stays when the user goes up a folder with the button.
+  auto dialog = OpenOn(dir, 2);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDirectory(QString::fromStdString(dir.native("class")));
+  seam::ProcessEvents();
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  auto* up = dialog->findChild<QToolButton*>("toParentButton");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(up, nullptr);
+  name->setText("week.mzd");
+  up->click();
+  seam::ProcessEvents();
+  EXPECT_EQ(QDir::cleanPath(dialog->directory().absolutePath()).toStdString(), root);
+  EXPECT_EQ(name->text().toStdString(), "week.mzd");
+  dialog->reject();
 }

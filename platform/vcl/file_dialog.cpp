@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTreeView>
 
 #include "platform/vcl/controls_p.h"
@@ -60,12 +66,46 @@ public:
   TypeByName provider;
 };
 
+// Whether the name box's text, typed in the folder `before`, names the
+// folder `entered`.
+bool NamesFolder(const QString& text, const QString& before, const QString& entered) {
+  const QString typed = QDir::fromNativeSeparators(text.trimmed());
+  if (typed.isEmpty()) return false;
+  if (!QDir::isAbsolutePath(typed) && before.isEmpty()) return false;
+  const QString path = QDir::isAbsolutePath(typed) ? typed : before + '/' + typed;
+  return QDir::cleanPath(path) == QDir::cleanPath(entered);
+}
+
+// A folder's path typed in the name box and confirmed opens the folder; the
+// box is then emptied for the file's name, as the desktop's dialog does. The
+// toolkit's dialog left the path there, and its list of completions (of the
+// folder just opened, empty) over the file type box. The dialog tells of a
+// folder opened so only where its buttons or list opened it; its list of
+// files tells of every one.
+void EmptyNameOnFolderTyped(QFileDialog& dialog) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!name || !files) return;
+  auto before = std::make_shared<QString>();
+  QObject::connect(files, &QFileSystemModel::rootPathChanged, name, [name, before](const QString& entered) {
+    const bool typed = NamesFolder(name->text(), *before, entered);
+    *before = entered;
+    if (!typed) return;
+    name->clear();
+    // The completions come up again as the folder's listing arrives.
+    QTimer::singleShot(0, name, [name] {
+      if (QCompleter* c = name->completer(); c && c->popup() && name->text().isEmpty()) c->popup()->hide();
+    });
+  });
+}
+
 }  // namespace
 
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&(new TypeByNameHolder(&dialog))->provider);
   dialog.setProxyModel(new ChineseFileColumns(&dialog));
+  EmptyNameOnFolderTyped(dialog);
   auto* list = dialog.findChild<QTreeView*>("treeView");
   if (!list) return;
   // Room for the widest of each column's texts, and the cell's margins.
