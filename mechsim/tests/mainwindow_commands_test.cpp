@@ -25,11 +25,10 @@ std::vector<std::string> names(const std::vector<AnsiString>& list) {
 }
 
 TEST_F(MainWindowCommands, NoCommandIsLeftWithoutAHandler) {
-  // The two web items of the 帮助 menu are hidden: they open a maker's web
-  // page the laboratory has no address of, and no user can reach them.
-  ASSERT_FALSE(f->N35->Visible);
+  // 我要交流 of the 帮助 menu is hidden and has no command of its own: it
+  // stands for the maker's web site, which the laboratory does not carry.
   ASSERT_FALSE(f->N_talk->Visible);
-  EXPECT_EQ(names(seam::CommandsWithoutHandler(f)), (std::vector<std::string>{"N35", "N_talk"}));
+  EXPECT_EQ(names(seam::CommandsWithoutHandler(f)), std::vector<std::string>{"N_talk"});
   EXPECT_EQ(names(seam::CommandsWithoutHandler(f->ComponentBox)), std::vector<std::string>{});
   // Nor on any other window of the laboratory that lives for the run once
   // made (the data windows, the drawing board, the variable editor, the

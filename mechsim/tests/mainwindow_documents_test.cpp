@@ -111,7 +111,7 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
 }
 
 // Help opens the manual beside the program, else the program's own page;
-// without either it says so.
+// without either it says so. The page on sensors is the program's own.
 TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
   TempFolder folder;
   w->exe_dir = AnsiString(folder.path().string());
@@ -132,6 +132,14 @@ TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
   f->N54->Click();
   ASSERT_EQ(seam::ShellOpened().size(), 2u);
   EXPECT_TRUE(seam::ShellOpened().back().str().ends_with(folder.file("phyhelp.chm").str()))
+      << seam::ShellOpened().back().str();
+  EXPECT_EQ(boxes.Count(), 1);
+
+  // The hidden page on sensors opens from the program's own folder the same way.
+  std::filesystem::copy_file(LAB_TEST_DATA "/../../res/sensors.html", folder.path() / "res" / "sensors.html");
+  f->N35->Click();
+  ASSERT_EQ(seam::ShellOpened().size(), 3u);
+  EXPECT_TRUE(seam::ShellOpened().back().str().ends_with(folder.file("res/sensors.html").str()))
       << seam::ShellOpened().back().str();
   EXPECT_EQ(boxes.Count(), 1);
 }
