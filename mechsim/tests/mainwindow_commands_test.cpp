@@ -7,6 +7,7 @@
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/mainwindow/document_services.h"
+#include "mechsim/model/world.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/commands.h"
 #include "platform/testing/input.h"
@@ -101,6 +102,60 @@ TEST_F(MainWindowCommands, TheToolBarShowsEachButtonsCaptionUnderItsGlyph) {
   seam::ModalDriver scale([](TForm& form) { form.ModalResult = mrOk; });
   seam::MouseClick(buttons[0], 5, 5);
   EXPECT_EQ(scale.Count(), 1);
+}
+
+// Each item of 编辑 → 创建 does what its button in the component box does: the
+// box shows that button down, the status bar gives the button's prompt, and
+// the next press on the canvas places that kind.
+TEST_F(MainWindowCommands, EachCreateItemPressesItsComponentBoxButton) {
+  const struct {
+    const char* group;  // the submenu of 创建 it sits in, or none
+    const char* caption;
+    int tool, kind;
+  } items[] = {
+      {nullptr, "运动对象", 1, 1},   {nullptr, "滑块", 1, 2},        {nullptr, "平板", 1, 3},
+      {nullptr, "斜面", 1, 4},       {"电场", "点电荷电场", 2, 1},   {"电场", "匀强电场", 3, 1},
+      {nullptr, "匀强磁场", 5, 1},   {nullptr, "万有引力场", 6, 1},  {nullptr, "阻尼介质", 7, 1},
+      {"轻质细绳", "悬挂型", 16, 1}, {"轻质细绳", "连接型", 17, 1},  {"刚体连杆", "悬挂型", 18, 1},
+      {"刚体连杆", "连接型", 19, 1}, {"弹簧", "悬挂型", 12, 1},      {"弹簧", "连接型", 13, 1},
+      {"轨道", "直线型", 14, 1},     {"轨道", "圆弧型", 15, 1},      {nullptr, "辅助点", 51, 1},
+      {nullptr, "行注释", 62, 1},    {nullptr, "段落注解", 1000, 1},
+  };
+  auto child = [](TMenuItem* parent, const char* caption) -> TMenuItem* {
+    for (int i = 0; i < parent->Count; ++i)
+      if (parent->Items(i)->Caption == caption) return parent->Items(i);
+    return nullptr;
+  };
+  TForm31& box = *f->ComponentBox;
+  TSpeedButton* arrow = box.button_of(0, 1);
+  auto status = [&]() -> AnsiString { return f->StatusBar1->Panels->Items[1]->Text; };
+  int bodies = 0;
+  for (const auto& it : items) {
+    SCOPED_TRACE(it.caption);
+    TSpeedButton* button = box.button_of(it.tool, it.kind);
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    const AnsiString prompt = status();
+    arrow->Click();
+    TMenuItem* group = it.group ? child(f->N9, it.group) : f->N9;
+    ASSERT_NE(group, nullptr);
+    TMenuItem* item = child(group, it.caption);
+    ASSERT_NE(item, nullptr);
+    seam::ChooseMenuItem(item);
+    EXPECT_EQ(w->cur_tool, it.tool);
+    EXPECT_TRUE(button->Down);
+    EXPECT_FALSE(arrow->Down);
+    EXPECT_EQ(status(), prompt);
+    if (it.tool == 1 && it.kind != 2) {
+      // A body of the chosen kind, one under the other (a slider waits for
+      // a plate or slope to rest on).
+      click(200, 80 + 120 * bodies);
+      ASSERT_EQ(used_s_obj_count(*w), bodies + 1);
+      EXPECT_EQ(w->s_obj_tab[bodies].sub_kind, it.kind);
+      ++bodies;
+    }
+    arrow->Click();
+  }
 }
 
 }  // namespace
