@@ -13,6 +13,8 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/controls_extra.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/timer.h"
 
 namespace mechsim {
 namespace {
@@ -155,6 +157,76 @@ TEST_F(MainWindowCommands, EachCreateItemPressesItsComponentBoxButton) {
       ++bodies;
     }
     arrow->Click();
+  }
+}
+
+// The 运行 menu runs, pauses, continues and stops an opened experiment as
+// the tool bar's buttons do: the slider moves only while the run advances,
+// the 暂停 button shows the pause, and Stop puts the slider back.
+TEST_F(MainWindowCommands, TheRunMenuRunsPausesContinuesAndStops) {
+  {
+    seam::DialogResponder files;
+    files.FileName(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
+    seam::ChooseMenuItem(f->N3);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  int slider = w->s_obj_tab[0].sub_kind == SK_SLIDER ? 0 : 1;
+  const double x0 = w->s_obj_tab[slider].x;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) f->Timer1->OnTimer(f->Timer1);
+  };
+  seam::ChooseMenuItem(f->N45);
+  EXPECT_EQ(w->run_state, 1);
+  EXPECT_TRUE(f->Label4->Visible);
+  EXPECT_TRUE(f->N43->Enabled);
+  EXPECT_TRUE(f->N44->Enabled);
+  frames(20);
+  const double t1 = w->sim_time;
+  EXPECT_GT(t1, 0);
+  EXPECT_NE(w->s_obj_tab[slider].x, x0);
+
+  seam::ChooseMenuItem(f->N44);  // pause
+  EXPECT_TRUE(f->SpeedButton3->Down);
+  const double x1 = w->s_obj_tab[slider].x;
+  frames(20);
+  EXPECT_EQ(w->sim_time, t1);
+  EXPECT_EQ(w->s_obj_tab[slider].x, x1);
+
+  seam::ChooseMenuItem(f->N44);  // continue
+  EXPECT_FALSE(f->SpeedButton3->Down);
+  frames(20);
+  EXPECT_GT(w->sim_time, t1);
+
+  seam::ChooseMenuItem(f->N43);
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_EQ(w->sim_time, 0);
+  EXPECT_EQ(w->s_obj_tab[slider].x, x0);
+  EXPECT_FALSE(f->Label4->Visible);  // the time is shown only during a run
+  EXPECT_FALSE(f->N43->Enabled);
+  EXPECT_TRUE(f->N7->Enabled);
+}
+
+// 视图 → 工具栏 and 状态栏 hide their bar and give its room to the canvas;
+// chosen again they bring it back.
+TEST_F(MainWindowCommands, TheViewItemsHideAndShowTheToolBarAndTheStatusBar) {
+  const struct {
+    TMenuItem* item;
+    TControl* bar;
+  } views[] = {{f->N93, f->ToolBar}, {f->N49, f->StatusBar1}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.item->Name().str());
+    const int height = f->Image1->Height;
+    ASSERT_TRUE(v.item->Checked);
+    seam::ChooseMenuItem(v.item);
+    seam::ProcessEvents();
+    EXPECT_FALSE(v.item->Checked);
+    EXPECT_FALSE(v.bar->Visible);
+    EXPECT_GT(f->Image1->Height, height);
+    seam::ChooseMenuItem(v.item);
+    seam::ProcessEvents();
+    EXPECT_TRUE(v.item->Checked);
+    EXPECT_TRUE(v.bar->Visible);
+    EXPECT_EQ(f->Image1->Height, height);
   }
 }
 
