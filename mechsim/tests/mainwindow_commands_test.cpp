@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mechsim/dialogs/data/about_box.h"
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/mainwindow/document_services.h"
@@ -228,6 +229,23 @@ TEST_F(MainWindowCommands, TheViewItemsHideAndShowTheToolBarAndTheStatusBar) {
     EXPECT_TRUE(v.bar->Visible);
     EXPECT_EQ(f->Image1->Height, height);
   }
+}
+
+// 帮助 → 关于Kestavon shows the about box; a click on its picture closes it.
+TEST_F(MainWindowCommands, TheAboutItemShowsTheAboutBoxUntilItIsClicked) {
+  AnsiString caption;
+  bool closed_by_click = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& box = dynamic_cast<TForm28&>(form);
+    caption = box.Caption;
+    seam::MouseClick(box.Image1, 100, 100);
+    closed_by_click = box.ModalResult == mrOk;
+  });
+  seam::ChooseMenuItem(f->N52);
+  seam::ChooseMenuItem(f->N56);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(caption, "关于Kestavon");
+  EXPECT_TRUE(closed_by_click);
 }
 
 }  // namespace
