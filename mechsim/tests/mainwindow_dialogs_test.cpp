@@ -463,5 +463,30 @@ TEST_F(MainWindowDialogsTest, ABallsDialogTakesWhatIsTypedWhenPlacedAndWhenEdite
   EXPECT_EQ(o.x, x0);
 }
 
+// A name typed on the ball's 自定义变量 page as it is placed becomes a
+// variable that follows the ball's x through the run.
+TEST_F(MainWindowDialogsTest, ACustomVariableTypedInTheBallsDialogFollowsItsRun) {
+  seam::ModalDriver user([](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.Edit6->SetFocus();
+    d.Edit6->Text = "";
+    seam::TypeText(d.Edit6, "2");
+    d.custom_edit[0]->SetFocus();
+    seam::TypeText(d.custom_edit[0], "位置");
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  tool(1, 1);
+  click(300, 200);
+  ASSERT_EQ(user.Count(), 1);
+  const int v = find_bl_index(w->bl_tab, "位置");
+  ASSERT_NE(v, -1);
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 10; ++i) f->Timer1->OnTimer(f->Timer1);
+  const S_OBJ& o = w->s_obj_tab[0];
+  EXPECT_NE(o.x, o.x0);
+  EXPECT_NEAR(StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value), o.x, 1e-3);
+  f->SpeedButton2->Click();
+}
+
 }  // namespace
 }  // namespace mechsim
