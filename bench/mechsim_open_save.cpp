@@ -2,60 +2,70 @@
 // at its capacity: 50 moving objects (half with pictures), 20 of each small
 // kind, 100 measurements, notes and auxiliary points, 10 curve objects,
 // 10001 variables, 101 programs of 500 lines, 1000 display entries, the
-// background picture and the data-logger section. Opening reads into a fresh
-// world and swaps it in, as the program does; saving writes through a
-// temporary file renamed over the document. Goal: each under 20 ms.
+// background picture and the data-logger section. Both go through the main
+// window as the user gives them: 文件 → 打开 with the file dialog answered
+// (the document read into a fresh world, swapped in, its pictures made and
+// the scene prepared and drawn), and 文件 → 保存 over the opened document
+// (written through a temporary file renamed over it). Goal: each under 20 ms.
+// Through the window on a loaded machine: open 285 ms of processor time
+// (a tenth of it in the searches of the 10001 variables by name), save 23 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
-#include <string>
 
-#include "mechsim/documents/document_opening.h"
-#include "mechsim/documents/document_writer.h"
+#include "bench/mechsim_window.h"
 #include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
 #include "mechsim/testing/document_scenes.h"
+#include "platform/vcl/fileutils.h"
 
 namespace mechsim {
 
 namespace {
 
-std::unique_ptr<World> full_world() {
+AnsiString full_document() {
   auto w = std::make_unique<World>();
   create_object_pictures(*w);
   clear_all_obj(*w);
   fill_every_table(*w, TableFill::capacity);
-  return w;
+  return bench::write_scene(*w, "documents");
 }
 
-AnsiString bench_file() {
-  return AnsiString((std::filesystem::temp_directory_path() / "mechsim_bench_documents.exp").string());
-}
+int used_variables(const World& w) { return w.bl_tab.count; }
 
 void BM_OpenFullDocument(benchmark::State& state) {
-  const auto source = full_world();
-  const AnsiString path = bench_file();
-  Save_Write(*source, path);
-  auto w = std::make_unique<World>();
-  create_object_pictures(*w);
-  for (auto _ : state) {
-    const OpenResult r = read_by_signature(*w, path);
-    benchmark::DoNotOptimize(r.outcome);
+  const AnsiString path = full_document();
+  {
+    bench::MainWindow win;
+    for (auto _ : state) {
+      win.open(path);
+      benchmark::DoNotOptimize(win.world().s_obj_tab[0].x);
+    }
+    if (win.world().file_name != path || used_s_obj_count(win.world()) < S_OBJ_CAP - 1 ||
+        used_variables(win.world()) < 10000)
+      state.SkipWithError("the document did not open whole");
   }
   state.counters["bytes"] = double(std::filesystem::file_size(path.str()));
-  std::filesystem::remove(path.str());
+  DeleteFile(path);
 }
 
 void BM_SaveFullDocument(benchmark::State& state) {
-  const auto w = full_world();
-  const AnsiString path = bench_file();
-  for (auto _ : state) {
-    const bool ok = Save_Write(*w, path);
-    benchmark::DoNotOptimize(ok);
+  const AnsiString path = full_document();
+  {
+    bench::MainWindow win;
+    win.open(path);
+    if (win.world().file_name != path) {
+      state.SkipWithError("the document did not open");
+      return;
+    }
+    for (auto _ : state) {
+      seam::ChooseMenuItem(win.f->N4);
+      benchmark::DoNotOptimize(win.world().file_name);
+    }
   }
   state.counters["bytes"] = double(std::filesystem::file_size(path.str()));
-  std::filesystem::remove(path.str());
+  DeleteFile(path);
 }
 
 }  // namespace

@@ -1,7 +1,16 @@
-// Drawing the mechanics scene at 1024 x 768: the repaint of one run frame of
-// the full scene (all 49 moving objects with vectors and trails on, 20
-// charges whose field lines were drawn into the background once), and the
-// equipotential bands of the 20 charges over the whole canvas on their own.
+// Drawing the mechanics scene at 1024 x 768 in the main window: the full
+// scene (all 49 moving objects with vectors and trails on, 20 charges) is
+// written as a document and opened with 文件 → 打开, the window sized so that
+// its canvas is 1024 x 768.
+//  - BM_FrameRepaint1024x768: the field lines of the charges drawn once into
+//    the background with 编辑 → 电力线 (its dialog answered: 8 lines per
+//    charge, 设置为底图), the run started with the 运行 button; each
+//    iteration is one tick of the window's frame timer with one sub-step of
+//    a millionth of a second, so that nearly all of it is the repaint of the
+//    run frame (trails, vectors, bodies and the background with its lines).
+//  - BM_Equipotential20Charges1024x768: 编辑 → 等势面 with its dialog
+//    confirmed (bands 16, opacity 12), the equipotential bands of the 20
+//    charges over the whole canvas.
 // The output ends with each one's share of the 15.625 ms timer tick; the
 // frame repaint should stay within 2 ms.
 #include <benchmark/benchmark.h>
@@ -9,21 +18,17 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/mechsim_window.h"
 #include "bench/tick_share.h"
-#include "mechsim/drawing/canvas_renderer.h"
-#include "mechsim/drawing/screen.h"
-#include "mechsim/editing/object_creation.h"
+#include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/model/display_list.h"
-#include "mechsim/model/object_pictures.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/frame_loop.h"
-#include "mechsim/run/preparation.h"
-#include "mechsim/run/run_control.h"
-#include "mechsim/run/scene_layers.h"
 #include "mechsim/testing/demo_scene.h"
 #include "mechsim/testing/scene_builders.h"
-#include "platform/vcl/graphics.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/vcl/timer.h"
 
 namespace mechsim {
 
@@ -51,61 +56,98 @@ void twenty_charges(World& w) {
   }
 }
 
-struct Scene {
-  Scene() : canvas(W, H), r(*w, CanvasTargets{&canvas, nullptr, nullptr, nullptr, W, H}) {
-    create_object_pictures(*w);
-    w->ports.renderer = &r;
-    demo::build_full_scene(*w);
-    for (int i = 0; i < S_OBJ_CAP && w->s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
-      make_default_obj_picture(*w, i);
-      S_OBJ& o = w->s_obj_tab[i];
-      o.trail = 1;
-      o.vector_show[VS_V] = o.vector_show[VS_A] = o.vector_show[VS_RESULTANT] = 1;
-    }
-    twenty_charges(*w);
-    w->origin_x = W / 2;
-    w->origin_y = H / 2;
+// The scene as a document: one sub-step of a millionth of a second a frame.
+AnsiString scene_document() {
+  const auto scene = std::make_unique<World>();
+  World& w = *scene;
+  demo::build_full_scene(w);
+  for (int i = 0; i < S_OBJ_CAP && w.s_obj_tab[i].sub_kind != SK_EMPTY; ++i) {
+    S_OBJ& o = w.s_obj_tab[i];
+    o.trail = 1;
+    o.vector_show[VS_V] = o.vector_show[VS_A] = o.vector_show[VS_RESULTANT] = 1;
   }
-  ~Scene() { w->ports = default_ports(); }
-  std::unique_ptr<World> w = std::make_unique<World>();
-  TBitmap canvas;
-  CanvasRenderer r;
-};
+  twenty_charges(w);
+  w.frame_steps = 1;
+  w.time_step = 1e-6;
+  return bench::write_scene(w, "render");
+}
+
+// The window with the scene opened, its canvas 1024 x 768 with the origin in
+// the middle; false when the scene did not open whole.
+bool open_scene(bench::MainWindow& win, const AnsiString& path) {
+  TForm1& f = *win.f;
+  f.ClientWidth = f.ClientWidth + W - f.Image1->Width;
+  f.ClientHeight = f.ClientHeight + H - f.Image1->Height;
+  seam::ProcessEvents();
+  win.open(path);
+  World& w = win.world();
+  w.origin_x = W / 2;
+  w.origin_y = H / 2;
+  return f.Image1->Width == W && f.Image1->Height == H && !w.e_names[KIND_CAP - 1].IsEmpty() &&
+         w.s_obj_tab[0].trail != 0;
+}
 
 void BM_FrameRepaint1024x768(benchmark::State& state) {
-  Scene s;
-  World& w = *s.w;
-  // The field lines drawn once into the background picture, which every
-  // background build then carries.
-  TBitmap& back = *s.r.background_picture();
-  back.SetSize(W, H);
-  back.Canvas->Brush->Color = w.canvas_colour;
-  back.Canvas->FillRect(TRect{0, 0, W, H});
-  w.back_pic_mode = 1;
-  w.field_line_settings = FIELD_LINE_SETTINGS{1, RGB(255, 255, 128), 8, 0, 0, 1};
-  w.field_line_drawing = 1;
-  s.r.Auto_Draw_dianlixian(8);
-  SpeedButton1Click(w);
-  for (int f = 0; f < 5; ++f) Timing(w);
-  for (auto _ : state) {
-    s.r.clear_canvas(w.canvas_colour);
-    s.r.draw_trail_bitmap();
-    update_screen_positions(w);
-    draw_scene_layers(w, ScenePass::running);
-    benchmark::DoNotOptimize(s.canvas.Row(0));
+  const AnsiString path = scene_document();
+  {
+    bench::MainWindow win;
+    TForm1& f = *win.f;
+    if (!open_scene(win, path)) {
+      state.SkipWithError("the scene did not open whole at 1024 x 768");
+      return;
+    }
+    World& w = win.world();
+    {
+      seam::ModalDriver lines([](TForm& form) {
+        auto& d = dynamic_cast<TForm42&>(form);
+        d.TrackBar1->Position = 8;
+        d.CheckBox1->Checked = true;
+        d.BitBtn2->Click();
+      });
+      seam::ChooseMenuItem(f.N7);
+      seam::ChooseMenuItem(f.N99);
+      if (lines.Count() != 1 || w.field_line_settings.field_line_to_background != 1) {
+        state.SkipWithError("the field lines were not drawn");
+        return;
+      }
+    }
+    f.SpeedButton1->Click();
+    for (int k = 0; k < 5; ++k) f.Timer1->OnTimer(f.Timer1);
+    for (auto _ : state) {
+      if (w.run_state == 0) {
+        state.SkipWithError("the run stopped");
+        break;
+      }
+      f.Timer1->OnTimer(f.Timer1);
+      benchmark::DoNotOptimize(f.Image1->Canvas->Pixels[0][0]);
+    }
   }
-  SpeedButton2Click(w);
+  DeleteFile(path);
 }
 
 void BM_Equipotential20Charges1024x768(benchmark::State& state) {
-  Scene s;
-  World& w = *s.w;
-  prepar_obj(w);
-  w.equipotential_settings = EQUIPOTENTIAL_SETTINGS{1, RGB(80, 200, 255), 16, 12, 0, 0};
-  for (auto _ : state) {
-    s.r.Draw_deng_shi_mian();
-    benchmark::DoNotOptimize(s.canvas.Row(0));
+  const AnsiString path = scene_document();
+  {
+    bench::MainWindow win;
+    TForm1& f = *win.f;
+    if (!open_scene(win, path)) {
+      state.SkipWithError("the scene did not open whole at 1024 x 768");
+      return;
+    }
+    seam::ModalDriver bands([](TForm& form) {
+      auto& d = dynamic_cast<TForm40&>(form);
+      d.TrackBar1->Position = 16;
+      d.TrackBar2->Position = 12;
+      d.BitBtn2->Click();
+    });
+    for (auto _ : state) {
+      seam::ChooseMenuItem(f.N7);
+      seam::ChooseMenuItem(f.N98);
+      benchmark::DoNotOptimize(f.Image1->Canvas->Pixels[0][0]);
+    }
+    if (bands.Count() != static_cast<int>(state.iterations())) state.SkipWithError("a dialog was not answered");
   }
+  DeleteFile(path);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // bouncing off each other inside a closed box, 100 steps of 0.5 ms each, in
 // our engine and in Box2D. Both start every iteration from the same scene;
 // the ratio of the two processor times is printed at the end (below 1 means
-// our engine is the faster).
+// our engine is the faster). Ours runs in the main window, so its time holds
+// the repaint of the balls as well.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -12,11 +13,12 @@
 #include <random>
 #include <vector>
 
+#include "bench/mechsim_window.h"
 #include "bench/tick_share.h"
 #include "mechsim/model/world.h"
-#include "mechsim/run/frame_loop.h"
-#include "mechsim/run/run_control.h"
 #include "mechsim/testing/demo_scene.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/timer.h"
 
 namespace {
 
@@ -43,39 +45,58 @@ std::vector<Ball> balls() {
   return out;
 }
 
+// Ours in the main window as the program makes it: the balls and the box's
+// four straight tracks written as a document and opened with 文件 → 打开,
+// the run started with the 运行 button; each iteration is one tick of the
+// window's frame timer (its STEPS sub-steps and the repaint of the balls),
+// the tool bar's 停止 and 运行 putting the balls back at the start between.
 void BM_OurEngine(benchmark::State& state) {
   using namespace mechsim;
-  const auto world = std::make_unique<World>();
-  World& w = *world;
-  clear_all_obj(w);
-  w.metres_per_pixel = 0.005;  // the box fills 480 pixels of the canvas
-  w.origin_x = 400;
-  w.origin_y = 300;
-  w.use_gravity = 1;
-  w.use_collision = 1;
-  w.const_g = GRAVITY;
-  for (const Ball& b : balls()) demo::add_body(w, b.x, b.y, b.vx, b.vy, MASS, RADIUS);
-  const double h = HALF_BOX;
-  demo::add_straight_track(w, -h, -h, h, -h, 0, 0);
-  demo::add_straight_track(w, h, -h, h, h, 0, 0);
-  demo::add_straight_track(w, h, h, -h, h, 0, 0);
-  demo::add_straight_track(w, -h, h, -h, -h, 0, 0);
-  w.frame_steps = STEPS;
-  w.time_step = STEP_SECONDS;
-  w.driver_mode = 0;
-  SpeedButton1Click(w);  // Run
-  for (auto _ : state) {
-    state.PauseTiming();
-    SpeedButton1Click(w);  // back to the saved start
-    state.ResumeTiming();
-    Timing(w);  // one frame: STEPS sub-steps
-    if (w.run_state != 1) {
-      state.SkipWithError("the run stopped: a ball left the box");
-      break;
-    }
-    benchmark::DoNotOptimize(w.s_obj_tab[0].x);
+  AnsiString path;
+  {
+    const auto scene = std::make_unique<World>();
+    World& w = *scene;
+    clear_all_obj(w);
+    w.metres_per_pixel = 0.005;  // the box fills 480 pixels of the canvas
+    w.origin_x = 400;
+    w.origin_y = 280;
+    w.use_gravity = 1;
+    w.use_collision = 1;
+    w.const_g = GRAVITY;
+    for (const Ball& b : balls()) demo::add_body(w, b.x, b.y, b.vx, b.vy, MASS, RADIUS);
+    const double h = HALF_BOX;
+    demo::add_straight_track(w, -h, -h, h, -h, 0, 0);
+    demo::add_straight_track(w, h, -h, h, h, 0, 0);
+    demo::add_straight_track(w, h, h, -h, h, 0, 0);
+    demo::add_straight_track(w, -h, h, -h, -h, 0, 0);
+    w.frame_steps = STEPS;
+    w.time_step = STEP_SECONDS;
+    path = bench::write_scene(w, "box2d");
   }
-  SpeedButton2Click(w);
+  {
+    bench::MainWindow win;
+    TForm1& f = *win.f;
+    win.open(path);
+    World& w = win.world();
+    if (used_s_obj_count(w) != GRID * GRID || w.frame_steps != STEPS) {
+      state.SkipWithError("the balls did not open");
+      return;
+    }
+    f.SpeedButton1->Click();
+    for (auto _ : state) {
+      state.PauseTiming();
+      f.SpeedButton2->Click();
+      f.SpeedButton1->Click();  // back to the start
+      state.ResumeTiming();
+      f.Timer1->OnTimer(f.Timer1);  // one frame: STEPS sub-steps
+      if (w.run_state != 1) {
+        state.SkipWithError("the run stopped: a ball left the box");
+        break;
+      }
+      benchmark::DoNotOptimize(w.s_obj_tab[0].x);
+    }
+  }
+  DeleteFile(path);
 }
 
 void BM_Box2D(benchmark::State& state) {

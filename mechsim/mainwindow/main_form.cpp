@@ -467,6 +467,7 @@ void TForm1::BuildMenus() {
   N35 = Item(N52, "N35", "传感器与物理教学");
   N56 = Item(N52, "N56", "关于Kestavon");
   N54->OnClick = [this](TObject* s) { N54Click(s); };
+  N35->OnClick = [this](TObject* s) { N35Click(s); };
   N56->OnClick = [this](TObject*) {
     TForm28 about(this);
     about.ShowModal();

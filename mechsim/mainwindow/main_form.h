@@ -139,6 +139,7 @@ public:
   void N98Click(TObject* sender);            // equipotential lines
   void N99Click(TObject* sender);            // field lines
   void N54Click(TObject* sender);            // help
+  void N35Click(TObject* sender);            // the page on sensors in physics teaching
   void N31Click(TObject* sender);            // place a background picture
   void N32Click(TObject* sender);            // clear background picture
   void N77Click(TObject* sender);            // variable editor

@@ -58,6 +58,15 @@ namespace mechsim {
 void TForm1::select_tool(int tool, int body_kind) {
   World& w = *world;
   if (!editing_view() || !editing.world_open) return;
+  // The 创建 items press the component box's button of their kind, so the
+  // box shows that button down and the status bar its prompt, as when the
+  // button itself is pressed.
+  if (ComponentBox) {
+    if (TSpeedButton* b = ComponentBox->button_of(tool, body_kind)) {
+      b->Click();
+      return;
+    }
+  }
   w.cur_tool = tool;
   editing.body_kind = body_kind;
   editing.click_phase = 0;

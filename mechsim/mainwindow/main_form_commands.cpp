@@ -149,6 +149,11 @@ void TForm1::N54Click(TObject*) {
   common::OpenHelpPage(FileExists(manual) ? manual : page, tr(2, "提示"));
 }
 
+void TForm1::N35Click(TObject*) {
+  // The page on sensors in physics teaching ships beside the program.
+  common::OpenHelpPage(world->exe_dir + "/res/sensors.html", tr(2, "提示"));
+}
+
 void TForm1::N80Click(TObject*) {
   TColorDialog dlg(this);
   dlg.Color = world->canvas_colour;

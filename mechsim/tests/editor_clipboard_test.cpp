@@ -229,6 +229,29 @@ TEST_F(ClipboardTest, NothingIsCopiedOrPastedWhileARunIsUnderWay) {
   EXPECT_TRUE(f->SpeedButton17->Enabled);
 }
 
+// A note picked with a click on its text is copied from the 编辑 menu and
+// pasted where the pointer is, beside the first one.
+TEST_F(ClipboardTest, ANoteClickedOnIsCopiedAndPastedAtThePointer) {
+  tool(62);
+  click(100, 100);
+  const ZHU_SHI& z = w->zhu_shi_tab[0];
+  ASSERT_NE(z.frame, 0);
+  click(700, 450);  // the empty canvas: nothing selected
+  click(z.left + 3, z.top + 3);
+  ASSERT_EQ(w->sel_kind, 62);
+  copy();
+  paste_at(250, 300);
+  const ZHU_SHI& p = w->zhu_shi_tab[1];
+  EXPECT_EQ(p.left, 250);
+  EXPECT_EQ(p.top, 300);
+  EXPECT_EQ(p.text, z.text);
+  // The pasted note is picked by a click on it in turn.
+  click(700, 450);
+  click(p.left + 3, p.top + 3);
+  EXPECT_EQ(w->sel_kind, 62);
+  EXPECT_EQ(w->cur_index, 1);
+}
+
 TEST_F(ClipboardTest, PastedNotesTakeThePointerAndTheirOwnProgramSlot) {
   tool(62);
   click(100, 100);

@@ -116,12 +116,47 @@ TEST_F(FieldLinesTest, ADipoleIsMirrorSymmetric) {
   }
 }
 
+// 设置底色 paints the canvas in the colour chosen (a cancelled choice keeps
+// it); 等势面, its dialog confirmed, paints the bands of the charge over it.
+TEST_F(FieldLinesTest, TheCanvasColourAndTheEquipotentialBandsComeFromTheEditMenu) {
+  charge(300, 250, 1e-6);
+  auto canvas_pixels = [&](int x, int y, int d) {
+    int n = 0;
+    for (int py = y - d; py <= y + d; py += 3)
+      for (int px = x - d; px <= x + d; px += 3) n += f->Image1->Canvas->Pixels[px][py] == clNavy;
+    return n;
+  };
+  {
+    seam::DialogResponder colours;
+    colours.Color(clNavy);
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N80);
+  }
+  EXPECT_EQ(w->canvas_colour, clNavy);
+  const int before = canvas_pixels(300, 250, 90);
+  EXPECT_GT(before, 61 * 61 / 2);  // the canvas around the charge, its grid lines aside
+  {
+    seam::DialogResponder colours;
+    colours.Cancel();
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N80);
+  }
+  EXPECT_EQ(w->canvas_colour, clNavy);
+
+  seam::ModalDriver ok([](TForm& form) { dynamic_cast<TForm40&>(form).BitBtn2->Click(); });
+  seam::ChooseMenuItem(f->N7);
+  seam::ChooseMenuItem(f->N98);
+  ASSERT_EQ(ok.Count(), 1);
+  EXPECT_LT(canvas_pixels(300, 250, 90), before / 4);
+}
+
 TEST_F(CommandsTest, AdjustingParametersPromptsAndClearsTheStatusBar) {
   seam::ModalDriver check([this](TForm& form) {
     EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "请在框中选择需要调整的项目.");
     form.ModalResult = mrCancel;
   });
-  f->N29Click(nullptr);
+  seam::ChooseMenuItem(f->N7);
+  seam::ChooseMenuItem(f->N29);
   EXPECT_EQ(check.Count(), 1);
   EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "");
 }

@@ -1,5 +1,7 @@
 // The measuring tools and the real-time data pick: what a press picks, the
 // free measurement slot and the dialog that follows.
+#include "common/interp/vars.h"
+#include "mechsim/dialogs/data/measure_dialogs.h"
 #include "mechsim/editing/measure_picks.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
@@ -58,6 +60,40 @@ TEST_F(MeasureTest, ADistanceTakesTheBallOverAPointAndNamesBothEnds) {
   EXPECT_EQ(d.obj_name2, w->gu_ding_dian_tab[1].name);
   EXPECT_EQ(w->cur_tool, 0);
   EXPECT_EQ(f->editing.pick_index[1], 0);
+}
+
+// 度量 → 角度: three picks, each with its hint, then the angle's dialog;
+// confirmed with a variable name it keeps the three objects and the variable.
+TEST_F(MeasureTest, AnAngleFromTheMenuTakesThreePicksAndItsVariable) {
+  place_ball(200, 300);
+  place_ball(300, 300);
+  place_ball(300, 200);
+  seam::ModalDriver angle([](TForm& form) {
+    auto& d = dynamic_cast<TF_duliangjd&>(form);
+    d.Edit2->Text = "夹角";
+    d.BitBtn1->Click();
+  });
+  seam::ChooseMenuItem(f->N70);
+  seam::ChooseMenuItem(f->N73);
+  EXPECT_EQ(w->cur_tool, 103);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "请用鼠标点取需要度量角度的对象1。");
+  click(200, 300);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "用鼠标点击需度量角度的对象2");
+  click(500, 400);  // nothing there: the picks wait
+  EXPECT_EQ(f->editing.click_phase, 1);
+  click(300, 300);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "用鼠标点击需度量角度的对象3");
+  EXPECT_EQ(angle.Count(), 0);
+  click(300, 200);
+  ASSERT_EQ(angle.Count(), 1);
+  const DU_LIANG& d = w->du_liang_tab[0];
+  EXPECT_EQ(d.kind, 3);
+  EXPECT_EQ(d.obj_name1, w->s_obj_tab[0].name);
+  EXPECT_EQ(d.obj_name2, w->s_obj_tab[1].name);
+  EXPECT_EQ(d.obj_name3, w->s_obj_tab[2].name);
+  EXPECT_NE(find_bl_index(w->bl_tab, "夹角"), -1);
+  EXPECT_EQ(w->cur_tool, 0);
+  EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "");
 }
 
 TEST_F(MeasureTest, NinetyNineMeasurementsAreTheMost) {

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "mechsim/dialogs/data/about_box.h"
 #include "mechsim/dialogs/data/data_windows.h"
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/mainwindow/document_services.h"
+#include "mechsim/model/world.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/commands.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/controls_extra.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/timer.h"
 
 namespace mechsim {
 namespace {
@@ -25,11 +29,10 @@ std::vector<std::string> names(const std::vector<AnsiString>& list) {
 }
 
 TEST_F(MainWindowCommands, NoCommandIsLeftWithoutAHandler) {
-  // The two web items of the 帮助 menu are hidden: they open a maker's web
-  // page the laboratory has no address of, and no user can reach them.
-  ASSERT_FALSE(f->N35->Visible);
+  // 我要交流 of the 帮助 menu is hidden and has no command of its own: it
+  // stands for the maker's web site, which the laboratory does not carry.
   ASSERT_FALSE(f->N_talk->Visible);
-  EXPECT_EQ(names(seam::CommandsWithoutHandler(f)), (std::vector<std::string>{"N35", "N_talk"}));
+  EXPECT_EQ(names(seam::CommandsWithoutHandler(f)), std::vector<std::string>{"N_talk"});
   EXPECT_EQ(names(seam::CommandsWithoutHandler(f->ComponentBox)), std::vector<std::string>{});
   // Nor on any other window of the laboratory that lives for the run once
   // made (the data windows, the drawing board, the variable editor, the
@@ -102,6 +105,147 @@ TEST_F(MainWindowCommands, TheToolBarShowsEachButtonsCaptionUnderItsGlyph) {
   seam::ModalDriver scale([](TForm& form) { form.ModalResult = mrOk; });
   seam::MouseClick(buttons[0], 5, 5);
   EXPECT_EQ(scale.Count(), 1);
+}
+
+// Each item of 编辑 → 创建 does what its button in the component box does: the
+// box shows that button down, the status bar gives the button's prompt, and
+// the next press on the canvas places that kind.
+TEST_F(MainWindowCommands, EachCreateItemPressesItsComponentBoxButton) {
+  const struct {
+    const char* group;  // the submenu of 创建 it sits in, or none
+    const char* caption;
+    int tool, kind;
+  } items[] = {
+      {nullptr, "运动对象", 1, 1},   {nullptr, "滑块", 1, 2},        {nullptr, "平板", 1, 3},
+      {nullptr, "斜面", 1, 4},       {"电场", "点电荷电场", 2, 1},   {"电场", "匀强电场", 3, 1},
+      {nullptr, "匀强磁场", 5, 1},   {nullptr, "万有引力场", 6, 1},  {nullptr, "阻尼介质", 7, 1},
+      {"轻质细绳", "悬挂型", 16, 1}, {"轻质细绳", "连接型", 17, 1},  {"刚体连杆", "悬挂型", 18, 1},
+      {"刚体连杆", "连接型", 19, 1}, {"弹簧", "悬挂型", 12, 1},      {"弹簧", "连接型", 13, 1},
+      {"轨道", "直线型", 14, 1},     {"轨道", "圆弧型", 15, 1},      {nullptr, "辅助点", 51, 1},
+      {nullptr, "行注释", 62, 1},    {nullptr, "段落注解", 1000, 1},
+  };
+  auto child = [](TMenuItem* parent, const char* caption) -> TMenuItem* {
+    for (int i = 0; i < parent->Count; ++i)
+      if (parent->Items(i)->Caption == caption) return parent->Items(i);
+    return nullptr;
+  };
+  TForm31& box = *f->ComponentBox;
+  TSpeedButton* arrow = box.button_of(0, 1);
+  auto status = [&]() -> AnsiString { return f->StatusBar1->Panels->Items[1]->Text; };
+  int bodies = 0;
+  for (const auto& it : items) {
+    SCOPED_TRACE(it.caption);
+    TSpeedButton* button = box.button_of(it.tool, it.kind);
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    const AnsiString prompt = status();
+    arrow->Click();
+    TMenuItem* group = it.group ? child(f->N9, it.group) : f->N9;
+    ASSERT_NE(group, nullptr);
+    TMenuItem* item = child(group, it.caption);
+    ASSERT_NE(item, nullptr);
+    seam::ChooseMenuItem(item);
+    EXPECT_EQ(w->cur_tool, it.tool);
+    EXPECT_TRUE(button->Down);
+    EXPECT_FALSE(arrow->Down);
+    EXPECT_EQ(status(), prompt);
+    if (it.tool == 1 && it.kind != 2) {
+      // A body of the chosen kind, one under the other (a slider waits for
+      // a plate or slope to rest on).
+      click(200, 80 + 120 * bodies);
+      ASSERT_EQ(used_s_obj_count(*w), bodies + 1);
+      EXPECT_EQ(w->s_obj_tab[bodies].sub_kind, it.kind);
+      ++bodies;
+    }
+    arrow->Click();
+  }
+}
+
+// The 运行 menu runs, pauses, continues and stops an opened experiment as
+// the tool bar's buttons do: the slider moves only while the run advances,
+// the 暂停 button shows the pause, and Stop puts the slider back.
+TEST_F(MainWindowCommands, TheRunMenuRunsPausesContinuesAndStops) {
+  {
+    seam::DialogResponder files;
+    files.FileName(ProgramFolder() + "主模块例子/斜面上的滑块.exp");
+    seam::ChooseMenuItem(f->N3);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  int slider = w->s_obj_tab[0].sub_kind == SK_SLIDER ? 0 : 1;
+  const double x0 = w->s_obj_tab[slider].x;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) f->Timer1->OnTimer(f->Timer1);
+  };
+  seam::ChooseMenuItem(f->N45);
+  EXPECT_EQ(w->run_state, 1);
+  EXPECT_TRUE(f->Label4->Visible);
+  EXPECT_TRUE(f->N43->Enabled);
+  EXPECT_TRUE(f->N44->Enabled);
+  frames(20);
+  const double t1 = w->sim_time;
+  EXPECT_GT(t1, 0);
+  EXPECT_NE(w->s_obj_tab[slider].x, x0);
+
+  seam::ChooseMenuItem(f->N44);  // pause
+  EXPECT_TRUE(f->SpeedButton3->Down);
+  const double x1 = w->s_obj_tab[slider].x;
+  frames(20);
+  EXPECT_EQ(w->sim_time, t1);
+  EXPECT_EQ(w->s_obj_tab[slider].x, x1);
+
+  seam::ChooseMenuItem(f->N44);  // continue
+  EXPECT_FALSE(f->SpeedButton3->Down);
+  frames(20);
+  EXPECT_GT(w->sim_time, t1);
+
+  seam::ChooseMenuItem(f->N43);
+  EXPECT_EQ(w->run_state, 0);
+  EXPECT_EQ(w->sim_time, 0);
+  EXPECT_EQ(w->s_obj_tab[slider].x, x0);
+  EXPECT_FALSE(f->Label4->Visible);  // the time is shown only during a run
+  EXPECT_FALSE(f->N43->Enabled);
+  EXPECT_TRUE(f->N7->Enabled);
+}
+
+// 视图 → 工具栏 and 状态栏 hide their bar and give its room to the canvas;
+// chosen again they bring it back.
+TEST_F(MainWindowCommands, TheViewItemsHideAndShowTheToolBarAndTheStatusBar) {
+  const struct {
+    TMenuItem* item;
+    TControl* bar;
+  } views[] = {{f->N93, f->ToolBar}, {f->N49, f->StatusBar1}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.item->Name().str());
+    const int height = f->Image1->Height;
+    ASSERT_TRUE(v.item->Checked);
+    seam::ChooseMenuItem(v.item);
+    seam::ProcessEvents();
+    EXPECT_FALSE(v.item->Checked);
+    EXPECT_FALSE(v.bar->Visible);
+    EXPECT_GT(f->Image1->Height, height);
+    seam::ChooseMenuItem(v.item);
+    seam::ProcessEvents();
+    EXPECT_TRUE(v.item->Checked);
+    EXPECT_TRUE(v.bar->Visible);
+    EXPECT_EQ(f->Image1->Height, height);
+  }
+}
+
+// 帮助 → 关于Kestavon shows the about box; a click on its picture closes it.
+TEST_F(MainWindowCommands, TheAboutItemShowsTheAboutBoxUntilItIsClicked) {
+  AnsiString caption;
+  bool closed_by_click = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& box = dynamic_cast<TForm28&>(form);
+    caption = box.Caption;
+    seam::MouseClick(box.Image1, 100, 100);
+    closed_by_click = box.ModalResult == mrOk;
+  });
+  seam::ChooseMenuItem(f->N52);
+  seam::ChooseMenuItem(f->N56);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(caption, "关于Kestavon");
+  EXPECT_TRUE(closed_by_click);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "mechsim/dialogs/data/experiment_settings.h"
 #include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/note_dialogs.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/dialogs/objects/point_record_dialogs.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/ports/object_dialogs.h"
@@ -16,6 +17,7 @@
 #include "mechsim/run/preparation.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/frame_buttons.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/sysutils.h"
@@ -401,6 +403,89 @@ TEST_F(MainWindowDialogsTest, ANameTypedInANewObjectsDialogReplacesTheOneOffered
   click(300, 300);
   ASSERT_EQ(user.Count(), 1);
   EXPECT_EQ(w->gu_ding_dian_tab[0].name, "a");
+}
+
+// A ball placed with its tool takes the mass and speed typed into its
+// dialog; a double-click opens the dialog on it again, where a mass that is
+// no number is refused with the dialog left open, and a good one is kept;
+// the run then moves the ball at the speed typed.
+TEST_F(MainWindowDialogsTest, ABallsDialogTakesWhatIsTypedWhenPlacedAndWhenEditedAgain) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SetFocus();
+    e->Text = "";
+    seam::TypeText(e, text);
+  };
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      retype(d.Edit1, "2.5");
+      retype(d.Edit6, "3");
+      seam::MouseClick(d.OkButton, 5, 5);
+    });
+    tool(1, 1);
+    click(300, 200);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const S_OBJ& o = w->s_obj_tab[0];
+  EXPECT_EQ(o.m0, 2.5);
+  EXPECT_EQ(o.vx0, 3);
+  const int m = find_bl_index(w->bl_tab, o.name + ".m");
+  ASSERT_NE(m, -1);
+
+  boxes.Clear();
+  {
+    bool refused_and_open = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      EXPECT_EQ(d.Edit1->Text(), "2.5");
+      retype(d.Edit1, "abc");
+      seam::MouseClick(d.OkButton, 5, 5);
+      refused_and_open = boxes.Count() == 1 && form.ModalResult == mrNone;
+      retype(d.Edit1, "4");
+      seam::MouseClick(d.OkButton, 5, 5);
+    });
+    seam::MouseDoubleClick(f->Image1, 300, 200);
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_TRUE(refused_and_open);
+  }
+  ASSERT_GE(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Shown()[0].text, "abc  不是一个有效的实数!");
+  EXPECT_EQ(o.m0, 4);
+  EXPECT_EQ(o.vx0, 3);
+
+  const double x0 = o.x;
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 10; ++i) f->Timer1->OnTimer(f->Timer1);
+  EXPECT_NEAR(o.x - x0, 3 * w->sim_time, 1e-9);
+  EXPECT_GT(w->sim_time, 0);
+  f->SpeedButton2->Click();
+  EXPECT_EQ(o.x, x0);
+}
+
+// A name typed on the ball's 自定义变量 page as it is placed becomes a
+// variable that follows the ball's x through the run.
+TEST_F(MainWindowDialogsTest, ACustomVariableTypedInTheBallsDialogFollowsItsRun) {
+  seam::ModalDriver user([](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.Edit6->SetFocus();
+    d.Edit6->Text = "";
+    seam::TypeText(d.Edit6, "2");
+    d.custom_edit[0]->SetFocus();
+    seam::TypeText(d.custom_edit[0], "位置");
+    seam::MouseClick(d.OkButton, 5, 5);
+  });
+  tool(1, 1);
+  click(300, 200);
+  ASSERT_EQ(user.Count(), 1);
+  const int v = find_bl_index(w->bl_tab, "位置");
+  ASSERT_NE(v, -1);
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 10; ++i) f->Timer1->OnTimer(f->Timer1);
+  const S_OBJ& o = w->s_obj_tab[0];
+  EXPECT_NE(o.x, o.x0);
+  EXPECT_NEAR(StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value), o.x, 1e-3);
+  f->SpeedButton2->Click();
 }
 
 }  // namespace

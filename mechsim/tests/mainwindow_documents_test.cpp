@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/dialogs/drawing_board.h"
 #include "mechsim/dialogs/data/data_windows.h"
@@ -17,6 +18,7 @@
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/printer.h"
 #include "platform/win/shell.h"
 
 namespace mechsim {
@@ -111,7 +113,7 @@ TEST_F(MainWindowDocuments, ClosingWithUnsavedChangesAsksFirst) {
 }
 
 // Help opens the manual beside the program, else the program's own page;
-// without either it says so.
+// without either it says so. The page on sensors is the program's own.
 TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
   TempFolder folder;
   w->exe_dir = AnsiString(folder.path().string());
@@ -132,6 +134,14 @@ TEST_F(MainWindowDocuments, HelpOpensTheManualOrTheOwnPageOrSaysThereIsNone) {
   f->N54->Click();
   ASSERT_EQ(seam::ShellOpened().size(), 2u);
   EXPECT_TRUE(seam::ShellOpened().back().str().ends_with(folder.file("phyhelp.chm").str()))
+      << seam::ShellOpened().back().str();
+  EXPECT_EQ(boxes.Count(), 1);
+
+  // The hidden page on sensors opens from the program's own folder the same way.
+  std::filesystem::copy_file(LAB_TEST_DATA "/../../res/sensors.html", folder.path() / "res" / "sensors.html");
+  f->N35->Click();
+  ASSERT_EQ(seam::ShellOpened().size(), 3u);
+  EXPECT_TRUE(seam::ShellOpened().back().str().ends_with(folder.file("res/sensors.html").str()))
       << seam::ShellOpened().back().str();
   EXPECT_EQ(boxes.Count(), 1);
 }
@@ -334,6 +344,51 @@ TEST_F(MainWindowDocuments, ASavedPictureLeavesTheSelectionFrameOut) {
   prepar_obj(*w);
   EXPECT_TRUE(CompareBitmaps(*f->Image1->Picture->Bitmap, saved).match);
   EXPECT_FALSE(CompareBitmaps(selected, saved).match);
+}
+
+// 打印 from the tool bar and from the 文件 menu prints the canvas when the
+// print dialog is confirmed and prints nothing when it is cancelled; 打印设置
+// shows the printer set-up.
+TEST_F(MainWindowDocuments, PrintingFromTheToolBarAndTheMenuFollowsThePrintDialog) {
+  TempFolder folder;
+  place_ball(300, 200);
+  const struct {
+    const char* what;
+    std::function<void()> print;
+  } ways[] = {
+      {"tool bar", [&] { seam::MouseClick(f->SpeedButton9, 5, 5); }},
+      {"menu",
+       [&] {
+         seam::ChooseMenuItem(f->N1);
+         seam::ChooseMenuItem(f->N89);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    const AnsiString pdf = folder.file(AnsiString(way.what) == "menu" ? "menu.pdf" : "bar.pdf");
+    Printer()->SetOutputFile(pdf);
+    {
+      seam::DialogResponder print;
+      print.Cancel();
+      way.print();
+      EXPECT_EQ(print.Requests().size(), 1u);
+    }
+    EXPECT_FALSE(FileExists(pdf));
+    {
+      seam::DialogResponder print;
+      print.Confirm();
+      way.print();
+    }
+    Printer()->SetOutputFile(AnsiString());
+    ASSERT_TRUE(FileExists(pdf));
+    EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
+  }
+  seam::DialogResponder setup;
+  setup.Confirm();
+  seam::ChooseMenuItem(f->N1);
+  seam::ChooseMenuItem(f->N88);
+  EXPECT_EQ(setup.Requests().size(), 1u);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
