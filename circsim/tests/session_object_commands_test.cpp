@@ -1,0 +1,150 @@
+// The commands on the selected part as the user gives them: Delete by its
+// key, the rotate button, 修复 of the Edit menu and the double-click that
+// throws a single-pole switch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "circsim/dialogs/curve_dialog.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/editing/wire_tool.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/win/keys.h"
+
+namespace circsim::testing {
+namespace {
+
+void tick(TForm1& f, int n = 2) {
+  for (int k = 0; k < n; ++k) f.Timer1->OnTimer(f.Timer1);
+}
+
+void wire(TForm1& f, int from, int to) {
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(*f.world, from, a));
+  ASSERT_TRUE(terminal_point(*f.world, to, b));
+  seam::MouseClick(f.Image1, a.x, a.y);
+  seam::MouseClick(f.Image1, b.x, b.y);
+}
+
+// The Delete key on a clicked resistor takes the two wires on its terminals
+// and its variables, stops the curve that records one of them and leaves
+// the cell and its variables in place.
+TEST_F(Session, DeletingAPartTakesItsWiresAndVariablesAndStopsItsCurve) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 400);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  wire(*f, cell.term_b, w().fact_two_obj_tab[1].term_a);
+  wire(*f, w().fact_two_obj_tab[1].term_b, cell.term_a);
+  ASSERT_EQ(wire_count(w()), 2);
+  f->SpeedButton_curve->Click();
+  click(300, 200);
+  click(300, 250);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm_fungraph&>(form);
+    d.XBox[0]->ItemIndex = find_variable(w(), "t") + 1;
+    d.YBox[0]->ItemIndex = find_variable(w(), "电阻1.i") + 1;
+    d.BitBtn2Click(nullptr);
+  });
+  f->SpeedButton_props->Click();
+  click(330, 90);  // 记录
+  const FUN_GRAPH& g = w().fun_graph_tab[0];
+  ASSERT_EQ(g.state, 1);
+  ASSERT_GE(find_variable(w(), "电阻1.i"), 0);
+  const int cell_voltage = find_variable(w(), "干电池1.u");
+
+  click(500, 400);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  seam::PressKey(f.get(), VK_DELETE);
+  EXPECT_EQ(two_obj_count(w()), 1);
+  EXPECT_EQ(cell.type, T_DRY_CELL);
+  EXPECT_EQ(wire_count(w()), 0);
+  for (const char* v : {"电阻1.i", "电阻1.u", "电阻1.p"}) EXPECT_LT(find_variable(w(), v), 0) << v;
+  EXPECT_EQ(find_variable(w(), "干电池1.u"), cell_voltage);
+  EXPECT_EQ(g.state, 0);
+  EXPECT_EQ(w().editor.sel_type, 0);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+// 翻转 turns a clicked cell a quarter turn at a time, its picture with it,
+// and a storage battery only between its two upright faces.
+TEST_F(Session, TheRotateButtonTurnsTheClickedPartAndItsPicture) {
+  struct Case {
+    const char* part;
+    int type;
+    int y;
+    int turns[4];
+    bool upright_after_each;  // the picture's width and height swap each time
+  } cases[] = {
+      {"1.5 V 干电池", T_DRY_CELL, 200, {3, 5, 7, 1}, true},
+      {"蓄电池", T_STORAGE, 500, {3, 1, 3, 1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    place("电源", c.part, 400, c.y);
+    const int k = two_obj_count(w()) - 1;
+    const FACT_TWO_OBJ& p = w().fact_two_obj_tab[k];
+    ASSERT_EQ(p.type, c.type);
+    click(400, c.y);
+    TBitmap* pic = w().two_obj_bmp[k].make();
+    const int wide = pic->Width(), tall = pic->Height();
+    for (int turn = 0; turn < 4; ++turn) {
+      f->SpeedButton_rotate->Click();
+      EXPECT_EQ(p.state, c.turns[turn]) << turn;
+      pic = w().two_obj_bmp[k].make();
+      const bool swapped = c.upright_after_each && turn % 2 == 0;
+      EXPECT_EQ(pic->Width(), swapped ? tall : wide) << turn;
+      EXPECT_EQ(pic->Height(), swapped ? wide : tall) << turn;
+    }
+  }
+}
+
+// A lamp burnt out by a 9 V battery stays dark once the switch before it is
+// thrown open by a double-click; 修复 then mends it, and a second
+// double-click lights it again (and burns it).
+TEST_F(Session, ALampBurntOutIsMendedByRepairOnceItsSwitchIsOpen) {
+  {
+    seam::ModalDriver picker([](TForm& form) {
+      if (auto* p = dynamic_cast<TForm32*>(&form)) p->Preset[0]->Click();  // 2.5 V 0.3 A
+    });
+    place("输出", "小灯泡", 500, 300);
+  }
+  place("电源", "9 V 电池", 200, 500);
+  place("开关", "单刀单掷开关", 500, 500);
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ& sw = w().fact_two_obj_tab[2];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  ASSERT_EQ(sw.type, T_SWITCH);
+  ASSERT_EQ(sw.broken, 1);  // placed open
+  wire(*f, cell.term_b, sw.term_a);
+  wire(*f, sw.term_b, lamp.term_a);
+  wire(*f, lamp.term_b, cell.term_a);
+  tick(*f);
+  EXPECT_EQ(lamp.broken, 0);
+
+  w().bl_tab.items[0].value = "4";
+  seam::MouseDoubleClick(f->Image1, 500, 500);
+  EXPECT_EQ(sw.broken, 0);
+  EXPECT_EQ(w().bl_tab.items[0].value.str(), "0");
+  tick(*f, 3);
+  EXPECT_EQ(lamp.broken, 1);
+
+  seam::MouseDoubleClick(f->Image1, 500, 500);
+  EXPECT_EQ(sw.broken, 1);
+  tick(*f, 3);
+  click(500, 300);
+  ASSERT_EQ(w().editor.sel_type, T_LAMP);
+  choose({"编辑(&E)", "修复"});
+  EXPECT_EQ(lamp.broken, 0);
+  tick(*f, 3);
+  EXPECT_EQ(lamp.broken, 0);
+
+  seam::MouseDoubleClick(f->Image1, 500, 500);
+  tick(*f, 3);
+  EXPECT_EQ(lamp.broken, 1);
+}
+
+}  // namespace
+}  // namespace circsim::testing
