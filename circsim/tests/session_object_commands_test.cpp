@@ -7,6 +7,7 @@
 
 #include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/mainwindow/box_forms.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
@@ -144,6 +145,59 @@ TEST_F(Session, ALampBurntOutIsMendedByRepairOnceItsSwitchIsOpen) {
   seam::MouseDoubleClick(f->Image1, 500, 500);
   tick(*f, 3);
   EXPECT_EQ(lamp.broken, 1);
+}
+
+// A black box dragged out over a resistor takes its password from its
+// settings; presses inside it reach nothing below; 打开盒子 asks for the
+// password, refuses one in the wrong case and opens on the right one.
+// Cancelling the settings of a second box leaves no box.
+TEST_F(Session, ABlackBoxHidesItsPartsUntilItsPasswordOpensIt) {
+  place("电阻", "普通电阻", 250, 240);
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[0];
+  {
+    seam::ModalDriver settings([](TForm& form) {
+      auto& box = dynamic_cast<TForm30&>(form);
+      box.Edit1->Text = "Ab1";
+      box.BitBtn1->Click();
+    });
+    f->SpeedButton_box->Click();
+    drag(180, 190, 330, 300);
+    EXPECT_EQ(settings.Count(), 1);
+  }
+  ASSERT_EQ(w().heihezi_tab[0].in_use, 1);
+  EXPECT_EQ(w().heihezi_tab[0].password.str(), "Ab1");
+  EXPECT_EQ(w().tool, 0);
+
+  drag(250, 240, 300, 280);  // inside the box: the resistor stays
+  EXPECT_EQ(w().editor.sel_type, 0);
+  EXPECT_EQ(r.x, 250);
+
+  int tries = 0;
+  seam::ModalDriver prompt([&](TForm& form) {
+    auto& p = dynamic_cast<TForm31&>(form);
+    for (const char* typed : {"ab1", "Ab1"}) {
+      ++tries;
+      p.Edit1->Text = typed;
+      p.BitBtn1->Click();
+      if (p.ModalResult != mrNone) break;
+      EXPECT_EQ(AnsiString(p.Edit1->Text).str(), "") << typed;
+    }
+  });
+  click(250, 240, mbRight);
+  seam::ChooseMenuItem(item_of(f->PopupMenu2->Items, {"打开盒子"}));
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(shown_texts(), "您输入的密码不正确。\n");
+  EXPECT_EQ(w().heihezi_tab[0].in_use, 0);
+  click(250, 240);
+  EXPECT_EQ(w().editor.sel_type, T_RESISTOR);
+
+  {
+    seam::ModalDriver settings([](TForm& form) { dynamic_cast<TForm30&>(form).BitBtn3->Click(); });
+    f->SpeedButton_box->Click();
+    drag(400, 400, 500, 500);
+  }
+  EXPECT_EQ(w().heihezi_tab[0].in_use, 0);
+  EXPECT_EQ(w().tool, 0);
 }
 
 }  // namespace
