@@ -7,6 +7,7 @@
 
 #include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
@@ -198,6 +199,43 @@ TEST_F(Session, ABlackBoxHidesItsPartsUntilItsPasswordOpensIt) {
   }
   EXPECT_EQ(w().heihezi_tab[0].in_use, 0);
   EXPECT_EQ(w().tool, 0);
+}
+
+// The resistor's dialog refuses the name of the rheostat or of the other
+// resistor; the variables page shows the typed name before OK; OK with a
+// free name carries the resistor's variables over and leaves the other
+// resistor's alone.
+TEST_F(Session, RenamingAPartInItsDialogRenamesItsVariables) {
+  place("电阻", "滑动变阻器", 300, 150);
+  place("电阻", "普通电阻", 300, 300);
+  place("电阻", "普通电阻", 300, 400);
+  const AnsiString rheostat = w().hdbzq_tab[0].name;
+  const FACT_TWO_OBJ& r2 = w().fact_two_obj_tab[1];
+  ASSERT_EQ(r2.name.str(), "电阻2");
+  std::string grid;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm2&>(form);
+    for (const AnsiString& taken : {rheostat, AnsiString("电阻1")}) {
+      boxes.Clear();
+      d.Edit2->Text = taken;
+      d.BitBtn1->Click();
+      EXPECT_EQ(d.ModalResult, mrNone) << taken.str();
+      EXPECT_EQ(shown_texts(), "对象名称已存在！\n") << taken.str();
+      EXPECT_EQ(d.refused_field, d.Edit2);
+    }
+    d.Edit2->Text = "R7";
+    d.PageControl1->Tab(1)->Click();
+    for (int row = 1; row <= 3; ++row) grid += AnsiString(d.StringGrid1->Cells(1, row)).str() + " ";
+    d.BitBtn1->Click();
+  });
+  click(300, 400);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(grid, "R7.u R7.i R7.p ");
+  EXPECT_EQ(r2.name.str(), "R7");
+  for (const char* v : {"R7.u", "R7.i", "R7.p", "电阻1.u", "电阻1.i"}) EXPECT_GE(find_variable(w(), v), 0) << v;
+  for (const char* v : {"电阻2.u", "电阻2.i", "电阻2.p"}) EXPECT_LT(find_variable(w(), v), 0) << v;
 }
 
 }  // namespace
