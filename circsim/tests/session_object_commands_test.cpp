@@ -11,6 +11,7 @@
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
+#include "circsim/render/renderer.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/win/keys.h"
@@ -236,6 +237,43 @@ TEST_F(Session, RenamingAPartInItsDialogRenamesItsVariables) {
   EXPECT_EQ(r2.name.str(), "R7");
   for (const char* v : {"R7.u", "R7.i", "R7.p", "电阻1.u", "电阻1.i"}) EXPECT_GE(find_variable(w(), v), 0) << v;
   for (const char* v : {"电阻2.u", "电阻2.i", "电阻2.p"}) EXPECT_LT(find_variable(w(), v), 0) << v;
+}
+
+// The 注释 tool's dialog refuses an empty text with its message and stays
+// open; three lines in a 12-pixel font, one naming the resistor's voltage,
+// are kept as typed and measured 39 pixels tall; the canvas shows the
+// voltage in their place.
+TEST_F(Session, AnAnnotationPlacedByItsToolKeepsItsTextAndShowsTheValue) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 400);
+  wire(*f, w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
+  wire(*f, w().fact_two_obj_tab[1].term_b, w().fact_two_obj_tab[0].term_a);
+  TFont small;
+  small.Name = "宋体";
+  small.Height = -12;
+  dialogs.Font(small);
+  bool stayed_open = false;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm6&>(form);
+    d.BitBtn2->Click();
+    stayed_open = d.ModalResult == mrNone;
+    d.BitBtn1->Click();  // 选择字体
+    for (const char* line : {"电阻两端", "U = {电阻1.u} V", "  "}) d.Memo1->Lines->Add(line);
+    d.BitBtn2->Click();
+  });
+  f->SpeedButton_note->Click();
+  click(100, 100);
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(shown_texts(), "请填入注释。\n");
+  const ZHU_SHI_S& z = w().zhu_shi_s_tab[0];
+  ASSERT_EQ(z.in_use, 1);
+  ASSERT_EQ(z.lines->Count(), 3);
+  EXPECT_EQ(z.lines->Strings(1).str(), "U = {电阻1.u} V");
+  EXPECT_EQ(z.h, 39);  // 3 x 12 x 1.1 = 39.6
+  EXPECT_EQ(w().tool, 0);
+  tick(*f, 3);
+  EXPECT_EQ(str_bl_to_str(w(), z.lines->Strings(1)).str(), "U = 1.5 V");
 }
 
 }  // namespace
