@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/curve_dialog.h"
 #include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
@@ -274,6 +275,43 @@ TEST_F(Session, AnAnnotationPlacedByItsToolKeepsItsTextAndShowsTheValue) {
   EXPECT_EQ(w().tool, 0);
   tick(*f, 3);
   EXPECT_EQ(str_bl_to_str(w(), z.lines->Strings(1)).str(), "U = 1.5 V");
+}
+
+// The resistance box placed from the menu and wired to a cell: each click
+// on a dial of its dialog turns that dial and the current follows at once;
+// 取消 puts back the value it had and the current with it.
+TEST_F(Session, TheResistanceBoxsDialsSetTheCurrentLiveAndCancelRestoresIt) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "变阻箱", 500, 350);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& box = w().fact_two_obj_tab[1];
+  wire(*f, cell.term_b, box.term_a);
+  wire(*f, box.term_b, cell.term_a);
+  tick(*f);
+  ASSERT_NEAR(std::fabs(cell.i), 1.5 / 9999.99, 1e-12);
+  auto hub = [](int dial) {
+    return TPoint{DialGeometry::origin[dial].x + DialGeometry::centre.x,
+                  DialGeometry::origin[dial].y + DialGeometry::centre.y};
+  };
+  std::string labels;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm12&>(form);
+    labels += AnsiString(d.Label2->Caption).str() + "|";
+    seam::MouseClick(d.dial_image, hub(5).x, hub(5).y);  // thousands 9 -> 8
+    EXPECT_EQ(box.r, 8999.99);
+    EXPECT_NEAR(std::fabs(cell.i), 1.5 / 8999.99, 1e-12);
+    seam::MouseClick(d.dial_image, hub(0).x, hub(0).y, mbRight);  // hundredths 9 -> 0
+    EXPECT_EQ(box.r, 8999.90);
+    labels += AnsiString(d.Label2->Caption).str() + "|";
+    d.BitBtn3->Click();
+  });
+  click(500, 350);
+  ASSERT_EQ(w().editor.sel_type, T_RES_BOX);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(labels, "9999.99 欧姆|8999.90 欧姆|");
+  EXPECT_EQ(box.r, 9999.99);
+  EXPECT_NEAR(std::fabs(cell.i), 1.5 / 9999.99, 1e-12);
 }
 
 }  // namespace
