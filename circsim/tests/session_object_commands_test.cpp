@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/curve_dialog.h"
@@ -312,6 +314,41 @@ TEST_F(Session, TheResistanceBoxsDialsSetTheCurrentLiveAndCancelRestoresIt) {
   EXPECT_EQ(labels, "9999.99 欧姆|8999.90 欧姆|");
   EXPECT_EQ(box.r, 9999.99);
   EXPECT_NEAR(std::fabs(cell.i), 1.5 / 9999.99, 1e-12);
+}
+
+// The rheostat's slider moved in its dialog takes the current with it at
+// once; OK keeps the new position and the name typed.
+TEST_F(Session, TheRheostatsSliderInItsDialogSetsTheCurrentLive) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  // From the slider's bar to the coil's right end: the coil right of the slider.
+  wire(*f, cell.term_b, h.ends[0].a);
+  wire(*f, h.ends[3].b, cell.term_a);
+  tick(*f);
+  const double total = h.r_total;
+  std::vector<double> amperes;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    for (const int p : {25, 80}) {
+      d.TrackBar1->Position = p;
+      amperes.push_back(std::fabs(cell.i));
+      EXPECT_EQ(AnsiString(d.Label5->Caption).str(), std::to_string(p)) << p;
+    }
+    d.Edit2->Text = "P1";
+    d.BitBtn1->Click();
+  });
+  click(h.x, h.y + 10);
+  ASSERT_EQ(w().editor.sel_type, T_RHEOSTAT);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_EQ(amperes.size(), 2u);
+  EXPECT_NEAR(amperes[0], 1.5 / (total * 0.75), 1e-9);
+  EXPECT_NEAR(amperes[1], 1.5 / (total * 0.20), 1e-9);
+  EXPECT_DOUBLE_EQ(h.slider, 0.80);
+  EXPECT_EQ(h.name.str(), "P1");
+  EXPECT_GE(find_variable(w(), "P1.li"), 0);
 }
 
 }  // namespace
