@@ -351,5 +351,38 @@ TEST_F(Session, TheRheostatsSliderInItsDialogSetsTheCurrentLive) {
   EXPECT_GE(find_variable(w(), "P1.li"), 0);
 }
 
+// The magnet of the coil apparatus dragged down by 10 pixels drives a pulse
+// of 10 x 6 x 6 x 0.005 = 1.8 V through a resistor wired across the coil;
+// the ticks after the drag take it back to nothing; dragged up, the pulse
+// turns; at the top of its travel the magnet stays and gives none.
+TEST_F(Session, DraggingTheMagnetDrivesAPulseThroughTheCoilsCircuit) {
+  place_from_box("线圈与磁铁", 500, 400);
+  place("电阻", "普通电阻", 700, 400);
+  const FACT_TWO_OBJ& coil = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  ASSERT_EQ(coil.type, T_COIL_MAGNET);
+  wire(*f, coil.term_a, r.term_a);
+  wire(*f, coil.term_b, r.term_b);
+  tick(*f);
+  EXPECT_EQ(r.i, 0);
+  struct Step {
+    int dy;
+    double top, amperes;  // the magnet's height, |current| during the move
+  } steps[] = {{10, 185, 0.9}, {-10, 195, 0.9}, {-10, 195, 0}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.dy);
+    const int grab_y = 400 - static_cast<int>(coil.p2) + 20;
+    seam::MousePress(f->Image1, 490, grab_y);
+    ASSERT_TRUE(w().editor.magnet_drag);
+    seam::MouseMove(f->Image1, 490, grab_y + s.dy, ssLeft);
+    EXPECT_EQ(coil.p2, s.top);
+    EXPECT_NEAR(std::fabs(r.i), s.amperes, 1e-9);
+    seam::MouseRelease(f->Image1, 490, grab_y + s.dy);
+    tick(*f, 3);
+    EXPECT_EQ(coil.emf, 0);
+    EXPECT_NEAR(r.i, 0, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
