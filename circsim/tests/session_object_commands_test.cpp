@@ -17,6 +17,7 @@
 #include "circsim/render/renderer.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
+#include "common/dialogs/bl_form.h"
 #include "platform/win/keys.h"
 
 namespace circsim::testing {
@@ -382,6 +383,49 @@ TEST_F(Session, DraggingTheMagnetDrivesAPulseThroughTheCoilsCircuit) {
     EXPECT_EQ(coil.emf, 0);
     EXPECT_NEAR(r.i, 0, 1e-12);
   }
+}
+
+// The variable editor from the 程序 menu: a click on the resistor's current
+// and 修改 gives it another name, which keeps following the resistor; the
+// time refuses 删除 with its message; a user variable added is deleted
+// again by 删除.
+TEST_F(Session, TheVariableEditorRenamesAPartsVariableAndDeletesOnlyUserOnes) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 400);
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  wire(*f, w().fact_two_obj_tab[0].term_b, r.term_a);
+  wire(*f, r.term_b, w().fact_two_obj_tab[0].term_a);
+  const int current = find_variable(w(), "电阻1.i");
+  ASSERT_GT(current, 0);
+  const int count = w().bl_tab.count;
+  seam::ModalDriver editor([&](TForm& form) {
+    auto& e = dynamic_cast<common::TBlForm&>(form);
+    const int h = e.StringGrid1->DefaultRowHeight;
+    auto click_row = [&](int row) { seam::MouseClick(e.StringGrid1, 20, row * h + h / 2); };
+    click_row(current + 1);
+    EXPECT_EQ(AnsiString(e.Edit1->Text).str(), "电阻1.i");
+    e.Edit1->Text = "I1";
+    e.SpeedButton4->Click();  // 修改
+    click_row(1);             // t
+    e.SpeedButton2->Click();  // 删除
+    e.Edit1->Text = "k";
+    e.Edit2->Text = "2";
+    e.SpeedButton1->Click();  // 添加
+    EXPECT_EQ(w().bl_tab.count, count + 1);
+    click_row(count + 1);
+    EXPECT_EQ(AnsiString(e.Edit1->Text).str(), "k");
+    e.SpeedButton2->Click();
+    e.SpeedButton3->Click();  // 关闭
+  });
+  choose({"程序(&Y)", "变量编辑器"});
+  ASSERT_EQ(editor.Count(), 1);
+  EXPECT_EQ(shown_texts(), "此变量是系统变量，不能删除！\n");
+  EXPECT_EQ(w().bl_tab.count, count);
+  EXPECT_EQ(find_variable(w(), "电阻1.i"), -1);
+  ASSERT_EQ(find_variable(w(), "I1"), current);
+  EXPECT_EQ(find_variable(w(), "k"), -1);
+  tick(*f);
+  EXPECT_EQ(w().bl_tab.items[static_cast<std::size_t>(current)].value.str(), "1.5");
 }
 
 }  // namespace
