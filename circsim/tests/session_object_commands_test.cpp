@@ -13,11 +13,14 @@
 #include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/mainwindow/box_forms.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/editing/clipboard.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/render/renderer.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 #include "common/dialogs/bl_form.h"
+#include "platform/vcl/clipboard.h"
+#include "platform/vcl/stringlist.h"
 #include "platform/win/keys.h"
 
 namespace circsim::testing {
@@ -426,6 +429,49 @@ TEST_F(Session, TheVariableEditorRenamesAPartsVariableAndDeletesOnlyUserOnes) {
   EXPECT_EQ(find_variable(w(), "k"), -1);
   tick(*f);
   EXPECT_EQ(w().bl_tab.items[static_cast<std::size_t>(current)].value.str(), "1.5");
+}
+
+// Ctrl+X takes the clicked resistance box off the canvas with its wires and
+// variables and puts it on the clipboard; Ctrl+V brings it back under the
+// pointer under its own name (free again), its resistance and variables
+// with it; Ctrl+A opens its properties.
+TEST_F(Session, CutByItsKeyTakesThePartAwayAndPasteBringsItBack) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "变阻箱", 500, 350);
+  wire(*f, w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
+  click(500, 350);
+  ASSERT_EQ(w().editor.sel_type, T_RES_BOX);
+  Clipboard()->AsText = "";
+  seam::PressKey(f.get(), 'X', ssCtrl);
+  EXPECT_EQ(two_obj_count(w()), 1);
+  EXPECT_EQ(wire_count(w()), 0);
+  EXPECT_LT(find_variable(w(), "变阻箱1.i"), 0);
+  EXPECT_EQ(w().editor.sel_type, 0);
+  TStringList copied;
+  copied.SetText(Clipboard()->AsText);
+  ASSERT_GT(copied.Count(), 0);
+  EXPECT_EQ(copied.Strings(0).str(), CLIPBOARD_HEADER);
+
+  seam::MouseMove(f->Image1, 600, 250);
+  seam::PressKey(f.get(), 'V', ssCtrl);
+  ASSERT_EQ(two_obj_count(w()), 2);
+  const FACT_TWO_OBJ& back = w().fact_two_obj_tab[1];
+  EXPECT_EQ(back.type, T_RES_BOX);
+  EXPECT_EQ(back.name.str(), "变阻箱1");
+  EXPECT_EQ(back.r, 9999.99);
+  EXPECT_EQ(back.x, 600);
+  EXPECT_EQ(back.y, 250);
+  EXPECT_GE(find_variable(w(), "变阻箱1.i"), 0);
+
+  int opened = 0;
+  seam::ModalDriver dialog([&](TForm& form) {
+    ++opened;
+    dynamic_cast<TForm12&>(form).BitBtn3->Click();
+  });
+  click(600, 250);
+  seam::PressKey(f.get(), 'A', ssCtrl);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
 }  // namespace
