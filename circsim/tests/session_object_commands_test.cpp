@@ -474,5 +474,22 @@ TEST_F(Session, CutByItsKeyTakesThePartAwayAndPasteBringsItBack) {
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
+// A part dragged past an edge of the canvas and let go there is kept 10
+// pixels inside it, where the user can reach it again.
+TEST_F(Session, APartLetGoOutsideTheCanvasStaysTenPixelsInside) {
+  place("电阻", "普通电阻", 400, 300);
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[0];
+  const int W = f->Image1->Width, H = f->Image1->Height;
+  const struct {
+    int x, y, kept_x, kept_y;
+  } cases[] = {{-30, 300, 10, 300}, {400, H + 25, 400, H - 10}, {W + 5, -4, W - 10, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x * 10000 + c.y);
+    drag(r.x, r.y, c.x, c.y);
+    EXPECT_EQ(r.x, c.kept_x);
+    EXPECT_EQ(r.y, c.kept_y);
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
