@@ -538,5 +538,35 @@ TEST_F(Session, TheAcGeneratorDrivesAnAlternatingCurrentUntilItsRateIsZero) {
   EXPECT_NEAR(r.i, 0, 1e-12);
 }
 
+// A fuse of 1 A in series with a 9 V battery and a 1 ohm resistor blows at
+// the first repaint and the current stops; 修复 (its button, then Ctrl+R)
+// mends it, and it blows again while the circuit stays as it is.
+TEST_F(Session, AFuseBlowsOverItsCurrentAndRepairMendsIt) {
+  place("电源", "9 V 电池", 200, 500);
+  place("其他", "保险丝", 400, 300);
+  place("电阻", "普通电阻", 600, 500);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& fuse = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[2];
+  ASSERT_EQ(fuse.type, T_FUSE);
+  wire(*f, cell.term_b, fuse.term_a);
+  wire(*f, fuse.term_b, r.term_a);
+  wire(*f, r.term_b, cell.term_a);
+  tick(*f, 3);
+  EXPECT_EQ(fuse.broken, 1);
+  EXPECT_NEAR(r.i, 0, 1e-9);
+  click(400, 300);
+  ASSERT_EQ(w().editor.sel_type, T_FUSE);
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way);
+    if (way == 0) f->SpeedButton_repair->Click();
+    else seam::PressKey(f.get(), 'R', ssCtrl);
+    EXPECT_GT(std::fabs(r.i), 1.0);  // the solve after the repair: 9 V over 1 ohm
+    tick(*f, 3);
+    EXPECT_EQ(fuse.broken, 1);
+    EXPECT_NEAR(r.i, 0, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
