@@ -568,5 +568,32 @@ TEST_F(Session, AFuseBlowsOverItsCurrentAndRepairMendsIt) {
   }
 }
 
+// A diode from the 其他 menu conducts in a loop whose cell drives current
+// from its terminal a to b and blocks in the loop wired the other way round.
+TEST_F(Session, ADiodeConductsOneWayAndBlocksTheOther) {
+  const struct {
+    int y;
+    bool forward;
+  } loops[] = {{200, true}, {500, false}};
+  for (const auto& l : loops) {
+    SCOPED_TRACE(l.forward);
+    place("电源", "1.5 V 干电池", 150, l.y);
+    place("其他", "普通二极管", 400, l.y - 100);
+    place("电阻", "普通电阻", 650, l.y);
+    const int n = two_obj_count(w());
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[static_cast<std::size_t>(n - 3)];
+    const FACT_TWO_OBJ& d = w().fact_two_obj_tab[static_cast<std::size_t>(n - 2)];
+    const FACT_TWO_OBJ& r = w().fact_two_obj_tab[static_cast<std::size_t>(n - 1)];
+    ASSERT_EQ(d.type, T_DIODE);
+    wire(*f, cell.term_b, l.forward ? d.term_a : d.term_b);
+    wire(*f, l.forward ? d.term_b : d.term_a, r.term_a);
+    wire(*f, r.term_b, cell.term_a);
+    tick(*f, 3);
+    EXPECT_EQ(d.broken, l.forward ? 0 : 1);
+    if (l.forward) EXPECT_NEAR(std::fabs(r.i), 1.5 / (1 + d.r), 1e-9);
+    else EXPECT_LT(std::fabs(r.i), 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
