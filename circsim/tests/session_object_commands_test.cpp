@@ -595,5 +595,39 @@ TEST_F(Session, ADiodeConductsOneWayAndBlocksTheOther) {
   }
 }
 
+// A relay's coil fed by a cell through a switch: the double-click that
+// closes the switch pulls the relay in and its contact carries the current
+// of the second circuit; opening the switch drops it out again.
+TEST_F(Session, ARelayPullsInWhileItsCoilsSwitchIsClosed) {
+  place("其他", "电磁继电器", 450, 300);
+  place("电源", "1.5 V 干电池", 150, 200);
+  place("开关", "单刀单掷开关", 150, 400);
+  place("电源", "9 V 电池", 700, 150);
+  place("电阻", "普通电阻", 700, 450);
+  const FACT_dcjdq& relay = w().dcjdq_tab[0];
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& sw = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ& battery = w().fact_two_obj_tab[2];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[3];
+  wire(*f, cell.term_b, sw.term_a);
+  wire(*f, sw.term_b, relay.c1.id);
+  wire(*f, relay.c2.id, cell.term_a);
+  wire(*f, battery.term_b, relay.k1.id);
+  wire(*f, relay.k2.id, r.term_a);
+  wire(*f, r.term_b, battery.term_a);
+  tick(*f, 4);
+  EXPECT_EQ(relay.closed, 0);
+  EXPECT_LT(std::fabs(r.i), 1e-6);
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed);
+    seam::MouseDoubleClick(f->Image1, 150, 400);
+    EXPECT_EQ(sw.broken, closed ? 0 : 1);
+    tick(*f, 4);
+    EXPECT_EQ(relay.closed, closed ? 1 : 0);
+    if (closed) EXPECT_NEAR(std::fabs(r.i), 9.0 / (1 + battery.r), 1e-6);
+    else EXPECT_LT(std::fabs(r.i), 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
