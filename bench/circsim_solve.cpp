@@ -116,8 +116,8 @@ struct Network {
     f = std::make_unique<TForm1>(nullptr);
     f->Image1->SetBounds(0, 0, 1280, 1024);
     f->redraw();
-    opened = f->open_file(path) && two_obj_count(*f->world) == two_obj_count(w) &&
-             wire_count(*f->world) == wire_count(w);
+    opened =
+        f->open_file(path) && two_obj_count(*f->world) == two_obj_count(w) && wire_count(*f->world) == wire_count(w);
   }
   ~Network() {
     f.reset();

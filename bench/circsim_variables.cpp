@@ -91,8 +91,8 @@ struct Window {
     f = std::make_unique<TForm1>(nullptr);
     f->Image1->SetBounds(0, 0, 1280, 1024);
     f->redraw();
-    opened = f->open_file(path) && f->world->bl_tab.count == f->world->bl_tab.capacity() &&
-             two_obj_count(*f->world) == 198;
+    opened =
+        f->open_file(path) && f->world->bl_tab.count == f->world->bl_tab.capacity() && two_obj_count(*f->world) == 198;
   }
   ~Window() {
     f.reset();
