@@ -215,7 +215,7 @@ TEST_F(Session, ABlackBoxHidesItsPartsUntilItsPasswordOpensIt) {
 // The resistor's dialog refuses the name of the rheostat or of the other
 // resistor; the variables page shows the typed name before OK; OK with a
 // free name carries the resistor's variables over and leaves the other
-// resistor's alone.
+// resistor's alone; the next resistor placed takes the number given up.
 TEST_F(Session, RenamingAPartInItsDialogRenamesItsVariables) {
   place("电阻", "滑动变阻器", 300, 150);
   place("电阻", "普通电阻", 300, 300);
@@ -247,6 +247,10 @@ TEST_F(Session, RenamingAPartInItsDialogRenamesItsVariables) {
   EXPECT_EQ(r2.name.str(), "R7");
   for (const char* v : {"R7.u", "R7.i", "R7.p", "电阻1.u", "电阻1.i"}) EXPECT_GE(find_variable(w(), v), 0) << v;
   for (const char* v : {"电阻2.u", "电阻2.i", "电阻2.p"}) EXPECT_LT(find_variable(w(), v), 0) << v;
+  // The number given up is the next resistor's.
+  place("电阻", "普通电阻", 600, 500);
+  EXPECT_EQ(w().fact_two_obj_tab[2].name.str(), "电阻2");
+  EXPECT_GE(find_variable(w(), "电阻2.i"), 0);
 }
 
 // The 注释 tool's dialog refuses an empty text with its message and stays
