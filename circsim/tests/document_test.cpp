@@ -336,6 +336,12 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   v.value = "";
   EXPECT_EQ(edit_digest(w), saved);
   v.value = value;
+  // So do the samples of a recording curve.
+  FUN_GRAPH& g = w.fun_graph_tab[0];
+  const double sample = g.cur_y[0];
+  g.cur_y[0] = sample + 1;
+  EXPECT_EQ(edit_digest(w), saved);
+  g.cur_y[0] = sample;
   const struct {
     const char* what;
     std::function<void()> edit, undo;
@@ -356,9 +362,11 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   TStringList lines;
   std::vector<int> value_lines;
   write_ele(w, lines, &value_lines);
-  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(w.bl_tab.count));
-  for (std::size_t k = 0; k < value_lines.size(); ++k)
-    EXPECT_EQ(lines.Strings(value_lines[k]).str(), w.bl_tab.items[k].value.str());
+  // The variables' values, then the curve's four samples of each pair.
+  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(w.bl_tab.count + 4 * CURVE_PAIRS));
+  for (int k = 0; k < w.bl_tab.count; ++k)
+    EXPECT_EQ(lines.Strings(value_lines[static_cast<std::size_t>(k)]).str(),
+              w.bl_tab.items[static_cast<std::size_t>(k)].value.str());
   std::vector<int> shifted = value_lines;
   ++shifted.back();
   EXPECT_NE(edit_digest(lines, shifted), edit_digest(lines, value_lines));
