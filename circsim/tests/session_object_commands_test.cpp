@@ -498,48 +498,57 @@ TEST_F(Session, APartLetGoOutsideTheCanvasStaysTenPixelsInside) {
   }
 }
 
-// The AC generator from the parts box drives a resistor with an alternating
-// current of at most 2.5 V over its 1 ohm and the resistor's 1 ohm while
-// its coil turns; its dialog's rate set to 0 and OK stop the coil and the
-// current.
-TEST_F(Session, TheAcGeneratorDrivesAnAlternatingCurrentUntilItsRateIsZero) {
-  seam::ManualClock clock(100000);
-  place_from_box("交流发电机", 400, 300);
-  place("电阻", "普通电阻", 700, 500);
-  const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
-  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
-  ASSERT_EQ(g.type, T_AC_GENERATOR);
-  wire(*f, g.term_a, r.term_a);
-  wire(*f, g.term_b, r.term_b);
-  double low = 0, high = 0;
-  for (int k = 0; k < 40; ++k) {  // two seconds: more than a turn at 4 rad/s
-    clock.Advance(50);
-    tick(*f, 1);
-    low = std::min(low, r.i);
-    high = std::max(high, r.i);
-  }
-  EXPECT_LE(high, 1.25 + 1e-9);
-  EXPECT_GE(low, -1.25 - 1e-9);
-  EXPECT_GT(high, 1.0);
-  EXPECT_LT(low, -1.0);
+// A generator from the parts box drives a resistor with a current of at
+// most 2.5 V over its 1 ohm and the resistor's 1 ohm while its coil turns:
+// both ways round from the AC generator, one way only from the DC one; the
+// dialog's rate set to 0 and OK stop the coil and the current.
+TEST_F(Session, AGeneratorDrivesItsCurrentUntilItsRateIsZero) {
+  const struct {
+    const char* hint;
+    int type;
+    bool alternating;
+  } cases[] = {{"交流发电机", T_AC_GENERATOR, true}, {"直流发电机", T_DC_GENERATOR, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hint);
+    restart();
+    seam::ManualClock clock(100000);
+    place_from_box(c.hint, 400, 300);
+    place("电阻", "普通电阻", 700, 500);
+    const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
+    const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+    ASSERT_EQ(g.type, c.type);
+    wire(*f, g.term_a, r.term_a);
+    wire(*f, g.term_b, r.term_b);
+    double low = 0, high = 0;
+    for (int k = 0; k < 40; ++k) {  // two seconds: more than a turn at 4 rad/s
+      clock.Advance(50);
+      tick(*f, 1);
+      low = std::min(low, r.i);
+      high = std::max(high, r.i);
+    }
+    EXPECT_LE(std::max(high, -low), 1.25 + 1e-9);
+    EXPECT_GT(std::max(high, -low), 1.0);
+    if (c.alternating) EXPECT_GT(std::min(high, -low), 1.0);
+    else EXPECT_LT(std::min(high, -low), 1e-9);
 
-  seam::ModalDriver dialog([](TForm& form) {
-    auto& d = dynamic_cast<TForm28&>(form);
-    d.TrackBar2->Position = 11;  // rate 0
-    d.BitBtn1->Click();
-  });
-  click(400, 300);
-  ASSERT_EQ(w().editor.sel_type, T_AC_GENERATOR);
-  f->SpeedButton_props->Click();
-  ASSERT_EQ(dialog.Count(), 1);
-  EXPECT_EQ(g.p4, 0);
-  const double angle = g.p2;
-  for (int k = 0; k < 4; ++k) {
-    clock.Advance(50);
-    tick(*f, 1);
+    seam::ModalDriver dialog([](TForm& form) {
+      auto& d = dynamic_cast<TGeneratorForm&>(form);
+      d.TrackBar2->Position = 11;  // rate 0
+      d.BitBtn1->Click();
+    });
+    click(400, 300);
+    ASSERT_EQ(w().editor.sel_type, c.type);
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_EQ(g.p4, 0);
+    const double angle = g.p2;
+    for (int k = 0; k < 4; ++k) {
+      clock.Advance(50);
+      tick(*f, 1);
+    }
+    EXPECT_EQ(g.p2, angle);
+    EXPECT_NEAR(r.i, 0, 1e-12);
   }
-  EXPECT_EQ(g.p2, angle);
-  EXPECT_NEAR(r.i, 0, 1e-12);
 }
 
 // A fuse of 1 A in series with a 9 V battery and a 1 ohm resistor blows at
