@@ -32,7 +32,7 @@ TEST_F(Session, TheLastSlotsOfATableAreRefusedWithTheirMessage) {
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
   place("电阻", "普通电阻", 600, 300);
   EXPECT_EQ(two_obj_count(w()), 198);
-  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(shown_texts(), "实验室中的电阻已经用完了。\n");
   EXPECT_EQ(w().tool, T_RESISTOR);
   place_from_box("水位计", 600, 300);
   EXPECT_EQ(two_obj_count(w()), 199);
