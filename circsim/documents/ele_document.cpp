@@ -349,6 +349,7 @@ public:
   // A real that the running circuit changes by itself (read as empty by
   // the digest, like a variable's value).
   void value_real(double v) { l_.value_line(FloatToStr(v)); }
+  void value_integer(int v) { l_.value_line(IntToStr(v)); }
   void boolean(bool v) { l_.line(v ? "true" : "false"); }
   void pairs(const Pair (&pairs)[PIN_PAIRS]) {
     for (const Pair& p : pairs) {
@@ -474,7 +475,11 @@ void write_ele_to(const World& w, Out& o) {
   for (int k = 0; k < np; ++k) {
     const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
     o.text(p.name);
-    for (int v : {p.type, p.state, p.show_label, p.broken, p.x, p.y, p.term_a, p.term_b, p.id}) o.integer(v);
+    for (int v : {p.type, p.state, p.show_label}) o.integer(v);
+    // A diode opens and closes by its current alone.
+    if (p.type == T_DIODE) o.value_integer(p.broken);
+    else o.integer(p.broken);
+    for (int v : {p.x, p.y, p.term_a, p.term_b, p.id}) o.integer(v);
     // The apparatus move by themselves while the circuit runs: the EMF of
     // the coil, the rod and the machines, the rod's place, the rotors'
     // angles and the motor's speed are no edit of the experiment.
@@ -554,7 +559,8 @@ void write_ele_to(const World& w, Out& o) {
   for (int k = 0; k < nr; ++k) {
     const FACT_dcjdq& r = w.dcjdq_tab[k];
     o.text(r.name);
-    for (int v : {r.x, r.y, r.state, r.show_label, r.closed}) o.integer(v);
+    for (int v : {r.x, r.y, r.state, r.show_label}) o.integer(v);
+    o.value_integer(r.closed);  // pulled in and dropped out by the coil's current
     o.real(r.coil_r);
     o.real(r.pull_in);
     for (int v : {r.c1.id, r.c2.id, r.k1.id, r.k2.id, r.coil_id, r.contact_id}) o.integer(v);

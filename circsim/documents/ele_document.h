@@ -49,7 +49,8 @@ ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages = true
 // The document of the experiment, version 5.0. With `value_lines`, the
 // indices in `out` of the lines that the run changes on its own are
 // appended to it: the variables' values, the EMF, place, angle and speed
-// of the moving apparatus and the samples of the curves.
+// of the moving apparatus, the state of the diodes and relays and the
+// samples of the curves.
 void write_ele(const World& w, TStrings& out, std::vector<int>* value_lines = nullptr);
 
 // The digest by which the window tells an edited experiment from the one

@@ -22,7 +22,8 @@ public:
   virtual void line(const AnsiString& s) = 0;
   virtual void line(AnsiString&& s) = 0;
   // A line the run changes (a variable's value, a moving apparatus', a
-  // curve's sample): the digest reads it as empty.
+  // diode's or relay's state, a curve's sample): the digest reads it as
+  // empty.
   virtual void value_line(const AnsiString& s) = 0;
   // A line in a buffer the writer goes on using (the sink may take it).
   virtual void buffer_line(std::string& s) = 0;

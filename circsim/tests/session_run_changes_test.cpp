@@ -88,5 +88,37 @@ TEST_F(Session, WhatTheRunTurnsAndRecordsAfterSaveAsksNothingAtNew) {
   }
 }
 
+// A half-wave rectifier on the AC generator: its diode and the relay whose
+// coil it feeds switch at every half turn by themselves, which is no edit.
+TEST_F(Session, ADiodeAndARelaySwitchedByTheRunAskNothingAfterSave) {
+  seam::ManualClock clock(100000);
+  place_from_box("交流发电机", 450, 250);
+  place("其他", "普通二极管", 250, 550);
+  place("其他", "电磁继电器", 650, 550);
+  const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& d = w().fact_two_obj_tab[1];
+  const FACT_dcjdq& relay = w().dcjdq_tab[0];
+  wire(*f, g.term_a, d.term_a);
+  wire(*f, d.term_b, relay.c1.id);
+  wire(*f, relay.c2.id, g.term_b);
+  dialogs.FileName(dir + "整流.ele");
+  choose({"文件(&F)", "另存为 ...(&A)"});
+  ASSERT_EQ(boxes.Count(), 0) << shown_texts();
+  int diode_switches = 0, relay_switches = 0;
+  for (int k = 0; k < 40; ++k) {
+    const int was_d = d.broken, was_r = relay.closed;
+    clock.Advance(50);
+    f->Timer1->OnTimer(f->Timer1);
+    diode_switches += d.broken != was_d;
+    relay_switches += relay.closed != was_r;
+  }
+  EXPECT_GE(diode_switches, 2);
+  EXPECT_GE(relay_switches, 2);
+  boxes.Answer(IDCANCEL);
+  choose({"文件(&F)", "新建 (&N)"});
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_EQ(two_obj_count(w()), 0);
+}
+
 }  // namespace
 }  // namespace circsim::testing
