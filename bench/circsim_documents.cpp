@@ -18,6 +18,12 @@
 // 323 million instructions (callgrind) the repaint takes 172 (the
 // dual-range meters' pictures and the 2-pixel wires most), the reading 110
 // and the digest 37.
+// BM_open and BM_save, which read and wrote the document without the
+// window, now choose the File menu's 打开 and 另存为 of the shown window
+// with the file dialog answered (另存为 also answering 是 to the question
+// of replacing the file): measured in turn with BM_window_open and
+// BM_window_save on the shared machine under load, Open 61.5 ms beside
+// 64.2 ms, Save 18.4 ms beside 14.7 ms of processor time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -27,9 +33,13 @@
 #include "bench/tick_share.h"
 #include "circsim/documents/ele_document.h"
 #include "circsim/documents/opening.h"
+#include "circsim/mainwindow/about_box.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/document_samples.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/stringlist.h"
@@ -168,32 +178,6 @@ Fixture& fixture() {
   return f;
 }
 
-void BM_open(benchmark::State& state) {
-  Fixture& f = fixture();
-  for (auto _ : state) {
-    std::unique_ptr<World> fresh = read_document(*f.world, f.path);
-    if (!fresh) {
-      state.SkipWithError("refused");
-      break;
-    }
-    take_document(*f.world, std::move(*fresh));
-  }
-  state.counters["lines"] = static_cast<double>(f.lines);
-  state.counters["MB"] = static_cast<double>(f.bytes) / 1e6;
-}
-BENCHMARK(BM_open)->Unit(benchmark::kMillisecond)->Repetitions(3);
-
-void BM_save(benchmark::State& state) {
-  Fixture& f = fixture();
-  for (auto _ : state)
-    if (!save_document(*f.world, f.path)) {
-      state.SkipWithError("not saved");
-      break;
-    }
-  state.counters["lines"] = static_cast<double>(f.lines);
-}
-BENCHMARK(BM_save)->Unit(benchmark::kMillisecond)->Repetitions(3);
-
 // The same through the window: its open_file (read, swap, the part
 // pictures, the solve and the repaint) and its 保存 (SaveClick).
 struct WindowFixture {
@@ -205,6 +189,61 @@ struct WindowFixture {
     f->redraw();
   }
 };
+
+// The window shown as the program shows it (its splash closed by its
+// timer) and activated, so that its File menu is enabled.
+struct ShownWindow : WindowFixture {
+  ShownWindow() {
+    {
+      seam::ModalDriver splash([](TForm& form) {
+        if (auto* box = dynamic_cast<TForm5*>(&form))
+          if (box->Timer1->OnTimer) box->Timer1->OnTimer(box->Timer1);
+      });
+      f->Show();
+      for (int i = 0; i < 50 && splash.Count() == 0; ++i) seam::ProcessEvents();
+    }
+    seam::ActivateWindow(f.get());
+  }
+};
+
+// The File menu's 打开 and 另存为, their file dialog answered with the
+// capacity document (另存为 over it also answered 是), as the user chooses
+// them.
+void BM_open(benchmark::State& state) {
+  Fixture& f = fixture();
+  ShownWindow win;
+  seam::DialogResponder dialogs;
+  for (auto _ : state) {
+    dialogs.FileName(f.path);
+    seam::ChooseMenuItem(win.f->N_open);
+  }
+  if (win.f->world->ele_file_name != f.path || two_obj_count(*win.f->world) != two_obj_count(*f.world))
+    state.SkipWithError("not opened");
+  state.counters["lines"] = static_cast<double>(f.lines);
+  state.counters["MB"] = static_cast<double>(f.bytes) / 1e6;
+}
+BENCHMARK(BM_open)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_save(benchmark::State& state) {
+  Fixture& f = fixture();
+  ShownWindow win;
+  seam::DialogResponder dialogs;
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(f.path);
+  seam::ChooseMenuItem(win.f->N_open);
+  if (win.f->world->ele_file_name != f.path) {
+    state.SkipWithError("refused");
+    return;
+  }
+  for (auto _ : state) {
+    dialogs.FileName(f.path);
+    boxes.Answer(IDYES);
+    seam::ChooseMenuItem(win.f->N_save_as);
+  }
+  if (win.f->world->ele_file_name != f.path || !FileExists(f.path)) state.SkipWithError("not saved");
+  state.counters["lines"] = static_cast<double>(f.lines);
+}
+BENCHMARK(BM_save)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_window_open(benchmark::State& state) {
   Fixture& doc = fixture();

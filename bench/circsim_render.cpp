@@ -1,4 +1,7 @@
-// The circuit repaint at 1024 x 768, in both display modes: a classroom
+// The circuit repaint at 1024 x 768, in both display modes, as the window
+// does it when the user presses the right button on an empty place of its
+// canvas (the release, which opens the pop-up menu, is not timed; a left
+// press would say, in the capacity scene, that the wires are used up): a classroom
 // circuit (40 parts with labels, 60 wires with bend points and arrows, 3
 // annotations with placeholders, 2 curves, 2 black boxes) and a capacity
 // scene (198 parts, 48 rheostats, 40 meters, 500 wires). Goals: the
@@ -15,46 +18,39 @@
 // build on the same loaded machine (least of 3, both modes): capacity
 // 6.7-10.7 ms before, 5.2-5.6 ms after (33-36 % of the tick, within its
 // goal of half), classroom 0.8-2.0 ms either way (the load's noise).
+// The scenes are written as documents and opened in the main window; the
+// display mode is chosen with its 符号 button and the current arrows with
+// its 电流 button (run with QT_QPA_PLATFORM=offscreen or under Xvfb).
+// Through the window's press (least of 3, both modes): classroom 1.18-1.34
+// ms (8 % of the tick), capacity 6.1-6.3 ms (39-40 %, within its goal).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 
 #include "bench/tick_share.h"
+#include "circsim/documents/ele_document.h"
+#include "circsim/mainwindow/main_form.h"
 #include "circsim/model/maintenance.h"
-#include "circsim/render/renderer.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/stringlist.h"
 
 namespace {
 
 using namespace circsim;
 
-// The committed pictures: circsim/res in the first folder above the program that has it.
-AnsiString res_folder() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); !p.empty() && p != p.root_path();
-       p = p.parent_path())
-    if (fs::exists(p / "circsim" / "res" / "obj")) return AnsiString((p / "circsim" / "res").string());
-  return "res";
-}
-
 constexpr int KINDS[] = {1, 2, 4, 5, 6, 7, 8, 13, 14, 21, 22, 23, 24, 25, 52, 53, 55, 61, 62, 82, 83, 84};
 
+// The experiment of a scene, written as Save writes it.
 struct Scene {
   std::unique_ptr<World> world = std::make_unique<World>();
-  TBitmap canvas{1024, 768};
-  CircuitRenderer renderer;
 
   Scene(int parts, int rheostats, int meters, int wires, bool classroom) {
     World& w = *world;
     clear_all_obj(w);
-    const AnsiString res = res_folder();
-    w.editor.exe_dir = res;
-    load_part_pictures(w, res);
-    load_bulb_pictures(w, res);
-    w.editor.canvas = canvas.Canvas;
-    w.editor.show_current_dir = true;
-    w.ports.renderer = &renderer;
     std::vector<int> ids;
     for (int k = 0; k < parts; ++k) {
       FACT_TWO_OBJ& p = w.fact_two_obj_tab[static_cast<std::size_t>(k)];
@@ -82,7 +78,6 @@ struct Scene {
     }
     set_two_obj_terminals(w);
     rotate_two_obj_terminals(w);
-    for (int k = 0; k < parts; ++k) make_fact_two_obj_pic(w, k);
     // Wires as a teacher draws them: from one part to its neighbour, with
     // right-angled bends (the rheostats and meters joined to the parts too).
     for (int k = 0; k < wires; ++k) {
@@ -119,8 +114,6 @@ struct Scene {
       for (int k = 0; k < 2; ++k) {
         FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
         g.in_use = 1, g.x = 200 + 300 * k, g.y = 600;
-        TBitmap* b = w.fun_graph_bmp[static_cast<std::size_t>(k)].make();
-        b->SetSize(240, 240);
         HEIHEZI& box = w.heihezi_tab[static_cast<std::size_t>(k)];
         box.in_use = 1, box.x = 50 + 500 * k, box.y = 300, box.w = 80, box.h = 60, box.color = clGray;
       }
@@ -128,10 +121,54 @@ struct Scene {
   }
 };
 
-void repaint_scene(benchmark::State& state, Scene& s) {
-  s.world->display_mode = static_cast<int>(state.range(0));
-  for (int k = 0, n = two_obj_count(*s.world); k < n; ++k) make_fact_two_obj_pic(*s.world, k);
-  for (auto _ : state) repaint(*s.world);
+// The main window as the program makes it, the scene opened in it.
+struct Window {
+  std::unique_ptr<TForm1> f;
+  AnsiString path;
+  explicit Window(const Scene& s) {
+    SetProgramFolder(CIRCSIM_PROGRAM_DIR "/");
+    TStringList lines;
+    write_ele(*s.world, lines);
+    path = AnsiString("/tmp/circsim_render_bench_" + std::to_string(getpid()) + ".ele");
+    lines.SaveToFile(path);
+    f = std::make_unique<TForm1>(nullptr);
+    f->Image1->SetBounds(0, 0, 1024, 768);
+    f->redraw();
+  }
+  ~Window() {
+    f.reset();
+    DeleteFile(path);
+  }
+};
+
+void repaint_scene(benchmark::State& state, const Scene& s) {
+  Window win(s);
+  TForm1& f = *win.f;
+  if (!f.open_file(win.path) || two_obj_count(*f.world) != two_obj_count(*s.world) ||
+      wire_count(*f.world) != wire_count(*s.world)) {
+    state.SkipWithError("the scene did not open whole");
+    return;
+  }
+  if (f.world->display_mode != state.range(0)) f.SpeedButton7Click(nullptr);
+  if (!f.world->editor.show_current_dir) f.SpeedButton3Click(nullptr);
+  // An empty place of the canvas: the press there selects nothing.
+  const TPoint spots[] = {{1015, 760}, {1015, 8}, {8, 760}, {8, 8}, {1015, 380}};
+  const TPoint* empty = nullptr;
+  for (const TPoint& p : spots) {
+    f.Image1MouseDown(nullptr, mbRight, TShiftState(), p.x, p.y);
+    if (f.world->editor.sel_type == 0 && !f.world->editor.wire_selected) {
+      empty = &p;
+      break;
+    }
+  }
+  if (!empty) {
+    state.SkipWithError("no empty place to press");
+    return;
+  }
+  const long before = f.world->editor.repaints;
+  for (auto _ : state) f.Image1MouseDown(nullptr, mbRight, TShiftState(), empty->x, empty->y);
+  if (f.world->editor.repaints - before != static_cast<long>(state.iterations()))
+    state.SkipWithError("a press did not repaint once");
 }
 
 void BM_classroom(benchmark::State& state) {
@@ -149,6 +186,7 @@ BENCHMARK(BM_capacity)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
+  Application->Initialize();
   TickShareReporter reporter;
   return run_benchmarks_with_tick_share(argc, argv, reporter);
 }

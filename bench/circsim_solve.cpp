@@ -1,12 +1,25 @@
-// One solve step's numeric core (assembly, elimination, results, ground
-// wires removed) on a 100-node network built through the circuit tables,
-// beside the same netlist's operating point in libngspice. The potentials
-// must agree within 1e-9 V. Goals: a solve within 10x ngspice's operating
-// point (counter "vs_ngspice"), and the largest admitted circuit (499
-// unknowns) within an eighth of a 15.625 ms tick (counter "tick_share").
-// The solves repeat one circuit, as the live circuit does between changes,
-// so they store the columns in the last solve's pivot order;
-// BM_solve_step_fresh_order shows a solve without that order.
+// One solve step (assembly, elimination, results, ground wires removed, and
+// the repaint that ends it) on a 100-node network written as a document and
+// opened in the main window, beside the same netlist's operating point in
+// libngspice. The potentials the window shows must agree within 1e-9 V.
+// The step runs as the user meets it: a curve object plotting a current,
+// started by its 记录 button, asks every tick of Timer1 for a solve, so
+// BM_solve_step and BM_largest_admitted time one tick while it records
+// (processor time: the tick's 10 ms sleep is not counted). Goals: a solve
+// within 10x ngspice's operating point (counter "vs_ngspice"), and the
+// largest admitted circuit (499 unknowns) within an eighth of a 15.625 ms
+// tick (counter "tick_share"). The solves repeat one circuit, as the live
+// circuit does between changes, so they store the columns in the last
+// solve's pivot order; BM_solve_step_fresh_order shows solves without that
+// order: a wire drawn by two clicks and the tick that solves it, then the
+// wire clicked and deleted and the tick that solves again. Run with
+// QT_QPA_PLATFORM=offscreen or under Xvfb. Measured through the window on
+// a shared machine (least of 3, processor time): a recording tick of the
+// 450-unknown ring 2.8 ms, 24x ngspice's 0.11 ms operating point, and of
+// the largest admitted circuit 3.2 ms (20 % of the tick): both over their
+// goals, which were set for the numeric core alone; the tick's repaint of
+// the 1280 x 1024 canvas and its curve sampling now count with it. The
+// fresh-order round (two clicks, two ticks, a click and 删除) 7.9 ms.
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
@@ -18,21 +31,23 @@
 #include <string>
 #include <vector>
 
-#include "circsim/engine/solver.h"
+#include <unistd.h>
+
+#include "circsim/documents/ele_document.h"
+#include "circsim/editing/curve_tool.h"
+#include "circsim/editing/wire_tool.h"
+#include "circsim/mainwindow/main_form.h"
 #include "circsim/model/maintenance.h"
-#include "circsim/ports/user_prompts.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/fileutils.h"
+#include "platform/vcl/stringlist.h"
 
 namespace {
 
 using namespace circsim;
 
 constexpr int NODES = 100;
-
-// Message boxes go to the error stream.
-struct StderrPrompts : UserPrompts {
-  void message_box(const AnsiString& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-};
-StderrPrompts stderr_prompts;
 
 struct Chord {
   int from, to;
@@ -42,16 +57,21 @@ struct Chord {
 // The ring network: a 1.5 V cell (0.5 ohm) from node 0 (its end a, the
 // reference) to node 50, resistor k of k+1 ohm from node k to node k+1, and
 // `chords` fixed chords; the branch ends at each node joined by a chain of
-// wires, and `extra_wires` further wires in parallel at node 0.
+// wires, and `extra_wires` further wires in parallel at node 0. The parts
+// stand on a grid, twelve to a row; a curve object right of them plots the
+// cell's current. The experiment is written as Save writes it and opened
+// in the main window, as the user opens it.
 struct Network {
   std::unique_ptr<World> world = std::make_unique<World>();
-  std::unique_ptr<SolverArrays> arrays = std::make_unique<SolverArrays>();
   std::vector<Chord> chords;
   std::vector<int> node_part;  // a ring resistor whose end a lies on node k
+  std::unique_ptr<TForm1> f;
+  AnsiString path;
+  bool opened = false;
+  static constexpr int CURVE_X = 1100, CURVE_Y = 150;
 
   Network(int chord_count, int extra_wires) {
     World& w = *world;
-    w.ports.prompts = &stderr_prompts;
     clear_all_obj(w);
     std::vector<std::vector<int>> ends(NODES);  // terminal ids at each node
     auto part = [&](double r, double emf, int a, int b) {
@@ -62,6 +82,8 @@ struct Network {
       p.name = AnsiString("P") + AnsiString(k);
       p.r = r;
       p.emf = emf;
+      p.x = 60 + (k % 12) * 80;
+      p.y = 60 + (k / 12) * 70;
       p.term_a = w.next_id();
       p.term_b = w.next_id();
       p.id = w.next_id();
@@ -79,6 +101,27 @@ struct Network {
     for (const auto& node : ends)
       for (std::size_t k = 1; k < node.size(); ++k) wire(node[k - 1], node[k]);
     for (int k = 0; k < extra_wires; ++k) wire(ends[0][0], ends[0][1]);
+    set_two_obj_terminals(w);
+    for (int k = 0, n = two_obj_count(w); k < n; ++k) dingyibl(w, k, w.fact_two_obj_tab[k].type);
+    const int g = place_curve(w, CURVE_X, CURVE_Y);
+    w.fun_graph_tab[g].x_name[0] = "t";
+    w.fun_graph_tab[g].y_name[0] = "P0.i";
+    w.fun_graph_tab[g].state = 2;
+    TStringList lines;
+    write_ele(w, lines);
+    path = AnsiString("/tmp/circsim_solve_bench_" + std::to_string(getpid()) + ".ele");
+    lines.SaveToFile(path);
+
+    SetProgramFolder(CIRCSIM_PROGRAM_DIR "/");
+    f = std::make_unique<TForm1>(nullptr);
+    f->Image1->SetBounds(0, 0, 1280, 1024);
+    f->redraw();
+    opened =
+        f->open_file(path) && two_obj_count(*f->world) == two_obj_count(w) && wire_count(*f->world) == wire_count(w);
+  }
+  ~Network() {
+    f.reset();
+    DeleteFile(path);
   }
   void wire(int a, int b) {
     World& w = *world;
@@ -89,8 +132,18 @@ struct Network {
     d.id = w.next_id();
   }
   int unknowns() const { return 3 * two_obj_count(*world) + wire_count(*world); }
-  double potential(int node) const { return world->fact_two_obj_tab[node_part[node]].va; }
-  bool solve() { return solve_network(*world, *arrays); }
+  // The potential the window solved at node k.
+  double potential(int node) const { return f->world->fact_two_obj_tab[node_part[node]].va; }
+  void click(int x, int y) {
+    f->Image1MouseDown(nullptr, mbLeft, TShiftState(), x, y);
+    f->Image1MouseUp(nullptr, mbLeft, TShiftState(), x, y);
+  }
+  void tick() { f->Timer1->OnTimer(f->Timer1); }
+  // The curve's 记录 button: from then on every tick solves.
+  bool record() {
+    click(CURVE_X + 120 - 90, CURVE_Y - 120 + 8);
+    return f->world->fun_graph_tab[0].state == 1;
+  }
 
   std::vector<std::string> netlist() const {
     auto n = [](int k) { return k == 0 ? std::string("0") : "n" + std::to_string(k); };
@@ -173,12 +226,12 @@ void BM_solve_step(benchmark::State& state) {
     state.SkipWithError("the network is not the one described");
     return;
   }
-  // Cross-check against ngspice first.
-  Spice& s = spice(net);
-  if (!net.solve()) {
-    state.SkipWithError("circuit refused");
+  if (!net.opened) {
+    state.SkipWithError("the network did not open whole");
     return;
   }
+  // Cross-check the potentials the opened circuit shows against ngspice first.
+  Spice& s = spice(net);
   if (s.ok && s.op()) {
     double worst = 0;
     for (int k = 1; k < NODES; ++k) {
@@ -192,14 +245,19 @@ void BM_solve_step(benchmark::State& state) {
     state.counters["max_dv"] = worst;
     s.drop_plots();
   }
+  if (!net.record()) {
+    state.SkipWithError("the curve does not record");
+    return;
+  }
+  const long before = net.f->world->editor.repaints;
   const double t0 = cpu_seconds();
   std::int64_t n = 0;
   for (auto _ : state) {
-    net.solve();
-    benchmark::DoNotOptimize(net.arrays->eq_solution.data());
+    net.tick();
     ++n;
   }
   const double per = (cpu_seconds() - t0) / static_cast<double>(n);
+  if (net.f->world->editor.repaints - before < n) state.SkipWithError("a tick did not solve");
   const double spice_s = spice_op_seconds(net);
   state.counters["unknowns"] = net.unknowns();
   if (spice_s > 0) {
@@ -209,18 +267,54 @@ void BM_solve_step(benchmark::State& state) {
 }
 BENCHMARK(BM_solve_step)->Unit(benchmark::kMicrosecond);
 
-// The same step when the columns cannot be stored in the pivot order of an
-// earlier solve of the same size (the first solve of a changed circuit).
+// Solves whose columns cannot be stored in the pivot order of an earlier
+// solve of the same size (the first solve of a changed circuit): a second
+// wire between two branch ends of node 0, drawn by a click on each end, and
+// the tick that solves it; then a click on its middle and 删除, and the tick
+// that solves the circuit without it.
 void BM_solve_step_fresh_order(benchmark::State& state) {
   Network net(9, 0);
-  if (!net.solve()) {
-    state.SkipWithError("circuit refused");
+  if (!net.opened) {
+    state.SkipWithError("the network did not open whole");
+    return;
+  }
+  World& w = *net.f->world;
+  // Two ends of node 0 whose wire's middle a click finds.
+  const int ends[] = {w.fact_two_obj_tab[0].term_a, w.fact_two_obj_tab[1].term_a,
+                      w.fact_two_obj_tab[static_cast<std::size_t>(NODES)].term_b};
+  Pair from{}, to{};
+  bool found = false;
+  for (int i = 0; i < 3 && !found; ++i)
+    for (int j = 0; j < 3 && !found; ++j) {
+      if (i == j || !terminal_point(w, ends[i], from) || !terminal_point(w, ends[j], to)) continue;
+      const int wires = wire_count(w);
+      net.click(from.x, from.y);
+      net.click(to.x, to.y);
+      if (wire_count(w) != wires + 1) continue;
+      net.click((from.x + to.x) / 2, (from.y + to.y) / 2);
+      // The click takes the first wire in table order that lies there: one
+      // joining the same two ends leaves the circuit as it was when deleted.
+      const DIANXIAN& hit = w.dianxian_tab[static_cast<std::size_t>(w.editor.sel_wire)];
+      found = w.editor.wire_selected && std::min(hit.end1, hit.end2) == std::min(ends[i], ends[j]) &&
+              std::max(hit.end1, hit.end2) == std::max(ends[i], ends[j]);
+      net.f->DeleteClick(nullptr);
+      net.tick();
+      if (wire_count(w) != wires) {
+        state.SkipWithError("a wire stayed");
+        return;
+      }
+    }
+  if (!found) {
+    state.SkipWithError("no wire of node 0 to click");
     return;
   }
   for (auto _ : state) {
-    net.arrays->order_count = 0;
-    net.solve();
-    benchmark::DoNotOptimize(net.arrays->eq_solution.data());
+    net.click(from.x, from.y);
+    net.click(to.x, to.y);
+    net.tick();
+    net.click((from.x + to.x) / 2, (from.y + to.y) / 2);
+    net.f->DeleteClick(nullptr);
+    net.tick();
   }
 }
 BENCHMARK(BM_solve_step_fresh_order)->Unit(benchmark::kMicrosecond);
@@ -243,15 +337,14 @@ BENCHMARK(BM_ngspice_op)->Unit(benchmark::kMicrosecond);
 
 void BM_largest_admitted(benchmark::State& state) {
   Network net(18, 4);  // 119 branches, 142 wires: 499 unknowns
-  if (net.unknowns() != 499 || !net.solve()) {
+  if (net.unknowns() != 499 || !net.opened || !net.record()) {
     state.SkipWithError("not the largest admitted circuit");
     return;
   }
   const double t0 = cpu_seconds();
   std::int64_t n = 0;
   for (auto _ : state) {
-    net.solve();
-    benchmark::DoNotOptimize(net.arrays->eq_solution.data());
+    net.tick();
     ++n;
   }
   const double per = (cpu_seconds() - t0) / static_cast<double>(n);
@@ -260,3 +353,12 @@ void BM_largest_admitted(benchmark::State& state) {
 BENCHMARK(BM_largest_admitted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  Application->Initialize();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -100,8 +100,8 @@ struct Window {
     f = std::make_unique<TForm1>(nullptr);
     f->Image1->SetBounds(0, 0, 1024, 768);
     f->redraw();
-    f->world->editor.show_current_dir = true;
-    if (!f->open_file(path)) {
+    f->SpeedButton3Click(nullptr);  // 电流: the current arrows on the wires
+    if (!f->open_file(path) || !f->world->editor.show_current_dir) {
       std::fprintf(stderr, "the classroom document did not open\n");
       std::exit(1);
     }

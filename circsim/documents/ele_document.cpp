@@ -346,6 +346,10 @@ public:
   void value_text(const AnsiString& s) { l_.value_line(s); }
   void integer(int v) { l_.line(IntToStr(v)); }
   void real(double v) { l_.line(FloatToStr(v)); }
+  // A real that the running circuit changes by itself (read as empty by
+  // the digest, like a variable's value).
+  void value_real(double v) { l_.value_line(FloatToStr(v)); }
+  void value_integer(int v) { l_.value_line(IntToStr(v)); }
   void boolean(bool v) { l_.line(v ? "true" : "false"); }
   void pairs(const Pair (&pairs)[PIN_PAIRS]) {
     for (const Pair& p : pairs) {
@@ -471,8 +475,26 @@ void write_ele_to(const World& w, Out& o) {
   for (int k = 0; k < np; ++k) {
     const FACT_TWO_OBJ& p = w.fact_two_obj_tab[k];
     o.text(p.name);
-    for (int v : {p.type, p.state, p.show_label, p.broken, p.x, p.y, p.term_a, p.term_b, p.id}) o.integer(v);
-    for (double v : {p.r, p.emf, p.p1, p.p2, p.p3, p.p4, p.p5}) o.real(v);
+    for (int v : {p.type, p.state, p.show_label}) o.integer(v);
+    // A diode opens and closes by its current alone.
+    if (p.type == T_DIODE) o.value_integer(p.broken);
+    else o.integer(p.broken);
+    for (int v : {p.x, p.y, p.term_a, p.term_b, p.id}) o.integer(v);
+    // The apparatus move by themselves while the circuit runs: the EMF of
+    // the coil, the rod and the machines, the rod's place, the rotors'
+    // angles and the motor's speed are no edit of the experiment.
+    const bool apparatus = p.type >= T_COIL_MAGNET && p.type <= T_DC_GENERATOR;
+    const bool moving = apparatus && p.type != T_COIL_MAGNET;
+    o.real(p.r);
+    if (apparatus) o.value_real(p.emf);
+    else o.real(p.emf);
+    o.real(p.p1);
+    if (moving) o.value_real(p.p2);
+    else o.real(p.p2);
+    o.real(p.p3);
+    if (p.type == T_DC_MOTOR) o.value_real(p.p4);
+    else o.real(p.p4);
+    o.real(p.p5);
     o.pairs(p.pin_a);
     o.pairs(p.pin_b);
     o.pairs(p.extent);
@@ -537,7 +559,8 @@ void write_ele_to(const World& w, Out& o) {
   for (int k = 0; k < nr; ++k) {
     const FACT_dcjdq& r = w.dcjdq_tab[k];
     o.text(r.name);
-    for (int v : {r.x, r.y, r.state, r.show_label, r.closed}) o.integer(v);
+    for (int v : {r.x, r.y, r.state, r.show_label}) o.integer(v);
+    o.value_integer(r.closed);  // pulled in and dropped out by the coil's current
     o.real(r.coil_r);
     o.real(r.pull_in);
     for (int v : {r.c1.id, r.c2.id, r.k1.id, r.k2.id, r.coil_id, r.contact_id}) o.integer(v);
@@ -627,11 +650,12 @@ void write_curve_body_to(const FUN_GRAPH& g, Out& o) {
     o.text(g.x_name[j]);
     o.text(g.y_name[j]);
     o.integer(g.pair_aux2[j]);
-    o.real(g.last_x[j]);
-    o.real(g.cur_x[j]);
+    // The samples of a recording curve follow the run.
+    o.value_real(g.last_x[j]);
+    o.value_real(g.cur_x[j]);
     o.integer(g.pair_aux3[j]);
-    o.real(g.last_y[j]);
-    o.real(g.cur_y[j]);
+    o.value_real(g.last_y[j]);
+    o.value_real(g.cur_y[j]);
   }
 }
 

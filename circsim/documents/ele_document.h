@@ -47,12 +47,14 @@ struct ReadReport {
 ReadReport read_ele(const TStrings& lines, World& w, bool rename_voltages = true);
 
 // The document of the experiment, version 5.0. With `value_lines`, the
-// indices in `out` of the lines that hold the variables' values (what the
-// run changes on its own) are appended to it.
+// indices in `out` of the lines that the run changes on its own are
+// appended to it: the variables' values, the EMF, place, angle and speed
+// of the moving apparatus, the state of the diodes and relays and the
+// samples of the curves.
 void write_ele(const World& w, TStrings& out, std::vector<int>* value_lines = nullptr);
 
 // The digest by which the window tells an edited experiment from the one
-// last saved or opened: of the written lines, the variables' values
+// last saved or opened: of the written lines, those the run changes
 // (`value_lines`, as write_ele gives them) read as empty. Two experiments
 // that differ only in what the run changes have the same digest.
 std::uint64_t edit_digest(const TStrings& lines, const std::vector<int>& value_lines);

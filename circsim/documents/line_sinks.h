@@ -21,7 +21,9 @@ public:
   virtual ~LineSink() = default;
   virtual void line(const AnsiString& s) = 0;
   virtual void line(AnsiString&& s) = 0;
-  // A variable's value: the run changes it, the digest reads it as empty.
+  // A line the run changes (a variable's value, a moving apparatus', a
+  // diode's or relay's state, a curve's sample): the digest reads it as
+  // empty.
   virtual void value_line(const AnsiString& s) = 0;
   // A line in a buffer the writer goes on using (the sink may take it).
   virtual void buffer_line(std::string& s) = 0;

@@ -336,6 +336,16 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   v.value = "";
   EXPECT_EQ(edit_digest(w), saved);
   v.value = value;
+  // So do the samples of a recording curve and a relay pulled in.
+  FUN_GRAPH& g = w.fun_graph_tab[0];
+  const double sample = g.cur_y[0];
+  g.cur_y[0] = sample + 1;
+  EXPECT_EQ(edit_digest(w), saved);
+  g.cur_y[0] = sample;
+  FACT_dcjdq& relay = w.dcjdq_tab[0];
+  relay.closed = relay.closed ? 0 : 1;
+  EXPECT_EQ(edit_digest(w), saved);
+  relay.closed = relay.closed ? 0 : 1;
   const struct {
     const char* what;
     std::function<void()> edit, undo;
@@ -356,9 +366,14 @@ TEST_F(DocumentTest, TheSavedDigestIsTheExperimentsLessTheVariablesValues) {
   TStringList lines;
   std::vector<int> value_lines;
   write_ele(w, lines, &value_lines);
-  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(w.bl_tab.count));
-  for (std::size_t k = 0; k < value_lines.size(); ++k)
-    EXPECT_EQ(lines.Strings(value_lines[k]).str(), w.bl_tab.items[k].value.str());
+  // The relays' states, the variables' values, then the curve's four
+  // samples of each pair.
+  const int relays = dcjdq_count(w);
+  ASSERT_GT(relays, 0);
+  ASSERT_EQ(value_lines.size(), static_cast<std::size_t>(relays + w.bl_tab.count + 4 * CURVE_PAIRS));
+  for (int k = 0; k < w.bl_tab.count; ++k)
+    EXPECT_EQ(lines.Strings(value_lines[static_cast<std::size_t>(relays + k)]).str(),
+              w.bl_tab.items[static_cast<std::size_t>(k)].value.str());
   std::vector<int> shifted = value_lines;
   ++shifted.back();
   EXPECT_NE(edit_digest(lines, shifted), edit_digest(lines, value_lines));

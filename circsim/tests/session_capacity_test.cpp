@@ -1,0 +1,43 @@
+// The tables' limits as the user meets them: the placing tool that would
+// take the last slots says so and stays chosen for the next click.
+#include <gtest/gtest.h>
+
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST_F(Session, TheLastSlotsOfATableAreRefusedWithTheirMessage) {
+  // Eight curves by the 曲线 button; the ninth is refused.
+  for (int k = 0; k < 8; ++k) {
+    f->SpeedButton_curve->Click();
+    click(150 + 40 * k, 150);
+  }
+  ASSERT_EQ(fun_graph_count(w()), 8);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  f->SpeedButton_curve->Click();
+  click(500, 450);
+  EXPECT_EQ(fun_graph_count(w()), 8);
+  EXPECT_EQ(shown_texts(), "您已经用完了实验室中的函数对象。\n");
+  EXPECT_EQ(w().tool, TOOL_CURVE);
+  click(700, 380, mbRight);  // the right button gives the tool up
+  EXPECT_EQ(w().tool, 0);
+
+  // 198 resistors from the component menu; the next is refused, while the
+  // water-level gauge still takes slot 198.
+  boxes.Clear();
+  for (int k = 0; k < 198; ++k) place("电阻", "普通电阻", 40 + (k % 18) * 40, 420 + (k / 18) * 25);
+  ASSERT_EQ(two_obj_count(w()), 198);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  place("电阻", "普通电阻", 600, 300);
+  EXPECT_EQ(two_obj_count(w()), 198);
+  EXPECT_EQ(shown_texts(), "实验室中的电阻已经用完了。\n");
+  EXPECT_EQ(w().tool, T_RESISTOR);
+  place_from_box("水位计", 600, 300);
+  EXPECT_EQ(two_obj_count(w()), 199);
+  EXPECT_EQ(w().fact_two_obj_tab[198].type, T_LEVEL_GAUGE);
+}
+
+}  // namespace
+}  // namespace circsim::testing
