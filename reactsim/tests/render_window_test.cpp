@@ -580,6 +580,48 @@ TEST_F(RenderWindow, AFunnelGivenFilterPaperShowsThePaperInItsCone) {
   EXPECT_GT(paper(), bare + 2 * 20);
 }
 
+// A stopper shows in the mouth: the volumetric flask stoppered from the
+// context menu (and turned over), and the bottles chosen stoppered in the
+// size palette, beside the open ones.
+TEST_F(RenderWindow, AStopperedFlaskOrBottleShowsItsStopperInTheMouth) {
+  // Ink in the top rows of the neck, between its walls, of the object at
+  // (x, y) whose picture is w x h with a neck n wide.
+  auto in_mouth = [&](int x, int y, int width, int height, int neck, bool upside_down) {
+    const int left = x - width / 2 + (width - neck) / 2 + 1, right = left + neck - 2;
+    const int top = upside_down ? y - height / 2 + height - 6 : y - height / 2, bottom = top + 6;
+    click(700, 550);
+    return inked(left, top, right, bottom);
+  };
+  from_parts_box("容量瓶", 1, 200, 300);  // 100 ml, 48 x 110, neck 10
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 214);
+  const int open = in_mouth(200, 300, 48, 110, 10, false);
+  click(200, 330, mbRight);
+  ASSERT_TRUE(f->menu_named("N2")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N2"));
+  ASSERT_EQ(w->rq[0].stopper, 1);
+  EXPECT_GT(in_mouth(200, 300, 48, 110, 10, false), open + 10);
+  click(200, 330, mbRight);
+  ASSERT_TRUE(f->menu_named("N45")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N45"));
+  ASSERT_EQ(w->rq[0].pose, 1);
+  EXPECT_GT(in_mouth(200, 300, 48, 110, 10, true), open + 10);
+  // The bottles: the first size open, the second stoppered.
+  struct Bottle {
+    const char* hint;
+    int width, height, neck;
+  };
+  int x = 350;
+  for (const Bottle& b : {Bottle{"广口瓶", 40, 64, 18}, Bottle{"细口瓶", 40, 66, 12}}) {
+    from_parts_box(b.hint, 0, x, 300);
+    from_parts_box(b.hint, 1, x + 100, 300);
+    EXPECT_GT(in_mouth(x + 100, 300, b.width, b.height, b.neck, false),
+              in_mouth(x, 300, b.width, b.height, b.neck, false) + 10)
+        << "neck " << b.neck;
+    x += 200;
+  }
+}
+
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
   const AnsiString program = REACTSIM_PROGRAM_DIR;
   auto read = [](const AnsiString& file) {
