@@ -1,5 +1,7 @@
-// The vessel dialog as a live view: opened during a run its grids follow the
-// vessel tick by tick; the equation grid's right release offers 复制方程式.
+// The vessel dialog reached from the bench: its reactions page searches and
+// adds database equations; as a live view, opened during a run, its grids
+// follow the vessel tick by tick; the equation grid's right release offers
+// 复制方程式.
 #include <string>
 
 #include "platform/lang/translate.h"
@@ -7,6 +9,7 @@
 #include "platform/testing/modal.h"
 #include "platform/vcl/clipboard.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/equation_search.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/dialogs/vessel_dialog.h"
@@ -219,6 +222,58 @@ TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
   EXPECT_EQ(w->rq[0].yp[0], find_yp_index(*w, "Zn(固体)"));
   EXPECT_NEAR(w->rq[0].mol[0], 0.1, 1e-3);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The reactions page of 属性: 全部删除 empties the list, 自动搜索 finds the
+// equation of the vessel's reagents, 添加 appends a chosen database
+// equation once however often it is pressed, and OK gives the vessel the
+// list.
+TEST_F(VesselLive, TheReactionsPageSearchesAndAddsEquationsFromTheDatabase) {
+  zinc_and_acid();
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  int shown = 0;
+  AnsiString added;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (auto* search = dynamic_cast<TForm2*>(&form)) {
+      EXPECT_TRUE(search->RadioButton1->Checked);
+      seam::MouseClick(search->BitBtn1, 5, 5);
+      return;
+    }
+    if (auto* adder = dynamic_cast<TForm8*>(&form)) {
+      // The first database equation that is not the search's.
+      int row = 1;
+      while (row < adder->StringGrid1->RowCount && adder->StringGrid1->Cells(1, row) == AnsiString(zinc_acid)) ++row;
+      ASSERT_LT(row, adder->StringGrid1->RowCount);
+      added = adder->StringGrid1->Cells(1, row);
+      adder->StringGrid1->SetRow(row);
+      seam::MouseClick(adder->BitBtn1, 5, 5);
+      seam::MouseClick(adder->BitBtn1, 5, 5);
+      seam::MouseClick(adder->BitBtn2, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.PageControl1->SetActivePageIndex(1);
+    boxes.Answer(IDOK);
+    seam::MouseClick(d.BitBtn12, 5, 5);
+    EXPECT_EQ(d.StringGrid2->Cells(1, 1), AnsiString());
+    seam::MouseClick(d.BitBtn6, 5, 5);
+    EXPECT_NE(row_of(d.StringGrid2, zinc_acid), -1);
+    const int found = d.StringGrid2->RowCount;
+    seam::MouseClick(d.BitBtn11, 5, 5);
+    EXPECT_EQ(d.StringGrid2->RowCount, found + 1);
+    EXPECT_EQ(d.StringGrid2->Cells(1, found), added);
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::MouseClick(f->SpeedButton55, 5, 5);  // 属性
+  EXPECT_EQ(shown, 3);
+  const RONGQI& r = w->rq[0];
+  ASSERT_GE(r.fcs_count, 2);
+  EXPECT_EQ(equation_grid_text(*w, r.fcs[r.fcs_count - 1]), added);
+  int zinc = 0;
+  for (int k = 0; k < r.fcs_count; ++k) zinc += equation_grid_text(*w, r.fcs[k]) == AnsiString(zinc_acid);
+  EXPECT_EQ(zinc, 1);
 }
 
 }  // namespace
