@@ -1,14 +1,16 @@
 // The vessel dialog reached from the bench: its reactions page searches and
-// adds database equations; as a live view, opened during a run, its grids
-// follow the vessel tick by tick; the equation grid's right release offers
-// 复制方程式.
+// adds database equations, its reagents page binds an amount to a variable;
+// as a live view, opened during a run, its grids follow the vessel tick by
+// tick; the equation grid's right release offers 复制方程式.
 #include <string>
 
 #include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/clipboard.h"
+#include "platform/vcl/sysutils.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/binding_dialog.h"
 #include "reactsim/dialogs/equation_search.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
@@ -274,6 +276,39 @@ TEST_F(VesselLive, TheReactionsPageSearchesAndAddsEquationsFromTheDatabase) {
   int zinc = 0;
   for (int k = 0; k < r.fcs_count; ++k) zinc += equation_grid_text(*w, r.fcs[k]) == AnsiString(zinc_acid);
   EXPECT_EQ(zinc, 1);
+}
+
+// 定义变量 on the reagents page of 属性: the name typed for the acid's amount
+// becomes a variable of the experiment holding that amount, once the
+// vessel dialog is confirmed.
+TEST_F(VesselLive, DefineVariablesBindsTheChosenReagentsAmountToANewVariable) {
+  zinc_and_acid();
+  int shown = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (auto* b = dynamic_cast<TForm4_sub_bl*>(&form)) {
+      b->Edit1->Text = "acid";
+      seam::MouseClick(b->BitBtn1, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    const int row = row_of(d.StringGrid1, "HCl(溶解)");
+    ASSERT_GT(row, 0);
+    d.StringGrid1->SetRow(row);
+    EXPECT_EQ(d.Edit1->Text, AnsiString("HCl(溶解)"));
+    seam::MouseClick(d.BitBtn8, 5, 5);
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  EXPECT_EQ(shown, 2);
+  const int slot = find_yp_slot(*w, 0, find_yp_index(*w, "HCl(溶解)"));
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(w->rq[0].mol_bl[static_cast<std::size_t>(slot)], AnsiString("acid"));
+  const int v = find_variable(w->bl_tab, "acid");
+  ASSERT_GE(v, 0);
+  EXPECT_NEAR(StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value), 0.2, 1e-6);
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
