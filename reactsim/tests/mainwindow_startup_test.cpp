@@ -360,6 +360,29 @@ TEST_F(MainWindowTest, APressWithAChosenPartMakesItAndTheHeldButtonDragsIt) {
 namespace reactsim::test {
 namespace {
 
+// Twenty pieces placed from the parts box: 撤销 of the 编辑 menu takes back
+// the last fifteen and is then greyed, the oldest states being gone; 重做
+// brings the next one back.
+TEST_F(MainWindowTest, TheEditMenuUndoesTheLastFifteenEditsOfTwenty) {
+  for (int k = 0; k < 20; ++k) {
+    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+    click(60 + 45 * (k % 10), 150 + 150 * (k / 10));
+  }
+  ASSERT_EQ(w->rq_count, 20);
+  TMenuItem* undo = f->menu_named("Menu_undo");
+  int undone = 0;
+  for (;;) {
+    seam::ChooseMenuItem(f->menu_named("Menu_edit"));
+    if (!undo->Enabled || undone > 20) break;
+    seam::ChooseMenuItem(undo);
+    ++undone;
+  }
+  EXPECT_EQ(undone, 15);
+  EXPECT_EQ(w->rq_count, 5);
+  seam::ChooseMenuItem(f->menu_named("Menu_redo"));
+  EXPECT_EQ(w->rq_count, 6);
+}
+
 TEST_F(MainWindowTest, ThreeCreationsUndoneAndRedoneByTheButtons) {
   EXPECT_EQ(f->undo_list.count(), 1);  // start-up's snapshot
   for (int k = 0; k < 3; ++k) {
