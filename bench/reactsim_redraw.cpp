@@ -9,8 +9,9 @@
 // its flask pressed on the picture and moved by the picture's mouse-move
 // handler (the static layer put back, the moving layer drawn over it, the
 // picture shown), within a thirty-second. Text and ellipses are measured on
-// their own first: they were the costly calls of another laboratory's
-// repaint.
+// their own first (they were the costly calls of another laboratory's
+// repaint): a processed tick of the running window over forty notes "H2O"
+// and a beaker of zinc in acid whose hydrogen bubbles.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,8 +29,10 @@
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
+#include "reactsim/engine/amounts.h"
 #include "reactsim/mainwindow/main_form.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
@@ -146,13 +149,47 @@ struct Bench {
   BenchRenderer renderer{state};
   int stand = 0, flask = 0;
 
-  Bench() {
+  // school: the school bench; otherwise forty notes "H2O" in two rows and a
+  // 500 ml beaker of zinc in hydrochloric acid, whose hydrogen bubbles.
+  explicit Bench(bool school) {
     w.program_folder = REACTSIM_PROGRAM_DIR;
     w.picture_folder = w.program_folder + "/res";
     state.target = &target;
+    if (!school) {
+      notes_and_bubbles();
+      return;
+    }
     SchoolBench b(w, renderer);
     stand = b.stand, flask = b.flask;
     w.run_state = RUN_RUNNING;
+  }
+  void notes_and_bubbles() {
+    load_yp_db(w, w.program_folder + "/res/allyp.txt");
+    load_fcs_db(w, w.program_folder + "/res/allfcs.txt");
+    for (int k = 0; k < 40; ++k) {
+      ZHU_SHI_S& n = w.zhu_shi_s_tab[static_cast<std::size_t>(k)];
+      n.in_use = 1, n.x = 10 + (k % 20) * 40, n.y = 10 + (k / 20) * 20, n.font_name = "Arial";
+      n.lines = {"H2O"};
+    }
+    EditingState e;
+    CreationServices cs;
+    cs.load_picture = load_bmp_file;
+    w.palette_type = 102;
+    w.palette_variant = 500;
+    mousedown_left_create(w, e, 400, 400, cs);
+    const struct {
+      const char* name;
+      double mol;
+    } contents[] = {{"H2O(液体)", 20}, {"Zn(固体)", 0.5}, {"HCl(溶解)", 1}};
+    for (const auto& c : contents) {
+      const int y = find_yp_index(w, c.name);
+      if (y < 0 || w.rq_count < 1) {
+        std::fprintf(stderr, "the database lacks %s\n", c.name);
+        std::exit(1);
+      }
+      w.rq[0].mol[static_cast<std::size_t>(add_yp_slot(w, 0, y))] = c.mol;
+    }
+    calc_all_rq_amounts(w);
   }
 };
 
@@ -166,9 +203,9 @@ struct Window {
   TForm1* f = nullptr;
   int stand = 0;
   std::string path = (std::filesystem::temp_directory_path() / "reactsim_redraw_bench.cem").string();
-  Window() {
+  explicit Window(bool school = true) {
     {
-      Bench b;
+      Bench b(school);
       stand = b.stand;
       TextDocument doc;
       b.w.ports.documents = &doc;
@@ -194,7 +231,7 @@ struct Window {
     }
     dialogs.FileName(path.c_str());
     seam::ChooseMenuItem(f->menu_named("Menu_open"));
-    if (f->world->rq_count <= stand || std::abs(f->world->zoom - 1.5) > 1e-9) {
+    if (f->world->rq_count <= stand || (school && std::abs(f->world->zoom - 1.5) > 1e-9)) {
       std::fprintf(stderr, "the bench document was not opened (%d objects)\n", f->world->rq_count);
       std::exit(1);
     }
@@ -219,15 +256,16 @@ struct Window {
 };
 
 void BM_TextAndEllipses(benchmark::State& st) {
-  TBitmap b(W, H);
-  TCanvas& c = *b.Canvas;
-  c.Font->Name = "Arial";
-  c.Font->Height = -12;
-  c.SetBkMode(TRANSPARENT);
+  Window win(false);
+  if (win.f->world->zoom != 1.0) st.SkipWithError("not at zoom 1");
   for (auto _ : st) {
-    for (int i = 0; i < 40; ++i) c.TextOut(10 + i * 20, 10, "H2O");
-    for (int i = 0; i < 200; ++i) c.Ellipse(i * 5, 300, i * 5 + 5, 305);
+    st.PauseTiming();
+    win.wait();
+    st.ResumeTiming();
+    win.f->Timer1->OnTimer(win.f->Timer1);
   }
+  const TBuble* bubbles = win.f->world->buble_tab[0].get();
+  if (!bubbles || bubbles->alive() == 0) st.SkipWithError("the beaker does not bubble");
 }
 BENCHMARK(BM_TextAndEllipses);
 
