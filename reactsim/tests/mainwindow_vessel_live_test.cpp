@@ -1,7 +1,8 @@
 // The vessel dialog reached from the bench: its reactions page searches and
 // adds database equations, its reagents page binds an amount to a variable;
 // as a live view, opened during a run, its grids follow the vessel tick by
-// tick; the equation grid's right release offers 复制方程式.
+// tick; the equation grid's right release offers 复制方程式. The add-reagent
+// dialog's search, reached from the context menu.
 #include <string>
 
 #include "platform/lang/translate.h"
@@ -9,6 +10,7 @@
 #include "platform/testing/modal.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 #include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/binding_dialog.h"
 #include "reactsim/dialogs/equation_search.h"
@@ -309,6 +311,54 @@ TEST_F(VesselLive, DefineVariablesBindsTheChosenReagentsAmountToANewVariable) {
   ASSERT_GE(v, 0);
   EXPECT_NEAR(StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value), 0.2, 1e-6);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// 查找 of 添加药品 and Enter in its name field: a formula typed in part
+// finds the reagent of the page (a solution page names the solution) and
+// marks its row; one that matches nothing is said so.
+TEST_F(VesselLive, TheAddReagentSearchFindsATypedFormulaByItsButtonOrEnter) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  struct Case {
+    TForm5::Page page;
+    const char* typed;
+    bool by_enter;
+    const char* found;  // nullptr: nothing
+  } cases[] = {{TForm5::SOLID, "caco", true, "CaCO3(固体)"},
+               {TForm5::LIQUID, "h2o", false, "H2O(液体)"},
+               {TForm5::SOLUTION, "cuso", false, "CuSO4(溶液)"},
+               {TForm5::GAS, "xyz", true, nullptr}};
+  seam::ModalDriver user([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const int said = boxes.Count();
+      a.PageControl1->SetActivePageIndex(c.page);
+      TEdit* name = a.name_field(c.page);
+      name->Text = "";
+      seam::TypeText(name, c.typed);
+      if (c.by_enter) seam::PressKey(name, VK_RETURN);
+      else {
+        const std::size_t button = c.page == TForm5::SOLUTION ? 6 : static_cast<std::size_t>(c.page) + 1;
+        seam::MouseClick(a.SpeedButton[button], 5, 5);
+      }
+      if (c.found) {
+        EXPECT_EQ(name->Text, AnsiString(c.found));
+        EXPECT_EQ(boxes.Count(), said);
+        TStringGrid* list = a.list(c.page);
+        EXPECT_EQ(list->Cells(1, list->Row), AnsiString(c.found));
+      } else {
+        ASSERT_EQ(boxes.Count(), said + 1);
+        EXPECT_EQ(boxes.Last().text, AnsiString("在药品库中没有查找到可以对应的药品。"));
+      }
+    }
+    a.BitBtn2Click(nullptr);
+  });
+  click(300, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(w->rq[0].yp_count, 0);
 }
 
 }  // namespace
