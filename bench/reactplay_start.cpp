@@ -1,8 +1,9 @@
-// The player's start-up over the shipped resource archive and a full
-// experiment: extracting the payload from the packed program, unpacking the
-// archive into a fresh folder and reading both databases. Goal: under 250 ms
-// in all, and the unpacking within 2x Debian's `unzip -qo` on the same
-// archive. Runs once and prints the times and the ratio.
+// The player's start-up as the packed program makes it: its main window
+// created from the packed file (the payload taken from the program's end,
+// the resource archive unpacked into a fresh folder, both databases read,
+// the experiment opened), shown and painted, over the shipped archive and a
+// full experiment. Goal: under 250 ms in all. Debian's `unzip -qo` of the
+// same archive is timed beside it for scale. Runs once and prints the times.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/zip/zip_archive.h"
 #include "reactplay/mainwindow/player_form.h"
-#include "reactplay/payload/extract.h"
 #include "reactsim/db/databases.h"
 #include "reactsim/documents/player_payload.h"
 #include "reactsim/documents/text_document.h"
@@ -64,33 +67,39 @@ int main() {
     out << reactsim::player_payload_bytes(read_all(lab + "/res/reactplay.tm"), read_all(lab + "/res/res001.obj"),
                                           full_experiment(lab));
   }
-  const std::string folder = zip::make_private_folder(work, "start-");
+  Application->Initialize();
+  seam::MessageBoxResponder boxes;
+  int said = 0;
   const Clock::time_point t0 = Clock::now();
-  const reactplay::Extracted got = reactplay::extract_payload(AnsiString(packed), AnsiString(folder));
-  const double extract_ms = ms_since(t0);
-  const Clock::time_point t1 = Clock::now();
-  const zip::UnpackResult r = zip::unpack_file(folder + "/res.obj", folder);
-  const double unpack_ms = ms_since(t1);
-  auto w = reactplay::make_player_world();
-  const Clock::time_point t2 = Clock::now();
-  const bool yp = reactsim::load_yp_db(*w, AnsiString(folder + "/res/allyp.txt")).loaded;
-  const bool fcs = reactsim::load_fcs_db(*w, AnsiString(folder + "/res/allfcs.txt")).loaded;
-  const double db_ms = ms_since(t2);
-  const double total = ms_since(t0);
+  auto* f = new reactplay::TForm1(nullptr, AnsiString(packed));
+  f->show_message = [&](const AnsiString&, const AnsiString&) { ++said; };
+  f->Show();
+  seam::ProcessEvents();
+  const double start_ms = ms_since(t0);
+  const reactsim::World& w = *f->world;
+  const int objects = w.rq_count;
+  const bool ok = said == 0 && boxes.Count() == 0 && w.yp_count > 0 && w.fcs_count > 0 && objects == 40;
+  const std::string unpacked = NativePath(f->temp_folder);
+  bool can_close = false;
+  f->FormCloseQuery(nullptr, can_close);
+  delete f;
 
   const std::string other = zip::make_private_folder(work, "unzip-");
-  const std::string command = "unzip -qo '" + folder + "/res.obj' -d '" + other + "'";
-  const Clock::time_point t3 = Clock::now();
+  const std::string command = "unzip -qo '" + lab + "/res/res001.obj' -d '" + other + "'";
+  const Clock::time_point t1 = Clock::now();
   const int rc = std::system(command.c_str());
-  const double unzip_ms = ms_since(t3);
+  const double unzip_ms = ms_since(t1);
 
-  std::printf("extract_payload %.1f ms, unpacking %.1f ms (%zu files), databases %.1f ms: %.1f ms in all (goal 250)\n",
-              extract_ms, unpack_ms, r.files, db_ms, total);
+  std::printf(
+      "player start-up through its window (payload, unpacking, databases, experiment, first paint): "
+      "%.1f ms (goal 250)\n",
+      start_ms);
   if (rc == 0)
-    std::printf("unzip -qo %.1f ms; ratio unpacking / unzip %.2f (goal 2)\n", unzip_ms, unpack_ms / unzip_ms);
-  else std::printf("unzip -qo failed (%d): no ratio\n", rc);
+    std::printf("unzip -qo of the same archive %.1f ms (the start is %.1f times that)\n", unzip_ms,
+                start_ms / unzip_ms);
+  else std::printf("unzip -qo failed (%d)\n", rc);
   zip::remove_folder(work);
-  const bool ok = got == reactplay::Extracted::done && r.ok && yp && fcs;
-  if (!ok) std::printf("start-up failed\n");
+  if (!unpacked.empty() && fs::exists(unpacked)) zip::remove_folder(unpacked);
+  if (!ok) std::printf("start-up failed (%d messages, %d objects)\n", said + boxes.Count(), objects);
   return ok ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 // The chemistry bench's experiment text, which every release of the mouse
-// (an undo snapshot), Run and Stop write and read. A class bench: 40
-// apparatus of 10 reagents and 5 equations, 20 tubes, 100 variables, 4
-// curves, 20 annotations and 10 programs of 50 lines. Goal: save_file("", 0)
-// then open_file("", 0) into the bench within an eighth of a 15.625 ms tick
-// (1.95 ms). At capacity (100 apparatus of 100 reagents and 50 equations,
-// 100 tubes, 301 variables, 8 curves, 100 annotations and buttons, 101
-// programs of 500 lines), a file save and a file open: 50 ms each.
+// (an undo snapshot), Run and Stop write and read, each bench opened in the
+// main window by 打开. A class bench: 40 apparatus of 10 reagents and 5
+// equations, 20 tubes, 100 variables, 4 curves, 20 annotations and 10
+// programs of 50 lines: 运行 (the text written) then 停止 (read back) within
+// two ticks (31 ms). At capacity (100 apparatus of 100 reagents and 50
+// equations, 100 tubes, 301 variables, 8 curves, 100 annotations and
+// buttons, 101 programs of 500 lines), 保存 and 打开: 50 ms each.
 //
 // Through the main window, as the commands now run them (the text, the
 // bench installed, every object's pictures of its pose, the bubble and
@@ -21,6 +21,7 @@
 #include "bench/reactsim_window.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "reactsim/db/databases.h"
 #include "reactsim/documents/text_document.h"
 #include "reactsim/model/lookups.h"
 
@@ -34,10 +35,11 @@ struct Size {
 
 std::unique_ptr<World> make_bench(const Size& s) {
   auto w = std::make_unique<World>();
-  w->yp_count = 200;
-  for (int i = 0; i < w->yp_count; ++i) {
-    w->yp[static_cast<std::size_t>(i)].yp_name = AnsiString("R") + AnsiString(i) + "(固体)";
-    w->yp[static_cast<std::size_t>(i)].mol_weight = 10 + i;
+  // The program's own reagents, so that the window keeps every one it reads.
+  load_yp_db(*w, AnsiString(REACTSIM_PROGRAM_DIR) + "/res/allyp.txt");
+  if (w->yp_count < 2) {
+    std::fprintf(stderr, "the reagent database was not read\n");
+    std::exit(1);
   }
   w->rq_count = s.apparatus;
   for (int i = 0; i < s.apparatus; ++i) {
@@ -59,8 +61,8 @@ std::unique_ptr<World> make_bench(const Size& s) {
       FANGCHENGSHI& e = r.fcs[static_cast<std::size_t>(q)];
       e.reactant_count = e.product_count = 2;
       for (int j = 0; j < 2; ++j) {
-        e.reactants[static_cast<std::size_t>(j)] = w->yp[static_cast<std::size_t>((q + j) % 200)].yp_name;
-        e.products[static_cast<std::size_t>(j)] = w->yp[static_cast<std::size_t>((q + j + 7) % 200)].yp_name;
+        e.reactants[static_cast<std::size_t>(j)] = w->yp[static_cast<std::size_t>((q + j) % w->yp_count)].yp_name;
+        e.products[static_cast<std::size_t>(j)] = w->yp[static_cast<std::size_t>((q + j + 7) % w->yp_count)].yp_name;
         e.reactant_coef[static_cast<std::size_t>(j)] = e.product_coef[static_cast<std::size_t>(j)] = 1;
       }
       e.rate = 0.01;
@@ -95,37 +97,77 @@ std::unique_ptr<World> make_bench(const Size& s) {
 constexpr Size kClass{40, 10, 5, 20, 100, 4, 20, 10, 50};
 constexpr Size kCapacity{100, 100, 50, 100, 301, 8, 100, 101, 500};
 
-void BM_ClassBenchSnapshotAndBack(benchmark::State& state) {
-  auto w = make_bench(kClass);
-  TextDocument doc;
-  w->ports.documents = &doc;
-  for (auto _ : state) {
-    doc.save_file(*w, "", 0);
-    if (!doc.open_file(*w, "", 0)) state.SkipWithError("refused");
+// The bench of `s` written as a document and opened in the main window by
+// 打开, its file chosen in the open dialog.
+struct OpenedWindow {
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  TForm1* f = nullptr;
+  std::string path;
+  OpenedWindow(const Size& s, const char* name) {
+    path = (std::filesystem::temp_directory_path() / name).string();
+    {
+      auto w = make_bench(s);
+      TextDocument doc;
+      w->ports.documents = &doc;
+      if (!doc.save_file(*w, path, 1)) {
+        std::fprintf(stderr, "the bench document was not written\n");
+        std::exit(1);
+      }
+    }
+    command_line_path = "";
+    splash_at_first_show = false;
+    SetProgramFolder(REACTSIM_PROGRAM_DIR);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    f = Form1;
+    f->Show();
+    seam::ProcessEvents();
+    open();
+    if (f->world->rq_count != s.apparatus || f->world->rq[0].yp_count != s.reagents || boxes.Count() > 0 ||
+        f->world->file_name != AnsiString(path.c_str())) {
+      std::fprintf(stderr, "the bench document was not opened as written (%d objects, %d reagents, %d messages)\n",
+                   f->world->rq_count, f->world->rq[0].yp_count, boxes.Count());
+      std::exit(1);
+    }
   }
+  ~OpenedWindow() {
+    f->Hide();
+    Application->DestroyForms();
+    Form1 = nullptr;
+    std::filesystem::remove(path);
+  }
+  void open() {
+    dialogs.FileName(path.c_str());
+    seam::ChooseMenuItem(f->menu_named("Menu_open"));
+  }
+};
+
+// The snapshot and its way back as the window takes them: 运行 writes the
+// experiment text, 停止 reads it back.
+void BM_ClassBenchSnapshotAndBack(benchmark::State& state) {
+  OpenedWindow win(kClass, "reactsim_document_bench_snapshot.cem");
+  for (auto _ : state) {
+    seam::MouseClick(win.f->SpeedButton19, 5, 5);
+    seam::MouseClick(win.f->SpeedButton20, 5, 5);
+  }
+  if (win.f->world->rq_count != kClass.apparatus) state.SkipWithError("the bench was not read back");
 }
 BENCHMARK(BM_ClassBenchSnapshotAndBack)->Unit(benchmark::kMillisecond);
 
+// 保存 of the opened capacity bench (its tool button).
 void BM_CapacityFileSave(benchmark::State& state) {
-  auto w = make_bench(kCapacity);
-  TextDocument doc;
-  w->ports.documents = &doc;
-  const auto path = std::filesystem::temp_directory_path() / "reactsim_document_bench_save.cem";
-  for (auto _ : state)
-    if (!doc.save_file(*w, path.string(), 1)) state.SkipWithError("not written");
-  std::filesystem::remove(path);
+  OpenedWindow win(kCapacity, "reactsim_document_bench_save.cem");
+  for (auto _ : state) seam::MouseClick(win.f->SpeedButton_save, 5, 5);
+  if (win.boxes.Count() > 0 || win.f->world->document_modified != 0) state.SkipWithError("not written");
 }
 BENCHMARK(BM_CapacityFileSave)->Unit(benchmark::kMillisecond);
 
+// 打开 of the capacity bench, the file chosen in the open dialog.
 void BM_CapacityFileOpen(benchmark::State& state) {
-  auto w = make_bench(kCapacity);
-  TextDocument doc;
-  w->ports.documents = &doc;
-  const auto path = std::filesystem::temp_directory_path() / "reactsim_document_bench_open.cem";
-  doc.save_file(*w, path.string(), 1);
-  for (auto _ : state)
-    if (!doc.open_file(*w, path.string(), 1)) state.SkipWithError("refused");
-  std::filesystem::remove(path);
+  OpenedWindow win(kCapacity, "reactsim_document_bench_open.cem");
+  for (auto _ : state) win.open();
+  if (win.f->world->rq_count != kCapacity.apparatus) state.SkipWithError("refused");
 }
 BENCHMARK(BM_CapacityFileOpen)->Unit(benchmark::kMillisecond);
 

@@ -1,27 +1,38 @@
-// Repainting a school chemistry bench at zoom 1.5 on a 1200 x 800 picture
-// while it runs: 20 vessels with liquid, gas and precipitate and 200 live
-// bubbles, 4 lit lamps, 2 stands, 12 tubes (3 slanted, 3 streaming), a
-// balance, 3 beakers pouring, a Kipp generator, a filter paper, a developing
-// pH card, 2 curves with their labels, 8 annotations with formulas and
-// placeholders, 4 buttons. The full repaint should stay within a quarter of
-// the 15.625 ms tick. A drag move, the same bench in the main window with a
-// stand and its flask pressed on the picture and moved by the picture's
-// mouse-move handler (the static layer put back, the moving layer drawn over
-// it, the picture shown), within a thirty-second. Text and ellipses are
-// measured on their own first: they were the costly calls of another
-// laboratory's repaint.
+// A school chemistry bench at zoom 1.5 on a 1200 x 800 picture, written as
+// a document, opened in the main window by 打开 and run by 运行: 20 vessels
+// with liquid, gas and precipitate, 4 lit lamps, 2 stands, 12 tubes (3
+// slanted, 3 streaming), a balance, 3 beakers pouring, a Kipp generator, a
+// filter paper, a pH card, 2 curves with their labels, 8 annotations with
+// formulas and placeholders, 4 buttons. A processed tick of the running
+// window, whose repaint is the full redraw, should stay within a quarter of
+// the 15.625 ms tick. A drag move on the same running window, a stand and
+// its flask pressed on the picture and moved by the picture's mouse-move
+// handler (the static layer put back, the moving layer drawn over it, the
+// picture shown), within a thirty-second. Text and ellipses are measured on
+// their own first (they were the costly calls of another laboratory's
+// repaint): a processed tick of the running window over forty notes "H2O"
+// and a beaker of zinc in acid whose hydrogen bubbles.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "bench/tick_share.h"
+#include "platform/testing/clock.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
+#include "reactsim/db/databases.h"
+#include "reactsim/documents/text_document.h"
 #include "reactsim/editing/creation.h"
+#include "reactsim/engine/amounts.h"
 #include "reactsim/mainwindow/main_form.h"
 #include "reactsim/model/lookups.h"
 #include "reactsim/render/bench_renderer.h"
@@ -138,22 +149,71 @@ struct Bench {
   BenchRenderer renderer{state};
   int stand = 0, flask = 0;
 
-  Bench() {
+  // school: the school bench; otherwise forty notes "H2O" in two rows and a
+  // 500 ml beaker of zinc in hydrochloric acid, whose hydrogen bubbles.
+  explicit Bench(bool school) {
     w.program_folder = REACTSIM_PROGRAM_DIR;
     w.picture_folder = w.program_folder + "/res";
     state.target = &target;
+    if (!school) {
+      notes_and_bubbles();
+      return;
+    }
     SchoolBench b(w, renderer);
     stand = b.stand, flask = b.flask;
     w.run_state = RUN_RUNNING;
   }
+  void notes_and_bubbles() {
+    load_yp_db(w, w.program_folder + "/res/allyp.txt");
+    load_fcs_db(w, w.program_folder + "/res/allfcs.txt");
+    for (int k = 0; k < 40; ++k) {
+      ZHU_SHI_S& n = w.zhu_shi_s_tab[static_cast<std::size_t>(k)];
+      n.in_use = 1, n.x = 10 + (k % 20) * 40, n.y = 10 + (k / 20) * 20, n.font_name = "Arial";
+      n.lines = {"H2O"};
+    }
+    EditingState e;
+    CreationServices cs;
+    cs.load_picture = load_bmp_file;
+    w.palette_type = 102;
+    w.palette_variant = 500;
+    mousedown_left_create(w, e, 400, 400, cs);
+    const struct {
+      const char* name;
+      double mol;
+    } contents[] = {{"H2O(液体)", 20}, {"Zn(固体)", 0.5}, {"HCl(溶解)", 1}};
+    for (const auto& c : contents) {
+      const int y = find_yp_index(w, c.name);
+      if (y < 0 || w.rq_count < 1) {
+        std::fprintf(stderr, "the database lacks %s\n", c.name);
+        std::exit(1);
+      }
+      w.rq[0].mol[static_cast<std::size_t>(add_yp_slot(w, 0, y))] = c.mol;
+    }
+    calc_all_rq_amounts(w);
+  }
 };
 
-// The bench in the main window, zoomed to 1.5 by its zoom button, its
-// picture 1200 x 800, running.
+// The school bench written as a document (positions and zoom 1.5 with it),
+// opened in the main window by 打开 (its file chosen in the open dialog) and
+// run by 运行, the picture 1200 x 800 in a scroll box of 800 x 534.
 struct Window {
+  seam::ManualClock clock{1000};
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
   TForm1* f = nullptr;
   int stand = 0;
-  Window() {
+  std::string path = (std::filesystem::temp_directory_path() / "reactsim_redraw_bench.cem").string();
+  explicit Window(bool school = true) {
+    {
+      Bench b(school);
+      stand = b.stand;
+      TextDocument doc;
+      b.w.ports.documents = &doc;
+      if (!doc.save_file(b.w, path, 1)) {
+        std::fprintf(stderr, "the bench document was not written\n");
+        std::exit(1);
+      }
+    }
     command_line_path = "";
     splash_at_first_show = false;
     SetProgramFolder(REACTSIM_PROGRAM_DIR);
@@ -163,50 +223,61 @@ struct Window {
     f->SetBounds(0, 0, 1000, 760);
     f->Show();
     seam::ProcessEvents();
-    // The scroll box 800 x 534: the picture 1200 x 800 at zoom 1.5.
     for (int k = 0; k < 5; ++k) {
       const int dw = 800 - f->ScrollBox1->GetClientWidth(), dh = 534 - f->ScrollBox1->GetClientHeight();
       if (dw == 0 && dh == 0) break;
       f->SetBounds(0, 0, f->Width + dw, f->Height + dh);
       seam::ProcessEvents();
     }
-    World& w = *f->world;
-    SchoolBench b(w, *w.ports.render);
-    stand = b.stand;
-    // Laid out at zoom 1.5, as a document read at 1.5 is shown.
-    f->prepar();
-    f->SpeedButton19->Click();  // run
+    dialogs.FileName(path.c_str());
+    seam::ChooseMenuItem(f->menu_named("Menu_open"));
+    if (f->world->rq_count <= stand || (school && std::abs(f->world->zoom - 1.5) > 1e-9)) {
+      std::fprintf(stderr, "the bench document was not opened (%d objects)\n", f->world->rq_count);
+      std::exit(1);
+    }
+    if (boxes.Count() > 0) std::fprintf(stderr, "message on opening: %s\n", boxes.Last().text.c_str());
+    seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+    // A second of the run: the gas and the precipitate come up.
+    for (int k = 0; k < 60; ++k) tick();
   }
   ~Window() {
-    f->SpeedButton20->Click();
+    seam::MouseClick(f->SpeedButton20, 5, 5);
     f->Hide();
     Application->DestroyForms();
     Form1 = nullptr;
+    std::filesystem::remove(path);
+  }
+  // One timer period later, a processed tick of the running window.
+  void wait() { clock.Advance(16); }
+  void tick() {
+    wait();
+    f->Timer1->OnTimer(f->Timer1);
   }
 };
 
 void BM_TextAndEllipses(benchmark::State& st) {
-  TBitmap b(W, H);
-  TCanvas& c = *b.Canvas;
-  c.Font->Name = "Arial";
-  c.Font->Height = -12;
-  c.SetBkMode(TRANSPARENT);
+  Window win(false);
+  if (win.f->world->zoom != 1.0) st.SkipWithError("not at zoom 1");
   for (auto _ : st) {
-    for (int i = 0; i < 40; ++i) c.TextOut(10 + i * 20, 10, "H2O");
-    for (int i = 0; i < 200; ++i) c.Ellipse(i * 5, 300, i * 5 + 5, 305);
+    st.PauseTiming();
+    win.wait();
+    st.ResumeTiming();
+    win.f->Timer1->OnTimer(win.f->Timer1);
   }
+  const TBuble* bubbles = win.f->world->buble_tab[0].get();
+  if (!bubbles || bubbles->alive() == 0) st.SkipWithError("the beaker does not bubble");
 }
 BENCHMARK(BM_TextAndEllipses);
 
 void BM_FullRedraw(benchmark::State& st) {
-  Bench b;
+  Window win;
   for (auto _ : st) {
-    // 200 live bubbles: each vessel's set is topped up to 10.
-    for (int k = 0; k < 20; ++k)
-      if (TBuble* s = b.w.buble_tab[static_cast<std::size_t>(k)].get())
-        if (s->alive() < 10) s->add_burst(10 - s->alive(), 20, 3, 40);
-    b.renderer.redraw(b.w);
+    st.PauseTiming();
+    win.wait();
+    st.ResumeTiming();
+    win.f->Timer1->OnTimer(win.f->Timer1);
   }
+  if (win.f->world->run_state != RUN_RUNNING) st.SkipWithError("the run ended");
 }
 BENCHMARK(BM_FullRedraw);
 

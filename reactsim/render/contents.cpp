@@ -87,6 +87,28 @@ void wedge(TCanvas& c, const Wedge& g, double volume, TColor fill, TColor edge) 
   c.LineTo(g.x1, yc);
 }
 
+// The wedge laid into the tilted picture as it is drawn: its base on the
+// lowest row of the inside (the mask) and its upright side at the last
+// inside column (the bottom), so that, clipped by the mask, the liquid lies
+// on the lower glass up to the bottom whatever the picture's shape and
+// proportions. Without a mask of the picture's size the table's corner
+// stays.
+Wedge fitted(const Wedge& g, const TBitmap* mask, int W, int H) {
+  if (!mask || mask->Width() != W || mask->Height() != H || W < 4 || H < 4) return g;
+  int low = -1, right = -1;
+  for (int y = 0; y < H; ++y) {
+    const std::uint32_t* row = mask->Row(y);
+    for (int x = 0; x < W; ++x)
+      if ((row[x] & 0xffffff) != 0xffffff) low = y, right = std::max(right, x);
+  }
+  if (low < 1 || right < 1) return g;
+  Wedge f = g;
+  f.y0 = low - 1;
+  f.x1 = right - 1;
+  f.x0 = std::min(g.x0, f.x1);
+  return f;
+}
+
 }  // namespace
 
 void draw_rq_gas(const World& w, TBitmap& b, int k) {
@@ -308,8 +330,12 @@ bool draw_tilted_contents(const World& w, TBitmap& b, int k) {
     layer(r.solid_volume, sf, se);
     return true;
   }
-  for (const Wedge& g : kWedges) {
-    if (g.type != r.type || (g.variant != -1 && g.variant != r.variant)) continue;
+  for (const Wedge& listed : kWedges) {
+    if (listed.type != r.type || (listed.variant != -1 && listed.variant != r.variant)) continue;
+    // The hard glass tube keeps its own geometry (its heap lies at its end).
+    const Wedge g = r.type == 106 ? listed
+                                  : fitted(listed, w.bitmap[static_cast<std::size_t>(BMP_RQ_MASK + k)].get(), b.Width(),
+                                           b.Height());
     clear();
     c.Pen->Color = static_cast<TColor>(0xffffff);
     wedge(c, g, r.liquid_volume, lf, le);

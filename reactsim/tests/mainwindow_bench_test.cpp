@@ -225,6 +225,29 @@ TEST_F(MainWindowBench, ASavedSetUpOpensWithItsRelationsWorkedOutAgain) {
   EXPECT_EQ(w->dg[0].end1_type, 104);
 }
 
+// 打印 from the file menu and from its tool button: the print dialog
+// confirmed prints the bench on one page, cancelled prints nothing.
+TEST_F(MainWindowBench, PrintFromTheMenuOrTheToolButtonPrintsTheBench) {
+  set_up();
+  seam::DialogResponder dialogs;
+  const auto pdf = dir / "bench.pdf";
+  Printer()->SetOutputFile(pdf.string());
+  dialogs.Cancel();
+  seam::ChooseMenuItem(f->menu_named("Menu_print"));
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  dialogs.Confirm();
+  seam::ChooseMenuItem(f->menu_named("Menu_print"));
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+  std::filesystem::remove(pdf);
+  dialogs.Confirm();
+  seam::MouseClick(f->SpeedButton_print, 5, 5);
+  Printer()->SetOutputFile("");
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  ASSERT_EQ(dialogs.Requests().size(), 3u);
+  for (const seam::DialogRequest& r : dialogs.Requests()) EXPECT_EQ(r.kind, TDialogKind::Print);
+}
+
 }  // namespace
 }  // namespace reactsim::test
 

@@ -41,6 +41,52 @@ TEST_F(MainWindowTest, DelCopyAndPasteWorkFromAFreshStart) {
   EXPECT_EQ(w->rq_count, 1);
 }
 
+// The context menu's 复制, 粘贴, 剪切 and 删除: a right click picks the object
+// (or the empty place where the copy lands) and its menu offers what fits.
+TEST_F(MainWindowTest, TheContextMenuCopiesPastesCutsAndDeletes) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  auto item = [&](const char* name) { return f->menu_named(name); };
+  click(300, 300, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  EXPECT_FALSE(item("PopupMenu_paste")->Enabled);
+  seam::ChooseMenuItem(item("PopupMenu_copy"));
+  click(600, 400, mbRight);
+  ASSERT_EQ(w->sel_type, 0);
+  EXPECT_FALSE(item("PopupMenu_copy")->Enabled);
+  EXPECT_FALSE(item("PopupMenu_delete")->Enabled);
+  seam::ChooseMenuItem(item("PopupMenu_paste"));
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[1].type, 104);
+  EXPECT_EQ(w->rq[1].x, 600);
+  EXPECT_EQ(w->rq[1].y, 400);
+  // Cut takes the copy away without asking; paste puts it back.
+  seam::MessageBoxResponder boxes;
+  click(600, 400, mbRight);
+  ASSERT_EQ(w->sel_index, 1);
+  seam::ChooseMenuItem(item("PopupMenu_cut"));
+  EXPECT_EQ(w->rq_count, 1);
+  EXPECT_EQ(boxes.Count(), 0);
+  click(500, 200, mbRight);
+  seam::ChooseMenuItem(item("PopupMenu_paste"));
+  ASSERT_EQ(w->rq_count, 2);
+  EXPECT_EQ(w->rq[1].x, 500);
+  // Delete asks; Cancel keeps the object, OK removes it.
+  click(300, 300, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  boxes.Answer(IDCANCEL);
+  seam::ChooseMenuItem(item("PopupMenu_delete"));
+  EXPECT_EQ(w->rq_count, 2);
+  click(300, 300, mbRight);
+  boxes.Answer(IDOK);
+  seam::ChooseMenuItem(item("PopupMenu_delete"));
+  EXPECT_EQ(w->rq_count, 1);
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().text, AnsiString("确定要删除对象吗？"));
+  EXPECT_EQ(w->rq[0].x, 500);
+}
+
 TEST_F(MainWindowTest, TheHiddenNetworkMenuOpensThePageAndAMailToTheGroup) {
   TMenuItem* network = f->menu_named("Menu_network");
   ASSERT_TRUE(network);

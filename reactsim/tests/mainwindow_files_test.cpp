@@ -103,6 +103,47 @@ TEST_F(MainWindowFiles, ASaveDialogAsksBeforeItReplacesAFileAndNoLeavesTheFile) 
   EXPECT_TRUE(FileExists(folder + "/新的.cem"));
 }
 
+// 保存 by its key, its menu item and its tool button: a new experiment asks
+// for its name once (a cancelled dialog writes nothing and keeps it to be
+// saved), then each save writes the present bench there without asking.
+TEST_F(MainWindowFiles, SaveAsksANewExperimentForItsNameOnceThenWritesThere) {
+  place_flask(300, 300);
+  const AnsiString path = folder + "/第一个.cem";
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.Cancel();
+  seam::PressKey(f, 'S', ssCtrl);
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
+  EXPECT_TRUE(w->file_name.IsEmpty());
+  EXPECT_EQ(w->document_modified, 1);
+  dialogs.FileName(path);
+  seam::PressKey(f, 'S', ssCtrl);
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(w->file_name, path);
+  EXPECT_EQ(w->document_modified, 0);
+  const std::string one = ReadFileBytes(path);
+  EXPECT_FALSE(one.empty());
+  place_flask(500, 300);
+  ASSERT_EQ(w->document_modified, 1);
+  seam::ChooseMenuItem(f->menu_named("Menu_save"));
+  EXPECT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(w->document_modified, 0);
+  const std::string two = ReadFileBytes(path);
+  EXPECT_NE(two, one);
+  place_flask(700, 300);
+  seam::MouseClick(f->SpeedButton_save, 5, 5);
+  EXPECT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_NE(ReadFileBytes(path), two);
+  EXPECT_EQ(boxes.Count(), 0);
+  // What was written opens again as it was.
+  seam::ChooseMenuItem(f->menu_named("Menu_new"));
+  ASSERT_EQ(w->rq_count, 0);
+  dialogs.FileName(path);
+  seam::ChooseMenuItem(f->menu_named("Menu_open"));
+  EXPECT_EQ(w->rq_count, 3);
+}
+
 TEST_F(MainWindowFiles, AChineseNameInAChineseFolderReopensFromTheMenuAndTheCommandLine) {
   place_flask(300, 300);
   place_flask(500, 300);

@@ -1,11 +1,13 @@
 // The title box as the start-up splash, and the help command with the
-// laboratory's own page.
+// laboratory's own page, and the calculator of the tools menu.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/exec.h"
 #include "platform/win/keys.h"
 #include "platform/win/shell.h"
 #include "reactsim/dialogs/title_box.h"
@@ -116,6 +118,32 @@ TEST_F(MainWindowHelp, AMissingPageIsNamedInAMessage) {
   EXPECT_NE(boxes.Last().text.Pos("找不到帮助文件"), 0);
   EXPECT_EQ(boxes.Last().caption, AnsiString("提示"));
   EXPECT_NE(boxes.Last().text.Pos("index.htm"), 0);
+}
+
+// 计算器 of the 工具 menu starts the calculator the setting names; one that
+// cannot be found is named in a message.
+TEST_F(MainWindowHelp, TheCalculatorItemStartsTheCalculatorOrSaysWhichIsMissing) {
+  struct Case {
+    const char* setting;
+    bool started;
+  } cases[] = {{"/bin/true", true}, {"/nowhere/calculator", false}};
+  for (const Case& c : cases) {
+    setenv("REACTSIM_CALCULATOR", c.setting, 1);
+    seam::ProgramsStarted().clear();
+    seam::MessageBoxResponder boxes;
+    seam::ChooseMenuItem(f->menu_named("Menu_calculator"));
+    unsetenv("REACTSIM_CALCULATOR");
+    if (c.started) {
+      ASSERT_EQ(seam::ProgramsStarted().size(), 1u) << c.setting;
+      EXPECT_EQ(seam::ProgramsStarted()[0].program, AnsiString(c.setting));
+      EXPECT_EQ(boxes.Count(), 0);
+    } else {
+      EXPECT_TRUE(seam::ProgramsStarted().empty()) << c.setting;
+      ASSERT_EQ(boxes.Count(), 1);
+      EXPECT_NE(boxes.Last().text.Pos("没有找到计算器程序"), 0);
+      EXPECT_NE(boxes.Last().text.Pos(c.setting), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/testing/clock.h"
 #include "platform/testing/control_picture.h"
 #include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
@@ -77,6 +78,46 @@ TEST_F(MainWindowTest, RunAndStopSwitchTheWindowsControlsByName) {
   EXPECT_FALSE(f->Timer1->Enabled);
   EXPECT_FALSE(f->SpeedButton20->Enabled);
   EXPECT_TRUE(f->SpeedButton_new->Enabled);
+}
+
+// 实验控制 as the user works it: 运行实验, 暂停/继续 twice (the paused time
+// is not simulated), 停止实验; while it runs the file commands and their
+// keys do nothing.
+TEST_F(MainWindowTest, TheExperimentMenuRunsPausesContinuesAndStops) {
+  seam::ManualClock clock(1000);
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  auto item = [&](const char* name) { return f->menu_named(name); };
+  seam::ChooseMenuItem(item("N23"));
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_FALSE(item("N23")->Enabled);
+  EXPECT_TRUE(item("N24")->Enabled && item("N25")->Enabled);
+  EXPECT_FALSE(item("Menu_save")->Enabled);
+  seam::DialogResponder dialogs;
+  seam::PressKey(f, 'S', ssCtrl);
+  EXPECT_TRUE(dialogs.Requests().empty());
+  clock.Advance(16);
+  f->Timer1->OnTimer(f->Timer1);
+  const double ran = w->sim_total;
+  EXPECT_GT(ran, 0.0);
+  seam::ChooseMenuItem(item("N25"));
+  EXPECT_EQ(w->run_state, RUN_PAUSED);
+  EXPECT_TRUE(f->SpeedButton21->Down);
+  EXPECT_FALSE(f->Timer1->Enabled);
+  clock.Advance(10000);
+  seam::ChooseMenuItem(item("N25"));
+  EXPECT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_FALSE(f->SpeedButton21->Down);
+  clock.Advance(16);
+  f->Timer1->OnTimer(f->Timer1);
+  EXPECT_LT(w->sim_total - ran, 0.1);
+  seam::ChooseMenuItem(item("N24"));
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+  EXPECT_TRUE(item("N23")->Enabled);
+  EXPECT_FALSE(item("N24")->Enabled || item("N25")->Enabled);
+  EXPECT_FALSE(f->SpeedButton21->Down);
+  EXPECT_EQ(w->rq_count, 1);
 }
 
 TEST_F(MainWindowTest, ScreenMoveTogglesTheButtonAndTheCursor) {
@@ -318,6 +359,29 @@ TEST_F(MainWindowTest, APressWithAChosenPartMakesItAndTheHeldButtonDragsIt) {
 
 namespace reactsim::test {
 namespace {
+
+// Twenty pieces placed from the parts box: 撤销 of the 编辑 menu takes back
+// the last fifteen and is then greyed, the oldest states being gone; 重做
+// brings the next one back.
+TEST_F(MainWindowTest, TheEditMenuUndoesTheLastFifteenEditsOfTwenty) {
+  for (int k = 0; k < 20; ++k) {
+    seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+    click(60 + 45 * (k % 10), 150 + 150 * (k / 10));
+  }
+  ASSERT_EQ(w->rq_count, 20);
+  TMenuItem* undo = f->menu_named("Menu_undo");
+  int undone = 0;
+  for (;;) {
+    seam::ChooseMenuItem(f->menu_named("Menu_edit"));
+    if (!undo->Enabled || undone > 20) break;
+    seam::ChooseMenuItem(undo);
+    ++undone;
+  }
+  EXPECT_EQ(undone, 15);
+  EXPECT_EQ(w->rq_count, 5);
+  seam::ChooseMenuItem(f->menu_named("Menu_redo"));
+  EXPECT_EQ(w->rq_count, 6);
+}
 
 TEST_F(MainWindowTest, ThreeCreationsUndoneAndRedoneByTheButtons) {
   EXPECT_EQ(f->undo_list.count(), 1);  // start-up's snapshot

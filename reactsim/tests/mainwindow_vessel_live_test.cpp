@@ -1,12 +1,19 @@
-// The vessel dialog as a live view: opened during a run its grids follow the
-// vessel tick by tick; the equation grid's right release offers 复制方程式.
+// The vessel dialog reached from the bench: its reactions page searches and
+// adds database equations, its reagents page binds an amount to a variable;
+// as a live view, opened during a run, its grids follow the vessel tick by
+// tick; the equation grid's right release offers 复制方程式. The add-reagent
+// dialog's search, reached from the context menu.
 #include <string>
 
 #include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/clipboard.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/keys.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/binding_dialog.h"
+#include "reactsim/dialogs/equation_search.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/dialogs/vessel_dialog.h"
@@ -219,6 +226,139 @@ TEST_F(VesselLive, TheDialogsAddTakesAReagentIntoItsGridAndOkIntoTheVessel) {
   EXPECT_EQ(w->rq[0].yp[0], find_yp_index(*w, "Zn(固体)"));
   EXPECT_NEAR(w->rq[0].mol[0], 0.1, 1e-3);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The reactions page of 属性: 全部删除 empties the list, 自动搜索 finds the
+// equation of the vessel's reagents, 添加 appends a chosen database
+// equation once however often it is pressed, and OK gives the vessel the
+// list.
+TEST_F(VesselLive, TheReactionsPageSearchesAndAddsEquationsFromTheDatabase) {
+  zinc_and_acid();
+  const char* zinc_acid = "1 Zn(固体) + 2 HCl(溶解) == 1 ZnCl2(溶解) + 1 H2(气体)";
+  int shown = 0;
+  AnsiString added;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (auto* search = dynamic_cast<TForm2*>(&form)) {
+      EXPECT_TRUE(search->RadioButton1->Checked);
+      seam::MouseClick(search->BitBtn1, 5, 5);
+      return;
+    }
+    if (auto* adder = dynamic_cast<TForm8*>(&form)) {
+      // The first database equation that is not the search's.
+      int row = 1;
+      while (row < adder->StringGrid1->RowCount && adder->StringGrid1->Cells(1, row) == AnsiString(zinc_acid)) ++row;
+      ASSERT_LT(row, adder->StringGrid1->RowCount);
+      added = adder->StringGrid1->Cells(1, row);
+      adder->StringGrid1->SetRow(row);
+      seam::MouseClick(adder->BitBtn1, 5, 5);
+      seam::MouseClick(adder->BitBtn1, 5, 5);
+      seam::MouseClick(adder->BitBtn2, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    d.PageControl1->SetActivePageIndex(1);
+    boxes.Answer(IDOK);
+    seam::MouseClick(d.BitBtn12, 5, 5);
+    EXPECT_EQ(d.StringGrid2->Cells(1, 1), AnsiString());
+    seam::MouseClick(d.BitBtn6, 5, 5);
+    EXPECT_NE(row_of(d.StringGrid2, zinc_acid), -1);
+    const int found = d.StringGrid2->RowCount;
+    seam::MouseClick(d.BitBtn11, 5, 5);
+    EXPECT_EQ(d.StringGrid2->RowCount, found + 1);
+    EXPECT_EQ(d.StringGrid2->Cells(1, found), added);
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::MouseClick(f->SpeedButton55, 5, 5);  // 属性
+  EXPECT_EQ(shown, 3);
+  const RONGQI& r = w->rq[0];
+  ASSERT_GE(r.fcs_count, 2);
+  EXPECT_EQ(equation_grid_text(*w, r.fcs[r.fcs_count - 1]), added);
+  int zinc = 0;
+  for (int k = 0; k < r.fcs_count; ++k) zinc += equation_grid_text(*w, r.fcs[k]) == AnsiString(zinc_acid);
+  EXPECT_EQ(zinc, 1);
+}
+
+// 定义变量 on the reagents page of 属性: the name typed for the acid's amount
+// becomes a variable of the experiment holding that amount, once the
+// vessel dialog is confirmed.
+TEST_F(VesselLive, DefineVariablesBindsTheChosenReagentsAmountToANewVariable) {
+  zinc_and_acid();
+  int shown = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    ++shown;
+    if (auto* b = dynamic_cast<TForm4_sub_bl*>(&form)) {
+      b->Edit1->Text = "acid";
+      seam::MouseClick(b->BitBtn1, 5, 5);
+      return;
+    }
+    auto& d = dynamic_cast<TForm4&>(form);
+    const int row = row_of(d.StringGrid1, "HCl(溶解)");
+    ASSERT_GT(row, 0);
+    d.StringGrid1->SetRow(row);
+    EXPECT_EQ(d.Edit1->Text, AnsiString("HCl(溶解)"));
+    seam::MouseClick(d.BitBtn8, 5, 5);
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(300, 300);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  EXPECT_EQ(shown, 2);
+  const int slot = find_yp_slot(*w, 0, find_yp_index(*w, "HCl(溶解)"));
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(w->rq[0].mol_bl[static_cast<std::size_t>(slot)], AnsiString("acid"));
+  const int v = find_variable(w->bl_tab, "acid");
+  ASSERT_GE(v, 0);
+  EXPECT_NEAR(StrToFloat(w->bl_tab.items[static_cast<std::size_t>(v)].value), 0.2, 1e-6);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// 查找 of 添加药品 and Enter in its name field: a formula typed in part
+// finds the reagent of the page (a solution page names the solution) and
+// marks its row; one that matches nothing is said so.
+TEST_F(VesselLive, TheAddReagentSearchFindsATypedFormulaByItsButtonOrEnter) {
+  seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
+  click(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  struct Case {
+    TForm5::Page page;
+    const char* typed;
+    bool by_enter;
+    const char* found;  // nullptr: nothing
+  } cases[] = {{TForm5::SOLID, "caco", true, "CaCO3(固体)"},
+               {TForm5::LIQUID, "h2o", false, "H2O(液体)"},
+               {TForm5::SOLUTION, "cuso", false, "CuSO4(溶液)"},
+               {TForm5::GAS, "xyz", true, nullptr}};
+  seam::ModalDriver user([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      const int said = boxes.Count();
+      a.PageControl1->SetActivePageIndex(c.page);
+      TEdit* name = a.name_field(c.page);
+      name->Text = "";
+      seam::TypeText(name, c.typed);
+      if (c.by_enter) seam::PressKey(name, VK_RETURN);
+      else {
+        const std::size_t button = c.page == TForm5::SOLUTION ? 6 : static_cast<std::size_t>(c.page) + 1;
+        seam::MouseClick(a.SpeedButton[button], 5, 5);
+      }
+      if (c.found) {
+        EXPECT_EQ(name->Text, AnsiString(c.found));
+        EXPECT_EQ(boxes.Count(), said);
+        TStringGrid* list = a.list(c.page);
+        EXPECT_EQ(list->Cells(1, list->Row), AnsiString(c.found));
+      } else {
+        ASSERT_EQ(boxes.Count(), said + 1);
+        EXPECT_EQ(boxes.Last().text, AnsiString("在药品库中没有查找到可以对应的药品。"));
+      }
+    }
+    a.BitBtn2Click(nullptr);
+  });
+  click(300, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  EXPECT_EQ(user.Count(), 1);
+  EXPECT_EQ(w->rq[0].yp_count, 0);
 }
 
 }  // namespace

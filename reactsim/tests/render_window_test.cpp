@@ -7,6 +7,7 @@
 #include "platform/lang/translate.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
+#include "reactsim/dialogs/add_reagent.h"
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/curve_dialog.h"
 #include "reactsim/dialogs/vessel_dialog.h"
@@ -139,8 +140,9 @@ TEST_F(RenderWindow, APouredStreamRunsFromTheSpoutToTheReceiversSurface) {
       EXPECT_GT(above, 2 * 18);
       EXPECT_GT(inside, 2 * 26);
       EXPECT_EQ(at(269, 240), 0xc80000u);
-      // The source shows its liquid as a wedge along its lower side.
-      EXPECT_NE(at(308, 205), 0xffffffu);
+      // The source shows its liquid as a wedge along its lower side, up
+      // to its bottom.
+      EXPECT_NE(at(324, 219), 0xffffffu);
       EXPECT_LT(w->rq[0].liquid_volume, 39.0);
       EXPECT_GT(w->rq[1].liquid_volume, 1.0);
       EXPECT_NEAR(w->rq[0].liquid_volume + w->rq[1].liquid_volume, 40.0, 1e-6);
@@ -578,6 +580,106 @@ TEST_F(RenderWindow, AFunnelGivenFilterPaperShowsThePaperInItsCone) {
   click(700, 550);
   // The folded paper's two sides inside the cone, a line each row.
   EXPECT_GT(paper(), bare + 2 * 20);
+}
+
+// A vessel tilted from its context menu shows its liquid in the lowest
+// quarter of its tilted picture, along its lower glass, whatever its kind
+// and size.
+TEST_F(RenderWindow, ATiltedVesselShowsItsLiquidAlongItsLowerGlass) {
+  struct Case {
+    const char* hint;
+    std::size_t size;
+    int type;
+    const char* water;  // ml, half the vessel
+    int x, y;
+  } cases[] = {{"烧杯", 1, 102, "100", 100, 250},
+               {"量筒", 1, 213, "50", 350, 250},
+               {"量筒", 2, 213, "125", 200, 470},
+               {"锥形瓶", 1, 103, "125", 500, 470}};
+  for (const Case& c : cases) {
+    const int x = c.x, y = c.y;
+    SCOPED_TRACE(c.type);
+    const int k = w->rq_count;
+    from_parts_box(c.hint, c.size, x, y);
+    ASSERT_EQ(w->rq_count, k + 1);
+    ASSERT_EQ(w->rq[k].type, c.type);
+    // Ink in the lowest quarter of the tilted picture.
+    auto pour = [&] {
+      click(x, y, mbRight);
+      ASSERT_EQ(w->sel_index, k);
+      seam::ChooseMenuItem(f->menu_named("N18"));
+      click(1000, 700);
+    };
+    auto low_ink = [&] {
+      const TBitmap& pic = *w->bitmap[static_cast<std::size_t>(BMP_RQ_WORK + k)];
+      const int W = pic.Width(), H = pic.Height();
+      const int left = w->rq[k].x - W / 2, top = w->rq[k].y - H / 2;
+      return inked(left, top + H * 3 / 4, left + W, top + H);
+    };
+    pour();
+    ASSERT_EQ(w->rq[k].pose, 2);
+    const int dry = low_ink();
+    pour();
+    ASSERT_EQ(w->rq[k].pose, 0);
+    seam::ModalDriver adder([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+      a.RadioButton[5]->Checked = true;
+      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+      a.Edit[5]->Text = c.water;
+      a.BitBtn1Click(nullptr);
+      a.BitBtn2Click(nullptr);
+    });
+    click(x, y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_GT(w->rq[k].liquid_volume, 1.0);
+    pour();
+    const TBitmap& pic = *w->bitmap[static_cast<std::size_t>(BMP_RQ_WORK + k)];
+    const int W = pic.Width(), H = pic.Height();
+    EXPECT_GT(low_ink() - dry, W * H / 32) << W << " x " << H;
+  }
+}
+
+// A stopper shows in the mouth: the volumetric flask stoppered from the
+// context menu (and turned over), and the bottles chosen stoppered in the
+// size palette, beside the open ones.
+TEST_F(RenderWindow, AStopperedFlaskOrBottleShowsItsStopperInTheMouth) {
+  // Ink in the top rows of the neck, between its walls, of the object at
+  // (x, y) whose picture is w x h with a neck n wide.
+  auto in_mouth = [&](int x, int y, int width, int height, int neck, bool upside_down) {
+    const int left = x - width / 2 + (width - neck) / 2 + 1, right = left + neck - 2;
+    const int top = upside_down ? y - height / 2 + height - 6 : y - height / 2, bottom = top + 6;
+    click(700, 550);
+    return inked(left, top, right, bottom);
+  };
+  from_parts_box("容量瓶", 1, 200, 300);  // 100 ml, 48 x 110, neck 10
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 214);
+  const int open = in_mouth(200, 300, 48, 110, 10, false);
+  click(200, 330, mbRight);
+  ASSERT_TRUE(f->menu_named("N2")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N2"));
+  ASSERT_EQ(w->rq[0].stopper, 1);
+  EXPECT_GT(in_mouth(200, 300, 48, 110, 10, false), open + 10);
+  click(200, 330, mbRight);
+  ASSERT_TRUE(f->menu_named("N45")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N45"));
+  ASSERT_EQ(w->rq[0].pose, 1);
+  EXPECT_GT(in_mouth(200, 300, 48, 110, 10, true), open + 10);
+  // The bottles: the first size open, the second stoppered.
+  struct Bottle {
+    const char* hint;
+    int width, height, neck;
+  };
+  int x = 350;
+  for (const Bottle& b : {Bottle{"广口瓶", 40, 64, 18}, Bottle{"细口瓶", 40, 66, 12}}) {
+    from_parts_box(b.hint, 0, x, 300);
+    from_parts_box(b.hint, 1, x + 100, 300);
+    EXPECT_GT(in_mouth(x + 100, 300, b.width, b.height, b.neck, false),
+              in_mouth(x, 300, b.width, b.height, b.neck, false) + 10)
+        << "neck " << b.neck;
+    x += 200;
+  }
 }
 
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {

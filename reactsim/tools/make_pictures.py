@@ -440,6 +440,26 @@ def cylinder(w, h, a, b, c=GLASS):
     return p
 
 
+RUBBER = (110, 110, 110)
+GROUND_GLASS = (200, 200, 203)
+
+
+def stoppered(p, neck, c, edge=GLASS):
+    """The picture with a stopper in the mouth of its neck (centred, the
+    given width): a plug filling the top rows between the neck's walls under
+    a cap over the rim."""
+    q = Picture(p.w, p.h)
+    q.px = [list(row) for row in p.px]
+    nx1, nx2 = (p.w - neck) // 2, (p.w + neck) // 2
+    q.fill(nx1 + 1, 0, nx2 - 1, 7, c)
+    q.fill(nx1 - 1, 0, nx2 + 1, 1, c)
+    q.rect(nx1 - 1, 0, nx2 + 1, 1, edge)
+    q.vline(nx1 + 1, 2, 7, edge)
+    q.vline(nx2 - 1, 2, 7, edge)
+    q.hline(nx1 + 1, nx2 - 1, 7, edge)
+    return q
+
+
 def volumetric_flask(w, h, neck, radius, c=GLASS):
     """A flat-bottomed round bulb under a long neck with its filling mark."""
     p = round_flask(w, h, neck, radius, flat=True, c=c)
@@ -600,8 +620,8 @@ BENCH = {
     "zxp100": conical_flask(60, 76, 14), "zxp250": conical_flask(76, 96, 18),
     "ydsp100": round_flask(64, 100, 14, 26), "pdsp100": round_flask(64, 96, 14, 30, flat=True),
     "blg": box(110, 18, GLASS), "jqp": gas_jar(40, 70), "uxg": u_tube(60, 96)[0],
-    "zfm_50": dish(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": vessel(40, 64, neck=18),
-    "xkp": vessel(40, 66, neck=12), "xkp_z": vessel(40, 66, neck=12),
+    "zfm_50": dish(60, 24), "gkp": vessel(40, 64, neck=18), "gkp_z": stoppered(vessel(40, 64, neck=18), 18, GROUND_GLASS),
+    "xkp": vessel(40, 66, neck=12), "xkp_z": stoppered(vessel(40, 66, neck=12), 12, GROUND_GLASS),
     "lng": condenser(184, 64), "jtdg_2": dropper(12, 80), "ssddg": burette(40, 200, True),
     "jsddg": burette(40, 200, False),
     "ld": funnel(40, 70, 40), "cjld": funnel(30, 150, 62), "fyld": separating_funnel(40, 120),
@@ -671,8 +691,11 @@ BENCH["ld_lz"] = with_paper(BENCH["ld"])
 # clamp, its boss on the rod's columns 0 .. 4, its jaws round the glass
 # about row 12.
 BENCH["tiej1_97"] = clamp(44, 24, 0, (28, 39), False)
-for size in ("50", "100", "250"):
-    BENCH["grlp_" + size] = BENCH["rlp_" + size]
+# A volumetric flask's rubber stopper; only a stoppered one turns over, so
+# its inverted picture shows the stopper too.
+for size, neck in (("50", 10), ("100", 10), ("250", 12)):
+    BENCH["grlp_" + size] = stoppered(BENCH["rlp_" + size], neck, RUBBER)
+    BENCH["dzrlp_" + size] = flipped(BENCH["grlp_" + size])
 ROW_MASKS = {"qpfsq_1"}
 # Masks drawn with their pictures (the U tube's inside is not the room
 # between its outermost walls).
