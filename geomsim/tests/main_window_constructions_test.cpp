@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "geomsim/dialogs/points/plot_points.h"
 #include "geomsim/objects/cir.h"
 #include "geomsim/objects/dot.h"
 #include "geomsim/objects/line.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/graphics.h"
 
 namespace geomsim {
 namespace {
@@ -203,6 +207,71 @@ TEST_F(MainWindowConstructionsTest, ASegmentAndACircleMeetInTwoPointsAndTwoLines
   ASSERT_EQ(objects(), before + 1);
   EXPECT_NEAR(last()->values[0], c->values[0], 1e-6);
   EXPECT_NEAR(last()->values[1], a->values[1], 1e-6);
+}
+
+// The label font and text font chosen in 显示, the line style chosen on the
+// tool bar: what the menus build takes them, as what the tools draw does. A
+// point plotted by coordinates cannot be dragged, and neither can what is
+// built on it.
+TEST_F(MainWindowConstructionsTest, WhatIsBuiltTakesTheChosenFontsAndStyleAndThePlottedPointsStillness) {
+  TFont label_font, text_font;
+  label_font.Name = text_font.Name = "宋体";
+  label_font.Height = -20;
+  text_font.Height = -16;
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Font(label_font).Font(text_font);
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N163"));  // 标签字体设置
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N112"));  // 字体
+  }
+  seam::MouseClick(f->SpeedButton26, 5, 5);                                   // the line-style button
+  seam::ChooseMenuItem(menu_item(f->LineStylePopupMenu1->Items, "MenuItem3"));  // 虚线(划)
+  ASSERT_EQ(f->world->current_line_style, 6);
+  Base_Transfer* a = place(200, 300);
+  Base_Transfer* b = place(320, 300);
+  Base_Transfer* c = place(260, 200);
+  struct Built {
+    const char* command;
+    BASE_Transfer_LIST picks;
+    bool line_style;
+  };
+  for (const Built& k : {Built{"N50", {a, b}, true}, Built{"N79", {a, c}, true}, Built{"N80", {a, c, b}, true},
+                         Built{"N46", {a, c, b}, true}}) {
+    SCOPED_TRACE(k.command);
+    select_by_presses(f, k.picks);
+    choose(k.command, "", false);
+    Base_Transfer* o = last();
+    EXPECT_EQ(o->font->Height, -20);
+    EXPECT_EQ(o->property_real("draw_style"), 6);
+  }
+  select_by_presses(f, {a, c});
+  choose("N44", "", false);
+  EXPECT_EQ(last()->type_code, TYPE_DOT);
+  EXPECT_EQ(last()->font->Height, -16);  // a midpoint labels with the text font
+
+  // A point plotted at (1, 1) and a free point: the segment, its midpoint
+  // and the circle built on them stay where they are put.
+  {
+    seam::ModalDriver plot([](TForm& form) {
+      auto& d = dynamic_cast<TMdForm&>(form);
+      d.Edit1->Text = "1";
+      d.Edit2->Text = "1";
+      d.Button1->Click();
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N127"));  // 描点
+    ASSERT_EQ(plot.Count(), 1);
+  }
+  Base_Transfer* plotted = last();
+  ASSERT_FALSE(plotted->draggable);
+  for (const char* command : {"N50", "N79", "N44"}) {
+    SCOPED_TRACE(command);
+    select_by_presses(f, {plotted, b});
+    choose(command, "", false);
+    EXPECT_FALSE(last()->draggable);
+  }
+  select_by_presses(f, {a, b});
+  choose("N50", "", false);
+  EXPECT_TRUE(last()->draggable);
 }
 
 }  // namespace
