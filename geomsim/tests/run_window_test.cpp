@@ -1,8 +1,7 @@
 // The clock and its program from the main window: the run menu's keys, the
-// program editor a
-// failing tick opens, repairs made during a run, the single-step mode a page
-// keeps, the editor's variable grid and caret line, and values too small for
-// an exponent-free text.
+// program editor a failing tick opens, repairs made during a run, the
+// single-step mode a page keeps, the editor's variable grid and caret line,
+// and values too small for an exponent-free text.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
