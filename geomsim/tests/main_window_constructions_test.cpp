@@ -2,6 +2,8 @@
 // point tool, picked with the select tool, then the command chosen from
 // 作图 or from the canvas's pop-up menu. What each builds must stand where
 // the geometry says, on the parents picked, selected alone and undoable.
+// And the segment tool's two clicks with another tool or 选择 chosen between
+// them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -272,6 +274,43 @@ TEST_F(MainWindowConstructionsTest, WhatIsBuiltTakesTheChosenFontsAndStyleAndThe
   select_by_presses(f, {a, b});
   choose("N50", "", false);
   EXPECT_TRUE(last()->draggable);
+}
+
+// The segment tool: a second click on a point takes that point; a pending
+// segment is still completed by its second click after another drawing
+// tool was chosen, and is taken back by 选择.
+TEST_F(MainWindowConstructionsTest, TheSegmentToolsSecondClickAfterAnotherToolOrTheSelectButton) {
+  Base_Transfer* p = place(300, 100);
+  const int points_before = f->world->name_counters.point_counter;
+  f->select_tool(TOOL_SEGMENT);
+  seam::MouseClick(f->Image1, 100, 100);
+  seam::MouseClick(f->Image1, 301, 101);
+  Base_Transfer* s = last();
+  ASSERT_EQ(s->type_code, TYPE_SEGMENT);
+  EXPECT_EQ(s->parents.at(1), p);
+  EXPECT_EQ(f->world->name_counters.point_counter, points_before + 1);  // the first point only
+  int dots = 0;
+  for (Base_Transfer* o : f->world->object_list) dots += o->type_code == TYPE_DOT;
+  EXPECT_EQ(dots, 2);
+
+  // The circle tool chosen between the clicks: the segment is made.
+  seam::MouseClick(f->Image1, 100, 300);
+  ASSERT_TRUE(f->editing.construction_pending);
+  seam::MouseClick(f->ToolButtons[TOOL_CIRCLE], 5, 5);
+  seam::MouseClick(f->Image1, 250, 300);
+  EXPECT_FALSE(f->editing.construction_pending);
+  EXPECT_EQ(last()->type_code, TYPE_SEGMENT);
+  EXPECT_NEAR(last()->property_real("len"), 150 / f->world->scale_x, 1e-6);
+
+  // 选择 between the clicks: the first point and the preview go.
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
+  const int kept = objects();
+  seam::MouseClick(f->Image1, 100, 400);
+  ASSERT_TRUE(f->editing.construction_pending);
+  seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+  EXPECT_FALSE(f->editing.construction_pending);
+  EXPECT_EQ(objects(), kept);
+  EXPECT_EQ(f->editing.current_tool, TOOL_SELECT);
 }
 
 }  // namespace
