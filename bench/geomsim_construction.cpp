@@ -42,8 +42,9 @@ const AnsiString& big_document(std::size_t objects = 2000) {
   if (it == paths.end()) {
     BigPage page(objects);
     it = paths
-             .emplace(objects, geomsim_bench::saved_document(
-                                   *page.b.w, geomsim_bench::bench_temp_path(kBench, "_" + std::to_string(objects) + ".jvq")))
+             .emplace(objects,
+                      geomsim_bench::saved_document(
+                          *page.b.w, geomsim_bench::bench_temp_path(kBench, "_" + std::to_string(objects) + ".jvq")))
              .first;
   }
   return it->second;
@@ -106,7 +107,8 @@ void BM_FullRepaint(benchmark::State& state) {
     seam::ProcessEvents();
   }
   seam::MouseRelease(f->Image1, 500, 400, mbLeft);
-  if (f->paint_serial - paints < static_cast<unsigned long>(step)) state.SkipWithError("a pan step did not repaint the page");
+  if (f->paint_serial - paints < static_cast<unsigned long>(step))
+    state.SkipWithError("a pan step did not repaint the page");
   state.counters["canvas_width"] = double(f->Image1->Width);
   state.counters["goal_ms"] = 15.625;
 }

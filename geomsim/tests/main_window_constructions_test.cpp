@@ -65,8 +65,8 @@ TEST_F(MainWindowConstructionsTest, TwoPickedPointsGiveTheSegmentRayLineAndCircl
   const struct {
     const char *main, *popup;
     int type_code;
-  } cases[] = {{"N50", "N61", TYPE_SEGMENT}, {"N52", "N62", TYPE_RAY}, {"N51", "N63", TYPE_LINE},
-               {"N79", "N188", TYPE_CIRCLE}};
+  } cases[] = {
+      {"N50", "N61", TYPE_SEGMENT}, {"N52", "N62", TYPE_RAY}, {"N51", "N63", TYPE_LINE}, {"N79", "N188", TYPE_CIRCLE}};
   Base_Transfer* a = place(200, 300);
   Base_Transfer* b = place(320, 220);
   for (const auto& c : cases)
@@ -226,7 +226,7 @@ TEST_F(MainWindowConstructionsTest, WhatIsBuiltTakesTheChosenFontsAndStyleAndThe
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N163"));  // 标签字体设置
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N112"));  // 字体
   }
-  seam::MouseClick(f->SpeedButton26, 5, 5);                                   // the line-style button
+  seam::MouseClick(f->SpeedButton26, 5, 5);                                     // the line-style button
   seam::ChooseMenuItem(menu_item(f->LineStylePopupMenu1->Items, "MenuItem3"));  // 虚线(划)
   ASSERT_EQ(f->world->current_line_style, 6);
   Base_Transfer* a = place(200, 300);

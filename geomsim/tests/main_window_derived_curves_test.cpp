@@ -34,7 +34,7 @@ TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
   }
   auto* graph = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
   ASSERT_NE(graph, nullptr);
-  seam::MouseClick(f->SpeedButton26, 5, 5);                                   // the line-style button
+  seam::MouseClick(f->SpeedButton26, 5, 5);                                 // the line-style button
   seam::ChooseMenuItem(menu_item(f->LineStylePopupMenu1->Items, "N3211"));  // 粗线3
   const struct {
     const char *main, *popup;
@@ -43,7 +43,7 @@ TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
   for (const auto& k : cases)
     for (const bool from_popup : {false, true}) {
       SCOPED_TRACE(from_popup ? k.popup : k.main);
-      seam::MouseClick(f->Image1, 5, 5);            // empty canvas
+      seam::MouseClick(f->Image1, 5, 5);          // empty canvas
       seam::MouseClick(f->Image1, px(1), py(1));  // on the graph at (1, 1)
       ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
       f->restart_undo();

@@ -88,9 +88,9 @@ TEST_F(MainWindowDisplayTest, PickedLabelsLineUpOnTheFirstPicked) {
     const char* command;
     double x2, y2;  // where the second label's corner ends
   };
-  const Side sides[] = {{"N286", 100, 180},                  // 左对齐
-                        {"N287", 100 + w1 - w2, 180},        // 右对齐
-                        {"N288", 100 + w1 - w2, 100},        // 上对齐
+  const Side sides[] = {{"N286", 100, 180},                       // 左对齐
+                        {"N287", 100 + w1 - w2, 180},             // 右对齐
+                        {"N288", 100 + w1 - w2, 100},             // 上对齐
                         {"N289", 100 + w1 - w2, 100 + h1 - h2}};  // 下对齐
   for (const Side& s : sides) {
     SCOPED_TRACE(s.command);
