@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,28 +49,6 @@ const AnsiString& big_document(std::size_t objects = 2000) {
   return it->second;
 }
 
-// Presses on the object's place and steps the pointer to and fro; the first
-// step makes the picture of what does not move. Whether what `moved` looks
-// at moved, asked before the release puts the point back.
-bool drag_steps(benchmark::State& state, GeomWindow& win, Base_Transfer* target, const std::function<bool()>& moved) {
-  const int x = win.px(target->values[0]), y = win.py(target->values[1]);
-  seam::MousePress(win.f->Image1, x, y, mbLeft);
-  if (win.f->world->selected_list.size() != 1 || win.f->world->selected_list.front() != target) {
-    state.SkipWithError("the press did not take the point");
-    return false;
-  }
-  seam::MouseMove(win.f->Image1, x + 1, y);
-  seam::ProcessEvents();
-  int step = 0;
-  for (auto _ : state) {
-    seam::MouseMove(win.f->Image1, x + (step++ % 2 == 0 ? 2 : 1), y);
-    seam::ProcessEvents();
-  }
-  const bool did = moved();
-  seam::MouseRelease(win.f->Image1, x, y, mbLeft);
-  return did;
-}
-
 void BM_DragRootPoint(benchmark::State& state) {
   GeomWindow win(kBench);
   if (!win.open(big_document())) {
@@ -84,7 +61,7 @@ void BM_DragRootPoint(benchmark::State& state) {
     return;
   }
   const double before = root->values[0];
-  if (!drag_steps(state, win, root, [&] { return root->values[0] != before; }))
+  if (!geomsim_bench::drag_steps(state, win, root, [&] { return root->values[0] != before; }))
     state.SkipWithError("the root point did not move");
   state.counters["objects"] = double(win.f->world->object_list.size());
   state.counters["goal_ms"] = 15.625 / 8;
@@ -155,7 +132,7 @@ void BM_Locus200Steps(benchmark::State& state) {
     return;
   }
   const std::vector<double> before = locus->values;
-  if (!drag_steps(state, win, q, [&] { return locus->values != before; }))
+  if (!geomsim_bench::drag_steps(state, win, q, [&] { return locus->values != before; }))
     state.SkipWithError("the locus did not follow the drag");
   state.counters["chain_objects"] = double(win.f->world->object_list.size() - 3);
   state.counters["goal_ms"] = 15.625 / 4;

@@ -1,12 +1,15 @@
 #pragma once
 // The geometry main window for the benchmarks: shown at 1024 x 768 as the
 // program makes it, a page built in code saved once as a document, and that
-// document opened through 文件 > 打开 and its dialog, as the teacher opens it.
+// document opened through 文件 > 打开 and its dialog, as the teacher opens it;
+// and a point dragged on its canvas.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "geomsim/documents/document_files.h"
@@ -77,5 +80,28 @@ struct GeomWindow {
   int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
   int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
 };
+
+// Presses on the object's place and steps the pointer to and fro; the first
+// step makes the picture of what does not move. Whether what `moved` looks
+// at moved, asked before the release puts the point back.
+inline bool drag_steps(benchmark::State& state, GeomWindow& win, Base_Transfer* target,
+                       const std::function<bool()>& moved) {
+  const int x = win.px(target->values[0]), y = win.py(target->values[1]);
+  seam::MousePress(win.f->Image1, x, y, mbLeft);
+  if (win.f->world->selected_list.size() != 1 || win.f->world->selected_list.front() != target) {
+    state.SkipWithError("the press did not take the point");
+    return false;
+  }
+  seam::MouseMove(win.f->Image1, x + 1, y);
+  seam::ProcessEvents();
+  int step = 0;
+  for (auto _ : state) {
+    seam::MouseMove(win.f->Image1, x + (step++ % 2 == 0 ? 2 : 1), y);
+    seam::ProcessEvents();
+  }
+  const bool did = moved();
+  seam::MouseRelease(win.f->Image1, x, y, mbLeft);
+  return did;
+}
 
 }  // namespace geomsim_bench
