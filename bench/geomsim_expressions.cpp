@@ -121,9 +121,7 @@ const AnsiString& comb_document() {
       corners.push_back(b.point(pts[i] / 50 - 10, pts[i + 1] / 50 - 10));
     auto* fill = b.add(new geomsim::FillArea(*b.w, geomsim::FILL_POLYGON), corners);
     auto* area = b.add(new geomsim::Var(*b.w, "", geomsim::VAR_FILL_AREA), {fill});
-    area->values = {0};
     b.add(new geomsim::Labels(*b.w, {10.0, 10.0}, "", geomsim::LABEL_MEASUREMENT), {area});
-    area->recompute();
     return geomsim_bench::saved_document(*b.w,
                                          geomsim_bench::bench_temp_path("geomsim_expressions_bench", "_comb.jvq"));
   }();
@@ -153,7 +151,7 @@ void BM_CombPolygonArea(benchmark::State& state) {
   if (!geomsim_bench::drag_steps(state, win, corner, [&] { return area->values[0] != before; }))
     state.SkipWithError("the area did not follow the drag");
   state.counters["vertices"] = double(comb().size() / 3);
-  state.counters["area"] = before;
+  state.counters["area"] = area->values[0];
 }
 BENCHMARK(BM_CombPolygonArea)->Unit(benchmark::kMillisecond);
 
