@@ -1,8 +1,12 @@
 // The mathematics laboratory's expression engine and polygon area.
 //  - sampling a function at 1,000 points, side by side with muparser
 //    (goal: ratio <= 1);
-//  - the area of a 100-vertex comb spanning 1000 x 1000 px (goal: < 2 ms);
-//  - measuring and drawing a 40-node formula (goal: < 15.625 / 4 ms);
+//  - the area of a 100-vertex comb spanning 1000 x 1000 px, measured by 面积
+//    on the comb filled in the main window: a drag step of one corner, the
+//    area recomputed and the page repainted (goal: < 2 ms);
+//  - measuring and drawing a 40-node formula placed with the 公式 tool, at
+//    each repaint of the main window (a step of the 移动 tool's pan; goal:
+//    < 15.625 / 4 ms);
 //  - converting a sum of 3,000 and of 12,000 terms to function notation
 //    ("ratio_12000_to_3000", goal: <= 4, the time growing with the text);
 //  - the same with a ")" that pairs with nothing early in the sum and a "("
@@ -19,8 +23,12 @@
 #include <iterator>
 #include <string>
 
+#include "bench/geomsim_big_page.h"
+#include "bench/geomsim_window.h"
+#include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/expr/math_cal.h"
-#include "geomsim/numeric/polygon_area.h"
+#include "geomsim/objects/fill_area.h"
+#include "platform/testing/modal.h"
 #include "platform/vcl/graphics.h"
 
 namespace {
@@ -99,12 +107,51 @@ geomsim::Values comb() {
   return v;
 }
 
+// The comb's corners as points of a page (a pixel (x, y) of the comb at the
+// world point (x / 50 - 10, y / 50 - 10)), filled, its area measured and
+// labelled; saved once as a document.
+const AnsiString& comb_document() {
+  static const AnsiString path = [] {
+    geomsim_bench::PageBuilder b;
+    b.w->origin_x = 512;
+    b.w->origin_y = 384;
+    const geomsim::Values pts = comb();
+    geomsim::BASE_Transfer_LIST corners;
+    for (std::size_t i = 0; i + 2 < pts.size(); i += 3)
+      corners.push_back(b.point(pts[i] / 50 - 10, pts[i + 1] / 50 - 10));
+    auto* fill = b.add(new geomsim::FillArea(*b.w, geomsim::FILL_POLYGON), corners);
+    auto* area = b.add(new geomsim::Var(*b.w, "", geomsim::VAR_FILL_AREA), {fill});
+    b.add(new geomsim::Labels(*b.w, {10.0, 10.0}, "", geomsim::LABEL_MEASUREMENT), {area});
+    return geomsim_bench::saved_document(*b.w,
+                                         geomsim_bench::bench_temp_path("geomsim_expressions_bench", "_comb.jvq"));
+  }();
+  return path;
+}
+
 void BM_CombPolygonArea(benchmark::State& state) {
-  const geomsim::Values pts = comb();
-  double area = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(area = geomsim::geo_polygon_area(3, pts));
-  state.counters["vertices"] = double(pts.size() / 3);
-  state.counters["area"] = area;
+  geomsim_bench::GeomWindow win("geomsim_expressions_bench");
+  if (!win.open(comb_document())) {
+    state.SkipWithError("the comb did not open");
+    return;
+  }
+  // A corner on the canvas, the area that measures the comb.
+  geomsim::Base_Transfer *corner = nullptr, *area = nullptr;
+  for (geomsim::Base_Transfer* o : win.f->world->object_list) {
+    if (o->type_code == geomsim::TYPE_VAR && static_cast<geomsim::Var*>(o)->type == geomsim::VAR_FILL_AREA) area = o;
+    if (!corner && o->type_code == geomsim::TYPE_DOT) {
+      const int x = win.px(o->values[0]), y = win.py(o->values[1]);
+      if (x > 100 && x < 600 && y > 50 && y < 500) corner = o;
+    }
+  }
+  if (!corner || !area) {
+    state.SkipWithError("no corner of the comb on the canvas");
+    return;
+  }
+  const double before = area->values[0];
+  if (!geomsim_bench::drag_steps(state, win, corner, [&] { return area->values[0] != before; }))
+    state.SkipWithError("the area did not follow the drag");
+  state.counters["vertices"] = double(comb().size() / 3);
+  state.counters["area"] = area->values[0];
 }
 BENCHMARK(BM_CombPolygonArea)->Unit(benchmark::kMillisecond);
 
@@ -118,20 +165,34 @@ int count_nodes(const geomsim::TreeNode* n) {
 }
 
 void BM_TypesetFormula(benchmark::State& state) {
-  TBitmap picture(400, 120);
-  picture.Canvas->Font->Name = "Times New Roman";
-  picture.Canvas->Font->SetSize(12);
+  geomsim_bench::GeomWindow win("geomsim_expressions_bench");
+  geomsim::TForm1* f = win.f;
+  // The 公式 tool, a click on the canvas, the formula typed, 确定.
+  f->ToolButtons[geomsim::kFormulaTool]->Click();
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto* editor = dynamic_cast<geomsim::Tformularymain*>(&form);
+      if (!editor) return;
+      editor->Memo1->SetFocus();
+      seam::TypeText(editor->Memo1, FORMULA);
+      editor->BitBtn8->Click();
+    });
+    seam::MouseClick(f->Image1, 100, 100);
+  }
+  if (f->world->object_list.back()->type_code != geomsim::TYPE_LABELS) {
+    state.SkipWithError("the formula was not placed");
+    return;
+  }
+  seam::MouseClick(f->SpeedButton34, 5, 5);  // 移动
+  seam::MousePress(f->Image1, 500, 400, mbLeft);
+  int step = 0;
+  for (auto _ : state) {
+    seam::MouseMove(f->Image1, 500 + (step++ % 2 == 0 ? 1 : 0), 400);
+    seam::ProcessEvents();
+  }
+  seam::MouseRelease(f->Image1, 500, 400, mbLeft);
   geomsim::MathCal m;
   m.root = m.parse(FORMULA);
-  m.link_parents(m.root);
-  for (auto _ : state) {
-    m.bracket_count = 0;
-    m.measure_heights(m.root, picture.Canvas);
-    m.measure_widths(m.root, picture.Canvas);
-    m.cursor_x = 5;
-    m.cursor_y = m.root->box_height / 2 + 5;
-    m.draw_tree(m.root, picture.Canvas);
-  }
   state.counters["nodes"] = count_nodes(m.root);
   m.free_tree(m.root);
 }

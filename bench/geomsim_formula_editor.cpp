@@ -1,9 +1,9 @@
 // Keys typed into the formula editor as the teacher types them: the editor
 // opened from the main window (the 公式 tool, a click on the canvas; its
-// input shown and focused) on a 308-character formula with fractions, a
-// root, a 3 x 3 matrix and a limit; each key (a digit typed at the end, then
-// a backspace) runs the live typesetting (check, convert, parse, measure,
-// paint the preview).
+// input focused), a 308-character formula with fractions, a root, a 3 x 3
+// matrix and a limit typed into it key by key; then each key (a digit typed
+// at the end, then a backspace) runs the live typesetting (check, convert,
+// parse, measure, paint the preview).
 // Goal (one clock tick is 15.625 ms): a key within a quarter of a tick.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -43,9 +43,9 @@ void BM_FormulaKeystroke(benchmark::State& state) {
   seam::ModalDriver driver([&](TForm& form) {
     auto* editor = dynamic_cast<Tformularymain*>(&form);
     if (!editor) return;
-    editor->set_input(formula().c_str());
     editor->Memo1->SetFocus();
-    if (editor->formula_error != 0) {
+    seam::TypeText(editor->Memo1, formula().c_str());  // typed in, key by key
+    if (editor->formula_error != 0 || editor->formula_text() != AnsiString(formula().c_str())) {
       state.SkipWithError("the formula does not typeset");
       editor->BitBtn4->Click();
       return;

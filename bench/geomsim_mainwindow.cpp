@@ -3,7 +3,9 @@
 //  - a drag frame of one free point as the window does it (the pointer
 //    move: drag_by, the recompute pass, the picture of the unmoving objects
 //    made at the first step, the objects that move drawn over it): 1/8 tick;
-//  - one undo snapshot of the document (push_undo_snapshot): 1/2 tick;
+//  - one undo snapshot of the document as a command takes it: 显示 > 显示起始
+//    箭头 with nothing selected changes nothing, repaints and takes the
+//    snapshot: 1/2 tick;
 //  - the pointer move of a pending 线段 (its preview over the page): 1/4 tick;
 //  - 打开 of a saved document of that page through its dialog (load, read,
 //    repaint) and 保存 of it: 2 ticks each.
@@ -20,7 +22,6 @@
 #include "bench/tick_share.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/mainwindow/main_form.h"
-#include "geomsim/ports/main_window.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
@@ -105,17 +106,6 @@ void BM_DragFreePoint(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFreePoint)->Unit(benchmark::kMillisecond);
 
-void BM_UndoSnapshot(benchmark::State& state) {
-  Window win;
-  MainWindowPort* port = win.f->world->ports.main_window;
-  for (auto _ : state) {
-    port->push_undo_snapshot();
-    benchmark::ClobberMemory();
-  }
-  state.counters["objects"] = double(win.f->world->object_list.size());
-}
-BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
-
 TMenuItem* menu_item(TMenuItem* parent, const char* name) {
   for (int i = 0; i < parent->GetCount(); ++i) {
     TMenuItem* it = parent->Items(i);
@@ -124,6 +114,18 @@ TMenuItem* menu_item(TMenuItem* parent, const char* name) {
   }
   return nullptr;
 }
+
+void BM_UndoSnapshot(benchmark::State& state) {
+  Window win;
+  TMenuItem* arrows = menu_item(win.f->MainMenu1->Items, "N104");
+  for (auto _ : state) {
+    seam::ChooseMenuItem(arrows);
+    benchmark::ClobberMemory();
+  }
+  if (!win.f->Undo1->Enabled) state.SkipWithError("the command took no undo snapshot");
+  state.counters["objects"] = double(win.f->world->object_list.size());
+}
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_PendingSegmentMove(benchmark::State& state) {
   Window win;

@@ -16,11 +16,14 @@ namespace {
 bool is_line(const Base_Transfer* o) { return o->type_code >= TYPE_SEGMENT && o->type_code <= TYPE_RAY; }
 bool is_curve_of_two(const Base_Transfer* o) { return o->type_code >= TYPE_SEGMENT && o->type_code <= TYPE_ARC; }
 
-// Appends o with these parents, recomputes it and returns it.
+// Appends o with these parents, recomputes it and returns it. What stands
+// on an object that cannot be dragged cannot be dragged either.
 template <class T>
 T* add(World& w, T* o, BASE_Transfer_LIST parents) {
   o->parents = std::move(parents);
   o->color = w.current_colour;
+  for (const Base_Transfer* p : o->parents)
+    if (!p->draggable) o->draggable = false;
   w.object_list.push_back(o);
   for (Base_Transfer* p : o->parents) p->moving = true;
   o->recompute();
@@ -35,6 +38,7 @@ Dot* new_dot(World& w, int kind) {
   d->name = new_point_name(w);
   d->text = d->name;
   d->brush_style = w.current_dot_style;
+  *d->font = w.label_font;
   return d;
 }
 
@@ -44,6 +48,7 @@ Line* new_line(World& w, int code, int kind) {
   l->name = new_line_name(w);
   l->text = l->name;
   l->draw_style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  *l->font = w.label_font;
   return l;
 }
 
@@ -121,7 +126,10 @@ int construct_midpoint(World& w) {
     segment = hidden;
     made = 2;
   }
-  add(w, new_dot(w, DOT_MIDPOINT), {segment});
+  // The midpoint labels with the text font, as a value label does.
+  Dot* midpoint = new_dot(w, DOT_MIDPOINT);
+  *midpoint->font = w.text_font;
+  add(w, midpoint, {segment});
   return select_last(w, made);
 }
 
@@ -172,6 +180,7 @@ int construct_circle(World& w) {
   c->name = new_circle_name(w);
   c->text = c->name;
   c->draw_style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  *c->font = w.label_font;
   add(w, c, {centre, other});
   return select_last(w, 1);
 }
@@ -207,6 +216,7 @@ int construct_arc_on_circle(World& w) {
   arc->name = new_arc_name(w);
   arc->text = arc->name;
   arc->draw_style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  *arc->font = w.label_font;
   add(w, arc, {k, a, b});
   return select_last(w, 1);
 }
@@ -220,6 +230,8 @@ int construct_arc_three_points(World& w) {
   arc->type = CIR_ARC_THREE_POINTS;
   arc->name = new_arc_name(w);
   arc->text = arc->name;
+  arc->draw_style = w.current_line_style < 1 ? 1 : w.current_line_style;
+  *arc->font = w.label_font;
   add(w, arc, {s[0], s[1], s[2]});
   return select_last(w, 1);
 }

@@ -287,8 +287,11 @@ void TForm1::quick_refresh() {
     return;
   }
   ++paint_serial;
-  draw_moving_layer(w, *static_layer, bm->Canvas);
-  if (Form29) Form29->draw_board_to(bm->Canvas);
+  {
+    const HeldImageChanges held(*Image1);
+    draw_moving_layer(w, *static_layer, bm->Canvas);
+    if (Form29) Form29->draw_board_to(bm->Canvas);
+  }
   Image1->Invalidate();
 }
 

@@ -231,7 +231,14 @@ bool TForm1::draw_page(bool picture_new) {
 }
 
 void TForm1::redraw_all() {
-  if (draw_page()) Image1->Invalidate();
+  bool drawn = false;
+  {
+    // Painted whole, then shown once: a fill painted pixel by pixel asks
+    // for no repaint at each pixel.
+    const HeldImageChanges held(*Image1);
+    drawn = draw_page();
+  }
+  if (drawn) Image1->Invalidate();
 }
 
 void TForm1::draw_waiting_canvas() {

@@ -4,7 +4,7 @@
 // window's idle moments. While editing a frame is the moving objects over
 // the window's cached picture of the page; during a run each frame runs the
 // moved point's program; an animation that has ended takes no undo step when
-// it is started again.
+// it is started again. And the move and show/hide buttons run the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,6 +240,69 @@ TEST_F(AnimationWindowTest, EachDoubleClickOnAGroupMovesItOnByOneMember) {
       EXPECT_EQ(group->move_num, want.member);
       for (int i = 0; i < 3; ++i) frame(clock);
     }
+  }
+}
+
+// The other buttons a teacher runs most: 移动 answered in its dialog takes
+// its point to the target over the frames of Timer2 and ends there with one
+// undo step; 显示/隐藏 hides and shows its segment at each double click.
+TEST_F(AnimationWindowTest, AMoveButtonTakesItsPointToTheTargetAndAShowHideButtonTogglesItsSegment) {
+  seam::ManualClock clock(0);
+  tool(TOOL_POINT);
+  click(-2, 1);
+  Base_Transfer* a = last();
+  click(2, 1);
+  tool(TOOL_SELECT);
+  click(0, 3);
+  click(-2, 1);
+  click(2, 1, ssShift);
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TDotMoveForm& d = f->dialog_forms->move_button();
+      d.ScrollBar1->Position = 100;  // the fastest
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(item("N136"));  // 自动按钮 > 移动
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  auto* move = dynamic_cast<Active_Button*>(last());
+  ASSERT_NE(move, nullptr);
+  ASSERT_EQ(move->type, BUTTON_MOVE);
+  f->restart_undo();
+  double_click_button(move);
+  int frames = 0;
+  while (f->run_panel->Timer2->Enabled && frames < 1000) {
+    frame(clock);
+    ++frames;
+  }
+  EXPECT_GT(frames, 1);
+  EXPECT_FALSE(f->run_panel->Timer2->Enabled);
+  a = find_by_name(f->world->object_list, a->name);
+  ASSERT_NE(a, nullptr);
+  EXPECT_NEAR(a->values[0], 2, 1e-6);
+  EXPECT_NEAR(a->values[1], 1, 1e-6);
+  EXPECT_TRUE(f->Undo1->Enabled);
+
+  // A segment below, its show/hide button, two double clicks.
+  tool(TOOL_SEGMENT);
+  click(-2, -1);
+  click(2, -1);
+  Base_Transfer* s = last();
+  tool(TOOL_SELECT);
+  click(0, 3);
+  click(0, -1);
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{s}));
+  seam::ChooseMenuItem(item("N135"));  // 自动按钮 > 显示/隐藏
+  auto* toggle = dynamic_cast<Active_Button*>(last());
+  ASSERT_NE(toggle, nullptr);
+  ASSERT_EQ(toggle->type, BUTTON_SHOW_HIDE);
+  const TColor blank = f->Image1->Picture->Bitmap->Canvas->Pixels[px(0)][py(2)];
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    double_click_button(toggle);
+    Application->Idle();
+    EXPECT_EQ(s->visible, shown);
+    EXPECT_EQ(f->Image1->Picture->Bitmap->Canvas->Pixels[px(1)][py(-1)] != blank, shown);
   }
 }
 

@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
 #include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/graphics.h"
@@ -114,6 +116,43 @@ TEST_F(CalculatorsWindowTest, ASystemWithoutSolutionShowsNoOldSolution) {
     d.BitBtn1->Click();
     EXPECT_EQ(last_box(), "该方程无解！");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(d.StringGrid3->Cells(1, k).get(), "") << k;
+  });
+}
+
+// 排列组合阶乘的计算 and 等比等差数列的计算 opened from the menu, the numbers
+// typed into their fields and the buttons clicked: the answers shown, and a
+// permutation of more than there are refused.
+TEST_F(CalculatorsWindowTest, CountingAndSequencesAnswerWhatIsTypedIn) {
+  auto type = [](TEdit* e, const char* text) {
+    seam::MouseClick(e, 3, 3);
+    seam::TypeText(e, text);
+  };
+  open<TForm33>("N280", [&](TForm33& d) {
+    type(d.Edit1, "5");
+    seam::MouseClick(d.BitBtn1, 3, 3);
+    EXPECT_EQ(d.Edit2->Text(), AnsiString("120"));
+    type(d.Edit3, "2");  // A of 5 taken 2 at a time
+    type(d.Edit4, "5");
+    seam::MouseClick(d.BitBtn2, 3, 3);
+    EXPECT_EQ(d.Edit5->Text(), AnsiString("20"));
+    type(d.Edit6, "2");  // C of 5 choose 2
+    type(d.Edit7, "5");
+    seam::MouseClick(d.BitBtn3, 3, 3);
+    EXPECT_EQ(d.Edit8->Text(), AnsiString("10"));
+    type(d.Edit3, "4");  // 2 becomes 24 or 42, taken from 5: refused
+    seam::MouseClick(d.BitBtn2, 3, 3);
+    EXPECT_EQ(last_box(), "所求排列右上角数不能大于右下角的数字，请重新输入！");
+  });
+  open<TForm34>("N281", [&](TForm34& d) {
+    seam::MouseClick(d.RadioButton1, 3, 3);  // 等差数列
+    type(d.Edit1, "1");
+    type(d.Edit2, "2");
+    type(d.Edit3, "5");
+    seam::MouseClick(d.BitBtn1, 3, 3);  // 生成数列
+    ASSERT_EQ(d.Memo1->Lines->Count(), 5);
+    EXPECT_EQ(d.Memo1->Lines->Strings(4), AnsiString("9"));
+    seam::MouseClick(d.BitBtn4, 3, 3);  // 求n项和
+    EXPECT_NE(last_box().find("25"), std::string::npos);
   });
 }
 

@@ -1,7 +1,7 @@
 // Documents as a teacher handles them from the main window: 另存为 onto a
 // file that exists asks first, documents and the program itself under
-// Chinese names with blanks, the questions and messages of opening, and
-// New during a run.
+// Chinese names with blanks, the questions and messages of opening, New
+// during a run, and the canvas saved as a picture and printed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/vcl/printer.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/shell.h"
 
@@ -238,6 +239,29 @@ TEST_F(MainWindowDocumentsTest, APictureThatCannotBeWrittenIsSaidInChinese) {
     ASSERT_EQ(boxes.Count(), 1) << c.chosen.str();
     EXPECT_EQ(boxes.Last().text, "文件无法写入：" + c.written);
   }
+}
+
+// 打印 from the menu cancelled prints nothing; from the tool bar confirmed
+// it prints the canvas, one page.
+TEST_F(MainWindowDocumentsTest, PrintingTheCanvasFromTheMenuAndTheToolBar) {
+  draw_circle();
+  const AnsiString pdf = folder + "页.pdf";
+  Printer()->SetOutputFile(pdf);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    open_and_choose(item("N12"));
+    EXPECT_EQ(dialogs.Requests().size(), 1u);
+  }
+  EXPECT_FALSE(FileExists(pdf));
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Confirm();
+    seam::MouseClick(dynamic_cast<TControl*>(f->FindComponent("SpeedButton10")), 5, 5);
+    EXPECT_EQ(dialogs.Requests().size(), 1u);
+  }
+  Printer()->SetOutputFile("");
+  EXPECT_TRUE(FileExists(pdf));
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ TEST_F(MainWindowShortcutsTest, OnlyTheCommandsLeftEmptyOnPurposeHaveNoHandler) 
   ASSERT_NE(f->PopupMenu1.get(), nullptr);
   std::vector<std::string> names;
   for (const AnsiString& n : seam::CommandsWithoutHandler(f)) names.push_back(n.str());
-  // 自动按钮 > 恢复原状 stands in the menu hidden and does nothing (the
-  // program never gave it a function); everything else has its handler.
+  // Those the program has always left without a function: 编辑's 界面风格,
+  // an empty submenu; 自动按钮 > 恢复原状, hidden; 作图's hidden 点旋转 and
+  // 点缩放. Everything else has its handler.
   EXPECT_EQ(names, (std::vector<std::string>{"InterfaceStyle1", "N143", "PointRotate1", "PointScale1"}));
 }
 

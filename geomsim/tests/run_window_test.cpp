@@ -1,7 +1,7 @@
-// The clock and its program from the main window: the program editor a
-// failing tick opens, repairs made during a run, the single-step mode a page
-// keeps, the editor's variable grid and caret line, and values too small for
-// an exponent-free text.
+// The clock and its program from the main window: the run menu's keys, the
+// program editor a failing tick opens, repairs made during a run, the
+// single-step mode a page keeps, the editor's variable grid and caret line,
+// and values too small for an exponent-free text.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -200,6 +200,53 @@ TEST_F(RunWindowTest, APausedClocksToolButtonStaysDownAndOffersToContinue) {
   p.SpeedButton20->Click();  // 停止
   EXPECT_FALSE(pause->Down);
   EXPECT_EQ(pause->Caption, AnsiString("暂停时钟"));
+}
+
+// The 运行 menu's keys as the teacher presses them: F9 runs, F10 starts the
+// clock, whose ticks set t to the time gone by, F11 pauses it, F8 stops it
+// with t left where it was, F12 stops the run and gives the page back.
+TEST_F(RunWindowTest, TheRunMenusKeysRunTheClockAndStopIt) {
+  seam::ManualClock clock(0);
+  RunPanel& p = *f->run_panel;
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MouseClick(f->Image1, 100, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  const std::size_t objects = f->world->object_list.size();
+  Base_Transfer* t = f->world->object_list[0];
+  seam::PressKey(f->Image1, VK_F9);  // 开始
+  EXPECT_EQ(f->world->run_mode, 1);
+  EXPECT_FALSE(p.SpeedButton21->Enabled);
+  EXPECT_TRUE(p.SpeedButton20->Enabled);
+  seam::PressKey(f->Image1, VK_F10);  // 启动时钟
+  EXPECT_EQ(f->world->run_mode, 2);
+  ASSERT_TRUE(p.Timer1->Enabled);
+  clock.Advance(1500);
+  p.Timer1->Fire();
+  t = f->world->object_list[0];
+  EXPECT_NEAR(t->values[0], 1.5, 1e-9);
+  EXPECT_EQ(p.Label1->Caption, AnsiString("t:1.500"));
+  seam::PressKey(f->Image1, VK_F11);  // 暂停时钟
+  EXPECT_FALSE(p.Timer1->Enabled);
+  EXPECT_EQ(p.N257->Caption, AnsiString("继续时钟"));
+  seam::PressKey(f->Image1, VK_F11);  // continued
+  EXPECT_TRUE(p.Timer1->Enabled);
+  clock.Advance(500);
+  p.Timer1->Fire();
+  EXPECT_NEAR(t->values[0], 2.0, 1e-9);
+  seam::PressKey(f->Image1, VK_F8);  // 停止时钟
+  EXPECT_FALSE(p.Timer1->Enabled);
+  EXPECT_FALSE(p.Label1->Visible);
+  EXPECT_EQ(f->world->run_mode, 1);
+  EXPECT_NEAR(f->world->object_list[0]->values[0], 2.0, 1e-9);
+  // A point placed while running is gone after 停止.
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MouseClick(f->Image1, 200, 100);
+  f->ToolButtons[TOOL_SELECT]->Click();
+  ASSERT_EQ(f->world->object_list.size(), objects + 1);
+  seam::PressKey(f->Image1, VK_F12);  // 停止
+  EXPECT_EQ(f->world->run_mode, 0);
+  EXPECT_TRUE(p.SpeedButton21->Enabled);
+  EXPECT_EQ(f->world->object_list.size(), objects);
 }
 
 TEST_F(RunWindowTest, TheEditorListsThePagesVariablesAndTellsTheCaretLine) {

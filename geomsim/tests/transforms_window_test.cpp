@@ -1,6 +1,7 @@
-// The transforms from the main window on a construction process: the points
-// made with the tools, the midpoint and the iteration through their
-// commands, the selection clicked, 旋转 answered in its dialog.
+// The transforms from the main window on a construction process and on a
+// point mirrored in a segment: the points made with the tools, the midpoint
+// and the iteration through their commands, the selection clicked, 旋转
+// answered in its dialog, the marks set and cleared from the menus.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/model/base_transfer.h"
 #include "geomsim/model/world.h"
+#include "geomsim/objects/dot.h"
 #include "geomsim/objects/process_obj.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -236,6 +238,73 @@ TEST_F(TransformsWindowTest, ThePropertiesOfARotatedIterationCopyItAgainOnTheRot
   EXPECT_EQ(dynamic_cast<Process_Obj&>(*back).pro_num, 3);
   EXPECT_EQ(back->owned_objects.size(), 6u);
   EXPECT_EQ(owned_points(back).size(), points.size());
+}
+
+// The mirror marked on a segment from either menu, a point mirrored in it
+// from either menu, and the marks cleared: 镜像 is no longer offered, nor
+// 旋转 for one point without its centre.
+TEST_F(TransformsWindowTest, APointMirroredInTheMarkedSegmentAndTheMarksCleared) {
+  Base_Transfer* a = point(0, 0);
+  point(0, 2);
+  click(0, 0);
+  click(0, 2, ssShift);
+  seam::ChooseMenuItem(item("N50"));  // 线段 on x = 0
+  Base_Transfer* mirror = last();
+  Base_Transfer* c = point(1, 1);
+  for (const bool from_popup : {false, true}) {
+    SCOPED_TRACE(from_popup);
+    click_empty();
+    click(0, 1.5);
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{mirror}));
+    if (from_popup) {
+      seam::MouseClick(f->Image1, 5, 5, mbRight);
+      seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, "N231"));  // 标记镜面
+    } else {
+      seam::ChooseMenuItem(item("N154"));
+    }
+    click_empty();
+    click(1, 1);
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{c}));
+    f->restart_undo();
+    if (from_popup) {
+      seam::MouseClick(f->Image1, 5, 5, mbRight);
+      seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, "N233"));  // 镜像
+    } else {
+      seam::ChooseMenuItem(item("N156"));
+    }
+    auto* image = dynamic_cast<Dot*>(last());
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image, c);
+    EXPECT_EQ(image->type, DOT_MIRRORED);
+    EXPECT_EQ(image->parents, (BASE_Transfer_LIST{c, mirror}));
+    EXPECT_NEAR(image->values[0], -1, 1e-6);
+    EXPECT_NEAR(image->values[1], 1, 1e-6);
+    EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{image}));
+    EXPECT_TRUE(f->Undo1->Enabled);
+  }
+  // Cleared, 镜像 is offered no more.
+  click_empty();
+  click(1, 1);
+  seam::MouseClick(f->Image1, 5, 5, mbRight);
+  seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, "N232"));  // 取消镜面
+  const std::size_t before = f->world->object_list.size();
+  seam::ChooseMenuItem(item("N156"));
+  EXPECT_EQ(f->world->object_list.size(), before);
+  EXPECT_FALSE(item("N156")->Enabled);
+
+  // A centre marked and cleared: one point alone has no centre to turn
+  // about, so 旋转 is not offered for it.
+  click_empty();
+  click(0, 0);
+  seam::ChooseMenuItem(item("N146"));  // 标记中心
+  EXPECT_EQ(f->world->transform_marks.centre_mark, a->name);
+  seam::ChooseMenuItem(item("N147"));  // 取消中心
+  EXPECT_TRUE(f->world->transform_marks.centre_mark.IsEmpty());
+  click_empty();
+  click(1, 1);
+  seam::ChooseMenuItem(item("N150"));  // 旋转
+  EXPECT_FALSE(item("N150")->Enabled);
+  EXPECT_EQ(f->world->object_list.size(), before);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// 求导 and 积分 as a teacher takes them: the graph drawn through 标准曲线 and
+// the formula editor, picked on the canvas, the command chosen from 作图 or
+// from the canvas's pop-up menu. The new curve stands on the graph over its
+// range, is the numeric derivative or integral of it, is drawn in the line
+// style chosen, is labelled, selected and undoable.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/objects/labels.h"
+#include "geomsim/objects/standard_curve.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowDerivedCurvesTest : public MainWindowFixture {
+protected:
+  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
+  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
+};
+
+TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
+  {
+    seam::ModalDriver driver([](TForm& form) {
+      auto& e = static_cast<Tformularymain&>(form);
+      e.set_input("x*x");
+      e.BitBtn8Click(nullptr);
+    });
+    f->SpeedButton18->Click();  // 标准曲线
+  }
+  auto* graph = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(graph, nullptr);
+  seam::MouseClick(f->SpeedButton26, 5, 5);                                 // the line-style button
+  seam::ChooseMenuItem(menu_item(f->LineStylePopupMenu1->Items, "N3211"));  // 粗线3
+  const struct {
+    const char *main, *popup;
+    int kind;
+  } cases[] = {{"N90", "N199", CURVE_DERIVATIVE}, {"N91", "N200", CURVE_INTEGRAL}};
+  for (const auto& k : cases)
+    for (const bool from_popup : {false, true}) {
+      SCOPED_TRACE(from_popup ? k.popup : k.main);
+      seam::MouseClick(f->Image1, 5, 5);          // empty canvas
+      seam::MouseClick(f->Image1, px(1), py(1));  // on the graph at (1, 1)
+      ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+      f->restart_undo();
+      const std::size_t before = f->world->object_list.size();
+      if (from_popup) {
+        seam::MouseClick(f->Image1, 5, 5, mbRight);
+        seam::ChooseMenuItem(menu_item(f->PopupMenu1->Items, k.popup));
+      } else {
+        seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, k.main));
+      }
+      ASSERT_EQ(f->world->object_list.size(), before + 2);
+      auto* curve = dynamic_cast<Standard_Curve*>(f->world->object_list[before]);
+      auto* label = dynamic_cast<Labels*>(f->world->object_list[before + 1]);
+      ASSERT_NE(curve, nullptr);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(curve->type, k.kind);
+      EXPECT_EQ(curve->parents, (BASE_Transfer_LIST{graph}));
+      EXPECT_EQ(label->parents, (BASE_Transfer_LIST{curve}));
+      EXPECT_EQ(curve->begin_x, graph->begin_x);
+      EXPECT_EQ(curve->draw_dot_num, graph->draw_dot_num);
+      EXPECT_EQ(curve->property_real("draw_style"), 3);
+      EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{curve}));
+      EXPECT_TRUE(f->Undo1->Enabled);
+      // Samples (x, y) in pairs: the slope 2x (to the next sample, so within
+      // a sample's step), or the area from the range's left end, x³/3 less
+      // its value there.
+      ASSERT_GE(curve->values.size(), 20u);
+      const double x0 = graph->values[0], step = graph->values[2] - graph->values[0];
+      for (std::size_t i = 2; i + 1 < curve->values.size(); i += 2) {
+        const double x = curve->values[i], y = curve->values[i + 1];
+        if (std::fabs(y + 9999) < 1e-5) continue;
+        const double want = k.kind == CURVE_DERIVATIVE ? 2 * x : (x * x * x - x0 * x0 * x0) / 3;
+        EXPECT_NEAR(y, want, 1.01 * step + 0.01 * std::fabs(want)) << "x = " << x;
+      }
+      if (k.kind == CURVE_INTEGRAL) EXPECT_EQ(curve->values[1], 0);
+    }
+}
+
+}  // namespace
+}  // namespace geomsim
