@@ -221,6 +221,10 @@ bool FourPrism::ApplyProperties() {
   World& w = world();
   if (!r.colour(Translate(58, "颜色"), LineColor) || !r.colour(Translate(112, "填充颜色"), FillColor)) return false;
   Filled = ParseYesNo(r.value(Translate(113, "是否填充")));
+  // The block keeps extending from its first corner the way it was drawn:
+  // one dragged up or to the left has that corner at its bottom or right.
+  const float sx = Vertices[2].X < Vertices[0].X ? -1.f : 1.f;
+  const float sy = Vertices[2].Y < Vertices[0].Y ? -1.f : 1.f;
   int v, h, wd;
   if (!r.integer("X1", v)) {
     r.message(Translate(119, "X1,不是有用的数值型,请输入一个数值型."));
@@ -241,9 +245,9 @@ bool FourPrism::ApplyProperties() {
     return false;
   }
   const FloatPoint p = Vertices[0];
-  Vertices[1] = {p.X + wd, p.Y};
-  Vertices[2] = {p.X + wd, p.Y + h};
-  Vertices[3] = {p.X, p.Y + h};
+  Vertices[1] = {p.X + sx * float(wd), p.Y};
+  Vertices[2] = {p.X + sx * float(wd), p.Y + sy * float(h)};
+  Vertices[3] = {p.X, p.Y + sy * float(h)};
   return read_index(r);
 }
 
