@@ -1,0 +1,96 @@
+// The Edit, Run and View commands as a teacher gives them: by the keys the
+// menus show, by the menu items and by the tool-bar buttons.
+#include <gtest/gtest.h>
+
+#include "lenssim/objects/tools.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/win/keys.h"
+
+namespace lenssim {
+namespace {
+
+using MenuKeys = LensWindowTest;
+
+TEST_F(MenuKeys, CopyPasteCutDeleteUndoAndRedoByTheirKeys) {
+  place_mirror(100, 100, 200, 140);
+  ASSERT_EQ(scene_count(), 2);
+  seam::PressKeyWhereFocused(f, 'C', ssCtrl);
+  // The copy was taken at the mirror's creating press (100, 100); a click on
+  // empty canvas moves the paste by its distance from there.
+  seam::MouseClick(image(), 150, 400);
+  seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  ASSERT_EQ(scene_count(), 3);
+  auto* pasted = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->Points[0], FloatPoint(150, 400));
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0], pasted);
+  seam::PressKeyWhereFocused(f, VK_DELETE);
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_TRUE(f->editor->selection.empty());
+  seam::MouseClick(image(), 150, 120);  // the first mirror
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  seam::PressKeyWhereFocused(f, 'X', ssCtrl);
+  EXPECT_EQ(scene_count(), 1);
+  seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  EXPECT_EQ(scene_count(), 2);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  EXPECT_EQ(scene_count(), 1);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl | ssAlt);
+  EXPECT_EQ(scene_count(), 2);
+}
+
+TEST_F(MenuKeys, RunByF9AndStopFromTheMenu) {
+  tool("平行光源")->Click();
+  drag(100, 300, 100, 360);
+  seam::PressKeyWhereFocused(f, VK_F9);
+  EXPECT_TRUE(f->editor->RunMode);
+  EXPECT_FALSE(f->RunItem->Enabled);
+  EXPECT_TRUE(f->StopItem->Enabled);
+  seam::ChooseMenuItem(f->StopItem);
+  EXPECT_FALSE(f->editor->RunMode);
+  EXPECT_TRUE(f->RunItem->Enabled);
+  EXPECT_TRUE(f->runbtn->Enabled);
+  EXPECT_FALSE(f->stopbtn->Enabled);
+}
+
+// Each view item hides its bar and takes its check mark off; a second
+// choice brings both back.
+TEST_F(MenuKeys, ViewItemsHideAndShowTheirBars) {
+  const struct {
+    TMenuItem* item;
+    TControl* bar;
+  } views[] = {{f->ViewToolBar, f->ToolBar1}, {f->ViewPartsBox, f->Panel3}, {f->ViewStatusBar, f->LensdeskStatusBar}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(AnsiString(v.item->Caption).c_str());
+    EXPECT_TRUE(v.item->Checked);
+    EXPECT_TRUE(seam::IsOnScreen(v.bar));
+    seam::ChooseMenuItem(v.item);
+    seam::ProcessEvents();
+    EXPECT_FALSE(v.item->Checked);
+    EXPECT_FALSE(seam::IsOnScreen(v.bar));
+    seam::ChooseMenuItem(v.item);
+    seam::ProcessEvents();
+    EXPECT_TRUE(v.item->Checked);
+    EXPECT_TRUE(seam::IsOnScreen(v.bar));
+  }
+}
+
+// 缩小 shrinks every part towards the axis origin by 0.95 and takes no
+// undo entry.
+TEST_F(MenuKeys, ZoomOutShrinksTowardsTheAxisOrigin) {
+  place_mirror(100, 100, 300, 100 + 1);
+  auto* m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(m, nullptr);
+  const FloatPoint o(float(f->world->AxisOrigin.x), float(f->world->AxisOrigin.y));
+  const FloatPoint p = m->Points[0];
+  const int entries = f->editor->UndoCount();
+  f->SpeedButton6->Click();
+  EXPECT_NEAR(m->Points[0].X, o.X + (p.X - o.X) * 0.95f, 0.01);
+  EXPECT_NEAR(m->Points[0].Y, o.Y + (p.Y - o.Y) * 0.95f, 0.01);
+  EXPECT_EQ(f->editor->UndoCount(), entries);
+}
+
+}  // namespace
+}  // namespace lenssim
