@@ -7,7 +7,12 @@
 
 #include "lenssim/dialogs/properties_window.h"
 #include "lenssim/documents/optics_document.h"
+#include "lenssim/objects/lenses.h"
+#include "lenssim/objects/media.h"
+#include "lenssim/objects/pictures.h"
+#include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 
 namespace lenssim {
@@ -38,6 +43,84 @@ TEST_F(ElementProperties, OkWithoutEditsKeepsAPartDrawnInAnyDirection) {
       EXPECT_EQ(DocumentContent(*f->world), before);
       EXPECT_EQ(messages, std::vector<AnsiString>{});
     }
+}
+
+// Values typed into the rows take effect on OK.
+TEST_F(ElementProperties, TypedValuesShapeThePart) {
+  const auto edit = [&](const char* t, std::vector<std::pair<AnsiString, AnsiString>> rows) {
+    f->NewPageClick(nullptr);
+    tool(t)->Click();
+    drag(400, 300, 500, 300 + 1);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      for (const auto& [key, value] : rows) g->SetValues(key, value);
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    EXPECT_EQ(messages, std::vector<AnsiString>{});
+    return f->world->SceneList.Tail()->Object;
+  };
+  {
+    SCOPED_TRACE("concave mirror");
+    auto* m = dynamic_cast<ConcaveMirror*>(edit("凹面镜", {{"半径", "150"}, {"角度1", "30"}, {"角度2", "100"}}));
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->Radius, 150);
+    EXPECT_FLOAT_EQ(m->Sweep, 70);
+    EXPECT_NEAR(testing::angle_between(LineAngle(m->Centre, m->EndPoints[1]), 100), 0, 0.01);
+    EXPECT_NEAR(PointDistance(m->Centre, m->EndPoints[0]), 150, 0.01);
+  }
+  {
+    SCOPED_TRACE("ideal lens");
+    auto* l = dynamic_cast<IdealMagnifier*>(edit("理想凸透镜", {{"焦距", "50"}}));
+    ASSERT_NE(l, nullptr);
+    const FloatPoint c = MidPoint(l->LensPoints[0], l->LensPoints[1]);
+    EXPECT_NEAR(PointDistance(c, l->LensPoints[2]), 50, 0.01);
+    EXPECT_NEAR(PointDistance(c, l->LensPoints[3]), 50, 0.01);
+  }
+  {
+    SCOPED_TRACE("fibre");
+    auto* fb = dynamic_cast<RayFibre*>(edit("光导纤维", {{"光导纤维直径", "20"}, {"折射率", "1.5"}}));
+    ASSERT_NE(fb, nullptr);
+    EXPECT_NEAR(PointDistance(fb->LeftWall[0], fb->RightWall[0]), 20, 0.01);
+    EXPECT_FLOAT_EQ(fb->Index, 1.5f);
+  }
+  {
+    SCOPED_TRACE("concave lens");
+    auto* l = dynamic_cast<Concave*>(edit("真实凹透镜", {{"厚度", "30"}, {"折射率", "1.6"}}));
+    ASSERT_NE(l, nullptr);
+    EXPECT_FLOAT_EQ(l->Thickness, 30);
+    EXPECT_FLOAT_EQ(l->Index, 1.6f);
+  }
+}
+
+// The imaging system's object, lens and screen slide along its bench under
+// the mouse, and its frame is resized by a corner but never below 600 x 400.
+TEST_F(ElementProperties, TheImagingBenchIsArrangedWithTheMouse) {
+  tool("成像系统")->Click();
+  auto* s = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(s, nullptr);
+  const int entries = f->editor->UndoCount();
+  drag(400, 220, 350, 220);  // the lens
+  EXPECT_FLOAT_EQ(s->BenchPoints[6].X, 350);
+  EXPECT_FLOAT_EQ(s->BenchPoints[7].X, 350);
+  drag(600, 200, 650, 230);  // the screen, only along the bench
+  EXPECT_FLOAT_EQ(s->BenchPoints[8].X, 650);
+  EXPECT_FLOAT_EQ(s->BenchPoints[8].Y, 50);
+  drag(150, 200, 180, 210);  // the object
+  EXPECT_EQ(s->BenchPoints[4], FloatPoint(180, 160));
+  seam::MousePress(image(), 180, 200);  // not up to the lens
+  seam::MouseMove(image(), 345, 200, ssLeft);
+  seam::MouseRelease(image(), 345, 200);
+  EXPECT_FLOAT_EQ(s->BenchPoints[4].X, 180);
+  EXPECT_EQ(f->editor->UndoCount(), entries + 3);
+  drag(700, 420, 650, 430);  // 550 wide: refused
+  EXPECT_EQ(s->BenchPoints[2], FloatPoint(700, 420));
+  drag(700, 420, 760, 450);
+  EXPECT_EQ(s->BenchPoints[2], FloatPoint(760, 450));
+  EXPECT_EQ(s->BenchPoints[1], FloatPoint(760, 20));
+  EXPECT_EQ(s->BenchPoints[3], FloatPoint(100, 450));
+  // The lens and the screen stay on the axis of the taller frame.
+  EXPECT_FLOAT_EQ(MidPoint(s->BenchPoints[6], s->BenchPoints[7]).Y, 235);
 }
 
 }  // namespace

@@ -41,6 +41,36 @@ TEST_F(MenuKeys, CopyPasteCutDeleteUndoAndRedoByTheirKeys) {
   EXPECT_EQ(scene_count(), 2);
 }
 
+// A drag straight across or straight down moves the mirror as any other
+// drag does, and Undo takes back just that move; a click that moves nothing
+// is no change to undo.
+TEST_F(MenuKeys, UndoTakesBackADragAlongOneAxis) {
+  place_mirror(100, 100, 200, 140);
+  auto* m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(m, nullptr);
+  const FloatPoint p0 = m->Points[0];
+  const int entries = f->editor->UndoCount();
+  seam::MouseClick(image(), 150, 120);
+  EXPECT_EQ(f->editor->UndoCount(), entries);
+  const struct {
+    int dx, dy;
+  } moves[] = {{80, 0}, {0, 60}};
+  for (const auto& d : moves) {
+    SCOPED_TRACE(d.dx);
+    drag(150, 120, 150 + d.dx, 120 + d.dy);
+    ASSERT_EQ(m->Points[0], FloatPoint(p0.X + d.dx, p0.Y + d.dy));
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+    ASSERT_EQ(scene_count(), 2);  // the mirror is back where it was, not gone
+    m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+    EXPECT_EQ(m->Points[0], p0);
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl | ssAlt);
+    m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+    EXPECT_EQ(m->Points[0], FloatPoint(p0.X + d.dx, p0.Y + d.dy));
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+    m = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  }
+}
+
 TEST_F(MenuKeys, RunByF9AndStopFromTheMenu) {
   tool("平行光源")->Click();
   drag(100, 300, 100, 360);
