@@ -52,9 +52,7 @@ TEST_F(MenuKeys, UndoTakesBackADragAlongOneAxis) {
   const int entries = f->editor->UndoCount();
   seam::MouseClick(image(), 150, 120);
   EXPECT_EQ(f->editor->UndoCount(), entries);
-  const struct {
-    int dx, dy;
-  } moves[] = {{80, 0}, {0, 60}};
+  const struct { int dx, dy; } moves[] = {{80, 0}, {0, 60}};
   for (const auto& d : moves) {
     SCOPED_TRACE(d.dx);
     drag(150, 120, 150 + d.dx, 120 + d.dy);
