@@ -1,5 +1,7 @@
 // The Edit, Run and View commands as a teacher gives them: by the keys the
 // menus show, by the menu items and by the tool-bar buttons.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "lenssim/objects/tools.h"
@@ -118,6 +120,32 @@ TEST_F(MenuKeys, ZoomOutShrinksTowardsTheAxisOrigin) {
   EXPECT_NEAR(m->Points[0].X, o.X + (p.X - o.X) * 0.95f, 0.01);
   EXPECT_NEAR(m->Points[0].Y, o.Y + (p.Y - o.Y) * 0.95f, 0.01);
   EXPECT_EQ(f->editor->UndoCount(), entries);
+}
+
+// 退出 asks about unsaved changes: Cancel keeps the window, No closes it
+// without another question.
+TEST_F(MenuKeys, ExitAsksFirstAndClosesOnNo) {
+  place_mirror(100, 100, 200, 140);
+  answer = IDCANCEL;
+  seam::ChooseMenuItem(f->FileExit);
+  seam::ProcessEvents();
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(seam::IsOnScreen(f));
+  EXPECT_EQ(scene_count(), 2);
+  answer = IDNO;
+  seam::ChooseMenuItem(f->FileExit);
+  seam::ProcessEvents();
+  EXPECT_EQ(questions, 2);
+  EXPECT_FALSE(seam::IsOnScreen(f));
+}
+
+// A command line naming no file starts with the empty page and says nothing.
+TEST_F(MenuKeys, AMissingCommandLineFileStartsEmptyAndQuietly) {
+  restart("/tmp/lenssim_no_such_lesson.exo");
+  EXPECT_EQ(scene_count(), 1);
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+  EXPECT_FALSE(f->Unsaved());
 }
 
 }  // namespace
