@@ -1,5 +1,6 @@
 // Each part as the user places it with its tool and then edits it in the
 // property editor opened from the Edit menu.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "lenssim/objects/pictures.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace lenssim {
 namespace {
@@ -119,6 +122,83 @@ TEST_F(ElementProperties, TheImagingBenchIsArrangedWithTheMouse) {
   EXPECT_EQ(s->BenchPoints[3], FloatPoint(100, 450));
   // The lens and the screen stay on the axis of the taller frame.
   EXPECT_FLOAT_EQ(MidPoint(s->BenchPoints[6], s->BenchPoints[7]).Y, 235);
+}
+
+// The annotation's font comes from the font dialog of its 设置字体 row and
+// its background and frame from their pick lists; the saved lesson opens
+// with the same font name, size and colour.
+TEST_F(ElementProperties, TheAnnotationsFontBackgroundAndFrame) {
+  tool("注释")->Click();
+  drag(100, 100, 300, 200);
+  TFont chosen;
+  chosen.Name = "Serif";
+  chosen.SetSize(20);
+  chosen.Color = clRed;
+  AnsiString font_row;
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Font(chosen).Color(clBlue);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("设置字体")));
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("背景颜色")));
+      g->SetValues("是否有背景", "是");
+      g->SetValues("是否有边框", "否");
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  auto* a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->TextFont.Name, AnsiString("Serif"));
+  EXPECT_EQ(a->TextFont.Size(), 20);
+  EXPECT_EQ(a->TextFont.Color, clRed);
+  EXPECT_EQ(a->FillColor, std::int32_t(clBlue));
+  EXPECT_TRUE(a->Filled);
+  EXPECT_FALSE(a->Framed);
+  const AnsiString path = (std::string(::testing::TempDir()) + "lenssim_annotation.exo").c_str();
+  {
+    seam::DialogResponder dialogs;
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDYES);
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  f->NewPageClick(nullptr);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->TextFont.Name, AnsiString("Serif"));
+  EXPECT_EQ(a->TextFont.Size(), 20);
+  EXPECT_EQ(a->TextFont.Color, clRed);
+  seam::MouseClick(image(), 200, 150);
+  seam::ModalDriver driver([&](TForm&) {
+    font_row = f->properties().Grid()->Values("设置字体");
+    f->properties().CancelButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_EQ(font_row, AnsiString("大小:20;颜色:255;.........."));
+  std::remove(path.c_str());
+}
+
+// A selected annotation or picture shows its box in the highlight red, with
+// the blue-framed white handles at its corners.
+TEST_F(ElementProperties, ASelectedBoxShowsARedOutline) {
+  for (const char* t : {"注释", "插入图片"}) {
+    SCOPED_TRACE(t);
+    f->NewPageClick(nullptr);
+    tool(t)->Click();
+    drag(100, 100, 300, 200);
+    ASSERT_EQ(f->editor->selection.size(), 1u);
+    TCanvas* c = image()->Picture->Bitmap->Canvas;
+    EXPECT_EQ(c->Pixels[200][100], clRed);
+    EXPECT_EQ(c->Pixels[300][150], clRed);
+    EXPECT_EQ(c->Pixels[100][100], clWhite);  // inside the corner's handle
+  }
 }
 
 }  // namespace
