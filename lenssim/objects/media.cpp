@@ -317,13 +317,16 @@ void FitfulObject::BeginCreate(int x, int y) {
 }
 
 void FitfulObject::DragCreate(int x, int y) {
+  // A full outline takes no more points; it is said once the drag ends,
+  // since a message box in the middle of the drag would swallow the release
+  // and with it the whole object.
+  if (PointCount >= MAX_OUTLINE_POINTS) {
+    full_ = true;
+    return;
+  }
   Closed = 0;
   OutlineLastIndex = PointCount - 1;
   Draw(1);
-  if (PointCount >= MAX_OUTLINE_POINTS) {
-    Message(Translate(173, "不规则物体已达最大!"));
-    return;
-  }
   Vertices[PointCount++] = {float(x), float(y)};
   ActiveHandle = PointCount;
   OutlineLastIndex = PointCount - 1;
@@ -339,6 +342,8 @@ void FitfulObject::EndCreate(int, int) {
   OutlineLastIndex = PointCount;
   Draw(2);
   DrawHandles();
+  if (full_) Message(Translate(173, "不规则物体已达最大!"));
+  full_ = false;
 }
 
 void FitfulObject::GetSurfaces(SurfaceList& out) {
@@ -484,11 +489,12 @@ void RayFibre::BeginCreate(int x, int y) {
 }
 
 void RayFibre::DragCreate(int x, int y) {
-  Draw(1);
+  // As for the irregular object: said once the drag ends.
   if (PointCount >= MAX_OUTLINE_POINTS) {
-    Message(Translate(177, "光导纤维已达最大长度!"));
+    full_ = true;
     return;
   }
+  Draw(1);
   AddPoint(float(x), float(y));
   RebuildWalls();
   Draw(1);
@@ -497,6 +503,8 @@ void RayFibre::DragCreate(int x, int y) {
 void RayFibre::EndCreate(int, int) {
   RebuildWalls();
   DrawHandles();
+  if (full_) Message(Translate(177, "光导纤维已达最大长度!"));
+  full_ = false;
 }
 
 void RayFibre::GetSurfaces(SurfaceList& out) {

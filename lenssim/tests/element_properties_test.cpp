@@ -201,5 +201,28 @@ TEST_F(ElementProperties, ASelectedBoxShowsARedOutline) {
   }
 }
 
+// Drawing on after an irregular object or a fibre is full keeps the drawn
+// part: the drag ends as drawn, the object is placed with its 500 points,
+// and the message comes once, after the release.
+TEST_F(ElementProperties, AFullOutlineIsPlacedAndSaidOnceAfterTheDrag) {
+  for (const char* t : {"不规则物体", "光导纤维"}) {
+    SCOPED_TRACE(t);
+    f->NewPageClick(nullptr);
+    std::vector<int> objects_when_shown;
+    f->show_message = [&](const AnsiString&) { objects_when_shown.push_back(scene_count()); };
+    tool(t)->Click();
+    seam::MousePress(image(), 100, 300);
+    for (int k = 1; k <= 520; ++k) seam::MouseMove(image(), 100 + k, 300 + (k % 20), ssLeft);
+    EXPECT_EQ(objects_when_shown, std::vector<int>{});
+    seam::MouseRelease(image(), 620, 300);
+    EXPECT_EQ(objects_when_shown, std::vector<int>{2});
+    ASSERT_EQ(scene_count(), 2);
+    DrawObjectUnit* o = f->world->SceneList.Tail()->Object;
+    ASSERT_EQ(f->editor->selection, std::vector<DrawObjectUnit*>{o});
+    if (auto* fitful = dynamic_cast<FitfulObject*>(o)) EXPECT_EQ(fitful->PointCount, MAX_OUTLINE_POINTS);
+    if (auto* fibre = dynamic_cast<RayFibre*>(o)) EXPECT_EQ(fibre->PointCount, MAX_OUTLINE_POINTS);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
