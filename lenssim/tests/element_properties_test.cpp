@@ -224,5 +224,34 @@ TEST_F(ElementProperties, AFullOutlineIsPlacedAndSaidOnceAfterTheDrag) {
   }
 }
 
+// A concave lens given angles half a circle apart refuses them and keeps its
+// shape; opened again it shows its own angles, which OK takes as they are.
+TEST_F(ElementProperties, AConcaveLensKeepsItsShapeAfterRefusedAngles) {
+  tool("真实凹透镜")->Click();
+  drag(400, 300, 500, 300 + 1);
+  const std::string before = DocumentContent(*f->world);
+  bool stayed_open = false;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      TValueListEditor* g = f->properties().Grid();
+      g->SetValues("角度1", "10");
+      g->SetValues("角度2", "190");
+      f->properties().OkButton()->Click();
+      stayed_open = form.ModalResult == mrNone;
+      f->properties().CancelButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(messages, std::vector<AnsiString>{"两角度的差不能大于180,请入正确的角度1和角度2"});
+  EXPECT_EQ(DocumentContent(*f->world), before);
+  messages.clear();
+  seam::ModalDriver driver([&](TForm&) { f->properties().OkButton()->Click(); });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_EQ(driver.Count(), 1);
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_EQ(DocumentContent(*f->world), before);
+}
+
 }  // namespace
 }  // namespace lenssim
