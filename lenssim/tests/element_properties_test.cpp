@@ -122,6 +122,16 @@ TEST_F(ElementProperties, TheImagingBenchIsArrangedWithTheMouse) {
   EXPECT_EQ(s->BenchPoints[3], FloatPoint(100, 450));
   // The lens and the screen stay on the axis of the taller frame.
   EXPECT_FLOAT_EQ(MidPoint(s->BenchPoints[6], s->BenchPoints[7]).Y, 235);
+  // The object panel goes alone; the frame takes the bench but leaves both
+  // panels where they are.
+  const FloatPoint object_panel = s->ObjectPanelPos, screen_panel = s->ScreenPanelPos;
+  drag(40, 250, 70, 270);
+  EXPECT_EQ(s->ObjectPanelPos, FloatPoint(object_panel.X + 30, object_panel.Y + 20));
+  const FloatPoint corner = s->BenchPoints[0];
+  drag(250, 100, 270, 110);
+  EXPECT_EQ(s->BenchPoints[0], FloatPoint(corner.X + 20, corner.Y + 10));
+  EXPECT_EQ(s->ObjectPanelPos, FloatPoint(object_panel.X + 30, object_panel.Y + 20));
+  EXPECT_EQ(s->ScreenPanelPos, screen_panel);
 }
 
 // The annotation's font comes from the font dialog of its 设置字体 row and
