@@ -1,5 +1,7 @@
 // The Edit, Run and View commands as a teacher gives them: by the keys the
 // menus show, by the menu items and by the tool-bar buttons.
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include "lenssim/objects/tools.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 
 namespace lenssim {
@@ -146,6 +150,47 @@ TEST_F(MenuKeys, AMissingCommandLineFileStartsEmptyAndQuietly) {
   EXPECT_EQ(messages, std::vector<AnsiString>{});
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
   EXPECT_FALSE(f->Unsaved());
+}
+
+// 保存 on a new page asks for the name; a damaged file refused by 打开
+// leaves the open lesson and its name, so Ctrl+S writes the lesson where it
+// came from and never over the damaged file.
+TEST_F(MenuKeys, SaveAfterARefusedOpenWritesTheOpenLessonsFile) {
+  const std::string dir = ::testing::TempDir();
+  const AnsiString lesson = (dir + "lenssim_keys_lesson.exo").c_str(), bad = (dir + "lenssim_keys_bad.exo").c_str();
+  place_mirror(100, 100, 200, 120);
+  {
+    seam::DialogResponder dialogs;
+    seam::MessageBoxResponder boxes;
+    boxes.Answer(IDYES);
+    dialogs.FileName(lesson);
+    f->SaveBtn->Click();
+  }
+  ASSERT_EQ(f->world->Page.FileName, lesson);
+  EXPECT_FALSE(f->Unsaved());
+  std::string bytes = ReadFileBytes(lesson);
+  bytes.resize(bytes.size() - 3);
+  WriteFileAtomically(bad, bytes);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(bad);
+    f->SpeedButton9->Click();
+  }
+  EXPECT_EQ(messages, std::vector<AnsiString>{"文件格已经损,不能打开."});
+  EXPECT_EQ(f->world->Page.FileName, lesson);
+  place_mirror(300, 300, 400, 320);
+  seam::PressKeyWhereFocused(f, 'S', ssCtrl);
+  EXPECT_FALSE(f->Unsaved());
+  EXPECT_EQ(ReadFileBytes(bad), bytes);
+  f->NewPageClick(nullptr);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::PressKeyWhereFocused(f, 'O', ssCtrl);
+  }
+  EXPECT_EQ(scene_count(), 3);
+  std::remove(lesson.c_str());
+  std::remove(bad.c_str());
 }
 
 }  // namespace
