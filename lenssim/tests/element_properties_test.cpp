@@ -1,5 +1,7 @@
 // Each part as the user places it with its tool and then edits it in the
 // property editor opened from the Edit menu.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -261,6 +263,75 @@ TEST_F(ElementProperties, AConcaveLensKeepsItsShapeAfterRefusedAngles) {
   EXPECT_EQ(driver.Count(), 1);
   EXPECT_EQ(messages, std::vector<AnsiString>{});
   EXPECT_EQ(DocumentContent(*f->world), before);
+}
+
+// A handle dragged with the mouse reshapes the part as its kind does: boxes
+// stay axis-parallel, an ideal lens places its focal points again, curved
+// parts turn about their centre and keep their sweep.
+TEST_F(ElementProperties, HandlesDraggedWithTheMouseReshapeThePart) {
+  const auto placed = [&](const char* t, int x1, int y1) {
+    f->NewPageClick(nullptr);
+    tool(t)->Click();
+    drag(400, 300, x1, y1);
+    return f->world->SceneList.Tail()->Object;
+  };
+  {
+    SCOPED_TRACE("prism");
+    auto* p = dynamic_cast<ThreePrism*>(placed("三角介质", 460, 380));
+    ASSERT_NE(p, nullptr);
+    const auto v = p->Vertices;
+    drag(400, 300, 380, 260);
+    EXPECT_EQ(p->Vertices[0], FloatPoint(380, 260));
+    EXPECT_EQ(p->Vertices[1], v[1]);
+    EXPECT_EQ(p->Vertices[2], v[2]);
+  }
+  for (const char* t : {"方形介质", "注释", "插入图片"}) {
+    SCOPED_TRACE(t);
+    DrawObjectUnit* o = placed(t, 500, 380);
+    drag(400, 300, 370, 280);
+    std::array<FloatPoint, 4> c;
+    if (auto* b = dynamic_cast<FourPrism*>(o)) std::copy(b->Vertices.begin(), b->Vertices.end(), c.begin());
+    if (auto* b = dynamic_cast<BoxObject*>(o)) c = b->Corners;
+    EXPECT_EQ(c[0], FloatPoint(370, 280));
+    EXPECT_EQ(c[1], FloatPoint(500, 280));
+    EXPECT_EQ(c[2], FloatPoint(500, 380));
+    EXPECT_EQ(c[3], FloatPoint(370, 380));
+  }
+  {
+    SCOPED_TRACE("ideal lens");
+    auto* l = dynamic_cast<IdealMagnifier*>(placed("理想凸透镜", 400, 450));
+    ASSERT_NE(l, nullptr);
+    drag(400, 300, 350, 300 + 1);
+    EXPECT_EQ(l->LensPoints[0], FloatPoint(350, 301));
+    const FloatPoint m = MidPoint(l->LensPoints[0], l->LensPoints[1]);
+    EXPECT_NEAR(PointDistance(m, l->LensPoints[2]), 100, 0.01);
+    EXPECT_NEAR(PointDistance(m, l->LensPoints[3]), 100, 0.01);
+  }
+  for (const char* t : {"凹面镜", "真实凸透镜"}) {
+    SCOPED_TRACE(t);
+    auto* a = dynamic_cast<ArcElement*>(placed(t, 500, 300 + 1));
+    ASSERT_NE(a, nullptr);
+    const int x0 = int(a->EndPoints[0].X), y0 = int(a->EndPoints[0].Y);
+    seam::MousePress(image(), x0, y0);
+    seam::MouseMove(image(), 600, 301, ssLeft);
+    seam::MouseRelease(image(), 600, 301);
+    EXPECT_NEAR(a->Radius, 200, 0.1);
+    EXPECT_NEAR(a->Sweep, 120, 0.01);
+    EXPECT_NEAR(PointDistance(a->Centre, a->EndPoints[1]), 200, 0.1);
+  }
+  {
+    SCOPED_TRACE("concave lens");
+    auto* l = dynamic_cast<Concave*>(placed("真实凹透镜", 500, 300 + 1));
+    ASSERT_NE(l, nullptr);
+    const int x0 = int(l->Corners[0].X), y0 = int(l->Corners[0].Y);
+    const float thickness = l->Thickness;
+    seam::MousePress(image(), x0, y0);
+    seam::MouseMove(image(), 600, 301, ssLeft);
+    seam::MouseRelease(image(), 600, 301);
+    EXPECT_NEAR(l->Radius, 200, 0.1);
+    EXPECT_NEAR(PointDistance(l->Centre, l->Corners[3]), 200, 0.1);
+    EXPECT_FLOAT_EQ(l->Thickness, thickness);
+  }
 }
 
 }  // namespace
