@@ -294,7 +294,7 @@ void FitfulObject::DrawHandles() {
 
 int FitfulObject::HitTest(int x, int y) {
   ActiveHandle = -1;
-  int result = PointInPolygon(x, y, Vertices.data(), PointCount) ? 2 : 0;
+  int result = PointInPolygon(x, y, Vertices.data(), PointCount) || on_outline(x, y) ? 2 : 0;
   if (PointHandles) {
     const FloatPoint p{float(x), float(y)};
     for (int i = 0; i < PointCount; ++i)
@@ -306,8 +306,18 @@ int FitfulObject::HitTest(int x, int y) {
   return result;
 }
 
+// An outline drawn along a straight line encloses nothing: its line itself
+// is what the user points at, so the edges count as the body too.
+bool FitfulObject::on_outline(int x, int y) const {
+  const FloatPoint p{float(x), float(y)};
+  for (int i = 0; i + 1 < PointCount; ++i)
+    if (PointOnSegment(p, Vertices[i], Vertices[i + 1], 0.5f)) return true;
+  return PointCount > 1 && PointOnSegment(p, Vertices[PointCount - 1], Vertices[0], 0.5f);
+}
+
 bool FitfulObject::HitTestRect(int x1, int y1, int x2, int y2) {
-  return PolygonTouchesRect(x1, y1, x2, y2, Vertices.data(), PointCount);
+  return PolygonTouchesRect(x1, y1, x2, y2, Vertices.data(), PointCount) ||
+         closed_outline_meets_rect(Vertices.data(), PointCount, x1, y1, x2, y2);
 }
 
 void FitfulObject::BeginCreate(int x, int y) {

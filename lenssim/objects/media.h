@@ -87,6 +87,8 @@ public:
   AnsiString CheckLoaded() const override;
 
 private:
+  // Whether the point lies on an edge of the closed outline.
+  bool on_outline(int x, int y) const;
   // The drag that creates it went on after the outline was full.
   bool full_ = false;
 };

@@ -334,5 +334,38 @@ TEST_F(ElementProperties, HandlesDraggedWithTheMouseReshapeThePart) {
   }
 }
 
+// A band drawn round a part selects it; one beside it does not.
+TEST_F(ElementProperties, ABandRoundAPartSelectsIt) {
+  const char* const tools[] = {"方形介质", "三角介质", "真实凸透镜", "真实凹透镜", "理想凸透镜", "理想凹透镜",
+                               "凹面镜",   "凸面镜",   "不规则物体", "光导纤维",   "注释",       "插入图片"};
+  for (const char* t : tools) {
+    SCOPED_TRACE(t);
+    f->NewPageClick(nullptr);
+    tool(t)->Click();
+    drag(400, 300, 460, 380);
+    ASSERT_EQ(scene_count(), 2);
+    drag(800, 700, 900, 750);  // empty canvas far away
+    EXPECT_TRUE(f->editor->selection.empty());
+    drag(100, 100, 700, 600);
+    EXPECT_EQ(f->editor->selection.size(), 1u);
+  }
+}
+
+// An irregular object drawn along a straight line has no inside; a click on
+// its line still picks it, so it can be moved and deleted like any other.
+TEST_F(ElementProperties, AnIrregularObjectDrawnStraightCanBePickedAndDeleted) {
+  tool("不规则物体")->Click();
+  seam::MousePress(image(), 300, 400);
+  for (int x = 310; x <= 450; x += 10) seam::MouseMove(image(), x, 400, ssLeft);
+  seam::MouseRelease(image(), 460, 400);
+  ASSERT_EQ(scene_count(), 2);
+  seam::MouseClick(image(), 700, 700);
+  ASSERT_TRUE(f->editor->selection.empty());
+  seam::MouseClick(image(), 375, 400);
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  seam::ChooseMenuItem(f->EditDelete);
+  EXPECT_EQ(scene_count(), 1);
+}
+
 }  // namespace
 }  // namespace lenssim
