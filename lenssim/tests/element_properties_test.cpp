@@ -367,5 +367,47 @@ TEST_F(ElementProperties, AnIrregularObjectDrawnStraightCanBePickedAndDeleted) {
   EXPECT_EQ(scene_count(), 1);
 }
 
+// An inserted picture chosen in its path row's file dialog covers its box;
+// made transparent in white through its colour row, it lets the bench show
+// through its white pixels.
+TEST_F(ElementProperties, AnInsertedPictureIsStretchedAndItsWhiteMadeTransparent) {
+  const AnsiString path = (std::string(::testing::TempDir()) + "lenssim_red_on_white.bmp").c_str();
+  {
+    TBitmap picture(20, 20);
+    picture.Canvas->Brush->Color = clWhite;
+    picture.Canvas->FillRect(Rect(0, 0, 20, 20));
+    picture.Canvas->Brush->Color = clRed;
+    picture.Canvas->FillRect(Rect(10, 0, 20, 20));  // the right half red
+    picture.SaveToFile(path);
+  }
+  tool("插入图片")->Click();
+  drag(100, 100, 300, 300);
+  const auto apply = [&](bool transparent) {
+    seam::MouseClick(image(), 200, 120);  // the picture
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path).Color(clWhite);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      if (!transparent) {  // first the picture and the colour
+        EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("图片路径")));
+        EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("透明颜色")));
+      }
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否透明"), transparent ? "是" : "否"));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    seam::MouseClick(image(), 700, 700);  // the handles away
+  };
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  const TColor bench = c->Pixels[700][600];
+  apply(false);
+  EXPECT_EQ(c->Pixels[150][200], clWhite);
+  EXPECT_EQ(c->Pixels[250][200], clRed);
+  apply(true);
+  EXPECT_EQ(c->Pixels[150][200], bench);
+  EXPECT_EQ(c->Pixels[250][200], clRed);
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace lenssim
