@@ -193,5 +193,17 @@ TEST_F(MenuKeys, SaveAfterARefusedOpenWritesTheOpenLessonsFile) {
   std::remove(bad.c_str());
 }
 
+// Cancelling the save dialog of 生成可执行文件 writes nothing and says nothing.
+TEST_F(MenuKeys, ACancelledExecutableExportDoesNothing) {
+  place_mirror(100, 100, 200, 140);
+  seam::DialogResponder dialogs;
+  dialogs.Cancel();
+  seam::ChooseMenuItem(f->FileExecutable);
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].kind, TDialogKind::Save);
+  EXPECT_EQ(messages, std::vector<AnsiString>{});
+  EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
+}
+
 }  // namespace
 }  // namespace lenssim
