@@ -205,5 +205,36 @@ TEST_F(MenuKeys, ACancelledExecutableExportDoesNothing) {
   EXPECT_TRUE(f->world->Page.FileName.IsEmpty());
 }
 
+// Two mirrors framed by a band move together from a press on either, even
+// on a handle, and are copied and pasted together.
+TEST_F(MenuKeys, ABandsSelectionMovesCopiesAndPastesTogether) {
+  place_mirror(100, 100, 200, 140);
+  place_mirror(300, 100, 400, 140);
+  auto* a = dynamic_cast<FlatMirror*>(f->world->SceneList.Head()->Next->Object);
+  auto* b = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_TRUE(a && b);
+  drag(50, 50, 450, 200);
+  ASSERT_EQ(f->editor->selection.size(), 2u);
+  const FloatPoint a0 = a->Points[0], b0 = b->Points[0];
+  drag(300, 100, 330, 150);  // on the second mirror's end handle
+  EXPECT_EQ(a->Points[0], FloatPoint(a0.X + 30, a0.Y + 50));
+  EXPECT_EQ(b->Points[0], FloatPoint(b0.X + 30, b0.Y + 50));
+  seam::PressKeyWhereFocused(f, 'C', ssCtrl);
+  // The copy was taken at the drag's press (300, 100): the paste goes by the
+  // click's distance from there.
+  seam::MouseClick(image(), 430, 550);
+  seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  ASSERT_EQ(scene_count(), 5);
+  EXPECT_EQ(f->editor->selection.size(), 2u);
+  auto* pasted = dynamic_cast<FlatMirror*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->Points[0], FloatPoint(b0.X + 30 + 130, b0.Y + 50 + 450));
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+  a = dynamic_cast<FlatMirror*>(f->world->SceneList.Head()->Next->Object);
+  EXPECT_EQ(scene_count(), 3);
+  EXPECT_EQ(a->Points[0], a0);
+}
+
 }  // namespace
 }  // namespace lenssim
