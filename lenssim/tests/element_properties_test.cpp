@@ -56,7 +56,7 @@ TEST_F(ElementProperties, TypedValuesShapeThePart) {
     drag(400, 300, 500, 300 + 1);
     seam::ModalDriver driver([&](TForm&) {
       TValueListEditor* g = f->properties().Grid();
-      for (const auto& [key, value] : rows) g->SetValues(key, value);
+      for (const auto& [key, value] : rows) EXPECT_TRUE(g->TypeValue(g->FindRow(key), value)) << key.c_str();
       f->properties().OkButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
@@ -154,8 +154,8 @@ TEST_F(ElementProperties, TheAnnotationsFontBackgroundAndFrame) {
       TValueListEditor* g = f->properties().Grid();
       EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("设置字体")));
       EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("背景颜色")));
-      g->SetValues("是否有背景", "是");
-      g->SetValues("是否有边框", "否");
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否有背景"), "是"));
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否有边框"), "否"));
       f->properties().OkButton()->Click();
     });
     seam::ChooseMenuItem(f->EditProperties);
@@ -246,8 +246,8 @@ TEST_F(ElementProperties, AConcaveLensKeepsItsShapeAfterRefusedAngles) {
   {
     seam::ModalDriver driver([&](TForm& form) {
       TValueListEditor* g = f->properties().Grid();
-      g->SetValues("角度1", "10");
-      g->SetValues("角度2", "190");
+      EXPECT_TRUE(g->TypeValue(g->FindRow("角度1"), "10"));
+      EXPECT_TRUE(g->TypeValue(g->FindRow("角度2"), "190"));
       f->properties().OkButton()->Click();
       stayed_open = form.ModalResult == mrNone;
       f->properties().CancelButton()->Click();
