@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "lenssim/objects/factory.h"
@@ -269,10 +270,18 @@ void Editor::MouseDown(MouseButton b, int x, int y) {
   if (HitCode == 0 && b == MouseButton::left) ClearSelection();
   for (TLinkObjectUnit* n = w_.SceneList.Head(); n; n = n->Next)
     if (n->Object) n->Object->SetMousePoint(float(x), float(y));
+  pressed_records_ = HitCode != 0 ? selection_records() : std::string();
   PressPoint = {x, y};
   BandCorner = {x, y};
   host_->refresh();
   host_->edit_commands_changed();
+}
+
+std::string Editor::selection_records() const {
+  TMemoryStream s;
+  for (DrawObjectUnit* o : selection) o->SaveToStream(s);
+  const std::vector<char>& bytes = s.Bytes();
+  return std::string(bytes.begin(), bytes.end());
 }
 
 void Editor::MouseMove(bool left_held, int x, int y) {
@@ -312,7 +321,9 @@ void Editor::MouseUp(MouseButton b, int x, int y) {
   if (b == MouseButton::left && MousePressed) {
     const bool moved = x != PressPoint.x && y != PressPoint.y;
     if (HitCode != 0) {
-      if (moved) PushUndo();
+      // Any drag that changed the objects is recorded, also one straight
+      // along one axis: otherwise Undo would step over it and lose it.
+      if (selection_records() != pressed_records_) PushUndo();
     } else if (moved) {
       // The last band is drawn again (erasing it) before the redraw; a pan
       // selects what then lies in the rectangle it swept.

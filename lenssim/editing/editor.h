@@ -6,6 +6,7 @@
 // editor asks back (a redraw, the status read-out, the drawing board) goes
 // through EditorHost.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "lenssim/model/draw_object_unit.h"
@@ -116,6 +117,8 @@ private:
   void tool_down(MouseButton b, int x, int y);
   void tool_move(bool left_held, int x, int y);
   void tool_up(MouseButton b, int x, int y);
+  // The records of the selected objects, to tell whether a drag changed them.
+  std::string selection_records() const;
 
   World& w_;
   TCanvas* canvas_;
@@ -124,6 +127,8 @@ private:
   std::unique_ptr<DrawObjectUnit> prototype_;
   std::vector<std::vector<std::unique_ptr<DrawObjectUnit>>> undo_;
   int position_ = -1;
+  // The selection's records at the press that began a drag of it.
+  std::string pressed_records_;
 };
 
 }  // namespace lenssim

@@ -221,6 +221,10 @@ bool FourPrism::ApplyProperties() {
   World& w = world();
   if (!r.colour(Translate(58, "颜色"), LineColor) || !r.colour(Translate(112, "填充颜色"), FillColor)) return false;
   Filled = ParseYesNo(r.value(Translate(113, "是否填充")));
+  // The block keeps extending from its first corner the way it was drawn:
+  // one dragged up or to the left has that corner at its bottom or right.
+  const float sx = Vertices[2].X < Vertices[0].X ? -1.f : 1.f;
+  const float sy = Vertices[2].Y < Vertices[0].Y ? -1.f : 1.f;
   int v, h, wd;
   if (!r.integer("X1", v)) {
     r.message(Translate(119, "X1,不是有用的数值型,请输入一个数值型."));
@@ -241,9 +245,9 @@ bool FourPrism::ApplyProperties() {
     return false;
   }
   const FloatPoint p = Vertices[0];
-  Vertices[1] = {p.X + wd, p.Y};
-  Vertices[2] = {p.X + wd, p.Y + h};
-  Vertices[3] = {p.X, p.Y + h};
+  Vertices[1] = {p.X + sx * float(wd), p.Y};
+  Vertices[2] = {p.X + sx * float(wd), p.Y + sy * float(h)};
+  Vertices[3] = {p.X, p.Y + sy * float(h)};
   return read_index(r);
 }
 
@@ -290,7 +294,7 @@ void FitfulObject::DrawHandles() {
 
 int FitfulObject::HitTest(int x, int y) {
   ActiveHandle = -1;
-  int result = PointInPolygon(x, y, Vertices.data(), PointCount) ? 2 : 0;
+  int result = PointInPolygon(x, y, Vertices.data(), PointCount) || on_outline(x, y) ? 2 : 0;
   if (PointHandles) {
     const FloatPoint p{float(x), float(y)};
     for (int i = 0; i < PointCount; ++i)
@@ -302,8 +306,18 @@ int FitfulObject::HitTest(int x, int y) {
   return result;
 }
 
+// An outline drawn along a straight line encloses nothing: its line itself
+// is what the user points at, so the edges count as the body too.
+bool FitfulObject::on_outline(int x, int y) const {
+  const FloatPoint p{float(x), float(y)};
+  for (int i = 0; i + 1 < PointCount; ++i)
+    if (PointOnSegment(p, Vertices[i], Vertices[i + 1], 0.5f)) return true;
+  return PointCount > 1 && PointOnSegment(p, Vertices[PointCount - 1], Vertices[0], 0.5f);
+}
+
 bool FitfulObject::HitTestRect(int x1, int y1, int x2, int y2) {
-  return PolygonTouchesRect(x1, y1, x2, y2, Vertices.data(), PointCount);
+  return PolygonTouchesRect(x1, y1, x2, y2, Vertices.data(), PointCount) ||
+         closed_outline_meets_rect(Vertices.data(), PointCount, x1, y1, x2, y2);
 }
 
 void FitfulObject::BeginCreate(int x, int y) {
@@ -313,13 +327,16 @@ void FitfulObject::BeginCreate(int x, int y) {
 }
 
 void FitfulObject::DragCreate(int x, int y) {
+  // A full outline takes no more points; it is said once the drag ends,
+  // since a message box in the middle of the drag would swallow the release
+  // and with it the whole object.
+  if (PointCount >= MAX_OUTLINE_POINTS) {
+    full_ = true;
+    return;
+  }
   Closed = 0;
   OutlineLastIndex = PointCount - 1;
   Draw(1);
-  if (PointCount >= MAX_OUTLINE_POINTS) {
-    Message(Translate(173, "不规则物体已达最大!"));
-    return;
-  }
   Vertices[PointCount++] = {float(x), float(y)};
   ActiveHandle = PointCount;
   OutlineLastIndex = PointCount - 1;
@@ -335,6 +352,8 @@ void FitfulObject::EndCreate(int, int) {
   OutlineLastIndex = PointCount;
   Draw(2);
   DrawHandles();
+  if (full_) Message(Translate(173, "不规则物体已达最大!"));
+  full_ = false;
 }
 
 void FitfulObject::GetSurfaces(SurfaceList& out) {
@@ -480,11 +499,12 @@ void RayFibre::BeginCreate(int x, int y) {
 }
 
 void RayFibre::DragCreate(int x, int y) {
-  Draw(1);
+  // As for the irregular object: said once the drag ends.
   if (PointCount >= MAX_OUTLINE_POINTS) {
-    Message(Translate(177, "光导纤维已达最大长度!"));
+    full_ = true;
     return;
   }
+  Draw(1);
   AddPoint(float(x), float(y));
   RebuildWalls();
   Draw(1);
@@ -493,6 +513,8 @@ void RayFibre::DragCreate(int x, int y) {
 void RayFibre::EndCreate(int, int) {
   RebuildWalls();
   DrawHandles();
+  if (full_) Message(Translate(177, "光导纤维已达最大长度!"));
+  full_ = false;
 }
 
 void RayFibre::GetSurfaces(SurfaceList& out) {

@@ -85,6 +85,12 @@ public:
     return {&Vertices[0].X, &OutlineLastIndex, &Closed, &PointHandles, &SkipFirstDraw, &PointCount, Reserved.data()};
   }
   AnsiString CheckLoaded() const override;
+
+private:
+  // Whether the point lies on an edge of the closed outline.
+  bool on_outline(int x, int y) const;
+  // The drag that creates it went on after the outline was full.
+  bool full_ = false;
 };
 
 class RayFibre : public DrawObjectUnit {
@@ -134,6 +140,10 @@ public:
             &PointHandles,    &SpareFlag, &PointCount,     Reserved.data()};
   }
   AnsiString CheckLoaded() const override;
+
+private:
+  // The drag that draws it went on after the centre line was full.
+  bool full_ = false;
 };
 
 }  // namespace lenssim

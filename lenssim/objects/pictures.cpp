@@ -60,7 +60,9 @@ void BoxObject::outline() {
 void BoxObject::handles_with_outline() {
   Canvas->Pen->Width = LineWidth;
   Canvas->Pen->Style = psSolid;
-  Canvas->Pen->Color = HandleColor;
+  // The box of a selected object is red; the handle squares keep their
+  // blue frame.
+  Canvas->Pen->Color = HighlightColor;
   Canvas->Pen->Mode = pmCopy;
   Canvas->Brush->Style = bsClear;
   outline();

@@ -225,7 +225,10 @@ TEST(Objects, FibreRefusesTheFiveHundredAndFirstPoint) {
   f.BeginCreate(0, 0);
   for (int i = 1; i <= 510; ++i) f.DragCreate(i, 0);
   EXPECT_EQ(f.PointCount, MAX_OUTLINE_POINTS);
-  EXPECT_EQ(b.messages.shown.size(), 11u);
+  EXPECT_EQ(b.messages.shown.size(), 0u);  // not in the middle of the drag
+  f.EndCreate(510, 0);
+  EXPECT_EQ(f.PointCount, MAX_OUTLINE_POINTS);
+  EXPECT_EQ(b.messages.shown, std::vector<AnsiString>{"光导纤维已达最大长度!"});
 }
 
 TEST(Objects, IrregularObjectReflectsOnBothSidesOfEveryEdge) {
