@@ -2,6 +2,8 @@
 // packed viewer started on its own, the snapshot folders of earlier runs.
 #include <sys/wait.h>
 
+#include <algorithm>
+
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
@@ -191,6 +193,27 @@ TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
   seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the halogen palette
   ASSERT_NE(w->Form6, nullptr);
   EXPECT_EQ(seam::CommandsWithoutHandler(w->Form6), std::vector<AnsiString>{});
+}
+
+// The builders and reactions of the Edit menu stand in the order a lesson
+// meets them: the two templates, the groups, deletion, then the reactions.
+TEST(MainWindowCommands, TheEditMenuListsItsBuildersAndReactionsInLessonOrder) {
+  auto w = main_window();
+  auto captions = [](TMenuItem* parent) {
+    std::vector<std::string> out;
+    for (int i = 0; i < parent->Count; ++i)
+      if (!parent->Items(i)->IsLine()) out.push_back(AnsiString(parent->Items(i)->Caption).str());
+    return out;
+  };
+  std::vector<std::string> edit = captions(menu(*w, "N10"));
+  const auto first = std::find(edit.begin(), edit.end(), "苯环");
+  ASSERT_NE(first, edit.end());
+  const std::vector<std::string> expected = {"苯环", "甲烷分子", "连接",     "删除碳原子", "断裂",
+                                             "加成", "羟基脱氢", "消去",     "计算分子式"};
+  EXPECT_EQ(std::vector<std::string>(first, edit.end()), expected);
+  const std::vector<std::string> groups = {"单键", "双键", "叁键", "羟基",   "醛基",
+                                           "氰基", "氨基", "硝基", "磺酸基", "卤素原子"};
+  EXPECT_EQ(captions(menu(*w, "N95")), groups);  // 连接
 }
 
 }  // namespace
