@@ -208,8 +208,8 @@ TEST(MainWindowCommands, TheEditMenuListsItsBuildersAndReactionsInLessonOrder) {
   std::vector<std::string> edit = captions(menu(*w, "N10"));
   const auto first = std::find(edit.begin(), edit.end(), "苯环");
   ASSERT_NE(first, edit.end());
-  const std::vector<std::string> expected = {"苯环", "甲烷分子", "连接",     "删除碳原子", "断裂",
-                                             "加成", "羟基脱氢", "消去",     "计算分子式"};
+  const std::vector<std::string> expected = {"苯环", "甲烷分子", "连接", "删除碳原子", "断裂",
+                                             "加成", "羟基脱氢", "消去", "计算分子式"};
   EXPECT_EQ(std::vector<std::string>(first, edit.end()), expected);
   const std::vector<std::string> groups = {"单键", "双键", "叁键", "羟基",   "醛基",
                                            "氰基", "氨基", "硝基", "磺酸基", "卤素原子"};

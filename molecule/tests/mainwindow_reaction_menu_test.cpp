@@ -52,16 +52,16 @@ TEST(MainWindowReactionMenu, EachReactionMakesWhatItsCaptionSaysAndIsUndone) {
     const char* item;
     const char* formula;
   } cases[] = {
-      {ETHENE, 0, 1, "HBr1", "C2H5X"},      // H-Br   加成
-      {ETHENE, 0, 1, "ClCl1", "C2H4X2"},    // Cl-Cl  加成
-      {ETHENE, 0, 1, "BrBr1", "C2H4X2"},    // Br-Br  加成
-      {ETHYNE, 0, 1, "HH1", "C2H4"},        // H-H    加成 on C≡C
-      {ETHYNE, 0, 1, "HH2", "C2H3X"},       // H-Cl   加成 on C≡C
-      {ETHYNE, 0, 1, "BrBr1", "C2H2X2"},    // Br-Br  加成 on C≡C
-      {ETHANOL, 0, 1, "N82", "C2H4"},       // 消去 → H-OH
-      {ETHANOL, 1, 2, "N67", "C2H4O"},      // 羟基脱氢
-      {BROMOETHANE, 0, 1, "N69", "C2H4"},   // 消去 → H-X
-      {ETHENE, 0, 1, "HH3", "C2H2"},        // 消去 → H-H on C=C
+      {ETHENE, 0, 1, "HBr1", "C2H5X"},     // H-Br   加成
+      {ETHENE, 0, 1, "ClCl1", "C2H4X2"},   // Cl-Cl  加成
+      {ETHENE, 0, 1, "BrBr1", "C2H4X2"},   // Br-Br  加成
+      {ETHYNE, 0, 1, "HH1", "C2H4"},       // H-H    加成 on C≡C
+      {ETHYNE, 0, 1, "HH2", "C2H3X"},      // H-Cl   加成 on C≡C
+      {ETHYNE, 0, 1, "BrBr1", "C2H2X2"},   // Br-Br  加成 on C≡C
+      {ETHANOL, 0, 1, "N82", "C2H4"},      // 消去 → H-OH
+      {ETHANOL, 1, 2, "N67", "C2H4O"},     // 羟基脱氢
+      {BROMOETHANE, 0, 1, "N69", "C2H4"},  // 消去 → H-X
+      {ETHENE, 0, 1, "HH3", "C2H2"},       // 消去 → H-H on C=C
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
