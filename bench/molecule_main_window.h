@@ -59,18 +59,38 @@ inline std::string bond_between(const World& world, int mol, int a, int b) {
   return {};
 }
 
-// Every molecule moved so that the middle of the bond between two rows lies
-// at the origin, the middle of the view, where the user can click it.
-inline void centre_on_bond(World& world, int mol, int a, int b) {
-  const Molecule& m = world.Molecules[mol];
-  const float c[3] = {(m.Rows[a].X + m.Rows[b].X) / 2, (m.Rows[a].Y + m.Rows[b].Y) / 2,
-                      (m.Rows[a].Z + m.Rows[b].Z) / 2};
+// Every molecule moved so that a point lies at the origin, the middle of the
+// view, where the user can click it.
+inline void centre_on(World& world, const float c[3]) {
   for (int i = 0; i < world.MoleculeCount; ++i)
     for (int r = 0; r < world.Molecules[i].RowCount; ++r) {
       Atom& at = world.Molecules[i].Rows[r];
       at.X -= c[0], at.Y -= c[1], at.Z -= c[2];
       for (BondSlot& s : at.Slots) s.NeighbourX -= c[0], s.NeighbourY -= c[1], s.NeighbourZ -= c[2];
     }
+}
+
+// The middle of the bond between two rows at the middle of the view.
+inline void centre_on_bond(World& world, int mol, int a, int b) {
+  const Molecule& m = world.Molecules[mol];
+  const float c[3] = {(m.Rows[a].X + m.Rows[b].X) / 2, (m.Rows[a].Y + m.Rows[b].Y) / 2,
+                      (m.Rows[a].Z + m.Rows[b].Z) / 2};
+  centre_on(world, c);
+}
+
+// An atom row at the middle of the view.
+inline void centre_on_atom(World& world, int mol, int row) {
+  const Atom& a = world.Molecules[mol].Rows[row];
+  const float c[3] = {a.X, a.Y, a.Z};
+  centre_on(world, c);
+}
+
+// 选取, then a click on an atom row's sphere; true when it picked that row.
+inline bool click_atom(TForm1& w, int mol, int row) {
+  picking_on(w);
+  const Atom& a = w.world->Molecules[mol].Rows[row];
+  click_on(w, a.X, a.Y, a.Z);
+  return w.world->SelectedMolecule == mol && w.world->SelectedAtom == row;
 }
 
 // The first selected cylinder's name, the bond a reaction takes.
