@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/commands.h"
+#include "platform/vcl/printer.h"
 
 namespace molecule::test {
 namespace {
@@ -214,6 +216,73 @@ TEST(MainWindowCommands, TheEditMenuListsItsBuildersAndReactionsInLessonOrder) {
   const std::vector<std::string> groups = {"单键", "双键", "叁键", "羟基",   "醛基",
                                            "氰基", "氨基", "硝基", "磺酸基", "卤素原子"};
   EXPECT_EQ(captions(menu(*w, "N95")), groups);  // 连接
+}
+
+// The window as the program makes it, drawing; null where no GL context can
+// be made.
+std::unique_ptr<TForm1> drawing_window() {
+  auto w = main_window();
+  if (w->View->ContextProblem() != 0) return nullptr;
+  idle(*w);
+  return w;
+}
+
+// A background chosen in 环境设置 (the red bar taken to its end with the
+// keyboard, then 确定) is the colour of the next frame.
+TEST(MainWindowExports, TheBackgroundChosenInTheSettingsIsTheFrames) {
+  auto w = drawing_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  seam::ModalDriver driver([](TForm& form) {
+    auto* d = dynamic_cast<TForm2*>(&form);
+    ASSERT_NE(d, nullptr);
+    seam::PressKey(d->ScrollBar[0], VK_END);  // 红色分量: 255
+    seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+  });
+  seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
+  ASSERT_EQ(driver.Count(), 1);
+  idle(*w);
+  TBitmap frame;
+  ASSERT_TRUE(CaptureView(*w->View, frame));
+  const std::uint8_t* p = frame.ScanLine(5) + 4 * 5;
+  EXPECT_EQ(p[2], 255);  // red
+  EXPECT_EQ(p[1], 0);
+  EXPECT_EQ(p[0], 0);
+}
+
+// 打印 from the bar, the file menu and Ctrl+P: the print dialog cancelled
+// prints nothing, confirmed it prints the page.
+TEST(MainWindowExports, EachWayToPrintAsksAndPrintsOnConfirmation) {
+  auto w = drawing_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  place_methane(*w);
+  idle(*w);
+  const fs::path pdf = fs::temp_directory_path() / ("mol-print-" + std::to_string(::getpid()) + ".pdf");
+  fs::remove(pdf);
+  Printer()->SetOutputFile(pdf.string().c_str());
+  for (int how = 0; how < 3; ++how) {
+    SCOPED_TRACE(how);
+    auto print = [&] {
+      if (how == 0) seam::MouseClick(w->SpeedButton9, 5, 5);  // 打印
+      else if (how == 1) seam::ChooseMenuItem(menu(*w, "N8"));
+      else seam::PressKey(w.get(), 'P', ssCtrl);
+    };
+    {
+      seam::DialogResponder dialogs;
+      dialogs.Cancel();
+      print();
+      EXPECT_EQ(dialogs.Requests().size(), 1u);
+      EXPECT_FALSE(fs::exists(pdf));
+    }
+    {
+      seam::DialogResponder dialogs;
+      dialogs.Confirm();
+      print();
+      EXPECT_EQ(dialogs.Requests().size(), 1u);
+    }
+    EXPECT_EQ(bytes_of(pdf).substr(0, 4), "%PDF");
+    fs::remove(pdf);
+  }
+  Printer()->SetOutputFile("");
 }
 
 }  // namespace
