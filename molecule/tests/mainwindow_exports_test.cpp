@@ -76,6 +76,32 @@ TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsk
     EXPECT_EQ(e.path().filename().string().rfind("qvrc3d", 0), std::string::npos) << e.path();
 }
 
+// 编译成可执行文件 with a name answered: the viewer is written and says so,
+// and started on its own it shows the ethane it was made from.
+TEST(MainWindowPacked, TheViewerMadeFromTheMenuShowsTheMoleculeItWasMadeFrom) {
+  ProgramCopy folder("compile");
+  put(folder.on_disk("res/data.obj"), "a viewer program of its own");
+  std::string ethane;
+  {
+    auto w = main_window();
+    build_ethane(*w);
+    ethane = document_text(*w->world, w->settings, w->scene, w->structures);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.exe"));
+    seam::ChooseMenuItem(menu(*w, "C1"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "编译已经完成。");
+    w->ChangeCount = 0;
+  }
+  ASSERT_TRUE(open_payload_of(folder.at("乙烷.exe")));
+  auto viewer = main_window();
+  viewer->Show();
+  ASSERT_EQ(molecules(*viewer), 1);
+  EXPECT_EQ(viewer->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(document_text(*viewer->world, viewer->settings, viewer->scene, viewer->structures), ethane);
+}
+
 TEST(MainWindowStart, SnapshotFoldersOfEndedRunsGoAndThoseOfRunningOnesStay) {
   ProgramCopy folder("runs");
   const pid_t child = fork();
