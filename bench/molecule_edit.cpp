@@ -1,16 +1,23 @@
-// Molecule editing speed.
-// 1. Growing ten molecules to 100 rows with our builders (methyl, phenyl,
-//    hydroxyl through the dispatcher, which centres after each), side by side
-//    with Open Babel adding hydrogens with coordinates and counting the formula
-//    on the same heavy-atom skeletons, loaded beforehand. Goal: ours at most
-//    1/20 of its time.
+// Molecule editing speed, in the main window as the user edits (run with
+// QT_QPA_PLATFORM=offscreen).
+// 1. Growing ten molecules to (nearly) 100 rows: a hydrogen end clicked in the
+//    view, then -CH3, 苯环 or -OH in turn (each attachment centres the
+//    molecules and builds the scene again), side by side with Open Babel
+//    adding hydrogens with coordinates and counting the formula on the same
+//    heavy-atom skeletons, loaded beforehand. Goal: ours at most 1/20 of its
+//    time.
 //    Two forms of ours: all ten molecules in one scene (every attachment
-//    centres every molecule of the scene, so the work grows with the square
-//    of the scene) and each molecule in a scene of its own, as the library
-//    works on ten separate molecules. The program ends by printing the ratio
-//    of each to the library's time (least processor time per iteration).
-// 2. One dispatcher call plus the MarkDrawn calls of one scene rebuild on a
-//    full table (10 x 100 rows). Goal: under 1/8 of a 15.625 ms tick (1.95 ms).
+//    centres every molecule of the scene and draws them all, so the work
+//    grows with the square of the scene; a molecule stops growing where no
+//    hydrogen end of it is left in front to click, see "attachments") and
+//    each molecule in a document of its own (新建 before each), as the
+//    library works on ten separate molecules. The program ends by printing
+//    the ratio of each to the library's time (least processor time per
+//    iteration). The builders alone, on a table without a window, are timed
+//    beside them for comparison.
+// 2. One -CH3 clicked with a hydrogen end picked on the full table grown so,
+//    with the scene rebuild after it. Goal: under 1/8 of a 15.625 ms tick
+//    (1.95 ms).
 #include <benchmark/benchmark.h>
 
 #include <openbabel/atom.h>
@@ -25,166 +32,178 @@
 #include <string>
 #include <vector>
 
+#include "bench/molecule_main_window.h"
 #include "bench/tick_share.h"
 #include "molecule/commands/commands.h"
 #include "molecule/engine/builders.h"
-#include "molecule/engine/table_utils.h"
 #include "molecule/engine/templates.h"
+#include "platform/testing/responders.h"
+#include "platform/win/keys.h"
 
 namespace {
 
 using namespace molecule;
+using bench_molecule::main_window;
 
-class Armed : public MainWindowPort {
-public:
-  bool AttachArmed() const override { return armed; }
-  void SetAttachArmed(bool v) override { armed = v; }
-  bool armed = false;
-};
-
-// A hydrogen end to build on: the last row's first hydrogen, else any.
-bool pick_hydrogen(World& w, int mol) {
-  Molecule& m = w.Molecules[mol];
-  for (int r = m.RowCount - 1; r >= 0; --r) {
-    for (int k = 0; k < 4; ++k) {
-      if (m.Rows[r].Slots[k].Kind == KIND_H) {
-        m.Rows[r].Slots[k].Picked = 1;
-        w.SelectedMolecule = mol;
-        w.SelectedAtom = r;
-        return true;
-      }
-    }
+// The group buttons of the growth: methyl, phenyl, hydroxyl in turn.
+TSpeedButton* group_button(TForm1& w, int step, int rows, int limit) {
+  switch (step % 3) {
+    case 1: return rows + 6 > limit ? w.SpeedButton3 : w.SpeedButton6;  // 苯环, or -CH3 where it does not fit
+    case 2: return w.SpeedButton7;                                      // -OH
+    default: return w.SpeedButton3;                                     // -CH3
   }
-  return false;
 }
 
-// Ten molecules grown to (nearly) 100 rows: methyl, phenyl, hydroxyl in turn,
-// through the dispatcher (with its centring) or, for comparison, the builders alone.
-// Returns the number of attachments made.
-int grow_ten(World& w, bool dispatcher = true) {
-  int attachments = 0;
-  Armed window;
-  w.ports.window = &window;
-  static constexpr uint8_t CYCLE[3] = {1, 8, 4};
-  for (int i = 0; i < MAX_MOLECULES; ++i) {
-    PlaceMethane(w, 30.0f * i, 0);
-    for (int step = 0; w.Molecules[i].RowCount < MAX_ROWS; ++step) {
-      uint8_t mode = CYCLE[step % 3];
-      if (mode == 8 && w.Molecules[i].RowCount + 6 > MAX_ROWS) mode = 1;
-      if (!pick_hydrogen(w, i)) break;
-      const int before = w.Molecules[i].RowCount;
-      if (dispatcher) {
-        w.ConnectMode = mode;
-        window.armed = true;
-        AttachGroup(w);
-      } else {
-        Molecule& m = w.Molecules[i];
-        const int n = m.RowCount;
-        const auto number = static_cast<uint8_t>(i + 1);
-        m.Rows[n].Slots[0].Order = 1;
-        const bool ok = mode == 1   ? AttachAlkyl(m.Rows, n, w.SelectedAtom, number, n)
-                        : mode == 8 ? AttachPhenyl(m.Rows, n, w.SelectedAtom, number, n)
-                                    : AttachHydroxyl(m.Rows, n, w.SelectedAtom, number, n);
-        if (ok) m.RowCount += rows_added(mode);
-        for (auto& s : m.Rows[w.SelectedAtom].Slots) s.Picked = 0;
+// 缩小 until the button gives up, so that grown molecules stay in the view.
+void zoom_out(TForm1& w) {
+  for (int i = 0; i < 40 && w.SpeedButton15->Enabled; ++i) seam::MouseClick(w.SpeedButton15, 5, 5);
+}
+
+// A click on a hydrogen end of the molecule that the click picks, the last
+// row's first, else any (the clicks that miss are not timed).
+bool click_a_hydrogen(benchmark::State* state, TForm1& w, int mol) {
+  const Molecule& m = w.world->Molecules[mol];
+  if (state) state->PauseTiming();
+  bool found = false;
+  for (int r = m.RowCount - 1; r >= 0 && !found; --r) {
+    if (m.Rows[r].Name[0] != 'C') continue;
+    for (const BondSlot& s : m.Rows[r].Slots) {
+      if (s.Kind != KIND_H) continue;
+      const BondSlot end = s;  // the click rebuilds nothing, but keep the place
+      bench_molecule::click_on(w, end.NeighbourX, end.NeighbourY, end.NeighbourZ);
+      if (w.AttachArmed && w.world->SelectedMolecule == mol) {
+        found = true;
+        break;
       }
-      if (w.Molecules[i].RowCount == before) break;
-      ++attachments;
     }
   }
-  w.ports = default_ports();  // the window ends here
+  if (state) state->ResumeTiming();
+  return found;
+}
+
+// CH4 and a click in the view: a new methane there.
+void place_methane(TForm1& w, int x, int y) {
+  seam::MouseClick(w.SpeedButton2, 5, 5);
+  seam::MouseClick(w.View, x, y);
+}
+
+// One molecule grown to (nearly) `limit` rows in the window: a hydrogen end
+// clicked, then the group's button, again and again. Returns the
+// attachments made.
+int grow(benchmark::State* state, TForm1& w, int mol, int limit = MAX_ROWS) {
+  int attachments = 0;
+  bench_molecule::picking_on(w);
+  for (int step = 0; w.world->Molecules[mol].RowCount < limit; ++step) {
+    if (!click_a_hydrogen(state, w, mol)) break;
+    const int before = w.world->Molecules[mol].RowCount;
+    seam::MouseClick(group_button(w, step, before, limit), 5, 5);
+    if (w.world->Molecules[mol].RowCount == before) break;
+    ++attachments;
+  }
+  return attachments;
+}
+
+// The window of the growth in one scene: wide enough for ten grown molecules
+// side by side at the smallest scale, so that each one's hydrogen ends can
+// be clicked.
+std::unique_ptr<TForm1> wide_window() { return main_window(4000, 1200); }
+
+// Ten molecules in one scene, placed in a row across the view and grown one
+// after the other: every attachment centres every molecule of the scene and
+// builds the whole scene again, so the work grows with the square of the
+// scene.
+int grow_ten(benchmark::State* state, TForm1& w, int last_limit = MAX_ROWS) {
+  zoom_out(w);
+  int attachments = 0;
+  for (int i = 0; i < MAX_MOLECULES; ++i) {
+    if (w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取 off, so the click places
+    place_methane(w, 200 + 400 * i, 600);
+    attachments += grow(state, w, i, i == MAX_MOLECULES - 1 ? last_limit : MAX_ROWS);
+  }
   return attachments;
 }
 
 void BM_OursGrowTenMolecules(benchmark::State& state) {
-  auto w = std::make_unique<World>();
+  auto w = wide_window();
+  seam::MessageBoxResponder boxes;
   int attachments = 0;
   for (auto _ : state) {
-    *w = World{};
-    attachments = grow_ten(*w);
-    benchmark::DoNotOptimize(w->Molecules[9].RowCount);
+    boxes.Answer(IDNO);                    // 新建 asks about the molecules before: dropped
+    seam::PressKey(w.get(), 'N', ssCtrl);  // 新建
+    attachments = grow_ten(&state, *w);
   }
   state.counters["attachments"] = attachments;
+  w->ChangeCount = 0;
 }
 BENCHMARK(BM_OursGrowTenMolecules)->Unit(benchmark::kMillisecond);
 
+// The builders alone, for comparison: the same growth on a table without a
+// window, no scene and no centring, each group's builder called on the
+// hydrogen end the window's growth would take.
 void BM_OursGrowTenMoleculesBuildersOnly(benchmark::State& state) {
   auto w = std::make_unique<World>();
   for (auto _ : state) {
     *w = World{};
-    grow_ten(*w, false);
+    for (int i = 0; i < MAX_MOLECULES; ++i) {
+      PlaceMethane(*w, 30.0f * i, 0);
+      Molecule& m = w->Molecules[i];
+      for (int step = 0; m.RowCount < MAX_ROWS; ++step) {
+        int row = -1, slot = -1;
+        for (int r = m.RowCount - 1; r >= 0 && row < 0; --r)
+          for (int k = 0; k < 4; ++k)
+            if (m.Rows[r].Name[0] == 'C' && m.Rows[r].Slots[k].Kind == KIND_H) {
+              row = r, slot = k;
+              break;
+            }
+        if (row < 0) break;
+        m.Rows[row].Slots[slot].Picked = 1;
+        const int n = m.RowCount;
+        const uint8_t mode = step % 3 == 1 ? (n + 6 > MAX_ROWS ? 1 : 8) : step % 3 == 2 ? 4 : 1;
+        const auto number = static_cast<uint8_t>(i + 1);
+        m.Rows[n].Slots[0].Order = 1;
+        const bool ok = mode == 1   ? AttachAlkyl(m.Rows, n, row, number, n)
+                        : mode == 8 ? AttachPhenyl(m.Rows, n, row, number, n)
+                                    : AttachHydroxyl(m.Rows, n, row, number, n);
+        for (auto& s : m.Rows[row].Slots) s.Picked = 0;
+        if (!ok) break;
+        m.RowCount += rows_added(mode);
+      }
+    }
     benchmark::DoNotOptimize(w->Molecules[9].RowCount);
   }
 }
 BENCHMARK(BM_OursGrowTenMoleculesBuildersOnly)->Unit(benchmark::kMillisecond);
 
 // The same growth as a teacher does it with a class: each molecule built in a
-// document of its own, so each attachment centres only that one molecule
-// (the one-scene benchmark above centres every molecule in the scene after
-// every attachment, which grows with the square of the scene). The world is
-// made fresh for each molecule, inside the timed region: only molecule 0 and
-// the edit state are ever written in a one-molecule world, so clearing those
-// gives exactly World{} with the benchmark's window installed (checked
-// before timing).
-int grow_one(World& w, int i, Armed& window) {
-  static constexpr uint8_t CYCLE[3] = {1, 8, 4};
-  int attachments = 0;
-  PlaceMethane(w, 30.0f * i, 0);
-  for (int step = 0; w.Molecules[0].RowCount < MAX_ROWS; ++step) {
-    uint8_t mode = CYCLE[step % 3];
-    if (mode == 8 && w.Molecules[0].RowCount + 6 > MAX_ROWS) mode = 1;
-    if (!pick_hydrogen(w, 0)) break;
-    const int before = w.Molecules[0].RowCount;
-    w.ConnectMode = mode;
-    window.armed = true;
-    AttachGroup(w);
-    if (w.Molecules[0].RowCount == before) break;
-    ++attachments;
-  }
-  return attachments;
-}
-
-void make_fresh(World& w) {
-  w.Molecules[0] = Molecule{};
-  w.MoleculeCount = 0;
-  w.SelectedMolecule = -1;
-  w.SelectedAtom = -1;
-  w.ConnectMode = 0;
-  w.RedrawPending = 1;
-}
-
+// document of its own (新建 before each), so each attachment centres and
+// draws only that one molecule.
 void BM_OursGrowTenMoleculesOnePerScene(benchmark::State& state) {
-  auto w = std::make_unique<World>();
-  Armed window;
-  w->ports.window = &window;
-  {
-    // The reset is a fresh world for a one-molecule world.
-    const auto blank = std::make_unique<World>();
-    blank->ports.window = &window;
-    grow_one(*w, 0, window);
-    make_fresh(*w);
-    if (std::memcmp(w.get(), blank.get(), sizeof(World)) != 0) {
-      state.SkipWithError("make_fresh does not give a fresh world");
-      return;
-    }
-  }
+  auto w = main_window();
+  seam::MessageBoxResponder boxes;
   int attachments = 0;
   for (auto _ : state) {
     attachments = 0;
     for (int i = 0; i < MAX_MOLECULES; ++i) {
-      make_fresh(*w);
-      attachments += grow_one(*w, i, window);
-      benchmark::DoNotOptimize(w->Molecules[0].RowCount);
+      boxes.Answer(IDNO);                    // the molecule before is dropped
+      seam::PressKey(w.get(), 'N', ssCtrl);  // 新建
+      state.PauseTiming();
+      zoom_out(*w);
+      state.ResumeTiming();
+      place_methane(*w, 500, 350);
+      attachments += grow(&state, *w, 0);
     }
   }
   state.counters["attachments"] = attachments;
+  w->ChangeCount = 0;
 }
 BENCHMARK(BM_OursGrowTenMoleculesOnePerScene)->Unit(benchmark::kMillisecond);
 
 // The heavy-atom skeletons of our ten molecules as Open Babel molecules.
 std::vector<OpenBabel::OBMol> skeletons() {
-  auto w = std::make_unique<World>();
-  grow_ten(*w);
+  auto window = wide_window();
+  grow_ten(nullptr, *window);
+  window->ChangeCount = 0;
+  const World* w = window->world.get();
   std::vector<OpenBabel::OBMol> mols;
   for (int i = 0; i < w->MoleculeCount; ++i) {
     const Molecule& m = w->Molecules[i];
@@ -231,38 +250,31 @@ void BM_OpenBabelAddHydrogensAndFormula(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBabelAddHydrogensAndFormula)->Unit(benchmark::kMillisecond);
 
-// One attachment and one scene rebuild's marks on a full table.
+// One attachment and the scene rebuild after it (which marks every atom it
+// draws) on a full table: the window's ten grown molecules, the last with
+// room for one methyl; a hydrogen end of the last one clicked, then -CH3.
 void BM_DispatchAndMarkFullTable(benchmark::State& state) {
-  auto full = std::make_unique<World>();
-  grow_ten(*full);
-  // Make room for one methyl in the last molecule.
-  Molecule& last = full->Molecules[MAX_MOLECULES - 1];
-  last.RowCount = MAX_ROWS - 1;
+  auto w = wide_window();
+  grow_ten(nullptr, *w, MAX_ROWS - 1);
+  const std::string doc = bench_molecule::text_of(*w->world);
   int rows = 0;
-  for (const Molecule& m : full->Molecules) rows += m.RowCount;
+  for (const Molecule& m : w->world->Molecules) rows += m.RowCount;
   state.counters["rows"] = rows;
-  auto w = std::make_unique<World>();
-  Armed window;
-  full->ports.window = &window;
   for (auto _ : state) {
-    *w = *full;
-    pick_hydrogen(*w, MAX_MOLECULES - 1);
-    w->ConnectMode = 1;
-    window.armed = true;
-    ClearMarks(*w);
-    AttachGroup(*w);
-    // The scene builder marks every atom it draws: rows, then ends not yet drawn.
-    for (int i = 0; i < w->MoleculeCount; ++i) {
-      Molecule& m = w->Molecules[i];
-      for (int r = 0; r < m.RowCount; ++r) {
-        Atom& a = m.Rows[r];
-        if (!a.Drawn) MarkDrawn(*w, i, a.X, a.Y, a.Z);
-        for (auto& s : a.Slots)
-          if (s.Kind && !s.Drawn) MarkDrawn(*w, i, s.NeighbourX, s.NeighbourY, s.NeighbourZ);
-      }
+    state.PauseTiming();
+    w->TakeDocument(doc, "");
+    zoom_out(*w);
+    bench_molecule::picking_on(*w);
+    const bool picked = click_a_hydrogen(nullptr, *w, MAX_MOLECULES - 1);
+    state.ResumeTiming();
+    if (!picked) {
+      state.SkipWithError("no hydrogen end of the last molecule picked");
+      break;
     }
-    benchmark::DoNotOptimize(w->Molecules[0].Rows[0].Drawn);
+    seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
   }
+  if (w->world->Molecules[MAX_MOLECULES - 1].RowCount != MAX_ROWS) state.SkipWithError("the methyl was not attached");
+  w->ChangeCount = 0;
 }
 BENCHMARK(BM_DispatchAndMarkFullTable)->Unit(benchmark::kMicrosecond);
 

@@ -1,19 +1,17 @@
 // The epilogue of one edit on a full table (10 x 100 rows grown with our
-// builders): the scene freed and built again (ball-and-stick type II,
-// Precision 25), the snapshot text and its atomic write. Goal: within half a
-// 15.625 ms tick.
+// builders) in the main window: the scene freed and built again
+// (ball-and-stick type II, Precision 25), the undo step's text and its file
+// written in the idle turn after it. Goal: within half a 15.625 ms tick.
+// Run with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/molecule_main_window.h"
 #include "bench/tick_share.h"
 #include "molecule/commands/commands.h"
-#include "molecule/documents/mzd_document.h"
 #include "molecule/engine/templates.h"
-#include "molecule/scene/builders.h"
-#include "platform/vcl/fileutils.h"
 
 namespace {
 
@@ -58,42 +56,79 @@ std::unique_ptr<World> full_table() {
   return w;
 }
 
-void BM_EditEpilogueFullTable(benchmark::State& state) {
-  auto w = full_table();
-  ViewSettings v;
-  v.BallStickType = 0;
-  TSence s;
-  StructureTable t;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("molecule-bench-" + std::to_string(::getpid()) + ".tmp")).string();
-  std::size_t objects = 0;
-  for (auto _ : state) {
-    RebuildScene(*w, t, v, s);
-    WriteFileAtomically(path.c_str(), document_text(*w, v, s, t));
-    objects = s.objects.size();
+// The main window holding the full table in ball-and-stick type II (chosen
+// from the 模型 menu), a carbon of the last molecule in the middle of the
+// view.
+struct Window {
+  std::string doc;
+  std::unique_ptr<TForm1> w = bench_molecule::main_window();
+  int row = 0;
+  Window() {
+    auto table = full_table();
+    const Molecule& last = table->Molecules[MAX_MOLECULES - 1];
+    row = last.RowCount - 1;
+    while (row > 0 && last.Rows[row].Name[0] != 'C') --row;
+    bench_molecule::centre_on_atom(*table, MAX_MOLECULES - 1, row);
+    doc = bench_molecule::text_of(*table);
+    w->TakeDocument(doc, "");
+    seam::ChooseMenuItem(bench_molecule::menu_item(*w, "N106"));  // 球棍模型 → Ⅱ型
   }
-  state.counters["objects"] = double(objects);
-  std::filesystem::remove(path);
+  ~Window() { w->ChangeCount = 0; }  // the window closes without asking
+  // The carbon picked by a click, then "-CH3": nothing attaches to a
+  // carbon, but the edit's epilogue runs whole (centring, the scene built
+  // again, the undo step held for the idle turn).
+  bool pick() {
+    w->TakeDocument(doc, "");
+    return bench_molecule::click_atom(*w, MAX_MOLECULES - 1, row);
+  }
+  bool edit() {
+    if (!pick()) return false;
+    seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3
+    return true;
+  }
+};
+
+// The click on "-CH3" and the idle turn after it, which writes the undo
+// step's text and file.
+void BM_EditEpilogueFullTable(benchmark::State& state) {
+  Window win;
+  const int first_step = win.w->snapshots->SnapshotNumber;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!win.pick()) {
+      state.SkipWithError("the click does not pick the carbon");
+      return;
+    }
+    state.ResumeTiming();
+    seam::MouseClick(win.w->SpeedButton3, 5, 5);  // -CH3
+    bench_molecule::idle(*win.w);
+  }
+  if (win.w->snapshots->SnapshotNumber == first_step) state.SkipWithError("no undo step was written");
+  state.counters["objects"] = double(win.w->scene.objects.size());
 }
 BENCHMARK(BM_EditEpilogueFullTable)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// The parts of the epilogue, to see where its time goes.
+// The parts of the epilogue, to see where its time goes: the scene built
+// again (Ⅱ型 chosen once more from the menu)...
 void BM_RebuildFullTable(benchmark::State& state) {
-  auto w = full_table();
-  ViewSettings v;
-  v.BallStickType = 0;
-  TSence s;
-  StructureTable t;
-  for (auto _ : state) RebuildScene(*w, t, v, s);
+  Window win;
+  for (auto _ : state) seam::ChooseMenuItem(bench_molecule::menu_item(*win.w, "N106"));
 }
 BENCHMARK(BM_RebuildFullTable)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// ...and the idle turn after the edit, where the undo step's text is made
+// and written.
 void BM_SnapshotTextFullTable(benchmark::State& state) {
-  auto w = full_table();
-  ViewSettings v;
-  TSence s;
-  StructureTable t;
-  for (auto _ : state) benchmark::DoNotOptimize(document_text(*w, v, s, t));
+  Window win;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!win.edit()) {
+      state.SkipWithError("the click does not pick the carbon");
+      return;
+    }
+    state.ResumeTiming();
+    bench_molecule::idle(*win.w);
+  }
 }
 BENCHMARK(BM_SnapshotTextFullTable)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

@@ -1,13 +1,14 @@
 // What the user waits for in the main window, timed through the window's own
 // handlers and ports (its scene, StoreScenePositions, the snapshot file):
 //   - "H-H    加成" and 消去 "H-H" chosen from the menu on a full table
-//     (10 molecules of 100 rows), the bond picked as a click marks it; the
+//     (10 molecules of 100 rows), the bond picked by a click on it; the
 //     undo step the command holds is written in the idle turn after it,
 //     timed apart;
 //   - a click on "-CH3" with a hydrogen picked, on the classroom scene (nine
 //     methanes and a benzene): free the scene, attach and centre, write the
 //     snapshot, build the scene again;
-//   - 打开 and 保存 of a full-table document (ReadDocument, SaveDocument).
+//   - 打开 from the menu (its file dialog answered) and 保存 (Ctrl+S) of a
+//     full-table document.
 // Goals: the reactions and the attach click within a quarter of the
 // 15.625 ms tick (3.9 ms); open and save within two ticks (31.25 ms).
 // Run with QT_QPA_PLATFORM=offscreen (no GL frame is drawn: the window's
@@ -21,77 +22,38 @@
 #include <string>
 
 #include "bench/molecule_full_table.h"
+#include "bench/molecule_main_window.h"
 #include "bench/tick_share.h"
 #include "molecule/documents/mzd_document.h"
 #include "molecule/mainwindow/main_form.h"
 #include "platform/testing/input.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/forms.h"
 
 namespace {
 
-using namespace molecule;
-
-std::unique_ptr<TForm1> window() {
-  std::unique_ptr<TForm1> w(new TForm1(nullptr));
-  w->View->Align = alNone;
-  w->View->SetBounds(0, 0, 1000, 700);
-  w->fit_view();
-  w->context_reported = true;
-  return w;
-}
-
-std::string text_of(const World& world) {
-  ViewSettings v;
-  TSence s;
-  return document_text(world, v, s, StructureTable{});
-}
-
-TMenuItem* item(TForm1& w, const char* name) { return dynamic_cast<TMenuItem*>(w.FindComponent(name)); }
-
-// Marks the objects of a bond as a click on it in picking mode does.
-bool pick_bond(TForm1& w, const std::string& bond) {
-  bool found = false;
-  for (TOGLObject& o : w.scene.objects) {
-    const bool on = o.Name() == bond;
-    o.selected = on;
-    found = found || (on && o.kind == OBJ_CYLINDER);
-  }
-  return found;
-}
-
-std::string bond_between(const World& world, int mol, int a, int b) {
-  const Molecule& m = world.Molecules[mol];
-  for (const auto& s : m.Rows[a].Slots)
-    if (std::strncmp(s.NeighbourName, m.Rows[b].Name, NAME_COPY) == 0) return std::string(s.BondName);
-  return {};
-}
-
-// The window's idle turn after a command: the frame (none is drawn here)
-// and the command's undo step, written once the change is on screen.
-void idle(TForm1& w) {
-  bool done = true;
-  w.AppIdle(nullptr, done);
-}
+using namespace bench_molecule;
 
 // Times the command chosen from the menu, or (`time_idle`) the idle turn
 // that follows it, where its undo step is written.
-void reaction(benchmark::State& state, const char* menu_item, int mol, int a, int b, bool time_idle = false) {
-  auto w = window();
-  const std::string doc = text_of(*bench_molecule::full_table());
+void reaction(benchmark::State& state, const char* item, int mol, int a, int b, bool time_idle = false) {
+  auto w = main_window();
+  // The bond in the middle of the view, where the user clicks it.
+  const auto table = full_table();
+  centre_on_bond(*table, mol, a, b);
+  const std::string doc = text_of(*table);
   w->TakeDocument(doc, "");
-  const std::string bond = bond_between(*w->world, mol, a, b);
   const std::string before = text_of(*w->world);
   const int first_step = w->snapshots->SnapshotNumber;
   for (auto _ : state) {
     state.PauseTiming();
     w->TakeDocument(doc, "");
-    w->SelectMode = true;
-    if (!pick_bond(*w, bond)) {
-      state.SkipWithError("the bond is not drawn");
+    if (!click_bond(*w, mol, a, b)) {
+      state.SkipWithError("the click does not pick the bond");
       return;
     }
     if (!time_idle) state.ResumeTiming();
-    seam::ChooseMenuItem(item(*w, menu_item));
+    seam::ChooseMenuItem(menu_item(*w, item));
     if (time_idle) state.ResumeTiming();
     else state.PauseTiming();
     idle(*w);
@@ -122,22 +84,15 @@ std::string classroom() {
 }
 
 void BM_AttachClickOnTheClassroomScene(benchmark::State& state) {
-  auto w = window();
+  auto w = main_window();
   const std::string doc = classroom();
   w->TakeDocument(doc, "");
   int rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
     w->TakeDocument(doc, "");
-    // 选取, then a click on the first hydrogen end of the first methane.
-    seam::MouseClick(w->SpeedButton1, 5, 5);
-    const Atom& c = w->world->Molecules[0].Rows[0];
-    const float p[3] = {c.Slots[0].NeighbourX, c.Slots[0].NeighbourY, c.Slots[0].NeighbourZ};
-    float eye[3], px, py;
-    ViewTransform(w->scene, p, eye);
-    EyeToPixel(w->scene, eye, px, py);
-    seam::MouseClick(w->View, int(px), int(py));
-    if (!w->AttachArmed) {
+    // 选取, then a click on a hydrogen end of the first methane.
+    if (!click_hydrogen(*w, 0, 0)) {
       state.SkipWithError("no hydrogen end picked");
       return;
     }
@@ -157,24 +112,51 @@ std::filesystem::path document_path() {
   return std::filesystem::temp_directory_path() / ("molecule-bench-" + std::to_string(::getpid()) + ".mzd");
 }
 
+// The full table saved where 打开 finds it, then opened from the menu with
+// its name answered in the file dialog.
+std::unique_ptr<TForm1> window_with_the_full_table_opened(const std::filesystem::path& path) {
+  auto w = main_window();
+  w->TakeDocument(text_of(*full_table()), "");
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path.string().c_str());
+    seam::ChooseMenuItem(menu_item(*w, "N5"));  // 另存为
+  }
+  return w;
+}
+
+bool open_from_the_menu(TForm1& w, const std::filesystem::path& path) {
+  seam::DialogResponder dialogs;
+  dialogs.FileName(path.string().c_str());
+  seam::ChooseMenuItem(menu_item(w, "N3"));  // 打开
+  return dialogs.Requests().size() == 1 && w.DocumentPath == path.string().c_str();
+}
+
 void BM_OpenAFullTableDocument(benchmark::State& state) {
-  auto w = window();
   const std::filesystem::path path = document_path();
-  w->TakeDocument(text_of(*bench_molecule::full_table()), "");
-  w->SaveDocument(path.string().c_str());
-  for (auto _ : state)
-    if (!w->ReadDocument(path.string().c_str())) state.SkipWithError("not read");
+  auto w = window_with_the_full_table_opened(path);
+  for (auto _ : state) {
+    if (!open_from_the_menu(*w, path)) state.SkipWithError("not opened");
+    state.PauseTiming();
+    idle(*w);  // the frame and the first undo step
+    state.ResumeTiming();
+  }
   state.counters["rows"] = double(w->world->Molecules[0].RowCount) * w->world->MoleculeCount;
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_OpenAFullTableDocument)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void BM_SaveAFullTableDocument(benchmark::State& state) {
-  auto w = window();
   const std::filesystem::path path = document_path();
-  w->TakeDocument(text_of(*bench_molecule::full_table()), "");
-  for (auto _ : state)
-    if (!w->SaveDocument(path.string().c_str())) state.SkipWithError("not written");
+  auto w = window_with_the_full_table_opened(path);
+  if (!open_from_the_menu(*w, path)) state.SkipWithError("not opened");
+  idle(*w);
+  for (auto _ : state) {
+    seam::PressKey(w.get(), 'S', ssCtrl);  // 保存, under the name it was opened by
+    state.PauseTiming();
+    if (!std::filesystem::exists(path)) state.SkipWithError("not written");
+    state.ResumeTiming();
+  }
   state.counters["bytes"] = double(std::filesystem::file_size(path));
   std::filesystem::remove(path);
 }

@@ -169,8 +169,8 @@ void TForm1::BuildMenus() {
   item(edit, "N19", "竖直旋转(&H)", [this](TObject*) { spin(0); });
   sep(edit);
   item(edit, "N20", "显示已有结构(&E)", on(&TForm1::N20Click), "Ctrl+D");
-  item(edit, "CH41", "甲烷分子", [this](TObject*) { SpeedButton2->Click(); });
   item(edit, "N13", "苯环", [this](TObject*) { SpeedButton6->Click(); });
+  item(edit, "CH41", "甲烷分子", [this](TObject*) { SpeedButton2->Click(); });
   // The "连接" items run the tool buttons of their groups; the halogens run
   // the palette's commands.
   TMenuItem* connect = item(edit, "N95", "连接");
@@ -178,9 +178,9 @@ void TForm1::BuildMenus() {
     const char* name;
     const char* caption;
     uint8_t mode;
-  } groups[] = {{"N96", "单键", 1},  {"N97", "双键", 2},    {"N98", "叁键", 3},
-                {"N99", "羟基", 4},  {"N100", "醛基", 5},   {"N103", "氨基", 6},
-                {"N104", "硝基", 7}, {"N105", "磺酸基", 9}, {"N102", "氰基", 14}};
+  } groups[] = {{"N96", "单键", 1},  {"N97", "双键", 2},  {"N98", "叁键", 3},
+                {"N99", "羟基", 4},  {"N100", "醛基", 5}, {"N102", "氰基", 14},
+                {"N103", "氨基", 6}, {"N104", "硝基", 7}, {"N105", "磺酸基", 9}};
   for (const auto& g : groups) {
     const uint8_t m = g.mode;
     item(connect, g.name, g.caption, [this, m](TObject*) { group_tool(m); });

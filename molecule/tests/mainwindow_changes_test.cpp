@@ -256,6 +256,43 @@ TEST(MainWindowChanges, ARingCarbonRefusedKeepsTheRingDrawnUnderTheMessage) {
   EXPECT_EQ(document_of(*w), before);
 }
 
+// The end carbon of an ethane picked and deleted from the bar, the Edit
+// menu or the pop-up: a methane is left, the formula shown before goes, and
+// 撤消 gives the ethane back. A hydrogen end picked instead cannot be
+// deleted: the message says so and nothing changes.
+TEST(MainWindowChanges, DeleteTakesThePickedCarbonAndRefusesAHydrogen) {
+  for (const char* how : {"删除", "N33", "N55"}) {
+    SCOPED_TRACE(how);
+    auto w = main_window();
+    build_ethane(*w);
+    idle(*w);
+    const std::string ethane = document_of(*w);
+    auto panel = [&w] { return AnsiString(w->StatusBar1->Panels->Items[0]->Text).str(); };
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    ASSERT_NE(panel().find("C2H6"), std::string::npos) << panel();
+    const Atom& c = w->world->Molecules[0].Rows[1];
+    click_on(*w, c.X, c.Y, c.Z);
+    ASSERT_EQ(w->world->SelectedAtom, 1);
+    seam::MessageBoxResponder boxes;
+    if (std::string(how) == "删除") seam::MouseClick(w->SpeedButton20, 5, 5);
+    else seam::ChooseMenuItem(menu(*w, how));
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(panel(), "");
+    seam::PressKey(w.get(), VK_F9);
+    EXPECT_EQ(panel(), "当前分子的分子式：CH4");
+    idle(*w);
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    EXPECT_EQ(document_of(*w), ethane);
+    ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+    const std::string picked = document_of(*w);
+    if (std::string(how) == "删除") seam::MouseClick(w->SpeedButton20, 5, 5);
+    else seam::ChooseMenuItem(menu(*w, how));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "不能删除该原子");
+    EXPECT_EQ(document_of(*w), picked);
+  }
+}
+
 // F9 over ten benzenes: the status bar's first panel holds the whole formula.
 TEST(MainWindowChanges, TheFormulaOfTenMoleculesFitsTheStatusBar) {
   auto w = main_window();

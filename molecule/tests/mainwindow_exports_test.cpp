@@ -2,10 +2,14 @@
 // packed viewer started on its own, the snapshot folders of earlier runs.
 #include <sys/wait.h>
 
+#include <algorithm>
+
 #include "molecule/dialogs/library_form.h"
+#include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/commands.h"
+#include "platform/vcl/printer.h"
 
 namespace molecule::test {
 namespace {
@@ -70,6 +74,32 @@ TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsk
   // No work file is left behind.
   for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
     EXPECT_EQ(e.path().filename().string().rfind("qvrc3d", 0), std::string::npos) << e.path();
+}
+
+// 编译成可执行文件 with a name answered: the viewer is written and says so,
+// and started on its own it shows the ethane it was made from.
+TEST(MainWindowPacked, TheViewerMadeFromTheMenuShowsTheMoleculeItWasMadeFrom) {
+  ProgramCopy folder("compile");
+  put(folder.on_disk("res/data.obj"), "a viewer program of its own");
+  std::string ethane;
+  {
+    auto w = main_window();
+    build_ethane(*w);
+    ethane = document_text(*w->world, w->settings, w->scene, w->structures);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.exe"));
+    seam::ChooseMenuItem(menu(*w, "C1"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_STREQ(boxes.Last().text.c_str(), "编译已经完成。");
+    w->ChangeCount = 0;
+  }
+  ASSERT_TRUE(open_payload_of(folder.at("乙烷.exe")));
+  auto viewer = main_window();
+  viewer->Show();
+  ASSERT_EQ(molecules(*viewer), 1);
+  EXPECT_EQ(viewer->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(document_text(*viewer->world, viewer->settings, viewer->scene, viewer->structures), ethane);
 }
 
 TEST(MainWindowStart, SnapshotFoldersOfEndedRunsGoAndThoseOfRunningOnesStay) {
@@ -191,6 +221,94 @@ TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
   seam::MouseClick(w->SpeedButton24, 5, 5);  // X: the halogen palette
   ASSERT_NE(w->Form6, nullptr);
   EXPECT_EQ(seam::CommandsWithoutHandler(w->Form6), std::vector<AnsiString>{});
+}
+
+// The builders and reactions of the Edit menu stand in the order a lesson
+// meets them: the two templates, the groups, deletion, then the reactions.
+TEST(MainWindowCommands, TheEditMenuListsItsBuildersAndReactionsInLessonOrder) {
+  auto w = main_window();
+  auto captions = [](TMenuItem* parent) {
+    std::vector<std::string> out;
+    for (int i = 0; i < parent->Count; ++i)
+      if (!parent->Items(i)->IsLine()) out.push_back(AnsiString(parent->Items(i)->Caption).str());
+    return out;
+  };
+  std::vector<std::string> edit = captions(menu(*w, "N10"));
+  const auto first = std::find(edit.begin(), edit.end(), "苯环");
+  ASSERT_NE(first, edit.end());
+  const std::vector<std::string> expected = {"苯环", "甲烷分子", "连接", "删除碳原子", "断裂",
+                                             "加成", "羟基脱氢", "消去", "计算分子式"};
+  EXPECT_EQ(std::vector<std::string>(first, edit.end()), expected);
+  const std::vector<std::string> groups = {"单键", "双键", "叁键", "羟基",   "醛基",
+                                           "氰基", "氨基", "硝基", "磺酸基", "卤素原子"};
+  EXPECT_EQ(captions(menu(*w, "N95")), groups);  // 连接
+}
+
+// The window as the program makes it, drawing; null where no GL context can
+// be made.
+std::unique_ptr<TForm1> drawing_window() {
+  auto w = main_window();
+  if (w->View->ContextProblem() != 0) return nullptr;
+  idle(*w);
+  return w;
+}
+
+// A background chosen in 环境设置 (the red bar taken to its end with the
+// keyboard, then 确定) is the colour of the next frame.
+TEST(MainWindowExports, TheBackgroundChosenInTheSettingsIsTheFrames) {
+  auto w = drawing_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  seam::ModalDriver driver([](TForm& form) {
+    auto* d = dynamic_cast<TForm2*>(&form);
+    ASSERT_NE(d, nullptr);
+    seam::PressKey(d->ScrollBar[0], VK_END);  // 红色分量: 255
+    seam::MouseClick(d->SpeedButton1, 5, 5);  // 确定
+  });
+  seam::PressKey(w.get(), 'E', ssCtrl);  // 环境设置
+  ASSERT_EQ(driver.Count(), 1);
+  idle(*w);
+  TBitmap frame;
+  ASSERT_TRUE(CaptureView(*w->View, frame));
+  const std::uint8_t* p = frame.ScanLine(5) + 4 * 5;
+  EXPECT_EQ(p[2], 255);  // red
+  EXPECT_EQ(p[1], 0);
+  EXPECT_EQ(p[0], 0);
+}
+
+// 打印 from the bar, the file menu and Ctrl+P: the print dialog cancelled
+// prints nothing, confirmed it prints the page.
+TEST(MainWindowExports, EachWayToPrintAsksAndPrintsOnConfirmation) {
+  auto w = drawing_window();
+  if (!w) GTEST_SKIP() << "no GL context here";
+  place_methane(*w);
+  idle(*w);
+  const fs::path pdf = fs::temp_directory_path() / ("mol-print-" + std::to_string(::getpid()) + ".pdf");
+  fs::remove(pdf);
+  Printer()->SetOutputFile(pdf.string().c_str());
+  for (int how = 0; how < 3; ++how) {
+    SCOPED_TRACE(how);
+    auto print = [&] {
+      if (how == 0) seam::MouseClick(w->SpeedButton9, 5, 5);  // 打印
+      else if (how == 1) seam::ChooseMenuItem(menu(*w, "N8"));
+      else seam::PressKey(w.get(), 'P', ssCtrl);
+    };
+    {
+      seam::DialogResponder dialogs;
+      dialogs.Cancel();
+      print();
+      EXPECT_EQ(dialogs.Requests().size(), 1u);
+      EXPECT_FALSE(fs::exists(pdf));
+    }
+    {
+      seam::DialogResponder dialogs;
+      dialogs.Confirm();
+      print();
+      EXPECT_EQ(dialogs.Requests().size(), 1u);
+    }
+    EXPECT_EQ(bytes_of(pdf).substr(0, 4), "%PDF");
+    fs::remove(pdf);
+  }
+  Printer()->SetOutputFile("");
 }
 
 }  // namespace

@@ -290,5 +290,48 @@ TEST(MainWindowView, AttachingAGroupTakesTheOldFormulaAway) {
   }
 }
 
+// Each model style chosen from the 模型 menu and from the pop-up, and each
+// line width from 线宽: the model box shows the style, one item of each menu
+// is ticked, and the view is built in that style.
+TEST(MainWindowView, StylesAndLineWidthsChosenFromTheMenusTickTheirItem) {
+  auto w = main_window();
+  place_methane(*w);
+  const struct {
+    const char* menu_item;
+    const char* popup_item;
+    int style, type, labels3d;
+  } styles[] = {{"N106", "N108", STYLE_BALL_STICK, 0, 0}, {"N37", "N51", STYLE_SPACE_FILL, 0, 0},
+                {"N34", "N48", STYLE_CHARACTERS, 0, 1},   {"N39", "N58", STYLE_CHARACTERS, 0, 0},
+                {"N75", "N76", STYLE_FRAME, 0, 0},        {"N89", "N107", STYLE_BALL_STICK, 1, 0}};
+  const int index[] = {1, 2, 3, 4, 5, 0};
+  for (int popup = 0; popup < 2; ++popup)
+    for (int i = 0; i < 6; ++i) {
+      const auto& c = styles[i];
+      SCOPED_TRACE(popup ? c.popup_item : c.menu_item);
+      seam::ChooseMenuItem(menu(*w, popup ? c.popup_item : c.menu_item));
+      EXPECT_EQ(w->settings.ModelStyle, c.style);
+      if (c.style == STYLE_BALL_STICK) EXPECT_EQ(w->settings.BallStickType, c.type);
+      if (c.style == STYLE_CHARACTERS) EXPECT_EQ(w->settings.Labels3D, c.labels3d);
+      EXPECT_EQ(w->ComboBox1->ItemIndex, index[i]);
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(w->StyleItems[k]->Checked, k == index[i]) << k;
+      // The scene follows: letters in the character models, spheres else.
+      int spheres = 0;
+      for (const TOGLObject& o : w->scene.objects) spheres += o.kind == OBJ_SPHERE;
+      const bool letters = !w->scene.outlineTexts.empty() || !w->scene.bitmapTexts.empty();
+      EXPECT_EQ(letters, c.style == STYLE_CHARACTERS);
+      EXPECT_EQ(spheres > 0, c.style == STYLE_BALL_STICK || c.style == STYLE_SPACE_FILL);
+    }
+  const struct {
+    const char* item;
+    float width;
+  } widths[] = {{"N210", 2}, {"N310", 3}, {"N410", 4}, {"N510", 5}, {"N81", 8}, {"N101", 10}, {"N110", 1}};
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(widths[i].item);
+    seam::ChooseMenuItem(menu(*w, widths[i].item));
+    EXPECT_EQ(w->settings.LineWidth, widths[i].width);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(w->WidthItems[k]->Checked, k == (i + 1) % 7) << k;
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test

@@ -206,5 +206,37 @@ TEST(SpecialRotation, TheBarTurnsTheBranchAndWrapsFrom360To1) {
   EXPECT_SOUND(m);
 }
 
+// The bar moved as the user moves it: clicks on its lower arrow turn the
+// branch a degree each, and the label reads the angle.
+TEST(SpecialRotation, ClicksOnTheBarsArrowTurnTheBranchADegreeEach) {
+  Window win;
+  TForm1& f = *win.f;
+  const Molecule& m = f.world->Molecules[0];
+  const Atom& c1 = m.Rows[0];
+  const int h = first_h(c1);
+  const Point3 h_before = end_pos(c1.Slots[h]), c1_before = pos(c1), c2_before = pos(m.Rows[1]);
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // 旋转
+  const TOGLObject* bond = win.object(str(c1.Slots[0].BondName), OBJ_CYLINDER);
+  ASSERT_NE(bond, nullptr);
+  const float mid[3] = {(bond->points[0][0] + bond->points[1][0]) / 2, (bond->points[0][1] + bond->points[1][1]) / 2,
+                        (bond->points[0][2] + bond->points[1][2]) / 2};
+  int x = 0, y = 0;
+  win.pixel(mid, x, y);
+  win.press(x, y);
+  win.release(x, y);
+  ASSERT_TRUE(f.ScrollBar1->Visible);
+  // The label above the bar shows from the first step on, so the arrow's
+  // place is taken again each time.
+  for (int i = 0; i < 30; ++i) seam::MouseClick(f.ScrollBar1, f.ScrollBar1->Width / 2, f.ScrollBar1->Height - 3);
+  EXPECT_EQ(f.ScrollBar1->Position, 30);
+  EXPECT_EQ(f.Label3->Caption, "30.0°");
+  EXPECT_TRUE(f.Label3->Visible);
+  seam::MouseClick(f.SpeedButtonTurn, 5, 5);  // the end: positions stored
+  EXPECT_FALSE(f.ScrollBar1->Visible);
+  const Point3 h_after = end_pos(c1.Slots[h]);
+  EXPECT_NEAR(std::fabs(dihedral_deg(h_before, c2_before, c1_before, h_after)), 30.0, 0.05);
+  EXPECT_SOUND(m);
+}
+
 }  // namespace
 }  // namespace molecule::test
