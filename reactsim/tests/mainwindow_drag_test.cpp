@@ -1,7 +1,9 @@
 // The bench while the mouse is held: what is dragged is drawn where it is,
 // everything else stays drawn (a drag, a band, a pan of the whole bench).
+#include <filesystem>
 #include <string>
 
+#include "platform/testing/responders.h"
 #include "platform/vcl/clipboard.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
@@ -71,6 +73,38 @@ TEST_F(MainWindowDrag, ABandStaysFramedAfterItsReleaseAndItsMenuTakesItsInside) 
   move(600, 640);
   release(600, 640);
   EXPECT_EQ(band_pixels(), 0);
+}
+
+// The band's inside saved from its menu's 保存为图片 as the name asks, and
+// copied by 复制图片到剪贴版 of the 编辑 menu.
+TEST_F(MainWindowDrag, TheBandsPictureIsSavedFromItsMenuAndCopiedFromTheEditMenu) {
+  place("圆底烧瓶 100ml", 300, 300);
+  press(200, 200);
+  move(300, 300);
+  move(400, 420);
+  release(400, 420);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "reactsim_band_picture";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "band.bmp").string();
+  seam::DialogResponder dialogs;
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(path.c_str());
+  click(220, 400, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N38"));
+  ASSERT_TRUE(std::filesystem::exists(path));
+  TBitmap saved;
+  saved.LoadFromFile(path.c_str());
+  EXPECT_EQ(saved.Width(), 198);
+  EXPECT_EQ(saved.Height(), 218);
+  EXPECT_EQ(boxes.Count(), 0);
+  Clipboard()->Clear();
+  seam::ChooseMenuItem(f->menu_named("N36"));
+  TBitmap copied;
+  ASSERT_TRUE(Clipboard()->GetBitmap(&copied));
+  EXPECT_EQ(copied.Width(), 198);
+  EXPECT_EQ(copied.Height(), 218);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(MainWindowDrag, WhatIsDraggedIsDrawnWhereItIsAndTheRestStays) {
