@@ -5,6 +5,7 @@
 #include "mechsim/editing/measure_picks.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 namespace {
@@ -94,6 +95,34 @@ TEST_F(MeasureTest, AnAngleFromTheMenuTakesThreePicksAndItsVariable) {
   EXPECT_NE(find_bl_index(w->bl_tab, "夹角"), -1);
   EXPECT_EQ(w->cur_tool, 0);
   EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "");
+}
+
+// An auxiliary point picked on the canvas and deleted with the Del key takes
+// the distance measured to it, and the measurement's variable, along.
+TEST_F(MeasureTest, DeletingAPointTakesTheDistanceMeasuredToIt) {
+  place_ball(300, 200);
+  place_point(420, 260);
+  {
+    seam::ModalDriver distance([](TForm& form) {
+      auto& d = dynamic_cast<TF_duliangjl&>(form);
+      d.Edit2->Text = "距离";
+      d.BitBtn1->Click();
+    });
+    seam::ChooseMenuItem(f->N70);
+    seam::ChooseMenuItem(f->N72);
+    click(300, 200);
+    click(420, 260);
+    ASSERT_EQ(distance.Count(), 1);
+  }
+  ASSERT_EQ(w->du_liang_tab[0].kind, 2);
+  ASSERT_NE(find_bl_index(w->bl_tab, "距离"), -1);
+  click(420, 260);
+  ASSERT_EQ(w->sel_kind, 51);
+  seam::PressKey(f->Image1, VK_DELETE);
+  EXPECT_EQ(w->gu_ding_dian_tab[0].in_use, 0);
+  EXPECT_EQ(w->du_liang_tab[0].kind, 0);
+  EXPECT_EQ(find_bl_index(w->bl_tab, "距离"), -1);
+  EXPECT_EQ(w->s_obj_tab[0].sub_kind, SK_BODY);  // the ball stays
 }
 
 TEST_F(MeasureTest, NinetyNineMeasurementsAreTheMost) {

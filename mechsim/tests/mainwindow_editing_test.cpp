@@ -259,6 +259,41 @@ TEST_F(MainWindowTest, ABallHeldByASpringIsNotDeleted) {
   EXPECT_EQ(boxes.Last().caption, "提示");
 }
 
+// A rope placed over two pulleys, pressed one after the other: a pulley
+// picked twice counts once; deleting the first pulley with the Del key takes
+// it out of the rope's list and the other pulley moves down in it.
+TEST_F(MainWindowTest, DeletingAPulleyTakesItOutOfTheRopeOverIt) {
+  place_ball(200, 300);
+  place_ball(500, 300);
+  tool(21);
+  click(280, 150);
+  tool(21);
+  click(420, 150);
+  ASSERT_EQ(w->hua_lun_tab[1].used, 1);
+  tool(17);
+  click(200, 300);
+  click(280, 150);
+  click(280, 150);  // the same pulley again
+  click(420, 150);
+  click(500, 300);
+  ASSERT_FALSE(w->e_sh_names[0].IsEmpty());
+  const E_SH_PATH& path = w->e_sh_path_tab[0];
+  ASSERT_EQ(path.count, 2);
+  EXPECT_EQ(path.pulley[0], 0);
+  EXPECT_EQ(path.pulley[1], 1);
+  const double l1 = std::hypot(80, 150) * w->metres_per_pixel, l2 = 140 * w->metres_per_pixel;
+  EXPECT_NEAR(w->e_sh_tab[0].length, 2 * l1 + l2, 1e-9);
+
+  click(280, 150);
+  ASSERT_EQ(w->sel_kind, 21);
+  boxes.Answer(IDOK);
+  seam::PressKey(f->Image1, VK_DELETE);
+  EXPECT_EQ(w->hua_lun_tab[1].used, 0);
+  EXPECT_EQ(path.count, 1);
+  EXPECT_EQ(path.pulley[0], 0);  // the second pulley, now in slot 0
+  EXPECT_FALSE(w->e_sh_names[0].IsEmpty());
+}
+
 // A right click opens the canvas menu on what lies under the pointer: on an
 // object its commands are offered, on the empty canvas only paste (with
 // something copied) and the drawing board, in the menu as in 编辑.
