@@ -161,6 +161,7 @@ TEST(MainWindowFiles, TheLineWidthMenuFollowsTheOpenedDocument) {
     }
     auto w = main_window();
     seam::ChooseMenuItem(menu(*w, c.shown_before));
+    boxes.Answer(IDNO);  // 打开 asks about another width chosen before: dropped
     seam::DialogResponder dialogs;
     dialogs.FileName(folder.at(name.c_str()));
     seam::ChooseMenuItem(menu(*w, "N3"));
@@ -168,6 +169,37 @@ TEST(MainWindowFiles, TheLineWidthMenuFollowsTheOpenedDocument) {
     for (const char* item : items)
       EXPECT_EQ(menu(*w, item)->Checked, c.ticked && std::string(item) == c.ticked) << item;
   }
+}
+
+// A line width chosen from 线宽 is kept in the document, so it is a change:
+// 新建 after it asks, and 是 saves the document with that width. The width
+// already shown is no change.
+TEST(MainWindowFiles, ALineWidthChosenIsAChangeThatNewAsksToSave) {
+  ProgramCopy folder("width-change");
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  place_methane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("宽线.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  ASSERT_EQ(w->ChangeCount, 0);
+  seam::ChooseMenuItem(menu(*w, "N110"));  // 线宽 → 1, as shown
+  EXPECT_EQ(w->ChangeCount, 0);
+  seam::ChooseMenuItem(menu(*w, "N310"));  // 线宽 → 3
+  boxes.Answer(IDYES);
+  seam::PressKey(w.get(), 'N', ssCtrl);  // 新建
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("是否保存"), std::string::npos);
+  EXPECT_EQ(molecules(*w), 0);
+  // The file holds the width the lines were drawn with.
+  auto again = main_window();
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("宽线.mzd"));
+  seam::ChooseMenuItem(menu(*again, "N3"));  // 打开
+  EXPECT_EQ(again->settings.LineWidth, 3.0f);
+  EXPECT_TRUE(menu(*again, "N310")->Checked);
 }
 
 // 撤消 goes back within the document on show: after 打开 or 新建 it stops at
