@@ -328,5 +328,24 @@ TEST(MainWindowChanges, AClickOnTheAboutPictureClosesTheBox) {
   EXPECT_NE(after_click, mrNone);
 }
 
+// The about box from the help menu does not close by itself, as the splash
+// does: its timer is off, and a key closes it as a click does.
+TEST(MainWindowChanges, TheAboutBoxFromTheMenuStaysUntilAKey) {
+  auto w = main_window();
+  bool timer_on = true;
+  TModalResult after_key = mrNone;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* about = dynamic_cast<TAbout*>(&form);
+    if (!about) return;
+    timer_on = about->Timer1->Enabled;
+    seam::PressKey(about, 'X');
+    after_key = about->ModalResult;
+  });
+  seam::ChooseMenuItem(menu(*w, "N41"));  // 关于
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_FALSE(timer_on);
+  EXPECT_NE(after_key, mrNone);
+}
+
 }  // namespace
 }  // namespace molecule::test
