@@ -216,6 +216,20 @@ TEST(MainWindowView, TheConnectItemsAttachWhatTheirButtonsDo) {
   }
 }
 
+// A group chosen with nothing picked only records the choice: the hydrogen
+// picked after it stays a hydrogen until a group button is clicked.
+TEST(MainWindowView, AGroupChosenWithoutAPickWaitsForItsButton) {
+  auto w = main_window();
+  place_methane(*w);
+  seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3, nothing picked
+  EXPECT_EQ(w->world->ConnectMode, 1);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 1);
+  seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(w->world->Molecules[0].Rows[1].Name[0], 'O');
+}
+
 // F9 gives the same formula in every model style, the frame and letter
 // models (which draw no atom objects) included: ethanol and a second
 // methane, chosen from the 模型 menu after they were built.
