@@ -202,6 +202,38 @@ TEST(MainWindowFiles, ALineWidthChosenIsAChangeThatNewAsksToSave) {
   EXPECT_TRUE(menu(*again, "N310")->Checked);
 }
 
+// A damaged document (cut short, or not a molecule document at all) chosen
+// in 打开: the message names it, and the document on show stays whole under
+// its own name.
+TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
+  ProgramCopy folder("damaged");
+  auto w = main_window();
+  build_ethane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  const std::string ethane = bytes_of(folder.on_disk("乙烷.mzd"));
+  put(folder.on_disk("坏的.mzd"), ethane.substr(0, ethane.size() / 2));
+  put(folder.on_disk("文本.mzd"), "这不是分子文件\r\n");
+  const AnsiString caption = w->Caption;
+  for (const char* name : {"坏的.mzd", "文本.mzd"}) {
+    SCOPED_TRACE(name);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at(name));
+    seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().text.str().find("不能打开文件"), std::string::npos);
+    EXPECT_NE(boxes.Last().text.str().find(name), std::string::npos);
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), ethane);
+    EXPECT_EQ(w->DocumentPath.str(), folder.at("乙烷.mzd").str());
+    EXPECT_STREQ(AnsiString(w->Caption).c_str(), caption.c_str());
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  }
+}
+
 // 撤消 goes back within the document on show: after 打开 or 新建 it stops at
 // the document as it was opened or begun, and never brings back the one
 // before under this one's name (where 保存 would write it over the file).
