@@ -234,6 +234,26 @@ TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
   }
 }
 
+// A document that cannot be written where the user named it (the folder is
+// a file): the message says so, nothing is left there, and the document
+// stays unsaved and unnamed, so closing still asks.
+TEST(MainWindowFiles, ASaveThatCannotBeWrittenIsToldAndTheDocumentStaysUnsaved) {
+  ProgramCopy folder("unwritable");
+  put(folder.on_disk("不是文件夹"), "a file");
+  auto w = main_window();
+  place_methane(*w);
+  const int changes = w->ChangeCount;
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("不是文件夹/甲烷.mzd"));
+  seam::PressKey(w.get(), 'S', ssCtrl);  // 保存: unnamed, so it asks for a name
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("不能保存文件"), std::string::npos);
+  EXPECT_EQ(bytes_of(folder.on_disk("不是文件夹")), "a file");
+  EXPECT_TRUE(w->DocumentPath.IsEmpty());
+  EXPECT_EQ(w->ChangeCount, changes);
+}
+
 // 撤消 goes back within the document on show: after 打开 or 新建 it stops at
 // the document as it was opened or begun, and never brings back the one
 // before under this one's name (where 保存 would write it over the file).
