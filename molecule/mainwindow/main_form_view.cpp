@@ -233,6 +233,8 @@ const float kLineWidths[7] = {1, 2, 3, 4, 5, 8, 10};  // the items of 线宽
 
 void TForm1::set_line_width(int i) {
   if (i < 0 || i >= 7) return;
+  // The width is kept in the document: another one is a change to save.
+  if (settings.LineWidth != kLineWidths[i]) ++ChangeCount;
   settings.LineWidth = kLineWidths[i];
   tick_line_width();
   const TCursor previous = Screen->Cursor;

@@ -55,6 +55,30 @@ TEST(MainWindowChanges, UndoAndRedoKeepTheQuestionBeforeWorkIsDropped) {
   EXPECT_EQ(w->DocumentPath.str(), folder.at("propane.mzd").str());
 }
 
+// The same drag to the right turns the molecule with the pointer while its
+// top faces up, and against it once the arrow keys have tilted it past 90
+// degrees; in picking mode the press picks and the drag still turns.
+TEST(MainWindowChanges, ADragTurnsWithThePointerUntilTheMoleculeIsUpsideDown) {
+  auto w = main_window();
+  place_methane(*w);
+  auto drag_right = [&w] {
+    const float before = w->scene.rotY;
+    seam::MousePress(w->View, 5, 5);
+    seam::MouseMove(w->View, 55, 5, ssLeft);
+    seam::MouseRelease(w->View, 55, 5);
+    float turned = w->scene.rotY - before;
+    if (turned > 180) turned -= 360;
+    if (turned < -180) turned += 360;
+    return turned;
+  };
+  EXPECT_NEAR(drag_right(), 10, 1e-3);                            // 0.2 degrees a pixel
+  for (int i = 0; i < 50; ++i) seam::PressKey(w.get(), VK_DOWN);  // 100 degrees
+  ASSERT_NEAR(w->scene.rotX, 100, 1e-3);
+  EXPECT_NEAR(drag_right(), -10, 1e-3);
+  seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+  EXPECT_NEAR(drag_right(), -10, 1e-3);
+}
+
 TEST(MainWindowChanges, EveryStepOfAMouseTurnIsAChange) {
   auto w = main_window();
   place_methane(*w);
@@ -326,6 +350,25 @@ TEST(MainWindowChanges, AClickOnTheAboutPictureClosesTheBox) {
   seam::ChooseMenuItem(menu(*w, "N41"));  // 关于
   ASSERT_EQ(driver.Count(), 1);
   EXPECT_NE(after_click, mrNone);
+}
+
+// The about box from the help menu does not close by itself, as the splash
+// does: its timer is off, and a key closes it as a click does.
+TEST(MainWindowChanges, TheAboutBoxFromTheMenuStaysUntilAKey) {
+  auto w = main_window();
+  bool timer_on = true;
+  TModalResult after_key = mrNone;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto* about = dynamic_cast<TAbout*>(&form);
+    if (!about) return;
+    timer_on = about->Timer1->Enabled;
+    seam::PressKey(about, 'X');
+    after_key = about->ModalResult;
+  });
+  seam::ChooseMenuItem(menu(*w, "N41"));  // 关于
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_FALSE(timer_on);
+  EXPECT_NE(after_key, mrNone);
 }
 
 }  // namespace

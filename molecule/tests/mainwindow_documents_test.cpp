@@ -161,6 +161,7 @@ TEST(MainWindowFiles, TheLineWidthMenuFollowsTheOpenedDocument) {
     }
     auto w = main_window();
     seam::ChooseMenuItem(menu(*w, c.shown_before));
+    boxes.Answer(IDNO);  // 打开 asks about another width chosen before: dropped
     seam::DialogResponder dialogs;
     dialogs.FileName(folder.at(name.c_str()));
     seam::ChooseMenuItem(menu(*w, "N3"));
@@ -168,6 +169,89 @@ TEST(MainWindowFiles, TheLineWidthMenuFollowsTheOpenedDocument) {
     for (const char* item : items)
       EXPECT_EQ(menu(*w, item)->Checked, c.ticked && std::string(item) == c.ticked) << item;
   }
+}
+
+// A line width chosen from 线宽 is kept in the document, so it is a change:
+// 新建 after it asks, and 是 saves the document with that width. The width
+// already shown is no change.
+TEST(MainWindowFiles, ALineWidthChosenIsAChangeThatNewAsksToSave) {
+  ProgramCopy folder("width-change");
+  seam::MessageBoxResponder boxes;
+  auto w = main_window();
+  place_methane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("宽线.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  ASSERT_EQ(w->ChangeCount, 0);
+  seam::ChooseMenuItem(menu(*w, "N110"));  // 线宽 → 1, as shown
+  EXPECT_EQ(w->ChangeCount, 0);
+  seam::ChooseMenuItem(menu(*w, "N310"));  // 线宽 → 3
+  boxes.Answer(IDYES);
+  seam::PressKey(w.get(), 'N', ssCtrl);  // 新建
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("是否保存"), std::string::npos);
+  EXPECT_EQ(molecules(*w), 0);
+  // The file holds the width the lines were drawn with.
+  auto again = main_window();
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("宽线.mzd"));
+  seam::ChooseMenuItem(menu(*again, "N3"));  // 打开
+  EXPECT_EQ(again->settings.LineWidth, 3.0f);
+  EXPECT_TRUE(menu(*again, "N310")->Checked);
+}
+
+// A damaged document (cut short, or not a molecule document at all) chosen
+// in 打开: the message names it, and the document on show stays whole under
+// its own name.
+TEST(MainWindowFiles, ADamagedDocumentIsRefusedAndTheOneOnShowStays) {
+  ProgramCopy folder("damaged");
+  auto w = main_window();
+  build_ethane(*w);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at("乙烷.mzd"));
+    seam::ChooseMenuItem(menu(*w, "N5"));  // 另存为
+  }
+  const std::string ethane = bytes_of(folder.on_disk("乙烷.mzd"));
+  put(folder.on_disk("坏的.mzd"), ethane.substr(0, ethane.size() / 2));
+  put(folder.on_disk("文本.mzd"), "这不是分子文件\r\n");
+  const AnsiString caption = w->Caption;
+  for (const char* name : {"坏的.mzd", "文本.mzd"}) {
+    SCOPED_TRACE(name);
+    seam::MessageBoxResponder boxes;
+    seam::DialogResponder dialogs;
+    dialogs.FileName(folder.at(name));
+    seam::ChooseMenuItem(menu(*w, "N3"));  // 打开
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.Last().text.str().find("不能打开文件"), std::string::npos);
+    EXPECT_NE(boxes.Last().text.str().find(name), std::string::npos);
+    EXPECT_EQ(document_text(*w->world, w->settings, w->scene, w->structures), ethane);
+    EXPECT_EQ(w->DocumentPath.str(), folder.at("乙烷.mzd").str());
+    EXPECT_STREQ(AnsiString(w->Caption).c_str(), caption.c_str());
+    EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  }
+}
+
+// A document that cannot be written where the user named it (the folder is
+// a file): the message says so, nothing is left there, and the document
+// stays unsaved and unnamed, so closing still asks.
+TEST(MainWindowFiles, ASaveThatCannotBeWrittenIsToldAndTheDocumentStaysUnsaved) {
+  ProgramCopy folder("unwritable");
+  put(folder.on_disk("不是文件夹"), "a file");
+  auto w = main_window();
+  place_methane(*w);
+  const int changes = w->ChangeCount;
+  seam::MessageBoxResponder boxes;
+  seam::DialogResponder dialogs;
+  dialogs.FileName(folder.at("不是文件夹/甲烷.mzd"));
+  seam::PressKey(w.get(), 'S', ssCtrl);  // 保存: unnamed, so it asks for a name
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("不能保存文件"), std::string::npos);
+  EXPECT_EQ(bytes_of(folder.on_disk("不是文件夹")), "a file");
+  EXPECT_TRUE(w->DocumentPath.IsEmpty());
+  EXPECT_EQ(w->ChangeCount, changes);
 }
 
 // 撤消 goes back within the document on show: after 打开 or 新建 it stops at

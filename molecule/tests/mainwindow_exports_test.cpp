@@ -192,6 +192,33 @@ TEST(MainWindowLibrary, TheCharacterModelOfALargeStructureShowsTheProgressWindow
   EXPECT_EQ(w->progress_form().ProgressBar1->Position, 0);
 }
 
+// The library's structures take the template bar away with its buttons;
+// 显示模板 brings both back, and CH4 places a methane beside the structure.
+TEST(MainWindowLibrary, TheTemplateBarComesBackAfterTheStructuresWithItsButtons) {
+  ProgramCopy folder("library-bar");
+  put(folder.on_disk("res/3d model/water.txt"), "2107\nwater\n1\n0\n1\n1\n1\nO\n1\n0.5\n1\n0\n0\n0\n0\n0\n");
+  auto w = main_window();
+  seam::ModalDriver driver([](TForm& form) {
+    if (auto* d = dynamic_cast<TForm8*>(&form)) {
+      d->FileListBox1->SetSelected(0, true);
+      seam::MouseClick(d->Button1, 5, 5);  // 确定
+    }
+  });
+  seam::MouseClick(dynamic_cast<TControl*>(w->FindComponent("SpeedButton25")), 5, 5);  // 模型库
+  ASSERT_EQ(w->structures.structures.size(), 1u);
+  EXPECT_FALSE(w->CoolBar2->Visible);
+  EXPECT_FALSE(w->N28->Checked);
+  EXPECT_FALSE(w->SpeedButton2->Enabled);
+  seam::ChooseMenuItem(w->N28);  // 显示模板
+  EXPECT_TRUE(w->CoolBar2->Visible);
+  EXPECT_TRUE(w->N28->Checked);
+  for (TSpeedButton* b : {w->SpeedButton2, w->SpeedButton3, w->SpeedButton6, w->SpeedButton26})
+    EXPECT_TRUE(b->Enabled) << b->GetName().str();
+  place_methane(*w);
+  EXPECT_EQ(molecules(*w), 1);
+  EXPECT_EQ(w->structures.structures.size(), 1u);
+}
+
 TEST(MainWindowCommands, OnlyThePopupsSavePictureItemIsLeftWithoutACommand) {
   auto w = main_window();
   // The pop-up's 保存为图片 has no command of its own: pictures are saved

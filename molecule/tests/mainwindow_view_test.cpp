@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "molecule/dialogs/small_dialogs.h"
@@ -177,6 +178,56 @@ TEST(MainWindowView, EachAttachButtonGivesTheFormulaItsCaptionSays) {
     const std::string text = AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
     EXPECT_NE(text.find(c.formula), std::string::npos) << text;
   }
+}
+
+// Each item of 编辑 → 连接 and of the pop-up's 连接, on a methane's hydrogen,
+// attaches what its bar button attaches (the halogens: what the palette's
+// button does): F9 reads the same formula.
+TEST(MainWindowView, TheConnectItemsAttachWhatTheirButtonsDo) {
+  auto formula_after = [](const std::function<void(TForm1&)>& attach) {
+    auto w = main_window();
+    place_methane(*w);
+    EXPECT_TRUE(pick_hydrogen(*w, 0, 0));
+    attach(*w);
+    seam::PressKey(w.get(), VK_F9);  // 计算分子式
+    return AnsiString(w->StatusBar1->Panels->Items[0]->Text).str();
+  };
+  const struct {
+    const char* button;
+    int palette;  // the halogen palette's button, for "X"
+    const char* menu_item;
+    const char* popup_item;
+  } cases[] = {
+      {"SpeedButton3", -1, "N96", "CC3"},   {"SpeedButton4", -1, "N97", "CC4"},   {"SpeedButton5", -1, "N98", "CC5"},
+      {"SpeedButton7", -1, "N99", "N70"},   {"SpeedButton8", -1, "N100", "N71"},  {"SpeedButton26", -1, "N102", "N90"},
+      {"SpeedButton21", -1, "N103", "N72"}, {"SpeedButton22", -1, "N104", "N73"}, {"SpeedButton23", -1, "N105", "N21"},
+      {"SpeedButton24", 0, "N84", "N78"},   {"SpeedButton24", 1, "N85", "N79"},   {"SpeedButton24", 2, "N86", "N80"},
+      {"SpeedButton24", 3, "N87", "N88"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menu_item);
+    const std::string by_button = formula_after([&c](TForm1& w) {
+      seam::MouseClick(dynamic_cast<TControl*>(w.FindComponent(c.button)), 5, 5);
+      if (c.palette >= 0) seam::MouseClick(w.Form6->Buttons[c.palette], 5, 5);
+    });
+    ASSERT_NE(by_button.find("：C"), std::string::npos) << by_button;
+    ASSERT_EQ(by_button.find("：CH4"), std::string::npos) << "the button attached something: " << by_button;
+    EXPECT_EQ(formula_after([&c](TForm1& w) { seam::ChooseMenuItem(menu(w, c.menu_item)); }), by_button);
+    EXPECT_EQ(formula_after([&c](TForm1& w) { seam::ChooseMenuItem(menu(w, c.popup_item)); }), by_button);
+  }
+}
+
+// A group chosen with nothing picked only records the choice: the hydrogen
+// picked after it stays a hydrogen until a group button is clicked.
+TEST(MainWindowView, AGroupChosenWithoutAPickWaitsForItsButton) {
+  auto w = main_window();
+  place_methane(*w);
+  seam::MouseClick(w->SpeedButton3, 5, 5);  // -CH3, nothing picked
+  EXPECT_EQ(w->world->ConnectMode, 1);
+  ASSERT_TRUE(pick_hydrogen(*w, 0, 0));
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 1);
+  seam::MouseClick(w->SpeedButton7, 5, 5);  // -OH
+  EXPECT_EQ(w->world->Molecules[0].RowCount, 2);
+  EXPECT_EQ(w->world->Molecules[0].Rows[1].Name[0], 'O');
 }
 
 // F9 gives the same formula in every model style, the frame and letter
