@@ -196,7 +196,9 @@ namespace {
 
 std::vector<AnsiString> shown_texts(const QMenu* m) {
   std::vector<AnsiString> texts;
-  for (const QAction* a : m->actions()) texts.push_back(a->isSeparator() ? AnsiString("-") : FromQ(a->text()));
+  // An item's text is its caption, then a tab and its key where it has one.
+  for (const QAction* a : m->actions())
+    texts.push_back(a->isSeparator() ? AnsiString("-") : FromQ(a->text().section('\t', 0, 0)));
   return texts;
 }
 

@@ -2,16 +2,29 @@
 // commands of a form that do nothing are listed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
 #include <vector>
 
 #include "platform/outlookbar/outlookbar.h"
 #include "platform/testing/commands.h"
 #include "platform/testing/input.h"
 #include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_std.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/menus_p.h"
 #include "platform/win/keys.h"
+
+// The toolkit's own step before it hands a key from the window system to
+// the control with the keys: the shortcuts it knows of run here.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -79,6 +92,47 @@ TEST_F(EditMenu, PopupShortcutsOfTheFocusedControlComeFirst) {
   selected = true;
   seam::PressKey(canvas, 'C', ssCtrl);
   EXPECT_EQ(log, (std::vector<AnsiString>{"popup copy"}));
+}
+
+// Two items show one key; the key runs the first in the menus' order, with
+// its menu opened first, also once the other's menu has been opened and
+// closed with Esc, which leaves the keys with the menu bar.
+TEST(MenuKeys, AKeyShownByTwoItemsRunsTheFirstWhateverMenuWasOpened) {
+  TForm form(nullptr);
+  auto* menu = new TMainMenu(&form);
+  std::vector<AnsiString> log;
+  TMenuItem* edit = NewItem(menu->Items, "编辑(&E)", [&](TObject*) { log.push_back("edit opened"); });
+  NewItem(
+      edit, "环境设置(&S)", [&](TObject*) { log.push_back("settings"); }, ShortCut('E', ssCtrl));
+  TMenuItem* view = NewItem(menu->Items, "查看(&V)", [&](TObject*) { log.push_back("view opened"); });
+  TMenuItem* precision = NewItem(
+      view, "精度设置(&S)", [&](TObject*) { log.push_back("precision"); }, ShortCut('E', ssCtrl));
+  form.SetBounds(0, 0, 400, 300);
+  form.Show();
+  seam::ProcessEvents();
+  QMenuBar* bar = MenuBarOf(menu);
+  // 查看 opened with a click on the bar, then Esc.
+  const QPoint at = bar->actionGeometry(view->Impl()->action).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(bar, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+  QApplication::sendEvent(bar, &release);
+  seam::ProcessEvents();
+  QMenu* shown = view->Impl()->submenu;
+  ASSERT_TRUE(shown && shown->isVisible());
+  EXPECT_EQ(FromQ(precision->Impl()->action->text()), AnsiString("精度设置(&S)\tCtrl+E"))
+      << "the key is shown beside it";
+  shown->close();
+  bar->setFocus();
+  seam::ProcessEvents();
+  log.clear();
+  // Ctrl+E as the window system gives it to the menu bar.
+  const bool taken = qt_sendShortcutOverrideEvent(bar, 0, Qt::Key_E, Qt::ControlModifier, QString(), false, 1);
+  if (!taken) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    QApplication::sendEvent(bar, &key);
+  }
+  EXPECT_EQ(log, (std::vector<AnsiString>{"edit opened", "settings"}));
 }
 
 TEST(CommandsWithoutHandler, ListsLeafItemsAndButtonsThatDoNothing) {

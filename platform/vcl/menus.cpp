@@ -84,11 +84,24 @@ void TMenuItem::BitmapChanged() {
 
 void TMenuItem::SetCaption(AnsiString v) {
   caption_ = std::move(v);
+  ShowText();
+  if (impl_->submenu) impl_->submenu->setTitle(ToQ(caption_));
+}
+
+// The item's text with its key beside it. The key is only shown: it reaches
+// the item through the focused control (RunMenuShortCut), so that the menus
+// above it open first and the first item with the key in the menus' order
+// runs. Given to the toolkit's action as its shortcut, the key would run
+// whichever item of the menus opened so far has it whenever the menu bar
+// holds the keys (after Esc closed a menu), with no menu above it opened.
+void TMenuItem::ShowText() {
   // A separator carries no text: a styled menu would draw it as a heading.
   const bool separator = caption_ == "-";
   impl_->action->setSeparator(separator);
-  impl_->action->setText(separator ? QString() : ToQ(caption_));
-  if (impl_->submenu) impl_->submenu->setTitle(ToQ(caption_));
+  QString text = separator ? QString() : ToQ(caption_);
+  // The menu draws what follows a tab as the key, as it draws a shortcut.
+  if (!separator && shortcut_) text += '\t' + KeySequenceOf(shortcut_).toString(QKeySequence::NativeText);
+  impl_->action->setText(text);
 }
 
 void TMenuItem::SetHint(AnsiString v) {
@@ -98,10 +111,7 @@ void TMenuItem::SetHint(AnsiString v) {
 
 void TMenuItem::SetShortCut(TShortCut v) {
   shortcut_ = v;
-  // The menu shows the key; the key itself reaches the item through the
-  // focused control (RunMenuShortCut), so that the menus above it open first.
-  impl_->action->setShortcut(KeySequenceOf(v));
-  impl_->action->setShortcutContext(Qt::WidgetShortcut);
+  ShowText();
 }
 
 void TMenuItem::SetEnabled(bool v) {

@@ -85,6 +85,7 @@ private:
   // Puts the items' actions in the sub-menu, once (when it first opens).
   void FillSubmenu();
   void BitmapChanged();
+  void ShowText();
   std::unique_ptr<TMenuItemImpl> impl_;
   std::vector<TMenuItem*> items_;
   TMenuItem* parent_ = nullptr;
