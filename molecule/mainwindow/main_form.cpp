@@ -226,7 +226,8 @@ void TForm1::BuildMenus() {
   N27 = item(view, "N27", "显示工具栏(&T)", on(&TForm1::N27Click));
   N28 = item(view, "N28", "显示模板(&L)", on(&TForm1::N28Click));
   N27->Checked = N28->Checked = true;
-  item(view, "N94", "精度设置(&S)", on(&TForm1::N94Click));
+  // It shows 环境设置's key too; the key reaches 环境设置, first in the menus.
+  item(view, "N94", "精度设置(&S)", on(&TForm1::N94Click), "Ctrl+E");
 
   TMenuItem* model = item(bar, "N35", "模型(&M)");
   TMenuItem* ball = item(model, "N36", "球棍模型(&I)");

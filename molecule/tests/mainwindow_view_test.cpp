@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "molecule/dialogs/small_dialogs.h"
 #include "molecule/tests/window_fixture.h"
@@ -157,6 +159,22 @@ TEST(MainWindowView, ThePrecisionDialogSetsHowFinelyTheSpheresAreCut) {
   ASSERT_EQ(driver.Count(), 2);
   EXPECT_EQ(shown_at, 40);
   EXPECT_EQ(w->settings.Precision, 40);
+}
+
+// 精度设置 shows Ctrl+E beside it, as 环境设置 does; the key opens 环境设置,
+// which comes first in the menus.
+TEST(MainWindowView, CtrlEShownBesidePrecisionOpensTheSettings) {
+  auto w = main_window();
+  EXPECT_EQ(menu(*w, "N94")->ShortCut, menu(*w, "N15")->ShortCut);
+  EXPECT_EQ(menu(*w, "N94")->ShortCut, ShortCut('E', ssCtrl));
+  std::vector<std::string> shown;
+  seam::ModalDriver driver([&](TForm& form) {
+    shown.push_back(dynamic_cast<TForm9*>(&form) ? std::string("precision")
+                                                 : std::string(AnsiString(form.Caption).c_str()));
+    form.ModalResult = mrCancel;
+  });
+  seam::PressKey(w.get(), 'E', ssCtrl);
+  EXPECT_EQ(shown, std::vector<std::string>{"环境设置"});
 }
 
 // Each attach button on a methane's hydrogen, then F9: the formula the
