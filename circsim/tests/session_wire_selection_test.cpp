@@ -1,0 +1,61 @@
+// Drawing a wire gives up the selection the last click made: the commands
+// on the selection then act on nothing rather than on the part whose slot
+// number the wire happens to share.
+#include <gtest/gtest.h>
+
+#include "circsim/editing/wire_tool.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
+#include "platform/testing/modal.h"
+#include "platform/win/keys.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST_F(Session, AWireDrawnAfterAClickOnAPartLeavesNothingForDeleteOrProperties) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "普通电阻", 500, 400);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  Pair cell_b, r_a, r_b, cell_a;
+  ASSERT_TRUE(terminal_point(w(), cell.term_b, cell_b));
+  ASSERT_TRUE(terminal_point(w(), r.term_a, r_a));
+  ASSERT_TRUE(terminal_point(w(), r.term_b, r_b));
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, cell_a));
+  int dialogs_shown = 0;
+  seam::ModalDriver dialog([&](TForm& form) {
+    ++dialogs_shown;
+    form.ModalResult = mrCancel;
+  });
+
+  // The resistor clicked, then a wire from the cell to it.
+  click(500, 400);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  click(cell_b.x, cell_b.y);
+  click(r_a.x, r_a.y);
+  ASSERT_EQ(wire_count(w()), 1);
+  seam::PressKey(f.get(), VK_DELETE);
+  seam::PressKey(f.get(), 'A', ssCtrl);
+  EXPECT_EQ(two_obj_count(w()), 2);
+  EXPECT_EQ(cell.type, T_DRY_CELL);
+  EXPECT_EQ(wire_count(w()), 1);
+
+  // The resistor clicked again, a wire begun at it and the keys pressed
+  // while it follows the pointer; the wire then ends on the cell.
+  click(500, 400);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  click(r_b.x, r_b.y);
+  ASSERT_TRUE(w().editor.wire_drawing);
+  seam::PressKey(f.get(), VK_DELETE);
+  seam::PressKey(f.get(), 'A', ssCtrl);
+  EXPECT_EQ(two_obj_count(w()), 2);
+  EXPECT_EQ(cell.type, T_DRY_CELL);
+  click(cell_a.x, cell_a.y);
+  EXPECT_EQ(wire_count(w()), 2);
+  EXPECT_EQ(dialogs_shown, 0);
+  f->Timer1->OnTimer(f->Timer1);
+  EXPECT_NEAR(std::fabs(r.i), 1.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace circsim::testing
