@@ -102,12 +102,8 @@ int do_creat_dianxian(World& w, int X, int Y, TColor color) {
     d.end2 = 0;
     d.count = 0;
     ed.wire_slot = slot;
-    // The wire takes the place of the object the last click selected:
-    // sel_index now names a wire slot, so nothing is left for the commands
-    // on the selection (they would take it for a slot of the old kind's
-    // table and act on another object).
-    ed.sel_type = 0;
-    ed.sel_index = slot;
+    // The wire takes the place of the object the last click selected.
+    ed.take_new_object(slot);
     ed.wire_drawing = true;
     ed.wire_x0 = X;
     ed.wire_y0 = Y;

@@ -1,7 +1,9 @@
-// Drawing a wire gives up the selection the last click made: the commands
-// on the selection then act on nothing rather than on the part whose slot
-// number the wire happens to share.
+// Drawing a wire or placing a new object gives up the selection the last
+// click made: the commands on the selection then act on nothing rather than
+// on the object whose slot number the new one happens to share.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "circsim/editing/wire_tool.h"
 #include "circsim/model/maintenance.h"
@@ -55,6 +57,52 @@ TEST_F(Session, AWireDrawnAfterAClickOnAPartLeavesNothingForDeleteOrProperties) 
   EXPECT_EQ(dialogs_shown, 0);
   f->Timer1->OnTimer(f->Timer1);
   EXPECT_NEAR(std::fabs(r.i), 1.5, 1e-9);
+}
+
+// A rheostat clicked, then a resistor, a note and a curve placed with their
+// tools: Delete and Properties find nothing selected, so no other rheostat
+// is deleted and no empty rheostat dialog opens (whose OK made a rheostat
+// out of a free slot).
+TEST_F(Session, AnObjectPlacedAfterAClickLeavesNothingForDeleteOrProperties) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "滑动变阻器", 300, 150);
+  place("电阻", "滑动变阻器", 600, 150);
+  ASSERT_EQ(hdbzq_count(w()), 2);
+  int dialogs_shown = 0;
+  seam::ModalDriver dialog([&](TForm& form) {
+    ++dialogs_shown;
+    form.ModalResult = mrCancel;
+  });
+  const struct {
+    const char* what;
+    std::function<void()> place_it;
+  } placings[] = {
+      {"resistor", [&] { place("电阻", "普通电阻", 450, 400); }},
+      {"note",
+       [&] {
+         f->SpeedButton_note->Click();
+         click(700, 450);
+       }},
+      {"curve",
+       [&] {
+         f->SpeedButton_curve->Click();
+         click(200, 300);
+       }},
+  };
+  for (const auto& p : placings) {
+    SCOPED_TRACE(p.what);
+    click(300, 160);
+    ASSERT_EQ(w().editor.sel_type, T_RHEOSTAT);
+    ASSERT_EQ(w().editor.sel_index, 0);
+    dialogs_shown = 0;
+    p.place_it();
+    const int placed_dialogs = dialogs_shown;
+    seam::PressKey(f.get(), 'A', ssCtrl);
+    seam::PressKey(f.get(), VK_DELETE);
+    EXPECT_EQ(dialogs_shown, placed_dialogs);
+    EXPECT_EQ(hdbzq_count(w()), 2);
+    EXPECT_EQ(w().hdbzq_tab[1].x, 600);
+  }
 }
 
 }  // namespace
