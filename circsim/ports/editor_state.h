@@ -29,6 +29,9 @@ struct EditorState {
     sel_type = 0;
     sel_index = slot;
   }
+  // A press with a placing tool: whatever it makes or refuses, the object
+  // clicked before is no longer the selection.
+  void select_nothing() { take_new_object(-1); }
 
   // Mouse flags of the canvas, set on press and cleared on release.
   bool mouse_down = false;         // any press or drag
