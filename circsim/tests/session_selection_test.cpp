@@ -1,6 +1,6 @@
-// Drawing a wire or placing a new object gives up the selection the last
-// click made: the commands on the selection then act on nothing rather than
-// on the object whose slot number the new one happens to share.
+// Drawing a wire, placing a new object, New and Open give up the selection
+// the last click made: the commands on the selection then act on nothing
+// rather than on the object whose slot number the new one happens to share.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,8 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/modal.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fileutils.h"
 #include "platform/win/keys.h"
 
 namespace circsim::testing {
@@ -102,6 +104,37 @@ TEST_F(Session, AnObjectPlacedAfterAClickLeavesNothingForDeleteOrProperties) {
     EXPECT_EQ(dialogs_shown, placed_dialogs);
     EXPECT_EQ(hdbzq_count(w()), 2);
     EXPECT_EQ(w().hdbzq_tab[1].x, 600);
+  }
+}
+
+// A resistor clicked, then New or an example opened: Properties and Delete
+// find nothing selected, so no resistor dialog opens on an empty slot or on
+// the example's battery pack, and the example keeps its parts.
+TEST_F(Session, NewAndOpenLeaveNothingForPropertiesOrDelete) {
+  int dialogs_shown = 0;
+  seam::ModalDriver dialog([&](TForm& form) {
+    ++dialogs_shown;
+    form.ModalResult = mrCancel;
+  });
+  const struct {
+    const char* item;
+    const char* example;
+  } commands[] = {{"新建 (&N)", nullptr}, {"打开 (&O)", "Ohm's law.ele"}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.item);
+    place("电阻", "普通电阻", 300, 300);
+    click(300, 300);
+    ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+    boxes.Answer(IDNO);  // the circuit may go
+    if (c.example) dialogs.FileName(ProgramFolder() + "Electricity example\\" + c.example);
+    choose({"文件(&F)", c.item});
+    const int parts = two_obj_count(w());
+    if (c.example) ASSERT_GT(parts, 0);
+    dialogs_shown = 0;
+    seam::PressKey(f.get(), 'A', ssCtrl);
+    seam::PressKey(f.get(), VK_DELETE);
+    EXPECT_EQ(dialogs_shown, 0);
+    EXPECT_EQ(two_obj_count(w()), parts);
   }
 }
 
