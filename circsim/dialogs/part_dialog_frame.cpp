@@ -170,6 +170,7 @@ void TPartForm::store_name_and_flag() {
 
 bool open_part_properties(World& w) {
   const EditorState& ed = w.editor;
+  if (ed.sel_index < 0) return false;  // nothing selected
   std::unique_ptr<PartDialog> d = w.ports.part_dialogs->create(ed.sel_type, w);
   if (!d) return false;
   d->show_modal();

@@ -43,7 +43,7 @@ int create_black_box(World& w, int X0, int Y0, int X1, int Y1) {
   b.w = width;
   b.h = height;
   b.color = BLACK_BOX_COLOR;
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   return k;
 }
 
@@ -67,7 +67,7 @@ int start_annotation(World& w, int X, int Y) {
   z.lines->Clear();
   z.x = X;
   z.y = Y;
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   return k;
 }
 
@@ -133,7 +133,7 @@ bool place_picture(World& w, int slot, const AnsiString& path, int X, int Y) {
   else p.bmp2.reset();
   p.x = X;
   p.y = Y;
-  w.editor.sel_index = slot;
+  w.editor.take_new_object(slot);
   return true;
 }
 

@@ -21,7 +21,7 @@ int place_curve(World& w, int X, int Y) {
   own.reset();
   TBitmap* b = own.make();
   b->SetSize(240, 240);
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   draw_fun_graph_frame(w, b, k);
   return k;
 }

@@ -105,7 +105,7 @@ int place_two_terminal(World& w, const PartRow& row, Pair at, PlacementChoices& 
   set_if(p.p5, row.p5);
   const bool dial = row.type == T_VOLTMETER || row.type == T_AMMETER || row.type == T_GALVANOMETER;
   p.state = dial ? (choices.dial_variant(w, row.type) == 2 ? 2 : 1) : 1;
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   if (row.type == T_LAMP) choices.choose_bulb(w, k);
   return k;
 }
@@ -136,7 +136,7 @@ int place_rheostat(World& w, Pair at) {
   internal_wire(w, wire, h.ends[0].b, slider);
   internal_wire(w, wire + 1, h.ends[1].a, slider);
   internal_wire(w, wire + 2, h.ends[2].b, slider);
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   h.state = 1;
   return k;
 }
@@ -164,7 +164,7 @@ int place_double_switch(World& w, Pair at) {
     return -1;
   }
   internal_wire(w, wire, s.t2.id, s.link_term);
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   s.state = 1;
   return k;
 }
@@ -188,7 +188,7 @@ int place_relay(World& w, Pair at) {
   r.contact_id = w.next_id();
   r.coil_r = 1.0;
   r.pull_in = 0.1;
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   r.state = 1;
   return k;
 }
@@ -217,7 +217,7 @@ int place_dual_meter(World& w, int type, Pair at, PlacementChoices& choices) {
     return -1;
   }
   internal_wire(w, wire, m.link_term, m.t_r1.id);
-  w.editor.sel_index = k;
+  w.editor.take_new_object(k);
   const int variant = choices.dial_variant(w, type) == 2 ? 2 : 1;
   m.state = variant;
   set_dual_meter_offsets(m, volt);
@@ -288,7 +288,7 @@ int place_part(World& w, int tool, int X, int Y, PlacementChoices& choices) {
     case T_DC_MOTOR:
     case T_DC_GENERATOR: {
       const int k = place_machine(w, tool, at.x, at.y);
-      if (k >= 0) w.editor.sel_index = k;
+      if (k >= 0) w.editor.take_new_object(k);
       return k;
     }
     default: break;

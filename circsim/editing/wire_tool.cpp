@@ -102,7 +102,8 @@ int do_creat_dianxian(World& w, int X, int Y, TColor color) {
     d.end2 = 0;
     d.count = 0;
     ed.wire_slot = slot;
-    ed.sel_index = slot;
+    // The wire takes the place of the object the last click selected.
+    ed.take_new_object(slot);
     ed.wire_drawing = true;
     ed.wire_x0 = X;
     ed.wire_y0 = Y;

@@ -18,8 +18,8 @@ int terminal_at(const World& w, int X, int Y);
 // One press of the wire tool (do_creat_dianxian): 0 nothing (the press goes
 // on to the other tests), 1 a wire started, bent or its first terminal hit
 // again, 2 a wire completed (kind 1, a fresh id, `color`). The wire in
-// progress keeps its own slot (EditorState::wire_slot). With no free wire
-// slot no wire starts (message 16).
+// progress keeps its own slot (EditorState::wire_slot); starting one leaves
+// no object selected. With no free wire slot no wire starts (message 16).
 int do_creat_dianxian(World& w, int X, int Y, TColor color);
 // Whether the wire tool's next press shows message 16: no wire in progress
 // and at most two wire slots left.

@@ -455,6 +455,9 @@ void TForm1::SpeedButton8Click(TObject*) {
   if (Form43) Form43->clear_board();  // a board never opened is clear
   close_dial_viewer();
   clear_all_obj(*world);
+  // The object clicked before is gone with the tables.
+  world->editor.select_nothing();
+  world->editor.wire_selected = false;
   redraw();
   mark_saved();
   enable_experiment_commands();

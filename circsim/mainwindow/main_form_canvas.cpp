@@ -126,6 +126,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState, int X, 
       Timer1->Enabled = false;
     }
   } else {
+    ed.select_nothing();
     // The window a placing tool opens (a picker, a note's text, a file, a
     // refusal) takes the button's release: the press is over when it closes.
     const bool go_on = press_with_tool(X, Y);
@@ -161,7 +162,6 @@ bool TForm1::press_with_tool(int X, int Y) {
     w.tool = 0;
     Form8->all_up_keyClick(nullptr);
   } else if (w.tool == TOOL_CURVE) {
-    ed.sel_index = -1;
     if (place_curve(w, X, Y) >= 0) w.tool = 0;
   } else if (w.tool == TOOL_BLACK_BOX) {
     int used = 0;
@@ -175,7 +175,6 @@ bool TForm1::press_with_tool(int X, int Y) {
     }
   } else if (is_part_tool(w.tool)) {
     load_pictures();
-    ed.sel_index = -1;
     // A refused part keeps the tool and leaves the canvas as it is.
     // The tick waits while a picker (terminal arrangement, lamp) is open.
     const bool was_running = Timer1->Enabled;

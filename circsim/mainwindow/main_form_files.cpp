@@ -61,6 +61,10 @@ bool TForm1::open_file(const AnsiString& path, bool command_line) {
   const bool opened = fresh != nullptr;
   if (opened) {
     take_document(*world, std::move(*fresh));
+    // The slot clicked before now holds one of the document's objects, of
+    // whatever kind: nothing of it stays selected.
+    world->editor.select_nothing();
+    world->editor.wire_selected = false;
     // The part pictures first, so that the one solve's repaint shows them.
     rebuild_part_pictures();
     fit_picture_to_image();

@@ -21,6 +21,17 @@ struct EditorState {
   // Selected object: type code and slot.
   int sel_type = 0;
   int sel_index = -1;
+  // The slot of an object just made (a part, a box, a note, a curve, a
+  // picture), which its dialogs work on. It is no slot of the selected
+  // kind's table, so nothing stays selected: the commands on the selection
+  // would otherwise act on another object of that kind.
+  void take_new_object(int slot) {
+    sel_type = 0;
+    sel_index = slot;
+  }
+  // A press with a placing tool: whatever it makes or refuses, the object
+  // clicked before is no longer the selection.
+  void select_nothing() { take_new_object(-1); }
 
   // Mouse flags of the canvas, set on press and cleared on release.
   bool mouse_down = false;         // any press or drag
