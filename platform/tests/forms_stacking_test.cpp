@@ -123,6 +123,28 @@ TEST_F(StackingTest, ADialogOpensAboveAndCentredOnTheFormThatOpenedIt) {
   EXPECT_NEAR(top + 50, main->Top + 300, 8);
 }
 
+// A dialog whose show handler sizes it to what it shows (a property form
+// sized to its rows) is centred at that size.
+TEST_F(StackingTest, ADialogSizedByItsShowHandlerIsCentredAtItsNewSize) {
+  main->Show();
+  box = new TForm(Application);
+  box->Caption = "properties";
+  box->SetBounds(0, 0, 200, 100);
+  box->OnShow = [this](TObject*) {
+    box->Width = 400;
+    box->Height = 300;
+  };
+  int left = -1, top = -1;
+  seam::ModalDriver driver([&](TForm& f) {
+    left = f.Left;
+    top = f.Top;
+    f.ModalResult = mrOk;
+  });
+  EXPECT_EQ(box->ShowModal(), mrOk);
+  EXPECT_NEAR(left + 200, main->Left + 400, 8);
+  EXPECT_NEAR(top + 150, main->Top + 300, 8);
+}
+
 // A dialog the program puts at a point before showing it (a question opened
 // at the pointer) opens there, not centred.
 TEST_F(StackingTest, ADialogTheProgramPlacesOpensWhereItWasPut) {

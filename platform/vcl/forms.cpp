@@ -367,11 +367,17 @@ void TForm::SetVisible(bool v) {
     DoCreate();
     // The first picture the user waits for is the main window's.
     const bool first_of_main = !shown_once_ && Application->GetMainForm() == this;
-    if (!shown_once_ || modal_) PlaceOnShow();
+    const bool placed_on_show = !shown_once_ || modal_;
+    if (placed_on_show) PlaceOnShow();
     shown_once_ = true;
     // The show handler may give the keys to a control of its choice.
     const int focus_choices = ProgramFocusChoices();
+    const QRect placed = w->geometry();
     if (OnShow) Application->Guard([&] { OnShow(this); });
+    // A show handler that sized the window without moving it: the window is
+    // placed again at its new size (a dialog sized to what it shows stays
+    // centred).
+    if (placed_on_show && w->pos() == placed.topLeft() && w->size() != placed.size()) PlaceOnShow();
     TieToOwner();
     const PictureMemory picture = first_of_main ? MakePictureMemory(w) : PictureMemory{};
     w->show();
