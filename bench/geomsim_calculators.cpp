@@ -1,6 +1,7 @@
 // The matrix calculator opened from the main window (数学工具 > 矩阵的计算):
 // 值 of the largest matrix it takes, 30 x 30 (I + J, whose determinant is
-// 31), each click of 计算 answered in its message box.
+// 31), typed in as the teacher types it, each click of 计算 answered in its
+// message box.
 // Goal (one clock tick is 15.625 ms): within a quarter of a tick.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,10 +12,13 @@
 #include "bench/tick_share.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/controls_extra.h"
+#include "platform/vcl/controls_std.h"
 #include "platform/vcl/menus.h"
 
 namespace {
@@ -44,13 +48,22 @@ void BM_Determinant30(benchmark::State& state) {
   seam::ModalDriver driver([&](TForm& form) {
     auto* d = dynamic_cast<TForm31*>(&form);
     if (!d) return;
-    d->RadioButton6->Checked = true;  // 值
-    d->Edit1->Text = "30";
-    d->Edit3->Text = "30";
+    // As the teacher gives it: 值 clicked, the sizes typed over the 3 offered,
+    // every element typed into its cell.
+    seam::MouseClick(d->RadioButton6, 5, 5);  // 值
+    for (TEdit* e : {d->Edit1, d->Edit3}) {
+      seam::PressKey(e, 'A', ssCtrl);
+      seam::TypeText(e, "30");
+    }
     for (int r = 0; r < 30; ++r)
-      for (int c = 0; c < 30; ++c) d->StringGrid1->Cells(c, r) = r == c ? "2" : "1";
+      for (int c = 0; c < 30; ++c)
+        if (!seam::TypeIntoCell(d->StringGrid1, c, r, r == c ? "2" : "1")) {
+          state.SkipWithError("a cell of the matrix took no text");
+          form.ModalResult = mrCancel;
+          return;
+        }
     for (auto _ : state) {
-      d->BitBtn1->Click();  // 计算
+      seam::MouseClick(d->BitBtn1, 5, 5);  // 计算
       benchmark::DoNotOptimize(boxes.Count());
     }
     ran = boxes.Count() > 0 && boxes.Last().text == "矩阵A的值|A|=31";

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -53,6 +54,12 @@ bool EditorOpen(TStringGrid* g) {
 // cell that already was current the toolkit opens the editor only after the
 // double-click time, which the user waits out.
 bool ClickCell(TStringGrid* g, int col, int row) {
+  // A cell out of sight is scrolled to first, as the user scrolls to it.
+  QTableWidget* table = TableOf(g);
+  if (const QModelIndex at = table->model()->index(row, col); at.isValid()) {
+    table->scrollTo(at);
+    ProcessEvents();
+  }
   const TRect r = g->CellRect(col, row);
   if (r.Right <= r.Left) return false;
   MouseClick(g, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
@@ -75,6 +82,25 @@ bool PressCellEllipsis(TStringGrid* grid, int col, int row) {
   QToolButton* button = OpenEditor<QToolButton>(grid, "EditButton");
   if (!button) return false;
   Click(button, button->rect().center());
+  ProcessEvents();
+  return true;
+}
+
+bool TypeIntoCell(TStringGrid* grid, int col, int row, const AnsiString& text) {
+  if (!ClickCell(grid, col, row)) return false;
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* e : TableOf(grid)->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) edit = e;
+  if (!edit) return false;
+  auto key = [edit](int k, Qt::KeyboardModifiers mods, const QString& chars) {
+    QKeyEvent press(QEvent::KeyPress, k, mods, chars);
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, chars);
+    QCoreApplication::sendEvent(edit, &release);
+  };
+  key(Qt::Key_A, Qt::ControlModifier, QString());  // what the cell held is replaced
+  for (QChar ch : ToQ(text)) key(ch.isLetterOrNumber() && ch.unicode() < 0x80 ? ch.toUpper().unicode() : 0, {}, ch);
+  key(Qt::Key_Return, {}, QStringLiteral("\r"));
   ProcessEvents();
   return true;
 }

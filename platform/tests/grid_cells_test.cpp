@@ -433,3 +433,32 @@ TEST(GridFixedColumns, TheRowNamesStayInSightWhileTheColumnsScroll) {
     EXPECT_EQ(column(), before);
   }
 }
+
+// A text typed into a cell of an editing grid replaces what the cell held;
+// a grid that does not edit takes none.
+TEST(GridTyping, ATextTypedIntoACellReplacesWhatItHeld) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 200);
+  auto* grid = new TStringGrid(&form);
+  grid->Parent = &form;
+  grid->SetBounds(0, 0, 380, 180);
+  grid->ColCount = 3;
+  grid->RowCount = 3;
+  grid->SetEditing(true);
+  grid->Cells(2, 1) = "7";
+  std::vector<AnsiString> changed;
+  grid->OnSetEditText = [&](TObject*, int col, int row, const AnsiString& value) {
+    changed.push_back(IntToStr(col) + "," + IntToStr(row) + "=" + value);
+  };
+  form.Show();
+  seam::ProcessEvents();
+  ASSERT_TRUE(seam::TypeIntoCell(grid, 1, 1, "42"));
+  ASSERT_TRUE(seam::TypeIntoCell(grid, 2, 1, "-3.5"));
+  EXPECT_EQ(grid->Cells(1, 1), AnsiString("42"));
+  EXPECT_EQ(grid->Cells(2, 1), AnsiString("-3.5"));
+  ASSERT_FALSE(changed.empty());
+  EXPECT_EQ(changed.back(), AnsiString("2,1=-3.5"));
+  grid->SetEditing(false);
+  EXPECT_FALSE(seam::TypeIntoCell(grid, 1, 2, "9"));
+  EXPECT_EQ(grid->Cells(1, 2), AnsiString(""));
+}
