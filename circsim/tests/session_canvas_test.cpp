@@ -17,21 +17,6 @@
 namespace circsim::testing {
 namespace {
 
-TColor pixel(TForm1& f, int x, int y) { return f.Image1->Picture->Bitmap->Canvas->Pixel(x, y); }
-
-void tick(TForm1& f, int n = 2) {
-  for (int k = 0; k < n; ++k) f.Timer1->OnTimer(f.Timer1);
-}
-
-// Wires from one terminal to another by two clicks.
-void wire(TForm1& f, int from, int to) {
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(*f.world, from, a));
-  ASSERT_TRUE(terminal_point(*f.world, to, b));
-  seam::MouseClick(f.Image1, a.x, a.y);
-  seam::MouseClick(f.Image1, b.x, b.y);
-}
-
 TEST_F(Session, ADoubleClickThrowsTheDoubleThrowSwitchWhereItFalls) {
   place("开关", "单刀双掷开关", 400, 300);
   place("电源", "1.5 V 干电池", 250, 550);
@@ -41,9 +26,9 @@ TEST_F(Session, ADoubleClickThrowsTheDoubleThrowSwitchWhereItFalls) {
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
   ASSERT_EQ(r.type, T_RESISTOR);
   // The cell drives the blade; contact 1 leads to the resistor.
-  wire(*f, cell.term_b, s.t2.id);
-  wire(*f, s.t1.id, r.term_a);
-  wire(*f, r.term_b, cell.term_a);
+  wire(cell.term_b, s.t2.id);
+  wire(s.t1.id, r.term_a);
+  wire(r.term_b, cell.term_a);
   ASSERT_EQ(wire_count(w()), 4);  // beside the switch's own link
   const struct {
     int x, y, pos;
@@ -56,7 +41,7 @@ TEST_F(Session, ADoubleClickThrowsTheDoubleThrowSwitchWhereItFalls) {
     EXPECT_EQ(w().editor.sel_type, T_DOUBLE_SWITCH);
     EXPECT_EQ(s.pos, t.pos);
     EXPECT_EQ(w().bl_tab.items[0].value.str(), "0");
-    tick(*f);
+    tick();
     EXPECT_NEAR(std::fabs(r.i), t.amperes, 1e-6);
   }
 }
@@ -68,15 +53,15 @@ TEST_F(Session, AnOrdinaryDragDrawsOutlinesOnlyAndMovesThePartAtTheRelease) {
   ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
   const long repaints = w().editor.repaints;
   // The outline stands on the resistor's box (29 x 10 each side).
-  const TColor before = pixel(*f, 340, 220);
+  const TColor before = pixel(340, 220);
   for (int k = 1; k <= 10; ++k) seam::MouseMove(f->Image1, 300 + 4 * k, 200 + 3 * k, ssLeft);
   EXPECT_EQ(w().editor.repaints, repaints);
   EXPECT_EQ(r.x, 300);
   EXPECT_EQ(r.y, 200);
   // The outline at (340, 230): its top edge at y 220 crosses x 340; the
   // first outline is gone again.
-  EXPECT_EQ(pixel(*f, 340, 220), TColor(before ^ 0x00FFFF00));
-  EXPECT_EQ(pixel(*f, 300, 190), pixel(*f, 300, 190));
+  EXPECT_EQ(pixel(340, 220), TColor(before ^ 0x00FFFF00));
+  EXPECT_EQ(pixel(300, 190), pixel(300, 190));
   seam::MouseRelease(f->Image1, 340, 230);
   EXPECT_EQ(r.x, 340);
   EXPECT_EQ(r.y, 230);
@@ -121,7 +106,7 @@ TEST_F(Session, TheMultimetersTerminalsSitOnItsBody) {
   ASSERT_EQ(m.type, T_MULTIMETER);
   f->redraw();
   for (const TPoint at : {TPoint{400 + 153, 300 + 70}, TPoint{400 + 153, 300 + 102}, TPoint{400 + 153, 300 + 136}}) {
-    const TColor c = pixel(*f, at.x, at.y);
+    const TColor c = pixel(at.x, at.y);
     EXPECT_LT(GetRValue(c) + GetGValue(c) + GetBValue(c), 3 * 80) << at.x << "," << at.y;
   }
 }
@@ -268,11 +253,11 @@ TEST_F(Session, AWireIsDrawnOnARubberBandBentByItsPointAndDeletedByTheRightButto
   ASSERT_TRUE(w().editor.wire_drawing);
   const long repaints = w().editor.repaints;
   const int mx = a.x + 50, my = a.y - 50;
-  const TColor under = pixel(*f, (a.x + mx) / 2, (a.y + my) / 2);
+  const TColor under = pixel((a.x + mx) / 2, (a.y + my) / 2);
   seam::MouseMove(f->Image1, mx, my);
-  EXPECT_EQ(pixel(*f, (a.x + mx) / 2, (a.y + my) / 2), TColor(under ^ 0x00FA9696));
+  EXPECT_EQ(pixel((a.x + mx) / 2, (a.y + my) / 2), TColor(under ^ 0x00FA9696));
   seam::MouseMove(f->Image1, mx + 60, my);
-  EXPECT_EQ(pixel(*f, (a.x + mx) / 2, (a.y + my) / 2), under);  // the band moved on
+  EXPECT_EQ(pixel((a.x + mx) / 2, (a.y + my) / 2), under);  // the band moved on
   EXPECT_EQ(w().editor.repaints, repaints);
   click(a.x, b.y);  // a bend point
   click(b.x, b.y);
@@ -307,9 +292,9 @@ TEST_F(Session, TheBlackBoxsBandIsDrawnInXorAndTheReleaseMakesTheBox) {
   f->SpeedButton_box->Click();
   seam::MousePress(f->Image1, 200, 200);
   const long repaints = w().editor.repaints;
-  const TColor under = pixel(*f, 250, 200);
+  const TColor under = pixel(250, 200);
   seam::MouseMove(f->Image1, 300, 280, ssLeft);
-  EXPECT_NE(pixel(*f, 250, 200), under);  // the top edge (dashed: a dash at 250?)
+  EXPECT_NE(pixel(250, 200), under);  // the top edge (dashed: a dash at 250?)
   seam::MouseMove(f->Image1, 320, 300, ssLeft);
   seam::MouseMove(f->Image1, 300, 280, ssLeft);
   EXPECT_EQ(w().editor.repaints, repaints);
@@ -383,7 +368,7 @@ TEST_F(Session, EachPickerButtonPlacesThePictureItShowsWithItsBody) {
     int body = 0;
     for (int x = 466; x < 534; ++x)
       for (int y = 268; y < 334; ++y) {
-        const TColor c = pixel(*f, x, y);
+        const TColor c = pixel(x, y);
         body += (c & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) > 0xA0 && ((c >> 16) & 0xFF) < 0x80 ? 1 : 0;
       }
     EXPECT_GT(body, 1000);
@@ -451,7 +436,7 @@ TEST_F(Session, APointerDialShowsTheFiguresOfItsScale) {
   for (int x = cx - 6; x <= cx + 6; ++x)
     for (int y = cy - 5; y <= cy + 5; ++y) {
       auto dark = [](TColor c) { return (c & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && ((c >> 16) & 0xFF) < 0x60; };
-      drawn += dark(pixel(*f, x, y)) ? 1 : 0;
+      drawn += dark(pixel(x, y)) ? 1 : 0;
       in_picture += dark(dial.Canvas->Pixel(x - 240, y - 146)) ? 1 : 0;
     }
   EXPECT_GT(drawn, 8);
@@ -476,8 +461,8 @@ TEST_F(Session, ACurveRecordsTheResistorsCurrentAgainstTimeFromItsButton) {
   place("电阻", "普通电阻", 500, 500);
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
-  wire(*f, cell.term_b, r.term_a);
-  wire(*f, r.term_b, cell.term_a);
+  wire(cell.term_b, r.term_a);
+  wire(r.term_b, cell.term_a);
   f->SpeedButton_curve->Click();
   click(300, 200);
   click(300, 250);
@@ -495,7 +480,7 @@ TEST_F(Session, ACurveRecordsTheResistorsCurrentAgainstTimeFromItsButton) {
   ASSERT_EQ(g.state, 1);
   for (int k = 0; k < 20; ++k) {
     clock.Advance(50);
-    tick(*f, 1);
+    tick(1);
   }
   EXPECT_GT(g.cur_x[0], 0.5);                     // a second of t
   EXPECT_NEAR(std::fabs(g.cur_y[0]), 1.5, 1e-6);  // 1.5 V over 1 ohm
@@ -569,7 +554,7 @@ TEST_F(Session, AfterThePressThatOpensAPlacingWindowTheCircuitRunsOn) {
   const AnsiString path = dir + "图片.bmp";
   picture.SaveToFile(path);
   const int t = find_variable(w(), "t");
-  tick(*f, 1);  // the run's clock taken from the test's
+  tick(1);  // the run's clock taken from the test's
   auto time = [&] { return std::stod(w().bl_tab.items[static_cast<std::size_t>(t)].value.str()); };
   struct Case {
     const char* what;
@@ -596,7 +581,7 @@ TEST_F(Session, AfterThePressThatOpensAPlacingWindowTheCircuitRunsOn) {
     EXPECT_EQ(w().tool, 0);
     const double before = time();
     clock.Advance(500);
-    tick(*f, 2);
+    tick(2);
     EXPECT_NEAR(time(), before + 0.5, 0.05);
   }
   EXPECT_EQ(forms.Count(), 2);

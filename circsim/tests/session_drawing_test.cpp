@@ -9,8 +9,6 @@
 namespace circsim::testing {
 namespace {
 
-TColor pixel(TForm1& f, int x, int y) { return f.Image1->Picture->Bitmap->Canvas->Pixel(x, y); }
-
 // 属性 on the part under (x, y) with 显示参数 ticked, then 确定.
 void show_values(TForm1& f, int x, int y) {
   seam::MouseClick(f.Image1, x, y);
@@ -39,7 +37,7 @@ TEST_F(Session, ValueTextsAreWrittenInBlue) {
       int blue = 0, other = 0;
       for (int y = t.top; y < t.bottom; ++y)
         for (int x = t.left; x < t.right; ++x) {
-          const TColor c = pixel(*f, x, y);
+          const TColor c = pixel(x, y);
           if (c == clBlue) ++blue;
           else if (c != clWhite) ++other;
         }
@@ -58,15 +56,15 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   place("其他", "电磁继电器", 700, 300);
   const TColor water = TColor(0x00F7B6A8);
   ASSERT_EQ(w().fact_two_obj_tab[0].p3, 18);  // the surface at y + 19
-  EXPECT_EQ(pixel(*f, 400, 300 + 40), water);
-  EXPECT_EQ(pixel(*f, 400, 300 + 10), clWhite);
+  EXPECT_EQ(pixel(400, 300 + 40), water);
+  EXPECT_EQ(pixel(400, 300 + 10), clWhite);
   drag(400, 318, 400, 270);  // the surface dragged up to y - 30
   ASSERT_EQ(w().fact_two_obj_tab[0].p3, -30);
-  EXPECT_EQ(pixel(*f, 400, 300 - 20), water);
-  EXPECT_EQ(pixel(*f, 400, 300 - 40), clWhite);
+  EXPECT_EQ(pixel(400, 300 - 20), water);
+  EXPECT_EQ(pixel(400, 300 - 40), clWhite);
   // The relay's base: its top edge at y + 16, dark grey over the brown.
-  EXPECT_EQ(pixel(*f, 700, 300 + 16), TColor(0x00404040));
-  EXPECT_EQ(pixel(*f, 700 - 43, 300 + 22), TColor(0x00404040));
+  EXPECT_EQ(pixel(700, 300 + 16), TColor(0x00404040));
+  EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
 }
 
 }  // namespace

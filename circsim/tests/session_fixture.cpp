@@ -73,6 +73,14 @@ void Session::place(const char* group, const char* part, int x, int y) {
   click(x, y);
 }
 
+void Session::wire(int from, int to) {
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(*f->world, from, a));
+  ASSERT_TRUE(terminal_point(*f->world, to, b));
+  click(a.x, a.y);
+  click(b.x, b.y);
+}
+
 void Session::short_with_a_wire(const FACT_TWO_OBJ& part) {
   Pair a, b;
   ASSERT_TRUE(terminal_point(w(), part.term_a, a));

@@ -54,6 +54,13 @@ protected:
   // canvas there.
   void place_from_box(const char* hint, int x, int y);
   void click(int x, int y, TMouseButton b = mbLeft) { seam::MouseClick(f->Image1, x, y, b); }
+  // Wires from one terminal to another by two clicks.
+  void wire(int from, int to);
+  // Runs the window's timer n times.
+  void tick(int n = 2) {
+    for (int k = 0; k < n; ++k) f->Timer1->OnTimer(f->Timer1);
+  }
+  TColor pixel(int x, int y) const { return f->Image1->Picture->Bitmap->Canvas->Pixel(x, y); }
   // A left drag on the canvas from (x0, y0) through `moves` even steps to
   // (x1, y1), released there.
   void drag(int x0, int y0, int x1, int y1, int moves = 4);

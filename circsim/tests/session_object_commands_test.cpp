@@ -29,18 +29,6 @@
 namespace circsim::testing {
 namespace {
 
-void tick(TForm1& f, int n = 2) {
-  for (int k = 0; k < n; ++k) f.Timer1->OnTimer(f.Timer1);
-}
-
-void wire(TForm1& f, int from, int to) {
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(*f.world, from, a));
-  ASSERT_TRUE(terminal_point(*f.world, to, b));
-  seam::MouseClick(f.Image1, a.x, a.y);
-  seam::MouseClick(f.Image1, b.x, b.y);
-}
-
 // The Delete key on a clicked resistor takes the two wires on its terminals
 // and its variables, stops the curve that records one of them and leaves
 // the cell and its variables in place.
@@ -48,8 +36,8 @@ TEST_F(Session, DeletingAPartTakesItsWiresAndVariablesAndStopsItsCurve) {
   place("电源", "1.5 V 干电池", 200, 500);
   place("电阻", "普通电阻", 500, 400);
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
-  wire(*f, cell.term_b, w().fact_two_obj_tab[1].term_a);
-  wire(*f, w().fact_two_obj_tab[1].term_b, cell.term_a);
+  wire(cell.term_b, w().fact_two_obj_tab[1].term_a);
+  wire(w().fact_two_obj_tab[1].term_b, cell.term_a);
   ASSERT_EQ(wire_count(w()), 2);
   f->SpeedButton_curve->Click();
   click(300, 200);
@@ -131,31 +119,31 @@ TEST_F(Session, ALampBurntOutIsMendedByRepairOnceItsSwitchIsOpen) {
   ASSERT_EQ(lamp.type, T_LAMP);
   ASSERT_EQ(sw.type, T_SWITCH);
   ASSERT_EQ(sw.broken, 1);  // placed open
-  wire(*f, cell.term_b, sw.term_a);
-  wire(*f, sw.term_b, lamp.term_a);
-  wire(*f, lamp.term_b, cell.term_a);
-  tick(*f);
+  wire(cell.term_b, sw.term_a);
+  wire(sw.term_b, lamp.term_a);
+  wire(lamp.term_b, cell.term_a);
+  tick();
   EXPECT_EQ(lamp.broken, 0);
 
   w().bl_tab.items[0].value = "4";
   seam::MouseDoubleClick(f->Image1, 500, 500);
   EXPECT_EQ(sw.broken, 0);
   EXPECT_EQ(w().bl_tab.items[0].value.str(), "0");
-  tick(*f, 3);
+  tick(3);
   EXPECT_EQ(lamp.broken, 1);
 
   seam::MouseDoubleClick(f->Image1, 500, 500);
   EXPECT_EQ(sw.broken, 1);
-  tick(*f, 3);
+  tick(3);
   click(500, 300);
   ASSERT_EQ(w().editor.sel_type, T_LAMP);
   choose({"编辑(&E)", "修复"});
   EXPECT_EQ(lamp.broken, 0);
-  tick(*f, 3);
+  tick(3);
   EXPECT_EQ(lamp.broken, 0);
 
   seam::MouseDoubleClick(f->Image1, 500, 500);
-  tick(*f, 3);
+  tick(3);
   EXPECT_EQ(lamp.broken, 1);
 }
 
@@ -260,8 +248,8 @@ TEST_F(Session, RenamingAPartInItsDialogRenamesItsVariables) {
 TEST_F(Session, AnAnnotationPlacedByItsToolKeepsItsTextAndShowsTheValue) {
   place("电源", "1.5 V 干电池", 200, 500);
   place("电阻", "普通电阻", 500, 400);
-  wire(*f, w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
-  wire(*f, w().fact_two_obj_tab[1].term_b, w().fact_two_obj_tab[0].term_a);
+  wire(w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
+  wire(w().fact_two_obj_tab[1].term_b, w().fact_two_obj_tab[0].term_a);
   TFont small;
   small.Name = "宋体";
   small.Height = -12;
@@ -286,7 +274,7 @@ TEST_F(Session, AnAnnotationPlacedByItsToolKeepsItsTextAndShowsTheValue) {
   EXPECT_EQ(z.lines->Strings(1).str(), "U = {电阻1.u} V");
   EXPECT_EQ(z.h, 39);  // 3 x 12 x 1.1 = 39.6
   EXPECT_EQ(w().tool, 0);
-  tick(*f, 3);
+  tick(3);
   EXPECT_EQ(str_bl_to_str(w(), z.lines->Strings(1)).str(), "U = 1.5 V");
 }
 
@@ -298,9 +286,9 @@ TEST_F(Session, TheResistanceBoxsDialsSetTheCurrentLiveAndCancelRestoresIt) {
   place("电阻", "变阻箱", 500, 350);
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
   const FACT_TWO_OBJ& box = w().fact_two_obj_tab[1];
-  wire(*f, cell.term_b, box.term_a);
-  wire(*f, box.term_b, cell.term_a);
-  tick(*f);
+  wire(cell.term_b, box.term_a);
+  wire(box.term_b, cell.term_a);
+  tick();
   ASSERT_NEAR(std::fabs(cell.i), 1.5 / 9999.99, 1e-12);
   auto hub = [](int dial) {
     return TPoint{DialGeometry::origin[dial].x + DialGeometry::centre.x,
@@ -335,9 +323,9 @@ TEST_F(Session, TheRheostatsSliderInItsDialogSetsTheCurrentLive) {
   const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
   const FACT_HDBZQ& h = w().hdbzq_tab[0];
   // From the slider's bar to the coil's right end: the coil right of the slider.
-  wire(*f, cell.term_b, h.ends[0].a);
-  wire(*f, h.ends[3].b, cell.term_a);
-  tick(*f);
+  wire(cell.term_b, h.ends[0].a);
+  wire(h.ends[3].b, cell.term_a);
+  tick();
   const double total = h.r_total;
   std::vector<double> amperes;
   seam::ModalDriver dialog([&](TForm& form) {
@@ -372,9 +360,9 @@ TEST_F(Session, DraggingTheMagnetDrivesAPulseThroughTheCoilsCircuit) {
   const FACT_TWO_OBJ& coil = w().fact_two_obj_tab[0];
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
   ASSERT_EQ(coil.type, T_COIL_MAGNET);
-  wire(*f, coil.term_a, r.term_a);
-  wire(*f, coil.term_b, r.term_b);
-  tick(*f);
+  wire(coil.term_a, r.term_a);
+  wire(coil.term_b, r.term_b);
+  tick();
   EXPECT_EQ(r.i, 0);
   struct Step {
     int dy;
@@ -389,7 +377,7 @@ TEST_F(Session, DraggingTheMagnetDrivesAPulseThroughTheCoilsCircuit) {
     EXPECT_EQ(coil.p2, s.top);
     EXPECT_NEAR(std::fabs(r.i), s.amperes, 1e-9);
     seam::MouseRelease(f->Image1, 490, grab_y + s.dy);
-    tick(*f, 3);
+    tick(3);
     EXPECT_EQ(coil.emf, 0);
     EXPECT_NEAR(r.i, 0, 1e-12);
   }
@@ -403,8 +391,8 @@ TEST_F(Session, TheVariableEditorRenamesAPartsVariableAndDeletesOnlyUserOnes) {
   place("电源", "1.5 V 干电池", 200, 500);
   place("电阻", "普通电阻", 500, 400);
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
-  wire(*f, w().fact_two_obj_tab[0].term_b, r.term_a);
-  wire(*f, r.term_b, w().fact_two_obj_tab[0].term_a);
+  wire(w().fact_two_obj_tab[0].term_b, r.term_a);
+  wire(r.term_b, w().fact_two_obj_tab[0].term_a);
   const int current = find_variable(w(), "电阻1.i");
   ASSERT_GT(current, 0);
   const int count = w().bl_tab.count;
@@ -434,7 +422,7 @@ TEST_F(Session, TheVariableEditorRenamesAPartsVariableAndDeletesOnlyUserOnes) {
   EXPECT_EQ(find_variable(w(), "电阻1.i"), -1);
   ASSERT_EQ(find_variable(w(), "I1"), current);
   EXPECT_EQ(find_variable(w(), "k"), -1);
-  tick(*f);
+  tick();
   EXPECT_EQ(w().bl_tab.items[static_cast<std::size_t>(current)].value.str(), "1.5");
 }
 
@@ -445,7 +433,7 @@ TEST_F(Session, TheVariableEditorRenamesAPartsVariableAndDeletesOnlyUserOnes) {
 TEST_F(Session, CutByItsKeyTakesThePartAwayAndPasteBringsItBack) {
   place("电源", "1.5 V 干电池", 200, 500);
   place("电阻", "变阻箱", 500, 350);
-  wire(*f, w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
+  wire(w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
   click(500, 350);
   ASSERT_EQ(w().editor.sel_type, T_RES_BOX);
   Clipboard()->AsText = "";
@@ -517,12 +505,12 @@ TEST_F(Session, AGeneratorDrivesItsCurrentUntilItsRateIsZero) {
     const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
     const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
     ASSERT_EQ(g.type, c.type);
-    wire(*f, g.term_a, r.term_a);
-    wire(*f, g.term_b, r.term_b);
+    wire(g.term_a, r.term_a);
+    wire(g.term_b, r.term_b);
     double low = 0, high = 0;
     for (int k = 0; k < 40; ++k) {  // two seconds: more than a turn at 4 rad/s
       clock.Advance(50);
-      tick(*f, 1);
+      tick(1);
       low = std::min(low, r.i);
       high = std::max(high, r.i);
     }
@@ -544,7 +532,7 @@ TEST_F(Session, AGeneratorDrivesItsCurrentUntilItsRateIsZero) {
     const double angle = g.p2;
     for (int k = 0; k < 4; ++k) {
       clock.Advance(50);
-      tick(*f, 1);
+      tick(1);
     }
     EXPECT_EQ(g.p2, angle);
     EXPECT_NEAR(r.i, 0, 1e-12);
@@ -562,10 +550,10 @@ TEST_F(Session, AFuseBlowsOverItsCurrentAndRepairMendsIt) {
   const FACT_TWO_OBJ& fuse = w().fact_two_obj_tab[1];
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[2];
   ASSERT_EQ(fuse.type, T_FUSE);
-  wire(*f, cell.term_b, fuse.term_a);
-  wire(*f, fuse.term_b, r.term_a);
-  wire(*f, r.term_b, cell.term_a);
-  tick(*f, 3);
+  wire(cell.term_b, fuse.term_a);
+  wire(fuse.term_b, r.term_a);
+  wire(r.term_b, cell.term_a);
+  tick(3);
   EXPECT_EQ(fuse.broken, 1);
   EXPECT_NEAR(r.i, 0, 1e-9);
   click(400, 300);
@@ -575,7 +563,7 @@ TEST_F(Session, AFuseBlowsOverItsCurrentAndRepairMendsIt) {
     if (way == 0) f->SpeedButton_repair->Click();
     else seam::PressKey(f.get(), 'R', ssCtrl);
     EXPECT_GT(std::fabs(r.i), 1.0);  // the solve after the repair: 9 V over 1 ohm
-    tick(*f, 3);
+    tick(3);
     EXPECT_EQ(fuse.broken, 1);
     EXPECT_NEAR(r.i, 0, 1e-9);
   }
@@ -598,10 +586,10 @@ TEST_F(Session, ADiodeConductsOneWayAndBlocksTheOther) {
     const FACT_TWO_OBJ& d = w().fact_two_obj_tab[static_cast<std::size_t>(n - 2)];
     const FACT_TWO_OBJ& r = w().fact_two_obj_tab[static_cast<std::size_t>(n - 1)];
     ASSERT_EQ(d.type, T_DIODE);
-    wire(*f, cell.term_b, l.forward ? d.term_a : d.term_b);
-    wire(*f, l.forward ? d.term_b : d.term_a, r.term_a);
-    wire(*f, r.term_b, cell.term_a);
-    tick(*f, 3);
+    wire(cell.term_b, l.forward ? d.term_a : d.term_b);
+    wire(l.forward ? d.term_b : d.term_a, r.term_a);
+    wire(r.term_b, cell.term_a);
+    tick(3);
     EXPECT_EQ(d.broken, l.forward ? 0 : 1);
     if (l.forward) EXPECT_NEAR(std::fabs(r.i), 1.5 / (1 + d.r), 1e-9);
     else EXPECT_LT(std::fabs(r.i), 1e-6);
@@ -622,20 +610,20 @@ TEST_F(Session, ARelayPullsInWhileItsCoilsSwitchIsClosed) {
   const FACT_TWO_OBJ& sw = w().fact_two_obj_tab[1];
   const FACT_TWO_OBJ& battery = w().fact_two_obj_tab[2];
   const FACT_TWO_OBJ& r = w().fact_two_obj_tab[3];
-  wire(*f, cell.term_b, sw.term_a);
-  wire(*f, sw.term_b, relay.c1.id);
-  wire(*f, relay.c2.id, cell.term_a);
-  wire(*f, battery.term_b, relay.k1.id);
-  wire(*f, relay.k2.id, r.term_a);
-  wire(*f, r.term_b, battery.term_a);
-  tick(*f, 4);
+  wire(cell.term_b, sw.term_a);
+  wire(sw.term_b, relay.c1.id);
+  wire(relay.c2.id, cell.term_a);
+  wire(battery.term_b, relay.k1.id);
+  wire(relay.k2.id, r.term_a);
+  wire(r.term_b, battery.term_a);
+  tick(4);
   EXPECT_EQ(relay.closed, 0);
   EXPECT_LT(std::fabs(r.i), 1e-6);
   for (const bool closed : {true, false}) {
     SCOPED_TRACE(closed);
     seam::MouseDoubleClick(f->Image1, 150, 400);
     EXPECT_EQ(sw.broken, closed ? 0 : 1);
-    tick(*f, 4);
+    tick(4);
     EXPECT_EQ(relay.closed, closed ? 1 : 0);
     if (closed) EXPECT_NEAR(std::fabs(r.i), 9.0 / (1 + battery.r), 1e-6);
     else EXPECT_LT(std::fabs(r.i), 1e-6);

@@ -17,14 +17,6 @@
 namespace circsim::testing {
 namespace {
 
-void wire(TForm1& f, int from, int to) {
-  Pair a, b;
-  ASSERT_TRUE(terminal_point(*f.world, from, a));
-  ASSERT_TRUE(terminal_point(*f.world, to, b));
-  seam::MouseClick(f.Image1, a.x, a.y);
-  seam::MouseClick(f.Image1, b.x, b.y);
-}
-
 TEST_F(Session, WhatTheRunTurnsAndRecordsAfterSaveAsksNothingAtNew) {
   seam::ManualClock clock(100000);
   struct Case {
@@ -46,15 +38,15 @@ TEST_F(Session, WhatTheRunTurnsAndRecordsAfterSaveAsksNothingAtNew) {
       const FACT_TWO_OBJ& a = w().fact_two_obj_tab[2];
       // The motor takes the cell's current; the others drive the resistor.
       if (std::string(c.box_hint) == "直流电动机") {
-        wire(*f, w().fact_two_obj_tab[0].term_b, a.term_a);
-        wire(*f, a.term_b, w().fact_two_obj_tab[0].term_a);
+        wire(w().fact_two_obj_tab[0].term_b, a.term_a);
+        wire(a.term_b, w().fact_two_obj_tab[0].term_a);
       } else {
-        wire(*f, a.term_a, w().fact_two_obj_tab[1].term_a);
-        wire(*f, a.term_b, w().fact_two_obj_tab[1].term_b);
+        wire(a.term_a, w().fact_two_obj_tab[1].term_a);
+        wire(a.term_b, w().fact_two_obj_tab[1].term_b);
       }
     } else {
-      wire(*f, w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
-      wire(*f, w().fact_two_obj_tab[1].term_b, w().fact_two_obj_tab[0].term_a);
+      wire(w().fact_two_obj_tab[0].term_b, w().fact_two_obj_tab[1].term_a);
+      wire(w().fact_two_obj_tab[1].term_b, w().fact_two_obj_tab[0].term_a);
       f->SpeedButton_curve->Click();
       click(300, 250);
       seam::ModalDriver dialog([&](TForm& form) {
@@ -98,9 +90,9 @@ TEST_F(Session, ADiodeAndARelaySwitchedByTheRunAskNothingAfterSave) {
   const FACT_TWO_OBJ& g = w().fact_two_obj_tab[0];
   const FACT_TWO_OBJ& d = w().fact_two_obj_tab[1];
   const FACT_dcjdq& relay = w().dcjdq_tab[0];
-  wire(*f, g.term_a, d.term_a);
-  wire(*f, d.term_b, relay.c1.id);
-  wire(*f, relay.c2.id, g.term_b);
+  wire(g.term_a, d.term_a);
+  wire(d.term_b, relay.c1.id);
+  wire(relay.c2.id, g.term_b);
   dialogs.FileName(dir + "整流.ele");
   choose({"文件(&F)", "另存为 ...(&A)"});
   ASSERT_EQ(boxes.Count(), 0) << shown_texts();
