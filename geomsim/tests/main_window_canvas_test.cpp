@@ -25,8 +25,6 @@ namespace {
 class MainWindowCanvasTest : public MainWindowFixture {
 protected:
   // Canvas pixels of a world point.
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
   void click(double x, double y, TMouseButton b = mbLeft) { seam::MouseClick(f->Image1, px(x), py(y), b); }
   void tool(int t) { f->ToolButtons[t]->Click(); }
   Base_Transfer* last() const { return f->world->object_list.back(); }

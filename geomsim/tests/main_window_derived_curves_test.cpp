@@ -19,8 +19,6 @@ namespace {
 
 class MainWindowDerivedCurvesTest : public MainWindowFixture {
 protected:
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
 };
 
 TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {

@@ -18,8 +18,6 @@ namespace {
 
 class MainWindowDragLayerTest : public MainWindowFixture {
 protected:
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
   // Pixels where the canvas differs from a full repaint of the page.
   int differences() {
     TBitmap* shown = f->Image1->Picture->Bitmap;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "geomsim/editing/select_tool.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -76,6 +79,28 @@ protected:
     Form1 = nullptr;
   }
   TForm1* f = nullptr;
+
+  // The canvas's pixel of a world place.
+  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
+  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
+  // A point placed with the point tool at the world place, the select tool
+  // chosen again.
+  Base_Transfer* place(double x, double y) {
+    f->select_tool(TOOL_POINT);
+    seam::MouseClick(f->Image1, px(x), py(y));
+    f->select_tool(TOOL_SELECT);
+    return f->world->object_list.back();
+  }
+  // Presses at the world places after a press on the empty canvas, Shift
+  // held after the first.
+  void pick(std::initializer_list<std::pair<double, double>> places) {
+    seam::MouseClick(f->Image1, 5, 5);
+    bool first = true;
+    for (auto [x, y] : places) {
+      seam::MouseClick(f->Image1, px(x), py(y), mbLeft, first ? TShiftState(0) : TShiftState(ssShift));
+      first = false;
+    }
+  }
 };
 
 }  // namespace geomsim

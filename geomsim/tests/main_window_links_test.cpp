@@ -26,8 +26,6 @@ namespace {
 
 class MainWindowLinksTest : public MainWindowFixture {
 protected:
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
   void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
   void tool(int t) { f->ToolButtons[t]->Click(); }
   Base_Transfer* last() const { return f->world->object_list.back(); }

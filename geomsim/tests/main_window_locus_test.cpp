@@ -20,22 +20,6 @@ namespace {
 
 class MainWindowLocusTest : public MainWindowFixture {
 protected:
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
-  Base_Transfer* place(double x, double y) {
-    f->select_tool(TOOL_POINT);
-    seam::MouseClick(f->Image1, px(x), py(y));
-    f->select_tool(TOOL_SELECT);
-    return f->world->object_list.back();
-  }
-  void pick(std::initializer_list<std::pair<double, double>> places) {
-    seam::MouseClick(f->Image1, 5, 5);  // empty canvas
-    bool first = true;
-    for (auto [x, y] : places) {
-      seam::MouseClick(f->Image1, px(x), py(y), mbLeft, first ? TShiftState(0) : TShiftState(ssShift));
-      first = false;
-    }
-  }
   void choose(const char* name) { seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, name)); }
 };
 

@@ -36,8 +36,6 @@ protected:
     std::filesystem::remove_all(dir);
     MainWindowFixture::TearDown();
   }
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
   void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
   void tool(int t) { seam::MouseClick(f->ToolButtons[t], 10, 10); }
   int objects() const { return int(f->world->object_list.size()); }

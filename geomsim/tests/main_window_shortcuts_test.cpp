@@ -21,8 +21,6 @@ namespace {
 
 class MainWindowShortcutsTest : public MainWindowFixture {
 protected:
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
   void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
   Base_Transfer* last() const { return f->world->object_list.back(); }
   int objects() const { return int(f->world->object_list.size()); }

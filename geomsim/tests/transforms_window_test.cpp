@@ -28,8 +28,6 @@ protected:
     EXPECT_NE(it, nullptr) << name;
     return it;
   }
-  int px(double x) const { return int(std::lround(f->world->origin_x + x * f->world->scale_x)); }
-  int py(double y) const { return int(std::lround(f->world->origin_y - y * f->world->scale_y)); }
   void click(double x, double y, TShiftState s = 0) { seam::MouseClick(f->Image1, px(x), py(y), mbLeft, s); }
   void click_empty() { seam::MouseClick(f->Image1, 5, 5); }
   Base_Transfer* point(double x, double y) {
