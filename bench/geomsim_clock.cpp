@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/geomsim_window.h"
 #include "bench/tick_share.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/documents/page_format.h"
@@ -38,8 +39,6 @@
 namespace {
 
 using namespace geomsim;
-
-std::string temp_path(const char* leaf) { return "/tmp/geomsim_clock_bench_" + std::to_string(getpid()) + leaf; }
 
 // Where the simultaneous button is drawn (canvas pixels).
 constexpr int kButtonX = 600, kButtonY = 10;
@@ -89,39 +88,16 @@ const AnsiString& clock_document() {
     clock.line_count = 20;
     for (int i = 0; i < 20; ++i)
       clock.lines[std::size_t(i)] = AnsiString("v" + std::to_string(i) + "=v" + std::to_string(i + 20) + "+t*2");
-    const AnsiString p(temp_path(".gsp"));
-    AnsiString message;
-    if (!save_document_file(*w, p, message)) {
-      std::fprintf(stderr, "the page could not be saved: %s\n", message.c_str());
-      std::exit(1);
-    }
-    return p;
+    return geomsim_bench::saved_document(*w, geomsim_bench::bench_temp_path("geomsim_clock", ".gsp"));
   }();
   return path;
 }
 
-// The main window shown at 1024 x 768 with the page open.
-struct Window {
-  TForm1* f = nullptr;
-  Window() {
-    setenv("XDG_CONFIG_HOME", temp_path("_settings").c_str(), 1);
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->SetBounds(0, 0, 1024, 768);
-    f->Show();
-    seam::ProcessEvents();
-    if (!f->open_document(clock_document())) std::exit(1);
-    seam::ProcessEvents();
+// The main window shown at 1024 x 768 with the page opened through 打开.
+struct Window : geomsim_bench::GeomWindow {
+  Window() : GeomWindow("geomsim_clock") {
+    if (!open(clock_document())) std::exit(1);
   }
-  ~Window() {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-  }
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
 };
 
 void BM_ClockTick(benchmark::State& state) {

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include "bench/geomsim_big_page.h"
+#include "bench/geomsim_window.h"
 #include "bench/tick_share.h"
 #include "geomsim/documents/document_files.h"
 #include "geomsim/mainwindow/main_form.h"
@@ -32,50 +33,23 @@ namespace {
 
 using namespace geomsim;
 
-std::string temp_path(const char* leaf) { return "/tmp/geomsim_mainwindow_bench_" + std::to_string(getpid()) + leaf; }
-
 // The big page saved once as a document.
 const AnsiString& big_document() {
   static const AnsiString path = [] {
     geomsim_bench::BigPage page;
-    const AnsiString p(temp_path(".gsp"));
-    AnsiString message;
-    if (!save_document_file(*page.b.w, p, message)) {
-      std::fprintf(stderr, "the page could not be saved: %s\n", message.c_str());
-      std::exit(1);
-    }
-    return p;
+    return geomsim_bench::saved_document(*page.b.w, geomsim_bench::bench_temp_path("geomsim_mainwindow", ".gsp"));
   }();
   return path;
 }
 
-// The main window shown at 1024 x 768 with the big page open.
-struct Window {
-  TForm1* f = nullptr;
-  explicit Window(bool open_page = true) {
-    setenv("XDG_CONFIG_HOME", temp_path("_settings").c_str(), 1);
-    set_command_line("");
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->SetBounds(0, 0, 1024, 768);
-    f->Show();
-    seam::ProcessEvents();
-    if (open_page && !f->open_document(big_document())) std::exit(1);
-    seam::ProcessEvents();
+// The main window shown at 1024 x 768 with the big page opened through 打开.
+struct Window : geomsim_bench::GeomWindow {
+  explicit Window(bool open_page = true) : GeomWindow("geomsim_mainwindow") {
+    if (open_page && !open(big_document())) std::exit(1);
   }
-  ~Window() {
-    f->Hide();
-    Application->DestroyForms();
-    Form1 = nullptr;
-  }
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
 };
 
-// The canvas pixel of a world point.
-int pixel_x(const World& w, double x) { return int(std::lround(w.origin_x + x * w.scale_x)); }
-int pixel_y(const World& w, double y) { return int(std::lround(w.origin_y - y * w.scale_y)); }
+TMenuItem* menu_item(TMenuItem* parent, const char* name) { return geomsim_bench::find_menu_item(parent, name); }
 
 void BM_DragFreePoint(benchmark::State& state) {
   Window win;
@@ -86,34 +60,11 @@ void BM_DragFreePoint(benchmark::State& state) {
     state.SkipWithError("the free point is not on the page");
     return;
   }
-  const int x = pixel_x(*f->world, target->values[0]), y = pixel_y(*f->world, target->values[1]);
-  seam::MousePress(f->Image1, x, y, mbLeft);
-  if (f->world->selected_list.size() != 1 || f->world->selected_list.front() != target) {
-    state.SkipWithError("the press did not take the free point");
-    return;
-  }
-  // The first step makes the picture of what does not move.
-  seam::MouseMove(f->Image1, x + 1, y);
-  seam::ProcessEvents();
-  int step = 0;
-  for (auto _ : state) {
-    seam::MouseMove(f->Image1, x + (step++ % 2 == 0 ? 2 : 1), y);
-    seam::ProcessEvents();
-  }
-  seam::MouseRelease(f->Image1, x, y, mbLeft);
+  geomsim_bench::drag_steps(state, win, target, [] { return true; });
   state.counters["objects"] = double(f->world->object_list.size());
   state.counters["canvas_width"] = double(f->Image1->Width);
 }
 BENCHMARK(BM_DragFreePoint)->Unit(benchmark::kMillisecond);
-
-TMenuItem* menu_item(TMenuItem* parent, const char* name) {
-  for (int i = 0; i < parent->GetCount(); ++i) {
-    TMenuItem* it = parent->Items(i);
-    if (it->Name == AnsiString(name)) return it;
-    if (TMenuItem* deeper = menu_item(it, name)) return deeper;
-  }
-  return nullptr;
-}
 
 void BM_UndoSnapshot(benchmark::State& state) {
   Window win;
@@ -130,7 +81,7 @@ BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
 void BM_PendingSegmentMove(benchmark::State& state) {
   Window win;
   TForm1* f = win.f;
-  f->ToolButtons[TOOL_SEGMENT]->Click();
+  seam::MouseClick(f->ToolButtons[TOOL_SEGMENT], 5, 5);
   // The first click on an empty corner of the canvas, then the pointer moves.
   seam::MouseClick(f->Image1, 30, 30);
   if (!f->editing.construction_pending) {

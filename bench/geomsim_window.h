@@ -14,6 +14,7 @@
 
 #include "geomsim/documents/document_files.h"
 #include "geomsim/mainwindow/main_form.h"
+#include "geomsim/model/base_transfer.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
