@@ -106,23 +106,8 @@ struct OpenedWindow {
   std::string path;
   OpenedWindow(const Size& s, const char* name) {
     path = (std::filesystem::temp_directory_path() / name).string();
-    {
-      auto w = make_bench(s);
-      TextDocument doc;
-      w->ports.documents = &doc;
-      if (!doc.save_file(*w, path, 1)) {
-        std::fprintf(stderr, "the bench document was not written\n");
-        std::exit(1);
-      }
-    }
-    command_line_path = "";
-    splash_at_first_show = false;
-    SetProgramFolder(REACTSIM_PROGRAM_DIR);
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->Show();
-    seam::ProcessEvents();
+    write_bench_document(*make_bench(s), path);
+    f = show_main_window(REACTSIM_PROGRAM_DIR);
     open();
     if (f->world->rq_count != s.apparatus || f->world->rq[0].yp_count != s.reagents || boxes.Count() > 0 ||
         f->world->file_name != AnsiString(path.c_str())) {

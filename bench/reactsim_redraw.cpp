@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/reactsim_main_window.h"
 #include "bench/tick_share.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/input.h"
@@ -207,22 +208,9 @@ struct Window {
     {
       Bench b(school);
       stand = b.stand;
-      TextDocument doc;
-      b.w.ports.documents = &doc;
-      if (!doc.save_file(b.w, path, 1)) {
-        std::fprintf(stderr, "the bench document was not written\n");
-        std::exit(1);
-      }
+      write_bench_document(b.w, path);
     }
-    command_line_path = "";
-    splash_at_first_show = false;
-    SetProgramFolder(REACTSIM_PROGRAM_DIR);
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->SetBounds(0, 0, 1000, 760);
-    f->Show();
-    seam::ProcessEvents();
+    f = show_main_window(REACTSIM_PROGRAM_DIR, 1000, 760);
     for (int k = 0; k < 5; ++k) {
       const int dw = 800 - f->ScrollBox1->GetClientWidth(), dh = 534 - f->ScrollBox1->GetClientHeight();
       if (dw == 0 && dh == 0) break;

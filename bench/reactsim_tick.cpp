@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 
+#include "bench/reactsim_main_window.h"
 #include "bench/tick_share.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/input.h"
@@ -153,12 +154,7 @@ struct ProgramFolder {
     }
     std::ofstream(dir / "res" / "allyp.txt", std::ios::binary) << yp_db_text(w);
     std::ofstream(dir / "res" / "allfcs.txt", std::ios::binary) << fcs_db_text(w);
-    TextDocument doc;
-    w.ports.documents = &doc;
-    if (!doc.save_file(w, document.string().c_str(), 1)) {
-      std::fprintf(stderr, "the bench document was not written\n");
-      std::exit(1);
-    }
+    write_bench_document(w, document.string());
   }
   ~ProgramFolder() { fs::remove_all(dir); }
 };
@@ -171,15 +167,7 @@ struct RunningWindow {
   seam::ManualClock clock{1000};
   TForm1* f = nullptr;
   RunningWindow() {
-    command_line_path = "";
-    splash_at_first_show = false;
-    SetProgramFolder(folder.dir.string().c_str());
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->SetBounds(0, 0, 1280 + 134, 800 + 120);
-    f->Show();
-    seam::ProcessEvents();
+    f = show_main_window(folder.dir.string().c_str(), 1280 + 134, 800 + 120);
     if (f->world->yp_count != MAX_YP || f->world->fcs_count != MAX_FCS) {
       std::fprintf(stderr, "the databases were not read (%d reagents, %d equations)\n", f->world->yp_count,
                    f->world->fcs_count);

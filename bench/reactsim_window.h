@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/reactsim_main_window.h"
 #include "platform/testing/input.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
@@ -74,15 +75,10 @@ inline std::string write_bench(const Size& s) {
     FUN_GRAPH& g = w.fun_graph_tab[static_cast<std::size_t>(k)];
     g.in_use = 1, g.x = 40 + 260 * (k % 4), g.y = 760 + 10 * (k / 4);
   }
-  TextDocument doc;
-  w.ports.documents = &doc;
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("reactsim_drag_" + std::to_string(getpid()) + "_" + std::to_string(s.objects) + ".cem"))
                                .string();
-  if (!doc.save_file(w, path.c_str(), 1)) {
-    std::fprintf(stderr, "the bench document was not written\n");
-    std::exit(1);
-  }
+  write_bench_document(w, path);
   return path;
 }
 
@@ -93,15 +89,7 @@ struct Window {
   int px = 0, py = 0;  // a point of the stand not covered by what it holds
   std::string path;    // the document the bench was opened from
   explicit Window(const Size& s) {
-    command_line_path = "";
-    splash_at_first_show = false;
-    SetProgramFolder(REACTSIM_PROGRAM_DIR);
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    f = Form1;
-    f->SetBounds(0, 0, 1280 + 134, 800 + 120);
-    f->Show();
-    seam::ProcessEvents();
+    f = show_main_window(REACTSIM_PROGRAM_DIR, 1280 + 134, 800 + 120);
     w = f->world.get();
     path = write_bench(s);
     if (!f->open_experiment(path.c_str())) {
