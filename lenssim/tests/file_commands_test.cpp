@@ -1,17 +1,21 @@
 // The document commands from the main window: Save As onto an existing file,
 // Chinese file and folder names from the menu and the command line, and a
 // document that counts as unchanged right after it opens, writing into a
-// folder that is not there, and the picture's type chosen in its dialog.
+// folder that is not there, the picture's type chosen in its dialog, and the
+// page's high-quality pictures kept in the document.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "lenssim/dialogs/net_info.h"
+#include "lenssim/dialogs/properties_window.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/objects/lenses.h"
 #include "lenssim/objects/pictures.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "platform/vcl/dialogs.h"
@@ -313,6 +317,49 @@ TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {
     EXPECT_EQ(DocumentContent(*f->world), shown);
     messages.clear();
   }
+  DeleteFile(path);
+}
+
+// 是否使用高质图画 chosen in the page's properties draws the scene smoothed;
+// the choice is saved with the document and comes back when it is opened.
+TEST_F(FileCommands, HighQualityPicturesChosenForThePageAreSmoothedAndSaved) {
+  const AnsiString path = fresh_folder("lenssim_high_quality") + "old.exo";
+  // The colours of the drawing around a slanting mirror: smoothing blends
+  // its line into the background in many shades.
+  auto shades = [this] {
+    TCanvas* c = image()->Picture->Bitmap->Canvas;
+    std::set<TColor> seen;
+    for (int x = 150; x < 250; ++x)
+      for (int y = 110; y < 170; ++y) seen.insert(c->Pixels[x][y]);
+    return seen.size();
+  };
+  place_mirror(100, 100, 300, 171);
+  seam::MouseClick(image(), 900, 650);  // nothing selected
+  EXPECT_LT(shades(), 6u);
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否使用高质图画(不推荐)"), "是"));
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_GT(shades(), 20u);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  seam::ChooseMenuItem(f->FileNew);
+  place_mirror(100, 100, 300, 171);
+  seam::MouseClick(image(), 900, 650);
+  EXPECT_LT(shades(), 6u);  // a new page draws plainly again
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(path);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(f->world->Page.HighQuality, 1);
+  EXPECT_GT(shades(), 20u);
   DeleteFile(path);
 }
 

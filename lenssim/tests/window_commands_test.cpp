@@ -1,6 +1,6 @@
 // The small window commands from the main window: 帮助, the about box, and
 // which tools leave the drawing board open, the main window's keys from the
-// board.
+// board, and the board's pen, eraser and clearing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +102,37 @@ TEST_F(WindowCommands, TheMainWindowsKeysWorkFromTheDrawingBoard) {
 
 namespace lenssim {
 namespace {
+
+// The board from 画板: the pen's stroke, the eraser wiping part of it, 清除画板
+// wiping the rest, and an opened document starting with a clean board.
+TEST_F(WindowCommands, TheBoardsEraserClearAndAnOpenedDocumentWipeStrokes) {
+  TCanvas* c = image()->Picture->Bitmap->Canvas;
+  seam::ChooseMenuItem(f->EditBoard);
+  common::TForm43* board = f->DrawingBoard;
+  ASSERT_TRUE(board && board->Visible);
+  drag(300, 200, 500, 200);
+  EXPECT_EQ(c->Pixels[350][200], clRed);
+  EXPECT_EQ(c->Pixels[450][200], clRed);
+  board->SpeedButton2->Click();  // the eraser, 中: a square of 22 from the point
+  drag(340, 190, 360, 190);
+  EXPECT_NE(c->Pixels[350][200], clRed);
+  EXPECT_EQ(c->Pixels[450][200], clRed);
+  EXPECT_EQ(scene_count(), 1);  // neither made an object
+  board->Button1->Click();
+  EXPECT_NE(c->Pixels[450][200], clRed);
+
+  board->SpeedButton1->Click();
+  drag(300, 600, 500, 600);
+  ASSERT_EQ(c->Pixels[400][600], clRed);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(::ProgramFolder() + "Optics example\\plane_mirror.exo");
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_GT(scene_count(), 1);
+  EXPECT_NE(c->Pixels[400][600], clRed);
+}
 
 // Every menu item, pop-up item, tool-bar button and parts-box button of the
 // main window does something: none is left without a handler.
