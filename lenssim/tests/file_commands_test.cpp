@@ -2,7 +2,7 @@
 // Chinese file and folder names from the menu and the command line, and a
 // document that counts as unchanged right after it opens, writing into a
 // folder that is not there, the picture's type chosen in its dialog, and the
-// page's high-quality pictures kept in the document.
+// page's high-quality pictures and angles kept in the document.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -321,8 +321,9 @@ TEST_F(FileCommands, AnEnlargedSceneSavedOpensAgain) {
 }
 
 // 是否使用高质图画 chosen in the page's properties draws the scene smoothed;
-// the choice is saved with the document and comes back when it is opened.
-TEST_F(FileCommands, HighQualityPicturesChosenForThePageAreSmoothedAndSaved) {
+// it and 是否显示角度 are saved with the document and come back when the
+// program starts with it.
+TEST_F(FileCommands, HighQualityPicturesAndAnglesChosenForThePageAreSaved) {
   const AnsiString path = fresh_folder("lenssim_high_quality") + "old.exo";
   // The colours of the drawing around a slanting mirror: smoothing blends
   // its line into the background in many shades.
@@ -339,10 +340,12 @@ TEST_F(FileCommands, HighQualityPicturesChosenForThePageAreSmoothedAndSaved) {
   seam::ModalDriver driver([&](TForm&) {
     TValueListEditor* g = f->properties().Grid();
     EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否使用高质图画(不推荐)"), "是"));
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否显示角度"), "是"));
     f->properties().OkButton()->Click();
   });
   seam::ChooseMenuItem(f->EditProperties);
   EXPECT_GT(shades(), 20u);
+  EXPECT_TRUE(f->world->ShowAngles);
   {
     seam::DialogResponder dialogs;
     dialogs.FileName(path);
@@ -352,13 +355,12 @@ TEST_F(FileCommands, HighQualityPicturesChosenForThePageAreSmoothedAndSaved) {
   place_mirror(100, 100, 300, 171);
   seam::MouseClick(image(), 900, 650);
   EXPECT_LT(shades(), 6u);  // a new page draws plainly again
-  {
-    seam::DialogResponder dialogs;
-    dialogs.FileName(path);
-    seam::ChooseMenuItem(f->FileOpen);
-  }
+  // The angles outlast a new page; the program started afresh with the
+  // document takes both from it.
+  restart(path);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(f->world->Page.HighQuality, 1);
+  EXPECT_TRUE(f->world->ShowAngles);
   EXPECT_GT(shades(), 20u);
   DeleteFile(path);
 }
