@@ -107,12 +107,13 @@ void click_carbonyl(TForm1& w, int row) {
 }
 
 // The rest of the Edit menu's bond reactions, on the bonds a teacher shows
-// them on: additions to C=O and to a ketene, H-OH, breaking; and the bonds
+// them on: additions to C=O and to a ketene, H-OH, breaking, a ketone and a
+// triple bond made by elimination; and the bonds
 // they leave alone (a single bond for an addition, a double bond or C=O for
 // breaking, a bond of the benzene ring for anything): no atom comes or goes
 // and no undo step is written.
 TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeftAlone) {
-  enum Start { ETHENE, ETHYNE, ETHANE, ACETALDEHYDE, KETENE, BENZENE };
+  enum Start { ETHENE, ETHYNE, ETHANE, ACETALDEHYDE, KETENE, BENZENE, PROPAN2OL, VINYL_BROMIDE };
   const struct {
     Start start;
     int a, b;  // the rows at the ends of the bond clicked; b < 0: the C=O of row a
@@ -128,6 +129,8 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
       {ACETALDEHYDE, 1, -1, "ClCl1", "C2H4OX2"},
       {KETENE, 1, -1, "HH1", "C2H4O"},        // on the C=O: vinyl alcohol
       {KETENE, 0, 1, "HH1", "C2H4O"},         // on the C=C: acetaldehyde
+      {PROPAN2OL, 0, 3, "N67", "C3OH6"},      // 羟基脱氢: acetone (its =O drawn before any hydrogen)
+      {VINYL_BROMIDE, 0, 1, "N69", "C2H2"},   // 消去 → H-X on C=C: ethyne
       {ETHANE, 0, 1, "HH1", nullptr},         // no addition to a single bond
       {ETHENE, 0, 1, "N32", nullptr},         // no breaking of a double bond
       {ACETALDEHYDE, 1, -1, "N32", nullptr},  // nor of a C=O
@@ -156,6 +159,15 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
         click_bond(*w, 1, 2);
         seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢: CH2=C=O
         ASSERT_NE(formula(*w).find("C2H2O"), std::string::npos) << formula(*w);
+        break;
+      case PROPAN2OL:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton7);  // -OH
+        break;
+      case VINYL_BROMIDE:
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach_halogen(*w, 1, 2);        // bromine
         break;
       case BENZENE: break;
     }
