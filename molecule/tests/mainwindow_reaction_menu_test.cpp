@@ -108,10 +108,10 @@ void click_carbonyl(TForm1& w, int row) {
 
 // The rest of the Edit menu's bond reactions, on the bonds a teacher shows
 // them on: additions to C=O and to a ketene, H-OH, breaking, a ketone and a
-// triple bond made by elimination; and the bonds
-// they leave alone (a single bond for an addition, a double bond or C=O for
-// breaking, a bond of the benzene ring for anything): no atom comes or goes
-// and no undo step is written.
+// triple bond made by elimination; and the bonds they leave alone (a single
+// bond for an addition, a double bond or C=O for breaking, a bond of the
+// benzene ring for anything): no atom comes or goes and no undo step is
+// written.
 TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeftAlone) {
   enum Start { ETHENE, ETHYNE, ETHANE, ACETALDEHYDE, KETENE, BENZENE, PROPAN2OL, VINYL_BROMIDE };
   const struct {
