@@ -48,8 +48,8 @@ TEST(MainWindowVrml, LabelsTakeTheChosenFontsSizeAndTheDialogItsTitle) {
 
 // 生成VRML文件 in each model style writes a node for every sphere, bond
 // cylinder and line the view holds, the first atom where the view has it;
-// 取消 writes nothing.
-TEST(MainWindowVrml, EachStyleWritesWhatTheViewShowsAndCancelWritesNothing) {
+// 取消 writes nothing, and a file that cannot be made is told.
+TEST(MainWindowVrml, EachStyleWritesWhatTheViewShowsCancelWritesNothingAMissingFolderIsTold) {
   ProgramCopy folder("vrml-styles");
   auto w = main_window();
   build_ethane(*w);
@@ -90,6 +90,13 @@ TEST(MainWindowVrml, EachStyleWritesWhatTheViewShowsAndCancelWritesNothing) {
   seam::ChooseMenuItem(menu(*w, "VRML1"));
   ASSERT_EQ(dialogs.Requests().size(), 1u);
   EXPECT_EQ(files(), before);
+  // A folder that is not there: the user is told, in Chinese, with the name.
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(folder.at("没有的文件夹/x.wrl"));
+  seam::ChooseMenuItem(menu(*w, "VRML1"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("不能写入VRML文件"), std::string::npos);
+  EXPECT_NE(boxes.Last().text.str().find("x.wrl"), std::string::npos);
 }
 
 TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsks) {
