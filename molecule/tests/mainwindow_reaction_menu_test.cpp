@@ -107,13 +107,13 @@ void click_carbonyl(TForm1& w, int row) {
 }
 
 // The rest of the Edit menu's bond reactions, on the bonds a teacher shows
-// them on: additions to C=O and to a ketene, H-OH, breaking, a ketone and a
-// triple bond made by elimination; and the bonds they leave alone (a single
-// bond for an addition, a double bond or C=O for breaking, a bond of the
-// benzene ring for anything): no atom comes or goes and no undo step is
-// written.
+// them on: additions to C=O, to a ketene and to cumulated C=C, H-OH,
+// breaking, a ketone and a triple bond made by elimination; and the bonds
+// they leave alone (a single bond for an addition, a double bond or C=O for
+// breaking, a bond of the benzene ring for anything): no atom comes or goes
+// and no undo step is written.
 TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeftAlone) {
-  enum Start { ETHENE, ETHYNE, ETHANE, ACETALDEHYDE, KETENE, BENZENE, PROPAN2OL, VINYL_BROMIDE };
+  enum Start { ETHENE, ETHYNE, ETHANE, ACETALDEHYDE, KETENE, BENZENE, PROPAN2OL, VINYL_BROMIDE, ALLENE, BUTATRIENE };
   const struct {
     Start start;
     int a, b;  // the rows at the ends of the bond clicked; b < 0: the C=O of row a
@@ -129,6 +129,8 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
       {ACETALDEHYDE, 1, -1, "ClCl1", "C2H4OX2"},
       {KETENE, 1, -1, "HH1", "C2H4O"},        // on the C=O: vinyl alcohol
       {KETENE, 0, 1, "HH1", "C2H4O"},         // on the C=C: acetaldehyde
+      {ALLENE, 0, 1, "HOH1", "C3H6O"},        // on an outer C=C of CH2=C=CH2
+      {BUTATRIENE, 0, 2, "HH1", "C4H6"},      // on the middle C=C: buta-1,3-diene
       {PROPAN2OL, 0, 3, "N67", "C3OH6"},      // 羟基脱氢: acetone (its =O drawn before any hydrogen)
       {VINYL_BROMIDE, 0, 1, "N69", "C2H2"},   // 消去 → H-X on C=C: ethyne
       {ETHANE, 0, 1, "HH1", nullptr},         // no addition to a single bond
@@ -168,6 +170,12 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
       case VINYL_BROMIDE:
         attach(*w, 0, w->SpeedButton4);  // =CH2
         attach_halogen(*w, 1, 2);        // bromine
+        break;
+      case ALLENE:
+      case BUTATRIENE:
+        attach(*w, 0, w->SpeedButton4);                             // =CH2
+        attach(*w, 0, w->SpeedButton4);                             // =CH2: CH2=C=CH2
+        if (c.start == BUTATRIENE) attach(*w, 2, w->SpeedButton4);  // CH2=C=C=CH2
         break;
       case BENZENE: break;
     }
