@@ -1,5 +1,6 @@
 #include "molecule/mainwindow/main_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -715,13 +716,30 @@ void TForm1::N111Click(TObject*) { molecule::N111Click(*world); }
 
 // The reaction commands count the change and take the undo snapshot
 // themselves, through the window's ports.
+void TForm1::end_rotation_keeping_pick() {
+  // A reaction rebuilds the scene, which takes the turning branch away and
+  // would leave a bar that turns nothing; and the turn shown so far lives
+  // only in the scene. So the rotation ends first, its turn stored, and the
+  // picked bond is picked again in the scene that storing builds. The
+  // branch's objects are marked as selected too; they are not the pick.
+  if (!ScrollBar1->Visible && !RotationAxisOn(scene)) return;
+  std::vector<std::string> picked;
+  for (const TOGLObject& o : scene.objects)
+    if (o.selected && !o.inBranch) picked.push_back(o.Name());
+  EndSpecialRotation();
+  for (TOGLObject& o : scene.objects)
+    if (std::find(picked.begin(), picked.end(), o.Name()) != picked.end()) o.selected = 1;
+}
+
 void TForm1::reaction(int reagent) {
+  end_rotation_keeping_pick();
   if (reagent == 0) N32Click(*world);
   else AdditionCommand(*world, std::uint8_t(reagent));
   RedrawPending = true;
 }
 
 void TForm1::elimination(int code) {
+  end_rotation_keeping_pick();
   EliminationCommand(*world, std::uint8_t(code));
   RedrawPending = true;
 }
