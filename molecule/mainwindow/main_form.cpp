@@ -640,6 +640,7 @@ void TForm1::N15Click(TObject*) {
   if (!Form2) Form2 = new TForm2(this, settings, light, ChangeCount, Beside("res/myres/chem.bmp").str());
   Form2->Edit();
   apply_light();
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
 }
 
@@ -659,6 +660,7 @@ void TForm1::N25Click(TObject*) {
   Screen->Cursor = crHourGlass;
   LabelFont.Assign(*d.Font);
   take_label_font();
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
   Screen->Cursor = previous;
 }
@@ -689,6 +691,7 @@ void TForm1::N94Click(TObject*) {
   if (d->Choose(p)) settings.Precision = p;
   settings.StructurePrecision = settings.Precision - 5;
   delete d;
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
 }
 
