@@ -1,5 +1,6 @@
 #include "molecule/mainwindow/main_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -639,6 +640,7 @@ void TForm1::N15Click(TObject*) {
   if (!Form2) Form2 = new TForm2(this, settings, light, ChangeCount, Beside("res/myres/chem.bmp").str());
   Form2->Edit();
   apply_light();
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
 }
 
@@ -658,6 +660,7 @@ void TForm1::N25Click(TObject*) {
   Screen->Cursor = crHourGlass;
   LabelFont.Assign(*d.Font);
   take_label_font();
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
   Screen->Cursor = previous;
 }
@@ -688,6 +691,7 @@ void TForm1::N94Click(TObject*) {
   if (d->Choose(p)) settings.Precision = p;
   settings.StructurePrecision = settings.Precision - 5;
   delete d;
+  EndSpecialRotation();  // the rebuild takes the turning branch away
   RebuildScene();
 }
 
@@ -715,13 +719,30 @@ void TForm1::N111Click(TObject*) { molecule::N111Click(*world); }
 
 // The reaction commands count the change and take the undo snapshot
 // themselves, through the window's ports.
+void TForm1::end_rotation_keeping_pick() {
+  // A reaction rebuilds the scene, which takes the turning branch away and
+  // would leave a bar that turns nothing; and the turn shown so far lives
+  // only in the scene. So the rotation ends first, its turn stored, and the
+  // picked bond is picked again in the scene that storing builds. The
+  // branch's objects are marked as selected too; they are not the pick.
+  if (!ScrollBar1->Visible && !RotationAxisOn(scene)) return;
+  std::vector<std::string> picked;
+  for (const TOGLObject& o : scene.objects)
+    if (o.selected && !o.inBranch) picked.push_back(o.Name());
+  EndSpecialRotation();
+  for (TOGLObject& o : scene.objects)
+    if (std::find(picked.begin(), picked.end(), o.Name()) != picked.end()) o.selected = 1;
+}
+
 void TForm1::reaction(int reagent) {
+  end_rotation_keeping_pick();
   if (reagent == 0) N32Click(*world);
   else AdditionCommand(*world, std::uint8_t(reagent));
   RedrawPending = true;
 }
 
 void TForm1::elimination(int code) {
+  end_rotation_keeping_pick();
   EliminationCommand(*world, std::uint8_t(code));
   RedrawPending = true;
 }

@@ -215,6 +215,7 @@ public:
   void group_tool(uint8_t mode);
   void SpeedButton20Click(TObject* sender);  // delete
   void N111Click(TObject* sender);           // molecular formula
+  void end_rotation_keeping_pick();          // before a reaction rebuilds the scene
   void reaction(int reagent);
   void elimination(int code);
 

@@ -223,6 +223,9 @@ void TForm1::set_model_style(int i) {
   // The keys reach the view again, not the model box.
   SetFocus();
   ++ChangeCount;
+  // The rebuild takes the turning branch away: a rotation under way ends,
+  // its turn stored, rather than leaving a bar that turns nothing.
+  EndSpecialRotation();
   RebuildScene();
   Screen->Cursor = previous;
 }
@@ -239,6 +242,7 @@ void TForm1::set_line_width(int i) {
   tick_line_width();
   const TCursor previous = Screen->Cursor;
   Screen->Cursor = crHourGlass;
+  EndSpecialRotation();
   RebuildScene();
   Screen->Cursor = previous;
 }

@@ -1,5 +1,6 @@
-// The exports and the start as the user meets them: VRML after 字体, the
-// packed viewer started on its own, the snapshot folders of earlier runs.
+// The exports and the start as the user meets them: VRML in each style and
+// after 字体, the packed viewer started on its own, the snapshot folders of
+// earlier runs.
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "molecule/dialogs/library_form.h"
 #include "molecule/dialogs/settings_form.h"
 #include "molecule/dialogs/small_dialogs.h"
+#include "molecule/documents/reals.h"
 #include "molecule/tests/window_fixture.h"
 #include "platform/testing/commands.h"
 #include "platform/vcl/printer.h"
@@ -42,6 +44,59 @@ TEST(MainWindowVrml, LabelsTakeTheChosenFontsSizeAndTheDialogItsTitle) {
   EXPECT_EQ(dialogs.Requests()[0].initial_dir.str(), w->ProgramFolder.str());
   const std::string text = bytes_of(folder.on_disk("methane.wrl"));
   EXPECT_EQ(count_of(text, "size 0.8\r\n") + count_of(text, "size 0.8\n"), 5);
+}
+
+// 生成VRML文件 in each model style writes a node for every sphere, bond
+// cylinder and line the view holds, the first atom where the view has it;
+// 取消 writes nothing, and a file that cannot be made is told.
+TEST(MainWindowVrml, EachStyleWritesWhatTheViewShowsCancelWritesNothingAMissingFolderIsTold) {
+  ProgramCopy folder("vrml-styles");
+  auto w = main_window();
+  build_ethane(*w);
+  for (const char* style : {"N106", "N37", "N75"}) {  // 球棍, 比例, 框架
+    SCOPED_TRACE(style);
+    seam::ChooseMenuItem(menu(*w, style));
+    int spheres = 0, cylinders = 0, lines = 0;
+    for (const TOGLObject& o : w->scene.objects) {
+      spheres += o.kind == OBJ_SPHERE;
+      cylinders += o.kind == OBJ_CYLINDER;
+      lines += o.kind == OBJ_LINE || o.kind == OBJ_DISK;
+    }
+    ASSERT_GT(spheres + cylinders + lines, 0);
+    const std::string name = std::string(style) + ".wrl";
+    {
+      seam::DialogResponder dialogs;
+      dialogs.FileName(folder.at(name.c_str()));
+      seam::ChooseMenuItem(menu(*w, "VRML1"));
+    }
+    const std::string text = bytes_of(folder.on_disk(name.c_str()));
+    EXPECT_EQ(text.rfind("#VRML V2.0 utf8\r\n", 0), 0u);
+    EXPECT_EQ(count_of(text, "geometry Sphere {"), spheres);
+    EXPECT_EQ(count_of(text, "geometry Cylinder {"), cylinders);
+    EXPECT_EQ(count_of(text, "geometry IndexedLineSet {"), lines);
+    for (const TOGLObject& o : w->scene.objects)
+      if (o.kind == OBJ_SPHERE) {
+        const std::string at = "translation " + real_text(o.points[0][0] / 8) + "," + real_text(o.points[0][1] / 8) +
+                               "," + real_text(o.points[0][2] / 8) + "\r\n";
+        EXPECT_NE(text.find(at), std::string::npos) << at;
+        break;
+      }
+  }
+  const fs::path written = fs::path(folder.on_disk("N106.wrl")).parent_path();
+  auto files = [&] { return std::distance(fs::directory_iterator(written), fs::directory_iterator()); };
+  const auto before = files();
+  seam::DialogResponder dialogs;
+  dialogs.Cancel();
+  seam::ChooseMenuItem(menu(*w, "VRML1"));
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(files(), before);
+  // A folder that is not there: the user is told, in Chinese, with the name.
+  seam::MessageBoxResponder boxes;
+  dialogs.FileName(folder.at("没有的文件夹/x.wrl"));
+  seam::ChooseMenuItem(menu(*w, "VRML1"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_NE(boxes.Last().text.str().find("不能写入VRML文件"), std::string::npos);
+  EXPECT_NE(boxes.Last().text.str().find("x.wrl"), std::string::npos);
 }
 
 TEST(MainWindowPacked, AViewerStartedOnItsOwnShowsItsMoleculeUnnamedAndSavingAsks) {

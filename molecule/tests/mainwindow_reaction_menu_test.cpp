@@ -1,6 +1,7 @@
 // Each reaction of the Edit menu on a molecule built with the bars, its bond
 // picked by a click in the view: F9 then names what the reaction made (a
-// halogen reads X there), and 撤消 gives the molecule back.
+// halogen reads X there), and 撤消 gives the molecule back; the bonds a
+// reaction leaves alone get no new atom and no undo step.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -85,6 +86,117 @@ TEST(MainWindowReactionMenu, EachReactionMakesWhatItsCaptionSaysAndIsUndone) {
     click_bond(*w, c.a, c.b);
     seam::ChooseMenuItem(menu(*w, c.item));
     EXPECT_SOUND(w->world->Molecules[0]);
+    const std::string text = formula(*w);
+    EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+    EXPECT_EQ(text.find("   "), std::string::npos) << "one molecule: " << text;
+    idle(*w);
+    seam::PressKey(w.get(), VK_F3);  // 撤消
+    EXPECT_EQ(tables(*w), before);
+  }
+}
+
+// A click on the middle of a row's first double bond to an oxygen end.
+void click_carbonyl(TForm1& w, int row) {
+  const Atom& c = w.world->Molecules[0].Rows[row];
+  for (const BondSlot& s : c.Slots)
+    if (s.Kind == KIND_O && s.Order == 2) {
+      click_on(w, (c.X + s.NeighbourX) / 2, (c.Y + s.NeighbourY) / 2, (c.Z + s.NeighbourZ) / 2);
+      return;
+    }
+  ADD_FAILURE() << "no C=O at row " << row;
+}
+
+// The rest of the Edit menu's bond reactions, on the bonds a teacher shows
+// them on: additions to C=O, to a ketene and to cumulated C=C, H-OH,
+// breaking, a ketone and a triple bond made by elimination; and the bonds
+// they leave alone (a single bond for an addition, a double bond or C=O for
+// breaking, a bond of the benzene ring for anything): no atom comes or goes
+// and no undo step is written.
+TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeftAlone) {
+  enum Start { ETHENE, ETHYNE, ETHANE, ACETALDEHYDE, KETENE, BENZENE, PROPAN2OL, VINYL_BROMIDE, ALLENE, BUTATRIENE };
+  const struct {
+    Start start;
+    int a, b;  // the rows at the ends of the bond clicked; b < 0: the C=O of row a
+    const char* item;
+    const char* formula;  // nullptr: the bond is left alone
+  } cases[] = {
+      {ETHENE, 0, 1, "HH2", "C2H5X"},           // H-Cl   加成
+      {ETHENE, 0, 1, "HOH1", "C2H6O"},          // H-OH   加成
+      {ETHYNE, 0, 1, "HOH1", "C2H4O"},          // H-OH   加成 on C≡C
+      {ETHANE, 0, 1, "N32", "C2H8"},            // 断裂: two methanes, one molecule still
+      {ACETALDEHYDE, 1, -1, "HH1", "C2H6O"},    // ethanol
+      {ACETALDEHYDE, 1, -1, "HOH1", "C2H6O2"},  // the geminal diol
+      {ACETALDEHYDE, 1, -1, "ClCl1", "C2H4OX2"},
+      {KETENE, 1, -1, "HH1", "C2H4O"},        // on the C=O: vinyl alcohol
+      {KETENE, 0, 1, "HH1", "C2H4O"},         // on the C=C: acetaldehyde
+      {ALLENE, 0, 1, "HOH1", "C3H6O"},        // on an outer C=C of CH2=C=CH2
+      {BUTATRIENE, 0, 2, "HH1", "C4H6"},      // on the middle C=C: buta-1,3-diene
+      {PROPAN2OL, 0, 3, "N67", "C3OH6"},      // 羟基脱氢: acetone (its =O drawn before any hydrogen)
+      {VINYL_BROMIDE, 0, 1, "N69", "C2H2"},   // 消去 → H-X on C=C: ethyne
+      {ETHANE, 0, 1, "HH1", nullptr},         // no addition to a single bond
+      {ETHENE, 0, 1, "N32", nullptr},         // no breaking of a double bond
+      {ACETALDEHYDE, 1, -1, "N32", nullptr},  // nor of a C=O
+      {BENZENE, 0, 1, "HH1", nullptr},        // nor anything on the ring
+      {BENZENE, 0, 1, "N32", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " on start " + std::to_string(c.start));
+    auto w = main_window();
+    if (c.start == BENZENE) {
+      seam::MouseClick(w->SpeedButton6, 5, 5);  // 苯环
+      seam::MouseClick(w->View, 200, 150);
+    } else {
+      place_methane(*w);
+    }
+    switch (c.start) {
+      case ETHENE: attach(*w, 0, w->SpeedButton4); break;        // =CH2
+      case ETHYNE: attach(*w, 0, w->SpeedButton5); break;        // ≡CH
+      case ETHANE: attach(*w, 0, w->SpeedButton3); break;        // -CH3
+      case ACETALDEHYDE: attach(*w, 0, w->SpeedButton8); break;  // -CHO
+      case KETENE:
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach(*w, 1, w->SpeedButton7);  // -OH: the enol
+        if (HasFatalFailure()) return;
+        idle(*w);
+        click_bond(*w, 1, 2);
+        seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢: CH2=C=O
+        ASSERT_NE(formula(*w).find("C2H2O"), std::string::npos) << formula(*w);
+        break;
+      case PROPAN2OL:
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton3);  // -CH3
+        attach(*w, 0, w->SpeedButton7);  // -OH
+        break;
+      case VINYL_BROMIDE:
+        attach(*w, 0, w->SpeedButton4);  // =CH2
+        attach_halogen(*w, 1, 2);        // bromine
+        break;
+      case ALLENE:
+      case BUTATRIENE:
+        attach(*w, 0, w->SpeedButton4);                             // =CH2
+        attach(*w, 0, w->SpeedButton4);                             // =CH2: CH2=C=CH2
+        if (c.start == BUTATRIENE) attach(*w, 2, w->SpeedButton4);  // CH2=C=C=CH2
+        break;
+      case BENZENE: break;
+    }
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(molecules(*w), 1);
+    const std::string before = tables(*w), made = formula(*w);
+    const std::size_t steps = w->snapshots->Listing().size();
+    idle(*w);
+    if (!w->SelectMode) seam::MouseClick(w->SpeedButton1, 5, 5);  // 选取
+    if (c.b < 0) click_carbonyl(*w, c.a);
+    else click_bond(*w, c.a, c.b);
+    int picked = 0;
+    for (const TOGLObject& o : w->scene.objects) picked += o.selected && o.kind == OBJ_CYLINDER;
+    ASSERT_GE(picked, 1) << "the click picks a bond";
+    seam::ChooseMenuItem(menu(*w, c.item));
+    EXPECT_SOUND(w->world->Molecules[0]);
+    if (!c.formula) {  // only the directions are worked out again
+      EXPECT_EQ(formula(*w), made);
+      EXPECT_EQ(w->snapshots->Listing().size(), steps);
+      continue;
+    }
     const std::string text = formula(*w);
     EXPECT_NE(text.find(c.formula), std::string::npos) << text;
     EXPECT_EQ(text.find("   "), std::string::npos) << "one molecule: " << text;

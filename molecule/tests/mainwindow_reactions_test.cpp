@@ -259,5 +259,72 @@ TEST(MainWindowReactions, ASpecialRotationEndsWhenItsDocumentIsReplaced) {
   }
 }
 
+// A reaction chosen while a special rotation is under way works on the
+// molecule as the user turned it, and the rotation ends: the bar is gone and
+// 旋转 is up, as when the rotation is ended first and the bond picked again.
+TEST(MainWindowReactions, AReactionDuringASpecialRotationTakesTheTurnAndEndsIt) {
+  for (const char* item : {"N32", "N82"}) {  // 断裂, 消去 → H-OH
+    SCOPED_TRACE(item);
+    std::string expected;
+    for (const bool ended_first : {true, false}) {
+      auto f = main_window();
+      build_ethane(*f);
+      ASSERT_TRUE(pick_hydrogen(*f, 0, 1));
+      seam::MouseClick(f->SpeedButton7, 5, 5);  // -OH: ethanol
+      idle(*f);
+      if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
+      seam::MouseClick(f->SpeedButtonTurn, 5, 5);                   // 旋转
+      click_bond(*f);
+      ASSERT_TRUE(f->ScrollBar1->Visible);
+      f->ScrollBar1->Position = 60;
+      idle(*f);
+      if (ended_first) {
+        seam::MouseClick(f->SpeedButtonTurn, 5, 5);  // the end: the turn is stored
+        click_bond(*f);
+      }
+      seam::ChooseMenuItem(menu(*f, item));
+      idle(*f);
+      EXPECT_FALSE(f->ScrollBar1->Visible);
+      EXPECT_FALSE(f->SpeedButtonTurn->Down);
+      EXPECT_SOUND(f->world->Molecules[0]);
+      if (ended_first) expected = tables(*f);
+      else EXPECT_EQ(tables(*f), expected);
+    }
+  }
+}
+
+// A model style or a label font chosen while a branch is being turned
+// keeps the turn the view shows and ends the rotation, as when it is ended
+// first, instead of the molecule jumping back under a bar that turns nothing.
+TEST(MainWindowReactions, AStyleOrFontChosenDuringASpecialRotationKeepsTheTurnAndEndsIt) {
+  for (const char* item : {"N75", "N106", "N25"}) {  // 框架模型, 球棍Ⅱ型, 字体
+    SCOPED_TRACE(item);
+    std::string expected;
+    for (const bool ended_first : {true, false}) {
+      auto f = main_window();
+      build_ethane(*f);
+      idle(*f);
+      if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
+      seam::MouseClick(f->SpeedButtonTurn, 5, 5);                   // 旋转
+      click_bond(*f);
+      ASSERT_TRUE(f->ScrollBar1->Visible);
+      f->ScrollBar1->Position = 90;
+      idle(*f);
+      if (ended_first) seam::MouseClick(f->SpeedButtonTurn, 5, 5);
+      seam::DialogResponder dialogs;
+      TFont font;
+      font.SetSize(20);
+      dialogs.Font(font);
+      seam::ChooseMenuItem(menu(*f, item));
+      idle(*f);
+      EXPECT_FALSE(f->ScrollBar1->Visible);
+      EXPECT_FALSE(f->SpeedButtonTurn->Down);
+      EXPECT_SOUND(f->world->Molecules[0]);
+      if (ended_first) expected = tables(*f);
+      else EXPECT_EQ(tables(*f), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
