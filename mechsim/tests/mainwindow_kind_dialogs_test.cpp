@@ -81,8 +81,8 @@ TEST_F(KindDialogsTest, AMediumWithNoDragIsQuestionedAndCancelDropsIt) {
     boxes.Clear();
     boxes.Answer(IDNO);
     press_ok(d);
-    asked_and_open = boxes.Count() == 1 && boxes.Last().text == "您确定这个阻尼系数'N'小于或等于 0 吗?" &&
-                     d.ModalResult == mrNone;
+    asked_and_open =
+        boxes.Count() == 1 && boxes.Last().text == "您确定这个阻尼系数'N'小于或等于 0 吗?" && d.ModalResult == mrNone;
     on_n = d.Edit6->Focused();
     seam::MouseClick(d.CancelButton, 5, 5);
   });
