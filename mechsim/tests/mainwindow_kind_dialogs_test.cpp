@@ -7,6 +7,7 @@
 
 #include "mechsim/dialogs/objects/link_dialogs.h"
 #include "mechsim/dialogs/objects/medium_spring_dialogs.h"
+#include "mechsim/dialogs/objects/point_dialogs.h"
 #include "mechsim/dialogs/objects/property_dialog.h"
 #include "mechsim/dialogs/objects/track_dialogs.h"
 #include "mechsim/model/display_list.h"
@@ -94,6 +95,40 @@ TEST_F(KindDialogsTest, AMediumWithNoDragIsQuestionedAndCancelDropsIt) {
   EXPECT_TRUE(on_n);
   EXPECT_TRUE(w->z_names[0].IsEmpty());
   EXPECT_EQ(find_sub_struct(*w, "阻尼介质1"), -1);
+}
+
+// A charge or centre placed with nothing in it asks first: No leaves the
+// dialog open, Yes keeps the object at 0.
+TEST_F(KindDialogsTest, AChargeOrCentreOfNothingIsQuestionedWhenPlaced) {
+  struct Case {
+    int tool;
+    const char* question;
+  } cases[] = {{2, "您确定这个点电荷电量为 0 吗?"}, {6, "您确定这个万有引力质心的质量为 0 吗?"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    bool open_after_no = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      retype(c.tool == 2 ? dynamic_cast<TForm7&>(form).Edit4 : dynamic_cast<TForm9&>(form).Edit4, "0");
+      boxes.Clear();
+      boxes.Answer(IDNO);
+      press_ok(d);
+      open_after_no = boxes.Count() == 1 && boxes.Last().text == c.question && d.ModalResult == mrNone;
+      boxes.Answer(IDYES);
+      press_ok(d);
+    });
+    tool(c.tool);
+    click(400, 200);
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_TRUE(open_after_no);
+    if (c.tool == 2) {
+      ASSERT_FALSE(w->e_names[0].IsEmpty());
+      EXPECT_EQ(w->e_tab[0].charge, 0);
+    } else {
+      ASSERT_FALSE(w->m_names[0].IsEmpty());
+      EXPECT_EQ(w->m_tab[0].mass, 0);
+    }
+  }
 }
 
 // An arc drawn on the canvas proposes the full circle; angles out of order
