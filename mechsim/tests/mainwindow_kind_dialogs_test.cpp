@@ -71,6 +71,52 @@ TEST_F(KindDialogsTest, AHangingStringsLengthIsCheckedAndHangsTheBall) {
   EXPECT_NE(find_bl_index(w->bl_tab, w->sh_names[0] + ".l"), -1);
 }
 
+// A rope or rod drawn between two balls names both in its dialog; an empty
+// name is refused with the dialog left open, and the name offered is kept
+// with the link's switches as variables.
+TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
+  for (const int kind : {17, 19}) {
+    SCOPED_TRACE(kind);
+    clear_all_obj(*w);
+    {
+      seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+      place_ball(200, 200);
+      place_ball(400, 200);
+    }
+    ASSERT_EQ(used_s_obj_count(*w), 2);
+    AnsiString first, second, offered;
+    bool empty_refused = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      TEdit* name = nullptr;
+      auto labels = [&](auto& link) {
+        name = link.Edit1;
+        first = link.Label3->Caption();
+        second = link.Label4->Caption();
+      };
+      if (kind == 17) labels(dynamic_cast<TForm37&>(form));
+      else labels(dynamic_cast<TForm41&>(form));
+      offered = name->Text;
+      retype(name, "");
+      empty_refused = refused(d, "请输入对象名称。");
+      retype(name, offered.c_str());
+      press_ok(d);
+    });
+    tool(kind);
+    click(200, 200);
+    click(400, 200);
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_EQ(first, w->s_obj_tab[0].name);
+    EXPECT_EQ(second, w->s_obj_tab[1].name);
+    EXPECT_TRUE(empty_refused);
+    const AnsiString kept = kind == 17 ? w->e_sh_names[0] : w->e_gan_names[0];
+    EXPECT_EQ(kept, offered);
+    EXPECT_GE(kind == 17 ? w->e_sh_tab[0].active : w->e_gan_tab[0].active, 1);
+    EXPECT_NE(find_bl_index(w->bl_tab, offered + ".enable"), -1);
+    EXPECT_NE(find_bl_index(w->bl_tab, offered + ".visible"), -1);
+  }
+}
+
 // A medium drawn with N = 0 asks first; No leaves the dialog open on N,
 // and 取消 then leaves no medium behind.
 TEST_F(KindDialogsTest, AMediumWithNoDragIsQuestionedAndCancelDropsIt) {
