@@ -91,6 +91,42 @@ TEST(StartUp, TheWindowPaintsBeforeAnyOfItsOtherWindowsIsMade) {
   Form1 = nullptr;
 }
 
+// Started on a document that is not there: the program says so and stays up
+// with no experiment open, where a press does nothing, until 新建.
+TEST(StartUp, AMissingDocumentIsReportedAndLeavesNothingOpenToEdit) {
+  TempFolder folder;
+  ASSERT_TRUE(set_command_line(folder.file("不在这里.exp").c_str()));
+  seam::MessageBoxResponder boxes;
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  TForm1& f = *Form1;
+  f.Show();
+  seam::ProcessEvents();
+  if (!f.activated_once) f.FormActivate(&f);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, "不能打开这个文件，请检查文件是否存在。");
+  EXPECT_EQ(f.editing.world_open, 0);
+  EXPECT_FALSE(f.N7->Enabled);  // 编辑
+  int dialogs = 0;
+  {
+    seam::ModalDriver any([&](TForm& form) {
+      ++dialogs;
+      form.ModalResult = mrCancel;
+    });
+    seam::MouseClick(f.Image1, 300, 200);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(f.world->sel_kind, 0);
+    // 新建: the first press now asks for the scale of the new experiment.
+    f.SpeedButton7->Click();
+    seam::MouseClick(f.Image1, 300, 200);
+    EXPECT_EQ(dialogs, 1);
+  }
+  f.Hide();
+  Application->DestroyForms();
+  Form1 = nullptr;
+  set_command_line("");
+}
+
 using FirstUse = MainWindowTest;
 
 // Each window comes up from its menu item the first time it is chosen, and

@@ -1,0 +1,235 @@
+// The dialogs of strings, media and arc tracks as a teacher meets them: the
+// object is drawn with its tool on the canvas, its dialog opens, what is
+// typed there is checked, refused with the dialog left open, and kept.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "mechsim/dialogs/objects/link_dialogs.h"
+#include "mechsim/dialogs/objects/medium_spring_dialogs.h"
+#include "mechsim/dialogs/objects/point_dialogs.h"
+#include "mechsim/dialogs/objects/property_dialog.h"
+#include "mechsim/dialogs/objects/track_dialogs.h"
+#include "mechsim/model/display_list.h"
+#include "mechsim/tests/mainwindow_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+
+namespace mechsim {
+namespace {
+
+class KindDialogsTest : public MainWindowTest {
+protected:
+  KindDialogsTest() { with_dialogs = true; }
+
+  static void retype(TEdit* e, const char* text) {
+    e->SetFocus();
+    e->Text = "";
+    seam::TypeText(e, text);
+  }
+  static void press_ok(PropertyDialog& d) { seam::MouseClick(d.OkButton, 5, 5); }
+  // OK pressed with refused input: the message and whether the dialog stayed.
+  bool refused(PropertyDialog& d, const char* message) {
+    boxes.Clear();
+    press_ok(d);
+    return boxes.Count() == 1 && boxes.Last().text == message && d.ModalResult == mrNone;
+  }
+};
+
+// A string hung from a ball: a length of 0 is refused and leaves the ball
+// where it was; a length typed then hangs the ball at that distance below
+// the fixed end, with the string's variables.
+TEST_F(KindDialogsTest, AHangingStringsLengthIsCheckedAndHangsTheBall) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(300, 300);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 1);
+  const S_OBJ& ball = w->s_obj_tab[0];
+  const double y_before = ball.y0;
+  bool zero_refused = false, ball_stayed = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm33&>(form);
+    retype(d.Edit2, "0");
+    zero_refused = refused(d, "绳子的长度必须大于零。");
+    ball_stayed = ball.y0 == y_before;
+    retype(d.Edit2, "5");
+    press_ok(d);
+  });
+  const int vars = w->bl_tab.count;
+  tool(16);
+  click(300, 300);
+  click(300, 100);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_TRUE(zero_refused);
+  EXPECT_TRUE(ball_stayed);
+  ASSERT_FALSE(w->sh_names[0].IsEmpty());
+  const SH_OBJ& s = w->sh_tab[0];
+  EXPECT_NEAR(s.hang_x - ball.x0, 0, 1e-9);
+  EXPECT_NEAR(s.hang_y - ball.y0, 5, 1e-6);
+  EXPECT_GT(w->bl_tab.count, vars);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->sh_names[0] + ".l"), -1);
+}
+
+// A rope or rod drawn between two balls names both in its dialog; an empty
+// name is refused with the dialog left open, and the name offered is kept
+// with the link's switches as variables.
+TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
+  for (const int kind : {17, 19}) {
+    SCOPED_TRACE(kind);
+    clear_all_obj(*w);
+    {
+      seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+      place_ball(200, 200);
+      place_ball(400, 200);
+    }
+    ASSERT_EQ(used_s_obj_count(*w), 2);
+    AnsiString first, second, offered;
+    bool empty_refused = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      TEdit* name = nullptr;
+      auto labels = [&](auto& link) {
+        name = link.Edit1;
+        first = link.Label3->Caption();
+        second = link.Label4->Caption();
+      };
+      if (kind == 17) labels(dynamic_cast<TForm37&>(form));
+      else labels(dynamic_cast<TForm41&>(form));
+      offered = name->Text;
+      retype(name, "");
+      empty_refused = refused(d, "请输入对象名称。");
+      retype(name, offered.c_str());
+      press_ok(d);
+    });
+    tool(kind);
+    click(200, 200);
+    click(400, 200);
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_EQ(first, w->s_obj_tab[0].name);
+    EXPECT_EQ(second, w->s_obj_tab[1].name);
+    EXPECT_TRUE(empty_refused);
+    const AnsiString kept = kind == 17 ? w->e_sh_names[0] : w->e_gan_names[0];
+    EXPECT_EQ(kept, offered);
+    EXPECT_GE(kind == 17 ? w->e_sh_tab[0].active : w->e_gan_tab[0].active, 1);
+    EXPECT_NE(find_bl_index(w->bl_tab, offered + ".enable"), -1);
+    EXPECT_NE(find_bl_index(w->bl_tab, offered + ".visible"), -1);
+  }
+}
+
+// A medium drawn with N = 0 asks first; No leaves the dialog open on N,
+// and 取消 then leaves no medium behind.
+TEST_F(KindDialogsTest, AMediumWithNoDragIsQuestionedAndCancelDropsIt) {
+  bool asked_and_open = false, on_n = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm23&>(form);
+    seam::ActivateWindow(&d);  // as the window manager gives it the keys
+    retype(d.Edit6, "0");
+    boxes.Clear();
+    boxes.Answer(IDNO);
+    press_ok(d);
+    asked_and_open =
+        boxes.Count() == 1 && boxes.Last().text == "您确定这个阻尼系数'N'小于或等于 0 吗?" && d.ModalResult == mrNone;
+    on_n = d.Edit6->Focused();
+    seam::MouseClick(d.CancelButton, 5, 5);
+  });
+  tool(7);
+  click(100, 300);
+  click(250, 400);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_TRUE(asked_and_open);
+  EXPECT_TRUE(on_n);
+  EXPECT_TRUE(w->z_names[0].IsEmpty());
+  EXPECT_EQ(find_sub_struct(*w, "阻尼介质1"), -1);
+}
+
+// A charge or centre placed with nothing in it asks first: No leaves the
+// dialog open, Yes keeps the object at 0.
+TEST_F(KindDialogsTest, AChargeOrCentreOfNothingIsQuestionedWhenPlaced) {
+  struct Case {
+    int tool;
+    const char* question;
+  } cases[] = {{2, "您确定这个点电荷电量为 0 吗?"}, {6, "您确定这个万有引力质心的质量为 0 吗?"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    bool open_after_no = false;
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<PropertyDialog&>(form);
+      retype(c.tool == 2 ? dynamic_cast<TForm7&>(form).Edit4 : dynamic_cast<TForm9&>(form).Edit4, "0");
+      boxes.Clear();
+      boxes.Answer(IDNO);
+      press_ok(d);
+      open_after_no = boxes.Count() == 1 && boxes.Last().text == c.question && d.ModalResult == mrNone;
+      boxes.Answer(IDYES);
+      press_ok(d);
+    });
+    tool(c.tool);
+    click(400, 200);
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_TRUE(open_after_no);
+    if (c.tool == 2) {
+      ASSERT_FALSE(w->e_names[0].IsEmpty());
+      EXPECT_EQ(w->e_tab[0].charge, 0);
+    } else {
+      ASSERT_FALSE(w->m_names[0].IsEmpty());
+      EXPECT_EQ(w->m_tab[0].mass, 0);
+    }
+  }
+}
+
+// An arc drawn on the canvas proposes the full circle; angles out of order
+// or out of range are refused in their order, and 0 to 90 is kept as a
+// quarter circle, shown again in degrees by a double click on it.
+TEST_F(KindDialogsTest, AnArcTracksAnglesAreCheckedAndKeptInRadians) {
+  struct Refusal {
+    const char *start, *end, *message;
+  };
+  const Refusal refusals[] = {
+      {"360", "360", "终止角必须大于起始角。"},
+      {"-361", "10", "起始角的范围是[-360,+360]。"},
+      {"0", "400", "终止角的范围是[-360,+360]。"},
+  };
+  AnsiString proposed_start, proposed_end;
+  int refused_count = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm21&>(form);
+    proposed_start = d.Edit5->Text;
+    proposed_end = d.Edit6->Text;
+    for (const Refusal& r : refusals) {
+      retype(d.Edit5, r.start);
+      retype(d.Edit6, r.end);
+      if (refused(d, r.message)) ++refused_count;
+    }
+    retype(d.Edit5, "0");
+    retype(d.Edit6, "90");
+    press_ok(d);
+  });
+  tool(15);
+  click(200, 300);
+  click(300, 300);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(proposed_start.str(), "0");
+  EXPECT_EQ(proposed_end.str(), "360");
+  EXPECT_EQ(refused_count, 3);
+  ASSERT_FALSE(w->ct_names[0].IsEmpty());
+  const CT_OBJ& arc = w->ct_tab[0];
+  EXPECT_NEAR(arc.radius, 100 * w->metres_per_pixel, 1e-9);
+  EXPECT_EQ(arc.start_angle, 0);
+  EXPECT_NEAR(arc.end_angle, M_PI / 2, 1e-12);
+
+  AnsiString shown_end;
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm21&>(form);
+    shown_end = d.Edit6->Text;
+    seam::MouseClick(d.CancelButton, 5, 5);
+  });
+  seam::MouseDoubleClick(f->Image1, 200 + 71, 300 - 71);  // on the arc at 45 degrees
+  ASSERT_EQ(again.Count(), 1);
+  // The end angle travels through its variable's 15-digit text on the way,
+  // so it reads back as 90 up to the last digits.
+  EXPECT_NEAR(std::stod(shown_end.str()), 90, 1e-9);
+  EXPECT_NEAR(w->ct_tab[0].end_angle, M_PI / 2, 1e-12);
+}
+
+}  // namespace
+}  // namespace mechsim
