@@ -184,6 +184,9 @@ private:
   void run_note_program(int k);
   // Hides the in-place value box and gives the keys back to the window.
   void close_value_editor();
+  // The number typed in the value box goes into the variable `i` and, where
+  // the variable stands for an object's property, into the object.
+  void store_value_box(int i);
   // A press of a measuring tool or of the real-time data pick.
   void measure_press_here(int X, int Y);
   void draw_ground_picture();

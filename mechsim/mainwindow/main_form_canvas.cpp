@@ -127,8 +127,7 @@ void TForm1::Image1MouseDown(TObject*, TMouseButton button, TShiftState shift, i
         ShowMessage(tr(25, "请输入一个实数。"));
         return;
       }
-      w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
-      w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
+      store_value_box(i);
     }
     close_value_editor();
   }
@@ -424,8 +423,7 @@ void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
         ShowMessageBox(tr(25, "请输入一个实数。"), tr(2, "提示"), MB_OK);
         return;
       }
-      w.bl_tab.items[static_cast<std::size_t>(i)].value = Edit->Text;
-      w.bl_tab.items[static_cast<std::size_t>(i)].init_value = Edit->Text;
+      store_value_box(i);
     }
     close_value_editor();
     prepar_obj(w);
@@ -434,6 +432,17 @@ void TForm1::EditKeyDown(TObject*, unsigned short& key, TShiftState) {
     close_value_editor();
     prepar_obj(w);
   }
+}
+
+void TForm1::store_value_box(int i) {
+  World& w = *world;
+  bl_record& b = w.bl_tab.items[static_cast<std::size_t>(i)];
+  b.value = Edit->Text;
+  b.init_value = Edit->Text;
+  // A variable that stands for an object's property (运动对象1.m) gives the
+  // object the value typed, before the scene is prepared again and publishes
+  // the object's values over the variables.
+  w.ports.variables->write_bl_back();
 }
 
 void TForm1::close_value_editor() {
