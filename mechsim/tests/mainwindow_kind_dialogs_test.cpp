@@ -85,7 +85,7 @@ TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
     }
     ASSERT_EQ(used_s_obj_count(*w), 2);
     AnsiString first, second, offered;
-    bool empty_refused = false;
+    bool empty_refused = false, ball_name_refused = false;
     seam::ModalDriver user([&](TForm& form) {
       auto& d = dynamic_cast<PropertyDialog&>(form);
       TEdit* name = nullptr;
@@ -99,6 +99,10 @@ TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
       offered = name->Text;
       retype(name, "");
       empty_refused = refused(d, "请输入对象名称。");
+      // A ball's name is taken too, though a ball has no display entry.
+      retype(name, w->s_obj_tab[0].name.c_str());
+      ball_name_refused = refused(d, kind == 17 ? "您输入的对象名称与以有的对象名称重复，请重新输入。"
+                                                : "您输入的对象名称与已有的对象名称重复，请重新输入。");
       retype(name, offered.c_str());
       press_ok(d);
     });
@@ -109,6 +113,7 @@ TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
     EXPECT_EQ(first, w->s_obj_tab[0].name);
     EXPECT_EQ(second, w->s_obj_tab[1].name);
     EXPECT_TRUE(empty_refused);
+    EXPECT_TRUE(ball_name_refused);
     const AnsiString kept = kind == 17 ? w->e_sh_names[0] : w->e_gan_names[0];
     EXPECT_EQ(kept, offered);
     EXPECT_GE(kind == 17 ? w->e_sh_tab[0].active : w->e_gan_tab[0].active, 1);

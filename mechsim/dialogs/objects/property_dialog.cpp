@@ -1,5 +1,6 @@
 #include "mechsim/dialogs/objects/property_dialog.h"
 
+#include "mechsim/editing/creation_steps.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/model/world.h"
 #include "platform/lang/form_translator.h"
@@ -266,6 +267,9 @@ TEdit* PropertyDialog::name_row(TWinControl* page, const char* caption, const ch
 }
 
 bool PropertyDialog::name_taken(const AnsiString& name, const AnsiString& slot_name) const {
+  // A moving object has no display entry, but its name is taken all the
+  // same: its variables (运动对象1.enable) would share it.
+  if (name != old_name && creation::name_taken_in_s_obj(w, name, -1)) return true;
   const int i = find_sub_struct(w, name);
   if (i < 0) return false;
   if (!placing()) return name != slot_name;
