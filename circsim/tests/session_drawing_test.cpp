@@ -2,7 +2,10 @@
 // value texts, pictures drawn transparent in their white, columns behind glass.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/modal.h"
 
@@ -65,6 +68,57 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   // The relay's base: its top edge at y + 16, dark grey over the brown.
   EXPECT_EQ(pixel(700, 300 + 16), TColor(0x00404040));
   EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
+}
+
+// The pixels of the canvas that differ from `text` drawn alone in the value
+// font on white with its corner at (x, y).
+int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
+  TBitmap alone;
+  TCanvas& c = *alone.Canvas;
+  c.Font->Assign(f.world->editor.label2_font);
+  const int w = c.TextWidth(text) + 4, h = 15;
+  alone.SetSize(w, h);
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, w, h});
+  c.Font->Assign(f.world->editor.label2_font);
+  c.Brush->Style = bsClear;
+  c.TextOut(0, 0, text);
+  TCanvas& canvas = *f.Image1->Picture->Bitmap->Canvas;
+  int n = 0;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) n += canvas.Pixel(x + i, y + j) != c.Pixel(i, j);
+  return n;
+}
+
+// A battery pack set with its dialog to show its values writes the voltage
+// and resistance of one cell and the number of cells, one line above the
+// other over its picture; a storage pack's cell gives 2 volts.
+TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
+  const struct {
+    const char* part;
+    const char* volts;
+  } packs[] = {{"干电池组", "1.5"}, {"蓄电池组", "2"}};
+  int x = 300;
+  for (const auto& p : packs) {
+    SCOPED_TRACE(p.part);
+    place("电源", p.part, x, 300);
+    click(x, 300);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TPackForm&>(form);
+      d.Edit1->Text = "0.5";
+      d.Edit2->Text = "4";
+      d.CheckBox1->Checked = true;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    const FACT_TWO_OBJ& pack = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+    const Pair half = pack.extent[pack.state - 1];
+    const std::string lines[] = {std::string("单节电压: ") + p.volts + " 伏特", "单节内阻: 0.5 欧姆", "串联节数: 4 节"};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(differs_from_text(*f, pack.x - half.x, pack.y - half.y - 45 + 15 * k, lines[k].c_str()), 0) << lines[k];
+    x += 400;
+  }
 }
 
 }  // namespace
