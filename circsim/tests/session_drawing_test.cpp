@@ -121,5 +121,46 @@ TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
   }
 }
 
+// A digital ohmmeter wired across a resistor set with its dialog shows the
+// resistance in its window, yellow on black, in three figures at most.
+TEST_F(Session, TheOhmmeterShowsTheResistanceAcrossItsTerminals) {
+  const struct {
+    const char* ohms;
+    const char* shown;
+  } cases[] = {{"90", "90"}, {"1000", "1E3"}};
+  int y = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ohms);
+    place("仪表", "数字欧姆表", 300, y);
+    const FACT_TWO_OBJ& meter = w().fact_two_obj_tab[static_cast<std::size_t>(two_obj_count(w()) - 1)];
+    place("电阻", "普通电阻", 600, y);
+    const FACT_TWO_OBJ& r = w().fact_two_obj_tab[static_cast<std::size_t>(two_obj_count(w()) - 1)];
+    click(600, y);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm2&>(form);
+      d.ComboBox1->Text = c.ohms;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    wire(meter.term_a, r.term_a);
+    wire(meter.term_b, r.term_b);
+    tick(3);
+    TBitmap alone;
+    TCanvas& a = *alone.Canvas;
+    alone.SetSize(54, 15);
+    a.Brush->Color = clBlack;
+    a.FillRect(TRect{0, 0, 54, 15});
+    a.Font->Assign(w().editor.label1_font);
+    a.Brush->Style = bsClear;
+    a.TextOut(0, 0, c.shown);
+    int differing = 0;
+    for (int j = 0; j < 15; ++j)
+      for (int i = 0; i < 54; ++i) differing += pixel(meter.x - 27 + i, meter.y - 4 + j) != a.Pixel(i, j);
+    EXPECT_EQ(differing, 0) << c.shown;
+    y += 250;
+  }
+}
+
 }  // namespace
 }  // namespace circsim::testing
