@@ -6,6 +6,7 @@
 
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/modal.h"
 
@@ -160,6 +161,36 @@ TEST_F(Session, TheOhmmeterShowsTheResistanceAcrossItsTerminals) {
     EXPECT_EQ(differing, 0) << c.shown;
     y += 250;
   }
+}
+
+// The multimeter turned to its x10 resistance range by clicks on its knob:
+// its needle rests on the left while its terminals are open and swings to
+// full deflection on the right once a wire joins them.
+TEST_F(Session, TheMultimetersNeedleSwingsRightWhenItsTerminalsAreJoined) {
+  place_from_box("万用表", 400, 300);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
+  for (int k = 0; k < 6; ++k) click(390, 385);
+  ASSERT_EQ(m.p2, 0);
+  // Whether the needle passes near the middle of its visible length at
+  // 135 degrees (resting) or at 45 degrees (full deflection).
+  const auto red_near = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pixel(x + dx, y + dy) == clRed) return true;
+    return false;
+  };
+  tick(2);
+  EXPECT_TRUE(red_near(400 - 106, 300 - 62));
+  EXPECT_FALSE(red_near(400 + 81, 300 - 62));
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), m.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), m.term_b, b));
+  click(a.x, a.y);
+  click(a.x + 80, a.y + 15);
+  click(b.x, b.y);
+  tick(2);
+  EXPECT_TRUE(red_near(400 + 81, 300 - 62));
+  EXPECT_FALSE(red_near(400 - 106, 300 - 62));
 }
 
 }  // namespace
