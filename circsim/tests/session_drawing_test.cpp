@@ -2,6 +2,7 @@
 // value texts, pictures drawn transparent in their white, columns behind glass.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "circsim/dialogs/part_dialog_frame.h"
@@ -191,6 +192,41 @@ TEST_F(Session, TheMultimetersNeedleSwingsRightWhenItsTerminalsAreJoined) {
   tick(2);
   EXPECT_TRUE(red_near(400 + 81, 300 - 62));
   EXPECT_FALSE(red_near(400 - 106, 300 - 62));
+}
+
+// Switched to symbols with 符号, a rheostat moves its outer terminals to the
+// symbol's, and a wire on two of them is drawn to where they now stand.
+TEST_F(Session, ARheostatsWireFollowsItsTerminalsIntoTheSymbol) {
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), h.ends[0].a, a));  // the rod's left end
+  ASSERT_TRUE(terminal_point(w(), h.ends[2].a, b));  // the coil's left end
+  EXPECT_EQ(a, (Pair{500 - 94, 300 - 23}));
+  EXPECT_EQ(b, (Pair{500 - 46, 300 + 19}));
+  click(a.x, a.y);
+  click(350, 450);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 4);  // the rheostat's three inner wires and ours
+  const TColor ink = w().dianxian_tab[3].color;
+  ASSERT_EQ(w().dianxian_tab[3].kind, WIRE_USER);
+  f->SpeedButton_symbols->Click();
+  ASSERT_TRUE(terminal_point(w(), h.ends[0].a, a));
+  ASSERT_TRUE(terminal_point(w(), h.ends[2].a, b));
+  EXPECT_EQ(a, (Pair{500 - 63, 300 - 15}));
+  EXPECT_EQ(b, (Pair{500 - 63, 300 + 6}));
+  // A few pixels from each terminal along its leg toward the bend.
+  const auto ink_near = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pixel(x + dx, y + dy) == ink) return true;
+    return false;
+  };
+  for (const Pair& t : {a, b}) {
+    const double lx = 350 - t.x, ly = 450 - t.y, len = std::sqrt(lx * lx + ly * ly);
+    EXPECT_TRUE(ink_near(static_cast<int>(t.x + 8 * lx / len), static_cast<int>(t.y + 8 * ly / len))) << t.y;
+  }
+  EXPECT_FALSE(ink_near(500 - 94, 300 - 23));
 }
 
 }  // namespace
