@@ -1,5 +1,6 @@
-// The parts as the canvas shows them after the user placed and set them:
-// value texts, pictures drawn transparent in their white, columns behind glass.
+// The parts as the canvas shows them after the user placed, set and wired
+// them: value texts, pictures drawn transparent in their white, columns
+// behind glass, meters' readings and wires on a rheostat in either mode.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -149,5 +149,35 @@ TEST_F(Session, TheSignalLampsColourIsClickedAndKept) {
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
 }
 
+// The galvanometer's sensitivity is chosen from its list with the keys; OK
+// keeps it and the dialog opens on it the next time.
+TEST_F(Session, TheGalvanometersSensitivityIsChosenFromItsList) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "灵敏电流计", 300, 300);
+  }
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_GALVANOMETER);
+  const FACT_TWO_OBJ& g = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  std::string opened_on;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    opened_on = d.ComboBox1->GetText().str();
+    seam::PressKey(d.ComboBox1, VK_DOWN);
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(opened_on, "*1");
+  EXPECT_DOUBLE_EQ(g.p2, 10);
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    opened_on = d.ComboBox1->GetText().str();
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(opened_on, "*10");
+}
+
 }  // namespace
 }  // namespace circsim::testing
