@@ -179,5 +179,39 @@ TEST_F(Session, TheGalvanometersSensitivityIsChosenFromItsList) {
   EXPECT_EQ(opened_on, "*10");
 }
 
+// A pointer ammeter placed from the menu opens on its 0-3 A range with that
+// range's resistance; 使用默认值 and OK on the 0-0.6 A range keep the
+// resistances as they were and the range chosen.
+TEST_F(Session, ThePointerAmmeterOpensOnItsThreeAmpRange) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "普通安培表", 300, 300);
+  }
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_DUAL_AMMETER);
+  const FACT_06_3ABIAO& a = w().fact_06_3abiao_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  bool three_amps = false;
+  std::string shown, low_range;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm25&>(form);
+    three_amps = d.RadioButton2->Checked && d.Edit2->Visible;
+    shown = d.Edit2->GetText().str();
+    seam::MouseClick(d.RadioButton1, 4, 4);
+    low_range = d.Edit1->GetText().str();
+    d.Edit1->Text = "7";
+    d.BitBtn2->Click();  // 使用默认值
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_TRUE(three_amps);
+  EXPECT_EQ(shown, "0.025");
+  EXPECT_EQ(low_range, "0.125");
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_NEAR(a.r1, 0.025, 1e-15);
+  EXPECT_NEAR(a.r2, 0.1, 1e-15);
+  EXPECT_EQ(a.range, 3);
+}
+
 }  // namespace
 }  // namespace circsim::testing
