@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "circsim/dialogs/part_dialog_frame.h"
 #include "circsim/dialogs/simple_part_dialogs.h"
@@ -228,6 +229,53 @@ TEST_F(Session, ARheostatsWireFollowsItsTerminalsIntoTheSymbol) {
     EXPECT_TRUE(ink_near(static_cast<int>(t.x + 8 * lx / len), static_cast<int>(t.y + 8 * ly / len))) << t.y;
   }
   EXPECT_FALSE(ink_near(500 - 94, 300 - 23));
+}
+
+// 电流 draws an arrow head on each leg of a wire that carries current,
+// pointing the way the current flows (out of the cell's + end); 编辑 >
+// 显示电流方向 takes the arrows off again and leaves the canvas as it was.
+TEST_F(Session, TheCurrentButtonAndItsMenuItemShowAndHideTheCurrentsArrows) {
+  place("电源", "1.5 V 干电池", 300, 300);
+  place("电阻", "普通电阻", 600, 500);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  Pair plus, minus, r_a, r_b;
+  ASSERT_TRUE(terminal_point(w(), cell.term_b, plus));
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, minus));
+  ASSERT_TRUE(terminal_point(w(), r.term_a, r_a));
+  ASSERT_TRUE(terminal_point(w(), r.term_b, r_b));
+  ASSERT_GT(plus.x, minus.x);  // the + end on the right
+  // Out of the + end to the right, down to the resistor, back to the - end.
+  click(plus.x, plus.y);
+  click(800, plus.y);
+  click(r_b.x, r_b.y);
+  click(minus.x, minus.y);
+  click(minus.x, r_a.y);
+  click(r_a.x, r_a.y);
+  tick(2);
+  ASSERT_GT(std::fabs(cell.i), 0.1);
+  const TColor ink = w().dianxian_tab[0].color;
+  // Ink a little above the first leg, `dx` from its middle.
+  const int mid = (plus.x + 800) / 2;
+  const auto barb = [&](int dx) {
+    for (int y = plus.y - 4; y <= plus.y - 2; ++y)
+      if (pixel(mid + dx, y) == ink) return true;
+    return false;
+  };
+  const auto canvas = [&] {
+    std::vector<TColor> v;
+    for (int y = 0; y < 700; y += 2)
+      for (int x = 0; x < 900; x += 2) v.push_back(pixel(x, y));
+    return v;
+  };
+  const std::vector<TColor> plain = canvas();
+  EXPECT_FALSE(barb(-10));
+  f->SpeedButton3->Click();  // 电流
+  EXPECT_TRUE(barb(-10));    // the head points right, its barbs trail behind it
+  EXPECT_FALSE(barb(10));
+  choose({"编辑(&E)", "显示电流方向"});
+  EXPECT_FALSE(barb(-10));
+  EXPECT_EQ(canvas(), plain);
 }
 
 }  // namespace
