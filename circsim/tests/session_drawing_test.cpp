@@ -1,8 +1,15 @@
-// The parts as the canvas shows them after the user placed and set them:
-// value texts, pictures drawn transparent in their white, columns behind glass.
+// The parts as the canvas shows them after the user placed, set and wired
+// them: value texts, pictures drawn transparent in their white, columns
+// behind glass, meters' readings and wires on a rheostat in either mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "circsim/dialogs/part_dialog_frame.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
+#include "circsim/editing/wire_tool.h"
 #include "circsim/tests/session_fixture.h"
 #include "platform/testing/modal.h"
 
@@ -65,6 +72,210 @@ TEST_F(Session, TheWaterShowsThroughTheGaugesScaleAndTheRelayKeepsItsEdges) {
   // The relay's base: its top edge at y + 16, dark grey over the brown.
   EXPECT_EQ(pixel(700, 300 + 16), TColor(0x00404040));
   EXPECT_EQ(pixel(700 - 43, 300 + 22), TColor(0x00404040));
+}
+
+// The pixels of the canvas that differ from `text` drawn alone in the value
+// font on white with its corner at (x, y).
+int differs_from_text(TForm1& f, int x, int y, const AnsiString& text) {
+  TBitmap alone;
+  TCanvas& c = *alone.Canvas;
+  c.Font->Assign(f.world->editor.label2_font);
+  const int w = c.TextWidth(text) + 4, h = 15;
+  alone.SetSize(w, h);
+  c.Brush->Color = clWhite;
+  c.FillRect(TRect{0, 0, w, h});
+  c.Font->Assign(f.world->editor.label2_font);
+  c.Brush->Style = bsClear;
+  c.TextOut(0, 0, text);
+  TCanvas& canvas = *f.Image1->Picture->Bitmap->Canvas;
+  int n = 0;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) n += canvas.Pixel(x + i, y + j) != c.Pixel(i, j);
+  return n;
+}
+
+// A battery pack set with its dialog to show its values writes the voltage
+// and resistance of one cell and the number of cells, one line above the
+// other over its picture; a storage pack's cell gives 2 volts.
+TEST_F(Session, ABatteryPackShowsItsCellsValuesAndCount) {
+  const struct {
+    const char* part;
+    const char* volts;
+  } packs[] = {{"干电池组", "1.5"}, {"蓄电池组", "2"}};
+  int x = 300;
+  for (const auto& p : packs) {
+    SCOPED_TRACE(p.part);
+    place("电源", p.part, x, 300);
+    click(x, 300);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TPackForm&>(form);
+      d.Edit1->Text = "0.5";
+      d.Edit2->Text = "4";
+      d.CheckBox1->Checked = true;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    const FACT_TWO_OBJ& pack = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+    const Pair half = pack.extent[pack.state - 1];
+    const std::string lines[] = {std::string("单节电压: ") + p.volts + " 伏特", "单节内阻: 0.5 欧姆", "串联节数: 4 节"};
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(differs_from_text(*f, pack.x - half.x, pack.y - half.y - 45 + 15 * k, lines[k].c_str()), 0) << lines[k];
+    x += 400;
+  }
+}
+
+// A digital ohmmeter wired across a resistor set with its dialog shows the
+// resistance in its window, yellow on black, in three figures at most.
+TEST_F(Session, TheOhmmeterShowsTheResistanceAcrossItsTerminals) {
+  const struct {
+    const char* ohms;
+    const char* shown;
+  } cases[] = {{"90", "90"}, {"1000", "1E3"}};
+  int y = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ohms);
+    place("仪表", "数字欧姆表", 300, y);
+    const FACT_TWO_OBJ& meter = w().fact_two_obj_tab[static_cast<std::size_t>(two_obj_count(w()) - 1)];
+    place("电阻", "普通电阻", 600, y);
+    const FACT_TWO_OBJ& r = w().fact_two_obj_tab[static_cast<std::size_t>(two_obj_count(w()) - 1)];
+    click(600, y);
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm2&>(form);
+      d.ComboBox1->Text = c.ohms;
+      d.BitBtn1->Click();
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    wire(meter.term_a, r.term_a);
+    wire(meter.term_b, r.term_b);
+    tick(3);
+    TBitmap alone;
+    TCanvas& a = *alone.Canvas;
+    alone.SetSize(54, 15);
+    a.Brush->Color = clBlack;
+    a.FillRect(TRect{0, 0, 54, 15});
+    a.Font->Assign(w().editor.label1_font);
+    a.Brush->Style = bsClear;
+    a.TextOut(0, 0, c.shown);
+    int differing = 0;
+    for (int j = 0; j < 15; ++j)
+      for (int i = 0; i < 54; ++i) differing += pixel(meter.x - 27 + i, meter.y - 4 + j) != a.Pixel(i, j);
+    EXPECT_EQ(differing, 0) << c.shown;
+    y += 250;
+  }
+}
+
+// The multimeter turned to its x10 resistance range by clicks on its knob:
+// its needle rests on the left while its terminals are open and swings to
+// full deflection on the right once a wire joins them.
+TEST_F(Session, TheMultimetersNeedleSwingsRightWhenItsTerminalsAreJoined) {
+  place_from_box("万用表", 400, 300);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[0];
+  for (int k = 0; k < 6; ++k) click(390, 385);
+  ASSERT_EQ(m.p2, 0);
+  // Whether the needle passes near the middle of its visible length at
+  // 135 degrees (resting) or at 45 degrees (full deflection).
+  const auto red_near = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pixel(x + dx, y + dy) == clRed) return true;
+    return false;
+  };
+  tick(2);
+  EXPECT_TRUE(red_near(400 - 106, 300 - 62));
+  EXPECT_FALSE(red_near(400 + 81, 300 - 62));
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), m.term_a, a));
+  ASSERT_TRUE(terminal_point(w(), m.term_b, b));
+  click(a.x, a.y);
+  click(a.x + 80, a.y + 15);
+  click(b.x, b.y);
+  tick(2);
+  EXPECT_TRUE(red_near(400 + 81, 300 - 62));
+  EXPECT_FALSE(red_near(400 - 106, 300 - 62));
+}
+
+// Switched to symbols with 符号, a rheostat moves its outer terminals to the
+// symbol's, and a wire on two of them is drawn to where they now stand.
+TEST_F(Session, ARheostatsWireFollowsItsTerminalsIntoTheSymbol) {
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  Pair a, b;
+  ASSERT_TRUE(terminal_point(w(), h.ends[0].a, a));  // the rod's left end
+  ASSERT_TRUE(terminal_point(w(), h.ends[2].a, b));  // the coil's left end
+  EXPECT_EQ(a, (Pair{500 - 94, 300 - 23}));
+  EXPECT_EQ(b, (Pair{500 - 46, 300 + 19}));
+  click(a.x, a.y);
+  click(350, 450);
+  click(b.x, b.y);
+  ASSERT_EQ(wire_count(w()), 4);  // the rheostat's three inner wires and ours
+  const TColor ink = w().dianxian_tab[3].color;
+  ASSERT_EQ(w().dianxian_tab[3].kind, WIRE_USER);
+  f->SpeedButton_symbols->Click();
+  ASSERT_TRUE(terminal_point(w(), h.ends[0].a, a));
+  ASSERT_TRUE(terminal_point(w(), h.ends[2].a, b));
+  EXPECT_EQ(a, (Pair{500 - 63, 300 - 15}));
+  EXPECT_EQ(b, (Pair{500 - 63, 300 + 6}));
+  // A few pixels from each terminal along its leg toward the bend.
+  const auto ink_near = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pixel(x + dx, y + dy) == ink) return true;
+    return false;
+  };
+  for (const Pair& t : {a, b}) {
+    const double lx = 350 - t.x, ly = 450 - t.y, len = std::sqrt(lx * lx + ly * ly);
+    EXPECT_TRUE(ink_near(static_cast<int>(t.x + 8 * lx / len), static_cast<int>(t.y + 8 * ly / len))) << t.y;
+  }
+  EXPECT_FALSE(ink_near(500 - 94, 300 - 23));
+}
+
+// 电流 draws an arrow head on each leg of a wire that carries current,
+// pointing the way the current flows (out of the cell's + end); 编辑 >
+// 显示电流方向 takes the arrows off again and leaves the canvas as it was.
+TEST_F(Session, TheCurrentButtonAndItsMenuItemShowAndHideTheCurrentsArrows) {
+  place("电源", "1.5 V 干电池", 300, 300);
+  place("电阻", "普通电阻", 600, 500);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& r = w().fact_two_obj_tab[1];
+  Pair plus, minus, r_a, r_b;
+  ASSERT_TRUE(terminal_point(w(), cell.term_b, plus));
+  ASSERT_TRUE(terminal_point(w(), cell.term_a, minus));
+  ASSERT_TRUE(terminal_point(w(), r.term_a, r_a));
+  ASSERT_TRUE(terminal_point(w(), r.term_b, r_b));
+  ASSERT_GT(plus.x, minus.x);  // the + end on the right
+  // Out of the + end to the right, down to the resistor, back to the - end.
+  click(plus.x, plus.y);
+  click(800, plus.y);
+  click(r_b.x, r_b.y);
+  click(minus.x, minus.y);
+  click(minus.x, r_a.y);
+  click(r_a.x, r_a.y);
+  tick(2);
+  ASSERT_GT(std::fabs(cell.i), 0.1);
+  const TColor ink = w().dianxian_tab[0].color;
+  // Ink a little above the first leg, `dx` from its middle.
+  const int mid = (plus.x + 800) / 2;
+  const auto barb = [&](int dx) {
+    for (int y = plus.y - 4; y <= plus.y - 2; ++y)
+      if (pixel(mid + dx, y) == ink) return true;
+    return false;
+  };
+  const auto canvas = [&] {
+    std::vector<TColor> v;
+    for (int y = 0; y < 700; y += 2)
+      for (int x = 0; x < 900; x += 2) v.push_back(pixel(x, y));
+    return v;
+  };
+  const std::vector<TColor> plain = canvas();
+  EXPECT_FALSE(barb(-10));
+  f->SpeedButton3->Click();  // 电流
+  EXPECT_TRUE(barb(-10));    // the head points right, its barbs trail behind it
+  EXPECT_FALSE(barb(10));
+  choose({"编辑(&E)", "显示电流方向"});
+  EXPECT_FALSE(barb(-10));
+  EXPECT_EQ(canvas(), plain);
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+// The meters', the bell's and the signal lamp's property dialogs as the user opens them on a
+// placed part with 属性: what they show, what typing and the buttons do and
+// what OK leaves in the experiment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/meter_dialogs.h"
+#include "circsim/tests/session_fixture.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/win/keys.h"
+
+namespace circsim::testing {
+namespace {
+
+// A pointer voltmeter placed from the menu opens on its 0-15 V range; the
+// 0-3 V button shows that range's resistance, and a resistance typed there
+// is its range's on OK, the other range four times as large above it.
+TEST_F(Session, ThePointerVoltmetersRangesAreSetOneAtATime) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });  // the arrangement as it stands
+    place("仪表", "普通伏特表", 300, 300);
+  }
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_DUAL_VOLTMETER);
+  const FACT_3_15VBIAO& v = w().fact_3_15vbiao_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  struct Seen {
+    bool second_checked = false, second_box_shown = false;
+    std::string second_box, first_box;
+  } seen;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm24&>(form);
+    seen.second_checked = d.RadioButton2->Checked;
+    seen.second_box_shown = d.Edit2->Visible && !d.Edit1->Visible;
+    seen.second_box = d.Edit2->GetText().str();
+    seam::MouseClick(d.RadioButton1, 4, 4);
+    seen.first_box = d.Edit1->Visible ? d.Edit1->GetText().str() : "(hidden)";
+    d.Edit1->Text = "";
+    seam::TypeText(d.Edit1, "1000");
+    d.BitBtn1->Click();
+    if (d.ModalResult == mrNone) d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_TRUE(seen.second_checked);
+  EXPECT_TRUE(seen.second_box_shown);
+  EXPECT_EQ(seen.second_box, "4990");
+  EXPECT_EQ(seen.first_box, "990");
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_DOUBLE_EQ(v.r1, 1000);
+  EXPECT_DOUBLE_EQ(v.r2, 4000);
+  EXPECT_EQ(v.range, 3);
+}
+
+// A digital voltmeter's dialog lists its variable under the name as it is
+// typed; Cancel keeps the old name, OK takes the new one with its variable.
+TEST_F(Session, TheDigitalVoltmetersVariableFollowsTheNameTyped) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "数字伏特表", 300, 300);
+  }
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_VOLTMETER);
+  const FACT_TWO_OBJ& m = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  const std::string old_name = m.name.str();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    std::string listed, after_typing;
+    bool closed = false;
+    seam::ModalDriver dialog([&](TForm& form) {
+      auto& d = dynamic_cast<TForm37&>(form);
+      listed = d.StringGrid1->Cells(1, 1).get().str();
+      seam::PressKey(d.Edit1, VK_END);
+      seam::TypeText(d.Edit1, "2");
+      after_typing = d.StringGrid1->Cells(1, 1).get().str();
+      (ok ? d.BitBtn1 : d.BitBtn3)->Click();
+      closed = d.ModalResult != mrNone;
+      if (!closed) d.ModalResult = mrCancel;
+    });
+    f->SpeedButton_props->Click();
+    ASSERT_EQ(dialog.Count(), 1);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(listed, old_name + ".u");
+    EXPECT_EQ(after_typing, old_name + "2.u");
+    EXPECT_EQ(m.name.str(), ok ? old_name + "2" : old_name);
+  }
+  EXPECT_GE(find_variable(w(), (old_name + "2.u").c_str()), 0);
+  EXPECT_LT(find_variable(w(), (old_name + ".u").c_str()), 0);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+// The bell's dialog refuses a start current of 0 with its message and keeps
+// the bell as it was.
+TEST_F(Session, TheBellsDialogRefusesAStartCurrentOfNought) {
+  place("输出", "电铃", 300, 300);
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_BELL);
+  const FACT_TWO_OBJ& bell = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  bool still_open = false;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.Edit2->Text = "0";
+    d.BitBtn1->Click();
+    still_open = d.ModalResult == mrNone;
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_TRUE(still_open);
+  EXPECT_EQ(shown_texts(), "电铃的起震电流必须是正实数。\n");
+  EXPECT_DOUBLE_EQ(bell.p2, 0.5);
+}
+
+// A signal lamp opens red and unlit; the colour clicked lights the header,
+// OK keeps it, and the dialog opens on it the next time.
+TEST_F(Session, TheSignalLampsColourIsClickedAndKept) {
+  place("输出", "信号灯", 300, 300);
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_SIGNAL_LAMP);
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  int opened_on = 0, header_before = -1, header_after = -1;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm21&>(form);
+    for (int c = 0; c < 7; ++c)
+      if (d.Colour[c]->Checked) opened_on = c + 1;
+    header_before = d.shown_colour;
+    seam::MouseClick(d.Colour[5], 4, 4);  // 蓝色
+    header_after = d.shown_colour;
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(opened_on, 1);
+  EXPECT_EQ(header_before, 0);  // unlit
+  EXPECT_EQ(header_after, 6);
+  EXPECT_EQ(lamp.p3, 6);
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm21&>(form);
+    opened_on = 0;
+    for (int c = 0; c < 7; ++c)
+      if (d.Colour[c]->Checked) opened_on = c + 1;
+    header_before = d.shown_colour;
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(opened_on, 6);
+  EXPECT_EQ(header_before, 6);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+}
+
+// The galvanometer's sensitivity is chosen from its list with the keys; OK
+// keeps it and the dialog opens on it the next time.
+TEST_F(Session, TheGalvanometersSensitivityIsChosenFromItsList) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "灵敏电流计", 300, 300);
+  }
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_GALVANOMETER);
+  const FACT_TWO_OBJ& g = w().fact_two_obj_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  std::string opened_on;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    opened_on = d.ComboBox1->GetText().str();
+    seam::PressKey(d.ComboBox1, VK_DOWN);
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_EQ(opened_on, "*1");
+  EXPECT_DOUBLE_EQ(g.p2, 10);
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    opened_on = d.ComboBox1->GetText().str();
+    d.BitBtn3->Click();
+  });
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(opened_on, "*10");
+}
+
+// A pointer ammeter placed from the menu opens on its 0-3 A range with that
+// range's resistance; 使用默认值 and OK on the 0-0.6 A range keep the
+// resistances as they were and the range chosen.
+TEST_F(Session, ThePointerAmmeterOpensOnItsThreeAmpRange) {
+  {
+    seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });
+    place("仪表", "普通安培表", 300, 300);
+  }
+  click(300, 300);
+  ASSERT_EQ(w().editor.sel_type, T_DUAL_AMMETER);
+  const FACT_06_3ABIAO& a = w().fact_06_3abiao_tab[static_cast<std::size_t>(w().editor.sel_index)];
+  bool three_amps = false;
+  std::string shown, low_range;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm25&>(form);
+    three_amps = d.RadioButton2->Checked && d.Edit2->Visible;
+    shown = d.Edit2->GetText().str();
+    seam::MouseClick(d.RadioButton1, 4, 4);
+    low_range = d.Edit1->GetText().str();
+    d.Edit1->Text = "7";
+    d.BitBtn2->Click();  // 使用默认值
+    d.BitBtn1->Click();
+  });
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  EXPECT_TRUE(three_amps);
+  EXPECT_EQ(shown, "0.025");
+  EXPECT_EQ(low_range, "0.125");
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_NEAR(a.r1, 0.025, 1e-15);
+  EXPECT_NEAR(a.r2, 0.1, 1e-15);
+  EXPECT_EQ(a.range, 3);
+}
+
+}  // namespace
+}  // namespace circsim::testing
