@@ -1,7 +1,7 @@
 // The select tool on the main window's canvas as a teacher uses it: the
 // rubber band, a click on one object of a selection, the unit tick and
 // the axes dragged, the end of a graph's interval dragged, and the release
-// point in the status bar.
+// point in the status bar; the edit menu's children and descendants.
 #include <gtest/gtest.h>
 
 #include "geomsim/dialogs/formula/formula_editor.h"
@@ -108,6 +108,44 @@ TEST_F(MainWindowSelectTest, TheEndOfAGraphsIntervalIsDraggedAlongX) {
   auto* back = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
   ASSERT_NE(back, nullptr);
   EXPECT_NEAR(back->begin_x, (20.0 - f->world->origin_x) / f->world->scale_x, 1e-9);
+}
+
+// 选择子女 and 选择后代 from the edit menu on a construction drawn with the
+// tools: A and B joined, the midpoint M of AB, M joined to a new point C.
+TEST_F(MainWindowSelectTest, ChildrenAndDescendantsFollowTheConstruction) {
+  f->select_tool(TOOL_SEGMENT);
+  seam::MouseClick(f->Image1, px(-2), py(0));
+  seam::MouseClick(f->Image1, px(2), py(0));
+  Base_Transfer* ab = f->world->object_list.back();
+  Base_Transfer* a = ab->parents[0];
+  f->select_tool(TOOL_SELECT);
+  pick({{1, 0}});
+  open_and_choose(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+  Base_Transfer* m = f->world->object_list.back();
+  ASSERT_NEAR(m->values[0], 0.0, 1e-9);
+  f->select_tool(TOOL_SEGMENT);
+  seam::MouseClick(f->Image1, px(0), py(0));
+  seam::MouseClick(f->Image1, px(0), py(2));
+  Base_Transfer* mc = f->world->object_list.back();
+  ASSERT_EQ(mc->parents[0], m);
+  f->select_tool(TOOL_SELECT);
+  f->restart_undo();
+  const struct {
+    const char* command;
+    BASE_Transfer_LIST selected;
+  } cases[] = {
+      {"N124", {ab}},         // 选择子女: the segment only
+      {"N125", {ab, m, mc}},  // 选择后代: everything built on A
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    pick({{-2, 0}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a}));
+    open_and_choose(menu_item(f->MainMenu1->Items, c.command));
+    EXPECT_EQ(f->world->selected_list, c.selected);
+    EXPECT_FALSE(a->selected);
+    EXPECT_FALSE(can_undo());
+  }
 }
 
 }  // namespace
