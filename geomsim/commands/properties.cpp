@@ -45,7 +45,33 @@ void take_curve_parents(World& w, Base_Transfer* curve, const std::vector<AnsiSt
   }
 }
 
+bool sampling_only(World& w, Base_Transfer* c, int samples, int line_type, DerivedCurveRequest& q) {
+  q.samples = samples;
+  q.line_type = line_type;
+  q.accepted = false;
+  w.ports.property_dialogs->derived_curve(q);
+  if (!q.accepted) return false;
+  write(w, c, {{"draw_dot_num", IntToStr(q.samples)}, {"line_type", IntToStr(q.line_type)}, {"need_cal", "1"}});
+  c->recompute();
+  write(w, c, {{"need_cal", "0"}});
+  return true;
+}
+
+// A rotated, scaled, translated or mirrored copy follows its source curve:
+// only its sampling is edited, the dialog saying how it was derived.
+bool transformed_copy(World& w, Base_Transfer* c, int kind, int samples, int line_type) {
+  DerivedCurveRequest q;
+  q.caption = Translate(48, "曲线属性");
+  const AnsiString p1 = c->parents.size() > 0 ? c->parents[0]->name : AnsiString();
+  const AnsiString p2 = c->parents.size() > 1 ? c->parents[1]->name : AnsiString();
+  q.memo = derived_curve_memo(kind, p1, p2);
+  return sampling_only(w, c, samples, line_type, q);
+}
+
 bool function_curve(World& w, Standard_Curve* c) {
+  // A transformed graph has no formula of its own: a formula typed over it
+  // would take away its source and centre, and the graph with them.
+  if (c->type >= 8 && c->type <= 11) return transformed_copy(w, c, c->type, c->draw_dot_num, c->line_type);
   FormulaEditorRequest q;
   q.text = c->text;
   if (c->font) q.font = formula_font_of(*c->font);
@@ -60,18 +86,6 @@ bool function_curve(World& w, Standard_Curve* c) {
   c->recompute();
   write(w, c, {{"need_cal", "0"}, {"line_type", IntToStr(q.line_type)}, {"draw_dot_num", IntToStr(q.samples)}});
   c->moving = true;
-  return true;
-}
-
-bool sampling_only(World& w, Base_Transfer* c, int samples, int line_type, DerivedCurveRequest& q) {
-  q.samples = samples;
-  q.line_type = line_type;
-  q.accepted = false;
-  w.ports.property_dialogs->derived_curve(q);
-  if (!q.accepted) return false;
-  write(w, c, {{"draw_dot_num", IntToStr(q.samples)}, {"line_type", IntToStr(q.line_type)}, {"need_cal", "1"}});
-  c->recompute();
-  write(w, c, {{"need_cal", "0"}});
   return true;
 }
 
@@ -113,13 +127,8 @@ bool other_curve(World& w, Other_Curve* c) {
     return true;
   }
   if (c->type >= 6 && c->type <= 11) {
+    if (c->type >= 8) return transformed_copy(w, c, c->type, c->draw_dot_num, c->line_type);
     DerivedCurveRequest q;
-    if (c->type >= 8) {
-      q.caption = Translate(48, "曲线属性");
-      const AnsiString p1 = c->parents.size() > 0 ? c->parents[0]->name : AnsiString();
-      const AnsiString p2 = c->parents.size() > 1 ? c->parents[1]->name : AnsiString();
-      q.memo = derived_curve_memo(c->type, p1, p2);
-    }
     return sampling_only(w, c, c->draw_dot_num, c->line_type, q);
   }
   return false;

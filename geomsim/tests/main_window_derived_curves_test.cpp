@@ -1,4 +1,4 @@
-// 求导 and 积分 as a teacher takes them: the graph drawn through 标准曲线 and
+// 求导, 积分 and a rotated graph as a teacher takes them: the graph drawn through 标准曲线 and
 // the formula editor, picked on the canvas, the command chosen from 作图 or
 // from the canvas's pop-up menu. The new curve stands on the graph over its
 // range, is the numeric derivative or integral of it, is drawn in the line
@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/transforms/transform_dialogs.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/standard_curve.h"
 #include "geomsim/tests/main_window_fixture.h"
@@ -78,6 +79,67 @@ TEST_F(MainWindowDerivedCurvesTest, TheDerivativeAndIntegralOfAPickedGraph) {
       }
       if (k.kind == CURVE_INTEGRAL) EXPECT_EQ(curve->values[1], 0);
     }
+}
+
+// 属性 on a graph rotated about a marked point: the copy follows its source
+// and has no formula of its own, so the sampling dialog comes up, naming
+// the source and the centre, and 确定 keeps the copy on the canvas.
+TEST_F(MainWindowFixture, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) {
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = static_cast<Tformularymain&>(form);
+      e.set_input("x/2");
+      e.BitBtn8Click(nullptr);
+    });
+    f->SpeedButton18->Click();
+  }
+  const BASE_Transfer_LIST& list = f->world->object_list;
+  Base_Transfer* graph = list[list.size() - 2];
+  Base_Transfer* centre = place(1, -3);
+  pick({{1, -3}});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N146"));  // 标记中心
+  pick({{2, 1}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& r = dynamic_cast<TForm2&>(form);
+      seam::TypeText(r.Edit1, "90");
+      seam::MouseClick(r.BitBtn1, 5, 5);
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N150"));  // 旋转
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  Base_Transfer* copy = list.back();
+  ASSERT_EQ(copy->type_code, TYPE_STANDARD_CURVE);
+  ASSERT_EQ(copy->parents.size(), 2u);
+  ASSERT_FALSE(copy->values.empty());
+  const Values samples = copy->values;
+  pick({{copy->values[0], copy->values[1]}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{copy}));
+  std::string shown;
+  AnsiString memo;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      if (auto* e = dynamic_cast<Tformularymain*>(&form)) {
+        // What a user makes of an empty formula: a line, then 确定.
+        shown = "formula editor";
+        e->set_input("x");
+        e->BitBtn8Click(nullptr);
+      } else if (auto* d = dynamic_cast<TForm19*>(&form)) {
+        shown = "sampling";
+        memo = d->Memo1->Lines->Text();
+        seam::MouseClick(d->BitBtn1, 5, 5);
+      }
+    });
+    seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(shown, "sampling");
+  EXPECT_NE(memo.Pos(graph->name), 0) << memo.str();
+  EXPECT_NE(memo.Pos(centre->name), 0) << memo.str();
+  EXPECT_EQ(copy->parents, (BASE_Transfer_LIST{graph, centre}));
+  ASSERT_EQ(copy->values.size(), samples.size());
+  EXPECT_NEAR(copy->values[0], samples[0], 1e-9);
 }
 
 }  // namespace

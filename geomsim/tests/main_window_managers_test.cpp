@@ -1,0 +1,92 @@
+// The hidden-object manager and the construction-process viewer opened from
+// the main window's menus over a page built with the tools: what they list
+// and what a double click in the hidden-object list does to the page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geomsim/dialogs/managers/construction_steps.h"
+#include "geomsim/dialogs/managers/hidden_objects.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+
+namespace geomsim {
+namespace {
+
+std::vector<std::string> rows(TStringGrid* g) {
+  std::vector<std::string> out;
+  for (int r = 1; r < g->RowCount; ++r) {
+    std::string row;
+    for (int c = 0; c < g->ColCount; ++c) row += (c ? "|" : "") + g->Cells(c, r).get().str();
+    out.push_back(row);
+  }
+  return out;
+}
+
+class MainWindowManagersTest : public MainWindowFixture {
+protected:
+  // Two points and the segment between them, drawn with the segment tool.
+  Base_Transfer* segment() {
+    f->select_tool(TOOL_SEGMENT);
+    seam::MouseClick(f->Image1, px(-2), py(0));
+    seam::MouseClick(f->Image1, px(2), py(0));
+    f->select_tool(TOOL_SELECT);
+    return f->world->object_list.back();
+  }
+  TMenuItem* item(const char* name) { return menu_item(f->MainMenu1->Items, name); }
+};
+
+TEST_F(MainWindowManagersTest, AHiddenSegmentIsShownAgainByADoubleClickOnItsRow) {
+  Base_Transfer* ab = segment();
+  pick({{0, 0}});
+  ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{ab}));
+  open_and_choose(item("N76"));  // 显示 > 隐藏
+  ASSERT_FALSE(ab->visible);
+  f->restart_undo();
+  std::vector<std::vector<std::string>> seen;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& m = dynamic_cast<THideManForm&>(form);
+      seen.push_back(rows(m.StringGrid1));
+      const TRect cell = m.StringGrid1->CellRect(1, 1);
+      seam::MouseDoubleClick(m.StringGrid1, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+      seen.push_back(rows(m.StringGrid1));
+      form.Close();
+    });
+    open_and_choose(item("N167"));  // 视图 > 隐藏管理器
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  const std::string name = ab->name.str();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::vector<std::string>{"1|" + name + "|自由线|隐藏"}));
+  EXPECT_EQ(seen[1], (std::vector<std::string>{"1|" + name + "|自由线|显示"}));
+  EXPECT_TRUE(ab->visible);
+  // The canvas shows it again: a press on its middle takes it.
+  pick({{0, 0}});
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{ab}));
+  EXPECT_FALSE(f->SpeedButton4->Enabled) << "showing from the list is no undo step";
+}
+
+TEST_F(MainWindowManagersTest, TheConstructionStepsAreThoseOfThePageShown) {
+  Base_Transfer* ab = segment();
+  pick({{0, 0}});
+  open_and_choose(item("N44"));  // 作图 > 中点 of the segment
+  const std::string a = ab->parents[0]->name.str(), b = ab->parents[1]->name.str();
+  const std::string m = f->world->object_list.back()->name.str();
+  std::vector<std::string> seen;
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      seen = rows(dynamic_cast<TForm7&>(form).StringGrid1);
+      form.Close();
+    });
+    open_and_choose(item("N121"));  // 作图 > 作图过程
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"0|定义系统变量|Φ", "1|画点|" + a, "2|画点|" + b,
+                                            "3|画线|" + ab->name.str(), "4|作中点|" + m}));
+}
+
+}  // namespace
+}  // namespace geomsim

@@ -1,0 +1,152 @@
+// The select tool on the main window's canvas as a teacher uses it: the
+// rubber band, a click on one object of a selection, the unit tick and
+// the axes dragged, the end of a graph's interval dragged, and the release
+// point in the status bar; the edit menu's children and descendants.
+#include <gtest/gtest.h>
+
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/objects/standard_curve.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/vcl/sysutils.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowSelectTest : public MainWindowFixture {
+protected:
+  void drag(int x0, int y0, int x1, int y1) {
+    seam::MousePress(f->Image1, x0, y0);
+    seam::MouseMove(f->Image1, (x0 + x1) / 2, (y0 + y1) / 2);
+    seam::MouseMove(f->Image1, x1, y1);
+    seam::MouseRelease(f->Image1, x1, y1);
+  }
+  void undo() { seam::MouseClick(f->SpeedButton4, 5, 5); }
+  bool can_undo() const { return f->SpeedButton4->Enabled; }
+  AnsiString status() const { return f->StatusBar1->Panels->Items[0]->Text; }
+};
+
+TEST_F(MainWindowSelectTest, TheRubberBandAndAClickOnOneOfTheSelection) {
+  Base_Transfer* a = place(-2, 1);
+  Base_Transfer* b = place(-1, 2);
+  Base_Transfer* c = place(3, -2);
+  f->restart_undo();
+  // Drawn from the lower right to the upper left, around a and b only.
+  drag(px(-0.5), py(0.5), px(-2.5), py(2.5));
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b}));
+  EXPECT_EQ(status(), IntToStr(px(-2.5)) + "," + IntToStr(py(2.5)));
+  // c joins with a plain click; a plain click on b then keeps b selected
+  // until the release, which lets it go and keeps the others.
+  seam::MouseClick(f->Image1, px(3), py(-2));
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, b, c}));
+  seam::MousePress(f->Image1, px(-1), py(2));
+  EXPECT_EQ(f->world->selected_list.size(), 3u);
+  seam::MouseRelease(f->Image1, px(-1), py(2));
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a, c}));
+  EXPECT_FALSE(b->selected);
+  EXPECT_FALSE(can_undo()) << "selecting is no change of the page";
+  // A drag of the two moves both, one undo step.
+  drag(px(-2), py(1), px(-2) + 50, py(1));
+  EXPECT_NEAR(a->values[0], -1.0, 1e-9);
+  EXPECT_NEAR(c->values[0], 4.0, 1e-9);
+  EXPECT_NEAR(b->values[0], -1.0, 1e-9);
+  EXPECT_TRUE(can_undo());
+}
+
+TEST_F(MainWindowSelectTest, TheUnitTickAndTheAxesFollowTheDragAndAreUndoSteps) {
+  open_and_choose(f->N95);
+  ASSERT_EQ(f->world->axes_shown, 1);
+  f->restart_undo();
+  const int ox = f->world->origin_x, oy = f->world->origin_y;
+  const double unit = f->world->scale_x;
+  // The x unit tick dragged 30 pixels out: in square axes both units grow.
+  drag(ox + int(unit), oy, ox + int(unit) + 30, oy);
+  EXPECT_DOUBLE_EQ(f->world->scale_x, unit + 30);
+  EXPECT_DOUBLE_EQ(f->world->scale_y, unit + 30);
+  EXPECT_EQ(f->world->origin_x, ox);
+  EXPECT_TRUE(can_undo());
+  // Dragged far left past the origin it stops at one pixel a unit.
+  drag(ox + int(unit) + 30, oy, ox - 200, oy);
+  EXPECT_DOUBLE_EQ(f->world->scale_x, 1.0);
+  // Undone, the unit is back; the x axis, pressed away from its ticks,
+  // carries the origin.
+  undo();
+  EXPECT_DOUBLE_EQ(f->world->scale_x, unit + 30);
+  drag(ox + 200, oy, ox + 230, oy + 40);
+  EXPECT_EQ(f->world->origin_x, ox + 30);
+  EXPECT_EQ(f->world->origin_y, oy + 40);
+  EXPECT_DOUBLE_EQ(f->world->scale_x, unit + 30);
+  undo();
+  EXPECT_EQ(f->world->origin_x, ox);
+  EXPECT_EQ(f->world->origin_y, oy);
+}
+
+TEST_F(MainWindowSelectTest, TheEndOfAGraphsIntervalIsDraggedAlongX) {
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      auto& e = static_cast<Tformularymain&>(form);
+      e.set_input("x/100");
+      e.BitBtn8Click(nullptr);
+    });
+    f->SpeedButton18->Click();
+    ASSERT_EQ(driver.Count(), 1);
+  }
+  auto* graph = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(graph, nullptr);
+  seam::MouseClick(f->Image1, 5, 5);  // nothing selected
+  f->restart_undo();
+  const double end = graph->end_x;
+  // Its first end lies at canvas x 20.
+  const int y = py(graph->begin_x / 100);
+  drag(20, y, 120, y);
+  EXPECT_NEAR(graph->begin_x, (120.0 - f->world->origin_x) / f->world->scale_x, 1e-9);
+  EXPECT_DOUBLE_EQ(graph->end_x, end);
+  EXPECT_EQ(f->world->selected_list, (BASE_Transfer_LIST{graph}));
+  EXPECT_TRUE(can_undo());
+  undo();
+  auto* back = dynamic_cast<Standard_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(back, nullptr);
+  EXPECT_NEAR(back->begin_x, (20.0 - f->world->origin_x) / f->world->scale_x, 1e-9);
+}
+
+// 选择子女 and 选择后代 from the edit menu on a construction drawn with the
+// tools: A and B joined, the midpoint M of AB, M joined to a new point C.
+TEST_F(MainWindowSelectTest, ChildrenAndDescendantsFollowTheConstruction) {
+  f->select_tool(TOOL_SEGMENT);
+  seam::MouseClick(f->Image1, px(-2), py(0));
+  seam::MouseClick(f->Image1, px(2), py(0));
+  Base_Transfer* ab = f->world->object_list.back();
+  Base_Transfer* a = ab->parents[0];
+  f->select_tool(TOOL_SELECT);
+  pick({{1, 0}});
+  open_and_choose(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+  Base_Transfer* m = f->world->object_list.back();
+  ASSERT_NEAR(m->values[0], 0.0, 1e-9);
+  f->select_tool(TOOL_SEGMENT);
+  seam::MouseClick(f->Image1, px(0), py(0));
+  seam::MouseClick(f->Image1, px(0), py(2));
+  Base_Transfer* mc = f->world->object_list.back();
+  ASSERT_EQ(mc->parents[0], m);
+  f->select_tool(TOOL_SELECT);
+  f->restart_undo();
+  const struct {
+    const char* command;
+    BASE_Transfer_LIST selected;
+  } cases[] = {
+      {"N124", {ab}},         // 选择子女: the segment only
+      {"N125", {ab, m, mc}},  // 选择后代: everything built on A
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    pick({{-2, 0}});
+    ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{a}));
+    open_and_choose(menu_item(f->MainMenu1->Items, c.command));
+    EXPECT_EQ(f->world->selected_list, c.selected);
+    EXPECT_FALSE(a->selected);
+    EXPECT_FALSE(can_undo());
+  }
+}
+
+}  // namespace
+}  // namespace geomsim
