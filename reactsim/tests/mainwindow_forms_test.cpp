@@ -218,6 +218,31 @@ TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
   }
 }
 
+// The valve follows its bar while the dialog is open; Cancel gives back the
+// opening it had.
+TEST_F(MainWindowForms, TheValveFollowsItsBarAndCancelGivesTheOldOpeningBack) {
+  make(289, 2, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  w->rq[0].valve = 0.5;
+  std::string shown, followed;
+  double live = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm14&>(form);
+    shown = AnsiString(d.Edit1->Text).str() + "@" + std::to_string(d.TrackBar1->Position);
+    d.TrackBar1->Position = 37;
+    followed = AnsiString(d.Edit1->Text).str();
+    live = w->rq[0].valve;
+    seam::MouseClick(d.BitBtn2, 5, 5);
+  });
+  select(0, mbRight);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(shown, "50@25");
+  EXPECT_EQ(followed, "74");
+  EXPECT_DOUBLE_EQ(live, 0.74);
+  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.5);
+}
+
 TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty) {
   // Cancelled: no button.
   {
