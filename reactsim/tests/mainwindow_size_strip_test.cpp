@@ -77,8 +77,7 @@ TEST_F(MainWindowTest, AStripButtonChosenPlacesThatSizeOnTheNextBenchClick) {
     int button;  // left to right in the strip
     int type, variant;
   };
-  const Case cases[] = {
-      {"烧杯", 2, 102, 500}, {"量筒", 1, 213, 100}, {"容量瓶", 2, 214, 250}, {"导管", 4, 1001, 3}};
+  const Case cases[] = {{"烧杯", 2, 102, 500}, {"量筒", 1, 213, 100}, {"容量瓶", 2, 214, 250}, {"导管", 4, 1001, 3}};
   int y = 200;
   for (const Case& c : cases) {
     TSpeedButton* b = part_button(c.family);
