@@ -1,6 +1,7 @@
-// The dropper's control panel as the user works it during a run: water put
-// into a beaker through 添加药品, the dropper dipped into it, 运行实验, the
-// dropper picked above the beaker's rim and its 吸取 and 点滴 pressed.
+// The control panels of the dropper and the burette as the user works them
+// during a run: water put in through 添加药品, the tool placed over a vessel,
+// 运行实验, the tool picked where it rises clear of the vessel and its
+// buttons pressed.
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -13,55 +14,108 @@
 namespace reactsim::test {
 namespace {
 
-TEST_F(MainWindowTest, ADropperDrawsUpFromTheBeakerItDipsIntoAndLetsADropFall) {
-  seam::ManualClock clock(1000);
-  seam::MessageBoxResponder boxes;
-  click(700, 500);  // the start picture gives way to the empty bench
-  // A 200 ml beaker from the beakers' strip, with 50 ml of water.
-  TSpeedButton* family = part_button("烧杯");
-  seam::MousePress(family, 5, 5);
-  seam::MouseRelease(family, 5, 5);
-  TSub_Vessel_Form* strip = dynamic_cast<DialogForms*>(w->ports.forms)->size_strip();
-  ASSERT_NE(strip, nullptr);
-  seam::MouseClick(strip->buttons.at(static_cast<std::size_t>(strip->family_shown())).at(1), 5, 5);
-  const int bx = 400, by = 400;
-  click(bx, by);
-  ASSERT_EQ(w->rq_count, 1);
-  {
+class MainWindowToolPanels : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    click(700, 500);  // the start picture gives way to the empty bench
+  }
+  // The size `button` of a family's strip, placed at (x, y).
+  void place_size(const char* family, int button, int x, int y) {
+    TSpeedButton* b = part_button(family);
+    seam::MousePress(b, 5, 5);
+    seam::MouseRelease(b, 5, 5);
+    TSub_Vessel_Form* strip = dynamic_cast<DialogForms*>(w->ports.forms)->size_strip();
+    ASSERT_NE(strip, nullptr);
+    seam::MouseClick(strip->buttons.at(static_cast<std::size_t>(strip->family_shown())).at(button), 5, 5);
+    click(x, y);
+  }
+  void place(const char* part, int x, int y) {
+    seam::MouseClick(part_button(part), 5, 5);
+    click(x, y);
+  }
+  // 添加药品 from the context menu opened at (x, y): `ml` of water.
+  void add_water(int x, int y, const char* ml) {
     seam::ModalDriver user([&](TForm& form) {
       auto& a = dynamic_cast<TForm5&>(form);
       a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
       a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
       seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
-      a.Edit[5]->Text = "50";
+      a.Edit[5]->Text = ml;
       seam::MouseClick(a.BitBtn1, 5, 5);
       seam::MouseClick(a.BitBtn2, 5, 5);
     });
-    click(bx, by, mbRight);
+    click(x, y, mbRight);
     seam::ChooseMenuItem(f->menu_named("N16"));
     ASSERT_EQ(user.Count(), 1);
   }
+  int top(int slot) const { return w->rq[slot].y - work_height(*w, slot) / 2; }
+  int bottom(int slot) const { return w->rq[slot].y + work_height(*w, slot) / 2; }
+  // A point of the control panel right of the tool's picture.
+  int panel_x(int slot) const { return w->rq[slot].x + work_width(*w, slot) / 2 + 25; }
+  void tick(int ms) {
+    clock.Advance(ms);
+    f->Timer1->OnTimer(f->Timer1);
+  }
+  seam::ManualClock clock{1000};
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(MainWindowToolPanels, ADropperDrawsUpFromTheBeakerItDipsIntoAndLetsADropFall) {
+  const int bx = 400, by = 400;
+  place_size("烧杯", 1, bx, by);  // 200 ml
+  add_water(bx, by, "50");
   ASSERT_NEAR(w->rq[0].liquid_volume, 50, 1e-9);
-  // The dropper's tip 30 px below the beaker's centre, in the water.
-  seam::MouseClick(part_button("胶头滴管 2ml"), 5, 5);
-  click(bx, by - 10);
+  place("胶头滴管 2ml", bx, by - 10);  // the tip in the water
   ASSERT_EQ(w->rq_count, 2);
   const RONGQI& dropper = w->rq[1];
   ASSERT_EQ(dropper.type, 204);
-  const int top = dropper.y - work_height(*w, 1) / 2;
-  const int panel_x = dropper.x + work_width(*w, 1) / 2 + 25;
-  ASSERT_LT(top + 4, w->rq[0].y - work_height(*w, 0) / 2) << "the dropper rises above the rim";
+  ASSERT_LT(top(1) + 4, top(0)) << "the dropper rises above the rim";
 
   seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
   ASSERT_EQ(w->run_state, RUN_RUNNING);
-  click(bx, top + 2);  // above the rim: the dropper, not the beaker
+  click(bx, top(1) + 2);  // above the rim: the dropper, not the beaker
   ASSERT_EQ(w->sel_type, 204);
-  click(panel_x, top + 10);  // 吸取
+  click(panel_x(1), top(1) + 10);  // 吸取
   EXPECT_NEAR(dropper.liquid_volume, 2, 1e-9);
   EXPECT_NEAR(w->rq[0].liquid_volume, 48, 1e-9);
-  click(panel_x, top + 33);  // 点滴: the drop falls back into the beaker
+  click(panel_x(1), top(1) + 33);  // 点滴: the drop falls back into the beaker
   EXPECT_NEAR(dropper.liquid_volume, 1.8, 1e-9);
   EXPECT_NEAR(w->rq[0].liquid_volume, 48.2, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowToolPanels, ABurettesTapOpensShutsAndLetsOnePortionFall) {
+  place("碱式滴定管 50ml", 400, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  add_water(400, 300, "40");
+  ASSERT_NEAR(w->rq[0].liquid_volume, 40, 1e-9);
+  const int tip_x = w->rq[0].x - 13;
+  place_size("锥形瓶", 1, tip_x, bottom(0) + 60);  // 250 ml, its mouth under the tip
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_GT(top(1), bottom(0)) << "the flask stands clear below";
+  const RONGQI& burette = w->rq[0];
+  const RONGQI& flask = w->rq[1];
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(burette.x, burette.y);
+  ASSERT_EQ(w->sel_type, 208);
+  click(panel_x(0), bottom(0) - 15);  // 点滴: one portion, the tap shut
+  EXPECT_NEAR(flask.liquid_volume, 0.25, 1e-9);
+  EXPECT_EQ(burette.outlet_closed, 1);
+  tick(100);
+  EXPECT_NEAR(flask.liquid_volume, 0.25, 1e-9) << "a shut tap lets nothing run";
+  click(panel_x(0), bottom(0) - 60);  // 打开
+  EXPECT_EQ(burette.outlet_closed, 0);
+  tick(100);
+  const double ran = flask.liquid_volume - 0.25;
+  EXPECT_GT(ran, 0.5);
+  EXPECT_NEAR(burette.liquid_volume + flask.liquid_volume, 40, 1e-9);
+  click(panel_x(0), bottom(0) - 37);  // 关闭
+  EXPECT_EQ(burette.outlet_closed, 1);
+  const double held = flask.liquid_volume;
+  tick(100);
+  EXPECT_NEAR(flask.liquid_volume, held, 1e-9);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
