@@ -481,5 +481,33 @@ TEST_F(MainWindowForms, LabSettingsSwitchThePictureStyleAndKeepTheBench) {
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// On a bench coloured through 设置底色 the settings offer the black-and-white
+// pictures only; Cancel still reads the bench's pictures again, from the same
+// folder, and keeps every piece.
+TEST_F(MainWindowForms, OnAColouredBenchTheLabSettingsOfferOnlyTheBlackAndWhitePictures) {
+  make(102, 200, 300, 300);
+  seam::DialogResponder dialogs;
+  dialogs.Color(static_cast<TColor>(0x00c0c0));
+  seam::ChooseMenuItem(f->menu_named("Menu_set_ground_color"));
+  ASSERT_EQ(w->background_mode, 0);
+  const AnsiString folder = w->picture_folder;
+  bool offered = true, plain_ticked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm11&>(form);
+    offered = d.RadioButton2->Enabled;
+    plain_ticked = d.RadioButton1->Checked;
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_lab_set"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_FALSE(offered);
+  EXPECT_TRUE(plain_ticked);
+  EXPECT_EQ(w->background_mode, 0);
+  EXPECT_EQ(w->picture_folder, folder);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].x, 300);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
 }  // namespace
 }  // namespace reactsim::test
