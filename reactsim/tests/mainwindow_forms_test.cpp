@@ -509,5 +509,55 @@ TEST_F(MainWindowForms, OnAColouredBenchTheLabSettingsOfferOnlyTheBlackAndWhiteP
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+// The alkali metal's mass and the condenser's temperature as typed: a value
+// out of range or not a number is named and the dialog stays open with the
+// piece as it was; the ends of the ranges are taken.
+TEST_F(MainWindowForms, TheMassOfAnAlkaliMetalAndACondensersTemperatureAreCheckedAsTyped) {
+  struct Typed {
+    const char* text;
+    const char* message;  // nullptr: taken
+  };
+  auto answer = [&](TEdit* field, TButton* ok, TForm& d, std::initializer_list<Typed> typed) {
+    for (const Typed& t : typed) {
+      boxes.Clear();
+      field->Text = t.text;
+      seam::MouseClick(ok, 5, 5);
+      if (t.message) {
+        EXPECT_NE(d.ModalResult, mrOk) << t.text;
+        ASSERT_EQ(boxes.Count(), 1) << t.text;
+        EXPECT_EQ(boxes.Last().text, AnsiString(t.message)) << t.text;
+      } else {
+        EXPECT_EQ(boxes.Count(), 0) << t.text;
+      }
+    }
+  };
+  const char* mass = "质量的范围是0~5克！";
+  const char* range = "温度范围(-30.0~20.0)，请重新输入。";
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm15&>(form);
+      EXPECT_EQ(AnsiString(d.Edit1->Text), AnsiString("0"));
+      answer(d.Edit1, d.Button1, d, {{"0", mass}, {"5.01", mass}, {"二", "质量大小应该是个实数！"}, {"5", nullptr}});
+    });
+    make(320, 0, 300, 300);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].mass[0], 5.0);
+  make(203, 10, 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  for (const char* end : {"-30", "20"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm13&>(form);
+      answer(d.Edit1, d.BitBtn1, d,
+             {{"-30.5", range}, {"20.1", range}, {"abc", "温度应该是实数，请重新输入。"}, {end, nullptr}});
+    });
+    select(1, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N46"));
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_DOUBLE_EQ(w->rq[1].temperature, std::stod(end));
+  }
+}
+
 }  // namespace
 }  // namespace reactsim::test
