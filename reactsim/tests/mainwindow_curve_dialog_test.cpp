@@ -96,5 +96,22 @@ TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
   EXPECT_GT(plotted(), 60);
 }
 
+// Eight curves fit on the bench; the ninth is refused with a message and the
+// curve tool stays chosen.
+TEST_F(MainWindowTest, ANinthCurveIsRefusedAndTheToolStaysChosen) {
+  seam::MessageBoxResponder boxes;
+  click(700, 500);  // the start picture gives way to the empty bench
+  for (int k = 0; k < 9; ++k) {
+    seam::MouseClick(part_button("曲线对象"), 5, 5);
+    click(150 + 120 * (k % 8), k < 4 ? 200 : 500);
+  }
+  int curves = 0;
+  for (const FUN_GRAPH& g : w->fun_graph_tab) curves += g.in_use ? 1 : 0;
+  EXPECT_EQ(curves, 8);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("您已经用完了实验室中的函数对象。"));
+  EXPECT_EQ(w->palette_type, 3000);
+}
+
 }  // namespace
 }  // namespace reactsim::test
