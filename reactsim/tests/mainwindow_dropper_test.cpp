@@ -1,7 +1,7 @@
 // The control panels of the dropper and the burette as the user works them
 // during a run: water put in through 添加药品, the tool placed over a vessel,
 // 运行实验, the tool picked where it rises clear of the vessel and its
-// buttons pressed.
+// buttons pressed. A drop let fall over a pH test strip wets it.
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -116,6 +116,50 @@ TEST_F(MainWindowToolPanels, ABurettesTapOpensShutsAndLetsOnePortionFall) {
   const double held = flask.liquid_volume;
   tick(100);
   EXPECT_NEAR(flask.liquid_volume, held, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowToolPanels, ADropOfAcidCarriedOverATestStripWetsItUnderTheDropper) {
+  const int bx = 300, by = 400;
+  place_size("烧杯", 1, bx, by);  // 200 ml of hydrochloric acid
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLUTION);
+      a.name_field(TForm5::SOLUTION)->Text = "HCl(溶液)";
+      a.Edit[19]->Text = "1";   // mol/L
+      a.Edit[18]->Text = "50";  // ml
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(bx, by, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_GT(w->rq[0].liquid_volume, 49);
+  place("胶头滴管 2ml", bx, by - 10);
+  place_size("PH试纸", 0, 600, 450);  // the test strip
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &dropper = w->rq[1], &strip = w->rq[2];
+  ASSERT_EQ(strip.type, 291);
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(bx, top(1) + 2);
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(1), top(1) + 10);  // 吸取
+  ASSERT_GT(dropper.liquid_volume, 1.9);
+  // Carried by its bulb until its tip hangs 20 px above the strip.
+  const int half = work_height(*w, 1) / 2;
+  const int lift = (top(2) - 20 - half) - dropper.y;
+  drag(bx, top(1) + 2, strip.x + 4, top(1) + 2 + lift);
+  ASSERT_EQ(dropper.x, strip.x + 4);
+  ASSERT_EQ(dropper.y + half, top(2) - 20);
+  click(panel_x(1), top(1) + 33);  // 点滴
+  EXPECT_NEAR(strip.liquid_volume, 0.2, 1e-9);
+  EXPECT_DOUBLE_EQ(strip.pressure, 10.0) << "the wet spot starts spreading";
+  const int dx = work_width(*w, 2) / 2 + 4;  // the dropper's x in the strip's picture
+  EXPECT_EQ(strip.mouth_x1, dx - 5);
+  EXPECT_EQ(strip.mouth_x2, dx + 5);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
