@@ -160,6 +160,20 @@ TEST_F(MainWindowToolPanels, ADropOfAcidCarriedOverATestStripWetsItUnderTheDropp
   const int dx = work_width(*w, 2) / 2 + 4;  // the dropper's x in the strip's picture
   EXPECT_EQ(strip.mouth_x1, dx - 5);
   EXPECT_EQ(strip.mouth_x2, dx + 5);
+  // The next ticks colour the spot by the drop's pH and empty the strip.
+  auto spot = [&] {
+    std::vector<TColor> px;
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    const int left = strip.x - work_width(*w, 2) / 2, up = top(2);
+    for (int y = up + strip.mouth_y1 - 3; y <= up + strip.mouth_y2 + 3; ++y)
+      for (int x = left + strip.mouth_x1 - 3; x <= left + strip.mouth_x2 + 3; ++x) px.push_back(b->Canvas->Pixel(x, y));
+    return px;
+  };
+  f->redraw();
+  const auto dry = spot();
+  for (int k = 0; k < 10; ++k) tick(50);
+  EXPECT_EQ(strip.liquid_volume, 0);
+  EXPECT_NE(spot(), dry) << "the spot shows the acid's colour";
   EXPECT_EQ(boxes.Count(), 0);
 }
 
