@@ -177,5 +177,33 @@ TEST_F(MainWindowToolPanels, ADropOfAcidCarriedOverATestStripWetsItUnderTheDropp
   EXPECT_EQ(boxes.Count(), 0);
 }
 
+TEST_F(MainWindowToolPanels, ASeparatingFunnelsButtonsLetOnePortionFallAndOpenAndShutItsTap) {
+  place("分液漏斗 50ml", 400, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  add_water(400, 300, "30");
+  ASSERT_NEAR(w->rq[0].liquid_volume, 30, 1e-9);
+  place_size("烧杯", 1, 400, bottom(0) + 60);  // 200 ml, under the outlet
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_GT(top(1), bottom(0));
+  const RONGQI &funnel = w->rq[0], &beaker = w->rq[1];
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(funnel.x, funnel.y);
+  ASSERT_EQ(w->sel_type, 211);
+  click(panel_x(0), top(0) + 56);  // 点滴: one portion of 1 ml, the tap shut
+  EXPECT_NEAR(beaker.liquid_volume, 1.0, 1e-9);
+  EXPECT_EQ(funnel.outlet_closed, 1);
+  click(panel_x(0), top(0) + 10);  // 打开
+  EXPECT_EQ(funnel.outlet_closed, 0);
+  tick(100);
+  EXPECT_GT(beaker.liquid_volume, 1.5);
+  click(panel_x(0), top(0) + 33);  // 关闭
+  EXPECT_EQ(funnel.outlet_closed, 1);
+  const double held = beaker.liquid_volume;
+  tick(100);
+  EXPECT_NEAR(beaker.liquid_volume, held, 1e-9);
+  EXPECT_NEAR(funnel.liquid_volume + beaker.liquid_volume, 30, 1e-9);
+}
+
 }  // namespace
 }  // namespace reactsim::test
