@@ -1,11 +1,13 @@
-// The control panels of the dropper and the burette as the user works them
-// during a run: water put in through 添加药品, the tool placed over a vessel,
-// 运行实验, the tool picked where it rises clear of the vessel and its
-// buttons pressed. A drop let fall over a pH test strip wets it.
+// The liquid tools as the user works them during a run: water or acid put in
+// through 添加药品, the tool placed over a vessel, 运行实验, the tool picked
+// where it rises clear of the vessel and the buttons of its panel pressed
+// (dropper, burette, separating funnel); a drop let fall over a pH test strip
+// wets it; a Kipp generator's acid held up by its shut valve.
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
 #include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
 #include "reactsim/run/tick.h"
@@ -203,6 +205,60 @@ TEST_F(MainWindowToolPanels, ASeparatingFunnelsButtonsLetOnePortionFallAndOpenAn
   tick(100);
   EXPECT_NEAR(beaker.liquid_volume, held, 1e-9);
   EXPECT_NEAR(funnel.liquid_volume + beaker.liquid_volume, 30, 1e-9);
+}
+
+// A Kipp generator put together from its strip, the valve laid out first so
+// that a click on it finds it before the body: the acid in the funnel runs
+// down until the gas in the shut body holds it; opening the valve through
+// 属性 lets the gas go and more acid down.
+TEST_F(MainWindowToolPanels, AKippGeneratorsAcidRunsDownUntilTheShutValveHoldsItAndOpeningLetsMoreDown) {
+  const int x = 466, y = 500;
+  place_size("启普发生器", 2, x + 37, y - 28);  // 阀门
+  place_size("启普发生器", 0, x, y);            // 主体: the valve sits on its outlet
+  ASSERT_EQ(w->rq_count, 2);
+  place_size("启普发生器", 1, x + 5, top(1) + 14);  // 漏斗, into the neck
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &valve = w->rq[0], &body = w->rq[1], &funnel = w->rq[2];
+  ASSERT_EQ(funnel.holder_type, 287);
+  ASSERT_EQ(valve.holder_type, 287);
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLUTION);
+      a.name_field(TForm5::SOLUTION)->Text = "HCl(溶液)";
+      a.Edit[19]->Text = "3";
+      a.Edit[18]->Text = "60";
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(funnel.x, funnel.y - 50, mbRight);
+    ASSERT_EQ(w->sel_type, 288);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_GT(funnel.liquid_volume, 59);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 100; ++k) tick(50);
+  const double held = body.liquid_volume;
+  EXPECT_GT(held, 20) << "the acid ran down";
+  EXPECT_GT(funnel.liquid_volume, 5) << "the shut valve holds the rest up";
+  for (int k = 0; k < 20; ++k) tick(50);
+  EXPECT_NEAR(body.liquid_volume, held, 0.5);
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm14&>(form);
+      d.TrackBar1->Position = 50;  // fully open
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    click(valve.x, valve.y, mbRight);
+    ASSERT_EQ(w->sel_type, 289);
+    seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  EXPECT_DOUBLE_EQ(valve.valve, 1.0);
+  for (int k = 0; k < 100; ++k) tick(50);
+  EXPECT_GT(body.liquid_volume, held + 5) << "with the gas let out, more acid runs down";
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
