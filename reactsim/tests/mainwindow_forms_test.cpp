@@ -483,7 +483,7 @@ TEST_F(MainWindowForms, LabSettingsSwitchThePictureStyleAndKeepTheBench) {
 
 // On a bench coloured through 设置底色 the settings offer the black-and-white
 // pictures only; Cancel still reads the bench's pictures again, from the same
-// folder, and keeps every piece.
+// folder, and keeps everything on the bench.
 TEST_F(MainWindowForms, OnAColouredBenchTheLabSettingsOfferOnlyTheBlackAndWhitePictures) {
   make(102, 200, 300, 300);
   seam::DialogResponder dialogs;
@@ -511,7 +511,7 @@ TEST_F(MainWindowForms, OnAColouredBenchTheLabSettingsOfferOnlyTheBlackAndWhiteP
 
 // The alkali metal's mass and the condenser's temperature as typed: a value
 // out of range or not a number is named and the dialog stays open with the
-// piece as it was; the ends of the ranges are taken.
+// object as it was; the ends of the ranges are taken.
 TEST_F(MainWindowForms, TheMassOfAnAlkaliMetalAndACondensersTemperatureAreCheckedAsTyped) {
   struct Typed {
     const char* text;
