@@ -218,6 +218,31 @@ TEST_F(MainWindowForms, EveryPropertyCommandOpensTheValveOfAKippThirdPart) {
   }
 }
 
+// The valve follows its bar while the dialog is open; Cancel gives back the
+// opening it had.
+TEST_F(MainWindowForms, TheValveFollowsItsBarAndCancelGivesTheOldOpeningBack) {
+  make(289, 2, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  w->rq[0].valve = 0.5;
+  std::string shown, followed;
+  double live = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm14&>(form);
+    shown = AnsiString(d.Edit1->Text).str() + "@" + std::to_string(d.TrackBar1->Position);
+    d.TrackBar1->Position = 37;
+    followed = AnsiString(d.Edit1->Text).str();
+    live = w->rq[0].valve;
+    seam::MouseClick(d.BitBtn2, 5, 5);
+  });
+  select(0, mbRight);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(shown, "50@25");
+  EXPECT_EQ(followed, "74");
+  EXPECT_DOUBLE_EQ(live, 0.74);
+  EXPECT_DOUBLE_EQ(w->rq[0].valve, 0.5);
+}
+
 TEST_F(MainWindowForms, AButtonIsPlacedThroughItsDialogAndEditedThroughProperty) {
   // Cancelled: no button.
   {
@@ -454,6 +479,84 @@ TEST_F(MainWindowForms, LabSettingsSwitchThePictureStyleAndKeepTheBench) {
   EXPECT_EQ(w->rq[0].type, 102);
   EXPECT_EQ(w->rq[1].type, 302);
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// On a bench coloured through 设置底色 the settings offer the black-and-white
+// pictures only; Cancel still reads the bench's pictures again, from the same
+// folder, and keeps everything on the bench.
+TEST_F(MainWindowForms, OnAColouredBenchTheLabSettingsOfferOnlyTheBlackAndWhitePictures) {
+  make(102, 200, 300, 300);
+  seam::DialogResponder dialogs;
+  dialogs.Color(static_cast<TColor>(0x00c0c0));
+  seam::ChooseMenuItem(f->menu_named("Menu_set_ground_color"));
+  ASSERT_EQ(w->background_mode, 0);
+  const AnsiString folder = w->picture_folder;
+  bool offered = true, plain_ticked = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm11&>(form);
+    offered = d.RadioButton2->Enabled;
+    plain_ticked = d.RadioButton1->Checked;
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(f->menu_named("Menu_lab_set"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_FALSE(offered);
+  EXPECT_TRUE(plain_ticked);
+  EXPECT_EQ(w->background_mode, 0);
+  EXPECT_EQ(w->picture_folder, folder);
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_EQ(w->rq[0].x, 300);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// The alkali metal's mass and the condenser's temperature as typed: a value
+// out of range or not a number is named and the dialog stays open with the
+// object as it was; the ends of the ranges are taken.
+TEST_F(MainWindowForms, TheMassOfAnAlkaliMetalAndACondensersTemperatureAreCheckedAsTyped) {
+  struct Typed {
+    const char* text;
+    const char* message;  // nullptr: taken
+  };
+  auto answer = [&](TEdit* field, TButton* ok, TForm& d, std::initializer_list<Typed> typed) {
+    for (const Typed& t : typed) {
+      boxes.Clear();
+      field->Text = t.text;
+      seam::MouseClick(ok, 5, 5);
+      if (t.message) {
+        EXPECT_NE(d.ModalResult, mrOk) << t.text;
+        ASSERT_EQ(boxes.Count(), 1) << t.text;
+        EXPECT_EQ(boxes.Last().text, AnsiString(t.message)) << t.text;
+      } else {
+        EXPECT_EQ(boxes.Count(), 0) << t.text;
+      }
+    }
+  };
+  const char* mass = "质量的范围是0~5克！";
+  const char* range = "温度范围(-30.0~20.0)，请重新输入。";
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm15&>(form);
+      EXPECT_EQ(AnsiString(d.Edit1->Text), AnsiString("0"));
+      answer(d.Edit1, d.Button1, d, {{"0", mass}, {"5.01", mass}, {"二", "质量大小应该是个实数！"}, {"5", nullptr}});
+    });
+    make(320, 0, 300, 300);
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_EQ(w->rq_count, 1);
+  EXPECT_DOUBLE_EQ(w->rq[0].mass[0], 5.0);
+  make(203, 10, 600, 300);
+  ASSERT_EQ(w->rq_count, 2);
+  for (const char* end : {"-30", "20"}) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm13&>(form);
+      answer(d.Edit1, d.BitBtn1, d,
+             {{"-30.5", range}, {"20.1", range}, {"abc", "温度应该是实数，请重新输入。"}, {end, nullptr}});
+    });
+    select(1, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N46"));
+    ASSERT_EQ(user.Count(), 1);
+    EXPECT_DOUBLE_EQ(w->rq[1].temperature, std::stod(end));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// The curve object's dialog reached as the user reaches it: the curve placed
+// from the parts box, 属性 of its context menu, the origin dragged in the
+// preview and the background colour picked from the colour dialog. Cancel
+// puts everything back; OK keeps it and the curve's picture is the preview.
+// A series given the time on both axes is plotted while the experiment runs.
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "reactsim/dialogs/curve_dialog.h"
+#include "reactsim/run/tick.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+// The column of the picture's vertical axis: the axis colour on row 5.
+int axis_column(const TBitmap& b, TColor axis) {
+  for (int x = 0; x < b.Width(); ++x)
+    if (b.Canvas->Pixel(x, 5) == axis) return x;
+  return -1;
+}
+
+TEST_F(MainWindowTest, TheCurvesDialogMovesTheOriginByADragAndCancelPutsItBack) {
+  click(700, 500);  // the start picture gives way to the empty bench
+  seam::MouseClick(part_button("曲线对象"), 5, 5);
+  click(400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  const FUN_GRAPH before = w->fun_graph_tab[0];
+  const TColor axis = static_cast<TColor>(before.grid_colour);
+  const int column = axis_column(*w->bitmap[0], axis);
+  ASSERT_GE(column, 0);
+  for (const bool ok : {false, true}) {
+    seam::DialogResponder colours;
+    colours.Color(static_cast<TColor>(0x00ffff));
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TF_fun_graph&>(form);
+      seam::MousePress(d.Image1, 100, 100);
+      seam::MouseMove(d.Image1, 115, 85);
+      seam::MouseMove(d.Image1, 130, 70);  // 30 right, 30 up
+      seam::MouseRelease(d.Image1, 130, 70);
+      seam::MouseMove(d.Image1, 200, 200);  // no longer dragging
+      EXPECT_EQ(axis_column(*d.Image1->Picture->Bitmap, axis), column + 30);
+      seam::MouseClick(d.Shape6, 3, 3);  // 坐标底色
+      EXPECT_EQ(w->fun_graph_tab[0].back_colour, 0x00ffffu);
+      seam::MouseClick(ok ? d.BitBtn1 : d.BitBtn2, 5, 5);
+    });
+    click(400, 300, mbRight);
+    seam::ChooseMenuItem(f->menu_named("Menu_property"));
+    ASSERT_EQ(user.Count(), 1) << ok;
+    const FUN_GRAPH& g = w->fun_graph_tab[0];
+    EXPECT_DOUBLE_EQ(g.x_origin, before.x_origin + (ok ? 30 : 0)) << ok;
+    EXPECT_DOUBLE_EQ(g.y_origin, before.y_origin + (ok ? 30 : 0)) << ok;
+    EXPECT_EQ(g.back_colour, ok ? 0x00ffffu : before.back_colour) << ok;
+    EXPECT_EQ(axis_column(*w->bitmap[0], axis), column + (ok ? 30 : 0)) << ok;
+  }
+}
+
+TEST_F(MainWindowTest, ASeriesOfTheTimeChosenInTheDialogIsPlottedDuringARun) {
+  seam::ManualClock clock(1000);
+  click(700, 500);  // the start picture gives way to the empty bench
+  seam::MouseClick(part_button("曲线对象"), 5, 5);
+  click(400, 300);
+  ASSERT_TRUE(w->fun_graph_tab[0].in_use);
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TF_fun_graph&>(form);
+    ASSERT_GE(d.XBox[0]->Items->Count(), 2);
+    ASSERT_EQ(d.XBox[0]->Items->Strings(1), AnsiString("t"));
+    d.XBox[0]->ItemIndex = 1;
+    d.YBox[0]->ItemIndex = 1;
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  click(400, 300, mbRight);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  const FUN_GRAPH& g = w->fun_graph_tab[0];
+  ASSERT_EQ(g.x_bl[0], "t");
+  ASSERT_EQ(g.y_bl[0], "t");
+  const TColor line = static_cast<TColor>(g.series_colour[0]);
+  // Pixels of the series' colour on the bench where the curve stands.
+  auto plotted = [&] {
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    int n = 0;
+    for (int y = g.y - 120; y < g.y + 120; ++y)
+      for (int x = g.x - 120; x < g.x + 120; ++x)
+        if (b->Canvas->Pixel(x, y) == line) ++n;
+    return n;
+  };
+  EXPECT_EQ(plotted(), 0);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 60; ++k) {
+    clock.Advance(50);
+    f->Timer1->OnTimer(f->Timer1);
+  }
+  ASSERT_GT(w->sim_total, 2.0);
+  // One grid cell a second on both axes: a diagonal of some 60 pixels.
+  EXPECT_GT(plotted(), 60);
+}
+
+// Eight curves fit on the bench; the ninth is refused with a message and the
+// curve tool stays chosen.
+TEST_F(MainWindowTest, ANinthCurveIsRefusedAndTheToolStaysChosen) {
+  seam::MessageBoxResponder boxes;
+  click(700, 500);  // the start picture gives way to the empty bench
+  for (int k = 0; k < 9; ++k) {
+    seam::MouseClick(part_button("曲线对象"), 5, 5);
+    click(150 + 120 * (k % 8), k < 4 ? 200 : 500);
+  }
+  int curves = 0;
+  for (const FUN_GRAPH& g : w->fun_graph_tab) curves += g.in_use ? 1 : 0;
+  EXPECT_EQ(curves, 8);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("您已经用完了实验室中的函数对象。"));
+  EXPECT_EQ(w->palette_type, 3000);
+}
+
+}  // namespace
+}  // namespace reactsim::test

@@ -1,0 +1,265 @@
+// The liquid tools as the user works them during a run: water or acid put in
+// through 添加药品, the tool placed over a vessel, 运行实验, the tool picked
+// where it rises clear of the vessel and the buttons of its panel pressed
+// (dropper, burette, separating funnel); a drop let fall over a pH test strip
+// wets it; a Kipp generator's acid held up by its shut valve.
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "reactsim/dialogs/add_reagent.h"
+#include "reactsim/dialogs/apparatus_settings.h"
+#include "reactsim/dialogs/forms_service.h"
+#include "reactsim/dialogs/size_palette.h"
+#include "reactsim/run/tick.h"
+#include "reactsim/tests/mainwindow_fixture.h"
+
+namespace reactsim::test {
+namespace {
+
+class MainWindowToolPanels : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    click(700, 500);  // the start picture gives way to the empty bench
+  }
+  // The size `button` of a family's strip, placed at (x, y).
+  void place_size(const char* family, int button, int x, int y) {
+    TSpeedButton* b = part_button(family);
+    seam::MousePress(b, 5, 5);
+    seam::MouseRelease(b, 5, 5);
+    TSub_Vessel_Form* strip = dynamic_cast<DialogForms*>(w->ports.forms)->size_strip();
+    ASSERT_NE(strip, nullptr);
+    seam::MouseClick(strip->buttons.at(static_cast<std::size_t>(strip->family_shown())).at(button), 5, 5);
+    click(x, y);
+  }
+  void place(const char* part, int x, int y) {
+    seam::MouseClick(part_button(part), 5, 5);
+    click(x, y);
+  }
+  // 添加药品 from the context menu opened at (x, y): `ml` of water.
+  void add_water(int x, int y, const char* ml) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::LIQUID);
+      a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
+      seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
+      a.Edit[5]->Text = ml;
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(x, y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  int top(int slot) const { return w->rq[slot].y - work_height(*w, slot) / 2; }
+  int bottom(int slot) const { return w->rq[slot].y + work_height(*w, slot) / 2; }
+  // A point of the control panel right of the tool's picture.
+  int panel_x(int slot) const { return w->rq[slot].x + work_width(*w, slot) / 2 + 25; }
+  void tick(int ms) {
+    clock.Advance(ms);
+    f->Timer1->OnTimer(f->Timer1);
+  }
+  seam::ManualClock clock{1000};
+  seam::MessageBoxResponder boxes;
+};
+
+TEST_F(MainWindowToolPanels, ADropperDrawsUpFromTheBeakerItDipsIntoAndLetsADropFall) {
+  const int bx = 400, by = 400;
+  place_size("烧杯", 1, bx, by);  // 200 ml
+  add_water(bx, by, "50");
+  ASSERT_NEAR(w->rq[0].liquid_volume, 50, 1e-9);
+  place("胶头滴管 2ml", bx, by - 10);  // the tip in the water
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI& dropper = w->rq[1];
+  ASSERT_EQ(dropper.type, 204);
+  ASSERT_LT(top(1) + 4, top(0)) << "the dropper rises above the rim";
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  click(bx, top(1) + 2);  // above the rim: the dropper, not the beaker
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(1), top(1) + 10);  // 吸取
+  EXPECT_NEAR(dropper.liquid_volume, 2, 1e-9);
+  EXPECT_NEAR(w->rq[0].liquid_volume, 48, 1e-9);
+  click(panel_x(1), top(1) + 33);  // 点滴: the drop falls back into the beaker
+  EXPECT_NEAR(dropper.liquid_volume, 1.8, 1e-9);
+  EXPECT_NEAR(w->rq[0].liquid_volume, 48.2, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowToolPanels, ABurettesTapOpensShutsAndLetsOnePortionFall) {
+  place("碱式滴定管 50ml", 400, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  add_water(400, 300, "40");
+  ASSERT_NEAR(w->rq[0].liquid_volume, 40, 1e-9);
+  const int tip_x = w->rq[0].x - 13;
+  place_size("锥形瓶", 1, tip_x, bottom(0) + 60);  // 250 ml, its mouth under the tip
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_GT(top(1), bottom(0)) << "the flask stands clear below";
+  const RONGQI& burette = w->rq[0];
+  const RONGQI& flask = w->rq[1];
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(burette.x, burette.y);
+  ASSERT_EQ(w->sel_type, 208);
+  click(panel_x(0), bottom(0) - 15);  // 点滴: one portion, the tap shut
+  EXPECT_NEAR(flask.liquid_volume, 0.25, 1e-9);
+  EXPECT_EQ(burette.outlet_closed, 1);
+  tick(100);
+  EXPECT_NEAR(flask.liquid_volume, 0.25, 1e-9) << "a shut tap lets nothing run";
+  click(panel_x(0), bottom(0) - 60);  // 打开
+  EXPECT_EQ(burette.outlet_closed, 0);
+  tick(100);
+  const double ran = flask.liquid_volume - 0.25;
+  EXPECT_GT(ran, 0.5);
+  EXPECT_NEAR(burette.liquid_volume + flask.liquid_volume, 40, 1e-9);
+  click(panel_x(0), bottom(0) - 37);  // 关闭
+  EXPECT_EQ(burette.outlet_closed, 1);
+  const double held = flask.liquid_volume;
+  tick(100);
+  EXPECT_NEAR(flask.liquid_volume, held, 1e-9);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowToolPanels, ADropOfAcidCarriedOverATestStripWetsItUnderTheDropper) {
+  const int bx = 300, by = 400;
+  place_size("烧杯", 1, bx, by);  // 200 ml of hydrochloric acid
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLUTION);
+      a.name_field(TForm5::SOLUTION)->Text = "HCl(溶液)";
+      a.Edit[19]->Text = "1";   // mol/L
+      a.Edit[18]->Text = "50";  // ml
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(bx, by, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_GT(w->rq[0].liquid_volume, 49);
+  place("胶头滴管 2ml", bx, by - 10);
+  place_size("PH试纸", 0, 600, 450);  // the test strip
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &dropper = w->rq[1], &strip = w->rq[2];
+  ASSERT_EQ(strip.type, 291);
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(bx, top(1) + 2);
+  ASSERT_EQ(w->sel_type, 204);
+  click(panel_x(1), top(1) + 10);  // 吸取
+  ASSERT_GT(dropper.liquid_volume, 1.9);
+  // Carried by its bulb until its tip hangs 20 px above the strip.
+  const int half = work_height(*w, 1) / 2;
+  const int lift = (top(2) - 20 - half) - dropper.y;
+  drag(bx, top(1) + 2, strip.x + 4, top(1) + 2 + lift);
+  ASSERT_EQ(dropper.x, strip.x + 4);
+  ASSERT_EQ(dropper.y + half, top(2) - 20);
+  click(panel_x(1), top(1) + 33);  // 点滴
+  EXPECT_NEAR(strip.liquid_volume, 0.2, 1e-9);
+  EXPECT_DOUBLE_EQ(strip.pressure, 10.0) << "the wet spot starts spreading";
+  const int dx = work_width(*w, 2) / 2 + 4;  // the dropper's x in the strip's picture
+  EXPECT_EQ(strip.mouth_x1, dx - 5);
+  EXPECT_EQ(strip.mouth_x2, dx + 5);
+  // The next ticks colour the spot by the drop's pH and empty the strip.
+  auto spot = [&] {
+    std::vector<TColor> px;
+    TBitmap* b = f->Image1->Picture->Bitmap;
+    const int left = strip.x - work_width(*w, 2) / 2, up = top(2);
+    for (int y = up + strip.mouth_y1 - 3; y <= up + strip.mouth_y2 + 3; ++y)
+      for (int x = left + strip.mouth_x1 - 3; x <= left + strip.mouth_x2 + 3; ++x) px.push_back(b->Canvas->Pixel(x, y));
+    return px;
+  };
+  f->redraw();
+  const auto dry = spot();
+  for (int k = 0; k < 10; ++k) tick(50);
+  EXPECT_EQ(strip.liquid_volume, 0);
+  EXPECT_NE(spot(), dry) << "the spot shows the acid's colour";
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(MainWindowToolPanels, ASeparatingFunnelsButtonsLetOnePortionFallAndOpenAndShutItsTap) {
+  place("分液漏斗 50ml", 400, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  add_water(400, 300, "30");
+  ASSERT_NEAR(w->rq[0].liquid_volume, 30, 1e-9);
+  place_size("烧杯", 1, 400, bottom(0) + 60);  // 200 ml, under the outlet
+  ASSERT_EQ(w->rq_count, 2);
+  ASSERT_GT(top(1), bottom(0));
+  const RONGQI &funnel = w->rq[0], &beaker = w->rq[1];
+
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  click(funnel.x, funnel.y);
+  ASSERT_EQ(w->sel_type, 211);
+  click(panel_x(0), top(0) + 56);  // 点滴: one portion of 1 ml, the tap shut
+  EXPECT_NEAR(beaker.liquid_volume, 1.0, 1e-9);
+  EXPECT_EQ(funnel.outlet_closed, 1);
+  click(panel_x(0), top(0) + 10);  // 打开
+  EXPECT_EQ(funnel.outlet_closed, 0);
+  tick(100);
+  EXPECT_GT(beaker.liquid_volume, 1.5);
+  click(panel_x(0), top(0) + 33);  // 关闭
+  EXPECT_EQ(funnel.outlet_closed, 1);
+  const double held = beaker.liquid_volume;
+  tick(100);
+  EXPECT_NEAR(beaker.liquid_volume, held, 1e-9);
+  EXPECT_NEAR(funnel.liquid_volume + beaker.liquid_volume, 30, 1e-9);
+}
+
+// A Kipp generator put together from its strip, the valve laid out first so
+// that a click on it finds it before the body: the acid in the funnel runs
+// down until the gas in the shut body holds it; opening the valve through
+// 属性 lets the gas go and more acid down.
+TEST_F(MainWindowToolPanels, AKippGeneratorsAcidRunsDownUntilTheShutValveHoldsItAndOpeningLetsMoreDown) {
+  const int x = 466, y = 500;
+  place_size("启普发生器", 2, x + 37, y - 28);  // 阀门
+  place_size("启普发生器", 0, x, y);            // 主体: the valve sits on its outlet
+  ASSERT_EQ(w->rq_count, 2);
+  place_size("启普发生器", 1, x + 5, top(1) + 14);  // 漏斗, into the neck
+  ASSERT_EQ(w->rq_count, 3);
+  const RONGQI &valve = w->rq[0], &body = w->rq[1], &funnel = w->rq[2];
+  ASSERT_EQ(funnel.holder_type, 287);
+  ASSERT_EQ(valve.holder_type, 287);
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(TForm5::SOLUTION);
+      a.name_field(TForm5::SOLUTION)->Text = "HCl(溶液)";
+      a.Edit[19]->Text = "3";
+      a.Edit[18]->Text = "60";
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(funnel.x, funnel.y - 50, mbRight);
+    ASSERT_EQ(w->sel_type, 288);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  ASSERT_GT(funnel.liquid_volume, 59);
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 100; ++k) tick(50);
+  const double held = body.liquid_volume;
+  EXPECT_GT(held, 20) << "the acid ran down";
+  EXPECT_GT(funnel.liquid_volume, 5) << "the shut valve holds the rest up";
+  for (int k = 0; k < 20; ++k) tick(50);
+  EXPECT_NEAR(body.liquid_volume, held, 0.5);
+  {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& d = dynamic_cast<TForm14&>(form);
+      d.TrackBar1->Position = 50;  // fully open
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    click(valve.x, valve.y, mbRight);
+    ASSERT_EQ(w->sel_type, 289);
+    seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  EXPECT_DOUBLE_EQ(valve.valve, 1.0);
+  for (int k = 0; k < 100; ++k) tick(50);
+  EXPECT_GT(body.liquid_volume, held + 5) << "with the gas let out, more acid runs down";
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+}  // namespace
+}  // namespace reactsim::test
