@@ -31,6 +31,17 @@ void click_bond(TForm1& w) {
 
 std::string tables(const TForm1& w) { return document_text(*w.world, w.settings, w.scene, w.structures); }
 
+// 选取, 旋转 and a click on the bond between rows 0 and 1, then the angle bar
+// taken to `position`: a special rotation under way.
+void turn_bond(TForm1& w, int position) {
+  if (!w.SelectMode) seam::MouseClick(w.SpeedButton1, 5, 5);  // 选取
+  seam::MouseClick(w.SpeedButtonTurn, 5, 5);                  // 旋转
+  click_bond(w);
+  ASSERT_TRUE(w.ScrollBar1->Visible);
+  w.ScrollBar1->Position = position;
+  idle(w);
+}
+
 TEST(MainWindowReactions, HydrogenAddsAcrossThePickedDoubleBondOfTheWindowsScene) {
   auto f = main_window();
   build_ethene(*f);
@@ -246,12 +257,7 @@ TEST(MainWindowReactions, ASpecialRotationEndsWhenItsDocumentIsReplaced) {
     boxes.Answer(IDNO);  // 新建 asks about the unsaved ethane: drop it
     auto f = main_window();
     build_ethane(*f);
-    if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
-    seam::MouseClick(f->SpeedButtonTurn, 5, 5);                   // 旋转
-    click_bond(*f);
-    ASSERT_TRUE(f->ScrollBar1->Visible);
-    f->ScrollBar1->Position = 60;
-    idle(*f);
+    turn_bond(*f, 60);
     seam::ChooseMenuItem(menu(*f, item));
     idle(*f);
     EXPECT_FALSE(f->ScrollBar1->Visible);
@@ -272,12 +278,7 @@ TEST(MainWindowReactions, AReactionDuringASpecialRotationTakesTheTurnAndEndsIt) 
       ASSERT_TRUE(pick_hydrogen(*f, 0, 1));
       seam::MouseClick(f->SpeedButton7, 5, 5);  // -OH: ethanol
       idle(*f);
-      if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
-      seam::MouseClick(f->SpeedButtonTurn, 5, 5);                   // 旋转
-      click_bond(*f);
-      ASSERT_TRUE(f->ScrollBar1->Visible);
-      f->ScrollBar1->Position = 60;
-      idle(*f);
+      turn_bond(*f, 60);
       if (ended_first) {
         seam::MouseClick(f->SpeedButtonTurn, 5, 5);  // the end: the turn is stored
         click_bond(*f);
@@ -304,12 +305,7 @@ TEST(MainWindowReactions, AStyleOrFontChosenDuringASpecialRotationKeepsTheTurnAn
       auto f = main_window();
       build_ethane(*f);
       idle(*f);
-      if (!f->SelectMode) seam::MouseClick(f->SpeedButton1, 5, 5);  // 选取
-      seam::MouseClick(f->SpeedButtonTurn, 5, 5);                   // 旋转
-      click_bond(*f);
-      ASSERT_TRUE(f->ScrollBar1->Visible);
-      f->ScrollBar1->Position = 90;
-      idle(*f);
+      turn_bond(*f, 90);
       if (ended_first) seam::MouseClick(f->SpeedButtonTurn, 5, 5);
       seam::DialogResponder dialogs;
       TFont font;
