@@ -14,6 +14,7 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -118,6 +119,7 @@ TEST_F(MainWindowFixture, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) 
   ASSERT_EQ(f->world->selected_list, (BASE_Transfer_LIST{copy}));
   std::string shown;
   AnsiString memo;
+  bool samples_have_keys = false;
   {
     seam::ModalDriver driver([&](TForm& form) {
       if (auto* e = dynamic_cast<Tformularymain*>(&form)) {
@@ -128,13 +130,17 @@ TEST_F(MainWindowFixture, ThePropertiesOfARotatedGraphKeepItFollowingItsSource) 
       } else if (auto* d = dynamic_cast<TForm19*>(&form)) {
         shown = "sampling";
         memo = d->Memo1->Lines->Text();
-        seam::MouseClick(d->BitBtn1, 5, 5);
+        // The caret is in the number of samples, and Enter confirms it as 确定 does.
+        seam::ActivateWindow(d);
+        samples_have_keys = d->Edit5->Focused();
+        seam::PressKeyWhereFocused(d, VK_RETURN);
       }
     });
     seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
     ASSERT_EQ(driver.Count(), 1);
   }
   EXPECT_EQ(shown, "sampling");
+  EXPECT_TRUE(samples_have_keys);
   EXPECT_NE(memo.Pos(graph->name), 0) << memo.str();
   EXPECT_NE(memo.Pos(centre->name), 0) << memo.str();
   EXPECT_EQ(copy->parents, (BASE_Transfer_LIST{graph, centre}));

@@ -228,6 +228,9 @@ TForm19::TForm19(TComponent* owner) : TForm(owner) {
   ok_cancel(this, BitBtn1, BitBtn2, 64, 152);
   BitBtn1->OnClick = [this](TObject* s) { BitBtn1Click(s); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+  // The keys go to the number of samples, the one thing to type here; on
+  // the read-only note above it Enter would only have moved its caret.
+  OnShow = [this](TObject*) { Edit5->SetFocus(); };
 }
 
 void TForm19::BitBtn1Click(TObject*) {
