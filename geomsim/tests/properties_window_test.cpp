@@ -18,6 +18,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -261,6 +262,22 @@ TEST_F(PropertiesWindowTest, AFunctionGraphsFontGoesToItsEditorAndBack) {
   EXPECT_EQ(curve->font->Height, -33);
   EXPECT_EQ(font_through_properties(-44), -33) << "the sample shows the curve's font";
   EXPECT_EQ(curve->font->Height, -44) << "and OK gives the new one back";
+}
+
+// A label typed over the one offered and Enter: the keys were in the label
+// as the dialog came up, and Enter confirms it as 确定 does.
+TEST_F(PropertiesWindowTest, ALabelTypedAndEnterAreTakenAsOk) {
+  Base_Transfer* made = point_at(100, 100);
+  click(100, 100);
+  bool label_has_keys = false;
+  properties([&](TForm15& d) {
+    seam::ActivateWindow(&d);
+    label_has_keys = d.Edit1->Focused();
+    seam::PressKeyWhereFocused(&d, 'Q', ssShift);  // over the offered label, selected as the box took the keys
+    seam::PressKeyWhereFocused(&d, VK_RETURN);
+  });
+  EXPECT_TRUE(label_has_keys);
+  EXPECT_EQ(made->text, "Q");
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TForm15::TForm15(TComponent* owner) : TForm(owner) {
   BitBtn3 = common::make_button(g2, "BitBtn3", "字体", 214, 18, 68, 26);
   CheckBox1 = common::make_check(g2, "CheckBox1", "显示标签", 8, 52, 120);
   BitBtn1 = common::make_button(this, "BitBtn1", "确定", 60, 184);
+  BitBtn1->Default = true;  // Enter confirms, as in the program's other dialogs
   BitBtn2 = common::make_button(this, "BitBtn2", "取消", 168, 184);
   BitBtn2->Cancel = true;
   FontDialog1 = new TFontDialog(this);
@@ -177,6 +178,9 @@ void TForm15::FormShow(TObject*) {
   Memo1->Lines->Clear();
   const AnsiString sentence = object_description(*world_, o);
   if (!sentence.IsEmpty()) Memo1->Lines->Add(sentence);
+  // The keys go to the label, the text to type here, not to the read-only
+  // sentence above it.
+  Edit1->SetFocus();
 }
 
 void TForm15::BitBtn1Click(TObject*) {
