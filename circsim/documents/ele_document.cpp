@@ -350,6 +350,8 @@ public:
   // the digest, like a variable's value).
   void value_real(double v) { l_.value_line(FloatToStr(v)); }
   void value_integer(int v) { l_.value_line(IntToStr(v)); }
+  // A real, or one the run changes where `by_run`.
+  void real(double v, bool by_run) { by_run ? value_real(v) : real(v); }
   void boolean(bool v) { l_.line(v ? "true" : "false"); }
   void pairs(const Pair (&pairs)[PIN_PAIRS]) {
     for (const Pair& p : pairs) {
@@ -486,14 +488,11 @@ void write_ele_to(const World& w, Out& o) {
     const bool apparatus = p.type >= T_COIL_MAGNET && p.type <= T_DC_GENERATOR;
     const bool moving = apparatus && p.type != T_COIL_MAGNET;
     o.real(p.r);
-    if (apparatus) o.value_real(p.emf);
-    else o.real(p.emf);
+    o.real(p.emf, apparatus);
     o.real(p.p1);
-    if (moving) o.value_real(p.p2);
-    else o.real(p.p2);
+    o.real(p.p2, moving);
     o.real(p.p3);
-    if (p.type == T_DC_MOTOR) o.value_real(p.p4);
-    else o.real(p.p4);
+    o.real(p.p4, p.type == T_DC_MOTOR);
     o.real(p.p5);
     o.pairs(p.pin_a);
     o.pairs(p.pin_b);
