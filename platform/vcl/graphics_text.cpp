@@ -64,9 +64,15 @@ struct FontEntry {
   int height = 0, ascent = 0;
   std::unordered_map<QString, int> advances;
   std::unordered_map<QString, RenderedText> pictures[2];  // without, with background
+  std::size_t picture_bytes = 0;
+  std::uint64_t last_use = 0;
 };
 
 constexpr std::size_t kTextsPerFont = 4096;
+// Fonts kept at once; past it the one used longest ago goes. A document's
+// notes and labels may use some hundreds of name, height and style choices,
+// each drawn at every repaint.
+constexpr std::size_t kFontsKept = 1024;
 // Pictures are kept up to this many bytes in all; larger texts are not kept.
 constexpr std::size_t kPictureBytes = std::size_t(16) << 20;
 constexpr std::size_t kLargestPicture = std::size_t(256) << 10;
@@ -81,8 +87,10 @@ std::map<FontKey, std::unique_ptr<FontEntry>>& Fonts() {
 }
 
 void ForgetPictures() {
-  for (auto& [key, e] : Fonts())
+  for (auto& [key, e] : Fonts()) {
     for (auto& p : e->pictures) p.clear();
+    e->picture_bytes = 0;
+  }
   g_picture_bytes = 0;
 }
 
@@ -93,11 +101,15 @@ FontEntry& FontFor(const TFont& f) {
   auto& cache = Fonts();
   const Key key = std::make_tuple(f.Name.str(), f.Height, f.Style.Contains(fsBold), f.Style.Contains(fsItalic),
                                   f.Style.Contains(fsUnderline), f.Style.Contains(fsStrikeOut));
+  static std::uint64_t uses = 0;
   auto it = cache.find(key);
   if (it == cache.end()) {
-    if (cache.size() > 256) {
-      cache.clear();
-      g_picture_bytes = 0;
+    if (cache.size() >= kFontsKept) {
+      auto oldest = cache.begin();
+      for (auto c = cache.begin(); c != cache.end(); ++c)
+        if (c->second->last_use < oldest->second->last_use) oldest = c;
+      g_picture_bytes -= oldest->second->picture_bytes;
+      cache.erase(oldest);
     }
     auto e = std::make_unique<FontEntry>();
     e->font = BuildFont(f);
@@ -106,6 +118,7 @@ FontEntry& FontFor(const TFont& f) {
     e->ascent = fm.ascent();
     it = cache.emplace(key, std::move(e)).first;
   }
+  it->second->last_use = ++uses;
   return *it->second;
 }
 
@@ -206,6 +219,7 @@ int RenderText(TBitmap& bmp, const TFont& font, int x, int y, const QString& qs,
   if (it == pictures.end()) {
     if (pictures.size() >= kTextsPerFont || g_picture_bytes + bytes > kPictureBytes) ForgetPictures();
     g_picture_bytes += bytes;
+    e.picture_bytes += bytes;
     RenderedText r;
     r.left = whole.Left - x;
     r.top = whole.Top - y;
