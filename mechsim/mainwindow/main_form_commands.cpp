@@ -115,10 +115,19 @@ void TForm1::N29Click(TObject*) {
   prepar_obj(*world);
 }
 
+TBitmap* TForm1::background_for_drawings() {
+  World& w = *world;
+  TBitmap* back = w.back_pic_bitmap;
+  // Without a picture yet, the one 设置为底图 starts covers the canvas. While
+  // no picture is shown it is neither drawn nor saved, so its size is free.
+  if (back && back->Empty() && w.back_pic_mode == 0) back->SetSize(Image1->Width, Image1->Height);
+  return back;
+}
+
 void TForm1::N98Click(TObject*) {
   World& w = *world;
   {
-    TForm40 settings(w, nullptr);
+    TForm40 settings(w, background_for_drawings());
     settings.ShowModal();
   }
   Image1->Cursor = crHourGlass;
@@ -131,7 +140,7 @@ void TForm1::N98Click(TObject*) {
 void TForm1::N99Click(TObject*) {
   World& w = *world;
   {
-    TForm42 settings(w, nullptr);
+    TForm42 settings(w, background_for_drawings());
     settings.ShowModal();
   }
   w.field_line_drawing = 1;

@@ -207,6 +207,54 @@ TEST_F(FieldLinesTest, DraggingAChargeRedrawsTheDrawingsSetToUpdateOnChange) {
   }
 }
 
+// 设置为底图 ticked: the lines and the bands are drawn into the background
+// picture too, so they are still there after the scene is drawn again.
+TEST_F(FieldLinesTest, DrawingsSetAsTheBackgroundOutlastARepaint) {
+  charge(300, 250, 1e-6);
+  {
+    seam::ModalDriver lines([](TForm& form) {
+      auto& d = dynamic_cast<TForm42&>(form);
+      d.TrackBar1->Position = 8;
+      d.CheckBox1->Checked = true;
+      d.BitBtn2->Click();
+    });
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N99);
+    ASSERT_EQ(lines.Count(), 1);
+  }
+  tool(0);
+  click(600, 420);  // the empty canvas: the scene is drawn again
+  EXPECT_GT(line_pixels(300 + 100, 250, 2), 0) << "the line at 0 degrees";
+  EXPECT_GT(line_pixels(300, 250 - 100, 2), 0) << "the line at 90 degrees";
+
+  const TColor band = clYellow;
+  auto band_pixels = [&](int x, int y, int d) {
+    int n = 0;
+    for (int py = y - d; py <= y + d; py += 3)
+      for (int px = x - d; px <= x + d; px += 3) {
+        const TColor c = f->Image1->Canvas->Pixels[px][py];
+        n += (c & 0xFF) > 0 && ((c >> 8) & 0xFF) > 0 && ((c >> 16) & 0xFF) == 0;
+      }
+    return n;
+  };
+  {
+    seam::ModalDriver bands([band](TForm& form) {
+      auto& d = dynamic_cast<TForm40&>(form);
+      d.Shape1->SetColour(band);
+      d.TrackBar2->Position = 20;
+      d.CheckBox1->Checked = true;
+      d.BitBtn2->Click();
+    });
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N98);
+    ASSERT_EQ(bands.Count(), 1);
+  }
+  const int drawn = band_pixels(300, 250, 150);
+  EXPECT_GT(drawn, 100);
+  click(600, 420);
+  EXPECT_GT(band_pixels(300, 250, 150), drawn * 9 / 10);
+}
+
 TEST_F(CommandsTest, AdjustingParametersPromptsAndClearsTheStatusBar) {
   seam::ModalDriver check([this](TForm& form) {
     EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "请在框中选择需要调整的项目.");
