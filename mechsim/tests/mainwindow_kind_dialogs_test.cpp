@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "mechsim/dialogs/objects/field_dialogs.h"
 #include "mechsim/dialogs/objects/link_dialogs.h"
 #include "mechsim/dialogs/objects/medium_spring_dialogs.h"
 #include "mechsim/dialogs/objects/point_dialogs.h"
@@ -234,6 +235,63 @@ TEST_F(KindDialogsTest, AnArcTracksAnglesAreCheckedAndKeptInRadians) {
   // so it reads back as 90 up to the last digits.
   EXPECT_NEAR(std::stod(shown_end.str()), 90, 1e-9);
   EXPECT_NEAR(w->ct_tab[0].end_angle, M_PI / 2, 1e-12);
+}
+
+// A uniform electric field drawn on the canvas takes its bounds in any order
+// and its direction in degrees; a magnetic field given on its 圆形 page as a
+// centre and radius, 垂直向内, is kept as its square with the circle's code.
+TEST_F(KindDialogsTest, UniformFieldsTakeTheirRegionAndDirectionFromTheirDialogs) {
+  bool out_of_range = false;
+  seam::ModalDriver electric([&](TForm& form) {
+    auto& d = dynamic_cast<TForm11&>(form);
+    retype(d.Edit2, "-2");  // top below bottom, left right of right
+    retype(d.Edit3, "3");
+    retype(d.Edit4, "5");
+    retype(d.Edit5, "1");
+    retype(d.Edit6, "40");
+    retype(d.Edit7, "360");
+    out_of_range = refused(d, "电场方向的范围是(-360,+360)。");
+    retype(d.Edit7, "90");
+    press_ok(d);
+  });
+  tool(3);
+  click(100, 100);
+  click(220, 160);
+  ASSERT_EQ(electric.Count(), 1);
+  EXPECT_TRUE(out_of_range);
+  ASSERT_FALSE(w->ea_names[0].IsEmpty());
+  const EA_OBJ& e = w->ea_tab[0];
+  EXPECT_EQ(e.left, 1);
+  EXPECT_EQ(e.right, 5);
+  EXPECT_EQ(e.bottom, -2);
+  EXPECT_EQ(e.top, 3);
+  EXPECT_EQ(e.strength, 40);
+  EXPECT_NEAR(e.angle, std::acos(-1.0) / 2, 1e-12);
+
+  seam::ModalDriver magnetic([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    seam::MouseClick(d.PageControl1->Tab(1), 5, 5);
+    retype(d.Edit7, "2");
+    retype(d.Edit8, "-1");
+    retype(d.Edit9, "3");
+    retype(d.Edit6, "0.5");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    press_ok(d);
+  });
+  tool(5);
+  click(300, 300);
+  click(420, 400);
+  ASSERT_EQ(magnetic.Count(), 1);
+  ASSERT_FALSE(w->ba_names[0].IsEmpty());
+  const BA_OBJ& b = w->ba_tab[0];
+  EXPECT_EQ(b.left, -1);
+  EXPECT_EQ(b.right, 5);
+  EXPECT_EQ(b.bottom, -4);
+  EXPECT_EQ(b.top, 2);
+  EXPECT_EQ(b.shape, -10);
+  EXPECT_EQ(b.strength, 0.5);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->ba_names[0] + ".r"), -1);
+  EXPECT_EQ(find_bl_index(w->bl_tab, w->ba_names[0] + ".top"), -1);
 }
 
 }  // namespace
