@@ -15,6 +15,7 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 namespace {
@@ -121,6 +122,49 @@ TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
     EXPECT_NE(find_bl_index(w->bl_tab, offered + ".enable"), -1);
     EXPECT_NE(find_bl_index(w->bl_tab, offered + ".visible"), -1);
   }
+}
+
+// A spring drawn between two balls: its second ball chosen in the dialog's
+// list is the one it joins; both ends on one ball and a negative natural
+// length are refused, and 拉伸时作用 keeps it acting only when stretched.
+TEST_F(KindDialogsTest, AConnectingSpringJoinsTheBallsChosenInItsLists) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(200, 200);
+    place_ball(320, 200);
+    place_ball(440, 200);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 3);
+  bool same_refused = false, negative_refused = false;
+  int second_offered = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm17&>(form);
+    second_offered = d.ComboBox2->ItemIndex;
+    d.ComboBox2->SetFocus();
+    seam::PressKey(d.ComboBox2, VK_UP);  // the first ball, as at the other end
+    same_refused = refused(d, "弹簧的两端不能连在同一个质点上。");
+    seam::PressKey(d.ComboBox2, VK_DOWN);
+    seam::PressKey(d.ComboBox2, VK_DOWN);  // the third ball
+    retype(d.Edit5, "-1");
+    negative_refused = refused(d, "弹簧的原长不能小于零。");
+    retype(d.Edit5, "4");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    press_ok(d);
+  });
+  tool(13);
+  click(200, 200);
+  click(320, 200);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(second_offered, 1);
+  EXPECT_TRUE(same_refused);
+  EXPECT_TRUE(negative_refused);
+  ASSERT_FALSE(w->e_th_names[0].IsEmpty());
+  const E_TH_OBJ& s = w->e_th_tab[0];
+  EXPECT_EQ(s.obj_a, 0);
+  EXPECT_EQ(s.obj_b, 2);
+  EXPECT_EQ(s.rest_length, 4);
+  EXPECT_EQ(s.mode, 1);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->e_th_names[0] + ".type"), -1);
 }
 
 // A medium drawn with N = 0 asks first; No leaves the dialog open on N,
