@@ -167,6 +167,51 @@ TEST_F(KindDialogsTest, AConnectingSpringJoinsTheBallsChosenInItsLists) {
   EXPECT_NE(find_bl_index(w->bl_tab, w->e_th_names[0] + ".type"), -1);
 }
 
+// A straight track drawn on the canvas and given in 极坐标方式: the dialog
+// shows its length and angle, the end point typed as length 1 at 30 degrees
+// is kept rounded as shown, and a negative friction is refused first.
+TEST_F(KindDialogsTest, AStraightTrackGivenByLengthAndAngleKeepsItsShownEndPoint) {
+  AnsiString length_shown, angle_shown;
+  bool friction_refused = false, static_refused = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm19&>(form);
+    retype(d.Edit2, "0");
+    retype(d.Edit3, "0");
+    retype(d.Edit4, "0");
+    retype(d.Edit5, "-2");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    length_shown = d.Edit6->Text;
+    angle_shown = d.Edit7->Text;
+    retype(d.Edit6, "1");
+    retype(d.Edit7, "30");
+    retype(d.Edit8, "-0.001");
+    retype(d.Edit9, "-0.001");
+    friction_refused = refused(d, "摩擦系数不能小于零。");
+    retype(d.Edit8, "0");
+    static_refused = refused(d, "最大静摩擦力不能小于零。");
+    retype(d.Edit9, "0");
+    press_ok(d);
+  });
+  tool(14);
+  click(200, 300);
+  click(400, 250);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(length_shown, "2");
+  EXPECT_EQ(angle_shown, "270");
+  EXPECT_TRUE(friction_refused);
+  EXPECT_TRUE(static_refused);
+  ASSERT_FALSE(w->tb_names[0].IsEmpty());
+  const TB_OBJ& t = w->tb_tab[0];
+  EXPECT_EQ(t.x1, 0);
+  EXPECT_EQ(t.y1, 0);
+  EXPECT_EQ(t.x2, 0.86603);
+  EXPECT_EQ(t.y2, 0.5);
+  EXPECT_EQ(t.mu, 0);
+  EXPECT_EQ(t.mu_static, 0);
+  EXPECT_NEAR(t.angle, std::atan(0.5 / 0.86603), 1e-12);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->tb_names[0] + ".u0"), -1);
+}
+
 // A medium drawn with N = 0 asks first; No leaves the dialog open on N,
 // and 取消 then leaves no medium behind.
 TEST_F(KindDialogsTest, AMediumWithNoDragIsQuestionedAndCancelDropsIt) {
