@@ -303,6 +303,31 @@ TEST_F(MainWindowTest, ABallHeldByASpringIsNotDeleted) {
   EXPECT_EQ(boxes.Last().caption, "提示");
 }
 
+// Deleting a ball before two joined by a spring moves them down a slot: the
+// spring still joins the same two balls, and their names stay with them.
+TEST_F(MainWindowTest, DeletingABallKeepsASpringOnTheBallsAfterIt) {
+  place_ball(200, 300);
+  const int b = place_ball(320, 300), c = place_ball(440, 300);
+  const AnsiString nb = w->s_obj_tab[b].name, nc = w->s_obj_tab[c].name;
+  tool(13);
+  click(320, 300);
+  click(440, 300);
+  ASSERT_FALSE(w->e_th_names[0].IsEmpty());
+  ASSERT_EQ(w->e_th_tab[0].obj_a, b);
+  ASSERT_EQ(w->e_th_tab[0].obj_b, c);
+  click(200, 300);
+  ASSERT_EQ(w->sel_kind, 1);
+  boxes.Answer(IDOK);
+  seam::PressKey(f->Image1, VK_DELETE);
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  EXPECT_EQ(w->s_obj_tab[0].name, nb);
+  EXPECT_EQ(w->s_obj_tab[1].name, nc);
+  EXPECT_EQ(w->e_th_tab[0].obj_a, 0);
+  EXPECT_EQ(w->e_th_tab[0].obj_b, 1);
+  click(380, 300);  // the spring between them is still there to pick
+  EXPECT_EQ(w->sel_kind, 13);
+}
+
 // A rope placed over two pulleys, pressed one after the other: a pulley
 // picked twice counts once; deleting the first pulley with the Del key takes
 // it out of the rope's list and the other pulley moves down in it.
