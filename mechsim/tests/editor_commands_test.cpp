@@ -238,9 +238,11 @@ TEST_F(FieldLinesTest, DrawingsSetAsTheBackgroundOutlastARepaint) {
     return n;
   };
   {
-    seam::ModalDriver bands([band](TForm& form) {
+    seam::DialogResponder colours;  // the colour swatch's dialog
+    colours.Color(band);
+    seam::ModalDriver bands([](TForm& form) {
       auto& d = dynamic_cast<TForm40&>(form);
-      d.Shape1->SetColour(band);
+      seam::MouseClick(d.Shape1, 5, 5);
       d.TrackBar2->Position = 20;
       d.CheckBox1->Checked = true;
       d.BitBtn2->Click();
