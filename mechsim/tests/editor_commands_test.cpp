@@ -150,8 +150,9 @@ TEST_F(FieldLinesTest, TheCanvasColourAndTheEquipotentialBandsComeFromTheEditMen
   EXPECT_LT(canvas_pixels(300, 250, 90), before / 4);
 }
 
-// Both drawings set to 变化时更新: dragging the charge with the arrow draws
-// them again around where it was put down; 只绘制一次 leaves the canvas plain.
+// Both drawings set to 变化时更新: dragging the charge with the arrow, or
+// picking it with the right button, draws them again around it; 只绘制一次
+// leaves the canvas plain.
 TEST_F(FieldLinesTest, DraggingAChargeRedrawsTheDrawingsSetToUpdateOnChange) {
   {
     seam::DialogResponder colours;
@@ -199,6 +200,12 @@ TEST_F(FieldLinesTest, DraggingAChargeRedrawsTheDrawingsSetToUpdateOnChange) {
       EXPECT_GT(coloured(300, 250, 90), 61 * 61 / 2) << "the bands around the charge";
       EXPECT_GT(line_pixels(300 + 100, 250, 2), 0) << "the line at 0 degrees";
       EXPECT_GT(line_pixels(300, 250 - 100, 2), 0) << "the line at 90 degrees";
+      click(600, 420);  // the empty canvas: the scene alone again
+      ASSERT_EQ(line_pixels(300 + 100, 250, 2), 0);
+      click(300, 250, mbRight);  // the charge picked for its menu
+      EXPECT_EQ(w->sel_kind, 2);
+      EXPECT_GT(coloured(300, 250, 90), 61 * 61 / 2) << "the bands after the right click";
+      EXPECT_GT(line_pixels(300 + 100, 250, 2), 0) << "the lines after the right click";
     } else {
       EXPECT_LE(coloured(300, 250, 90), plain + 61 * 61 / 20);
       EXPECT_EQ(line_pixels(300 + 100, 250, 2), 0);
