@@ -250,6 +250,10 @@ void DocumentCommands::finish_browse(bool confirmed, const AnsiString& chosen) {
   win.set_document_open(false);
   win.clear_origin_drag();
   if (win.component_box_checked()) win.hide_component_box();
+  // Nothing is open: neither the caption nor the canvas keeps the last
+  // preview, and the bench's picture is drawn on the bare canvas.
+  w_.ports.main_window->set_caption(10, "Kestavon");
+  w_.ports.renderer->clear_canvas(w_.canvas_colour);
   win.form_resize();
   mark_saved();
 }

@@ -181,6 +181,11 @@ private:
   // the command in full.
   TSpeedButton* Button(const char* name, const char* caption, const char* hint, const char* glyph, TNotifyEvent click);
   void Separator();
+  // The left release in the editing view: the dragged object goes where it
+  // was put down and the world is prepared again.
+  void commit_drag(bool was_down, int X, int Y);
+  // The background picture the field drawings are put into with 设置为底图.
+  TBitmap* background_for_drawings();
   void run_note_program(int k);
   // Hides the in-place value box and gives the keys back to the window.
   void close_value_editor();

@@ -239,6 +239,22 @@ void TForm1::Image1MouseMove(TObject*, TShiftState shift, int X, int Y) {
   drag_to(w, ed, X, Y);
 }
 
+namespace {
+
+// With a point charge selected after a release, the equipotential bands and
+// the field lines set to 变化时更新 are drawn again over the new scene.
+void redraw_charge_fields(World& w) {
+  if (w.sel_kind != 2) return;
+  if (w.equipotential_settings.equipot_update == 1) w.ports.renderer->Draw_deng_shi_mian();
+  if (w.field_line_settings.field_line_update == 1) {
+    w.field_line_drawing = 1;  // Esc stops the lines between charges
+    w.ports.renderer->Auto_Draw_dianlixian(w.field_line_settings.field_line_density);
+    w.field_line_drawing = 0;
+  }
+}
+
+}  // namespace
+
 void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, int Y) {
   World& w = *world;
   EditingState& ed = editing;
@@ -273,6 +289,44 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
   ed.left_down = 0;
   if (button == mbLeft) {
     free_wood_textures(ed);
+    commit_drag(was_down, X, Y);
+    redraw_charge_fields(w);
+    return;
+  }
+  // Right or middle button: pick what lies under the pointer, then the menu.
+  StatusBar1->Panels->Items[1]->Text = "";
+  if (!ed.world_open) {
+    redraw_charge_fields(w);
+    return;
+  }
+  {
+    // A placing tool is given up: the box shows the arrow again, and what
+    // lies under the pointer is picked.
+    const bool was_placing = w.cur_tool != 0;
+    select_at(w, ed, X, Y);
+    if (was_placing) {
+      if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
+      Image1->Cursor = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
+    }
+    // Nothing under the pointer: nothing is selected, so the menu offers
+    // only what needs no selection (paste, the drawing board).
+    if (w.sel_kind == -1) w.sel_kind = 0;
+    prepar_obj(w);
+  }
+  // The drawings come before the menu: a command chosen from it acts on the
+  // canvas as the user sees it with them.
+  redraw_charge_fields(w);
+  if (button == mbRight) {
+    PopupMenu1Popup(this);
+    const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
+    PopupMenu1->Popup(p.x, p.y);
+  }
+}
+
+void TForm1::commit_drag(bool was_down, int X, int Y) {
+  World& w = *world;
+  EditingState& ed = editing;
+  {
     if (!was_down || w.sel_kind == 0 || w.cur_tool != 0) return;
     const int p = X - ed.grab_dx, q = Y - ed.grab_dy;
     const double wx = (p - w.origin_x) * w.metres_per_pixel, wy = (w.origin_y - q) * w.metres_per_pixel;
@@ -337,29 +391,6 @@ void TForm1::Image1MouseUp(TObject*, TMouseButton button, TShiftState, int X, in
     set_link_length(w);
     w.prepar_pending = 0;
     prepar_obj(w);
-    return;
-  }
-  // Right or middle button: pick what lies under the pointer, then the menu.
-  StatusBar1->Panels->Items[1]->Text = "";
-  if (!ed.world_open) return;
-  {
-    // A placing tool is given up: the box shows the arrow again, and what
-    // lies under the pointer is picked.
-    const bool was_placing = w.cur_tool != 0;
-    select_at(w, ed, X, Y);
-    if (was_placing) {
-      if (ComponentBox) ComponentBox->FormActivate(ComponentBox);
-      Image1->Cursor = Screen->Cursors.Get(1) ? TCursor(1) : crCross;
-    }
-    // Nothing under the pointer: nothing is selected, so the menu offers
-    // only what needs no selection (paste, the drawing board).
-    if (w.sel_kind == -1) w.sel_kind = 0;
-    prepar_obj(w);
-  }
-  if (button == mbRight) {
-    PopupMenu1Popup(this);
-    const TPoint p = Image1->ClientToScreen(TPoint(X, Y));
-    PopupMenu1->Popup(p.x, p.y);
   }
 }
 

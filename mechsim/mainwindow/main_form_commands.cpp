@@ -18,6 +18,7 @@
 #include "mechsim/dialogs/objects/field_drawing_settings.h"
 #include "mechsim/dialogs/objects/registration.h"
 #include "mechsim/drawing/canvas_renderer.h"
+#include "mechsim/drawing/fun_graph.h"
 #include "mechsim/editing/clipboard.h"
 #include "mechsim/editing/hover.h"
 #include "mechsim/editing/measure_picks.h"
@@ -98,11 +99,19 @@ void TForm1::N2Click(TObject*) {
 }
 
 void TForm1::N8Click(TObject*) {
+  World& w = *world;
   if (editing.world_open) {
-    TForm6 settings(this, *world);
-    settings.ShowModal();
+    {
+      TForm6 settings(this, w);
+      settings.ShowModal();
+    }
+    FormResize(this);
+    // The curve objects start again on frames in the lines now set (bold or
+    // not); the curves drawn so far go with the old frames.
+    for (int i = 0; i < FUN_GRAPH_CAP && w.fun_graph_tab[i].in_use != 0; ++i)
+      draw_fun_graph_frame(w, w.fun_graph_bitmaps[i], i);
   }
-  prepar_obj(*world);
+  prepar_obj(w);
 }
 
 void TForm1::N29Click(TObject*) {
@@ -115,10 +124,19 @@ void TForm1::N29Click(TObject*) {
   prepar_obj(*world);
 }
 
+TBitmap* TForm1::background_for_drawings() {
+  World& w = *world;
+  TBitmap* back = w.back_pic_bitmap;
+  // Without a picture yet, the one 设置为底图 starts covers the canvas. While
+  // no picture is shown it is neither drawn nor saved, so its size is free.
+  if (back && back->Empty() && w.back_pic_mode == 0) back->SetSize(Image1->Width, Image1->Height);
+  return back;
+}
+
 void TForm1::N98Click(TObject*) {
   World& w = *world;
   {
-    TForm40 settings(w, nullptr);
+    TForm40 settings(w, background_for_drawings());
     settings.ShowModal();
   }
   Image1->Cursor = crHourGlass;
@@ -131,7 +149,7 @@ void TForm1::N98Click(TObject*) {
 void TForm1::N99Click(TObject*) {
   World& w = *world;
   {
-    TForm42 settings(w, nullptr);
+    TForm42 settings(w, background_for_drawings());
     settings.ShowModal();
   }
   w.field_line_drawing = 1;

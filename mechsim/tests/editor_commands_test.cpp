@@ -150,6 +150,120 @@ TEST_F(FieldLinesTest, TheCanvasColourAndTheEquipotentialBandsComeFromTheEditMen
   EXPECT_LT(canvas_pixels(300, 250, 90), before / 4);
 }
 
+// Both drawings set to 变化时更新: dragging the charge with the arrow, or
+// picking it with the right button, draws them again around it; 只绘制一次
+// leaves the canvas plain.
+TEST_F(FieldLinesTest, DraggingAChargeRedrawsTheDrawingsSetToUpdateOnChange) {
+  {
+    seam::DialogResponder colours;
+    colours.Color(clNavy);
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N80);
+  }
+  charge(300, 250, 1e-6);
+  auto coloured = [&](int x, int y, int d) {
+    int n = 0;
+    for (int py = y - d; py <= y + d; py += 3)
+      for (int px = x - d; px <= x + d; px += 3) n += f->Image1->Canvas->Pixels[px][py] != clNavy;
+    return n;
+  };
+  const int plain = coloured(500, 250, 90);
+  for (const int update : {1, 0}) {
+    SCOPED_TRACE(update ? "变化时更新" : "只绘制一次");
+    {
+      seam::ModalDriver bands([update](TForm& form) {
+        auto& d = dynamic_cast<TForm40&>(form);
+        d.ComboBox2->ItemIndex = update;
+        d.BitBtn2->Click();
+      });
+      seam::ChooseMenuItem(f->N7);
+      seam::ChooseMenuItem(f->N98);
+      ASSERT_EQ(bands.Count(), 1);
+    }
+    {
+      seam::ModalDriver lines([update](TForm& form) {
+        auto& d = dynamic_cast<TForm42&>(form);
+        d.TrackBar1->Position = 8;
+        d.ComboBox2->ItemIndex = update;
+        d.BitBtn2->Click();
+      });
+      seam::ChooseMenuItem(f->N7);
+      seam::ChooseMenuItem(f->N99);
+      ASSERT_EQ(lines.Count(), 1);
+    }
+    tool(0);
+    drag(300, 250, 500, 250);
+    drag(500, 250, 300, 250);
+    ASSERT_EQ(w->sel_kind, 2);
+    EXPECT_NEAR(w->e_tab[0].cx, (300 - w->origin_x) * w->metres_per_pixel, 1e-9);
+    if (update) {
+      EXPECT_GT(coloured(300, 250, 90), 61 * 61 / 2) << "the bands around the charge";
+      EXPECT_GT(line_pixels(300 + 100, 250, 2), 0) << "the line at 0 degrees";
+      EXPECT_GT(line_pixels(300, 250 - 100, 2), 0) << "the line at 90 degrees";
+      click(600, 420);  // the empty canvas: the scene alone again
+      ASSERT_EQ(line_pixels(300 + 100, 250, 2), 0);
+      click(300, 250, mbRight);  // the charge picked for its menu
+      EXPECT_EQ(w->sel_kind, 2);
+      EXPECT_GT(coloured(300, 250, 90), 61 * 61 / 2) << "the bands after the right click";
+      EXPECT_GT(line_pixels(300 + 100, 250, 2), 0) << "the lines after the right click";
+    } else {
+      EXPECT_LE(coloured(300, 250, 90), plain + 61 * 61 / 20);
+      EXPECT_EQ(line_pixels(300 + 100, 250, 2), 0);
+    }
+    EXPECT_EQ(w->field_line_drawing, 0);
+  }
+}
+
+// 设置为底图 ticked: the lines and the bands are drawn into the background
+// picture too, so they are still there after the scene is drawn again.
+TEST_F(FieldLinesTest, DrawingsSetAsTheBackgroundOutlastARepaint) {
+  charge(300, 250, 1e-6);
+  {
+    seam::ModalDriver lines([](TForm& form) {
+      auto& d = dynamic_cast<TForm42&>(form);
+      d.TrackBar1->Position = 8;
+      d.CheckBox1->Checked = true;
+      d.BitBtn2->Click();
+    });
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N99);
+    ASSERT_EQ(lines.Count(), 1);
+  }
+  tool(0);
+  click(600, 420);  // the empty canvas: the scene is drawn again
+  EXPECT_GT(line_pixels(300 + 100, 250, 2), 0) << "the line at 0 degrees";
+  EXPECT_GT(line_pixels(300, 250 - 100, 2), 0) << "the line at 90 degrees";
+
+  const TColor band = clYellow;
+  auto band_pixels = [&](int x, int y, int d) {
+    int n = 0;
+    for (int py = y - d; py <= y + d; py += 3)
+      for (int px = x - d; px <= x + d; px += 3) {
+        const TColor c = f->Image1->Canvas->Pixels[px][py];
+        n += (c & 0xFF) > 0 && ((c >> 8) & 0xFF) > 0 && ((c >> 16) & 0xFF) == 0;
+      }
+    return n;
+  };
+  {
+    seam::DialogResponder colours;  // the colour swatch's dialog
+    colours.Color(band);
+    seam::ModalDriver bands([](TForm& form) {
+      auto& d = dynamic_cast<TForm40&>(form);
+      seam::MouseClick(d.Shape1, 5, 5);
+      d.TrackBar2->Position = 20;
+      d.CheckBox1->Checked = true;
+      d.BitBtn2->Click();
+    });
+    seam::ChooseMenuItem(f->N7);
+    seam::ChooseMenuItem(f->N98);
+    ASSERT_EQ(bands.Count(), 1);
+  }
+  const int drawn = band_pixels(300, 250, 150);
+  EXPECT_GT(drawn, 100);
+  click(600, 420);
+  EXPECT_GT(band_pixels(300, 250, 150), drawn * 9 / 10);
+}
+
 TEST_F(CommandsTest, AdjustingParametersPromptsAndClearsTheStatusBar) {
   seam::ModalDriver check([this](TForm& form) {
     EXPECT_EQ(f->StatusBar1->Panels->Items[1]->Text, "请在框中选择需要调整的项目.");

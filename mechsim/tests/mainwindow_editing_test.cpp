@@ -139,6 +139,50 @@ TEST_F(MainWindowTest, DraggingMovesTheObjectOrPansTheCanvas) {
   EXPECT_EQ(w->s_obj_tab[0].sx, 390);
 }
 
+// A ball dropped just above a plate sits on it without a question; one
+// dropped inside an arc track near its circle asks, and 紧贴在轨道上 puts it
+// inside against the arc on the ray through the point it was dropped at.
+TEST_F(MainWindowTest, ABallDroppedOnAPlateSitsOnItAndOneNearAnArcIsAsked) {
+  tool(1, 3);
+  click(300, 420);
+  const S_OBJ plate = w->s_obj_tab[0];
+  ASSERT_EQ(plate.sub_kind, SK_PLATE);
+  const int plate_top = plate.sy + plate.pic_top;
+  {
+    seam::ModalDriver none([](TForm&) { ADD_FAILURE() << "a plate asks nothing"; });
+    const int i = place_ball(300, 150);
+    click(600, 500);  // nothing selected
+    const S_OBJ& o = w->s_obj_tab[i];
+    const int r = int(o.r / w->metres_per_pixel);
+    drag(300, 150, 300, plate_top - r + 2);  // sunk two pixels into it
+    const double top = (w->origin_y - plate_top) * w->metres_per_pixel;
+    EXPECT_NEAR(o.y0 - o.r, top, w->metres_per_pixel);
+  }
+  tool(15);
+  click(600, 200);
+  click(700, 200);  // the lower half of a circle of 100 pixels about (600, 200)
+  const CT_OBJ arc = w->ct_tab[0];
+  ASSERT_GT(arc.radius, 0);
+  int asked = 0;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& q = dynamic_cast<TForm38&>(form);
+    ++asked;
+    seam::MouseClick(q.RadioButton2, 5, 5);
+    seam::MouseClick(q.BitBtn1, 5, 5);
+  });
+  const int i = [&] {
+    seam::ModalDriver none([](TForm&) { ADD_FAILURE() << "asked away from the arc"; });
+    return place_ball(450, 100);
+  }();
+  click(450, 500);                     // nothing selected
+  drag(450, 100, 600 + 65, 200 + 65);  // inside the circle, within its radius of it
+  ASSERT_EQ(asked, 1);
+  const S_OBJ& o = w->s_obj_tab[i];
+  const double dx = o.x0 - arc.cx, dy = o.y0 - arc.cy;
+  EXPECT_NEAR(std::hypot(dx, dy), (arc.radius - o.r) * 0.999999999, 1e-9);
+  EXPECT_NEAR(std::atan2(dy, dx), std::atan2(-1.0, 1.0), 0.02);
+}
+
 // A ball dragged to just above a straight track and dropped there asks
 // 位置设定 just below the pointer; each answer places it as chosen: where it
 // was dropped, against the track, on its line.
@@ -257,6 +301,31 @@ TEST_F(MainWindowTest, ABallHeldByASpringIsNotDeleted) {
   EXPECT_EQ(used_s_obj_count(*w), 1);
   EXPECT_EQ(boxes.Last().text, "请先删除与这个对象相连的弹簧(细绳或刚杆)。");
   EXPECT_EQ(boxes.Last().caption, "提示");
+}
+
+// Deleting a ball before two joined by a spring moves them down a slot: the
+// spring still joins the same two balls, and their names stay with them.
+TEST_F(MainWindowTest, DeletingABallKeepsASpringOnTheBallsAfterIt) {
+  place_ball(200, 300);
+  const int b = place_ball(320, 300), c = place_ball(440, 300);
+  const AnsiString nb = w->s_obj_tab[b].name, nc = w->s_obj_tab[c].name;
+  tool(13);
+  click(320, 300);
+  click(440, 300);
+  ASSERT_FALSE(w->e_th_names[0].IsEmpty());
+  ASSERT_EQ(w->e_th_tab[0].obj_a, b);
+  ASSERT_EQ(w->e_th_tab[0].obj_b, c);
+  click(200, 300);
+  ASSERT_EQ(w->sel_kind, 1);
+  boxes.Answer(IDOK);
+  seam::PressKey(f->Image1, VK_DELETE);
+  ASSERT_EQ(used_s_obj_count(*w), 2);
+  EXPECT_EQ(w->s_obj_tab[0].name, nb);
+  EXPECT_EQ(w->s_obj_tab[1].name, nc);
+  EXPECT_EQ(w->e_th_tab[0].obj_a, 0);
+  EXPECT_EQ(w->e_th_tab[0].obj_b, 1);
+  click(380, 300);  // the spring between them is still there to pick
+  EXPECT_EQ(w->sel_kind, 13);
 }
 
 // A rope placed over two pulleys, pressed one after the other: a pulley

@@ -137,6 +137,28 @@ TEST_F(MainWindowTest, TheCaptionNamesTheOpenedDocumentTheSameWayAfterARepaint) 
   EXPECT_EQ(f->Caption, "Kestavon - 单摆.exp");
 }
 
+// 浏览打开 cancelled after previewing an example, with nothing open before:
+// nothing is open, and the window says so; neither its caption nor its
+// canvas shows the example that was only previewed.
+TEST_F(MainWindowTest, ACancelledBrowseWithNothingOpenBeforeShowsNoExperiment) {
+  {
+    seam::DialogResponder files;
+    files.Highlight(examples() + "/带电粒子在磁场中.exp");
+    seam::ChooseMenuItem(f->N10);
+  }
+  EXPECT_TRUE(w->file_name.IsEmpty());
+  EXPECT_FALSE(f->editing.world_open);
+  EXPECT_EQ(f->Caption, "Kestavon");
+  // The left edge of the canvas, beside the bench's picture in the middle,
+  // is the bare canvas: no grid, axis or field of the preview is left on it.
+  TCanvas& c = *f->Image1->Canvas;
+  const TColor bare = c.Pixels[0][0];
+  int other = 0;
+  for (int y = 0; y < f->Image1->Height; ++y)
+    for (int x = 0; x < 60; ++x) other += c.Pixels[x][y] != bare;
+  EXPECT_EQ(other, 0);
+}
+
 // A run stopped because its projectile left the range says so in the status
 // bar; the next experiment, opened by 打开 or 浏览打开 or begun by 新建,
 // starts with nothing said of the last one.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "mechsim/dialogs/objects/field_dialogs.h"
 #include "mechsim/dialogs/objects/link_dialogs.h"
 #include "mechsim/dialogs/objects/medium_spring_dialogs.h"
 #include "mechsim/dialogs/objects/point_dialogs.h"
@@ -14,6 +15,7 @@
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 namespace {
@@ -120,6 +122,94 @@ TEST_F(KindDialogsTest, AConnectingLinkShowsItsBallsAndNeedsAName) {
     EXPECT_NE(find_bl_index(w->bl_tab, offered + ".enable"), -1);
     EXPECT_NE(find_bl_index(w->bl_tab, offered + ".visible"), -1);
   }
+}
+
+// A spring drawn between two balls: its second ball chosen in the dialog's
+// list is the one it joins; both ends on one ball and a negative natural
+// length are refused, and 拉伸时作用 keeps it acting only when stretched.
+TEST_F(KindDialogsTest, AConnectingSpringJoinsTheBallsChosenInItsLists) {
+  {
+    seam::ModalDriver ok([](TForm& form) { press_ok(dynamic_cast<PropertyDialog&>(form)); });
+    place_ball(200, 200);
+    place_ball(320, 200);
+    place_ball(440, 200);
+  }
+  ASSERT_EQ(used_s_obj_count(*w), 3);
+  bool same_refused = false, negative_refused = false;
+  int second_offered = -1;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm17&>(form);
+    second_offered = d.ComboBox2->ItemIndex;
+    d.ComboBox2->SetFocus();
+    seam::PressKey(d.ComboBox2, VK_UP);  // the first ball, as at the other end
+    same_refused = refused(d, "弹簧的两端不能连在同一个质点上。");
+    seam::PressKey(d.ComboBox2, VK_DOWN);
+    seam::PressKey(d.ComboBox2, VK_DOWN);  // the third ball
+    retype(d.Edit5, "-1");
+    negative_refused = refused(d, "弹簧的原长不能小于零。");
+    retype(d.Edit5, "4");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    press_ok(d);
+  });
+  tool(13);
+  click(200, 200);
+  click(320, 200);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(second_offered, 1);
+  EXPECT_TRUE(same_refused);
+  EXPECT_TRUE(negative_refused);
+  ASSERT_FALSE(w->e_th_names[0].IsEmpty());
+  const E_TH_OBJ& s = w->e_th_tab[0];
+  EXPECT_EQ(s.obj_a, 0);
+  EXPECT_EQ(s.obj_b, 2);
+  EXPECT_EQ(s.rest_length, 4);
+  EXPECT_EQ(s.mode, 1);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->e_th_names[0] + ".type"), -1);
+}
+
+// A straight track drawn on the canvas and given in 极坐标方式: the dialog
+// shows its length and angle, the end point typed as length 1 at 30 degrees
+// is kept rounded as shown, and a negative friction is refused first.
+TEST_F(KindDialogsTest, AStraightTrackGivenByLengthAndAngleKeepsItsShownEndPoint) {
+  AnsiString length_shown, angle_shown;
+  bool friction_refused = false, static_refused = false;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm19&>(form);
+    retype(d.Edit2, "0");
+    retype(d.Edit3, "0");
+    retype(d.Edit4, "0");
+    retype(d.Edit5, "-2");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    length_shown = d.Edit6->Text;
+    angle_shown = d.Edit7->Text;
+    retype(d.Edit6, "1");
+    retype(d.Edit7, "30");
+    retype(d.Edit8, "-0.001");
+    retype(d.Edit9, "-0.001");
+    friction_refused = refused(d, "摩擦系数不能小于零。");
+    retype(d.Edit8, "0");
+    static_refused = refused(d, "最大静摩擦力不能小于零。");
+    retype(d.Edit9, "0");
+    press_ok(d);
+  });
+  tool(14);
+  click(200, 300);
+  click(400, 250);
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(length_shown, "2");
+  EXPECT_EQ(angle_shown, "270");
+  EXPECT_TRUE(friction_refused);
+  EXPECT_TRUE(static_refused);
+  ASSERT_FALSE(w->tb_names[0].IsEmpty());
+  const TB_OBJ& t = w->tb_tab[0];
+  EXPECT_EQ(t.x1, 0);
+  EXPECT_EQ(t.y1, 0);
+  EXPECT_EQ(t.x2, 0.86603);
+  EXPECT_EQ(t.y2, 0.5);
+  EXPECT_EQ(t.mu, 0);
+  EXPECT_EQ(t.mu_static, 0);
+  EXPECT_NEAR(t.angle, std::atan(0.5 / 0.86603), 1e-12);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->tb_names[0] + ".u0"), -1);
 }
 
 // A medium drawn with N = 0 asks first; No leaves the dialog open on N,
@@ -234,6 +324,63 @@ TEST_F(KindDialogsTest, AnArcTracksAnglesAreCheckedAndKeptInRadians) {
   // so it reads back as 90 up to the last digits.
   EXPECT_NEAR(std::stod(shown_end.str()), 90, 1e-9);
   EXPECT_NEAR(w->ct_tab[0].end_angle, M_PI / 2, 1e-12);
+}
+
+// A uniform electric field drawn on the canvas takes its bounds in any order
+// and its direction in degrees; a magnetic field given on its 圆形 page as a
+// centre and radius, 垂直向内, is kept as its square with the circle's code.
+TEST_F(KindDialogsTest, UniformFieldsTakeTheirRegionAndDirectionFromTheirDialogs) {
+  bool out_of_range = false;
+  seam::ModalDriver electric([&](TForm& form) {
+    auto& d = dynamic_cast<TForm11&>(form);
+    retype(d.Edit2, "-2");  // top below bottom, left right of right
+    retype(d.Edit3, "3");
+    retype(d.Edit4, "5");
+    retype(d.Edit5, "1");
+    retype(d.Edit6, "40");
+    retype(d.Edit7, "360");
+    out_of_range = refused(d, "电场方向的范围是(-360,+360)。");
+    retype(d.Edit7, "90");
+    press_ok(d);
+  });
+  tool(3);
+  click(100, 100);
+  click(220, 160);
+  ASSERT_EQ(electric.Count(), 1);
+  EXPECT_TRUE(out_of_range);
+  ASSERT_FALSE(w->ea_names[0].IsEmpty());
+  const EA_OBJ& e = w->ea_tab[0];
+  EXPECT_EQ(e.left, 1);
+  EXPECT_EQ(e.right, 5);
+  EXPECT_EQ(e.bottom, -2);
+  EXPECT_EQ(e.top, 3);
+  EXPECT_EQ(e.strength, 40);
+  EXPECT_NEAR(e.angle, std::acos(-1.0) / 2, 1e-12);
+
+  seam::ModalDriver magnetic([&](TForm& form) {
+    auto& d = dynamic_cast<TForm13&>(form);
+    seam::MouseClick(d.PageControl1->Tab(1), 5, 5);
+    retype(d.Edit7, "2");
+    retype(d.Edit8, "-1");
+    retype(d.Edit9, "3");
+    retype(d.Edit6, "0.5");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    press_ok(d);
+  });
+  tool(5);
+  click(300, 300);
+  click(420, 400);
+  ASSERT_EQ(magnetic.Count(), 1);
+  ASSERT_FALSE(w->ba_names[0].IsEmpty());
+  const BA_OBJ& b = w->ba_tab[0];
+  EXPECT_EQ(b.left, -1);
+  EXPECT_EQ(b.right, 5);
+  EXPECT_EQ(b.bottom, -4);
+  EXPECT_EQ(b.top, 2);
+  EXPECT_EQ(b.shape, -10);
+  EXPECT_EQ(b.strength, 0.5);
+  EXPECT_NE(find_bl_index(w->bl_tab, w->ba_names[0] + ".r"), -1);
+  EXPECT_EQ(find_bl_index(w->bl_tab, w->ba_names[0] + ".top"), -1);
 }
 
 }  // namespace

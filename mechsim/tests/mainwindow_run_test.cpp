@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/dialogs/data/realtime_panel.h"
+#include "mechsim/dialogs/objects/moving_object_dialog.h"
 #include "mechsim/model/display_list.h"
 #include "mechsim/run/frame_loop.h"
 #include "mechsim/tests/mainwindow_fixture.h"
@@ -12,6 +14,7 @@
 #include "platform/vcl/controls_extra.h"
 #include "platform/vcl/fileutils.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/keys.h"
 
 namespace mechsim {
 
@@ -347,5 +350,69 @@ TEST_F(MainWindowTest, AnExperimentThatStopsItselfGivesTheEditButtonsBack) {
 }
 
 }  // namespace
+
+// A curve object given t across and a ball's x up in its dialog, the ball
+// given its speed in its own: a run traces the ball's x in the curve's
+// colour, and the next Run starts on a clean frame.
+class CurveRunTest : public MainWindowTest {
+protected:
+  CurveRunTest() { with_dialogs = true; }
+  static void choose(TComboBox* list, const char* item) {
+    const int k = list->Items->IndexOf(item);
+    ASSERT_GE(k, 0) << item;
+    list->SetFocus();
+    seam::PressKey(list, VK_HOME);
+    for (int i = 0; i < k; ++i) seam::PressKey(list, VK_DOWN);
+    ASSERT_EQ(list->ItemIndex, k);
+  }
+  int curve_pixels() {
+    const TBitmap& b = *w->fun_graph_bitmaps[0];
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x)
+        n += (PixelToColor(b.Row(y)[x]) & 0xFFFFFF) == w->fun_graph_tab[0].curve_colour[0];
+    return n;
+  }
+};
+
+TEST_F(CurveRunTest, ARunTracesTheChosenVariablesInTheCurveObject) {
+  {
+    seam::ModalDriver ball([](TForm& form) {
+      auto& d = dynamic_cast<TForm4&>(form);
+      d.vx_row.edit->SetFocus();
+      d.vx_row.edit->Text = "";
+      seam::TypeText(d.vx_row.edit, "2");
+      d.ok_click();
+    });
+    place_ball(w->origin_x, 300);  // x near 0, inside the curve's frame
+    ASSERT_EQ(ball.Count(), 1);
+  }
+  ASSERT_EQ(w->s_obj_tab[0].vx0, 2);
+  const AnsiString x = w->s_obj_tab[0].name + ".x";
+  {
+    seam::ModalDriver curve([&](TForm& form) {
+      auto& d = dynamic_cast<TF_fun_graph&>(form);
+      choose(d.XList[0], "t");
+      choose(d.YList[0], x.c_str());
+      seam::MouseClick(d.BitBtn1, 5, 5);
+    });
+    tool(300);
+    click(400, 100);
+    ASSERT_EQ(curve.Count(), 1);
+  }
+  const FUN_GRAPH& g = w->fun_graph_tab[0];
+  ASSERT_EQ(g.x_var[0], "t");
+  ASSERT_EQ(g.y_var[0], x);
+  const int before = curve_pixels();
+  f->SpeedButton1->Click();
+  for (int i = 0; i < 40; ++i) f->Timer1->OnTimer(f->Timer1);
+  const int traced = curve_pixels();
+  EXPECT_GT(traced, before + 10) << w->sim_time << " s, x " << w->s_obj_tab[0].x << ", colour " << std::hex
+                                 << g.curve_colour[0];
+  f->SpeedButton2->Click();
+  f->SpeedButton1->Click();
+  EXPECT_LT(curve_pixels(), traced) << "the next run starts on a clean frame";
+  f->SpeedButton2->Click();
+}
 
 }  // namespace mechsim

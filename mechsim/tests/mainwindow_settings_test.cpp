@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mechsim/dialogs/data/experiment_settings.h"
+#include "mechsim/dialogs/data/fun_graph_dialog.h"
 #include "mechsim/tests/mainwindow_fixture.h"
 #include "platform/testing/image_compare.h"
 #include "platform/testing/modal.h"
@@ -84,6 +85,42 @@ TEST_F(MainWindowSettingsTest, TheGravityMarkLeavesTheAxisNumbersAlone) {
     const ImageCompareResult same = CompareBitmaps(*before, *axis_numbers(), {0, 0, "gravity_axis_numbers"});
     EXPECT_TRUE(same) << "repaint " << repaint << ": " << same.message;
   }
+}
+
+// 粗线 ticked in 实验设置: a curve object on the canvas shows its frame drawn
+// again with the bold lines at once, not only at the next run.
+class CurveObjectSettingsTest : public MainWindowTest {
+protected:
+  CurveObjectSettingsTest() { with_dialogs = true; }
+};
+
+TEST_F(CurveObjectSettingsTest, BoldLinesRedrawTheFramesOfTheCurveObjects) {
+  {
+    seam::ModalDriver ok([](TForm& form) { seam::MouseClick(dynamic_cast<TF_fun_graph&>(form).BitBtn1, 5, 5); });
+    tool(300);
+    click(200, 300);
+    ASSERT_EQ(ok.Count(), 1);
+  }
+  ASSERT_NE(w->fun_graph_tab[0].in_use, 0);
+  TBitmap* frame = w->fun_graph_bitmaps[0];
+  ASSERT_NE(frame, nullptr);
+  auto drawn_pixels = [&] {  // grid, axes and scale: all but the background
+    int n = 0;
+    for (int y = 0; y < frame->Height(); ++y)
+      for (int x = 0; x < frame->Width(); ++x) n += frame->Canvas->Pixel(x, y) != w->fun_graph_tab[0].back_colour;
+    return n;
+  };
+  const int thin = drawn_pixels();
+  ASSERT_GT(thin, 0);
+  seam::ModalDriver bold([](TForm& form) {
+    auto& settings = dynamic_cast<TForm6&>(form);
+    seam::MouseClick(settings.CheckBox7, 5, 5);
+    seam::MouseClick(settings.BitBtn1, 5, 5);  // 确定
+  });
+  seam::ChooseMenuItem(f->N8);
+  ASSERT_EQ(bold.Count(), 1);
+  ASSERT_EQ(w->line_width, 2);
+  EXPECT_GT(drawn_pixels(), thin * 3 / 2);
 }
 
 }  // namespace
