@@ -206,5 +206,36 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
   }
 }
 
+// 羟基脱氢 turns acetone's methyl groups towards the trigonal shape; a
+// methyl then attached in place of one of their hydrogens lies where that
+// hydrogen was drawn, on the line of its bond.
+TEST(MainWindowReactionMenu, AGroupOnAcetoneTakesThePlaceOfTheHydrogenClicked) {
+  auto w = main_window();
+  place_methane(*w);
+  attach(*w, 0, w->SpeedButton3);  // -CH3
+  attach(*w, 0, w->SpeedButton3);  // -CH3
+  attach(*w, 0, w->SpeedButton7);  // -OH: propan-2-ol
+  if (HasFatalFailure()) return;
+  idle(*w);
+  click_bond(*w, 0, 3);
+  seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢
+  const Molecule& m = w->world->Molecules[0];
+  ASSERT_EQ(m.Rows[3].Id, -1) << "acetone";
+  for (const int methyl : {1, 2}) {
+    SCOPED_TRACE("a hydrogen of row " + std::to_string(methyl));
+    idle(*w);
+    const Atom& c = m.Rows[methyl];
+    const int k = first_h(c);
+    ASSERT_GE(k, 0);
+    const Point3 drawn = sub(end_pos(c.Slots[k]), pos(c));
+    const int rows = m.RowCount;
+    attach(*w, methyl, w->SpeedButton3);  // -CH3
+    if (HasFatalFailure()) return;
+    const Point3 added = sub(pos(m.Rows[rows]), pos(m.Rows[methyl]));
+    EXPECT_LT(angle_deg(drawn, {0, 0, 0}, added), 0.1);
+    EXPECT_SOUND(m);
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
