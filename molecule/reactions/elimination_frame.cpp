@@ -3,6 +3,7 @@
 // neighbour classification of the carbon-carbon paths.
 #include <cstring>
 
+#include "molecule/reactions/branch_walks.h"
 #include "molecule/reactions/elimination.h"
 #include "molecule/reactions/reaction_rows.h"
 
@@ -185,7 +186,13 @@ bool EliminateToBond(World& w, const char* bond_name) {
   if (order == 2 && letter(0) == 'C' && letter(1) == 'C' && !double_bond(r)) return false;
   // The dehydrogenation's result is what the scene shows; the others' once
   // the command has stored the scene's positions (it writes their snapshot).
-  if (st.EliminationCode == 4) w.ports.snapshot->SaveSnapshot();
+  // A ketone's branches were turned as positions only: their slots'
+  // directions follow them, or a group attached in place of one of their
+  // hydrogens would stand where that hydrogen was before the turn.
+  if (st.EliminationCode == 4) {
+    UpdateBondDirections(w);
+    w.ports.snapshot->SaveSnapshot();
+  }
   return true;
 }
 

@@ -70,28 +70,24 @@ float distance(const float a[3], const float b[3]) {
 }
 
 void add_sphere(TSence& s, const float p[3], const Element& e, bool fill, float precision, const char* name) {
-  TOGLObject o = MakeObject(OBJ_SPHERE, 1, p);
+  TOGLObject& o = s.NewObject(OBJ_SPHERE, 1, p, 1);
   SetGeometry(o, OBJ_SPHERE, precision, 0, 0, 0, 0);
   if (e.known) {
     o.radius = fill ? e.fill : e.ball;
     set_colour(o, e.colour);
   }
-  o.standardMaterial = 1;
   o.SetName(name, NAME_COPY);
-  s.AddObject(o);
 }
 
 void add_cylinder(TSence& s, const float a[3], const float b[3], float r, float length, Rgb c, float precision,
                   const char* name) {
   const float pts[6] = {a[0], a[1], a[2], b[0], b[1], b[2]};
-  TOGLObject o = MakeObject(OBJ_CYLINDER, 2, pts);
+  TOGLObject& o = s.NewObject(OBJ_CYLINDER, 2, pts, 1);
   SetGeometry(o, OBJ_CYLINDER, precision, 0, r, r, length);
   set_colour(o, c);
   o.lineWidth = 5.0f;
-  o.standardMaterial = 1;
   direction_from_segment(o, a, b);
   o.SetName(name, NAME_COPY);
-  s.AddObject(o);
 }
 
 TOGLObject make_line(const float a[3], const float b[3], float precision) {

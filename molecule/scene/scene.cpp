@@ -16,6 +16,11 @@ void TOGLObject::SetName(const char* text, int bytes) {
 
 TOGLObject MakeObject(int kind, int point_count, const float* xyz) {
   TOGLObject o;
+  SetUpObject(o, kind, point_count, xyz);
+  return o;
+}
+
+void SetUpObject(TOGLObject& o, int kind, int point_count, const float* xyz) {
   o.kind = uint8_t(kind);
   const int read = (kind == OBJ_LINE || kind == OBJ_CYLINDER) ? 2 : 1;
   for (int i = 0; i < read && i < point_count; ++i) {
@@ -27,7 +32,6 @@ TOGLObject MakeObject(int kind, int point_count, const float* xyz) {
   o.pointCount = kind == OBJ_CYLINDER ? point_count : read;
   if (kind <= OBJ_POLYGON) o.lineWidth = 1;
   o.standardMaterial = 0;
-  return o;
 }
 
 void SetGeometry(TOGLObject& o, int kind, float slices, float sweep, float radiusA, float radiusB, float length) {
@@ -107,6 +111,17 @@ int TSence::AddObject(const TOGLObject& o) {
   objects.back().listIndex = index;
   ++listVersion;
   return index;
+}
+
+TOGLObject& TSence::NewObject(int kind, int point_count, const float* xyz, uint8_t standard_material) {
+  const int index = int(objects.size());
+  TOGLObject& o = objects.emplace_back();
+  SetUpObject(o, kind, point_count, xyz);
+  o.standardMaterial = standard_material;
+  o.listIndex = index;
+  lastMaterialStandard = standard_material;
+  ++listVersion;
+  return o;
 }
 
 void TSence::ClearLists() {

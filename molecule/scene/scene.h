@@ -57,6 +57,8 @@ struct TOGLObject {
 
 // Constructs an object of a kind from up to two (x, y, z) points.
 TOGLObject MakeObject(int kind, int point_count, const float* xyz);
+// The same on an object as its constructor leaves it.
+void SetUpObject(TOGLObject& o, int kind, int point_count, const float* xyz);
 void SetGeometry(TOGLObject& o, int kind, float slices, float sweep, float radiusA, float radiusB, float length);
 void SetDirectionAngles(TOGLObject& o, float ax, float ay, float az);
 // The direction (unit) in which a cylinder or cone is drawn from point 0,
@@ -121,6 +123,10 @@ struct TSence {
   void Resize(float width, float height);
   // Appends and stores the list position in the object.
   int AddObject(const TOGLObject& o);
+  // Appends an object made in place with the standard material or its own
+  // (a scene object is large; the full table's scene holds thousands, built
+  // again after every edit), as AddObject(MakeObject(...)) would.
+  TOGLObject& NewObject(int kind, int point_count, const float* xyz, uint8_t standard_material);
   void ClearLists();
   bool SpecialRotationOff() const;
 };

@@ -206,5 +206,113 @@ TEST(MainWindowReactionMenu, AdditionsToCarbonylAndKeteneBreakingAndTheBondsLeft
   }
 }
 
+// 羟基脱氢 turns acetone's methyl groups towards the trigonal shape; a
+// methyl then attached in place of one of their hydrogens lies where that
+// hydrogen was drawn, on the line of its bond.
+TEST(MainWindowReactionMenu, AGroupOnAcetoneTakesThePlaceOfTheHydrogenClicked) {
+  auto w = main_window();
+  place_methane(*w);
+  attach(*w, 0, w->SpeedButton3);  // -CH3
+  attach(*w, 0, w->SpeedButton3);  // -CH3
+  attach(*w, 0, w->SpeedButton7);  // -OH: propan-2-ol
+  if (HasFatalFailure()) return;
+  idle(*w);
+  click_bond(*w, 0, 3);
+  seam::ChooseMenuItem(menu(*w, "N67"));  // 羟基脱氢
+  const Molecule& m = w->world->Molecules[0];
+  ASSERT_EQ(m.Rows[3].Id, -1) << "acetone";
+  for (const int methyl : {1, 2}) {
+    SCOPED_TRACE("a hydrogen of row " + std::to_string(methyl));
+    idle(*w);
+    const Atom& c = m.Rows[methyl];
+    const int k = first_h(c);
+    ASSERT_GE(k, 0);
+    const Point3 drawn = sub(end_pos(c.Slots[k]), pos(c));
+    const int rows = m.RowCount;
+    attach(*w, methyl, w->SpeedButton3);  // -CH3
+    if (HasFatalFailure()) return;
+    const Point3 added = sub(pos(m.Rows[rows]), pos(m.Rows[methyl]));
+    EXPECT_LT(angle_deg(drawn, {0, 0, 0}, added), 0.1);
+    EXPECT_SOUND(m);
+  }
+}
+
+// 断裂 on ethane's C-C bond clicked in the view: the carbon of the lower row
+// moves with its hydrogens one bond length away from the other, both
+// carbons take a hydrogen on the old bond's line, and the view draws the
+// two new hydrogens, 9.2 apart; the rows stay one molecule.
+TEST(MainWindowReactionMenu, BreakingPullsTheLowerRowsFragmentOneBondAway) {
+  auto w = main_window();
+  place_methane(*w);
+  attach(*w, 0, w->SpeedButton3);  // -CH3
+  if (HasFatalFailure()) return;
+  const Molecule& m = w->world->Molecules[0];
+  const Point3 A = pos(m.Rows[0]), B = pos(m.Rows[1]);
+  const Point3 hydrogen = sub(end_pos(m.Rows[0].Slots[1]), A);
+  idle(*w);
+  click_bond(*w, 0, 1);
+  seam::ChooseMenuItem(menu(*w, "N32"));  // 断裂
+  EXPECT_SOUND(m);
+  ASSERT_EQ(molecules(*w), 1);
+  ASSERT_EQ(m.RowCount, 2);
+  const Point3 A2 = pos(m.Rows[0]), B2 = pos(m.Rows[1]);
+  EXPECT_NEAR(dist(A2, B2), 2 * dist(A, B), 0.01);
+  EXPECT_NEAR(angle_deg(sub(A, B), {0, 0, 0}, sub(A2, B2)), 0, 0.05);
+  EXPECT_NEAR(dist(sub(end_pos(m.Rows[0].Slots[1]), A2), hydrogen), 0, 0.01) << "its hydrogens move with it";
+  const BondSlot &h1 = m.Rows[0].Slots[0], &h2 = m.Rows[1].Slots[0];
+  ASSERT_EQ(h1.Kind, KIND_H);
+  ASSERT_EQ(h2.Kind, KIND_H);
+  EXPECT_NEAR(dist(end_pos(h1), A2), 10.7, 0.01);
+  EXPECT_NEAR(dist(end_pos(h2), B2), 10.7, 0.01);
+  EXPECT_NEAR(dist(end_pos(h1), end_pos(h2)), 9.2, 0.01);
+  int drawn = 0;
+  for (const TOGLObject& o : w->scene.objects)
+    if (o.kind == OBJ_SPHERE && (str(o.name) == str(h1.NeighbourName) || str(o.name) == str(h2.NeighbourName))) ++drawn;
+  EXPECT_EQ(drawn, 2);
+}
+
+// The atoms and bonds of a molecule: names, kinds, orders and positions
+// (the directions are worked out again after every reaction command).
+std::string atoms(const Molecule& m) {
+  std::string out;
+  auto place = [&](float x, float y, float z) {
+    out += " " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
+  };
+  for (int r = 0; r < m.RowCount; ++r) {
+    const Atom& a = m.Rows[r];
+    out += str(a.Name);
+    place(a.X, a.Y, a.Z);
+    for (const BondSlot& s : a.Slots) {
+      out += " " + str(s.NeighbourName) + "/" + str(s.BondName) + "/" + std::to_string(s.Kind) + "/" +
+             std::to_string(s.Order);
+      place(s.NeighbourX, s.NeighbourY, s.NeighbourZ);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+// A reaction chosen with no bond picked (nothing, or a hydrogen) changes
+// no atom and writes no undo step; the view is drawn again.
+TEST(MainWindowReactionMenu, AReactionWithoutAPickedBondChangesNothing) {
+  for (const char* item : {"N32", "HH1", "HH3", "N67"}) {
+    for (const bool hydrogen : {false, true}) {
+      SCOPED_TRACE(std::string(item) + (hydrogen ? " on a hydrogen" : " with nothing picked"));
+      auto w = main_window();
+      place_methane(*w);
+      attach(*w, 0, w->SpeedButton4);  // =CH2: ethene
+      if (HasFatalFailure()) return;
+      if (hydrogen) ASSERT_TRUE(pick_hydrogen(*w, 0, 1));
+      idle(*w);
+      const std::string before = atoms(w->world->Molecules[0]);
+      const std::size_t steps = w->snapshots->Listing().size();
+      seam::ChooseMenuItem(menu(*w, item));
+      EXPECT_EQ(atoms(w->world->Molecules[0]), before);
+      EXPECT_EQ(w->snapshots->Listing().size(), steps);
+      EXPECT_TRUE(w->RedrawPending);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace molecule::test
