@@ -16,8 +16,9 @@
 //    iteration). The builders alone, on a table without a window, are timed
 //    beside them for comparison.
 // 2. One -CH3 clicked with a hydrogen end picked on the full table grown so,
-//    with the scene rebuild after it. Goal: under 1/8 of a 15.625 ms tick
-//    (1.95 ms).
+//    with the scene rebuild after it, the idle turns before the click run
+//    untimed as they run before a user's click. Goal: under 1/8 of a 15.625
+//    ms tick (1.95 ms).
 #include <benchmark/benchmark.h>
 
 #include <openbabel/atom.h>
@@ -266,6 +267,9 @@ void BM_DispatchAndMarkFullTable(benchmark::State& state) {
     zoom_out(*w);
     bench_molecule::picking_on(*w);
     const bool picked = click_a_hydrogen(nullptr, *w, MAX_MOLECULES - 1);
+    // The idle turns before the user's next click: the opened document's
+    // frame and undo step are behind the user by then.
+    bench_molecule::idle(*w);
     state.ResumeTiming();
     if (!picked) {
       state.SkipWithError("no hydrogen end of the last molecule picked");
