@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
 
 namespace lenssim {
 namespace {
@@ -61,6 +67,56 @@ TEST_F(RunMode, TheReflectedRayFollowsTheMirrorDraggedWhileRunning) {
   EXPECT_TRUE(RayNear(f, 500, 150));
   seam::ChooseMenuItem(f->StopItem);
   EXPECT_FALSE(RayNear(f, 500, 150));
+}
+
+// A beam 50 pixels above the axis of an ideal convex lens crosses the axis
+// in the focal point. A focal length typed into the lens's properties while
+// running moves the crossing at once; opening a lesson ends the run.
+TEST_F(RunMode, AFocalLengthTypedWhileRunningIsTracedAndOpenEndsTheRun) {
+  const AnsiString lesson = TempFolder() + "lenssim_run_mode.exo";
+  DeleteFile(lesson);
+  tool("平行光源")->Click();
+  drag(150, 250, 250, 250);
+  tool("理想凸透镜")->Click();
+  drag(500, 200, 500, 400);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_TRUE(FileExists(lesson));
+
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 600, 300));  // the default focal length of 100
+  EXPECT_FALSE(RayNear(f, 700, 300));
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow("焦距"), "200"));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(RayNear(f, 700, 300));
+  EXPECT_FALSE(RayNear(f, 600, 300));
+
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_EQ(f->world->Page.FileName, lesson);
+  EXPECT_TRUE(f->RunItem->Enabled);
+  EXPECT_TRUE(f->runbtn->Enabled);
+  EXPECT_FALSE(f->StopItem->Enabled);
+  EXPECT_FALSE(f->stopbtn->Enabled);
+  EXPECT_FALSE(RayNear(f, 600, 300));
+  EXPECT_FALSE(RayNear(f, 700, 300));
+  // Run again: the lens as saved, with its focal length of 100.
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 600, 300));
+  DeleteFile(lesson);
 }
 
 }  // namespace
