@@ -1,6 +1,8 @@
 // Run mode as a teacher uses it: an experiment built with the parts box's
-// tools, traced on the drawing image while it is changed with the mouse.
-#include <cstdint>
+// tools, traced on the drawing image while it is changed with the mouse and
+// in the property editor; opening a lesson ends the run.
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,11 +31,13 @@ bool RayNear(TLensdeskNetworkFrm* f, int x, int y) {
   return false;
 }
 
+// Every other pixel of the drawing image's picture, every other row.
 std::vector<TColor> Picture(TLensdeskNetworkFrm* f) {
+  const TBitmap* b = f->DrawUintWorkAroundImage->Picture->Bitmap;
   TCanvas* c = f->SceneCanvas();
   std::vector<TColor> p;
-  for (int y = 0; y < 600; y += 2)
-    for (int x = 0; x < 900; x += 2) p.push_back(c->Pixel(x, y));
+  for (int y = 0; y < b->Height(); y += 2)
+    for (int x = 0; x < b->Width(); x += 2) p.push_back(c->Pixel(x, y));
   return p;
 }
 
@@ -117,6 +121,33 @@ TEST_F(RunMode, AFocalLengthTypedWhileRunningIsTracedAndOpenEndsTheRun) {
   seam::ChooseMenuItem(f->RunItem);
   EXPECT_TRUE(RayNear(f, 600, 300));
   DeleteFile(lesson);
+}
+
+// Run on the new page shows the environment alone (the hidden axes are not
+// drawn); a point source placed with a click of its tool then sends its
+// three rays.
+TEST_F(RunMode, AnEmptyPageRunsBlankAndAClickedPointSourceSendsItsRays) {
+  const std::vector<TColor> before = Picture(f);
+  seam::ChooseMenuItem(f->RunItem);
+  const std::vector<TColor> run = Picture(f);
+  EXPECT_EQ(std::count(run.begin(), run.end(), TColor(f->world->Page.EnvironmentColor)), std::ptrdiff_t(run.size()));
+  seam::ChooseMenuItem(f->StopItem);
+  EXPECT_EQ(Picture(f), before);
+
+  tool("点光源")->Click();
+  const int entries = f->editor->UndoCount();
+  seam::MouseClick(image(), 300, 200);
+  ASSERT_EQ(scene_count(), 2);
+  DrawObjectUnit* source = f->world->SceneList.Tail()->Object;
+  EXPECT_EQ(source->TypeName, AnsiString("PointLampHouse"));
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0], source);
+  EXPECT_EQ(f->editor->UndoCount(), entries + 1);
+  EXPECT_FALSE(f->editor->ToolArmed());
+  EXPECT_FALSE(RayNear(f, 600, 200));
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 600, 200));  // the middle ray, straight on
+  EXPECT_TRUE(RayNear(f, 400, 200));
 }
 
 }  // namespace
