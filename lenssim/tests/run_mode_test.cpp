@@ -52,8 +52,8 @@ TEST_F(RunMode, TheReflectedRayFollowsTheMirrorDraggedWhileRunning) {
   EXPECT_FALSE(RayNear(f, 400, 150));
 
   seam::ChooseMenuItem(f->RunItem);
-  EXPECT_TRUE(RayNear(f, 300, 300));  // the beam on its way
-  EXPECT_TRUE(RayNear(f, 400, 150));  // reflected upwards
+  EXPECT_TRUE(RayNear(f, 300, 300));   // the beam on its way
+  EXPECT_TRUE(RayNear(f, 400, 150));   // reflected upwards
   EXPECT_FALSE(RayNear(f, 500, 300));  // nothing passes the mirror
   seam::ChooseMenuItem(f->StopItem);
   EXPECT_EQ(Picture(f), still);
