@@ -150,5 +150,43 @@ TEST_F(RunMode, AnEmptyPageRunsBlankAndAClickedPointSourceSendsItsRays) {
   EXPECT_TRUE(RayNear(f, 400, 200));
 }
 
+// Each part placed with its tool across a beam along y = 300 takes the
+// beam out of its straight way when Run traces it: refracted, reflected or
+// guided elsewhere. With no part there the beam runs straight on.
+TEST_F(RunMode, EachPartPlacedWithItsToolTurnsTheBeam) {
+  using Path = std::vector<TPoint>;
+  const struct {
+    const char* hint;  // nullptr: the beam alone
+    Path path;         // press, moves, release
+    bool straight_on;
+  } rows[] = {
+      {nullptr, {}, true},
+      {"三角介质", {{450, 200}, {500, 300}, {550, 400}}, false},
+      {"真实凸透镜", {{300, 350}, {350, 350}, {400, 350}}, false},  // centre, then where the arc starts
+      {"真实凹透镜", {{300, 350}, {350, 350}, {400, 350}}, false},
+      {"凹面镜", {{500, 330}, {550, 415}, {600, 503}}, false},
+      {"凸面镜", {{700, 350}, {675, 306}, {650, 263}}, false},
+      {"光导纤维", {{300, 300}, {350, 300}, {400, 310}, {450, 330}, {500, 360}, {550, 400}, {560, 410}}, false},
+      {"不规则物体", {{420, 240}, {480, 240}, {480, 360}, {380, 360}, {380, 360}}, false},
+      {"理想凹透镜", {{500, 150}, {500, 300}, {500, 420}}, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
+    seam::ChooseMenuItem(f->FileNew);
+    tool("平行光源")->Click();
+    drag(100, 300, 200, 300);
+    if (r.hint) {
+      tool(r.hint)->Click();
+      seam::MousePress(image(), r.path.front().x, r.path.front().y);
+      for (std::size_t i = 1; i < r.path.size(); ++i) seam::MouseMove(image(), r.path[i].x, r.path[i].y, ssLeft);
+      seam::MouseRelease(image(), r.path.back().x, r.path.back().y);
+      ASSERT_EQ(scene_count(), 3);
+    }
+    seam::ChooseMenuItem(f->RunItem);
+    EXPECT_TRUE(RayNear(f, 250, 300));  // the beam on its way
+    EXPECT_EQ(RayNear(f, 780, 300), r.straight_on);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
