@@ -1,6 +1,6 @@
 // Run mode as a teacher uses it: an experiment built with the parts box's
 // tools, traced on the drawing image while it is changed with the mouse and
-// in the property editor; opening a lesson ends the run.
+// in the property editor, enlarged with 放大; opening a lesson ends the run.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/objects/lenses.h"
 #include "lenssim/tests/test_support.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/grid_input.h"
@@ -186,6 +187,28 @@ TEST_F(RunMode, EachPartPlacedWithItsToolTurnsTheBeam) {
     EXPECT_TRUE(RayNear(f, 250, 300));  // the beam on its way
     EXPECT_EQ(RayNear(f, 780, 300), r.straight_on);
   }
+}
+
+// 放大 while running enlarges the bench about the axis origin and traces it
+// again: an ideal lens grows by a tenth but keeps its focal length, so the
+// beam still meets the axis 100 pixels behind the lens's new centre.
+TEST_F(RunMode, AnEnlargedIdealLensKeepsItsFocalLength) {
+  tool("平行光源")->Click();
+  drag(150, 250, 250, 250);
+  tool("理想凸透镜")->Click();
+  drag(500, 200, 500, 400);
+  auto* lens = dynamic_cast<IdealLens*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(lens, nullptr);
+  const TPoint origin = f->world->AxisOrigin;
+  seam::ChooseMenuItem(f->RunItem);
+  ASSERT_TRUE(RayNear(f, 600, 300));
+  f->SpeedButton5->Click();  // 放大
+  const FloatPoint centre = MidPoint(lens->LensPoints[0], lens->LensPoints[1]);
+  EXPECT_NEAR(PointDistance(lens->LensPoints[0], lens->LensPoints[1]), 220, 0.01);
+  EXPECT_NEAR(centre.X, origin.x + (500 - origin.x) * 1.1f, 0.01);
+  EXPECT_NEAR(PointDistance(centre, lens->LensPoints[2]), 100, 0.01);
+  EXPECT_TRUE(RayNear(f, int(centre.X) + 100, int(centre.Y)));
+  EXPECT_FALSE(RayNear(f, int(centre.X) + 110, int(centre.Y)));
 }
 
 }  // namespace
