@@ -43,7 +43,13 @@ bool real_on(const DrawObjectLineDataStruct& l, FloatPoint x) {
 
 class Tracer {
 public:
-  Tracer(World& w, const SurfaceList& s, TraceSink& sink) : w_(w), surfaces_(s), sink_(sink), page_(w.Page) {}
+  Tracer(World& w, const SurfaceList& s, TraceSink& sink, std::vector<CrossingLine>& lines)
+      : w_(w), surfaces_(s), sink_(sink), page_(w.Page), lines_(lines) {
+    // Every ray of every generation is tested against every surface: each
+    // surface's line is worked out once for the whole trace.
+    lines_.clear();
+    for (const auto& f : s) lines_.push_back(CrossingLineOf(f.Point1, f.Point2));
+  }
 
   void ray_line_mark(TraceMark kind, FloatPoint a, FloatPoint b, const DrawBaseRayDataStruct& r) {
     sink_.Line({kind, a, b, r.Color, page_.RayWidth, r.MergeDraw != 0, hq(r)});
@@ -121,10 +127,11 @@ public:
 
   void trace_ray(DrawBaseRayDataStruct& ray, HitList& hits, RayList& next) {
     hits.clear();
-    for (const auto& s : surfaces_) {
+    const CrossingLine line = CrossingLineOf(ray.Behind, ray.Start);
+    for (std::size_t i = 0; i < surfaces_.size(); ++i) {
       FloatPoint p;
-      const int side = IntersectRaySurface(ray, s, &p);
-      if (side) hits.push_back({p, &s, side});
+      const int side = IntersectRaySurface(ray, line, surfaces_[i], lines_[i], &p);
+      if (side) hits.push_back({p, &surfaces_[i], side});
     }
     if (hits.empty()) {
       const FloatPoint e = PointAtAngle(ray.Start, ray.Direction, 1000);
@@ -281,6 +288,7 @@ private:
   const SurfaceList& surfaces_;
   TraceSink& sink_;
   const TNewPage& page_;
+  std::vector<CrossingLine>& lines_;
 };
 
 }  // namespace
@@ -315,7 +323,7 @@ const TLinkIntersection* NearestHit(const HitList& hits, FloatPoint p) {
 void TraceRays(World& w, const RayList& rays, const SurfaceList& surfaces, int depth, TraceSink& sink,
                TraceScratch& scratch) {
   if (rays.empty() || depth <= 0) return;
-  Tracer t(w, surfaces, sink);
+  Tracer t(w, surfaces, sink, scratch.surface_lines);
   if (surfaces.empty()) {
     for (const auto& r : rays)
       t.ray_line_mark(TraceMark::FreeRay, r.Start, PointAtAngle(r.Start, r.Direction, 1000), r);

@@ -16,6 +16,8 @@ struct TraceScratch {
   RayList current;
   RayList next;
   HitList hits;
+  // The line of each surface, in the surface list's order.
+  std::vector<CrossingLine> surface_lines;
 };
 
 // Clears the list, then appends GetSurfaces / EmitRays of every scene object

@@ -24,6 +24,9 @@ TCanvas* TLensdeskNetworkFrm::SceneCanvas() const { return DrawUintWorkAroundIma
 
 void TLensdeskNetworkFrm::RedrawScene() {
   TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  // The whole picture is drawn afresh and shown once at the end, so no line
+  // drawn on the way need ask for a repaint of its own.
+  const HeldImageChanges held(*DrawUintWorkAroundImage);
   DrawScene(*world, *editor, SceneCanvas(), bm->Width(), bm->Height(), false, *scratch_);
   if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
   DrawUintWorkAroundImage->Invalidate();
@@ -31,6 +34,7 @@ void TLensdeskNetworkFrm::RedrawScene() {
 
 void TLensdeskNetworkFrm::RefreshScene() {
   TBitmap* bm = DrawUintWorkAroundImage->Picture->Bitmap;
+  const HeldImageChanges held(*DrawUintWorkAroundImage);
   DrawScene(*world, *editor, SceneCanvas(), bm->Width(), bm->Height(), editor->RunMode, *scratch_);
   if (DrawingBoard) DrawingBoard->draw_board_to(SceneCanvas());
   DrawUintWorkAroundImage->Invalidate();

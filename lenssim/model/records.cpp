@@ -8,10 +8,7 @@ namespace lenssim {
 
 namespace {
 
-struct Line {
-  bool vertical = false;
-  double k = 0, b = 0, x = 0;
-};
+using Line = CrossingLine;
 
 Line line_of(FloatPoint p1, FloatPoint p2) {
   Line l;
@@ -175,10 +172,19 @@ bool SurfacesCross(const DrawObjectLineDataStruct& a, const DrawObjectLineDataSt
   return false;
 }
 
+CrossingLine CrossingLineOf(FloatPoint p1, FloatPoint p2) { return line_of(p1, p2); }
+
 int IntersectRaySurface(const DrawBaseRayDataStruct& ray, const DrawObjectLineDataStruct& s, FloatPoint* out) {
+  if (s.Shape == SS_SEGMENT)
+    return IntersectRaySurface(ray, line_of(ray.Behind, ray.Start), s, line_of(s.Point1, s.Point2), out);
+  return IntersectRaySurface(ray, Line{}, s, Line{}, out);
+}
+
+int IntersectRaySurface(const DrawBaseRayDataStruct& ray, const CrossingLine& ray_line,
+                        const DrawObjectLineDataStruct& s, const CrossingLine& s_line, FloatPoint* out) {
   if (s.Shape == SS_SEGMENT) {
     double x, y;
-    if (!cross(line_of(ray.Behind, ray.Start), line_of(s.Point1, s.Point2), x, y)) return 0;
+    if (!cross(ray_line, s_line, x, y)) return 0;
     if (!in_ranges(x, y, s.Point1, s.Point2)) return 0;
     const FloatPoint hit{float(x), float(y)};
     const float dr = LineAngleF(ray.Behind, ray.Start);

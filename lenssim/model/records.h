@@ -112,6 +112,18 @@ inline const TLinkIntersection* LastHit(const HitList& l) { return l.empty() ? n
 int SideOfLine(const DrawObjectLineDataStruct& line, FloatPoint p);
 bool SurfacesCross(const DrawObjectLineDataStruct& a, const DrawObjectLineDataStruct& b, FloatPoint* out);
 int IntersectRaySurface(const DrawBaseRayDataStruct& ray, const DrawObjectLineDataStruct& s, FloatPoint* out);
+// The line through two points as the crossing tests work it out (slope and
+// intercept, or the x of a vertical line), in double.
+struct CrossingLine {
+  bool vertical = false;
+  double k = 0, b = 0, x = 0;
+};
+CrossingLine CrossingLineOf(FloatPoint p1, FloatPoint p2);
+// The same test with the ray's line (Behind -> Start) and the surface's line
+// (Point1 -> Point2) worked out beforehand, as a trace does once per ray and
+// once per surface: the same arithmetic, so the same answers.
+int IntersectRaySurface(const DrawBaseRayDataStruct& ray, const CrossingLine& ray_line,
+                        const DrawObjectLineDataStruct& s, const CrossingLine& s_line, FloatPoint* out);
 bool SegmentSurfaceCrossesRect(const DrawObjectLineDataStruct& s, float x1, float y1, float x2, float y2);
 bool SegmentCrossesRect(FloatPoint p, FloatPoint q, float x1, float y1, float x2, float y2);
 // Whether direction t (degrees) lies on the arc from `from` counter-clockwise to `to`.

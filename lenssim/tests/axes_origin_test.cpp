@@ -1,6 +1,7 @@
 // The coordinates every object's dialog shows count from the axes the page
 // shows, also after the scene was replaced as a whole: an undo or redo, a
-// new page, an opened document.
+// new page, an opened document. The axes shown are picked by their origin
+// only, and cannot be copied, cut or deleted.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/vcl/fileutils.h"
+#include "platform/win/keys.h"
 
 namespace lenssim {
 namespace {
@@ -71,6 +73,33 @@ TEST_F(AxesOrigin, DialogsCountFromTheAxesShownAfterUndoRedoNewAndOpen) {
   ASSERT_TRUE(f->OpenFile(path.c_str()));  // the document's axes at (120, 200)
   EXPECT_EQ(rows_at(150, 110), (Rows{"-20", "100"}));
   std::remove(path.c_str());
+}
+
+TEST_F(AxesOrigin, TheAxesArePickedByTheirOriginAndCannotBeCopiedOrDeleted) {
+  show_axes();
+  place_mirror(300, 100, 400, 120);
+  DrawObjectUnit* mirror = f->world->SceneList.Tail()->Object;
+  // A band over the whole page takes the mirror and leaves the axes out.
+  drag(5, 5, 790, 790);
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0], mirror);
+  EXPECT_TRUE(f->CopyBtn->Enabled);
+  EXPECT_TRUE(f->DeleteBtn->Enabled);
+
+  seam::MouseClick(image(), 20, 300);  // the origin of the axes
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0]->TypeName, AnsiString("ReferenceFrame"));
+  for (TControl* b :
+       {static_cast<TControl*>(f->CopyBtn), static_cast<TControl*>(f->CutBtn), static_cast<TControl*>(f->DeleteBtn)})
+    EXPECT_FALSE(b->Enabled) << AnsiString(b->Name).c_str();
+  EXPECT_FALSE(f->EditCopy->Enabled);
+  EXPECT_FALSE(f->EditCut->Enabled);
+  EXPECT_FALSE(f->EditDelete->Enabled);
+  seam::PressKeyWhereFocused(f, VK_DELETE);
+  seam::PressKeyWhereFocused(f, 'X', ssCtrl);
+  EXPECT_EQ(scene_count(), 2);
+  EXPECT_EQ(f->world->SceneList.Head()->Object->TypeName, AnsiString("ReferenceFrame"));
+  EXPECT_TRUE(f->world->SceneList.Head()->Object->Visible);
 }
 
 }  // namespace

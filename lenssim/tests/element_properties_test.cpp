@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "lenssim/dialogs/properties_window.h"
+#include "lenssim/dialogs/string_edit.h"
 #include "lenssim/documents/optics_document.h"
 #include "lenssim/objects/lenses.h"
 #include "lenssim/objects/media.h"
@@ -195,6 +196,40 @@ TEST_F(ElementProperties, TheAnnotationsFontBackgroundAndFrame) {
   seam::ChooseMenuItem(f->EditProperties);
   EXPECT_EQ(font_row, AnsiString("大小:20;颜色:255;.........."));
   std::remove(path.c_str());
+}
+
+// Three lines written in the text editor become the annotation's three
+// lines; a row emptied by hand brings back the placeholder.
+TEST_F(ElementProperties, AnAnnotationTakesItsLinesFromTheTextEditorAndAnEmptyRowIsThePlaceholder) {
+  tool("注释")->Click();
+  drag(100, 100, 400, 250);
+  auto* a = dynamic_cast<DrawString*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(a, nullptr);
+  const AnsiString key = "编辑字符串";
+  {
+    seam::ModalDriver driver([&](TForm& form) {
+      if (&form == f->string_edit().Form()) {
+        f->string_edit().Memo()->Text = "first line\r\nsecond\r\nthird\r\n";
+        f->string_edit().OkButton()->Click();
+        return;
+      }
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow(key)));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_EQ(a->TextLines, (std::vector<AnsiString>{"first line", "second", "third"}));
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow(key), ""));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(a->TextLines, std::vector<AnsiString>{"在此输入文字"});
 }
 
 // A selected annotation or picture shows its box in the highlight red, with

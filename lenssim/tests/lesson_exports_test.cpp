@@ -371,5 +371,23 @@ TEST_F(LessonExports, PrintingGoesToThePrinterTheDialogSetUp) {
   EXPECT_EQ(r, TRect(100, 100, 2300, 1750));
 }
 
+// 打印 with its dialog cancelled prints nothing and says nothing.
+TEST_F(LessonExports, ACancelledPrintDialogPrintsNothing) {
+  const AnsiString pdf = TempFolder() + "lenssim_print_cancelled.pdf";
+  DeleteFile(pdf);
+  place_mirror(100, 100, 300, 140);
+  Printer()->SetOutputFile(pdf);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.Cancel();
+    seam::ChooseMenuItem(f->FilePrint);
+    EXPECT_EQ(dialogs.Requests().size(), 1u);
+  }
+  Printer()->SetOutputFile("");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(FileExists(pdf));
+  EXPECT_FALSE(Printer()->Printing());
+}
+
 }  // namespace
 }  // namespace lenssim

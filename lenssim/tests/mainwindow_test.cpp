@@ -306,6 +306,23 @@ TEST_F(LensWindowTest, PropertiesOfTheSelectionOrOfThePage) {
   EXPECT_EQ(shown, 2);
 }
 
+// A double click on empty canvas opens the page's properties, even with an
+// object selected before it (its first press empties the selection); one on
+// an object opens that object's.
+TEST_F(LensWindowTest, ADoubleClickOpensThePropertiesOfWhatLiesUnderIt) {
+  place_mirror(100, 100, 200, 120);
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  std::vector<AnsiString> captions;
+  seam::ModalDriver driver([&](TForm& form) {
+    captions.push_back(form.Caption);
+    f->properties().CancelButton()->Click();
+  });
+  seam::MouseDoubleClick(image(), 600, 500);
+  EXPECT_TRUE(f->editor->selection.empty());
+  seam::MouseDoubleClick(image(), 150, 110);
+  EXPECT_EQ(captions, (std::vector<AnsiString>{"页面设置属性", Translate(94, "平面镜属性")}));
+}
+
 // The pop-up shows Ctrl+P beside 属性: the key opens the properties of the
 // selected object, or of the page when nothing is selected, wherever the
 // window's focus is.

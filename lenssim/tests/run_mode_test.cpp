@@ -1,0 +1,215 @@
+// Run mode as a teacher uses it: an experiment built with the parts box's
+// tools, traced on the drawing image while it is changed with the mouse and
+// in the property editor, enlarged with 放大; opening a lesson ends the run.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lenssim/dialogs/properties_window.h"
+#include "lenssim/objects/lenses.h"
+#include "lenssim/tests/test_support.h"
+#include "lenssim/tests/window_fixture.h"
+#include "platform/testing/grid_input.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/vcl/fileutils.h"
+
+namespace lenssim {
+namespace {
+
+using RunMode = LensWindowTest;
+
+// Whether a pixel of the ray colour lies on the drawing image within two
+// pixels of (x, y).
+bool RayNear(TLensdeskNetworkFrm* f, int x, int y) {
+  TCanvas* c = f->SceneCanvas();
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (c->Pixel(x + dx, y + dy) == clRed) return true;
+  return false;
+}
+
+// Every other pixel of the drawing image's picture, every other row.
+std::vector<TColor> Picture(TLensdeskNetworkFrm* f) {
+  const TBitmap* b = f->DrawUintWorkAroundImage->Picture->Bitmap;
+  TCanvas* c = f->SceneCanvas();
+  std::vector<TColor> p;
+  for (int y = 0; y < b->Height(); y += 2)
+    for (int x = 0; x < b->Width(); x += 2) p.push_back(c->Pixel(x, y));
+  return p;
+}
+
+// A beam to the right along y = 300 meets a mirror at 45 degrees at x = 400
+// and leaves it straight up. Run draws the reflected ray and Stop takes it
+// away; a drag of the mirror in run mode moves the ray with every step.
+TEST_F(RunMode, TheReflectedRayFollowsTheMirrorDraggedWhileRunning) {
+  tool("平行光源")->Click();
+  drag(150, 300, 250, 300);
+  place_mirror(450, 250, 350, 350);
+  const std::vector<TColor> still = Picture(f);
+  EXPECT_FALSE(RayNear(f, 400, 150));
+
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 300, 300));   // the beam on its way
+  EXPECT_TRUE(RayNear(f, 400, 150));   // reflected upwards
+  EXPECT_FALSE(RayNear(f, 500, 300));  // nothing passes the mirror
+  seam::ChooseMenuItem(f->StopItem);
+  EXPECT_EQ(Picture(f), still);
+
+  seam::ChooseMenuItem(f->RunItem);
+  // Pressed on the mirror away from where the beam meets it, dragged right.
+  seam::MousePress(image(), 420, 280);
+  seam::MouseMove(image(), 470, 280, ssLeft);
+  EXPECT_TRUE(RayNear(f, 450, 150));
+  EXPECT_FALSE(RayNear(f, 400, 150));
+  seam::MouseMove(image(), 520, 280, ssLeft);
+  EXPECT_TRUE(RayNear(f, 500, 150));
+  EXPECT_FALSE(RayNear(f, 450, 150));
+  seam::MouseRelease(image(), 520, 280);
+  EXPECT_TRUE(RayNear(f, 500, 150));
+  seam::ChooseMenuItem(f->StopItem);
+  EXPECT_FALSE(RayNear(f, 500, 150));
+}
+
+// A beam 50 pixels above the axis of an ideal convex lens crosses the axis
+// in the focal point. A focal length typed into the lens's properties while
+// running moves the crossing at once; opening a lesson ends the run.
+TEST_F(RunMode, AFocalLengthTypedWhileRunningIsTracedAndOpenEndsTheRun) {
+  const AnsiString lesson = TempFolder() + "lenssim_run_mode.exo";
+  DeleteFile(lesson);
+  tool("平行光源")->Click();
+  drag(150, 250, 250, 250);
+  tool("理想凸透镜")->Click();
+  drag(500, 200, 500, 400);
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::ChooseMenuItem(f->FileSaveAs);
+  }
+  ASSERT_TRUE(FileExists(lesson));
+
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 600, 300));  // the default focal length of 100
+  EXPECT_FALSE(RayNear(f, 700, 300));
+  {
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(g->TypeValue(g->FindRow("焦距"), "200"));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(RayNear(f, 700, 300));
+  EXPECT_FALSE(RayNear(f, 600, 300));
+
+  {
+    seam::DialogResponder dialogs;
+    dialogs.FileName(lesson);
+    seam::ChooseMenuItem(f->FileOpen);
+  }
+  EXPECT_EQ(f->world->Page.FileName, lesson);
+  EXPECT_TRUE(f->RunItem->Enabled);
+  EXPECT_TRUE(f->runbtn->Enabled);
+  EXPECT_FALSE(f->StopItem->Enabled);
+  EXPECT_FALSE(f->stopbtn->Enabled);
+  EXPECT_FALSE(RayNear(f, 600, 300));
+  EXPECT_FALSE(RayNear(f, 700, 300));
+  // Run again: the lens as saved, with its focal length of 100.
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 600, 300));
+  DeleteFile(lesson);
+}
+
+// Run on the new page shows the environment alone (the hidden axes are not
+// drawn); a point source placed with a click of its tool then sends its
+// three rays.
+TEST_F(RunMode, AnEmptyPageRunsBlankAndAClickedPointSourceSendsItsRays) {
+  const std::vector<TColor> before = Picture(f);
+  seam::ChooseMenuItem(f->RunItem);
+  const std::vector<TColor> run = Picture(f);
+  EXPECT_EQ(std::count(run.begin(), run.end(), TColor(f->world->Page.EnvironmentColor)), std::ptrdiff_t(run.size()));
+  seam::ChooseMenuItem(f->StopItem);
+  EXPECT_EQ(Picture(f), before);
+
+  tool("点光源")->Click();
+  const int entries = f->editor->UndoCount();
+  seam::MouseClick(image(), 300, 200);
+  ASSERT_EQ(scene_count(), 2);
+  DrawObjectUnit* source = f->world->SceneList.Tail()->Object;
+  EXPECT_EQ(source->TypeName, AnsiString("PointLampHouse"));
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0], source);
+  EXPECT_EQ(f->editor->UndoCount(), entries + 1);
+  EXPECT_FALSE(f->editor->ToolArmed());
+  EXPECT_FALSE(RayNear(f, 600, 200));
+  seam::ChooseMenuItem(f->RunItem);
+  EXPECT_TRUE(RayNear(f, 600, 200));  // the middle ray, straight on
+  EXPECT_TRUE(RayNear(f, 400, 200));
+}
+
+// Each part placed with its tool across a beam along y = 300 takes the
+// beam out of its straight way when Run traces it: refracted, reflected or
+// guided elsewhere. With no part there the beam runs straight on.
+TEST_F(RunMode, EachPartPlacedWithItsToolTurnsTheBeam) {
+  using Path = std::vector<TPoint>;
+  const struct {
+    const char* hint;  // nullptr: the beam alone
+    Path path;         // press, moves, release
+    bool straight_on;
+  } rows[] = {
+      {nullptr, {}, true},
+      {"三角介质", {{450, 200}, {500, 300}, {550, 400}}, false},
+      {"真实凸透镜", {{300, 350}, {350, 350}, {400, 350}}, false},  // centre, then where the arc starts
+      {"真实凹透镜", {{300, 350}, {350, 350}, {400, 350}}, false},
+      {"凹面镜", {{500, 330}, {550, 415}, {600, 503}}, false},
+      {"凸面镜", {{700, 350}, {675, 306}, {650, 263}}, false},
+      {"光导纤维", {{300, 300}, {350, 300}, {400, 310}, {450, 330}, {500, 360}, {550, 400}, {560, 410}}, false},
+      {"不规则物体", {{420, 240}, {480, 240}, {480, 360}, {380, 360}, {380, 360}}, false},
+      {"理想凹透镜", {{500, 150}, {500, 300}, {500, 420}}, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(&r - rows));  // the row (the hints are GBK)
+    seam::ChooseMenuItem(f->FileNew);
+    tool("平行光源")->Click();
+    drag(100, 300, 200, 300);
+    if (r.hint) {
+      tool(r.hint)->Click();
+      seam::MousePress(image(), r.path.front().x, r.path.front().y);
+      for (std::size_t i = 1; i < r.path.size(); ++i) seam::MouseMove(image(), r.path[i].x, r.path[i].y, ssLeft);
+      seam::MouseRelease(image(), r.path.back().x, r.path.back().y);
+      ASSERT_EQ(scene_count(), 3);
+    }
+    seam::ChooseMenuItem(f->RunItem);
+    EXPECT_TRUE(RayNear(f, 250, 300));  // the beam on its way
+    EXPECT_EQ(RayNear(f, 780, 300), r.straight_on);
+  }
+}
+
+// 放大 while running enlarges the bench about the axis origin and traces it
+// again: an ideal lens grows by a tenth but keeps its focal length, so the
+// beam still meets the axis 100 pixels behind the lens's new centre.
+TEST_F(RunMode, AnEnlargedIdealLensKeepsItsFocalLength) {
+  tool("平行光源")->Click();
+  drag(150, 250, 250, 250);
+  tool("理想凸透镜")->Click();
+  drag(500, 200, 500, 400);
+  auto* lens = dynamic_cast<IdealLens*>(f->world->SceneList.Tail()->Object);
+  ASSERT_NE(lens, nullptr);
+  const TPoint origin = f->world->AxisOrigin;
+  seam::ChooseMenuItem(f->RunItem);
+  ASSERT_TRUE(RayNear(f, 600, 300));
+  f->SpeedButton5->Click();  // 放大
+  const FloatPoint centre = MidPoint(lens->LensPoints[0], lens->LensPoints[1]);
+  EXPECT_NEAR(PointDistance(lens->LensPoints[0], lens->LensPoints[1]), 220, 0.01);
+  EXPECT_NEAR(centre.X, origin.x + (500 - origin.x) * 1.1f, 0.01);
+  EXPECT_NEAR(PointDistance(centre, lens->LensPoints[2]), 100, 0.01);
+  EXPECT_TRUE(RayNear(f, int(centre.X) + 100, int(centre.Y)));
+  EXPECT_FALSE(RayNear(f, int(centre.X) + 110, int(centre.Y)));
+}
+
+}  // namespace
+}  // namespace lenssim
