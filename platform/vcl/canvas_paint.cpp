@@ -1,7 +1,9 @@
 #include "platform/vcl/canvas_paint_p.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace paint {
@@ -46,12 +48,18 @@ void PaintMask(TBitmap& dst, const raster::Mask& m, std::uint32_t colour, int r2
   for (int y = r.Top; y < r.Bottom; ++y) {
     std::uint32_t* row = dst.Row(y) + r.Left;
     const std::uint8_t* bits = m.RowBits(y) + (r.Left - m.Bounds().Left);
-    if (r2 == kR2Copy) {
-      for (int i = 0; i < n; ++i)
-        if (bits[i]) row[i] = colour;
-    } else {
-      for (int i = 0; i < n; ++i)
-        if (bits[i]) row[i] = raster::Rop2(r2, colour, row[i]);
+    for (int i = 0; i < n;) {
+      // An outline's mask is mostly empty: eight unset pixels are passed at once.
+      if (i + 8 <= n) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bits + i, sizeof eight);
+        if (eight == 0) {
+          i += 8;
+          continue;
+        }
+      }
+      if (bits[i]) row[i] = r2 == kR2Copy ? colour : raster::Rop2(r2, colour, row[i]);
+      ++i;
     }
   }
 }

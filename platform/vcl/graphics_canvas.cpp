@@ -597,10 +597,17 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   raster::AddTo(outline, left);
   raster::AddTo(outline, right);
   const raster::Sweep sw = raster::SweepOf(box, {x3, y3}, {x4, y4});
+  // Only the ring's own runs can hold outline pixels: the pixels outside the
+  // sweep are taken off them, the rest of the box never looked at.
   const TRect& b = outline.Bounds();
-  for (int y = b.Top; y < b.Bottom; ++y)
-    for (int x = b.Left; x < b.Right; ++x)
-      if (outline.Get(x, y) && !sw.Contains(raster::PixelAngle(box, x, y))) outline.Set(x, y, false);
+  for (const raster::Spans* part : {&left, &right})
+    for (std::size_t i = 0; i < part->left.size(); ++i) {
+      const int y = part->bounds.Top + int(i);
+      if (y < b.Top || y >= b.Bottom) continue;
+      const int from = std::max(part->left[i], b.Left), to = std::min(part->right[i], b.Right);
+      for (int x = from; x < to; ++x)
+        if (outline.Get(x, y) && !sw.Contains(raster::PixelAngle(box, x, y))) outline.Set(x, y, false);
+    }
   const Stroke s = DashOutline(*Pen, outline, box, sw.start);
   PaintStroke({*target_, *Pen, *Brush, bkMode_ == OPAQUE && Brush->Style == bsSolid, raster::PenModeToRop2(Pen->Mode)},
               s);
