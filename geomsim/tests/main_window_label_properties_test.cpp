@@ -1,0 +1,100 @@
+// 属性 on the labels a teacher places: a text label made with the text tool
+// opens its text editor with its text, and a formula made with the formula
+// tool opens the formula editor with its formula; what they accept becomes
+// the label's, as one undo step, and 撤消 gives the old label back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/win/keys.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowLabelPropertiesTest : public MainWindowFixture {
+protected:
+  void choose(const char* name) { seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, name)); }
+  // The tool, a click on the canvas, its dialog answered by `user`.
+  Base_Transfer* made_with(TSpeedButton* tool, const std::function<void(TForm&)>& user) {
+    seam::MouseClick(tool, 5, 5);
+    seam::ModalDriver driver(user);
+    seam::MouseClick(f->Image1, 200, 150);
+    EXPECT_EQ(driver.Count(), 1);
+    return f->world->object_list.back();
+  }
+  // 属性 on the label, alone selected, with `user` answering its dialog; the
+  // label's text afterwards and after 撤消.
+  std::pair<AnsiString, AnsiString> edited(Base_Transfer* label, const std::function<void(TForm&)>& user) {
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    select_by_presses(f, {label});
+    f->restart_undo();
+    seam::ModalDriver driver(user);
+    choose("N54");  // 属性
+    EXPECT_EQ(driver.Count(), 1);
+    const AnsiString now = f->world->object_list.back()->text;
+    EXPECT_TRUE(f->Undo1->Enabled);
+    choose("U1");  // 撤消
+    EXPECT_FALSE(f->Undo1->Enabled);
+    return {now, f->world->object_list.back()->text};
+  }
+  // A memo's text without the line end that closes its last line.
+  static AnsiString memo_text(TControl* c) {
+    std::string t = c->GetText().str();
+    if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
+    return AnsiString(t);
+  }
+  static void clear_and_type(TControl* c, const AnsiString& text) {
+    seam::PressKey(c, 'A', ssCtrl);
+    seam::PressKey(c, VK_DELETE);
+    if (!text.IsEmpty()) seam::TypeText(c, text);
+  }
+};
+
+TEST_F(MainWindowLabelPropertiesTest, ATextLabelsEditorOpensWithItsTextAndSetsIt) {
+  Base_Transfer* label = made_with(f->ToolButtons[kTextTool], [](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    seam::TypeText(t.Memo1, "说明");
+    seam::MouseClick(t.Button1, 5, 5);  // 确定
+  });
+  ASSERT_EQ(label->text, AnsiString("说明"));
+  AnsiString shown;
+  const auto [now, undone] = edited(label, [&](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    shown = memo_text(t.Memo1);
+    clear_and_type(t.Memo1, "新说明");
+    seam::MouseClick(t.Button1, 5, 5);
+  });
+  EXPECT_EQ(shown, AnsiString("说明"));
+  EXPECT_EQ(now, AnsiString("新说明"));
+  EXPECT_EQ(undone, AnsiString("说明"));
+}
+
+TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEmptyIt) {
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::TypeText(e.Memo1, "x+1");
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  ASSERT_EQ(label->text, AnsiString("x+1"));
+  AnsiString shown;
+  const auto [now, undone] = edited(label, [&](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    shown = memo_text(e.Memo1);
+    e.Memo1->SetFocus();
+    clear_and_type(e.Memo1, "");
+    seam::MouseClick(e.BitBtn8, 5, 5);
+  });
+  EXPECT_EQ(shown, AnsiString("x+1"));
+  EXPECT_EQ(now, AnsiString(""));
+  EXPECT_EQ(undone, AnsiString("x+1"));
+}
+
+}  // namespace
+}  // namespace geomsim
