@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <functional>
+#include <string>
 #include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
 

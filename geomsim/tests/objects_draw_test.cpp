@@ -68,8 +68,8 @@ TEST(ObjectsDraw, MaskedFillAndHatchFollowTheRegion) {
       if (hatched) hatch_region(bmp.Canvas, region);
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-          const bool inside = region.Contains(x, y) && x >= clip.Left && x < clip.Right && y >= clip.Top &&
-                              y < clip.Bottom;
+          const bool inside =
+              region.Contains(x, y) && x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
           const bool pattern = (x + y) % 8 == 0 || (((x - y) % 8) + 8) % 8 == 0;
           const TColor was = before.Canvas->Pixel(x, y);
           const TColor expected = !inside ? was : hatched && pattern ? clBlack : TColor(was & c);
