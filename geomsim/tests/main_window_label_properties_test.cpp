@@ -1,4 +1,4 @@
-// 属性 on the labels a teacher places: a text label made with the text tool
+// The labels a teacher places and 属性 on them: a text label made with the text tool
 // opens its text editor with its text, and a formula made with the formula
 // tool opens the formula editor with its formula; what they accept becomes
 // the label's, as one undo step, and 撤消 gives the old label back.
@@ -94,6 +94,31 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEm
   EXPECT_EQ(shown, AnsiString("x+1"));
   EXPECT_EQ(now, AnsiString(""));
   EXPECT_EQ(undone, AnsiString("x+1"));
+}
+
+// The formula tool's editor worked with its keys as a pupil does: a key
+// leaves its placeholder selected, what is typed replaces it, 上档 gives the
+// key's second function, End leaves the brackets; 确定 places the formula
+// that was built.
+TEST_F(MainWindowLabelPropertiesTest, AFormulaBuiltWithTheEditorsKeys) {
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::MouseClick(e.key("正弦函数"), 5, 5);
+    seam::TypeText(e.Memo1, "2");
+    seam::PressKey(e.Memo1, VK_END);  // past the bracket
+    seam::MouseClick(e.key("加号,正号"), 5, 5);
+    seam::MouseClick(e.SpeedButton45, 5, 5);  // Shift
+    seam::MouseClick(e.key("余弦函数"), 5, 5);
+    seam::TypeText(e.Memo1, "1");
+    seam::PressKey(e.Memo1, VK_END);
+    seam::MouseClick(e.SpeedButton45, 5, 5);
+    seam::MouseClick(e.key("除号"), 5, 5);
+    seam::MouseClick(e.key("n次方根"), 5, 5);
+    seam::TypeText(e.Memo1, "8");
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  EXPECT_EQ(label->text, AnsiString("sin(2)+arccos(1)/ext(8;n)"));
 }
 
 }  // namespace
