@@ -1,7 +1,8 @@
-// The labels a teacher places and 属性 on them: a text label made with the text tool
-// opens its text editor with its text, and a formula made with the formula
-// tool opens the formula editor with its formula; what they accept becomes
-// the label's, as one undo step, and 撤消 gives the old label back.
+// The labels a teacher places and 属性 on them. A formula is built with the
+// formula editor's keys; a text label made with the text tool opens its
+// text editor with its text, and a formula made with the formula tool opens
+// the formula editor with its formula; what they accept becomes the label's,
+// as one undo step, and 撤消 gives the old label back.
 #include <gtest/gtest.h>
 
 #include <functional>
