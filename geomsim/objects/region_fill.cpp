@@ -54,29 +54,32 @@ void fill_region_masked(TCanvas* canvas, const Region& region, TColor colour) {
     return;
   }
   // The region's pixels marked black on a white picture of the canvas's
-  // size by the region itself, row by row, instead of asking it of each
-  // pixel of its bounds: the region is the same, so are the pixels. The
-  // picture's memory is kept from one fill to the next (a fill follows the
-  // pointer at each drag step, and fresh memory is cleared page by page);
-  // a picture larger than a screen's gets memory of its own, given back.
+  // size by the region itself, row by row, within what is filled, instead
+  // of asking it of each pixel of its bounds: the region is the same, so
+  // are the pixels. Each mark is made white again as it is read, so that
+  // the picture is white throughout between fills; its memory is kept from
+  // one fill to the next (a fill follows the pointer at each drag step, and
+  // fresh memory is cleared page by page). A picture larger than a
+  // screen's gets memory of its own, given back.
   static TBitmap* const kept = new TBitmap;
   constexpr long long kKeptPixels = 2560LL * 1600;
   TBitmap own;
   TBitmap& marks = static_cast<long long>(right) * bottom <= kKeptPixels ? *kept : own;
   marks.SetSize(right, bottom);
-  marks.FillWhole(ColorToPixel(clWhite));
+  marks.Canvas->SetClipRect(TRect{left, top, right, bottom});
   region.Fill(*marks.Canvas, clBlack);
-  const std::uint32_t marked = ColorToPixel(clBlack);
+  const std::uint32_t marked = ColorToPixel(clBlack), white = ColorToPixel(clWhite);
   TBitmap* picture = canvas->Target();
   // What a pixel read, masked and set again through the canvas becomes: its
   // colour AND the brush's, without alpha.
   const std::uint32_t mask = ColorToPixel(ColorToRGB(colour) & 0x00FFFFFF);
   for (int y = top; y < bottom; ++y) {
     if (marks.RowUnwritten(y)) continue;
-    const std::uint32_t* in = marks.Row(y);
+    std::uint32_t* in = marks.Row(y);
     std::uint32_t* row = nullptr;
     for (int x = left; x < right; ++x)
       if (in[x] == marked) {
+        in[x] = white;
         if (!row) row = picture->Row(y);
         row[x] &= mask;
       }
