@@ -1,5 +1,5 @@
 // The labels a teacher places and 属性 on them. A formula is built with the
-// formula editor's keys; a text label made with the text tool opens its
+// formula editor's keys and its operator palette; a text label made with the text tool opens its
 // text editor with its text, and a formula made with the formula tool opens
 // the formula editor with its formula; what they accept becomes the label's,
 // as one undo step, and 撤消 gives the old label back.
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/formula/operator_palette.h"
 #include "geomsim/dialogs/labels/text_dialogs.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
@@ -120,6 +121,26 @@ TEST_F(MainWindowLabelPropertiesTest, AFormulaBuiltWithTheEditorsKeys) {
     seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
   });
   EXPECT_EQ(label->text, AnsiString("sin(2)+arccos(1)/ext(8;n)"));
+}
+
+// A key of the editor that opens the operator palette: the sign clicked in
+// it goes in at the caret and the palette closes.
+TEST_F(MainWindowLabelPropertiesTest, AFormulasSignTakenFromTheOperatorPalette) {
+  bool shown = false, closed = false;
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [&](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::TypeText(e.Memo1, "x");
+    seam::MouseClick(e.key("大于"), 5, 5);
+    shown = e.palette->Visible && e.palette->panel("dayu")->Visible;
+    seam::MouseClick(e.palette->button("dayu", "<="), 5, 5);
+    closed = !e.palette->Visible;
+    seam::TypeText(e.Memo1, "2");
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(label->text, AnsiString("x<=2"));
 }
 
 }  // namespace
