@@ -35,11 +35,16 @@ struct PageBuilder {
     return o;
   }
   Dot* point(double x, double y) { return add(new Dot(*w, {x, y})); }
-  Dot* made(int kind, std::vector<Base_Transfer*> parents, double scale = 0) {
+  // A point made from its parents; a translated point's offsets are set
+  // before its first recompute, which would otherwise meet empty ones.
+  Dot* made(int kind, std::vector<Base_Transfer*> parents, double scale = 0, const std::string& dx = "",
+            const std::string& dy = "") {
     auto* d = new Dot(*w, {0, 0});
     d->type = kind;
     d->scale = scale;
     d->label_visible = true;
+    d->bhs1 = AnsiString(dx);
+    d->bhs2 = AnsiString(dy);
     return add(d, std::move(parents));
   }
   Line* segment(Base_Transfer* a, Base_Transfer* b) { return add(new Line(*w, {}, TYPE_SEGMENT), {a, b}); }
@@ -60,9 +65,7 @@ struct BigPage {
     int k = 0;
     while (b.w->object_list.size() < objects) {
       const double x = (k % 20) - 10, y = (k / 20) % 14 - 7;
-      Dot* a = b.made(DOT_TRANSLATED, {root});
-      a->bhs1 = AnsiString(std::to_string(x));
-      a->bhs2 = AnsiString(std::to_string(y));
+      Dot* a = b.made(DOT_TRANSLATED, {root}, 0, std::to_string(x), std::to_string(y));
       b.w->object_list.back()->moving = false;
       Dot* c = b.point(x + 0.5, y + 0.3);
       Line* s = b.segment(a, c);

@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geomsim/dialogs/calc/counting.h"
 #include "geomsim/dialogs/calc/equation_solver.h"
 #include "geomsim/dialogs/calc/matrix_calculator.h"
 #include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/grid_input.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -95,6 +97,58 @@ TEST_F(CalculatorsWindowTest, AnInverseWithoutResultLeavesNoOldOneAndCellsFitThe
     EXPECT_EQ(filled_under_box, 0) << "the old inverse showed under the message";
     for (int r = 0; r < d.StringGrid3->RowCount; ++r)
       for (int c = 0; c < d.StringGrid3->ColCount; ++c) EXPECT_EQ(d.StringGrid3->Cells(c, r).get(), "") << r << c;
+  });
+}
+
+// The matrix calculator worked with the mouse and the keys only: sizes
+// typed into their edits, cells typed into, the operation and 计算 clicked.
+// A product, a product of sizes that do not fit, a transpose sent up into
+// B, and a size of 0.
+TEST_F(CalculatorsWindowTest, MatrixProductsAndTransposesTypedAndClicked) {
+  auto retype = [](TEdit* e, const char* text) {
+    e->SelectAll();
+    seam::TypeText(e, text);
+  };
+  auto fill = [](TStringGrid* g, const std::vector<std::vector<const char*>>& rows) {
+    for (int r = 0; r < int(rows.size()); ++r)
+      for (int c = 0; c < int(rows[r].size()); ++c) ASSERT_TRUE(seam::TypeIntoCell(g, c, r, rows[r][c]));
+  };
+  auto cells = [](TStringGrid* g) {
+    std::vector<std::vector<std::string>> out(std::size_t(g->RowCount), std::vector<std::string>());
+    for (int r = 0; r < g->RowCount; ++r)
+      for (int c = 0; c < g->ColCount; ++c) out[std::size_t(r)].push_back(g->Cells(c, r).get().str());
+    return out;
+  };
+  using Cells = std::vector<std::vector<std::string>>;
+  open<TForm31>("N282", [&](TForm31& d) {
+    seam::MouseClick(d.RadioButton3, 5, 5);  // 乘法
+    retype(d.Edit1, "2");
+    retype(d.Edit3, "3");
+    retype(d.Edit2, "3");
+    retype(d.Edit4, "2");
+    fill(d.StringGrid1, {{"1", "2", "3"}, {"4", "5", "6"}});
+    fill(d.StringGrid2, {{"1", "0"}, {"0", "1"}, {"1", "1"}});
+    seam::MouseClick(d.BitBtn1, 5, 5);  // 计算
+    EXPECT_EQ(cells(d.StringGrid3), (Cells{{"4", "5"}, {"10", "11"}}));
+    // B of 2 x 3 does not fit A's 3 columns.
+    retype(d.Edit2, "2");
+    retype(d.Edit4, "3");
+    boxes.Clear();
+    seam::MouseClick(d.BitBtn1, 5, 5);
+    EXPECT_EQ(last_box(), "矩阵A的列数和矩阵B的行数不相等，不能相乘！");
+    // A's transpose, then sent up into B.
+    seam::MouseClick(d.RadioButton5, 5, 5);  // 转置
+    seam::MouseClick(d.BitBtn1, 5, 5);
+    EXPECT_EQ(cells(d.StringGrid3), (Cells{{"1", "4"}, {"2", "5"}, {"3", "6"}}));
+    seam::MouseClick(d.BitBtn7, 5, 5);  // 上传结果矩阵数据到矩阵B
+    EXPECT_EQ(d.Edit2->Text(), AnsiString("3"));
+    EXPECT_EQ(d.Edit4->Text(), AnsiString("2"));
+    EXPECT_EQ(cells(d.StringGrid2), (Cells{{"1", "4"}, {"2", "5"}, {"3", "6"}}));
+    // A size of 0 is refused with its message; the grid keeps its rows.
+    boxes.Clear();
+    retype(d.Edit1, "0");
+    EXPECT_EQ(last_box(), "矩阵行数不能是小于零的整数。");
+    EXPECT_EQ(d.StringGrid1->RowCount, 2);
   });
 }
 

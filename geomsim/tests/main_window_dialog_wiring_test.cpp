@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dialogs/dialog_controls.h"
 #include "geomsim/dialogs/dialog_forms.h"
 #include "geomsim/dialogs/formula/formula_editor.h"
 #include "geomsim/dialogs/labels/text_dialogs.h"
@@ -23,7 +24,9 @@
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 #include "platform/vcl/application.h"
+#include "platform/win/keys.h"
 
 namespace geomsim {
 namespace {
@@ -434,6 +437,40 @@ TEST_F(MainWindowDialogWiringTest, BackgroundAndVariablesEditorsAreOneUndoStepWh
   answers.variables_changed = true;
   variables->Click();
   EXPECT_TRUE(f->Undo1->Enabled);
+}
+
+// 背景设置 as a teacher uses it: the scheme 黑背景白坐标 chosen from its list
+// with the keys, then the axes' swatch pressed and a colour picked; 确定
+// paints the canvas in the new background and is one undo step, 撤消 the
+// old colours back.
+TEST_F(MainWindowDialogWiringTest, TheBackgroundDialogsSchemeAndSwatchColourThePage) {
+  World& w = *f->world;
+  ASSERT_EQ(int(w.background_colour), 0xFFFFFF);
+  f->restart_undo();
+  seam::DialogResponder colours;
+  colours.Color(TColor(0x00FF00));
+  std::vector<int> swatches;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<TForm24&>(form);
+    EXPECT_EQ(int(d.background->Colour()), 0xFFFFFF);
+    d.ComboBox1->SetFocus();
+    seam::PressKey(d.ComboBox1, VK_DOWN);
+    seam::PressKey(d.ComboBox1, VK_DOWN);
+    swatches = {int(d.background->Colour()), int(d.axes->Colour())};
+    seam::MouseClick(d.axes, 5, 5);
+    swatches.push_back(int(d.axes->Colour()));
+    seam::MouseClick(d.Button1, 5, 5);  // 确定
+  });
+  seam::ChooseMenuItem(item(f->MainMenu1->Items, "N270"));  // 背景设置
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(swatches, (std::vector<int>{0x000000, 0xFFFFFF, 0x00FF00}));
+  EXPECT_EQ(int(f->world->background_colour), 0x000000);
+  EXPECT_EQ(int(f->world->axes_colour), 0x00FF00);
+  EXPECT_EQ(int(f->Image1->Picture->Bitmap->Canvas->Pixels[5][5]), 0x000000);
+  ASSERT_TRUE(f->Undo1->Enabled);
+  seam::ChooseMenuItem(item(f->MainMenu1->Items, "U1"));  // 撤消
+  EXPECT_EQ(int(f->world->background_colour), 0xFFFFFF);
+  EXPECT_EQ(int(f->world->axes_colour), 0x000000);
 }
 
 }  // namespace

@@ -338,6 +338,37 @@ TEST_F(MainWindowDialogsTest, ClockSpeedSetsBothTimers) {
   EXPECT_EQ(run.Timer1->GetInterval(), 10u);
 }
 
+// The bars of 时钟速度控制 moved with the keyboard show their positions in
+// their labels; 恢复默认状态 puts each back, and 确定 sets the timers from
+// where the bars then are.
+TEST_F(MainWindowDialogsTest, ClockSpeedBarsShowTheirPositionsAndGoBackToTheDefaults) {
+  std::vector<std::string> labels;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<TTimeForm&>(form);
+    for (int i = 0; i < 3; ++i) seam::PressKey(d.ScrollBar1, VK_RIGHT);
+    seam::PressKey(d.ScrollBar2, VK_LEFT);
+    labels = {d.Label3->Caption().str(), d.Label6->Caption().str()};
+    seam::MouseClick(d.Button4, 5, 5);  // the animation's 恢复默认状态
+    labels.push_back(d.Label6->Caption().str());
+    seam::MouseClick(d.BitBtn1, 5, 5);  // 确定
+  });
+  seam::ChooseMenuItem(item("N260"));  // 时钟速度控制
+  ASSERT_EQ(driver.Count(), 1);
+  EXPECT_EQ(labels, (std::vector<std::string>{"28", "79", "80"}));
+  EXPECT_EQ(f->world->clock_interval, 500 / 28);
+  EXPECT_EQ(f->world->button_interval, 20);
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<TTimeForm&>(form);
+    labels = {d.Label3->Caption().str()};
+    seam::MouseClick(d.Button3, 5, 5);  // the clock's 恢复默认状态
+    labels.push_back(d.Label3->Caption().str());
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  seam::ChooseMenuItem(item("N260"));
+  EXPECT_EQ(labels, (std::vector<std::string>{"29", "25"}));  // 500 / 17 ms
+  EXPECT_EQ(f->world->clock_interval, 20);
+}
+
 TEST_F(MainWindowDialogsTest, ThePropertyDialogsFollowEveryWorldShown) {
   auto installed = [&] {
     EXPECT_EQ(f->world->ports.dialogs, f->dialog_forms.get());

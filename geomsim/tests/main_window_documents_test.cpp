@@ -123,6 +123,31 @@ TEST_F(MainWindowDocumentsTest, AChineseNameWithBlanksReopensFromTheMenuAndTheCo
   EXPECT_EQ(f->world->page_list.current_file_name, path);
 }
 
+// Started with a document named on the command line in double quotes, its
+// name holding blanks and its extension in capitals: the document opens at
+// the first activation of the window, and a later one leaves the page as the
+// teacher has made it since.
+TEST_F(MainWindowDocumentsTest, AQuotedDocumentInCapitalsOnTheCommandLineOpensOnce) {
+  draw_circle();
+  save_as(folder + "圆 和 半径.jvq");
+  const AnsiString path = folder + "圆 和 半径.JVQ";
+  std::filesystem::rename(NativePath(folder + "圆 和 半径.jvq"), NativePath(path));
+  f->Hide();
+  Application->DestroyForms();
+  ASSERT_TRUE(set_command_line(("\"" + path.str() + "\"").c_str()));
+  Application->CreateForm(Form1);
+  f = Form1;
+  f->Show();
+  seam::ActivateWindow(f);
+  EXPECT_EQ(objects(), 8);
+  EXPECT_EQ(f->world->page_list.current_file_name, path);
+  f->ToolButtons[TOOL_POINT]->Click();
+  seam::MouseClick(f->Image1, 300, 300);
+  ASSERT_EQ(objects(), 9);
+  f->FormActivate(nullptr);  // back from another window
+  EXPECT_EQ(objects(), 9);
+}
+
 TEST_F(MainWindowDocumentsTest, AProgramCopiedIntoAChineseFolderFindsWhatLiesBesideIt) {
   // The examples and the help page beside the program, copied with it.
   const AnsiString program = folder + "数学 实验室/";

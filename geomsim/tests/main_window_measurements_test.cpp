@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
+#include "geomsim/dialogs/settings/measurement_label.h"
 #include "geomsim/objects/labels.h"
 #include "geomsim/objects/var.h"
 #include "geomsim/tests/main_window_fixture.h"
 #include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
 
 namespace geomsim {
 namespace {
@@ -138,6 +142,57 @@ TEST_F(MainWindowMeasurementsTest, EachMeasurementOfTheMenusMeasuresWhatWasPicke
       EXPECT_EQ(f->world->selected_list, k.picks);
       EXPECT_TRUE(f->Undo1->Enabled);
     }
+}
+
+// 属性 on a measurement's label opens 度量标签设置 with the label's name and
+// format; a count the dialog refuses leaves it open and the label as it
+// was, and 确定 with a new name and count rewrites the label as one undo
+// step.
+TEST_F(MainWindowMeasurementsTest, AMeasurementLabelsSettingsRenameAndReformatIt) {
+  Base_Transfer* a = place(200, 300);
+  Base_Transfer* b = place(360, 220);
+  Base_Transfer* ab = build("N50", {a, b}, TPoint(280, 260));
+  pick({ab});
+  choose("N22", "N205", false);  // 长度
+  auto* label = dynamic_cast<Labels*>(f->world->object_list.back());
+  ASSERT_NE(label, nullptr);
+  const AnsiString first = label->text;
+  const AnsiString name = first.str().substr(0, first.str().rfind('='));
+  ASSERT_NO_FATAL_FAILURE(select_by_presses(f, {label}));
+  f->restart_undo();
+
+  seam::MessageBoxResponder boxes;
+  int opened = 0;
+  seam::ModalDriver driver([&](TForm& form) {
+    auto& d = dynamic_cast<TForm23&>(form);
+    ++opened;
+    EXPECT_EQ(d.Edit3->Text(), name);
+    EXPECT_TRUE(d.RadioButton1->Checked);  // decimal places, as a new label has them
+    d.Edit3->SelectAll();
+    seam::TypeText(d.Edit3, "CD");
+    seam::MouseClick(d.RadioButton2, 5, 5);
+    d.Edit2->SelectAll();
+    seam::TypeText(d.Edit2, "-1");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(label->text, first);
+    d.Edit2->SelectAll();
+    seam::TypeText(d.Edit2, "4");
+    seam::MouseClick(d.BitBtn1, 5, 5);
+  });
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+  ASSERT_EQ(opened, 1);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("你输入的有效位数不能是负数，请重新输入！"));
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.4g", distance(a->values, b->values));
+  EXPECT_EQ(label->text, AnsiString("CD=" + std::string(digits) + "厘米"));
+  EXPECT_EQ(label->effect_num, 4);
+  EXPECT_TRUE(f->Undo1->Enabled);
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "U1"));  // 撤消
+  auto* back = dynamic_cast<Labels*>(f->world->object_list.back());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->text, first);
 }
 
 }  // namespace

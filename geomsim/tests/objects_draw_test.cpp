@@ -40,6 +40,44 @@ TEST(ObjectsDraw, QuadrilateralMeetsABandWhereItsRegionDoes) {
   EXPECT_FALSE(quad_meets_band(huge, TRect{0, 0, 900, 70}));
 }
 
+// A fill leaves every pixel its region holds ANDed with the colour and every
+// other pixel as it was, and the hatch blackens the pattern's pixels inside:
+// over a coloured picture, crossed polygons and an ellipse, clipped or not,
+// on canvases of different sizes one after another.
+TEST(ObjectsDraw, MaskedFillAndHatchFollowTheRegion) {
+  std::mt19937 random(81);
+  std::uniform_int_distribution<int> coordinate(-30, 230), colour(0, 0xFFFFFF);
+  const std::pair<int, int> sizes[] = {{200, 150}, {120, 210}, {200, 150}, {64, 48}};
+  int trial = 0;
+  for (const auto& [w, h] : sizes)
+    for (int round = 0; round < 6; ++round, ++trial) {
+      TBitmap bmp{w, h};
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bmp.Canvas->SetPixel(x, y, TColor(colour(random)));
+      if (round % 2) bmp.Canvas->SetClipRect(TRect{10, 12, w - 15, h - 9});
+      TPoint pts[7];
+      for (TPoint& p : pts) p = {coordinate(random), coordinate(random)};
+      const Region region = round == 5 ? Region::FromEllipse(TRect{-20, 5, w / 2, h + 30})
+                                       : Region::FromPolygon(pts, 3 + round, ALTERNATE);
+      const TRect clip = bmp.Canvas->ClipRect();
+      TBitmap before{w, h};
+      before.Canvas->Draw(0, 0, &bmp);
+      const TColor c = TColor(colour(random));
+      fill_region_masked(bmp.Canvas, region, c);
+      const bool hatched = round >= 3;
+      if (hatched) hatch_region(bmp.Canvas, region);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const bool inside =
+              region.Contains(x, y) && x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+          const bool pattern = (x + y) % 8 == 0 || (((x - y) % 8) + 8) % 8 == 0;
+          const TColor was = before.Canvas->Pixel(x, y);
+          const TColor expected = !inside ? was : hatched && pattern ? clBlack : TColor(was & c);
+          ASSERT_EQ(bmp.Canvas->Pixel(x, y), expected) << "trial " << trial << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(ObjectsDraw, PointMarkPixels) {
   Page page;
   page.w->origin_x = 300;

@@ -1,10 +1,19 @@
 // The common record, the own lines of each class, and the text forms they use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geomsim/model/record_lines.h"
 #include "geomsim/model/text_formats.h"
 #include "geomsim/ports/objects_host.h"
 #include "geomsim/tests/objects_fixture.h"
 #include "platform/vcl/exceptions.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/locale.h"
 
 namespace geomsim {
@@ -197,6 +206,34 @@ TEST(ObjectsRecord, NumberListsAndTexts) {
   const Case cases[] = {{3.14159, -2, "3.14"},      {3.14159, 0, "3"},          {3.14159, 3, "3.14"},
                         {2.5, -12, "2.5000000000"}, {0.00001234, 2, "1.2e-05"}, {-1.005, -1, "-1.0"}};
   for (const Case& c : cases) EXPECT_EQ(format_number(c.v, c.code), c.out) << c.v << " " << c.code;
+}
+
+// A document's reals are FloatToStr's general form with "." in any locale:
+// every magnitude, sign, carry and digit count, and values of a page.
+TEST(ObjectsRecord, RealsAsTheGeneralForm) {
+  std::vector<double> values = {0.0, -0.0, 1, -1, 50, 37.5, 12.5, 100, 1234.5678};
+  // Where the form turns to "E", and the subnormals.
+  values.insert(values.end(), {1e-5, 0.0001, 0.00012345, 1e15, 1e16, -1e15, 1e300, -2.5e-300, 4.9e-324, -7e22});
+  // Carries into a new digit, and digits past the 15th.
+  values.insert(values.end(), {999999999999999, 999999999999999.4, 123456789012345.6, 0.1, 1.0 / 3, 2.0 / 3, 2.675,
+                               0.1 + 0.2, 0.14142135623731, std::sqrt(2.0)});
+  std::mt19937_64 gen(7);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::uniform_int_distribution<int> power(-8, 18), places(0, 17);
+  for (int i = 0; i < 4000; ++i) {
+    const double v = unit(gen) * std::pow(10.0, power(gen));
+    values.push_back(v);
+    const double scale = std::pow(10.0, places(gen));
+    values.push_back(std::round(v * scale) / scale);
+  }
+  for (const char sep : {'.', ','}) {
+    DecimalSeparatorScope scope(sep);
+    for (double v : values) {
+      std::string expected = FloatToStr(v).str();
+      std::replace(expected.begin(), expected.end(), sep, '.');
+      ASSERT_EQ(real_text(v).str(), expected) << std::setprecision(17) << v;
+    }
+  }
 }
 
 TEST(ObjectsRecord, FontLines) {

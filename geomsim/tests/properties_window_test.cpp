@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "geomsim/dialogs/formula/formula_editor.h"
@@ -278,6 +279,45 @@ TEST_F(PropertiesWindowTest, ALabelTypedAndEnterAreTakenAsOk) {
   });
   EXPECT_TRUE(label_has_keys);
   EXPECT_EQ(made->text, "Q");
+}
+
+// 属性 on what the tools and the 作图 menu made tells how each was made, by
+// the label texts: a free point, the segment through two points, its
+// midpoint and the circle about one point through the other; the caption is
+// the label text and 属性.
+TEST_F(PropertiesWindowTest, TheSentenceTellsHowTheToolsAndCommandsMadeEachObject) {
+  Base_Transfer* a = point_at(100, 100);
+  Base_Transfer* b = point_at(300, 100);
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(item("N50"));  // 线段
+  Base_Transfer* s = f->world->object_list.back();
+  ASSERT_EQ(s->type_code, TYPE_SEGMENT);
+  select_by_presses(f, {s});
+  seam::ChooseMenuItem(item("N44"));  // 中点
+  Base_Transfer* m = f->world->object_list.back();
+  ASSERT_EQ(m->type_code, TYPE_DOT);
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(item("N79"));  // 圆
+  Base_Transfer* c = f->world->object_list.back();
+  ASSERT_EQ(c->type_code, TYPE_CIRCLE);
+
+  std::map<Base_Transfer*, std::pair<std::string, std::string>> shown;  // caption, sentence
+  for (Base_Transfer* o : {a, s, m, c}) {
+    select_by_presses(f, {o});
+    properties([&](TForm15& d) {
+      shown[o] = {d.Caption().str(), d.Memo1->Lines->Text().str()};
+      d.BitBtn2->Click();  // 取消
+    });
+  }
+  // Shown once, each object's label text is its name when it had none.
+  auto l = [](const Base_Transfer* o) { return o->text.str(); };
+  for (Base_Transfer* o : {a, s, m, c}) EXPECT_FALSE(o->text.IsEmpty()) << o->name.str();
+  EXPECT_EQ(shown[a].first, l(a) + "属性");
+  EXPECT_EQ(shown[a].second, l(a) + "是一个自由点。\r\n");
+  EXPECT_EQ(shown[s].second, l(s) + "是由" + l(a) + "和" + l(b) + "确定的线。\r\n");
+  EXPECT_EQ(shown[m].second, l(m) + "是" + l(s) + "上中点\r\n");
+  EXPECT_EQ(shown[c].second, l(c) + "是以" + l(a) + "为圆心，以" + l(a) + "到" + l(b) + "长度为半径的圆。\r\n");
+  EXPECT_EQ(shown[c].first, l(c) + "属性");
 }
 
 }  // namespace

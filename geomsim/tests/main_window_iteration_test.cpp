@@ -1,0 +1,66 @@
+// 作图 > 迭代 as a teacher builds the halving figure: the midpoint M of AB,
+// A and B picked as the points to iterate, M and B clicked on the canvas as
+// their images, the count typed, 确定: the segment and its midpoint are
+// copied onto M and B again and again, each level half as long.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "geomsim/dialogs/dialog_forms.h"
+#include "geomsim/dialogs/iteration/iteration_dialog.h"
+#include "geomsim/objects/process_obj.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/responders.h"
+
+namespace geomsim {
+namespace {
+
+using MainWindowIterationTest = MainWindowFixture;
+
+TEST_F(MainWindowIterationTest, TheMidpointOfASegmentIteratedByClickingTheImages) {
+  Base_Transfer* a = place(-4, 0);
+  Base_Transfer* b = place(4, 0);
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N50"));  // 线段
+  Base_Transfer* ab = f->world->object_list.back();
+  select_by_presses(f, {ab});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N44"));  // 中点
+  Base_Transfer* m = f->world->object_list.back();
+  ASSERT_EQ(m->values, (Values{0, 0}));
+
+  select_by_presses(f, {a, b});
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N19"));  // 迭代
+  TForm4& table = f->dialog_forms->iteration();
+  ASSERT_TRUE(table.Visible);
+  // Confirmed before the image is given: refused, nothing made.
+  seam::MessageBoxResponder boxes;
+  const std::size_t objects = f->world->object_list.size();
+  seam::MouseClick(table.BitBtn3, 5, 5);  // 确定
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("您创建的映像还没有添完初像点还没有添完，不能进行迭代！"));
+  EXPECT_EQ(f->world->object_list.size(), objects);
+  // M and B clicked on the canvas are the images of A and B.
+  seam::MouseClick(f->Image1, px(0), py(0));
+  seam::MouseClick(f->Image1, px(4), py(0));
+  EXPECT_EQ(table.StringGrid1->Cells(1, 1).get(), m->name);
+  EXPECT_EQ(table.StringGrid1->Cells(1, 2).get(), b->name);
+  table.Edit1->SelectAll();
+  seam::TypeText(table.Edit1, "3");
+  seam::MouseClick(table.BitBtn3, 5, 5);
+  EXPECT_FALSE(table.Visible);
+
+  auto* it = dynamic_cast<Process_Obj*>(f->world->object_list.back());
+  ASSERT_NE(it, nullptr);
+  EXPECT_EQ(it->pro_num, 3);
+  std::vector<double> midpoints;
+  for (const Base_Transfer* o : it->owned_objects)
+    if (o->type_code == TYPE_DOT && o->values.size() >= 2) midpoints.push_back(o->values[0]);
+  std::sort(midpoints.begin(), midpoints.end());
+  EXPECT_EQ(midpoints, (std::vector<double>{2, 3, 3.5}));
+  EXPECT_TRUE(f->Undo1->Enabled);
+}
+
+}  // namespace
+}  // namespace geomsim

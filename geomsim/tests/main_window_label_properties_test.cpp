@@ -1,0 +1,147 @@
+// The labels a teacher places and 属性 on them. A formula is built with the
+// formula editor's keys and its operator palette; a text label made with the text tool opens its
+// text editor with its text, and a formula made with the formula tool opens
+// the formula editor with its formula; what they accept becomes the label's,
+// as one undo step, and 撤消 gives the old label back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "geomsim/dialogs/formula/formula_editor.h"
+#include "geomsim/dialogs/formula/operator_palette.h"
+#include "geomsim/dialogs/labels/text_dialogs.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/win/keys.h"
+
+namespace geomsim {
+namespace {
+
+class MainWindowLabelPropertiesTest : public MainWindowFixture {
+protected:
+  void choose(const char* name) { seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, name)); }
+  // The tool, a click on the canvas, its dialog answered by `user`.
+  Base_Transfer* made_with(TSpeedButton* tool, const std::function<void(TForm&)>& user) {
+    seam::MouseClick(tool, 5, 5);
+    seam::ModalDriver driver(user);
+    seam::MouseClick(f->Image1, 200, 150);
+    EXPECT_EQ(driver.Count(), 1);
+    return f->world->object_list.back();
+  }
+  // 属性 on the label, alone selected, with `user` answering its dialog; the
+  // label's text afterwards and after 撤消.
+  std::pair<AnsiString, AnsiString> edited(Base_Transfer* label, const std::function<void(TForm&)>& user) {
+    seam::MouseClick(f->ToolButtons[TOOL_SELECT], 5, 5);
+    select_by_presses(f, {label});
+    f->restart_undo();
+    seam::ModalDriver driver(user);
+    choose("N54");  // 属性
+    EXPECT_EQ(driver.Count(), 1);
+    const AnsiString now = f->world->object_list.back()->text;
+    EXPECT_TRUE(f->Undo1->Enabled);
+    choose("U1");  // 撤消
+    EXPECT_FALSE(f->Undo1->Enabled);
+    return {now, f->world->object_list.back()->text};
+  }
+  // A memo's text without the line end that closes its last line.
+  static AnsiString memo_text(TControl* c) {
+    std::string t = c->GetText().str();
+    if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
+    return AnsiString(t);
+  }
+  static void clear_and_type(TControl* c, const AnsiString& text) {
+    seam::PressKey(c, 'A', ssCtrl);
+    seam::PressKey(c, VK_DELETE);
+    if (!text.IsEmpty()) seam::TypeText(c, text);
+  }
+};
+
+TEST_F(MainWindowLabelPropertiesTest, ATextLabelsEditorOpensWithItsTextAndSetsIt) {
+  Base_Transfer* label = made_with(f->ToolButtons[kTextTool], [](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    seam::TypeText(t.Memo1, "说明");
+    seam::MouseClick(t.Button1, 5, 5);  // 确定
+  });
+  ASSERT_EQ(label->text, AnsiString("说明"));
+  AnsiString shown;
+  const auto [now, undone] = edited(label, [&](TForm& form) {
+    auto& t = dynamic_cast<TTextForm&>(form);
+    shown = memo_text(t.Memo1);
+    clear_and_type(t.Memo1, "新说明");
+    seam::MouseClick(t.Button1, 5, 5);
+  });
+  EXPECT_EQ(shown, AnsiString("说明"));
+  EXPECT_EQ(now, AnsiString("新说明"));
+  EXPECT_EQ(undone, AnsiString("说明"));
+}
+
+TEST_F(MainWindowLabelPropertiesTest, AFormulasEditorOpensWithItsFormulaAndMayEmptyIt) {
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::TypeText(e.Memo1, "x+1");
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  ASSERT_EQ(label->text, AnsiString("x+1"));
+  AnsiString shown;
+  const auto [now, undone] = edited(label, [&](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    shown = memo_text(e.Memo1);
+    e.Memo1->SetFocus();
+    clear_and_type(e.Memo1, "");
+    seam::MouseClick(e.BitBtn8, 5, 5);
+  });
+  EXPECT_EQ(shown, AnsiString("x+1"));
+  EXPECT_EQ(now, AnsiString(""));
+  EXPECT_EQ(undone, AnsiString("x+1"));
+}
+
+// The formula tool's editor worked with its keys as a pupil does: a key
+// leaves its placeholder selected, what is typed replaces it, 上档 gives the
+// key's second function, End leaves the brackets; 确定 places the formula
+// that was built.
+TEST_F(MainWindowLabelPropertiesTest, AFormulaBuiltWithTheEditorsKeys) {
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::MouseClick(e.key("正弦函数"), 5, 5);
+    seam::TypeText(e.Memo1, "2");
+    seam::PressKey(e.Memo1, VK_END);  // past the bracket
+    seam::MouseClick(e.key("加号,正号"), 5, 5);
+    seam::MouseClick(e.SpeedButton45, 5, 5);  // Shift
+    seam::MouseClick(e.key("余弦函数"), 5, 5);
+    seam::TypeText(e.Memo1, "1");
+    seam::PressKey(e.Memo1, VK_END);
+    seam::MouseClick(e.SpeedButton45, 5, 5);
+    seam::MouseClick(e.key("除号"), 5, 5);
+    seam::MouseClick(e.key("n次方根"), 5, 5);
+    seam::TypeText(e.Memo1, "8");
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  EXPECT_EQ(label->text, AnsiString("sin(2)+arccos(1)/ext(8;n)"));
+}
+
+// A key of the editor that opens the operator palette: the sign clicked in
+// it goes in at the caret and the palette closes.
+TEST_F(MainWindowLabelPropertiesTest, AFormulasSignTakenFromTheOperatorPalette) {
+  bool shown = false, closed = false;
+  Base_Transfer* label = made_with(f->ToolButtons[kFormulaTool], [&](TForm& form) {
+    auto& e = dynamic_cast<Tformularymain&>(form);
+    e.Memo1->SetFocus();
+    seam::TypeText(e.Memo1, "x");
+    seam::MouseClick(e.key("大于"), 5, 5);
+    shown = e.palette->Visible && e.palette->panel("dayu")->Visible;
+    seam::MouseClick(e.palette->button("dayu", "<="), 5, 5);
+    closed = !e.palette->Visible;
+    seam::TypeText(e.Memo1, "2");
+    seam::MouseClick(e.BitBtn8, 5, 5);  // 确定
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(label->text, AnsiString("x<=2"));
+}
+
+}  // namespace
+}  // namespace geomsim

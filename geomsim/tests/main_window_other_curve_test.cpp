@@ -1,0 +1,84 @@
+// 其他曲线 as a teacher draws one: the tool button, a kind chosen in its
+// dialog with the mouse, the parameters and the sample count typed, a name
+// that is no variable of the page refused; then 属性 on the curve opens the
+// dialog again with what was typed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geomsim/dialogs/curves/other_curve_dialog.h"
+#include "geomsim/objects/other_curve.h"
+#include "geomsim/tests/main_window_fixture.h"
+#include "platform/testing/input.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/responders.h"
+#include "platform/win/keys.h"
+
+namespace geomsim {
+namespace {
+
+using MainWindowOtherCurveTest = MainWindowFixture;
+
+void retype(TEdit* e, const char* text) {
+  e->SelectAll();
+  seam::TypeText(e, text);
+}
+
+TEST_F(MainWindowOtherCurveTest, AnEllipseTypedInItsDialogAndOpenedAgainByItsProperties) {
+  seam::MessageBoxResponder boxes;
+  std::vector<std::string> range;
+  bool only_the_ellipse = false;
+  seam::ModalDriver draw([&](TForm& form) {
+    auto& d = dynamic_cast<Tothercurve&>(form);
+    retype(d.Edit3, "3");
+    seam::MouseClick(d.RadioButton2, 5, 5);  // 椭圆: the range starts again
+    range = {d.Edit2->Text().str(), d.Edit3->Text().str()};
+    only_the_ellipse = d.Edit9->Enabled && d.Edit10->Enabled && !d.Edit6->Enabled && !d.Edit4->Enabled;
+    retype(d.Edit9, "3");
+    retype(d.Edit10, "q");
+    seam::MouseClick(d.BitBtn1, 5, 5);  // refused: q is no variable of the page
+    retype(d.Edit10, "2");
+    retype(d.Edit5, "100");
+    d.ComboBox1->SetFocus();
+    seam::PressKey(d.ComboBox1, VK_DOWN);  // 连线
+    seam::MouseClick(d.BitBtn1, 5, 5);     // 确定
+  });
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 其他曲线
+  ASSERT_EQ(draw.Count(), 1);
+  EXPECT_EQ(range, (std::vector<std::string>{"0", "6.28"}));
+  EXPECT_TRUE(only_the_ellipse);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("你输入的椭圆的b值为无效的表达式，请重新输入!"));
+
+  auto* curve = dynamic_cast<Other_Curve*>(f->world->object_list[f->world->object_list.size() - 2]);
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(curve->type, OTHER_ELLIPSE);
+  EXPECT_EQ(curve->a, AnsiString("3"));
+  EXPECT_EQ(curve->b, AnsiString("2"));
+  EXPECT_EQ(curve->draw_dot_num, 100);
+  EXPECT_EQ(curve->line_type, 1);
+  EXPECT_EQ(f->world->object_list.back()->text, AnsiString("cub(x;2)/cub(3;2)+cub(y;2)/cub(2;2)=1"));
+  EXPECT_EQ(f->world->selected_list, BASE_Transfer_LIST{curve});
+  // Its samples lie on x²/9 + y²/4 = 1.
+  ASSERT_GE(curve->values.size(), 4u);
+  for (std::size_t i = 0; i + 1 < curve->values.size(); i += 2) {
+    const double x = curve->values[i], y = curve->values[i + 1];
+    ASSERT_NEAR(x * x / 9 + y * y / 4, 1, 1e-6) << i;
+  }
+
+  std::vector<std::string> shown;
+  seam::ModalDriver again([&](TForm& form) {
+    auto& d = dynamic_cast<Tothercurve&>(form);
+    shown = {d.RadioButton2->Checked ? "椭圆" : "?", d.Edit9->Text().str(), d.Edit10->Text().str(),
+             d.Edit5->Text().str(), std::to_string(d.ComboBox1->ItemIndex)};
+    seam::MouseClick(d.BitBtn2, 5, 5);  // 取消
+  });
+  seam::ChooseMenuItem(menu_item(f->MainMenu1->Items, "N54"));  // 属性
+  ASSERT_EQ(again.Count(), 1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"椭圆", "3", "2", "100", "1"}));
+}
+
+}  // namespace
+}  // namespace geomsim
