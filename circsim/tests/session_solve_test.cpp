@@ -3,8 +3,12 @@
 // cannot hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
 
 namespace circsim::testing {
 namespace {
@@ -37,6 +41,44 @@ TEST_F(Session, ACircuitOfTooManyUnknownsIsRefusedOnceUntilItIsSmallerAgain) {
   EXPECT_EQ(two_obj_count(w()), 125);
   EXPECT_EQ(boxes.Count(), 0) << shown_texts();
   EXPECT_EQ(wire_count(w()), 2);
+}
+
+// A DC motor wired to a cell turns by its current, a step of 0.05 rad per
+// ampere a tenth of a second; wired the other way round it turns back. It
+// has no dialog.
+TEST_F(Session, ADcMotorTurnsByTheCurrentTheCellDrivesThroughIt) {
+  seam::ManualClock clock(100000);
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "forward");
+    restart();
+    place("电源", "1.5 V 干电池", 200, 600);
+    place_from_box("直流电动机", 450, 300);
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+    const FACT_TWO_OBJ& motor = w().fact_two_obj_tab[1];
+    ASSERT_EQ(motor.type, T_DC_MOTOR);
+    wire(reversed ? cell.term_a : cell.term_b, motor.term_a);
+    wire(motor.term_b, reversed ? cell.term_b : cell.term_a);
+    clock.Advance(150);
+    tick(1);
+    const double current = 1.5 / (cell.r + 1.0);
+    ASSERT_NEAR(std::abs(motor.i), current, 1e-9);
+    EXPECT_EQ(motor.i > 0, !reversed);
+    EXPECT_EQ(motor.p4, motor.i);  // its speed
+    const double before = motor.p2;
+    clock.Advance(150);
+    tick(1);
+    EXPECT_NEAR(motor.p2 - before, 0.05 * motor.i, 1e-12);
+    // Within the tenth of a second it stands.
+    clock.Advance(40);
+    tick(1);
+    EXPECT_NEAR(motor.p2 - before, 0.05 * motor.i, 1e-12);
+  }
+  // Properties on the motor opens nothing.
+  seam::ModalDriver none([](TForm&) {});
+  click(450, 300);
+  ASSERT_EQ(w().editor.sel_type, T_DC_MOTOR);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(none.Count(), 0);
 }
 
 }  // namespace
