@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "circsim/variables/part_variables.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 
@@ -79,6 +81,35 @@ TEST_F(Session, ADcMotorTurnsByTheCurrentTheCellDrivesThroughIt) {
   ASSERT_EQ(w().editor.sel_type, T_DC_MOTOR);
   f->SpeedButton_props->Click();
   EXPECT_EQ(none.Count(), 0);
+}
+
+// A dual-range voltmeter across a cell reads through its first range
+// resistor when wired to "-" and "3", through both when wired to "-" and
+// "15": its variables show the voltage across it and the current through it.
+TEST_F(Session, ADualRangeVoltmeterReadsThroughTheRangeItsWiresChose) {
+  for (const bool high_range : {false, true}) {
+    SCOPED_TRACE(high_range ? "15" : "3");
+    restart();
+    place("电源", "1.5 V 干电池", 200, 600);
+    {
+      seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });  // the arrangement as it stands
+      place("仪表", "普通伏特表", 500, 300);
+    }
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+    const FACT_3_15VBIAO& m = w().fact_3_15vbiao_tab[0];
+    ASSERT_EQ(m.state, 1);
+    wire(cell.term_b, high_range ? m.t_r2.id : m.t_r1.id);
+    wire(m.t_com.id, cell.term_a);
+    tick(2);
+    const double r = high_range ? m.r1 + m.r2 : m.r1;
+    const double u = 1.5 * r / (r + cell.r);
+    auto value = [&](const char* suffix) {
+      const int k = find_variable(w(), m.name + suffix);
+      return k < 0 ? -1.0 : std::stod(w().bl_tab.items[static_cast<std::size_t>(k)].value.str());
+    };
+    EXPECT_NEAR(value(".u"), u, 1e-9 * u);
+    EXPECT_NEAR(value(".i"), u / r, 1e-9 * u / r);
+  }
 }
 
 }  // namespace
