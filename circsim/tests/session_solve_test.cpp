@@ -8,6 +8,7 @@
 
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
+#include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
@@ -110,6 +111,39 @@ TEST_F(Session, ADualRangeVoltmeterReadsThroughTheRangeItsWiresChose) {
     EXPECT_NEAR(value(".u"), u, 1e-9 * u);
     EXPECT_NEAR(value(".i"), u / r, 1e-9 * u / r);
   }
+}
+
+// A rheostat whose slider its dialog put at the left end: the left part
+// has no resistance and its current reads "0"; the whole coil carries the
+// cell's current from the bar to the right end.
+TEST_F(Session, ARheostatWithItsSliderAtTheLeftEndShowsNoLeftCurrent) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  wire(cell.term_b, h.ends[0].a);  // the bar
+  wire(h.ends[3].b, cell.term_a);  // the coil's right end
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    d.TrackBar1->Position = 0;
+    d.BitBtn1->Click();
+  });
+  click(h.x, h.y + 10);
+  ASSERT_EQ(w().editor.sel_type, T_RHEOSTAT);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  tick(2);
+  auto text = [&](const char* suffix) {
+    const int k = find_variable(w(), h.name + suffix);
+    return k < 0 ? std::string("(none)") : w().bl_tab.items[static_cast<std::size_t>(k)].value.str();
+  };
+  const double total = h.r_total, u = 1.5 * total / (total + cell.r);
+  EXPECT_EQ(text(".li"), "0");
+  EXPECT_EQ(text(".lr"), "0");
+  EXPECT_NEAR(std::stod(text(".rr")), total, 1e-9 * total);
+  EXPECT_NEAR(std::fabs(std::stod(text(".ru"))), u, 1e-9);
+  EXPECT_NEAR(std::fabs(std::stod(text(".ri"))), u / total, 1e-9);
+  EXPECT_NEAR(std::stod(text(".p")), u * u / total, 1e-9);
 }
 
 }  // namespace
