@@ -9,8 +9,11 @@
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/meter_dialogs.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/testing/clock.h"
+#include "platform/testing/sound.h"
+#include "platform/win/sound.h"
 #include "platform/testing/modal.h"
 
 namespace circsim::testing {
@@ -144,6 +147,43 @@ TEST_F(Session, ARheostatWithItsSliderAtTheLeftEndShowsNoLeftCurrent) {
   EXPECT_NEAR(std::fabs(std::stod(text(".ru"))), u, 1e-9);
   EXPECT_NEAR(std::fabs(std::stod(text(".ri"))), u / total, 1e-9);
   EXPECT_NEAR(std::stod(text(".p")), u * u / total, 1e-9);
+}
+
+// A bell wired to a cell rings once its current reaches the start current
+// its dialog set, the file beside the program played to its end, and goes
+// on ringing tick after tick; below it, it is silent.
+TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
+  seam::SoundRecorder sounds;
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("输出", "电铃", 500, 300);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& bell = w().fact_two_obj_tab[1];
+  wire(cell.term_b, bell.term_a);
+  wire(bell.term_b, cell.term_a);
+  auto rings = [&] {
+    int n = 0;
+    for (const auto& r : sounds.Requests())
+      n += r.file == w().editor.exe_dir + "\\obj\\Bells.wav" && (r.flags & SND_NOSTOP) != 0 && (r.flags & SND_ASYNC) == 0;
+    return n;
+  };
+  tick(3);
+  ASSERT_GT(std::fabs(bell.i), 0.05);
+  ASSERT_LT(std::fabs(bell.i), bell.p2);  // 1.5 V through 20 ohm: under the 0.5 A it starts at
+  EXPECT_EQ(rings(), 0);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.Edit2->Text = "";
+    seam::TypeText(d.Edit2, "0.05");
+    d.BitBtn1->Click();
+  });
+  click(500, 300);
+  ASSERT_EQ(w().editor.sel_type, T_BELL);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  tick(1);
+  EXPECT_EQ(rings(), 1);
+  tick(2);
+  EXPECT_EQ(rings(), 3);
 }
 
 }  // namespace
