@@ -10,6 +10,7 @@
 #include "circsim/tests/session_fixture.h"
 #include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
+#include "circsim/dialogs/warning_form.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/testing/clock.h"
 #include "platform/testing/sound.h"
@@ -184,6 +185,28 @@ TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
   EXPECT_EQ(rings(), 1);
   tick(2);
   EXPECT_EQ(rings(), 3);
+}
+
+// While a curve records, every tick solves and no short circuit is warned
+// of; once its 停止 button is pressed, the next quiet tick warns once.
+TEST_F(Session, AShortIsWarnedOfOnlyOnceTheRecordingCurveStops) {
+  int warnings = 0;
+  seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });
+  f->SpeedButton_curve->Click();
+  click(300, 250);
+  click(330, 140);  // 记录
+  ASSERT_EQ(w().fun_graph_tab[0].state, 1);
+  place("电源", "1.5 V 干电池", 300, 500);
+  const long repaints = w().editor.repaints;
+  short_with_a_wire(w().fact_two_obj_tab[0]);
+  tick(3);
+  EXPECT_GT(std::fabs(w().fact_two_obj_tab[0].i), 1e10);
+  EXPECT_GE(w().editor.repaints - repaints, 6);  // a solve, with its repaint, every tick
+  EXPECT_EQ(warnings, 0);
+  click(362, 140);  // 停止
+  ASSERT_EQ(w().fun_graph_tab[0].state, 2);
+  tick(3);
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
