@@ -294,8 +294,8 @@ void BM_solve_step(benchmark::State& state) {
   state.counters["solver_us"] = solve_s * 1e6;
   if (spice_s > 0) {
     state.counters["ngspice_op_us"] = spice_s * 1e6;
-    state.counters["vs_ngspice"] = per / spice_s;                // the whole tick
-    state.counters["solver_vs_ngspice"] = solve_s / spice_s;     // the goal: at most 10
+    state.counters["vs_ngspice"] = per / spice_s;             // the whole tick
+    state.counters["solver_vs_ngspice"] = solve_s / spice_s;  // the goal: at most 10
   }
 }
 BENCHMARK(BM_solve_step)->Unit(benchmark::kMicrosecond);
@@ -381,7 +381,7 @@ void BM_largest_admitted(benchmark::State& state) {
     ++n;
   }
   const double per = (cpu_seconds() - t0) / static_cast<double>(n);
-  state.counters["tick_share"] = per / 15.625e-3;                     // the whole tick
+  state.counters["tick_share"] = per / 15.625e-3;                         // the whole tick
   state.counters["solver_tick_share"] = solver_seconds(net) / 15.625e-3;  // the goal: at most 0.125
 }
 BENCHMARK(BM_largest_admitted)->Unit(benchmark::kMicrosecond);

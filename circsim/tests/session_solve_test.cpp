@@ -6,16 +6,16 @@
 #include <cmath>
 #include <string>
 
-#include "circsim/model/maintenance.h"
-#include "circsim/tests/session_fixture.h"
 #include "circsim/dialogs/adjustable_part_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
 #include "circsim/variables/part_variables.h"
 #include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
 #include "platform/testing/sound.h"
 #include "platform/win/sound.h"
-#include "platform/testing/modal.h"
 
 namespace circsim::testing {
 namespace {
@@ -164,7 +164,8 @@ TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
   auto rings = [&] {
     int n = 0;
     for (const auto& r : sounds.Requests())
-      n += r.file == w().editor.exe_dir + "\\obj\\Bells.wav" && (r.flags & SND_NOSTOP) != 0 && (r.flags & SND_ASYNC) == 0;
+      n += r.file == w().editor.exe_dir + "\\obj\\Bells.wav" && (r.flags & SND_NOSTOP) != 0 &&
+           (r.flags & SND_ASYNC) == 0;
     return n;
   };
   tick(3);
