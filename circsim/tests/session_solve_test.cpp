@@ -7,7 +7,9 @@
 #include <string>
 
 #include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
 #include "circsim/dialogs/meter_dialogs.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
 #include "circsim/dialogs/warning_form.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/tests/session_fixture.h"
@@ -15,6 +17,7 @@
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/sound.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/sound.h"
 
 namespace circsim::testing {
@@ -208,6 +211,48 @@ TEST_F(Session, AShortIsWarnedOfOnlyOnceTheRecordingCurveStops) {
   ASSERT_EQ(w().fun_graph_tab[0].state, 2);
   tick(3);
   EXPECT_EQ(warnings, 1);
+}
+
+// A lamp on a supply set in its dialog to the lamp's rated voltage settles,
+// tick after tick, on its rated resistance and current; with its switch
+// open (no current) it takes its rated resistance at once.
+TEST_F(Session, ALampAtItsRatedVoltageSettlesOnItsRatedResistance) {
+  place("电源", "超级电源", 200, 500);
+  {
+    seam::ModalDriver picker([](TForm& form) {
+      if (auto* p = dynamic_cast<TForm32*>(&form)) p->Preset[0]->Click();  // 2.5 V 0.3 A
+    });
+    place("输出", "小灯泡", 800, 600);
+  }
+  place("开关", "单刀单掷开关", 500, 600);
+  const FACT_TWO_OBJ& supply = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ& sw = w().fact_two_obj_tab[2];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  const double rated_i = std::sqrt(lamp.p2 / lamp.p4), rated_v = lamp.p2 / rated_i;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm3&>(form);
+    d.Edit1->Text = "";
+    seam::TypeText(d.Edit1, FloatToStr(rated_v));
+    d.BitBtn1->Click();
+  });
+  click(200, 500);
+  ASSERT_EQ(w().editor.sel_type, T_SUPPLY);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_EQ(supply.r, 0);
+  wire(supply.term_b, sw.term_a);
+  wire(sw.term_b, lamp.term_a);
+  wire(lamp.term_b, supply.term_a);
+  // The switch as placed is open: next to no current, the rated resistance.
+  ASSERT_NE(sw.broken, 0);
+  tick(3);
+  EXPECT_LT(std::fabs(lamp.i), 1e-10);
+  EXPECT_EQ(lamp.r, lamp.p4);
+  seam::MouseDoubleClick(f->Image1, 500, 600);  // closes it
+  tick(40);
+  EXPECT_NEAR(lamp.r, lamp.p4, 1e-4 * lamp.p4);
+  EXPECT_NEAR(std::fabs(lamp.i), rated_i, 1e-4 * rated_i);
 }
 
 }  // namespace
