@@ -5,10 +5,14 @@
 // The step runs as the user meets it: a curve object plotting a current,
 // started by its 记录 button, asks every tick of Timer1 for a solve, so
 // BM_solve_step and BM_largest_admitted time one tick while it records
-// (processor time: the tick's 10 ms sleep is not counted). Goals: a solve
-// within 10x ngspice's operating point (counter "vs_ngspice"), and the
-// largest admitted circuit (499 unknowns) within an eighth of a 15.625 ms
-// tick (counter "tick_share"). The solves repeat one circuit, as the live
+// (processor time: the tick's 10 ms sleep is not counted). Goals, set for
+// the numeric core: a solve within 10x ngspice's operating point, and the
+// largest admitted circuit (499 unknowns) solved within an eighth of a
+// 15.625 ms tick. Besides the whole tick (counters "vs_ngspice" and
+// "tick_share"), each benchmark times the solve that tick runs, on the
+// window's own world and arrays, without the repaint and the curve sampling
+// that follow it (counters "solver_vs_ngspice" and "solver_tick_share":
+// the goals). The solves repeat one circuit, as the live
 // circuit does between changes, so they store the columns in the last
 // solve's pivot order; BM_solve_step_fresh_order shows solves without that
 // order: a wire drawn by two clicks and the tick that solves it, then the
@@ -16,10 +20,17 @@
 // QT_QPA_PLATFORM=offscreen or under Xvfb. Measured through the window on
 // a shared machine (least of 3, processor time): a recording tick of the
 // 450-unknown ring 2.8 ms, 24x ngspice's 0.11 ms operating point, and of
-// the largest admitted circuit 3.2 ms (20 % of the tick): both over their
-// goals, which were set for the numeric core alone; the tick's repaint of
-// the 1280 x 1024 canvas and its curve sampling now count with it. The
-// fresh-order round (two clicks, two ticks, a click and 删除) 7.9 ms.
+// the largest admitted circuit 3.2 ms (20 % of the tick); the tick's
+// repaint of the 1280 x 1024 canvas and its curve sampling count with it.
+// The fresh-order round (two clicks, two ticks, a click and 删除) 7.9 ms.
+// With the elimination's span update in plain scalars (the compiler had
+// kept the four-entry blocks in memory) and its group bounds inlined, old
+// and new run in turns at load: the ring's solve 1.50-1.64 -> 1.01-1.17 ms
+// (10.3-12.0 -> 7.2-7.6x ngspice, within its goal), the largest circuit's
+// solve 0.135-0.146 -> 0.095-0.099 of the tick (within its goal); the
+// whole recording tick 24-27x -> 18-19x ngspice and 26-28 % -> 22-24 % of
+// the tick, over both goals: the repaint of the canvas alone is about
+// 0.6 ms.
 #include <benchmark/benchmark.h>
 #include <ngspice/sharedspice.h>
 
@@ -36,6 +47,7 @@
 #include "circsim/documents/ele_document.h"
 #include "circsim/editing/curve_tool.h"
 #include "circsim/editing/wire_tool.h"
+#include "circsim/engine/solver.h"
 #include "circsim/mainwindow/main_form.h"
 #include "circsim/model/maintenance.h"
 #include "circsim/variables/part_variables.h"
@@ -166,6 +178,24 @@ double cpu_seconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Seconds per solve of the window's circuit, as its tick solves it (the
+// network, the elimination, the results and the ground wires removed, on
+// the window's own world and arrays), without the repaint and the curve
+// sampling that follow it in the tick; the least over a few rounds.
+double solver_seconds(Network& net) {
+  World& w = *net.f->world;
+  SolverArrays& arrays = solver_arrays(w);
+  double best = 0;
+  for (int round = 0; round < 5; ++round) {
+    const int n = 40;
+    const double t0 = cpu_seconds();
+    for (int k = 0; k < n; ++k) solve_network(w, arrays);
+    const double per = (cpu_seconds() - t0) / n;
+    if (round == 0 || per < best) best = per;
+  }
+  return best;
+}
+
 int quiet_print(char*, int, void*) { return 0; }
 int quiet_stat(char*, int, void*) { return 0; }
 int no_exit(int, bool, bool, int, void*) { return 0; }
@@ -259,10 +289,13 @@ void BM_solve_step(benchmark::State& state) {
   const double per = (cpu_seconds() - t0) / static_cast<double>(n);
   if (net.f->world->editor.repaints - before < n) state.SkipWithError("a tick did not solve");
   const double spice_s = spice_op_seconds(net);
+  const double solve_s = solver_seconds(net);
   state.counters["unknowns"] = net.unknowns();
+  state.counters["solver_us"] = solve_s * 1e6;
   if (spice_s > 0) {
     state.counters["ngspice_op_us"] = spice_s * 1e6;
-    state.counters["vs_ngspice"] = per / spice_s;  // goal: at most 10
+    state.counters["vs_ngspice"] = per / spice_s;             // the whole tick
+    state.counters["solver_vs_ngspice"] = solve_s / spice_s;  // the goal: at most 10
   }
 }
 BENCHMARK(BM_solve_step)->Unit(benchmark::kMicrosecond);
@@ -348,7 +381,8 @@ void BM_largest_admitted(benchmark::State& state) {
     ++n;
   }
   const double per = (cpu_seconds() - t0) / static_cast<double>(n);
-  state.counters["tick_share"] = per / 15.625e-3;  // goal: at most 0.125
+  state.counters["tick_share"] = per / 15.625e-3;                         // the whole tick
+  state.counters["solver_tick_share"] = solver_seconds(net) / 15.625e-3;  // the goal: at most 0.125
 }
 BENCHMARK(BM_largest_admitted)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,16 @@
 // Xvfb. Measured on a shared machine (least of 5): the quiet tick 1.17 ms
 // (7.5 %, within the goal); the recording tick 4.4 ms (28 %: most of it the
 // solve and the 1280 x 1024 repaint the recording asks for); a curve's
-// start and first tick 7.4 ms (48 %: the press repaints too).
+// start and first tick 7.4 ms (48 %: the press repaints too). Three
+// changes, old and new run in turns on the loaded machine (least of 3):
+// the solve's ground wires (one per floating part) removed in one pass
+// instead of one gap at a time, the recording tick 4.2-4.5 -> 1.94-1.96 ms;
+// a curve's restart looking its ten names up in one pass over the table and
+// the quantity words translated once per publishing pass, the recording
+// tick 1.94-1.96 -> 1.75-1.77 ms (11.2-11.3 %, within the goal even with its
+// solve and repaint), the quiet tick 1.08-1.13 -> 0.83-0.84 ms (5.4 %), a
+// curve's start and first tick 4.39-4.73 -> 3.89-4.16 ms (25-27 %: the
+// press's and the solve's repaints of the 1280 x 1024 canvas are most of it).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

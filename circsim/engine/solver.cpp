@@ -34,7 +34,7 @@ struct GroupSpan {
   int lo, hi;
   bool whole;
 };
-GroupSpan group_span(int g, int m) {
+inline GroupSpan group_span(int g, int m) {
   const int lo = std::max(g * G, 1), hi = std::min(g * G + G - 1, m);
   return {lo, hi, lo == g * G && hi == g * G + G - 1};
 }
@@ -65,9 +65,12 @@ int last_column_holding(const SolverArrays& s, const double* row, std::uint64_t 
 void subtract_span(double* row, const double* prow, int lo, int hi, double f) {
   int c = lo;
   for (; c + 3 <= hi; c += 4) {
-    double x[4], p[4];
-    for (int k = 0; k < 4; ++k) x[k] = row[c + k], p[k] = prow[c + k];
-    for (int k = 0; k < 4; ++k) row[c + k] = x[k] - f * p[k];
+    const double x0 = row[c], x1 = row[c + 1], x2 = row[c + 2], x3 = row[c + 3];
+    const double p0 = prow[c], p1 = prow[c + 1], p2 = prow[c + 2], p3 = prow[c + 3];
+    row[c] = x0 - f * p0;
+    row[c + 1] = x1 - f * p1;
+    row[c + 2] = x2 - f * p2;
+    row[c + 3] = x3 - f * p3;
   }
   for (; c <= hi; ++c) row[c] = row[c] - f * prow[c];
 }
@@ -410,16 +413,18 @@ void apply_solution(World& w, const SolverArrays& s) {
   }
 }
 
+// One pass: the other wires move down in their order and the freed slots
+// end the table, as deleting the ground wires one by one leaves it (a floating
+// circuit adds one ground wire per part, and closing each gap alone moved
+// every later wire again).
 int remove_ground_wires(World& w) {
-  int k = 0;
-  while (k < DIANXIAN_CAP && w.dianxian_tab[k].kind != 0) {
-    if (w.dianxian_tab[k].kind == WIRE_GROUND) {
-      w.dianxian_tab[k].kind = 0;
-      compact_dianxian(w);
-      continue;
-    }
-    ++k;
+  int kept = 0, k = 0;
+  for (; k < DIANXIAN_CAP && w.dianxian_tab[k].kind != 0; ++k) {
+    if (w.dianxian_tab[k].kind == WIRE_GROUND) continue;
+    if (kept != k) std::swap(w.dianxian_tab[kept], w.dianxian_tab[k]);
+    ++kept;
   }
+  for (int j = kept; j < k; ++j) w.dianxian_tab[j].kind = 0;
   return 0;
 }
 

@@ -20,26 +20,42 @@ double clock_seconds() { return clock_ms() / 1000.0; }
 struct Word {
   int id;
   const char* chinese;
-  bool matches(const World& w, const AnsiString& word) const {
-    return word == chinese || word == w.ports.prompts->translate(id, chinese);
-  }
 };
 constexpr Word VOLTAGE{136, "电压"}, CURRENT{137, "电流"};
 constexpr Word LEFT_V{147, "左电压"}, LEFT_I{148, "左电流"}, LEFT_R{149, "左电阻"};
 constexpr Word RIGHT_V{150, "右电压"}, RIGHT_I{151, "右电流"}, RIGHT_R{152, "右电阻"};
 
+// The words' texts in the active language, looked up once per pass over the
+// table (a lookup per published entry was a tenth of a recording tick).
+class QuantityWords {
+public:
+  explicit QuantityWords(const World& w) {
+    for (std::size_t k = 0; k < COUNT; ++k) translated_[k] = w.ports.prompts->translate(ALL[k].id, ALL[k].chinese);
+  }
+  bool matches(const Word& which, const AnsiString& word) const {
+    for (std::size_t k = 0; k < COUNT; ++k)
+      if (ALL[k].id == which.id) return word == which.chinese || word == translated_[k];
+    return false;
+  }
+
+private:
+  static constexpr std::size_t COUNT = 8;
+  static constexpr Word ALL[COUNT] = {VOLTAGE, CURRENT, LEFT_V, LEFT_I, LEFT_R, RIGHT_V, RIGHT_I, RIGHT_R};
+  AnsiString translated_[COUNT];
+};
+
 enum class Quantity { voltage, current, other };
 
-Quantity quantity_of(const World& w, const AnsiString& word) {
-  if (VOLTAGE.matches(w, word)) return Quantity::voltage;
-  if (CURRENT.matches(w, word)) return Quantity::current;
+Quantity quantity_of(const QuantityWords& q, const AnsiString& word) {
+  if (q.matches(VOLTAGE, word)) return Quantity::voltage;
+  if (q.matches(CURRENT, word)) return Quantity::current;
   return Quantity::other;
 }
 
-void publish_part(const World& w, const FACT_TWO_OBJ& p, bl_record& rec, const AnsiString& word) {
+void publish_part(const QuantityWords& words, const FACT_TWO_OBJ& p, bl_record& rec, const AnsiString& word) {
   const double va = p.va, vb = p.vb, i = p.i;
   {
-    const Quantity q = quantity_of(w, word);
+    const Quantity q = quantity_of(words, word);
     double value;
     switch (p.type) {
       case T_RESISTOR:
@@ -69,7 +85,7 @@ void publish_part(const World& w, const FACT_TWO_OBJ& p, bl_record& rec, const A
   }
 }
 
-void publish_meter(const World& w, const FACT_3_15VBIAO& m, bl_record& rec, const AnsiString& word) {
+void publish_meter(const QuantityWords& words, const FACT_3_15VBIAO& m, bl_record& rec, const AnsiString& word) {
   double u, r;
   if (std::fabs(m.v_r1 - m.v_r2) >= 1e-10) {  // the second range terminal is wired
     u = m.v_r2 - m.v_com;
@@ -78,22 +94,22 @@ void publish_meter(const World& w, const FACT_3_15VBIAO& m, bl_record& rec, cons
     u = m.v_link - m.v_com;
     r = m.r1;
   }
-  const Quantity q = quantity_of(w, word);
+  const Quantity q = quantity_of(words, word);
   rec.value = FloatToStr(q == Quantity::voltage ? u : q == Quantity::current ? u / r : u * u / r);
 }
 
-void publish_rheostat(const World& w, const FACT_HDBZQ& h, bl_record& rec, const AnsiString& word) {
+void publish_rheostat(const QuantityWords& words, const FACT_HDBZQ& h, bl_record& rec, const AnsiString& word) {
   // Visible terminals: A end a, B end b, C end a, D end b.
   const double va = h.v[0], vb = h.v[3], vc = h.v[4], vd = h.v[7];
   const double ul = vc - va, ur = vd - vb;
   const double rl = h.r_left, rr = h.r_right;
   {
-    if (LEFT_V.matches(w, word)) rec.value = FloatToStr(ul);
-    else if (LEFT_I.matches(w, word)) rec.value = rl >= 1e-10 ? FloatToStr(ul / rl) : AnsiString("0");
-    else if (LEFT_R.matches(w, word)) rec.value = FloatToStr(rl);
-    else if (RIGHT_V.matches(w, word)) rec.value = FloatToStr(ur);
-    else if (RIGHT_I.matches(w, word)) rec.value = rr >= 1e-10 ? FloatToStr(ur / rr) : AnsiString("0");
-    else if (RIGHT_R.matches(w, word)) rec.value = FloatToStr(rr);
+    if (words.matches(LEFT_V, word)) rec.value = FloatToStr(ul);
+    else if (words.matches(LEFT_I, word)) rec.value = rl >= 1e-10 ? FloatToStr(ul / rl) : AnsiString("0");
+    else if (words.matches(LEFT_R, word)) rec.value = FloatToStr(rl);
+    else if (words.matches(RIGHT_V, word)) rec.value = FloatToStr(ur);
+    else if (words.matches(RIGHT_I, word)) rec.value = rr >= 1e-10 ? FloatToStr(ur / rr) : AnsiString("0");
+    else if (words.matches(RIGHT_R, word)) rec.value = FloatToStr(rr);
     else if (rl >= 1e-10 && rr >= 1e-10) rec.value = FloatToStr(ul * ul / rl + ur * ur / rr);
     else if (rl >= 1e-10 || rr >= 1e-10) rec.value = FloatToStr((ul + ur) * (ul + ur) / (rl + rr));
     else rec.value = "0";
@@ -136,6 +152,7 @@ void update_v(World& w) {
 
   const int n = std::min(w.bl_tab.count, w.bl_tab.capacity());
   const BindingWords words(w);
+  const QuantityWords quantities(w);
   AnsiString part, word;
   for (int e = 0; e < n; ++e) {
     bl_record& rec = w.bl_tab.items[static_cast<std::size_t>(e)];
@@ -145,10 +162,10 @@ void update_v(World& w) {
                                [](const Publisher& p, std::string_view v) { return p.name < v; });
     for (; it != parts.end() && it->name == name; ++it) {
       switch (it->table) {
-        case 0: publish_part(w, w.fact_two_obj_tab[it->slot], rec, word); break;
-        case 1: publish_meter(w, w.fact_3_15vbiao_tab[it->slot], rec, word); break;
-        case 2: publish_meter(w, w.fact_06_3abiao_tab[it->slot], rec, word); break;
-        default: publish_rheostat(w, w.hdbzq_tab[it->slot], rec, word); break;
+        case 0: publish_part(quantities, w.fact_two_obj_tab[it->slot], rec, word); break;
+        case 1: publish_meter(quantities, w.fact_3_15vbiao_tab[it->slot], rec, word); break;
+        case 2: publish_meter(quantities, w.fact_06_3abiao_tab[it->slot], rec, word); break;
+        default: publish_rheostat(quantities, w.hdbzq_tab[it->slot], rec, word); break;
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "circsim/engine/network.h"
 #include "circsim/tests/circuit_fixture.h"
@@ -69,6 +70,20 @@ TEST_F(SolverTest, AResistorLyingAloneGetsOneGroundWireThatSolvesTheRemoval) {
   EXPECT_EQ(wire_count(w), 2);
   EXPECT_EQ(part(2).i, 0);
   EXPECT_DOUBLE_EQ(part(1).i, 0.5);
+}
+
+TEST_F(SolverTest, RemovingTheGroundWiresKeepsTheOtherWiresInTheirOrder) {
+  const int c = add_part(T_DRY_CELL, 0.5, 1.5);
+  const int kinds[] = {WIRE_GROUND, WIRE_USER, WIRE_GROUND, WIRE_GROUND, WIRE_INTERNAL, WIRE_CURVED, WIRE_GROUND};
+  std::vector<int> kept;
+  for (int k : kinds) {
+    const int d = add_wire(part(c).term_a, part(c).term_b, k);
+    if (k != WIRE_GROUND) kept.push_back(w.dianxian_tab[d].id);
+  }
+  remove_ground_wires(w);
+  ASSERT_EQ(wire_count(w), static_cast<int>(kept.size()));
+  for (std::size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(w.dianxian_tab[k].id, kept[k]) << k;
+  for (std::size_t k = kept.size(); k < std::size(kinds); ++k) EXPECT_EQ(w.dianxian_tab[k].kind, WIRE_FREE) << k;
 }
 
 TEST_F(SolverTest, AnOpenSwitchStillJoinsItsPiece) {

@@ -46,23 +46,16 @@ double number_of(const AnsiString& text) {
   return v;
 }
 
-// The value of a curve's variable: 0 for no variable or a name the table
-// lacks, the object's own clock for "t" when `own_time` is given.
-double variable_value(const World& w, const AnsiString& name, const double* own_time) {
-  if (is_no_variable(name)) return 0;
-  if (own_time && name == "t") return *own_time;
-  const int i = common::find_bl_index(w.bl_tab, name);
-  return i < 0 ? 0 : number_of(w.bl_tab.items[static_cast<std::size_t>(i)].value);
-}
-
 // The entries the sampled names find: one pass over the table resolves every
 // name the recording objects use, each to its first match as
 // find_bl_index finds it (a "," read as ".", the scan ending at the first
 // entry without a name).
 class NameLookup {
 public:
-  void want(const AnsiString& name) {
-    if (is_no_variable(name) || name == "t") return;
+  // Names that mean no variable, and "t" (the object's own clock while it
+  // samples), are found only when `every_name` asks for them too.
+  void want(const AnsiString& name, bool every_name = false) {
+    if (!every_name && (is_no_variable(name) || name == "t")) return;
     found_.emplace(comparable(name), -1);
   }
   void resolve(const allbl& tab) {
@@ -338,13 +331,26 @@ void reset_fun_graph(World& w, int k) {
   g.time = 0;
   if (g.in_use == 0 || g.state == 2) return;
   draw_fun_graph_frame(w, w.fun_graph_bmp[static_cast<std::size_t>(k)].get(), k);
+  // Every name is looked up in one pass over the table: a full table made
+  // each press of 记录 scan it twenty times.
+  NameLookup names;
+  for (int j = 0; j < CURVE_PAIRS; ++j) {
+    names.want(g.x_name[j], true);
+    names.want(g.y_name[j], true);
+  }
+  names.resolve(w.bl_tab);
+  // Here "t" is the table's time, not the object's clock.
+  const auto value = [&](const AnsiString& name) {
+    if (is_no_variable(name)) return 0.0;
+    const int i = names.index_of(name);
+    return i < 0 ? 0.0 : number_of(w.bl_tab.items[static_cast<std::size_t>(i)].value);
+  };
   for (int j = 0; j < CURVE_PAIRS; ++j) {
     for (AnsiString* name : {&g.x_name[j], &g.y_name[j]})
-      if (common::find_bl_index(w.bl_tab, *name) < 0) *name = "NULL";
+      if (names.index_of(*name) < 0) *name = "NULL";
     if (is_no_variable(g.x_name[j]) && is_no_variable(g.y_name[j])) continue;
-    // Here "t" is the table's time, not the object's clock.
-    g.last_x[j] = variable_value(w, g.x_name[j], nullptr);
-    g.last_y[j] = variable_value(w, g.y_name[j], nullptr);
+    g.last_x[j] = value(g.x_name[j]);
+    g.last_y[j] = value(g.y_name[j]);
   }
 }
 

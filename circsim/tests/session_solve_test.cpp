@@ -1,0 +1,259 @@
+// The solve as the user meets it: parts placed and wired on the canvas, the
+// values their variables and pictures show, and the circuit the solver
+// cannot hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "circsim/dialogs/adjustable_part_dialogs.h"
+#include "circsim/dialogs/lamp_dialogs.h"
+#include "circsim/dialogs/meter_dialogs.h"
+#include "circsim/dialogs/simple_part_dialogs.h"
+#include "circsim/dialogs/warning_form.h"
+#include "circsim/model/maintenance.h"
+#include "circsim/tests/session_fixture.h"
+#include "circsim/variables/part_variables.h"
+#include "platform/testing/clock.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/sound.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/sound.h"
+
+namespace circsim::testing {
+namespace {
+
+TEST_F(Session, ACircuitOfTooManyUnknownsIsRefusedOnceUntilItIsSmallerAgain) {
+  // 125 resistors from the component menu, four of them on their own row;
+  // a wire joins the first two. 375 branch unknowns, the wire and a ground
+  // wire for each of the 123 lone resistors: 499, still solved.
+  for (int k = 0; k < 4; ++k) place("电阻", "普通电阻", 200 + 150 * k, 150);
+  for (int k = 4; k < 125; ++k) place("电阻", "普通电阻", 40 + (k % 18) * 40, 420 + (k / 18) * 25);
+  ASSERT_EQ(two_obj_count(w()), 125);
+  auto part = [&](int k) { return w().fact_two_obj_tab[static_cast<std::size_t>(k)]; };
+  wire(part(0).term_b, part(1).term_a);
+  tick(3);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_EQ(wire_count(w()), 1);  // the ground wires leave with the solve
+  // A 126th resistor and a second wire: 378 + 2 + 123 = 503, refused with
+  // its message once, whatever the ticks that follow.
+  place("电阻", "普通电阻", 900, 300);
+  wire(part(2).term_b, part(3).term_a);
+  tick(5);
+  EXPECT_EQ(shown_texts(), "对不起！您的电路太复杂了，您的电脑没有足够的资源来处理这样的电路.\n");
+  EXPECT_EQ(wire_count(w()), 2);
+  // Deleting the last resistor brings it back to 499: solved, no message.
+  boxes.Clear();
+  click(900, 300);
+  ASSERT_EQ(w().editor.sel_type, T_RESISTOR);
+  f->SpeedButton_delete->Click();
+  tick(3);
+  EXPECT_EQ(two_obj_count(w()), 125);
+  EXPECT_EQ(boxes.Count(), 0) << shown_texts();
+  EXPECT_EQ(wire_count(w()), 2);
+}
+
+// A DC motor wired to a cell turns by its current, a step of 0.05 rad per
+// ampere a tenth of a second; wired the other way round it turns back. It
+// has no dialog.
+TEST_F(Session, ADcMotorTurnsByTheCurrentTheCellDrivesThroughIt) {
+  seam::ManualClock clock(100000);
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "forward");
+    restart();
+    place("电源", "1.5 V 干电池", 200, 600);
+    place_from_box("直流电动机", 450, 300);
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+    const FACT_TWO_OBJ& motor = w().fact_two_obj_tab[1];
+    ASSERT_EQ(motor.type, T_DC_MOTOR);
+    wire(reversed ? cell.term_a : cell.term_b, motor.term_a);
+    wire(motor.term_b, reversed ? cell.term_b : cell.term_a);
+    clock.Advance(150);
+    tick(1);
+    const double current = 1.5 / (cell.r + 1.0);
+    ASSERT_NEAR(std::abs(motor.i), current, 1e-9);
+    EXPECT_EQ(motor.i > 0, !reversed);
+    EXPECT_EQ(motor.p4, motor.i);  // its speed
+    const double before = motor.p2;
+    clock.Advance(150);
+    tick(1);
+    EXPECT_NEAR(motor.p2 - before, 0.05 * motor.i, 1e-12);
+    // Within the tenth of a second it stands.
+    clock.Advance(40);
+    tick(1);
+    EXPECT_NEAR(motor.p2 - before, 0.05 * motor.i, 1e-12);
+  }
+  // Properties on the motor opens nothing.
+  seam::ModalDriver none([](TForm&) {});
+  click(450, 300);
+  ASSERT_EQ(w().editor.sel_type, T_DC_MOTOR);
+  f->SpeedButton_props->Click();
+  EXPECT_EQ(none.Count(), 0);
+}
+
+// A dual-range voltmeter across a cell reads through its first range
+// resistor when wired to "-" and "3", through both when wired to "-" and
+// "15": its variables show the voltage across it and the current through it.
+TEST_F(Session, ADualRangeVoltmeterReadsThroughTheRangeItsWiresChose) {
+  for (const bool high_range : {false, true}) {
+    SCOPED_TRACE(high_range ? "15" : "3");
+    restart();
+    place("电源", "1.5 V 干电池", 200, 600);
+    {
+      seam::ModalDriver picker([](TForm& form) { form.ModalResult = mrCancel; });  // the arrangement as it stands
+      place("仪表", "普通伏特表", 500, 300);
+    }
+    const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+    const FACT_3_15VBIAO& m = w().fact_3_15vbiao_tab[0];
+    ASSERT_EQ(m.state, 1);
+    wire(cell.term_b, high_range ? m.t_r2.id : m.t_r1.id);
+    wire(m.t_com.id, cell.term_a);
+    tick(2);
+    const double r = high_range ? m.r1 + m.r2 : m.r1;
+    const double u = 1.5 * r / (r + cell.r);
+    auto value = [&](const char* suffix) {
+      const int k = find_variable(w(), m.name + suffix);
+      return k < 0 ? -1.0 : std::stod(w().bl_tab.items[static_cast<std::size_t>(k)].value.str());
+    };
+    EXPECT_NEAR(value(".u"), u, 1e-9 * u);
+    EXPECT_NEAR(value(".i"), u / r, 1e-9 * u / r);
+  }
+}
+
+// A rheostat whose slider its dialog put at the left end: the left part
+// has no resistance and its current reads "0"; the whole coil carries the
+// cell's current from the bar to the right end.
+TEST_F(Session, ARheostatWithItsSliderAtTheLeftEndShowsNoLeftCurrent) {
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("电阻", "滑动变阻器", 500, 300);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_HDBZQ& h = w().hdbzq_tab[0];
+  wire(cell.term_b, h.ends[0].a);  // the bar
+  wire(h.ends[3].b, cell.term_a);  // the coil's right end
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm7&>(form);
+    d.TrackBar1->Position = 0;
+    d.BitBtn1->Click();
+  });
+  click(h.x, h.y + 10);
+  ASSERT_EQ(w().editor.sel_type, T_RHEOSTAT);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  tick(2);
+  auto text = [&](const char* suffix) {
+    const int k = find_variable(w(), h.name + suffix);
+    return k < 0 ? std::string("(none)") : w().bl_tab.items[static_cast<std::size_t>(k)].value.str();
+  };
+  const double total = h.r_total, u = 1.5 * total / (total + cell.r);
+  EXPECT_EQ(text(".li"), "0");
+  EXPECT_EQ(text(".lr"), "0");
+  EXPECT_NEAR(std::stod(text(".rr")), total, 1e-9 * total);
+  EXPECT_NEAR(std::fabs(std::stod(text(".ru"))), u, 1e-9);
+  EXPECT_NEAR(std::fabs(std::stod(text(".ri"))), u / total, 1e-9);
+  EXPECT_NEAR(std::stod(text(".p")), u * u / total, 1e-9);
+}
+
+// A bell wired to a cell rings once its current reaches the start current
+// its dialog set, the file beside the program played to its end, and goes
+// on ringing tick after tick; below it, it is silent.
+TEST_F(Session, ABellRingsOnceItsCurrentReachesTheStartCurrentOfItsDialog) {
+  seam::SoundRecorder sounds;
+  place("电源", "1.5 V 干电池", 200, 500);
+  place("输出", "电铃", 500, 300);
+  const FACT_TWO_OBJ& cell = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& bell = w().fact_two_obj_tab[1];
+  wire(cell.term_b, bell.term_a);
+  wire(bell.term_b, cell.term_a);
+  auto rings = [&] {
+    int n = 0;
+    for (const auto& r : sounds.Requests())
+      n += r.file == w().editor.exe_dir + "\\obj\\Bells.wav" && (r.flags & SND_NOSTOP) != 0 &&
+           (r.flags & SND_ASYNC) == 0;
+    return n;
+  };
+  tick(3);
+  ASSERT_GT(std::fabs(bell.i), 0.05);
+  ASSERT_LT(std::fabs(bell.i), bell.p2);  // 1.5 V through 20 ohm: under the 0.5 A it starts at
+  EXPECT_EQ(rings(), 0);
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm15&>(form);
+    d.Edit2->Text = "";
+    seam::TypeText(d.Edit2, "0.05");
+    d.BitBtn1->Click();
+  });
+  click(500, 300);
+  ASSERT_EQ(w().editor.sel_type, T_BELL);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  tick(1);
+  EXPECT_EQ(rings(), 1);
+  tick(2);
+  EXPECT_EQ(rings(), 3);
+}
+
+// While a curve records, every tick solves and no short circuit is warned
+// of; once its 停止 button is pressed, the next quiet tick warns once.
+TEST_F(Session, AShortIsWarnedOfOnlyOnceTheRecordingCurveStops) {
+  int warnings = 0;
+  seam::ModalDriver driver([&](TForm& form) { warnings += dynamic_cast<TForm4*>(&form) != nullptr; });
+  f->SpeedButton_curve->Click();
+  click(300, 250);
+  click(330, 140);  // 记录
+  ASSERT_EQ(w().fun_graph_tab[0].state, 1);
+  place("电源", "1.5 V 干电池", 300, 500);
+  const long repaints = w().editor.repaints;
+  short_with_a_wire(w().fact_two_obj_tab[0]);
+  tick(3);
+  EXPECT_GT(std::fabs(w().fact_two_obj_tab[0].i), 1e10);
+  EXPECT_GE(w().editor.repaints - repaints, 6);  // a solve, with its repaint, every tick
+  EXPECT_EQ(warnings, 0);
+  click(362, 140);  // 停止
+  ASSERT_EQ(w().fun_graph_tab[0].state, 2);
+  tick(3);
+  EXPECT_EQ(warnings, 1);
+}
+
+// A lamp on a supply set in its dialog to the lamp's rated voltage settles,
+// tick after tick, on its rated resistance and current; with its switch
+// open (no current) it takes its rated resistance at once.
+TEST_F(Session, ALampAtItsRatedVoltageSettlesOnItsRatedResistance) {
+  place("电源", "超级电源", 200, 500);
+  {
+    seam::ModalDriver picker([](TForm& form) {
+      if (auto* p = dynamic_cast<TForm32*>(&form)) p->Preset[0]->Click();  // 2.5 V 0.3 A
+    });
+    place("输出", "小灯泡", 800, 600);
+  }
+  place("开关", "单刀单掷开关", 500, 600);
+  const FACT_TWO_OBJ& supply = w().fact_two_obj_tab[0];
+  const FACT_TWO_OBJ& lamp = w().fact_two_obj_tab[1];
+  const FACT_TWO_OBJ& sw = w().fact_two_obj_tab[2];
+  ASSERT_EQ(lamp.type, T_LAMP);
+  const double rated_i = std::sqrt(lamp.p2 / lamp.p4), rated_v = lamp.p2 / rated_i;
+  seam::ModalDriver dialog([&](TForm& form) {
+    auto& d = dynamic_cast<TForm3&>(form);
+    d.Edit1->Text = "";
+    seam::TypeText(d.Edit1, FloatToStr(rated_v));
+    d.BitBtn1->Click();
+  });
+  click(200, 500);
+  ASSERT_EQ(w().editor.sel_type, T_SUPPLY);
+  f->SpeedButton_props->Click();
+  ASSERT_EQ(dialog.Count(), 1);
+  ASSERT_EQ(supply.r, 0);
+  wire(supply.term_b, sw.term_a);
+  wire(sw.term_b, lamp.term_a);
+  wire(lamp.term_b, supply.term_a);
+  // The switch as placed is open: next to no current, the rated resistance.
+  ASSERT_NE(sw.broken, 0);
+  tick(3);
+  EXPECT_LT(std::fabs(lamp.i), 1e-10);
+  EXPECT_EQ(lamp.r, lamp.p4);
+  seam::MouseDoubleClick(f->Image1, 500, 600);  // closes it
+  tick(40);
+  EXPECT_NEAR(lamp.r, lamp.p4, 1e-4 * lamp.p4);
+  EXPECT_NEAR(std::fabs(lamp.i), rated_i, 1e-4 * rated_i);
+}
+
+}  // namespace
+}  // namespace circsim::testing
