@@ -16,6 +16,7 @@
 //   about to be written, take the reference from the non-const table.
 // - `update_all` applies one change to every record, made or not, by
 //   changing the blank record as well, so a reset makes nothing either.
+#include <algorithm>
 #include <cassert>
 #include <compare>
 #include <concepts>
@@ -120,6 +121,24 @@ public:
 
   // What every record not yet made reads as.
   const T& blank() const { return blank_; }
+
+  // The index of the first record before `end` for which test(record) holds,
+  // or `end`: a block not yet made is tested once, as its blank records.
+  template <class Test>
+  std::size_t find_first(std::size_t end, Test&& test) const {
+    end = std::min(end, size_);
+    for (std::size_t b = 0, first = 0; first < end; ++b, first += BlockRecords) {
+      const std::size_t n = std::min(BlockRecords, end - first);
+      const T* records = block(b);
+      if (!records) {
+        if (test(blank_)) return first;
+        continue;
+      }
+      for (std::size_t i = 0; i < n; ++i)
+        if (test(records[i])) return first + i;
+    }
+    return end;
+  }
 
   // change(record) for every record, made or not; change must not depend on
   // where the record stands.

@@ -14,13 +14,14 @@ int find_bl_index(const allbl& tab, const AnsiString& name, bool keep_commas) {
       if (c == ',') c = '.';
     wanted = fixed;
   }
-  const int n = std::min<int>(tab.count, tab.capacity());
-  for (int i = 0; i < n; ++i) {
-    const std::string& have = tab.items[static_cast<std::size_t>(i)].name.str();
-    if (have.empty()) return -1;
-    if (have == wanted) return i;
-  }
-  return -1;
+  const std::size_t n = static_cast<std::size_t>(std::max(0, std::min<int>(tab.count, tab.capacity())));
+  // The search ends at the first free record or the first record of the name.
+  const std::size_t i = tab.items.find_first(n, [wanted](const bl_record& r) {
+    const std::string& have = r.name.str();
+    return have.empty() || have == wanted;
+  });
+  if (i == n || tab.items[i].name.IsEmpty()) return -1;
+  return static_cast<int>(i);
 }
 
 void reset_bl_tab(allbl& tab) {
