@@ -3,6 +3,8 @@
 // where it rises clear of the vessel and the buttons of its panel pressed
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
 // wets it; a Kipp generator's acid held up by its shut valve.
+#include <algorithm>
+
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -258,6 +260,42 @@ TEST_F(MainWindowToolPanels, AKippGeneratorsAcidRunsDownUntilTheShutValveHoldsIt
   EXPECT_DOUBLE_EQ(valve.valve, 1.0);
   for (int k = 0; k < 100; ++k) tick(50);
   EXPECT_GT(body.liquid_volume, held + 5) << "with the gas let out, more acid runs down";
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A beaker of water set just over an alcohol lamp warms while the lit lamp
+// burns during a run, and cools back once the lamp is put out.
+TEST_F(MainWindowToolPanels, ABeakerOverALitLampWarmsDuringARunAndCoolsWhenItIsPutOut) {
+  place("酒精灯", 400, 450);
+  ASSERT_EQ(w->rq_count, 1);
+  const RONGQI& lamp = w->rq[0];
+  ASSERT_EQ(lamp.type, 302);
+  // The beaker's lower edge 15 px above the wick (12 px above the lamp's centre).
+  place_size("烧杯", 1, 400, 0);
+  ASSERT_EQ(w->rq_count, 2);
+  const int h = work_height(*w, 1);
+  drag(w->rq[1].x, w->rq[1].y, 400, 450 - 12 - 15 - h / 2);
+  const RONGQI& beaker = w->rq[1];
+  ASSERT_EQ(beaker.y, 450 - 12 - 15 - h / 2);
+  add_water(beaker.x, beaker.y, "50");
+  ASSERT_NEAR(beaker.liquid_volume, 50, 1e-9);
+  click(lamp.x, lamp.y, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  ASSERT_EQ(lamp.stopper, 0);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  const double start = beaker.temperature;
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_EQ(beaker.heat_level, 1);
+  EXPECT_NEAR(beaker.temperature, start + 10, 0.5) << "5 degrees a second with water in it";
+  click(lamp.x, lamp.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 熄灭酒精灯
+  ASSERT_EQ(lamp.stopper, 1);
+  const double hot = beaker.temperature;
+  for (int k = 0; k < 10; ++k) tick(100);
+  EXPECT_EQ(beaker.heat_level, 0);
+  EXPECT_NEAR(beaker.temperature, std::max(20.0, hot - 5), 0.5);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
   EXPECT_EQ(boxes.Count(), 0);
 }
 
