@@ -4,6 +4,8 @@
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
 // wets it; a Kipp generator's acid held up by its shut valve.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
@@ -296,6 +298,48 @@ TEST_F(MainWindowToolPanels, ABeakerOverALitLampWarmsDuringARunAndCoolsWhenItIsP
   EXPECT_EQ(beaker.heat_level, 0);
   EXPECT_NEAR(beaker.temperature, std::max(20.0, hot - 5), 0.5);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Litmus put into a beaker of water through 添加药品 turns it purple; acid
+// (hydrogen ions) added the same way turns it red, on the bench as in the
+// vessel.
+TEST_F(MainWindowToolPanels, LitmusInWaterShowsPurpleAndTurnsRedWithAcid) {
+  const int bx = 400, by = 400;
+  place_size("烧杯", 1, bx, by);  // 200 ml
+  add_water(bx, by, "50");
+  auto add = [&](TForm5::Page page, const char* name, int field, const char* mol) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(page);
+      a.name_field(page)->Text = name;
+      seam::MouseClick(a.RadioButton[static_cast<std::size_t>(field)], 3, 3);  // 物质的量
+      a.Edit[static_cast<std::size_t>(field)]->Text = mol;
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(bx, by, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  };
+  const RONGQI& beaker = w->rq[0];
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  // The colour shown in the water, near the bottom of the beaker.
+  auto shown = [&] {
+    click(700, 550);
+    return static_cast<std::uint32_t>(bench->Canvas->Pixel(bx, by + work_height(*w, 0) / 2 - 6)) & 0xffffff;
+  };
+  add(TForm5::SOLUTE, "石蕊(指示剂)", 8, "0.001");
+  ASSERT_EQ(beaker.yp_count, 2);
+  EXPECT_EQ(beaker.liquid_colour, 0xC37FC3u) << "(195, 127, 195)";
+  const std::uint32_t purple = shown();
+  EXPECT_NEAR(static_cast<int>(purple & 0xff), static_cast<int>(purple >> 16), 8) << std::hex << purple;
+  EXPECT_GT(purple & 0xff, (purple >> 8 & 0xff) + 20) << std::hex << purple;
+  add(TForm5::ION, "H+(离子)", 10, "0.01");
+  ASSERT_EQ(beaker.yp_count, 3);
+  EXPECT_EQ(beaker.liquid_colour, 0x7F7FFFu) << "(255, 127, 127)";
+  const std::uint32_t red = shown();
+  EXPECT_GT(red & 0xff, (red >> 16) + 40) << std::hex << red;
   EXPECT_EQ(boxes.Count(), 0);
 }
 
