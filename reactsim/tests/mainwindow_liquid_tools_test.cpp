@@ -2,7 +2,8 @@
 // through 添加药品, the tool placed over a vessel, 运行实验, the tool picked
 // where it rises clear of the vessel and the buttons of its panel pressed
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
-// wets it; a Kipp generator's acid held up by its shut valve.
+// wets it; a Kipp generator's acid held up by its shut valve. Water warmed
+// over a lit lamp, and litmus showing the acid put into the water.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
