@@ -3,7 +3,8 @@
 // where it rises clear of the vessel and the buttons of its panel pressed
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
 // wets it; a Kipp generator's acid held up by its shut valve. Water warmed
-// over a lit lamp, and litmus showing the acid put into the water.
+// over a lit lamp, litmus showing the acid put into the water, and a
+// combustion spoon lit in the lamp's flame burning in a jar of oxygen.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -49,6 +51,22 @@ protected:
       a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
       seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
       a.Edit[5]->Text = ml;
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(x, y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  // 添加药品 from the context menu opened at (x, y): `mol` of `name` on
+  // `page`, whose amount in mol is RadioButton and Edit number `field`.
+  void add_reagent(int x, int y, TForm5::Page page, const char* name, int field, const char* mol) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(page);
+      a.name_field(page)->Text = name;
+      seam::MouseClick(a.RadioButton[static_cast<std::size_t>(field)], 3, 3);  // 物质的量
+      a.Edit[static_cast<std::size_t>(field)]->Text = mol;
       seam::MouseClick(a.BitBtn1, 5, 5);
       seam::MouseClick(a.BitBtn2, 5, 5);
     });
@@ -309,20 +327,6 @@ TEST_F(MainWindowToolPanels, LitmusInWaterShowsPurpleAndTurnsRedWithAcid) {
   const int bx = 400, by = 400;
   place_size("烧杯", 1, bx, by);  // 200 ml
   add_water(bx, by, "50");
-  auto add = [&](TForm5::Page page, const char* name, int field, const char* mol) {
-    seam::ModalDriver user([&](TForm& form) {
-      auto& a = dynamic_cast<TForm5&>(form);
-      a.PageControl1->SetActivePageIndex(page);
-      a.name_field(page)->Text = name;
-      seam::MouseClick(a.RadioButton[static_cast<std::size_t>(field)], 3, 3);  // 物质的量
-      a.Edit[static_cast<std::size_t>(field)]->Text = mol;
-      seam::MouseClick(a.BitBtn1, 5, 5);
-      seam::MouseClick(a.BitBtn2, 5, 5);
-    });
-    click(bx, by, mbRight);
-    seam::ChooseMenuItem(f->menu_named("N16"));
-    ASSERT_EQ(user.Count(), 1);
-  };
   const RONGQI& beaker = w->rq[0];
   TBitmap* bench = f->Image1->Picture->Bitmap;
   // The colour shown in the water, near the bottom of the beaker.
@@ -330,18 +334,86 @@ TEST_F(MainWindowToolPanels, LitmusInWaterShowsPurpleAndTurnsRedWithAcid) {
     click(700, 550);
     return static_cast<std::uint32_t>(bench->Canvas->Pixel(bx, by + work_height(*w, 0) / 2 - 6)) & 0xffffff;
   };
-  add(TForm5::SOLUTE, "石蕊(指示剂)", 8, "0.001");
+  add_reagent(bx, by, TForm5::SOLUTE, "石蕊(指示剂)", 8, "0.001");
   ASSERT_EQ(beaker.yp_count, 2);
   EXPECT_EQ(beaker.liquid_colour, 0xC37FC3u) << "(195, 127, 195)";
   const std::uint32_t purple = shown();
   EXPECT_NEAR(static_cast<int>(purple & 0xff), static_cast<int>(purple >> 16), 8) << std::hex << purple;
   EXPECT_GT(purple & 0xff, (purple >> 8 & 0xff) + 20) << std::hex << purple;
-  add(TForm5::ION, "H+(离子)", 10, "0.01");
+  add_reagent(bx, by, TForm5::ION, "H+(离子)", 10, "0.01");
   ASSERT_EQ(beaker.yp_count, 3);
   EXPECT_EQ(beaker.liquid_colour, 0x7F7FFFu) << "(255, 127, 127)";
   const std::uint32_t red = shown();
   EXPECT_GT(red & 0xff, (red >> 16) + 40) << std::hex << red;
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Sulphur in a combustion spoon, drawn through a lit lamp's flame during a
+// run and let down into a gas jar of oxygen with water in it, burns there:
+// the sulphur and the oxygen are used up and sulphur dioxide fills the jar.
+// Let down into a dry jar, it goes out with the warning to put water in.
+// Drawn past a capped lamp it is not lit and nothing burns.
+TEST_F(MainWindowToolPanels, ASpoonLitInTheFlameBurnsInTheJarsOxygenOrGoesOutInADryJar) {
+  struct Case {
+    const char* what;
+    bool lamp_lit, wet;
+  } cases[] = {{"water in the jar", true, true}, {"a dry jar", true, false}, {"a capped lamp", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    const int said = boxes.Count();
+    place("酒精灯", 400, 450);
+    place("集气瓶", 600, 400);
+    place("燃烧匙", 200, 300);
+    ASSERT_EQ(w->rq_count, 3);
+    const RONGQI &lamp = w->rq[0], &jar = w->rq[1], &spoon = w->rq[2];
+    ASSERT_EQ(jar.type, 107);
+    ASSERT_EQ(spoon.type, 286);
+    if (c.wet) add_water(jar.x, jar.y, "20");
+    add_reagent(jar.x, jar.y, TForm5::GAS, "O2(气体)", 6, "0.005");
+    add_reagent(spoon.x, spoon.y, TForm5::SOLID, "S(固体)", 1, "0.002");
+    if (c.lamp_lit) {
+      click(lamp.x, lamp.y, mbRight);
+      seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+      ASSERT_EQ(lamp.stopper, 0);
+    }
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    ASSERT_EQ(w->run_state, RUN_RUNNING);
+    // Through the flame (the bowl 20 px above the wick), then into the jar.
+    const int sh = work_height(*w, 2), jh = work_height(*w, 1);
+    press(spoon.x, spoon.y);
+    move(300, 350);
+    move(402, 450 - 25 - sh / 2);
+    EXPECT_EQ(ignited(w->rq[2]), c.lamp_lit ? 1 : 0) << "lit in the flame";
+    move(500, 350);
+    move(600, 400 + jh / 2 - 10 - sh / 2);
+    release(600, 400 + jh / 2 - 10 - sh / 2);
+    ASSERT_EQ(spoon.holder_type, 107);
+    const int sulphur = find_yp_in_rq(*w, 2, "S(固体)");
+    ASSERT_GE(sulphur, 0);
+    const double before = spoon.mol[sulphur];
+    for (int k = 0; k < 40; ++k) tick(50);
+    const int dioxide = find_yp_in_rq(*w, 1, "SO2(气体)");
+    const bool burns = c.lamp_lit && c.wet;
+    if (burns) {
+      EXPECT_LT(spoon.mol[sulphur], before - 5e-5);
+      ASSERT_GE(dioxide, 0);
+      EXPECT_GT(jar.mol[dioxide], 1e-5);
+    } else {
+      EXPECT_EQ(ignited(w->rq[2]), 0) << "not burning";
+      EXPECT_NEAR(spoon.mol[sulphur], before, 1e-12);
+      EXPECT_TRUE(dioxide < 0 || jar.mol[dioxide] < 1e-12);
+    }
+    if (c.lamp_lit && !c.wet) {
+      ASSERT_EQ(boxes.Count(), said + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString("危险！请您在容器中加入适量的水！"));
+    } else {
+      EXPECT_EQ(boxes.Count(), said);
+    }
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  }
 }
 
 }  // namespace
