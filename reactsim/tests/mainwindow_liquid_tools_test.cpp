@@ -4,7 +4,8 @@
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
 // wets it; a Kipp generator's acid held up by its shut valve. Water warmed
 // over a lit lamp, litmus showing the acid put into the water, and a
-// combustion spoon lit in the lamp's flame burning in a jar of oxygen.
+// combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
+// led through tubes from a stoppered flask into limewater.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -414,6 +415,42 @@ TEST_F(MainWindowToolPanels, ASpoonLitInTheFlameBurnsInTheJarsOxygenOrGoesOutInA
     }
     seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
   }
+}
+
+// Marble and acid in a stoppered conical flask, a tube from its mouth down
+// into a beaker of limewater: during a run the carbon dioxide bubbles
+// through the limewater and chalk comes down in the beaker.
+TEST_F(MainWindowToolPanels, GasFromAStopperedFlaskRunsThroughTheTubeAndTurnsLimewaterMilky) {
+  place_size("锥形瓶", 0, 300, 400);  // 100 ml
+  place_size("烧杯", 0, 550, 400);    // 100 ml
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &flask = w->rq[0], &beaker = w->rq[1];
+  add_water(flask.x, flask.y, "40");
+  add_reagent(flask.x, flask.y, TForm5::SOLID, "CaCO3(固体)", 1, "0.05");
+  add_water(beaker.x, beaker.y, "60");
+  add_reagent(beaker.x, beaker.y, TForm5::SOLUTE, "Ca(OH)2(溶解)", 8, "0.01");
+  click(flask.x, flask.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N2"));  // 橡皮塞
+  ASSERT_EQ(flask.stopper, 1);
+  // A tube up out of the flask's mouth and across, a second from its end
+  // across and down to the bottom of the beaker's water.
+  place_size("导管", 0, flask.x, flask.y - work_height(*w, 0) / 2 + 10);
+  click(450, 300);
+  place_size("导管", 1, 452, 300);
+  click(beaker.x, beaker.y + work_height(*w, 1) / 2 - 6);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->dg_count, 2);
+  EXPECT_EQ(w->dg[0].end1_type, 103);
+  EXPECT_EQ(w->dg[0].end2_type, 1001);
+  EXPECT_EQ(w->dg[1].end2_type, 102);
+  add_reagent(flask.x, flask.y, TForm5::SOLUTE, "HCl(溶解)", 8, "0.1");
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 100; ++k) tick(50);
+  const int chalk = find_yp_in_rq(*w, 1, "CaCO3(固体)");
+  ASSERT_GE(chalk, 0) << "nothing came down in the limewater";
+  EXPECT_GT(beaker.mol[chalk], 1e-5);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
