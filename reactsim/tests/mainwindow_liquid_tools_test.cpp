@@ -5,7 +5,8 @@
 // wets it; a Kipp generator's acid held up by its shut valve. Water warmed
 // over a lit lamp, litmus showing the acid put into the water, and a
 // combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
-// led through tubes from a stoppered flask into limewater.
+// led through tubes from a stoppered flask into limewater; water poured
+// from a tilted beaker.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -450,6 +451,33 @@ TEST_F(MainWindowToolPanels, GasFromAStopperedFlaskRunsThroughTheTubeAndTurnsLim
   ASSERT_GE(chalk, 0) << "nothing came down in the limewater";
   EXPECT_GT(beaker.mol[chalk], 1e-5);
   seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Water put into a 100 ml beaker, the beaker tilted from its context menu
+// over a 200 ml beaker: during the run the water runs across, none of it
+// lost; Stop brings the bench back as it was before the run.
+TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUntilStop) {
+  place_size("烧杯", 0, 300, 200);  // 100 ml
+  place_size("烧杯", 1, 270, 290);  // 200 ml
+  ASSERT_EQ(w->rq_count, 2);
+  add_water(300, 200, "40");
+  const RONGQI &source = w->rq[0], &receiver = w->rq[1];
+  ASSERT_NEAR(source.liquid_volume, 40, 1e-9);
+  click(300, 200, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  ASSERT_TRUE(f->menu_named("N18")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
+  ASSERT_EQ(source.pose, 2);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  for (int k = 0; k < 4; ++k) tick(250);
+  EXPECT_LT(source.liquid_volume, 39.0);
+  EXPECT_GT(receiver.liquid_volume, 1.0);
+  EXPECT_NEAR(source.liquid_volume + receiver.liquid_volume, 40.0, 1e-6);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+  EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
+  EXPECT_EQ(w->rq[0].pose, 2);
   EXPECT_EQ(boxes.Count(), 0);
 }
 
