@@ -6,7 +6,7 @@
 // over a lit lamp, litmus showing the acid put into the water, and a
 // combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
 // led through tubes from a stoppered flask into limewater; water poured
-// from a tilted beaker.
+// from a tilted beaker; salt dissolving up to its solubility.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -478,6 +478,40 @@ TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUnti
   EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
   EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
   EXPECT_EQ(w->rq[0].pose, 2);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// 50 g of salt put into 100 g of water through 添加药品: during the run
+// 36 g of it dissolves, no faster than 0.1 mol a second, and 14 g stays
+// solid.
+TEST_F(MainWindowToolPanels, SaltInWaterDissolvesUpToItsSolubilityDuringARun) {
+  place_size("烧杯", 1, 400, 400);  // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "5.5555555556");
+  seam::ModalDriver user([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+    a.name_field(TForm5::SOLID)->Text = "NaCl(固体)";
+    seam::MouseClick(a.RadioButton[2], 3, 3);  // 质量
+    a.Edit[2]->Text = "50";
+    seam::MouseClick(a.BitBtn1, 5, 5);
+    seam::MouseClick(a.BitBtn2, 5, 5);
+  });
+  click(400, 400, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(user.Count(), 1);
+  const RONGQI& beaker = w->rq[0];
+  const int solid = find_yp_in_rq(*w, 0, "NaCl(固体)");
+  ASSERT_GE(solid, 0);
+  EXPECT_NEAR(beaker.mol[solid] * 58.5, 50, 1e-9);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  tick(100);
+  const int dissolved = find_yp_in_rq(*w, 0, "NaCl(溶解)");
+  ASSERT_GE(dissolved, 0);
+  EXPECT_LE(beaker.mol[dissolved], 0.01 * 2 + 1e-12) << "at most 0.1 mol a second";
+  for (int k = 0; k < 100; ++k) tick(100);
+  EXPECT_NEAR(beaker.mol[dissolved] * 58.5, 36, 0.01);
+  EXPECT_NEAR(beaker.mol[solid] * 58.5, 14, 0.01);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
   EXPECT_EQ(boxes.Count(), 0);
 }
 
