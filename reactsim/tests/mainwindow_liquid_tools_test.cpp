@@ -6,7 +6,8 @@
 // over a lit lamp, litmus showing the acid put into the water, and a
 // combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
 // led through tubes from a stoppered flask into limewater; water poured
-// from a tilted beaker; salt dissolving up to its solubility.
+// from a tilted beaker; salt dissolving up to its solubility; permanganate
+// waiting for the lamp's heat.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -511,6 +512,35 @@ TEST_F(MainWindowToolPanels, SaltInWaterDissolvesUpToItsSolubilityDuringARun) {
   for (int k = 0; k < 100; ++k) tick(100);
   EXPECT_NEAR(beaker.mol[dissolved] * 58.5, 36, 0.01);
   EXPECT_NEAR(beaker.mol[solid] * 58.5, 14, 0.01);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Potassium permanganate in a beaker over an alcohol lamp, run: it waits
+// for the heat its equation asks for, and once the lamp is lit it gives off
+// oxygen.
+TEST_F(MainWindowToolPanels, PermanganateGivesOffOxygenOnlyOnceTheLampUnderItIsLit) {
+  place("酒精灯", 400, 450);
+  place_size("烧杯", 1, 400, 0);
+  ASSERT_EQ(w->rq_count, 2);
+  const int h = work_height(*w, 1);
+  drag(w->rq[1].x, w->rq[1].y, 400, 450 - 12 - 15 - h / 2);
+  const RONGQI &lamp = w->rq[0], &beaker = w->rq[1];
+  add_reagent(beaker.x, beaker.y, TForm5::SOLID, "KMnO4(固体)", 1, "0.05");
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  for (int k = 0; k < 20; ++k) tick(100);
+  const int permanganate = find_yp_in_rq(*w, 1, "KMnO4(固体)");
+  ASSERT_GE(permanganate, 0);
+  EXPECT_NEAR(beaker.mol[permanganate], 0.05, 1e-12) << "unheated";
+  EXPECT_EQ(beaker.heat_level, 0);
+  click(lamp.x, lamp.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_EQ(beaker.heat_level, 1);
+  EXPECT_LT(beaker.mol[permanganate], 0.05 - 1e-4);
+  const int oxygen = find_yp_in_rq(*w, 1, "O2(气体)");
+  ASSERT_GE(oxygen, 0);
+  EXPECT_GT(beaker.mol[oxygen], 1e-5);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
   EXPECT_EQ(boxes.Count(), 0);
 }
