@@ -425,6 +425,39 @@ TEST_F(PlayerStart, AFailingClockProgramStopsSilentlyWithThePreRunAmounts) {
   EXPECT_EQ(w->sim_total, 0.0);
 }
 
+// The panel's pause holds the clock however long it stays paused; run goes
+// on from there, and a timer call within 5 ms of the last one does nothing.
+TEST_F(PlayerStart, PauseHoldsTheClockAndRunGoesOnWithoutThePausedTime) {
+  start(shipped_archive(), sample_experiment());
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  seam::ManualClock clock(1000);
+  auto ticks = [&](int n, int ms) {
+    for (int i = 0; i < n; ++i) {
+      clock.Advance(ms);
+      f->Timer1Timer(nullptr);
+    }
+  };
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  ticks(10, 10);
+  EXPECT_NEAR(w->sim_total, 0.1, 1e-9);
+  seam::MouseClick(f->SpeedButton21, 5, 5);  // 暂停
+  EXPECT_EQ(w->run_state, RUN_PAUSED);
+  EXPECT_TRUE(f->SpeedButton19->Enabled);
+  ticks(50, 100);
+  EXPECT_NEAR(w->sim_total, 0.1, 1e-9) << "paused for five seconds";
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行 again
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  ticks(1, 10);
+  EXPECT_NEAR(w->sim_total, 0.11, 1e-9) << "the paused time is not simulated";
+  ticks(1, 5);
+  EXPECT_NEAR(w->sim_total, 0.11, 1e-9) << "5 ms after the last step";
+  ticks(1, 1);
+  EXPECT_NEAR(w->sim_total, 0.116, 1e-9);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(w->run_state, RUN_STOPPED);
+}
+
 // Counts the bench's prepar calls, forwarding none of them.
 struct CountingBench : ClearingBench {
   int prepared = 0;

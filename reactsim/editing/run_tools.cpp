@@ -152,7 +152,8 @@ void flame_contact_step(World& w) {
       const double h = work_height(w, i);
       for (int l = 0; l < w.rq_count; ++l) {
         const RONGQI& lamp = w.rq[l];
-        if (lamp.type != 302) continue;
+        // Only a burning lamp lights the spoon: a capped one has no flame.
+        if (lamp.type != 302 || lamp.stopper != 0) continue;
         if (lamp.x < r.x && r.x < lamp.x + 5 * z && r.y + h / 2 * z < lamp.y - 18 * z &&
             r.y + (h / 2 - 10) * z > lamp.y - 45 * z)
           ignited(r) = 1;

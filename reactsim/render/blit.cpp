@@ -17,6 +17,16 @@ inline std::uint32_t pack(int b, int g, int r) {
   return static_cast<std::uint32_t>(b) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(r) << 16;
 }
 
+// White where the mask is white (outside the glass).
+void or_mask(TBitmap& work, const TBitmap& mask) {
+  const int h = std::min(work.Height(), mask.Height()), wd = std::min(work.Width(), mask.Width());
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* d = work.Row(y);
+    const std::uint32_t* m = mask.Row(y);
+    for (int x = 0; x < wd; ++x) d[x] |= m[x] & 0x00ffffff;
+  }
+}
+
 void fill_white(TBitmap& b) {
   for (int y = 0; y < b.Height(); ++y) std::fill_n(b.Row(y), b.Width(), kWhite);
 }
@@ -218,9 +228,9 @@ int stretch_bmp(const TBitmap& src, TBitmap& dst, float fx, float fy) {
   return 0;
 }
 
-int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
-  int x0, x1, y0, y1;
-  if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+namespace {
+
+void blend_rows(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight, int x0, int x1, int y0, int y1) {
   for (int r = y0; r < y1; ++r) {
     std::uint32_t* p = upper.Row(r);
     const std::uint32_t* c = lower.Row(r + dy) + dx;
@@ -236,40 +246,84 @@ int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weigh
     }
   }
   upper.Changed();
+}
+
+}  // namespace
+
+int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
+  int x0, x1, y0, y1;
+  if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+  blend_rows(dx, dy, lower, upper, weight, x0, x1, y0, y1);
   return 0;
 }
 
-int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight) {
+void blend_bmp_rows(const TBitmap& lower, TBitmap& upper, double weight, int y0, int y1) {
+  int x0, x1, oy0, oy1;
+  if (!overlap(0, 0, lower, upper, x0, x1, oy0, oy1)) return;
+  y0 = std::max(y0, oy0), y1 = std::min(y1, oy1);
+  if (y0 >= y1) return;
+  blend_rows(0, 0, lower, upper, weight, x0, x1, y0, y1);
+}
+
+int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight, const TBitmap* mask) {
   int x0, x1, y0, y1;
-  if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) return 0;
+  if (!overlap(dx, dy, lower, upper, x0, x1, y0, y1)) {
+    if (mask) or_mask(upper, *mask);
+    return 0;
+  }
+  // A mask that does not cover the whole contents is laid on first, by
+  // itself; one that does is laid on pixel by pixel as they blend.
+  if (mask && (mask->Width() < upper.Width() || mask->Height() < upper.Height())) {
+    or_mask(upper, *mask);
+    mask = nullptr;
+  } else if (mask && (x0 > 0 || y0 > 0 || x1 < upper.Width() || y1 < upper.Height())) {
+    or_mask(upper, *mask);
+    mask = nullptr;
+  }
   // Under white glass (the inside of most vessels) each channel's result
-  // depends on the contents' byte alone: worked out once for all 256.
-  std::uint8_t under_white[256];
+  // depends on the contents' byte alone: worked out once for all 256, each
+  // in its place in the pixel.
   const bool by_table = weight >= 0 && weight <= 1;
+  std::uint32_t under_white[3][256];
   if (by_table) {
     double e = 1 - 255 * 0.00392 + 0.65;
     if (e > 1) e = 1;
-    for (int v = 0; v < 256; ++v)
-      under_white[v] = static_cast<std::uint8_t>(static_cast<int>((1 - weight * e) * 255 + weight * e * v));
+    for (int v = 0; v < 256; ++v) {
+      const auto b = static_cast<std::uint32_t>(
+          static_cast<std::uint8_t>(static_cast<int>((1 - weight * e) * 255 + weight * e * v)));
+      under_white[0][v] = b, under_white[1][v] = b << 8, under_white[2][v] = b << 16;
+    }
   }
+  auto mixed = [&](std::uint32_t pv, std::uint32_t cv) {
+    double e = 1 - byte_of(cv, 2) * 0.00392 + 0.65;
+    if (e > 1) e = 1;
+    int v[3];
+    for (int k = 0; k < 3; ++k)
+      v[k] = static_cast<int>((1 - weight * e) * byte_of(cv, k) + weight * e * byte_of(pv, k));
+    return pack(v[0], v[1], v[2]);
+  };
+  std::uint32_t last_in = kWhite, last_out = kWhite;
   for (int r = y0; r < y1; ++r) {
     std::uint32_t* p = upper.Row(r);
     const std::uint32_t* c = lower.Row(r + dy) + dx;
+    const std::uint32_t* m = mask ? mask->Row(r) : nullptr;
     for (int i = x0; i < x1; ++i) {
-      if (is_white(p[i])) {
-        p[i] = c[i] & 0x00ffffff;
+      const std::uint32_t pv = (m ? p[i] | m[i] : p[i]) & 0x00ffffff, cv = c[i] & 0x00ffffff;
+      if (pv != kWhite && (cv != kWhite || !by_table)) {
+        p[i] = mixed(pv, cv);
         continue;
       }
-      if (by_table && is_white(c[i])) {
-        p[i] = pack(under_white[byte_of(p[i], 0)], under_white[byte_of(p[i], 1)], under_white[byte_of(p[i], 2)]);
+      // White contents take the glass; under white glass, the table (the
+      // contents come in runs of one colour: the last result is kept).
+      if (pv == kWhite) {
+        p[i] = cv;
         continue;
       }
-      double e = 1 - byte_of(c[i], 2) * 0.00392 + 0.65;
-      if (e > 1) e = 1;
-      int v[3];
-      for (int k = 0; k < 3; ++k)
-        v[k] = static_cast<int>((1 - weight * e) * byte_of(c[i], k) + weight * e * byte_of(p[i], k));
-      p[i] = pack(v[0], v[1], v[2]);
+      if (pv != last_in) {
+        last_in = pv;
+        last_out = under_white[0][pv & 0xff] | under_white[1][(pv >> 8) & 0xff] | under_white[2][pv >> 16];
+      }
+      p[i] = last_out;
     }
   }
   upper.Changed();

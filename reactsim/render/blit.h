@@ -30,9 +30,14 @@ void scale_plain(const TBitmap& src, TBitmap& dst, float fx, float fy);
 // Lays `upper` over `lower` (offset dx, dy): where the lower pixel is white
 // upper stays; a white upper pixel takes the lower one; others mix by weight.
 int blend_bmp(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight);
+// The same with no offset, over rows y0 to y1 (excluded) alone: for a lower
+// picture known to be white on every other row.
+void blend_bmp_rows(const TBitmap& lower, TBitmap& upper, double weight, int y0, int y1);
 // Lays a vessel's contents (`upper`) into its glass (`lower`): dark glass
-// lets more of the contents through.
-int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight);
+// lets more of the contents through. With a mask, the contents are first
+// made white wherever the mask is (outside the glass), as clip_by_mask does.
+int blend_rq_contents(int dx, int dy, const TBitmap& lower, TBitmap& upper, double weight,
+                      const TBitmap* mask = nullptr);
 // Every non-white pixel moves towards colour (k (1 - weight) + p weight).
 int tint_bmp(TBitmap& b, TColor colour, double weight);
 // Turns src about its centre by angle degrees (positive counter-clockwise on

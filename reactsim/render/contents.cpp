@@ -1,6 +1,7 @@
 #include "reactsim/render/contents.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -18,40 +19,86 @@ namespace {
 
 bool finite_positive(double v) { return std::isfinite(v) && v > 0; }
 
-// What a vessel's solid heap is drawn from, and the heap last drawn from it
-// with the part of the texture it took (compared pixel for pixel, since a
-// reloaded texture may take the place of the old one).
+// The shapes a vessel's solid heap is drawn with in its picture, in the
+// order they are painted: a black ellipse, a black rectangle, a white
+// rectangle over both; the arc outlines the ellipse.
+struct HeapShape {
+  std::array<int, 4> ellipse{}, box{}, white{};
+  bool has_ellipse = false, has_box = false, has_white = false, arc = false;
+  auto tie() const { return std::tie(ellipse, box, white, has_ellipse, has_box, has_white, arc); }
+};
+
+// What a heap is drawn from: its picture's size, its shapes, its colour, the
+// flame's colour and the texture (compared pixel for pixel, since a reloaded
+// texture may take the place of the old one). An amount eaten away by less
+// than a pixel draws the same shapes, and so the same heap.
 struct SolidsKey {
-  int w, h, type, variant;
-  double volume, capacity;
+  int w, h;
+  HeapShape shape;
   std::uint32_t colour;
   bool hot;
   const TBitmap* texture;
-  auto tie() const { return std::tie(w, h, type, variant, volume, capacity, colour, hot, texture); }
-  bool operator<(const SolidsKey& o) const { return tie() < o.tie(); }
+  auto tie() const { return std::tie(w, h, colour, hot, texture); }
+  bool operator==(const SolidsKey& o) const { return tie() == o.tie() && shape.tie() == o.shape.tie(); }
 };
 struct KeptHeap {
   SolidsKey key{};
-  std::vector<std::uint32_t> texture;  // the texture's pixels under the heap, row by row
+  // The rows the black shapes cover (the only ones where the texture's
+  // pixels show), the texture's pixels there row by row, and the rows the
+  // finished heap covers (the layer is white on all others).
+  int shape_top = 0, shape_bottom = 0;
+  int texture_width = 0;
+  std::vector<std::uint32_t> texture;
+  int top = 0, bottom = 0;
   TBitmap layer;
 };
 struct SizeHeaps {
   std::deque<KeptHeap> heaps;  // TBitmap does not move: a deque never moves its items
-  std::size_t next = 0;        // the one the next new heap replaces, once there are eight
+  std::size_t next = 0;        // the one the next new heap replaces, once all places are taken
 };
 
-void texture_part(const TBitmap* t, int W, int H, std::vector<std::uint32_t>& out) {
-  out.clear();
+// The rows [top, bottom) of b that hold a pixel other than white.
+void coloured_rows(const TBitmap& b, int& top, int& bottom) {
+  top = bottom = 0;
+  for (int y = 0; y < b.Height(); ++y) {
+    const std::uint32_t* row = b.Row(y);
+    if (std::all_of(row, row + b.Width(), [](std::uint32_t p) { return (p & 0x00ffffff) == 0x00ffffff; })) continue;
+    if (bottom == 0) top = y;
+    bottom = y + 1;
+  }
+}
+
+// The texture's pixels under the shapes of k, as they are now.
+void texture_part(const KeptHeap& k, const TBitmap* t, int W, int& width, int& rows_end) {
+  width = rows_end = 0;
   if (!t || t->Empty()) return;
-  const int w = std::min(W, t->Width()), h = std::min(H, t->Height());
-  for (int y = 0; y < h; ++y) out.insert(out.end(), t->Row(y), t->Row(y) + w);
+  width = std::max(0, std::min(W, t->Width()));
+  rows_end = std::min(k.shape_bottom, t->Height());
 }
-bool texture_matches(const KeptHeap& k, const TBitmap* t, int W, int H) {
-  thread_local std::vector<std::uint32_t> now;
-  texture_part(t, W, H, now);
-  return now == k.texture;
+bool texture_matches(const KeptHeap& k, const TBitmap* t, int W) {
+  int width, end;
+  texture_part(k, t, W, width, end);
+  const int rows = std::max(0, end - k.shape_top);
+  if (width != k.texture_width || k.texture.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(rows))
+    return false;
+  const std::uint32_t* kept = k.texture.data();
+  for (int y = k.shape_top; y < end; ++y, kept += width)
+    if (!std::equal(kept, kept + width, t->Row(y))) return false;
+  return true;
 }
-void keep_texture(KeptHeap& k, const TBitmap* t, int W, int H) { texture_part(t, W, H, k.texture); }
+void keep_texture(KeptHeap& k, const TBitmap* t, int W) {
+  int end;
+  texture_part(k, t, W, k.texture_width, end);
+  k.texture.clear();
+  for (int y = k.shape_top; y < end; ++y) k.texture.insert(k.texture.end(), t->Row(y), t->Row(y) + k.texture_width);
+}
+
+// How many heaps of one picture size are kept: one for each vessel of a
+// full bench where the pictures are small, fewer for large ones.
+std::size_t kept_per_size(int W, int H) {
+  const long pixels = std::max(1L, static_cast<long>(W) * H);
+  return static_cast<std::size_t>(std::clamp((1L << 20) / pixels, 8L, static_cast<long>(MAX_RQ)));
+}
 
 void fill_rect(TCanvas& c, int l, int t, int r, int b, TColor col) {
   c.Pen->Color = col;
@@ -161,53 +208,20 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
   const double C = r.capacity;
   if (W <= 0 || H <= 0) return;
   if (C > 0 && V > C) V = C;
-  // The tinted heap depends on these alone (and the texture's pixels): a
-  // heap drawn before with the same ones is laid in as it was kept.
-  const bool hot = r.type == 286 && r.state[3] == 1;
-  // (A capacity that is no number draws as one of -1 does, and keeps the
-  // ordering of the keys sound.)
-  const SolidsKey key{W,   H,      r.type, r.variant, V, std::isnan(C) ? -1.0 : C, static_cast<std::uint32_t>(M),
-                      hot, texture};
-  // Up to eight heaps kept per picture size; a heap that changes from one
-  // repaint to the next (a reaction eating the solid) takes the place of
-  // the oldest, whose picture already has the size.
-  thread_local std::map<std::pair<int, int>, SizeHeaps> by_size;
-  if (by_size.size() > 64) by_size.clear();
-  SizeHeaps& same_size = by_size[{W, H}];
-  KeptHeap* same = nullptr;
-  for (KeptHeap& h : same_size.heaps)
-    if (!(h.key < key) && !(key < h.key)) same = &h;
-  if (same && texture_matches(*same, texture, W, H)) {
-    blend_bmp(0, 0, same->layer, b, 0.15);
-    return;
-  }
-  // The heap of a texture that changed is drawn again in its place; a new
-  // one takes a free place or the oldest.
-  KeptHeap* found = same;
-  if (!found && same_size.heaps.size() < 8) {
-    found = &same_size.heaps.emplace_back();
-  } else if (!found) {
-    found = &same_size.heaps[same_size.next];
-    same_size.next = (same_size.next + 1) % same_size.heaps.size();
-  }
-  KeptHeap& kept = *found;
-  kept.key = key;
-  TBitmap& layer = kept.layer;
-  keep_texture(kept, texture, W, H);
-  layer.SetSize(W, H);
-  TCanvas& c = *layer.Canvas;
-  c.Brush->Color = static_cast<TColor>(0xffffff);
-  c.FillRect(TRect(0, 0, W, H));
-  c.Brush->Color = static_cast<TColor>(0);
-  c.Pen->Color = static_cast<TColor>(0);
-  c.Brush->Style = bsSolid;
-  bool arc = false;
-  TRect ell;
+  // The shapes, as the kind of vessel lays them.
+  HeapShape shape;
+  auto ellipse = [&](int l, int t, int rr, int bb) {
+    shape.ellipse = {l, t, rr, bb};
+    shape.has_ellipse = true;
+  };
+  auto box = [&](int l, int t, int rr, int bb) {
+    shape.box = {l, t, rr, bb};
+    shape.has_box = true;
+  };
   auto heap = [&](double h, int m2) {
-    ell = TRect(0, static_cast<int>(m2 - 2 - h), W, static_cast<int>(m2 - h + W / 2));
-    c.Ellipse(ell);
-    c.Rectangle(0, static_cast<int>(m2 - h + W / 4), W, m2);
-    arc = true;
+    ellipse(0, static_cast<int>(m2 - 2 - h), W, static_cast<int>(m2 - h + W / 2));
+    box(0, static_cast<int>(m2 - h + W / 4), W, m2);
+    shape.arc = true;
   };
   const double lin = finite_positive(C) ? H * V / C : 0;
   const double cube = finite_positive(C) ? H - H * std::cbrt(std::max(0.0, (C - V) / C)) : 0;
@@ -215,17 +229,15 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
     case 101:
       if (r.variant == 0) heap(lin, H);
       else if (r.variant == 45) {
-        ell = TRect(static_cast<int>(lin - 8), static_cast<int>(H - 5 - lin), static_cast<int>(lin + 8),
-                    static_cast<int>(H + 8 - lin));
-        c.Ellipse(ell);
-        c.Rectangle(0, static_cast<int>(H - lin), W, H);
-        arc = true;
+        ellipse(static_cast<int>(lin - 8), static_cast<int>(H - 5 - lin), static_cast<int>(lin + 8),
+                static_cast<int>(H + 8 - lin));
+        box(0, static_cast<int>(H - lin), W, H);
+        shape.arc = true;
       } else if (r.variant == 97) {
         const double h = finite_positive(C) ? W * V / C : 0;
-        ell = TRect(static_cast<int>(5 - 0.1 * h), static_cast<int>(11 - 0.2 * h), static_cast<int>(2 * h + 5),
-                    static_cast<int>(H + 2 * (12 - 0.2 * h)));
-        c.Ellipse(ell);
-        arc = true;
+        ellipse(static_cast<int>(5 - 0.1 * h), static_cast<int>(11 - 0.2 * h), static_cast<int>(2 * h + 5),
+                static_cast<int>(H + 2 * (12 - 0.2 * h)));
+        shape.arc = true;
       }
       break;
     case 102:
@@ -241,48 +253,93 @@ void draw_rq_solids(const World& w, TBitmap& b, int k, const TBitmap* texture) {
     case 209: heap(cube, H - H / 2); break;
     case 106: {
       const double h = finite_positive(C) ? W * V / C : 0;
-      ell = TRect(static_cast<int>(W / 2 - h), static_cast<int>(H - 4 - 0.5 * h), static_cast<int>(W / 2 + h),
-                  static_cast<int>(H - 3 + 1.5 * h));
-      c.Ellipse(ell);
-      arc = true;
+      ellipse(static_cast<int>(W / 2 - h), static_cast<int>(H - 4 - 0.5 * h), static_cast<int>(W / 2 + h),
+              static_cast<int>(H - 3 + 1.5 * h));
+      shape.arc = true;
       break;
     }
-    case 108: c.Rectangle(0, 3, W, H); break;
+    case 108: box(0, 3, W, H); break;
     case 286: {
       const double h = finite_positive(C) ? 6 * V / C : 0;
-      c.Ellipse(2, static_cast<int>(121 - h), 12, static_cast<int>(122 + 2 * h));
-      c.Brush->Color = static_cast<TColor>(0xffffff);
-      c.Pen->Color = static_cast<TColor>(0xffffff);
-      c.Rectangle(2, 122, 12, 127);
+      ellipse(2, static_cast<int>(121 - h), 12, static_cast<int>(122 + 2 * h));
+      shape.white = {2, 122, 12, 127};
+      shape.has_white = true;
       break;
     }
     case 287: {
       const double m2 = H - 36;
       const double h = C > 100 ? V / (C - 100) * m2 : 0;
-      c.Ellipse(10, static_cast<int>(m2 - 2 - h), W, static_cast<int>(m2 - h + W / 2));
-      c.Rectangle(0, static_cast<int>(m2 - h + W / 4), W, static_cast<int>(m2));
-      c.Brush->Color = static_cast<TColor>(0xffffff);
-      c.Pen->Color = static_cast<TColor>(0xffffff);
-      c.Rectangle(10, static_cast<int>(m2), W, H);
+      ellipse(10, static_cast<int>(m2 - 2 - h), W, static_cast<int>(m2 - h + W / 2));
+      box(0, static_cast<int>(m2 - h + W / 4), W, static_cast<int>(m2));
+      shape.white = {10, static_cast<int>(m2), W, H};
+      shape.has_white = true;
       break;
     }
     default: break;
   }
+  // The tinted heap depends on its shapes, colours and texture alone: a heap
+  // drawn before from the same ones is laid in as it was kept.
+  const bool hot = r.type == 286 && r.state[3] == 1;
+  const SolidsKey key{W, H, shape, static_cast<std::uint32_t>(M), hot, texture};
+  // Heaps are kept per picture size; a heap that changes from one repaint to
+  // the next (a reaction eating the solid) takes the place of the oldest,
+  // whose picture already has the size.
+  thread_local std::map<std::pair<int, int>, SizeHeaps> by_size;
+  if (by_size.size() > 64) by_size.clear();
+  SizeHeaps& same_size = by_size[{W, H}];
+  KeptHeap* same = nullptr;
+  for (KeptHeap& h : same_size.heaps)
+    if (h.key == key) same = &h;
+  if (same && texture_matches(*same, texture, W)) {
+    blend_bmp_rows(same->layer, b, 0.15, same->top, same->bottom);
+    return;
+  }
+  // The heap of a texture that changed is drawn again in its place; a new
+  // one takes a free place or the oldest.
+  KeptHeap* found = same;
+  if (!found && same_size.heaps.size() < kept_per_size(W, H)) {
+    found = &same_size.heaps.emplace_back();
+  } else if (!found) {
+    found = &same_size.heaps[same_size.next];
+    same_size.next = (same_size.next + 1) % same_size.heaps.size();
+  }
+  KeptHeap& kept = *found;
+  kept.key = key;
+  TBitmap& layer = kept.layer;
+  layer.SetSize(W, H);
+  TCanvas& c = *layer.Canvas;
+  c.Brush->Color = static_cast<TColor>(0xffffff);
+  c.FillRect(TRect(0, 0, W, H));
+  c.Brush->Color = static_cast<TColor>(0);
+  c.Pen->Color = static_cast<TColor>(0);
+  c.Brush->Style = bsSolid;
+  const auto& e = shape.ellipse;
+  if (shape.has_ellipse) c.Ellipse(e[0], e[1], e[2], e[3]);
+  if (shape.has_box) c.Rectangle(shape.box[0], shape.box[1], shape.box[2], shape.box[3]);
+  if (shape.has_white) {
+    c.Brush->Color = static_cast<TColor>(0xffffff);
+    c.Pen->Color = static_cast<TColor>(0xffffff);
+    c.Rectangle(shape.white[0], shape.white[1], shape.white[2], shape.white[3]);
+  }
+  coloured_rows(layer, kept.shape_top, kept.shape_bottom);
+  keep_texture(kept, texture, W);
   if (texture && !texture->Empty()) {
     // Source OR destination: the black heap takes the texture, white stays.
+    const int tw = std::min(W, texture->Width());
     for (int y = 0; y < H && y < texture->Height(); ++y) {
       std::uint32_t* d = layer.Row(y);
       const std::uint32_t* t = texture->Row(y);
-      for (int x = 0; x < W && x < texture->Width(); ++x) d[x] |= t[x] & 0x00ffffff;
+      for (int x = 0; x < tw; ++x) d[x] |= t[x] & 0x00ffffff;
     }
   }
   tint_bmp(layer, hot ? static_cast<TColor>(0x2D2DFF) : M, 0.15);
-  if (arc) {
+  if (shape.arc) {
     c.Pen->Color = O;
-    const int my = (ell.Top + ell.Bottom) / 2;
-    c.Arc(ell.Left, ell.Top, ell.Right, ell.Bottom, ell.Right, my, ell.Left, my);
+    const int my = (e[1] + e[3]) / 2;
+    c.Arc(e[0], e[1], e[2], e[3], e[2], my, e[0], my);
   }
-  blend_bmp(0, 0, layer, b, 0.15);
+  coloured_rows(layer, kept.top, kept.bottom);
+  blend_bmp_rows(layer, b, 0.15, kept.top, kept.bottom);
 }
 
 void draw_rq_liquid_edge(const World& w, TBitmap& b, int k) {

@@ -186,8 +186,7 @@ void BenchRenderer::draw_vessel(World& w, int k) {
     }
   }
   if (r.type == 108) blend_bmp(0, 0, *glass, work, 0.3);
-  if (mask) clip_by_mask(work, *mask);
-  blend_rq_contents(0, 0, *glass, work, (r.type == 201 || r.type == 202) && r.variant == 1000 ? 0.3 : 1.0);
+  blend_rq_contents(0, 0, *glass, work, (r.type == 201 || r.type == 202) && r.variant == 1000 ? 0.3 : 1.0, mask);
   put_centred(w, &work, r.x, r.y, 0.5);
   frame_selected(w, k);
 }

@@ -12,6 +12,7 @@
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/vessel_dialog.h"
 #include "reactsim/editing/palette.h"
+#include "reactsim/tests/bench_picture_fixture.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
 namespace reactsim::test {
@@ -74,6 +75,32 @@ TEST_F(MainWindowConfirm, OnlyAConfirmedPropertyDialogMarksTheDocumentChanged) {
   }
   // The cancelled temperature was not kept either.
   EXPECT_DOUBLE_EQ(w->rq[0].temperature, 15.0);
+}
+
+class MainWindowQuit : public BenchPictureTest {};
+
+// 退出 after an edit asks whether to save; Cancel keeps the window and the
+// bench. While the experiment runs, 退出 is refused without a word.
+TEST_F(MainWindowQuit, QuitAfterAnEditAsksAndCancelKeepsTheWindowAndWhileRunningItIsRefused) {
+  seam::MessageBoxResponder boxes;
+  from_parts_box("锥形瓶", 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  boxes.Answer(IDCANCEL);
+  seam::ChooseMenuItem(f->menu_named("Menu_file"));
+  seam::ChooseMenuItem(f->menu_named("Menu_quit"));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().text, AnsiString("您是否保存当前的实验？"));
+  EXPECT_TRUE(f->Visible);
+  EXPECT_EQ(w->rq_count, 1);
+  EXPECT_FALSE(Application->Terminated);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  ASSERT_EQ(w->run_state, RUN_RUNNING);
+  seam::ChooseMenuItem(f->menu_named("Menu_quit"));
+  EXPECT_EQ(boxes.Count(), 1) << "refused without a message";
+  EXPECT_TRUE(f->Visible);
+  EXPECT_EQ(w->run_state, RUN_RUNNING);
+  EXPECT_FALSE(Application->Terminated);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
 }
 
 TEST_F(MainWindowConfirm, ACancelledTemperatureKeepsTheOldValue) {

@@ -2,7 +2,16 @@
 // through 添加药品, the tool placed over a vessel, 运行实验, the tool picked
 // where it rises clear of the vessel and the buttons of its panel pressed
 // (dropper, burette, separating funnel); a drop let fall over a pH test strip
-// wets it; a Kipp generator's acid held up by its shut valve.
+// wets it; a Kipp generator's acid held up by its shut valve. Water warmed
+// over a lit lamp, litmus showing the acid put into the water, and a
+// combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
+// led through tubes from a stoppered flask into limewater; water poured
+// from a tilted beaker; salt dissolving up to its solubility; permanganate
+// waiting for the lamp's heat.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/testing/clock.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/responders.h"
@@ -10,6 +19,7 @@
 #include "reactsim/dialogs/apparatus_settings.h"
 #include "reactsim/dialogs/forms_service.h"
 #include "reactsim/dialogs/size_palette.h"
+#include "reactsim/model/lookups.h"
 #include "reactsim/run/tick.h"
 #include "reactsim/tests/mainwindow_fixture.h"
 
@@ -44,6 +54,22 @@ protected:
       a.name_field(TForm5::LIQUID)->Text = "H2O(液体)";
       seam::MouseClick(a.RadioButton[5], 3, 3);  // 体积
       a.Edit[5]->Text = ml;
+      seam::MouseClick(a.BitBtn1, 5, 5);
+      seam::MouseClick(a.BitBtn2, 5, 5);
+    });
+    click(x, y, mbRight);
+    seam::ChooseMenuItem(f->menu_named("N16"));
+    ASSERT_EQ(user.Count(), 1);
+  }
+  // 添加药品 from the context menu opened at (x, y): `mol` of `name` on
+  // `page`, whose amount in mol is RadioButton and Edit number `field`.
+  void add_reagent(int x, int y, TForm5::Page page, const char* name, int field, const char* mol) {
+    seam::ModalDriver user([&](TForm& form) {
+      auto& a = dynamic_cast<TForm5&>(form);
+      a.PageControl1->SetActivePageIndex(page);
+      a.name_field(page)->Text = name;
+      seam::MouseClick(a.RadioButton[static_cast<std::size_t>(field)], 3, 3);  // 物质的量
+      a.Edit[static_cast<std::size_t>(field)]->Text = mol;
       seam::MouseClick(a.BitBtn1, 5, 5);
       seam::MouseClick(a.BitBtn2, 5, 5);
     });
@@ -258,6 +284,264 @@ TEST_F(MainWindowToolPanels, AKippGeneratorsAcidRunsDownUntilTheShutValveHoldsIt
   EXPECT_DOUBLE_EQ(valve.valve, 1.0);
   for (int k = 0; k < 100; ++k) tick(50);
   EXPECT_GT(body.liquid_volume, held + 5) << "with the gas let out, more acid runs down";
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A beaker of water set just over an alcohol lamp warms while the lit lamp
+// burns during a run, and cools back once the lamp is put out.
+TEST_F(MainWindowToolPanels, ABeakerOverALitLampWarmsDuringARunAndCoolsWhenItIsPutOut) {
+  place("酒精灯", 400, 450);
+  ASSERT_EQ(w->rq_count, 1);
+  const RONGQI& lamp = w->rq[0];
+  ASSERT_EQ(lamp.type, 302);
+  // The beaker's lower edge 15 px above the wick (12 px above the lamp's centre).
+  place_size("烧杯", 1, 400, 0);
+  ASSERT_EQ(w->rq_count, 2);
+  const int h = work_height(*w, 1);
+  drag(w->rq[1].x, w->rq[1].y, 400, 450 - 12 - 15 - h / 2);
+  const RONGQI& beaker = w->rq[1];
+  ASSERT_EQ(beaker.y, 450 - 12 - 15 - h / 2);
+  add_water(beaker.x, beaker.y, "50");
+  ASSERT_NEAR(beaker.liquid_volume, 50, 1e-9);
+  click(lamp.x, lamp.y, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  ASSERT_EQ(lamp.stopper, 0);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  const double start = beaker.temperature;
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_EQ(beaker.heat_level, 1);
+  EXPECT_NEAR(beaker.temperature, start + 10, 0.5) << "5 degrees a second with water in it";
+  click(lamp.x, lamp.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 熄灭酒精灯
+  ASSERT_EQ(lamp.stopper, 1);
+  const double hot = beaker.temperature;
+  for (int k = 0; k < 10; ++k) tick(100);
+  EXPECT_EQ(beaker.heat_level, 0);
+  EXPECT_NEAR(beaker.temperature, std::max(20.0, hot - 5), 0.5);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Litmus put into a beaker of water through 添加药品 turns it purple; acid
+// (hydrogen ions) added the same way turns it red, on the bench as in the
+// vessel.
+TEST_F(MainWindowToolPanels, LitmusInWaterShowsPurpleAndTurnsRedWithAcid) {
+  const int bx = 400, by = 400;
+  place_size("烧杯", 1, bx, by);  // 200 ml
+  add_water(bx, by, "50");
+  const RONGQI& beaker = w->rq[0];
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  // The colour shown in the water, near the bottom of the beaker.
+  auto shown = [&] {
+    click(700, 550);
+    return static_cast<std::uint32_t>(bench->Canvas->Pixel(bx, by + work_height(*w, 0) / 2 - 6)) & 0xffffff;
+  };
+  add_reagent(bx, by, TForm5::SOLUTE, "石蕊(指示剂)", 8, "0.001");
+  ASSERT_EQ(beaker.yp_count, 2);
+  EXPECT_EQ(beaker.liquid_colour, 0xC37FC3u) << "(195, 127, 195)";
+  const std::uint32_t purple = shown();
+  EXPECT_NEAR(static_cast<int>(purple & 0xff), static_cast<int>(purple >> 16), 8) << std::hex << purple;
+  EXPECT_GT(purple & 0xff, (purple >> 8 & 0xff) + 20) << std::hex << purple;
+  add_reagent(bx, by, TForm5::ION, "H+(离子)", 10, "0.01");
+  ASSERT_EQ(beaker.yp_count, 3);
+  EXPECT_EQ(beaker.liquid_colour, 0x7F7FFFu) << "(255, 127, 127)";
+  const std::uint32_t red = shown();
+  EXPECT_GT(red & 0xff, (red >> 16) + 40) << std::hex << red;
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Sulphur in a combustion spoon, drawn through a lit lamp's flame during a
+// run and let down into a gas jar of oxygen with water in it, burns there:
+// the sulphur and the oxygen are used up and sulphur dioxide fills the jar.
+// Let down into a dry jar, it goes out with the warning to put water in.
+// Drawn past a capped lamp it is not lit and nothing burns.
+TEST_F(MainWindowToolPanels, ASpoonLitInTheFlameBurnsInTheJarsOxygenOrGoesOutInADryJar) {
+  struct Case {
+    const char* what;
+    bool lamp_lit, wet;
+  } cases[] = {{"water in the jar", true, true}, {"a dry jar", true, false}, {"a capped lamp", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    const int said = boxes.Count();
+    place("酒精灯", 400, 450);
+    place("集气瓶", 600, 400);
+    place("燃烧匙", 200, 300);
+    ASSERT_EQ(w->rq_count, 3);
+    const RONGQI &lamp = w->rq[0], &jar = w->rq[1], &spoon = w->rq[2];
+    ASSERT_EQ(jar.type, 107);
+    ASSERT_EQ(spoon.type, 286);
+    if (c.wet) add_water(jar.x, jar.y, "20");
+    add_reagent(jar.x, jar.y, TForm5::GAS, "O2(气体)", 6, "0.005");
+    add_reagent(spoon.x, spoon.y, TForm5::SOLID, "S(固体)", 1, "0.002");
+    if (c.lamp_lit) {
+      click(lamp.x, lamp.y, mbRight);
+      seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+      ASSERT_EQ(lamp.stopper, 0);
+    }
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    ASSERT_EQ(w->run_state, RUN_RUNNING);
+    // Through the flame (the bowl 20 px above the wick), then into the jar.
+    const int sh = work_height(*w, 2), jh = work_height(*w, 1);
+    press(spoon.x, spoon.y);
+    move(300, 350);
+    move(402, 450 - 25 - sh / 2);
+    EXPECT_EQ(ignited(w->rq[2]), c.lamp_lit ? 1 : 0) << "lit in the flame";
+    move(500, 350);
+    move(600, 400 + jh / 2 - 10 - sh / 2);
+    release(600, 400 + jh / 2 - 10 - sh / 2);
+    ASSERT_EQ(spoon.holder_type, 107);
+    const int sulphur = find_yp_in_rq(*w, 2, "S(固体)");
+    ASSERT_GE(sulphur, 0);
+    const double before = spoon.mol[sulphur];
+    for (int k = 0; k < 40; ++k) tick(50);
+    const int dioxide = find_yp_in_rq(*w, 1, "SO2(气体)");
+    const bool burns = c.lamp_lit && c.wet;
+    if (burns) {
+      EXPECT_LT(spoon.mol[sulphur], before - 5e-5);
+      ASSERT_GE(dioxide, 0);
+      EXPECT_GT(jar.mol[dioxide], 1e-5);
+    } else {
+      EXPECT_EQ(ignited(w->rq[2]), 0) << "not burning";
+      EXPECT_NEAR(spoon.mol[sulphur], before, 1e-12);
+      EXPECT_TRUE(dioxide < 0 || jar.mol[dioxide] < 1e-12);
+    }
+    if (c.lamp_lit && !c.wet) {
+      ASSERT_EQ(boxes.Count(), said + 1);
+      EXPECT_EQ(boxes.Last().text, AnsiString("危险！请您在容器中加入适量的水！"));
+    } else {
+      EXPECT_EQ(boxes.Count(), said);
+    }
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  }
+}
+
+// Marble and acid in a stoppered conical flask, a tube from its mouth down
+// into a beaker of limewater: during a run the carbon dioxide bubbles
+// through the limewater and chalk comes down in the beaker.
+TEST_F(MainWindowToolPanels, GasFromAStopperedFlaskRunsThroughTheTubeAndTurnsLimewaterMilky) {
+  place_size("锥形瓶", 0, 300, 400);  // 100 ml
+  place_size("烧杯", 0, 550, 400);    // 100 ml
+  ASSERT_EQ(w->rq_count, 2);
+  const RONGQI &flask = w->rq[0], &beaker = w->rq[1];
+  add_water(flask.x, flask.y, "40");
+  add_reagent(flask.x, flask.y, TForm5::SOLID, "CaCO3(固体)", 1, "0.05");
+  add_water(beaker.x, beaker.y, "60");
+  add_reagent(beaker.x, beaker.y, TForm5::SOLUTE, "Ca(OH)2(溶解)", 8, "0.01");
+  click(flask.x, flask.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N2"));  // 橡皮塞
+  ASSERT_EQ(flask.stopper, 1);
+  // A tube up out of the flask's mouth and across, a second from its end
+  // across and down to the bottom of the beaker's water.
+  place_size("导管", 0, flask.x, flask.y - work_height(*w, 0) / 2 + 10);
+  click(450, 300);
+  place_size("导管", 1, 452, 300);
+  click(beaker.x, beaker.y + work_height(*w, 1) / 2 - 6);
+  seam::MouseClick(f->SpeedButton0, 5, 5);  // the arrow again
+  ASSERT_EQ(w->dg_count, 2);
+  EXPECT_EQ(w->dg[0].end1_type, 103);
+  EXPECT_EQ(w->dg[0].end2_type, 1001);
+  EXPECT_EQ(w->dg[1].end2_type, 102);
+  add_reagent(flask.x, flask.y, TForm5::SOLUTE, "HCl(溶解)", 8, "0.1");
+  seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+  for (int k = 0; k < 100; ++k) tick(50);
+  const int chalk = find_yp_in_rq(*w, 1, "CaCO3(固体)");
+  ASSERT_GE(chalk, 0) << "nothing came down in the limewater";
+  EXPECT_GT(beaker.mol[chalk], 1e-5);
+  seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Water put into a 100 ml beaker, the beaker tilted from its context menu
+// over a 200 ml beaker: during the run the water runs across, none of it
+// lost; Stop brings the bench back as it was before the run.
+TEST_F(MainWindowToolPanels, WaterPouredFromATiltedBeakerRunsIntoTheOneBelowUntilStop) {
+  place_size("烧杯", 0, 300, 200);  // 100 ml
+  place_size("烧杯", 1, 270, 290);  // 200 ml
+  ASSERT_EQ(w->rq_count, 2);
+  add_water(300, 200, "40");
+  const RONGQI &source = w->rq[0], &receiver = w->rq[1];
+  ASSERT_NEAR(source.liquid_volume, 40, 1e-9);
+  click(300, 200, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  ASSERT_TRUE(f->menu_named("N18")->Visible);
+  seam::ChooseMenuItem(f->menu_named("N18"));  // 倾倒
+  ASSERT_EQ(source.pose, 2);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  for (int k = 0; k < 4; ++k) tick(250);
+  EXPECT_LT(source.liquid_volume, 39.0);
+  EXPECT_GT(receiver.liquid_volume, 1.0);
+  EXPECT_NEAR(source.liquid_volume + receiver.liquid_volume, 40.0, 1e-6);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_NEAR(w->rq[0].liquid_volume, 40.0, 1e-9);
+  EXPECT_NEAR(w->rq[1].liquid_volume, 0.0, 1e-9);
+  EXPECT_EQ(w->rq[0].pose, 2);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// 50 g of salt put into 100 g of water through 添加药品: during the run
+// 36 g of it dissolves, no faster than 0.1 mol a second, and 14 g stays
+// solid.
+TEST_F(MainWindowToolPanels, SaltInWaterDissolvesUpToItsSolubilityDuringARun) {
+  place_size("烧杯", 1, 400, 400);  // 200 ml
+  add_reagent(400, 400, TForm5::LIQUID, "H2O(液体)", 3, "5.5555555556");
+  seam::ModalDriver user([&](TForm& form) {
+    auto& a = dynamic_cast<TForm5&>(form);
+    a.PageControl1->SetActivePageIndex(TForm5::SOLID);
+    a.name_field(TForm5::SOLID)->Text = "NaCl(固体)";
+    seam::MouseClick(a.RadioButton[2], 3, 3);  // 质量
+    a.Edit[2]->Text = "50";
+    seam::MouseClick(a.BitBtn1, 5, 5);
+    seam::MouseClick(a.BitBtn2, 5, 5);
+  });
+  click(400, 400, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N16"));
+  ASSERT_EQ(user.Count(), 1);
+  const RONGQI& beaker = w->rq[0];
+  const int solid = find_yp_in_rq(*w, 0, "NaCl(固体)");
+  ASSERT_GE(solid, 0);
+  EXPECT_NEAR(beaker.mol[solid] * 58.5, 50, 1e-9);
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  tick(100);
+  const int dissolved = find_yp_in_rq(*w, 0, "NaCl(溶解)");
+  ASSERT_GE(dissolved, 0);
+  EXPECT_LE(beaker.mol[dissolved], 0.01 * 2 + 1e-12) << "at most 0.1 mol a second";
+  for (int k = 0; k < 100; ++k) tick(100);
+  EXPECT_NEAR(beaker.mol[dissolved] * 58.5, 36, 0.01);
+  EXPECT_NEAR(beaker.mol[solid] * 58.5, 14, 0.01);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+// Potassium permanganate in a beaker over an alcohol lamp, run: it waits
+// for the heat its equation asks for, and once the lamp is lit it gives off
+// oxygen.
+TEST_F(MainWindowToolPanels, PermanganateGivesOffOxygenOnlyOnceTheLampUnderItIsLit) {
+  place("酒精灯", 400, 450);
+  place_size("烧杯", 1, 400, 0);
+  ASSERT_EQ(w->rq_count, 2);
+  const int h = work_height(*w, 1);
+  drag(w->rq[1].x, w->rq[1].y, 400, 450 - 12 - 15 - h / 2);
+  const RONGQI &lamp = w->rq[0], &beaker = w->rq[1];
+  add_reagent(beaker.x, beaker.y, TForm5::SOLID, "KMnO4(固体)", 1, "0.05");
+  seam::MouseClick(f->SpeedButton19, 5, 5);  // 运行
+  for (int k = 0; k < 20; ++k) tick(100);
+  const int permanganate = find_yp_in_rq(*w, 1, "KMnO4(固体)");
+  ASSERT_GE(permanganate, 0);
+  EXPECT_NEAR(beaker.mol[permanganate], 0.05, 1e-12) << "unheated";
+  EXPECT_EQ(beaker.heat_level, 0);
+  click(lamp.x, lamp.y, mbRight);
+  seam::ChooseMenuItem(f->menu_named("N9"));  // 点燃酒精灯
+  for (int k = 0; k < 20; ++k) tick(100);
+  EXPECT_EQ(beaker.heat_level, 1);
+  EXPECT_LT(beaker.mol[permanganate], 0.05 - 1e-4);
+  const int oxygen = find_yp_in_rq(*w, 1, "O2(气体)");
+  ASSERT_GE(oxygen, 0);
+  EXPECT_GT(beaker.mol[oxygen], 1e-5);
+  seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
   EXPECT_EQ(boxes.Count(), 0);
 }
 

@@ -283,6 +283,58 @@ TEST_F(MainWindowTest, ACurveDeletedFromABandLeavesTheNextCurveItsOwnPicture) {
 namespace reactsim::test {
 namespace {
 
+// A label written on the settings page of the vessel dialog, reached from
+// the context menu's 属性: it shows under the flask in the annotations'
+// font, and 属性 on it opens the dialog on that page with the label in it.
+TEST_F(MainWindowTools, ALabelWrittenInTheVesselDialogShowsUnderTheFlaskAndOpensItsPage) {
+  place_flask(300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  int page = -1;
+  AnsiString shown;
+  bool write = true;
+  seam::ModalDriver user([&](TForm& form) {
+    auto& d = dynamic_cast<TForm4&>(form);
+    page = d.PageControl1->ActivePageIndex();
+    shown = d.Memo1->Lines->Text();
+    if (!write) return d.BitBtn2Click(nullptr);
+    d.PageControl1->SetActivePageIndex(2);  // 容器相关设置
+    seam::TypeText(d.Memo1, "HCl");
+    seam::MouseClick(d.SpeedButton[2], 3, 3);  // ℃
+    seam::MouseClick(d.BitBtn1, 5, 5);         // 确定
+  });
+  TBitmap* bench = f->Image1->Picture->Bitmap;
+  // Ink in the band under the flask (64 x 100), where the label goes.
+  auto under = [&] {
+    int n = 0;
+    for (int y = 300 + 55; y < 300 + 75; ++y)
+      for (int x = 300 - 32; x < 300 + 32; ++x) n += (bench->Canvas->Pixel(x, y) & 0xffffff) != 0xffffff;
+    return n;
+  };
+  const int bare = under();
+  click(300, 300, mbRight);
+  ASSERT_EQ(w->sel_index, 0);
+  seam::ChooseMenuItem(f->menu_named("PopupMenu_property"));
+  ASSERT_EQ(user.Count(), 1);
+  EXPECT_EQ(page, 0);
+  const ZHU_SHI_S& c = w->rq[0].caption;
+  ASSERT_EQ(c.lines.size(), 1u);
+  EXPECT_EQ(c.lines[0], AnsiString("HCl℃"));
+  EXPECT_EQ(c.x, -32);
+  EXPECT_EQ(c.y, 55);
+  EXPECT_EQ(c.font_name, AnsiString("宋体"));
+  click(700, 550);
+  EXPECT_GT(under(), bare + 20);
+  // A click on the label, then 属性 of the edit menu.
+  write = false;
+  click(300 - 32 + 5, 300 + 55 + 7);
+  ASSERT_EQ(w->sel_index, 0);
+  EXPECT_EQ(w->sel_part, 1);
+  seam::ChooseMenuItem(f->menu_named("Menu_property"));
+  ASSERT_EQ(user.Count(), 2);
+  EXPECT_EQ(page, 2);
+  EXPECT_EQ(shown.Trim(), AnsiString("HCl℃"));
+}
+
 TEST_F(MainWindowTest, PropertyOnAVesselsCaptionOpensItsSettingsPage) {
   seam::MouseClick(part_button("圆底烧瓶 100ml"), 5, 5);
   click(300, 300);

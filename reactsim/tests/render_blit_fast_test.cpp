@@ -110,6 +110,33 @@ TEST(FastBlit, ContentsUnderWhiteGlassBlendAsUnderAnyGlass) {
   }
 }
 
+TEST(FastBlit, ContentsBlendedWithTheirMaskAsMaskedFirst) {
+  // A mask the contents' size, larger and smaller, with weights inside and
+  // outside the table's range: as the mask laid on first, then the blend.
+  struct Case {
+    int mask_w, mask_h;
+    double weight;
+  } cases[] = {{31, 17, 1.0}, {31, 17, 0.3}, {40, 20, 1.0}, {20, 17, 1.0}, {31, 9, 0.3}, {31, 17, 1.5}};
+  for (const Case& c : cases) {
+    TBitmap glass, contents, mask, masked;
+    fill_sample(glass, 31, 17, 21);
+    fill_sample(contents, 31, 17, 4);
+    // White at the sides and on every fourth row, black elsewhere.
+    mask.SetSize(c.mask_w, c.mask_h);
+    for (int y = 0; y < c.mask_h; ++y)
+      for (int x = 0; x < c.mask_w; ++x) mask.Row(y)[x] = x < 4 || x > 26 || y % 4 == 0 ? 0x00ffffff : 0;
+    masked.Assign(&contents);
+    for (int y = 0; y < std::min(17, c.mask_h); ++y)
+      for (int x = 0; x < std::min(31, c.mask_w); ++x) masked.Row(y)[x] |= mask.Row(y)[x];
+    blend_rq_contents(0, 0, glass, masked, c.weight);
+    blend_rq_contents(0, 0, glass, contents, c.weight, &mask);
+    int differing = 0;
+    for (int y = 0; y < 17; ++y)
+      for (int x = 0; x < 31; ++x) differing += (contents.Row(y)[x] ^ masked.Row(y)[x]) & 0x00ffffff ? 1 : 0;
+    EXPECT_EQ(differing, 0) << c.mask_w << "x" << c.mask_h << " at " << c.weight;
+  }
+}
+
 TEST(FastBlit, RezoomingChangedRowsGivesTheWholeScaling) {
   // Rows changed at the top, in the middle, at the foot; a dst of the wrong
   // size falls back to the whole scaling.

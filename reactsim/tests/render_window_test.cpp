@@ -1,5 +1,6 @@
 // What the bench shows of apparatus placed from the parts box in the main
 // window: the pixels the repaint puts at each object's place.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -680,6 +681,45 @@ TEST_F(RenderWindow, AStopperedFlaskOrBottleShowsItsStopperInTheMouth) {
         << "neck " << b.neck;
     x += 200;
   }
+}
+
+// A conical flask given a glass stopper from its context menu shows the
+// stopper's grey in its mouth; the menu then offers only that stopper (no
+// pouring), and choosing it again takes the stopper out.
+TEST_F(RenderWindow, AGlassStopperFromTheContextMenuShowsInTheMouthAndComesOut) {
+  from_parts_box("锥形瓶", 0, 300, 300);
+  ASSERT_EQ(w->rq_count, 1);
+  ASSERT_EQ(w->rq[0].type, 103);
+  auto item = [&](const char* name) { return f->menu_named(name); };
+  const RONGQI& r = w->rq[0];
+  // Pixels of the glass stopper's colour in the mouth, the flask unselected.
+  auto grey_in_mouth = [&] {
+    click(700, 550);
+    int n = 0;
+    for (int y = r.y + std::min(r.mouth_y1, r.mouth_y2); y < r.y + std::max(r.mouth_y1, r.mouth_y2); ++y)
+      for (int x = r.x + std::min(r.mouth_x1, r.mouth_x2); x < r.x + std::max(r.mouth_x1, r.mouth_x2); ++x)
+        n += at(x, y) == 0xCBC8C8;
+    return n;
+  };
+  EXPECT_EQ(grey_in_mouth(), 0);
+  click(300, 310, mbRight);
+  ASSERT_EQ(w->sel_type, 103);
+  EXPECT_TRUE(item("N2")->Visible && !item("N2")->Checked);
+  EXPECT_EQ(item("N2")->Caption, AnsiString("橡皮塞"));
+  EXPECT_TRUE(item("N44")->Visible && !item("N44")->Checked);
+  EXPECT_TRUE(item("N18")->Visible);
+  seam::ChooseMenuItem(item("N44"));
+  EXPECT_EQ(r.stopper, 2);
+  EXPECT_GT(grey_in_mouth(), 10);
+  click(300, 310, mbRight);
+  EXPECT_TRUE(item("N44")->Visible && item("N44")->Checked);
+  EXPECT_FALSE(item("N2")->Visible);
+  EXPECT_FALSE(item("N18")->Visible);
+  seam::ChooseMenuItem(item("N44"));
+  EXPECT_EQ(r.stopper, 0);
+  EXPECT_EQ(grey_in_mouth(), 0);
+  click(300, 310, mbRight);
+  EXPECT_TRUE(item("N18")->Visible);
 }
 
 TEST(RenderPictures, TheBlackAndWhiteSetDiffersFromTheShadedOneButIsMaskedAlike) {
