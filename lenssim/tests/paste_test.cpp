@@ -1,5 +1,5 @@
-// Copy and paste of every kind of part, as a teacher does it: the pasted
-// part lies where the same drag made farther down would have drawn it.
+// Copy and paste, and 放大, of every kind of part as a teacher does them: the
+// part lies where the same drag made between the moved points draws it.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -42,6 +42,34 @@ TEST_F(Paste, EveryPartIsPastedWhereTheSameDragBelowWouldPutIt) {
     ImageCompareOptions o;
     o.allowedDiffering = 200;
     o.dumpName = std::string("lenssim_paste_") + row.type_name;
+    const ImageCompareResult r = CompareBitmaps(*image()->Picture->Bitmap, actual, o);
+    EXPECT_TRUE(r) << r.message;
+  }
+}
+
+// 放大 moves every point of a part away from the axis origin (20, 300) by a
+// tenth: the part looks as the drag between the moved points draws it. Not
+// so for the concave lens, which keeps its thickness, nor for the light
+// sources, whose ray handles stand a fixed length from a new source.
+TEST_F(Paste, EnlargingIsTheSameAsDrawingBetweenTheMovedPoints) {
+  for (const ToolRow& row : TOOL_ROWS) {
+    const std::string type = row.type_name;
+    if (row.immediate || type == "Concave" || type == "PointLampHouse" || type == "RealObject") continue;
+    SCOPED_TRACE(row.hint);
+    f->NewPageClick(nullptr);
+    tool(row.hint)->Click();
+    drag(120, 200, 220, 260);
+    f->SpeedButton5->Click();
+    TBitmap actual;
+    actual.Assign(image()->Picture->Bitmap);
+
+    f->NewPageClick(nullptr);
+    tool(row.hint)->Click();
+    drag(130, 190, 240, 256);
+    f->RefreshScene();
+    ImageCompareOptions o;
+    o.allowedDiffering = 200;
+    o.dumpName = std::string("lenssim_enlarge_") + row.type_name;
     const ImageCompareResult r = CompareBitmaps(*image()->Picture->Bitmap, actual, o);
     EXPECT_TRUE(r) << r.message;
   }
