@@ -74,6 +74,32 @@ TEST_F(RunMode, TheReflectedRayFollowsTheMirrorDraggedWhileRunning) {
   EXPECT_FALSE(RayNear(f, 500, 150));
 }
 
+// 是否显示角度 chosen in the page's properties while running writes the
+// angles of incidence (white) and reflection (yellow) beside the hit.
+TEST_F(RunMode, AnglesChosenForThePageAreWrittenAtTheHit) {
+  tool("平行光源")->Click();
+  drag(150, 300, 250, 300);
+  place_mirror(450, 250, 350, 350);
+  seam::MouseClick(image(), 900, 650);  // nothing selected: the page's rows
+  seam::ChooseMenuItem(f->RunItem);
+  auto count = [this](TColor colour) {
+    int n = 0;
+    for (int y = 240; y < 360; ++y)
+      for (int x = 340; x < 460; ++x) n += f->SceneCanvas()->Pixel(x, y) == colour;
+    return n;
+  };
+  const int white = count(clWhite), yellow = count(clYellow);
+  seam::ModalDriver driver([&](TForm&) {
+    TValueListEditor* g = f->properties().Grid();
+    EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否显示角度"), "是"));
+    f->properties().OkButton()->Click();
+  });
+  seam::ChooseMenuItem(f->EditProperties);
+  EXPECT_TRUE(f->editor->RunMode);
+  EXPECT_GT(count(clWhite), white + 10);
+  EXPECT_GT(count(clYellow), yellow + 10);
+}
+
 // A beam 50 pixels above the axis of an ideal convex lens crosses the axis
 // in the focal point. A focal length typed into the lens's properties while
 // running moves the crossing at once; opening a lesson ends the run.
