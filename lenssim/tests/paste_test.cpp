@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lenssim/mainwindow/tool_rows.h"
+#include "lenssim/objects/pictures.h"
 #include "lenssim/tests/window_fixture.h"
 #include "platform/testing/image_compare.h"
 #include "platform/testing/input.h"
@@ -45,6 +46,26 @@ TEST_F(Paste, EveryPartIsPastedWhereTheSameDragBelowWouldPutIt) {
     const ImageCompareResult r = CompareBitmaps(*image()->Picture->Bitmap, actual, o);
     EXPECT_TRUE(r) << r.message;
   }
+}
+
+// A pasted imaging system follows the last click with its bench; its two
+// panels stay where those of the copied system are.
+TEST_F(Paste, APastedImagingBenchMovesWithoutItsPanels) {
+  tool("成像系统")->Click();
+  seam::PressKeyWhereFocused(f, 'C', ssCtrl);
+  seam::MouseClick(image(), 900, 600);
+  seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  seam::MouseClick(image(), 930, 650);
+  seam::PressKeyWhereFocused(f, 'V', ssCtrl);
+  ASSERT_EQ(scene_count(), 4);
+  auto* a = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Prev->Object);
+  auto* b = dynamic_cast<ImagingSystem*>(f->world->SceneList.Tail()->Object);
+  ASSERT_TRUE(a && b);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(b->BenchPoints[i], a->BenchPoints[i].Plus(30, 50)) << i;
+  EXPECT_EQ(b->ObjectPanelPos, FloatPoint(20, 150));
+  EXPECT_EQ(b->ScreenPanelPos, FloatPoint(620, 20));
+  ASSERT_EQ(f->editor->selection.size(), 1u);
+  EXPECT_EQ(f->editor->selection[0], b);
 }
 
 // 放大 moves every point of a part away from the axis origin (20, 300) by a
