@@ -444,5 +444,44 @@ TEST_F(ElementProperties, AnInsertedPictureIsStretchedAndItsWhiteMadeTransparent
   std::remove(path.c_str());
 }
 
+// A colour chosen in the colour dialog of a part's 颜色 row shows on the
+// bench; Undo takes it back and Redo brings it again.
+TEST_F(ElementProperties, AColourChosenForAPartIsUndoneAndRedone) {
+  const TColor chosen = TColor(0x3366CC);
+  const char* const tools[] = {"方形介质", "三角介质", "真实凸透镜", "真实凹透镜", "理想凸透镜",
+                               "理想凹透镜", "凹面镜", "凸面镜", "不规则物体", "光导纤维"};
+  auto shown = [this, chosen] {
+    int n = 0;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x) n += f->SceneCanvas()->Pixel(x, y) == chosen;
+    return n;
+  };
+  for (const char* hint : tools) {
+    SCOPED_TRACE(hint);
+    f->NewPageClick(nullptr);
+    tool(hint)->Click();
+    drag(400, 250, 460, 330);
+    const std::string before = DocumentContent(*f->world);
+    ASSERT_EQ(shown(), 0);
+    seam::DialogResponder dialogs;
+    dialogs.Color(chosen);
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("颜色")));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    const std::string after = DocumentContent(*f->world);
+    EXPECT_NE(after, before);
+    EXPECT_GT(shown(), 20);
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl);
+    EXPECT_EQ(DocumentContent(*f->world), before);
+    EXPECT_EQ(shown(), 0);
+    seam::PressKeyWhereFocused(f, 'Z', ssCtrl | ssAlt);
+    EXPECT_EQ(DocumentContent(*f->world), after);
+    EXPECT_GT(shown(), 20);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
