@@ -673,5 +673,25 @@ TEST_F(LensWindowTest, ColourRowsAreChosenInTheColourDialog) {
   EXPECT_EQ(f->editor->UndoCount(), entries + 1);
 }
 
+// A form with fewer rows than the one shown before it still answers a click
+// on each of its rows: the point light's colour row after the square's.
+TEST_F(LensWindowTest, AShorterFormAfterALongerOneTakesClicksOnItsRows) {
+  const TColor chosen = TColor(0x3366CC);
+  seam::DialogResponder dialogs;
+  dialogs.Color(TColor(0x00FF00)).Color(chosen);
+  for (const char* hint : {"方形介质", "点光源"}) {
+    tool(hint)->Click();
+    drag(100, 100, 200, 200);  // the new part is selected
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::PressCellEllipsis(g, 1, g->FindRow("颜色"))) << hint;
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+  }
+  EXPECT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(f->world->SceneList.Tail()->Object->LineColor, chosen);
+}
+
 }  // namespace
 }  // namespace lenssim
