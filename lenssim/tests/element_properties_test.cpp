@@ -448,8 +448,8 @@ TEST_F(ElementProperties, AnInsertedPictureIsStretchedAndItsWhiteMadeTransparent
 // bench; Undo takes it back and Redo brings it again.
 TEST_F(ElementProperties, AColourChosenForAPartIsUndoneAndRedone) {
   const TColor chosen = TColor(0x3366CC);
-  const char* const tools[] = {"方形介质", "三角介质", "真实凸透镜", "真实凹透镜", "理想凸透镜",
-                               "理想凹透镜", "凹面镜", "凸面镜", "不规则物体", "光导纤维"};
+  const char* const tools[] = {"方形介质",   "三角介质", "真实凸透镜", "真实凹透镜", "理想凸透镜",
+                               "理想凹透镜", "凹面镜",   "凸面镜",     "不规则物体", "光导纤维"};
   auto shown = [this, chosen] {
     int n = 0;
     for (int y = 0; y < 768; ++y)
