@@ -365,5 +365,34 @@ TEST_F(FileCommands, HighQualityPicturesAndAnglesChosenForThePageAreSaved) {
   DeleteFile(path);
 }
 
+// 是否使用高质图画 chosen in the page's properties smooths the curved and
+// slanting parts of the bench; the square medium is drawn as before.
+TEST_F(FileCommands, HighQualityPicturesSmoothTheCurvedParts) {
+  const char* const tools[] = {"三角介质",   "不规则物体", "凹面镜",     "凸面镜",  "真实凸透镜",
+                               "真实凹透镜", "理想凸透镜", "理想凹透镜", "方形介质"};
+  auto shades = [this] {
+    std::set<TColor> seen;
+    for (int y = 100; y < 450; ++y)
+      for (int x = 150; x < 550; ++x) seen.insert(f->SceneCanvas()->Pixel(x, y));
+    return seen.size();
+  };
+  for (const char* hint : tools) {
+    SCOPED_TRACE(hint);
+    f->NewPageClick(nullptr);
+    tool(hint)->Click();
+    drag(300, 200, 420, 330);
+    seam::MouseClick(image(), 900, 700);  // nothing selected: the page's rows
+    const std::size_t plain = shades();
+    seam::ModalDriver driver([&](TForm&) {
+      TValueListEditor* g = f->properties().Grid();
+      EXPECT_TRUE(seam::ChooseCellItem(g, 1, g->FindRow("是否使用高质图画(不推荐)"), "是"));
+      f->properties().OkButton()->Click();
+    });
+    seam::ChooseMenuItem(f->EditProperties);
+    if (AnsiString(hint) == "方形介质") EXPECT_EQ(shades(), plain);
+    else EXPECT_GT(shades(), plain + 10);
+  }
+}
+
 }  // namespace
 }  // namespace lenssim
