@@ -7,7 +7,8 @@
 // combustion spoon lit in the lamp's flame burning in a jar of oxygen; gas
 // led through tubes from a stoppered flask into limewater; water poured
 // from a tilted beaker; salt dissolving up to its solubility; permanganate
-// waiting for the lamp's heat.
+// waiting for the lamp's heat; a cloth strip whitening in a bleaching
+// vessel.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -543,6 +544,60 @@ TEST_F(MainWindowToolPanels, PermanganateGivesOffOxygenOnlyOnceTheLampUnderItIsL
   EXPECT_GT(beaker.mol[oxygen], 1e-5);
   seam::MouseClick(f->SpeedButton20, 5, 5);  // 停止
   EXPECT_EQ(boxes.Count(), 0);
+}
+
+// A red cloth strip let go inside a beaker of hypochlorous acid or a gas jar
+// of sulphur dioxide hangs in it and whitens during the run, on the bench as
+// in its record; a strip beside the vessel stays red.
+TEST_F(MainWindowToolPanels, AClothStripInABleachingVesselWhitensDuringARunAndOneBesideItStaysRed) {
+  struct Case {
+    const char* what;
+    const char* vessel;
+    int holder;
+    TForm5::Page page;
+    const char* reagent;
+    int field;
+  } cases[] = {{"hypochlorous acid", "烧杯", 102, TForm5::SOLUTE, "HClO(溶解)", 8},
+               {"sulphur dioxide", "集气瓶", 107, TForm5::GAS, "SO2(气体)", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Answer(IDNO);  // the last bench not saved
+    seam::ChooseMenuItem(f->menu_named("Menu_new"));
+    ASSERT_EQ(w->rq_count, 0);
+    const int said = boxes.Count();
+    const int vx = 400, vy = 400;
+    if (c.holder == 102)
+      place_size(c.vessel, 1, vx, vy);  // 200 ml
+    else
+      place(c.vessel, vx, vy);
+    ASSERT_EQ(w->rq[0].type, c.holder);
+    if (c.holder == 102) add_water(vx, vy, "50");
+    add_reagent(vx, vy, c.page, c.reagent, c.field, "0.01");
+    place("有色布条", vx, vy);
+    place("有色布条", vx + 200, vy);
+    ASSERT_EQ(w->rq_count, 3);
+    const RONGQI &hung = w->rq[1], &free = w->rq[2];
+    ASSERT_EQ(hung.type, 319);
+    EXPECT_EQ(hung.holder_type, c.holder) << "the strip hangs in the vessel";
+    EXPECT_EQ(free.holder_type, 0);
+    TBitmap* bench = f->Image1->Picture->Bitmap;
+    auto shown = [&](const RONGQI& s) { return static_cast<std::uint32_t>(bench->Canvas->Pixel(s.x, s.y)) & 0xffffff; };
+    const std::uint32_t red = shown(hung);
+    EXPECT_EQ(red, 0x3030DBu) << std::hex << red;
+    seam::ChooseMenuItem(f->menu_named("N23"));  // 运行实验
+    for (int k = 0; k < 120; ++k) tick(50);
+    EXPECT_GE(hung.heat_level, 245) << "green";
+    EXPECT_EQ(hung.aux5, 255) << "red";
+    EXPECT_EQ(hung.auto_select, hung.heat_level) << "blue";
+    const std::uint32_t white = shown(hung);
+    EXPECT_GE(white >> 8 & 0xff, 245u) << std::hex << white;
+    EXPECT_GE(white >> 16, 245u) << std::hex << white;
+    EXPECT_EQ(free.heat_level, 48);
+    EXPECT_EQ(shown(free), red);
+    seam::ChooseMenuItem(f->menu_named("N24"));  // 停止实验
+    EXPECT_EQ(w->rq[1].heat_level, 48) << "Stop gives the red strip back";
+    EXPECT_EQ(boxes.Count(), said);
+  }
 }
 
 }  // namespace
